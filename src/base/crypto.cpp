@@ -1,0 +1,172 @@
+#include "base/crypto.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/pem.h>
+#include <openssl/rand.h>
+#include <openssl/rsa.h>
+
+#include <memory>
+
+namespace Lumo {
+namespace {
+
+constexpr size_t kBlockSize = 16;
+constexpr int kPayloadKeyLength = 16;
+constexpr unsigned kSigningKeyBits = 2048;
+
+template <class T, auto Free>
+using Owned = std::unique_ptr<T, decltype([](T* object) { Free(object); })>;
+using Key = Owned<EVP_PKEY, EVP_PKEY_free>;
+using Buffer = Owned<BIO, BIO_free>;
+using DigestContext = Owned<EVP_MD_CTX, EVP_MD_CTX_free>;
+
+const unsigned char* In(std::string_view bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
+unsigned char* Out(std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
+int Length(std::string_view bytes) { return static_cast<int>(bytes.size()); }
+
+void Require(bool holds, const char* message) {
+  if (!holds) throw CryptoError(message);
+}
+
+std::string Digest(const EVP_MD* algorithm, std::string_view data) {
+  std::string digest(static_cast<size_t>(EVP_MD_get_size(algorithm)), '\0');
+  Require(EVP_Digest(data.data(), data.size(), Out(digest), nullptr, algorithm, nullptr) == 1, "digest failed");
+  return digest;
+}
+
+enum class Direction { Decrypt = 0, Encrypt = 1 };
+
+std::string RunCipher(Direction direction, std::string_view key, std::string_view iv, std::string_view data) {
+  Require(key.size() == kBlockSize, "the cipher key must have 16 bytes");
+  const Owned<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> cipher(EVP_CIPHER_CTX_new());
+  std::string result(data.size() + kBlockSize, '\0');
+  int written = 0;
+  int tail = 0;
+  Require(EVP_CipherInit_ex(cipher.get(), EVP_aes_128_cbc(), nullptr, In(key), In(iv), static_cast<int>(direction)) &&
+              EVP_CipherUpdate(cipher.get(), Out(result), &written, In(data), Length(data)) &&
+              EVP_CipherFinal_ex(cipher.get(), Out(result) + written, &tail),
+          "wrong key or damaged ciphertext");
+  result.resize(static_cast<size_t>(written + tail));
+  return result;
+}
+
+std::string Drain(const Buffer& buffer) {
+  std::string text(BIO_ctrl_pending(buffer.get()), '\0');
+  BIO_read(buffer.get(), text.data(), Length(text));
+  return text;
+}
+
+Buffer Reading(std::string_view text) { return Buffer(BIO_new_mem_buf(text.data(), Length(text))); }
+
+}  // namespace
+
+std::string Sha1(std::string_view data) { return Digest(EVP_sha1(), data); }
+std::string Sha256(std::string_view data) { return Digest(EVP_sha256(), data); }
+
+std::string HmacSha256(std::string_view key, std::string_view data) {
+  std::string mac(32, '\0');
+  Require(HMAC(EVP_sha256(), key.empty() ? "" : key.data(), Length(key), In(data), data.size(), Out(mac), nullptr),
+          "keyed hash failed");
+  return mac;
+}
+
+std::string RandomBytes(size_t count) {
+  std::string bytes(count, '\0');
+  Require(RAND_bytes(Out(bytes), Length(bytes)) == 1, "no random bytes");
+  return bytes;
+}
+
+bool SameSecret(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+std::string ToBase64(std::string_view bytes) {
+  std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
+  text.resize(static_cast<size_t>(EVP_EncodeBlock(Out(text), In(bytes), Length(bytes))));
+  return text;
+}
+
+std::string FromBase64(std::string_view text) {
+  if (text.empty()) return {};
+  std::string bytes(text.size(), '\0');
+  const int length = text.size() % 4 == 0 ? EVP_DecodeBlock(Out(bytes), In(text), Length(text)) : -1;
+  const int padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
+  Require(length >= padding, "not Base64");
+  bytes.resize(static_cast<size_t>(length - padding));
+  return bytes;
+}
+
+std::string ToHex(std::string_view bytes) {
+  constexpr std::string_view kDigits = "0123456789abcdef";
+  std::string text;
+  for (const char signedByte : bytes) {
+    const auto byte = static_cast<unsigned char>(signedByte);
+    text += kDigits[byte >> 4];
+    text += kDigits[byte & 15];
+  }
+  return text;
+}
+
+std::string MiddleOf(std::string_view text, int maxLength) {
+  if (maxLength <= 0 || maxLength >= Length(text)) return std::string(text);
+  const auto length = static_cast<size_t>(maxLength);
+  return std::string(text.substr((text.size() - length) / 2, length));
+}
+
+std::string DerivePayloadKey(std::string_view hashKey, std::string_view salt, std::string_view cryptKey) {
+  const std::string hash = HmacSha256(hashKey, std::string(salt).append(cryptKey));
+  return MiddleOf(ToBase64(MiddleOf(hash, kPayloadKeyLength)), kPayloadKeyLength);
+}
+
+std::string EncryptPayload(std::string_view key, std::string_view data) {
+  // The IV is also the first plaintext block, so it cancels out and equal inputs give equal ciphertexts.
+  // Peers and stored files rely on this layout.
+  const std::string iv = RandomBytes(kBlockSize);
+  return RunCipher(Direction::Encrypt, key, iv, std::string(iv).append(data));
+}
+
+std::string DecryptPayload(std::string_view key, std::string_view data) {
+  if (data.empty()) return {};
+  Require(data.size() >= 2 * kBlockSize, "the ciphertext is too short");
+  return RunCipher(Direction::Decrypt, key, data.substr(0, kBlockSize), data.substr(kBlockSize));
+}
+
+SigningKeys MakeSigningKeys() {
+  const Key key(EVP_RSA_gen(kSigningKeyBits));
+  const Buffer privateText(BIO_new(BIO_s_mem()));
+  const Buffer publicText(BIO_new(BIO_s_mem()));
+  Require(key && PEM_write_bio_PrivateKey(privateText.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) &&
+              PEM_write_bio_PUBKEY(publicText.get(), key.get()),
+          "could not make a key pair");
+  return {Drain(privateText), Drain(publicText)};
+}
+
+std::string SignText(std::string_view privateKey, std::string_view text) {
+  const Key key(PEM_read_bio_PrivateKey(Reading(privateKey).get(), nullptr, nullptr, nullptr));
+  Require(key != nullptr, "not a private key");
+  const DigestContext context(EVP_MD_CTX_new());
+  auto length = static_cast<size_t>(EVP_PKEY_get_size(key.get()));
+  std::string signature(length, '\0');
+  Require(EVP_DigestSignInit(context.get(), nullptr, EVP_sha256(), nullptr, key.get()) == 1 &&
+              EVP_DigestSign(context.get(), Out(signature), &length, In(text), text.size()) == 1,
+          "signing failed");
+  signature.resize(length);
+  return ToBase64(signature);
+}
+
+bool VerifySignature(std::string_view publicKey, std::string_view text, std::string_view signature) {
+  std::string bytes;
+  try {
+    bytes = FromBase64(signature);
+  } catch (const CryptoError&) {
+    return false;
+  }
+  const Key key(PEM_read_bio_PUBKEY(Reading(publicKey).get(), nullptr, nullptr, nullptr));
+  const DigestContext context(EVP_MD_CTX_new());
+  return key && EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha256(), nullptr, key.get()) == 1 &&
+         EVP_DigestVerify(context.get(), In(bytes), bytes.size(), In(text), text.size()) == 1;
+}
+
+}  // namespace Lumo

@@ -1,0 +1,223 @@
+#include "engine/net/web_request.h"
+
+#include <curl/curl.h>
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/net/network.h"
+
+namespace Lumo {
+namespace {
+
+// A peer cannot make the client hold more than this in memory; larger files go to disk.
+constexpr size_t kMaxBodySize = 64 << 20;
+constexpr long kMaxRedirects = 8;
+constexpr int kFirstErrorStatus = 400;
+
+struct Network {
+  CURLM* multi = curl_multi_init();
+  std::string certificateFile;
+  bool reachable = true;
+  int inFlight = 0;
+};
+
+// Never destroyed, because requests held by statics may outlive any other static.
+Network& TheNetwork() {
+  static Network* network = new Network;
+  return *network;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+}  // namespace
+
+// The libcurl side of a request, which exists while the request is on the wire.
+class Transfer {
+ public:
+  explicit Transfer(WebRequest& owner) : request(owner) {
+    Configure(request.options);
+    curl_multi_add_handle(TheNetwork().multi, easy);
+    ++TheNetwork().inFlight;
+  }
+
+  ~Transfer() {
+    --TheNetwork().inFlight;
+    curl_multi_remove_handle(TheNetwork().multi, easy);
+    curl_easy_cleanup(easy);
+    curl_slist_free_all(headerLines);
+    std::error_code ignored;
+    if (ToFile()) std::filesystem::remove(PartialFile(), ignored);
+  }
+
+  // Destroys the transfer.
+  void Finish(CURLcode result) {
+    if (request.status >= kFirstErrorStatus) {
+      const std::string statusLine = HeaderValue(request.responseHeaders, "STATUS");
+      request.error = statusLine.substr(statusLine.find(' ') + 1);
+    } else if (result != CURLE_OK) {
+      request.error = curl_easy_strerror(result);
+    } else if (ToFile() && !PutFileInPlace()) {
+      request.error = "Cannot write " + request.options.destinationFile;
+    }
+    request.done = true;
+    request.transfer.reset();
+  }
+
+ private:
+  void Configure(const WebRequest::Options& options) {
+    for (const auto& [name, value] : options.headers) {
+      const std::string line = name + ": " + value;
+      // A line break would let a value add headers of its own.
+      if (line.find_first_of("\r\n") == std::string::npos) headerLines = curl_slist_append(headerLines, line.c_str());
+    }
+    headerLines = curl_slist_append(headerLines, "Expect:");
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerLines);
+    curl_easy_setopt(easy, CURLOPT_URL, options.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https,http,file");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, options.followRedirects ? 1L : 0L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Forward<&Transfer::ReadHeader>);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Forward<&Transfer::ReadBody>);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    if (options.bufferSize > 0) curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, static_cast<long>(options.bufferSize));
+    if (options.postBody) {
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(options.postBody->size()));
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDS, options.postBody->data());
+    }
+    if (!TheNetwork().certificateFile.empty()) {
+      curl_easy_setopt(easy, CURLOPT_CAINFO, TheNetwork().certificateFile.c_str());
+      curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    }
+  }
+
+  // A reader that returns false ends the transfer.
+  template <bool (Transfer::*Read)(std::string_view)>
+  static size_t Forward(char* data, size_t size, size_t count, void* self) {
+    return (static_cast<Transfer*>(self)->*Read)({data, size * count}) ? size * count : 0;
+  }
+
+  bool ReadHeader(std::string_view line) {
+    line = Trimmed(line);
+    if (line.starts_with("HTTP/")) {
+      // After a redirect only the last answer's headers count.
+      request.responseHeaders = {{"STATUS", std::string(line)}};
+      const std::string_view code = line.substr(line.find(' ') + 1);
+      std::from_chars(code.data(), code.data() + code.size(), request.status);
+    } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
+      request.responseHeaders[std::string(line.substr(0, colon))] = Trimmed(line.substr(colon + 1));
+    }
+    return true;
+  }
+
+  bool ReadBody(std::string_view block) {
+    curl_off_t announced = 0;
+    curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    request.announced = announced;
+    request.downloaded += std::ssize(block);
+    if (ToFile() && request.status < kFirstErrorStatus) {
+      return File().write(block.data(), std::ssize(block)).good();
+    }
+    if (request.body.size() + block.size() > kMaxBodySize) return false;
+    request.body += block;
+    return true;
+  }
+
+  bool ToFile() const { return !request.options.destinationFile.empty(); }
+  std::string PartialFile() const { return request.options.destinationFile + ".part"; }
+
+  std::ofstream& File() {
+    if (!file.is_open()) file.open(PartialFile(), std::ios::binary);
+    return file;
+  }
+
+  bool PutFileInPlace() {
+    File().close();
+    if (!file) return false;
+    std::error_code failure;
+    std::filesystem::rename(PartialFile(), request.options.destinationFile, failure);
+    return !failure;
+  }
+
+  WebRequest& request;
+  CURL* easy = curl_easy_init();
+  curl_slist* headerLines = nullptr;
+  std::ofstream file;
+};
+
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url, HttpHeaders headers) {
+  return std::make_shared<WebRequest>(Options{.url = std::move(url), .headers = std::move(headers)});
+}
+
+std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body, HttpHeaders headers) {
+  return std::make_shared<WebRequest>(
+      Options{.url = std::move(url), .headers = std::move(headers), .postBody = std::move(body)});
+}
+
+std::shared_ptr<WebRequest> WebRequest::Download(std::string url, HttpHeaders headers, std::string file) {
+  return std::make_shared<WebRequest>(
+      Options{.url = std::move(url), .headers = std::move(headers), .destinationFile = std::move(file)});
+}
+
+WebRequest::WebRequest(Options wanted) : options(std::move(wanted)) {
+  if (net::IsReachable() || options.url.starts_with("file:")) {
+    transfer = std::make_unique<Transfer>(*this);
+  } else {
+    done = true;
+    error = "Network is unreachable";
+  }
+}
+
+WebRequest::~WebRequest() = default;
+
+float WebRequest::Progress() const {
+  if (done && error.empty()) return 1;
+  return announced > 0 ? static_cast<float>(downloaded) / static_cast<float>(announced) : 0;
+}
+
+void WebRequest::Abort() {
+  if (done) return;
+  transfer.reset();
+  done = true;
+  error = "Request aborted";
+}
+
+namespace net {
+
+void Pump() {
+  if (TransfersInFlight() == 0) return;
+  int count = 0;
+  curl_multi_perform(TheNetwork().multi, &count);
+  while (const CURLMsg* message = curl_multi_info_read(TheNetwork().multi, &count)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    Transfer* transfer = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    transfer->Finish(message->data.result);
+  }
+}
+
+int TransfersInFlight() { return TheNetwork().inFlight; }
+
+void WaitForTransfers(int milliseconds) {
+  Pump();
+  if (TransfersInFlight() == 0) return;
+  curl_multi_poll(TheNetwork().multi, nullptr, 0, milliseconds, nullptr);
+  Pump();
+}
+
+void TrustCertificate(std::string pemFile) { TheNetwork().certificateFile = std::move(pemFile); }
+bool IsReachable() { return TheNetwork().reachable; }
+void SetReachable(bool reachable) { TheNetwork().reachable = reachable; }
+
+}  // namespace net
+}  // namespace Lumo

@@ -1,0 +1,65 @@
+// One HTTP exchange. It starts when it is made, advances in net::Pump and is polled with IsDone.
+// Dropping the last handle aborts it. Certificates are always verified. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/net/http_headers.h"
+
+namespace Lumo {
+
+class WebRequest {
+ public:
+  struct Options {
+    std::string url;  // https, http or file
+    HttpHeaders headers = {};
+    std::optional<std::string> postBody = {};  // GET without one
+    std::string destinationFile = {};          // receives the body of a successful answer in place of Body()
+    int bufferSize = 0;                        // 0 for the default
+    bool followRedirects = true;
+  };
+
+  static std::shared_ptr<WebRequest> Get(std::string url, HttpHeaders headers = {});
+  static std::shared_ptr<WebRequest> Post(std::string url, std::string body, HttpHeaders headers = {});
+  // The file appears only when it has arrived whole; a failed download leaves none.
+  static std::shared_ptr<WebRequest> Download(std::string url, HttpHeaders headers, std::string file);
+
+  explicit WebRequest(Options options);
+  ~WebRequest();
+  WebRequest(const WebRequest&) = delete;
+  WebRequest& operator=(const WebRequest&) = delete;
+
+  const std::string& Url() const { return options.url; }
+  bool IsDone() const { return done; }
+  // From 0 to 1; it stays 0 while the server has announced no length.
+  float Progress() const;
+  int64_t DownloadedBytes() const { return downloaded; }
+
+  // Empty on success. For a status of 400 or more it starts with that number, and the body is kept.
+  const std::string& Error() const { return error; }
+  int Status() const { return status; }
+  const std::string& Body() const { return body; }
+  // Also holds the status line, under "STATUS".
+  const HttpHeaders& ResponseHeaders() const { return responseHeaders; }
+
+  // Ends an unfinished request with an error.
+  void Abort();
+
+ private:
+  friend class Transfer;
+
+  Options options;
+  std::unique_ptr<class Transfer> transfer;
+  bool done = false;
+  int status = 0;
+  int64_t downloaded = 0;
+  int64_t announced = 0;
+  std::string error;
+  std::string body;
+  HttpHeaders responseHeaders;
+};
+
+}  // namespace Lumo
