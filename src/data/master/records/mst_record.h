@@ -1,0 +1,151 @@
+// The index of the master tables. The client installs and loads them in this order.
+#pragma once
+
+#include "data/master/records/box.h"
+#include "data/master/records/card.h"
+#include "data/master/records/card_growth.h"
+#include "data/master/records/challenge_cup.h"
+#include "data/master/records/character.h"
+#include "data/master/records/enemy.h"
+#include "data/master/records/event.h"
+#include "data/master/records/evolution.h"
+#include "data/master/records/formation.h"
+#include "data/master/records/home.h"
+#include "data/master/records/item.h"
+#include "data/master/records/limited_arena.h"
+#include "data/master/records/mission.h"
+#include "data/master/records/music.h"
+#include "data/master/records/pvp.h"
+#include "data/master/records/quest.h"
+#include "data/master/records/quest_part.h"
+#include "data/master/records/radio.h"
+#include "data/master/records/raid.h"
+#include "data/master/records/shop.h"
+#include "data/master/records/show_chara.h"
+#include "data/master/records/skill.h"
+#include "data/master/records/voice.h"
+#include "data/master/records/world_boss.h"
+
+// Calls X with each table's name: the name of its record type without "Record", and of its file without ".dat".
+#define LUMO_MASTER_TABLES(X)               \
+  X(CampaignCardMergeMst)                   \
+  X(CampaignQuestMst)                       \
+  X(CampaignScheduleMst)                    \
+  X(CardMst)                                \
+  X(CardSerialMst)                          \
+  X(CardSellMst)                            \
+  X(CardLevelMst)                           \
+  X(CardMergeExpMst)                        \
+  X(CardLimitBreakPriceMst)                 \
+  X(CardMergePriceMst)                      \
+  X(CardAttributeMst)                       \
+  X(CardInitialParameterMst)                \
+  X(CardSerialVoiceStyleMst)                \
+  X(FixedDeckMst)                           \
+  X(EventSpecialEffectMst)                  \
+  X(ExpertLevelMst)                         \
+  X(ItemMst)                                \
+  X(LeaderSkillMst)                         \
+  X(BoxMst)                                 \
+  X(BoxItemMst)                             \
+  X(LoginBonusCharacterMst)                 \
+  X(LoginBonusMst)                          \
+  X(LoginBonusRewardMst)                    \
+  X(QuestMst)                               \
+  X(QuestSceneMst)                          \
+  X(QuestPartMst)                           \
+  X(QuestPartBatMst)                        \
+  X(QuestScheduleMst)                       \
+  X(QuestDropPartRewardMst)                 \
+  X(QuestPartEnemyMst)                      \
+  X(EventQuestMstWithSchedule)              \
+  X(QuestConditionsMst)                     \
+  X(EnemyMst)                               \
+  X(MusicMst)                               \
+  X(MusicCharacterMst)                      \
+  X(MusicSkillMst)                          \
+  X(MusicLevelMst)                          \
+  X(MusicSkillEffectiveMst)                 \
+  X(MusicForceDlMst)                        \
+  X(MusicActiveSkillValueMst)               \
+  X(UserLevelMst)                           \
+  X(SkillMst)                               \
+  X(SkillEffectiveMst)                      \
+  X(PassiveSkillMst)                        \
+  X(PassiveSkillEffectiveMst)               \
+  X(EvolutionCardMst)                       \
+  X(CharacterMst)                           \
+  X(MissionMst)                             \
+  X(PvpRankMst)                             \
+  X(PvpRankRewardMst)                       \
+  X(PvpRankingMst)                          \
+  X(PvpRankingRewardMst)                    \
+  X(PvpConsecutiveVictoryBonusMst)          \
+  X(PvpExDeckDamageBonusMst)                \
+  X(PvpExDeckDamageCorrectionMst)           \
+  X(ChallengeCupMst)                        \
+  X(ChallengeCupPointAchievementMst)        \
+  X(ChallengeCupPointAchievementRewardMst)  \
+  X(ChallengeCupRankingMst)                 \
+  X(ChallengeCupRankingRewardMst)           \
+  X(ChallengeCupConsecutiveVictoryBonusMst) \
+  X(EvolutionCardMaterialMst)               \
+  X(ShopMst)                                \
+  X(ShopGiftMst)                            \
+  X(EvolutionCardPriceMst)                  \
+  X(HelpMst)                                \
+  X(BannerMst)                              \
+  X(FAQMst)                                 \
+  X(EnemyTribeMst)                          \
+  X(EventAppealMst)                         \
+  X(HomeAppealMst)                          \
+  X(RadioMovieMst)                          \
+  X(RadioMovieDetailMst)                    \
+  X(CampaignRaidMst)                        \
+  X(RaidMst)                                \
+  X(RaidEnemyMst)                           \
+  X(RaidStageMst)                           \
+  X(RaidBattleRewardMst)                    \
+  X(VoiceMst)                               \
+  X(CharacterDressMst)                      \
+  X(CharacterDressExpressionMst)            \
+  X(CharacterVoiceMst)                      \
+  X(VoiceRoomCharacterMst)                  \
+  X(VoiceRoomCharacterImageMst)             \
+  X(CharacterRoomChapterMst)                \
+  X(WorldBossMst)                           \
+  X(WorldBossEnemyMst)                      \
+  X(WorldBossBattleMst)                     \
+  X(WorldBossRankingMst)                    \
+  X(WorldBossRankingRewardMst)              \
+  X(WorldBossScoreRankMst)                  \
+  X(WorldBossScoreRankRewardMst)            \
+  X(WorldBossSupportDeckBuffMst)            \
+  X(LocationEventScheduleMst)               \
+  X(UserIconMst)                            \
+  X(SymbolMst)                              \
+  X(GachaIconMst)                           \
+  X(CardIconMst)                            \
+  X(RareBreakSkillMst)                      \
+  X(RareBreakSkillEffectMst)                \
+  X(RareBreakCardMaterialMst)               \
+  X(CardRareBreakPriceMst)                  \
+  X(GearMst)                                \
+  X(RareBreakSkillLevelProbabilityMst)      \
+  X(FormationMst)                           \
+  X(FormationLevelMst)                      \
+  X(LimitedArenaMst)                        \
+  X(LimitedArenaPreTermMst)                 \
+  X(LimitedArenaRankingMst)                 \
+  X(LimitedArenaRankingRewardMst)           \
+  X(SuperEvolutionLevelMst)                 \
+  X(SpecialAbilityMst)                      \
+  X(SpecialAbilityEffectMst)                \
+  X(SpecialAbilityLevelPriceMst)            \
+  X(SuperEvolutionCardMst)                  \
+  X(EventSceneMst)                          \
+  X(EventSceneContentMst)                   \
+  X(EventSceneMissionMst)                   \
+  X(QuestAlbumMst)                          \
+  X(ShowCharaChangeMst)                     \
+  X(ShowCharaDetailMst)

@@ -1,0 +1,134 @@
+// Records of raids, their stages, enemies and rewards.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "base/record.h"
+
+namespace Lumo {
+
+namespace RaidConst {
+LUMO_ENUM(RaidDifficulty, normal, hard, easy);
+}
+
+struct RaidMstRecord : RecordBase {
+  int raidMstId = 0;
+  std::string battleName;
+  int bossEnemyTribe = 0;
+  std::string bossEnemyIcon;
+  std::string attribute;  // an Attribute number as text
+  std::string filterCategory;
+  int valid = 0;
+  DateTime updatedTime;
+};
+LUMO_RECORD(RaidMstRecord, RecordBase, raidMstId, battleName, bossEnemyTribe, bossEnemyIcon, attribute, filterCategory,
+            valid, updatedTime);
+
+struct RaidStageMstRecord : RecordBase {
+  int raidStageMstId = 0;
+  int raidMstId = 0;
+  std::string difficulty;
+  int recommendStrength = 0;
+  int sortNum = 0;
+  int stamina = 0;
+  int enemyMstId1 = 0;
+  int enemyMstId2 = 0;
+  int enemyMstId3 = 0;
+  int enemyMstId4 = 0;
+  int enemyMstId5 = 0;
+  std::string backgroundImg;
+  int isGround = 0;
+  int valid = 0;
+  DateTime updatedTime;
+
+  RaidConst::RaidDifficulty GetRaidDifficulty() const;
+  // Empty positions are 0.
+  std::array<int, 5> GetEnemiesMstId() const {
+    return {enemyMstId1, enemyMstId2, enemyMstId3, enemyMstId4, enemyMstId5};
+  }
+};
+LUMO_RECORD(RaidStageMstRecord, RecordBase, raidStageMstId, raidMstId, difficulty, recommendStrength, sortNum, stamina,
+            enemyMstId1, enemyMstId2, enemyMstId3, enemyMstId4, enemyMstId5, backgroundImg, isGround, valid,
+            updatedTime);
+
+struct RaidEnemyMstRecord : RecordBase {
+  int raidEnemyMstId = 0;
+  int enemyType = 0;
+  std::string name;
+  int level = 0;
+  std::string attribute;  // an Attribute number as text
+  int tribe = 0;
+  int size = 0;
+  int hp = 0;
+  int attack = 0;
+  int defence = 0;
+  int speed = 0;
+  double criticalRate = 0;
+  double criticalRateDamage = 0;
+  int skillMstId_1 = 0;
+  int skillMstId_2 = 0;
+  int skillMstId_3 = 0;
+  int skillMstId_4 = 0;
+  int skillMstId_5 = 0;
+  int passiveSkillMstId_1 = 0;
+  int passiveSkillMstId_2 = 0;
+  int passiveSkillMstId_3 = 0;
+  int passiveSkillMstId_4 = 0;
+  int passiveSkillMstId_5 = 0;
+  int hitEffect = 0;
+  std::string prefabName;
+  std::string materialName;
+  std::string iconName;
+  bool isElite = false;
+  DateTime updateTime;
+
+  bool IsBossType() const { return enemyType == 2; }
+};
+LUMO_RECORD(RaidEnemyMstRecord, RecordBase, raidEnemyMstId, enemyType, name, level, attribute, tribe, size, hp, attack,
+            defence, speed, criticalRate, criticalRateDamage, skillMstId_1, skillMstId_2, skillMstId_3, skillMstId_4,
+            skillMstId_5, passiveSkillMstId_1, passiveSkillMstId_2, passiveSkillMstId_3, passiveSkillMstId_4,
+            passiveSkillMstId_5, hitEffect, prefabName, materialName, iconName, isElite, updateTime);
+
+struct RaidBattleRewardMstRecord : RecordBase {
+  int raidBattleRewardMstId = 0;
+  int raidStageMstId = 0;
+  std::string type;
+  std::string presentType;
+  int objectId = 0;
+  int num = 0;
+  int valid = 0;
+  DateTime updatedTime;
+};
+LUMO_RECORD(RaidBattleRewardMstRecord, RecordBase, raidBattleRewardMstId, raidStageMstId, type, presentType, objectId,
+            num, valid, updatedTime);
+
+// The shapes in which a reward and a boss arrive inside raid responses.
+namespace Raid {
+
+struct RaidBattleRewardMstRecord : RecordBase {
+  int raidBattleRewardMstId = 0;
+  int raidMstId = 0;
+  std::string type;
+  std::string presentType;
+  int objectId = 0;
+  int num = 0;
+  double dropRate = 0;
+  DateTime updatedTime;
+};
+LUMO_RECORD(RaidBattleRewardMstRecord, RecordBase, raidBattleRewardMstId, raidMstId, type, presentType, objectId, num,
+            dropRate, updatedTime);
+
+struct RaidEnemyMstRecord {
+  std::string name;
+  int tribe = 0;
+  std::string prefabName;
+  std::string materialName;
+  std::string iconName;
+  int hp = 0;
+};
+LUMO_RECORD(RaidEnemyMstRecord, void, name, tribe, prefabName, materialName, iconName, hp);
+
+}  // namespace Raid
+
+}  // namespace Lumo
