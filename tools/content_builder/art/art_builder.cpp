@@ -1,0 +1,165 @@
+#include "art_builder.h"
+
+#include <fmt/format.h>
+#include <zip.h>
+
+#include <atomic>
+#include <future>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+
+#include "files.h"
+#include "rasteriser.h"
+#include "recipes.h"
+
+namespace Lumo::Art {
+namespace {
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+using Members = std::vector<std::pair<std::string, std::string>>;
+
+constexpr double kDefaultPixelsPerUnit = 100;
+
+// Equal members give equal bytes, so that a digest changes only with the content.
+void WriteZip(const fs::path& path, const Members& members) {
+  constexpr zip_uint16_t kFirstDay = (1 << 5) | 1;
+  fs::create_directories(path.parent_path());
+  zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+  if (!zip) throw std::runtime_error("cannot write " + path.string());
+  bool isGood = true;
+  for (const auto& [name, bytes] : members) {
+    zip_source_t* source = zip_source_buffer(zip, bytes.data(), bytes.size(), 0);
+    const zip_int64_t index = zip_file_add(zip, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    isGood = isGood && index >= 0 && zip_set_file_compression(zip, index, ZIP_CM_STORE, 0) == 0 &&
+             zip_file_set_dostime(zip, index, 0, kFirstDay, 0) == 0;
+  }
+  if (isGood && zip_close(zip) == 0) return;
+  const std::string reason = zip_strerror(zip);
+  zip_discard(zip);
+  throw std::runtime_error("cannot write " + path.string() + ": " + reason);
+}
+
+Json DescribePicture(const Asset& asset, const Document& document, const Raster& raster) {
+  Json entry{{"name", asset.name}, {"type", "Sprite"}, {"file", asset.name + ".png"}};
+  if (asset.kind == Asset::Kind::Layer) {
+    // Pivoting on the drawing's origin lines the layers of a figure up, however each was trimmed.
+    entry["pivot"] = {(document.originX - raster.left) / raster.width,
+                      1 - (document.originY - raster.top) / raster.height};
+    entry["pixelsPerUnit"] = document.pixelsPerUnit * kDefaultPixelsPerUnit;
+  }
+  for (const auto& [name, value] : asset.settings) {
+    if (name == "border" || name == "pivot") entry[name] = Json::parse("[" + value + "]");
+    if (name == "pixelsPerUnit") entry[name] = std::stod(value);
+  }
+  return entry;
+}
+
+void WriteBundle(const fs::path& path, const Product& product, const std::vector<Document>& documents) {
+  Json entries = Json::array();
+  Members members;
+  for (size_t i = 0; i < product.assets.size(); ++i) {
+    const Asset& asset = product.assets[i];
+    if (asset.kind == Asset::Kind::Template) {
+      entries.push_back(
+          {{"name", asset.name}, {"type", "Template"}, {"factory", asset.text}, {"parameters", asset.settings}});
+    } else if (asset.kind == Asset::Kind::Text) {
+      entries.push_back({{"name", asset.name}, {"type", "Text"}, {"file", asset.name}});
+      members.emplace_back(asset.name, asset.text);
+    } else {
+      Raster raster = Rasterise(documents[i], asset.kind == Asset::Kind::Layer);
+      entries.push_back(DescribePicture(asset, documents[i], raster));
+      members.emplace_back(asset.name + ".png", std::move(raster.png));
+    }
+  }
+  members.emplace_back("bundle.json", Json{{"name", product.bundleName}, {"assets", entries}}.dump());
+  WriteZip(path, members);
+}
+
+// Makes the product unless its file was made from the same sources, and gives the digest of those.
+std::string Make(const Product& product, const PartLibrary& library, const fs::path& outDir, const Values& stamps) {
+  std::vector<Document> documents;
+  std::string sources;
+  for (const Asset& asset : product.assets) {
+    documents.push_back(asset.drawing.part.empty() ? Document{} : library.Assemble(asset.drawing));
+    sources += fmt::format("{} {} {} {}\n", static_cast<int>(asset.kind), asset.name, asset.text, documents.back().svg);
+    for (const auto& [name, value] : asset.settings) sources += name + "=" + value + "\n";
+  }
+  const std::string stamp = Sha1Hex(sources);
+  const fs::path path = outDir / product.path;
+  if (stamps.contains(product.path) && stamps.at(product.path) == stamp && fs::exists(path)) return stamp;
+
+  if (!product.bundleName.empty()) {
+    WriteBundle(path, product, documents);
+  } else {
+    const Asset& asset = product.assets.at(0);
+    WriteWhole(path, asset.kind == Asset::Kind::Text ? asset.text : Rasterise(documents[0], false).png);
+  }
+  return stamp;
+}
+
+Values ReadStamps(const fs::path& path) {
+  Values stamps;
+  std::istringstream lines(fs::exists(path) ? ReadWhole(path) : "");
+  for (std::string product, stamp; std::getline(lines, product, '\t') && std::getline(lines, stamp);) {
+    stamps[product] = stamp;
+  }
+  return stamps;
+}
+
+}  // namespace
+
+void BuildArt(const fs::path& contentDir, const fs::path& outDir) {
+  const PartLibrary library(contentDir);
+  const std::vector<Product> products = ReadRecipes(contentDir);
+  const fs::path stampFile = outDir / "stamps/art.txt";
+  Values oldStamps = ReadStamps(stampFile);
+  fs::remove(stampFile);  // a run that fails halfway leaves files that the old stamps no longer describe
+
+  std::vector<std::string> stamps(products.size());
+  std::atomic<size_t> next = 0;
+  const auto work = [&] {
+    for (size_t i; (i = next++) < products.size();) {
+      try {
+        stamps[i] = Make(products[i], library, outDir, oldStamps);
+      } catch (const std::exception& error) {
+        next = products.size();
+        throw std::runtime_error(products[i].origin + ": " + error.what());
+      }
+    }
+  };
+  std::vector<std::future<void>> workers(std::max(1u, std::thread::hardware_concurrency()));
+  for (auto& worker : workers) worker = std::async(std::launch::async, work);
+  for (auto& worker : workers) worker.get();
+
+  std::string lines;
+  for (size_t i = 0; i < products.size(); ++i) {
+    lines += products[i].path + "\t" + stamps[i] + "\n";
+    oldStamps.erase(products[i].path);
+  }
+  for (const auto& [dropped, stamp] : oldStamps) fs::remove(outDir / dropped);
+  WriteWhole(stampFile, lines);
+}
+
+bool IsBuilt(const fs::path& outDir, const std::string& path) {
+  for (const std::string& form : {path, "Asset/Bundle/" + BundleNameOfPicture(path)}) {
+    for (const char* place : {"served", "packaged"}) {
+      if (fs::exists(outDir / place / PlatformPath(form))) return true;
+    }
+  }
+  return fs::exists(outDir / "packaged/Resources" / path);
+}
+
+void WriteEntryList(const fs::path& outDir) {
+  const fs::path served = outDir / "served";
+  const fs::path listPath = served / "Android/Version.txt";
+  std::string list;
+  for (const fs::path& file : FilesUnder(served)) {
+    if (file == listPath) continue;
+    const std::string bytes = ReadWhole(file);
+    list += fmt::format("{}\t{}\t{}\n", file.lexically_relative(served).string(), Sha1Hex(bytes), bytes.size());
+  }
+  WriteWhole(listPath, list);
+}
+
+}  // namespace Lumo::Art

@@ -1,0 +1,30 @@
+// lumo-content SOURCE_DIR OUT_DIR: builds the sample game's files from their text sources.
+#include <fmt/format.h>
+
+#include <exception>
+#include <filesystem>
+
+#include "art/art_builder.h"
+
+namespace {
+
+void Build(const std::filesystem::path& contentDir, const std::filesystem::path& outDir) {
+  Lumo::Art::BuildArt(contentDir, outDir);
+  Lumo::Art::WriteEntryList(outDir);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    fmt::print(stderr, "usage: lumo-content SOURCE_DIR OUT_DIR\n");
+    return 2;
+  }
+  try {
+    Build(argv[1], argv[2]);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "error: {}\n", error.what());
+    return 1;
+  }
+  return 0;
+}
