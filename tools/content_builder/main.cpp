@@ -5,11 +5,15 @@
 #include <filesystem>
 
 #include "art/art_builder.h"
+#include "movie_builder.h"
+#include "sound_builder.h"
 
 namespace {
 
 void Build(const std::filesystem::path& contentDir, const std::filesystem::path& outDir) {
   Lumo::Art::BuildArt(contentDir, outDir);
+  Lumo::BuildSounds(contentDir, outDir);
+  Lumo::BuildMovies(contentDir, outDir);
   Lumo::Art::WriteEntryList(outDir);
 }
 

@@ -1,7 +1,6 @@
 #include "art_builder.h"
 
 #include <fmt/format.h>
-#include <zip.h>
 
 #include <atomic>
 #include <future>
@@ -17,28 +16,8 @@ namespace Lumo::Art {
 namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
-using Members = std::vector<std::pair<std::string, std::string>>;
 
 constexpr double kDefaultPixelsPerUnit = 100;
-
-// Equal members give equal bytes, so that a digest changes only with the content.
-void WriteZip(const fs::path& path, const Members& members) {
-  constexpr zip_uint16_t kFirstDay = (1 << 5) | 1;
-  fs::create_directories(path.parent_path());
-  zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-  if (!zip) throw std::runtime_error("cannot write " + path.string());
-  bool isGood = true;
-  for (const auto& [name, bytes] : members) {
-    zip_source_t* source = zip_source_buffer(zip, bytes.data(), bytes.size(), 0);
-    const zip_int64_t index = zip_file_add(zip, name.c_str(), source, ZIP_FL_ENC_UTF_8);
-    isGood = isGood && index >= 0 && zip_set_file_compression(zip, index, ZIP_CM_STORE, 0) == 0 &&
-             zip_file_set_dostime(zip, index, 0, kFirstDay, 0) == 0;
-  }
-  if (isGood && zip_close(zip) == 0) return;
-  const std::string reason = zip_strerror(zip);
-  zip_discard(zip);
-  throw std::runtime_error("cannot write " + path.string() + ": " + reason);
-}
 
 Json DescribePicture(const Asset& asset, const Document& document, const Raster& raster) {
   Json entry{{"name", asset.name}, {"type", "Sprite"}, {"file", asset.name + ".png"}};
@@ -57,7 +36,7 @@ Json DescribePicture(const Asset& asset, const Document& document, const Raster&
 
 void WriteBundle(const fs::path& path, const Product& product, const std::vector<Document>& documents) {
   Json entries = Json::array();
-  Members members;
+  ZipMembers members;
   for (size_t i = 0; i < product.assets.size(); ++i) {
     const Asset& asset = product.assets[i];
     if (asset.kind == Asset::Kind::Template) {

@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 #include <openssl/sha.h>
 #include <unistd.h>
+#include <zip.h>
 
 #include <algorithm>
 #include <array>
@@ -28,6 +29,24 @@ void WriteWhole(const fs::path& path, std::string_view bytes) {
   file.close();
   if (!file) throw std::runtime_error("cannot write " + path.string());
   fs::rename(draft, path);
+}
+
+void WriteZip(const fs::path& path, const ZipMembers& members) {
+  constexpr zip_uint16_t kFirstDay = (1 << 5) | 1;
+  fs::create_directories(path.parent_path());
+  zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+  if (!zip) throw std::runtime_error("cannot write " + path.string());
+  bool isGood = true;
+  for (const auto& [name, bytes] : members) {
+    zip_source_t* source = zip_source_buffer(zip, bytes.data(), bytes.size(), 0);
+    const zip_int64_t index = zip_file_add(zip, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    isGood = isGood && index >= 0 && zip_set_file_compression(zip, index, ZIP_CM_STORE, 0) == 0 &&
+             zip_file_set_dostime(zip, index, 0, kFirstDay, 0) == 0;
+  }
+  if (isGood && zip_close(zip) == 0) return;
+  const std::string reason = zip_strerror(zip);
+  zip_discard(zip);
+  throw std::runtime_error("cannot write " + path.string() + ": " + reason);
 }
 
 std::vector<fs::path> FilesUnder(const fs::path& folder, std::string_view extension) {
