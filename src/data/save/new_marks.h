@@ -115,6 +115,7 @@ struct VoiceRoomTapCountData : LocalSaveDataValueBase {
   std::string GetSaveDataKey() const override { return "VoiceRoomTapCountData"; }
   const std::vector<VoiceTapCount>& GetCharacterTapCount() const { return characterList; }
   void SetCharacterTapCount(int voiceMstId, int count);
+  void ResetTapCount() { characterList.clear(); }
 };
 LUMO_RECORD(VoiceRoomTapCountData, void, characterList);
 
