@@ -1,0 +1,26 @@
+// Records as MessagePack, in the exact forms that the server and the master files use. A record is a map by field
+// name. Reading is strict about types, skips unknown keys and leaves a field without a key at zero. Any bad document,
+// however cut, garbled or nested, throws FormatError.
+#pragma once
+
+#include "base/bytes.h"
+#include "base/record.h"
+
+namespace Lumo::MessagePack {
+
+Bytes PackValue(const TypeInfo& type, const void* value);
+void UnpackValue(const TypeInfo& type, void* value, ByteView bytes);
+
+template <class T>
+Bytes Pack(const T& value) {
+  return PackValue(TypeOf<T>(), &value);
+}
+
+template <class T>
+T Unpack(ByteView bytes) {
+  T value{};
+  UnpackValue(TypeOf<T>(), &value, bytes);
+  return value;
+}
+
+}  // namespace Lumo::MessagePack
