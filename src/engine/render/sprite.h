@@ -1,0 +1,76 @@
+// Pictures. A Bitmap is pixels in memory and may be made on any thread; a Texture is a picture that can be drawn; a
+// Sprite is a region of one. Nothing reaches the graphics device before it is first drawn.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/bytes.h"
+#include "base/math.h"
+#include "base/shared.h"
+
+namespace Lumo {
+
+// RGBA with straight alpha, top row first.
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  Bytes pixels;
+
+  // PNG or JPEG. Throws FormatError.
+  static Bitmap Decode(ByteView file);
+  static Bitmap FromSvg(const std::string& svg, float scale = 1);
+  void SavePng(const std::string& path) const;
+};
+
+class Texture {
+ public:
+  static Shared<Texture> FromBitmap(Bitmap bitmap);
+  // Rasterised for the size at which it is shown, so it stays sharp. The root element needs a width and a height.
+  static Shared<Texture> FromSvg(std::string svg);
+  // A picture that a camera draws into.
+  static Shared<Texture> Target(int width, int height);
+  ~Texture();
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+  Vec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
+  // Replaces the pixels, for a movie's next frame. The size may change.
+  void Update(Bitmap next);
+
+ private:
+  friend class Device;
+  struct Uploads;
+  Texture();
+
+  int width = 0;
+  int height = 0;
+  Bitmap bitmap;
+  std::string svg;
+  bool isTarget = false;
+  std::unique_ptr<Uploads> uploads;
+};
+
+struct Insets {
+  float left = 0, top = 0, right = 0, bottom = 0;
+
+  static constexpr Insets All(float inset) { return {inset, inset, inset, inset}; }
+  constexpr Vec2 Total() const { return {left + right, top + bottom}; }
+  constexpr bool operator==(const Insets&) const = default;
+};
+
+struct Sprite {
+  Shared<Texture> texture;
+  Rect region;    // In texels from the top left corner. Empty: the whole texture.
+  Insets border;  // Nine-slice: the corners keep their size, one unit a texel.
+  std::string name;
+
+  static Shared<Sprite> Of(Shared<Texture> texture, Insets border = {});
+  // Equal texts share one texture.
+  static Shared<Sprite> FromSvg(const std::string& svg, Insets border = {});
+
+  Rect Region() const;
+  Vec2 Size() const { return Region().Size(); }
+};
+
+}  // namespace Lumo

@@ -1,0 +1,46 @@
+// Every scene and template by name. A feature adds its own in one file of src/app/catalogue/:
+//
+//   const CatalogueSection kFriends([](Catalogue& catalogue) {
+//     catalogue.AddScene("PlayerSearch", {ui::View<PlayerSearchController>()});
+//     catalogue.AddTemplate("Prefabs/FriendRow", ui::View<FriendRow>());
+//   });
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/ui/node.h"
+
+namespace Lumo {
+
+// What a bundle says about one of its templates, beside the factory's name.
+using TemplateArgs = std::map<std::string, std::string>;
+using TemplateFactory = ui::Node (*)(const TemplateArgs&);
+
+class Catalogue {
+ public:
+  static Catalogue& Get();
+
+  void AddScene(std::string name, std::vector<ui::Node> roots);
+  void AddTemplate(std::string name, ui::Node node);
+  void AddTemplate(std::string name, TemplateFactory factory);
+
+  bool HasScene(const std::string& name) const;
+  // Throws std::out_of_range for an unknown name.
+  const std::vector<ui::Node>& SceneRoots(const std::string& name) const;
+  std::vector<std::string> SceneNames() const;
+  // The empty node for an unknown name.
+  ui::Node Template(const std::string& name, const TemplateArgs& args = {}) const;
+
+ private:
+  std::map<std::string, std::vector<ui::Node>> scenes;
+  std::map<std::string, Callback<ui::Node(const TemplateArgs&)>> templates;
+};
+
+// Its function runs when the catalogue is first used, not during static initialisation.
+struct CatalogueSection {
+  explicit CatalogueSection(void (*fill)(Catalogue&));
+};
+
+}  // namespace Lumo
