@@ -25,6 +25,7 @@
 
 namespace Lumo {
 
+struct NodeBuilder;
 struct NodeData;
 
 namespace ui {
