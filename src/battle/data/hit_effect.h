@@ -1,0 +1,8 @@
+// The look of a hit.
+#pragma once
+
+namespace Lumo {
+
+enum class HitEffectKind { None, Crash, Slash, Blast };
+
+}  // namespace Lumo

@@ -1,0 +1,44 @@
+// A skill that acts without being fired: it hands out its states when a wave starts and when units join or return.
+// It never deals damage, heals or changes cool-downs, even when its records name such effects.
+#pragma once
+
+#include <string>
+
+#include "battle/data/skill_data.h"
+#include "battle/effect/skill_effect_driver.h"
+
+namespace Lumo {
+
+class PassiveSkill {
+ public:
+  PassiveSkill(const UnitRef& userUnit, const PassiveSkillData& passiveSkillData, const BattleManager* battleManager,
+               StateSource source);
+  static SharedList<PassiveSkill> CreateArray(const UnitRef& userUnit,
+                                              const SharedList<PassiveSkillData>& passiveSkillArray,
+                                              const BattleManager* battleManager);
+
+  // The owner's own side first.
+  void SelectTargets(const UnitList& allyUnits, const UnitList& enemyUnits) {
+    skillEffectDriver.SelectTargets(allyUnits, enemyUnits);
+  }
+  void SelectAdditionalTargets(const UnitList& targetUnits, bool isEnemy, int aliveNum) {
+    skillEffectDriver.SelectAdditionalTargets(targetUnits, isEnemy, aliveNum);
+  }
+  void SkillEffectTriggering(bool onlyPermanent);
+
+  std::string skillName;
+
+ private:
+  SkillEffectDriver skillEffectDriver;
+};
+
+// A support card as it is attached to a unit in battle.
+struct SupportCard {
+  static SharedList<SupportCard> CreateArray(const UnitRef& userUnit, const SharedList<SupportCardData>& cards,
+                                             const BattleManager* battleManager);
+
+  std::string name;
+  Shared<PassiveSkill> passiveSkill;
+};
+
+}  // namespace Lumo
