@@ -31,6 +31,7 @@ struct Table {
   std::string name;
   std::vector<Column> columns;
   std::vector<Row> rows = {};
+  bool isSheet = false;  // has no record and only feeds rules
 
   std::optional<size_t> Find(std::string_view column) const;
   size_t IndexOf(std::string_view column) const;  // throws when there is no such column

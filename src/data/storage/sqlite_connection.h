@@ -1,0 +1,53 @@
+// A connection to one database file, and the mapping between a record type and its table: one column per field, with
+// date-times as ticks. Every failure throws SQLiteException.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/record.h"
+#include "data/storage/sql_value.h"
+
+struct sqlite3;
+
+namespace Lumo {
+
+struct SQLiteException : std::runtime_error {
+  SQLiteException(int result, const std::string& message) : runtime_error(message), result(result) {}
+
+  bool IsMissingFile() const;
+  // Read-only, corrupt or no database at all: nothing but removing the file helps.
+  bool IsUnusableFile() const;
+
+  int result;
+};
+
+class SQLiteConnection {
+ public:
+  SQLiteConnection(const std::filesystem::path& path, int openFlags);
+
+  void Execute(const std::string& sql, const std::vector<SqlValue>& arguments = {});
+  // Commits when `action` returns, rolls back when it throws.
+  void RunInTransaction(const std::function<void()>& action);
+
+  bool HasTable(const TypeInfo& record);
+  // Creates the table, or adds the columns that it lacks. Nothing is ever dropped.
+  void CreateTable(const TypeInfo& record);
+  void InsertOrReplace(const TypeInfo& record, const std::vector<const void*>& rows);
+  // Deletes the rows whose columns hold the values; all rows when no column is named.
+  void Delete(const TypeInfo& record, const std::vector<std::string>& columns = {},
+              const std::vector<SqlValue>& values = {});
+  // Fills the record that `newRow` gives for each row. A file that lacks the table has no rows.
+  void ReadAll(const TypeInfo& record, const std::function<void*()>& newRow);
+
+ private:
+  std::vector<std::string> ColumnsOf(const TypeInfo& record);
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+};
+
+}  // namespace Lumo
