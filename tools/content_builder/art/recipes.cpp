@@ -166,7 +166,7 @@ class Reader {
     if (!palettes.emplace(words.at(1), Arguments(words, 2)).second) throw std::runtime_error("palette defined twice");
   }
 
-  // "name=value" and "@palette" words; the later holds.
+  // "name=value" and "@palette" words; the later holds, and a palette may read the values before it.
   Values Arguments(const Words& words, size_t first) const {
     Values values;
     for (size_t i = first; i < words.size(); ++i) {
@@ -174,7 +174,8 @@ class Reader {
       if (const size_t equals = word.find('='); equals != std::string::npos) {
         values[word.substr(0, equals)] = word.substr(equals + 1);
       } else if (word.starts_with('@') && palettes.contains(word.substr(1))) {
-        for (const auto& [name, value] : palettes.at(word.substr(1))) values[name] = value;
+        const Scope earlier{nullptr, values};
+        for (const auto& [name, value] : palettes.at(word.substr(1))) values[name] = Substitute(value, earlier);
       } else {
         throw std::runtime_error('"' + word + "\" is neither name=value nor a known @palette");
       }
