@@ -3,22 +3,32 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+
+#include "base/enum_names.h"
 
 namespace Lumo {
 
 class Preferences {
  public:
-  static int GetInt(std::string_view key, int fallback = 0);
-  static float GetFloat(std::string_view key, float fallback = 0);
-  static std::string GetString(std::string_view key, std::string fallback = {});
+  // A text, or an enumeration member that stands for its name.
+  struct Key {
+    Key(const char* text) : name(text) {}
+    Key(std::string text) : name(std::move(text)) {}
+    template <NamedEnum E>
+    Key(E member) : name(EnumName(member)) {}
+    std::string name;
+  };
 
-  static void SetInt(std::string_view key, int value);
-  static void SetFloat(std::string_view key, float value);
-  static void SetString(std::string_view key, std::string value);
+  static int GetInt(const Key& key, int fallback = 0);
+  static float GetFloat(const Key& key, float fallback = 0);
+  static std::string GetString(const Key& key, std::string fallback = {});
 
-  static bool HasKey(std::string_view key);
-  static void DeleteKey(std::string_view key);
+  static void SetInt(const Key& key, int value);
+  static void SetFloat(const Key& key, float value);
+  static void SetString(const Key& key, std::string value);
+
+  static bool HasKey(const Key& key);
+  static void DeleteKey(const Key& key);
   static void DeleteAll();
 
   // Writes what has changed, if anything. The host calls it at the end of every frame, on pause and on quit.

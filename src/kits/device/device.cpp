@@ -1,0 +1,131 @@
+#include "kits/device/device.h"
+
+#include <SDL.h>
+#include <sys/resource.h>
+#include <sys/sysinfo.h>
+#include <sys/utsname.h>
+
+#include <fstream>
+#include <vector>
+
+#include "base/crypto.h"
+#include "base/files.h"
+#include "engine/storage/folders.h"
+#include "engine/storage/preferences.h"
+#include "kits/device/journal.h"
+
+namespace Lumo::device {
+namespace {
+
+bool isAttended = false;
+std::string clipboard;
+
+utsname SystemName() {
+  utsname name{};
+  uname(&name);
+  return name;
+}
+
+// The index of the button pressed; the first when nobody is there to press one.
+int Ask(const std::string& title, const std::string& message, const std::vector<std::string>& labels) {
+  std::vector<SDL_MessageBoxButtonData> buttons;
+  for (const std::string& label : labels) buttons.push_back({0, static_cast<int>(buttons.size()), label.c_str()});
+  const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,       nullptr,        title.c_str(), message.c_str(),
+                               static_cast<int>(buttons.size()), buttons.data(), nullptr};
+  int pressed = 0;
+  if (isAttended) SDL_ShowMessageBox(&box, &pressed);
+  return pressed;
+}
+
+const char* PermissionKey(Permission permission) {
+  return permission == Permission::Location ? "permission.location" : "permission.notifications";
+}
+
+}  // namespace
+
+void SetAttended(bool attended) { isAttended = attended; }
+
+std::string Id() {
+  const std::filesystem::path file = Folders::Root() / "device_id";
+  if (const auto stored = ReadFile(file)) return *stored;
+  const std::string id = ToHex(RandomBytes(16));
+  WriteFileAtomically(file, id, FileAccess::OwnerOnly);
+  return id;
+}
+
+std::string Model() { return "PC"; }
+
+std::string OperatingSystem() { return SystemName().sysname; }
+
+std::string ProcessorType() { return SystemName().machine; }
+
+int ProcessorCount() { return SDL_GetCPUCount(); }
+
+int64_t UsedMemoryMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
+}
+
+int64_t SystemMemoryMegabytes() { return SDL_GetSystemRAM(); }
+
+int64_t FreeStorageMegabytes() { return static_cast<int64_t>(std::filesystem::space(Folders::Root()).available >> 20); }
+
+int BatteryPercentage() {
+  int percentage = -1;
+  SDL_GetPowerInfo(nullptr, &percentage);
+  return percentage < 0 ? 100 : percentage;
+}
+
+int64_t SecondsSinceBoot() {
+  struct sysinfo info{};
+  sysinfo(&info);
+  return info.uptime;
+}
+
+void SetClipboard(const std::string& text) {
+  clipboard = text;  // it may be a migration code, so the journal does not get it
+  if (isAttended) SDL_SetClipboardText(text.c_str());
+}
+
+std::string Clipboard() { return clipboard; }
+
+void Vibrate() { Journal::Record("vibrate"); }
+
+void KeepAwake(bool awake) {
+  if (isAttended) awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+void OpenUrl(const std::string& url) {
+  Journal::Record("open " + url);
+  if (isAttended && (url.starts_with("https://") || url.starts_with("http://"))) SDL_OpenURL(url.c_str());
+}
+
+void ShowAlert(const std::string& title, const std::string& message, const std::string& button) {
+  Journal::Record("alert " + title + ": " + message);
+  Ask(title, message, {button});
+}
+
+PermissionState CheckPermission(Permission permission) {
+  return static_cast<PermissionState>(Preferences::GetInt(PermissionKey(permission)));
+}
+
+PermissionState RequestPermission(Permission permission) {
+  if (CheckPermission(permission) == PermissionState::NotAsked) {
+    const std::string what = permission == Permission::Location ? "位置情報の利用" : "通知";
+    const bool granted = Ask("Lumo", what + "を許可しますか？", {"許可する", "許可しない"}) == 0;
+    Preferences::SetInt(PermissionKey(permission),
+                        static_cast<int>(granted ? PermissionState::Granted : PermissionState::Denied));
+  }
+  return CheckPermission(permission);
+}
+
+std::optional<Location> CurrentLocation() {
+  if (CheckPermission(Permission::Location) != PermissionState::Granted) return std::nullopt;
+  std::ifstream file(Folders::Root() / "location.txt");
+  Location location;
+  if (file >> location.latitude >> location.longitude) return location;
+  return std::nullopt;
+}
+
+}  // namespace Lumo::device

@@ -1,0 +1,46 @@
+// The machine the game runs on: what it is, and the few things the game asks it to do.
+// What a desktop cannot do, and whatever would leave the machine, is only written to the journal.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Lumo::device {
+
+// Without a person at the machine (the default), nothing outside the game is touched: the journal alone tells.
+void SetAttended(bool attended);
+
+std::string Id();  // random, made once per data folder
+std::string Model();
+std::string OperatingSystem();
+std::string ProcessorType();
+int ProcessorCount();
+int64_t UsedMemoryMegabytes();
+int64_t SystemMemoryMegabytes();
+int64_t FreeStorageMegabytes();
+int BatteryPercentage();  // 100 without a battery
+int64_t SecondsSinceBoot();
+
+void SetClipboard(const std::string& text);
+std::string Clipboard();
+void Vibrate();
+void KeepAwake(bool awake);
+// Opens a web address in the browser. Other kinds of link have no handler here.
+void OpenUrl(const std::string& url);
+// Returns when its one button has been pressed.
+void ShowAlert(const std::string& title, const std::string& message, const std::string& button);
+
+enum class Permission { Location, Notifications };
+enum class PermissionState { NotAsked, Granted, Denied };
+PermissionState CheckPermission(Permission permission);
+PermissionState RequestPermission(Permission permission);  // asks the person the first time
+
+struct Location {
+  double latitude = 0;
+  double longitude = 0;
+};
+// The two numbers in location.txt in the data folder; nothing without that file or the permission.
+std::optional<Location> CurrentLocation();
+
+}  // namespace Lumo::device

@@ -1,0 +1,228 @@
+#include "kits/play_kit/plugin.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "base/settings.h"
+#include "engine/net/web_request.h"
+#include "kits/device/device.h"
+#include "kits/play_kit/error_codes.h"
+
+namespace Lumo::play_kit {
+
+using nlohmann::json;
+
+enum class Keys { Keep, MakeIfMissing, Replace };
+
+struct Method {
+  std::string name;
+  std::string replyType;
+  Keys keys = Keys::Keep;
+  std::vector<std::string> steps = {name};  // the server's operations, one request each
+};
+
+namespace {
+
+constexpr double TimeoutSeconds = 15;
+
+const Method& FindMethod(const std::string& name) {
+  const auto plain = [](const char* method) { return Method{method, method}; };
+  static const std::vector<Method> methods = {
+      {"authorize", "payment_initialized", Keys::MakeIfMissing},
+      {"updateUserToken", "updateUserToken", Keys::Replace},
+      {"requestMigration", "requestMigration", Keys::Replace},
+      {"queryXuid", "queryXUserId"},
+      plain("requestMigrationCode"),
+      plain("registerMigrationPassword"),
+      plain("verifyMigrationCode"),
+      plain("registerMigration3rdPartyUserAccount"),
+      plain("clearMigration3rdPartyUserAccount"),
+      plain("verifyMigration3rdPartyUserAccount"),
+      plain("registerAge"),
+      plain("verifyAge"),
+      {"queryProductList", "queryForProductList"},
+      plain("queryTicketStatus"),
+      {"queryOrder", "queryForOrder"},
+      plain("queryUnfinishedOrder"),
+      {"submit", "purchase", Keys::Keep, {"charge", "grant"}},
+      plain("confirmPurchaseTransaction"),
+      {"restorePurchaseTransaction", "restoreOrder"},
+      plain("queryBalance"),
+      {"queryHistory", "queryTransactionHistory"},
+      plain("queryPurchaseAlert"),
+      plain("queryPurchaseAlertSetting"),
+      plain("updatePurchaseAlertSetting"),
+      {"queryKeywordList", "keywordfilter_updateKeywordList"},
+      {"filterWithBase64EncodedString", "keywordfilter_filter", Keys::Keep, {}},
+  };
+  const auto found = std::ranges::find(methods, name, &Method::name);
+  if (found == methods.end()) throw std::invalid_argument("the game library has no method " + name);
+  return *found;
+}
+
+struct Library {
+  std::string appId;
+  std::string appSecret;
+  std::map<std::string, std::string> config;
+  Identity identity = Identity::Load();
+  bool authorized = false;
+  json keywordList = json::object();  // lists of texts under "black", "gray" and "restrictions"
+};
+
+Library& TheLibrary() {
+  static Library library;
+  return library;
+}
+
+// The review environment has an application id of its own, which tells whose server to ask.
+std::string ServerUrl() {
+  const Settings& settings = Settings::Current();
+  const bool inReview = TheLibrary().appId == settings.review.playkitPaymentAppId;
+  return "https://" + (inReview ? settings.review : settings.live).apiServerDomain + "/playkit/";
+}
+
+json Failure(int code, const std::string& description) { return {{"code", code}, {"description", description}}; }
+
+std::vector<std::string> Keywords(const char* list) {
+  return TheLibrary().keywordList.value(list, std::vector<std::string>());
+}
+
+json FilterKeywords(const std::string& text) {
+  const auto holds = [&](const char* list) {
+    return std::ranges::any_of(Keywords(list), [&](const std::string& word) { return text.find(word) != text.npos; });
+  };
+  return {{"filter_status", holds("black") ? 0 : holds("gray") ? 1 : 2}};
+}
+
+// Keeps what a successful answer says about this device.
+void Remember(const Method& method, const std::optional<Identity>& nextIdentity, const json& data) {
+  Library& library = TheLibrary();
+  if (method.name == "queryKeywordList") library.keywordList = data;
+  if (method.keys == Keys::Keep) return;
+  library.authorized = true;
+  if (!nextIdentity) return;
+  library.identity = *nextIdentity;
+  library.identity.uuid = data.value("uuid", "");
+  library.identity.xuid = data.value("x_uid", "");
+  library.identity.Save();
+}
+
+}  // namespace
+
+Plugin& Plugin::Payment() {
+  static Plugin plugin("SUCCESS");
+  return plugin;
+}
+
+Plugin& Plugin::KeywordFilter() {
+  static Plugin plugin("OK");
+  return plugin;
+}
+
+void Plugin::initializePayment(std::string appId, std::string appSecret, std::map<std::string, std::string> config) {
+  Library& library = TheLibrary();
+  library.appId = std::move(appId);
+  library.appSecret = std::move(appSecret);
+  library.config = std::move(config);
+}
+
+std::string Plugin::getAppId() { return TheLibrary().appId; }
+
+std::string Plugin::getUuid() { return TheLibrary().identity.uuid; }
+
+bool Plugin::isAuthorized() { return TheLibrary().authorized; }
+
+bool Plugin::isDeviceChanged() { return !getUuid().empty() && TheLibrary().identity.deviceId != device::Id(); }
+
+void Plugin::resetAuthorization() {
+  TheLibrary().identity = {};
+  TheLibrary().authorized = false;
+  Identity::Erase();
+}
+
+std::string Plugin::sign(const std::string& text) {
+  const std::string& key = TheLibrary().identity.keys.privateKey;
+  return key.empty() ? "" : SignText(key, text);
+}
+
+std::string Plugin::getError(int code) {
+  const bool raisedHere = code == COMMON_NETWORK_ERROR || code == COMMON_JSON_PARSING_ERROR ||
+                          (code >= SUBMIT_CANCELED && code <= COMMON_INTERNAL_CLIENT_ERROR);
+  return json{{"error_code", code},
+              {"error_message", "error " + std::to_string(code)},
+              {"error_level", 2},
+              {"error_location", raisedHere ? 0 : 1}}
+      .dump();
+}
+
+// The list is small and always stays in memory.
+void Plugin::setCacheEnabled(bool) {}
+
+bool Plugin::isRestricted(const std::string& restrictionName) {
+  return std::ranges::count(Keywords("restrictions"), restrictionName) > 0;
+}
+
+std::string Plugin::ReplyType(const std::string& method) { return FindMethod(method).replyType; }
+
+void Plugin::Call(const std::string& method, std::vector<Argument> arguments) {
+  calls.push_back({&FindMethod(method), std::move(arguments)});
+  if (calls.size() == 1) Send(calls.front());
+}
+
+void Plugin::Send(PendingCall& call) {
+  if (call.method->steps.empty()) return;
+  const Library& library = TheLibrary();
+  const Keys keys = call.method->keys;
+  if (keys == Keys::Replace || (keys == Keys::MakeIfMissing && getUuid().empty())) {
+    call.nextIdentity = Identity::WithFreshKeys();
+  }
+
+  const std::string& operation = call.method->steps.at(call.step);
+  json content = {{"operation", operation}, {"uuid", getUuid()}, {"arguments", json::array()}};
+  for (const Argument& argument : call.arguments) {
+    std::visit([&](const auto& value) { content["arguments"].push_back(value); }, argument);
+  }
+  if (call.nextIdentity) content["publicKey"] = call.nextIdentity->keys.publicKey;
+  const std::string body = content.dump(-1, ' ', false, json::error_handler_t::replace);
+
+  call.deadline.reset();
+  call.request = WebRequest::Post(ServerUrl() + operation, body,
+                                  {{"Content-Type", "application/json"},
+                                   {"X-PlayKit-App", library.appId},
+                                   {"X-PlayKit-App-Signature", ToHex(HmacSha256(library.appSecret, body))},
+                                   {"X-PlayKit-Signature", sign(body)}});
+}
+
+std::optional<Reply> Plugin::Poll(double now) {
+  if (calls.empty()) return std::nullopt;
+  PendingCall& call = calls.front();
+  if (!call.request) return Finish(true, FilterKeywords(FromBase64(std::get<std::string>(call.arguments.at(0)))));
+
+  if (!call.deadline) call.deadline = now + TimeoutSeconds;
+  if (!call.request->IsDone()) {
+    if (now < *call.deadline) return std::nullopt;
+    return Finish(false, Failure(COMMON_NETWORK_ERROR, "The request timed out"));
+  }
+  if (!call.request->Error().empty()) return Finish(false, Failure(COMMON_NETWORK_ERROR, call.request->Error()));
+
+  const json answer = json::parse(call.request->Body(), nullptr, false);
+  if (!answer.is_object()) return Finish(false, Failure(COMMON_JSON_PARSING_ERROR, "The answer is not JSON"));
+  if (answer.contains("error")) return Finish(false, answer["error"]);
+  if (++call.step < call.method->steps.size()) {
+    Send(call);
+    return std::nullopt;
+  }
+  Remember(*call.method, call.nextIdentity, answer);
+  return Finish(true, answer);
+}
+
+Reply Plugin::Finish(bool succeeded, const json& data) {
+  const json message = {{"RESULT", succeeded ? successResult : "FAILED"}, {"DATA", data}};
+  Reply reply{calls.front().method->replyType, message.dump()};
+  calls.pop_front();
+  if (!calls.empty()) Send(calls.front());
+  return reply;
+}
+
+}  // namespace Lumo::play_kit

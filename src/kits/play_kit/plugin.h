@@ -1,0 +1,73 @@
+// The game library: device accounts, migration, the store and the keyword filter, backed by the local server.
+// No real money moves. Calls go by method name, run one at a time, and are answered in the order they were made with
+// {"RESULT": ..., "DATA": {...}}. Main thread only.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "kits/play_kit/identity.h"
+
+namespace Lumo {
+class WebRequest;
+}
+
+namespace Lumo::play_kit {
+
+using Argument = std::variant<bool, int, double, std::string>;
+
+struct Reply {
+  std::string type;
+  std::string json;
+};
+
+struct Method;
+
+class Plugin {
+ public:
+  static Plugin& Payment();
+  static Plugin& KeywordFilter();
+
+  static void initializePayment(std::string appId, std::string appSecret, std::map<std::string, std::string> config);
+  static std::string getAppId();
+  static std::string getUuid();
+  static bool isAuthorized();
+  static bool isDeviceChanged();
+  static void resetAuthorization();
+  static std::string sign(const std::string& text);
+  static std::string getError(int code);
+
+  static void setCacheEnabled(bool enabled);
+  static bool isRestricted(const std::string& restrictionName);
+
+  static std::string ReplyType(const std::string& method);
+  void Call(const std::string& method, std::vector<Argument> arguments = {});
+  // Called once a frame with the time in seconds; gives the oldest call's reply once it is there.
+  std::optional<Reply> Poll(double now);
+
+ private:
+  struct PendingCall {
+    const Method* method;
+    std::vector<Argument> arguments;
+    size_t step = 0;
+    std::optional<Identity> nextIdentity = {};  // takes over when the call succeeds
+    std::shared_ptr<WebRequest> request = {};
+    std::optional<double> deadline = {};
+  };
+
+  explicit Plugin(std::string successResult) : successResult(std::move(successResult)) {}
+
+  void Send(PendingCall& call);
+  Reply Finish(bool succeeded, const nlohmann::json& data);
+
+  std::string successResult;
+  std::deque<PendingCall> calls;
+};
+
+}  // namespace Lumo::play_kit

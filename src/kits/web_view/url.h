@@ -1,0 +1,27 @@
+// Taking addresses apart and resolving links.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace Lumo::web_view {
+
+// A link in one of the schemes that the game has registered: scheme://path?key=value&key=value
+struct Message {
+  std::string scheme;
+  std::string path;
+  std::map<std::string, std::string> args;
+  std::string rawMessage;
+
+  static Message Parse(const std::string& url);
+};
+
+std::string Unescape(const std::string& text);  // percent escapes, and "+" for a space
+
+// The absolute address of a link on the page at `base`; empty when it is malformed.
+std::string Resolve(const std::string& base, const std::string& link);
+
+// "scheme://host:port" as the transport would read it; empty when the address is malformed.
+std::string Origin(const std::string& url);
+
+}  // namespace Lumo::web_view

@@ -1,0 +1,21 @@
+// The device's account in the game library, as the game needs it.
+#pragma once
+
+#include "platform/playkit/payment.h"
+
+namespace Lumo {
+
+struct PlayKitAccount {
+  static bool IsDeviceChanged() { return Payment::isDeviceChanged(); }
+  static bool IsAuthorized() { return Payment::isAuthorized(); }
+  static void ResetAuthorization() { Payment::resetAuthorization(); }
+  static void GetXuid(Payment::OnText onSuccess, Payment::OnFailure onFailure);
+  static void GetXuidWithRetry(Payment::OnText onSuccess, Payment::OnFailure onFailure);
+};
+
+// Gives the library its configuration, once.
+struct Initializer {
+  static void Initialize();
+};
+
+}  // namespace Lumo
