@@ -1,0 +1,56 @@
+// The short-lived token that the content network asks for with every file, and the manager that keeps the current one.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/callback.h"
+#include "engine/scene/component.h"
+
+namespace Lumo {
+
+struct STToken {
+  static constexpr const char* seperator = "~";
+
+  std::string name;
+  int st = 0;  // start and expiry in Unix seconds
+  int exp = 0;
+  std::string acl;
+  std::string hmac;
+
+  static STToken Parse(const std::string& text);
+  static int64_t UnixTimeNow();
+
+  // The whole query of an address.
+  std::string ToString() const;
+  bool IsExpired() const { return UnixTimeNow() >= exp; }
+  bool IsExpiredOnServer() const;
+};
+
+struct ISTTokenConfig {
+  virtual ~ISTTokenConfig() = default;
+  virtual std::string CreateTokenUrl() const = 0;
+};
+
+struct STTokenConfig : ISTTokenConfig {
+  std::string CreateTokenUrl() const override { return "http://localhost/api/akamai/create_token"; }
+};
+
+struct STTokenAPI {
+  // Failures are left to the default handlers.
+  static void CreateToken(Callback<void(const std::string&)> onSuccess);
+};
+
+class STTokenManager : public Component {
+ public:
+  static Ref<STTokenManager> Instance();
+  // Fetches a new token first when the device's clock or the server's says that the current one has expired.
+  static void GetToken(Callback<void(const std::string&)> onSuccess);
+
+  std::optional<STToken> Token;
+
+ private:
+  Routine GetTokenCo(Callback<void(const std::string&)> onSuccess);
+};
+
+}  // namespace Lumo
