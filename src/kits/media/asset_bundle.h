@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/enum_names.h"
 #include "base/lifetime.h"
 #include "base/shared.h"
 #include "engine/render/sprite.h"
