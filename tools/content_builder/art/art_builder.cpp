@@ -17,16 +17,16 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-constexpr double kDefaultPixelsPerUnit = 100;
+// The line of a rig that says where a trimmed layer lies in the figure, with y up.
+std::string PlaceLayer(const Asset& layer, const Document& document, const Raster& raster) {
+  const double scale = document.pixelsPerUnit;
+  return fmt::format("picture {} {:.2f} {:.2f} {:.2f} {:.2f}\n", layer.name, (raster.left - document.originX) / scale,
+                     (document.originY - raster.top - raster.height) / scale, raster.width / scale,
+                     raster.height / scale);
+}
 
-Json DescribePicture(const Asset& asset, const Document& document, const Raster& raster) {
+Json DescribePicture(const Asset& asset) {
   Json entry{{"name", asset.name}, {"type", "Sprite"}, {"file", asset.name + ".png"}};
-  if (asset.kind == Asset::Kind::Layer) {
-    // Pivoting on the drawing's origin lines the layers of a figure up, however each was trimmed.
-    entry["pivot"] = {(document.originX - raster.left) / raster.width,
-                      1 - (document.originY - raster.top) / raster.height};
-    entry["pixelsPerUnit"] = document.pixelsPerUnit * kDefaultPixelsPerUnit;
-  }
   for (const auto& [name, value] : asset.settings) {
     if (name == "border" || name == "pivot") entry[name] = Json::parse("[" + value + "]");
     if (name == "pixelsPerUnit") entry[name] = std::stod(value);
@@ -37,17 +37,19 @@ Json DescribePicture(const Asset& asset, const Document& document, const Raster&
 void WriteBundle(const fs::path& path, const Product& product, const std::vector<Document>& documents) {
   Json entries = Json::array();
   ZipMembers members;
+  std::string layers;
   for (size_t i = 0; i < product.assets.size(); ++i) {
     const Asset& asset = product.assets[i];
     if (asset.kind == Asset::Kind::Template) {
       entries.push_back(
           {{"name", asset.name}, {"type", "Template"}, {"factory", asset.text}, {"parameters", asset.settings}});
-    } else if (asset.kind == Asset::Kind::Text) {
+    } else if (asset.kind == Asset::Kind::Text || asset.kind == Asset::Kind::Rig) {
       entries.push_back({{"name", asset.name}, {"type", "Text"}, {"file", asset.name}});
-      members.emplace_back(asset.name, asset.text);
+      members.emplace_back(asset.name, asset.kind == Asset::Kind::Rig ? asset.text + layers : asset.text);
     } else {
       Raster raster = Rasterise(documents[i], asset.kind == Asset::Kind::Layer);
-      entries.push_back(DescribePicture(asset, documents[i], raster));
+      entries.push_back(DescribePicture(asset));
+      if (asset.kind == Asset::Kind::Layer) layers += PlaceLayer(asset, documents[i], raster);
       members.emplace_back(asset.name + ".png", std::move(raster.png));
     }
   }

@@ -71,7 +71,7 @@ class Assembler {
   static Scope ScopeOf(const PartLibrary::Part& part, Values arguments, const Scope& outer) {
     Scope scope{&outer, std::move(arguments)};
     for (const auto& [name, value] : part.defaults) {
-      if (!scope.values.contains(name)) scope.values[name] = Substitute(value, outer);
+      if (!scope.values.contains(name)) scope.values.emplace(name, Substitute(value, scope));
     }
     return scope;
   }

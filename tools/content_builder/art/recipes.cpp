@@ -150,9 +150,9 @@ class Reader {
       if (verb == "layer") asset.kind = Asset::Kind::Layer;
       return asset;
     }
-    if (verb == "text") {
+    if (verb == "text" || verb == "rig") {
       const std::string text = Substitute(ReadWhole(statement.folder / words.at(2)), {&scope, Arguments(words, 3)});
-      return {.kind = Asset::Kind::Text, .name = words[1], .text = text};
+      return {.kind = verb == "rig" ? Asset::Kind::Rig : Asset::Kind::Text, .name = words[1], .text = text};
     }
     if (verb == "template") {
       return {.kind = Asset::Kind::Template, .name = words.at(1), .text = words.at(2), .settings = Arguments(words, 3)};
@@ -207,7 +207,7 @@ class Reader {
   }
 
   void Add(Product product) {
-    if (isInBundle) throw std::runtime_error("a bundle holds only sprites, layers, texts and templates");
+    if (isInBundle) throw std::runtime_error("a bundle holds only assets");
     if (!paths.insert(product.path).second) throw std::runtime_error(product.path + " is made twice");
     products.push_back(std::move(product));
   }

@@ -11,12 +11,12 @@
 namespace Lumo::Art {
 
 struct Asset {
-  enum class Kind { Sprite, Layer, Text, Template };
+  enum class Kind { Sprite, Layer, Text, Rig, Template };
 
   Kind kind = Kind::Sprite;
   std::string name;
   Drawing drawing;   // of a sprite or a layer
-  std::string text;  // the bytes of a text, or the factory of a template
+  std::string text;  // the bytes of a text or rig, or the factory of a template
   Values settings;   // a template's parameters; a sprite's border, pivot and pixelsPerUnit
 };
 

@@ -1,0 +1,40 @@
+// Draws a posed figure at its object's origin, in the world or under a canvas. The graphic's colour tints the whole
+// figure, its material dissolves it, and the object's sortingOrder orders it. Subclasses set the pose.
+#pragma once
+
+#include <optional>
+
+#include "engine/render/graphic.h"
+#include "engine/render/matrix.h"
+#include "kits/skeleton/skeleton_data.h"
+
+namespace Lumo {
+
+class SkeletonRenderer : public Graphic {
+ public:
+  // Null while the figure is empty.
+  const Shared<SkeletonData>& Data() const { return data; }
+  // Replaces whatever it held, and stands at rest.
+  virtual void Initialize(Shared<SkeletonData> skeletonData);
+
+  const SkeletonPose& Pose() const { return pose; }
+  bool HasBone(std::string_view name) const;
+  // Where the bone's joint is now. Nothing for an unknown bone.
+  std::optional<Vec3> BoneWorldPosition(std::string_view name) const;
+  // The name of the picture that the bone shows now; empty for none.
+  std::string BonePicture(std::string_view name) const;
+
+  void Paint(Painter& painter, Rect rect) const override;
+  void PaintPose(Painter& painter, const SkeletonPose& shown, const Matrix& place, Color tint) const;
+
+ protected:
+  SkeletonPose pose;
+
+ private:
+  Matrix BoneMatrix(const SkeletonPose& shown, int bone) const;
+  float BoneAlpha(const SkeletonPose& shown, int bone) const;
+
+  Shared<SkeletonData> data;
+};
+
+}  // namespace Lumo
