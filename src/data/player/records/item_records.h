@@ -5,6 +5,9 @@
 
 namespace Lumo {
 
+// What a price is paid in. `coin` is any stones, and `onerousCoin` paid ones only.
+LUMO_ENUM(CostType, free, freeFriendPoint, coin, freeCoin, onerousCoin, virtualMoney, friendPoint, item);
+
 // One stack. An item may have several, and each counts only before its expireTime.
 struct ItemDataRecord : RecordBase {
   int64_t itemDataId = 0;

@@ -5,6 +5,10 @@
 
 namespace Lumo {
 
+// The kinds of rewards. Records carry the member names.
+LUMO_ENUM(PresentType, freeCoin, virtualMoney, friendPoint, card, item, music, questScene, voice, dress, icon, symbol,
+          box, adminFreeCoin);
+
 struct PresentDataRecord : RecordBase {
   int64_t presentDataId = 0;
   int userId = 0;

@@ -8,6 +8,19 @@
 
 namespace Lumo {
 
+namespace RaidConst {
+
+LUMO_ENUM(RaidStatus, challenge, rescue, friendRescue, defeat, received);
+
+// A member's exact name or a number. Throws FormatError for any other text.
+template <class E>
+E Parse(const std::string& text) {
+  const std::optional<E> named = ParseEnum<E>(text);
+  return named ? *named : static_cast<E>(str::ParseInt(text));
+}
+
+}  // namespace RaidConst
+
 namespace Raid {
 
 struct CardDataMapRecord {
@@ -50,6 +63,11 @@ struct RaidBattleDataRecord : RecordBase {
   DateTime receiveLimitTime;
   DateTime createdTime;
   DateTime updatedTime;
+
+  RaidConst::RaidStatus GetRaidStatus() const { return RaidConst::Parse<RaidConst::RaidStatus>(status); }
+  RaidConst::RaidDifficulty GetRaidDifficulty() const {
+    return RaidConst::Parse<RaidConst::RaidDifficulty>(difficulty);
+  }
 };
 LUMO_RECORD(RaidBattleDataRecord, RecordBase, raidBattleDataId, raidStageMstId, raidMstId, bossEnemyMstId,
             bossEnemyRemnantHp, bossRaidEnemyAttribute, raidEnemyMst, ownerUserId, userLeaderIcon, friendStatus, status,

@@ -1,0 +1,15 @@
+// Saves cards that the player has just obtained, and marks them as new.
+#pragma once
+
+#include "base/callback.h"
+#include "data/player/records/card_records.h"
+
+namespace Lumo {
+
+struct CardDataEntity {
+  static void InsertOrReplaceByList(const SharedList<CardDataRecord>& records,
+                                    const Callback<void(const Shared<CardDataRecord>&)>& onSavedNotOwnedCard = nullptr,
+                                    bool isCacheClearAndReload = true);
+};
+
+}  // namespace Lumo
