@@ -7,13 +7,19 @@
 #include "art/art_builder.h"
 #include "movie_builder.h"
 #include "sound_builder.h"
+#include "tables.h"
 
 namespace {
 
 void Build(const std::filesystem::path& contentDir, const std::filesystem::path& outDir) {
+  const auto needed = Lumo::BuildTables(contentDir / "tables", outDir);
   Lumo::Art::BuildArt(contentDir, outDir);
   Lumo::BuildSounds(contentDir, outDir);
   Lumo::BuildMovies(contentDir, outDir);
+  for (const auto& file : needed) {
+    if (!Lumo::Art::IsBuilt(outDir, file.path))
+      throw Lumo::Tables::Mistake(file.where, "there is no file " + file.path);
+  }
   Lumo::Art::WriteEntryList(outDir);
 }
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "base/record.h"
-#include "core/singleton.h"
+#include "core/telmo_singleton.h"
 
 namespace Lumo {
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "base/json.h"
 #include "engine/storage/preferences.h"
@@ -12,24 +11,24 @@ namespace Lumo {
 class PrefStoreUtils {
  public:
   template <class T>
-  static void SetObject(std::string_view key, const T& object) {
+  static void SetObject(const Preferences::Key& key, const T& object) {
     Preferences::SetString(key, Json::Write(object));
   }
 
   // Null when nothing is stored.
   template <class T>
-  static Shared<T> GetObject(std::string_view key) {
+  static Shared<T> GetObject(const Preferences::Key& key) {
     return Parse<T>(Preferences::GetString(key));
   }
 
   template <class T>
-  static void SetObjectWithEncrypt(std::string_view key, const T& object, const std::string& cryptKey) {
+  static void SetObjectWithEncrypt(const Preferences::Key& key, const T& object, const std::string& cryptKey) {
     SetEncrypted(key, Json::Write(object), cryptKey);
   }
 
   // Null as well when the text cannot be deciphered, which is logged.
   template <class T>
-  static Shared<T> GetObjectWithDecrypt(std::string_view key, const std::string& cryptKey) {
+  static Shared<T> GetObjectWithDecrypt(const Preferences::Key& key, const std::string& cryptKey) {
     return Parse<T>(GetDecrypted(key, cryptKey));
   }
 
@@ -40,8 +39,8 @@ class PrefStoreUtils {
     return Json::Read<Shared<T>>(json);
   }
 
-  static void SetEncrypted(std::string_view key, const std::string& json, const std::string& cryptKey);
-  static std::string GetDecrypted(std::string_view key, const std::string& cryptKey);
+  static void SetEncrypted(const Preferences::Key& key, const std::string& json, const std::string& cryptKey);
+  static std::string GetDecrypted(const Preferences::Key& key, const std::string& cryptKey);
 };
 
 }  // namespace Lumo

@@ -56,8 +56,8 @@ struct CardCommonSortOption : LocalSaveDataValueBase {
   using Toggles = std::vector<std::optional<bool>>;  // all engaged: std::vector<bool> cannot be a field
 
   int sortType = 0;
-  Toggles filterCharaType = Toggles(FILTER_CHARA_NUM, ; int false) = 0;
-  Toggles filterAttrType = Toggles(FILTER_ATTR_NUM, ; int false) = 0;
+  Toggles filterCharaType = Toggles(FILTER_CHARA_NUM, false);
+  Toggles filterAttrType = Toggles(FILTER_ATTR_NUM, false);
 
   std::string GetSaveDataKey() const override { return "SortOption"; }
   void SetCharIsOn(int index, bool on) { filterCharaType.at(index) = on; }
@@ -66,7 +66,7 @@ struct CardCommonSortOption : LocalSaveDataValueBase {
   bool IsCharaAll() const;
   bool IsAttributeAll() const;
 };
-LUMO_RECORD(CardCommonSortOption, void, sortType, filterCharaType, false), filterAttrType, false));
+LUMO_RECORD(CardCommonSortOption, void, sortType, filterCharaType, filterAttrType);
 
 struct MusicSortOption : LocalSaveDataValueBase {
   std::string saveKeyName = GetSaveKeyName();

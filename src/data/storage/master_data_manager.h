@@ -2,6 +2,7 @@
 // version, installs and loads the master files, and then has the player's data repaired.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,16 +49,18 @@ class MasterDataManager : public Telmo::SingletonSceneAgent<MasterDataManager> {
   class Reloading;
 
   Routine Reload(OnNetworkError onNetworkError, bool isUpdateRestartApp);
-  bool ApplyManifest(const ResourceManifestRes& manifest, bool isUpdateRestartApp);
-  void ShowRestartDialog();
+  bool ApplyManifest(const Shared<ResourceManifestRes>& manifest, bool isUpdateRestartApp);
+  static void ShowRestartDialog();
   Routine Load();
-  Routine DownloadMasterdata(std::vector<RepositoryCore*>* updated);
+  Routine DownloadMasterdata();
 
   bool noUpdate = false;
   bool isUpdate = false;
   bool isUpdateApp = false;
   bool isReloadSucceeded = false;
   RoutineHandle reload;
+  // Tables whose files are being replaced. A reload that is aborted leaves them for the next one.
+  std::set<RepositoryCore*> updatedTables;
 };
 
 }  // namespace Lumo

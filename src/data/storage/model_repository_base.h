@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "base/record.h"
-#include "core/singleton.h"
+#include "core/telmo_singleton.h"
 
 namespace Lumo {
 

@@ -11,7 +11,7 @@
 #include "base/callback.h"
 #include "base/record.h"
 #include "base/seq.h"
-#include "core/singleton.h"
+#include "core/telmo_singleton.h"
 #include "data/storage/sql_value.h"
 
 namespace Lumo {

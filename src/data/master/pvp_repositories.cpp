@@ -1,0 +1,41 @@
+#include "data/master/pvp_repositories.h"
+
+#include "base/seq.h"
+#include "data/master/row_queries.h"
+
+namespace Lumo {
+
+Shared<PvpRankMstRecord> PvpRankMstModelRepository::GetByRank(const std::string& rank) {
+  return First(&Record::rank, rank);
+}
+
+int PvpRankMstModelRepository::GetByRankMstId(const std::string& rank) {
+  return ColumnOf(GetByRank(rank), &Record::pvpRankMstId);
+}
+
+SharedList<PvpRankRewardMstRecord> PvpRankRewardMstModelRepository::GetListByPvpRankMstId(int pvpRankMstId) {
+  return Where(&Record::pvpRankMstId, pvpRankMstId);
+}
+
+Shared<PvpExDeckDamageBonusMstRecord> PvpExDeckDamageBonusMstModelRepository::GetByCount(int count) {
+  return Expected(First(&Record::count, count));
+}
+
+int PvpExDeckDamageBonusMstModelRepository::GetSameCharacterMstIdByCount(int count) {
+  return ColumnOf(First(&Record::count, count), &Record::sameCharacterMstIdEffectRate);
+}
+
+int PvpExDeckDamageBonusMstModelRepository::GetSameSerialEffectRateByCount(int count) {
+  return ColumnOf(First(&Record::count, count), &Record::sameSerialEffectRate);
+}
+
+int PvpExDeckDamageBonusMstModelRepository::GetLevel70EffectRateByCount(int count) {
+  return ColumnOf(First(&Record::count, count), &Record::level70EffectRate);
+}
+
+Shared<PvpExDeckDamageCorrectionMstRecord> PvpExDeckDamageCorrectionMstModelRepository::GetByTotalExpertLevel(
+    int value) {
+  return Expected(seq::LastOrDefault(Where([&](const Record& row) { return row.totalExpertLevel <= value; })));
+}
+
+}  // namespace Lumo

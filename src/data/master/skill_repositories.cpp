@@ -1,0 +1,37 @@
+#include "data/master/skill_repositories.h"
+
+#include "base/seq.h"
+
+namespace Lumo {
+
+Shared<SkillMstRecord> SkillMstModelRepository::GetMstById(int skillMstId) {
+  return First(&Record::skillMstId, skillMstId);
+}
+
+SharedList<SkillMstRecord> SkillMstModelRepository::GetMstByIdMulti(const std::vector<int>& skillMstIds) {
+  return Where([&](const Record& row) { return seq::Contains(skillMstIds, row.skillMstId); });
+}
+
+SharedList<SkillEffectiveMstRecord> SkillEffectiveMstModelRepository::GetBySkillMstId(int skillMstId) {
+  return Where(&Record::skillMstId, skillMstId);
+}
+
+Shared<PassiveSkillMstRecord> PassiveSkillMstModelRepository::GetMstById(int passiveSkillMstId) {
+  return First(&Record::passiveSkillMstId, passiveSkillMstId);
+}
+
+SharedList<PassiveSkillMstRecord> PassiveSkillMstModelRepository::GetMstByIdMulti(
+    const std::vector<int>& passiveSkillMstIds) {
+  return Where([&](const Record& row) { return seq::Contains(passiveSkillMstIds, row.passiveSkillMstId); });
+}
+
+SharedList<PassiveSkillEffectiveMstRecord> PassiveSkillEffectiveMstModelRepository::GetMstListById(
+    int64_t passiveSkillMstId) {
+  return Where(&Record::passiveSkillMstId, passiveSkillMstId);
+}
+
+Shared<LeaderSkillMstRecord> LeaderSkillMstModelRepository::GetByMstId(int leaderSkillMstId) {
+  return First(&Record::leaderSkillMstId, leaderSkillMstId);
+}
+
+}  // namespace Lumo

@@ -1,0 +1,164 @@
+#include "data/storage/rdb.h"
+
+#include "core/debug.h"
+#include "core/localize/localize_manager.h"
+#include "core/save/player_mng.h"
+#include "data/storage/sqlite_async.h"
+#include "data/storage/sqlite_repository.h"
+#include "data/storage/table_layout.h"
+
+namespace Lumo {
+namespace {
+
+// A class derived from a row type, as battle data is, is not a row type itself.
+bool IsRowType(const TypeInfo& type) { return type.base == &TypeOf<RecordBase>(); }
+
+const TypeInfo& ItemType(const TypeInfo& listType) {
+  const TypeInfo& element = listType.element();
+  return element.kind == TypeKind::Nullable ? element.element() : element;
+}
+
+std::vector<const void*> RowsOf(const TypeInfo& listType, const void* list) {
+  const TypeInfo& element = listType.element();
+  std::vector<const void*> rows;
+  for (size_t i = 0; i < listType.count(list); ++i) {
+    const void* item = listType.at(list, i);
+    if (element.kind != TypeKind::Nullable) {
+      rows.push_back(item);
+    } else if (element.count(item) > 0) {
+      rows.push_back(element.at(item, 0));
+    }
+  }
+  return rows;
+}
+
+void ReadRows(const TypeInfo& listType, void* list) {
+  const TypeInfo& record = ItemType(listType);
+  try {
+    SQLiteRepository::DirectOpenForRead(DatabasePath(record)).ReadAll(record, [&] {
+      return listType.element().add(listType.add(list, ""), "");
+    });
+  } catch (const SQLiteException& error) {
+    if (!error.IsMissingFile()) throw;
+  }
+}
+
+void WriteRows(const TypeInfo& record, const std::vector<const void*>& rows, bool emptyFirst) {
+  auto connection = SQLiteRepository::Create(DatabasePath(record), StorageUsage::ForWrite).SQLiteOpenForWrite();
+  connection.RunInTransaction([&] {
+    connection.CreateTable(record);
+    if (emptyFirst) connection.Delete(record);
+    connection.InsertOrReplace(record, rows);
+  });
+}
+
+void ChangeIfStored(const TypeInfo& record, const std::function<void(SQLiteConnection&)>& change) {
+  if (!std::filesystem::exists(DatabasePath(record))) return;
+  auto connection = SQLiteRepository::DirectOpenForWrite(DatabasePath(record));
+  connection.RunInTransaction([&] { change(connection); });
+}
+
+// Has the title wipe the local data at the next start.
+void FlagIfUnusable(const SQLiteException& error) {
+  if (!error.IsUnusableFile()) return;
+  auto& flags = PlayerMng::Instance()->CommonFlagOptionLsd;
+  flags.Value->IsErrorLocalDb = true;
+  flags.Save();
+}
+
+[[noreturn]] void Refuse(const char* reason) { throw std::invalid_argument(Localize(reason)); }
+
+}  // namespace
+
+void Rdb::Register(const TypeInfo& type, const void* object) {
+  if (IsRowType(type)) {
+    Store(type, {object}, false);
+  } else if (type.kind == TypeKind::List && IsRowType(ItemType(type))) {
+    Store(ItemType(type), RowsOf(type, object), false);
+  } else if (type.kind == TypeKind::List || type.kind == TypeKind::Nullable) {
+    for (size_t i = 0; i < type.count(object); ++i) Register(type.element(), type.at(object, i));
+  } else {
+    for (const FieldInfo& field : type.fields) Register(field.type(), field.In(object));
+  }
+}
+
+void Rdb::Replace(const TypeInfo& listType, const void* list) {
+  Store(ItemType(listType), RowsOf(listType, list), true);
+}
+
+void Rdb::Store(const TypeInfo& record, const std::vector<const void*>& rows, bool emptyFirst) {
+  try {
+    WriteRows(record, rows, emptyFirst);
+  } catch (const std::exception& error) {
+    ++failedStores[record.name];
+    Debug::LogError(error.what());
+  }
+}
+
+int Rdb::FailedStoreCount(const std::string& recordName) const {
+  const auto found = failedStores.find(recordName);
+  return found == failedStores.end() ? 0 : found->second;
+}
+
+void Rdb::Read(const TypeInfo& listType, void* list) {
+  try {
+    ReadRows(listType, list);
+  } catch (const SQLiteException& error) {
+    FlagIfUnusable(error);
+    throw;
+  }
+}
+
+void Rdb::ReadAsync(const TypeInfo& listType, std::shared_ptr<void> list, Callback<void()> onRead,
+                    Callback<void(std::exception_ptr)> onError) {
+  const auto read = [type = &listType, list] {
+    try {
+      ReadRows(*type, list.get());
+    } catch (const SQLiteException& error) {
+      Debug::LogError(error.what());
+      type->clear(list.get());
+    }
+  };
+  SQLiteAsync::AddTaskAndMainThreadCallback(read, onRead, onError);
+}
+
+void Rdb::Insert(const TypeInfo& record, const void* row) {
+  if (!row) Refuse("オブジェクトがありません。");
+  WriteRows(record, {row}, false);
+}
+
+void Rdb::DeleteKeys(const TypeInfo& record, const std::vector<SqlValue>& primaryKeys) {
+  if (seq::Contains(primaryKeys, SqlValue())) Refuse("PKを設定してください。");
+  ChangeIfStored(record, [&](SQLiteConnection& connection) {
+    const std::vector<std::string> key = KeyColumns(record);
+    if (key.size() != 1) throw std::invalid_argument(record.name + " has no primary key");
+    for (const SqlValue& value : primaryKeys) connection.Delete(record, key, {value});
+  });
+}
+
+void Rdb::DeleteKeyList(const TypeInfo& record, const std::optional<std::vector<SqlValue>>& primaryKeys) {
+  if (!primaryKeys) Refuse("pkリストを設定してください。");
+  DeleteKeys(record, *primaryKeys);
+}
+
+void Rdb::DeleteWhere(const TypeInfo& record, const std::vector<Condition>& conditions) {
+  if (conditions.empty()) Refuse("条件が設定されていないため削除できませんでした。");
+  ChangeIfStored(record, [&](SQLiteConnection& connection) {
+    connection.Delete(record, seq::Select(conditions, std::mem_fn(&Condition::column)),
+                      seq::Select(conditions, std::mem_fn(&Condition::value)));
+  });
+}
+
+void Rdb::DeleteAllRows(const TypeInfo& record) {
+  try {
+    ChangeIfStored(record, [&](SQLiteConnection& connection) { connection.Delete(record); });
+  } catch (const SQLiteException&) {
+    // The next read reports a damaged file.
+  }
+}
+
+void Rdb::ExecuteOn(const TypeInfo& record, const std::string& query, const std::vector<SqlValue>& arguments) {
+  SQLiteRepository::DirectOpenForWrite(DatabasePath(record)).Execute(query, arguments);
+}
+
+}  // namespace Lumo

@@ -1,0 +1,227 @@
+#include "data/storage/sqlite_connection.h"
+
+#include <sqlite3.h>
+
+#include "base/format.h"
+#include "base/seq.h"
+#include "data/storage/table_layout.h"
+
+namespace Lumo {
+namespace {
+
+void Check(sqlite3* database, int result) {
+  if (result != SQLITE_OK) throw SQLiteException(result, sqlite3_errmsg(database));
+}
+
+std::string Quoted(const std::string& name) { return "\"" + str::Replace(name, "\"", "\"\"") + "\""; }
+
+std::string QuotedList(const std::vector<std::string>& names) { return str::Join(seq::Select(names, Quoted), ", "); }
+
+const char* ColumnType(const TypeInfo& type) {
+  switch (type.kind) {
+    case TypeKind::Float:
+    case TypeKind::Double:
+      return "real";
+    case TypeKind::String:
+      return "text";
+    case TypeKind::Nullable:
+      return ColumnType(type.element());
+    case TypeKind::Record:
+    case TypeKind::List:
+    case TypeKind::Map:
+      throw SQLiteException(SQLITE_MISMATCH, "A column cannot hold a value of type " + type.name);
+    default:
+      return "integer";
+  }
+}
+
+std::string Declaration(const FieldInfo& field) { return Quoted(field.name) + " " + ColumnType(field.type()); }
+
+SqlValue ToSql(const TypeInfo& type, const void* value) {
+  switch (type.kind) {
+    case TypeKind::Bool:
+      return int64_t{*static_cast<const bool*>(value)};
+    case TypeKind::Float:
+      return double{*static_cast<const float*>(value)};
+    case TypeKind::Double:
+      return *static_cast<const double*>(value);
+    case TypeKind::String:
+      return *static_cast<const std::string*>(value);
+    case TypeKind::DateTime:
+      return static_cast<const DateTime*>(value)->Ticks();
+    case TypeKind::Nullable:
+      return type.count(value) ? ToSql(type.element(), type.at(value, 0)) : SqlValue();
+    default:
+      return type.ReadInteger(value);
+  }
+}
+
+class Statement {
+ public:
+  Statement(sqlite3* database, const std::string& sql) : database(database) {
+    Check(database, sqlite3_prepare_v2(database, sql.c_str(), -1, &handle, nullptr));
+  }
+  Statement(const Statement&) = delete;
+  ~Statement() { sqlite3_finalize(handle); }
+
+  // Starts the statement afresh with these arguments.
+  void Bind(const std::vector<SqlValue>& arguments) {
+    sqlite3_reset(handle);
+    int position = 0;
+    for (const SqlValue& argument : arguments) Check(database, BindOne(++position, argument));
+  }
+
+  // True while there is a row.
+  bool Step() {
+    const int result = sqlite3_step(handle);
+    if (result != SQLITE_ROW && result != SQLITE_DONE) Check(database, result);
+    return result == SQLITE_ROW;
+  }
+
+  std::string Text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(handle, column));
+    return text ? std::string(text, sqlite3_column_bytes(handle, column)) : std::string();
+  }
+
+  void Read(int column, const TypeInfo& type, void* value) const {
+    if (sqlite3_column_type(handle, column) == SQLITE_NULL) return type.Zero(value);
+    switch (type.kind) {
+      case TypeKind::Bool:
+        *static_cast<bool*>(value) = sqlite3_column_int64(handle, column) != 0;
+        break;
+      case TypeKind::Float:
+        *static_cast<float*>(value) = static_cast<float>(sqlite3_column_double(handle, column));
+        break;
+      case TypeKind::Double:
+        *static_cast<double*>(value) = sqlite3_column_double(handle, column);
+        break;
+      case TypeKind::String:
+        *static_cast<std::string*>(value) = Text(column);
+        break;
+      case TypeKind::DateTime:
+        *static_cast<DateTime*>(value) = Date(sqlite3_column_int64(handle, column));
+        break;
+      case TypeKind::Nullable:
+        Read(column, type.element(), type.add(value, ""));
+        break;
+      default:
+        type.WriteInteger(value, sqlite3_column_int64(handle, column));
+    }
+  }
+
+ private:
+  static DateTime Date(int64_t ticks) {
+    if (ticks < 0 || ticks > DateTime::MaxValue().Ticks())
+      throw SQLiteException(SQLITE_CORRUPT, "A date is out of range");
+    return DateTime(ticks);
+  }
+
+  int BindOne(int position, const SqlValue& value) {
+    if (const auto* integer = std::get_if<int64_t>(&value)) return sqlite3_bind_int64(handle, position, *integer);
+    if (const auto* real = std::get_if<double>(&value)) return sqlite3_bind_double(handle, position, *real);
+    if (const auto* text = std::get_if<std::string>(&value)) {
+      return sqlite3_bind_text64(handle, position, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    return sqlite3_bind_null(handle, position);
+  }
+
+  sqlite3* database;
+  sqlite3_stmt* handle = nullptr;
+};
+
+}  // namespace
+
+bool SQLiteException::IsMissingFile() const { return result == SQLITE_CANTOPEN; }
+
+bool SQLiteException::IsUnusableFile() const {
+  return result == SQLITE_READONLY || result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
+}
+
+SQLiteConnection::SQLiteConnection(const std::filesystem::path& path, int openFlags)
+    : database(nullptr, sqlite3_close) {
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open_v2(path.c_str(), &opened, openFlags, nullptr);
+  database.reset(opened);
+  Check(opened, result);
+}
+
+void SQLiteConnection::Execute(const std::string& sql, const std::vector<SqlValue>& arguments) {
+  Statement statement(database.get(), sql);
+  statement.Bind(arguments);
+  statement.Step();
+}
+
+void SQLiteConnection::RunInTransaction(const std::function<void()>& action) {
+  Execute("begin immediate");
+  try {
+    action();
+    Execute("commit");
+  } catch (...) {
+    sqlite3_exec(database.get(), "rollback", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+std::vector<std::string> SQLiteConnection::ColumnsOf(const TypeInfo& record) {
+  Statement statement(database.get(), "select name from pragma_table_info(?)");
+  statement.Bind({record.name});
+  std::vector<std::string> names;
+  while (statement.Step()) names.push_back(statement.Text(0));
+  return names;
+}
+
+bool SQLiteConnection::HasTable(const TypeInfo& record) { return !ColumnsOf(record).empty(); }
+
+void SQLiteConnection::CreateTable(const TypeInfo& record) {
+  const std::string table = Quoted(record.name);
+  if (const auto present = ColumnsOf(record); !present.empty()) {
+    for (const FieldInfo& field : record.fields) {
+      if (!seq::Contains(present, field.name))
+        Execute(Format("alter table {0} add column {1}", table, Declaration(field)));
+    }
+    return;
+  }
+  const std::vector<std::string> key = KeyColumns(record);
+  std::vector<std::string> definitions = seq::Select(record.fields, Declaration);
+  if (key.size() == 1) definitions.push_back(Format("primary key ({0})", QuotedList(key)));
+  Execute(Format("create table {0} ({1})", table, str::Join(definitions, ", ")));
+  if (key.size() > 1) Execute(Format("create unique index \"PseudoPrimaryKey\" on {0} ({1})", table, QuotedList(key)));
+}
+
+void SQLiteConnection::InsertOrReplace(const TypeInfo& record, const std::vector<const void*>& rows) {
+  const auto columns = seq::Select(record.fields, std::mem_fn(&FieldInfo::name));
+  const std::vector<std::string> marks(columns.size(), "?");
+  Statement statement(database.get(), Format("insert or replace into {0} ({1}) values ({2})", Quoted(record.name),
+                                             QuotedList(columns), str::Join(marks, ", ")));
+  for (const void* row : rows) {
+    statement.Bind(
+        seq::Select(record.fields, [row](const FieldInfo& field) { return ToSql(field.type(), field.In(row)); }));
+    statement.Step();
+  }
+}
+
+void SQLiteConnection::Delete(const TypeInfo& record, const std::vector<std::string>& columns,
+                              const std::vector<SqlValue>& values) {
+  if (!HasTable(record)) return;
+  const auto conditions = seq::Select(columns, [&](const std::string& column) {
+    // SQLite would take an unknown name in quotes for a text.
+    if (!record.Field(column))
+      throw SQLiteException(SQLITE_ERROR, Format("{0} has no column {1}", record.name, column));
+    return Format("\"{0}\" = ?", column);
+  });
+  const std::string filter = conditions.empty() ? "" : " where " + str::Join(conditions, " and ");
+  Execute("delete from " + Quoted(record.name) + filter, values);
+}
+
+void SQLiteConnection::ReadAll(const TypeInfo& record, const std::function<void*()>& newRow) {
+  const auto columns = seq::Where(ColumnsOf(record), [&](const std::string& name) { return record.Field(name); });
+  if (columns.empty()) return;
+  const auto fields = seq::Select(columns, [&](const std::string& name) { return record.Field(name); });
+  Statement statement(database.get(), Format("select {0} from {1}", QuotedList(columns), Quoted(record.name)));
+  while (statement.Step()) {
+    void* row = newRow();
+    for (int i = 0; i < seq::Size(fields); ++i) statement.Read(i, fields[i]->type(), fields[i]->In(row));
+  }
+}
+
+}  // namespace Lumo
