@@ -1,0 +1,51 @@
+// Toasts: short messages that need no answer. They stack upwards and fade. A visible web page gets them instead.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/singleton.h"
+#include "engine/ui/node.h"
+
+namespace Lumo {
+
+class TweenAlpha;
+class TweenPosition;
+
+class AlertMessageManagerPrefab : public Component {
+ public:
+  ui::Node Layout();
+  void SetUI(const std::string& message);
+  // The newest toast has nothing below it and fades in; an older one makes room for `rectBottom`.
+  void PlayAnim(const Ref<SceneObject>& rectBottom);
+
+ private:
+  static constexpr float fSpace = 8;
+
+  void EndAnim();
+
+  Ref<TweenAlpha> tweenAlpha;
+  Ref<TweenPosition> tweenPosition;
+  Ref<UiText> textComment;
+};
+
+class AlertMessageManager : public SingletonSceneAgent<AlertMessageManager> {
+ public:
+  ui::Node Layout();
+  // The same text is not shown twice in a row within a short time.
+  void Show(const std::string& message);
+  void ShowInDevelopment() { Show("開発中です"); }
+  void RemovePool(const Ref<AlertMessageManagerPrefab>& toast);
+
+ private:
+  static constexpr int iViewMaxNum = 5;
+
+  void checkAlertMessage() { isShow = false; }
+
+  Ref<SceneObject> transGrid;
+  std::vector<Ref<AlertMessageManagerPrefab>> objListPool;
+  bool isShow = false;
+  std::string showingMsg;
+};
+
+}  // namespace Lumo

@@ -1,0 +1,15 @@
+// The base of every screen's parameter record. The back history keeps records, so one may be handed over again.
+#pragma once
+
+#include <string>
+
+namespace Lumo {
+
+struct BaseInitialData {
+  virtual ~BaseInitialData() = default;
+
+  // A free tag that tells the receiving screen which flow it comes from.
+  std::string InitParamType;
+};
+
+}  // namespace Lumo
