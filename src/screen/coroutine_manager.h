@@ -12,7 +12,8 @@ class CoroutineManager : public Telmo::SingletonSceneAgent<CoroutineManager> {
   // The handle stands for the routine from then on; waiting on it ends after `onComplete`.
   RoutineHandle InvokeCoroutine(Routine routine, Callback<> onComplete = nullptr, Callback<> onTerminate = nullptr);
   // With `onLeaveScene`, the next scene load runs that and then terminates the routine.
-  RoutineHandle InvokeSceneScopedCoroutine(Routine routine, Callback<> onComplete, Callback<> onTerminate, Callback<> onLeaveScene);
+  RoutineHandle InvokeSceneScopedCoroutine(Routine routine, Callback<> onComplete, Callback<> onTerminate,
+                                           Callback<> onLeaveScene);
   void TerminateCoroutine(const RoutineHandle& routine);
   void TerminateAllCoroutines();
 

@@ -14,7 +14,8 @@ Node Plate(Shared<Sprite> sprite, Node content, float horizontal, float vertical
 }
 
 Node Bar(Hue hue) {
-  return Stack({Stack({Image(Art::GaugeFill(hue)).Named("Fill").Span({0, 0}, {1, 1})}).Inset(2)}).Background(Art::GaugeTrack());
+  return Stack({Stack({Image(Art::GaugeFill(hue)).Named("Fill").Span({0, 0}, {1, 1})}).Inset(2)})
+      .Background(Art::GaugeTrack());
 }
 
 }  // namespace
@@ -37,7 +38,10 @@ Node Heading(std::string text) {
 }
 
 Node Ribbon(std::string text) {
-  return Row({Title(std::move(text)).FontSize(TypeSize::Large).Grow()}).Padding(52, 0).Height(56).Background(Art::Ribbon());
+  return Row({Title(std::move(text)).FontSize(TypeSize::Large).Grow()})
+      .Padding(52, 0)
+      .Height(56)
+      .Background(Art::Ribbon());
 }
 
 Node Panel(Node content) { return Plate(Art::Panel(), std::move(content), 20, 18); }
@@ -64,28 +68,44 @@ Node Spinner(float size) {
 
 Node Sparkles() {
   return Stack().With<Particles>([](Particles& particles) {
-    particles.style = {.rate = 6, .loop = true, .life = {2, 4}, .speed = {6, 24}, .direction = {60, 120}, .size = {6, 18},
-                       .startColor = Palette::Gold, .endColor = Palette::Gold.WithAlpha(0)};
+    particles.style = {.rate = 6,
+                       .loop = true,
+                       .life = {2, 4},
+                       .speed = {6, 24},
+                       .direction = {60, 120},
+                       .size = {6, 18},
+                       .startColor = Palette::Gold,
+                       .endColor = Palette::Gold.WithAlpha(0)};
   });
 }
 
 Node Tag(std::string text, Hue hue) {
-  return Row({Small(std::move(text)).FontSize(17).Bold().Align(Anchor::Center).Grow()}).Padding(12, 0).Height(28).Background(Art::Tag(hue));
+  return Row({Small(std::move(text)).FontSize(17).Bold().Align(Anchor::Center).Grow()})
+      .Padding(12, 0)
+      .Height(28)
+      .Background(Art::Tag(hue));
 }
 
-Node Badge(std::string text) { return Tag(std::move(text), Hue::Red).Named("Badge").Padding(10, 0).At(Anchor::TopRight, 6, 6); }
+Node Badge(std::string text) {
+  return Tag(std::move(text), Hue::Red).Named("Badge").Padding(10, 0).At(Anchor::TopRight, 6, 6);
+}
 
 Node NewMark() {
   return Tag("NEW", Hue::Red).Named("New").FontSize(TypeSize::Tiny).Padding(9, 0).At(Anchor::TopLeft, -4, 6);
 }
 
 Node Selection() {
-  return Image(Art::Highlight()).Inset(-5).Do(Fading(1, 0.6f, 0.7f, {.curve = Ease::InOutSine, .style = TweenStyle::PingPong}));
+  return Image(Art::Highlight())
+      .Inset(-5)
+      .Do(Fading(1, 0.6f, 0.7f, {.curve = Ease::InOutSine, .style = TweenStyle::PingPong}));
 }
 
 Node LockCover(std::string text) {
   return Column({Icon(Glyph::Lock, 36, Palette::Caption), Small(std::move(text)).Align(Anchor::Center)})
-      .Named("Lock").Align(Anchor::Center).Background(Art::Rounded(), Palette::Veil).Inset(2);
+      .Named("Lock")
+      .Align(Anchor::Center)
+      .Background(Art::Rounded(), Palette::Veil)
+      .Inset(2);
 }
 
 Node Stat(std::string name, Node value) { return Stat(Caption(std::move(name)), std::move(value)); }
@@ -99,7 +119,9 @@ Node Amount(Shared<Sprite> picture, Node value) {
 }
 
 Node BeforeAfter(Node before, Node after) {
-  return Row({std::move(before), Icon(Glyph::Arrow, 22, Palette::Gold), after.TextColor(Palette::Green)}).Gap(12).Align(Anchor::Right);
+  return Row({std::move(before), Icon(Glyph::Arrow, 22, Palette::Gold), after.TextColor(Palette::Green)})
+      .Gap(12)
+      .Align(Anchor::Right);
 }
 
 Node Gauge(Hue hue, float value) {
@@ -113,7 +135,8 @@ Node Gauge(Hue hue, float value) {
 }
 
 Node Slider() {
-  return Stack({Bar(Hue::Gold).Height(16), Picture(Art::RoundButton(Hue::Blue), 40, 40).Named("Handle").At(Anchor::Center)})
+  return Stack({Bar(Hue::Gold).Height(16),
+                Picture(Art::RoundButton(Hue::Blue), 40, 40).Named("Handle").At(Anchor::Center)})
       .Height(44)
       .With<UiSlider>([](UiSlider& slider) {
         slider.fill = slider.Object()->FindDescendant("Fill");
@@ -122,9 +145,13 @@ Node Slider() {
 }
 
 Node TextField(std::string placeholder, int characterLimit) {
-  return Stack({Ink().Plain().Named("Text").Inset(18, 8, 18, 8),
-                Ink(std::move(placeholder)).TextColor(Palette::Ink.WithAlpha(0.5f)).Named("Placeholder").Inset(18, 8, 18, 8)})
-      .Named("TextField").Height(60).Background(Art::Parchment())
+  return Stack({Ink().Plain().Named("Text").Inset(18, 8, 18, 8), Ink(std::move(placeholder))
+                                                                     .TextColor(Palette::Ink.WithAlpha(0.5f))
+                                                                     .Named("Placeholder")
+                                                                     .Inset(18, 8, 18, 8)})
+      .Named("TextField")
+      .Height(60)
+      .Background(Art::Parchment())
       .With<UiTextField>([characterLimit](UiTextField& field) {
         field.label = field.Object()->Find("Text")->GetComponent<UiText>();
         field.placeholder = field.Object()->Find("Placeholder");
@@ -135,7 +162,10 @@ Node TextField(std::string placeholder, int characterLimit) {
 Node Scroll(Node content) {
   return VerticalScroll(std::move(content))
       .Add(Stack({Solid(Palette::Caption).Named("Thumb").Span({0, 0}, {1, 1})})
-               .Named("ScrollBar").Background(Palette::Veil).Width(5).Dock(Edge::Right))
+               .Named("ScrollBar")
+               .Background(Palette::Veil)
+               .Width(5)
+               .Dock(Edge::Right))
       .Set<UiScroll>([](UiScroll& scroll) { scroll.thumb = scroll.Object()->Find("ScrollBar/Thumb"); });
 }
 

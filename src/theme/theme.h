@@ -13,8 +13,8 @@ namespace Lumo::ui {
 
 // Sorting orders of the screen canvases, back to front.
 namespace DrawOrder {
-inline constexpr int kBackground = -1000, kScreen = 0, kHeader = 5000, kPopup = 10000, kTutorial = 15000, kFilter = 20000,
-                     kOverFilter = 25000, kToast = 30000;
+inline constexpr int kBackground = -1000, kScreen = 0, kHeader = 5000, kPopup = 10000, kTutorial = 15000,
+                     kFilter = 20000, kOverFilter = 25000, kToast = 30000;
 }  // namespace DrawOrder
 
 inline constexpr float kHeaderHeight = 80;

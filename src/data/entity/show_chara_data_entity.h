@@ -2,7 +2,7 @@
 // master data ties to them.
 #pragma once
 
-#include "base/enum_names.h"
+#include "data/entity/scene_code.h"
 #include "data/master/records/show_chara.h"
 #include "data/player/records/character_records.h"
 #include "data/player/records/quest_records.h"
@@ -11,15 +11,7 @@ namespace Lumo {
 
 class ShowCharaDataEntity {
  public:
-  // The screen areas. Event contents and missions name their screens by these too.
-  LUMO_NESTED_ENUM(SceneCode, None, Home, Story, Battle, Guild, CardTop, Music, Achieve, Shop, Gacha, Menu, PresentBox,
-                   LuckyBox, QuestOpen, PartyEdit = 102, CardSell = 106, Memory, Mission, EnhancementCharacterList,
-                   EnhancementMagicItemList, StoryMain = 202, StoryEvent, StoryOriginal, StoryCharacter,
-                   StoryMainSceneList = 212, StoryEventSceneList, StoryOriginalSceneList, StoryCharacterSceneList,
-                   BattleMain = 302, BattleEvent, BattleOriginal, BattleCharacter, BattleTraining,
-                   BattleMainSceneList = 312, BattleEventSceneList, BattleOriginalSceneList, BattleCharacterSceneList,
-                   BattleTrainingSceneList, QuestBoard = 402, RaidBattle, Labyrinth, ArenaBattle, PlayerLevelUp = 501,
-                   ArenaRankUp = 511, ArenaRankDown);
+  using SceneCode = Lumo::SceneCode;
   // The values of Type().
   enum ChangeType { None, OnlyBackground, OnlyCharacter };
 

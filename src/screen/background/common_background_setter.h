@@ -1,20 +1,18 @@
 // A setter chooses a screen's backgrounds and featured character, if need be by the screen's parameter record.
 #pragma once
 
-#include <optional>
-
+#include "data/entity/scene_code.h"
 #include "screen/background/background_template.h"
 #include "screen/scene/base_initial_data.h"
 
 namespace Lumo {
 
-enum class SceneCode;
-
 class CommonBackgroundSetterBase : public Component {
  public:
   struct BaseSetting {
     // That painted place and, unless the code is None, the featured character's view.
-    static BaseSetting Of(const std::string& picture, SceneCode featured = {}, BackgroundTemplate view = BackgroundTemplate::Character());
+    static BaseSetting Of(const std::string& picture, SceneCode featured = {},
+                          BackgroundTemplate view = BackgroundTemplate::Character());
 
     SceneCode sceneCode{};
     std::vector<BackgroundTemplate> bgViewPrefabs;

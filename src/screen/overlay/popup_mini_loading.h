@@ -10,7 +10,9 @@ class PopupMiniLoading : public Component {
   ui::Node Layout();
   void SetActiveMiniLoading(bool isActive) { objMiniLoading->SetActive(isActive); }
   void SetActiveCover(bool isActive) { objMiniLoadingCover->SetActive(isActive); }
-  bool IsActiveMiniLoading() const { return objMiniLoading->IsActiveInHierarchy() || objMiniLoadingCover->IsActiveInHierarchy(); }
+  bool IsActiveMiniLoading() const {
+    return objMiniLoading->IsActiveInHierarchy() || objMiniLoadingCover->IsActiveInHierarchy();
+  }
 
  private:
   Ref<SceneObject> objMiniLoading;

@@ -17,7 +17,8 @@ class PopupFrame : public Component {
   Callback<> actionClose;
 
   ui::Node Layout();
-  void SetInnerObj(const std::string& title, const Ref<SceneObject>& inner, EnumPopupType popupType, bool activeFullScreenClose);
+  void SetInnerObj(const std::string& title, const Ref<SceneObject>& inner, EnumPopupType popupType,
+                   bool activeFullScreenClose);
   void SetUIFrameType(EnumPopupType popupType);
   void SetContentSize();
   void SetUITitle(const std::string& str);

@@ -33,19 +33,32 @@ class PopupManager : public SingletonSceneAgent<PopupManager> {
   ui::Node Layout();
 
   // A content that is open already stays as it is. `actionOpen` runs when the frame has unfolded.
-  void OpenPopup(EnumPopupType popupType, const Ref<SceneObject>& objPopup, const std::string& strTitle = "", Callback<> actionClose = nullptr, Callback<> actionOpen = nullptr);
-  void OpenPopupWithFullScreenClose(EnumPopupType popupType, const Ref<SceneObject>& objPopup, const std::string& strTitle = "", Callback<> actionClose = nullptr, Callback<> actionOpen = nullptr);
-  void OpenPopup(EnumPopupType popupType, const Ref<SceneObject>& parent, const Ref<SceneObject>& objPopup, const std::string& strTitle, Callback<> actionClose, Callback<> actionOpen, bool activeFullScreenClose);
+  void OpenPopup(EnumPopupType popupType, const Ref<SceneObject>& objPopup, const std::string& strTitle = "",
+                 Callback<> actionClose = nullptr, Callback<> actionOpen = nullptr);
+  void OpenPopupWithFullScreenClose(EnumPopupType popupType, const Ref<SceneObject>& objPopup,
+                                    const std::string& strTitle = "", Callback<> actionClose = nullptr,
+                                    Callback<> actionOpen = nullptr);
+  void OpenPopup(EnumPopupType popupType, const Ref<SceneObject>& parent, const Ref<SceneObject>& objPopup,
+                 const std::string& strTitle, Callback<> actionClose, Callback<> actionOpen,
+                 bool activeFullScreenClose);
 
   // Each of these four has one content: a second request while it is open replaces the texts and the OK action only.
-  void OpenPopupOk(EnumPopupType popupType, const std::string& strInnerText, const std::string& strTitle = "", Callback<> actionClose = nullptr, Callback<> actionOpen = nullptr, const std::string& strOK = "OK");
-  void OpenPopupOkBig(EnumPopupType popupType, const std::string& strInnerText, const std::string& strTitle = "", Callback<> actionClose = nullptr, Callback<> actionOpen = nullptr, const std::string& strOK = "OK");
+  void OpenPopupOk(EnumPopupType popupType, const std::string& strInnerText, const std::string& strTitle = "",
+                   Callback<> actionClose = nullptr, Callback<> actionOpen = nullptr, const std::string& strOK = "OK");
+  void OpenPopupOkBig(EnumPopupType popupType, const std::string& strInnerText, const std::string& strTitle = "",
+                      Callback<> actionClose = nullptr, Callback<> actionOpen = nullptr,
+                      const std::string& strOK = "OK");
   // `actionNo` runs for every way of closing but OK.
-  void OpenPopupOkNo(EnumPopupType popupType, const std::string& strInnerText, const std::string& strTitle, Callback<> actionOk, Callback<> actionNo = nullptr, Callback<> actionOpen = nullptr, const std::string& strOK = "OK");
-  void OpenPopupOkNoBig(EnumPopupType popupType, const std::string& strInnerText, const std::string& strTitle, Callback<> actionOk, Callback<> actionNo = nullptr, Callback<> actionOpen = nullptr, const std::string& strOK = "OK");
+  void OpenPopupOkNo(EnumPopupType popupType, const std::string& strInnerText, const std::string& strTitle,
+                     Callback<> actionOk, Callback<> actionNo = nullptr, Callback<> actionOpen = nullptr,
+                     const std::string& strOK = "OK");
+  void OpenPopupOkNoBig(EnumPopupType popupType, const std::string& strInnerText, const std::string& strTitle,
+                        Callback<> actionOk, Callback<> actionNo = nullptr, Callback<> actionOpen = nullptr,
+                        const std::string& strOK = "OK");
 
   // These two are drawn above the input filter.
-  void OpenPopupTimedOut(const std::string& strButton, const std::string& strInnerText, const std::string& strTitle, Callback<> actionClose = nullptr, Callback<> actionOpen = nullptr);
+  void OpenPopupTimedOut(const std::string& strButton, const std::string& strInnerText, const std::string& strTitle,
+                         Callback<> actionClose = nullptr, Callback<> actionOpen = nullptr);
   void OpenPopupMaintenace();
   void OpenPopupAttribute();
   void OpenBanPopup(EnumPopupType popupType, Callback<> actionOpen = nullptr);
@@ -55,9 +68,12 @@ class PopupManager : public SingletonSceneAgent<PopupManager> {
   // Cut to two leading digits, in powers of 1000.
   static std::string getRoundedByteTextFromSize(int64_t sizeByte);
 
-  void ShowPopUp(const Shared<CardDetailParamEntity>& cardDetailData, CardDetailRoute route, CardCallback onPopupClose = nullptr);
-  void ShowPopUpList(const SharedList<CardDetailParamEntity>& list, CardDetailRoute route, CardCallback onPopupClose = nullptr);
-  void OpenMission(const std::vector<std::string>& strComment, Callback<> actionClose = nullptr, Callback<> actionOpen = nullptr);
+  void ShowPopUp(const Shared<CardDetailParamEntity>& cardDetailData, CardDetailRoute route,
+                 CardCallback onPopupClose = nullptr);
+  void ShowPopUpList(const SharedList<CardDetailParamEntity>& list, CardDetailRoute route,
+                     CardCallback onPopupClose = nullptr);
+  void OpenMission(const std::vector<std::string>& strComment, Callback<> actionClose = nullptr,
+                   Callback<> actionOpen = nullptr);
   void OpenUnlockMenus(const std::vector<MenuUnlockViewData>& viewDatas, Callback<> onClosed);
   void OpenWebViewPopup(const std::string& path, Callback<> onOpen = nullptr, Callback<> onClose = nullptr);
   void MoveFrontWebView();
@@ -88,7 +104,8 @@ class PopupManager : public SingletonSceneAgent<PopupManager> {
  private:
   template <class View, class Field>
   Field& SharedContent(Ref<Field>& content);
-  void OpenDisposable(EnumPopupType popupType, const Ref<SceneObject>& parent, const Ref<SceneObject>& content, const std::string& strTitle, Callback<> actionClose, Callback<> actionOpen);
+  void OpenDisposable(EnumPopupType popupType, const Ref<SceneObject>& parent, const Ref<SceneObject>& content,
+                      const std::string& strTitle, Callback<> actionClose, Callback<> actionOpen);
   void OnClosedUnlockMenuPopup();
   void CloseWebViewPopup();
   void UpdateBackdrop();

@@ -5,13 +5,15 @@
 //     return Page(Row({FromLeft(menu).Width(300), FromRight(list).Grow()}), {View<ItemUsePopup>().As(usePopup)});
 //   }
 //
-// The scene loader calls Initialize with the spinner up. The screen hides that and calls SceneOpenAnim when it is ready.
+// The scene loader calls Initialize with the spinner up. The screen hides that and calls SceneOpenAnim when it is
+// ready.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "api/callbacks.h"
+#include "data/entity/scene_code.h"
 #include "engine/ui/node.h"
 #include "screen/background/background_template.h"
 #include "screen/scene/base_initial_data.h"
@@ -23,7 +25,6 @@ class Camera;
 class Canvas;
 class CommonBackgroundSetterBase;
 class SceneChangeAnimationView;
-enum class SceneCode;
 
 struct ITransitionInitialize {
   virtual ~ITransitionInitialize() = default;
@@ -76,7 +77,8 @@ class BaseController : public Component, public ITransitionInitialize {
   ui::Node FullPage(ui::Node content, std::vector<ui::Node> popups = {});
   // For Layout(): a painted place behind the screen, and with it the featured character of a scene code.
   void UseBackground(const std::string& picture);
-  void UseBackground(const std::string& picture, SceneCode featured, BackgroundTemplate view = BackgroundTemplate::Character());
+  void UseBackground(const std::string& picture, SceneCode featured,
+                     BackgroundTemplate view = BackgroundTemplate::Character());
 
  private:
   Routine StartScreen();

@@ -35,8 +35,10 @@ class CommonController : public SingletonSceneAgent<CommonController> {
 
   ui::Node Layout();
   void RestartEventSystem();
-  Routine SetupBg(BgLoadType defaultLoadType, BgLoadSetting loadSetting, std::vector<BackgroundTemplate> bgViewPrefabs, ViewDatas viewDatas = {});
-  Routine Setup(BgViewType viewType, BgLoadType loadType, std::vector<BackgroundTemplate> bgViewPrefabs, ViewDatas viewDatas = {});
+  Routine SetupBg(BgLoadType defaultLoadType, BgLoadSetting loadSetting, std::vector<BackgroundTemplate> bgViewPrefabs,
+                  ViewDatas viewDatas = {});
+  Routine Setup(BgViewType viewType, BgLoadType loadType, std::vector<BackgroundTemplate> bgViewPrefabs,
+                ViewDatas viewDatas = {});
   void SwapView();
   void HideCurrentView(BgViewType bgViewType);
   void ShowResumeCurrentView();

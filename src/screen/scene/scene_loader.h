@@ -39,7 +39,8 @@ class SceneLoader : public SingletonSceneAgent<SceneLoader> {
 
   void StartChangeScene(const std::string& sceneName, Data data = nullptr);
   void StartChangeSceneRemovePageBackHistory(const std::string& sceneName, Data data = nullptr);
-  void StartAddScene(const std::string& sceneName, Data data = nullptr, SceneLoadType loadType = SceneLoadType::ADD_AND_OLDSCENE_DESTROY);
+  void StartAddScene(const std::string& sceneName, Data data = nullptr,
+                     SceneLoadType loadType = SceneLoadType::ADD_AND_OLDSCENE_DESTROY);
   // "Top" and "SplashScreen" are loaded anew even while they are active.
   void StartChangeSceneClearHistory(const std::string& sceneName, Data data = nullptr);
   void StartReloadScene(Data data, SceneLoadType loadType);
