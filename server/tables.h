@@ -2,10 +2,111 @@
 #pragma once
 
 #include "base/record.h"
+#include "data/master/records/enemy.h"
+#include "data/master/records/skill.h"
 
 namespace Lumo::Server {
 
-struct ServerTables {};
-LUMO_RECORD(ServerTables, void);
+// What a new account starts with. `account` is "fresh" or "veteran"; a veteran gets the rows of both.
+struct StartingCardRecord : RecordBase {
+  std::string account;
+  int cardMstId = 0;
+  int level = 0;
+  int evolutionLevel = 0;
+  int slot = 0;  // with `position`, its place in the first party; 0 for none
+  int position = 0;
+};
+LUMO_RECORD(StartingCardRecord, RecordBase, account, cardMstId, level, evolutionLevel, slot, position);
+
+struct StartingGiftRecord : RecordBase {
+  std::string account;
+  std::string presentType;
+  int objectId = 0;
+  int num = 0;
+};
+LUMO_RECORD(StartingGiftRecord, RecordBase, account, presentType, objectId, num);
+
+struct StartingClearRecord : RecordBase {
+  std::string account;
+  int questSceneMstId = 0;
+};
+LUMO_RECORD(StartingClearRecord, RecordBase, account, questSceneMstId);
+
+// What an enemy fights with at level 1. Its attribute, tribe and type are in EnemyMst.
+struct EnemyStatsRecord : RecordBase {
+  int enemyMstId = 0;
+  std::string name;
+  std::string prefabName;
+  int size = 0;
+  int hp = 0;
+  int attack = 0;
+  int defence = 0;
+  int speed = 0;
+  int hitEffect = 0;
+  int skillMstId = 0;
+  bool isNotDisappear = false;
+
+  // HP, attack and defence each gain 8 % of their first value a level.
+  static int AtLevel(int stat, int level) { return stat * (92 + 8 * level) / 100; }
+};
+LUMO_RECORD(EnemyStatsRecord, RecordBase, enemyMstId, name, prefabName, size, hp, attack, defence, speed, hitEffect,
+            skillMstId, isNotDisappear);
+
+struct EnemyResistanceRecord : RecordBase {
+  int enemyMstId = 0;
+  std::string targetEffectType;
+};
+LUMO_RECORD(EnemyResistanceRecord, RecordBase, enemyMstId, targetEffectType);
+
+struct QuestWaveRecord : RecordBase {
+  int questWaveMstId = 0;
+  int questSceneMstId = 0;
+  int partNum = 0;
+  int waveNum = 0;
+  bool isBoss = false;
+  int enemyLevel = 0;
+  std::string backgroundImg;
+  // By position; 0 leaves it empty.
+  int enemyMstId_1 = 0, enemyMstId_2 = 0, enemyMstId_3 = 0, enemyMstId_4 = 0, enemyMstId_5 = 0;
+};
+LUMO_RECORD(QuestWaveRecord, RecordBase, questWaveMstId, questSceneMstId, partNum, waveNum, isBoss, enemyLevel,
+            backgroundImg, enemyMstId_1, enemyMstId_2, enemyMstId_3, enemyMstId_4, enemyMstId_5);
+
+struct QuestDropRecord : RecordBase {
+  int questDropRewardMstId = 0;
+  int questWaveMstId = 0;
+  std::string presentType;
+  int objectId = 0;
+  int num = 0;
+  int dropRate = 0;         // percent
+  int treasureBoxType = 0;  // 1 silver, 2 gold, 3 rainbow
+};
+LUMO_RECORD(QuestDropRecord, RecordBase, questDropRewardMstId, questWaveMstId, presentType, objectId, num, dropRate,
+            treasureBoxType);
+
+// One field a line, here and in the list, so that additions merge.
+// clang-format off
+struct ServerTables {
+  SharedList<StartingCardRecord> StartingCard;
+  SharedList<StartingGiftRecord> StartingGift;
+  SharedList<StartingClearRecord> StartingClear;
+  SharedList<LeaderSkillEffectiveMstRecord> LeaderSkillEffectiveMst;
+  SharedList<EnemyStatsRecord> EnemyStats;
+  SharedList<EnemyDetailMstRecord> EnemyDetailMst;
+  SharedList<EnemyResistanceRecord> EnemyResistance;
+  SharedList<QuestWaveRecord> QuestWave;
+  SharedList<QuestDropRecord> QuestDrop;
+};
+LUMO_RECORD(ServerTables, void,
+            StartingCard,
+            StartingGift,
+            StartingClear,
+            LeaderSkillEffectiveMst,
+            EnemyStats,
+            EnemyDetailMst,
+            EnemyResistance,
+            QuestWave,
+            QuestDrop);
+// clang-format on
 
 }  // namespace Lumo::Server

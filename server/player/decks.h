@@ -1,0 +1,22 @@
+// Parties. A deck always has all of its rows: one a slot, and three card rows a slot, empty or not.
+#pragma once
+
+#include <string>
+
+#include "data/player/records/card_records.h"
+#include "data/player/records/deck_records.h"
+#include "frame/player.h"
+
+namespace Lumo::Server {
+
+// An empty deck in the player's first formation.
+Shared<DeckDataRecord> AddDeck(Player& player, const std::string& type, int deckIndex, int slotCount, int objectId = 0);
+SharedList<DeckUnitDataRecord> UnitsOf(Player& player, int deckDataId);
+SharedList<DeckCardDataRecord> CardsOf(Player& player, int deckDataId);
+
+// Puts a card, or null for none, at a position, and works the deck's cost out again.
+void PlaceCard(Player& player, int deckDataId, int slot, int cardIndex, const Shared<CardDataRecord>& card);
+// Brings the deck's cost and the master ids of its card rows in line with the cards that they name.
+void RefreshDeck(Player& player, int deckDataId);
+
+}  // namespace Lumo::Server

@@ -1,0 +1,59 @@
+// Finding and adding rows, of a player or of the master tables.
+#pragma once
+
+#include <string>
+
+#include "base/seq.h"
+#include "frame/player.h"
+
+namespace Lumo::Server {
+
+// The first row whose column holds the key, or null; and all such rows.
+template <class Record, class Column, class Key>
+Shared<Record> Find(const SharedList<Record>& rows, Column Record::* column, const Key& key) {
+  return seq::Find(rows, [&](const Shared<Record>& row) { return (*row).*column == key; });
+}
+
+template <class Record, class Column, class Key>
+SharedList<Record> FindAll(const SharedList<Record>& rows, Column Record::* column, const Key& key) {
+  return seq::Where(rows, [&](const Shared<Record>& row) { return (*row).*column == key; });
+}
+
+// FindOwn(player, &CardDataRecord::cardDataId, id), FindMaster(player, &CardMstRecord::cardMstId, id).
+template <class Record, class Column, class Key>
+Shared<Record> FindOwn(Player& player, Column Record::* column, const Key& key) {
+  return Find(player.Rows<Record>(), column, key);
+}
+
+template <class Record, class Column, class Key>
+Shared<Record> FindMaster(Player& player, Column Record::* column, const Key& key) {
+  return Find(player.Master<Record>(), column, key);
+}
+
+// Refuses the call for naming something that does not exist.
+template <class Record>
+Shared<Record> Require(const Shared<Record>& row) {
+  if (!row) throw Refusal("データが見つかりません。(" + TypeOf<Record>().name + ")");
+  return row;
+}
+
+// A new row of the player's, with its owner and times filled in.
+template <class Record>
+Shared<Record> AddRow(Player& player) {
+  const Shared<Record> row = player.Rows<Record>().emplace_back(MakeShared<Record>());
+  if constexpr (requires { row->userId; }) row->userId = player.Id();
+  if constexpr (requires { row->createdTime; }) row->createdTime = player.Now();
+  if constexpr (requires { row->updatedTime; }) row->updatedTime = player.Now();
+  return row;
+}
+
+// The player's row with that key, added when there is none.
+template <class Record, class Column, class Key>
+Shared<Record> FindOrAdd(Player& player, Column Record::* column, const Key& key) {
+  if (const auto row = FindOwn(player, column, key)) return row;
+  const auto row = AddRow<Record>(player);
+  (*row).*column = key;
+  return row;
+}
+
+}  // namespace Lumo::Server
