@@ -28,6 +28,10 @@ class Painter {
   void Draw(const Sprite* sprite, const Quad& quad);
   // Draws `rect` after moving it by `local`: a limb of a figure, a particle.
   void Draw(const Sprite* sprite, Rect rect, const Matrix& local, Color color = {});
+  // Of the sprite drawn in `rect`, only what lies between four points, given as fractions from the bottom left.
+  void DrawPart(const Sprite* sprite, Rect rect, const std::array<Vec2, 4>& fractions);
+  // Draws in this colour in place of the graphic's, keeping only its alpha. Nullopt goes back.
+  void ReplaceColor(std::optional<Color> replacement);
 
   // How many pixels one local unit covers.
   float PixelsPerUnit() const;
@@ -36,11 +40,12 @@ class Painter {
 
  private:
   void DrawEroded(const Sprite* sprite, const Quad& quad);
-  void Submit(const Sprite* sprite, const Quad& quad, float texelScale);
+  void Submit(const Sprite* sprite, const Quad& quad, float texelScale, const std::array<Vec2, 4>& inSource);
   float TexelScale(const Sprite* sprite, const Quad& quad) const;
 
   Device& device;
   const DrawItem& item;
+  Color ink;
 };
 
 }  // namespace Lumo

@@ -1,0 +1,146 @@
+#include "engine/render/device.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/render/bitmap_filters.h"
+#include "engine/render/geometry.h"
+#include "engine/scene/host.h"
+
+namespace Lumo {
+namespace {
+
+constexpr float kLargestRaster = 4096;
+
+Uint8 ToByte(float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); }
+
+SDL_BlendMode ToSdl(Blend blend) {
+  return blend == Blend::Additive   ? SDL_BLENDMODE_ADD
+         : blend == Blend::Multiply ? SDL_BLENDMODE_MUL
+                                    : SDL_BLENDMODE_BLEND;
+}
+
+// Sizes go in half octaves, so that a growing picture is not made anew in each frame.
+int SizeStep(float texelScale) { return Clamp(CeilToInt(2 * std::log2(texelScale) - 0.05f), -8, 6); }
+
+Bitmap Filtered(Bitmap bitmap, const Device::Brush& brush) {
+  if (brush.silhouette) {
+    Whiten(bitmap);
+    return bitmap;
+  }
+  ApplyTone(bitmap, brush.tone);
+  BleedColors(bitmap);
+  return bitmap;
+}
+
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height);
+  if (!texture) throw std::runtime_error(std::string("No texture: ") + SDL_GetError());
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, Bitmap bitmap) {
+  SDL_Texture* texture = MakeTexture(renderer, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+  const int pitch = bitmap.width * 4;
+  Bytes native(bitmap.pixels.size());
+  SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch,
+                    SDL_PIXELFORMAT_ARGB8888, native.data(), pitch);
+  SDL_UpdateTexture(texture, nullptr, native.data(), pitch);
+  return texture;
+}
+
+}  // namespace
+
+void Texture::Uploads::Drop() {
+  for (const auto& [variant, texture] : std::exchange(byVariant, {})) {
+    if (generation == Device::Get().Generation()) SDL_DestroyTexture(texture);
+  }
+}
+
+Device& Device::Get() {
+  static Device device;
+  return device;
+}
+
+void Device::Use(SDL_Renderer* windowRenderer) {
+  window = windowRenderer;
+  ++generation;
+}
+
+SDL_Renderer* Device::Renderer() {
+  if (window) return window;
+  if (!software)
+    software = SDL_CreateSoftwareRenderer(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+  return software;
+}
+
+SDL_Texture* Device::Upload(const Brush& brush) {
+  Texture& texture = *brush.texture;
+  Texture::Uploads& uploads = *texture.uploads;
+  if (uploads.generation != generation) uploads.Drop();
+  uploads.generation = generation;
+  const int step = texture.svg.empty() ? std::min(0, SizeStep(brush.texelScale)) / 2 : SizeStep(brush.texelScale);
+  const int variant = texture.isTarget ? 0 : step * 4 + (brush.silhouette ? 3 : static_cast<int>(brush.tone));
+  if (const auto found = uploads.byVariant.find(variant); found != uploads.byVariant.end()) return found->second;
+
+  SDL_Texture* made = nullptr;
+  if (texture.isTarget) {
+    made = MakeTexture(Renderer(), SDL_TEXTUREACCESS_TARGET, texture.width, texture.height);
+  } else if (texture.svg.empty()) {
+    made = MakeTexture(Renderer(), Filtered(Halved(texture.bitmap, -step), brush));
+  } else {
+    const float scale = std::min(std::exp2(step / 2.f), kLargestRaster / std::max(texture.width, texture.height));
+    made = MakeTexture(Renderer(), Filtered(Bitmap::FromSvg(texture.svg, scale), brush));
+  }
+  return uploads.byVariant[variant] = made;
+}
+
+void Device::Begin(Texture* target, Color clear) {
+  width = target ? target->width : Screen::Width();
+  height = target ? target->height : Screen::Height();
+  SDL_SetRenderTarget(Renderer(), target ? Upload({target}) : nullptr);
+  SDL_RenderSetClipRect(Renderer(), nullptr);
+  SDL_SetRenderDrawColor(Renderer(), ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+  SDL_RenderClear(Renderer());
+}
+
+void Device::SetClip(Rect pixels) {
+  const int left = RoundToInt(pixels.x), top = RoundToInt(height - pixels.Max().y);
+  const SDL_Rect clip = {left, top, RoundToInt(pixels.Max().x) - left, RoundToInt(height - pixels.y) - top};
+  SDL_RenderSetClipRect(Renderer(), &clip);
+}
+
+void Device::Fill(Rect pixels, Color color) {
+  const std::array<Vec2, 4> at = Corners(pixels);
+  Draw({}, {Vertex{at[0], {}, color}, Vertex{at[1], {}, color}, Vertex{at[2], {}, color}, Vertex{at[3], {}, color}});
+}
+
+void Device::Draw(const Brush& brush, const std::array<Vertex, 4>& quad) {
+  static constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
+  SDL_Vertex vertices[4];
+  for (size_t i = 0; i < 4; ++i) {
+    const auto& [position, source, color] = quad[i];
+    vertices[i] = {{position.x, height - position.y},
+                   {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)},
+                   {Clamp01(source.x), Clamp01(source.y)}};
+    // The software renderer cuts positions and sizes off separately, which would open seams.
+    if (!window) vertices[i].position = {std::round(vertices[i].position.x), std::round(vertices[i].position.y)};
+  }
+  SDL_Texture* texture = brush.texture ? Upload(brush) : nullptr;
+  if (texture) SDL_SetTextureBlendMode(texture, ToSdl(brush.blend));
+  SDL_SetRenderDrawBlendMode(Renderer(), ToSdl(brush.blend));
+  SDL_RenderGeometry(Renderer(), texture, vertices, 4, kTriangles, 6);
+}
+
+Bitmap Device::ReadPixels() {
+  Bitmap bitmap{width, height, Bytes(size_t{4} * width * height)};
+  SDL_RenderReadPixels(Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), width * 4);
+  SDL_SetRenderTarget(Renderer(), nullptr);
+  return bitmap;
+}
+
+void Device::Present() { SDL_RenderPresent(Renderer()); }
+
+}  // namespace Lumo

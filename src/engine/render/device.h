@@ -1,0 +1,63 @@
+// The graphics device: SDL's renderer of the window, or its software renderer when there is none. It takes pixel
+// positions with y up.
+#pragma once
+
+#include <array>
+#include <map>
+
+#include "engine/render/graphic.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Lumo {
+
+// The forms of a texture that are on the device.
+struct Texture::Uploads {
+  ~Uploads() { Drop(); }
+  void Drop();
+
+  std::map<int, SDL_Texture*> byVariant;
+  int generation = 0;
+};
+
+class Device {
+ public:
+  struct Vertex {
+    Vec2 position;
+    Vec2 source;
+    Color color;
+  };
+  struct Brush {
+    Texture* texture = nullptr;
+    float texelScale = 1;  // Pixels per texel.
+    Tone tone = Tone::Normal;
+    bool silhouette = false;
+    Blend blend = Blend::Normal;
+  };
+
+  static Device& Get();
+  // Null goes back to the software renderer. Textures are uploaded again as they are needed.
+  void Use(SDL_Renderer* windowRenderer);
+  int Generation() const { return generation; }
+
+  // Null is the window.
+  void Begin(Texture* target, Color clear);
+  void SetClip(Rect pixels);
+  void Fill(Rect pixels, Color color);
+  void Draw(const Brush& brush, const std::array<Vertex, 4>& quad);
+  Bitmap ReadPixels();
+  void Present();
+
+ private:
+  SDL_Renderer* Renderer();
+  SDL_Texture* Upload(const Brush& brush);
+
+  SDL_Renderer* window = nullptr;
+  SDL_Renderer* software = nullptr;
+  int generation = 1;
+  int width = 0;
+  int height = 0;
+};
+
+}  // namespace Lumo

@@ -1,0 +1,168 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "base/seq.h"
+#include "engine/render/geometry.h"
+#include "engine/scene/host.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls.h"
+
+namespace Lumo {
+namespace {
+
+// One walk over all scenes. `viewer` is the camera whose world is wanted, or null for the canvases.
+class Collector {
+ public:
+  Collector(const Texture* target, const Camera* viewer, std::vector<DrawItem>& items)
+      : target(target), viewer(viewer), items(items) {}
+
+  void Run() {
+    Inherited start{.item = {.catchesPointer = true}};
+    if (viewer) Look(start.item, Projection::Of(*viewer), viewer);
+    if (viewer && viewer->background.a > 0) AddBackground(start.item);
+    for (const Ref<SceneObject>& root : Scenes::AllRoots()) Visit(*root, start);
+  }
+
+ private:
+  struct Inherited {
+    DrawItem item;
+    int layer = 0;
+    bool onCanvas = false;
+    bool canvasShown = false;
+  };
+
+  static void Look(DrawItem& item, const Projection& projection, const Camera* camera) {
+    item.projection = projection;
+    item.clip = projection.pixels;
+    item.depth = camera ? camera->depth : 0;
+    item.tone = camera ? camera->tone : Tone::Normal;
+  }
+
+  void AddBackground(DrawItem item) {
+    item.order = INT_MIN;
+    item.tint = viewer->background;
+    item.catchesPointer = false;
+    items.push_back(item);
+  }
+
+  void EnterCanvas(const Canvas& canvas, Inherited& state) const {
+    const Camera* camera = canvas.camera.Get();
+    if (state.onCanvas && !camera) return;
+    state.onCanvas = true;
+    state.canvasShown = camera ? camera->IsActiveAndEnabled() && camera->target.Get() == target : !target;
+    const Vec2 screen = Screen::SizeInUnits() * Screen::PixelsPerUnit();
+    Projection projection = Projection::OfCanvas(target ? target->Size() : screen, Screen::SizeInUnits());
+    Look(state.item, projection, camera);
+  }
+
+  static void ApplyGroup(const UiGroup& group, DrawItem& item) {
+    item.tint = item.tint * group.tint.WithAlpha(group.tint.a * Clamp01(group.alpha));
+    item.catchesPointer = item.catchesPointer && group.catchesPointer;
+    if (group.material) item.material = group.material.Get();
+  }
+
+  // False when nothing under the object belongs to this walk.
+  bool Inherit(SceneObject& object, Inherited& state, std::vector<const Graphic*>& graphics) const {
+    for (const auto& owned : object.OwnedComponents()) {
+      const Component* component = owned.get();
+      if (const auto* canvas = dynamic_cast<const Canvas*>(component)) {
+        if (viewer || !canvas->IsEnabled()) return false;
+        EnterCanvas(*canvas, state);
+      } else if (!component->IsEnabled()) {
+        continue;
+      } else if (const auto* graphic = dynamic_cast<const Graphic*>(component)) {
+        graphics.push_back(graphic);
+      } else if (const auto* group = dynamic_cast<const UiGroup*>(component)) {
+        ApplyGroup(*group, state.item);
+      } else if (const auto* control = dynamic_cast<const UiControl*>(component); control && !control->interactable) {
+        state.item.tint = state.item.tint * control->disabledTint;
+      }
+    }
+    return true;
+  }
+
+  bool Sees(const Inherited& state) const {
+    if (!viewer) return state.canvasShown;
+    const float distance = state.item.projection.toEye.Point(state.item.world.origin).z;
+    const float nearest = viewer->orthographic ? viewer->nearPlane : std::max(viewer->nearPlane, 0.01f);
+    return (viewer->layerMask >> (state.layer & 31) & 1) && distance >= nearest && distance <= viewer->farPlane;
+  }
+
+  void Visit(SceneObject& object, Inherited state) {
+    const Vec3 scale = object.LocalScale();
+    std::vector<const Graphic*> graphics;
+    if (!object.IsActiveInHierarchy() || scale.x == 0 || scale.y == 0 || !Inherit(object, state, graphics)) return;
+    DrawItem& item = state.item;
+    item.object = &object;
+    item.world = item.world * object.LocalMatrix();
+    item.rect = object.LocalRect();
+    item.order = object.sortingOrder.value_or(item.order);
+    state.layer = object.layer.value_or(state.layer);
+    if (Sees(state)) Add(item, graphics);
+    if (object.clipsChildren) item.clip = Overlap(item.clip, item.PixelBounds(item.rect));
+    for (const auto& child : object.OwnedChildren()) Visit(*child, state);
+  }
+
+  void Add(DrawItem item, const std::vector<const Graphic*>& graphics) {
+    if (item.catchesPointer && item.object->catchesPointer) items.push_back(item);
+    item.catchesPointer = false;
+    for (const Graphic* graphic : graphics) {
+      DrawItem& drawn = items.emplace_back(item);
+      drawn.graphic = graphic;
+      if (graphic->material) drawn.material = graphic->material.Get();
+    }
+  }
+
+  const Texture* target;
+  const Camera* viewer;
+  std::vector<DrawItem>& items;
+};
+
+}  // namespace
+
+Projection Projection::Of(const Camera& camera) {
+  Matrix eye = camera.Object()->WorldMatrix();
+  eye = {eye.x.Normalized(), eye.y.Normalized(), eye.z.Normalized(), eye.origin};
+  const Rect pixels = camera.PixelRect();
+  return {eye.Inverse(), pixels, !camera.orthographic, pixels.height / 2 / camera.HalfHeightAt(1)};
+}
+
+Projection Projection::OfCanvas(Vec2 pixels, Vec2 units) {
+  return {.pixels = {0, 0, pixels.x, pixels.y}, .scale = pixels.y / units.y};
+}
+
+Vec3 Projection::Project(Vec3 world) const {
+  const Vec3 seen = toEye.Point(world);
+  return Vec3::From(pixels.Center() + seen.XY() * (perspective ? scale / std::max(seen.z, 0.01f) : scale), seen.z);
+}
+
+Rect DrawItem::PixelBounds(Rect local) const {
+  return Bounds(Corners(local), [this](Vec2 corner) { return ToPixels(corner); });
+}
+
+// Inside when it is on the same side of all four edges, whichever way the quad faces.
+bool DrawItem::Contains(Vec2 pixel) const {
+  if (!clip.Contains(pixel) || !HasArea(rect)) return false;
+  const std::array<Vec2, 4> corners = Corners(rect);
+  int left = 0, right = 0;
+  for (size_t i = 0; i < 4; ++i) {
+    const Vec2 start = ToPixels(corners[i]), edge = ToPixels(corners[(i + 1) % 4]) - start, toPixel = pixel - start;
+    const float side = edge.x * toPixel.y - edge.y * toPixel.x;
+    left += side > 0;
+    right += side < 0;
+  }
+  return (left > 0) != (right > 0);
+}
+
+std::vector<DrawItem> CollectDrawList(const Texture* target) {
+  std::vector<DrawItem> items;
+  for (const Ref<Camera>& camera : Scenes::FindComponents<Camera>()) {
+    if (camera->IsEnabled() && camera->target.Get() == target) Collector(target, camera.Get(), items).Run();
+  }
+  Collector(target, nullptr, items).Run();
+  return seq::SortedBy(items, [](const DrawItem& item) { return std::pair(item.depth, item.order); });
+}
+
+}  // namespace Lumo

@@ -1,0 +1,54 @@
+#include "engine/render/renderer.h"
+
+#include "base/seq.h"
+#include "engine/render/device.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/painter.h"
+#include "engine/scene/host.h"
+#include "engine/scene/scenes.h"
+
+namespace Lumo::Renderer {
+namespace {
+
+void DrawItems(Device& device, const std::vector<DrawItem>& items) {
+  for (const DrawItem& item : items) {
+    if (item.catchesPointer || item.tint.a <= 0 || item.clip.width < 1 || item.clip.height < 1) continue;
+    device.SetClip(item.clip);
+    if (item.graphic) {
+      if (item.graphic->color.a <= 0) continue;
+      Painter painter(device, item);
+      RunLogged([&] { item.graphic->Paint(painter, item.rect); });
+    } else {
+      device.Fill(item.clip, item.tint);
+    }
+  }
+}
+
+// Null is the window.
+void DrawFrame(Device& device, Texture* screen) {
+  std::vector<Texture*> targets;
+  for (const Ref<Camera>& camera : Scenes::FindComponents<Camera>()) {
+    if (camera->IsEnabled() && camera->target) targets.push_back(camera->target.Get());
+  }
+  for (Texture* target : seq::Distinct(targets)) {
+    device.Begin(target, Color::Clear());
+    DrawItems(device, CollectDrawList(target));
+  }
+  device.Begin(screen, Color::Black());
+  DrawItems(device, CollectDrawList());
+}
+
+}  // namespace
+
+void Present() {
+  DrawFrame(Device::Get(), nullptr);
+  Device::Get().Present();
+}
+
+Bitmap Capture() {
+  const Shared<Texture> screen = Texture::Target(Screen::Width(), Screen::Height());
+  DrawFrame(Device::Get(), screen.Get());
+  return Device::Get().ReadPixels();
+}
+
+}  // namespace Lumo::Renderer

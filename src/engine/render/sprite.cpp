@@ -1,0 +1,138 @@
+#include "engine/render/sprite.h"
+
+#include <SDL_image.h>
+#include <librsvg/rsvg.h>
+
+#include <mutex>
+#include <unordered_map>
+
+#include "engine/render/device.h"
+#include "engine/render/surface.h"
+
+namespace Lumo {
+namespace {
+
+using SvgHandle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
+
+SvgHandle ParseSvg(const std::string& svg) {
+  GError* error = nullptr;
+  SvgHandle handle(rsvg_handle_new_from_data(AsBytes(svg).data(), svg.size(), &error), g_object_unref);
+  if (handle) return handle;
+  const std::string reason = error->message;
+  g_error_free(error);
+  throw FormatError("Bad SVG: " + reason);
+}
+
+Vec2 SizeOf(const SvgHandle& svg) {
+  double width = 0, height = 0;
+  if (!rsvg_handle_get_intrinsic_size_in_pixels(svg.get(), &width, &height) || width < 1 || height < 1) {
+    throw FormatError("The SVG has no width and height");
+  }
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+// Cairo's pixels are premultiplied BGRA.
+void Straighten(Bitmap& bitmap) {
+  for (uint8_t *pixel = bitmap.pixels.data(), *end = pixel + bitmap.pixels.size(); pixel != end; pixel += 4) {
+    std::swap(pixel[0], pixel[2]);
+    for (int channel = 0; channel < 3 && pixel[3] != 0 && pixel[3] != 255; ++channel) {
+      pixel[channel] = static_cast<uint8_t>(pixel[channel] * 255 / pixel[3]);
+    }
+  }
+}
+
+}  // namespace
+
+Bitmap ToBitmap(SDL_Surface* adopted) {
+  const Surface source(adopted);
+  const Surface rgba(source ? SDL_ConvertSurfaceFormat(adopted, SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+  if (!rgba || rgba->w <= 0 || rgba->h <= 0) throw FormatError(std::string("Not a picture: ") + SDL_GetError());
+  const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
+  return {rgba->w, rgba->h, Bytes(pixels, pixels + size_t{4} * rgba->w * rgba->h)};
+}
+
+Bitmap Bitmap::Decode(ByteView file) {
+  static std::once_flag once;
+  std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+  const bool isPng = AsText(file).starts_with("\x89PNG");
+  if (!isPng && !AsText(file).starts_with("\xFF\xD8")) throw FormatError("Not a PNG or JPEG picture");
+  return ToBitmap(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
+}
+
+Bitmap Bitmap::FromSvg(const std::string& svg, float scale) {
+  const SvgHandle handle = ParseSvg(svg);
+  const Vec2 size = SizeOf(handle);
+  Bitmap bitmap{std::max(1, RoundToInt(size.x * scale)), std::max(1, RoundToInt(size.y * scale))};
+  bitmap.pixels.resize(size_t{4} * bitmap.width * bitmap.height);
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(bitmap.pixels.data(), CAIRO_FORMAT_ARGB32,
+                                                                 bitmap.width, bitmap.height, bitmap.width * 4);
+  cairo_t* cairo = cairo_create(surface);
+  cairo_scale(cairo, bitmap.width / size.x, bitmap.height / size.y);
+  const RsvgRectangle viewport = {0, 0, size.x, size.y};
+  rsvg_handle_render_document(handle.get(), cairo, &viewport, nullptr);
+  cairo_destroy(cairo);
+  cairo_surface_destroy(surface);
+  Straighten(bitmap);
+  return bitmap;
+}
+
+void Bitmap::SavePng(const std::string& path) const {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), width, height, 32,
+                                                           width * 4, SDL_PIXELFORMAT_RGBA32));
+  if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+    throw std::runtime_error("Cannot write " + path + ": " + SDL_GetError());
+  }
+}
+
+Texture::Texture() : uploads(std::make_unique<Uploads>()) {}
+Texture::~Texture() = default;
+
+Shared<Texture> Texture::FromBitmap(Bitmap bitmap) {
+  const Shared<Texture> texture = std::shared_ptr<Texture>(new Texture);
+  texture->Update(std::move(bitmap));
+  return texture;
+}
+
+Shared<Texture> Texture::FromSvg(std::string svg) {
+  const Vec2 size = SizeOf(ParseSvg(svg));
+  const Shared<Texture> texture = Target(RoundToInt(size.x), RoundToInt(size.y));
+  texture->isTarget = false;
+  texture->svg = std::move(svg);
+  return texture;
+}
+
+Shared<Texture> Texture::Target(int width, int height) {
+  const Shared<Texture> texture = std::shared_ptr<Texture>(new Texture);
+  texture->width = std::max(1, width);
+  texture->height = std::max(1, height);
+  texture->isTarget = true;
+  return texture;
+}
+
+void Texture::Update(Bitmap next) {
+  if (next.width <= 0 || next.height <= 0) next = {1, 1};
+  next.pixels.resize(size_t{4} * next.width * next.height);
+  width = next.width;
+  height = next.height;
+  bitmap = std::move(next);
+  svg.clear();
+  isTarget = false;
+  uploads->Drop();
+}
+
+Shared<Sprite> Sprite::Of(Shared<Texture> texture, Insets border) {
+  return MakeShared<Sprite>(Sprite{.texture = std::move(texture), .border = border});
+}
+
+Shared<Sprite> Sprite::FromSvg(const std::string& svg, Insets border) {
+  static auto& textures = *new std::unordered_map<std::string, Shared<Texture>>;
+  Shared<Texture>& texture = textures[svg];
+  if (!texture) texture = Texture::FromSvg(svg);
+  return Of(texture, border);
+}
+
+Rect Sprite::Region() const {
+  return region.width > 0 || !texture ? region : Rect{0, 0, texture->Size().x, texture->Size().y};
+}
+
+}  // namespace Lumo

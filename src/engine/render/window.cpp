@@ -1,0 +1,118 @@
+#include "engine/render/window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/audio/audio_output.h"
+#include "engine/render/device.h"
+#include "engine/scene/host.h"
+#include "engine/ui/ui_text_field.h"
+
+namespace Lumo {
+namespace {
+
+// After a hitch the game slows down instead of jumping.
+constexpr float kLongestFrame = 0.1f;
+
+void Paste(UiTextField& field) {
+  char* text = SDL_GetClipboardText();
+  const std::string pasted = text;
+  SDL_free(text);
+  field.Type(pasted);
+}
+
+}  // namespace
+
+Window::Window(const std::string& title) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(),
+                              Screen::Height(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  }
+  if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
+  SDL_SetWindowMinimumSize(window, 640, 360);
+  if (SDL_DisplayMode mode; SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) {
+    Screen::SetRefreshRate(mode.refresh_rate);
+  }
+  ReadSize();
+  Device::Get().Use(renderer);
+  Host::SetHasWindow(true);
+  AudioOutput::Open();
+}
+
+Window::~Window() {
+  AudioOutput::Close();
+  Host::SetHasWindow(false);
+  Device::Get().Use(nullptr);
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Run() {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point last = Clock::now();
+  for (PumpEvents(); !Host::IsQuitRequested(); PumpEvents()) {
+    const Clock::time_point now = Clock::now();
+    const float elapsed = std::chrono::duration<float>(now - std::exchange(last, now)).count();
+    if (!minimized) Host::RunFrame(std::min(elapsed, kLongestFrame));
+    std::this_thread::sleep_until(now + std::chrono::microseconds(1'000'000 / Host::TargetFrameRate()));
+  }
+}
+
+void Window::PumpEvents() {
+  for (SDL_Event event; SDL_PollEvent(&event);) RunLogged([&] { Handle(event); });
+  // An input method should open only while a field has the keyboard.
+  const bool typing = UiTextField::Focused() != nullptr;
+  if (typing != static_cast<bool>(SDL_IsTextInputActive())) typing ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+void Window::ReadSize() {
+  int width = 1, height = 1, points = 1;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  SDL_GetWindowSize(window, &points, nullptr);
+  Screen::SetSize(width, height);
+  pixelsPerPoint = static_cast<float>(width) / std::max(1, points);
+}
+
+void Window::Handle(const SDL_Event& event) {
+  const auto at = [this](int x, int y) { return Vec2{x * pixelsPerPoint, Screen::Height() - y * pixelsPerPoint}; };
+  switch (event.type) {
+    case SDL_QUIT:
+      return Host::Quit();
+    case SDL_MOUSEMOTION:
+      return Pointer::Move(at(event.motion.x, event.motion.y));
+    case SDL_MOUSEWHEEL:
+      return Pointer::Wheel(Pointer::Position(), event.wheel.preciseY);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      return (event.type == SDL_MOUSEBUTTONDOWN ? Pointer::Press
+                                                : Pointer::Release)(at(event.button.x, event.button.y));
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ReadSize();
+      minimized = (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
+      AudioOutput::SetSuspended(minimized);
+      return Host::SetPaused(minimized);
+    default:
+      return HandleKey(event);
+  }
+}
+
+void Window::HandleKey(const SDL_Event& event) {
+  const Ref<UiTextField> field = UiTextField::Focused();
+  if (event.type == SDL_KEYUP && event.key.keysym.sym == SDLK_ESCAPE)
+    return field ? field->EndEdit() : Host::PressBackKey();
+  if (!field) return;
+  if (event.type == SDL_TEXTINPUT) return field->Type(event.text.text);
+  if (event.type == SDL_TEXTEDITING) return field->Compose(event.edit.text);
+  if (event.type != SDL_KEYDOWN) return;
+  const SDL_Keysym& key = event.key.keysym;
+  if (key.sym == SDLK_BACKSPACE) field->Backspace();
+  if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) field->EndEdit();
+  if (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) Paste(*field);
+}
+
+}  // namespace Lumo

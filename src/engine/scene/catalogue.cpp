@@ -1,0 +1,42 @@
+#include "engine/scene/catalogue.h"
+
+#include "base/seq.h"
+
+namespace Lumo {
+namespace {
+
+std::vector<void (*)(Catalogue&)>& UnreadSections() {
+  static std::vector<void (*)(Catalogue&)> sections;
+  return sections;
+}
+
+}  // namespace
+
+CatalogueSection::CatalogueSection(void (*fill)(Catalogue&)) { UnreadSections().push_back(fill); }
+
+Catalogue& Catalogue::Get() {
+  static Catalogue* catalogue = new Catalogue;
+  for (const auto fill : std::exchange(UnreadSections(), {})) fill(*catalogue);
+  return *catalogue;
+}
+
+void Catalogue::AddScene(std::string name, std::vector<ui::Node> roots) { scenes[std::move(name)] = std::move(roots); }
+void Catalogue::AddTemplate(std::string name, TemplateFactory factory) { templates[std::move(name)] = factory; }
+
+void Catalogue::AddTemplate(std::string name, ui::Node node) {
+  templates[std::move(name)] = Unowned([node] { return node; });
+}
+
+bool Catalogue::HasScene(const std::string& name) const { return scenes.contains(name); }
+const std::vector<ui::Node>& Catalogue::SceneRoots(const std::string& name) const { return scenes.at(name); }
+
+std::vector<std::string> Catalogue::SceneNames() const {
+  return seq::Select(scenes, [](const auto& entry) { return entry.first; });
+}
+
+ui::Node Catalogue::Template(const std::string& name, const TemplateArgs& args) const {
+  const auto found = templates.find(name);
+  return found != templates.end() ? found->second(args) : ui::Node();
+}
+
+}  // namespace Lumo

@@ -1,0 +1,172 @@
+#include "engine/scene/host.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "engine/net/network.h"
+#include "engine/render/renderer.h"
+#include "engine/routine/workers.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/pointer.h"
+
+namespace Lumo {
+namespace {
+
+struct HostState {
+  int width = 1334;
+  int height = 750;
+  int refreshRate = 60;
+  int targetFrameRate = 30;
+  bool hasWindow = false;
+  bool paused = false;
+  bool quitRequested = false;
+  bool backKeyPending = false;
+  bool backKeyReleased = false;
+  Event<> beforeFirstScene, afterFirstScene, polling, frameStarting, animating, frameEnded, quitting;
+  Event<const LogEntry&> logged;
+  Event<bool> pauseChanged;
+};
+
+HostState& State() {
+  static HostState* state = new HostState;
+  return *state;
+}
+
+const std::thread::id kMainThread = std::this_thread::get_id();
+std::atomic<int> busyCount = 0;
+
+void AdvanceClocks(float seconds) {
+  Clocks& clocks = Clocks::Get();
+  ++clocks.frame;
+  clocks.unscaledDelta = seconds;
+  clocks.delta = seconds * clocks.scale;
+  clocks.real += clocks.unscaledDelta;
+  clocks.scaled += clocks.delta;
+}
+
+void Poll() {
+  net::Pump();
+  RunLogged(State().polling);
+}
+
+void SavePreferences() {
+  RunLogged([] { Preferences::Save(); });
+}
+
+}  // namespace
+
+float Time::Delta() { return Clocks::Get().delta; }
+float Time::UnscaledDelta() { return Clocks::Get().unscaledDelta; }
+float Time::Now() { return static_cast<float>(Clocks::Get().scaled); }
+float Time::Real() { return static_cast<float>(Clocks::Get().real); }
+int64_t Time::FrameCount() { return Clocks::Get().frame; }
+float Time::Scale() { return Clocks::Get().scale; }
+void Time::SetScale(float scale) { Clocks::Get().scale = std::max(0.f, scale); }
+
+namespace Screen {
+
+int Width() { return State().width; }
+int Height() { return State().height; }
+int RefreshRate() { return State().refreshRate; }
+void SetRefreshRate(int hertz) { State().refreshRate = hertz; }
+
+void SetSize(int width, int height) {
+  State().width = std::max(1, width);
+  State().height = std::max(1, height);
+}
+
+float PixelsPerUnit() { return std::min(Width() / kReferenceSize.x, Height() / kReferenceSize.y); }
+Vec2 SizeInUnits() { return Vec2{static_cast<float>(Width()), static_cast<float>(Height())} / PixelsPerUnit(); }
+Vec2 ToUnits(Vec2 screenPoint) { return screenPoint / PixelsPerUnit() - SizeInUnits() / 2; }
+Vec2 FromUnits(Vec2 units) { return (units + SizeInUnits() / 2) * PixelsPerUnit(); }
+
+}  // namespace Screen
+
+namespace Host {
+
+Event<>& BeforeFirstScene() { return State().beforeFirstScene; }
+Event<>& AfterFirstScene() { return State().afterFirstScene; }
+Event<>& Polling() { return State().polling; }
+Event<>& FrameStarting() { return State().frameStarting; }
+Event<>& Animating() { return State().animating; }
+Event<>& FrameEnded() { return State().frameEnded; }
+Event<const LogEntry&>& Logged() { return State().logged; }
+Event<bool>& PauseChanged() { return State().pauseChanged; }
+Event<>& Quitting() { return State().quitting; }
+
+void Start(const std::string& firstScene) {
+  RunLogged(BeforeFirstScene());
+  Lifecycle::LoadNow(firstScene);
+  RunLogged(AfterFirstScene());
+}
+
+void RunFrame(float seconds) {
+  AdvanceClocks(seconds);
+  State().backKeyReleased = std::exchange(State().backKeyPending, false);
+  Poll();
+  Workers::DeliverFinished();
+  RunLogged(FrameStarting());
+  Lifecycle::FinishSceneOperations();
+  Lifecycle::RunFirstFrameHooks();
+  Pointer::Dispatch();
+  Lifecycle::RunFrameHooks();
+  Lifecycle::RunDelayedCalls();
+  Routines::Step(false);
+  RunLogged(Animating());
+  Lifecycle::RunLateHooks();
+  LayOutAllScenes();
+  if (HasWindow()) RunLogged(Renderer::Present);
+  Routines::Step(true);
+  for (const LogEntry& entry : EngineLog::Take()) RunLogged([&] { Logged()(entry); });
+  Lifecycle::RunDestruction();
+  RunLogged(FrameEnded());
+  SavePreferences();
+}
+
+void SetPaused(bool paused) {
+  if (std::exchange(State().paused, paused) == paused) return;
+  Lifecycle::NotifyPause(paused);
+  RunLogged([paused] { PauseChanged()(paused); });
+  SavePreferences();
+}
+
+void Shutdown() {
+  Lifecycle::UnloadEverything();
+  RunLogged(Quitting());
+  Workers::Shutdown();
+  Lifecycle::RunDestruction();
+  SavePreferences();
+}
+
+void Quit() { State().quitRequested = true; }
+bool IsQuitRequested() { return State().quitRequested; }
+int TargetFrameRate() { return State().targetFrameRate; }
+void SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond > 0 ? framesPerSecond : 30; }
+bool HasWindow() { return State().hasWindow; }
+void SetHasWindow(bool hasWindow) { State().hasWindow = hasWindow; }
+bool IsMainThread() { return std::this_thread::get_id() == kMainThread; }
+void PressBackKey() { State().backKeyPending = true; }
+bool IsBackKeyReleased() { return State().backKeyReleased; }
+
+Busy::Busy() { ++busyCount; }
+Busy::~Busy() { --busyCount; }
+
+bool WaitUntilIdle(double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  for (Poll(); busyCount > 0 || net::TransfersInFlight() > 0; Poll()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    if (net::TransfersInFlight() > 0) {
+      net::WaitForTransfers(1);
+    } else {
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+  }
+  return true;
+}
+
+}  // namespace Host
+
+}  // namespace Lumo

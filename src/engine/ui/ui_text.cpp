@@ -1,0 +1,131 @@
+#include "engine/ui/ui_text.h"
+
+#include <cmath>
+
+#include "base/strings.h"
+#include "engine/render/font.h"
+#include "engine/render/painter.h"
+#include "engine/ui/text_layout.h"
+
+namespace Lumo {
+namespace {
+
+constexpr float kSmallestScale = 0.5f;
+constexpr float kShrinkStep = 0.05f;
+
+// Large sizes go in steps, so that a growing text does not fill the glyph cache.
+int GlyphSize(float pixels) {
+  const int size = Clamp(RoundToInt(pixels), 4, 256);
+  return size <= 64 ? size : size / 8 * 8;
+}
+
+// The rim of one letter must not cover the face of another, so they are drawn in two passes.
+void PaintLetter(Painter& painter, const Letter& letter, Vec2 centre, float size, float outline) {
+  const float perUnit = painter.PixelsPerUnit();
+  const int pixels = GlyphSize(size * perUnit);
+  const float unitsPerTexel = std::abs(pixels - size * perUnit) <= 0.5f ? 1 / perUnit : size / pixels;
+  const Shared<Sprite> glyph =
+      Font::Glyph(letter.code, pixels, outline > 0 ? Clamp(RoundToInt(outline / unitsPerTexel), 1, 32) : 0);
+  if (!glyph) return;
+  const Vec2 extent = glyph->Size() * unitsPerTexel;
+  // The typeface has no bold weight: the letter is struck again a little to the right.
+  const int strikes = letter.bold && pixels >= 16 ? 1 + std::max(1, pixels / 32) : 1;
+  const Vec2 corner = painter.SnapToPixel(centre - extent / 2 + Vec2{0.01f, 0.01f});
+  for (int strike = 0; strike < strikes; ++strike) {
+    painter.Draw(glyph.Get(), Quad::Of({corner.x + strike * unitsPerTexel, corner.y, extent.x, extent.y}));
+  }
+}
+
+}  // namespace
+
+void UiText::SetText(std::string value) {
+  if (value == text) return;
+  text = std::move(value);
+  Invalidate();
+}
+
+void UiText::SetStyle(const TextStyle& value) {
+  if (std::exchange(style, value) != value) Invalidate();
+}
+
+void UiText::SetFontSize(float size) {
+  if (std::exchange(style.size, size) != size) Invalidate();
+}
+
+void UiText::Invalidate() {
+  fitted = natural = wrapped = nullptr;
+  Object()->InvalidateLayout();
+}
+
+std::string UiText::PlainText() const {
+  std::u32string codes;
+  for (const Letter& letter : ReadRichText(text, style)) codes += letter.code;
+  return str::FromCodePoints(codes);
+}
+
+int UiText::CharacterCount() const { return static_cast<int>(ReadRichText(text, style).size()); }
+
+Vec2 UiText::PreferredSize(float width) const {
+  if (!natural) natural = std::make_shared<TextLayout>(ReadRichText(text, style), style, -1);
+  if (!style.wrap || width <= 0 || width >= natural->size.x) return natural->size;
+  if (!wrapped || wrapped->room.x != width) {
+    wrapped = std::make_shared<TextLayout>(natural->letters, style, width);
+    wrapped->room.x = width;
+  }
+  return wrapped->size;
+}
+
+// An axis without a size does not hold the text in.
+const TextLayout& UiText::LaidOutIn(Vec2 size) const {
+  if (fitted && fitted->room == size) return *fitted;
+  const std::vector<Letter> letters = ReadRichText(text, style);
+  const bool wraps = style.wrap && size.x > 0;
+  const float leading = style.size * std::max(0.f, style.lineSpacing - 1);
+  for (float scale = 1;; scale -= kShrinkStep) {
+    if (wraps || scale == 1) fitted = std::make_shared<TextLayout>(letters, style, wraps ? size.x / scale : -1);
+    fitted->scale = scale;
+    const bool fits = (size.x <= 0 || fitted->size.x * scale <= size.x + 0.5f) &&
+                      (size.y <= 0 || (fitted->size.y - leading) * scale <= size.y + 0.5f);
+    if (fits || !style.shrink || scale <= kSmallestScale + 0.001f) break;
+  }
+  fitted->room = size;
+  return *fitted;
+}
+
+Rect UiText::InkRect() const {
+  const Rect rect = Object()->LocalRect();
+  const TextLayout& layout = LaidOutIn(rect.Size());
+  const Vec2 size = layout.size * layout.scale, corner = rect.Min() + (rect.Size() - size) * style.align;
+  return {corner.x, corner.y, size.x, size.y};
+}
+
+void UiText::Paint(Painter& painter, Rect rect) const {
+  if (text.empty() || !(painter.PixelsPerUnit() > 0.01f)) return;
+  const TextLayout& layout = LaidOutIn(rect.Size());
+  const size_t shown = visibleCharacters < 0 ? layout.letters.size() : visibleCharacters;
+  const float scale = layout.scale;
+  for (const bool rim : {true, false}) {
+    if (rim && style.outline <= 0) continue;
+    float top = InkRect().Max().y;
+    for (const TextLayout::Line& line : layout.lines) {
+      const float height = line.fontSize * style.lineSpacing * scale;
+      const float foot = top - height / 2 - line.fontSize * scale / 2;
+      float x = rect.x + (rect.width - line.width * scale) * style.align.x;
+      for (size_t at = line.first; at < std::min(line.end, shown); ++at) {
+        const Letter& letter = layout.letters[at];
+        const float size = letter.size * scale, advance = Advance(letter) * scale;
+        painter.ReplaceColor(rim ? style.outlineColor : letter.color);
+        PaintLetter(painter, letter, {x + advance / 2, foot + size / 2}, size, rim ? style.outline * scale : 0);
+        x += advance;
+      }
+      top -= height;
+    }
+  }
+}
+
+void UiText::CopyStateFrom(const Component& original) {
+  Graphic::CopyStateFrom(original);
+  SetText(static_cast<const UiText&>(original).text);
+}
+
+}  // namespace Lumo

@@ -1,0 +1,132 @@
+#include "engine/ui/ui_text_field.h"
+
+#include <cmath>
+
+#include "base/seq.h"
+#include "base/strings.h"
+#include "engine/scene/host.h"
+#include "engine/ui/ui_scroll.h"
+
+namespace Lumo {
+namespace {
+
+constexpr int kDropDownOrder = 30'000;
+
+Ref<UiTextField>& FocusedField() {
+  static Ref<UiTextField> field;
+  return field;
+}
+
+}  // namespace
+
+Ref<UiTextField> UiTextField::Focused() { return FocusedField(); }
+
+void UiTextField::SetText(std::string value) {
+  if (characterLimit > 0) value = str::Utf16Substring(value, 0, characterLimit);
+  const bool changed = std::exchange(text, value) != value;
+  RefreshLooks();
+  if (changed) onValueChanged(value);
+}
+
+void UiTextField::Focus() {
+  if (Focused() && Focused() != this) Focused()->EndEdit();
+  FocusedField() = this;
+  RefreshLooks();
+}
+
+void UiTextField::EndEdit() {
+  if (Focused() != this) return;
+  FocusedField() = nullptr;
+  Compose("");
+  onEndEdit(std::string(text));
+}
+
+void UiTextField::Type(const std::string& typed) {
+  std::u32string accepted = str::ToCodePoints(typed);
+  std::erase_if(accepted,
+                [this](char32_t c) { return c < U' ' || (content == Content::Digits && (c < U'0' || c > U'9')); });
+  composition.clear();
+  SetText(text + str::FromCodePoints(accepted));
+}
+
+void UiTextField::Compose(std::string unfinished) {
+  composition = std::move(unfinished);
+  RefreshLooks();
+}
+
+void UiTextField::Backspace() {
+  const std::u32string letters = str::ToCodePoints(text);
+  if (composition.empty() && !letters.empty()) SetText(str::FromCodePoints(letters.substr(0, letters.size() - 1)));
+}
+
+void UiTextField::OnPointerClick(const PointerEvent&) {
+  if (IsInteractable()) Focus();
+}
+
+void UiTextField::OnDisable() {
+  if (Focused() == this) FocusedField() = nullptr;
+}
+
+void UiTextField::OnFrame() {
+  if (Focused() == this) RefreshLooks();
+}
+
+void UiTextField::RefreshLooks() {
+  const bool focused = Focused() == this;
+  const std::string shown = content == Content::Password ? std::string(str::ToCodePoints(text).size(), '*') : text;
+  const char* caret = !focused ? "" : std::fmod(Time::Real(), 1.f) < 0.6f ? "|" : " ";
+  if (placeholder) placeholder->SetActive(text.empty() && !focused);
+  if (!label) return;
+  TextStyle style = label->Style();
+  style.rich = false;
+  label->SetStyle(style);
+  label->SetText(shown + composition + caret);
+}
+
+void UiDropDown::SetOptions(std::vector<std::string> values) {
+  options = std::move(values);
+  value = Clamp(value, 0, std::max(0, seq::Size(options) - 1));
+  RefreshCaption();
+}
+
+void UiDropDown::SetValue(int index) {
+  index = Clamp(index, 0, std::max(0, seq::Size(options) - 1));
+  if (std::exchange(value, index) == index) return;
+  RefreshCaption();
+  onValueChanged(index);
+}
+
+void UiDropDown::OnPointerClick(const PointerEvent&) {
+  if (IsInteractable()) Open();
+}
+
+// The list is a canvas of its own, so that nothing clips or covers it and a tap beside it closes it.
+void UiDropDown::Open() {
+  Close();
+  overlay = Instantiate(ui::Stack().Named("DropDown").OnScreen(kDropDownOrder).OnTap(this, &UiDropDown::Close));
+  const Rect field = Object()->WorldRect();
+  const Ref<SceneObject> list = Instantiate(ui::Node(listTemplate).Width(field.width).At(Anchor::Center), overlay);
+  const Ref<SceneObject> rows = list->GetComponentInChildren<UiScroll>(true)->content;
+  for (int index = 0; index < seq::Size(options); ++index) {
+    const Ref<SceneObject> row = Instantiate(rowTemplate, rows);
+    row->GetComponentInChildren<UiText>(true)->SetText(options[index]);
+    row->GetComponentInChildren<UiButton>(true)->onClick.Add(Guard([this, index] {
+      Close();
+      SetValue(index);
+    }));
+  }
+  const float height = list->Size().y;
+  const bool fitsBelow = field.y - height >= -Screen::SizeInUnits().y / 2;
+  list->SetWorldPosition({field.Center().x, fitsBelow ? field.y - height / 2 : field.Max().y + height / 2});
+}
+
+void UiDropDown::Close() {
+  if (overlay) overlay->Destroy();
+  overlay = nullptr;
+}
+
+void UiDropDown::RefreshCaption() {
+  if (caption) caption->SetText(options.empty() ? "" : options[value]);
+}
+
+}  // namespace Lumo
