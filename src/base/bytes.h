@@ -1,4 +1,4 @@
-// Byte strings, their text forms and their digests.
+// Byte strings, and their hexadecimal form. Digests and Base64 are in crypto.h.
 #pragma once
 
 #include <cstdint>
@@ -16,16 +16,8 @@ inline ByteView AsBytes(std::string_view text) { return {reinterpret_cast<const 
 inline std::string_view AsText(ByteView bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
 inline Bytes ToBytes(std::string_view text) { return {text.begin(), text.end()}; }
 
-// The readers throw FormatError.
+// The reader throws FormatError.
 std::string ToHex(ByteView bytes);  // lower case
 Bytes FromHex(std::string_view text);
-std::string ToBase64(ByteView bytes);
-Bytes FromBase64(std::string_view text);
-
-Bytes Sha1(ByteView bytes);
-Bytes Sha256(ByteView bytes);
-Bytes HmacSha256(ByteView key, ByteView bytes);
-// For keys and tokens: from the system's generator, never seeded.
-Bytes SecureRandomBytes(size_t count);
 
 }  // namespace Lumo

@@ -1,6 +1,6 @@
 #include "core/application_config.h"
 
-#include "base/bytes.h"
+#include "base/crypto.h"
 #include "base/format.h"
 #include "base/strings.h"
 #include "core/constants/common_const.h"
@@ -29,8 +29,7 @@ std::string GlobalDefine::GetWebServerURL(const std::string& path) {
 }
 
 std::string AppResourceConfig::GetLocalCachePath(int category, const std::string& filePath) const {
-  return FileManager::GetPersistentDataPath(
-      str::ToUpper(ToHex(Sha1(AsBytes(Format("{0}-{1}\n", category, filePath))))));
+  return FileManager::GetPersistentDataPath(str::ToUpper(ToHex(Sha1(Format("{0}-{1}\n", category, filePath)))));
 }
 
 std::string AppResourceConfig::GetLocalDBFileCachePath(const std::string& recordName) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/crypto.h"
 #include "base/settings.h"
 #include "core/util/rijndael256.h"
 #include "core/util/util.h"
@@ -30,7 +31,7 @@ void RemovePadding(Bytes& plain) {
 }  // namespace
 
 Bytes ConvertUtil::GetHash(ByteView data, std::string_view salt) {
-  return Sha256(Util::BytesMearge(AsBytes(salt), data));
+  return ToBytes(Sha256(AsText(Util::BytesMearge(AsBytes(salt), data))));
 }
 
 std::string ConvertUtil::GetHash(std::string_view strData, std::string_view salt) {
@@ -77,9 +78,9 @@ Bytes ConvertUtil::Decrypt(ByteView data, ByteView key) {
   return plain;
 }
 
-Bytes ConvertUtil::Encrypt(ByteView data, std::string_view key) { return Encrypt(data, Sha256(AsBytes(key))); }
+Bytes ConvertUtil::Encrypt(ByteView data, std::string_view key) { return Encrypt(data, ToBytes(Sha256(key))); }
 
-Bytes ConvertUtil::Decrypt(ByteView data, std::string_view key) { return Decrypt(data, Sha256(AsBytes(key))); }
+Bytes ConvertUtil::Decrypt(ByteView data, std::string_view key) { return Decrypt(data, ToBytes(Sha256(key))); }
 
 Bytes ConvertUtil::BytesEncrypt(ByteView data, const Secret& key, const Secret& salt) {
   const Settings& settings = Settings::Current();

@@ -5,9 +5,14 @@
 
 namespace Lumo {
 
+struct LimitedArenaTopRes;
+struct PvpUserData;
+
 class QuestPartySingleton : public Telmo::SingletonSceneAgent<QuestPartySingleton> {
  public:
   bool isLimitedArenaDefenceDeck = false;
+  Shared<LimitedArenaTopRes> limitedArenaTopRes;
+  Shared<PvpUserData> opponentPvpData;
 };
 
 }  // namespace Lumo

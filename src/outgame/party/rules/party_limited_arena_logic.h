@@ -9,6 +9,9 @@ class CardDetailParamEntity;
 
 class PartyLimitedArenaLogic {
  public:
+  // Locks the cards of the running arena's decks, and no others.
+  static void UpdateLimitedArenaDeckData(int limitedArenaMstId);
+
   void SetRuleParameter(const Shared<CardDetailParamEntity>&, int /*limitedArenaMstId*/) { Unbuilt(); }
 };
 

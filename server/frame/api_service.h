@@ -1,0 +1,28 @@
+// The encrypted API around a handler: the container, the session check, and repeated requests.
+#pragma once
+
+#include "server/frame/endpoint.h"
+
+namespace Lumo::Server {
+
+// A request as the server understood it.
+struct LoggedRequest {
+  std::string path;
+  std::string payload;  // as JSON; for a plain request its body
+  VoskReqContainer container;
+  bool isSigned = false;
+};
+
+// The packed container. Throws FormatError or CryptoError for a body that is none.
+std::string OpenRequest(const Call& call, const Endpoint& endpoint, LoggedRequest& logged);
+
+// Checks the session, runs the handler and gives the packed answer. A container that has been applied already gets its
+// first answer again. Throws a Refusal.
+Bytes Serve(Call& call, const Endpoint& endpoint, const VoskReqContainer& container, ByteView request);
+
+Bytes ErrorContainer(const Refusal& refusal);
+
+// Enciphers a packed response container and sets the headers that every answer carries.
+WebResponse Seal(Call& call, ByteView answer);
+
+}  // namespace Lumo::Server

@@ -1,0 +1,69 @@
+// Handlers are plain functions, each registered with its path in the file of its family:
+//
+//   UserDataRes GetUserData(Player& player, const UserDataReq& request) { ... }
+//   LUMO_ENDPOINT("/api/user/get_user_data", GetUserData);
+//
+// One that takes a Player is reached only with that player's session and signature. One that takes the Call is open to
+// callers who have not logged in. One of the form `WebResponse (Call&)` speaks plain HTTP, by any method, and a path
+// ending in "*" gives it all below that. Every handler runs alone, in one transaction that an exception rolls back.
+#pragma once
+
+#include <functional>
+
+#include "api/records/containers.h"
+#include "base/json.h"
+#include "base/message_pack.h"
+#include "server/frame/player.h"
+
+namespace Lumo::Server {
+
+struct WebResponse {
+  std::string body;
+  std::string contentType = "application/json";
+  int status = 200;
+};
+
+struct Endpoint {
+  // Set for a plain handler; the rest is for the others.
+  WebResponse (*plain)(Call&) = nullptr;
+
+  bool needsSession = false;
+  // From the packed request container to the packed response container. The caller is null without a session.
+  std::function<Bytes(Call&, Player* caller, ByteView request)> run = {};
+  std::string (*describe)(ByteView request) = nullptr;  // the payload as JSON
+};
+
+bool Register(const std::string& path, Endpoint endpoint);
+// The endpoint with that very path, else the one with the longest fitting "*" path, else null.
+const Endpoint* FindEndpoint(const std::string& path);
+
+inline bool Register(const std::string& path, WebResponse (*handler)(Call&)) {
+  return Register(path, Endpoint{.plain = handler});
+}
+
+template <class Res, class Caller, class Req>
+bool Register(const std::string& path, Res (*handler)(Caller&, const Req&)) {
+  constexpr bool kNeedsSession = std::is_same_v<Caller, Player>;
+  const auto run = [handler](Call& call, Player* caller, ByteView bytes) {
+    const auto payload = MessagePack::Unpack<VoskReqContainerOf<Req>>(bytes).payload;
+    const Req request = payload ? *payload : Req();
+    VoskResContainerOf<Res> answer{{.status = 200}};
+    if constexpr (kNeedsSession) {
+      answer.payload = MakeShared<Res>(handler(*caller, request));
+    } else {
+      answer.payload = MakeShared<Res>(handler(call, request));
+    }
+    return MessagePack::Pack(answer);
+  };
+  const auto describe = [](ByteView bytes) {
+    return Json::Write(MessagePack::Unpack<VoskReqContainerOf<Req>>(bytes).payload);
+  };
+  return Register(path, Endpoint{.needsSession = kNeedsSession, .run = run, .describe = describe});
+}
+
+}  // namespace Lumo::Server
+
+#define LUMO_ENDPOINT_NAME(line) LUMO_ENDPOINT_JOIN(isRegistered, line)
+#define LUMO_ENDPOINT_JOIN(a, b) a##b
+#define LUMO_ENDPOINT(path, ...) \
+  [[maybe_unused]] static const bool LUMO_ENDPOINT_NAME(__LINE__) = ::Lumo::Server::Register(path, __VA_ARGS__)

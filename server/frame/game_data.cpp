@@ -1,0 +1,73 @@
+#include "server/frame/game_data.h"
+
+#include "base/crypto.h"
+#include "base/files.h"
+#include "base/format.h"
+#include "base/message_pack.h"
+
+namespace Lumo::Server {
+namespace {
+
+constexpr const char* kEntryList = "Android/Version.txt";
+constexpr const char* kMasterFolder = "Common/Asset/Masterdata/";
+
+std::string FileName(const TypeInfo& listType) {
+  const std::string& record = listType.element().element().name;
+  return record.substr(0, record.rfind("Record")) + ".dat";
+}
+
+}  // namespace
+
+GameData::GameData(std::filesystem::path contentFolder, Settings serverSettings)
+    : folder(std::move(contentFolder)),
+      settings(std::move(serverSettings)),
+      payloadKey(DerivePayloadKey(settings.hashKey, settings.hashSalt, settings.msgPackKey)) {
+  std::error_code notBuilt;
+  for (const auto& file : std::filesystem::directory_iterator(folder / "served" / kMasterFolder, notBuilt)) {
+    masterFiles[kMasterFolder + file.path().filename().string()] = EncryptPayload(payloadKey, ReadFile(file).value());
+  }
+  ListEntries();
+}
+
+void GameData::Republish() { assetVersion = ToHex(Sha1(assetVersion)); }
+
+std::optional<std::string> GameData::ServedFile(const std::string& path) const {
+  const auto root = (folder / "served").lexically_normal();
+  const auto file = SafeJoin(root, path);
+  const std::string name = file.lexically_relative(root);
+  if (name == kEntryList) return entryList;
+  if (masterFiles.contains(name)) return masterFiles.at(name);
+  return is_regular_file(file) ? ReadFile(file) : std::nullopt;
+}
+
+void* GameData::Load(const TypeInfo& listType, std::shared_ptr<void> (*make)()) const {
+  if (!tables.contains(&listType)) {
+    auto file = ReadFile(folder / "served" / kMasterFolder / FileName(listType));
+    if (!file) file = ReadFile(folder / "server_tables" / FileName(listType));
+    if (!file) throw std::runtime_error("the content has no table " + FileName(listType));
+    const auto rows = make();
+    MessagePack::UnpackValue(listType, rows.get(), AsBytes(*file));
+    tables[&listType] = rows;
+  }
+  return tables[&listType].get();
+}
+
+void GameData::Replace(const TypeInfo& listType, std::shared_ptr<void> rows) {
+  if (const auto file = masterFiles.find(kMasterFolder + FileName(listType)); file != masterFiles.end()) {
+    file->second = EncryptPayload(payloadKey, AsText(MessagePack::PackValue(listType, rows.get())));
+    ListEntries();
+  }
+  tables[&listType] = std::move(rows);
+}
+
+void GameData::ListEntries() {
+  entryList.clear();
+  for (const std::string& line : str::Split(ReadFile(folder / "served" / kEntryList).value_or(""), "\n")) {
+    if (!line.empty() && !line.starts_with(kMasterFolder)) entryList += line + "\n";
+  }
+  for (const auto& [path, file] : masterFiles)
+    entryList += Format("{0}\t{1}\t{2}\n", path, ToHex(Sha1(file)), file.size());
+  assetVersion = ToHex(Sha1(entryList));
+}
+
+}  // namespace Lumo::Server

@@ -1,0 +1,54 @@
+// The built sample game as the server uses and serves it. Keys belong to an installation, so the master files are
+// enciphered here and get digests of their own in the builder's entry list.
+#pragma once
+
+#include <filesystem>
+#include <map>
+
+#include "base/record.h"
+#include "base/settings.h"
+
+namespace Lumo::Server {
+
+class GameData {
+ public:
+  GameData(std::filesystem::path contentFolder, Settings serverSettings);
+
+  // A master table, or one of the server's own (server/tables.h). Copy a row before changing it.
+  template <class T>
+  const SharedList<T>& Table() const {
+    return *static_cast<SharedList<T>*>(
+        Load(TypeOf<SharedList<T>>(), [] { return std::shared_ptr<void>(new SharedList<T>()); }));
+  }
+  // For a master table this also changes its file and the asset version.
+  template <class T>
+  void SetTable(const SharedList<T>& rows) {
+    Replace(TypeOf<SharedList<T>>(), std::make_shared<SharedList<T>>(rows));
+  }
+  // A new asset version for the same files.
+  void Republish();
+
+  const std::filesystem::path& Folder() const { return folder; }
+  const Settings& Secrets() const { return settings; }
+  const std::string& PayloadKey() const { return payloadKey; }
+
+  // It changes with any served file.
+  const std::string& AssetVersion() const { return assetVersion; }
+  // A file of the content network. Throws std::invalid_argument for a path that leads out of it.
+  std::optional<std::string> ServedFile(const std::string& path) const;
+
+ private:
+  void* Load(const TypeInfo& listType, std::shared_ptr<void> (*make)()) const;
+  void Replace(const TypeInfo& listType, std::shared_ptr<void> rows);
+  void ListEntries();
+
+  std::filesystem::path folder;
+  Settings settings;
+  std::string payloadKey;
+  mutable std::map<const TypeInfo*, std::shared_ptr<void>> tables;
+  std::map<std::string, std::string> masterFiles;
+  std::string entryList;
+  std::string assetVersion;
+};
+
+}  // namespace Lumo::Server

@@ -1,0 +1,46 @@
+// Accepts HTTPS requests on the loopback address and hands each to one function, on a thread of its own.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "engine/net/http_headers.h"
+
+namespace httplib {
+class SSLServer;
+}
+
+namespace Lumo::Server {
+
+struct HttpRequest {
+  std::string path;
+  std::map<std::string, std::string> query;
+  HttpHeaders headers;
+  std::string body;
+};
+
+struct HttpResponse {
+  int status = 200;
+  HttpHeaders headers;
+  std::string body;
+  bool breaksOff = false;  // the connection is cut halfway through the body
+};
+
+class HttpsListener {
+ public:
+  // Port 0 takes any free one. Throws when it cannot listen.
+  HttpsListener(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile, int wantedPort,
+                std::function<HttpResponse(const HttpRequest&)> answer);
+  ~HttpsListener();
+
+  int Port() const { return port; }
+
+ private:
+  std::unique_ptr<httplib::SSLServer> server;
+  int port = 0;
+  std::thread thread;
+};
+
+}  // namespace Lumo::Server

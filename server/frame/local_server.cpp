@@ -1,0 +1,210 @@
+#include "server/frame/local_server.h"
+
+#include <deque>
+
+#include "base/crypto.h"
+#include "base/engine_log.h"
+#include "server/frame/certificate.h"
+#include "server/frame/game_data.h"
+#include "server/frame/https_listener.h"
+#include "server/frame/store.h"
+
+namespace Lumo::Server {
+namespace {
+
+constexpr size_t kRequestsKept = 5000;
+
+// The members with which responses refuse in-band.
+struct RefusedRes {
+  bool isSuccess = false;
+  std::string error;
+};
+LUMO_RECORD(RefusedRes, void, isSuccess, error);
+
+// How a plain handler's refusal travels.
+struct PlainError {
+  int code = 0;
+  std::string description;
+};
+LUMO_RECORD(PlainError, void, code, description);
+
+WebResponse Failure(int status, std::string text) { return {std::move(text), "text/plain; charset=utf-8", status}; }
+
+std::filesystem::path MakeStateFolder(const Options& options) {
+  const auto folder = absolute(options.dataFolder) / "server";
+  create_directories(folder);
+  permissions(folder, std::filesystem::perms::owner_all);
+  EnsureCertificate(folder / "certificate.pem", folder / "key.pem");
+  return folder;
+}
+
+WebResponse Refuse(Call& call, const Endpoint& endpoint, const Refusal& refusal) {
+  call.responseHeaders.clear();
+  if (endpoint.plain) return {.body = Json::Write(PlainError{refusal.code, refusal.what()}), .status = 400};
+  WebResponse answer = Seal(call, ErrorContainer(refusal));
+  answer.status = refusal.httpStatus;
+  return answer;
+}
+
+// The answer that a fault gives in the handler's place, if it does.
+std::optional<WebResponse> Forge(Call& call, const Endpoint& endpoint, const Fault& fault) {
+  switch (fault.kind) {
+    case Fault::Kind::ResultCode:
+      return Refuse(call, endpoint, Refusal(fault.value, fault.reason));
+    case Fault::Kind::ContainerStatus:
+      return Seal(call, MessagePack::Pack(VoskResContainer{.status = fault.value}));
+    case Fault::Kind::Refusal:
+      return Seal(call, MessagePack::Pack(VoskResContainerOf<RefusedRes>{
+                            {.status = 200}, MakeShared<RefusedRes>(RefusedRes{false, fault.reason})}));
+    case Fault::Kind::HttpStatus:
+      return Failure(fault.value, "failed as asked");
+    case Fault::Kind::Garbage:
+      return WebResponse{std::string(47, '\xc1'), kMsgPackContentType};
+    case Fault::Kind::DropBefore:
+      return Failure(200, "dropped as asked");
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+class LocalServer::Core {
+ public:
+  explicit Core(const Options& options)
+      : folder(MakeStateFolder(options)),
+        store(folder / "state.db"),
+        data(options.contentFolder, Settings::LoadOrCreate(options.dataFolder)),
+        random(options.seed.value_or(std::hash<std::string>()(RandomBytes(8)))),
+        newAccounts(options.newAccounts),
+        listener(folder / "certificate.pem", folder / "key.pem", options.port,
+                 [this](const HttpRequest& request) { return Answer(request); }) {
+    Settings settings = data.Secrets();
+    settings.UseLocalServer(listener.Port());
+    settings.certificateFile = folder / "certificate.pem";
+    settings.Save(options.dataFolder);
+  }
+
+  ~Core() { faults.Clear(); }
+
+  Call NewCall() {
+    const DateTime now = DateTime::FromUnixSeconds((DateTime::UtcNow() + clockOffset).ToUnixSeconds());
+    return Call({store, data, random, newAccounts, isUnderMaintenance}, now.ToLocalTime());
+  }
+
+  void Transact(Call& call, const std::function<void(Call&)>& action) {
+    Store::Transaction transaction(store);
+    action(call);
+    call.Save();
+    transaction.Commit();
+  }
+
+  std::filesystem::path folder;
+  Server::Faults faults;
+  std::mutex mutex;  // guards all below
+  Store store;
+  GameData data;
+  Random random;
+  AccountKind newAccounts;
+  bool isUnderMaintenance = false;
+  TimeSpan clockOffset;
+  std::deque<LoggedRequest> requests;
+  HttpsListener listener;  // last, so that it starts last and stops first
+
+ private:
+  HttpResponse Answer(const HttpRequest& request) {
+    const std::optional<Fault> fault = faults.Take(request.path);
+    std::unique_lock lock(mutex);
+    Call call = NewCall();
+    call.path = request.path;
+    call.body = request.body;
+    call.query = request.query;
+    call.requestHeaders = request.headers;
+    WebResponse answer = Route(call, fault, lock);
+    call.responseHeaders["Content-Type"] = answer.contentType;
+    const bool drops = fault && (fault->kind == Fault::Kind::DropBefore || fault->kind == Fault::Kind::DropAfter);
+    return {answer.status, std::move(call.responseHeaders), std::move(answer.body), drops};
+  }
+
+  WebResponse Route(Call& call, const std::optional<Fault>& fault, std::unique_lock<std::mutex>& lock) {
+    const Endpoint* endpoint = FindEndpoint(call.path);
+    if (!endpoint) return Failure(404, "no such path");
+    LoggedRequest logged{.path = call.path, .payload = call.body};
+    std::string request;
+    try {
+      if (!endpoint->plain) request = OpenRequest(call, *endpoint, logged);
+    } catch (const std::runtime_error&) {
+      return Failure(400, "not a request container");
+    }
+    if (requests.size() == kRequestsKept) requests.pop_front();
+    requests.push_back(logged);
+
+    if (fault && fault->kind == Fault::Kind::Stall) {
+      lock.unlock();
+      const bool goesOn = faults.Stall();
+      lock.lock();
+      if (!goesOn) return Failure(504, "stalled as asked");
+    }
+    if (const auto forged = fault ? Forge(call, *endpoint, *fault) : std::nullopt) return *forged;
+    return Run(call, *endpoint, logged.container, AsBytes(request));
+  }
+
+  WebResponse Run(Call& call, const Endpoint& endpoint, const VoskReqContainer& container, ByteView request) {
+    try {
+      WebResponse answer;
+      Transact(call, [&](Call&) {
+        answer = endpoint.plain ? endpoint.plain(call) : Seal(call, Serve(call, endpoint, container, request));
+      });
+      return answer;
+    } catch (const Refusal& refusal) {
+      return Refuse(call, endpoint, refusal);
+    } catch (const std::exception& exception) {
+      EngineLog::Warning(Format("[server] {0}: {1}", call.path, exception.what()));
+      return Refuse(call, endpoint, Refusal(Refusal::kInternalError, "サーバーでエラーが発生しました。"));
+    }
+  }
+};
+
+LocalServer::LocalServer(const Options& options) : core(std::make_unique<Core>(options)) {}
+LocalServer::~LocalServer() = default;
+
+int LocalServer::Port() const { return core->listener.Port(); }
+Faults& LocalServer::Faults() { return core->faults; }
+
+void LocalServer::SetMaintenance(bool isOn) {
+  const std::lock_guard lock(core->mutex);
+  core->isUnderMaintenance = isOn;
+}
+
+TimeSpan LocalServer::ClockOffset() const {
+  const std::lock_guard lock(core->mutex);
+  return core->clockOffset;
+}
+
+void LocalServer::SetClockOffset(TimeSpan offset) {
+  const std::lock_guard lock(core->mutex);
+  core->clockOffset = offset;
+}
+
+std::vector<LoggedRequest> LocalServer::Requests() const {
+  const std::lock_guard lock(core->mutex);
+  return {core->requests.begin(), core->requests.end()};
+}
+
+void LocalServer::ForgetRequests() {
+  const std::lock_guard lock(core->mutex);
+  core->requests.clear();
+}
+
+void LocalServer::Transact(const std::function<void(Call&)>& action) {
+  const std::lock_guard lock(core->mutex);
+  Call call = core->NewCall();
+  core->Transact(call, action);
+}
+
+void LocalServer::EditData(const std::function<void(GameData&)>& edit) {
+  const std::lock_guard lock(core->mutex);
+  edit(core->data);
+}
+
+}  // namespace Lumo::Server

@@ -1,0 +1,86 @@
+#include "server/frame/player.h"
+
+#include "base/crypto.h"
+#include "base/message_pack.h"
+#include "server/frame/game_data.h"
+#include "server/frame/store.h"
+
+namespace Lumo::Server {
+namespace {
+
+constexpr uint32_t kWorld = 0;
+constexpr uint32_t kFirstUserId = 1001;
+
+struct Register {
+  std::vector<uint32_t> playerIds;
+  int lastId = 0;
+};
+LUMO_RECORD(Register, void, playerIds, lastId);
+
+}  // namespace
+
+DateTime Player::Now() const { return call.Now(); }
+int Player::NextId() { return call.NextId(); }
+Random& Player::Random() { return call.Random(); }
+const GameData& Player::Data() const { return call.Data(); }
+void Player::SetHeader(const std::string& name, std::string value) { call.responseHeaders[name] = std::move(value); }
+Player& Player::Other(uint32_t userId) { return call.Find(userId); }
+Player& Player::World() { return call.World(); }
+
+void* Player::Load(const std::string& name, const TypeInfo& type, std::shared_ptr<void> (*make)()) {
+  auto found = documents.find(name);
+  if (found == documents.end()) {
+    Loaded loaded{&type, make(), call.setting.store.Read(id, name).value_or("")};
+    if (!loaded.stored.empty()) MessagePack::UnpackValue(type, loaded.value.get(), AsBytes(loaded.stored));
+    found = documents.emplace(name, std::move(loaded)).first;
+  }
+  if (found->second.type != &type) throw std::logic_error("two stored record types are named " + name);
+  return found->second.value.get();
+}
+
+void Player::Save() {
+  for (const auto& [name, loaded] : documents) {
+    const Bytes packed = MessagePack::PackValue(*loaded.type, loaded.value.get());
+    if (AsText(packed) != loaded.stored) call.setting.store.Write(id, name, AsText(packed));
+  }
+}
+
+int Call::NextId() { return ++World().One<Register>()->lastId; }
+
+Player& Call::Open(uint32_t userId) { return players.try_emplace(userId, *this, userId).first->second; }
+
+Player& Call::World() { return Open(kWorld); }
+
+const std::vector<uint32_t>& Call::PlayerIds() { return World().One<Register>()->playerIds; }
+
+Player& Call::Find(uint32_t userId) {
+  if (std::ranges::count(PlayerIds(), userId) == 0) throw Refusal("プレイヤーが見つかりません。");
+  return Open(userId);
+}
+
+Player& Call::CreatePlayer() {
+  auto& ids = World().One<Register>()->playerIds;
+  ids.push_back(kFirstUserId + static_cast<uint32_t>(ids.size()));
+  Player& player = Open(ids.back());
+  SetUpAccount(player, setting.newAccounts);
+  return player;
+}
+
+std::string Call::StartSession(Player& player, const std::string& deviceUuid, const std::string& publicKey) {
+  Session& session = *player.One<Session>();
+  session.uuid = deviceUuid;
+  session.publicKey = publicKey;
+  return session.sessionId = ToHex(RandomBytes(20));
+}
+
+void Call::RequireSignature(const std::string& publicKey) const {
+  if (!VerifySignature(publicKey, ToBase64(Sha1(body)), HeaderValue(requestHeaders, "X-post-signature"))) {
+    throw Refusal(Refusal::kBadSignature, "通信の署名が正しくありません。");
+  }
+}
+
+void Call::Save() {
+  for (auto& [id, player] : players) player.Save();
+}
+
+}  // namespace Lumo::Server

@@ -1,0 +1,154 @@
+// What a handler works on. A Player is one account's state: any record type can be kept in it, as one row or as a list,
+// and whatever a call has changed is saved in that call's one transaction. Date-times are kept to the second.
+#pragma once
+
+#include <map>
+#include <stdexcept>
+
+#include "base/random.h"
+#include "base/record.h"
+#include "engine/net/http_headers.h"
+#include "server/frame/game_data.h"
+
+namespace Lumo::Server {
+
+class Call;
+
+class Store;
+
+enum class AccountKind { Fresh, Veteran };
+
+// Thrown by a handler: the call changes nothing and is answered with this error.
+struct Refusal : std::runtime_error {
+  // A request that is wrong or cannot be granted. The client shows the reason as a toast.
+  static constexpr int kBadRequest = 100;
+  static constexpr int kNotLoggedIn = 40001;
+  static constexpr int kBadSignature = 40002;
+  static constexpr int kInternalError = 50000;
+
+  Refusal(int resultCode, const std::string& reason) : runtime_error(reason), code(resultCode) {}
+  explicit Refusal(const std::string& reason) : Refusal(kBadRequest, reason) {}
+
+  int code;
+  int httpStatus = 200;
+};
+
+class Player {
+ public:
+  Player(Call& owner, uint32_t userId) : call(owner), id(userId) {}
+
+  uint32_t Id() const { return id; }
+
+  template <class T>
+  SharedList<T>& Rows() {
+    return Document<SharedList<T>>(TypeOf<T>().name + "[]");
+  }
+  // Made on first use.
+  template <class T>
+  Shared<T>& One() {
+    auto& row = Document<Shared<T>>(TypeOf<T>().name);
+    if (!row) row = MakeShared<T>();
+    return row;
+  }
+
+  // Shorthands for the call's own.
+  DateTime Now() const;
+  int NextId();
+  Lumo::Random& Random();
+  const GameData& Data() const;
+  template <class T>
+  const SharedList<T>& Master() const {
+    return Data().Table<T>();
+  }
+  void SetHeader(const std::string& name, std::string value);
+  Player& Other(uint32_t userId);
+  Player& World();
+
+  Call& call;
+
+ private:
+  friend class Call;
+
+  struct Loaded {
+    const TypeInfo* type = nullptr;
+    std::shared_ptr<void> value;
+    std::string stored;
+  };
+
+  template <class T>
+  T& Document(const std::string& name) {
+    return *static_cast<T*>(Load(name, TypeOf<T>(), [] { return std::shared_ptr<void>(new T()); }));
+  }
+  void* Load(const std::string& name, const TypeInfo& type, std::shared_ptr<void> (*make)());
+  void Save();
+
+  uint32_t id;
+  std::map<std::string, Loaded> documents;
+};
+
+// The login that a player's calls are checked against.
+struct Session {
+  std::string uuid;
+  std::string publicKey;
+  std::string sessionId;
+  bool isBanned = false;
+};
+LUMO_RECORD(Session, void, uuid, publicKey, sessionId, isBanned);
+
+// What stays the same from call to call.
+struct Setting {
+  Store& store;
+  const GameData& data;
+  Lumo::Random& random;
+  AccountKind newAccounts;
+  bool isUnderMaintenance;
+};
+
+// One request while it is being served.
+class Call {
+ public:
+  Call(const Setting& serverSetting, DateTime time) : setting(serverSetting), now(time) {}
+
+  DateTime Now() const { return now; }  // in the machine's zone, like decoded date-times
+  // Never given twice, whatever it is for.
+  int NextId();
+  Lumo::Random& Random() const { return setting.random; }
+  const GameData& Data() const { return setting.data; }
+  bool IsUnderMaintenance() const { return setting.isUnderMaintenance; }
+
+  // State that belongs to no player.
+  Player& World();
+  // Throws a Refusal when there is no such player.
+  Player& Find(uint32_t userId);
+  const std::vector<uint32_t>& PlayerIds();
+  // A new account, set up as the server was told to.
+  Player& CreatePlayer();
+
+  // Ends the player's earlier session and gives the new one's id.
+  std::string StartSession(Player& player, const std::string& deviceUuid, const std::string& publicKey);
+  // Throws a Refusal unless this key signed the request.
+  void RequireSignature(const std::string& publicKey) const;
+
+  void Save();
+
+  std::string path;
+  std::string body;  // as it arrived
+  std::string uuid;  // the request container's
+  std::map<std::string, std::string> query;
+  HttpHeaders requestHeaders;
+  HttpHeaders responseHeaders;
+
+ private:
+  friend class Player;
+
+  Player& Open(uint32_t userId);
+
+  Setting setting;
+  DateTime now;
+  std::map<uint32_t, Player> players;
+};
+
+// Gives a new player what an account of that kind starts with.
+void SetUpAccount(Player& player, AccountKind kind);
+
+}  // namespace Lumo::Server

@@ -1,0 +1,40 @@
+// The server's state on disk: one SQLite file of documents, each found by its owner and its name.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace Lumo::Server {
+
+class Store {
+ public:
+  explicit Store(const std::filesystem::path& file);
+
+  std::optional<std::string> Read(uint32_t owner, std::string_view name) const;
+  void Write(uint32_t owner, std::string_view name, std::string_view document);
+
+  // Rolls back unless it was committed.
+  class Transaction {
+   public:
+    explicit Transaction(Store& store);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    void Commit();
+
+   private:
+    Store& store;
+  };
+
+ private:
+  void Execute(const char* sql);
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+};
+
+}  // namespace Lumo::Server

@@ -1,0 +1,59 @@
+#include "api/app_msg_pack_data_api.h"
+
+#include "api/app_api_event_handler.h"
+#include "api/recovery/error_api_sync_logic.h"
+#include "api/transport/vosk_data_api.h"
+#include "core/constants/common_const.h"
+#include "core/debug.h"
+#include "core/localize/localize_manager.h"
+#include "core/lumo_shell.h"
+#include "outgame/title/maintenance_controller.h"
+#include "screen/overlay/filter_manager.h"
+#include "screen/popup/popup_manager.h"
+
+namespace Lumo {
+namespace {
+
+void ShowApplicationError(const std::string& path, const std::exception& exception) {
+  Debug::LogErrorFormat("ApplicationError: {0}\n{1}", path, exception.what());
+  FilterManager::Instance()->CanvasFilterView(false);
+  PopupManager::Instance()->SetActiveMiniLoading(false);
+  PopupManager::Instance()->OpenPopupOk(
+      EnumPopupType::Normal, Localize("アプリケーションエラーが発生しました。\n\nタイトル画面に戻ります。"),
+      Localize("アプリケーションエラー"), [] { LumoShell::Instance()->RestartApp(); });
+}
+
+void Apply(const std::string& path, const ApiCall& call, const VoskDataAPI::CallHandler& onSuccess) {
+  try {
+    if (AppAPIEventHandler::DetermineAppUnderMaintenance(call->BaseResponseContainer)) {
+      return MaintenanceController::EnterMaintenance(nullptr);
+    }
+    onSuccess(call);
+    ErrorApiSyncLogic::SetApiClear(path);
+  } catch (const std::exception& exception) {
+    ShowApplicationError(path, exception);
+  }
+}
+
+}  // namespace
+
+ApiCall AppMsgPackDataApi::post(const std::string& path, ApiMessage message, const CallHandler& onSuccess,
+                                OnError onError, const OnNetworkError& onNetworkError) {
+  ErrorApiSyncLogic::SetApiStart(path);
+  if (!onError) onError = &AppAPIEventHandler::ShowErrorMessageByAlertManager;
+
+  const auto succeed = [path, onSuccess](const ApiCall& answered) { Apply(path, answered, onSuccess); };
+  const auto refuse = [path, onError](const ApiCall& answered) {
+    ErrorApiSyncLogic::SetApiClear(path);
+    onError(answered->BaseResponseContainer->errors);
+  };
+  ApiCall call = VoskDataAPI::Post(CommonConst::GetApiUrl(path), std::move(message), Unowned(succeed), Unowned(refuse));
+  if (onNetworkError) {
+    call->OnError = Unowned([onNetworkError](const ApiCall& failed, const TelmoHttpException& failure) {
+      if (!AppAPIEventHandler::HandleAllKnownNetworkExcepiton(failed, &failure)) onNetworkError(failed, failure);
+    });
+  }
+  return call;
+}
+
+}  // namespace Lumo

@@ -1,0 +1,50 @@
+// The one entry of the game's server calls. It records a call as unfinished until its answer has been applied, detects
+// maintenance, and turns an exception in a hook or success callback into a dialog and a restart.
+#pragma once
+
+#include "api/records/record_bases.h"
+#include "api/transport/vosk_api.h"
+
+namespace Lumo {
+
+class AppMsgPackDataApi {
+ public:
+  template <std::derived_from<AppReqBase> Req, class Res>
+  static ApiCall Post(const std::string& path, const Req& request, const OnSuccess<Res>& onSuccess,
+                      const OnError& onError, const OnNetworkError& onNetworkError = {}) {
+    return post(path, ApiMessage::Of<Res>(request), withPayload(onSuccess), onError, onNetworkError);
+  }
+
+  // Without a request record.
+  template <class Res>
+  static ApiCall Post(const std::string& path, const OnSuccess<Res>& onSuccess, const OnError& onError,
+                      const OnNetworkError& onNetworkError = {}) {
+    return post(path, ApiMessage::WithoutRequest<Res>(), withPayload(onSuccess), onError, onNetworkError);
+  }
+
+ private:
+  using CallHandler = Callback<void(const ApiCall&)>;
+
+  template <class Res>
+  static CallHandler withPayload(const OnSuccess<Res>& onSuccess) {
+    return Unowned([onSuccess](const ApiCall& call) { onSuccess(call->ResponsePayload<Res>()); });
+  }
+
+  static ApiCall post(const std::string& path, ApiMessage message, const CallHandler& onSuccess, OnError onError,
+                      const OnNetworkError& onNetworkError);
+};
+
+// The hook, which takes the response or its handle, belongs to no screen: it runs even when the caller has died.
+template <class Hook, class Res>
+OnSuccess<Res> WithHook(Hook hook, const OnSuccess<Res>& onSuccess) {
+  return Unowned([hook, onSuccess](const Shared<Res>& res) {
+    if constexpr (std::is_invocable_v<Hook, Res&>) {
+      hook(*res);
+    } else {
+      hook(res);
+    }
+    onSuccess(res);
+  });
+}
+
+}  // namespace Lumo

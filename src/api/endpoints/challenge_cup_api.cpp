@@ -1,0 +1,134 @@
+#include "api/endpoints/challenge_cup_api.h"
+
+#include "api/app_msg_pack_data_api.h"
+#include "api/endpoints/response_hooks.h"
+#include "data/master/challenge_cup_repositories.h"
+#include "data/player/arena_repositories.h"
+#include "data/player/deck_repositories.h"
+#include "data/player/user_inventory_manager.h"
+#include "outgame/party/rules/party_challenge_cup_logic.h"
+
+namespace Lumo {
+namespace {
+
+void StoreCupDeck(int cupId, const ChallengeCupDeckDataEditRes& res) {
+  auto rows = AsModeDeckCards<ChallengeCupDeckCardDataRecord>(res.DeckCardDataList, res.DeckData);
+  for (const auto& row : rows) row->challengeCupMstId = cupId;
+  for (const auto& stored : ChallengeCupDeckCardDataRepository::Instance()->allRecordList()) {
+    if (stored->challengeCupMstId == cupId) AppendUnlessPlaceTaken(rows, stored);
+  }
+  ChallengeCupDeckCardDataRepository::Instance()->ReplaceAll(rows);
+  PartyChallengeCupLogic::UpdateChallengeCupCardData(cupId, res);
+  ExUserDeckDataModelRepository::Instance()->InsertOrReplace(res.ExDeckData);
+}
+
+}  // namespace
+
+void ChallengeCupApi::GetEventData(const OnSuccess<ChallengeCupUserDataRes>& onSuccess, const OnError& onError,
+                                   int challengeCupMstId) {
+  const auto hook = [](const ChallengeCupUserDataRes& res) {
+    ChallengeCupRuleMstRepository::Instance()->ReplaceAll(res.ChallengeCupRuleMstList);
+    PartyChallengeCupLogic::UpdateChallengeCupCardDataByMst(res.ChallengeCupMst);
+  };
+  AppMsgPackDataApi::Post(challenge_cup_data_url, ChallengeCupUserDataReq{.challengeCupMstId = challengeCupMstId},
+                          WithHook(hook, onSuccess), onError);
+}
+
+void ChallengeCupApi::GetDeckData(const OnSuccess<ChallengeCupDeckDataListRes>& onSuccess, const OnError& onError,
+                                  int challengeCupMstId) {
+  AppMsgPackDataApi::Post(challenge_cup_main_deck_url, ChallengeCupUserDataReq{.challengeCupMstId = challengeCupMstId},
+                          onSuccess, onError);
+}
+
+void ChallengeCupApi::GetDeckData(const OnSuccess<ChallengeCupDeckDataEditListRes>& onSuccess, const OnError& onError,
+                                  int challengeCupMstId) {
+  AppMsgPackDataApi::Post(challenge_cup_main_deck_url, ChallengeCupUserDataReq{.challengeCupMstId = challengeCupMstId},
+                          onSuccess, onError);
+}
+
+void ChallengeCupApi::SetDeckData(const OnSuccess<ChallengeCupDeckDataEditRes>& onSuccess, const OnError& onError,
+                                  int challengeCupMstId, const Shared<DeckDataRecord>& deckData,
+                                  const SharedList<DeckUnitDataRecord>& deckUnitDataList,
+                                  const SharedList<DeckCardDataRecord>& deckCardDataList,
+                                  const Shared<ExUserDeckDataRecord>& exDeckData) {
+  const auto hook = [challengeCupMstId](const ChallengeCupDeckDataEditRes& res) {
+    StoreCupDeck(challengeCupMstId, res);
+  };
+  const ChallengeCupDeckDataSetReq request{.challengeCupMstId = challengeCupMstId,
+                                           .DeckData = deckData,
+                                           .DeckUnitDataList = deckUnitDataList,
+                                           .DeckCardDataList = deckCardDataList,
+                                           .ExDeckData = exDeckData};
+  AppMsgPackDataApi::Post(challenge_cup_edit_deck_url, request, WithHook(hook, onSuccess), onError);
+}
+
+void ChallengeCupApi::GetOpponentUserList(int challengeCupMstId,
+                                          const OnSuccess<ChallengeCupGetOpponentListRes>& onSuccess,
+                                          const OnError& onError) {
+  AppMsgPackDataApi::Post(get_opponent_user_list_url,
+                          ChallengeCupGetOpponentListReq{.challengeCupMstId = challengeCupMstId}, onSuccess, onError);
+}
+
+void ChallengeCupApi::RematchingOpponentUserList(int challengeCupMstId, int64_t challengeCupBattleDataId,
+                                                 const OnSuccess<ChallengeCupGetOpponentListRes>& onSuccess,
+                                                 const OnError& onError) {
+  const ChallengeCupRemachingOpponentListReq request{.challengeCupMstId = challengeCupMstId,
+                                                     .challengeCupBattleDataId = challengeCupBattleDataId};
+  AppMsgPackDataApi::Post(rematching_url, request, onSuccess, onError);
+}
+
+void ChallengeCupApi::MatchOpponentUser(int challengeCupMstId, int64_t challengeCupBattleDataId, int opponentUserId,
+                                        const OnSuccess<ChallengeCupMatchRes>& onSuccess, const OnError& onError) {
+  const ChallengeCupMatchReq request{.challengeCupMstId = challengeCupMstId,
+                                     .challengeCupBattleDataId = challengeCupBattleDataId,
+                                     .opponentUserId = opponentUserId};
+  AppMsgPackDataApi::Post(matching_url, request, onSuccess, onError);
+}
+
+void ChallengeCupApi::Match(const OnSuccess<ChallengeCupMatchRes>& onSuccess, const OnError& onError,
+                            int64_t challengeCupBattleDataId, int challengeCupMstId, bool rematch) {
+  const ChallengeCupUserDataReq request{.challengeCupMstId = challengeCupMstId,
+                                        .challengeCupBattleDataId = rematch ? challengeCupBattleDataId : 0};
+  AppMsgPackDataApi::Post(rematch ? rematching_url : matching_url, request, onSuccess, onError);
+}
+
+void ChallengeCupApi::Battle(const OnSuccess<ChallengeCupBattleRes>& onSuccess, const OnError& onError,
+                             int challengeCupMstId, int64_t challengeCupBattleDataId, int challengeCupUserDeckDataId) {
+  const ChallengeCupBattleReq request{.challengeCupMstId = challengeCupMstId,
+                                      .challengeCupBattleDataId = challengeCupBattleDataId,
+                                      .challengeCupUserDeckDataId = challengeCupUserDeckDataId};
+  AppMsgPackDataApi::Post(battle_url, request, onSuccess, onError);
+}
+
+void ChallengeCupApi::Finish(const OnSuccess<ChallengeCupResultRes>& onSuccess, const OnError& onError,
+                             int64_t challengeCupBattleDataId, ArenaBattleStatus status, int exAttackCount) {
+  const auto hook = [](const ChallengeCupResultRes& res) {
+    if (const auto& rewards = res.PointAchievementRewardPresentList) {
+      UserInventoryManager::Instance()->MarkAsNewCard(rewards->cardDataList);
+    }
+    HideMiniLoading();
+  };
+  const ChallengeCupResultReq request{
+      .challengeCupBattleDataId = challengeCupBattleDataId, .status = status, .exAttackCount = exAttackCount};
+  AppMsgPackDataApi::Post(battle_result_url, request, WithHook(hook, onSuccess), onError, OfferRetryIfDecided(status));
+}
+
+void ChallengeCupApi::Ranking(const OnSuccess<ChallengeCupRankRes>& onSuccess, const OnError& onError,
+                              int challengeCupMstId) {
+  AppMsgPackDataApi::Post(challenge_cup_rank_url, ChallengeCupUserDataReq{.challengeCupMstId = challengeCupMstId},
+                          onSuccess, onError);
+}
+
+void ChallengeCupApi::QuitBattle(int64_t challengeCupBattleDataId, const OnSuccess<PvpQuitBattleRes>& onSuccess,
+                                 const OnError& onError) {
+  const ChallengeCupBattleReq request{.challengeCupBattleDataId = challengeCupBattleDataId};
+  AppMsgPackDataApi::Post(battle_quit_url, request, onSuccess, onError);
+}
+
+void ChallengeCupApi::Reward(const OnSuccess<ChallengeCupRewardRes>& onSuccess, const OnError& onError,
+                             int challengeCupMstId) {
+  AppMsgPackDataApi::Post(reward_url, ChallengeCupUserDataReq{.challengeCupMstId = challengeCupMstId}, onSuccess,
+                          onError);
+}
+
+}  // namespace Lumo

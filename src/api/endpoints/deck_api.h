@@ -1,0 +1,28 @@
+// Server calls for parties.
+#pragma once
+
+#include "api/callbacks.h"
+#include "api/records/deck_records.h"
+
+namespace Lumo {
+
+class DeckApi {
+ public:
+  static constexpr const char* DeckDataUrl = "/api/deck/deck_data_list";
+  static constexpr const char* ExUserDeckDataUrl = "/api/deck/ex_deck_data_list";
+  static constexpr const char* EditDeckDataUrl = "/api/deck/edit_deck";
+  static constexpr const char* ReleaseDeckUrl = "api/deck/release_deck";
+
+  static void GetDeckDataList(const OnSuccess<DeckDataRes>& onSuccess, const OnError& onError = {},
+                              const OnNetworkError& onNetworkError = {});
+  static void GetExUserDeckDataList(const OnSuccess<ExUserDeckDataRes>& onSuccess, const OnError& onError = {},
+                                    const OnNetworkError& onNetworkError = {});
+  static void SetDeckDataList(const OnSuccess<DeckDataSetRes>& onSuccess, const OnError& onError,
+                              const Shared<DeckDataRecord>& deckData,
+                              const SharedList<DeckUnitDataRecord>& deckUnitData,
+                              const SharedList<DeckCardDataRecord>& deckCardData);
+  static void ReleaseDeck(int64_t cardDataId, const OnSuccess<ReleaseDeckRes>& onSuccess, const OnError& onError = {},
+                          const OnNetworkError& onNetworkError = {});
+};
+
+}  // namespace Lumo

@@ -1,0 +1,34 @@
+// Server calls for the limited arena.
+#pragma once
+
+#include "api/callbacks.h"
+#include "api/records/limited_arena_records.h"
+
+namespace Lumo {
+
+class LimitedArenaApi {
+ public:
+  static constexpr const char* limited_arena_cup_data_url = "/api/limitedArena/index";
+  static constexpr const char* limited_arena_edit_deck_url = "/api/limitedArena/deck/edit_deck";
+  static constexpr const char* battle_url = "/api/limitedArena/start_battle";
+  static constexpr const char* battle_result_url = "/api/limitedArena/finish_battle";
+  static constexpr const char* reward_url = "/api/limitedArena/reward";
+  static constexpr const char* ranking_url = "/api/limitedArena/ranking";
+
+  static void GetEventData(const OnSuccess<LimitedArenaTopRes>& onSuccess, const OnError& onError = {});
+  static void SetDeckData(const OnSuccess<LimitedArenaEditDeckRes>& onSuccess, const OnError& onError,
+                          int limitedArenaMstId, const Shared<DeckDataRecord>& deckData,
+                          const SharedList<DeckUnitDataRecord>& deckUnitDataList,
+                          const SharedList<DeckCardDataRecord>& deckCardDataList,
+                          const Shared<ExUserDeckDataRecord>& exDeckData);
+  static void StartBattle(const OnSuccess<LimitedArenaBattleRes>& onSuccess, const OnError& onError,
+                          int64_t limitedArenaBattleDataId);
+  static void FinishBattle(const OnSuccess<LimitedArenaResultRes>& onSuccess, const OnError& onError,
+                           int64_t limitedArenaBattleDataId, ArenaBattleStatus status, int playerAliveUnitNum,
+                           int opponentAliveUnitNum);
+  static void Reward(const OnSuccess<LimitedArenaRewardRes>& onSuccess, const OnError& onError = {});
+  static void Ranking(const OnSuccess<LimitedArenaRankingRes>& onSuccess, const OnError& onError,
+                      int limitedArenaMstId);
+};
+
+}  // namespace Lumo

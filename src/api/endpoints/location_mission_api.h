@@ -1,0 +1,32 @@
+// Server calls for check-in and migration missions.
+#pragma once
+
+#include "api/callbacks.h"
+#include "api/records/location_mission_records.h"
+
+namespace Lumo {
+
+class LocationMissionApi {
+ public:
+  static constexpr const char* LocationMissionListUrl = "/api/location_mission/index";
+  static constexpr const char* LocationMissionCheckInUrl = "/api/location_mission/check_in";
+  static constexpr const char* LocationMissionRewardUrl = "/api/location_mission/reward";
+
+  static void GetLocationMissionDataList(const OnSuccess<LocationMissionDataRes>& onSuccess,
+                                         const OnError& onError = {});
+  static void CheckInLocationMission(const OnSuccess<LocationMissionCheckInRes>& onSuccess, const OnError& onError,
+                                     const std::string& latitude, const std::string& longitude,
+                                     const std::string& accuracy);
+  static void GetLocationMissionReward(const OnSuccess<LocationMissionRewardRes>& onSuccess, const OnError& onError,
+                                       const std::vector<int64_t>& missionDataIds);
+};
+
+class MigrationMissionApi {
+ public:
+  static constexpr const char* MigrationMissionDataUrl = "api/user/add_migration_mission";
+
+  static void GetMigrationMissionDataList(const OnSuccess<MigrationMissionDataRes>& onSuccess,
+                                          const OnError& onError = {});
+};
+
+}  // namespace Lumo

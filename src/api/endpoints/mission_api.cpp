@@ -1,0 +1,27 @@
+#include "api/endpoints/mission_api.h"
+
+#include "api/app_msg_pack_data_api.h"
+
+namespace Lumo {
+
+void MissionApi::GetMissionDataList(const OnSuccess<UserMissionDataRes>& onSuccess, const OnError& onError,
+                                    int category, int type) {
+  const UserMissionDataReq request{.category = category, .type = type};
+  AppMsgPackDataApi::Post(MissionDataUrl, request, onSuccess, onError);
+}
+
+void MissionApi::GetMissionReceiveDataList(const OnSuccess<MissionReceiveDataRes>& onSuccess, const OnError& onError,
+                                           const std::vector<int64_t>& userMissionDataId) {
+  AppMsgPackDataApi::Post(MissionReceiveUrl, MissionReceiveDataReq{.userMissionDataId = userMissionDataId}, onSuccess,
+                          onError);
+}
+
+void MissionApi::GetMissionDataByMstIdList(const OnSuccess<UserMissionDataByMstIdsRes>& onSuccess,
+                                           const OnError& onError, const OnNetworkError& onNetworkError,
+                                           const std::vector<int>& missionMstIdList,
+                                           const std::vector<int>& itemMstIdList) {
+  const UserMissionDataByMstIdsReq request{.missionMstIdList = missionMstIdList, .itemMstIdList = itemMstIdList};
+  AppMsgPackDataApi::Post(GetUserMissionDataByMissionMstIdListUrl, request, onSuccess, onError, onNetworkError);
+}
+
+}  // namespace Lumo

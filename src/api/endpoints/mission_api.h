@@ -1,0 +1,25 @@
+// Server calls for missions.
+#pragma once
+
+#include "api/callbacks.h"
+#include "api/records/mission_records.h"
+
+namespace Lumo {
+
+class MissionApi {
+ public:
+  static constexpr const char* MissionDataUrl = "/api/mission/mission_list";
+  static constexpr const char* MissionReceiveUrl = "/api/mission/receive";
+  static constexpr const char* GetUserMissionDataByMissionMstIdListUrl =
+      "/api/mission/get_user_mission_data_by_mission_mst_id_list";
+
+  static void GetMissionDataList(const OnSuccess<UserMissionDataRes>& onSuccess, const OnError& onError, int category,
+                                 int type);
+  static void GetMissionReceiveDataList(const OnSuccess<MissionReceiveDataRes>& onSuccess, const OnError& onError,
+                                        const std::vector<int64_t>& userMissionDataId);
+  static void GetMissionDataByMstIdList(const OnSuccess<UserMissionDataByMstIdsRes>& onSuccess, const OnError& onError,
+                                        const OnNetworkError& onNetworkError, const std::vector<int>& missionMstIdList,
+                                        const std::vector<int>& itemMstIdList);
+};
+
+}  // namespace Lumo

@@ -1,0 +1,23 @@
+// Server calls for music.
+#pragma once
+
+#include "api/callbacks.h"
+#include "api/records/music_records.h"
+
+namespace Lumo {
+
+class MusicApi {
+ public:
+  static constexpr const char* MusicDataUrl = "/api/music/get_music_data";
+  static constexpr const char* MusicEnhanceUrl = "/api/music/merge";
+  static constexpr const char* MusicForceDlUrl = "/api/music/forceDl";
+
+  static void GetMusicData(const OnSuccess<MusicDataRes>& onSuccess, const OnError& onError = {},
+                           const OnNetworkError& onNetworkError = {});
+  static void MusicEnhance(int musicDataId, int times, const OnSuccess<MusicEnhanceListRes>& onSuccess,
+                           const OnError& onError = {});
+  static void GetForceDl(const std::vector<int>& musicMstIdList, const OnSuccess<MusicForceDlRes>& onSuccess,
+                         const OnError& onError = {}, const OnNetworkError& onNetworkError = {});
+};
+
+}  // namespace Lumo

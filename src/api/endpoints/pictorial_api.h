@@ -1,0 +1,19 @@
+// Server calls for the card encyclopedia.
+#pragma once
+
+#include "api/callbacks.h"
+#include "api/records/pictorial_records.h"
+
+namespace Lumo {
+
+class PictorialApi {
+ public:
+  static constexpr const char* PictorialDataUrl = "/api/pictorial/get_pictorial_data";
+  static constexpr const char* PictorialMissionUrl = "/api/pictorial/add_pictorial_mission";
+
+  static void GetPictorialData(const OnSuccess<PictorialDataRes>& onSuccess, const OnError& onError = {},
+                               const OnNetworkError& onNetworkError = {});
+  static void AddPictorialMission(const OnSuccess<PictorialMissionRes>& onSuccess, const OnError& onError = {});
+};
+
+}  // namespace Lumo

@@ -1,0 +1,20 @@
+// Server calls for the title screen's promotions.
+#pragma once
+
+#include "api/callbacks.h"
+#include "api/records/promotion_records.h"
+
+namespace Lumo {
+
+class PromotionApi {
+ public:
+  static constexpr const char* GetPromotionMstUrl = "/api/promotion/get_mst_list";
+  static constexpr const char* GetTopPromotionMstUrl = "/api/promotion/get_top_promotion_mst";
+
+  static void GetPromotionMstList(const OnSuccess<PromotionMstListRes>& onSuccess, const OnError& onError = {},
+                                  const OnNetworkError& onNetworkError = {});
+  static void GetTopPromotionMst(const OnSuccess<PromotionMstRes>& onSuccess, const OnError& onError = {},
+                                 const OnNetworkError& onNetworkError = {});
+};
+
+}  // namespace Lumo

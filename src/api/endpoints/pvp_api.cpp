@@ -1,0 +1,84 @@
+#include "api/endpoints/pvp_api.h"
+
+#include "api/app_msg_pack_data_api.h"
+#include "api/endpoints/response_hooks.h"
+#include "data/player/arena_repositories.h"
+#include "data/player/deck_repositories.h"
+
+namespace Lumo {
+namespace {
+
+// Callers pass -1 for the current season, which travels as 0.
+PvpDataReq ForSeason(int pvpDataId, int64_t pvpBattleDataId = 0) {
+  return {.pvpDataId = pvpDataId == -1 ? 0 : pvpDataId, .pvpBattleDataId = pvpBattleDataId};
+}
+
+void StoreArenaDeck(const PvpDeckDataSetRes& res) {
+  StoreDeck(res.DeckData, res.DeckUnitDataList, res.DeckCardDataList);
+  ExUserDeckDataModelRepository::Instance()->InsertOrReplace(res.ExDeckData);
+  UserFormationDataModelRepository::Instance()->InsertOrReplace(res.FormationData);
+}
+
+}  // namespace
+
+void PvpApi::GetPvpDataList(const OnSuccess<PvpDataRes>& onSuccess, const OnError& onError, int pvpDataId) {
+  AppMsgPackDataApi::Post(PvpDataUrl, ForSeason(pvpDataId), onSuccess, onError);
+}
+
+void PvpApi::GetPvpUserData(const OnSuccess<PvpUserDataRes>& onSuccess, const OnError& onError, bool save,
+                            int pvpDataId) {
+  const auto hook = [save](const PvpUserDataRes& res) {
+    if (save) PvpDataModelRepository::Instance()->ReplaceAll({res.PvpUserData});
+  };
+  AppMsgPackDataApi::Post(PvpUserDataUrl, ForSeason(pvpDataId), WithHook(hook, onSuccess), onError);
+}
+
+void PvpApi::PvpMatch(const OnSuccess<PvpMatchingRes>& onSuccess, const OnError& onError, int64_t pvpBattleDataId,
+                      int pvpDataId, bool rematch) {
+  AppMsgPackDataApi::Post(rematch ? PvpReMatchingUrl : PvpMatchingUrl,
+                          ForSeason(pvpDataId, rematch ? pvpBattleDataId : 0), onSuccess, onError);
+}
+
+void PvpApi::PvpBattleStart(const OnSuccess<PvpBattleRes>& onSuccess, const OnError& onError, int64_t pvpBattleDataId,
+                            int pvpDataId, int deckDataId) {
+  const PvpBattleReq request{.pvpBattleDataId = pvpBattleDataId, .pvpDataId = pvpDataId, .deckDataId = deckDataId};
+  AppMsgPackDataApi::Post(PvpBattleUrl, request, onSuccess, onError);
+}
+
+void PvpApi::PvpResultBattle(const OnSuccess<PvpResultRes>& onSuccess, const OnError& onError, int64_t pvpBattleDataId,
+                             ArenaBattleStatus status, int exAttackCount) {
+  const auto hook = [](const PvpResultRes&) { HideMiniLoading(); };
+  const PvpResultReq request{.pvpBattleDataId = pvpBattleDataId, .status = status, .exAttackCount = exAttackCount};
+  AppMsgPackDataApi::Post(PvpResultUrl, request, WithHook(hook, onSuccess), onError, OfferRetryIfDecided(status));
+}
+
+void PvpApi::PvpReward(const OnSuccess<PvpRewardRes>& onSuccess, const OnError& onError, int pvpDataId) {
+  AppMsgPackDataApi::Post(PvpRewardUrl, ForSeason(pvpDataId), onSuccess, onError);
+}
+
+void PvpApi::PvpQuitBattle(int64_t pvpBattleDataId, const OnSuccess<PvpQuitBattleRes>& onSuccess,
+                           const OnError& onError) {
+  AppMsgPackDataApi::Post(PvpQuitBattleUrl, PvpQuitBattleReq{.pvpBattleDataId = pvpBattleDataId}, onSuccess, onError);
+}
+
+void PvpApi::GetMainDeckData(const OnSuccess<PvpDeckDataListRes>& onSuccess, const OnError& onError) {
+  const auto hook = [](const PvpDeckDataListRes& res) {
+    for (const auto& deck : res.contentList) StoreArenaDeck(*deck);
+  };
+  AppMsgPackDataApi::Post(PvpMainDeckUrl, PvpMainDeckDataReq{}, WithHook(hook, onSuccess), onError);
+}
+
+void PvpApi::SetDeckDataList(const OnSuccess<PvpDeckDataSetRes>& onSuccess, const OnError& onError,
+                             const Shared<DeckDataRecord>& deckData, const SharedList<DeckUnitDataRecord>& deckUnitData,
+                             const SharedList<DeckCardDataRecord>& deckCardData,
+                             const Shared<ExUserDeckDataRecord>& exDeckData) {
+  const PvpDeckDataSetReq request{
+      .DeckData = deckData, .DeckUnitData = deckUnitData, .DeckCardData = deckCardData, .ExDeckData = exDeckData};
+  AppMsgPackDataApi::Post(PvpEditDeckUrl, request, WithHook(StoreArenaDeck, onSuccess), onError);
+}
+
+void PvpApi::IsOpenPvp(const OnSuccess<PvpIsOpenRes>& onSuccess, const OnError& onError) {
+  AppMsgPackDataApi::Post(PvpIsOpenUrl, PvpIsOpenReq{}, onSuccess, onError);
+}
+
+}  // namespace Lumo

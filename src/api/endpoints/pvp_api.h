@@ -1,0 +1,46 @@
+// Server calls for the regular arena.
+#pragma once
+
+#include "api/callbacks.h"
+#include "api/records/pvp_records.h"
+
+namespace Lumo {
+
+class PvpApi {
+ public:
+  using BattleStatus = ArenaBattleStatus;
+
+  static constexpr const char* PvpDataUrl = "/api/pvp/ranking";
+  static constexpr const char* PvpUserDataUrl = "/api/pvp/pvp_data";
+  static constexpr const char* PvpBattleUrl = "/api/pvp/start_battle";
+  static constexpr const char* PvpResultUrl = "/api/pvp/finish_battle";
+  static constexpr const char* PvpRewardUrl = "/api/pvp/reward";
+  static constexpr const char* PvpQuitBattleUrl = "/api/pvp/quit_battle";
+  static constexpr const char* PvpMainDeckUrl = "/api/pvp/deck/main_deck_data";
+  static constexpr const char* PvpEditDeckUrl = "/api/pvp/deck/edit_deck";
+  static constexpr const char* PvpIsOpenUrl = "/api/pvp/is_open_pvp";
+  static constexpr const char* PvpMatchingUrl = "/api/pvp/matching";
+  static constexpr const char* PvpReMatchingUrl = "/api/pvp/re_matching";
+
+  static void GetPvpDataList(const OnSuccess<PvpDataRes>& onSuccess, const OnError& onError, int pvpDataId);
+  static void GetPvpUserData(const OnSuccess<PvpUserDataRes>& onSuccess, const OnError& onError, bool save,
+                             int pvpDataId);
+  static void PvpMatch(const OnSuccess<PvpMatchingRes>& onSuccess, const OnError& onError, int64_t pvpBattleDataId,
+                       int pvpDataId, bool rematch);
+  static void PvpBattleStart(const OnSuccess<PvpBattleRes>& onSuccess, const OnError& onError, int64_t pvpBattleDataId,
+                             int pvpDataId, int deckDataId);
+  static void PvpResultBattle(const OnSuccess<PvpResultRes>& onSuccess, const OnError& onError, int64_t pvpBattleDataId,
+                              ArenaBattleStatus status, int exAttackCount);
+  static void PvpReward(const OnSuccess<PvpRewardRes>& onSuccess, const OnError& onError, int pvpDataId);
+  static void PvpQuitBattle(int64_t pvpBattleDataId, const OnSuccess<PvpQuitBattleRes>& onSuccess,
+                            const OnError& onError = {});
+  static void GetMainDeckData(const OnSuccess<PvpDeckDataListRes>& onSuccess, const OnError& onError = {});
+  static void SetDeckDataList(const OnSuccess<PvpDeckDataSetRes>& onSuccess, const OnError& onError,
+                              const Shared<DeckDataRecord>& deckData,
+                              const SharedList<DeckUnitDataRecord>& deckUnitData,
+                              const SharedList<DeckCardDataRecord>& deckCardData,
+                              const Shared<ExUserDeckDataRecord>& exDeckData);
+  static void IsOpenPvp(const OnSuccess<PvpIsOpenRes>& onSuccess, const OnError& onError = {});
+};
+
+}  // namespace Lumo

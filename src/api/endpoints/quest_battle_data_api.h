@@ -1,0 +1,35 @@
+// Server calls for a quest battle that is under way.
+#pragma once
+
+#include "api/callbacks.h"
+#include "api/records/quest_battle_records.h"
+
+namespace Lumo {
+
+class QuestBattleDataApi {
+ public:
+  using BattleStatus = QuestBattleStatus;
+
+  static constexpr const char* GetQuestBattleDataUrl = "/api/quest/get_quest_battle_data";
+  static constexpr const char* GetQuestDebugBattleDataUrl = "/api/debug/quest/debug_battle_start";
+  static constexpr const char* GetTutorialBattleDataUrl = "/api/tutorial/quest/battle1";
+  static constexpr const char* UpdateQuestBattleStatusUrl = "/api/quest/update_quest_battle_status";
+  static constexpr const char* CanContinueQuestBattleUrl = "/api/quest/can_continue_quest_battle";
+  static constexpr const char* ContinueQuestBattleUrl = "/api/quest/continue_quest_battle";
+
+  static void GetQuestBattleData(int64_t questBattleDataId, int questType,
+                                 const OnSuccess<GetQuestBattleDataRes>& onSuccess, const OnError& onError = {});
+  static void GetQuestDebugBattleData(int questSceneMstId, int partNum, int questType, int mainDeckDataId,
+                                      int friendUserId, const OnSuccess<GetQuestDebugBattleDataRes>& onSuccess,
+                                      const OnError& onError = {});
+  static void GetTutorialBattleData(const OnSuccess<GetTutorialBattleDataRes>& onSuccess, const OnError& onError = {});
+  static void UpdateQuestBattleStatus(int64_t questBattleDataId, QuestBattleStatus status, int deadUnitCount,
+                                      const OnSuccess<UpdateQuestBattleStatusRes>& onSuccess,
+                                      const OnError& onError = {});
+  static void CanContinueQuestBattle(int64_t questBattleDataId, const OnSuccess<CanContinueQuestBattleRes>& onSuccess,
+                                     const OnError& onError = {});
+  static void ContinueQuestBattle(int64_t questBattleDataId, const OnSuccess<ContinueQuestBattleRes>& onSuccess,
+                                  const OnError& onError = {});
+};
+
+}  // namespace Lumo

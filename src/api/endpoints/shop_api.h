@@ -1,0 +1,29 @@
+// Server calls for the shops.
+#pragma once
+
+#include "api/callbacks.h"
+#include "api/records/shop_records.h"
+
+namespace Lumo {
+
+class ShopApi {
+ public:
+  static constexpr const char* GetShopListUrl = "/api/shop/get_shop_list";
+  static constexpr const char* ExchangeItemUrl = "/api/shop/exchange_item";
+  static constexpr const char* GetPackListUrl = "/api/pack/list";
+  static constexpr const char* RecoveryApUrl = "/api/shop/recovery_ap";
+  static constexpr const char* RecoveryBpUrl = "/api/shop/recovery_bp";
+  static constexpr const char* RecoveryCpUrl = "/api/shop/recovery_cp";
+  static constexpr const char* RecoveryEpUrl = "/api/shop/recovery_ep";
+  static constexpr const char* ExtendMaxCardUrl = "/api/shop/extend_max_card";
+
+  static void GetShopList(const OnSuccess<ShopDataRes>& onSuccess, const OnError& onError, int type,
+                          int paymentItemMstId);
+  static void ExchangeItem(const OnSuccess<ExchangeItemRes>& onSuccess, const OnError& onError, int shopMstId, int num);
+  static void GetPackList(const OnSuccess<PackDataRes>& onSuccess, const OnError& onError,
+                          const std::vector<std::string>& thumbnailList);
+  // Types 1 to 4 recover AP, BP, CP and EP, and 5 extends the card box by `num`. Any other type does nothing.
+  static void UsefulItem(const OnSuccess<UsefulItemRes>& onSuccess, const OnError& onError, int usefulType, int num);
+};
+
+}  // namespace Lumo

@@ -1,0 +1,49 @@
+// Server calls for the player's own record, items, login bonuses, titles and icons.
+#pragma once
+
+#include "api/callbacks.h"
+#include "api/records/user_records.h"
+
+namespace Lumo {
+
+class UserApi {
+ public:
+  static constexpr const char* UserDataUrl = "/api/user/get_user_data";
+  static constexpr const char* ItemDataUrl = "/api/item/get_item_data";
+  static constexpr const char* UseItemUrl = "/api/item/use_item";
+  static constexpr const char* GetLoginBonusDataListUrl = "/api/login_bonus/get_login_bonus_data_list";
+  static constexpr const char* AddLoginBonusUrl = "/api/login_bonus/add_login_bonus";
+  static constexpr const char* UserUpdateNameUrl = "/api/user/update_user_name";
+  static constexpr const char* UserUpdateBirthUrl = "/api/user/update_user_birthday";
+  static constexpr const char* UserSymbolDataListUrl = "/api/symbol/get_user_symbol_data_list";
+  static constexpr const char* EquipSymbolUrl = "/api/symbol/equip_symbol";
+  static constexpr const char* UserIconDataListUrl = "/api/Icon/get_user_icon_data_list";
+  static constexpr const char* EquipIconUrl = "/api/Icon/equip_icon";
+  static constexpr const char* MaintenanceUrl = "/web/maintenance/";
+
+  static void GetUserData(const OnSuccess<UserDataRes>& onSuccess, const OnError& onError = {},
+                          const OnNetworkError& onNetworkError = {});
+  static void GetItemData(const OnSuccess<ItemDataRes>& onSuccess, const OnError& onError = {},
+                          const OnNetworkError& onNetworkError = {});
+  static void UseItem(const OnSuccess<UseItemRes>& onSuccess, const OnError& onError, int itemMstId);
+  static void GetLoginBonusDataList(const OnSuccess<LoginBonusDataRes>& onSuccess, const OnError& onError = {},
+                                    const OnNetworkError& onNetworkError = {});
+  static void AddLoginBonus(const OnSuccess<AddLoginBonusRes>& onSuccess, const OnError& onError = {});
+  static void UserUpdateName(const OnSuccess<UserUpdateRes>& onSuccess, const OnError& onError,
+                             const std::optional<std::string>& name, const std::optional<std::string>& month,
+                             const std::optional<std::string>& day);
+  static void UserUpdateBirthDay(const OnSuccess<UserUpdateRes>& onSuccess, const OnError& onError,
+                                 const std::optional<std::string>& name, const std::optional<std::string>& month,
+                                 const std::optional<std::string>& day);
+  static void GetUserSymbolDataList(const OnSuccess<SymbolDataListRes>& onSuccess, const OnError& onError = {},
+                                    const OnNetworkError& onNetworkError = {});
+  static void EquipSymbol(const OnSuccess<EquipSymbolRes>& onSuccess, const OnError& onError, int symbolMstId);
+  static void GetUserIconDataList(const OnSuccess<IconDataListRes>& onSuccess, const OnError& onError = {},
+                                  const OnNetworkError& onNetworkError = {});
+  static void EquipIcon(const OnSuccess<EquipIconRes>& onSuccess, const OnError& onError, int userIconMstId);
+  // Asks the maintenance page, outside the encrypted API. The answer is null unless maintenance has no set end.
+  static void MaintenanceService(OnSuccess<MaintenanceRes> onSuccess, Callback<void()> onError,
+                                 Callback<void(const TelmoHttpException&)> onNetworkError);
+};
+
+}  // namespace Lumo

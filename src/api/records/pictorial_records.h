@@ -1,0 +1,27 @@
+// Requests and responses for the card encyclopedia.
+#pragma once
+
+#include "api/records/record_bases.h"
+#include "data/player/records/pictorial_records.h"
+
+namespace Lumo {
+
+struct PictorialDataReq : AppReqBase {};
+LUMO_RECORD(PictorialDataReq, AppReqBase);
+
+struct PictorialMissionReq : AppReqBase {};
+LUMO_RECORD(PictorialMissionReq, AppReqBase);
+
+struct PictorialDataRes : AppResBase {
+  SharedList<PictorialDataRecord> pictorialData;
+  SharedList<PictorialExpertDataRecord> pictorialExpertData;
+  SharedList<PictorialRareBreakDataRecord> pictorialRareBreakData;
+};
+LUMO_RECORD(PictorialDataRes, AppResBase, pictorialData, pictorialExpertData, pictorialRareBreakData);
+
+struct PictorialMissionRes : AppResBase {
+  std::vector<std::string> achievementMissionTitleList;
+};
+LUMO_RECORD(PictorialMissionRes, AppResBase, achievementMissionTitleList);
+
+}  // namespace Lumo

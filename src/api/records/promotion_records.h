@@ -1,0 +1,25 @@
+// Requests and responses for the title screen's promotions.
+#pragma once
+
+#include "api/records/record_bases.h"
+#include "data/master/records/home.h"
+
+namespace Lumo {
+
+struct PromotionMstListReq : AppReqBase {};
+LUMO_RECORD(PromotionMstListReq, AppReqBase);
+
+struct PromotionMstReq : AppReqBase {};
+LUMO_RECORD(PromotionMstReq, AppReqBase);
+
+struct PromotionMstListRes : AppResBase {
+  SharedList<PromotionMstRecord> promotionMstList;
+};
+LUMO_RECORD(PromotionMstListRes, AppResBase, promotionMstList);
+
+struct PromotionMstRes : AppResBase {
+  Shared<PromotionMstRecord> promotionMst;
+};
+LUMO_RECORD(PromotionMstRes, AppResBase, promotionMst);
+
+}  // namespace Lumo

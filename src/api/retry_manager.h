@@ -1,0 +1,55 @@
+// Shows the game's network-error dialogs one at a time. Their buttons retry or abandon every call in the error queue.
+#pragma once
+
+#include <deque>
+
+#include "api/callbacks.h"
+#include "core/singleton.h"
+
+namespace Lumo {
+
+class RetryManager : public Telmo::SingletonSceneAgent<RetryManager> {
+ public:
+  // Forgets the dialogs; an open popup stays open.
+  void Reset();
+  void AddApiToRetryQueue(const ApiCall& api);
+
+  void ShowCustomNetworkErrorDialog(std::string title, std::string message, std::string button, Callback<> onAccept,
+                                    Callback<> onDecline = {});
+  // "OK" abandons the queued calls and restarts to the title.
+  void ShowDefaultNetworkErrorDialog();
+  // Queues the call; the button sends it again. During maintenance that scene opens instead.
+  void ShowDefaultRetryDialog(const ApiCall& api, const TelmoHttpException& exception);
+
+  // ShowDefaultRetryDialog as a network-error callback: pass &RetryManager::OfferRetry.
+  static void OfferRetry(const ApiCall& api, const TelmoHttpException& exception);
+
+ private:
+  struct NetworkErrorDialogDescription {
+    std::string title;
+    std::string message;
+    std::string button;
+    Callback<> onAccept;
+    Callback<> onDecline;
+  };
+
+  void pokeQueuedNetworkErrorDialogs();
+
+  std::deque<NetworkErrorDialogDescription> dialogDescriptionQueue;
+  Shared<NetworkErrorDialogDescription> foregroundDialog;
+};
+
+// Holds one client-side error text until it is shown.
+class ClientErrorManager {
+ public:
+  void SetErrorMessage(std::string text) { errorMessage = std::move(text); }
+  void Reset() { errorMessage.clear(); }
+  bool IsError() const { return !errorMessage.empty(); }
+  // Also shows the text as a toast.
+  bool IsErrorAndAlert() const;
+
+ private:
+  std::string errorMessage;
+};
+
+}  // namespace Lumo

@@ -1,0 +1,141 @@
+#include "api/transport/vosk_api.h"
+
+#include "api/crypto/basic_crypto.h"
+#include "api/transport/vosk_config.h"
+#include "base/message_pack.h"
+#include "core/container.h"
+#include "core/debug.h"
+#include "engine/routine/workers.h"
+#include "kits/device/journal.h"
+#include "platform/playkit/payment.h"
+
+namespace Lumo {
+namespace {
+
+ExponentialDelayRetryStrategy ConfiguredRetryStrategy() {
+  const auto config = DefaultContainer::Resolve<IVoskConfig>();
+  return {config->GetMaxRetryCount(), config->GetMaxRetryDelay()};
+}
+
+}  // namespace
+
+VoskAPI::VoskAPI(std::string url, ApiMessage content, HttpHeaders headers, const DefaultApiHandlers& handlers)
+    : RetryStrategy(ConfiguredRetryStrategy()),
+      Url(std::move(url)),
+      RequestHeader(std::move(headers)),
+      OnError(handlers.DefaultErrorHandler),
+      message(std::move(content)),
+      defaults(handlers) {}
+
+void VoskAPI::Start() {
+  if (requesting) return;
+  if (!RequestStartTime) RequestStartTime = DateTime::Now();
+  BaseResponseContainer = nullptr;
+  FirstResError = nullptr;
+  HttpErrorStatusCode = 0;
+  Active = requesting = true;
+
+  std::string body = encode();
+  const auto post = PostConnection::Create(Url, std::move(body), RequestHeader);
+  const auto self = shared_from_this();
+  post->SetEventHandlers(Unowned([self](const WebRequest& www) { self->onFinish(www); }),
+                         Unowned([self](const TelmoHttpException& failure) { self->onError(failure); }),
+                         Unowned([self] { self->onCancel(); }), defaults.DefaultProgressHandler);
+  connection = post.Pointer();
+  post->Start();
+}
+
+bool VoskAPI::Retry(bool force) {
+  if (!force) return RetryStrategy.MakeChance(Unowned([self = shared_from_this()] { self->Start(); }));
+  Start();
+  return true;
+}
+
+void VoskAPI::Cancel() {
+  if (const auto current = connection.lock(); current && requesting) {
+    current->Cancel();
+  } else {
+    onCancel();
+  }
+}
+
+std::string VoskAPI::encode() {
+  std::string body;
+  try {
+    body =
+        BasicCrypto::Encrypt(PayloadKey(), AsText(MessagePack::PackValue(message.requestType, message.request.Get())));
+    if (VoskUserInfo::HasUUID()) defaults.DefaultSignHandler(shared_from_this(), body);
+  } catch (const std::exception& exception) {
+    // The post goes out regardless, and the server's refusal takes the usual road.
+    EngineLog::Warning(Format("[RequestEncoder] {0}: {1}", Url, exception.what()));
+  }
+  return body;
+}
+
+void VoskAPI::onFinish(const WebRequest& www) {
+  requesting = false;
+  ResponseHeader = www.ResponseHeaders();
+  if (WWWExt::HasErrorStatusCode(www)) HttpErrorStatusCode = WWWExt::ErrorStatusCode(www);
+  if (ResponseHeader.contains("X-ACTION-FINISHED")) ActionTime::Update();
+  if (ResponseHeader.contains("X-ACTION-TOKEN")) VoskUserInfo::ActionToken = ResponseHeader["X-ACTION-TOKEN"];
+  decodeResponse(www.Body());
+}
+
+void VoskAPI::onError(const TelmoHttpException& failure) {
+  requesting = false;
+  // An error status may still bring a container. An answer that broke off is a failed connection, fit to be retried.
+  if (failure.StatusCode != 0 && HeaderValue(failure.ResponseHeaders, "CONTENT-TYPE") == kMsgPackContentType) {
+    onFinish(*Shared<Connection>(connection.lock())->www);
+  } else {
+    OnError(shared_from_this(), failure);
+  }
+}
+
+void VoskAPI::onCancel() {
+  requesting = Active = false;
+  const ApiCall self = shared_from_this();
+  defaults.DefaultCancelHandler(self);
+  OnCancel(self);
+}
+
+void VoskAPI::decodeResponse(std::string body) {
+  const size_t size = body.size();
+  const auto container = message.newResponse();
+  const auto error = MakeShared<std::optional<std::string>>();
+  const auto decode = [body = std::move(body), key = PayloadKey(), type = &message.responseType, container, error] {
+    try {
+      MessagePack::UnpackValue(*type, container.Get(), AsBytes(BasicCrypto::Decrypt(key, body)));
+    } catch (const std::exception& exception) {
+      *error = exception.what();
+    }
+  };
+  Workers::Run(decode, Unowned([self = shared_from_this(), container, error, size] {
+                 self->Active = false;
+                 *error ? self->reportDecodeFailure(**error, size) : self->dispatch(container);
+               }));
+}
+
+void VoskAPI::dispatch(const Shared<VoskResContainer>& container) {
+  const ApiCall self = shared_from_this();
+  BaseResponseContainer = container;
+  defaults.DefaultFinishHandler(self);
+  if (!container->HasError()) return OnSuccess(self);
+
+  FirstResError = container->errors.front();
+  if (defaults.DefaultLogicalErrorHandler.Count() == 0) return OnLogicalError(self);
+  defaults.DefaultLogicalErrorHandler(self, Unowned([self] { self->OnLogicalError(self); }));
+}
+
+// The body can hold the session id, so it is never logged or reported.
+void VoskAPI::reportDecodeFailure(const std::string& error, size_t size) {
+  const std::string report = Format("[decodeResponse] {0} ({1} bytes): {2}", Url, size, error);
+  Debug::LogError(report);
+  device::Journal::Record("crash report: " + report);
+  defaults.DefaultErrorHandler(shared_from_this(), {TelmoHttpException::Reason::DecodeError, error, Url});
+}
+
+void APISigning::Sign(const ApiCall& api, const std::string& data) {
+  api->RequestHeader["X-post-signature"] = Payment::sign(ToBase64(Sha1(data)));
+}
+
+}  // namespace Lumo

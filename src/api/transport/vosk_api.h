@@ -1,0 +1,131 @@
+// One API call, from its request to its last callback. It packs, encrypts and signs the request, decodes the answer on
+// a worker and can be started again with the same container. While it is under way it keeps itself alive.
+#pragma once
+
+#include <typeindex>
+
+#include "api/callbacks.h"
+#include "api/http/connection.h"
+#include "api/transport/retry_strategy.h"
+#include "api/transport/vosk_user_info.h"
+
+namespace Lumo {
+
+// All that depends on a call's record types, so that the call itself is compiled once.
+struct ApiMessage {
+  Shared<VoskReqContainer> request;
+  const TypeInfo& requestType;
+  std::type_index payloadType;
+  const TypeInfo& responseType;
+  Shared<VoskResContainer> (*newResponse)();
+
+  template <class Res, class Req>
+  static ApiMessage Of(const Req& payload) {
+    return Holding<Res>(MakeShared<Req>(payload));
+  }
+  // The payload travels as nil.
+  template <class Res>
+  static ApiMessage WithoutRequest() {
+    return Holding<Res, VoskEmptyReq>(nullptr);
+  }
+
+ private:
+  template <class Res, class Req>
+  static ApiMessage Holding(Shared<Req> payload) {
+    using Request = VoskReqContainerOf<Req>;
+    using Response = VoskResContainerOf<Res>;
+    return {MakeShared<Request>(Request{VoskUserInfo::NewContainer(), payload}), TypeOf<Request>(), typeid(Req),
+            TypeOf<Response>(), []() -> Shared<VoskResContainer> { return MakeShared<Response>(); }};
+  }
+};
+
+// The application's handlers, which the factory copies into every call.
+struct DefaultApiHandlers {
+  Callback<void(const ApiCall&)> DefaultFinishHandler;  // first, for every decoded response
+  // With a listener here, OnLogicalError runs only through the action that the listener is given.
+  Event<const ApiCall&, const Callback<>&> DefaultLogicalErrorHandler;
+  OnNetworkError DefaultErrorHandler;
+  Callback<void(const ApiCall&)> DefaultCancelHandler;
+  Connection::RequestHandler DefaultProgressHandler;
+  Callback<void(const ApiCall&, const std::string& body)> DefaultSignHandler;
+};
+
+class VoskAPI : public std::enable_shared_from_this<VoskAPI> {
+ public:
+  VoskAPI(std::string url, ApiMessage content, HttpHeaders headers, const DefaultApiHandlers& handlers);
+
+  // Does nothing while a request is on the wire.
+  void Start();
+  // Without `force` the retry strategy decides.
+  bool Retry(bool force);
+  void Cancel();
+  void MakeActive() { Active = true; }
+  bool IsDone() const { return !requesting && !Active; }
+
+  template <class Req>
+  bool Sends() const {
+    return message.payloadType == typeid(Req);
+  }
+  const Shared<VoskReqContainer>& BaseRequestContainer() const { return message.request; }
+  // Null until a response has been decoded. Throws unless Res is the call's response record.
+  template <class Res>
+  Shared<Res> ResponsePayload() const {
+    if (&message.responseType != &TypeOf<VoskResContainerOf<Res>>()) throw std::bad_cast();
+    return BaseResponseContainer ? static_cast<VoskResContainerOf<Res>&>(*BaseResponseContainer).payload : nullptr;
+  }
+
+  ExponentialDelayRetryStrategy RetryStrategy;
+  const std::string Url;
+  HttpHeaders RequestHeader;
+  std::optional<DateTime> RequestStartTime;  // of the first send
+  HttpHeaders ResponseHeader;
+  int HttpErrorStatusCode = 0;
+  Shared<VoskResContainer> BaseResponseContainer;
+  Shared<VoskResError> FirstResError;
+  bool Active = false;
+  bool EnableErrorUI = true;
+
+  Callback<void(const ApiCall&)> OnSuccess;
+  Event<const ApiCall&> OnLogicalError;
+  Event<const ApiCall&> OnCancel;
+  OnNetworkError OnError;  // for a failed connection; a failed decoding always goes to the default handler
+
+ private:
+  std::string encode();
+  void onFinish(const WebRequest& www);
+  void onError(const TelmoHttpException& failure);
+  void onCancel();
+  void decodeResponse(std::string body);
+  void dispatch(const Shared<VoskResContainer>& container);
+  void reportDecodeFailure(const std::string& error, size_t size);
+
+  ApiMessage message;
+  DefaultApiHandlers defaults;
+  std::weak_ptr<Connection> connection;  // its listeners own this call
+  bool requesting = false;
+};
+
+using IVoskAPI = VoskAPI;
+
+class VoskMsgPackAPIFactory : public DefaultApiHandlers {
+ public:
+  virtual ~VoskMsgPackAPIFactory() = default;
+
+  ApiCall Create(const std::string& url, ApiMessage message) const {
+    return MakeShared<VoskAPI>(url, std::move(message), createRequestHeader(url), *this);
+  }
+
+  HttpHeaders RequestHeader = {{"Content-Type", kMsgPackContentType}};
+
+ protected:
+  virtual HttpHeaders createRequestHeader(const std::string& url) const { return RequestHeader; }
+};
+
+using IVoskAPIFactory = VoskMsgPackAPIFactory;
+
+struct APISigning {
+  // Has the game library sign the digest of the encrypted body.
+  static void Sign(const ApiCall& api, const std::string& data);
+};
+
+}  // namespace Lumo
