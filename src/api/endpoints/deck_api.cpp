@@ -9,22 +9,22 @@
 
 namespace Lumo {
 
-void DeckApi::GetDeckDataList(const OnSuccess<DeckDataRes>& onSuccess, const OnError& onError,
-                              const OnNetworkError& onNetworkError) {
+ApiCall DeckApi::GetDeckDataList(const OnSuccess<DeckDataRes>& onSuccess, const OnError& onError,
+                                 const OnNetworkError& onNetworkError) {
   const auto hook = [](const DeckDataRes& res) {
     DeckDataModelRepository::Instance()->InsertOrReplaceByList(res.DeckDataList);
     DeckUnitDataModelRepository::Instance()->InsertOrReplaceByList(res.DeckUnitDataList);
     DeckCardDataModelRepository::Instance()->InsertOrReplaceByList(res.DeckCardDataList);
   };
-  AppMsgPackDataApi::Post(DeckDataUrl, DeckDataReq{}, WithHook(hook, onSuccess), onError, onNetworkError);
+  return AppMsgPackDataApi::Post(DeckDataUrl, DeckDataReq{}, WithHook(hook, onSuccess), onError, onNetworkError);
 }
 
-void DeckApi::GetExUserDeckDataList(const OnSuccess<ExUserDeckDataRes>& onSuccess, const OnError& onError,
-                                    const OnNetworkError& onNetworkError) {
+ApiCall DeckApi::GetExUserDeckDataList(const OnSuccess<ExUserDeckDataRes>& onSuccess, const OnError& onError,
+                                       const OnNetworkError& onNetworkError) {
   const auto hook = [](const ExUserDeckDataRes& res) {
     ExUserDeckDataModelRepository::Instance()->InsertOrReplaceByList(res.ExDeckData);
   };
-  AppMsgPackDataApi::Post(ExUserDeckDataUrl, DeckDataReq{}, WithHook(hook, onSuccess), onError, onNetworkError);
+  return AppMsgPackDataApi::Post(ExUserDeckDataUrl, DeckDataReq{}, WithHook(hook, onSuccess), onError, onNetworkError);
 }
 
 void DeckApi::SetDeckDataList(const OnSuccess<DeckDataSetRes>& onSuccess, const OnError& onError,

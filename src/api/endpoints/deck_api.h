@@ -13,10 +13,10 @@ class DeckApi {
   static constexpr const char* EditDeckDataUrl = "/api/deck/edit_deck";
   static constexpr const char* ReleaseDeckUrl = "api/deck/release_deck";
 
-  static void GetDeckDataList(const OnSuccess<DeckDataRes>& onSuccess, const OnError& onError = {},
-                              const OnNetworkError& onNetworkError = {});
-  static void GetExUserDeckDataList(const OnSuccess<ExUserDeckDataRes>& onSuccess, const OnError& onError = {},
-                                    const OnNetworkError& onNetworkError = {});
+  static ApiCall GetDeckDataList(const OnSuccess<DeckDataRes>& onSuccess, const OnError& onError = {},
+                                 const OnNetworkError& onNetworkError = {});
+  static ApiCall GetExUserDeckDataList(const OnSuccess<ExUserDeckDataRes>& onSuccess, const OnError& onError = {},
+                                       const OnNetworkError& onNetworkError = {});
   static void SetDeckDataList(const OnSuccess<DeckDataSetRes>& onSuccess, const OnError& onError,
                               const Shared<DeckDataRecord>& deckData,
                               const SharedList<DeckUnitDataRecord>& deckUnitData,

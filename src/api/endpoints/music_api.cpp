@@ -6,10 +6,10 @@
 
 namespace Lumo {
 
-void MusicApi::GetMusicData(const OnSuccess<MusicDataRes>& onSuccess, const OnError& onError,
-                            const OnNetworkError& onNetworkError) {
+ApiCall MusicApi::GetMusicData(const OnSuccess<MusicDataRes>& onSuccess, const OnError& onError,
+                               const OnNetworkError& onNetworkError) {
   const auto hook = [](const MusicDataRes& res) { MusicDataModelRepository::Instance()->ReplaceAll(res.musicData); };
-  AppMsgPackDataApi::Post(MusicDataUrl, MusicDataReq{}, WithHook(hook, onSuccess), onError, onNetworkError);
+  return AppMsgPackDataApi::Post(MusicDataUrl, MusicDataReq{}, WithHook(hook, onSuccess), onError, onNetworkError);
 }
 
 void MusicApi::MusicEnhance(int musicDataId, int times, const OnSuccess<MusicEnhanceListRes>& onSuccess,

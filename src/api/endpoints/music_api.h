@@ -12,8 +12,8 @@ class MusicApi {
   static constexpr const char* MusicEnhanceUrl = "/api/music/merge";
   static constexpr const char* MusicForceDlUrl = "/api/music/forceDl";
 
-  static void GetMusicData(const OnSuccess<MusicDataRes>& onSuccess, const OnError& onError = {},
-                           const OnNetworkError& onNetworkError = {});
+  static ApiCall GetMusicData(const OnSuccess<MusicDataRes>& onSuccess, const OnError& onError = {},
+                              const OnNetworkError& onNetworkError = {});
   static void MusicEnhance(int musicDataId, int times, const OnSuccess<MusicEnhanceListRes>& onSuccess,
                            const OnError& onError = {});
   static void GetForceDl(const std::vector<int>& musicMstIdList, const OnSuccess<MusicForceDlRes>& onSuccess,

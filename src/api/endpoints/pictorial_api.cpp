@@ -5,14 +5,15 @@
 
 namespace Lumo {
 
-void PictorialApi::GetPictorialData(const OnSuccess<PictorialDataRes>& onSuccess, const OnError& onError,
-                                    const OnNetworkError& onNetworkError) {
+ApiCall PictorialApi::GetPictorialData(const OnSuccess<PictorialDataRes>& onSuccess, const OnError& onError,
+                                       const OnNetworkError& onNetworkError) {
   const auto hook = [](const PictorialDataRes& res) {
     PictorialDataModelRepository::Instance()->ReplaceAll(res.pictorialData);
     PictorialExpertDataModelRepository::Instance()->ReplaceAll(res.pictorialExpertData);
     PictorialRareBreakDataModelRepository::Instance()->ReplaceAll(res.pictorialRareBreakData);
   };
-  AppMsgPackDataApi::Post(PictorialDataUrl, PictorialDataReq{}, WithHook(hook, onSuccess), onError, onNetworkError);
+  return AppMsgPackDataApi::Post(PictorialDataUrl, PictorialDataReq{}, WithHook(hook, onSuccess), onError,
+                                 onNetworkError);
 }
 
 void PictorialApi::AddPictorialMission(const OnSuccess<PictorialMissionRes>& onSuccess, const OnError& onError) {

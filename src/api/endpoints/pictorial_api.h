@@ -11,8 +11,8 @@ class PictorialApi {
   static constexpr const char* PictorialDataUrl = "/api/pictorial/get_pictorial_data";
   static constexpr const char* PictorialMissionUrl = "/api/pictorial/add_pictorial_mission";
 
-  static void GetPictorialData(const OnSuccess<PictorialDataRes>& onSuccess, const OnError& onError = {},
-                               const OnNetworkError& onNetworkError = {});
+  static ApiCall GetPictorialData(const OnSuccess<PictorialDataRes>& onSuccess, const OnError& onError = {},
+                                  const OnNetworkError& onNetworkError = {});
   static void AddPictorialMission(const OnSuccess<PictorialMissionRes>& onSuccess, const OnError& onError = {});
 };
 

@@ -11,22 +11,23 @@
 
 namespace Lumo {
 
-void QuestApi::GetQuestProgressDataList(const OnSuccess<QuestProgressDataRes>& onSuccess, const OnError& onError,
-                                        const OnNetworkError& onNetworkError) {
+ApiCall QuestApi::GetQuestProgressDataList(const OnSuccess<QuestProgressDataRes>& onSuccess, const OnError& onError,
+                                           const OnNetworkError& onNetworkError) {
   const auto hook = [](const QuestProgressDataRes& res) {
     QuestProgressDataModelRepository::Instance()->ReplaceAll(res.questProgressDataList);
     ShowCharaDataEntity::InsertOrReplaceByList(res.questProgressDataList);
   };
-  AppMsgPackDataApi::Post(QuestProgressDataUrl, QuestProgressDataReq{}, WithHook(hook, onSuccess), onError,
-                          onNetworkError);
+  return AppMsgPackDataApi::Post(QuestProgressDataUrl, QuestProgressDataReq{}, WithHook(hook, onSuccess), onError,
+                                 onNetworkError);
 }
 
-void QuestApi::GetQuestOpenDataList(const OnSuccess<QuestOpenDataRes>& onSuccess, const OnError& onError,
-                                    const OnNetworkError& onNetworkError) {
+ApiCall QuestApi::GetQuestOpenDataList(const OnSuccess<QuestOpenDataRes>& onSuccess, const OnError& onError,
+                                       const OnNetworkError& onNetworkError) {
   const auto hook = [](const QuestOpenDataRes& res) {
     QuestOpenDataModelRepository::Instance()->ReplaceAll(res.questOpenDataList);
   };
-  AppMsgPackDataApi::Post(QuestOpenDataUrl, QuestOpenDataReq{}, WithHook(hook, onSuccess), onError, onNetworkError);
+  return AppMsgPackDataApi::Post(QuestOpenDataUrl, QuestOpenDataReq{}, WithHook(hook, onSuccess), onError,
+                                 onNetworkError);
 }
 
 void QuestApi::StartTalkOnlyQuest(const OnSuccess<StartTalkOnlyQuestRes>& onSuccess, const OnError& onError,
@@ -93,13 +94,13 @@ void QuestApi::InitializeHexaQuestDeck(const OnSuccess<InitializeHexaQuestDeckRe
                           onNetworkError);
 }
 
-void QuestApi::GetQuestUserLimitDataList(const OnSuccess<GetQuestLimitUserDataRes>& onSuccess, const OnError& onError,
-                                         const OnNetworkError& onNetworkError) {
+ApiCall QuestApi::GetQuestUserLimitDataList(const OnSuccess<GetQuestLimitUserDataRes>& onSuccess,
+                                            const OnError& onError, const OnNetworkError& onNetworkError) {
   const auto hook = [](const GetQuestLimitUserDataRes& res) {
     QuestLimitUserDataModelRepository::Instance()->InsertOrReplaceByList(res.questUserLimitDataList);
   };
-  AppMsgPackDataApi::Post(GetQuestUserLimitDataUrl, GetQuestLimitUserDataReq{}, WithHook(hook, onSuccess), onError,
-                          onNetworkError);
+  return AppMsgPackDataApi::Post(GetQuestUserLimitDataUrl, GetQuestLimitUserDataReq{}, WithHook(hook, onSuccess),
+                                 onError, onNetworkError);
 }
 
 void QuestApi::InitializeConditionsQuestDeck(const OnSuccess<InitializeConditionsQuestDeckRes>& onSuccess,

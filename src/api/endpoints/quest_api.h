@@ -20,10 +20,10 @@ class QuestApi {
   static constexpr const char* InitializeConditionsQuestDeckUrl = "api/quest/deck/initialize_quest_scene_deck";
   static constexpr const char* SendPotDataStoryWatchUrl = "/api/story/send_pot_data_story_watch";
 
-  static void GetQuestProgressDataList(const OnSuccess<QuestProgressDataRes>& onSuccess, const OnError& onError = {},
-                                       const OnNetworkError& onNetworkError = {});
-  static void GetQuestOpenDataList(const OnSuccess<QuestOpenDataRes>& onSuccess, const OnError& onError = {},
-                                   const OnNetworkError& onNetworkError = {});
+  static ApiCall GetQuestProgressDataList(const OnSuccess<QuestProgressDataRes>& onSuccess, const OnError& onError = {},
+                                          const OnNetworkError& onNetworkError = {});
+  static ApiCall GetQuestOpenDataList(const OnSuccess<QuestOpenDataRes>& onSuccess, const OnError& onError = {},
+                                      const OnNetworkError& onNetworkError = {});
   static void StartTalkOnlyQuest(const OnSuccess<StartTalkOnlyQuestRes>& onSuccess, const OnError& onError,
                                  int questSceneMstId, int partNum);
   static void CreateQuestOpenData(const OnSuccess<CreateQuestOpenDataRes>& onSuccess, const OnError& onError,
@@ -38,8 +38,8 @@ class QuestApi {
                        int questType);
   static void InitializeHexaQuestDeck(const OnSuccess<InitializeHexaQuestDeckRes>& onSuccess,
                                       const OnError& onError = {}, const OnNetworkError& onNetworkError = {});
-  static void GetQuestUserLimitDataList(const OnSuccess<GetQuestLimitUserDataRes>& onSuccess,
-                                        const OnError& onError = {}, const OnNetworkError& onNetworkError = {});
+  static ApiCall GetQuestUserLimitDataList(const OnSuccess<GetQuestLimitUserDataRes>& onSuccess,
+                                           const OnError& onError = {}, const OnNetworkError& onNetworkError = {});
   static void InitializeConditionsQuestDeck(const OnSuccess<InitializeConditionsQuestDeckRes>& onSuccess,
                                             const OnError& onError, const OnNetworkError& onNetworkError,
                                             int questSceneMstId);

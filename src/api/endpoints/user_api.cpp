@@ -19,10 +19,10 @@ void UserApi::GetUserData(const OnSuccess<UserDataRes>& onSuccess, const OnError
   AppMsgPackDataApi::Post(UserDataUrl, UserDataReq{}, WithHook(hook, onSuccess), onError, onNetworkError);
 }
 
-void UserApi::GetItemData(const OnSuccess<ItemDataRes>& onSuccess, const OnError& onError,
-                          const OnNetworkError& onNetworkError) {
+ApiCall UserApi::GetItemData(const OnSuccess<ItemDataRes>& onSuccess, const OnError& onError,
+                             const OnNetworkError& onNetworkError) {
   const auto hook = [](const ItemDataRes& res) { ItemDataModelRepository::Instance()->ReplaceAll(res.itemData); };
-  AppMsgPackDataApi::Post(ItemDataUrl, ItemDataReq{}, WithHook(hook, onSuccess), onError, onNetworkError);
+  return AppMsgPackDataApi::Post(ItemDataUrl, ItemDataReq{}, WithHook(hook, onSuccess), onError, onNetworkError);
 }
 
 void UserApi::UseItem(const OnSuccess<UseItemRes>& onSuccess, const OnError& onError, int itemMstId) {
@@ -35,13 +35,13 @@ void UserApi::UseItem(const OnSuccess<UseItemRes>& onSuccess, const OnError& onE
   AppMsgPackDataApi::Post(UseItemUrl, UseItemReq{.itemMstId = itemMstId}, WithHook(hook, onSuccess), onError);
 }
 
-void UserApi::GetLoginBonusDataList(const OnSuccess<LoginBonusDataRes>& onSuccess, const OnError& onError,
-                                    const OnNetworkError& onNetworkError) {
+ApiCall UserApi::GetLoginBonusDataList(const OnSuccess<LoginBonusDataRes>& onSuccess, const OnError& onError,
+                                       const OnNetworkError& onNetworkError) {
   const auto hook = [](const LoginBonusDataRes& res) {
     LoginBonusDataModelRepository::Instance()->ReplaceAll(res.loginBonusDataList);
   };
-  AppMsgPackDataApi::Post(GetLoginBonusDataListUrl, LoginBonusDataReq{}, WithHook(hook, onSuccess), onError,
-                          onNetworkError);
+  return AppMsgPackDataApi::Post(GetLoginBonusDataListUrl, LoginBonusDataReq{}, WithHook(hook, onSuccess), onError,
+                                 onNetworkError);
 }
 
 void UserApi::AddLoginBonus(const OnSuccess<AddLoginBonusRes>& onSuccess, const OnError& onError) {

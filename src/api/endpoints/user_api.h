@@ -23,11 +23,11 @@ class UserApi {
 
   static void GetUserData(const OnSuccess<UserDataRes>& onSuccess, const OnError& onError = {},
                           const OnNetworkError& onNetworkError = {});
-  static void GetItemData(const OnSuccess<ItemDataRes>& onSuccess, const OnError& onError = {},
-                          const OnNetworkError& onNetworkError = {});
+  static ApiCall GetItemData(const OnSuccess<ItemDataRes>& onSuccess, const OnError& onError = {},
+                             const OnNetworkError& onNetworkError = {});
   static void UseItem(const OnSuccess<UseItemRes>& onSuccess, const OnError& onError, int itemMstId);
-  static void GetLoginBonusDataList(const OnSuccess<LoginBonusDataRes>& onSuccess, const OnError& onError = {},
-                                    const OnNetworkError& onNetworkError = {});
+  static ApiCall GetLoginBonusDataList(const OnSuccess<LoginBonusDataRes>& onSuccess, const OnError& onError = {},
+                                       const OnNetworkError& onNetworkError = {});
   static void AddLoginBonus(const OnSuccess<AddLoginBonusRes>& onSuccess, const OnError& onError = {});
   static void UserUpdateName(const OnSuccess<UserUpdateRes>& onSuccess, const OnError& onError,
                              const std::optional<std::string>& name, const std::optional<std::string>& month,

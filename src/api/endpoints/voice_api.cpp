@@ -15,13 +15,13 @@ SharedList<TapCountData> AsList(const VoiceApi::TapCounts& tapCounts) {
 
 }  // namespace
 
-void VoiceApi::GetUserVoiceDataList(const OnSuccess<UserVoiceDataRes>& onSuccess, const OnError& onError,
-                                    const OnNetworkError& onNetworkError) {
+ApiCall VoiceApi::GetUserVoiceDataList(const OnSuccess<UserVoiceDataRes>& onSuccess, const OnError& onError,
+                                       const OnNetworkError& onNetworkError) {
   const auto hook = [](const UserVoiceDataRes& res) {
     UserVoiceDataModelRepository::Instance()->ReplaceAll(res.voiceDataList);
   };
-  AppMsgPackDataApi::Post(GetUserVoiceDataListUrl, UserVoiceDataReq{}, WithHook(hook, onSuccess), onError,
-                          onNetworkError);
+  return AppMsgPackDataApi::Post(GetUserVoiceDataListUrl, UserVoiceDataReq{}, WithHook(hook, onSuccess), onError,
+                                 onNetworkError);
 }
 
 void VoiceApi::CreateUserVoiceData(const std::vector<int>& voiceMstIdList, const OnSuccess<VoiceDataRes>& onSuccess,

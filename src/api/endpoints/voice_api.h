@@ -17,8 +17,8 @@ class VoiceApi {
   static constexpr const char* GetUpdateVoiceRoomCharacterDataUrl = "/api/voice/update_voice_room_character_data";
   static constexpr const char* GetCharacterDressDataUrl = "/api/voice/get_character_dress_data_list";
 
-  static void GetUserVoiceDataList(const OnSuccess<UserVoiceDataRes>& onSuccess, const OnError& onError = {},
-                                   const OnNetworkError& onNetworkError = {});
+  static ApiCall GetUserVoiceDataList(const OnSuccess<UserVoiceDataRes>& onSuccess, const OnError& onError = {},
+                                      const OnNetworkError& onNetworkError = {});
   static void CreateUserVoiceData(const std::vector<int>& voiceMstIdList, const OnSuccess<VoiceDataRes>& onSuccess,
                                   const OnError& onError = {});
   static void GetVoiceRoomCharacterDataList(const TapCounts& tapCounts,

@@ -42,13 +42,13 @@ void WorldBossApi::SetWorldBossDeckDataList(
                           WithHook(StoreWorldBossDeck<WorldBossDeckDataSetRes>, onSuccess), onError);
 }
 
-void WorldBossApi::GetSupportDeckDataList(const OnSuccess<SupportDeckDataRes>& onSuccess, const OnError& onError,
-                                          const OnNetworkError& onNetworkError) {
+ApiCall WorldBossApi::GetSupportDeckDataList(const OnSuccess<SupportDeckDataRes>& onSuccess, const OnError& onError,
+                                             const OnNetworkError& onNetworkError) {
   const auto hook = [](const SupportDeckDataRes& res) {
     WorldBossSupportDeckCardDataModelRepository::Instance()->ReplaceAll(res.supportDeckCardDataList);
   };
-  AppMsgPackDataApi::Post(SupportDeckDataListUrl, SupportDeckDataReq{}, WithHook(hook, onSuccess), onError,
-                          onNetworkError);
+  return AppMsgPackDataApi::Post(SupportDeckDataListUrl, SupportDeckDataReq{}, WithHook(hook, onSuccess), onError,
+                                 onNetworkError);
 }
 
 void WorldBossApi::GetWorldBossFriendDataList(int worldBossMstId, const OnSuccess<WorldBossFriendDataRes>& onSuccess,

@@ -26,8 +26,8 @@ class WorldBossApi {
       const Shared<DeckDataRecord>& deckData, const SharedList<DeckUnitDataRecord>& deckUnitData,
       const SharedList<DeckCardDataRecord>& deckCardData,
       const std::optional<SharedList<WorldBossSupportDeckCardDataRecord>>& supportDeckCardData);
-  static void GetSupportDeckDataList(const OnSuccess<SupportDeckDataRes>& onSuccess, const OnError& onError = {},
-                                     const OnNetworkError& onNetworkError = {});
+  static ApiCall GetSupportDeckDataList(const OnSuccess<SupportDeckDataRes>& onSuccess, const OnError& onError = {},
+                                        const OnNetworkError& onNetworkError = {});
   static void GetWorldBossFriendDataList(int worldBossMstId, const OnSuccess<WorldBossFriendDataRes>& onSuccess,
                                          const OnError& onError = {}, const OnNetworkError& onNetworkError = {});
   static void WorldBossBattleStart(const OnSuccess<StartWorldBossBattleRes>& onSuccess, const OnError& onError,

@@ -11,14 +11,17 @@ void PrefStoreUtils::SetEncrypted(const Preferences::Key& key, const std::string
   Preferences::SetString(key, ToBase64(AsText(ConvertUtil::Encrypt(AsBytes(json), cryptKey))));
 }
 
-std::string PrefStoreUtils::GetDecrypted(const Preferences::Key& key, const std::string& cryptKey) {
+bool PrefStoreUtils::ReadEncrypted(const Preferences::Key& key, const std::string& cryptKey, const TypeInfo& type,
+                                   void* value) {
   const std::string stored = Preferences::GetString(key);
-  if (stored.empty()) return {};
+  if (stored.empty()) return false;
   try {
-    return std::string(AsText(ConvertUtil::Decrypt(AsBytes(FromBase64(stored)), cryptKey)));
+    // A wrong key now and then gets past the cipher, and only shows as garbage.
+    Json::ReadValue(type, value, AsText(ConvertUtil::Decrypt(AsBytes(FromBase64(stored)), cryptKey)));
+    return true;
   } catch (const std::exception&) {
     Debug::LogError("復号失敗 : " + key.name);
-    return {};
+    return false;
   }
 }
 

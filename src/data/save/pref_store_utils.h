@@ -18,7 +18,8 @@ class PrefStoreUtils {
   // Null when nothing is stored.
   template <class T>
   static Shared<T> GetObject(const Preferences::Key& key) {
-    return Parse<T>(Preferences::GetString(key));
+    const std::string json = Preferences::GetString(key);
+    return json.empty() ? nullptr : Json::Read<Shared<T>>(json);
   }
 
   template <class T>
@@ -29,18 +30,14 @@ class PrefStoreUtils {
   // Null as well when the text cannot be deciphered, which is logged.
   template <class T>
   static Shared<T> GetObjectWithDecrypt(const Preferences::Key& key, const std::string& cryptKey) {
-    return Parse<T>(GetDecrypted(key, cryptKey));
+    Shared<T> object;
+    return ReadEncrypted(key, cryptKey, TypeOf<Shared<T>>(), &object) ? object : nullptr;
   }
 
  private:
-  template <class T>
-  static Shared<T> Parse(const std::string& json) {
-    if (json.empty()) return nullptr;
-    return Json::Read<Shared<T>>(json);
-  }
-
   static void SetEncrypted(const Preferences::Key& key, const std::string& json, const std::string& cryptKey);
-  static std::string GetDecrypted(const Preferences::Key& key, const std::string& cryptKey);
+  static bool ReadEncrypted(const Preferences::Key& key, const std::string& cryptKey, const TypeInfo& type,
+                            void* value);
 };
 
 }  // namespace Lumo
