@@ -72,6 +72,10 @@ AnimatorStateInfo Animator::CurrentState(int layer) const { return InfoOf(layer,
 
 bool Animator::IsInTransition(int layer) const { return layers.at(layer).faded < layers.at(layer).fadeSeconds; }
 
+float Animator::TransitionProgress(int layer) const {
+  return IsInTransition(layer) ? layers.at(layer).faded / layers.at(layer).fadeSeconds : 1;
+}
+
 int Animator::LayerIndex(std::string_view name) const {
   return seq::FindIndex(graph->layers, [&](const AnimatorGraph::LayerData& layer) { return layer.name == name; });
 }
@@ -199,7 +203,7 @@ void Animator::Pose(int index) {
   const Shared<AnimatorGraph> playing = graph;
   const Layer& layer = layers[index];
   const Playhead current = layer.current, fadingOut = layer.fadingOut;
-  const float blend = IsInTransition(index) ? layer.faded / layer.fadeSeconds : 1;
+  const float blend = TransitionProgress(index);
   const AnimationClip& clip = StateAt(index, current.state).clip;
   const AnimationClip& oldClip = StateAt(index, fadingOut.state).clip;
   for (const AnimationClip::Track& track : clip.tracks) {

@@ -34,6 +34,9 @@ class Animator : public Animated {
   bool HasState(std::string_view state, int layer = 0) const { return FindState(layer, state) >= 0; }
   AnimatorStateInfo CurrentState(int layer = 0) const;
   bool IsInTransition(int layer = 0) const;
+  // How far the layer's cross-fade has come, 1 when there is none; and the state that it is leaving.
+  float TransitionProgress(int layer) const;
+  AnimatorStateInfo FadingState(int layer) const { return InfoOf(layer, layers.at(layer).fadingOut); }
   int LayerCount() const { return static_cast<int>(layers.size()); }
   int LayerIndex(std::string_view name) const;  // -1 for none
 

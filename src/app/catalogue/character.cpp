@@ -1,0 +1,15 @@
+#include "presentation/character/character_layout.h"
+
+namespace Lumo {
+namespace {
+
+const CatalogueSection kCharacters([](Catalogue& catalogue) {
+  catalogue.AddTemplate("Character/Stage", CharacterLayout::Stage());
+  catalogue.AddTemplate("Character/OffScreenRenderer", CharacterLayout::OffScreenRenderer());
+  catalogue.AddTemplate("Character/MeshRenderer", CharacterLayout::MeshRenderer());
+  catalogue.AddTemplate("Character/CanvasRenderer", CharacterLayout::CanvasRenderer());
+  catalogue.AddTemplate("Character/Container", &CharacterLayout::Container);
+});
+
+}  // namespace
+}  // namespace Lumo
