@@ -1,5 +1,7 @@
 #include "server/frame/api_service.h"
 
+#include <nlohmann/json.hpp>
+
 #include "base/crypto.h"
 #include "server/frame/game_data.h"
 
@@ -17,6 +19,8 @@ struct GivenAnswer {
   HttpHeaders headers;
 };
 LUMO_RECORD(GivenAnswer, void, requestDigest, packed, headers);
+
+std::string AsJson(const nlohmann::ordered_json& value) { return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
 
 Player& Authenticate(Call& call, const VoskReqContainer& container) {
   const Refusal notLoggedIn(Refusal::kNotLoggedIn, "ログインの有効期限が切れました。");
@@ -46,10 +50,12 @@ Bytes RunOnce(Call& call, const Endpoint& endpoint, Player& player, ByteView req
 
 }  // namespace
 
-std::string OpenRequest(const Call& call, const Endpoint& endpoint, LoggedRequest& logged) {
+std::string OpenRequest(const Call& call, LoggedRequest& logged) {
   std::string request = DecryptPayload(call.Data().PayloadKey(), call.body);
   logged.container = MessagePack::Unpack<VoskReqContainer>(AsBytes(request));
-  logged.payload = endpoint.describe(AsBytes(request));
+  const auto document = nlohmann::ordered_json::from_msgpack(request);  // its depth has just been checked
+ logged.wire = AsJson(document);
+ logged.payload = AsJson(document.value("payload", nlohmann::ordered_json()));
   logged.isSigned = call.requestHeaders.contains("X-post-signature");
   return request;
 }

@@ -9,12 +9,13 @@ namespace Lumo::Server {
 struct LoggedRequest {
   std::string path;
   std::string payload;  // as JSON; for a plain request its body
-  VoskReqContainer container;
+  std::string wire;  // the whole container as JSON
+ VoskReqContainer container;
   bool isSigned = false;
 };
 
-// The packed container. Throws FormatError or CryptoError for a body that is none.
-std::string OpenRequest(const Call& call, const Endpoint& endpoint, LoggedRequest& logged);
+// The packed container. Throws for a body that is none.
+std::string OpenRequest(const Call& call, LoggedRequest& logged);
 
 // Checks the session, runs the handler and gives the packed answer. A container that has been applied already gets its
 // first answer again. Throws a Refusal.

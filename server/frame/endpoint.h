@@ -30,7 +30,6 @@ struct Endpoint {
   bool needsSession = false;
   // From the packed request container to the packed response container. The caller is null without a session.
   std::function<Bytes(Call&, Player* caller, ByteView request)> run = {};
-  std::string (*describe)(ByteView request) = nullptr;  // the payload as JSON
 };
 
 bool Register(const std::string& path, Endpoint endpoint);
@@ -55,10 +54,7 @@ bool Register(const std::string& path, Res (*handler)(Caller&, const Req&)) {
     }
     return MessagePack::Pack(answer);
   };
-  const auto describe = [](ByteView bytes) {
-    return Json::Write(MessagePack::Unpack<VoskReqContainerOf<Req>>(bytes).payload);
-  };
-  return Register(path, Endpoint{.needsSession = kNeedsSession, .run = run, .describe = describe});
+  return Register(path, Endpoint{.needsSession = kNeedsSession, .run = run});
 }
 
 }  // namespace Lumo::Server

@@ -56,7 +56,9 @@ std::optional<WebResponse> Forge(Call& call, const Endpoint& endpoint, const Fau
     case Fault::Kind::Refusal:
       return Seal(call, MessagePack::Pack(VoskResContainerOf<RefusedRes>{
                             {.status = 200}, MakeShared<RefusedRes>(RefusedRes{false, fault.reason})}));
-    case Fault::Kind::HttpStatus:
+    case Fault::Kind::Prepared:
+ return Seal(call, AsBytes(fault.reason));
+ case Fault::Kind::HttpStatus:
       return Failure(fault.value, "failed as asked");
     case Fault::Kind::Garbage:
       return WebResponse{std::string(47, '\xc1'), kMsgPackContentType};
@@ -132,8 +134,8 @@ class LocalServer::Core {
     LoggedRequest logged{.path = call.path, .payload = call.body};
     std::string request;
     try {
-      if (!endpoint->plain) request = OpenRequest(call, *endpoint, logged);
-    } catch (const std::runtime_error&) {
+      if (!endpoint->plain) request = OpenRequest(call, logged);
+    } catch (const std::exception&) {
       return Failure(400, "not a request container");
     }
     if (requests.size() == kRequestsKept) requests.pop_front();

@@ -30,7 +30,7 @@ Player& Player::World() { return call.World(); }
 void* Player::Load(const std::string& name, const TypeInfo& type, std::shared_ptr<void> (*make)()) {
   auto found = documents.find(name);
   if (found == documents.end()) {
-    Loaded loaded{&type, make(), call.setting.store.Read(id, name).value_or("")};
+    Loaded loaded{&type, make(), call.server.store.Read(id, name).value_or("")};
     if (!loaded.stored.empty()) MessagePack::UnpackValue(type, loaded.value.get(), AsBytes(loaded.stored));
     found = documents.emplace(name, std::move(loaded)).first;
   }
@@ -41,7 +41,7 @@ void* Player::Load(const std::string& name, const TypeInfo& type, std::shared_pt
 void Player::Save() {
   for (const auto& [name, loaded] : documents) {
     const Bytes packed = MessagePack::PackValue(*loaded.type, loaded.value.get());
-    if (AsText(packed) != loaded.stored) call.setting.store.Write(id, name, AsText(packed));
+    if (AsText(packed) != loaded.stored) call.server.store.Write(id, name, AsText(packed));
   }
 }
 
@@ -62,7 +62,7 @@ Player& Call::CreatePlayer() {
   auto& ids = World().One<Register>()->playerIds;
   ids.push_back(kFirstUserId + static_cast<uint32_t>(ids.size()));
   Player& player = Open(ids.back());
-  SetUpAccount(player, setting.newAccounts);
+  SetUpAccount(player, server.newAccounts);
   return player;
 }
 

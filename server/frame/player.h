@@ -96,7 +96,7 @@ struct Session {
 LUMO_RECORD(Session, void, uuid, publicKey, sessionId, isBanned);
 
 // What stays the same from call to call.
-struct Setting {
+struct ServerState {
   Store& store;
   const GameData& data;
   Lumo::Random& random;
@@ -107,14 +107,14 @@ struct Setting {
 // One request while it is being served.
 class Call {
  public:
-  Call(const Setting& serverSetting, DateTime time) : setting(serverSetting), now(time) {}
+  Call(const ServerState& serverState, DateTime time) : server(serverState), now(time) {}
 
   DateTime Now() const { return now; }  // in the machine's zone, like decoded date-times
   // Never given twice, whatever it is for.
   int NextId();
-  Lumo::Random& Random() const { return setting.random; }
-  const GameData& Data() const { return setting.data; }
-  bool IsUnderMaintenance() const { return setting.isUnderMaintenance; }
+  Lumo::Random& Random() const { return server.random; }
+  const GameData& Data() const { return server.data; }
+  bool IsUnderMaintenance() const { return server.isUnderMaintenance; }
 
   // State that belongs to no player.
   Player& World();
@@ -143,7 +143,7 @@ class Call {
 
   Player& Open(uint32_t userId);
 
-  Setting setting;
+  ServerState server;
   DateTime now;
   std::map<uint32_t, Player> players;
 };

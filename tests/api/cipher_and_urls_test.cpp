@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "api/server_time_utility.h"
+#include "api/url/url_string.h"
+#include "base/bytes.h"
+#include "base/crypto.h"
+
+namespace Lumo {
+namespace {
+
+TEST(PayloadCipher, MatchesAVectorMadeWithAnotherTool) {
+  const std::string key = DerivePayloadKey(std::string(64, 'K'), "saltsalt", "0123456789abcdef");
+  const Bytes cipherText = FromHex("56135fcc92837b027fdc4b13fed01561eed3f619c470e094f31f76a47fda5e9f");
+  EXPECT_EQ(key, "pSIuNzuL4HheuZo4");
+  EXPECT_EQ(DecryptPayload(key, AsText(cipherText)), "\x90");
+  EXPECT_EQ(EncryptPayload(key, "\x90"), AsText(cipherText));
+  EXPECT_THROW(DecryptPayload(key, AsText(cipherText).substr(0, 31)), CryptoError);
+  EXPECT_THROW(DecryptPayload("0123456789abcdef", AsText(cipherText)), CryptoError);
+}
+
+TEST(UrlString, JoinsWithOneSeparator) {
+  const std::array<const char*, 4> cases[] = {
+      {"a//", "/b", "", "a/b"},         {"a", "b", "x=1", "a/b?x=1"},    {"a?x=1", "", "&y=2", "a?x=1&y=2"},
+      {"a?x=1", "", "?y=2", "a?x=1&y=2"}, {"a?x=1&", "", "&y", "a?x=1&y"}, {"", "b?", "?&y", "b?y"}};
+  for (const auto& [base, rel, param, url] : cases) EXPECT_EQ(UrlString::Join(base, rel, param), url);
+  EXPECT_THROW(UrlString::Join("", ""), std::invalid_argument);
+  EXPECT_EQ(UrlString::Create("u", {{"k", "a b/é"}, {"n", std::nullopt}}), "u?k=a%20b%2F%C3%A9&n=");
+}
+
+TEST(ServerClock, RunsFromASettingInTheFirstSecond) {
+  EXPECT_EQ(ServerTimeUtility::Now(), DateTime());
+  ServerTimeUtility::SetNow(DateTime(2026, 1, 2));
+  EXPECT_EQ(ServerTimeUtility::Now(), DateTime(2026, 1, 2));
+}
+
+TEST(ServerClock, ConvertsBetweenServiceAndDeviceZones) {
+  WallClock::SetZoneOffset(TimeSpan::FromHours(1));
+  EXPECT_EQ(ServiceTimeConverter::CombineToLocalDateTime("2020-01-01", "00:00:00"), DateTime(2019, 12, 31, 16));
+  EXPECT_EQ(ServiceTimeConverter::ConvertToServiceDateTime(DateTime(2019, 12, 31, 16)), DateTime(2020, 1, 1));
+}
+
+}  // namespace
+}  // namespace Lumo

@@ -1,0 +1,97 @@
+// The server's frame, spoken to over HTTPS without the client's API layer.
+#include "api/crypto/basic_crypto.h"
+#include "api/records/token_records.h"
+#include "api/transport/vosk_user_info.h"
+#include "base/files.h"
+#include "engine/net/network.h"
+#include "engine/net/web_request.h"
+#include "tests/support/served_client.h"
+
+namespace Lumo {
+namespace {
+
+struct Purse {
+  int coins = 0;
+};
+LUMO_RECORD(Purse, void, coins);
+
+// A negative amount fails after its change has been written.
+Purse AddCoins(Server::Player& player, const Purse& request) {
+  player.One<Purse>()->coins += request.coins;
+  player.call.Save();
+  if (request.coins < 0) throw Server::Refusal(7, "no");
+  return *player.One<Purse>();
+}
+constexpr const char* kAdd = "/api/test/add_coins";
+LUMO_ENDPOINT(kAdd, AddCoins);
+
+class ServerFrame : public ServedClient {
+ protected:
+  Shared<WebRequest> Await(Shared<WebRequest> request) {
+    EXPECT_TRUE(RunUntil([&] { return request->IsDone(); }));
+    return request;
+  }
+  Shared<WebRequest> Get(const std::string& path) { return Await(WebRequest::Get(Settings::Current().webSiteRoot + path)); }
+  Shared<WebRequest> Post(const std::string& path, const std::string& body, const std::string& privateKey) {
+    return Await(WebRequest::Post(Settings::Current().webSiteRoot + path, body,
+                                  {{"X-post-signature", SignText(privateKey, ToBase64(Sha1(body)))}, {"Content-Type", kMsgPackContentType}}));
+  }
+  static std::string Body(int coins, VoskReqContainer session = VoskUserInfo::NewContainer()) {
+    return EncryptPayload(PayloadKey(), AsText(MessagePack::Pack(VoskReqContainerOf<Purse>{session, MakeShared<Purse>(Purse{coins})})));
+  }
+  template <class Res = Purse>
+  static VoskResContainerOf<Res> Read(const Shared<WebRequest>& answer) {
+    return MessagePack::Unpack<VoskResContainerOf<Res>>(AsBytes(DecryptPayload(PayloadKey(), answer->Body())));
+  }
+  int Coins() {
+    int coins = 0;
+    server->Transact([&](Server::Call& call) { coins = call.Find(VoskUserInfo::UserId).One<Purse>()->coins; });
+    return coins;
+  }
+};
+
+TEST_F(ServerFrame, AppliesAContainerOnceAcrossARestartAndRollsBackARefusal) {
+  EXPECT_EQ(Read(Post(kAdd, Body(5), keys.privateKey)).payload->coins, 5);
+  EXPECT_EQ(Read(Post(kAdd, Body(2), keys.privateKey)).payload->coins, 7);
+  EXPECT_EQ(Read(Post(kAdd, Body(-1), keys.privateKey)).errors.at(0)->code, 7);
+  StartServer();
+  EXPECT_EQ(Read(Post(kAdd, Body(5), keys.privateKey)).payload->coins, 5);
+  EXPECT_EQ(Coins(), 7);
+}
+
+TEST_F(ServerFrame, RefusesBadInputAndChangesNothing) {
+  VoskReqContainer stranger = VoskUserInfo::NewContainer();
+  stranger.sessionId = "guessed";
+  EXPECT_EQ(Read(Post(kAdd, Body(1, stranger), keys.privateKey)).errors.at(0)->code, Server::Refusal::kNotLoggedIn);
+  EXPECT_EQ(Read(Post(kAdd, Body(1), MakeSigningKeys().privateKey)).errors.at(0)->code, Server::Refusal::kBadSignature);
+  EXPECT_EQ(Post(kAdd, Body(1).substr(0, 48), keys.privateKey)->Status(), 400);
+  EXPECT_EQ(Post(kAdd, EncryptPayload("another key 1234", "\x80"), keys.privateKey)->Status(), 400);
+  EXPECT_EQ(Post(kAdd, EncryptPayload(PayloadKey(), "\x81\xa1x" + std::string(200'000, '\x91')), keys.privateKey)->Status(), 400);
+  EXPECT_EQ(Post("/api/nothing", Body(1), keys.privateKey)->Status(), 404);
+  EXPECT_EQ(Get("/%2e%2e%2fserved/Android/Version.txt")->Status(), 400);
+  EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(ServerFrame, ServesListedFilesOnlyWithAValidToken) {
+  const std::string token = Read<CreateTokenRes>(Post("/api/akamai/create_token", Body(0), keys.privateKey)).payload->token;
+  const std::string table = "Common/Asset/Masterdata/CardMst.dat";
+  const std::string file = Get("/cdn/" + table + "?v=1&" + token)->Body();
+  EXPECT_NO_THROW(DecryptPayload(PayloadKey(), file));
+  EXPECT_TRUE(str::Contains(Get("/cdn/Android/Version.txt?" + token)->Body(), Format("{0}\t{1}\t{2}\n", table, ToHex(Sha1(file)), file.size())));
+
+  EXPECT_EQ(Get("/cdn/" + table)->Status(), 403);
+  EXPECT_EQ(Get("/cdn/" + table + "?" + str::Replace(token, "exp=", "exp=1"))->Status(), 403);
+  EXPECT_EQ(Get("/cdn/%2e%2e%2fserver_tables?" + token)->Status(), 400);
+  WallClock::Set(DateTime::UtcNow().AddDays(2));
+  EXPECT_EQ(Get("/cdn/" + table + "?" + token)->Status(), 403);
+}
+
+TEST_F(ServerFrame, IsNotTrustedWithoutItsCertificate) {
+  const Server::LocalServer impostor({folder / "other", folder / "no content"});
+  const auto answer = Await(WebRequest::Get(Format("https://127.0.0.1:{0}/web/maintenance/", impostor.Port())));
+  EXPECT_NE(answer->Error(), "");
+  EXPECT_EQ(answer->Status(), 0);
+}
+
+}  // namespace
+}  // namespace Lumo
