@@ -20,7 +20,9 @@ struct GivenAnswer {
 };
 LUMO_RECORD(GivenAnswer, void, requestDigest, packed, headers);
 
-std::string AsJson(const nlohmann::ordered_json& value) { return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+std::string AsJson(const nlohmann::ordered_json& value) {
+  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 Player& Authenticate(Call& call, const VoskReqContainer& container) {
   const Refusal notLoggedIn(Refusal::kNotLoggedIn, "ログインの有効期限が切れました。");
@@ -54,8 +56,8 @@ std::string OpenRequest(const Call& call, LoggedRequest& logged) {
   std::string request = DecryptPayload(call.Data().PayloadKey(), call.body);
   logged.container = MessagePack::Unpack<VoskReqContainer>(AsBytes(request));
   const auto document = nlohmann::ordered_json::from_msgpack(request);  // its depth has just been checked
- logged.wire = AsJson(document);
- logged.payload = AsJson(document.value("payload", nlohmann::ordered_json()));
+  logged.wire = AsJson(document);
+  logged.payload = AsJson(document.value("payload", nlohmann::ordered_json()));
   logged.isSigned = call.requestHeaders.contains("X-post-signature");
   return request;
 }

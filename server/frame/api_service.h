@@ -9,8 +9,8 @@ namespace Lumo::Server {
 struct LoggedRequest {
   std::string path;
   std::string payload;  // as JSON; for a plain request its body
-  std::string wire;  // the whole container as JSON
- VoskReqContainer container;
+  std::string wire;     // the whole container as JSON
+  VoskReqContainer container;
   bool isSigned = false;
 };
 

@@ -15,8 +15,8 @@ struct Fault {
     ContainerStatus,  // no errors, but `value` as the container's status
     HttpStatus,       // `value`, with a body that is no container
     Refusal,          // a success whose `isSuccess` is false and whose `error` is `reason`
-    Prepared, // `reason` is the packed response container
- Stall, // silence until the stall is released; the request then goes through
+    Prepared,         // `reason` is the packed response container
+    Stall,            // silence until the stall is released; the request then goes through
     Garbage,
     DropBefore,  // the connection breaks off and nothing was applied
     DropAfter,   // the request is applied, and its answer breaks off

@@ -57,8 +57,8 @@ std::optional<WebResponse> Forge(Call& call, const Endpoint& endpoint, const Fau
       return Seal(call, MessagePack::Pack(VoskResContainerOf<RefusedRes>{
                             {.status = 200}, MakeShared<RefusedRes>(RefusedRes{false, fault.reason})}));
     case Fault::Kind::Prepared:
- return Seal(call, AsBytes(fault.reason));
- case Fault::Kind::HttpStatus:
+      return Seal(call, AsBytes(fault.reason));
+    case Fault::Kind::HttpStatus:
       return Failure(fault.value, "failed as asked");
     case Fault::Kind::Garbage:
       return WebResponse{std::string(47, '\xc1'), kMsgPackContentType};

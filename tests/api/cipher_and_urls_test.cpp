@@ -19,9 +19,9 @@ TEST(PayloadCipher, MatchesAVectorMadeWithAnotherTool) {
 }
 
 TEST(UrlString, JoinsWithOneSeparator) {
-  const std::array<const char*, 4> cases[] = {
-      {"a//", "/b", "", "a/b"},         {"a", "b", "x=1", "a/b?x=1"},    {"a?x=1", "", "&y=2", "a?x=1&y=2"},
-      {"a?x=1", "", "?y=2", "a?x=1&y=2"}, {"a?x=1&", "", "&y", "a?x=1&y"}, {"", "b?", "?&y", "b?y"}};
+  const std::array<const char*, 4> cases[] = {{"a//", "/b", "", "a/b"},           {"a", "b", "x=1", "a/b?x=1"},
+                                              {"a?x=1", "", "&y=2", "a?x=1&y=2"}, {"a?x=1", "", "?y=2", "a?x=1&y=2"},
+                                              {"a?x=1&", "", "&y", "a?x=1&y"},    {"", "b?", "?&y", "b?y"}};
   for (const auto& [base, rel, param, url] : cases) EXPECT_EQ(UrlString::Join(base, rel, param), url);
   EXPECT_THROW(UrlString::Join("", ""), std::invalid_argument);
   EXPECT_EQ(UrlString::Create("u", {{"k", "a b/é"}, {"n", std::nullopt}}), "u?k=a%20b%2F%C3%A9&n=");

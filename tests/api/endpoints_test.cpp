@@ -52,21 +52,29 @@ TEST_F(Endpoints, SendTheirPathsAndRequests) {
   } cases[] = {
       {[] { OptionApi::GetCardProtectionConfig({}); }, "/api/config/card_protection/index", "null"},
       {[] { QuestApi::InitializeHexaQuestDeck({}); }, "/api/quest/deck/initialize_hexa_quest_deck", "{}"},
-      {[] { UserApi::UserUpdateBirthDay({}, {}, std::nullopt, "4", "1"); }, "/api/user/update_user_birthday", R"({"name":null,"month":"4","day":"1"})"},
-      {[] { QuestBattleDataApi::UpdateQuestBattleStatus(5'000'000'000, QuestBattleStatus::ResultLosing, 3, {}); }, "/api/quest/update_quest_battle_status",
+      {[] { UserApi::UserUpdateBirthDay({}, {}, std::nullopt, "4", "1"); }, "/api/user/update_user_birthday",
+       R"({"name":null,"month":"4","day":"1"})"},
+      {[] { QuestBattleDataApi::UpdateQuestBattleStatus(5'000'000'000, QuestBattleStatus::ResultLosing, 3, {}); },
+       "/api/quest/update_quest_battle_status",
        R"({"questBattleDataId":5000000000,"status":4,"isDead":true,"deadUnitCount":3})"},
-      {[] { Support::PresentApi::GetPresentSupportItemDataList({}, {}, 9, 5, 2); }, "/api/support/present/present", R"({"presentList":[{"itemMstId":9,"num":5},{"itemMstId":9,"num":5}]})"},
-      {[] { PresentApi::GetHistoryDataList({}, {}, 2, "desc"); }, "/api/present/received_history", R"({"page":2,"order":{"receivedTime":"desc"}})"},
-      {[] { VoiceApi::GetVoiceRoomCharacterDataList({{7, 5}, {3, 2}}, {}); }, "/api/voice/get_voice_room_character_data_list",
+      {[] { Support::PresentApi::GetPresentSupportItemDataList({}, {}, 9, 5, 2); }, "/api/support/present/present",
+       R"({"presentList":[{"itemMstId":9,"num":5},{"itemMstId":9,"num":5}]})"},
+      {[] { PresentApi::GetHistoryDataList({}, {}, 2, "desc"); }, "/api/present/received_history",
+       R"({"page":2,"order":{"receivedTime":"desc"}})"},
+      {[] { VoiceApi::GetVoiceRoomCharacterDataList({{7, 5}, {3, 2}}, {}); },
+       "/api/voice/get_voice_room_character_data_list",
        R"({"tapCountList":[{"characterMstId":7,"tapCount":5},{"characterMstId":3,"tapCount":2}]})"},
       {[] { ShopApi::UsefulItem({}, {}, 4, 9); }, "/api/shop/recovery_ep", R"({"num":0})"},
       {[] { ShopApi::UsefulItem({}, {}, 5, 9); }, "/api/shop/extend_max_card", R"({"num":9})"},
       {[] { PvpApi::PvpMatch({}, {}, 8, -1, false); }, "/api/pvp/matching", R"({"pvpDataId":0,"pvpBattleDataId":0})"},
       {[] { PvpApi::PvpMatch({}, {}, 8, 2, true); }, "/api/pvp/re_matching", R"({"pvpDataId":2,"pvpBattleDataId":8})"},
-      {[] { ChallengeCupApi::Match({}, {}, 8, 2, true); }, "/api/challengeCup/re_matching", R"({"challengeCupMstId":2,"challengeCupBattleDataId":8})"},
-      {[] { WorldBossApi::SetWorldBossDeckDataList({}, {}, nullptr, {}, {}, std::nullopt); }, "/api/worldBoss/deck/edit_deck",
+      {[] { ChallengeCupApi::Match({}, {}, 8, 2, true); }, "/api/challengeCup/re_matching",
+       R"({"challengeCupMstId":2,"challengeCupBattleDataId":8})"},
+      {[] { WorldBossApi::SetWorldBossDeckDataList({}, {}, nullptr, {}, {}, std::nullopt); },
+       "/api/worldBoss/deck/edit_deck",
        R"({"DeckData":null,"DeckUnitData":[],"DeckCardData":[],"SupportDeckCardData":null})"},
-      {[] { LocationMissionApi::GetLocationMissionReward({}, {}, {12, 3}); }, "/api/location_mission/reward", R"({"locationMissionDataIdList":["12","3"]})"},
+      {[] { LocationMissionApi::GetLocationMissionReward({}, {}, {12, 3}); }, "/api/location_mission/reward",
+       R"({"locationMissionDataIdList":["12","3"]})"},
   };
   server->Faults().Add({.value = 1, .times = Server::Fault::kAlways});
   for (const auto& [call, path, payload] : cases) {
@@ -79,16 +87,24 @@ TEST_F(Endpoints, SendTheirPathsAndRequests) {
 
 TEST_F(Endpoints, CardHooksReplaceMoveAndRemoveCardsAndKeepLocks) {
   const auto cards = [] { return Stored<CardDataModelRepository>(&CardDataRecord::cardDataId); };
-  const auto locks = [] { return Stored<ChallengeCupCardDataModelRepository>(&ChallengeCupCardDataRecord::cardDataId); };
+  const auto locks = [] {
+    return Stored<ChallengeCupCardDataModelRepository>(&ChallengeCupCardDataRecord::cardDataId);
+  };
   const auto list = [](const auto& done) { CardApi::GetCardDataList(done); };
-  Answer<CardDataRes>(R"({"CardDataList": [{"cardDataId": 9}], "LockCardList": [{"endTime": "2040-01-01T00:00:00Z", "CardDataIdList": [0, 2]}]})", list);
-  Answer<CardDataRes>(R"({"CardDataList": [{"cardDataId": 1}, {"cardDataId": 2}, {"cardDataId": 3}, {"cardDataId": 4}]})", list);
+  Answer<CardDataRes>(
+      R"({"CardDataList": [{"cardDataId": 9}], "LockCardList": [{"endTime": "2040-01-01T00:00:00Z", "CardDataIdList": [0, 2]}]})",
+      list);
+  Answer<CardDataRes>(
+      R"({"CardDataList": [{"cardDataId": 1}, {"cardDataId": 2}, {"cardDataId": 3}, {"cardDataId": 4}]})", list);
   EXPECT_EQ(locks(), Ids({2}));
 
   Answer<CardSellRes>(R"({"priceList": [{"cardDataId": 1}]})", [](const auto& done) { CardApi::CardSell({1}, done); });
-  Answer<CardLimitBreakRes>(R"({"materialCardDataId": 2})", [](const auto& done) { CardApi::CardLimitBreak(2, 3, 0, done); });
-  Answer<CardToStockRes>(R"({"CardDataList": [{"cardDataId": 4}]})", [](const auto& done) { StockApi::SaveToStock({4}, done); });
-  Answer<CardProtectRes>(R"({"isStockCard": true, "CardDataList": [{"cardDataId": 4}]})", [](const auto& done) { CardApi::CardProtect(4, done); });
+  Answer<CardLimitBreakRes>(R"({"materialCardDataId": 2})",
+                            [](const auto& done) { CardApi::CardLimitBreak(2, 3, 0, done); });
+  Answer<CardToStockRes>(R"({"CardDataList": [{"cardDataId": 4}]})",
+                         [](const auto& done) { StockApi::SaveToStock({4}, done); });
+  Answer<CardProtectRes>(R"({"isStockCard": true, "CardDataList": [{"cardDataId": 4}]})",
+                         [](const auto& done) { CardApi::CardProtect(4, done); });
   EXPECT_EQ(cards(), Ids({2}));
   EXPECT_EQ(CardStockDataModelRepository::Instance()->allRecordList().size(), 1u);
 

@@ -31,13 +31,17 @@ class ServerFrame : public ServedClient {
     EXPECT_TRUE(RunUntil([&] { return request->IsDone(); }));
     return request;
   }
-  Shared<WebRequest> Get(const std::string& path) { return Await(WebRequest::Get(Settings::Current().webSiteRoot + path)); }
+  Shared<WebRequest> Get(const std::string& path) {
+    return Await(WebRequest::Get(Settings::Current().webSiteRoot + path));
+  }
   Shared<WebRequest> Post(const std::string& path, const std::string& body, const std::string& privateKey) {
-    return Await(WebRequest::Post(Settings::Current().webSiteRoot + path, body,
-                                  {{"X-post-signature", SignText(privateKey, ToBase64(Sha1(body)))}, {"Content-Type", kMsgPackContentType}}));
+    return Await(WebRequest::Post(
+        Settings::Current().webSiteRoot + path, body,
+        {{"X-post-signature", SignText(privateKey, ToBase64(Sha1(body)))}, {"Content-Type", kMsgPackContentType}}));
   }
   static std::string Body(int coins, VoskReqContainer session = VoskUserInfo::NewContainer()) {
-    return EncryptPayload(PayloadKey(), AsText(MessagePack::Pack(VoskReqContainerOf<Purse>{session, MakeShared<Purse>(Purse{coins})})));
+    return EncryptPayload(
+        PayloadKey(), AsText(MessagePack::Pack(VoskReqContainerOf<Purse>{session, MakeShared<Purse>(Purse{coins})})));
   }
   template <class Res = Purse>
   static VoskResContainerOf<Res> Read(const Shared<WebRequest>& answer) {
@@ -66,18 +70,22 @@ TEST_F(ServerFrame, RefusesBadInputAndChangesNothing) {
   EXPECT_EQ(Read(Post(kAdd, Body(1), MakeSigningKeys().privateKey)).errors.at(0)->code, Server::Refusal::kBadSignature);
   EXPECT_EQ(Post(kAdd, Body(1).substr(0, 48), keys.privateKey)->Status(), 400);
   EXPECT_EQ(Post(kAdd, EncryptPayload("another key 1234", "\x80"), keys.privateKey)->Status(), 400);
-  EXPECT_EQ(Post(kAdd, EncryptPayload(PayloadKey(), "\x81\xa1x" + std::string(200'000, '\x91')), keys.privateKey)->Status(), 400);
+  EXPECT_EQ(
+      Post(kAdd, EncryptPayload(PayloadKey(), "\x81\xa1x" + std::string(200'000, '\x91')), keys.privateKey)->Status(),
+      400);
   EXPECT_EQ(Post("/api/nothing", Body(1), keys.privateKey)->Status(), 404);
   EXPECT_EQ(Get("/%2e%2e%2fserved/Android/Version.txt")->Status(), 400);
   EXPECT_EQ(Coins(), 0);
 }
 
 TEST_F(ServerFrame, ServesListedFilesOnlyWithAValidToken) {
-  const std::string token = Read<CreateTokenRes>(Post("/api/akamai/create_token", Body(0), keys.privateKey)).payload->token;
+  const std::string token =
+      Read<CreateTokenRes>(Post("/api/akamai/create_token", Body(0), keys.privateKey)).payload->token;
   const std::string table = "Common/Asset/Masterdata/CardMst.dat";
   const std::string file = Get("/cdn/" + table + "?v=1&" + token)->Body();
   EXPECT_NO_THROW(DecryptPayload(PayloadKey(), file));
-  EXPECT_TRUE(str::Contains(Get("/cdn/Android/Version.txt?" + token)->Body(), Format("{0}\t{1}\t{2}\n", table, ToHex(Sha1(file)), file.size())));
+  EXPECT_TRUE(str::Contains(Get("/cdn/Android/Version.txt?" + token)->Body(),
+                            Format("{0}\t{1}\t{2}\n", table, ToHex(Sha1(file)), file.size())));
 
   EXPECT_EQ(Get("/cdn/" + table)->Status(), 403);
   EXPECT_EQ(Get("/cdn/" + table + "?" + str::Replace(token, "exp=", "exp=1"))->Status(), 403);

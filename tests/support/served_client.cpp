@@ -44,13 +44,16 @@ void ServedClient::LogIn() {
     VoskUserInfo::UserId = player.Id();
     VoskUserInfo::SessionId = call.StartSession(player, VoskUserInfo::UUID, keys.publicKey);
   });
-  DefaultContainer::Resolve<IVoskAPIFactory>()->DefaultSignHandler = Guard([this](const ApiCall& call, const std::string& body) {
-    call->RequestHeader["X-post-signature"] = SignText(keys.privateKey, ToBase64(Sha1(body)));
-  });
+  DefaultContainer::Resolve<IVoskAPIFactory>()->DefaultSignHandler =
+      Guard([this](const ApiCall& call, const std::string& body) {
+        call->RequestHeader["X-post-signature"] = SignText(keys.privateKey, ToBase64(Sha1(body)));
+      });
 }
 
 bool ServedClient::RunUntil(const std::function<bool()>& holds, float seconds) {
-  const auto onlyStalls = [&] { return net::TransfersInFlight() > 0 && net::TransfersInFlight() <= server->Faults().StalledCount(); };
+  const auto onlyStalls = [&] {
+    return net::TransfersInFlight() > 0 && net::TransfersInFlight() <= server->Faults().StalledCount();
+  };
   for (const float end = Time::Real() + seconds; !holds(); Host::RunFrame()) {
     if (Time::Real() >= end) return false;
     while (!Host::WaitUntilIdle(0.001) && !onlyStalls()) {
