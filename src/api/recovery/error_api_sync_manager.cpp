@@ -33,7 +33,7 @@ const std::map<std::string, std::vector<ErrorApiSyncManager::RivalData>> DicRiva
     {"/api/location_mission/reward", {Item, Music, QuestProgress}},
 };
 
-void Fetch(ErrorApiSyncManager::RivalData group, const Callback<>& onStored) {
+ApiCall Fetch(ErrorApiSyncManager::RivalData group, const Callback<>& onStored) {
   const auto onSuccess = Unowned([onStored] { onStored(); });
   switch (group) {
     case Item:
@@ -51,6 +51,7 @@ void Fetch(ErrorApiSyncManager::RivalData group, const Callback<>& onStored) {
     case Deck:
       return DeckApi::GetDeckDataList(onSuccess);
   }
+  return nullptr;
 }
 
 }  // namespace
