@@ -5,7 +5,7 @@
 
 #include "data/player/records/card_records.h"
 #include "data/player/records/deck_records.h"
-#include "frame/player.h"
+#include "server/frame/player.h"
 
 namespace Lumo::Server {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/player/records/obtained_stuffs.h"
-#include "frame/player.h"
+#include "server/frame/player.h"
 
 namespace Lumo::Server {
 

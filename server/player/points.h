@@ -2,7 +2,7 @@
 // record holds each count as of its last change.
 #pragma once
 
-#include "frame/player.h"
+#include "server/frame/player.h"
 
 namespace Lumo::Server {
 

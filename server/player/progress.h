@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/player/records/quest_records.h"
-#include "frame/player.h"
+#include "server/frame/player.h"
 
 namespace Lumo::Server {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/record.h"
-#include "frame/player.h"
+#include "server/frame/player.h"
 
 namespace Lumo::Server {
 

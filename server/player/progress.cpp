@@ -1,0 +1,72 @@
+#include "server/player/progress.h"
+
+#include <algorithm>
+
+#include "data/master/records/quest.h"
+#include "data/master/records/quest_part.h"
+#include "data/player/records/user_records.h"
+#include "server/player/rows.h"
+
+namespace Lumo::Server {
+
+namespace {
+
+constexpr int HiddenUntilReleased = 2;
+
+struct Unlock {
+  int questSceneMstId;
+  int UserTutorialDataRecord::* flag;
+};
+
+constexpr Unlock Unlocks[] = {
+    {101003, &UserTutorialDataRecord::questClear1_3},
+    {101004, &UserTutorialDataRecord::questClear1_10},
+    {101040, &UserTutorialDataRecord::questClear1_20},
+    {103020, &UserTutorialDataRecord::questClear3_20},
+};
+
+Shared<QuestProgressDataRecord> ProgressOf(Player& player, int questSceneMstId) {
+  return FindOwn(player, &QuestProgressDataRecord::questSceneMstId, questSceneMstId);
+}
+
+bool IsOutOfTheWay(Player& player, int previousSceneMstId) {
+  const auto progress = ProgressOf(player, previousSceneMstId);
+  return previousSceneMstId == 0 || (progress && progress->IsCleared());
+}
+
+}  // namespace
+
+Shared<QuestProgressDataRecord> OpenScene(Player& player, int questSceneMstId) {
+  if (const auto open = ProgressOf(player, questSceneMstId)) return open;
+  const auto progress = AddRow<QuestProgressDataRecord>(player);
+  progress->questSceneMstId = questSceneMstId;
+  progress->valid = 1;
+  return progress;
+}
+
+SharedList<QuestProgressDataRecord> OpenReachableScenes(Player& player) {
+  SharedList<QuestProgressDataRecord> opened;
+  for (const auto& scene : player.Master<QuestSceneMstRecord>()) {
+    if (scene->appearanceType == HiddenUntilReleased || ProgressOf(player, scene->questSceneMstId)) continue;
+    if (IsOutOfTheWay(player, scene->prevQuestSceneMstId) && IsOutOfTheWay(player, scene->subPrevQuestSceneMstId))
+      opened.push_back(OpenScene(player, scene->questSceneMstId));
+  }
+  return opened;
+}
+
+SharedList<QuestProgressDataRecord> ClearScene(Player& player, int questSceneMstId) {
+  const auto progress = OpenScene(player, questSceneMstId);
+  progress->progress =
+      seq::Size(FindAll(player.Master<QuestPartMstRecord>(), &QuestPartMstRecord::questSceneMstId, questSceneMstId));
+  progress->updatedTime = player.Now();
+  ++progress->clearCount;
+  for (const Unlock& unlock : Unlocks) {
+    int& flag = (*player.One<UserTutorialDataRecord>()).*unlock.flag;
+    if (unlock.questSceneMstId == questSceneMstId) flag = std::max(flag, 1);
+  }
+  SharedList<QuestProgressDataRecord> changed = {progress};
+  seq::Append(changed, OpenReachableScenes(player));
+  return changed;
+}
+
+}  // namespace Lumo::Server
