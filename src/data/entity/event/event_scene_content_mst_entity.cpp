@@ -58,35 +58,35 @@ bool EventSceneContentMstEntity::IsBattleQuestContent() const {
 EventSceneContentMstEntity::Transition EventSceneContentMstEntity::GetContentTransitionData() const {
   switch (ContentSceneCode) {
     case SceneCode::Story:
-      return To(SceneName::StoryTop, MakeShared<QuestTransitionData>());
+      return CreateDataToStoryTop();
     case SceneCode::Battle:
-      return To(SceneName::QuestTop, MakeShared<QuestTransitionData>());
+      return CreateDataToBattleTop();
     case SceneCode::StoryMain:
-      return CreateDataToChapterList(SceneName::StoryChapterList, MainStory);
+      return CreateDataToStoryChapterList(MainStory);
     case SceneCode::StoryEvent:
-      return CreateDataToChapterList(SceneName::StoryChapterList, EventStory);
+      return CreateDataToStoryChapterList(EventStory);
     case SceneCode::StoryMainSceneList:
       return CreateDataToStorySceneList(MainStory);
     case SceneCode::StoryEventSceneList:
       return CreateDataToStorySceneList(EventStory);
     case SceneCode::BattleMain:
-      return CreateDataToChapterList(SceneName::QuestChapterList, MainBattle);
+      return CreateDataToBattleChapterList(MainBattle);
     case SceneCode::BattleEvent:
-      return CreateDataToChapterList(SceneName::QuestChapterList, EventBattle);
+      return CreateDataToBattleChapterList(EventBattle);
     case SceneCode::BattleMainSceneList:
       return CreateDataToBattleSceneList(MainBattle);
     case SceneCode::BattleEventSceneList:
       return CreateDataToBattleSceneList(EventBattle);
     case SceneCode::Guild:
-      return CreateDataToMenu(SceneName::GuildTop, MenuRestrictionType::GuildMenuTop);
+      return CreateDataToGuildTop();
     case SceneCode::QuestBoard:
-      return CreateDataToMenu(SceneName::QuestBoard, MenuRestrictionType::GuildQuestBoard);
+      return CreateDataToQuestBoard();
     case SceneCode::RaidBattle:
-      return CreateDataToMenu(SceneName::RaidTop, MenuRestrictionType::GuildRaidQuest);
+      return CreateDataToRaid();
     case SceneCode::Labyrinth:
-      return CreateDataToMenu(SceneName::WorldBossTop, MenuRestrictionType::GuildWorldBoss);
+      return CreateDataToLabyrinth();
     case SceneCode::ArenaBattle:
-      return CreateDataToMenu(SceneName::PvpSelect, MenuRestrictionType::GuildArena);
+      return CreateDataToArena();
     default:
       Debug::LogErrorFormat("SceneCode:{0}({1}) への遷移は未実装です", ContentSceneCode,
                             static_cast<int>(ContentSceneCode));
@@ -104,65 +104,100 @@ EventSceneContentMstEntity::Transition EventSceneContentMstEntity::Locked(
   return MakeShared<ContentTransitionData>(ContentId, "", nullptr, MakeShared<ContentOpenRequirement>(requirement));
 }
 
-EventSceneContentMstEntity::Transition EventSceneContentMstEntity::CreateDataToChapterList(const std::string& sceneName,
-                                                                                           int questType) const {
-  return To(sceneName, QuestTarget<QuestChapterTransitionData>(questType, ContentMstId));
+EventSceneContentMstEntity::Transition EventSceneContentMstEntity::CreateDataToStoryTop() const {
+  return To(SceneName::StoryTop, MakeShared<QuestTransitionData>());
 }
 
-EventSceneContentMstEntity::Transition EventSceneContentMstEntity::CreateDataToSceneList(const std::string& sceneName,
-                                                                                         int questType) const {
-  const Transition lock = QuestLock(ContentMstId);
-  return lock ? lock : To(sceneName, QuestTarget<QuestSceneTransitionData>(questType, ContentMstId));
+EventSceneContentMstEntity::Transition EventSceneContentMstEntity::CreateDataToBattleTop() const {
+  return To(SceneName::QuestTop, MakeShared<QuestTransitionData>());
+}
+
+EventSceneContentMstEntity::Transition EventSceneContentMstEntity::CreateDataToGuildTop() const {
+  return ToMenu(SceneName::GuildTop, MenuRestrictionType::GuildMenuTop);
+}
+
+EventSceneContentMstEntity::Transition EventSceneContentMstEntity::CreateDataToQuestBoard() const {
+  return ToMenu(SceneName::QuestBoard, MenuRestrictionType::GuildQuestBoard);
+}
+
+EventSceneContentMstEntity::Transition EventSceneContentMstEntity::CreateDataToRaid() const {
+  return ToMenu(SceneName::RaidTop, MenuRestrictionType::GuildRaidQuest);
+}
+
+EventSceneContentMstEntity::Transition EventSceneContentMstEntity::CreateDataToLabyrinth() const {
+  return ToMenu(SceneName::WorldBossTop, MenuRestrictionType::GuildWorldBoss);
+}
+
+EventSceneContentMstEntity::Transition EventSceneContentMstEntity::CreateDataToArena() const {
+  return ToMenu(SceneName::PvpSelect, MenuRestrictionType::GuildArena);
+}
+
+EventSceneContentMstEntity::Transition EventSceneContentMstEntity::CreateDataToStoryChapterList(int questType) const {
+  return To(SceneName::StoryChapterList, QuestTarget<QuestChapterTransitionData>(questType, ContentMstId));
+}
+
+EventSceneContentMstEntity::Transition EventSceneContentMstEntity::CreateDataToBattleChapterList(int questType) const {
+  return To(SceneName::QuestChapterList, QuestTarget<QuestChapterTransitionData>(questType, ContentMstId));
+}
+
+EventSceneContentMstEntity::Transition EventSceneContentMstEntity::ToSceneList(const std::string& sceneName,
+                                                                               int questType) const {
+  Transition lock;
+  return IsOpenQuestMst(ContentMstId, lock)
+             ? To(sceneName, QuestTarget<QuestSceneTransitionData>(questType, ContentMstId))
+             : lock;
 }
 
 EventSceneContentMstEntity::Transition EventSceneContentMstEntity::CreateDataToStorySceneList(int questType) const {
-  return ContentMstId < 1 ? CreateDataToChapterList(SceneName::StoryChapterList, questType)
-                          : CreateDataToSceneList(SceneName::StorySceneList, questType);
+  return ContentMstId < 1 ? CreateDataToStoryChapterList(questType) : ToSceneList(SceneName::StorySceneList, questType);
 }
 
 EventSceneContentMstEntity::Transition EventSceneContentMstEntity::CreateDataToBattleSceneList(int questType) const {
-  return ContentMstId < 1 ? CreateDataToChapterList(SceneName::QuestChapterList, questType)
-                          : CreateDataToSceneList(SceneName::QuestSceneList, questType);
+  return ContentMstId < 1 ? CreateDataToBattleChapterList(questType)
+                          : ToSceneList(SceneName::QuestSceneList, questType);
 }
 
-EventSceneContentMstEntity::Transition EventSceneContentMstEntity::CreateDataToMenu(
-    const std::string& sceneName, MenuRestrictionType menuType) const {
-  const Transition lock = MenuLock(menuType);
-  return lock ? lock : To(sceneName);
+EventSceneContentMstEntity::Transition EventSceneContentMstEntity::ToMenu(const std::string& sceneName,
+                                                                          MenuRestrictionType menuType) const {
+  Transition lock;
+  return IsMenuRestriction(menuType, lock) ? lock : To(sceneName);
 }
 
 // An open quest is locked while its first scene waits for an earlier one.
-EventSceneContentMstEntity::Transition EventSceneContentMstEntity::QuestLock(int questMstId) const {
+bool EventSceneContentMstEntity::IsOpenQuestMst(int questMstId, Transition& lock) const {
   const auto quests = QuestMstModelRepository::Instance();
   const auto row = quests->GetByMstId(questMstId);
   if (!row) Debug::LogErrorFormat("指定された QuestMstId:{0} が見つかりませんでした", questMstId);
   const QuestMasterEntity quest =
       row ? QuestMasterEntity(row, QuestCommonConst::IsStoryQuestType(row->questType) ? 0 : NormalDifficulty)
           : QuestMasterEntity();
-  if (!quest.IsOpen()) return Locked({"開催期間外です", "OK", false});
+  if (!quest.IsOpen()) {
+    lock = Locked({"開催期間外です", "OK", false});
+    return false;
+  }
 
   const auto first = seq::FirstOrDefault(quest.SceneMstList());
-  if (!first) return nullptr;
+  if (!first) return true;
   const auto progress = QuestProgressDataModelRepository::Instance()->GetByMstId(first->questSceneMstId);
   const auto blocker = seq::FirstOrDefault(QuestSceneBaseLogic::GetNoneClearedPrevQuests(first, progress));
-  if (!blocker) return nullptr;
+  if (!blocker) return true;
 
   const auto blockerQuest = quests->GetByMstId(blocker->questMstId);
   const bool isStory = blockerQuest && QuestCommonConst::IsStoryQuestType(blockerQuest->questType);
-  const Transition lock = Locked({MenuRestrictionEntity::DescribeRequirement(blocker),
-                                  isStory ? "ストーリーへ" : "バトルへ", blockerQuest != nullptr});
+  lock = Locked({MenuRestrictionEntity::DescribeRequirement(blocker), isStory ? "ストーリーへ" : "バトルへ",
+                 blockerQuest != nullptr});
   if (blockerQuest)
     LeadTo(*lock, QuestTransitionLogic::CreateTransitionDataToNearestTargetQuest(blocker, blockerQuest));
-  return lock;
+  return false;
 }
 
-EventSceneContentMstEntity::Transition EventSceneContentMstEntity::MenuLock(MenuRestrictionType menuType) const {
+bool EventSceneContentMstEntity::IsMenuRestriction(MenuRestrictionType menuType, Transition& lock) const {
   const MenuRestrictionEntity menu(menuType);
-  if (!menu.IsRestrictionMenu()) return nullptr;
+  if (!menu.IsRestrictionMenu()) return false;
   const bool canJump = !menu.IsUnimplementedRequirementTarget();
-  const Transition lock = Locked({menu.GetRequirementMessage(), menu.GetJumpButtonText(), canJump});
+  lock = Locked({menu.GetRequirementMessage(), menu.GetJumpButtonText(), canJump});
   if (canJump) LeadTo(*lock, menu.CreateRequirementTransitionData());
-  return lock;
+  return true;
 }
 
 }  // namespace Lumo

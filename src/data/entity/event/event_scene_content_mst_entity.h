@@ -47,14 +47,23 @@ class EventSceneContentMstEntity {
 
   Transition To(const std::string& sceneName, const Shared<BaseInitialData>& initData = nullptr) const;
   Transition Locked(const ContentOpenRequirement& requirement) const;
-  Transition CreateDataToChapterList(const std::string& sceneName, int questType) const;
-  Transition CreateDataToSceneList(const std::string& sceneName, int questType) const;
+  Transition ToSceneList(const std::string& sceneName, int questType) const;
+  Transition ToMenu(const std::string& sceneName, MenuRestrictionType menuType) const;
+  // These two set `lock` when the way is barred.
+  bool IsOpenQuestMst(int questMstId, Transition& lock) const;
+  bool IsMenuRestriction(MenuRestrictionType menuType, Transition& lock) const;
+
+  Transition CreateDataToStoryTop() const;
+  Transition CreateDataToBattleTop() const;
+  Transition CreateDataToGuildTop() const;
+  Transition CreateDataToQuestBoard() const;
+  Transition CreateDataToRaid() const;
+  Transition CreateDataToLabyrinth() const;
+  Transition CreateDataToArena() const;
+  Transition CreateDataToStoryChapterList(int questType) const;
+  Transition CreateDataToBattleChapterList(int questType) const;
   Transition CreateDataToStorySceneList(int questType) const;
   Transition CreateDataToBattleSceneList(int questType) const;
-  Transition CreateDataToMenu(const std::string& sceneName, MenuRestrictionType menuType) const;
-  // These give the lock, or null when there is none.
-  Transition QuestLock(int questMstId) const;
-  Transition MenuLock(MenuRestrictionType menuType) const;
 };
 
 }  // namespace Lumo
