@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/sysinfo.h>
 #include <sys/utsname.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "base/crypto.h"
+#include "base/date_time.h"
 #include "base/files.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
@@ -81,6 +83,12 @@ int64_t SecondsSinceBoot() {
   struct sysinfo info{};
   sysinfo(&info);
   return info.uptime;
+}
+
+std::string ProgramFileTime() {
+  struct stat status{};
+  stat("/proc/self/exe", &status);
+  return DateTime::FromUnixSeconds(status.st_mtime).ToString();
 }
 
 void SetClipboard(const std::string& text) {

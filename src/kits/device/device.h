@@ -21,6 +21,7 @@ int64_t SystemMemoryMegabytes();
 int64_t FreeStorageMegabytes();
 int BatteryPercentage();  // 100 without a battery
 int64_t SecondsSinceBoot();
+std::string ProgramFileTime();  // when the executable was written
 
 void SetClipboard(const std::string& text);
 std::string Clipboard();

@@ -204,11 +204,11 @@ std::optional<Reply> Plugin::Poll(double now) {
     if (now < *call.deadline) return std::nullopt;
     return Finish(false, Failure(COMMON_NETWORK_ERROR, "The request timed out"));
   }
-  if (!call.request->Error().empty()) return Finish(false, Failure(COMMON_NETWORK_ERROR, call.request->Error()));
-
   const json answer = json::parse(call.request->Body(), nullptr, false);
+  if (const std::string& error = call.request->Error(); !error.empty()) {
+    return Finish(false, answer.contains("code") ? answer : Failure(COMMON_NETWORK_ERROR, error));
+  }
   if (!answer.is_object()) return Finish(false, Failure(COMMON_JSON_PARSING_ERROR, "The answer is not JSON"));
-  if (answer.contains("error")) return Finish(false, answer["error"]);
   if (++call.step < call.method->steps.size()) {
     Send(call);
     return std::nullopt;

@@ -9,6 +9,8 @@ class TutorialViewManager : public SingletonSceneAgent<TutorialViewManager> {
  public:
   void SetActive(bool) { Unbuilt(); }
   void SetActiveErrorPopupView(bool) { Unbuilt(); }
+  void SetActiveButton(bool) { Unbuilt(); }
+  void SetActiveGuideChara(bool) { Unbuilt(); }
 };
 
 }  // namespace Lumo

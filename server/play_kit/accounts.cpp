@@ -1,0 +1,189 @@
+// Devices, their accounts, and moving an account from one device to another.
+#include <openssl/evp.h>
+
+#include "base/bytes.h"
+#include "base/crypto.h"
+#include "base/format.h"
+#include "server/play_kit/library_call.h"
+
+namespace Lumo::Server {
+namespace {
+
+constexpr int kMaxWrongPasswords = 10;
+constexpr int kLockMinutes = 60;
+constexpr int kTokenMinutes = 10;
+
+struct Migration {
+  std::string code;
+  std::string salt;
+  std::string passwordHash;
+  int wrongPasswords = 0;
+  DateTime lockedUntil;
+  std::string token;
+  DateTime tokenExpiry;
+};
+LUMO_RECORD(Migration, void, code, salt, passwordHash, wrongPasswords, lockedUntil, token, tokenExpiry);
+
+// The ways to find an account from a new device.
+struct MigrationIndex {
+  std::map<std::string, uint32_t> byCode;
+  std::map<std::string, uint32_t> byOutsideAccount;
+};
+LUMO_RECORD(MigrationIndex, void, byCode, byOutsideAccount);
+
+MigrationIndex& IndexOf(const LibraryCall& request) { return *request.call.World().One<MigrationIndex>(); }
+
+std::string HashSecret(const std::string& secret, const std::string& salt) {
+  constexpr int kIterations = 100'000;
+  Bytes hash(32);
+  PKCS5_PBKDF2_HMAC(secret.data(), static_cast<int>(secret.size()), AsBytes(salt).data(), static_cast<int>(salt.size()),
+                    kIterations, EVP_sha256(), static_cast<int>(hash.size()), hash.data());
+  return ToHex(AsText(hash));
+}
+
+// Without the letters and digits that look alike, since players copy it by hand.
+std::string NewMigrationCode() {
+  constexpr std::string_view letters = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+  std::string code = RandomBytes(12);
+  for (char& c : code) c = letters[static_cast<unsigned char>(c) % letters.size()];
+  return code;
+}
+
+json Describe(const std::string& uuid, uint32_t userId) {
+  return {{"uuid", uuid}, {"x_uid", std::to_string(userId)}, {"x_app_id", "lumo"}};
+}
+
+json AddDevice(LibraryCall& request, uint32_t userId) {
+  const std::string uuid = ToHex(RandomBytes(16));
+  request.call.World().One<DeviceRegistry>()->byUuid[uuid] = {request.NewPublicKey(), userId};
+  return Describe(uuid, userId);
+}
+
+json QueryXuid(LibraryCall& request) { return Describe(request.Uuid(), request.SigningDevice().userId); }
+
+json Authorize(LibraryCall& request) {
+  return request.Uuid().empty() ? AddDevice(request, request.call.CreatePlayer().Id()) : QueryXuid(request);
+}
+
+// The old key vouches for the new one.
+json UpdateUserToken(LibraryCall& request) {
+  Device& device = request.SigningDevice();
+  device.publicKey = request.NewPublicKey();
+  return Describe(request.Uuid(), device.userId);
+}
+
+json RequestMigrationCode(LibraryCall& request) {
+  Player& player = request.Caller();
+  Migration& migration = *player.One<Migration>();
+  if (migration.code.empty() || request.Argument<bool>(0)) {
+    IndexOf(request).byCode.erase(migration.code);
+    migration = {.code = NewMigrationCode()};
+    IndexOf(request).byCode[migration.code] = player.Id();
+  }
+  return {{"migration_code", migration.code}};
+}
+
+json RegisterMigrationPassword(LibraryCall& request) {
+  Migration& migration = *request.Caller().One<Migration>();
+  const auto password = request.Argument<std::string>(0);
+  if (migration.code.empty()) throw Refusal(REQUEST_MIGRATION_PASSWORD_CODE_NOT_EXIST, "No code has been issued");
+  if (str::Utf16Length(password) < 8 || str::Utf16Length(password) > 32)
+    throw Refusal(COMMON_INVALID_PARAMETER, "The password must have 8 to 32 characters");
+  migration = {.code = migration.code, .salt = ToHex(RandomBytes(16))};
+  migration.passwordHash = HashSecret(password, migration.salt);
+  return {};
+}
+
+// What a device gets once it has proved that the account is its player's.
+json OfferMigration(Player& source) {
+  Migration& migration = *source.One<Migration>();
+  migration.token = ToHex(RandomBytes(24));
+  migration.tokenExpiry = source.Now().AddMinutes(kTokenMinutes);
+  json offer = BalanceOf(source);
+  offer.update({{"migration_token", migration.token},
+                {"src_uuid", source.One<Session>()->uuid},
+                {"src_x_uid", std::to_string(source.Id())}});
+  return offer;
+}
+
+json VerifyMigrationCode(LibraryCall& request) {
+  if (!request.Uuid().empty()) request.SigningDevice();
+  const auto found = IndexOf(request).byCode.find(request.Argument<std::string>(0));
+  if (found == IndexOf(request).byCode.end())
+    throw Refusal(VERIFY_MIGRATION_ERROR, "The code and the password do not match");
+  Player& source = request.call.Find(found->second);
+  Migration& migration = *source.One<Migration>();
+  if (migration.passwordHash.empty()) throw Refusal(VERIFY_MIGRATION_PASSWORD_NOT_EXIST, "The code has no password");
+  if (source.Now() < migration.lockedUntil) throw Refusal(VERIFY_MIGRATION_LOCKED, "Too many wrong passwords");
+  if (SameSecret(HashSecret(request.Argument<std::string>(1), migration.salt), migration.passwordHash))
+    return OfferMigration(source);
+
+  if (++migration.wrongPasswords % kMaxWrongPasswords == 0)
+    migration.lockedUntil = source.Now().AddMinutes(kLockMinutes);
+  return LibraryCall::Failure(VERIFY_MIGRATION_INCORRECT_PASSWORD, "The code and the password do not match");
+}
+
+// Uses up the code, and ends the sessions and the devices that the account had.
+json RequestMigration(LibraryCall& request) {
+  const json offer = request.RecordArgument(0);
+  Player& source =
+      request.call.Find(static_cast<uint32_t>(str::TryParseLong(offer.at("src_x_uid").get<std::string>()).value_or(0)));
+  Migration& migration = *source.One<Migration>();
+  if (migration.token.empty() || !SameSecret(migration.token, offer.at("migration_token").get<std::string>()))
+    throw Refusal(MIGRATION_INCORRECT_TOKEN, "The token is wrong");
+  if (source.Now() > migration.tokenExpiry) throw Refusal(MIGRATION_EXPIRED_TOKEN, "The token has expired");
+
+  IndexOf(request).byCode.erase(migration.code);
+  migration = {};
+  source.One<Session>()->sessionId.clear();
+  for (auto& [uuid, device] : request.call.World().One<DeviceRegistry>()->byUuid)
+    device.isMigrated |= device.userId == source.Id();
+  return AddDevice(request, source.Id());
+}
+
+// No outside platform can be asked from here, so the access token counts as part of the account's name.
+std::string OutsideAccountKey(const LibraryCall& request) {
+  return HashSecret(request.Argument<std::string>(2),
+                    Format("{0}/{1}", request.Argument<int>(0), request.Argument<std::string>(1)));
+}
+
+json RegisterOutsideAccount(LibraryCall& request) {
+  const uint32_t userId = request.Caller().Id();
+  if (IndexOf(request).byOutsideAccount.try_emplace(OutsideAccountKey(request), userId).second) return {};
+  throw Refusal(REGISTER_3RD_PARTY_ACCOUNT_ALREADY_REGISTERED_ACCOUNT, "The outside account is taken");
+}
+
+json ClearOutsideAccount(LibraryCall& request) {
+  request.SigningDevice();
+  if (IndexOf(request).byOutsideAccount.erase(OutsideAccountKey(request)) > 0) return {};
+  throw Refusal(CLEAR_3RD_PARTY_ACCOUNT_NOT_REGISTERED_USER_ACCOUNT, "The outside account is not registered");
+}
+
+json VerifyOutsideAccount(LibraryCall& request) {
+  const auto found = IndexOf(request).byOutsideAccount.find(OutsideAccountKey(request));
+  if (found != IndexOf(request).byOutsideAccount.end()) return OfferMigration(request.call.Find(found->second));
+  throw Refusal(VERIFY_3RD_PARTY_ACCOUNT_NOT_REGISTERED_USER_ACCOUNT, "The outside account is not registered");
+}
+
+json QueryKeywordList(LibraryCall&) {
+  return {{"black", json::array({"死ね", "殺す"})},
+          {"gray", json::array({"ばか", "運営"})},
+          {"restrictions", json::array()}};
+}
+
+const LibrarySection kAccounts({
+    {"authorize", Authorize},
+    {"queryXuid", QueryXuid},
+    {"updateUserToken", UpdateUserToken},
+    {"requestMigrationCode", RequestMigrationCode},
+    {"registerMigrationPassword", RegisterMigrationPassword},
+    {"verifyMigrationCode", VerifyMigrationCode},
+    {"requestMigration", RequestMigration},
+    {"registerMigration3rdPartyUserAccount", RegisterOutsideAccount},
+    {"clearMigration3rdPartyUserAccount", ClearOutsideAccount},
+    {"verifyMigration3rdPartyUserAccount", VerifyOutsideAccount},
+    {"queryKeywordList", QueryKeywordList},
+});
+
+}  // namespace
+}  // namespace Lumo::Server

@@ -1,0 +1,70 @@
+// The server side of the game library. Each operation is a function of a LibraryCall, registered by its name:
+//
+//   json QueryBalance(LibraryCall& call) { ... }
+//   const LibrarySection kStore({{"queryBalance", QueryBalance}});
+//
+// A request is JSON, signed with the application's secret and with the device's key. A Refusal is its failure.
+#pragma once
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "kits/play_kit/error_codes.h"
+#include "server/frame/player.h"
+
+namespace Lumo::Server {
+
+using nlohmann::json;
+using namespace play_kit;
+
+struct Device {
+  std::string publicKey;
+  uint32_t userId = 0;  // also the account's xuid
+  bool isMigrated = false;
+};
+LUMO_RECORD(Device, void, publicKey, userId, isMigrated);
+
+struct DeviceRegistry {
+  std::map<std::string, Device> byUuid;
+};
+LUMO_RECORD(DeviceRegistry, void, byUuid);
+
+class LibraryCall {
+ public:
+  // Refuses a request that the application has not signed.
+  explicit LibraryCall(Call& call);
+
+  template <class T>
+  T Argument(size_t index) const {
+    return content.at("arguments").at(index).get<T>();
+  }
+  // One of the library's own records, handed back as text.
+  json RecordArgument(size_t index) const { return json::parse(Argument<std::string>(index)); }
+  std::string Operation() const { return content.at("operation"); }
+  std::string Uuid() const { return content.at("uuid"); }
+  std::string NewPublicKey() const { return content.at("publicKey"); }
+
+  // These refuse a device that is unknown, has not signed, has been migrated away or belongs to a banned player.
+  Device& SigningDevice() const;
+  Player& Caller() const { return call.Find(SigningDevice().userId); }
+
+  // A failure that, unlike a Refusal, keeps what the call has changed.
+  static json Failure(int code, const std::string& description) {
+    return {{"code", code}, {"description", description}};
+  }
+
+  Call& call;
+
+ private:
+  json content;
+};
+
+struct LibrarySection {
+  using Operations = std::map<std::string, json (*)(LibraryCall&)>;
+  explicit LibrarySection(const Operations& operations);
+};
+
+json BalanceOf(Player& player);
+
+}  // namespace Lumo::Server

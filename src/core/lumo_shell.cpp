@@ -1,0 +1,176 @@
+#include "core/lumo_shell.h"
+
+#include "api/retry_manager.h"
+#include "core/app_config.h"
+#include "core/constants/common_const.h"
+#include "core/preference_backup.h"
+#include "core/save/player_mng.h"
+#include "core/save/pref_store_key.h"
+#include "data/player/user_inventory_manager.h"
+#include "data/player/user_repositories.h"
+#include "data/storage/data_repair_manager.h"
+#include "data/storage/master_data_manager.h"
+#include "engine/scene/host.h"
+#include "kits/media/web_installer.h"
+#include "outgame/tutorial/tutorial_view_manager.h"
+#include "platform/login/telmo_mng.h"
+#include "platform/playkit/play_kit_account.h"
+#include "platform/web/web_view_controller.h"
+#include "presentation/character/rich_spine_asset_pool.h"
+#include "resource/download/resource_entry_manager.h"
+#include "resource/file_util.h"
+#include "resource/loader/image_loader.h"
+#include "resource/mdw_mng.h"
+#include "resource/movie/mdw_movie_mng.h"
+#include "resource/resource_mng.h"
+#include "resource/sound/mdw_sound_mng.h"
+#include "screen/coroutine_manager.h"
+#include "screen/header/header_footer_controller.h"
+#include "screen/overlay/filter_manager.h"
+#include "screen/overlay/supress_loading_cover.h"
+#include "screen/popup/popup_manager.h"
+#include "screen/scene/common_controller.h"
+#include "screen/scene/scene_loader.h"
+#include "screen/scene/scene_name.h"
+
+namespace Lumo {
+namespace {
+
+void ShowLoadingCover(bool shown) {
+  if (FilterManager::HasInstance()) FilterManager::Instance()->SetActiveCover(shown);
+}
+
+void CloseAllPopups() {
+  if (PopupManager::HasInstance()) PopupManager::Instance()->CloseAllPopupViews();
+}
+
+void ReleaseLoadedAssets() {
+  if (CommonController::HasInstance()) CommonController::Instance()->DestroyAllCacheBgView();
+  RichSpineAssetPool::ReleaseCacheAll();
+  UserDataModelRepository::Instance()->ClearCache();
+  if (ResourceMng::IsInstanced()) ResourceMng::Instance()->ClearAll();
+  if (ImageLoader::HasInstance()) ImageLoader::Instance()->ClearAllImage();
+}
+
+}  // namespace
+
+void LumoShell::OnCreate() {
+  SingletonSceneAgent::OnCreate();
+  AppConfig::Initilize();
+}
+
+bool LumoShell::IsReadyTelmo() const { return TelmoMng::IsInstanced(); }
+bool LumoShell::IsReadyFileSystem() const { return MdwMng::IsInstanced() && MdwFsWebInstaller::IsInitialized(); }
+bool LumoShell::IsReadySoundSystem() const { return MdwSoundMng::IsInstanced() && MdwSoundMng::Instance()->IsSetup; }
+bool LumoShell::IsReadyMovieSystem() const { return MdwMovieMng::IsInstanced(); }
+bool LumoShell::IsReadyUserAccount() const { return IsReadyTelmo() && TelmoMng::Instance()->IsLoggedIn(); }
+bool LumoShell::IsReadyUserData() const { return IsReadyTelmo() && DataRepairManager::Instance()->IsValid(); }
+
+bool LumoShell::RestartApp() { return Restart(SceneName::Top); }
+
+bool LumoShell::RestartAppFromSplashScene() { return Restart(SceneName::SplashScreen); }
+
+bool LumoShell::Restart(const std::string& sceneName) {
+  if (!IsReadySystem()) return false;
+  FilterManager::Instance()->CanvasFilterView(true, 5);
+  PopupManager::Instance()->SetActiveMiniLoading(true);
+  StartRoutine(restartApp(sceneName));
+  return true;
+}
+
+Routine LumoShell::restartApp(std::string sceneName) {
+  ShowLoadingCover(true);
+  TelmoMng::Instance()->Logout();
+  RetryManager::Instance()->Reset();
+  MasterDataManager::Instance()->Abort();
+  DataRepairManager::Instance()->Abort();
+  co_await RestartSound();
+  CloseAllPopups();
+  ReleaseLoadedAssets();
+  ShowLoadingCover(false);
+  if (SceneLoader::HasInstance()) SceneLoader::Instance()->StartChangeSceneClearHistory(sceneName, nullptr);
+}
+
+Routine LumoShell::RestartSound() {
+  co_await MdwSoundMng::Instance()->Shutdown();
+  co_await MdwSoundMng::Instance()->Setup();
+  co_await Until([this] { return IsReadySoundSystem(); });
+}
+
+void LumoShell::QuitApp() { Host::Quit(); }
+
+void LumoShell::ClearData() {
+  const PreferenceBackup backup;
+  EraseUserDependData();
+  backup.Restore();
+  WebViewController::SetIsSetupAfterCleaned(true);
+  Preferences::Save();
+  ClearExternalFiles();
+}
+
+RoutineHandle LumoShell::ClearDataAtOnline() {
+  return CoroutineManager::Instance()->InvokeCoroutine(WipeWhileOnline());
+}
+
+Routine LumoShell::WipeWhileOnline() {
+  ShowLoadingCover(true);
+  ClearData();
+  PlayerMng::Instance()->RestoreSaveData();
+  PlayerMng::Instance()->Initialize();
+  Preferences::SetInt(PrefStoreKey::NoCachedData, CommonConst::iCacheisEmpty);
+  co_await RestartSound();
+  ResourceEntryManager::Instance()->Invalidate();
+  ShowLoadingCover(false);
+}
+
+void LumoShell::EraseAllLocalData() {
+  if (IsReadySoundSystem()) {
+    MdwSoundMng::Instance()->StopBgm(0.5f);
+    MdwSoundMng::Instance()->RemoveQueSheet(false);
+  }
+  Preferences::DeleteAll();
+  FileUtil::DeleteCache();
+}
+
+void LumoShell::EraseUserDependData() {
+  EraseAllLocalData();
+  ClearAllModelRepositoryCache();
+}
+
+void LumoShell::FullReset() {
+  PlayKitAccount::ResetAuthorization();
+  EraseUserDependData();
+  QuitApp();
+}
+
+void LumoShell::ClearAllModelRepositoryCache() { RepositoryCore::ClearAllCaches(); }
+
+void LumoShell::InvalidateDatabase() {
+  MasterDataManager::Instance()->Invalidate();
+  ResourceEntryManager::Instance()->Invalidate();
+  DataRepairManager::Instance()->InvalidateAll();
+}
+
+void LumoShell::SyncGemBalance() {
+  if (!UserInventoryManager::HasInstance()) return;
+  UserInventoryManager::Instance()->ReloadGemBalance([] {
+    if (HeaderFooterController::HasInstance()) HeaderFooterController::Instance()->ReloadHeaderData();
+  });
+}
+
+void LumoShell::HideAllOverlayingRaycastTargets() {
+  if (FilterManager::HasInstance()) FilterManager::Instance()->SetActiveMiniLoading(false);
+  ShowLoadingCover(false);
+  CloseAllPopups();
+  if (!TutorialViewManager::HasInstance()) return;
+  const Ref<TutorialViewManager> tutorial = TutorialViewManager::Instance();
+  tutorial->SetActive(false);
+  tutorial->SetActiveButton(false);
+  tutorial->SetActiveGuideChara(false);
+}
+
+void LumoShell::SupressLoadingCover() {
+  SceneObject::Create("SupressLoadingCover")->AddComponent<Lumo::SupressLoadingCover>();
+}
+
+}  // namespace Lumo

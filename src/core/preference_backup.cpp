@@ -1,0 +1,35 @@
+#include "core/preference_backup.h"
+
+#include <vector>
+
+#include "core/save/pref_store_key.h"
+
+namespace Lumo {
+
+// The device's identity is not among them: the game library keeps that in a file of its own.
+PreferenceBackup::PreferenceBackup() {
+  using enum PrefStoreKey;
+  const auto keep = [this](auto read, const std::vector<Preferences::Key>& keys) {
+    for (const Preferences::Key& key : keys) {
+      if (Preferences::HasKey(key)) backedUpPrefStoreData[key.name] = read(key, {});
+    }
+  };
+  keep(Preferences::GetString, {"Telmo.CrashReport.PPNameForUserId", PlayerIdLocalCache, BuiltInSceneNames,
+                                "CommonFlagOption", "VoiceRoomTapCountData", "ArenaBattle_BattleId",
+                                "zentrikId.Editor.TTID", "debug_uuid", "debug_sessionid", JasracLocalCache});
+  keep(Preferences::GetFloat, {OptionSoundBgmVolume, OptionSoundSeVolume, OptionSoundVoiceVolume});
+  keep(Preferences::GetInt, {OptionSoundBgmIsMuted, OptionSoundSeIsMuted, OptionSoundVoiceIsMuted, OptionNotifyApIsFull,
+                             OptionNotifyEpIsFull, OptionNotifyBpIsFull, OptionNotifyCpIsFull, OptionNotifyInformation,
+                             OptionVibrateWhenBattleIsOver, TutorialEndKey, AchievementAcceptance,
+                             TutorialPartyEditSave, WebViewSetupAfterCleaned});
+}
+
+void PreferenceBackup::Restore() const {
+  for (const auto& [key, value] : backedUpPrefStoreData) {
+    if (const auto* text = std::get_if<std::string>(&value)) Preferences::SetString(key, *text);
+    if (const auto* whole = std::get_if<int>(&value)) Preferences::SetInt(key, *whole);
+    if (const auto* real = std::get_if<float>(&value)) Preferences::SetFloat(key, *real);
+  }
+}
+
+}  // namespace Lumo

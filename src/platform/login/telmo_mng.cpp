@@ -1,0 +1,109 @@
+#include "platform/login/telmo_mng.h"
+
+#include "api/app_api_operation.h"
+#include "api/retry_manager.h"
+#include "api/transport/vosk_user_info.h"
+#include "core/app_config.h"
+#include "core/localize/localize_manager.h"
+#include "platform/login/login_manager.h"
+#include "platform/purchase/purchase_managers.h"
+#include "screen/popup/popup_manager.h"
+
+namespace Lumo {
+namespace {
+
+constexpr float kRetryDelaySeconds = 1.5f;
+
+// Tells whether it was showing.
+bool HideIndicator() {
+  if (!PopupManager::HasInstance() || !PopupManager::Instance()->IsActiveMiniLoading()) return false;
+  PopupManager::Instance()->SetActiveMiniLoading(false);
+  return true;
+}
+
+void AskToRetry(bool wasCancelled, Callback<> retry, Callback<> giveUp) {
+  if (wasCancelled) {
+    RetryManager::Instance()->ShowCustomNetworkErrorDialog(
+        "", Localize("プレイヤーデータの作成に時間がかかっています。\nしばらくしてから再度お試しください。"), "OK",
+        giveUp, giveUp);
+  } else {
+    RetryManager::Instance()->ShowCustomNetworkErrorDialog(Localize("通信エラー"),
+                                                           Localize("電波の良いところで\n再度お試しください。"),
+                                                           Localize("リトライ"), retry, giveUp);
+  }
+}
+
+}  // namespace
+
+void TelmoMng::MbSingletonInitialize(bool isInit) {
+  MngBase::MbSingletonInitialize(isInit);
+  AppConfig::Initilize();
+}
+
+bool TelmoMng::IsLoggedIn() const { return VoskUserInfo::HasUserId(); }
+
+void TelmoMng::Logout() {
+  VoskUserInfo::UUID = {};
+  VoskUserInfo::UserId = 0;
+  VoskUserInfo::SessionId = {};
+  // The next login may be another account's.
+  PurchasePlayKitAgeManager::ClearCache();
+  PurchasePlayKitBalanceManager::ClearCache();
+}
+
+Shared<AppApiOperation> TelmoMng::Login() {
+  return AppApiOperation::Run([this](Shared<AppApiOperation> operation) { return Attempt(operation); });
+}
+
+Routine TelmoMng::Attempt(Shared<AppApiOperation> operation) {
+  AppConfig::Initilize();
+  Lifetime here;
+  bool done = false;
+  const auto succeeded = here.Guard([&] {
+    operation->MarkAsSucceeded();
+    done = true;
+  });
+  const auto failed = [&](void (AppApiOperation::*mark)()) {
+    return here.Guard([&, mark] {
+      Logout();
+      ((*operation).*mark)();
+      done = true;
+    });
+  };
+  LoginManager::Instance()->Login(succeeded, failed(&AppApiOperation::MarkAsLogicalErrorOccured),
+                                  failed(&AppApiOperation::MarkAsNetworkErrorOccured),
+                                  failed(&AppApiOperation::MarkAsCancelled));
+  co_await Until([&] { return done; });
+}
+
+RoutineHandle TelmoMng::AttemptLoginUntilDone() { return StartRoutine(LoginLoop()); }
+
+Routine TelmoMng::LoginLoop() {
+  while (true) {
+    const Shared<AppApiOperation> attempt = Login();
+    co_await attempt;
+    if (IsLoggedIn()) co_return;
+    Logout();
+
+    const bool indicatorWasActive = HideIndicator();
+    Lifetime here;
+    std::optional<bool> gaveUp;
+    const auto answer = [&](bool givesUp) {
+      return here.Guard([&gaveUp, givesUp] {
+        gaveUp = givesUp;
+        RetryManager::Instance()->Reset();
+      });
+    };
+    AskToRetry(attempt->IsCancelled(), answer(false), answer(true));
+    while (!gaveUp.has_value()) {
+      if (!indicatorWasActive) HideIndicator();
+      co_await NextFrame();
+    }
+    if (*gaveUp) co_return;
+
+    if (indicatorWasActive) PopupManager::Instance()->SetActiveMiniLoading(true);
+    co_await Seconds(kRetryDelaySeconds);
+  }
+}
+
+}  // namespace Lumo
