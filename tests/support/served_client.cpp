@@ -15,7 +15,6 @@ std::filesystem::path ContentFolder() { return std::filesystem::canonical("/proc
 }  // namespace
 
 void ServedClient::SetUp() {
-  folder = std::filesystem::temp_directory_path() / ("lumo-test-" + ToHex(RandomBytes(8)));
   WallClock::Set(DateTime(2026, 4, 1, 3, 0, 0, DateTimeKind::Utc));
   StartServer();
   Folders::Use(folder, ContentFolder() / "packaged");
@@ -28,7 +27,6 @@ void ServedClient::SetUp() {
 void ServedClient::TearDown() {
   Host::Shutdown();
   server = nullptr;
-  std::filesystem::remove_all(folder);
 }
 
 void ServedClient::StartServer() {

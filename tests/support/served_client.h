@@ -6,6 +6,7 @@
 #include "api/callbacks.h"
 #include "base/crypto.h"
 #include "server/frame/local_server.h"
+#include "tests/support/temporary_folder.h"
 
 namespace Lumo {
 
@@ -29,7 +30,8 @@ class ServedClient : public testing::Test, public Lifetime {
     server->Faults().Add({.kind = Server::Fault::Kind::Prepared, .reason = std::string(AsText(packed))});
   }
 
-  std::filesystem::path folder;
+  TemporaryFolder temporary;
+ const std::filesystem::path& folder = temporary.path;
   std::unique_ptr<Server::LocalServer> server;
   SigningKeys keys = MakeSigningKeys();
 

@@ -1,0 +1,209 @@
+// A call's road through the scheduler, the default handlers and the dialogs, against the real server.
+#include "api/endpoints/gacha_api.h"
+#include "api/endpoints/user_api.h"
+#include "api/app_msg_pack_data_api.h"
+#include "api/plain/file_downloader.h"
+#include "api/recovery/error_api_sync_logic.h"
+#include "api/recovery/error_api_sync_manager.h"
+#include "api/retry_manager.h"
+#include "api/server_time_utility.h"
+#include "base/files.h"
+#include "core/telmo_coroutine.h"
+#include "data/player/user_repositories.h"
+#include "data/storage/master_data_manager.h"
+#include "engine/net/network.h"
+#include "engine/scene/host.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/ui_text.h"
+#include "screen/scene/scene_name.h"
+#include "tests/support/served_client.h"
+
+namespace Lumo {
+namespace {
+
+using Kind = Server::Fault::Kind;
+constexpr int kAlways = Server::Fault::kAlways;
+
+struct Tally : AppReqBase {
+  int count = 0;
+};
+LUMO_RECORD(Tally, AppReqBase, count);
+
+Tally AddToTally(Server::Player& player, const Tally& request) { return {.count = player.One<Tally>()->count += request.count}; }
+constexpr const char* kTally = "/api/test/tally";
+LUMO_ENDPOINT(kTally, AddToTally);
+
+class Calls : public ServedClient {
+ protected:
+  void SetUp() override {
+    ServedClient::SetUp();
+    Scenes::Load(SceneName::CommonScene, LoadMode::Additive);
+    RunFor(0.2f);
+  }
+
+  ApiCall Add(int count, const OnNetworkError& onNetworkError = {}) {
+    const OnSuccess<Tally> onSuccess = Guard([this](const Shared<Tally>& res) { totals.push_back(res->count); });
+    return AppMsgPackDataApi::Post(kTally, Tally{.count = count}, onSuccess, {}, onNetworkError);
+  }
+
+  static Ref<UiText> FindText(std::string_view text) {
+    for (const auto& label : Scenes::FindComponents<UiText>()) {
+      if (str::Contains(label->PlainText(), text)) return label;
+    }
+    return nullptr;
+  }
+  // The game time that passed, or -1 when it never showed.
+  float SecondsUntilText(std::string_view text) {
+    const float start = Time::Real();
+    return RunUntil([&] { return FindText(text) != nullptr; }, 20) ? Time::Real() - start : -1;
+  }
+  void Tap(std::string_view text) {
+    RunFor(1);
+    const Vec2 point = Screen::FromUnits(FindText(text)->Object()->WorldRect().Center());
+    Pointer::Press(point);
+    RunFor(0.1f);
+    Pointer::Release(point);
+    RunFor(1);
+  }
+  static bool IsUnfinished(std::string_view path) {
+    return std::ranges::any_of(RecoverApiRepository::Instance()->allRecordList(), [&](const auto& row) { return row->url == path; });
+  }
+
+  std::vector<int> totals;
+};
+
+TEST_F(Calls, SendASignedContainerStoreTheAnswerAndCarryTheNewToken) {
+  server->SetClockOffset(TimeSpan::FromDays(3));
+  size_t storedBeforeCaller = 0;
+  UserApi::GetUserData(Guard([&] { storedBeforeCaller = UserDataModelRepository::Instance()->allRecordList().size(); }));
+  RunFor(0.2f);
+  EXPECT_EQ(storedBeforeCaller, 1u);
+  EXPECT_NEAR((ServerTimeUtility::Now() - DateTime::Now()).TotalHours(), 72, 0.001);
+  const auto first = Requests(UserApi::UserDataUrl).at(0);
+  EXPECT_TRUE(first.isSigned);
+  EXPECT_EQ(first.wire, Format(R"({{"payload":{{}},"uuid":"test-device","userId":{0},"sessionId":"{1}","actionToken":null,"ctag":null,"actionTime":{2}}})",
+                               VoskUserInfo::UserId, VoskUserInfo::SessionId, first.container.actionTime));
+
+  const std::string token = VoskUserInfo::ActionToken;
+  EXPECT_FALSE(MasterDataManager::Instance()->GetUpdateApp());
+  server->EditData([](Server::GameData& data) { data.Republish(); });
+  Add(1);
+  RunFor(0.2f);
+  EXPECT_EQ(Requests(kTally).at(0).container.actionToken, token);
+  EXPECT_TRUE(MasterDataManager::Instance()->GetUpdateApp());
+}
+
+TEST_F(Calls, RunFiveAtATime) {
+  server->Faults().Add({.kind = Kind::Stall, .times = kAlways});
+  for (int i = 1; i <= 6; ++i) Add(i);
+  RunFor(1);
+  EXPECT_EQ(Requests(kTally).size(), 5u);
+  server->Faults().Release(1);
+  RunFor(1);
+  EXPECT_EQ(Requests(kTally).size(), 6u);
+  EXPECT_EQ(totals.size(), 1u);
+}
+
+TEST_F(Calls, ARetryAfterALostAnswerSendsTheSameContainerAndIsAppliedOnce) {
+  server->Faults().Add({.kind = Kind::DropAfter});
+  Add(5, &RetryManager::OfferRetry);
+  ASSERT_GE(SecondsUntilText("リトライ"), 0);
+  EXPECT_TRUE(IsUnfinished(kTally));
+  Tap("リトライ");
+  EXPECT_EQ(Requests(kTally).at(0).wire, Requests(kTally).at(1).wire);
+  Add(5);
+  RunFor(0.2f);
+  EXPECT_EQ(totals, std::vector({5, 10}));
+  EXPECT_FALSE(IsUnfinished(kTally));
+}
+
+TEST_F(Calls, WaitForTheNetworkToComeBack) {
+  net::SetReachable(false);
+  Add(1);
+  RunFor(8);
+  net::SetReachable(true);
+  RunFor(1);
+  EXPECT_EQ(totals, std::vector({1}));
+}
+
+TEST_F(Calls, GiveUpAfterTenSecondsOffline) {
+  net::SetReachable(false);
+  Add(1);
+  EXPECT_NEAR(SecondsUntilText("通信エラー"), 10, 0.3);
+}
+
+TEST_F(Calls, AnExceptionInACallbackIsShownAndLeavesTheCallUnfinished) {
+  AppMsgPackDataApi::Post(kTally, Tally{}, OnSuccess<Tally>([] { throw std::runtime_error("on purpose"); }), {});
+  EXPECT_GE(SecondsUntilText("アプリケーションエラーが発生しました。"), 0);
+  EXPECT_TRUE(IsUnfinished(kTally));
+}
+
+struct Trouble {
+  const char* name;
+  Server::Fault fault;
+  const char* text;
+  float seconds;
+  size_t sends;
+  bool staysUnfinished;
+};
+
+class TroubledCalls : public Calls, public testing::WithParamInterface<Trouble> {};
+
+TEST_P(TroubledCalls, NeverLeaveThePlayerWaiting) {
+  const Trouble& trouble = GetParam();
+  server->Faults().Add(trouble.fault);
+  Add(1);
+  EXPECT_NEAR(SecondsUntilText(trouble.text), trouble.seconds, 0.7);
+  EXPECT_EQ(Requests(kTally).size(), trouble.sends);
+  EXPECT_EQ(IsUnfinished(kTally), trouble.staysUnfinished);
+  EXPECT_TRUE(totals.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, TroubledCalls,
+    testing::Values(Trouble{"Silence", {.kind = Kind::Stall}, "通信エラー", 15, 1, true},
+                    Trouble{"Garbage", {.kind = Kind::Garbage}, "通信エラー", 0, 1, true},
+                    Trouble{"Http500", {.kind = Kind::HttpStatus, .value = 500}, "通信エラー", 0, 1, true},
+                    Trouble{"Refused", {.value = 101, .reason = "足りません"}, "足りません", 0, 1, false},
+                    Trouble{"Polled", {.value = 20000, .times = kAlways}, "通信エラー", 5.3f, 6, true},
+                    Trouble{"Recoverable", {.value = 21000}, "通信エラー", 0, 1, true},
+                    Trouble{"Fatal", {.value = 50000}, "エラーコード：50000", 0, 1, true}),
+    [](const auto& each) { return each.param.name; });
+
+TEST_F(Calls, AnInterruptedDrawStaysRecordedUntilEveryRefetchHasSucceeded) {
+  server->Faults().Add({.kind = Kind::Stall});
+  const ApiCall draw = GachaApi::DrawGacha(1, {});
+  RunFor(0.2f);
+  draw->Cancel();
+  server->Faults().Clear();
+
+  server->Faults().Add({.path = "get_music_data", .value = 101});
+  for (const bool staysRecorded : {true, false}) {
+    server->ForgetRequests();
+    RepositoryCore::ClearAllCaches();
+    TelmoCoroutine::Process(ErrorApiSyncManager::RetryApiCheck());
+    RunFor(1);
+    EXPECT_EQ(server->Requests().size(), 4u);
+    EXPECT_EQ(IsUnfinished(GachaApi::GachaDrawUrl), staysRecorded);
+  }
+}
+
+TEST_F(Calls, PlainRequestsReadTheMaintenancePageAndLeaveNoFileAfterAnError) {
+  for (const bool isOn : {false, true}) {
+    server->SetMaintenance(isOn);
+    std::optional<bool> answer;
+    UserApi::MaintenanceService(Guard([&](const Shared<MaintenanceRes>& res) { answer = res != nullptr; }), {}, {});
+    RunFor(0.2f);
+    EXPECT_EQ(answer, isOn);
+  }
+  const std::string site = Settings::Current().webSiteRoot;
+  const auto found = FileDownloader(RemoteUrl(site + "/static/version.json"), folder / "new/found").Start();
+  const auto missing = FileDownloader(RemoteUrl(site + "/static/none.json"), folder / "new/missing").Start();
+  RunFor(0.2f);
+  EXPECT_TRUE(found->IsSucceeded() && missing->HasError());
+  EXPECT_TRUE(ReadFile(folder / "new/found").value().starts_with("{"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "new"), {}), 1);
+}
+
+}  // namespace
+}  // namespace Lumo
