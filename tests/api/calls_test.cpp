@@ -1,7 +1,7 @@
 // A call's road through the scheduler, the default handlers and the dialogs, against the real server.
+#include "api/app_msg_pack_data_api.h"
 #include "api/endpoints/gacha_api.h"
 #include "api/endpoints/user_api.h"
-#include "api/app_msg_pack_data_api.h"
 #include "api/plain/file_downloader.h"
 #include "api/recovery/error_api_sync_logic.h"
 #include "api/recovery/error_api_sync_manager.h"
@@ -30,7 +30,9 @@ struct Tally : AppReqBase {
 };
 LUMO_RECORD(Tally, AppReqBase, count);
 
-Tally AddToTally(Server::Player& player, const Tally& request) { return {.count = player.One<Tally>()->count += request.count}; }
+Tally AddToTally(Server::Player& player, const Tally& request) {
+  return {.count = player.One<Tally>()->count += request.count};
+}
 constexpr const char* kTally = "/api/test/tally";
 LUMO_ENDPOINT(kTally, AddToTally);
 
@@ -38,7 +40,7 @@ class Calls : public ServedClient {
  protected:
   void SetUp() override {
     ServedClient::SetUp();
-    Scenes::Load(SceneName::CommonScene, LoadMode::Additive);
+    Scenes::Load(SceneName::Common[], LoadMode::Additive);
     RunFor(0.2f);
   }
 
@@ -67,7 +69,8 @@ class Calls : public ServedClient {
     RunFor(1);
   }
   static bool IsUnfinished(std::string_view path) {
-    return std::ranges::any_of(RecoverApiRepository::Instance()->allRecordList(), [&](const auto& row) { return row->url == path; });
+    return std::ranges::any_of(RecoverApiRepository::Instance()->allRecordList(),
+                               [&](const auto& row) { return row->url == path; });
   }
 
   std::vector<int> totals;
@@ -76,14 +79,18 @@ class Calls : public ServedClient {
 TEST_F(Calls, SendASignedContainerStoreTheAnswerAndCarryTheNewToken) {
   server->SetClockOffset(TimeSpan::FromDays(3));
   size_t storedBeforeCaller = 0;
-  UserApi::GetUserData(Guard([&] { storedBeforeCaller = UserDataModelRepository::Instance()->allRecordList().size(); }));
+  UserApi::GetUserData(
+      Guard([&] { storedBeforeCaller = UserDataModelRepository::Instance()->allRecordList().size(); }));
   RunFor(0.2f);
   EXPECT_EQ(storedBeforeCaller, 1u);
   EXPECT_NEAR((ServerTimeUtility::Now() - DateTime::Now()).TotalHours(), 72, 0.001);
   const auto first = Requests(UserApi::UserDataUrl).at(0);
   EXPECT_TRUE(first.isSigned);
-  EXPECT_EQ(first.wire, Format(R"({{"payload":{{}},"uuid":"test-device","userId":{0},"sessionId":"{1}","actionToken":null,"ctag":null,"actionTime":{2}}})",
-                               VoskUserInfo::UserId, VoskUserInfo::SessionId, first.container.actionTime));
+  EXPECT_EQ(
+      first.wire,
+      Format(
+          R"({{"payload":{{}},"uuid":"test-device","userId":{0},"sessionId":"{1}","actionToken":null,"ctag":null,"actionTime":{2}}})",
+          VoskUserInfo::UserId, VoskUserInfo::SessionId, first.container.actionTime));
 
   const std::string token = VoskUserInfo::ActionToken;
   EXPECT_FALSE(MasterDataManager::Instance()->GetUpdateApp());
@@ -160,7 +167,8 @@ TEST_P(TroubledCalls, NeverLeaveThePlayerWaiting) {
   EXPECT_TRUE(totals.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, TroubledCalls,
+INSTANTIATE_TEST_SUITE_P(
+    , TroubledCalls,
     testing::Values(Trouble{"Silence", {.kind = Kind::Stall}, "通信エラー", 15, 1, true},
                     Trouble{"Garbage", {.kind = Kind::Garbage}, "通信エラー", 0, 1, true},
                     Trouble{"Http500", {.kind = Kind::HttpStatus, .value = 500}, "通信エラー", 0, 1, true},

@@ -31,7 +31,7 @@ class ServedClient : public testing::Test, public Lifetime {
   }
 
   TemporaryFolder temporary;
- const std::filesystem::path& folder = temporary.path;
+  const std::filesystem::path& folder = temporary.path;
   std::unique_ptr<Server::LocalServer> server;
   SigningKeys keys = MakeSigningKeys();
 
