@@ -1,4 +1,5 @@
 #include "presentation/character/character_layout.h"
+#include "presentation/creative/card_enhance_base_effect_controller.h"
 
 namespace Lumo {
 namespace {
@@ -9,6 +10,7 @@ const CatalogueSection kCharacters([](Catalogue& catalogue) {
   catalogue.AddTemplate("Character/MeshRenderer", CharacterLayout::MeshRenderer());
   catalogue.AddTemplate("Character/CanvasRenderer", CharacterLayout::CanvasRenderer());
   catalogue.AddTemplate("Character/Container", &CharacterLayout::Container);
+  catalogue.AddScene("CardEnhanceBaseEffect", {ui::View<CardEnhanceBaseEffectController>()});
 });
 
 }  // namespace

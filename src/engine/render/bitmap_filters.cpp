@@ -37,6 +37,8 @@ Bitmap Halved(Bitmap bitmap, int times) {
 Color WithTone(Color color, Tone tone) {
   if (tone == Tone::Normal) return color;
   const float light = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+  if (tone == Tone::Negative) return {1 - color.r, 1 - color.g, 1 - color.b, color.a};
+  if (tone == Tone::GrayNegative) return {1 - light, 1 - light, 1 - light, color.a};
   if (tone == Tone::Gray) return {light, light, light, color.a};
   return {Clamp01(light * 1.15f), light * 0.95f, light * 0.72f, color.a};
 }

@@ -82,7 +82,7 @@ SDL_Texture* Device::Upload(const Brush& brush) {
   if (uploads.generation != generation) uploads.Drop();
   uploads.generation = generation;
   const int step = texture.svg.empty() ? std::min(0, SizeStep(brush.texelScale)) / 2 : SizeStep(brush.texelScale);
-  const int variant = texture.isTarget ? 0 : step * 4 + (brush.silhouette ? 3 : static_cast<int>(brush.tone));
+  const int variant = texture.isTarget ? 0 : step * 8 + (brush.silhouette ? 7 : static_cast<int>(brush.tone));
   if (const auto found = uploads.byVariant.find(variant); found != uploads.byVariant.end()) return found->second;
 
   SDL_Texture* made = nullptr;

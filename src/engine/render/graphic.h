@@ -13,7 +13,7 @@ namespace Lumo {
 class Painter;
 
 enum class Blend { Normal, Additive, Multiply };
-enum class Tone { Normal, Gray, Sepia };
+enum class Tone { Normal, Gray, Sepia, Negative, GrayNegative };
 
 // Effects on how something is drawn. Several graphics may share one.
 struct Material {

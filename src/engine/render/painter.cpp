@@ -21,6 +21,9 @@ float Remaining(float threshold, float progress) {
   return Clamp01((threshold - progress * (1 + kErosionSoftness)) / kErosionSoftness + 1);
 }
 
+// A picture's own pixels carry the tone, so its tint must not apply it a second time.
+Tone ToneOfTint(Tone tone) { return tone == Tone::Normal || tone == Tone::Negative ? Tone::Normal : Tone::Gray; }
+
 float Noise(int x, int y) { return Random(static_cast<uint64_t>(x * 131 + y)).Range(0.f, 1.f); }
 
 }  // namespace
@@ -95,7 +98,7 @@ void Painter::Submit(const Sprite* sprite, const Quad& quad, float texelScale, c
     const Color color = quad.colors[i] * ink * item.tint;
     vertices[i] = {item.ToPixels(quad.corners[i]),
                    {texel.x / texels.x, texel.y / texels.y},
-                   WithTone(color, sprite && tone == Tone::Sepia ? Tone::Gray : tone)};
+                   WithTone(color, sprite ? ToneOfTint(tone) : tone)};
   }
   Texture* texture = sprite ? sprite->texture.Get() : nullptr;
   device.Draw({texture, texelScale, tone, false, material.blend}, vertices);

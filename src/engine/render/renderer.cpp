@@ -51,4 +51,10 @@ Bitmap Capture() {
   return Device::Get().ReadPixels();
 }
 
+Bitmap CaptureTarget(Texture& target) {
+  Device::Get().Begin(&target, Color::Clear());
+  DrawItems(Device::Get(), CollectDrawList(&target));
+  return Device::Get().ReadPixels();
+}
+
 }  // namespace Lumo::Renderer

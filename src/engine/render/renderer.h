@@ -7,5 +7,7 @@ namespace Lumo::Renderer {
 
 void Present();
 Bitmap Capture();
+// Lets the cameras of one target draw at once, and reads the result.
+Bitmap CaptureTarget(Texture& target);
 
 }  // namespace Lumo::Renderer
