@@ -69,7 +69,7 @@ void cancelResourceManifestRequest(const ApiCall& api) {
 }
 
 void ShowBan() {
-  if (!Scenes::IsLoaded(SceneName::Common[])) return LumoShell::Instance()->QuitApp();
+  if (!Scenes::IsLoaded(SceneName::Common)) return LumoShell::Instance()->QuitApp();
   BackButtonManager::Instance()->SetDisable();
   PopupManager::Instance()->SetActiveMiniLoading(false);
   PopupManager::Instance()->OpenBanPopup(EnumPopupType::NoCloseButton);

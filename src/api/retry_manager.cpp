@@ -34,7 +34,7 @@ bool HideMiniLoading() {
 
 // Without the shared scene nothing shields the game from input, so it is paused under a dialog.
 void SetTimeScaleOutsideCommonScene(float scale) {
-  if (!Scenes::IsLoaded(SceneName::Common[])) Time::SetScale(scale);
+  if (!Scenes::IsLoaded(SceneName::Common)) Time::SetScale(scale);
 }
 
 void resumeSuspendedConnections() {

@@ -40,7 +40,7 @@ class Calls : public ServedClient {
  protected:
   void SetUp() override {
     ServedClient::SetUp();
-    Scenes::Load(SceneName::Common[], LoadMode::Additive);
+    Scenes::Load(SceneName::Common, LoadMode::Additive);
     RunFor(0.2f);
   }
 
