@@ -10,6 +10,9 @@ void Pump();
 
 int TransfersInFlight();
 
+// Pumps, sleeping until something arrives or the time is up, for runs whose clock waits for the network.
+void WaitForTransfers(int milliseconds);
+
 // Trusts the certificates in this PEM file in place of the system's.
 void TrustCertificate(std::string pemFile);
 

@@ -7,7 +7,6 @@
 #include <fstream>
 
 #include "engine/net/network.h"
-#include "engine/scene/host.h"
 
 namespace Lumo {
 namespace {
@@ -18,8 +17,6 @@ constexpr long kMaxRedirects = 8;
 constexpr int kFirstErrorStatus = 400;
 
 struct Network {
-  Network() { Host::Polling().Add(&net::Pump); }
-
   CURLM* multi = curl_multi_init();
   std::string certificateFile;
   bool reachable = true;
@@ -153,7 +150,7 @@ class Transfer {
   }
 
   WebRequest& request;
-  Host::Busy busy;
+
   CURL* easy = curl_easy_init();
   curl_slist* headerLines = nullptr;
   std::ofstream file;
@@ -211,6 +208,13 @@ void Pump() {
 }
 
 int TransfersInFlight() { return TheNetwork().inFlight; }
+
+void WaitForTransfers(int milliseconds) {
+  Pump();
+  if (TransfersInFlight() == 0) return;
+  curl_multi_poll(TheNetwork().multi, nullptr, 0, milliseconds, nullptr);
+  Pump();
+}
 
 void TrustCertificate(std::string pemFile) { TheNetwork().certificateFile = std::move(pemFile); }
 bool IsReachable() { return TheNetwork().reachable; }
