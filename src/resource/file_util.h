@@ -1,5 +1,5 @@
 // Where files live (local storage, the package, the content network), and reading and writing them, enciphered unless
-// told otherwise. A relative path that would lead out of its folder throws std::invalid_argument.
+// told otherwise. No relative path leads out of its folder.
 #pragma once
 
 #include <optional>
@@ -34,12 +34,14 @@ class FileUtil {
   static std::string localPath();
   static std::string streamingPath();
 
+  // A content path that would leave the folder is logged and gives the empty path, which reads as a missing file.
   static std::string GetLocalPath(const std::string& path);
   static std::string GetUrlPath(const std::string& path);
   // Relative to streamingPath; GetPackagedPath is the same file's absolute path.
   static std::string GetStreamingPath(const std::string& path);
   static std::string GetPackagedPath(const std::string& path);
   static std::string GetServerSmPath(const std::string& path);
+  // Throws std::invalid_argument for a path that would leave localPath.
   static std::string GetNativePath(const std::string& path);
   static std::string GetExternalFilesDir();
 

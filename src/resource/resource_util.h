@@ -13,6 +13,7 @@ namespace Lumo {
 
 class AssetBundle;
 struct Asset;
+struct Sprite;
 
 struct ResourceUtil {
   // Ends when the file is current or cannot be installed. Network failures are retried, with a prompt now and then,
@@ -51,6 +52,8 @@ struct ResourceUtil {
   static Routine GetAllAssetCo(Shared<AssetBundle> bundle,
                                Callback<void(const OrderedMap<std::string, Shared<Asset>>&)> callback,
                                OnFailure error = nullptr);
+  // Decodes PNG or JPEG on a worker. The action gets null when the bytes are neither.
+  static Routine DecodePictureCo(std::string bytes, Callback<void(const Shared<Sprite>&)> action);
   // Fetches the file without a token or a version.
   static Routine StreamingAssetToLocalCopyCo(std::string path);
 };

@@ -8,8 +8,11 @@ namespace Lumo {
 struct LimitedArenaTopRes;
 struct PvpUserData;
 
+enum class PageMode { Quest, Deck, Pvp, Raid, ChallengeCup, WorldBoss, HexaQuest, ConditionsQuest, LimtedArena };
+
 class QuestPartySingleton : public Telmo::SingletonSceneAgent<QuestPartySingleton> {
  public:
+  PageMode pageMode = PageMode::Deck;
   bool isLimitedArenaDefenceDeck = false;
   Shared<LimitedArenaTopRes> limitedArenaTopRes;
   Shared<PvpUserData> opponentPvpData;

@@ -14,7 +14,7 @@ class UnitDetailAssetBundleLoader : public SingletonSceneAgent<UnitDetailAssetBu
  public:
   using OnLoad = Callback<void(const Ref<SceneObject>&)>;
 
-  // onLoad is not called when the unit cannot be loaded.
+  // onLoad is not called when the unit cannot be loaded. The unit is drawn just above its parent, whatever layerName.
   void UnitLoaderPrebs(const std::string& prefabName, const std::string& materialName, const std::string& layerName,
                        const Ref<SceneObject>& trans, OnLoad onLoad = nullptr);
   Ref<OutgameBattleAvatarController> ToIngame(const Ref<SceneObject>& unit, const Ref<SceneObject>& parent);
@@ -22,7 +22,7 @@ class UnitDetailAssetBundleLoader : public SingletonSceneAgent<UnitDetailAssetBu
   void ClearLoadedList();
 
  private:
-  Routine SetAssetLoader(std::string prefabName, std::string materialName, std::string layerName,
+  Routine SetAssetLoader(std::string prefabName, std::string materialName,
                          Ref<SceneObject> trans, OnLoad onLoad);
 
   std::set<std::string> loadedUnitAssetList;

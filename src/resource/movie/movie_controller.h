@@ -45,7 +45,7 @@ class MovieController : public BaseController {
   ui::Node Layout();
 
   void Initialize(const Shared<BaseInitialData>& data) override;
-  Shared<BaseInitialData> GetBaseInitialData() override { return MakeShared<iParam>(); }
+  static Shared<BaseInitialData> GetBaseInitialData() { return MakeShared<iParam>(); }
 
   Routine PlayMovie(std::string movieFilePath);
   bool IsEnd() const;
@@ -64,7 +64,8 @@ class MovieController : public BaseController {
   void StartBackgroundDownload();
 
   Ref<MoviePlayer> movieComponent;
-  Ref<SceneObject> commonUiRoot;
+  Ref<SceneObject> commonUiRoot;  // hidden while the scene runs; our layout covers the screen and needs none
+  Ref<SceneObject> skipButton;
   SharedList<StoryData> viewedStoryDataList;
   bool isStop = false;
   bool waitDownloadConfirm = false;

@@ -1,4 +1,5 @@
-// A full-screen movie picture on black, the template "Movie/MovieModulePF". Its player is on the child "ViewObject".
+// A movie picture on black, as large as the screen and its own shape allow: the template "Movie/MovieModulePF". Its
+// player is on the child "ViewObject", and its camera's depth says what it covers.
 #pragma once
 
 #include "engine/ui/node.h"
@@ -12,9 +13,6 @@ class MovieModule : public Component {
   Ref<MoviePlayer> player;
 
   ui::Node Layout();
-
- private:
-  void OnLateFrame() override;
 };
 
 }  // namespace Lumo

@@ -39,8 +39,6 @@ class MdwSoundObject : public Component {
   Routine PlayTime(int time);
   void StopRequest(float fadeTime = 0);
   Routine StopRequestCo(float fadeTime = 0.5f);
-  // Frees an object whose cue has not started.
-  void Abandon();
   // Restarts the cue that many seconds further on.
   void SkipTime(float time);
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <any>
-#include <atomic>
 #include <functional>
 
 #include "core/singleton.h"
@@ -11,10 +10,11 @@
 namespace Lumo {
 
 // What a procedure may touch. It is apart from the thread object, which a scene may destroy while the worker runs.
+// The main thread reads it only after the procedure has returned.
 struct ThreadWork {
   std::any Input;
   std::any Result;  // an exception_ptr after a failure
-  std::atomic<TaskState::iState> threadState = TaskState::iState::None;
+  TaskState::iState threadState = TaskState::iState::None;
 
   void SetThreadComplete(std::any result = {});
   void SetThreadError(std::exception_ptr exception = nullptr);

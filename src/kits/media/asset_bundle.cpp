@@ -1,0 +1,219 @@
+#include "kits/media/asset_bundle.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "base/engine_log.h"
+#include "base/files.h"
+#include "base/seq.h"
+#include "base/strings.h"
+#include "engine/routine/workers.h"
+#include "engine/scene/catalogue.h"
+#include "engine/storage/folders.h"
+#include "kits/media/zip_archive.h"
+
+namespace Lumo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::map<std::string, std::weak_ptr<AssetBundle>> loadedBundles;
+
+bool IsPicture(AssetType type) { return type == AssetType::Sprite || type == AssetType::Texture; }
+
+bool IsNamed(const Asset& asset, const std::string& name) {
+  return str::EqualsIgnoreCase(asset.name, name) || str::EqualsIgnoreCase(fs::path(asset.name).stem().string(), name);
+}
+
+std::string ReadExisting(const std::string& path) {
+  std::optional<std::string> bytes = ReadFile(path);
+  if (!bytes) throw std::runtime_error("no such file");
+  return std::move(*bytes);
+}
+
+Shared<Sprite> MakeSprite(const std::string& name, Bitmap bitmap, Insets border = {}) {
+  const Shared<Sprite> sprite = Sprite::Of(Texture::FromBitmap(std::move(bitmap)), border);
+  sprite->name = name;
+  return sprite;
+}
+
+Shared<Sprite> ReadSprite(const fs::path& file) {
+  try {
+    return MakeSprite(file.stem(), Bitmap::Decode(AsBytes(ReadExisting(file))));
+  } catch (const std::exception& error) {
+    EngineLog::Error("Cannot read " + file.string() + ": " + error.what());
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+// The part of loading that any thread may do. Finish makes the textures, on the main thread.
+struct DecodedBundle {
+  struct Item {
+    Asset asset;
+    Bitmap bitmap;
+    Insets border;
+  };
+
+  std::string name;
+  std::vector<Item> items;
+  std::string error;
+
+  void Decode(const std::string& bytes) {
+    ZipContents members = Unzip(bytes);
+    const auto table = nlohmann::json::parse(members["bundle.json"]);
+    name = table.at("name");
+    for (const auto& row : table.at("assets")) items.push_back(DecodeItem(row, members));
+  }
+
+  Item DecodeItem(const nlohmann::json& row, const ZipContents& members) const {
+    Item item;
+    Asset& asset = item.asset;
+    asset.name = row.at("name");
+    asset.type = ParseEnum<AssetType>(row.at("type").get<std::string>()).value();
+    if (asset.type == AssetType::Template) {
+      asset.factory = row.at("factory");
+      asset.parameters = row.value("parameters", TemplateArgs());
+      asset.parameters.insert({{"bundle", name}, {"asset", asset.name}});
+    } else if (IsPicture(asset.type)) {
+      item.bitmap = Bitmap::Decode(AsBytes(members.at(row.at("file"))));
+      const auto [left, bottom, right, top] = row.value("border", std::array<float, 4>{});
+      const auto [x, y] = row.value("pivot", std::array{0.5f, 0.5f});
+      item.border = {left, top, right, bottom};
+      asset.pivot = {x, y};
+      asset.pixelsPerUnit = row.value("pixelsPerUnit", asset.pixelsPerUnit);
+    } else {
+      asset.text = members.at(row.at("file"));
+    }
+    return item;
+  }
+
+  Shared<AssetBundle> Finish() {
+    const auto bundle = MakeShared<AssetBundle>();
+    bundle->name = bundle->ownName = name;
+    for (Item& item : items) {
+      if (IsPicture(item.asset.type)) item.asset.sprite = MakeSprite(item.asset.name, std::move(item.bitmap), item.border);
+      bundle->assets.push_back(MakeShared<Asset>(std::move(item.asset)));
+    }
+    loadedBundles[name] = bundle.Pointer();
+    return bundle;
+  }
+
+  static Shared<AssetBundleRequest> LoadAsync(std::function<std::string()> read) {
+    const auto request = MakeShared<AssetBundleRequest>();
+    const auto decoded = std::make_shared<DecodedBundle>();
+    Workers::Run(
+        [decoded, read = std::move(read)] {
+          try {
+            decoded->Decode(read());
+          } catch (const std::exception& failure) {
+            decoded->error = std::string("Cannot load the bundle: ") + failure.what();
+          }
+        },
+        request->Guard([decoded, waiting = request.Get()] {
+          waiting->error = decoded->error;
+          if (decoded->error.empty()) waiting->bundle = decoded->Finish();
+        }));
+    return request;
+  }
+};
+
+ui::Node Asset::ToTemplate() const {
+  return type == AssetType::Template ? Catalogue::Get().Template(factory, parameters) : ui::Node();
+}
+
+Shared<AssetBundleRequest> AssetBundle::LoadFromFileAsync(std::string path) {
+  return DecodedBundle::LoadAsync([path] { return ReadExisting(path); });
+}
+
+Shared<AssetBundleRequest> AssetBundle::LoadFromMemoryAsync(std::string bytes) {
+  return DecodedBundle::LoadAsync([bytes = std::move(bytes)] { return bytes; });
+}
+
+Shared<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
+  DecodedBundle decoded;
+  try {
+    decoded.Decode(ReadExisting(path));
+  } catch (const std::exception& failure) {
+    throw std::runtime_error("Cannot load the bundle " + path + ": " + failure.what());
+  }
+  return decoded.Finish();
+}
+
+Shared<AssetBundle> AssetBundle::Find(const std::string& name) {
+  const auto found = loadedBundles.find(name);
+  return found == loadedBundles.end() ? nullptr : found->second.lock();
+}
+
+Shared<Asset> AssetBundle::LoadAsset(const std::string& assetName) const {
+  return seq::Find(assets, [&](const auto& asset) { return IsNamed(*asset, assetName); });
+}
+
+Shared<Asset> AssetBundle::LoadAsset(const std::string& assetName, AssetType type) const {
+  return seq::Find(assets, [&](const auto& asset) {
+    return (asset->type == type || (IsPicture(asset->type) && IsPicture(type))) && IsNamed(*asset, assetName);
+  });
+}
+
+Shared<Sprite> AssetBundle::LoadSprite(const std::string& assetName) const {
+  const Shared<Asset> asset = LoadAsset(assetName, AssetType::Sprite);
+  return asset ? asset->sprite : nullptr;
+}
+
+std::optional<std::string> AssetBundle::LoadText(const std::string& assetName) const {
+  const Shared<Asset> asset = LoadAsset(assetName, AssetType::Text);
+  return asset ? std::optional(asset->text) : std::nullopt;
+}
+
+ui::Node AssetBundle::LoadTemplate(const std::string& assetName) const {
+  const Shared<Asset> asset = LoadAsset(assetName, AssetType::Template);
+  if (!asset) return {};
+  // Another copy of this bundle may have taken the name, and gone since.
+  loadedBundles[ownName] = std::const_pointer_cast<AssetBundle>(shared_from_this());
+  return asset->ToTemplate();
+}
+
+void AssetBundle::Unload(bool withAssets) {
+  if (!withAssets) return;
+  assets.clear();
+  if (Find(ownName).Get() == this) loadedBundles.erase(ownName);
+}
+
+Shared<Asset> PackagedResources::Load(const std::string& path) {
+  Asset asset{.name = fs::path(path).filename()};
+  if ((asset.sprite = LoadSprite(path))) {
+    asset.type = AssetType::Sprite;
+    return MakeShared<Asset>(asset);
+  }
+  for (const char* extension : {".txt", ".json"}) {
+    if (const auto text = ReadFile(SafeJoin(Folders::Packaged() / "Resources", path + extension))) {
+      asset.text = *text;
+      return MakeShared<Asset>(asset);
+    }
+  }
+  asset.type = AssetType::Template;
+  asset.factory = path;
+  return asset.ToTemplate() ? MakeShared<Asset>(asset) : nullptr;
+}
+
+Shared<Sprite> PackagedResources::LoadSprite(const std::string& path) {
+  const fs::path file = SafeJoin(Folders::Packaged() / "Resources", path + ".png");
+  return fs::exists(file) ? ReadSprite(file) : nullptr;
+}
+
+SharedList<Sprite> PackagedResources::LoadAllSprites(const std::string& folder) {
+  std::vector<fs::path> files;
+  std::error_code missing;
+  for (const auto& entry : fs::recursive_directory_iterator(SafeJoin(Folders::Packaged() / "Resources", folder), missing)) {
+    if (entry.path().extension() == ".png") files.push_back(entry);
+  }
+  std::ranges::sort(files);
+  SharedList<Sprite> sprites = seq::Select(files, ReadSprite);
+  std::erase(sprites, nullptr);
+  return sprites;
+}
+
+}  // namespace Lumo

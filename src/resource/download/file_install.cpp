@@ -1,0 +1,121 @@
+#include "resource/download/file_install.h"
+
+#include "core/constants/common_const.h"
+#include "core/debug.h"
+#include "core/lumo_shell.h"
+#include "engine/scene/host.h"
+#include "resource/download/cdn_manager.h"
+#include "resource/download/resource_api.h"
+#include "resource/file_util.h"
+#include "resource/mdw_mng.h"
+#include "resource/resource_util.h"
+
+namespace Lumo {
+
+namespace {
+
+constexpr int Forbidden = 403;
+
+std::map<std::string, FileInstall*> started;
+
+}  // namespace
+
+const std::map<std::string, FileInstall*>& FileInstall::Started() { return started; }
+
+FileInstall* FileInstall::Find(const std::string& filePath) {
+  const auto found = started.find(FileUtil::GetUrlPath(filePath));
+  return found == started.end() ? nullptr : found->second;
+}
+
+FileInstall::FileInstall(const std::string& filePath, Shared<ResourceEntryEntity> entry)
+    : filePath(filePath), urlPath(FileUtil::GetUrlPath(filePath)), entry(std::move(entry)) {
+  started[urlPath] = this;
+}
+
+void FileInstall::Clear() {
+  if (std::exchange(hasEnded, true)) return;
+  ReleaseRequest();
+  started.erase(urlPath);
+}
+
+Routine FileInstall::RequestInstall() {
+  while (!hasEnded) {
+    co_await Attempt();
+    if (hasEnded || !std::exchange(isPromptDue, false)) continue;
+    isPrompting = true;
+    co_await ResourceUtil::showRetryDialog();
+    isPrompting = false;
+    retryCount = 0;
+  }
+}
+
+Routine FileInstall::Attempt() {
+  const Lifetime here;
+  std::string url;
+  co_await CdnManager::Instance()->BuildShortTimeTokenUrl(urlPath, here.Guard([&](const std::string& built) { url = built; }));
+  if (url.empty()) {
+    if (!LumoShell::Instance()->IsReadyUserAccount()) Clear();
+    isPromptDue = retryCount++ > CommonConst::BACKGROUND_RETRY_NUM;
+    co_return;
+  }
+  try {
+    if (entry && !entry->digest.empty()) url = ResourceApi::GetVersionedResourceUrl(url, entry->digest);
+  } catch (const std::invalid_argument& error) {
+    co_return GiveUp(error.what());
+  }
+
+  co_await Until([&] { return hasEnded || (MdwMng::IsInstanced() && MdwMng::Instance()->HasEnoughFreeInstallers()); });
+  if (hasEnded) co_return;
+  request = MyMdwFsServer::instance()->WebInstall(url, FileUtil::GetLocalPath(filePath));
+  numPeakWebInstallers = std::max(numPeakWebInstallers, ++numUsedWebInstallers);
+  co_await MyWaitDataLoad();
+  if (!hasEnded) Evaluate();
+  ReleaseRequest();
+}
+
+// Ends when the request is done or has stalled.
+Routine FileInstall::MyWaitDataLoad() {
+  const bool isLarge = ResourceUtil::GetFileSize(filePath) >= CommonConst::SHORT_TIME_OUT_FILESIZE;
+  const float timeout = isLarge ? CommonConst::LONG_TIMEOUT : CommonConst::SHORT_TIMEOUT;
+  float stillTime = 0;
+  float lastProgress = 0;
+  while (request && !request->IsDone()) {
+    stillTime = Progress() == lastProgress ? stillTime + Time::Delta() : 0;
+    if (stillTime >= timeout) break;
+    lastProgress = Progress();
+    co_await NextFrame();
+  }
+}
+
+void FileInstall::Evaluate() {
+  using Error = MdwFsWebInstaller::Error;
+  const MdwFsWebInstaller::StatusInfo status = request->downLoadStatus;
+  if (request->IsDone() && request->error.empty()) {
+    succeeded = status.status == MdwFsWebInstaller::Status::Complete;
+    return succeeded ? Clear() : GiveUp("The transfer was stopped.");
+  }
+  const bool isPicture = filePath.ends_with("jpg") || filePath.ends_with("png");
+  if (status.httpStatusCode == Forbidden && !isPicture) return GiveUp("HTTP 403");
+
+  // A failure counts once, and once more for each further sign of trouble: the usual ones prompt after two attempts.
+  ++retryCount;
+  if (status.error == Error::Timeout || status.error == Error::HTTP) ++retryCount;
+  if (status.httpStatusCode == -1) ++retryCount;
+  isPromptDue = retryCount > CommonConst::BACKGROUND_RETRY_NUM;
+  if (isPromptDue) Debug::Log("AutoRetry");
+}
+
+void FileInstall::GiveUp(const std::string& reason) {
+  Debug::LogError("[ResourceUtil] Cannot install " + filePath + ": " + reason);
+  Clear();
+}
+
+void FileInstall::ReleaseRequest() {
+  if (!request) return;
+  request->Stop();
+  request->Dispose();
+  request = nullptr;
+  --numUsedWebInstallers;
+}
+
+}  // namespace Lumo

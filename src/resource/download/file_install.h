@@ -1,0 +1,56 @@
+// The download of one file, from the decision to fetch it to its end: attempts, the watch for stalls, and the prompt.
+// ResourceUtil is its public face.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/routine/routine.h"
+#include "resource/download/fs_server.h"
+#include "resource/download/resource_entry_manager.h"
+
+namespace Lumo {
+
+class FileInstall {
+ public:
+  // The installs that have started and not ended, by address.
+  static const std::map<std::string, FileInstall*>& Started();
+  static FileInstall* Find(const std::string& filePath);
+  static inline int numUsedWebInstallers = 0;
+  static inline int numPeakWebInstallers = 0;
+
+  // It counts as started from here until it is cleared or destroyed, so a stopped routine leaves nothing behind.
+  // `entry` is null for a file that is only missing, not outdated.
+  FileInstall(const std::string& filePath, Shared<ResourceEntryEntity> entry);
+  ~FileInstall() { Clear(); }
+  FileInstall(const FileInstall&) = delete;
+
+  Routine RequestInstall();
+  // Stops the transfer and lets RequestInstall end.
+  void Clear();
+
+  bool HasSucceeded() const { return succeeded; }
+  bool IsWatched() const { return static_cast<bool>(request); }
+  bool IsPrompting() const { return isPrompting; }
+  // 0 between attempts, -1 after a failed one.
+  float Progress() const { return request ? std::min(request->progress, 1.0f) : 0; }
+
+ private:
+  Routine Attempt();
+  Routine MyWaitDataLoad();
+  void Evaluate();
+  void GiveUp(const std::string& reason);
+  void ReleaseRequest();
+
+  std::string filePath;
+  std::string urlPath;
+  Shared<ResourceEntryEntity> entry;
+  Shared<MyMdwFsWebInstallRequest> request;
+  int retryCount = 0;
+  bool isPromptDue = false;
+  bool isPrompting = false;
+  bool hasEnded = false;
+  bool succeeded = false;
+};
+
+}  // namespace Lumo

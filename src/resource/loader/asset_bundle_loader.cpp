@@ -1,0 +1,123 @@
+#include "resource/loader/asset_bundle_loader.h"
+
+#include "base/seq.h"
+#include "base/strings.h"
+#include "core/constants/common_const.h"
+#include "core/debug.h"
+#include "resource/file_util.h"
+#include "resource/resource_util.h"
+
+namespace Lumo {
+
+namespace {
+
+std::string LocalPathOf(const std::string& name) { return FileUtil::GetLocalPath(CommonConst::GetAssetBundlePath(name)); }
+
+}  // namespace
+
+AssetBundleLoader::BundleList* AssetBundleLoader::GetBundleList(BundleDataType type) {
+  const auto index = static_cast<size_t>(type);
+  return index < bundleLists.size() ? &bundleLists[index] : nullptr;
+}
+
+Shared<BundleInfo> AssetBundleLoader::GetBundleInfo(const std::string& bundleName, BundleDataType type) {
+  const BundleList* list = GetBundleList(type);
+  return list ? seq::Find(*list, [&](const auto& info) { return info->name() == bundleName; }) : nullptr;
+}
+
+Shared<AssetBundle> AssetBundleLoader::AssetLoad(const std::string& bundleName, BundleDataType type) {
+  const auto info = GetBundleInfo(bundleName, type);
+  return info ? info->Bundle : nullptr;
+}
+
+void AssetBundleLoader::SetKeep(const std::string& bundleName, BundleDataType type) {
+  if (const auto info = GetBundleInfo(bundleName, type)) info->IncrementKeep();
+}
+
+void AssetBundleLoader::RemoveKeep(const std::string& bundleName, BundleDataType type) {
+  if (const auto info = GetBundleInfo(bundleName, type)) info->DecrementKeep();
+}
+
+void AssetBundleLoader::GetBundle(const std::string& name, Callback<> callback, BundleDataType type) { GetMultiBundle({name}, callback, type); }
+
+void AssetBundleLoader::GetMultiBundle(std::vector<std::string> names, Callback<> callback, BundleDataType type) {
+  StartRoutine(LoadMultiBundle(std::move(names), callback, type));
+}
+
+RoutineHandle AssetBundleLoader::GetDownloadedBundle(const std::string& name, Callback<void(bool)> callback, BundleDataType type) {
+  return StartRoutine(LoadDownloadedBundle(name, callback, type));
+}
+
+Routine AssetBundleLoader::DownLoadAssetBundleAndGetFilePath(std::string name, Callback<void(const std::string&)> callback) {
+  // On the loader's own object, so that the install outlives a caller that is stopped.
+  co_await StartRoutine(ResourceUtil::CheckInstallCo(CommonConst::GetAssetBundlePath(name)));
+  callback(LocalPathOf(name));
+}
+
+Routine AssetBundleLoader::LoadMultiBundle(std::vector<std::string> names, Callback<> callback, BundleDataType type) {
+  std::vector<RoutineHandle> loads;
+  for (const std::string& name : names) {
+    if (name.empty() || !GetBundleList(type)) continue;
+    loads.push_back(StartRoutine(LoadBundleAsync(name, type, true)));
+    co_await Until([] { return ResourceUtil::NumStartedInstalls() <= CommonConst::RESOURCE_DOWNLOAD_MULTIPLE_NUM; });
+  }
+  co_await While([&] { return seq::Any(loads, [](const RoutineHandle& load) { return load.IsRunning(); }); });
+  callback();
+}
+
+Routine AssetBundleLoader::LoadDownloadedBundle(std::string name, Callback<void(bool)> callback, BundleDataType type) {
+  if (!GetBundleList(type)) co_return callback(false);
+  if (loadingBundleList.contains(name) || FileUtil::IsExist(LocalPathOf(name), true)) co_await LoadBundleAsync(name, type, false);
+  callback(LoadedAssetBundleList.contains(name));
+}
+
+// A second request for a name waits for the first.
+Routine AssetBundleLoader::LoadBundleAsync(std::string name, BundleDataType type, bool download) {
+  if (LoadedAssetBundleList.contains(name)) co_return;
+  if (!loadingBundleList.insert(name).second) {
+    co_await While([&] { return loadingBundleList.contains(name); });
+    co_return;
+  }
+  if (download) co_await DownLoadAssetBundleAndGetFilePath(name, nullptr);
+  co_await LocalLoadAssetBundle(LocalPathOf(name), name, type);
+  loadingBundleList.erase(name);
+}
+
+Routine AssetBundleLoader::LocalLoadAssetBundle(std::string fullPath, std::string name, BundleDataType type) {
+  co_await Until([&] { return localLoadCount <= CommonConst::RESOURCE_DOWNLOAD_MULTIPLE_NUM; });
+  const Shared<AssetBundleRequest> request = AssetBundle::LoadFromFileAsync(fullPath);
+  ++localLoadCount;
+  co_await request;
+  --localLoadCount;
+  if (!request->bundle) co_return Debug::LogError(request->error + "\nfile://" + fullPath);
+  request->bundle->name = name;
+  GetBundleList(type)->push_back(MakeShared<BundleInfo>(BundleInfo{request->bundle}));
+  LoadedAssetBundleList.insert(name);
+}
+
+void AssetBundleLoader::Remove(const Shared<BundleInfo>& info, BundleList& list) {
+  LoadedAssetBundleList.erase(info->name());
+  info->Unload();
+  seq::Remove(list, info);
+}
+
+void AssetBundleLoader::DestroySingleBundle(const std::string& bundleName, BundleDataType type) {
+  if (const auto info = GetBundleInfo(str::ToLower(bundleName), type)) Remove(info, *GetBundleList(type));
+}
+
+void AssetBundleLoader::UnloadRemoveReservedBundles() {
+  for (BundleList& list : bundleLists) {
+    for (const auto& info : seq::Where(list, [](const auto& each) { return each->IsAutoRemove(); })) Remove(info, list);
+  }
+}
+
+void AssetBundleLoader::BundleDestroy() {
+  for (BundleList& list : bundleLists) {
+    for (const auto& info : std::exchange(list, {})) info->Unload();
+  }
+  LoadedAssetBundleList.clear();
+}
+
+void AssetBundleLoader::OnDestroy() { BundleDestroy(); }
+
+}  // namespace Lumo
