@@ -38,7 +38,9 @@ std::string JoinContentPath(const fs::path& root, const std::string& path) {
   }
 }
 
-std::string Resolve(const std::string& path, bool isNativePath) { return isNativePath ? path : FileUtil::GetNativePath(path); }
+std::string Resolve(const std::string& path, bool isNativePath) {
+  return isNativePath ? path : FileUtil::GetNativePath(path);
+}
 
 using Conversion = Routine (*)(Bytes, ConvertUtil::Receiver<Bytes>);
 
@@ -119,7 +121,9 @@ std::string FileUtil::streamingPath() { return Folders::Packaged(); }
 
 std::string FileUtil::GetLocalPath(const std::string& path) { return JoinContentPath(localPath(), path); }
 
-std::string FileUtil::GetUrlPath(const std::string& path) { return ResourceApi::GetUrl() + "/" + GetStreamingPath(path); }
+std::string FileUtil::GetUrlPath(const std::string& path) {
+  return ResourceApi::GetUrl() + "/" + GetStreamingPath(path);
+}
 
 std::string FileUtil::GetStreamingPath(const std::string& path) {
   return Util::GetPlatformString(path) + "/" + Util::TrimLeadingSlashes(path);
@@ -127,9 +131,13 @@ std::string FileUtil::GetStreamingPath(const std::string& path) {
 
 std::string FileUtil::GetPackagedPath(const std::string& path) { return JoinContentPath(streamingPath(), path); }
 
-std::string FileUtil::GetServerSmPath(const std::string& path) { return JoinContentPath(streamingPath() + "/ResourcesServer/", path); }
+std::string FileUtil::GetServerSmPath(const std::string& path) {
+  return JoinContentPath(streamingPath() + "/ResourcesServer/", path);
+}
 
-std::string FileUtil::GetNativePath(const std::string& path) { return path.empty() ? localPath() : SafeJoin(localPath(), path).string(); }
+std::string FileUtil::GetNativePath(const std::string& path) {
+  return path.empty() ? localPath() : SafeJoin(localPath(), path).string();
+}
 
 std::string FileUtil::GetExternalFilesDir() { return fs::weakly_canonical(Folders::External()); }
 
@@ -139,7 +147,8 @@ std::optional<Bytes> FileUtil::Read(const std::string& path, bool isNativePath, 
 }
 
 void FileUtil::Write(const std::string& path, ByteView bytes, bool isNativePath, bool dontCrypt) {
-  FileUtilCore::Write(Resolve(path, isNativePath), EnableCrypt && !dontCrypt ? ByteView(ConvertUtil::BytesEncrypt(bytes)) : bytes);
+  FileUtilCore::Write(Resolve(path, isNativePath),
+                      EnableCrypt && !dontCrypt ? ByteView(ConvertUtil::BytesEncrypt(bytes)) : bytes);
 }
 
 bool FileUtil::IsExist(const std::string& path, bool isNativePath) {
@@ -175,9 +184,13 @@ Routine FileUtil::DeleteAsync(std::string path, bool np) {
   return RunTask("DeleteAsync", [=] { Delete(path, np); });
 }
 
-Routine FileUtil::EncryptFileAsync(std::string path, std::string output) { return ConvertFile(path, output, ConvertUtil::BytesEncryptAsync); }
+Routine FileUtil::EncryptFileAsync(std::string path, std::string output) {
+  return ConvertFile(path, output, ConvertUtil::BytesEncryptAsync);
+}
 
-Routine FileUtil::DecryptFileAsync(std::string path, std::string output) { return ConvertFile(path, output, ConvertUtil::BytesDecryptAsync); }
+Routine FileUtil::DecryptFileAsync(std::string path, std::string output) {
+  return ConvertFile(path, output, ConvertUtil::BytesDecryptAsync);
+}
 
 Routine FileUtil::RunTask(std::string name, std::function<void()> work) {
   return ThreadMng::Instance()->TaskCo(std::move(name), std::move(work));

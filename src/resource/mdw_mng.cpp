@@ -16,13 +16,19 @@ ui::Node MdwMng::Layout() { return ui::Stack().With<MdwInitializer>().As(initial
 
 int MdwMng::MaxInstallers() const { return initializer->fileSystemConfig.numberOfInstallers; }
 
-bool MdwMng::HasEnoughFreeLoaders() const { return MdwFs::NumUsedLoaders() < FloorToInt(maxUsingRateOfLoader * MdwFs::loaderLimit); }
+bool MdwMng::HasEnoughFreeLoaders() const {
+  return MdwFs::NumUsedLoaders() < FloorToInt(maxUsingRateOfLoader * MdwFs::loaderLimit);
+}
 
-bool MdwMng::HasEnoughFreeBinders() const { return MdwFs::NumUsedBinders() < FloorToInt(maxUsingRateOfBinder * MdwFs::binderLimit); }
+bool MdwMng::HasEnoughFreeBinders() const {
+  return MdwFs::NumUsedBinders() < FloorToInt(maxUsingRateOfBinder * MdwFs::binderLimit);
+}
 
 bool MdwMng::HasEnoughFreeInstallers() const { return ResourceUtil::NumUsedWebInstallers() < MaxInstallers(); }
 
-bool MdwMng::CanReadFile() { return IsInstanced() && Instance()->HasEnoughFreeBinders() && Instance()->HasEnoughFreeLoaders(); }
+bool MdwMng::CanReadFile() {
+  return IsInstanced() && Instance()->HasEnoughFreeBinders() && Instance()->HasEnoughFreeLoaders();
+}
 
 void MdwMng::SetIosOverrideIPodMusic(bool value) { initializer->iosOverrideIPodMusic = value; }
 
@@ -30,7 +36,8 @@ void MdwMng::ManualInit() { initializer->Initialize(); }
 
 void MdwMng::OnFirstFrame() {
   MdwInitializer::ManagerObject()->SetParent(Object());
-  if (!MdwFsWebInstaller::IsInitialized()) MdwFsWebInstaller::InitializeModule({MaxInstallers(), InactiveTimeoutSeconds});
+  if (!MdwFsWebInstaller::IsInitialized())
+    MdwFsWebInstaller::InitializeModule({MaxInstallers(), InactiveTimeoutSeconds});
 }
 
 void MdwMng::OnDestroy() { MdwFsWebInstaller::FinalizeModule(); }

@@ -44,7 +44,8 @@ Routine ResourceObject::LoadResourceCo(std::string path) {
 
   const Lifetime here;
   std::string bytes;
-  co_await ResourceUtil::ResourceLoadCo(path, here.Guard([&](std::string read) { bytes = std::move(read); }), Method(this, &ResourceObject::Error));
+  co_await ResourceUtil::ResourceLoadCo(path, here.Guard([&](std::string read) { bytes = std::move(read); }),
+                                        Method(this, &ResourceObject::Error));
   if (IsEnd()) co_return;
   const fs::path extension = fs::path(path).extension();
   co_await (extension == ".png" || extension == ".jpg" ? LoadPicture(std::move(bytes)) : LoadBundle(std::move(bytes)));
@@ -53,7 +54,8 @@ Routine ResourceObject::LoadResourceCo(std::string path) {
 Routine ResourceObject::LoadPicture(std::string bytes) {
   const Lifetime here;
   Shared<Sprite> sprite;
-  co_await ResourceUtil::DecodePictureCo(std::move(bytes), here.Guard([&](const Shared<Sprite>& decoded) { sprite = decoded; }));
+  co_await ResourceUtil::DecodePictureCo(std::move(bytes),
+                                         here.Guard([&](const Shared<Sprite>& decoded) { sprite = decoded; }));
   if (sprite) {
     RegistResourceObj({{Path, MakeShared<Asset>(Asset{.name = Path, .type = AssetType::Texture, .sprite = sprite})}});
   } else {
@@ -62,8 +64,10 @@ Routine ResourceObject::LoadPicture(std::string bytes) {
 }
 
 Routine ResourceObject::LoadBundle(std::string bytes) {
-  co_await ResourceUtil::LoadFromMemoryAsyncCo(std::move(bytes), Guard([this](const Shared<AssetBundle>& loaded) { bundle = loaded; }));
-  co_await ResourceUtil::GetAllAssetCo(bundle, Method(this, &ResourceObject::RegistResourceObj), Method(this, &ResourceObject::Error));
+  co_await ResourceUtil::LoadFromMemoryAsyncCo(std::move(bytes),
+                                               Guard([this](const Shared<AssetBundle>& loaded) { bundle = loaded; }));
+  co_await ResourceUtil::GetAllAssetCo(bundle, Method(this, &ResourceObject::RegistResourceObj),
+                                       Method(this, &ResourceObject::Error));
 }
 
 void ResourceObject::RegistResourceObj(const AssetMap& assets) {
@@ -197,10 +201,13 @@ bool ResourceMng::CheckEnd(const std::vector<Ref<ResourceObject>>& objects) cons
 }
 
 void ResourceMng::AsyncSetTexture(const Ref<SceneObject>& target, const std::string& path) {
-  CheckResource(path, target->Guard([target](const Ref<ResourceObject>& loaded) { GoUtil::SetTexture(target, loaded->GetTexture2D()); }));
+  CheckResource(path, target->Guard([target](const Ref<ResourceObject>& loaded) {
+    GoUtil::SetTexture(target, loaded->GetTexture2D());
+  }));
 }
 
-void ResourceMng::AsyncSetChildTexture(const Ref<SceneObject>& target, const std::string& childName, const std::string& path) {
+void ResourceMng::AsyncSetChildTexture(const Ref<SceneObject>& target, const std::string& childName,
+                                       const std::string& path) {
   if (const auto child = GoUtil::GetChildGo(target, childName)) AsyncSetTexture(child, path);
 }
 

@@ -39,7 +39,8 @@ void RecordInstall(const Shared<ResourceEntryEntity>& entry, bool isCacheClearAn
 }
 
 bool IsAwaitingRecord(const ResourceEntryEntity& entry) {
-  return seq::Any(StoredResourceRecordList, [&](const auto& record) { return record->path == entry.path && record->digest == entry.digest; });
+  return seq::Any(StoredResourceRecordList,
+                  [&](const auto& record) { return record->path == entry.path && record->digest == entry.digest; });
 }
 
 void ReportFailure(const std::string& error, const std::string& path, const ResourceUtil::OnFailure& onFailure) {
@@ -54,7 +55,8 @@ Routine ResourceUtil::CheckInstallCo(std::string filePath, bool isCacheClearAndR
   const auto entries = ResourceEntryManager::Instance();
   if (FileInstall::Find(filePath)) {
     co_await While([&] { return FileInstall::Find(filePath); });
-  } else if (!localPath.empty() && entries->IsResourceEntryExist(filePath) && LumoShell::Instance()->IsReadyUserAccount()) {
+  } else if (!localPath.empty() && entries->IsResourceEntryExist(filePath) &&
+             LumoShell::Instance()->IsReadyUserAccount()) {
     if (isCacheClearAndReload) RefreshStoredRecords();
     const Shared<ResourceEntryEntity> entry = entries->GetModifiedResourceEntry(filePath);
     if ((entry && !IsAwaitingRecord(*entry)) || !isExistLocalFile(filePath)) {
@@ -95,9 +97,13 @@ bool ResourceUtil::IsFileDownloaded(const std::string& path) {
   return !ResourceEntryManager::Instance()->GetModifiedResourceEntry(path) && isExistLocalFile(path);
 }
 
-bool ResourceUtil::isExistLocalFile(const std::string& path) { return FileUtil::IsExist(FileUtil::GetLocalPath(path), true); }
+bool ResourceUtil::isExistLocalFile(const std::string& path) {
+  return FileUtil::IsExist(FileUtil::GetLocalPath(path), true);
+}
 
-uint32_t ResourceUtil::GetFileSize(const std::string& path) { return ResourceEntryManager::Instance()->getFileSize(path); }
+uint32_t ResourceUtil::GetFileSize(const std::string& path) {
+  return ResourceEntryManager::Instance()->getFileSize(path);
+}
 
 float ResourceUtil::GetTargetDownloadProgress(const std::string& path) {
   const FileInstall* install = FileInstall::Find(path);
@@ -106,7 +112,9 @@ float ResourceUtil::GetTargetDownloadProgress(const std::string& path) {
 
 float ResourceUtil::DisplayProgress() {
   const int watched = NumRunningInstallers();
-  return watched == 0 ? 1 : seq::Sum(FileInstall::Started(), [](const auto& started) { return started.second->Progress(); }) / watched;
+  return watched == 0 ? 1 : seq::Sum(FileInstall::Started(), [](const auto& started) {
+                              return started.second->Progress();
+                            }) / watched;
 }
 
 bool ResourceUtil::isDowonLoadFinished(const std::string& path) {
@@ -157,7 +165,8 @@ Routine ResourceUtil::ResourceLoadCo(std::string path, Callback<void(std::string
 
 Routine ResourceUtil::AssetBundleLoadCo(std::string path, OnBundle callback, OnFailure error) {
   co_await CheckInstallCo(path);
-  const auto request = MyMdwFsServer::instance()->LoadAssetBundle({}, FileUtil::GetLocalPath(path), MdwFs::DefaultReadUnitSize);
+  const auto request =
+      MyMdwFsServer::instance()->LoadAssetBundle({}, FileUtil::GetLocalPath(path), MdwFs::DefaultReadUnitSize);
   co_await request;
   if (!request->error.empty()) co_return ReportFailure(request->error, path, error);
   callback(request->assetBundle);
@@ -169,7 +178,9 @@ Routine ResourceUtil::LoadFromMemoryAsyncCo(std::string bytes, OnBundle action) 
   action(request->bundle);
 }
 
-Routine ResourceUtil::GetAllAssetCo(Shared<AssetBundle> bundle, Callback<void(const OrderedMap<std::string, Shared<Asset>>&)> callback, OnFailure error) {
+Routine ResourceUtil::GetAllAssetCo(Shared<AssetBundle> bundle,
+                                    Callback<void(const OrderedMap<std::string, Shared<Asset>>&)> callback,
+                                    OnFailure error) {
   if (!bundle) co_return error(std::runtime_error("The file is no bundle"));
   OrderedMap<std::string, Shared<Asset>> assets;
   for (const auto& asset : bundle->Assets()) assets[asset->name] = asset;

@@ -17,7 +17,8 @@ const CatalogueSection kResources([](Catalogue& catalogue) {
   catalogue.AddTemplate("Movie/MovieModulePF", View<MovieModule>());
   catalogue.AddTemplate("Prefabs/ResourceLoaders",
                         ui::Stack({View<AssetBundleLoader>(), View<UnitDetailAssetBundleLoader>(), View<ImageLoader>(),
-                                   View<ImageLoaderOld>(), View<ByteArrayLoader>(), View<TextLoader>()}).Named("ResourceLoaders"));
+                                   View<ImageLoaderOld>(), View<ByteArrayLoader>(), View<TextLoader>()})
+                            .Named("ResourceLoaders"));
 });
 
 }  // namespace

@@ -95,7 +95,8 @@ struct DecodedBundle {
     const auto bundle = MakeShared<AssetBundle>();
     bundle->name = bundle->ownName = name;
     for (Item& item : items) {
-      if (IsPicture(item.asset.type)) item.asset.sprite = MakeSprite(item.asset.name, std::move(item.bitmap), item.border);
+      if (IsPicture(item.asset.type))
+        item.asset.sprite = MakeSprite(item.asset.name, std::move(item.bitmap), item.border);
       bundle->assets.push_back(MakeShared<Asset>(std::move(item.asset)));
     }
     loadedBundles[name] = bundle.Pointer();
@@ -207,7 +208,8 @@ Shared<Sprite> PackagedResources::LoadSprite(const std::string& path) {
 SharedList<Sprite> PackagedResources::LoadAllSprites(const std::string& folder) {
   std::vector<fs::path> files;
   std::error_code missing;
-  for (const auto& entry : fs::recursive_directory_iterator(SafeJoin(Folders::Packaged() / "Resources", folder), missing)) {
+  for (const auto& entry :
+       fs::recursive_directory_iterator(SafeJoin(Folders::Packaged() / "Resources", folder), missing)) {
     if (entry.path().extension() == ".png") files.push_back(entry);
   }
   std::ranges::sort(files);

@@ -87,12 +87,15 @@ void MdwFsRequest::ReleaseLoader() {
   if (std::exchange(holdsLoader, false)) --usedLoaders;
 }
 
-MdwFsLoadFileRequest::MdwFsLoadFileRequest(const MdwFsBinder& binder, const std::string& path, DoneCallback onDone, int readUnitSize)
+MdwFsLoadFileRequest::MdwFsLoadFileRequest(const MdwFsBinder& binder, const std::string& path, DoneCallback onDone,
+                                           int readUnitSize)
     : MdwFsRequest(std::move(onDone)) {
-  RunOnWorker([=] { return binder.Read(path, readUnitSize); }, Guard([this](std::string read) { bytes = std::move(read); }));
+  RunOnWorker([=] { return binder.Read(path, readUnitSize); },
+              Guard([this](std::string read) { bytes = std::move(read); }));
 }
 
-MdwFsLoadAssetBundleRequest::MdwFsLoadAssetBundleRequest(const MdwFsBinder& binder, const std::string& path, int readUnitSize)
+MdwFsLoadAssetBundleRequest::MdwFsLoadAssetBundleRequest(const MdwFsBinder& binder, const std::string& path,
+                                                         int readUnitSize)
     : MdwFsRequest(nullptr), file(binder, path, nullptr, readUnitSize) {}
 
 void MdwFsLoadAssetBundleRequest::Update() {
@@ -107,7 +110,8 @@ void MdwFsLoadAssetBundleRequest::Update() {
 MdwFsInstallRequest::MdwFsInstallRequest(std::string source, std::string destination, DoneCallback onDone)
     : MdwFsRequest(std::move(onDone)), sourcePath(std::move(source)), destinationPath(std::move(destination)) {}
 
-MdwFsInstallRequest::MdwFsInstallRequest(const MdwFsBinder& binder, std::string source, std::string destination, DoneCallback onDone, int bufferSize)
+MdwFsInstallRequest::MdwFsInstallRequest(const MdwFsBinder& binder, std::string source, std::string destination,
+                                         DoneCallback onDone, int bufferSize)
     : MdwFsInstallRequest(source, destination, std::move(onDone)) {
   const auto copy = [=] {
     WriteFileAtomically(destination, binder.Read(source, bufferSize));
@@ -116,7 +120,8 @@ MdwFsInstallRequest::MdwFsInstallRequest(const MdwFsBinder& binder, std::string 
   RunOnWorker(copy, Guard([this] { progress = 1; }));
 }
 
-MdwFsBindRequest::MdwFsBindRequest(MdwFsBinder::BindType type, MdwFsBinder& target, const std::string& path) : MdwFsRequest(nullptr) {
+MdwFsBindRequest::MdwFsBindRequest(MdwFsBinder::BindType type, MdwFsBinder& target, const std::string& path)
+    : MdwFsRequest(nullptr) {
   if (fs::exists(path)) {
     target.Bind(type, path);
   } else {

@@ -72,8 +72,8 @@ void MoviePlayer::OpenNextFile() {
   info.reset();
   status = Status::Prep;
   Workers::Run([opening = movie] { opening->Open(); }, Guard([this, opening = movie] {
-    if (movie == opening) OnOpened();
-  }));
+                 if (movie == opening) OnOpened();
+               }));
 }
 
 void MoviePlayer::OnOpened() {

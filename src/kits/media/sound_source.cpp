@@ -44,7 +44,8 @@ void MdwSoundSource::Play(const std::string& cueName) {
   const Cue* cue = sheet ? sheet->Find(cueName) : nullptr;
   if (!cue || !cue->wave) return Fail(cueName, cue ? "its wave is missing" : "no such cue");
 
-  playback = Mixer::Play({cueName, cue->category, cue->loop, std::max(startTime, 0) / 1000.0, attackTime / 1000, releaseTime / 1000});
+  playback = Mixer::Play(
+      {cueName, cue->category, cue->loop, std::max(startTime, 0) / 1000.0, attackTime / 1000, releaseTime / 1000});
   playback->SetVolume(volume);
   playback->SetPaused(isPaused);
   if (const auto clip = cue->decoded.lock()) {

@@ -40,7 +40,8 @@ MdwFsWebInstaller::StatusInfo MdwFsWebInstaller::GetStatusInfo() {
   if (request->Status() > 0) info.httpStatusCode = request->Status();
 
   if (!request->IsDone()) {
-    if (Time::Real() - lastActivity >= moduleConfig.value_or(ModuleConfig()).inactiveTimeoutSec) End(Status::Error, Error::Timeout);
+    if (Time::Real() - lastActivity >= moduleConfig.value_or(ModuleConfig()).inactiveTimeoutSec)
+      End(Status::Error, Error::Timeout);
   } else if (request->Error().empty()) {
     End(Status::Complete, Error::None);
   } else {

@@ -18,7 +18,8 @@ std::string CurrentTokenText() {
 }
 
 bool HasTimedOut(DateTime start) {
-  return (ServerTimeUtility::Now() - start).TotalSeconds() >= DefaultContainer::Resolve<IConnectionConfig>()->GetRequestTimeout();
+  return (ServerTimeUtility::Now() - start).TotalSeconds() >=
+         DefaultContainer::Resolve<IConnectionConfig>()->GetRequestTimeout();
 }
 
 }  // namespace

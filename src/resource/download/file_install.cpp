@@ -52,7 +52,8 @@ Routine FileInstall::RequestInstall() {
 Routine FileInstall::Attempt() {
   const Lifetime here;
   std::string url;
-  co_await CdnManager::Instance()->BuildShortTimeTokenUrl(urlPath, here.Guard([&](const std::string& built) { url = built; }));
+  co_await CdnManager::Instance()->BuildShortTimeTokenUrl(urlPath,
+                                                          here.Guard([&](const std::string& built) { url = built; }));
   if (url.empty()) {
     if (!LumoShell::Instance()->IsReadyUserAccount()) Clear();
     isPromptDue = retryCount++ > CommonConst::BACKGROUND_RETRY_NUM;

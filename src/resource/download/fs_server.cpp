@@ -15,7 +15,8 @@ Ref<MyMdwFsServer> theServer;
 }  // namespace
 
 MyMdwFsWebInstallRequest::MyMdwFsWebInstallRequest(std::string url, std::string destination, DoneCallback onDone)
-    : MdwFsInstallRequest(std::move(url), std::move(destination), onDone), installer(std::make_unique<MdwFsWebInstaller>()) {
+    : MdwFsInstallRequest(std::move(url), std::move(destination), onDone),
+      installer(std::make_unique<MdwFsWebInstaller>()) {
   std::error_code absent;
   std::filesystem::remove(destinationPath, absent);
   installer->Copy(sourcePath, destinationPath);
@@ -49,26 +50,31 @@ Ref<MyMdwFsServer> MyMdwFsServer::instance() {
 }
 
 void MyMdwFsServer::CreateInstance() {
-  if (!theServer) MdwInitializer::ManagerObject()->AddComponent<MyMdwFsServer>()->installBufferSize = MdwFs::installBufferSize;
+  if (!theServer)
+    MdwInitializer::ManagerObject()->AddComponent<MyMdwFsServer>()->installBufferSize = MdwFs::installBufferSize;
 }
 
 void MyMdwFsServer::DestroyInstance() {
   if (theServer) theServer->DestroyComponent();
 }
 
-Shared<MyMdwFsWebInstallRequest> MyMdwFsServer::WebInstall(const std::string& url, const std::string& destination, DoneCallback onDone) {
+Shared<MyMdwFsWebInstallRequest> MyMdwFsServer::WebInstall(const std::string& url, const std::string& destination,
+                                                           DoneCallback onDone) {
   return Add<MyMdwFsWebInstallRequest>(url, destination, onDone);
 }
 
-Shared<MdwFsLoadFileRequest> MyMdwFsServer::LoadFile(const MdwFsBinder& binder, const std::string& path, DoneCallback onDone, int readUnitSize) {
+Shared<MdwFsLoadFileRequest> MyMdwFsServer::LoadFile(const MdwFsBinder& binder, const std::string& path,
+                                                     DoneCallback onDone, int readUnitSize) {
   return Add<MdwFsLoadFileRequest>(binder, path, onDone, readUnitSize);
 }
 
-Shared<MdwFsLoadAssetBundleRequest> MyMdwFsServer::LoadAssetBundle(const MdwFsBinder& binder, const std::string& path, int readUnitSize) {
+Shared<MdwFsLoadAssetBundleRequest> MyMdwFsServer::LoadAssetBundle(const MdwFsBinder& binder, const std::string& path,
+                                                                   int readUnitSize) {
   return Add<MdwFsLoadAssetBundleRequest>(binder, path, readUnitSize);
 }
 
-Shared<MdwFsInstallRequest> MyMdwFsServer::Install(const MdwFsBinder& binder, const std::string& source, const std::string& destination, DoneCallback onDone) {
+Shared<MdwFsInstallRequest> MyMdwFsServer::Install(const MdwFsBinder& binder, const std::string& source,
+                                                   const std::string& destination, DoneCallback onDone) {
   return Add<MdwFsInstallRequest>(binder, source, destination, onDone, installBufferSize);
 }
 

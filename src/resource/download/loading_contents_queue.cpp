@@ -16,7 +16,8 @@ constexpr int StepsPerFrame = 8;
 }  // namespace
 
 void LoadingContentsQueue::PushNewContents(const std::string& path) {
-  if (!ResourceEntryManager::Instance()->IsResourceEntryExist(path)) return Debug::LogWarning("! Not Exists in Resource Entry => " + path);
+  if (!ResourceEntryManager::Instance()->IsResourceEntryExist(path))
+    return Debug::LogWarning("! Not Exists in Resource Entry => " + path);
   if (!ResourceUtil::IsFileDownloaded(path)) LoadingStack.push_back(path);
 }
 
@@ -24,7 +25,9 @@ void LoadingContentsQueue::PushNewContents(const std::vector<std::string>& paths
   for (const std::string& path : paths) PushNewContents(path);
 }
 
-bool LoadingContentsQueue::IsContainContents(const std::string& path) const { return seq::Contains(LoadingStack, path); }
+bool LoadingContentsQueue::IsContainContents(const std::string& path) const {
+  return seq::Contains(LoadingStack, path);
+}
 
 void LoadingContentsQueue::ClearLoadingContents() {
   LoadingStack.clear();

@@ -32,7 +32,8 @@ Shared<ResourceEntryRecord> ParseLine(const std::string& line, int number, bool 
   if (columns[1].empty()) return refuse("Version.txt:{0} hash が空です。");
   const int64_t size = str::TryParseLong(columns[2]).value_or(-1);
   if (size < 0 || size > UINT32_MAX) return refuse("Version.txt:{0} size の形式が不正です。");
-  return MakeShared<ResourceEntryRecord>(ResourceEntryRecord{{{}, WithoutPlatformFolder(path), path, path, columns[1], static_cast<uint32_t>(size)}});
+  return MakeShared<ResourceEntryRecord>(
+      ResourceEntryRecord{{{}, WithoutPlatformFolder(path), path, path, columns[1], static_cast<uint32_t>(size)}});
 }
 
 Routine DownloadEntryList(Shared<AppApiOperation> operation, std::string url) {
@@ -46,9 +47,13 @@ Routine DownloadEntryList(Shared<AppApiOperation> operation, std::string url) {
 
 }  // namespace
 
-std::string ResourceApi::GetUrl() { return Format("{0}://{1}", "https", ApplicationConfig::Instance()->cdnServerDomain); }
+std::string ResourceApi::GetUrl() {
+  return Format("{0}://{1}", "https", ApplicationConfig::Instance()->cdnServerDomain);
+}
 
-std::string ResourceApi::GetResourceEntryUrl() { return Format("{0}/{1}/Version.txt", GetUrl(), Util::GetPlatformString()); }
+std::string ResourceApi::GetResourceEntryUrl() {
+  return Format("{0}/{1}/Version.txt", GetUrl(), Util::GetPlatformString());
+}
 
 std::string ResourceApi::GetVersionedResourceUrl(const std::string& url, const std::string& digest) {
   const std::string address = url.substr(0, url.find('#'));
@@ -56,7 +61,8 @@ std::string ResourceApi::GetVersionedResourceUrl(const std::string& url, const s
   const std::string file = address.substr(0, queryStart);
   const std::string version = str::Trim(digest);
   // The query holds the token, so it stays out of the message.
-  if (url.empty() || version.size() < MinDigestLength) throw std::invalid_argument("[BuildShortTimeTokenUrl] url: " + file + ", digest: " + digest);
+  if (url.empty() || version.size() < MinDigestLength)
+    throw std::invalid_argument("[BuildShortTimeTokenUrl] url: " + file + ", digest: " + digest);
   if (queryStart == std::string::npos) return Format("{0}?v={1}", file, version);
   return Format("{0}?v={1}&{2}", file, version, str::Replace(address.substr(queryStart), "?", ""));
 }
@@ -69,7 +75,8 @@ bool ResourceApi::ParseAndSaveResponse(const std::string& text) {
   const std::vector<std::string> lines = str::Split(text, "\n");
   SharedList<ResourceEntryRecord> entries;
   for (size_t index = 0; index < lines.size(); ++index) {
-    if (const auto entry = ParseLine(lines[index], static_cast<int>(index) + 1, index + 1 == lines.size())) entries.push_back(entry);
+    if (const auto entry = ParseLine(lines[index], static_cast<int>(index) + 1, index + 1 == lines.size()))
+      entries.push_back(entry);
   }
   if (!entries.empty()) ResourceEntryModelRepository::Instance()->ReplaceAll(entries);
   return !entries.empty();

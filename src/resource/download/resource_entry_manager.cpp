@@ -23,7 +23,8 @@ Routine Reload(Shared<AppApiOperation> operation, std::string version) {
 
   const Lifetime here;
   std::string url;
-  co_await CdnManager::Instance()->BuildShortTimeTokenUrl(ResourceApi::GetResourceEntryUrl(), here.Guard([&](const std::string& built) { url = built; }));
+  co_await CdnManager::Instance()->BuildShortTimeTokenUrl(ResourceApi::GetResourceEntryUrl(),
+                                                          here.Guard([&](const std::string& built) { url = built; }));
   if (url.empty()) co_return;
   try {
     url = ResourceApi::GetVersionedResourceUrl(url, version);
@@ -64,7 +65,9 @@ void ResourceEntryManager::SetLastLoadedEntryVersion(const std::string& version)
   Preferences::SetString(EnumName(PrefStoreKey::ResourceEntryVersion), version);
 }
 
-bool ResourceEntryManager::IsResourceEntryExist(const std::string& path) const { return static_cast<bool>(FindEntry(path)); }
+bool ResourceEntryManager::IsResourceEntryExist(const std::string& path) const {
+  return static_cast<bool>(FindEntry(path));
+}
 
 Shared<ResourceEntryEntity> ResourceEntryManager::GetModifiedResourceEntry(const std::string& path) const {
   const auto entry = FindEntry(path);
@@ -73,7 +76,8 @@ Shared<ResourceEntryEntity> ResourceEntryManager::GetModifiedResourceEntry(const
   return stored && stored->digest == entry->digest ? nullptr : MakeShared<ResourceEntryEntity>(*entry);
 }
 
-Shared<StoredResourceRecord> ResourceEntryManager::GetRegistStoredResourceRecord(const Shared<ResourceEntryEntity>& entity) const {
+Shared<StoredResourceRecord> ResourceEntryManager::GetRegistStoredResourceRecord(
+    const Shared<ResourceEntryEntity>& entity) const {
   return entity ? MakeShared<StoredResourceRecord>(StoredResourceRecord{*entity}) : nullptr;
 }
 

@@ -28,19 +28,24 @@ STToken STToken::Parse(const std::string& text) {
 
 int64_t STToken::UnixTimeNow() { return DateTime::UtcNow().ToUnixSeconds(); }
 
-std::string STToken::ToString() const { return Format("{0}=st={1}~exp={2}~acl={3}~hmac={4}", name, st, exp, acl, hmac); }
+std::string STToken::ToString() const {
+  return Format("{0}=st={1}~exp={2}~acl={3}~hmac={4}", name, st, exp, acl, hmac);
+}
 
 bool STToken::IsExpiredOnServer() const { return exp < ServerTimeUtility::Now().ToUnixSeconds(); }
 
 void STTokenAPI::CreateToken(Callback<void(const std::string&)> onSuccess) {
   const Shared<ISTTokenConfig> config = DefaultContainer::Resolve<ISTTokenConfig>();
   if (!config) return;
-  VoskDataAPI::Post<CreateTokenReq, CreateTokenRes>(config->CreateTokenUrl(), {}, Unowned([onSuccess](const Shared<CreateTokenRes>& response) { onSuccess(response->token); }));
+  VoskDataAPI::Post<CreateTokenReq, CreateTokenRes>(
+      config->CreateTokenUrl(), {},
+      Unowned([onSuccess](const Shared<CreateTokenRes>& response) { onSuccess(response->token); }));
 }
 
 Ref<STTokenManager> STTokenManager::Instance() {
   static const Ref<STTokenManager> instance =
-      SceneObject::Create("akamai-shorttime-token", TelmoRootObject::Instance()->Object())->AddComponent<STTokenManager>();
+      SceneObject::Create("akamai-shorttime-token", TelmoRootObject::Instance()->Object())
+          ->AddComponent<STTokenManager>();
   return instance;
 }
 

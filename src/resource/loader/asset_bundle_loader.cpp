@@ -11,7 +11,9 @@ namespace Lumo {
 
 namespace {
 
-std::string LocalPathOf(const std::string& name) { return FileUtil::GetLocalPath(CommonConst::GetAssetBundlePath(name)); }
+std::string LocalPathOf(const std::string& name) {
+  return FileUtil::GetLocalPath(CommonConst::GetAssetBundlePath(name));
+}
 
 }  // namespace
 
@@ -38,17 +40,21 @@ void AssetBundleLoader::RemoveKeep(const std::string& bundleName, BundleDataType
   if (const auto info = GetBundleInfo(bundleName, type)) info->DecrementKeep();
 }
 
-void AssetBundleLoader::GetBundle(const std::string& name, Callback<> callback, BundleDataType type) { GetMultiBundle({name}, callback, type); }
+void AssetBundleLoader::GetBundle(const std::string& name, Callback<> callback, BundleDataType type) {
+  GetMultiBundle({name}, callback, type);
+}
 
 void AssetBundleLoader::GetMultiBundle(std::vector<std::string> names, Callback<> callback, BundleDataType type) {
   StartRoutine(LoadMultiBundle(std::move(names), callback, type));
 }
 
-RoutineHandle AssetBundleLoader::GetDownloadedBundle(const std::string& name, Callback<void(bool)> callback, BundleDataType type) {
+RoutineHandle AssetBundleLoader::GetDownloadedBundle(const std::string& name, Callback<void(bool)> callback,
+                                                     BundleDataType type) {
   return StartRoutine(LoadDownloadedBundle(name, callback, type));
 }
 
-Routine AssetBundleLoader::DownLoadAssetBundleAndGetFilePath(std::string name, Callback<void(const std::string&)> callback) {
+Routine AssetBundleLoader::DownLoadAssetBundleAndGetFilePath(std::string name,
+                                                             Callback<void(const std::string&)> callback) {
   // On the loader's own object, so that the install outlives a caller that is stopped.
   co_await StartRoutine(ResourceUtil::CheckInstallCo(CommonConst::GetAssetBundlePath(name)));
   callback(LocalPathOf(name));
@@ -67,7 +73,8 @@ Routine AssetBundleLoader::LoadMultiBundle(std::vector<std::string> names, Callb
 
 Routine AssetBundleLoader::LoadDownloadedBundle(std::string name, Callback<void(bool)> callback, BundleDataType type) {
   if (!GetBundleList(type)) co_return callback(false);
-  if (loadingBundleList.contains(name) || FileUtil::IsExist(LocalPathOf(name), true)) co_await LoadBundleAsync(name, type, false);
+  if (loadingBundleList.contains(name) || FileUtil::IsExist(LocalPathOf(name), true))
+    co_await LoadBundleAsync(name, type, false);
   callback(LoadedAssetBundleList.contains(name));
 }
 

@@ -40,7 +40,8 @@ Routine ImageLoader::LoadBundleAndAsset(std::string imagePath) {
 
   const Lifetime here;
   std::string file;
-  co_await AssetBundleLoader::Instance()->DownLoadAssetBundleAndGetFilePath(names.first, here.Guard([&](const std::string& path) { file = path; }));
+  co_await AssetBundleLoader::Instance()->DownLoadAssetBundleAndGetFilePath(
+      names.first, here.Guard([&](const std::string& path) { file = path; }));
   const Shared<AssetBundleRequest> request = AssetBundle::LoadFromFileAsync(file);
   co_await request;
 
@@ -109,7 +110,8 @@ Routine RangeCoordinatedImageLoaderHelper::dequeueAndPerform() {
     if (loader->IsCached(path)) continue;
 
     std::optional<Shared<Sprite>> sprite;
-    loader->LoadIndividualImage(path, here.Guard([&](const std::string&, const Shared<Sprite>& built) { sprite = built; }));
+    loader->LoadIndividualImage(path,
+                                here.Guard([&](const std::string&, const Shared<Sprite>& built) { sprite = built; }));
     co_await Until([&] { return sprite.has_value(); });
     if (!*sprite) continue;
     loader->RegisterSpriteAsCached(path, *sprite, true);

@@ -5,11 +5,13 @@
 
 namespace Lumo {
 
-void ImageLoaderBase::SpriteGetAfterLoad(const std::string& path, Callback<> callback, Callback<> errorCallback, bool isSceneCache) {
+void ImageLoaderBase::SpriteGetAfterLoad(const std::string& path, Callback<> callback, Callback<> errorCallback,
+                                         bool isSceneCache) {
   host.StartRoutine(SpriteGetCo(path, isSceneCache, callback, errorCallback));
 }
 
-Routine ImageLoaderBase::SpriteGetCo(std::string path, bool isSceneCache, Callback<> callback, Callback<> errorCallback) {
+Routine ImageLoaderBase::SpriteGetCo(std::string path, bool isSceneCache, Callback<> callback,
+                                     Callback<> errorCallback) {
   if (path.empty()) co_return;
   const Liveness loader = host.Watch();  // the caller's routine may outlive it
   UpdateReserveRemoveImageList(path, isSceneCache);
@@ -22,7 +24,8 @@ Routine ImageLoaderBase::SpriteGetCo(std::string path, bool isSceneCache, Callba
 }
 
 Routine ImageLoaderBase::SpriteGetCo(std::string path, OnSprite callback, bool isSceneCache, Callback<> errorCallback) {
-  return SpriteGetCo(path, isSceneCache, host.Guard([this, path, callback] { callback(GetLoadedSprite(path)); }), errorCallback);
+  return SpriteGetCo(path, isSceneCache, host.Guard([this, path, callback] { callback(GetLoadedSprite(path)); }),
+                     errorCallback);
 }
 
 void ImageLoaderBase::LoadIndividualImage(const std::string& imagePath, OnBuiltSprite onBuiltSprite) {
@@ -33,7 +36,8 @@ Shared<Sprite> ImageLoaderBase::GetLoadedSprite(const std::string& imagePath) co
   return IsCached(imagePath) ? loadingImageDic.at(imagePath) : nullptr;
 }
 
-void ImageLoaderBase::RegisterSpriteAsCached(const std::string& imagePath, const Shared<Sprite>& sprite, bool isSceneCache) {
+void ImageLoaderBase::RegisterSpriteAsCached(const std::string& imagePath, const Shared<Sprite>& sprite,
+                                             bool isSceneCache) {
   if (!imagePath.empty() && sprite) AddLoadingImageDic(imagePath, sprite, isSceneCache);
 }
 
@@ -112,7 +116,8 @@ void ImageLoaderBase::UnloadNonSceneCachedSprite() {
   for (const std::string& path : std::exchange(reserveRemoveImageList, {})) UnloadCachedSprite(path);
 }
 
-void ImageLoaderBase::ClearSpecifiedImage(const std::function<bool(const std::string&)>& predicateImageShouldBeDeleted) {
+void ImageLoaderBase::ClearSpecifiedImage(
+    const std::function<bool(const std::string&)>& predicateImageShouldBeDeleted) {
   if (!predicateImageShouldBeDeleted) return;
   for (const auto& [path, sprite] : std::map(loadingImageDic)) {
     if (predicateImageShouldBeDeleted(path)) UnloadCachedSprite(path);

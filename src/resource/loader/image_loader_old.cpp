@@ -13,7 +13,8 @@ namespace {
 Routine InstallAndBuild(std::string imagePath, Shared<Sprite>* sprite) {
   const Lifetime here;
   co_await ResourceUtil::CheckInstallCo(imagePath);
-  co_await ImageLoaderOld::buildSpriteFromFile(FileUtil::GetLocalPath(imagePath), here.Guard([&](const Shared<Sprite>& built) { *sprite = built; }));
+  co_await ImageLoaderOld::buildSpriteFromFile(FileUtil::GetLocalPath(imagePath),
+                                               here.Guard([&](const Shared<Sprite>& built) { *sprite = built; }));
 }
 
 }  // namespace
@@ -24,9 +25,10 @@ Routine ImageLoaderOld::buildSpriteFromFile(std::string path, OnSprite onBuiltSp
   const auto request = MakeShared<MdwFsLoadFileRequest>(MdwFsBinder(), path);
   co_await request;
   if (!request->error.empty()) co_return;
-  co_await ResourceUtil::DecodePictureCo(std::move(request->bytes), Unowned([onBuiltSprite](const Shared<Sprite>& sprite) {
-    if (sprite) onBuiltSprite(sprite);
-  }));
+  co_await ResourceUtil::DecodePictureCo(std::move(request->bytes),
+                                         Unowned([onBuiltSprite](const Shared<Sprite>& sprite) {
+                                           if (sprite) onBuiltSprite(sprite);
+                                         }));
 }
 
 void ImageLoaderOld::SetImagePath(const std::vector<std::string>& imagePathList) {
@@ -39,7 +41,8 @@ bool ImageLoaderOld::IsCached(const std::string& imagePath) const {
 }
 
 bool ImageLoaderOld::IsFinishedImageListRead() const {
-  return seq::Count(LoadingStatusDic, [](const auto& entry) { return entry.second == LoadingStatus::LoadingFinish; }) == AwaitedCount();
+  return seq::Count(LoadingStatusDic, [](const auto& entry) { return entry.second == LoadingStatus::LoadingFinish; }) ==
+         AwaitedCount();
 }
 
 std::optional<ImageLoaderOld::LoadingStatus> ImageLoaderOld::StatusOf(const std::string& path) const {

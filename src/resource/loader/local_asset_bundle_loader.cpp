@@ -37,7 +37,8 @@ Routine LocalAssetBundleLoader::LoadBundle(std::string fileName) {
   Debug::Log("AssetBundleLoaded in StreamingAssetsFolder: " + fileName);
 }
 
-Shared<Asset> LocalAssetBundleLoader::RequestLoadAsset(const std::string& fileName, const std::string& assetName, AssetType type) {
+Shared<Asset> LocalAssetBundleLoader::RequestLoadAsset(const std::string& fileName, const std::string& assetName,
+                                                       AssetType type) {
   const auto info = GetBundle(fileName);
   return info ? info->Bundle->LoadAsset(assetName, type) : nullptr;
 }
@@ -63,11 +64,14 @@ Routine FontBundleLoader::LoadFontBundle() {
 int SpriteLoader::Load(const std::string& path) {
   const SharedList<Sprite> sprites = PackagedResources::LoadAllSprites(path);
   for (const auto& sprite : sprites) {
-    if (!m_dic.emplace(sprite->name, sprite).second) throw std::invalid_argument("Two sprites are named " + sprite->name);
+    if (!m_dic.emplace(sprite->name, sprite).second)
+      throw std::invalid_argument("Two sprites are named " + sprite->name);
   }
   return sprites.empty() ? -1 : seq::Size(sprites);
 }
 
-Shared<Sprite> SpriteLoader::GetSprite(const std::string& name) const { return m_dic.contains(name) ? m_dic.at(name) : nullptr; }
+Shared<Sprite> SpriteLoader::GetSprite(const std::string& name) const {
+  return m_dic.contains(name) ? m_dic.at(name) : nullptr;
+}
 
 }  // namespace Lumo

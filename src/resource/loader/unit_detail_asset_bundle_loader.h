@@ -22,8 +22,7 @@ class UnitDetailAssetBundleLoader : public SingletonSceneAgent<UnitDetailAssetBu
   void ClearLoadedList();
 
  private:
-  Routine SetAssetLoader(std::string prefabName, std::string materialName,
-                         Ref<SceneObject> trans, OnLoad onLoad);
+  Routine SetAssetLoader(std::string prefabName, std::string materialName, Ref<SceneObject> trans, OnLoad onLoad);
 
   std::set<std::string> loadedUnitAssetList;
   std::set<std::string> loadedMaterialAssetList;

@@ -17,27 +17,34 @@ namespace Lumo {
 
 namespace {
 
-bool IsAlbumScene(const std::string& scene) { return scene == "MovieSceneList" || scene == "RadioSceneList" || scene == "MenuTopRemain"; }
+bool IsAlbumScene(const std::string& scene) {
+  return scene == "MovieSceneList" || scene == "RadioSceneList" || scene == "MenuTopRemain";
+}
 
 }  // namespace
 
-MovieController::iParam::iParam(const std::string& scenario, const std::string& nextScene, Shared<BaseInitialData> bid, SceneAction nsa) {
+MovieController::iParam::iParam(const std::string& scenario, const std::string& nextScene, Shared<BaseInitialData> bid,
+                                SceneAction nsa) {
   SetParam(scenario, nextScene, bid, nsa);
 }
 
-MovieController::iParam::iParam(std::deque<std::string> queue, const std::string& nextScene, Shared<BaseInitialData> bid, SceneAction nsa, bool es, bool backGroundDownload) {
+MovieController::iParam::iParam(std::deque<std::string> queue, const std::string& nextScene,
+                                Shared<BaseInitialData> bid, SceneAction nsa, bool es, bool backGroundDownload) {
   SetParam(std::move(queue), nextScene, bid, nsa, es, backGroundDownload);
 }
 
-void MovieController::iParam::SetParam(const std::string& scenario, const std::string& nextScene, Shared<BaseInitialData> bid, SceneAction nsa) {
+void MovieController::iParam::SetParam(const std::string& scenario, const std::string& nextScene,
+                                       Shared<BaseInitialData> bid, SceneAction nsa) {
   SetParam(std::deque{scenario}, nextScene, bid, nsa);
 }
 
-void MovieController::iParam::SetParam(const std::vector<std::string>& list, const std::string& nextScene, Shared<BaseInitialData> bid, SceneAction nsa) {
+void MovieController::iParam::SetParam(const std::vector<std::string>& list, const std::string& nextScene,
+                                       Shared<BaseInitialData> bid, SceneAction nsa) {
   SetParam(std::deque<std::string>(list.begin(), list.end()), nextScene, bid, nsa);
 }
 
-void MovieController::iParam::SetParam(std::deque<std::string> queue, const std::string& nextScene, Shared<BaseInitialData> bid, SceneAction nsa, bool es, bool backGroundDownload) {
+void MovieController::iParam::SetParam(std::deque<std::string> queue, const std::string& nextScene,
+                                       Shared<BaseInitialData> bid, SceneAction nsa, bool es, bool backGroundDownload) {
   ParamQueue = std::move(queue);
   NextScene = nextScene;
   NextSceneParam = bid;
@@ -94,7 +101,8 @@ Routine MovieController::PlayMovie(std::string movieFilePath) {
   movieComponent->Play();
   PopupManager::Instance()->SetActiveMiniLoading(false);
   co_await Until([&] { return IsEnd(); });
-  viewedStoryDataList.push_back(MakeShared<StoryData>(StoryData{str::Replace(movieFilePath, "Asset/Movie/", ""), isStop, IsAlbumScene(Param->NextScene)}));
+  viewedStoryDataList.push_back(MakeShared<StoryData>(
+      StoryData{str::Replace(movieFilePath, "Asset/Movie/", ""), isStop, IsAlbumScene(Param->NextScene)}));
 }
 
 bool MovieController::IsEnd() const { return movieComponent->IsEnd(); }
@@ -106,7 +114,8 @@ void MovieController::Stop() {
     isStop = true;
     movieComponent->Stop();
   });
-  PopupManager::Instance()->OpenPopupOkNo(EnumPopupType::Normal, Localize("ムービーをスキップしますか？"), Localize("スキップ確認"), skip,
+  PopupManager::Instance()->OpenPopupOkNo(EnumPopupType::Normal, Localize("ムービーをスキップしますか？"),
+                                          Localize("スキップ確認"), skip,
                                           Guard([this] { movieComponent->Pause(false); }));
 }
 

@@ -1,7 +1,7 @@
 #include "resource/movie/movie_controller.h"
 
 #include "kits/media/movie_player.h"
-#include "theme/theme.h"
+#include "screen/widgets.h"
 
 namespace Lumo {
 

@@ -75,7 +75,8 @@ Routine MdwSoundMng::RegistAcf(Text acf) { return RegistAcfPath(GetSoundDataRoot
 Routine MdwSoundMng::RegistAcfPath(std::string acfPath) {
   GetAudioRoot();
   if (LumoShell::Instance()->IsReadyUserAccount()) co_await ResourceUtil::CheckInstallCo(acfPath);
-  Mixer::RegisterSettings(ResourceUtil::isExistLocalFile(acfPath) ? FileUtil::GetLocalPath(acfPath) : FileUtil::GetPackagedPath(acfPath));
+  Mixer::RegisterSettings(ResourceUtil::isExistLocalFile(acfPath) ? FileUtil::GetLocalPath(acfPath)
+                                                                  : FileUtil::GetPackagedPath(acfPath));
 }
 
 void MdwSoundMng::UnRegisterAcf() { Mixer::UnregisterSettings(); }
@@ -91,7 +92,8 @@ void MdwSoundMng::DestroyAllSoundObject() {
 float MdwSoundMng::GetCategoryVolume(iType category) const {
   const MdwSoundCategory* found = FindCategory(category);
   if (!IsSetup || !found) return 0;
-  return Preferences::GetFloat(EnumName(found->PrefNameOfVolume), Mixer::GetCategory(found->MdwCategoryNameList.front()).volume);
+  return Preferences::GetFloat(EnumName(found->PrefNameOfVolume),
+                               Mixer::GetCategory(found->MdwCategoryNameList.front()).volume);
 }
 
 void MdwSoundMng::SetCategoryVolume(iType category, float volume) {
@@ -104,7 +106,8 @@ void MdwSoundMng::SetCategoryVolume(iType category, float volume) {
 bool MdwSoundMng::GetCategoryIsMuted(iType category) const {
   const MdwSoundCategory* found = FindCategory(category);
   if (!IsSetup || !found) return false;
-  return Preferences::GetInt(EnumName(found->PrefNameOfIsMuted), Mixer::GetCategory(found->MdwCategoryNameList.front()).muted) == 1;
+  return Preferences::GetInt(EnumName(found->PrefNameOfIsMuted),
+                             Mixer::GetCategory(found->MdwCategoryNameList.front()).muted) == 1;
 }
 
 void MdwSoundMng::SetCategoryMute(iType category, bool mute) {

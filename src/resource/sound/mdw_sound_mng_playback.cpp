@@ -22,12 +22,14 @@ bool IsUsedBgm(const Ref<MdwSoundObject>& object) { return object->nowUsing && o
 
 }  // namespace
 
-void MdwSoundMng::PlaySound(iType type, Text sheet, Text cue, float volume, Text soundFullPath, int startOffset, float fadeIn, float fadeOut,
-                            bool isReadStremingAssets, bool isCueSheetRemoveIfStop, bool isUseLowLatency) {
+void MdwSoundMng::PlaySound(iType type, Text sheet, Text cue, float volume, Text soundFullPath, int startOffset,
+                            float fadeIn, float fadeOut, bool isReadStremingAssets, bool isCueSheetRemoveIfStop,
+                            bool isUseLowLatency) {
   if (!IsSetup) return Debug::LogWarning("まだMdwSoundMngセットアップされてないよ！ : " + sheet);
   if (sheet.empty()) return;
-  seachWaitingSoundObject()->Init({type, sheet, cue, soundFullPath.empty() ? DefaultFolder(type) : soundFullPath, startOffset, fadeIn, fadeOut,
-                                   isReadStremingAssets, isCueSheetRemoveIfStop, isUseLowLatency});
+  seachWaitingSoundObject()->Init({type, sheet, cue, soundFullPath.empty() ? DefaultFolder(type) : soundFullPath,
+                                   startOffset, fadeIn, fadeOut, isReadStremingAssets, isCueSheetRemoveIfStop,
+                                   isUseLowLatency});
 }
 
 Ref<MdwSoundObject> MdwSoundMng::seachWaitingSoundObject() {
@@ -47,7 +49,9 @@ void MdwSoundMng::PlaySeStreamingAssets(Text sheet, Text cue, Text soundFullPath
 
 void MdwSoundMng::PlaySeWithoutOverlap(Text sheet, Text cue, Text soundFullPath, bool isCueSheetRemoveIfStop) {
   const std::string effectiveCue = cue.empty() ? sheet : cue;
-  if (sheet == latestPlaySeSheet && effectiveCue == latestPlaySeCue && Time::Real() - latestPlaySeTime < IntervalSecondsAtSeOverlap) return;
+  if (sheet == latestPlaySeSheet && effectiveCue == latestPlaySeCue &&
+      Time::Real() - latestPlaySeTime < IntervalSecondsAtSeOverlap)
+    return;
   latestPlaySeSheet = sheet;
   latestPlaySeCue = effectiveCue;
   latestPlaySeTime = Time::Real();
@@ -67,21 +71,27 @@ void MdwSoundMng::PlayBgm(Text sheet, Text cue, Text soundFullPath, int startOff
   PlayBgmNoStop(sheet, cue, soundFullPath, startOffset, fadeIn, fadeOut);
 }
 
-void MdwSoundMng::PlayBgmStreamingAssets(Text sheet, Text cue, Text soundFullPath, int startOffset, float fadeIn, float fadeOut) {
+void MdwSoundMng::PlayBgmStreamingAssets(Text sheet, Text cue, Text soundFullPath, int startOffset, float fadeIn,
+                                         float fadeOut) {
   StopBgm();
   PlaySound(iType::Bgm, sheet, cue, 1, soundFullPath, startOffset, fadeIn, fadeOut, true);
 }
 
-void MdwSoundMng::PlayBgmNoStop(Text sheet, Text cue, Text soundFullPath, int startOffset, float fadeIn, float fadeOut) {
+void MdwSoundMng::PlayBgmNoStop(Text sheet, Text cue, Text soundFullPath, int startOffset, float fadeIn,
+                                float fadeOut) {
   PlaySound(iType::Bgm, sheet, cue, 1, soundFullPath, startOffset, fadeIn, fadeOut);
 }
 
-void MdwSoundMng::PlayBgmIfChaged(Text sheet, Text cue, Text soundFullPath, int startOffset, float fadeIn, float fadeOut, bool isCueSheetRemoveIfStop) {
-  if (!IsBgmInUse(sheet, cue)) PlaySound(iType::Bgm, sheet, cue, 1, soundFullPath, startOffset, fadeIn, fadeOut, false, isCueSheetRemoveIfStop);
+void MdwSoundMng::PlayBgmIfChaged(Text sheet, Text cue, Text soundFullPath, int startOffset, float fadeIn,
+                                  float fadeOut, bool isCueSheetRemoveIfStop) {
+  if (!IsBgmInUse(sheet, cue))
+    PlaySound(iType::Bgm, sheet, cue, 1, soundFullPath, startOffset, fadeIn, fadeOut, false, isCueSheetRemoveIfStop);
 }
 
-void MdwSoundMng::PlayBgmIfChagedStreamingAssets(Text sheet, Text cue, Text soundFullPath, int startOffset, float fadeIn, float fadeOut, bool isCueSheetRemoveIfStop) {
-  if (!IsBgmInUse(sheet, cue)) PlaySound(iType::Bgm, sheet, cue, 1, soundFullPath, startOffset, fadeIn, fadeOut, true, isCueSheetRemoveIfStop);
+void MdwSoundMng::PlayBgmIfChagedStreamingAssets(Text sheet, Text cue, Text soundFullPath, int startOffset,
+                                                 float fadeIn, float fadeOut, bool isCueSheetRemoveIfStop) {
+  if (!IsBgmInUse(sheet, cue))
+    PlaySound(iType::Bgm, sheet, cue, 1, soundFullPath, startOffset, fadeIn, fadeOut, true, isCueSheetRemoveIfStop);
 }
 
 bool MdwSoundMng::IsBgmInUse(Text sheet, Text cue) const {
@@ -132,7 +142,8 @@ Ref<MdwSoundObject> MdwSoundMng::GetUsingAllSoundByName(Text sheet) const {
 Ref<MdwSoundObject> MdwSoundMng::GetVoice() const { return seq::Find(soundObjectList, IsPlayingVoice); }
 
 Ref<MdwSoundObject> MdwSoundMng::GetVoice(Text cueName) const {
-  return seq::Find(soundObjectList, [&](const auto& object) { return IsPlayingVoice(object) && object->Cue == cueName; });
+  return seq::Find(soundObjectList,
+                   [&](const auto& object) { return IsPlayingVoice(object) && object->Cue == cueName; });
 }
 
 bool MdwSoundMng::IsPlayingVoice(const Ref<MdwSoundObject>& so) {

@@ -35,7 +35,9 @@ std::string BareName(Text sheet) { return std::filesystem::path(sheet).filename(
 // Marks a registration as in flight for as long as its routine lives.
 class RegistrationMark {
  public:
-  RegistrationMark(Ref<MdwSoundMng> owner, Text acbPath, Text sheet) : manager(owner), path(acbPath) { manager->RegistWait[path] = sheet; }
+  RegistrationMark(Ref<MdwSoundMng> owner, Text acbPath, Text sheet) : manager(owner), path(acbPath) {
+    manager->RegistWait[path] = sheet;
+  }
   RegistrationMark(const RegistrationMark&) = delete;
   ~RegistrationMark() {
     if (manager) manager->RegistWait.erase(path);
@@ -58,17 +60,25 @@ std::string MdwSoundMng::DefaultFolder(iType type) {
   return type == iType::Voice ? CommonConst::strVoiceRootPath : "";
 }
 
-void MdwSoundMng::RegistCueSheet(Text acb, Text awb, Text soundFullPath) { StartRoutine(RegistCueSheetCo(acb, awb, soundFullPath)); }
+void MdwSoundMng::RegistCueSheet(Text acb, Text awb, Text soundFullPath) {
+  StartRoutine(RegistCueSheetCo(acb, awb, soundFullPath));
+}
 
 Routine MdwSoundMng::RegistCueSheetCo(Text acb, Text awb, Text soundFullPath) {
   return RegistCueSheetPathCo(getAcbPath(acb, soundFullPath), SoundPath(awb, ".awb", soundFullPath));
 }
 
-Routine MdwSoundMng::RegistCueSheetBgmCo(Text acb, Text awb) { return RegistCueSheetCo(acb, awb, DefaultFolder(iType::Bgm)); }
+Routine MdwSoundMng::RegistCueSheetBgmCo(Text acb, Text awb) {
+  return RegistCueSheetCo(acb, awb, DefaultFolder(iType::Bgm));
+}
 
-Routine MdwSoundMng::RegistCueSheetSeCo(Text acb, Text awb) { return RegistCueSheetCo(acb, awb, DefaultFolder(iType::Se)); }
+Routine MdwSoundMng::RegistCueSheetSeCo(Text acb, Text awb) {
+  return RegistCueSheetCo(acb, awb, DefaultFolder(iType::Se));
+}
 
-Routine MdwSoundMng::RegistCueSheetVoiceCo(Text acb, Text awb) { return RegistCueSheetCo(acb, awb, DefaultFolder(iType::Voice)); }
+Routine MdwSoundMng::RegistCueSheetVoiceCo(Text acb, Text awb) {
+  return RegistCueSheetCo(acb, awb, DefaultFolder(iType::Voice));
+}
 
 Routine MdwSoundMng::RegistCueSheetPathCo(Text acbPath, Text awbPath) { return Register(acbPath, awbPath, false); }
 
@@ -76,7 +86,9 @@ Routine MdwSoundMng::RegistCueSheetStreamingAssetsCo(Text acb, Text awb, Text so
   return RegistCueSheetPathStreamingAssetsCo(getAcbPath(acb, soundFullPath), SoundPath(awb, ".awb", soundFullPath));
 }
 
-Routine MdwSoundMng::RegistCueSheetPathStreamingAssetsCo(Text acbPath, Text awbPath) { return Register(acbPath, awbPath, true); }
+Routine MdwSoundMng::RegistCueSheetPathStreamingAssetsCo(Text acbPath, Text awbPath) {
+  return Register(acbPath, awbPath, true);
+}
 
 Routine MdwSoundMng::Register(std::string acbPath, std::string awbPath, bool isPackaged) {
   const std::string sheet = std::filesystem::path(acbPath).stem();
@@ -86,7 +98,8 @@ Routine MdwSoundMng::Register(std::string acbPath, std::string awbPath, bool isP
     const RegistrationMark mark(this, acbPath, sheet);
     if (!isPackaged) co_await DownloadSoundFilePathCo(acbPath, awbPath);
     // Until it has been downloaded, a sheet that is also packaged is read from the package.
-    const bool usePackage = isPackaged || (!ResourceUtil::isExistLocalFile(acbPath) && FileUtil::IsExist(FileUtil::GetPackagedPath(acbPath), true));
+    const bool usePackage = isPackaged || (!ResourceUtil::isExistLocalFile(acbPath) &&
+                                           FileUtil::IsExist(FileUtil::GetPackagedPath(acbPath), true));
     const auto locate = usePackage ? FileUtil::GetPackagedPath : FileUtil::GetLocalPath;
     MdwAudioRoot::AddCueSheet(sheet, locate(acbPath), awbPath.empty() ? "" : locate(awbPath));
   }
@@ -94,7 +107,8 @@ Routine MdwSoundMng::Register(std::string acbPath, std::string awbPath, bool isP
 }
 
 Routine MdwSoundMng::DownloadSoundFileCo(Text acb, Text awb, Text SoundPathType) {
-  return DownloadSoundFilePathCo(SoundPath(acb, ".acb", FolderOfKind(SoundPathType)), SoundPath(awb, ".awb", FolderOfKind(SoundPathType)));
+  return DownloadSoundFilePathCo(SoundPath(acb, ".acb", FolderOfKind(SoundPathType)),
+                                 SoundPath(awb, ".awb", FolderOfKind(SoundPathType)));
 }
 
 Routine MdwSoundMng::DownloadSoundFilePathCo(std::string acbPath, std::string awbPath) {
@@ -110,10 +124,13 @@ void MdwSoundMng::DownloadAwbAsync(Text awb, Text SoundPathType) {
   StartRoutine(ResourceUtil::CheckInstallCo(SoundPath(awb, ".awb", FolderOfKind(SoundPathType))));
 }
 
-bool MdwSoundMng::IsCueSheetRegistered(Text name) const { return static_cast<bool>(MdwAudioRoot::GetCueSheet(BareName(name))); }
+bool MdwSoundMng::IsCueSheetRegistered(Text name) const {
+  return static_cast<bool>(MdwAudioRoot::GetCueSheet(BareName(name)));
+}
 
 std::vector<std::string> MdwSoundMng::GetCueNameList(Text sheet) const {
-  if (const auto registered = MdwAudioRoot::GetCueSheet(BareName(sheet))) return seq::Select(registered->cues, [](const Cue& cue) { return cue.name; });
+  if (const auto registered = MdwAudioRoot::GetCueSheet(BareName(sheet)))
+    return seq::Select(registered->cues, [](const Cue& cue) { return cue.name; });
   Debug::LogWarning("キューシートが登録されていません : " + sheet);
   return {};
 }
@@ -125,7 +142,8 @@ void MdwSoundMng::RemoveQueSheet(Text sheet) { MdwAudioRoot::RemoveCueSheet(Bare
 // The current music is in use, so it stays whatever the flag says.
 void MdwSoundMng::RemoveQueSheet(bool excludeCurrentBgm) {
   RemoveAllQueSheetsAbout([this](Text name) {
-    return !seq::Any(soundObjectList, [&](const auto& object) { return object->nowUsing && BareName(object->Sheet) == name; });
+    return !seq::Any(soundObjectList,
+                     [&](const auto& object) { return object->nowUsing && BareName(object->Sheet) == name; });
   });
 }
 

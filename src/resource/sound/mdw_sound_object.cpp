@@ -32,8 +32,9 @@ void MdwSoundObject::Init(const Request& chosen) {
 Routine MdwSoundObject::PlayTime(int time) {
   const auto manager = MdwSoundMng::Instance();
   const std::string& folder = request.soundFullPath;
-  co_await TelmoCoroutine::Process(request.isReadStremingAssets ? manager->RegistCueSheetStreamingAssetsCo(Sheet, Sheet, folder)
-                                                                : manager->RegistCueSheetCo(Sheet, Sheet, folder));
+  co_await TelmoCoroutine::Process(request.isReadStremingAssets
+                                       ? manager->RegistCueSheetStreamingAssetsCo(Sheet, Sheet, folder)
+                                       : manager->RegistCueSheetCo(Sheet, Sheet, folder));
   StartCue(time);
 }
 
@@ -65,7 +66,8 @@ void MdwSoundObject::Release() {
   const auto manager = MdwSoundMng::Instance();
   std::erase(manager->CueSheetAndCueList, ListEntry());
   const auto namesSheet = [&](const std::string& entry) { return str::Contains(entry, Sheet); };
-  if (request.isCueSheetRemoveIfStop && !seq::Any(manager->CueSheetAndCueList, namesSheet)) manager->RemoveQueSheet(Sheet);
+  if (request.isCueSheetRemoveIfStop && !seq::Any(manager->CueSheetAndCueList, namesSheet))
+    manager->RemoveQueSheet(Sheet);
   nowUsing = isPlayStart = hasLevelMeter = false;
 }
 
@@ -83,7 +85,9 @@ void MdwSoundObject::SkipTime(float time) {
   preparing = StartRoutine(PlayTime(std::max(0, ToInt(getCurrentMusicPlayTime() + ToInt(time * 1000)))));
 }
 
-bool MdwSoundObject::IsPlayed() const { return SoundSource && SoundSource->GetStatus() == MdwSoundSource::Status::PlayEnd; }
+bool MdwSoundObject::IsPlayed() const {
+  return SoundSource && SoundSource->GetStatus() == MdwSoundSource::Status::PlayEnd;
+}
 
 int64_t MdwSoundObject::getCurrentMusicPlayTime() const { return SoundSource ? SoundSource->TimeMs() : 0; }
 

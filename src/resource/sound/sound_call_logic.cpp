@@ -13,9 +13,13 @@ constexpr float ReleaseMilliseconds = 500;
 
 }  // namespace
 
-void BgmCallLogic::PlayBgm(const std::string& cueSheet) { MdwSoundMng::Instance()->PlayBgmIfChaged(cueSheet, {}, {}, 0, 0, ReleaseMilliseconds); }
+void BgmCallLogic::PlayBgm(const std::string& cueSheet) {
+  MdwSoundMng::Instance()->PlayBgmIfChaged(cueSheet, {}, {}, 0, 0, ReleaseMilliseconds);
+}
 
-void BgmCallLogic::PlayBgmTitle() { MdwSoundMng::Instance()->PlayBgmIfChagedStreamingAssets("musicBase", {}, {}, 0, 0, ReleaseMilliseconds); }
+void BgmCallLogic::PlayBgmTitle() {
+  MdwSoundMng::Instance()->PlayBgmIfChagedStreamingAssets("musicBase", {}, {}, 0, 0, ReleaseMilliseconds);
+}
 
 void BgmCallLogic::PlayQuestSceneBgm(int questType) {
   if (QuestCommonConst::IsStoryQuestType(questType)) return PlayBgmStorySelect();

@@ -71,7 +71,9 @@ void TaskUtil::CheckToProgress(const Ref<SceneObject>& manager, int activeNum) {
   if (const auto next = seq::MinBy(waiting, [](const auto& task) { return task->Priority; })) next->ToProgress();
 }
 
-int TaskUtil::TaskCount(const Ref<SceneObject>& manager) { return seq::Size(manager->GetComponentsInChildren<TaskBase>()); }
+int TaskUtil::TaskCount(const Ref<SceneObject>& manager) {
+  return seq::Size(manager->GetComponentsInChildren<TaskBase>());
+}
 
 bool TaskUtil::CheckTasksEnd(const std::vector<Ref<TaskBase>>& tasks) {
   return seq::All(tasks, [](const auto& task) { return !task || task->IsEnd(); });

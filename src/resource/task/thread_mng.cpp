@@ -46,7 +46,8 @@ std::string ThreadObject::GetRequestParam() const {
 bool ThreadObject::ToProgress() {
   if (!TaskBase::ToProgress()) return false;
   work->threadState = iState::Progress;
-  Workers::Run([procedure = ThreadProc, shared = work] { RunProcedure(procedure, *shared); }, Guard([this] { hasReturned = true; }));
+  Workers::Run([procedure = ThreadProc, shared = work] { RunProcedure(procedure, *shared); },
+               Guard([this] { hasReturned = true; }));
   return true;
 }
 
