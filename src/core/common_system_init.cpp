@@ -44,6 +44,7 @@ void GameSystemInitSystem::BeforeSceneLoadRuntimeMethod() {
   trueHeight = static_cast<float>(Screen::Height());
   Host::SetTargetFrameRate(std::min(_targetFps, Screen::RefreshRate()));
   GoUtil::CreatePrefab("Prefabs/CommonSystemInit")->KeepAcrossScenes();
+  GoUtil::CreatePrefab("Prefabs/ResourceLoaders")->KeepAcrossScenes();
 }
 
 void CommonSystemInit::OnFirstFrame() {
