@@ -5,7 +5,6 @@ namespace Lumo {
 namespace {
 
 const CatalogueSection kCharacters([](Catalogue& catalogue) {
-  catalogue.AddTemplate("Character/Stage", CharacterLayout::Stage());
   catalogue.AddTemplate("Character/OffScreenRenderer", CharacterLayout::OffScreenRenderer());
   catalogue.AddTemplate("Character/MeshRenderer", CharacterLayout::MeshRenderer());
   catalogue.AddTemplate("Character/CanvasRenderer", CharacterLayout::CanvasRenderer());

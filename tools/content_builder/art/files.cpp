@@ -1,35 +1,24 @@
 #include "files.h"
 
-#include <fmt/ranges.h>
-#include <openssl/sha.h>
-#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
-#include <array>
-#include <fstream>
 #include <stdexcept>
+
+#include "base/bytes.h"
+#include "base/crypto.h"
+#include "base/files.h"
 
 namespace Lumo::Art {
 namespace fs = std::filesystem;
 
 std::string ReadWhole(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw std::runtime_error("cannot read " + path.string());
-  std::string bytes(fs::file_size(path), '\0');
-  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return bytes;
+  std::optional<std::string> bytes = ReadFile(path);
+  if (!bytes) throw std::runtime_error("cannot read " + path.string());
+  return std::move(*bytes);
 }
 
-void WriteWhole(const fs::path& path, std::string_view bytes) {
-  fs::create_directories(path.parent_path());
-  const fs::path draft = fmt::format("{}.{}.draft", path.string(), gettid());
-  std::ofstream file(draft, std::ios::binary);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  if (!file) throw std::runtime_error("cannot write " + path.string());
-  fs::rename(draft, path);
-}
+void WriteWhole(const fs::path& path, std::string_view bytes) { WriteFileAtomically(path, bytes); }
 
 void WriteZip(const fs::path& path, const ZipMembers& members) {
   constexpr zip_uint16_t kFirstDay = (1 << 5) | 1;
@@ -59,10 +48,6 @@ std::vector<fs::path> FilesUnder(const fs::path& folder, std::string_view extens
   return files;
 }
 
-std::string Sha1Hex(std::string_view bytes) {
-  std::array<unsigned char, SHA_DIGEST_LENGTH> digest{};
-  SHA1(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
-  return fmt::format("{:02x}", fmt::join(digest, ""));
-}
+std::string Sha1Hex(std::string_view bytes) { return ToHex(AsBytes(Sha1(bytes))); }
 
 }  // namespace Lumo::Art
