@@ -1,9 +1,14 @@
-// Starts the game. The host has chosen the data folders and loaded the settings by then, and runs the frames
-// afterwards.
+// Starts the game. Whoever calls this runs the frames afterwards.
 #pragma once
+
+#include <filesystem>
 
 namespace Lumo {
 
-void StartApplication();
+// The built sample game, beside the executable.
+std::filesystem::path DefaultContentFolder();
+
+// Throws when the data folder has no settings.
+void StartApplication(const std::filesystem::path& dataFolder, const std::filesystem::path& contentFolder);
 
 }  // namespace Lumo

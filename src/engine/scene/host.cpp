@@ -47,10 +47,7 @@ void AdvanceClocks(float seconds) {
   clocks.scaled += clocks.delta;
 }
 
-void Poll() {
-  net::Pump();
-  RunLogged(State().polling);
-}
+void Poll() { RunLogged(State().polling); }
 
 void SavePreferences() {
   RunLogged([] { Preferences::Save(); });
@@ -153,6 +150,8 @@ bool IsBackKeyReleased() { return State().backKeyReleased; }
 
 Busy::Busy() { ++busyCount; }
 Busy::~Busy() { --busyCount; }
+
+bool HasBusyWork() { return busyCount > 0; }
 
 bool WaitUntilIdle(double seconds) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);

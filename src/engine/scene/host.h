@@ -93,6 +93,7 @@ class Busy {
   Busy& operator=(const Busy&) = delete;
   ~Busy();
 };
+bool HasBusyWork();
 // Polls until no Busy is left or `seconds` of machine time have passed, and tells which.
 bool WaitUntilIdle(double seconds);
 

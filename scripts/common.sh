@@ -1,0 +1,34 @@
+# Shared by ./play and ./check: installing what is missing, and building.
+
+build_packages=(clang-19 cmake ninja-build ccache mold pkg-config fonts-motoya-l-maruberi libfmt-dev libsdl2-dev
+  libsdl2-ttf-dev libsdl2-image-dev librsvg2-dev libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
+  libswresample-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev libmsgpack-cxx-dev nlohmann-json3-dev
+  libsqlite3-dev libzip-dev liblitehtml-dev libgumbo-dev libgtest-dev libgmock-dev libbenchmark-dev)
+
+fail() {
+  echo "$*" >&2
+  exit 1
+}
+
+install_missing() {
+  command -v dpkg-query >/dev/null || fail "Lumo installs its packages on Debian 12. Elsewhere, install the like of: $*"
+  local package missing=() as_root=()
+  for package in "$@"; do
+    [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
+  echo "Installing ${missing[*]}"
+  [ "$(id -u)" = 0 ] || as_root=(sudo)
+  "${as_root[@]}" apt-get update -q &&
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -q -y --no-install-recommends "${missing[@]}" ||
+    fail "The packages could not be installed. As root, run: apt-get install ${missing[*]}"
+}
+
+# build PRESET [TARGET...]
+build() {
+  local preset=$1
+  shift
+  [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING ||
+    fail "Configuring failed. Remove build/$preset and try again."
+  ninja -C "build/$preset" -j "$(nproc)" "$@" || fail "The build failed: see the first error above."
+}

@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include "base/strings.h"
+#include "engine/animation/tween.h"
+#include "engine/routine/workers.h"
+#include "engine/scene/catalogue.h"
+#include "engine/scene/scenes.h"
+#include "tests/support/frames.h"
+
+namespace Lumo {
+namespace {
+
+std::string trace;
+
+void Note(const std::string& word) { trace += (trace.empty() ? "" : " ") + word; }
+std::string TakeTrace() { return std::exchange(trace, ""); }
+
+struct Traced : Component {
+  void OnCreate() override { Note(Object()->name + ".create"); }
+  void OnEnable() override { Note(Object()->name + ".enable"); }
+  void OnDisable() override { Note(Object()->name + ".disable"); }
+  void OnDestroy() override { Note(Object()->name + ".destroy"); }
+};
+
+struct Local {
+  ~Local() { Note("unwound"); }
+};
+
+Routine NoteAfter(float seconds, std::string word) {
+  Local local;
+  co_await Seconds(seconds);
+  Note(word);
+}
+
+Ref<Component> MakeHost() { return SceneObject::Create("Host")->AddComponent<Component>(); }
+
+TEST(Scene, HooksFollowActivationAndUnloading) {
+  Catalogue::Get().AddScene("Traced", {ui::View<Traced>().Named("a").Add(ui::View<Traced>().Named("b").Hidden())});
+  const Shared<SceneOperation> load = Scenes::Load("Traced", LoadMode::Additive);
+  load->allowActivation = false;
+  RunFrames(3);
+  EXPECT_EQ(load->progress, 0.9f);
+  EXPECT_EQ(TakeTrace(), "");
+  load->allowActivation = true;
+  RunFrames();
+  EXPECT_EQ(TakeTrace(), "a.create a.enable");
+
+  const Ref<SceneObject> b = Scenes::FindObject("a")->Find("b");
+  b->SetActive(true);
+  b->SetParent(nullptr);
+  b->KeepAcrossScenes();
+  Scenes::Load("Traced");
+  RunFrames();
+  EXPECT_EQ(TakeTrace(), "b.create b.enable a.disable a.destroy a.create a.enable");
+  EXPECT_TRUE(b);
+  EXPECT_FALSE(load->scene);
+}
+
+TEST(Scene, DestroyingAnObjectEndsAllItsPendingWork) {
+  const Ref<Component> host = MakeHost();
+  host->StartRoutine(NoteAfter(0.1f, "routine"), [] { Note("finished"); });
+  host->CallAfter(0.1f, [] { Note("call"); });
+  Tweens::LocalMove(host->Object(), {100, 0, 0}, 0.1f).OnComplete([] { Note("tween"); });
+  Workers::Run([] {}, host->Guard([] { Note("answer"); }));
+  host->Object()->DestroyNow();
+  RunSeconds(1);
+  EXPECT_EQ(TakeTrace(), "unwound");
+}
+
+Routine DestroyOwnHost(Ref<Component> host) {
+  Local local;
+  co_await NextFrame();
+  host->Object()->DestroyNow();
+  Note("same-step");
+  co_await Until([] { return true; });
+  Note("too-far");
+}
+
+Routine AwaitBoth(Ref<Component> host) {
+  co_await NoteAfter(0, "nested");
+  co_await host->StartRoutine(NoteAfter(1, "started"));
+  Note("frame" + std::to_string(Time::FrameCount()));
+}
+
+TEST(Routine, WaitsNestsAndMayDestroyItsHost) {
+  const Ref<Component> host = MakeHost();
+  host->StartRoutine(AwaitBoth(host), [] { Note("finished"); });
+  EXPECT_EQ(TakeTrace(), "");
+  RunSeconds(2);
+  EXPECT_EQ(TakeTrace(), "nested unwound started unwound frame31 finished");
+
+  host->StartRoutine(DestroyOwnHost(host), [] { Note("finished"); });
+  RunFrames(3);
+  EXPECT_EQ(TakeTrace(), "same-step unwound");
+}
+
+struct Thrower : Component {
+  void OnFrame() override { throw std::runtime_error("hook"); }
+};
+
+Routine Throw() {
+  co_await NextFrame();
+  throw std::runtime_error("routine");
+}
+
+Routine AwaitThrow() {
+  co_await Throw();
+  Note("too-far");
+}
+
+TEST(Scene, ExceptionsAreLoggedAndTheFrameGoesOn) {
+  Host::Logged().Add([](const LogEntry& entry) { Note(str::Split(entry.message, ": ").back()); });
+  const Ref<Component> host = MakeHost();
+  host->Object()->AddComponent<Thrower>();
+  host->StartRoutine(AwaitThrow(), [] { Note("finished"); });
+  host->StartRoutine(NoteAfter(0, "later"));
+  RunFrames();
+  EXPECT_EQ(TakeTrace(), "later unwound hook routine");
+}
+
+}  // namespace
+}  // namespace Lumo

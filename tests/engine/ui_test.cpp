@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/node.h"
+#include "engine/ui/text_layout.h"
+#include "tests/support/frames.h"
+
+namespace Lumo {
+namespace {
+
+using namespace ui;
+
+TEST(Layout, RowsShareTheRoomAndFollowChanges) {
+  std::vector<Ref<SceneObject>> cells;
+  Instantiate(Row({Stack().Size(100, 20).As(cells), Stack().Grow().As(cells), Stack().Grow(3).As(cells)})
+                  .Gap(10)
+                  .Padding(20)
+                  .Size(560, 100));
+  EXPECT_EQ(cells[0]->WorldRect(), (Rect{-260, -10, 100, 20}));
+  EXPECT_EQ(cells[2]->WorldRect(), (Rect{-40, -30, 300, 60}));
+  cells[1]->SetActive(false);
+  EXPECT_EQ(cells[2]->Size().x, 410);
+}
+
+TEST(Layout, LinesBreakByJapaneseRules) {
+  const TextStyle style{.size = 10};
+  const auto firstLine = [&](const char* text) {
+    return TextLayout(ReadRichText(text, style), style, 40).lines[0].end;
+  };
+  EXPECT_EQ(firstLine("あいうえお"), 4u);
+  EXPECT_EQ(firstLine("あいうえ。"), 3u);
+  EXPECT_EQ(firstLine("あいう「え」"), 3u);
+  EXPECT_EQ(firstLine("あ<b>い</B>abcdef"), 2u);
+}
+
+struct Card : Component {
+  Node Layout() { return Stack({Text("first").As(label)}); }
+  Ref<UiText> label;
+};
+
+TEST(Node, ACopyHasItsOwnFieldsAndTheLiveState) {
+  Ref<Card> card;
+  Instantiate(Stack({View<Card>().As(card)}));
+  const Ref<Card> original = card;
+  card->label->SetText("changed");
+  const Ref<Card> copy = card->Object()->Copy()->GetComponent<Card>();
+  EXPECT_EQ(card, original);
+  EXPECT_NE(copy->label, card->label);
+  EXPECT_EQ(copy->label->Text(), "changed");
+}
+
+TEST(Pointer, ReachesOnlyWhatCanBeSeen) {
+  Ref<SceneObject> button;
+  const Ref<SceneObject> root =
+      Instantiate(Stack({Stack({Tappable().Size(400, 100).As(button)}).Size(100, 100).Clip()}).OnScreen(0));
+  const auto hit = [](float x) { return Pointer::HitTest(Screen::FromUnits({x, 0})); };
+  EXPECT_EQ(hit(40), button);
+  EXPECT_FALSE(hit(60));
+  button->SetLocalScale({-1, 1, 1});
+  EXPECT_EQ(hit(40), button);
+  button->SetLocalScale({0, 1, 1});
+  EXPECT_FALSE(hit(0));
+}
+
+TEST(Camera, ConvertsBetweenWorldAndViewport) {
+  const Ref<Camera> camera = Instantiate<Camera>(View<Camera>().Position({0, 0, -800}));
+  camera->orthographic = false;
+  EXPECT_NEAR(camera->WorldToViewport({0, 461.88f, 0}).y, 1, 1e-4);
+  EXPECT_NEAR(camera->ViewportToWorld({1, 0.5f, 800}).x, 821.5, 0.1);
+}
+
+}  // namespace
+}  // namespace Lumo

@@ -1,0 +1,55 @@
+// lumo-drive is two processes, so that the client can really be killed: the supervisor reads the journey and runs the
+// server, and the client plays. They talk over this channel.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/record.h"
+
+namespace Lumo::Drive {
+
+struct Message {
+  enum class Kind {
+    Start,   // To the client, first: `text` is a ClientSetup.
+    Step,    // To the client: `text` is the line.
+    Done,    // From the client.
+    Failed,  // From the client: `text` is why.
+    Clock,   // From the client: `number` is its time in ticks. The answer's is how many requests are stalled.
+  };
+
+  Kind kind = Kind::Done;
+  std::string text;
+  int64_t number = 0;
+};
+LUMO_RECORD(Message, void, kind, text, number);
+
+struct ClientSetup {
+  std::string dataFolder;
+  std::string contentFolder;
+  uint64_t seed = 1;
+  DateTime time;
+  int zoneHours = 9;
+  int width = 1334;
+  int height = 750;
+  bool window = false;
+  // When set, only the engine runs, with this scene.
+  std::string bareScene;
+};
+LUMO_RECORD(ClientSetup, void, dataFolder, contentFolder, seed, time, zoneHours, width, height, window, bareScene);
+
+class Channel {
+ public:
+  explicit Channel(int socket) : socket(socket) {}
+  Channel(const Channel&) = delete;
+  ~Channel();
+
+  void Send(const Message& message) const;
+  // Nothing once the other side has gone.
+  std::optional<Message> Receive() const;
+
+ private:
+  int socket;
+};
+
+}  // namespace Lumo::Drive

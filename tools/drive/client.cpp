@@ -1,0 +1,140 @@
+#include "tools/drive/client.h"
+
+#include <thread>
+
+#include "app/application.h"
+#include "base/json.h"
+#include "base/random.h"
+#include "base/seq.h"
+#include "engine/net/network.h"
+#include "engine/render/window.h"
+#include "engine/scene/host.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/folders.h"
+#include "engine/ui/pointer.h"
+#include "tools/drive/sight.h"
+
+namespace Lumo::Drive {
+
+LUMO_RECORD(Tap, void, path, x, y);
+
+struct Snapshot {
+  std::string scene;
+  std::vector<std::string> texts;
+  std::vector<Tap> taps;
+  std::vector<std::string> errors;
+};
+LUMO_RECORD(Snapshot, void, scene, texts, taps, errors);
+
+constexpr int kFramesPerSecond = 30;
+constexpr float kTapPatience = 30;
+constexpr double kOutsideWorkSlice = 0.005;
+constexpr int kMostSlices = 24'000;
+
+void Client::Serve(int socket) {
+  const Channel channel(socket);
+  Client client(channel, Json::Read<ClientSetup>(channel.Receive().value().text));
+  while (const std::optional<Message> message = channel.Receive()) {
+    try {
+      client.ShareClock();
+      if (!Step<Client>::Run(client, message->text)) throw Failure("There is no such step");
+      client.ShareClock();
+      channel.Send({Message::Kind::Done});
+    } catch (const std::exception& error) {
+      channel.Send({Message::Kind::Failed, error.what()});
+    }
+  }
+}
+
+Client::Client(const Channel& channel, const ClientSetup& setup) : channel(channel), startTime(setup.time) {
+  WallClock::SetZoneOffset(TimeSpan::FromHours(setup.zoneHours));
+  WallClock::Set(startTime);
+  Random::Host() = Random(setup.seed);
+  Screen::SetSize(setup.width, setup.height);
+  if (setup.window) window = std::make_unique<Window>("Lumo");
+  Host::Logged().Add(Guard([this](const LogEntry& entry) {
+    const bool allowed =
+        seq::Any(allowedErrors, [&](const std::string& piece) { return str::Contains(entry.message, piece); });
+    if (entry.level >= LogLevel::Error && !allowed) errors.push_back(entry.message);
+  }));
+  if (setup.bareScene.empty()) {
+    StartApplication(setup.dataFolder, setup.contentFolder);
+  } else {
+    Folders::Use(setup.dataFolder, setup.contentFolder);
+    Host::Start(setup.bareScene);
+  }
+}
+
+Client::~Client() { Host::Shutdown(); }
+
+void Client::Frame() {
+  if (Host::IsQuitRequested()) throw Failure("The game has quit");
+  AwaitOutsideWork();
+  WallClock::Set(startTime + TimeSpan{(Time::FrameCount() + 1) * TimeSpan::kTicksPerSecond / kFramesPerSecond});
+  if (window) {
+    window->PumpEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000 / kFramesPerSecond));
+  }
+  Host::RunFrame();
+}
+
+// The server reads the time from us, and tells us which transfers it is holding on purpose.
+void Client::ShareClock() {
+  channel.Send({Message::Kind::Clock, "", DateTime::UtcNow().Ticks()});
+  stalledRequests = channel.Receive().value().number;
+}
+
+void Client::AwaitOutsideWork() {
+  if (net::TransfersInFlight() > 0) ShareClock();
+  for (int slice = 0; !Host::WaitUntilIdle(stalledRequests > 0 ? 0 : kOutsideWorkSlice); ++slice) {
+    if (stalledRequests > 0 && net::TransfersInFlight() <= stalledRequests && !Host::HasBusyWork()) return;
+    if (slice == kMostSlices) throw Failure("A transfer or a worker job never ends");
+    if (stalledRequests > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ShareClock();
+  }
+}
+
+void Client::RunFor(float seconds) {
+  for (int frames = RoundToInt(seconds * kFramesPerSecond); frames > 0; --frames) Frame();
+}
+
+void Client::RunUntil(const std::function<bool()>& holds, const std::string& complaint, float seconds) {
+  const float deadline = Time::Real() + seconds;
+  // Looking costs more than a frame does, so it is done less often as the wait grows.
+  for (int looks = 0; !holds(); ++looks) {
+    if (Time::Real() > deadline) throw Failure(complaint);
+    for (int frames = std::min(1 + looks / 10, 5); frames > 0 && !Host::IsQuitRequested(); --frames) Frame();
+    if (Host::IsQuitRequested() && !holds()) throw Failure("The game has quit");
+  }
+}
+
+Vec2 Client::Find(const std::string& target) {
+  std::optional<Vec2> last;
+  const auto isAtRest = [&] {
+    const std::optional<Vec2> before = std::exchange(last, Sight().Locate(target));
+    return before && last && (*last - *before).Length() < 6;
+  };
+  RunUntil(isAtRest, "\"" + target + "\" is not there, or is hidden or covered", kTapPatience);
+  return *last;
+}
+
+void Client::Press(Vec2 point, float seconds) {
+  Pointer::Press(point);
+  Frame();
+  RunFor(seconds);
+  Pointer::Release(point);
+  Frame();
+  if (!Host::IsQuitRequested()) Frame();
+}
+
+void Client::MoveClock(TimeSpan by) {
+  startTime = startTime + by;
+  Frame();
+}
+
+std::string Client::State() const {
+  const Sight sight;
+  return Json::Write(Snapshot{Scenes::ActiveName(), sight.Texts(), sight.Taps(), errors});
+}
+
+}  // namespace Lumo::Drive

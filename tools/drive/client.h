@@ -1,0 +1,51 @@
+// The playing process: the whole client on a fixed step, with a clock that waits for transfers and worker jobs.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "base/lifetime.h"
+#include "base/math.h"
+#include "tools/drive/channel.h"
+#include "tools/drive/script.h"
+
+namespace Lumo {
+class Window;
+}
+
+namespace Lumo::Drive {
+
+class Client : public Lifetime {
+ public:
+  static constexpr float kPatience = 120;
+
+  // Plays the supervisor's steps until it hangs up.
+  static void Serve(int socket);
+
+  void Frame();
+  void RunFor(float seconds);
+  // Runs frames until `holds`; after `seconds` of game time it fails with `complaint`.
+  void RunUntil(const std::function<bool()>& holds, const std::string& complaint, float seconds = kPatience);
+  // Waits until the target can be reached and has stopped moving.
+  Vec2 Find(const std::string& target);
+  void Press(Vec2 point, float seconds);
+  void MoveClock(TimeSpan by);
+  std::string State() const;
+
+  // Logged errors that no step has claimed, and pieces of errors that are not counted.
+  std::vector<std::string> errors;
+  std::vector<std::string> allowedErrors;
+
+ private:
+  Client(const Channel& channel, const ClientSetup& setup);
+  ~Client();
+  void AwaitOutsideWork();
+  void ShareClock();
+
+  const Channel& channel;
+  std::unique_ptr<Window> window;
+  DateTime startTime;
+  int64_t stalledRequests = 0;
+};
+
+}  // namespace Lumo::Drive

@@ -1,0 +1,168 @@
+// The steps that the playing process carries out. docs/journeys.md lists them.
+#include <iostream>
+
+#include "base/format.h"
+#include "base/seq.h"
+#include "base/strings.h"
+#include "engine/net/network.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/host.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/ui_text_field.h"
+#include "screen/scene/scene_loader.h"
+#include "tools/drive/client.h"
+#include "tools/drive/sight.h"
+
+namespace Lumo::Drive {
+namespace {
+
+constexpr int kDragFrames = 8;
+constexpr float kRepeatedTapPause = 0.3f;
+
+// "scene NAME", "text TEXT" or "target T", each optionally after "no".
+struct Condition {
+  explicit Condition(Arguments& arguments)
+      : negated(arguments.Take("no")), kind(arguments.Word()), value(arguments.Rest()) {}
+
+  bool operator()() const {
+    if (kind == "scene") return negated != (Scenes::ActiveName() == value && !IsChangingScene());
+    if (kind == "text") return negated != Sight().ShowsText(value);
+    if (kind == "target") return negated != Sight().Locate(value).has_value();
+    throw Failure("There is no condition \"" + kind + "\"");
+  }
+  std::string Complaint() const {
+    return Format("The {0} \"{1}\" is {2}there", kind, value, negated ? "still " : "not ");
+  }
+  static bool IsChangingScene() { return SceneLoader::HasInstance() && SceneLoader::Instance()->IsLoadingScene; }
+
+  bool negated;
+  std::string kind;
+  std::string value;
+};
+
+void WaitFor(Client& client, Arguments& arguments) {
+  const Condition condition(arguments);
+  client.RunUntil(condition, condition.Complaint());
+}
+
+void Expect(Client&, Arguments& arguments) {
+  const Condition condition(arguments);
+  if (!condition()) throw Failure(condition.Complaint());
+}
+
+// "keep tapping T [T...] until CONDITION" taps the first target that can be reached.
+void KeepTapping(Client& client, Arguments& arguments) {
+  std::vector<std::string> targets;
+  while (!arguments.Take("until")) targets.push_back(arguments.Word());
+  const Condition condition(arguments);
+  for (const float deadline = Time::Real() + 5 * Client::kPatience; !condition(); client.RunFor(kRepeatedTapPause)) {
+    if (Time::Real() > deadline) throw Failure(condition.Complaint());
+    const Sight sight;
+    const int reachable = seq::FindIndex(targets, [&](const std::string& target) { return sight.Locate(target); });
+    if (reachable >= 0) client.Press(*sight.Locate(targets[reachable]), 0);
+  }
+}
+
+void Hold(Client& client, Arguments& arguments) {
+  const Vec2 point = client.Find(arguments.Word());
+  client.Press(point, arguments.Number());
+}
+
+// The finger rests before it lifts, so that nothing coasts, unless it is a fling.
+void Drag(Client& client, Arguments& arguments, bool rests) {
+  const Vec2 start = client.Find(arguments.Word());
+  const float right = arguments.Number();
+  const Vec2 way = {right, -arguments.Number()};
+  Pointer::Press(start);
+  client.Frame();
+  for (int frame = 1; frame <= kDragFrames; ++frame) {
+    Pointer::Move(start + way * frame / kDragFrames);
+    client.Frame();
+  }
+  if (rests) client.RunFor(0.4f);
+  Pointer::Release(start + way);
+  client.Frame();
+}
+
+void Type(Client& client, Arguments& arguments) {
+  const Ref<UiTextField> field = UiTextField::Focused();
+  if (!field) throw Failure("No text field has the keyboard");
+  field->SetText("");
+  field->Type(arguments.Rest());
+  field->EndEdit();
+  client.Frame();
+}
+
+void ClaimErrors(Client& client, const std::string& piece) {
+  std::erase_if(client.errors, [&](const std::string& error) { return str::Contains(error, piece); });
+}
+
+void ExpectError(Client& client, Arguments& arguments) {
+  const std::string piece = arguments.Rest();
+  const auto matches = [&](const std::string& error) { return str::Contains(error, piece); };
+  client.RunUntil([&] { return seq::Any(client.errors, matches); }, "No such error was logged");
+  ClaimErrors(client, piece);
+}
+
+void ExpectPreference(Client&, Arguments& arguments) {
+  const std::string key = arguments.Word(), wanted = arguments.Rest();
+  const std::string stored =
+      Preferences::HasKey(key) ? Preferences::GetString(key, ToText(Preferences::GetInt(key))) : "none";
+  const bool isNumber = str::TryParseLong(wanted).has_value();
+  if (isNumber ? stored != wanted : !str::Contains(stored, wanted)) throw Failure("The preference is " + stored);
+}
+
+void OpenScene(Client& client, Arguments& arguments) {
+  const std::string name = arguments.Rest();
+  SceneLoader::Instance()->StartAddScene(name);
+  client.RunUntil([&] { return Scenes::ActiveName() == name && !Condition::IsChangingScene(); },
+                  "The scene did not open");
+}
+
+const Step<Client> kSteps[] = {
+    {"wait", WaitFor},
+    {"wait seconds", [](Client& client, Arguments& arguments) { client.RunFor(arguments.Number()); }},
+    {"wait frames",
+     [](Client& client, Arguments& arguments) { client.RunFor(arguments.Number() * Host::kFrameSeconds); }},
+    {"wait quit", [](Client& client, Arguments&) { client.RunUntil(Host::IsQuitRequested, "The game did not quit"); }},
+    {"tap", [](Client& client, Arguments& arguments) { client.Press(client.Find(arguments.Rest()), 0); }},
+    {"keep tapping", KeepTapping},
+    {"hold", Hold},
+    {"drag", [](Client& client, Arguments& arguments) { Drag(client, arguments, true); }},
+    {"fling", [](Client& client, Arguments& arguments) { Drag(client, arguments, false); }},
+    {"type", Type},
+    {"back",
+     [](Client& client, Arguments&) {
+       Host::PressBackKey();
+       client.Frame();
+     }},
+    {"expect", Expect},
+    {"expect error", ExpectError},
+    {"expect preference", ExpectPreference},
+    {"expect no errors",
+     [](Client& client, Arguments&) {
+       if (!client.errors.empty()) throw Failure("An error was logged: " + client.errors.front());
+     }},
+    {"allow error",
+     [](Client& client, Arguments& arguments) {
+       ClaimErrors(client, client.allowedErrors.emplace_back(arguments.Rest()));
+     }},
+    {"state", [](Client& client, Arguments&) { std::cout << client.State() << std::endl; }},
+    {"shot", [](Client&, Arguments& arguments) { Renderer::Capture().SavePng(arguments.Rest()); }},
+    {"open scene", OpenScene},
+    {"resize",
+     [](Client& client, Arguments& arguments) {
+       const int width = arguments.Integer();
+       Screen::SetSize(width, arguments.Integer());
+       client.RunFor(0.1f);
+     }},
+    {"minimise", [](Client&, Arguments&) { Host::SetPaused(true); }},
+    {"restore", [](Client&, Arguments&) { Host::SetPaused(false); }},
+    {"skip hours",
+     [](Client& client, Arguments& arguments) { client.MoveClock(TimeSpan::FromHours(arguments.Number())); }},
+    {"network", [](Client&, Arguments& arguments) { net::SetReachable(arguments.Word() == "on"); }},
+};
+
+}  // namespace
+}  // namespace Lumo::Drive

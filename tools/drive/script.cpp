@@ -1,0 +1,71 @@
+#include "tools/drive/script.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "base/format.h"
+#include "base/strings.h"
+
+namespace Lumo::Drive {
+
+constexpr size_t kDeepestInclude = 16;
+
+Script::Script(const std::filesystem::path& file) {
+  if (file.empty()) {
+    sources.push_back({"stdin", std::make_unique<std::istream>(std::cin.rdbuf())});
+  } else {
+    Open(file);
+  }
+}
+
+void Script::Open(const std::filesystem::path& file) {
+  auto stream = std::make_unique<std::ifstream>(file);
+  if (!*stream || sources.size() > kDeepestInclude) throw Failure("Cannot read " + file.string());
+  sources.push_back({file, std::move(stream)});
+}
+
+std::optional<Line> Script::Next() {
+  while (!sources.empty()) {
+    Source& source = sources.back();
+    std::string text;
+    if (!std::getline(*source.stream, text)) {
+      sources.pop_back();
+      continue;
+    }
+    ++source.number;
+    text = str::Trim(text);
+    if (text.starts_with("include ")) {
+      Open(source.path.parent_path() / str::Trim(text.substr(8)));
+    } else if (!text.empty() && !text.starts_with('#')) {
+      return Line{Format("{0}:{1}", source.path.string(), source.number), text};
+    }
+  }
+  return std::nullopt;
+}
+
+Arguments::Arguments(std::string text) : rest(str::Trim(text)) {}
+
+std::string Arguments::Word() {
+  if (AtEnd()) throw Failure("The step needs more arguments");
+  const size_t quote = rest.starts_with('"') ? 1 : 0;
+  const size_t end = std::min(rest.find(quote ? '"' : ' ', quote), rest.size());
+  const std::string word = rest.substr(quote, end - quote);
+  rest = str::Trim(rest.substr(std::min(end + 1, rest.size())));
+  return str::Replace(word, "\\n", "\n");
+}
+
+int Arguments::Integer() { return str::ParseInt(Word()); }
+float Arguments::Number() { return str::ParseFloat(Word()); }
+
+std::string Arguments::Rest() {
+  const bool isOneQuotedWord = rest.starts_with('"') && rest.find('"', 1) == rest.size() - 1;
+  return AtEnd() || isOneQuotedWord ? Word() : str::Replace(std::exchange(rest, ""), "\\n", "\n");
+}
+
+bool Arguments::Take(const std::string& word) {
+  if (!(rest + " ").starts_with(word + " ")) return false;
+  rest = str::Trim(rest.substr(word.size()));
+  return true;
+}
+
+}  // namespace Lumo::Drive

@@ -1,0 +1,86 @@
+// The lines of a journey, and the table of steps that they name.
+#pragma once
+
+#include <filesystem>
+#include <istream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Lumo::Drive {
+
+// A step did not hold.
+struct Failure : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+struct Line {
+  std::string place;  // "file:number"
+  std::string text;
+};
+
+// Gives the lines that are not blank or comments, one at a time, following `include FILE`.
+class Script {
+ public:
+  // The empty path is standard input.
+  explicit Script(const std::filesystem::path& file);
+  std::optional<Line> Next();
+
+ private:
+  struct Source {
+    std::filesystem::path path;
+    std::unique_ptr<std::istream> stream;
+    int number = 0;
+  };
+  void Open(const std::filesystem::path& file);
+
+  std::vector<Source> sources;
+};
+
+// What follows a step's name. Double quotes keep spaces in a word, and \n is a line feed.
+class Arguments {
+ public:
+  explicit Arguments(std::string text);
+
+  bool AtEnd() const { return rest.empty(); }
+  std::string Word();
+  int Integer();
+  float Number();
+  // Everything that is left, as one word.
+  std::string Rest();
+  // Takes the next word when it is this one.
+  bool Take(const std::string& word);
+
+ private:
+  std::string rest;
+};
+
+// Steps register themselves: `const Step<Client> kBack("back", [](Client& client, Arguments& arguments) { ... });`
+template <class Context>
+struct Step {
+  using Action = void (*)(Context&, Arguments&);
+
+  Step(const std::string& name, Action action) { Table().emplace_back(name + " ", action); }
+
+  // Runs the step with the longest name that `line` starts with, and tells whether there was one.
+  static bool Run(Context& context, const std::string& line) {
+    std::pair<std::string, Action> best;
+    for (const auto& entry : Table()) {
+      if ((line + " ").starts_with(entry.first) && entry.first.size() > best.first.size()) best = entry;
+    }
+    if (!best.second) return false;
+    Arguments arguments((line + " ").substr(best.first.size()));
+    best.second(context, arguments);
+    if (!arguments.AtEnd()) throw Failure("The step does not take \"" + arguments.Rest() + "\"");
+    return true;
+  }
+
+ private:
+  static std::vector<std::pair<std::string, Action>>& Table() {
+    static std::vector<std::pair<std::string, Action>> table;
+    return table;
+  }
+};
+
+}  // namespace Lumo::Drive

@@ -1,0 +1,113 @@
+#include "tools/drive/sight.h"
+
+#include <fnmatch.h>
+
+#include "base/seq.h"
+#include "base/strings.h"
+#include "engine/render/geometry.h"
+#include "engine/scene/host.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/ui_text.h"
+
+namespace Lumo::Drive {
+namespace {
+
+constexpr float kFaintest = 0.05f;
+// Where in a rectangle a finger tries: the middle first.
+constexpr Vec2 kAims[] = {{0.5f, 0.5f}, {0.2f, 0.5f}, {0.8f, 0.5f}, {0.5f, 0.2f}, {0.5f, 0.8f}, {0.05f, 0.05f}};
+
+Rect VisiblePixels(const DrawItem& item, Rect local) { return Overlap(item.PixelBounds(local), item.clip); }
+
+Ref<SceneObject> ClickTargetOf(Ref<SceneObject> object) {
+  while (object && !object->FindInterface<ClickHandler>() && !object->FindInterface<PressHandler>())
+    object = object->Parent();
+  return object;
+}
+
+std::optional<Vec2> ReadPoint(const std::string& target) {
+  const std::vector<std::string> parts = str::Split(target, ",");
+  if (parts.size() != 2 || !str::TryParseInt(parts[0]) || !str::TryParseInt(parts[1])) return std::nullopt;
+  return Vec2{str::ParseFloat(parts[0]), Screen::Height() - str::ParseFloat(parts[1])};
+}
+
+}  // namespace
+
+Sight::Sight() : items(CollectDrawList()) {
+  for (const DrawItem& item : items) {
+    const auto* label = dynamic_cast<const UiText*>(item.graphic);
+    if (!label || label->Text().empty() || item.tint.a * label->color.a < kFaintest) continue;
+    const Rect pixels = VisiblePixels(item, label->InkRect());
+    if (HasArea(pixels)) texts.push_back({label->PlainText(), item.object, pixels});
+  }
+}
+
+std::vector<std::string> Sight::Texts() const {
+  return seq::Select(texts, [](const ShownText& shown) { return shown.text; });
+}
+
+bool Sight::ShowsText(const std::string& piece) const {
+  return seq::Any(texts, [&](const ShownText& shown) { return str::Contains(shown.text, piece); });
+}
+
+std::vector<Tap> Sight::Taps() const {
+  std::vector<Tap> taps;
+  for (const DrawItem& item : items) {
+    if (!item.catchesPointer || ClickTargetOf(item.object) != item.object) continue;
+    if (const std::optional<Vec2> point = Reach(*item.object, VisiblePixels(item, item.rect))) {
+      taps.push_back({item.object->Path(), ToInt(point->x), Screen::Height() - ToInt(point->y)});
+    }
+  }
+  return taps;
+}
+
+// Something in a control is reached where that control gets the tap. Anything else is reached where nothing of a
+// higher sorting order is in the way, as with a prompt under a button that fills the screen.
+std::optional<Vec2> Sight::Reach(SceneObject& object, Rect pixels) const {
+  const Ref<SceneObject> control = ClickTargetOf(&object);
+  for (const Vec2 aim : kAims) {
+    const Vec2 point = pixels.Min() + pixels.Size() * aim;
+    const Ref<SceneObject> hit = HasArea(pixels) ? TopmostHit(items, point) : nullptr;
+    if (hit && (control ? ClickTargetOf(hit) == control : hit->SortingOrder() <= object.SortingOrder())) return point;
+  }
+  return std::nullopt;
+}
+
+std::vector<Vec2> Sight::PlacesOfPath(const std::string& pattern) const {
+  std::vector<Vec2> places;
+  std::vector<Ref<SceneObject>> found;
+  for (const DrawItem& item : items) {
+    Ref<SceneObject> named = item.catchesPointer ? item.object : nullptr;
+    while (named && fnmatch(("*" + pattern).c_str(), named->Path().c_str(), 0) != 0) named = named->Parent();
+    if (!named || seq::Contains(found, named)) continue;
+    if (const std::optional<Vec2> point = Reach(*item.object, VisiblePixels(item, item.rect))) {
+      places.push_back(*point);
+      found.push_back(named);
+    }
+  }
+  return places;
+}
+
+std::vector<Vec2> Sight::PlacesOfText(const std::string& text, bool whole) const {
+  std::vector<Vec2> inControls, elsewhere;
+  for (const ShownText& shown : texts) {
+    if (whole ? shown.text != text : !str::Contains(shown.text, text)) continue;
+    const std::optional<Vec2> point = Reach(*shown.object, shown.pixels);
+    if (point) (ClickTargetOf(shown.object) ? inControls : elsewhere).push_back(*point);
+  }
+  const bool isInCoveredControl =
+      seq::Any(texts, [&](const ShownText& shown) { return shown.text == text && ClickTargetOf(shown.object); });
+  return !inControls.empty() || isInCoveredControl ? inControls : elsewhere;
+}
+
+std::optional<Vec2> Sight::Locate(const std::string& target) const {
+  if (const std::optional<Vec2> point = ReadPoint(target)) return point;
+  const size_t mark = target.rfind('#');
+  const std::optional<int> number = mark != target.npos ? str::TryParseInt(target.substr(mark + 1)) : std::nullopt;
+  const std::string name = number ? target.substr(0, mark) : target;
+  const std::vector<Vec2> places =
+      name.starts_with('/') ? PlacesOfPath(name) : PlacesOfText(name, seq::Contains(Texts(), name));
+  const int index = number.value_or(1) - 1;
+  return index >= 0 && index < seq::Size(places) ? std::optional(places[index]) : std::nullopt;
+}
+
+}  // namespace Lumo::Drive

@@ -1,0 +1,106 @@
+#include "tools/drive/supervisor.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <iostream>
+
+#include "base/format.h"
+#include "base/json.h"
+
+namespace Lumo::Drive {
+
+Supervisor::~Supervisor() {
+  KillClient();
+  if (server) server->Faults().Clear();
+}
+
+int Supervisor::Play(Script& script) {
+  Line line;
+  try {
+    while (const std::optional<Line> next = script.Next()) {
+      line = *next;
+      if (!Step<Supervisor>::Run(*this, line.text)) Ask(line.text);
+    }
+    line.text = "(the end)";
+    Finish();
+    return 0;
+  } catch (const std::exception& error) {
+    Report(line, error.what());
+    return 1;
+  }
+}
+
+Server::LocalServer& Supervisor::Server() {
+  if (!server) {
+    WallClock::SetZoneOffset(TimeSpan::FromHours(clientSetup.zoneHours));
+    WallClock::Set(clientSetup.time);
+    serverOptions.seed = clientSetup.seed;
+    server = std::make_unique<Server::LocalServer>(serverOptions);
+  }
+  return *server;
+}
+
+void Supervisor::StartClient() {
+  if (clientSetup.bareScene.empty()) Server();
+  int sockets[2];
+  if (socketpair(AF_UNIX, SOCK_SEQPACKET, 0, sockets) != 0) throw Failure("No socket for the client");
+  fcntl(sockets[0], F_SETFD, FD_CLOEXEC);
+  channel = std::make_unique<Channel>(sockets[0]);
+  const Channel theirs(sockets[1]);
+  std::string program = "/proc/self/exe", option = "--client", number = ToText(sockets[1]);
+  char* arguments[] = {program.data(), option.data(), number.data(), nullptr};
+  if (posix_spawn(&client, program.c_str(), nullptr, nullptr, arguments, environ) != 0)
+    throw Failure("The client did not start");
+  channel->Send({Message::Kind::Start, Json::Write(clientSetup)});
+}
+
+void Supervisor::Ask(const std::string& clientStep) {
+  if (!client) StartClient();
+  channel->Send({Message::Kind::Step, clientStep});
+  while (const std::optional<Message> answer = channel->Receive()) {
+    if (answer->kind == Message::Kind::Done) return;
+    if (answer->kind == Message::Kind::Failed) throw Failure(answer->text);
+    clientSetup.time = DateTime(answer->number, DateTimeKind::Utc);
+    WallClock::Set(clientSetup.time);
+    channel->Send({Message::Kind::Clock, "", server ? server->Faults().StalledCount() : 0});
+  }
+  KillClient();
+  throw Failure("The client crashed");
+}
+
+void Supervisor::KillClient() {
+  if (!client) return;
+  kill(client, SIGKILL);
+  waitpid(std::exchange(client, 0), nullptr, 0);
+  channel.reset();
+}
+
+// A client that leaks or crashes on its way out fails the run too.
+void Supervisor::Finish() {
+  if (!client) return;
+  Ask("expect no errors");
+  channel.reset();
+  int status = 0;
+  waitpid(std::exchange(client, 0), &status, 0);
+  if (status != 0) throw Failure("The client did not exit cleanly");
+}
+
+void Supervisor::Report(const Line& line, const std::string& reason) {
+  std::cerr << "FAILED " << line.place << ": " << line.text << "\n  " << reason << std::endl;
+  if (!client) return;
+  const std::filesystem::path shot = std::filesystem::temp_directory_path() / Format("lumo-failure-{0}.png", getpid());
+  try {
+    Ask("state");
+    Ask("shot " + shot.string());
+    std::cerr << "  screenshot: " << shot.string() << std::endl;
+  } catch (const Failure& failure) {
+    std::cerr << "  " << failure.what() << std::endl;
+  }
+}
+
+}  // namespace Lumo::Drive

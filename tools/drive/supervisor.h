@@ -1,0 +1,39 @@
+// The process that reads the journey, runs the local server and starts, questions and kills the client.
+#pragma once
+
+#include <sys/types.h>
+
+#include <memory>
+
+#include "server/frame/local_server.h"
+#include "tools/drive/channel.h"
+#include "tools/drive/script.h"
+
+namespace Lumo::Drive {
+
+class Supervisor {
+ public:
+  ~Supervisor();
+
+  // The exit status: 0 when every step held.
+  int Play(Script& script);
+
+  // Both start on first use, so that the steps before that can change how.
+  Server::LocalServer& Server();
+  void Ask(const std::string& clientStep);
+  void KillClient();
+
+  Server::Options serverOptions;
+  ClientSetup clientSetup;
+
+ private:
+  void StartClient();
+  void Finish();
+  void Report(const Line& line, const std::string& reason);
+
+  std::unique_ptr<Server::LocalServer> server;
+  std::unique_ptr<Channel> channel;
+  pid_t client = 0;
+};
+
+}  // namespace Lumo::Drive

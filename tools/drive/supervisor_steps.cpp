@@ -1,0 +1,132 @@
+// The steps that set a run up, work on the client from outside, and control the server. docs/journeys.md lists them.
+#include <iostream>
+
+#include "base/files.h"
+#include "base/format.h"
+#include "base/seq.h"
+#include "tools/drive/supervisor.h"
+
+namespace Lumo::Drive {
+namespace {
+
+using Server::Fault;
+
+constexpr int kRequestPatienceFrames = 30 * 120;
+constexpr int kFramesBetweenLooks = 3;
+
+const OrderedMap<std::string, Fault::Kind> kFaultKinds = {{"code", Fault::Kind::ResultCode},
+                                                          {"status", Fault::Kind::ContainerStatus},
+                                                          {"http", Fault::Kind::HttpStatus},
+                                                          {"refuse", Fault::Kind::Refusal},
+                                                          {"stall", Fault::Kind::Stall},
+                                                          {"garbage", Fault::Kind::Garbage},
+                                                          {"drop-before", Fault::Kind::DropBefore},
+                                                          {"drop-after", Fault::Kind::DropAfter}};
+
+// "server fault PATH|any KIND [VALUE] [skip N] [times N|always] [REASON]"
+void AddFault(Supervisor& supervisor, Arguments& arguments) {
+  Fault fault{.path = arguments.Take("any") ? "" : arguments.Word(), .reason = "試験用のエラーです。"};
+  fault.kind = kFaultKinds.at(arguments.Word());
+  if (fault.kind <= Fault::Kind::HttpStatus) fault.value = arguments.Integer();
+  if (arguments.Take("skip")) fault.skip = arguments.Integer();
+  if (arguments.Take("times")) fault.times = arguments.Integer();
+  if (arguments.Take("always")) fault.times = Fault::kAlways;
+  if (!arguments.AtEnd()) fault.reason = arguments.Rest();
+  supervisor.Server().Faults().Add(fault);
+}
+
+// "PATH [PIECE...]": the end of a path, and pieces of the payload's JSON such as step:101, written without quotes.
+struct RequestPattern {
+  explicit RequestPattern(Arguments& arguments) : path(arguments.Word()) {
+    while (!arguments.AtEnd()) pieces.push_back(arguments.Word());
+  }
+
+  int CountIn(Supervisor& supervisor) const {
+    return seq::Count(supervisor.Server().Requests(), [this](const Server::LoggedRequest& request) {
+      const std::string payload = str::Replace(request.payload, "\"", "");
+      return request.path.ends_with(path) &&
+             seq::All(pieces, [&](const std::string& piece) { return str::Contains(payload, piece); });
+    });
+  }
+
+  std::string path;
+  std::vector<std::string> pieces;
+};
+
+void AwaitRequest(Supervisor& supervisor, Arguments& arguments) {
+  const RequestPattern pattern(arguments);
+  for (int frames = 0; pattern.CountIn(supervisor) == 0; frames += kFramesBetweenLooks) {
+    if (frames > kRequestPatienceFrames) throw Failure("The server got no such request");
+    supervisor.Ask(Format("wait frames {0}", kFramesBetweenLooks));
+  }
+}
+
+void ExpectRequestCount(Supervisor& supervisor, Arguments& arguments, int wanted) {
+  const int count = RequestPattern(arguments).CountIn(supervisor);
+  if (count != wanted) throw Failure(Format("The server got {0} such requests", count));
+}
+
+void Restart(Supervisor& supervisor, Arguments&) {
+  supervisor.Ask("expect no errors");
+  supervisor.KillClient();
+}
+
+// Between "restart" and the next step of the client, nothing has the file open.
+void DamageFile(Supervisor& supervisor, Arguments& arguments, bool cut) {
+  const std::filesystem::path path = SafeJoin(supervisor.clientSetup.dataFolder, arguments.Rest());
+  std::optional<std::string> content = ReadFile(path);
+  if (!content) throw Failure("There is no " + path.string());
+  if (cut) content->resize(content->size() / 2);
+  for (size_t at = 0; !cut && at < content->size(); at += 3) (*content)[at] ^= 0x5A;
+  WriteFileAtomically(path, *content);
+}
+
+const Step<Supervisor> kSteps[] = {
+    {"account",
+     [](Supervisor& supervisor, Arguments& arguments) {
+       const OrderedMap<std::string, Server::AccountKind> kinds = {{"fresh", Server::AccountKind::Fresh},
+                                                                   {"veteran", Server::AccountKind::Veteran}};
+       supervisor.serverOptions.newAccounts = kinds.at(arguments.Word());
+     }},
+    {"seed", [](Supervisor& supervisor, Arguments& arguments) { supervisor.clientSetup.seed = arguments.Integer(); }},
+    {"zone",
+     [](Supervisor& supervisor, Arguments& arguments) { supervisor.clientSetup.zoneHours = arguments.Integer(); }},
+    {"start at",
+     [](Supervisor& supervisor, Arguments& arguments) {
+       supervisor.clientSetup.time = DateTime::TryParse(arguments.Rest() + "+09:00").value().ToUniversalTime();
+     }},
+    {"engine only",
+     [](Supervisor& supervisor, Arguments& arguments) { supervisor.clientSetup.bareScene = arguments.Word(); }},
+    {"restart", Restart},
+    {"cut file", [](Supervisor& supervisor, Arguments& arguments) { DamageFile(supervisor, arguments, true); }},
+    {"garble file", [](Supervisor& supervisor, Arguments& arguments) { DamageFile(supervisor, arguments, false); }},
+    {"server fault", AddFault},
+    {"server clear", [](Supervisor& supervisor, Arguments&) { supervisor.Server().Faults().Clear(); }},
+    {"server release",
+     [](Supervisor& supervisor, Arguments& arguments) { supervisor.Server().Faults().Release(arguments.Integer()); }},
+    {"server maintenance", [](Supervisor& supervisor,
+                              Arguments& arguments) { supervisor.Server().SetMaintenance(arguments.Word() == "on"); }},
+    {"server hours",
+     [](Supervisor& supervisor, Arguments& arguments) {
+       supervisor.Server().SetClockOffset(TimeSpan::FromHours(arguments.Number()));
+     }},
+    {"server republish",
+     [](Supervisor& supervisor, Arguments&) {
+       supervisor.Server().EditData([](Server::GameData& data) { data.Republish(); });
+     }},
+    {"expect request", AwaitRequest},
+    {"expect no request",
+     [](Supervisor& supervisor, Arguments& arguments) { ExpectRequestCount(supervisor, arguments, 0); }},
+    {"expect requests", [](Supervisor& supervisor,
+                           Arguments& arguments) { ExpectRequestCount(supervisor, arguments, arguments.Integer()); }},
+    {"forget requests", [](Supervisor& supervisor, Arguments&) { supervisor.Server().ForgetRequests(); }},
+    {"requests",
+     [](Supervisor& supervisor, Arguments&) {
+       for (const Server::LoggedRequest& request : supervisor.Server().Requests()) {
+         std::cout << request.path << ' ' << request.payload << std::endl;
+       }
+     }},
+};
+
+}  // namespace
+}  // namespace Lumo::Drive
