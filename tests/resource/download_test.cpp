@@ -1,0 +1,163 @@
+#include "api/server_time_utility.h"
+#include "base/files.h"
+#include "engine/net/network.h"
+#include "resource/download/loading_contents_queue.h"
+#include "resource/download/resource_api.h"
+#include "resource/download/st_token.h"
+#include "tests/resource/resource_client.h"
+
+namespace Lumo {
+namespace {
+
+using Server::Fault;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Download : public ResourceClient {
+ protected:
+  static std::optional<std::string> Local(const std::string& path) { return ReadFile(FileUtil::GetLocalPath(path)); }
+  static bool IsPrompting() { return CommonSystemInit::Instance()->networkErrorFlg; }
+  static void Confirm() {
+    CommonSystemInit::Instance()->networkErrorFlg = false;
+    CommonSystemInit::Instance()->waitRetryConfirm = true;
+  }
+
+  Ref<LoadingContentsQueue> StartQueue(const std::vector<std::string>& paths) {
+    const auto queue = LoadingContentsQueue::Instance();
+    queue->ClearLoadingContents();
+    queue->PushNewContents(paths);
+    queue->StartLoadContents();
+    return queue;
+  }
+  bool FinishQueue() {
+    return RunUntil([] { return !LoadingContentsQueue::Instance()->UpdateContents(); }, 60);
+  }
+};
+
+TEST(ContentAddress, TokensAndVersionsKeepTheirForm) {
+  EXPECT_EQ(STToken::Parse("t=hmac=h~x=1~exp=20~acl=a=b~st=10").ToString(), "t=st=10~exp=20~acl=~hmac=h");
+  EXPECT_TRUE(STToken::Parse("t=exp=soon").IsExpired());
+  EXPECT_FALSE(STToken::Parse("opaque").IsExpired());
+
+  const std::string digest(40, 'd');
+  EXPECT_EQ(ResourceApi::GetVersionedResourceUrl("https://h:8443/a?t=1", " " + digest),
+            "https://h:8443/a?v=" + digest + "&t=1");
+  EXPECT_THAT(
+      [&] { ResourceApi::GetVersionedResourceUrl("https://h/a?t=secret", "short"); },
+      testing::ThrowsMessage<std::invalid_argument>("[BuildShortTimeTokenUrl] url: https://h/a, digest: short"));
+}
+
+TEST_F(Download, BadLinesOfTheEntryListAreSkippedAndAListWithoutGoodOnesChangesNothing) {
+  EXPECT_TRUE(
+      ResourceApi::ParseAndSaveResponse("/Android/Asset/a\tD\t12\r\n\nCommon/b\t\t1\nCommon/c\tD\t4294967296\ncut"));
+  EXPECT_FALSE(ResourceApi::ParseAndSaveResponse("<html>"));
+  RunFor(0.1f);
+  EXPECT_THAT(TakeErrors(), ElementsAre("Version.txt:2 カラム数が不正です。", "Version.txt:3 hash が空です。",
+                                        "Version.txt:4 size の形式が不正です。"));
+  EXPECT_EQ(ResourceUtil::GetFileSize("/Asset/a"), 12u);
+
+  server->Faults().Add({.kind = Fault::Kind::HttpStatus, .path = "Version.txt", .value = 200});
+  EXPECT_FALSE(ReloadEntryList());
+  EXPECT_EQ(ResourceEntryManager::Instance()->LastLoadedEntryVersion(), "");
+  EXPECT_EQ(ResourceUtil::GetFileSize("Asset/a"), 12u);
+}
+
+TEST_F(Download, TheQueueFetchesEachFileOnceOnOneTokenAndAgainWhenItChanges) {
+  Publish({{"a.txt", "one"}, {"b.txt", "two"}, {"Asset/c", "three"}});
+  const auto queue = StartQueue({"a.txt", "b.txt", "Asset/c", "unlisted"});
+  EXPECT_EQ(queue->CurrentDownLoadPath, "Asset/c");
+  EXPECT_EQ(queue->GetDownloadFileSize(), 6);
+  ASSERT_TRUE(FinishQueue());
+  EXPECT_EQ(queue->DownLoadPercentage(), 1);
+  EXPECT_EQ(Requests("/api/akamai/create_token").size(), 1u);
+  Run(ResourceUtil::CheckInstallCo("a.txt"));
+  EXPECT_EQ(Fetches("a.txt"), 1u);
+
+  Publish({{"a.txt", "changed"}});
+  EXPECT_EQ(StartQueue({"a.txt", "b.txt"})->AllContentsCount, 1);
+  ASSERT_TRUE(FinishQueue());
+  EXPECT_EQ(Local("a.txt"), "changed");
+}
+
+TEST_F(Download, TwoCallersShareAnInstallWhoseRecordWaitsForTheScreenChange) {
+  Publish({{"a.txt", "one"}});
+  TelmoCoroutine::Process(ResourceUtil::CheckInstallCo("a.txt"));
+  Run(ResourceUtil::CheckInstallCo("a.txt"));
+  Run(ResourceUtil::CheckInstallCo("a.txt"));
+  EXPECT_EQ(Fetches("a.txt"), 1u);
+  EXPECT_FALSE(ResourceUtil::IsFileDownloaded("a.txt"));
+  ResourceUtil::InsertOrReplaceStoredResourceRecordList();
+  EXPECT_TRUE(ResourceUtil::IsFileDownloaded("a.txt"));
+}
+
+TEST_F(Download, ThePromptComesAfterTwoFailedAttemptsAndWaitsForThePlayer) {
+  Publish({{"a.txt", "one"}});
+  server->Faults().Add({.kind = Fault::Kind::HttpStatus, .path = "a.txt", .value = 503, .times = Fault::kAlways});
+  StartQueue({"a.txt"});
+  ASSERT_TRUE(RunUntil(IsPrompting));
+  RunFor(25);
+  EXPECT_EQ(Fetches("a.txt"), 2u);
+
+  net::SetReachable(false);
+  Confirm();
+  ASSERT_TRUE(RunUntil(IsPrompting));
+
+  net::SetReachable(true);
+  server->Faults().Clear();
+  Confirm();
+  ASSERT_TRUE(FinishQueue());
+  EXPECT_EQ(Local("a.txt"), "one");
+}
+
+TEST_F(Download, AStalledOrBrokenTransferLeavesNoFileAndIsTriedAgain) {
+  Publish({{"a.txt", std::string(100'000, 'x')}});
+  server->Faults().Add({.kind = Fault::Kind::Stall, .path = "a.txt"});
+  server->Faults().Add({.kind = Fault::Kind::DropAfter, .path = "a.txt", .times = Fault::kAlways});
+  StartQueue({"a.txt"});
+  RunFor(14);
+  EXPECT_FALSE(IsPrompting());
+  ASSERT_TRUE(RunUntil(IsPrompting, 2));
+  EXPECT_FALSE(Local("a.txt"));
+
+  server->Faults().Clear();
+  Confirm();
+  ASSERT_TRUE(FinishQueue());
+  EXPECT_EQ(Local("a.txt")->size(), 100'000u);
+  EXPECT_EQ(ResourceUtil::NumUsedWebInstallers(), 0);
+}
+
+TEST_F(Download, AForbiddenOrStoppedInstallRecordsNothingAndHoldsNothing) {
+  Publish({{"a.acb", "one"}});
+  server->Faults().Add({.kind = Fault::Kind::HttpStatus, .path = "a.acb", .value = 403});
+  Run(ResourceUtil::CheckInstallCo("a.acb", false));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("a.acb: HTTP 403")));
+
+  TelmoCoroutine::Process(ResourceUtil::CheckInstallCo("a.acb", false)).Stop();
+  const RoutineHandle cleared = TelmoCoroutine::Process(ResourceUtil::CheckInstallCo("a.acb", false));
+  EXPECT_EQ(ResourceUtil::NumUsedWebInstallers(), 1);
+  ResourceUtil::ClearInstallStatus("a.acb");
+  EXPECT_TRUE(RunUntil([&] { return !cleared.IsRunning(); }, 1));
+  EXPECT_EQ(ResourceUtil::NumStartedInstalls() + ResourceUtil::NumUsedWebInstallers(), 0);
+  EXPECT_FALSE(ResourceUtil::IsFileDownloaded("a.acb"));
+  EXPECT_TRUE(ResourceEntryManager::Instance()->GetModifiedResourceEntry("a.acb"));
+}
+
+TEST_F(Download, ATokenThatTheServersClockHasPassedIsRenewed) {
+  Publish({{"a.txt", "one"}});
+  ServerTimeUtility::SetNow(DateTime::Now().AddDays(2));
+  Run(ResourceUtil::CheckInstallCo("a.txt"));
+  EXPECT_EQ(Requests("/api/akamai/create_token").size(), 2u);
+  EXPECT_EQ(Local("a.txt"), "one");
+}
+
+TEST_F(Download, NoListedPathLeavesTheDataFolder) {
+  ResourceApi::ParseAndSaveResponse("Common/../../escape.txt\t" + std::string(40, 'd') + "\t1\n");
+  Run(ResourceUtil::CheckInstallCo("../../escape.txt"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("leads out")));
+  EXPECT_THROW(FileUtil::Delete("../settings.json"), std::invalid_argument);
+  FileUtil::DeleteCache();
+  EXPECT_TRUE(std::filesystem::exists(folder / "settings.json"));
+}
+
+}  // namespace
+}  // namespace Lumo
