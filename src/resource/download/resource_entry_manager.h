@@ -19,13 +19,12 @@ struct ResourceEntryEntity : RecordBase {
   std::string digest;
   uint32_t fileSize = 0;
 };
-LUMO_RECORD(ResourceEntryEntity, RecordBase, path, serverPath, localPath, digest, fileSize);
 
 struct ResourceEntryRecord : ResourceEntryEntity {};
-LUMO_RECORD(ResourceEntryRecord, ResourceEntryEntity);
+LUMO_RECORD(ResourceEntryRecord, RecordBase, path, serverPath, localPath, digest, fileSize);
 
 struct StoredResourceRecord : ResourceEntryEntity {};
-LUMO_RECORD(StoredResourceRecord, ResourceEntryEntity);
+LUMO_RECORD(StoredResourceRecord, RecordBase, path, serverPath, localPath, digest, fileSize);
 
 class ResourceEntryModelRepository : public ModelRepositoryBase<ResourceEntryModelRepository, ResourceEntryRecord> {
  public:
