@@ -78,8 +78,7 @@ Routine DestroyOwnHost(Ref<Component> host) {
 
 Routine AwaitBoth(Ref<Component> host) {
   co_await NoteAfter(0, "nested");
-  co_await host->StartRoutine(NoteAfter(1, "started"));
-  Note("frame" + std::to_string(Time::FrameCount()));
+  co_await host->StartRoutine(NoteAfter(1, "started"), [] { Note("frame" + std::to_string(Time::FrameCount())); });
 }
 
 TEST(Routine, WaitsNestsAndMayDestroyItsHost) {

@@ -51,6 +51,13 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, Bitmap bitmap) {
   return texture;
 }
 
+// The software renderer truncates positions and texels, which would open seams and lose the last row of a slice.
+void RoundForSoftware(SDL_Vertex& vertex) {
+  constexpr float kNudge = 1e-5f;
+  vertex.position = {std::round(vertex.position.x), std::round(vertex.position.y)};
+  vertex.tex_coord = {Clamp01(vertex.tex_coord.x + kNudge), Clamp01(vertex.tex_coord.y + kNudge)};
+}
+
 }  // namespace
 
 void Texture::Uploads::Drop() {
@@ -125,8 +132,7 @@ void Device::Draw(const Brush& brush, const std::array<Vertex, 4>& quad) {
     vertices[i] = {{position.x, height - position.y},
                    {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)},
                    {Clamp01(source.x), Clamp01(source.y)}};
-    // The software renderer cuts positions and sizes off separately, which would open seams.
-    if (!window) vertices[i].position = {std::round(vertices[i].position.x), std::round(vertices[i].position.y)};
+    if (!window) RoundForSoftware(vertices[i]);
   }
   SDL_Texture* texture = brush.texture ? Upload(brush) : nullptr;
   if (texture) SDL_SetTextureBlendMode(texture, ToSdl(brush.blend));

@@ -4,6 +4,7 @@
 
 #include <unordered_map>
 
+#include "base/strings.h"
 #include "engine/render/surface.h"
 
 namespace Lumo::Font {
@@ -41,8 +42,12 @@ Shared<Sprite> Glyph(char32_t letter, int pixelSize, int outline) {
   if (!isNew) return entry->second;
   TTF_SetFontSize(font, pixelSize);
   TTF_SetFontOutline(font, outline);
-  if (SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, letter, {255, 255, 255, 255})) {
-    entry->second = Sprite::Of(Texture::FromBitmap(ToBitmap(surface)));
+  // The typeface reaches below the descent it declares, where a single line would be cut off.
+  const std::string twoLines = str::FromCodePoints(std::u32string(1, letter)) + "\n ";
+  if (SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, twoLines.c_str(), {255, 255, 255, 255}, 0)) {
+    Bitmap bitmap = ToBitmap(surface);
+    bitmap.height = pixelSize + pixelSize / 7 + 2 * outline;
+    entry->second = Sprite::Of(Texture::FromBitmap(std::move(bitmap)));
   }
   return entry->second;
 }
