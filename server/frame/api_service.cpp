@@ -75,7 +75,7 @@ Bytes ErrorContainer(const Refusal& refusal) {
 }
 
 WebResponse Seal(Call& call, ByteView answer) {
-  call.responseHeaders["X-ServerTime"] = call.Now().ToString("ddd, d MMM yyyy HH:mm:ss zzz");
+  call.responseHeaders["X-ServerTime"] = call.Now().ToString("yyyy-MM-dd HH:mm:ss zzz");
   call.responseHeaders["X-ACTION-TOKEN"] = ToHex(RandomBytes(16));
   call.responseHeaders["X-ACTION-FINISHED"] = "1";
   call.responseHeaders["X-Resource-Version"] = call.Data().AssetVersion();
