@@ -58,7 +58,7 @@ TEST_F(MasterQueriesTest, AStageStartsAtTheCapOfTheOneBefore) {
 }
 
 TEST_F(MasterQueriesTest, EachTableKeepsItsOwnPeriodEnds) {
-  WallClock::Set(DateTime::FromUnixSeconds(1'800'000'000));
+  ServerTimeUtility::SetNow(DateTime::FromUnixSeconds(1'800'000'000).ToLocalTime());
   const DateTime now = ServerTimeUtility::Now();
   const DateTime past = now.AddDays(-1);
   InstallMaster<LoginBonusMstRecord>(
@@ -77,7 +77,6 @@ TEST_F(MasterQueriesTest, EachTableKeepsItsOwnPeriodEnds) {
   EXPECT_EQ(LimitedArenaMstModelRepository::Instance()->GetLimitedArenaRecord()->limitedArenaMstId, 2);
   EXPECT_TRUE(LimitedArenaMstModelRepository::Instance()->IsInBattlePeriod());
   EXPECT_FALSE(CharacterMstModelRepository::Instance()->GetUseMusicBoxData(1));
-  WallClock::Set(std::nullopt);
 }
 
 TEST_F(MasterQueriesTest, CupThresholdsAreSortedForLaterReadersOnly) {
