@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/render/bitmap_filters.h"
 #include "engine/render/geometry.h"
@@ -49,6 +50,30 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, Bitmap bitmap) {
                     SDL_PIXELFORMAT_ARGB8888, native.data(), pitch);
   SDL_UpdateTexture(texture, nullptr, native.data(), pitch);
   return texture;
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+// The software renderer multiplies a triangle's area by its texel positions in 32 bits, and crashes when that overflows.
+bool OverflowsSoftware(const std::array<Device::Vertex, 4>& quad, SDL_Texture* texture) {
+  constexpr float kLargestProduct = 4e8f;
+  int width = 0, height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  const Vec2 size = Bounds({quad[0].position, quad[1].position, quad[2].position, quad[3].position}, std::identity()).Size();
+  return size.x * size.y * static_cast<float>(std::max(width, height)) > kLargestProduct;
+}
+
+// The quarter of the quad that has that corner.
+std::array<Device::Vertex, 4> Quarter(std::array<Device::Vertex, 4> quad, const Device::Vertex& corner) {
+  for (auto& [position, source, color] : quad) {
+    position = (position + corner.position) / 2;
+    source = (source + corner.source) / 2;
+    color = (color + corner.color) * 0.5f;
+  }
+  return quad;
 }
 
 // The software renderer truncates positions and texels, which would open seams and lose the last row of a slice.
@@ -126,6 +151,11 @@ void Device::Fill(Rect pixels, Color color) {
 
 void Device::Draw(const Brush& brush, const std::array<Vertex, 4>& quad) {
   static constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
+  SDL_Texture* texture = brush.texture ? Upload(brush) : nullptr;
+  if (texture && OverflowsSoftware(quad, texture) && IsSoftware(Renderer())) {
+    for (const Vertex& corner : quad) Draw(brush, Quarter(quad, corner));
+    return;
+  }
   SDL_Vertex vertices[4];
   for (size_t i = 0; i < 4; ++i) {
     const auto& [position, source, color] = quad[i];
@@ -134,7 +164,6 @@ void Device::Draw(const Brush& brush, const std::array<Vertex, 4>& quad) {
                    {Clamp01(source.x), Clamp01(source.y)}};
     if (!window) RoundForSoftware(vertices[i]);
   }
-  SDL_Texture* texture = brush.texture ? Upload(brush) : nullptr;
   if (texture) SDL_SetTextureBlendMode(texture, ToSdl(brush.blend));
   SDL_SetRenderDrawBlendMode(Renderer(), ToSdl(brush.blend));
   SDL_RenderGeometry(Renderer(), texture, vertices, 4, kTriangles, 6);
