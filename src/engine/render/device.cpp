@@ -57,12 +57,14 @@ bool IsSoftware(SDL_Renderer* renderer) {
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-// The software renderer multiplies a triangle's area by its texel positions in 32 bits, and crashes when that overflows.
+// The software renderer multiplies a triangle's area by its texel positions in 32 bits, and crashes when that
+// overflows.
 bool OverflowsSoftware(const std::array<Device::Vertex, 4>& quad, SDL_Texture* texture) {
   constexpr float kLargestProduct = 4e8f;
   int width = 0, height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-  const Vec2 size = Bounds({quad[0].position, quad[1].position, quad[2].position, quad[3].position}, std::identity()).Size();
+  const Vec2 size =
+      Bounds({quad[0].position, quad[1].position, quad[2].position, quad[3].position}, std::identity()).Size();
   return size.x * size.y * static_cast<float>(std::max(width, height)) > kLargestProduct;
 }
 
