@@ -1,4 +1,6 @@
 // The server's frame, spoken to over HTTPS without the client's API layer.
+#include <csignal>
+
 #include "api/crypto/basic_crypto.h"
 #include "api/records/token_records.h"
 #include "api/transport/vosk_user_info.h"
@@ -61,6 +63,21 @@ TEST_F(ServerFrame, AppliesAContainerOnceAcrossARestartAndRollsBackARefusal) {
   StartServer();
   EXPECT_EQ(Read(Post(kAdd, Body(5), keys.privateKey)).payload->coins, 5);
   EXPECT_EQ(Coins(), 7);
+}
+
+TEST_F(ServerFrame, AKillInMidCallLosesNoEarlierCallAndAppliesNoHalf) {
+  server = nullptr;
+  const auto dieInSecondCall = [this] {
+    StartServer();
+    server->Transact([](Server::Call& call) { AddCoins(call.Find(VoskUserInfo::UserId), {5}); });
+    server->Transact([](Server::Call& call) {
+      AddCoins(call.Find(VoskUserInfo::UserId), {100});
+      raise(SIGKILL);
+    });
+  };
+  EXPECT_EXIT(dieInSecondCall(), testing::KilledBySignal(SIGKILL), "");
+  StartServer();
+  EXPECT_EQ(Coins(), 5);
 }
 
 TEST_F(ServerFrame, RefusesBadInputAndChangesNothing) {
