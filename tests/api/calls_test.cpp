@@ -147,7 +147,9 @@ TEST_F(Calls, AnExceptionInACallbackIsShownAndLeavesTheCallUnfinished) {
 }
 
 TEST_F(Calls, MaintenanceOpensNoErrorDialogAndCallsNoSuccess) {
-  for (const Server::Fault& fault : {Server::Fault{.value = 2002}, {.kind = Kind::HttpStatus, .value = 503}, {.kind = Kind::ContainerStatus, .value = 503}}) {
+  for (const Server::Fault& fault : {Server::Fault{.value = 2002},
+                                     {.kind = Kind::HttpStatus, .value = 503},
+                                     {.kind = Kind::ContainerStatus, .value = 503}}) {
     server->Faults().Add(fault);
     Add(1);
     RunFor(1);
