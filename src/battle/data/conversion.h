@@ -9,7 +9,7 @@
 namespace Lumo {
 
 template <class Record>
-const Record& Required(const Shared<Record>& record, const char* key) {
+Record& Required(const Shared<Record>& record, const char* key) {
   if (!record) throw FormatError(std::string("The battle data lacks ") + key);
   return *record;
 }

@@ -50,6 +50,16 @@ struct StateClass : ClassDescriptor<StateClass> {
   int targetNum = 0;
   bool onlyNormalAttack = false;
 
+  template <class T>
+  constexpr StateClass With(T StateClass::* trait, T value) const {
+    StateClass changed = *this;
+    changed.*trait = value;
+    return changed;
+  }
+  constexpr StateClass Writes(ConditionParameter entry) const {
+    return With(&StateClass::parameter, std::optional(entry));
+  }
+
   constexpr StateClass Holder(HolderTest test) const { return With(&StateClass::holder, test); }
   constexpr StateClass Merges(MergeRule rule) const { return With(&StateClass::merge, rule); }
   // A merge hands on the mark that makes the enemy AI react.
@@ -90,17 +100,6 @@ struct StateClass : ClassDescriptor<StateClass> {
   constexpr StateClass Percent(float value) const { return With(&StateClass::percent, value); }
   constexpr StateClass TargetNum(int count) const { return With(&StateClass::targetNum, count); }
   constexpr StateClass OnlyNormalAttack() const { return With(&StateClass::onlyNormalAttack, true); }
-
- private:
-  constexpr StateClass Writes(ConditionParameter entry) const {
-    return With(&StateClass::parameter, std::optional(entry));
-  }
-  template <class T>
-  constexpr StateClass With(T StateClass::* trait, T value) const {
-    StateClass changed = *this;
-    changed.*trait = value;
-    return changed;
-  }
 };
 
 }  // namespace Lumo

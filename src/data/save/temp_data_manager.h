@@ -9,7 +9,7 @@
 
 namespace Lumo {
 
-class QuestResultDataEntity;
+struct QuestResultDataEntity;
 struct QuestFriendListDataRecord;
 
 // How far the chain of popups has come that opens on arriving home.

@@ -1,6 +1,6 @@
 #include "resource/loader/unit_detail_asset_bundle_loader.h"
 
-#include "battle/unit/ingame_bridge_logic.h"
+#include "battle/avatar/ingame_bridge_logic.h"
 #include "core/debug.h"
 
 namespace Lumo {

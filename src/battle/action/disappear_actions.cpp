@@ -1,0 +1,126 @@
+#include "battle/action/disappear_actions.h"
+
+#include "battle/core/game_speed_container.h"
+#include "battle/presentation/battle_effect_manager.h"
+#include "battle/unit/general_unit_controller.h"
+#include "core/telmo_coroutine.h"
+#include "engine/animation/tween.h"
+#include "kits/skeleton/skeleton_animation.h"
+
+namespace Lumo {
+
+void DisappearAction::StartAction(const UnitRef& unit) {
+  if (isDuringAction) return;
+  actionUnit = unit;
+  isDuringAction = true;
+  // On the shared host: a cut-in hides the whole side, and the battle waits for this to end.
+  running = TelmoCoroutine::Process(Object(), Run());
+}
+
+Routine DisappearAction::Run() {
+  co_await Disappear();
+  SetActive(false);
+  disappearEnd();
+}
+
+void DisappearAction::Cancel() {
+  if (!isDuringAction) return;
+  running.Stop();
+  disappearEnd();
+}
+
+void DisappearAction::disappearEnd() {
+  Restore();
+  isDuringAction = false;
+}
+
+Routine DisappearAction::WaitForVoice() const {
+  co_await While([this] { return actionUnit->voicePlayer->isPlaying; });
+}
+
+Routine FadeoutDisappearAction::Disappear() {
+  if (actionUnit->voicePlayer->isPlaying) {
+    actionUnit->SetTint(Color::White());
+    actionUnit->PlayLooped("Death");
+    co_await WaitForVoice();
+    actionUnit->PlayLooped("DamageLoop");
+  }
+  actionUnit->SetTint(deadColor);
+  const Ref<SkeletonAnimation> figure = actionUnit->skeletonAnimation;
+  const Tween fade = Tweens::To(this, figure->color.a, 0, BattleSeconds(DisappearDuration),
+                                Method(figure, &SkeletonAnimation::SetAlpha));
+  fade.SetEase(Ease::Linear).SetDelay(0.4f);
+  co_await While([&] { return fade.IsPlaying(); });
+}
+
+void FadeoutDisappearAction::Restore() {
+  Tweens::Kill(this);
+  actionUnit->skeletonAnimation->SetAlpha(1);
+}
+
+// It steps by frames, not by seconds.
+Routine DissolveDisappearAction::Disappear() {
+  actionUnit->SetTint(Color::Gray());
+  co_await Seconds(0.4f);
+  bool hasRaisedDust = false;
+  for (float left = 1; left > 0;) {
+    left -= GameSpeedContainer::Instance()->FinalPassage(parameter.DisappearSpeed * 0.025f);
+    actionUnit->skeletonAnimation->OwnMaterial().dissolve = Clamp01(1 - left);
+    if (left < parameter.DeadEffectAppearPt && !std::exchange(hasRaisedDust, true)) RaiseDust();
+    if (left > 0) co_await NextFrame();
+  }
+}
+
+void DissolveDisappearAction::RaiseDust() {
+  OnStartDustEffect();
+  const auto effects = BattleEffectManager::Instance();
+  const Vec3 position = actionUnit->PopupPointTarget->WorldPosition();
+  const auto dust = parameter.DeadEffect ? effects->EffectAppear(parameter.DeadEffect, position, 0, nullptr)
+                                         : effects->EffectAppear("eff_Act_Crushing_01", position, 0, 2);
+  if (dust) dust->sortingOrder = actionUnit->SpinecharaSortingOrder() + 1;
+}
+
+void DissolveDisappearAction::Restore() {
+  actionUnit->skeletonAnimation->OwnMaterial().dissolve = 0;
+  actionUnit->PlayLooped("Waiting");
+}
+
+void SpecialDisappearAction::OnStartDustEffect() {
+  for (const UnitRef& follower : followerUnitList) {
+    if (follower) follower->SetActive(false);
+  }
+}
+
+// These seconds ignore the battle speed.
+Routine HumanoidDisappearAction::Disappear() {
+  actionUnit->PlayLooped("Death");
+  actionUnit->SetTint(Color::White());
+  if (actionUnit->voicePlayer->isPlaying) {
+    co_await WaitForVoice();
+  } else {
+    co_await Seconds(1.2f);
+  }
+  actionUnit->PlayLooped("MoveRecession");
+  co_await Seconds(0.15f);
+  Tweens::Move(Object(), actionUnit->Position() + Vec3{actionUnit->IsPlayer() ? -BackDistance : BackDistance, 200, 0},
+               0.5f);
+  co_await Seconds(0.6f);
+}
+
+void HumanoidDisappearAction::Restore() {
+  Tweens::Kill(Object());
+  Object()->SetLocalPosition({});
+}
+
+Routine MotionDisappearAction::Disappear() {
+  actionUnit->SetTint(Color::White());
+  co_await Seconds(waitSecondsBeforeMotion);
+  if (actionUnit->HasMotion(disappearMotionName)) {
+    const auto motion = actionUnit->PlayOnce(disappearMotionName, nullptr);
+    co_await While(
+        [&] { return actionUnit->skeletonAnimation->Current() == motion && motion->trackTime < motion->duration; });
+  }
+  co_await RealSeconds(waitSecondsAfterMotion);
+}
+
+}  // namespace Lumo

@@ -1,0 +1,24 @@
+// Works out one hit of one unit on another. Besides making the record, a calculation rolls the critical and the
+// blocks, spends the defender's hit nullifiers, and leaves on both units what reflection and draining need later.
+#pragma once
+
+#include "battle/core/damage_data.h"
+#include "core/singleton.h"
+
+namespace Lumo {
+
+class DamageSkillEffect;
+
+class BattleDamageCalculator : public Telmo::SingletonSceneAgent<BattleDamageCalculator> {
+ public:
+  Shared<DamageData> CalcDamageForNormalAttack(GeneralUnitController& attackUnit,
+                                               GeneralUnitController& defenceUnit) const;
+  Shared<DamageData> CalcDamageForPhysicalAttack(GeneralUnitController& attackUnit, GeneralUnitController& defenceUnit,
+                                                 const DamageSkillEffect& damageSkillEffect) const;
+  Shared<DamageData> CalcDamageForPeculiarAttack(GeneralUnitController& attackUnit, GeneralUnitController& defenceUnit,
+                                                 const DamageSkillEffect& damageSkillEffect) const;
+
+  float DamageUpRatio = 1;  // on every hit of the player's side
+};
+
+}  // namespace Lumo

@@ -1,0 +1,144 @@
+#include "battle/core/battle_manager.h"
+
+#include "base/seq.h"
+#include "battle/ai/conditional_checker_base.h"
+#include "battle/core/game_speed_container.h"
+#include "battle/hud/pause_panel_controller.h"
+#include "battle/presentation/battle_camera_controller.h"
+#include "battle/presentation/battle_effect_manager.h"
+#include "battle/skill/battle_skill_manager.h"
+#include "battle/skill/music_switch_manager.h"
+#include "battle/state/random_tool.h"
+#include "battle/unit/unit_manager.h"
+#include "core/constants/common_const.h"
+#include "core/device_options.h"
+#include "core/save/pref_store_key.h"
+#include "engine/render/camera.h"
+#include "engine/storage/preferences.h"
+#include "kits/device/device.h"
+#include "kits/state_graph/state_graph.h"
+#include "platform/login/telmo_mng.h"
+#include "resource/loader/image_loader.h"
+#include "screen/popup/popup_manager.h"
+#include "screen/scene/scene_loader.h"
+
+namespace Lumo {
+namespace {
+
+bool LoadOption(PrefStoreKey key) { return Preferences::GetInt(EnumName(key)) == 1; }
+
+void StoreOption(PrefStoreKey key, bool on) {
+  Preferences::SetInt(EnumName(key), on ? 1 : 0);
+  Preferences::Save();
+}
+
+}  // namespace
+
+void BattleManager::OnCreate() {
+  if (SceneLoader::HasInstance()) ImageLoader::Instance()->ClearAllImage();
+  ScreenUtil::Instance()->AdjustScreen(*BattleCamera);
+  if (Preferences::GetInt(PrefStoreAutoModeSaveKey, 1) == 1) AutoSwitch();
+  SpeedUpRank = Preferences::GetInt(PrefStoreSpeedUpSaveKey);
+  if (SpeedUpRank < 0 || SpeedUpRank >= seq::Size(CommonConst::SpeedUpRate)) SpeedUpRank = 0;
+  SetSpeed();
+  SetIsSkipShowedCutinSkill(LoadOption(PrefStoreKey::OptionShowedCutinSkillSkip));
+  SetIsSkipAllCutinSkill(LoadOption(PrefStoreKey::OptionAllCutinSkillSkip));
+  if (conditionalSkillFsm) conditionalCheckerBases = conditionalSkillFsm->ActionsOf<ConditionalCheckerBase>();
+}
+
+void BattleManager::OnFirstFrame() {
+  device::KeepAwake(true);
+  LatestSkillActionSide = RandomTool::JudgeInPercent(50) ? AllyUnitManager : EnemyUnitManager;
+  musicSwitchManager->Init();
+  StartRoutine(init());
+  PopupManager::Instance()->SetCamera(MainCamera);
+}
+
+// A battle can also be left by an error dialog, which never reaches battleEnd.
+void BattleManager::OnDestroy() { device::KeepAwake(false); }
+
+Routine BattleManager::init() {
+  co_await Until([] { return TelmoMng::Instance()->IsLoggedIn(); });
+  voiceMapper.Init();
+  co_await Init();
+}
+
+bool BattleManager::IsMeantForThisBattle(const SkillEffectData& effect) const {
+  return (effect.targetBattle == SkillEffectData::TargetBattleType::None || effect.targetBattle == BattleType()) &&
+         (effect.targetBoss.empty() || effect.targetBoss == BossPrefabName());
+}
+
+UnitList BattleManager::AllUnits(bool onlyAlive) const {
+  return Joined(AllyUnitManager->GetUnitList(onlyAlive), EnemyUnitManager->GetUnitList(onlyAlive));
+}
+
+void BattleManager::AutoSwitch() {
+  isAutoMode = !isAutoMode;
+  Preferences::SetInt(PrefStoreAutoModeSaveKey, isAutoMode ? 1 : 0);
+}
+
+void BattleManager::SetIsSkipShowedCutinSkill(bool skip) {
+  isSkipShowedCutinSkill = skip;
+  StoreOption(PrefStoreKey::OptionShowedCutinSkillSkip, skip);
+}
+
+void BattleManager::SetIsSkipAllCutinSkill(bool skip) {
+  isSkipAllCutinSkill = skip;
+  StoreOption(PrefStoreKey::OptionAllCutinSkillSkip, skip);
+}
+
+void BattleManager::SpeedChange() {
+  SpeedUpRank = (SpeedUpRank + 1) % seq::Size(CommonConst::SpeedUpRate);
+  Preferences::SetInt(PrefStoreSpeedUpSaveKey, SpeedUpRank);
+  SetSpeed();
+}
+
+void BattleManager::SetSpeed() {
+  GameSpeedContainer::Instance()->GameSpeedSet(CommonConst::SpeedUpRate.at(SpeedUpRank));
+  speedChangeReflect();
+}
+
+void BattleManager::speedChangeReflect() {
+  gameSpeed = GameSpeedContainer::Instance()->speedRatio;
+  BattleCameraController::Instance()->GameSpeed = gameSpeed;
+  AllyUnitManager->UnitGameSpeedRenew();
+  EnemyUnitManager->UnitGameSpeedRenew();
+  BattleEffectManager::Instance()->AllEffectSpeedChange();
+}
+
+Routine BattleManager::RetireAfterVictory() {
+  co_await While([this] { return pausePanelController && pausePanelController->isPause; });
+  EnemyAllDead();
+}
+
+void BattleManager::Retire() {
+  if (NowState == SceneState::Cutin) skillManager->ForceStopCutinSkill();
+  GameOver();
+}
+
+void BattleManager::AllyAllDead() { musicSwitchManager->CloseSwitchPanel(); }
+
+void BattleManager::battleEnd() {
+  device::KeepAwake(false);
+  if (!pausePanelController || !pausePanelController->isRetire)
+    VibrationManager::Instance()->VibrateIfTurnedOnBattleIsOver();
+  skillManager->HideCutinStage();
+}
+
+void BattleManager::StartAutoTransCoroutine(float waitTime, Callback<> transAction) {
+  StopAutoTrans();
+  autoTransCoroutine = StartRoutine(AutoTransCoroutine(waitTime, std::move(transAction)));
+}
+
+void BattleManager::StopAutoTrans() {
+  if (autoTransCoroutine) std::exchange(autoTransCoroutine, nullptr).Stop();
+}
+
+Routine BattleManager::AutoTransCoroutine(float waitTime, Callback<> transAction) {
+  co_await Seconds(waitTime);
+  co_await Until([this] { return NowState == SceneState::Transition; });
+  transAction();
+  autoTransCoroutine = nullptr;
+}
+
+}  // namespace Lumo

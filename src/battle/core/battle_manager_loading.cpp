@@ -1,0 +1,81 @@
+// What a battle must hold before it starts: sounds, bundles, the background and the skills' cut-ins.
+#include "battle/action/appear_actions.h"
+#include "battle/core/battle_manager.h"
+#include "battle/presentation/skill_animation_event.h"
+#include "battle/unit/unit_bundles.h"
+#include "battle/unit/unit_loader.h"
+#include "resource/sound/mdw_sound_mng.h"
+
+namespace Lumo {
+
+using Kind = UnitLoader::BundleKind;
+
+Routine BattleManager::readCueSheets(SharedList<UnitData>) {
+  co_await Until([] { return MdwSoundMng::IsInstanced() && MdwSoundMng::Instance()->IsSetup; });
+  for (const std::string& name : seCueSheetNames) co_await MdwSoundMng::Instance()->RegistCueSheetSeCo(name);
+  isReadySound = true;
+}
+
+void BattleManager::setAssetBundleNames(const SharedList<UnitData>& unitDataList, std::vector<std::string> iconNameList,
+                                        std::vector<std::string> backgroundNameList) {
+  UnitBundles bundles{materialAssetBundleNames, unitAssetBundleNames, skillAssetBundleNames};
+  bundles.Add(unitDataList);
+  materialAssetBundleNames = bundles.materials;
+  unitAssetBundleNames = bundles.units;
+  skillAssetBundleNames = bundles.skills;
+  iconAssetBundleNames = std::move(iconNameList);
+  backgroundAssetBundleNames = std::move(backgroundNameList);
+}
+
+Routine BattleManager::loadAssetBundle() {
+  co_await UnitLoader::LoadBundles(commonMaterialAssetBundlesNames, Kind::Material);
+  co_await UnitLoader::LoadBundles(materialAssetBundleNames, Kind::Material);
+  co_await UnitLoader::LoadBundles(unitAssetBundleNames, Kind::Unit);
+  co_await UnitLoader::LoadBundles(skillAssetBundleNames, Kind::Skill);
+  co_await UnitLoader::LoadBundles(iconAssetBundleNames, Kind::Icon);
+  co_await UnitLoader::LoadBundles(backgroundAssetBundleNames, Kind::Background);
+  isAssetBundleLoaded = true;
+}
+
+// Its bundle is loaded, so the swap takes no time. A missing background leaves the field bare.
+void BattleManager::ChangeBackground(const std::string& backgroundName) {
+  if (backgroundName != currentBackgroundName) {
+    Background->DestroyChildren();
+    UnitLoader::LoadObjectAndSetPrefab(Background, backgroundName, backgroundName, Kind::Background);
+    currentBackgroundName = backgroundName;
+  }
+  isBackgroundLoaded = true;
+}
+
+Routine BattleManager::SkillPrefabSetup(SharedList<UnitData> units) {
+  for (const auto& unit : units) co_await SkillPrefabSetup(unit->specialAttacks);
+}
+
+// One template a frame, so that many of them do not freeze the screen.
+Routine BattleManager::SkillPrefabSetup(SharedList<SkillData> skills) {
+  for (const auto& skill : skills) {
+    if (!skill || skill->cutinPrefabName.empty()) continue;
+    ui::Node cutin = UnitLoader::LoadObject(skill->cutinPrefabName, skill->cutinPrefabName, Kind::Skill);
+    if (!cutin) continue;
+    const auto instance = Instantiate(cutin.Hidden(), Object());
+    if (const auto events = instance->GetComponentInChildren<SkillAnimationEvent>(true))
+      co_await events->LoadResources();
+    instance->DestroyNow();
+    co_await NextFrame();
+  }
+}
+
+void BattleManager::AppearUnits(const UnitList& units, Callback<> afterAction) {
+  StartRoutine(AppearTogether(units, true), std::move(afterAction));
+}
+
+Routine BattleManager::playJingle(std::string jingleName, std::string afterBgmName) {
+  const auto sound = MdwSoundMng::Instance();
+  sound->StopBgm();
+  sound->PlayBgm(jingleName);
+  co_await While([&] { return sound->GetUsingBgmByName(jingleName) != nullptr; });
+  if (!afterBgmName.empty()) sound->PlayBgm(afterBgmName);
+  sound->RemoveQueSheet();
+}
+
+}  // namespace Lumo

@@ -1,0 +1,64 @@
+// What a party screen leaves for the battle scene that it is about to load. Each lives for the whole run and keeps
+// its values until they are overwritten.
+#pragma once
+
+#include <cstdint>
+
+#include "base/shared.h"
+#include "battle/data/battle_records_fwd.h"
+#include "core/singleton.h"
+
+namespace Lumo {
+
+struct BattleStageDataEntity;
+struct FormationData;
+struct LimitedArenaData;
+struct PvpBattleUserInfo;
+struct QuestBattleSaveData;
+struct UserDataRecord;
+
+class QuestParameter : public Telmo::SingletonSceneAgent<QuestParameter> {
+ public:
+  int64_t questBattleDataId = 0;
+  int questType = 0;
+  bool is5on = false;
+  Shared<QuestBattleSaveData> questBattleSaveData;  // the battle to resume; the mode clears it
+  bool isTutorial = false;
+};
+
+class RaidParameter : public Telmo::SingletonSceneAgent<RaidParameter> {
+ public:
+  int64_t raidBattleDataId = 0;
+  Shared<Model::Battle::RaidBattleData> raidBattleData;
+  int cp = 0;  // the stamina that the party used
+};
+
+class AdventParameter : public Telmo::SingletonSceneAgent<AdventParameter> {
+ public:
+  int64_t wordBossBattleDataId = 0;
+  Shared<Model::Battle::AdventBattleData> adventBattleData;
+  Shared<UserDataRecord> beforeUserData;
+};
+
+class PvpStartParameter : public Telmo::SingletonSceneAgent<PvpStartParameter> {
+ public:
+  enum class ArenaType { ARENA, ARENA_EVENT, LIMITED_ARENA };
+
+  ArenaType arenaType = ArenaType::ARENA;
+  int64_t PvpBattleDataId = 0;
+  int PvpDataId = 0;
+  Shared<BattleStageDataEntity> ArenaStageData;
+  Shared<Model::Battle::DeckData> PlayerDeckData;
+  Shared<Model::Battle::DeckData> OpponentDeckData;
+  int exAttackDamage = 0;
+  Shared<PvpBattleUserInfo> PvpPlayerInfo;
+  Shared<PvpBattleUserInfo> PvpOpponentInfo;
+  int PlayerFormationMstId = 0;
+  int OpponentFormationMstId = 0;
+  SharedList<FormationData> PlayerFormationData;
+  SharedList<FormationData> OpponentFormationData;
+  Shared<LimitedArenaData> LimitedArena;  // null outside the limited arena
+  bool isOmmitCutinSkillAnimation = false;
+};
+
+}  // namespace Lumo

@@ -1,0 +1,82 @@
+#include "battle/effect/damage_effects.h"
+
+#include "battle/core/battle_damage_calculator.h"
+#include "battle/core/target_select_system.h"
+#include "battle/presentation/battle_effect_manager.h"
+#include "battle/skill/special_attack.h"
+#include "battle/state/special_states.h"
+#include "battle/unit/general_unit_controller.h"
+
+namespace Lumo {
+
+UnitList DamageSkillEffect::ChooseTargets(const UnitList& side, const UnitRef& userUnit) const {
+  return targetNum == kUserOnly ? UnitList{userUnit} : ChooseExtraTargets(side, userUnit, targetNum);
+}
+
+UnitList DamageSkillEffect::ChooseExtraTargets(const UnitList& extras, const UnitRef& userUnit, int count) const {
+  const auto selector = TargetSelectSystem::Instance();
+  selector->SelectAttackTarget(userUnit, extras, count);
+  return selector->AttackTargetUnits;
+}
+
+UnitList DamageSkillEffect::Triggering(GeneralUnitController& skillUser, BattleDamageCalculator& damageCalculator,
+                                       SpecialAttack& specialAttack) {
+  const UnitList killed = Strike(skillUser, damageCalculator, specialAttack);
+  if (skillUser.condition.HasUnitState<CauseNegativeUnitState>()) InflictCauseStates(skillUser, killed);
+  return killed;
+}
+
+UnitList DamageSkillEffect::Strike(GeneralUnitController& skillUser, BattleDamageCalculator& damageCalculator,
+                                   const SpecialAttack& specialAttack) {
+  skillUser.condition.Refresh();  // darkness rolls anew
+  const auto effects = BattleEffectManager::Instance();
+  UnitList killed;
+  bool missedAll = true;
+  for (const UnitRef& target : Targets()) {
+    const auto hit = Is<DmgPeculiarSkillEffect>()
+                         ? damageCalculator.CalcDamageForPeculiarAttack(skillUser, *target, *this)
+                         : damageCalculator.CalcDamageForPhysicalAttack(skillUser, *target, *this);
+    hit->point =
+        CeilToInt(static_cast<float>(specialAttack.DamageMagnification) / 100 * static_cast<float>(hit->point));
+    if (!target->Damage(hit)) killed.push_back(target);
+    if (hit->isMiss) {
+      skillUser.PopupAttackMiss();
+      continue;
+    }
+    missedAll = false;
+    effects->HitEffectAppear(skillUser.Attribute(), target->HitPosition(), true);
+    if (specialAttack.skillHitEffectObj) {
+      const Vec3 position = target->GetHitEffectTarget(specialAttack.SkillHitEffectPositionObjName)->WorldPosition();
+      effects->EffectAppear(specialAttack.skillHitEffectObj, position, 0, target->Object());
+    }
+  }
+  skillUser.isMissedOnLatestSpecialAttack = missedAll;
+  return killed;
+}
+
+void DamageSkillEffect::InflictCauseStates(GeneralUnitController& skillUser, const UnitList& killed) {
+  const UnitList survivors = UnitsWhere(targetUnitList, [&](const UnitRef& unit) { return !Holds(killed, unit); });
+  for (const auto& ailment : skillUser.condition.GetCauseStateList(false)) {
+    for (const UnitRef& target : survivors) target->condition.AddUnitState(ailment->Clone(), &skillUser);
+  }
+  for (const UnitRef& target : survivors) {
+    if (!target->IsAllyController()) continue;
+    target->condition.Refresh();
+    target->PlayAbnormalityMotionIfCannotAction();
+  }
+}
+
+UnitList DmgHpSkillEffect::Triggering(GeneralUnitController& skillUser) {
+  UnitList killed;
+  for (const UnitRef& target : Targets()) {
+    const float amount = damageRatio / 100 * static_cast<float>(target->MaxHp());
+    skillUser.NoteDamageForRecovery(amount);
+    const auto hit = DamageData::Plain(CeilToInt(amount), DamageData::SourceType::SpecialAttack, &skillUser,
+                                       skillUser.unitData->hitEffect);
+    if (!target->Damage(hit)) killed.push_back(target);
+    BattleEffectManager::Instance()->HitEffectAppear(skillUser.Attribute(), target->HitPosition(), true);
+  }
+  return killed;
+}
+
+}  // namespace Lumo

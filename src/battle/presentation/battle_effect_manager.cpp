@@ -1,0 +1,120 @@
+#include "battle/presentation/battle_effect_manager.h"
+
+#include "base/random.h"
+#include "base/seq.h"
+#include "battle/core/game_speed_container.h"
+#include "battle/presentation/effect_components.h"
+#include "battle/presentation/effect_library.h"
+#include "battle/presentation/effect_pieces.h"
+#include "battle/unit/general_unit_controller.h"
+#include "engine/animation/animator.h"
+#include "engine/render/particles.h"
+
+namespace Lumo {
+namespace {
+
+constexpr float kLifetime = 2;
+
+ui::Node Named(const std::vector<ui::Node>& prefabs, const std::string& name) {
+  return seq::FindLast(prefabs, [&](const ui::Node& prefab) { return prefab.Name() == name; });
+}
+
+}  // namespace
+
+ui::Node SkillEffectTypeSummaryPrefabMap::GetSummaryPrefab(const std::string& effectType) const {
+  const auto pair = dictionaryPairs.find(effectType);
+  return pair == dictionaryPairs.end() ? nullptr : pair->second;
+}
+
+ui::Node BattleEffectManager::Layout() {
+  EffectPrefabs = EffectLibrary::General();
+  UnitConditionEffectPrefabs = EffectLibrary::Conditions();
+  SkillEffectPrefabs = EffectLibrary::Skills();
+  HitEffectPrefabs = EffectLibrary::Hits(false);
+  HitCriticalEffectPrefabs = EffectLibrary::Hits(true);
+  skillEffectTypeSummaryPrefabMap.dictionaryPairs = EffectLibrary::Summaries();
+  return ui::Stack().Named("Effects").As(ParentObject).Position({}).Order(BattleOrder::Effects);
+}
+
+Ref<SceneObject> BattleEffectManager::Place(ui::Node prefab, Vec3 position, float spread, float lifetime) {
+  if (!prefab) return nullptr;
+  if (spread > 0) position += Vec3{Random::Host().Range(-spread, spread), Random::Host().Range(-spread, spread), 0};
+  const auto effect = Instantiate(prefab.Position(ParentObject->WorldToLocal(position)).Scale(1), ParentObject);
+  EffectSpeedAdjust(effect);
+  effect->Destroy(lifetime);
+  return effect;
+}
+
+Ref<SceneObject> BattleEffectManager::EffectAppear(const std::string& name, Vec3 position, float spread,
+                                                   float lifetime) {
+  return Place(Named(EffectPrefabs, name), position, spread, lifetime);
+}
+
+Ref<SceneObject> BattleEffectManager::EffectAppear(const ui::Node& prefab, Vec3 position, float spread,
+                                                   const Ref<SceneObject>& unitObject) {
+  const auto effect = Place(prefab, position, spread, kLifetime);
+  if (const auto controller = effect ? effect->GetComponent<BattleEffectController>() : nullptr)
+    controller->trgUnit = unitObject;
+  return effect;
+}
+
+void BattleEffectManager::EffectAppear(const std::vector<DamageData::AttackReactionSkillType>& reactions, Vec3 position,
+                                       float lifetime) {
+  using enum DamageData::AttackReactionSkillType;
+  constexpr const char* kThrough = "eff_Hit_Common01_Through_01";
+  constexpr const char* kInvincible = "eff_invincible_01";
+  constexpr const char* kCut = "eff_Hit_Common01_Damage_Cut_01";
+  constexpr std::pair<DamageData::AttackReactionSkillType, const char*> kByRank[] = {
+      {BreakInvincible, kThrough}, {Invincible, kInvincible}, {Invalid, kInvincible}, {BreakDamageCut, kThrough},
+      {BreakBlock, kThrough},      {DamageCut, kCut},         {Block, kCut},          {InvalidDamageDown, kCut}};
+  const int rank = seq::FindIndex(kByRank, [&](const auto& entry) { return seq::Contains(reactions, entry.first); });
+  if (rank >= 0) EffectAppear(kByRank[rank].second, position, 0, lifetime);
+}
+
+void BattleEffectManager::HitEffectAppear(UnitAttribute attribute, Vec3 position, bool isCritical) {
+  const auto& prefabs = isCritical ? HitCriticalEffectPrefabs : HitEffectPrefabs;
+  if (const auto index = static_cast<size_t>(attribute); index < prefabs.size()) Place(prefabs[index], position, 10, 1);
+}
+
+void BattleEffectManager::SkillEffectAppear(const std::string& name, Vec3 position) {
+  Place(Named(SkillEffectPrefabs, name), position, 0, kLifetime);
+}
+
+void BattleEffectManager::SkillEffectSummaryAppear(const GeneralUnitController& unit, const std::string& effectType) {
+  EffectAppear(skillEffectTypeSummaryPrefabMap.GetSummaryPrefab(effectType), unit.HitPosition(), 0, unit.Object());
+}
+
+Ref<SceneObject> BattleEffectManager::UnitConditionEffectAppear(const std::string& name) {
+  const ui::Node prefab = Named(UnitConditionEffectPrefabs, name);
+  return prefab ? Instantiate(prefab, ParentObject) : nullptr;
+}
+
+Ref<SceneObject> BattleEffectManager::UnitEffectCreate(const ui::Node& prefab, const GeneralUnitController& unit) {
+  const auto effect = EffectAppear(prefab, ParentObject->WorldPosition(), 0, unit.Object());
+  if (effect && !unit.IsPlayer()) effect->SetLocalRotation({0, 180, 0});
+  return effect;
+}
+
+void BattleEffectManager::TargetEffectCreate(const UnitList& units) {
+  for (const UnitRef& unit : units) {
+    const bool isHuge = unit->Size() == static_cast<int>(EnemyUnitData::Size::ExtraLarge);
+    const auto mark = EffectAppear("eff_targeting_01", isHuge ? unit->HitPosition() : unit->Position(), 0, kLifetime);
+    if (mark && isHuge) mark->sortingOrder = 105;
+    targetEffects.push_back(mark);
+  }
+}
+
+void BattleEffectManager::TargetEffectDelete() {
+  for (const auto& mark : std::exchange(targetEffects, {})) {
+    if (mark) mark->DestroyNow();
+  }
+}
+
+void BattleEffectManager::EffectSpeedAdjust(const Ref<SceneObject>& effect) {
+  if (!effect) return;
+  const float speed = GameSpeedContainer::Instance()->speedRatio;
+  for (const auto& animator : effect->GetComponentsInChildren<Animator>(true)) animator->speed = speed;
+  for (const auto& particles : effect->GetComponentsInChildren<Particles>(true)) particles->speed = speed;
+}
+
+}  // namespace Lumo

@@ -1,0 +1,26 @@
+#include "battle/unit/unit_list.h"
+
+#include "battle/unit/general_unit_controller.h"
+
+namespace Lumo {
+
+UnitList Living(const UnitList& units) {
+  return UnitsWhere(units, [](const UnitRef& unit) { return unit->isAlive; });
+}
+
+UnitList Fallen(const UnitList& units) {
+  return UnitsWhere(units, [](const UnitRef& unit) { return !unit->isAlive; });
+}
+
+UnitList Joined(UnitList first, const UnitList& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+bool Holds(const UnitList& units, const UnitRef& unit) { return std::ranges::find(units, unit) != units.end(); }
+
+void AddOnce(UnitList& units, const UnitRef& unit) {
+  if (!Holds(units, unit)) units.push_back(unit);
+}
+
+}  // namespace Lumo

@@ -1,0 +1,51 @@
+#include "battle/unit/unit_loader.h"
+
+#include "base/strings.h"
+#include "battle/core/battle_manager.h"
+#include "battle/unit/ally_unit_controller.h"
+#include "core/debug.h"
+#include "kits/media/asset_bundle.h"
+
+namespace Lumo {
+
+ui::Node UnitLoader::LoadObject(const std::string& bundleName, const std::string& prefabName, BundleKind type) {
+  const auto bundle = AssetBundleLoader::Instance()->AssetLoad(str::ToLower(bundleName), type);
+  if (!bundle) {
+    Debug::LogError("bundleName: \"" + bundleName + "\"が読み込めませんでした");
+    return nullptr;
+  }
+  ui::Node prefab = bundle->LoadTemplate(prefabName);
+  if (!prefab) Debug::LogError("prefabName: \"" + prefabName + "\"が読み込めませんでした");
+  return prefab;
+}
+
+Ref<SceneObject> UnitLoader::LoadObjectAndSetPrefab(const Ref<SceneObject>& target, const std::string& bundleName,
+                                                    const std::string& prefabName, BundleKind type) {
+  ui::Node prefab = LoadObject(bundleName, prefabName, type);
+  return prefab ? Instantiate(prefab.Position({}).Scale(1), target) : nullptr;
+}
+
+UnitRef UnitLoader::CreateUnit(const Ref<SceneObject>& parent, const Shared<UnitData>& record, BattleManager& battle,
+                               bool isEnemySide) {
+  const auto object = LoadObjectAndSetPrefab(parent, record->assetbundleName, record->prefabName, BundleKind::Unit);
+  if (!object) return nullptr;
+  const UnitRef unit = object->GetComponent<GeneralUnitController>();
+  if (const auto character = unit.As<AllyUnitController>(); character && isEnemySide) {
+    character->SetUnitData(record, true, &battle);
+  } else {
+    unit->SetUnitData(record, &battle);
+  }
+  unit->SetGameSpeed(battle.gameSpeed);
+  unit->voicePlayer->Init(battle.voiceMapper.GetVoiceSetPath(*record));
+  return unit;
+}
+
+Routine UnitLoader::LoadBundles(std::vector<std::string> names, BundleKind type) {
+  if (names.empty()) co_return;
+  const Lifetime here;
+  bool isLoaded = false;
+  AssetBundleLoader::Instance()->GetMultiBundle(names, here.Guard([&] { isLoaded = true; }), type);
+  co_await Until([&] { return isLoaded; });
+}
+
+}  // namespace Lumo

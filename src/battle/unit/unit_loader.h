@@ -1,0 +1,29 @@
+// Takes a template out of a bundle that is loaded already. A missing bundle or template is logged and gives nothing.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/node.h"
+#include "resource/loader/asset_bundle_loader.h"
+
+namespace Lumo {
+
+class BattleManager;
+class GeneralUnitController;
+struct UnitData;
+
+struct UnitLoader {
+  using BundleKind = AssetBundleLoader::BundleDataType;
+
+  static ui::Node LoadObject(const std::string& bundleName, const std::string& prefabName, BundleKind type);
+  static Ref<SceneObject> LoadObjectAndSetPrefab(const Ref<SceneObject>& target, const std::string& bundleName,
+                                                 const std::string& prefabName, BundleKind type);
+  // The unit of a record, under `parent`, with its data, speed and voice. A card character on the enemy side is
+  // mirrored.
+  static Ref<GeneralUnitController> CreateUnit(const Ref<SceneObject>& parent, const Shared<UnitData>& record,
+                                               BattleManager& battle, bool isEnemySide = false);
+  // Loads the bundles, downloading them first when needed.
+  static Routine LoadBundles(std::vector<std::string> names, BundleKind type);
+};
+
+}  // namespace Lumo

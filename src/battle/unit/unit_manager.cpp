@@ -1,0 +1,246 @@
+#include "battle/unit/unit_manager.h"
+
+#include "base/format.h"
+#include "base/seq.h"
+#include "battle/action/appear_actions.h"
+#include "battle/action/disappear_actions.h"
+#include "battle/core/battle_manager.h"
+#include "battle/core/game_speed_container.h"
+#include "battle/hud/popup_point_controller.h"
+#include "battle/hud/status_panel_controller.h"
+#include "battle/skill/battle_skill_manager.h"
+#include "battle/skill/skill_enemy_group_controller.h"
+#include "battle/skill/skill_panel_container_controller.h"
+#include "battle/unit/unit_loader.h"
+#include "core/debug.h"
+
+namespace Lumo {
+namespace {
+
+// A slot's depth cancels that of its side, so that all units stand at z = 0.
+constexpr float kSlotDepth = -100;
+constexpr float kSideOffset = 350;
+
+}  // namespace
+
+ui::Node BattleSide(ui::Node manager, bool isEnemySide, int slotCount) {
+  const auto slot = [](int index) {
+    return ui::Stack().Named(Format("Position{0}", index + 1)).Position({0, 0, kSlotDepth});
+  };
+  return manager.Named(isEnemySide ? "Enemies" : "Allies")
+      .Position({isEnemySide ? kSideOffset : -kSideOffset, 0, -kSlotDepth})
+      .Add(ui::Repeat(slotCount, slot))
+      .Set<UnitManager>([isEnemySide](UnitManager& side) {
+        side.IsEnemySide = side.DoDisappear = isEnemySide;
+        side.ParentObjects = seq::Where(side.Object()->Children(),
+                                        [](const auto& child) { return child->name.starts_with("Position"); });
+        side.ChangeUnitPosition(0);
+      });
+}
+
+UnitList UnitManager::AllUnitsBelow() const { return Object()->GetComponentsInChildren<GeneralUnitController>(true); }
+
+void UnitManager::AllClear() {
+  for (const UnitRef& unit : AllUnitsBelow()) {
+    if (unit) unit->Object()->DestroyNow();
+  }
+}
+
+void UnitManager::InitUnits(const SharedList<UnitData>& unitDataArray, BattleManager& battleManager) {
+  StartRoutine(InitUnitsInternal(unitDataArray, &battleManager));
+}
+
+// One unit a frame, so that a wave of heavy templates does not stall one.
+Routine UnitManager::InitUnitsInternal(SharedList<UnitData> unitDataArray, Ref<BattleManager> battleManager) {
+  isReady = false;
+  AllClear();
+  UnitList created;
+  for (int arrayIndex = 0; arrayIndex < seq::Size(unitDataArray); ++arrayIndex) {
+    const Shared<UnitData> record = unitDataArray[arrayIndex];
+    if (!record || record->id == 0 || record->position < 1 || record->position > GetPositionCount()) continue;
+    co_await NextFrame();
+    const UnitRef unit =
+        UnitLoader::CreateUnit(ParentObjects.at(record->position - 1), record, *battleManager, IsEnemySide);
+    if (!unit) continue;
+    created.push_back(unit);
+    unit->SetPopupPoint(PopupPoint(record->position - 1));
+    if (const auto panel = StatusPanelFor(arrayIndex, *battleManager)) SetStatusPanel(unit, panel);
+    unit->DoDisappear = DoDisappear;
+    battleManager->ReloadSpecialAbilityEffect(unit);
+  }
+  co_await battleManager->SkillPrefabSetup(seq::Select(created, [](const UnitRef& unit) { return unit->unitData; }));
+  co_await Until([&] { return seq::All(created, [](const UnitRef& unit) { return !unit || unit->isReady; }); });
+  if (!created.empty()) AfterInit();
+  isReady = true;
+}
+
+// The place in the list of records picks the panel, not the unit's position.
+Ref<StatusPanelController> UnitManager::StatusPanelFor(int arrayIndex, const BattleManager& battleManager) const {
+  const BattleSkillManager& skills = *battleManager.skillManager;
+  const auto& slots = IsEnemySide ? skills.skillEnemyGroupController->skillSlotList
+                                  : skills.skillPanelContainerController->skillSlotList;
+  return arrayIndex < seq::Size(slots) ? slots[arrayIndex]->StatusPanel : nullptr;
+}
+
+void UnitManager::SetStatusPanel(const UnitRef& unit, const Ref<StatusPanelController>& statusPanel) {
+  if (!unit->StatusPanelTarget) return Debug::LogError("Nothing StatusPanelTarget");
+  if (statusPanel) statusPanel->Init(*unit);
+  unit->SetStatusPanel(statusPanel);
+}
+
+Ref<PopupPointController> UnitManager::PopupPoint(int index) const {
+  if (index < 0 || index >= seq::Size(PopupPointObjects)) return nullptr;
+  return PopupPointObjects[index]->GetComponent<PopupPointController>();
+}
+
+void UnitManager::AfterInit() {
+  for (const UnitRef& unit : GetUnitList(false)) {
+    if (!unit->AsEnemyData() || !unit->AsEnemyData()->isAbsent) continue;
+    unit->InstantDead();
+    unit->Reflect();
+  }
+}
+
+UnitRef UnitManager::GetUnit(int index, bool onlyAlive) const {
+  if (index < 0 || index >= GetPositionCount()) return nullptr;
+  // By the unit's own flag: a side that is hidden for a cut-in still has its units.
+  for (const auto& child : ParentObjects[index]->Children()) {
+    const UnitRef unit = child->GetComponent<GeneralUnitController>();
+    if (unit && (!onlyAlive || child->IsActiveSelf())) return unit;
+  }
+  return nullptr;
+}
+
+UnitRef UnitManager::SlotUnit(int index) const {
+  const UnitRef active = GetUnit(index, true);
+  return active ? active : GetUnit(index, false);
+}
+
+UnitList UnitManager::GetUnitList(bool onlyAlive) const {
+  return UnitsWhere(GetSlotUnits(), [onlyAlive](const UnitRef& unit) {
+    return unit->Object()->IsActiveSelf() && (!onlyAlive || unit->isAlive);
+  });
+}
+
+UnitList UnitManager::GetSlotUnits() const {
+  UnitList units;
+  for (int index = 0; index < GetPositionCount(); ++index) {
+    if (const UnitRef unit = SlotUnit(index)) units.push_back(unit);
+  }
+  return units;
+}
+
+int UnitManager::GetUnitIndex(const UnitRef& trgUnit) const {
+  for (int index = GetPositionCount() - 1; trgUnit && index >= 0; --index) {
+    if (GetUnit(index, true) == trgUnit) return index;
+  }
+  return -1;
+}
+
+int UnitManager::GetAliveUnitCount() const { return seq::Size(Living(AllUnitsBelow())); }
+
+int UnitManager::GetUnitCount() const { return seq::Size(AllUnitsBelow()); }
+
+float UnitManager::GetTotalHpPercentage() const {
+  const UnitList units = GetUnitList(false);
+  const int64_t hp = seq::Sum(units, [](const UnitRef& unit) -> int64_t { return unit->Hp(); });
+  const int64_t maxHp = seq::Sum(units, [](const UnitRef& unit) -> int64_t { return unit->MaxHp(); });
+  return maxHp == 0 ? 0 : static_cast<float>(hp) / static_cast<float>(maxHp);
+}
+
+bool UnitManager::IsDuringAppearAction() const {
+  return seq::Any(AllUnitsBelow(),
+                  [](const UnitRef& unit) { return unit->appearAction && unit->appearAction->isDuringAction; });
+}
+
+bool UnitManager::IsDuringDisappearAction() const {
+  return seq::Any(AllUnitsBelow(), [](const UnitRef& unit) {
+    return (unit->disappearAction && unit->disappearAction->isDuringAction) ||
+           (unit->IsLingering() && unit->voicePlayer->isPlaying);
+  });
+}
+
+void UnitManager::AdjustSortingOrder() {
+  if (IsEnemySide) {
+    SortUnits(std::array{20, 10, 20, 15, 10}, std::array{4, 3, 5, 1, 2});
+  } else {
+    SortUnits(std::array{10, 20, 15}, std::array{2, 3, 1});
+  }
+}
+
+void UnitManager::SortUnits(std::span<const int> sortingOrders, std::span<const int> orderPositions) {
+  for (const int position : orderPositions) {
+    if (position >= 1 && position <= seq::Size(sortingOrders)) SortUnit(position - 1, sortingOrders[position - 1]);
+  }
+}
+
+void UnitManager::SortUnit(int index, int sortingOrder) {
+  const UnitRef unit = SlotUnit(index);
+  if (!unit) return;
+  unit->SetSortingOrder(sortingOrder);
+  if (unit->statusPanel) unit->statusPanel->Object()->SetAsFirstSibling();
+}
+
+void UnitManager::ChangeUnitPosition(int battleMode) {
+  static constexpr SlotPlace kAllies[] = {{85, -103, 1.025f}, {-93, -238, 1.05f}, {-249, -63, 1}};
+  static constexpr SlotPlace kAlliesBack[] = {{-70, -165, 1.025f}, {-225, -265, 1.05f}, {-353, -126, 1}};
+  static constexpr SlotPlace kEnemies[] = {
+      {-130, -150, 1.1f}, {-186, -11, 1}, {283, -135, 1.1f}, {338, -4, 1}, {96, -66, 1.05f}};
+  // Slots 3 and 5 are out of view, to leave room for the large enemy in slot 4.
+  static constexpr SlotPlace kLargeEnemy[] = {
+      {-58, -207, 1.1f}, {-145, -94, 1}, {1600, -100, 1}, {261, -223, 1}, {1600, 80, 1}};
+  if (battleMode < 0 || battleMode > 2) return;
+  if (IsEnemySide) {
+    PlaceSlots(battleMode == 0 ? kEnemies : kLargeEnemy);
+  } else {
+    PlaceSlots(battleMode == 0 ? kAllies : kAlliesBack);
+  }
+}
+
+void UnitManager::PlaceSlots(std::span<const SlotPlace> places) {
+  for (size_t i = 0; i < std::min(places.size(), ParentObjects.size()); ++i) {
+    ParentObjects[i]->SetLocalPosition({places[i].x, places[i].y, kSlotDepth});
+    ParentObjects[i]->SetLocalScale(Vec3::One() * places[i].scale);
+  }
+  for (const UnitRef& unit : GetSlotUnits()) unit->SetPopupPoint(nullptr);
+}
+
+void UnitManager::HideAll() {
+  for (const auto& slot : ParentObjects) slot->SetActive(false);
+}
+
+void UnitManager::ShowAll() {
+  for (const auto& slot : ParentObjects) slot->SetActive(true);
+}
+
+void UnitManager::SetAllUnitShadow(bool doDisplay) {
+  for (const UnitRef& unit : GetSlotUnits()) unit->SetShadow(doDisplay);
+}
+
+void UnitManager::UnitGameSpeedRenew() {
+  for (const UnitRef& unit : AllUnitsBelow()) unit->SetGameSpeed(GameSpeedContainer::Instance()->speedRatio);
+}
+
+UnitRef UnitManager::PlayLeaderStartVoice(QuestWaveData::WaveType waveType) {
+  const UnitList living = GetUnitList(true);
+  if (living.empty()) return nullptr;
+  living.front()->voicePlayer->PlayStartVoice(living, static_cast<int>(waveType));
+  return living.front();
+}
+
+Shared<UnitVoicePlayer> UnitManager::PlayLeaderWinVoice() {
+  const UnitList living = GetUnitList(true);
+  const UnitRef speaker = living.empty() ? GetUnit(0, true) : living.front();
+  if (!speaker) return nullptr;
+  speaker->voicePlayer->PlayWinVoice(living);
+  return speaker->voicePlayer;
+}
+
+Shared<UnitVoicePlayer> UnitManager::PlayLeaderLoseVoice() {
+  const UnitRef speaker = GetUnit(0, true);
+  if (!speaker) return nullptr;
+  speaker->voicePlayer->PlayLoseVoice();
+  return speaker->voicePlayer;
+}
+
+}  // namespace Lumo

@@ -1,0 +1,82 @@
+// One side of a battle: a row of slots, the units created in them, and what the battle asks about that side. Slot i
+// holds the unit whose record has position i + 1. An enemy that has vanished is still there, but inactive.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "battle/data/stage_data.h"
+#include "battle/unit/general_unit_controller.h"
+
+namespace Lumo {
+
+class UnitManager : public Component {
+ public:
+  virtual void Init() { AllClear(); }
+  void AllClear();
+  // Replaces the side's units; isReady follows. Records without an id or with no such slot are skipped.
+  virtual void InitUnits(const SharedList<UnitData>& unitDataArray, BattleManager& battleManager);
+  virtual void SetStatusPanel(const UnitRef& unit, const Ref<StatusPanelController>& statusPanel);
+  // The popup anchor of a slot, or null.
+  Ref<PopupPointController> PopupPoint(int index) const;
+
+  virtual bool CanContinueBattle() const { return GetAliveUnitCount() > 0; }
+  // The active units in slot order: fallen allies are among them unless `onlyAlive`, vanished enemies never.
+  virtual UnitList GetUnitList(bool onlyAlive) const;
+  // One unit for each slot that has any, vanished ones too. These are what a revival or a summon chooses from.
+  UnitList GetSlotUnits() const;
+  // Here `onlyAlive` only leaves out an inactive unit.
+  UnitRef GetUnit(int index, bool onlyAlive) const;
+  // The slot whose active unit this is, or -1.
+  int GetUnitIndex(const UnitRef& trgUnit) const;
+  int GetAliveUnitCount() const;
+  int GetUnitCount() const;
+  int GetPositionCount() const { return static_cast<int>(ParentObjects.size()); }
+  // A fraction.
+  float GetTotalHpPercentage() const;
+  bool IsDuringAppearAction() const;
+  // Also while a beaten enemy that stays on the field is speaking.
+  bool IsDuringDisappearAction() const;
+
+  virtual void AdjustSortingOrder();
+  // Takes a BattleManager::ModeType: large enemies need more room.
+  virtual void ChangeUnitPosition(int battleMode);
+  virtual void HideAll();
+  virtual void ShowAll();
+  void SetAllUnitShadow(bool doDisplay);
+  void UnitGameSpeedRenew();
+
+  // Each gives the speaker, or null on a side without one.
+  UnitRef PlayLeaderStartVoice(QuestWaveData::WaveType waveType);
+  Shared<UnitVoicePlayer> PlayLeaderWinVoice();
+  Shared<UnitVoicePlayer> PlayLeaderLoseVoice();
+
+  bool IsEnemySide = false;
+  std::vector<Ref<SceneObject>> ParentObjects;
+  std::vector<Ref<SceneObject>> PopupPointObjects;  // by slot; may be shorter
+  bool DoDisappear = false;                         // its units leave the field when they die
+  bool isReady = false;
+
+ protected:
+  struct SlotPlace {
+    float x, y, scale;
+  };
+
+  virtual Routine InitUnitsInternal(SharedList<UnitData> unitDataArray, Ref<BattleManager> battleManager);
+  virtual void AfterInit();
+  void PlaceSlots(std::span<const SlotPlace> places);
+  // Gives slot i the order sortingOrders[i], and stacks the status panels with the first listed position in front.
+  void SortUnits(std::span<const int> sortingOrders, std::span<const int> orderPositions);
+  void SortUnit(int index, int sortingOrder);
+  // The slot's active unit, or else its vanished one.
+  UnitRef SlotUnit(int index) const;
+
+ private:
+  UnitList AllUnitsBelow() const;
+  Ref<StatusPanelController> StatusPanelFor(int arrayIndex, const BattleManager& battleManager) const;
+};
+
+// Gives the view of a side manager its place in the field and its slots: BattleSide(ui::View<UnitManager>(), false, 3).
+ui::Node BattleSide(ui::Node manager, bool isEnemySide, int slotCount);
+
+}  // namespace Lumo
