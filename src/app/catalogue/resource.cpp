@@ -6,6 +6,7 @@
 #include "resource/loader/unit_detail_asset_bundle_loader.h"
 #include "resource/movie/movie_controller.h"
 #include "resource/movie/movie_module.h"
+#include "resource/sound/mdw_sound_object.h"
 
 namespace Lumo {
 namespace {
@@ -14,6 +15,7 @@ using ui::View;
 
 const CatalogueSection kResources([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::Movie, {View<MovieController>()});
+  catalogue.AddTemplate("AppFw/Sound/MdwSoundObjectPF", View<MdwSoundObject>());
   catalogue.AddTemplate("Movie/MovieModulePF", View<MovieModule>());
   catalogue.AddTemplate("Prefabs/ResourceLoaders",
                         ui::Stack({View<AssetBundleLoader>(), View<UnitDetailAssetBundleLoader>(), View<ImageLoader>(),

@@ -5,6 +5,7 @@
 #include "core/app.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
+#include "kits/device/device.h"
 #include "kits/media/movie_player.h"
 #include "resource/download/loading_contents_queue.h"
 #include "resource/file_util.h"
@@ -81,7 +82,9 @@ Routine MovieController::Run() {
   co_await WaitForInitialization();
   co_await While([&] { return waitDownloadConfirm; });
   MdwSoundMng::Instance()->PlaySe("menu_common", "se_news");
+  device::KeepAwake(true);
   for (const std::string& path : std::deque(Param->ParamQueue)) co_await PlayMovie(path);
+  device::KeepAwake(false);
   QuestApi::SendPotDataStoryWatch([] {}, [] {}, [] {}, viewedStoryDataList);
   ToNextScene();
 }

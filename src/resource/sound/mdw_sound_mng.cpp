@@ -3,6 +3,7 @@
 #include "base/seq.h"
 #include "core/lumo_shell.h"
 #include "core/save/pref_store_key.h"
+#include "core/util/go_util.h"
 #include "engine/storage/preferences.h"
 #include "kits/media/mixer.h"
 #include "kits/media/sound_source.h"
@@ -82,7 +83,7 @@ Routine MdwSoundMng::RegistAcfPath(std::string acfPath) {
 void MdwSoundMng::UnRegisterAcf() { Mixer::UnregisterSettings(); }
 
 Ref<MdwSoundObject> MdwSoundMng::CreateSoundObject() {
-  return soundObjectList.emplace_back(SceneObject::Create("MdwSoundObject", Object())->AddComponent<MdwSoundObject>());
+  return soundObjectList.emplace_back(GoUtil::CreatePrefab<MdwSoundObject>("AppFw/Sound/MdwSoundObjectPF", Object()));
 }
 
 void MdwSoundMng::DestroyAllSoundObject() {

@@ -26,15 +26,16 @@ void MdwSoundObject::Init(const Request& chosen) {
   Cue = request.cue.empty() ? request.sheet : request.cue;
   curFadeoutVolumeTime = 0;
   MdwSoundMng::Instance()->CueSheetAndCueList.push_back(ListEntry());
-  preparing = StartRoutine(request.startOffset != 0 ? PlayTime(request.startOffset) : Play());
+  preparing = StartRoutine(request.offset_mirisec != 0 ? PlayTime(request.offset_mirisec) : Play());
 }
 
 Routine MdwSoundObject::PlayTime(int time) {
   const auto manager = MdwSoundMng::Instance();
-  const std::string& folder = request.soundFullPath;
-  co_await TelmoCoroutine::Process(request.isReadStremingAssets
+  const std::string& folder = request.SoundFullPath;
+  const RoutineHandle registration = TelmoCoroutine::Process(request.isReadStremingAssets
                                        ? manager->RegistCueSheetStreamingAssetsCo(Sheet, Sheet, folder)
                                        : manager->RegistCueSheetCo(Sheet, Sheet, folder));
+  co_await While([&] { return registration.IsRunning() && !manager->IsCueSheetRegistered(Sheet); });
   StartCue(time);
 }
 
@@ -42,9 +43,9 @@ void MdwSoundObject::StartCue(int time) {
   Object()->name = Format("{0}_{1}", Sheet, Cue);
   if (time >= 0) SoundSource->startTime = time;
   SoundSource->cueSheet = std::filesystem::path(Sheet).filename();
-  SoundSource->attackTime = std::min(request.fadeIn, MaxEnvelopeMilliseconds);
-  SoundSource->releaseTime = std::min(request.fadeOut, MaxEnvelopeMilliseconds);
-  SoundSource->androidUseLowLatencyVoicePool = request.isUseLowLatency;
+  SoundSource->attackTime = std::min(request.fadeInMiriSec, MaxEnvelopeMilliseconds);
+  SoundSource->releaseTime = std::min(request.fadeOutMiriSec, MaxEnvelopeMilliseconds);
+  SoundSource->androidUseLowLatencyVoicePool = request.isLowLatency;
   hasLevelMeter = Type == MdwSoundMng::iType::Voice && MdwSoundMng::Instance()->IsVoiceAnalyze;
   SoundSource->Play(Cue);
   isPlayStart = true;

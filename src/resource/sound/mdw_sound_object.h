@@ -16,13 +16,13 @@ class MdwSoundObject : public Component {
     MdwSoundMng::iType type = MdwSoundMng::iType::Se;
     std::string sheet;
     std::string cue;
-    std::string soundFullPath;
-    int startOffset = 0;  // this and the fades in milliseconds
-    float fadeIn = 0;
-    float fadeOut = 0;
+    std::string SoundFullPath;
+    int offset_mirisec = 0;
+    float fadeInMiriSec = 0;
+    float fadeOutMiriSec = 0;
     bool isReadStremingAssets = false;
     bool isCueSheetRemoveIfStop = false;
-    bool isUseLowLatency = false;
+    bool isLowLatency = false;
   };
 
   bool nowUsing = false;     // from its hand-out to the end of its stop
