@@ -13,7 +13,8 @@ void WaitForSound(Client& client, Arguments& arguments) {
 }
 
 void ExpectNoSound(Client&, Arguments& arguments) {
-  if (seq::Contains(Mixer::Audible(), arguments.Rest())) throw Failure("Heard now: " + str::Join(Mixer::Audible(), " "));
+  if (seq::Contains(Mixer::Audible(), arguments.Rest()))
+    throw Failure("Heard now: " + str::Join(Mixer::Audible(), " "));
 }
 
 const Step<Client> kSteps[] = {{"wait sound", WaitForSound}, {"expect no sound", ExpectNoSound}};

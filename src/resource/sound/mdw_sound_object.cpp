@@ -32,9 +32,9 @@ void MdwSoundObject::Init(const Request& chosen) {
 Routine MdwSoundObject::PlayTime(int time) {
   const auto manager = MdwSoundMng::Instance();
   const std::string& folder = request.SoundFullPath;
-  const RoutineHandle registration = TelmoCoroutine::Process(request.isReadStremingAssets
-                                       ? manager->RegistCueSheetStreamingAssetsCo(Sheet, Sheet, folder)
-                                       : manager->RegistCueSheetCo(Sheet, Sheet, folder));
+  const RoutineHandle registration = TelmoCoroutine::Process(
+      request.isReadStremingAssets ? manager->RegistCueSheetStreamingAssetsCo(Sheet, Sheet, folder)
+                                   : manager->RegistCueSheetCo(Sheet, Sheet, folder));
   co_await While([&] { return registration.IsRunning() && !manager->IsCueSheetRegistered(Sheet); });
   StartCue(time);
 }
