@@ -84,9 +84,29 @@ struct QuestDropRecord : RecordBase {
 LUMO_RECORD(QuestDropRecord, RecordBase, questDropRewardMstId, questWaveMstId, presentType, objectId, num, dropRate,
             treasureBoxType);
 
+// What the game library's store sells for money. A product with a `detailText` is an item pack.
+struct StoreProductRecord : RecordBase {
+  std::string productCode;
+  std::string name;
+  std::string thumbnail;
+  int price = 0;  // yen
+  int paidStones = 0;
+  int freeStones = 0;
+  int passDays = 0;     // above 0 for a pass
+  int dailyStones = 0;  // a pass's benefit on each day's first login
+  int stockSlots = 0;
+  int itemMstId = 0;
+  int itemCount = 0;
+  int purchaseLimit = 0;  // 0 for none
+  std::string detailText;
+};
+LUMO_RECORD(StoreProductRecord, RecordBase, productCode, name, thumbnail, price, paidStones, freeStones, passDays,
+            dailyStones, stockSlots, itemMstId, itemCount, purchaseLimit, detailText);
+
 // One field a line, here and in the list, so that additions merge.
 // clang-format off
 struct ServerTables {
+  SharedList<StoreProductRecord> StoreProduct;
   SharedList<StartingCardRecord> StartingCard;
   SharedList<StartingGiftRecord> StartingGift;
   SharedList<StartingClearRecord> StartingClear;
@@ -98,6 +118,7 @@ struct ServerTables {
   SharedList<QuestDropRecord> QuestDrop;
 };
 LUMO_RECORD(ServerTables, void,
+            StoreProduct,
             StartingCard,
             StartingGift,
             StartingClear,

@@ -16,6 +16,8 @@ void Build(const std::filesystem::path& contentDir, const std::filesystem::path&
   Lumo::Art::BuildArt(contentDir, outDir);
   Lumo::BuildSounds(contentDir, outDir);
   Lumo::BuildMovies(contentDir, outDir);
+  std::filesystem::remove_all(outDir / "web");
+  std::filesystem::copy(contentDir / "web", outDir / "web", std::filesystem::copy_options::recursive);
   for (const auto& file : needed) {
     if (!Lumo::Art::IsBuilt(outDir, file.path))
       throw Lumo::Tables::Mistake(file.where, "there is no file " + file.path);

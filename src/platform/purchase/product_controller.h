@@ -9,10 +9,11 @@
 
 namespace Lumo {
 
+class BuyConfirmPopup;
 class BuyDetailConfirmPopup;
 class PaymentConfirmPopup;
 class PaymentErrorPopup;
-class PopupInner;
+class ParentConfirmPopup;
 class PurchasePlayKitAgeSelector;
 class PurchasePlayKitAlert;
 class ShopListController;
@@ -69,9 +70,9 @@ class PurchasePlayKitProductController : public Component,
 
   Ref<PaymentErrorPopup> objPopupPaymentError;
   Ref<PaymentConfirmPopup> objPopupPaymentConfirm;
-  Ref<SceneObject> objPopupBuyConfirm;
+  Ref<BuyConfirmPopup> objPopupBuyConfirm;
   Ref<BuyDetailConfirmPopup> objPopupBuyDetailConfirm;
-  Ref<PopupInner> objPopupParentConfirm;
+  Ref<ParentConfirmPopup> objPopupParentConfirm;
   Ref<PurchasePlayKitAlert> purchasePlayKitAlert;
 
   PurchasePlayKitProductSequence productSequence{this};

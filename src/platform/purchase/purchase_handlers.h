@@ -7,6 +7,8 @@
 
 namespace Lumo {
 
+void LogPurchaseFailure(const char* slot, const PlayKitErrorModel& errorModel);
+
 struct IPurchasePlayKitEventHandler {
   virtual ~IPurchasePlayKitEventHandler() = default;
   // By default these show and hide the mini loading indicator.

@@ -1,9 +1,14 @@
 #include "platform/purchase/purchase_sequences.h"
 
+#include "core/debug.h"
 #include "screen/overlay/filter_manager.h"
 #include "screen/popup/popup_manager.h"
 
 namespace Lumo {
+
+void LogPurchaseFailure(const char* slot, const PlayKitErrorModel& errorModel) {
+  Debug::LogErrorFormat("[{0}]{1}: {2}", errorModel.paymentError.ErrorCode, slot, errorModel.reason);
+}
 
 void IPurchasePlayKitEventHandler::OnProcessStart() { PopupManager::Instance()->SetActiveMiniLoading(true); }
 

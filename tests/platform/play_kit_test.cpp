@@ -1,0 +1,164 @@
+// The game library through its facade, against the local server.
+#include "base/files.h"
+#include "engine/storage/folders.h"
+#include "platform/playkit/keyword_filter.h"
+#include "platform/playkit/login_helper.h"
+#include "platform/playkit/play_kit_account.h"
+#include "platform/playkit/play_kit_error_classification.h"
+#include "platform/purchase/age_selector.h"
+#include "tests/support/served_client.h"
+
+namespace Lumo {
+namespace {
+
+using namespace play_kit;
+
+class PlayKit : public ServedClient {
+ protected:
+  void SetUp() override {
+    ServedClient::SetUp();
+    Initializer::Initialize();
+    Payment::resetAuthorization();
+    ASSERT_EQ(Code([&] { Payment::authorize("", Done(), Failed()); }), 0);
+  }
+
+  // Makes a call with Done or Keep and with Failed, and gives its error code: 0 for a success.
+  int Code(const std::function<void()>& call) {
+    outcome.reset();
+    call();
+    EXPECT_TRUE(RunUntil([&] { return outcome.has_value(); }));
+    return outcome.value_or(-1);
+  }
+  Callback<> Done() {
+    return Guard([this] { outcome = 0; });
+  }
+  template <class T>
+  Callback<void(const T&)> Keep(T& answer) {
+    return Guard([this, &answer](const T& value) {
+      answer = value;
+      outcome = 0;
+    });
+  }
+  Payment::OnFailure Failed() {
+    return Guard([this](int code, const std::string&) { outcome = code; });
+  }
+
+  int PaidStones() {
+    Shared<Balance> balance;
+    Code([&] { Payment::queryBalance(Keep(balance), Failed()); });
+    return balance->mCharge;
+  }
+  std::string Xuid() {
+    std::string xuid;
+    Code([&] { PlayKitAccount::GetXuid(Keep(xuid), Failed()); });
+    return xuid;
+  }
+  int Buy(const std::string& productId) {
+    Shared<ProductList> products;
+    Code([&] { Payment::queryProductList(Keep(products), Failed()); });
+    const int refusal = Code([&] { Payment::queryOrder(productId, Keep(order), Failed(), nullptr); });
+    return refusal != 0 ? refusal : Code([&] { Payment::submit(*order, Done(), Failed()); });
+  }
+
+  Shared<Order> order;
+
+ private:
+  std::optional<int> outcome;
+};
+
+TEST_F(PlayKit, AnOrderIsGrantedExactlyOnce) {
+  ASSERT_EQ(Buy("stone_100"), 0);
+  EXPECT_EQ(Code([&] { Payment::submit(*order, Done(), Failed()); }), SUBMIT_DUPLICATE_PURCHASE_ID);
+  EXPECT_EQ(PaidStones(), 100);
+
+  server->Faults().Add({.kind = Server::Fault::Kind::DropBefore, .path = "/playkit/grant"});
+  EXPECT_EQ(Buy("stone_100"), COMMON_NETWORK_ERROR);
+  EXPECT_EQ(PaidStones(), 100);
+  EXPECT_EQ(Code([&] { Payment::restoreOrder(Done(), Failed()); }), 0);
+  EXPECT_EQ(Code([&] { Payment::restoreOrder(Done(), Failed()); }), RESTORE_ORDER_NO_REMAIN_ORDER);
+  EXPECT_EQ(PaidStones(), 200);
+}
+
+TEST_F(PlayKit, LimitsHoldForMinorsPacksAndPasses) {
+  ASSERT_EQ(Code([&] { Payment::registerAge(true, "2015-01-01", Done(), Failed()); }), 0);
+  EXPECT_EQ(Buy("journey_pack"), 0);
+  EXPECT_EQ(Buy("journey_pack"), QUERY_ORDER_ERROR);
+  EXPECT_EQ(Buy("premium_pass"), 0);
+  EXPECT_EQ(Buy("premium_pass"), QUERY_ORDER_TICKET_OVER_MAX_VALID_DAYS);
+  EXPECT_EQ(Buy("stone_3800"), QUERY_ORDER_EXCEEDED_MAX_AMOUNT);
+  EXPECT_EQ(Buy("no such thing"), SUBMIT_INVALID_PRODUCT_ID);
+
+  server->SetClockOffset(TimeSpan::FromDays(31));
+  EXPECT_EQ(Buy("stone_3800"), 0);
+}
+
+TEST_F(PlayKit, TwoCallsOfOneKindEachGetTheirAnswer) {
+  std::vector<int> answered;
+  server->Faults().Add({.path = "/playkit/queryBalance", .value = QUERY_BALANCE_ERROR});
+  for (int caller : {1, 2}) {
+    Payment::queryBalance(Guard([&, caller] { answered.push_back(caller); }),
+                          Guard([&, caller] { answered.push_back(-caller); }));
+  }
+  RunFor(1);
+  EXPECT_EQ(answered, (std::vector{-1, 2}));
+}
+
+TEST_F(PlayKit, ASilentServerIsANetworkError) {
+  server->Faults().Add({.kind = Server::Fault::Kind::Stall, .path = "/playkit/authorize"});
+  EXPECT_EQ(Code([&] { Payment::authorize("", Done(), Failed()); }), COMMON_NETWORK_ERROR);
+  EXPECT_EQ(PlayKitErrorClassification::GetPaymentErrorModel(COMMON_NETWORK_ERROR).instruction, "通信エラー");
+}
+
+TEST_F(PlayKit, AMigrationNeedsThePasswordAndUsesUpTheCode) {
+  const std::string xuid = Xuid();
+  const std::string oldUuid = Payment::getUUID();
+  std::string code;
+  Code([&] { LoginHelper::requestLoginID(Keep(code), Failed()); });
+  for (const auto& [password, expected] : {std::pair("", 2), {"short", 1}, {"long enough", 0}}) {
+    EXPECT_EQ(Code([&] { Payment::registerMigrationPassword(password, Done(), Failed()); }), expected);
+  }
+
+  Shared<Lumo::Xuid> migrated;
+  const auto logIn = [&](const char* password) {
+    return Code([&] { LoginHelper::login(code, password, Keep(migrated), Failed()); });
+  };
+  EXPECT_EQ(logIn("not the one"), VERIFY_MIGRATION_INCORRECT_PASSWORD);
+  ASSERT_EQ(logIn("long enough"), 0);
+  EXPECT_EQ(migrated->mXuid, xuid);
+  EXPECT_NE(Payment::getUUID(), oldUuid);
+  EXPECT_EQ(logIn("long enough"), VERIFY_MIGRATION_ERROR);
+}
+
+TEST_F(PlayKit, AnIdentityOnAnotherDeviceGetsNewKeys) {
+  const std::string xuid = Xuid();
+  const std::string oldSignature = Payment::sign("text");
+  WriteFileAtomically(Folders::Root() / "device_id", "another");
+  ASSERT_TRUE(Payment::isDeviceChanged());
+  ASSERT_EQ(Code([&] { Payment::updateUserToken(Done(), Failed()); }), 0);
+  EXPECT_FALSE(Payment::isDeviceChanged());
+  EXPECT_NE(Payment::sign("text"), oldSignature);
+  EXPECT_EQ(Xuid(), xuid);
+}
+
+TEST_F(PlayKit, TheKeywordFilterHoldsOneRequestWhileItLoads) {
+  using enum KeywordFilter::Result;
+  std::vector<KeywordFilter::Result> results;
+  const KeywordFilter::OnResult keep = Guard([&](KeywordFilter::Result result) { results.push_back(result); });
+  KeywordFilter::Load(nullptr, nullptr);
+  KeywordFilter::Filter("ばかもの", keep);
+  KeywordFilter::Filter("ルカ", keep);
+  RunFor(1);
+  KeywordFilter::Filter("ルカ", keep);
+  RunFor(1);
+  EXPECT_EQ(results, (std::vector{ERROR, GRAY, OK}));
+}
+
+TEST(Age, TurnsOnTheBirthday) {
+  const DateTime today(2026, 4, 1);
+  EXPECT_EQ(PurchasePlayKitAgeSelector::AgeOn(today, DateTime(2006, 4, 1)), 20);
+  EXPECT_EQ(PurchasePlayKitAgeSelector::AgeOn(today, DateTime(2006, 4, 2)), 19);
+  EXPECT_EQ(PurchasePlayKitAgeSelector::AgeOn(today, DateTime(2027, 1, 1)), -1);
+}
+
+}  // namespace
+}  // namespace Lumo
