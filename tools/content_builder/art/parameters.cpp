@@ -10,15 +10,17 @@
 namespace Lumo::Art {
 namespace {
 
-// Painters shade towards a cool violet and light towards a warm white; plain black and white look muddy.
+// Painters shade towards a richer, cooler violet and light towards a warm white; plain black and white look muddy.
 std::string Shade(const std::string& colour, int percent) {
   if (colour.size() != 7 || colour[0] != '#') throw std::runtime_error("cannot shade \"" + colour + "\": not #rrggbb");
-  constexpr std::array kShadow{38, 10, 58};
+  constexpr std::array kShadow{58, 14, 62};
+  constexpr double kSaturation = 1.1;
   constexpr std::array kLight{255, 252, 240};
   const double amount = std::min(std::abs(percent), 100) / 100.0;
   std::string shaded = "#";
   for (size_t channel = 0; channel < 3; ++channel) {
-    const int from = std::stoi(colour.substr(1 + channel * 2, 2), nullptr, 16);
+    double from = std::stoi(colour.substr(1 + channel * 2, 2), nullptr, 16);
+    if (percent < 0) from = 255 * std::pow(from / 255, 1 + kSaturation * amount);
     const int to = (percent < 0 ? kShadow : kLight).at(channel);
     shaded += fmt::format("{:02x}", std::lround(from + (to - from) * amount));
   }
