@@ -1,6 +1,7 @@
 #include "resource/loader/unit_detail_asset_bundle_loader.h"
 
 #include "battle/avatar/ingame_bridge_logic.h"
+#include "battle/unit/ally_unit_controller.h"
 #include "core/debug.h"
 
 namespace Lumo {
@@ -41,6 +42,7 @@ Routine UnitDetailAssetBundleLoader::SetAssetLoader(std::string prefabName, std:
   Debug::Log("アセットバンドルからロード : " + prefabName);
 
   const Ref<SceneObject> unit = Instantiate(figure, trans);
+  if (const auto controller = unit->GetComponent<AllyUnitController>()) controller->SetGameSpeed(1);
   unit->sortingOrder = trans->SortingOrder() + 1;
   co_await NextFrame();
   if (unit) onLoad(unit);
