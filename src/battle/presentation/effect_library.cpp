@@ -41,11 +41,13 @@ const Element& ElementOf(UnitAttribute attribute) {
 
 ui::Node Hit(const Element& element, bool isCritical) {
   const float size = isCritical ? 420 : 280;
-  return Effect("eff_Hit",
-                {Pop(Glow, element.color, {size, size}, 0.35f), Pop(Ring, element.color, {size, size}, 0.4f),
-                 Burst(element.shard, element.color, isCritical ? 18 : 10, size * 2.4f, 54, element.fall),
-                 Burst(Sparkle, kWhite, 7, size * 2, 40), Pop(Sparkle, kWhite, {size, size}, 0.22f).Rotation(20)},
-                isCritical ? "se_hit_critical" : "se_hit");
+  return Effect(
+      "eff_Hit",
+      {Pop(Glow, element.color.WithAlpha(0.7f), {size, size}, 0.35f), Pop(Ring, element.color, {size, size}, 0.4f),
+       Burst(element.shard, element.color, isCritical ? 18 : 10, size * 2.4f, 54, element.fall),
+       Burst(Sparkle, kWhite, 7, size * 2, 40), Pop(Sparkle, kWhite, {size * 1.3f, size * 0.22f}, 0.2f).Rotation(30),
+       Pop(Sparkle, kWhite, {size * 0.22f, size * 0.9f}, 0.2f).Rotation(30)},
+      isCritical ? "se_hit_critical" : "se_hit");
 }
 
 // Signs that rise or sink through a unit, inside a ring of their colour.
@@ -61,8 +63,8 @@ ui::Node Aura(std::string name, Shape sign, Color color, bool rises, std::string
 
 // Most ailments come in a second, larger size.
 void AddCondition(std::vector<ui::Node>& prefabs, const std::string& stem, const std::vector<ui::Node>& pieces) {
-  prefabs.push_back(Effect("eff_Cond_" + stem + "_01", pieces));
-  prefabs.push_back(Effect("eff_Cond_" + stem + "_02", {ui::Stack(pieces).Position({}).Scale(2)}));
+  prefabs.push_back(Effect("eff_Cond_" + stem + "_01", {ui::Stack(pieces).Position({}).Scale(1.3f)}));
+  prefabs.push_back(Effect("eff_Cond_" + stem + "_02", {ui::Stack(pieces).Position({}).Scale(2.4f)}));
 }
 
 // By icon.
@@ -173,7 +175,7 @@ std::vector<ui::Node> Skills() {
 
 std::vector<ui::Node> Conditions() {
   const auto orbiting = [](int index) {
-    return ui::Stack({Still(Star, Palette::Gold, {44, 44}).Position({62, 0, 0})}).Position({}).Rotation(120.f * index);
+    return ui::Stack({Still(Star, Palette::Gold, {56, 56}).Position({76, 0, 0})}).Position({}).Rotation(120.f * index);
   };
   std::vector<ui::Node> prefabs = {
       Effect("eff_Cond_Silence_01", {Pulse(Still(Hush, kWhite, {64, 64}).Position({70, 40, 0}), 1.2f)}),

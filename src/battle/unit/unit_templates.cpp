@@ -49,7 +49,7 @@ ui::Node Body(const Shared<SkeletonData>& skeleton, float height, float facing) 
           .Position({}),
       ui::Stack({anchor("DirectAttackTarget", reach, -4), anchor("ShootAttackTarget", 0, height * 0.45f),
                  anchor("HitEffectTarget", 0, height * 0.45f), anchor("PopupPointTarget", 0, height * 0.6f),
-                 anchor("StatusPanelTarget", 0, height + 20), anchor("Head", 0, height * 0.95f),
+                 anchor("StatusPanelTarget", 0, height + 20), anchor("Head", 0, height + 10),
                  anchor("Face", reach * 0.3f, height * 0.68f), anchor("Body", 0, height * 0.42f), anchor("Foot", 0, 0),
                  anchor("Weapon", reach, height * 0.48f), anchor("AttackAllEffectTarget", 0, height * 0.5f)})
           .Named("Targets")

@@ -1,0 +1,108 @@
+#include "battle/avatar/ingame_bridge_logic.h"
+#include "core/device_options.h"
+#include "engine/render/camera.h"
+#include "engine/storage/preferences.h"
+#include "kits/skeleton/skeleton_animation.h"
+#include "tests/battle/battle_field.h"
+
+namespace Lumo {
+namespace {
+
+using ActionCycle = BattleField;
+
+TEST_F(ActionCycle, TurnsFollowTheGaugeAtEverySpeed) {
+  for (const auto& [speed, stored] : {std::pair(1.5f, 1), std::pair(2.f, 2), std::pair(1.f, 0)}) {
+    ClearField();
+    battle->SpeedChange();
+    EXPECT_EQ(battle->gameSpeed, speed);
+    EXPECT_EQ(Preferences::GetInt(BattleManager::PrefStoreSpeedUpSaveKey), stored);
+    // One attack of each kind.
+    Ally({.name = "A", .attack = 10, .speed = 100, .figure = "sdc_0004_001_01"});
+    Ally({.name = "B", .attack = 10, .speed = 50, .figure = "sdc_0005_001_01"});
+    const UnitRef opponent = Enemy({.name = "O", .attack = 10, .speed = 200});
+    battle->waveTurn = 0;
+    Fight(7);
+    EXPECT_EQ(battle->turns, "OAOOAOB");
+    EXPECT_EQ(opponent->Hp(), 1000 - 3 * 12);
+    EXPECT_EQ(battle->waveTurn, 1);
+  }
+}
+
+// One turn of an ally that deals 120 against an enemy that deals 12. The ally starts at 500 of 1000 HP.
+TEST_F(ActionCycle, AnAttackHasItsConsequencesWithinTheTurn) {
+  const struct {
+    std::vector<Effect> onAlly, onEnemy;
+    int allyHp, enemyHp;
+  } cases[] = {
+      {{}, {{"COUNTER_ATTACK"}}, 500, 880},
+      {{{"COUNTER_ATTACK"}, {"UP_COUNTER_ATTACK", 100}}, {{"COUNTER_ATTACK"}, {"UP_COUNTER_ATTACK", 100}}, 488, 880},
+      {{{"INVALID_COUNTER"}}, {{"COUNTER_ATTACK"}, {"UP_COUNTER_ATTACK", 100}}, 500, 880},
+      {{{"ADDITIONAL_ATTACK"}, {"UP_ADDITIONAL_ATTACK", 100}}, {}, 500, 760},
+      {{{"ADD_DMG_PHYSICAL_RATIO_ANY", 50}, {"ADD_DMG_PECULIAR_RATIO", 50}}, {}, 500, 820},
+      {{{"DWN_REFLECT_DMG_RATIO", 50}}, {{"REFLECT", 50}}, 470, 880},
+      {{}, {{"REFLECT_CUT_DMG", 25}}, 470, 910},
+      {{{"ATTACK_RECOVERY", 10}, {"UP_RECOVERY_RATIO", 20}}, {}, 536, 880},
+      {{{"CONTINUE_RECOVERY", 10}, {"INVALID_RECOVERY"}}, {}, 500, 880},
+      {{{"CAUSE_STUN_NORMAL", 100}}, {{"COUNTER_ATTACK"}, {"UP_COUNTER_ATTACK", 100}}, 500, 880},
+      {{{"AUTO_RECOVERY", 25}}, {{"REFLECT", 100}}, 630, 880},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(&test - cases);
+    ClearField();
+    const UnitRef ally = Ally({.attack = 100, .speed = 200});
+    const UnitRef enemy = Enemy({.attack = 10});
+    Hurt(ally, 500);
+    for (const Effect& effect : test.onAlly) Give(ally, effect);
+    for (const Effect& effect : test.onEnemy) Give(enemy, effect);
+    Fight(1);
+    EXPECT_EQ(std::pair(ally->Hp(), enemy->Hp()), std::pair(test.allyHp, test.enemyHp));
+  }
+}
+
+TEST_F(ActionCycle, AVictoryWinsOverADefeatInTheSameBlow) {
+  const UnitList units = {Ally(), Enemy()};
+  for (const UnitRef& unit : units) Hurt(unit, 5000);
+  EXPECT_TRUE(battle->TreatmentAfterDeath(MakeShared<UnitList>(units)));
+  RunSeconds(1.2f);
+  EXPECT_EQ(battle->outcome, "won");
+  EXPECT_EQ(battle->deathHistoryUnitIdList, std::vector{1});
+}
+
+TEST_F(ActionCycle, EveryFightingSlotIsInViewOnEveryScreen) {
+  for (const auto& [width, height] : {std::pair(1334, 750), std::pair(2400, 1080), std::pair(1024, 768)}) {
+    Screen::SetSize(width, height);
+    ScreenUtil::Instance()->AdjustScreen(*battle->BattleCamera);
+    for (const int mode : {0, 1}) {
+      for (const auto& side : {battle->AllyUnitManager, battle->EnemyUnitManager}) {
+        side->ChangeUnitPosition(mode);
+        for (const auto& slot : side->ParentObjects) {
+          if (slot->LocalPosition().x == 1600) continue;
+          for (const Vec3 corner : {Vec3{-80, 0, 0}, Vec3{80, 260, 0}}) {
+            EXPECT_TRUE(
+                (Rect{0, 0, 1, 1}.Contains(battle->BattleCamera->WorldToViewport(slot->LocalToWorld(corner)).XY())))
+                << slot->Path();
+          }
+        }
+      }
+    }
+  }
+  Screen::SetSize(1334, 750);
+}
+
+TEST_F(ActionCycle, AMenuAvatarPosesOnceForManyTapsAndIdlesOn) {
+  const auto avatar = IngameBridgeLogic::BuildOutgameBattleAvatar(Ally()->Object());
+  const auto controller = avatar->GetComponentInChildren<OutgameBattleAvatarController>();
+  const auto figure = controller->GetComponent<SkeletonGraphic>();
+  controller->Appeal();
+  RunSeconds(1);
+  controller->Appeal();
+  EXPECT_EQ(figure->AnimationName(), "Victory");
+  EXPECT_GT(figure->Current()->trackTime, 0.9f);
+  RunSeconds(60);
+  EXPECT_EQ(figure->AnimationName(), "Waiting");
+  EXPECT_LE(figure->Current()->trackTime, figure->Current()->duration + 0.1f);
+  avatar->Destroy();
+}
+
+}  // namespace
+}  // namespace Lumo
