@@ -125,6 +125,11 @@ struct DeckData {
   SharedList<AllyUnitData> subUnits;
 };
 
+// The key of a card's icon.
+struct UnitIconEntity {
+  int UnitId = 0;
+};
+
 template <class Unit>
 SharedList<UnitData> AsUnitData(const SharedList<Unit>& units) {
   return {units.begin(), units.end()};
