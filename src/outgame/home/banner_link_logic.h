@@ -1,21 +1,43 @@
-// Opens the screen or the web page that a link names.
+// The one router for links in banners, appeals and web pages: "transition://SCREEN?NAME=VALUE&..." opens a screen, and
+// a web address the browser. A link that cannot be followed leaves the current screen as it is, mostly with a toast.
 #pragma once
 
 #include <map>
 #include <string>
 
 #include "base/callback.h"
+#include "base/shared.h"
 #include "screen/scene/base_initial_data.h"
 
 namespace Lumo {
 
+struct BannerUrlSpiltName {
+  static constexpr char BANNER_URL_TRANSITION[] = "transition";
+  static constexpr char BANNER_URL_HTTP[] = "http";
+  static constexpr char BANNER_URL_HTTPS[] = "https";
+};
+
+struct EventMenuTransitionData;
+struct MissionTransitionData;
+
 struct BannerLinkLogic {
-  static void ScenesCategorization(const std::string& path, const std::map<std::string, std::string>& args,
+  using Arguments = std::map<std::string, std::string>;
+
+  // Around a news page that a link has opened.
+  static inline Callback<> OnOpenHomeInfoPopup, OnCloseHomeInfoPopup;
+  // The last link came from the end of an appeal page: going back, or going nowhere, then leads home.
+  static inline bool IsHomeAppeal = false;
+
+  static void GetBannerPath(const std::string& link, bool isHomeAppeal = false,
+                            Shared<BaseInitialData> baseInitialData = nullptr);
+  static void ScenesCategorization(const std::string& path, const Arguments& args,
                                    Callback<> beforeTransition = nullptr,
-                                   Shared<BaseInitialData> baseInitialData = nullptr) {
-    Unbuilt();
-    beforeTransition();
-  }
+                                   Shared<BaseInitialData> baseInitialData = nullptr);
+
+  static Shared<MissionTransitionData> ParseMissionParameter(const Arguments& args);
+  static Shared<EventMenuTransitionData> ParseEventMenuParameter(const Arguments& args);
+  // The address of a news post, or of the list for a blank name. Empty for a name that would leave the news.
+  static std::string InformationUrl(const std::string& postName);
 };
 
 }  // namespace Lumo

@@ -1,15 +1,24 @@
-// The maintenance scene.
+// The "Maintenance" scene: a dead end that logs the player out and shows the notice. Only a restart leaves it.
 #pragma once
 
+#include "base/date_time.h"
 #include "screen/scene/base_controller.h"
 
 namespace Lumo {
 
-struct MaintenanceData;
+struct MaintenanceData : BaseInitialData {
+  DateTime startTime;
+  DateTime closeTime;
+  std::string maintenanceType = "0";
+};
 
 class MaintenanceController : public BaseController {
  public:
-  static void EnterMaintenance(const Shared<MaintenanceData>&) { Unbuilt(); }
+  // Without a record the scene asks the server's maintenance page first.
+  static void EnterMaintenance(const Shared<MaintenanceData>& data = nullptr);
+
+  ui::Node Layout();
+  void Initialize(const Shared<BaseInitialData>& data) override;
 };
 
 }  // namespace Lumo

@@ -1,20 +1,30 @@
-// Chooses and plays the characters' voices outside battle.
+// Chooses and plays the characters' voices outside battle. A card or voice that does not exist plays nothing.
 #pragma once
-
-#include "resource/sound/mdw_sound_mng.h"
 
 namespace Lumo {
 
 struct VoiceCallLogic {
+  static constexpr char CharacterAcquisitionDetail[] = "character_acquisition";
+  static constexpr char QuestSortieCharacterDetail[] = "character_sortie";
+  static constexpr char PartySelectDetail[] = "party_selection";
+
+  static void StartCharacterAcquisitionVoice(int cardMstId);
+  static void StartQuestSortieVoice(int leaderCardMstId);
+  static void StartPartySelectVoice(int cardMstId);
+  static void StartCharacterTrainingSelectVoice(int cardMstId);
+  static void StartCardEnhanceVoice(int cardMstId, int bonusType);
+  // These two take the card and the level that have been reached.
+  static void StartCardLimitBreakVoice(int cardMstId);
+  static void StartCardEvolutionVoice(int cardMstId, int evolutionLevel);
+  static void StartCardRareBreakVoice(int cardMstId);
+  static void StartLoginBonusVoice(int voiceMstId);
+
   // False when no such voice has been downloaded.
-  static bool StartCompanyNameVoice() {
-    Unbuilt();
-    return false;
-  }
-  static void StartCompanyNameVoiceNoMasterFixVoice() {
-    Unbuilt();
-    MdwSoundMng::Instance()->PlayVoiceStreamingAssets("Title/TitleAldric2", "vo_001002_03");
-  }
+  static bool StartTitleVoice();
+  static bool StartCompanyNameVoice();
+  // The packaged ones.
+  static void StartTitleVoiceNoMasterFixVoice();
+  static void StartCompanyNameVoiceNoMasterFixVoice();
 };
 
 }  // namespace Lumo
