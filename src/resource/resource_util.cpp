@@ -131,6 +131,8 @@ bool ResourceUtil::isDowonLoadFinished(const std::string& path) {
   return false;
 }
 
+void ResourceUtil::ClearRequestMissingTimer() { isRequestMissingTimer.clear(); }
+
 void ResourceUtil::AddRequestMissingTime(const std::string& path) {
   const auto [timer, isNew] = isRequestMissingTimer.try_emplace(path, 0);
   if (!isNew) timer->second += Time::Real() - oldTimeStamp;

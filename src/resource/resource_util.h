@@ -34,6 +34,7 @@ struct ResourceUtil {
   // For the download queue.
   static bool isDowonLoadFinished(const std::string& path);
   static void AddRequestMissingTime(const std::string& path);
+  static void ClearRequestMissingTimer();
   static bool isRequestMissingOverLimit(const std::string& path);
 
   static int NumStartedInstalls();

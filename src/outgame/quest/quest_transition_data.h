@@ -17,4 +17,8 @@ struct QuestSceneTransitionData : QuestTransitionData {
   int QuestMstId = 0;
 };
 
+struct QuestFriendTransitionData : QuestTransitionData {};
+
+struct QuestPartyTransitionData : QuestTransitionData {};
+
 }  // namespace Lumo

@@ -14,7 +14,6 @@ namespace Lumo {
 
 class Camera;
 class CardDetailParamEntity;
-class MenuUnlockPopupView;
 class MissionPopupView;
 class PopupCardDetailView;
 class PopupInnerOk;
@@ -106,7 +105,6 @@ class PopupManager : public SingletonSceneAgent<PopupManager> {
   Field& SharedContent(Ref<Field>& content);
   void OpenDisposable(EnumPopupType popupType, const Ref<SceneObject>& parent, const Ref<SceneObject>& content,
                       const std::string& strTitle, Callback<> actionClose, Callback<> actionOpen);
-  void OnClosedUnlockMenuPopup();
   void CloseWebViewPopup();
   void UpdateBackdrop();
 
@@ -121,7 +119,6 @@ class PopupManager : public SingletonSceneAgent<PopupManager> {
   Ref<PopupInnerOkNo> objInnerOkNo, objInnerOkNoBig;
   Ref<PopupCardDetailView> cardListPopupView;
   Ref<MissionPopupView> missionPopup;
-  Ref<MenuUnlockPopupView> menuUnlockPopup;
   Ref<WebViewPopupPrefab> webViewPopup;
   std::vector<Ref<SceneObject>> listObjViewing;  // The open contents, oldest first.
 };

@@ -1,0 +1,56 @@
+// Recovering points on the spot, with an item or with stones.
+#include "api/records/shop_records.h"
+#include "api/records/user_records.h"
+#include "server/frame/endpoint.h"
+#include "server/player/inventory.h"
+#include "server/player/points.h"
+#include "server/player/stones.h"
+
+namespace Lumo::Server {
+namespace {
+
+constexpr int kStonesPerRecovery = 100;
+
+std::optional<Point> PointOfItem(int itemMstId) {
+  switch (itemMstId) {
+    case 1000: return Point::Ap;
+    case 1001: return Point::Cp;
+    case 27: return Point::Ep;
+    case 1024: return Point::Fp;
+    default: return std::nullopt;
+  }
+}
+
+// BP is filled up; the other kinds gain their whole maximum.
+int RecoveryOf(Player& player, Point point) {
+  return Points::Maximum(player, point) - (point == Point::Bp ? Points::Current(player, point) : 0);
+}
+
+UseItemRes UseItem(Player& player, const UseItemReq& request) {
+  const std::optional<Point> point = PointOfItem(request.itemMstId);
+  if (!point) return {.error = "このアイテムは使用できません。"};
+  const Shared<ItemDataRecord> stack = ItemStack(player, request.itemMstId);
+  if (!stack || stack->num < 1) return {.error = "アイテムが足りません。"};
+  --stack->num;
+  Points::Add(player, *point, RecoveryOf(player, *point));
+  return {.itemData = stack, .isSuccess = true};
+}
+
+template <Point point>
+UsefulItemRes RecoverWithStones(Player& player, const UsefulItemReq&) {
+  const int gain = RecoveryOf(player, point);
+  if (gain <= 0) return {.error = "これ以上回復できません。"};
+  if (!Stones::Spend(player, kStonesPerRecovery, "ポイント回復")) return {.error = "zarが足りません。"};
+  Points::Add(player, point, gain);
+  return {.isSuccess = true, .userData = player.One<UserDataRecord>()};
+}
+
+LUMO_ENDPOINT("/api/item/use_item", UseItem);
+LUMO_ENDPOINT("/api/shop/recovery_ap", &RecoverWithStones<Point::Ap>);
+LUMO_ENDPOINT("/api/shop/recovery_bp", &RecoverWithStones<Point::Bp>);
+LUMO_ENDPOINT("/api/shop/recovery_cp", &RecoverWithStones<Point::Cp>);
+LUMO_ENDPOINT("/api/shop/recovery_ep", &RecoverWithStones<Point::Ep>);
+
+}  // namespace
+
+}  // namespace Lumo::Server

@@ -1,0 +1,55 @@
+#include "screen/overlay/alert_message_manager.h"
+
+#include "base/seq.h"
+#include "engine/animation/tweener.h"
+#include "platform/web/web_view_controller.h"
+#include "screen/view_entity.h"
+
+namespace Lumo {
+namespace {
+
+Ref<WebViewController> findActiveWebViewController() {
+  return seq::Find(Scenes::FindComponents<WebViewController>(), [](const auto& page) { return page->IsVisible(); });
+}
+
+}  // namespace
+
+void AlertMessageManager::Show(const std::string& message) {
+  if (message != showingMsg) isShow = false;
+  if (isShow) return;
+  if (const Ref<WebViewController> page = findActiveWebViewController())
+    return page->SendCustomEvent("onReceiveAlert", {{"message", message}});
+
+  objListPool.push_back(Instantiate<AlertMessageManagerPrefab>(ui::View<AlertMessageManagerPrefab>(), transGrid));
+  objListPool.back()->SetUI(message);
+  const int count = seq::Size(objListPool);
+  for (int i = std::max(0, count - iViewMaxNum); i < count; ++i)
+    objListPool[i]->PlayAnim(i + 1 < count ? objListPool[i + 1]->Object() : nullptr);
+  showingMsg = message;
+  isShow = true;
+  CallAfter(ViewEntity::fLongAlertTime, Method(this, &AlertMessageManager::checkAlertMessage));
+}
+
+void AlertMessageManager::RemovePool(const Ref<AlertMessageManagerPrefab>& toast) { seq::Remove(objListPool, toast); }
+
+void AlertMessageManagerPrefab::SetUI(const std::string& message) {
+  textComment->SetText(message);
+  Object()->LayOutNow();
+}
+
+void AlertMessageManagerPrefab::PlayAnim(const Ref<SceneObject>& rectBottom) {
+  if (rectBottom) {
+    tweenPosition->from = Object()->AnchoredPosition();
+    tweenPosition->to.y += rectBottom->Size().y * 0.5f + fSpace + Object()->Size().y * 0.5f;
+  } else {
+    tweenAlpha->PlayForward();
+  }
+  tweenPosition->Restart();
+}
+
+void AlertMessageManagerPrefab::EndAnim() {
+  AlertMessageManager::Instance()->RemovePool(this);
+  Object()->DestroyNow();
+}
+
+}  // namespace Lumo

@@ -1,0 +1,25 @@
+#include "screen/scene/common_controller.h"
+
+#include "engine/render/camera.h"
+#include "theme/theme.h"
+
+namespace Lumo {
+
+using namespace ui;
+
+Node CommonController::Layout() {
+  // From this distance the perspective view matches the canvases, as the orthographic one does.
+  constexpr float kCameraDistance = 649.5f;
+  return Stack({
+      View<Camera>().Position({0, 0, -kCameraDistance}).As(commonCamera).Set<Camera>([](Camera& camera) {
+        camera.isMain = true;
+        camera.depth = 0;
+      }),
+      Stack({Solid(Palette::White).GradientDown(Color::Hex(0x232052), Palette::Night),
+             Stack().Named("Views").As(viewParent)})
+          .Named("Backgrounds")
+          .OnScreen(DrawOrder::kBackground),
+  });
+}
+
+}  // namespace Lumo

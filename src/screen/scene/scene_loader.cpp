@@ -1,0 +1,341 @@
+#include "screen/scene/scene_loader.h"
+
+#include <algorithm>
+
+#include "base/seq.h"
+#include "base/strings.h"
+#include "core/debug.h"
+#include "engine/render/camera.h"
+#include "engine/scene/catalogue.h"
+#include "outgame/tutorial/tutorial_manager.h"
+#include "resource/loader/asset_bundle_loader.h"
+#include "resource/loader/image_loader.h"
+#include "resource/loader/local_asset_bundle_loader.h"
+#include "resource/loader/unit_detail_asset_bundle_loader.h"
+#include "resource/resource_mng.h"
+#include "resource/resource_util.h"
+#include "resource/sound/mdw_sound_mng.h"
+#include "screen/background/common_background_setter.h"
+#include "screen/background/featured_background_views.h"
+#include "screen/header/header_footer_controller.h"
+#include "screen/overlay/filter_manager.h"
+#include "screen/popup/popup_manager.h"
+#include "screen/scene/base_controller.h"
+#include "screen/scene/common_controller.h"
+
+namespace Lumo {
+namespace {
+
+std::string KeyOf(const std::string& sceneName) { return sceneName.substr(sceneName.rfind('/') + 1); }
+
+bool ContainsAny(const std::string& sceneName, std::initializer_list<const char*> parts) {
+  return seq::Any(parts, [&](const char* part) { return str::Contains(sceneName, part); });
+}
+
+bool KeepsHistoryWithoutBackEntry(const std::string& sceneName) {
+  return ContainsAny(sceneName, {"QuestResult", "Tessel", "PvpResult", "RaidResult", "WorldBossResult"});
+}
+
+// Results and scenarios are never returned to.
+bool CanBeReturnedTo(const std::string& sceneName) {
+  return !KeepsHistoryWithoutBackEntry(sceneName) && !str::Contains(sceneName, "PvpEventResult");
+}
+
+template <class T>
+T Pop(std::map<std::string, std::vector<T>>& stacks, const std::string& key) {
+  const auto found = stacks.find(key);
+  if (found == stacks.end()) return {};
+  T newest = std::move(found->second.back());
+  found->second.pop_back();
+  if (found->second.empty()) stacks.erase(found);
+  return newest;
+}
+
+void FreeCaches() {
+  ResourceMng::Instance()->ClearAll();
+  ResourceUtil::InsertOrReplaceStoredResourceRecordList();
+  AssetBundleLoader::Instance()->UnloadRemoveReservedBundles();
+  UnitDetailAssetBundleLoader::Instance()->ClearLoadedList();
+  ImageLoader::Instance()->UnloadNonSceneCachedSprite();
+}
+
+void ReleaseInput() {
+  if (!FilterManager::HasInstance()) return;
+  FilterManager::Instance()->CanvasFilterView(false);
+  FilterManager::Instance()->SetActiveMiniLoading(false);
+}
+
+// Screens close before they ask to leave, so one that cannot be left has to open again.
+void StayOnScreen() {
+  ReleaseInput();
+  if (const Ref<BaseController> controller = SceneLoader::FindController(Scenes::Active())) controller->SceneOpenAnim();
+}
+
+bool CanEnter(const std::string& sceneName) {
+  if (Catalogue::Get().HasScene(KeyOf(sceneName))) return true;
+  EngineLog::Warning("There is no screen named " + sceneName);
+  StayOnScreen();
+  return false;
+}
+
+// Clears the loader's flag however the set-up ends.
+struct HeaderSetUp {
+  ~HeaderSetUp() {
+    if (loader) loader->IsCommonAndHeaderFooterLoading = false;
+  }
+  Ref<SceneLoader> loader;
+};
+
+}  // namespace
+
+// Marks the loader busy and blocks input for one change or back step, and undoes both when that fails on the way.
+class SceneLoader::Transition {
+ public:
+  explicit Transition(SceneLoader& busy) : loader(&busy) {
+    FilterManager::Instance()->CanvasFilterView(true, -1);
+    PopupManager::Instance()->SetActiveMiniLoading(true);
+    if (MdwSoundMng::IsInstanced()) MdwSoundMng::Instance()->StopVoice(1);
+    loader->IsLoadingScene = true;
+  }
+
+  ~Transition() {
+    if (!loader) return;
+    loader->IsLoadingScene = false;
+    loader->async = nullptr;
+    if (!handedOver) ReleaseInput();
+  }
+
+  // From here the spinner is the entered screen's to hide.
+  void HandOver(BaseController& controller, const Data& data) {
+    FilterManager::Instance()->OffCanvasFilterDelayEndFrame();
+    if (controller.isContainHeader) HeaderFooterController::Instance()->SetController(&controller);
+    controller.Initialize(data);
+    handedOver = true;
+    if (controller.isContainHeader) HeaderFooterController::Instance()->ReloadHeaderData();
+  }
+
+ private:
+  Ref<SceneLoader> loader;
+  bool handedOver = false;
+};
+
+void SceneLoader::OnCreate() {
+  if (CheckInstance()) Scenes::Loaded().Add(Method(this, &SceneLoader::decreaseNumHopSincePerformedBack));
+}
+
+void SceneLoader::decreaseNumHopSincePerformedBack() {
+  numHopSincePerformedBack = std::max(numHopSincePerformedBack - 1, 0);
+}
+
+void SceneLoader::StartChangeScene(const std::string& sceneName, Data data) {
+  StartAddScene(sceneName, std::move(data), SceneLoadType::CHANGE);
+}
+
+void SceneLoader::StartChangeSceneRemovePageBackHistory(const std::string& sceneName, Data data) {
+  StartAddScene(sceneName, std::move(data), SceneLoadType::CHANGE_AND_REMOVE_PAGEBACK_HISTORY);
+}
+
+void SceneLoader::StartAddScene(const std::string& sceneName, Data data, SceneLoadType loadType) {
+  if (IsLoadingScene || sceneName == Scenes::ActiveName() || !CanEnter(sceneName)) return;
+  IsFinishedBaseControllerLoad = false;
+  StartRoutine(ChangeSceneCommon(sceneName, loadType, std::move(data)));
+}
+
+void SceneLoader::StartChangeSceneClearHistory(const std::string& sceneName, Data data) {
+  const bool isTop = sceneName == SceneName::Top;
+  if (sceneName == Scenes::ActiveName() && !isTop && sceneName != SceneName::SplashScreen) return;
+  if (IsLoadingScene || !CanEnter(sceneName)) return;
+  IsFinishedBaseControllerLoad = false;
+  ClearStackScene();
+  StartRoutine(ChangeSceneCommon(sceneName, isTop ? SceneLoadType::ADD_AND_OLDSCENE_DESTROY : SceneLoadType::CHANGE,
+                                 std::move(data)));
+}
+
+void SceneLoader::StartReloadScene(Data data, SceneLoadType loadType) {
+  if (!IsLoadingScene) StartRoutine(ChangeSceneCommon(Scenes::ActiveName(), loadType, std::move(data)));
+}
+
+void SceneLoader::ReloadSamePage(const std::string& sceneName, const Data& data) {
+  FindController(sceneName)->Initialize(data);
+}
+
+Routine SceneLoader::ChangeSceneCommon(std::string sceneName, SceneLoadType loadType, Data data) {
+  Transition transition(*this);
+  const Ref<Scene> oldScene = Scenes::Active();
+  const std::string oldKey = KeyOf(Scenes::ActiveName());
+  const std::string newKey = KeyOf(sceneName);
+
+  co_await LoadScene(newKey, nullptr);
+  const Ref<Scene> scene = async->scene;
+  co_await Enter(scene, oldScene, data);
+  RecordHistory(oldKey, newKey, loadType);
+  transition.HandOver(*FindController(scene), data);
+  PushParam(newKey, data);
+  if (ReCreateCommonScene) CommonController::Instance()->RestartEventSystem();
+}
+
+Routine SceneLoader::BackScene() { co_await StartRoutine(StepBack()); }
+
+void SceneLoader::StartBackScene() { StartRoutine(StepBack()); }
+
+Routine SceneLoader::StepBack() {
+  if (IsLoadingScene) co_return;
+  const Ref<Scene> oldScene = Scenes::Active();
+  const SceneMemoryData entry = PopSceneAndEmptyDictonaryClear(KeyOf(oldScene->Name()));
+  if (entry.SceneName.empty()) co_return StayOnScreen();
+  if (!CanEnter(entry.SceneName)) co_return;
+
+  Transition transition(*this);
+  numHopSincePerformedBack = 2;
+  if (!ContainsScene(entry.SceneName)) co_await LoadScene(entry.SceneName, nullptr);
+  const Ref<Scene> scene = Scenes::Find(entry.SceneName);
+  co_await Enter(scene, oldScene, entry.SceneInitData);
+  transition.HandOver(*FindController(scene), entry.SceneInitData);
+  PushParam(entry.SceneName, entry.SceneInitData);
+}
+
+Routine SceneLoader::Enter(Ref<Scene> scene, Ref<Scene> oldScene, Data data) {
+  const Ref<BaseController> controller = FindController(scene);
+  if (!controller) {
+    const std::string name = scene->Name();
+    Scenes::UnloadNow(scene);
+    StayOnScreen();
+    throw std::logic_error("The scene " + name + " has no screen controller");
+  }
+  Scenes::SetActive(scene);
+  co_await CommonAndHeaderFotterLoader(controller);
+  // A screen is better entered without its background than not at all.
+  co_await StartRoutine(SetupBg(controller, data));
+  const bool isOldScreen =
+      oldScene && oldScene != scene && oldScene->Name() != SceneName::Common && oldScene->Name() != kHeaderScene;
+  if (isOldScreen) co_await Scenes::Unload(oldScene);
+  FreeCaches();
+}
+
+Routine SceneLoader::LoadCommonSceneIfNeeded() {
+  if (ContainsScene(SceneName::Common)) co_return;
+  ReCreateCommonScene = true;
+  if (!commonSceneLoad || commonSceneLoad->IsDone())
+    commonSceneLoad = Scenes::Load(SceneName::Common, LoadMode::Additive);
+  co_await commonSceneLoad;
+}
+
+Routine SceneLoader::LoadCommonResources() { return FontBundleLoader::LoadFontBundle(); }
+
+Routine SceneLoader::LoadScene(std::string sceneName, Callback<void(const Ref<Scene>&)> onLoadedScene) {
+  co_await LoadCommonSceneIfNeeded();
+  co_await LoadCommonResources();
+  const Shared<SceneOperation> load = async = Scenes::Load(sceneName, LoadMode::Additive);
+  load->allowActivation = false;
+  co_await Until([&] { return load->progress >= 0.9f; });
+  load->allowActivation = true;
+  co_await load;
+  onLoadedScene(load->scene);
+}
+
+Routine SceneLoader::CommonAndHeaderFotterLoader(Ref<BaseController> newSceneBaseController) {
+  const HeaderSetUp setUp{this};
+  IsCommonAndHeaderFooterLoading = true;
+  co_await LoadCommonSceneIfNeeded();
+  const Ref<Camera> camera = CommonController::CommonCamera();
+  camera->orthographic = newSceneBaseController->isOrthographicCamera;
+  PopupManager::Instance()->SetCamera(camera);
+  FilterManager::Instance()->GetComponent<Canvas>()->camera = camera;
+
+  const bool showsHeader = newSceneBaseController->isContainHeader;
+  if (showsHeader && !ContainsScene(kHeaderScene)) {
+    // The screen and the loader both run this set-up, and must not load two headers.
+    if (!headerSceneLoad || headerSceneLoad->IsDone()) headerSceneLoad = Scenes::Load(kHeaderScene, LoadMode::Additive);
+    co_await headerSceneLoad;
+  }
+  if (ContainsScene(kHeaderScene)) HeaderFooterController::Instance()->HeaderHooterActive(showsHeader);
+}
+
+Routine SceneLoader::SetupBg(Ref<BaseController> controller, Data initData) {
+  const Ref<CommonController> common = CommonController::Instance();
+  if (!controller->bgSetter)
+    co_return co_await common->SetupBg(controller->GetBgLoadType(), controller->GetBgLoadSetting(),
+                                       controller->GetBgPrefabs());
+  controller->bgSetter->Initialize(initData);
+  const CommonBackgroundSetterBase::BaseSetting setting = controller->bgSetter->CurrentSetting;
+  CommonController::ViewDatas viewDatas;
+  if (setting.sceneCode != SceneCode::None)
+    viewDatas.push_back(MakeShared<ShowCharaViewData>(setting.sceneCode, setting.isManuallyShowCharacter));
+  co_await common->SetupBg(setting.bgLoadType, setting.bgLoadSetting, setting.bgViewPrefabs, viewDatas);
+}
+
+void SceneLoader::RecordHistory(const std::string& oldKey, const std::string& newKey, SceneLoadType loadType) {
+  if (loadType == SceneLoadType::CHANGE_AND_REMOVE_PAGEBACK_HISTORY) {
+    PopSceneAndEmptyDictonaryClear(oldKey);
+    PopParamAndEmptyDictonaryClear(oldKey);
+  } else if (loadType == SceneLoadType::ADD_AND_OLDSCENE_DESTROY && CanBeReturnedTo(oldKey)) {
+    AddBackScene(oldKey, newKey, nullptr);
+  }
+}
+
+void SceneLoader::AddBackScene(const std::string& oldSceneName, const std::string& nextSceneName, Data nextSceneParam) {
+  const std::string oldKey = KeyOf(oldSceneName);
+  BackSceneDic[KeyOf(nextSceneName)].push_back({oldKey, PopParamAndEmptyDictonaryClear(oldKey)});
+  PushParam(KeyOf(nextSceneName), nextSceneParam);
+}
+
+void SceneLoader::PushParam(const std::string& key, const Data& data) {
+  if (data) BackParamDic[key].push_back(data);
+}
+
+SceneLoader::SceneMemoryData SceneLoader::PopSceneAndEmptyDictonaryClear(const std::string& dicKey) {
+  return Pop(BackSceneDic, KeyOf(dicKey));
+}
+
+SceneLoader::Data SceneLoader::PopParamAndEmptyDictonaryClear(const std::string& dicKey) {
+  return Pop(BackParamDic, KeyOf(dicKey));
+}
+
+bool SceneLoader::IsBackButtonAvailable() {
+  const std::string name = KeyOf(Scenes::ActiveName());
+  if (BackSceneDic.contains(name)) return true;
+  if (!KeepsHistoryWithoutBackEntry(name)) ClearStackScene();
+  if (str::Contains(name, SceneName::InformationTop)) {
+    BackSceneDic.try_emplace(SceneName::InformationTop, std::vector<SceneMemoryData>{{SceneName::Home, nullptr}});
+    return true;
+  }
+  return TutorialManager::isTutorial() &&
+         ContainsAny(name, {"QuestSelect", "QuestChapterList", "QuestSceneList", "QuestFriend"});
+}
+
+void SceneLoader::ClearStackScene() {
+  for (const auto& [name, entries] : std::exchange(BackSceneDic, {})) {
+    const Ref<Scene> scene = Scenes::Find(name);
+    if (scene && scene != Scenes::Active()) Scenes::UnloadNow(scene);
+  }
+  BackParamDic.clear();
+}
+
+void SceneLoader::DictonaryDebugLog() const {
+  for (const auto& [name, params] : BackParamDic)
+    Debug::LogFormat("#####Param持っているScene:{0} 持っているパラメータの数:{1}", name, params.size());
+  for (const auto& [name, entries] : BackSceneDic) {
+    Debug::LogFormat("#####StackScene:{0} ParamNum:{1}", name, entries.size());
+    for (const SceneMemoryData& entry : entries)
+      Debug::LogFormat("BackScene {0}, InitData: {1}", entry.SceneName, entry.SceneInitData != nullptr);
+  }
+}
+
+SceneLoader::SceneLoadStatus SceneLoader::IsSceneLoadEnd() const {
+  if (!async) return SceneLoadStatus::NOT_LOADING;
+  return async->progress >= 0.9f ? SceneLoadStatus::FINISH_LOAD : SceneLoadStatus::LOADING;
+}
+
+Ref<BaseController> SceneLoader::FindController(const std::string& sceneName) {
+  return FindController(Scenes::Find(KeyOf(sceneName)));
+}
+
+Ref<BaseController> SceneLoader::FindController(const Ref<Scene>& scene) {
+  if (!scene) return nullptr;
+  for (const Ref<SceneObject>& root : scene->Roots()) {
+    if (Ref<BaseController> controller = root->GetComponent<BaseController>()) return controller;
+  }
+  return nullptr;
+}
+
+}  // namespace Lumo
