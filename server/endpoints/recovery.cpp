@@ -13,11 +13,16 @@ constexpr int kStonesPerRecovery = 100;
 
 std::optional<Point> PointOfItem(int itemMstId) {
   switch (itemMstId) {
-    case 1000: return Point::Ap;
-    case 1001: return Point::Cp;
-    case 27: return Point::Ep;
-    case 1024: return Point::Fp;
-    default: return std::nullopt;
+    case 1000:
+      return Point::Ap;
+    case 1001:
+      return Point::Cp;
+    case 27:
+      return Point::Ep;
+    case 1024:
+      return Point::Fp;
+    default:
+      return std::nullopt;
   }
 }
 

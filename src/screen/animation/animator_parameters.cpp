@@ -9,7 +9,8 @@ namespace AnimatorParameterExtension {
 using Type = AnimatorParameterType;
 
 bool ExistNameParameter(const Ref<Animator>& animator, std::string_view name, Type type) {
-  return seq::Any(animator->Parameters(), [&](const AnimatorParameter& parameter) { return parameter.name == name && parameter.type == type; });
+  return seq::Any(animator->Parameters(),
+                  [&](const AnimatorParameter& parameter) { return parameter.name == name && parameter.type == type; });
 }
 
 namespace {
@@ -23,29 +24,42 @@ bool SetIfExist(const Ref<Animator>& animator, std::string_view name, Type type,
 
 }  // namespace
 
-bool SetIntegerIfExist(const Ref<Animator>& animator, std::string_view name, int value) { return SetIfExist(animator, name, Type::Int, &Animator::SetInteger, value); }
+bool SetIntegerIfExist(const Ref<Animator>& animator, std::string_view name, int value) {
+  return SetIfExist(animator, name, Type::Int, &Animator::SetInteger, value);
+}
 
-bool SetFloatIfExist(const Ref<Animator>& animator, std::string_view name, float value) { return SetIfExist(animator, name, Type::Float, &Animator::SetFloat, value); }
+bool SetFloatIfExist(const Ref<Animator>& animator, std::string_view name, float value) {
+  return SetIfExist(animator, name, Type::Float, &Animator::SetFloat, value);
+}
 
-bool SetBoolIfExist(const Ref<Animator>& animator, std::string_view name, bool value) { return SetIfExist(animator, name, Type::Bool, &Animator::SetBool, value); }
+bool SetBoolIfExist(const Ref<Animator>& animator, std::string_view name, bool value) {
+  return SetIfExist(animator, name, Type::Bool, &Animator::SetBool, value);
+}
 
-bool SetTriggerIfExist(const Ref<Animator>& animator, std::string_view name) { return SetIfExist(animator, name, Type::Trigger, &Animator::SetTrigger); }
+bool SetTriggerIfExist(const Ref<Animator>& animator, std::string_view name) {
+  return SetIfExist(animator, name, Type::Trigger, &Animator::SetTrigger);
+}
 
-bool ResetTriggerIfExist(const Ref<Animator>& animator, std::string_view name) { return SetIfExist(animator, name, Type::Trigger, &Animator::ResetTrigger); }
+bool ResetTriggerIfExist(const Ref<Animator>& animator, std::string_view name) {
+  return SetIfExist(animator, name, Type::Trigger, &Animator::ResetTrigger);
+}
 
 }  // namespace AnimatorParameterExtension
 
 using namespace AnimatorParameterExtension;
 
-void AnimatorParametersDeferredSetter::SetDeferredInt(const Ref<Animator>& animator, const std::string& name, int value) {
+void AnimatorParametersDeferredSetter::SetDeferredInt(const Ref<Animator>& animator, const std::string& name,
+                                                      int value) {
   SetDeferredParameter(animator, animator->Guard([=] { SetIntegerIfExist(animator, name, value); }));
 }
 
-void AnimatorParametersDeferredSetter::SetDeferredFloat(const Ref<Animator>& animator, const std::string& name, float value) {
+void AnimatorParametersDeferredSetter::SetDeferredFloat(const Ref<Animator>& animator, const std::string& name,
+                                                        float value) {
   SetDeferredParameter(animator, animator->Guard([=] { SetFloatIfExist(animator, name, value); }));
 }
 
-void AnimatorParametersDeferredSetter::SetDeferredBool(const Ref<Animator>& animator, const std::string& name, bool value) {
+void AnimatorParametersDeferredSetter::SetDeferredBool(const Ref<Animator>& animator, const std::string& name,
+                                                       bool value) {
   SetDeferredParameter(animator, animator->Guard([=] { SetBoolIfExist(animator, name, value); }));
 }
 

@@ -18,8 +18,14 @@ void ImageGhostController::OnFrame() {
 
 void ImageGhostController::MakeGhost() {
   const SceneObject& source = *Object();
-  const Ref<SceneObject> ghost = Instantiate(ui::Image(GetComponent<UiImage>()->GetSprite()).Named("ImageGhost").Tint(newColor).At(Anchor::Center)
-                                                 .Size(source.Size().x, source.Size().y).Pivot(source.Pivot()).Scale(source.LocalScale()).Rotation(source.LocalRotation()),
+  const Ref<SceneObject> ghost = Instantiate(ui::Image(GetComponent<UiImage>()->GetSprite())
+                                                 .Named("ImageGhost")
+                                                 .Tint(newColor)
+                                                 .At(Anchor::Center)
+                                                 .Size(source.Size().x, source.Size().y)
+                                                 .Pivot(source.Pivot())
+                                                 .Scale(source.LocalScale())
+                                                 .Rotation(source.LocalRotation()),
                                              source.Parent());
   ghost->SetWorldPosition(source.WorldPosition());
   ghost->SetSiblingIndex(source.SiblingIndex());

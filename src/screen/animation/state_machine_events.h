@@ -40,7 +40,9 @@ struct StateMachineEventHandler {
 };
 
 // Hands the notifications on to every handler of that state's name.
-class StateMachineEventHandlerTrampoline : public Component, public IStateMachineEnterEventHandler, public IStateMachineExitEventHandler {
+class StateMachineEventHandlerTrampoline : public Component,
+                                           public IStateMachineEnterEventHandler,
+                                           public IStateMachineExitEventHandler {
  public:
   std::vector<StateMachineEventHandler> eventHandlers;
 

@@ -11,7 +11,9 @@ void TweenersController::PlayAnim(bool isForward) {
 }
 
 Routine TweenersController::AwaitFinish() {
-  const auto isPlaying = [](const Ref<Tweener>& tween) { return tween->IsEnabled() && tween->style == TweenStyle::Once; };
+  const auto isPlaying = [](const Ref<Tweener>& tween) {
+    return tween->IsEnabled() && tween->style == TweenStyle::Once;
+  };
   co_await While([&] { return seq::Any(tweeners, isPlaying); });
   onFinished();
 }

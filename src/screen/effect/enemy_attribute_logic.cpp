@@ -24,14 +24,18 @@ std::vector<Attribute> EnemyAttributeLogic::EnemyAttributeData::GetOrderedAttrib
 }
 
 Attribute EnemyAttributeLogic::GetEnemyAttribute(const std::vector<EnemyData>& enemyDataList) {
-  if (const auto boss = std::ranges::find_if(enemyDataList, &EnemyData::IsBossType); boss != enemyDataList.end()) return boss->attribute;
+  if (const auto boss = std::ranges::find_if(enemyDataList, &EnemyData::IsBossType); boss != enemyDataList.end())
+    return boss->attribute;
   for (const int position : {4, 3, 5, 2, 1}) {
-    if (const auto enemy = std::ranges::find(enemyDataList, position, &EnemyData::position); enemy != enemyDataList.end()) return enemy->attribute;
+    if (const auto enemy = std::ranges::find(enemyDataList, position, &EnemyData::position);
+        enemy != enemyDataList.end())
+      return enemy->attribute;
   }
   return Attribute::AllRounder;
 }
 
-Shared<EnemyAttributeLogic::EnemyAttributeData> EnemyAttributeLogic::GetEnemyAttributeData(const std::vector<EnemyData>& enemyDataList) {
+Shared<EnemyAttributeLogic::EnemyAttributeData> EnemyAttributeLogic::GetEnemyAttributeData(
+    const std::vector<EnemyData>& enemyDataList) {
   using enum Attribute;
   const std::vector<EnemyAttributeData> EnemyAttributeDataList = {
       {Strength, {Dexterous}, {Strength, Knowledge}},
@@ -45,7 +49,8 @@ Shared<EnemyAttributeLogic::EnemyAttributeData> EnemyAttributeLogic::GetEnemyAtt
       {Yang, {Reject}, {}},
       {Yin, {Yang}, {}},
   };
-  const auto row = std::ranges::find(EnemyAttributeDataList, GetEnemyAttribute(enemyDataList), &EnemyAttributeData::Attribute);
+  const auto row =
+      std::ranges::find(EnemyAttributeDataList, GetEnemyAttribute(enemyDataList), &EnemyAttributeData::Attribute);
   return row != EnemyAttributeDataList.end() ? MakeShared<EnemyAttributeData>(*row) : nullptr;
 }
 
@@ -61,8 +66,11 @@ void EnemyAttributeLogic::Add(const Shared<Row>& enemy, int enemyMstId, int posi
 }
 
 QuestEnemyAttributeLogic::QuestEnemyAttributeLogic(int questSceneMstId, int partNum) {
-  const auto rows = QuestPartEnemyMstModelRepository::Instance()->GetListByQuestSceneMstIdAndPartNum(questSceneMstId, partNum);
-  if (rows.empty()) Debug::LogErrorFormat("指定の QuestSceneMstId=>{0}, PartNum=>{1} に該当するEnemyMstが見つかりませんでした", questSceneMstId, partNum);
+  const auto rows =
+      QuestPartEnemyMstModelRepository::Instance()->GetListByQuestSceneMstIdAndPartNum(questSceneMstId, partNum);
+  if (rows.empty())
+    Debug::LogErrorFormat("指定の QuestSceneMstId=>{0}, PartNum=>{1} に該当するEnemyMstが見つかりませんでした",
+                          questSceneMstId, partNum);
   for (const auto& row : rows) {
     Add(EnemyMstModelRepository::Instance()->GetByMstId(row->enemyMstId), row->enemyMstId, row->position,
         "指定の EnemyMstId=>{0} の attribute=>{1} に該当するAttributeがありません");
@@ -85,7 +93,9 @@ RaidEnemyAttributeLogic::RaidEnemyAttributeLogic(int raidStageMstId) {
 
 WorldBossEnemyAttributeLogic::WorldBossEnemyAttributeLogic(int worldBossMstId) {
   const auto battles = WorldBossBattleMstModelRepository::Instance()->GetByworldBossMstId(worldBossMstId);
-  if (battles.empty()) Debug::LogErrorFormat("指定の WorldBossMstId=>{0} に該当する WorldBossBattleMst が見つかりませんでした", worldBossMstId);
+  if (battles.empty())
+    Debug::LogErrorFormat("指定の WorldBossMstId=>{0} に該当する WorldBossBattleMst が見つかりませんでした",
+                          worldBossMstId);
   for (const auto& battle : battles) {
     for (int position = 0; const int id : battle->GetEnemiesMstId()) {
       ++position;

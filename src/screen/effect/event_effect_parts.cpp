@@ -15,12 +15,18 @@ using Type = EventEffectType;
 
 Type TypeOfMaster(int effectType) {
   switch (effectType) {
-    case CommonConst::EVENT_EFFECT_TYPE_ITEM: return Type::DropItemUp;
-    case CommonConst::EVENT_EFFECT_TYPE_DMG: return Type::DamageUp;
-    case CommonConst::EVENT_EFFECT_TYPE_HP: return Type::HpUp;
-    case CommonConst::EVENT_EFFECT_TYPE_ATK: return Type::AtkUp;
-    case CommonConst::EVENT_EFFECT_TYPE_DEF: return Type::DefUp;
-    default: return Type::None;
+    case CommonConst::EVENT_EFFECT_TYPE_ITEM:
+      return Type::DropItemUp;
+    case CommonConst::EVENT_EFFECT_TYPE_DMG:
+      return Type::DamageUp;
+    case CommonConst::EVENT_EFFECT_TYPE_HP:
+      return Type::HpUp;
+    case CommonConst::EVENT_EFFECT_TYPE_ATK:
+      return Type::AtkUp;
+    case CommonConst::EVENT_EFFECT_TYPE_DEF:
+      return Type::DefUp;
+    default:
+      return Type::None;
   }
 }
 
@@ -37,16 +43,24 @@ Type TypeOfRule(const std::string& ruleType) {
 std::string Percentage(double percent) { return Format("{0}{1}%", percent > 0 ? "+" : "", percent); }
 
 ui::Node MarkOf(Type type) {
-  static constexpr std::array kGlyphs = {Glyph::Gift, Glyph::Flame, Glyph::Heart, Glyph::Sword, Glyph::Shield, Glyph::Wing, Glyph::Target, Glyph::Bolt};
-  return ui::Row({ui::Icon(kGlyphs.at(static_cast<int>(type) - 1), 20, Palette::White), ui::Number().FontSize(17).Grow()})
-      .Gap(2).Padding(7, 0).Background(Art::Tag(Hue::Violet)).Opacity(0);
+  static constexpr std::array kGlyphs = {Glyph::Gift,   Glyph::Flame, Glyph::Heart,  Glyph::Sword,
+                                         Glyph::Shield, Glyph::Wing,  Glyph::Target, Glyph::Bolt};
+  return ui::Row(
+             {ui::Icon(kGlyphs.at(static_cast<int>(type) - 1), 20, Palette::White), ui::Number().FontSize(17).Grow()})
+      .Gap(2)
+      .Padding(7, 0)
+      .Background(Art::Tag(Hue::Violet))
+      .Opacity(0);
 }
 
 }  // namespace
 
 EventEffectPartsData::EventEffectPartsData(const EventSpecialEffectMstRecord& effect)
-    : EffectType(TypeOfMaster(effect.effectType)), EffectValue(effect.effectValue), EffectRate(effect.effectRate),
-      EffectTargetItemMstId(effect.effectTargetItemMstId), ValueColor(ViewEntity::colorNormalValue) {
+    : EffectType(TypeOfMaster(effect.effectType)),
+      EffectValue(effect.effectValue),
+      EffectRate(effect.effectRate),
+      EffectTargetItemMstId(effect.effectTargetItemMstId),
+      ValueColor(ViewEntity::colorNormalValue) {
   if (EffectValue > 0) {
     ValueText = Format("{0}{1}", "+", EffectValue);
   } else if (EffectRate > 0) {
@@ -55,7 +69,8 @@ EventEffectPartsData::EventEffectPartsData(const EventSpecialEffectMstRecord& ef
   }
 }
 
-EventEffectPartsData::EventEffectPartsData(const EventRule& rule) : EffectType(TypeOfRule(rule.ruleType)), ValueColor(ViewEntity::colorNormalValue) {
+EventEffectPartsData::EventEffectPartsData(const EventRule& rule)
+    : EffectType(TypeOfRule(rule.ruleType)), ValueColor(ViewEntity::colorNormalValue) {
   Add(rule);
 }
 
@@ -95,7 +110,8 @@ void EventEffectGroupParts::SetUI(const std::vector<EventEffectPartsData>& effec
     parts->canvasGroup->alpha = 0;
     parts->textValue->SetText(data.ValueText);
     parts->textValue->color = data.ValueColor;
-    if (data.EffectType == Type::DropItemUp) ShowPicture(parts->imageIcon, CommonConst::GetThumbnailImagePath(data.EffectTargetItemMstId));
+    if (data.EffectType == Type::DropItemUp)
+      ShowPicture(parts->imageIcon, CommonConst::GetThumbnailImagePath(data.EffectTargetItemMstId));
     activeEffectPartsList.push_back(parts->canvasGroup);
   }
 
@@ -108,13 +124,17 @@ void EventEffectGroupParts::SetUI(const std::vector<EventEffectPartsData>& effec
 
 const EventEffectParts* EventEffectGroupParts::PartsOf(EventEffectType type) {
   if (type == Type::None) return nullptr;
-  if (const auto made = std::ranges::find(effectPartsList, type, &EventEffectParts::effectType); made != effectPartsList.end()) return &*made;
+  if (const auto made = std::ranges::find(effectPartsList, type, &EventEffectParts::effectType);
+      made != effectPartsList.end())
+    return &*made;
   const Ref<SceneObject> mark = Instantiate(MarkOf(type), Object());
-  return &effectPartsList.emplace_back(type, mark->GetComponent<UiGroup>(), mark->Child(0)->GetComponent<UiImage>(), mark->Child(1)->GetComponent<UiText>());
+  return &effectPartsList.emplace_back(type, mark->GetComponent<UiGroup>(), mark->Child(0)->GetComponent<UiImage>(),
+                                       mark->Child(1)->GetComponent<UiText>());
 }
 
 void EventEffectGroupParts::OnFrame() {
-  if (doSync && ViewEntity::HasInstance()) activeEffectPartsList.at(currentIndex)->alpha = ViewEntity::Instance()->GetBaseCardTextAlpha();
+  if (doSync && ViewEntity::HasInstance())
+    activeEffectPartsList.at(currentIndex)->alpha = ViewEntity::Instance()->GetBaseCardTextAlpha();
 }
 
 void EventEffectGroupParts::OnTweenFinished() {
