@@ -8,12 +8,15 @@
 #include "api/retry_manager.h"
 #include "api/server_time_utility.h"
 #include "base/files.h"
+#include "core/constants/common_const.h"
+#include "core/save/pref_store_key.h"
 #include "core/telmo_coroutine.h"
 #include "data/player/user_repositories.h"
 #include "data/storage/master_data_manager.h"
 #include "engine/net/network.h"
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/ui_text.h"
 #include "screen/scene/scene_name.h"
@@ -40,6 +43,7 @@ class Calls : public ServedClient {
  protected:
   void SetUp() override {
     ServedClient::SetUp();
+    Preferences::SetInt(PrefStoreKey::TutorialEndKey, CommonConst::iTutorialEnd);
     Scenes::Load(SceneName::Common, LoadMode::Additive);
     RunFor(0.2f);
   }
