@@ -39,7 +39,6 @@ class MoviePlayer : public Component {
   Status GetStatus() const { return status; }
   // Stopped, played to its end or failed.
   bool IsEnd() const { return status == Status::Stop || status == Status::PlayEnd || status == Status::Error; }
-  bool IsPaused() const { return isPaused; }
   // Known once the file has been opened.
   const std::optional<MovieInfo>& Info() const { return info; }
 

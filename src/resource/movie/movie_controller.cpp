@@ -111,7 +111,7 @@ Routine MovieController::PlayMovie(std::string movieFilePath) {
 bool MovieController::IsEnd() const { return movieComponent->IsEnd(); }
 
 void MovieController::Stop() {
-  if (isStop || movieComponent->GetStatus() != MoviePlayer::Status::Playing || movieComponent->IsPaused()) return;
+  if (isStop || movieComponent->GetStatus() != MoviePlayer::Status::Playing) return;
   movieComponent->Pause(true);
   const auto skip = Guard([this] {
     isStop = true;
