@@ -1,33 +1,125 @@
-// The small square picture of a card.
+// The small square picture of a card that every list, party slot and reward shows.
 #pragma once
 
-#include <string>
-
-#include "data/master/records/card.h"
-#include "engine/scene/component.h"
+#include "data/entity/card/card_detail_param_entity.h"
+#include "engine/ui/node.h"
 
 namespace Lumo {
 
-LUMO_ENUM(CharacterSeries, Nothing = 99);
+class EventEffectGroupParts;
+
+LUMO_ENUM(CharacterSeries, Lamplight, Harbour, Forest, Mountain, Starfall, Festival, Summer, Winter, Nothing = 99);
+CharacterSeries ToCharacterSeries(const std::string& name);
 
 class CardIconBaseView : public Component {
  public:
-  enum class SortVisibleMode { NUM = 14 };
   struct ClassCardCommonData {
+    static Shared<ClassCardCommonData> Of(const Shared<CardDetailParamEntity>& data, bool isFriend = false);
+    void InitData(const Shared<CardDetailParamEntity>& data, bool isOthers = false);
+
+    int64_t iCardDataId = -1;
     int iCardMstId = -1;
     std::string strCardPath;
-    Lumo::Attribute Attribute{};
-    int iRare = -1;
-    int iRareBreak = -1;
-    CardType type{};
-    int charaType = 0;
+    int iNo = -1;
+    int iLv = -1;  // -1: no level.
+    Lumo::Attribute Attribute = Lumo::Attribute::None;
+    int iRare = -1, iCost = -1, iEvolution = -1, iEvolutionMax = -1, iLimitBreak = -1, iRareBreak = -1;
+    int iHp = -1, iAtk = -1, iDef = -1, iSpd = -1;
+    int iHpBonus = -1, iAtkBonus = -1, iDefBonus = -1;
+    int iHpEventBonus = -1, iAtkEventBonus = -1, iDefEventBonus = -1;
+    float fCritical = -1, fCriticalDamage = -1;
+    CardType type = CardType::gear;
+    CharcterType charaType{};
     CharacterSeries series{};
-    int iNum = 0;
+    bool isCover = false, isNew = false, isLock = false, isDeckUse = false, isFriend = false, isLvMax = false;
+    bool isEventEffect = false, isLimitation = false, isRuleParameter = false;
+    SharedList<EventSpecialEffectMstRecord> lstEventEffect;
+    int iNum = 0;  // From 1, the icon shows this count in place of the level.
+    SharedList<CardDetailParamEntity::EventRule> ruleEffectList;
+    int iExpertLv = 0;
     Shared<CardMstRecord> baseCardMstRecord;
+    Shared<CardDetailParamEntity> cardDetailParamEntity;
+    SharedList<CardSpecialAbilityDataRecord> specialAbilityDataList;
   };
 
-  void SetActiveAll(bool isActive) { Unbuilt(); }
-  void SetUISortMode(SortVisibleMode mode) { Unbuilt(); }
+  // The values are the stored sort types.
+  enum class SortVisibleMode {
+    GET_ORDER,
+    CHARACTER,
+    LEVEL,
+    ATTRIBUTE,
+    RARITY,
+    COST,
+    EVOLUTION,
+    LIMIT_BREAK,
+    HP,
+    ATK,
+    DEF,
+    SPD,
+    CTR,
+    CTD,
+    NUM,
+    CARD_BONUS
+  };
+
+  // kIconSize square; scale it for another size.
+  ui::Node Layout();
+
+  void SetUI(const Shared<ClassCardCommonData>& data, bool isShowingLv = true);
+  // From COST on, the level takes turns with the value that the list is sorted by.
+  void SetUISortMode(SortVisibleMode mode);
+  const Shared<ClassCardCommonData>& GetData() const { return commonData; }
+  bool CheckImageCharSprite() const { return imageChara->GetSprite() != nullptr; }
+
+  // The new, lock and in-party marks and the cover.
+  void SetActiveAll(bool isActive);
+  void SetActiveCover(bool isActive, bool isAllBlack = false);
+  void SetActiveNew(bool isActive) { objIconNew->SetActive(isActive); }
+  void SetActiveLock(bool isActive) { objIconLock->SetActive(isActive); }
+  void SetActiveInDeck(bool isActive) { objIconDeckUse->SetActive(isActive); }
+  void SetActiveLimitation(bool isActive) { objIconLimitation->SetActive(isActive); }
+  void SetActiveCampaignPvp(bool isActive) { objIconCampaign->SetActive(isActive); }
+  void SetActiveExpertLv(bool isActive) { objExpertLv->SetActive(isActive); }
+  void SetActiveLv(bool isActive) { textLv->SetActive(isActive); }
+  void SetActiveNum(bool isActive) { textNum->SetActive(isActive); }
+  void SetExpertLv(int expertLv);
+  void SetActiveEventEffect(const SharedList<EventSpecialEffectMstRecord>& lstEventEffect);
+  void SetActiveRule(const SharedList<CardDetailParamEntity::EventRule>& eventRules);
+  void SetActiveTextAnim(bool isActive);
+  void SetActiveIconFadeAnim(bool isActive) { isChangeIconFadeAnime = isActive; }
+  void SetActiveAdvantageAttrAnime(bool isActive);
+  // Hides the stars.
+  void SetActiveRewardIcon();
+
+  bool isChangeIconFadeAnime = true;
+
+ private:
+  static constexpr int kHighestAwakening = 4;
+
+  void OnFrame() override;
+  void SetUIAttribute();
+  void SetUIRarity();
+  void SetUIBg();
+  void ShowLevel(bool isShown);
+  void ShowCount();
+  void ChangeView();
+  std::optional<std::string> SortedValue() const;
+
+  Ref<UiImage> imageBg, imageBgMask, imageChara, imageAttribute, imageAttributeFrame, imageAttributeAdvantage,
+      imageFrame;
+  Ref<UiText> textLv, textNum, textExpertLv;
+  Ref<SceneObject> objLoadingIcon, objIconNew, objIconLock, objIconDeckUse, objIconCampaign, objIconLimitation,
+      objExpertLv;
+  Ref<EventEffectGroupParts> eventEffectGroupParts;
+  std::vector<Ref<UiImage>> imageMask, imageIconRare;
+
+  Shared<ClassCardCommonData> commonData = MakeShared<ClassCardCommonData>();
+  SortVisibleMode sortMode = SortVisibleMode::GET_ORDER;
+  bool isChangeSortView = false;
+  bool isViewingLv = false;  // The shared fade is in its value phase.
+  bool isAdvantageAttrAnime = false;
 };
+
+using ClassCardCommonData = CardIconBaseView::ClassCardCommonData;
 
 }  // namespace Lumo

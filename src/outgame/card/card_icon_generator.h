@@ -1,4 +1,4 @@
-// Makes card icons and large cards.
+// Makes card icons and their records.
 #pragma once
 
 #include "outgame/card/card_icon_base_big_view.h"
@@ -7,16 +7,16 @@
 namespace Lumo {
 
 struct CardIconGenerator {
-  static Ref<SceneObject> GenerateCard(const Ref<SceneObject>& parent,
-                                       const Shared<CardIconBaseView::ClassCardCommonData>& data) {
-    Unbuilt();
-    return nullptr;
-  }
-  static Ref<SceneObject> GenerateCardBig(const Ref<SceneObject>& parent,
-                                          const Shared<CardIconBaseBigView::ClassData>& data) {
-    Unbuilt();
-    return nullptr;
-  }
+  static Ref<SceneObject> GenerateCard(const Ref<SceneObject>& transParent, const Shared<ClassCardCommonData>& data);
+  static Ref<SceneObject> GenerateCardBig(const Ref<SceneObject>& transParent,
+                                          const Shared<CardIconBaseBigView::ClassData>& data);
+};
+
+// For cards that are known only by their record, such as another player's.
+struct CardIconLogic {
+  static Shared<ClassCardCommonData> CreateCardIconViewData(const Shared<CardDataRecord>& cardData, bool isOthersCard);
+  static SharedList<ClassCardCommonData> CreateCardIconViewDatas(const SharedList<CardDataRecord>& cardDataList,
+                                                                 bool isOthersCard);
 };
 
 }  // namespace Lumo

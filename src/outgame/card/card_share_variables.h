@@ -1,4 +1,4 @@
-// The selections that the training and selling screens keep between them.
+// What the screens of each card operation share while the player moves between them.
 #pragma once
 
 #include "base/error.h"
@@ -6,7 +6,22 @@
 namespace Lumo {
 
 struct CardEnhanceShareVariable {
+  static inline bool isMaterialOnly = false;
+
   static void ClearValue() { Unbuilt(); }
+  static void ClearAllValue() { Unbuilt(); }
+};
+
+struct CardEvolutionShareVariable {
+  static void ClearAllValue() { Unbuilt(); }
+};
+
+struct CardRareBreakShareVariable {
+  static void ClearAllValue() { Unbuilt(); }
+};
+
+struct CardLimitBreakShareVariable {
+  static void ClearAllValue() { Unbuilt(); }
 };
 
 struct CardSellShareVariable {

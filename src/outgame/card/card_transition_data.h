@@ -1,4 +1,4 @@
-// The parameters of the card list screens.
+// The parameter record of the card growth screens.
 #pragma once
 
 #include "screen/scene/base_initial_data.h"
@@ -6,9 +6,10 @@
 namespace Lumo {
 
 struct CardTransitionData : BaseInitialData {
-  enum class Type { BASE_SELECT = 1, MATERIAL_SELECT, INIT_SELECT };
+  // The selection that the screen starts in.
+  enum Type { BASE_SELECT = 1, MATERIAL_SELECT = 2, INIT_SELECT = 3 };
 
-  Type SelectType = Type::INIT_SELECT;
+  int SelectType = 0;
 };
 
 }  // namespace Lumo

@@ -25,7 +25,7 @@ Ref<SceneObject> GenerateCardIcon(const Ref<SceneObject>& parent, const ItemIcon
   const auto icon = MakeShared<CardIconBaseView::ClassCardCommonData>();
   icon->iCardMstId = card->cardMstId;
   icon->type = ParseEnum<CardType>(card->type).value_or(CardType::gear);
-  icon->charaType = card->characterMstId;
+  icon->charaType = static_cast<CharcterType>(card->characterMstId);
   icon->series = ParseEnum<CharacterSeries>(card->series).value_or(CharacterSeries::Nothing);
   icon->Attribute = static_cast<Attribute>(card->attribute);
   icon->iRare = card->rarity;

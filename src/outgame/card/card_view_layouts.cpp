@@ -1,0 +1,133 @@
+#include "outgame/card/card_icon_base_big_view.h"
+#include "outgame/card/card_parts.h"
+#include "screen/effect/event_effect_parts.h"
+#include "screen/widgets.h"
+
+namespace Lumo {
+
+using namespace ui;
+
+Node CardIconBaseView::Layout() {
+  const auto covered = [this](Node image) { return image.As(imageMask); };
+  const auto figure = [] {
+    return Number().FontSize(20).Outline(Palette::Outline, 3).Size(100, 24).At(Anchor::BottomRight, -8, 17);
+  };
+  const auto star = [&](int) { return covered(Picture(Art::RarityStar(), 15, 15)).As(imageIconRare); };
+  return Stack({
+                   covered(Image()).As(imageBg),
+                   covered(Image()).Inset(4).As(imageBgMask).Hidden(),
+                   covered(Image()).Inset(4).As(imageChara),
+                   Spinner(40).As(objLoadingIcon).Hidden(),
+                   covered(Image()).As(imageFrame),
+                   covered(Image())
+                       .Size(36, 36)
+                       .At(Anchor::TopLeft, -2, 2)
+                       .As(imageAttributeFrame)
+                       .Add({covered(Image()).Inset(3).As(imageAttribute),
+                             Image().Inset(3).Additive().As(imageAttributeAdvantage).Hidden()}),
+                   Row(Repeat(7, star)).At(Anchor::Bottom, 0, 2),
+                   figure().As(textLv),
+                   figure().As(textNum).Hidden(),
+                   Picture(Art::Orb(Glyph::Lock, "#ffd98a", "#c07818"), 28, 28)
+                       .At(Anchor::Left, 1, 4)
+                       .Named("Lock")
+                       .As(objIconLock)
+                       .Hidden(),
+                   Row({Icon(Glyph::Crown, 18, Palette::Gold), Small().As(textExpertLv)})
+                       .At(Anchor::BottomLeft, 6, 18)
+                       .As(objExpertLv)
+                       .Hidden(),
+                   Tag("編成中", Hue::Green).At(Anchor::TopRight, 2, 2).Scale(0.8f).As(objIconDeckUse).Hidden(),
+                   View<EventEffectGroupParts>().At(Anchor::Right, 2, 4).As(eventEffectGroupParts).Hidden(),
+                   Tag("特効", Hue::Gold).At(Anchor::Right, 2, 4).Scale(0.8f).As(objIconCampaign).Hidden(),
+                   Tag("編成不可", Hue::Red).At(Anchor::Center).As(objIconLimitation).Hidden(),
+                   NewMark().As(objIconNew).Hidden(),
+               })
+      .Size(kIconSize, kIconSize);
+}
+
+Node CardIconBaseBigView::Layout() {
+  const auto awakening = [this](int) { return Image().Size(36, 36).As(imageEvoIcons).Hidden(); };
+  const auto star = [this](int) { return Image().Size(36, 36).As(imageStarIcons).Hidden(); };
+  return Stack({
+                   View<CardIconBaseView>().Scale(3).As(cardIconBaseView),
+                   Image().As(imageChara),
+                   Image().Size(108, 108).At(Anchor::TopLeft, -6, 6).As(imageFrameAttribute).Hidden(),
+                   Image().Size(96, 48).At(Anchor::Top).As(imageLogo).Hidden(),
+                   Stack().At(Anchor::TopRight).As(rectCost),
+                   Image().Size(170, 44).At(Anchor::Top, 0, 44).As(imageEvoBg).Hidden(),
+                   Row(Repeat(4, awakening)).Gap(4).At(Anchor::Top, 0, 40),
+                   Row(Repeat(7, star)).At(Anchor::Bottom, 0, -40),
+                   Stack({Title().FontSize(TypeSize::Huge).As(textName)}).At(Anchor::Bottom, 0, -100).As(objSkillBlock),
+               })
+      .Size(3 * kIconSize, 3 * kIconSize);
+}
+
+Node CardClipBaseView::Layout() { return Image().Fitted(Fit::Cover).As(imageChara); }
+Node ElementParts::Layout() { return Image().Size(40, 40).As(elementImage); }
+
+Node RarityParts::Layout() {
+  rarityStarPrefab = Picture(Art::RarityStar(), 22, 22);
+  return Row().Padding(14, 0).Align(Anchor::Center).Height(30).Background(Art::RarityPlate(1)).As(bg).As(starsRoot);
+}
+
+Node StatusParts::Layout() {
+  const auto line = [](const char* name, Ref<UiText>& value) {
+    return Stat(name, Number().FontSize(22).As(value)).Height(34);
+  };
+  return Column({Label().Bold().As(textLv), line("体力", textHp), line("攻撃力", textAtk), line("防御力", textDef),
+                 line("素早さ", textSpd)})
+      .Gap(3);
+}
+
+Node LevelParts::Layout() {
+  return Row({Caption("Lv."), Number().As(txtLevel).Width(36),
+              Stack({Image(Art::GaugeFill(Hue::Gold)).Inset(2).As(imgGaugeExp)})
+                  .Background(Art::GaugeTrack())
+                  .Height(16)
+                  .Grow()})
+      .Gap(6)
+      .Height(32);
+}
+
+Node EnhanceCharacterView::Layout() {
+  const auto step = [this](int) {
+    return Stack({Icon(Glyph::Sparkle, 24, Palette::Muted.WithAlpha(0.35f)),
+                  Icon(Glyph::Sparkle, 24, Palette::Blue).As(limitBreakIcons)});
+  };
+  // The face is in the upper part of the tall picture.
+  const Node face = Stack({View<CardClipBaseView>().Size(96, 96).As(cardClipBaseView), Image(Art::RarityFrame(3))})
+                        .Size(104, 104)
+                        .Hidden();
+  return Row({face,
+              Column({Row({View<RarityParts>().As(rarityParts), Row(Repeat(4, step)),
+                           Icon(Glyph::Lock, 26, Palette::Gold).As(lockIcon)})
+                          .Gap(10),
+                      Caption().As(cardText),
+                      Row({View<ElementParts>().As(elementParts), Label().FontSize(30).Bold().As(nameText).Grow()})
+                          .Gap(8)})
+                  .Gap(2)
+                  .Align(Anchor::Center)
+                  .Grow()})
+      .Gap(14)
+      .Height(104);
+}
+
+Node CardDetailView::Layout() {
+  return Stack({Image().As(characterImage), View<EnhanceCharacterView>()
+                                                .Size(500, 132)
+                                                .Padding(16, 14)
+                                                .Background(Art::Panel())
+                                                .At(Anchor::Bottom, 0, 12)
+                                                .As(characterInfoView)});
+}
+
+Node CharacterIconBaseView::Layout() {
+  return Switch({Image().Tint(Palette::Disabled).Inset(4).As(offImageChara).WhenToggled(false),
+                 Stack({Image().Inset(4).As(onImageChara), Selection()}).WhenToggled(true)})
+      .Size(76, 76)
+      .As(toggle)
+      .OnToggle(this, &CharacterIconBaseView::ChangeToggle);
+}
+
+}  // namespace Lumo

@@ -1,0 +1,68 @@
+// The base of every grid of the player's cards: it builds the entities, sorts and filters them by the stored option and
+// binds them to a recycling list. A subclass fills its cells in CreateUnitCell and sets finishLoader when it is ready.
+#pragma once
+
+#include "data/entity/card/card_detail_param_entity.h"
+#include "screen/scroll/scroll_loop_logic.h"
+
+namespace Lumo {
+
+class CardMultiFilterController;
+class SortFilterPopupController;
+
+class CardBaseListController : public Component {
+ public:
+  using Card = Shared<CardDetailParamEntity>;
+  using Cards = SharedList<CardDetailParamEntity>;
+
+  virtual void Initialize();
+  // The owned cards without the materials.
+  virtual Cards CreateDataList();
+  virtual void SetEventEffectDataList(const Cards& detailDataList);
+  virtual void RemakeCardIconList();
+  virtual void OnScrollUp(const Ref<SceneObject>& obj, const Card& model);
+  virtual void OnScrollDown(const Ref<SceneObject>& obj, const Card& model);
+  virtual void CreateUnitCell(const Card& unitIconEntity, const Ref<SceneObject>& unitIconObj, int iNum, bool reset) {}
+  virtual Cards execSortAndFilter(const Cards& detailDataList);
+  // Only prepares the popup; an override goes on to OpenSortPopup.
+  virtual void PopupOpenSort();
+
+  void CheckFinishInitData(Callback<> callback);
+  void Refresh();
+  void CheckEmptyCard();
+  void ChangeEmptyText();
+  void ExecFilter() { RemakeCardIconList(); }
+  int GetCardModelCount() const { return static_cast<int>(myUnitModelList.size()); }
+  Cards& GetAllCardList() { return cacheList; }
+  // Whether the card has gained or raised a special ability since the snapshot.
+  static bool isInitializeList(int64_t cardDataId,
+                               const SharedList<CardSpecialAbilityDataRecord>& beforeSpecialAbilityList);
+
+  Ref<ListScrollViewLoop> scrolLoop;
+  Ref<SceneObject> objPopupInnerSort;
+  Ref<CardMultiFilterController> cardMultiFilterController;
+  Ref<SceneObject> objEmptyCardText;
+  Ref<UiText> textEmpty;
+  ui::Node objItemListPrefab;
+  Cards cacheList;        // All cards, as they came.
+  Cards myUnitModelList;  // Those that show, in order.
+  int cardNum = 0;
+  bool finishLoader = false;
+
+ protected:
+  // For a subclass's Layout: the filter bar over a grid of `cell`s, with the empty message and the sort popup, all
+  // bound and wired. `barEnd` goes into the bar, before the sort button.
+  ui::Node CardGrid(ui::Node cell, int columns, Vec2 cellSize, ui::Node barEnd = nullptr);
+  void OpenSortPopup();
+  static Cards OwnedCards();
+  static int StoredSortType();
+
+  ScrollLoopLogic<Card> scrollLoopLogic;
+
+ private:
+  Routine AwaitLoader();
+  void ShowScrolledIn(const Ref<SceneObject>& obj, const Card& model);
+  Ref<SortFilterPopupController> SortPopup() const;
+};
+
+}  // namespace Lumo
