@@ -21,13 +21,17 @@ TTF_Font* Open() {
   return font;
 }
 
+// The typeface has the yen sign in full width only.
+char32_t InTypeface(char32_t letter) { return letter == U'¥' ? U'￥' : letter; }
+
 }  // namespace
 
 float Advance(char32_t letter) {
   static TTF_Font* font = Open();
   static std::unordered_map<char32_t, float> advances;
   const auto [entry, isNew] = advances.try_emplace(letter, 0.f);
-  if (int pixels = 0; isNew && TTF_GlyphMetrics32(font, letter, nullptr, nullptr, nullptr, nullptr, &pixels) == 0) {
+  if (int pixels = 0;
+      isNew && TTF_GlyphMetrics32(font, InTypeface(letter), nullptr, nullptr, nullptr, nullptr, &pixels) == 0) {
     entry->second = static_cast<float>(pixels) / kMeasuringSize;
   }
   return entry->second;
@@ -43,7 +47,7 @@ Shared<Sprite> Glyph(char32_t letter, int pixelSize, int outline) {
   TTF_SetFontSize(font, pixelSize);
   TTF_SetFontOutline(font, outline);
   // The typeface reaches below the descent it declares, where a single line would be cut off.
-  const std::string twoLines = str::FromCodePoints(std::u32string(1, letter)) + "\n ";
+  const std::string twoLines = str::FromCodePoints(std::u32string(1, InTypeface(letter))) + "\n ";
   if (SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, twoLines.c_str(), {255, 255, 255, 255}, 0)) {
     Bitmap bitmap = ToBitmap(surface);
     bitmap.height = pixelSize + pixelSize / 7 + 2 * outline;

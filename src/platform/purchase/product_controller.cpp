@@ -87,10 +87,11 @@ void Self::StartGetProductList(PlayKitProductType type, int page) {
 }
 
 void Self::OnProductsPopulated(const Shared<ProductList>& productList, const SharedList<Ticket>& ticketStatusList) {
-  shopListController->CreateTicketList(productType, productList, ticketStatusList);
+  if (shopListController) shopListController->CreateTicketList(productType, productList, ticketStatusList);
 }
 
 void Self::OnProductsPopulated(const Shared<ProductList>& productList) {
+  if (!shopListController) return;
   if (shopType == kStonePage) return shopListController->CreateStoneList(productList);
   std::vector<std::string> thumbnails;
   for (const Shared<Product>& product : productList->mProducts) {
@@ -221,7 +222,7 @@ void Self::ShowSuccess() {
 }
 
 void Self::OnSuccessClosed() {
-  HeaderFooterController::Instance()->PlayAnimCrystalParticle();
+  if (HeaderFooterController::HasInstance()) HeaderFooterController::Instance()->PlayAnimCrystalParticle();
   ReloadBalance();
   OnClickProductList();
 }

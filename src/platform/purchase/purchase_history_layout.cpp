@@ -42,7 +42,8 @@ Node PurchasePlayKitCoinLog::Layout() {
   const Node pager =
       Row({Stack({SmallButton("前へ").As(PrevButton).OnTap(this, &Self::LoadPrevPage).Hidden()}).Size(140, 44),
            Label().As(txtPageNo).Align(Anchor::Center).Width(100),
-           Stack({SmallButton("次へ").As(NextButton).OnTap(this, &Self::LoadNextPage).Hidden()}).Size(140, 44)});
+           Stack({SmallButton("次へ").As(NextButton).OnTap(this, &Self::LoadNextPage).Hidden()}).Size(140, 44)})
+          .Align(Anchor::Center);
   const Node history = Panel(Column({Columns(Caption("日時"), Caption("内容"), Caption("有償"), Caption("無償")),
                                      Well(Scroll(Column().As(objListParent))).Grow(), pager})
                                  .Gap(8));

@@ -73,7 +73,8 @@ Node LimitPaymentPopup::Layout() {
                    Column({Message().As(contentText), Row({CheckBox("次回から確認しない")
                                                                .As(checkOn)
                                                                .As(labelText)
-                                                               .OnToggle(this, &LimitPaymentPopup::OnChangeValue)})})
+                                                               .OnToggle(this, &LimitPaymentPopup::OnChangeValue)})
+                                                          .Align(Anchor::Center)})
                        .Gap(20),
                    CancelOr(Closing(PrimaryButton("続ける").As(okButton))));
 }
@@ -112,6 +113,7 @@ Node AgeBirthPopup::Layout() {
               Row({DropDown().Named("Year").As(yearDropdown).Width(180), Label("年"),
                    DropDown().Named("Month").As(monthDropdown).Width(130), Label("月"),
                    DropDown().Named("Day").As(dayDropdown).Width(130), Label("日")})
+                  .Align(Anchor::Center)
                   .Gap(12),
               Label().As(textError).TextColor(Palette::Red).Align(Anchor::Center).Height(32)})
           .Gap(16),

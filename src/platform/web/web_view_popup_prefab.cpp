@@ -8,17 +8,18 @@ using namespace ui;
 
 Node WebViewPopupPrefab::Layout() {
   return Stack({
-      Solid(Palette::Veil).Blocking(),
-      Panel(Column({View<WebViewController>().As(controller).Grow(),
-                    Row({CancelButton("閉じる").OnTap(this, &WebViewPopupPrefab::ActionClose)})})
-                .Gap(12))
-          .Size(1180, 700),
-  });
+                   Solid(Palette::Veil).Blocking(),
+                   Panel(Column({View<WebViewController>().As(controller).Grow(),
+                                 Row({CancelButton("閉じる").OnTap(this, &WebViewPopupPrefab::ActionClose)})
+                                     .Align(Anchor::Center)})
+                             .Gap(12))
+                       .Size(1180, 700),
+               })
+      .Do(Fading(0, 1, 0.15f, {.onFinished = Method(this, &WebViewPopupPrefab::ActionOpen)}));
 }
 
 void WebViewPopupPrefab::OnCreate() {
   controller->OnReceivedMessage.Add(Method(this, &WebViewPopupPrefab::OnReceivedMessage));
-  controller->OnCloseByWebViewController.Add(Method(this, &WebViewPopupPrefab::ActionClose));
 }
 
 void WebViewPopupPrefab::SetInnerObj(Callback<> actOpen, Callback<> actClose) {

@@ -2,6 +2,7 @@
 
 #include "base/strings.h"
 #include "engine/scene/host.h"
+#include "kits/web_view/web_view.h"
 #include "outgame/tutorial/tutorial_manager.h"
 #include "outgame/tutorial/tutorial_view_manager.h"
 #include "screen/header/header_footer_controller.h"
@@ -47,7 +48,7 @@ bool AskScreen() {
 }  // namespace
 
 void BackButtonManager::OnFrame() {
-  if (Host::IsBackKeyReleased()) TriggerBackBtnClick();
+  if (Host::IsBackKeyReleased() && !web_view::WebView::OfferBackKey()) TriggerBackBtnClick();
 }
 
 bool BackButtonManager::Debounce() {

@@ -1,0 +1,78 @@
+#include "api/endpoints/user_api.h"
+#include "api/transport/vosk_user_info.h"
+#include "base/files.h"
+#include "core/save/pref_store_key.h"
+#include "data/player/user_repositories.h"
+#include "engine/scene/host.h"
+#include "engine/storage/folders.h"
+#include "platform/login/telmo_mng.h"
+#include "platform/playkit/play_kit_account.h"
+#include "server/play_kit/library_call.h"
+#include "tests/support/running_game.h"
+
+namespace Lumo {
+namespace {
+
+class Login : public RunningGame {
+ protected:
+  void StartFailingWith(int libraryCode) {
+    AllowError("PlayKit login failed");
+    ASSERT_TRUE(WaitForTitle());
+    server->Faults().Add({.path = "/playkit/authorize", .value = libraryCode});
+    TelmoMng::Instance()->AttemptLoginUntilDone();
+  }
+};
+
+TEST_F(Login, AFreshInstallSignsItsRequests) {
+  LogIn();
+  bool answered = false;
+  UserApi::GetUserData(Guard([&] { answered = true; }));
+  ASSERT_TRUE(RunUntil([&] { return answered; }));
+  EXPECT_EQ(UserDataModelRepository::Instance()->GetUserData()->userId, VoskUserInfo::UserId);
+}
+
+TEST_F(Login, AFailureOffersARetryAfterAPause) {
+  StartFailingWith(play_kit::AUTHORIZE_ERROR);
+  ASSERT_TRUE(WaitForText("通信エラー"));
+  Tap("リトライ");
+  const float tapped = Time::Real();
+  ASSERT_TRUE(RunUntil([] { return TelmoMng::Instance()->IsLoggedIn(); }));
+  EXPECT_GE(Time::Real() - tapped, 1.5f);
+  EXPECT_FALSE(ShowsText("通信エラー"));
+}
+
+TEST_F(Login, ASecondAttemptWithinASecondIsReportedAsAFailure) {
+  AllowError("PlayKit login failed");
+  LogIn();
+  TelmoMng::Instance()->Logout();
+  TelmoMng::Instance()->AttemptLoginUntilDone();
+  EXPECT_TRUE(WaitForText("通信エラー"));
+}
+
+TEST_F(Login, AChangedDeviceStartsOverAsTheSamePlayer) {
+  LogIn();
+  const uint32_t userId = VoskUserInfo::UserId;
+  TelmoMng::Instance()->Logout();
+  WriteFileAtomically(Folders::Root() / "device_id", "another");
+  RunFor(1);
+  LogIn();
+  EXPECT_EQ(VoskUserInfo::UserId, userId);
+  EXPECT_EQ(Preferences::GetInt(PrefStoreKey::NoCachedData), 1);
+}
+
+TEST_F(Login, ADeviceWhoseAccountHasMovedForgetsItAndQuits) {
+  LogIn();
+  TelmoMng::Instance()->Logout();
+  server->Transact([](Server::Call& call) {
+    call.World().One<Server::DeviceRegistry>()->byUuid.at(Payment::getUUID()).isMigrated = true;
+  });
+  RunFor(1);
+  TelmoMng::Instance()->AttemptLoginUntilDone();
+  ASSERT_TRUE(WaitForText("データ引き継ぎが完了した端末のためプレイできません。"));
+  EXPECT_EQ(Payment::getUUID(), "");
+  Tap("OK");
+  EXPECT_TRUE(RunUntil(Host::IsQuitRequested));
+}
+
+}  // namespace
+}  // namespace Lumo
