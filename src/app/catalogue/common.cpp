@@ -1,7 +1,6 @@
 // The shared scene, the header, the loading screen, and the templates that all screens use.
 #include "data/player/user_inventory_manager.h"
 #include "engine/scene/catalogue.h"
-#include "outgame/title/popup_maintenance.h"
 #include "outgame/tutorial/tutorial_view_manager.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/item/item_common_element_view.h"
@@ -30,7 +29,6 @@ class SharedServices : public Component {
   void OnCreate() override {
     if (SceneLoader::HasInstance()) return;
     Instantiate(Stack({
-                          Catalogue::Get().Template("Prefabs/ResourceLoaders"),
                           View<UserInventoryManager>(),
                           View<SceneLoader>(),
                           View<BackButtonManager>(),
@@ -55,7 +53,6 @@ const CatalogueSection kCommon([](Catalogue& catalogue) {
 
   catalogue.AddTemplate("Prefabs/Common/ItemIcon", View<ItemCommonElementView>());
   catalogue.AddTemplate("Prefabs/Common/MusicIcon", View<MusicIconView>());
-  catalogue.AddTemplate("Prefabs/Popup/Common/PopupMaintenance", View<PopupMaintenance>());
   catalogue.AddTemplate(TooltipManager::SHORT_MESSAGE_PREFAB_PATH, View<ShortMessageView>());
 });
 

@@ -46,7 +46,6 @@ class PopupInnerOkNoBig : public PopupInnerOkNo {
 };
 
 ui::Node AttributeHelpPopup();
-ui::Node BanPopup();
 ui::Node DownloadSizePopup(const std::string& size, const std::string& backgroundNotice);
 
 }  // namespace Lumo

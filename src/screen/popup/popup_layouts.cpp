@@ -100,12 +100,6 @@ Node AttributeHelpPopup() {
       .Named("AttributeHelp");
 }
 
-Node BanPopup() {
-  return PopupBody(760, 260,
-                   Message("利用規約に違反する行為が確認されたため、\nこのアカウントはご利用いただけません。"))
-      .Named("Ban");
-}
-
 Node DownloadSizePopup(const std::string& size, const std::string& backgroundNotice) {
   return PopupBody(760, 320,
                    Message(Format(

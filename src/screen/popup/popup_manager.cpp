@@ -10,6 +10,7 @@
 #include "engine/ui/ui_scroll.h"
 #include "outgame/card/card_detail_logic.h"
 #include "outgame/mission/mission_popup_view.h"
+#include "outgame/title/ban_popup_prefab.h"
 #include "outgame/title/popup_maintenance.h"
 #include "outgame/title/update_app_prefab.h"
 #include "platform/web/web_view_controller.h"
@@ -155,7 +156,7 @@ void PopupManager::OpenPopupAttribute() {
 }
 
 void PopupManager::OpenBanPopup(EnumPopupType popupType, Callback<> actionOpen) {
-  OpenDisposable(popupType, transCanvas, MakePrefab(BanPopup()), "", nullptr, actionOpen);
+  OpenDisposable(popupType, transCanvas, MakePrefab(ui::View<BanPopupPrefab>()), "", nullptr, actionOpen);
 }
 
 void PopupManager::OpenUpdateAppPopup(EnumPopupType popupType, Callback<> actionOpen) {

@@ -1,0 +1,140 @@
+// Screen changes, the way back, the popup stack and the back key.
+#include "engine/scene/catalogue.h"
+#include "screen/header/header_footer_controller.h"
+#include "screen/overlay/alert_message_manager.h"
+#include "screen/overlay/filter_manager.h"
+#include "screen/popup/popup_manager.h"
+#include "screen/scene/common_controller.h"
+#include "screen/scene/scene_loader.h"
+#include "screen/view_entity.h"
+#include "screen/widgets.h"
+#include "tests/support/running_game.h"
+
+namespace Lumo {
+namespace {
+
+using Navigation = RunningGame;
+using Popups = RunningGame;
+
+Shared<BaseInitialData> Record(std::string tag = "") {
+  const auto record = MakeShared<BaseInitialData>();
+  record->InitParamType = std::move(tag);
+  return record;
+}
+
+TEST_F(Navigation, GoingBackHandsEachScreenItsRecordAgain) {
+  const Ref<SceneLoader> loader = SceneLoader::Instance();
+  const auto first = Record();
+  int taps = 0;
+  Add<UiButton>(ui::Button("tap").OnTap(Guard([&] { ++taps; })));
+  const Vec2 middle = Screen::FromUnits({});
+  loader->StartAddScene(SceneName::QuestTop, first);
+  loader->StartAddScene(SceneName::QuestResult);  // Dropped.
+  EXPECT_FALSE(Pointer::HitTest(middle)->GetComponentInParent<UiButton>());
+  ASSERT_TRUE(Reaches(SceneName::QuestTop));
+  loader->StartAddScene(SceneName::QuestChapterList, Record());
+  ASSERT_TRUE(Reaches(SceneName::QuestChapterList));
+  EXPECT_FALSE(loader->HasCameBackAgain());
+
+  PressBack();
+  ASSERT_TRUE(Reaches(SceneName::QuestTop));
+  EXPECT_EQ(Current()->received, first);
+  EXPECT_TRUE(loader->HasCameBackAgain());
+  RunSeconds(1);
+  PressBack();
+  ASSERT_TRUE(Reaches(SceneName::Home));
+  EXPECT_EQ(Current()->received, nullptr);
+  EXPECT_FALSE(loader->IsBackButtonAvailable());
+  EXPECT_EQ(Scenes::All().size(), 3u);
+}
+
+TEST_F(Navigation, ResultsAreNotReturnedTo) {
+  SceneLoader::Instance()->StartAddScene(SceneName::QuestResult);
+  ASSERT_TRUE(Reaches(SceneName::QuestResult));
+  SceneLoader::Instance()->StartAddScene(SceneName::QuestTop);
+  ASSERT_TRUE(Reaches(SceneName::QuestTop));
+  EXPECT_FALSE(SceneLoader::Instance()->IsBackButtonAvailable());
+}
+
+TEST_F(Navigation, AScreenThatCannotBeLeftOpensAgain) {
+  const Callback<> attempts[] = {[] { SceneLoader::Instance()->StartAddScene("Nowhere"); }, [] { SceneLoader::Instance()->StartBackScene(); }};
+  int taps = 0;
+  Add<UiButton>(ui::Button("tap").OnTap(Guard([&] { ++taps; })));
+  for (const Callback<>& attempt : attempts) {
+    Current()->SceneCloseAnim(attempt);
+    ASSERT_TRUE(Reaches(SceneName::Home));
+    Tap("tap");
+    EXPECT_EQ(Current()->content->GetComponentInParent<UiGroup>()->alpha, 1);
+  }
+  EXPECT_EQ(taps, 2);
+}
+
+TEST_F(Navigation, TheErrorDialogRestartsAfterAScreenHasThrown) {
+  SceneLoader::Instance()->StartAddScene(SceneName::QuestTop, Record("throw"));
+  ASSERT_TRUE(RunUntil([] { return Shows("エラー"); }));
+  EXPECT_THAT(std::exchange(errors, {}), testing::ElementsAre(testing::HasSubstr("The screen is broken")));
+  Tap("OK");
+  EXPECT_TRUE(Reaches(SceneName::Top));
+}
+
+TEST_F(Navigation, TheServicesOutliveABattle) {
+  Catalogue::Get().AddScene("TestBattle", {ui::View<ViewEntity>()});
+  Scenes::Load("TestBattle");
+  RunFrames(3);
+  ASSERT_FALSE(HeaderFooterController::HasInstance());
+  bool answered = false;
+  PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, "paused", "", Guard([&] { answered = true; }));
+  Time::SetScale(0);
+  Tap("OK");
+  Time::SetScale(1);
+  EXPECT_TRUE(answered);
+
+  SceneLoader::Instance()->StartChangeScene(SceneName::QuestResult);
+  ASSERT_TRUE(Reaches(SceneName::QuestResult));
+  EXPECT_EQ(Scenes::FindComponents<SceneLoader>().size(), 1u);
+  EXPECT_EQ(Scenes::FindComponents<PopupManager>().size(), 1u);
+  EXPECT_EQ(Scenes::FindComponents<FilterManager>().size(), 1u);
+  EXPECT_EQ(Scenes::FindComponents<CommonController>().size(), 1u);
+  EXPECT_EQ(Scenes::FindComponents<ViewEntity>().size(), 1u);
+  EXPECT_EQ(Scenes::FindComponents<HeaderView>().size(), 1u);
+}
+
+TEST_F(Popups, TheBackKeyClosesOneAtATime) {
+  const Ref<PopupManager> popups = PopupManager::Instance();
+  std::string log;
+  popups->OpenPopupOk(EnumPopupType::Normal, "lower", "", Guard([&] { log += "lower;"; }));
+  popups->OpenPopupOkNo(EnumPopupType::Normal, "upper", "", Guard([&] { log += "ok;"; }), Guard([&] { log += "cancel;"; }),
+                        Guard([&] { log += "opened;"; }));
+  RunSeconds(0.5f);
+  PressBack();
+  EXPECT_EQ(log, "opened;cancel;");
+  RunSeconds(0.5f);
+  PressBack();
+  EXPECT_TRUE(Shows("lower"));
+  RunSeconds(0.6f);
+  PressBack();
+  EXPECT_EQ(log, "opened;cancel;lower;");
+  EXPECT_FALSE(Scenes::FindObject("Backdrop"));
+}
+
+TEST_F(Popups, ASecondRequestOnlyReplacesTheTextsAndOk) {
+  const Ref<PopupManager> popups = PopupManager::Instance();
+  std::string log;
+  for (const std::string name : {"first", "second"})
+    popups->OpenPopupOkNo(EnumPopupType::Normal, name + " text", name + " title", Guard([&log, name] { log += name; }), Guard([&] { log += "no"; }));
+  EXPECT_TRUE(Shows("first title") && Shows("second text"));
+  Tap("OK");
+  EXPECT_EQ(log, "second");
+  EXPECT_FALSE(popups->GetPopupView());
+}
+
+TEST_F(Popups, ToastsSkipRepeatsAndFade) {
+  for (const char* text : {"one", "one", "two", "one"}) AlertMessageManager::Instance()->Show(text);
+  EXPECT_EQ(Scenes::FindComponents<AlertMessageManagerPrefab>().size(), 3u);
+  RunSeconds(3);
+  EXPECT_FALSE(Scenes::FindComponent<AlertMessageManagerPrefab>());
+}
+
+}  // namespace
+
+}  // namespace Lumo
