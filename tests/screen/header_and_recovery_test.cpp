@@ -103,7 +103,7 @@ TEST_F(SharedScreens, StonesRecoverApButNeverFp) {
 TEST_F(SharedScreens, ALockedMenuExplainsItselfAndIsAnnouncedOnce) {
   constexpr auto kMenu = MenuRestrictionType::GuildWorldBoss;
   const int unlockingScene = MenuRestrictionRepository::Instance()->GetByMenuType(kMenu)->questSceneMstId;
-  const auto progress = QuestProgressDataModelRepository::Instance()->GetByQuestSceneMstId(unlockingScene);
+  const auto progress = QuestProgressDataModelRepository::Instance()->GetByMstId(unlockingScene);
   progress->clearCount = 0;
   QuestProgressDataModelRepository::Instance()->InsertOrReplace(progress);
   PlayerMng::Instance()->MenuRestrictionDataLsd.Reset();

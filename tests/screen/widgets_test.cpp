@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <numeric>
 
+#include "base/format.h"
 #include "base/seq.h"
 #include "data/master/records/event.h"
 #include "screen/effect/enemy_attribute_logic.h"
