@@ -18,14 +18,14 @@
 #include "server/player/inventory.h"
 #include "server/player/points.h"
 #include "server/player/rows.h"
-#include "tests/support/running_game.h"
+#include "tests/screen/plain_screens.h"
 
 namespace Lumo {
 namespace {
 
 using Server::Fault;
 
-class SharedScreens : public RunningGame {
+class SharedScreens : public PlainScreens {
  protected:
   // Changes the account on the server, and fetches the player's record and items again.
   void EditPlayer(const std::function<void(Server::Player&)>& edit) {

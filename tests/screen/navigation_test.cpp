@@ -8,13 +8,13 @@
 #include "screen/scene/scene_loader.h"
 #include "screen/view_entity.h"
 #include "screen/widgets.h"
-#include "tests/support/running_game.h"
+#include "tests/screen/plain_screens.h"
 
 namespace Lumo {
 namespace {
 
-using Navigation = RunningGame;
-using Popups = RunningGame;
+using Navigation = PlainScreens;
+using Popups = PlainScreens;
 
 Shared<BaseInitialData> Record(std::string tag = "") {
   const auto record = MakeShared<BaseInitialData>();
