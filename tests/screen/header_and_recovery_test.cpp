@@ -32,7 +32,7 @@ class SharedScreens : public PlainScreens {
     server->Transact([&](Server::Call& call) { edit(call.Find(call.PlayerIds().back())); });
     UserApi::GetUserData(nullptr);
     UserApi::GetItemData([](const Shared<ItemDataRes>& res) { ItemDataModelRepository::Instance()->ReplaceAll(res->itemData); });
-    RunSeconds(1.1f);
+    RunFor(1.1f);
   }
 
   void RunShortOfAp(int items) {
@@ -56,13 +56,13 @@ class SharedScreens : public PlainScreens {
 
 TEST_F(SharedScreens, TheHeaderShowsMoneyAndCountsPointsDown) {
   EditPlayer([](Server::Player& player) { player.One<UserDataRecord>()->virtualMoney = 12000; });
-  EXPECT_TRUE(Shows("12,000"));
-  EXPECT_TRUE(Shows("--:--"));
+  EXPECT_TRUE(ShowsText("12,000"));
+  EXPECT_TRUE(ShowsText("--:--"));
   RunShortOfAp(0);
-  EXPECT_FALSE(Shows("--:--"));
+  EXPECT_FALSE(ShowsText("--:--"));
   const std::string before = RecoverTimeCalc::NextApRecoverTimeString();
-  RunSeconds(2.1f);
-  EXPECT_FALSE(Shows(before));
+  RunFor(2.1f);
+  EXPECT_FALSE(ShowsText(before));
 }
 
 TEST_F(SharedScreens, AnItemRecoversApOnceAndARefusalChangesNothing) {
@@ -71,13 +71,13 @@ TEST_F(SharedScreens, AnItemRecoversApOnceAndARefusalChangesNothing) {
   OpenRecovery(UseItemPopupView::EnumItemType::AP)->SetActionUseItemClose(Guard([&] { wentOn = true; }));
   server->Faults().Add({.kind = Fault::Kind::Refusal, .path = "use_item", .reason = "今は使えません"});
   Tap("OK");
-  ASSERT_TRUE(RunUntil([] { return Shows("今は使えません"); }));
-  EXPECT_TRUE(Shows("冒険ポイントが不足しています。"));
+  ASSERT_TRUE(WaitForText("今は使えません"));
+  EXPECT_TRUE(ShowsText("冒険ポイントが不足しています。"));
   EXPECT_EQ(ApItems(), 1);
 
   server->ForgetRequests();
   Tap("OK");
-  ASSERT_TRUE(RunUntil([] { return Shows("冒険ポイントを全回復しました。"); }));
+  ASSERT_TRUE(WaitForText("冒険ポイントを全回復しました。"));
   Tap("OK");
   EXPECT_EQ(CountRequests("/api/item/use_item"), 1);
   EXPECT_EQ(ApItems(), 0);
@@ -88,7 +88,7 @@ TEST_F(SharedScreens, AnItemRecoversApOnceAndARefusalChangesNothing) {
 TEST_F(SharedScreens, StonesRecoverApButNeverFp) {
   RunShortOfAp(0);
   UserInventoryManager::Instance()->ReloadGemBalance();
-  RunSeconds(1);
+  RunFor(1);
   const int stones = UserInventoryManager::Instance()->NumPremiumStone();
   OpenRecovery(UseItemPopupView::EnumItemType::AP);
   Tap("OK");
@@ -97,7 +97,7 @@ TEST_F(SharedScreens, StonesRecoverApButNeverFp) {
 
   ItemDataModelRepository::Instance()->DeleteAll();
   OpenRecovery(UseItemPopupView::EnumItemType::FP);
-  EXPECT_FALSE(Shows("OK"));
+  EXPECT_FALSE(ShowsText("OK"));
 }
 
 TEST_F(SharedScreens, ALockedMenuExplainsItselfAndIsAnnouncedOnce) {
@@ -110,18 +110,18 @@ TEST_F(SharedScreens, ALockedMenuExplainsItselfAndIsAnnouncedOnce) {
   MenuRestrictionLogic::GetNotificationUnlockRecords(true);
   Add<MenuRestrictionController>(ui::Lockable(kMenu, ui::Button("迷宮")).With<MenuRestrictionController>())->Initialize();
   Tap("迷宮");
-  EXPECT_TRUE(Shows("開放条件") && Shows("バトル ヘ"));
+  EXPECT_TRUE(ShowsText("開放条件") && ShowsText("バトル ヘ"));
   PopupManager::Instance()->CloseAllPopupViews();
-  RunSeconds(1.1f);
+  RunFor(1.1f);
   EXPECT_FALSE(Scenes::FindObject("HomeNotice"));
 
   progress->clearCount = 1;
   MenuRestrictionLogic::ModifyUnlockMenu({progress});
-  RunSeconds(1.1f);
+  RunFor(1.1f);
   EXPECT_TRUE(Scenes::FindObject("HomeNotice"));
   EXPECT_EQ(MenuRestrictionLogic::GetNotificationUnlockRecords(true).size(), 1u);
   PlayerMng::Instance()->MenuRestrictionDataLsd.Load();
-  RunSeconds(1.1f);
+  RunFor(1.1f);
   EXPECT_FALSE(Scenes::FindObject("HomeNotice"));
 }
 
@@ -136,20 +136,19 @@ TEST_F(SharedScreens, LoadingWaitsForTheConfirmationAndResumesAfterAFailure) {
   data->isShowDownloadSizeConfirmPopup = true;
   SceneLoader::Instance()->StartChangeScene(SceneName::Loading, data);
   ASSERT_TRUE(Reaches(SceneName::Loading));
-  RunSeconds(2);
-  EXPECT_TRUE(Shows(size) && Shows("0.00%"));
+  RunFor(2);
+  EXPECT_TRUE(ShowsText(size) && ShowsText("0.00%"));
   EXPECT_EQ(queue->GetDownLoadFileCount(), 3);
 
   server->Faults().Add({.kind = Fault::Kind::HttpStatus, .path = "icon/2", .value = 503, .times = Fault::kAlways});
   Tap("OK");
-  ASSERT_TRUE(RunUntil([] { return Shows("通信エラー"); }, 120));
-  EXPECT_TRUE(Shows("33.33%"));
+  ASSERT_TRUE(RunUntil([&] { return ShowsText("通信エラー"); }, 120));
+  EXPECT_TRUE(ShowsText("33.33%"));
   server->Faults().Clear();
   Tap("リトライ");
   ASSERT_TRUE(RunUntil([&] { return finished; }));
-  EXPECT_TRUE(Shows("100.00%"));
+  EXPECT_TRUE(ShowsText("100.00%"));
   EXPECT_FALSE(PopupManager::Instance()->GetPopupView());
-  errors.clear();  // The failed transfers.
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Screen changes, the way back, the popup stack and the back key.
 #include "engine/scene/catalogue.h"
+#include "engine/scene/host.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/overlay/filter_manager.h"
@@ -40,7 +41,7 @@ TEST_F(Navigation, GoingBackHandsEachScreenItsRecordAgain) {
   ASSERT_TRUE(Reaches(SceneName::QuestTop));
   EXPECT_EQ(Current()->received, first);
   EXPECT_TRUE(loader->HasCameBackAgain());
-  RunSeconds(1);
+  RunFor(1);
   PressBack();
   ASSERT_TRUE(Reaches(SceneName::Home));
   EXPECT_EQ(Current()->received, nullptr);
@@ -71,8 +72,8 @@ TEST_F(Navigation, AScreenThatCannotBeLeftOpensAgain) {
 
 TEST_F(Navigation, TheErrorDialogRestartsAfterAScreenHasThrown) {
   SceneLoader::Instance()->StartAddScene(SceneName::QuestTop, Record("throw"));
-  ASSERT_TRUE(RunUntil([] { return Shows("エラー"); }));
-  EXPECT_THAT(std::exchange(errors, {}), testing::ElementsAre(testing::HasSubstr("The screen is broken")));
+  ASSERT_TRUE(WaitForText("エラー"));
+  AllowError("The screen is broken");
   Tap("OK");
   EXPECT_TRUE(Reaches(SceneName::Top));
 }
@@ -80,7 +81,7 @@ TEST_F(Navigation, TheErrorDialogRestartsAfterAScreenHasThrown) {
 TEST_F(Navigation, TheServicesOutliveABattle) {
   Catalogue::Get().AddScene("TestBattle", {ui::View<ViewEntity>()});
   Scenes::Load("TestBattle");
-  RunFrames(3);
+  RunFor(0.1f);
   ASSERT_FALSE(HeaderFooterController::HasInstance());
   bool answered = false;
   PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, "paused", "", Guard([&] { answered = true; }));
@@ -105,13 +106,13 @@ TEST_F(Popups, TheBackKeyClosesOneAtATime) {
   popups->OpenPopupOk(EnumPopupType::Normal, "lower", "", Guard([&] { log += "lower;"; }));
   popups->OpenPopupOkNo(EnumPopupType::Normal, "upper", "", Guard([&] { log += "ok;"; }), Guard([&] { log += "cancel;"; }),
                         Guard([&] { log += "opened;"; }));
-  RunSeconds(0.5f);
+  RunFor(0.5f);
   PressBack();
   EXPECT_EQ(log, "opened;cancel;");
-  RunSeconds(0.5f);
+  RunFor(0.5f);
   PressBack();
-  EXPECT_TRUE(Shows("lower"));
-  RunSeconds(0.6f);
+  EXPECT_TRUE(ShowsText("lower"));
+  RunFor(0.6f);
   PressBack();
   EXPECT_EQ(log, "opened;cancel;lower;");
   EXPECT_FALSE(Scenes::FindObject("Backdrop"));
@@ -122,7 +123,7 @@ TEST_F(Popups, ASecondRequestOnlyReplacesTheTextsAndOk) {
   std::string log;
   for (const std::string name : {"first", "second"})
     popups->OpenPopupOkNo(EnumPopupType::Normal, name + " text", name + " title", Guard([&log, name] { log += name; }), Guard([&] { log += "no"; }));
-  EXPECT_TRUE(Shows("first title") && Shows("second text"));
+  EXPECT_TRUE(ShowsText("first title") && ShowsText("second text"));
   Tap("OK");
   EXPECT_EQ(log, "second");
   EXPECT_FALSE(popups->GetPopupView());
@@ -131,7 +132,7 @@ TEST_F(Popups, ASecondRequestOnlyReplacesTheTextsAndOk) {
 TEST_F(Popups, ToastsSkipRepeatsAndFade) {
   for (const char* text : {"one", "one", "two", "one"}) AlertMessageManager::Instance()->Show(text);
   EXPECT_EQ(Scenes::FindComponents<AlertMessageManagerPrefab>().size(), 3u);
-  RunSeconds(3);
+  RunFor(3);
   EXPECT_FALSE(Scenes::FindComponent<AlertMessageManagerPrefab>());
 }
 

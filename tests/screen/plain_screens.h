@@ -4,9 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "screen/scene/base_controller.h"
-#include "server/frame/local_server.h"
-#include "tests/support/frames.h"
-#include "tests/support/temporary_folder.h"
+#include "tests/support/running_game.h"
 
 namespace Lumo {
 
@@ -21,10 +19,9 @@ class PlainScreen : public BaseController {
   Ref<SceneObject> content;
 };
 
-class PlainScreens : public testing::Test, public Lifetime {
+class PlainScreens : public RunningGame {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   static Ref<PlainScreen> Current() { return BaseController::Instance().As<PlainScreen>(); }
   // Builds the node on the current page.
@@ -33,16 +30,9 @@ class PlainScreens : public testing::Test, public Lifetime {
     return Instantiate<T>(node, Current()->content);
   }
   // Runs until that screen is open and takes taps.
-  static bool Reaches(const std::string& sceneName);
-  static bool Shows(const std::string& piece);
-  // Presses the middle of the frontmost text that reads so.
-  static void Tap(const std::string& text);
-  static void PressBack();
+  bool Reaches(const std::string& sceneName);
+  void PressBack();
   int CountRequests(const std::string& path) const;
-
-  TemporaryFolder folder;
-  std::unique_ptr<Server::LocalServer> server;
-  std::vector<std::string> errors;  // Must be empty at the end.
 };
 
 }  // namespace Lumo

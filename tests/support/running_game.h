@@ -32,6 +32,7 @@ class RunningGame : public testing::Test, public Lifetime {
   // A place on the blank screen for a view under test.
   Ref<SceneObject> Stage() const;
 
+  Server::AccountKind account = Server::AccountKind::Fresh;
   TemporaryFolder temporary;
   std::unique_ptr<Server::LocalServer> server;
 
