@@ -76,7 +76,13 @@ class ViewEntity : public SingletonSceneAgent<ViewEntity> {
   Vec3 GetBaseAdvantageAttrImageScale() const { return scaleBaseAdvantageAttrImage->Value(); }
   static ui::Node ObjNewStuffGetPrefab();
 
+ protected:
+  // A battle has one of its own, and is still loaded when the shared scene comes back. So a second one is no duplicate:
+  // it waits, and takes over when the first has gone.
+  void OnCreate() override { Instance(); }
+
  private:
+  void OnFrame() override { Instance(); }
   void LoadTemplates();
   void DrawSprites();
   void EndAnimBaseCardtext();

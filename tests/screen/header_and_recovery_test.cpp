@@ -109,7 +109,8 @@ TEST_F(SharedScreens, ALockedMenuExplainsItselfAndIsAnnouncedOnce) {
   PlayerMng::Instance()->MenuRestrictionDataLsd.Reset();
   MenuRestrictionLogic::GetNotificationUnlockRecords(true);
   Add<MenuRestrictionController>(ui::Lockable(kMenu, ui::Button("迷宮")).With<MenuRestrictionController>())->Initialize();
-  Tap("迷宮");
+  Tap("/Lock");
+  RunFor(0.3f);
   EXPECT_TRUE(ShowsText("開放条件") && ShowsText("バトル ヘ"));
   PopupManager::Instance()->CloseAllPopupViews();
   RunFor(1.1f);

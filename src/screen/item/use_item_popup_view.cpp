@@ -153,10 +153,13 @@ void UseItemPopupView::DoUsefulProcess() {
 void UseItemPopupView::OnAnswered(bool isSuccess, const std::string& error) {
   SetBusy(false);
   if (!isSuccess) return AlertMessageManager::Instance()->Show(error);
-  // Some callers set their action only as this popup closes, so it is read late.
-  PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, staminaName + Localize("を全回復しました。"),
-                                        Localize("確認"), Guard([this] { actionUseItemClose(); }),
-                                        Method(GetComponent<PopupInner>(), &PopupInner::ClosePopup));
+  const Callback<> closeSelf = Method(GetComponent<PopupInner>(), &PopupInner::ClosePopup);
+  const Callback<> goOn = Guard([this, closeSelf] {
+    closeSelf();  // In case the message was dismissed before it had unfolded.
+    // Read only now: some callers set it as this popup closes.
+    actionUseItemClose();
+  });
+  PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, staminaName + Localize("を全回復しました。"), Localize("確認"), goOn, closeSelf);
 }
 
 void UseItemPopupView::OnClickSpecifiedCommercialTransactions() {
