@@ -18,8 +18,9 @@ double Scroll(int rows) {
   const Ref<SceneObject> canvas = Instantiate(Stack({LoopList().Size(900, 600)}).OnScreen(0));
   const Ref<ListScrollViewLoop> list = canvas->GetComponentInChildren<ListScrollViewLoop>();
   ScrollLoopLogic<int> logic;
-  logic.Show<UiText>(list, std::vector<int>(rows, 1), [](UiText& text, const int& number) { text.SetText(ToText(number)); },
-                     Cell(Row({Label().Grow(), Gauge().Width(200), Button("OK")})).Height(100));
+  logic.Show<UiText>(
+      list, std::vector<int>(rows, 1), [](UiText& text, const int& number) { text.SetText(ToText(number)); },
+      Cell(Row({Label().Grow(), Gauge().Width(200), Button("OK")})).Height(100));
   const auto start = std::chrono::steady_clock::now();
   for (int frame = 0; frame < 600; ++frame) {
     list->rectGrid->SetAnchoredPosition({0, static_cast<float>(std::abs(frame % 200 - 100) * 80)});

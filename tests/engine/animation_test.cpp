@@ -21,7 +21,8 @@ class Animation : public testing::Test, public Lifetime {
 };
 
 TEST_F(Animation, ATweenComponentWaitsPlaysAndCanRestartItself) {
-  const auto tween = Instantiate<TweenPosition>(ui::Stack().Do(Moving({}, {90, 0}, 0.3f, {.curve = Ease::Linear, .delay = 0.1f})));
+  const auto tween =
+      Instantiate<TweenPosition>(ui::Stack().Do(Moving({}, {90, 0}, 0.3f, {.curve = Ease::Linear, .delay = 0.1f})));
   tween->onFinished.Add(Guard([&] {
     log += "end;";
     if (log == "end;") tween->PlayReverse();
@@ -53,7 +54,10 @@ TEST_F(Animation, ASequenceRunsItsStepsInOrderAndCanBeCompletedEarly) {
 
 TEST_F(Animation, FreeTweensEndWithTheirTargetAndMayIgnoreAPause) {
   const Ref<SceneObject> object = SceneObject::Create("doomed");
-  Tweens::Sequence(object).AppendCallback(Method(object, &SceneObject::DestroyNow)).Append(Tweens::Fade(object, 0, 0.1f)).OnComplete(Note("never"));
+  Tweens::Sequence(object)
+      .AppendCallback(Method(object, &SceneObject::DestroyNow))
+      .Append(Tweens::Fade(object, 0, 0.1f))
+      .OnComplete(Note("never"));
   Tweens::DelayedCall(0.2f, Note("scaled"));
   Tweens::DelayedCall(0.2f, Note("real"), true);
   Time::SetScale(0);
@@ -71,12 +75,18 @@ struct Recorder : StateMachineBehaviour {
 };
 
 TEST_F(Animation, TheAnimatorKeepsTriggersRaisesEventsAndStartsOverWhenHidden) {
-  const AnimatorGraph graph = AnimatorGraph()
-      .State("Wait", AnimationClip(0.5f)).Then("Open.In", {When::Trigger("Go")})
-      .State("Open.In", AnimationClip().X("Door", {{0, 0}, {1, 100}}).Event(0, "Mark", "s").Event(1, "Mark", "e")).Then("Loop").With<Recorder>(&log)
-      .State("Open.Loop", AnimationClip(0.5f).Event(0.25f, "Mark", "l").Looping());
-  const Ref<Animator> animator = Instantiate<Animator>(ui::Stack({ui::Stack().Named("Door")})
-      .Do(Animating(graph, {{"Mark", Guard([this](const AnimationEvent& event) { log += event.stringParameter; })}})));
+  const AnimatorGraph graph =
+      AnimatorGraph()
+          .State("Wait", AnimationClip(0.5f))
+          .Then("Open.In", {When::Trigger("Go")})
+          .State("Open.In", AnimationClip().X("Door", {{0, 0}, {1, 100}}).Event(0, "Mark", "s").Event(1, "Mark", "e"))
+          .Then("Loop")
+          .With<Recorder>(&log)
+          .State("Open.Loop", AnimationClip(0.5f).Event(0.25f, "Mark", "l").Looping());
+  const Ref<Animator> animator = Instantiate<Animator>(
+      ui::Stack({ui::Stack().Named("Door")}).Do(Animating(graph, {{"Mark", Guard([this](const AnimationEvent& event) {
+                                                                     log += event.stringParameter;
+                                                                   })}})));
   EXPECT_EQ(animator->AllEvents().size(), 3u);
   animator->SetTrigger("Go");
   RunSeconds(1);
@@ -93,8 +103,11 @@ TEST_F(Animation, TheAnimatorKeepsTriggersRaisesEventsAndStartsOverWhenHidden) {
 }
 
 TEST_F(Animation, ACrossFadeBlendsAndAHandlerCanHoldTheClip) {
-  const AnimatorGraph graph = AnimatorGraph().State("Left", AnimationClip().X("", AnimationCurve::Constant(-100)))
-      .State("Right", AnimationClip(2).X("", AnimationCurve::Constant(100)).Event(1.01f, "Hold").Event(1.02f, "Later"));
+  const AnimatorGraph graph =
+      AnimatorGraph()
+          .State("Left", AnimationClip().X("", AnimationCurve::Constant(-100)))
+          .State("Right",
+                 AnimationClip(2).X("", AnimationCurve::Constant(100)).Event(1.01f, "Hold").Event(1.02f, "Later"));
   const Ref<Animator> animator = Instantiate<Animator>(ui::Stack().Do(Animating(graph)));
   animator->On("Hold", Guard([&] { animator->speed = 0; }));
   animator->On("Later", Guard([&] { log += "later"; }));

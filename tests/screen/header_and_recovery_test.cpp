@@ -31,13 +31,15 @@ class SharedScreens : public PlainScreens {
   void EditPlayer(const std::function<void(Server::Player&)>& edit) {
     server->Transact([&](Server::Call& call) { edit(call.Find(call.PlayerIds().back())); });
     UserApi::GetUserData(nullptr);
-    UserApi::GetItemData([](const Shared<ItemDataRes>& res) { ItemDataModelRepository::Instance()->ReplaceAll(res->itemData); });
+    UserApi::GetItemData(
+        [](const Shared<ItemDataRes>& res) { ItemDataModelRepository::Instance()->ReplaceAll(res->itemData); });
     RunFor(1.1f);
   }
 
   void RunShortOfAp(int items) {
     EditPlayer([&](Server::Player& player) {
-      EXPECT_TRUE(Server::Points::Spend(player, Server::Point::Ap, Server::Points::Current(player, Server::Point::Ap) - 1));
+      EXPECT_TRUE(
+          Server::Points::Spend(player, Server::Point::Ap, Server::Points::Current(player, Server::Point::Ap) - 1));
       ObtainedStuffs obtained;
       Server::Grant(player, {"item", 1000, 1}, obtained);
       Server::ItemStack(player, 1000)->num = items;
@@ -45,7 +47,8 @@ class SharedScreens : public PlainScreens {
   }
 
   static Ref<UseItemPopupView> OpenRecovery(UseItemPopupView::EnumItemType kind) {
-    const Ref<UseItemPopupView> popup = Instantiate<UseItemPopupView>(ui::View<UseItemPopupView>(), Current()->objPopupInner);
+    const Ref<UseItemPopupView> popup =
+        Instantiate<UseItemPopupView>(ui::View<UseItemPopupView>(), Current()->objPopupInner);
     popup->Initialize(kind);
     PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, popup->Object());
     return popup;
@@ -108,7 +111,8 @@ TEST_F(SharedScreens, ALockedMenuExplainsItselfAndIsAnnouncedOnce) {
   QuestProgressDataModelRepository::Instance()->InsertOrReplace(progress);
   PlayerMng::Instance()->MenuRestrictionDataLsd.Reset();
   MenuRestrictionLogic::GetNotificationUnlockRecords(true);
-  Add<MenuRestrictionController>(ui::Lockable(kMenu, ui::Button("迷宮")).With<MenuRestrictionController>())->Initialize();
+  Add<MenuRestrictionController>(ui::Lockable(kMenu, ui::Button("迷宮")).With<MenuRestrictionController>())
+      ->Initialize();
   Tap("/Lock");
   RunFor(0.3f);
   EXPECT_TRUE(ShowsText("開放条件") && ShowsText("バトル ヘ"));
@@ -128,7 +132,8 @@ TEST_F(SharedScreens, ALockedMenuExplainsItselfAndIsAnnouncedOnce) {
 
 TEST_F(SharedScreens, LoadingWaitsForTheConfirmationAndResumesAfterAFailure) {
   const Ref<LoadingContentsQueue> queue = LoadingContentsQueue::Instance();
-  for (const char* item : {"1", "2", "3"}) queue->PushNewContents(std::string("Asset/Bundle/asset/image/item/icon/") + item);
+  for (const char* item : {"1", "2", "3"})
+    queue->PushNewContents(std::string("Asset/Bundle/asset/image/item/icon/") + item);
   ASSERT_EQ(queue->GetDownLoadFileCount(), 3);
   const std::string size = PopupManager::getRoundedByteTextFromSize(queue->GetDownloadFileSize());
   bool finished = false;

@@ -58,7 +58,8 @@ TEST_F(Navigation, ResultsAreNotReturnedTo) {
 }
 
 TEST_F(Navigation, AScreenThatCannotBeLeftOpensAgain) {
-  const Callback<> attempts[] = {[] { SceneLoader::Instance()->StartAddScene("Nowhere"); }, [] { SceneLoader::Instance()->StartBackScene(); }};
+  const Callback<> attempts[] = {[] { SceneLoader::Instance()->StartAddScene("Nowhere"); },
+                                 [] { SceneLoader::Instance()->StartBackScene(); }};
   int taps = 0;
   Add<UiButton>(ui::Button("tap").OnTap(Guard([&] { ++taps; })));
   for (const Callback<>& attempt : attempts) {
@@ -104,8 +105,8 @@ TEST_F(Popups, TheBackKeyClosesOneAtATime) {
   const Ref<PopupManager> popups = PopupManager::Instance();
   std::string log;
   popups->OpenPopupOk(EnumPopupType::Normal, "lower", "", Guard([&] { log += "lower;"; }));
-  popups->OpenPopupOkNo(EnumPopupType::Normal, "upper", "", Guard([&] { log += "ok;"; }), Guard([&] { log += "cancel;"; }),
-                        Guard([&] { log += "opened;"; }));
+  popups->OpenPopupOkNo(EnumPopupType::Normal, "upper", "", Guard([&] { log += "ok;"; }),
+                        Guard([&] { log += "cancel;"; }), Guard([&] { log += "opened;"; }));
   RunFor(0.5f);
   PressBack();
   EXPECT_EQ(log, "opened;cancel;");
@@ -122,7 +123,8 @@ TEST_F(Popups, ASecondRequestOnlyReplacesTheTextsAndOk) {
   const Ref<PopupManager> popups = PopupManager::Instance();
   std::string log;
   for (const std::string name : {"first", "second"})
-    popups->OpenPopupOkNo(EnumPopupType::Normal, name + " text", name + " title", Guard([&log, name] { log += name; }), Guard([&] { log += "no"; }));
+    popups->OpenPopupOkNo(EnumPopupType::Normal, name + " text", name + " title", Guard([&log, name] { log += name; }),
+                          Guard([&] { log += "no"; }));
   EXPECT_TRUE(ShowsText("first title") && ShowsText("second text"));
   Tap("OK");
   EXPECT_EQ(log, "second");

@@ -24,7 +24,8 @@ void PlainScreen::Initialize(const Shared<BaseInitialData>& data) {
 void PlainScreens::SetUp() {
   account = Server::AccountKind::Veteran;
   RunningGame::SetUp();
-  for (const char* name : {SceneName::Home, SceneName::QuestTop, SceneName::QuestChapterList, SceneName::QuestSceneList, SceneName::QuestResult})
+  for (const char* name : {SceneName::Home, SceneName::QuestTop, SceneName::QuestChapterList, SceneName::QuestSceneList,
+                           SceneName::QuestResult})
     Catalogue::Get().AddScene(name, {ui::View<PlainScreen>()});
   LogIn();
   Preferences::SetInt(PrefStoreKey::TutorialEndKey, CommonConst::iTutorialEnd);
@@ -38,7 +39,8 @@ void PlainScreens::SetUp() {
 
 bool PlainScreens::Reaches(const std::string& sceneName) {
   const bool reached = RunUntil([&] {
-    return Scenes::ActiveName() == sceneName && !SceneLoader::Instance()->IsLoadingScene && !FilterManager::Instance()->IsBlocking();
+    return Scenes::ActiveName() == sceneName && !SceneLoader::Instance()->IsLoadingScene &&
+           !FilterManager::Instance()->IsBlocking();
   });
   RunFor(0.4f);
   return reached;

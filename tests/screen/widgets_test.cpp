@@ -27,7 +27,9 @@ class NumberList : public testing::Test, public Lifetime {
 
   void Show(Node list, int count) {
     view = Instantiate<ListScrollViewLoop>(Stack({list.Size(500, 600)}).OnScreen(0));
-    logic.Show<UiText>(view, Numbers(count), [](UiText& text, const int& number) { text.SetText(ToText(number)); }, Text().Height(100));
+    logic.Show<UiText>(
+        view, Numbers(count), [](UiText& text, const int& number) { text.SetText(ToText(number)); },
+        Text().Height(100));
     RunFrames();
   }
   static std::vector<int> Numbers(int count) {
@@ -41,7 +43,8 @@ class NumberList : public testing::Test, public Lifetime {
   }
   // The first and last number shown, which must run on without a gap.
   std::pair<int, int> Shown() const {
-    const auto numbers = seq::Select(view->rectGrid->GetComponentsInChildren<UiText>(), [](const auto& text) { return std::stoi(text->Text()); });
+    const auto numbers = seq::Select(view->rectGrid->GetComponentsInChildren<UiText>(),
+                                     [](const auto& text) { return std::stoi(text->Text()); });
     for (size_t i = 1; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], numbers[i - 1] + 1);
     return {numbers.front(), numbers.back()};
   }
@@ -82,7 +85,8 @@ TEST(Carousel, AShortDragTurnsOnePage) {
   carousel->CenterOnNoAnim(0);
   const auto drag = [&](float distance) {
     Pointer::Press(Screen::FromUnits({}));
-    for (int step = 0; step <= 8; ++step, RunFrames()) Pointer::Move(Screen::FromUnits({distance * std::min(step / 5.f, 1.f), 0}));
+    for (int step = 0; step <= 8; ++step, RunFrames())
+      Pointer::Move(Screen::FromUnits({distance * std::min(step / 5.f, 1.f), 0}));
     Pointer::Release(Screen::FromUnits({distance, 0}));
     RunSeconds(1.5f);
     EXPECT_FALSE(carousel->GetIsCentering());
@@ -101,10 +105,14 @@ TEST(Texts, Spans) {
     double seconds;
     const char *remaining, *oneUnit, *ago;
     int key;
-  } cases[] = {{-10, "0秒", "0秒", "0分前", 90},           {59, "59秒", "59秒", "0分前", 159},
-               {60, "1分", "1分", "1分前", 201},           {3600, "1時間", "1時間", "1時間前", 301},
-               {86400, "1日0時間", "1日", "1日以上前", 400}, {172799, "1日23時間", "1日", "1日以上前", 423},
-               {172800, "2日", "2日", "2日以上前", 502},    {432000, "5日", "5日", "3日以上前", 505}};
+  } cases[] = {{-10, "0秒", "0秒", "0分前", 90},
+               {59, "59秒", "59秒", "0分前", 159},
+               {60, "1分", "1分", "1分前", 201},
+               {3600, "1時間", "1時間", "1時間前", 301},
+               {86400, "1日0時間", "1日", "1日以上前", 400},
+               {172799, "1日23時間", "1日", "1日以上前", 423},
+               {172800, "2日", "2日", "2日以上前", 502},
+               {432000, "5日", "5日", "3日以上前", 505}};
   for (const auto& expected : cases) {
     const TimeSpan span = TimeSpan::FromSeconds(expected.seconds);
     EXPECT_EQ(FormatUtility::GetRemainTimeFormat(span), expected.remaining);
@@ -115,8 +123,13 @@ TEST(Texts, Spans) {
 }
 
 TEST(Texts, SizesAreCutToTwoDigits) {
-  const std::pair<int64_t, const char*> cases[] = {{0, "0Byte"}, {50, "50Byte"}, {999, "990 Byte"}, {1500, "1.5 KB"}, {1'999'999, "1.9 MB"},
-                                                   {123'456'789, "120 MB"}, {2'000'000'000'000, "1TB以上"}};
+  const std::pair<int64_t, const char*> cases[] = {{0, "0Byte"},
+                                                   {50, "50Byte"},
+                                                   {999, "990 Byte"},
+                                                   {1500, "1.5 KB"},
+                                                   {1'999'999, "1.9 MB"},
+                                                   {123'456'789, "120 MB"},
+                                                   {2'000'000'000'000, "1TB以上"}};
   for (const auto& [size, text] : cases) EXPECT_EQ(PopupManager::getRoundedByteTextFromSize(size), text);
 }
 
@@ -129,7 +142,9 @@ TEST(Texts, WidthsAndEscapes) {
 }
 
 TEST(Texts, EventBonuses) {
-  const auto text = [](int value, double rate) { return EventEffectPartsData(EventSpecialEffectMstRecord{.effectValue = value, .effectRate = rate}).ValueText; };
+  const auto text = [](int value, double rate) {
+    return EventEffectPartsData(EventSpecialEffectMstRecord{.effectValue = value, .effectRate = rate}).ValueText;
+  };
   EXPECT_EQ(text(0, 1.1), "+10%");
   EXPECT_EQ(text(0, 1.125), "+12.5%");
   EXPECT_EQ(text(0, 0.8), "-20%");
@@ -143,7 +158,8 @@ TEST(EnemyAttribute, ABossOrElseTheMostProminentPositionDecides) {
   EXPECT_EQ(Logic::GetEnemyAttribute({{1, 1, Strength, 4}, {2, 2, Yin, 2}, {3, 2, Mental, 3}}), Yin);
   EXPECT_FALSE(Logic::GetEnemyAttributeData({{1, 1, Strength, 6}}));
   EXPECT_THAT(Logic::GetEnemyAttributeData({{1, 1, Strength, 1}})->GetOrderedAttributes(),
-              ElementsAre(Dexterous, None, Physical, Mental, Technique, Anger, Reject, Yang, Yin, AllRounder, Strength, Knowledge));
+              ElementsAre(Dexterous, None, Physical, Mental, Technique, Anger, Reject, Yang, Yin, AllRounder, Strength,
+                          Knowledge));
 }
 
 }  // namespace

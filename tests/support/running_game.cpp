@@ -27,7 +27,8 @@ class BlankScreen : public BaseController {
 
 void RunningGame::SetUp() {
   WallClock::Set(DateTime(2026, 4, 1, 3, 0, 0, DateTimeKind::Utc));
-  server = std::make_unique<Server::LocalServer>(Server::Options{temporary.path, DefaultContentFolder(), 0, 1, account});
+  server =
+      std::make_unique<Server::LocalServer>(Server::Options{temporary.path, DefaultContentFolder(), 0, 1, account});
   Host::Logged().Add(Guard([this](const LogEntry& entry) {
     if (entry.level >= LogLevel::Error) errors.push_back(entry.message);
   }));

@@ -1,4 +1,5 @@
-// A screen made of the theme's pieces, from which every shared popup can be opened: for journeys, and to judge the look.
+// A screen made of the theme's pieces, from which every shared popup can be opened: for journeys, and to judge the
+// look.
 #include "engine/scene/catalogue.h"
 #include "screen/item/item_icon_generator.h"
 #include "screen/item/over_max_card_popup_view.h"
@@ -19,8 +20,12 @@ using Reward = Shared<ItemIconData>;
 class RewardRow : public Component {
  public:
   Node Layout() {
-    return Cell(Row({IconSlot().As(icon), Column({Label().As(name), Stars(3), Gauge(Hue::Green, 0.6f)}).Gap(8).Align(Anchor::Left).Grow(),
-                     Button("受け取る", Hue::Gold)}).Gap(16)).Height(132).Add(NewMark());
+    return Cell(Row({IconSlot().As(icon),
+                     Column({Label().As(name), Stars(3), Gauge(Hue::Green, 0.6f)}).Gap(8).Align(Anchor::Left).Grow(),
+                     Button("受け取る", Hue::Gold)})
+                    .Gap(16))
+        .Height(132)
+        .Add(NewMark());
   }
   void Show(const Reward& reward) {
     icon->DestroyChildren();
@@ -37,16 +42,21 @@ class WidgetShowcase : public BaseController {
  public:
   Node Layout() {
     UseBackground("bg_town");
-    return Page(Row({FromLeft(Panel(Controls())).Width(640),
-                     FromRight(Column({Tabs({Tab("報酬").On(), Tab("履歴")}), Panel(LoopList().As(list)).Padding(8).Grow()})).Grow()}).Gap(16),
-                {View<UseItemPopupView>().As(recovery), View<OverMaxCardPopupView>().As(boxFull), View<ReviewPopupPrefab>().As(review)});
+    return Page(
+        Row({FromLeft(Panel(Controls())).Width(640),
+             FromRight(Column({Tabs({Tab("報酬").On(), Tab("履歴")}), Panel(LoopList().As(list)).Padding(8).Grow()}))
+                 .Grow()})
+            .Gap(16),
+        {View<UseItemPopupView>().As(recovery), View<OverMaxCardPopupView>().As(boxFull),
+         View<ReviewPopupPrefab>().As(review)});
   }
 
   void Initialize(const Shared<BaseInitialData>&) override {
     headeName = "見本";
     explainText = "画面の部品をひととおり並べています。";
-    const std::vector<Reward> all = {ItemIconData::Of("item", 1000, 3), ItemIconData::Of("virtualMoney", 0, 12000), ItemIconData::Of("icon", 1, 1),
-                                     ItemIconData::Of("symbol", 1, 1),  ItemIconData::Of("item", 401, 0),           ItemIconData::Of("freeCoin", 0, 50),
+    const std::vector<Reward> all = {ItemIconData::Of("item", 1000, 3),      ItemIconData::Of("virtualMoney", 0, 12000),
+                                     ItemIconData::Of("icon", 1, 1),         ItemIconData::Of("symbol", 1, 1),
+                                     ItemIconData::Of("item", 401, 0),       ItemIconData::Of("freeCoin", 0, 50),
                                      ItemIconData::Of("friendPoint", 0, 200)};
     rewards.Show<RewardRow>(list, all, [](RewardRow& row, const Reward& reward) { row.Show(reward); });
     PopupManager::Instance()->SetActiveMiniLoading(false);
@@ -56,18 +66,25 @@ class WidgetShowcase : public BaseController {
  private:
   Node Controls() {
     return Column({Heading("部品"),
-                   Row({Stat("攻撃力", BeforeAfter(Number("1,200"), Number("1,450"))).Grow(), Amount(Art::Gem(), Number("300")).Width(160), Tag("開催中", Hue::Green)}).Gap(10),
-                   Row({CheckBox("確認する").On(), ToggleGroup(Row({Radio("高").On(), Radio("低")}).Gap(12)), Chip("レア度").On(), Chip("属性")}).Gap(14),
+                   Row({Stat("攻撃力", BeforeAfter(Number("1,200"), Number("1,450"))).Grow(),
+                        Amount(Art::Gem(), Number("300")).Width(160), Tag("開催中", Hue::Green)})
+                       .Gap(10),
+                   Row({CheckBox("確認する").On(), ToggleGroup(Row({Radio("高").On(), Radio("低")}).Gap(12)),
+                        Chip("レア度").On(), Chip("属性")})
+                       .Gap(14),
                    Row({TextField("名前を入力").Grow(), DropDown({"新しい順", "古い順"}).Width(200)}).Gap(10), Slider(),
-                   MenuButton(Glyph::Sword, "クエスト", "星灯りをめぐる旅に出ます", Hue::Red).Add(Badge("3")), Heading("ポップアップ"),
-                   Grid(4, {142, 56}, Openers()).Gap(8)})
+                   MenuButton(Glyph::Sword, "クエスト", "星灯りをめぐる旅に出ます", Hue::Red).Add(Badge("3")),
+                   Heading("ポップアップ"), Grid(4, {142, 56}, Openers()).Gap(8)})
         .Gap(10);
   }
 
   std::vector<Node> Openers() {
     const auto popups = [] { return PopupManager::Instance(); };
     return {
-        Button("質問").OnTap(Unowned([=] { popups()->OpenPopupOkNo(EnumPopupType::Normal, "旅に出ますか？", "確認", [] { AlertMessageManager::Instance()->Show("旅に出ました。"); }); })),
+        Button("質問").OnTap(Unowned([=] {
+          popups()->OpenPopupOkNo(EnumPopupType::Normal, "旅に出ますか？", "確認",
+                                  [] { AlertMessageManager::Instance()->Show("旅に出ました。"); });
+        })),
         Button("相性").OnTap(Unowned([=] { popups()->OpenPopupAttribute(); })),
         Button("回復", Hue::Green).OnTap(Guard([=, this] {
           recovery->Initialize(UseItemPopupView::EnumItemType::AP);
@@ -89,7 +106,9 @@ class WidgetShowcase : public BaseController {
   Ref<ReviewPopupPrefab> review;
 };
 
-const CatalogueSection kShowcase([](Catalogue& catalogue) { catalogue.AddScene("WidgetShowcase", {View<WidgetShowcase>()}); });
+const CatalogueSection kShowcase([](Catalogue& catalogue) {
+  catalogue.AddScene("WidgetShowcase", {View<WidgetShowcase>()});
+});
 
 }  // namespace
 }  // namespace Lumo::Drive

@@ -159,7 +159,8 @@ void UseItemPopupView::OnAnswered(bool isSuccess, const std::string& error) {
     // Read only now: some callers set it as this popup closes.
     actionUseItemClose();
   });
-  PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, staminaName + Localize("を全回復しました。"), Localize("確認"), goOn, closeSelf);
+  PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, staminaName + Localize("を全回復しました。"),
+                                        Localize("確認"), goOn, closeSelf);
 }
 
 void UseItemPopupView::OnClickSpecifiedCommercialTransactions() {
