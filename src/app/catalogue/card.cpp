@@ -1,12 +1,21 @@
 #include "engine/scene/catalogue.h"
 #include "outgame/card/card_icon_base_big_view.h"
+#include "outgame/card/card_menu_controller.h"
+#include "outgame/card/card_parts.h"
+#include "outgame/card/list/card_controller.h"
+#include "outgame/card/list/card_list_screen.h"
+#include "screen/scene/scene_name.h"
 
 namespace Lumo {
 namespace {
 
 const CatalogueSection kCards([](Catalogue& catalogue) {
+  catalogue.AddScene(SceneName::CardTop, {ui::View<CardMenuController>()});
+  catalogue.AddScene(SceneName::CardList, {ui::View<CardCellGenerateController>()});
+  catalogue.AddScene("CardScrollTest", {ui::View<CardController>()});
   catalogue.AddTemplate("Prefabs/Common/CardIcon", ui::View<CardIconBaseView>());
   catalogue.AddTemplate("Prefabs/Common/CardBig", ui::View<CardIconBaseBigView>());
+  catalogue.AddTemplate("Prefabs/Common/CardDetail", ui::View<CardDetailView>());
 });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The shared scene, the header, the loading screen, and the templates that all screens use.
 #include "data/player/user_inventory_manager.h"
 #include "engine/scene/catalogue.h"
+#include "outgame/card/card_icon_base_big_view.h"
 #include "outgame/tutorial/tutorial_view_manager.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/item/item_common_element_view.h"
@@ -46,7 +47,8 @@ class SharedServices : public Component {
 };
 
 const CatalogueSection kCommon([](Catalogue& catalogue) {
-  catalogue.AddScene(SceneName::Common, {View<CommonController>(), View<ViewEntity>(), View<SharedServices>()});
+  catalogue.AddScene(SceneName::Common,
+                     {View<CommonController>(), View<ViewEntity>(), View<CardBigEntity>(), View<SharedServices>()});
   catalogue.AddScene(SceneLoader::kHeaderScene, {View<HeaderFooterController>().Named("Header")});
   catalogue.AddScene(SceneName::Loading, {View<LoadingController>()});
   catalogue.AddScene("DummyLoading", {View<LoadingController>()});

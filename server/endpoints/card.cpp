@@ -1,0 +1,65 @@
+// Locking a card, and taking one out of its parties.
+#include "api/records/card_records.h"
+#include "api/records/deck_records.h"
+#include "server/frame/endpoint.h"
+#include "server/player/decks.h"
+#include "server/player/rows.h"
+
+namespace Lumo::Server {
+namespace {
+
+template <class Request, class Response, bool isProtected>
+Response SetProtected(Player& player, const Request& request) {
+  Response response;
+  response.CardDataList = {Require(FindOwn(player, &CardDataRecord::cardDataId, request.cardDataId))};
+  response.CardDataList[0]->isProtected = isProtected;
+  return response;
+}
+
+bool LeadsNormalParty(Player& player, const DeckCardDataRecord& place) {
+  const auto deck = Require(FindOwn(player, &DeckDataRecord::deckDataId, place.deckDataId));
+  return place.deckIndex == 1 && place.cardIndex == 1 && deck->type.value_or("normal") == "normal";
+}
+
+// Empties the card's places among the player's rows of one kind, and gives them all.
+template <class Row>
+SharedList<Row> Without(Player& player, int64_t cardDataId) {
+  for (const auto& row : FindAll(player.Rows<Row>(), &Row::cardDataId, cardDataId))
+    row->cardDataId = row->cardMstId = 0;
+  return player.Rows<Row>();
+}
+
+SharedList<ExUserDeckDataRecord> ExDecksWithout(Player& player, int64_t cardDataId) {
+  using Ex = ExUserDeckDataRecord;
+  constexpr std::pair<int64_t Ex::*, int Ex::*> kPlaces[] = {
+      {&Ex::cardDataId_1, &Ex::cardMstId_1}, {&Ex::cardDataId_2, &Ex::cardMstId_2},
+      {&Ex::cardDataId_3, &Ex::cardMstId_3}, {&Ex::cardDataId_4, &Ex::cardMstId_4},
+      {&Ex::cardDataId_5, &Ex::cardMstId_5}, {&Ex::cardDataId_6, &Ex::cardMstId_6}};
+  for (const auto& [card, master] : kPlaces) {
+    for (const auto& deck : FindAll(player.Rows<Ex>(), card, cardDataId)) (*deck).*card = (*deck).*master = 0;
+  }
+  return player.Rows<Ex>();
+}
+
+ReleaseDeckRes ReleaseDeck(Player& player, const ReleaseDeckReq& request) {
+  const int64_t id = Require(FindOwn(player, &CardDataRecord::cardDataId, request.cardDataId))->cardDataId;
+  for (const auto& place : FindAll(player.Rows<DeckCardDataRecord>(), &DeckCardDataRecord::cardDataId, id)) {
+    if (!LeadsNormalParty(player, *place))
+      PlaceCard(player, place->deckDataId, place->deckIndex, place->cardIndex, nullptr);
+  }
+  ReleaseDeckRes response;
+  response.DeckList = MakeShared<DeckList>(player.Rows<DeckDataRecord>(), player.Rows<DeckUnitDataRecord>(),
+                                           player.Rows<DeckCardDataRecord>());
+  response.ExDeckDataList = ExDecksWithout(player, id);
+  response.supportDeckCardDataList = Without<WorldBossSupportDeckCardDataRecord>(player, id);
+  response.ChallengeCupDeckList = Without<ChallengeCupDeckCardDataRecord>(player, id);
+  response.LimitedArenaDeckList = Without<LimitedArenaDeckCardDataRecord>(player, id);
+  return response;
+}
+
+LUMO_ENDPOINT("/api/card/protect", &SetProtected<CardProtectReq, CardProtectRes, true>);
+LUMO_ENDPOINT("/api/card/unprotect", &SetProtected<CardUnProtectReq, CardUnProtectRes, false>);
+LUMO_ENDPOINT("/api/deck/release_deck", ReleaseDeck);
+
+}  // namespace
+}  // namespace Lumo::Server

@@ -1,0 +1,28 @@
+// The button that makes an owned card a favourite, or stops it being one. It changes only after the server has agreed.
+#pragma once
+
+#include "base/shared.h"
+#include "engine/ui/node.h"
+
+namespace Lumo {
+
+class CardDetailParamEntity;
+
+class CardLockButtonHandler : public Component {
+ public:
+  Callback<void(bool)> LockChangedCallback;
+
+  ui::Node Layout();
+  void Initialize(const Shared<CardDetailParamEntity>& card) { cardDetailData = card; }
+  void SetLockActive(bool active);
+  void OnClick();
+
+ private:
+  void OnSwitched(bool isLocked);
+
+  Shared<CardDetailParamEntity> cardDetailData;
+  Ref<SceneObject> imgLock, imgUnlock;
+  bool lockFlag = false;
+};
+
+}  // namespace Lumo
