@@ -34,8 +34,9 @@ Node Large(Node control) {
   return control.Set<ButtonExt>([](ButtonExt& feedback) { feedback.enumButtonType = ButtonExt::EnumButtonType::Big; });
 }
 
+// Bold would clog the smaller kanji.
 Node Legend(std::string text, float size = TypeSize::Body) {
-  return Label(std::move(text)).FontSize(size).Bold().Align(Anchor::Center);
+  return Label(std::move(text)).FontSize(size).Bold(size >= TypeSize::Body).Align(Anchor::Center);
 }
 
 Node ButtonLook(Node content, Hue hue) {

@@ -34,7 +34,7 @@ Node Paragraph(std::string text) { return Label(std::move(text)).FontSize(22).Wr
 Node Message(std::string text) { return Label(std::move(text)).Wrap().Align(Anchor::Center); }
 
 Node Heading(std::string text) {
-  return Row({Label(std::move(text)).FontSize(22).Bold().Grow()}).Padding(16, 0).Height(36).Background(Art::Band());
+  return Row({Label(std::move(text)).FontSize(22).Grow()}).Padding(16, 0).Height(36).Background(Art::Band());
 }
 
 Node Ribbon(std::string text) {
@@ -80,7 +80,7 @@ Node Sparkles() {
 }
 
 Node Tag(std::string text, Hue hue) {
-  return Row({Small(std::move(text)).FontSize(17).Bold().Align(Anchor::Center).Grow()})
+  return Row({Small(std::move(text)).FontSize(18).Align(Anchor::Center).Grow()})
       .Padding(12, 0)
       .Height(28)
       .Background(Art::Tag(hue));
@@ -101,10 +101,10 @@ Node Selection() {
 }
 
 Node LockCover(std::string text) {
-  return Column({Icon(Glyph::Lock, 36, Palette::Caption), Small(std::move(text)).Align(Anchor::Center)})
+  return Column({Stack({Icon(Glyph::Lock, 28, Palette::Caption)}).Size(50, 50).Background(Art::RoundButton(Hue::Dark)), Small(std::move(text)).At(Anchor::Bottom, 0, 4)})
       .Named("Lock")
       .Align(Anchor::Center)
-      .Background(Art::Rounded(), Palette::Veil)
+      .Background(Art::Rounded(), Palette::Veil.WithAlpha(0.3f))
       .Inset(2);
 }
 
@@ -135,12 +135,12 @@ Node Gauge(Hue hue, float value) {
 }
 
 Node Slider() {
-  return Stack({Bar(Hue::Gold).Height(16),
-                Picture(Art::RoundButton(Hue::Blue), 40, 40).Named("Handle").At(Anchor::Center)})
+  // The handle needs half its width beyond each end of the bar.
+  return Stack({Stack({Bar(Hue::Gold).Height(16), Picture(Art::RoundButton(Hue::Blue), 40, 40).Named("Handle").At(Anchor::Center)}).Inset(20, 0, 20, 0)})
       .Height(44)
       .With<UiSlider>([](UiSlider& slider) {
         slider.fill = slider.Object()->FindDescendant("Fill");
-        slider.handle = slider.Object()->Find("Handle");
+        slider.handle = slider.Object()->FindDescendant("Handle");
       });
 }
 

@@ -6,7 +6,7 @@
 namespace Lumo {
 
 ui::Node CommonShowCharacterBgView::Layout() {
-  return ui::Stack({ui::View<ShowCharacterView>().As(showCharacterView).At(Anchor::BottomLeft, 10, 0)});
+  return ui::Stack({ui::View<ShowCharacterView>().As(showCharacterView).At(Anchor::BottomLeft, 40, 0)});
 }
 
 Routine CommonShowCharacterBgView::SetupView(Shared<ViewData> viewData) {

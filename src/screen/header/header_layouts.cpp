@@ -30,7 +30,7 @@ Node HeaderButton(std::string name, Glyph glyph, Hue hue, void (HeaderFooterCont
 
 Node HeaderFooterController::Layout() {
   const auto footerButton = [this](Glyph glyph, const char* text, void (FooterView::*handler)()) {
-    return Button(Row({Icon(glyph, 22), Small(text).Bold()}).Gap(6).Align(Anchor::Center), Hue::Dark)
+    return Button(Row({Icon(glyph, 22), Small(text)}).Gap(6).Align(Anchor::Center), Hue::Dark)
         .Size(136, 42)
         .OnTap(Guard([this, handler] { (*footerView.*handler)(); }));
   };

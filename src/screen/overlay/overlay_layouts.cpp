@@ -31,7 +31,7 @@ Node PopupMiniLoading::Layout() {
 Node Fade::Layout() { return Stack({View<FadeImage>().As(fade)}).OnScreen(DrawOrder::kHeader - 1); }
 
 Node AlertMessageManager::Layout() {
-  return Stack({Stack().Named("Toasts").Size(0, 0).At(Anchor::Bottom, 0, 150).As(transGrid)})
+  return Stack({Stack().Named("Toasts").Size(0, 0).At(Anchor::Bottom, 0, 90).As(transGrid)})
       .OnScreen(DrawOrder::kToast);
 }
 

@@ -1,5 +1,4 @@
 #include "base/format.h"
-#include "core/constants/common_const.h"
 #include "screen/popup/message_popups.h"
 #include "screen/popup/popup_frame.h"
 #include "screen/popup/popup_manager.h"
@@ -13,15 +12,11 @@ namespace {
 
 constexpr float kBeyondAnyScreen = 10000;
 
-Node AttributeMark(int attribute) {
-  return Column({Picture(Art::AttributeOrb(attribute), 60, 60),
-                 Small(CommonConst::GetAttributeString(attribute)).Align(Anchor::Center)})
-      .Width(84);
-}
+Node AttributeMark(int attribute) { return Picture(Art::AttributeOrb(attribute), 72, 72); }
 
 // Each attribute has the advantage over the next.
 Node AttributeChain(const std::vector<int>& attributes) {
-  Node chain = Row().Gap(6).Align(Anchor::Center);
+  Node chain = Row().Gap(10).Align(Anchor::Center);
   for (size_t i = 0; i < attributes.size(); ++i) {
     if (i > 0) chain.Add(Icon(Glyph::Arrow, 30, Palette::Gold));
     chain.Add(AttributeMark(attributes[i]));

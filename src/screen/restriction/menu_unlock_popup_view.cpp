@@ -8,7 +8,7 @@ namespace Lumo {
 using namespace ui;
 
 Node MenuUnlockPopupView::Layout() {
-  listElementPrefab = Label().Height(36);
+  listElementPrefab = Label().FontSize(TypeSize::Large).Align(Anchor::Center).Height(42);
   Node window = Column({Ribbon("新しいメニューが開放されました").Width(600),
                         Well(Scroll(Column().Padding(40, 8).As(listParent))).Grow(),
                         PrimaryButton("OK").OnTap(this, &MenuUnlockPopupView::OnClose)})
