@@ -101,7 +101,8 @@ Node Selection() {
 }
 
 Node LockCover(std::string text) {
-  return Column({Stack({Icon(Glyph::Lock, 28, Palette::Caption)}).Size(50, 50).Background(Art::RoundButton(Hue::Dark)), Small(std::move(text)).At(Anchor::Bottom, 0, 4)})
+  return Column({Stack({Icon(Glyph::Lock, 28, Palette::Caption)}).Size(50, 50).Background(Art::RoundButton(Hue::Dark)),
+                 Small(std::move(text)).At(Anchor::Bottom, 0, 4)})
       .Named("Lock")
       .Align(Anchor::Center)
       .Background(Art::Rounded(), Palette::Veil.WithAlpha(0.3f))
@@ -136,7 +137,9 @@ Node Gauge(Hue hue, float value) {
 
 Node Slider() {
   // The handle needs half its width beyond each end of the bar.
-  return Stack({Stack({Bar(Hue::Gold).Height(16), Picture(Art::RoundButton(Hue::Blue), 40, 40).Named("Handle").At(Anchor::Center)}).Inset(20, 0, 20, 0)})
+  return Stack({Stack({Bar(Hue::Gold).Height(16),
+                       Picture(Art::RoundButton(Hue::Blue), 40, 40).Named("Handle").At(Anchor::Center)})
+                    .Inset(20, 0, 20, 0)})
       .Height(44)
       .With<UiSlider>([](UiSlider& slider) {
         slider.fill = slider.Object()->FindDescendant("Fill");
