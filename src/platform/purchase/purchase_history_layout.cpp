@@ -27,17 +27,15 @@ Node PurchaseHistoryController::Layout() {
 Node PurchasePlayKitCoinLog::Layout() {
   using Self = PurchasePlayKitCoinLog;
   const Node balance =
-      Column(
-          {
-              Panel(Column({Heading("所持zar"), Stat("有償", Number().As(txtPurchaseNum)),
-                            Stat("無償", Number().As(txtPresentNum))})
-                        .Gap(10)),
-              Panel(Column(
-                        {Paragraph("購入したzarが反映されていないときは、更新してください。").FontSize(TypeSize::Small),
-                         Button("更新", Hue::Gold).OnTap(this, &Self::OnClickReload)})
-                        .Gap(12)),
-              Spacer(),
-          })
+      Column({
+                 Panel(Column({Heading("所持zar"), Stat("有償", Number().As(txtPurchaseNum)),
+                               Stat("無償", Number().As(txtPresentNum))})
+                           .Gap(10)),
+                 Panel(Column({Paragraph("購入したzarが届かない\nときは更新してください。").FontSize(TypeSize::Small),
+                               Button("更新", Hue::Gold).OnTap(this, &Self::OnClickReload)})
+                           .Gap(12)),
+                 Spacer(),
+             })
           .Gap(12);
   const Node pager =
       Row({Stack({SmallButton("前へ").As(PrevButton).OnTap(this, &Self::LoadPrevPage).Hidden()}).Size(140, 44),
