@@ -44,13 +44,14 @@ struct EnemyStatsRecord : RecordBase {
   int speed = 0;
   int hitEffect = 0;
   int skillMstId = 0;
+  int passiveSkillMstId = 0;
   bool isNotDisappear = false;
 
   // HP, attack and defence each gain 8 % of their first value a level.
   static int AtLevel(int stat, int level) { return stat * (92 + 8 * level) / 100; }
 };
 LUMO_RECORD(EnemyStatsRecord, RecordBase, enemyMstId, name, prefabName, size, hp, attack, defence, speed, hitEffect,
-            skillMstId, isNotDisappear);
+            skillMstId, passiveSkillMstId, isNotDisappear);
 
 struct EnemyResistanceRecord : RecordBase {
   int enemyMstId = 0;
@@ -84,6 +85,17 @@ struct QuestDropRecord : RecordBase {
 LUMO_RECORD(QuestDropRecord, RecordBase, questDropRewardMstId, questWaveMstId, presentType, objectId, num, dropRate,
             treasureBoxType);
 
+// One fighter of the tutorial battle, whose script depends on these numbers. Wave 0 is the party.
+struct TutorialUnitRecord : RecordBase {
+  int wave = 0;
+  int position = 0;
+  int unitId = 0;  // a card's or an enemy's master id
+  int level = 0;
+  int speed = 0;
+  int hp = 0;  // of an enemy
+};
+LUMO_RECORD(TutorialUnitRecord, RecordBase, wave, position, unitId, level, speed, hp);
+
 // What the game library's store sells for money. A product with a `detailText` is an item pack.
 struct StoreProductRecord : RecordBase {
   std::string productCode;
@@ -114,6 +126,7 @@ struct ServerTables {
   SharedList<EnemyStatsRecord> EnemyStats;
   SharedList<EnemyDetailMstRecord> EnemyDetailMst;
   SharedList<EnemyResistanceRecord> EnemyResistance;
+  SharedList<TutorialUnitRecord> TutorialUnit;
   SharedList<QuestWaveRecord> QuestWave;
   SharedList<QuestDropRecord> QuestDrop;
 };
@@ -126,6 +139,7 @@ LUMO_RECORD(ServerTables, void,
             EnemyStats,
             EnemyDetailMst,
             EnemyResistance,
+            TutorialUnit,
             QuestWave,
             QuestDrop);
 // clang-format on
