@@ -7,13 +7,32 @@
 namespace Lumo {
 
 class CardDetailParamEntity;
+class PartyDataEntity;
 struct CardDataRes;
 struct ChallengeCupDeckCardDataRecord;
 struct ChallengeCupDeckDataEditRes;
 struct ChallengeCupMstRecord;
+struct ChallengeCupRuleMstRecord;
+struct CupRuleData;
+struct DeckCardDataRecord;
 
 class PartyChallengeCupLogic {
  public:
+  // For the cup that the party screens are preparing, if any.
+  PartyChallengeCupLogic();
+  explicit PartyChallengeCupLogic(int challengeCupMstId) : ChallengeCupMstId(challengeCupMstId) {}
+
+  void SetChallengeCupMstId(int challengeCupMstId) { ChallengeCupMstId = challengeCupMstId; }
+  SharedList<ChallengeCupRuleMstRecord> RuleList() const;
+  void SetRuleViewClassData(CupRuleData& data) const;
+  static void SetRuleParameter(const Shared<CardDetailParamEntity>& card, int challengeCupMstId);
+  // 0 without a limit.
+  static int GetLessCost(int challengeCupMstId);
+  static bool IsSetPartyCard(const SharedList<DeckCardDataRecord>& cards);
+  // True when a card of the page breaks a limit.
+  static bool ValidatePartyCard(const Shared<PartyDataEntity>& page);
+  static void createTestData(SharedList<ChallengeCupRuleMstRecord>& list);
+
   // These keep the locks on cards entered in a cup. The one by master row adds locks; the others replace them all.
   static void UpdateChallengeCupCardData(const CardDataRes& res);
   static void UpdateChallengeCupCardData(int challengeCupMstId, const ChallengeCupDeckDataEditRes& res);
@@ -21,7 +40,7 @@ class PartyChallengeCupLogic {
   static void UpdateChallengeCupCardDeckDataList(const SharedList<ChallengeCupDeckCardDataRecord>& cards,
                                                  DateTime closeTime);
 
-  void SetRuleParameter(const Shared<CardDetailParamEntity>&, int /*challengeCupMstId*/) { Unbuilt(); }
+  int ChallengeCupMstId = 0;
 };
 
 }  // namespace Lumo
