@@ -1,21 +1,62 @@
-// The numbers and labels that pop up over one slot's unit.
+// The numbers and marks that pop up over one slot's unit.
 #pragma once
 
+#include "base/shared.h"
 #include "engine/scene/component.h"
+#include "engine/ui/node.h"
 
 namespace Lumo {
 
+class Animator;
+class UiText;
 struct DamageData;
 
 class PopupPointController : public Component {
  public:
-  void SetPosition(const Ref<SceneObject>& anchor) { Unbuilt(); }
-  void DamagePopup(const Shared<DamageData>& damageData) { Unbuilt(); }
-  void RecoveryPopup(int recoveryPoint) { Unbuilt(); }
-  void CounterPopUp() { Unbuilt(); }
-  void AdditionalAttackpopUp() { Unbuilt(); }
-  void MissAttackpopUp(Vec3 unitPosition) { Unbuilt(); }
-  void DeathPopUp() { Unbuilt(); }
+  static constexpr float DAMAGE_DISP_TIME = 3;
+
+  ui::Node Layout();
+  void SetPosition(const Ref<SceneObject>& anchor);
+  void DamagePopup(const Shared<DamageData>& damageData);
+  void RecoveryPopup(int recoveryPoint);
+  void CounterPopUp();
+  void AdditionalAttackpopUp();
+  void MissAttackpopUp(Vec3 unitPosition);
+  void DeathPopUp();
+
+ private:
+  struct NumberFont {
+    float size;
+    Color color;
+  };
+  static const NumberFont DmgPtFontCritical, DmgPtFontNomal, DmgPtFontWeak, DmgPtFontResist;
+  static constexpr float adjustX = 0, adjustY = 20;
+  static constexpr Vec3 attackObjLocalPos = {0, 70, 0};
+
+  void init();
+  void UpdatePosition();
+  void otherAnimeSetting();
+  void Appear();
+  void ShowPart(const Ref<SceneObject>& part);
+  void ShowNumber(UiText& text, int points);
+  void PlayAttackMark(Vec3 position, const char* animation);
+  void damagePtAnimationPlay(int value);
+  Routine HideRecoveryLater();
+
+  Ref<UiText> PointText;
+  Ref<UiText> AttachPointText;
+  Ref<UiText> RecoveryText;
+  Ref<SceneObject> ImgCritical;
+  Ref<SceneObject> ImgWeak;
+  Ref<SceneObject> ImgCriticalAndWeak;
+  Ref<SceneObject> ImgResist;
+  Ref<SceneObject> ImgTxtDeath;
+  Ref<SceneObject> AttackObj;  // holds the counter, additional-attack and miss marks
+  Ref<Animator> aniAddAttack;
+  Ref<Animator> aniDeath;
+  Ref<SceneObject> targetTransform;
+  std::vector<int> dmgPtRecord;  // one entry for each popup still on screen
+  RoutineHandle recoveryCoroutine;
 };
 
 }  // namespace Lumo

@@ -1,6 +1,7 @@
-// One unit position's status panel and skill controllers.
+// A unit position's row of skills, and the choice of who uses which skill next.
 #pragma once
 
+#include "base/shared.h"
 #include "battle/hud/status_panel_controller.h"
 #include "battle/skill/skill_use_controller.h"
 
@@ -8,7 +9,18 @@ namespace Lumo {
 
 struct SkillSlot {
   Ref<StatusPanelController> StatusPanel;
-  std::vector<Ref<SkillUseController>> SlotList;
+  std::vector<Ref<SkillUseController>> SlotList;  // controller i serves the unit's skill i
+};
+
+// Holds either a slot, or a conditional skill, which has none.
+struct SkillUseSet {
+  SkillUseSet(UnitRef unit, Ref<SkillUseController> slot) : userUnit(std::move(unit)), skillUse(std::move(slot)) {}
+  SkillUseSet(UnitRef unit, Shared<SkillData> skill)
+      : userUnit(std::move(unit)), conditionalSkillData(std::move(skill)) {}
+
+  UnitRef userUnit;
+  Ref<SkillUseController> skillUse;
+  Shared<SkillData> conditionalSkillData;
 };
 
 }  // namespace Lumo

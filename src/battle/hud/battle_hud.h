@@ -1,0 +1,21 @@
+// Everything that a battle shows over its field: status and skill panels, the music switch, damage popups, cut-ins,
+// the auto and speed switches and the pause panel.
+#pragma once
+
+#include "engine/ui/node.h"
+
+namespace Lumo {
+
+class BattleManager;
+
+// Sorting orders of the battle's canvases. The gaps are for a mode's own.
+namespace HudOrder {
+inline constexpr int kPanels = 100, kCutin = 800, kContinue = 2000;
+}
+
+// Goes beside FieldLayout in a mode's layout. It binds the battle's skillManager, musicSwitchManager, ConditionalSkill,
+// MainCamera, UICanvas, pullDownMenuController and pausePanelController, and gives both sides their popup points.
+// `modeParts` join the panels' canvas, whose top left corner (480 x 130) is left free for them.
+ui::Node BattleHud(BattleManager& battle, int allySlotCount = 3, std::vector<ui::Node> modeParts = {});
+
+}  // namespace Lumo
