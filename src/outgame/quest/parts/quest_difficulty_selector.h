@@ -1,0 +1,43 @@
+// The switch between Normal, Hard and Expert. A locked difficulty reports its tap too, but is never selected.
+#pragma once
+
+#include <vector>
+
+#include "core/constants/quest_common_const.h"
+#include "engine/ui/node.h"
+
+namespace Lumo {
+
+class QuestUnlockAnimator;
+class UiToggle;
+
+class QuestDifficultySelector : public Component {
+ public:
+  using Difficulty = QuestCommonConst::Difficulty;
+
+  struct ViewData {
+    std::vector<bool> LockStatus;  // from Normal up
+    Callback<void(Difficulty, bool isLock)> OnChange;
+
+    // Normal is never locked.
+    static ViewData Of(const Callback<bool(Difficulty)>& isOpen, Callback<void(Difficulty, bool)> onChange);
+  };
+
+  ui::Node Layout();
+  void Setup(ViewData data);
+  void ChangeDifficultyWithoutNotify(Difficulty difficulty);
+  void SetLockPrevAnimation(Difficulty difficulty) { lockCovers.at(IndexOf(difficulty))->SetActive(true); }
+  Routine PlayUnlockAnimation(Difficulty difficulty);
+
+ private:
+  static int IndexOf(Difficulty difficulty) { return static_cast<int>(difficulty) - 1; }
+  void OnChangeDifficulty(Difficulty difficulty);
+
+  std::vector<Ref<UiToggle>> selectors;
+  std::vector<Ref<SceneObject>> lockCovers;
+  std::vector<Ref<QuestUnlockAnimator>> unlockAnimators;
+  ViewData viewData;
+  bool isOnceIgnoreNotify = false;
+};
+
+}  // namespace Lumo
