@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/record.h"
+#include "data/master/records/home.h"
 #include "data/master/records/enemy.h"
 #include "data/master/records/skill.h"
 
@@ -119,6 +120,7 @@ LUMO_RECORD(StoreProductRecord, RecordBase, productCode, name, thumbnail, price,
 // clang-format off
 struct ServerTables {
   SharedList<StoreProductRecord> StoreProduct;
+  SharedList<PromotionMstRecord> PromotionMst;
   SharedList<StartingCardRecord> StartingCard;
   SharedList<StartingGiftRecord> StartingGift;
   SharedList<StartingClearRecord> StartingClear;
@@ -132,6 +134,7 @@ struct ServerTables {
 };
 LUMO_RECORD(ServerTables, void,
             StoreProduct,
+            PromotionMst,
             StartingCard,
             StartingGift,
             StartingClear,

@@ -23,6 +23,10 @@ std::string Stripped(std::string_view param, std::string_view starts) {
   return std::string(param);
 }
 
+bool HasQuery(std::string_view url) { return url.find('?') != std::string_view::npos; }
+
+}  // namespace
+
 std::string Escaped(std::string_view text) {
   std::string escaped;
   for (const char c : text) {
@@ -32,10 +36,6 @@ std::string Escaped(std::string_view text) {
   }
   return escaped;
 }
-
-bool HasQuery(std::string_view url) { return url.find('?') != std::string_view::npos; }
-
-}  // namespace
 
 std::string Join(std::string_view baseUrlString, std::string_view relUrlString, std::string_view encodedParam) {
   std::string url = JoinPaths(baseUrlString, relUrlString);

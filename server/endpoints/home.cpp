@@ -1,0 +1,103 @@
+// The home screen's summary, the daily login bonus and the title's promotion.
+#include "api/records/home_records.h"
+#include "api/records/promotion_records.h"
+#include "api/records/user_records.h"
+#include "data/master/records/home.h"
+#include "data/master/records/mission.h"
+#include "data/player/records/mission_records.h"
+#include "server/frame/endpoint.h"
+#include "server/player/inventory.h"
+#include "server/player/rows.h"
+
+namespace Lumo::Server {
+
+namespace {
+
+constexpr int kBeginnerBoostMaxLevel = 10;
+constexpr int kNormalBonus = 1;
+
+template <class Row>
+bool IsOpen(const Row& row, DateTime now) {
+  return row.startTime <= now && now < row.closeTime;
+}
+
+int CountWaitingPresents(Player& player) {
+  return seq::Count(player.Rows<PresentDataRecord>(), [](const auto& present) { return present->receivedTime == DateTime(); });
+}
+
+int CountMissionRewards(Player& player) {
+  return seq::Count(player.Rows<UserMissionDataRecord>(), [&](const auto& progress) {
+    const auto mission = FindMaster(player, &MissionMstRecord::missionMstId, progress->missionMstId);
+    return mission && progress->status == 0 && progress->currentCount >= mission->conditionsCount;
+  });
+}
+
+HomeDataRes GetHomeData(Player& player, const HomeDataReq&) {
+  const auto banners = seq::SortedBy(player.Master<BannerMstRecord>(), [](const auto& banner) { return banner->viewSiequence; });
+  // What has been advertised last is the newest news, and the newest gacha.
+  DateTime newest = DateTime::FromUnixSeconds(0).ToLocalTime();
+  HomeDataRes response;
+  for (const auto& banner : banners) {
+    if (banner->from <= player.Now()) newest = std::max(newest, banner->from);
+    response.Banner.push_back(MakeShared<HomeBannerDataRecord>(banner->bannerMstId, banner->url, banner->img, banner->from, banner->to, banner->viewSiequence, banner->valid));
+  }
+  response.Present = MakeShared<HomeCountDataRecord>(CountWaitingPresents(player));
+  response.Mission = MakeShared<HomeCountDataRecord>(CountMissionRewards(player));
+  response.Information = MakeShared<InformationDataRecord>(HomeCountDataRecord(), newest);
+  response.Gacha = MakeShared<HomeGachaDataRecord>(newest);
+  response.VoiceRoom = MakeShared<HomeOpenDataRecord>(true);
+  response.WorldBoss = MakeShared<HomeWorldBossOpenDataRecord>();
+  response.Raid = MakeShared<HomeRaidOpenDataRecord>();
+  response.Shop = MakeShared<HomeShopPickupRecord>();
+  response.Arena = MakeShared<BattleArenaRecord>();
+  response.Twitter = MakeShared<HomeTweetButtonOpenDataRecord>();
+  response.GuildRedBadgeStatus = MakeShared<HomeGuildRedBadgeDataRecord>();
+  response.BeginnerBoost = MakeShared<BeginnerBoostRecord>();
+  response.BeginnerBoost->beginnerBoostMaxLevel = kBeginnerBoostMaxLevel;
+  response.BeginnerBoost->expRateUp = 1.5;
+  response.UserContents = MakeShared<HomeUserContents>();
+  response.UserContents->enableSymbol = response.UserContents->enableUserIcon = response.UserContents->enableAgeConfirm = true;
+  return response;
+}
+LUMO_ENDPOINT("/api/home/index", GetHomeData);
+
+// The normal bonus starts over after its last day; any other ends there.
+void GrantNextDay(Player& player, const LoginBonusMstRecord& bonus, AddLoginBonusRes& response) {
+  const auto rewards = FindAll(player.Master<LoginBonusRewardMstRecord>(), &LoginBonusRewardMstRecord::loginBonusMstId, bonus.loginBonusMstId);
+  const auto progress = FindOrAdd(player, &LoginBonusDataRecord::loginBonusMstId, bonus.loginBonusMstId);
+  if (progress->dayCount > 0 && progress->updatedTime.Date() == player.Now().Date()) return;
+  const bool isComplete = !Find(rewards, &LoginBonusRewardMstRecord::dayCount, progress->dayCount + 1);
+  if (isComplete && bonus.type != kNormalBonus) return;
+
+  progress->dayCount = isComplete ? 1 : progress->dayCount + 1;
+  progress->updatedTime = player.Now();
+  response.loginBonusDataList.push_back(progress);
+  for (const auto& row : FindAll(rewards, &LoginBonusRewardMstRecord::dayCount, progress->dayCount)) {
+    const Reward reward = {row->presentType, row->objectId, row->num, "ログインボーナス"};
+    if (ObtainedStuffs obtained; row->presentType == "freeCoin") {
+      Grant(player, reward, obtained);
+    } else {
+      response.presentDataList.push_back(SendPresent(player, reward));
+    }
+  }
+}
+
+AddLoginBonusRes AddLoginBonus(Player& player, const AddLoginBonusReq&) {
+  AddLoginBonusRes response;
+  for (const auto& bonus : player.Master<LoginBonusMstRecord>()) {
+    if (IsOpen(*bonus, player.Now())) GrantNextDay(player, *bonus, response);
+  }
+  return response;
+}
+LUMO_ENDPOINT("/api/login_bonus/add_login_bonus", AddLoginBonus);
+
+PromotionMstRes GetTopPromotion(Player& player, const PromotionMstReq&) {
+  PromotionMstRes response;
+  response.promotionMst = seq::Find(player.Master<PromotionMstRecord>(), [&](const auto& row) { return IsOpen(*row, player.Now()); });
+  return response;
+}
+LUMO_ENDPOINT("/api/promotion/get_top_promotion_mst", GetTopPromotion);
+
+}  // namespace
+
+}  // namespace Lumo::Server

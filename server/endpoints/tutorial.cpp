@@ -1,0 +1,50 @@
+// The tutorial's step, the flags of the feature tutorials, and the name that a new player chooses.
+#include "api/records/support_records.h"
+#include "api/records/tutorial_records.h"
+#include "api/records/user_records.h"
+#include "base/strings.h"
+#include "server/frame/endpoint.h"
+
+namespace Lumo::Server {
+
+namespace {
+
+constexpr int kLongestName = 10;
+
+TutorialDataRes RecordStep(Player& player, const TutorialFinishDataReq& request) {
+  if (!str::TryParseInt(request.step)) throw Refusal("チュートリアルの進行状況が正しくありません。");
+  player.One<TutorialDataRecord>()->tutorialStep = request.step;
+  return {};
+}
+LUMO_ENDPOINT("/api/tutorial/step", RecordStep);
+
+template <class Response, class Request>
+Response SetFlags(Player& player, const Request& request) {
+  UserTutorialDataRecord& flags = *player.One<UserTutorialDataRecord>();
+  flags.questClear1_3 = request.questClear1_3;
+  flags.questClear1_10 = request.questClear1_10;
+  flags.questClear1_20 = request.questClear1_20;
+  flags.questClear3_20 = request.questClear3_20;
+  flags.gearCardLimitBreak = request.gearCardLimitBreak;
+  if constexpr (requires { request.qvQuest; }) flags.qvQuest = request.qvQuest;
+  flags.updatedTime = player.Now();
+  Response response;
+  response.userTutorialData = player.One<UserTutorialDataRecord>();
+  return response;
+}
+LUMO_ENDPOINT("/api/tutorial/user_tutorial/complete_user_tutorial_data", &SetFlags<UserTutorialDataRes, UserTutorialFinishDataReq>);
+LUMO_ENDPOINT("/api/support/user_tutorial/debug_change_status", &SetFlags<SupportUserTutorialDataRes, SupportUserTutorialFinishDataReq>);
+
+UserUpdateRes UpdateName(Player& player, const UserUpdateReq& request) {
+  const int length = str::Utf16Length(request.name.value_or(""));
+  if (length < 1 || length > kLongestName) throw Refusal("名前は10文字以内で入力してください。");
+  player.One<UserDataRecord>()->name = *request.name;
+  UserUpdateRes response;
+  response.isSuccess = true;
+  return response;
+}
+LUMO_ENDPOINT("/api/user/update_user_name", UpdateName);
+
+}  // namespace
+
+}  // namespace Lumo::Server

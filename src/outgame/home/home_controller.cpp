@@ -1,0 +1,249 @@
+#include "outgame/home/home_controller.h"
+
+#include "api/endpoints/home_api.h"
+#include "api/endpoints/support_api.h"
+#include "api/server_time_utility.h"
+#include "base/seq.h"
+#include "core/constants/common_const.h"
+#include "core/debug.h"
+#include "core/lumo_shell.h"
+#include "core/save/player_mng.h"
+#include "core/save/pref_store_key.h"
+#include "data/entity/event/event_scene_mst_entity.h"
+#include "data/entity/quest/campaign_entities.h"
+#include "data/master/card_repositories.h"
+#include "data/master/event_repositories.h"
+#include "data/master/voice_repositories.h"
+#include "data/player/card_repositories.h"
+#include "data/player/deck_repositories.h"
+#include "data/player/home_repositories.h"
+#include "data/player/user_repositories.h"
+#include "data/save/temp_data_manager.h"
+#include "engine/ui/controls.h"
+#include "outgame/event/event_menu_transition_data.h"
+#include "outgame/home/banner_link_logic.h"
+#include "outgame/home/home_view.h"
+#include "outgame/shop/shop_transition_data.h"
+#include "outgame/tutorial/tutorial_controller.h"
+#include "outgame/tutorial/tutorial_view_manager.h"
+#include "outgame/voice/voice_room_manager.h"
+#include "resource/loader/image_loader.h"
+#include "resource/sound/mdw_sound_mng.h"
+#include "resource/sound/sound_call_logic.h"
+#include "screen/header/header_footer_controller.h"
+#include "screen/overlay/alert_message_manager.h"
+#include "screen/popup/popup_manager.h"
+#include "screen/restriction/menu_restriction_controller.h"
+#include "screen/scene/scene_loader.h"
+#include "screen/scene/scene_task_cleaner.h"
+
+namespace Lumo {
+
+namespace {
+
+void Toast(const std::string& message) { AlertMessageManager::Instance()->Show(message); }
+
+bool IsLocationEventOpen() { return LocationEventScheduleMstModelRepository::Instance()->IsLocationMissionOpen(); }
+
+bool IsNewerThanViewed(DateTime time, PrefStoreKey viewed) {
+  return time > DateTime::TryParse(Preferences::GetString(viewed)).value_or(DateTime());
+}
+
+bool HasUnreadNews(const HomeDataRes& summary) {
+  return summary.Information && IsNewerThanViewed(summary.Information->lastNoticeTime, PrefStoreKey::ViewedInformationTime);
+}
+
+// The leader of the main party.
+std::vector<HomeViewCharaListPrefab::ClassUnitData> FeaturedUnits() {
+  const int deckDataId = UserDataModelRepository::Instance()->GetUserData()->mainDeckDataId;
+  const auto slot = DeckCardDataModelRepository::Instance()->GetDataByIndex(deckDataId, CommonConst::DECKINDEX_LEADER, CommonConst::CARDINDEX_GEAR);
+  const auto card = slot ? CardDataModelRepository::Instance()->GetCardDataById(slot->cardDataId) : nullptr;
+  const auto master = card ? CardMstModelRepository::Instance()->GetByCardId(card->cardMstId) : nullptr;
+  const auto serial = master ? CardSerialMstModelRepository::Instance()->GetBySerial(master->serial) : nullptr;
+  if (!serial) return {};
+  return {{serial->cardSerialMstId, serial->showCode}};
+}
+
+bool IsQuestCampaign() {
+  const auto boost = BeginnerBoostRepository::Instance()->GetData();
+  if (boost && UserDataModelRepository::Instance()->GetUserData()->level <= boost->beginnerBoostMaxLevel) return true;
+  return seq::Any(CampaignQuestMstModelRepository::Instance()->allRecordList(), [](const auto& campaign) { return CampaignQuestMasterEntity(campaign).IsOpen(); });
+}
+
+std::vector<HomeViewBannerListPrefab::ClassBannerData> CurrentBanners(const HomeDataRes& summary) {
+  const DateTime now = ServerTimeUtility::Now();
+  std::vector<HomeViewBannerListPrefab::ClassBannerData> banners;
+  for (const auto& banner : summary.Banner) {
+    if (banner->valid == 1 && banner->from <= now && now <= banner->to) banners.push_back({CommonConst::GetBannerImagePath(banner->img), banner->url});
+  }
+  return banners;
+}
+
+void HandOverGuildBadges(const HomeDataRes& summary) {
+  const HomeGuildRedBadgeDataRecord badges = summary.GuildRedBadgeStatus ? *summary.GuildRedBadgeStatus : HomeGuildRedBadgeDataRecord();
+  const Ref<TempDataManager> shared = TempDataManager::Instance();
+  shared->BattleArenaCanReceiveReward = summary.Arena && summary.Arena->isCanReceiveReward;
+  shared->SetQuestBoardRedBadge(badges.questBoard);
+  shared->SetUrgentQuestRedBadge(badges.urgentQuest);
+  shared->SetLabyrinthExplorationRedBadge(badges.labyrinthExploration);
+  shared->SetBattleArenaRedBadge(shared->BattleArenaCanReceiveReward || badges.battleArena);
+}
+
+void CompleteContentTutorials() {
+  constexpr int kDone = CommonConst::USER_TUTORIAL_COMPLETE;
+  const auto store = [](const Shared<SupportUserTutorialDataRes>& res) {
+    if (res->userTutorialData) UserTutorialDataRepository::Instance()->InsertOrReplace(res->userTutorialData);
+    auto& flags = PlayerMng::Instance()->CommonFlagOptionLsd;
+    flags.Value->IsFirstTutorial1_3 = true;
+    flags.Save();
+  };
+  Support::TutorialApi::DebugChangeStatus(store, nullptr, kDone, kDone, kDone, kDone, kDone);
+}
+
+void CleanUpAfterLeaving() {
+  if (HeaderFooterController::HasInstance()) {
+    HeaderFooterController::Instance()->SetTickerActive(true);
+    HeaderFooterController::Instance()->SetEpBpCpActive(false);
+  }
+  if (ImageLoader::HasInstance()) ImageLoader::Instance()->CancelAllLoading();
+}
+
+}  // namespace
+
+void HomeController::Initialize(const Shared<BaseInitialData>& data) {
+  const Ref<HeaderFooterController> header = HeaderFooterController::Instance();
+  header->SetPointActive("AP");
+  header->SetUserIcon();
+  header->SetUserSymbol();
+  checkInMissionButton->SetActive(IsLocationEventOpen());
+  menuRestriction->Initialize();
+  homeData = data.As<HomeData>();
+  BgmCallLogic::PlayBgmHome();
+  SetUI(Guard([this] {
+    if (!tutorialFirstHome->PlayIfDue()) StartLoginBonusSequence();
+  }));
+  if (homeData && homeData->IsFromTopPage) header->HeaderHooterActive(false);
+  header->SetExplainText("冒険準備をして、ストーリーやバトルを楽しみましょう。");
+  SceneTaskCleaner::Instance()->Add(&CleanUpAfterLeaving);
+  CompleteContentTutorials();
+}
+
+void HomeController::SetUI(Callback<> onComplete) {
+  const Callback<> finish = Guard([onComplete] {
+    PopupManager::Instance()->SetActiveMiniLoading(false);
+    onComplete();
+  });
+  const auto onSummary = [this, finish](const Shared<HomeDataRes>& summary) {
+    ShowSummary(*summary);
+    finish();
+  };
+  HomeApi::GetHomeDataList(Guard(onSummary), Guard([finish] { finish(); }));
+}
+
+void HomeController::ShowSummary(const HomeDataRes& summary) {
+  HandOverGuildBadges(summary);
+  isCharacterRoomOpen = summary.VoiceRoom->isOpen;
+  BannerLinkLogic::OnOpenHomeInfoPopup = Guard([this] { OnActiveInfoButton(false); });
+  BannerLinkLogic::OnCloseHomeInfoPopup = Guard([this] { OnActiveInfoButton(true); });
+
+  const auto toAppeal = [this](const Shared<EventSceneMstRecord>& row) {
+    const EventSceneMstEntity event(row);
+    return HomeEventAppealElement::Data{event.EventSceneMstId, CommonConst::GetEventAppealImagePath(event.ImageAppealName), event.PeriodTime, Method(this, &HomeController::OnClickEventScene)};
+  };
+  const DateTime gachaUpdated = summary.Gacha->indexUpdatedTime;
+  homeView->SetUI({
+      .iPresentNum = summary.Present->count,
+      .iMissionNum = summary.Mission->count,
+      .isInfoBadge = HasUnreadNews(summary),
+      .isEnhanceUp = CampaignCardMergeMasterEntity::IsOpenCampaign(),
+      .listBannerData = CurrentBanners(summary),
+      .listUnitData = FeaturedUnits(),
+      .listEventAppealData = seq::Select(EventSceneMstModelRepository::Instance()->GetListByOpenTime(ServerTimeUtility::Now()), toAppeal),
+      .isGachaNew = gachaUpdated != CommonConst::UnixEpochTime() && IsNewerThanViewed(gachaUpdated, PrefStoreKey::ViewedGachaIndexTime),
+      .isGachaDailyFreeDrawable = summary.Gacha->isDailyFreeDrawable,
+      .isQuestCampaign = IsQuestCampaign(),
+      .isPackPickup = summary.Shop->isPickupPack,
+      .isTweetButton = summary.Twitter->isOpen,
+  });
+}
+
+void HomeController::RefreshNewsBadge() { HomeApi::GetHomeDataList(Method(this, &HomeController::SetBadgeInfoNum)); }
+
+void HomeController::SetBadgeInfoNum(const Shared<HomeDataRes>& summary) {
+  if (summary) homeView->SetBadgeInfoActive(HasUnreadNews(*summary));
+}
+
+void HomeController::OnActiveInfoButton(bool isInteractable) { buttonInfo->interactable = isInteractable; }
+
+void HomeController::OpenInformationWebView(Callback<> onClose) {
+  TempDataManager::Instance()->ViewedInformation = true;
+  TempDataManager::Instance()->HomePreDisplayPhase = HomePhase::PhaseAppeal;
+  PopupManager::Instance()->CloseAllPopupViews();
+  PopupManager::Instance()->OpenWebViewPopup(CommonConst::WebViewUrls::Information(), nullptr, std::move(onClose));
+  PopupManager::Instance()->SetActiveMiniLoading(false);
+}
+
+void HomeController::OnClickInformation() {
+  Preferences::SetString(PrefStoreKey::ViewedInformationTime, ServerTimeUtility::Now().ToString());
+  Preferences::Save();
+  OpenInformationWebView(Method(this, &HomeController::RefreshNewsBadge));
+}
+
+void HomeController::SceneOpenAnim() {
+  BaseController::SceneOpenAnim();
+  homeView->SceneOpenAnim();
+}
+
+void HomeController::Leave(std::string sceneName, Shared<BaseInitialData> data) {
+  homeView->SceneCloseAnim();
+  SceneCloseAnim(Unowned([sceneName, data] { SceneLoader::Instance()->StartAddScene(sceneName, data); }));
+}
+
+void HomeController::OnClickCharacter() {
+  PlayerMng::Instance()->VoiceRoomDataLsd.Value->IsCharacterRoomOpen = isCharacterRoomOpen;
+  Leave(SceneName::CharacterRoom);
+}
+
+void HomeController::OnClickCheckInMission() {
+  if (IsLocationEventOpen()) return Leave("LocationMission");
+  Toast("報酬受取期間は終了しました。");
+  checkInMissionButton->SetActive(false);
+}
+
+void HomeController::OnClickLuckyBox() {
+  if (!helpBoxController->GetAllowHelpBox()) return Toast("現在購入中です。期間終了5日前から継続購入することができます。");
+  if (!helpBoxController->IsLimitTime()) {
+    auto& flags = PlayerMng::Instance()->CommonFlagOptionLsd;
+    flags.Value->ViewedSpecialItemPage = true;
+    flags.Save();
+  }
+  const auto store = MakeShared<ShopTransitionData>();
+  store->ShopType = ShopTransitionData::Type::TYPE_SPECIAL;
+  store->ShopHeaderName = "スペシャルアイテムを購入";
+  Leave(SceneName::ShopList, store);
+}
+
+void HomeController::OnClickEventScene(int eventSceneMstId) {
+  const auto row = EventSceneMstModelRepository::Instance()->GetByMstId(eventSceneMstId);
+  if (!row) return;
+  if (!EventSceneMstEntity(row).IsOpen()) return Toast(row->eventName + " の開催は終了しました");
+  const auto data = MakeShared<EventMenuTransitionData>();
+  data->EventSceneMstId = eventSceneMstId;
+  Leave(SceneName::EventMenu, data);
+}
+
+// An open news page has had the key already, like every popup.
+bool HomeController::ExecBeforeChangeView() {
+  if (!TutorialViewManager::Instance()->CheckTutorial() && homeView->GetActiveCharaView()) LumoShell::Instance()->RestartApp();
+  return true;
+}
+
+void HomeController::OnPlayCharacterVoice(int voiceMstId) {
+  const auto voice = VoiceMstModelRepository::Instance()->GetMstById(voiceMstId);
+  if (!voice) return Debug::LogErrorFormat("指定された VoiceMstId={0} は存在しません", voiceMstId);
+  MdwSoundMng::Instance()->StopVoice(0.5f);
+  MdwSoundMng::Instance()->PlayVoice(voice->cueSheetName, voice->cueName);
+  VoiceRoomManager::Instance()->AddDataByCueData(voice->cueSheetName, voice->cueName);
+}
+
+}  // namespace Lumo

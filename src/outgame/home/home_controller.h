@@ -1,0 +1,98 @@
+// The home screen: the hub between all activities, and the chain of popups that greets the player on arriving.
+#pragma once
+
+#include "api/records/user_records.h"
+#include "outgame/home/home_data.h"
+#include "outgame/home/home_radio_logic.h"
+#include "screen/scene/back_button_manager.h"
+#include "screen/scene/base_controller.h"
+
+namespace Lumo {
+
+class CommonLoginBonusPopup;
+class HomeHelpBoxPlayKitController;
+class HomeView;
+class MenuRestrictionController;
+class RadioDownLoadPopup;
+class RentalFriendPopup;
+class TutorialController;
+class UiButton;
+struct HomeDataRes;
+struct LoginBonusMstRecord;
+
+class HomeController : public BaseController, public IBackButtonInterface {
+ public:
+  ui::Node Layout();
+  void Initialize(const Shared<BaseInitialData>& data) override;
+  void SceneOpenAnim() override;
+  bool ExecBeforeChangeView() override;
+
+  void OnActiveInfoButton(bool isInteractable);
+  static void OnPlayCharacterVoice(int voiceMstId);
+
+  // The arrival chain: the day's bonuses one by one, then whatever else is due, and at last the hub itself.
+  void StartLoginBonusSequence();
+  void ViewLoginBonusPopup();
+  void StartInformationSequence();
+
+ private:
+  friend class HomeView;  // Its layout holds the buttons.
+
+  struct LoginBonusData {
+    Shared<LoginBonusDataRecord> DataRecord;
+    Shared<LoginBonusMstRecord> MstRecord;
+  };
+
+  void SetUI(Callback<> onComplete);
+  void ShowSummary(const HomeDataRes& summary);
+  void RefreshNewsBadge();
+  void SetBadgeInfoNum(const Shared<HomeDataRes>& summary);
+  void OpenInformationWebView(Callback<> onClose);
+
+  void Leave(std::string sceneName, Shared<BaseInitialData> data = nullptr);
+  void OnClickQuest() { Leave(SceneName::QuestTop, MakeShared<BaseInitialData>()); }
+  void OnClickStory() { Leave(SceneName::StoryTop, MakeShared<BaseInitialData>()); }
+  void OnClickGuild() { Leave(SceneName::GuildTop, MakeShared<BaseInitialData>()); }
+  void OnClickRadio() { Leave(SceneName::RadioChapterList); }
+  void OnClickOption() { Leave(SceneName::MenuTop); }
+  void OnClickPresent() { Leave(SceneName::PresentTop); }
+  void OnClickCard() { Leave(SceneName::CardTop); }
+  void OnClickMission() { Leave(SceneName::MissionTop); }
+  void OnClickShop() { Leave(SceneName::ShopTop); }
+  void OnClickGacha() { Leave(SceneName::GachaTop); }
+  void OnClickCharacter();
+  void OnClickCheckInMission();
+  void OnClickLuckyBox();
+  void OnClickInformation();
+  void OnClickEventScene(int eventSceneMstId);
+
+  void OnLoginBonusGranted(const Shared<AddLoginBonusRes>& res);
+  // Each tells whether it opened something, whose closing then goes on with the chain.
+  bool OpenClearMissionIfNeeded();
+  bool OpenUnreadInformationIfNeeded();
+  bool OpenAppealPageIfNeeded();
+  bool OpenUnlockMenusPopupIfNeeded();
+  bool OpenRentalFriendIfNeeded();
+  void openRadioPopup();
+  void OpenHub();
+
+  Ref<HomeView> homeView;
+  Ref<TutorialController> tutorialFirstHome, tutorialToBattle;
+  Ref<HomeHelpBoxPlayKitController> helpBoxController;
+  Ref<SceneObject> checkInMissionButton;
+  Ref<UiButton> buttonInfo;
+  Ref<MenuRestrictionController> menuRestriction;
+  Ref<RadioDownLoadPopup> popupRadioDownLoad;
+  Ref<RentalFriendPopup> popupRentalFriend;
+  Ref<CommonLoginBonusPopup> popupLoginBonus;
+
+  Shared<HomeData> homeData;
+  bool isCharacterRoomOpen = false;
+  HomeRadioLogic homeRadioLogic;
+  std::vector<std::string> achievementMissionTitleList;
+  std::vector<LoginBonusData> _loginBonusArr;
+  SharedList<HelpBoxRecord> _loginHelpBoxArr;
+  int nowPopupNo = 0;
+};
+
+}  // namespace Lumo

@@ -1,0 +1,73 @@
+#include "outgame/login_bonus/login_bonus_logic.h"
+
+#include "api/server_time_utility.h"
+#include "base/format.h"
+#include "base/seq.h"
+#include "core/constants/common_const.h"
+#include "data/master/box_repositories.h"
+#include "data/master/card_repositories.h"
+#include "data/master/character_repositories.h"
+#include "data/master/evolution_repositories.h"
+#include "data/master/home_repositories.h"
+#include "data/master/item_repositories.h"
+#include "data/master/music_repositories.h"
+#include "data/master/voice_repositories.h"
+#include "data/player/user_repositories.h"
+
+namespace Lumo {
+
+namespace {
+
+// Empty for a card, for a kind without a picture, and for a thing without a master row.
+std::string IconPath(const std::string& type, int id) {
+  if (type == "item") return CommonConst::GetThumbnailImagePath(id);
+  if (type == "virtualMoney") return CommonConst::GetThumbnailVirtualMoneyImagePath();
+  if (type == "freeCoin") return CommonConst::GetThumbnailFreeCoinImagePath();
+  if (type == "friendPoint") return CommonConst::GetThumbnailFriendPointImagePath();
+  if (type == "questScene") return CommonConst::GetThumbnailQuestSceneImagePath(id);
+  if (type == "music") {
+    if (const auto song = MusicMstModelRepository::Instance()->GetByMstId(id)) return CommonConst::GetThumbnailMusicImagePath(song->fileName);
+  } else if (type == "voice") {
+    if (const auto voice = VoiceMstModelRepository::Instance()->GetMstById(id)) return CommonConst::GetThumbnailVoiceImagePath(voice->characterMaterialId);
+  } else if (type == "dress") {
+    if (const auto dress = CharacterDressMstModelRepository::Instance()->GetMstById(id)) return CommonConst::GetThumbnailDressImagePath(dress->characterImg);
+  } else if (type == "icon") {
+    if (const auto icon = UserIconMstModelRepository::Instance()->GetMstById(id)) return icon->userIconImg;
+  } else if (type == "symbol") {
+    if (const auto symbol = SymbolMstModelRepository::Instance()->GetBySymbolMstId(id)) return CommonConst::GetUserIconImagePath(ToText(symbol->rarity));
+  } else if (type == "box") {
+    if (const auto box = BoxMstModelRepository::Instance()->GetByBoxMstId(id)) return Format("Asset/Image/Item/Icon/{0}.png", box->imgName);
+  }
+  return "";
+}
+
+}  // namespace
+
+void LoginBonusInfo::ResetHelpBox() {
+  iHelpBoxAmount = 0;
+  iBonusType = EnumLoginBonusType::Normal;
+  strHelpBoxLabel.clear();
+}
+
+bool LoginBonusInfo::IsTodayDirectPresent() const {
+  return iLoginCount >= 1 && iLoginCount <= seq::Size(listRewardMst) && listRewardMst.at(iLoginCount - 1)->presentType == "freeCoin";
+}
+
+bool LoginBonusLogic::isDisplayLoginBonus() {
+  return !seq::Any(LoginBonusMstModelRepository::Instance()->GetListByType(static_cast<int>(EnumLoginBonusType::Normal)), [](const auto& bonus) {
+    const auto progress = LoginBonusDataModelRepository::Instance()->GetByLoginBonusMstId(bonus->loginBonusMstId);
+    return progress && progress->updatedTime.Date() == ServerTimeUtility::Now().Date();
+  });
+}
+
+LoginBonusLogic::ItemInfo LoginBonusLogic::ConvertItemInfo(const LoginBonusRewardMstRecord& reward) {
+  ItemInfo info = {IconPath(reward.presentType, reward.objectId), reward.num, reward.dayCount};
+  const auto card = reward.presentType == "card" ? CardMstModelRepository::Instance()->GetByCardId(reward.objectId) : nullptr;
+  if (!card) return info;
+  if (const auto look = EvolutionCardMstModelRepository::Instance()->GetBySerialAndEvolutionLevel(card->serial, 0)) info.strIconPath = CommonConst::GetThumbnailImagePath(look->image);
+  info.rare = card->rarity;
+  info.attribute = static_cast<Attribute>(card->attribute);
+  return info;
+}
+
+}  // namespace Lumo

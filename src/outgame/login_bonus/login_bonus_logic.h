@@ -1,0 +1,44 @@
+// Whether today's login bonus is still to be asked for, and how its rewards are shown.
+#pragma once
+
+#include "data/master/records/card.h"
+#include "data/master/records/home.h"
+
+namespace Lumo {
+
+enum class EnumLoginBonusType { Normal = 1, Beginner = 3, Special = 5, StartUp = 13, ComeBack = 14 };
+
+// What one popup shows.
+struct LoginBonusInfo {
+  bool IsHelpBoxReward() const { return iHelpBoxAmount > 0; }
+  void ResetHelpBox();
+  // Stones go straight to the balance, and not to the present box.
+  bool IsTodayDirectPresent() const;
+
+  std::string strTitleIconImg;
+  std::string strBackgroundImg;
+  std::string strCharacterImg;
+  std::string strCharacterAnimation;
+  std::string strCharacterText;
+  int iLoginCount = 0;                                  // Today, from 1.
+  SharedList<LoginBonusRewardMstRecord> listRewardMst;  // By day.
+  std::string strHelpBoxLabel;
+  int iHelpBoxAmount = 0;
+  EnumLoginBonusType iBonusType = EnumLoginBonusType::Normal;
+};
+
+struct LoginBonusLogic {
+  struct ItemInfo {
+    std::string strIconPath;
+    int itemNum = 0;
+    int dayCount = 0;
+    int rare = -1;  // Not a card.
+    Attribute attribute = Attribute::AllRounder;
+  };
+
+  // False once a normal bonus has been granted on the server's date.
+  static bool isDisplayLoginBonus();
+  static ItemInfo ConvertItemInfo(const LoginBonusRewardMstRecord& reward);
+};
+
+}  // namespace Lumo

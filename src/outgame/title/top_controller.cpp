@@ -1,0 +1,228 @@
+#include "outgame/title/top_controller.h"
+
+#include "api/endpoints/promotion_api.h"
+#include "base/seq.h"
+#include "core/application_config.h"
+#include "core/common_system_init.h"
+#include "core/constants/common_const.h"
+#include "core/debug.h"
+#include "core/device_options.h"
+#include "core/lumo_shell.h"
+#include "core/save/player_mng.h"
+#include "core/save/pref_store_key.h"
+#include "data/master/voice_repositories.h"
+#include "data/player/quest_repositories.h"
+#include "engine/scene/host.h"
+#include "kits/media/asset_bundle.h"
+#include "outgame/home/home_data.h"
+#include "outgame/story/tessel_controller.h"
+#include "outgame/title/top_views.h"
+#include "outgame/tutorial/tutorial_down_list_add.h"
+#include "outgame/tutorial/tutorial_manager.h"
+#include "outgame/tutorial/tutorial_view_manager.h"
+#include "outgame/voice/voice_call_logic.h"
+#include "platform/native/notification_manager.h"
+#include "resource/download/loading_contents_queue.h"
+#include "resource/loader/asset_bundle_loader.h"
+#include "resource/resource_util.h"
+#include "resource/sound/mdw_sound_mng.h"
+#include "screen/loading/loading_controller.h"
+#include "screen/overlay/filter_manager.h"
+#include "screen/popup/popup_manager.h"
+#include "screen/scene/scene_loader.h"
+
+namespace Lumo {
+
+namespace {
+
+constexpr float kTitleCallDelay = 3.077f;
+
+void ApplyResolution() {
+  const Ref<CommonSystemInit> system = CommonSystemInit::Instance();
+  if (!std::exchange(system->isSavedHighResolutionSize, true)) {
+    system->highResolutionWidth = Screen::Width();
+    system->highResolutionHeight = Screen::Height();
+  }
+  HighResolutionLogic::SetScreenResolutionFromSetting();
+}
+
+void PlayTitleCall() {
+  if (!LumoShell::Instance()->IsReadySoundSystem()) return;
+  const bool hasFinishedTutorial = Preferences::GetInt(PrefStoreKey::TutorialEndKey) == CommonConst::iTutorialEnd;
+  const bool hasVoices = hasFinishedTutorial && LumoShell::Instance()->IsReadyToPlay() && VoiceMstModelRepository::Instance()->allRecordList().size() > 0;
+  if (!hasVoices || !VoiceCallLogic::StartTitleVoice()) VoiceCallLogic::StartTitleVoiceNoMasterFixVoice();
+}
+
+bool IsCacheEmpty() { return Preferences::GetInt(PrefStoreKey::NoCachedData, CommonConst::iCacheisEmpty) == CommonConst::iCacheisEmpty; }
+
+std::vector<std::string> NotDownloaded(const std::vector<std::string>& paths) {
+  return seq::Where(paths, [](const std::string& path) { return !ResourceUtil::IsFileDownloaded(path); });
+}
+
+void Queue(const std::vector<std::string>& paths, Callback<> then) {
+  const Ref<LoadingContentsQueue> queue = LoadingContentsQueue::Instance();
+  queue->ClearLoadingContents();
+  queue->PushNewContents(paths);
+  queue->LoadincFinishCallBack = std::move(then);
+}
+
+void DownloadUpdate(const std::vector<std::string>& paths, Callback<> then) {
+  LumoShell::Instance()->SyncGemBalance();
+  Queue(paths, std::move(then));
+  const auto data = MakeShared<LoadingSceneInitData>();
+  data->isUpdateDownLoad = data->isShowDownloadSizeConfirmPopup = true;
+  SceneLoader::Instance()->StartChangeSceneClearHistory(SceneName::Loading, data);
+}
+
+// The story after a battle that was won in an earlier run, or nothing.
+std::string PendingStory() {
+  const Shared<QuestAdvEntry> story = PlayerMng::Instance()->QuestAdvDataLsd.Value->advData;
+  if (!story) return "";
+  const auto progress = QuestProgressDataModelRepository::Instance()->GetByMstId(story->QuestSceneMstId);
+  return progress && (progress->valid == 0 || progress->progress >= story->PartNum) ? story->StoryName : "";
+}
+
+}  // namespace
+
+void TopController::BeforeInit() {
+  BaseController::BeforeInit();
+  objMenuButton->SetActive(false);
+}
+
+void TopController::Initialize(const Shared<BaseInitialData>&) {
+  PopupManager::Instance()->CloseAllPopupViews();
+  if (TutorialViewManager::HasInstance()) {
+    TutorialViewManager::Instance()->SetActive(false);
+    TutorialViewManager::Instance()->SetActiveGuideChara(false);
+  }
+  ApplyResolution();
+  FilterManager::Instance()->CanvasFilterView(false);
+  PopupManager::Instance()->SetActiveMiniLoading(false);
+  if (PlayerMng::Instance()->CommonFlagOptionLsd.Value->IsErrorLocalDb) {
+    Debug::LogError("IsErrorLocalDbフラグが立っていたので強制にキャッシュをクリアする");
+    StartRoutine(RecoverLocalDb());
+  }
+}
+
+Routine TopController::ClearCache() {
+  FilterManager::Instance()->SetActiveCover(true);
+  isBusy = true;
+  co_await LumoShell::Instance()->ClearCacheAtOnline();
+  FilterManager::Instance()->SetActiveCover(false);
+  isBusy = false;
+}
+
+Routine TopController::RecoverLocalDb() {
+  co_await ClearCache();
+  auto& flags = PlayerMng::Instance()->CommonFlagOptionLsd;
+  flags.Value->IsErrorLocalDb = false;
+  flags.Save();
+}
+
+Routine TopController::Appear() {
+  versionText->SetText(ApplicationConfig::Instance()->bundleVersion);
+  ShowPlayerId();
+  co_await Until([] { return Scenes::IsLoaded(SceneName::Common); });
+  const TopBackGroundOption background = *PlayerMng::Instance()->TopBackGroundOptionLsd.Value;
+  if (background.TopBgPrefabName != TopBgDefaultPrefabName) co_await SwapBackground(background.TopBgPrefabName);
+
+  co_await Until([] { return LumoShell::Instance()->IsReadySoundSystem(); });
+  if (objDefaultBg) {
+    MdwSoundMng::Instance()->PlayBgmStreamingAssets(TopBgDefaultMusicName, TopBgDefaultMusicName, "", 0, 0, 500);
+  } else {
+    MdwSoundMng::Instance()->PlayBgm(background.TopBgmName, background.TopBgmName, "", 0, 0, 500);
+  }
+  co_await Seconds(kTitleCallDelay);
+  PlayTitleCall();
+  NotificationManager::Instance()->DescribeAllLocalNotifications();
+}
+
+// A bundle that yields nothing leaves the packaged background, with its music.
+Routine TopController::SwapBackground(std::string name) {
+  constexpr auto kKind = AssetBundleLoader::BundleDataType::Top;
+  Lifetime here;
+  bool loaded = false;
+  AssetBundleLoader::Instance()->GetBundle(name, here.Guard([&] { loaded = true; }), kKind);
+  co_await Until([&] { return loaded; });
+  const Shared<AssetBundle> bundle = AssetBundleLoader::Instance()->AssetLoad(name, kKind);
+  const ui::Node bgAssetObject = bundle ? bundle->LoadTemplate(name) : nullptr;
+  if (!bgAssetObject) co_return;
+  topAnimatorController = Instantiate<TopAnimatorController>(bgAssetObject, objDefaultBg->Parent());
+  objDefaultBg->DestroyNow();
+}
+
+void TopController::ShowPlayerId() {
+  idText->SetText(Preferences::GetString(PrefStoreKey::PlayerIdLocalCache));
+  if (idText->Text().empty()) objIdBlock->SetActive(false);
+}
+
+void TopController::ChangeUiMenu(bool uiState) {
+  objIdBlock->SetActive(uiState && !idText->Text().empty());
+  for (const auto& part : {objMenuButton, ObjAppVersionBlock, objViewBlock}) part->SetActive(uiState);
+}
+
+void TopController::TapStateSetBusy(bool tapstate) {
+  ChangeUiMenu(!tapstate);
+  isBusy = tapstate;
+}
+
+void TopController::OnAnimationEnd() {
+  BackButtonManager::Instance()->SetEnable();
+  if (!TutorialManager::isTutorial()) return loadingBgAsset();
+  if (TutorialManager::GetCurrentStep() > TutorialStep::Start_Adv01) return tutorialOnAnimationEnd();
+  TutorialManager::RecordStep(TutorialStep::Start_Adv01);
+  TutorialManager::JumpTutorialStep(TutorialStep::Start_Adv01);
+}
+
+void TopController::tutorialOnAnimationEnd() {
+  const int step = TutorialManager::GetCurrentStep();
+  const Callback<> resume = Unowned([step] {
+    PopupManager::Instance()->SetActiveMiniLoading(false);
+    TutorialManager::JumpTutorialStep(step);
+  });
+  if (!IsCacheEmpty()) return resume();
+  const auto missing = NotDownloaded(step > TutorialStep::Start_AssetDL ? TutorialDownListAdd::GetAllDownloadPaths() : TutorialDownListAdd::GetBeforeBattleDownloadPaths());
+  missing.empty() ? resume() : DownloadUpdate(missing, resume);
+}
+
+void TopController::loadingBgAsset() {
+  PopupManager::Instance()->SetActiveMiniLoading(false);
+  PromotionApi::GetTopPromotionMst(Guard([this](const Shared<PromotionMstRes>& res) { ApplyPromotion(res->promotionMst); }),
+      Method(this, &TopController::homeOnAnimationEnd), Guard([this] { GiveUpStart(); }));
+}
+
+void TopController::ApplyPromotion(const Shared<PromotionMstRecord>& promotion) {
+  auto& stored = PlayerMng::Instance()->TopBackGroundOptionLsd;
+  if (!promotion) {
+    stored.Value->TopBgPrefabName = TopBgDefaultPrefabName;
+    stored.Save();
+  }
+  if (!promotion || promotion->prefabName == stored.Value->TopBgPrefabName) return homeOnAnimationEnd();
+
+  stored.Value->TopBgPrefabName = promotion->prefabName;
+  stored.Value->TopBgmName = promotion->musicFileName;
+  stored.Save();
+  std::vector<std::string> paths;
+  if (promotion->prefabName != TopBgDefaultPrefabName) {
+    const std::string music = CommonConst::GetBgmPath(promotion->musicFileName);
+    paths = {CommonConst::GetAssetBundlePath(promotion->prefabName), music + ".acb", music + ".awb"};
+  }
+  Queue(NotDownloaded(paths), [] { LumoShell::Instance()->RestartAppFromSplashScene(); });
+  const auto data = MakeShared<LoadingSceneInitData>();
+  data->isShowDownloadSizeConfirmPopup = LoadingContentsQueue::Instance()->GetDownLoadFileCount() > 0;
+  SceneLoader::Instance()->StartChangeSceneClearHistory(SceneName::Loading, data);
+}
+
+void TopController::homeOnAnimationEnd() const {
+  PopupManager::Instance()->SetActiveMiniLoading(false);
+  const auto homeData = HomeData::FromTitle(logoutFriendPoint);
+  const Callback<> enterHome = Unowned([homeData] { SceneLoader::Instance()->StartChangeSceneClearHistory(SceneName::Home, homeData); });
+
+  const auto missing = NotDownloaded(TutorialDownListAdd::GetAllDownloadPaths());
+  if (IsCacheEmpty() || !missing.empty()) return DownloadUpdate(missing, enterHome);
+  const std::string story = PendingStory();
+  if (story.empty()) return enterHome();
+  SceneLoader::Instance()->StartAddScene(SceneName::Adv, MakeShared<TesselController::iParam>(story, SceneName::Home, homeData, nullptr, false));
+}
+
+}  // namespace Lumo

@@ -1,0 +1,244 @@
+// The title's start sequence, from the tap to the closing animation.
+#include "api/endpoints/challenge_cup_api.h"
+#include "api/endpoints/pvp_api.h"
+#include "api/endpoints/quest_battle_data_api.h"
+#include "api/endpoints/user_api.h"
+#include "api/recovery/error_api_sync_manager.h"
+#include "api/retry_manager.h"
+#include "api/server_time_utility.h"
+#include "base/strings.h"
+#include "battle/data/battle_local_save_utility.h"
+#include "battle/data/battle_parameters.h"
+#include "core/debug.h"
+#include "core/localize/localize_manager.h"
+#include "core/lumo_shell.h"
+#include "core/save/pref_store_key.h"
+#include "data/player/user_repositories.h"
+#include "data/storage/master_data_manager.h"
+#include "outgame/title/top_controller.h"
+#include "outgame/quest/quest_transition_data.h"
+#include "outgame/title/top_views.h"
+#include "outgame/tutorial/tutorial_manager.h"
+#include "platform/login/telmo_mng.h"
+#include "platform/native/adjust_tracking_logic.h"
+#include "resource/sound/mdw_sound_mng.h"
+#include "screen/popup/popup_manager.h"
+#include "screen/scene/scene_loader.h"
+#include "screen/ui_sound.h"
+
+namespace Lumo {
+
+namespace {
+
+
+void ShowSpinner(bool isShown) { PopupManager::Instance()->SetActiveMiniLoading(isShown); }
+bool hasLoggedIn() { return TelmoMng::IsInstanced() && TelmoMng::Instance()->IsLoggedIn(); }
+bool IsOutdated() { return !LumoShell::Instance()->IsUpToDateApp(); }
+
+void LogReasons(const Errors& errors) {
+  for (const auto& error : errors) Debug::LogError(error->reason);
+}
+
+// A key that stays is tried again at the next start.
+void QuitOpenBattle(const std::string& key, void (*quit)(int64_t, const OnSuccess<PvpQuitBattleRes>&, const OnError&)) {
+  if (!Preferences::HasKey(key)) return;
+  const auto forget = Unowned([key] {
+    Preferences::DeleteKey(key);
+    Preferences::Save();
+  });
+  quit(str::TryParseLong(Preferences::GetString(key)).value_or(0), forget, &LogReasons);
+}
+
+}  // namespace
+
+void TopController::OnClickAnyPositionAtScreen() {
+  UiSound::PlayConfirm();
+  StartRoutine(startGame());
+}
+
+Routine TopController::BeginStart() {
+  ShowSpinner(true);
+  objTouchScreen->SetActive(false);
+  isBusy = true;
+  co_await Passing(&TopController::checkVersion);
+  co_await Passing(&TopController::checkOuterMaintenance);
+}
+
+// The point that a failed download returns to.
+Routine TopController::LogIn(Operation previous) {
+  isBusy = true;
+  if (previous && previous->IsFailed()) {
+    Lifetime here;
+    bool closed = false;
+    const Callback<> close = here.Guard([&] { closed = true; });
+    RetryManager::Instance()->ShowCustomNetworkErrorDialog(Localize("通信エラー"), Localize("電波の良いところで\n再度お試しください。"), Localize("リトライ"), close, close);
+    co_await Until([&] { return closed; });
+    ShowSpinner(true);
+  }
+  co_await TelmoMng::Instance()->AttemptLoginUntilDone();
+}
+
+Routine TopController::startGame() {
+  co_await BeginStart();
+  bool isUserDataStored = false;
+  Operation operation;
+  do {
+    co_await LogIn(operation);
+    if (!hasLoggedIn()) co_return GiveUpStart();
+    if (IsOutdated()) co_return OpenUpdatePopup();
+    co_await Passing(&TopController::checkInnerMaintenance);
+
+    if (!isUserDataStored) {
+      operation = AppApiOperation::Run([this](Operation own) { return GetUserData(own); });
+      co_await operation;
+      isUserDataStored = operation->IsSucceeded();
+      if (!isUserDataStored) continue;
+    }
+    co_await ErrorApiSyncManager::RetryApiCheck();
+    if (restoreSavedBattleCheckPoint()) co_await OfferResume();
+    QuitOpenBattle("ArenaBattle_BattleId", &PvpApi::PvpQuitBattle);
+    QuitOpenBattle("ArenaBattle_ChallengeCup_BattleId", &ChallengeCupApi::QuitBattle);
+    if (TutorialManager::isTutorial() && TutorialManager::GetCurrentStep() <= TutorialStep::Start_Adv01) co_return AskForConsent();
+
+    operation = AppApiOperation::Run(&GetMasterData);
+    co_await operation;
+    if (IsOutdated()) co_return GiveUpStart();
+  } while (operation->IsFailed());
+
+  co_await MdwSoundMng::Instance()->DownloadSoundFileCo("common", "", "Se");
+  co_await MdwSoundMng::Instance()->DownloadSoundFileCo("menu_common", "", "Se");
+  FinishStart();
+}
+
+Routine TopController::startTutorial() {
+  BackButtonManager::Instance()->SetDisable();
+  co_await BeginStart();
+  Operation operation;
+  do {
+    co_await LogIn(operation);
+    if (!hasLoggedIn()) co_return GiveUpStart();
+    co_await ErrorApiSyncManager::RetryApiCheck();
+    co_await Passing(&TopController::checkInnerMaintenance);
+    operation = AppApiOperation::Run(&GetMasterData);
+    co_await operation;
+    if (IsOutdated()) co_return GiveUpStart();
+  } while (operation->IsFailed());
+  FinishStart();
+}
+
+Routine TopController::GetUserData(Operation operation) {
+  if (const auto stored = UserDataModelRepository::Instance()->GetUserData()) logoutFriendPoint = stored->friendPoint;
+  const auto onSuccess = [this, operation] {
+    const auto user = UserDataModelRepository::Instance()->GetUserData();
+    if (!user) return operation->MarkAsDone();
+    Preferences::SetString(PrefStoreKey::PlayerIdLocalCache, user->playerId);
+    ShowPlayerId();
+    operation->MarkAsSucceeded();
+  };
+  UserApi::GetUserData(Guard(onSuccess), Unowned([operation] { operation->MarkAsLogicalErrorOccured(); }),
+                       Unowned([operation](const ApiCall& api, const TelmoHttpException& failure) { operation->MarkAsNetworkErrorOccured(api, failure); }));
+  co_await operation;
+}
+
+Routine TopController::GetMasterData(Operation operation) {
+  const Ref<MasterDataManager> masterData = MasterDataManager::Instance();
+  const RoutineHandle reload = masterData->ReloadMasterData(Unowned([operation] { operation->MarkAsNetworkErrorOccured(); }), false);
+  if (!reload) co_return;
+  co_await reload;
+  if (!masterData->IsReloadSucceeded()) co_return;
+  SceneLoader::Instance()->IsStartDataDownloadFinished = true;
+  operation->MarkAsSucceeded();
+}
+
+void TopController::OpenUpdatePopup() {
+  LumoShell::Instance()->SupressLoadingCover();
+  PopupManager::Instance()->OpenUpdateAppPopup(EnumPopupType::NoCloseButton);
+}
+
+// The title waits for the next tap.
+void TopController::GiveUpStart() {
+  TapStateSetBusy(false);
+  objTouchScreen->SetActive(true);
+  BackButtonManager::Instance()->SetEnable();
+  ShowSpinner(false);
+}
+
+void TopController::FinishStart() {
+  ChangeUiMenu(false);
+  BackButtonManager::Instance()->SetDisable();
+  topAnimatorController->TitleTouchStartAnimation();
+  ShowSpinner(false);
+}
+
+void TopController::AskForConsent() {
+  isPolicyAccepted = false;
+  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objPolicyView, "利用規約への同意", Guard([this] {
+    if (!isPolicyAccepted) GiveUpStart();
+  }));
+  ShowSpinner(false);
+}
+
+void TopController::OnClickAcceptPolicy() {
+  if (std::exchange(isPolicyAccepted, true)) return;
+  AdjustTrackingLogic::SendOnTermsOfService();
+  Close(objPolicyView);
+  StartRoutine(startTutorial());
+}
+
+bool TopController::restoreSavedBattleCheckPoint() {
+  if (!hasLoggedIn()) return false;
+  BattleLocalSaveUtility& saves = *BattleLocalSaveUtility::Instance();
+  questBattleSaveData = saves.GetQuestBattleData();
+  questBattleSavePartyData = saves.GetQuestPartyData();
+  if (!questBattleSaveData || !questBattleSavePartyData) return false;
+  if (questBattleSaveData->saveTime.empty()) return true;
+
+  const std::optional<DateTime> saved = DateTime::TryParse(questBattleSaveData->saveTime);
+  if (!saved) {
+    Debug::LogError("クエスト保存時間変換失敗 : " + questBattleSaveData->saveTime);
+    return false;
+  }
+  if (ServerTimeUtility::Now() - *saved <= TimeSpan::FromDays(BattleLocalSaveUtility::SaveDaysTerm)) return true;
+  saves.DeleteQuestSaveData();
+  return false;
+}
+
+Routine TopController::OfferResume() {
+  Lifetime here;
+  bool declined = false;
+  PopupManager::Instance()->OpenPopup(EnumPopupType::NoCloseButton, questBattleResume, "",
+      here.Guard([&] { declined = isButtonEnable; }), [] { ShowSpinner(false); });
+  co_await Until([&] { return declined; });
+  ShowSpinner(true);
+}
+
+void TopController::OnClickQuestBattleResumeButtonYes() {
+  if (!isButtonEnable) return;
+  questBattleSavePartyData->ConvertToTempData(Guard([this](bool isConverted) {
+    isConverted ? ResumeBattle() : Debug::LogError("クエストバトルの再開に失敗しました。");
+  }));
+}
+
+void TopController::ResumeBattle() {
+  if (!std::exchange(isButtonEnable, false)) return;
+  const Ref<QuestParameter> quest = QuestParameter::Instance();
+  quest->questBattleDataId = questBattleSaveData->questBattleDataId;
+  quest->questType = questBattleSaveData->questType;
+  quest->is5on = questBattleSaveData->is5on;
+  quest->questBattleSaveData = questBattleSaveData;
+  Close(questBattleResume);
+  SceneLoader::Instance()->AddBackScene(SceneName::Home, SceneName::QuestSceneList, nullptr);
+  Scenes::Load(quest->questType == QuestTransitionData::TYPE_CONDITIONS ? "ConditionalQuestBattle" : quest->questType == QuestTransitionData::TYPE_HEXA ? "HexaQuestBattle" : "QuestBattle");
+  ShowSpinner(false);
+}
+
+void TopController::OnClickQuestBattleResumeButtonNo() {
+  const auto onAnswer = [this](const Shared<UpdateQuestBattleStatusRes>& res) {
+    if (!res->isSuccess) return Debug::LogError("バトルステータスの更新に失敗しました。");
+    BattleLocalSaveUtility::Instance()->DeleteQuestSaveData();
+    Close(questBattleResume);
+  };
+  QuestBattleDataApi::UpdateQuestBattleStatus(questBattleSaveData->questBattleDataId, QuestBattleStatus::ResultLosing, 0, Guard(onAnswer), &LogReasons);
+}
+
+}  // namespace Lumo
