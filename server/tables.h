@@ -2,8 +2,8 @@
 #pragma once
 
 #include "base/record.h"
-#include "data/master/records/home.h"
 #include "data/master/records/enemy.h"
+#include "data/master/records/home.h"
 #include "data/master/records/skill.h"
 
 namespace Lumo::Server {

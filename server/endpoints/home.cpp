@@ -1,8 +1,8 @@
 // The home screen's summary, the daily login bonus and the title's promotion.
+#include "data/master/records/home.h"
 #include "api/records/home_records.h"
 #include "api/records/promotion_records.h"
 #include "api/records/user_records.h"
-#include "data/master/records/home.h"
 #include "data/master/records/mission.h"
 #include "data/player/records/mission_records.h"
 #include "server/frame/endpoint.h"
@@ -22,7 +22,8 @@ bool IsOpen(const Row& row, DateTime now) {
 }
 
 int CountWaitingPresents(Player& player) {
-  return seq::Count(player.Rows<PresentDataRecord>(), [](const auto& present) { return present->receivedTime == DateTime(); });
+  return seq::Count(player.Rows<PresentDataRecord>(),
+                    [](const auto& present) { return present->receivedTime == DateTime(); });
 }
 
 int CountMissionRewards(Player& player) {
@@ -33,13 +34,15 @@ int CountMissionRewards(Player& player) {
 }
 
 HomeDataRes GetHomeData(Player& player, const HomeDataReq&) {
-  const auto banners = seq::SortedBy(player.Master<BannerMstRecord>(), [](const auto& banner) { return banner->viewSiequence; });
+  const auto banners =
+      seq::SortedBy(player.Master<BannerMstRecord>(), [](const auto& banner) { return banner->viewSiequence; });
   // What has been advertised last is the newest news, and the newest gacha.
   DateTime newest = DateTime::FromUnixSeconds(0).ToLocalTime();
   HomeDataRes response;
   for (const auto& banner : banners) {
     if (banner->from <= player.Now()) newest = std::max(newest, banner->from);
-    response.Banner.push_back(MakeShared<HomeBannerDataRecord>(banner->bannerMstId, banner->url, banner->img, banner->from, banner->to, banner->viewSiequence, banner->valid));
+    response.Banner.push_back(MakeShared<HomeBannerDataRecord>(
+        banner->bannerMstId, banner->url, banner->img, banner->from, banner->to, banner->viewSiequence, banner->valid));
   }
   response.Present = MakeShared<HomeCountDataRecord>(CountWaitingPresents(player));
   response.Mission = MakeShared<HomeCountDataRecord>(CountMissionRewards(player));
@@ -56,14 +59,16 @@ HomeDataRes GetHomeData(Player& player, const HomeDataReq&) {
   response.BeginnerBoost->beginnerBoostMaxLevel = kBeginnerBoostMaxLevel;
   response.BeginnerBoost->expRateUp = 1.5;
   response.UserContents = MakeShared<HomeUserContents>();
-  response.UserContents->enableSymbol = response.UserContents->enableUserIcon = response.UserContents->enableAgeConfirm = true;
+  response.UserContents->enableSymbol = response.UserContents->enableUserIcon =
+      response.UserContents->enableAgeConfirm = true;
   return response;
 }
 LUMO_ENDPOINT("/api/home/index", GetHomeData);
 
 // The normal bonus starts over after its last day; any other ends there.
 void GrantNextDay(Player& player, const LoginBonusMstRecord& bonus, AddLoginBonusRes& response) {
-  const auto rewards = FindAll(player.Master<LoginBonusRewardMstRecord>(), &LoginBonusRewardMstRecord::loginBonusMstId, bonus.loginBonusMstId);
+  const auto rewards = FindAll(player.Master<LoginBonusRewardMstRecord>(), &LoginBonusRewardMstRecord::loginBonusMstId,
+                               bonus.loginBonusMstId);
   const auto progress = FindOrAdd(player, &LoginBonusDataRecord::loginBonusMstId, bonus.loginBonusMstId);
   if (progress->dayCount > 0 && progress->updatedTime.Date() == player.Now().Date()) return;
   const bool isComplete = !Find(rewards, &LoginBonusRewardMstRecord::dayCount, progress->dayCount + 1);
@@ -93,7 +98,8 @@ LUMO_ENDPOINT("/api/login_bonus/add_login_bonus", AddLoginBonus);
 
 PromotionMstRes GetTopPromotion(Player& player, const PromotionMstReq&) {
   PromotionMstRes response;
-  response.promotionMst = seq::Find(player.Master<PromotionMstRecord>(), [&](const auto& row) { return IsOpen(*row, player.Now()); });
+  response.promotionMst =
+      seq::Find(player.Master<PromotionMstRecord>(), [&](const auto& row) { return IsOpen(*row, player.Now()); });
   return response;
 }
 LUMO_ENDPOINT("/api/promotion/get_top_promotion_mst", GetTopPromotion);

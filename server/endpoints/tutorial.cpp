@@ -32,8 +32,10 @@ Response SetFlags(Player& player, const Request& request) {
   response.userTutorialData = player.One<UserTutorialDataRecord>();
   return response;
 }
-LUMO_ENDPOINT("/api/tutorial/user_tutorial/complete_user_tutorial_data", &SetFlags<UserTutorialDataRes, UserTutorialFinishDataReq>);
-LUMO_ENDPOINT("/api/support/user_tutorial/debug_change_status", &SetFlags<SupportUserTutorialDataRes, SupportUserTutorialFinishDataReq>);
+LUMO_ENDPOINT("/api/tutorial/user_tutorial/complete_user_tutorial_data",
+              &SetFlags<UserTutorialDataRes, UserTutorialFinishDataReq>);
+LUMO_ENDPOINT("/api/support/user_tutorial/debug_change_status",
+              &SetFlags<SupportUserTutorialDataRes, SupportUserTutorialFinishDataReq>);
 
 UserUpdateRes UpdateName(Player& player, const UserUpdateReq& request) {
   const int length = str::Utf16Length(request.name.value_or(""));

@@ -14,12 +14,14 @@ const Step<Client> kSkipTutorials("skip tutorials", [](Client&, Arguments&) {
   auto& seen = PlayerMng::Instance()->TutorialStateOptionLsd;
   seen.Value->SkipAll();
   seen.Save();
-  for (const std::string& name : TutorialPopupLogic::getBuiltInSceneNameList()) TutorialPopupLogic::isFirstOpenHelp(name);
+  for (const std::string& name : TutorialPopupLogic::getBuiltInSceneNameList())
+    TutorialPopupLogic::isFirstOpenHelp(name);
   Preferences::Save();
 });
 
 // As a tapped banner does.
-const Step<Client> kFollowLink("follow link", [](Client&, Arguments& arguments) { BannerLinkLogic::GetBannerPath(arguments.Rest()); });
+const Step<Client> kFollowLink("follow link",
+                               [](Client&, Arguments& arguments) { BannerLinkLogic::GetBannerPath(arguments.Rest()); });
 
 }  // namespace
 

@@ -40,14 +40,14 @@ namespace {
 using Arguments = BannerLinkLogic::Arguments;
 using Data = Shared<BaseInitialData>;
 
-
 // A second link of the same kind is ignored while its check runs.
 RoutineHandle onClickChallengeCupTopAsyncHandle, onClickGachaTopAsyncHandle;
 
 // The end of a link that leads nowhere. An appeal page has no other way out, so there it leads home.
 void Stay(const std::string& toast = "") {
   if (!toast.empty()) AlertMessageManager::Instance()->Show(toast);
-  if (Scenes::ActiveName() == HomeImageAppealController::kScene) SceneLoader::Instance()->StartChangeSceneClearHistory(SceneName::Home);
+  if (Scenes::ActiveName() == HomeImageAppealController::kScene)
+    SceneLoader::Instance()->StartChangeSceneClearHistory(SceneName::Home);
 }
 
 void StayAfter(const Errors& errors) {
@@ -80,8 +80,9 @@ std::optional<bool> Boolean(const Arguments& args, const std::string& name) {
 }
 
 // These two end the link when they give true.
-bool RefuseIfLocked(int UserTutorialDataRecord::* flag, int questSceneMstId,
-                    const char* message = "対象のクエストはロック中です。「{0}」をクリアしてクエスト開放の案内を確認しましょう。") {
+bool RefuseIfLocked(
+    int UserTutorialDataRecord::* flag, int questSceneMstId,
+    const char* message = "対象のクエストはロック中です。「{0}」をクリアしてクエスト開放の案内を確認しましょう。") {
   const auto flags = UserTutorialDataRepository::Instance()->GetUserTutorialData();
   if (flags && (*flags).*flag != CommonConst::USER_TUTORIAL_CLOSE) return false;
   const auto stage = QuestSceneMstModelRepository::Instance()->GetByQuestSceneMstId(questSceneMstId);
@@ -90,13 +91,16 @@ bool RefuseIfLocked(int UserTutorialDataRecord::* flag, int questSceneMstId,
 }
 
 bool RefuseIfNotOpen(std::optional<int> questMstId) {
-  const auto quest = questMstId.value_or(0) != 0 ? QuestMstModelRepository::Instance()->GetByMstId(*questMstId) : nullptr;
+  const auto quest =
+      questMstId.value_or(0) != 0 ? QuestMstModelRepository::Instance()->GetByMstId(*questMstId) : nullptr;
   if (quest && QuestMasterEntity(quest).IsOpen()) return false;
   Stay(quest ? Localize("「{0}」は開催されていません。", quest->name) : "");
   return true;
 }
 
-bool RefuseBeforeFirstStages() { return RefuseIfLocked(&UserTutorialDataRecord::questClear1_3, QuestCommonConst::STEP_TUTORIAL_SCENE_ID); }
+bool RefuseBeforeFirstStages() {
+  return RefuseIfLocked(&UserTutorialDataRecord::questClear1_3, QuestCommonConst::STEP_TUTORIAL_SCENE_ID);
+}
 
 template <class Record>
 Data QuestData(int questType, bool isRemine, int questMstId) {
@@ -112,17 +116,22 @@ void ToQuestChapterList(const Arguments& args, const Callback<>& before) {
   const auto isRemine = Boolean(args, "isRemine");
   const auto questMstId = Number(args, "questMstId");
   if (!questType || !isRemine) return Stay();
-  if (*questType != QuestTransitionData::TYPE_MAIN && (RefuseBeforeFirstStages() || RefuseIfLocked(&UserTutorialDataRecord::questClear3_20, QuestCommonConst::QV_QUEST_UNLOCK_ID))) return;
+  if (*questType != QuestTransitionData::TYPE_MAIN &&
+      (RefuseBeforeFirstStages() ||
+       RefuseIfLocked(&UserTutorialDataRecord::questClear3_20, QuestCommonConst::QV_QUEST_UNLOCK_ID)))
+    return;
   before();
   if (questMstId && RefuseIfNotOpen(questMstId)) return;
-  Enter(SceneName::QuestChapterList, QuestData<QuestChapterTransitionData>(*questType, *isRemine, questMstId.value_or(0)), AppealOrAdd());
+  Enter(SceneName::QuestChapterList,
+        QuestData<QuestChapterTransitionData>(*questType, *isRemine, questMstId.value_or(0)), AppealOrAdd());
 }
 
 void ToEventQuestTop(const Arguments& args, const Callback<>& before) {
   const auto questMstId = Number(args, "questMstId");
   if (RefuseBeforeFirstStages() || RefuseIfNotOpen(questMstId)) return;
   before();
-  Enter(SceneName::QuestChapterList, QuestData<QuestChapterTransitionData>(QuestTransitionData::TYPE_EVENT, false, *questMstId));
+  Enter(SceneName::QuestChapterList,
+        QuestData<QuestChapterTransitionData>(QuestTransitionData::TYPE_EVENT, false, *questMstId));
 }
 
 void ToQuestSceneList(const Arguments& args, const Callback<>& before) {
@@ -132,17 +141,20 @@ void ToQuestSceneList(const Arguments& args, const Callback<>& before) {
   const auto isRemine = Boolean(args, "isRemine");
   if (!questType || !isRemine) return Stay();
   before();
-  Enter(SceneName::QuestSceneList, QuestData<QuestSceneTransitionData>(*questType, *isRemine, *questMstId), AppealOrAdd());
+  Enter(SceneName::QuestSceneList, QuestData<QuestSceneTransitionData>(*questType, *isRemine, *questMstId),
+        AppealOrAdd());
 }
 
 void ToInformation(const Arguments& args, const Callback<>& before) {
   const std::string url = BannerLinkLogic::InformationUrl(Text(args, "postName"));
   if (url.empty()) return Stay();
   before();
-  PopupManager::Instance()->OpenWebViewPopup(url, [] { BannerLinkLogic::OnOpenHomeInfoPopup(); }, [] {
-    BannerLinkLogic::OnCloseHomeInfoPopup();
-    Stay();
-  });
+  PopupManager::Instance()->OpenWebViewPopup(
+      url, [] { BannerLinkLogic::OnOpenHomeInfoPopup(); },
+      [] {
+        BannerLinkLogic::OnCloseHomeInfoPopup();
+        Stay();
+      });
 }
 
 void ToMission(const Arguments& args, const Callback<>& before) {
@@ -189,7 +201,8 @@ RoutineHandle RunWithScene(Routine check) {
 }
 
 bool IsOnSale(const Shared<GachaIndexRes>& lineUp, const std::string& gachaType) {
-  const auto gacha = seq::Find(GachaEntity::BuildClassifiedEntitieList(lineUp), [&](const auto& entity) { return entity->gachaType == gachaType; });
+  const auto gacha = seq::Find(GachaEntity::BuildClassifiedEntitieList(lineUp),
+                               [&](const auto& entity) { return entity->gachaType == gachaType; });
   return gacha && seq::Any(gacha->gachaActionList, [](const auto& action) { return action->OnSale; });
 }
 
@@ -198,12 +211,14 @@ Routine CheckGacha(std::string gachaType, Callback<> before) {
   GachaApi::GetGachaIndex(lineUp.Accept(), lineUp.Refuse());
   co_await lineUp.Arrival();
   if (lineUp.errors) co_return BannerLinkLogic::IsHomeAppeal ? Stay() : StayAfter(*lineUp.errors);
-  if (!BannerLinkLogic::IsHomeAppeal && !IsOnSale(lineUp.response, gachaType)) co_return Stay(Localize("このガチャの提供期間は終了しました。"));
+  if (!BannerLinkLogic::IsHomeAppeal && !IsOnSale(lineUp.response, gachaType))
+    co_return Stay(Localize("このガチャの提供期間は終了しました。"));
 
   before();
   const auto data = MakeShared<GachaTransitionData>();
   data->GachaType = gachaType;
-  if (Scenes::ActiveName() == SceneName::GachaTop) co_return SceneLoader::Instance()->ReloadSamePage(SceneName::GachaTop, data);
+  if (Scenes::ActiveName() == SceneName::GachaTop)
+    co_return SceneLoader::Instance()->ReloadSamePage(SceneName::GachaTop, data);
   Enter(SceneName::GachaTop, data, AppealOrAdd());
 }
 
@@ -228,7 +243,8 @@ Routine CheckChallengeCup(int cupId, Callback<> before) {
 
   before();
   const auto deck = seq::FirstOrDefault(decks.response->contentList);
-  if (deck && deck->DeckData && deck->DeckData->cost > 0) co_return Enter(SceneName::PvpEventTop, MakeShared<BaseInitialData>());
+  if (deck && deck->DeckData && deck->DeckData->cost > 0)
+    co_return Enter(SceneName::PvpEventTop, MakeShared<BaseInitialData>());
   const auto party = MakeShared<ChallengeCupBattleEntity>();
   party->InitParamType = "ChallengeCup";
   party->challengeCupMstId = cupId;
@@ -237,9 +253,13 @@ Routine CheckChallengeCup(int cupId, Callback<> before) {
 
 void ToChallengeCup(const Callback<>& before) {
   if (onClickChallengeCupTopAsyncHandle.IsRunning()) return;
-  if (RefuseIfLocked(&UserTutorialDataRecord::questClear1_20, QuestCommonConst::PVP_OPEN_QUEST_ID, "「{0}」をクリアすることで開放されます。")) return;
+  if (RefuseIfLocked(&UserTutorialDataRecord::questClear1_20, QuestCommonConst::PVP_OPEN_QUEST_ID,
+                     "「{0}」をクリアすることで開放されます。"))
+    return;
   const auto cups = ChallengeCupMstModelRepository::Instance();
-  const auto cup = cups->IsEventDo() != ChallengeCupMstModelRepository::EVENT_TYPE::EVENT_CLOSE ? cups->GetChallengeCupRecord() : nullptr;
+  const auto cup = cups->IsEventDo() != ChallengeCupMstModelRepository::EVENT_TYPE::EVENT_CLOSE
+                       ? cups->GetChallengeCupRecord()
+                       : nullptr;
   if (!cup || cup->challengeCupMstId == 0) return Stay(Localize("闘技場は開催されていません。"));
   if (ChallengeCupDeckCardDataRepository::Instance()->GetDeckDataInEvent(cup->challengeCupMstId).empty()) {
     onClickChallengeCupTopAsyncHandle = RunWithScene(CheckChallengeCup(cup->challengeCupMstId, before));
@@ -250,7 +270,9 @@ void ToChallengeCup(const Callback<>& before) {
 }
 
 void ToRaid(const Callback<>& before) {
-  if (RefuseIfLocked(&UserTutorialDataRecord::gearCardLimitBreak, 0, "キャラクターを1回リミットブレイクすることで開放されます。")) return;
+  if (RefuseIfLocked(&UserTutorialDataRecord::gearCardLimitBreak, 0,
+                     "キャラクターを1回リミットブレイクすることで開放されます。"))
+    return;
   before();
   if (!Catalogue::Get().HasScene(SceneName::RaidTop)) return Stay();
   SceneLoader::Instance()->StartAddScene(SceneName::RaidTop, MakeShared<BaseInitialData>());
@@ -277,22 +299,32 @@ void BannerLinkLogic::GetBannerPath(const std::string& link, bool isHomeAppeal, 
   IsHomeAppeal = isHomeAppeal;
   const std::vector<std::string> parts = str::Split(link, "://");
   const std::string& scheme = parts.front();
-  if (scheme == BannerUrlSpiltName::BANNER_URL_HTTP || scheme == BannerUrlSpiltName::BANNER_URL_HTTPS) device::OpenUrl(link);
+  if (scheme == BannerUrlSpiltName::BANNER_URL_HTTP || scheme == BannerUrlSpiltName::BANNER_URL_HTTPS)
+    device::OpenUrl(link);
   if (scheme != BannerUrlSpiltName::BANNER_URL_TRANSITION) return Stay();
   if (parts.size() < 2) Debug::LogError("遷移できません : " + link);
 
   const std::vector<std::string> pieces = str::Split(str::Join({parts.begin() + 1, parts.end()}, ""), "?");
   const std::string path = pieces[0].substr(0, pieces[0].find_last_not_of('/') + 1);
-  ScenesCategorization(path, pieces.size() > 1 ? ParseQuery(pieces[1]) : Arguments(), nullptr, std::move(baseInitialData));
+  ScenesCategorization(path, pieces.size() > 1 ? ParseQuery(pieces[1]) : Arguments(), nullptr,
+                       std::move(baseInitialData));
 }
 
-void BannerLinkLogic::ScenesCategorization(const std::string& path, const Arguments& args, Callback<> beforeTransition, Data baseInitialData) {
+void BannerLinkLogic::ScenesCategorization(const std::string& path, const Arguments& args, Callback<> beforeTransition,
+                                           Data baseInitialData) {
   static const std::map<std::string, void (*)(const Arguments&, const Callback<>&)> routes = {
-      {"QuestChapterList", &ToQuestChapterList}, {"EventQuestTop", &ToEventQuestTop}, {"QuestSceneList", &ToQuestSceneList},
-      {"Information", &ToInformation}, {"GachaTop", &ToGachaTop}, {"Mission", &ToMission},
-      {"RadioSceneList", &ToRadioSceneList}, {"EventMenu", &ToEventMenu}};
+      {"QuestChapterList", &ToQuestChapterList},
+      {"EventQuestTop", &ToEventQuestTop},
+      {"QuestSceneList", &ToQuestSceneList},
+      {"Information", &ToInformation},
+      {"GachaTop", &ToGachaTop},
+      {"Mission", &ToMission},
+      {"RadioSceneList", &ToRadioSceneList},
+      {"EventMenu", &ToEventMenu}};
   if (path.empty()) return Stay();
-  if (!args.empty()) return routes.contains(path) ? routes.at(path)(args, beforeTransition) : ToSceneByName(path, beforeTransition, nullptr);
+  if (!args.empty())
+    return routes.contains(path) ? routes.at(path)(args, beforeTransition)
+                                 : ToSceneByName(path, beforeTransition, nullptr);
   if (path == "RaidTop") return ToRaid(beforeTransition);
   if (path == "ChallengeCupTop") return ToChallengeCup(beforeTransition);
   ToSceneByName(path, beforeTransition, baseInitialData);
@@ -321,7 +353,8 @@ std::string BannerLinkLogic::InformationUrl(const std::string& postName) {
   if (str::Trim(postName).empty()) return CommonConst::WebViewUrls::Information();
   const std::vector<std::string> segments = str::Split(postName, "/");
   if (seq::Contains(segments, "..")) return "";
-  return CommonConst::WebViewUrls::InformationBase() + str::Join(seq::Select(segments, &UrlString::Escaped), "/") + "/?from=ingame";
+  return CommonConst::WebViewUrls::InformationBase() + str::Join(seq::Select(segments, &UrlString::Escaped), "/") +
+         "/?from=ingame";
 }
 
 }  // namespace Lumo

@@ -1,4 +1,5 @@
-// The scenes that show promotions one page after another: pictures, and songs. A page that cannot be shown is passed over.
+// The scenes that show promotions one page after another: pictures, and songs. A page that cannot be shown is passed
+// over.
 #pragma once
 
 #include <deque>

@@ -27,15 +27,18 @@ struct AppealSequence {
   std::string_view appealType;
 
   Appeals Among(const Appeals& appeals) const {
-    return seq::Where(appeals, [this](const auto& row) { return row->fileType == fileType && row->appealType == appealType; });
+    return seq::Where(appeals,
+                      [this](const auto& row) { return row->fileType == fileType && row->appealType == appealType; });
   }
 };
 
 constexpr AppealSequence appealSequence[] = {
-    {"movie", "event"}, {"movie", "gacha"}, {"image", "gacha"}, {"image", "event"}, {"template", "music"},
+    {"movie", "event"},    {"movie", "gacha"},       {"image", "gacha"}, {"image", "event"},   {"template", "music"},
     {"image", "campaign"}, {"image", "information"}, {"image", "radio"}, {"image", "eventQV"}, {"image", "eventSP"}};
 
-std::string KeyOf(const EventAppealMstRecord& appeal) { return Format("{0}{1}", PrefStoreKey::AppealMovie, appeal.eventAppealMstId); }
+std::string KeyOf(const EventAppealMstRecord& appeal) {
+  return Format("{0}{1}", PrefStoreKey::AppealMovie, appeal.eventAppealMstId);
+}
 
 bool IsLocked(const EventAppealMstRecord& appeal) {
   const auto flags = UserTutorialDataRepository::Instance()->GetUserTutorialData();
@@ -61,7 +64,8 @@ bool HomeAppealLogic::CheckAndJumpAppealPage() {
     if (targetTypeMstList.empty()) continue;
 
     isImageGacha = !AppealSequence{"image", "gacha"}.Among(candidates).empty();
-    for (const auto& appeal : targetTypeMstList) Preferences::SetInt(KeyOf(*appeal), CommonConst::iAppealContentsFinishedView);
+    for (const auto& appeal : targetTypeMstList)
+      Preferences::SetInt(KeyOf(*appeal), CommonConst::iAppealContentsFinishedView);
     Preferences::Save();
     const auto paths = seq::Select(targetTypeMstList, [](const auto& appeal) { return appeal->filePath; });
     if (kind.fileType == "movie") ShowMovies(paths);
@@ -76,8 +80,9 @@ void HomeAppealLogic::ShowMovies(const std::vector<std::string>& paths) const {
   const EventAppealMstRecord& last = *targetTypeMstList.back();
   const bool leadsToGacha = last.appealType == "gacha" && last.nextScenePath == kNoLink && !isImageGacha;
   DownloadAndShow(paths, SceneName::Movie,
-      MakeShared<MovieController::iParam>(std::deque(paths.begin(), paths.end()), leadsToGacha ? SceneName::GachaTop : SceneName::Home,
-                                          leadsToGacha ? nullptr : nextSceneTransitionData, &NextSceneActionAndLoading));
+                  MakeShared<MovieController::iParam>(
+                      std::deque(paths.begin(), paths.end()), leadsToGacha ? SceneName::GachaTop : SceneName::Home,
+                      leadsToGacha ? nullptr : nextSceneTransitionData, &NextSceneActionAndLoading));
 }
 
 void HomeAppealLogic::ShowPictures(const std::vector<std::string>& paths) const {
@@ -97,7 +102,8 @@ void HomeAppealLogic::ShowSongs(const std::vector<std::string>& paths) const {
   DownloadAndShow(paths, HomeMusicAppealController::kScene, param);
 }
 
-void HomeAppealLogic::DownloadAndShow(const std::vector<std::string>& paths, const std::string& sceneName, const Shared<BaseInitialData>& data) {
+void HomeAppealLogic::DownloadAndShow(const std::vector<std::string>& paths, const std::string& sceneName,
+                                      const Shared<BaseInitialData>& data) {
   const Callback<> show = Unowned([sceneName, data] {
     if (HeaderFooterController::HasInstance()) HeaderFooterController::Instance()->HeaderAnimHide();
     SceneLoader::Instance()->StartChangeScene(sceneName, data);

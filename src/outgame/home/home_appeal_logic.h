@@ -21,7 +21,8 @@ class HomeAppealLogic {
   // The end of every appeal scene.
   static void NextSceneActionAndLoading(const std::string& nextScene, const Shared<BaseInitialData>& data);
   // Changes to that scene, by way of the loading screen when one of the files is missing.
-  static void DownloadAndShow(const std::vector<std::string>& paths, const std::string& sceneName, const Shared<BaseInitialData>& data);
+  static void DownloadAndShow(const std::vector<std::string>& paths, const std::string& sceneName,
+                              const Shared<BaseInitialData>& data);
 
  private:
   void ShowMovies(const std::vector<std::string>& paths) const;

@@ -13,7 +13,9 @@
 
 namespace Lumo {
 
-Ref<HomeCharaListView> HomeViewCharaListPrefab::List() const { return Object()->GetComponentInParent<HomeCharaListView>(); }
+Ref<HomeCharaListView> HomeViewCharaListPrefab::List() const {
+  return Object()->GetComponentInParent<HomeCharaListView>();
+}
 
 void HomeViewCharaListPrefab::SetUI(const ClassUnitData& data) {
   unit = data;
@@ -23,12 +25,15 @@ void HomeViewCharaListPrefab::SetUI(const ClassUnitData& data) {
 
 void HomeViewCharaListPrefab::SetShowDetail() {
   const auto rows = ShowCharaDetailMstModelRepository::Instance()->GetListByShowCode(unit.HomeShowCode);
-  if (rows.empty()) return Debug::LogErrorFormat("CardSerialMstId={0} の ShowCode={1} に該当する ShowCharaDetail がありませんでした", unit.CardSerialMstId, unit.HomeShowCode);
+  if (rows.empty())
+    return Debug::LogErrorFormat("CardSerialMstId={0} の ShowCode={1} に該当する ShowCharaDetail がありませんでした",
+                                 unit.CardSerialMstId, unit.HomeShowCode);
   currentViewCharacterDetail = rows.at(Random::Host().Range(0, seq::Size(rows)));
 }
 
 void HomeViewCharaListPrefab::LoadCharacter() {
-  if (!currentViewCharacterDetail) return Debug::LogError("currentViewCharacterDetail が nullのまま LoadCharacter が呼び出されました");
+  if (!currentViewCharacterDetail)
+    return Debug::LogError("currentViewCharacterDetail が nullのまま LoadCharacter が呼び出されました");
   currentViewCharacter = currentViewCharacterDetail->character;
   spineView->Initialize();
   loading.Stop();
@@ -36,7 +41,8 @@ void HomeViewCharaListPrefab::LoadCharacter() {
 }
 
 void HomeViewCharaListPrefab::ShowCharacter() {
-  if (!currentViewCharacterDetail) return Debug::LogError("currentViewCharacterDetail が nullのまま ShowCharacter が呼び出されました");
+  if (!currentViewCharacterDetail)
+    return Debug::LogError("currentViewCharacterDetail が nullのまま ShowCharacter が呼び出されました");
   if (currentViewCharacterDetail->character != currentViewCharacter) LoadCharacter();
   showing.Stop();
   showing = StartRoutine(ShowWhenLoaded());
@@ -47,7 +53,8 @@ Routine HomeViewCharaListPrefab::ShowWhenLoaded() {
   spineView->FadeIn();
   spineView->PlayPreset(currentViewCharacterDetail->presetName);
   List()->SetSpeechTalk(currentViewCharacterDetail->talk);
-  if (currentViewCharacterDetail->voiceMstId > 0) HomeController::OnPlayCharacterVoice(currentViewCharacterDetail->voiceMstId);
+  if (currentViewCharacterDetail->voiceMstId > 0)
+    HomeController::OnPlayCharacterVoice(currentViewCharacterDetail->voiceMstId);
 }
 
 void HomeViewCharaListPrefab::OnClickCharacter() {
@@ -70,7 +77,9 @@ void HomeViewCharaListPrefab::ViewIn(int direction) {
   Slide({fTweenPositionSpan * static_cast<float>(direction), 0}, {}, 1, fTweenPositionDuration - fTweenAlphaDuration);
 }
 
-void HomeViewCharaListPrefab::ViewOut(int direction) { Slide(tweenPosition->Value(), {fTweenPositionSpan * static_cast<float>(direction), 0}, 0, 0); }
+void HomeViewCharaListPrefab::ViewOut(int direction) {
+  Slide(tweenPosition->Value(), {fTweenPositionSpan * static_cast<float>(direction), 0}, 0, 0);
+}
 
 void HomeViewCharaListPrefab::OnPointerDown(const PointerEvent& event) {
   fStartPos = Screen::ToUnits(event.position).x;
@@ -117,6 +126,8 @@ void HomeCharaListView::ChangeChra(int direction) {
   CallAfter(0.4f, Guard([this] { objCenterParticle->SetActive(false); }));
 }
 
-void HomeCharaListView::SetSpeechTalk(const std::string& text) { Object()->GetComponentInParent<HomeView>()->SetSpeechTalk(text); }
+void HomeCharaListView::SetSpeechTalk(const std::string& text) {
+  Object()->GetComponentInParent<HomeView>()->SetSpeechTalk(text);
+}
 
 }  // namespace Lumo

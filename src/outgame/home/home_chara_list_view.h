@@ -37,7 +37,8 @@ class HomeViewCharaListPrefab : public Component, public PressHandler, public Cl
   void OnPointerClick(const PointerEvent& event) override;
 
  private:
-  static constexpr float fPointerSpan = 80, fTweenPositionSpan = 160, fTweenPositionDuration = 0.3f, fTweenAlphaDuration = 0.2f;
+  static constexpr float fPointerSpan = 80, fTweenPositionSpan = 160, fTweenPositionDuration = 0.3f,
+                         fTweenAlphaDuration = 0.2f;
 
   void SetShowDetail();
   void LoadCharacter();

@@ -50,13 +50,15 @@ bool IsNewerThanViewed(DateTime time, PrefStoreKey viewed) {
 }
 
 bool HasUnreadNews(const HomeDataRes& summary) {
-  return summary.Information && IsNewerThanViewed(summary.Information->lastNoticeTime, PrefStoreKey::ViewedInformationTime);
+  return summary.Information &&
+         IsNewerThanViewed(summary.Information->lastNoticeTime, PrefStoreKey::ViewedInformationTime);
 }
 
 // The leader of the main party.
 std::vector<HomeViewCharaListPrefab::ClassUnitData> FeaturedUnits() {
   const int deckDataId = UserDataModelRepository::Instance()->GetUserData()->mainDeckDataId;
-  const auto slot = DeckCardDataModelRepository::Instance()->GetDataByIndex(deckDataId, CommonConst::DECKINDEX_LEADER, CommonConst::CARDINDEX_GEAR);
+  const auto slot = DeckCardDataModelRepository::Instance()->GetDataByIndex(deckDataId, CommonConst::DECKINDEX_LEADER,
+                                                                            CommonConst::CARDINDEX_GEAR);
   const auto card = slot ? CardDataModelRepository::Instance()->GetCardDataById(slot->cardDataId) : nullptr;
   const auto master = card ? CardMstModelRepository::Instance()->GetByCardId(card->cardMstId) : nullptr;
   const auto serial = master ? CardSerialMstModelRepository::Instance()->GetBySerial(master->serial) : nullptr;
@@ -67,20 +69,23 @@ std::vector<HomeViewCharaListPrefab::ClassUnitData> FeaturedUnits() {
 bool IsQuestCampaign() {
   const auto boost = BeginnerBoostRepository::Instance()->GetData();
   if (boost && UserDataModelRepository::Instance()->GetUserData()->level <= boost->beginnerBoostMaxLevel) return true;
-  return seq::Any(CampaignQuestMstModelRepository::Instance()->allRecordList(), [](const auto& campaign) { return CampaignQuestMasterEntity(campaign).IsOpen(); });
+  return seq::Any(CampaignQuestMstModelRepository::Instance()->allRecordList(),
+                  [](const auto& campaign) { return CampaignQuestMasterEntity(campaign).IsOpen(); });
 }
 
 std::vector<HomeViewBannerListPrefab::ClassBannerData> CurrentBanners(const HomeDataRes& summary) {
   const DateTime now = ServerTimeUtility::Now();
   std::vector<HomeViewBannerListPrefab::ClassBannerData> banners;
   for (const auto& banner : summary.Banner) {
-    if (banner->valid == 1 && banner->from <= now && now <= banner->to) banners.push_back({CommonConst::GetBannerImagePath(banner->img), banner->url});
+    if (banner->valid == 1 && banner->from <= now && now <= banner->to)
+      banners.push_back({CommonConst::GetBannerImagePath(banner->img), banner->url});
   }
   return banners;
 }
 
 void HandOverGuildBadges(const HomeDataRes& summary) {
-  const HomeGuildRedBadgeDataRecord badges = summary.GuildRedBadgeStatus ? *summary.GuildRedBadgeStatus : HomeGuildRedBadgeDataRecord();
+  const HomeGuildRedBadgeDataRecord badges =
+      summary.GuildRedBadgeStatus ? *summary.GuildRedBadgeStatus : HomeGuildRedBadgeDataRecord();
   const Ref<TempDataManager> shared = TempDataManager::Instance();
   shared->BattleArenaCanReceiveReward = summary.Arena && summary.Arena->isCanReceiveReward;
   shared->SetQuestBoardRedBadge(badges.questBoard);
@@ -148,7 +153,9 @@ void HomeController::ShowSummary(const HomeDataRes& summary) {
 
   const auto toAppeal = [this](const Shared<EventSceneMstRecord>& row) {
     const EventSceneMstEntity event(row);
-    return HomeEventAppealElement::Data{event.EventSceneMstId, CommonConst::GetEventAppealImagePath(event.ImageAppealName), event.PeriodTime, Method(this, &HomeController::OnClickEventScene)};
+    return HomeEventAppealElement::Data{event.EventSceneMstId,
+                                        CommonConst::GetEventAppealImagePath(event.ImageAppealName), event.PeriodTime,
+                                        Method(this, &HomeController::OnClickEventScene)};
   };
   const DateTime gachaUpdated = summary.Gacha->indexUpdatedTime;
   homeView->SetUI({
@@ -158,8 +165,10 @@ void HomeController::ShowSummary(const HomeDataRes& summary) {
       .isEnhanceUp = CampaignCardMergeMasterEntity::IsOpenCampaign(),
       .listBannerData = CurrentBanners(summary),
       .listUnitData = FeaturedUnits(),
-      .listEventAppealData = seq::Select(EventSceneMstModelRepository::Instance()->GetListByOpenTime(ServerTimeUtility::Now()), toAppeal),
-      .isGachaNew = gachaUpdated != CommonConst::UnixEpochTime() && IsNewerThanViewed(gachaUpdated, PrefStoreKey::ViewedGachaIndexTime),
+      .listEventAppealData =
+          seq::Select(EventSceneMstModelRepository::Instance()->GetListByOpenTime(ServerTimeUtility::Now()), toAppeal),
+      .isGachaNew = gachaUpdated != CommonConst::UnixEpochTime() &&
+                    IsNewerThanViewed(gachaUpdated, PrefStoreKey::ViewedGachaIndexTime),
       .isGachaDailyFreeDrawable = summary.Gacha->isDailyFreeDrawable,
       .isQuestCampaign = IsQuestCampaign(),
       .isPackPickup = summary.Shop->isPickupPack,
@@ -211,7 +220,8 @@ void HomeController::OnClickCheckInMission() {
 }
 
 void HomeController::OnClickLuckyBox() {
-  if (!helpBoxController->GetAllowHelpBox()) return Toast("現在購入中です。期間終了5日前から継続購入することができます。");
+  if (!helpBoxController->GetAllowHelpBox())
+    return Toast("現在購入中です。期間終了5日前から継続購入することができます。");
   if (!helpBoxController->IsLimitTime()) {
     auto& flags = PlayerMng::Instance()->CommonFlagOptionLsd;
     flags.Value->ViewedSpecialItemPage = true;
@@ -234,7 +244,8 @@ void HomeController::OnClickEventScene(int eventSceneMstId) {
 
 // An open news page has had the key already, like every popup.
 bool HomeController::ExecBeforeChangeView() {
-  if (!TutorialViewManager::Instance()->CheckTutorial() && homeView->GetActiveCharaView()) LumoShell::Instance()->RestartApp();
+  if (!TutorialViewManager::Instance()->CheckTutorial() && homeView->GetActiveCharaView())
+    LumoShell::Instance()->RestartApp();
   return true;
 }
 

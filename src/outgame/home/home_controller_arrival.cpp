@@ -47,9 +47,9 @@ void HomeController::StartLoginBonusSequence() {
   if (!LoginBonusLogic::isDisplayLoginBonus()) return StartInformationSequence();
   PopupManager::Instance()->SetActiveMiniLoading(true);
   UserApi::AddLoginBonus(Method(this, &HomeController::OnLoginBonusGranted), Guard([this] {
-    PopupManager::Instance()->SetActiveMiniLoading(false);
-    StartInformationSequence();
-  }));
+                           PopupManager::Instance()->SetActiveMiniLoading(false);
+                           StartInformationSequence();
+                         }));
 }
 
 void HomeController::OnLoginBonusGranted(const Shared<AddLoginBonusRes>& res) {
@@ -81,7 +81,8 @@ void HomeController::ViewLoginBonusPopup() {
   TempDataManager::Instance()->HomePreDisplayPhase = HomePhase::PhaseLoginBonus;
   const auto [record, master] = _loginBonusArr.at(nowPopupNo++);
   const Shared<ShowCharaDetailMstRecord> speaker = DrawSpeaker(master->characterGroupId);
-  const auto rewards = LoginBonusRewardMstModelRepository::Instance()->GetListByLoginBonusMstId(master->loginBonusMstId);
+  const auto rewards =
+      LoginBonusRewardMstModelRepository::Instance()->GetListByLoginBonusMstId(master->loginBonusMstId);
   LoginBonusInfo info = {
       .strTitleIconImg = CommonConst::GetLoginBonusTitlePath(master->titleImg),
       .strBackgroundImg = CommonConst::GetLoginBonusBgPath(master->backgroundImg),
@@ -98,18 +99,20 @@ void HomeController::ViewLoginBonusPopup() {
   }
   popupLoginBonus->SetActive(true);
   popupLoginBonus->SetUI(info, Unowned([voice = speaker->voiceMstId] {
-    if (voice > 0) VoiceCallLogic::StartLoginBonusVoice(voice);
-  }));
+                           if (voice > 0) VoiceCallLogic::StartLoginBonusVoice(voice);
+                         }));
 }
 
 void HomeController::StartInformationSequence() {
-  const bool hasOpened = OpenClearMissionIfNeeded() || OpenUnreadInformationIfNeeded() || OpenAppealPageIfNeeded() || OpenUnlockMenusPopupIfNeeded() || OpenRentalFriendIfNeeded();
+  const bool hasOpened = OpenClearMissionIfNeeded() || OpenUnreadInformationIfNeeded() || OpenAppealPageIfNeeded() ||
+                         OpenUnlockMenusPopupIfNeeded() || OpenRentalFriendIfNeeded();
   if (!hasOpened) OpenHub();
 }
 
 bool HomeController::OpenClearMissionIfNeeded() {
   if (achievementMissionTitleList.empty()) return false;
-  PopupManager::Instance()->OpenMission(std::exchange(achievementMissionTitleList, {}), Method(this, &HomeController::StartInformationSequence));
+  PopupManager::Instance()->OpenMission(std::exchange(achievementMissionTitleList, {}),
+                                        Method(this, &HomeController::StartInformationSequence));
   return true;
 }
 
@@ -135,18 +138,23 @@ bool HomeController::OpenAppealPageIfNeeded() {
 void HomeController::openRadioPopup() {
   const auto chooseQuality = [this] {
     popupRadioDownLoad->SetUI(homeRadioLogic.GetRadioMstList());
-    PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, popupRadioDownLoad->Object(), kRadioPopupTitle, Guard([this] {
-      if (!popupRadioDownLoad->IsEnabledChangeSceneFlag()) ReloadInPlace();
-    }));
+    PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, popupRadioDownLoad->Object(), kRadioPopupTitle,
+                                        Guard([this] {
+                                          if (!popupRadioDownLoad->IsEnabledChangeSceneFlag()) ReloadInPlace();
+                                        }));
   };
-  PopupManager::Instance()->OpenPopupOkNo(EnumPopupType::Normal, "輝環詠唱ヴェルトレーンRADIO　ミニ出張版の更新があります。\nデータをダウンロードしますか？",
-                                          kRadioPopupTitle, Guard(chooseQuality), &ReloadInPlace);
+  PopupManager::Instance()->OpenPopupOkNo(
+      EnumPopupType::Normal,
+      "輝環詠唱ヴェルトレーンRADIO　ミニ出張版の更新があります。\nデータをダウンロードしますか？", kRadioPopupTitle,
+      Guard(chooseQuality), &ReloadInPlace);
 }
 
 bool HomeController::OpenUnlockMenusPopupIfNeeded() {
   const auto unlocked = MenuRestrictionLogic::GetNotificationUnlockRecords(true);
   if (unlocked.empty()) return false;
-  PopupManager::Instance()->OpenUnlockMenus(seq::Select(unlocked, [](const auto& menu) { return MenuUnlockViewData{menu->menuName}; }), Method(this, &HomeController::StartInformationSequence));
+  PopupManager::Instance()->OpenUnlockMenus(
+      seq::Select(unlocked, [](const auto& menu) { return MenuUnlockViewData{menu->menuName}; }),
+      Method(this, &HomeController::StartInformationSequence));
   return true;
 }
 
@@ -155,7 +163,8 @@ bool HomeController::OpenRentalFriendIfNeeded() {
   const int held = UserDataModelRepository::Instance()->GetUserData()->friendPoint;
   if (held <= homeData->LogoutFriendPoint) return false;
   popupRentalFriend->SetUI(held - std::exchange(homeData->LogoutFriendPoint, 0), held);
-  PopupManager::Instance()->OpenPopup(EnumPopupType::NoTitle, popupRentalFriend->Object(), "", Method(this, &HomeController::StartInformationSequence));
+  PopupManager::Instance()->OpenPopup(EnumPopupType::NoTitle, popupRentalFriend->Object(), "",
+                                      Method(this, &HomeController::StartInformationSequence));
   return true;
 }
 

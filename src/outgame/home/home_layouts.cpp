@@ -23,28 +23,48 @@ constexpr Vec2 kBanner = {390, 130};
 
 // A round button with its name under it.
 Node Shortcut(std::string name, Glyph glyph, std::string caption, Hue hue, Node badge = nullptr) {
-  return Pressable(Stack({Stack({Image(Art::RoundButton(hue)), Icon(glyph, 36), std::move(badge)}).Size(66, 66).At(Anchor::Top),
-                          Small(std::move(caption)).FontSize(TypeSize::Tiny + 1).Align(Anchor::Center).Height(22).Dock(Edge::Bottom)}))
-      .Named(std::move(name)).Size(88, 86);
+  return Pressable(
+             Stack(
+                 {Stack({Image(Art::RoundButton(hue)), Icon(glyph, 36), std::move(badge)}).Size(66, 66).At(Anchor::Top),
+                  Small(std::move(caption))
+                      .FontSize(TypeSize::Tiny + 1)
+                      .Align(Anchor::Center)
+                      .Height(22)
+                      .Dock(Edge::Bottom)}))
+      .Named(std::move(name))
+      .Size(88, 86);
 }
 
 // A large button with a painted place on it.
-Node Gate(std::string name, const std::string& place, Glyph glyph, std::string title, float titleSize, Hue hue, std::vector<Node> marks = {}) {
-  const Node scenery = Stack({RemoteImage(CommonConst::GetThumbnailQuestChapterImagePath("chapter_" + place)).Fitted(Fit::Cover),
-                              Solid(Palette::White).GradientRight(Palette::Night.WithAlpha(0.8f), Palette::Night.WithAlpha(0))}).Inset(7).Clip();
-  const Node legend = Row({Icon(glyph, titleSize * 1.2f, Palette::Gold), Title(std::move(title)).FontSize(titleSize)}).Gap(10).At(Anchor::Left, 22, 0);
+Node Gate(std::string name, const std::string& place, Glyph glyph, std::string title, float titleSize, Hue hue,
+          std::vector<Node> marks = {}) {
+  const Node scenery =
+      Stack({RemoteImage(CommonConst::GetThumbnailQuestChapterImagePath("chapter_" + place)).Fitted(Fit::Cover),
+             Solid(Palette::White).GradientRight(Palette::Night.WithAlpha(0.8f), Palette::Night.WithAlpha(0))})
+          .Inset(7)
+          .Clip();
+  const Node legend = Row({Icon(glyph, titleSize * 1.2f, Palette::Gold), Title(std::move(title)).FontSize(titleSize)})
+                          .Gap(10)
+                          .At(Anchor::Left, 22, 0);
   return Pressable(Stack({Image(Art::Button(hue)), scenery, legend}).Add(std::move(marks))).Named(std::move(name));
 }
 
 Node Tile(std::string name, Glyph glyph, std::string caption, Hue hue, std::vector<Node> marks = {}) {
   return Pressable(Stack({Image(Art::Button(hue)), Icon(glyph, 48).At(Anchor::Top, 0, -16),
-                          Stack({Small(std::move(caption)).Bold().Align(Anchor::Center).Inset(6, 0, 6, 0)}).Height(26).Dock(Edge::Bottom, 12)}).Add(std::move(marks)))
-      .Named(std::move(name)).Width(0).Grow();
+                          Stack({Small(std::move(caption)).Bold().Align(Anchor::Center).Inset(6, 0, 6, 0)})
+                              .Height(26)
+                              .Dock(Edge::Bottom, 12)})
+                       .Add(std::move(marks)))
+      .Named(std::move(name))
+      .Width(0)
+      .Grow();
 }
 
 Node Flag(std::string text, Hue hue) { return Tag(std::move(text), hue).At(Anchor::Top, 0, 12).Hidden(); }
 
-Node Falling(Color color) { return Sparkles().Rotation(180).Opacity(1).Set<UiGroup>([color](UiGroup& group) { group.tint = color; }).Hidden(); }
+Node Falling(Color color) {
+  return Sparkles().Rotation(180).Opacity(1).Set<UiGroup>([color](UiGroup& group) { group.tint = color; }).Hidden();
+}
 
 }  // namespace
 
@@ -52,9 +72,11 @@ Node HomeController::Layout() {
   bgViewPrefabs = {{"Home", BgViewType::Screen, View<HomeBackgroundView>()}};
   bgLoadType = BgLoadType::Change;
   bgLoadSetting.characterLoadType = BgLoadType::Clear;
-  return Page(View<HomeView>().Named("Hub").As(homeView), {View<RentalFriendPopup>().As(popupRentalFriend), View<RadioDownLoadPopup>().As(popupRadioDownLoad)})
+  return Page(View<HomeView>().Named("Hub").As(homeView),
+              {View<RentalFriendPopup>().As(popupRentalFriend), View<RadioDownLoadPopup>().As(popupRadioDownLoad)})
       .Named("Home")
-      .With<MenuRestrictionController>().As(menuRestriction)
+      .With<MenuRestrictionController>()
+      .As(menuRestriction)
       .Add({
           View<CommonLoginBonusPopup>().Named("LoginBonus").As(popupLoginBonus).Hidden(),
           View<HomePopupTutorialNameInput>(),
@@ -62,7 +84,10 @@ Node HomeController::Layout() {
             tutorial.controller = this;
             tutorial.nameInputPopup = Object()->GetComponentInChildren<HomePopupTutorialNameInput>();
           }),
-          View<TutorialHomeToBattle>().As(tutorialToBattle).Set<TutorialHomeToBattle>([this](TutorialHomeToBattle& tutorial) { tutorial.battleButton = homeView->battleButton; }),
+          View<TutorialHomeToBattle>()
+              .As(tutorialToBattle)
+              .Set<TutorialHomeToBattle>(
+                  [this](TutorialHomeToBattle& tutorial) { tutorial.battleButton = homeView->battleButton; }),
       });
 }
 
@@ -83,65 +108,122 @@ Node HomeView::Layout() {
 
 Node HomeView::Shortcuts(HomeController* controller) {
   return Column({
-      Shortcut("Information", Glyph::Info, "お知らせ", Hue::Blue, Badge().As(objBadgeInfo).Hidden()).OnTap(controller, &HomeController::OnClickInformation).As(controller->buttonInfo),
-      Shortcut("Present", Glyph::Gift, "プレゼント", Hue::Red, Badge().As(objBadgePresent).As(textPresentNum).Hidden()).OnTap(controller, &HomeController::OnClickPresent),
-      Shortcut("Mission", Glyph::Scroll, "ミッション", Hue::Green, Badge().As(objBadgeMission).As(textMissionNum).Hidden()).OnTap(controller, &HomeController::OnClickMission),
-      Shortcut("Option", Glyph::Gear, "メニュー", Hue::Dark).OnTap(controller, &HomeController::OnClickOption),
-      Shortcut("Share", Glyph::Wing, "シェア", Hue::Blue).OnTap([] { device::OpenUrl(CommonConst::OFFICIAL_TWITTER_URL()); }).As(objTweetButton).Hidden(),
-  }).Gap(2);
+                    Shortcut("Information", Glyph::Info, "お知らせ", Hue::Blue, Badge().As(objBadgeInfo).Hidden())
+                        .OnTap(controller, &HomeController::OnClickInformation)
+                        .As(controller->buttonInfo),
+                    Shortcut("Present", Glyph::Gift, "プレゼント", Hue::Red,
+                             Badge().As(objBadgePresent).As(textPresentNum).Hidden())
+                        .OnTap(controller, &HomeController::OnClickPresent),
+                    Shortcut("Mission", Glyph::Scroll, "ミッション", Hue::Green,
+                             Badge().As(objBadgeMission).As(textMissionNum).Hidden())
+                        .OnTap(controller, &HomeController::OnClickMission),
+                    Shortcut("Option", Glyph::Gear, "メニュー", Hue::Dark)
+                        .OnTap(controller, &HomeController::OnClickOption),
+                    Shortcut("Share", Glyph::Wing, "シェア", Hue::Blue)
+                        .OnTap([] { device::OpenUrl(CommonConst::OFFICIAL_TWITTER_URL()); })
+                        .As(objTweetButton)
+                        .Hidden(),
+                })
+      .Gap(2);
 }
 
 Node HomeView::Destinations(HomeController* controller) {
   const Node offers = Column({
-      View<HomeHelpBoxPlayKitController>().Named("LuckyBox").OnTap(controller, &HomeController::OnClickLuckyBox).As(controller->helpBoxController).Height(82),
-      Button(Glyph::Pin, "チェックイン", Hue::Green).Named("CheckIn").OnTap(controller, &HomeController::OnClickCheckInMission).As(controller->checkInMissionButton).Hidden(),
-  }).Gap(8);
-  const Node story = Gate("Story", "tower", Glyph::Book, "ストーリー", TypeSize::Large, Hue::Violet).OnTap(controller, &HomeController::OnClickStory);
-  const Node guild = Gate("Guild", "ruins", Glyph::Flag, "ギルド", TypeSize::Large, Hue::Green, {Badge().As(objBadgeGuild).Hidden()}).OnTap(controller, &HomeController::OnClickGuild);
-  return Column({
-      Row({View<HomeEventView>().As(homeEventView).Width(276), Node(offers).Width(252)}).Gap(12).Height(155),
-      Gate("Quest", "meadow", Glyph::Sword, "バトル", TypeSize::Huge, Hue::Gold,
-           {Sparkles().As(objQuestParticle).Hidden(), Tag("キャンペーン中", Hue::Red).At(Anchor::TopRight, -14, -14).As(objCampaignQuest).Hidden()})
-          .OnTap(controller, &HomeController::OnClickQuest).As(battleButton).Grow(),
-      Row({Node(story).Width(264), Lockable(MenuRestrictionType::GuildMenuTop, guild).Width(264)}).Gap(12).Height(112),
-      Row({Tile("Card", Glyph::Cards, "冒険準備", Hue::Blue, {Flag("強化UP", Hue::Red).As(objEnhanceUp)}).OnTap(controller, &HomeController::OnClickCard),
-           Tile("Gacha", Glyph::Sparkle, "ガチャ", Hue::Red, {Flag("無料", Hue::Green).At(Anchor::TopLeft, -4, 12).As(objBadgeGachaDailyFreeDrawable), NewMark().As(objBadgeGachaNew).Hidden()})
-               .OnTap(controller, &HomeController::OnClickGacha),
-           Tile("Shop", Glyph::Shop, "ショップ", Hue::Blue, {Flag("おすすめ", Hue::Red).As(objPackPickupBadge)}).OnTap(controller, &HomeController::OnClickShop),
-           Tile("Character", Glyph::Heart, "ルーム", Hue::Blue).OnTap(controller, &HomeController::OnClickCharacter),
-           Tile("Radio", Glyph::Speaker, "ラジオ", Hue::Blue).OnTap(controller, &HomeController::OnClickRadio)}).Gap(8).Height(110),
-  }).Gap(14);
+                                 View<HomeHelpBoxPlayKitController>()
+                                     .Named("LuckyBox")
+                                     .OnTap(controller, &HomeController::OnClickLuckyBox)
+                                     .As(controller->helpBoxController)
+                                     .Height(82),
+                                 Button(Glyph::Pin, "チェックイン", Hue::Green)
+                                     .Named("CheckIn")
+                                     .OnTap(controller, &HomeController::OnClickCheckInMission)
+                                     .As(controller->checkInMissionButton)
+                                     .Hidden(),
+                             })
+                          .Gap(8);
+  const Node story = Gate("Story", "tower", Glyph::Book, "ストーリー", TypeSize::Large, Hue::Violet)
+                         .OnTap(controller, &HomeController::OnClickStory);
+  const Node guild =
+      Gate("Guild", "ruins", Glyph::Flag, "ギルド", TypeSize::Large, Hue::Green, {Badge().As(objBadgeGuild).Hidden()})
+          .OnTap(controller, &HomeController::OnClickGuild);
+  return Column(
+             {
+                 Row({View<HomeEventView>().As(homeEventView).Width(276), Node(offers).Width(252)}).Gap(12).Height(155),
+                 Gate("Quest", "meadow", Glyph::Sword, "バトル", TypeSize::Huge, Hue::Gold,
+                      {Sparkles().As(objQuestParticle).Hidden(),
+                       Tag("キャンペーン中", Hue::Red).At(Anchor::TopRight, -14, -14).As(objCampaignQuest).Hidden()})
+                     .OnTap(controller, &HomeController::OnClickQuest)
+                     .As(battleButton)
+                     .Grow(),
+                 Row({Node(story).Width(264), Lockable(MenuRestrictionType::GuildMenuTop, guild).Width(264)})
+                     .Gap(12)
+                     .Height(112),
+                 Row({Tile("Card", Glyph::Cards, "冒険準備", Hue::Blue, {Flag("強化UP", Hue::Red).As(objEnhanceUp)})
+                          .OnTap(controller, &HomeController::OnClickCard),
+                      Tile("Gacha", Glyph::Sparkle, "ガチャ", Hue::Red,
+                           {Flag("無料", Hue::Green).At(Anchor::TopLeft, -4, 12).As(objBadgeGachaDailyFreeDrawable),
+                            NewMark().As(objBadgeGachaNew).Hidden()})
+                          .OnTap(controller, &HomeController::OnClickGacha),
+                      Tile("Shop", Glyph::Shop, "ショップ", Hue::Blue,
+                           {Flag("おすすめ", Hue::Red).As(objPackPickupBadge)})
+                          .OnTap(controller, &HomeController::OnClickShop),
+                      Tile("Character", Glyph::Heart, "ルーム", Hue::Blue)
+                          .OnTap(controller, &HomeController::OnClickCharacter),
+                      Tile("Radio", Glyph::Speaker, "ラジオ", Hue::Blue)
+                          .OnTap(controller, &HomeController::OnClickRadio)})
+                     .Gap(8)
+                     .Height(110),
+             })
+      .Gap(14);
 }
 
 Node HomeCharaListView::Layout() {
-  return Stack({Stack().As(transUnits), Sparkles().As(objCenterParticle).Hidden(), View<HomePageIcons>().As(pageIcons).At(Anchor::BottomRight)});
+  return Stack({Stack().As(transUnits), Sparkles().As(objCenterParticle).Hidden(),
+                View<HomePageIcons>().As(pageIcons).At(Anchor::BottomRight)});
 }
 
 Node HomeViewCharaListPrefab::Layout() {
-  const Node figure = View<OutgameRichSpineView>().With<OutgameRichSpineVoiceLipSync>().As(spineView).Size(1000, 1000).At(Anchor::Top, 0, 90);
-  return Stack({Stack({figure}).Opacity(0).Do(Fading(0, 1, fTweenAlphaDuration, {.manual = true})).As(tweenAlpha)
-                    .Do(Moving({}, {}, fTweenPositionDuration, {.manual = true})).As(tweenPosition)}).Named("Leader");
+  const Node figure = View<OutgameRichSpineView>()
+                          .With<OutgameRichSpineVoiceLipSync>()
+                          .As(spineView)
+                          .Size(1000, 1000)
+                          .At(Anchor::Top, 0, 90);
+  return Stack({Stack({figure})
+                    .Opacity(0)
+                    .Do(Fading(0, 1, fTweenAlphaDuration, {.manual = true}))
+                    .As(tweenAlpha)
+                    .Do(Moving({}, {}, fTweenPositionDuration, {.manual = true}))
+                    .As(tweenPosition)})
+      .Named("Leader");
 }
 
 Node HomePageIcons::Layout() { return Row().Gap(8).Align(Anchor::Center); }
 
 void HomePageIcons::Show(int current, int count) {
   Object()->DestroyChildren();
-  for (int page = 0; count > 1 && page < count; ++page) Instantiate(Picture(Art::Disc(), 12, 12).Tint(page == current ? Palette::Gold : Palette::Veil), Object());
+  for (int page = 0; count > 1 && page < count; ++page)
+    Instantiate(Picture(Art::Disc(), 12, 12).Tint(page == current ? Palette::Gold : Palette::Veil), Object());
 }
 
 Node HomeViewBannerListPrefab::Layout() {
-  return Pressable(Stack({Image().As(imageBanner)})).Named("Banner").OnTap(this, &HomeViewBannerListPrefab::OnClick).Size(kBanner.x, kBanner.y);
+  return Pressable(Stack({Image().As(imageBanner)}))
+      .Named("Banner")
+      .OnTap(this, &HomeViewBannerListPrefab::OnClick)
+      .Size(kBanner.x, kBanner.y);
 }
 
 Node HomeViewBanner::Layout() {
-  return Stack({Carousel(Row().As(transGrid)).Named("Banners").As(centerOn).Height(kBanner.y).Dock(Edge::Top), View<HomePageIcons>().As(pageIcons).Height(14).Dock(Edge::Bottom)});
+  return Stack({Carousel(Row().As(transGrid)).Named("Banners").As(centerOn).Height(kBanner.y).Dock(Edge::Top),
+                View<HomePageIcons>().As(pageIcons).Height(14).Dock(Edge::Bottom)});
 }
 
 Node HomeEventAppealElement::Layout() {
   dateFontColor = "#FFD35C";
-  return Pressable(Stack({Image(Art::Button(Hue::Red)), Stack({Image().Fitted(Fit::Cover).As(eventImage)}).Inset(6).Clip(), Tag("", Hue::Dark).As(periodTimeLabel).At(Anchor::Top, 0, 8)}))
-      .Named("Event").OnTap(this, &HomeEventAppealElement::OnClick);
+  return Pressable(
+             Stack({Image(Art::Button(Hue::Red)), Stack({Image().Fitted(Fit::Cover).As(eventImage)}).Inset(6).Clip(),
+                    Tag("", Hue::Dark).As(periodTimeLabel).At(Anchor::Top, 0, 8)}))
+      .Named("Event")
+      .OnTap(this, &HomeEventAppealElement::OnClick);
 }
 
 Node HomeEventView::Layout() { return Stack({View<HomeEventAppealElement>().As(homeEventAppeal).Hidden()}); }
@@ -149,21 +231,29 @@ Node HomeEventView::Layout() { return Stack({View<HomeEventAppealElement>().As(h
 Node HomeHelpBoxPlayKitController::Layout() {
   return Pressable(Stack({Image(Art::Button(Hue::Violet)),
                           Row({RemoteImage(CommonConst::GetThumbnailHelpBoxImagePath()).Size(60, 60),
-                               Column({Label("おたすけパス").Bold(), Small().FontSize(TypeSize::Tiny).As(textlimitTime).As(imglimitTime).Hidden()}).Align(Anchor::Left)}).Gap(6).Align(Anchor::Center),
+                               Column({Label("おたすけパス").Bold(),
+                                       Small().FontSize(TypeSize::Tiny).As(textlimitTime).As(imglimitTime).Hidden()})
+                                   .Align(Anchor::Left)})
+                              .Gap(6)
+                              .Align(Anchor::Center),
                           NewMark().As(objMark).Hidden()}));
 }
 
 Node RentalFriendPopup::Layout() {
-  return PopupBody(680, 0, Column({Message("留守のあいだに、あなたの仲間が\nほかの旅団の助っ人をしました！"),
-                         Stat("獲得フレンドP", Amount(Art::FriendPoint(), Number().As(textAcquiredFriendPoint))),
-                         Stat("所持フレンドP", Amount(Art::FriendPoint(), Number().As(textPossessionFriendPoint)))}).Gap(14).Padding(16),
+  return PopupBody(680, 0,
+                   Column({Message("留守のあいだに、あなたの仲間が\nほかの旅団の助っ人をしました！"),
+                           Stat("獲得フレンドP", Amount(Art::FriendPoint(), Number().As(textAcquiredFriendPoint))),
+                           Stat("所持フレンドP", Amount(Art::FriendPoint(), Number().As(textPossessionFriendPoint)))})
+                       .Gap(14)
+                       .Padding(16),
                    {Closing(PrimaryButton("OK"))});
 }
 
 Node RadioDownLoadPopup::Layout() {
-  return PopupBody(700, 240, Message("再生する画質を選んでください。"),
-                   {Button("通常画質").Width(240).OnTap(this, &RadioDownLoadPopup::onClickNormalButton).As(buttonNormal),
-                    PrimaryButton("高画質").OnTap(this, &RadioDownLoadPopup::onClickHighButton).As(buttonHign)});
+  return PopupBody(
+      700, 240, Message("再生する画質を選んでください。"),
+      {Button("通常画質").Width(240).OnTap(this, &RadioDownLoadPopup::onClickNormalButton).As(buttonNormal),
+       PrimaryButton("高画質").OnTap(this, &RadioDownLoadPopup::onClickHighButton).As(buttonHign)});
 }
 
 Node HomePopupTutorialNameInput::Layout() {
@@ -172,14 +262,28 @@ Node HomePopupTutorialNameInput::Layout() {
   characterText = "なんて呼べばいいかな？";
   voiceCueSheet = "cv_lumi";
   voiceCueName = "vo_lumi_talk_short";
-  const Node form = Panel(Column({Ribbon("団長の名前"), Message("名前を10文字以内で入力してください。\n名前はあとから変更できます。"),
-                                  TextField("タップして入力").Named("Name").As(inputName).OnTap(this, &HomePopupTutorialNameInput::OnSelect),
-                                  Centered(PrimaryButton("決定").OnTap(this, &HomePopupTutorialNameInput::OnClickOk))}).Gap(20).Padding(16));
+  const Node form = Panel(
+      Column(
+          {Ribbon("団長の名前"), Message("名前を10文字以内で入力してください。\n名前はあとから変更できます。"),
+           TextField("タップして入力").Named("Name").As(inputName).OnTap(this, &HomePopupTutorialNameInput::OnSelect),
+           Centered(PrimaryButton("決定").OnTap(this, &HomePopupTutorialNameInput::OnClickOk))})
+          .Gap(20)
+          .Padding(16));
   return Stack({Stack({Solid(Palette::Veil).Blocking(),
-                       View<OutgameRichSpineView>().With<OutgameRichSpineVoiceLipSync>().As(spineView).Size(1000, 1000).At(Anchor::Center, -350, -110),
+                       View<OutgameRichSpineView>()
+                           .With<OutgameRichSpineVoiceLipSync>()
+                           .As(spineView)
+                           .Size(1000, 1000)
+                           .At(Anchor::Center, -350, -110),
                        View<SpeechBubble>().As(textView).At(Anchor::Center, -350, -200),
-                       Node(form).Width(620).At(Anchor::Center, 250, 0).Do(Scaling(0, 1, 0.25f, {.curve = Ease::OutBack, .manual = true})).As(tweeners)})
-                    .Named("NameInput").As(popupRoot).Hidden()});
+                       Node(form)
+                           .Width(620)
+                           .At(Anchor::Center, 250, 0)
+                           .Do(Scaling(0, 1, 0.25f, {.curve = Ease::OutBack, .manual = true}))
+                           .As(tweeners)})
+                    .Named("NameInput")
+                    .As(popupRoot)
+                    .Hidden()});
 }
 
 }  // namespace Lumo

@@ -34,7 +34,8 @@ Shared<RadioMovieDetailMstRecord> RadioDownLoadPopup::FirstEpisode(bool isHigh) 
 
 void RadioDownLoadPopup::showRadioMovie(const RadioMovieDetailMstRecord& episode) {
   isEnabledChangeSceneFlag = true;
-  HomeAppealLogic::DownloadAndShow({episode.filePath}, SceneName::Movie, MakeShared<MovieController::iParam>(episode.filePath, SceneName::Home));
+  HomeAppealLogic::DownloadAndShow({episode.filePath}, SceneName::Movie,
+                                   MakeShared<MovieController::iParam>(episode.filePath, SceneName::Home));
   GetComponent<PopupInner>()->ClosePopup();
 }
 

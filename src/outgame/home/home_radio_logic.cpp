@@ -14,7 +14,9 @@ namespace Lumo {
 
 namespace {
 
-std::string KeyOf(const RadioMovieDetailMstRecord& episode) { return Format("{0}{1}", PrefStoreKey::HomeRadioMovie, episode.radioMovieMstId); }
+std::string KeyOf(const RadioMovieDetailMstRecord& episode) {
+  return Format("{0}{1}", PrefStoreKey::HomeRadioMovie, episode.radioMovieMstId);
+}
 
 template <class Row>
 bool IsOpen(const Row& row) {

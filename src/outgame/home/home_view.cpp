@@ -33,7 +33,8 @@ void HomeView::SetUI(const ClassHomeData& data) {
   objPackPickupBadge->SetActive(data.isPackPickup);
   objEnhanceUp->SetActive(data.isEnhanceUp);
   objTweetButton->SetActive(data.isTweetButton);
-  objBadgeGuild->SetActive(!MenuRestrictionLogic::IsRestrictionMenu(MenuRestrictionType::GuildMenuTop) && TempDataManager::Instance()->GuildRedBadge());
+  objBadgeGuild->SetActive(!MenuRestrictionLogic::IsRestrictionMenu(MenuRestrictionType::GuildMenuTop) &&
+                           TempDataManager::Instance()->GuildRedBadge());
   viewBanner->SetUI(data.listBannerData);
   charaListView->MakeUnit(data.listUnitData);
   homeEventView->SetUI(data.listEventAppealData);
@@ -62,6 +63,8 @@ void HomeView::SetSpeechTalk(const std::string& text) {
   charaSpeechBubble->Open(true, true, kShortestTalk);
 }
 
-Routine HomeBackgroundView::SetupView(Shared<ViewData>) { return showBackgroundView->SetupView(ShowCharaDataEntity::CreateEntity(SceneCode::Home)); }
+Routine HomeBackgroundView::SetupView(Shared<ViewData>) {
+  return showBackgroundView->SetupView(ShowCharaDataEntity::CreateEntity(SceneCode::Home));
+}
 
 }  // namespace Lumo

@@ -50,7 +50,8 @@ class HomeView : public Component {
 
   Ref<UiText> textPresentNum, textMissionNum;
   Ref<SceneObject> objBadgeInfo, objBadgePresent, objBadgeMission, objBadgeGachaNew, objBadgeGachaDailyFreeDrawable,
-      objBadgeGuild, objCampaignQuest, objQuestParticle, objEventSnow, objEventKamifubuki, objPackPickupBadge, objEnhanceUp, objTweetButton;
+      objBadgeGuild, objCampaignQuest, objQuestParticle, objEventSnow, objEventKamifubuki, objPackPickupBadge,
+      objEnhanceUp, objTweetButton;
   Ref<HomeViewBanner> viewBanner;
   Ref<HomeCharaListView> charaListView;
   Ref<SpeechBubble> charaSpeechBubble;

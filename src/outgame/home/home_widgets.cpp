@@ -22,7 +22,8 @@ void HomeViewBannerListPrefab::OnClick() const { BannerLinkLogic::GetBannerPath(
 
 void HomeViewBanner::SetUI(const std::vector<HomeViewBannerListPrefab::ClassBannerData>& banners) {
   for (const Ref<SceneObject>& old : transGrid->Children()) old->DestroyNow();
-  for (const auto& banner : banners) Instantiate<HomeViewBannerListPrefab>(ui::View<HomeViewBannerListPrefab>(), transGrid)->SetUI(banner);
+  for (const auto& banner : banners)
+    Instantiate<HomeViewBannerListPrefab>(ui::View<HomeViewBannerListPrefab>(), transGrid)->SetUI(banner);
   bannerCount = seq::Size(banners);
   centerOn->onFinished = Method(this, &HomeViewBanner::OnSnapped);
   centerOn->ReInit();
@@ -49,7 +50,9 @@ void HomeEventAppealElement::SetUI(const Data& entry) {
   ShowPicture(eventImage, data.EventImagePath);
 }
 
-void HomeEventAppealElement::UpdatePeriodText() { periodTimeLabel->SetText(data.PeriodTime.CreateRemainPeriodText(dateFontColor)); }
+void HomeEventAppealElement::UpdatePeriodText() {
+  periodTimeLabel->SetText(data.PeriodTime.CreateRemainPeriodText(dateFontColor));
+}
 
 void HomeEventView::SetUI(const std::vector<HomeEventAppealElement::Data>& entries) {
   StopAllRoutines();
@@ -78,7 +81,8 @@ void HomeHelpBoxPlayKitController::ShowStatus(const SharedList<Ticket>& passes) 
   const bool paysTomorrow = end && end->Date() != now.Date();
   imglimitTime->SetActive(paysTomorrow);
   objMark->SetActive(!paysTomorrow && !PlayerMng::Instance()->CommonFlagOptionLsd.Value->ViewedSpecialItemPage);
-  if (paysTomorrow) textlimitTime->SetText("次の獲得まで\nあと" + FormatUtility::GetRemainTimeFormat(now.Date().AddDays(1) - now));
+  if (paysTomorrow)
+    textlimitTime->SetText("次の獲得まで\nあと" + FormatUtility::GetRemainTimeFormat(now.Date().AddDays(1) - now));
 }
 
 }  // namespace Lumo

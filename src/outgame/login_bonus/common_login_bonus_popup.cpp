@@ -95,7 +95,8 @@ Routine CommonLoginBonusPopup::SetViewImg() {
   load(imgTitle, infoData.strTitleIconImg, "LoginBonus Title Image Load Error: ");
   load(imgBg, infoData.strBackgroundImg, "LoginBonus Background Image Load Error: ");
   if (!infoData.strCharacterImg.empty()) {
-    co_await imgCharacter->SetUpView({std::filesystem::path(infoData.strCharacterImg).replace_extension(".asset"), true});
+    co_await imgCharacter->SetUpView(
+        {std::filesystem::path(infoData.strCharacterImg).replace_extension(".asset"), true});
   }
   co_await Until([&] { return awaited == 0; });
   PopupManager::Instance()->SetActiveMiniLoading(false);
@@ -107,11 +108,13 @@ void CommonLoginBonusPopup::MakeItem() {
   const int days = seq::Size(infoData.listRewardMst);
   pageView->ClearPages();
   pageView->AddPages((days + kWeek - 1) / kWeek);
-  for (const Ref<CommonPageButton>& button : pageView->Buttons()) button->SetLabel(Format("{0}週目", button->Index + 1));
+  for (const Ref<CommonPageButton>& button : pageView->Buttons())
+    button->SetLabel(Format("{0}週目", button->Index + 1));
   pageView->buttonParent->SetActive(infoData.iBonusType != EnumLoginBonusType::Normal);
 
   listItemIcons.clear();
-  for (const Ref<SceneObject>& page : pageView->Pages()) seq::Append(listItemIcons, page->GetComponent<CommonLoginBonusPopupPage>()->Items);
+  for (const Ref<SceneObject>& page : pageView->Pages())
+    seq::Append(listItemIcons, page->GetComponent<CommonLoginBonusPopupPage>()->Items);
   for (int day = 0; day < seq::Size(listItemIcons); ++day) {
     const Ref<CommonLoginBonusPopupItem> item = listItemIcons.at(day);
     item->SetActive(day < days);

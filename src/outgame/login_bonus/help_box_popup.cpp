@@ -17,7 +17,8 @@ void HelpBoxPopup::SetUI(const ClassPopupHelpBox& data) {
 
 void HelpBoxPopup::Open(const LoginBonusInfo& bonus) {
   PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, Object());
-  SetUI({Localize(LoginBonusUIMessage::LOGIN_BONUS_POPUP_CONTENTS, bonus.strHelpBoxLabel), 0, bonus.iHelpBoxAmount, "freeCoin"});
+  SetUI({Localize(LoginBonusUIMessage::LOGIN_BONUS_POPUP_CONTENTS, bonus.strHelpBoxLabel), 0, bonus.iHelpBoxAmount,
+         "freeCoin"});
 }
 
 }  // namespace Lumo

@@ -26,17 +26,22 @@ std::string IconPath(const std::string& type, int id) {
   if (type == "friendPoint") return CommonConst::GetThumbnailFriendPointImagePath();
   if (type == "questScene") return CommonConst::GetThumbnailQuestSceneImagePath(id);
   if (type == "music") {
-    if (const auto song = MusicMstModelRepository::Instance()->GetByMstId(id)) return CommonConst::GetThumbnailMusicImagePath(song->fileName);
+    if (const auto song = MusicMstModelRepository::Instance()->GetByMstId(id))
+      return CommonConst::GetThumbnailMusicImagePath(song->fileName);
   } else if (type == "voice") {
-    if (const auto voice = VoiceMstModelRepository::Instance()->GetMstById(id)) return CommonConst::GetThumbnailVoiceImagePath(voice->characterMaterialId);
+    if (const auto voice = VoiceMstModelRepository::Instance()->GetMstById(id))
+      return CommonConst::GetThumbnailVoiceImagePath(voice->characterMaterialId);
   } else if (type == "dress") {
-    if (const auto dress = CharacterDressMstModelRepository::Instance()->GetMstById(id)) return CommonConst::GetThumbnailDressImagePath(dress->characterImg);
+    if (const auto dress = CharacterDressMstModelRepository::Instance()->GetMstById(id))
+      return CommonConst::GetThumbnailDressImagePath(dress->characterImg);
   } else if (type == "icon") {
     if (const auto icon = UserIconMstModelRepository::Instance()->GetMstById(id)) return icon->userIconImg;
   } else if (type == "symbol") {
-    if (const auto symbol = SymbolMstModelRepository::Instance()->GetBySymbolMstId(id)) return CommonConst::GetUserIconImagePath(ToText(symbol->rarity));
+    if (const auto symbol = SymbolMstModelRepository::Instance()->GetBySymbolMstId(id))
+      return CommonConst::GetUserIconImagePath(ToText(symbol->rarity));
   } else if (type == "box") {
-    if (const auto box = BoxMstModelRepository::Instance()->GetByBoxMstId(id)) return Format("Asset/Image/Item/Icon/{0}.png", box->imgName);
+    if (const auto box = BoxMstModelRepository::Instance()->GetByBoxMstId(id))
+      return Format("Asset/Image/Item/Icon/{0}.png", box->imgName);
   }
   return "";
 }
@@ -50,21 +55,26 @@ void LoginBonusInfo::ResetHelpBox() {
 }
 
 bool LoginBonusInfo::IsTodayDirectPresent() const {
-  return iLoginCount >= 1 && iLoginCount <= seq::Size(listRewardMst) && listRewardMst.at(iLoginCount - 1)->presentType == "freeCoin";
+  return iLoginCount >= 1 && iLoginCount <= seq::Size(listRewardMst) &&
+         listRewardMst.at(iLoginCount - 1)->presentType == "freeCoin";
 }
 
 bool LoginBonusLogic::isDisplayLoginBonus() {
-  return !seq::Any(LoginBonusMstModelRepository::Instance()->GetListByType(static_cast<int>(EnumLoginBonusType::Normal)), [](const auto& bonus) {
-    const auto progress = LoginBonusDataModelRepository::Instance()->GetByLoginBonusMstId(bonus->loginBonusMstId);
-    return progress && progress->updatedTime.Date() == ServerTimeUtility::Now().Date();
-  });
+  return !seq::Any(
+      LoginBonusMstModelRepository::Instance()->GetListByType(static_cast<int>(EnumLoginBonusType::Normal)),
+      [](const auto& bonus) {
+        const auto progress = LoginBonusDataModelRepository::Instance()->GetByLoginBonusMstId(bonus->loginBonusMstId);
+        return progress && progress->updatedTime.Date() == ServerTimeUtility::Now().Date();
+      });
 }
 
 LoginBonusLogic::ItemInfo LoginBonusLogic::ConvertItemInfo(const LoginBonusRewardMstRecord& reward) {
   ItemInfo info = {IconPath(reward.presentType, reward.objectId), reward.num, reward.dayCount};
-  const auto card = reward.presentType == "card" ? CardMstModelRepository::Instance()->GetByCardId(reward.objectId) : nullptr;
+  const auto card =
+      reward.presentType == "card" ? CardMstModelRepository::Instance()->GetByCardId(reward.objectId) : nullptr;
   if (!card) return info;
-  if (const auto look = EvolutionCardMstModelRepository::Instance()->GetBySerialAndEvolutionLevel(card->serial, 0)) info.strIconPath = CommonConst::GetThumbnailImagePath(look->image);
+  if (const auto look = EvolutionCardMstModelRepository::Instance()->GetBySerialAndEvolutionLevel(card->serial, 0))
+    info.strIconPath = CommonConst::GetThumbnailImagePath(look->image);
   info.rare = card->rarity;
   info.attribute = static_cast<Attribute>(card->attribute);
   return info;

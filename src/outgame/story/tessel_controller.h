@@ -16,10 +16,14 @@ class TesselController : public BaseController {
     iParam(const std::string& scenario, std::string nextScene, Shared<BaseInitialData> bid, SceneAction nsa, bool eeb)
         : iParam({scenario}, std::move(nextScene), std::move(bid), std::move(nsa), eeb, true, false) {}
     // The files of the whole queue are fetched, even when only its head is played.
-    iParam(const std::deque<std::string>& queue, std::string nextScene, Shared<BaseInitialData> bid, SceneAction nsa, bool eeb,
-           bool stopMusicEndAdvPart, bool UseQueueHeadData)
-        : ScenarioQueue(queue), NextScene(std::move(nextScene)), NextSceneParam(std::move(bid)), NextSceneAction(std::move(nsa)),
-          EnableExitButton(eeb), IsStopMusicEndAdvPart(stopMusicEndAdvPart) {
+    iParam(const std::deque<std::string>& queue, std::string nextScene, Shared<BaseInitialData> bid, SceneAction nsa,
+           bool eeb, bool stopMusicEndAdvPart, bool UseQueueHeadData)
+        : ScenarioQueue(queue),
+          NextScene(std::move(nextScene)),
+          NextSceneParam(std::move(bid)),
+          NextSceneAction(std::move(nsa)),
+          EnableExitButton(eeb),
+          IsStopMusicEndAdvPart(stopMusicEndAdvPart) {
       if (UseQueueHeadData) ScenarioQueue.resize(1);
       CommonSystemInit::Instance()->tesselOpenSceneNameQueue = queue;
     }

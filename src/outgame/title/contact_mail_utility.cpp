@@ -21,7 +21,8 @@ constexpr char kBody[] =
     "・サポート対応時間 : 11:00～19:00（土日祝祭日を除く）\n"
     "・ドメイン指定など行っている場合、弊社からのメール(＠{4})が受信できるよう設定を行ってください。\n"
     "・お問い合わせへの返答はメールのみとなっております。\n"
-    "・お問い合わせへの返答は順次ご返答させていただきますが、調査などが必要な場合、ご返答までに数日お時間を頂く場合がございます。\n"
+    "・お問い合わせへの返答は順次ご返答させていただきますが、調査などが必要な場合、ご返答までに数日お時間を頂く場合がご"
+    "ざいます。\n"
     "・大規模な障害などが発生した場合、アプリ内でのお知らせをもって返答と代えさせて頂く場合がございます。\n"
     "・機種変更に伴なうデータ移行については [メニュー] > [その他] > [機種変更] をご参照ください。\n";
 
@@ -43,7 +44,8 @@ std::string ContactMailUtility::GetText(std::string playerName, std::string play
     if (playerName.empty()) playerName = user->name;
     if (playerId.empty()) playerId = user->playerId;
   }
-  return UrlString::Escaped(Format(kBody, playerName, playerId, device::Model(), WithoutParentheses(device::OperatingSystem()), str::Split(MAIL_ADRESS, "@").back()));
+  return UrlString::Escaped(Format(kBody, playerName, playerId, device::Model(),
+                                   WithoutParentheses(device::OperatingSystem()), str::Split(MAIL_ADRESS, "@").back()));
 }
 
 void ContactMailUtility::OpenMailer(const std::string& subject, const std::string& body) {

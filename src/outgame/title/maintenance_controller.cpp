@@ -11,7 +11,8 @@ namespace Lumo {
 
 void MaintenanceController::EnterMaintenance(const Shared<MaintenanceData>& data) {
   if (PopupManager::HasInstance()) PopupManager::Instance()->CloseAllPopupViews();
-  if (Scenes::ActiveName() == SceneName::Maintenance) return SceneLoader::Instance()->ReloadSamePage(SceneName::Maintenance, data);
+  if (Scenes::ActiveName() == SceneName::Maintenance)
+    return SceneLoader::Instance()->ReloadSamePage(SceneName::Maintenance, data);
   SceneLoader::Instance()->StartChangeSceneClearHistory(SceneName::Maintenance, data);
 }
 

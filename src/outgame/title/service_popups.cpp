@@ -31,11 +31,15 @@ void PopupMaintenance::OnClickRestart() {
 }
 
 void UpdateAppPrefab::SetUI() {
-  message->SetText(Localize("{0}でアプリのアップデート\nをおこなってください。\n「OK」をタップすると{1}\nに移動します。", CommonConst::STORE_NAME_ANDROID, CommonConst::STORE_NAME_ANDROID));
+  message->SetText(
+      Localize("{0}でアプリのアップデート\nをおこなってください。\n「OK」をタップすると{1}\nに移動します。",
+               CommonConst::STORE_NAME_ANDROID, CommonConst::STORE_NAME_ANDROID));
 }
 
 void UpdateAppPrefab::OnStoreOpen() { device::OpenUrl(CommonConst::GetStoreUrl()); }
 
-void BanPopupPrefab::OnClickMailAddress() { ContactMailUtility::OpenMailer(ContactMailUtility::GetSubject(), ContactMailUtility::GetText("", "")); }
+void BanPopupPrefab::OnClickMailAddress() {
+  ContactMailUtility::OpenMailer(ContactMailUtility::GetSubject(), ContactMailUtility::GetText("", ""));
+}
 
 }  // namespace Lumo

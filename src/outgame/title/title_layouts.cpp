@@ -17,17 +17,25 @@ using namespace ui;
 namespace {
 
 Node Figure(const std::string& who, float x, float y, float breath) {
-  const Node picture = Picture(PackagedResources::LoadSprite("Title/" + who), 480, 640).Do(Moving({}, {0, 8}, breath, {.curve = Ease::InOutSine, .style = TweenStyle::PingPong}));
+  const Node picture = Picture(PackagedResources::LoadSprite("Title/" + who), 480, 640)
+                           .Do(Moving({}, {0, 8}, breath, {.curve = Ease::InOutSine, .style = TweenStyle::PingPong}));
   return Stack({picture}).Size(480, 640).At(Anchor::Bottom, x, y);
 }
 
 AnimatorGraph TitleAnimation() {
   AnimatorGraph graph;
-  graph.State("In", AnimationClip(1).Alpha("Flash", {{0, 1}, {0.6f, 0}}).Alpha("Logo", {{0.3f, 0}, {0.9f, 1}}).Scale("Logo", {{0.3f, 1.15f}, {1, 1, Ease::OutCubic}}).Event(1, "TapEnable"))
+  graph
+      .State("In", AnimationClip(1)
+                       .Alpha("Flash", {{0, 1}, {0.6f, 0}})
+                       .Alpha("Logo", {{0.3f, 0}, {0.9f, 1}})
+                       .Scale("Logo", {{0.3f, 1.15f}, {1, 1, Ease::OutCubic}})
+                       .Event(1, "TapEnable"))
       .Then("Idle")
       .State("Idle")
       .To("Out", {When::Trigger("TitleTouchStart")})
-      .State("Out", AnimationClip(1.2f).Alpha("Flash", {{0, 0}, {0.15f, 0.85f}, {1.2f, 0}}).Event(0.9f, "PolicyCheckAfterSceneChange"))
+      .State("Out", AnimationClip(1.2f)
+                        .Alpha("Flash", {{0, 0}, {0.15f, 0.85f}, {1.2f, 0}})
+                        .Event(0.9f, "PolicyCheckAfterSceneChange"))
       .Then("Idle");
   return graph;
 }
@@ -39,57 +47,107 @@ Node Field(std::string name, std::string caption, Ref<UiTextField>& field) {
 }  // namespace
 
 Node TopAnimatorController::Background(Shared<Sprite> picture) {
-  return Stack({Image(std::move(picture)).Fitted(Fit::Cover), Sparkles(), Figure("mina", -470, -110, 2.3f), Figure("luka", 470, -110, 2), 
+  return Stack({Image(std::move(picture)).Fitted(Fit::Cover), Sparkles(), Figure("mina", -470, -110, 2.3f),
+                Figure("luka", 470, -110, 2),
                 Picture(PackagedResources::LoadSprite("Title/logo"), 720, 368).Named("Logo").At(Anchor::Center, 0, 130),
                 Solid(Palette::White).Named("Flash")})
       .With<TopAnimatorController>()
-      .Do(Animating(TitleAnimation(), {{"TapEnable", &TapEnable}, {"PolicyCheckAfterSceneChange", &PolicyCheckAfterSceneChange}}));
+      .Do(Animating(TitleAnimation(),
+                    {{"TapEnable", &TapEnable}, {"PolicyCheckAfterSceneChange", &PolicyCheckAfterSceneChange}}));
 }
 
-Node TopAnimatorController::DefaultBackground() { return Background(PackagedResources::LoadSprite("Title/background")); }
+Node TopAnimatorController::DefaultBackground() {
+  return Background(PackagedResources::LoadSprite("Title/background"));
+}
 
 Node TopMovieStarter::Layout() {
-  return Tappable({TopAnimatorController::DefaultBackground().As(controller).Hidden()}).OnTap(this, &TopMovieStarter::OnClickAnyPositionAtScreen).OnScreen(DrawOrder::kScreen);
+  return Tappable({TopAnimatorController::DefaultBackground().As(controller).Hidden()})
+      .OnTap(this, &TopMovieStarter::OnClickAnyPositionAtScreen)
+      .OnScreen(DrawOrder::kScreen);
 }
 
 Node TopController::Layout() {
   isContainHeader = false;
   bgLoadType = BgLoadType::Clear;
-  const Node prompt = Stack({Image(Art::Glow()).Fitted(Fit::Stretch).Tint(Palette::Night), Title("タップしてスタート").Do(Fading(0.35f, 1, 0.9f, {.style = TweenStyle::PingPong}))})
-                          .Size(620, 110).At(Anchor::Bottom, 0, 120).As(objTouchScreen);
+  const Node prompt = Stack({Image(Art::Glow()).Fitted(Fit::Stretch).Tint(Palette::Night),
+                             Title("タップしてスタート").Do(Fading(0.35f, 1, 0.9f, {.style = TweenStyle::PingPong}))})
+                          .Size(620, 110)
+                          .At(Anchor::Bottom, 0, 120)
+                          .As(objTouchScreen);
   return FullPage(Stack({
-      Stack({TopAnimatorController::DefaultBackground().As(topAnimatorController).As(objDefaultBg)}),
-      Tappable().Named("Start").With<TopContainerView>([this](TopContainerView& area) { area.controller = this; }).OnTap(this, &TopController::OnClickAnyPositionAtScreen),
-      Stack({prompt, Small("Lantern Workshop").At(Anchor::Bottom, 0, 18)}).As(objViewBlock).Hidden(),
-      Column({Row({Caption("Ver."), Small().As(versionText)}).Gap(8).As(ObjAppVersionBlock),
-              Row({Caption("ID"), Small().As(idText)}).Gap(8).As(objIdBlock)}).At(Anchor::TopLeft, 24, -18),
-      Button(Glyph::Menu, "サポート", Hue::Dark).Named("Menu").OnTap(this, &TopController::OnClickMenu).As(objMenuButton).At(Anchor::TopRight, -24, -18),
-  }), Popups());
+                      Stack({TopAnimatorController::DefaultBackground().As(topAnimatorController).As(objDefaultBg)}),
+                      Tappable()
+                          .Named("Start")
+                          .With<TopContainerView>([this](TopContainerView& area) { area.controller = this; })
+                          .OnTap(this, &TopController::OnClickAnyPositionAtScreen),
+                      Stack({prompt, Small("Lantern Workshop").At(Anchor::Bottom, 0, 18)}).As(objViewBlock).Hidden(),
+                      Column({Row({Caption("Ver."), Small().As(versionText)}).Gap(8).As(ObjAppVersionBlock),
+                              Row({Caption("ID"), Small().As(idText)}).Gap(8).As(objIdBlock)})
+                          .At(Anchor::TopLeft, 24, -18),
+                      Button(Glyph::Menu, "サポート", Hue::Dark)
+                          .Named("Menu")
+                          .OnTap(this, &TopController::OnClickMenu)
+                          .As(objMenuButton)
+                          .At(Anchor::TopRight, -24, -18),
+                  }),
+                  Popups());
 }
 
 std::vector<Node> TopController::Popups() {
-  const Node pages = Row({Button("利用規約").OnTap(&OnClickOpenTerms).Grow(), Button("プライバシーポリシー").OnTap(&OnClickOpenPolicy).Grow()}).Gap(16);
+  const Node pages = Row({Button("利用規約").OnTap(&OnClickOpenTerms).Grow(),
+                          Button("プライバシーポリシー").OnTap(&OnClickOpenPolicy).Grow()})
+                         .Gap(16);
   return {
-      PopupBody(760, 0, Grid(2, {340, 68}, {
-          Button(Glyph::Refresh, "キャッシュ削除").OnTap(this, &TopController::OnClickCacheClear),
-          Button(Glyph::Person, "データ引き継ぎ").OnTap(this, &TopController::OnClickTransforButton),
-          Button(Glyph::Scroll, "利用規約").OnTap(&OnClickOpenTerms),
-          Button(Glyph::Shield, "プライバシーポリシー").OnTap(&OnClickOpenPolicy),
-          Button(Glyph::Mail, "お問い合わせ").OnTap(this, &TopController::OpenContact),
-          Button(Glyph::Info, "データ連携について").OnTap(&OpenDataForm)}).Gap(16).Align(Anchor::Center),
-          {CloseButton()}).Named("Support").As(objPopupCacheButtonBlock),
-      PopupBody(760, 0, Column({Message("ゲームを始めるには、利用規約と\nプライバシーポリシーへの同意が必要です。"), pages}).Gap(24).Padding(16),
-                {CloseButton("同意しない"), PrimaryButton("同意する").OnTap(this, &TopController::OnClickAcceptPolicy)}).Named("Terms").As(objPolicyView),
-      PopupBody(760, 0, Column({Message("前の端末で発行した機種変更コードと\nパスワードを入力してください。"), Field("Code", "機種変更コード", fieldDeviceCode),
-                                Field("Password", "パスワード", fieldPassword).Set<UiTextField>([](UiTextField& field) { field.content = UiTextField::Content::Password; })}).Gap(14),
-                {Closing(CancelButton()), PrimaryButton("引き継ぐ").OnTap(this, &TopController::OnIssueDeviceCode)}).Named("Migration").As(objChangeDevice),
-      PopupBody(700, 260, Message("データの引き継ぎが完了しました。\nアプリを再起動します。"), {Closing(PrimaryButton("OK").OnTap(&OnClickRestartApp))}).Named("Migrated").As(objChangeDeviceFinish),
-      PopupBody(760, 300, Message(std::string("お困りのことは、メールでお問い合わせください。\n\n") + ContactMailUtility::MAIL_ADRESS),
-                {CloseButton(), PrimaryButton("メールを作成").OnTap(&OpenMailer)}).Named("Contact").As(objContact),
-      PopupBody(640, 230, Message("ゲームを終了しますか？"), {Closing(CancelButton()), PrimaryButton("終了する").OnTap(&OnClickExitGame)}).Named("Quit").As(objPopupExitGame),
-      PopupBody(760, 300, Message("中断されたバトルがあります。再開しますか？\n\n※再開しない場合、そのバトルは敗北になります。"),
+      PopupBody(760, 0,
+                Grid(2, {340, 68},
+                     {Button(Glyph::Refresh, "キャッシュ削除").OnTap(this, &TopController::OnClickCacheClear),
+                      Button(Glyph::Person, "データ引き継ぎ").OnTap(this, &TopController::OnClickTransforButton),
+                      Button(Glyph::Scroll, "利用規約").OnTap(&OnClickOpenTerms),
+                      Button(Glyph::Shield, "プライバシーポリシー").OnTap(&OnClickOpenPolicy),
+                      Button(Glyph::Mail, "お問い合わせ").OnTap(this, &TopController::OpenContact),
+                      Button(Glyph::Info, "データ連携について").OnTap(&OpenDataForm)})
+                    .Gap(16)
+                    .Align(Anchor::Center),
+                {CloseButton()})
+          .Named("Support")
+          .As(objPopupCacheButtonBlock),
+      PopupBody(760, 0,
+                Column({Message("ゲームを始めるには、利用規約と\nプライバシーポリシーへの同意が必要です。"), pages})
+                    .Gap(24)
+                    .Padding(16),
+                {CloseButton("同意しない"), PrimaryButton("同意する").OnTap(this, &TopController::OnClickAcceptPolicy)})
+          .Named("Terms")
+          .As(objPolicyView),
+      PopupBody(760, 0,
+                Column({Message("前の端末で発行した機種変更コードと\nパスワードを入力してください。"),
+                        Field("Code", "機種変更コード", fieldDeviceCode),
+                        Field("Password", "パスワード", fieldPassword).Set<UiTextField>([](UiTextField& field) {
+                          field.content = UiTextField::Content::Password;
+                        })})
+                    .Gap(14),
+                {Closing(CancelButton()), PrimaryButton("引き継ぐ").OnTap(this, &TopController::OnIssueDeviceCode)})
+          .Named("Migration")
+          .As(objChangeDevice),
+      PopupBody(700, 260, Message("データの引き継ぎが完了しました。\nアプリを再起動します。"),
+                {Closing(PrimaryButton("OK").OnTap(&OnClickRestartApp))})
+          .Named("Migrated")
+          .As(objChangeDeviceFinish),
+      PopupBody(
+          760, 300,
+          Message(std::string("お困りのことは、メールでお問い合わせください。\n\n") + ContactMailUtility::MAIL_ADRESS),
+          {CloseButton(), PrimaryButton("メールを作成").OnTap(&OpenMailer)})
+          .Named("Contact")
+          .As(objContact),
+      PopupBody(640, 230, Message("ゲームを終了しますか？"),
+                {Closing(CancelButton()), PrimaryButton("終了する").OnTap(&OnClickExitGame)})
+          .Named("Quit")
+          .As(objPopupExitGame),
+      PopupBody(760, 300,
+                Message("中断されたバトルがあります。再開しますか？\n\n※再開しない場合、そのバトルは敗北になります。"),
                 {CancelButton("いいえ").OnTap(this, &TopController::OnClickQuestBattleResumeButtonNo),
-                 PrimaryButton("はい").OnTap(this, &TopController::OnClickQuestBattleResumeButtonYes)}).Named("Resume").As(questBattleResume),
+                 PrimaryButton("はい").OnTap(this, &TopController::OnClickQuestBattleResumeButtonYes)})
+          .Named("Resume")
+          .As(questBattleResume),
   };
 }
 
@@ -99,15 +157,23 @@ Node MaintenanceController::Layout() {
 }
 
 Node PopupMaintenance::Layout() {
-  return PopupBody(800, 0, Column({Icon(Glyph::Gear, 72, Palette::Gold), Title("メンテナンス中"),
-                         Message("ただいまメンテナンスを行っています。\n終了まで、しばらくお待ちください。")}).Gap(16).Padding(16),
-                   {Button("公式サイト").Width(240).OnTap(this, &PopupMaintenance::OnClickOfficialSite), PrimaryButton("再起動").OnTap(this, &PopupMaintenance::OnClickRestart)});
+  return PopupBody(800, 0,
+                   Column({Icon(Glyph::Gear, 72, Palette::Gold), Title("メンテナンス中"),
+                           Message("ただいまメンテナンスを行っています。\n終了まで、しばらくお待ちください。")})
+                       .Gap(16)
+                       .Padding(16),
+                   {Button("公式サイト").Width(240).OnTap(this, &PopupMaintenance::OnClickOfficialSite),
+                    PrimaryButton("再起動").OnTap(this, &PopupMaintenance::OnClickRestart)});
 }
 
-Node UpdateAppPrefab::Layout() { return PopupBody(760, 320, Message().As(message), {PrimaryButton("OK").OnTap(&OnStoreOpen)}); }
+Node UpdateAppPrefab::Layout() {
+  return PopupBody(760, 320, Message().As(message), {PrimaryButton("OK").OnTap(&OnStoreOpen)});
+}
 
 Node BanPopupPrefab::Layout() {
-  return PopupBody(760, 280, Message("利用規約に違反する行為が確認されたため、\nこのアカウントはご利用いただけません。"), {PrimaryButton("お問い合わせ").OnTap(&OnClickMailAddress)});
+  return PopupBody(760, 280,
+                   Message("利用規約に違反する行為が確認されたため、\nこのアカウントはご利用いただけません。"),
+                   {PrimaryButton("お問い合わせ").OnTap(&OnClickMailAddress)});
 }
 
 }  // namespace Lumo

@@ -49,11 +49,14 @@ void ApplyResolution() {
 void PlayTitleCall() {
   if (!LumoShell::Instance()->IsReadySoundSystem()) return;
   const bool hasFinishedTutorial = Preferences::GetInt(PrefStoreKey::TutorialEndKey) == CommonConst::iTutorialEnd;
-  const bool hasVoices = hasFinishedTutorial && LumoShell::Instance()->IsReadyToPlay() && VoiceMstModelRepository::Instance()->allRecordList().size() > 0;
+  const bool hasVoices = hasFinishedTutorial && LumoShell::Instance()->IsReadyToPlay() &&
+                         VoiceMstModelRepository::Instance()->allRecordList().size() > 0;
   if (!hasVoices || !VoiceCallLogic::StartTitleVoice()) VoiceCallLogic::StartTitleVoiceNoMasterFixVoice();
 }
 
-bool IsCacheEmpty() { return Preferences::GetInt(PrefStoreKey::NoCachedData, CommonConst::iCacheisEmpty) == CommonConst::iCacheisEmpty; }
+bool IsCacheEmpty() {
+  return Preferences::GetInt(PrefStoreKey::NoCachedData, CommonConst::iCacheisEmpty) == CommonConst::iCacheisEmpty;
+}
 
 std::vector<std::string> NotDownloaded(const std::vector<std::string>& paths) {
   return seq::Where(paths, [](const std::string& path) { return !ResourceUtil::IsFileDownloaded(path); });
@@ -181,13 +184,16 @@ void TopController::tutorialOnAnimationEnd() {
     TutorialManager::JumpTutorialStep(step);
   });
   if (!IsCacheEmpty()) return resume();
-  const auto missing = NotDownloaded(step > TutorialStep::Start_AssetDL ? TutorialDownListAdd::GetAllDownloadPaths() : TutorialDownListAdd::GetBeforeBattleDownloadPaths());
+  const auto missing =
+      NotDownloaded(step > TutorialStep::Start_AssetDL ? TutorialDownListAdd::GetAllDownloadPaths()
+                                                       : TutorialDownListAdd::GetBeforeBattleDownloadPaths());
   missing.empty() ? resume() : DownloadUpdate(missing, resume);
 }
 
 void TopController::loadingBgAsset() {
   PopupManager::Instance()->SetActiveMiniLoading(false);
-  PromotionApi::GetTopPromotionMst(Guard([this](const Shared<PromotionMstRes>& res) { ApplyPromotion(res->promotionMst); }),
+  PromotionApi::GetTopPromotionMst(
+      Guard([this](const Shared<PromotionMstRes>& res) { ApplyPromotion(res->promotionMst); }),
       Method(this, &TopController::homeOnAnimationEnd), Guard([this] { GiveUpStart(); }));
 }
 
@@ -216,13 +222,15 @@ void TopController::ApplyPromotion(const Shared<PromotionMstRecord>& promotion) 
 void TopController::homeOnAnimationEnd() const {
   PopupManager::Instance()->SetActiveMiniLoading(false);
   const auto homeData = HomeData::FromTitle(logoutFriendPoint);
-  const Callback<> enterHome = Unowned([homeData] { SceneLoader::Instance()->StartChangeSceneClearHistory(SceneName::Home, homeData); });
+  const Callback<> enterHome =
+      Unowned([homeData] { SceneLoader::Instance()->StartChangeSceneClearHistory(SceneName::Home, homeData); });
 
   const auto missing = NotDownloaded(TutorialDownListAdd::GetAllDownloadPaths());
   if (IsCacheEmpty() || !missing.empty()) return DownloadUpdate(missing, enterHome);
   const std::string story = PendingStory();
   if (story.empty()) return enterHome();
-  SceneLoader::Instance()->StartAddScene(SceneName::Adv, MakeShared<TesselController::iParam>(story, SceneName::Home, homeData, nullptr, false));
+  SceneLoader::Instance()->StartAddScene(
+      SceneName::Adv, MakeShared<TesselController::iParam>(story, SceneName::Home, homeData, nullptr, false));
 }
 
 }  // namespace Lumo

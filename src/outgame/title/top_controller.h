@@ -100,7 +100,9 @@ class TopController : public BaseController, public IBackButtonInterface, public
   static void OnClickExitGame();
   static void Close(const Ref<SceneObject>& popup);
 
-  void OnConfirmRequired(const Shared<MigrationCodeVerifyResult>&, const Callback<>& confirmed) override { confirmed(); }
+  void OnConfirmRequired(const Shared<MigrationCodeVerifyResult>&, const Callback<>& confirmed) override {
+    confirmed();
+  }
   void OnVerifyFailure(int errorCode, const std::string& errorDescription) override;
   void OnPlayKitServerMaintenance() override;
   void OnMigrationFailure(int errorCode, const std::string& errorDescription) override;

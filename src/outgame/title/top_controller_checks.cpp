@@ -29,7 +29,9 @@ void GetStaticFile(const std::string& name, int64_t stamp, Callback<void(const s
       ShowNetworkError();
     }
   });
-  GetConnection::Create(Format("{0}?v={1}", GlobalDefine::GetWebServerURL(name), stamp))->SetEventHandlers(onFinish, &ShowNetworkError)->Start();
+  GetConnection::Create(Format("{0}?v={1}", GlobalDefine::GetWebServerURL(name), stamp))
+      ->SetEventHandlers(onFinish, &ShowNetworkError)
+      ->Start();
 }
 
 }  // namespace
@@ -50,9 +52,9 @@ void TopController::checkVersion(Callback<> onFinish) {
   const std::string version = ApplicationConfig::Instance()->bundleVersion;
   if (Preferences::HasKey(getCheckVersionKey(platform, version))) return onFinish();
   GetStaticFile("version.json", DateTime::UtcNow().ToUnixSeconds() / 600 * 600, Guard([=](const std::string& json) {
-    if (isReviewVersion(json, platform, version)) setReviewSettings();
-    onFinish();
-  }));
+                  if (isReviewVersion(json, platform, version)) setReviewSettings();
+                  onFinish();
+                }));
 }
 
 bool TopController::isReviewVersion(const std::string& json, const std::string& platform, const std::string& version) {
@@ -73,8 +75,9 @@ void TopController::checkOuterMaintenance(Callback<> onFinish) {
   const int64_t minutes = DateTime::UtcNow().ToUnixSeconds() / 60;
   const auto rounded = static_cast<int64_t>(std::floor(static_cast<float>(minutes)));
   GetStaticFile("maintenance.json", rounded * 60, Guard([onFinish](const std::string& json) {
-    isForceMaintenance(json) ? MaintenanceController::EnterMaintenance(MakeShared<MaintenanceData>()) : onFinish();
-  }));
+                  isForceMaintenance(json) ? MaintenanceController::EnterMaintenance(MakeShared<MaintenanceData>())
+                                           : onFinish();
+                }));
 }
 
 bool TopController::isForceMaintenance(const std::string& json) {
@@ -86,10 +89,10 @@ void TopController::checkInnerMaintenance(Callback<> onFinish) {
   const auto onAnswer = [onFinish](const Shared<MaintenanceRes>& res) {
     if (!res) return onFinish();
     const auto data = MakeShared<MaintenanceData>();
-data->startTime = res->startTime;
-data->closeTime = res->closeTime;
-data->maintenanceType = res->maintenanceType;
-MaintenanceController::EnterMaintenance(data);
+    data->startTime = res->startTime;
+    data->closeTime = res->closeTime;
+    data->maintenanceType = res->maintenanceType;
+    MaintenanceController::EnterMaintenance(data);
   };
   UserApi::MaintenanceService(Guard(onAnswer), &ShowNetworkError, [](const TelmoHttpException& failure) {
     if (!AppAPIEventHandler::DetermineAppServiceUnavailable(&failure)) return ShowNetworkError();

@@ -23,10 +23,14 @@ void ShowCover(bool isShown) { FilterManager::Instance()->SetActiveCover(isShown
 const char* VerifyFailureMessage(int errorCode) {
   switch (errorCode) {
     case 7001:
-    case 7004: return "「機種変更コード」と「パスワード」が一致しません。";
-    case 7003: return "「パスワード」が登録されていません。";
-    case 7005: return "「機種変更コード」と「パスワード」の検証失敗が規定回数に達しました。";
-    default: return "データ引き継ぎが正常に完了しませんでした。";
+    case 7004:
+      return "「機種変更コード」と「パスワード」が一致しません。";
+    case 7003:
+      return "「パスワード」が登録されていません。";
+    case 7005:
+      return "「機種変更コード」と「パスワード」の検証失敗が規定回数に達しました。";
+    default:
+      return "データ引き継ぎが正常に完了しませんでした。";
   }
 }
 
@@ -41,19 +45,22 @@ bool TopController::ExecBeforeChangeView() {
 
 void TopController::OnClickExitGame() { LumoShell::Instance()->QuitApp(); }
 
-void TopController::OnClickMenu() { PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objPopupCacheButtonBlock, Localize("サポート")); }
+void TopController::OnClickMenu() {
+  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objPopupCacheButtonBlock, Localize("サポート"));
+}
 
 void TopController::OnClickCacheClear() {
   PopupManager::Instance()->OpenPopupOkNoBig(EnumPopupType::Normal,
-      "アプリ内のキャッシュを削除します。\nアカウントのデータは消えません。\n\n"
-      "アプリが再起動しますがキャッシュを\n削除してよろしいですか？\n\n"
-      "※プレイ中のバトルがある場合、\nそのバトルデータは削除されます。",
-      "キャッシュ削除", Method(this, &TopController::OnClickCacheClearOK));
+                                             "アプリ内のキャッシュを削除します。\nアカウントのデータは消えません。\n\n"
+                                             "アプリが再起動しますがキャッシュを\n削除してよろしいですか？\n\n"
+                                             "※プレイ中のバトルがある場合、\nそのバトルデータは削除されます。",
+                                             "キャッシュ削除", Method(this, &TopController::OnClickCacheClearOK));
 }
 
 void TopController::OnClickCacheClearOK() {
   StartRoutine(ClearCache(), [] {
-    PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, "キャッシュの削除が完了しました。\n「OK」をタップするとアプリが再起動します。",
+    PopupManager::Instance()->OpenPopupOk(
+        EnumPopupType::Normal, "キャッシュの削除が完了しました。\n「OK」をタップするとアプリが再起動します。",
         "キャッシュ削除完了", [] { LumoShell::Instance()->RestartAppFromSplashScene(); });
   });
 }
@@ -87,7 +94,8 @@ void TopController::OnVerifyFailure(int errorCode, const std::string& errorDescr
   ShowCover(false);
   Debug::LogErrorFormat("[{0}]OnVerifyFailure: {1}", errorCode, errorDescription);
   Close(objChangeDevice);
-  PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, Localize(VerifyFailureMessage(errorCode)), "エラー", Method(this, &TopController::OnClickTransforButton));
+  PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, Localize(VerifyFailureMessage(errorCode)), "エラー",
+                                        Method(this, &TopController::OnClickTransforButton));
 }
 
 void TopController::OnPlayKitServerMaintenance() {
@@ -110,7 +118,8 @@ void TopController::OnMigrationSuccess() {
   TelmoMng::Instance()->Logout();
   ShowCover(false);
   Close(objChangeDevice);
-  PopupManager::Instance()->OpenPopup(EnumPopupType::NoCloseButton, objChangeDeviceFinish, Localize("データ引き継ぎ完了"));
+  PopupManager::Instance()->OpenPopup(EnumPopupType::NoCloseButton, objChangeDeviceFinish,
+                                      Localize("データ引き継ぎ完了"));
 }
 
 void TopController::OnClickRestartApp() {
@@ -118,9 +127,13 @@ void TopController::OnClickRestartApp() {
   LumoShell::Instance()->RestartAppFromSplashScene();
 }
 
-void TopController::OnClickOpenTerms() { PopupManager::Instance()->OpenWebViewPopup(CommonConst::WebViewUrls::TermOfService()); }
+void TopController::OnClickOpenTerms() {
+  PopupManager::Instance()->OpenWebViewPopup(CommonConst::WebViewUrls::TermOfService());
+}
 
-void TopController::OnClickOpenPolicy() { PopupManager::Instance()->OpenWebViewPopup(CommonConst::WebViewUrls::PrivacyPolicy()); }
+void TopController::OnClickOpenPolicy() {
+  PopupManager::Instance()->OpenWebViewPopup(CommonConst::WebViewUrls::PrivacyPolicy());
+}
 
 void TopController::OpenDataForm() { device::OpenUrl(CommonConst::WebViewUrls::DataForm()); }
 
@@ -129,7 +142,9 @@ void TopController::OpenContact() { PopupManager::Instance()->OpenPopup(EnumPopu
 void TopController::OpenMailer() {
   const std::string playerId = Preferences::GetString(PrefStoreKey::PlayerIdLocalCache);
   const auto user = playerId.empty() ? nullptr : UserDataModelRepository::Instance()->GetUserData();
-  ContactMailUtility::OpenMailer(ContactMailUtility::GetSubject(), ContactMailUtility::GetText(user ? user->name : "--", playerId.empty() ? "--" : playerId));
+  ContactMailUtility::OpenMailer(
+      ContactMailUtility::GetSubject(),
+      ContactMailUtility::GetText(user ? user->name : "--", playerId.empty() ? "--" : playerId));
 }
 
 }  // namespace Lumo

@@ -15,8 +15,8 @@
 #include "core/save/pref_store_key.h"
 #include "data/player/user_repositories.h"
 #include "data/storage/master_data_manager.h"
-#include "outgame/title/top_controller.h"
 #include "outgame/quest/quest_transition_data.h"
+#include "outgame/title/top_controller.h"
 #include "outgame/title/top_views.h"
 #include "outgame/tutorial/tutorial_manager.h"
 #include "platform/login/telmo_mng.h"
@@ -29,7 +29,6 @@
 namespace Lumo {
 
 namespace {
-
 
 void ShowSpinner(bool isShown) { PopupManager::Instance()->SetActiveMiniLoading(isShown); }
 bool hasLoggedIn() { return TelmoMng::IsInstanced() && TelmoMng::Instance()->IsLoggedIn(); }
@@ -71,7 +70,9 @@ Routine TopController::LogIn(Operation previous) {
     Lifetime here;
     bool closed = false;
     const Callback<> close = here.Guard([&] { closed = true; });
-    RetryManager::Instance()->ShowCustomNetworkErrorDialog(Localize("通信エラー"), Localize("電波の良いところで\n再度お試しください。"), Localize("リトライ"), close, close);
+    RetryManager::Instance()->ShowCustomNetworkErrorDialog(Localize("通信エラー"),
+                                                           Localize("電波の良いところで\n再度お試しください。"),
+                                                           Localize("リトライ"), close, close);
     co_await Until([&] { return closed; });
     ShowSpinner(true);
   }
@@ -98,7 +99,8 @@ Routine TopController::startGame() {
     if (restoreSavedBattleCheckPoint()) co_await OfferResume();
     QuitOpenBattle("ArenaBattle_BattleId", &PvpApi::PvpQuitBattle);
     QuitOpenBattle("ArenaBattle_ChallengeCup_BattleId", &ChallengeCupApi::QuitBattle);
-    if (TutorialManager::isTutorial() && TutorialManager::GetCurrentStep() <= TutorialStep::Start_Adv01) co_return AskForConsent();
+    if (TutorialManager::isTutorial() && TutorialManager::GetCurrentStep() <= TutorialStep::Start_Adv01)
+      co_return AskForConsent();
 
     operation = AppApiOperation::Run(&GetMasterData);
     co_await operation;
@@ -136,13 +138,16 @@ Routine TopController::GetUserData(Operation operation) {
     operation->MarkAsSucceeded();
   };
   UserApi::GetUserData(Guard(onSuccess), Unowned([operation] { operation->MarkAsLogicalErrorOccured(); }),
-                       Unowned([operation](const ApiCall& api, const TelmoHttpException& failure) { operation->MarkAsNetworkErrorOccured(api, failure); }));
+                       Unowned([operation](const ApiCall& api, const TelmoHttpException& failure) {
+                         operation->MarkAsNetworkErrorOccured(api, failure);
+                       }));
   co_await operation;
 }
 
 Routine TopController::GetMasterData(Operation operation) {
   const Ref<MasterDataManager> masterData = MasterDataManager::Instance();
-  const RoutineHandle reload = masterData->ReloadMasterData(Unowned([operation] { operation->MarkAsNetworkErrorOccured(); }), false);
+  const RoutineHandle reload =
+      masterData->ReloadMasterData(Unowned([operation] { operation->MarkAsNetworkErrorOccured(); }), false);
   if (!reload) co_return;
   co_await reload;
   if (!masterData->IsReloadSucceeded()) co_return;
@@ -173,8 +178,8 @@ void TopController::FinishStart() {
 void TopController::AskForConsent() {
   isPolicyAccepted = false;
   PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objPolicyView, "利用規約への同意", Guard([this] {
-    if (!isPolicyAccepted) GiveUpStart();
-  }));
+                                        if (!isPolicyAccepted) GiveUpStart();
+                                      }));
   ShowSpinner(false);
 }
 
@@ -207,7 +212,7 @@ Routine TopController::OfferResume() {
   Lifetime here;
   bool declined = false;
   PopupManager::Instance()->OpenPopup(EnumPopupType::NoCloseButton, questBattleResume, "",
-      here.Guard([&] { declined = isButtonEnable; }), [] { ShowSpinner(false); });
+                                      here.Guard([&] { declined = isButtonEnable; }), [] { ShowSpinner(false); });
   co_await Until([&] { return declined; });
   ShowSpinner(true);
 }
@@ -228,7 +233,9 @@ void TopController::ResumeBattle() {
   quest->questBattleSaveData = questBattleSaveData;
   Close(questBattleResume);
   SceneLoader::Instance()->AddBackScene(SceneName::Home, SceneName::QuestSceneList, nullptr);
-  Scenes::Load(quest->questType == QuestTransitionData::TYPE_CONDITIONS ? "ConditionalQuestBattle" : quest->questType == QuestTransitionData::TYPE_HEXA ? "HexaQuestBattle" : "QuestBattle");
+  Scenes::Load(quest->questType == QuestTransitionData::TYPE_CONDITIONS ? "ConditionalQuestBattle"
+               : quest->questType == QuestTransitionData::TYPE_HEXA     ? "HexaQuestBattle"
+                                                                        : "QuestBattle");
   ShowSpinner(false);
 }
 
@@ -238,7 +245,8 @@ void TopController::OnClickQuestBattleResumeButtonNo() {
     BattleLocalSaveUtility::Instance()->DeleteQuestSaveData();
     Close(questBattleResume);
   };
-  QuestBattleDataApi::UpdateQuestBattleStatus(questBattleSaveData->questBattleDataId, QuestBattleStatus::ResultLosing, 0, Guard(onAnswer), &LogReasons);
+  QuestBattleDataApi::UpdateQuestBattleStatus(questBattleSaveData->questBattleDataId, QuestBattleStatus::ResultLosing,
+                                              0, Guard(onAnswer), &LogReasons);
 }
 
 }  // namespace Lumo

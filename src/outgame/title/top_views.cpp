@@ -24,7 +24,9 @@ void TopAnimatorController::PolicyCheckAfterSceneChange() {
   title->TapStateSetBusyOnly(false);
 }
 
-bool TopContainerView::IsRaycastLocationValid() const { return LumoShell::Instance()->IsUpToDateApp() && !controller->IsBusy(); }
+bool TopContainerView::IsRaycastLocationValid() const {
+  return LumoShell::Instance()->IsUpToDateApp() && !controller->IsBusy();
+}
 
 void TopMovieStarter::OnCreate() {
   if (!controller) return LumoShell::Instance()->QuitApp();

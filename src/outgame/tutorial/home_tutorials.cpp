@@ -43,7 +43,8 @@ void TutorialHomeFirst::OnClickTutorialNameInput(const std::string& name) {
   };
   const auto onRefusal = [this, name](const Errors& errors) {
     isTutorialNameOkButton = false;
-    if (!errors.empty() && !errors.front()->reason.empty()) AlertMessageManager::Instance()->Show(errors.front()->reason);
+    if (!errors.empty() && !errors.front()->reason.empty())
+      AlertMessageManager::Instance()->Show(errors.front()->reason);
     if (str::Utf16Length(name) > HomePopupTutorialNameInput::kLongestName) nameInputPopup->InputErrorFlag();
   };
   UserApi::UserUpdateName(Guard(onAnswer), Guard(onRefusal), name, std::nullopt, std::nullopt);
@@ -56,19 +57,21 @@ void TutorialHomeFirst::SaveTutorial(Callback<>) {
 void TutorialHomeFirst::EndStartTutorial() {
   PopupManager::Instance()->SetActiveMiniLoading(true);
   TutorialManager::RecordStepAndFinish(TutorialStep::Content_Tutorial, Guard([this] {
-    PopupManager::Instance()->SetActiveMiniLoading(false);
-    controller->StartLoginBonusSequence();
-  }));
+                                         PopupManager::Instance()->SetActiveMiniLoading(false);
+                                         controller->StartLoginBonusSequence();
+                                       }));
 }
 
-bool TutorialHomeToBattle::IsTutorial() { return !TutorialStep::IsAlreadyBattleStarted(TutorialManager::GetCurrentStep()); }
+bool TutorialHomeToBattle::IsTutorial() {
+  return !TutorialStep::IsAlreadyBattleStarted(TutorialManager::GetCurrentStep());
+}
 
 void TutorialHomeToBattle::Initialize() {
   TutorialController::Initialize();
   CurrentTutorial = {
       Command::Say("ここがホームだよ。冒険も準備も、ここから始めるんだ。"),
-      Command::Point("さっそく、カゲリを退治しに行こう！\n「バトル」をタップしてね。", TextPosition::Bottom, ArrowPosition::Left,
-                     Method(this, &TutorialHomeToBattle::SetCurrentFocusToBattleButton)),
+      Command::Point("さっそく、カゲリを退治しに行こう！\n「バトル」をタップしてね。", TextPosition::Bottom,
+                     ArrowPosition::Left, Method(this, &TutorialHomeToBattle::SetCurrentFocusToBattleButton)),
   };
 }
 

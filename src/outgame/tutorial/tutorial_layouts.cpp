@@ -25,7 +25,8 @@ Node Shade(Vec2 side) {
 
 // Points down at its own origin.
 Node Arrow() {
-  return Stack({Picture(Art::Orb(Glyph::Down, "#ffe48a", "#e8801c"), 68, 68).Do(Moving({0, 46}, {0, 66}, 0.45f, {.style = TweenStyle::PingPong}))})
+  return Stack({Picture(Art::Orb(Glyph::Down, "#ffe48a", "#e8801c"), 68, 68)
+                    .Do(Moving({0, 46}, {0, 66}, 0.45f, {.style = TweenStyle::PingPong}))})
       .Size(0, 0);
 }
 
@@ -38,45 +39,70 @@ Node TutorialViewMessage::Layout() {
 }
 
 Node TutorialFocusParticle::Layout() {
-  const TweenOptions leg = {.curve = Ease::Linear, .manual = true, .onFinished = Method(this, &TutorialFocusParticle::EndAnimParticle)};
+  const TweenOptions leg = {
+      .curve = Ease::Linear, .manual = true, .onFinished = Method(this, &TutorialFocusParticle::EndAnimParticle)};
   return Stack({Stack({Image(Art::Glow()).Tint(Palette::Gold).Additive(), Icon(Glyph::Sparkle, 28)})
-                    .Size(64, 64).Do(Moving({}, {}, 1, leg)).As(tweenParticle).As(objParticle).Hidden()});
+                    .Size(64, 64)
+                    .Do(Moving({}, {}, 1, leg))
+                    .As(tweenParticle)
+                    .As(objParticle)
+                    .Hidden()});
 }
 
 Node TutorialViewManager::FocusFrame() {
   return Stack({Shade(Anchor::Left), Shade(Anchor::Right), Shade(Anchor::Top), Shade(Anchor::Bottom), Selection(),
                 View<TutorialFocusParticle>(), Arrow().As(rectArrow)})
-      .Named("Frame").Size(100, 100).As(rectFocus);
+      .Named("Frame")
+      .Size(100, 100)
+      .As(rectFocus);
 }
 
 Node TutorialViewManager::Layout() {
   Node guide = Stack({View<OutgameRichSpineView>().As(spineView).Size(1000, 1000)})
-      .Size(0, 0).Do(Moving({-520, -110}, {-380, -110}, 0.25f, {.manual = true})).As(tweenChara).Hidden();
+                   .Size(0, 0)
+                   .Do(Moving({-520, -110}, {-380, -110}, 0.25f, {.manual = true}))
+                   .As(tweenChara)
+                   .Hidden();
   Node overlay = Stack({
       Solid(kDim).Blocking().As(screenCover),
       Stack({FocusFrame()}).As(focusRoot).Hidden(),
       Stack({Image().Fitted(Fit::Cover).As(fullImage)}).As(fullImageRoot).Hidden(),
-      Panel(Image().As(boardImage)).Size(kHelpPicture.x + 40, kHelpPicture.y + 40).At(Anchor::Center, 0, 84).As(boardImageRoot).Hidden(),
+      Panel(Image().As(boardImage))
+          .Size(kHelpPicture.x + 40, kHelpPicture.y + 40)
+          .At(Anchor::Center, 0, 84)
+          .As(boardImageRoot)
+          .Hidden(),
       guide,
       View<TutorialViewMessage>().As(topMessage).At(Anchor::Top, 0, -40).Hidden(),
       View<TutorialViewMessage>().As(centerMessage).At(Anchor::Center).Hidden(),
       View<TutorialViewMessage>().As(bottomMessage).At(Anchor::Bottom, 0, 28).Hidden(),
-      Tappable({Small("タップで次へ").At(Anchor::BottomRight, -40, 40).Do(Fading(0.4f, 1, 0.7f, {.style = TweenStyle::PingPong}))})
-          .Named("Next").OnTap(this, &TutorialViewManager::OnClick).As(screenButton).Hidden(),
+      Tappable({Small("タップで次へ")
+                    .At(Anchor::BottomRight, -40, 40)
+                    .Do(Fading(0.4f, 1, 0.7f, {.style = TweenStyle::PingPong}))})
+          .Named("Next")
+          .OnTap(this, &TutorialViewManager::OnClick)
+          .As(screenButton)
+          .Hidden(),
   });
-  Node help = Tappable({Solid(kDim), Panel(Image().As(imagePopup)).Size(1106, 640), Small("タップで閉じる").At(Anchor::Bottom, 0, 18)})
-      .Named("HelpImage").OnTap(this, &TutorialViewManager::OnClickPopupImage).Order(DrawOrder::kTutorial);
-  return Stack({overlay.Named("Tutorial").As(tutorialRoot).Hidden(), help.As(popupRoot).Hidden()}).OnScreen(DrawOrder::kPopup - 1000);
+  Node help = Tappable({Solid(kDim), Panel(Image().As(imagePopup)).Size(1106, 640),
+                        Small("タップで閉じる").At(Anchor::Bottom, 0, 18)})
+                  .Named("HelpImage")
+                  .OnTap(this, &TutorialViewManager::OnClickPopupImage)
+                  .Order(DrawOrder::kTutorial);
+  return Stack({overlay.Named("Tutorial").As(tutorialRoot).Hidden(), help.As(popupRoot).Hidden()})
+      .OnScreen(DrawOrder::kPopup - 1000);
 }
 
 Node TutorialPopup::Page(Shared<Sprite> picture) { return Picture(std::move(picture), kHelpPicture.x, kHelpPicture.y); }
 
 Node TutorialPopup::Layout() {
-  return PopupBody(1060, 0, Stack({Carousel(Row().As(transGrid)).As(center).Width(kHelpPicture.x),
-                          IconButton("Back", Glyph::Left).OnTap(this, &TutorialPopup::OnClickBack).At(Anchor::Left),
-                          IconButton("Next", Glyph::Right).OnTap(this, &TutorialPopup::OnClickNext).As(objRight).At(Anchor::Right),
-                          Closing(Button("OK", Hue::Gold)).As(objOk).At(Anchor::BottomRight)})
-                       .Height(kHelpPicture.y));
+  return PopupBody(
+      1060, 0,
+      Stack({Carousel(Row().As(transGrid)).As(center).Width(kHelpPicture.x),
+             IconButton("Back", Glyph::Left).OnTap(this, &TutorialPopup::OnClickBack).At(Anchor::Left),
+             IconButton("Next", Glyph::Right).OnTap(this, &TutorialPopup::OnClickNext).As(objRight).At(Anchor::Right),
+             Closing(Button("OK", Hue::Gold)).As(objOk).At(Anchor::BottomRight)})
+          .Height(kHelpPicture.y));
 }
 
 }  // namespace Lumo

@@ -16,17 +16,24 @@ namespace Lumo {
 
 void TutorialManager::JumpTutorialStep(int step) {
   switch (step) {
-    case TutorialStep::Start_Adv01: return PlayFirstScenario();
-    case TutorialStep::Start_Battle: Scenes::Load(TutorialBattleSceneName); return;
+    case TutorialStep::Start_Adv01:
+      return PlayFirstScenario();
+    case TutorialStep::Start_Battle:
+      Scenes::Load(TutorialBattleSceneName);
+      return;
     case TutorialStep::Start_Adv02:
-    case TutorialStep::Start_Adv03: return PlayLaterScenarios();
-    case TutorialStep::Start_AssetDL: return PlayDownloading(TutorialStep::Start_Gacha);
-    case TutorialStep::Start_Gacha: return OpenGacha();
+    case TutorialStep::Start_Adv03:
+      return PlayLaterScenarios();
+    case TutorialStep::Start_AssetDL:
+      return PlayDownloading(TutorialStep::Start_Gacha);
+    case TutorialStep::Start_Gacha:
+      return OpenGacha();
     case TutorialStep::Start_Home:
       AdjustTrackingLogic::SendOnFirstHome();
       return SceneLoader::Instance()->StartChangeSceneClearHistory(SceneName::Home, HomeData::FromTitle(0));
     default:
-      Debug::LogErrorFormat("範囲外の TutorialStep={0} が呼ばれました. Step={1} で開始します", step, TutorialStep::Start_Adv01);
+      Debug::LogErrorFormat("範囲外の TutorialStep={0} が呼ばれました. Step={1} で開始します", step,
+                            TutorialStep::Start_Adv01);
       return PlayFirstScenario();
   }
 }
@@ -39,15 +46,17 @@ void TutorialManager::RecordAndJump(int step) {
 void TutorialManager::PlayFirstScenario() {
   const Ref<LoadingContentsQueue> queue = LoadingContentsQueue::Instance();
   queue->ClearLoadingContents();
-  for (const std::string& path : TutorialDownListAdd::GetBeforeBattleDownloadPaths()) CommonSystemInit::Instance()->tesselPreDownLoadFileQueue.push_back(path);
+  for (const std::string& path : TutorialDownListAdd::GetBeforeBattleDownloadPaths())
+    CommonSystemInit::Instance()->tesselPreDownLoadFileQueue.push_back(path);
   queue->LoadincFinishCallBack = [] {
     AdjustTrackingLogic::SendOnFirstADVEnd();
     RecordAndJump(TutorialStep::Start_Battle);
   };
   // Only the first plays, but the files of all three are fetched now.
   const std::deque<std::string> labels = {TutorialScenarioName01, TutorialScenarioName02, TutorialScenarioName03};
-  SceneLoader::Instance()->StartChangeScene(SceneName::Adv,
-      MakeShared<TesselController::iParam>(labels, "DummyLoading", MakeShared<LoadingSceneInitData>(), &NextSceneActionAndLoading, false, true, true));
+  SceneLoader::Instance()->StartChangeScene(
+      SceneName::Adv, MakeShared<TesselController::iParam>(labels, "DummyLoading", MakeShared<LoadingSceneInitData>(),
+                                                           &NextSceneActionAndLoading, false, true, true));
 }
 
 void TutorialManager::NextSceneActionAndLoading(const std::string& nextScene, const Shared<BaseInitialData>& record) {
@@ -61,7 +70,8 @@ void TutorialManager::PlayLaterScenarios() {
     AdjustTrackingLogic::SendOnSecondADVEnd();
     RecordAndJump(TutorialStep::Start_AssetDL);
   };
-  SceneLoader::Instance()->StartChangeSceneClearHistory(SceneName::Adv, MakeShared<TesselController::iParam>(labels, "", nullptr, download, false, true, false));
+  SceneLoader::Instance()->StartChangeSceneClearHistory(
+      SceneName::Adv, MakeShared<TesselController::iParam>(labels, "", nullptr, download, false, true, false));
 }
 
 void TutorialManager::PlayDownloading(int nextStep) {
@@ -72,7 +82,8 @@ void TutorialManager::PlayDownloading(int nextStep) {
   const auto data = MakeShared<LoadingSceneInitData>();
   data->isFullDownLoadPopup = data->isShowDownloadSizeConfirmPopup = true;
   // A resumed tutorial may come straight from the title's own download, and a change to the active scene is dropped.
-  if (Scenes::ActiveName() == SceneName::Loading) return SceneLoader::Instance()->StartReloadScene(data, SceneLoadType::CHANGE);
+  if (Scenes::ActiveName() == SceneName::Loading)
+    return SceneLoader::Instance()->StartReloadScene(data, SceneLoadType::CHANGE);
   SceneLoader::Instance()->StartChangeSceneClearHistory(SceneName::Loading, data);
 }
 

@@ -1,6 +1,6 @@
 #include "presentation/creative/creative_skill_work_utility.h"
 
-#include "battle/skill/skill_animation_event.h"
+#include "battle/presentation/skill_animation_event.h"
 
 namespace Lumo {
 
