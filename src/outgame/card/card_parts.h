@@ -86,7 +86,7 @@ class EnhanceCharacterView : public Component {
   std::vector<Ref<UiImage>> limitBreakIcons;
 };
 
-// The whole picture of a card with its information block, for draws and other acquisitions. It fills its parent.
+// The whole picture of a card with its information block, for draws and other acquisitions. 600x840.
 class CardDetailView : public Component {
  public:
   struct ViewData {

@@ -119,7 +119,8 @@ Node CardDetailView::Layout() {
                                                 .Padding(16, 14)
                                                 .Background(Art::Panel())
                                                 .At(Anchor::Bottom, 0, 12)
-                                                .As(characterInfoView)});
+                                                .As(characterInfoView)})
+      .Size(600, 840);
 }
 
 Node CharacterIconBaseView::Layout() {
