@@ -15,7 +15,7 @@
 #include "engine/scene/host.h"
 #include "kits/media/asset_bundle.h"
 #include "outgame/home/home_data.h"
-#include "outgame/story/tessel_controller.h"
+#include "outgame/scenario/tessel_controller.h"
 #include "outgame/title/top_views.h"
 #include "outgame/tutorial/tutorial_down_list_add.h"
 #include "outgame/tutorial/tutorial_manager.h"

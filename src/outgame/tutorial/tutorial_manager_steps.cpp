@@ -3,7 +3,7 @@
 #include "core/debug.h"
 #include "outgame/gacha/gacha_transition_data.h"
 #include "outgame/home/home_data.h"
-#include "outgame/story/tessel_controller.h"
+#include "outgame/scenario/tessel_controller.h"
 #include "outgame/tutorial/tutorial_down_list_add.h"
 #include "outgame/tutorial/tutorial_manager.h"
 #include "platform/native/adjust_tracking_logic.h"
