@@ -99,7 +99,7 @@ Node HomeView::Layout() {
       View<HomeCharaListView>().As(charaListView).Width(560).Dock(Edge::Left, 150),
       Falling(Palette::White).As(objEventSnow),
       Falling(Palette::Pink).As(objEventKamifubuki),
-      View<SpeechBubble>().As(charaSpeechBubble).At(Anchor::BottomLeft, 210, 170),
+      View<SpeechBubble>().As(charaSpeechBubble).At(Anchor::BottomLeft, 296, 170),
       FromLeft(Shortcuts(controller)).Size(88, 440).At(Anchor::TopLeft),
       FromLeft(View<HomeViewBanner>().As(viewBanner)).Size(kBanner.x, kBanner.y + 20).At(Anchor::BottomLeft),
       FromRight(Destinations(controller)).Size(540, 596).At(Anchor::Right),

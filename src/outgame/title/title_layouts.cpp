@@ -70,7 +70,7 @@ Node TopController::Layout() {
   isContainHeader = false;
   bgLoadType = BgLoadType::Clear;
   const Node prompt = Stack({Image(Art::Glow()).Fitted(Fit::Stretch).Tint(Palette::Night),
-                             Title("タップしてスタート").Do(Fading(0.35f, 1, 0.9f, {.style = TweenStyle::PingPong}))})
+                             Title("タップしてスタート").Do(Fading(1, 0.5f, 0.9f, {.style = TweenStyle::PingPong}))})
                           .Size(620, 110)
                           .At(Anchor::Bottom, 0, 120)
                           .As(objTouchScreen);

@@ -90,8 +90,8 @@ Routine TopController::startGame() {
     co_await Passing(&TopController::checkInnerMaintenance);
 
     if (!isUserDataStored) {
-      operation = AppApiOperation::Run([this](Operation own) { return GetUserData(own); });
-      co_await operation;
+      operation = MakeShared<AppApiOperation>();
+      co_await GetUserData(operation);
       isUserDataStored = operation->IsSucceeded();
       if (!isUserDataStored) continue;
     }
@@ -130,18 +130,19 @@ Routine TopController::startTutorial() {
 
 Routine TopController::GetUserData(Operation operation) {
   if (const auto stored = UserDataModelRepository::Instance()->GetUserData()) logoutFriendPoint = stored->friendPoint;
-  const auto onSuccess = [this, operation] {
+  Lifetime here;
+  bool isAnswered = false;
+  const auto onSuccess = [&] {
+    isAnswered = true;
     const auto user = UserDataModelRepository::Instance()->GetUserData();
-    if (!user) return operation->MarkAsDone();
+    if (!user) return;
     Preferences::SetString(PrefStoreKey::PlayerIdLocalCache, user->playerId);
     ShowPlayerId();
     operation->MarkAsSucceeded();
   };
-  UserApi::GetUserData(Guard(onSuccess), Unowned([operation] { operation->MarkAsLogicalErrorOccured(); }),
-                       Unowned([operation](const ApiCall& api, const TelmoHttpException& failure) {
-                         operation->MarkAsNetworkErrorOccured(api, failure);
-                       }));
-  co_await operation;
+  const auto onFailure = here.Guard([&] { isAnswered = true; });
+  UserApi::GetUserData(here.Guard(onSuccess), onFailure, onFailure);
+  co_await Until([&] { return isAnswered; });
 }
 
 Routine TopController::GetMasterData(Operation operation) {

@@ -20,7 +20,7 @@ void Ticker::SetUI(const std::string& strInfo) {
 void Ticker::Restart() {
   isWait = isOut = false;
   check.Stop();
-  check = StartRoutine(WidthOverCheck());
+  if (IsActiveAndEnabled()) check = StartRoutine(WidthOverCheck());
 }
 
 bool Ticker::Scrolls() const { return Object()->Size().x <= textInfo->Object()->Size().x; }
