@@ -203,7 +203,7 @@ RoutineHandle RunWithScene(Routine check) {
 bool IsOnSale(const Shared<GachaIndexRes>& lineUp, const std::string& gachaType) {
   const auto gacha = seq::Find(GachaEntity::BuildClassifiedEntitieList(lineUp),
                                [&](const auto& entity) { return entity->gachaType == gachaType; });
-  return gacha && seq::Any(gacha->gachaActionList, [](const auto& action) { return action->OnSale; });
+  return gacha && seq::Any(gacha->gachaActionList, [](const auto& action) { return action->OnSale(); });
 }
 
 Routine CheckGacha(std::string gachaType, Callback<> before) {
