@@ -1,4 +1,10 @@
 // Steps for the home screen and the tutorials.
+#include "api/endpoints/support_api.h"
+#include "core/constants/common_const.h"
+#include "data/master/home_repositories.h"
+#include "engine/scene/scenes.h"
+#include "outgame/login_bonus/still_login_bonus_popups.h"
+#include "screen/header/header_footer_controller.h"
 #include "core/save/player_mng.h"
 #include "engine/storage/preferences.h"
 #include "outgame/home/banner_link_logic.h"
@@ -17,6 +23,31 @@ const Step<Client> kSkipTutorials("skip tutorials", [](Client&, Arguments&) {
   for (const std::string& name : TutorialPopupLogic::getBuiltInSceneNameList())
     TutorialPopupLogic::isFirstOpenHelp(name);
   Preferences::Save();
+});
+
+// Opens one of the looks that the home screen does not choose, on the second day of that bonus.
+const Step<Client> kShowBonus("show login bonus", [](Client&, Arguments& arguments) {
+  const Ref<SceneObject> object = Scenes::FindObject("/Home")->Find(arguments.Word() + "LoginBonusPopup");
+  const auto bonus = LoginBonusMstModelRepository::Instance()->GetByMstId(arguments.Integer());
+  const auto rewards = LoginBonusRewardMstModelRepository::Instance()->GetListByLoginBonusMstId(bonus->loginBonusMstId);
+  if (const auto special = object->GetComponent<SpecialLoginBonusPopup>()) {
+    special->dtStartTime = bonus->startTime;
+    special->dtCloseTime = bonus->closeTime;
+    special->specialRewardMst = rewards.back();
+    special->iSpecialPostDay = rewards.back()->dayCount - 2;
+    special->strAppealImg = CommonConst::GetLoginBonusAppealPath("appeal_event");
+  }
+  HeaderFooterController::Instance()->HeaderHooterActive(false);
+  object->SetActive(true);
+  object->GetComponent<StillLoginBonusPopup>()->SetUI({.strTitleIconImg = CommonConst::GetLoginBonusTitlePath(bonus->titleImg),
+      .strBackgroundImg = CommonConst::GetLoginBonusBgPath(bonus->backgroundImg), .strCharacterImg = CommonConst::GetGuideCharacterImagePath("lumi"),
+      .iLoginCount = 2, .listRewardMst = rewards, .strHelpBoxLabel = "おたすけパス", .iHelpBoxAmount = 50,
+      .iBonusType = static_cast<EnumLoginBonusType>(arguments.Integer())});
+});
+
+// Has the server put that many presents into the box.
+const Step<Client> kSendPresents("send presents", [](Client&, Arguments& arguments) {
+  Support::PresentApi::GetPresentSupportMoneyDataList(nullptr, nullptr, 100, 1, arguments.Integer());
 });
 
 // As a tapped banner does.

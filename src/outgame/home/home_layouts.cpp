@@ -5,6 +5,7 @@
 #include "outgame/home/home_popups.h"
 #include "outgame/home/home_view.h"
 #include "outgame/login_bonus/common_login_bonus_popup.h"
+#include "outgame/login_bonus/still_login_bonus_popups.h"
 #include "outgame/tutorial/home_tutorials.h"
 #include "presentation/character/lip_sync.h"
 #include "screen/background/show_character_view.h"
@@ -79,7 +80,8 @@ Node HomeController::Layout() {
       .As(menuRestriction)
       .Add({
           View<CommonLoginBonusPopup>().Named("LoginBonus").As(popupLoginBonus).Hidden(),
-          View<HomePopupTutorialNameInput>(),
+          View<NormalLoginBonusPopup>().Hidden(), View<BeginnerLoginBonusPopup>().Hidden(), View<SpecialLoginBonusPopup>().Hidden(),
+View<HomePopupTutorialNameInput>(),
           View<TutorialHomeFirst>().As(tutorialFirstHome).Set<TutorialHomeFirst>([this](TutorialHomeFirst& tutorial) {
             tutorial.controller = this;
             tutorial.nameInputPopup = Object()->GetComponentInChildren<HomePopupTutorialNameInput>();
