@@ -2,6 +2,7 @@
 #include "data/master/records/home.h"
 #include "api/records/home_records.h"
 #include "api/records/promotion_records.h"
+#include "api/records/support_records.h"
 #include "api/records/user_records.h"
 #include "data/master/records/mission.h"
 #include "data/player/records/mission_records.h"
@@ -95,6 +96,16 @@ AddLoginBonusRes AddLoginBonus(Player& player, const AddLoginBonusReq&) {
   return response;
 }
 LUMO_ENDPOINT("/api/login_bonus/add_login_bonus", AddLoginBonus);
+
+// A development call; this server knows only its form for money.
+PresentSupportDataRes SendMoneyPresents(Player& player, const PresentSupportMoneyDataReq& request) {
+  for (const auto& present : request.presentList) {
+    if (!present || present->virtualMoney < 1) throw Refusal("プレゼントの内容が正しくありません。");
+    SendPresent(player, {"virtualMoney", 0, present->virtualMoney});
+  }
+  return {};
+}
+LUMO_ENDPOINT("/api/support/present/present", SendMoneyPresents);
 
 PromotionMstRes GetTopPromotion(Player& player, const PromotionMstReq&) {
   PromotionMstRes response;

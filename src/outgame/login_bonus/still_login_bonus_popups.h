@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/event.h"
-#include "engine/scene/component.h"
+#include "engine/ui/node.h"
 #include "outgame/login_bonus/login_bonus_logic.h"
 
 namespace Lumo {
