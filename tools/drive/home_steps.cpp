@@ -1,14 +1,14 @@
 // Steps for the home screen and the tutorials.
 #include "api/endpoints/support_api.h"
 #include "core/constants/common_const.h"
+#include "core/save/player_mng.h"
 #include "data/master/home_repositories.h"
 #include "engine/scene/scenes.h"
-#include "outgame/login_bonus/still_login_bonus_popups.h"
-#include "screen/header/header_footer_controller.h"
-#include "core/save/player_mng.h"
 #include "engine/storage/preferences.h"
 #include "outgame/home/banner_link_logic.h"
+#include "outgame/login_bonus/still_login_bonus_popups.h"
 #include "outgame/tutorial/tutorial_popup_logic.h"
+#include "screen/header/header_footer_controller.h"
 #include "tools/drive/client.h"
 
 namespace Lumo::Drive {
@@ -39,10 +39,15 @@ const Step<Client> kShowBonus("show login bonus", [](Client&, Arguments& argumen
   }
   HeaderFooterController::Instance()->HeaderHooterActive(false);
   object->SetActive(true);
-  object->GetComponent<StillLoginBonusPopup>()->SetUI({.strTitleIconImg = CommonConst::GetLoginBonusTitlePath(bonus->titleImg),
-      .strBackgroundImg = CommonConst::GetLoginBonusBgPath(bonus->backgroundImg), .strCharacterImg = CommonConst::GetGuideCharacterImagePath("lumi"),
-      .iLoginCount = 2, .listRewardMst = rewards, .strHelpBoxLabel = "おたすけパス", .iHelpBoxAmount = 50,
-      .iBonusType = static_cast<EnumLoginBonusType>(arguments.Integer())});
+  object->GetComponent<StillLoginBonusPopup>()->SetUI(
+      {.strTitleIconImg = CommonConst::GetLoginBonusTitlePath(bonus->titleImg),
+       .strBackgroundImg = CommonConst::GetLoginBonusBgPath(bonus->backgroundImg),
+       .strCharacterImg = CommonConst::GetGuideCharacterImagePath("lumi"),
+       .iLoginCount = 2,
+       .listRewardMst = rewards,
+       .strHelpBoxLabel = "おたすけパス",
+       .iHelpBoxAmount = 50,
+       .iBonusType = static_cast<EnumLoginBonusType>(arguments.Integer())});
 });
 
 // Has the server put that many presents into the box.

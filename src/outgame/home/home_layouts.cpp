@@ -80,8 +80,10 @@ Node HomeController::Layout() {
       .As(menuRestriction)
       .Add({
           View<CommonLoginBonusPopup>().Named("LoginBonus").As(popupLoginBonus).Hidden(),
-          View<NormalLoginBonusPopup>().Hidden(), View<BeginnerLoginBonusPopup>().Hidden(), View<SpecialLoginBonusPopup>().Hidden(),
-View<HomePopupTutorialNameInput>(),
+          View<NormalLoginBonusPopup>().Hidden(),
+          View<BeginnerLoginBonusPopup>().Hidden(),
+          View<SpecialLoginBonusPopup>().Hidden(),
+          View<HomePopupTutorialNameInput>(),
           View<TutorialHomeFirst>().As(tutorialFirstHome).Set<TutorialHomeFirst>([this](TutorialHomeFirst& tutorial) {
             tutorial.controller = this;
             tutorial.nameInputPopup = Object()->GetComponentInChildren<HomePopupTutorialNameInput>();

@@ -54,16 +54,20 @@ std::string NameOf(const LoginBonusRewardMstRecord& reward) {
   if (is("item")) return NameIn(ItemMstModelRepository::Instance()->GetByItemMstId(id), &ItemMstRecord::name);
   if (is("music")) return NameIn(MusicMstModelRepository::Instance()->GetByMstId(id), &MusicMstRecord::musicName);
   if (is("voice")) return NameIn(VoiceMstModelRepository::Instance()->GetMstById(id), &VoiceMstRecord::voiceTitle);
-  if (is("dress")) return NameIn(CharacterDressMstModelRepository::Instance()->GetMstById(id), &CharacterDressMstRecord::dressName);
+  if (is("dress"))
+    return NameIn(CharacterDressMstModelRepository::Instance()->GetMstById(id), &CharacterDressMstRecord::dressName);
   if (is("symbol")) return NameIn(SymbolMstModelRepository::Instance()->GetBySymbolMstId(id), &SymbolMstRecord::name);
-  if (const auto card = is("card") ? CardMstModelRepository::Instance()->GetByCardId(id) : nullptr) return CardUtility::GetCardFullName(card);
-  if (const auto icon = is("icon") ? UserIconMstModelRepository::Instance()->GetMstById(id) : nullptr) return Format("No.{0}", icon->iconNo);
+  if (const auto card = is("card") ? CardMstModelRepository::Instance()->GetByCardId(id) : nullptr)
+    return CardUtility::GetCardFullName(card);
+  if (const auto icon = is("icon") ? UserIconMstModelRepository::Instance()->GetMstById(id) : nullptr)
+    return Format("No.{0}", icon->iconNo);
   return "";
 }
 
 }  // namespace
 
-void LogInItemListPrefab::SetUI(const SharedList<LoginBonusRewardMstRecord>& rewards, const std::string& daysText, bool isPast, float iconScale) {
+void LogInItemListPrefab::SetUI(const SharedList<LoginBonusRewardMstRecord>& rewards, const std::string& daysText,
+                                bool isPast, float iconScale) {
   textDays->SetText(daysText);
   for (const auto& reward : rewards) {
     const Ref<SceneObject> icon = MakeIcon(Instantiate(IconHolder(iconScale), objItem)->Child(0), *reward);
@@ -90,12 +94,15 @@ void LogInItemListPrefab::SkipAnim() {
   isSkipped = true;
 }
 
-std::string StillLoginBonusPopup::DaysText(int day) { return day == 1 ? "1st" : day == 2 ? "2nd" : day == 3 ? "3rd" : Format("{0}th", day); }
+std::string StillLoginBonusPopup::DaysText(int day) {
+  return day == 1 ? "1st" : day == 2 ? "2nd" : day == 3 ? "3rd" : Format("{0}th", day);
+}
 
 void StillLoginBonusPopup::SetUI(const LoginBonusInfo& data) {
   infoData = data;
   days.clear();
-  for (const auto& [day, rewards] : seq::GroupBy(data.listRewardMst, [](const auto& reward) { return reward->dayCount; })) {
+  for (const auto& [day, rewards] :
+       seq::GroupBy(data.listRewardMst, [](const auto& reward) { return reward->dayCount; })) {
     days.push_back(seq::SortedBy(rewards, [](const auto& reward) { return reward->bonusNo; }));
   }
   enumViewType = EnumViewType::Anim;
@@ -198,12 +205,14 @@ void NormalLoginBonusPopup::EndIconAnim() {
 void BeginnerLoginBonusPopup::Dress() {
   objComeBackTitle->SetActive(infoData.iBonusType == EnumLoginBonusType::ComeBack);
   objStartUpTitle->SetActive(infoData.iBonusType == EnumLoginBonusType::StartUp);
-  objDirectPresent->SetActive(seq::Any(infoData.listRewardMst, [](const auto& reward) { return reward->presentType == "freeCoin"; }));
+  objDirectPresent->SetActive(
+      seq::Any(infoData.listRewardMst, [](const auto& reward) { return reward->presentType == "freeCoin"; }));
   Load(imgBg, "Asset/Image/BackGround/Bg20.png");
 }
 
 std::string BeginnerLoginBonusPopup::ListText(const Day& rewards) {
-  const auto lines = seq::Select(rewards, [](const auto& reward) { return Format("{0}×{1:N0}", NameOf(*reward), reward->num); });
+  const auto lines =
+      seq::Select(rewards, [](const auto& reward) { return Format("{0}×{1:N0}", NameOf(*reward), reward->num); });
   return Format("【{0}】\n{1}", DaysText(rewards.front()->dayCount), str::Join(lines, "\n"));
 }
 
@@ -219,7 +228,8 @@ void SpecialLoginBonusPopup::Dress() {
   objSpecialBanner->SetActive(specialRewardMst != nullptr);
   if (!specialRewardMst) return;
   Load(imgAppeal, strAppealImg);
-  textSpecialPostDay->SetText(Localize("{0}日目の目玉報酬 <SIZE={2}>あと<COLOR=YELLOW>{1}</COLOR></SIZE>日", specialRewardMst->dayCount, iSpecialPostDay, sizeSpecialPostDay));
+  textSpecialPostDay->SetText(Localize("{0}日目の目玉報酬 <SIZE={2}>あと<COLOR=YELLOW>{1}</COLOR></SIZE>日",
+                                       specialRewardMst->dayCount, iSpecialPostDay, sizeSpecialPostDay));
   transSpecialBonus->DestroyChildren();
   MakeIcon(transSpecialBonus, *specialRewardMst);
 }

@@ -19,7 +19,8 @@ class LogInItemListPrefab : public Component {
   Event<> OnEndedAnimation;
 
   ui::Node Layout();
-  void SetUI(const SharedList<LoginBonusRewardMstRecord>& rewards, const std::string& daysText, bool isPast, float iconScale);
+  void SetUI(const SharedList<LoginBonusRewardMstRecord>& rewards, const std::string& daysText, bool isPast,
+             float iconScale);
   void PlayAnim();
   void SkipAnim();
 
@@ -60,7 +61,7 @@ class StillLoginBonusPopup : public Component {
   LoginBonusInfo infoData;
   std::vector<Day> days;
   EnumViewType enumViewType = EnumViewType::Anim;
-  bool entersWithFade = true;  // Otherwise the sheet comes after the fade,
+  bool entersWithFade = true;   // Otherwise the sheet comes after the fade,
   bool leavesWithFade = false;  // and goes before it.
   Ref<UiImage> imgBg;
   Ref<SceneObject> objDirectPresent;
