@@ -7,6 +7,7 @@
 #include "engine/storage/preferences.h"
 #include "outgame/home/banner_link_logic.h"
 #include "outgame/login_bonus/still_login_bonus_popups.h"
+#include "outgame/tutorial/tutorial_manager.h"
 #include "outgame/tutorial/tutorial_popup_logic.h"
 #include "screen/header/header_footer_controller.h"
 #include "tools/drive/client.h"
@@ -53,6 +54,11 @@ const Step<Client> kShowBonus("show login bonus", [](Client&, Arguments& argumen
 // Has the server put that many presents into the box.
 const Step<Client> kSendPresents("send presents", [](Client&, Arguments& arguments) {
   Support::PresentApi::GetPresentSupportMoneyDataList(nullptr, nullptr, 100, 1, arguments.Integer());
+});
+
+// Stores that tutorial step on the server, once the title has logged in.
+const Step<Client> kTutorialStep("tutorial step", [](Client&, Arguments& arguments) {
+  TutorialManager::RecordStep(arguments.Integer());
 });
 
 // As a tapped banner does.

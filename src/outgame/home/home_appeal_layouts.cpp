@@ -45,7 +45,7 @@ Node HomeMusicAppealController::Layout() {
   };
   const Node details =
       Column({Ribbon("新しい歌が届きました"), Title().As(title), Divider(), credit("作詞", lyrics),
-              credit("作曲", composition), credit("編曲", arrangement), Spacer(), Row(Repeat(kCast, portrait)).Gap(6)})
+              credit("作曲", composition), Paragraph().As(arrangement), Spacer(), Row(Repeat(kCast, portrait)).Gap(6)})
           .Gap(14);
   return AppealPage(
       Panel(Row({Image().As(imageBg).Size(440, 440), Node(details).Grow()}).Gap(32).Padding(12)).Size(1120, 510),

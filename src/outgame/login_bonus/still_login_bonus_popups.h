@@ -111,7 +111,7 @@ class BeginnerLoginBonusPopup : public StillLoginBonusPopup {
 
  private:
   void Dress() override;
-  Grid GridFor(int) const override { return {{180, 130}, 0.48f}; }
+  Grid GridFor(int) const override { return {{180, 104}, 0.48f}; }
   void OnClickListButton();
 
   Ref<SceneObject> objComeBackTitle, objStartUpTitle, objListPopup;
