@@ -1,0 +1,68 @@
+// Steps that change what the server knows. The player exists once the client has logged in; VALUE is JSON.
+#include "base/json.h"
+#include "data/master/records/card.h"
+#include "server/player/decks.h"
+#include "server/player/inventory.h"
+#include "server/player/rows.h"
+#include "tools/drive/supervisor.h"
+
+namespace Lumo::Drive {
+namespace {
+
+template <class F>
+void ChangePlayer(Supervisor& supervisor, F change) {
+  supervisor.Server().Transact([&](Server::Call& call) {
+ if (call.PlayerIds().empty()) throw Failure("Nobody has logged in yet");
+ change(call.Find(call.PlayerIds().back())); });
+}
+
+// "FIELD VALUE"
+template <class Record>
+void SetField(const SharedList<Record>& rows, Arguments& arguments) {
+  const FieldInfo* field = TypeOf<Record>().Field(arguments.Word());
+  std::string value = arguments.Rest();
+  if (!field || rows.empty()) throw Failure("There is no such row or field");
+  if (field->type().kind == TypeKind::String) value = Json::Write(value);
+  for (const Shared<Record>& row : rows) Json::ReadValue(field->type(), field->In(row.Get()), value);
+}
+
+void SetPlayer(Supervisor& supervisor, Arguments& arguments) {
+  ChangePlayer(supervisor, [&](Server::Player& player) { SetField<UserDataRecord>({player.One<UserDataRecord>()}, arguments); });
+}
+
+void SetCard(Supervisor& supervisor, Arguments& arguments) {
+  ChangePlayer(supervisor, [&](Server::Player& player) {
+    SetField(Server::FindAll(player.Rows<CardDataRecord>(), &CardDataRecord::cardMstId, arguments.Integer()), arguments);
+  });
+}
+
+void SetMasterCard(Supervisor& supervisor, Arguments& arguments) {
+  supervisor.Server().EditData([&](Server::GameData& data) {
+    const auto rows = seq::Select(data.Table<CardMstRecord>(), [](const auto& row) { return MakeShared<CardMstRecord>(*row); });
+    SetField(Server::FindAll(rows, &CardMstRecord::cardMstId, arguments.Integer()), arguments);
+    data.SetTable(rows);
+  });
+}
+
+// "CARD_MST_ID TOTAL": adds copies until the player has that many cards in all.
+void FillCards(Supervisor& supervisor, Arguments& arguments) {
+  const int cardMstId = arguments.Integer(), total = arguments.Integer();
+  ChangePlayer(supervisor, [&](Server::Player& player) {
+    while (seq::Size(player.Rows<CardDataRecord>()) < total) Server::AddCard(player, cardMstId);
+  });
+}
+
+// "PARTY SLOT CARD_MST_ID"
+void PlaceCharacter(Supervisor& supervisor, Arguments& arguments) {
+  const int party = arguments.Integer(), slot = arguments.Integer(), cardMstId = arguments.Integer();
+  ChangePlayer(supervisor, [&](Server::Player& player) {
+    const auto deck = Server::Require(Server::FindOwn(player, &DeckDataRecord::deckIndex, party));
+    Server::PlaceCard(player, deck->deckDataId, slot, 1, Server::FindOwn(player, &CardDataRecord::cardMstId, cardMstId));
+  });
+}
+
+const Step<Supervisor> kSteps[] = {{"server set player", SetPlayer}, {"server set card", SetCard}, {"server set master card", SetMasterCard},
+                                   {"server fill cards", FillCards}, {"server place character", PlaceCharacter}};
+
+}  // namespace
+}  // namespace Lumo::Drive
