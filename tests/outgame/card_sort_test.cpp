@@ -21,7 +21,8 @@ class CardSort : public PlayerDataTest {
   }
 
   std::vector<int64_t> Shown(const CardSortUtility::Columns& extra = {}) const {
-    return seq::Select(CardSortUtility::SortAndMultiFilter(cards, option, extra), [](const auto& card) { return card->cardDataId; });
+    return seq::Select(CardSortUtility::SortAndMultiFilter(cards, option, extra),
+                       [](const auto& card) { return card->cardDataId; });
   }
 
   CardSortUtility::Cards cards;
@@ -42,9 +43,13 @@ TEST_F(CardSort, KindsSelectAsTheirCombinationSays) {
   Add(7, CardType::support);
   option.sortType = 14;
 
-  const std::pair<std::vector<Kind>, std::vector<int64_t>> cases[] = {
-      {{}, {1, 2, 3, 4, 5, 6, 7}}, {{Kind::Gear}, {1, 2, 3}}, {{Kind::Bonus}, {2, 5}}, {{Kind::Gear, Kind::Bonus}, {2, 3}},
-      {{Kind::Rule}, {3}}, {{Kind::Bonus, Kind::Material}, {2, 5}}, {{Kind::Zederir, Kind::Material}, {4, 5, 7}}};
+  const std::pair<std::vector<Kind>, std::vector<int64_t>> cases[] = {{{}, {1, 2, 3, 4, 5, 6, 7}},
+                                                                      {{Kind::Gear}, {1, 2, 3}},
+                                                                      {{Kind::Bonus}, {2, 5}},
+                                                                      {{Kind::Gear, Kind::Bonus}, {2, 3}},
+                                                                      {{Kind::Rule}, {3}},
+                                                                      {{Kind::Bonus, Kind::Material}, {2, 5}},
+                                                                      {{Kind::Zederir, Kind::Material}, {4, 5, 7}}};
   for (const auto& [kinds, expected] : cases) {
     option.filterTypeList.clear();
     for (const Kind kind : kinds) option.SetKindIsOn(kind, true);

@@ -12,8 +12,9 @@ namespace {
 template <class F>
 void ChangePlayer(Supervisor& supervisor, F change) {
   supervisor.Server().Transact([&](Server::Call& call) {
- if (call.PlayerIds().empty()) throw Failure("Nobody has logged in yet");
- change(call.Find(call.PlayerIds().back())); });
+    if (call.PlayerIds().empty()) throw Failure("Nobody has logged in yet");
+    change(call.Find(call.PlayerIds().back()));
+  });
 }
 
 // "FIELD VALUE"
@@ -27,18 +28,21 @@ void SetField(const SharedList<Record>& rows, Arguments& arguments) {
 }
 
 void SetPlayer(Supervisor& supervisor, Arguments& arguments) {
-  ChangePlayer(supervisor, [&](Server::Player& player) { SetField<UserDataRecord>({player.One<UserDataRecord>()}, arguments); });
+  ChangePlayer(supervisor,
+               [&](Server::Player& player) { SetField<UserDataRecord>({player.One<UserDataRecord>()}, arguments); });
 }
 
 void SetCard(Supervisor& supervisor, Arguments& arguments) {
   ChangePlayer(supervisor, [&](Server::Player& player) {
-    SetField(Server::FindAll(player.Rows<CardDataRecord>(), &CardDataRecord::cardMstId, arguments.Integer()), arguments);
+    SetField(Server::FindAll(player.Rows<CardDataRecord>(), &CardDataRecord::cardMstId, arguments.Integer()),
+             arguments);
   });
 }
 
 void SetMasterCard(Supervisor& supervisor, Arguments& arguments) {
   supervisor.Server().EditData([&](Server::GameData& data) {
-    const auto rows = seq::Select(data.Table<CardMstRecord>(), [](const auto& row) { return MakeShared<CardMstRecord>(*row); });
+    const auto rows =
+        seq::Select(data.Table<CardMstRecord>(), [](const auto& row) { return MakeShared<CardMstRecord>(*row); });
     SetField(Server::FindAll(rows, &CardMstRecord::cardMstId, arguments.Integer()), arguments);
     data.SetTable(rows);
   });
@@ -57,12 +61,16 @@ void PlaceCharacter(Supervisor& supervisor, Arguments& arguments) {
   const int party = arguments.Integer(), slot = arguments.Integer(), cardMstId = arguments.Integer();
   ChangePlayer(supervisor, [&](Server::Player& player) {
     const auto deck = Server::Require(Server::FindOwn(player, &DeckDataRecord::deckIndex, party));
-    Server::PlaceCard(player, deck->deckDataId, slot, 1, Server::FindOwn(player, &CardDataRecord::cardMstId, cardMstId));
+    Server::PlaceCard(player, deck->deckDataId, slot, 1,
+                      Server::FindOwn(player, &CardDataRecord::cardMstId, cardMstId));
   });
 }
 
-const Step<Supervisor> kSteps[] = {{"server set player", SetPlayer}, {"server set card", SetCard}, {"server set master card", SetMasterCard},
-                                   {"server fill cards", FillCards}, {"server place character", PlaceCharacter}};
+const Step<Supervisor> kSteps[] = {{"server set player", SetPlayer},
+                                   {"server set card", SetCard},
+                                   {"server set master card", SetMasterCard},
+                                   {"server fill cards", FillCards},
+                                   {"server place character", PlaceCharacter}};
 
 }  // namespace
 }  // namespace Lumo::Drive

@@ -50,7 +50,8 @@ void PremiumGachaController::OnFrame() {
   } else if (isIn({"Scene1.EmblemAppears.WaitUntilTap", "Scene4.CardAppears.Default.WaitUntilTap",
                    "Scene4.CardAppears.Rarity5Starred.WaitUntilTap"})) {
     SceneStateMachine->SetTrigger("Tapped");
-  } else if (!isIn({"Scene1", "NextCard", "Branching.Scene4", "Scene4.CardAppears.Default", "Scene4.CardAppears.Rarity5Starred", "Exit"})) {
+  } else if (!isIn({"Scene1", "NextCard", "Branching.Scene4", "Scene4.CardAppears.Default",
+                    "Scene4.CardAppears.Rarity5Starred", "Exit"})) {
     JumpToCard();
     if (IsSoundReady()) MdwSoundMng::Instance()->StopBgm(0);
   }
