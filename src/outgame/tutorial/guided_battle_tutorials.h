@@ -6,6 +6,8 @@
 
 namespace Lumo {
 
+class UiScroll;
+
 // What the quest screens share.
 struct TutorialQuest {
   static TutorialStepData BattleTutorialData();
@@ -14,13 +16,24 @@ struct TutorialQuest {
   static void RecordStepBattleSelect();
 };
 
+// A screen with a list, which is held still while one of its rows is framed.
+class TutorialQuestList : public TutorialController {
+ public:
+  void SaveTutorial(Callback<> callback) override;
+
+ protected:
+  void FocusOnRow(const Ref<SceneObject>& row);
+
+ private:
+  Ref<UiScroll> listScroll;
+};
+
 // A screen on the way to the stage list. Once the battle has been fought, it only ends the guidance.
-class TutorialQuestEntrance : public TutorialController {
+class TutorialQuestEntrance : public TutorialQuestList {
  public:
   bool IsTutorial() override;
   void Initialize() override;
   void PlayTutorial() override;
-  void SaveTutorial(Callback<> callback) override { callback(); }
 
  private:
   virtual TutorialStepData ContentFocus() = 0;
@@ -33,28 +46,25 @@ class TutorialQuestSelect : public TutorialQuestEntrance {
 class TutorialQuestChapter : public TutorialQuestEntrance {
  public:
   bool IsTutorial() override;
-  void SaveTutorial(Callback<> callback) override;
 
  private:
   TutorialStepData ContentFocus() override;
   void SetFocusChapter();
 };
 
-class TutorialQuestSceneList : public TutorialController {
+class TutorialQuestSceneList : public TutorialQuestList {
  public:
   bool IsTutorial() override;
   void Initialize() override;
-  void SaveTutorial(Callback<> callback) override;
 
  private:
   void SetFocusSceneList();
 };
 
-class TutorialQuestFriend : public TutorialController {
+class TutorialQuestFriend : public TutorialQuestList {
  public:
   bool IsTutorial() override;
   void Initialize() override;
-  void SaveTutorial(Callback<> callback) override;
 
  private:
   void SetFocusTarget();

@@ -5,6 +5,8 @@
 
 namespace Lumo {
 
+class GachaController;
+
 class TutorialGacha : public TutorialController {
  public:
   bool IsTutorial() override;
@@ -14,6 +16,7 @@ class TutorialGacha : public TutorialController {
   void SaveTutorial(Callback<> callback) override;
 
  private:
+  Ref<GachaController> Controller() const;
   void SetFocusTargetToGacha();
   void SetGachaExecuteEvent();
   void SetCloseResultEvent();

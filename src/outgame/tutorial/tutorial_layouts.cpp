@@ -25,8 +25,11 @@ Node Shade(Vec2 side) {
 
 // Points down at its own origin.
 Node Arrow() {
-  return Stack({Picture(Art::Orb(Glyph::Down, "#ffe48a", "#e8801c"), 68, 68)
-                    .Do(Moving({0, 46}, {0, 66}, 0.45f, {.style = TweenStyle::PingPong}))})
+  const auto arrow = Art::Draw(
+      72, 80,
+      Art::Gradient("gold", "#fff0a8", "#f08c1c") +
+          R"svg(<path d="M24 6h24v32h18L36 74 6 38h18z" fill="url(#gold)" stroke="#fff" stroke-width="5" stroke-linejoin="round"/>)svg");
+  return Stack({Picture(arrow, 72, 80).Do(Moving({0, 46}, {0, 66}, 0.45f, {.style = TweenStyle::PingPong}))})
       .Size(0, 0);
 }
 

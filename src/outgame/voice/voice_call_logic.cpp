@@ -34,7 +34,10 @@ void PlayVoice(const Shared<VoiceMstRecord>& voice) {
 }
 
 void PlayDetailVoice(const std::string& detail, int characterGenerationMstId) {
-  PlayVoice(Voices().GetVoiceTargetDetailRandom(detail, characterGenerationMstId, ""));
+  if (const auto voice = Voices().GetVoiceTargetDetailRandom(detail, characterGenerationMstId, ""))
+    return PlayVoice(voice);
+  Debug::LogWarningFormat("再生するボイスが見つかりませんでした =>\n  detail: {0}\n  characterGenerationMstId: {1}",
+                          detail, characterGenerationMstId);
 }
 
 using StyledQuery = Shared<VoiceMstRecord> (VoiceMstModelRepository::*)(int, const std::string&);

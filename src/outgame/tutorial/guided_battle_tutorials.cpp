@@ -1,0 +1,164 @@
+#include "outgame/tutorial/guided_battle_tutorials.h"
+
+#include "core/debug.h"
+#include "core/save/player_mng.h"
+#include "engine/ui/ui_scroll.h"
+#include "outgame/quest/quest_transition_data.h"
+#include "outgame/tutorial/tutorial_manager.h"
+
+namespace Lumo {
+
+namespace {
+
+using Command = TutorialCommand;
+
+bool IsGuiding() { return !TutorialStep::IsEndedBattleTutorial(TutorialManager::GetCurrentStep()); }
+
+void EndGuidance() { TutorialManager::RecordStepAndFinish(TutorialStep::Content_BattleEnd); }
+
+int QuestTypeOf(const Component&) {
+  Unbuilt();
+  return -1;
+}
+
+}  // namespace
+
+TutorialStepData TutorialQuest::BattleTutorialData() {
+  return {Command::Say("クエストでカゲリを倒して、消えた星灯を灯しに行こう！", "smile"),
+          Command::Say("挑むにはAPを使うよ。\nAPは時間がたつと回復するから安心してね。")};
+}
+
+bool TutorialQuest::IsAlreadyBattleStarted() {
+  return TutorialStep::IsAlreadyBattleStarted(TutorialManager::GetCurrentStep());
+}
+
+bool TutorialQuest::IsPlayedBattleSelect() {
+  return TutorialManager::GetCurrentStep() >= TutorialStep::Content_BattleSelect;
+}
+
+void TutorialQuest::RecordStepBattleSelect() { TutorialManager::RecordStep(TutorialStep::Content_BattleSelect); }
+
+void TutorialQuestList::FocusOnRow(const Ref<SceneObject>& row) {
+  if (!row) return Debug::LogError("ガイド対象のオブジェクトが見つかりませんでした");
+  FocusUntilTapped(row);
+  listScroll = row->GetComponentInParent<UiScroll>();
+  if (listScroll) listScroll->SetEnabled(false);
+}
+
+void TutorialQuestList::SaveTutorial(Callback<> callback) {
+  callback();
+  if (listScroll) listScroll->SetEnabled(true);
+}
+
+bool TutorialQuestEntrance::IsTutorial() { return IsGuiding(); }
+
+void TutorialQuestEntrance::Initialize() {
+  if (TutorialQuest::IsAlreadyBattleStarted()) return EndGuidance();
+  TutorialController::Initialize();
+  CurrentTutorial = ContentFocus();
+  if (TutorialQuest::IsPlayedBattleSelect()) return;
+  CurrentTutorial = TutorialStepData::Concat(TutorialQuest::BattleTutorialData(), CurrentTutorial);
+  TutorialQuest::RecordStepBattleSelect();
+}
+
+void TutorialQuestEntrance::PlayTutorial() {
+  if (!TutorialQuest::IsAlreadyBattleStarted()) TutorialController::PlayTutorial();
+}
+
+TutorialStepData TutorialQuestSelect::ContentFocus() {
+  return {Command::Point("まずは「メインクエスト」を選ぼう。", TextPosition::Bottom, ArrowPosition::Left,
+                         Guard([this] { FocusUntilTapped(nullptr); }))};
+}
+
+bool TutorialQuestChapter::IsTutorial() { return IsGuiding() && QuestTypeOf(*this) == QuestTransitionData::TYPE_MAIN; }
+
+TutorialStepData TutorialQuestChapter::ContentFocus() {
+  return {Command::Point("最初の章をタップしてね。", TextPosition::Bottom, ArrowPosition::Left,
+                         Method(this, &TutorialQuestChapter::SetFocusChapter))};
+}
+
+void TutorialQuestChapter::SetFocusChapter() { FocusOnRow(nullptr); }
+
+bool TutorialQuestSceneList::IsTutorial() {
+  return IsGuiding() && QuestTypeOf(*this) == QuestTransitionData::TYPE_MAIN;
+}
+
+void TutorialQuestSceneList::Initialize() {
+  TutorialController::Initialize();
+  if (!TutorialQuest::IsAlreadyBattleStarted()) {
+    CurrentTutorial = {Command::Point("このステージに挑戦しよう！", TextPosition::Bottom, ArrowPosition::Left,
+                                      Method(this, &TutorialQuestSceneList::SetFocusSceneList))};
+    return;
+  }
+  CurrentTutorial = {
+      Command::Say("はじめてのクエスト、おつかれさま！", "smile"),
+      Command::Say("ステージをクリアすると、次のステージが開くよ。\nここからは団長の思うままに、旅を続けよう！")};
+  EndGuidance();
+}
+
+void TutorialQuestSceneList::SetFocusSceneList() { FocusOnRow(nullptr); }
+
+bool TutorialQuestFriend::IsTutorial() { return IsGuiding() && QuestTypeOf(*this) == QuestTransitionData::TYPE_MAIN; }
+
+void TutorialQuestFriend::Initialize() {
+  TutorialController::Initialize();
+  CurrentTutorial = {Command::Say("ほかの旅団から、助っ人をひとり連れて行けるよ。"),
+                     Command::Point("この人にお願いしてみよう！", TextPosition::Bottom, ArrowPosition::Bottom,
+                                    Method(this, &TutorialQuestFriend::SetFocusTarget))};
+}
+
+void TutorialQuestFriend::SetFocusTarget() { FocusOnRow(nullptr); }
+
+bool TutorialQuestParty::IsPartyTutorialDue() const {
+  const int questType = QuestTypeOf(*this);
+  return (questType == 0 || questType == QuestTransitionData::TYPE_MAIN) &&
+         !PlayerMng::Instance()->TutorialStateOptionLsd.Value->ViewedQuestParty;
+}
+
+bool TutorialQuestParty::IsBattlePartyTutorialDue() const {
+  return QuestTypeOf(*this) == QuestTransitionData::TYPE_MAIN &&
+         TutorialManager::GetCurrentStep() <= TutorialStep::Content_BattleParty;
+}
+
+void TutorialQuestParty::AddCurrentTutorial(const TutorialStepData& more) {
+  CurrentTutorial = TutorialStepData::Concat(CurrentTutorial, more);
+}
+
+void TutorialQuestParty::Initialize() {
+  TutorialController::Initialize();
+  CurrentTutorial = {};
+  isPlayedPartyTutorial = IsPartyTutorialDue();
+  isPlayedBattlePartyTutorial = IsBattlePartyTutorialDue();
+  if (isPlayedPartyTutorial) {
+    AddCurrentTutorial(
+        {Command::Say("ここでは、バトルに出るパーティを組むよ。"),
+         Command::Say("キャラクターに魔道具を持たせると、もっと強くなるんだ。\nコストの上限には気をつけてね。",
+                      "smile")});
+  }
+  if (!isPlayedBattlePartyTutorial) return;
+  AddCurrentTutorial({Command::Point("迷ったら「おまかせ」で、強いパーティを組めるよ。", TextPosition::Top,
+                                     ArrowPosition::Top, Method(this, &TutorialQuestParty::SetFocusTargetAutoEdit)),
+                      Command::Point("パーティを保存しよう。", TextPosition::Top, ArrowPosition::Top,
+                                     Method(this, &TutorialQuestParty::SetFocusTargetSaveParty)),
+                      Command::Point("準備は万端！ いざ、出発！", TextPosition::Top, ArrowPosition::Top,
+                                     Method(this, &TutorialQuestParty::SetFocusTargetGoBattle))});
+  TutorialManager::RecordStep(TutorialStep::Content_BattleParty);
+}
+
+void TutorialQuestParty::SetFocusTargetAutoEdit() { Unbuilt(); }
+
+void TutorialQuestParty::SetFocusTargetSaveParty() { Unbuilt(); }
+
+void TutorialQuestParty::SetFocusTargetGoBattle() { Unbuilt(); }
+
+void TutorialQuestParty::SaveTutorial(Callback<> callback) {
+  if (isPlayedPartyTutorial) {
+    auto& seen = PlayerMng::Instance()->TutorialStateOptionLsd;
+    seen.Value->ViewedQuestParty = true;
+    seen.Save();
+  }
+  isPlayedBattlePartyTutorial ? TutorialManager::RecordStep(TutorialStep::Content_BattleStarted, callback, callback)
+                              : callback();
+}
+
+}  // namespace Lumo
