@@ -162,6 +162,11 @@ void WebViewController::ForceCloseWithNotification(bool isNetworkError, const st
 
 bool WebViewController::OnBackKey() {
   if (TutorialManager::Instance()->isTutorial() && !str::Contains(Scenes::ActiveName(), "Top")) return false;
+  // A page in a popup of its own lies over all the others.
+  if (const auto popup = Object()->GetComponentInParent<WebViewPopupPrefab>()) {
+    popup->ActionClose();
+    return true;
+  }
   if (CloseNewestPopup()) return true;
   if (SceneLoader::Instance()->IsBackButtonAvailable() && HeaderFooterController::HasInstance()) {
     HeaderFooterController::Instance()->OnClickBackButton();
