@@ -81,6 +81,7 @@ class GachaController : public BaseController, public IBackButtonInterface {
   // Each failed check opens its popup.
   bool checkPrerequirements(const Action& action);
   bool CanDraw(const Action& action);
+  static bool RefuseIfExhausted(const GachaEntity& entity);
   void showConfirmPopup(const Action& action);
   void showNotEnoughInventoryPopup(const Action& action);
   void showNotOnSalePopup();
@@ -90,8 +91,9 @@ class GachaController : public BaseController, public IBackButtonInterface {
   Routine performGachaAsync(Action action);
   Routine HandleDrawError(int code, std::string gachaType);
   void AbandonDraw(const std::string& gachaType);
-  Routine PresentResult(Action action, Shared<GachaDrawRes> result, std::vector<int> notOwnedCardMstIds);
+  Routine PresentResult(Shared<GachaEntity> entity, Shared<GachaDrawRes> result, std::vector<int> notOwnedCardMstIds);
   void ShowResult(const GachaDrawRes& result);
+  static void unloadCardDetailAssets();
   Routine AnnounceAfterDraw(Shared<GachaDrawRes> result);
   void openReviewPopup();
   void onClickReviewPopupSendComment(const std::string& comment);
@@ -103,7 +105,7 @@ class GachaController : public BaseController, public IBackButtonInterface {
   Ref<GachaPopupConfrim> gachaPopupConfirmView;
   Ref<GachaPopupNotEnoughStuff> gachaPopupNotEnoughStuffView;
   Ref<OverMaxCardPopupView> objPopupGachaNotEnoughSlot;
-  Ref<SceneObject> objPopup11renList, objBlockScreen;
+  Ref<SceneObject> objPopup11renList, trans11renList, objBlockScreen;
   Ref<ReviewPopupPrefab> reviewPopup;
   Ref<TutorialController> tutorial;
   Ref<UiGroup> backdrop;

@@ -31,7 +31,7 @@ struct GachaSwitchableCharaImage : GachaSwitchableImage {
   ui::Node Layout() { return Slot(Fit::Contain); }
 };
 
-// Its slots are the GachaSwitchableImages under its object.
+// Its slots are the GachaSwitchableImages under its object. They take turns: the one that is shown moves to the end.
 class GachaSwitchingImageView : public Component {
  public:
   enum class Direction { None, Left, Right };
@@ -39,7 +39,6 @@ class GachaSwitchingImageView : public Component {
   void ShowImage(const std::string& imagePath);
 
  private:
-  int currentIndex = -1;
   std::string currentPath;
 };
 
