@@ -3,6 +3,7 @@
 
 #include "base/record.h"
 #include "data/master/records/enemy.h"
+#include "data/master/records/gacha.h"
 #include "data/master/records/home.h"
 #include "data/master/records/skill.h"
 
@@ -116,11 +117,36 @@ struct StoreProductRecord : RecordBase {
 LUMO_RECORD(StoreProductRecord, RecordBase, productCode, name, thumbnail, price, paidStones, freeStones, passDays,
             dailyStones, stockSlots, itemMstId, itemCount, purchaseLimit, detailText);
 
+// A card that a gacha can give, in proportion to its weight.
+struct GachaPoolRecord : RecordBase {
+  std::string gachaType;
+  int cardMstId = 0;
+  int weight = 0;
+  bool isPickup = false;
+};
+LUMO_RECORD(GachaPoolRecord, RecordBase, gachaType, cardMstId, weight, isPickup);
+
+struct GachaBonusRecord : RecordBase {
+  int gachaMstId = 0;
+  int promisedRarity = 0;  // the least that the last card has
+  int itemMstId = 0;
+  int num = 0;
+  std::string drawList;  // for the player, a promise a line
+};
+LUMO_RECORD(GachaBonusRecord, RecordBase, gachaMstId, promisedRarity, itemMstId, num, drawList);
+
 // One field a line, here and in the list, so that additions merge.
 // clang-format off
 struct ServerTables {
   SharedList<StoreProductRecord> StoreProduct;
   SharedList<PromotionMstRecord> PromotionMst;
+  SharedList<GachaMstRecord> GachaMst;
+  SharedList<GachaDetailMstRecord> GachaDetailMst;
+  SharedList<GachaNameMstRecord> GachaNameMst;
+  SharedList<GachaImageMstRecord> GachaImageMst;
+  SharedList<GachaStepUpMstRecord> GachaStepUpMst;
+  SharedList<GachaPoolRecord> GachaPool;
+  SharedList<GachaBonusRecord> GachaBonus;
   SharedList<StartingCardRecord> StartingCard;
   SharedList<StartingGiftRecord> StartingGift;
   SharedList<StartingClearRecord> StartingClear;
@@ -135,6 +161,13 @@ struct ServerTables {
 LUMO_RECORD(ServerTables, void,
             StoreProduct,
             PromotionMst,
+            GachaMst,
+            GachaDetailMst,
+            GachaNameMst,
+            GachaImageMst,
+            GachaStepUpMst,
+            GachaPool,
+            GachaBonus,
             StartingCard,
             StartingGift,
             StartingClear,

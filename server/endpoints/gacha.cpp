@@ -29,7 +29,8 @@ constexpr int kDrawsBeforeReview = 30;
 constexpr const char* kNote = "ガチャ";
 
 Shared<GachaStepUpMstRecord> StepUpOf(Player& player, const Gacha& gacha) {
-  return gacha->groupingKey.empty() ? nullptr : FindMaster(player, &GachaStepUpMstRecord::groupingKey, gacha->groupingKey);
+  return gacha->groupingKey.empty() ? nullptr
+                                    : FindMaster(player, &GachaStepUpMstRecord::groupingKey, gacha->groupingKey);
 }
 
 // The draws that count against the limit, which for a daily gacha are today's.
@@ -40,7 +41,8 @@ int DrawCount(Player& player, const Gacha& gacha) {
 }
 
 int StepsTaken(Player& player, const Gacha& gacha) {
-  return seq::Sum(FindAll(player.Master<GachaMstRecord>(), &GachaMstRecord::groupingKey, gacha->groupingKey), [&](const Gacha& step) { return DrawCount(player, step); });
+  return seq::Sum(FindAll(player.Master<GachaMstRecord>(), &GachaMstRecord::groupingKey, gacha->groupingKey),
+                  [&](const Gacha& step) { return DrawCount(player, step); });
 }
 
 int DesiredCardOf(Player& player, const Gacha& gacha) {
@@ -51,22 +53,29 @@ int DesiredCardOf(Player& player, const Gacha& gacha) {
 // Of a step-up only the next step is open; its rows carry their step as `overridePriority`.
 bool IsOpen(Player& player, const Gacha& gacha) {
   if (player.Now() < gacha->startTime || gacha->closeTime < player.Now()) return false;
-  if (gacha->gachaType.starts_with("tutorial") && TryParseInt(player.One<TutorialDataRecord>()->tutorialStep) > kTutorialDrawStep) return false;
-  if (const auto stepUp = StepUpOf(player, gacha)) return gacha->overridePriority == StepsTaken(player, gacha) % stepUp->stepUpNum + 1;
+  if (gacha->gachaType.starts_with("tutorial") &&
+      str::TryParseInt(player.One<TutorialDataRecord>()->tutorialStep) > kTutorialDrawStep)
+    return false;
+  if (const auto stepUp = StepUpOf(player, gacha))
+    return gacha->overridePriority == StepsTaken(player, gacha) % stepUp->stepUpNum + 1;
   return gacha->limit <= 0 || DrawCount(player, gacha) < gacha->limit;
 }
 
 // An open draw hides those of its gacha with as many cards and a lower priority.
 SharedList<GachaMstRecord> OnOffer(Player& player) {
-  const auto open = seq::Where(player.Master<GachaMstRecord>(), [&](const Gacha& gacha) { return IsOpen(player, gacha); });
+  const auto open =
+      seq::Where(player.Master<GachaMstRecord>(), [&](const Gacha& gacha) { return IsOpen(player, gacha); });
   return seq::Where(open, [&](const Gacha& gacha) {
     return !seq::Any(open, [&](const Gacha& other) {
-      return other->gachaType == gacha->gachaType && other->drawNum == gacha->drawNum && other->overridePriority > gacha->overridePriority;
+      return other->gachaType == gacha->gachaType && other->drawNum == gacha->drawNum &&
+             other->overridePriority > gacha->overridePriority;
     });
   });
 }
 
-Pool PoolOf(Player& player, const Gacha& gacha) { return FindAll(player.Master<GachaPoolRecord>(), &GachaPoolRecord::gachaType, gacha->gachaType); }
+Pool PoolOf(Player& player, const Gacha& gacha) {
+  return FindAll(player.Master<GachaPoolRecord>(), &GachaPoolRecord::gachaType, gacha->gachaType);
+}
 
 int TotalWeight(const Pool& pool) {
   return seq::Sum(pool, [](const auto& entry) { return entry->weight; });
@@ -77,7 +86,9 @@ Shared<GachaBonusRecord> BonusOf(Player& player, const Gacha& gacha) {
   return bonus ? bonus : MakeShared<GachaBonusRecord>();
 }
 
-Shared<CardMstRecord> CardOf(Player& player, int cardMstId) { return Require(FindMaster(player, &CardMstRecord::cardMstId, cardMstId)); }
+Shared<CardMstRecord> CardOf(Player& player, int cardMstId) {
+  return Require(FindMaster(player, &CardMstRecord::cardMstId, cardMstId));
+}
 
 Pool AtLeast(Player& player, const Pool& pool, int rarity) {
   return seq::Where(pool, [&](const auto& entry) { return CardOf(player, entry->cardMstId)->rarity >= rarity; });
@@ -92,7 +103,8 @@ Shared<GachaData> Describe(Player& player, const Gacha& gacha) {
     if (entry->isPickup) row->pickupCardMstIdList.push_back(entry->cardMstId);
   }
   row->windowDisplayCardMstIdList = row->pickupCardMstIdList;
-  if (const std::string lines = BonusOf(player, gacha)->drawList; !lines.empty()) row->gachaDrawList = str::Split(lines, "\n");
+  if (const std::string lines = BonusOf(player, gacha)->drawList; !lines.empty())
+    row->gachaDrawList = str::Split(lines, "\n");
   row->GachaStepUpMst = StepUpOf(player, gacha);
   if (row->GachaStepUpMst) {
     row->stepUpCount = StepsTaken(player, gacha);
@@ -111,7 +123,8 @@ Gacha RequireOnOffer(Player& player, int gachaMstId) {
   const Gacha gacha = FindMaster(player, &GachaMstRecord::gachaMstId, gachaMstId);
   if (!gacha) throw Refusal(kUnknownGacha, "ガチャが見つかりません。");
   const auto stepUp = StepUpOf(player, gacha);
-  if (!seq::Contains(OnOffer(player), gacha) || (stepUp && StepsTaken(player, gacha) >= stepUp->stepUpNum * stepUp->maxStepUp))
+  if (!seq::Contains(OnOffer(player), gacha) ||
+      (stepUp && StepsTaken(player, gacha) >= stepUp->stepUpNum * stepUp->maxStepUp))
     throw Refusal(kNotOnOffer, "このガチャは現在引けません。");
   return gacha;
 }
@@ -138,8 +151,10 @@ void GiveCard(Player& player, int cardMstId, GachaDrawRes& response) {
 
 void GiveExtras(Player& player, const Gacha& gacha, GachaDrawRes& response) {
   response.PresentList = MakeShared<ObtainedStuffs>();
-  for (const auto& icon : FindAll(player.Master<GachaIconMstRecord>(), &GachaIconMstRecord::gachaMstId, gacha->gachaMstId)) {
-    if (player.Random().Range(0, 100) < icon->probability) Grant(player, {"icon", icon->userIconMstId, 1, kNote}, *response.PresentList);
+  for (const auto& icon :
+       FindAll(player.Master<GachaIconMstRecord>(), &GachaIconMstRecord::gachaMstId, gacha->gachaMstId)) {
+    if (player.Random().Range(0, 100) < icon->probability)
+      Grant(player, {"icon", icon->userIconMstId, 1, kNote}, *response.PresentList);
   }
   const auto bonus = BonusOf(player, gacha);
   if (bonus->itemMstId == 0) return;
@@ -160,11 +175,13 @@ int CountDraw(Player& player, const Gacha& gacha) {
 GachaDrawRes Draw(Player& player, const GachaDrawReq& request) {
   const Gacha gacha = RequireOnOffer(player, request.gachaMstId);
   const CostType cost = ParseEnum<CostType>(gacha->costType).value_or(CostType::freeFriendPoint);
-  if (!Charge(player, cost, gacha->objectId, gacha->num, kNote)) throw Refusal(kCannotPay, "ガチャを引くための残高が足りません。");
+  if (!Charge(player, cost, gacha->objectId, gacha->num, kNote))
+    throw Refusal(kCannotPay, "ガチャを引くための残高が足りません。");
 
   GachaDrawRes response;
   const Pool pool = PoolOf(player, gacha);
-  for (int i = 1; i <= gacha->drawNum; ++i) GiveCard(player, i < gacha->drawNum ? Pick(player, pool) : PickLast(player, gacha, pool), response);
+  for (int i = 1; i <= gacha->drawNum; ++i)
+    GiveCard(player, i < gacha->drawNum ? Pick(player, pool) : PickLast(player, gacha, pool), response);
   GiveExtras(player, gacha, response);
   if (cost == CostType::item) response.ItemDataList.push_back(ItemStack(player, gacha->objectId));
   response.UserData = player.One<UserDataRecord>();
@@ -174,29 +191,37 @@ GachaDrawRes Draw(Player& player, const GachaDrawReq& request) {
 
 GachaSetDesiredCardRes SetDesiredCard(Player& player, const GachaSetDesiredCardReq& request) {
   const auto stepUp = Require(StepUpOf(player, RequireOnOffer(player, request.gachaMstId)));
-  if (request.cardMstId != 0 && !seq::Contains(stepUp->cardMstId, request.cardMstId)) throw Refusal("このカードは選択できません。");
+  if (request.cardMstId != 0 && !seq::Contains(stepUp->cardMstId, request.cardMstId))
+    throw Refusal("このカードは選択できません。");
   FindOrAdd(player, &DesiredCard::groupingKey, stepUp->groupingKey)->cardMstId = request.cardMstId;
   return {};
 }
 
 std::string RateTable(Player& world, const Pool& pool) {
   std::string rows;
-  for (const auto& entry : seq::SortedByDescending(pool, [&](const auto& each) { return CardOf(world, each->cardMstId)->rarity; })) {
+  for (const auto& entry :
+       seq::SortedByDescending(pool, [&](const auto& each) { return CardOf(world, each->cardMstId)->rarity; })) {
     const auto card = CardOf(world, entry->cardMstId);
-    rows += Format("<tr><td>★{0}</td><td>{1} {2}</td><td>{3:F2}%</td></tr>", card->rarity, card->cardSkillName, card->cardName, 100.0 * entry->weight / TotalWeight(pool));
+    rows += Format("<tr><td>★{0}</td><td>{1} {2}</td><td>{3:F2}%</td></tr>", card->rarity, card->cardSkillName,
+                   card->cardName, 100.0 * entry->weight / TotalWeight(pool));
   }
   return "<table>" + rows + "</table>";
 }
 
 WebResponse GetRatePage(Call& call) {
   Player& world = call.World();
-  const Gacha gacha = FindMaster(world, &GachaMstRecord::gachaMstId, TryParseInt(call.query["gachaMstId[]"]).value_or(0));
+  const Gacha gacha =
+      FindMaster(world, &GachaMstRecord::gachaMstId, str::TryParseInt(call.query["gachaMstId[]"]).value_or(0));
   if (!gacha) return {"no such gacha", "text/plain", 404};
   const Pool pool = PoolOf(world, gacha);
-  std::string page = R"(<!doctype html><meta charset="utf-8"><link rel="stylesheet" href="/site.css"><h1>提供割合</h1><h2>通常枠</h2>)" + RateTable(world, pool);
+  std::string page =
+      R"(<!doctype html><meta charset="utf-8"><link rel="stylesheet" href="/site.css"><h1>提供割合</h1><h2>通常枠</h2>)" +
+      RateTable(world, pool);
   const auto draws = FindAll(world.Master<GachaMstRecord>(), &GachaMstRecord::gachaType, gacha->gachaType);
-  for (int rarity : seq::Distinct(seq::Select(draws, [&](const Gacha& draw) { return BonusOf(world, draw)->promisedRarity; }))) {
-    if (rarity > 0) page += Format("<h2>★{0}以上確定枠</h2>{1}", rarity, RateTable(world, AtLeast(world, pool, rarity)));
+  for (int rarity :
+       seq::Distinct(seq::Select(draws, [&](const Gacha& draw) { return BonusOf(world, draw)->promisedRarity; }))) {
+    if (rarity > 0)
+      page += Format("<h2>★{0}以上確定枠</h2>{1}", rarity, RateTable(world, AtLeast(world, pool, rarity)));
   }
   return {page, "text/html; charset=utf-8"};
 }

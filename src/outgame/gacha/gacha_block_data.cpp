@@ -1,5 +1,6 @@
 #include "outgame/gacha/gacha_block_data.h"
 
+#include "base/format.h"
 #include "core/constants/common_const.h"
 #include "data/entity/card/card_detail_param_entity.h"
 #include "data/player/user_inventory_manager.h"
@@ -11,7 +12,8 @@ namespace Lumo {
 
 GachaBlockData::EnumViewMode GachaBlockData::decideGachaBlockViewMode(const GachaEntity& entity) {
   if (!entity.isPremium) return EnumViewMode::Friend;
-  if (entity.IsStepUp()) return entity.IsSelectStepUpGacha() ? EnumViewMode::RareSelectStepUp : EnumViewMode::RareStepUp;
+  if (entity.IsStepUp())
+    return entity.IsSelectStepUpGacha() ? EnumViewMode::RareSelectStepUp : EnumViewMode::RareStepUp;
   return entity.isTicketOnly ? EnumViewMode::RareTicketOnly : EnumViewMode::Rare;
 }
 
@@ -42,7 +44,8 @@ Shared<GachaBlockData> GachaBlockData::Of(const GachaEntity& entity) {
   }
   data->strBannerPath = Format("Asset/Image/Gacha/{0}.png", entity.imageData.BannerName);
   for (const auto& image : entity.imageData.MainImages)
-    data->strMainImagePathList.push_back({CommonConst::GetGachaBgImagePath(image.BgImageName), CommonConst::GetGachaCharaImagePath(image.CharaImageName)});
+    data->strMainImagePathList.push_back({CommonConst::GetGachaBgImagePath(image.BgImageName),
+                                          CommonConst::GetGachaCharaImagePath(image.CharaImageName)});
 
   for (const auto& action : entity.gachaActionList) {
     if (action->gachaMst->drawNum == 1) data->AddSingleDraw(*action->gachaMst);

@@ -60,7 +60,8 @@ void GachaBlockView::ShowTexts() {
 
 Routine GachaBlockView::RefreshPeriod() {
   while (true) {
-    textPeriod->SetText(Localize("期間: {0}まで あと{1}", data->datePeriod.ToString("yyyy/MM/dd HH:mm"), FormatUtility::GetRemainTimeFormatDayOnly(data->datePeriod)));
+    textPeriod->SetText(Localize("期間: {0}まで あと{1}", data->datePeriod.ToString("yyyy/MM/dd HH:mm"),
+                                 FormatUtility::GetRemainTimeFormatDayOnly(data->datePeriod)));
     co_await Seconds(1);
   }
 }
@@ -91,7 +92,8 @@ void GachaBlockView::ShowStoneButtons() {
     button.SetPayNumText(ticketDrawId > 0 ? ToText(tickets) : PriceText(price));
   };
   GachaBlockDrawButton& multi = *MultiDrawButton()->GetComponent<GachaBlockDrawButton>();
-  show(*(data->costTypeOne == CostType::onerousCoin ? buttonOnerousOne : buttonOne), data->OneDrawId(), data->iGachaIdOneTicket, data->iPayOne, data->iTicketNum);
+  show(*(data->costTypeOne == CostType::onerousCoin ? buttonOnerousOne : buttonOne), data->OneDrawId(),
+       data->iGachaIdOneTicket, data->iPayOne, data->iTicketNum);
   show(multi, data->TenDrawId(), data->iGachaIdTenTicket, data->iPayTen, data->iTicketNeedTen);
   multi.SetDrawNumText(ToText(data->iGachaDrawNum));
 }
@@ -126,16 +128,21 @@ void GachaBlockView::OnClickOne() { Controller().OnClickGachaButton(data->OneDra
 
 void GachaBlockView::OnClickTen() { Controller().OnClickGachaButton(data->TenDrawId()); }
 
-void GachaBlockView::OnClickCardInfo() { Controller().OnClickCardInfo(data->OneDrawId() > 0 ? data->OneDrawId() : data->TenDrawId()); }
+void GachaBlockView::OnClickCardInfo() {
+  Controller().OnClickCardInfo(data->OneDrawId() > 0 ? data->OneDrawId() : data->TenDrawId());
+}
 
 void GachaBlockView::OnClickGachaInfo() { Controller().OnClickGachaInfo(data->TenDrawId()); }
 
 void GachaBlockView::OnClickSetDesiredCard() { Controller().OnClickSetDesiredCard(data->TenDrawId()); }
 
 void GachaBlockView::OnClickOffer() {
-  Controller().OnClickOffer(data->iGachaIdOne != 0 ? data->iGachaIdOne : data->iGachaIdOneTicket, data->iGachaIdTen != 0 ? data->iGachaIdTen : data->iGachaIdTenTicket);
+  Controller().OnClickOffer(data->iGachaIdOne != 0 ? data->iGachaIdOne : data->iGachaIdOneTicket,
+                            data->iGachaIdTen != 0 ? data->iGachaIdTen : data->iGachaIdTenTicket);
 }
 
-void GachaBlockView::OnClick11renList() { gachaView->OnClick11renList(data->strCommentTenList, str::Replace(data->strRule, "\\n", "\n")); }
+void GachaBlockView::OnClick11renList() {
+  gachaView->OnClick11renList(data->strCommentTenList, str::Replace(data->strRule, "\\n", "\n"));
+}
 
 }  // namespace Lumo

@@ -22,7 +22,8 @@ Routine SendDesiredCard(int gachaMstId, int cardMstId) {
   PopupManager::Instance()->SetActiveMiniLoading(true);
   Lifetime here;
   std::optional<Errors> errors;
-  const ApiCall call = GachaApi::GachaSetDesiredCard(gachaMstId, cardMstId, here.Guard([&] { errors.emplace(); }), here.Guard([&](const Errors& refusal) { errors = refusal; }));
+  const ApiCall call = GachaApi::GachaSetDesiredCard(gachaMstId, cardMstId, here.Guard([&] { errors.emplace(); }),
+                                                     here.Guard([&](const Errors& refusal) { errors = refusal; }));
   call->OnCancel.Add(here.Guard([&] { errors.emplace(); }));
   co_await Until([&] { return errors.has_value(); });
   if (!errors->empty()) {
@@ -58,7 +59,8 @@ void GachaCardSelectPopupConfirm::OnClickOkButton() { controller->SetDesiredCard
 void GachaCardSelectController::Initialize(const Shared<BaseInitialData>& data) {
   parameters = data.As<GachaCardSelectTransitionData>();
   if (!parameters || !parameters->IsValid()) parameters = MakeShared<GachaCardSelectTransitionData>();
-  HeaderFooterController::Instance()->SetExplainText(Localize(GachaUIMassage::GACHA_SELECT_CONFIRM_POPUP_CONTENTS, parameters->MaxStepUpCount));
+  HeaderFooterController::Instance()->SetExplainText(
+      Localize(GachaUIMassage::GACHA_SELECT_CONFIRM_POPUP_CONTENTS, parameters->MaxStepUpCount));
   StartRoutine(SetUp());
 }
 
@@ -66,10 +68,12 @@ Routine GachaCardSelectController::SetUp() {
   co_await NextFrame();
   auto possibleCardList = seq::Select(parameters->StepUpCardMstIdList, &NewCardPreview);
   std::erase(possibleCardList, nullptr);
-  scrollLoopLogic.Show<GachaSelectableCardPrefab>(scrollLoop, possibleCardList, Guard([this](GachaSelectableCardPrefab& item, const Shared<CardDetailParamEntity>& card) {
-    item.controller = this;
-    item.SetUI({ClassCardCommonData::Of(card)});
-  }));
+  scrollLoopLogic.Show<GachaSelectableCardPrefab>(
+      scrollLoop, possibleCardList,
+      Guard([this](GachaSelectableCardPrefab& item, const Shared<CardDetailParamEntity>& card) {
+        item.controller = this;
+        item.SetUI({ClassCardCommonData::Of(card)});
+      }));
   SceneOpenAnim();
   PopupManager::Instance()->SetActiveMiniLoading(false);
 }
@@ -77,7 +81,8 @@ Routine GachaCardSelectController::SetUp() {
 void GachaCardSelectController::OnClickIcon(const Shared<ClassCardCommonData>& card) {
   const CardDetailParamEntity& entity = *card->cardDetailParamEntity;
   cardSelectPopupConfirm->controller = this;
-  cardSelectPopupConfirm->SetUI({card, Format("【{0}】{1}", entity.cardSkillName, entity.cardName), parameters->MaxStepUpCount});
+  cardSelectPopupConfirm->SetUI(
+      {card, Format("【{0}】{1}", entity.cardSkillName, entity.cardName), parameters->MaxStepUpCount});
   PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, cardSelectPopupConfirm->Object());
 }
 
@@ -86,7 +91,8 @@ void GachaCardSelectController::OnLongTapIcon(const Shared<ClassCardCommonData>&
 }
 
 void GachaCardSelectController::SetDesiredCard(int cardMstId) {
-  if (parameters->GachaMstId > 0) CoroutineManager::Instance()->InvokeCoroutine(SendDesiredCard(parameters->GachaMstId, cardMstId));
+  if (parameters->GachaMstId > 0)
+    CoroutineManager::Instance()->InvokeCoroutine(SendDesiredCard(parameters->GachaMstId, cardMstId));
 }
 
 }  // namespace Lumo

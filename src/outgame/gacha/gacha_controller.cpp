@@ -36,7 +36,8 @@ namespace {
 // A ticket gacha is listed only while the player can pay for each of its draws.
 bool IsVisible(const Shared<GachaEntity>& entity) {
   if (entity->gachaActionList.empty()) return false;
-  return !(entity->isPremium && entity->isTicketOnly) || seq::All(entity->gachaActionList, [](const auto& action) { return action->HasEnoughInventory(); });
+  return !(entity->isPremium && entity->isTicketOnly) ||
+         seq::All(entity->gachaActionList, [](const auto& action) { return action->HasEnoughInventory(); });
 }
 
 Shared<GachaTransitionData> FocusOn(const std::string& gachaType) {
@@ -49,14 +50,16 @@ Shared<GachaTransitionData> FocusOn(const std::string& gachaType) {
 
 void GachaController::Initialize(const Shared<BaseInitialData>& data) {
   HeaderFooterController::Instance()->SetExplainText("");
-  const bool returnsToGacha = SceneLoader::Instance()->HasCameBackAgain() && !GachaTransitionData::LastFacedGachaType.empty();
+  const bool returnsToGacha =
+      SceneLoader::Instance()->HasCameBackAgain() && !GachaTransitionData::LastFacedGachaType.empty();
   Reload(returnsToGacha ? Shared<BaseInitialData>(FocusOn(GachaTransitionData::LastFacedGachaType)) : data);
   gachaView->SetActive(true);
   gachaResultView->SetActive(false);
   BgmCallLogic::PlayBgmGacha();
   SceneTaskCleaner::Instance()->Add(Unowned([images = gachaImageList] { cleanupScene(*images); }));
 
-  if (!tutorial->IsTutorial()) return Preferences::SetString(PrefStoreKey::ViewedGachaIndexTime, ServerTimeUtility::Now().ToString());
+  if (!tutorial->IsTutorial())
+    return Preferences::SetString(PrefStoreKey::ViewedGachaIndexTime, ServerTimeUtility::Now().ToString());
   tutorial->Initialize();
   StartRoutine(PlayTutorialOnceShown());
 }
@@ -90,8 +93,9 @@ Routine GachaController::LoadList() {
   Lifetime here;
   Shared<GachaIndexRes> index;
   std::optional<std::string> failure;
-  const ApiCall call = GachaApi::GetGachaIndex(here.Guard([&](const Shared<GachaIndexRes>& res) { index = res ? res : MakeShared<GachaIndexRes>(); }),
-                                               here.Guard([&](const Errors& errors) { failure = errors.empty() ? "" : errors.front()->reason; }));
+  const ApiCall call = GachaApi::GetGachaIndex(
+      here.Guard([&](const Shared<GachaIndexRes>& res) { index = res ? res : MakeShared<GachaIndexRes>(); }),
+      here.Guard([&](const Errors& errors) { failure = errors.empty() ? "" : errors.front()->reason; }));
   call->OnCancel.Add(here.Guard([&] { failure = ""; }));
   co_await Until([&] { return index || failure; });
   if (failure && !failure->empty()) co_return LeaveWithMessage(*failure);
@@ -104,7 +108,8 @@ Routine GachaController::LoadList() {
     possibleGachaList.push_back(entity);
     blocks.push_back(block);
     gachaImageList->push_back(block->strBannerPath);
-    if (!entity->nextGuaranteeImagePath.empty()) gachaImageList->push_back(CommonConst::GetGuaranteeImagePath(entity->nextGuaranteeImagePath));
+    if (!entity->nextGuaranteeImagePath.empty())
+      gachaImageList->push_back(CommonConst::GetGuaranteeImagePath(entity->nextGuaranteeImagePath));
   }
   *gachaImageList = seq::Distinct(*gachaImageList);
   if (blocks.empty()) co_return LeaveWithMessage(Localize("現在利用可能なガチャはありません。"));
@@ -117,7 +122,8 @@ Routine GachaController::LoadList() {
 void GachaController::LeaveWithMessage(const std::string& message) {
   QuestScreen::Release();
   objBlockScreen->SetActive(false);
-  PopupManager::Instance()->OpenPopupOk(EnumPopupType::NoTitle, message, "", [] { HeaderFooterController::Instance()->OnClickBackButton(); });
+  PopupManager::Instance()->OpenPopupOk(EnumPopupType::NoTitle, message, "",
+                                        [] { HeaderFooterController::Instance()->OnClickBackButton(); });
 }
 
 void GachaController::OnListReady() {
@@ -144,11 +150,14 @@ void GachaController::ShowGachaFromTransitionData() {
 }
 
 std::string GachaController::GetGachaTypeFromTicketId() const {
-  const auto entity = seq::Find(possibleGachaList, [&](const auto& each) { return each->objectId == gachaTransitionData->TicketItemMstId; });
+  const auto entity = seq::Find(
+      possibleGachaList, [&](const auto& each) { return each->objectId == gachaTransitionData->TicketItemMstId; });
   return entity ? entity->gachaType : "";
 }
 
-int GachaController::GetShowGachaIndex() const { return gachaTransitionData->GachaType.empty() ? 0 : IndexOfGacha(gachaTransitionData->GachaType); }
+int GachaController::GetShowGachaIndex() const {
+  return gachaTransitionData->GachaType.empty() ? 0 : IndexOfGacha(gachaTransitionData->GachaType);
+}
 
 int GachaController::IndexOfGacha(const std::string& gachaType) const {
   return seq::FindIndex(possibleGachaList, [&](const auto& entity) { return entity->gachaType == gachaType; });
@@ -184,7 +193,8 @@ void GachaController::OnClickPurchaseHistory() { LeaveFor(SceneName::PurchaseHis
 void GachaController::OnClickResearch() { LeaveFor(SceneName::FAQTop); }
 
 void GachaController::OnClickLaw() {
-  if (!gachaMovieView->IsPlayingBack()) PopupManager::Instance()->OpenWebViewPopup(CommonConst::WebViewUrls::SpecifiedCommercialTransactions());
+  if (!gachaMovieView->IsPlayingBack())
+    PopupManager::Instance()->OpenWebViewPopup(CommonConst::WebViewUrls::SpecifiedCommercialTransactions());
 }
 
 void GachaController::OnClickCardInfo(int gachaMstId) {
@@ -201,7 +211,8 @@ void GachaController::OnClickOffer(int oneDrawId, int tenDrawId) {
   for (int id : {oneDrawId, tenDrawId}) {
     if (id > 0) parameters.push_back(Format("gachaMstId%5B%5D={0}", id));
   }
-  PopupManager::Instance()->OpenWebViewPopup(Format("{0}?{1}", CommonConst::WebViewUrls::RootUrl() + probabilityPagePath, str::Join(parameters, "&")));
+  PopupManager::Instance()->OpenWebViewPopup(
+      Format("{0}?{1}", CommonConst::WebViewUrls::RootUrl() + probabilityPagePath, str::Join(parameters, "&")));
 }
 
 void GachaController::OnClickGachaInfo(int gachaMstId) {
@@ -209,7 +220,9 @@ void GachaController::OnClickGachaInfo(int gachaMstId) {
   if (!entity || !entity->IsStepUp() || entity->gachaStepUpMst->url.empty()) return;
   const std::string url = entity->gachaStepUpMst->url;
   if (url.starts_with("/")) return PopupManager::Instance()->OpenWebViewPopup(url);
-  BannerLinkLogic::GetBannerPath(url.starts_with("transition://") ? url : Format("transition://Information?detailNum=0&alias={0}&isImp=false", url));
+  BannerLinkLogic::GetBannerPath(url.starts_with("transition://")
+                                     ? url
+                                     : Format("transition://Information?detailNum=0&alias={0}&isImp=false", url));
 }
 
 void GachaController::OnClickSetDesiredCard(int gachaMstId) {
@@ -224,12 +237,15 @@ void GachaController::OnClickSetDesiredCard(int gachaMstId) {
 }
 
 void GachaController::OnClick11renList() {
-  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objPopup11renList, Localize(GachaUIMassage::GACHA_INFO_POPUP_TITLE), Method(gachaView, &GachaView::OnClickClose11renList));
+  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objPopup11renList,
+                                      Localize(GachaUIMassage::GACHA_INFO_POPUP_TITLE),
+                                      Method(gachaView, &GachaView::OnClickClose11renList));
 }
 
 void GachaController::OnPressResultCardIcon(const Ref<CardIconBaseView>& icon) {
   const ClassCardCommonData& card = *icon->GetData();
-  PopupManager::Instance()->ShowPopUp(card.cardDetailParamEntity, card.iCardDataId < 1 ? CardDetailRoute::RouteE : CardDetailRoute::RouteA);
+  PopupManager::Instance()->ShowPopUp(card.cardDetailParamEntity,
+                                      card.iCardDataId < 1 ? CardDetailRoute::RouteE : CardDetailRoute::RouteA);
 }
 
 void GachaController::RemoveGachaVoices() {

@@ -18,12 +18,18 @@ namespace {
 int BalanceFor(const GachaMstRecord& draw) {
   const UserInventoryManager& inventory = *UserInventoryManager::Instance();
   switch (draw.CostType()) {
-    case CostType::coin: return inventory.NumPremiumStone();
-    case CostType::onerousCoin: return inventory.NumCoin();
-    case CostType::virtualMoney: return UserDataModelRepository::Instance()->GetUserData()->virtualMoney;
-    case CostType::friendPoint: return UserDataModelRepository::Instance()->GetUserData()->friendPoint;
-    case CostType::item: return inventory.NumItem(draw.objectId);
-    default: return 0;
+    case CostType::coin:
+      return inventory.NumPremiumStone();
+    case CostType::onerousCoin:
+      return inventory.NumCoin();
+    case CostType::virtualMoney:
+      return UserDataModelRepository::Instance()->GetUserData()->virtualMoney;
+    case CostType::friendPoint:
+      return UserDataModelRepository::Instance()->GetUserData()->friendPoint;
+    case CostType::item:
+      return inventory.NumItem(draw.objectId);
+    default:
+      return 0;
   }
 }
 
@@ -35,12 +41,18 @@ std::string getItemNameByItemMstId(int itemMstId) {
 // Empty for a cost that cannot run short.
 std::string ShortageTitle(const GachaMstRecord& draw) {
   switch (draw.CostType()) {
-    case CostType::coin: return Localize("zar不足");
-    case CostType::onerousCoin: return Localize("zar(有償)不足");
-    case CostType::virtualMoney: return Localize("魔力不足");
-    case CostType::friendPoint: return Localize("フレンドP不足");
-    case CostType::item: return Localize("{0}不足", getItemNameByItemMstId(draw.objectId));
-    default: return "";
+    case CostType::coin:
+      return Localize("zar不足");
+    case CostType::onerousCoin:
+      return Localize("zar(有償)不足");
+    case CostType::virtualMoney:
+      return Localize("魔力不足");
+    case CostType::friendPoint:
+      return Localize("フレンドP不足");
+    case CostType::item:
+      return Localize("{0}不足", getItemNameByItemMstId(draw.objectId));
+    default:
+      return "";
   }
 }
 
@@ -95,8 +107,12 @@ void GachaController::showConfirmPopup(const Action& action) {
   if (cost == CostType::freeCoin) return;
   const int balance = BalanceFor(draw);
   const int price = cost == CostType::free ? 0 : draw.num;
-  gachaPopupConfirmView->SetUI({.iDrawNum = draw.drawNum, .iUseNum = price, .iBeforeNum = balance, .iAfterNum = std::max(balance - price, 0),
-                                .strItemName = cost == CostType::item ? getItemNameByItemMstId(draw.objectId) : "", .costType = cost,
+  gachaPopupConfirmView->SetUI({.iDrawNum = draw.drawNum,
+                                .iUseNum = price,
+                                .iBeforeNum = balance,
+                                .iAfterNum = std::max(balance - price, 0),
+                                .strItemName = cost == CostType::item ? getItemNameByItemMstId(draw.objectId) : "",
+                                .costType = cost,
                                 .isFullCardSlot = !action->HasEnoughSlot()});
   PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, gachaPopupConfirmView->Object());
 }
@@ -105,7 +121,10 @@ void GachaController::showNotEnoughInventoryPopup(const Action& action) {
   const GachaMstRecord& draw = *action->gachaMst;
   const std::string title = ShortageTitle(draw);
   if (title.empty()) return;
-  gachaPopupNotEnoughStuffView->SetUI({.iHaveNum = BalanceFor(draw), .iNeedNum = draw.num, .costType = draw.CostType(), .isShowCancelButton = IsStones(draw.CostType())});
+  gachaPopupNotEnoughStuffView->SetUI({.iHaveNum = BalanceFor(draw),
+                                       .iNeedNum = draw.num,
+                                       .costType = draw.CostType(),
+                                       .isShowCancelButton = IsStones(draw.CostType())});
   PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, gachaPopupNotEnoughStuffView->Object(), title);
 }
 
@@ -119,7 +138,8 @@ void GachaController::OnClickNotEnoughOk(CostType costType) {
 }
 
 void GachaController::showNotOnSalePopup() {
-  PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, Localize("このガチャの提供期間は終了しました。"), Localize("期間外"));
+  PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, Localize("このガチャの提供期間は終了しました。"),
+                                        Localize("期間外"));
 }
 
 void GachaController::showNotEnoughSlotPopup() {
@@ -128,8 +148,9 @@ void GachaController::showNotEnoughSlotPopup() {
 }
 
 void GachaController::showNotSetDesiredCardPopup(int gachaMstId) {
-  PopupManager::Instance()->OpenPopupOkNo(EnumPopupType::Normal, Localize("確定枠が選択されていません。\n確定枠を選択してください。"), Localize("未選択"),
-                                          Guard([this, gachaMstId] { OnClickSetDesiredCard(gachaMstId); }));
+  PopupManager::Instance()->OpenPopupOkNo(
+      EnumPopupType::Normal, Localize("確定枠が選択されていません。\n確定枠を選択してください。"), Localize("未選択"),
+      Guard([this, gachaMstId] { OnClickSetDesiredCard(gachaMstId); }));
 }
 
 }  // namespace Lumo

@@ -117,7 +117,8 @@ void GachaController::AbandonDraw(const std::string& gachaType) {
   ReloadOn(gachaType, true);
 }
 
-Routine GachaController::PresentResult(Shared<GachaEntity> entity, Shared<GachaDrawRes> result, std::vector<int> notOwnedCardMstIds) {
+Routine GachaController::PresentResult(Shared<GachaEntity> entity, Shared<GachaDrawRes> result,
+                                       std::vector<int> notOwnedCardMstIds) {
   HeaderFooterController::Instance()->HeaderHooterActive(false);
   co_await gachaMovieView->Prepare(entity, result->CardDataList, notOwnedCardMstIds);
   objBlockScreen->SetActive(true);
@@ -137,11 +138,13 @@ Routine GachaController::PresentResult(Shared<GachaEntity> entity, Shared<GachaD
 
 void GachaController::ShowResult(const GachaDrawRes& result) {
   const auto rows = seq::Select(gachaMovieView->GetResultCardEntityList(), [](const auto& card) {
-    return GachaResultCardPrefab::ClassData{card->IsSubQuestUnlocker, card->IsDressUnlocker, card->cardDataId < 0, ClassCardCommonData::Of(card)};
+    return GachaResultCardPrefab::ClassData{card->IsSubQuestUnlocker, card->IsDressUnlocker, card->cardDataId < 0,
+                                            ClassCardCommonData::Of(card)};
   });
   gachaResultView->SetActive(true);
   gachaResultView->SetActiveInteractable(false);
-  gachaResultView->SetUIList(rows, result.PresentList, result.GachaPresent, seq::Any(rows, [](const auto& row) { return row.isInPresentBox; }));
+  gachaResultView->SetUIList(rows, result.PresentList, result.GachaPresent,
+                             seq::Any(rows, [](const auto& row) { return row.isInPresentBox; }));
 }
 
 Routine GachaController::AnnounceAfterDraw(Shared<GachaDrawRes> result) {
@@ -149,7 +152,8 @@ Routine GachaController::AnnounceAfterDraw(Shared<GachaDrawRes> result) {
   if (!result->achievementMissionTitleList.empty()) {
     Lifetime here;
     bool isModalDialogAppears = true;
-    PopupManager::Instance()->OpenMission(result->achievementMissionTitleList, here.Guard([&] { isModalDialogAppears = false; }));
+    PopupManager::Instance()->OpenMission(result->achievementMissionTitleList,
+                                          here.Guard([&] { isModalDialogAppears = false; }));
     co_await While([&] { return isModalDialogAppears; });
   }
   if (result->shouldBeOpenReviewPopup) {
@@ -176,11 +180,11 @@ void GachaController::openReviewPopup() {
 void GachaController::onClickReviewPopupSendComment(const std::string& comment) {
   if (comment.empty()) return AlertMessageManager::Instance()->Show(Localize("ご意見をご記入ください。"));
   ReviewApi::SendMessage(comment, Guard([this] {
-    AlertMessageManager::Instance()->Show(Localize("ご協力ありがとうございました。"));
-    reviewPopup->ClosePopupReviewInfoComment();
-    reviewPopup->ClosePopupReviewInfo();
-    reviewPopupIsVisible = false;
-  }));
+                           AlertMessageManager::Instance()->Show(Localize("ご協力ありがとうございました。"));
+                           reviewPopup->ClosePopupReviewInfoComment();
+                           reviewPopup->ClosePopupReviewInfo();
+                           reviewPopupIsVisible = false;
+                         }));
 }
 
 void GachaController::onClickReviewPopupReview() {

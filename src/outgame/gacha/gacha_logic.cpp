@@ -34,7 +34,8 @@ int InitialLevelOf(const CardMstRecord& card) {
 
 }  // namespace
 
-SharedList<CardDataRecord> GachaLogic::SupplyOverflowedCardList(SharedList<CardDataRecord> cardDataList, const std::vector<int>& presentCardMstIdList,
+SharedList<CardDataRecord> GachaLogic::SupplyOverflowedCardList(SharedList<CardDataRecord> cardDataList,
+                                                                const std::vector<int>& presentCardMstIdList,
                                                                 const std::vector<int>& directionCardMstIdList) {
   int64_t placeholderId = 0;
   for (int cardMstId : presentCardMstIdList) {
@@ -54,7 +55,8 @@ std::vector<int> GachaLogic::saveGachaResult(const GachaDrawRes& result) {
   UserInventoryManager& inventory = *UserInventoryManager::Instance();
   std::vector<int> notOwned;
   Lifetime here;
-  const UserInventoryManager::OnNewCard onSavedNotOwnedCard = here.Guard([&](const Shared<CardDataRecord>& card) { notOwned.push_back(card->cardMstId); });
+  const UserInventoryManager::OnNewCard onSavedNotOwnedCard =
+      here.Guard([&](const Shared<CardDataRecord>& card) { notOwned.push_back(card->cardMstId); });
 
   inventory.UpsertCardData(result.CardDataList, onSavedNotOwnedCard);
   inventory.MarkAsNewCard(result.CardDataList);
@@ -81,17 +83,21 @@ void GachaLogic::SendAttribution(const GachaMstRecord& draw) {
   AdjustTrackingLogic::SendOnFreeCoinOrCoinGacha();
 }
 
-Shared<VersatileGachaParameters> GachaLogic::createVersatileGachaParameters(SharedList<ObtainedCardParameters> cards, Random& random) {
+Shared<VersatileGachaParameters> GachaLogic::createVersatileGachaParameters(SharedList<ObtainedCardParameters> cards,
+                                                                            Random& random) {
   using Character = VersatileGachaParameters::BranchCharacter;
   using Tap = VersatileGachaParameters::BranchTapImage;
   using Effect = VersatileGachaParameters::BranchEffect;
-  const bool hasHighRarity = seq::Any(cards, [](const auto& card) { return card->Rarity >= CommonConst::CARD_HIGH_RARITY; });
+  const bool hasHighRarity =
+      seq::Any(cards, [](const auto& card) { return card->Rarity >= CommonConst::CARD_HIGH_RARITY; });
 
   const auto parameters = MakeShared<VersatileGachaParameters>();
-  if (hasHighRarity) parameters->Character = ChooseRandom<Character>(random, {{Character::Normal, 90}, {Character::Rare, 10}});
+  if (hasHighRarity)
+    parameters->Character = ChooseRandom<Character>(random, {{Character::Normal, 90}, {Character::Rare, 10}});
   if (seq::Any(cards, [](const auto& card) { return card->IsPickUp; })) {
     parameters->TapImage = ChooseRandom<Tap>(random, {{Tap::Normal, 75}, {Tap::Rare, 10}, {Tap::Pickup, 5}});
-    parameters->Effect = ChooseRandom<Effect>(random, {{Effect::Normal, 19}, {Effect::Rare, 50}, {Effect::Pickup, 30}, {Effect::PickupMovie, 1}});
+    parameters->Effect = ChooseRandom<Effect>(
+        random, {{Effect::Normal, 19}, {Effect::Rare, 50}, {Effect::Pickup, 30}, {Effect::PickupMovie, 1}});
   } else if (hasHighRarity) {
     parameters->TapImage = ChooseRandom<Tap>(random, {{Tap::Normal, 90}, {Tap::Rare, 10}});
     parameters->Effect = ChooseRandom<Effect>(random, {{Effect::Normal, 50}, {Effect::Rare, 50}});

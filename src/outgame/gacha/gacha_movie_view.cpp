@@ -40,7 +40,8 @@ Routine LoadBundles(std::vector<std::string> names) {
 // Null for a card in the present box that the master data lacks.
 Card CardOf(const Shared<CardDataRecord>& record) {
   const auto plain = record->cardDataId > 0 ? MakeShared<CardDetailParamEntity>(record)
-                                            : CardDetailParamEntity::CreateDefault(record->cardMstId, record->level, record->evolutionLevel);
+                                            : CardDetailParamEntity::CreateDefault(record->cardMstId, record->level,
+                                                                                   record->evolutionLevel);
   if (!plain) return nullptr;
   const Card card = MakeShared<GachaMovieView::GachaCardDetailParamEntity>(*plain);
   card->cardDataId = record->cardDataId;
@@ -48,11 +49,15 @@ Card CardOf(const Shared<CardDataRecord>& record) {
   return card;
 }
 
-std::string PictureOf(const Card& card) { return card->IsMaterial ? card->cardIconImageName : card->cardDetailImageName; }
+std::string PictureOf(const Card& card) {
+  return card->IsMaterial ? card->cardIconImageName : card->cardDetailImageName;
+}
 
 bool HasOwnCutIn(const Card& card) { return !str::Trim(card->cardCutInName).empty(); }
 
-bool UnlocksDress(const Card& card) { return CharacterDressMstModelRepository::Instance()->IsDressUnlocker(card->cardMstId); }
+bool UnlocksDress(const Card& card) {
+  return CharacterDressMstModelRepository::Instance()->IsDressUnlocker(card->cardMstId);
+}
 
 // Empty when the card opens none.
 std::string SideQuestOf(const Card& card) {
@@ -70,7 +75,9 @@ bool IsPickUp(const GachaEntity& gacha, const Card& card) {
 void AddVoice(ObtainedCardParameters& parameters, int voiceMstId) {
   if (voiceMstId < 1) return;
   const auto voice = VoiceMstModelRepository::Instance()->GetMstById(voiceMstId);
-  if (!voice) return Debug::LogErrorFormat("指定された CardMst.{0}:{1} に該当するVoiceMstが見つかりませんでした", "cutInVoiceMstId", voiceMstId);
+  if (!voice)
+    return Debug::LogErrorFormat("指定された CardMst.{0}:{1} に該当するVoiceMstが見つかりませんでした",
+                                 "cutInVoiceMstId", voiceMstId);
   parameters.VoiceCueSheetName = voice->cueSheetName;
   parameters.VoiceCueName = voice->cueName;
   VoiceRoomManager::Instance()->AddDataByVoiceMstId(voiceMstId);
@@ -80,7 +87,8 @@ void AddVoice(ObtainedCardParameters& parameters, int voiceMstId) {
 
 ObtainedCardParameters::CardFrame GachaMovieView::GetCardFrame(int rarity) {
   using enum ObtainedCardParameters::CardFrame;
-  static constexpr std::array rarityToFrames = {ThreeStarred, OneStarred, TwoStarred, ThreeStarred, FourStarred, FiveStarred, SixStarred};
+  static constexpr std::array rarityToFrames = {ThreeStarred, OneStarred,  TwoStarred, ThreeStarred,
+                                                FourStarred,  FiveStarred, SixStarred};
   return rarityToFrames.at(std::clamp(rarity, 0, seq::Size(rarityToFrames) - 1));
 }
 
@@ -90,11 +98,13 @@ Routine GachaMovieView::StartGetAssetBundle() {
   const Shared<AssetBundle> bundle = AssetBundleLoader::Instance()->AssetLoad(gachaAssetBundleName, kBundleKind);
   if (!bundle) co_return;
   gachaObject = bundle->LoadTemplate(gachaPrefabName);
-  gachaSettings = Json::Parse<GachaSettings>(bundle->LoadText(gachaSettingsName).value_or("{}"));
-  for (const std::string& name : gachaSettings.GetSongCutAssetBundleNames()) co_await AssetBundleLoader::Instance()->DownLoadAssetBundleAndGetFilePath(name, nullptr);
+  gachaSettings = Json::Read<GachaSettings>(bundle->LoadText(gachaSettingsName).value_or("{}"));
+  for (const std::string& name : gachaSettings.GetSongCutAssetBundleNames())
+    co_await AssetBundleLoader::Instance()->DownLoadAssetBundleAndGetFilePath(name, nullptr);
 }
 
-Routine GachaMovieView::Prepare(Shared<GachaEntity> gacha, SharedList<CardDataRecord> records, std::vector<int> notOwnedCardMstIds) {
+Routine GachaMovieView::Prepare(Shared<GachaEntity> gacha, SharedList<CardDataRecord> records,
+                                std::vector<int> notOwnedCardMstIds) {
   Reset();
   std::erase(records, nullptr);
   resultCardDetailEntityList = seq::Select(records, &CardOf);
@@ -110,7 +120,8 @@ Routine GachaMovieView::Prepare(Shared<GachaEntity> gacha, SharedList<CardDataRe
     card->IsDressUnlocker = card->newFlg && UnlocksDress(card);
     card->IsSubQuestUnlocker = card->newFlg && !SideQuestOf(card).empty();
     card->IsPickedUp = IsPickUp(*gacha, card);
-    if (pictures[PictureOf(card)]) staged.push_back(createGachaObtainedCardParameters(card, seq::Contains(notOwnedCardMstIds, card->cardMstId)));
+    if (pictures[PictureOf(card)])
+      staged.push_back(createGachaObtainedCardParameters(card, seq::Contains(notOwnedCardMstIds, card->cardMstId)));
   }
   movieParameters = GachaLogic::createVersatileGachaParameters(std::move(staged), Random::Host());
 }
@@ -122,10 +133,11 @@ Routine GachaMovieView::loadObtainedCardImages() {
   for (const std::string& path : seq::Distinct(seq::Select(resultCardDetailEntityList, &PictureOf))) {
     if (path.empty()) continue;
     ++inFlight;
-    ImageLoader::Instance()->LoadIndividualImage(path, here.Guard([&](const std::string& name, const Shared<Sprite>& sprite) {
-      pictures[name] = sprite;
-      --inFlight;
-    }));
+    ImageLoader::Instance()->LoadIndividualImage(path,
+                                                 here.Guard([&](const std::string& name, const Shared<Sprite>& sprite) {
+                                                   pictures[name] = sprite;
+                                                   --inFlight;
+                                                 }));
     co_await Until([&] { return inFlight < kMostLoadsInFlight; });
   }
   co_await Until([&] { return inFlight == 0; });
@@ -134,7 +146,8 @@ Routine GachaMovieView::loadObtainedCardImages() {
 Routine GachaMovieView::LoadCutIns() {
   for (const Card& card : seq::Where(resultCardDetailEntityList, &HasOwnCutIn)) {
     if (cutIns.contains(card->cardCutInName)) continue;
-    co_await ObtainedCardCutinLoader::LoadBundlePrefabAssets(card->cardCutInName, card->cardMstId, kBundleKind,
+    co_await ObtainedCardCutinLoader::LoadBundlePrefabAssets(
+        card->cardCutInName, card->cardMstId, kBundleKind,
         Guard([this](const Shared<ObtainedCardCutinLoader::Result>& result) { cutIns[result->BundleName] = result; }));
   }
 }
@@ -145,14 +158,17 @@ Shared<ObtainedCardParameters> GachaMovieView::createGachaObtainedCardParameters
   const auto parameters = MakeShared<Parameters>();
   parameters->CardMstId = card->cardMstId;
   parameters->Serial = card->serial;
-  parameters->Type = card->IsMaterial ? Parameters::CardType::Material : card->type == CardType::support ? Parameters::CardType::Zederir : Parameters::CardType::Veltrane;
+  parameters->Type = card->IsMaterial                  ? Parameters::CardType::Material
+                     : card->type == CardType::support ? Parameters::CardType::Zederir
+                                                       : Parameters::CardType::Veltrane;
   parameters->Rarity = card->rarity;
   parameters->Frame = GetCardFrame(card->rarity);
   parameters->IsPickUp = card->IsPickedUp;
   parameters->IsNew = isNew;
   parameters->HasDress = isNew && UnlocksDress(card);
   parameters->HasStory = isNew && !SideQuestOf(card).empty();
-  if (parameters->HasStory) parameters->Message = Localize("サイドクエスト「{0}」が開放されました。", SideQuestOf(card));
+  if (parameters->HasStory)
+    parameters->Message = Localize("サイドクエスト「{0}」が開放されました。", SideQuestOf(card));
   AddVoice(*parameters, card->cardCutInVoiceMstId);
 
   parameters->CardImage = loadedCardObjectList.emplace_back(GachaMovieObjectFactory::CreateCardObject(card, picture));
@@ -162,7 +178,8 @@ Shared<ObtainedCardParameters> GachaMovieView::createGachaObtainedCardParameters
   parameters->CutInType = HasOwnCutIn(card) ? Parameters::CutIn::Special : Parameters::CutIn::Normal;
   if (!parameters->IsPlayCardCutIn) return parameters;
   if (HasOwnCutIn(card)) {
-    parameters->CutInViewData = MakeShared<ObtainedCardCutinRareView::RareData>(card, picture, cutIns[card->cardCutInName]);
+    parameters->CutInViewData =
+        MakeShared<ObtainedCardCutinRareView::RareData>(card, picture, cutIns[card->cardCutInName]);
   } else {
     parameters->CutInViewData = MakeShared<ObtainedCardCutinView::Data>(card, picture);
   }
@@ -212,7 +229,8 @@ bool GachaMovieView::IsPlayingBack() const { return movieController && movieCont
 void GachaMovieView::DestroyMovieObject(bool destroyAlsoAsset) {
   if (movieObject) movieObject->DestroyNow();
   if (!destroyAlsoAsset) return;
-  for (const std::string& name : gachaSettings.GetSongCutAssetBundleNames()) AssetBundleLoader::Instance()->DestroySingleBundle(name, kBundleKind);
+  for (const std::string& name : gachaSettings.GetSongCutAssetBundleNames())
+    AssetBundleLoader::Instance()->DestroySingleBundle(name, kBundleKind);
   AssetBundleLoader::Instance()->DestroySingleBundle(gachaAssetBundleName, kBundleKind);
 }
 

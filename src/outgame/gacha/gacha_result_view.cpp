@@ -34,7 +34,9 @@ void GachaResultCardPrefab::SetUI(const ClassData& data) {
   objInPresentBox->SetActive(data.isInPresentBox);
 }
 
-void GachaResultCardPrefab::SetActionLongTap() { longTap->actionClick = longTap->actionLogTap = Method(this, &GachaResultCardPrefab::OnClickIcon); }
+void GachaResultCardPrefab::SetActionLongTap() {
+  longTap->actionClick = longTap->actionLogTap = Method(this, &GachaResultCardPrefab::OnClickIcon);
+}
 
 void GachaResultLayout::SetObjects(const std::vector<Ref<SceneObject>>& icons) {
   const int count = seq::Size(icons);
@@ -54,7 +56,8 @@ void GachaResultLayout::DestoryResultIcons() {
   }
 }
 
-void GachaResultView::SetUIList(const std::vector<GachaResultCardPrefab::ClassData>& rows, const Shared<ObtainedStuffs>& presentList,
+void GachaResultView::SetUIList(const std::vector<GachaResultCardPrefab::ClassData>& rows,
+                                const Shared<ObtainedStuffs>& presentList,
                                 const SharedList<GachaPresentMst>& gachaPresent, bool isInPresentBox) {
   resultBlockQueue.clear();
   HideBlocks();
@@ -69,7 +72,8 @@ void GachaResultView::SetUIList(const std::vector<GachaResultCardPrefab::ClassDa
   objCardOverflowText->SetActive(isInPresentBox);
 
   if (rows.empty() || !presentList) return;
-  for (const auto& icon : presentList->userIconDataList) resultBlockQueue.push_back(Guard([this, icon] { ShowUserIcon(*icon); }));
+  for (const auto& icon : presentList->userIconDataList)
+    resultBlockQueue.push_back(Guard([this, icon] { ShowUserIcon(*icon); }));
   for (const auto& bonus : gachaPresent) {
     if (bonus->presentType == PresentType::item) resultBlockQueue.push_back(Guard([this, bonus] { ShowItem(*bonus); }));
   }
@@ -101,12 +105,15 @@ void GachaResultView::HideBlocks() {
 void GachaResultView::ShowUserIcon(const UserIconDataRecord& record) {
   objUserIconBlock->SetActive(true);
   UserIconUtility::ViewUserIcon(record.userIconMstId, imageUserIcon);
-  const auto substitute = record.isSuffer ? UserIconMstModelRepository::Instance()->GetMstById(record.userIconMstId) : nullptr;
+  const auto substitute =
+      record.isSuffer ? UserIconMstModelRepository::Instance()->GetMstById(record.userIconMstId) : nullptr;
   objConversion->SetActive(substitute != nullptr);
   textUserIconNote->SetActive(substitute != nullptr);
   if (!substitute) return;
   ReplaceIcon(transConvertedItem, substitute->presentType, substitute->objectId, substitute->num);
-  textUserIconNote->SetText(Localize("※同じプレイヤーアイコンを2個以上獲得すると、自動で{0}に変換され\nプレゼントボックスに送られます。", GiftName(substitute->presentType, substitute->objectId)));
+  textUserIconNote->SetText(
+      Localize("※同じプレイヤーアイコンを2個以上獲得すると、自動で{0}に変換され\nプレゼントボックスに送られます。",
+               GiftName(substitute->presentType, substitute->objectId)));
 }
 
 void GachaResultView::ShowItem(const GachaPresentMst& bonus) {

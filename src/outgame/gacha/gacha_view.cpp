@@ -22,7 +22,8 @@ void GachaBannerListPrefab::SetUI(const GachaBlockData& data, Callback<> onClick
   select = std::move(onClick);
   ShowPicture(imageBanner, data.strBannerPath);
   const bool isNew = data.dateBannerBadgeNew >= ServerTimeUtility::Now();
-  if (isNew || (data.iBannerBadge > 0 && data.iBannerBadge < seq::Size(badges))) badges.at(isNew ? 0 : data.iBannerBadge)->SetActive(true);
+  if (isNew || (data.iBannerBadge > 0 && data.iBannerBadge < seq::Size(badges)))
+    badges.at(isNew ? 0 : data.iBannerBadge)->SetActive(true);
 }
 
 void Gacha11renListPrefab::SetUI(const std::string& text, bool hasSeparator) {
@@ -51,9 +52,13 @@ void GachaView::Focus(int index) { centerOnChild->CenterOnNoAnim(index); }
 
 int GachaView::GetCenterNo() const { return centerOnChild->GetCenterNo(); }
 
-Shared<GachaBlockData> GachaView::GetCenterData() const { return currentBlockView ? dataList.at(selectedNum) : nullptr; }
+Shared<GachaBlockData> GachaView::GetCenterData() const {
+  return currentBlockView ? dataList.at(selectedNum) : nullptr;
+}
 
-Ref<SceneObject> GachaView::GetFocusTargetGachaButton() const { return currentBlockView ? currentBlockView->MultiDrawButton() : nullptr; }
+Ref<SceneObject> GachaView::GetFocusTargetGachaButton() const {
+  return currentBlockView ? currentBlockView->MultiDrawButton() : nullptr;
+}
 
 void GachaView::OnSelectBanner(int index) {
   if (index == selectedNum && !isFirstOpen) return;
@@ -79,7 +84,8 @@ Routine GachaView::LoadBlock(Shared<GachaBlockData> data) {
   PopupManager::Instance()->SetActiveMiniLoading(true);
   const Ref<ImageLoader> loader = ImageLoader::Instance();
   co_await While([&] { return loader->GetLoadingStatus() == ImageLoader::LoadingStatus::LoadingNow; });
-  for (const auto& picture : data->strMainImagePathList) loader->AddImagePath(std::vector{picture.background, picture.character});
+  for (const auto& picture : data->strMainImagePathList)
+    loader->AddImagePath(std::vector{picture.background, picture.character});
   co_await QuestScreen::LoadQueuedImages();
   PopupManager::Instance()->SetActiveMiniLoading(false);
   ChangeImage(Direction::None);

@@ -8,6 +8,7 @@
 #include "base/strings.h"
 #include "core/constants/common_const.h"
 #include "core/constants/quest_common_const.h"
+#include "core/constants/ui_messages.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
 #include "data/entity/arena_entities.h"

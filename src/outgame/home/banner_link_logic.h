@@ -11,12 +11,6 @@
 
 namespace Lumo {
 
-struct BannerUrlSpiltName {
-  static constexpr char BANNER_URL_TRANSITION[] = "transition";
-  static constexpr char BANNER_URL_HTTP[] = "http";
-  static constexpr char BANNER_URL_HTTPS[] = "https";
-};
-
 struct EventMenuTransitionData;
 struct MissionTransitionData;
 
