@@ -1,4 +1,5 @@
-// The templates that the bundles of battle units, backgrounds and state icons name.
+// The templates that the bundles of battle units, skills, backgrounds and state icons name.
+#include "battle/presentation/skill_templates.h"
 #include "battle/unit/unit_templates.h"
 
 namespace Lumo {
@@ -8,6 +9,9 @@ const CatalogueSection kBattleUnits([](Catalogue& catalogue) {
   catalogue.AddTemplate("Battle/AllyUnit", &AllyUnitTemplate);
   catalogue.AddTemplate("Battle/EnemyUnit", &EnemyUnitTemplate);
   catalogue.AddTemplate("Battle/Background", &BattleBackgroundTemplate);
+  catalogue.AddTemplate("Battle/Cutin", &CutinTemplate);
+  catalogue.AddTemplate("Battle/ShowcaseCutin", &ShowcaseCutinTemplate);
+  catalogue.AddTemplate("Battle/MultiTarget", &MultiTargetTemplate);
   catalogue.AddTemplate("Battle/StateIcon", &StateIconTemplate);
 });
 

@@ -39,6 +39,7 @@ class ContinuePanelController : public Component {
   void OnClickedRetireButton();
   void OnClickedLawButton();
   void Continue();
+  void CloseConfirmation();
 
   int64_t questBattleDataId = 0;
   int needGem = 0;

@@ -55,6 +55,7 @@ class PausePanelController : public Component {
   void OnMuteChanged(Category category, bool isMuted);
   void OnShowedCutinSkipChanged(bool isOn);
   void OnAllCutinSkipChanged(bool isOn);
+  static void AnnounceCutinOption(bool isOn, UiToggle& other, const char* onText, const char* offText);
 
   Ref<BattleManager> battleManager;
   Ref<SceneObject> PopupConfirmation;

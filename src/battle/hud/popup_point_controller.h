@@ -41,7 +41,6 @@ class PopupPointController : public Component {
   void ShowNumber(UiText& text, int points);
   void PlayAttackMark(Vec3 position, const char* animation);
   void damagePtAnimationPlay(int value);
-  Routine HideRecoveryLater();
 
   Ref<UiText> PointText;
   Ref<UiText> AttachPointText;

@@ -71,6 +71,7 @@ class FixedAllyStatusPanelController : public StatusPanelController {
   UnitRef allyUnitController;
 
  private:
+  void ShowHp(int newHp, int maxHp);
   void ReflectHp(int newHp, int maxHp);
   void ReflectHpEmphasis(int newHp, int maxHp);
   void ReflectHpNoEmphasis();
@@ -96,6 +97,7 @@ class FixedEnemyStatusPanelController : public StatusPanelController {
   void Reflect(GeneralUnitController& unit) override;
 
  private:
+  void ShowHp(int newHp, int maxHp);
   void ReflectHp(int newHp, int maxHp);
 
   Ref<UiText> unitNameText;

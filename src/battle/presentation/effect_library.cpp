@@ -61,6 +61,14 @@ ui::Node Aura(std::string name, Shape sign, Color color, bool rises, std::string
       std::move(sound));
 }
 
+// The flash on a unit that begins a skill.
+ui::Node Enchant(std::string name, float size) {
+  return Effect(std::move(name),
+                {Pop(Ring, Palette::Gold, {size, size}, 0.5f), Pop(Sparkle, kWhite, {size * 1.2f, size * 0.3f}, 0.35f),
+                 Burst(Sparkle, Palette::Gold, 12, size * 1.4f, 34)},
+                "se_magic");
+}
+
 // Most ailments come in a second, larger size.
 void AddCondition(std::vector<ui::Node>& prefabs, const std::string& stem, const std::vector<ui::Node>& pieces) {
   prefabs.push_back(Effect("eff_Cond_" + stem + "_01", {ui::Stack(pieces).Position({}).Scale(1.3f)}));
@@ -163,6 +171,12 @@ std::vector<ui::Node> General() {
 
 std::vector<ui::Node> Skills() {
   return {
+      Enchant("eff_Act_Enchant_01", 380),
+      Enchant("eff_Act_Enchant_02", 760),
+      Effect("eff_Skill_Movement_Enemy_01",
+             {Pop(Glow, kShadow, {620, 620}, 1.4f), Spin(Pop(Rune, Palette::Red, {380, 380}, 1.4f), 4),
+              Burst(Bolt, Palette::Violet, 14, 520, 60)},
+             "se_debuff"),
       Aura("eff_Hit_Common01_Buff_01", ArrowUp, Palette::Orange, true, "se_buff"),
       Aura("eff_Hit_Common01_Debuff_01", ArrowDown, Color::Hex(0x7860e8), false, "se_debuff"),
       Aura("eff_Hit_Common01_Heal_01", Cross, kHeal, true, "se_heal"),
@@ -211,6 +225,11 @@ std::map<std::string, ui::Node> Summaries() {
     if (!state->IconPrefabName().empty()) summaries[key] = Summary(CaptionOf(*state), state->Is<PositiveUnitState>());
   }
   return summaries;
+}
+
+UnitAttribute ElementNamed(const std::string& name) {
+  constexpr std::array kNames = {"fire", "water", "wind", "soil", "light", "dark"};
+  return static_cast<UnitAttribute>(seq::IndexOf(kNames, name) + 1);
 }
 
 Color ColorOf(UnitAttribute element) { return ElementOf(element).color; }

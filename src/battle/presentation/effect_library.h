@@ -19,6 +19,7 @@ std::vector<ui::Node> Hits(bool isCritical);
 std::map<std::string, ui::Node> Summaries();
 
 // For the attacks of unit and skill templates. They face right.
+UnitAttribute ElementNamed(const std::string& name);  // fire, water...
 Color ColorOf(UnitAttribute element);
 ui::Node Slash(UnitAttribute element);
 ui::Node Missile(UnitAttribute element);

@@ -22,7 +22,7 @@ class SkillPanelController;
 struct AllyUnitData;
 struct QuestBattleSaveEnemySkillGroupData;
 struct QuestBattleSaveSkillGroupData;
-struct UnitData;
+struct SkillSlot;
 
 // The cut-ins that have been shown, as they are stored in the preferences.
 struct PlayedCutinSkillSaveData {
@@ -40,7 +40,7 @@ class BattleSkillManager : public Component {
   static constexpr int NOTCUTIN_BG_ORDER = 1;
   static constexpr int CUTIN_BG_ORDER = 200;
 
-  // After the units are placed.
+  // After the units are placed, whose own records are the ones that count.
   void Init(const SharedList<AllyUnitData>& allyUnits);
 
   // The player's queue. A reservation beyond the limit drops the oldest.
@@ -109,7 +109,8 @@ class BattleSkillManager : public Component {
   static constexpr int skillReserveLimit = 3;
 
   bool HasSkillList() const { return !trgSkillPanelList.empty(); }
-  void LoadAllySkills(int allyIndex, const UnitData& record, const UnitRef& unit);
+  void LoadAllySkills(int allyIndex, const UnitRef& unit);
+  static void HandSlotTo(const UnitRef& unit, const Shared<SkillSlot>& slot);
   Routine waitCooling(Callback<> callback);
   void DecideAgain();
   void BeginAttack(const UnitRef& user, const Ref<SpecialAttack>& attack);
@@ -150,7 +151,7 @@ class BattleSkillManager : public Component {
   void OpenStage();
   void CloseStage();
   Routine WindUp();
-  void StepForward(float seconds);
+  Routine StepForward(float seconds);
   Ref<SceneObject> PlaceEffect(const ui::Node& effect, Vec3 position);
   static void effectEnchant(const GeneralUnitController& unit);
   void skillBgCtr(bool isDisp, bool isCutin);
@@ -170,6 +171,7 @@ class BattleSkillManager : public Component {
   Tween tweenCutinSkillIntroduction;
   Tween tweenSkillBg;
   Tween tweenHideField;
+  Tween tweenWaveClear;
   bool isDisabledSkillBg = false;
 };
 

@@ -15,6 +15,8 @@ class MusicSwitchController : public SkillPanelController {
   static constexpr float CoolingCountDownStartSecond = 10;
 
   ui::Node Layout();
+  // Once its group has its slots.
+  void WatchStatusPanels();
   void Init() override;
   void CoolingOn(float seconds);
   void ClearAll();
@@ -43,8 +45,6 @@ class MusicSwitchController : public SkillPanelController {
 
   void endCoolTime() override;
   void RecastEndWork() override;
-  void PanelComeback() override;
-  void PanelOff() override;
   void ChangeNormal() override;
   void DispReserveNum() override;
   void coolTimeDraw() override;
@@ -63,7 +63,7 @@ class MusicSwitchController : public SkillPanelController {
   bool isCanAction = false;  // a reservation may start now
 
  private:
-  void OnFirstFrame() override;
+  void OnFirstFrame() override {}  // it has no tap animation
   void OnFrame() override;
 
   Ref<SceneObject> coolingCountDownStateRoot;

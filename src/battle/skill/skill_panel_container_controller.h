@@ -47,7 +47,6 @@ class SkillPanelContainerController : public SkillGroupController {
   void panelSetting();
   Routine observeImageLoading();
   static void deadManskillPanelOff(SkillPanelController& panel);
-  bool CanMusicSwitchWait() const;
 
   UnitRef selectedMusicSkillTarget;
 };

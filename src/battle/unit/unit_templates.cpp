@@ -21,11 +21,6 @@ std::string Option(const TemplateArgs& args, const std::string& name, const std:
   return args.contains(name) ? args.at(name) : fallback;
 }
 
-UnitAttribute ElementNamed(const std::string& name) {
-  constexpr std::array kNames = {"fire", "water", "wind", "soil", "light", "dark"};
-  return static_cast<UnitAttribute>(seq::IndexOf(kNames, name) + 1);
-}
-
 // The feet are at the origin. `facing` is 1 for a figure that looks right and -1 for one that looks left.
 ui::Node Body(const Shared<SkeletonData>& skeleton, float height, float facing) {
   const float reach = std::min(height * 0.4f, 200.f);
@@ -127,7 +122,7 @@ ui::Node UnitTemplate(const TemplateArgs& args, float facing, const std::string&
       .Named(args.at("asset"))
       .Position({})
       .With<Controller>([=](Controller& unit) {
-        const UnitAttribute element = ElementNamed(args.at("element"));
+        const UnitAttribute element = EffectLibrary::ElementNamed(args.at("element"));
         SceneObject& object = *unit.Object();
         BindAnchors(unit);
         unit.normalAttackAction = AddAttack(object, args.at("attack"), element);

@@ -1,0 +1,191 @@
+#include "battle/hud/battle_hud.h"
+
+#include "base/format.h"
+#include "base/seq.h"
+#include "battle/core/battle_manager.h"
+#include "battle/hud/battle_switches.h"
+#include "battle/hud/pause_panel_controller.h"
+#include "battle/hud/popup_point_controller.h"
+#include "battle/hud/skill_displays.h"
+#include "battle/presentation/effect_pieces.h"
+#include "battle/presentation/music_switch_cutin_controller.h"
+#include "battle/presentation/skill_animation_controller.h"
+#include "battle/skill/battle_skill_manager.h"
+#include "battle/skill/music_switch_controller.h"
+#include "battle/skill/music_switch_manager.h"
+#include "battle/skill/skill_enemy_group_controller.h"
+#include "battle/skill/skill_panel_container_controller.h"
+#include "battle/unit/unit_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/particles.h"
+#include "screen/widgets.h"
+
+namespace Lumo {
+
+using namespace ui;
+
+namespace {
+
+constexpr int kEnemySlotCount = 5;
+
+// A status panel shakes by a hundred of its parent's units, which this makes a few pixels.
+Node Damped(Node panel) {
+  constexpr float kDamping = 16;
+  return Stack({panel.Scale(kDamping)}).Scale(1 / kDamping);
+}
+
+Node AllySlot(int index, float width) {
+  const float side = width * 0.3f - 2;
+  const auto skill = [side](const char* name, float x) {
+    return View<SkillPanelController>().Named(name).Size(side, side).At(Anchor::BottomRight, x, 8);
+  };
+  return Stack({Damped(View<FixedAllyStatusPanelController>()), skill("Skill1", -side - 12), skill("Skill2", -9)})
+      .Named(Format("Ally{0}", index + 1))
+      .Size(width, side + 64);
+}
+
+Node AllyPanels(int slotCount) {
+  const float width = slotCount > 3 ? 226 : 320;
+  return Stack({
+                   Row(Repeat(slotCount, [width](int index) { return AllySlot(index, width); }))
+                       .Named("Slots")
+                       .Gap(slotCount > 3 ? 6 : 16)
+                       .At(Anchor::Bottom, -76, 8),
+                   View<MusicSwitchController>().Named("MusicSwitch").At(Anchor::BottomRight, -12, 16),
+                   View<SkillMusicEqualizer>().At(Anchor::BottomRight, -39, 8),
+                   View<SkillPanelPopupController>(),
+               })
+      .Named("SkillPanels")
+      .With<SkillPanelContainerController>();
+}
+
+// The dark that falls behind the units while a skill runs.
+Node SkillBackground() {
+  Node lines = Stack()
+                   .Named("eff_speedline")
+                   .Size(2600, 1100)
+                   .Position({})
+                   .Order(BattleSkillManager::NOTCUTIN_BG_ORDER + 1)
+                   .Add(Stack().Size(200, 1100).Position({}).Scale({14, 1, 1}).Do([](SceneObject& object) {
+                     object.AddComponent<Particles>(ParticleStyle{.rate = 70,
+                                                                  .burst = 24,
+                                                                  .loop = true,
+                                                                  .life = {0.3f, 0.5f},
+                                                                  .speed = {160, 260},
+                                                                  .direction = {180, 180},
+                                                                  .size = {8, 26},
+                                                                  .endScale = 0.8f,
+                                                                  .startColor = Palette::Blue.WithAlpha(0.6f)});
+                   }));
+  return Stack({Solid(Palette::Night.WithAlpha(0)).Named("bg_black").Size(6000, 4000).Position({}), lines.Hidden()})
+      .Named("SkillBackground")
+      .Position({})
+      .Hidden();
+}
+
+Node PopupPoints(const char* name, int count) {
+  return Stack(Repeat(count, [](int) { return View<PopupPointController>(); })).Named(name).Position({});
+}
+
+template <class T>
+Ref<T> Part(const SceneObject& hud) {
+  return hud.GetComponentInChildren<T>(true);
+}
+
+void WireAllyPanels(SceneObject& hud, BattleSkillManager& skills) {
+  SkillPanelContainerController& container = *skills.skillPanelContainerController;
+  for (const auto& holder : container.Object()->Find("Slots")->Children()) {
+    const auto slot = MakeShared<SkillSlot>(
+        SkillSlot{Part<StatusPanelController>(*holder), holder->GetComponentsInChildren<SkillUseController>(true)});
+    for (const auto& panel : slot->SlotList) {
+      panel->skillGroupController = &container;
+      skills.specialAttacks.push_back(panel->GetSpecialAttack());
+    }
+    container.skillSlotList.push_back(slot);
+  }
+  container.skillPanelPopup = Part<SkillPanelPopupController>(hud);
+}
+
+void WireMusicSwitch(SceneObject& hud, SkillPanelContainerController& container) {
+  const auto manager = Part<MusicSwitchManager>(hud);
+  manager->skillPanelContainer = &container;
+  manager->musicSwitchCutin = Part<MusicSwitchCutinController>(hud);
+  container.musicSwitchManager = manager;
+  container.MusicSwitch = Part<MusicSwitchController>(hud);
+  container.MusicSwitch->musicSwitchManager = manager;
+  container.MusicSwitch->skillGroupController = &container;
+  container.MusicSwitch->WatchStatusPanels();
+}
+
+void Wire(SceneObject& hud, BattleManager& battle) {
+  BattleSkillManager& skills = *battle.skillManager;
+  skills.battleManager = &battle;
+  skills.skillPanelContainerController = Part<SkillPanelContainerController>(hud);
+  skills.skillPanelContainerController->SkillManager = &skills;
+  skills.skillEnemyGroupController = Part<SkillEnemyGroupController>(hud);
+  skills.skillEnemyGroupController->SkillManager = &skills;
+  skills.skillAnimationController = Part<SkillAnimationController>(hud);
+  skills.skillAnimationController->skillManager = &skills;
+  skills.SkillNameWindow = Part<SkillNameController>(hud);
+  skills.ObjNoneCutinBg = hud.Find("SkillBackground");
+  skills.uiAll = battle.UICanvas->Child(0);
+  WireAllyPanels(hud, skills);
+  WireMusicSwitch(hud, *skills.skillPanelContainerController);
+
+  battle.UICanvas->GetComponent<Canvas>()->camera = battle.MainCamera;
+  battle.AllyUnitManager->PopupPointObjects = hud.Find("AllyPopups")->Children();
+  battle.EnemyUnitManager->PopupPointObjects = hud.Find("EnemyPopups")->Children();
+  Part<AutoPlaySwitchController>(hud)->battleManager = &battle;
+  Part<SpeedUpSwitchController>(hud)->battleManager = &battle;
+  Part<PauseButtonController>(hud)->pausePanel = battle.pausePanelController;
+}
+
+}  // namespace
+
+Node SkillEnemyGroupController::Layout() {
+  return Grid(3, {220, 86},
+              Repeat(kEnemySlotCount, [](int) { return Damped(View<FixedEnemyStatusPanelController>()); }))
+      .Gap(6, 0)
+      .Align(Anchor::TopLeft)
+      .Size(672, 172)
+      .Then(Guard([this](SceneObject& grid) {
+        for (const auto& panel : grid.GetComponentsInChildren<StatusPanelController>(true))
+          skillSlotList.push_back(MakeShared<SkillSlot>(SkillSlot{.StatusPanel = panel}));
+      }));
+}
+
+Node BattleHud(BattleManager& battle, int allySlotCount, std::vector<Node> modeParts) {
+  Node panels = Stack({
+                          View<SkillEnemyGroupController>().Named("EnemyPanels").At(Anchor::TopRight, -154, -10),
+                          View<PauseButtonController>().Named("Pause").At(Anchor::TopRight, -80, -8),
+                          View<PullDownMenuController>().As(battle.pullDownMenuController),
+                          AllyPanels(allySlotCount),
+                          View<SkillNameController>().At(Anchor::Top, 0, -150),
+                      })
+                    .Named("Panels")
+                    .Add(std::move(modeParts));
+  return Stack({
+                   Stack()
+                       .Named("MainCamera")
+                       .With<Camera>([](Camera& camera) { camera.layerMask = 0; })
+                       .As(battle.MainCamera),
+                   View<BattleUIEntity>(),
+                   View<BattleSkillManager>().As(battle.skillManager),
+                   View<MusicSwitchManager>().As(battle.musicSwitchManager),
+                   View<SpecialAttack>().Named("ConditionalSkill").As(battle.ConditionalSkill),
+                   SkillBackground(),
+                   PopupPoints("AllyPopups", allySlotCount),
+                   PopupPoints("EnemyPopups", kEnemySlotCount),
+                   Stack({panels, View<PausePanelController>().As(battle.pausePanelController)})
+                       .Named("UICanvas")
+                       .OnScreen(HudOrder::kPanels)
+                       .As(battle.UICanvas),
+                   Stack({View<SkillAnimationController>()}).Named("CutinStage").Position({}),
+                   View<MusicSwitchCutinController>(),
+               })
+      .Named("Hud")
+      .Position({})
+      .Then(battle.Guard([&battle](SceneObject& hud) { Wire(hud, battle); }));
+}
+
+}  // namespace Lumo

@@ -1,0 +1,204 @@
+#include "battle/hud/popup_point_controller.h"
+
+#include "base/format.h"
+#include "base/seq.h"
+#include "battle/core/damage_data.h"
+#include "battle/core/game_speed_container.h"
+#include "battle/presentation/effect_pieces.h"
+#include "core/telmo_coroutine.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
+#include "engine/ui/ui_text.h"
+#include "theme/palette.h"
+
+namespace Lumo {
+namespace {
+
+using namespace ui;
+using DamageType = DamageData::DamageType;
+
+Node Lettering(std::string text, float size, Color color, Vec2 place) {
+  return Text(std::move(text))
+      .FontSize(size)
+      .Bold()
+      .TextColor(color)
+      .Outline(Palette::Outline, 5)
+      .Align(Anchor::Center)
+      .Position(Vec3::From(place));
+}
+
+// Springs up and fades before its timer hides it.
+AnimationClip Spring(float y) {
+  return AnimationClip(1.3f)
+      .Scale("", {{0, 1.9f}, {0.16f, 1, Ease::OutBack}})
+      .Y("", {{0, y - 20}, {0.16f, y, Ease::OutQuad}, {1, y + 8}, {1.3f, y + 40}})
+      .Alpha("", {{0, 1}, {1, 1}, {1.3f, 0}});
+}
+
+Node Springing(std::string text, float size, Color color, float y) {
+  return Lettering(std::move(text), size, color, {0, y})
+      .Do(Animating(AnimatorGraph().State("Pop", Spring(y))))
+      .Hidden();
+}
+
+Node AttackMark(const std::string& name, std::string text, Color color) {
+  return Stack(
+             {fx::Still(fx::Shape::Glow, color.WithAlpha(0.6f), {340, 110}), Lettering(std::move(text), 46, color, {})})
+      .Named(name)
+      .Position({})
+      .Opacity(1)
+      .Hidden();
+}
+
+AnimationClip MarkClip(const std::string& shown) {
+  AnimationClip clip(1.1f);
+  for (const std::string mark : {"Counter", "Additional", "Miss"}) mark == shown ? clip.Shown(mark) : clip.Hidden(mark);
+  return clip.X(shown, {{0, -80}, {0.2f, 0, Ease::OutCubic}, {1.1f, 16}})
+      .Alpha(shown, {{0, 0}, {0.1f, 1}, {0.85f, 1}, {1.1f, 0}});
+}
+
+}  // namespace
+
+const PopupPointController::NumberFont PopupPointController::DmgPtFontCritical = {76, Palette::Gold};
+const PopupPointController::NumberFont PopupPointController::DmgPtFontNomal = {58, Palette::White};
+const PopupPointController::NumberFont PopupPointController::DmgPtFontWeak = {66, Palette::Red};
+const PopupPointController::NumberFont PopupPointController::DmgPtFontResist = {48, Palette::Blue};
+
+Node PopupPointController::Layout() {
+  return Stack({
+                   Springing("", 58, Palette::White, 0).As(PointText),
+                   Springing("", 38, Palette::Orange, -54).As(AttachPointText),
+                   Springing("", 58, Palette::Green, 0).As(RecoveryText),
+                   Springing("CRITICAL!", 32, Palette::Gold, 58).As(ImgCritical),
+                   Springing("WEAK!", 32, Palette::Red, 54).As(ImgWeak),
+                   Springing("CRITICAL! <color=#ff6b62>WEAK!</color>", 32, Palette::Gold, 58).As(ImgCriticalAndWeak),
+                   Springing("RESIST", 26, Palette::Blue, -44).As(ImgResist),
+                   Stack({AttackMark("Counter", "COUNTER", Palette::Orange),
+                          AttackMark("Additional", "CHASE", Palette::Pink), AttackMark("Miss", "MISS", Palette::Muted)})
+                       .Position(attackObjLocalPos)
+                       .Do(Animating(AnimatorGraph()
+                                         .State("CounterAnime", MarkClip("Counter"))
+                                         .State("AddAttackAnime", MarkClip("Additional"))
+                                         .State("MissAnime", MarkClip("Miss"))))
+                       .As(AttackObj)
+                       .As(aniAddAttack)
+                       .Hidden(),
+                   Lettering("DEATH", 64, Palette::Violet, {})
+                       .Do(Animating(AnimatorGraph().State("DeathAnime", Spring(0))))
+                       .As(ImgTxtDeath)
+                       .As(aniDeath)
+                       .Hidden(),
+               })
+      .Position({})
+      .Order(BattleOrder::Effects + 20)
+      .Hidden();
+}
+
+void PopupPointController::SetPosition(const Ref<SceneObject>& anchor) {
+  targetTransform = anchor;
+  UpdatePosition();
+  init();
+}
+
+void PopupPointController::UpdatePosition() {
+  if (targetTransform) Object()->SetWorldPosition(targetTransform->WorldPosition() + Vec3{adjustX, adjustY, 0});
+}
+
+void PopupPointController::init() {
+  for (const auto& part : Object()->Children()) part->SetActive(false);
+}
+
+// Makes room for a mark. A healing number stays.
+void PopupPointController::otherAnimeSetting() {
+  for (const auto& part : Object()->Children()) {
+    if (part.Get() != RecoveryText->Object()) part->SetActive(false);
+  }
+}
+
+void PopupPointController::Appear() {
+  UpdatePosition();
+  SetActive(true);
+}
+
+// A part that was hidden starts its animation over.
+void PopupPointController::ShowPart(const Ref<SceneObject>& part) {
+  part->SetActive(false);
+  part->SetActive(true);
+}
+
+void PopupPointController::ShowNumber(UiText& text, int points) {
+  text.SetText(ToText(points, "N0"));
+  ShowPart(text.Object());
+}
+
+void PopupPointController::DamagePopup(const Shared<DamageData>& damageData) {
+  const DamageData& damage = *damageData;
+  const bool isEffective = damage.damageType == DamageType::Strong;
+  const bool isResisted = damage.damageType == DamageType::Weak;
+  const NumberFont& font = damage.isCritical ? DmgPtFontCritical
+                           : isEffective     ? DmgPtFontWeak
+                           : isResisted      ? DmgPtFontResist
+                                             : DmgPtFontNomal;
+  init();
+  PointText->SetFontSize(font.size);
+  PointText->color = font.color;
+  ShowNumber(*PointText, damage.point);
+  if (damage.attachPoint > 0) ShowNumber(*AttachPointText, damage.attachPoint);
+  ImgCritical->SetActive(damage.isCritical && !isEffective);
+  ImgCriticalAndWeak->SetActive(damage.isCritical && isEffective);
+  ImgWeak->SetActive(!damage.isCritical && isEffective);
+  ImgResist->SetActive(isResisted);
+  Appear();
+  damagePtAnimationPlay(damage.point);
+}
+
+void PopupPointController::RecoveryPopup(int recoveryPoint) {
+  init();
+  Appear();
+  ShowNumber(*RecoveryText, recoveryPoint);
+  recoveryCoroutine.Stop();
+  recoveryCoroutine = TelmoCoroutine::Process(Seconds(BattleSeconds(DAMAGE_DISP_TIME)),
+                                              Guard([this] { RecoveryText->SetActive(false); }));
+}
+
+void PopupPointController::CounterPopUp() {
+  UpdatePosition();
+  PlayAttackMark(Object()->WorldPosition(), "CounterAnime");
+}
+
+void PopupPointController::AdditionalAttackpopUp() {
+  Appear();
+  otherAnimeSetting();
+  PlayAttackMark(Object()->WorldPosition(), "AddAttackAnime");
+}
+
+void PopupPointController::MissAttackpopUp(Vec3 unitPosition) {
+  Appear();
+  otherAnimeSetting();
+  PlayAttackMark(unitPosition + Vec3{adjustX, adjustY, 0}, "MissAnime");
+}
+
+void PopupPointController::PlayAttackMark(Vec3 position, const char* animation) {
+  AttackObj->SetWorldPosition(position + attackObjLocalPos);
+  ShowPart(AttackObj);
+  aniAddAttack->Play(animation);
+  damagePtAnimationPlay(0);
+}
+
+void PopupPointController::DeathPopUp() {
+  Appear();
+  otherAnimeSetting();
+  ShowPart(ImgTxtDeath);
+  aniDeath->Play("DeathAnime");
+  damagePtAnimationPlay(0);
+}
+
+void PopupPointController::damagePtAnimationPlay(int value) {
+  dmgPtRecord.push_back(value);
+  Tweens::DelayedCall(BattleSeconds(DAMAGE_DISP_TIME), Guard([this, value] {
+                        seq::Remove(dmgPtRecord, value);
+                        if (dmgPtRecord.empty()) SetActive(false);
+                      }));
+}
+
+}  // namespace Lumo

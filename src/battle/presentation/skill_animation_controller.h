@@ -1,0 +1,40 @@
+// Creates, starts and ends the cut-in animation of a special attack, with the fades around it and its movies.
+#pragma once
+
+#include "battle/unit/unit_list.h"
+#include "engine/scene/component.h"
+#include "engine/ui/node.h"
+
+namespace Lumo {
+
+class Animator;
+class BattleSkillManager;
+class Canvas;
+class SpecialAttack;
+
+class SkillAnimationController : public Component {
+ public:
+  ui::Node Layout();
+  // Always leads to EndSkillAnime, in a later frame: also when the template is missing.
+  void SkillStart(const Ref<SpecialAttack>& specialAttack, const UnitList& targets);
+  void EndSkillAnime();
+  // Leaves the rest of the attack to the skill manager.
+  void ForceEndSkillAnime();
+  void FadeOutBlackStart();
+  void FadeOutBlackOff();
+  Routine PlayMovie(std::string fileName);
+
+  Ref<BattleSkillManager> skillManager;
+
+ private:
+  void ReturnToField();
+  void ClearStage();
+
+  Ref<Canvas> trgCanvas;
+  Ref<SceneObject> movieRoot;
+  Ref<SceneObject> nowPlaySkillAnimeObj;
+  Ref<Animator> fadeoutWhiteObj;
+  Ref<Animator> FadeoutBlackBigEnemy;
+};
+
+}  // namespace Lumo

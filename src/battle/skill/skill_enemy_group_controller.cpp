@@ -1,0 +1,70 @@
+#include "battle/skill/skill_enemy_group_controller.h"
+
+#include "base/format.h"
+#include "base/seq.h"
+#include "battle/core/battle_manager.h"
+#include "battle/skill/special_attack.h"
+#include "battle/unit/general_unit_controller.h"
+#include "battle/unit/unit_manager.h"
+
+namespace Lumo {
+
+bool SkillEnemyGroupController::IsRecast() const { return Battle().IsEnemyRecast; }
+
+// An enemy that waits to be summoned gets its skills now too.
+void SkillEnemyGroupController::SetSlots() {
+  const UnitList enemies = Battle().EnemyUnitManager->GetSlotUnits();
+  SpecialAttacks attacks;
+  for (const auto& slot : skillSlotList) slot->SlotList.clear();
+  for (size_t i = 0; i < enemies.size(); ++i) seq::Append(attacks, SlotListSearch(enemies[i], skillSlotList.at(i)));
+  SwitchStatusPanelVisibility(enemies);
+  for (const UnitRef& absent : Fallen(enemies)) absent->Reflect();
+  OnSetSlots(attacks);
+}
+
+SkillEnemyGroupController::SpecialAttacks SkillEnemyGroupController::CreateContainerAndAttachComponent(
+    const UnitRef& unit) {
+  SpecialAttacks attacks;
+  for (int number = 1; number <= seq::Size(unit->unitData->specialAttacks); ++number) {
+    const auto holder = SceneObject::Create(Format("SkillSlot_{0}", number), unit->Object());
+    holder->AddComponent<SkillHasnoPanelController>()->Init(this);
+    attacks.push_back(holder->AddComponent<SpecialAttack>());
+  }
+  return attacks;
+}
+
+SkillEnemyGroupController::SpecialAttacks SkillEnemyGroupController::SlotListSearch(const UnitRef& unit,
+                                                                                    const Shared<SkillSlot>& slot) {
+  const SpecialAttacks attacks = CreateContainerAndAttachComponent(unit);
+  for (const auto& attack : attacks) slot->SlotList.push_back(attack->GetComponent<SkillUseController>());
+  setSkillData(*slot, unit);
+  for (const auto& controller : slot->SlotList) {
+    controller->ContainerInit();
+    controller->GetSpecialAttack()->SetSkillData(*controller->skillData, unit, &Battle(), controller);
+  }
+  unit->SetSkillSlot(slot);
+  return attacks;
+}
+
+void SkillEnemyGroupController::SwitchStatusPanelVisibility(const UnitList& units) {
+  for (size_t i = 0; i < skillSlotList.size(); ++i) skillSlotList[i]->StatusPanel->SetActive(i < units.size());
+}
+
+void SkillEnemyGroupController::SwitchStatusPanelVisibilityByPosition(const UnitList& units) {
+  for (int i = 0; i < seq::Size(skillSlotList); ++i)
+    skillSlotList[i]->StatusPanel->SetActive(i < seq::Size(units) && units[i]->unitData->position == i + 1);
+}
+
+void SkillEnemyGroupController::startRecast() {
+  SkillGroupController::startRecast();
+  Battle().IsEnemyRecast = true;
+}
+
+void SkillEnemyGroupController::endRecast() {
+  Battle().IsEnemyRecast = false;
+  for (const auto& slot : AllControllers()) {
+    if (!slot->isCooling && slot->skillData) slot->isPanelRecast = false;
+  }
+}
+
+}  // namespace Lumo

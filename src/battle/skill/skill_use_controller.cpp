@@ -1,0 +1,65 @@
+#include "battle/skill/skill_use_controller.h"
+
+#include "battle/core/battle_manager.h"
+#include "battle/data/battle_save_data.h"
+#include "battle/data/skill_data.h"
+#include "battle/skill/skill_group_controller.h"
+#include "battle/skill/special_attack.h"
+#include "battle/unit/general_unit_controller.h"
+
+namespace Lumo {
+
+void SkillUseController::countCoolTime() {
+  if (!isCooling || !skillGroupController->Battle().isCooling) return;
+  coolPassTime += skillGroupController->ChargeSeconds();
+  if (coolPassTime >= coolTime) endCoolTime();
+}
+
+void SkillUseController::endCoolTime() {
+  isCooling = false;
+  coolPassTime = 0;
+}
+
+void SkillUseController::AddCoolTime(float seconds) {
+  if (!skillData || (isPanelRecast && seconds < RemainingRecastTime())) return;
+  isPanelRecast = false;
+  if (!isCooling) coolPassTime = coolTime;
+  isCooling = true;
+  coolPassTime -= seconds;
+}
+
+void SkillUseController::SubstractCoolTime(float seconds) {
+  if (isCooling) coolPassTime = std::min(coolTime, coolPassTime + seconds);
+}
+
+bool SkillUseController::IsDeadTargetUnit() const { return trgUnitCtr && !trgUnitCtr->isAlive; }
+
+float SkillUseController::RemainingRecastTime() const {
+  return isPanelRecast ? skillGroupController->RecastTime - skillGroupController->RecastPassTime : 0;
+}
+
+Ref<SpecialAttack> SkillUseController::GetSpecialAttack() const { return GetComponent<SpecialAttack>(); }
+
+Shared<QuestBattleSaveSkillPanelData> SkillUseController::ConvertToSaveData() const {
+  return MakeShared<QuestBattleSaveSkillPanelData>(
+      QuestBattleSaveSkillPanelData{isReady, coolTime, coolPassTime, isReserve, reserveNum, isCurrent, isCooling});
+}
+
+void SkillUseController::SetSkillPanelData(const QuestBattleSaveSkillPanelData& record) {
+  isReady = record.isReady;
+  coolTime = record.coolTime;
+  coolPassTime = record.coolPassTime;
+  isReserve = record.isReserve;
+  reserveNum = record.reserveNum;
+  isCurrent = record.isCurrent;
+  isCooling = record.isCooling;
+}
+
+void SkillHasnoPanelController::ContainerInit() {
+  coolTime = skillData ? skillData->coolTime : 0;
+  isCooling = false;
+}
+
+bool SkillHasnoPanelController::isRecast() const { return skillGroupController->Battle().IsEnemyRecast; }
+
+}  // namespace Lumo
