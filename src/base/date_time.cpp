@@ -1,5 +1,7 @@
 #include "base/date_time.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include <algorithm>

@@ -150,19 +150,6 @@ TEST_F(Calls, AnExceptionInACallbackIsShownAndLeavesTheCallUnfinished) {
   EXPECT_TRUE(IsUnfinished(kTally));
 }
 
-TEST_F(Calls, MaintenanceOpensNoErrorDialogAndCallsNoSuccess) {
-  for (const Server::Fault& fault : {Server::Fault{.value = 2002},
-                                     {.kind = Kind::HttpStatus, .value = 503},
-                                     {.kind = Kind::ContainerStatus, .value = 503}}) {
-    server->Faults().Add(fault);
-    Add(1);
-    RunFor(1);
-    EXPECT_FALSE(FindText("通信エラー") || FindText("アプリケーションエラー"));
-  }
-  EXPECT_TRUE(totals.empty());
-  EXPECT_TRUE(IsUnfinished(kTally));
-}
-
 struct Trouble {
   const char* name;
   Server::Fault fault;

@@ -35,8 +35,10 @@ struct ClientSetup {
   bool window = false;
   // When set, only the engine runs, with this scene.
   std::string bareScene;
+  std::vector<std::string> allowedErrors;
 };
-LUMO_RECORD(ClientSetup, void, dataFolder, contentFolder, seed, time, zoneHours, width, height, window, bareScene);
+LUMO_RECORD(ClientSetup, void, dataFolder, contentFolder, seed, time, zoneHours, width, height, window, bareScene,
+            allowedErrors);
 
 class Channel {
  public:

@@ -31,6 +31,12 @@ constexpr float kTapPatience = 30;
 constexpr double kOutsideWorkSlice = 0.005;
 constexpr int kMostSlices = 24'000;
 
+static double ThreadMilliseconds() {
+  timespec time;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
 void Client::Serve(int socket) {
   const Channel channel(socket);
   Client client(channel, Json::Read<ClientSetup>(channel.Receive().value().text));
@@ -46,7 +52,8 @@ void Client::Serve(int socket) {
   }
 }
 
-Client::Client(const Channel& channel, const ClientSetup& setup) : channel(channel), startTime(setup.time) {
+Client::Client(const Channel& channel, const ClientSetup& setup)
+    : allowedErrors(setup.allowedErrors), channel(channel), startTime(setup.time) {
   WallClock::SetZoneOffset(TimeSpan::FromHours(setup.zoneHours));
   WallClock::Set(startTime);
   Random::Host() = Random(setup.seed);
@@ -55,7 +62,7 @@ Client::Client(const Channel& channel, const ClientSetup& setup) : channel(chann
   Host::Logged().Add(Guard([this](const LogEntry& entry) {
     const bool allowed =
         seq::Any(allowedErrors, [&](const std::string& piece) { return str::Contains(entry.message, piece); });
-    if (entry.level >= LogLevel::Error && !allowed) errors.push_back(entry.message);
+    if (entry.level >= leastCountedLevel && !allowed) errors.push_back(entry.message);
   }));
   if (setup.bareScene.empty()) {
     StartApplication(setup.dataFolder, setup.contentFolder);
@@ -68,14 +75,18 @@ Client::Client(const Channel& channel, const ClientSetup& setup) : channel(chann
 Client::~Client() { Host::Shutdown(); }
 
 void Client::Frame() {
-  if (Host::IsQuitRequested()) throw Failure("The game has quit");
+  if (Host::IsQuitRequested()) throw Failure(kHasQuit);
   AwaitOutsideWork();
   WallClock::Set(startTime + TimeSpan{(Time::FrameCount() + 1) * TimeSpan::kTicksPerSecond / kFramesPerSecond});
   if (window) {
     window->PumpEvents();
     std::this_thread::sleep_for(std::chrono::milliseconds(1000 / kFramesPerSecond));
   }
+  if (!frameMilliseconds) return Host::RunFrame();
+  const double start = ThreadMilliseconds();
   Host::RunFrame();
+  CollectDrawList();
+  frameMilliseconds->push_back(ThreadMilliseconds() - start);
 }
 
 // The server reads the time from us, and tells us which transfers it is holding on purpose.
@@ -85,13 +96,16 @@ void Client::ShareClock() {
 }
 
 void Client::AwaitOutsideWork() {
-  if (net::TransfersInFlight() > 0) ShareClock();
+  const bool hasTransfers = net::TransfersInFlight() > 0;
+  if (hasTransfers) ShareClock();
   for (int slice = 0; !Host::WaitUntilIdle(stalledRequests > 0 ? 0 : kOutsideWorkSlice); ++slice) {
     if (stalledRequests > 0 && net::TransfersInFlight() <= stalledRequests && !Host::HasBusyWork()) return;
     if (slice == kMostSlices) throw Failure("A transfer or a worker job never ends");
     if (stalledRequests > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ShareClock();
   }
+  // The supervisor's chance to kill us between the server's work and our handling of its answer.
+  if (hasTransfers) ShareClock();
 }
 
 void Client::RunFor(float seconds) {
@@ -104,7 +118,7 @@ void Client::RunUntil(const std::function<bool()>& holds, const std::string& com
   for (int looks = 0; !holds(); ++looks) {
     if (Time::Real() > deadline) throw Failure(complaint);
     for (int frames = std::min(1 + looks / 10, 5); frames > 0 && !Host::IsQuitRequested(); --frames) Frame();
-    if (Host::IsQuitRequested() && !holds()) throw Failure("The game has quit");
+    if (Host::IsQuitRequested() && !holds()) throw Failure(kHasQuit);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "base/engine_log.h"
 #include "base/lifetime.h"
 #include "base/math.h"
 #include "tools/drive/channel.h"
@@ -18,6 +19,7 @@ namespace Lumo::Drive {
 class Client : public Lifetime {
  public:
   static constexpr float kPatience = 120;
+  static constexpr const char* kHasQuit = "The game has quit";
 
   // Plays the supervisor's steps until it hangs up.
   static void Serve(int socket);
@@ -35,6 +37,9 @@ class Client : public Lifetime {
   // Logged errors that no step has claimed, and pieces of errors that are not counted.
   std::vector<std::string> errors;
   std::vector<std::string> allowedErrors;
+  LogLevel leastCountedLevel = LogLevel::Error;
+  // While this is set, it gets the processor time of each frame, with its draw list but not its pixels.
+  std::optional<std::vector<double>> frameMilliseconds;
 
  private:
   Client(const Channel& channel, const ClientSetup& setup);

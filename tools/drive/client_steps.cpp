@@ -20,7 +20,7 @@ namespace {
 constexpr int kDragFrames = 8;
 constexpr float kRepeatedTapPause = 0.3f;
 
-// "scene NAME", "text TEXT" or "target T", each optionally after "no".
+// "scene NAME", "text TEXT", "target T" or "frame N", each optionally after "no".
 struct Condition {
   explicit Condition(Arguments& arguments)
       : negated(arguments.Take("no")), kind(arguments.Word()), value(arguments.Rest()) {}
@@ -29,6 +29,7 @@ struct Condition {
     if (kind == "scene") return negated != (Scenes::ActiveName() == value && !IsChangingScene());
     if (kind == "text") return negated != Sight().ShowsText(value);
     if (kind == "target") return negated != Sight().Locate(value).has_value();
+    if (kind == "frame") return negated != (Time::FrameCount() >= str::ParseInt(value));
     throw Failure("There is no condition \"" + kind + "\"");
   }
   std::string Complaint() const {

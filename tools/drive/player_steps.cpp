@@ -1,9 +1,14 @@
 // Steps that change what the server knows. The player exists once the client has logged in; VALUE is JSON.
 #include "base/json.h"
 #include "data/master/records/card.h"
+#include "data/player/card_repositories.h"
+#include "data/player/item_repositories.h"
+#include "data/player/user_inventory_manager.h"
 #include "server/player/decks.h"
 #include "server/player/inventory.h"
 #include "server/player/rows.h"
+#include "server/player/stones.h"
+#include "tools/drive/client.h"
 #include "tools/drive/supervisor.h"
 
 namespace Lumo::Drive {
@@ -66,7 +71,36 @@ void PlaceCharacter(Supervisor& supervisor, Arguments& arguments) {
   });
 }
 
-const Step<Supervisor> kSteps[] = {{"server set player", SetPlayer},
+// Both sides say what the player owns in the same words. Cards count by the sum of their ids and levels.
+std::string Belongings(const SharedList<CardDataRecord>& cards, const SharedList<ItemDataRecord>& items, int stones) {
+  int64_t cardSum = 0;
+  for (const auto& card : cards) cardSum += card->cardDataId * card->cardMstId + card->level;
+  std::map<int, int> counts;
+  for (const auto& item : items) counts[item->itemMstId] += item->num;
+  std::string text = Format("{0} cards ({1}), {2} stones", cards.size(), cardSum, stones);
+  for (const auto& [itemMstId, count] : counts) text += count > 0 ? Format(", {0} of item {1}", count, itemMstId) : "";
+  return text;
+}
+
+void CompareBelongings(Supervisor& supervisor, Arguments&) {
+  std::string owned;
+  ChangePlayer(supervisor, [&](Server::Player& player) {
+    owned = Belongings(player.Rows<CardDataRecord>(), player.Rows<ItemDataRecord>(),
+                       Server::Stones::Balance(player).Total());
+  });
+  supervisor.Ask("expect belongings " + owned);
+}
+
+const Step<Client> kExpectBelongings("expect belongings", [](Client&, Arguments& arguments) {
+  const std::string wanted = arguments.Rest();
+  const std::string owned = Belongings(CardDataModelRepository::Instance()->allRecordList(),
+                                       ItemDataModelRepository::Instance()->allRecordList(),
+                                       UserInventoryManager::Instance()->NumPremiumStone());
+  if (owned != wanted) throw Failure("The client has " + owned + " and not " + wanted);
+});
+
+const Step<Supervisor> kSteps[] = {{"expect same belongings", CompareBelongings},
+                                   {"server set player", SetPlayer},
                                    {"server set card", SetCard},
                                    {"server set master card", SetMasterCard},
                                    {"server fill cards", FillCards},

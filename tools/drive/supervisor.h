@@ -25,6 +25,8 @@ class Supervisor {
 
   Server::Options serverOptions;
   ClientSetup clientSetup;
+  // Once the server has had this many requests, the client is killed, and a new one begins the same step again.
+  std::optional<size_t> killAtRequest;
 
  private:
   void StartClient();

@@ -71,6 +71,12 @@ void Restart(Supervisor& supervisor, Arguments&) {
   supervisor.KillClient();
 }
 
+// It holds for the clients after a restart too.
+void AllowError(Supervisor& supervisor, Arguments& arguments) {
+  const std::string piece = supervisor.clientSetup.allowedErrors.emplace_back(arguments.Rest());
+  supervisor.Ask("allow error \"" + str::Replace(piece, "\n", "\\n") + "\"");
+}
+
 // Between "restart" and the next step of the client, nothing has the file open.
 void DamageFile(Supervisor& supervisor, Arguments& arguments, bool cut) {
   const std::filesystem::path path = SafeJoin(supervisor.clientSetup.dataFolder, arguments.Rest());
@@ -98,6 +104,9 @@ const Step<Supervisor> kSteps[] = {
     {"engine only",
      [](Supervisor& supervisor, Arguments& arguments) { supervisor.clientSetup.bareScene = arguments.Word(); }},
     {"restart", Restart},
+    {"allow error", AllowError},
+    {"kill at request",
+     [](Supervisor& supervisor, Arguments& arguments) { supervisor.killAtRequest = arguments.Integer(); }},
     {"cut file", [](Supervisor& supervisor, Arguments& arguments) { DamageFile(supervisor, arguments, true); }},
     {"garble file", [](Supervisor& supervisor, Arguments& arguments) { DamageFile(supervisor, arguments, false); }},
     {"server fault", AddFault},

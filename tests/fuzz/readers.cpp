@@ -1,0 +1,91 @@
+#include "tests/fuzz/readers.h"
+
+#include "api/records/containers.h"
+#include "api/records/quest_battle_records.h"
+#include "base/files.h"
+#include "base/json.h"
+#include "base/message_pack.h"
+#include "battle/data/battle_save_data.h"
+#include "data/master/records/card.h"
+#include "engine/storage/folders.h"
+#include "engine/ui/text_layout.h"
+#include "kits/media/asset_bundle.h"
+#include "kits/web_view/url.h"
+#include "resource/download/resource_api.h"
+
+namespace Lumo {
+namespace {
+
+using Response = VoskResContainerOf<GetQuestBattleDataRes>;
+
+template <class Refusal, class F>
+void MayRefuse(F read) {
+  try {
+    read();
+  } catch (const Refusal&) {
+  }
+}
+
+template <class T>
+void Unpack(const std::string& input) {
+  MayRefuse<FormatError>([&] { MessagePack::Unpack<T>(AsBytes(input)); });
+}
+
+template <class T>
+std::string Packed(std::string_view json) {
+  return std::string(AsText(MessagePack::Pack(Json::Read<T>(json))));
+}
+
+std::string Served(const std::string& path) {
+  return ReadFile(std::filesystem::canonical("/proc/self/exe").parent_path() / "content/served" / path).value();
+}
+
+std::string SampleResponse() {
+  return Packed<Response>(R"({"status":200,"errors":[{}],"payload":{"questBattleData":{"deckData":
+      {"allyUnitData":[{}]},"questPartData":{"questWaveData":[{}]}}}})");
+}
+
+std::string SampleBattleSave() {
+  return Json::Write(
+      Json::Read<QuestBattleSaveData>(R"({"allyUnits":[{"unitStates":[{}]}],"enemyUnits":[{}],"skillGroup":{}})"));
+}
+
+void ReadBattleSave(const std::string& input) {
+  MayRefuse<FormatError>([&] { Json::Read<QuestBattleSaveData>(input); });
+}
+
+void ReadBundle(const std::string& input) {
+  const std::filesystem::path file = Folders::Cache() / "bundle";
+  WriteFileAtomically(file, input);
+  MayRefuse<std::runtime_error>([&] { AssetBundle::LoadFromFile(file); });
+}
+
+void ReadLink(const std::string& input) {
+  web_view::Message::Parse(input);
+  web_view::Origin(web_view::Resolve("https://127.0.0.1/web/information/index.html", input));
+}
+
+void LayOutText(const std::string& input) {
+  const TextStyle style{.wrap = true};
+  TextLayout(ReadRichText(input, style), style, 200);
+}
+
+}  // namespace
+
+const std::vector<FuzzedReader>& FuzzedReaders() {
+  static const std::vector<FuzzedReader> readers = {
+      {"response", SampleResponse, Unpack<Response>},
+      {"master_file", [] { return Packed<SharedList<CardMstRecord>>("[{},{}]"); }, Unpack<SharedList<CardMstRecord>>},
+      {"entry_list", [] { return Served("Android/Version.txt").substr(0, 400); },
+       [](const std::string& input) { ResourceApi::ParseAndSaveResponse(input); }},
+      {"battle_save", SampleBattleSave, ReadBattleSave},
+      {"bundle", [] { return Served("Android/Asset/Bundle/common_spine_renderer"); }, ReadBundle},
+      {"link", [] { return std::string("transition://GachaTop?id=1&name=%E3%81%82+b#top"); }, ReadLink},
+      {"rich_text",
+       [] { return std::string("<b>攻撃力</b>が<color=#ff8800><size=30>20%</size></color>\nup, at last。"); },
+       LayOutText},
+  };
+  return readers;
+}
+
+}  // namespace Lumo

@@ -1,0 +1,99 @@
+// "monkey N": N taps, drags and back keys at random. An exception, a crash or a dead end fails the run; an error that
+// the game logs and gets over does not.
+#include "base/format.h"
+#include "base/random.h"
+#include "base/seq.h"
+#include "engine/scene/host.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/pointer.h"
+#include "tools/drive/client.h"
+#include "tools/drive/sight.h"
+#include "tools/drive/supervisor.h"
+
+namespace Lumo::Drive {
+namespace {
+
+constexpr int kMovesPerStep = 50;
+constexpr int kMostMovesWithoutChange = 1500;
+
+class Monkey {
+ public:
+  void Play(Client& client, int moves, uint64_t seed) {
+    random = Random(seed);
+    client.leastCountedLevel = LogLevel::Exception;
+    for (; moves > 0 && client.errors.empty(); --moves) {
+      const Sight sight;
+      WatchForDeadEnd(sight);
+      Move(client, sight.Taps());
+      // Mostly impatient, so that taps land in the middle of fades and calls.
+      client.RunFor(random.Range(0, 4) == 0 ? random.Range(0.f, 1.f) : 0);
+    }
+    if (!client.errors.empty()) throw Failure("An exception was logged: " + client.errors.front());
+  }
+
+ private:
+  void Move(Client& client, const std::vector<Tap>& taps) {
+    const int kind = random.Range(0, 100);
+    if (kind < 4) {
+      Host::PressBackKey();
+      client.Frame();
+    } else if (kind < 12) {
+      Drag(client);
+    } else if (kind < 24 || taps.empty()) {
+      client.Press(Anywhere(), 0);
+    } else {
+      const Tap& tap = taps[random.Range(0, seq::Size(taps))];
+      client.Press({static_cast<float>(tap.x), static_cast<float>(Screen::Height() - tap.y)}, kind < 28 ? 0.8f : 0);
+    }
+  }
+
+  void Drag(Client& client) {
+    const Vec2 from = Anywhere(), to = Anywhere();
+    Pointer::Press(from);
+    for (int frame = 1; frame <= 4; ++frame) {
+      client.Frame();
+      Pointer::Move(from + (to - from) * frame / 4);
+    }
+    Pointer::Release(to);
+    client.Frame();
+  }
+
+  Vec2 Anywhere() {
+    return {random.Range(0.f, static_cast<float>(Screen::Width())),
+            random.Range(0.f, static_cast<float>(Screen::Height()))};
+  }
+
+  // Clocks go on counting in a game that is stuck, so only the scene and what can be tapped count as a change.
+  void WatchForDeadEnd(const Sight& sight) {
+    std::string view = Scenes::ActiveName();
+    for (const Tap& tap : sight.Taps()) view += tap.path;
+    movesWithoutChange = std::exchange(lastView, view) == view ? movesWithoutChange + 1 : 0;
+    if (movesWithoutChange > kMostMovesWithoutChange) throw Failure("Nothing leads on from here");
+  }
+
+  Random random;
+  std::string lastView;
+  int movesWithoutChange = 0;
+};
+
+const Step<Client> kMoves("random moves", [](Client& client, Arguments& arguments) {
+  static Monkey monkey;
+  const int moves = arguments.Integer();
+  monkey.Play(client, moves, str::TryParseLong(arguments.Word()).value());
+});
+
+// Quitting is one of the things that a player can tap. The game is then started again.
+const Step<Supervisor> kMonkey("monkey", [](Supervisor& supervisor, Arguments& arguments) {
+  Random seeds(supervisor.clientSetup.seed);
+  for (int left = arguments.Integer(); left > 0; left -= kMovesPerStep) {
+    try {
+      supervisor.Ask(Format("random moves {0} {1}", std::min(left, kMovesPerStep), seeds.Range(0, INT32_MAX)));
+    } catch (const Failure& failure) {
+      if (failure.what() != std::string_view(Client::kHasQuit)) throw;
+      supervisor.KillClient();
+    }
+  }
+});
+
+}  // namespace
+}  // namespace Lumo::Drive
