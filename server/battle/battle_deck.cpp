@@ -124,7 +124,9 @@ Shared<Wire::MusicData> Song(Player& player, int musicMstId, int level) {
   const auto strength = seq::Find(player.Master<MusicActiveSkillValueMstRecord>(), [&](const auto& value) {
     return skill && value->musicActiveSkillValueMstId == skill->musicSkillMstId && value->level == level;
   });
-  return MakeShared<Wire::MusicData>(*row, strength ? strength->value : 0);
+  const auto song = MakeShared<Wire::MusicData>(*row, strength ? strength->value : 0);
+  song->composition = row->fileName;  // in a battle, this field names the song's movie
+  return song;
 }
 
 // What an equipped song gives the whole party.

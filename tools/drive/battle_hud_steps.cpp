@@ -1,0 +1,215 @@
+// Steps that set a running battle up, and read what its panels do not put into words.
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+#include "api/endpoints/quest_api.h"
+#include "base/format.h"
+#include "base/seq.h"
+#include "battle/core/battle_manager.h"
+#include "battle/data/battle_parameters.h"
+#include "battle/skill/battle_skill_manager.h"
+#include "battle/skill/music_switch_controller.h"
+#include "battle/skill/skill_panel_container_controller.h"
+#include "battle/state/unit_state_factory.h"
+#include "battle/unit/general_unit_controller.h"
+#include "battle/unit/unit_loader.h"
+#include "battle/unit/unit_manager.h"
+#include "data/entity/quest/quest_result_data_entity.h"
+#include "data/master/quest_repositories.h"
+#include "data/player/deck_repositories.h"
+#include "data/save/temp_data_manager.h"
+#include "engine/scene/host.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/preferences.h"
+#include "tools/drive/client.h"
+
+namespace Lumo::Drive {
+namespace {
+
+BattleManager& Battle() { return *Scenes::FindComponent<BattleManager>(); }
+SkillPanelContainerController& Panels() { return *Battle().skillManager->skillPanelContainerController; }
+UnitRef Ally(int number) { return Battle().AllyUnitManager->GetUnit(number - 1, true); }
+
+// "ALLY SKILL", both from 1.
+SkillUseController& Panel(Arguments& arguments) {
+  const auto slot = Panels().skillSlotList.at(arguments.Integer() - 1);
+  return *slot->SlotList.at(arguments.Integer() - 1);
+}
+
+// "STAGE": starts its battle with the first party and no helper, and waits for the first turn.
+void FightStage(Client& client, Arguments& arguments) {
+  const auto stage = QuestSceneMstModelRepository::Instance()->GetByQuestSceneMstId(arguments.Integer());
+  const int deckDataId = DeckDataModelRepository::Instance()->allRecordList().at(0)->deckDataId;
+  const auto chosen = TempDataManager::Instance();
+  chosen->SelectQuestMstId = stage->questMstId;
+  chosen->SelectQuestSceneMstId = stage->questSceneMstId;
+  chosen->SelectQuestPartNum = chosen->SelectQuestType = QuestParameter::Instance()->questType = 1;
+  chosen->QuestResultDataEntity = MakeShared<QuestResultDataEntity>(deckDataId, nullptr);
+  const auto enter = [](const Shared<QuestToBattleDataRes>& res) {
+    TempDataManager::Instance()->questBattleDataId = QuestParameter::Instance()->questBattleDataId =
+        res->questBattleDataId;
+    Scenes::Load("QuestBattle");
+  };
+  QuestApi::GoBattle(enter, nullptr, stage->questSceneMstId, 1, deckDataId, 0, 0, 0, 1);
+  client.RunUntil([] { return Scenes::FindComponent<BattleManager>() && Battle().isCooling; },
+                  "The battle did not begin");
+}
+
+// "KEY NUMBER": one of the battle's stored options.
+void SetOption(Client&, Arguments& arguments) {
+  const std::string key = arguments.Word();
+  Preferences::SetInt(key, arguments.Integer());
+}
+
+// Nobody on the field falls for a long time.
+void Toughen(Client&, Arguments&) {
+  for (const UnitRef& unit : Battle().AllUnits(true)) {
+    unit->maxHp = 900'000;
+    unit->Recovery(unit->MaxHp());
+  }
+}
+
+// The enemies' next blows are the end of the party.
+void WeakenParty(Client&, Arguments&) {
+  for (const UnitRef& unit : Battle().AllyUnitManager->GetUnitList(true)) {
+    unit->SetRemainingHp(1);
+    unit->spd = 1;
+  }
+}
+
+// "ALLY KEY TURNS"
+void GiveState(Client&, Arguments& arguments) {
+  const UnitRef unit = Ally(arguments.Integer());
+  const std::string key = arguments.Word();
+  const auto effect = SkillEffectData::CreateFromParameter(key, 0, arguments.Integer(), 100);
+  unit->condition.AddUnitState(UnitStateFactory::Create(StateSource::SpecialAttack, effect), nullptr, true);
+  Battle().AllUnitRefresh(true);
+}
+
+// "ALLY SKILL TEMPLATE"; with "loaded" after it, its bundle is fetched.
+void SetCutin(Client& client, Arguments& arguments) {
+  SkillUseController& panel = Panel(arguments);
+  const auto skill = MakeShared<SkillData>(*panel.skillData);
+  skill->cutinPrefabName = arguments.Word();
+  panel.GetSpecialAttack()->SetSkillData(*skill, panel.trgUnitCtr, &Battle(), nullptr);
+  if (!arguments.Take("loaded")) return;
+  RoutineHandle loading =
+      Battle().StartRoutine(UnitLoader::LoadBundles({skill->cutinPrefabName}, UnitLoader::BundleKind::Skill));
+  client.RunUntil([&] { return !loading.IsRunning(); }, "The bundle was not loaded");
+  loading = Battle().StartRoutine(Battle().SkillPrefabSetup(SharedList<SkillData>{skill}));
+  client.RunUntil([&] { return !loading.IsRunning(); }, "The cut-in's files were not loaded");
+}
+
+// "ALLY SKILL SECONDS"
+void AddCoolTime(Client&, Arguments& arguments) {
+  SkillUseController& panel = Panel(arguments);
+  panel.AddCoolTime(arguments.Number());
+}
+
+// "ALLY SKILL NUMBER": waits for the panel to have that place in the queue, or 0 for none.
+void ExpectReservation(Client& client, Arguments& arguments) {
+  const SkillUseController& panel = Panel(arguments);
+  const int number = arguments.Integer();
+  client.RunUntil([&] { return panel.reserveNum == number && panel.isReserve == (number > 0); }, "The queue differs",
+                  0.5f);
+}
+
+bool IsSinging(const UnitRef& unit) {
+  return seq::Any(unit->condition.stateList,
+                  [](const auto& state) { return state->source == StateSource::MusicSwitch; });
+}
+
+int64_t EnemyHp() {
+  return seq::Sum(Battle().EnemyUnitManager->GetUnitList(true),
+                  [](const UnitRef& unit) -> int64_t { return unit->Hp(); });
+}
+
+const std::map<std::string, bool (*)()> kFacts = {
+    {"cut-in", [] { return Battle().NowState == BattleManager::SceneState::Cutin; }},
+    {"skill", [] { return Battle().skillManager->isAllySkillUsedNow; }},
+    {"recast", [] { return Battle().IsAllyRecast; }},
+    {"cool-down", [] { return seq::Any(Panels().AllPanels(), [](const auto& panel) { return panel->isCooling; }); }},
+    {"song", [] { return Panels().MusicSwitch->isPlaying; }},
+    {"full-hp", [] { return Battle().AllyUnitManager->GetTotalHpPercentage() == 1; }},
+};
+
+// "[no] FACT"
+std::function<bool()> Fact(Arguments& arguments) {
+  const bool wanted = !arguments.Take("no");
+  return [wanted, holds = kFacts.at(arguments.Word())] { return holds() == wanted; };
+}
+
+void WaitForFact(Client& client, Arguments& arguments) { client.RunUntil(Fact(arguments), "It never came to that"); }
+
+void ExpectFact(Client&, Arguments& arguments) {
+  if (!Fact(arguments)()) throw Failure("It is not so");
+}
+
+// The skill that is running takes HP from the enemies before it ends.
+void ExpectHit(Client& client, Arguments&) {
+  const int64_t before = EnemyHp();
+  client.RunUntil([] { return !Battle().skillManager->isAllySkillUsedNow; }, "The skill never ended");
+  if (EnemyHp() >= before) throw Failure("The skill did no damage");
+}
+
+// "ALLY TURNS": the ally gets the song's state, and loses it after that many turns of its own.
+void ExpectSong(Client& client, Arguments& arguments) {
+  const UnitRef singer = Ally(arguments.Integer());
+  client.RunUntil([&] { return IsSinging(singer); }, "The song never began");
+  const int before = singer->turn;
+  client.RunUntil([&] { return !IsSinging(singer); }, "The song never ended");
+  if (singer->turn - before != arguments.Integer()) throw Failure(Format("It lasted {0} turns", singer->turn - before));
+}
+
+float stopwatch = 0;
+
+void StartStopwatch(Client&, Arguments&) { stopwatch = Time::Real(); }
+
+void ExpectStopwatch(Client&, Arguments& arguments) {
+  const float elapsed = Time::Real() - stopwatch;
+  if (std::abs(elapsed - arguments.Number()) > 0.25f) throw Failure(Format("It reads {0:F2}", elapsed));
+}
+
+double ProcessorMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// "MILLISECONDS": plays the battle out; 99 frames of 100 may take at most that much processor time.
+void MeasureFrames(Client& client, Arguments& arguments) {
+  Lifetime here;
+  double start = 0;
+  std::vector<double> frames;
+  Host::FrameStarting().Add(here.Guard([&] { start = ProcessorMilliseconds(); }));
+  Host::FrameEnded().Add(here.Guard([&] { frames.push_back(ProcessorMilliseconds() - start); }));
+  client.RunUntil([] { return Battle().NowState >= BattleManager::SceneState::Result; }, "The battle never ended", 900);
+  std::ranges::sort(frames);
+  const double slow = frames.at(frames.size() * 99 / 100);
+  std::puts(Format("battle frames: {0}, median {1:F2} ms, 99th percentile {2:F2} ms", frames.size(),
+                   frames[frames.size() / 2], slow)
+                .c_str());
+  if (slow > arguments.Number()) throw Failure("The battle's frames are too slow");
+}
+
+const Step<Client> kSteps[] = {
+    {"set option", SetOption},
+    {"fight stage", FightStage},
+    {"toughen units", Toughen},
+    {"weaken party", WeakenParty},
+    {"give ally", GiveState},
+    {"set cut-in", SetCutin},
+    {"add cool time", AddCoolTime},
+    {"expect reservation", ExpectReservation},
+    {"wait hud", WaitForFact},
+    {"expect hud", ExpectFact},
+    {"expect hit", ExpectHit},
+    {"expect song", ExpectSong},
+    {"start stopwatch", StartStopwatch},
+    {"expect stopwatch", ExpectStopwatch},
+    {"measure battle frames", MeasureFrames},
+};
+
+}  // namespace
+}  // namespace Lumo::Drive
