@@ -160,6 +160,7 @@ std::vector<ui::Node> General() {
               Drift(Sparkle, Palette::Gold, {160, 140}, 200, 32, 26, 0.5f)},
              "se_defeat"),
       Effect("eff_Act_Common01_Dash_01", {Burst(Disc, kDust, 12, 300, 80, -120)}),
+      Effect("eff_smoke_release_01", {Burst(Disc, kDust, 16, 220, 100, -160)}),
       Effect("eff_Hit_Common01_Damage_Cut_01", {Pop(Shield, guard, {220, 240}, 0.7f, 0.7f)}),
       Effect("eff_Hit_Common01_Through_01",
              {Pop(Shield, Palette::Red, {220, 240}, 0.25f, 0.9f), Burst(Rock, guard, 12, 640, 48, 700)}),

@@ -1,0 +1,112 @@
+#include "battle/mode/quest_battle_manager.h"
+
+#include "battle/core/attack_unit_turn_manager.h"
+#include "battle/data/battle_parameters.h"
+#include "battle/hud/continue_panel_controller.h"
+#include "battle/party/battle_friend_help_manager.h"
+#include "battle/skill/battle_skill_manager.h"
+#include "battle/skill/music_switch_controller.h"
+#include "battle/skill/skill_panel_container_controller.h"
+#include "battle/state/state_families.h"
+#include "battle/unit/unit_manager.h"
+#include "core/constants/quest_common_const.h"
+#include "data/save/temp_data_manager.h"
+#include "engine/animation/tween.h"
+
+namespace Lumo {
+
+Routine QuestBattleManager::Init() {
+  co_await QuestBattleManagerBase::Init();
+  continuePanelController->Init(BattleDataId, Method(this, &QuestBattleManager::BattleContinue),
+                                Method(this, &QuestBattleManager::GameOver), isRunningInEditor);
+}
+
+bool QuestBattleManager::CanResume(int questType) const {
+  return questType != static_cast<int>(QuestCommonConst::QuestType::HEXA);
+}
+
+Routine QuestBattleManager::InitBattleData() {
+  Is5on = QuestParameter::Instance()->is5on;
+  isTutorial = QuestParameter::Instance()->isTutorial;
+  return QuestBattleManagerBase::InitBattleData();
+}
+
+void QuestBattleManager::ReplaceUnitData() {
+  DeckData& deck = *BattleData->deck;
+  deck.allyUnits = battleFriendHelpManager->RestoreFromSaveData(battleFriendHelpManager->PartyAddFriend(deck),
+                                                                deck.FriendUnit(), BattleSaveData->friendPosition);
+}
+
+Routine QuestBattleManager::InitAddAllyUnit() {
+  BattleFriendHelpManager& help = *battleFriendHelpManager;
+  if (help.friendPosition == 0) co_return co_await help.InitFriendUnit(BattleData->deck->FriendUnit());
+  const UnitRef guest = AllyUnitManager->GetUnit(help.friendPosition - 1, true);
+  help.InitFriendUnitAleadyInBattle(guest);
+  if (guest && !help.startWithFriend) help.SetContinueBattleFriend(guest);
+}
+
+void QuestBattleManager::AddToSave(QuestBattleSaveData& save) const {
+  save.friendPosition = battleFriendHelpManager->friendPosition;
+}
+
+UnitList QuestBattleManager::PartyUnits() const {
+  UnitList units = QuestBattleManagerBase::PartyUnits();
+  for (const UnitRef& waiting : {battleFriendHelpManager->friendUnit, battleFriendHelpManager->changeUnit}) {
+    if (waiting) AddOnce(units, waiting);
+  }
+  return units;
+}
+
+bool QuestBattleManager::IsDuringTurnWaiting() const { return battleFriendHelpManager->isFriendChangeAnimeActive; }
+
+bool QuestBattleManager::TreatmentAfterDeath(const Shared<UnitList>& deadUnitList) {
+  const bool isDecided = BattleManager::TreatmentAfterDeath(deadUnitList);
+  const UnitRef fallen = battleFriendHelpManager->CanFriendHelp(*deadUnitList);
+  if (!fallen || NowState != SceneState::Battle) return isDecided;
+  battleFriendHelpManager->FriendHelpWork(fallen);
+  return false;
+}
+
+void QuestBattleManager::AllyAllDead() {
+  BattleManager::AllyAllDead();
+  if (battleFriendHelpManager->IsFriendWaiting() || HasRetired()) return;
+  NowState = SceneState::Result;
+  AllyUnitManager->PlayLeaderLoseVoice();
+  if (QuestCommonConst::IsTrainingQuest(TempDataManager::Instance()->SelectQuestType)) return GameOver();
+  Tweens::DelayedCall(0.5f, Method(continuePanelController, &ContinuePanelController::Show), true);
+}
+
+Routine QuestBattleManager::ContinueRoutine() {
+  battleFriendHelpManager->ReInitFriend();
+  co_await While([this] { return IsDuringTurnWaiting(); });
+  ReviveParty();
+  IsAllyRecast = false;
+  const auto panels = skillManager->skillPanelContainerController;
+  panels->RecastEndFromContinue();
+  skillManager->ActivateAllSkillPanel();
+  continuePanelController->WaitContinuePopup();
+  co_await Seconds(2);
+
+  panels->MusicSwitch->ClearAll();
+  panels->MusicSwitch->SetContinueBattle();
+  SaveBattleData(true);
+  AttackUnitTurnManager::Instance()->Reset();
+  NowState = SceneState::Battle;
+  GotoNextAttack(false);
+}
+
+void QuestBattleManager::ReviveParty() {
+  const UnitList party = AllyUnitManager->GetUnitList(false);
+  for (const UnitRef& unit : party) {
+    unit->SetPopupPoint(nullptr);
+    unit->Revival(unit->MaxHp(), false, false);
+    AttackUnitTurnManager::Instance()->AddAttackUnit(unit);
+    unit->condition.RemoveState<NegativeUnitState>(StateSource::SpecialAttack);
+    ReloadSpecialAbilityEffect(unit);
+  }
+  for (const UnitRef& unit : party) ReloadPassiveEffect(unit, false);
+  AllUnitRefresh(true);
+  for (const UnitRef& unit : party) unit->Idle();
+}
+
+}  // namespace Lumo

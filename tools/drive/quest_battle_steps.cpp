@@ -1,0 +1,131 @@
+// Steps that enter a quest battle without its party screen, rig its units and check on them. UNITS is `allies`,
+// `enemies`, `ally POSITION` or `enemy POSITION`.
+#include <map>
+
+#include "api/endpoints/quest_api.h"
+#include "base/format.h"
+#include "base/seq.h"
+#include "battle/data/battle_local_save_utility.h"
+#include "battle/data/battle_parameters.h"
+#include "battle/mode/quest_battle_manager_base.h"
+#include "battle/unit/unit_manager.h"
+#include "data/player/deck_repositories.h"
+#include "data/save/temp_data_manager.h"
+#include "engine/scene/scenes.h"
+#include "outgame/quest/quest_query.h"
+#include "outgame/quest/quest_transition_data.h"
+#include "tools/drive/client.h"
+
+namespace Lumo::Drive {
+namespace {
+
+QuestBattleManagerBase& Battle() {
+  const auto battle = Scenes::FindComponent<QuestBattleManagerBase>();
+  if (!battle) throw Failure("No quest battle is running");
+  return *battle;
+}
+
+UnitList Units(Arguments& arguments) {
+  const std::string word = arguments.Word();
+  const auto side = word.starts_with("all") ? Battle().AllyUnitManager : Battle().EnemyUnitManager;
+  if (word.ends_with("ies")) return side->GetUnitList(true);
+  const UnitRef unit = side->GetUnit(arguments.Integer() - 1, true);
+  if (!unit) throw Failure("Nobody stands there");
+  return {unit};
+}
+
+void LoadBattleScene() {
+  const int type = QuestParameter::Instance()->questType;
+  Scenes::Load(type == QuestTransitionData::TYPE_HEXA         ? "HexaQuestBattle"
+               : type == QuestTransitionData::TYPE_CONDITIONS ? "ConditionalQuestBattle"
+                                                              : "QuestBattle");
+}
+
+// start battle STAGE: with the first party, and no friend.
+void StartBattle(Client& client, Arguments& arguments) {
+  const auto stage = QuestQuery::Stage(arguments.Integer());
+  const auto chosen = TempDataManager::Instance();
+  chosen->SelectQuestMstId = stage->questMstId;
+  chosen->SelectQuestSceneMstId = stage->questSceneMstId;
+  chosen->SelectQuestPartNum = 1;
+  chosen->SelectQuestType = QuestQuery::Chapter(stage->questMstId)->questType;
+  chosen->questBattleDataId = 0;
+  QuestApi::GoBattle(
+      [](const Shared<QuestToBattleDataRes>& res) { TempDataManager::Instance()->questBattleDataId = res->questBattleDataId; },
+      nullptr, stage->questSceneMstId, 1, DeckDataModelRepository::Instance()->GetListByType("normal").at(0)->deckDataId,
+      0, 0, 0, chosen->SelectQuestType);
+  client.RunUntil([&] { return chosen->questBattleDataId != 0; }, "The battle was not started", 5);
+  BattleLocalSaveUtility::Instance()->SaveQuestPartyData();
+  QuestParameter::Instance()->questBattleDataId = chosen->questBattleDataId;
+  QuestParameter::Instance()->questType = chosen->SelectQuestType;
+  LoadBattleScene();
+}
+
+// Until the fight of that wave has begun.
+void WaitForWave(Client& client, Arguments& arguments) {
+  const int wave = arguments.Integer();
+  const auto hasBegun = [&] {
+    const auto battle = Scenes::FindComponent<QuestBattleManagerBase>();
+    return battle && battle->NowState == BattleManager::SceneState::Battle && battle->CurrentWaveData().waveNo == wave;
+  };
+  client.RunUntil(hasBegun, "That wave did not begin");
+}
+
+// set UNITS hp|attack|speed N...
+void Rig(Client&, Arguments& arguments) {
+  const UnitList units = Units(arguments);
+  while (!arguments.AtEnd()) {
+    const std::string stat = arguments.Word();
+    const int value = arguments.Integer();
+    for (const UnitRef& unit : units) {
+      if (stat == "hp") {
+        unit->SetRemainingHp(value);
+      } else {
+        (stat == "attack" ? unit->atk : unit->spd) = value;
+      }
+      unit->Reflect();
+    }
+  }
+}
+
+int Reading(Arguments& arguments) {
+  const UnitList units = Units(arguments);
+  const std::map<std::string, int> readings = {
+      {"count", seq::Size(Living(units))},
+      {"hp", seq::Sum(units, [](const UnitRef& unit) { return unit->Hp(); })},
+      {"id", seq::Sum(units, [](const UnitRef& unit) { return unit->unitData->id; })},
+      {"conditions", seq::Sum(units, [](const UnitRef& unit) { return seq::Size(unit->actionConditionList); })},
+  };
+  return readings.at(arguments.Word());
+}
+
+// expect|wait units UNITS count|hp|id|conditions N. The count is of the living; the others are sums.
+template <int seconds>
+void CheckUnits(Client& client, Arguments& arguments) {
+  const Arguments question = arguments;
+  const int now = Reading(arguments);
+  const int wanted = arguments.Integer();
+  const auto holds = [&] {
+    Arguments again = question;
+    return Reading(again) == wanted;
+  };
+  if (now != wanted) client.RunUntil(holds, Format("It was {0}", now), seconds);
+}
+
+void ExpectBoxes(Client&, Arguments& arguments) {
+  const int count = Battle().GetTotalTreasureCount();
+  if (count != arguments.Integer()) throw Failure(Format("There are {0}", count));
+}
+
+const Step<Client> kSteps[] = {
+    {"start battle", StartBattle},
+    {"reload battle", [](Client&, Arguments&) { LoadBattleScene(); }},
+    {"wait wave", WaitForWave},
+    {"set", Rig},
+    {"expect units", CheckUnits<0>},
+    {"wait units", CheckUnits<120>},
+    {"expect boxes", ExpectBoxes},
+};
+
+}  // namespace
+}  // namespace Lumo::Drive
