@@ -51,9 +51,11 @@ void StartBattle(Client& client, Arguments& arguments) {
   chosen->SelectQuestType = QuestQuery::Chapter(stage->questMstId)->questType;
   chosen->questBattleDataId = 0;
   QuestApi::GoBattle(
-      [](const Shared<QuestToBattleDataRes>& res) { TempDataManager::Instance()->questBattleDataId = res->questBattleDataId; },
-      nullptr, stage->questSceneMstId, 1, DeckDataModelRepository::Instance()->GetListByType("normal").at(0)->deckDataId,
-      0, 0, 0, chosen->SelectQuestType);
+      [](const Shared<QuestToBattleDataRes>& res) {
+        TempDataManager::Instance()->questBattleDataId = res->questBattleDataId;
+      },
+      nullptr, stage->questSceneMstId, 1,
+      DeckDataModelRepository::Instance()->GetListByType("normal").at(0)->deckDataId, 0, 0, 0, chosen->SelectQuestType);
   client.RunUntil([&] { return chosen->questBattleDataId != 0; }, "The battle was not started", 5);
   BattleLocalSaveUtility::Instance()->SaveQuestPartyData();
   QuestParameter::Instance()->questBattleDataId = chosen->questBattleDataId;
@@ -118,12 +120,9 @@ void ExpectBoxes(Client&, Arguments& arguments) {
 }
 
 const Step<Client> kSteps[] = {
-    {"start battle", StartBattle},
-    {"reload battle", [](Client&, Arguments&) { LoadBattleScene(); }},
-    {"wait wave", WaitForWave},
-    {"set", Rig},
-    {"expect units", CheckUnits<0>},
-    {"wait units", CheckUnits<120>},
+    {"start battle", StartBattle},   {"reload battle", [](Client&, Arguments&) { LoadBattleScene(); }},
+    {"wait wave", WaitForWave},      {"set", Rig},
+    {"expect units", CheckUnits<0>}, {"wait units", CheckUnits<120>},
     {"expect boxes", ExpectBoxes},
 };
 

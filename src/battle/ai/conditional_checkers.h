@@ -12,10 +12,10 @@ class ConditionalCheckOf : public ConditionalCheckerBase {
   bool IsTargetConditionData(const Condition& condition) const override { return condition.conditions == kind; }
 };
 
-#define CHECKER(Name, kind)                                                              \
-  class Name : public ConditionalCheckOf<EnemyActionConditionData::Conditions::kind> {   \
-    bool Holds(GeneralUnitController& unit, const Condition& condition) const override;  \
-    void NoteMatch(const UnitRef& unit, const Shared<Condition>& condition) override;    \
+#define CHECKER(Name, kind)                                                             \
+  class Name : public ConditionalCheckOf<EnemyActionConditionData::Conditions::kind> {  \
+    bool Holds(GeneralUnitController& unit, const Condition& condition) const override; \
+    void NoteMatch(const UnitRef& unit, const Shared<Condition>& condition) override;   \
   }
 CHECKER(ConditionalHpOverCheck, HpOver);
 CHECKER(ConditionalHpUnderCheck, HpUnder);

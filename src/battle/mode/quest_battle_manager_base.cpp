@@ -68,10 +68,11 @@ Routine QuestBattleManagerBase::InitBattleData() {
   isLoading = true;
   if (BattleDataId > 0) {
     if (!IsResumed()) BattleLocalSaveUtility::Instance()->PreSaveQuestBattleData(BattleDataId, QuestType, Is5on);
-    QuestBattleDataApi::GetQuestBattleData(
-        BattleDataId, QuestType,
-        Guard([this](const Shared<GetQuestBattleDataRes>& res) { OnBattleData(ReadBattleRecord(res->questBattleData)); }),
-        &LogAndAbandonBattle);
+    QuestBattleDataApi::GetQuestBattleData(BattleDataId, QuestType,
+                                           Guard([this](const Shared<GetQuestBattleDataRes>& res) {
+                                             OnBattleData(ReadBattleRecord(res->questBattleData));
+                                           }),
+                                           &LogAndAbandonBattle);
   } else {
     AbandonBattle();
   }

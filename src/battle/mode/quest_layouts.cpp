@@ -70,16 +70,14 @@ Node QuestBattleManagerBase::SceneLayout(SceneParts parts) {
       View<BattleAutoLapController>().As(autoLapController).At(Anchor::TopLeft, 316, -15),
       parts.helpPanel.At(Anchor::TopLeft, 20, -74)};
   const auto boxPlace = [this](int index) { return Stack().Position(kBoxPlaces[index]).As(treasureObjectParents); };
-  return Stack({FieldLayout(BattleSide(parts.allySide, false, parts.allySlots), BattleSide(View<UnitManager>(), true, 5)),
-                parts.helpManager,
-                Stack(Repeat(std::size(kBoxPlaces), boxPlace)).Named("Treasures").Position({}),
-                BattleHud(*this, parts.allySlots, corner),
-                parts.waveController.As(questWaveController),
-                ResultBanner(true, Method(this, &QuestBattleManagerBase::TransitionAfterWin)).As(ResultWinAnim),
-                ResultBanner(false, Method(this, &QuestBattleManagerBase::TransitionAfterLose)).As(ResultLoseAnim),
-                View<ContinuePanelController>().As(continuePanelController),
-                View<LoserGrowingPopup>().As(loserGrowingPopup),
-                LoadingCover(*this)})
+  return Stack(
+             {FieldLayout(BattleSide(parts.allySide, false, parts.allySlots), BattleSide(View<UnitManager>(), true, 5)),
+              parts.helpManager, Stack(Repeat(std::size(kBoxPlaces), boxPlace)).Named("Treasures").Position({}),
+              BattleHud(*this, parts.allySlots, corner), parts.waveController.As(questWaveController),
+              ResultBanner(true, Method(this, &QuestBattleManagerBase::TransitionAfterWin)).As(ResultWinAnim),
+              ResultBanner(false, Method(this, &QuestBattleManagerBase::TransitionAfterLose)).As(ResultLoseAnim),
+              View<ContinuePanelController>().As(continuePanelController),
+              View<LoserGrowingPopup>().As(loserGrowingPopup), LoadingCover(*this)})
       .Position({})
       .With<StateGraph>(&SkillGraphs::BuildAutoSkill)
       .With<StateGraph>([this](StateGraph& graph) {

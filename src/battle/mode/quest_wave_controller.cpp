@@ -42,7 +42,8 @@ void MarchingWaveController::playersLeaveAnimeOn() {
     const Vec3 home = unit->Position();
     leave.InsertCallback(start, Guard([this, unit] { Dash(unit); }))
         .Insert(start, Tweens::Move(unit->Object(), home + kDash, arrival - start).SetEase(Ease::InQuad))
-        .InsertCallback(arrival + BattleSeconds(0.1f), unit->Guard([unit, home] { unit->Object()->SetWorldPosition(home); }));
+        .InsertCallback(arrival + BattleSeconds(0.1f),
+                        unit->Guard([unit, home] { unit->Object()->SetWorldPosition(home); }));
   }
   leave.InsertCallback(end, Guard([this] { isPlayersLeaveEnd = true; }))
       .InsertCallback(end + BattleSeconds(0.5f), Guard([this] { battle->skillManager->WaveClearBgEffect(false); }));

@@ -27,7 +27,8 @@ Shared<Sprite> ChestSprite(QuestDropRewardData::BoxType type) {
                                                 <stop offset=".6" stop-color="#7ae8c8"/><stop offset="1" stop-color="#9a8aff"/>)"
                       : type == Box::Gold  ? R"(<stop stop-color="#fff0a0"/><stop offset="1" stop-color="#d8901c"/>)"
                                            : R"(<stop stop-color="#f4f8ff"/><stop offset="1" stop-color="#8494b4"/>)";
-  return Art::Draw(128, 112, Format(R"svg(<linearGradient id="metal" x2="1" y2="1">{0}</linearGradient>
+  return Art::Draw(128, 112,
+                   Format(R"svg(<linearGradient id="metal" x2="1" y2="1">{0}</linearGradient>
     <g stroke="#2c1c34" stroke-width="5" stroke-linejoin="round">
       <rect x="12" y="52" width="104" height="54" rx="5" fill="url(#metal)"/>
       <path d="M8 56V40Q8 8 40 8H88Q120 8 120 40V56Z" fill="url(#metal)"/>
@@ -35,7 +36,7 @@ Shared<Sprite> ChestSprite(QuestDropRewardData::BoxType type) {
       <rect x="52" y="42" width="24" height="32" rx="6" fill="#ffe9a8"/></g>
     <path d="M64 54V64" stroke="#2c1c34" stroke-width="6" stroke-linecap="round"/>
     <path d="M42 20H86" stroke="#fff" stroke-opacity=".7" stroke-width="5" stroke-linecap="round"/>)svg",
-                                    stops));
+                          stops));
 }
 
 }  // namespace
@@ -67,14 +68,16 @@ Node WaveCutin(const std::string& name, Node title, Color accent) {
 
 Node ResultBanner(bool isVictory, Callback<> onTap) {
   const Color accent = isVictory ? Palette::Gold : Palette::Violet;
-  const auto clip = AnimationClip(1.6f)
-                        .Alpha("Veil", {{0, 0}, {0.5f, isVictory ? 0.1f : 0.55f}})
-                        .ScaleY("Strip", {{0, 0}, {0.25f, 1, Ease::OutCubic}})
-                        .Scale("Title", {{0, 0}, {0.15f, 0}, {0.16f, isVictory ? 2.6f : 1.3f}, {0.55f, 1, Ease::OutCubic}})
-                        .Alpha("Prompt", {{0, 0}, {1.25f, 0}, {1.6f, 1}})
-                        .Event(1.2f, "SetLoading")
-                        .Event(1.2f, "DeleteLoadingCondition");
-  const Node title = Title(isVictory ? "VICTORY" : "DEFEAT").FontSize(104).TextColor(accent).Outline(Palette::Outline, 6);
+  const auto clip =
+      AnimationClip(1.6f)
+          .Alpha("Veil", {{0, 0}, {0.5f, isVictory ? 0.1f : 0.55f}})
+          .ScaleY("Strip", {{0, 0}, {0.25f, 1, Ease::OutCubic}})
+          .Scale("Title", {{0, 0}, {0.15f, 0}, {0.16f, isVictory ? 2.6f : 1.3f}, {0.55f, 1, Ease::OutCubic}})
+          .Alpha("Prompt", {{0, 0}, {1.25f, 0}, {1.6f, 1}})
+          .Event(1.2f, "SetLoading")
+          .Event(1.2f, "DeleteLoadingCondition");
+  const Node title =
+      Title(isVictory ? "VICTORY" : "DEFEAT").FontSize(104).TextColor(accent).Outline(Palette::Outline, 6);
   return Stack({Solid(Palette::Night).Named("Veil"),
                 Stack({Strip(Node(title).Named("Title"), accent, 150), isVictory ? Sparkles() : Node()})
                     .Span({0, 0.58f}, {1, 0.9f}),
@@ -92,13 +95,17 @@ Node ResultBanner(bool isVictory, Callback<> onTap) {
 }
 
 Node TreasureBox(QuestDropRewardData::BoxType type) {
-  const auto clip =
-      AnimationClip(1.7f)
-          .Y("Box", {{0, 420}, {0.3f, 0, Ease::InQuad}, {0.45f, 40, Ease::OutQuad}, {0.6f, 0, Ease::InQuad}, {1.25f, 0}, {1.7f, 560, Ease::InQuad}})
-          .X("Box", {{0, 0}, {1.25f, 0}, {1.7f, -880, Ease::InQuad}})
-          .Scale("Box", {{0, 1}, {1.25f, 1}, {1.69f, 0.4f}, {1.7f, 0}})
-          .Alpha("Light", {{0, 0}, {0.3f, 0}, {0.5f, 0.9f}, {1.3f, 0}})
-          .Rotation("Light", {{0, 0}, {1.7f, 90}});
+  const auto clip = AnimationClip(1.7f)
+                        .Y("Box", {{0, 420},
+                                   {0.3f, 0, Ease::InQuad},
+                                   {0.45f, 40, Ease::OutQuad},
+                                   {0.6f, 0, Ease::InQuad},
+                                   {1.25f, 0},
+                                   {1.7f, 560, Ease::InQuad}})
+                        .X("Box", {{0, 0}, {1.25f, 0}, {1.7f, -880, Ease::InQuad}})
+                        .Scale("Box", {{0, 1}, {1.25f, 1}, {1.69f, 0.4f}, {1.7f, 0}})
+                        .Alpha("Light", {{0, 0}, {0.3f, 0}, {0.5f, 0.9f}, {1.3f, 0}})
+                        .Rotation("Light", {{0, 0}, {1.7f, 90}});
   return Stack({Picture(Art::Rays(), 320, 320).Tint(Palette::Gold).Additive().Named("Light").Position({}),
                 Picture(ChestSprite(type), 144, 126).Named("Box").Position({})})
       .Named("TreasureBox")

@@ -50,7 +50,8 @@ void TutorialWaveController::KickUpDust(Vec3 position) const {
 UnitRef TutorialTargetSelectSystem::MainWork() {
   const int step = battleManager.As<QuestBattleTutorialManager>()->tutorialBattleController->nowStepCnt;
   const int wanted = step == TutorialBattleController::GarrecNormalAttackStepCnt ? BrindlecurBMstId : GarrecMstId;
-  const UnitRef target = seq::Find(candidateUnitList, [&](const UnitRef& unit) { return unit->unitData->id == wanted; });
+  const UnitRef target =
+      seq::Find(candidateUnitList, [&](const UnitRef& unit) { return unit->unitData->id == wanted; });
   const bool isScripted = seq::Contains(TutorialBattleController::BattlePauseStepCntList, step);
   return isScripted && target ? target : TargetSelectSystem::MainWork();
 }
@@ -140,7 +141,8 @@ void QuestBattleTutorialManager::BattleRestartFromTutorial(bool isFirst) {
 }
 
 void QuestBattleTutorialManager::AdvanceScriptAfter(float seconds, bool ignoreTimeScale) {
-  Tweens::DelayedCall(seconds, Method(tutorialBattleController, &TutorialBattleController::ButtonWork), ignoreTimeScale);
+  Tweens::DelayedCall(seconds, Method(tutorialBattleController, &TutorialBattleController::ButtonWork),
+                      ignoreTimeScale);
 }
 
 void QuestBattleTutorialManager::NormalAttackEnd(const Shared<UnitList>& deadUnitList) {

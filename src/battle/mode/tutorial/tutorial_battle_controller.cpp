@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/seq.h"
+#include "battle/hud/hud_parts.h"
 #include "battle/hud/status_panel_controller.h"
 #include "battle/mode/quest_battle_common.h"
 #include "battle/mode/tutorial/quest_battle_tutorial_manager.h"
@@ -62,7 +63,8 @@ Routine TutorialBattleController::Initialize() {
   dispCtrTapPanelGuid(-1);
   for (const StepData& step : tutorialStepData) {
     if (step.ImageName.empty()) continue;
-    co_await ImageLoader::Instance()->SpriteGetCo(CommonConst::GetTutorialImagePath(step.ImageName), true, nullptr, nullptr);
+    co_await ImageLoader::Instance()->SpriteGetCo(CommonConst::GetTutorialImagePath(step.ImageName), true, nullptr,
+                                                  nullptr);
   }
 }
 
@@ -90,7 +92,8 @@ void TutorialBattleController::ShowCaption() {
   if (!step.VoiceCueName.empty()) MdwSoundMng::Instance()->PlayVoice(voiceCueSheetName, step.VoiceCueName);
   CaptionImageObj->SetActive(!step.ImageName.empty());
   if (!step.ImageName.empty())
-    CaptionImage->SetSprite(ImageLoader::Instance()->GetLoadedSprite(CommonConst::GetTutorialImagePath(step.ImageName)));
+    CaptionImage->SetSprite(
+        ImageLoader::Instance()->GetLoadedSprite(CommonConst::GetTutorialImagePath(step.ImageName)));
 }
 
 void TutorialBattleController::StartSpecialWork() {

@@ -21,7 +21,8 @@ std::vector<TutorialBattleController::StepData> Steps() {
   using enum TutorialBattleController::SpecialWork;
   return {
       {None, "たいへん、カゲリに操られた獣たちだよ！\nルミが戦い方を教えるね。", "surprised", "alarm"},
-      {None, "バトルは自動で進むよ。\n素早いキャラクターから順に攻撃するんだ。", "normal", "explain", "tutorial_battle_speed"},
+      {None, "バトルは自動で進むよ。\n素早いキャラクターから順に攻撃するんだ。", "normal", "explain",
+       "tutorial_battle_speed"},
       {ResumeBattle, "ブチイヌが飛びかかってくる！\nガレック、気をつけて！", "angry", "alarm"},
       {AutoBattle},
       {None, "下のゲージがみんなのHPだよ。\n全員が倒れると負けになっちゃう。", "sad", "explain"},
@@ -33,16 +34,20 @@ std::vector<TutorialBattleController::StepData> Steps() {
       {GoNextWave},
       {ResumeBattle},
       {AutoBattle},
-      {GuideCursorToMusicSwitchReady, "手ごわい相手には、思い出の力を借りよう。\n「メモリー」をタップ！", "surprised", "tap"},
+      {GuideCursorToMusicSwitchReady, "手ごわい相手には、思い出の力を借りよう。\n「メモリー」をタップ！", "surprised",
+       "tap"},
       {GuideCursorMusicSwitchUnitSelect, "力を受け取るキャラクターを選ぶよ。\nルカをタップしてね。", "normal", "tap"},
       {MusicAnimation},
-      {GuideCursorToAldricCutinSkill, "ルカの攻撃力が上がったよ！\n「スターブレイズ」で決めちゃおう！", "smile", "cheer"},
+      {GuideCursorToAldricCutinSkill, "ルカの攻撃力が上がったよ！\n「スターブレイズ」で決めちゃおう！", "smile",
+       "cheer"},
       {AldricCutinSkillAnimation},
       {TutorialFinish},
   };
 }
 
-Node Looping(Node node, AnimationClip clip) { return node.Do(Animating(AnimatorGraph().State("Loop", clip.Looping()))); }
+Node Looping(Node node, AnimationClip clip) {
+  return node.Do(Animating(AnimatorGraph().State("Loop", clip.Looping())));
+}
 
 Node LeadArrow() {
   return Looping(Stack({Icon(Glyph::Down, 84, Palette::Gold).Named("Tip").At(Anchor::Center)}),
@@ -62,8 +67,9 @@ Node TutorialBattleController::CaptionLayout() {
 }
 
 Node TutorialBattleController::GuideLayout(int index) {
-  const Node mark = Looping(Stack({Picture(Art::Ring(), 130, 130).Tint(Palette::Gold).Named("Ripple")}),
-                            AnimationClip().Scale("Ripple", {{0, 0.7f}, {0.9f, 1.3f}}).Alpha("Ripple", {{0, 1}, {0.9f, 0}}));
+  const Node mark =
+      Looping(Stack({Picture(Art::Ring(), 130, 130).Tint(Palette::Gold).Named("Ripple")}),
+              AnimationClip().Scale("Ripple", {{0, 0.7f}, {0.9f, 1.3f}}).Alpha("Ripple", {{0, 1}, {0.9f, 0}}));
   return Stack({Node(mark).As(TapPanelGuide),
                 Tappable().Named("Target").OnTap(this, &TutorialBattleController::ButtonWork).As(featureObjectButtons)})
       .Named("Guide" + std::to_string(index + 1))
@@ -78,7 +84,11 @@ Node TutorialBattleController::Layout() {
   voiceCueSheetName = "tutorial_battle";
   Node overlay = Stack({
       Solid(Palette::Night.WithAlpha(0.55f)).As(BlackRect),
-      View<OutgameRichSpineView>().With<OutgameRichSpineVoiceLipSync>().As(richSpineView).Size(600, 600).At(Anchor::Center, -420, 90),
+      View<OutgameRichSpineView>()
+          .With<OutgameRichSpineVoiceLipSync>()
+          .As(richSpineView)
+          .Size(600, 600)
+          .At(Anchor::Center, -420, 90),
       Panel(Image().As(CaptionImage).Size(480, 270)).At(Anchor::Center, 130, 196).As(CaptionImageObj),
       CaptionLayout(),
       Tappable().Named("Next").OnTap(this, &TutorialBattleController::ButtonWork).As(fullScreenButton),
