@@ -1,40 +1,65 @@
-// The scenario scene "Tessel".
+// The scene in which every scenario plays. To start one, change to SceneName::Adv with an iParam.
 #pragma once
 
 #include <deque>
+#include <optional>
 
-#include "core/common_system_init.h"
+#include "screen/scene/back_button_manager.h"
 #include "screen/scene/base_controller.h"
 
 namespace Lumo {
 
-class TesselController : public BaseController {
+class ScenarioEngine;
+
+class TesselController : public BaseController, public IBackButtonInterface {
  public:
   struct iParam : BaseInitialData {
     using SceneAction = Callback<void(const std::string&, const Shared<BaseInitialData>&)>;
+    using Labels = std::deque<std::string>;
 
     iParam(const std::string& scenario, std::string nextScene, Shared<BaseInitialData> bid, SceneAction nsa, bool eeb)
-        : iParam({scenario}, std::move(nextScene), std::move(bid), std::move(nsa), eeb, true, false) {}
-    // The files of the whole queue are fetched, even when only its head is played.
-    iParam(const std::deque<std::string>& queue, std::string nextScene, Shared<BaseInitialData> bid, SceneAction nsa,
-           bool eeb, bool stopMusicEndAdvPart, bool UseQueueHeadData)
-        : ScenarioQueue(queue),
-          NextScene(std::move(nextScene)),
-          NextSceneParam(std::move(bid)),
-          NextSceneAction(std::move(nsa)),
-          EnableExitButton(eeb),
-          IsStopMusicEndAdvPart(stopMusicEndAdvPart) {
-      if (UseQueueHeadData) ScenarioQueue.resize(1);
-      CommonSystemInit::Instance()->tesselOpenSceneNameQueue = queue;
+        : iParam(Labels{scenario}, std::move(nextScene), std::move(bid), std::move(nsa), eeb, true, false) {}
+    iParam(const Labels& queue, std::string nextScene, Shared<BaseInitialData> bid, SceneAction nsa, bool eeb,
+           bool stopMusicEndAdvPart = true, bool UseQueueHeadData = false) {
+      SetParam(queue, std::move(nextScene), std::move(bid), std::move(nsa), eeb, stopMusicEndAdvPart, UseQueueHeadData);
     }
+    // The files of the whole queue are fetched, even when only its head is played.
+    void SetParam(const Labels& queue, std::string nextScene, Shared<BaseInitialData> bid, SceneAction nsa, bool eeb,
+                  bool stopMusicEndAdvPart = true, bool UseQueueHeadData = false);
 
-    std::deque<std::string> ScenarioQueue;
+    Labels ScenarioQueue;
     std::string NextScene;
-    Shared<BaseInitialData> NextSceneParam;
-    SceneAction NextSceneAction;  // In place of the scene change. It outlives its screen, so make it Unowned.
-    bool EnableExitButton;
-    bool IsStopMusicEndAdvPart;
+    Shared<BaseInitialData> NextSceneParam;  // With one, the music stops on entry.
+    SceneAction NextSceneAction;    // In place of the scene change. It outlives its screen, so make it Unowned.
+    bool EnableExitButton = false;  // For replays.
+    bool IsStopMusicEndAdvPart = true;
   };
+
+  static Ref<TesselController> FindTessel(const Ref<SceneObject>& go) {
+    return go->GetComponentInParent<TesselController>();
+  }
+
+  Shared<iParam> Param;
+  Ref<ScenarioEngine> engine;
+
+  ui::Node Layout();
+  void Initialize(const Shared<BaseInitialData>& data) override;
+  bool IsInitialize() const { return isInitialize; }
+  bool ExecBeforeChangeView() override;
+  // What is not given comes from the record.
+  void ToNextScene(const std::optional<std::string>& scene = std::nullopt,
+                   const Shared<BaseInitialData>& bid = nullptr);
+  void ExitBgm();
+
+ protected:
+  void OnFirstFrame() override { StartRoutine(WaitInit()); }
+  void OnDestroy() override;
+
+ private:
+  Routine WaitInit();
+
+  bool isInitialize = false;
+  Color lastAmbient;
 };
 
 }  // namespace Lumo

@@ -15,10 +15,15 @@ Node CommonController::Layout() {
         camera.isMain = true;
         camera.depth = 0;
       }),
-      Stack({Solid(Palette::White).GradientDown(Color::Hex(0x232052), Palette::Night),
-             Stack().Named("Views").As(viewParent)})
-          .Named("Backgrounds")
-          .OnScreen(DrawOrder::kBackground),
+      // Behind even the worlds and movies that a screen draws below its canvas.
+      Stack({Solid(Palette::White).GradientDown(Color::Hex(0x232052), Palette::Night)})
+          .OnScreen(DrawOrder::kBackground)
+          .With<Camera>([](Camera& camera) {
+            camera.depth = -100;
+            camera.layerMask = 0;
+            camera.GetComponent<Canvas>()->camera = &camera;
+          }),
+      Stack({Stack().Named("Views").As(viewParent)}).Named("Backgrounds").OnScreen(DrawOrder::kBackground),
   });
 }
 

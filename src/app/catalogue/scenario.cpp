@@ -1,0 +1,29 @@
+#include "engine/scene/catalogue.h"
+#include "outgame/scenario/adv_characters.h"
+#include "outgame/scenario/adv_movie_controller.h"
+#include "outgame/scenario/commands/decorations.h"
+#include "outgame/scenario/tessel_test_scenes.h"
+#include "presentation/character/adv_spine_player.h"
+
+namespace Lumo {
+namespace {
+
+using ui::View;
+
+const CatalogueSection kScenarios([](Catalogue& catalogue) {
+  catalogue.AddScene(SceneName::Adv, {View<TesselController>()});
+  catalogue.AddScene("TesselLocal", {View<TesselLocalController>()});
+  catalogue.AddScene("TesselEffects", {View<TesselEffectsController>()});
+
+  catalogue.AddTemplate(AdvGraphicObjectSpine::AdvSpinePlayerPrefabPath, View<AdvSpinePlayer>());
+  catalogue.AddTemplate("Movie/AdvMoviePF", View<AdvMovieController>());
+  catalogue.AddTemplate("Adv/DecorateObjPF", DecorationLayout::Decoration());
+  catalogue.AddTemplate("Adv/EffectObjPF", DecorationLayout::Effect());
+  catalogue.AddTemplate("Adv/LoopDecorateObjPF", DecorationLayout::Motes());
+  catalogue.AddTemplate("Adv/Emote", &DecorationLayout::Emote);
+  catalogue.AddTemplate("Adv/Weather", &DecorationLayout::Weather);
+});
+
+}  // namespace
+
+}  // namespace Lumo

@@ -1,0 +1,131 @@
+#include "outgame/scenario/lumo_tessel_file_manage.h"
+
+#include <filesystem>
+
+#include "base/seq.h"
+#include "base/strings.h"
+#include "core/debug.h"
+#include "core/lumo_shell.h"
+#include "presentation/character/rich_spine_generator.h"
+#include "presentation/character/rich_spine_render_spot.h"
+#include "resource/loader/asset_bundle_loader.h"
+#include "resource/loader/file_loaders.h"
+#include "resource/loader/image_loader.h"
+
+namespace Lumo {
+
+Routine LumoTesselDataFile::CoLoadAsync(float) {
+  co_await Until([] { return LumoShell::Instance()->IsReadyTelmo() && LumoShell::Instance()->IsReadyMiddleware(); });
+  const std::string path = setting.isAlreadyEncoded ? fileName + ".tessel" : fileName;
+  co_await ByteArrayLoader::Instance()->LoadByteArray(
+      path, Guard([this](const Bytes& content) {
+        Keep(setting.isAlreadyEncoded ? ScenarioFileManager::Decode(content) : content);
+        isLoadEnd = true;
+      }));
+  isLoadError = !isLoadEnd;
+}
+
+void LumoTesselDataFile::Unload() {
+  ScenarioFile::Unload();
+  text.clear();
+  bytes.clear();
+  table = {};
+}
+
+void LumoTesselCsvFileManage::Keep(const Bytes& content) {
+  table = ScenarioTable::Parse(fileName, AsText(content), str::Contains(str::ToLower(fileName), ".csv.") ? ',' : '\t');
+}
+
+LumoTesselFileManage::LumoTesselFileManage(std::string path, ScenarioFileSetting setting, ScenarioRow row)
+    : ScenarioFile(std::move(path), setting, std::move(row)) {
+  priority = ScenarioFilePriority::DownloadOnly;
+}
+
+Routine LumoTesselFileManage::CoLoadAsync(float) {
+  isLoadError = false;
+  status = Status::LOADING;
+  if (setting.type == ScenarioFileType::Image) co_await LoadImage();
+  if (setting.type == ScenarioFileType::Object)
+    co_await (GetRawFileType() == "Spine" ? LoadModel() : LoadBundleObject());
+  // A sound plays from its cue sheet.
+  isLoadEnd = sprite || object || setting.type == ScenarioFileType::Sound;
+  isLoadError = !isLoadEnd;
+}
+
+Routine LumoTesselFileManage::LoadImage() {
+  const std::string path = str::Replace(fileName, "file://", "");
+  const Lifetime here;
+  bool answered = false;
+  const Callback<> answer = here.Guard([&] { answered = true; });
+  ImageLoader::Instance()->SpriteGetAfterLoad(path, answer, answer);
+  co_await Until([&] { return answered; });
+  sprite = ImageLoader::Instance()->GetLoadedSprite(path);
+}
+
+std::string LumoTesselFileManage::BundleName() const { return std::filesystem::path(fileName).stem().string(); }
+
+Routine LumoTesselFileManage::LoadModel() {
+  if (!spot) spot = RichSpineRenderSpot::Instance()->GetSpot();
+  RichSpineGenerator generator;
+  co_await generator.GenerateAdvModel(BundleName(), std::filesystem::path(fileName).filename().string(), spot);
+  if (generator.SpinePlayer) object = generator.SpinePlayer->Object();
+}
+
+Routine LumoTesselFileManage::LoadBundleObject() {
+  constexpr auto kKind = AssetBundleLoader::BundleDataType::Adv;
+  const Ref<AssetBundleLoader> loader = AssetBundleLoader::Instance();
+  const Lifetime here;
+  std::string localPath;
+  co_await loader->DownLoadAssetBundleAndGetFilePath(BundleName(),
+                                                     here.Guard([&](const std::string& path) { localPath = path; }));
+  co_await loader->GetDownloadedBundle(BundleName(), nullptr, kKind);
+  const Shared<AssetBundle> bundle = loader->AssetLoad(BundleName(), kKind);
+  if (!bundle) {
+    Debug::LogError("Bundle Load Error. path=" + localPath + ", fileName=" + BundleName());
+  } else if (ui::Node node = bundle->LoadTemplate(std::filesystem::path(fileName).filename().string())) {
+    object = Instantiate(node.Hidden());
+  }
+}
+
+void LumoTesselFileManage::LoadComplete() {
+  if (IsDownloadOnly() && onSubFiles.Count() == 0) {
+    status = Status::LOAD_WAIT;
+    return;
+  }
+  status = Status::USING;
+  onComplete();
+  onSubFiles();
+  if (IsDownloadOnly()) return Unload();
+  streamingStatus = StreamingStatus::LOADEND;
+}
+
+void LumoTesselFileManage::Unload() {
+  ScenarioFile::Unload();
+  if (object) std::exchange(object, nullptr)->Destroy();
+  if (spot && RichSpineRenderSpot::HasInstance()) {
+    spot->DestroyChildren();  // A model may be half built.
+    RichSpineRenderSpot::Instance()->ReturnSpot(std::exchange(spot, nullptr));
+  }
+  sprite = nullptr;
+  status = Status::LOAD_WAIT;
+  priority = ScenarioFilePriority::DownloadOnly;
+}
+
+void LumoTesselFileManage::Use(const Ref<Lifetime>& referenceObj) {
+  if (referenceObj && !seq::Contains(referenceSet, referenceObj)) referenceSet.push_back(referenceObj);
+  if (status == Status::UNUSED) status = Status::USING;
+}
+
+void LumoTesselFileManage::Unuse(const Ref<Lifetime>& referenceObj) { seq::Remove(referenceSet, referenceObj); }
+
+bool LumoTesselFileManage::CheckUnuse() {
+  if (std::erase_if(referenceSet, [](const Ref<Lifetime>& user) { return !user; }) > 0)
+    Debug::LogError(fileName + " was still in use by something destroyed");
+  if (status == Status::USING && referenceSet.empty()) {
+    status = Status::UNUSED;
+    unusedSortID = sCommonUnusedSortID++;
+  }
+  return status == Status::UNUSED;
+}
+
+}  // namespace Lumo
