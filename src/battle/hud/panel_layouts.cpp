@@ -107,14 +107,14 @@ Node FixedEnemyStatusPanelController::Layout() {
                                 Caption().FontSize(TypeSize::Tiny).As(LevelText)})
                                .Gap(4)
                                .Height(24),
-                           Stack({Gauge(Hue::Red, 1).Height(18).As(hpDeltaGageSlider),
-                                  BareGauge(Hue::Gold).Height(18).As(hpGageSlider),
-                                  Number().FontSize(TypeSize::Tiny).As(hpText).Inset(0, 0, 6, 0)})
-                               .Height(18)})
+                           Stack({Gauge(Hue::Gold, 1).Height(20).As(hpDeltaGageSlider),
+                                  BareGauge(Hue::Red).Height(20).As(hpGageSlider),
+                                  Number().FontSize(TypeSize::Small).As(hpText).Inset(0, 0, 6, 0)})
+                               .Height(20)})
                        .Gap(1)
                        .Padding(8, 6)
                        .Background(Art::Cell())
-                       .Height(56)
+                       .Height(58)
                        .Dock(Edge::Top),
                    IconAnchors().At(Anchor::BottomLeft, 6, 0),
                })
@@ -222,7 +222,7 @@ Node SkillPanelPopupController::Layout() {
   return Stack({Panel(Paragraph().FontSize(22).As(messageText))
                     .Named("Balloon")
                     .Width(520)
-                    .At(Anchor::Bottom, 0, 112)
+                    .At(Anchor::Bottom, 0, 140)
                     .OnTap(this, &SkillPanelPopupController::OnClicked)})
       .Size(520, 1)
       .At(Anchor::Center)
