@@ -41,9 +41,10 @@ void LoadBattleScene() {
                                                               : "QuestBattle");
 }
 
-// start battle STAGE: with the first party, and no friend.
+// start battle STAGE [with friend]: with the first party, and the friend that `server offer friend` made.
 void StartBattle(Client& client, Arguments& arguments) {
   const auto stage = QuestQuery::Stage(arguments.Integer());
+  const int fixedFriendMstId = arguments.Take("with friend") ? 1 : 0;
   const auto chosen = TempDataManager::Instance();
   chosen->SelectQuestMstId = stage->questMstId;
   chosen->SelectQuestSceneMstId = stage->questSceneMstId;
@@ -55,7 +56,8 @@ void StartBattle(Client& client, Arguments& arguments) {
         TempDataManager::Instance()->questBattleDataId = res->questBattleDataId;
       },
       nullptr, stage->questSceneMstId, 1,
-      DeckDataModelRepository::Instance()->GetListByType("normal").at(0)->deckDataId, 0, 0, 0, chosen->SelectQuestType);
+      DeckDataModelRepository::Instance()->GetListByType("normal").at(0)->deckDataId, fixedFriendMstId, 0, 0,
+      chosen->SelectQuestType);
   client.RunUntil([&] { return chosen->questBattleDataId != 0; }, "The battle was not started", 5);
   BattleLocalSaveUtility::Instance()->SaveQuestPartyData();
   QuestParameter::Instance()->questBattleDataId = chosen->questBattleDataId;
