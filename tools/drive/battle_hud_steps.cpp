@@ -3,11 +3,10 @@
 #include <cstdio>
 #include <ctime>
 
-#include "api/endpoints/quest_api.h"
 #include "base/format.h"
 #include "base/seq.h"
+#include "base/strings.h"
 #include "battle/core/battle_manager.h"
-#include "battle/data/battle_parameters.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_controller.h"
 #include "battle/skill/skill_panel_container_controller.h"
@@ -15,10 +14,6 @@
 #include "battle/unit/general_unit_controller.h"
 #include "battle/unit/unit_loader.h"
 #include "battle/unit/unit_manager.h"
-#include "data/entity/quest/quest_result_data_entity.h"
-#include "data/master/quest_repositories.h"
-#include "data/player/deck_repositories.h"
-#include "data/save/temp_data_manager.h"
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
@@ -37,29 +32,12 @@ SkillUseController& Panel(Arguments& arguments) {
   return *slot->SlotList.at(arguments.Integer() - 1);
 }
 
-// "STAGE": starts its battle with the first party and no helper, and waits for the first turn.
-void FightStage(Client& client, Arguments& arguments) {
-  const auto stage = QuestSceneMstModelRepository::Instance()->GetByQuestSceneMstId(arguments.Integer());
-  const int deckDataId = DeckDataModelRepository::Instance()->allRecordList().at(0)->deckDataId;
-  const auto chosen = TempDataManager::Instance();
-  chosen->SelectQuestMstId = stage->questMstId;
-  chosen->SelectQuestSceneMstId = stage->questSceneMstId;
-  chosen->SelectQuestPartNum = chosen->SelectQuestType = QuestParameter::Instance()->questType = 1;
-  chosen->QuestResultDataEntity = MakeShared<QuestResultDataEntity>(deckDataId, nullptr);
-  const auto enter = [](const Shared<QuestToBattleDataRes>& res) {
-    TempDataManager::Instance()->questBattleDataId = QuestParameter::Instance()->questBattleDataId =
-        res->questBattleDataId;
-    Scenes::Load("QuestBattle");
-  };
-  QuestApi::GoBattle(enter, nullptr, stage->questSceneMstId, 1, deckDataId, 0, 0, 0, 1);
-  client.RunUntil([] { return Scenes::FindComponent<BattleManager>() && Battle().isCooling; },
-                  "The battle did not begin");
-}
-
-// "KEY NUMBER": one of the battle's stored options.
+// "KEY VALUE": one of the battle's stored options.
 void SetOption(Client&, Arguments& arguments) {
   const std::string key = arguments.Word();
-  Preferences::SetInt(key, arguments.Integer());
+  const std::string value = arguments.Word();
+  const std::optional<int> number = str::TryParseInt(value);
+  number ? Preferences::SetInt(key, *number) : Preferences::SetString(key, value);
 }
 
 // Nobody on the field falls for a long time.
@@ -67,14 +45,6 @@ void Toughen(Client&, Arguments&) {
   for (const UnitRef& unit : Battle().AllUnits(true)) {
     unit->maxHp = 900'000;
     unit->Recovery(unit->MaxHp());
-  }
-}
-
-// The enemies' next blows are the end of the party.
-void WeakenParty(Client&, Arguments&) {
-  for (const UnitRef& unit : Battle().AllyUnitManager->GetUnitList(true)) {
-    unit->SetRemainingHp(1);
-    unit->spd = 1;
   }
 }
 
@@ -126,6 +96,7 @@ int64_t EnemyHp() {
 }
 
 const std::map<std::string, bool (*)()> kFacts = {
+    {"fight", [] { return Scenes::FindComponent<BattleManager>() && Battle().isCooling; }},
     {"cut-in", [] { return Battle().NowState == BattleManager::SceneState::Cutin; }},
     {"skill", [] { return Battle().skillManager->isAllySkillUsedNow; }},
     {"recast", [] { return Battle().IsAllyRecast; }},
@@ -195,9 +166,7 @@ void MeasureFrames(Client& client, Arguments& arguments) {
 
 const Step<Client> kSteps[] = {
     {"set option", SetOption},
-    {"fight stage", FightStage},
     {"toughen units", Toughen},
-    {"weaken party", WeakenParty},
     {"give ally", GiveState},
     {"set cut-in", SetCutin},
     {"add cool time", AddCoolTime},

@@ -99,12 +99,19 @@ const Step<Client> kExpectBelongings("expect belongings", [](Client&, Arguments&
   if (owned != wanted) throw Failure("The client has " + owned + " and not " + wanted);
 });
 
-const Step<Supervisor> kSteps[] = {{"expect same belongings", CompareBelongings},
-                                   {"server set player", SetPlayer},
-                                   {"server set card", SetCard},
-                                   {"server set master card", SetMasterCard},
-                                   {"server fill cards", FillCards},
-                                   {"server place character", PlaceCharacter}};
+// "COUNT": spends all the other stones.
+void LeaveStones(Supervisor& supervisor, Arguments& arguments) {
+  ChangePlayer(supervisor, [&](Server::Player& player) {
+    if (!Server::Stones::Spend(player, Server::Stones::Balance(player).Total() - arguments.Integer(), "test"))
+      throw Failure("The player has fewer");
+  });
+}
+
+const Step<Supervisor> kSteps[] = {
+    {"server leave stones", LeaveStones},      {"expect same belongings", CompareBelongings},
+    {"server set player", SetPlayer},          {"server set card", SetCard},
+    {"server set master card", SetMasterCard}, {"server fill cards", FillCards},
+    {"server place character", PlaceCharacter}};
 
 }  // namespace
 }  // namespace Lumo::Drive
