@@ -122,7 +122,7 @@ void ExpectBoxes(Client&, Arguments& arguments) {
 }
 
 const Step<Client> kSteps[] = {
-    {"start battle", StartBattle},   {"reload battle", [](Client&, Arguments&) { LoadBattleScene(); }},
+    {"start battle", StartBattle},   {"load battle", [](Client&, Arguments& scene) { Scenes::Load(scene.Word()); }},
     {"wait wave", WaitForWave},      {"set", Rig},
     {"expect units", CheckUnits<0>}, {"wait units", CheckUnits<120>},
     {"expect boxes", ExpectBoxes},
