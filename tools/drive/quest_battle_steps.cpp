@@ -8,6 +8,7 @@
 #include "battle/data/battle_local_save_utility.h"
 #include "battle/data/battle_parameters.h"
 #include "battle/mode/quest_battle_manager_base.h"
+#include "battle/state/unit_states.h"
 #include "battle/unit/unit_manager.h"
 #include "data/player/deck_repositories.h"
 #include "data/save/temp_data_manager.h"
@@ -92,18 +93,21 @@ void Rig(Client&, Arguments& arguments) {
   }
 }
 
+int CountGuts(const UnitRef& unit) { return seq::Size(unit->condition.GetUnitStateList<GutsUnitState>()); }
+
 int Reading(Arguments& arguments) {
   const UnitList units = Units(arguments);
   const std::map<std::string, int> readings = {
       {"count", seq::Size(Living(units))},
       {"hp", seq::Sum(units, [](const UnitRef& unit) { return unit->Hp(); })},
       {"id", seq::Sum(units, [](const UnitRef& unit) { return unit->unitData->id; })},
+      {"guts", seq::Sum(units, CountGuts)},
       {"conditions", seq::Sum(units, [](const UnitRef& unit) { return seq::Size(unit->actionConditionList); })},
   };
   return readings.at(arguments.Word());
 }
 
-// expect|wait units UNITS count|hp|id|conditions N. The count is of the living; the others are sums.
+// expect|wait units UNITS count|hp|id|guts|conditions N. The count is of the living; the others are sums.
 template <int seconds>
 void CheckUnits(Client& client, Arguments& arguments) {
   const Arguments question = arguments;

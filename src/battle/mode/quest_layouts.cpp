@@ -27,7 +27,8 @@ Node Lettering(std::string text, Color color) {
 
 // Its parts are found by name, since the friend's manager is another part of the scene.
 Node FriendPanel() {
-  return Stack({Image(Art::Cell()), Image().Fitted(Fit::Cover).Inset(5).Named("FriendIcon"),
+  return Stack({Image(Art::Cell()), Icon(Glyph::Person, 44, Palette::Muted),
+                Image().Fitted(Fit::Cover).Inset(5).Named("FriendIcon"),
                 Solid(Palette::Veil).Inset(5).Named("FriendIconMask"),
                 Tag("助っ人", Hue::Green).At(Anchor::Bottom, 0, -10)})
       .Named("FriendPanel")

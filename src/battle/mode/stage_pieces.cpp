@@ -80,8 +80,8 @@ Node ResultBanner(bool isVictory, Callback<> onTap) {
       Title(isVictory ? "VICTORY" : "DEFEAT").FontSize(104).TextColor(accent).Outline(Palette::Outline, 6);
   return Stack({Solid(Palette::Night).Named("Veil"),
                 Stack({Strip(Node(title).Named("Title"), accent, 150), isVictory ? Sparkles() : Node()})
-                    .Span({0, 0.58f}, {1, 0.9f}),
-                Label("タップして進む").Named("Prompt").At(Anchor::Center, 0, 70),
+                    .Span({0, 0.7f}, {1, 0.92f}),
+                Label("タップして進む").Named("Prompt").At(Anchor::Center, 0, 120),
                 Tappable().Named("TapArea").OnTap(std::move(onTap)),
                 Stack({View<LoadingTipsPrefab>()}).Named("Waiting").Hidden()})
       .Named(isVictory ? "ResultWin" : "ResultLose")

@@ -62,7 +62,7 @@ Node TutorialBattleController::CaptionLayout() {
   return Stack({Panel(Paragraph().FontSize(TypeSize::Large).Align(Anchor::Left).As(CaptionText).Padding(20, 8)),
                 Tag("ルミ", Hue::Gold).Width(110).At(Anchor::TopLeft, 24, 16)})
       .Size(760, 132)
-      .At(Anchor::Center, 130, -50)
+      .At(Anchor::Center, 130, 210)
       .As(CaptionObj);
 }
 
@@ -89,7 +89,7 @@ Node TutorialBattleController::Layout() {
           .As(richSpineView)
           .Size(600, 600)
           .At(Anchor::Center, -420, 90),
-      Panel(Image().As(CaptionImage).Size(480, 270)).At(Anchor::Center, 130, 196).As(CaptionImageObj),
+      Panel(Image().As(CaptionImage).Size(480, 270)).At(Anchor::Center, 130, -20).As(CaptionImageObj),
       CaptionLayout(),
       Tappable().Named("Next").OnTap(this, &TutorialBattleController::ButtonWork).As(fullScreenButton),
       Stack().As(FeatureObjParent),
