@@ -18,6 +18,7 @@
 #include "screen/background/common_background_setter.h"
 #include "screen/background/featured_background_views.h"
 #include "screen/header/header_footer_controller.h"
+#include "screen/overlay/alert_message_manager.h"
 #include "screen/overlay/filter_manager.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/base_controller.h"
@@ -74,6 +75,7 @@ void StayOnScreen() {
 bool CanEnter(const std::string& sceneName) {
   if (Catalogue::Get().HasScene(KeyOf(sceneName))) return true;
   EngineLog::Warning("There is no screen named " + sceneName);
+  AlertMessageManager::Instance()->ShowInDevelopment();
   StayOnScreen();
   return false;
 }
