@@ -2,6 +2,8 @@
 #pragma once
 
 #include "base/record.h"
+#include "data/master/records/challenge_cup.h"
+#include "data/master/records/limited_arena.h"
 #include "data/master/records/enemy.h"
 #include "data/master/records/gacha.h"
 #include "data/master/records/home.h"
@@ -151,6 +153,10 @@ struct ServerTables {
   SharedList<StartingGiftRecord> StartingGift;
   SharedList<StartingClearRecord> StartingClear;
   SharedList<LeaderSkillEffectiveMstRecord> LeaderSkillEffectiveMst;
+  SharedList<ChallengeCupRuleMstRecord> ChallengeCupRuleMst;
+  SharedList<LimitedArenaParamRuleEffectiveMstRecord> LimitedArenaParamRuleEffectiveMst;
+  SharedList<LimitedArenaFieldRuleMstRecord> LimitedArenaFieldRuleMst;
+  SharedList<LimitedArenaPointMstRecord> LimitedArenaPointMst;
   SharedList<EnemyStatsRecord> EnemyStats;
   SharedList<EnemyDetailMstRecord> EnemyDetailMst;
   SharedList<EnemyResistanceRecord> EnemyResistance;
@@ -172,6 +178,10 @@ LUMO_RECORD(ServerTables, void,
             StartingGift,
             StartingClear,
             LeaderSkillEffectiveMst,
+            ChallengeCupRuleMst,
+            LimitedArenaParamRuleEffectiveMst,
+            LimitedArenaFieldRuleMst,
+            LimitedArenaPointMst,
             EnemyStats,
             EnemyDetailMst,
             EnemyResistance,

@@ -11,10 +11,10 @@
 #include "data/save/temp_data_manager.h"
 #include "engine/render/graphic.h"
 #include "outgame/music/music_logic.h"
+#include "outgame/music/music_transition_data.h"
 #include "outgame/party/quest_party_singleton.h"
 #include "outgame/party/rules/party_logic.h"
-#include "screen/overlay/alert_message_manager.h"
-#include "screen/overlay/filter_manager.h"
+#include "screen/header/header_footer_controller.h"
 #include "screen/popup/popup_inner.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
@@ -24,17 +24,27 @@
 namespace Lumo {
 
 namespace PartyScreen {
+namespace {
+
+std::string ChooseCharacterFirst(int slot, bool hasSubSlots) {
+  if (slot == CommonConst::DECKINDEX_LEADER) return Localize("リーダーにするキャラクターを先に選択してください。");
+  if (slot == CommonConst::DECKINDEX_MEMBER1) return Localize("2ndにするキャラクターを先に選択してください。");
+  if (slot == CommonConst::DECKINDEX_MEMBER2) return Localize("3rdにするキャラクターを先に選択してください。");
+  if (hasSubSlots) return Localize("Sub{0}にするキャラクターを先に選択してください。", slot - CommonConst::SET_SLOT_NUM);
+  return Localize("{0}thにするキャラクターを先に選択してください。", slot);
+}
+
+void Place(int centerNo, const Shared<CardPartyCardEntity>& target, const Shared<CardDetailParamEntity>& card) {
+  PartyLogic::SetSelectedDeck(centerNo, target, card);
+  if (card->type == CardType::gear && card->originalParameter)
+    Pages().at(centerNo)->SetDefaultMusicData(static_cast<int>(card->characterMstId), target->deckIndex, target->cardIndex);
+}
+
+}  // namespace
 
 SharedList<PartyDataEntity>& Pages() { return QuestPartySingleton::Instance()->deckDataList; }
 bool& IsEdited() { return TempDataManager::Instance()->PartyEditOn; }
 bool CameBack() { return SceneLoader::Instance()->HasCameBackAgain(); }
-
-void Toast(const std::string& text) { AlertMessageManager::Instance()->Show(text); }
-
-void SetBusy(bool isBusy) {
-  FilterManager::Instance()->CanvasFilterView(isBusy);
-  PopupManager::Instance()->SetActiveMiniLoading(isBusy);
-}
 
 void SetDimmed(const Ref<SceneObject>& button, bool isDimmed) {
   if (button) button->GetOrAddComponent<UiGroup>()->tint = isDimmed ? Palette::Disabled : Palette::White;
@@ -48,13 +58,26 @@ void OpenPopup(const Ref<SceneObject>& content, const std::string& title) {
   PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, content, title);
 }
 
+void AskToReset(Callback<> onOk) { Ask("このパーティをすべてリセットしますか？", "リセット", std::move(onOk)); }
+
+void ShowCardDetail(const Shared<PartyDataEntity>& page, const PartyCardData& place, CardDetailRoute route) {
+  const auto position = page->GetCardPartyEntity(place.iSlotIndex, place.iCardIndex);
+  if (!position->IsSetCard()) return;
+  PopupManager::Instance()->ShowPopUp(position->cardDetailEntity, route, Unowned([position](const Shared<CardDetailParamEntity>& card) {
+    if (card && position->IsSetCard() && position->cardIndex == CommonConst::CARDINDEX_GEAR) position->cardDetailEntity = card;
+  }));
+}
+
+void ShowExCardDetail(const Shared<PartyDataEntity>& page, int index) {
+  if (const auto card = page->GetExCardDataByIndex(index)) PopupManager::Instance()->ShowPopUp(card, CardDetailRoute::RouteA);
+}
+
 void FailSetUp(const Errors& errors) {
   SetBusy(false);
-  PopupManager::Instance()->OpenPopupOk(
-      EnumPopupType::Normal, errors.empty() ? "" : errors.front()->reason, Localize("エラー"), [] {
-        const Ref<SceneLoader> loader = SceneLoader::Instance();
-        loader->IsBackButtonAvailable() ? loader->StartBackScene() : loader->StartChangeScene(SceneName::Home);
-      });
+  PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, errors.empty() ? "" : errors.front()->reason, Localize("エラー"), [] {
+    const Ref<SceneLoader> loader = SceneLoader::Instance();
+    loader->IsBackButtonAvailable() ? loader->StartBackScene() : loader->StartChangeScene(SceneName::Home);
+  });
 }
 
 Routine AwaitDefaultMemories() {
@@ -64,22 +87,32 @@ Routine AwaitDefaultMemories() {
   co_await Until([&] { return isGranted; });
 }
 
-void OpenSubScreen(BaseController& screen, const std::string& sceneName, const Shared<BaseInitialData>& data) {
-  screen.SceneCloseAnim(Unowned([sceneName, data] { SceneLoader::Instance()->StartAddScene(sceneName, data); }));
-}
-
 void OpenCardSelection(BaseController& screen, const Shared<PartyUnitSelectInitData>& data) {
   const bool isCharacter = data->entity->cardIndex == CommonConst::CARDINDEX_GEAR;
   CardLogic::SetCardFilterCardType(isCharacter ? CardType::gear : CardType::support, false);
-  OpenSubScreen(screen, SceneName::QuestPartyList, data);
+  QuestScreen::Leave(screen, SceneName::QuestPartyList, data);
 }
 
-DeckRows::DeckRows(const Shared<PartyDataEntity>& page, const std::string& type)
-    : deck(MakeShared<DeckDataRecord>(*page->deck)) {
+void OpenMusicBox(BaseController& screen, const ClassCardBlockData& block, const MusicBoxVisit& visit) {
+  const int slot = block.cardGear.iSlotIndex;
+  if (!block.musicData || block.musicData->isMusicNull) return Toast(ChooseCharacterFirst(slot, visit.hasSubSlots));
+  const auto data = MakeShared<MusicTransitionData>();
+  data->InitParamType = visit.initParamType;
+  data->returnSceneName = visit.returnSceneName;
+  data->CurrentSelectedDeck = visit.centerNo;
+  data->deckListIndex = block.cardGear.iDeckListIndex;
+  data->deckIndex = Pages().at(visit.centerNo)->deckIndex;
+  data->currentSlotNo = slot;
+  data->musicDataId = block.musicData->musicId;
+  data->characterMstId = TempDataManager::Instance()->charMstId = static_cast<int>(block.cardGear.cardData->charaType);
+  HeaderFooterController::Instance()->SetExplainText(Localize("装備する記憶を変更できます。"));
+  QuestScreen::Leave(screen, SceneName::MusicTop, data);
+}
+
+DeckRows::DeckRows(const Shared<PartyDataEntity>& page, const std::string& type) : deck(MakeShared<DeckDataRecord>(*page->deck)) {
   deck->type = type;
   for (const auto& slot : PartyLogic::OwnSlots(page)) {
-    for (const auto& place : {slot->gearCardEntity, slot->support1CardEntity, slot->support2CardEntity})
-      cards.push_back(place->deckCard);
+    for (const auto& place : {slot->gearCardEntity, slot->support1CardEntity, slot->support2CardEntity}) cards.push_back(place->deckCard);
     const DeckCardDataRecord& character = *slot->gearCardEntity->deckCard;
     const auto unit = units.emplace_back(MakeShared<DeckUnitDataRecord>());
     unit->deckUnitDataId = character.deckUnitDataId;
@@ -90,21 +123,10 @@ DeckRows::DeckRows(const Shared<PartyDataEntity>& page, const std::string& type)
   }
 }
 
-namespace {
-
-void Place(int centerNo, const Shared<CardPartyCardEntity>& target, const Shared<CardDetailParamEntity>& card) {
-  PartyLogic::SetSelectedDeck(centerNo, target, card);
-  if (card->type == CardType::gear && card->originalParameter)
-    Pages().at(centerNo)->SetDefaultMusicData(static_cast<int>(card->characterMstId), target->deckIndex,
-                                              target->cardIndex);
-}
-
-}  // namespace
 
 void ApplyCardChoices(const QuestPartySelectTwoPainTransitionData& choices) {
   IsEdited() = true;
-  for (const auto& choice : choices.transitionDataList)
-    Place(choice->CurrentSelectedDeck, choice->target, choice->card);
+  for (const auto& choice : choices.transitionDataList) Place(choice->CurrentSelectedDeck, choice->target, choice->card);
 }
 
 void SetSlotMusic(const Shared<PartyDataEntity>& page, int slotNo, int musicDataId) {

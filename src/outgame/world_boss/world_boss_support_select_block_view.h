@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "base/error.h"
 #include "base/shared.h"
 
 namespace Lumo {
@@ -19,6 +20,8 @@ struct WorldBossSupportSelectBlockView {
     std::vector<SupportCard> supportCard;
     std::vector<int> advantageAttributeList;
   };
+
+  void SetUI(const ClassData&) { Unbuilt(); }
 };
 
 }  // namespace Lumo

@@ -1,0 +1,111 @@
+// What the party screens of hexa quests and condition quests share: a dedicated party that is edited, saved and sent
+// into battle.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/entity/party/party_data_entity.h"
+#include "engine/ui/node.h"
+#include "outgame/party/page/card_block_data.h"
+#include "outgame/party/page/party_interface.h"
+#include "outgame/party/page/party_list_prefab.h"
+#include "outgame/party/page/party_list_view_base.h"
+#include "outgame/party/party_base_controller.h"
+#include "outgame/party/quest_party_singleton.h"
+#include "outgame/party/quest_sortie.h"
+#include "screen/scene/base_initial_data.h"
+
+namespace Lumo {
+
+class SpecialQuestPartyController;
+
+class SpecialQuestPartyListView : public PartyListViewBase {
+ public:
+  struct ClassPartyListData {
+    Pages listParty;
+    int iAp = 0;
+  };
+  // How a button stands.
+  enum class Look { Hidden, Dimmed, Ready };
+
+  void MakeList(const ClassPartyListData& data);
+  void SetButtons(Look save, Look battle);
+  void SetActiveFightInfoButton(bool isActive) const { DimOnEveryPage(&PartyListPrefab::BtnFightInfo, !isActive); }
+  // Whether the screen has a quest to inform about, to build for and to pay for.
+  void SetActiveQuestButtons(bool isActive) const;
+
+  void OnClickCardGear(Block block) override;
+  void OnClickCardSupport1(Block block) override;
+  void OnClickCardSupport2(Block block) override;
+  void OnClickMusic(Block block) override;
+  void OnLongTapGear(Block block, bool isFriend) override;
+  void OnLongTapSupport1(Block block, bool isFriend) override;
+  void OnLongTapSupport2(Block block, bool isFriend) override;
+  void OnLongTapExCard(ExCardPlace place) override;
+  void OnClickElementInfo() override;
+  void OnClickFightInfo() override;
+  void OnClickResetDeck() override;
+  void OnClickAutoPartyOrganization() override;
+
+  Ref<SpecialQuestPartyController> controller;
+
+ protected:
+  std::vector<ui::Node> SideButtons();
+
+ private:
+  Ref<SceneObject> objStamina;
+};
+
+class SpecialQuestPartyController : public PartyBaseController, public QuestSortie {
+ public:
+  void Initialize(const Shared<BaseInitialData>& data) override;
+  Shared<PartyDataEntity> activeDeckData() const override;
+  // Always resets the page on display.
+  void ResetDeck(int centerNo) override;
+  void OnClickSetDeck() override;
+  void OnClickCardGear(Block block) override { OpenCardSelection(block.cardGear); }
+  void OnClickCardSupport1(Block block) override { OpenCardSelection(block.cardSupport1); }
+  void OnClickCardSupport2(Block block) override { OpenCardSelection(block.cardSupport2); }
+  void OnClickMusic(Block block) override;
+  void OnClickResetDeck() override { OpenPopupResetDeck(); }
+  void OnClickElement() override { OpenPopupElement(); }
+  void OnClickFinishSave() override;
+  void OnClickAutoPartyOrganization();
+  // The checks of the sortie button.
+  virtual void ConfirmBattle() = 0;
+
+ protected:
+  struct Mode {
+    PageMode pageMode;
+    const char* sceneName;
+    const char* deckType;
+    int splitSlotNum;  // the start members, when sub members stand apart
+  };
+
+  explicit SpecialQuestPartyController(Mode screenMode) : mode(screenMode) {}
+
+  // Builds the pages for an entry that is no return from a sub-screen.
+  virtual Routine Enter(Shared<BaseInitialData> data) = 0;
+  // After the pages are drawn for the first time.
+  virtual void ShowScreen() = 0;
+  virtual void updateButtonBlock() = 0;
+  // The part whose enemies the automatic party is built against.
+  virtual int EnemyPartNum() const { return QuestPartNum; }
+  void setUI();
+  void ShowFightInfo();
+  void goBattle(const std::string& battleScene, int requestedQuestType, Callback<> onStarted = nullptr);
+  ui::Node PartyPage(ui::Node view, std::vector<ui::Node> popups = {});
+
+  Ref<SpecialQuestPartyListView> partyView;
+  bool isInit = false;
+
+ private:
+  Routine SetUp(Shared<BaseInitialData> data);
+  void SetQuestInfoData();
+  void OpenCardSelection(const PartyCardData& place);
+
+  Mode mode;
+};
+
+}  // namespace Lumo
