@@ -3,10 +3,10 @@
 
 #include "base/record.h"
 #include "data/master/records/challenge_cup.h"
-#include "data/master/records/limited_arena.h"
 #include "data/master/records/enemy.h"
 #include "data/master/records/gacha.h"
 #include "data/master/records/home.h"
+#include "data/master/records/limited_arena.h"
 #include "data/master/records/skill.h"
 
 namespace Lumo::Server {

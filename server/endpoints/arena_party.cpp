@@ -13,7 +13,9 @@ constexpr int kArenaSlots = 5;
 
 template <class Season>
 Shared<Season> Running(Player& player) {
-  return Require(seq::Find(player.Master<Season>(), [&](const auto& row) { return row->startTime <= player.Now() && player.Now() <= row->closeTime; }));
+  return Require(seq::Find(player.Master<Season>(), [&](const auto& row) {
+    return row->startTime <= player.Now() && player.Now() <= row->closeTime;
+  }));
 }
 
 Shared<ExUserDeckDataRecord> ExDeckOf(Player& player, const DeckDataRecord& deck) {
@@ -41,7 +43,8 @@ Content ContentOf(Player& player, const Shared<DeckDataRecord>& deck) {
 template <class Content>
 void ListDecks(Player& player, const std::string& type, int seasonId, SharedList<Content>& contents) {
   for (int index = 1; index <= kDecksOfAKind; ++index)
-    contents.push_back(MakeShared<Content>(ContentOf<Content>(player, FindOrAddDeck(player, type, index, kArenaSlots, seasonId))));
+    contents.push_back(
+        MakeShared<Content>(ContentOf<Content>(player, FindOrAddDeck(player, type, index, kArenaSlots, seasonId))));
 }
 
 template <class Request>
@@ -66,8 +69,10 @@ Shared<DeckDataRecord> SaveArenaDeck(Player& player, const Request& request) {
 
 ChallengeCupUserDataRes CupIndex(Player& player, const ChallengeCupUserDataReq& request) {
   ChallengeCupUserDataRes res;
-  res.ChallengeCupMst = Require(FindMaster(player, &ChallengeCupMstRecord::challengeCupMstId, request.challengeCupMstId));
-  res.ChallengeCupRuleMstList = FindAll(player.Master<ChallengeCupRuleMstRecord>(), &ChallengeCupRuleMstRecord::challengeCupMstId, request.challengeCupMstId);
+  res.ChallengeCupMst =
+      Require(FindMaster(player, &ChallengeCupMstRecord::challengeCupMstId, request.challengeCupMstId));
+  res.ChallengeCupRuleMstList = FindAll(player.Master<ChallengeCupRuleMstRecord>(),
+                                        &ChallengeCupRuleMstRecord::challengeCupMstId, request.challengeCupMstId);
   return res;
 }
 LUMO_ENDPOINT("/api/challengeCup/index", CupIndex);
@@ -86,7 +91,9 @@ ChallengeCupDeckDataEditRes EditCupDeck(Player& player, const ChallengeCupDeckDa
 LUMO_ENDPOINT("/api/challengeCup/deck/edit_deck", EditCupDeck);
 
 bool IsDefenceComplete(Player& player, int arenaId) {
-  return kDecksOfAKind == seq::Count(player.Rows<DeckDataRecord>(), [&](const auto& deck) { return deck->type == "defence" && deck->objectId == arenaId && deck->cost > 0; });
+  return kDecksOfAKind == seq::Count(player.Rows<DeckDataRecord>(), [&](const auto& deck) {
+           return deck->type == "defence" && deck->objectId == arenaId && deck->cost > 0;
+         });
 }
 
 LimitedArenaTopRes LimitedArenaIndex(Player& player, const LimitedArenaTopReq&) {
@@ -97,7 +104,8 @@ LimitedArenaTopRes LimitedArenaIndex(Player& player, const LimitedArenaTopReq&) 
   res.LimitedArenaPointViewDataList = player.Master<LimitedArenaPointMstRecord>();
   res.OpponentUser = MakeShared<OpponentUser>();
   res.PlayerUser = MakeShared<PlayerUser>();
-  res.PlayerUser->LimitedArenaUserSeasonData = FindOrAdd(player, &LimitedArenaUserSeasonDataRecord::limitedArenaMstId, arenaId);
+  res.PlayerUser->LimitedArenaUserSeasonData =
+      FindOrAdd(player, &LimitedArenaUserSeasonDataRecord::limitedArenaMstId, arenaId);
   ListDecks(player, "offence", arenaId, res.PlayerUser->contentList);
   ListDecks(player, "defence", arenaId, res.PlayerUser->contentList);
   res.PlayerUser->isDefenceDeckEdited = IsDefenceComplete(player, arenaId);

@@ -67,7 +67,8 @@ Shared<EnhanceFormationDataRes> TryFormationStep(Player& player, UserFormationDa
 }
 
 EnhanceFormationDataListRes MergeFormation(Player& player, const EnhanceFormationReq& request) {
-  const auto formation = Require(FindOwn(player, &UserFormationDataRecord::userFormationDataId, request.formationDataId));
+  const auto formation =
+      Require(FindOwn(player, &UserFormationDataRecord::userFormationDataId, request.formationDataId));
   EnhanceFormationDataListRes res;
   while (seq::Size(res.contentList) < std::min(request.times, kMostFormationSteps)) {
     const auto step = TryFormationStep(player, *formation);

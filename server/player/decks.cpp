@@ -31,7 +31,8 @@ void RequireSoundDeck(Player& player, int deckDataId) {
   const auto filled = seq::Where(CardsOf(player, deckDataId), [](const auto& row) { return row->cardDataId != 0; });
   for (const auto& row : filled) {
     const bool isCharacter = FindMaster(player, &CardMstRecord::cardMstId, row->cardMstId)->type == "gear";
-    if (isCharacter != (row->cardIndex == 1) || FindAll(filled, &DeckCardDataRecord::cardDataId, row->cardDataId).size() > 1)
+    if (isCharacter != (row->cardIndex == 1) ||
+        FindAll(filled, &DeckCardDataRecord::cardDataId, row->cardDataId).size() > 1)
       throw Refusal("パーティの編成が正しくありません。");
   }
   if (!seq::Any(filled, [](const auto& row) { return row->deckIndex == 1 && row->cardIndex == 1; }))
@@ -52,12 +53,16 @@ Shared<DeckDataRecord> AddDeck(Player& player, const std::string& type, int deck
   return deck;
 }
 
-Shared<DeckDataRecord> FindOrAddDeck(Player& player, const std::string& type, int deckIndex, int slotCount, int objectId) {
-  const auto deck = seq::Find(player.Rows<DeckDataRecord>(), [&](const auto& row) { return row->type == type && row->deckIndex == deckIndex && row->objectId == objectId; });
+Shared<DeckDataRecord> FindOrAddDeck(Player& player, const std::string& type, int deckIndex, int slotCount,
+                                     int objectId) {
+  const auto deck = seq::Find(player.Rows<DeckDataRecord>(), [&](const auto& row) {
+    return row->type == type && row->deckIndex == deckIndex && row->objectId == objectId;
+  });
   return deck ? deck : AddDeck(player, type, deckIndex, slotCount, objectId);
 }
 
-Shared<DeckDataRecord> SaveDeck(Player& player, const DeckDataRecord& sent, const SharedList<DeckUnitDataRecord>& units, const SharedList<DeckCardDataRecord>& cards) {
+Shared<DeckDataRecord> SaveDeck(Player& player, const DeckDataRecord& sent, const SharedList<DeckUnitDataRecord>& units,
+                                const SharedList<DeckCardDataRecord>& cards) {
   const auto deck = Require(FindOwn(player, &DeckDataRecord::deckDataId, sent.deckDataId));
   if (deck->type != sent.type) throw Refusal("パーティの種類が正しくありません。");
   if (sent.userFormationDataId != 0) {
@@ -66,10 +71,12 @@ Shared<DeckDataRecord> SaveDeck(Player& player, const DeckDataRecord& sent, cons
   }
   for (const auto& unit : units) {
     if (unit->musicDataId != 0) Require(FindOwn(player, &MusicDataRecord::musicDataId, unit->musicDataId));
-    Require(Find(UnitsOf(player, deck->deckDataId), &DeckUnitDataRecord::deckIndex, unit->deckIndex))->musicDataId = unit->musicDataId;
+    Require(Find(UnitsOf(player, deck->deckDataId), &DeckUnitDataRecord::deckIndex, unit->deckIndex))->musicDataId =
+        unit->musicDataId;
   }
   for (const auto& row : cards) {
-    const auto card = row->cardDataId == 0 ? nullptr : Require(FindOwn(player, &CardDataRecord::cardDataId, row->cardDataId));
+    const auto card =
+        row->cardDataId == 0 ? nullptr : Require(FindOwn(player, &CardDataRecord::cardDataId, row->cardDataId));
     PlaceCard(player, deck->deckDataId, row->deckIndex, row->cardIndex, card);
   }
   RequireSoundDeck(player, deck->deckDataId);

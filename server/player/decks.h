@@ -11,9 +11,11 @@ namespace Lumo::Server {
 
 // An empty deck in the player's first formation.
 Shared<DeckDataRecord> AddDeck(Player& player, const std::string& type, int deckIndex, int slotCount, int objectId = 0);
-Shared<DeckDataRecord> FindOrAddDeck(Player& player, const std::string& type, int deckIndex, int slotCount, int objectId = 0);
+Shared<DeckDataRecord> FindOrAddDeck(Player& player, const std::string& type, int deckIndex, int slotCount,
+                                     int objectId = 0);
 // Takes the cards, the memories and a chosen formation from what a client sent. Ids, place and cost stay the server's.
-Shared<DeckDataRecord> SaveDeck(Player& player, const DeckDataRecord& sent, const SharedList<DeckUnitDataRecord>& units, const SharedList<DeckCardDataRecord>& cards);
+Shared<DeckDataRecord> SaveDeck(Player& player, const DeckDataRecord& sent, const SharedList<DeckUnitDataRecord>& units,
+                                const SharedList<DeckCardDataRecord>& cards);
 SharedList<DeckUnitDataRecord> UnitsOf(Player& player, int deckDataId);
 SharedList<DeckCardDataRecord> CardsOf(Player& player, int deckDataId);
 

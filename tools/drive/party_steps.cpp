@@ -1,11 +1,11 @@
 // Steps that open the party screens with the records that other screens would bring.
 #include "api/endpoints/challenge_cup_api.h"
 #include "api/endpoints/quest_api.h"
+#include "base/format.h"
+#include "base/seq.h"
 #include "battle/data/battle_local_save_utility.h"
 #include "battle/data/battle_parameters.h"
 #include "battle/data/battle_save_data.h"
-#include "base/format.h"
-#include "base/seq.h"
 #include "data/entity/arena_entities.h"
 #include "data/master/card_growth_repositories.h"
 #include "data/master/quest_repositories.h"
@@ -27,7 +27,9 @@
 namespace Lumo::Drive {
 namespace {
 
-void Open(const std::string& scene, const Shared<BaseInitialData>& data) { SceneLoader::Instance()->StartAddScene(scene, data); }
+void Open(const std::string& scene, const Shared<BaseInitialData>& data) {
+  SceneLoader::Instance()->StartAddScene(scene, data);
+}
 
 void AwaitAnswer(Client& client, const Shared<bool>& isAnswered) {
   client.RunUntil([&] { return *isAnswered; }, "The server did not answer");
@@ -44,8 +46,10 @@ void OpenParty(Client& client, Arguments& arguments) {
   const auto quest = MakeShared<QuestPartyTransitionData>();
   quest->QuestSceneMstId = arguments.Integer();
   quest->QuestPartNum = 1;
-  quest->QuestMstId = QuestSceneMstModelRepository::Instance()->GetByQuestSceneMstId(quest->QuestSceneMstId)->questMstId;
-  quest->QuestType = TempDataManager::Instance()->SelectQuestType = QuestMstModelRepository::Instance()->GetByMstId(quest->QuestMstId)->questType;
+  quest->QuestMstId =
+      QuestSceneMstModelRepository::Instance()->GetByQuestSceneMstId(quest->QuestSceneMstId)->questMstId;
+  quest->QuestType = TempDataManager::Instance()->SelectQuestType =
+      QuestMstModelRepository::Instance()->GetByMstId(quest->QuestMstId)->questType;
   const auto helper = MakeShared<CardDataRecord>(*CardDataModelRepository::Instance()->allRecordList().at(0));
   helper->cardDataId = -1;
   quest->FriendRecord = MakeShared<QuestFriendListDataRecord>();
@@ -87,7 +91,8 @@ void ChooseMemory(Client&, Arguments& arguments) {
   const auto choice = MakeShared<MusicSelectTransitionData>();
   choice->InitParamType = PartyReturn::Music;
   choice->currentSlotNo = arguments.Integer();
-  choice->selectedMusicDataId = MusicDataModelRepository::Instance()->GetDataByMusicMstId(arguments.Integer())->musicDataId;
+  choice->selectedMusicDataId =
+      MusicDataModelRepository::Instance()->GetDataByMusicMstId(arguments.Integer())->musicDataId;
   PartyScreen::IsEdited() = true;
   SceneLoader::Instance()->StartReloadScene(choice, SceneLoadType::CHANGE);
 }
@@ -95,27 +100,35 @@ void ChooseMemory(Client&, Arguments& arguments) {
 // `cost limit N`: puts the player's limit that far above the first page's cost, on the device only.
 void SetCostLimit(Client&, Arguments& arguments) {
   const int level = UserDataModelRepository::Instance()->GetUserData()->level;
-  UserLevelMstModelRepository::Instance()->GetByLevel(level)->cost = PartyLogic::GetPartyCost(PartyScreen::Pages().at(0)) + arguments.Integer();
+  UserLevelMstModelRepository::Instance()->GetByLevel(level)->cost =
+      PartyLogic::GetPartyCost(PartyScreen::Pages().at(0)) + arguments.Integer();
 }
 
 // `show party view details|deck|effects`, of the first page.
 void ShowPartyView(Client&, Arguments& arguments) {
   SharedList<CardPartyCardEntity> places;
-  for (const auto& slot : PartyLogic::OwnSlots(PartyScreen::Pages().at(0))) seq::Append(places, slot->GetCardEntities());
-  const auto memories = seq::Select(MusicDataModelRepository::Instance()->allRecordList(), [](const auto& owned) { return MakeShared<MusicEntity>(owned); });
+  for (const auto& slot : PartyLogic::OwnSlots(PartyScreen::Pages().at(0)))
+    seq::Append(places, slot->GetCardEntities());
+  const auto memories = seq::Select(MusicDataModelRepository::Instance()->allRecordList(),
+                                    [](const auto& owned) { return MakeShared<MusicEntity>(owned); });
   const auto canvas = Instantiate(ui::Stack().OnScreen(ui::DrawOrder::kPopup));
   const std::string kind = arguments.Word();
-  if (kind == "details") Instantiate<BattleDetailPopupView>(ui::View<BattleDetailPopupView>(), canvas)->SetUI(places, memories);
+  if (kind == "details")
+    Instantiate<BattleDetailPopupView>(ui::View<BattleDetailPopupView>(), canvas)->SetUI(places, memories);
   if (kind == "effects") Instantiate<MusicEffectView>(ui::View<MusicEffectView>(), canvas)->SetUI(memories);
-  if (kind == "deck") Instantiate<DeckView>(ui::View<DeckView>().At(Anchor::Center), canvas)->SetUI(seq::Take(places, 2));
+  if (kind == "deck")
+    Instantiate<DeckView>(ui::View<DeckView>().At(Anchor::Center), canvas)->SetUI(seq::Take(places, 2));
 }
 
 void ExpectBattleHandedOver(Client& client, Arguments&) {
-  client.RunUntil([] {
-    const int64_t id = QuestParameter::Instance()->questBattleDataId;
-    const auto saved = BattleLocalSaveUtility::Instance()->GetQuestPartyData();
-    return id != 0 && TempDataManager::Instance()->questBattleDataId == id && saved && saved->questBattleDataId == id;
-  }, "The battle's id has not reached the parameter, the temporary data and the resume save");
+  client.RunUntil(
+      [] {
+        const int64_t id = QuestParameter::Instance()->questBattleDataId;
+        const auto saved = BattleLocalSaveUtility::Instance()->GetQuestPartyData();
+        return id != 0 && TempDataManager::Instance()->questBattleDataId == id && saved &&
+               saved->questBattleDataId == id;
+      },
+      "The battle's id has not reached the parameter, the temporary data and the resume save");
 }
 
 const Step<Client> kSteps[] = {

@@ -16,8 +16,15 @@ struct UserDataRecord;
 class PvpEventInfoView : public Component {
  public:
   ui::Node Layout() { return ui::PopupBody(700, 0, ui::Stack(), {ui::CloseButton()}); }
-  void SetOpponentData(const Shared<ChallengeCupUserSeasonDataRecord>& /*player*/, const Shared<ChallengeCupUserSeasonDataRecord>& /*opponent*/, const Shared<OpponentPvpUserEntity>&, bool /*isPartyScreen*/) { Unbuilt(); }
-  void SetLimitedArenaOpponentData(const Shared<OpponentPvpUserEntity>&, const Shared<RankingData>&, const Shared<UserDataRecord>&, const Shared<PvpUserData>&) { Unbuilt(); }
+  void SetOpponentData(const Shared<ChallengeCupUserSeasonDataRecord>& /*player*/,
+                       const Shared<ChallengeCupUserSeasonDataRecord>& /*opponent*/,
+                       const Shared<OpponentPvpUserEntity>&, bool /*isPartyScreen*/) {
+    Unbuilt();
+  }
+  void SetLimitedArenaOpponentData(const Shared<OpponentPvpUserEntity>&, const Shared<RankingData>&,
+                                   const Shared<UserDataRecord>&, const Shared<PvpUserData>&) {
+    Unbuilt();
+  }
   void Initialize() { Unbuilt(); }
 };
 

@@ -24,15 +24,21 @@ void PartyBaseController::ShowDetail(const PartyCardData& place, bool isFriend) 
   PartyScreen::ShowCardDetail(activeDeckData(), place, isFriend ? CardDetailRoute::RouteD : CardDetailRoute::RouteG);
 }
 
-void PartyBaseController::OnLongTapExCard(ExCardPlace place) const { PartyScreen::ShowExCardDetail(activeDeckData(), place.index); }
+void PartyBaseController::OnLongTapExCard(ExCardPlace place) const {
+  PartyScreen::ShowExCardDetail(activeDeckData(), place.index);
+}
 
 void PartyBaseController::AutoPartyOrganizationBase(int centerNo, AutoPartyOrganization& builder) {
   ResetDeck(centerNo);
   PartyScreen::FillPage(centerNo, builder);
 }
 
-void PartyBaseController::PlayLeaderSortieVoice(const Shared<PartyDataEntity>& page) { VoiceCallLogic::StartQuestSortieVoice(page->GetLeaderCharacterMstId()); }
+void PartyBaseController::PlayLeaderSortieVoice(const Shared<PartyDataEntity>& page) {
+  VoiceCallLogic::StartQuestSortieVoice(page->GetLeaderCharacterMstId());
+}
 
-void DeckController::Initialize(const Shared<BaseInitialData>&) { PopupManager::Instance()->SetActiveMiniLoading(false); }
+void DeckController::Initialize(const Shared<BaseInitialData>&) {
+  PopupManager::Instance()->SetActiveMiniLoading(false);
+}
 
 }  // namespace Lumo

@@ -30,14 +30,16 @@ std::string ChooseCharacterFirst(int slot, bool hasSubSlots) {
   if (slot == CommonConst::DECKINDEX_LEADER) return Localize("リーダーにするキャラクターを先に選択してください。");
   if (slot == CommonConst::DECKINDEX_MEMBER1) return Localize("2ndにするキャラクターを先に選択してください。");
   if (slot == CommonConst::DECKINDEX_MEMBER2) return Localize("3rdにするキャラクターを先に選択してください。");
-  if (hasSubSlots) return Localize("Sub{0}にするキャラクターを先に選択してください。", slot - CommonConst::SET_SLOT_NUM);
+  if (hasSubSlots)
+    return Localize("Sub{0}にするキャラクターを先に選択してください。", slot - CommonConst::SET_SLOT_NUM);
   return Localize("{0}thにするキャラクターを先に選択してください。", slot);
 }
 
 void Place(int centerNo, const Shared<CardPartyCardEntity>& target, const Shared<CardDetailParamEntity>& card) {
   PartyLogic::SetSelectedDeck(centerNo, target, card);
   if (card->type == CardType::gear && card->originalParameter)
-    Pages().at(centerNo)->SetDefaultMusicData(static_cast<int>(card->characterMstId), target->deckIndex, target->cardIndex);
+    Pages().at(centerNo)->SetDefaultMusicData(static_cast<int>(card->characterMstId), target->deckIndex,
+                                              target->cardIndex);
 }
 
 }  // namespace
@@ -63,21 +65,25 @@ void AskToReset(Callback<> onOk) { Ask("このパーティをすべてリセッ�
 void ShowCardDetail(const Shared<PartyDataEntity>& page, const PartyCardData& place, CardDetailRoute route) {
   const auto position = page->GetCardPartyEntity(place.iSlotIndex, place.iCardIndex);
   if (!position->IsSetCard()) return;
-  PopupManager::Instance()->ShowPopUp(position->cardDetailEntity, route, Unowned([position](const Shared<CardDetailParamEntity>& card) {
-    if (card && position->IsSetCard() && position->cardIndex == CommonConst::CARDINDEX_GEAR) position->cardDetailEntity = card;
-  }));
+  PopupManager::Instance()->ShowPopUp(
+      position->cardDetailEntity, route, Unowned([position](const Shared<CardDetailParamEntity>& card) {
+        if (card && position->IsSetCard() && position->cardIndex == CommonConst::CARDINDEX_GEAR)
+          position->cardDetailEntity = card;
+      }));
 }
 
 void ShowExCardDetail(const Shared<PartyDataEntity>& page, int index) {
-  if (const auto card = page->GetExCardDataByIndex(index)) PopupManager::Instance()->ShowPopUp(card, CardDetailRoute::RouteA);
+  if (const auto card = page->GetExCardDataByIndex(index))
+    PopupManager::Instance()->ShowPopUp(card, CardDetailRoute::RouteA);
 }
 
 void FailSetUp(const Errors& errors) {
   SetBusy(false);
-  PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, errors.empty() ? "" : errors.front()->reason, Localize("エラー"), [] {
-    const Ref<SceneLoader> loader = SceneLoader::Instance();
-    loader->IsBackButtonAvailable() ? loader->StartBackScene() : loader->StartChangeScene(SceneName::Home);
-  });
+  PopupManager::Instance()->OpenPopupOk(
+      EnumPopupType::Normal, errors.empty() ? "" : errors.front()->reason, Localize("エラー"), [] {
+        const Ref<SceneLoader> loader = SceneLoader::Instance();
+        loader->IsBackButtonAvailable() ? loader->StartBackScene() : loader->StartChangeScene(SceneName::Home);
+      });
 }
 
 Routine AwaitDefaultMemories() {
@@ -109,10 +115,12 @@ void OpenMusicBox(BaseController& screen, const ClassCardBlockData& block, const
   QuestScreen::Leave(screen, SceneName::MusicTop, data);
 }
 
-DeckRows::DeckRows(const Shared<PartyDataEntity>& page, const std::string& type) : deck(MakeShared<DeckDataRecord>(*page->deck)) {
+DeckRows::DeckRows(const Shared<PartyDataEntity>& page, const std::string& type)
+    : deck(MakeShared<DeckDataRecord>(*page->deck)) {
   deck->type = type;
   for (const auto& slot : PartyLogic::OwnSlots(page)) {
-    for (const auto& place : {slot->gearCardEntity, slot->support1CardEntity, slot->support2CardEntity}) cards.push_back(place->deckCard);
+    for (const auto& place : {slot->gearCardEntity, slot->support1CardEntity, slot->support2CardEntity})
+      cards.push_back(place->deckCard);
     const DeckCardDataRecord& character = *slot->gearCardEntity->deckCard;
     const auto unit = units.emplace_back(MakeShared<DeckUnitDataRecord>());
     unit->deckUnitDataId = character.deckUnitDataId;
@@ -123,10 +131,10 @@ DeckRows::DeckRows(const Shared<PartyDataEntity>& page, const std::string& type)
   }
 }
 
-
 void ApplyCardChoices(const QuestPartySelectTwoPainTransitionData& choices) {
   IsEdited() = true;
-  for (const auto& choice : choices.transitionDataList) Place(choice->CurrentSelectedDeck, choice->target, choice->card);
+  for (const auto& choice : choices.transitionDataList)
+    Place(choice->CurrentSelectedDeck, choice->target, choice->card);
 }
 
 void SetSlotMusic(const Shared<PartyDataEntity>& page, int slotNo, int musicDataId) {

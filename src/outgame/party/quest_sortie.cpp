@@ -39,7 +39,9 @@ void LeaveFor(const std::string& sceneName, const Shared<QuestTransitionData>& d
 
 }  // namespace
 
-void QuestSortie::NextSceneAction(const std::string& nextScene, const Shared<BaseInitialData>&) { Scenes::Load(nextScene); }
+void QuestSortie::NextSceneAction(const std::string& nextScene, const Shared<BaseInitialData>&) {
+  Scenes::Load(nextScene);
+}
 
 void QuestSortie::TakeQuest(const Shared<QuestPartyTransitionData>& quest) {
   if (!quest) return;
@@ -71,7 +73,9 @@ Routine QuestSortie::CheckForBattleParameter(Ref<BaseController> screen, Battle 
     const bool isStale = !errors.empty() && errors.front()->code == CommonConst::SERVER_ERROR_CODE_UNJUST_DATA;
     isStale ? ReloadProgress(errors.front()->reason) : battle.onOtherError(errors);
   });
-  QuestApi::GoBattle(onAnswer, onError, QuestSceneMstId, QuestPartNum, battle.deckDataId, friendDataRecord->fixedFriendMstId, FriendUserId, friendDataRecord->deckDataId, battle.requestedQuestType);
+  QuestApi::GoBattle(onAnswer, onError, QuestSceneMstId, QuestPartNum, battle.deckDataId,
+                     friendDataRecord->fixedFriendMstId, FriendUserId, friendDataRecord->deckDataId,
+                     battle.requestedQuestType);
 }
 
 void QuestSortie::SaveLocalData(int deckDataId, int64_t battleId) const {
@@ -108,7 +112,8 @@ void QuestSortie::EnterBattle(BaseController& screen, const Battle& battle, int6
   screen.SceneCloseAnim(Unowned([sceneName = battle.sceneName, talk = part->beforeTalkName] {
     TutorialViewManager::Instance()->SetActive(false);
     if (talk.empty()) return NextSceneAction(sceneName, nullptr);
-    SceneLoader::Instance()->StartChangeScene(SceneName::Adv, MakeShared<TesselController::iParam>(talk, sceneName, nullptr, &NextSceneAction, false));
+    SceneLoader::Instance()->StartChangeScene(
+        SceneName::Adv, MakeShared<TesselController::iParam>(talk, sceneName, nullptr, &NextSceneAction, false));
   }));
 }
 
@@ -116,12 +121,14 @@ void QuestSortie::LeaveRefused(const std::string& reason) const {
   PartyScreen::SetBusy(false);
   const auto stages = MakeShared<QuestSceneTransitionData>();
   stages->QuestMstId = QuestMstId;
-  ShowError(reason + Localize("\n[OK]タップで画面を移動します。"), Unowned([stages] { LeaveFor(SceneName::QuestSceneList, stages); }));
+  ShowError(reason + Localize("\n[OK]タップで画面を移動します。"),
+            Unowned([stages] { LeaveFor(SceneName::QuestSceneList, stages); }));
 }
 
 void QuestSortie::ReloadProgress(const std::string& reason) {
   ShowError(reason + Localize("\n[OK]タップで正常なデータを再取得します。"), [] {
-    QuestApi::GetQuestProgressDataList([] { LeaveFor(SceneName::QuestChapterList, MakeShared<QuestChapterTransitionData>()); });
+    QuestApi::GetQuestProgressDataList(
+        [] { LeaveFor(SceneName::QuestChapterList, MakeShared<QuestChapterTransitionData>()); });
   });
 }
 

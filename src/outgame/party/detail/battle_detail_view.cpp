@@ -20,14 +20,18 @@ constexpr std::array indexTitle = {"", "LEADER", "MEMBER01", "MEMBER02", "FRIEND
 constexpr std::array musicEffect = {"UP_HP", "UP_ATK", "UP_DEF", "UP_SPD", "UP_CTR", "UP_CRD"};
 
 std::array<double, 6> StatsOf(const CardDetailParamEntity& card) {
-  return {1.0 * card.hp, 1.0 * card.attack, 1.0 * card.defence, 1.0 * card.speed, card.criticalRate, card.criticalRateDamage};
+  return {1.0 * card.hp,    1.0 * card.attack, 1.0 * card.defence,
+          1.0 * card.speed, card.criticalRate, card.criticalRateDamage};
 }
 
-bool IsCardIndex(int cardIndex) { return cardIndex >= CommonConst::CARDINDEX_GEAR && cardIndex <= CommonConst::CARDINDEX_SUPPORT2; }
+bool IsCardIndex(int cardIndex) {
+  return cardIndex >= CommonConst::CARDINDEX_GEAR && cardIndex <= CommonConst::CARDINDEX_SUPPORT2;
+}
 
 }  // namespace
 
-void BattleDetailView::SetUI(const SharedList<CardPartyCardEntity>& entity, const SharedList<MusicEntity>& musicEntityList) {
+void BattleDetailView::SetUI(const SharedList<CardPartyCardEntity>& entity,
+                             const SharedList<MusicEntity>& musicEntityList) {
   Stats totals{};
   musicPercent = {};
   for (const auto& place : entity) {
@@ -37,7 +41,8 @@ void BattleDetailView::SetUI(const SharedList<CardPartyCardEntity>& entity, cons
       Debug::Log("CardIndex is wrong!!");
       continue;
     }
-    ShowPicture(cardImages.at(place->cardIndex - 1), CommonConst::GetGearImagePath(place->cardDetailEntity->cardDetailImageName));
+    ShowPicture(cardImages.at(place->cardIndex - 1),
+                CommonConst::GetGearImagePath(place->cardDetailEntity->cardDetailImageName));
     if (place->cardIndex == CommonConst::CARDINDEX_GEAR) {
       ShowCharacter(*place, musicEntityList);
     } else {
@@ -50,8 +55,10 @@ void BattleDetailView::SetUI(const SharedList<CardPartyCardEntity>& entity, cons
 void BattleDetailView::ShowCharacter(const CardPartyCardEntity& place, const SharedList<MusicEntity>& musicEntityList) {
   const CardDetailParamEntity& card = *place.cardDetailEntity;
   for (const auto& music : musicEntityList) {
-    if (music->attribute == "0" && seq::Contains(music->musicChar, static_cast<int>(card.characterMstId))) GetMusicEffect(music->musicEffect, music->musicValue);
-    if (music->attribute == ToText(static_cast<int>(card.attribute))) GetMusicEffect(music->musicEffect, music->musicValue);
+    if (music->attribute == "0" && seq::Contains(music->musicChar, static_cast<int>(card.characterMstId)))
+      GetMusicEffect(music->musicEffect, music->musicValue);
+    if (music->attribute == ToText(static_cast<int>(card.attribute)))
+      GetMusicEffect(music->musicEffect, music->musicValue);
   }
   gearCardLabelText->SetText(indexTitle.at(place.deckIndex));
   const Stats stats = StatsOf(card);
@@ -79,11 +86,13 @@ void BattleDetailView::OnFrame() {
   SetChangeView(F_ViewChange);
 }
 
-void BattleDetailPopupView::SetUI(const SharedList<CardPartyCardEntity>& entityList, const SharedList<MusicEntity>& musicEntityList) {
+void BattleDetailPopupView::SetUI(const SharedList<CardPartyCardEntity>& entityList,
+                                  const SharedList<MusicEntity>& musicEntityList) {
   SetActive(true);
   contentsObj->DestroyChildren();
   for (const auto& [deckIndex, slot] : seq::GroupBy(entityList, [](const auto& place) { return place->deckIndex; })) {
-    if (slot.front()->IsSetCard()) Instantiate<BattleDetailView>(ui::View<BattleDetailView>(), contentsObj)->SetUI(slot, musicEntityList);
+    if (slot.front()->IsSetCard())
+      Instantiate<BattleDetailView>(ui::View<BattleDetailView>(), contentsObj)->SetUI(slot, musicEntityList);
   }
 }
 
@@ -114,7 +123,15 @@ void DeckView::SetDeckChange(const CardPartyCardEntity& card) {
 void DeckView::SetCheckList(const CardDetailParamEntity& card) {
   std::string stars;
   for (int i = 0; i < card.rarity; ++i) stars += "★";
-  viewList = {"LV." + ToText(card.currentLevel), stars, "HP." + ToText(card.hp), "ATK." + ToText(card.attack), "DEF." + ToText(card.defence), "SP." + ToText(card.speed), "CTR." + ToText(card.criticalRate), "CTRD." + ToText(card.criticalRateDamage), "COST." + ToText(card.cost)};
+  viewList = {"LV." + ToText(card.currentLevel),
+              stars,
+              "HP." + ToText(card.hp),
+              "ATK." + ToText(card.attack),
+              "DEF." + ToText(card.defence),
+              "SP." + ToText(card.speed),
+              "CTR." + ToText(card.criticalRate),
+              "CTRD." + ToText(card.criticalRateDamage),
+              "COST." + ToText(card.cost)};
 }
 
 void DeckView::SetViewChange() {
@@ -143,8 +160,9 @@ void MusicEffectView::SetUI(const SharedList<MusicEntity>& musicData) {
 }
 
 void MusicEffectView::SelectedTabUI(int idx) {
-  scrollLoopLogic.Show<MusicEffectListView>(scrolLoop, seq::Where(recordList, [&](const auto& music) { return music->musicType == idx + 1; }),
-                                            [](MusicEffectListView& row, const Shared<MusicEntity>& music) { row.SetUI(*music); });
+  scrollLoopLogic.Show<MusicEffectListView>(
+      scrolLoop, seq::Where(recordList, [&](const auto& music) { return music->musicType == idx + 1; }),
+      [](MusicEffectListView& row, const Shared<MusicEntity>& music) { row.SetUI(*music); });
 }
 
 }  // namespace Lumo

@@ -24,7 +24,10 @@ void ExCardDamageBonusListItem::SetUI(const ViewData& viewData) {
 }
 
 void ExCardDamageCorrectionListItem::SetUI(const ViewData& data) {
-  textSummary->SetText(Format(data.IsLastElement ? ArenaUIMessage::ARENA_EX_CARD_BONUS_CORRECTION_ELEMENT_SUMMARY_LAST : ArenaUIMessage::ARENA_EX_CARD_BONUS_CORRECTION_ELEMENT_SUMMARY_NORMAL, data.TotalExpertLevel, data.EffectRate));
+  textSummary->SetText(Format(data.IsLastElement
+                                  ? ArenaUIMessage::ARENA_EX_CARD_BONUS_CORRECTION_ELEMENT_SUMMARY_LAST
+                                  : ArenaUIMessage::ARENA_EX_CARD_BONUS_CORRECTION_ELEMENT_SUMMARY_NORMAL,
+                              data.TotalExpertLevel, data.EffectRate));
   textSummary->color = data.IsActive ? Palette::Gold : Palette::Muted;
   activeSymbol->SetEnabled(data.IsActive);
 }
@@ -33,7 +36,8 @@ void ExCardDamageBonusListController::SetUI(const SharedList<CardDataRecord>& ca
   const int totalExpertLevel = Bonus::GetTotalExpertLevel(Bonus::MastersOf(cards));
   ListBonuses(cards);
   ListCorrections(totalExpertLevel);
-  textTotalExpertLevel->SetText(Format(ArenaUIMessage::ARENA_EX_CARD_BONUS_CORRECTION_TOTAL_EXPERT_LEVEL, totalExpertLevel));
+  textTotalExpertLevel->SetText(
+      Format(ArenaUIMessage::ARENA_EX_CARD_BONUS_CORRECTION_TOTAL_EXPERT_LEVEL, totalExpertLevel));
   textRate->SetText(Format("{0}%", Bonus::GetEffectRate(cards)));
 }
 
@@ -42,7 +46,11 @@ void ExCardDamageBonusListController::ListBonuses(const SharedList<CardDataRecor
   bonusRows->DestroyChildren();
   for (const auto& row : PvpExDeckDamageBonusMstModelRepository::Instance()->allRecordList()) {
     if (row->count == 0) continue;
-    Instantiate<ExCardDamageBonusListItem>(ui::View<ExCardDamageBonusListItem>(), bonusRows)->SetUI({row->count, {row->level70EffectRate, row->count == Bonus::GetLevel70Count(cards)}, {row->sameCharacterMstIdEffectRate, row->count == Bonus::GetSameCharacterMstIdCount(masters)}, {row->sameSerialEffectRate, row->count == Bonus::GetSameSerialCount(masters)}});
+    Instantiate<ExCardDamageBonusListItem>(ui::View<ExCardDamageBonusListItem>(), bonusRows)
+        ->SetUI({row->count,
+                 {row->level70EffectRate, row->count == Bonus::GetLevel70Count(cards)},
+                 {row->sameCharacterMstIdEffectRate, row->count == Bonus::GetSameCharacterMstIdCount(masters)},
+                 {row->sameSerialEffectRate, row->count == Bonus::GetSameSerialCount(masters)}});
   }
 }
 
@@ -51,7 +59,9 @@ void ExCardDamageBonusListController::ListCorrections(int totalExpertLevel) {
   const SharedList<PvpExDeckDamageCorrectionMstRecord> rows = table->allRecordList();
   correctionRows->DestroyChildren();
   for (const auto& row : rows) {
-    Instantiate<ExCardDamageCorrectionListItem>(ui::View<ExCardDamageCorrectionListItem>(), correctionRows)->SetUI({row->totalExpertLevel, static_cast<float>(row->rate), row == table->GetByTotalExpertLevel(totalExpertLevel), row == rows.back()});
+    Instantiate<ExCardDamageCorrectionListItem>(ui::View<ExCardDamageCorrectionListItem>(), correctionRows)
+        ->SetUI({row->totalExpertLevel, static_cast<float>(row->rate),
+                 row == table->GetByTotalExpertLevel(totalExpertLevel), row == rows.back()});
   }
 }
 

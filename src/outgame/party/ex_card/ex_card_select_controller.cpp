@@ -42,11 +42,13 @@ void ExCardListPrefab::SetUI(const ClassData& data, bool isSelectionFull) {
 }
 
 void ExCardCoverPrefab::SetData(CardData data) {
-  longTapView->actionLogTap = Unowned([data] { PartyScreen::ShowExCardDetail(PartyScreen::Pages().at(data.deckIndex - 1), data.index); });
+  longTapView->actionLogTap =
+      Unowned([data] { PartyScreen::ShowExCardDetail(PartyScreen::Pages().at(data.deckIndex - 1), data.index); });
 }
 
 void ExCardSelectBaseController::Initialize(const Shared<BaseInitialData>& data) {
-  HeaderFooterController::Instance()->SetExplainText(Localize("パーティに入れるキャラクターを選択してください。長押しで詳細を確認できます。"));
+  HeaderFooterController::Instance()->SetExplainText(
+      Localize("パーティに入れるキャラクターを選択してください。長押しで詳細を確認できます。"));
   list->baseController = this;
   list->Initialize(data.As<ExCardSelectInitData>());
   list->CheckFinishInitData(Guard([this] {
@@ -63,7 +65,8 @@ void ExCardSelectController::Initialize(const Shared<ExCardSelectInitData>& data
   cardMultiFilterController->materialCardToggle->SetActive(false);
   HeaderFooterController::Instance()->SetHeaderTextName(Localize(std::string(CommonConst::EX_MEMBER_NAME) + "選択"));
   HeaderFooterController::Instance()->SetExplainText(Localize(ArenaUIMessage::ARENA_EX_CARD_SELECT_TICKER));
-  SetUINum(seq::Size(CardDataModelRepository::Instance()->allRecordList()), UserDataModelRepository::Instance()->GetUserData()->maxCard);
+  SetUINum(seq::Size(CardDataModelRepository::Instance()->allRecordList()),
+           UserDataModelRepository::Instance()->GetUserData()->maxCard);
   StartRoutine(MakeList());
 }
 
@@ -81,13 +84,16 @@ Routine ExCardSelectController::MakeList() {
 CardBaseListController::Cards ExCardSelectController::CreateDataList() {
   const Cards cards = CardBaseListController::CreateDataList();
   for (const Card& card : cards) {
-    if (const auto bond = PictorialExpertDataModelRepository::Instance()->GetBySerial(card->serial)) card->SetExpertLevel(bond);
+    if (const auto bond = PictorialExpertDataModelRepository::Instance()->GetBySerial(card->serial))
+      card->SetExpertLevel(bond);
   }
   return cards;
 }
 
 CardBaseListController::Cards ExCardSelectController::execSortAndFilter(const Cards& detailDataList) {
-  return seq::SortedBy(CardBaseListController::execSortAndFilter(detailDataList), [this](const Card& card) { return std::tuple(SelectNo(card) == 0, SelectNo(card), !IsSelectable(card)); });
+  return seq::SortedBy(CardBaseListController::execSortAndFilter(detailDataList), [this](const Card& card) {
+    return std::tuple(SelectNo(card) == 0, SelectNo(card), !IsSelectable(card));
+  });
 }
 
 void ExCardSelectController::PopupOpenSort() {
@@ -95,7 +101,9 @@ void ExCardSelectController::PopupOpenSort() {
   OpenSortPopup();
 }
 
-bool ExCardSelectController::IsInParty(const Card& card) const { return initData->partyData->GetDataEntityFromCardDataId(card->cardDataId) != nullptr; }
+bool ExCardSelectController::IsInParty(const Card& card) const {
+  return initData->partyData->GetDataEntityFromCardDataId(card->cardDataId) != nullptr;
+}
 
 void ExCardSelectController::CreateUnitCell(const Card& card, const Ref<SceneObject>& cell, int, bool) {
   const auto icon = ClassCardCommonData::Of(card);
@@ -109,22 +117,24 @@ void ExCardSelectController::CreateUnitCell(const Card& card, const Ref<SceneObj
 
 void ExCardSelectController::OnClickIcon(const Card& card) {
   if (card->type == CardType::support) return;
-  if (IsInParty(card)) return PartyScreen::Toast("パーティに編成済みのキャラクターを支援メンバーにセットすることはできません");
+  if (IsInParty(card))
+    return PartyScreen::Toast("パーティに編成済みのキャラクターを支援メンバーにセットすることはできません");
   if (!seq::Remove(Selection(), card->cardDataId) && !IsSelectionFull()) Selection().push_back(card->cardDataId);
   ShowSelection();
 }
 
 void ExCardSelectController::LongtapIcon(const Card& card) {
   PopupManager::Instance()->ShowPopUp(card, CardDetailRoute::RouteA, Guard([this, card](const Card& shown) {
-    UserInventoryManager::Instance()->MarkAsReadCard(card);
-    card->lockFlg = shown->lockFlg;
-    Refresh();
-  }));
+                                        UserInventoryManager::Instance()->MarkAsReadCard(card);
+                                        card->lockFlg = shown->lockFlg;
+                                        Refresh();
+                                      }));
 }
 
 void ExCardSelectController::ShowSelection() {
   Refresh();
-  textPartyEffect->SetText(Localize("{0}によって与えるダメージを{1}%増加する", CommonConst::EX_ATTACK_NAME, ExCardDamageBonusLogic::GetEffectRate(Selection())));
+  textPartyEffect->SetText(Localize("{0}によって与えるダメージを{1}%増加する", CommonConst::EX_ATTACK_NAME,
+                                    ExCardDamageBonusLogic::GetEffectRate(Selection())));
 }
 
 void ExCardSelectController::OnClickReset() {

@@ -31,7 +31,8 @@ void FormationItemView::setUI(const UserFormationData& data) {
   ShowPicture(imageFormation, CommonConst::GetFormationImagePath(data.formationMstId));
 }
 
-void FormationView::Initialize(const std::vector<UserFormationData>& entityList, int selectMasterId, Action okAction, Action onEnhancePop) {
+void FormationView::Initialize(const std::vector<UserFormationData>& entityList, int selectMasterId, Action okAction,
+                               Action onEnhancePop) {
   onOk = std::move(okAction);
   for (int i = 0; i < seq::Size(entityList); ++i) {
     const auto item = items.emplace_back(Instantiate<FormationItemView>(ui::View<FormationItemView>(), scrollParent));
@@ -43,7 +44,8 @@ void FormationView::Initialize(const std::vector<UserFormationData>& entityList,
   UpdateUI(entityList);
   centerChild->ReInit();
   centerChild->onFinished = Method(this, &FormationView::onFinishedCenter);
-  centerChild->CenterOnNoAnim(seq::FindIndex(entityList, [&](const auto& entry) { return entry.formationMstId == std::max(selectMasterId, 1); }));
+  centerChild->CenterOnNoAnim(seq::FindIndex(
+      entityList, [&](const auto& entry) { return entry.formationMstId == std::max(selectMasterId, 1); }));
 }
 
 void FormationView::UpdateUI(const std::vector<UserFormationData>& entityList) {
@@ -58,7 +60,9 @@ void FormationView::onFinishedCenter() {
   for (int i = 0; i < seq::Size(items); ++i) PartyScreen::SetDimmed(items[i]->Object(), i != index);
 }
 
-void FormationView::OnClickOk() { isLockItem() ? PartyScreen::Toast("この陣形は今後のアップデートで解放されます。") : onOk(Selected()); }
+void FormationView::OnClickOk() {
+  isLockItem() ? PartyScreen::Toast("この陣形は今後のアップデートで解放されます。") : onOk(Selected());
+}
 
 void FormationController::Initialize(const Shared<BaseInitialData>& data) {
   formationTransitionData = data.As<FormationTransitionData>();
@@ -69,7 +73,9 @@ void FormationController::Initialize(const Shared<BaseInitialData>& data) {
 void FormationController::setFormationView() {
   constexpr float kOpenDelay = 0.02f;
   PopupManager::Instance()->SetActiveMiniLoading(true);
-  formationView->Initialize(formationModel.userFormationDataList, formationTransitionData->setFormationMstId, Method(this, &FormationController::onClickOKButton), Method(this, &FormationController::onClickEnhance));
+  formationView->Initialize(formationModel.userFormationDataList, formationTransitionData->setFormationMstId,
+                            Method(this, &FormationController::onClickOKButton),
+                            Method(this, &FormationController::onClickEnhance));
   const auto open = Guard([this] {
     SceneOpenAnim();
     PopupManager::Instance()->SetActiveMiniLoading(false);
@@ -86,7 +92,8 @@ void FormationController::onClickOKButton(const UserFormationData& formation) {
 
 void FormationController::onClickEnhance(const UserFormationData& formation) {
   formationEnhancePop->Initialize(formation, formationModel);
-  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, formationEnhancePop->Object(), "陣形強化", Method(this, &FormationController::onPopClose));
+  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, formationEnhancePop->Object(), "陣形強化",
+                                      Method(this, &FormationController::onPopClose));
 }
 
 }  // namespace Lumo

@@ -33,7 +33,8 @@ class FormationView : public Component {
 
   ui::Node Layout();
   // `onEnhancePop` hears only of the item in the centre.
-  void Initialize(const std::vector<UserFormationData>& entityList, int selectMasterId, Action okAction, Action onEnhancePop);
+  void Initialize(const std::vector<UserFormationData>& entityList, int selectMasterId, Action okAction,
+                  Action onEnhancePop);
   void UpdateUI(const std::vector<UserFormationData>& entityList);
 
  private:

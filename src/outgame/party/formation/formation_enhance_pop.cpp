@@ -21,7 +21,9 @@ namespace Lumo {
 namespace {
 
 int HeldGold() { return UserDataModelRepository::Instance()->GetUserData()->virtualMoney; }
-int HeldItems(const UserFormationData& entry) { return ItemDataModelRepository::Instance()->GetNumByItemMstId(entry.enhanceCost.objectId); }
+int HeldItems(const UserFormationData& entry) {
+  return ItemDataModelRepository::Instance()->GetNumByItemMstId(entry.enhanceCost.objectId);
+}
 
 // Empty when the enhancement may be asked for.
 std::string Refusal(const UserFormationData& entry, const EnhanceCostData& cost) {
@@ -111,11 +113,12 @@ void FormationEnhancePop::onClickEnhance(int count) {
 void FormationEnhancePop::startEnhance(int count) {
   PopupManager::Instance()->SetActiveMiniLoading(true);
   setActiveButtonGroup(false);
-  model->Enhance(currentUserFormationData.userFormationDataId, count, Method(this, &FormationEnhancePop::onResultServerAction), Guard([this](const Errors& errors) {
-    PopupManager::Instance()->SetActiveMiniLoading(false);
-    endEnhance();
-    BaseController::Instance()->OnShowErrorPopup(errors);
-  }));
+  model->Enhance(currentUserFormationData.userFormationDataId, count,
+                 Method(this, &FormationEnhancePop::onResultServerAction), Guard([this](const Errors& errors) {
+                   PopupManager::Instance()->SetActiveMiniLoading(false);
+                   endEnhance();
+                   BaseController::Instance()->OnShowErrorPopup(errors);
+                 }));
 }
 
 void FormationEnhancePop::onResultServerAction(const std::vector<UserFormationDataRes>& results) {
@@ -134,7 +137,8 @@ void FormationEnhancePop::playEffect() {
   const UserFormationDataRes step = userFormationDataList.front();
   if (step.isSuccess) currentUserFormationData = step.userFormationData;
   setInactiveEffect();
-  buttonSkip->SetActive(userFormationDataList.size() > 1 && currentUserFormationData.level + 1 != currentUserFormationData.maxLevel);
+  buttonSkip->SetActive(userFormationDataList.size() > 1 &&
+                        currentUserFormationData.level + 1 != currentUserFormationData.maxLevel);
   userFormationDataList.erase(userFormationDataList.begin());
   effectTimer.Stop();
   effectTimer = StartRoutine(onPlayEffect(step.isSuccess));
@@ -155,7 +159,8 @@ void FormationEnhancePop::onClickTapAreaButton() {
   if (!userFormationDataList.empty()) return playEffect();
   endEnhance();
   if (achievementMissionList.empty()) return;
-  PopupManager::Instance()->OpenMission(achievementMissionList, [] { MasterDataManager::Instance()->SetUpdateResourceData(true); });
+  PopupManager::Instance()->OpenMission(achievementMissionList,
+                                        [] { MasterDataManager::Instance()->SetUpdateResourceData(true); });
   achievementMissionList.clear();
 }
 

@@ -60,11 +60,12 @@ class FormationEnhancePop : public Component {
   Ref<UiText> textFormationName, textSuccesProbability, textHaveGold, textHaveItem;
   Ref<FormationStatusView> currentFormationStatus, nextFormationStatus, resultFormationStatus;
   Ref<FormationEnhanceButtonView> buttonOneEnhance, buttonFiveEnhance;
-  Ref<SceneObject> touchScreenObject, buttonSkip, effectSuccess, effectFailed, successRateGroup, statusDetailGroup, idleGroup;
+  Ref<SceneObject> touchScreenObject, buttonSkip, effectSuccess, effectFailed, successRateGroup, statusDetailGroup,
+      idleGroup;
   FormationModel* model = nullptr;
   std::vector<UserFormationDataRes> userFormationDataList;  // the steps still to be played
-  UserFormationData prevUserFormationData;  // before the last step
-  UserFormationData currentUserFormationData;  // after the step being played
+  UserFormationData prevUserFormationData;                  // before the last step
+  UserFormationData currentUserFormationData;               // after the step being played
   std::vector<std::string> achievementMissionList;
   RoutineHandle effectTimer;
 };

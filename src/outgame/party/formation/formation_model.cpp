@@ -15,15 +15,18 @@ void FormationModel::Initialize(Callback<> onFinishedInitialize, const OnError& 
     GetUpdateFormationData();
     onFinishedInitialize();
   });
-  const int offered = seq::Count(FormationMstModelRepository::Instance()->allRecordList(), [](const auto& row) { return row->valid == 1; });
+  const int offered = seq::Count(FormationMstModelRepository::Instance()->allRecordList(),
+                                 [](const auto& row) { return row->valid == 1; });
   if (seq::Size(UserFormationDataModelRepository::Instance()->allRecordList()) == offered) return finish();
   FormationApi::GetFormationData(Unowned([finish] { finish(); }), onError);
 }
 
 const std::vector<UserFormationData>& FormationModel::GetUpdateFormationData() {
-  return userFormationDataList = seq::Select(FormationMstModelRepository::Instance()->allRecordList(), [](const auto& master) {
-    return createFormationData(UserFormationDataModelRepository::Instance()->GetByFomationMstId(master->formationMstId));
-  });
+  return userFormationDataList =
+             seq::Select(FormationMstModelRepository::Instance()->allRecordList(), [](const auto& master) {
+               return createFormationData(
+                   UserFormationDataModelRepository::Instance()->GetByFomationMstId(master->formationMstId));
+             });
 }
 
 UserFormationData FormationModel::createFormationData(const Shared<UserFormationDataRecord>& record) {
@@ -37,7 +40,8 @@ UserFormationData FormationModel::createFormationData(const Shared<UserFormation
   data.back = master->back;
   data.formationName = master->formationName;
   data.level = record->level;
-  for (const auto& row : FormationLevelMstModelRepository::Instance()->GetAllByFormationId(id)) data.maxLevel = std::max(data.maxLevel, row->level);
+  for (const auto& row : FormationLevelMstModelRepository::Instance()->GetAllByFormationId(id))
+    data.maxLevel = std::max(data.maxLevel, row->level);
   data.enhanceCost = getEnhanceCostData(id, data.level, 1);
   data.enhanceConstContinuity = getEnhanceCostData(id, data.level, kContinuousSteps);
   data.currentStatusData = FormationStatusData::At(id, data.level);
@@ -46,15 +50,22 @@ UserFormationData FormationModel::createFormationData(const Shared<UserFormation
 }
 
 EnhanceCostData FormationModel::getEnhanceCostData(int formationMstId, int level, int times) {
-  const auto steps = seq::Take(seq::Where(FormationLevelMstModelRepository::Instance()->GetAllByFormationId(formationMstId), [&](const auto& row) { return row->level >= level; }), times);
+  const auto steps =
+      seq::Take(seq::Where(FormationLevelMstModelRepository::Instance()->GetAllByFormationId(formationMstId),
+                           [&](const auto& row) { return row->level >= level; }),
+                times);
   if (steps.empty()) return {};
-  return {steps.back()->objectId, seq::Sum(steps, [](const auto& row) { return row->num; }), seq::Sum(steps, [](const auto& row) { return row->mergePrice; }), steps.front()->successRate};
+  return {steps.back()->objectId, seq::Sum(steps, [](const auto& row) { return row->num; }),
+          seq::Sum(steps, [](const auto& row) { return row->mergePrice; }), steps.front()->successRate};
 }
 
 void FormationModel::Enhance(int userFormationDataId, int times, OnEnhanced onResult, const OnError& onError) {
   const auto onResultFormationMerge = Guard([this, onResult](const Shared<EnhanceFormationDataListRes>& res) {
     GetUpdateFormationData();
-    onResult(seq::Select(res->contentList, [](const auto& step) { return UserFormationDataRes{createFormationData(step->FormationData), step->isSuccess, step->achievementMissionTitleList}; }));
+    onResult(seq::Select(res->contentList, [](const auto& step) {
+      return UserFormationDataRes{createFormationData(step->FormationData), step->isSuccess,
+                                  step->achievementMissionTitleList};
+    }));
   });
   FormationApi::MergeFormation(userFormationDataId, times, onResultFormationMerge, onError);
 }

@@ -8,19 +8,28 @@ namespace Lumo {
 ClassCardBlockData ClassCardBlockData::Of(const SlotDataEntity& slot, int deckSlotId) {
   ClassCardBlockData block;
   block.slotIndex = slot.slotIndex;
-  block.CreateCardBlockData(slot.gearCardEntity, deckSlotId, CommonConst::CARDINDEX_GEAR, slot.slotIndex, slot.lstEventEffectGearList, slot.isCampaignPvpGear);
-  block.CreateCardBlockData(slot.support1CardEntity, deckSlotId, CommonConst::CARDINDEX_SUPPORT1, slot.slotIndex, slot.lstEventEffectSupport1List, slot.isCampaignPvpSupport1);
-  block.CreateCardBlockData(slot.support2CardEntity, deckSlotId, CommonConst::CARDINDEX_SUPPORT2, slot.slotIndex, slot.lstEventEffectSupport2List, slot.isCampaignPvpSupport2);
+  block.CreateCardBlockData(slot.gearCardEntity, deckSlotId, CommonConst::CARDINDEX_GEAR, slot.slotIndex,
+                            slot.lstEventEffectGearList, slot.isCampaignPvpGear);
+  block.CreateCardBlockData(slot.support1CardEntity, deckSlotId, CommonConst::CARDINDEX_SUPPORT1, slot.slotIndex,
+                            slot.lstEventEffectSupport1List, slot.isCampaignPvpSupport1);
+  block.CreateCardBlockData(slot.support2CardEntity, deckSlotId, CommonConst::CARDINDEX_SUPPORT2, slot.slotIndex,
+                            slot.lstEventEffectSupport2List, slot.isCampaignPvpSupport2);
   return block;
 }
 
 PartyCardData& ClassCardBlockData::Place(int cardIndex) {
-  return cardIndex == CommonConst::CARDINDEX_GEAR ? cardGear : cardIndex == CommonConst::CARDINDEX_SUPPORT1 ? cardSupport1 : cardSupport2;
+  return cardIndex == CommonConst::CARDINDEX_GEAR       ? cardGear
+         : cardIndex == CommonConst::CARDINDEX_SUPPORT1 ? cardSupport1
+                                                        : cardSupport2;
 }
 
-void ClassCardBlockData::CreateCardBlockData(const Shared<CardPartyCardEntity>& cardEntity, int deckSlotId, int cardSlotId, int slot, const SharedList<EventSpecialEffectMstRecord>& lstEventEffect, bool isCampaignPvp) {
+void ClassCardBlockData::CreateCardBlockData(const Shared<CardPartyCardEntity>& cardEntity, int deckSlotId,
+                                             int cardSlotId, int slot,
+                                             const SharedList<EventSpecialEffectMstRecord>& lstEventEffect,
+                                             bool isCampaignPvp) {
   if (cardEntity->deckIndex == CommonConst::DECKINDEX_FRIEND) isFriend = true;
-  if (cardEntity->cardIndex < CommonConst::CARDINDEX_GEAR || cardEntity->cardIndex > CommonConst::CARDINDEX_SUPPORT2) return;
+  if (cardEntity->cardIndex < CommonConst::CARDINDEX_GEAR || cardEntity->cardIndex > CommonConst::CARDINDEX_SUPPORT2)
+    return;
   const bool isCharacter = cardEntity->cardIndex == CommonConst::CARDINDEX_GEAR;
   PartyCardData& place = Place(cardEntity->cardIndex) = {};
   place.iCardIndex = cardEntity->cardIndex;

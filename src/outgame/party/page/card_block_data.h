@@ -34,7 +34,8 @@ struct PartyCardData {
 struct ClassCardBlockData {
   static ClassCardBlockData Of(const SlotDataEntity& slot, int deckSlotId);
   // Fills the place of the entity's card index.
-  void CreateCardBlockData(const Shared<CardPartyCardEntity>& cardEntity, int deckSlotId, int cardSlotId, int slot, const SharedList<EventSpecialEffectMstRecord>& lstEventEffect, bool isCampaignPvp);
+  void CreateCardBlockData(const Shared<CardPartyCardEntity>& cardEntity, int deckSlotId, int cardSlotId, int slot,
+                           const SharedList<EventSpecialEffectMstRecord>& lstEventEffect, bool isCampaignPvp);
   PartyCardData& Place(int cardIndex);
 
   int slotIndex = 0;

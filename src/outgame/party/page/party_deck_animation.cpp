@@ -1,6 +1,5 @@
 #include "outgame/party/page/party_deck_animation.h"
 
-
 namespace Lumo {
 
 void PartyDeckAnimation::Play(const Ref<Tweener>& tween, bool isForward) {
@@ -26,10 +25,10 @@ bool PartyDeckAnimation::CheckPrevPartyDeckTab(PartyDeckTab deckType) {
 void PartyDeckAnimation::Swap(PartyDeckTab tab, Callback<> callback) {
   if (CheckPrevPartyDeckTab(tab)) return;
   PlayBackThen(uTweenSubDeck, Guard([this, tab, callback] {
-    callback();
-    Play(uTweenSubDeck, true);
-    tab == PartyDeckTab::Start ? transSubDeck->SetAsFirstSibling() : transSubDeck->SetAsLastSibling();
-  }));
+                 callback();
+                 Play(uTweenSubDeck, true);
+                 tab == PartyDeckTab::Start ? transSubDeck->SetAsFirstSibling() : transSubDeck->SetAsLastSibling();
+               }));
   TweenAlphaSubDeckPlay();
 }
 
@@ -39,9 +38,9 @@ void PartyDeckAnimation::TweenAlphaSubDeckPlay() {
 
 void PartyDeckAnimation::onAppearStartDeckForEx(Callback<> callback) {
   PlayBackThen(uTweenExDeck, Guard([this, callback] {
-    callback();
-    Play(uTweenAlphaStartDeck, true);
-  }));
+                 callback();
+                 Play(uTweenAlphaStartDeck, true);
+               }));
 }
 
 void PartyDeckAnimation::onAppearCardForTwoPain(Callback<> callback) {

@@ -20,7 +20,9 @@ namespace {
 
 using PartyData = PartyListPrefab::ClassPartyData;
 
-bool HasFormation(PageMode mode) { return mode == PageMode::Pvp || mode == PageMode::ChallengeCup || mode == PageMode::LimtedArena; }
+bool HasFormation(PageMode mode) {
+  return mode == PageMode::Pvp || mode == PageMode::ChallengeCup || mode == PageMode::LimtedArena;
+}
 
 Shared<UserFormationDataRecord> FormationOf(const PartyData& data) {
   return UserFormationDataModelRepository::Instance()->GetByFormationDataId(data.iUserFormationDataId);
@@ -44,7 +46,8 @@ void PartySkillSetting::SetSkillText(const std::string& name, const std::string&
   textSkillDescription->SetText(description);
 }
 
-Shared<PartyData> PartyData::Of(const Shared<PartyDataEntity>& deckData, int maxCost, bool showFriendNum, int splitSlotNum) {
+Shared<PartyData> PartyData::Of(const Shared<PartyDataEntity>& deckData, int maxCost, bool showFriendNum,
+                                int splitSlotNum) {
   const auto data = MakeShared<PartyData>();
   if (deckData->deckIndex < 0) {
     data->SetEmptyData(QuestPartySingleton::Instance()->pageMode);
@@ -54,7 +57,8 @@ Shared<PartyData> PartyData::Of(const Shared<PartyDataEntity>& deckData, int max
   return data;
 }
 
-void PartyData::InitClassPartyData(const Shared<PartyDataEntity>& deckData, int maxCost, bool showFriendNum, int splitSlotNum) {
+void PartyData::InitClassPartyData(const Shared<PartyDataEntity>& deckData, int maxCost, bool showFriendNum,
+                                   int splitSlotNum) {
   loadStatus = DeckLoadStatus::Ready;
   strLeaderSkillName = deckData->skillName;
   strLeaderSkill = deckData->skillNote;
@@ -110,7 +114,8 @@ void PartyListPrefab::SetUI(const Data& data, PageMode pageMode, int questRecomm
   UpdateUI(data, pageMode);
   data->loadStatus = DeckLoadStatus::Finish;
   textPartyStrength->SetText(ToText(data->iPartyStrength));
-  textPartyStrength->color = data->iPartyStrength > questRecommendStrength ? ViewEntity::colorBaseValue : ViewEntity::colorNgValue;
+  textPartyStrength->color =
+      data->iPartyStrength > questRecommendStrength ? ViewEntity::colorBaseValue : ViewEntity::colorNgValue;
 }
 
 void PartyListPrefab::MakeBlocks(const ClassPartyData& data) {
@@ -119,7 +124,8 @@ void PartyListPrefab::MakeBlocks(const ClassPartyData& data) {
   startPane->SetAnchors({}, {isSplit ? subPane->AnchorMin().x : 1, 1});
   while (seq::Size(listCardBlock) < CommonConst::DECKTYPE_SLOT_NUM + seq::Size(data.subListBlockData)) {
     const bool isBehind = isSplit && seq::Size(listCardBlock) >= data.iSplitSlotNum;
-    listCardBlock.push_back(Instantiate<PartyListPrefabCardBlockView>(objCardBlockPrefab, isBehind ? transGridCardBackBlock : transGridCardBlock));
+    listCardBlock.push_back(Instantiate<PartyListPrefabCardBlockView>(
+        objCardBlockPrefab, isBehind ? transGridCardBackBlock : transGridCardBlock));
     listCardBlock.back()->ParentPartyListPrefab = this;
   }
 }
@@ -153,23 +159,27 @@ void PartyListPrefab::UpdateSkillView(const Data& data, PageMode pageMode) {
   if (HasFormation(pageMode)) tickerFormation->SetUI(FormationText(*data));
 }
 
-void PartyListPrefab::SetSkill(const Ref<PartySkillSetting>& setting, const std::string& name, const std::string& description) {
+void PartyListPrefab::SetSkill(const Ref<PartySkillSetting>& setting, const std::string& name,
+                               const std::string& description) {
   setting->SetActive(!description.empty());
   setting->SetSkillText(name, description);
 }
 
 std::string PartyListPrefab::FormationText(const ClassPartyData& data) {
   const auto owned = data.isSetAllGearCard ? FormationOf(data) : nullptr;
-  const auto master = owned ? FormationMstModelRepository::Instance()->GetSingleByMstId(owned->formationMstId) : nullptr;
+  const auto master =
+      owned ? FormationMstModelRepository::Instance()->GetSingleByMstId(owned->formationMstId) : nullptr;
   if (!master) return "-";
   const FormationStatusData status = PartyLogic::GetFormationStatusData(data.iUserFormationDataId);
-  return Localize("前列{0} {1}, 後列{2} {3}", master->front, RowBonusText(status.frontStatus), master->back, RowBonusText(status.backStatus));
+  return Localize("前列{0} {1}, 後列{2} {3}", master->front, RowBonusText(status.frontStatus), master->back,
+                  RowBonusText(status.backStatus));
 }
 
 void PartyListPrefab::ShowExIconAndFormationIcon(const Data& data, PageMode pageMode) {
   SetAvtiveExAndFormationButton(HasFormation(pageMode));
   if (!HasFormation(pageMode)) return;
-  objButtonEX->interactable = !(pageMode == PageMode::LimtedArena && QuestPartySingleton::Instance()->isLimitedArenaDefenceDeck);
+  objButtonEX->interactable =
+      !(pageMode == PageMode::LimtedArena && QuestPartySingleton::Instance()->isLimitedArenaDefenceDeck);
   ShowExCard(seq::FirstOrDefault(data->exListBlockData));
   const auto formation = FormationOf(*data);
   setImageIcon(imageFormationIcon, formation ? CommonConst::GetFormationIconPath(formation->formationMstId) : "");
@@ -179,7 +189,8 @@ void PartyListPrefab::ShowExCard(const Shared<CardDetailParamEntity>& card) {
   objExCardEmpty->SetActive(!card);
   objExCardInfoRoot->SetActive(card != nullptr);
   if (!card) return setImageIcon(imageExCardIcon, "");
-  const auto stage = EvolutionCardMstModelRepository::Instance()->GetBySerialAndEvolutionLevelCache(card->serial, card->evolutionLevel);
+  const auto stage = EvolutionCardMstModelRepository::Instance()->GetBySerialAndEvolutionLevelCache(
+      card->serial, card->evolutionLevel);
   setImageIcon(imageExCardIcon, CommonConst::GetClipImagePath(stage->image));
   textLevelExCard->SetText(ToText(card->currentLevel));
   rarityPartsExCard->SetRarity(card->rarity, card->rareBreakLevel);

@@ -31,7 +31,8 @@ class PartyListPrefab : public Component {
 
   struct ClassPartyData {
     // For a placeholder page the record is empty.
-    static Shared<ClassPartyData> Of(const Shared<PartyDataEntity>& deckData, int maxCost, bool showFriendNum, int splitSlotNum);
+    static Shared<ClassPartyData> Of(const Shared<PartyDataEntity>& deckData, int maxCost, bool showFriendNum,
+                                     int splitSlotNum);
     void InitClassPartyData(const Shared<PartyDataEntity>& deckData, int maxCost, bool showFriendNum, int splitSlotNum);
     void SetEmptyData(PageMode pageMode);
     bool checkSetAllGearCard() const;
@@ -80,7 +81,8 @@ class PartyListPrefab : public Component {
 
   Ref<SceneObject> ParentObjView;
   std::string PartyName;
-  Ref<SceneObject> BtnOpponentInfo, BtnAttackConditions, BtnRaidInfo, BtnElementInfo, BtnFightInfo, BtnResetDeck, BtnQuestInfo, BtnAutoParty;
+  Ref<SceneObject> BtnOpponentInfo, BtnAttackConditions, BtnRaidInfo, BtnElementInfo, BtnFightInfo, BtnResetDeck,
+      BtnQuestInfo, BtnAutoParty;
 
  private:
   void MakeBlocks(const ClassPartyData& data);

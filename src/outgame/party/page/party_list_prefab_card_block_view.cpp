@@ -24,7 +24,8 @@ void PartyListPrefabCardBlockView::SetMemoryUI(const Shared<DeckMusicData>& musi
   objMemoryCover->SetActive(isSet);
   textMemoryName->SetText(isSet ? music->musicName : "");
   textMemoryLv->SetText(isSet ? "Lv." + ToText(music->musicLevel) : "---");
-  ShowPicture(imageMemory, isSet && !music->fileName.empty() ? CommonConst::GetThumbnailMusicImagePath(music->fileName) : "");
+  ShowPicture(imageMemory,
+              isSet && !music->fileName.empty() ? CommonConst::GetThumbnailMusicImagePath(music->fileName) : "");
   longTapMemory->actionClick = Tap(&IPartyInterface::OnClickMusic);
 }
 
@@ -45,7 +46,8 @@ Callback<> PartyListPrefabCardBlockView::Tap(void (IPartyInterface::*handler)(IP
   return Guard([this, handler] { (ParentPartyListPrefab->Owner().*handler)(ClassCardBlockData(cardBlockData)); });
 }
 
-Callback<> PartyListPrefabCardBlockView::LongTap(const CardData& place, void (IPartyInterface::*handler)(IPartyInterface::Block, bool)) {
+Callback<> PartyListPrefabCardBlockView::LongTap(const CardData& place,
+                                                 void (IPartyInterface::*handler)(IPartyInterface::Block, bool)) {
   if (place.isNull) return nullptr;
   return Guard([this, handler] { (ParentPartyListPrefab->Owner().*handler)(cardBlockData, cardBlockData.isFriend); });
 }
@@ -53,13 +55,17 @@ Callback<> PartyListPrefabCardBlockView::LongTap(const CardData& place, void (IP
 bool PartyListPrefabCardBlockView::CheckMagicItemDuplicateEffect(const CardData& item1, const CardData& item2) {
   if (item1.isNull || item2.isNull) return false;
   const auto others = CreateDuplicateSkillDataList(item2.cardData->iCardMstId);
-  return seq::Any(CreateDuplicateSkillDataList(item1.cardData->iCardMstId), [&](const auto& effect) { return seq::Contains(others, effect); });
+  return seq::Any(CreateDuplicateSkillDataList(item1.cardData->iCardMstId),
+                  [&](const auto& effect) { return seq::Contains(others, effect); });
 }
 
-std::vector<PartyListPrefabCardBlockView::DuplicateSkillData> PartyListPrefabCardBlockView::CreateDuplicateSkillDataList(int cardMstId) {
-  return seq::Select(PassiveSkillEffectiveMstModelRepository::Instance()->GetMstListById(cardMstId), [](const auto& row) {
-    return DuplicateSkillData{row->effectType, row->target, row->targetAttribute, row->targetTribe, row->targetBoss, row->targetCharacter, row->beforeConvert};
-  });
+std::vector<PartyListPrefabCardBlockView::DuplicateSkillData>
+PartyListPrefabCardBlockView::CreateDuplicateSkillDataList(int cardMstId) {
+  return seq::Select(
+      PassiveSkillEffectiveMstModelRepository::Instance()->GetMstListById(cardMstId), [](const auto& row) {
+        return DuplicateSkillData{row->effectType, row->target,          row->targetAttribute, row->targetTribe,
+                                  row->targetBoss, row->targetCharacter, row->beforeConvert};
+      });
 }
 
 void PartyListPrefabCardBlockView::SetActiveStatus(bool isActive) {
@@ -70,8 +76,12 @@ void PartyListPrefabCardBlockView::SetActiveStatus(bool isActive) {
   magicItemSlot2->SetStatusActivity(isActive);
 }
 
-void PartyListPrefabCardBlockView::SetActiveCardBlock(bool isActive, int no) { SetLabel(isActive, no == 1 ? "1" : SlotOrdinal(no), false); }
-void PartyListPrefabCardBlockView::SetSetActiveSubCardBlock(bool isActive, int no) { SetLabel(isActive, Format("Sub{0}", no), false); }
+void PartyListPrefabCardBlockView::SetActiveCardBlock(bool isActive, int no) {
+  SetLabel(isActive, no == 1 ? "1" : SlotOrdinal(no), false);
+}
+void PartyListPrefabCardBlockView::SetSetActiveSubCardBlock(bool isActive, int no) {
+  SetLabel(isActive, Format("Sub{0}", no), false);
+}
 
 void PartyListPrefabCardBlockView::SetLabel(bool isOwn, const std::string& text, bool isLeader) {
   objIconLeader->SetActive(isOwn);

@@ -33,7 +33,8 @@ void PartyListViewBase::UpdatePartyData(int targetNo, const PartyListPrefab::Dat
 }
 
 void PartyListViewBase::UpdateTextCost() {
-  CenterPage()->SetCost(PartyLogic::GetPartyCost(PartyScreen::Pages().at(GetCenterTaretNo())), CenterPage()->GetDeckCostMax());
+  CenterPage()->SetCost(PartyLogic::GetPartyCost(PartyScreen::Pages().at(GetCenterTaretNo())),
+                        CenterPage()->GetDeckCostMax());
 }
 
 void PartyListViewBase::SetPartyName(const std::string& name) {
@@ -75,13 +76,13 @@ void PartyListViewBase::TurnPage(int step) {
     return;
   }
   PartyScreen::Ask("変更内容は保存されません。\nよろしいですか？", "変更内容を破棄します", Guard([this, target] {
-    PartyScreen::IsEdited() = false;
-    DiscardEdits(GetCenterTaretNo());
-    DimOnEveryPage(&PartyListPrefab::BtnFightInfo, false);
-    PartyScreen::SetDimmed(objSetDeckButton, true);
-    center->CenterOn(target);
-    SetActiveScroll(true);
-  }));
+                     PartyScreen::IsEdited() = false;
+                     DiscardEdits(GetCenterTaretNo());
+                     DimOnEveryPage(&PartyListPrefab::BtnFightInfo, false);
+                     PartyScreen::SetDimmed(objSetDeckButton, true);
+                     center->CenterOn(target);
+                     SetActiveScroll(true);
+                   }));
 }
 
 bool PartyListViewBase::CheckChangeDeck() {
@@ -101,7 +102,8 @@ void PartyListViewBase::SetUIQuestInfo(const QuestDetailPopupView::ClassData& da
 }
 
 void PartyListViewBase::OpenFightInfo() {
-  PopupManager::Instance()->OpenPopup(EnumPopupType::NoTitle, objPopupFightInfo->Object(), "", Guard([this] { objPopupFightInfo->SetActiveWarChangeCounter(false); }));
+  PopupManager::Instance()->OpenPopup(EnumPopupType::NoTitle, objPopupFightInfo->Object(), "",
+                                      Guard([this] { objPopupFightInfo->SetActiveWarChangeCounter(false); }));
 }
 
 void PartyListViewBase::OpenAttackConditions(const AttackConditionsData& data) {

@@ -23,7 +23,9 @@ class PartyListViewBase : public Component, public IPartyInterface {
   using Pages = SharedList<PartyListPrefab::ClassPartyData>;
 
   void PartyViewContainerInit();
-  void CenterDeck(int iDeckIndex, bool isAnim) { isAnim ? center->CenterOn(iDeckIndex) : center->CenterOnNoAnim(iDeckIndex); }
+  void CenterDeck(int iDeckIndex, bool isAnim) {
+    isAnim ? center->CenterOn(iDeckIndex) : center->CenterOnNoAnim(iDeckIndex);
+  }
   int GetCenterTaretNo() const { return center->GetCenterNo(); }
   const Ref<PartyListPrefab>& CenterPage() const { return listParty.at(GetCenterTaretNo()); }
   void UpdatePartyData(int targetNo, const PartyListPrefab::Data& partyData, PageMode pageMode);

@@ -70,101 +70,158 @@ Node Sliding(Node pane) {
 }  // namespace
 
 Node CharacterSlot::Layout() {
-  return LongTappable(Stack({
-      Stack({Icon(Glyph::Plus, 48, Palette::Muted)}).Background(Art::Well()).As(objBlank),
-      Stack({Image().Fitted(Fit::Stretch).Inset(3).As(imageGround),
-             Stack({View<CardClipBaseView>().As(cardBaseViewCharacter)}).Inset(4).Clip(),
-             Solid(Palette::White).GradientDown(Palette::Clear, Palette::Night.WithAlpha(0.9f)).Height(70).Dock(Edge::Bottom, 4),
-             Image().Fitted(Fit::Stretch).As(imageFrame),
-             View<ElementParts>().At(Anchor::TopLeft, 6, -6).As(elementParts),
-             View<EventEffectGroupParts>().At(Anchor::TopRight, -6, -10).As(eventEffectGroupParts).Hidden(),
-             Row({Caption("Lv."), Number().As(textLevel)}).At(Anchor::BottomRight, -12, 34),
-             View<RarityParts>().At(Anchor::Bottom, 0, 6).Scale(0.85f).As(rarityParts)})
-          .As(objCharacter).Hidden(),
-      StatusOverlay(TypeSize::Small).Inset(10, 50, 10, 40).As(statusParts),
-  })).As(longTapView);
+  return LongTappable(
+             Stack({
+                 Stack({Icon(Glyph::Plus, 48, Palette::Muted)}).Background(Art::Well()).As(objBlank),
+                 Stack({Image().Fitted(Fit::Stretch).Inset(3).As(imageGround),
+                        Stack({View<CardClipBaseView>().As(cardBaseViewCharacter)}).Inset(4).Clip(),
+                        Solid(Palette::White)
+                            .GradientDown(Palette::Clear, Palette::Night.WithAlpha(0.9f))
+                            .Height(70)
+                            .Dock(Edge::Bottom, 4),
+                        Image().Fitted(Fit::Stretch).As(imageFrame),
+                        View<ElementParts>().At(Anchor::TopLeft, 6, -6).As(elementParts),
+                        View<EventEffectGroupParts>().At(Anchor::TopRight, -6, -10).As(eventEffectGroupParts).Hidden(),
+                        Row({Caption("Lv."), Number().As(textLevel)}).At(Anchor::BottomRight, -12, 34),
+                        View<RarityParts>().At(Anchor::Bottom, 0, 6).Scale(0.85f).As(rarityParts)})
+                     .As(objCharacter)
+                     .Hidden(),
+                 StatusOverlay(TypeSize::Small).Inset(10, 50, 10, 40).As(statusParts),
+             }))
+      .As(longTapView);
 }
 
 Node MagicItemSlot::Layout() {
   return LongTappable(Stack({
-      Stack({Icon(Glyph::Plus, 28, Palette::Muted).As(ObjPlus)}).Background(Art::Well()).As(objBg),
-      IconSlot().Scale(kItemSize / kIconSize).As(transIconCover).Hidden(),
-      StatusOverlay(12).As(statusParts),
-      Tag("重複", Hue::Red).Scale(0.7f).At(Anchor::Top, 0, 8).As(objDuplicateEffect).Hidden(),
-  })).Size(kItemSize, kItemSize).As(longTapView);
+                          Stack({Icon(Glyph::Plus, 28, Palette::Muted).As(ObjPlus)}).Background(Art::Well()).As(objBg),
+                          IconSlot().Scale(kItemSize / kIconSize).As(transIconCover).Hidden(),
+                          StatusOverlay(12).As(statusParts),
+                          Tag("重複", Hue::Red).Scale(0.7f).At(Anchor::Top, 0, 8).As(objDuplicateEffect).Hidden(),
+                      }))
+      .Size(kItemSize, kItemSize)
+      .As(longTapView);
 }
 
 Node PartyListPrefabCardBlockView::Layout() {
-  const Node label = Stack({
-      Row({Icon(Glyph::Crown, 20, Palette::Gold).As(imgLeader), Caption().Bold().As(textLeader)}).Gap(4).Align(Anchor::Center).As(objIconLeader),
-      Row({Icon(Glyph::Friends, 20, Palette::Green), Small("Friend").Bold().TextColor(Palette::Green)}).Gap(4).Align(Anchor::Center).As(objIconFriend)});
-  const Node memory = Row({Stack({Icon(Glyph::Note, 22, Palette::Muted), Image().Fitted(Fit::Cover).As(imageMemory).As(objMemoryCover)}).Size(32, 32),
-                           Small().FontSize(TypeSize::Tiny).As(textMemoryName).Grow(),
-                           Small().As(textMemoryLv).As(statusMemory).Grow().Hidden()});
-  return Column({Node(label).Height(24),
-                 View<CharacterSlot>().Named("Character").As(characterSlot).Grow(),
-                 Row({View<MagicItemSlot>().Named("Item1").As(magicItemSlot1), View<MagicItemSlot>().Named("Item2").As(magicItemSlot2)}).Gap(4).Align(Anchor::Center),
-                 LongTappable(memory).Named("Memory").Gap(6).Padding(5, 3).Height(38).Background(Art::Well()).As(longTapMemory)})
+  const Node label =
+      Stack({Row({Icon(Glyph::Crown, 20, Palette::Gold).As(imgLeader), Caption().Bold().As(textLeader)})
+                 .Gap(4)
+                 .Align(Anchor::Center)
+                 .As(objIconLeader),
+             Row({Icon(Glyph::Friends, 20, Palette::Green), Small("Friend").Bold().TextColor(Palette::Green)})
+                 .Gap(4)
+                 .Align(Anchor::Center)
+                 .As(objIconFriend)});
+  const Node memory =
+      Row({Stack({Icon(Glyph::Note, 22, Palette::Muted), Image().Fitted(Fit::Cover).As(imageMemory).As(objMemoryCover)})
+               .Size(32, 32),
+           Small().FontSize(TypeSize::Tiny).As(textMemoryName).Grow(),
+           Small().As(textMemoryLv).As(statusMemory).Grow().Hidden()});
+  return Column({Node(label).Height(24), View<CharacterSlot>().Named("Character").As(characterSlot).Grow(),
+                 Row({View<MagicItemSlot>().Named("Item1").As(magicItemSlot1),
+                      View<MagicItemSlot>().Named("Item2").As(magicItemSlot2)})
+                     .Gap(4)
+                     .Align(Anchor::Center),
+                 LongTappable(memory)
+                     .Named("Memory")
+                     .Gap(6)
+                     .Padding(5, 3)
+                     .Height(38)
+                     .Background(Art::Well())
+                     .As(longTapMemory)})
       .Gap(4);
 }
 
 Node PartyListPrefab::Summary() {
   return Row({Stat("総合力", Number().As(textPartyStrength)).Width(220),
-              Stat("コスト", Row({Number().As(textCostNumerator), Hint("/"), Number().As(textCostDenominator)}).Gap(4)).Width(220).As(objCost),
+              Stat("コスト", Row({Number().As(textCostNumerator), Hint("/"), Number().As(textCostDenominator)}).Gap(4))
+                  .Width(220)
+                  .As(objCost),
               Stat("陣形", Label().As(textFormationName)).Width(260).As(objFormationName).Hidden()})
-      .Gap(10).Height(36);
+      .Gap(10)
+      .Height(36);
 }
 
 Node PartyListPrefab::Members() {
   objCardBlockPrefab = View<PartyListPrefabCardBlockView>().Named("Slot").Width(100).Grow();
   return Stack({
-      Stack({Sliding(Stack({Row().Gap(8).Padding(6, 0).As(transGridCardBackBlock), Shade().As(subPartyListMask)}).Named("Sub"))}).Span({0.5f, 0}, {1, 1}).As(subPane).Hidden(),
-      Resting(Stack({Row().Gap(8).Padding(6, 0).As(transGridCardBlock), Shade().As(basePartyListMask)}).Do(Fading(0, 1, 0.15f, {.manual = true}))).As(startPane),
+      Stack({Sliding(Stack({Row().Gap(8).Padding(6, 0).As(transGridCardBackBlock), Shade().As(subPartyListMask)})
+                         .Named("Sub"))})
+          .Span({0.5f, 0}, {1, 1})
+          .As(subPane)
+          .Hidden(),
+      Resting(Stack({Row().Gap(8).Padding(6, 0).As(transGridCardBlock), Shade().As(basePartyListMask)})
+                  .Do(Fading(0, 1, 0.15f, {.manual = true})))
+          .As(startPane),
       Sliding(Stack().Named("Ex")),
   });
 }
 
 Node PartyListPrefab::ArenaButtons() {
-  const Node exCard = Stack({
-      Icon(Glyph::Plus, 40, Palette::Muted).As(objExCardEmpty),
-      Stack({Image().Fitted(Fit::Cover).As(imageExCardIcon)}).Inset(6).Clip(),
-      Stack({View<ElementParts>().At(Anchor::TopLeft, 4, -4).As(elementPartsExCard),
-             Row({Caption("Lv."), Number().As(textLevelExCard)}).At(Anchor::BottomRight, -10, 32),
-             View<RarityParts>().At(Anchor::Bottom, 0, 4).Scale(0.75f).As(rarityPartsExCard)}).As(objExCardInfoRoot)});
+  const Node exCard =
+      Stack({Icon(Glyph::Plus, 40, Palette::Muted).As(objExCardEmpty),
+             Stack({Image().Fitted(Fit::Cover).As(imageExCardIcon)}).Inset(6).Clip(),
+             Stack({View<ElementParts>().At(Anchor::TopLeft, 4, -4).As(elementPartsExCard),
+                    Row({Caption("Lv."), Number().As(textLevelExCard)}).At(Anchor::BottomRight, -10, 32),
+                    View<RarityParts>().At(Anchor::Bottom, 0, 4).Scale(0.75f).As(rarityPartsExCard)})
+                 .As(objExCardInfoRoot)});
   const auto titled = [](const char* title, Node button) {
     return Column({Caption(title).Align(Anchor::Center).Height(24), button.Grow()}).Gap(4);
   };
-  return Column({
-      titled(CommonConst::EX_MEMBER_NAME, Pressable(exCard).Named("ExCard").Background(Art::Cell()).As(objButtonEX).OnTap(Guard([this] { Owner().OnClickExButton(); }))).As(objButtonExBg).Grow(),
-      titled("陣形", Pressable(Stack({Image().Inset(8).As(imageFormationIcon)})).Named("Formation").Background(Art::Cell()).OnTap(Guard([this] { Owner().OnClickFormationButton(); }))).As(objButtonFormationBg).Height(142),
-  }).Gap(4).Width(136).Hidden();
+  return Column(
+             {
+                 titled(CommonConst::EX_MEMBER_NAME,
+                        Pressable(exCard).Named("ExCard").Background(Art::Cell()).As(objButtonEX).OnTap(Guard([this] {
+                          Owner().OnClickExButton();
+                        })))
+                     .As(objButtonExBg)
+                     .Grow(),
+                 titled("陣形", Pressable(Stack({Image().Inset(8).As(imageFormationIcon)}))
+                                    .Named("Formation")
+                                    .Background(Art::Cell())
+                                    .OnTap(Guard([this] { Owner().OnClickFormationButton(); })))
+                     .As(objButtonFormationBg)
+                     .Height(142),
+             })
+      .Gap(4)
+      .Width(136)
+      .Hidden();
 }
 
 Node PartyListPrefab::InfoButtons() {
-  const auto button = [this](const char* text, Ref<SceneObject>& field, void (IPartyInterface::*handler)(), Hue hue = Hue::Blue) {
+  const auto button = [this](const char* text, Ref<SceneObject>& field, void (IPartyInterface::*handler)(),
+                             Hue hue = Hue::Blue) {
     return SmallButton(text, hue).As(field).OnTap(Guard([this, handler] { (Owner().*handler)(); }));
   };
   return Row({
-      button("クエスト情報", BtnQuestInfo, &IPartyInterface::OnClickQuestInfo).Hidden(),
-      button("参加条件", BtnAttackConditions, &IPartyInterface::OnClickAttackConditions).Hidden(),
-      button("対戦相手", BtnOpponentInfo, &IPartyInterface::OnClickOpponentInfo).Hidden(),
-      button("レイド情報", BtnRaidInfo, &IPartyInterface::OnClickRaidInfo).Hidden(),
-      button("属性相性", BtnElementInfo, &IPartyInterface::OnClickElementInfo),
-      button("戦闘情報", BtnFightInfo, &IPartyInterface::OnClickFightInfo),
-      Spacer(),
-      button("リセット", BtnResetDeck, &IPartyInterface::OnClickResetDeck, Hue::Red),
-      button("おすすめ編成", BtnAutoParty, &IPartyInterface::OnClickAutoPartyOrganization, Hue::Green).Named("AutoParty"),
-  }).Gap(8).Height(44);
+                 button("クエスト情報", BtnQuestInfo, &IPartyInterface::OnClickQuestInfo).Hidden(),
+                 button("参加条件", BtnAttackConditions, &IPartyInterface::OnClickAttackConditions).Hidden(),
+                 button("対戦相手", BtnOpponentInfo, &IPartyInterface::OnClickOpponentInfo).Hidden(),
+                 button("レイド情報", BtnRaidInfo, &IPartyInterface::OnClickRaidInfo).Hidden(),
+                 button("属性相性", BtnElementInfo, &IPartyInterface::OnClickElementInfo),
+                 button("戦闘情報", BtnFightInfo, &IPartyInterface::OnClickFightInfo),
+                 Spacer(),
+                 button("リセット", BtnResetDeck, &IPartyInterface::OnClickResetDeck, Hue::Red),
+                 button("おすすめ編成", BtnAutoParty, &IPartyInterface::OnClickAutoPartyOrganization, Hue::Green)
+                     .Named("AutoParty"),
+             })
+      .Gap(8)
+      .Height(44);
 }
 
 Node PartyListPrefab::Layout() {
-  const Node skills = Column({
-      SkillLine("リーダースキル", Hue::Gold).As(leaderSkillSetting),
-      SkillLine("フレンドスキル", Hue::Green).As(friendSkillSetting),
-      Row({Tag("陣形効果", Hue::Violet).Width(150), Marquee(Small()).Height(30).As(tickerFormation).Grow()}).Gap(10).As(objFormationBlock)});
-  return Column({Summary(), Row({Members().Grow(), ArenaButtons()}).Gap(6).Grow(), Node(skills).Gap(2).Height(62).As(objSkill), InfoButtons(),
-                 Shade().Inset(4).Blocking().As(objCover)})
-      .Gap(6).Padding(22, 14).Background(Art::Panel()).Width(kPageWidth)
+  const Node skills =
+      Column({SkillLine("リーダースキル", Hue::Gold).As(leaderSkillSetting),
+              SkillLine("フレンドスキル", Hue::Green).As(friendSkillSetting),
+              Row({Tag("陣形効果", Hue::Violet).Width(150), Marquee(Small()).Height(30).As(tickerFormation).Grow()})
+                  .Gap(10)
+                  .As(objFormationBlock)});
+  return Column({Summary(), Row({Members().Grow(), ArenaButtons()}).Gap(6).Grow(),
+                 Node(skills).Gap(2).Height(62).As(objSkill), InfoButtons(), Shade().Inset(4).Blocking().As(objCover)})
+      .Gap(6)
+      .Padding(22, 14)
+      .Background(Art::Panel())
+      .Width(kPageWidth)
       .With<PartyDeckAnimation>([this](PartyDeckAnimation& animation) {
         const Ref<SceneObject> sub = subPane->Find("Sub"), ex = subPane->Parent()->Find("Ex");
         animation.transSubDeck = subPane;
@@ -181,22 +238,51 @@ Node PartyEventEffectPrefab::Layout() {
 }
 
 Node PartyListViewBase::BattleButton(const std::string& text) {
-  return Button(Glyph::Sword, text, Hue::Gold).FontSize(TypeSize::Title).Named("GoBattle").Height(104).As(objGoBattleButton);
+  return Button(Glyph::Sword, text, Hue::Gold)
+      .FontSize(TypeSize::Title)
+      .Named("GoBattle")
+      .Height(104)
+      .As(objGoBattleButton);
 }
 
 Node PartyListViewBase::SaveButton() {
-  return Button(Glyph::Check, "保存", Hue::Green).FontSize(TypeSize::Title).Named("Save").Height(104).As(objSetDeckButton);
+  return Button(Glyph::Check, "保存", Hue::Green)
+      .FontSize(TypeSize::Title)
+      .Named("Save")
+      .Height(104)
+      .As(objSetDeckButton);
 }
 
 Node PartyListViewBase::Frame(int pageCount, Node top, std::vector<Node> side, std::vector<Node> popups) {
-  const Node pages = Stack({
-      Carousel(Row(Repeat(pageCount, [this](int) { return View<PartyListPrefab>().As(listParty); })).Gap(24)).Width(kPageWidth).As(center),
-      IconButton("Previous", Glyph::Left, Hue::Gold, 48).At(Anchor::Left).As(transArrowLeft).OnTap(this, &PartyListViewBase::OnClickArrowLeft),
-      IconButton("Next", Glyph::Right, Hue::Gold, 48).At(Anchor::Right).As(transArrowRight).OnTap(this, &PartyListViewBase::OnClickArrowRight)});
-  const Node heading = Row({Ribbon().As(textPartyName).Width(280), PageDots().As(partyListPager), Spacer(), top}).Gap(16).Padding(30, 0).Height(48);
-  const Node buttons = Column({Chip("パラメータ表示").As(objParameterButton).OnToggle(this, &PartyListViewBase::SetActiveStatus), Spacer()}).Add(std::move(side)).Gap(10).As(objSide);
-  seq::Append(popups, std::vector{View<QuestDetailPopupView>().As(questInfo), View<PopupWarInfoView>().As(objPopupFightInfo), View<PopupAttackConditionsView>().As(objPopupAttackConditions)});
-  return Row({FromLeft(Column({heading, Node(pages).Grow()}).Gap(4)).Width(kPageWidth + 60), FromRight(buttons).Width(212), Stack(std::move(popups)).Hidden()}).Gap(12).Align(Anchor::Center);
+  const Node pages =
+      Stack({Carousel(Row(Repeat(pageCount, [this](int) { return View<PartyListPrefab>().As(listParty); })).Gap(24))
+                 .Width(kPageWidth)
+                 .As(center),
+             IconButton("Previous", Glyph::Left, Hue::Gold, 48)
+                 .At(Anchor::Left)
+                 .As(transArrowLeft)
+                 .OnTap(this, &PartyListViewBase::OnClickArrowLeft),
+             IconButton("Next", Glyph::Right, Hue::Gold, 48)
+                 .At(Anchor::Right)
+                 .As(transArrowRight)
+                 .OnTap(this, &PartyListViewBase::OnClickArrowRight)});
+  const Node heading = Row({Ribbon().As(textPartyName).Width(280), PageDots().As(partyListPager), Spacer(), top})
+                           .Gap(16)
+                           .Padding(30, 0)
+                           .Height(48);
+  const Node buttons =
+      Column(
+          {Chip("パラメータ表示").As(objParameterButton).OnToggle(this, &PartyListViewBase::SetActiveStatus), Spacer()})
+          .Add(std::move(side))
+          .Gap(10)
+          .As(objSide);
+  seq::Append(popups,
+              std::vector{View<QuestDetailPopupView>().As(questInfo), View<PopupWarInfoView>().As(objPopupFightInfo),
+                          View<PopupAttackConditionsView>().As(objPopupAttackConditions)});
+  return Row({FromLeft(Column({heading, Node(pages).Grow()}).Gap(4)).Width(kPageWidth + 60),
+              FromRight(buttons).Width(212), Stack(std::move(popups)).Hidden()})
+      .Gap(12)
+      .Align(Anchor::Center);
 }
 
 }  // namespace Lumo

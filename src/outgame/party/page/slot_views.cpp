@@ -10,7 +10,8 @@ namespace {
 void ShowStatus(StatusParts& parts, const PartyCardData& place) {
   if (place.isNull) return parts.SetStatusNull();
   const ClassCardCommonData& card = *place.cardData;
-  parts.SetStatus(card.iLv, card.iHp, card.iAtk, card.iDef, card.iSpd, card.iHpBonus + card.iHpEventBonus, card.iAtkBonus + card.iAtkEventBonus, card.iDefBonus + card.iDefEventBonus, 0);
+  parts.SetStatus(card.iLv, card.iHp, card.iAtk, card.iDef, card.iSpd, card.iHpBonus + card.iHpEventBonus,
+                  card.iAtkBonus + card.iAtkEventBonus, card.iDefBonus + card.iDefEventBonus, 0);
 }
 
 }  // namespace
@@ -25,7 +26,8 @@ void CharacterSlot::SetupData(const PartyCardData& place) {
   imageGround->SetSprite(Art::RarityGround(look));
   imageFrame->SetSprite(Art::RarityFrame(look));
   cardBaseViewCharacter->SetUI(place.cardData);
-  place.lstEventEffect.empty() ? SetRuleBonusEffect(card.ruleEffectList) : SetEventEffectGroupParts(place.lstEventEffect);
+  place.lstEventEffect.empty() ? SetRuleBonusEffect(card.ruleEffectList)
+                               : SetEventEffectGroupParts(place.lstEventEffect);
   textLevel->SetText(ToText(card.iLv));
   rarityParts->SetRarity(card.iRare, card.iRareBreak);
   elementParts->SetElement(card.Attribute);

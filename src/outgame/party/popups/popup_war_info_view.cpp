@@ -14,7 +14,8 @@
 
 namespace Lumo {
 
-void PopupWarInfoListPrefab::Figures::Show(const char* sign, int hp, int atk, int def, int spd, double ctr, double ctd) const {
+void PopupWarInfoListPrefab::Figures::Show(const char* sign, int hp, int atk, int def, int spd, double ctr,
+                                           double ctd) const {
   auto text = texts.begin();
   for (const int value : {hp, atk, def, spd}) (*text++)->SetText(sign + FormatUtility::ToStringNumber(value));
   for (const double value : {ctr, ctd}) (*text++)->SetText(sign + ToText(value, "F1") + "%");
@@ -36,7 +37,10 @@ void PopupWarInfoListPrefab::SetUIIcons() {
     const bool isSet = i < classData.listCardData.size();
     objIconNullImage[i]->SetActive(!isSet);
     transCover[i]->DestroyChildren();
-    if (isSet) CardIconGenerator::GenerateCard(transCover[i], classData.listCardData[i])->GetComponent<CardIconBaseView>()->SetActiveAll(false);
+    if (isSet)
+      CardIconGenerator::GenerateCard(transCover[i], classData.listCardData[i])
+          ->GetComponent<CardIconBaseView>()
+          ->SetActiveAll(false);
   }
 }
 
@@ -44,13 +48,18 @@ void PopupWarInfoListPrefab::SetUIFigures() {
   const ClassData& row = classData;
   totals.Show("", row.iHp, row.iAtk, row.iDef, row.iSpd, row.fCtr, row.fCtd);
   sources[Gear].Show("", row.iHpGear, row.iAtkGear, row.iDefGear, row.iSpdGear, row.fCtrGear, row.fCtdGear);
-  sources[Suppo].Show("+", row.iHpUpSuppo, row.iAtkUpSuppo, row.iDefUpSuppo, row.iSpdUpSuppo, row.fCtrUpSuppo, row.fCtdUpSuppo);
-  sources[Music].Show("+", row.iHpUpMusic, row.iAtkUpMusic, row.iDefUpMusic, row.iSpdUpMusic, row.fCtrUpMusic, row.fCtdUpMusic);
-  sources[Rule].Show("+", row.iHpUpRule, row.iAtkUpRule, row.iDefUpRule, row.iSpdUpRule, row.fCtrUpRule, row.fCtdUpRule);
+  sources[Suppo].Show("+", row.iHpUpSuppo, row.iAtkUpSuppo, row.iDefUpSuppo, row.iSpdUpSuppo, row.fCtrUpSuppo,
+                      row.fCtdUpSuppo);
+  sources[Music].Show("+", row.iHpUpMusic, row.iAtkUpMusic, row.iDefUpMusic, row.iSpdUpMusic, row.fCtrUpMusic,
+                      row.fCtdUpMusic);
+  sources[Rule].Show("+", row.iHpUpRule, row.iAtkUpRule, row.iDefUpRule, row.iSpdUpRule, row.fCtrUpRule,
+                     row.fCtdUpRule);
   sources[Rule].texts.back()->SetText(Format("+{0:F0}%", row.fCtdUpRule));
   sources[Assist].texts.at(1)->SetText("+" + FormatUtility::ToStringNumber(row.iAtkUpAssist));
-  const bool isRaised[] = {row.iHpBonus > 0 || row.iHpEventBonus > 0, row.iAtkBonus > 0 || row.iAtkEventBonus > 0, row.iDefBonus > 0 || row.iDefEventBonus > 0};
-  for (int i = 0; i < seq::Size(isRaised); ++i) totals.texts[i]->color = isRaised[i] ? ViewEntity::colorTotalValue : ViewEntity::colorBaseValue;
+  const bool isRaised[] = {row.iHpBonus > 0 || row.iHpEventBonus > 0, row.iAtkBonus > 0 || row.iAtkEventBonus > 0,
+                           row.iDefBonus > 0 || row.iDefEventBonus > 0};
+  for (int i = 0; i < seq::Size(isRaised); ++i)
+    totals.texts[i]->color = isRaised[i] ? ViewEntity::colorTotalValue : ViewEntity::colorBaseValue;
 }
 
 void PopupWarInfoListPrefab::SetUIMusicIcon() {
@@ -60,7 +69,8 @@ void PopupWarInfoListPrefab::SetUIMusicIcon() {
   textMusicLv->SetText(isSet && music->musicLevel > 0 ? "Lv." + ToText(music->musicLevel) : "");
   ticker->SetUI(isSet ? music->musicName : "");
   imageMusicIcon->SetSprite(nullptr);
-  ShowPicture(imageMusicIcon, isSet && !music->fileName.empty() ? CommonConst::GetThumbnailMusicImagePath(music->fileName) : "");
+  ShowPicture(imageMusicIcon,
+              isSet && !music->fileName.empty() ? CommonConst::GetThumbnailMusicImagePath(music->fileName) : "");
 }
 
 void PopupWarInfoListPrefab::SetActiveCounter(bool isActive) {
@@ -88,7 +98,9 @@ void PopupWarInfoListPrefab::SetUISubDeckTitle(int no) {
   textTitle->color = Palette::White;
 }
 
-void PopupWarInfoListPrefab::SetUITitle(EnumType type) { SetUIWarInfoTitle(static_cast<int>(type), type == EnumType::Friend); }
+void PopupWarInfoListPrefab::SetUITitle(EnumType type) {
+  SetUIWarInfoTitle(static_cast<int>(type), type == EnumType::Friend);
+}
 
 void PopupWarInfoView::SetUI(const ClassData& data) {
   toggleWar->SetOn(true);
@@ -104,7 +116,8 @@ void PopupWarInfoView::SetUI(const ClassData& data) {
   MakeListMusic(transOther, data.listMusicDataOther);
 }
 
-void PopupWarInfoView::MakeListMusic(const Ref<SceneObject>& list, const std::vector<PopupMusicInfoListPrefab::ClassData>& rows) {
+void PopupWarInfoView::MakeListMusic(const Ref<SceneObject>& list,
+                                     const std::vector<PopupMusicInfoListPrefab::ClassData>& rows) {
   list->DestroyChildren();
   for (const auto& row : rows) Instantiate<PopupMusicInfoListPrefab>(objMusicListPrefab, list)->SetUI(row);
 }

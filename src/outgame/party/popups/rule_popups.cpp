@@ -12,7 +12,9 @@
 
 namespace Lumo {
 
-std::string PopupCardBonusPrefab::getParameterText(int value) { return value == 0 ? "--" : Format(value > 0 ? "+{0}%" : "{0}%", value); }
+std::string PopupCardBonusPrefab::getParameterText(int value) {
+  return value == 0 ? "--" : Format(value > 0 ? "+{0}%" : "{0}%", value);
+}
 
 void PopupCardBonusPrefab::SetUI(const ClassData& data) {
   constexpr int kMagicItemStats = 3;
@@ -34,7 +36,9 @@ void PopupCardBonusPrefab::ShowSubject(const ClassData& data) {
     objAttributeCover->SetSprite(pictures->GetAttributeSprite(static_cast<Attribute>(data.attribute)));
   } else if (data.serial > 0) {
     textName->SetText(CardUtility::GetCardFullName(data.cardDetailParamEntity));
-    CardIconGenerator::GenerateCard(objThumbnailCover, ClassCardCommonData::Of(data.cardDetailParamEntity))->GetComponent<CardIconBaseView>()->SetActiveLv(false);
+    CardIconGenerator::GenerateCard(objThumbnailCover, ClassCardCommonData::Of(data.cardDetailParamEntity))
+        ->GetComponent<CardIconBaseView>()
+        ->SetActiveLv(false);
   } else if (data.characterMstId > 0) {
     textName->SetText(CardUtility::GetCharaTypeName(static_cast<CharcterType>(data.characterMstId)));
     objIconCover->SetSprite(ViewEntity::Pick(pictures->spriteCharaMiniIcon, data.characterMstId));
@@ -44,7 +48,8 @@ void PopupCardBonusPrefab::ShowSubject(const ClassData& data) {
 void BonusSection::setCardBonusUI(const std::vector<CardBonusData>& rows) const {
   block->SetActive(!rows.empty());
   grid->DestroyChildren();
-  for (const CardBonusData& row : rows) Instantiate<PopupCardBonusPrefab>(ui::View<PopupCardBonusPrefab>(), grid)->SetUI(row);
+  for (const CardBonusData& row : rows)
+    Instantiate<PopupCardBonusPrefab>(ui::View<PopupCardBonusPrefab>(), grid)->SetUI(row);
 }
 
 void LimitSection::SetUI(const CupRuleData& data) const {
@@ -61,7 +66,9 @@ void PopupRuleView::SetUI(const ClassData& data) {
   characterBonus.setCardBonusUI(data.characterBonusList);
   gearBonus.setCardBonusUI(data.gearBonusList);
   materiaBonus.setCardBonusUI(data.materiaBonusList);
-  const bool isOffered[] = {data.cardLevel != 0 || data.maxCost != 0, !data.attributeBonusList.empty() || !data.characterBonusList.empty(), !data.gearBonusList.empty() || !data.materiaBonusList.empty()};
+  const bool isOffered[] = {data.cardLevel != 0 || data.maxCost != 0,
+                            !data.attributeBonusList.empty() || !data.characterBonusList.empty(),
+                            !data.gearBonusList.empty() || !data.materiaBonusList.empty()};
   for (size_t i = 0; i < tabBlockList.size(); ++i) tabBlockList[i].tabObject->SetActive(isOffered[i]);
   if (const int first = seq::IndexOf(isOffered, true); first >= 0) {
     tabBlockList.at(first).tabObject->SetOn(true);

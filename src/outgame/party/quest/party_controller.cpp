@@ -109,7 +109,8 @@ void PartyController::EnterQuest(const Shared<QuestPartyTransitionData>& quest) 
     Party()->deckDataList = fixed.GetFixDeckData();
     tapBlockMode = !Party()->deckDataList.empty();
     if (tapBlockMode) return;
-    Debug::LogErrorFormat("[Mstエラー]FixedDeckMstが存在しません。MstId:{0}, PartNum:{1}", QuestSceneMstId, QuestPartNum);
+    Debug::LogErrorFormat("[Mstエラー]FixedDeckMstが存在しません。MstId:{0}, PartNum:{1}", QuestSceneMstId,
+                          QuestPartNum);
   }
   getLocalDeckData();
 }
@@ -122,7 +123,8 @@ Routine PartyController::EnterChallengeCup(Shared<ChallengeCupBattleEntity> cup)
   Party()->ResetDeckDataList();
   Lifetime here;
   Shared<ChallengeCupDeckDataEditListRes> decks;
-  const OnSuccess<ChallengeCupDeckDataEditListRes> keep = here.Guard([&](const Shared<ChallengeCupDeckDataEditListRes>& res) { decks = res; });
+  const OnSuccess<ChallengeCupDeckDataEditListRes> keep =
+      here.Guard([&](const Shared<ChallengeCupDeckDataEditListRes>& res) { decks = res; });
   ChallengeCupApi::GetDeckData(keep, &PartyScreen::FailSetUp, cup->challengeCupMstId);
   co_await Until([&] { return decks != nullptr; });
   Party()->challengeCupDeckDataEditList = decks;
@@ -140,7 +142,8 @@ Routine PartyController::EnterLimitedArena(Shared<LimiteArenaEntity> arena) {
   Party()->ResetDeckDataList();
   Lifetime here;
   Shared<LimitedArenaTopRes> top;
-  LimitedArenaApi::GetEventData(here.Guard([&](const Shared<LimitedArenaTopRes>& res) { top = res; }), &PartyScreen::FailSetUp);
+  LimitedArenaApi::GetEventData(here.Guard([&](const Shared<LimitedArenaTopRes>& res) { top = res; }),
+                                &PartyScreen::FailSetUp);
   co_await Until([&] { return top != nullptr; });
   Party()->SetLimitedArenaParameter(top);
   regenerationLimitedArenaDeckDataList();
@@ -166,7 +169,8 @@ void PartyController::ApplyReturn(const Shared<BaseInitialData>& data) {
     PartyScreen::ApplyCardChoices(*choices);
     ApplyModeBonuses(page);
   } else if (const auto music = data.As<MusicSelectTransitionData>()) {
-    PartyScreen::SetSlotMusic(Party()->deckDataList.at(music->CurrentSelectedDeck), music->currentSlotNo, music->selectedMusicDataId);
+    PartyScreen::SetSlotMusic(Party()->deckDataList.at(music->CurrentSelectedDeck), music->currentSlotNo,
+                              music->selectedMusicDataId);
   } else if (const auto exCards = data.As<ExCardTransitionData>()) {
     PartyScreen::IsEdited() = true;
     page->GenerateExCardDeck(exCards->cardDataId);
@@ -195,18 +199,24 @@ void PartyController::SetEventParameter() {
 
 void PartyController::PlayBgm() const {
   switch (Mode()) {
-    case PageMode::Quest: return BgmCallLogic::PlayQuestSceneBgm(QuestType);
-    case PageMode::Deck: return BgmCallLogic::PlayBgmCardMenu();
+    case PageMode::Quest:
+      return BgmCallLogic::PlayQuestSceneBgm(QuestType);
+    case PageMode::Deck:
+      return BgmCallLogic::PlayBgmCardMenu();
     case PageMode::Pvp:
     case PageMode::Raid:
     case PageMode::WorldBoss:
-    case PageMode::LimtedArena: return BgmCallLogic::PlayBgmGuildSelect();
-    default: Debug::LogErrorFormat("PartyController.PlayBgm() => Not Implemented PartyPageMode: {0}", Mode());
+    case PageMode::LimtedArena:
+      return BgmCallLogic::PlayBgmGuildSelect();
+    default:
+      Debug::LogErrorFormat("PartyController.PlayBgm() => Not Implemented PartyPageMode: {0}", Mode());
   }
 }
 
 void PartyController::SetUpMode() {
-  if (Mode() == PageMode::Quest) partyView->SetUIQuestInfo(QuestStageDetailLogic::GetQuestDetailPopupData(QuestSceneMstId, QuestPartNum, QuestMstId));
+  if (Mode() == PageMode::Quest)
+    partyView->SetUIQuestInfo(
+        QuestStageDetailLogic::GetQuestDetailPopupData(QuestSceneMstId, QuestPartNum, QuestMstId));
   if (!IsPvpEvent(Mode())) return;
   isSetDeck = PartyLogic::GetDeckStatus(Party()->deckDataList.at(getDeckIndex())->deck);
   if (Mode() == PageMode::ChallengeCup) {
@@ -216,7 +226,8 @@ void PartyController::SetUpMode() {
   }
   maxCost = PartyLogic::LIMITED_ARENA_MAX_COST;
   if (!Party()->isLimitedArenaOffenceDeck) return;
-  partyView->SetLimitedArenaOpponentInfo(PartyLimitedArenaLogic::IsWinByDefault(Party()->limitedArenaDeckDataEditList->LimitedArenaBattleDataList, Party()->limitedArenaOffenceBtnIndex + 1));
+  partyView->SetLimitedArenaOpponentInfo(PartyLimitedArenaLogic::IsWinByDefault(
+      Party()->limitedArenaDeckDataEditList->LimitedArenaBattleDataList, Party()->limitedArenaOffenceBtnIndex + 1));
 }
 
 void PartyController::SetHeader() {
@@ -228,7 +239,9 @@ void PartyController::SetHeader() {
 }
 
 void PartyController::setExplainText() const {
-  const char* text = "キャラクター、魔道具、記憶を選んでパーティ編成をしてください。左右フリックすることでパーティを変更できます。パーティが決まったら「保存」をタップしてください。";
+  const char* text =
+      "キャラクター、魔道具、記憶を選んでパーティ編成をしてください。左右フリックすることでパーティを変更できます。パー"
+      "ティが決まったら「保存」をタップしてください。";
   if (tapBlockMode) {
     text = "このイベントバトルは、よりシナリオを楽しんでもらうため、特別な編成で挑むバトルになります。";
   } else if (Mode() == PageMode::ChallengeCup && Party()->IsInitChallengeCupPartyView()) {

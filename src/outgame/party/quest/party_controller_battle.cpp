@@ -36,24 +36,29 @@ void OnCupBattleRefused(const Errors& errors) {
   TutorialViewManager::Instance()->SetActive(false);
   PartyScreen::SetBusy(false);
   const std::string reason = errors.empty() ? "" : errors.front()->reason;
-  PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, reason + Localize("\n[OK]タップで画面を移動します。"), Localize("エラー"), [] {
-    SceneLoader::Instance()->StartChangeSceneRemovePageBackHistory(SceneName::PvpEventTop, MakeShared<BaseInitialData>());
-  });
+  PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, reason + Localize("\n[OK]タップで画面を移動します。"),
+                                        Localize("エラー"), [] {
+                                          SceneLoader::Instance()->StartChangeSceneRemovePageBackHistory(
+                                              SceneName::PvpEventTop, MakeShared<BaseInitialData>());
+                                        });
 }
 
 }  // namespace
 
 bool PartyController::isGoAutoLap() const {
   const auto& quest = Party()->parameter;
-  return quest && quest->IsQuestClear && seq::All(quest->QuestMissions, [](const auto& mission) { return mission.IsClear; });
+  return quest && quest->IsQuestClear &&
+         seq::All(quest->QuestMissions, [](const auto& mission) { return mission.IsClear; });
 }
 
 bool PartyController::isMatchConditons() const {
-  return Mode() != PageMode::Quest || questConditionsLogic->CheckPartyIsFulfillConditions(PartyScreen::Pages().at(getDeckIndex()));
+  return Mode() != PageMode::Quest ||
+         questConditionsLogic->CheckPartyIsFulfillConditions(PartyScreen::Pages().at(getDeckIndex()));
 }
 
 bool PartyController::isEventRulePartyCard() const {
-  return Mode() == PageMode::ChallengeCup && !Party()->IsInitChallengeCupPartyView() && PartyChallengeCupLogic::ValidatePartyCard(PartyScreen::Pages().at(0));
+  return Mode() == PageMode::ChallengeCup && !Party()->IsInitChallengeCupPartyView() &&
+         PartyChallengeCupLogic::ValidatePartyCard(PartyScreen::Pages().at(0));
 }
 
 void PartyController::ConfirmBattle() {
@@ -77,19 +82,23 @@ bool PartyController::isGoBattleChallengeCup() {
 
 bool PartyController::isGoBattleChallengeCupOther() const {
   if (tapBlockMode || isMatchConditons()) return true;
-  PopupManager::Instance()->OpenPopupOk(EnumPopupType::NoTitle, "バトル参加条件のキャラクターが\n編成されていないようです。\n参加条件を確認してくださいね！");
+  PopupManager::Instance()->OpenPopupOk(
+      EnumPopupType::NoTitle,
+      "バトル参加条件のキャラクターが\n編成されていないようです。\n参加条件を確認してくださいね！");
   return false;
 }
 
 void PartyController::GoBattle() {
-  if (Mode() != PageMode::ChallengeCup && !tapBlockMode && PartyLogic::CheckOverCost(CenterDeck())) return Toast(Localize(PartyScreen::kCostOverMessage));
+  if (Mode() != PageMode::ChallengeCup && !tapBlockMode && PartyLogic::CheckOverCost(CenterDeck()))
+    return Toast(Localize(PartyScreen::kCostOverMessage));
   OnSelectToBattle();
   OnSelectToBattle.Clear();
   VoiceCallLogic::StartQuestSortieVoice(CenterDeck()->GetLeaderCharacterMstId());
   PartyScreen::IsEdited() = false;
   PartyScreen::SetBusy(true);
   if (Mode() == PageMode::Quest) {
-    StartRoutine(CheckForBattleParameter(this, {"QuestBattle", CenterDeck()->deck->deckDataId, QuestType, Method(this, &PartyController::OnQuestBattleStarted), ErrorPopup()}));
+    StartRoutine(CheckForBattleParameter(this, {"QuestBattle", CenterDeck()->deck->deckDataId, QuestType,
+                                                Method(this, &PartyController::OnQuestBattleStarted), ErrorPopup()}));
   } else if (Party()->IsInitChallengeCupPartyView()) {
     QuestScreen::Leave(*this, SceneName::PvpEventTop, MakeShared<BaseInitialData>());
   } else {
@@ -100,7 +109,9 @@ void PartyController::GoBattle() {
 void PartyController::OnQuestBattleStarted() {
   QuestParameter::Instance()->is5on = false;
   if (!tapBlockMode) SetNowMainDeck();
-  if (QuestSceneMstModelRepository::Instance()->GetByQuestSceneMstId(QuestSceneMstId)->type == QuestTransitionData::TYPE_EVENT) TempDataManager::Instance()->SetQuestBoardRedBadge(false);
+  if (QuestSceneMstModelRepository::Instance()->GetByQuestSceneMstId(QuestSceneMstId)->type ==
+      QuestTransitionData::TYPE_EVENT)
+    TempDataManager::Instance()->SetQuestBoardRedBadge(false);
 }
 
 void PartyController::SetNowMainDeck() const {
@@ -111,7 +122,8 @@ void PartyController::SetNowMainDeck() const {
 
 void PartyController::GoChallengeCupBattle() {
   const auto& cup = Party()->challengeCupParameter;
-  ChallengeCupApi::Battle(Method(this, &PartyController::EnterArenaBattle), &OnCupBattleRefused, cup->challengeCupMstId, cup->challengeCupBattleDataId, CenterDeck()->deck->deckDataId);
+  ChallengeCupApi::Battle(Method(this, &PartyController::EnterArenaBattle), &OnCupBattleRefused, cup->challengeCupMstId,
+                          cup->challengeCupBattleDataId, CenterDeck()->deck->deckDataId);
 }
 
 void PartyController::EnterArenaBattle(const Shared<ChallengeCupBattleRes>& res) {

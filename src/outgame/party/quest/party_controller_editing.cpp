@@ -76,7 +76,9 @@ void PartyController::OpenCardSelection(const PartyCardData& place) {
 
 void PartyController::OnClickMusic(Block block) {
   if (!IsEditable(kFixedPartyRefusal)) return;
-  const char* kind = Mode() == PageMode::ChallengeCup ? "ChallengeCupPartyMusicBox" : Mode() == PageMode::LimtedArena ? "LimitedArenaPartyMusicBox" : "QuestPartyMusicBox";
+  const char* kind = Mode() == PageMode::ChallengeCup  ? "ChallengeCupPartyMusicBox"
+                     : Mode() == PageMode::LimtedArena ? "LimitedArenaPartyMusicBox"
+                                                       : "QuestPartyMusicBox";
   PartyScreen::OpenMusicBox(*this, block, {kind, SceneName::QuestParty, partyView->GetCenterTaretNo()});
 }
 
@@ -90,11 +92,13 @@ void PartyController::OnClickExCard() {
 void PartyController::OnClickFormationPage() {
   using Parent = FormationTransitionData::ParentTransition;
   const auto data = MakeShared<FormationTransitionData>();
-  if (const auto owned = UserFormationDataModelRepository::Instance()->GetByFormationDataId(CenterDeck()->deck->userFormationDataId)) {
+  if (const auto owned =
+          UserFormationDataModelRepository::Instance()->GetByFormationDataId(CenterDeck()->deck->userFormationDataId)) {
     data->setFormationMstId = owned->formationMstId;
     data->setFormationUserId = owned->userFormationDataId;
   }
-  if (IsPvpEvent(Mode())) data->parentTransition = Mode() == PageMode::ChallengeCup ? Parent::CharrangeCup : Parent::LimitedArena;
+  if (IsPvpEvent(Mode()))
+    data->parentTransition = Mode() == PageMode::ChallengeCup ? Parent::CharrangeCup : Parent::LimitedArena;
   data->InitParamType = PartyReturn::Formation;
   data->returnSceneName = SceneName::QuestParty;
   QuestScreen::Leave(*this, SceneName::Formation, data);
@@ -116,7 +120,8 @@ void PartyController::ResetDeck() {
   IsEdited() = true;
   if (Mode() == PageMode::ChallengeCup) {
     const int cup = Party()->challengeCupParameter->challengeCupMstId;
-    IsEdited() = !ChallengeCupDeckCardDataRepository::Instance()->GetDeckDataInEvent(cup).empty() || !Party()->IsInitChallengeCupPartyView();
+    IsEdited() = !ChallengeCupDeckCardDataRepository::Instance()->GetDeckDataInEvent(cup).empty() ||
+                 !Party()->IsInitChallengeCupPartyView();
   } else if (Mode() == PageMode::LimtedArena) {
     const auto stored = LimitedArenaDeckCardDataModelRepository::Instance()->GetInSession();
     IsEdited() = (stored && !stored->empty()) || !Party()->IsInitLimitedArenaPartyView();
@@ -131,7 +136,10 @@ void PartyController::ResetDeck() {
 
 void PartyController::OnClickAutoPartyOrganization() {
   if (!IsEditable("固定パーティのためおすすめ編成することはできません。")) return;
-  PartyScreen::Ask("パーティのおすすめ編成を行いますか？\n\n<color=#be9b0a>※パラメータやコストによっては全ての\nスロットに編成されない場合や挑戦条件を満たせない\n場合があります。</color>", "おすすめ編成", Method(this, &PartyController::OrganizeParty));
+  PartyScreen::Ask(
+      "パーティのおすすめ編成を行いますか？\n\n<color=#be9b0a>"
+      "※パラメータやコストによっては全ての\nスロットに編成されない場合や挑戦条件を満たせない\n場合があります。</color>",
+      "おすすめ編成", Method(this, &PartyController::OrganizeParty));
 }
 
 void PartyController::OrganizeParty() {
@@ -156,12 +164,15 @@ bool PartyController::checkValidation() const {
     Toast(reason);
     return false;
   };
-  if (const auto check = PartyLogic::ValidateSaveDeck(CenterDeck(), true); IsPvpEvent(Mode()) && !check.isSave) return refuse(check.reason);
+  if (const auto check = PartyLogic::ValidateSaveDeck(CenterDeck(), true); IsPvpEvent(Mode()) && !check.isSave)
+    return refuse(check.reason);
   if (!IsEdited()) return refuse(Localize("このパーティは保存済みです。"));
   for (const auto& slot : seq::Take(CenterDeck()->slotDataList, CommonConst::SET_SLOT_NUM)) {
     if (slot->gearCardEntity->IsSetCard()) continue;
-    if (!slot->GetCardEntities().empty()) return refuse(Localize("魔道具をセットした枠のキャラクターを選択してください。"));
-    if (slot->slotIndex == CommonConst::DECKINDEX_LEADER) return refuse(Localize("リーダーにするキャラクターを選択してください。"));
+    if (!slot->GetCardEntities().empty())
+      return refuse(Localize("魔道具をセットした枠のキャラクターを選択してください。"));
+    if (slot->slotIndex == CommonConst::DECKINDEX_LEADER)
+      return refuse(Localize("リーダーにするキャラクターを選択してください。"));
   }
   return true;
 }
@@ -175,8 +186,10 @@ void PartyController::OnClickSetDeck() {
 
 Shared<ExUserDeckDataRecord> PartyController::CreateExDeck(const std::string& exDeckType) const {
   using Ex = ExUserDeckDataRecord;
-  constexpr int64_t Ex::* kCards[] = {&Ex::cardDataId_1, &Ex::cardDataId_2, &Ex::cardDataId_3, &Ex::cardDataId_4, &Ex::cardDataId_5, &Ex::cardDataId_6};
-  constexpr int Ex::* kMasters[] = {&Ex::cardMstId_1, &Ex::cardMstId_2, &Ex::cardMstId_3, &Ex::cardMstId_4, &Ex::cardMstId_5, &Ex::cardMstId_6};
+  constexpr int64_t Ex::* kCards[] = {&Ex::cardDataId_1, &Ex::cardDataId_2, &Ex::cardDataId_3,
+                                      &Ex::cardDataId_4, &Ex::cardDataId_5, &Ex::cardDataId_6};
+  constexpr int Ex::* kMasters[] = {&Ex::cardMstId_1, &Ex::cardMstId_2, &Ex::cardMstId_3,
+                                    &Ex::cardMstId_4, &Ex::cardMstId_5, &Ex::cardMstId_6};
   const Deck page = CenterDeck();
   const auto ex = MakeShared<Ex>();
   ex->userId = page->deck->userId;
@@ -210,22 +223,31 @@ void PartyController::saveChallengeCupDeck() {
     OnSaved();
     Party()->IsInitChallengeCupPartyView() ? partyView->ShowPopupFinishChallengeParty() : ShowSavedAlert();
   });
-  ChallengeCupApi::SetDeckData(onSaved, [] { PartyScreen::SetBusy(false); }, Party()->challengeCupParameter->challengeCupMstId, rows.deck, rows.units, rows.cards, CreateExDeck(PartyLogic::DeckDataTypeChallengeCup));
+  ChallengeCupApi::SetDeckData(
+      onSaved, [] { PartyScreen::SetBusy(false); }, Party()->challengeCupParameter->challengeCupMstId, rows.deck,
+      rows.units, rows.cards, CreateExDeck(PartyLogic::DeckDataTypeChallengeCup));
 }
 
 void PartyController::saveLimitedArenaDeck() {
   const bool isDefence = Party()->isLimitedArenaDefenceDeck;
   const bool wasDefenceOpen = isDefence && !LimitedArenaDeckCardDataModelRepository::Instance()->IsFixDefenceDeck();
-  const PartyScreen::DeckRows rows(CenterDeck(), isDefence ? PartyLogic::LimitedArenaDeckTypeDefence : PartyLogic::LimitedArenaDeckTypeOffence);
+  const PartyScreen::DeckRows rows(
+      CenterDeck(), isDefence ? PartyLogic::LimitedArenaDeckTypeDefence : PartyLogic::LimitedArenaDeckTypeOffence);
   const auto onSaved = Guard([this, wasDefenceOpen](const Shared<LimitedArenaEditDeckRes>& res) {
-    ReplaceDeck(Party()->limitedArenaDeckDataEditList->contentList, MakeShared<PlayerContent>(res->DeckData, res->DeckUnitDataList, res->DeckCardDataList, res->ExDeckData));
+    ReplaceDeck(
+        Party()->limitedArenaDeckDataEditList->contentList,
+        MakeShared<PlayerContent>(res->DeckData, res->DeckUnitDataList, res->DeckCardDataList, res->ExDeckData));
     isSetDeck = PartyLogic::GetDeckStatus(res->DeckData);
     OnSaved();
     if (!wasDefenceOpen || !res->isDefenceDeckEdited) return ShowSavedAlert();
-    PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, Localize("防衛パーティを保存しました。\n「OK」をタップしてください。"), "確認", Method(this, &PartyController::LeaveForLimitedArena));
+    PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal,
+                                          Localize("防衛パーティを保存しました。\n「OK」をタップしてください。"),
+                                          "確認", Method(this, &PartyController::LeaveForLimitedArena));
   });
-  LimitedArenaApi::SetDeckData(onSaved, ErrorPopup(), Party()->limitedArenaParameter->limitedArenaMstId, rows.deck, rows.units, rows.cards,
-                               CreateExDeck(isDefence ? PartyLogic::DeckDataTypeLimitedArenaDefence : PartyLogic::DeckDataTypeLimitedArenaOffence));
+  LimitedArenaApi::SetDeckData(onSaved, ErrorPopup(), Party()->limitedArenaParameter->limitedArenaMstId, rows.deck,
+                               rows.units, rows.cards,
+                               CreateExDeck(isDefence ? PartyLogic::DeckDataTypeLimitedArenaDefence
+                                                      : PartyLogic::DeckDataTypeLimitedArenaOffence));
 }
 
 void PartyController::OnSaved() {

@@ -31,7 +31,9 @@ namespace {
 
 Ref<QuestPartySingleton> Party() { return QuestPartySingleton::Instance(); }
 
-SharedList<DeckDataRecord> NormalDecks() { return DeckDataModelRepository::Instance()->GetListByType(PartyLogic::DeckDataTypeNormal); }
+SharedList<DeckDataRecord> NormalDecks() {
+  return DeckDataModelRepository::Instance()->GetListByType(PartyLogic::DeckDataTypeNormal);
+}
 
 template <class Entry>
 void Store(Entry& entry, int& field, int deckDataId) {
@@ -50,7 +52,8 @@ PartyController::Deck PartyController::activeDeckData() const {
   return DeckDataModelRepository::Instance()->GetByDeckDataId(arenaDeck) ? CenterDeck() : seq::FirstOrDefault(Pages());
 }
 
-PartyController::Deck PartyController::createPartyDataEntity(int deckIndex, const Shared<DeckDataRecord>& deckData) const {
+PartyController::Deck PartyController::createPartyDataEntity(int deckIndex,
+                                                             const Shared<DeckDataRecord>& deckData) const {
   const auto page = MakeShared<PartyDataEntity>();
   page->CreateDeckData(deckIndex, deckData);
   return Complete(page);
@@ -59,7 +62,8 @@ PartyController::Deck PartyController::createPartyDataEntity(int deckIndex, cons
 template <class Content>
 PartyController::Deck PartyController::createPartyDataEntity(const Shared<Content>& content, bool withExCards) const {
   const auto page = MakeShared<PartyDataEntity>();
-  page->CreateDeckData(content->DeckData->deckIndex, content->DeckData, content->DeckCardDataList, content->DeckUnitDataList);
+  page->CreateDeckData(content->DeckData->deckIndex, content->DeckData, content->DeckCardDataList,
+                       content->DeckUnitDataList);
   if (withExCards && content->ExDeckData) page->GenerateExCardDeck(content->ExDeckData->GetCardDataIds());
   return Complete(page);
 }
@@ -86,18 +90,21 @@ void PartyController::ApplyModeBonuses(const Deck& page) const {
 // Only the remembered deck and its neighbours are built; the others are placeholders until they come near.
 void PartyController::getLocalDeckData() {
   const auto decks = NormalDecks();
-  const int selected = std::max(seq::FindIndex(decks, [&](const auto& deck) { return deck->deckDataId == RememberedDeck(); }), 0);
+  const int selected =
+      std::max(seq::FindIndex(decks, [&](const auto& deck) { return deck->deckDataId == RememberedDeck(); }), 0);
   SharedList<PartyDataEntity> pages;
   for (int i = 0; i < seq::Size(decks); ++i) {
     Deck page = seq::Find(Pages(), [&](const Deck& built) { return built->deckIndex == i + 1; });
-    if (!page) page = std::abs(i - selected) <= 1 ? createPartyDataEntity(i + 1, decks[i]) : MakeShared<PartyDataEntity>();
+    if (!page)
+      page = std::abs(i - selected) <= 1 ? createPartyDataEntity(i + 1, decks[i]) : MakeShared<PartyDataEntity>();
     pages.push_back(page);
   }
   Pages() = pages;
 }
 
 void PartyController::regenerationChallengeCupDeckDataList() {
-  Pages() = seq::Select(Party()->challengeCupDeckDataEditList->contentList, [this](const auto& content) { return createPartyDataEntity(content, true); });
+  Pages() = seq::Select(Party()->challengeCupDeckDataEditList->contentList,
+                        [this](const auto& content) { return createPartyDataEntity(content, true); });
 }
 
 void PartyController::regenerationLimitedArenaDeckDataList() {
@@ -105,7 +112,9 @@ void PartyController::regenerationLimitedArenaDeckDataList() {
   party->ResetDeckDataList();
   for (const auto& content : party->limitedArenaDeckDataEditList->contentList) {
     const bool isOffence = content->DeckData->type == PartyLogic::LimitedArenaDeckTypeOffence;
-    if (party->isLimitedArenaOffenceDeck && !(isOffence && content->DeckData->deckIndex == party->limitedArenaOffenceBtnIndex + 1)) continue;
+    if (party->isLimitedArenaOffenceDeck &&
+        !(isOffence && content->DeckData->deckIndex == party->limitedArenaOffenceBtnIndex + 1))
+      continue;
     if (party->isLimitedArenaDefenceDeck && isOffence) continue;
     Pages().push_back(createPartyDataEntity(content, isOffence));
   }
@@ -130,18 +139,24 @@ void PartyController::RememberDeck(int deckDataId) {
   auto& normal = saves->PartySelectOptionLsd;
   if (Mode() == PageMode::ChallengeCup) return Store(cup, cup.Value->deckDataId, deckDataId);
   if (Mode() != PageMode::LimtedArena) return Store(normal, normal.Value->deckDataId, deckDataId);
-  Store(arena, Party()->isLimitedArenaDefenceDeck ? arena.Value->defenceDeckDataId : arena.Value->offenceDeckDataId, deckDataId);
+  Store(arena, Party()->isLimitedArenaDefenceDeck ? arena.Value->defenceDeckDataId : arena.Value->offenceDeckDataId,
+        deckDataId);
 }
 
 int PartyController::getDeckIndex() const {
   const int deckDataId = RememberedDeck();
-  return std::max(seq::FindIndex(Pages(), [&](const Deck& page) { return page->deckIndex > 0 && page->deck->deckDataId == deckDataId; }), 0);
+  return std::max(
+      seq::FindIndex(Pages(),
+                     [&](const Deck& page) { return page->deckIndex > 0 && page->deck->deckDataId == deckDataId; }),
+      0);
 }
 
 void PartyController::setUI() {
   const Deck selected = Pages().at(getDeckIndex());
   PartyListView::ClassPartyListData list;
-  list.listParty = seq::Select(Pages(), [this](const Deck& page) { return PartyListPrefab::ClassPartyData::Of(page, maxCost, !tapBlockMode && Mode() != PageMode::LimtedArena, 0); });
+  list.listParty = seq::Select(Pages(), [this](const Deck& page) {
+    return PartyListPrefab::ClassPartyData::Of(page, maxCost, !tapBlockMode && Mode() != PageMode::LimtedArena, 0);
+  });
   list.iAp = getBattleStamina();
   list.iFp = Mode() == PageMode::ChallengeCup ? 1 : 0;
   list.isRuleCard = isEventRulePartyCard();
@@ -157,7 +172,9 @@ void PartyController::setUI() {
   if (Party()->activeStartDeck) setFrontStartDeck();
 }
 
-void PartyController::checkDeckScroll() { partyView->SetActiveScroll(Party()->activeStartDeck && !PartyScreen::IsEdited()); }
+void PartyController::checkDeckScroll() {
+  partyView->SetActiveScroll(Party()->activeStartDeck && !PartyScreen::IsEdited());
+}
 
 void PartyController::OnClickStartDeck() {
   if (!isInit || Party()->activeStartDeck) return;
@@ -201,7 +218,8 @@ void PartyController::UpdateDeckUI(int targetNo) {
   } else {
     Pages().at(targetNo) = createPartyDataEntity(targetNo + 1, NormalDecks().at(targetNo));
   }
-  partyView->UpdatePartyData(targetNo, PartyListPrefab::ClassPartyData::Of(Pages().at(targetNo), maxCost, !tapBlockMode, 0), Mode());
+  partyView->UpdatePartyData(
+      targetNo, PartyListPrefab::ClassPartyData::Of(Pages().at(targetNo), maxCost, !tapBlockMode, 0), Mode());
   setExplainText();
 }
 
@@ -231,13 +249,17 @@ std::vector<PartyEventBonus> PartyController::SumEventBonuses() const {
 }
 
 std::vector<PartyEventBonus> PartyController::ListEventItems() const {
-  const auto rows = seq::Where(EventSpecialEffectMstModelRepository::Instance()->allRecordList(), [this](const auto& row) { return row->targetEventMstId == QuestMstId && row->effectTargetItemMstId > 0; });
-  return seq::Select(seq::GroupBy(rows, [](const auto& row) { return row->effectTargetItemMstId; }), [](const auto& item) {
-    using enum ClassItemData::BonusType;
-    const bool hasValue = seq::Any(item.second, [](const auto& row) { return row->effectValue > 0; });
-    const bool hasRate = seq::Any(item.second, [](const auto& row) { return row->effectRate > 0; });
-    return ClassItemData{.iItemId = item.first, .zeroBonusType = hasValue ? (hasRate ? Both : Value) : (hasRate ? Rate : None)};
-  });
+  const auto rows = seq::Where(
+      EventSpecialEffectMstModelRepository::Instance()->allRecordList(),
+      [this](const auto& row) { return row->targetEventMstId == QuestMstId && row->effectTargetItemMstId > 0; });
+  return seq::Select(
+      seq::GroupBy(rows, [](const auto& row) { return row->effectTargetItemMstId; }), [](const auto& item) {
+        using enum ClassItemData::BonusType;
+        const bool hasValue = seq::Any(item.second, [](const auto& row) { return row->effectValue > 0; });
+        const bool hasRate = seq::Any(item.second, [](const auto& row) { return row->effectRate > 0; });
+        return ClassItemData{.iItemId = item.first,
+                             .zeroBonusType = hasValue ? (hasRate ? Both : Value) : (hasRate ? Rate : None)};
+      });
 }
 
 }  // namespace Lumo

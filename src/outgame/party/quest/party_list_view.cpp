@@ -42,7 +42,9 @@ int PartyListView::GetStamina() const {
 }
 
 void PartyListView::ChangeViewMode(PageMode pageMode) {
-  for (const auto& part : {objGoBattleButton, objAutoBattleButton, objSetDeckButton, objLimitedArenaRuleButton, objRuleButton, objNextButton, objStamina}) part->SetActive(false);
+  for (const auto& part : {objGoBattleButton, objAutoBattleButton, objSetDeckButton, objLimitedArenaRuleButton,
+                           objRuleButton, objNextButton, objStamina})
+    part->SetActive(false);
   ShowOnEveryPage(&PartyListPrefab::BtnQuestInfo, pageMode == PageMode::Quest);
   ShowOnEveryPage(&PartyListPrefab::BtnAttackConditions, pageMode == PageMode::Quest && viewData.hasConditions);
   ShowOnEveryPage(&PartyListPrefab::BtnOpponentInfo, false);
@@ -50,14 +52,17 @@ void PartyListView::ChangeViewMode(PageMode pageMode) {
   DimOnEveryPage(&PartyListPrefab::BtnAutoParty, viewData.isBlockMode);
   DimOnEveryPage(&PartyListPrefab::BtnFightInfo, IsEdited() || !controller->IsSetPartyCard());
   switch (pageMode) {
-    case PageMode::Quest: return ShowQuestMode();
-    case PageMode::ChallengeCup: return ShowChallengeCupMode();
+    case PageMode::Quest:
+      return ShowQuestMode();
+    case PageMode::ChallengeCup:
+      return ShowChallengeCupMode();
     case PageMode::LimtedArena:
       ShowArenaPages();
       ShowOnEveryPage(&PartyListPrefab::BtnOpponentInfo, !QuestPartySingleton::Instance()->isLimitedArenaDefenceDeck);
       objLimitedArenaRuleButton->SetActive(true);
       break;
-    default: ShowOnEveryPage(&PartyListPrefab::BtnAutoParty, false);
+    default:
+      ShowOnEveryPage(&PartyListPrefab::BtnAutoParty, false);
   }
   ShowSaveButton(IsEdited() && viewData.isSaveDeck);
 }
@@ -70,7 +75,8 @@ void PartyListView::ShowQuestMode() {
   if (viewData.enumStaminaType == StaminaType::EP) ShowStamina("EP", viewData.iEp);
   if (IsEdited()) return ShowSaveButton(viewData.isSaveDeck);
   SetGoBattleButton(!viewData.isBlockMode && (viewData.isCostOver || !viewData.isExQuestCondition));
-  objAutoBattleButton->SetActive(AutoLapLogic::IsCanAutoLapQuestType(QuestPartySingleton::Instance()->parameter->QuestMstId));
+  objAutoBattleButton->SetActive(
+      AutoLapLogic::IsCanAutoLapQuestType(QuestPartySingleton::Instance()->parameter->QuestMstId));
 }
 
 void PartyListView::ShowChallengeCupMode() {
@@ -112,13 +118,19 @@ void PartyListView::SetGoBattleButton(bool isDimmed) {
 
 void PartyListView::SetExPageView(bool active, int deckIndex) {
   objButtonOk->SetActive(active);
-  for (const auto& part : {objParameterButton, Ref<SceneObject>(partyListPager->Object()), transArrowLeft, transArrowRight}) part->SetActive(!active);
+  for (const auto& part :
+       {objParameterButton, Ref<SceneObject>(partyListPager->Object()), transArrowLeft, transArrowRight})
+    part->SetActive(!active);
   if (active) objGoBattleButton->SetActive(false);
   if (deckIndex < seq::Size(listParty)) listParty.at(deckIndex)->SetAvtiveExAndFormationButton(!active);
 }
 
-void PartyListView::OnAppearStartDeck(Callback<> callback) { CenterPage()->GetComponent<PartyDeckAnimation>()->onAppearStartDeckForEx(std::move(callback)); }
-void PartyListView::OnAppearExDeck(Callback<> callback) { CenterPage()->GetComponent<PartyDeckAnimation>()->onAppearExDeck(std::move(callback)); }
+void PartyListView::OnAppearStartDeck(Callback<> callback) {
+  CenterPage()->GetComponent<PartyDeckAnimation>()->onAppearStartDeckForEx(std::move(callback));
+}
+void PartyListView::OnAppearExDeck(Callback<> callback) {
+  CenterPage()->GetComponent<PartyDeckAnimation>()->onAppearExDeck(std::move(callback));
+}
 
 void PartyListView::OnFinishScroll() {
   PartyListViewBase::OnFinishScroll();
@@ -132,7 +144,8 @@ void PartyListView::RememberCenterDeck() {
   if (viewData.isBlockMode) return;
   controller->RememberDeck(CenterPage()->GetData()->iDeckId);
   const Ref<QuestPartySingleton> party = QuestPartySingleton::Instance();
-  if (party->pageMode == PageMode::LimtedArena && !party->isLimitedArenaDefenceDeck) party->limitedArenaOffenceBtnIndex = CenterPage()->GetData()->iDeckIndexId - 1;
+  if (party->pageMode == PageMode::LimtedArena && !party->isLimitedArenaDefenceDeck)
+    party->limitedArenaOffenceBtnIndex = CenterPage()->GetData()->iDeckIndexId - 1;
 }
 
 void PartyListView::DiscardEdits(int targetNo) { controller->UpdateDeckUI(targetNo); }
@@ -141,7 +154,8 @@ void PartyListView::SetUIEventEffectInfo(const std::vector<PartyEventBonus>& bon
   eventEffectRotation.Stop();
   for (const auto& entry : objEventEffectList->Children()) entry->DestroyNow();
   objEventEffect->SetActive(!bonuses.empty());
-  for (const PartyEventBonus& bonus : bonuses) Instantiate<PartyEventEffectPrefab>(ui::View<PartyEventEffectPrefab>(), objEventEffectList)->SetUI(bonus);
+  for (const PartyEventBonus& bonus : bonuses)
+    Instantiate<PartyEventEffectPrefab>(ui::View<PartyEventEffectPrefab>(), objEventEffectList)->SetUI(bonus);
   if (bonuses.size() > 1) eventEffectRotation = StartRoutine(RotateEventEffects());
 }
 
@@ -153,11 +167,15 @@ Routine PartyListView::RotateEventEffects() {
   }
 }
 
-void PartyListView::ShowPopupFinishChallengeParty() { PartyScreen::OpenPopup(objPopupFinishChallengeParty, Localize("専用パーティ編成完了")); }
+void PartyListView::ShowPopupFinishChallengeParty() {
+  PartyScreen::OpenPopup(objPopupFinishChallengeParty, Localize("専用パーティ編成完了"));
+}
 
 void PartyListView::SetLimitedArenaOpponentInfo(bool isWinByDefault) {
   const Ref<QuestPartySingleton> party = QuestPartySingleton::Instance();
-  const auto rival = seq::FindLast(party->limitedArenaParameter->OpponentContentList, [&](const auto& content) { return content->DeckData->deckIndex == party->limitedArenaOffenceBtnIndex + 1; });
+  const auto rival = seq::FindLast(party->limitedArenaParameter->OpponentContentList, [&](const auto& content) {
+    return content->DeckData->deckIndex == party->limitedArenaOffenceBtnIndex + 1;
+  });
   if (isWinByDefault || !rival) return DimOnEveryPage(&PartyListPrefab::BtnOpponentInfo, true);
   limitedArenaOpponentEntity = MakeShared<OpponentPvpUserEntity>();
   limitedArenaOpponentEntity->DeckCardDataList = rival->DeckCardDataList;
@@ -168,10 +186,12 @@ void PartyListView::OnClickOpponentInfo() {
   const Ref<QuestPartySingleton> party = QuestPartySingleton::Instance();
   if (party->pageMode == PageMode::ChallengeCup) {
     const auto& cup = party->challengeCupParameter;
-    objChallengCupInfo->SetOpponentData(cup->PlayerChallengCupInfo, cup->OpponentChallengCupInfo, cup->OpponentPvpEntity, true);
+    objChallengCupInfo->SetOpponentData(cup->PlayerChallengCupInfo, cup->OpponentChallengCupInfo,
+                                        cup->OpponentPvpEntity, true);
   } else if (limitedArenaOpponentEntity) {
     const auto& arena = party->limitedArenaParameter;
-    objChallengCupInfo->SetLimitedArenaOpponentData(limitedArenaOpponentEntity, arena->OpponentRankingData, arena->OpponentUserData, party->opponentPvpData);
+    objChallengCupInfo->SetLimitedArenaOpponentData(limitedArenaOpponentEntity, arena->OpponentRankingData,
+                                                    arena->OpponentUserData, party->opponentPvpData);
   } else {
     return PartyScreen::Toast(Localize("対戦相手のパーティが設定されていません。"));
   }
@@ -214,7 +234,8 @@ void PartyListView::OnClickAutoBattle() {
                               .useAp = viewData.iAp,
                               .OnClickAutoLapButton = Method(this, &PartyListView::StartAutoLap),
                               .canChallengeBattle = canChallengeBattle});
-  PopupManager::Instance()->OpenPopup(EnumPopupType::NoTitle, popupAutoLapSetting->Object(), "", Method(popupAutoLapSetting, &PopupAutoLapSettingPrefab::SaveAutoLapSetting));
+  PopupManager::Instance()->OpenPopup(EnumPopupType::NoTitle, popupAutoLapSetting->Object(), "",
+                                      Method(popupAutoLapSetting, &PopupAutoLapSettingPrefab::SaveAutoLapSetting));
 }
 
 void PartyListView::StartAutoLap() {
@@ -234,12 +255,20 @@ void PartyListView::OnClickCardSupport1(Block block) { controller->OnClickCardSu
 void PartyListView::OnClickCardSupport2(Block block) { controller->OnClickCardSupport2(block); }
 void PartyListView::OnClickMusic(Block block) { controller->OnClickMusic(block); }
 void PartyListView::OnLongTapGear(Block block, bool isFriend) { controller->OnLongTapCard(block.cardGear, isFriend); }
-void PartyListView::OnLongTapSupport1(Block block, bool isFriend) { controller->OnLongTapCard(block.cardSupport1, isFriend); }
-void PartyListView::OnLongTapSupport2(Block block, bool isFriend) { controller->OnLongTapCard(block.cardSupport2, isFriend); }
-void PartyListView::OnLongTapExCard(ExCardPlace place) { PartyScreen::ShowExCardDetail(controller->CenterDeck(), place.index); }
+void PartyListView::OnLongTapSupport1(Block block, bool isFriend) {
+  controller->OnLongTapCard(block.cardSupport1, isFriend);
+}
+void PartyListView::OnLongTapSupport2(Block block, bool isFriend) {
+  controller->OnLongTapCard(block.cardSupport2, isFriend);
+}
+void PartyListView::OnLongTapExCard(ExCardPlace place) {
+  PartyScreen::ShowExCardDetail(controller->CenterDeck(), place.index);
+}
 void PartyListView::OnClickExButton() { controller->OnClickExCard(); }
 void PartyListView::OnClickFormationButton() { controller->OnClickFormationPage(); }
-void PartyListView::OnClickAttackConditions() { OpenAttackConditions(PartyLogic::GetAttackConditionsData(controller->QuestSceneMstId)); }
+void PartyListView::OnClickAttackConditions() {
+  OpenAttackConditions(PartyLogic::GetAttackConditionsData(controller->QuestSceneMstId));
+}
 void PartyListView::OnClickResetDeck() { controller->OnClickReSetDeck(); }
 void PartyListView::OnClickAutoPartyOrganization() { controller->OnClickAutoPartyOrganization(); }
 

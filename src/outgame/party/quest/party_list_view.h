@@ -29,7 +29,7 @@ class PartyListView : public PartyListViewBase {
     bool isRuleCard = false;  // a card breaks the cup's rules
     bool isSaveDeck = false;
     bool isCostOver = false;
-    bool isBlockMode = false;  // a fixed party
+    bool isBlockMode = false;         // a fixed party
     bool isExQuestCondition = false;  // the stage's conditions are met
     bool isExQuest = false;
     bool hasConditions = false;
@@ -84,7 +84,8 @@ class PartyListView : public PartyListViewBase {
   void OnClickRule();
   void OnClickLimitedArenaRule();
 
-  Ref<SceneObject> objAutoBattleButton, objLimitedArenaRuleButton, objRuleButton, objNextButton, objButtonOk, objStamina;
+  Ref<SceneObject> objAutoBattleButton, objLimitedArenaRuleButton, objRuleButton, objNextButton, objButtonOk,
+      objStamina;
   Ref<UiText> textStaminaKind;
   Ref<SceneObject> objEventEffect, objEventEffectList, objPopupFinishChallengeParty;
   Ref<PopupRuleView> objPopupRule;

@@ -19,17 +19,24 @@ constexpr int kMostDecks = 10;
 
 Node PartyController::Layout() {
   bgSetter = Object()->GetOrAddComponent<QuestPartyBackgroundSetter>();
-  const Node noExCards = PopupBody(720, 0, Message("支援メンバーが編成されていません。\nこのまま挑戦しますか？"), {CloseButton("キャンセル"), Closing(PrimaryButton("OK").OnTap(this, &PartyController::GoBattle))});
-  return Page(Stack({View<PartyListView>().As(partyView).Set<PartyListView>([this](PartyListView& view) { view.controller = this; }), View<TutorialQuestParty>().As(tutorial)}),
+  const Node noExCards =
+      PopupBody(720, 0, Message("支援メンバーが編成されていません。\nこのまま挑戦しますか？"),
+                {CloseButton("キャンセル"), Closing(PrimaryButton("OK").OnTap(this, &PartyController::GoBattle))});
+  return Page(Stack({View<PartyListView>().As(partyView).Set<PartyListView>(
+                         [this](PartyListView& view) { view.controller = this; }),
+                     View<TutorialQuestParty>().As(tutorial)}),
               {Node(noExCards).As(objPopupConfirmExCard)});
 }
 
 Node PartyListView::Layout() {
   const auto confirm = Guard([this] { controller->ConfirmBattle(); });
-  return Frame(kMostDecks, Well(Stack().As(objEventEffectList)).Padding(10, 2).Width(300).As(objEventEffect).Hidden(),
+  return Frame(
+      kMostDecks, Well(Stack().As(objEventEffectList)).Padding(10, 2).Width(300).As(objEventEffect).Hidden(),
       {
           Button(Glyph::Scroll, "ルール").As(objRuleButton).OnTap(this, &PartyListView::OnClickRule),
-          Button(Glyph::Scroll, "ルール").As(objLimitedArenaRuleButton).OnTap(this, &PartyListView::OnClickLimitedArenaRule),
+          Button(Glyph::Scroll, "ルール")
+              .As(objLimitedArenaRuleButton)
+              .OnTap(this, &PartyListView::OnClickLimitedArenaRule),
           Button(Glyph::Refresh, "オート周回").As(objAutoBattleButton).OnTap(this, &PartyListView::OnClickAutoBattle),
           Stat(Caption().As(textStaminaKind), Number().As(textAp)).As(objStamina),
           Button("OK").As(objButtonOk).OnTap(Guard([this] { controller->OnClickStartDeck(); })).Hidden(),
@@ -42,7 +49,9 @@ Node PartyListView::Layout() {
           View<PopupLimitedArenaRuleView>().As(objPopupLimitedArenaRule),
           View<PvpEventInfoView>().As(objChallengCupInfo),
           View<PopupAutoLapSettingPrefab>().As(popupAutoLapSetting),
-          PopupBody(720, 0, Message("専用パーティの編成が完了しました。\n「次へ」から対戦相手を探しましょう。"), {Closing(PrimaryButton("OK"))}).As(objPopupFinishChallengeParty),
+          PopupBody(720, 0, Message("専用パーティの編成が完了しました。\n「次へ」から対戦相手を探しましょう。"),
+                    {Closing(PrimaryButton("OK"))})
+              .As(objPopupFinishChallengeParty),
       });
 }
 

@@ -32,7 +32,8 @@ Shared<CardDataRecord> MasterCard(int cardMstId, int level) {
 
 void Fill(SlotDataEntity& slot, const FixedDeckMstRecord& fixed) {
   const auto put = [&](int cardIndex, const Shared<CardDataRecord>& card, int musicMstId) {
-    slot.GetCardPartyEntity(cardIndex)->CreatePartyDataFromCardMst(CardRow(fixed.deckIndex, cardIndex, card->cardMstId), card, musicMstId);
+    slot.GetCardPartyEntity(cardIndex)->CreatePartyDataFromCardMst(CardRow(fixed.deckIndex, cardIndex, card->cardMstId),
+                                                                   card, musicMstId);
   };
   const auto character = MasterCard(fixed.gearCardMstId, fixed.gearCardLevel);
   character->evolutionLevel = fixed.gearEvolutionLevel;
@@ -50,7 +51,9 @@ bool FixDeckDataLogic::IsFixDeckData() const {
   return part && part->isFixedDeck == 1;
 }
 
-bool FixDeckDataLogic::NeedsScreen() const { return battleType == PartyLogic::DeckDataTypeNormal || battleType == PartyLogic::DeckDataTypeChallengeCup; }
+bool FixDeckDataLogic::NeedsScreen() const {
+  return battleType == PartyLogic::DeckDataTypeNormal || battleType == PartyLogic::DeckDataTypeChallengeCup;
+}
 
 void FixDeckDataLogic::SetPartyController(const Ref<PartyController>& controller) {
   if (NeedsScreen()) partyController = controller;
@@ -60,18 +63,21 @@ Shared<PartyDataEntity> FixDeckDataLogic::CreateEmptyPage() const {
   const auto deck = MakeShared<DeckDataRecord>();
   deck->type = battleType;
   // Deck 0 has no stored rows, so its slots start empty.
-  return partyController ? partyController->createPartyDataEntity(FixDeckNo, deck) : PartyLogic::CreatePartyDataEntity(FixDeckNo, DixDeckSlotNum, nullptr, deck);
+  return partyController ? partyController->createPartyDataEntity(FixDeckNo, deck)
+                         : PartyLogic::CreatePartyDataEntity(FixDeckNo, DixDeckSlotNum, nullptr, deck);
 }
 
 SharedList<PartyDataEntity> FixDeckDataLogic::GetFixDeckData() const {
   if (NeedsScreen() && !partyController) return {};
-  const auto fixed = FixedDeckMstModelRepository::Instance()->GetFixDeckDataList(questSceneMstId, questPartNum, battleType);
+  const auto fixed =
+      FixedDeckMstModelRepository::Instance()->GetFixDeckDataList(questSceneMstId, questPartNum, battleType);
   if (fixed.empty()) return {};
   const auto page = CreateEmptyPage();
   const auto slots = PartyLogic::OwnSlots(page);
   for (size_t i = 0; i < std::min(fixed.size(), slots.size()); ++i) {
     Fill(*slots[i], *fixed[i]);
-    if (battleType == PartyLogic::DeckDataTypeNormal) slots[i]->SetEventSpecialEffect(CommonConst::EVENT_SPECIAL_EFFECT_QUEST, questMstId);
+    if (battleType == PartyLogic::DeckDataTypeNormal)
+      slots[i]->SetEventSpecialEffect(CommonConst::EVENT_SPECIAL_EFFECT_QUEST, questMstId);
   }
   PartyLogic::UpdateLeaderSkill(page);
   return {page};

@@ -20,13 +20,17 @@ namespace Lumo {
 using PartyScreen::IsEdited;
 using PartyScreen::Toast;
 
-void ConditionsQuestPartyListView::OnClickAttackConditions() { OpenAttackConditions(PartyLogic::GetAttackConditionsData(controller->QuestSceneMstId)); }
+void ConditionsQuestPartyListView::OnClickAttackConditions() {
+  OpenAttackConditions(PartyLogic::GetAttackConditionsData(controller->QuestSceneMstId));
+}
 
 ConditionsQuestPartyController::ConditionsQuestPartyController()
-    : SpecialQuestPartyController({PageMode::ConditionsQuest, SceneName::ConditionsQuestParty, PartyLogic::DeckDataTypeConditions, 0}) {}
+    : SpecialQuestPartyController(
+          {PageMode::ConditionsQuest, SceneName::ConditionsQuestParty, PartyLogic::DeckDataTypeConditions, 0}) {}
 
 Shared<DeckDataRecord> ConditionsQuestPartyController::StoredDeck() const {
-  return seq::FirstOrDefault(DeckDataModelRepository::Instance()->GetListByTypeAndObjectId(PartyLogic::DeckDataTypeConditions, QuestSceneMstId));
+  return seq::FirstOrDefault(DeckDataModelRepository::Instance()->GetListByTypeAndObjectId(
+      PartyLogic::DeckDataTypeConditions, QuestSceneMstId));
 }
 
 Routine ConditionsQuestPartyController::Enter(Shared<BaseInitialData> /*data*/) {
@@ -34,11 +38,13 @@ Routine ConditionsQuestPartyController::Enter(Shared<BaseInitialData> /*data*/) 
   if (!StoredDeck()) {
     Lifetime here;
     bool isCreated = false;
-    QuestApi::InitializeConditionsQuestDeck(here.Guard([&] { isCreated = true; }), &PartyScreen::FailSetUp, &RetryManager::OfferRetry, QuestSceneMstId);
+    QuestApi::InitializeConditionsQuestDeck(here.Guard([&] { isCreated = true; }), &PartyScreen::FailSetUp,
+                                            &RetryManager::OfferRetry, QuestSceneMstId);
     co_await Until([&] { return isCreated; });
   }
   const auto deck = StoredDeck();
-  PartyScreen::Pages() = {PartyLogic::CreatePartyDataEntity(deck->deckIndex, CommonConst::SET_CONDITIONS_QUEST_NUM, friendDataRecord, deck)};
+  PartyScreen::Pages() = {PartyLogic::CreatePartyDataEntity(deck->deckIndex, CommonConst::SET_CONDITIONS_QUEST_NUM,
+                                                            friendDataRecord, deck)};
 }
 
 void ConditionsQuestPartyController::ShowScreen() {
@@ -54,7 +60,8 @@ void ConditionsQuestPartyController::ShowScreen() {
 void ConditionsQuestPartyController::updateButtonBlock() {
   using enum SpecialQuestPartyListView::Look;
   partyView->SetActiveFightInfoButton(!IsEdited());
-  if (IsEdited()) return partyView->SetButtons(activeDeckData()->GetLeaderCharacterMstId() < 0 ? Dimmed : Ready, Hidden);
+  if (IsEdited())
+    return partyView->SetButtons(activeDeckData()->GetLeaderCharacterMstId() < 0 ? Dimmed : Ready, Hidden);
   partyView->SetButtons(Hidden, isSavedParty() ? Ready : Dimmed);
 }
 
@@ -70,7 +77,10 @@ bool ConditionsQuestPartyController::IsMatchConditons(int questSceneMstId, const
   return seq::All(QuestConditionsLogic(questSceneMstId).QuestConditionsList, [&](const auto& row) {
     const auto fits = [&](int cardMstId) {
       const auto card = CardMstModelRepository::Instance()->GetByCardId(cardMstId);
-      return card && card->type == "gear" && (row->conditionType == "gearCount" || QuestConditionsLogic::Fits(row->conditionType, row->conditionValue, static_cast<int>(card->attribute), card->characterMstId));
+      return card && card->type == "gear" &&
+             (row->conditionType == "gearCount" ||
+              QuestConditionsLogic::Fits(row->conditionType, row->conditionValue, static_cast<int>(card->attribute),
+                                         card->characterMstId));
     };
     return seq::Count(cardMstIds, fits) >= row->conditionNum;
   });
@@ -82,14 +92,18 @@ void ConditionsQuestPartyController::OnClickFightInfo() {
 }
 
 void ConditionsQuestPartyController::ConfirmBattle() {
-  if (const auto check = PartyLogic::ValidateSaveDeck(activeDeckData(), false); !check.isSave) return Toast(check.reason);
+  if (const auto check = PartyLogic::ValidateSaveDeck(activeDeckData(), false); !check.isSave)
+    return Toast(check.reason);
   if (PartyLogic::CheckOverCost(activeDeckData())) return Toast(PartyScreen::kCostOverMessage);
-  const auto stored = seq::Select(DeckCardDataModelRepository::Instance()->GetCardByDeckDataId(StoredDeck()->deckDataId), [](const auto& row) { return row->cardMstId; });
+  const auto stored =
+      seq::Select(DeckCardDataModelRepository::Instance()->GetCardByDeckDataId(StoredDeck()->deckDataId),
+                  [](const auto& row) { return row->cardMstId; });
   IsMatchConditons(QuestSceneMstId, stored) ? OnClickGoBattle() : Toast("出撃条件を満たしていません。");
 }
 
 void ConditionsQuestPartyController::OnClickGoBattle() {
-  goBattle("ConditionalQuestBattle", QuestTransitionData::TYPE_CONDITIONS, [] { QuestParameter::Instance()->is5on = true; });
+  goBattle("ConditionalQuestBattle", QuestTransitionData::TYPE_CONDITIONS,
+           [] { QuestParameter::Instance()->is5on = true; });
 }
 
 }  // namespace Lumo

@@ -33,21 +33,27 @@ void HexaQuestPartyListView::OnFinishScroll() {
   controller->GetComponent<HexaQuestPartyController>()->CallBackFinishScroll();
 }
 
-void HexaQuestPartyListView::DiscardEdits(int targetNo) { controller->GetComponent<HexaQuestPartyController>()->UpdateDeckUI(targetNo); }
+void HexaQuestPartyListView::DiscardEdits(int targetNo) {
+  controller->GetComponent<HexaQuestPartyController>()->UpdateDeckUI(targetNo);
+}
 
 HexaQuestPartyController::HexaQuestPartyController()
-    : SpecialQuestPartyController({PageMode::HexaQuest, SceneName::HexaQuestParty, PartyLogic::DeckDataTypeHexaQuest, CommonConst::SET_SLOT_NUM}) {}
+    : SpecialQuestPartyController({PageMode::HexaQuest, SceneName::HexaQuestParty, PartyLogic::DeckDataTypeHexaQuest,
+                                   CommonConst::SET_SLOT_NUM}) {}
 
 Routine HexaQuestPartyController::Enter(Shared<BaseInitialData> /*data*/) {
   const Ref<QuestPartySingleton> party = QuestPartySingleton::Instance();
   if (PartyScreen::CameBack() && IsEdited()) co_return;
   party->hexaQuestParameter = nullptr;
-  party->deckDataList = seq::Select(DeckDataModelRepository::Instance()->GetListByType(PartyLogic::DeckDataTypeHexaQuest), [this](const auto& deck) { return CreatePage(deck); });
+  party->deckDataList =
+      seq::Select(DeckDataModelRepository::Instance()->GetListByType(PartyLogic::DeckDataTypeHexaQuest),
+                  [this](const auto& deck) { return CreatePage(deck); });
   if (!PartyScreen::CameBack()) party->ResetActiveStartDeck();
 }
 
 Shared<PartyDataEntity> HexaQuestPartyController::CreatePage(const Shared<DeckDataRecord>& deck) const {
-  const auto page = PartyLogic::CreatePartyDataEntity(deck->deckIndex, CommonConst::SET_HEXA_QUEST_SLOT_NUM, nullptr, deck);
+  const auto page =
+      PartyLogic::CreatePartyDataEntity(deck->deckIndex, CommonConst::SET_HEXA_QUEST_SLOT_NUM, nullptr, deck);
   page->SetFriendSkillNote(PartyLogic::GetTextFriendSkill(friendDataRecord));
   return page;
 }
@@ -56,11 +62,15 @@ void HexaQuestPartyController::ShowScreen() {
   const Ref<QuestPartySingleton> party = QuestPartySingleton::Instance();
   const Ref<HeaderFooterController> header = HeaderFooterController::Instance();
   header->SetHeaderTextName(Localize(party->parameter ? "出撃準備" : "ヘキサクエストパーティ編成"));
-  header->SetExplainText(Localize(party->parameter ? "左右フリックでパーティを変更できます。パーティが決まったら「保存」および「出撃」をタップしてください。" : "左右フリックでパーティを変更できます。パーティが決まったら「保存」をタップしてください。"));
+  header->SetExplainText(Localize(
+      party->parameter
+          ? "左右フリックでパーティを変更できます。パーティが決まったら「保存」および「出撃」をタップしてください。"
+          : "左右フリックでパーティを変更できます。パーティが決まったら「保存」をタップしてください。"));
   setUI();
   hexaView->ShowFrontMembers(party->activeStartDeck);
   partyView->PartyViewContainerInit();
-  partyView->CenterDeck(party->GetDeckIndexByDeckDataId(PlayerMng::Instance()->HexaQuestPartySelectOptionLsd.Value->deckDataId), false);
+  partyView->CenterDeck(
+      party->GetDeckIndexByDeckDataId(PlayerMng::Instance()->HexaQuestPartySelectOptionLsd.Value->deckDataId), false);
   updateButtonBlock();
 }
 
@@ -71,7 +81,8 @@ void HexaQuestPartyController::updateButtonBlock() {
   partyView->SetActiveFightInfoButton(canSave && !IsEdited());
   if (IsEdited()) return partyView->SetButtons(canSave ? Ready : Dimmed, Hidden);
   if (!canSave || !QuestPartySingleton::Instance()->parameter) return partyView->SetButtons(Dimmed, Hidden);
-  partyView->SetButtons(Hidden, PartyLogic::ValidateGoBattle(page).isStartBattle && !PartyLogic::CheckOverCost(page) ? Ready : Dimmed);
+  partyView->SetButtons(
+      Hidden, PartyLogic::ValidateGoBattle(page).isStartBattle && !PartyLogic::CheckOverCost(page) ? Ready : Dimmed);
 }
 
 void HexaQuestPartyController::CallBackFinishScroll() {
@@ -98,7 +109,8 @@ void HexaQuestPartyController::SwitchMembers(bool isStartDeck) {
   if (!isInit || activeStartDeck == isStartDeck) return;
   activeStartDeck = isStartDeck;
   const auto animation = partyView->CenterPage()->GetComponent<PartyDeckAnimation>();
-  const auto bringForward = Guard([this] { hexaView->ShowFrontMembers(QuestPartySingleton::Instance()->activeStartDeck); });
+  const auto bringForward =
+      Guard([this] { hexaView->ShowFrontMembers(QuestPartySingleton::Instance()->activeStartDeck); });
   // A page change puts the start members in front without the page's animation knowing.
   animation->CheckPrevPartyDeckTab(PartyDeckAnimation::PartyDeckTab::None);
   isStartDeck ? animation->onAppearStartDeckForSub(bringForward) : animation->onAppearSubDeck(bringForward);

@@ -15,12 +15,16 @@ constexpr int kMostHexaDecks = 5;
 }  // namespace
 
 std::vector<Node> SpecialQuestPartyListView::SideButtons() {
-  return {Stat("消費AP", Number().As(textAp)).As(objStamina), SaveButton().OnTap(Guard([this] { controller->OnClickSetDeck(); })), BattleButton("出撃").OnTap(Guard([this] { controller->ConfirmBattle(); }))};
+  return {Stat("消費AP", Number().As(textAp)).As(objStamina),
+          SaveButton().OnTap(Guard([this] { controller->OnClickSetDeck(); })),
+          BattleButton("出撃").OnTap(Guard([this] { controller->ConfirmBattle(); }))};
 }
 
 Node SpecialQuestPartyController::PartyPage(Node view, std::vector<Node> popups) {
   UseBackground("bg_town");
-  return Page(view.As(partyView).Set<SpecialQuestPartyListView>([this](SpecialQuestPartyListView& list) { list.controller = this; }), std::move(popups));
+  return Page(view.As(partyView).Set<SpecialQuestPartyListView>(
+                  [this](SpecialQuestPartyListView& list) { list.controller = this; }),
+              std::move(popups));
 }
 
 Node HexaQuestPartyListView::Layout() {
@@ -29,11 +33,19 @@ Node HexaQuestPartyListView::Layout() {
       if (isOn) (*controller->GetComponent<HexaQuestPartyController>().*handler)();
     }));
   };
-  return Frame(kMostHexaDecks, ToggleGroup(Row({tab("スタートメンバー", toggleStartDeck, &HexaQuestPartyController::OnClickStartDeck).On(), tab("サブメンバー", toggleSubDeck, &HexaQuestPartyController::OnClickSubDeck)}).Gap(8)), SideButtons());
+  return Frame(
+      kMostHexaDecks,
+      ToggleGroup(Row({tab("スタートメンバー", toggleStartDeck, &HexaQuestPartyController::OnClickStartDeck).On(),
+                       tab("サブメンバー", toggleSubDeck, &HexaQuestPartyController::OnClickSubDeck)})
+                      .Gap(8)),
+      SideButtons());
 }
 
 Node HexaQuestPartyController::Layout() {
-  const Node noSubMembers = PopupBody(720, 0, Message("サブメンバーが編成されていません。\nこのまま出撃しますか？"), {CloseButton("キャンセル"), Closing(PrimaryButton("OK").OnTap(this, &HexaQuestPartyController::OnClickGoBattle))});
+  const Node noSubMembers =
+      PopupBody(720, 0, Message("サブメンバーが編成されていません。\nこのまま出撃しますか？"),
+                {CloseButton("キャンセル"),
+                 Closing(PrimaryButton("OK").OnTap(this, &HexaQuestPartyController::OnClickGoBattle))});
   return PartyPage(View<HexaQuestPartyListView>().As(hexaView), {Node(noSubMembers).As(objPopupFinishSave)});
 }
 

@@ -44,9 +44,15 @@ void SpecialQuestPartyListView::OnClickCardGear(Block block) { controller->OnCli
 void SpecialQuestPartyListView::OnClickCardSupport1(Block block) { controller->OnClickCardSupport1(block); }
 void SpecialQuestPartyListView::OnClickCardSupport2(Block block) { controller->OnClickCardSupport2(block); }
 void SpecialQuestPartyListView::OnClickMusic(Block block) { controller->OnClickMusic(block); }
-void SpecialQuestPartyListView::OnLongTapGear(Block block, bool isFriend) { controller->OnLongTapGear(block, isFriend); }
-void SpecialQuestPartyListView::OnLongTapSupport1(Block block, bool isFriend) { controller->OnLongTapSupport1(block, isFriend); }
-void SpecialQuestPartyListView::OnLongTapSupport2(Block block, bool isFriend) { controller->OnLongTapSupport2(block, isFriend); }
+void SpecialQuestPartyListView::OnLongTapGear(Block block, bool isFriend) {
+  controller->OnLongTapGear(block, isFriend);
+}
+void SpecialQuestPartyListView::OnLongTapSupport1(Block block, bool isFriend) {
+  controller->OnLongTapSupport1(block, isFriend);
+}
+void SpecialQuestPartyListView::OnLongTapSupport2(Block block, bool isFriend) {
+  controller->OnLongTapSupport2(block, isFriend);
+}
 void SpecialQuestPartyListView::OnLongTapExCard(ExCardPlace place) { controller->OnLongTapExCard(place); }
 void SpecialQuestPartyListView::OnClickElementInfo() { controller->OnClickElement(); }
 void SpecialQuestPartyListView::OnClickFightInfo() { controller->OnClickFightInfo(); }
@@ -73,7 +79,9 @@ Routine SpecialQuestPartyController::SetUp(Shared<BaseInitialData> data) {
   } else {
     TakeQuest(party->parameter);
     if (choices && !PartyScreen::CameBack()) PartyScreen::ApplyCardChoices(*choices);
-    if (music && !PartyScreen::CameBack()) PartyScreen::SetSlotMusic(PartyScreen::Pages().at(music->CurrentSelectedDeck), music->currentSlotNo, music->selectedMusicDataId);
+    if (music && !PartyScreen::CameBack())
+      PartyScreen::SetSlotMusic(PartyScreen::Pages().at(music->CurrentSelectedDeck), music->currentSlotNo,
+                                music->selectedMusicDataId);
   }
   SetQuestInfoData();
   ShowScreen();
@@ -84,15 +92,21 @@ Routine SpecialQuestPartyController::SetUp(Shared<BaseInitialData> data) {
 
 void SpecialQuestPartyController::SetQuestInfoData() {
   if (QuestSceneMstId == 0 || QuestPartNum == 0) return;
-  QuestDetailPopupView::ClassData info = QuestStageDetailLogic::GetQuestDetailPopupData(QuestSceneMstId, QuestPartNum, QuestMstId);
+  QuestDetailPopupView::ClassData info =
+      QuestStageDetailLogic::GetQuestDetailPopupData(QuestSceneMstId, QuestPartNum, QuestMstId);
   for (auto& drop : info.listItemData) drop.isBonus = false;
   partyView->SetUIQuestInfo(info);
 }
 
-Shared<PartyDataEntity> SpecialQuestPartyController::activeDeckData() const { return PartyScreen::Pages().at(partyView->GetCenterTaretNo()); }
+Shared<PartyDataEntity> SpecialQuestPartyController::activeDeckData() const {
+  return PartyScreen::Pages().at(partyView->GetCenterTaretNo());
+}
 
 void SpecialQuestPartyController::setUI() {
-  const auto record = [this](const auto& page) { return PartyListPrefab::ClassPartyData::Of(page, PartyLogic::GetPlayerMaxCost(), mode.splitSlotNum == 0, mode.splitSlotNum); };
+  const auto record = [this](const auto& page) {
+    return PartyListPrefab::ClassPartyData::Of(page, PartyLogic::GetPlayerMaxCost(), mode.splitSlotNum == 0,
+                                               mode.splitSlotNum);
+  };
   partyView->MakeList({seq::Select(PartyScreen::Pages(), record), getBattleStamina()});
   partyView->SetActiveQuestButtons(QuestSceneMstId != 0);
   updateButtonBlock();
@@ -106,11 +120,14 @@ void SpecialQuestPartyController::ResetDeck(int /*centerNo*/) {
 }
 
 void SpecialQuestPartyController::OnClickAutoPartyOrganization() {
-  PartyScreen::Ask("パーティの簡易自動編成を行いますか？\n\n<color=#be9b0a>※パラメータやコストによっては全ての\nスロットに編成されない場合や出撃条件を満たせない\n場合があります。</color>", "簡易自動編成", Guard([this] {
-    AutoPartyOrganizationQuest builder(PartyLogic::GetPlayerMaxCost(), Enemies(EnemyPartNum()), nullptr);
-    AutoPartyOrganizationBase(partyView->GetCenterTaretNo(), builder);
-    setUI();
-  }));
+  PartyScreen::Ask(
+      "パーティの簡易自動編成を行いますか？\n\n<color=#be9b0a>"
+      "※パラメータやコストによっては全ての\nスロットに編成されない場合や出撃条件を満たせない\n場合があります。</color>",
+      "簡易自動編成", Guard([this] {
+        AutoPartyOrganizationQuest builder(PartyLogic::GetPlayerMaxCost(), Enemies(EnemyPartNum()), nullptr);
+        AutoPartyOrganizationBase(partyView->GetCenterTaretNo(), builder);
+        setUI();
+      }));
 }
 
 void SpecialQuestPartyController::OpenCardSelection(const PartyCardData& place) {
@@ -124,11 +141,14 @@ void SpecialQuestPartyController::OpenCardSelection(const PartyCardData& place) 
 }
 
 void SpecialQuestPartyController::OnClickMusic(Block block) {
-  PartyScreen::OpenMusicBox(*this, block, {std::string(mode.sceneName) + "MusicBox", mode.sceneName, partyView->GetCenterTaretNo(), mode.splitSlotNum > 0});
+  PartyScreen::OpenMusicBox(
+      *this, block,
+      {std::string(mode.sceneName) + "MusicBox", mode.sceneName, partyView->GetCenterTaretNo(), mode.splitSlotNum > 0});
 }
 
 void SpecialQuestPartyController::OnClickSetDeck() {
-  if (const auto check = PartyLogic::ValidateSaveDeck(activeDeckData(), false); !check.isSave) return Toast(check.reason);
+  if (const auto check = PartyLogic::ValidateSaveDeck(activeDeckData(), false); !check.isSave)
+    return Toast(check.reason);
   if (!IsEdited()) return Toast(Localize("このパーティは保存済みです。"));
   const PartyScreen::DeckRows rows(activeDeckData(), mode.deckType);
   PartyScreen::SetBusy(true);
@@ -154,11 +174,13 @@ void SpecialQuestPartyController::ShowFightInfo() {
   partyView->OpenFightInfo();
 }
 
-void SpecialQuestPartyController::goBattle(const std::string& battleScene, int requestedQuestType, Callback<> onStarted) {
+void SpecialQuestPartyController::goBattle(const std::string& battleScene, int requestedQuestType,
+                                           Callback<> onStarted) {
   AutoLapLogic::SettingGoBattleAutoLapOff();
   IsEdited() = false;
   PartyScreen::SetBusy(true);
-  StartRoutine(CheckForBattleParameter(this, {battleScene, activeDeckData()->deck->deckDataId, requestedQuestType, std::move(onStarted), nullptr}));
+  StartRoutine(CheckForBattleParameter(
+      this, {battleScene, activeDeckData()->deck->deckDataId, requestedQuestType, std::move(onStarted), nullptr}));
 }
 
 }  // namespace Lumo

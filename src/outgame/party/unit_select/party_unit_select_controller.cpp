@@ -39,7 +39,9 @@ namespace {
 
 using Position = Shared<CardPartyCardEntity>;
 
-std::vector<Position> PositionsOf(const SlotDataEntity& slot) { return {slot.gearCardEntity, slot.support1CardEntity, slot.support2CardEntity}; }
+std::vector<Position> PositionsOf(const SlotDataEntity& slot) {
+  return {slot.gearCardEntity, slot.support1CardEntity, slot.support2CardEntity};
+}
 
 Position Holding(const Shared<PartyDataEntity>& party, int64_t cardDataId) {
   const Position found = party->GetDataEntityFromCardDataId(cardDataId);
@@ -71,7 +73,8 @@ void PartyUnitSelectController::Initialize(const Shared<PartyUnitSelectInitData>
   const Origin origin = GetOrigin();
   view->controller = this;
   view->SetActiveObjectGroup(origin.hasCost);
-  view->SetPartyName(origin.isNumbered ? Format("パーティ{0}", ToText(data->partyData->deckIndex, "D2")) : "専用パーティ");
+  view->SetPartyName(origin.isNumbered ? Format("パーティ{0}", ToText(data->partyData->deckIndex, "D2"))
+                                       : "専用パーティ");
   SetUINum();
   // This selects the tapped position, which builds the list.
   view->Initialize(CreateBlocks(), *data->entity);
@@ -86,9 +89,12 @@ PartyUnitSelectController::Origin PartyUnitSelectController::GetOrigin() const {
   if (IsFromArena() || (scene == SceneName::QuestParty && initData->useRule)) return {CommonConst::SET_PVP_SLOT_NUM};
   if (scene == SceneName::QuestParty) return {CommonConst::SET_SLOT_NUM};
   if (scene == SceneName::HexaQuestParty) return {CommonConst::SET_HEXA_QUEST_SLOT_NUM};
-  if (scene == SceneName::ConditionsQuestParty) return {.slotCount = CommonConst::SET_CONDITIONS_QUEST_NUM, .isNumbered = false};
-  if (scene == SceneName::RaidParty) return {.slotCount = kRaidSlots, .hasSubSlot = true, .hasCost = false, .isNumbered = false};
-  if (scene == SceneName::WorldBossParty) return {.slotCount = CommonConst::SET_WORLD_BOSS_SLOT_NUM, .hasCost = false, .isNumbered = false};
+  if (scene == SceneName::ConditionsQuestParty)
+    return {.slotCount = CommonConst::SET_CONDITIONS_QUEST_NUM, .isNumbered = false};
+  if (scene == SceneName::RaidParty)
+    return {.slotCount = kRaidSlots, .hasSubSlot = true, .hasCost = false, .isNumbered = false};
+  if (scene == SceneName::WorldBossParty)
+    return {.slotCount = CommonConst::SET_WORLD_BOSS_SLOT_NUM, .hasCost = false, .isNumbered = false};
   return {};
 }
 
@@ -97,7 +103,8 @@ void PartyUnitSelectController::CreateWorkingParty() {
   partyDataEntity->slotDataList = seq::Select(PartyLogic::OwnSlots(initData->partyData), [](const auto& given) {
     const auto slot = MakeShared<SlotDataEntity>();
     slot->SetSlotIndex(given->slotIndex);
-    for (const Position& position : PositionsOf(*given)) slot->GenerateCardData(MakeShared<CardPartyCardEntity>(*position));
+    for (const Position& position : PositionsOf(*given))
+      slot->GenerateCardData(MakeShared<CardPartyCardEntity>(*position));
     return slot;
   });
 }
@@ -135,7 +142,9 @@ std::vector<ClassCardBlockData> PartyUnitSelectController::CreateBlocks() const 
   return blocks;
 }
 
-Position PartyUnitSelectController::EditedPosition() const { return partyDataEntity->GetCardPartyEntity(selectCardSlotIndex, selectCardIndex); }
+Position PartyUnitSelectController::EditedPosition() const {
+  return partyDataEntity->GetCardPartyEntity(selectCardSlotIndex, selectCardIndex);
+}
 
 void PartyUnitSelectController::setSelectSlotData(int cardSlotIndex, int cardIndex) {
   MdwSoundMng::Instance()->StopVoice();
@@ -179,19 +188,26 @@ CardBaseListController::Cards PartyUnitSelectController::CreateDataList() {
 
 void PartyUnitSelectController::ApplyBonuses(const Card& card) const {
   if (initData->eventType != 0 && initData->eventMstId != 0) {
-    card->lstEventEffect = EventSpecialEffectMstModelRepository::Instance()->GetListByCardMstIdAndEventTypeAndEventMstId(card->cardMstId, initData->eventType, initData->eventMstId);
+    card->lstEventEffect =
+        EventSpecialEffectMstModelRepository::Instance()->GetListByCardMstIdAndEventTypeAndEventMstId(
+            card->cardMstId, initData->eventType, initData->eventMstId);
     card->eventEffectFlg = !card->lstEventEffect.empty();
     card->SetEventEffectValue(card->lstEventEffect);
   }
   if (!initData->useRule) return;
-  initData->limitedrenaMstId >= 1 ? PartyLimitedArenaLogic::SetRuleParameter(card) : PartyChallengeCupLogic::SetRuleParameter(card, initData->challengeCupMstId);
+  initData->limitedrenaMstId >= 1 ? PartyLimitedArenaLogic::SetRuleParameter(card)
+                                  : PartyChallengeCupLogic::SetRuleParameter(card, initData->challengeCupMstId);
 }
 
 // Two characters of one serial never stand in one party, while magic items may.
 void PartyUnitSelectController::Label(CardDetailParamEntity& card) const {
   const Position edited = EditedPosition();
-  const auto hasSerial = [&](const Position& position) { return position->IsSetCard() && position->cardMstRecord->serial == card.serial; };
-  const bool hasTwin = card.type == CardType::gear && seq::Any(partyDataEntity->slotDataList, [&](const auto& slot) { return hasSerial(slot->gearCardEntity); });
+  const auto hasSerial = [&](const Position& position) {
+    return position->IsSetCard() && position->cardMstRecord->serial == card.serial;
+  };
+  const bool hasTwin = card.type == CardType::gear && seq::Any(partyDataEntity->slotDataList, [&](const auto& slot) {
+                         return hasSerial(slot->gearCardEntity);
+                       });
   if (const Position place = Holding(partyDataEntity, card.cardDataId)) {
     card.deckSelectType = place == edited ? DeckSelectType::Self : DeckSelectType::Exchange;
   } else {
@@ -204,7 +220,8 @@ void PartyUnitSelectController::SetEventEffectDataList(const Cards& detailDataLi
 }
 
 CardBaseListController::Cards PartyUnitSelectController::execSortAndFilter(const Cards& detailDataList) {
-  return CardSortUtility::SortAndMultiFilter(detailDataList, *PlayerMng::Instance()->CardSortOptionLsd.Value, {{CardSortUtility::OrderType::DESC, "IsInOriginalDeck"}});
+  return CardSortUtility::SortAndMultiFilter(detailDataList, *PlayerMng::Instance()->CardSortOptionLsd.Value,
+                                             {{CardSortUtility::OrderType::DESC, "IsInOriginalDeck"}});
 }
 
 void PartyUnitSelectController::PopupOpenSort() {
@@ -234,7 +251,8 @@ PartyUnitSelectListPrefab::ClassData PartyUnitSelectController::CreateItemData(c
   item.isNeed = conditions && conditions->CheckCharacterIsNeed(card->cardMstId, partyDataEntity);
   item.isAssistCardError = PartyLogic::CheckErrorNoCardSelect(card, initData->assistCardList);
   item.isExCardError = PartyLogic::CheckErrorNoCardSelectExCard(card, initData->exCardList);
-  item.isCanClick = label != DeckSelectType::None && !item.isSameInDeck && !item.isCostOver && !item.isAssistCardError.isError && !item.isExCardError.isError && !cupRules.IsTargetCard(card);
+  item.isCanClick = label != DeckSelectType::None && !item.isSameInDeck && !item.isCostOver &&
+                    !item.isAssistCardError.isError && !item.isExCardError.isError && !cupRules.IsTargetCard(card);
   item.isRuleError = cupRules.CheckErrorRule(card, item.isCostOver);
   if (item.isRuleError.isError) {
     item.cardData->isLimitation = true;
@@ -255,11 +273,20 @@ void PartyUnitSelectController::ShowStatus() {
   PartyUnitStatusView::ClassData status;
   status.isCharacter = selectCardIndex == CommonConst::CARDINDEX_GEAR;
   if (const Card card = EditedPosition()->cardDetailEntity) {
-    const auto detail = status.isCharacter ? CardDetailLogic::Instance()->GetCardDetailData(card, CardDetailRoute::RouteA) : nullptr;
+    const auto detail =
+        status.isCharacter ? CardDetailLogic::Instance()->GetCardDetailData(card, CardDetailRoute::RouteA) : nullptr;
     SkillUtility skills;
     skills.Initialize(card, card->originalParameter);
-    status = {card->cardName, card->cardSkillName, detail ? detail->hp : card->hp, detail ? detail->atk : card->attack, detail ? detail->def : card->defence,
-              skills.GetLeaderSkillName(), skills.GetLeaderSkillNote(), skills.GetPassiveSkillName(), skills.GetPassiveSkillNote(), status.isCharacter};
+    status = {card->cardName,
+              card->cardSkillName,
+              detail ? detail->hp : card->hp,
+              detail ? detail->atk : card->attack,
+              detail ? detail->def : card->defence,
+              skills.GetLeaderSkillName(),
+              skills.GetLeaderSkillNote(),
+              skills.GetPassiveSkillName(),
+              skills.GetPassiveSkillNote(),
+              status.isCharacter};
   }
   view->SetUIStatus(status);
 }
@@ -277,7 +304,8 @@ void PartyUnitSelectController::OnClickRemoveButton() {
 void PartyUnitSelectController::PlaceCard(const Card& card) {
   MdwSoundMng::Instance()->StopVoice();
   // A card from elsewhere in the party changes places with the one here.
-  if (const Position other = card ? Holding(partyDataEntity, card->cardDataId) : nullptr) Write(other->deckIndex, other->cardIndex, EditedPosition()->cardDetailEntity);
+  if (const Position other = card ? Holding(partyDataEntity, card->cardDataId) : nullptr)
+    Write(other->deckIndex, other->cardIndex, EditedPosition()->cardDetailEntity);
   Write(selectCardSlotIndex, selectCardIndex, card);
   view->ShowBlocks(CreateBlocks());
   UpdateUI();
@@ -301,33 +329,38 @@ Shared<QuestPartySelectTwoPainTransitionData> PartyUnitSelectController::CreateT
       entry->target = position;
       entry->card = position->IsSetCard() ? position->cardDetailEntity : MakeShared<CardDetailParamEntity>();
       const bool wasSet = initData->partyData->GetCardPartyEntity(slot->slotIndex, position->cardIndex)->IsSetCard();
-      entry->card->deckSelectType = position->IsSetCard() ? DeckSelectType::Change : wasSet ? DeckSelectType::Self : DeckSelectType::None;
+      entry->card->deckSelectType = position->IsSetCard() ? DeckSelectType::Change
+                                    : wasSet              ? DeckSelectType::Self
+                                                          : DeckSelectType::None;
     }
   }
   return result;
 }
 
 void PartyUnitSelectController::OnClickJudgementZederir() {
-  baseController->SceneCloseAnim(Guard([this] { SceneLoader::Instance()->StartChangeScene(initData->returnSceneName, CreateTransitionData()); }));
+  baseController->SceneCloseAnim(
+      Guard([this] { SceneLoader::Instance()->StartChangeScene(initData->returnSceneName, CreateTransitionData()); }));
 }
 
 void PartyUnitSelectController::LongtapIcon(const Card& card) {
-  const auto abilities = seq::Select(CardSpecialAbilityDataModelRepository::Instance()->GetListByCardDataId(card->cardDataId), [](const auto& row) { return MakeShared<CardSpecialAbilityDataRecord>(*row); });
+  const auto abilities =
+      seq::Select(CardSpecialAbilityDataModelRepository::Instance()->GetListByCardDataId(card->cardDataId),
+                  [](const auto& row) { return MakeShared<CardSpecialAbilityDataRecord>(*row); });
   PopupManager::Instance()->ShowPopUp(card, CardDetailRoute::RouteG, Guard([this, card, abilities](const Card& shown) {
-    UserInventoryManager::Instance()->MarkAsReadCard(card);
-    if (isInitializeList(card->cardDataId, abilities)) return Initialize(initData);
-    card->lockFlg = shown->lockFlg;
-    Refresh();
-  }));
+                                        UserInventoryManager::Instance()->MarkAsReadCard(card);
+                                        if (isInitializeList(card->cardDataId, abilities)) return Initialize(initData);
+                                        card->lockFlg = shown->lockFlg;
+                                        Refresh();
+                                      }));
 }
 
 void PartyUnitSelectController::OnLongTapCard(const Card& card) {
   PopupManager::Instance()->ShowPopUp(card, CardDetailRoute::RouteG, Guard([this](const Card& shown) {
-    for (const Card& listed : cacheList) {
-      if (listed->cardDataId == shown->cardDataId) listed->lockFlg = shown->lockFlg;
-    }
-    Refresh();
-  }));
+                                        for (const Card& listed : cacheList) {
+                                          if (listed->cardDataId == shown->cardDataId) listed->lockFlg = shown->lockFlg;
+                                        }
+                                        Refresh();
+                                      }));
 }
 
 }  // namespace Lumo

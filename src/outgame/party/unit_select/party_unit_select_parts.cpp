@@ -17,7 +17,9 @@ namespace Lumo {
 
 void PartyUnitSelectCardBlock::SetupUI(const ClassCardBlockData& data) {
   imageLeader->SetActive(data.isLeader);
-  textSlotNo->SetText(data.isLeader ? "LEADER" : data.isSubSlot ? Format("Sub{0}", data.slotIndex - CommonConst::DECKINDEX_SUB_DATA + 1) : SlotOrdinal(data.slotIndex));
+  textSlotNo->SetText(data.isLeader    ? "LEADER"
+                      : data.isSubSlot ? Format("Sub{0}", data.slotIndex - CommonConst::DECKINDEX_SUB_DATA + 1)
+                                       : SlotOrdinal(data.slotIndex));
   characterSlot->SetupData(data.cardGear);
   characterSlot->longTapView->actionClick = Guard([this] { Select(CommonConst::CARDINDEX_GEAR); });
   characterSlot->longTapView->actionLogTap = LongTap(data.cardGear);
@@ -49,7 +51,8 @@ void PartyUnitSelectListPrefab::SetUI(const ClassData& data) {
   longTapView->actionClick = ChooseTap();
   longTapView->actionLogTap = Guard([this] { controller->LongtapIcon(classData.cardData->cardDetailParamEntity); });
   const Ref<SceneObject> shown = ChooseLabel();
-  for (const auto& label : {objEquipped, objInTeam, objSelected, objCantSelect, objCostOver, objIsNeed}) label->SetActive(label == shown);
+  for (const auto& label : {objEquipped, objInTeam, objSelected, objCantSelect, objCostOver, objIsNeed})
+    label->SetActive(label == shown);
 }
 
 Ref<SceneObject> PartyUnitSelectListPrefab::ChooseLabel() const {
@@ -62,7 +65,8 @@ Ref<SceneObject> PartyUnitSelectListPrefab::ChooseLabel() const {
 
 Callback<> PartyUnitSelectListPrefab::ChooseTap() {
   const auto refusal = [](std::string reason) { return Unowned([reason] { PartyScreen::Toast(reason); }); };
-  if (classData.isCanClick) return Guard([this, card = classData.cardData->cardDetailParamEntity] { controller->OnClickIcon(card); });
+  if (classData.isCanClick)
+    return Guard([this, card = classData.cardData->cardDetailParamEntity] { controller->OnClickIcon(card); });
   if (classData.isRuleError.isError) return refusal(classData.isRuleError.reason);
   if (classData.isAssistCardError.isError) return refusal(classData.isAssistCardError.reason);
   if (classData.isExCardError.isError) return refusal(classData.isExCardError.reason);
@@ -91,7 +95,8 @@ void PartyUnitSelectZederirBlockView::Place::Show(const Shared<CardDetailParamEn
   cover->DestroyChildren();
   longTapView->actionLogTap = nullptr;
   if (!card) return;
-  const auto icon = CardIconGenerator::GenerateCard(cover, ClassCardCommonData::Of(card))->GetComponent<CardIconBaseView>();
+  const auto icon =
+      CardIconGenerator::GenerateCard(cover, ClassCardCommonData::Of(card))->GetComponent<CardIconBaseView>();
   icon->SetActiveAll(false);
   icon->SetActiveEventEffect({});
   longTapView->actionLogTap = Unowned([card] { PopupManager::Instance()->ShowPopUp(card, CardDetailRoute::RouteA); });
@@ -148,7 +153,8 @@ void PartyUnitSelectView::ShowSlotMarker(const ClassCardBlockData& block) {
   if (number < seq::Size(markers)) {
     markers.at(number)->SetActive(true);
   } else if (block.isSubSlot) {
-    Debug::LogErrorFormat("SlotIndex = {0} (Index:{1}) のSubSlot表示用オブジェクトがありません", block.slotIndex, number);
+    Debug::LogErrorFormat("SlotIndex = {0} (Index:{1}) のSubSlot表示用オブジェクトがありません", block.slotIndex,
+                          number);
   } else {
     Debug::LogErrorFormat("SlotIndex = {0} が未定義！！", block.slotIndex);
   }
