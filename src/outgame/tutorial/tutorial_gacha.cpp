@@ -27,7 +27,7 @@ void TutorialGacha::PlayTutorial() {
                                 Method(this, &TutorialGacha::SetFocusTargetToGacha));
   draw.onStartCommand.Add(Method(this, &TutorialGacha::SetGachaExecuteEvent));
   const TutorialStepData tutorialGacha = {
-      Command::Say("ふたりだけの旅は心細いよね。\n星灯の光で、新しい仲間を呼ぼう！", "smile"), draw,
+      Command::Say("旅の仲間は、多いほど心強いよね。\n星灯の光で、新しい仲間を呼ぼう！", "smile"), draw,
       Command::Await(Method(this, &TutorialGacha::SetCloseResultEvent))};
   const TutorialStepData tutorialGachaAfter = {
       Command::Say("頼もしい仲間が増えたね！\nみんなで町へ向かおう！", "smile")};
