@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "api/records/quest_battle_records.h"
+#include "api/records/quest_records.h"
 #include "data/master/records/card.h"
 #include "data/master/records/card_growth.h"
 #include "data/player/records/pictorial_records.h"
+#include "server/frame/endpoint.h"
 #include "server/frame/local_server.h"
 #include "server/player/decks.h"
 #include "server/player/inventory.h"
@@ -105,6 +108,42 @@ TEST(PlayerRules, OnlyTheFirstClearOpensTheNextStageAndExperienceCarriesOver) {
     AddPlayerExp(player, needed(1) + needed(2) + 1);
     EXPECT_EQ(player.One<UserDataRecord>()->level, 3);
     EXPECT_EQ(player.One<UserDataRecord>()->exp, 1);
+  });
+}
+
+template <class Res, class Req>
+Res Ask(Player& player, const std::string& path, const Req& request) {
+  VoskReqContainerOf<Req> container;
+  container.payload = MakeShared<Req>(request);
+  const Bytes answer = FindEndpoint("/api/quest/" + path)->run(player.call, &player, MessagePack::Pack(container));
+  return *MessagePack::Unpack<VoskResContainerOf<Res>>(answer).payload;
+}
+
+TEST(PlayerRules, ABattleCostsItsApAndPaysOnce) {
+  Account().Play([](Player& player) {
+    const auto user = player.One<UserDataRecord>();
+    const auto start = [&](int stage) {
+      const QuestToBattleDataReq request{
+          .questSceneMstId = stage, .partNum = 1, .mainDeckDataId = user->mainDeckDataId};
+      return Ask<QuestToBattleDataRes>(player, "start_quest_battle", request);
+    };
+    const auto win = [&](int64_t id) {
+      const UpdateQuestBattleStatusReq request{.questBattleDataId = id, .status = QuestBattleStatus::ResultWinning};
+      return Ask<UpdateQuestBattleStatusRes>(player, "update_quest_battle_status", request);
+    };
+    EXPECT_THROW(start(101002), Refusal);
+    const int ap = Points::Current(player, Point::Ap);
+    const int64_t id = start(101001).questBattleDataId;
+    EXPECT_LT(Points::Current(player, Point::Ap), ap);
+
+    const auto money = user->virtualMoney;
+    EXPECT_TRUE(win(id).isGetFirstClearReward);
+    EXPECT_TRUE(win(id).isSuccess);
+    EXPECT_EQ(user->virtualMoney, money + 100);
+    EXPECT_FALSE(win(start(101001).questBattleDataId).isGetFirstClearReward);
+
+    ASSERT_TRUE(Points::Spend(player, Point::Ap, Points::Current(player, Point::Ap)));
+    EXPECT_FALSE(start(101002).isSuccess);
   });
 }
 
