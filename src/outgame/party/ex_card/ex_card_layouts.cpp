@@ -21,7 +21,7 @@ Node ExCardSelectController::Layout() {
                             Button("リセット", Hue::Red).OnTap(this, &ExCardSelectController::OnClickReset),
                             Button("決定", Hue::Gold).Height(80).OnTap(this, &ExCardSelectController::OnClickSave)})
                         .Gap(10);
-  return Row({FromLeft(Panel(CardGrid(View<ExCardListPrefab>(), 7, {kIconSize, kIconSize}))).Grow(),
+  return Row({FromLeft(Panel(CardGrid(View<ExCardListPrefab>().Named("Card"), 7, {kIconSize, kIconSize}))).Grow(),
               FromRight(Panel(side)).Width(330),
               Stack({View<ExCardDamageBonusListController>().As(damageBonusList)}).Hidden()})
       .Gap(12);
@@ -32,7 +32,6 @@ Node ExCardListPrefab::Layout() {
              Stack({View<CardIconBaseView>().As(cardIcon),
                     Stack({Selection(), Title().FontSize(48).As(textSelectNum)}).As(objSelectNumBlock).Hidden(),
                     Tag(CommonConst::EX_ATTACK_NAME, Hue::Red).At(Anchor::TopRight).As(objExAttack).Hidden()}))
-      .Named("Card")
       .As(longTapView);
 }
 

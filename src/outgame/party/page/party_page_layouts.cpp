@@ -24,6 +24,7 @@ namespace {
 
 constexpr float kPageWidth = 1000;
 constexpr float kItemSize = 72;
+constexpr float kHiddenLegs = 150;  // The portrait is the upper part of a tall picture.
 
 // A card's level and stats, over its picture.
 Node StatusOverlay(float fontSize) {
@@ -74,7 +75,9 @@ Node CharacterSlot::Layout() {
              Stack({
                  Stack({Icon(Glyph::Plus, 48, Palette::Muted)}).Background(Art::Well()).As(objBlank),
                  Stack({Image().Fitted(Fit::Stretch).Inset(3).As(imageGround),
-                        Stack({View<CardClipBaseView>().As(cardBaseViewCharacter)}).Inset(4).Clip(),
+                        Stack({View<CardClipBaseView>().Inset(0, 0, 0, -kHiddenLegs).As(cardBaseViewCharacter)})
+                            .Inset(4)
+                            .Clip(),
                         Solid(Palette::White)
                             .GradientDown(Palette::Clear, Palette::Night.WithAlpha(0.9f))
                             .Height(70)
@@ -160,7 +163,7 @@ Node PartyListPrefab::Members() {
 Node PartyListPrefab::ArenaButtons() {
   const Node exCard =
       Stack({Icon(Glyph::Plus, 40, Palette::Muted).As(objExCardEmpty),
-             Stack({Image().Fitted(Fit::Cover).As(imageExCardIcon)}).Inset(6).Clip(),
+             Stack({Image().Fitted(Fit::Cover).Inset(0, 0, 0, -kHiddenLegs / 2).As(imageExCardIcon)}).Inset(6).Clip(),
              Stack({View<ElementParts>().At(Anchor::TopLeft, 4, -4).As(elementPartsExCard),
                     Row({Caption("Lv."), Number().As(textLevelExCard)}).At(Anchor::BottomRight, -10, 32),
                     View<RarityParts>().At(Anchor::Bottom, 0, 4).Scale(0.75f).As(rarityPartsExCard)})

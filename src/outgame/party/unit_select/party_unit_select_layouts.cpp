@@ -33,8 +33,11 @@ Node PartyUnitSelectController::Layout() {
            Spacer(), Stat("所持数", Row({Number().As(textCardCount), Small().As(textCardMax)})).Width(240)});
   return Row({FromLeft(View<PartyUnitSelectView>().As(view)).Width(480),
               FromRight(
-                  Panel(Column({CardGrid(View<PartyUnitSelectListPrefab>(), 6, {kIconSize, kIconSize}).Grow(), footer})
-                            .Gap(8))
+                  Panel(
+                      Column(
+                          {CardGrid(View<PartyUnitSelectListPrefab>().Named("Card"), 6, {kIconSize, kIconSize}).Grow(),
+                           footer})
+                          .Gap(8))
                       .Padding(16, 14))
                   .Grow()})
       .Gap(10);
@@ -101,7 +104,6 @@ Node PartyUnitSelectListPrefab::Layout() {
                              Stack({Selection(), Tag("選択中", Hue::Gold).At(Anchor::Center)}).As(objSelected).Hidden(),
                              label("選択不可", Hue::Dark, objCantSelect), label("コスト超過", Hue::Red, objCostOver),
                              label("条件対象", Hue::Violet, objIsNeed)}))
-      .Named("Card")
       .As(longTapView);
 }
 
