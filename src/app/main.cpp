@@ -2,7 +2,7 @@
 #include <iostream>
 
 #include "app/application.h"
-#include "base/bytes.h"
+#include "base/crypto.h"
 #include "base/random.h"
 #include "engine/render/window.h"
 #include "engine/scene/host.h"
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    Random::Host() = Random(std::stoull(ToHex(SecureRandomBytes(8)), nullptr, 16));
+    Random::Host() = Random(std::stoull(ToHex(RandomBytes(8)), nullptr, 16));
     Window window("Lumo");
     StartApplication(arguments.empty() ? Folders::DefaultRoot() : std::filesystem::absolute(arguments[1]),
                      DefaultContentFolder());
