@@ -35,7 +35,7 @@ UseItemRes UseItem(Player& player, const UseItemReq& request) {
   const std::optional<Point> point = PointOfItem(request.itemMstId);
   if (!point) return {.error = "このアイテムは使用できません。"};
   const Shared<ItemDataRecord> stack = ItemStack(player, request.itemMstId);
-  if (!stack || stack->num < 1) return {.error = "アイテムが足りません。"};
+  if (!stack || stack->num < 1) return {.itemData = stack, .error = "アイテムが足りません。"};
   --stack->num;
   Points::Add(player, *point, RecoveryOf(player, *point));
   return {.itemData = stack, .isSuccess = true};
@@ -44,8 +44,9 @@ UseItemRes UseItem(Player& player, const UseItemReq& request) {
 template <Point point>
 UsefulItemRes RecoverWithStones(Player& player, const UsefulItemReq&) {
   const int gain = RecoveryOf(player, point);
-  if (gain <= 0) return {.error = "これ以上回復できません。"};
-  if (!Stones::Spend(player, kStonesPerRecovery, "ポイント回復")) return {.error = "zarが足りません。"};
+  if (gain <= 0) return {.error = "これ以上回復できません。", .userData = player.One<UserDataRecord>()};
+  if (!Stones::Spend(player, kStonesPerRecovery, "ポイント回復"))
+    return {.error = "zarが足りません。", .userData = player.One<UserDataRecord>()};
   Points::Add(player, point, gain);
   return {.isSuccess = true, .userData = player.One<UserDataRecord>()};
 }

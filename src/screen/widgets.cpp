@@ -91,7 +91,8 @@ class RemotePicture : public Component {
   std::string path;
 
  protected:
-  void OnCreate() override { ShowPicture(GetComponent<UiImage>(), path); }
+  // Not at creation: the arrival of a scene cancels the loads that are under way.
+  void OnFirstFrame() override { ShowPicture(GetComponent<UiImage>(), path); }
 };
 
 }  // namespace

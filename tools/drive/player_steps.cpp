@@ -105,13 +105,30 @@ void LeaveStones(Supervisor& supervisor, Arguments& arguments) {
     if (!Server::Stones::Spend(player, Server::Stones::Balance(player).Total() - arguments.Integer(), "test"))
       throw Failure("The player has fewer");
   });
+    {"server place character", PlaceCharacter}};
+// "PAID FREE"
+void SetStones(Supervisor& supervisor, Arguments& arguments) {
+  const int paid = arguments.Integer(), free = arguments.Integer();
+  ChangePlayer(supervisor, [&](Server::Player& player) {
+    const Server::StoneBalance balance = Server::Stones::Balance(player);
+    Server::Stones::Add(player, paid - balance.paid, free - balance.free, "調整");
+  });
 }
 
-const Step<Supervisor> kSteps[] = {
-    {"server leave stones", LeaveStones},      {"expect same belongings", CompareBelongings},
-    {"server set player", SetPlayer},          {"server set card", SetCard},
-    {"server set master card", SetMasterCard}, {"server fill cards", FillCards},
-    {"server place character", PlaceCharacter}};
+// "ITEM_MST_ID COUNT", of an item that the player has had.
+void SetItem(Supervisor& supervisor, Arguments& arguments) {
+  const int itemMstId = arguments.Integer(), count = arguments.Integer();
+  ChangePlayer(supervisor, [&](Server::Player& player) { Server::ItemStack(player, itemMstId)->num = count; });
+}
+
+const Step<Supervisor> kSteps[] = {{"server set stones", SetStones},
+                                   {"server set item", SetItem}, {"server leave stones", LeaveStones},
+                                   {"expect same belongings", CompareBelongings},
+                                   {"server set player", SetPlayer},
+                                   {"server set card", SetCard},
+                                   {"server set master card", SetMasterCard},
+                                   {"server fill cards", FillCards},
+                                   {"server place character", PlaceCharacter}};
 
 }  // namespace
 }  // namespace Lumo::Drive

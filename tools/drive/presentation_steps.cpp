@@ -52,6 +52,7 @@ void PresentDraw(Client&, Arguments& arguments) {
   const auto starter = SceneObject::Create("Preview")->AddComponent<VersatileGachaMovieStarter>();
   starter->controller = Instantiate<VersatileGachaController>(ui::View<VersatileGachaController>());
   starter->parameters = MakeShared<VersatileGachaParameters>();
+  if (arguments.Take("movie")) starter->parameters->Effect = VersatileGachaParameters::BranchEffect::PickupMovie;
   for (const int id : Ids(arguments)) {
     starter->parameters->ObtainedCardParametersList.push_back(MakeShared<ObtainedCardParameters>(ObtainedCardParameters{
         .CardMstId = id, .CardImage = PictureOf(id), .Type = ObtainedCardParameters::CardType::Veltrane, .Rarity = 3}));

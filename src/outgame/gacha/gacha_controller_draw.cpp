@@ -15,6 +15,7 @@
 #include "outgame/gacha/gacha_logic.h"
 #include "outgame/gacha/gacha_movie_view.h"
 #include "outgame/gacha/gacha_result_view.h"
+#include "outgame/tutorial/tutorial_controller.h"
 #include "resource/loader/unit_detail_asset_bundle_loader.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "resource/sound/sound_call_logic.h"
@@ -90,6 +91,8 @@ Routine GachaController::performGachaAsync(Action action) {
   GachaLogic::SendAttribution(*draw);
 
   co_await PresentResult(entity, result, notOwnedCardMstIds);
+  // The key was lent to the result; a tutorial that goes on takes it back.
+  if (tutorial->IsPlayingTutorial) BackButtonManager::Instance()->SetDisable();
   RemoveGachaVoices();
   ReloadOn(draw->gachaType);
 }

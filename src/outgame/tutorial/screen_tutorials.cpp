@@ -1,6 +1,7 @@
 #include "outgame/tutorial/screen_tutorials.h"
 
 #include "core/save/player_mng.h"
+#include "outgame/shop/shop_list_controller.h"
 
 namespace Lumo {
 
@@ -121,8 +122,8 @@ TutorialShopList::TutorialShopList()
           {Command::Say("おたすけパスを持っていると、\n毎日のログインで贈り物が届くんだ！", "smile")}) {}
 
 bool TutorialShopList::IsTutorial() {
-  Unbuilt();
-  return false;
+  const auto store = Object()->GetComponentInParent<ShopListController>();
+  return store->ShopType == ShopTransitionData::Type::TYPE_SPECIAL && SimpleContentTutorial::IsTutorial();
 }
 
 }  // namespace Lumo

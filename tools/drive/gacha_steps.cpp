@@ -1,0 +1,52 @@
+// Steps that rig the gachas and the player's means on the server, and look at the outcome of a draw.
+#include "api/recovery/error_api_sync_logic.h"
+#include "base/format.h"
+#include "base/seq.h"
+#include "data/player/card_repositories.h"
+#include "engine/scene/scenes.h"
+#include "server/tables.h"
+#include "tools/drive/client.h"
+#include "tools/drive/supervisor.h"
+
+namespace Lumo::Drive {
+namespace {
+
+void ExpectCount(int count, int wanted) {
+  if (count != wanted) throw Failure(Format("There are {0}", count));
+}
+
+// "GACHA_TYPE CARD_MST_ID...": the gacha gives only these, none of them a pick-up.
+const Step<Supervisor> kSetPool("server gacha pool", [](Supervisor& supervisor, Arguments& arguments) {
+  SharedList<Server::GachaPoolRecord> pool;
+  const std::string gachaType = arguments.Word();
+  while (!arguments.AtEnd())
+    pool.push_back(MakeShared<Server::GachaPoolRecord>(RecordBase(), gachaType, arguments.Integer(), 1));
+  supervisor.Server().EditData([&](Server::GameData& data) { data.SetTable(pool); });
+});
+
+// "UPPER LOWER MARKS": the cards in the result's two rows, and how many of them are marked as in the present box.
+const Step<Client> kExpectResult("expect draw result", [](Client&, Arguments& arguments) {
+  const Ref<SceneObject> screen = Scenes::FindObject("/GachaController");
+  int marks = 0;
+  for (const char* row : {"ResultRow1", "ResultRow2"}) {
+    const std::vector<Ref<SceneObject>> cards = screen->FindDescendant(row)->Children();
+    ExpectCount(seq::Size(cards), arguments.Integer());
+    marks +=
+        seq::Count(cards, [](const auto& card) { return card->FindDescendant("InPresentBox")->IsActiveInHierarchy(); });
+  }
+  ExpectCount(marks, arguments.Integer());
+});
+
+const Step<Client> kExpectCards("expect cards", [](Client&, Arguments& arguments) {
+  ExpectCount(seq::Size(CardDataModelRepository::Instance()->allRecordList()), arguments.Integer());
+});
+
+// "PATH COUNT": the records of a call that the title screen would find unfinished.
+const Step<Client> kExpectUnfinished("expect unfinished", [](Client&, Arguments& arguments) {
+  const std::string path = arguments.Word();
+  const auto calls = RecoverApiRepository::Instance()->allRecordList();
+  ExpectCount(seq::Count(calls, [&](const auto& call) { return call->url == path; }), arguments.Integer());
+});
+
+}  // namespace
+}  // namespace Lumo::Drive
