@@ -105,7 +105,8 @@ void LeaveStones(Supervisor& supervisor, Arguments& arguments) {
     if (!Server::Stones::Spend(player, Server::Stones::Balance(player).Total() - arguments.Integer(), "test"))
       throw Failure("The player has fewer");
   });
-    {"server place character", PlaceCharacter}};
+}
+
 // "PAID FREE"
 void SetStones(Supervisor& supervisor, Arguments& arguments) {
   const int paid = arguments.Integer(), free = arguments.Integer();
@@ -121,14 +122,12 @@ void SetItem(Supervisor& supervisor, Arguments& arguments) {
   ChangePlayer(supervisor, [&](Server::Player& player) { Server::ItemStack(player, itemMstId)->num = count; });
 }
 
-const Step<Supervisor> kSteps[] = {{"server set stones", SetStones},
-                                   {"server set item", SetItem}, {"server leave stones", LeaveStones},
-                                   {"expect same belongings", CompareBelongings},
-                                   {"server set player", SetPlayer},
-                                   {"server set card", SetCard},
-                                   {"server set master card", SetMasterCard},
-                                   {"server fill cards", FillCards},
-                                   {"server place character", PlaceCharacter}};
+const Step<Supervisor> kSteps[] = {
+    {"server set stones", SetStones},          {"server set item", SetItem},
+    {"server leave stones", LeaveStones},      {"expect same belongings", CompareBelongings},
+    {"server set player", SetPlayer},          {"server set card", SetCard},
+    {"server set master card", SetMasterCard}, {"server fill cards", FillCards},
+    {"server place character", PlaceCharacter}};
 
 }  // namespace
 }  // namespace Lumo::Drive

@@ -61,7 +61,11 @@ Node ShopMenuListView::Layout() {
                     pair(Entry(Normal, MenuButton(Glyph::Shield, "冒険者メダル", "育成アイテムと交換")),
                          Entry(Areana, MenuButton(Glyph::Trophy, "闘技場メダル", "貴重な品と交換"))),
                     pair(Entry(Event, MenuButton(Glyph::Flag, "イベントアイテム", "イベントの報酬と交換")), medals),
-                }).Gap(12).Padding(12).Align(Anchor::Center).Background(Art::Rounded(), Palette::Veil);
+                })
+      .Gap(12)
+      .Padding(12)
+      .Align(Anchor::Center)
+      .Background(Art::Rounded(), Palette::Veil);
 }
 
 Node ShopPopupEventListView::Layout() {
@@ -115,7 +119,9 @@ Node ShopListView::Layout() {
        Holding(ItemPicture(CommonConst::NORMAL_MEDAL_ITEM_ID), Number().As(textNormalMedalNum)).As(objNormalMedalBlock),
        Holding(ItemPicture(CommonConst::ARENA_MEDAL_ITEM_ID), Number().As(textArenamMedalNum)).As(objArenaMedalBlock),
        Holding(Image().As(imageEventItem), Number().As(textEventItemNum)).As(objEventItemBlock)});
-  return Column({FromRight(list).Height(490), Node(footer).Gap(10).Height(56).Align(Anchor::Center)}).Gap(6).Align(Anchor::Center);
+  return Column({FromRight(list).Height(490), Node(footer).Gap(10).Height(56).Align(Anchor::Center)})
+      .Gap(6)
+      .Align(Anchor::Center);
 }
 
 Node ShopListPrefab::Layout() {
@@ -126,7 +132,8 @@ Node ShopListPrefab::Layout() {
   return Panel(Column({Stack({Image(Art::Glow()).Inset().Tint(Palette::Gold.WithAlpha(0.5f)).Additive(),
                               View<ShopGiftIcon>().Scale(1.3f).As(icon)})
                            .Grow(),
-                       Message().FontSize(22).Height(58).As(textName), Paragraph().FontSize(17).Height(110).As(textSubName), limits,
+                       Message().FontSize(22).Height(58).As(textName),
+                       Paragraph().FontSize(17).Height(110).As(textSubName), limits,
                        View<ButtonPurchase>().Named("Buy").OnTap(this, &ShopListPrefab::OnClick).As(buttonPurchase)})
                    .Gap(6))
       .Width(284)
