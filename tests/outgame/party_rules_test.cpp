@@ -37,15 +37,18 @@ Shared<PartyDataEntity> MakePage(const std::vector<std::string>& slots) {
   for (int slot = 1; slot <= seq::Size(slots); ++slot) {
     page->GenerateSubDeckCardData(0, slot);
     for (int index = 1; index <= 3; ++index) {
-      if (slots[slot - 1][index - 1] != '-') page->GetCardPartyEntity(slot, index)->cardDataRecord = MakeShared<CardDataRecord>();
+      if (slots[slot - 1][index - 1] != '-')
+        page->GetCardPartyEntity(slot, index)->cardDataRecord = MakeShared<CardDataRecord>();
     }
   }
   return page;
 }
 
 TEST_F(PartyRules, SavingAndSortieAreCheckedSlotBySlot) {
-  EXPECT_EQ(PartyLogic::ValidateSaveDeck(MakePage({"-m-"}), false).reason, "リーダーにするキャラクターを選択してください。");
-  EXPECT_EQ(PartyLogic::ValidateSaveDeck(MakePage({"c--", "--m"}), false).reason, "魔道具をセットした枠のキャラクターを選択してください。");
+  EXPECT_EQ(PartyLogic::ValidateSaveDeck(MakePage({"-m-"}), false).reason,
+            "リーダーにするキャラクターを選択してください。");
+  EXPECT_EQ(PartyLogic::ValidateSaveDeck(MakePage({"c--", "--m"}), false).reason,
+            "魔道具をセットした枠のキャラクターを選択してください。");
   EXPECT_EQ(PartyLogic::ValidateSaveDeck(MakePage({"cm-"}), true).reason, "陣形を選択してください。");
   EXPECT_TRUE(PartyLogic::ValidateSaveDeck(MakePage({"cm-", "---"}), false).isSave);
   EXPECT_TRUE(PartyLogic::ValidateGoBattle(MakePage({"c--", "---", "---", "---"})).isStartBattle);
@@ -70,10 +73,13 @@ TEST_F(PartyRules, TheBuilderSkipsWhatDoesNotFitAndRepeatsNoSerialInASlot) {
   using enum CardType;
   const auto build = [](int costCap) {
     AutoPartyOrganizationPvP builder(costCap);
-    builder.CardEntities = {MakeCard(gear, 3, 10, 100), MakeCard(gear, 1, 20, 900), MakeCard(gear, 1, 1, 800), MakeCard(gear, 2, 15, 500),
-                            MakeCard(support, 7, 1, 90), MakeCard(support, 7, 1, 80), MakeCard(support, 8, 1, 70)};
+    builder.CardEntities = {MakeCard(gear, 3, 10, 100), MakeCard(gear, 1, 20, 900),  MakeCard(gear, 1, 1, 800),
+                            MakeCard(gear, 2, 15, 500), MakeCard(support, 7, 1, 90), MakeCard(support, 7, 1, 80),
+                            MakeCard(support, 8, 1, 70)};
     const auto serial = [](const Card& card) { return card ? card->serial : 0; };
-    return seq::Select(builder.SelectCardList(), [&](const auto& slot) { return std::array{serial(slot.gearCard), serial(slot.supportCard1), serial(slot.supportCard2)}; });
+    return seq::Select(builder.SelectCardList(), [&](const auto& slot) {
+      return std::array{serial(slot.gearCard), serial(slot.supportCard1), serial(slot.supportCard2)};
+    });
   };
   EXPECT_EQ(build(30), (std::vector<std::array<int, 3>>{{1, 0, 0}, {3, 0, 0}}));
   EXPECT_EQ(build(99), (std::vector<std::array<int, 3>>{{1, 7, 8}, {2, 7, 0}, {3, 0, 0}}));
@@ -82,8 +88,11 @@ TEST_F(PartyRules, TheBuilderSkipsWhatDoesNotFitAndRepeatsNoSerialInASlot) {
 TEST_F(PartyRules, TheTwoConditionChecksDiffer) {
   InstallMaster<CardMstRecord>({{.cardMstId = 1, .type = "gear", .characterMstId = 5}});
   InstallMaster<CharacterMstRecord>({{.characterMstId = 5}});
-  const auto row = [](int stage, const char* type, int value, int count) { return QuestConditionsMstRecord{{}, stage, stage, type, value, count, 1}; };
-  InstallMaster<QuestConditionsMstRecord>({row(1, "CHARACTER", 5, 1), row(2, "gearCount", 0, 2), row(3, "character", 5, 1)});
+  const auto row = [](int stage, const char* type, int value, int count) {
+    return QuestConditionsMstRecord{{}, stage, stage, type, value, count, 1};
+  };
+  InstallMaster<QuestConditionsMstRecord>(
+      {row(1, "CHARACTER", 5, 1), row(2, "gearCount", 0, 2), row(3, "character", 5, 1)});
   const SharedList<CardMstRecord> party = {MakeShared<CardMstRecord>(CardMstRecord{.characterMstId = 5})};
   for (const int stage : {1, 2, 3}) {
     EXPECT_TRUE(QuestConditionsLogic(stage).GetRemainConditions(party).empty());
@@ -114,20 +123,25 @@ TEST_F(PartyRules, DefenceEditingEndsAtNoon) {
 }
 
 TEST_F(PartyRules, SupportMembersEarnByLargestGroupAndBond) {
-  InstallMaster<CardMstRecord>({{.cardMstId = 1, .serial = 11, .characterMstId = 5}, {.cardMstId = 2, .serial = 12, .characterMstId = 5}});
+  InstallMaster<CardMstRecord>(
+      {{.cardMstId = 1, .serial = 11, .characterMstId = 5}, {.cardMstId = 2, .serial = 12, .characterMstId = 5}});
   InstallMaster<PvpExDeckDamageBonusMstRecord>({{{}, 0, 0, 0, 0}, {{}, 1, 1, 2, 4}, {{}, 2, 10, 20, 40}});
   InstallMaster<PvpExDeckDamageCorrectionMstRecord>({{{}, 0, 1}, {{}, 5, 1.1}, {{}, 9, 2}});
-  Store<CardDataModelRepository>({{.cardDataId = 1, .cardMstId = 1, .level = 70}, {.cardDataId = 2, .cardMstId = 2, .level = 69}});
+  Store<CardDataModelRepository>(
+      {{.cardDataId = 1, .cardMstId = 1, .level = 70}, {.cardDataId = 2, .cardMstId = 2, .level = 69}});
   Store<PictorialExpertDataModelRepository>({{.serial = 11, .expertLevel = 6}});
   EXPECT_EQ(ExCardDamageBonusLogic::GetEffectRate(std::vector<int64_t>{1, 2}), 17);  // (10 + 2 + 4) x 1.1
 }
 
 TEST_F(PartyRules, TheLastMemoryWithAnEffectCountsAndGapsAreLogged) {
   InstallMaster<MusicMstRecord>({{.musicMstId = 1}, {.musicMstId = 2}});
-  InstallMaster<MusicSkillMstRecord>({{.musicSkillMstId = 1, .musicMstId = 1}, {.musicSkillMstId = 2, .musicMstId = 2}});
-  InstallMaster<MusicSkillEffectiveMstRecord>({{{}, 1, 1, "", "UP_GEAR_SELL_PRICE"}, {{}, 2, 2, "", "UP_GEAR_SELL_PRICE"}});
+  InstallMaster<MusicSkillMstRecord>(
+      {{.musicSkillMstId = 1, .musicMstId = 1}, {.musicSkillMstId = 2, .musicMstId = 2}});
+  InstallMaster<MusicSkillEffectiveMstRecord>(
+      {{{}, 1, 1, "", "UP_GEAR_SELL_PRICE"}, {{}, 2, 2, "", "UP_GEAR_SELL_PRICE"}});
   InstallMaster<MusicLevelMstRecord>({{.level = 1, .value = 5}, {.level = 2, .value = 8}});
-  Store<MusicDataModelRepository>({{.musicDataId = 1, .musicMstId = 1, .level = 2}, {.musicDataId = 2, .musicMstId = 2, .level = 1}});
+  Store<MusicDataModelRepository>(
+      {{.musicDataId = 1, .musicMstId = 1, .level = 2}, {.musicDataId = 2, .musicMstId = 2, .level = 1}});
   MusicSkillEffectData effects;
   effects.SetData();
   EXPECT_FLOAT_EQ(effects.GetUpGearSellPrice(), 0.05f);

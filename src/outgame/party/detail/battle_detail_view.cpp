@@ -41,8 +41,7 @@ void BattleDetailView::SetUI(const SharedList<CardPartyCardEntity>& entity,
       Debug::Log("CardIndex is wrong!!");
       continue;
     }
-    ShowPicture(cardImages.at(place->cardIndex - 1),
-                CommonConst::GetGearImagePath(place->cardDetailEntity->cardDetailImageName));
+    ShowPicture(cardImages.at(place->cardIndex - 1), place->cardDetailEntity->cardDetailImageName);
     if (place->cardIndex == CommonConst::CARDINDEX_GEAR) {
       ShowCharacter(*place, musicEntityList);
     } else {
@@ -110,7 +109,7 @@ void DeckView::SetDeckChange(const CardPartyCardEntity& card) {
   place.longTapView->actionClick = card.deckIndex == kFriendIndex ? showDetail : nullptr;
   place.bgImage->SetSprite(detail ? Art::RarityGround(detail->rarity) : Art::Well());
   place.cardImage->SetSprite(Art::Icon(Glyph::Plus));
-  ShowPicture(place.cardImage, detail ? CommonConst::GetGearImagePath(detail->cardDetailImageName) : "");
+  ShowPicture(place.cardImage, detail ? detail->cardDetailImageName : "");
   if (card.cardIndex != CommonConst::CARDINDEX_GEAR) return;
 
   cardTypeText->SetText(indexTitle.at(card.deckIndex));
