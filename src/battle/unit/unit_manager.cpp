@@ -19,7 +19,8 @@ namespace {
 
 // A slot's depth cancels that of its side, so that all units stand at z = 0.
 constexpr float kSlotDepth = -100;
-constexpr float kSideOffset = 350;
+constexpr float kAllySideX = -320;
+constexpr float kEnemySideX = 270;
 
 }  // namespace
 
@@ -28,7 +29,7 @@ ui::Node BattleSide(ui::Node manager, bool isEnemySide, int slotCount) {
     return ui::Stack().Named(Format("Position{0}", index + 1)).Position({0, 0, kSlotDepth});
   };
   return manager.Named(isEnemySide ? "Enemies" : "Allies")
-      .Position({isEnemySide ? kSideOffset : -kSideOffset, 0, -kSlotDepth})
+      .Position({isEnemySide ? kEnemySideX : kAllySideX, 0, -kSlotDepth})
       .Add(ui::Repeat(slotCount, slot))
       .Set<UnitManager>([isEnemySide](UnitManager& side) {
         side.IsEnemySide = side.DoDisappear = isEnemySide;
