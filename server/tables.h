@@ -137,6 +137,35 @@ struct GachaBonusRecord : RecordBase {
 };
 LUMO_RECORD(GachaBonusRecord, RecordBase, gachaMstId, promisedRarity, itemMstId, num, drawList);
 
+// Another traveller, who can be taken along to a battle.
+struct HelperRecord : RecordBase {
+  int helperId = 0;
+  int userId = 0;
+  int fixedFriendMstId = 0;
+  int friendStatus = 0;
+  std::string name;
+  int level = 0;
+  int minutesAway = 0;  // since they last played
+  int cardMstId = 0, supportCardMstId1 = 0, supportCardMstId2 = 0;
+  int musicMstId = 0;
+  int symbolMstId = 0;
+};
+LUMO_RECORD(HelperRecord, RecordBase, helperId, userId, fixedFriendMstId, friendStatus, name, level, minutesAway,
+            cardMstId, supportCardMstId1, supportCardMstId2, musicMstId, symbolMstId);
+
+struct CheckInSpotRecord : RecordBase {
+  int locationMissionMstId = 0;
+  int locationEventScheduleMstId = 0;
+  std::string missionTitle;
+  double latitude = 0, longitude = 0;
+  int distance = 0;  // metres
+  std::string presentType;
+  int objectId = 0;
+  int num = 0;
+};
+LUMO_RECORD(CheckInSpotRecord, RecordBase, locationMissionMstId, locationEventScheduleMstId, missionTitle, latitude,
+            longitude, distance, presentType, objectId, num);
+
 // One field a line, here and in the list, so that additions merge.
 // clang-format off
 struct ServerTables {
@@ -157,6 +186,8 @@ struct ServerTables {
   SharedList<LimitedArenaParamRuleEffectiveMstRecord> LimitedArenaParamRuleEffectiveMst;
   SharedList<LimitedArenaFieldRuleMstRecord> LimitedArenaFieldRuleMst;
   SharedList<LimitedArenaPointMstRecord> LimitedArenaPointMst;
+  SharedList<HelperRecord> Helper;
+  SharedList<CheckInSpotRecord> CheckInSpot;
   SharedList<EnemyStatsRecord> EnemyStats;
   SharedList<EnemyDetailMstRecord> EnemyDetailMst;
   SharedList<EnemyResistanceRecord> EnemyResistance;
@@ -182,6 +213,8 @@ LUMO_RECORD(ServerTables, void,
             LimitedArenaParamRuleEffectiveMst,
             LimitedArenaFieldRuleMst,
             LimitedArenaPointMst,
+            Helper,
+            CheckInSpot,
             EnemyStats,
             EnemyDetailMst,
             EnemyResistance,

@@ -3,7 +3,9 @@
 #include "data/master/records/card_growth.h"
 #include "data/master/records/event.h"
 #include "data/master/records/quest.h"
+#include "server/player/friends.h"
 #include "server/player/inventory.h"
+#include "server/player/missions.h"
 #include "server/player/points.h"
 #include "server/player/progress.h"
 #include "server/player/rows.h"
@@ -102,6 +104,10 @@ UpdateQuestBattleStatusRes GrantVictory(Player& player, const QuestBattle& battl
 
   UpdateQuestBattleStatusRes response{.isSuccess = true, .userData = player.One<UserDataRecord>()};
   response.isGetFirstClearReward = CompletePart(player, part.questSceneMstId, part.partNum, obtained);
+  AdvanceMissions(player, {part.questSceneMstId, std::max<int>(report.deadUnitCount, report.isDead)}, obtained,
+                  response);
+  if (battle.friendUserId != 0) FriendshipWith(player, battle.friendUserId)->lastQuestBringTime = player.Now();
+  response.ownFollowCount = FollowCount(player);
   response.userTutorialData = player.One<UserTutorialDataRecord>();
   response.cardDataList = obtained.cardDataList;
   response.itemDataList = obtained.itemDataList;

@@ -47,7 +47,10 @@ Shared<QuestProgressDataRecord> OpenScene(Player& player, int questSceneMstId) {
 SharedList<QuestProgressDataRecord> OpenReachableScenes(Player& player) {
   SharedList<QuestProgressDataRecord> opened;
   for (const auto& scene : player.Master<QuestSceneMstRecord>()) {
-    if (scene->appearanceType == HiddenUntilReleased || ProgressOf(player, scene->questSceneMstId)) continue;
+    // The stage list shows a hidden scene as open once its previous scene is cleared, whatever else releases it.
+    const bool waitsForRelease =
+        scene->appearanceType == HiddenUntilReleased && (scene->releaseSerial > 0 || scene->prevQuestSceneMstId == 0);
+    if (waitsForRelease || ProgressOf(player, scene->questSceneMstId)) continue;
     if (IsOutOfTheWay(player, scene->prevQuestSceneMstId) && IsOutOfTheWay(player, scene->subPrevQuestSceneMstId))
       opened.push_back(OpenScene(player, scene->questSceneMstId));
   }

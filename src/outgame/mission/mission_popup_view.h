@@ -1,22 +1,34 @@
-// Announces the missions that have just been achieved.
+// Announces the missions that have just been achieved. PopupManager::OpenMission opens it.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/ui/node.h"
 
 namespace Lumo {
 
+class ShowCharacterView;
+
 class MissionPopupView : public Component {
  public:
-  void SetUI(const std::vector<std::string>& strComment, Callback<> actionClose, Callback<> actionOpen) {
-    Unbuilt();
-    SetActive(false);
-    actionOpen();
-    actionClose();
-  }
-  void ClosePopup() { Unbuilt(); }
+  ui::Node Layout();
+  // Shows the popup once its character is ready. `onOpen` runs when it starts to take taps. Each runs at most once.
+  void SetUI(const std::vector<std::string>& strComment, Callback<> onClose, Callback<> onOpen);
+  void ClosePopup();
+  bool IsOpen() const { return Object()->IsActiveSelf(); }
+
+ private:
+  static constexpr float waitTime = 1;
+
+  static Routine Prepare(Ref<MissionPopupView> popup);
+  void OpenPopup();
+  void AcceptTaps();
+
+  Ref<UiText> textComment;
+  Ref<SceneObject> rectScroll, objTouchScreen;
+  Ref<ShowCharacterView> showCharacterView;
+  Callback<> actionClose, actionOpen;
 };
 
 }  // namespace Lumo

@@ -2,6 +2,7 @@
 
 #include "core/constants/quest_common_const.h"
 #include "core/localize/localize_manager.h"
+#include "outgame/scenario/tessel_controller.h"
 #include "resource/loader/image_loader.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "screen/header/header_footer_controller.h"
@@ -54,8 +55,9 @@ void ReturnToQuestTop(int questType) {
 }
 
 void PlayScenario(const std::string& label, const Shared<BaseInitialData>& stageListData) {
-  Unbuilt();
-  SceneLoader::Instance()->StartReloadScene(stageListData, SceneLoadType::CHANGE);
+  SceneLoader::Instance()->StartChangeScene(
+      SceneName::Adv,
+      MakeShared<TesselController::iParam>(label, SceneName::QuestSceneList, stageListData, nullptr, false));
 }
 
 Routine LoadQueuedImages() {

@@ -84,6 +84,10 @@ Routine SceneChangeAnimationView::Open() {
   }
   co_await Seconds(ViewEntity::fAnimFirstDelay);
   PlayAll(true);
+  co_await While([this] {
+    return seq::Any(tweens, [](const Ref<Tweener>& tween) { return tween && tween->IsActiveAndEnabled(); });
+  });
+  onFinishedOpen();
 }
 
 void SceneChangeAnimationView::PlayOutAnim(Callback<> action) {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "base/event.h"
 #include "engine/animation/tweener.h"
 
 namespace Lumo {
@@ -16,6 +17,9 @@ class SceneChangePart : public Component {
 
 class SceneChangeAnimationView : public Component {
  public:
+  // Raised when the parts have come in.
+  Event<> onFinishedOpen;
+
   // Makes the parts invisible and ready to open.
   void InitAnim();
   void PlayInAnim();

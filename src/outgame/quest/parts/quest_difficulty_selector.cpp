@@ -1,23 +1,25 @@
 #include "outgame/quest/parts/quest_difficulty_selector.h"
 
+#include "base/seq.h"
 #include "engine/ui/controls.h"
 #include "outgame/quest/parts/quest_unlock_animator.h"
 #include "outgame/quest/quest_screen.h"
 
-#include "base/seq.h"
-
 namespace Lumo {
 
-QuestDifficultySelector::ViewData QuestDifficultySelector::ViewData::Of(const Callback<bool(Difficulty)>& isOpen,
-                                                                        Callback<void(Difficulty, bool)> onChange) {
-  const auto isLocked = [&](Difficulty difficulty) { return difficulty != Difficulty::Normal && !isOpen(difficulty); };
-  return {seq::Select(QuestCommonConst::GetDifficulties(), isLocked), std::move(onChange)};
-}
-
-void QuestDifficultySelector::Setup(ViewData data) {
-  viewData = std::move(data);
-  for (size_t index = 0; index < std::min(lockCovers.size(), viewData.LockStatus.size()); ++index)
-    lockCovers[index]->SetActive(viewData.LockStatus[index]);
+bool QuestDifficultySelector::Show(int questType, Difficulty selected, const Callback<bool(Difficulty)>& isOpen,
+                                   Callback<void(Difficulty, bool)> onChange) {
+  const bool isShown = !QuestCommonConst::IsSpQuest(questType) && !QuestCommonConst::IsTrainingQuest(questType);
+  SetActive(isShown);
+  if (!isShown) return false;
+  OnChange = std::move(onChange);
+  LockStatus.clear();
+  for (Difficulty difficulty : QuestCommonConst::GetDifficulties()) {
+    LockStatus.push_back(difficulty != Difficulty::Normal && !isOpen(difficulty));
+    lockCovers.at(IndexOf(difficulty))->SetActive(LockStatus.back());
+  }
+  ChangeDifficultyWithoutNotify(selected);
+  return true;
 }
 
 void QuestDifficultySelector::ChangeDifficultyWithoutNotify(Difficulty difficulty) {
@@ -31,7 +33,7 @@ void QuestDifficultySelector::ChangeDifficultyWithoutNotify(Difficulty difficult
 void QuestDifficultySelector::OnChangeDifficulty(Difficulty difficulty) {
   if (std::exchange(isOnceIgnoreNotify, false)) return;
   QuestScreen::PlaySe("se_menu_tap");
-  if (viewData.OnChange) viewData.OnChange(difficulty, viewData.LockStatus.at(IndexOf(difficulty)));
+  if (OnChange) OnChange(difficulty, LockStatus.at(IndexOf(difficulty)));
 }
 
 Routine QuestDifficultySelector::PlayUnlockAnimation(Difficulty difficulty) {

@@ -15,16 +15,10 @@ class QuestDifficultySelector : public Component {
  public:
   using Difficulty = QuestCommonConst::Difficulty;
 
-  struct ViewData {
-    std::vector<bool> LockStatus;  // from Normal up
-    Callback<void(Difficulty, bool isLock)> OnChange;
-
-    // Normal is never locked.
-    static ViewData Of(const Callback<bool(Difficulty)>& isOpen, Callback<void(Difficulty, bool)> onChange);
-  };
-
   ui::Node Layout();
-  void Setup(ViewData data);
+  // Special and training quests have one difficulty: for those it hides itself and gives false.
+  bool Show(int questType, Difficulty selected, const Callback<bool(Difficulty)>& isOpen,
+            Callback<void(Difficulty, bool isLock)> onChange);
   void ChangeDifficultyWithoutNotify(Difficulty difficulty);
   void SetLockPrevAnimation(Difficulty difficulty) { lockCovers.at(IndexOf(difficulty))->SetActive(true); }
   Routine PlayUnlockAnimation(Difficulty difficulty);
@@ -36,7 +30,8 @@ class QuestDifficultySelector : public Component {
   std::vector<Ref<UiToggle>> selectors;
   std::vector<Ref<SceneObject>> lockCovers;
   std::vector<Ref<QuestUnlockAnimator>> unlockAnimators;
-  ViewData viewData;
+  std::vector<bool> LockStatus;
+  Callback<void(Difficulty, bool)> OnChange;
   bool isOnceIgnoreNotify = false;
 };
 

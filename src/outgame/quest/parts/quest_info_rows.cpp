@@ -1,6 +1,7 @@
 #include "outgame/quest/parts/quest_info_rows.h"
 
 #include "base/format.h"
+#include "base/seq.h"
 #include "base/strings.h"
 #include "core/constants/common_const.h"
 #include "data/entity/card/card_detail_param_entity.h"
@@ -17,8 +18,6 @@
 #include "screen/show_picture.h"
 #include "screen/view_entity.h"
 #include "screen/widget/long_tap_view.h"
-
-#include "base/seq.h"
 
 namespace Lumo {
 

@@ -1,3 +1,4 @@
+#include "base/seq.h"
 #include "core/constants/common_const.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/ui_scroll.h"
@@ -7,8 +8,6 @@
 #include "outgame/quest/parts/quest_popups.h"
 #include "outgame/quest/parts/quest_unlock_animator.h"
 #include "screen/widgets.h"
-
-#include "base/seq.h"
 
 namespace Lumo {
 

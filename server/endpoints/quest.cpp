@@ -1,0 +1,120 @@
+// Talk-only stages, opening chapters with items, and the missions of the stage list.
+#include "data/master/records/quest.h"
+#include "api/records/mission_records.h"
+#include "api/records/quest_records.h"
+#include "data/master/records/mission.h"
+#include "data/master/records/quest_part.h"
+#include "server/battle/quest_rewards.h"
+#include "server/frame/endpoint.h"
+#include "server/player/inventory.h"
+#include "server/player/missions.h"
+#include "server/player/progress.h"
+#include "server/player/rows.h"
+
+namespace Lumo::Server {
+
+namespace {
+
+constexpr int kEvent = 3, kStrength = 4, kEvolution = 5, kTicket = 11;
+constexpr int kStrengthKey = 30, kEvolutionKey = 31, kBookmark = 163;
+constexpr int kOpenMinutes = 30;
+constexpr char kNoItem[] = "アイテムが足りません。";
+
+StartTalkOnlyQuestRes PlayTalk(Player& player, const StartTalkOnlyQuestReq& request) {
+  const auto parts =
+      FindAll(player.Master<QuestPartMstRecord>(), &QuestPartMstRecord::questSceneMstId, request.questSceneMstId);
+  if (Require(Find(parts, &QuestPartMstRecord::partNum, request.partNum))->waveNum > 0)
+    throw Refusal("バトルのあるクエストです。");
+  OpenReachableScenes(player);
+  if (!FindOwn(player, &QuestProgressDataRecord::questSceneMstId, request.questSceneMstId))
+    throw Refusal("まだ開放されていません。");
+  ObtainedStuffs obtained;
+  const bool isFirstClear = CompletePart(player, request.questSceneMstId, request.partNum, obtained);
+  return {.isSuccess = true,
+          .questProgressDataList = obtained.questProgressDataList,
+          .musicDataList = obtained.musicDataList,
+          .isGetFirstClearReward = isFirstClear};
+}
+LUMO_ENDPOINT("/api/quest/startTalkOnlyQuest", PlayTalk);
+
+int KeyOf(const QuestMstRecord& chapter) {
+  switch (chapter.questType) {
+    case kStrength:
+      return kStrengthKey;
+    case kEvolution:
+      return kEvolutionKey;
+    case kTicket:
+      return chapter.openItemMstId;
+    default:
+      throw Refusal("アイテムでは開放できないクエストです。");
+  }
+}
+
+CreateQuestOpenDataRes OpenChapter(Player& player, const CreateQuestOpenDataReq& request) {
+  const auto chapter = Require(FindMaster(player, &QuestMstRecord::questMstId, request.questMstId));
+  if (request.itemMstId != KeyOf(*chapter)) throw Refusal("このアイテムでは開放できません。");
+  const auto window = FindOwn(player, &QuestOpenDataRecord::questMstId, request.questMstId);
+  if (window && player.Now() < window->closeTime) return {.error = "すでに開放されています。", .questOpenData = window};
+  if (!Charge(player, CostType::item, request.itemMstId, 1)) return {.error = kNoItem};
+
+  CreateQuestOpenDataRes response{.isSuccess = true, .itemData = ItemStack(player, request.itemMstId)};
+  if (chapter->questType == kTicket) {
+    response.questUserLimitData = TodaysLimit(player, request.questMstId);
+    response.questUserLimitData->clearCount = 0;
+  } else {
+    response.questOpenData = FindOrAdd(player, &QuestOpenDataRecord::questMstId, request.questMstId);
+    response.questOpenData->startTime = player.Now().AddMinutes(-1);  // The client's clock may be a little behind.
+    response.questOpenData->closeTime = player.Now().AddMinutes(kOpenMinutes);
+  }
+  return response;
+}
+LUMO_ENDPOINT("/api/quest/createQuestOpenData", OpenChapter);
+
+// The event's stages count as seen from then on.
+OpenEventQuestProgressDataRes OpenPastEvent(Player& player, const OpenEventQuestProgressDataReq& request) {
+  if (Require(FindMaster(player, &QuestMstRecord::questMstId, request.questMstId))->questType != kEvent ||
+      request.itemMstId != kBookmark) {
+    throw Refusal("このアイテムでは開放できません。");
+  }
+  if (!Charge(player, CostType::item, kBookmark, 1)) return {.error = kNoItem};
+  OpenEventQuestProgressDataRes response{.isSuccess = true, .itemData = ItemStack(player, kBookmark)};
+  for (const auto& stage :
+       FindAll(player.Master<QuestSceneMstRecord>(), &QuestSceneMstRecord::questMstId, request.questMstId)) {
+    const auto progress = response.questProgressDataList.emplace_back(OpenScene(player, stage->questSceneMstId));
+    progress->clearCount = std::max(progress->clearCount, 1);
+    progress->valid = 0;
+  }
+  return response;
+}
+LUMO_ENDPOINT("/api/quest/open_event_quest_progress_data", OpenPastEvent);
+
+UserMissionDataByMstIdsRes MissionStatus(Player& player, const UserMissionDataByMstIdsReq& request) {
+  return {.UserMissionDataList =
+              seq::Select(request.missionMstIdList, [&](int id) { return MissionProgress(player, id); })};
+}
+LUMO_ENDPOINT("/api/mission/get_user_mission_data_by_mission_mst_id_list", MissionStatus);
+
+MissionReceiveDataRes ReceiveMissions(Player& player, const MissionReceiveDataReq& request) {
+  ObtainedStuffs obtained;
+  for (int64_t id : request.userMissionDataId) {
+    const auto progress = Require(FindOwn(player, &UserMissionDataRecord::userMissionDataId, id));
+    const auto mission = Require(FindMaster(player, &MissionMstRecord::missionMstId, progress->missionMstId));
+    if (progress->status != 0 || progress->currentCount < mission->conditionsCount)
+      throw Refusal("受け取れる報酬がありません。");
+    progress->status = 1;
+    progress->receivedTime = player.Now();
+    Grant(player, {mission->presentType, mission->objectId, mission->num, "ミッション報酬"}, obtained);
+  }
+  return {.receivedMissionDataIdList = request.userMissionDataId,
+          .cardDataList = obtained.cardDataList,
+          .itemDataList = obtained.itemDataList,
+          .musicDataList = obtained.musicDataList,
+          .questProgressDataList = obtained.questProgressDataList,
+          .presentDataList = obtained.presentDataList,
+          .userData = obtained.userData};
+}
+LUMO_ENDPOINT("/api/mission/receive", ReceiveMissions);
+
+}  // namespace
+
+}  // namespace Lumo::Server

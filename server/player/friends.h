@@ -1,0 +1,22 @@
+// How a player stands to the sample game's helpers.
+#pragma once
+
+#include "base/record.h"
+#include "server/frame/player.h"
+
+namespace Lumo::Server {
+
+struct Friendship {
+  int helperUserId = 0;
+  bool isFollow = false;
+  bool isFollower = false;
+  bool isFavorite = false;
+  DateTime lastQuestBringTime;
+};
+LUMO_RECORD(Friendship, void, helperUserId, isFollow, isFollower, isFavorite, lastQuestBringTime);
+
+// It starts as the helper's table row says. Refuses an unknown helper.
+Shared<Friendship> FriendshipWith(Player& player, int helperUserId);
+int FollowCount(Player& player);
+
+}  // namespace Lumo::Server

@@ -1,0 +1,23 @@
+// The missions that are won in a stage's battles.
+#pragma once
+
+#include "api/records/quest_battle_records.h"
+#include "data/player/records/mission_records.h"
+#include "data/player/records/obtained_stuffs.h"
+#include "server/frame/player.h"
+
+namespace Lumo::Server {
+
+struct Victory {
+  int questSceneMstId = 0;
+  int deadUnitCount = 0;
+};
+
+// The player's row for the mission, added when there is none.
+Shared<UserMissionDataRecord> MissionProgress(Player& player, int missionMstId);
+// Counts the victory for the stage's missions and lists them in the response. Battle missions grant their reward at
+// once; others wait to be received.
+void AdvanceMissions(Player& player, const Victory& victory, ObtainedStuffs& obtained,
+                     UpdateQuestBattleStatusRes& response);
+
+}  // namespace Lumo::Server

@@ -1,0 +1,27 @@
+// The quest screens, from the choice of a kind to the result.
+#include "engine/scene/catalogue.h"
+#include "outgame/quest/chapter/quest_chapter_list_controller.h"
+#include "outgame/quest/friend/quest_friend_controller.h"
+#include "outgame/quest/parts/quest_info_rows.h"
+#include "outgame/quest/result/quest_result_controller.h"
+#include "outgame/quest/select/quest_select_controller.h"
+#include "outgame/quest/stage/quest_scene_list_controller.h"
+
+namespace Lumo {
+
+namespace {
+
+using ui::View;
+
+const CatalogueSection kQuest([](Catalogue& catalogue) {
+  catalogue.AddScene(SceneName::QuestTop, {View<QuestSelectController>()});
+  catalogue.AddScene(SceneName::QuestChapterList, {View<QuestChapterListController>()});
+  catalogue.AddScene(SceneName::QuestSceneList, {View<QuestSceneListController>()});
+  catalogue.AddScene(SceneName::QuestFriend, {View<QuestFriendController2>()});
+  catalogue.AddScene(SceneName::QuestResult, {View<QuestResultController2>()});
+  catalogue.AddTemplate("Prefabs/Common/EnemyIcon", View<EnemyIconBaseView>());
+});
+
+}  // namespace
+
+}  // namespace Lumo

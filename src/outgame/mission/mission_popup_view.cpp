@@ -1,0 +1,60 @@
+#include "outgame/mission/mission_popup_view.h"
+
+#include "core/localize/localize_manager.h"
+#include "data/entity/reward/mission_utility.h"
+#include "data/entity/show_chara_data_entity.h"
+#include "resource/sound/mdw_sound_mng.h"
+#include "screen/background/show_character_view.h"
+#include "screen/coroutine_manager.h"
+#include "screen/overlay/filter_manager.h"
+#include "screen/popup/popup_manager.h"
+#include "screen/ui_sound.h"
+
+namespace Lumo {
+
+void MissionPopupView::SetUI(const std::vector<std::string>& strComment, Callback<> onClose, Callback<> onOpen) {
+  FilterManager::Instance()->CanvasFilterView(true, 0);
+  CancelDelayedCalls();
+  SetActive(false);
+  objTouchScreen->SetActive(false);
+  std::string text;
+  for (const std::string& title : strComment)
+    text += MissionUtility::ConvertTitle(title) + Localize("<color=white>を達成！</color>\n");
+  textComment->SetText(text);
+  actionClose = std::move(onClose);
+  actionOpen = std::move(onOpen);
+  CoroutineManager::Instance()->InvokeCoroutine(Prepare(this));
+}
+
+// Static, since it runs on a host that outlives the popup.
+Routine MissionPopupView::Prepare(Ref<MissionPopupView> popup) {
+  co_await popup->showCharacterView->SetupView(ShowCharaDataEntity::CreateEntity(SceneCode::Achieve),
+                                               {.IsAutoShow = false, .IsAutoCloseSpeechBubble = false});
+  MdwSoundMng::Instance()->PlaySe("menu_common", "se_menu_mission");
+  if (popup) popup->OpenPopup();
+}
+
+void MissionPopupView::OpenPopup() {
+  SetActive(true);
+  // The wait has a timer of its own: the screen behind may switch the filter meanwhile, which cancels the filter's.
+  FilterManager::Instance()->CanvasFilterView(true, waitTime);
+  CallAfter(waitTime, Method(this, &MissionPopupView::AcceptTaps));
+  showCharacterView->ShowCharacter();
+  StartRoutine(PopupManager::SetScroll(textComment->Object(), rectScroll));
+}
+
+void MissionPopupView::AcceptTaps() {
+  objTouchScreen->SetActive(true);
+  std::exchange(actionOpen, nullptr)();
+}
+
+void MissionPopupView::ClosePopup() {
+  if (!IsOpen()) return;
+  UiSound::PlayConfirm();
+  CancelDelayedCalls();
+  SetActive(false);
+  showCharacterView->RemoveCharacterImmediate();
+  std::exchange(actionClose, nullptr)();
+}
+
+}  // namespace Lumo

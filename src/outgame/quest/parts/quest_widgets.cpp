@@ -1,0 +1,35 @@
+#include "outgame/quest/parts/quest_widgets.h"
+
+namespace Lumo {
+
+namespace ui {
+
+Node Postcard(Ref<UiImage>& picture) {
+  return Stack(
+      {Image(Art::Panel()), Stack({Image().Fitted(Fit::Cover).As(picture),
+                                   Solid(Palette::Night)
+                                       .GradientDown(Palette::White.WithAlpha(0), Palette::White.WithAlpha(0.92f))
+                                       .Span({0, 0}, {1, 0.55f})})
+                                .Inset(7)
+                                .Clip()});
+}
+
+Node ClearMark() { return Tag("CLEAR", Hue::Green).At(Anchor::TopRight, -12, -12); }
+
+Node CarouselArrow(Edge side, Callback<> onTap) {
+  const bool isLeft = side == Edge::Left;
+  return Stack({IconButton(isLeft ? "Previous" : "Next", isLeft ? Glyph::Left : Glyph::Right, Hue::Gold)
+                    .OnTap(std::move(onTap))})
+      .Size(56, 56)
+      .At(isLeft ? Anchor::Left : Anchor::Right)
+      .Order(60);
+}
+
+}  // namespace ui
+
+void ShowCarouselArrows(const Ref<SceneObject>& left, const Ref<SceneObject>& right, int centerIndex, int count) {
+  left->SetActive(count > 0 && centerIndex > 0);
+  right->SetActive(centerIndex + 1 < count);
+}
+
+}  // namespace Lumo

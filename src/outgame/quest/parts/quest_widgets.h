@@ -1,0 +1,21 @@
+// The layout pieces that the quest screens share.
+#pragma once
+
+#include "screen/widgets.h"
+
+namespace Lumo {
+
+namespace ui {
+
+// A picture that covers a framed card, darkening toward the bottom where its title goes. `.As` binds the picture.
+Node Postcard(Ref<UiImage>& picture);
+Node ClearMark();
+// The way on or back beside a carousel.
+Node CarouselArrow(Edge side, Callback<> onTap);
+
+}  // namespace ui
+
+// An arrow shows only while there is something on its side of the centre.
+void ShowCarouselArrows(const Ref<SceneObject>& left, const Ref<SceneObject>& right, int centerIndex, int count);
+
+}  // namespace Lumo
