@@ -154,7 +154,7 @@ LUMO_RECORD(HelperRecord, RecordBase, helperId, userId, fixedFriendMstId, friend
             cardMstId, supportCardMstId1, supportCardMstId2, musicMstId, symbolMstId);
 
 struct CheckInSpotRecord : RecordBase {
-  int locationMissionMstId = 0;
+  int checkInSpotId = 0;
   int locationEventScheduleMstId = 0;
   std::string missionTitle;
   double latitude = 0, longitude = 0;
@@ -163,8 +163,8 @@ struct CheckInSpotRecord : RecordBase {
   int objectId = 0;
   int num = 0;
 };
-LUMO_RECORD(CheckInSpotRecord, RecordBase, locationMissionMstId, locationEventScheduleMstId, missionTitle, latitude,
-            longitude, distance, presentType, objectId, num);
+LUMO_RECORD(CheckInSpotRecord, RecordBase, checkInSpotId, locationEventScheduleMstId, missionTitle, latitude, longitude,
+            distance, presentType, objectId, num);
 
 // One field a line, here and in the list, so that additions merge.
 // clang-format off

@@ -29,7 +29,7 @@ Shared<Wire::EnemyUnitData> Enemy(Player& player, int enemyMstId, int level, int
       .hitEffect = stats->hitEffect,
       .prefabName = stats->prefabName,
       .materialName = "common_material",
-      .iconName = kind->iconName,
+      .iconName = "Asset/Image/Enemy/Thum/" + kind->iconName + ".png",
       .position = position,
       .isNotDisappear = stats->isNotDisappear,
   });

@@ -23,7 +23,7 @@ double MetresBetween(double latitude, double longitude, const CheckInSpotRecord&
 }
 
 Shared<LocationMissionData> MissionAt(Player& player, const CheckInSpotRecord& spot) {
-  const auto mission = FindOrAdd(player, &LocationMissionData::locationMissionMstId, spot.locationMissionMstId);
+  const auto mission = FindOrAdd(player, &LocationMissionData::locationMissionMstId, spot.checkInSpotId);
   const auto schedule = Require(
       FindMaster(player, &LocationEventScheduleMstRecord::locationEventScheduleMstId, spot.locationEventScheduleMstId));
   if (mission->locationMissionDataId.empty()) mission->locationMissionDataId = ToText(player.NextId());

@@ -122,7 +122,7 @@ Node QuestDropAndEnemyView::Layout() {
 }
 
 Node QuestSceneMissionItem::Layout() {
-  return Row({Stack({Icon(Glyph::Star, 24, Palette::Muted.WithAlpha(0.5f)).As(imgClearOff),
+  return Row({Stack({Icon(Glyph::Star, 24, Palette::Muted).As(imgClearOff),
                      Picture(Art::RarityStar(), 26, 26).As(imgClearOn)})
                   .Size(26, 26),
               Small().As(textDescription).Grow()})

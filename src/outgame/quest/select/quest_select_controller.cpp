@@ -17,6 +17,7 @@
 #include "resource/sound/sound_call_logic.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/restriction/menu_restriction_controller.h"
+#include "screen/show_picture.h"
 
 namespace Lumo {
 
@@ -59,6 +60,7 @@ const char* IntroductionPicture(Kind kind) {
 void QuestSelectPrefab::SetUI(const QuestSelectData& data, Callback<void(const QuestSelectData&)> onClick) {
   selectData = data;
   onClicked = std::move(onClick);
+  ShowPicture(imageIcon, picturePath);
   objBadgeBlock->SetActive(data.iNewCount >= 1);
   textQuestCount->SetText(ToText(data.iNewCount));
   objNew->SetActive(data.isNew);

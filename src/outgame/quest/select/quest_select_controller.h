@@ -32,6 +32,7 @@ class QuestSelectPrefab : public Component {
   Ref<SceneObject> objNew, objBadgeBlock, objLockBlock, objApEventBlock, objCampaingBadge, objQuizQuestBadge;
   Callback<void(const QuestSelectData&)> onClicked;
   QuestSelectData selectData;
+  std::string picturePath;
 };
 
 class QuestSelectView : public Component {

@@ -2,7 +2,6 @@
 #include "outgame/quest/select/quest_select_controller.h"
 #include "outgame/tutorial/guided_battle_tutorials.h"
 #include "screen/restriction/menu_restriction_controller.h"
-#include "screen/show_picture.h"
 
 namespace Lumo {
 
@@ -27,7 +26,7 @@ Node QuestSelectPrefab::Of(std::string title, std::string explanation, std::stri
   return View<QuestSelectPrefab>().Set<QuestSelectPrefab>([=](QuestSelectPrefab& tile) {
     tile.textTitle->SetText(title);
     tile.textExplanation->SetText(explanation);
-    ShowPicture(tile.imageIcon, "Asset/Image/Quest/Chapter/chapter_" + place + ".png");
+    tile.picturePath = "Asset/Image/Quest/Chapter/chapter_" + place + ".png";
   });
 }
 
