@@ -1,7 +1,10 @@
 // The quest screens, from the choice of a kind to the result.
 #include "engine/scene/catalogue.h"
 #include "outgame/quest/chapter/quest_chapter_list_controller.h"
+#include "outgame/quest/debug/debug_quest_list_controller.h"
 #include "outgame/quest/friend/quest_friend_controller.h"
+#include "outgame/quest/location/location_mission_controller.h"
+#include "outgame/quest/location/location_test_pages.h"
 #include "outgame/quest/parts/quest_info_rows.h"
 #include "outgame/quest/result/quest_result_controller.h"
 #include "outgame/quest/select/quest_select_controller.h"
@@ -19,6 +22,11 @@ const CatalogueSection kQuest([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::QuestSceneList, {View<QuestSceneListController>()});
   catalogue.AddScene(SceneName::QuestFriend, {View<QuestFriendController2>()});
   catalogue.AddScene(SceneName::QuestResult, {View<QuestResultController2>()});
+  catalogue.AddScene(LocationMissionController::kScene, {View<LocationMissionController>()});
+  catalogue.AddScene(MenuLoctionAllController::kScene, {View<MenuLoctionAllController>()});
+  catalogue.AddScene(MenuLoctionListController::kScene, {View<MenuLoctionListController>()});
+  catalogue.AddScene(MenuTopLoctionController::kScene, {View<MenuTopLoctionController>()});
+  catalogue.AddScene(DebugQuestListController::kScene, {View<DebugQuestListController>()});
   catalogue.AddTemplate("Prefabs/Common/EnemyIcon", View<EnemyIconBaseView>());
 });
 

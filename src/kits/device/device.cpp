@@ -128,12 +128,4 @@ PermissionState RequestPermission(Permission permission) {
   return CheckPermission(permission);
 }
 
-std::optional<Location> CurrentLocation() {
-  if (CheckPermission(Permission::Location) != PermissionState::Granted) return std::nullopt;
-  std::ifstream file(Folders::Root() / "location.txt");
-  Location location;
-  if (file >> location.latitude >> location.longitude) return location;
-  return std::nullopt;
-}
-
 }  // namespace Lumo::device

@@ -37,11 +37,4 @@ enum class PermissionState { NotAsked, Granted, Denied };
 PermissionState CheckPermission(Permission permission);
 PermissionState RequestPermission(Permission permission);  // asks the person the first time
 
-struct Location {
-  double latitude = 0;
-  double longitude = 0;
-};
-// The two numbers in location.txt in the data folder; nothing without that file or the permission.
-std::optional<Location> CurrentLocation();
-
 }  // namespace Lumo::device

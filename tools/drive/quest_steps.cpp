@@ -1,0 +1,63 @@
+// Steps for the quest screens: ways in that no tap leads to yet, and the device's position.
+#include <fstream>
+
+#include "base/strings.h"
+#include "engine/storage/folders.h"
+#include "engine/storage/preferences.h"
+#include "kits/device/device.h"
+#include "outgame/mission/mission_receive_popups.h"
+#include "outgame/quest/quest_transition_logic.h"
+#include "screen/popup/popup_manager.h"
+#include "screen/scene/scene_loader.h"
+#include "screen/scene/scene_name.h"
+#include "tools/drive/client.h"
+
+namespace Lumo::Drive {
+
+namespace {
+
+// open chapters KIND
+void OpenChapters(Client&, Arguments& arguments) {
+  const auto data = MakeShared<QuestChapterTransitionData>();
+  data->QuestType = arguments.Integer();
+  SceneLoader::Instance()->StartAddScene(SceneName::QuestChapterList, data);
+}
+
+// open stage STAGE: its list, centred on it.
+void OpenStage(Client&, Arguments& arguments) {
+  SceneLoader::Instance()->StartAddScene(SceneName::QuestSceneList,
+                                         QuestTransitionLogic::CreateSceneTransitionData(arguments.Integer()));
+}
+
+// open received rewards COUNT: the last one went to the present box.
+void OpenReceivedRewards(Client&, Arguments& arguments) {
+  SharedList<ItemIconData> rewards;
+  for (int count = arguments.Integer(); count > 0; --count)
+    rewards.push_back(ItemIconData::Of("item", 1 + count % 6, count));
+  rewards.back()->isInPresentBox = true;
+  const Ref<SceneObject> popup = PopupManager::Instance()->MakePrefab(ui::View<MissionReceiveAllResultPopup>());
+  popup->GetComponent<MissionReceiveAllResultPopup>()->SetUI(
+      rewards, Unowned([popup] { PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, popup); }));
+}
+
+// location readings LATITUDE LONGITUDE ACCURACY[, ...]: one a second.
+void SetReadings(Client&, Arguments& arguments) {
+  std::ofstream(Folders::Root() / "location.txt") << str::Replace(arguments.Rest(), ",", "\n");
+}
+
+// location permission granted|denied
+void SetPermission(Client&, Arguments& arguments) {
+  using State = device::PermissionState;
+  Preferences::SetInt("permission.location",
+                      static_cast<int>(arguments.Word() == "granted" ? State::Granted : State::Denied));
+}
+
+const Step<Client> kSteps[] = {{"open chapters", OpenChapters},
+                               {"open stage", OpenStage},
+                               {"open received rewards", OpenReceivedRewards},
+                               {"location readings", SetReadings},
+                               {"location permission", SetPermission}};
+
+}  // namespace
+
+}  // namespace Lumo::Drive
