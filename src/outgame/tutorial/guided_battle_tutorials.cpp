@@ -3,6 +3,14 @@
 #include "core/debug.h"
 #include "core/save/player_mng.h"
 #include "engine/ui/ui_scroll.h"
+#include "outgame/party/quest/party_controller.h"
+#include "outgame/party/quest/party_list_view.h"
+#include "outgame/quest/chapter/quest_chapter_list_controller.h"
+#include "outgame/quest/chapter/quest_chapter_list_prefab.h"
+#include "outgame/quest/chapter/quest_chapter_view.h"
+#include "outgame/quest/friend/quest_friend_controller.h"
+#include "outgame/quest/stage/quest_scene_list_controller.h"
+#include "outgame/quest/stage/quest_scene_view.h"
 #include "outgame/quest/quest_transition_data.h"
 #include "outgame/tutorial/tutorial_manager.h"
 
@@ -16,10 +24,8 @@ bool IsGuiding() { return !TutorialStep::IsEndedBattleTutorial(TutorialManager::
 
 void EndGuidance() { TutorialManager::RecordStepAndFinish(TutorialStep::Content_BattleEnd); }
 
-int QuestTypeOf(const Component&) {
-  Unbuilt();
-  return -1;
-}
+template <class Controller>
+Controller& ScreenOf(const Component* tutorial) { return *tutorial->Object()->GetComponentInParent<Controller>(); }
 
 }  // namespace
 
@@ -66,21 +72,24 @@ void TutorialQuestEntrance::PlayTutorial() {
 }
 
 TutorialStepData TutorialQuestSelect::ContentFocus() {
-  return {Command::Point("まずは「メインクエスト」を選ぼう。", TextPosition::Bottom, ArrowPosition::Left,
-                         Guard([this] { FocusUntilTapped(nullptr); }))};
+  return {Command::Point("まずは「メインバトル」を選ぼう。", TextPosition::Bottom, ArrowPosition::Left,
+                         Guard([this] { FocusUntilTapped(Object()->Root()->FindDescendant("Main")); }))};
 }
 
-bool TutorialQuestChapter::IsTutorial() { return IsGuiding() && QuestTypeOf(*this) == QuestTransitionData::TYPE_MAIN; }
+bool TutorialQuestChapter::IsTutorial() { return IsGuiding() && ScreenOf<QuestChapterListController>(this).QuestType == QuestTransitionData::TYPE_MAIN; }
 
 TutorialStepData TutorialQuestChapter::ContentFocus() {
   return {Command::Point("最初の章をタップしてね。", TextPosition::Bottom, ArrowPosition::Left,
                          Method(this, &TutorialQuestChapter::SetFocusChapter))};
 }
 
-void TutorialQuestChapter::SetFocusChapter() { FocusOnRow(nullptr); }
+void TutorialQuestChapter::SetFocusChapter() { const Ref<SceneObject> center = ScreenOf<QuestChapterListController>(this).chapterView->GetCenterObj();
+const Ref<QuestChapterListPrefab> row = center ? center->GetComponent<QuestChapterListPrefab>() : nullptr;
+if (center && !row) return Debug::LogError("ガイド対象のオブジェクトにQuestChapterListPrefabのComponentが見つかりませんでした");
+FocusOnRow(row ? row->GetFocusTarget() : nullptr); }
 
 bool TutorialQuestSceneList::IsTutorial() {
-  return IsGuiding() && QuestTypeOf(*this) == QuestTransitionData::TYPE_MAIN;
+  return IsGuiding() && ScreenOf<QuestSceneListController>(this).QuestType == QuestTransitionData::TYPE_MAIN;
 }
 
 void TutorialQuestSceneList::Initialize() {
@@ -96,9 +105,9 @@ void TutorialQuestSceneList::Initialize() {
   EndGuidance();
 }
 
-void TutorialQuestSceneList::SetFocusSceneList() { FocusOnRow(nullptr); }
+void TutorialQuestSceneList::SetFocusSceneList() { FocusOnRow(ScreenOf<QuestSceneListController>(this).sceneView->GetCenterObj()); }
 
-bool TutorialQuestFriend::IsTutorial() { return IsGuiding() && QuestTypeOf(*this) == QuestTransitionData::TYPE_MAIN; }
+bool TutorialQuestFriend::IsTutorial() { return IsGuiding() && ScreenOf<QuestFriendController2>(this).QuestType() == QuestTransitionData::TYPE_MAIN; }
 
 void TutorialQuestFriend::Initialize() {
   TutorialController::Initialize();
@@ -107,16 +116,16 @@ void TutorialQuestFriend::Initialize() {
                                     Method(this, &TutorialQuestFriend::SetFocusTarget))};
 }
 
-void TutorialQuestFriend::SetFocusTarget() { FocusOnRow(nullptr); }
+void TutorialQuestFriend::SetFocusTarget() { FocusOnRow(ScreenOf<QuestFriendController2>(this).GetFocusTarget()); }
 
 bool TutorialQuestParty::IsPartyTutorialDue() const {
-  const int questType = QuestTypeOf(*this);
+  const int questType = ScreenOf<PartyController>(this).QuestType;
   return (questType == 0 || questType == QuestTransitionData::TYPE_MAIN) &&
          !PlayerMng::Instance()->TutorialStateOptionLsd.Value->ViewedQuestParty;
 }
 
 bool TutorialQuestParty::IsBattlePartyTutorialDue() const {
-  return QuestTypeOf(*this) == QuestTransitionData::TYPE_MAIN &&
+  return ScreenOf<PartyController>(this).QuestType == QuestTransitionData::TYPE_MAIN &&
          TutorialManager::GetCurrentStep() <= TutorialStep::Content_BattleParty;
 }
 
@@ -136,20 +145,22 @@ void TutorialQuestParty::Initialize() {
                       "smile")});
   }
   if (!isPlayedBattlePartyTutorial) return;
-  AddCurrentTutorial({Command::Point("迷ったら「おまかせ」で、強いパーティを組めるよ。", TextPosition::Top,
+  AddCurrentTutorial({Command::Point("迷ったら「おすすめ編成」で、強いパーティを組めるよ。", TextPosition::Top,
                                      ArrowPosition::Top, Method(this, &TutorialQuestParty::SetFocusTargetAutoEdit)),
                       Command::Point("パーティを保存しよう。", TextPosition::Top, ArrowPosition::Top,
                                      Method(this, &TutorialQuestParty::SetFocusTargetSaveParty)),
                       Command::Point("準備は万端！ いざ、出発！", TextPosition::Top, ArrowPosition::Top,
                                      Method(this, &TutorialQuestParty::SetFocusTargetGoBattle))});
   TutorialManager::RecordStep(TutorialStep::Content_BattleParty);
+ScreenOf<PartyController>(this).OnSetAutoParty.Add(Method(this, &TutorialQuestParty::OnNext));
+ScreenOf<PartyController>(this).OnSelectToBattle.Add(Method(this, &TutorialQuestParty::OnNext));
 }
 
-void TutorialQuestParty::SetFocusTargetAutoEdit() { Unbuilt(); }
+void TutorialQuestParty::SetFocusTargetAutoEdit() { Focus(ScreenOf<PartyController>(this).partyView->GetCurrentAutoPartyButton()); }
 
-void TutorialQuestParty::SetFocusTargetSaveParty() { Unbuilt(); }
+void TutorialQuestParty::SetFocusTargetSaveParty() { FocusUntilTapped(ScreenOf<PartyController>(this).partyView->objSetDeckButton); }
 
-void TutorialQuestParty::SetFocusTargetGoBattle() { Unbuilt(); }
+void TutorialQuestParty::SetFocusTargetGoBattle() { Focus(ScreenOf<PartyController>(this).partyView->objGoBattleButton); }
 
 void TutorialQuestParty::SaveTutorial(Callback<> callback) {
   if (isPlayedPartyTutorial) {

@@ -109,11 +109,7 @@ void TutorialController::FocusUntilTapped(const Ref<SceneObject>& target) {
   const Callback<> goOn = Guard([this, index = CurrentCommandIndex] {
     if (CurrentCommandIndex == index) OnNext();
   });
-  std::vector<Ref<UiButton>> buttons = target->GetComponentsInChildren<UiButton>();
-  if (buttons.empty()) buttons.push_back(target->GetComponentInParent<UiButton>());
-  for (const Ref<UiButton>& button : buttons) {
-    if (button) button->onClick.Add(goOn);
-  }
+  if (const auto button = target->GetComponentInChildren<UiButton>()) button->onClick.Add(goOn);
 }
 
 void TutorialController::CloseTutorial(Callback<> savedCallback) {

@@ -34,7 +34,7 @@ class TutorialController : public Component {
   void OnDestroy() override;
 
   Shared<TutorialCommand> GetCurrentCommand() const;
-  // For the hooks of commands. The second also goes on when a button in the target is tapped.
+  // For the hooks of commands. The second also goes on when the target's first button is tapped.
   void Focus(const Ref<SceneObject>& target);
   void FocusUntilTapped(const Ref<SceneObject>& target);
 
