@@ -169,9 +169,11 @@ void Device::Draw(const Brush& brush, const std::array<Vertex, 4>& quad) {
   if (texture) SDL_SetTextureBlendMode(texture, ToSdl(brush.blend));
   SDL_SetRenderDrawBlendMode(Renderer(), ToSdl(brush.blend));
   // The software renderer copies any upright rectangle as it is, so a quarter turn has to go in as two halves.
-  const bool isQuarterTurned = (vertices[0].position.x == vertices[1].position.x) != (vertices[0].tex_coord.x == vertices[1].tex_coord.x);
+  const bool isQuarterTurned =
+      (vertices[0].position.x == vertices[1].position.x) != (vertices[0].tex_coord.x == vertices[1].tex_coord.x);
   const int atOnce = texture && isQuarterTurned ? 3 : 6;
-  for (int first = 0; first < 6; first += atOnce) SDL_RenderGeometry(Renderer(), texture, vertices, 4, kTriangles + first, atOnce);
+  for (int first = 0; first < 6; first += atOnce)
+    SDL_RenderGeometry(Renderer(), texture, vertices, 4, kTriangles + first, atOnce);
 }
 
 Bitmap Device::ReadPixels() {

@@ -9,9 +9,9 @@
 #include "outgame/quest/chapter/quest_chapter_list_prefab.h"
 #include "outgame/quest/chapter/quest_chapter_view.h"
 #include "outgame/quest/friend/quest_friend_controller.h"
+#include "outgame/quest/quest_transition_data.h"
 #include "outgame/quest/stage/quest_scene_list_controller.h"
 #include "outgame/quest/stage/quest_scene_view.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "outgame/tutorial/tutorial_manager.h"
 
 namespace Lumo {
@@ -25,7 +25,9 @@ bool IsGuiding() { return !TutorialStep::IsEndedBattleTutorial(TutorialManager::
 void EndGuidance() { TutorialManager::RecordStepAndFinish(TutorialStep::Content_BattleEnd); }
 
 template <class Controller>
-Controller& ScreenOf(const Component* tutorial) { return *tutorial->Object()->GetComponentInParent<Controller>(); }
+Controller& ScreenOf(const Component* tutorial) {
+  return *tutorial->Object()->GetComponentInParent<Controller>();
+}
 
 }  // namespace
 
@@ -76,17 +78,22 @@ TutorialStepData TutorialQuestSelect::ContentFocus() {
                          Guard([this] { FocusUntilTapped(Object()->Root()->FindDescendant("Main")); }))};
 }
 
-bool TutorialQuestChapter::IsTutorial() { return IsGuiding() && ScreenOf<QuestChapterListController>(this).QuestType == QuestTransitionData::TYPE_MAIN; }
+bool TutorialQuestChapter::IsTutorial() {
+  return IsGuiding() && ScreenOf<QuestChapterListController>(this).QuestType == QuestTransitionData::TYPE_MAIN;
+}
 
 TutorialStepData TutorialQuestChapter::ContentFocus() {
   return {Command::Point("最初の章をタップしてね。", TextPosition::Bottom, ArrowPosition::Left,
                          Method(this, &TutorialQuestChapter::SetFocusChapter))};
 }
 
-void TutorialQuestChapter::SetFocusChapter() { const Ref<SceneObject> center = ScreenOf<QuestChapterListController>(this).chapterView->GetCenterObj();
-const Ref<QuestChapterListPrefab> row = center ? center->GetComponent<QuestChapterListPrefab>() : nullptr;
-if (center && !row) return Debug::LogError("ガイド対象のオブジェクトにQuestChapterListPrefabのComponentが見つかりませんでした");
-FocusOnRow(row ? row->GetFocusTarget() : nullptr); }
+void TutorialQuestChapter::SetFocusChapter() {
+  const Ref<SceneObject> center = ScreenOf<QuestChapterListController>(this).chapterView->GetCenterObj();
+  const Ref<QuestChapterListPrefab> row = center ? center->GetComponent<QuestChapterListPrefab>() : nullptr;
+  if (center && !row)
+    return Debug::LogError("ガイド対象のオブジェクトにQuestChapterListPrefabのComponentが見つかりませんでした");
+  FocusOnRow(row ? row->GetFocusTarget() : nullptr);
+}
 
 bool TutorialQuestSceneList::IsTutorial() {
   return IsGuiding() && ScreenOf<QuestSceneListController>(this).QuestType == QuestTransitionData::TYPE_MAIN;
@@ -105,9 +112,13 @@ void TutorialQuestSceneList::Initialize() {
   EndGuidance();
 }
 
-void TutorialQuestSceneList::SetFocusSceneList() { FocusOnRow(ScreenOf<QuestSceneListController>(this).sceneView->GetCenterObj()); }
+void TutorialQuestSceneList::SetFocusSceneList() {
+  FocusOnRow(ScreenOf<QuestSceneListController>(this).sceneView->GetCenterObj());
+}
 
-bool TutorialQuestFriend::IsTutorial() { return IsGuiding() && ScreenOf<QuestFriendController2>(this).QuestType() == QuestTransitionData::TYPE_MAIN; }
+bool TutorialQuestFriend::IsTutorial() {
+  return IsGuiding() && ScreenOf<QuestFriendController2>(this).QuestType() == QuestTransitionData::TYPE_MAIN;
+}
 
 void TutorialQuestFriend::Initialize() {
   TutorialController::Initialize();
@@ -152,15 +163,21 @@ void TutorialQuestParty::Initialize() {
                       Command::Point("準備は万端！ いざ、出発！", TextPosition::Top, ArrowPosition::Top,
                                      Method(this, &TutorialQuestParty::SetFocusTargetGoBattle))});
   TutorialManager::RecordStep(TutorialStep::Content_BattleParty);
-ScreenOf<PartyController>(this).OnSetAutoParty.Add(Method(this, &TutorialQuestParty::OnNext));
-ScreenOf<PartyController>(this).OnSelectToBattle.Add(Method(this, &TutorialQuestParty::OnNext));
+  ScreenOf<PartyController>(this).OnSetAutoParty.Add(Method(this, &TutorialQuestParty::OnNext));
+  ScreenOf<PartyController>(this).OnSelectToBattle.Add(Method(this, &TutorialQuestParty::OnNext));
 }
 
-void TutorialQuestParty::SetFocusTargetAutoEdit() { Focus(ScreenOf<PartyController>(this).partyView->GetCurrentAutoPartyButton()); }
+void TutorialQuestParty::SetFocusTargetAutoEdit() {
+  Focus(ScreenOf<PartyController>(this).partyView->GetCurrentAutoPartyButton());
+}
 
-void TutorialQuestParty::SetFocusTargetSaveParty() { FocusUntilTapped(ScreenOf<PartyController>(this).partyView->objSetDeckButton); }
+void TutorialQuestParty::SetFocusTargetSaveParty() {
+  FocusUntilTapped(ScreenOf<PartyController>(this).partyView->objSetDeckButton);
+}
 
-void TutorialQuestParty::SetFocusTargetGoBattle() { Focus(ScreenOf<PartyController>(this).partyView->objGoBattleButton); }
+void TutorialQuestParty::SetFocusTargetGoBattle() {
+  Focus(ScreenOf<PartyController>(this).partyView->objGoBattleButton);
+}
 
 void TutorialQuestParty::SaveTutorial(Callback<> callback) {
   if (isPlayedPartyTutorial) {
