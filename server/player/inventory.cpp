@@ -57,6 +57,7 @@ Shared<ItemDataRecord> GrantItem(Player& player, int itemMstId, int count) {
   const auto stack = FindOrAdd(player, &ItemDataRecord::itemMstId, itemMstId);
   if (stack->itemDataId == 0) stack->itemDataId = player.NextId();
   AddUpToLimit(stack->num, count);
+  AddUpToLimit(FindOrAdd(player, &ItemTotalDataRecord::itemMstId, itemMstId)->num, count);
   stack->expireTime = Lasting;
   stack->updatedTime = player.Now();
   return stack;

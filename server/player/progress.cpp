@@ -59,8 +59,11 @@ SharedList<QuestProgressDataRecord> OpenReachableScenes(Player& player) {
 
 SharedList<QuestProgressDataRecord> ClearScene(Player& player, int questSceneMstId) {
   const auto progress = OpenScene(player, questSceneMstId);
-  progress->progress =
-      seq::Size(FindAll(player.Master<QuestPartMstRecord>(), &QuestPartMstRecord::questSceneMstId, questSceneMstId));
+  const auto parts =
+      FindAll(player.Master<QuestPartMstRecord>(), &QuestPartMstRecord::questSceneMstId, questSceneMstId);
+  progress->progress = seq::Size(parts);
+  // This is how a stage of nothing but talk is marked as watched.
+  if (seq::All(parts, [](const auto& part) { return part->waveNum == 0; })) progress->valid = 0;
   progress->updatedTime = player.Now();
   ++progress->clearCount;
   for (const Unlock& unlock : Unlocks) {

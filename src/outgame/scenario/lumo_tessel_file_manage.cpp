@@ -8,9 +8,9 @@
 #include "core/lumo_shell.h"
 #include "presentation/character/rich_spine_generator.h"
 #include "presentation/character/rich_spine_render_spot.h"
-#include "resource/loader/asset_bundle_loader.h"
 #include "resource/loader/file_loaders.h"
 #include "resource/loader/image_loader.h"
+#include "resource/loader/own_template.h"
 
 namespace Lumo {
 
@@ -62,29 +62,18 @@ Routine LumoTesselFileManage::LoadImage() {
   sprite = ImageLoader::Instance()->GetLoadedSprite(path);
 }
 
-std::string LumoTesselFileManage::BundleName() const { return std::filesystem::path(fileName).stem().string(); }
-
 Routine LumoTesselFileManage::LoadModel() {
   if (!spot) spot = RichSpineRenderSpot::Instance()->GetSpot();
   RichSpineGenerator generator;
-  co_await generator.GenerateAdvModel(BundleName(), std::filesystem::path(fileName).filename().string(), spot);
+  const std::filesystem::path path = fileName;
+  co_await generator.GenerateAdvModel(path.stem().string(), path.filename().string(), spot);
   if (generator.SpinePlayer) object = generator.SpinePlayer->Object();
 }
 
 Routine LumoTesselFileManage::LoadBundleObject() {
-  constexpr auto kKind = AssetBundleLoader::BundleDataType::Adv;
-  const Ref<AssetBundleLoader> loader = AssetBundleLoader::Instance();
-  const Lifetime here;
-  std::string localPath;
-  co_await loader->DownLoadAssetBundleAndGetFilePath(BundleName(),
-                                                     here.Guard([&](const std::string& path) { localPath = path; }));
-  co_await loader->GetDownloadedBundle(BundleName(), nullptr, kKind);
-  const Shared<AssetBundle> bundle = loader->AssetLoad(BundleName(), kKind);
-  if (!bundle) {
-    Debug::LogError("Bundle Load Error. path=" + localPath + ", fileName=" + BundleName());
-  } else if (ui::Node node = bundle->LoadTemplate(std::filesystem::path(fileName).filename().string())) {
-    object = Instantiate(node.Hidden());
-  }
+  ui::Node node;
+  co_await LoadOwnTemplate(fileName, AssetBundleLoader::BundleDataType::Adv, &node);
+  if (node) object = Instantiate(node.Hidden());
 }
 
 void LumoTesselFileManage::LoadComplete() {

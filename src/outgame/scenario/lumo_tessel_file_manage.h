@@ -65,7 +65,6 @@ class LumoTesselFileManage : public ScenarioFile {
   Routine LoadImage();
   Routine LoadModel();
   Routine LoadBundleObject();
-  std::string BundleName() const;
 
   static inline int sCommonUnusedSortID = 0;
   std::vector<Ref<Lifetime>> referenceSet;

@@ -71,14 +71,21 @@ bool QuestMasterEntity::IsClearSenarioQuest() const {
 }
 
 // A reprinted scene's id is the original's with the reprint's quest id in place of its first three digits.
-bool QuestMasterEntity::IsDoneInReprint(int questSceneMstId) const {
+SharedList<QuestProgressDataRecord> QuestMasterEntity::ReprintProgress(int questMstId, int questSceneMstId) {
   const std::string original = std::to_string(questSceneMstId);
-  if (original.size() < QuestIdDigits) return false;
-  return seq::Any(QuestMstModelRepository::Instance()->GetListByBaseQuestMstId(questMstId), [&](const auto& reprint) {
+  if (original.size() < QuestIdDigits) return {};
+  SharedList<QuestProgressDataRecord> rows;
+  for (const auto& reprint : QuestMstModelRepository::Instance()->GetListByBaseQuestMstId(questMstId)) {
     const auto id = str::TryParseInt(std::to_string(reprint->questMstId) + original.substr(QuestIdDigits));
-    const auto progress = id ? QuestProgressDataModelRepository::Instance()->GetByMstId(*id) : nullptr;
-    return progress && progress->valid == 0;
-  });
+    if (const auto progress = id ? QuestProgressDataModelRepository::Instance()->GetByMstId(*id) : nullptr)
+      rows.push_back(progress);
+  }
+  return rows;
+}
+
+bool QuestMasterEntity::IsDoneInReprint(int questSceneMstId) const {
+  return seq::Any(ReprintProgress(questMstId, questSceneMstId),
+                  [](const auto& progress) { return progress->valid == 0; });
 }
 
 bool QuestMasterEntity::IsPlayLimitQuest() const {

@@ -6,6 +6,8 @@
 
 namespace Lumo {
 
+struct QuestProgressDataRecord;
+
 class QuestMasterEntity : public QuestMstRecord {
  public:
   QuestMasterEntity() = default;
@@ -25,6 +27,8 @@ class QuestMasterEntity : public QuestMstRecord {
   bool IsClearSenarioQuest() const;
   // Whether this is a limited quest that has plays left.
   bool IsPlayLimitQuest() const;
+  // The player's progress on a quest's scene in each reprint of that quest.
+  static SharedList<QuestProgressDataRecord> ReprintProgress(int questMstId, int questSceneMstId);
 
   Shared<EventQuestMstWithScheduleRecord> _questSchedule;
 

@@ -10,6 +10,7 @@
 #include "outgame/quest/quest_screen.h"
 #include "outgame/quest/quest_transition_logic.h"
 #include "outgame/quest/stage/quest_scene_list_prefab.h"
+#include "outgame/story/story_scene_view.h"
 #include "screen/background/show_character_view.h"
 #include "screen/scene/base_controller.h"
 #include "screen/scene/common_controller.h"
@@ -81,7 +82,7 @@ Ref<Prefab> NewItem(const Ref<SceneObject>& parent, const QuestSceneMstRecord& s
 
 void QuestReleaseController::InstantiateStoryListPrefab(const QuestSceneMstRecord& stage,
                                                         const std::string& questChapterName) {
-  NewItem<QuestSceneListPrefab>(view->listContentParent, stage, questChapterName)
+  NewItem<StorySceneListPrefab>(view->listContentParent, stage, questChapterName)
       ->OnClicked.Add(Guard([this, id = stage.questSceneMstId] { OnClickedStoryQuest(id); }));
 }
 

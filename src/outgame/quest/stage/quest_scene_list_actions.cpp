@@ -1,9 +1,7 @@
 // What the taps of the stage list lead to.
-#include "api/endpoints/misc_api.h"
 #include "api/endpoints/mission_api.h"
 #include "api/endpoints/quest_api.h"
 #include "api/retry_manager.h"
-#include "api/server_time_utility.h"
 #include "core/constants/common_const.h"
 #include "core/constants/ui_messages.h"
 #include "core/debug.h"
@@ -15,8 +13,6 @@
 #include "data/master/quest_part_repositories.h"
 #include "data/player/recover_time_calc.h"
 #include "data/player/user_repositories.h"
-#include "data/save/temp_data_manager.h"
-#include "kits/device/device.h"
 #include "outgame/mission/mission_transition_data.h"
 #include "outgame/party/rules/party_logic.h"
 #include "outgame/quest/parts/quest_popups.h"
@@ -25,7 +21,7 @@
 #include "outgame/quest/quest_screen.h"
 #include "outgame/quest/stage/quest_scene_list_controller.h"
 #include "outgame/quest/stage/quest_scene_popup_filter.h"
-#include "outgame/scenario/tessel_controller.h"
+#include "outgame/quest/stage_list_steps.h"
 #include "outgame/shop/shop_transition_data.h"
 #include "outgame/tutorial/tutorial_view_manager.h"
 #include "resource/download/loading_contents_queue.h"
@@ -34,7 +30,6 @@
 #include "screen/item/over_max_card_popup_view.h"
 #include "screen/item/use_item_popup_view.h"
 #include "screen/popup/popup_manager.h"
-#include "screen/popup/review_popup_prefab.h"
 #include "screen/scene/scene_loader.h"
 
 namespace Lumo {
@@ -64,31 +59,14 @@ Notice FixedDeckNotice(int questType, int ap) {
 void QuestSceneListController::OnClickJudgement(const Item& item) {
   if (!item) return;
   const QuestSceneEntry& entry = *item->GetData();
-  if (!entry.isOpen) {
-    QuestGuidePopup(this).OpenPrevQuestGuidePopup(entry.iQuestId);
-    return;
-  }
-  if (!IsRemainMode && ServerTimeUtility::Now() > entry.dateClose)
-    return QuestScreen::Toast(Localize("開催期間が終了しました。"));
-
-  RememberStage(entry.iQuestId);
-  TempDataManager::Instance()->SelectQuestSceneQuestMstId = entry.iQuestId;
-  TempDataManager::Instance()->SelectQuestSceneIsRemain = IsRemainMode;
-  if (parameter->IsStepTutorial) TutorialViewManager::Instance()->SetActive(false);
-
+  if (!StageListSteps::Choose(*this, *parameter, entry)) return;
   if (IsRemainMode) {
-    SceneChangeRemain(entry.iQuestId);
+    StageListSteps::SceneChangeRemain(*this, *parameter, entry.iQuestId);
   } else if (entry.iWave < 1) {
     StartTalkOnlyQuest(entry.iQuestId, entry.NextPartNum());
   } else if (CheckValidation(item)) {
     TransitionQuestFriend(entry);
   }
-}
-
-void QuestSceneListController::RememberStage(int questSceneMstId) const {
-  auto& lsd = PlayerMng::Instance()->QuestSceneSelectOptionLsd;
-  lsd.Value->SetSceneData(QuestMstId, questSceneMstId, IsRemainMode);
-  lsd.Save();
 }
 
 bool QuestSceneListController::CheckValidation(const Item& item) {
@@ -157,30 +135,12 @@ void QuestSceneListController::StartTalkOnlyQuest(int questSceneMstId, int partN
   QuestApi::StartTalkOnlyQuest(onAnswer, &QuestScreen::Release, questSceneMstId, partNum);
 }
 
-void QuestSceneListController::SceneChangeRemain(int questSceneMstId) {
-  constexpr int kTutorialStage = 101000;
-  std::deque<std::string> labels = {"tutorial01", "tutorial02", "tutorial03"};
-  if (questSceneMstId != kTutorialStage)
-    labels = QuestSceneMasterEntity(QuestQuery::Stage(questSceneMstId)).GetAllScenarioList();
-  if (labels.empty()) return Debug::LogError(Format("MstId[{0}]はシナリオが存在しない回想です。", questSceneMstId));
-
-  const auto next = MakeShared<QuestSceneTransitionData>();
-  next->QuestType = QuestType;
-  next->QuestMstId = QuestMstId;
-  next->IsRemine = IsRemainMode;
-  SceneCloseAnim(Unowned([labels, next] {
-    SceneLoader::Instance()->StartChangeScene(
-        SceneName::Adv,
-        MakeShared<TesselController::iParam>(labels, SceneName::QuestSceneList, next, nullptr, true, true, false));
-  }));
-}
-
 void QuestSceneListController::OnClickMissionRecieve(const Item& item) {
   const auto onAnswer = Guard([this, item](const Shared<MissionReceiveDataRes>& res) {
     QuestProgressDataEntity::InsertOrReplaceByList(res->questProgressDataList);
     QuestScreen::Release();
     const Shared<QuestSceneEntry> entry = item->GetData();
-    RememberStage(entry->iQuestId);
+    StageListSteps::RememberStage(*parameter, entry->iQuestId);
     entry->isNew = entry->isOpen = true;
     entry->isMissionView = false;
     entry->enumAnimType = EnumAnimSceneType::Unlock;
@@ -239,29 +199,6 @@ void QuestSceneListController::OnClickStory() {
 
 void QuestSceneListController::TutorialStepGoHome() {
   SceneCloseAnim([] { SceneLoader::Instance()->StartChangeScene(SceneName::Home, MakeShared<BaseInitialData>()); });
-}
-
-void QuestSceneListController::StartReviewPopupIfNeeded() {
-  if (UserTutorialDataRepository::Instance()->GetUserTutorialData()->questClear3_20 == CommonConst::USER_TUTORIAL_OPEN)
-    return;
-  if (!std::exchange(TempDataManager::Instance()->shouldBeOpenReviewPopup, false)) return;
-  reviewPopup->actionTransmision = Method(this, &QuestSceneListController::onClickReviewPopupSendComment);
-  reviewPopup->actionReview = Method(this, &QuestSceneListController::onClickReviewPopupReview);
-  reviewPopup->OpenPopupReviewInfo();
-}
-
-void QuestSceneListController::onClickReviewPopupSendComment(const std::string& comment) {
-  if (comment.empty()) return QuestScreen::Toast(Localize("ご意見をご記入ください。"));
-  ReviewApi::SendMessage(comment, Guard([this] {
-                           QuestScreen::Toast(Localize("ご協力ありがとうございました。"));
-                           reviewPopup->ClosePopupReviewInfoComment();
-                           reviewPopup->ClosePopupReviewInfo();
-                         }));
-}
-
-void QuestSceneListController::onClickReviewPopupReview() {
-  device::OpenUrl(CommonConst::STORE_URL_ANDROID);
-  reviewPopup->ClosePopupReviewInfo();
 }
 
 void QuestSceneListController::moiveDisplayLogic() {

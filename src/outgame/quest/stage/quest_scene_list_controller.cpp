@@ -4,7 +4,6 @@
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
 #include "core/save/player_mng.h"
-#include "data/entity/reward/reward_name.h"
 #include "data/entity/row_entities.h"
 #include "data/master/item_repositories.h"
 #include "data/player/item_repositories.h"
@@ -15,8 +14,8 @@
 #include "outgame/quest/quest_transition_logic.h"
 #include "outgame/quest/stage/quest_release_controller.h"
 #include "outgame/quest/stage/quest_scene_info_view.h"
+#include "outgame/quest/stage_list_steps.h"
 #include "outgame/tutorial/tutorial_controller.h"
-#include "presentation/new_stuff/new_stuff_get_controller.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
@@ -46,8 +45,8 @@ void QuestSceneListController::Initialize(const Shared<BaseInitialData>& data) {
 
 Routine QuestSceneListController::Initializing() {
   const Ref<SceneLoader> loader = SceneLoader::Instance();
-  co_await ViewFirstClearReward();
-  co_await ViewAchievementMission();
+  co_await StageListSteps::ViewFirstRewardIfNeeded(parameter);
+  co_await StageListSteps::ViewAchievedMissions(parameter);
 
   SetupParameter();
   BgmCallLogic::PlayQuestSceneBgm(QuestType);
@@ -67,7 +66,7 @@ Routine QuestSceneListController::Initializing() {
   }
   co_await QuestScreen::LoadQueuedImages();
 
-  StartReviewPopupIfNeeded();
+  StageListSteps::StartReviewPopupIfNeeded(reviewPopup);
   sceneView->infoView->LoadImageLoader();
   sceneView->IsPlayingOpenAnimation = true;
   SceneOpenAnim();
@@ -79,7 +78,7 @@ Routine QuestSceneListController::Initializing() {
   if (sceneView->IsTransitionToOpenChapter) co_return;
 
   if (tutorial->PlayIfDue()) co_await While([this] { return tutorial->IsPlayingTutorial; });
-  co_await ViewNewOpenQuests();
+  co_await StageListSteps::ViewNewOpenQuests(parameter, releaseQuestPopup);
   QuestScreen::SetFilter(false);
 }
 
@@ -180,43 +179,6 @@ Routine QuestSceneListController::ReSetupSceneList() {
   QuestSceneMstId = selectedSceneMstId;
   co_await SetupMissionStatus();
   QuestScreen::Release();
-}
-
-// Gives the callback that ends the presentation.
-Callback<> QuestSceneListController::BeginPresentation() {
-  QuestScreen::SetSpinner(false);
-  isInfoByParameterFin = false;
-  return Guard([this] { isInfoByParameterFin = true; });
-}
-
-Routine QuestSceneListController::ViewFirstClearReward() {
-  if (!std::exchange(parameter->isGetFirstClearReward, false)) co_return;
-  const auto reward = std::exchange(parameter->firstClearRewardData, nullptr);
-  const auto songs = std::exchange(parameter->rewardMusicMstIdList, {});
-  if (reward) {
-    const std::optional<PresentType> type = FindPresentType(reward->strPresentType);
-    if (!type) {
-      Debug::LogError("未定義のPresentTypeです. \"" + reward->strPresentType + "\"");
-      co_return;
-    }
-    NewStuffGetController::PlayQuestFirstClearedAnimation(*type, reward->iObjectId, reward->iNum, BeginPresentation());
-    co_await Until([this] { return isInfoByParameterFin; });
-  }
-  if (songs.empty()) co_return;
-  NewStuffGetController::PlayNewMusicGetAnimation(songs, true, BeginPresentation());
-  co_await Until([this] { return isInfoByParameterFin; });
-}
-
-Routine QuestSceneListController::ViewAchievementMission() {
-  if (parameter->achievementMissionTitleList.empty()) co_return;
-  PopupManager::Instance()->OpenMission(std::exchange(parameter->achievementMissionTitleList, {}), BeginPresentation());
-  co_await Until([this] { return isInfoByParameterFin; });
-}
-
-Routine QuestSceneListController::ViewNewOpenQuests() {
-  if (!parameter->QuestProgress || !parameter->QuestProgress->IsNewOpenQuest()) co_return;
-  releaseQuestPopup->PlayRelease(std::exchange(parameter->QuestProgress, nullptr), BeginPresentation());
-  co_await Until([this] { return isInfoByParameterFin; });
 }
 
 void QuestSceneListController::TransitionToQuestChapter() {

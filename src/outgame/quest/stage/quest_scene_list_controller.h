@@ -62,25 +62,16 @@ class QuestSceneListController : public BaseController {
   void SetCenterTarget();
   void OnClickDifficulty(Difficulty tapped, bool isLock);
   Routine ReSetupSceneList();
-  Routine ViewFirstClearReward();
-  Routine ViewAchievementMission();
-  Routine ViewNewOpenQuests();
-  Callback<> BeginPresentation();
 
   Routine SetupMissionStatus();
   void ShowMissionStatus(const Shared<UserMissionDataRecord>& record);
   std::vector<QuestDropItem> GetDistinctDropItemIds(int questSceneMstId, int partNum) const;
   bool IsDropRateCampaign(const QuestDropItem& drop) const;
 
-  void RememberStage(int questSceneMstId) const;
   bool CheckValidation(const Item& item);
   void TransitionQuestFriend(const QuestSceneEntry& entry);
   void goToQuestFriend(const Shared<QuestFriendTransitionData>& data);
   void StartTalkOnlyQuest(int questSceneMstId, int partNum);
-  void SceneChangeRemain(int questSceneMstId);
-  void StartReviewPopupIfNeeded();
-  void onClickReviewPopupSendComment(const std::string& comment);
-  void onClickReviewPopupReview();
 
   Ref<QuestScenePopupFilter> popupFilter;
   Ref<UseItemPopupView> popupUseItem;
@@ -100,7 +91,6 @@ class QuestSceneListController : public BaseController {
   int QuestSceneMstId = 0;     // to centre on
   int selectedSceneMstId = 0;  // in the info panel
   bool IsRemainMode = false;
-  bool isInfoByParameterFin = false;
 };
 
 }  // namespace Lumo

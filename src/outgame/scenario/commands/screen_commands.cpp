@@ -123,8 +123,11 @@ void LumoStaffRollCommand::Abandon(ScenarioEngine&) {
 }
 
 void LumoSepiaCameraCommand::SetSepia(bool isOn) {
-  if (const Ref<SceneObject> camera = Scenes::FindObject("SpriteCameraCore"))
-    camera->GetComponent<Camera>()->tone = isOn ? Tone::Sepia : Tone::Normal;
+  // Characters are drawn by cameras of their own, into pictures that the stage's camera cannot recolour.
+  for (const Ref<Camera>& camera : Scenes::FindComponents<Camera>()) {
+    if (camera->target || camera->Object()->name == "SpriteCameraCore")
+      camera->tone = isOn ? Tone::Sepia : Tone::Normal;
+  }
 }
 
 void LumoSystemCommand::DoCommand(ScenarioEngine&) {

@@ -1,0 +1,39 @@
+// The event hub, and the gallery's report.
+#include "api/records/event_records.h"
+#include "data/master/records/mission.h"
+#include "data/player/records/quest_records.h"
+#include "server/frame/endpoint.h"
+#include "server/player/missions.h"
+#include "server/player/rows.h"
+
+namespace Lumo::Server {
+namespace {
+
+// A story's mission is counted when the hub next asks. True when that achieves it.
+bool CountWatched(Player& player, const MissionMstRecord& mission, UserMissionDataRecord& progress) {
+  if (mission.conditionType != "STORY_WATCH" || progress.currentCount >= mission.conditionsCount) return false;
+  const auto stage = FindOwn(player, &QuestProgressDataRecord::questSceneMstId, mission.target1);
+  progress.currentCount = std::min(stage ? stage->clearCount : 0, mission.conditionsCount);
+  return progress.currentCount == mission.conditionsCount;
+}
+
+UserEventMenuDataRes OpenHub(Player& player, const UserEventMenuDataReq& request) {
+  UserEventMenuDataRes response;
+  for (const int id : request.missionMstIdList) {
+    const auto progress = response.UserMissionDataList.emplace_back(MissionProgress(player, id));
+    const auto mission = FindMaster(player, &MissionMstRecord::missionMstId, id);
+    if (CountWatched(player, *mission, *progress))
+      response.achievementMissionTitleList.push_back(mission->missionTitle);
+  }
+  const auto total = FindOwn(player, &ItemTotalDataRecord::itemMstId, request.eventItemMstId);
+  response.ItemTotalData = total ? total : MakeShared<ItemTotalDataRecord>();
+  return response;
+}
+LUMO_ENDPOINT("/api/event_home/index", OpenHub);
+
+EventCGDSendPotataRes TakeAlbumReport(Player&, const EventCGDSendPotataReq&) { return {}; }
+LUMO_ENDPOINT("/api/quest/send_pot_data_questalbum_watch", TakeAlbumReport);
+
+}  // namespace
+
+}  // namespace Lumo::Server

@@ -1,0 +1,27 @@
+#include "engine/scene/catalogue.h"
+#include "outgame/event/event_cg_controllers.h"
+#include "outgame/event/event_menu_controller.h"
+#include "outgame/story/story_chapter_list_controller.h"
+#include "outgame/story/story_scene_list_controller.h"
+#include "outgame/story/story_select_controller.h"
+
+namespace Lumo {
+namespace {
+
+using ui::View;
+
+const CatalogueSection kStories([](Catalogue& catalogue) {
+  catalogue.AddScene(SceneName::StoryTop, {View<StorySelectController>()});
+  catalogue.AddScene(SceneName::StoryChapterList, {View<StoryChapterListController>()});
+  catalogue.AddScene(SceneName::StorySceneList, {View<StorySceneListController>()});
+
+  catalogue.AddScene(SceneName::EventMenu, {View<EventMenuController>()});
+  catalogue.AddTemplate("Event/Layout", &EventMenuContentView::Template);
+  catalogue.AddTemplate("Event/Background", &EventMenuContentView::Background);
+  catalogue.AddScene(SceneName::EventCGChapterList, {View<EventCGChapterListController>()});
+  catalogue.AddScene(SceneName::EventCGList, {View<EventCGListController>()});
+});
+
+}  // namespace
+
+}  // namespace Lumo

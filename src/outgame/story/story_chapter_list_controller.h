@@ -1,0 +1,46 @@
+// The scene "StoryChapterList": the chapters of one kind of story.
+#pragma once
+
+#include "outgame/quest/chapter/quest_chapter_list_prefab.h"
+#include "outgame/quest/quest_transition_data.h"
+#include "screen/scene/base_controller.h"
+
+namespace Lumo {
+
+class ChapterCarousel;
+
+class StoryChapterListPrefab : public Element {
+ public:
+  ui::Node Layout();
+  void SetUI(const QuestChapterData& data);
+  void LoadImageLoader();
+
+ private:
+  std::string strSpriteName;
+  Ref<UiImage> imageIcon;
+  Ref<UiText> textChapterTitle, textOpenRequirement;
+  Ref<SceneObject> objNew, objClear, objLock, transCampaignObj;
+};
+
+class StoryChapterListController : public BaseController {
+ public:
+  ui::Node Layout();
+  void Initialize(const Shared<BaseInitialData>& data) override;
+  void TutorialStepGoQuestTop();
+
+ private:
+  Routine Setup();
+  void SetHeader() const;
+  std::vector<QuestChapterData> MakeChapters() const;
+  void MakeList();
+  void OnClickChapterList(int index);
+  void OnClickBattle();
+
+  Shared<QuestChapterTransitionData> Parameter;
+  std::vector<QuestChapterData> chapters;
+  std::vector<Ref<StoryChapterListPrefab>> cards;
+  Ref<ChapterCarousel> chapterView;
+  Ref<UiText> textStoryName;
+};
+
+}  // namespace Lumo

@@ -1,0 +1,50 @@
+// Steps for scenarios, stories and events.
+#include "api/endpoints/quest_api.h"
+#include "base/seq.h"
+#include "base/strings.h"
+#include "outgame/event/event_menu_transition_data.h"
+#include "outgame/quest/quest_transition_data.h"
+#include "outgame/scenario/tessel_controller.h"
+#include "presentation/character/adv_spine_player.h"
+#include "screen/scene/scene_loader.h"
+#include "tools/drive/client.h"
+
+namespace Lumo::Drive {
+namespace {
+
+// "play scenarios A B" plays those labels, and then goes home.
+const Step<Client> kPlayScenarios("play scenarios", [](Client&, Arguments& arguments) {
+  const std::vector<std::string> labels = str::Split(arguments.Rest(), " ");
+  const TesselController::iParam::Labels queue(labels.begin(), labels.end());
+  SceneLoader::Instance()->StartChangeScene(
+      SceneName::Adv, MakeShared<TesselController::iParam>(queue, SceneName::Home, nullptr, nullptr, false));
+});
+
+const Step<Client> kWaitMouth("wait moving mouth", [](Client& client, Arguments&) {
+  client.RunUntil(
+      [] {
+        return seq::Any(Scenes::FindComponents<AdvSpinePlayer>(), [](const auto& each) { return each->IsLipMoving(); });
+      },
+      "Nobody's mouth moves");
+});
+
+// Tells the server that the stage's talk was watched.
+const Step<Client> kWatchStage("watch stage", [](Client&, Arguments& arguments) {
+  QuestApi::StartTalkOnlyQuest([] {}, nullptr, arguments.Integer(), 1);
+});
+
+const Step<Client> kOpenRecollections("open recollections", [](Client&, Arguments&) {
+  const auto data = MakeShared<QuestSelectTransitionData>();
+  data->IsRemine = true;
+  SceneLoader::Instance()->StartAddScene(SceneName::StoryTop, data);
+});
+
+const Step<Client> kOpenEvent("open event", [](Client&, Arguments& arguments) {
+  const auto data = MakeShared<EventMenuTransitionData>();
+  data->EventSceneMstId = arguments.Integer();
+  SceneLoader::Instance()->StartAddScene(SceneName::EventMenu, data);
+});
+
+}  // namespace
+
+}  // namespace Lumo::Drive
