@@ -10,7 +10,7 @@ namespace Lumo {
 // Covers the share `Range` of its rectangle. `TexId` chooses the edge that the cover grows from.
 class FadeImage : public Graphic {
  public:
-  enum Mask { FromLeft, FromRight, FromTop, FromBottom };
+  enum Mask { FromLeft, FromRight, FromBottom, FromTop };
 
   float Range = 0;
   int TexId = FromLeft;
