@@ -27,10 +27,17 @@ void OfferFriend(Supervisor& supervisor, Arguments& arguments) {
 // "SECONDS": somebody steps in for a fallen ally, and the turns wait that long.
 void ExpectPartyChange(Client& client, Arguments& arguments) {
   const auto battle = Scenes::FindComponent<BattleManager>();
-  client.RunUntil([&] { return battle->IsDuringTurnWaiting(); }, "Nobody stepped in");
-  const float start = Time::Real();
-  client.RunUntil([&] { return !battle->IsDuringTurnWaiting(); }, "The change never ended");
-  const float length = Time::Real() - start;
+  // Frame by frame, since an ordinary wait looks too seldom to time anything.
+  const auto timeUntil = [&](bool isWaiting) {
+    const float start = Time::Real();
+    while (battle->IsDuringTurnWaiting() != isWaiting) {
+      if (Time::Real() - start > 120) throw Failure("Nobody stepped in");
+      client.Frame();
+    }
+    return Time::Real() - start;
+  };
+  timeUntil(true);
+  const float length = timeUntil(false);
   if (std::abs(length - arguments.Number()) > 0.1f) throw Failure(Format("It took {0:F2} s", length));
 }
 
