@@ -29,6 +29,14 @@ Shared<QuestProgressDataRecord> ProgressOf(Player& player, int questSceneMstId) 
   return FindOwn(player, &QuestProgressDataRecord::questSceneMstId, questSceneMstId);
 }
 
+// Stories and prologues are marked as watched by losing `valid`. Any other stage would drop off its list.
+bool IsWatchedOnce(Player& player, int questSceneMstId) {
+  constexpr int kFirstStoryKind = 14, kLastStoryKind = 17;
+  const auto scene = Require(FindMaster(player, &QuestSceneMstRecord::questSceneMstId, questSceneMstId));
+  const int kind = Require(FindMaster(player, &QuestMstRecord::questMstId, scene->questMstId))->questType;
+  return scene->isPrologue || (kind >= kFirstStoryKind && kind <= kLastStoryKind);
+}
+
 bool IsOutOfTheWay(Player& player, int previousSceneMstId) {
   const auto progress = ProgressOf(player, previousSceneMstId);
   return previousSceneMstId == 0 || (progress && progress->IsCleared());
@@ -62,8 +70,7 @@ SharedList<QuestProgressDataRecord> ClearScene(Player& player, int questSceneMst
   const auto parts =
       FindAll(player.Master<QuestPartMstRecord>(), &QuestPartMstRecord::questSceneMstId, questSceneMstId);
   progress->progress = seq::Size(parts);
-  // This is how a stage of nothing but talk is marked as watched.
-  if (seq::All(parts, [](const auto& part) { return part->waveNum == 0; })) progress->valid = 0;
+  if (IsWatchedOnce(player, questSceneMstId)) progress->valid = 0;
   progress->updatedTime = player.Now();
   ++progress->clearCount;
   for (const Unlock& unlock : Unlocks) {

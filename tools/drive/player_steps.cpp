@@ -6,6 +6,7 @@
 #include "data/player/user_inventory_manager.h"
 #include "server/player/decks.h"
 #include "server/player/inventory.h"
+#include "server/player/progress.h"
 #include "server/player/rows.h"
 #include "server/player/stones.h"
 #include "tools/drive/client.h"
@@ -35,6 +36,13 @@ void SetField(const SharedList<Record>& rows, Arguments& arguments) {
 void SetPlayer(Supervisor& supervisor, Arguments& arguments) {
   ChangePlayer(supervisor,
                [&](Server::Player& player) { SetField<UserDataRecord>({player.One<UserDataRecord>()}, arguments); });
+}
+
+// "STAGE...": without their rewards.
+void ClearStages(Supervisor& supervisor, Arguments& arguments) {
+  ChangePlayer(supervisor, [&](Server::Player& player) {
+    while (!arguments.AtEnd()) Server::ClearScene(player, arguments.Integer());
+  });
 }
 
 void SetCard(Supervisor& supervisor, Arguments& arguments) {
@@ -122,12 +130,16 @@ void SetItem(Supervisor& supervisor, Arguments& arguments) {
   ChangePlayer(supervisor, [&](Server::Player& player) { Server::ItemStack(player, itemMstId)->num = count; });
 }
 
-const Step<Supervisor> kSteps[] = {
-    {"server set stones", SetStones},          {"server set item", SetItem},
-    {"server leave stones", LeaveStones},      {"expect same belongings", CompareBelongings},
-    {"server set player", SetPlayer},          {"server set card", SetCard},
-    {"server set master card", SetMasterCard}, {"server fill cards", FillCards},
-    {"server place character", PlaceCharacter}};
+const Step<Supervisor> kSteps[] = {{"server set stones", SetStones},
+                                   {"server clear stages", ClearStages},
+                                   {"server set item", SetItem},
+                                   {"server leave stones", LeaveStones},
+                                   {"expect same belongings", CompareBelongings},
+                                   {"server set player", SetPlayer},
+                                   {"server set card", SetCard},
+                                   {"server set master card", SetMasterCard},
+                                   {"server fill cards", FillCards},
+                                   {"server place character", PlaceCharacter}};
 
 }  // namespace
 }  // namespace Lumo::Drive

@@ -1,9 +1,13 @@
 // Steps for the quest screens: ways in that no tap leads to yet, and the device's position.
 #include <fstream>
 
+#include "api/endpoints/quest_api.h"
+#include "api/endpoints/user_api.h"
+#include "base/seq.h"
 #include "base/strings.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/pointer.h"
 #include "kits/device/device.h"
 #include "outgame/mission/mission_receive_popups.h"
 #include "outgame/quest/quest_transition_logic.h"
@@ -11,6 +15,7 @@
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
 #include "tools/drive/client.h"
+#include "tools/drive/sight.h"
 
 namespace Lumo::Drive {
 
@@ -40,6 +45,16 @@ void OpenReceivedRewards(Client&, Arguments& arguments) {
       rewards, Unowned([popup] { PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, popup); }));
 }
 
+// press until text TEXT TARGET: keeps the finger down until the text shows.
+void PressUntilText(Client& client, Arguments& arguments) {
+  const std::string text = arguments.Word();
+  const Vec2 place = Sight().Locate(arguments.Rest()).value();
+  const auto showsIt = [&](const Ref<UiText>& label) { return label->Text() == text; };
+  Pointer::Press(place);
+  client.RunUntil([&] { return seq::Any(Scenes::FindComponents<UiText>(), showsIt); }, "The text did not show", 2);
+  Pointer::Release(place);
+}
+
 // location readings LATITUDE LONGITUDE ACCURACY[, ...]: one a second.
 void SetReadings(Client&, Arguments& arguments) {
   std::ofstream(Folders::Root() / "location.txt") << str::Replace(arguments.Rest(), ",", "\n");
@@ -52,11 +67,15 @@ void SetPermission(Client&, Arguments& arguments) {
                       static_cast<int>(arguments.Word() == "granted" ? State::Granted : State::Denied));
 }
 
-const Step<Client> kSteps[] = {{"open chapters", OpenChapters},
-                               {"open stage", OpenStage},
-                               {"open received rewards", OpenReceivedRewards},
-                               {"location readings", SetReadings},
-                               {"location permission", SetPermission}};
+const Step<Client> kSteps[] = {
+    {"open chapters", OpenChapters},
+    {"fetch items", [](Client&, Arguments&) { UserApi::GetItemData(nullptr); }},
+    {"fetch progress", [](Client&, Arguments&) { QuestApi::GetQuestProgressDataList(nullptr); }},
+    {"press until text", PressUntilText},
+    {"open stage", OpenStage},
+    {"open received rewards", OpenReceivedRewards},
+    {"location readings", SetReadings},
+    {"location permission", SetPermission}};
 
 }  // namespace
 

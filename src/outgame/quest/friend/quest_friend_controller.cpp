@@ -33,6 +33,7 @@ void QuestFriendController2::Initialize(const Shared<BaseInitialData>& data) {
   friendListView->SetActiveQuestInfo(QuestParam != nullptr);
   friendListView->SetActiveHexaText(QuestType() == Kind::TYPE_HEXA);
   questFriendPopupFilter->Init(QuestType());
+  friendListView->sortCategoryText->SetText(QuestFriendSort::NameOf(questFriendPopupFilter->GetSortIndex()));
   if (QuestParam) {
     BgmCallLogic::PlayQuestSceneBgm(QuestType());
     StartRoutine(SetQuestInfoData());

@@ -68,7 +68,7 @@ Node QuestDifficultySelector::Layout() {
     });
     // The cover takes the tap, so that a locked toggle never goes on.
     Node cover = Image(Art::Rounded())
-                     .Tint(Palette::Veil)
+                     .Tint(Palette::Veil.WithAlpha(0.4f))
                      .Named("Lock" + EnumName(difficulty))
                      .Add({Icon(Glyph::Lock, 24, Palette::Gold).At(Anchor::Left, 6),
                            View<QuestUnlockAnimator>().As(unlockAnimators)})

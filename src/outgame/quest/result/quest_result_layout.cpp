@@ -265,7 +265,7 @@ Node QuestResultFriendPopup::Layout() {
 Node QuestResultFirstClearView::Layout() {
   return Stack(
       {Solid(Palette::Veil).Blocking(), Sparkles(),
-       Centered(Column({Ribbon("初回クリア報酬"), IconSlot().As(objCover), Label().As(textName)})
+       Centered(Column({Ribbon("初回クリア報酬"), IconSlot().As(objCover), Message().As(textName)})
                     .Gap(20)
                     .Align(Anchor::Center))
            .Do(Scaling(0, 1, 0.3f, {.manual = true, .onFinished = Method(this, &QuestResultFirstClearView::EndAnim)}))

@@ -10,8 +10,9 @@ using namespace ui;
 Node QuestSelectPrefab::Layout() {
   return Pressable(
              Stack({Postcard(imageIcon),
-                    Column({Title().Align(Anchor::Left).As(textTitle), Caption().As(textExplanation)})
-                        .Padding(22, 14)
+                    Column({Title().FontSize(TypeSize::Large).Align(Anchor::Left).As(textTitle),
+                            Caption().As(textExplanation)})
+                        .Padding(22, 10)
                         .Dock(Edge::Bottom),
                     Row({Tag("キャンペーン中", Hue::Red).As(objCampaingBadge),
                          Tag("クイズ開催中", Hue::Violet).As(objQuizQuestBadge)})

@@ -142,8 +142,8 @@ Node QuestSceneInfoView::DetailsLayout() {
 Node QuestSceneInfoView::Layout() {
   return Panel(Row({PictureLayout().Width(330),
                     Stack({Row({FiguresLayout().Width(270), DetailsLayout().Width(0).Grow()}).Gap(14).As(objOpenBlock),
-                           Column({Icon(Glyph::Lock, 64, Palette::Gold), Caption("開放条件"),
-                                   Label().As(textOpenRequirement)})
+                           Column({Icon(Glyph::Lock, 64, Palette::Gold), Caption("開放条件").Align(Anchor::Center),
+                                   Message().As(textOpenRequirement)})
                                .Gap(10)
                                .Align(Anchor::Center)
                                .As(objLockBlock),
@@ -218,7 +218,7 @@ Node QuestScenePopupFilter::Layout() {
 }
 
 Node QuestReleaseView::Layout() {
-  return Stack({Solid(Palette::Veil).Blocking().Do(Fading(0, 1, 0.25f, {.manual = true})).As(tweenAnimations),
+  return Stack({Solid(Palette::Veil).Blocking().Do(Fading(0, 0.8f, 0.25f, {.manual = true})).As(tweenAnimations),
                 View<ShowCharacterView>().At(Anchor::BottomLeft, 40).As(characterView),
                 Panel(Column({Ribbon("新しいクエストが開放されました！"),
                               Scroll(Grid(2, {320, 184}).Align(Anchor::Top).As(listContentParent)).Grow(),
