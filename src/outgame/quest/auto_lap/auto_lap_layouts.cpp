@@ -1,6 +1,7 @@
 #include "core/constants/ui_messages.h"
 #include "outgame/quest/auto_lap/popup_auto_lap_setting_prefab.h"
 #include "outgame/quest/auto_lap/quest_result_auto_lap_total_reward_popup.h"
+#include "outgame/quest/result/quest_result_item_list_prefab.h"
 #include "screen/widget/button_ext.h"
 #include "screen/widgets.h"
 
@@ -48,9 +49,10 @@ Node PopupAutoLapSettingPrefab::Layout() {
 }
 
 Node QuestResultAutoLapTotalRewardPopup::Layout() {
-  return PopupBody(860, 480,
+  objRewardPrefab = View<QuestResultItemListPrefab>();
+  return PopupBody(880, 400,
                    Column({Stat("獲得ゴールド", Amount(Art::Coin(), Number().As(textGold))),
-                           Well(Stack({Scroll(Grid(6, {124, 132}).Gap(6).As(transformGrid)),
+                           Well(Stack({Scroll(Grid(10, {72, 76}).Gap(6).As(transformGrid)),
                                        Message("獲得したアイテムはありません").As(objEmptyItem)}))
                                .Grow()})
                        .Gap(10),
