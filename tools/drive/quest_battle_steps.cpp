@@ -10,6 +10,7 @@
 #include "battle/mode/quest_battle_manager_base.h"
 #include "battle/state/unit_states.h"
 #include "battle/unit/unit_manager.h"
+#include "data/entity/quest/quest_result_data_entity.h"
 #include "data/player/deck_repositories.h"
 #include "data/save/temp_data_manager.h"
 #include "engine/scene/scenes.h"
@@ -52,12 +53,13 @@ void StartBattle(Client& client, Arguments& arguments) {
   chosen->SelectQuestPartNum = 1;
   chosen->SelectQuestType = QuestQuery::Chapter(stage->questMstId)->questType;
   chosen->questBattleDataId = 0;
+  const int deckDataId = DeckDataModelRepository::Instance()->GetListByType("normal").at(0)->deckDataId;
+  chosen->QuestResultDataEntity = MakeShared<QuestResultDataEntity>(deckDataId, nullptr);
   QuestApi::GoBattle(
       [](const Shared<QuestToBattleDataRes>& res) {
         TempDataManager::Instance()->questBattleDataId = res->questBattleDataId;
       },
-      nullptr, stage->questSceneMstId, 1,
-      DeckDataModelRepository::Instance()->GetListByType("normal").at(0)->deckDataId, fixedFriendMstId, 0, 0,
+      nullptr, stage->questSceneMstId, 1, deckDataId, fixedFriendMstId, 0, 0,
       chosen->SelectQuestType);
   client.RunUntil([&] { return chosen->questBattleDataId != 0; }, "The battle was not started", 5);
   BattleLocalSaveUtility::Instance()->SaveQuestPartyData();
