@@ -59,8 +59,7 @@ void StartBattle(Client& client, Arguments& arguments) {
       [](const Shared<QuestToBattleDataRes>& res) {
         TempDataManager::Instance()->questBattleDataId = res->questBattleDataId;
       },
-      nullptr, stage->questSceneMstId, 1, deckDataId, fixedFriendMstId, 0, 0,
-      chosen->SelectQuestType);
+      nullptr, stage->questSceneMstId, 1, deckDataId, fixedFriendMstId, 0, 0, chosen->SelectQuestType);
   client.RunUntil([&] { return chosen->questBattleDataId != 0; }, "The battle was not started", 5);
   BattleLocalSaveUtility::Instance()->SaveQuestPartyData();
   QuestParameter::Instance()->questBattleDataId = chosen->questBattleDataId;
