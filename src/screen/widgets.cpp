@@ -166,7 +166,8 @@ Node DropDown(std::vector<std::string> options) {
       .Background(Art::Button(Hue::Dark))
       .With<UiDropDown>([options](UiDropDown& dropDown) {
         dropDown.caption = dropDown.Object()->GetComponentInChildren<UiText>(true);
-        dropDown.listTemplate = Scroll(Column().Gap(4).Padding(6)).Background(Art::Cell()).With<DropDownSE>();
+        dropDown.listTemplate =
+            Scroll(Column().Gap(4).Padding(6)).Height(292).Background(Art::Cell()).With<DropDownSE>();
         dropDown.rowTemplate =
             Tappable({Label().FontSize(22).Inset(14, 0, 14, 0)}).Height(48).Background(Art::Well()).With<DropDownSE>();
         dropDown.SetOptions(options);

@@ -2,6 +2,7 @@
 #include "api/recovery/error_api_sync_logic.h"
 #include "base/format.h"
 #include "base/seq.h"
+#include "data/master/records/evolution.h"
 #include "data/player/card_repositories.h"
 #include "engine/scene/scenes.h"
 #include "server/tables.h"
@@ -22,6 +23,18 @@ const Step<Supervisor> kSetPool("server gacha pool", [](Supervisor& supervisor, 
   while (!arguments.AtEnd())
     pool.push_back(MakeShared<Server::GachaPoolRecord>(RecordBase(), gachaType, arguments.Integer(), 1));
   supervisor.Server().EditData([&](Server::GameData& data) { data.SetTable(pool); });
+});
+
+// "SERIAL": the master data names a picture for that card which does not exist.
+const Step<Supervisor> kLosePicture("server lose card picture", [](Supervisor& supervisor, Arguments& arguments) {
+  const int serial = arguments.Integer();
+  supervisor.Server().EditData([&](Server::GameData& data) {
+    data.SetTable(seq::Select(data.Table<EvolutionCardMstRecord>(), [&](const auto& row) {
+      const auto stage = MakeShared<EvolutionCardMstRecord>(*row);
+      if (stage->serial == serial) stage->image = "missing.png";
+      return stage;
+    }));
+  });
 });
 
 // "UPPER LOWER MARKS": the cards in the result's two rows, and how many of them are marked as in the present box.

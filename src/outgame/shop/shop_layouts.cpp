@@ -128,12 +128,13 @@ Node ShopListPrefab::Layout() {
   const Node limits =
       Column({Small().TextColor(Palette::Orange).Align(Anchor::Center).As(textLimitTime).As(objLimitTime),
               Caption().Align(Anchor::Center).As(textEnableBuyCount).As(objEnableBuyCount)})
-          .Gap(2);
+          .Height(50)
+          .Align(Anchor::Bottom);
   return Panel(Column({Stack({Image(Art::Glow()).Inset().Tint(Palette::Gold.WithAlpha(0.5f)).Additive(),
                               View<ShopGiftIcon>().Scale(1.3f).As(icon)})
                            .Grow(),
-                       Message().FontSize(22).Height(58).As(textName),
-                       Paragraph().FontSize(17).Height(110).As(textSubName), limits,
+                       Message().FontSize(22).Height(44).As(textName),
+                       Paragraph().FontSize(17).Height(96).As(textSubName), limits,
                        View<ButtonPurchase>().Named("Buy").OnTap(this, &ShopListPrefab::OnClick).As(buttonPurchase)})
                    .Gap(6))
       .Width(284)
@@ -184,7 +185,7 @@ Node ShopExchangeConfirmPopup::Layout() {
                             .Align(Anchor::Center)
                             .Grow();
   return PopupBody(
-      840, 0,
+      920, 0,
       Column({Row({View<ShopGiftIcon>().As(icon), question}).Gap(16), View<ShopChangeView>().As(objHaveNum),
               View<ShopChangeView>().As(objNum), View<ShopChangeView>().As(objEffect),
               Column({selector, Row({Hint().As(textLimitNum),
@@ -200,7 +201,7 @@ Node ShopExchangeConfirmPopup::Layout() {
 }
 
 Node ShopUseItemConfirmPopup::Layout() {
-  return PopupBody(840, 0,
+  return PopupBody(920, 0,
                    Column({Row({View<ShopGiftIcon>().As(icon), Message().Grow().As(textMessage)}).Gap(16),
                            View<ShopChangeView>().As(objNum), View<ShopChangeView>().As(objEffect)})
                        .Gap(8),

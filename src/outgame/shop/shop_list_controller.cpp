@@ -22,6 +22,16 @@ namespace Lumo {
 using enum ShopTransitionData::Type;
 using Urls = CommonConst::WebViewUrls;
 
+namespace {
+
+// The loader drops a request made during the change that is bringing this screen.
+Routine GoHome() {
+  co_await While([] { return SceneLoader::Instance()->GetIsLoadingScene(); });
+  SceneLoader::Instance()->StartChangeScene(SceneName::Home, MakeShared<BaseInitialData>());
+}
+
+}  // namespace
+
 void ShopListBackgroundSetter::Initialize(const Shared<BaseInitialData>& data) {
   const auto shop = data.As<ShopTransitionData>();
   CurrentSetting = shop && shop->ShopType == TYPE_SPECIAL ? specialTypeSetting : defaultSetting;
@@ -30,11 +40,13 @@ void ShopListBackgroundSetter::Initialize(const Shared<BaseInitialData>& data) {
 void ShopListController::Initialize(const Shared<BaseInitialData>& data) {
   BgmCallLogic::PlayBgmShop();
   parameter = data.As<ShopTransitionData>();
-  if (!parameter) return SceneLoader::Instance()->StartChangeScene(SceneName::Home, MakeShared<BaseInitialData>());
+  if (!parameter) {
+    StartRoutine(GoHome());
+    return;
+  }
   ShopType = parameter->ShopType;
   shopListView->CheckPurchaseButtons(ShopType);
-  shopListView->SetUINormalMedal(OwnedItemCount(CommonConst::NORMAL_MEDAL_ITEM_ID));
-  shopListView->SetUIArenaMedal(OwnedItemCount(CommonConst::ARENA_MEDAL_ITEM_ID));
+
   if (ShopType == TYPE_SPECIAL) shopListView->ShowSpecialBannerImage();
   QuestScreen::SetFilter(true);
   SetHeader();
@@ -87,6 +99,9 @@ void ShopListController::SetUpTab() {
 void ShopListController::RequestExchangeList() {
   const int itemMstId = parameter->ItemMstId;
   const auto show = [this, itemMstId](const SharedList<ShopDataRecord>& counts) {
+    // The answer has brought the paying item's count up to date.
+    shopListView->SetUINormalMedal(OwnedItemCount(CommonConst::NORMAL_MEDAL_ITEM_ID));
+    shopListView->SetUIArenaMedal(OwnedItemCount(CommonConst::ARENA_MEDAL_ITEM_ID));
     if (ShopType == TYPE_EVENT)
       shopListView->SetUIEventItem(CommonConst::GetThumbnailImagePath(itemMstId), UsableItemCount(itemMstId));
     StartRoutine(ShowRows(ShopRows::Exchanges(counts, itemMstId, IsExchange())));
