@@ -52,13 +52,18 @@ Window::~Window() {
 }
 
 void Window::Run() {
+  constexpr double kLeastTransferSeconds = 0.004;
   using Clock = std::chrono::steady_clock;
   Clock::time_point last = Clock::now();
   for (PumpEvents(); !Host::IsQuitRequested(); PumpEvents()) {
     const Clock::time_point now = Clock::now();
     const float elapsed = std::chrono::duration<float>(now - std::exchange(last, now)).count();
     if (!minimized) Host::RunFrame(std::min(elapsed, kLongestFrame));
-    std::this_thread::sleep_until(now + std::chrono::microseconds(1'000'000 / Host::TargetFrameRate()));
+    const Clock::time_point next = now + std::chrono::microseconds(1'000'000 / Host::TargetFrameRate());
+    // Transfers get the rest of the frame, and a little even of a late one: else each of their steps would take a
+    // frame.
+    Host::WaitUntilIdle(std::max(kLeastTransferSeconds, std::chrono::duration<double>(next - Clock::now()).count()));
+    std::this_thread::sleep_until(next);
   }
 }
 

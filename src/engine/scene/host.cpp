@@ -47,7 +47,10 @@ void AdvanceClocks(float seconds) {
   clocks.scaled += clocks.delta;
 }
 
-void Poll() { RunLogged(State().polling); }
+void Poll() {
+  RunLogged(net::Pump);
+  RunLogged(State().polling);
+}
 
 void SavePreferences() {
   RunLogged([] { Preferences::Save(); });
