@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# soak.sh [monkey|fuzz]: the long runs of `./check soak`, with the sanitizers. Failures leave their logs in build/soak.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=build/soak
+moves=${LUMO_SOAK_MOVES:-6250} seconds=${LUMO_SOAK_SECONDS:-300}
+
+# Run N plays from seed N: the odd ones as a new player, the even ones as a veteran.
+monkey() {
+  local start='include tests/journeys/parts/title.steps'
+  (($1 % 2)) || start=$'account veteran\ninclude tests/journeys/parts/home.steps'
+  printf 'seed %s\n%s\nmonkey %s\n' "$1" "$start" "$moves" | build/check/lumo-drive
+}
+
+fuzz() {
+  mkdir -p "$out/corpus/$1"
+  LUMO_READER=$1 build/check/lumo-fuzz "$out/corpus/$1" -max_total_time="$seconds" -timeout=10 -close_fd_mask=2 \
+    -artifact_prefix="$out/$1-"
+}
+
+run() {
+  local log=$out/$1-$2.log
+  "$@" >"$log" 2>&1 && rm "$log" && echo "ok      $*" && return
+  echo "FAILED  $*: see $log"
+  return 1
+}
+
+export out moves seconds
+export -f monkey fuzz run
+mkdir -p "$out"
+{
+  [ "${1:-monkey}" != monkey ] || seq -f 'monkey %g' 16
+  [ "${1:-fuzz}" != fuzz ] || build/check/lumo-fuzz | sed 's/^/fuzz /'
+} | xargs -P "$(nproc)" -L 1 bash -c 'run "$@"' run
