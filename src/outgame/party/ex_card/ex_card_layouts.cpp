@@ -21,7 +21,7 @@ Node ExCardSelectController::Layout() {
                             Button("リセット", Hue::Red).OnTap(this, &ExCardSelectController::OnClickReset),
                             Button("決定", Hue::Gold).Height(80).OnTap(this, &ExCardSelectController::OnClickSave)})
                         .Gap(10);
-  return Row({FromLeft(Panel(CardGrid(View<ExCardListPrefab>().Named("Card"), 7, {kIconSize, kIconSize}))).Grow(),
+  return Row({FromLeft(Panel(CardGrid(View<ExCardListPrefab>(), 7, {kIconSize, kIconSize}))).Grow(),
               FromRight(Panel(side)).Width(330),
               Stack({View<ExCardDamageBonusListController>().As(damageBonusList)}).Hidden()})
       .Gap(12);

@@ -35,7 +35,7 @@ Node PartyUnitSelectController::Layout() {
               FromRight(
                   Panel(
                       Column(
-                          {CardGrid(View<PartyUnitSelectListPrefab>().Named("Card"), 6, {kIconSize, kIconSize}).Grow(),
+                          {CardGrid(View<PartyUnitSelectListPrefab>(), 6, {kIconSize, kIconSize}).Grow(),
                            footer})
                           .Gap(8))
                       .Padding(16, 14))
