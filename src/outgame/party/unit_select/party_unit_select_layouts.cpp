@@ -33,11 +33,8 @@ Node PartyUnitSelectController::Layout() {
            Spacer(), Stat("所持数", Row({Number().As(textCardCount), Small().As(textCardMax)})).Width(240)});
   return Row({FromLeft(View<PartyUnitSelectView>().As(view)).Width(480),
               FromRight(
-                  Panel(
-                      Column(
-                          {CardGrid(View<PartyUnitSelectListPrefab>(), 6, {kIconSize, kIconSize}).Grow(),
-                           footer})
-                          .Gap(8))
+                  Panel(Column({CardGrid(View<PartyUnitSelectListPrefab>(), 6, {kIconSize, kIconSize}).Grow(), footer})
+                            .Gap(8))
                       .Padding(16, 14))
                   .Grow()})
       .Gap(10);
