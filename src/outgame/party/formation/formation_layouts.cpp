@@ -85,7 +85,7 @@ Node FormationEnhanceButtonView::Layout() {
                             .Gap(10)
                             .Align(Anchor::Center)}),
                 Hue::Gold)
-      .Size(320, 92)
+      .Size(320, 104)
       .Opacity(1)
       .As(buttonEnhance);
 }

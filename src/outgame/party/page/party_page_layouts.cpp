@@ -24,7 +24,7 @@ namespace {
 
 constexpr float kPageWidth = 1000;
 constexpr float kItemSize = 72;
-constexpr float kHiddenLegs = 150;  // The portrait is the upper part of a tall picture.
+constexpr float kHiddenLegs = 75;  // The support member shows the upper part of a tall picture.
 
 // A card's level and stats, over its picture.
 Node StatusOverlay(float fontSize) {
@@ -75,7 +75,7 @@ Node CharacterSlot::Layout() {
              Stack({
                  Stack({Icon(Glyph::Plus, 48, Palette::Muted)}).Background(Art::Well()).As(objBlank),
                  Stack({Image().Fitted(Fit::Stretch).Inset(3).As(imageGround),
-                        Stack({View<CardClipBaseView>().Inset(0, 0, 0, -kHiddenLegs).As(cardBaseViewCharacter)})
+                        Stack({View<CardClipBaseView>().As(cardBaseViewCharacter)})
                             .Inset(4)
                             .Clip(),
                         Solid(Palette::White)
@@ -92,6 +92,14 @@ Node CharacterSlot::Layout() {
                  StatusOverlay(TypeSize::Small).Inset(10, 50, 10, 40).As(statusParts),
              }))
       .As(longTapView);
+}
+
+// The picture is twice as tall as it is wide. The narrower the slot, the more of the figure shows under the face.
+void CharacterSlot::OnSizeChanged() {
+  const Vec2 size = Object()->Size();
+  const float hidden = std::max(2 * size.x - size.y, 0.f);
+  const float above = hidden * 0.2f;
+  cardBaseViewCharacter->Object()->SetOffsets({0, above - hidden}, {0, above});
 }
 
 Node MagicItemSlot::Layout() {
@@ -163,7 +171,7 @@ Node PartyListPrefab::Members() {
 Node PartyListPrefab::ArenaButtons() {
   const Node exCard =
       Stack({Icon(Glyph::Plus, 40, Palette::Muted).As(objExCardEmpty),
-             Stack({Image().Fitted(Fit::Cover).Inset(0, 0, 0, -kHiddenLegs / 2).As(imageExCardIcon)}).Inset(6).Clip(),
+             Stack({Image().Fitted(Fit::Cover).Inset(0, 0, 0, -kHiddenLegs).As(imageExCardIcon)}).Inset(6).Clip(),
              Stack({View<ElementParts>().At(Anchor::TopLeft, 4, -4).As(elementPartsExCard),
                     Row({Caption("Lv."), Number().As(textLevelExCard)}).At(Anchor::BottomRight, -10, 32),
                     View<RarityParts>().At(Anchor::Bottom, 0, 4).Scale(0.75f).As(rarityPartsExCard)})

@@ -24,6 +24,8 @@ class CharacterSlot : public Component {
   Ref<LongTapView> longTapView;
 
  private:
+  void OnSizeChanged() override;
+
   Ref<SceneObject> objBlank, objCharacter;
   Ref<UiImage> imageGround, imageFrame;
   Ref<CardClipBaseView> cardBaseViewCharacter;
