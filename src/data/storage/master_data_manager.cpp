@@ -14,6 +14,7 @@
 #include "core/save/pref_store_key.h"
 #include "data/storage/data_repair_manager.h"
 #include "data/storage/model_repository_base.h"
+#include "engine/scene/host.h"
 #include "engine/storage/preferences.h"
 #include "platform/login/telmo_mng.h"
 #include "platform/web/web_view_controller.h"
@@ -175,7 +176,8 @@ Routine MasterDataManager::Load() {
   co_await DownloadMasterdata();
   auto deadline = Clock::now() + kPrimingTimePerFrame;
   for (RepositoryCore* repository : MasterRepositories()) {
-    if (Clock::now() > deadline) {
+    // Without a window nobody sees a long frame, and machine time would make a seeded run unrepeatable.
+    if (Host::HasWindow() && Clock::now() > deadline) {
       co_await NextFrame();
       deadline = Clock::now() + kPrimingTimePerFrame;
     }
