@@ -235,8 +235,9 @@ std::string PartyLogic::GetAttackConditions(int questSceneMstId) {
 }
 
 std::string PartyLogic::GetAttribute(int attribute) {
-  static const std::map<int, const char*> kNames = {{1, "力"}, {2, "巧"}, {3, "知"}, {4, "体"},
-                                                    {5, "心"}, {6, "技"}, {7, "怒"}, {99, "万能"}};
+  // The sample game's six attributes, and the one that suits every side.
+  static const std::map<int, const char*> kNames = {{1, "火"}, {2, "水"}, {3, "風"},   {4, "土"},
+                                                    {5, "光"}, {6, "闇"}, {99, "万能"}};
   return kNames.contains(attribute) ? Localize(kNames.at(attribute)) : "";
 }
 
