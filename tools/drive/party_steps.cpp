@@ -10,6 +10,7 @@
 #include "data/master/card_growth_repositories.h"
 #include "data/master/quest_repositories.h"
 #include "data/player/card_repositories.h"
+#include "data/player/deck_repositories.h"
 #include "data/player/item_repositories.h"
 #include "data/player/user_repositories.h"
 #include "data/save/temp_data_manager.h"
@@ -140,6 +141,7 @@ const Step<Client> kSteps[] = {
     {"cost limit", SetCostLimit},
     {"show party view", ShowPartyView},
     {"forget memories", [](Client&, Arguments&) { MusicDataModelRepository::Instance()->DeleteAll(); }},
+    {"forget formations", [](Client&, Arguments&) { UserFormationDataModelRepository::Instance()->DeleteAll(); }},
     {"expect battle handed over", ExpectBattleHandedOver},
 };
 
