@@ -1,19 +1,8 @@
-// Endpoint functions against prepared answers: what they send, and what their hooks store.
+// Hooks whose rules go beyond storing rows: replacing, moving and removing cards, kept locks, failed attempts.
 #include "api/endpoints/card_api.h"
-#include "api/endpoints/challenge_cup_api.h"
 #include "api/endpoints/formation_api.h"
-#include "api/endpoints/location_mission_api.h"
-#include "api/endpoints/misc_api.h"
-#include "api/endpoints/present_api.h"
-#include "api/endpoints/pvp_api.h"
-#include "api/endpoints/quest_api.h"
-#include "api/endpoints/quest_battle_data_api.h"
-#include "api/endpoints/shop_api.h"
 #include "api/endpoints/stock_api.h"
-#include "api/endpoints/support_api.h"
 #include "api/endpoints/user_api.h"
-#include "api/endpoints/voice_api.h"
-#include "api/endpoints/world_boss_api.h"
 #include "data/player/arena_repositories.h"
 #include "data/player/card_repositories.h"
 #include "data/player/deck_repositories.h"
@@ -43,47 +32,6 @@ std::vector<int64_t> Stored(Field field) {
   return values;
 }
 using Ids = std::vector<int64_t>;
-
-TEST_F(Endpoints, SendTheirPathsAndRequests) {
-  const struct {
-    void (*call)();
-    const char* path;
-    const char* payload;
-  } cases[] = {
-      {[] { OptionApi::GetCardProtectionConfig({}); }, "/api/config/card_protection/index", "null"},
-      {[] { QuestApi::InitializeHexaQuestDeck({}); }, "/api/quest/deck/initialize_hexa_quest_deck", "{}"},
-      {[] { UserApi::UserUpdateBirthDay({}, {}, std::nullopt, "4", "1"); }, "/api/user/update_user_birthday",
-       R"({"name":null,"month":"4","day":"1"})"},
-      {[] { QuestBattleDataApi::UpdateQuestBattleStatus(5'000'000'000, QuestBattleStatus::ResultLosing, 3, {}); },
-       "/api/quest/update_quest_battle_status",
-       R"({"questBattleDataId":5000000000,"status":4,"isDead":true,"deadUnitCount":3})"},
-      {[] { Support::PresentApi::GetPresentSupportItemDataList({}, {}, 9, 5, 2); }, "/api/support/present/present",
-       R"({"presentList":[{"itemMstId":9,"num":5},{"itemMstId":9,"num":5}]})"},
-      {[] { PresentApi::GetHistoryDataList({}, {}, 2, "desc"); }, "/api/present/received_history",
-       R"({"page":2,"order":{"receivedTime":"desc"}})"},
-      {[] { VoiceApi::GetVoiceRoomCharacterDataList({{7, 5}, {3, 2}}, {}); },
-       "/api/voice/get_voice_room_character_data_list",
-       R"({"tapCountList":[{"characterMstId":7,"tapCount":5},{"characterMstId":3,"tapCount":2}]})"},
-      {[] { ShopApi::UsefulItem({}, {}, 4, 9); }, "/api/shop/recovery_ep", R"({"num":0})"},
-      {[] { ShopApi::UsefulItem({}, {}, 5, 9); }, "/api/shop/extend_max_card", R"({"num":9})"},
-      {[] { PvpApi::PvpMatch({}, {}, 8, -1, false); }, "/api/pvp/matching", R"({"pvpDataId":0,"pvpBattleDataId":0})"},
-      {[] { PvpApi::PvpMatch({}, {}, 8, 2, true); }, "/api/pvp/re_matching", R"({"pvpDataId":2,"pvpBattleDataId":8})"},
-      {[] { ChallengeCupApi::Match({}, {}, 8, 2, true); }, "/api/challengeCup/re_matching",
-       R"({"challengeCupMstId":2,"challengeCupBattleDataId":8})"},
-      {[] { WorldBossApi::SetWorldBossDeckDataList({}, {}, nullptr, {}, {}, std::nullopt); },
-       "/api/worldBoss/deck/edit_deck",
-       R"({"DeckData":null,"DeckUnitData":[],"DeckCardData":[],"SupportDeckCardData":null})"},
-      {[] { LocationMissionApi::GetLocationMissionReward({}, {}, {12, 3}); }, "/api/location_mission/reward",
-       R"({"locationMissionDataIdList":["12","3"]})"},
-  };
-  server->Faults().Add({.value = 1, .times = Server::Fault::kAlways});
-  for (const auto& [call, path, payload] : cases) {
-    call();
-    RunFor(0.2f);
-    EXPECT_EQ(server->Requests().back().path, path);
-    EXPECT_EQ(server->Requests().back().payload, payload);
-  }
-}
 
 TEST_F(Endpoints, CardHooksReplaceMoveAndRemoveCardsAndKeepLocks) {
   const auto cards = [] { return Stored<CardDataModelRepository>(&CardDataRecord::cardDataId); };

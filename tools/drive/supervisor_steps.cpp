@@ -66,6 +66,17 @@ void ExpectRequestCount(Supervisor& supervisor, Arguments& arguments, int wanted
   if (count != wanted) throw Failure(Format("The server got {0} such requests", count));
 }
 
+// "PATH": the last two requests to PATH carried the same container, byte for byte once decoded.
+void ExpectRepeatedRequest(Supervisor& supervisor, Arguments& arguments) {
+  const std::string path = arguments.Word();
+  std::vector<std::string> sent;
+  for (const Server::LoggedRequest& request : supervisor.Server().Requests()) {
+    if (request.path.ends_with(path)) sent.push_back(request.wire);
+  }
+  if (sent.size() < 2) throw Failure(Format("The server got {0} such requests", sent.size()));
+  if (sent[sent.size() - 1] != sent[sent.size() - 2]) throw Failure("The last two such requests differ");
+}
+
 void Restart(Supervisor& supervisor, Arguments&) {
   supervisor.Ask("expect no errors");
   supervisor.KillClient();
@@ -128,6 +139,7 @@ const Step<Supervisor> kSteps[] = {
      [](Supervisor& supervisor, Arguments& arguments) { ExpectRequestCount(supervisor, arguments, 0); }},
     {"expect requests", [](Supervisor& supervisor,
                            Arguments& arguments) { ExpectRequestCount(supervisor, arguments, arguments.Integer()); }},
+    {"expect repeated request", ExpectRepeatedRequest},
     {"forget requests", [](Supervisor& supervisor, Arguments&) { supervisor.Server().ForgetRequests(); }},
     {"requests",
      [](Supervisor& supervisor, Arguments&) {
