@@ -4,10 +4,10 @@
 #include "base/format.h"
 #include "base/seq.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/pointer.h"
 #include "outgame/card/card_icon_base_view.h"
 #include "outgame/card/list/card_list_screen.h"
 #include "tools/drive/client.h"
-#include "engine/ui/pointer.h"
 #include "tools/drive/sight.h"
 
 namespace Lumo::Drive {
@@ -21,7 +21,8 @@ std::vector<int64_t> ShownCards(const ListScrollViewLoop& list) {
   std::vector<int64_t> shown;
   for (const Ref<SceneObject>& cell : list.GetObjList()) {
     if (!cell->IsActiveSelf()) continue;
-    const int64_t id = cell->GetComponentInChildren<CardIconBaseView>(true)->GetData()->cardDetailParamEntity->cardDataId;
+    const int64_t id =
+        cell->GetComponentInChildren<CardIconBaseView>(true)->GetData()->cardDetailParamEntity->cardDataId;
     if (seq::Contains(shown, id)) throw Failure(Format("Card {0} shows in two cells", id));
     shown.push_back(id);
   }

@@ -1,0 +1,56 @@
+#include "outgame/card/card_detail_logic.h"
+
+#include "data/entity/card/card_parameter.h"
+#include "data/master/card_growth_repositories.h"
+#include "data/master/card_repositories.h"
+#include "tests/support/player_data.h"
+
+namespace Lumo {
+namespace {
+
+class CardDetail : public PlayerDataTest {
+ protected:
+  CardDetail() {
+    CardMstRecord master;
+    master.cardMstId = master.serial = 1;
+    master.type = "gear";
+    master.rarity = 3;
+    InstallMaster<CardMstRecord>({master});
+    std::vector<CardLevelMstRecord> levels;
+    for (const auto& [level, exp] : {std::pair{1, 50}, {2, 100}, {3, 0}}) {
+      CardLevelMstRecord& row = levels.emplace_back();
+      row.type = "gear";
+      row.rarity = 3;
+      row.level = level;
+      row.exp = exp;
+    }
+    InstallMaster<CardLevelMstRecord>(levels);
+    ExpertLevelMstRecord bond;
+    bond.type = "gear";
+    bond.rarity = 3;
+    InstallMaster<ExpertLevelMstRecord>({bond});
+    card->originalParameter = MakeShared<CardParameter>(MakeShared<CardMstRecord>(master));
+    card->cardMstId = card->serial = 1;
+    card->rarity = 3;
+    card->limitBreakMaxLevel = 3;
+  }
+
+  Shared<CardDetailParamEntity> card = MakeShared<CardDetailParamEntity>();
+};
+
+TEST_F(CardDetail, ShowsTheExperienceLeftToTheNextLevel) {
+  struct Case {
+    int level, exp, toGo;
+    float gauge;
+  };
+  for (const Case& c : {Case{2, 30, 70, 0.3f}, {1, 0, 50, 0}, {3, 0, 0, 0}}) {
+    card->currentLevel = c.level;
+    card->currentExp = c.exp;
+    const auto data = CardDetailLogic::Instance()->GetCardDetailData(card, CardDetailRoute::RouteA);
+    EXPECT_EQ(data->nextLevelExp, c.toGo) << c.level;
+    EXPECT_FLOAT_EQ(data->nextLevelExpGage, c.gauge) << c.level;
+  }
+}
+
+}  // namespace
+}  // namespace Lumo
