@@ -17,7 +17,7 @@ class CardDetail : public PlayerDataTest {
     master.rarity = 3;
     InstallMaster<CardMstRecord>({master});
     std::vector<CardLevelMstRecord> levels;
-    for (const auto& [level, exp] : {std::pair{1, 50}, {2, 100}, {3, 0}}) {
+    for (const auto& [level, exp] : {std::pair{1, 50}, {2, 100}, {3, 120}, {5, 0}}) {
       CardLevelMstRecord& row = levels.emplace_back();
       row.type = "gear";
       row.rarity = 3;
@@ -32,7 +32,7 @@ class CardDetail : public PlayerDataTest {
     card->originalParameter = MakeShared<CardParameter>(MakeShared<CardMstRecord>(master));
     card->cardMstId = card->serial = 1;
     card->rarity = 3;
-    card->limitBreakMaxLevel = 3;
+    card->limitBreakMaxLevel = 5;
   }
 
   Shared<CardDetailParamEntity> card = MakeShared<CardDetailParamEntity>();
@@ -43,7 +43,8 @@ TEST_F(CardDetail, ShowsTheExperienceLeftToTheNextLevel) {
     int level, exp, toGo;
     float gauge;
   };
-  for (const Case& c : {Case{2, 30, 70, 0.3f}, {1, 0, 50, 0}, {3, 0, 0, 0}}) {
+  // Level 4 has no row; 5 is the cap.
+  for (const Case& c : {Case{2, 30, 70, 0.3f}, {1, 0, 50, 0}, {4, 0, 0, 0}, {5, 0, 0, 0}}) {
     card->currentLevel = c.level;
     card->currentExp = c.exp;
     const auto data = CardDetailLogic::Instance()->GetCardDetailData(card, CardDetailRoute::RouteA);
