@@ -1,5 +1,6 @@
 #include "kits/media/asset_bundle.h"
 #include "kits/media/movie_player.h"
+#include "outgame/sns/screen_shot_controller.h"
 #include "presentation/draw/draw_look.h"
 #include "presentation/draw/state_hooks.h"
 #include "presentation/draw/versatile_gacha_controller.h"
@@ -138,7 +139,7 @@ Node VersatileGachaView::Stage(const Performer& performer) {
                  Solid(Palette::Night).Named("Veil"),
                  Node(emblem).Size(0, 0).At(Anchor::Center, kEmblemPlace.x, kEmblemPlace.y).Named("Emblem"),
                  DrawLook::Burst(Palette::Gold, 520).At(Anchor::Center, 0, 250).Named("Burst").Hidden(),
-                 Stack(Repeat(kLargestDraw, SkyPlace)).Opacity(0).Named("Sky").As(skyLightLayout.containerRoot),
+                 Stack(Repeat(kLargestDraw, SkyPlace)).Opacity(0).Named("Sky").As(skyLightLayouts[0].containerRoot),
                  Stack(Repeat(kLargestDraw,
                               [this](int index) { return CardPlaces(index + 1).As(layoutList[index].containerRoot); })),
                  DrawLook::TouchPrompt("フリックして星灯をともそう")
@@ -191,7 +192,13 @@ Node VersatileGachaController::Layout() {
                    View<VersatileGachaRareView>().As(gachaViews[Branch::Rare]),
                    View<VersatileGachaPickupMovieView>().As(pickupMovieView),
                    Stack({startControl}).Named("DrawTap").OnTap(this, &Self::OnTap).As(tapDetector),
-                   Stack({Button(Glyph::Fast, "SKIP", Hue::Dark)
+                   Stack({Button(Glyph::Sparkle, "シェア", Hue::Dark)
+                              .At(Anchor::TopLeft, 24, -20)
+                              .With<ScreenShotController>()
+                              .OnTap(Guard(
+                                  [this] { snsButtonContainer->GetComponent<ScreenShotController>()->OnClickShare(); }))
+                              .As(snsButtonContainer),
+                          Button(Glyph::Fast, "SKIP", Hue::Dark)
                               .At(Anchor::TopRight, -24, -20)
                               .OnTap(this, &Self::OnSkipAll)
                               .As(skipAllButtonContainer),

@@ -26,7 +26,7 @@ class VersatileGachaView : public Component {
   const std::string MovieName = "Asset/Movie/gacha_pickup.usm";
 
   void SetupSoundView() { soundView->Setup(); }
-  const VersatileGachaRareLightLayout& GetSkyRareLightLayout() const { return skyLightLayout; }
+  const std::vector<VersatileGachaRareLightLayout>& GetSkyRareLightLayouts() const { return skyLightLayouts; }
   Vec2 GetCenterPosition() const { return Object()->WorldPosition().XY(); }
   // Null, and logged, for a count without a layout.
   const VersatileGachaRareLightLayout* GetResultLayout(int gachaCount) const;
@@ -51,7 +51,8 @@ class VersatileGachaView : public Component {
   Ref<Animator> mainStateMachine;
   Ref<VersatileGachaSoundView> soundView;
   Ref<VersatileGachaSoundEventer> soundEventer;
-  VersatileGachaRareLightLayout skyLightLayout;
+  // Where the lights of the cards' rarities go: one place a card in each.
+  std::vector<VersatileGachaRareLightLayout> skyLightLayouts = std::vector<VersatileGachaRareLightLayout>(1);
   // Entry k is for k + 1 cards.
   std::vector<VersatileGachaRareLightLayout> layoutList = std::vector<VersatileGachaRareLightLayout>(kLargestDraw);
 };
