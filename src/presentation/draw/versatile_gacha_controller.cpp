@@ -4,6 +4,7 @@
 #include "base/seq.h"
 #include "core/debug.h"
 #include "core/lumo_shell.h"
+#include "presentation/creative/staging.h"
 #include "presentation/draw/obtained_card_controller.h"
 #include "presentation/draw/versatile_gacha_view.h"
 #include "resource/sound/mdw_sound_mng.h"
@@ -89,8 +90,10 @@ bool VersatileGachaController::StageCards() {
     if (!drawn[i]) continue;
     const Card card =
         Instantiate<ObtainedCardController>(ui::View<ObtainedCardController>(), layout->Containers().at(i));
+    GameObjectStager::SetLayerRecursively(card->Object(), RenderLayer::Default);
     if (drawn.size() == 1) drawn[i]->IsOpenAutomatically = true;
     drawn.size() == 1 ? ListenToSingleCard(*card) : ListenToCardOfSet(*card);
+    card->ReplaceCamera(currentView->StageCamera(), uiStageCamera);
     card->Prepare(drawn[i]);
     obtainedCardControllerList.push_back(card);
   }

@@ -7,6 +7,7 @@
 
 namespace Lumo {
 
+class Camera;
 class ObtainedCardController;
 class VersatileGachaFlickDetector;
 class VersatileGachaPickupMovieView;
@@ -71,6 +72,7 @@ class VersatileGachaController : public Component {
   OrderedMap<VersatileGachaParameters::BranchCharacter, Ref<VersatileGachaView>> gachaViews;
   Ref<SceneObject> skipAllButtonContainer, openAllButtonContainer, touchScreenButtonContainer, tapDetector, cutInStage;
   Ref<SceneObject> snsButtonContainer;  // Its action is its own.
+  Ref<Camera> uiStageCamera;
   Ref<VersatileGachaFlickDetector> startTapButtonContainer;
   Ref<VersatileGachaPickupMovieView> pickupMovieView;
   std::vector<VersatileGachaRareLightObject> rareLightObjects;  // The rarest first.

@@ -1,6 +1,8 @@
+#include "engine/render/camera.h"
 #include "kits/media/asset_bundle.h"
 #include "kits/media/movie_player.h"
 #include "outgame/sns/screen_shot_controller.h"
+#include "presentation/creative/staging.h"
 #include "presentation/draw/draw_look.h"
 #include "presentation/draw/state_hooks.h"
 #include "presentation/draw/versatile_gacha_controller.h"
@@ -147,6 +149,14 @@ Node VersatileGachaView::Stage(const Performer& performer) {
                      .Named("Prompt")
                      .Hidden(),
                  Solid(Palette::White.WithAlpha(0)).Named("Flash"),
+                 // The stage is drawn with the presentation's canvas; its camera sees only what leaves it.
+                 Stack()
+                     .Named("MovieStageCamera")
+                     .With<Camera>([](Camera& camera) {
+                       camera.layerMask = 1u << RenderLayer::Default;
+                       camera.SetEnabled(false);
+                     })
+                     .As(movieStageCamera),
              })
       .With<VersatileGachaSoundView>()
       .As(soundView)
@@ -188,6 +198,10 @@ Node VersatileGachaController::Layout() {
                                 });
   return Stack({
                    DrawLook::NightSky(),
+                   Stack()
+                       .Named("UiStageCamera")
+                       .With<Camera>([](Camera& camera) { camera.layerMask = 1u << RenderLayer::UI; })
+                       .As(uiStageCamera),
                    View<VersatileGachaNormalView>().As(gachaViews[Branch::Normal]),
                    View<VersatileGachaRareView>().As(gachaViews[Branch::Rare]),
                    View<VersatileGachaPickupMovieView>().As(pickupMovieView),

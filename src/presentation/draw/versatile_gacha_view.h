@@ -7,6 +7,7 @@
 
 namespace Lumo {
 
+class Camera;
 class MoviePlayer;
 struct AnimatorGraph;
 
@@ -26,6 +27,8 @@ class VersatileGachaView : public Component {
   const std::string MovieName = "Asset/Movie/gacha_pickup.usm";
 
   void SetupSoundView() { soundView->Setup(); }
+  // The camera of the movie stage, handed to every card.
+  const Ref<Camera>& StageCamera() const { return movieStageCamera; }
   const std::vector<VersatileGachaRareLightLayout>& GetSkyRareLightLayouts() const { return skyLightLayouts; }
   Vec2 GetCenterPosition() const { return Object()->WorldPosition().XY(); }
   // Null, and logged, for a count without a layout.
@@ -50,6 +53,7 @@ class VersatileGachaView : public Component {
 
   Ref<Animator> mainStateMachine;
   Ref<VersatileGachaSoundView> soundView;
+  Ref<Camera> movieStageCamera;
   Ref<VersatileGachaSoundEventer> soundEventer;
   // Where the lights of the cards' rarities go: one place a card in each.
   std::vector<VersatileGachaRareLightLayout> skyLightLayouts = std::vector<VersatileGachaRareLightLayout>(1);
