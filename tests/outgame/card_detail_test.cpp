@@ -3,6 +3,8 @@
 #include "data/entity/card/card_parameter.h"
 #include "data/master/card_growth_repositories.h"
 #include "data/master/card_repositories.h"
+#include "data/master/evolution_repositories.h"
+#include "outgame/card/list/card_base_list_controller.h"
 #include "tests/support/player_data.h"
 
 namespace Lumo {
@@ -50,6 +52,38 @@ TEST_F(CardDetail, ShowsTheExperienceLeftToTheNextLevel) {
     const auto data = CardDetailLogic::Instance()->GetCardDetailData(card, CardDetailRoute::RouteA);
     EXPECT_EQ(data->nextLevelExp, c.toGo) << c.level;
     EXPECT_FLOAT_EQ(data->nextLevelExpGage, c.gauge) << c.level;
+  }
+}
+
+// The list is built again only when the popup opened or raised a special ability.
+TEST_F(CardDetail, TheListIsRebuiltWhenASpecialAbilityOpensOrRises) {
+  using Abilities = std::vector<std::pair<int, int>>;  // Ability and level.
+  struct Case {
+    Abilities before, now;
+    bool rebuilds;
+  };
+  const Case cases[] = {{{}, {}, false},
+                        {{{1, 1}}, {{1, 1}}, false},
+                        {{{1, 1}}, {{1, 2}}, true},
+                        {{{1, 1}}, {{1, 1}, {2, 1}}, true},
+                        {{{1, 1}, {2, 1}}, {{3, 1}, {1, 1}}, false},
+                        {{{1, 2}}, {{1, 1}}, false}};
+  int64_t cardDataId = 0, rowId = 0;
+  for (const Case& c : cases) {
+    ++cardDataId;
+    const auto rows = [&](const Abilities& abilities) {
+      SharedList<CardSpecialAbilityDataRecord> list;
+      for (const auto& [ability, level] : abilities) {
+        list.push_back(MakeShared<CardSpecialAbilityDataRecord>());
+        list.back()->cardSpecialAbilityDataId = ++rowId;
+        list.back()->cardDataId = cardDataId;
+        list.back()->specialAbilityMstId = ability;
+        list.back()->specialAbilityLevel = level;
+      }
+      return list;
+    };
+    for (const auto& row : rows(c.now)) CardSpecialAbilityDataModelRepository::Instance()->InsertOrReplace(row);
+    EXPECT_EQ(CardBaseListController::isInitializeList(cardDataId, rows(c.before)), c.rebuilds) << cardDataId;
   }
 }
 
