@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "api/records/deck_records.h"
 #include "api/records/quest_battle_records.h"
 #include "api/records/quest_records.h"
 #include "data/master/records/card.h"
@@ -112,11 +113,16 @@ TEST(PlayerRules, OnlyTheFirstClearOpensTheNextStageAndExperienceCarriesOver) {
 }
 
 template <class Res, class Req>
-Res Ask(Player& player, const std::string& path, const Req& request) {
+Res AskAt(Player& player, const std::string& path, const Req& request) {
   VoskReqContainerOf<Req> container;
   container.payload = MakeShared<Req>(request);
-  const Bytes answer = FindEndpoint("/api/quest/" + path)->run(player.call, &player, MessagePack::Pack(container));
+  const Bytes answer = FindEndpoint(path)->run(player.call, &player, MessagePack::Pack(container));
   return *MessagePack::Unpack<VoskResContainerOf<Res>>(answer).payload;
+}
+
+template <class Res, class Req>
+Res Ask(Player& player, const std::string& path, const Req& request) {
+  return AskAt<Res>(player, "/api/quest/" + path, request);
 }
 
 TEST(PlayerRules, ABattleCostsItsApAndPaysOnce) {
@@ -144,6 +150,30 @@ TEST(PlayerRules, ABattleCostsItsApAndPaysOnce) {
 
     ASSERT_TRUE(Points::Spend(player, Point::Ap, Points::Current(player, Point::Ap)));
     EXPECT_FALSE(start(101002).isSuccess);
+  });
+}
+
+TEST(PlayerRules, AReleasedCardLeavesEveryPlaceButTheLeadOfANormalParty) {
+  Account(AccountKind::Veteran).Play([](Player& player) {
+    const auto card = FindOwn(player, &CardDataRecord::cardMstId, 10703);
+    const auto deck = [&](int index) { return Require(FindOwn(player, &DeckDataRecord::deckIndex, index)); };
+    const auto holder = [&](int index, int slot) {
+      const auto places = CardsOf(player, deck(index)->deckDataId);
+      return seq::Find(places, [&](const auto& place) { return place->deckIndex == slot && place->cardIndex == 1; })
+          ->cardDataId;
+    };
+    PlaceCard(player, deck(2)->deckDataId, 1, 1, card);
+    const int cost = deck(1)->cost;
+    ASSERT_EQ(holder(1, 2), card->cardDataId);
+
+    const auto answer =
+        AskAt<ReleaseDeckRes>(player, "/api/deck/release_deck", ReleaseDeckReq{.cardDataId = card->cardDataId});
+    EXPECT_EQ(holder(1, 2), 0);
+    EXPECT_EQ(holder(2, 1), card->cardDataId);
+    EXPECT_LT(deck(1)->cost, cost);
+    EXPECT_EQ(answer.DeckList->DeckCardDataList.size(), player.Rows<DeckCardDataRecord>().size());
+    EXPECT_THROW(AskAt<ReleaseDeckRes>(player, "/api/deck/release_deck", ReleaseDeckReq{.cardDataId = 999999}),
+                 Refusal);
   });
 }
 

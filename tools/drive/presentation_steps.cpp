@@ -1,12 +1,23 @@
 // Steps that open presentations directly: "present KIND CARD_ID...", then "expect presentation closed".
+#include <set>
+
+#include "base/format.h"
 #include "base/seq.h"
+#include "base/strings.h"
+#include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
+#include "kits/skeleton/skeleton_renderer.h"
+#include "outgame/home/home_chara_list_view.h"
+#include "presentation/character/outgame_rich_spine_view.h"
+#include "presentation/character/rich_spine_player.h"
+#include "presentation/character/rich_spine_view.h"
 #include "presentation/draw/gacha_movie_object_factory.h"
 #include "presentation/draw/versatile_gacha_controller.h"
 #include "presentation/new_stuff/new_stuff_get_controller.h"
 #include "presentation/older/new_card_get_controller.h"
 #include "presentation/older/premium_gacha_controller.h"
 #include "presentation/older/preview_starters.h"
+#include "resource/sound/mdw_sound_mng.h"
 #include "tools/drive/client.h"
 
 namespace Lumo::Drive {
@@ -59,7 +70,42 @@ void PresentDraw(Client&, Arguments& arguments) {
   }
 }
 
+// The figure of the character that Home shows now: the one that takes taps.
+Ref<SkeletonRenderer> HomeFigure() {
+  for (const auto& unit : Scenes::FindComponents<HomeViewCharaListPrefab>()) {
+    if (!unit->Object()->catchesPointer) continue;
+    const auto view = unit->Object()->GetComponentInChildren<OutgameRichSpineView>();
+    const auto player = view && view->spineView ? view->spineView->SpinePlayer() : nullptr;
+    return player ? player->Object()->GetComponentInChildren<SkeletonRenderer>() : nullptr;
+  }
+  return nullptr;
+}
+
+// `expect home character SECONDS PICTURE...`: watches the home character for that long. Each picture must show on
+// its eyes or mouth at some time, and the mouth must stay shut while no voice sounds.
+void ExpectHomeCharacter(Client& client, Arguments& arguments) {
+  constexpr float kCloseSeconds = 0.2f;  // For the lips to close once the voice has ended.
+  const float seconds = arguments.Number();
+  std::set<std::string> wanted;
+  while (!arguments.AtEnd()) wanted.insert(arguments.Word());
+  std::set<std::string> shown;
+  float silence = 0;
+  for (const float end = Time::Real() + seconds; Time::Real() < end; client.Frame()) {
+    const Ref<SkeletonRenderer> figure = HomeFigure();
+    if (!figure) continue;
+    const std::string mouth = figure->BonePicture("mouth");
+    shown.insert({figure->BonePicture("eyes"), mouth});
+    silence = MdwSoundMng::Instance()->IsVoicePlaying() ? 0 : silence + Lumo::Host::kFrameSeconds;
+    if (silence > kCloseSeconds && mouth == "mouth_open") throw Failure("The mouth moves while no voice sounds");
+  }
+  for (const std::string& picture : wanted) {
+    if (!shown.contains(picture))
+      throw Failure(Format("It never showed {0}, only {1}", picture, str::Join({shown.begin(), shown.end()}, " ")));
+  }
+}
+
 const Step<Client> kSteps[] = {
+    {"expect home character", ExpectHomeCharacter},
     {"present new cards",
      [](Client&, Arguments& arguments) {
        NewStuffGetController::PlayNewCardGetAnimation(Ids(arguments), CountClosing);

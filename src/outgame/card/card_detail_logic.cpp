@@ -41,10 +41,11 @@ int HighestLevel(const CardMstRecord& master) {
 
 void FillLevel(CardDetailData& data, const CardDetailParamEntity& card, int maxLevel) {
   const bool isGrowing = card.currentLevel > 0 && card.currentLevel < maxLevel;
-  const int toNext = isGrowing ? CardUtility::GetLevelupExp(card.originalParameter->type, card.currentLevel,
-                                                            card.rarity, card.rareBreakLevel) -
-                                     card.currentExp
-                               : 0;
+  const int levelupExp = isGrowing ? CardUtility::GetLevelupExp(card.originalParameter->type, card.currentLevel,
+                                                                card.rarity, card.rareBreakLevel)
+                                   : -1;
+  // A level without a row (a preview's level 1 of a higher rarity) has nothing to go, rather than -1.
+  const int toNext = levelupExp < 0 ? 0 : std::max(0, levelupExp - card.currentExp);
   const int whole = card.currentExp + toNext;
   data.cardLevel = card.currentLevel;
   data.limitBreakMaxLevel = card.limitBreakMaxLevel;

@@ -5,6 +5,12 @@
 
 namespace Lumo {
 
+// The render layers of the presentations: the movie stage draws the first, the UI stage the second.
+struct RenderLayer {
+  static constexpr int Default = 0;
+  static constexpr int UI = 5;
+};
+
 struct GameObjectStager {
   static void SetLayerRecursively(const Ref<SceneObject>& obj, int layer);
 };

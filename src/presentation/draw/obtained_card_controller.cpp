@@ -3,6 +3,8 @@
 #include "base/seq.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
+#include "engine/render/camera.h"
+#include "presentation/creative/staging.h"
 #include "presentation/draw/draw_look.h"
 #include "screen/animation/animator_parameters.h"
 #include "screen/coroutine_manager.h"
@@ -25,6 +27,7 @@ const std::vector<std::string> kOpeningStates = {"Open_Common", "Open_Rare", "Op
 void ObtainedCardController::Prepare(const Shared<ObtainedCardParameters>& obtainedCardParameters) {
   if (!obtainedCardParameters) return;
   SetActive(false);
+  movieStageRoot->SetActive(false);
   cardParams = obtainedCardParameters;
   const ObtainedCardParameters& card = *cardParams;
   for (int i = 0; i < seq::Size(cardFrames); ++i) cardFrames[i]->SetActive(i == static_cast<int>(card.Frame));
@@ -40,7 +43,21 @@ void ObtainedCardController::Prepare(const Shared<ObtainedCardParameters>& obtai
   Deferred::SetDeferredBool(StateMachine, ParamNameIsSpecial, IsSpecialCutIn());
   if (card.Type != ObtainedCardParameters::CardType::Veltrane)
     cardImageStage->SetLocalScale({kIconScale, kIconScale, 1});
-  if (card.CardImage) card.CardImage->SetParent(cardImageStage);
+  if (!card.CardImage) return;
+  GameObjectStager::SetLayerRecursively(card.CardImage, RenderLayer::Default);
+  card.CardImage->SetParent(cardImageStage);
+}
+
+void ObtainedCardController::ReplaceCamera(const Ref<Camera>& movieStageCamera, const Ref<Camera>& uiStageCamera) {
+  for (Ref<Camera>* own : {&this->movieStageCamera, &this->uiStageCamera}) {
+    if (*own && *own != movieStageCamera && *own != uiStageCamera) {
+      (*own)->SetEnabled(false);
+      (*own)->Object()->Destroy();
+    }
+  }
+  this->movieStageCamera = movieStageCamera;
+  this->uiStageCamera = uiStageCamera;
+  if (uiCanvas) uiCanvas->camera = uiStageCamera;
 }
 
 void ObtainedCardController::ShowMarks() {
@@ -71,6 +88,16 @@ void ObtainedCardController::EnterSparklingWaitForTap() {
   if (!cardParams->IsOpenAutomatically) return;
   StateMachine->SetTrigger(ParamNameTappedTrigger);
   TellReadyToOpen();
+}
+
+void ObtainedCardController::EnterMoveToCenterAndFocus() {
+  OnEnterMoveToCenterAndFocus(this);
+  GameObjectStager::SetLayerRecursively(uiStageRoot, RenderLayer::UI);
+}
+
+void ObtainedCardController::ExitBackToLaidOutPlace() {
+  OnExitBackToLaidOutPlace(this);
+  GameObjectStager::SetLayerRecursively(movieStageRoot, RenderLayer::Default);
 }
 
 void ObtainedCardController::TellTapOccured() {

@@ -6,6 +6,8 @@
 namespace Lumo {
 
 struct AnimatorGraph;
+class Camera;
+class Canvas;
 
 class ObtainedCardController : public Component {
  public:
@@ -29,6 +31,8 @@ class ObtainedCardController : public Component {
   void MoveToCenter(Vec2 center, float scale);
   void BackToLaidOutPlace();
   void SetupCardCutin(const Ref<SceneObject>& parent);
+  // Drops the card's own cameras for the stages' ones; the card's UI then shows only while the UI stage camera is on.
+  void ReplaceCamera(const Ref<Camera>& movieStageCamera, const Ref<Camera>& uiStageCamera);
   void PlayCardCutin();
   void ResetCutin();
   bool SkipOpenAnimationIfPossible();
@@ -60,10 +64,15 @@ class ObtainedCardController : public Component {
   AnimatorGraph Graph();
   static Routine Appear(Ref<ObtainedCardController> card, float delay);
   void EnterSparklingWaitForTap();
+  void EnterMoveToCenterAndFocus();
+  void ExitBackToLaidOutPlace();
   void ShowMarks();
   void ChangeLayerListOrder(bool isFront);
 
   Ref<Animator> StateMachine;
+  Ref<Camera> movieStageCamera, uiStageCamera;
+  Ref<SceneObject> movieStageRoot, uiStageRoot;
+  Ref<Canvas> uiCanvas;
   Ref<SceneObject> cardImageStage, iconsContainer, newIcon, storyIcon, dressIcon;
   std::vector<Ref<SceneObject>> cardFrames;
   std::vector<Ref<Graphic>> glows;

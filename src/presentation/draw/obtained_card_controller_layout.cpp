@@ -1,4 +1,5 @@
 #include "engine/animation/tweener.h"
+#include "engine/render/camera.h"
 #include "presentation/draw/draw_look.h"
 #include "presentation/draw/obtained_card_controller.h"
 #include "presentation/draw/state_hooks.h"
@@ -63,7 +64,8 @@ AnimatorGraph ObtainedCardController::Graph() {
       .State("OpenInPlace", opening(0.6f, 0))
       .Then("Faced")
       .State("MoveToCenterAndFocus", FaceDown(0.5f).Y("Body", {{0, 0}}))
-      .With<StateHooks>(raise(OnEnterMoveToCenterAndFocus), raise(OnExitMoveToCenterAndFocus))
+      .With<StateHooks>(Callback<>(Method(this, &ObtainedCardController::EnterMoveToCenterAndFocus)),
+                        raise(OnExitMoveToCenterAndFocus))
       .To("Open_Epic_CutIn", {ready, When::Bool(ParamNameIsPlayCutIn)})
       .To("Open_Epic", {ready, rarityAbove(4)})
       .To("Open_Epic", {ready, When::Bool(ParamNameIsPickup)})
@@ -84,7 +86,8 @@ AnimatorGraph ObtainedCardController::Graph() {
       .With<StateHooks>(raise(OnEnterOpenBySkipAllWaitForTap), raise(OnExitOpenBySkipAllWaitForTap))
       .Then("BackToLaidOutPlace")
       .State("BackToLaidOutPlace", FaceUp(0.55f))
-      .With<StateHooks>(raise(OnEnterBackToLaidOutPlace), raise(OnExitBackToLaidOutPlace))
+      .With<StateHooks>(raise(OnEnterBackToLaidOutPlace),
+                        Callback<>(Method(this, &ObtainedCardController::ExitBackToLaidOutPlace)))
       .Then("Faced")
       .State("Faced", FaceUp(1))
       .With<StateHooks>(raise(OnEnterFaced), raise(OnExitFaced));
@@ -97,12 +100,15 @@ Node ObtainedCardController::Layout() {
   const Node face =
       Stack({Solid(Palette::Night).Inset(5), Stack().As(cardImageStage),
              Stack(Repeat(std::size(kFrameRarities), frame)), Solid(Palette::White).Inset(4).Named("Flash"),
-             Column({Tag("NEW", Hue::Red).As(newIcon), Tag("ストーリー", Hue::Green).As(storyIcon),
-                     Tag("衣装", Hue::Violet).As(dressIcon)})
-                 .Gap(2)
-                 .At(Anchor::TopLeft, -8, 10)
-                 .Scale(1.4f)
-                 .As(iconsContainer)});
+             Stack({Column({Tag("NEW", Hue::Red).As(newIcon), Tag("ストーリー", Hue::Green).As(storyIcon),
+                            Tag("衣装", Hue::Violet).As(dressIcon)})
+                        .Gap(2)
+                        .At(Anchor::TopLeft, -8, 10)
+                        .Scale(1.4f)
+                        .As(iconsContainer)})
+                 .With<Canvas>()
+                 .As(uiCanvas)
+                 .As(uiStageRoot)});
   const Node card = Stack({Image(DrawLook::CardBack()).Named("Back"), Node(face).Named("Face").Hidden()})
                         .Named("Card")
                         .Size(240, 330);
@@ -110,7 +116,17 @@ Node ObtainedCardController::Layout() {
                        DrawLook::Burst(Palette::Gold, 260).Named("Burst").Hidden()})
                     .Named("Body")
                     .Scale(0.56f)
-                    .Hidden()})
+                    .Hidden()
+                    .As(movieStageRoot),
+                // The template's own cameras, until the presentation hands over the stages' ones.
+                Stack()
+                    .Named("MovieStageCamera")
+                    .With<Camera>([](Camera& camera) { camera.SetEnabled(false); })
+                    .As(movieStageCamera),
+                Stack()
+                    .Named("UiStageCamera")
+                    .With<Camera>([](Camera& camera) { camera.SetEnabled(false); })
+                    .As(uiStageCamera)})
       .Size(136, 186)
       .OnTap(this, &ObtainedCardController::TellTapOccured)
       .Do(Animating(Graph(), {{"PlayCardCutin", Method(this, &ObtainedCardController::PlayCardCutin)}}))

@@ -4,6 +4,7 @@
 #include "base/seq.h"
 #include "core/debug.h"
 #include "core/lumo_shell.h"
+#include "presentation/creative/staging.h"
 #include "presentation/draw/obtained_card_controller.h"
 #include "presentation/draw/versatile_gacha_view.h"
 #include "resource/sound/mdw_sound_mng.h"
@@ -31,6 +32,7 @@ Routine VersatileGachaController::Prepare(Shared<VersatileGachaParameters> param
   hasBeenPrepared = false;
   if (!parameters || parameters->ObtainedCardParametersList.empty()) co_return;
   SetActive(false);
+  snsButtonContainer->SetActive(false);
   gachaParameters = parameters;
   if (!ChooseView()) co_return;
   // The routine runs on its caller, which may outlive the presentation.
@@ -88,8 +90,10 @@ bool VersatileGachaController::StageCards() {
     if (!drawn[i]) continue;
     const Card card =
         Instantiate<ObtainedCardController>(ui::View<ObtainedCardController>(), layout->Containers().at(i));
+    GameObjectStager::SetLayerRecursively(card->Object(), RenderLayer::Default);
     if (drawn.size() == 1) drawn[i]->IsOpenAutomatically = true;
     drawn.size() == 1 ? ListenToSingleCard(*card) : ListenToCardOfSet(*card);
+    card->ReplaceCamera(currentView->StageCamera(), uiStageCamera);
     card->Prepare(drawn[i]);
     obtainedCardControllerList.push_back(card);
   }
@@ -113,14 +117,31 @@ void VersatileGachaController::ListenToCardOfSet(ObtainedCardController& card) {
 }
 
 void VersatileGachaController::PlaceSkyLights() {
-  const VersatileGachaRareLightLayout& sky = currentView->GetSkyRareLightLayout();
-  sky.RefreshObjects();
-  const std::vector<Ref<SceneObject>> places = sky.Containers();
-  for (size_t i = 0; i < obtainedCardControllerList.size(); ++i) {
-    const int index = seq::FindIndex(
-        rareLightObjects, [&](const auto& light) { return light.ratiry <= obtainedCardControllerList[i]->Rarity(); });
-    Instantiate((index >= 0 ? rareLightObjects[index] : rareLightObjects.back()).rareLightPrefab, places.at(i));
+  for (const Ref<SceneObject>& light : std::exchange(skyLightInstanceObjects, {})) {
+    if (light) light->Destroy();
   }
+  if (!gachaParameters || rareLightObjects.empty()) return;
+  const auto& cards = gachaParameters->ObtainedCardParametersList;
+  const auto& layouts = currentView->GetSkyRareLightLayouts();
+  if (layouts.empty()) return Debug::LogError("NullReference: skyLightLayout");
+  for (const VersatileGachaRareLightLayout& layout : layouts) {
+    const std::vector<Ref<SceneObject>> places = layout.Containers();
+    if (places.size() < cards.size()) {
+      return Debug::LogErrorFormat(
+          "表示レイアウト用コンテナの数が足りませんでした. \ngachaCount:{0}, skylayoutContainerCount:{1}", cards.size(),
+          places.size());
+    }
+    for (size_t i = 0; i < cards.size(); ++i) {
+      if (cards[i])
+        skyLightInstanceObjects.push_back(Instantiate(LightFor(cards[i]->Rarity).rareLightPrefab, places[i]));
+    }
+  }
+}
+
+// The rarest light that the card reaches, or else the plainest.
+const VersatileGachaController::VersatileGachaRareLightObject& VersatileGachaController::LightFor(int rarity) const {
+  const int index = seq::FindIndex(rareLightObjects, [&](const auto& light) { return light.ratiry <= rarity; });
+  return index >= 0 ? rareLightObjects[index] : rareLightObjects.back();
 }
 
 void VersatileGachaController::Play() {
@@ -195,6 +216,7 @@ void VersatileGachaController::OnCardSparkling() {
   if (seq::Any(obtainedCardControllerList, [](const Card& card) { return card->InAppearing(); })) return;
   ShowOpenAllButton();
   SetActiveSkipAllButton(false);
+  snsButtonContainer->SetActive(true);
 }
 
 void VersatileGachaController::Focus(const Card& card) {
@@ -202,6 +224,7 @@ void VersatileGachaController::Focus(const Card& card) {
   SetActiveTapDetector(true);
   card->SetupCardCutin(cutInStage);
   Sounds::OnPlaySe(PlaySeType::OpenCard);
+  snsButtonContainer->SetActive(true);
 }
 
 void VersatileGachaController::OnCardFocused(const Card& card) {

@@ -7,6 +7,7 @@
 
 namespace Lumo {
 
+class Camera;
 class ObtainedCardController;
 class VersatileGachaFlickDetector;
 class VersatileGachaPickupMovieView;
@@ -48,6 +49,7 @@ class VersatileGachaController : public Component {
   void ListenToSingleCard(ObtainedCardController& card);
   void ListenToCardOfSet(ObtainedCardController& card);
   void PlaceSkyLights();
+  const VersatileGachaRareLightObject& LightFor(int rarity) const;
   void ReplaceTapHandler(Callback<> handler);
 
   void OnEnterWaitStartTap();
@@ -69,6 +71,8 @@ class VersatileGachaController : public Component {
 
   OrderedMap<VersatileGachaParameters::BranchCharacter, Ref<VersatileGachaView>> gachaViews;
   Ref<SceneObject> skipAllButtonContainer, openAllButtonContainer, touchScreenButtonContainer, tapDetector, cutInStage;
+  Ref<SceneObject> snsButtonContainer;  // Its action is its own.
+  Ref<Camera> uiStageCamera;
   Ref<VersatileGachaFlickDetector> startTapButtonContainer;
   Ref<VersatileGachaPickupMovieView> pickupMovieView;
   std::vector<VersatileGachaRareLightObject> rareLightObjects;  // The rarest first.
@@ -78,6 +82,7 @@ class VersatileGachaController : public Component {
   Event<> activeTapHandler;
   Shared<VersatileGachaParameters> gachaParameters;
   std::vector<Card> obtainedCardControllerList;
+  std::vector<Ref<SceneObject>> skyLightInstanceObjects;
   Ref<VersatileGachaView> currentView;
 };
 

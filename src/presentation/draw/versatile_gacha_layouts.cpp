@@ -1,5 +1,8 @@
+#include "engine/render/camera.h"
 #include "kits/media/asset_bundle.h"
 #include "kits/media/movie_player.h"
+#include "outgame/sns/screen_shot_controller.h"
+#include "presentation/creative/staging.h"
 #include "presentation/draw/draw_look.h"
 #include "presentation/draw/state_hooks.h"
 #include "presentation/draw/versatile_gacha_controller.h"
@@ -138,7 +141,7 @@ Node VersatileGachaView::Stage(const Performer& performer) {
                  Solid(Palette::Night).Named("Veil"),
                  Node(emblem).Size(0, 0).At(Anchor::Center, kEmblemPlace.x, kEmblemPlace.y).Named("Emblem"),
                  DrawLook::Burst(Palette::Gold, 520).At(Anchor::Center, 0, 250).Named("Burst").Hidden(),
-                 Stack(Repeat(kLargestDraw, SkyPlace)).Opacity(0).Named("Sky").As(skyLightLayout.containerRoot),
+                 Stack(Repeat(kLargestDraw, SkyPlace)).Opacity(0).Named("Sky").As(skyLightLayouts[0].containerRoot),
                  Stack(Repeat(kLargestDraw,
                               [this](int index) { return CardPlaces(index + 1).As(layoutList[index].containerRoot); })),
                  DrawLook::TouchPrompt("フリックして星灯をともそう")
@@ -146,6 +149,14 @@ Node VersatileGachaView::Stage(const Performer& performer) {
                      .Named("Prompt")
                      .Hidden(),
                  Solid(Palette::White.WithAlpha(0)).Named("Flash"),
+                 // The stage is drawn with the presentation's canvas; its camera sees only what leaves it.
+                 Stack()
+                     .Named("MovieStageCamera")
+                     .With<Camera>([](Camera& camera) {
+                       camera.layerMask = 1u << RenderLayer::Default;
+                       camera.SetEnabled(false);
+                     })
+                     .As(movieStageCamera),
              })
       .With<VersatileGachaSoundView>()
       .As(soundView)
@@ -187,11 +198,21 @@ Node VersatileGachaController::Layout() {
                                 });
   return Stack({
                    DrawLook::NightSky(),
+                   Stack()
+                       .Named("UiStageCamera")
+                       .With<Camera>([](Camera& camera) { camera.layerMask = 1u << RenderLayer::UI; })
+                       .As(uiStageCamera),
                    View<VersatileGachaNormalView>().As(gachaViews[Branch::Normal]),
                    View<VersatileGachaRareView>().As(gachaViews[Branch::Rare]),
                    View<VersatileGachaPickupMovieView>().As(pickupMovieView),
                    Stack({startControl}).Named("DrawTap").OnTap(this, &Self::OnTap).As(tapDetector),
-                   Stack({Button(Glyph::Fast, "SKIP", Hue::Dark)
+                   Stack({Button(Glyph::Sparkle, "シェア", Hue::Dark)
+                              .At(Anchor::TopLeft, 24, -20)
+                              .With<ScreenShotController>()
+                              .OnTap(Guard(
+                                  [this] { snsButtonContainer->GetComponent<ScreenShotController>()->OnClickShare(); }))
+                              .As(snsButtonContainer),
+                          Button(Glyph::Fast, "SKIP", Hue::Dark)
                               .At(Anchor::TopRight, -24, -20)
                               .OnTap(this, &Self::OnSkipAll)
                               .As(skipAllButtonContainer),

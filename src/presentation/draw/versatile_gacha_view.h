@@ -7,6 +7,7 @@
 
 namespace Lumo {
 
+class Camera;
 class MoviePlayer;
 struct AnimatorGraph;
 
@@ -26,7 +27,9 @@ class VersatileGachaView : public Component {
   const std::string MovieName = "Asset/Movie/gacha_pickup.usm";
 
   void SetupSoundView() { soundView->Setup(); }
-  const VersatileGachaRareLightLayout& GetSkyRareLightLayout() const { return skyLightLayout; }
+  // The camera of the movie stage, handed to every card.
+  const Ref<Camera>& StageCamera() const { return movieStageCamera; }
+  const std::vector<VersatileGachaRareLightLayout>& GetSkyRareLightLayouts() const { return skyLightLayouts; }
   Vec2 GetCenterPosition() const { return Object()->WorldPosition().XY(); }
   // Null, and logged, for a count without a layout.
   const VersatileGachaRareLightLayout* GetResultLayout(int gachaCount) const;
@@ -50,8 +53,10 @@ class VersatileGachaView : public Component {
 
   Ref<Animator> mainStateMachine;
   Ref<VersatileGachaSoundView> soundView;
+  Ref<Camera> movieStageCamera;
   Ref<VersatileGachaSoundEventer> soundEventer;
-  VersatileGachaRareLightLayout skyLightLayout;
+  // Where the lights of the cards' rarities go: one place a card in each.
+  std::vector<VersatileGachaRareLightLayout> skyLightLayouts = std::vector<VersatileGachaRareLightLayout>(1);
   // Entry k is for k + 1 cards.
   std::vector<VersatileGachaRareLightLayout> layoutList = std::vector<VersatileGachaRareLightLayout>(kLargestDraw);
 };

@@ -78,6 +78,7 @@ void CardListBaseListController::LongtapIcon(const Ref<CardIconBaseView>& listPr
   const auto abilities = CardSpecialAbilityDataModelRepository::Instance()->GetListByCardDataId(card->cardDataId);
   PopupManager::Instance()->ShowPopUp(
       card, CardDetailRoute::RouteA, Guard([this, listPrefab, abilities](const Card& closed) {
+        closed->deckFlg = false;  // A release in the popup marks the card; this list shows no party marks.
         listPrefab->SetUI(ClassCardCommonData::Of(UserInventoryManager::Instance()->MarkAsReadCard(closed)), true);
         if (isInitializeList(closed->cardDataId, abilities)) Initialize();
       }));
