@@ -164,8 +164,10 @@ TEST(Helpers, HandleTheirEdges) {
   EXPECT_EQ(Util::GetPlatformString("a/b.bytes"), "Android");
   EXPECT_EQ(CommonConst::GetAdvCueSheetName("Bgm/sheetA,cue01.acb"), "Bgm/sheetA");
   EXPECT_EQ(CommonConst::GetAdvCueName("Bgm/sheetA,cue01.acb"), "cue01");
-  EXPECT_EQ(CommonConst::GetAttributeString(99), "全");
-  EXPECT_EQ(CommonConst::GetAttributeString(11), "その他");
+  EXPECT_EQ((std::vector<std::string>{CommonConst::GetAttributeString(1), CommonConst::GetAttributeString(6),
+                                      CommonConst::GetAttributeString(99), CommonConst::GetAttributeString(0),
+                                      CommonConst::GetAttributeString(11)}),
+            (std::vector<std::string>{"火", "闇", "万能", "その他", "その他"}));
   EXPECT_TRUE(QuestCommonConst::IsSpQuest(5));
   EXPECT_EQ(QuestCommonConst::BattleToStoryQuestType(9), 16);
   EXPECT_EQ(QuestCommonConst::StoryToBattleQuestType(1), -1);
