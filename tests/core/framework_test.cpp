@@ -10,6 +10,7 @@
 #include "core/signal.h"
 #include "core/telmo_coroutine.h"
 #include "core/util/util.h"
+#include "data/master/records/card.h"
 #include "tests/support/frames.h"
 #include "tests/support/local_data.h"
 
@@ -171,6 +172,24 @@ TEST(Helpers, HandleTheirEdges) {
   EXPECT_TRUE(QuestCommonConst::IsSpQuest(5));
   EXPECT_EQ(QuestCommonConst::BattleToStoryQuestType(9), 16);
   EXPECT_EQ(QuestCommonConst::StoryToBattleQuestType(1), -1);
+}
+
+TEST(Helpers, ReadAttributesAndScenesStrictly) {
+  struct Case {
+    std::string text;
+    bool known;
+    int attribute;
+  };
+  for (const Case& c : {Case{"99", true, 99}, Case{"0", true, 0}, Case{"6", true, 6}, Case{"11", false, 99},
+                        Case{"abc", false, 99}, Case{"", false, 99}}) {
+    Attribute parsed{};
+    EXPECT_EQ(CommonConst::TryToAttribute(c.text, parsed), c.known) << c.text;
+    EXPECT_EQ(static_cast<int>(parsed), c.attribute) << c.text;
+  }
+  EXPECT_EQ(CommonConst::GetLoadingImagePath(0), "Asset/Image/Loading/Loading_Event000.png");
+  EXPECT_EQ(CommonConst::GetLoadingImagePath(1234), "Asset/Image/Loading/Loading_Event1234.png");
+  EXPECT_EQ(CommonConst::GetBuyText(true), "交換");
+  EXPECT_FALSE(CommonConst::IsMusicScene(""));
 }
 
 }  // namespace
