@@ -10,6 +10,7 @@
 #include "core/signal.h"
 #include "core/telmo_coroutine.h"
 #include "core/util/util.h"
+#include "data/master/records/card.h"
 #include "tests/support/frames.h"
 #include "tests/support/local_data.h"
 
@@ -164,11 +165,31 @@ TEST(Helpers, HandleTheirEdges) {
   EXPECT_EQ(Util::GetPlatformString("a/b.bytes"), "Android");
   EXPECT_EQ(CommonConst::GetAdvCueSheetName("Bgm/sheetA,cue01.acb"), "Bgm/sheetA");
   EXPECT_EQ(CommonConst::GetAdvCueName("Bgm/sheetA,cue01.acb"), "cue01");
-  EXPECT_EQ(CommonConst::GetAttributeString(99), "全");
-  EXPECT_EQ(CommonConst::GetAttributeString(11), "その他");
+  EXPECT_EQ((std::vector<std::string>{CommonConst::GetAttributeString(1), CommonConst::GetAttributeString(6),
+                                      CommonConst::GetAttributeString(99), CommonConst::GetAttributeString(0),
+                                      CommonConst::GetAttributeString(11)}),
+            (std::vector<std::string>{"火", "闇", "万能", "その他", "その他"}));
   EXPECT_TRUE(QuestCommonConst::IsSpQuest(5));
   EXPECT_EQ(QuestCommonConst::BattleToStoryQuestType(9), 16);
   EXPECT_EQ(QuestCommonConst::StoryToBattleQuestType(1), -1);
+}
+
+TEST(Helpers, ReadAttributesAndScenesStrictly) {
+  struct Case {
+    std::string text;
+    bool known;
+    int attribute;
+  };
+  for (const Case& c : {Case{"99", true, 99}, Case{"0", true, 0}, Case{"6", true, 6}, Case{"11", false, 99},
+                        Case{"abc", false, 99}, Case{"", false, 99}}) {
+    Attribute parsed{};
+    EXPECT_EQ(CommonConst::TryToAttribute(c.text, parsed), c.known) << c.text;
+    EXPECT_EQ(static_cast<int>(parsed), c.attribute) << c.text;
+  }
+  EXPECT_EQ(CommonConst::GetLoadingImagePath(0), "Asset/Image/Loading/Loading_Event000.png");
+  EXPECT_EQ(CommonConst::GetLoadingImagePath(1234), "Asset/Image/Loading/Loading_Event1234.png");
+  EXPECT_EQ(CommonConst::GetBuyText(true), "交換");
+  EXPECT_FALSE(CommonConst::IsMusicScene(""));
 }
 
 }  // namespace

@@ -31,7 +31,9 @@ std::string CommonConst::GetApiUrl(const std::string& path) {
 std::string CommonConst::GetAttributeString(Attribute attr) { return GetAttributeString(static_cast<int>(attr)); }
 
 std::string CommonConst::GetAttributeString(int attr) {
-  constexpr std::array labels = {"その他", "力", "巧", "知", "体", "心", "技", "怒", "絶", "陽", "陰", "全"};
+  // The sample game names its six elements and the all-rounder; 7 to 10 exist in the enumeration but no card of the
+  // sample has them, so they keep their one-character labels.
+  constexpr std::array labels = {"その他", "火", "水", "風", "土", "光", "闇", "怒", "絶", "陽", "陰", "万能"};
   const int index = seq::IndexOf(AllAttributes, static_cast<Attribute>(attr));
   return LocalizeManager::Instance()->GetString(labels.at(std::max(index, 0)));
 }
