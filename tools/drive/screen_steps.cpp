@@ -28,8 +28,9 @@ void ExpectOne(const char* name) {
   if (count != 1) throw Failure(Format("There are {0} of {1}", count, name));
 }
 
-// Each service that every screen uses exists once, whatever was loaded past the scene loader.
-void ExpectOneOfEachService(Client&, Arguments&) {
+// expect one of each service [and header]: each service that every screen uses exists once, whatever was loaded past
+// the scene loader.
+void ExpectOneOfEachService(Client&, Arguments& arguments) {
   ExpectOne<SceneLoader>("SceneLoader");
   ExpectOne<BackButtonManager>("BackButtonManager");
   ExpectOne<PopupManager>("PopupManager");
@@ -39,7 +40,7 @@ void ExpectOneOfEachService(Client&, Arguments&) {
   ExpectOne<UserInventoryManager>("UserInventoryManager");
   ExpectOne<CommonController>("CommonController");
   ExpectOne<ViewEntity>("ViewEntity");
-  ExpectOne<HeaderFooterController>("HeaderFooterController");
+  if (arguments.Take("and header")) ExpectOne<HeaderFooterController>("HeaderFooterController");
 }
 
 // watch loading bar [until TEXT]: runs frames until the loading screen's bar is full, or TEXT shows, failing when the
