@@ -1,6 +1,7 @@
 // Steps that change what the server knows. The player exists once the client has logged in; VALUE is JSON.
 #include "base/json.h"
 #include "data/master/records/card.h"
+#include "data/master/records/evolution.h"
 #include "data/player/card_repositories.h"
 #include "data/player/item_repositories.h"
 #include "data/player/user_inventory_manager.h"
@@ -52,11 +53,12 @@ void SetCard(Supervisor& supervisor, Arguments& arguments) {
   });
 }
 
-void SetMasterCard(Supervisor& supervisor, Arguments& arguments) {
+// "ID FIELD VALUE" of a master row.
+template <class Record, int Record::* id>
+void SetMasterField(Supervisor& supervisor, Arguments& arguments) {
   supervisor.Server().EditData([&](Server::GameData& data) {
-    const auto rows =
-        seq::Select(data.Table<CardMstRecord>(), [](const auto& row) { return MakeShared<CardMstRecord>(*row); });
-    SetField(Server::FindAll(rows, &CardMstRecord::cardMstId, arguments.Integer()), arguments);
+    const auto rows = seq::Select(data.Table<Record>(), [](const auto& row) { return MakeShared<Record>(*row); });
+    SetField(Server::FindAll(rows, id, arguments.Integer()), arguments);
     data.SetTable(rows);
   });
 }
@@ -130,16 +132,19 @@ void SetItem(Supervisor& supervisor, Arguments& arguments) {
   ChangePlayer(supervisor, [&](Server::Player& player) { Server::ItemStack(player, itemMstId)->num = count; });
 }
 
-const Step<Supervisor> kSteps[] = {{"server set stones", SetStones},
-                                   {"server clear stages", ClearStages},
-                                   {"server set item", SetItem},
-                                   {"server leave stones", LeaveStones},
-                                   {"expect same belongings", CompareBelongings},
-                                   {"server set player", SetPlayer},
-                                   {"server set card", SetCard},
-                                   {"server set master card", SetMasterCard},
-                                   {"server fill cards", FillCards},
-                                   {"server place character", PlaceCharacter}};
+const Step<Supervisor> kSteps[] = {
+    {"server set stones", SetStones},
+    {"server clear stages", ClearStages},
+    {"server set item", SetItem},
+    {"server leave stones", LeaveStones},
+    {"expect same belongings", CompareBelongings},
+    {"server set player", SetPlayer},
+    {"server set card", SetCard},
+    {"server set master card", SetMasterField<CardMstRecord, &CardMstRecord::cardMstId>},
+    {"server set master awakening",
+     SetMasterField<EvolutionCardMstRecord, &EvolutionCardMstRecord::evolutionCardMstId>},
+    {"server fill cards", FillCards},
+    {"server place character", PlaceCharacter}};
 
 }  // namespace
 }  // namespace Lumo::Drive
