@@ -109,6 +109,15 @@ const Step<Client> kExpectBelongings("expect belongings", [](Client&, Arguments&
   if (owned != wanted) throw Failure("The client has " + owned + " and not " + wanted);
 });
 
+// "CARD_MST_ID": the client's card table loses those cards, while its stored parties still name them.
+const Step<Client> kForgetCards("forget cards", [](Client&, Arguments& arguments) {
+  const int cardMstId = arguments.Integer();
+  const auto cards = CardDataModelRepository::Instance();
+  for (const auto& card : SharedList<CardDataRecord>(cards->allRecordList())) {
+    if (card->cardMstId == cardMstId) cards->Delete(card->cardDataId);
+  }
+});
+
 // "COUNT": spends all the other stones.
 void LeaveStones(Supervisor& supervisor, Arguments& arguments) {
   ChangePlayer(supervisor, [&](Server::Player& player) {
