@@ -39,6 +39,22 @@ void SetPlayer(Supervisor& supervisor, Arguments& arguments) {
                [&](Server::Player& player) { SetField<UserDataRecord>({player.One<UserDataRecord>()}, arguments); });
 }
 
+// "POINT COUNT SECONDS": the player had that many AP, BP, CP, EP or FP (`ap` ...) that many seconds ago, and nothing
+// changed them since.
+void SetPoint(Supervisor& supervisor, Arguments& arguments) {
+  const std::string point = arguments.Word();
+  const int count = arguments.Integer();
+  const float secondsAgo = arguments.Number();
+  const FieldInfo* countField = TypeOf<UserDataRecord>().Field(point);
+  const FieldInfo* timeField = TypeOf<UserDataRecord>().Field(point + "LastUpdateTime");
+  if (!countField || !timeField) throw Failure("There is no point " + point);
+  ChangePlayer(supervisor, [&](Server::Player& player) {
+    UserDataRecord* user = player.One<UserDataRecord>().Get();
+    *static_cast<int*>(countField->In(user)) = count;
+    *static_cast<DateTime*>(timeField->In(user)) = player.Now().AddSeconds(-secondsAgo);
+  });
+}
+
 // "STAGE...": without their rewards.
 void ClearStages(Supervisor& supervisor, Arguments& arguments) {
   ChangePlayer(supervisor, [&](Server::Player& player) {
@@ -148,6 +164,7 @@ const Step<Supervisor> kSteps[] = {
     {"server leave stones", LeaveStones},
     {"expect same belongings", CompareBelongings},
     {"server set player", SetPlayer},
+    {"server set point", SetPoint},
     {"server set card", SetCard},
     {"server set master card", SetMasterField<CardMstRecord, &CardMstRecord::cardMstId>},
     {"server set master awakening",
