@@ -1,9 +1,13 @@
 // Steps that change what the server knows. The player exists once the client has logged in; VALUE is JSON.
+#include "base/format.h"
 #include "base/json.h"
+#include "base/seq.h"
+#include "core/save/player_mng.h"
 #include "data/master/records/card.h"
 #include "data/master/records/evolution.h"
 #include "data/player/card_repositories.h"
 #include "data/player/item_repositories.h"
+#include "data/player/pictorial_repositories.h"
 #include "data/player/user_inventory_manager.h"
 #include "server/player/decks.h"
 #include "server/player/inventory.h"
@@ -132,6 +136,27 @@ const Step<Client> kForgetCards("forget cards", [](Client&, Arguments& arguments
   for (const auto& card : SharedList<CardDataRecord>(cards->allRecordList())) {
     if (card->cardMstId == cardMstId) cards->Delete(card->cardDataId);
   }
+});
+
+// "SERIAL COUNT": rows of the encyclopedia for cards of that serial.
+const Step<Client> kExpectEncyclopedia("expect encyclopedia", [](Client&, Arguments& arguments) {
+  const int serial = arguments.Integer(), wanted = arguments.Integer();
+  const int rows = seq::Count(PictorialDataModelRepository::Instance()->allRecordList(),
+                              [&](const auto& row) { return row->serial == serial; });
+  if (rows != wanted) throw Failure(Format("There are {0} rows", rows));
+});
+
+// "CARD_MST_ID COUNT": the player has that many of those cards, each of them marked as new.
+const Step<Client> kExpectNewCards("expect new cards", [](Client&, Arguments& arguments) {
+  const int cardMstId = arguments.Integer(), wanted = arguments.Integer();
+  const auto& marks = *PlayerMng::Instance()->CardNewGetDataLsd.Value;
+  int cards = 0, marked = 0;
+  for (const auto& card : CardDataModelRepository::Instance()->allRecordList()) {
+    if (card->cardMstId != cardMstId) continue;
+    ++cards;
+    marked += marks.CheckNewCard(card->cardDataId) ? 1 : 0;
+  }
+  if (cards != wanted || marked != wanted) throw Failure(Format("There are {0}, {1} of them new", cards, marked));
 });
 
 // "COUNT": spends all the other stones.
