@@ -3,8 +3,11 @@
 #include "base/json.h"
 #include "base/seq.h"
 #include "core/save/player_mng.h"
+#include "data/entity/quest/quest_schedule_master_entity.h"
+#include "data/master/quest_repositories.h"
 #include "data/master/records/card.h"
 #include "data/master/records/evolution.h"
+#include "data/master/records/quest.h"
 #include "data/player/card_repositories.h"
 #include "data/player/item_repositories.h"
 #include "data/player/pictorial_repositories.h"
@@ -159,6 +162,15 @@ const Step<Client> kExpectNewCards("expect new cards", [](Client&, Arguments& ar
   if (cards != wanted || marked != wanted) throw Failure(Format("There are {0}, {1} of them new", cards, marked));
 });
 
+// "STAGE open|closed": what the stage's schedule rows say now.
+const Step<Client> kExpectSchedule("expect schedule", [](Client&, Arguments& arguments) {
+  const int stage = arguments.Integer();
+  const bool wanted = arguments.Word() == "open";
+  const bool isOpen = seq::Any(QuestScheduleMstModelRepository::Instance()->GetListByQuestSceneMstId(stage),
+                               [](const auto& row) { return QuestScheduleMasterEntity(row).IsOpen(); });
+  if (isOpen != wanted) throw Failure(Format("The stage is {0} at {1}", isOpen ? "open" : "closed", DateTime::Now()));
+});
+
 // "COUNT": spends all the other stones.
 void LeaveStones(Supervisor& supervisor, Arguments& arguments) {
   ChangePlayer(supervisor, [&](Server::Player& player) {
@@ -192,6 +204,7 @@ const Step<Supervisor> kSteps[] = {
     {"server set point", SetPoint},
     {"server set card", SetCard},
     {"server set master card", SetMasterField<CardMstRecord, &CardMstRecord::cardMstId>},
+    {"server set master schedule", SetMasterField<QuestScheduleMstRecord, &QuestScheduleMstRecord::questScheduleMstId>},
     {"server set master awakening",
      SetMasterField<EvolutionCardMstRecord, &EvolutionCardMstRecord::evolutionCardMstId>},
     {"server fill cards", FillCards},
