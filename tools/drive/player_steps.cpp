@@ -171,6 +171,16 @@ const Step<Client> kExpectSchedule("expect schedule", [](Client&, Arguments& arg
   if (isOpen != wanted) throw Failure(Format("The stage is {0} at {1}", isOpen ? "open" : "closed", DateTime::Now()));
 });
 
+// "ITEM_MST_ID COUNT": the client also holds a stack of that item which ran out yesterday.
+const Step<Client> kAddExpiredItem("add expired item", [](Client&, Arguments& arguments) {
+  const auto stack = MakeShared<ItemDataRecord>();
+  stack->itemDataId = 900000000;
+  stack->itemMstId = arguments.Integer();
+  stack->num = arguments.Integer();
+  stack->expireTime = stack->createdTime = stack->updatedTime = DateTime::Now().AddDays(-1);
+  ItemDataModelRepository::Instance()->InsertOrReplace(stack);
+});
+
 // "COUNT": spends all the other stones.
 void LeaveStones(Supervisor& supervisor, Arguments& arguments) {
   ChangePlayer(supervisor, [&](Server::Player& player) {
