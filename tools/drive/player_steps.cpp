@@ -1,4 +1,5 @@
-// Steps that change what the server knows. The player exists once the client has logged in; VALUE is JSON.
+// Steps that change what the server or the client holds of the player, and check it. The player exists once the client
+// has logged in; VALUE is JSON.
 #include "base/format.h"
 #include "base/json.h"
 #include "base/seq.h"
