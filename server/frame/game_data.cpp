@@ -31,12 +31,18 @@ GameData::GameData(std::filesystem::path contentFolder, Settings serverSettings)
 
 void GameData::Republish() { assetVersion = ToHex(Sha1(assetVersion)); }
 
+void GameData::ReplaceFile(const std::string& path, std::string bytes) {
+  replacedFiles[path] = std::move(bytes);
+  ListEntries();
+}
+
 std::optional<std::string> GameData::ServedFile(const std::string& path) const {
   const auto root = (folder / "served").lexically_normal();
   const auto file = SafeJoin(root, path);
   const std::string name = file.lexically_relative(root);
   if (name == kEntryList) return entryList;
   if (masterFiles.contains(name)) return masterFiles.at(name);
+  if (replacedFiles.contains(name)) return replacedFiles.at(name);
   return is_regular_file(file) ? ReadFile(file) : std::nullopt;
 }
 
@@ -63,10 +69,13 @@ void GameData::Replace(const TypeInfo& listType, std::shared_ptr<void> rows) {
 void GameData::ListEntries() {
   entryList.clear();
   for (const std::string& line : str::Split(ReadFile(folder / "served" / kEntryList).value_or(""), "\n")) {
-    if (!line.empty() && !line.starts_with(kMasterFolder)) entryList += line + "\n";
+    const bool isReplaced = replacedFiles.contains(line.substr(0, line.find('\t')));
+    if (!line.empty() && !line.starts_with(kMasterFolder) && !isReplaced) entryList += line + "\n";
   }
-  for (const auto& [path, file] : masterFiles)
-    entryList += Format("{0}\t{1}\t{2}\n", path, ToHex(Sha1(file)), file.size());
+  for (const auto* files : {&masterFiles, &replacedFiles}) {
+    for (const auto& [path, file] : *files)
+      entryList += Format("{0}\t{1}\t{2}\n", path, ToHex(Sha1(file)), file.size());
+  }
   assetVersion = ToHex(Sha1(entryList));
 }
 

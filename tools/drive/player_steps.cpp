@@ -1,9 +1,18 @@
-// Steps that change what the server knows. The player exists once the client has logged in; VALUE is JSON.
+// Steps that change what the server or the client holds of the player, and check it. The player exists once the client
+// has logged in; VALUE is JSON.
+#include "base/format.h"
 #include "base/json.h"
+#include "base/seq.h"
+#include "core/save/player_mng.h"
+#include "data/entity/quest/quest_schedule_master_entity.h"
+#include "data/master/quest_repositories.h"
 #include "data/master/records/card.h"
+#include "data/master/records/evolution.h"
+#include "data/master/records/quest.h"
 #include "data/master/records/show_chara.h"
 #include "data/player/card_repositories.h"
 #include "data/player/item_repositories.h"
+#include "data/player/pictorial_repositories.h"
 #include "data/player/user_inventory_manager.h"
 #include "server/player/decks.h"
 #include "server/player/inventory.h"
@@ -37,6 +46,22 @@ void SetField(const SharedList<Record>& rows, Arguments& arguments) {
 void SetPlayer(Supervisor& supervisor, Arguments& arguments) {
   ChangePlayer(supervisor,
                [&](Server::Player& player) { SetField<UserDataRecord>({player.One<UserDataRecord>()}, arguments); });
+}
+
+// "POINT COUNT SECONDS": the player had that many AP, BP, CP, EP or FP (`ap` ...) that many seconds ago, and nothing
+// changed them since.
+void SetPoint(Supervisor& supervisor, Arguments& arguments) {
+  const std::string point = arguments.Word();
+  const int count = arguments.Integer();
+  const float secondsAgo = arguments.Number();
+  const FieldInfo* countField = TypeOf<UserDataRecord>().Field(point);
+  const FieldInfo* timeField = TypeOf<UserDataRecord>().Field(point + "LastUpdateTime");
+  if (!countField || !timeField) throw Failure("There is no point " + point);
+  ChangePlayer(supervisor, [&](Server::Player& player) {
+    UserDataRecord* user = player.One<UserDataRecord>().Get();
+    *static_cast<int*>(countField->In(user)) = count;
+    *static_cast<DateTime*>(timeField->In(user)) = player.Now().AddSeconds(-secondsAgo);
+  });
 }
 
 // "STAGE...": without their rewards.
@@ -109,6 +134,55 @@ const Step<Client> kExpectBelongings("expect belongings", [](Client&, Arguments&
   if (owned != wanted) throw Failure("The client has " + owned + " and not " + wanted);
 });
 
+// "CARD_MST_ID": the client's card table loses those cards, while its stored parties still name them.
+const Step<Client> kForgetCards("forget cards", [](Client&, Arguments& arguments) {
+  const int cardMstId = arguments.Integer();
+  const auto cards = CardDataModelRepository::Instance();
+  for (const auto& card : SharedList<CardDataRecord>(cards->allRecordList())) {
+    if (card->cardMstId == cardMstId) cards->Delete(card->cardDataId);
+  }
+});
+
+// "SERIAL COUNT": rows of the encyclopedia for cards of that serial.
+const Step<Client> kExpectEncyclopedia("expect encyclopedia", [](Client&, Arguments& arguments) {
+  const int serial = arguments.Integer(), wanted = arguments.Integer();
+  const int rows = seq::Count(PictorialDataModelRepository::Instance()->allRecordList(),
+                              [&](const auto& row) { return row->serial == serial; });
+  if (rows != wanted) throw Failure(Format("There are {0} rows", rows));
+});
+
+// "CARD_MST_ID COUNT": the player has that many of those cards, each of them marked as new.
+const Step<Client> kExpectNewCards("expect new cards", [](Client&, Arguments& arguments) {
+  const int cardMstId = arguments.Integer(), wanted = arguments.Integer();
+  const auto& marks = *PlayerMng::Instance()->CardNewGetDataLsd.Value;
+  int cards = 0, marked = 0;
+  for (const auto& card : CardDataModelRepository::Instance()->allRecordList()) {
+    if (card->cardMstId != cardMstId) continue;
+    ++cards;
+    marked += marks.CheckNewCard(card->cardDataId) ? 1 : 0;
+  }
+  if (cards != wanted || marked != wanted) throw Failure(Format("There are {0}, {1} of them new", cards, marked));
+});
+
+// "STAGE open|closed": what the stage's schedule rows say now.
+const Step<Client> kExpectSchedule("expect schedule", [](Client&, Arguments& arguments) {
+  const int stage = arguments.Integer();
+  const bool wanted = arguments.Word() == "open";
+  const bool isOpen = seq::Any(QuestScheduleMstModelRepository::Instance()->GetListByQuestSceneMstId(stage),
+                               [](const auto& row) { return QuestScheduleMasterEntity(row).IsOpen(); });
+  if (isOpen != wanted) throw Failure(Format("The stage is {0} at {1}", isOpen ? "open" : "closed", DateTime::Now()));
+});
+
+// "ITEM_MST_ID COUNT": the client also holds a stack of that item which ran out yesterday.
+const Step<Client> kAddExpiredItem("add expired item", [](Client&, Arguments& arguments) {
+  const auto stack = MakeShared<ItemDataRecord>();
+  stack->itemDataId = 900000000;
+  stack->itemMstId = arguments.Integer();
+  stack->num = arguments.Integer();
+  stack->expireTime = stack->createdTime = stack->updatedTime = DateTime::Now().AddDays(-1);
+  ItemDataModelRepository::Instance()->InsertOrReplace(stack);
+});
+
 // "COUNT": spends all the other stones.
 void LeaveStones(Supervisor& supervisor, Arguments& arguments) {
   ChangePlayer(supervisor, [&](Server::Player& player) {
@@ -139,8 +213,11 @@ const Step<Supervisor> kSteps[] = {
     {"server leave stones", LeaveStones},
     {"expect same belongings", CompareBelongings},
     {"server set player", SetPlayer},
+    {"server set point", SetPoint},
     {"server set card", SetCard},
     {"server set master card", SetMaster<CardMstRecord, &CardMstRecord::cardMstId>},
+    {"server set master schedule", SetMaster<QuestScheduleMstRecord, &QuestScheduleMstRecord::questScheduleMstId>},
+    {"server set master awakening", SetMaster<EvolutionCardMstRecord, &EvolutionCardMstRecord::evolutionCardMstId>},
     {"server set master show chara", SetMaster<ShowCharaDetailMstRecord, &ShowCharaDetailMstRecord::showCode>},
     {"server fill cards", FillCards},
     {"server place character", PlaceCharacter}};

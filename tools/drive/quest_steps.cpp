@@ -70,6 +70,7 @@ void SetPermission(Client&, Arguments& arguments) {
 const Step<Client> kSteps[] = {
     {"open chapters", OpenChapters},
     {"fetch items", [](Client&, Arguments&) { UserApi::GetItemData(nullptr); }},
+    {"fetch player", [](Client&, Arguments&) { UserApi::GetUserData(nullptr); }},
     {"fetch progress", [](Client&, Arguments&) { QuestApi::GetQuestProgressDataList(nullptr); }},
     {"press until text", PressUntilText},
     {"open stage", OpenStage},

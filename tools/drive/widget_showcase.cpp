@@ -1,6 +1,8 @@
 // A screen made of the theme's pieces, from which every shared popup can be opened: for journeys, and to judge the
 // look.
+#include "engine/animation/tweener.h"
 #include "engine/scene/catalogue.h"
+#include "screen/animation/image_animations.h"
 #include "screen/item/item_icon_generator.h"
 #include "screen/item/over_max_card_popup_view.h"
 #include "screen/item/use_item_popup_view.h"
@@ -9,6 +11,7 @@
 #include "screen/popup/review_popup_prefab.h"
 #include "screen/scene/base_controller.h"
 #include "screen/scroll/scroll_loop_logic.h"
+#include "screen/widget/tooltip_manager.h"
 #include "screen/widgets.h"
 
 namespace Lumo::Drive {
@@ -59,6 +62,7 @@ class WidgetShowcase : public BaseController {
                                      ItemIconData::Of("item", 401, 0),       ItemIconData::Of("freeCoin", 0, 50),
                                      ItemIconData::Of("friendPoint", 0, 200)};
     rewards.Show<RewardRow>(list, all, [](RewardRow& row, const Reward& reward) { row.Show(reward); });
+    TooltipManager::Instance()->Bind(eventTag, "灯籠祭", "12月31日まで、バトルで灯籠を集めよう。", {0, -80});
     PopupManager::Instance()->SetActiveMiniLoading(false);
     SceneOpenAnim();
   }
@@ -67,15 +71,35 @@ class WidgetShowcase : public BaseController {
   Node Controls() {
     return Column({Heading("部品"),
                    Row({Stat("攻撃力", BeforeAfter(Number("1,200"), Number("1,450"))).Grow(),
-                        Amount(Art::Gem(), Number("300")).Width(160), Tag("開催中", Hue::Green)})
+                        Amount(Art::Gem(), Number("300")).Width(160), Tag("開催中", Hue::Green).As(eventTag)})
                        .Gap(10),
                    Row({CheckBox("確認する").On(), ToggleGroup(Row({Radio("高").On(), Radio("低")}).Gap(12)),
                         Chip("レア度").On(), Chip("属性")})
                        .Gap(14),
-                   Row({TextField("名前を入力").Grow(), DropDown({"新しい順", "古い順"}).Width(200)}).Gap(10), Slider(),
+                   Row({TextField("名前を入力").Grow(), DropDown({"新しい順", "古い順"}).Width(200)}).Gap(10),
+                   Row({Slider().Grow(), GhostLane().Width(180), ElementCycle().Width(70)}).Gap(14),
                    MenuButton(Glyph::Sword, "クエスト", "星灯りをめぐる旅に出ます", Hue::Red).Add(Badge("3")),
                    Heading("ポップアップ"), Grid(4, {142, 56}, Openers()).Gap(8)})
         .Gap(10);
+  }
+
+  // A gem that runs to and fro with a trail of fading copies.
+  static Node GhostLane() {
+    return Stack({Picture(Art::Gem(), 36, 36)
+                      .Named("Runner")
+                      .Do(Moving({-60, 0}, {60, 0}, 1.2f, {.curve = Ease::InOutSine, .style = TweenStyle::PingPong}))
+                      .With<ImageGhostController>([](ImageGhostController& ghosts) { ghosts.GhostOn(); })})
+        .Height(44);
+  }
+
+  // Three tags, one at a time, in step with every card text that changes.
+  static Node ElementCycle() {
+    return Stack({Tag("火", Hue::Red), Tag("水", Hue::Blue), Tag("風", Hue::Green)})
+        .Named("Elements")
+        .With<ImageGroupChangeAnim>([](ImageGroupChangeAnim& group) {
+          for (int i = 0; i < 3; ++i) group.SetData(group.Object()->Child(i));
+          group.ResetDataList();
+        });
   }
 
   std::vector<Node> Openers() {
@@ -99,6 +123,7 @@ class WidgetShowcase : public BaseController {
     };
   }
 
+  Ref<SceneObject> eventTag;
   Ref<ListScrollViewLoop> list;
   ScrollLoopLogic<Reward> rewards;
   Ref<UseItemPopupView> recovery;

@@ -46,8 +46,8 @@ void MenuRestrictionController::OnTransitionNearestTargetQuestScene() {
       Unowned([target] { SceneLoader::Instance()->StartAddScene(target->SceneName, target->InitData); }));
 }
 
-ui::Node ui::Lockable(MenuRestrictionType menuType, Node button) {
-  return Stack({std::move(button), Pressable(LockCover())})
+ui::Node ui::Lockable(MenuRestrictionType menuType, Node button, Vec2 padlockAt) {
+  return Stack({std::move(button), Pressable(LockCover().Align(padlockAt).Padding(20, 0))})
       .With<MenuRestrictionElementView>([menuType](MenuRestrictionElementView& element) {
         const Ref<SceneObject> cover = element.Object()->Child(1);
         element.menuType = menuType;

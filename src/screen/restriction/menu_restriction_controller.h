@@ -8,6 +8,7 @@
 #include "base/event.h"
 #include "data/master/menu_restriction_repository.h"
 #include "engine/ui/node.h"
+#include "engine/ui/ui_text.h"
 
 namespace Lumo {
 
@@ -46,8 +47,9 @@ class MenuRestrictionController : public Component {
 
 namespace ui {
 
-// Lays a tappable lock over the button. Size the result.
-Node Lockable(MenuRestrictionType menuType, Node button);
+// Lays a tappable lock over the button. Size the result. The padlock sits at the end, where it leaves the button's name
+// readable; a button with a padlock of its own puts this one on top of it.
+Node Lockable(MenuRestrictionType menuType, Node button, Vec2 padlockAt = Anchor::Right);
 
 }  // namespace ui
 

@@ -47,7 +47,8 @@ Node QuestSelectView::Layout() {
                                 Lockable(MenuRestrictionType::BattleCharacter,
                                          tile("キャラクターバトル", "仲間たちの物語をたどろう", "coast")
                                              .Named("Side")
-                                             .As(objSideQuest))
+                                             .As(objSideQuest),
+                                         Anchor::Center)
                                     .Width(0)
                                     .Grow()})
                                .Gap(12))
@@ -55,7 +56,8 @@ Node QuestSelectView::Layout() {
                  FromRight(
                      Row({Lockable(
                               MenuRestrictionType::BattleOriginal,
-                              tile("オリジナルバトル", "語られなかった旅へ", "town").Named("Original").As(objQvQuest))
+                              tile("オリジナルバトル", "語られなかった旅へ", "town").Named("Original").As(objQvQuest),
+                              Anchor::Center)
                               .Width(0)
                               .Grow(),
                           tile("トレーニングバトル", "特別なパーティで戦い方を学ぼう", "forest")

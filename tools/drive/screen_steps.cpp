@@ -1,0 +1,135 @@
+// Steps for the shared screen services: what survives a battle, and the loading screen's bar.
+#include "base/format.h"
+#include "data/player/user_inventory_manager.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls.h"
+#include "kits/media/zip_archive.h"
+#include "resource/loader/image_loader.h"
+#include "screen/header/header_footer_controller.h"
+#include "screen/loading/loading_view.h"
+#include "screen/overlay/alert_message_manager.h"
+#include "screen/overlay/filter_manager.h"
+#include "screen/popup/popup_manager.h"
+#include "screen/scene/back_button_manager.h"
+#include "screen/scene/common_controller.h"
+#include "screen/scene/scene_loader.h"
+#include "screen/view_entity.h"
+#include "server/frame/game_data.h"
+#include "tools/drive/client.h"
+#include "tools/drive/sight.h"
+#include "tools/drive/supervisor.h"
+
+namespace Lumo::Drive {
+namespace {
+
+template <class T>
+void ExpectOne(const char* name) {
+  const size_t count = Scenes::FindComponents<T>().size();
+  if (count != 1) throw Failure(Format("There are {0} of {1}", count, name));
+}
+
+// expect one of each service [and header]: each service that every screen uses exists once, whatever was loaded past
+// the scene loader.
+void ExpectOneOfEachService(Client&, Arguments& arguments) {
+  ExpectOne<SceneLoader>("SceneLoader");
+  ExpectOne<BackButtonManager>("BackButtonManager");
+  ExpectOne<PopupManager>("PopupManager");
+  ExpectOne<FilterManager>("FilterManager");
+  ExpectOne<AlertMessageManager>("AlertMessageManager");
+  ExpectOne<ImageLoader>("ImageLoader");
+  ExpectOne<UserInventoryManager>("UserInventoryManager");
+  ExpectOne<CommonController>("CommonController");
+  ExpectOne<ViewEntity>("ViewEntity");
+  if (arguments.Take("and header")) ExpectOne<HeaderFooterController>("HeaderFooterController");
+}
+
+// watch loading bar [until TEXT]: runs frames until the loading screen's bar is full, or TEXT shows, failing when the
+// bar ever moves back, also across two watches of one screen.
+void WatchLoadingBar(Client& client, Arguments& arguments) {
+  static Ref<LoadingView> watched;
+  static float last = 0;
+  const std::string text = arguments.Take("until") ? arguments.Rest() : "";
+  client.RunUntil(
+      [&] {
+        const Ref<LoadingView> view = Scenes::FindComponent<LoadingView>();
+        if (!view) throw Failure("The loading screen ended");
+        if (view != watched) last = 0;
+        watched = view;
+        const float value = view->Object()->GetComponentInChildren<UiSlider>()->Value();
+        if (value < last) throw Failure(Format("The bar fell from {0} to {1}", last, value));
+        last = value;
+        return value == 1 || (!text.empty() && Sight().ShowsText(text));
+      },
+      "The bar did not fill");
+}
+
+uint32_t Crc32(std::string_view bytes) {
+  uint32_t crc = ~0u;
+  for (const unsigned char byte : bytes) {
+    crc ^= byte;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+  }
+  return ~crc;
+}
+
+void Put(std::string& out, uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * i) & 0xff);
+}
+
+// An archive whose members are stored as they are, as the content builder writes them.
+std::string StoredZip(const ZipContents& members) {
+  std::string body, directory;
+  for (const auto& [name, bytes] : members) {
+    const uint32_t crc = Crc32(bytes), size = static_cast<uint32_t>(bytes.size());
+    const uint32_t offset = static_cast<uint32_t>(body.size());
+    const auto header = [&](std::string& out, bool isCentral) {
+      Put(out, isCentral ? 0x02014b50 : 0x04034b50, 4);
+      if (isCentral) Put(out, 20, 2);
+      for (const uint32_t value : {10u, 0u, 0u, 0u, 0x21u}) Put(out, value, 2);
+      for (const uint32_t value : {crc, size, size}) Put(out, value, 4);
+      Put(out, static_cast<uint32_t>(name.size()), 2);
+      Put(out, 0, 2);
+      if (isCentral) {
+        for (int field = 0; field < 3; ++field) Put(out, 0, 2);
+        Put(out, 0, 4);
+        Put(out, offset, 4);
+      }
+      out += name;
+    };
+    header(body, false);
+    body += bytes;
+    header(directory, true);
+  }
+  std::string end;
+  Put(end, 0x06054b50, 4);
+  Put(end, 0, 4);
+  Put(end, static_cast<uint32_t>(members.size()), 2);
+  Put(end, static_cast<uint32_t>(members.size()), 2);
+  Put(end, static_cast<uint32_t>(directory.size()), 4);
+  Put(end, static_cast<uint32_t>(body.size()), 4);
+  Put(end, 0, 2);
+  return body + directory + end;
+}
+
+// server grow file PATH BYTES: the served archive gets a member of padding, so that it is that long and new.
+void GrowFile(Supervisor& supervisor, Arguments& arguments) {
+  const std::string path = arguments.Word();
+  const int64_t wanted = arguments.Integer();
+  supervisor.Server().EditData([&](Server::GameData& data) {
+    const std::optional<std::string> file = data.ServedFile(path);
+    if (!file) throw Failure("The server has no file " + path);
+    ZipContents members = Unzip(*file);
+    members["padding"] = "";
+    const int64_t bare = static_cast<int64_t>(StoredZip(members).size());
+    if (wanted < bare) throw Failure(Format("The file cannot be shorter than {0} bytes", bare));
+    members["padding"].assign(wanted - bare, '\0');
+    data.ReplaceFile(path, StoredZip(members));
+  });
+}
+
+const Step<Client> kSteps[] = {{"expect one of each service", ExpectOneOfEachService},
+                               {"watch loading bar", WatchLoadingBar}};
+const Step<Supervisor> kServerSteps[] = {{"server grow file", GrowFile}};
+
+}  // namespace
+}  // namespace Lumo::Drive
