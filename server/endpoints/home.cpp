@@ -99,6 +99,7 @@ LUMO_ENDPOINT("/api/login_bonus/add_login_bonus", AddLoginBonus);
 
 // A development call; this server knows only its form for money.
 PresentSupportDataRes SendMoneyPresents(Player& player, const PresentSupportMoneyDataReq& request) {
+  if (!player.TakesDevelopmentCalls()) return {};
   for (const auto& present : request.presentList) {
     if (!present || present->virtualMoney < 1) throw Refusal("プレゼントの内容が正しくありません。");
     SendPresent(player, {"virtualMoney", 0, present->virtualMoney});

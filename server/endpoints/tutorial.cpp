@@ -20,6 +20,10 @@ LUMO_ENDPOINT("/api/tutorial/step", RecordStep);
 
 template <class Response, class Request>
 Response SetFlags(Player& player, const Request& request) {
+  Response response;
+  response.userTutorialData = player.One<UserTutorialDataRecord>();
+  constexpr bool isDevelopmentCall = std::is_same_v<Request, SupportUserTutorialFinishDataReq>;
+  if (isDevelopmentCall && !player.TakesDevelopmentCalls()) return response;
   UserTutorialDataRecord& flags = *player.One<UserTutorialDataRecord>();
   flags.questClear1_3 = request.questClear1_3;
   flags.questClear1_10 = request.questClear1_10;
@@ -28,8 +32,6 @@ Response SetFlags(Player& player, const Request& request) {
   flags.gearCardLimitBreak = request.gearCardLimitBreak;
   if constexpr (requires { request.qvQuest; }) flags.qvQuest = request.qvQuest;
   flags.updatedTime = player.Now();
-  Response response;
-  response.userTutorialData = player.One<UserTutorialDataRecord>();
   return response;
 }
 LUMO_ENDPOINT("/api/tutorial/user_tutorial/complete_user_tutorial_data",

@@ -91,7 +91,7 @@ class LocalServer::Core {
 
   Call NewCall() {
     const DateTime now = DateTime::FromUnixSeconds((DateTime::UtcNow() + clockOffset).ToUnixSeconds());
-    return Call({store, data, random, newAccounts, isUnderMaintenance}, now.ToLocalTime());
+    return Call({store, data, random, newAccounts, isUnderMaintenance, takesDevelopmentCalls}, now.ToLocalTime());
   }
 
   void Transact(Call& call, const std::function<void(Call&)>& action) {
@@ -109,6 +109,7 @@ class LocalServer::Core {
   Random random;
   AccountKind newAccounts;
   bool isUnderMaintenance = false;
+  bool takesDevelopmentCalls = true;
   TimeSpan clockOffset;
   std::deque<LoggedRequest> requests;
   HttpsListener listener;  // last, so that it starts last and stops first
@@ -176,6 +177,11 @@ Faults& LocalServer::Faults() { return core->faults; }
 void LocalServer::SetMaintenance(bool isOn) {
   const std::lock_guard lock(core->mutex);
   core->isUnderMaintenance = isOn;
+}
+
+void LocalServer::SetDevelopmentCalls(bool isTaken) {
+  const std::lock_guard lock(core->mutex);
+  core->takesDevelopmentCalls = isTaken;
 }
 
 TimeSpan LocalServer::ClockOffset() const {

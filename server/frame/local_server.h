@@ -26,6 +26,8 @@ class LocalServer {
 
   Server::Faults& Faults();
   void SetMaintenance(bool isOn);
+  // Off, the server answers the development calls as a public one would: it changes nothing.
+  void SetDevelopmentCalls(bool isTaken);
   // The server's clock is the process's wall clock plus this.
   TimeSpan ClockOffset() const;
   void SetClockOffset(TimeSpan offset);

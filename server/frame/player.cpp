@@ -26,6 +26,7 @@ const GameData& Player::Data() const { return call.Data(); }
 void Player::SetHeader(const std::string& name, std::string value) { call.responseHeaders[name] = std::move(value); }
 Player& Player::Other(uint32_t userId) { return call.Find(userId); }
 Player& Player::World() { return call.World(); }
+bool Player::TakesDevelopmentCalls() const { return call.TakesDevelopmentCalls(); }
 
 void* Player::Load(const std::string& name, const TypeInfo& type, std::shared_ptr<void> (*make)()) {
   auto found = documents.find(name);

@@ -63,6 +63,7 @@ class Player {
   void SetHeader(const std::string& name, std::string value);
   Player& Other(uint32_t userId);
   Player& World();
+  bool TakesDevelopmentCalls() const;
 
   Call& call;
 
@@ -102,6 +103,7 @@ struct ServerState {
   Lumo::Random& random;
   AccountKind newAccounts;
   bool isUnderMaintenance;
+  bool takesDevelopmentCalls;
 };
 
 // One request while it is being served.
@@ -115,6 +117,8 @@ class Call {
   Lumo::Random& Random() const { return server.random; }
   const GameData& Data() const { return server.data; }
   bool IsUnderMaintenance() const { return server.isUnderMaintenance; }
+  // Whether the calls that set a player's state directly, meant for development, have an effect.
+  bool TakesDevelopmentCalls() const { return server.takesDevelopmentCalls; }
 
   // State that belongs to no player.
   Player& World();

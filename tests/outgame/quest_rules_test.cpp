@@ -1,3 +1,4 @@
+#include "outgame/friend/friend_type_parts.h"
 #include "outgame/mission/present_utility.h"
 #include "outgame/quest/friend/quest_friend_data.h"
 #include "outgame/quest/location/location_session.h"
@@ -64,6 +65,25 @@ TEST_F(QuestRules, RewardKindsParseExactlyButAreNamedInAnyCase) {
   EXPECT_THROW(PresentUtility::ToPresentType("Card"), std::invalid_argument);
   EXPECT_EQ(PresentUtility::GetNameByPresentTypeAndId("FREECOIN", 0), "zar");
   EXPECT_EQ(PresentUtility::GetNameByPresentTypeAndId(PresentType::adminFreeCoin, 0), "");
+}
+
+TEST_F(QuestRules, TheRelationMarkShowsOneLabelAndAnIconSaveForAStranger) {
+  const Ref<FriendTypeParts> mark = Instantiate<FriendTypeParts>(ui::View<FriendTypeParts>());
+  const auto shown = [&](int friendType) {
+    mark->SetFriendType(friendType);
+    std::vector<std::string> texts;
+    for (const auto& text : mark->Object()->GetComponentsInChildren<UiText>()) texts.push_back(text->Text());
+    return std::pair(texts, seq::Count(mark->Object()->Children(), [](const auto& part) {
+                       return part->IsActiveSelf() && !part->template GetComponentInChildren<UiText>(true);
+                     }));
+  };
+  using Shown = std::pair<std::vector<std::string>, int>;
+  EXPECT_EQ(shown(0), (Shown{{"冒険者"}, 0}));
+  EXPECT_EQ(shown(1), (Shown{{"フォロー"}, 1}));
+  EXPECT_EQ(shown(2), (Shown{{"フォロワー"}, 1}));
+  EXPECT_EQ(shown(3), (Shown{{"相互フォロー"}, 1}));
+  EXPECT_EQ(shown(4), (Shown{{"サポーター"}, 1}));
+  EXPECT_EQ(shown(5), (Shown{{}, 0}));
 }
 
 TEST_F(QuestRules, DistanceFromTokyoToTsukuba) {

@@ -126,6 +126,10 @@ const Step<Supervisor> kSteps[] = {
      [](Supervisor& supervisor, Arguments& arguments) { supervisor.Server().Faults().Release(arguments.Integer()); }},
     {"server maintenance", [](Supervisor& supervisor,
                               Arguments& arguments) { supervisor.Server().SetMaintenance(arguments.Word() == "on"); }},
+    {"server development",
+     [](Supervisor& supervisor, Arguments& arguments) {
+       supervisor.Server().SetDevelopmentCalls(arguments.Word() == "on");
+     }},
     {"server hours",
      [](Supervisor& supervisor, Arguments& arguments) {
        supervisor.Server().SetClockOffset(TimeSpan::FromHours(arguments.Number()));

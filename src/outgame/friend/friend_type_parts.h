@@ -1,7 +1,5 @@
-// The mark that tells how another player stands to the player.
+// The mark that tells how another player stands to the player: an icon, save for a stranger, and a label.
 #pragma once
-
-#include <vector>
 
 #include "engine/ui/node.h"
 
@@ -14,13 +12,17 @@ struct FriendConst {
 class FriendTypeParts : public Component {
  public:
   ui::Node Layout();
-  // A number that is no FriendType shows nothing.
+  // A number that is no FriendType shows neither.
   void SetFriendType(int friendType) {
-    for (size_t type = 0; type < marks.size(); ++type) marks[type]->SetActive(static_cast<int>(type) == friendType);
+    SetIcon(friendType);
+    SetLabel(friendType);
   }
+  void SetIcon(int friendType);
+  void SetLabel(int friendType);
 
  private:
-  std::vector<Ref<SceneObject>> marks;  // icon and label, by type
+  Ref<SceneObject> followIcon, followerIcon, mutualFollowIcon, supporterIcon;
+  Ref<UiText> followableLabel, followLabel, followerLabel, mutualFollowLabel, supporterLabel;
 };
 
 }  // namespace Lumo

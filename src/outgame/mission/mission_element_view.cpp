@@ -72,6 +72,7 @@ std::string BoxLine(const BoxItemMstRecord& content) {
     case PresentType::virtualMoney:
       return Format("魔力 × {0:#,0}\n", content.num);
     case PresentType::freeCoin:
+      return Format("zar × {0}\n", content.num);
     case PresentType::item:
     case PresentType::dress:
       return counted(RewardName(*type, id));

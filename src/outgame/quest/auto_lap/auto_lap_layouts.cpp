@@ -51,8 +51,8 @@ Node PopupAutoLapSettingPrefab::Layout() {
 Node QuestResultAutoLapTotalRewardPopup::Layout() {
   objRewardPrefab = View<QuestResultItemListPrefab>();
   return PopupBody(880, 400,
-                   Column({Stat("獲得ゴールド", Amount(Art::Coin(), Number().As(textGold))),
-                           Well(Stack({Scroll(Grid(10, {72, 76}).Gap(6).As(transformGrid)),
+                   Column({Stat("獲得魔力", Amount(Art::Coin(), Number().As(textGold))),
+                           Well(Stack({Scroll(Grid(7, {106, 110}).Gap(8).As(transformGrid)),
                                        Message("獲得したアイテムはありません").As(objEmptyItem)}))
                                .Grow()})
                        .Gap(10),

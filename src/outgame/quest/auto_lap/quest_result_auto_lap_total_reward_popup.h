@@ -18,7 +18,7 @@ class QuestResultAutoLapTotalRewardPopup : public Component {
   Ref<SceneObject> transformGrid;
   Ref<SceneObject> objEmptyItem;
   ui::Node objRewardPrefab;
-  Vec3 itemCoverScale = {0.55f, 0.55f, 0.55f};
+  Vec3 itemCoverScale = {0.9f, 0.9f, 0.9f};
 };
 
 }  // namespace Lumo

@@ -32,12 +32,18 @@ Node QuestFriendListPrefab::PlayerLayout() {
 }
 
 Node QuestFriendListPrefab::StatsLayout() {
-  const auto line = [](std::string name, Ref<UiText>& value) {
-    return Row({Caption(std::move(name)).FontSize(17).Grow(), Number().FontSize(20).As(value)})
-        .Align(Anchor::Left)
-        .Grow();
+  // Each card's share stands in small figures before the sum, the character's first.
+  const auto line = [](std::string name, std::vector<Ref<UiText>>* shares, Ref<UiText>& total) {
+    std::vector<Node> cells = {Caption(std::move(name)).FontSize(17).Grow()};
+    for (int card = 0; card < kCardsShown; ++card) {
+      Node share = Hint().FontSize(TypeSize::Tiny).Align(Anchor::Right).Width(50);
+      cells.push_back(shares ? std::move(share).As(*shares) : std::move(share));
+    }
+    cells.push_back(Number().FontSize(20).Align(Anchor::Right).Width(76).As(total));
+    return Row(std::move(cells)).Gap(4).Align(Anchor::Left).Grow();
   };
-  return Column({line("体力", textHp), line("攻撃力", textAtk), line("防御力", textDef), line("素早さ", textSpd)})
+  return Column({line("体力", &textHpStatus, textHp), line("攻撃力", &textAtkStatus, textAtk),
+                 line("防御力", &textDefStatus, textDef), line("素早さ", nullptr, textSpd)})
       .Padding(12, 6)
       .Background(Art::Well());
 }
@@ -63,8 +69,8 @@ Node QuestFriendListPrefab::Layout() {
           .Named("Favorite")
           .OnTap(this, &QuestFriendListPrefab::OnClickFavorite)
           .As(objFavorite);
-  return Pressable(Cell(Row({character.Width(120), Column(Repeat(2, magicItem)).Gap(2), PlayerLayout().Width(270),
-                             StatsLayout().Width(170), skill.Width(0).Grow(),
+  return Pressable(Cell(Row({character.Width(120), Column(Repeat(kCardsShown - 1, magicItem)).Gap(2),
+                             PlayerLayout().Width(220), StatsLayout().Width(340), skill.Width(0).Grow(),
                              Stack({favorite.Size(64, 64).At(Anchor::Top),
                                     Amount(Art::FriendPoint(), Small().As(textFriendP)).At(Anchor::Bottom)})
                                  .Width(96)})

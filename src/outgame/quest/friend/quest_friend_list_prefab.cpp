@@ -61,15 +61,39 @@ void QuestFriendListPrefab::MakeIcon() {
 }
 
 void QuestFriendListPrefab::SetUIStatus() {
-  using Card = CardDetailParamEntity;
-  const auto show = [this](const Ref<UiText>& text, int total, int (Card::*baseOf)() const) {
-    const int base = seq::Sum(friendData->listCardParam, [&](const auto& card) { return ((*card).*baseOf)(); });
-    CardLogic::SetColorTotalParameter(text, base, total - base);
+  struct Stat {
+    int value = 0, bonus = 0;
   };
-  show(textHp, friendData->TotalHp(), &Card::TotalHp);
-  show(textAtk, friendData->TotalAtk(), &Card::TotalAttack);
-  show(textDef, friendData->TotalDef(), &Card::TotalDefence);
-  textSpd->SetText(FormatUtility::ToStringNumber(friendData->TotalSpd()));
+  struct Sums {
+    Stat hp, atk, def;
+    int spd = 0;
+  } sums;
+  const auto add = [](Stat& sum, const Ref<UiText>* share, Stat card) {
+    sum.value += card.value;
+    sum.bonus += card.bonus;
+    if (share) CardLogic::SetColorTotalParameter(*share, card.value, card.bonus);
+  };
+  const auto shareOf = [](const std::vector<Ref<UiText>>& shares, size_t index) {
+    return index < shares.size() ? &shares[index] : nullptr;
+  };
+  const auto& cards = friendData->listCardParam;
+  for (size_t index = 0; index < cards.size(); ++index) {
+    const CardDetailParamEntity& card = *cards[index];
+    add(sums.hp, shareOf(textHpStatus, index), {card.TotalHp(), card.hpBonus + card.hpEventBonus});
+    add(sums.atk, shareOf(textAtkStatus, index), {card.TotalAttack(), card.attackBonus + card.attackEventBonus});
+    add(sums.def, shareOf(textDefStatus, index), {card.TotalDefence(), card.defenceBonus + card.defenceEventBonus});
+    sums.spd += card.TotalSpeed();
+  }
+  for (const auto* shares : {&textHpStatus, &textAtkStatus, &textDefStatus}) {
+    for (size_t index = cards.size(); index < shares->size(); ++index) {
+      (*shares)[index]->SetText("--");
+      (*shares)[index]->color = Color::White();
+    }
+  }
+  CardLogic::SetColorTotalParameter(textHp, sums.hp.value, sums.hp.bonus);
+  CardLogic::SetColorTotalParameter(textAtk, sums.atk.value, sums.atk.bonus);
+  CardLogic::SetColorTotalParameter(textDef, sums.def.value, sums.def.bonus);
+  textSpd->SetText(FormatUtility::ToStringNumber(sums.spd));
 }
 
 void QuestFriendListPrefab::SetFriendParts(int status) {

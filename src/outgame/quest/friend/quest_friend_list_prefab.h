@@ -29,6 +29,9 @@ class QuestFriendListPrefab : public Component {
   const Shared<ClassFriendData>& GetData() const { return friendData; }
 
  private:
+  // The character and the magic items beside it.
+  static constexpr int kCardsShown = 3;
+
   ui::Node PlayerLayout();
   ui::Node StatsLayout();
   void MakeIcon();
@@ -46,6 +49,7 @@ class QuestFriendListPrefab : public Component {
   std::vector<Ref<LongTapView>> longTapView;
   Ref<UiText> textName, textLv, textDeckIndex, textHp, textAtk, textDef, textSpd, textPlayTime, textFriendP,
       textSkillName, textSkill;
+  std::vector<Ref<UiText>> textHpStatus, textAtkStatus, textDefStatus;  // one a card
   Ref<UserSymbolView> userSymbolView;
   Ref<Ticker> tickerMusic;
   Ref<FriendTypeParts> friendTypeParts;

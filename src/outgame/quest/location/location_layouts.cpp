@@ -1,6 +1,7 @@
 #include "engine/ui/ui_text_field.h"
 #include "outgame/mission/mission_receive_popups.h"
 #include "outgame/quest/location/location_mission_controller.h"
+#include "outgame/quest/location/location_mission_view.h"
 #include "outgame/quest/location/location_test_pages.h"
 #include "outgame/quest/quest_screen.h"
 #include "screen/item/over_max_card_popup_view.h"
@@ -12,7 +13,7 @@ using namespace ui;
 
 Node LocationMissionController::Layout() {
   UseBackground("bg_town", SceneCode::Mission);
-  return Page(FromRight(Panel(Column({Stack({LoopList().As(scrolLoop),
+  return Page(FromRight(Panel(Column({Stack({View<LocationMissionView>().As(listView).Inset(),
                                              Message("チェックインミッションはありません。").As(objEmptyText).Hidden()})
                                           .Grow(),
                                       Centered(Button(Glyph::Pin, "チェックイン", Hue::Gold)
@@ -22,8 +23,16 @@ Node LocationMissionController::Layout() {
                                           .Height(64)})
                                   .Gap(10)))
                   .Width(830)
-                  .Dock(Edge::Right),
-              {View<MissionReceiveResultView>().As(rewardPopup), View<OverMaxCardPopupView>().As(cardMaxPopup)});
+                  .Dock(Edge::Right))
+      .Then(Guard([this] { listView->controller = this; }));
+}
+
+Node LocationMissionView::Layout() {
+  return Stack({LoopList().As(scrolLoop),
+                Stack({View<MissionReceiveResultView>().As(rewardPopup), View<OverMaxCardPopupView>().As(cardMaxPopup)})
+                    .Named("Popups")
+                    .Hidden()})
+      .Inset();
 }
 
 Node MenuLoctionAllController::Layout() {

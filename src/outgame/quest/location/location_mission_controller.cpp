@@ -9,13 +9,11 @@
 #include "data/master/card_repositories.h"
 #include "data/master/event_repositories.h"
 #include "data/player/user_inventory_manager.h"
-#include "outgame/card/card_detail_logic.h"
-#include "outgame/mission/mission_receive_popups.h"
+#include "outgame/quest/location/location_mission_view.h"
 #include "outgame/quest/location/location_session.h"
 #include "outgame/quest/quest_screen.h"
 #include "presentation/new_stuff/new_stuff_get_controller.h"
 #include "screen/header/header_footer_controller.h"
-#include "screen/item/over_max_card_popup_view.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/widget/button_ext.h"
 
@@ -76,23 +74,10 @@ void LocationMissionController::Initialize(const Shared<BaseInitialData>&) {
 
 void LocationMissionController::ShowList() {
   listData = seq::SortedBy(listData, [](const RowData& row) { return row.entity->userMissionDataId; });
-  if (std::exchange(isInit, true)) {
-    scrollLoopLogic.Refresh(listData, false);
-  } else {
-    scrollLoopLogic.Show<MissionElementView>(scrolLoop, listData, Method(this, &LocationMissionController::SetUpRow));
-  }
+  listView->InitLoop(listData);
   objEmptyText->SetActive(listData.empty());
   LightCheckInButton(!CheckInErrorStatus());
   QuestScreen::SetSpinner(false);
-}
-
-void LocationMissionController::SetUpRow(MissionElementView& row, const RowData& data) {
-  row.SetUI(data, false, true);
-  row.ClearEvent();
-  row.OnRecieveBtnAction.Add(Method(this, &LocationMissionController::SaveRecieveLocationMissionReward));
-  row.OnShowCardDetailAction.Add([](const Shared<CardDetailParamEntity>& card) {
-    PopupManager::Instance()->ShowPopUp(card, CardDetailRoute::RouteE);
-  });
 }
 
 std::optional<LocationMissionController::EnumNoCheckInType> LocationMissionController::CheckInErrorStatus() const {
@@ -189,36 +174,33 @@ void LocationMissionController::OnCheckedIn(const LocationMissionCheckInRes& res
 
 void LocationMissionController::SaveRecieveLocationMissionReward(const ReceiveData& data) {
   QuestScreen::SetSpinner(true);
+  popData = data;
+  recieveMissionId = data.middionMstId;
   LocationMissionApi::GetLocationMissionReward(
-      Guard([this, data](const Shared<LocationMissionRewardRes>& res) { OnRewardReceived(data, *res); }),
+      Guard([this](const Shared<LocationMissionRewardRes>& res) { OnRewardReceived(*res); }),
       Method(this, &LocationMissionController::OnRequestError), data.ids);
 }
 
-void LocationMissionController::OnRewardReceived(ReceiveData popData, const LocationMissionRewardRes& res) {
-  QuestScreen::SetSpinner(false);
+void LocationMissionController::OnRewardReceived(const LocationMissionRewardRes& res) {
   if (res.isCardOver) {
-    cardMaxPopup->Initialize();
-    return PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, cardMaxPopup->Object());
+    QuestScreen::SetSpinner(false);
+    return listView->OpenCardMaxPopup();
   }
   popData.isSendPresentBox = !res.presentDataList.empty();
   const std::vector<int> newCards = StoreRewards(res);
   HeaderFooterController::Instance()->ReloadHeaderData();
-  if (newCards.empty()) return OpenCompletePopup(popData);
-  NewStuffGetController::PlayNewCardGetAnimation(newCards, Guard([this, popData] { OpenCompletePopup(popData); }));
+  if (newCards.empty()) return OpenCompletePopup();
+  NewStuffGetController::PlayNewCardGetAnimation(newCards, Method(this, &LocationMissionController::OpenCompletePopup));
 }
 
-void LocationMissionController::OpenCompletePopup(const ReceiveData& popData) {
-  rewardPopup->SetUI({popData.name,
-                      popData.isSendPresentBox
-                          ? "所持上限に達するため、受け取ったアイテムは\n「プレゼントボックス」に送られました。"
-                          : popData.message,
-                      popData.objectId, popData.num, popData.presentType});
-  PopupManager::Instance()->OpenPopup(
-      EnumPopupType::Normal, rewardPopup->Object(), "報酬受け取り", nullptr, Guard([this, id = popData.middionMstId] {
-        QuestScreen::PlaySe("se_acquisition");
-        std::erase_if(listData, [&](const RowData& row) { return row.entity->missionMstId == id; });
-        ShowList();
-      }));
+void LocationMissionController::OpenCompletePopup() {
+  listView->OpenCompletePopup(popData, Method(this, &LocationMissionController::ReloadAfterReward));
+}
+
+void LocationMissionController::ReloadAfterReward() {
+  listView->Init();
+  std::erase_if(listData, [this](const RowData& row) { return row.entity->missionMstId == recieveMissionId; });
+  ShowList();
 }
 
 }  // namespace Lumo

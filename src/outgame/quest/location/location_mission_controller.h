@@ -7,12 +7,10 @@
 #include "kits/device/location_service.h"
 #include "outgame/mission/mission_element_view.h"
 #include "screen/scene/base_controller.h"
-#include "screen/scroll/scroll_loop_logic.h"
 
 namespace Lumo {
 
-class MissionReceiveResultView;
-class OverMaxCardPopupView;
+class LocationMissionView;
 struct LocationMissionCheckInRes;
 struct LocationMissionRewardRes;
 
@@ -22,6 +20,8 @@ class LocationMissionController : public BaseController {
 
   ui::Node Layout();
   void Initialize(const Shared<BaseInitialData>& data) override;
+  // Collects the reward of one row.
+  void SaveRecieveLocationMissionReward(const MissionElementView::ClassRecieveData& data);
 
  private:
   using RowData = MissionElementView::ClassMissionElementData;
@@ -29,7 +29,6 @@ class LocationMissionController : public BaseController {
   enum class EnumNoCheckInType { NoCheckInMission, OutOfSchedule };
 
   void ShowList();
-  void SetUpRow(MissionElementView& row, const RowData& data);
   // Nothing when a check-in is possible.
   std::optional<EnumNoCheckInType> CheckInErrorStatus() const;
   void LightCheckInButton(bool isLit);
@@ -40,18 +39,17 @@ class LocationMissionController : public BaseController {
   void CheckIn(device::LocationService::Reading position);
   void OnCheckedIn(const LocationMissionCheckInRes& res);
 
-  void SaveRecieveLocationMissionReward(const ReceiveData& data);
-  void OnRewardReceived(ReceiveData popData, const LocationMissionRewardRes& res);
-  void OpenCompletePopup(const ReceiveData& popData);
+  void OnRewardReceived(const LocationMissionRewardRes& res);
+  void OpenCompletePopup();
+  void ReloadAfterReward();
 
-  Ref<ListScrollViewLoop> scrolLoop;
+  Ref<LocationMissionView> listView;
   Ref<UiImage> checkInButton;
   Ref<SceneObject> objEmptyText;
-  Ref<MissionReceiveResultView> rewardPopup;
-  Ref<OverMaxCardPopupView> cardMaxPopup;
-  ScrollLoopLogic<RowData> scrollLoopLogic;
   std::vector<RowData> listData;
-  bool isInit = false;
+  // The reward being collected.
+  int recieveMissionId = 0;
+  ReceiveData popData;
 };
 
 }  // namespace Lumo

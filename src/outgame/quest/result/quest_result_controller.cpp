@@ -6,7 +6,12 @@
 #include "core/save/player_mng.h"
 #include "data/entity/card/card_logic.h"
 #include "data/entity/quest/quest_result_data_entity.h"
+#include "data/master/card_repositories.h"
+#include "data/master/evolution_repositories.h"
+#include "data/player/card_repositories.h"
+#include "data/player/deck_repositories.h"
 #include "data/player/records/deck_records.h"
+#include "data/player/user_repositories.h"
 #include "data/save/temp_data_manager.h"
 #include "outgame/quest/auto_lap/auto_lap_logic.h"
 #include "outgame/quest/quest_logic.h"
@@ -36,9 +41,22 @@ void QuestResultController2::Initialize(const Shared<BaseInitialData>& data) {
   const QuestResultDataEntity& before = *temp->QuestResultDataEntity;
   const QuestResultDataEntity after(before.DeckData->deckDataId, before.FriendData);
   resultView->statusView->InitAnim(temp->SelectQuestType);
+  resultView->SetUIWin(true);
   resultView->SetUI(
       QuestResultViewData::Of(*Parameter, before, after, temp->SelectQuestSceneMstId, temp->SelectQuestPartNum));
   CallAfter(1, Method(this, &QuestResultController2::PlayAnim));
+}
+
+void QuestResultController2::LoadLeaderCard() {
+  const int deckDataId = UserDataModelRepository::Instance()->GetUserData()->mainDeckDataId;
+  const auto slot = DeckCardDataModelRepository::Instance()->GetDataByIndex(deckDataId, CommonConst::DECKINDEX_LEADER,
+                                                                            CommonConst::CARDINDEX_GEAR);
+  const auto card = slot ? CardDataModelRepository::Instance()->GetCardDataById(slot->cardDataId) : nullptr;
+  const auto master = card ? CardMstModelRepository::Instance()->GetByCardId(card->cardMstId) : nullptr;
+  const auto evolution = master ? EvolutionCardMstModelRepository::Instance()->GetBySerialAndEvolutionLevel(
+                                      master->serial, card->evolutionLevel)
+                                : nullptr;
+  resultView->SetUILvUpImage(evolution ? evolution->image : "");
 }
 
 void QuestResultController2::PlayAnim() {

@@ -17,6 +17,8 @@ class QuestResultController2 : public BaseController {
   void OnClickFollow(int userId);
   // A tap at the end of the sequence. Before another lap the first one starts a count, and a second cuts it short.
   void OnClickTouch();
+  // For a level-up: the picture of the main party's leader, for the view that congratulates.
+  void LoadLeaderCard();
 
  private:
   void PlayAnim();

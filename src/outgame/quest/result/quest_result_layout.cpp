@@ -31,6 +31,16 @@ Node Gain(Ref<UiText>& amount) {
       .Align(Anchor::Right);
 }
 
+// The mark of how the battle ended, at the window's top left beside the stamp.
+Node Outcome(Glyph glyph, std::string word, Hue hue) {
+  return Row({Icon(glyph, 22), Label(std::move(word)).Bold()})
+      .Gap(6)
+      .Padding(14, 4)
+      .Background(Art::Tag(hue))
+      .Height(36)
+      .At(Anchor::TopLeft, 300, -44);
+}
+
 Node TapHint() {
   return Label("タップして次へ").TextColor(Palette::Gold).Do(Fading(1, 0.4f, 0.7f, {.style = TweenStyle::PingPong}));
 }
@@ -292,7 +302,9 @@ Node QuestResultView::Layout() {
                                  .onFinished = Method(this, &QuestResultView::EndAnimClearStamp)}))
                     .As(tweenClearStamp)
                     .Hidden(),
-                View<QuestResultBattleMissionIconsView>().At(Anchor::TopRight, -30, -20).As(battleMissionIconsView)});
+                View<QuestResultBattleMissionIconsView>().At(Anchor::TopRight, -30, -20).As(battleMissionIconsView),
+                Outcome(Glyph::Crown, "WIN", Hue::Gold).Named("Win").As(objWin),
+                Outcome(Glyph::Close, "LOSE", Hue::Dark).Named("Lose").As(objLose).Hidden()});
   return Stack({Solid(Palette::Veil.WithAlpha(0.3f)), Sparkles(),
                 Tappable()
                     .Named("TouchScreen")

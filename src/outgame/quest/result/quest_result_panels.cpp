@@ -74,8 +74,10 @@ void QuestResultLvUpView::SetUI(const ViewData& data) {
   show(follow, data.MaxFollowBefore, data.MaxFollowAfter);
   show(follower, data.MaxFollowerBefore, data.MaxFollowerAfter);
   AdjustTrackingLogic::SendOnPlayerLevelUp(data.LvAfter);
-  StartRoutine(LoadCharacterSpine());
+  objTouchScreen->SetActive(false);
 }
+
+void QuestResultLvUpView::SetUIUnitImage(const std::string&) { StartRoutine(LoadCharacterSpine()); }
 
 Routine QuestResultLvUpView::LoadCharacterSpine() {
   co_await showCharacterView->SetupView(ShowCharaDataEntity::CreateEntity(SceneCode::PlayerLevelUp),

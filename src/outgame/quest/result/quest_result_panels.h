@@ -58,8 +58,9 @@ class QuestResultLvUpView : public Component {
   using ViewData = QuestResultLevelUpData;
 
   ui::Node Layout();
-  // Also starts loading the character who congratulates.
   void SetUI(const ViewData& data);
+  // Starts loading the character who congratulates.
+  void SetUIUnitImage(const std::string& strFileName);
   // Opens once that character is there.
   void PlayAnim(Callback<> onEnded);
 

@@ -24,10 +24,20 @@ void QuestResultView::SetUI(const ClassRsultViewData& data) {
   statusView->SetUI(data.viewStatusData);
   statusView->kiwamiView->SetUI(data.viewMusicData);
   missionWindowView->SetUI(data.battleMissions);
-  if (data.viewStatusData.exp.IsLevelUp()) lvUpView->SetUI(data.viewStatusData.levelUp);
+  if (data.viewStatusData.exp.IsLevelUp()) {
+    lvUpView->SetUI(data.viewStatusData.levelUp);
+    controller->LoadLeaderCard();
+  }
   battleMissionIconsView->Setup(seq::Size(data.battleMissions), data.clearedMissionIndexList,
                                 data.clearMissionIndexList, Method(this, &QuestResultView::EndAnimBattleMission));
 }
+
+void QuestResultView::SetUIWin(bool isWin) {
+  objWin->SetActive(isWin);
+  objLose->SetActive(!isWin);
+}
+
+void QuestResultView::SetUILvUpImage(const std::string& strFileName) { lvUpView->SetUIUnitImage(strFileName); }
 
 void QuestResultView::Enter(EnumViewing step) {
   enumViewing = step;

@@ -36,6 +36,9 @@ class QuestResultView : public Component {
   ui::Node Layout();
 
   void SetUI(const ClassRsultViewData& data);
+  void SetUIWin(bool isWin);
+  // Starts loading the character of the level-up view; which picture is named does not matter to it.
+  void SetUILvUpImage(const std::string& strFileName);
   // Starts the present step.
   void PlayAnim();
   void OnClickTouchScreen();
@@ -63,7 +66,7 @@ class QuestResultView : public Component {
   void Finish();
 
   Ref<Tweener> tweenTitle, tweenClearStamp;
-  Ref<SceneObject> objTouchScreen;
+  Ref<SceneObject> objTouchScreen, objWin, objLose;
   Ref<QuestResultBattleMissionIconsView> battleMissionIconsView;
   Ref<QuestResultMissionWindow> missionWindowView;
   Ref<QuestResultLvUpView> lvUpView;
