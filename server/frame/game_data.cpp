@@ -31,12 +31,22 @@ GameData::GameData(std::filesystem::path contentFolder, Settings serverSettings)
 
 void GameData::Republish() { assetVersion = ToHex(Sha1(assetVersion)); }
 
+void GameData::PublishNextFiles() {
+  const auto root = folder / "republished";
+  std::error_code notBuilt;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(root, notBuilt)) {
+    if (file.is_regular_file()) nextFiles[file.path().lexically_relative(root).string()] = ReadFile(file).value();
+  }
+  ListEntries();
+}
+
 std::optional<std::string> GameData::ServedFile(const std::string& path) const {
   const auto root = (folder / "served").lexically_normal();
   const auto file = SafeJoin(root, path);
   const std::string name = file.lexically_relative(root);
   if (name == kEntryList) return entryList;
   if (masterFiles.contains(name)) return masterFiles.at(name);
+  if (nextFiles.contains(name)) return nextFiles.at(name);
   return is_regular_file(file) ? ReadFile(file) : std::nullopt;
 }
 
@@ -62,11 +72,18 @@ void GameData::Replace(const TypeInfo& listType, std::shared_ptr<void> rows) {
 
 void GameData::ListEntries() {
   entryList.clear();
-  for (const std::string& line : str::Split(ReadFile(folder / "served" / kEntryList).value_or(""), "\n")) {
-    if (!line.empty() && !line.starts_with(kMasterFolder)) entryList += line + "\n";
-  }
-  for (const auto& [path, file] : masterFiles)
+  const auto listFile = [&](const std::string& path, const std::string& file) {
     entryList += Format("{0}\t{1}\t{2}\n", path, ToHex(Sha1(file)), file.size());
+  };
+  for (const std::string& line : str::Split(ReadFile(folder / "served" / kEntryList).value_or(""), "\n")) {
+    const std::string path = line.substr(0, line.find('\t'));
+    if (nextFiles.contains(path)) {
+      listFile(path, nextFiles.at(path));
+    } else if (!line.empty() && !line.starts_with(kMasterFolder)) {
+      entryList += line + "\n";
+    }
+  }
+  for (const auto& [path, file] : masterFiles) listFile(path, file);
   assetVersion = ToHex(Sha1(entryList));
 }
 

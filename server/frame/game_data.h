@@ -27,6 +27,8 @@ class GameData {
   }
   // A new asset version for the same files.
   void Republish();
+  // A new asset version in which the files that the content has under "republished" replace those served.
+  void PublishNextFiles();
 
   const std::filesystem::path& Folder() const { return folder; }
   const Settings& Secrets() const { return settings; }
@@ -47,6 +49,7 @@ class GameData {
   std::string payloadKey;
   mutable std::map<const TypeInfo*, std::shared_ptr<void>> tables;
   std::map<std::string, std::string> masterFiles;
+  std::map<std::string, std::string> nextFiles;
   std::string entryList;
   std::string assetVersion;
 };
