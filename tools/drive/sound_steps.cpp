@@ -1,4 +1,5 @@
 // Steps about what can be heard.
+#include "base/format.h"
 #include "base/seq.h"
 #include "base/strings.h"
 #include "kits/media/mixer.h"
@@ -17,7 +18,16 @@ void ExpectNoSound(Client&, Arguments& arguments) {
     throw Failure("Heard now: " + str::Join(Mixer::Audible(), " "));
 }
 
-const Step<Client> kSteps[] = {{"wait sound", WaitForSound}, {"expect no sound", ExpectNoSound}};
+// "expect volume bgm_01 0.2": the mixer's category plays at that volume.
+void ExpectVolume(Client&, Arguments& arguments) {
+  const std::string category = arguments.Word();
+  const float expected = arguments.Number();
+  const float volume = Mixer::GetCategory(category).volume;
+  if (std::abs(volume - expected) > 0.005f) throw Failure(Format("{0} plays at {1}", category, volume));
+}
+
+const Step<Client> kSteps[] = {
+    {"wait sound", WaitForSound}, {"expect no sound", ExpectNoSound}, {"expect volume", ExpectVolume}};
 
 }  // namespace
 }  // namespace Lumo::Drive
