@@ -239,7 +239,13 @@ Node StaffRollView::Layout() {
 
 Node TesselVizuLoadWait::Layout() {
   return Stack({Stack().As(transLoadingCover), View<AdvLoadingTipsPrefab>().As(LoadingTipsGo).Hidden(),
-                View<PopupMiniLoading>().As(miniLoading)});
+                View<PopupMiniLoading>().As(miniLoading), View<AdvCacheDialog>().As(cacheDialog).Hidden()});
+}
+
+Node AdvCacheDialog::Layout() {
+  return PopupBody(720, 320, Message("サーバーに接続できませんでした。\n端末に保存されたシナリオで再生しますか？"),
+                   {Closing(CancelButton("リトライ")).OnTap(Guard([this] { onRetry(); })),
+                    Closing(PrimaryButton("はい")).OnTap(Guard([this] { onUseCache(); }))});
 }
 
 Node AdvLoadingTipsPrefab::Layout() {

@@ -4,6 +4,7 @@
 #include "battle/state/random_tool.h"
 #include "core/common_system_init.h"
 #include "core/constants/common_const.h"
+#include "core/localize/localize_manager.h"
 #include "kits/device/device.h"
 #include "outgame/scenario/adv_engine_starter.h"
 #include "outgame/scenario/scenario_views.h"
@@ -87,8 +88,27 @@ void TesselVizuLoadWait::ChangeState(State state) {
 }
 
 void TesselVizuLoadWait::StartLoadEngine() {
-  engine->GetComponent<AdvEngineStarter>()->LoadEngine();
+  const Ref<AdvEngineStarter> starter = engine->GetComponent<AdvEngineStarter>();
+  if (starter->scenarioLoadType == AdvEngineStarter::ScenarioLoadType::Server) {
+    StartRoutine(LoadEngineFromServer());
+    return;
+  }
+  starter->LoadEngine();
   ChangeState(State::Downloding);
+}
+
+Routine TesselVizuLoadWait::LoadEngineFromServer() {
+  const Ref<AdvEngineStarter> starter = engine->GetComponent<AdvEngineStarter>();
+  starter->onCacheDialog = Method(this, &TesselVizuLoadWait::OpenCacheDialog);
+  co_await starter->BootFromServer(isAutoCacheFileLoad);
+  ChangeState(State::Downloding);
+}
+
+void TesselVizuLoadWait::OpenCacheDialog(Callback<> useCache, Callback<> retry) {
+  miniLoading->SetActiveMiniLoading(false);
+  cacheDialog->onUseCache = useCache;
+  cacheDialog->onRetry = retry;
+  PopupManager::Instance()->OpenPopup(EnumPopupType::NoCloseButton, cacheDialog->Object(), Localize("通信エラー"));
 }
 
 Routine TesselVizuLoadWait::CoUpdateLoading() {
