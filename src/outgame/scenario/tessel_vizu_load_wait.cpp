@@ -1,6 +1,7 @@
 #include "outgame/scenario/tessel_vizu_load_wait.h"
 
 #include "base/seq.h"
+#include "base/strings.h"
 #include "battle/state/random_tool.h"
 #include "core/common_system_init.h"
 #include "core/constants/common_const.h"
@@ -10,6 +11,7 @@
 #include "outgame/scenario/scenario_views.h"
 #include "outgame/scenario/tessel_controller.h"
 #include "outgame/scenario/tessel_vizu_main_game.h"
+#include "resource/file_util.h"
 #include "resource/resource_util.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "screen/loading/loading_view.h"
@@ -58,6 +60,7 @@ void TesselVizuLoadWait::OpenOnBoot() {
     loadingView = Instantiate<LoadingView>(ui::View<LoadingView>(), transLoadingCover);
     loadingView->SetUISlider(0);
   }
+  objDownloadButtons->SetActive(!PreDownloads().empty());
   LoadingTipsGo->SetActive(false);
   miniLoading->SetActiveMiniLoading(true);
   Open(Type::Boot);
@@ -77,6 +80,7 @@ void TesselVizuLoadWait::Open(Type type) {
 
 void TesselVizuLoadWait::Close() {
   DownloadType = Type::Default;
+  objDownloadButtons->SetActive(false);
   SetActive(false);
 }
 
@@ -176,9 +180,12 @@ void TesselVizuLoadWait::OnTapSkip() {
   mainGame->OpenStartGame();
 }
 
+// Everything the scenario has fetched is fetched again, from the start.
 void TesselVizuLoadWait::OnTapReDownload() {
   engine->files->UnloadAll();
-  SceneLoader::Instance()->StartChangeSceneClearHistory(SceneName::SplashScreen);
+  for (const std::string& path : engine->files->Paths()) FileUtil::Delete(str::Replace(path, "file://", ""));
+  SceneLoader::Instance()->StartChangeSceneClearHistory(bootSceneName.empty() ? SceneName::SplashScreen
+                                                                              : bootSceneName);
 }
 
 void AdvLoadingTipsPrefab::SetAtRandom() {

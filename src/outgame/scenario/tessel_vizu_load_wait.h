@@ -21,6 +21,8 @@ class TesselVizuLoadWait : public Component {
   Type DownloadType = Type::Default;
   // Without a network, go on with the book on the device without asking.
   bool isAutoCacheFileLoad = false;
+  // What a fresh download starts again from; empty for the application's first scene.
+  std::string bootSceneName;
 
   ui::Node Layout();
   void OpenOnBoot();
@@ -45,7 +47,7 @@ class TesselVizuLoadWait : public Component {
   Ref<ScenarioEngine> engine;
   Ref<PopupMiniLoading> miniLoading;
   Ref<LoadingView> loadingView;
-  Ref<SceneObject> transLoadingCover, LoadingTipsGo;
+  Ref<SceneObject> transLoadingCover, LoadingTipsGo, objDownloadButtons;
   Ref<AdvCacheDialog> cacheDialog;
   std::string downLoadFilePathForProgress;
   int AllContentsCount = 0;
