@@ -117,16 +117,7 @@ Node StorySceneInfoView::Layout() {
                           .As(objRewards)});
   Node lock = Column({Icon(Glyph::Lock, 64, Palette::Gold), Caption("開放条件").Align(Anchor::Center),
                       Label().Align(Anchor::Center).As(textOpenRequirement)});
-  const auto step = [this](int) {
-    return Stack({Image(Art::Disc()).Tint(Palette::Night),
-                  Image(Art::Disc())
-                      .Tint(Palette::Gold)
-                      .Inset(3)
-                      .Do(Fading(1, 0.2f, 0.6f, {.style = TweenStyle::PingPong, .manual = true}))
-                      .As(objArrayUnderWayicon)})
-        .Size(20, 20)
-        .As(objArrayUnderWayiconBg);
-  };
+  const auto step = [this](int) { return PartMark(objArrayUnderWayiconBg, objArrayUnderWayicon); };
   Node picture =
       Stack({Image().Fitted(Fit::Cover).As(imageScene),
              Picture(QuestSceneListPrefab::TypeIcon(0), 48, 48).At(Anchor::TopLeft, 14, -14).As(imageSceneIcon),
