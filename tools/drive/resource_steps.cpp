@@ -1,9 +1,13 @@
 // Steps about the files that the client has fetched.
 #include "base/format.h"
 #include "base/seq.h"
+#include "base/strings.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_image.h"
+#include "kits/media/movie_player.h"
 #include "resource/loader/image_loader.h"
+#include "resource/movie/movie_controller.h"
+#include "screen/scene/scene_loader.h"
 #include "tools/drive/client.h"
 
 namespace Lumo::Drive {
@@ -24,7 +28,26 @@ void ExpectPicture(Client& client, Arguments& arguments) {
     throw Failure(path + " is on no image");
 }
 
-const Step<Client> kSteps[] = {{"expect picture", ExpectPicture}};
+// "open movies A B C" plays those movies in the movie scene, and then goes home.
+void OpenMovies(Client&, Arguments& arguments) {
+  const std::vector<std::string> paths = str::Split(arguments.Rest(), " ");
+  SceneLoader::Instance()->StartChangeScene(
+      "Movie", MakeShared<MovieController::iParam>(std::deque<std::string>(paths.begin(), paths.end()), "Home"));
+}
+
+// "wait movie playing", "wait movie ended": the movie scene's player.
+void WaitMovie(Client& client, Arguments& arguments) {
+  const bool playing = arguments.Word() == "playing";
+  client.RunUntil(
+      [&] {
+        const auto player = Scenes::FindComponent<MoviePlayer>();
+        return (player && player->GetStatus() == MoviePlayer::Status::Playing) == playing;
+      },
+      playing ? "No movie plays" : "The movie plays on");
+}
+
+const Step<Client> kSteps[] = {
+    {"expect picture", ExpectPicture}, {"open movies", OpenMovies}, {"wait movie", WaitMovie}};
 
 }  // namespace
 }  // namespace Lumo::Drive
