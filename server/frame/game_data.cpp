@@ -36,6 +36,15 @@ void GameData::ReplaceFile(const std::string& path, std::string bytes) {
   ListEntries();
 }
 
+void GameData::PublishNextFiles() {
+  const auto root = folder / "republished";
+  std::error_code notBuilt;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(root, notBuilt)) {
+    if (file.is_regular_file()) nextFiles[file.path().lexically_relative(root).string()] = ReadFile(file).value();
+  }
+  ListEntries();
+}
+
 std::optional<std::string> GameData::ServedFile(const std::string& path) const {
   const auto root = (folder / "served").lexically_normal();
   const auto file = SafeJoin(root, path);
@@ -43,6 +52,7 @@ std::optional<std::string> GameData::ServedFile(const std::string& path) const {
   if (name == kEntryList) return entryList;
   if (masterFiles.contains(name)) return masterFiles.at(name);
   if (replacedFiles.contains(name)) return replacedFiles.at(name);
+  if (nextFiles.contains(name)) return nextFiles.at(name);
   return is_regular_file(file) ? ReadFile(file) : std::nullopt;
 }
 
@@ -68,13 +78,20 @@ void GameData::Replace(const TypeInfo& listType, std::shared_ptr<void> rows) {
 
 void GameData::ListEntries() {
   entryList.clear();
+  const auto listFile = [&](const std::string& path, const std::string& file) {
+    entryList += Format("{0}\t{1}\t{2}\n", path, ToHex(Sha1(file)), file.size());
+  };
   for (const std::string& line : str::Split(ReadFile(folder / "served" / kEntryList).value_or(""), "\n")) {
-    const bool isReplaced = replacedFiles.contains(line.substr(0, line.find('\t')));
-    if (!line.empty() && !line.starts_with(kMasterFolder) && !isReplaced) entryList += line + "\n";
+    const std::string path = line.substr(0, line.find('\t'));
+    if (line.empty() || line.starts_with(kMasterFolder) || replacedFiles.contains(path)) continue;
+    if (nextFiles.contains(path)) {
+      listFile(path, nextFiles.at(path));
+    } else {
+      entryList += line + "\n";
+    }
   }
   for (const auto* files : {&masterFiles, &replacedFiles}) {
-    for (const auto& [path, file] : *files)
-      entryList += Format("{0}\t{1}\t{2}\n", path, ToHex(Sha1(file)), file.size());
+    for (const auto& [path, file] : *files) listFile(path, file);
   }
   assetVersion = ToHex(Sha1(entryList));
 }

@@ -29,6 +29,8 @@ class GameData {
   void Republish();
   // Serves other bytes at a path of the content network, under a new digest and size.
   void ReplaceFile(const std::string& path, std::string bytes);
+  // A new asset version in which the files that the content has under "republished" replace those served.
+  void PublishNextFiles();
 
   const std::filesystem::path& Folder() const { return folder; }
   const Settings& Secrets() const { return settings; }
@@ -50,6 +52,7 @@ class GameData {
   mutable std::map<const TypeInfo*, std::shared_ptr<void>> tables;
   std::map<std::string, std::string> masterFiles;
   std::map<std::string, std::string> replacedFiles;
+  std::map<std::string, std::string> nextFiles;
   std::string entryList;
   std::string assetVersion;
 };

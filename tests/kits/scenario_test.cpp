@@ -2,6 +2,8 @@
 
 #include "base/seq.h"
 #include "kits/scenario/scenario_book.h"
+#include "kits/scenario/scenario_stage.h"
+#include "tests/support/frames.h"
 
 namespace Lumo {
 namespace {
@@ -30,6 +32,21 @@ TEST(ScenarioBook, ALabelRunsOnThroughLaterLabelsUntilACommandLeaves) {
   EXPECT_TRUE(ids("d").empty());
 }
 
-}  // namespace
+TEST(ScenarioStage, WithinALayerTheNearerIsDrawnOverTheFarther) {
+  const auto stage = Instantiate<ScenarioStage>(ui::View<ScenarioStage>());
+  stage->CreateLayers({{.name = "Center", .type = ScenarioLayerType::Character, .order = 100}});
+  const Ref<SceneObject> layer = stage->Layers().at(0)->Object();
+  for (const auto& [name, depth] : {std::pair{"speaker", -1.f}, {"listener", 0.f}, {"behind", 0.5f}})
+    SceneObject::Create(name, layer)->SetLocalPosition({0, 0, depth});
+  RunSeconds(0.05f);
+  EXPECT_EQ(seq::Select(layer->Children(), [](const auto& child) { return child->name; }),
+            (std::vector<std::string>{"behind", "listener", "speaker"}));
 
+  layer->Children().at(0)->SetLocalPosition({0, 0, -2});
+  RunSeconds(0.05f);
+  EXPECT_EQ(layer->Children().back()->name, "behind");
+  Host::Shutdown();
+}
+
+}  // namespace
 }  // namespace Lumo

@@ -1,7 +1,10 @@
+#include <filesystem>
+
 #include "base/seq.h"
 #include "engine/storage/preferences.h"
 #include "kits/media/mixer.h"
 #include "kits/media/movie_player.h"
+#include "resource/movie/mdw_movie_mng.h"
 #include "resource/sound/mdw_sound_object.h"
 #include "resource/sound/sound_call_logic.h"
 #include "tests/resource/resource_client.h"
@@ -123,6 +126,35 @@ TEST_F(Sound, AMovieTakesItsLengthAndADamagedOneEnds) {
   RunFor(0.2f);
   EXPECT_EQ(player->GetStatus(), MoviePlayer::Status::Error);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("qvquest_00.usm")));
+}
+
+// The manager installs a movie for any object. Its wait lasts while the movie plays, and so ends at once for a movie
+// that has not been prepared.
+TEST_F(Sound, TheMovieManagerReadiesAMovieOnAnyObjectAndWaitsWhileItPlays) {
+  const auto movies = Keep<MdwMovieMng>();
+  const Ref<SceneObject> screen = SceneObject::Create("Screen");
+  ASSERT_TRUE(Run(movies->StandbyCo(screen, "Asset/Movie/qvquest_00.usm")));
+  const auto player = screen->GetComponent<MoviePlayer>();
+  ASSERT_TRUE(player);
+  EXPECT_EQ(player->moviePath, FileUtil::GetLocalPath("Asset/Movie/qvquest_00.usm"));
+  EXPECT_TRUE(std::filesystem::exists(player->moviePath));
+
+  const auto timePlay = [&] {
+    const float start = Time::Real();
+    EXPECT_TRUE(Run(movies->PlayCo(screen)));
+    return Time::Real() - start;
+  };
+  EXPECT_LT(timePlay(), 0.1f);
+  EXPECT_TRUE(RunUntil([&] { return player->GetStatus() == MoviePlayer::Status::PlayEnd; }));
+  player->Prepare();
+  ASSERT_TRUE(RunUntil([&] { return player->GetStatus() == MoviePlayer::Status::Ready; }));
+  EXPECT_NEAR(timePlay(), 3, 0.1f);
+  EXPECT_EQ(player->GetStatus(), MoviePlayer::Status::PlayEnd);
+
+  const Ref<SceneObject> blank = SceneObject::Create("Blank");
+  const auto idle = blank->AddComponent<MoviePlayer>();
+  EXPECT_TRUE(Run(movies->PlayCo(blank)));
+  EXPECT_EQ(idle->GetStatus(), MoviePlayer::Status::Stop);
 }
 
 }  // namespace

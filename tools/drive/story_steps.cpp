@@ -2,6 +2,7 @@
 #include "api/endpoints/quest_api.h"
 #include "base/seq.h"
 #include "base/strings.h"
+#include "core/save/player_mng.h"
 #include "outgame/event/event_menu_transition_data.h"
 #include "outgame/quest/quest_transition_data.h"
 #include "outgame/scenario/tessel_controller.h"
@@ -43,6 +44,13 @@ const Step<Client> kOpenEvent("open event", [](Client&, Arguments& arguments) {
   const auto data = MakeShared<EventMenuTransitionData>();
   data->EventSceneMstId = arguments.Integer();
   SceneLoader::Instance()->StartAddScene(SceneName::EventMenu, data);
+});
+
+// The story screens' tutorial is due again, on whichever of them comes next.
+const Step<Client> kForgetStoryTutorial("forget story tutorial", [](Client&, Arguments&) {
+  auto& seen = PlayerMng::Instance()->TutorialStateOptionLsd;
+  seen.Value->ViewedStory = false;
+  seen.Save();
 });
 
 }  // namespace

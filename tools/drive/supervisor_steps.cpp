@@ -135,8 +135,10 @@ const Step<Supervisor> kSteps[] = {
        supervisor.Server().SetClockOffset(TimeSpan::FromHours(arguments.Number()));
      }},
     {"server republish",
-     [](Supervisor& supervisor, Arguments&) {
-       supervisor.Server().EditData([](Server::GameData& data) { data.Republish(); });
+     [](Supervisor& supervisor, Arguments& arguments) {
+       const bool withNextFiles = arguments.Rest() == "new";
+       supervisor.Server().EditData(
+           [&](Server::GameData& data) { withNextFiles ? data.PublishNextFiles() : data.Republish(); });
      }},
     {"expect request", AwaitRequest},
     {"expect no request",

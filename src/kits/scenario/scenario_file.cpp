@@ -59,4 +59,10 @@ void ScenarioFileManager::UnloadAll() {
   for (const auto& [path, file] : files) file->Unload();
 }
 
+std::vector<std::string> ScenarioFileManager::Paths() const {
+  std::vector<std::string> paths;
+  for (const auto& [path, file] : files) paths.push_back(path);
+  return paths;
+}
+
 }  // namespace Lumo

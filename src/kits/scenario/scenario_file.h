@@ -64,6 +64,8 @@ class ScenarioFileManager : public Component {
   int CountLoading() const { return static_cast<int>(loading.size()); }
   void UnloadUnused();
   void UnloadAll();
+  // Of every file asked for so far.
+  std::vector<std::string> Paths() const;
   // Encoded files are stored as they are.
   static Bytes Decode(Bytes encoded) { return encoded; }
 

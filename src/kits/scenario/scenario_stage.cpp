@@ -42,6 +42,22 @@ class PictureObject : public ScenarioGraphicObject {
   Ref<UiImage> image;
 };
 
+// How near a layer's child is: its own depth and that of the picture it shows now.
+float Depth(const SceneObject& child) {
+  const auto graphic = child.GetComponent<ScenarioGraphicObject>();
+  const Ref<SceneObject> current = graphic ? graphic->CurrentObject() : nullptr;
+  return child.LocalPosition().z + (current && current->Parent().Get() == &child ? current->LocalPosition().z : 0);
+}
+
+// Among children of one order, the nearer (the lower depth) is drawn later, over the farther.
+void SortByDepth(const SceneObject& parent, float (*depth)(const SceneObject&)) {
+  std::vector<Ref<SceneObject>> children = parent.Children();
+  std::ranges::stable_sort(children, std::greater{}, [&](const Ref<SceneObject>& child) { return depth(*child); });
+  for (int index = 0; index < seq::Size(children); ++index) {
+    if (children[index]->SiblingIndex() != index) children[index]->SetSiblingIndex(index);
+  }
+}
+
 }  // namespace
 
 void ScenarioGraphicObject::Draw(const Shared<ScenarioGraphic>& next, const Shared<ScenarioFile>& nextFile,
@@ -67,7 +83,14 @@ ui::Node ScenarioStage::Layout() {
       .As(light);
 }
 
-void ScenarioStage::OnLateFrame() { light->tint = ambientLight; }
+void ScenarioStage::OnLateFrame() {
+  light->tint = ambientLight;
+  for (const Ref<ScenarioLayer>& layer : layers) {
+    SortByDepth(*layer->Object(), &Depth);
+    for (const Ref<SceneObject>& shown : layer->Object()->Children())
+      SortByDepth(*shown, [](const SceneObject& child) { return child.LocalPosition().z; });
+  }
+}
 
 void ScenarioStage::CreateLayers(const std::vector<ScenarioLayerSetting>& settings) {
   for (const ScenarioLayerSetting& setting : settings) {

@@ -45,6 +45,8 @@ class ScenarioStage : public Component {
   static constexpr Vec2 kSize = {1920, 1080};
   static constexpr float kPixelsPerUnit = 100;
   static constexpr int kDisplayLayer = 20;
+  // Within a layer, a lower depth is drawn over a higher one; this many steps of order make one unit of depth.
+  static constexpr float kSortOrderToDepth = 100;
   // Multiplied into everything on a stage.
   static inline Color ambientLight;
 

@@ -39,6 +39,8 @@ void AdvGraphicObjectSpine::OnFadeOut(float fadeTime) {
   fadeOutSpine = std::exchange(currentSpine, nullptr);
   if (!fadeOutSpine) return;
   fadeOutSpine->SetIsLipMoving(false);
+  const Ref<SceneObject> fading = fadeOutSpine->Object();
+  fading->SetLocalPosition(fading->LocalPosition() - Vec3{0, 0, 0.5f / ScenarioStage::kSortOrderToDepth});
   fadeOutSpine->FadeOut(fadeTime);
   fadeOutSpine->Object()->Destroy(fadeTime);
 }

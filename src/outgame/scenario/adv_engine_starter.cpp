@@ -2,12 +2,14 @@
 
 #include <filesystem>
 
+#include "api/http/reachability.h"
 #include "core/constants/common_const.h"
 #include "core/debug.h"
 #include "core/save/pref_store_key.h"
 #include "engine/storage/preferences.h"
 #include "outgame/scenario/commands/sound_commands.h"
 #include "outgame/scenario/lumo_tessel_file_manage.h"
+#include "resource/file_util.h"
 #include "resource/sound/mdw_sound_mng.h"
 
 namespace Lumo {
@@ -30,19 +32,46 @@ void AdvEngineStarter::LoadEngine() {
   engine->Boot(rootResourceDir + "/" + excelPath);
 }
 
+Routine AdvEngineStarter::BootFromServer(bool isAutoCacheFileLoad) {
+  isUsingCache = false;
+  while (!Reachability::Reachable() && scenarioVersion.empty() && HasCachedBook()) {
+    if (isAutoCacheFileLoad || !onCacheDialog) {
+      isUsingCache = true;
+      break;
+    }
+    const Lifetime here;
+    std::optional<bool> useCache;
+    onCacheDialog(here.Guard([&] { useCache = true; }), here.Guard([&] { useCache = false; }));
+    co_await Until([&] { return useCache.has_value(); });
+    isUsingCache = *useCache;
+    if (isUsingCache) break;
+  }
+  LoadEngine();
+}
+
+bool AdvEngineStarter::HasCachedBook() const {
+  return FileUtil::IsExist(FileUtil::GetLocalPath(rootResourceDir + "/" + excelPath), true);
+}
+
 Shared<ScenarioFile> AdvEngineStarter::FindAsset(const std::string& path, const ScenarioRow& row) {
   const std::optional<ScenarioFileSetting> setting = ScenarioFileSetting::Of(path);
   if (!setting) return nullptr;
+  Shared<LumoTesselDataFile> data;
   switch (setting->type) {
     case ScenarioFileType::Text:
-      return MakeShared<LumoTesselTextFileManage>(path, *setting, row);
+      data = MakeShared<LumoTesselTextFileManage>(path, *setting, row);
+      break;
     case ScenarioFileType::Bytes:
-      return MakeShared<LumoTesselBytesFileManage>(path, *setting, row);
+      data = MakeShared<LumoTesselBytesFileManage>(path, *setting, row);
+      break;
     case ScenarioFileType::Table:
-      return MakeShared<LumoTesselCsvFileManage>(path, *setting, row);
+      data = MakeShared<LumoTesselCsvFileManage>(path, *setting, row);
+      break;
     default:
       return MakeShared<LumoTesselFileManage>(path, *setting, row);
   }
+  data->isFromCache = isUsingCache;
+  return data;
 }
 
 void AdvEngineStarter::ConnectAudio() {

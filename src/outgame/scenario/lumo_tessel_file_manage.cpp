@@ -17,11 +17,15 @@ namespace Lumo {
 Routine LumoTesselDataFile::CoLoadAsync(float) {
   co_await Until([] { return LumoShell::Instance()->IsReadyTelmo() && LumoShell::Instance()->IsReadyMiddleware(); });
   const std::string path = setting.isAlreadyEncoded ? fileName + ".tessel" : fileName;
-  co_await ByteArrayLoader::Instance()->LoadByteArray(
-      path, Guard([this](const Bytes& content) {
-        Keep(setting.isAlreadyEncoded ? ScenarioFileManager::Decode(content) : content);
-        isLoadEnd = true;
-      }));
+  const Callback<void(const Bytes&)> keep = Guard([this](const Bytes& content) {
+    Keep(setting.isAlreadyEncoded ? ScenarioFileManager::Decode(content) : content);
+    isLoadEnd = true;
+  });
+  if (isFromCache) {
+    co_await ByteArrayLoader::loadCachedByteArray(path, keep);
+  } else {
+    co_await ByteArrayLoader::Instance()->LoadByteArray(path, keep);
+  }
   isLoadError = !isLoadEnd;
 }
 

@@ -12,6 +12,9 @@ class LumoTesselDataFile : public ScenarioFile {
   Routine CoLoadAsync(float timeOutDownload) override;
   void Unload() override;
 
+  // Read from the device without asking the server for a newer copy.
+  bool isFromCache = false;
+
  private:
   virtual void Keep(const Bytes& content) = 0;
 };

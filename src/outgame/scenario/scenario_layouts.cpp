@@ -238,8 +238,22 @@ Node StaffRollView::Layout() {
 }
 
 Node TesselVizuLoadWait::Layout() {
+  // The buttons stay within reach over the spinner, which holds every other tap, and beside the bar.
   return Stack({Stack().As(transLoadingCover), View<AdvLoadingTipsPrefab>().As(LoadingTipsGo).Hidden(),
-                View<PopupMiniLoading>().As(miniLoading)});
+                View<PopupMiniLoading>().As(miniLoading),
+                Column({SmallButton("再ダウンロード").OnTap(this, &TesselVizuLoadWait::OnTapReDownload),
+                        SmallButton("スキップ").OnTap(this, &TesselVizuLoadWait::OnTapSkip)})
+                    .Gap(12)
+                    .At(Anchor::BottomLeft, 16, 40)
+                    .As(objDownloadButtons)
+                    .Hidden(),
+                View<AdvCacheDialog>().As(cacheDialog).Hidden()});
+}
+
+Node AdvCacheDialog::Layout() {
+  return PopupBody(720, 320, Message("サーバーに接続できませんでした。\n端末に保存されたシナリオで再生しますか？"),
+                   {Closing(CancelButton("リトライ")).OnTap(Guard([this] { onRetry(); })),
+                    Closing(PrimaryButton("はい")).OnTap(Guard([this] { onUseCache(); }))});
 }
 
 Node AdvLoadingTipsPrefab::Layout() {

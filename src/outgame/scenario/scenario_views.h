@@ -10,6 +10,14 @@ class Animator;
 class TweenPosition;
 class UiScroll;
 
+// The question when the server cannot be reached and the book is on the device: play on with that copy, or retry.
+class AdvCacheDialog : public Component {
+ public:
+  Callback<> onUseCache, onRetry;
+
+  ui::Node Layout();
+};
+
 // The player of the scenario scene that a view is in.
 inline Ref<ScenarioEngine> EngineOf(const Component& view) {
   return view.Object()->Root()->GetComponentInChildren<ScenarioEngine>();

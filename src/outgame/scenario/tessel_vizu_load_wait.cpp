@@ -1,14 +1,17 @@
 #include "outgame/scenario/tessel_vizu_load_wait.h"
 
 #include "base/seq.h"
+#include "base/strings.h"
 #include "battle/state/random_tool.h"
 #include "core/common_system_init.h"
 #include "core/constants/common_const.h"
+#include "core/localize/localize_manager.h"
 #include "kits/device/device.h"
 #include "outgame/scenario/adv_engine_starter.h"
 #include "outgame/scenario/scenario_views.h"
 #include "outgame/scenario/tessel_controller.h"
 #include "outgame/scenario/tessel_vizu_main_game.h"
+#include "resource/file_util.h"
 #include "resource/resource_util.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "screen/loading/loading_view.h"
@@ -57,6 +60,7 @@ void TesselVizuLoadWait::OpenOnBoot() {
     loadingView = Instantiate<LoadingView>(ui::View<LoadingView>(), transLoadingCover);
     loadingView->SetUISlider(0);
   }
+  objDownloadButtons->SetActive(!PreDownloads().empty());
   LoadingTipsGo->SetActive(false);
   miniLoading->SetActiveMiniLoading(true);
   Open(Type::Boot);
@@ -76,6 +80,7 @@ void TesselVizuLoadWait::Open(Type type) {
 
 void TesselVizuLoadWait::Close() {
   DownloadType = Type::Default;
+  objDownloadButtons->SetActive(false);
   SetActive(false);
 }
 
@@ -87,8 +92,27 @@ void TesselVizuLoadWait::ChangeState(State state) {
 }
 
 void TesselVizuLoadWait::StartLoadEngine() {
-  engine->GetComponent<AdvEngineStarter>()->LoadEngine();
+  const Ref<AdvEngineStarter> starter = engine->GetComponent<AdvEngineStarter>();
+  if (starter->scenarioLoadType == AdvEngineStarter::ScenarioLoadType::Server) {
+    StartRoutine(LoadEngineFromServer());
+    return;
+  }
+  starter->LoadEngine();
   ChangeState(State::Downloding);
+}
+
+Routine TesselVizuLoadWait::LoadEngineFromServer() {
+  const Ref<AdvEngineStarter> starter = engine->GetComponent<AdvEngineStarter>();
+  starter->onCacheDialog = Method(this, &TesselVizuLoadWait::OpenCacheDialog);
+  co_await starter->BootFromServer(isAutoCacheFileLoad);
+  ChangeState(State::Downloding);
+}
+
+void TesselVizuLoadWait::OpenCacheDialog(Callback<> useCache, Callback<> retry) {
+  miniLoading->SetActiveMiniLoading(false);
+  cacheDialog->onUseCache = useCache;
+  cacheDialog->onRetry = retry;
+  PopupManager::Instance()->OpenPopup(EnumPopupType::NoCloseButton, cacheDialog->Object(), Localize("通信エラー"));
 }
 
 Routine TesselVizuLoadWait::CoUpdateLoading() {
@@ -156,9 +180,12 @@ void TesselVizuLoadWait::OnTapSkip() {
   mainGame->OpenStartGame();
 }
 
+// Everything the scenario has fetched is fetched again, from the start.
 void TesselVizuLoadWait::OnTapReDownload() {
   engine->files->UnloadAll();
-  SceneLoader::Instance()->StartChangeSceneClearHistory(SceneName::SplashScreen);
+  for (const std::string& path : engine->files->Paths()) FileUtil::Delete(str::Replace(path, "file://", ""));
+  SceneLoader::Instance()->StartChangeSceneClearHistory(bootSceneName.empty() ? SceneName::SplashScreen
+                                                                              : bootSceneName);
 }
 
 void AdvLoadingTipsPrefab::SetAtRandom() {

@@ -6,6 +6,7 @@
 
 namespace Lumo {
 
+class AdvCacheDialog;
 class LoadingView;
 class PopupMiniLoading;
 class TesselVizuMainGame;
@@ -18,6 +19,10 @@ class TesselVizuLoadWait : public Component {
   Ref<TesselVizuMainGame> mainGame;
   State CurrentState = State::Start;
   Type DownloadType = Type::Default;
+  // Without a network, go on with the book on the device without asking.
+  bool isAutoCacheFileLoad = false;
+  // What a fresh download starts again from; empty for the application's first scene.
+  std::string bootSceneName;
 
   ui::Node Layout();
   void OpenOnBoot();
@@ -33,6 +38,8 @@ class TesselVizuLoadWait : public Component {
   void Open(Type type);
   void Close();
   void StartLoadEngine();
+  Routine LoadEngineFromServer();
+  void OpenCacheDialog(Callback<> useCache, Callback<> retry);
   Routine CoUpdateLoading();
   Routine InstallSound(std::string kind, std::string sheet);
   void OnFished();
@@ -40,7 +47,8 @@ class TesselVizuLoadWait : public Component {
   Ref<ScenarioEngine> engine;
   Ref<PopupMiniLoading> miniLoading;
   Ref<LoadingView> loadingView;
-  Ref<SceneObject> transLoadingCover, LoadingTipsGo;
+  Ref<SceneObject> transLoadingCover, LoadingTipsGo, objDownloadButtons;
+  Ref<AdvCacheDialog> cacheDialog;
   std::string downLoadFilePathForProgress;
   int AllContentsCount = 0;
   int AlreadyDownLoadCount = 0;

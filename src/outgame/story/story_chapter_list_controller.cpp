@@ -13,6 +13,7 @@
 #include "outgame/story/chapter_carousel.h"
 #include "outgame/story/story_scene_logic.h"
 #include "outgame/story/story_select_controller.h"
+#include "outgame/tutorial/tutorial_controller.h"
 #include "resource/loader/image_loader.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/scene/common_controller.h"
@@ -90,6 +91,7 @@ Routine StoryChapterListController::Setup() {
   CommonController::Instance()->ShowResumeCurrentView();
   SceneOpenAnim();
   QuestScreen::SetSpinner(false);
+  tutorial->PlayIfDue();
 }
 
 void StoryChapterListController::SetHeader() const {

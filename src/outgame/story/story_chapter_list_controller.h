@@ -8,6 +8,7 @@
 namespace Lumo {
 
 class ChapterCarousel;
+class TutorialController;
 
 class StoryChapterListPrefab : public Element {
  public:
@@ -41,6 +42,7 @@ class StoryChapterListController : public BaseController {
   std::vector<Ref<StoryChapterListPrefab>> cards;
   Ref<ChapterCarousel> chapterView;
   Ref<UiText> textStoryName;
+  Ref<TutorialController> tutorial;
 };
 
 }  // namespace Lumo

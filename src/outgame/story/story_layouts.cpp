@@ -3,6 +3,7 @@
 #include "outgame/quest/parts/quest_unlock_animator.h"
 #include "outgame/quest/parts/quest_widgets.h"
 #include "outgame/quest/stage/quest_release_controller.h"
+#include "outgame/quest/stage/quest_scene_list_prefab.h"
 #include "outgame/story/chapter_carousel.h"
 #include "outgame/story/story_chapter_list_controller.h"
 #include "outgame/story/story_scene_list_controller.h"
@@ -20,6 +21,9 @@ namespace Lumo {
 using namespace ui;
 
 namespace {
+
+// A story stage has a single part, but its marks follow the stage's parts.
+constexpr int kPartSlots = 5;
 
 Node BattleButton() { return Button(Glyph::Sword, "バトルへ", Hue::Red); }
 
@@ -68,15 +72,16 @@ Node StoryChapterListPrefab::Layout() {
 
 Node StoryChapterListController::Layout() {
   UseBackground("bg_room", SceneCode::StoryMain);
-  return Page(Column({FromRight(Row({Ribbon().Width(0).Grow().As(textStoryName),
-                                     BattleButton().OnTap(this, &StoryChapterListController::OnClickBattle)})
-                                    .Gap(16)
-                                    .Align(Anchor::Left))
-                          .Height(64),
-                      FromRight(ChapterCarousel::Vertical(236).As(chapterView)).Grow()})
-                  .Gap(8)
-                  .Width(800)
-                  .Dock(Edge::Right));
+  return Page(Stack({Column({FromRight(Row({Ribbon().Width(0).Grow().As(textStoryName),
+                                            BattleButton().OnTap(this, &StoryChapterListController::OnClickBattle)})
+                                           .Gap(16)
+                                           .Align(Anchor::Left))
+                                 .Height(64),
+                             FromRight(ChapterCarousel::Vertical(236).As(chapterView)).Grow()})
+                         .Gap(8)
+                         .Width(800)
+                         .Dock(Edge::Right),
+                     View<TutorialStory>().As(tutorial)}));
 }
 
 Node StorySceneListPrefab::Layout() {
@@ -112,8 +117,17 @@ Node StorySceneInfoView::Layout() {
                           .As(objRewards)});
   Node lock = Column({Icon(Glyph::Lock, 64, Palette::Gold), Caption("開放条件").Align(Anchor::Center),
                       Label().Align(Anchor::Center).As(textOpenRequirement)});
+  const auto step = [this](int) { return PartMark(objArrayUnderWayiconBg, objArrayUnderWayicon); };
+  Node picture =
+      Stack({Image().Fitted(Fit::Cover).As(imageScene),
+             Picture(QuestSceneListPrefab::TypeIcon(0), 48, 48).At(Anchor::TopLeft, 14, -14).As(imageSceneIcon),
+             Row({Caption("進行度")})
+                 .Add(Repeat(kPartSlots, step))
+                 .Gap(6)
+                 .Align(Anchor::Left)
+                 .At(Anchor::BottomLeft, 18, 16)});
   return Panel(
-      Row({Stack({Image().Fitted(Fit::Cover).As(imageScene)}).Clip().Width(420),
+      Row({picture.Clip().Width(420),
            Stack({open.Gap(8).As(objOpenBlock), lock.Gap(10).Align(Anchor::Center).As(objLockBlock)}).Width(0).Grow()})
           .Gap(20));
 }
@@ -130,15 +144,20 @@ Node StorySceneView::Layout() {
                        CarouselArrow(Edge::Right, Guard([this] { centerOn->CenterOnNext(); })).As(objScrollAllowRight),
                        View<QuestUnlockAnimator>().As(unlockAnimator)}))
                   .Grow(),
-              FromRight(View<StorySceneInfoView>().As(infoView)).Height(284),
+              FromRight(Stack({View<StorySceneInfoView>().As(infoView),
+                               SmallButton("出撃条件", Hue::Violet)
+                                   .OnTap(this, &StorySceneView::OnClickConditionsInfo)
+                                   .At(Anchor::BottomRight, -24, 22)}))
+                  .Height(284),
               Stack().Inset().Blocking().Order(70).As(objDisplayCover).Hidden()})
       .Gap(6);
 }
 
 Node StorySceneListController::Layout() {
   UseBackground("bg_room");
-  return Page(View<StorySceneView>().As(sceneView), {View<PopupAttackConditionsView>().As(objPopupAttackConditions),
-                                                     View<ReviewPopupPrefab>().As(reviewPopup)})
+  return Page(Stack({View<StorySceneView>().As(sceneView), View<TutorialStory>().As(tutorial)}),
+              {View<PopupAttackConditionsView>().As(objPopupAttackConditions),
+               View<ReviewPopupPrefab>().As(reviewPopup)})
       .Add(View<QuestReleaseController>().As(releaseQuestPopup))
       .Then(Guard(
           [this] { sceneChangeAnim->onFinishedOpen.Add(Method(sceneView, &StorySceneView::OnFinishedSceneOpen)); }));

@@ -16,6 +16,7 @@
 #include "outgame/story/story_scene_logic.h"
 #include "outgame/story/story_scene_view.h"
 #include "outgame/story/story_select_controller.h"
+#include "outgame/tutorial/tutorial_controller.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/coroutine_manager.h"
 #include "screen/overlay/filter_manager.h"
@@ -76,6 +77,7 @@ Routine StorySceneListController::Setup() {
   co_await While([this] { return sceneView->IsPlayingOpenAnimation; });
   QuestScreen::SetFilter(false);
   FilterManager::Instance()->OffCanvasFilterDelayEndFrame();
+  if (tutorial->PlayIfDue()) co_await While([this] { return tutorial->IsPlayingTutorial; });
   co_await StageListSteps::ViewNewOpenQuests(parameter, releaseQuestPopup);
 }
 
@@ -91,6 +93,7 @@ void StorySceneListController::SetupParameter() {
   sceneView->onFinishScroll = Guard([this](const QuestSceneEntry& entry) { selectedSceneMstId = entry.iQuestId; });
   sceneView->onClickJudgement = Method(this, &StorySceneListController::OnClickJudgement);
   sceneView->onClickBattle = Method(this, &StorySceneListController::OnClickBattle);
+  sceneView->onClickConditions = Method(this, &StorySceneListController::OnClickAttackConditions);
 }
 
 void StorySceneListController::SetCenterTarget(const SharedList<QuestSceneEntry>& rows) const {

@@ -10,6 +10,7 @@ class PopupAttackConditionsView;
 class QuestReleaseController;
 class ReviewPopupPrefab;
 class StorySceneView;
+class TutorialController;
 struct QuestSceneEntry;
 
 class StorySceneListController : public BaseController {
@@ -36,6 +37,7 @@ class StorySceneListController : public BaseController {
   Ref<PopupAttackConditionsView> objPopupAttackConditions;
   Ref<ReviewPopupPrefab> reviewPopup;
   Ref<QuestReleaseController> releaseQuestPopup;
+  Ref<TutorialController> tutorial;
   RoutineHandle setUp;
   int selectedSceneMstId = 0;
 };

@@ -9,6 +9,7 @@
 #include "outgame/quest/parts/quest_widgets.h"
 #include "outgame/quest/quest_query.h"
 #include "outgame/quest/quest_screen.h"
+#include "outgame/quest/stage/quest_scene_list_prefab.h"
 #include "screen/item/item_icon_data.h"
 #include "screen/item/item_icon_generator.h"
 #include "screen/scroll/center_on_child.h"
@@ -32,8 +33,11 @@ void StoryRewardMusicListView::SetupList(const std::vector<ViewData>& songs) {
 }
 
 void StorySceneInfoView::SetUI(const QuestSceneEntry& entry) {
+  current = MakeShared<QuestSceneEntry>(entry);
   const auto stage = QuestQuery::Stage(entry.iQuestId);
   ShowPicture(imageScene, entry.strSceneDetailPath);
+  if (const auto icon = QuestSceneListPrefab::TypeIcon(entry.iViewType)) imageSceneIcon->SetSprite(icon);
+  ShowUnderWay(entry);
   objOpenBlock->SetActive(entry.isOpen);
   objLockBlock->SetActive(!entry.isOpen);
   textName->SetText(entry.strName);
@@ -48,6 +52,25 @@ void StorySceneInfoView::SetUI(const QuestSceneEntry& entry) {
       songs.push_back({entry.iClearCount > 0, Format("Asset/Image/Music/mini/{0}.png", song->fileName)});
   }
   rewardMusicList->SetupList(songs);
+}
+
+// One mark per part: those played are lit, and the next one blinks.
+void StorySceneInfoView::ShowUnderWay(const QuestSceneEntry& entry) {
+  for (int step = 0; step < seq::Size(objArrayUnderWayiconBg); ++step) {
+    const Ref<Tweener> icon = objArrayUnderWayicon.at(step);
+    objArrayUnderWayiconBg[step]->SetActive(step < entry.iUnderWayNum);
+    icon->SetEnabled(false);
+    icon->ResetToBeginning();
+    icon->SetActive(step < entry.iPartNum);
+  }
+  if (entry.enumAnimType == EnumAnimSceneType::Step || entry.iPartNum >= seq::Size(objArrayUnderWayicon)) return;
+  objArrayUnderWayicon[entry.iPartNum]->SetActive(true);
+  objArrayUnderWayicon[entry.iPartNum]->PlayForward();
+}
+
+void StorySceneInfoView::SetActiveUnderWaiIconLast(bool flag) {
+  if (current && current->iPartNum < seq::Size(objArrayUnderWayicon))
+    objArrayUnderWayicon[current->iPartNum]->SetActive(flag);
 }
 
 void StorySceneInfoView::ShowReward(const QuestSceneEntry& entry, const QuestSceneMstRecord& stage) {
@@ -105,6 +128,7 @@ Routine StorySceneView::PlayUnlocks() {
     row->EndAnimUnLock();
     co_await unlockAnimator->StartOpenAnimation();
   }
+  infoView->SetActiveUnderWaiIconLast(true);
   objDisplayCover->SetActive(false);
   IsPlayingOpenAnimation = false;
 }

@@ -53,11 +53,17 @@ class StorySceneInfoView : public Element {
  public:
   ui::Node Layout();
   void SetUI(const QuestSceneEntry& entry);
+  // The mark of the part to be played next, which the unlock animation holds back.
+  void SetActiveUnderWaiIconLast(bool flag);
 
  private:
   void ShowReward(const QuestSceneEntry& entry, const QuestSceneMstRecord& stage);
+  void ShowUnderWay(const QuestSceneEntry& entry);
 
-  Ref<UiImage> imageScene;
+  Shared<QuestSceneEntry> current;
+  Ref<UiImage> imageScene, imageSceneIcon;
+  std::vector<Ref<SceneObject>> objArrayUnderWayiconBg;
+  std::vector<Ref<Tweener>> objArrayUnderWayicon;
   Ref<UiText> textName, textSummary, textOpenRequirement;
   Ref<SceneObject> objOpenBlock, objLockBlock, objRewards, objFirstReward, transRewardIcon, objComplete;
   Ref<StoryRewardMusicListView> rewardMusicList;
@@ -66,7 +72,7 @@ class StorySceneInfoView : public Element {
 class StorySceneView : public Component {
  public:
   Callback<void(const QuestSceneEntry&)> onFinishScroll, onClickJudgement;
-  Callback<> onClickBattle;
+  Callback<> onClickBattle, onClickConditions;
   // Until the screen has opened and the new stages have been unlocked.
   bool IsPlayingOpenAnimation = true;
 
@@ -75,6 +81,7 @@ class StorySceneView : public Component {
   void SetUICenterTarget(int index);
   void SetUICampaignInfo(const std::vector<QuestCampaignData>& campaigns);
   void OnFinishedSceneOpen() { StartRoutine(PlayUnlocks()); }
+  void OnClickConditionsInfo() { onClickConditions(); }
 
  private:
   void OnClickList(int index);

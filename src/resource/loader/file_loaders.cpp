@@ -21,9 +21,19 @@ RoutineHandle TextLoader::LoadText(const std::string& pathToText, Callback<void(
   return StartRoutine(loadText(pathToText, onLoad));
 }
 
+Routine ByteArrayLoader::loadCachedByteArray(std::string pathToBinary, Callback<void(const Bytes&)> onLoad) {
+  if (!onLoad) return {};
+  return TextLoader::readLocal(pathToBinary, Unowned([onLoad](const std::string& text) { onLoad(ToBytes(text)); }));
+}
+
 Routine TextLoader::loadText(std::string pathToText, Callback<void(const std::string&)> onLoad) {
   if (pathToText.empty() || !onLoad) co_return;
   co_await ResourceUtil::CheckInstallCo(pathToText);
+  co_await readLocal(pathToText, onLoad);
+}
+
+Routine TextLoader::readLocal(std::string pathToText, Callback<void(const std::string&)> onLoad) {
+  if (pathToText.empty() || !onLoad) co_return;
   co_await Until(&MdwMng::CanReadFile);
   const auto request = MakeShared<MdwFsLoadFileRequest>(MdwFsBinder(), FileUtil::GetLocalPath(pathToText));
   co_await request;

@@ -14,12 +14,18 @@ class ByteArrayLoader : public SingletonSceneAgent<ByteArrayLoader> {
  public:
   RoutineHandle LoadByteArray(const std::string& pathToBinary, Callback<void(const Bytes&)> onLoad);
   static Routine loadByteArray(std::string pathToBinary, Callback<void(const Bytes&)> onLoad);
+  // The copy on the device as it is, whether or not the server has a newer one.
+  static Routine loadCachedByteArray(std::string pathToBinary, Callback<void(const Bytes&)> onLoad);
 };
 
 class TextLoader : public SingletonSceneAgent<TextLoader> {
  public:
   RoutineHandle LoadText(const std::string& pathToText, Callback<void(const std::string&)> onLoad);
   static Routine loadText(std::string pathToText, Callback<void(const std::string&)> onLoad);
+
+ private:
+  friend class ByteArrayLoader;
+  static Routine readLocal(std::string pathToText, Callback<void(const std::string&)> onLoad);
 };
 
 class JsonLoader : public Telmo::SingletonSceneAgent<JsonLoader> {

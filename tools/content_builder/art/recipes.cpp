@@ -78,10 +78,11 @@ Words ExpandRanges(std::span<const std::string> items) {
 }
 
 std::string OutputPath(const std::string& place, const std::string& path) {
-  if (place == "served" || place == "packaged") return place + "/" + PlatformPath(path);
+  // What the server serves in place of a served file once it publishes the next version of the content.
+  if (place == "served" || place == "packaged" || place == "republished") return place + "/" + PlatformPath(path);
   if (place == "resource") return "packaged/Resources/" + path;
   if (place == "server") return path;
-  throw std::runtime_error("\"" + place + "\" is not served, packaged, resource or server");
+  throw std::runtime_error("\"" + place + "\" is not served, packaged, republished, resource or server");
 }
 
 class Reader {

@@ -15,7 +15,10 @@ class PopupAttackConditionsView : public Component {
   };
 
   ui::Node Layout();
-  void SetUI(const ClassData& data) { textConditions->SetText(data.conditionsString); }
+  // A stage without conditions says so, rather than showing an empty frame.
+  void SetUI(const ClassData& data) {
+    textConditions->SetText(data.conditionsString.empty() ? "出撃条件はありません。" : data.conditionsString);
+  }
 
  private:
   Ref<UiText> textConditions;

@@ -1,5 +1,7 @@
 #include "outgame/quest/parts/quest_widgets.h"
 
+#include "engine/animation/tweener.h"
+
 namespace Lumo {
 
 namespace ui {
@@ -15,6 +17,17 @@ Node Postcard(Ref<UiImage>& picture) {
 }
 
 Node ClearMark() { return Tag("CLEAR", Hue::Green).At(Anchor::TopRight, -12, -12); }
+
+Node PartMark(std::vector<Ref<SceneObject>>& frames, std::vector<Ref<Tweener>>& lights) {
+  return Stack({Image(Art::Disc()).Tint(Palette::Night),
+                Image(Art::Disc())
+                    .Tint(Palette::Gold)
+                    .Inset(3)
+                    .Do(Fading(1, 0.2f, 0.6f, {.style = TweenStyle::PingPong, .manual = true}))
+                    .As(lights)})
+      .Size(20, 20)
+      .As(frames);
+}
 
 Node CarouselArrow(Edge side, Callback<> onTap) {
   const bool isLeft = side == Edge::Left;

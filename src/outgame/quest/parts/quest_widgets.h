@@ -5,6 +5,8 @@
 
 namespace Lumo {
 
+class Tweener;
+
 namespace ui {
 
 // A picture that covers a framed card, darkening toward the bottom where its title goes. `.As` binds the picture.
@@ -12,6 +14,8 @@ Node Postcard(Ref<UiImage>& picture);
 Node ClearMark();
 // The way on or back beside a carousel.
 Node CarouselArrow(Edge side, Callback<> onTap);
+// The mark of one part of a stage: its frame, and the light that shows once the part is played and blinks for the next.
+Node PartMark(std::vector<Ref<SceneObject>>& frames, std::vector<Ref<Tweener>>& lights);
 
 }  // namespace ui
 

@@ -75,16 +75,7 @@ Node QuestEventItemPrefab::Layout() {
 }
 
 Node QuestSceneInfoView::PictureLayout() {
-  const auto step = [this](int) {
-    return Stack({Image(Art::Disc()).Tint(Palette::Night),
-                  Image(Art::Disc())
-                      .Tint(Palette::Gold)
-                      .Inset(3)
-                      .Do(Fading(1, 0.2f, 0.6f, {.style = TweenStyle::PingPong, .manual = true}))
-                      .As(objArrayUnderWayicon)})
-        .Size(20, 20)
-        .As(objArrayUnderWayiconBg);
-  };
+  const auto step = [this](int) { return PartMark(objArrayUnderWayiconBg, objArrayUnderWayicon); };
   return Stack(
       {Postcard(imageScene), Picture(nullptr, 48, 48).At(Anchor::TopLeft, 14, -14).As(imageTypeIcon),
        Row({Tag("フリー", Hue::Green).As(objFreeIcon), Tag("周回中", Hue::Gold).As(objUnderWayIcon)})
