@@ -3,8 +3,10 @@
 
 #include "base/format.h"
 #include "battle/core/battle_manager.h"
+#include "battle/core/battle_wave_controller.h"
 #include "data/player/records/card_records.h"
 #include "data/player/records/friend_records.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
@@ -41,13 +43,40 @@ void ExpectPartyChange(Client& client, Arguments& arguments) {
   if (std::abs(length - arguments.Number()) > 0.1f) throw Failure(Format("It took {0:F2} s", length));
 }
 
+// "STATE": a wave cut-in plays that state to its end, frame by frame, so that a short one is not missed.
+void WaitForWaveCutin(Client& client, Arguments& arguments) {
+  const std::string state = arguments.Word();
+  const auto playing = [&]() -> Ref<Animator> {
+    const auto waves = Scenes::FindComponent<BattleWaveController>();
+    if (!waves) return nullptr;
+    for (const Ref<Animator>& cutin : {waves->WaveCutinAnim, waves->FinalWaveCutinAnim}) {
+      if (cutin && cutin->IsActiveAndEnabled() && cutin->CurrentState().IsName(state)) return cutin;
+    }
+    return nullptr;
+  };
+  const float start = Time::Real();
+  Ref<Animator> cutin;
+  while (!(cutin = playing())) {
+    if (Time::Real() - start > 120) throw Failure("That cut-in did not play");
+    client.Frame();
+  }
+  while (cutin->CurrentState().normalizedTime < 1) {
+    client.Frame();
+    if (!cutin || !cutin->IsActiveAndEnabled() || !cutin->CurrentState().IsName(state)) {
+      throw Failure("The cut-in was cut short");
+    }
+  }
+}
+
 void GarblePreference(Client&, Arguments& arguments) {
   Preferences::SetString(arguments.Word(), "garbled");
   Preferences::Save();
 }
 
 const Step<Supervisor> kServerSteps[] = {{"server offer friend", OfferFriend}};
-const Step<Client> kSteps[] = {{"expect party change", ExpectPartyChange}, {"garble preference", GarblePreference}};
+const Step<Client> kSteps[] = {{"expect party change", ExpectPartyChange},
+                               {"garble preference", GarblePreference},
+                               {"wait wave cut-in", WaitForWaveCutin}};
 
 }  // namespace
 }  // namespace Lumo::Drive
