@@ -2,8 +2,10 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "base/seq.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/battle_wave_controller.h"
+#include "battle/unit/unit_manager.h"
 #include "data/player/records/card_records.h"
 #include "data/player/records/friend_records.h"
 #include "engine/animation/animator.h"
@@ -68,6 +70,20 @@ void WaitForWaveCutin(Client& client, Arguments& arguments) {
   }
 }
 
+int64_t EnemyHp() {
+  const auto battle = Scenes::FindComponent<BattleManager>();
+  if (!battle) throw Failure("No battle is running");
+  return seq::Sum(battle->EnemyUnitManager->GetUnitList(true), [](const UnitRef& unit) { return int64_t{unit->Hp()}; });
+}
+
+// "POINTS": the next blow that lands on the enemies takes that many points from them.
+void ExpectNextDamage(Client& client, Arguments& arguments) {
+  const int64_t before = EnemyHp();
+  client.RunUntil([&] { return EnemyHp() != before; }, "Nobody was hit");
+  const int64_t dealt = before - EnemyHp();
+  if (dealt != arguments.Integer()) throw Failure(Format("It dealt {0}", dealt));
+}
+
 void GarblePreference(Client&, Arguments& arguments) {
   Preferences::SetString(arguments.Word(), "garbled");
   Preferences::Save();
@@ -76,7 +92,8 @@ void GarblePreference(Client&, Arguments& arguments) {
 const Step<Supervisor> kServerSteps[] = {{"server offer friend", OfferFriend}};
 const Step<Client> kSteps[] = {{"expect party change", ExpectPartyChange},
                                {"garble preference", GarblePreference},
-                               {"wait wave cut-in", WaitForWaveCutin}};
+                               {"wait wave cut-in", WaitForWaveCutin},
+                               {"expect next damage", ExpectNextDamage}};
 
 }  // namespace
 }  // namespace Lumo::Drive

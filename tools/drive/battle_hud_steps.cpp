@@ -48,6 +48,12 @@ void Toughen(Client&, Arguments&) {
   }
 }
 
+// Drops every unit's states, those of passive and leader skills too, so that a blow shows its bare figures.
+void ClearStates(Client&, Arguments&) {
+  for (const UnitRef& unit : Battle().AllUnits(true)) unit->condition.RemoveState(StateSource::None);
+  Battle().AllUnitRefresh(true);
+}
+
 // "ALLY KEY TURNS"
 void GiveState(Client&, Arguments& arguments) {
   const UnitRef unit = Ally(arguments.Integer());
@@ -168,6 +174,7 @@ const Step<Client> kSteps[] = {
     {"set option", SetOption},
     {"toughen units", Toughen},
     {"give ally", GiveState},
+    {"clear states", ClearStates},
     {"set cut-in", SetCutin},
     {"add cool time", AddCoolTime},
     {"expect reservation", ExpectReservation},

@@ -77,7 +77,7 @@ void WaitForWave(Client& client, Arguments& arguments) {
   client.RunUntil(hasBegun, "That wave did not begin");
 }
 
-// set UNITS hp|attack|speed N...
+// set UNITS hp|attack|defence|speed|critical|attribute N...
 void Rig(Client&, Arguments& arguments) {
   const UnitList units = Units(arguments);
   while (!arguments.AtEnd()) {
@@ -86,8 +86,12 @@ void Rig(Client&, Arguments& arguments) {
     for (const UnitRef& unit : units) {
       if (stat == "hp") {
         unit->SetRemainingHp(value);
+      } else if (stat == "critical") {
+        unit->ctr = static_cast<float>(value);
+      } else if (stat == "attribute") {
+        unit->unitData->attribute = static_cast<UnitAttribute>(value);
       } else {
-        (stat == "attack" ? unit->atk : unit->spd) = value;
+        (stat == "attack" ? unit->atk : stat == "defence" ? unit->def : unit->spd) = value;
       }
       unit->Reflect();
     }
