@@ -3,8 +3,11 @@
 
 #include "base/format.h"
 #include "base/seq.h"
+#include "base/strings.h"
+#include "battle/core/attack_unit_turn_manager.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/battle_wave_controller.h"
+#include "battle/core/game_speed_container.h"
 #include "battle/unit/unit_manager.h"
 #include "data/player/records/card_records.h"
 #include "data/player/records/friend_records.h"
@@ -84,6 +87,54 @@ void ExpectNextDamage(Client& client, Arguments& arguments) {
   if (dealt != arguments.Integer()) throw Failure(Format("It dealt {0}", dealt));
 }
 
+BattleManager& Battle() {
+  const auto battle = Scenes::FindComponent<BattleManager>();
+  if (!battle) throw Failure("No battle is running");
+  return *battle;
+}
+
+// "ally N" or "enemy N", for the living unit in that slot.
+std::string NameOf(const UnitRef& unit) {
+  const UnitManager& side = unit->IsPlayer() ? *Battle().AllyUnitManager : *Battle().EnemyUnitManager;
+  for (int slot = 0; slot < seq::Size(side.ParentObjects); ++slot) {
+    if (side.GetUnit(slot, true) == unit) return Format("{0} {1}", unit->IsPlayer() ? "ally" : "enemy", slot + 1);
+  }
+  return "somebody";
+}
+
+// Once nobody is acting, every living unit starts again with an empty gauge, as when a wave's fight begins.
+void RestartTurns(Client& client, Arguments&) {
+  client.RunUntil([] { return AttackUnitTurnManager::Instance()->isDuringDeciding; }, "Somebody is always acting");
+  AttackUnitTurnManager::Instance()->Init(Battle().AllyUnitManager->GetUnitList(true),
+                                          Battle().EnemyUnitManager->GetUnitList(true));
+}
+
+// "UNIT, UNIT...": who has the next turns, such as "enemy 1, ally 1". A turn is counted when it begins.
+void ExpectTurns(Client& client, Arguments& arguments) {
+  const std::vector<std::string> wanted =
+      seq::Select(str::Split(arguments.Rest(), ","), [](const std::string& piece) { return str::Trim(piece); });
+  const UnitList units = Battle().AllUnits(true);
+  std::vector<int> counts = seq::Select(units, [](const UnitRef& unit) { return unit->turn; });
+  std::vector<std::string> seen;
+  const float start = Time::Real();
+  while (seen.size() < wanted.size()) {
+    if (Time::Real() - start > 120) throw Failure("The turns stopped");
+    client.Frame();
+    for (size_t i = 0; i < units.size(); ++i) {
+      if (!units[i] || units[i]->turn == counts[i]) continue;
+      counts[i] = units[i]->turn;
+      seen.push_back(NameOf(units[i]));
+    }
+  }
+  if (seen != wanted) throw Failure(Format("The turns went to {0}", str::Join(seen, ", ")));
+}
+
+// "RATIO": what the battle speed button has set.
+void ExpectBattleSpeed(Client&, Arguments& arguments) {
+  const float speed = GameSpeedContainer::Instance()->speedRatio;
+  if (speed != arguments.Number()) throw Failure(Format("It is {0}", speed));
+}
+
 void GarblePreference(Client&, Arguments& arguments) {
   Preferences::SetString(arguments.Word(), "garbled");
   Preferences::Save();
@@ -93,7 +144,10 @@ const Step<Supervisor> kServerSteps[] = {{"server offer friend", OfferFriend}};
 const Step<Client> kSteps[] = {{"expect party change", ExpectPartyChange},
                                {"garble preference", GarblePreference},
                                {"wait wave cut-in", WaitForWaveCutin},
-                               {"expect next damage", ExpectNextDamage}};
+                               {"expect next damage", ExpectNextDamage},
+                               {"empty gauges", RestartTurns},
+                               {"expect turns", ExpectTurns},
+                               {"expect battle speed", ExpectBattleSpeed}};
 
 }  // namespace
 }  // namespace Lumo::Drive
