@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "base/seq.h"
 #include "base/strings.h"
+#include "battle/avatar/ingame_bridge_logic.h"
 #include "battle/core/battle_manager.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_controller.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
+#include "kits/skeleton/skeleton_animation.h"
 #include "tools/drive/client.h"
 
 namespace Lumo::Drive {
@@ -52,6 +54,16 @@ void Toughen(Client&, Arguments&) {
 void ClearStates(Client&, Arguments&) {
   for (const UnitRef& unit : Battle().AllUnits(true)) unit->condition.RemoveState(StateSource::None);
   Battle().AllUnitRefresh(true);
+}
+
+// "MOTION": the battle figure shown outside a battle plays that motion, within a second.
+void ExpectAvatarMotion(Client& client, Arguments& arguments) {
+  const std::string motion = arguments.Word();
+  const auto playing = [] {
+    const auto avatar = Scenes::FindComponent<OutgameBattleAvatarController>();
+    return avatar ? avatar->GetComponent<SkeletonGraphic>()->AnimationName() : std::string("no figure");
+  };
+  if (playing() != motion) client.RunUntil([&] { return playing() == motion; }, "It plays " + playing(), 1);
 }
 
 // "ALLY KEY TURNS"
@@ -175,6 +187,7 @@ const Step<Client> kSteps[] = {
     {"toughen units", Toughen},
     {"give ally", GiveState},
     {"clear states", ClearStates},
+    {"expect avatar motion", ExpectAvatarMotion},
     {"set cut-in", SetCutin},
     {"add cool time", AddCoolTime},
     {"expect reservation", ExpectReservation},
