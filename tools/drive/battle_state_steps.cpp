@@ -73,6 +73,24 @@ void ExpectNoStates(Client&, Arguments& arguments) {
   }
 }
 
+// "UNIT PERCENT": how much its states raise its attack, all sources together.
+void ExpectRaisedAttack(Client&, Arguments& arguments) {
+  const UnitRef unit = Units(arguments).at(0);
+  const float raised = unit->condition.GetEffectParameter(ConditionParameter::BaseAttack, ConditionValue::Ratio);
+  if (raised != arguments.Number()) throw Failure(Format("It is raised by {0}", raised));
+}
+
+// "UNIT KEY TURNS": the turns left of that state, as a skill gave it.
+void ExpectStateTurns(Client&, Arguments& arguments) {
+  const UnitRef unit = Units(arguments).at(0);
+  const std::string key = arguments.Word();
+  const auto state = seq::Find(unit->condition.stateList, [&](const auto& held) {
+    return held->Class().key == key && held->source == StateSource::SpecialAttack;
+  });
+  if (!state) throw Failure("No skill gave it that");
+  if (state->remainingTurn != arguments.Integer()) throw Failure(Format("It has {0} turns left", state->remainingTurn));
+}
+
 int LoopingEffects(const UnitRef& unit) {
   int count = 0;
   for (const auto& target :
@@ -133,9 +151,14 @@ void ExpectSkippedTurns(Client& client, Arguments& arguments) {
 }
 
 const Step<Client> kSteps[] = {
-    {"wait state", WaitForState},         {"expect states", ExpectStates},
-    {"expect no states", ExpectNoStates}, {"expect looping effects", ExpectLoopingEffects},
-    {"wait turns of", WaitForTurns},      {"expect skipped turns", ExpectSkippedTurns},
+    {"wait state", WaitForState},
+    {"expect states", ExpectStates},
+    {"expect no states", ExpectNoStates},
+    {"expect state turns", ExpectStateTurns},
+    {"expect looping effects", ExpectLoopingEffects},
+    {"expect raised attack", ExpectRaisedAttack},
+    {"wait turns of", WaitForTurns},
+    {"expect skipped turns", ExpectSkippedTurns},
 };
 
 }  // namespace
