@@ -77,7 +77,10 @@ TEST_F(ActionCycle, EveryFightingSlotIsInViewOnEveryScreen) {
         side->ChangeUnitPosition(mode);
         for (const auto& slot : side->ParentObjects) {
           if (slot->LocalPosition().x == 1600) continue;
-          for (const Vec3 corner : {Vec3{-80, 0, 0}, Vec3{80, 260, 0}}) {
+          // The large enemy's wings and tail reach far behind it.
+          const bool isLarge = mode == 1 && slot == battle->EnemyUnitManager->ParentObjects.at(3);
+          for (const Vec3 corner : isLarge ? std::vector{Vec3{-230, 0, 0}, Vec3{300, 500, 0}}
+                                           : std::vector{Vec3{-80, 0, 0}, Vec3{80, 260, 0}}) {
             EXPECT_TRUE(
                 (Rect{0, 0, 1, 1}.Contains(battle->BattleCamera->WorldToViewport(slot->LocalToWorld(corner)).XY())))
                 << slot->Path();
