@@ -12,6 +12,7 @@
 #include "data/player/records/card_records.h"
 #include "data/player/records/friend_records.h"
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
@@ -135,6 +136,20 @@ void ExpectBattleSpeed(Client&, Arguments& arguments) {
   if (speed != arguments.Number()) throw Failure(Format("It is {0}", speed));
 }
 
+// Every fighting unit stands in the battle camera's view: its feet, its head, and as far before and behind it as it
+// reaches to strike.
+void ExpectUnitsInView(Client&, Arguments&) {
+  const Camera& camera = *Battle().BattleCamera;
+  for (const UnitRef& unit : Battle().AllUnits(true)) {
+    const Vec3 foot = unit->unitShadow->WorldPosition();
+    const Vec3 reach = unit->DirectAttackTarget->WorldPosition() - foot;
+    for (const Vec3 point : {foot, foot + reach, foot - reach, unit->ConditionEffHeadTarget->WorldPosition()}) {
+      if (!Rect{0, 0, 1, 1}.Contains(camera.WorldToViewport(point).XY()))
+        throw Failure(Format("{0} is out of view", NameOf(unit)));
+    }
+  }
+}
+
 void GarblePreference(Client&, Arguments& arguments) {
   Preferences::SetString(arguments.Word(), "garbled");
   Preferences::Save();
@@ -147,7 +162,8 @@ const Step<Client> kSteps[] = {{"expect party change", ExpectPartyChange},
                                {"expect next damage", ExpectNextDamage},
                                {"empty gauges", RestartTurns},
                                {"expect turns", ExpectTurns},
-                               {"expect battle speed", ExpectBattleSpeed}};
+                               {"expect battle speed", ExpectBattleSpeed},
+                               {"expect units in view", ExpectUnitsInView}};
 
 }  // namespace
 }  // namespace Lumo::Drive
