@@ -17,6 +17,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "server/player/rows.h"
+#include "tools/drive/battle_units.h"
 #include "tools/drive/client.h"
 #include "tools/drive/supervisor.h"
 
@@ -75,9 +76,8 @@ void WaitForWaveCutin(Client& client, Arguments& arguments) {
 }
 
 int64_t EnemyHp() {
-  const auto battle = Scenes::FindComponent<BattleManager>();
-  if (!battle) throw Failure("No battle is running");
-  return seq::Sum(battle->EnemyUnitManager->GetUnitList(true), [](const UnitRef& unit) { return int64_t{unit->Hp()}; });
+  return seq::Sum(RunningBattle().EnemyUnitManager->GetUnitList(true),
+                  [](const UnitRef& unit) { return int64_t{unit->Hp()}; });
 }
 
 // "POINTS": the next blow that lands on the enemies takes that many points from them.
@@ -88,15 +88,9 @@ void ExpectNextDamage(Client& client, Arguments& arguments) {
   if (dealt != arguments.Integer()) throw Failure(Format("It dealt {0}", dealt));
 }
 
-BattleManager& Battle() {
-  const auto battle = Scenes::FindComponent<BattleManager>();
-  if (!battle) throw Failure("No battle is running");
-  return *battle;
-}
-
 // "ally N" or "enemy N", for the living unit in that slot.
 std::string NameOf(const UnitRef& unit) {
-  const UnitManager& side = unit->IsPlayer() ? *Battle().AllyUnitManager : *Battle().EnemyUnitManager;
+  const UnitManager& side = unit->IsPlayer() ? *RunningBattle().AllyUnitManager : *RunningBattle().EnemyUnitManager;
   for (int slot = 0; slot < seq::Size(side.ParentObjects); ++slot) {
     if (side.GetUnit(slot, true) == unit) return Format("{0} {1}", unit->IsPlayer() ? "ally" : "enemy", slot + 1);
   }
@@ -106,15 +100,15 @@ std::string NameOf(const UnitRef& unit) {
 // Once nobody is acting, every living unit starts again with an empty gauge, as when a wave's fight begins.
 void RestartTurns(Client& client, Arguments&) {
   client.RunUntil([] { return AttackUnitTurnManager::Instance()->isDuringDeciding; }, "Somebody is always acting");
-  AttackUnitTurnManager::Instance()->Init(Battle().AllyUnitManager->GetUnitList(true),
-                                          Battle().EnemyUnitManager->GetUnitList(true));
+  AttackUnitTurnManager::Instance()->Init(RunningBattle().AllyUnitManager->GetUnitList(true),
+                                          RunningBattle().EnemyUnitManager->GetUnitList(true));
 }
 
 // "UNIT, UNIT...": who has the next turns, such as "enemy 1, ally 1". A turn is counted when it begins.
 void ExpectTurns(Client& client, Arguments& arguments) {
   const std::vector<std::string> wanted =
       seq::Select(str::Split(arguments.Rest(), ","), [](const std::string& piece) { return str::Trim(piece); });
-  const UnitList units = Battle().AllUnits(true);
+  const UnitList units = RunningBattle().AllUnits(true);
   std::vector<int> counts = seq::Select(units, [](const UnitRef& unit) { return unit->turn; });
   std::vector<std::string> seen;
   const float start = Time::Real();
@@ -139,8 +133,8 @@ void ExpectBattleSpeed(Client&, Arguments& arguments) {
 // Every fighting unit stands in the battle camera's view: its feet, its head, and as far before and behind it as it
 // reaches to strike.
 void ExpectUnitsInView(Client&, Arguments&) {
-  const Camera& camera = *Battle().BattleCamera;
-  for (const UnitRef& unit : Battle().AllUnits(true)) {
+  const Camera& camera = *RunningBattle().BattleCamera;
+  for (const UnitRef& unit : RunningBattle().AllUnits(true)) {
     const Vec3 foot = unit->unitShadow->WorldPosition();
     const Vec3 reach = unit->DirectAttackTarget->WorldPosition() - foot;
     for (const Vec3 point : {foot, foot + reach, foot - reach, unit->ConditionEffHeadTarget->WorldPosition()}) {

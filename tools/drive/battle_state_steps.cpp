@@ -14,25 +14,27 @@
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
 #include "kits/skeleton/skeleton_animation.h"
+#include "tools/drive/battle_units.h"
 #include "tools/drive/client.h"
 
 namespace Lumo::Drive {
-namespace {
 
-BattleManager& Battle() {
+BattleManager& RunningBattle() {
   const auto battle = Scenes::FindComponent<BattleManager>();
   if (!battle) throw Failure("No battle is running");
   return *battle;
 }
 
-UnitList Units(Arguments& arguments) {
+UnitList NamedUnits(Arguments& arguments) {
   const std::string word = arguments.Word();
-  const auto side = word.starts_with("all") ? Battle().AllyUnitManager : Battle().EnemyUnitManager;
+  const auto side = word.starts_with("all") ? RunningBattle().AllyUnitManager : RunningBattle().EnemyUnitManager;
   if (word.ends_with("ies")) return side->GetUnitList(true);
   const UnitRef unit = side->GetUnit(arguments.Integer() - 1, true);
   if (!unit) throw Failure("Nobody stands there");
   return {unit};
 }
+
+namespace {
 
 // The keys that the units hold, each once, in order.
 std::set<std::string> Keys(const UnitList& units) {
@@ -50,14 +52,14 @@ std::string Listed(const std::set<std::string>& keys) {
 
 // "UNITS KEY": until one of them holds that state.
 void WaitForState(Client& client, Arguments& arguments) {
-  const UnitList units = Units(arguments);
+  const UnitList units = NamedUnits(arguments);
   const std::string key = arguments.Word();
   client.RunUntil([&] { return Keys(units).contains(key); }, "They never held it; they hold " + Listed(Keys(units)));
 }
 
 // "UNITS KEY...": they hold each of these states between them.
 void ExpectStates(Client&, Arguments& arguments) {
-  const UnitList units = Units(arguments);
+  const UnitList units = NamedUnits(arguments);
   const std::set<std::string> held = Keys(units);
   while (!arguments.AtEnd()) {
     if (!held.contains(arguments.Word())) throw Failure("They hold " + Listed(held));
@@ -66,7 +68,7 @@ void ExpectStates(Client&, Arguments& arguments) {
 
 // "UNITS KEY...": they hold none of these states.
 void ExpectNoStates(Client&, Arguments& arguments) {
-  const UnitList units = Units(arguments);
+  const UnitList units = NamedUnits(arguments);
   const std::set<std::string> held = Keys(units);
   while (!arguments.AtEnd()) {
     if (held.contains(arguments.Word())) throw Failure("They hold " + Listed(held));
@@ -75,14 +77,14 @@ void ExpectNoStates(Client&, Arguments& arguments) {
 
 // "UNIT PERCENT": how much its states raise its attack, all sources together.
 void ExpectRaisedAttack(Client&, Arguments& arguments) {
-  const UnitRef unit = Units(arguments).at(0);
+  const UnitRef unit = NamedUnits(arguments).at(0);
   const float raised = unit->condition.GetEffectParameter(ConditionParameter::BaseAttack, ConditionValue::Ratio);
   if (raised != arguments.Number()) throw Failure(Format("It is raised by {0}", raised));
 }
 
 // "UNIT KEY TURNS": the turns left of that state, as a skill gave it.
 void ExpectStateTurns(Client&, Arguments& arguments) {
-  const UnitRef unit = Units(arguments).at(0);
+  const UnitRef unit = NamedUnits(arguments).at(0);
   const std::string key = arguments.Word();
   const auto state = seq::Find(unit->condition.stateList, [&](const auto& held) {
     return held->Class().key == key && held->source == StateSource::SpecialAttack;
@@ -103,7 +105,7 @@ int LoopingEffects(const UnitRef& unit) {
 
 // "UNITS N": the looping effects that their states show, all together.
 void ExpectLoopingEffects(Client& client, Arguments& arguments) {
-  const UnitList units = Units(arguments);
+  const UnitList units = NamedUnits(arguments);
   const int wanted = arguments.Integer();
   const auto count = [&] { return seq::Sum(units, LoopingEffects); };
   if (count() != wanted) client.RunUntil([&] { return count() == wanted; }, Format("They show {0}", count()), 2);
@@ -111,7 +113,7 @@ void ExpectLoopingEffects(Client& client, Arguments& arguments) {
 
 // "UNIT [N]": until that unit has had N more turns (1 unless said), then a second for what the turn began with.
 void WaitForTurns(Client& client, Arguments& arguments) {
-  const UnitRef unit = Units(arguments).at(0);
+  const UnitRef unit = NamedUnits(arguments).at(0);
   const int wanted = unit->turn + (arguments.AtEnd() ? 1 : arguments.Integer());
   client.RunUntil([&] { return !unit || unit->turn >= wanted; }, "Its turn never came");
   client.RunFor(1);
@@ -126,7 +128,7 @@ bool IsStriking(const UnitRef& unit) {
 
 // "UNIT N": its next N turns pass without a blow, and it strikes in the one after.
 void ExpectSkippedTurns(Client& client, Arguments& arguments) {
-  const UnitRef unit = Units(arguments).at(0);
+  const UnitRef unit = NamedUnits(arguments).at(0);
   const int skipped = arguments.Integer();
   std::vector<bool> struck;
   bool isStriking = false;
