@@ -1,3 +1,4 @@
+#include "battle/action/disappear_actions.h"
 #include "battle/avatar/ingame_bridge_logic.h"
 #include "core/device_options.h"
 #include "engine/render/camera.h"
@@ -77,7 +78,10 @@ TEST_F(ActionCycle, EveryFightingSlotIsInViewOnEveryScreen) {
         side->ChangeUnitPosition(mode);
         for (const auto& slot : side->ParentObjects) {
           if (slot->LocalPosition().x == 1600) continue;
-          for (const Vec3 corner : {Vec3{-80, 0, 0}, Vec3{80, 260, 0}}) {
+          // The large enemy's wings and tail reach far behind it.
+          const bool isLarge = mode == 1 && slot == battle->EnemyUnitManager->ParentObjects.at(3);
+          for (const Vec3 corner : isLarge ? std::vector{Vec3{-230, 0, 0}, Vec3{300, 500, 0}}
+                                           : std::vector{Vec3{-80, 0, 0}, Vec3{80, 260, 0}}) {
             EXPECT_TRUE(
                 (Rect{0, 0, 1, 1}.Contains(battle->BattleCamera->WorldToViewport(slot->LocalToWorld(corner)).XY())))
                 << slot->Path();
@@ -102,6 +106,30 @@ TEST_F(ActionCycle, AMenuAvatarPosesOnceForManyTapsAndIdlesOn) {
   EXPECT_EQ(figure->AnimationName(), "Waiting");
   EXPECT_LE(figure->Current()->trackTime, figure->Current()->duration + 0.1f);
   avatar->Destroy();
+}
+
+// The dissolve and the fades work on the figure's own material; a figure without one is logged and still leaves.
+TEST_F(ActionCycle, ADisappearanceWithoutAMaterialIsLoggedAndEnds) {
+  const struct {
+    Ref<DisappearAction> (*add)(SceneObject&);
+    std::string error;
+  } cases[] = {
+      {[](SceneObject& unit) -> Ref<DisappearAction> { return unit.AddComponent<DissolveDisappearAction>(); },
+       "disappearMaterial is null"},
+      {[](SceneObject& unit) -> Ref<DisappearAction> { return unit.AddComponent<FadeoutDisappearAction>(); },
+       "マテリアルが無いっす"},
+  };
+  for (const auto& [add, error] : cases) {
+    ClearField();
+    const UnitRef unit = Enemy();
+    const Ref<DisappearAction> action = add(*unit->Object());
+    unit->skeletonAnimation->Initialize(nullptr);
+    action->StartAction(unit);
+    RunSeconds(10);
+    EXPECT_FALSE(action->isDuringAction);
+    EXPECT_FALSE(unit->Object()->IsActiveSelf());
+    EXPECT_EQ(TakeErrors(), std::vector{error});
+  }
 }
 
 }  // namespace

@@ -78,6 +78,8 @@ class BattleField : public testing::Test {
   }
   // Runs the action cycle for that many turns, or until the battle is decided.
   void Fight(size_t turnCount);
+  // The errors logged since the last call; any left at the end fail the test.
+  std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
 
   Ref<BareBattle> battle;
 

@@ -2,13 +2,22 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "base/seq.h"
+#include "base/strings.h"
+#include "battle/core/attack_unit_turn_manager.h"
 #include "battle/core/battle_manager.h"
+#include "battle/core/battle_wave_controller.h"
+#include "battle/core/game_speed_container.h"
+#include "battle/unit/unit_manager.h"
 #include "data/player/records/card_records.h"
 #include "data/player/records/friend_records.h"
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "server/player/rows.h"
+#include "tools/drive/battle_units.h"
 #include "tools/drive/client.h"
 #include "tools/drive/supervisor.h"
 
@@ -41,13 +50,114 @@ void ExpectPartyChange(Client& client, Arguments& arguments) {
   if (std::abs(length - arguments.Number()) > 0.1f) throw Failure(Format("It took {0:F2} s", length));
 }
 
+// "STATE": a wave cut-in plays that state to its end, frame by frame, so that a short one is not missed.
+void WaitForWaveCutin(Client& client, Arguments& arguments) {
+  const std::string state = arguments.Word();
+  const auto playing = [&]() -> Ref<Animator> {
+    const auto waves = Scenes::FindComponent<BattleWaveController>();
+    if (!waves) return nullptr;
+    for (const Ref<Animator>& cutin : {waves->WaveCutinAnim, waves->FinalWaveCutinAnim}) {
+      if (cutin && cutin->IsActiveAndEnabled() && cutin->CurrentState().IsName(state)) return cutin;
+    }
+    return nullptr;
+  };
+  const float start = Time::Real();
+  Ref<Animator> cutin;
+  while (!(cutin = playing())) {
+    if (Time::Real() - start > 120) throw Failure("That cut-in did not play");
+    client.Frame();
+  }
+  while (cutin->CurrentState().normalizedTime < 1) {
+    client.Frame();
+    if (!cutin || !cutin->IsActiveAndEnabled() || !cutin->CurrentState().IsName(state)) {
+      throw Failure("The cut-in was cut short");
+    }
+  }
+}
+
+int64_t EnemyHp() {
+  return seq::Sum(RunningBattle().EnemyUnitManager->GetUnitList(true),
+                  [](const UnitRef& unit) { return int64_t{unit->Hp()}; });
+}
+
+// "POINTS": the next blow that lands on the enemies takes that many points from them.
+void ExpectNextDamage(Client& client, Arguments& arguments) {
+  const int64_t before = EnemyHp();
+  client.RunUntil([&] { return EnemyHp() != before; }, "Nobody was hit");
+  const int64_t dealt = before - EnemyHp();
+  if (dealt != arguments.Integer()) throw Failure(Format("It dealt {0}", dealt));
+}
+
+// "ally N" or "enemy N", for the living unit in that slot.
+std::string NameOf(const UnitRef& unit) {
+  const UnitManager& side = unit->IsPlayer() ? *RunningBattle().AllyUnitManager : *RunningBattle().EnemyUnitManager;
+  for (int slot = 0; slot < seq::Size(side.ParentObjects); ++slot) {
+    if (side.GetUnit(slot, true) == unit) return Format("{0} {1}", unit->IsPlayer() ? "ally" : "enemy", slot + 1);
+  }
+  return "somebody";
+}
+
+// Once nobody is acting, every living unit starts again with an empty gauge, as when a wave's fight begins.
+void RestartTurns(Client& client, Arguments&) {
+  client.RunUntil([] { return AttackUnitTurnManager::Instance()->isDuringDeciding; }, "Somebody is always acting");
+  AttackUnitTurnManager::Instance()->Init(RunningBattle().AllyUnitManager->GetUnitList(true),
+                                          RunningBattle().EnemyUnitManager->GetUnitList(true));
+}
+
+// "UNIT, UNIT...": who has the next turns, such as "enemy 1, ally 1". A turn is counted when it begins.
+void ExpectTurns(Client& client, Arguments& arguments) {
+  const std::vector<std::string> wanted =
+      seq::Select(str::Split(arguments.Rest(), ","), [](const std::string& piece) { return str::Trim(piece); });
+  const UnitList units = RunningBattle().AllUnits(true);
+  std::vector<int> counts = seq::Select(units, [](const UnitRef& unit) { return unit->turn; });
+  std::vector<std::string> seen;
+  const float start = Time::Real();
+  while (seen.size() < wanted.size()) {
+    if (Time::Real() - start > 120) throw Failure("The turns stopped");
+    client.Frame();
+    for (size_t i = 0; i < units.size(); ++i) {
+      if (!units[i] || units[i]->turn == counts[i]) continue;
+      counts[i] = units[i]->turn;
+      seen.push_back(NameOf(units[i]));
+    }
+  }
+  if (seen != wanted) throw Failure(Format("The turns went to {0}", str::Join(seen, ", ")));
+}
+
+// "RATIO": what the battle speed button has set.
+void ExpectBattleSpeed(Client&, Arguments& arguments) {
+  const float speed = GameSpeedContainer::Instance()->speedRatio;
+  if (speed != arguments.Number()) throw Failure(Format("It is {0}", speed));
+}
+
+// Every fighting unit stands in the battle camera's view: its feet, its head, and as far before and behind it as it
+// reaches to strike.
+void ExpectUnitsInView(Client&, Arguments&) {
+  const Camera& camera = *RunningBattle().BattleCamera;
+  for (const UnitRef& unit : RunningBattle().AllUnits(true)) {
+    const Vec3 foot = unit->unitShadow->WorldPosition();
+    const Vec3 reach = unit->DirectAttackTarget->WorldPosition() - foot;
+    for (const Vec3 point : {foot, foot + reach, foot - reach, unit->ConditionEffHeadTarget->WorldPosition()}) {
+      if (!Rect{0, 0, 1, 1}.Contains(camera.WorldToViewport(point).XY()))
+        throw Failure(Format("{0} is out of view", NameOf(unit)));
+    }
+  }
+}
+
 void GarblePreference(Client&, Arguments& arguments) {
   Preferences::SetString(arguments.Word(), "garbled");
   Preferences::Save();
 }
 
 const Step<Supervisor> kServerSteps[] = {{"server offer friend", OfferFriend}};
-const Step<Client> kSteps[] = {{"expect party change", ExpectPartyChange}, {"garble preference", GarblePreference}};
+const Step<Client> kSteps[] = {{"expect party change", ExpectPartyChange},
+                               {"garble preference", GarblePreference},
+                               {"wait wave cut-in", WaitForWaveCutin},
+                               {"expect next damage", ExpectNextDamage},
+                               {"empty gauges", RestartTurns},
+                               {"expect turns", ExpectTurns},
+                               {"expect battle speed", ExpectBattleSpeed},
+                               {"expect units in view", ExpectUnitsInView}};
 
 }  // namespace
 }  // namespace Lumo::Drive

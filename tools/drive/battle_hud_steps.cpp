@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "base/seq.h"
 #include "base/strings.h"
+#include "battle/avatar/ingame_bridge_logic.h"
 #include "battle/core/battle_manager.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_controller.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
+#include "kits/skeleton/skeleton_animation.h"
 #include "tools/drive/client.h"
 
 namespace Lumo::Drive {
@@ -46,6 +48,22 @@ void Toughen(Client&, Arguments&) {
     unit->maxHp = 900'000;
     unit->Recovery(unit->MaxHp());
   }
+}
+
+// Drops every unit's states, those of passive and leader skills too, so that a blow shows its bare figures.
+void ClearStates(Client&, Arguments&) {
+  for (const UnitRef& unit : Battle().AllUnits(true)) unit->condition.RemoveState(StateSource::None);
+  Battle().AllUnitRefresh(true);
+}
+
+// "MOTION": the battle figure shown outside a battle plays that motion, within a second.
+void ExpectAvatarMotion(Client& client, Arguments& arguments) {
+  const std::string motion = arguments.Word();
+  const auto playing = [] {
+    const auto avatar = Scenes::FindComponent<OutgameBattleAvatarController>();
+    return avatar ? avatar->GetComponent<SkeletonGraphic>()->AnimationName() : std::string("no figure");
+  };
+  if (playing() != motion) client.RunUntil([&] { return playing() == motion; }, "It plays " + playing(), 1);
 }
 
 // "ALLY KEY TURNS"
@@ -168,6 +186,8 @@ const Step<Client> kSteps[] = {
     {"set option", SetOption},
     {"toughen units", Toughen},
     {"give ally", GiveState},
+    {"clear states", ClearStates},
+    {"expect avatar motion", ExpectAvatarMotion},
     {"set cut-in", SetCutin},
     {"add cool time", AddCoolTime},
     {"expect reservation", ExpectReservation},

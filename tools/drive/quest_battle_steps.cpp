@@ -16,6 +16,7 @@
 #include "engine/scene/scenes.h"
 #include "outgame/quest/quest_query.h"
 #include "outgame/quest/quest_transition_data.h"
+#include "tools/drive/battle_units.h"
 #include "tools/drive/client.h"
 
 namespace Lumo::Drive {
@@ -25,15 +26,6 @@ QuestBattleManagerBase& Battle() {
   const auto battle = Scenes::FindComponent<QuestBattleManagerBase>();
   if (!battle) throw Failure("No quest battle is running");
   return *battle;
-}
-
-UnitList Units(Arguments& arguments) {
-  const std::string word = arguments.Word();
-  const auto side = word.starts_with("all") ? Battle().AllyUnitManager : Battle().EnemyUnitManager;
-  if (word.ends_with("ies")) return side->GetUnitList(true);
-  const UnitRef unit = side->GetUnit(arguments.Integer() - 1, true);
-  if (!unit) throw Failure("Nobody stands there");
-  return {unit};
 }
 
 void LoadBattleScene() {
@@ -77,17 +69,21 @@ void WaitForWave(Client& client, Arguments& arguments) {
   client.RunUntil(hasBegun, "That wave did not begin");
 }
 
-// set UNITS hp|attack|speed N...
+// set UNITS hp|attack|defence|speed|critical|attribute N...
 void Rig(Client&, Arguments& arguments) {
-  const UnitList units = Units(arguments);
+  const UnitList units = NamedUnits(arguments);
   while (!arguments.AtEnd()) {
     const std::string stat = arguments.Word();
     const int value = arguments.Integer();
     for (const UnitRef& unit : units) {
       if (stat == "hp") {
         unit->SetRemainingHp(value);
+      } else if (stat == "critical") {
+        unit->ctr = static_cast<float>(value);
+      } else if (stat == "attribute") {
+        unit->unitData->attribute = static_cast<UnitAttribute>(value);
       } else {
-        (stat == "attack" ? unit->atk : unit->spd) = value;
+        (stat == "attack" ? unit->atk : stat == "defence" ? unit->def : unit->spd) = value;
       }
       unit->Reflect();
     }
@@ -97,7 +93,7 @@ void Rig(Client&, Arguments& arguments) {
 int CountGuts(const UnitRef& unit) { return seq::Size(unit->condition.GetUnitStateList<GutsUnitState>()); }
 
 int Reading(Arguments& arguments) {
-  const UnitList units = Units(arguments);
+  const UnitList units = NamedUnits(arguments);
   const std::map<std::string, int> readings = {
       {"count", seq::Size(Living(units))},
       {"hp", seq::Sum(units, [](const UnitRef& unit) { return unit->Hp(); })},

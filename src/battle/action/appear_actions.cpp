@@ -4,6 +4,7 @@
 #include "battle/core/game_speed_container.h"
 #include "battle/hud/status_panel_controller.h"
 #include "battle/unit/general_unit_controller.h"
+#include "core/debug.h"
 #include "core/telmo_coroutine.h"
 #include "engine/animation/tween.h"
 #include "kits/skeleton/skeleton_animation.h"
@@ -47,6 +48,8 @@ void FadeinAppearAction::SetAlpha(float alpha) {
 }
 
 Routine FadeinAppearAction::Appear() {
+  // A figure without skeleton data has no material of its own to fade in; it appears all the same.
+  if (!actionUnit->skeletonAnimation || !actionUnit->skeletonAnimation->Data()) Debug::LogError("マテリアルが無いっす");
   SetAlpha(0);
   co_await Seconds(appearWaitTime * 1.5f + 0.4f);
   const Tween fade =

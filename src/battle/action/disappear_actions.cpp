@@ -3,11 +3,18 @@
 #include "battle/core/game_speed_container.h"
 #include "battle/presentation/battle_effect_manager.h"
 #include "battle/unit/general_unit_controller.h"
+#include "core/debug.h"
 #include "core/telmo_coroutine.h"
 #include "engine/animation/tween.h"
 #include "kits/skeleton/skeleton_animation.h"
 
 namespace Lumo {
+namespace {
+
+// A figure without skeleton data has no material of its own to fade or dissolve; the action goes on without one.
+bool HasMaterial(const GeneralUnitController& unit) { return unit.skeletonAnimation && unit.skeletonAnimation->Data(); }
+
+}  // namespace
 
 void DisappearAction::StartAction(const UnitRef& unit) {
   if (isDuringAction) return;
@@ -39,6 +46,7 @@ Routine DisappearAction::WaitForVoice() const {
 }
 
 Routine FadeoutDisappearAction::Disappear() {
+  if (!HasMaterial(*actionUnit)) Debug::LogError("マテリアルが無いっす");
   if (actionUnit->voicePlayer->isPlaying) {
     actionUnit->SetTint(Color::White());
     actionUnit->PlayLooped("Death");
@@ -60,6 +68,7 @@ void FadeoutDisappearAction::Restore() {
 
 // It steps by frames, not by seconds.
 Routine DissolveDisappearAction::Disappear() {
+  if (!HasMaterial(*actionUnit)) Debug::LogError("disappearMaterial is null");
   actionUnit->SetTint(Color::Gray());
   co_await Seconds(0.4f);
   bool hasRaisedDust = false;

@@ -2,8 +2,10 @@
 
 #include "battle/core/game_speed_container.h"
 #include "battle/presentation/effect_pieces.h"
+#include "core/device_options.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "engine/scene/host.h"
 
 namespace Lumo {
 namespace {
@@ -36,6 +38,7 @@ ui::Node BattleCameraController::Layout() {
 
 void BattleCameraController::OnFirstFrame() {
   defaultPos = Object()->WorldPosition();
+  screenSize = {Screen::Width(), Screen::Height()};
   dolly = SceneObject::Create("CameraDolly", Object()->Parent());
   tremor = SceneObject::Create("CameraTremor", Object()->Parent());
   CameraSetDefaultPos();
@@ -43,7 +46,18 @@ void BattleCameraController::OnFirstFrame() {
 }
 
 void BattleCameraController::OnLateFrame() {
+  FitToScreen();
   if (dolly) Object()->SetWorldPosition(dolly->WorldPosition() + tremor->LocalPosition());
+}
+
+void BattleCameraController::FitToScreen() {
+  const std::pair size(Screen::Width(), Screen::Height());
+  if (std::exchange(screenSize, size) == size || !dolly) return;
+  ScreenUtil::Instance()->AdjustScreen(*GetComponent<Camera>());
+  const float restDepth = Object()->WorldPosition().z;
+  // A camera at rest moves with its rest; one in a zoom comes back to the new rest.
+  if (dolly->WorldPosition() == defaultPos) dolly->SetWorldPosition(Vec3::From(defaultPos.XY(), restDepth));
+  defaultPos.z = restDepth;
 }
 
 Tween BattleCameraController::MoveTo(Vec3 position, float seconds) {

@@ -1,6 +1,8 @@
 // The battle's perspective camera: short moves, shakes and full-screen flashes, all shortened by the battle speed.
 #pragma once
 
+#include <utility>
+
 #include "battle/core/battle_manager.h"
 #include "core/singleton.h"
 #include "engine/animation/tween.h"
@@ -40,6 +42,8 @@ class BattleCameraController : public SingletonSceneAgent<BattleCameraController
  private:
   void OnFirstFrame() override;
   void OnLateFrame() override;
+  // A window that changes its shape gets the rest depth of its new aspect ratio.
+  void FitToScreen();
 
   float limitPosX(DirectAttackType type, float x) const;
   Tween MoveTo(Vec3 position, float seconds);
@@ -53,6 +57,7 @@ class BattleCameraController : public SingletonSceneAgent<BattleCameraController
   // where it began, and leave the camera zoomed in.
   Ref<SceneObject> dolly;
   Ref<SceneObject> tremor;
+  std::pair<int, int> screenSize;
 };
 
 }  // namespace Lumo

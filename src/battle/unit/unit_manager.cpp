@@ -20,7 +20,7 @@ namespace {
 // A slot's depth cancels that of its side, so that all units stand at z = 0.
 constexpr float kSlotDepth = -100;
 constexpr float kAllySideX = -320;
-constexpr float kEnemySideX = 270;
+constexpr float kEnemySideX = 230;
 
 }  // namespace
 

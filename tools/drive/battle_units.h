@@ -1,0 +1,14 @@
+// The battle that steps look at, and the units that they name.
+#pragma once
+
+#include "battle/core/battle_manager.h"
+#include "tools/drive/script.h"
+
+namespace Lumo::Drive {
+
+// Fails the step when no battle is running.
+BattleManager& RunningBattle();
+// `allies` and `enemies` are the living units of a side; `ally POSITION` and `enemy POSITION` one living unit.
+UnitList NamedUnits(Arguments& arguments);
+
+}  // namespace Lumo::Drive
