@@ -65,6 +65,7 @@ void ShopListPrefab::SetUI(const Shared<ClassShopData>& data) {
   ShowTimeLimit();
   objEnableBuyCount->SetActive(!data->isStone && data->isLimitCount);
   textEnableBuyCount->SetText(Localize("残り{0}回", data->RemainingCount()));
+  objLimits->SetActive(objLimitTime->IsActiveSelf() || objEnableBuyCount->IsActiveSelf());
   ShowPrice();
   btnHelp->SetActive(data->isHelp);
 }

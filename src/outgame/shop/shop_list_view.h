@@ -59,7 +59,7 @@ class ShopListPrefab : public Component {
   void OnClickHelp();
 
   Ref<ShopGiftIcon> icon;
-  Ref<SceneObject> objRecommend, objLimitTime, objEnableBuyCount, btnHelp;
+  Ref<SceneObject> objRecommend, objLimits, objLimitTime, objEnableBuyCount, btnHelp;
   Ref<UiText> textName, textSubName, textLimitTime, textEnableBuyCount;
   Ref<ButtonPurchase> buttonPurchase;
   Shared<ClassShopData> shopData;
