@@ -133,10 +133,10 @@ Node ShopListPrefab::Layout() {
           .As(objLimits);
   // The picture takes whatever room the texts leave, so that a product with a bare name is not lost in its card.
   return Panel(Column({Stack({Image(Art::Glow()).Inset().Tint(Palette::Gold.WithAlpha(0.5f)).Additive(),
-                              View<ShopGiftIcon>().Scale(1.3f).As(icon)})
+                              View<ShopGiftIcon>().Scale(1.2f).As(icon)})
                            .Grow(),
                        Well(Message().FontSize(24).Bold().As(textName)).Height(52),
-                       Paragraph().FontSize(17).Height(96).As(textSubName), limits,
+                       Paragraph().FontSize(17).Height(108).As(textSubName), limits,
                        View<ButtonPurchase>().Named("Buy").OnTap(this, &ShopListPrefab::OnClick).As(buttonPurchase)})
                    .Gap(6))
       .Width(284)
