@@ -202,10 +202,12 @@ std::string RateTable(Player& world, const Pool& pool) {
   for (const auto& entry :
        seq::SortedByDescending(pool, [&](const auto& each) { return CardOf(world, each->cardMstId)->rarity; })) {
     const auto card = CardOf(world, entry->cardMstId);
-    rows += Format("<tr><td>★{0}</td><td>{1} {2}</td><td>{3:F2}%</td></tr>", card->rarity, card->cardSkillName,
-                   card->cardName, 100.0 * entry->weight / TotalWeight(pool));
+    rows += Format(
+        R"(<tr><td style="white-space:nowrap">★{0}</td><td style="width:100%">{1} {2}</td><td style="white-space:nowrap;text-align:right">{3:F2}%</td></tr>)",
+        card->rarity, card->cardSkillName, card->cardName, 100.0 * entry->weight / TotalWeight(pool));
   }
-  return "<table>" + rows + "</table>";
+  // As wide as the page, so that the rates line up at its right edge.
+  return R"(<table style="width:94%">)" + rows + "</table>";
 }
 
 WebResponse GetRatePage(Call& call) {

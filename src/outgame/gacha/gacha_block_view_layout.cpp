@@ -63,10 +63,11 @@ Node GachaBlockView::Description() {
           .Grow();
   return Column({
                     Row({Image().As(imageTitle).Size(450, 150), links}).Gap(16),
-                    Row({Message().FontSize(22).As(textDisplay).As(objDisplay).Grow(),
+                    Row({Message().FontSize(22).Align(Anchor::Top).As(textDisplay).As(objDisplay).Grow(),
                          SmallButton("お知らせ").OnTap(this, &GachaBlockView::OnClickGachaInfo).As(objGachaInfoButton)})
                         .Gap(8)
-                        .Grow(),
+                        .Padding(0, 6)
+                        .Height(92),
                     Row({Tag("全{0}ステップ", Hue::Violet).As(textStepCount).As(objStepCount),
                          Caption().As(textPeriod).As(objPeriod), Spacer(),
                          Row({Caption("所持"), TicketIcon(32), Number().As(textTicketNum)}).Gap(6).As(objTicket),
@@ -148,8 +149,9 @@ Node GachaBlockView::Layout() {
                           .Height(34)
                           .Align(Anchor::Center);
 
+  // A taller window leaves its room between the texts and the draw buttons.
   return Row({Stack({Node(character).Size(540, 720).At(Anchor::Top, 0, 20), swipeArea, arrows, links}).Grow(),
-              Panel(Column({Description().Grow(), Divider(), appeal, DrawButtons()}).Gap(6)).Width(kPanelWidth)})
+              Panel(Column({Description(), Divider(), Spacer(), appeal, DrawButtons()}).Gap(6)).Width(kPanelWidth)})
       .Gap(16)
       .Opacity(0)
       .As(group)

@@ -129,12 +129,14 @@ Node ShopListPrefab::Layout() {
       Column({Small().TextColor(Palette::Orange).Align(Anchor::Center).As(textLimitTime).As(objLimitTime),
               Caption().Align(Anchor::Center).As(textEnableBuyCount).As(objEnableBuyCount)})
           .Height(50)
-          .Align(Anchor::Bottom);
+          .Align(Anchor::Bottom)
+          .As(objLimits);
+  // The picture takes whatever room the texts leave, so that a product with a bare name is not lost in its card.
   return Panel(Column({Stack({Image(Art::Glow()).Inset().Tint(Palette::Gold.WithAlpha(0.5f)).Additive(),
-                              View<ShopGiftIcon>().Scale(1.3f).As(icon)})
+                              View<ShopGiftIcon>().Scale(1.2f).As(icon)})
                            .Grow(),
-                       Message().FontSize(22).Height(44).As(textName),
-                       Paragraph().FontSize(17).Height(96).As(textSubName), limits,
+                       Well(Message().FontSize(24).Bold().As(textName)).Height(52),
+                       Paragraph().FontSize(17).Height(108).As(textSubName), limits,
                        View<ButtonPurchase>().Named("Buy").OnTap(this, &ShopListPrefab::OnClick).As(buttonPurchase)})
                    .Gap(6))
       .Width(284)

@@ -61,7 +61,8 @@ void ShopListController::SetHeader() {
     header.SetExplainText(explanation);
     header.SetHelpButtonOpenUrl(helpUrl);
   };
-  const char* store = CommonConst::STORE_NAME_ANDROID;
+  // The phone stores are named only on their own phones; this client runs on neither.
+  const std::string store = Localize("ストア");
   switch (ShopType) {
     case TYPE_STONE:
       return set(Texts::PURCHASE_STONE_HEADER_TITLE, Localize(Texts::PURCHASE_STONE_HEADER_INFO, store));

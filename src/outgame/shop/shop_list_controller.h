@@ -68,6 +68,7 @@ class ShopListController : public BaseController {
 
   void OrderProduct(const ClassShopData& row);
   void OfferExchange(const ClassShopData& row);
+  Recovery RecoveryOf(EnumUseFulType kind) const;
   void OfferRecovery(const Recovery& recovery);
   void OfferBpRecovery();
   void OfferCardBox();

@@ -25,14 +25,16 @@ using enum EnumUseFulType;
 using Point = RecoverTimeCalc::Point;
 using QuestScreen::Toast;
 
-// One kind of points. Its questions take what is paid, the points' name and their maximum; that for stones has the
-// price after the first.
+// One kind of points, with its texts already localised: the popups when it is full, and the questions for paying
+// with a recovery item or with stones.
 struct ShopListController::Recovery {
   Point point;
   std::string name;
   int maximum;
-  const char* itemQuestion;
-  const char* stoneQuestion;
+  std::string fullText;
+  std::string fullTitle;
+  std::string itemQuestion;
+  std::string stoneQuestion;
 };
 
 namespace {
@@ -43,10 +45,6 @@ const UserDataRecord& User() { return *UserDataModelRepository::Instance()->GetU
 
 void Tell(const std::string& text, const std::string& title, Callback<> onClose = nullptr) {
   PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, text, title, std::move(onClose));
-}
-
-void TellFull(const std::string& points) {
-  Tell(Localize(points + "が満タンなので購入できません。"), Localize(points + "が満タンです"));
 }
 
 // Empty when the product can be ordered.
@@ -87,6 +85,45 @@ std::string DoneMessage(EnumUseFulType kind) {
 
 std::string ShopListController::BuyText() const { return CommonConst::GetBuyText(IsExchange()); }
 
+ShopListController::Recovery ShopListController::RecoveryOf(EnumUseFulType kind) const {
+  const std::string item = ItemName(selectedRow->iUsefulCostItemId);
+  const int price = selectedRow->iCostNum;
+  switch (kind) {
+    case RecoveryAp: {
+      const std::string name = CommonConst::AP_NAME;
+      const int maximum = UserLevelMstModelRepository::Instance()->GetByLevel(User().level)->ap;
+      return {Point::Ap,
+              name,
+              maximum,
+              Localize(name + "が満タンなので購入できません。"),
+              Localize(name + "が満タンです"),
+              Localize("{0}×1を消費して{1}を全回復({2})しますか？", item, name, maximum),
+              Localize("{0}x{1}を消費して{2}を全回復({3})しますか？", kStones, price, name, maximum)};
+    }
+    case RecoveryCp: {
+      const std::string name = CommonConst::CP_NAME;
+      const int maximum = CommonConst::CP_MAX;
+      return {Point::Cp,
+              name,
+              maximum,
+              Localize(name + "が満タンなので購入できません。"),
+              Localize(name + "が満タンです"),
+              Localize("{0}×1を消費して\n{1}を全回復({2})しますか？", item, name, maximum),
+              Localize("{0}x{1}を消費して\n{2}を全回復({3})しますか？", kStones, price, name, maximum)};
+    }
+    default: {
+      const int maximum = CommonConst::EP_MAX;
+      return {Point::Ep,
+              CommonConst::EP_NAME,
+              maximum,
+              Localize("EPが満タンなので購入できません。"),
+              Localize("EPが満タンです"),
+              Localize("{0}×1を消費してEPを全回復({1})しますか？", item, maximum),
+              Localize("{0}x{1}を消費してEPを全回復({2})しますか？", kStones, price, maximum)};
+    }
+  }
+}
+
 void ShopListController::OnClickExchangeItem(const Shared<ClassShopData>& row) {
   selectedRow = row;
   if (!row->isUseful) return OfferExchange(*row);
@@ -96,17 +133,9 @@ void ShopListController::OnClickExchangeItem(const Shared<ClassShopData>& row) {
     case DirectOrder:
       return purchasePlayKitProductController->OnClickProduct(row->product);
     case RecoveryAp:
-      return OfferRecovery(
-          {Point::Ap, CommonConst::AP_NAME, UserLevelMstModelRepository::Instance()->GetByLevel(User().level)->ap,
-           "{0}×1を消費して{1}を全回復({2})しますか？", "{0}x{1}を消費して{2}を全回復({3})しますか？"});
     case RecoveryCp:
-      return OfferRecovery({Point::Cp, CommonConst::CP_NAME, CommonConst::CP_MAX,
-                            "{0}×1を消費して\n{1}を全回復({2})しますか？",
-                            "{0}x{1}を消費して\n{2}を全回復({3})しますか？"});
     case RecoveryEp:
-      return OfferRecovery({Point::Ep, CommonConst::EP_NAME, CommonConst::EP_MAX,
-                            "{0}×1を消費して{1}を全回復({2})しますか？",
-                            "{0}x{1}を消費して{2}を全回復({3})しますか？"});
+      return OfferRecovery(RecoveryOf(row->iUsefulType));
     case RecoveryBp:
       return OfferBpRecovery();
     case OverCardExt:
@@ -137,22 +166,16 @@ void ShopListController::OfferExchange(const ClassShopData& row) {
 
 void ShopListController::OfferRecovery(const Recovery& recovery) {
   const int current = RecoverTimeCalc::Current(recovery.point);
-  if (current >= recovery.maximum) return TellFull(recovery.name);
+  if (current >= recovery.maximum) return Tell(recovery.fullText, recovery.fullTitle);
   const std::string title = recovery.name + "回復";
   const ShopChange effect{recovery.name, current, current + recovery.maximum};
   const int itemMstId = selectedRow->iUsefulCostItemId;
   if (const int owned = OwnedItemCount(itemMstId); owned > 0) {
-    const std::string item = ItemName(itemMstId);
-    objPopupShopUseItemConfirm->SetUI({itemMstId,
-                                       Localize(recovery.itemQuestion, item, recovery.name, recovery.maximum),
-                                       {recovery.point == Point::Cp ? title : item, owned, owned - 1},
-                                       effect});
+    const std::string label = recovery.point == Point::Cp ? Localize(title) : ItemName(itemMstId);
+    objPopupShopUseItemConfirm->SetUI({itemMstId, recovery.itemQuestion, {label, owned, owned - 1}, effect});
     PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objPopupShopUseItemConfirm->Object(), Localize(title));
   } else if (HasEnoughStones()) {
-    Confirm({.strMessage =
-                 Localize(recovery.stoneQuestion, kStones, selectedRow->iCostNum, recovery.name, recovery.maximum),
-             .effect = effect},
-            title);
+    Confirm({.strMessage = recovery.stoneQuestion, .effect = effect}, title);
   }
 }
 
@@ -161,7 +184,8 @@ void ShopListController::OfferBpRecovery() {
     QuestScreen::Release();
     if (!arena->isPvpOpen)
       return Tell(Localize("闘技場の開催期間外なので購入できません。"), Localize("開催期間外です"));
-    if (RecoverTimeCalc::recoverBp() >= CommonConst::BP_MAX) return TellFull("討伐ポイント");
+    if (RecoverTimeCalc::recoverBp() >= CommonConst::BP_MAX)
+      return Tell(Localize("討伐ポイントが満タンなので購入できません。"), Localize("討伐ポイントが満タンです"));
     if (!HasEnoughStones()) return;
     Confirm(
         {.strMessage = Localize("{0}x{1}を消費して討伐ポイントを満タンにしますか？", kStones, selectedRow->iCostNum),

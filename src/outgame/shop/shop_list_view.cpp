@@ -1,5 +1,6 @@
 #include "outgame/shop/shop_list_view.h"
 
+#include "base/seq.h"
 #include "core/constants/common_const.h"
 #include "core/constants/ui_messages.h"
 #include "core/localize/localize_manager.h"
@@ -61,12 +62,16 @@ void ShopListPrefab::SetUI(const Shared<ClassShopData>& data) {
   textName->SetText(data->isPackage || data->isUseful ? data->strName
                                                       : Format("{0}×{1:#,0}", data->strName, data->iNum));
   textSubName->SetText(data->strInfo.empty() ? data->strGiftText : data->strInfo);
-  textSubName->SetActive(!textSubName->Text().empty());
   ShowTimeLimit();
   objEnableBuyCount->SetActive(!data->isStone && data->isLimitCount);
   textEnableBuyCount->SetText(Localize("残り{0}回", data->RemainingCount()));
   ShowPrice();
   btnHelp->SetActive(data->isHelp);
+}
+
+void ShopListPrefab::KeepRoom(bool forSubName, bool forLimits) {
+  textSubName->SetActive(forSubName);
+  objLimits->SetActive(forLimits);
 }
 
 void ShopListPrefab::ShowTimeLimit() {
@@ -109,13 +114,16 @@ void ShopListView::InitLoop(const SharedList<ClassShopData>& rows) {
   SetActiveScroll(true);
   transGrid->DestroyChildren();
   transGrid->SetActive(!rows.empty());
-  int number = 0;
+  std::vector<Ref<ShopListPrefab>> views;
   for (const auto& row : rows) {
-    const auto view =
-        Instantiate<ShopListPrefab>(ui::View<ShopListPrefab>().Named(Format("ShopRow{0}", ++number)), transGrid);
-    view->controller = Controller();
-    view->SetUI(row);
+    views.push_back(Instantiate<ShopListPrefab>(
+        ui::View<ShopListPrefab>().Named(Format("ShopRow{0}", seq::Size(views) + 1)), transGrid));
+    views.back()->controller = Controller();
+    views.back()->SetUI(row);
   }
+  const bool anySubName = seq::Any(views, [](const auto& view) { return view->HasSubName(); });
+  const bool anyLimits = seq::Any(views, [](const auto& view) { return view->HasLimits(); });
+  for (const auto& view : views) view->KeepRoom(anySubName, anyLimits);
 }
 
 void ShopListView::SetActiveScroll(bool isActive) {

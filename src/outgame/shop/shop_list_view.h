@@ -50,6 +50,10 @@ class ShopListPrefab : public Component {
 
   ui::Node Layout();
   void SetUI(const Shared<ClassShopData>& data);
+  bool HasSubName() const { return !textSubName->Text().empty(); }
+  bool HasLimits() const { return objLimitTime->IsActiveSelf() || objEnableBuyCount->IsActiveSelf(); }
+  // Every row of a list keeps the same room for these, so that their names and buttons line up.
+  void KeepRoom(bool forSubName, bool forLimits);
 
  private:
   void ShowTimeLimit();
@@ -59,7 +63,7 @@ class ShopListPrefab : public Component {
   void OnClickHelp();
 
   Ref<ShopGiftIcon> icon;
-  Ref<SceneObject> objRecommend, objLimitTime, objEnableBuyCount, btnHelp;
+  Ref<SceneObject> objRecommend, objLimits, objLimitTime, objEnableBuyCount, btnHelp;
   Ref<UiText> textName, textSubName, textLimitTime, textEnableBuyCount;
   Ref<ButtonPurchase> buttonPurchase;
   Shared<ClassShopData> shopData;
