@@ -88,15 +88,6 @@ void ExpectNextDamage(Client& client, Arguments& arguments) {
   if (dealt != arguments.Integer()) throw Failure(Format("It dealt {0}", dealt));
 }
 
-// "ally N" or "enemy N", for the living unit in that slot.
-std::string NameOf(const UnitRef& unit) {
-  const UnitManager& side = unit->IsPlayer() ? *RunningBattle().AllyUnitManager : *RunningBattle().EnemyUnitManager;
-  for (int slot = 0; slot < seq::Size(side.ParentObjects); ++slot) {
-    if (side.GetUnit(slot, true) == unit) return Format("{0} {1}", unit->IsPlayer() ? "ally" : "enemy", slot + 1);
-  }
-  return "somebody";
-}
-
 // Once nobody is acting, every living unit starts again with an empty gauge, as when a wave's fight begins.
 void RestartTurns(Client& client, Arguments&) {
   client.RunUntil([] { return AttackUnitTurnManager::Instance()->isDuringDeciding; }, "Somebody is always acting");

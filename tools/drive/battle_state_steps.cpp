@@ -1,6 +1,7 @@
 // Steps that watch the states of a battle's units. UNITS is `allies`, `enemies`, `ally POSITION` or `enemy POSITION`;
 // a KEY is a state's master-data key, such as POISON.
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "base/format.h"
@@ -8,6 +9,8 @@
 #include "base/strings.h"
 #include "battle/core/attack_unit_turn_manager.h"
 #include "battle/core/battle_manager.h"
+#include "battle/data/battle_local_save_utility.h"
+#include "battle/data/battle_save_data.h"
 #include "battle/state/unit_state.h"
 #include "battle/unit/general_unit_controller.h"
 #include "battle/unit/unit_manager.h"
@@ -32,6 +35,14 @@ UnitList NamedUnits(Arguments& arguments) {
   const UnitRef unit = side->GetUnit(arguments.Integer() - 1, true);
   if (!unit) throw Failure("Nobody stands there");
   return {unit};
+}
+
+std::string NameOf(const UnitRef& unit) {
+  const UnitManager& side = unit->IsPlayer() ? *RunningBattle().AllyUnitManager : *RunningBattle().EnemyUnitManager;
+  for (int slot = 0; slot < seq::Size(side.ParentObjects); ++slot) {
+    if (side.GetUnit(slot, true) == unit) return Format("{0} {1}", unit->IsPlayer() ? "ally" : "enemy", slot + 1);
+  }
+  return "somebody";
 }
 
 namespace {
@@ -152,6 +163,121 @@ void ExpectSkippedTurns(Client& client, Arguments& arguments) {
   }
 }
 
+// "UNITS HP": their maximum HP before any state, and their HP.
+void SetMaxHp(Client&, Arguments& arguments) {
+  const UnitList units = NamedUnits(arguments);
+  const int hp = arguments.Integer();
+  for (const UnitRef& unit : units) {
+    unit->unitData->hp = unit->maxHp = hp;
+    unit->SetRemainingHp(hp);
+  }
+  RunningBattle().AllUnitRefresh(true);
+}
+
+// "UNIT HP of MAX": its HP and its maximum with its states, within two seconds.
+void ExpectHp(Client& client, Arguments& arguments) {
+  const UnitRef unit = NamedUnits(arguments).at(0);
+  const int hp = arguments.Integer();
+  arguments.Take("of");
+  const int max = arguments.Integer();
+  const auto reading = [&] { return Format("{0} of {1}", unit->Hp(), unit->MaxHp()); };
+  const auto holds = [&] { return unit->Hp() == hp && unit->MaxHp() == max; };
+  if (!holds()) client.RunUntil(holds, "It has " + reading(), 2);
+}
+
+const std::map<StateSource, std::string> kSourceNames = {
+    {StateSource::SpecialAttack, "skill"}, {StateSource::PassiveSkill, "passive"}, {StateSource::MusicEffect, "song"},
+    {StateSource::LeaderSkill, "leader"},  {StateSource::SupportCard, "item"},     {StateSource::MusicSwitch, "switch"},
+};
+
+std::string SourceName(StateSource source) {
+  const auto named = kSourceNames.find(source);
+  return named == kSourceNames.end() ? "other" : named->second;
+}
+
+// "UNIT KEY SOURCE...": where each of its states of that key came from, such as "skill passive".
+void ExpectStateSources(Client&, Arguments& arguments) {
+  const UnitRef unit = NamedUnits(arguments).at(0);
+  const std::string key = arguments.Word();
+  std::vector<std::string> sources;
+  for (const auto& state : unit->condition.stateList) {
+    if (state->Class().key == key) sources.push_back(SourceName(state->source));
+  }
+  const std::string held = str::Join(sources, " ");
+  if (held != arguments.Rest()) throw Failure("They came from " + (held.empty() ? "nowhere" : held));
+}
+
+// "UNITS KEY N": exactly that many of them hold the state.
+void ExpectHolders(Client&, Arguments& arguments) {
+  const UnitList units = NamedUnits(arguments);
+  const std::string key = arguments.Word();
+  const int holders = seq::Count(units, [&](const UnitRef& unit) { return Keys({unit}).contains(key); });
+  if (holders != arguments.Integer()) throw Failure(Format("{0} of them hold it", holders));
+}
+
+// "UNITS KEY": somebody of them has been hurt, and each that has holds the state.
+void ExpectHurtHold(Client&, Arguments& arguments) {
+  const UnitList hurt =
+      seq::Where(NamedUnits(arguments), [](const UnitRef& unit) { return unit->Hp() < unit->MaxHp(); });
+  arguments.Take("hold");
+  const std::string key = arguments.Word();
+  if (hurt.empty()) throw Failure("Nobody was hurt");
+  for (const UnitRef& unit : hurt) {
+    if (!Keys({unit}).contains(key)) throw Failure(NameOf(unit) + " holds " + Listed(Keys({unit})));
+  }
+}
+
+// Each unit's states as a resumed battle brings them back: the battle itself gives the songs' and the leaders'.
+std::vector<std::string> ResumableStates() {
+  std::vector<std::string> states;
+  for (const UnitRef& unit : RunningBattle().AllUnits(true)) {
+    for (const auto& state : unit->condition.stateList) {
+      if (state->source == StateSource::MusicEffect || state->source == StateSource::LeaderSkill) continue;
+      states.push_back(Format("{0} {1} from {2} of {3}, {4} turns", NameOf(unit), state->Class().key,
+                              SourceName(state->source), state->userUnit ? NameOf(state->userUnit) : "nobody",
+                              state->remainingTurn));
+    }
+  }
+  std::ranges::sort(states);
+  return states;
+}
+
+std::vector<std::string> remembered;
+
+void RememberStates(Client&, Arguments&) { remembered = ResumableStates(); }
+
+// "[except KEY]": the units hold what they held when remembered, but for the states of that key.
+void ExpectRememberedStates(Client&, Arguments& arguments) {
+  std::vector<std::string> wanted = remembered;
+  if (arguments.Take("except")) {
+    const std::string key = " " + arguments.Word() + " ";
+    std::erase_if(wanted, [&](const std::string& state) { return state.find(key) != std::string::npos; });
+  }
+  const std::vector<std::string> held = ResumableStates();
+  if (held != wanted) {
+    throw Failure("They hold " + str::Join(held, "; ") + "\nand not " + str::Join(wanted, "; "));
+  }
+}
+
+// "KEY": the battle's save names, in place of that state, a key that no state has.
+void UnknownSavedState(Client&, Arguments& arguments) {
+  const std::string key = arguments.Word();
+  const auto save = BattleLocalSaveUtility::Instance()->GetQuestBattleData();
+  if (!save) throw Failure("No battle is saved");
+  int changed = 0;
+  const auto change = [&](const SharedList<QuestBattleSaveUnitStateData>& states) {
+    for (const auto& state : states) {
+      if (state->skillEffectData->effectType != key) continue;
+      state->skillEffectData->effectType = "NO_SUCH_STATE";
+      ++changed;
+    }
+  };
+  for (const auto& unit : save->allyUnits) change(unit->unitStates);
+  for (const auto& unit : save->enemyUnits) change(unit->unitStates);
+  if (changed == 0) throw Failure("The save holds no such state");
+  BattleLocalSaveUtility::Instance()->SaveQuestBattleData(save);
+}
+
 const Step<Client> kSteps[] = {
     {"wait state", WaitForState},
     {"expect states", ExpectStates},
@@ -161,6 +287,14 @@ const Step<Client> kSteps[] = {
     {"expect raised attack", ExpectRaisedAttack},
     {"wait turns of", WaitForTurns},
     {"expect skipped turns", ExpectSkippedTurns},
+    {"set max hp", SetMaxHp},
+    {"expect hp", ExpectHp},
+    {"expect state sources", ExpectStateSources},
+    {"expect state holders", ExpectHolders},
+    {"expect hurt", ExpectHurtHold},
+    {"remember states", RememberStates},
+    {"expect remembered states", ExpectRememberedStates},
+    {"make unknown saved state", UnknownSavedState},
 };
 
 }  // namespace

@@ -10,5 +10,7 @@ namespace Lumo::Drive {
 BattleManager& RunningBattle();
 // `allies` and `enemies` are the living units of a side; `ally POSITION` and `enemy POSITION` one living unit.
 UnitList NamedUnits(Arguments& arguments);
+// "ally N" or "enemy N", for the living unit in that slot.
+std::string NameOf(const UnitRef& unit);
 
 }  // namespace Lumo::Drive

@@ -8,8 +8,10 @@
 #include "data/master/quest_repositories.h"
 #include "data/master/records/card.h"
 #include "data/master/records/evolution.h"
+#include "data/master/records/music.h"
 #include "data/master/records/quest.h"
 #include "data/master/records/show_chara.h"
+#include "data/master/records/skill.h"
 #include "data/player/card_repositories.h"
 #include "data/player/item_repositories.h"
 #include "data/player/pictorial_repositories.h"
@@ -219,6 +221,12 @@ const Step<Supervisor> kSteps[] = {
     {"server set master schedule", SetMaster<QuestScheduleMstRecord, &QuestScheduleMstRecord::questScheduleMstId>},
     {"server set master awakening", SetMaster<EvolutionCardMstRecord, &EvolutionCardMstRecord::evolutionCardMstId>},
     {"server set master show chara", SetMaster<ShowCharaDetailMstRecord, &ShowCharaDetailMstRecord::showCode>},
+    {"server set master skill effect",
+     SetMaster<SkillEffectiveMstRecord, &SkillEffectiveMstRecord::skillEffectiveMstId>},
+    {"server set master song effect",
+     SetMaster<MusicSkillEffectiveMstRecord, &MusicSkillEffectiveMstRecord::musicSkillEffectiveMstId>},
+    {"server set master passive effect",
+     SetMaster<PassiveSkillEffectiveMstRecord, &PassiveSkillEffectiveMstRecord::passiveSkillMstId>},
     {"server fill cards", FillCards},
     {"server place character", PlaceCharacter}};
 
