@@ -195,16 +195,23 @@ std::string SourceName(StateSource source) {
   return named == kSourceNames.end() ? "other" : named->second;
 }
 
-// "UNIT KEY SOURCE...": where each of its states of that key came from, such as "skill passive".
-void ExpectStateSources(Client&, Arguments& arguments) {
-  const UnitRef unit = NamedUnits(arguments).at(0);
-  const std::string key = arguments.Word();
+std::string Sources(const UnitRef& unit, const std::string& key) {
   std::vector<std::string> sources;
   for (const auto& state : unit->condition.stateList) {
     if (state->Class().key == key) sources.push_back(SourceName(state->source));
   }
-  const std::string held = str::Join(sources, " ");
-  if (held != arguments.Rest()) throw Failure("They came from " + (held.empty() ? "nowhere" : held));
+  return sources.empty() ? "nowhere" : str::Join(sources, " ");
+}
+
+// "UNIT KEY SOURCE...": where each of its states of that key came from, in order, such as "skill passive".
+template <int seconds>
+void CheckStateSources(Client& client, Arguments& arguments) {
+  const UnitRef unit = NamedUnits(arguments).at(0);
+  const std::string key = arguments.Word();
+  const std::string wanted = arguments.Rest();
+  if (Sources(unit, key) != wanted) {
+    client.RunUntil([&] { return Sources(unit, key) == wanted; }, "They came from " + Sources(unit, key), seconds);
+  }
 }
 
 // "UNITS KEY N": exactly that many of them hold the state.
@@ -289,7 +296,8 @@ const Step<Client> kSteps[] = {
     {"expect skipped turns", ExpectSkippedTurns},
     {"set max hp", SetMaxHp},
     {"expect hp", ExpectHp},
-    {"expect state sources", ExpectStateSources},
+    {"expect state sources", CheckStateSources<0>},
+    {"wait state sources", CheckStateSources<120>},
     {"expect state holders", ExpectHolders},
     {"expect hurt", ExpectHurtHold},
     {"remember states", RememberStates},
