@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "base/files.h"
 #include "base/format.h"
 #include "base/seq.h"
 #include "base/strings.h"
@@ -16,6 +17,7 @@
 #include "battle/unit/unit_manager.h"
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/folders.h"
 #include "kits/skeleton/skeleton_animation.h"
 #include "tools/drive/battle_units.h"
 #include "tools/drive/client.h"
@@ -249,13 +251,18 @@ std::vector<std::string> ResumableStates() {
   return states;
 }
 
-std::vector<std::string> remembered;
+// In the data folder, so that the states are remembered across a restart of the client.
+constexpr const char* kRememberedStates = "remembered_states.txt";
 
-void RememberStates(Client&, Arguments&) { remembered = ResumableStates(); }
+void RememberStates(Client&, Arguments&) {
+  WriteFileAtomically(Folders::Root() / kRememberedStates, str::Join(ResumableStates(), "\n"));
+}
 
 // "[except KEY]": the units hold what they held when remembered, but for the states of that key.
 void ExpectRememberedStates(Client&, Arguments& arguments) {
-  std::vector<std::string> wanted = remembered;
+  const std::optional<std::string> note = ReadFile(Folders::Root() / kRememberedStates);
+  if (!note) throw Failure("No states were remembered");
+  std::vector<std::string> wanted = note->empty() ? std::vector<std::string>{} : str::Split(*note, "\n");
   if (arguments.Take("except")) {
     const std::string key = " " + arguments.Word() + " ";
     std::erase_if(wanted, [&](const std::string& state) { return state.find(key) != std::string::npos; });
