@@ -224,7 +224,7 @@ void ExpectHolders(Client&, Arguments& arguments) {
   if (holders != arguments.Integer()) throw Failure(Format("{0} of them hold it", holders));
 }
 
-// "UNITS KEY": somebody of them has been hurt, and each that has holds the state.
+// "UNITS hold KEY": somebody of them has been hurt, and each that has holds the state.
 void ExpectHurtHold(Client&, Arguments& arguments) {
   const UnitList hurt =
       seq::Where(NamedUnits(arguments), [](const UnitRef& unit) { return unit->Hp() < unit->MaxHp(); });
@@ -281,7 +281,7 @@ void UnknownSavedState(Client&, Arguments& arguments) {
   int changed = 0;
   const auto change = [&](const SharedList<QuestBattleSaveUnitStateData>& states) {
     for (const auto& state : states) {
-      if (state->skillEffectData->effectType != key) continue;
+      if (!state || !state->skillEffectData || state->skillEffectData->effectType != key) continue;
       state->skillEffectData->effectType = "NO_SUCH_STATE";
       ++changed;
     }
