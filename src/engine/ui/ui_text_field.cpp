@@ -17,6 +17,11 @@ Ref<UiTextField>& FocusedField() {
   return field;
 }
 
+Ref<UiDropDown>& OpenDropDown() {
+  static Ref<UiDropDown> dropDown;
+  return dropDown;
+}
+
 }  // namespace
 
 Ref<UiTextField> UiTextField::Focused() { return FocusedField(); }
@@ -103,6 +108,7 @@ void UiDropDown::OnPointerClick(const PointerEvent&) {
 // The list is a canvas of its own, so that nothing clips or covers it and a tap beside it closes it.
 void UiDropDown::Open() {
   Close();
+  OpenDropDown() = Ref<UiDropDown>(this);
   overlay = Instantiate(ui::Stack().Named("DropDown").OnScreen(kDropDownOrder).OnTap(this, &UiDropDown::Close));
   const Rect field = Object()->WorldRect();
   const Ref<SceneObject> list = Instantiate(ui::Node(listTemplate).Width(field.width).At(Anchor::Center), overlay);
@@ -123,6 +129,13 @@ void UiDropDown::Open() {
 void UiDropDown::Close() {
   if (overlay) overlay->Destroy();
   overlay = nullptr;
+}
+
+bool UiDropDown::CloseOpenList() {
+  const Ref<UiDropDown> dropDown = std::exchange(OpenDropDown(), nullptr);
+  if (!dropDown || !dropDown->overlay) return false;
+  dropDown->Close();
+  return true;
 }
 
 void UiDropDown::RefreshCaption() {

@@ -63,6 +63,8 @@ class UiDropDown : public UiControl, public ClickHandler {
   void SetValue(int index);
   void Open();
   void Close();
+  // Closes whichever list is open, and says whether one was: the back key closes that before its popup.
+  static bool CloseOpenList();
 
   void OnPointerClick(const PointerEvent& event) override;
 

@@ -2,6 +2,7 @@
 
 #include "base/strings.h"
 #include "engine/scene/host.h"
+#include "engine/ui/ui_text_field.h"
 #include "kits/web_view/web_view.h"
 #include "outgame/tutorial/tutorial_manager.h"
 #include "outgame/tutorial/tutorial_view_manager.h"
@@ -68,7 +69,8 @@ void BackButtonManager::TriggerBackBtnClick() {
   const std::string sceneName = loader->GetCurrentSceneName();
   if (!isActive || IsBlockedByTutorial(sceneName) || loader->GetIsLoadingScene() || !Scenes::IsLoaded(sceneName))
     return;
-  if (PopupManager::Instance()->CloseTopPopup() || CloseTutorialPopup() || AskScreen()) return;
+  if (UiDropDown::CloseOpenList() || PopupManager::Instance()->CloseTopPopup() || CloseTutorialPopup() || AskScreen())
+    return;
 
   if (str::Contains(sceneName, "Battle")) {
     Dispatch<IBattleBackButtonInterface>(Scenes::FindComponents<Component>(),

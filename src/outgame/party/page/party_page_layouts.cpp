@@ -26,14 +26,15 @@ constexpr float kPageWidth = 1000;
 constexpr float kItemSize = 72;
 constexpr float kHiddenLegs = 75;  // The support member shows the upper part of a tall picture.
 
-// A card's level and stats, over its picture.
+// A card's level and stats, over its picture: five lines at their own height, however tall the place.
 Node StatusOverlay(float fontSize) {
+  const float height = fontSize * 1.15f;
   const auto line = [&](const char* name) {
-    return Row({Caption(name).FontSize(fontSize), Number().FontSize(fontSize).Grow()}).Grow();
+    return Row({Caption(name).FontSize(fontSize), Number().FontSize(fontSize).Grow()}).Height(height);
   };
-  return Column({Small().FontSize(fontSize).Grow(), line("HP"), line("ATK"), line("DEF"), line("SPD")})
-      .Padding(fontSize * 0.4f, 2)
-      .Background(Art::Rounded(), Palette::Night.WithAlpha(0.82f))
+  return Column({Small().FontSize(fontSize).Height(height), line("HP"), line("ATK"), line("DEF"), line("SPD")})
+      .Padding(fontSize * 0.4f, 3)
+      .Background(Art::Rounded(), Palette::Night.WithAlpha(0.9f))
       .Hidden()
       .With<StatusParts>([](StatusParts& parts) {
         const auto texts = parts.Object()->GetComponentsInChildren<UiText>(true);
@@ -87,7 +88,7 @@ Node CharacterSlot::Layout() {
                         View<RarityParts>().At(Anchor::Bottom, 0, 6).Scale(0.85f).As(rarityParts)})
                      .As(objCharacter)
                      .Hidden(),
-                 StatusOverlay(TypeSize::Small).Inset(10, 50, 10, 40).As(statusParts),
+                 Stack({StatusOverlay(TypeSize::Small).Dock(Edge::Bottom).As(statusParts)}).Inset(8, 0, 8, 32),
              }))
       .As(longTapView);
 }
@@ -100,14 +101,20 @@ void CharacterSlot::OnSizeChanged() {
   cardBaseViewCharacter->Object()->SetOffsets({0, above - hidden}, {0, above});
 }
 
+// The caller gives the slot its width. The slot is as tall as an icon, and as tall as its stats while they show, so
+// that they keep a readable size however many slots share the page.
 Node MagicItemSlot::Layout() {
   return LongTappable(Stack({
-                          Stack({Icon(Glyph::Plus, 28, Palette::Muted).As(ObjPlus)}).Background(Art::Well()).As(objBg),
-                          IconSlot().Scale(kItemSize / kIconSize).As(transIconCover).Hidden(),
-                          StatusOverlay(12).As(statusParts),
+                          Spacer().Size(kItemSize, kItemSize),
+                          Stack({Icon(Glyph::Plus, 28, Palette::Muted).As(ObjPlus)})
+                              .Background(Art::Well())
+                              .Size(kItemSize, kItemSize)
+                              .At(Anchor::Center)
+                              .As(objBg),
+                          IconSlot().Scale(kItemSize / kIconSize).At(Anchor::Center).As(transIconCover).Hidden(),
+                          StatusOverlay(16).As(statusParts),
                           Tag("重複", Hue::Red).Scale(0.7f).At(Anchor::Top, 0, 8).As(objDuplicateEffect).Hidden(),
                       }))
-      .Size(kItemSize, kItemSize)
       .As(longTapView);
 }
 
@@ -127,8 +134,8 @@ Node PartyListPrefabCardBlockView::Layout() {
            Small().FontSize(TypeSize::Tiny).As(textMemoryName).Grow(),
            Small().As(textMemoryLv).As(statusMemory).Grow().Hidden()});
   return Column({Node(label).Height(24), View<CharacterSlot>().Named("Character").As(characterSlot).Grow(),
-                 Row({View<MagicItemSlot>().Named("Item1").As(magicItemSlot1),
-                      View<MagicItemSlot>().Named("Item2").As(magicItemSlot2)})
+                 Row({View<MagicItemSlot>().Named("Item1").As(magicItemSlot1).Grow(),
+                      View<MagicItemSlot>().Named("Item2").As(magicItemSlot2).Grow()})
                      .Gap(4)
                      .Align(Anchor::Center),
                  LongTappable(memory)
