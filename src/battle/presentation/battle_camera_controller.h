@@ -41,6 +41,7 @@ class BattleCameraController : public SingletonSceneAgent<BattleCameraController
   void OnFirstFrame() override;
   void OnLateFrame() override;
 
+  void FitFieldOfView();
   float limitPosX(DirectAttackType type, float x) const;
   Tween MoveTo(Vec3 position, float seconds);
   void Shake(float seconds, float strength, int vibrato);
