@@ -16,7 +16,8 @@ namespace {
 using namespace ui;
 
 constexpr float kSwitchSize = 64;
-constexpr float kSwitchGap = 6;
+constexpr float kSwitchGap = 8;
+constexpr float kTopMargin = kSwitchGap;  // so that a closed menu hides its switches whole
 
 Node RoundSwitch(std::string name, Node face, Hue hue) {
   return Pressable(Stack({std::move(face)}).Background(Art::RoundButton(hue)), UiSound::Cue::None)
@@ -70,7 +71,7 @@ void SpeedUpSwitchController::displaySwitch(bool doPlaySe) {
 
 // It starts open.
 Node PullDownMenuController::Layout() {
-  const Vec2 closed = {-10, 2 * (kSwitchSize + kSwitchGap) - 8};
+  const Vec2 closed = {-10, 2 * (kSwitchSize + kSwitchGap) - kTopMargin};
   return Column({View<AutoPlaySwitchController>(), View<SpeedUpSwitchController>(),
                  RoundSwitch("OpenMenu", Icon(Glyph::Down), Hue::Blue)
                      .OnTap(this, &PullDownMenuController::Open)

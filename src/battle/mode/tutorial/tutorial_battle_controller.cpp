@@ -149,8 +149,11 @@ void TutorialBattleController::ButtonWork() {
   const Work work = Step().SpecialWorkId;
   if (work == Work::ResumeBattle) battleManager->BattleRestartFromTutorial(true);
   if (!EndsByItself(work)) PlayBattleSe("battle_tap02");
-  leadArrowObj->SetActive(false);
-  featureObjectsClear();
+  // The copies of the recast show stay lit until a guide clears them.
+  if (GuidedControl(work)) {
+    leadArrowObj->SetActive(false);
+    featureObjectsClear();
+  }
   dispCtrTapPanelGuid(-1);
   CancelDelayedCalls();
   if (++nowStepCnt < seq::Size(tutorialStepData)) TutorialPlay();
