@@ -3,15 +3,12 @@
 #include "battle/core/damage_data.h"
 #include "battle/hud/battle_counters.h"
 #include "battle/hud/popup_point_controller.h"
-#include "battle/presentation/battle_camera_controller.h"
 #include "battle/presentation/music_switch_cutin_controller.h"
 #include "battle/presentation/skill_animation_controller.h"
 #include "battle/presentation/skill_animation_event.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/special_attack.h"
 #include "data/master/records/music.h"
-#include "engine/render/camera.h"
-#include "engine/scene/host.h"
 #include "engine/ui/ui_text.h"
 #include "kits/media/asset_bundle.h"
 #include "kits/skeleton/skeleton_animation.h"
@@ -108,30 +105,6 @@ TEST_F(Hud, AMirroredCutinKeepsItsNameReadableAndEnds) {
   EXPECT_GT(worldScaleX(*copies.front()->Object()) * worldScaleX(*target->skeletonAnimation->Object()), 0);
   RunSeconds(10);
   EXPECT_TRUE(ended);
-}
-
-// A screen narrower than 16:9 widens the view, so that the sides of the field stay in sight; a zoom to the side stops
-// at the limit of that view.
-TEST_F(Hud, TheCameraKeepsTheFieldInSightOnNarrowScreens) {
-  const auto camera = BattleCameraController::Instance();
-  const struct {
-    int width, height;
-    float fieldOfView, normalLimit, criticalLimit;
-  } cases[] = {
-      {1334, 750, 60, 450, 600}, {2400, 1080, 60, 450, 600}, {1024, 768, 76, 320, 420}, {1280, 800, 76, 320, 420}};
-  for (const auto& each : cases) {
-    Screen::SetSize(each.width, each.height);
-    RunFrames();
-    for (const auto [type, limit] : {std::pair(BattleCameraController::DirectAttackType::Normal, each.normalLimit),
-                                     {BattleCameraController::DirectAttackType::Critical, each.criticalLimit}}) {
-      camera->CameraZoomTarget({700, 0, 0}, -600, type);
-      RunSeconds(0.5f);
-      EXPECT_EQ(camera->GetComponent<Camera>()->fieldOfView, each.fieldOfView) << each.width;
-      EXPECT_NEAR(camera->Object()->WorldPosition().x, limit, 0.5f) << each.width;
-      camera->CameraSetDefaultPos();
-    }
-  }
-  Screen::SetSize(1334, 750);
 }
 
 TEST(MusicSwitchCutin, ShowsFiveSongsAroundTheEquippedOne) {

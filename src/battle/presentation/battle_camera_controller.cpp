@@ -43,20 +43,11 @@ void BattleCameraController::OnFirstFrame() {
   tremor = SceneObject::Create("CameraTremor", Object()->Parent());
   CameraSetDefaultPos();
   DisplayFlashOff();
-  FitFieldOfView();
 }
 
 void BattleCameraController::OnLateFrame() {
   FitToScreen();
   if (dolly) Object()->SetWorldPosition(dolly->WorldPosition() + tremor->LocalPosition());
-  FitFieldOfView();
-}
-
-// The field is laid out for 16:9 at 60 degrees; a narrower screen, down to 4:3, sees the same width at 76.
-void BattleCameraController::FitFieldOfView() {
-  constexpr float kWidestNarrowAspect = 16.f / 9 - 0.01f;
-  const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(std::max(Screen::Height(), 1));
-  GetComponent<Camera>()->fieldOfView = aspect < kWidestNarrowAspect ? 76 : 60;
 }
 
 void BattleCameraController::FitToScreen() {

@@ -45,7 +45,6 @@ class BattleCameraController : public SingletonSceneAgent<BattleCameraController
   // A window that changes its shape gets the rest depth of its new aspect ratio.
   void FitToScreen();
 
-  void FitFieldOfView();
   float limitPosX(DirectAttackType type, float x) const;
   Tween MoveTo(Vec3 position, float seconds);
   void Shake(float seconds, float strength, int vibrato);
