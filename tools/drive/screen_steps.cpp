@@ -1,6 +1,10 @@
 // Steps for the shared screen services: what survives a battle, and the loading screen's bar.
+#include <map>
+#include <stdexcept>
+
 #include "base/format.h"
 #include "data/player/user_inventory_manager.h"
+#include "engine/scene/catalogue.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
 #include "kits/media/zip_archive.h"
@@ -11,6 +15,7 @@
 #include "screen/overlay/filter_manager.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/back_button_manager.h"
+#include "screen/scene/base_controller.h"
 #include "screen/scene/common_controller.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/view_entity.h"
@@ -127,8 +132,51 @@ void GrowFile(Supervisor& supervisor, Arguments& arguments) {
   });
 }
 
+// expect scene record none|new NAME|NAME: the current screen was entered with no record; with one seen on no screen
+// before, now called NAME; or with the very record called NAME.
+void ExpectSceneRecord(Client&, Arguments& arguments) {
+  static std::map<std::string, Shared<BaseInitialData>> named;
+  const Shared<BaseInitialData> record = SceneLoader::Instance()->GetCurrentSceneParam();
+  if (arguments.Take("none")) {
+    if (record) throw Failure("The screen was entered with a record");
+    return;
+  }
+  const bool isNew = arguments.Take("new");
+  const std::string name = arguments.Rest();
+  if (!record) throw Failure("The screen was entered with no record");
+  if (isNew) {
+    for (const auto& [other, seen] : named)
+      if (seen == record) throw Failure("The screen was entered with the record " + other);
+    named[name] = record;
+  } else if (!named.contains(name) || named[name] != record) {
+    throw Failure("The screen was entered with a record other than " + name);
+  }
+}
+
+// A screen whose set-up throws, and that puts the scene it stands in for back first.
+class BrokenScreen : public BaseController {
+ public:
+  static inline std::string replaced;
+  static inline std::vector<ui::Node> roots;
+
+  ui::Node Layout() { return Page(ui::Stack()); }
+  void Initialize(const Shared<BaseInitialData>&) override {
+    Catalogue::Get().AddScene(replaced, roots);
+    throw std::runtime_error("The screen " + replaced + " is broken");
+  }
+};
+
+// break screen NAME: the next entry to that screen throws as it is set up; later entries are sound.
+void BreakScreen(Client&, Arguments& arguments) {
+  BrokenScreen::replaced = arguments.Rest();
+  BrokenScreen::roots = Catalogue::Get().SceneRoots(BrokenScreen::replaced);
+  Catalogue::Get().AddScene(BrokenScreen::replaced, {ui::View<BrokenScreen>()});
+}
+
 const Step<Client> kSteps[] = {{"expect one of each service", ExpectOneOfEachService},
-                               {"watch loading bar", WatchLoadingBar}};
+                               {"watch loading bar", WatchLoadingBar},
+                               {"expect scene record", ExpectSceneRecord},
+                               {"break screen", BreakScreen}};
 const Step<Supervisor> kServerSteps[] = {{"server grow file", GrowFile}};
 
 }  // namespace

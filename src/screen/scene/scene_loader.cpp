@@ -111,6 +111,7 @@ class SceneLoader::Transition {
   void HandOver(BaseController& controller, const Data& data) {
     FilterManager::Instance()->OffCanvasFilterDelayEndFrame();
     if (controller.isContainHeader) HeaderFooterController::Instance()->SetController(&controller);
+    loader->currentSceneParam = data;
     controller.Initialize(data);
     handedOver = true;
     if (controller.isContainHeader) HeaderFooterController::Instance()->ReloadHeaderData();

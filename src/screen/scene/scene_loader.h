@@ -61,6 +61,8 @@ class SceneLoader : public SingletonSceneAgent<SceneLoader> {
   std::string GetCurrentSceneName() const { return Scenes::ActiveName(); }
   std::string GetCurrentScenePath() const { return Scenes::ActiveName(); }
   bool GetIsLoadingScene() const { return IsLoadingScene; }
+  // The record that the current screen was handed as it was entered, or null.
+  Data GetCurrentSceneParam() const { return currentSceneParam; }
   void SetIsLoadingScene() { IsLoadingScene = false; }
   SceneLoadStatus IsSceneLoadEnd() const;
   static Ref<BaseController> FindController(const std::string& sceneName);
@@ -93,6 +95,7 @@ class SceneLoader : public SingletonSceneAgent<SceneLoader> {
   std::map<std::string, std::vector<Data>> BackParamDic;
   std::map<std::string, std::vector<SceneMemoryData>> BackSceneDic;
   int numHopSincePerformedBack = 0;
+  Data currentSceneParam;
 };
 
 }  // namespace Lumo
