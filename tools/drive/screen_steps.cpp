@@ -1,4 +1,5 @@
 // Steps for the shared screen services: what survives a battle, and the loading screen's bar.
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -18,6 +19,8 @@
 #include "screen/scene/base_controller.h"
 #include "screen/scene/common_controller.h"
 #include "screen/scene/scene_loader.h"
+#include "screen/scroll/center_on_child.h"
+#include "screen/scroll/list_scroll_view_loop.h"
 #include "screen/view_entity.h"
 #include "server/frame/game_data.h"
 #include "tools/drive/client.h"
@@ -173,10 +176,39 @@ void BreakScreen(Client&, Arguments& arguments) {
   Catalogue::Get().AddScene(BrokenScreen::replaced, {ui::View<BrokenScreen>()});
 }
 
+// expect list views N FIRST LAST: the recycling list on screen has N views, which show the items FIRST to LAST in
+// order.
+void ExpectListViews(Client&, Arguments& arguments) {
+  const int views = arguments.Integer(), first = arguments.Integer(), last = arguments.Integer();
+  const auto lists = Scenes::FindComponents<ListScrollViewLoop>();
+  if (lists.size() != 1) throw Failure(Format("There are {0} recycling lists", lists.size()));
+  const std::vector<Ref<SceneObject>> objects = lists.front()->GetObjList();
+  if (static_cast<int>(objects.size()) != views) throw Failure(Format("The list has {0} views", objects.size()));
+  std::string shown;
+  for (const Ref<SceneObject>& object : objects) shown += object->GetComponentInChildren<UiText>()->Text() + " ";
+  std::string wanted;
+  for (int item = first; item <= last; ++item) wanted += Format("{0} ", item);
+  if (shown != wanted) throw Failure("The views show " + shown);
+}
+
+// expect carousel page N: the carousel on screen has come to rest with page N (from 1) in its middle.
+void ExpectCarouselPage(Client&, Arguments& arguments) {
+  const int page = arguments.Integer();
+  const Ref<CenterOnChild> carousel = Scenes::FindComponent<CenterOnChild>();
+  if (!carousel) throw Failure("There is no carousel");
+  if (carousel->GetIsCentering()) throw Failure("The carousel is still moving");
+  if (carousel->GetCenterNo() + 1 != page)
+    throw Failure(Format("The carousel is on page {0}", carousel->GetCenterNo() + 1));
+  const float off = carousel->GetCenterObj()->WorldRect().Center().x - carousel->Object()->WorldRect().Center().x;
+  if (std::abs(off) > 0.5f) throw Failure(Format("The page is {0} off the middle", off));
+}
+
 const Step<Client> kSteps[] = {{"expect one of each service", ExpectOneOfEachService},
                                {"watch loading bar", WatchLoadingBar},
                                {"expect scene record", ExpectSceneRecord},
-                               {"break screen", BreakScreen}};
+                               {"break screen", BreakScreen},
+                               {"expect list views", ExpectListViews},
+                               {"expect carousel page", ExpectCarouselPage}};
 const Step<Supervisor> kServerSteps[] = {{"server grow file", GrowFile}};
 
 }  // namespace

@@ -1,5 +1,8 @@
 // A screen made of the theme's pieces, from which every shared popup can be opened: for journeys, and to judge the
 // look.
+#include <numeric>
+
+#include "base/format.h"
 #include "engine/animation/tweener.h"
 #include "engine/scene/catalogue.h"
 #include "screen/animation/image_animations.h"
@@ -10,6 +13,7 @@
 #include "screen/popup/popup_manager.h"
 #include "screen/popup/review_popup_prefab.h"
 #include "screen/scene/base_controller.h"
+#include "screen/scroll/center_on_child.h"
 #include "screen/scroll/scroll_loop_logic.h"
 #include "screen/widget/tooltip_manager.h"
 #include "screen/widgets.h"
@@ -131,8 +135,39 @@ class WidgetShowcase : public BaseController {
   Ref<ReviewPopupPrefab> review;
 };
 
+// A recycling list of twenty numbered rows, 110 apart in a window of 600, beside a carousel of 400-wide pages.
+class ScrollShowcase : public BaseController {
+ public:
+  Node Layout() {
+    isContainHeader = false;
+    const auto page = [](int index) { return Panel(Heading(Format("ページ {0}", index + 1))).Width(400); };
+    return FullPage(Row({Panel(LoopList(10).As(list)).Padding(8).Size(516, 616),
+                         Carousel(Row(Repeat(5, page)).Gap(10).Padding(20, 0)).Size(440, 300).As(carousel)})
+                        .Gap(40)
+                        .Padding(40, 0));
+  }
+
+  void Initialize(const Shared<BaseInitialData>&) override {
+    std::vector<int> numbers(20);
+    std::iota(numbers.begin(), numbers.end(), 0);
+    rows.Show<UiText>(
+        list, numbers, [](UiText& text, const int& number) { text.SetText(Format("{0}", number)); },
+        Text().Height(100));
+    carousel->Init();
+    carousel->CenterOnNoAnim(0);
+    PopupManager::Instance()->SetActiveMiniLoading(false);
+    SceneOpenAnim();
+  }
+
+ private:
+  Ref<ListScrollViewLoop> list;
+  ScrollLoopLogic<int> rows;
+  Ref<CenterOnChild> carousel;
+};
+
 const CatalogueSection kShowcase([](Catalogue& catalogue) {
   catalogue.AddScene("WidgetShowcase", {View<WidgetShowcase>()});
+  catalogue.AddScene("ScrollShowcase", {View<ScrollShowcase>()});
 });
 
 }  // namespace
