@@ -7,6 +7,7 @@
 #include "data/entity/quest/quest_schedule_master_entity.h"
 #include "data/master/quest_repositories.h"
 #include "data/master/records/card.h"
+#include "data/master/records/card_growth.h"
 #include "data/master/records/evolution.h"
 #include "data/master/records/music.h"
 #include "data/master/records/quest.h"
@@ -218,6 +219,7 @@ const Step<Supervisor> kSteps[] = {
     {"server set point", SetPoint},
     {"server set card", SetCard},
     {"server set master card", SetMaster<CardMstRecord, &CardMstRecord::cardMstId>},
+    {"server set master card level", SetMaster<CardLevelMstRecord, &CardLevelMstRecord::level>},
     {"server set master schedule", SetMaster<QuestScheduleMstRecord, &QuestScheduleMstRecord::questScheduleMstId>},
     {"server set master awakening", SetMaster<EvolutionCardMstRecord, &EvolutionCardMstRecord::evolutionCardMstId>},
     {"server set master show chara", SetMaster<ShowCharaDetailMstRecord, &ShowCharaDetailMstRecord::showCode>},

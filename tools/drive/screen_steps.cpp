@@ -8,6 +8,7 @@
 #include "engine/scene/catalogue.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/ui_image.h"
 #include "kits/media/zip_archive.h"
 #include "resource/loader/image_loader.h"
 #include "screen/header/header_footer_controller.h"
@@ -203,12 +204,24 @@ void ExpectCarouselPage(Client&, Arguments& arguments) {
   if (std::abs(off) > 0.5f) throw Failure(Format("The page is {0} off the middle", off));
 }
 
+// expect fill NAME VALUE: the picture called NAME is filled that far, to within a thousandth.
+void ExpectFill(Client&, Arguments& arguments) {
+  const std::string name = arguments.Word();
+  const float wanted = arguments.Number();
+  const Ref<SceneObject> object = Scenes::FindObject(name);
+  const Ref<UiImage> image = object ? object->GetComponent<UiImage>() : nullptr;
+  if (!image) throw Failure("There is no picture " + name);
+  if (std::abs(image->fillAmount - wanted) > 0.001f)
+    throw Failure(Format("{0} is filled to {1}", name, image->fillAmount));
+}
+
 const Step<Client> kSteps[] = {{"expect one of each service", ExpectOneOfEachService},
                                {"watch loading bar", WatchLoadingBar},
                                {"expect scene record", ExpectSceneRecord},
                                {"break screen", BreakScreen},
                                {"expect list views", ExpectListViews},
-                               {"expect carousel page", ExpectCarouselPage}};
+                               {"expect carousel page", ExpectCarouselPage},
+                               {"expect fill", ExpectFill}};
 const Step<Supervisor> kServerSteps[] = {{"server grow file", GrowFile}};
 
 }  // namespace

@@ -61,7 +61,7 @@ Node DetailPage::StatusTab() {
                               .As(tweenAlphaStatus);
     return Line(name, Row({training, Number().As(texts.all).Width(90)}).Gap(8).Align(Anchor::Right));
   };
-  const Node gauge = Stack({Image(Art::GaugeFill(Hue::Green)).Inset(2).As(imageExpGage)})
+  const Node gauge = Stack({Image(Art::GaugeFill(Hue::Green)).Inset(2).Named("ExpGauge").As(imageExpGage)})
                          .Background(Art::GaugeTrack())
                          .Height(16)
                          .Grow();
