@@ -52,16 +52,43 @@ void Expect(Client&, Arguments& arguments) {
   if (!condition()) throw Failure(condition.Complaint());
 }
 
-// "keep tapping T [T...] until CONDITION" taps the first target that can be reached.
+void FillField(Client& client, const std::string& text) {
+  const Ref<UiTextField> field = UiTextField::Focused();
+  if (!field) throw Failure("No text field has the keyboard");
+  field->SetText("");
+  field->Type(text);
+  field->EndEdit();
+  client.Frame();
+}
+
+// "keep tapping T [T...] until CONDITION" taps the first target that can be reached. A target "T=TEXT" is a text
+// field: it is filled with TEXT once, and left alone after that.
 void KeepTapping(Client& client, Arguments& arguments) {
-  std::vector<std::string> targets;
-  while (!arguments.Take("until")) targets.push_back(arguments.Word());
+  struct Target {
+    std::string path;
+    std::optional<std::string> text;
+    bool filled = false;
+  };
+  std::vector<Target> targets;
+  while (!arguments.Take("until")) {
+    const std::string word = arguments.Word();
+    const size_t equals = word.find('=');
+    if (equals == std::string::npos)
+      targets.push_back({word, std::nullopt});
+    else
+      targets.push_back({word.substr(0, equals), word.substr(equals + 1)});
+  }
   const Condition condition(arguments);
   for (const float deadline = Time::Real() + 5 * Client::kPatience; !condition(); client.RunFor(kRepeatedTapPause)) {
     if (Time::Real() > deadline) throw Failure(condition.Complaint());
     const Sight sight;
-    const int reachable = seq::FindIndex(targets, [&](const std::string& target) { return sight.Locate(target); });
-    if (reachable >= 0) client.Press(*sight.Locate(targets[reachable]), 0);
+    const int reachable =
+        seq::FindIndex(targets, [&](const Target& target) { return !target.filled && sight.Locate(target.path); });
+    if (reachable < 0) continue;
+    Target& target = targets[reachable];
+    client.Press(*sight.Locate(target.path), 0);
+    if (target.text) FillField(client, *target.text);
+    target.filled = target.text.has_value();
   }
 }
 
@@ -86,14 +113,7 @@ void Drag(Client& client, Arguments& arguments, bool rests) {
   client.Frame();
 }
 
-void Type(Client& client, Arguments& arguments) {
-  const Ref<UiTextField> field = UiTextField::Focused();
-  if (!field) throw Failure("No text field has the keyboard");
-  field->SetText("");
-  field->Type(arguments.Rest());
-  field->EndEdit();
-  client.Frame();
-}
+void Type(Client& client, Arguments& arguments) { FillField(client, arguments.Rest()); }
 
 void ClaimErrors(Client& client, const std::string& piece) {
   std::erase_if(client.errors, [&](const std::string& error) { return str::Contains(error, piece); });

@@ -67,6 +67,11 @@ void Supervisor::Ask(const std::string& clientStep) {
     if (answer->kind == Message::Kind::Failed) throw Failure(answer->text);
     clientSetup.time = DateTime(answer->number, DateTimeKind::Utc);
     WallClock::Set(clientSetup.time);
+    if (answer->kind == Message::Kind::Kill) {
+      clientSetup.killAtFrame = 0;
+      KillClient();
+      return Ask(clientStep);
+    }
     if (killAtRequest && server->Requests().size() >= *killAtRequest) {
       killAtRequest.reset();
       KillClient();

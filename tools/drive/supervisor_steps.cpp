@@ -107,6 +107,8 @@ const Step<Supervisor> kSteps[] = {
     {"allow error", AllowError},
     {"kill at request",
      [](Supervisor& supervisor, Arguments& arguments) { supervisor.killAtRequest = arguments.Integer(); }},
+    {"kill at frame",
+     [](Supervisor& supervisor, Arguments& arguments) { supervisor.clientSetup.killAtFrame = arguments.Integer(); }},
     {"cut file", [](Supervisor& supervisor, Arguments& arguments) { DamageFile(supervisor, arguments, true); }},
     {"garble file", [](Supervisor& supervisor, Arguments& arguments) { DamageFile(supervisor, arguments, false); }},
     {"server fault", AddFault},
