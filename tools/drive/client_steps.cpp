@@ -134,6 +134,17 @@ void ExpectPreference(Client&, Arguments& arguments) {
   if (isNumber ? stored != wanted : !str::Contains(stored, wanted)) throw Failure("The preference is " + stored);
 }
 
+// "cut preference KEY" keeps the first half of a stored text, "garble preference KEY" changes every third byte of it.
+void DamagePreference(Arguments& arguments, bool cut) {
+  const std::string key = arguments.Rest();
+  if (!Preferences::HasKey(key)) throw Failure("There is no preference " + key);
+  std::string value = Preferences::GetString(key);
+  if (cut) value.resize(value.size() / 2);
+  for (size_t at = 0; !cut && at < value.size(); at += 3) value[at] = static_cast<char>(value[at] ^ 0x5A);
+  Preferences::SetString(key, value);
+  Preferences::Save();
+}
+
 void OpenScene(Client& client, Arguments& arguments) {
   const std::string name = arguments.Rest();
   SceneLoader::Instance()->StartAddScene(name);
@@ -172,6 +183,8 @@ const Step<Client> kSteps[] = {
     {"state", [](Client& client, Arguments&) { std::cout << client.State() << std::endl; }},
     {"shot", [](Client&, Arguments& arguments) { Renderer::Capture().SavePng(arguments.Rest()); }},
     {"open scene", OpenScene},
+    {"cut preference", [](Client&, Arguments& arguments) { DamagePreference(arguments, true); }},
+    {"garble preference", [](Client&, Arguments& arguments) { DamagePreference(arguments, false); }},
     {"resize",
      [](Client& client, Arguments& arguments) {
        const int width = arguments.Integer();
