@@ -78,14 +78,16 @@ void RetryManager::ShowDefaultRetryDialog(const ApiCall& api, const TelmoHttpExc
   // The spinner comes back with the retry, unless its owner has hidden or shown it meanwhile: then nobody would hide
   // it again, and it would cover the screen for good.
   const bool wasLoading = HideMiniLoading();
-  const auto retry = [wasLoading, hiddenAt = FilterManager::Instance()->MiniLoadingChanges()] {
+  const Shared<int> hiddenAt = MakeShared<int>(0);
+  const auto retry = [wasLoading, hiddenAt] {
     resumeSuspendedConnections();
-    if (wasLoading && FilterManager::Instance()->MiniLoadingChanges() == hiddenAt) {
+    if (wasLoading && FilterManager::Instance()->MiniLoadingChanges() == *hiddenAt) {
       PopupManager::Instance()->SetActiveMiniLoading(true);
     }
   };
   AddApiToRetryQueue(api);
   ShowCustomNetworkErrorDialog(kTitle, kMessage, "リトライ", Unowned(retry), &cancelSuspendedConnections);
+  *hiddenAt = FilterManager::Instance()->MiniLoadingChanges();
 }
 
 void RetryManager::OfferRetry(const ApiCall& api, const TelmoHttpException& exception) {
