@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind=$1 count=${2:-0} seed=${3:-1}
-drive=$PWD/${LUMO_DRIVE:-build/check/lumo-drive}
+drive=$(realpath "${LUMO_DRIVE:-build/check/lumo-drive}")
 out=$PWD/build/sweep/$kind
 road=$PWD/tests/journeys/sweep/road.steps
 rm -rf "$out" && mkdir -p "$out"
@@ -67,7 +67,9 @@ plays() {
 
 play() {
   local name=${1%%|*} first=${1#*|}
-  printf '%s\ninclude %s\n' "${first//|/$'\n'}" "$road" >"$out/$name.journey"
+  # The client may log what it was sent or could not reach, as long as it goes on.
+  printf '%s\nallow error [decodeResponse]\nallow error PlayKit login failed\ninclude %s\n' "${first//|/$'\n'}" "$road" \
+    >"$out/$name.journey"
   if "$drive" "$out/$name.journey" >"$out/$name.log" 2>&1; then
     rm "$out/$name.journey" "$out/$name.log"
     echo "ok      $name"
