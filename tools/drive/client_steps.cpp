@@ -62,7 +62,7 @@ void FillField(Client& client, const std::string& text) {
 }
 
 // "keep tapping T [T...] until CONDITION" taps the first target that can be reached. A target "T=TEXT" is a text
-// field: it is filled with TEXT once, and left alone after that.
+// field: it is filled with TEXT, and left alone until another target has been tapped.
 void KeepTapping(Client& client, Arguments& arguments) {
   struct Target {
     std::string path;
@@ -87,8 +87,12 @@ void KeepTapping(Client& client, Arguments& arguments) {
     if (reachable < 0) continue;
     Target& target = targets[reachable];
     client.Press(*sight.Locate(target.path), 0);
-    if (target.text) FillField(client, *target.text);
-    target.filled = target.text.has_value();
+    if (target.text) {
+      FillField(client, *target.text);
+      target.filled = true;
+    } else {
+      for (Target& field : targets) field.filled = false;
+    }
   }
 }
 
