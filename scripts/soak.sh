@@ -32,7 +32,7 @@ mkdir -p "$out"
 {
   [ "${1:-monkey}" != monkey ] || seq -f 'monkey %g' 16
   [ "${1:-fuzz}" != fuzz ] || build/check/lumo-fuzz | sed 's/^/fuzz /'
-} | xargs -P "$(nproc)" -L 1 bash -c 'run "$@"' run
+} | xargs -P "${LUMO_SOAK_JOBS:-$(nproc)}" -L 1 bash -c 'run "$@"' run
 if [ "${1:-sweep}" = sweep ]; then
-  for kind in faults kills files; do LUMO_SWEEP_JOBS=$(nproc) scripts/sweep.sh "$kind"; done
+  for kind in faults kills files; do LUMO_SWEEP_JOBS=${LUMO_SOAK_JOBS:-$(nproc)} scripts/sweep.sh "$kind"; done
 fi
