@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <iostream>
 
@@ -72,8 +73,9 @@ void Supervisor::Ask(const std::string& clientStep) {
       KillClient();
       return Ask(clientStep);
     }
-    if (killAtRequest && server->Requests().size() >= *killAtRequest) {
+    if ((killAtRequest && server->Requests().size() >= *killAtRequest) || HasKillingRequest()) {
       killAtRequest.reset();
+      killAtPath.reset();
       KillClient();
       return Ask(clientStep);
     }
@@ -81,6 +83,12 @@ void Supervisor::Ask(const std::string& clientStep) {
   }
   KillClient();
   throw Failure("The client crashed");
+}
+
+bool Supervisor::HasKillingRequest() const {
+  if (!killAtPath || !server) return false;
+  const std::vector<Server::LoggedRequest> requests = server->Requests();
+  return std::ranges::any_of(requests, [&](const auto& request) { return request.path.ends_with(*killAtPath); });
 }
 
 void Supervisor::KillClient() {
