@@ -88,8 +88,9 @@ void KeepTapping(Client& client, Arguments& arguments) {
     Target& target = targets[reachable];
     client.Press(*sight.Locate(target.path), 0);
     if (target.text) {
-      FillField(client, *target.text);
-      target.filled = true;
+      // A field that is still on its way in takes no keyboard yet: it is tapped again.
+      target.filled = static_cast<bool>(UiTextField::Focused());
+      if (target.filled) FillField(client, *target.text);
     } else {
       for (Target& field : targets) field.filled = false;
     }
