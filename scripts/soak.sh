@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# soak.sh [monkey|fuzz]: the long runs of `./check soak`, with the sanitizers. Failures leave their logs in build/soak.
+# soak.sh [monkey|fuzz|sweep]: the long runs of `./check soak`, with the sanitizers. Failures leave their logs in
+# build/soak, and the sweeps' in build/sweep.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=build/soak
@@ -31,4 +32,7 @@ mkdir -p "$out"
 {
   [ "${1:-monkey}" != monkey ] || seq -f 'monkey %g' 16
   [ "${1:-fuzz}" != fuzz ] || build/check/lumo-fuzz | sed 's/^/fuzz /'
-} | xargs -P "$(nproc)" -L 1 bash -c 'run "$@"' run
+} | xargs -P "${LUMO_SOAK_JOBS:-$(nproc)}" -L 1 bash -c 'run "$@"' run
+if [ "${1:-sweep}" = sweep ]; then
+  for kind in faults kills files; do LUMO_SWEEP_JOBS=${LUMO_SOAK_JOBS:-$(nproc)} scripts/sweep.sh "$kind"; done
+fi

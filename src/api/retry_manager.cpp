@@ -9,6 +9,7 @@
 #include "outgame/tutorial/tutorial_view_manager.h"
 #include "platform/web/web_view_controller.h"
 #include "screen/overlay/alert_message_manager.h"
+#include "screen/overlay/filter_manager.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
@@ -74,12 +75,19 @@ void RetryManager::ShowDefaultNetworkErrorDialog() {
 
 void RetryManager::ShowDefaultRetryDialog(const ApiCall& api, const TelmoHttpException& exception) {
   if (AppAPIEventHandler::HandleAllKnownNetworkExcepiton(api, &exception)) return;
-  const auto retry = [wasLoading = HideMiniLoading()] {
+  // The spinner comes back with the retry, unless its owner has hidden or shown it meanwhile: then nobody would hide
+  // it again, and it would cover the screen for good.
+  const bool wasLoading = HideMiniLoading();
+  const Shared<int> hiddenAt = MakeShared<int>(0);
+  const auto retry = [wasLoading, hiddenAt] {
     resumeSuspendedConnections();
-    if (wasLoading) PopupManager::Instance()->SetActiveMiniLoading(true);
+    if (wasLoading && FilterManager::Instance()->MiniLoadingChanges() == *hiddenAt) {
+      PopupManager::Instance()->SetActiveMiniLoading(true);
+    }
   };
   AddApiToRetryQueue(api);
   ShowCustomNetworkErrorDialog(kTitle, kMessage, "リトライ", Unowned(retry), &cancelSuspendedConnections);
+  *hiddenAt = FilterManager::Instance()->MiniLoadingChanges();
 }
 
 void RetryManager::OfferRetry(const ApiCall& api, const TelmoHttpException& exception) {

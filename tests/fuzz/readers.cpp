@@ -10,6 +10,7 @@
 #include "engine/storage/folders.h"
 #include "engine/ui/text_layout.h"
 #include "kits/media/asset_bundle.h"
+#include "kits/scenario/scenario_book.h"
 #include "kits/web_view/url.h"
 #include "resource/download/resource_api.h"
 
@@ -70,6 +71,23 @@ void LayOutText(const std::string& input) {
   TextLayout(ReadRichText(input, style), style, 200);
 }
 
+// A scenario sheet, as the book reads it, and each of its cells as every kind of value.
+void ReadScenarioTable(const std::string& input) {
+  const ScenarioTable table = ScenarioTable::Parse("fuzzed.csv.txt", input, ',');
+  ScenarioBook book;
+  book.AddSheet(table.name, table);
+  for (const ScenarioRow& row : table.rows) {
+    const std::string command = row.Text("Command");
+    if (command.starts_with("*")) book.CommandsFrom(command.substr(1));
+    for (const auto& [column, cell] : row.cells) {
+      row.Number(column, 0);
+      row.Flag(column, false);
+      row.Colour(column, Color());
+    }
+  }
+  book.CommandsFrom(table.name);
+}
+
 }  // namespace
 
 const std::vector<FuzzedReader>& FuzzedReaders() {
@@ -84,6 +102,8 @@ const std::vector<FuzzedReader>& FuzzedReaders() {
       {"rich_text",
        [] { return std::string("<b>攻撃力</b>が<color=#ff8800><size=30>20%</size></color>\nup, at last。"); },
        LayOutText},
+      {"scenario_table", [] { return Served("Common/Sample/Scenario/main_story.csv.txt").substr(0, 2000); },
+       ReadScenarioTable},
   };
   return readers;
 }

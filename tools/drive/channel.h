@@ -16,6 +16,7 @@ struct Message {
     Done,    // From the client.
     Failed,  // From the client: `text` is why.
     Clock,   // From the client: `number` is its time in ticks. The answer's is how many requests are stalled.
+    Kill,    // From the client, which has reached the frame to be killed at: `number` is its time in ticks.
   };
 
   Kind kind = Kind::Done;
@@ -36,9 +37,11 @@ struct ClientSetup {
   // When set, only the engine runs, with this scene.
   std::string bareScene;
   std::vector<std::string> allowedErrors;
+  // When set, the client asks to be killed as it begins this frame.
+  int64_t killAtFrame = 0;
 };
 LUMO_RECORD(ClientSetup, void, dataFolder, contentFolder, seed, time, zoneHours, width, height, window, bareScene,
-            allowedErrors);
+            allowedErrors, killAtFrame);
 
 class Channel {
  public:

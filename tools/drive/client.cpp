@@ -53,7 +53,7 @@ void Client::Serve(int socket) {
 }
 
 Client::Client(const Channel& channel, const ClientSetup& setup)
-    : allowedErrors(setup.allowedErrors), channel(channel), startTime(setup.time) {
+    : allowedErrors(setup.allowedErrors), channel(channel), startTime(setup.time), killAtFrame(setup.killAtFrame) {
   WallClock::SetZoneOffset(TimeSpan::FromHours(setup.zoneHours));
   WallClock::Set(startTime);
   Random::Host() = Random(setup.seed);
@@ -76,6 +76,10 @@ Client::~Client() { Host::Shutdown(); }
 
 void Client::Frame() {
   if (Host::IsQuitRequested()) throw Failure(kHasQuit);
+  if (killAtFrame > 0 && Time::FrameCount() >= killAtFrame) {
+    channel.Send({Message::Kind::Kill, "", DateTime::UtcNow().Ticks()});
+    channel.Receive();
+  }
   AwaitOutsideWork();
   WallClock::Set(startTime + TimeSpan{(Time::FrameCount() + 1) * TimeSpan::kTicksPerSecond / kFramesPerSecond});
   if (window) {

@@ -50,6 +50,7 @@ class Client : public Lifetime {
   const Channel& channel;
   std::unique_ptr<Window> window;
   DateTime startTime;
+  int64_t killAtFrame;
   int64_t stalledRequests = 0;
 };
 

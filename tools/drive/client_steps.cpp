@@ -52,16 +52,48 @@ void Expect(Client&, Arguments& arguments) {
   if (!condition()) throw Failure(condition.Complaint());
 }
 
-// "keep tapping T [T...] until CONDITION" taps the first target that can be reached.
+void FillField(Client& client, const std::string& text) {
+  const Ref<UiTextField> field = UiTextField::Focused();
+  if (!field) throw Failure("No text field has the keyboard");
+  field->SetText("");
+  field->Type(text);
+  field->EndEdit();
+  client.Frame();
+}
+
+// "keep tapping T [T...] until CONDITION" taps the first target that can be reached. A target "T=TEXT" is a text
+// field: it is filled with TEXT, and left alone until another target has been tapped.
 void KeepTapping(Client& client, Arguments& arguments) {
-  std::vector<std::string> targets;
-  while (!arguments.Take("until")) targets.push_back(arguments.Word());
+  struct Target {
+    std::string path;
+    std::optional<std::string> text;
+    bool filled = false;
+  };
+  std::vector<Target> targets;
+  while (!arguments.Take("until")) {
+    const std::string word = arguments.Word();
+    const size_t equals = word.find('=');
+    if (equals == std::string::npos)
+      targets.push_back({word, std::nullopt});
+    else
+      targets.push_back({word.substr(0, equals), word.substr(equals + 1)});
+  }
   const Condition condition(arguments);
   for (const float deadline = Time::Real() + 5 * Client::kPatience; !condition(); client.RunFor(kRepeatedTapPause)) {
     if (Time::Real() > deadline) throw Failure(condition.Complaint());
     const Sight sight;
-    const int reachable = seq::FindIndex(targets, [&](const std::string& target) { return sight.Locate(target); });
-    if (reachable >= 0) client.Press(*sight.Locate(targets[reachable]), 0);
+    const int reachable =
+        seq::FindIndex(targets, [&](const Target& target) { return !target.filled && sight.Locate(target.path); });
+    if (reachable < 0) continue;
+    Target& target = targets[reachable];
+    client.Press(*sight.Locate(target.path), 0);
+    if (target.text) {
+      // A field that is still on its way in takes no keyboard yet: it is tapped again.
+      target.filled = static_cast<bool>(UiTextField::Focused());
+      if (target.filled) FillField(client, *target.text);
+    } else {
+      for (Target& field : targets) field.filled = false;
+    }
   }
 }
 
@@ -86,14 +118,7 @@ void Drag(Client& client, Arguments& arguments, bool rests) {
   client.Frame();
 }
 
-void Type(Client& client, Arguments& arguments) {
-  const Ref<UiTextField> field = UiTextField::Focused();
-  if (!field) throw Failure("No text field has the keyboard");
-  field->SetText("");
-  field->Type(arguments.Rest());
-  field->EndEdit();
-  client.Frame();
-}
+void Type(Client& client, Arguments& arguments) { FillField(client, arguments.Rest()); }
 
 void ClaimErrors(Client& client, const std::string& piece) {
   std::erase_if(client.errors, [&](const std::string& error) { return str::Contains(error, piece); });
@@ -112,6 +137,17 @@ void ExpectPreference(Client&, Arguments& arguments) {
       Preferences::HasKey(key) ? Preferences::GetString(key, ToText(Preferences::GetInt(key))) : "none";
   const bool isNumber = str::TryParseLong(wanted).has_value();
   if (isNumber ? stored != wanted : !str::Contains(stored, wanted)) throw Failure("The preference is " + stored);
+}
+
+// "cut preference KEY" keeps the first half of a stored text, "garble preference KEY" changes every third byte of it.
+void DamagePreference(Arguments& arguments, bool cut) {
+  const std::string key = arguments.Rest();
+  if (!Preferences::HasKey(key)) throw Failure("There is no preference " + key);
+  std::string value = Preferences::GetString(key);
+  if (cut) value.resize(value.size() / 2);
+  for (size_t at = 0; !cut && at < value.size(); at += 3) value[at] = static_cast<char>(value[at] ^ 0x5A);
+  Preferences::SetString(key, value);
+  Preferences::Save();
 }
 
 void OpenScene(Client& client, Arguments& arguments) {
@@ -152,6 +188,8 @@ const Step<Client> kSteps[] = {
     {"state", [](Client& client, Arguments&) { std::cout << client.State() << std::endl; }},
     {"shot", [](Client&, Arguments& arguments) { Renderer::Capture().SavePng(arguments.Rest()); }},
     {"open scene", OpenScene},
+    {"cut preference", [](Client&, Arguments& arguments) { DamagePreference(arguments, true); }},
+    {"garble preference", [](Client&, Arguments& arguments) { DamagePreference(arguments, false); }},
     {"resize",
      [](Client& client, Arguments& arguments) {
        const int width = arguments.Integer();

@@ -26,15 +26,18 @@ void PrintRow(Arguments& arguments, double figure, const char* unit, Goal kind =
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-double PeakMegabytes() {
+// "VmHWM:" is the peak, "VmRSS:" what is held now.
+double Megabytes(const std::string& field) {
   std::ifstream status("/proc/self/status");
   std::string word;
-  while (status >> word && word != "VmHWM:") {
+  while (status >> word && word != field) {
   }
   double kilobytes = 0;
   status >> kilobytes;
   return kilobytes / 1024;
 }
+
+double PeakMegabytes() { return Megabytes("VmHWM:"); }
 
 void ReportFrames(Client& client, Arguments& arguments) {
   std::vector<double> frames = std::exchange(client.frameMilliseconds, std::nullopt).value();
@@ -48,10 +51,10 @@ double notedMegabytes = 0;
 const Step<Client> kClientSteps[] = {
     {"measure frames", [](Client& client, Arguments&) { client.frameMilliseconds.emplace(); }},
     {"report frames", ReportFrames},
-    {"measure memory", [](Client&, Arguments&) { notedMegabytes = PeakMegabytes(); }},
+    {"measure memory", [](Client&, Arguments&) { notedMegabytes = Megabytes("VmRSS:"); }},
     {"report memory", [](Client&, Arguments& arguments) { PrintRow(arguments, PeakMegabytes(), "MB"); }},
     {"report memory growth",
-     [](Client&, Arguments& arguments) { PrintRow(arguments, 100 * (PeakMegabytes() / notedMegabytes - 1), "%"); }},
+     [](Client&, Arguments& arguments) { PrintRow(arguments, 100 * (Megabytes("VmRSS:") / notedMegabytes - 1), "%"); }},
 };
 
 Clock::time_point machineStart;

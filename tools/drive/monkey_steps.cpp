@@ -1,11 +1,12 @@
-// "monkey N": N taps, drags and back keys at random. An exception, a crash or a dead end fails the run; an error that
-// the game logs and gets over does not.
+// "monkey N": N taps, drags, back keys and typed texts at random. An exception, a crash or a dead end fails the run; an
+// error that the game logs and gets over does not.
 #include "base/format.h"
 #include "base/random.h"
 #include "base/seq.h"
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/ui_text_field.h"
 #include "tools/drive/client.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/supervisor.h"
@@ -34,7 +35,10 @@ class Monkey {
  private:
   void Move(Client& client, const std::vector<Tap>& taps) {
     const int kind = random.Range(0, 100);
-    if (kind < 4) {
+    if (const Ref<UiTextField> field = UiTextField::Focused(); field && kind < 30) {
+      Type(*field);
+      client.Frame();
+    } else if (kind < 4) {
       Host::PressBackKey();
       client.Frame();
     } else if (kind < 12) {
@@ -56,6 +60,17 @@ class Monkey {
     }
     Pointer::Release(to);
     client.Frame();
+  }
+
+  // A few letters, of the kinds that players type, and sometimes too many.
+  void Type(UiTextField& field) {
+    static const std::vector<std::string> kLetters = {"あ", "カ", "灯", "★", "A", "z", "7", " ", "😀"};
+    std::string text;
+    for (int letters = random.Range(0, 14); letters > 0; --letters)
+      text += kLetters[random.Range(0, seq::Size(kLetters))];
+    field.SetText("");
+    field.Type(text);
+    field.EndEdit();
   }
 
   Vec2 Anywhere() {

@@ -18,10 +18,10 @@ Script::Script(const std::filesystem::path& file) {
   }
 }
 
-void Script::Open(const std::filesystem::path& file) {
+void Script::Open(const std::filesystem::path& file, int times) {
   auto stream = std::make_unique<std::ifstream>(file);
   if (!*stream || sources.size() > kDeepestInclude) throw Failure("Cannot read " + file.string());
-  sources.push_back({file, std::move(stream)});
+  sources.push_back({file, std::move(stream), 0, times});
 }
 
 std::optional<Line> Script::Next() {
@@ -29,13 +29,23 @@ std::optional<Line> Script::Next() {
     Source& source = sources.back();
     std::string text;
     if (!std::getline(*source.stream, text)) {
-      sources.pop_back();
+      if (--source.timesLeft > 0) {
+        source.stream->clear();
+        source.stream->seekg(0);
+        source.number = 0;
+      } else {
+        sources.pop_back();
+      }
       continue;
     }
     ++source.number;
     text = str::Trim(text);
     if (text.starts_with("include ")) {
       Open(source.path.parent_path() / str::Trim(text.substr(8)));
+    } else if (text.starts_with("repeat ")) {
+      Arguments arguments(text.substr(7));
+      const int times = arguments.Integer();
+      Open(source.path.parent_path() / arguments.Rest(), times);
     } else if (!text.empty() && !text.starts_with('#')) {
       return Line{Format("{0}:{1}", source.path.string(), source.number), text};
     }

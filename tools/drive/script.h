@@ -20,7 +20,7 @@ struct Line {
   std::string text;
 };
 
-// Gives the lines that are not blank or comments, one at a time, following `include FILE`.
+// Gives the lines that are not blank or comments, one at a time, following `include FILE` and `repeat N FILE`.
 class Script {
  public:
   // The empty path is standard input.
@@ -32,8 +32,9 @@ class Script {
     std::filesystem::path path;
     std::unique_ptr<std::istream> stream;
     int number = 0;
+    int timesLeft = 1;
   };
-  void Open(const std::filesystem::path& file);
+  void Open(const std::filesystem::path& file, int times = 1);
 
   std::vector<Source> sources;
 };

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <iostream>
 
@@ -67,8 +68,14 @@ void Supervisor::Ask(const std::string& clientStep) {
     if (answer->kind == Message::Kind::Failed) throw Failure(answer->text);
     clientSetup.time = DateTime(answer->number, DateTimeKind::Utc);
     WallClock::Set(clientSetup.time);
-    if (killAtRequest && server->Requests().size() >= *killAtRequest) {
+    if (answer->kind == Message::Kind::Kill) {
+      clientSetup.killAtFrame = 0;
+      KillClient();
+      return Ask(clientStep);
+    }
+    if ((killAtRequest && server->Requests().size() >= *killAtRequest) || HasKillingRequest()) {
       killAtRequest.reset();
+      killAtPath.reset();
       KillClient();
       return Ask(clientStep);
     }
@@ -76,6 +83,12 @@ void Supervisor::Ask(const std::string& clientStep) {
   }
   KillClient();
   throw Failure("The client crashed");
+}
+
+bool Supervisor::HasKillingRequest() const {
+  if (!killAtPath || !server) return false;
+  const std::vector<Server::LoggedRequest> requests = server->Requests();
+  return std::ranges::any_of(requests, [&](const auto& request) { return request.path.ends_with(*killAtPath); });
 }
 
 void Supervisor::KillClient() {

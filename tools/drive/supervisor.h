@@ -27,9 +27,12 @@ class Supervisor {
   ClientSetup clientSetup;
   // Once the server has had this many requests, the client is killed, and a new one begins the same step again.
   std::optional<size_t> killAtRequest;
+  // Or once the server has had a request whose path ends so.
+  std::optional<std::string> killAtPath;
 
  private:
   void StartClient();
+  bool HasKillingRequest() const;
   void Finish();
   void Report(const Line& line, const std::string& reason);
 

@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "base/seq.h"
+#include "base/strings.h"
 #include "tools/drive/supervisor.h"
 
 namespace Lumo::Drive {
@@ -117,7 +118,15 @@ const Step<Supervisor> kSteps[] = {
     {"restart", Restart},
     {"allow error", AllowError},
     {"kill at request",
-     [](Supervisor& supervisor, Arguments& arguments) { supervisor.killAtRequest = arguments.Integer(); }},
+     [](Supervisor& supervisor, Arguments& arguments) {
+       const std::string word = arguments.Word();
+       if (word.starts_with('/'))
+         supervisor.killAtPath = word;
+       else
+         supervisor.killAtRequest = str::ParseInt(word);
+     }},
+    {"kill at frame",
+     [](Supervisor& supervisor, Arguments& arguments) { supervisor.clientSetup.killAtFrame = arguments.Integer(); }},
     {"cut file", [](Supervisor& supervisor, Arguments& arguments) { DamageFile(supervisor, arguments, true); }},
     {"garble file", [](Supervisor& supervisor, Arguments& arguments) { DamageFile(supervisor, arguments, false); }},
     {"server fault", AddFault},

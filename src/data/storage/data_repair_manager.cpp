@@ -100,6 +100,9 @@ Routine DataRepairManager::Repair() {
     FetchCards();
     co_return;
   }
+  // The cards come after the decks; when the decks are whole already, a start cut short before the cards still needs
+  // them.
+  if (!seq::Any(due, [](const RepairTable& table) { return table.fetch == &FetchDecks; })) FetchCards();
 
   Invalidate();
   const Lifetime here;

@@ -1,11 +1,14 @@
 #include "kits/media/asset_bundle.h"
 
 #include <algorithm>
+#include <deque>
 #include <filesystem>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "base/engine_log.h"
 #include "base/files.h"
+#include "base/format.h"
 #include "base/seq.h"
 #include "base/strings.h"
 #include "engine/routine/workers.h"
@@ -46,6 +49,47 @@ Shared<Sprite> ReadSprite(const fs::path& file) {
     EngineLog::Error("Cannot read " + file.string() + ": " + error.what());
     return nullptr;
   }
+}
+
+}  // namespace
+
+struct DecodedBundle;
+
+namespace {
+
+// The path, size and time of a file: another version of it is another key.
+std::string FileVersion(const std::string& path) {
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  if (error) return "";
+  const auto time = fs::last_write_time(path, error);
+  if (error) return "";
+  return Format("{0}|{1}|{2}", path, size, time.time_since_epoch().count());
+}
+
+// The bundles decoded lately, so that a screen that comes back does not decode its pictures again. The oldest go first
+// once they hold more than kBudget bytes of pixels. Worker threads share it.
+class RecentDecodes {
+ public:
+  static constexpr size_t kBudget = 64 << 20;
+
+  bool Find(const std::string& version, DecodedBundle& into);
+  void Keep(const std::string& version, const DecodedBundle& decoded);
+
+ private:
+  struct Entry {
+    std::string version;
+    std::shared_ptr<const DecodedBundle> decoded;
+    size_t bytes = 0;
+  };
+  std::mutex mutex;
+  std::deque<Entry> entries;  // the newest last
+  size_t bytes = 0;
+};
+
+RecentDecodes& RecentBundles() {
+  static RecentDecodes recent;
+  return recent;
 }
 
 }  // namespace
@@ -103,13 +147,18 @@ struct DecodedBundle {
     return bundle;
   }
 
-  static Shared<AssetBundleRequest> LoadAsync(std::function<std::string()> read) {
+  // With a file, what was decoded of it lately is used again, as long as the file has not changed.
+  static Shared<AssetBundleRequest> LoadAsync(std::function<std::string()> read, std::string file = "") {
     const auto request = MakeShared<AssetBundleRequest>();
     const auto decoded = std::make_shared<DecodedBundle>();
     Workers::Run(
-        [decoded, read = std::move(read)] {
+        [decoded, read = std::move(read), file = std::move(file)] {
           try {
-            decoded->Decode(read());
+            const std::string version = file.empty() ? "" : FileVersion(file);
+            if (version.empty() || !RecentBundles().Find(version, *decoded)) {
+              decoded->Decode(read());
+              if (!version.empty()) RecentBundles().Keep(version, *decoded);
+            }
           } catch (const std::exception& failure) {
             decoded->error = std::string("Cannot load the bundle: ") + failure.what();
           }
@@ -122,12 +171,38 @@ struct DecodedBundle {
   }
 };
 
+namespace {
+
+bool RecentDecodes::Find(const std::string& version, DecodedBundle& into) {
+  const std::lock_guard lock(mutex);
+  const auto found = std::ranges::find(entries, version, &Entry::version);
+  if (found == entries.end()) return false;
+  into = *found->decoded;
+  Entry entry = std::move(*found);
+  entries.erase(found);
+  entries.push_back(std::move(entry));
+  return true;
+}
+
+void RecentDecodes::Keep(const std::string& version, const DecodedBundle& decoded) {
+  const size_t size =
+      seq::Sum(decoded.items, [](const DecodedBundle::Item& item) { return item.bitmap.pixels.size(); });
+  if (size > kBudget) return;
+  const std::lock_guard lock(mutex);
+  std::erase_if(entries, [&](const Entry& entry) { return entry.version == version; });
+  entries.push_back({version, std::make_shared<const DecodedBundle>(decoded), size});
+  bytes = seq::Sum(entries, [](const Entry& entry) { return entry.bytes; });
+  for (; bytes > kBudget; entries.pop_front()) bytes -= entries.front().bytes;
+}
+
+}  // namespace
+
 ui::Node Asset::ToTemplate() const {
   return type == AssetType::Template ? Catalogue::Get().Template(factory, parameters) : ui::Node();
 }
 
 Shared<AssetBundleRequest> AssetBundle::LoadFromFileAsync(std::string path) {
-  return DecodedBundle::LoadAsync([path] { return ReadExisting(path); });
+  return DecodedBundle::LoadAsync([path] { return ReadExisting(path); }, path);
 }
 
 Shared<AssetBundleRequest> AssetBundle::LoadFromMemoryAsync(std::string bytes) {

@@ -56,8 +56,7 @@ void TutorialGacha::SetCloseResultEvent() {
 
 void TutorialGacha::SaveTutorial(Callback<>) {
   if (!TutorialManager::isTutorial()) return;
-  TutorialManager::RecordStep(TutorialStep::Start_Home);
-  TutorialManager::JumpTutorialStep(TutorialStep::Start_Home);
+  TutorialManager::RecordAndJump(TutorialStep::Start_Home);
 }
 
 }  // namespace Lumo

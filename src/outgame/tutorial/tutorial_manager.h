@@ -32,9 +32,10 @@ class TutorialManager : public Telmo::SingletonSceneAgent<TutorialManager> {
   static void CacheStep(const std::string& stepValue);
 
   static void JumpTutorialStep(int step);
+  // Records the step and plays its leg at once, without waiting for the answer.
+  static void RecordAndJump(int step);
 
  private:
-  static void RecordAndJump(int step);
   static void PlayFirstScenario();
   static void PlayLaterScenarios();
   static void PlayDownloading(int nextStep);

@@ -38,8 +38,11 @@ void TutorialManager::JumpTutorialStep(int step) {
   }
 }
 
+// The leg starts before the answer, so it must already see its own step: a record that fails and is retried would
+// come too late, and the leg would play as if the tutorial were elsewhere. The next login reads the server's step.
 void TutorialManager::RecordAndJump(int step) {
   RecordStep(step);
+  CacheStep(std::to_string(step));
   JumpTutorialStep(step);
 }
 

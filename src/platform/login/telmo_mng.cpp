@@ -7,6 +7,7 @@
 #include "core/localize/localize_manager.h"
 #include "platform/login/login_manager.h"
 #include "platform/purchase/purchase_managers.h"
+#include "screen/overlay/filter_manager.h"
 #include "screen/popup/popup_manager.h"
 
 namespace Lumo {
@@ -95,13 +96,17 @@ Routine TelmoMng::LoginLoop() {
       });
     };
     AskToRetry(attempt->IsCancelled(), answer(false), answer(true));
+    // A restart on the way hides the spinner for good, and it must not come back then.
+    const int hiddenAt = FilterManager::Instance()->MiniLoadingChanges();
     while (!gaveUp.has_value()) {
       if (!indicatorWasActive) HideIndicator();
       co_await NextFrame();
     }
     if (*gaveUp) co_return;
 
-    if (indicatorWasActive) PopupManager::Instance()->SetActiveMiniLoading(true);
+    if (indicatorWasActive && FilterManager::Instance()->MiniLoadingChanges() == hiddenAt) {
+      PopupManager::Instance()->SetActiveMiniLoading(true);
+    }
     co_await Seconds(kRetryDelaySeconds);
   }
 }

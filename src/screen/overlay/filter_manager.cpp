@@ -39,4 +39,6 @@ void FilterManager::SetActiveCover(bool isActive) { miniLoading->SetActiveCover(
 
 bool FilterManager::IsActiveMiniLoading() const { return miniLoading->IsActiveMiniLoading(); }
 
+int FilterManager::MiniLoadingChanges() const { return miniLoading->Changes(); }
+
 }  // namespace Lumo

@@ -22,6 +22,7 @@ class FilterManager : public SingletonSceneAgent<FilterManager> {
   void SetActiveMiniLoading(bool isActive);
   void SetActiveCover(bool isActive);
   bool IsActiveMiniLoading() const;
+  int MiniLoadingChanges() const;
 
  private:
   Ref<SceneObject> maskImage;
