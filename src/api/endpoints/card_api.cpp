@@ -25,15 +25,15 @@ void DeleteCards(const std::vector<int64_t>& cardDataIds) {
 
 }  // namespace
 
-void CardApi::GetCardDataList(const OnSuccess<CardDataRes>& onSuccess, const OnError& onError,
-                              const OnNetworkError& onNetworkError) {
+ApiCall CardApi::GetCardDataList(const OnSuccess<CardDataRes>& onSuccess, const OnError& onError,
+                                 const OnNetworkError& onNetworkError) {
   const auto hook = [](const CardDataRes& res) {
     CardDataModelRepository::Instance()->ReplaceAll(res.CardDataList);
     PartyChallengeCupLogic::UpdateChallengeCupCardData(res);
     CardSpecialAbilityDataModelRepository::Instance()->ReplaceAll(res.CardSpecialAbilityDataList);
     CardSpecialAbilityOpenDataModelRepository::Instance()->ReplaceAll(res.CardSpecialAbilityOpenDataList);
   };
-  AppMsgPackDataApi::Post(CardDataUrl, CardDataReq{}, WithHook(hook, onSuccess), onError, onNetworkError);
+  return AppMsgPackDataApi::Post(CardDataUrl, CardDataReq{}, WithHook(hook, onSuccess), onError, onNetworkError);
 }
 
 void CardApi::CardSell(const std::vector<int64_t>& cardDataId, const OnSuccess<CardSellRes>& onSuccess,

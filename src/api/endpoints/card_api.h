@@ -21,8 +21,8 @@ class CardApi {
   static constexpr const char* cardSpecialAbilityLevelUpUrl = "/api/card/special_ability/level_up";
   static constexpr const char* CardSpecialAbilityResetUrl = "/api/card/special_ability/reset";
 
-  static void GetCardDataList(const OnSuccess<CardDataRes>& onSuccess, const OnError& onError = {},
-                              const OnNetworkError& onNetworkError = {});
+  static ApiCall GetCardDataList(const OnSuccess<CardDataRes>& onSuccess, const OnError& onError = {},
+                                 const OnNetworkError& onNetworkError = {});
   static void CardSell(const std::vector<int64_t>& cardDataId, const OnSuccess<CardSellRes>& onSuccess,
                        const OnError& onError = {});
   static void CardEnhance(int64_t baseCardDataId, const std::vector<int64_t>& materialCardDataId,

@@ -1,5 +1,7 @@
 #include "data/storage/data_repair_manager.h"
 
+#include <optional>
+
 #include "api/endpoints/card_api.h"
 #include "api/endpoints/deck_api.h"
 #include "api/endpoints/formation_api.h"
@@ -30,13 +32,13 @@ void Fetch(const Callback<>& onSuccess, const Callback<>& onFailure) {
   endpoint(Unowned([onSuccess] { onSuccess(); }), fail, fail)->OnCancel.Add(fail);
 }
 
-void FetchCards() { CardApi::GetCardDataList(nullptr); }
+void FetchCards(const Callback<>& onSuccess, const Callback<>& onFailure) {
+  Fetch<CardApi::GetCardDataList>(onSuccess, onFailure);
+}
 
+// The decks count as fetched only once the cards they name have arrived too.
 void FetchDecks(const Callback<>& onSuccess, const Callback<>& onFailure) {
-  const auto thenCards = [onSuccess] {
-    FetchCards();
-    onSuccess();
-  };
+  const auto thenCards = [onSuccess, onFailure] { FetchCards(onSuccess, onFailure); };
   Fetch<DeckApi::GetDeckDataList>(Unowned(thenCards), onFailure);
 }
 
@@ -96,16 +98,22 @@ Routine DataRepairManager::Repair() {
   StartSideFetches();
   const auto due =
       seq::Where(RepairTables(), [](const RepairTable& table) { return !Preferences::HasKey(TableKey(table.name)); });
+  const Lifetime here;
+  // The player never plays on without cards: when no deck fetch brings them, they are fetched on their own and waited
+  // for, and failing to get them leaves the repair invalid.
+  std::optional<bool> isCardsFetched;
+  if (seq::Any(due, [](const RepairTable& table) { return table.fetch == &FetchDecks; })) {
+    isCardsFetched = true;
+  } else {
+    FetchCards(here.Guard([&] { isCardsFetched = true; }), here.Guard([&] { isCardsFetched.emplace(false); }));
+  }
   if (due.empty()) {
-    FetchCards();
+    co_await Until([&] { return isCardsFetched.has_value(); });
+    if (!*isCardsFetched) Invalidate();
     co_return;
   }
-  // The cards come after the decks; when the decks are whole already, a start cut short before the cards still needs
-  // them.
-  if (!seq::Any(due, [](const RepairTable& table) { return table.fetch == &FetchDecks; })) FetchCards();
 
   Invalidate();
-  const Lifetime here;
   // By name, since one call can report twice: a failure first, and its cancellation after that.
   std::map<std::string, bool> isFetched;
   for (const RepairTable& table : due) {
@@ -116,8 +124,9 @@ Routine DataRepairManager::Repair() {
     };
     table.fetch(here.Guard(onAnswer), here.Guard([&] { isFetched.emplace(table.name, false); }));
   }
-  co_await Until([&] { return isFetched.size() == due.size(); });
-  if (seq::All(isFetched, [](const auto& entry) { return entry.second; })) SetLastRepairTime(RepairTimeNow());
+  co_await Until([&] { return isFetched.size() == due.size() && isCardsFetched.has_value(); });
+  if (*isCardsFetched && seq::All(isFetched, [](const auto& entry) { return entry.second; }))
+    SetLastRepairTime(RepairTimeNow());
 }
 
 int DataRepairManager::LastRepairTime() const { return Preferences::GetInt(kLastRepairTimeKey); }
