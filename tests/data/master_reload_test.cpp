@@ -120,7 +120,9 @@ TEST_F(MasterReload, FetchesEverythingOnceAndThenOnlyWhatChanged) {
   WriteFileAtomically(ConstModelRepositoryBase::LocalCachePath(TypeOf<BannerMstRecord>()), "garbled");
   RepositoryCore::ClearAllCaches();
   EXPECT_TRUE(Reload());
-  EXPECT_THAT(errors, ElementsAre("Repository can not be instantiated! : BannerMstModelRepository"));
+  EXPECT_THAT(errors, ElementsAre("Repository can not be instantiated! : BannerMstModelRepository",
+                                  "A damaged master file is downloaded again: Asset/Masterdata/BannerMst.dat"));
+  EXPECT_FALSE(BannerMstModelRepository::Instance()->allRecordList().empty());
 }
 
 TEST_F(MasterReload, AListThatFailsInAnyWayIsTheOnlyOneFetchedAgain) {

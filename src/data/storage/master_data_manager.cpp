@@ -20,6 +20,7 @@
 #include "platform/web/web_view_controller.h"
 #include "resource/download/resource_download_connection_config.h"
 #include "resource/download/resource_entry_manager.h"
+#include "resource/file_util.h"
 #include "resource/resource_util.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "screen/overlay/filter_manager.h"
@@ -53,16 +54,29 @@ bool AskToUpdateApp() {
   return true;
 }
 
-void Prime(RepositoryCore& repository, bool isUpdated) {
+// False when the table's file could not be read.
+bool Prime(RepositoryCore& repository, bool isUpdated) {
   try {
     if (isUpdated) {
       repository.ClearCache();
       repository.AdditionalWork();
     }
     repository.CacheAll();
+    return true;
   } catch (const std::exception&) {
     Debug::LogErrorFormat("Repository can not be instantiated! : {0}", TypeName(typeid(repository)));
+    return false;
   }
+}
+
+// A file that does not decode is damaged, though the entry list still counts it as installed: it is thrown away and
+// downloaded again, once, so that the screens that need the table do not fail on every start.
+Routine Refetch(RepositoryCore& repository) {
+  const std::string path = ConstModelRepositoryBase::ResourcePath(repository.RecordType());
+  Debug::LogErrorFormat("A damaged master file is downloaded again: {0}", path);
+  FileUtil::Delete(FileUtil::GetLocalPath(path), true);
+  co_await ResourceUtil::CheckInstallCo(path, true);
+  Prime(repository, true);
 }
 
 }  // namespace
@@ -181,7 +195,7 @@ Routine MasterDataManager::Load() {
       co_await NextFrame();
       deadline = Clock::now() + kPrimingTimePerFrame;
     }
-    Prime(*repository, updatedTables.erase(repository) > 0);
+    if (!Prime(*repository, updatedTables.erase(repository) > 0)) co_await Refetch(*repository);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "data/storage/sqlite_async.h"
 #include "data/storage/sqlite_repository.h"
 #include "data/storage/table_layout.h"
+#include "engine/storage/folders.h"
 
 namespace Lumo {
 namespace {
@@ -92,6 +93,20 @@ void Rdb::Store(const TypeInfo& record, const std::vector<const void*>& rows, bo
   } catch (const std::exception& error) {
     ++failedStores[record.name];
     Debug::LogError(error.what());
+  }
+}
+
+void Rdb::FlagDamagedFiles() {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(Folders::Persistent(), ignored)) {
+    if (entry.path().extension() != ".db") continue;
+    try {
+      SQLiteRepository::DirectOpenForRead(entry.path()).CheckIntegrity();
+    } catch (const SQLiteException& error) {
+      if (!error.IsUnusableFile()) continue;  // busy with a write of the worker, say, which is no damage
+      Debug::LogErrorFormat("{0}: {1}", entry.path().filename().string(), error.what());
+      FlagIfUnusable(error);
+    }
   }
 }
 

@@ -87,6 +87,10 @@ class Rdb : public TelmoSingleton<Rdb> {
   void DeleteKeys(const TypeInfo& record, const std::vector<SqlValue>& primaryKeys);
   void DeleteAllRows(const TypeInfo& record);
 
+  // Checks every stored file, and has the title wipe the local data when one is damaged: nothing else would notice
+  // before a screen reads that table, and the stores into it would fail meanwhile.
+  void FlagDamagedFiles();
+
   // How many stores of a record type have failed in this run.
   int FailedStoreCount(const std::string& recordName) const;
 

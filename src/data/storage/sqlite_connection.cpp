@@ -224,4 +224,10 @@ void SQLiteConnection::ReadAll(const TypeInfo& record, const std::function<void*
   }
 }
 
+void SQLiteConnection::CheckIntegrity() {
+  Statement statement(database.get(), "pragma quick_check");
+  const std::string verdict = statement.Step() ? statement.Text(0) : "";
+  if (verdict != "ok") throw SQLiteException(SQLITE_CORRUPT, "database disk image is malformed: " + verdict);
+}
+
 }  // namespace Lumo

@@ -43,6 +43,8 @@ class SQLiteConnection {
               const std::vector<SqlValue>& values = {});
   // Fills the record that `newRow` gives for each row. A file that lacks the table has no rows.
   void ReadAll(const TypeInfo& record, const std::function<void*()>& newRow);
+  // Reads every page: a file cut short or overwritten throws here, though its first table may still read.
+  void CheckIntegrity();
 
  private:
   std::vector<std::string> ColumnsOf(const TypeInfo& record);

@@ -12,6 +12,7 @@
 #include "core/save/pref_store_key.h"
 #include "data/master/voice_repositories.h"
 #include "data/player/quest_repositories.h"
+#include "data/storage/rdb.h"
 #include "engine/scene/host.h"
 #include "kits/media/asset_bundle.h"
 #include "outgame/home/home_data.h"
@@ -101,6 +102,7 @@ void TopController::Initialize(const Shared<BaseInitialData>&) {
   ApplyResolution();
   FilterManager::Instance()->CanvasFilterView(false);
   PopupManager::Instance()->SetActiveMiniLoading(false);
+  Rdb::Instance()->FlagDamagedFiles();
   if (PlayerMng::Instance()->CommonFlagOptionLsd.Value->IsErrorLocalDb) {
     Debug::LogError("IsErrorLocalDbフラグが立っていたので強制にキャッシュをクリアする");
     StartRoutine(RecoverLocalDb());
