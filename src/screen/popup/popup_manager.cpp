@@ -290,9 +290,16 @@ bool PopupManager::CloseTopPopup() {
 void PopupManager::CloseAllPopupViews() {
   if (IsMissionView()) missionPopup->ClosePopup();
   if (IsCardDetailView()) cardListPopupView->DestroyPopUp();
+  // A network-error dialog stays until its button is pressed: closing it would run its action, a restart, under the
+  // screen change that closes the rest, and the player would never have seen why.
+  const auto screenPopup = [this] {
+    return seq::FindLast(listObjViewing, [](const Ref<SceneObject>& content) {
+      return content && !content->GetComponent<PopupInnerTimedOut>();
+    });
+  };
   // A close callback may open another popup, and one that reopens its own would keep this going for ever.
-  for (int closesLeft = 100; closesLeft > 0 && GetPopupView(); --closesLeft)
-    GetPopupView()->GetComponent<PopupInner>()->ClosePopup();
+  for (int closesLeft = 100; closesLeft > 0 && screenPopup(); --closesLeft)
+    screenPopup()->GetComponent<PopupInner>()->ClosePopup();
   RetryManager::Instance()->Reset();
 }
 
