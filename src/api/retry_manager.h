@@ -12,6 +12,7 @@ class RetryManager : public Telmo::SingletonSceneAgent<RetryManager> {
  public:
   // Forgets the dialogs; an open popup stays open.
   void Reset();
+  bool IsShowingDialog() const { return static_cast<bool>(foregroundDialog); }
   void AddApiToRetryQueue(const ApiCall& api);
 
   void ShowCustomNetworkErrorDialog(std::string title, std::string message, std::string button, Callback<> onAccept,

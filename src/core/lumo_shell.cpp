@@ -11,6 +11,7 @@
 #include "data/storage/data_repair_manager.h"
 #include "data/storage/master_data_manager.h"
 #include "engine/scene/host.h"
+#include "engine/scene/scenes.h"
 #include "kits/media/web_installer.h"
 #include "outgame/tutorial/tutorial_view_manager.h"
 #include "platform/login/telmo_mng.h"
@@ -38,6 +39,14 @@ namespace {
 
 void ShowLoadingCover(bool shown) {
   if (FilterManager::HasInstance()) FilterManager::Instance()->SetActiveCover(shown);
+}
+
+// The screen being left would go on with its loads, whose downloads cannot start once the player is logged out: it
+// stops where it is, until the next screen replaces it.
+void StopLeftScreen() {
+  const Ref<Scene> screen = Scenes::Active();
+  if (!screen || screen->Name() == SceneName::Common) return;
+  for (const Ref<SceneObject>& root : screen->Roots()) root->SetActive(false);
 }
 
 void CloseAllPopups() {
@@ -80,6 +89,7 @@ bool LumoShell::Restart(const std::string& sceneName) {
 
 Routine LumoShell::restartApp(std::string sceneName) {
   ShowLoadingCover(true);
+  StopLeftScreen();
   TelmoMng::Instance()->Logout();
   RetryManager::Instance()->Reset();
   MasterDataManager::Instance()->Abort();

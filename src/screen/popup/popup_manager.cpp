@@ -290,9 +290,18 @@ bool PopupManager::CloseTopPopup() {
 void PopupManager::CloseAllPopupViews() {
   if (IsMissionView()) missionPopup->ClosePopup();
   if (IsCardDetailView()) cardListPopupView->DestroyPopUp();
+  // The network-error dialog on screen stays until its button is pressed: closing it would run its action, a restart,
+  // under the screen change that closes the rest, and the player would never have seen why. One that was forgotten,
+  // by a restart for instance, goes with the rest.
+  const bool keepsNetworkError = RetryManager::Instance()->IsShowingDialog();
+  const auto screenPopup = [this, keepsNetworkError] {
+    return seq::FindLast(listObjViewing, [keepsNetworkError](const Ref<SceneObject>& content) {
+      return content && !(keepsNetworkError && content->GetComponent<PopupInnerTimedOut>());
+    });
+  };
   // A close callback may open another popup, and one that reopens its own would keep this going for ever.
-  for (int closesLeft = 100; closesLeft > 0 && GetPopupView(); --closesLeft)
-    GetPopupView()->GetComponent<PopupInner>()->ClosePopup();
+  for (int closesLeft = 100; closesLeft > 0 && screenPopup(); --closesLeft)
+    screenPopup()->GetComponent<PopupInner>()->ClosePopup();
   RetryManager::Instance()->Reset();
 }
 
