@@ -7,6 +7,8 @@
 #include <string>
 #include <variant>
 
+#include "base/record.h"
+
 namespace Lumo {
 
 class CardIconEntity {
@@ -14,6 +16,7 @@ class CardIconEntity {
   using Value = std::variant<int32_t, bool, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
 
+  CardIconEntity() = default;
   explicit CardIconEntity(int32_t id) : id(id) {}
   // Every key of the summary must be there; `spd`, `ctr` and `ctd` are not read. Throws FormatError otherwise.
   explicit CardIconEntity(const Values& act);
@@ -50,5 +53,10 @@ class CardIconEntity {
   std::string leaderSkill;
   std::string backSkill;
 };
+
+// The keys that a summary must have, which are also the fields it fills.
+LUMO_RECORD(CardIconEntity, void, id, cardLevel, attribute, reality, cost, lockFlg, newFlg, status, cardName, cardType,
+            unitType, cardLevelExp, rankLevel, hp, atk, def, skill1Id, skill2Id, skill1Name, skill2Name, skill1Comment,
+            skill2Comment, characterVoice, voiceId, levelExp, levelMaxExp, leaderSkill, backSkill);
 
 }  // namespace Lumo
