@@ -8,16 +8,22 @@
 #include "base/strings.h"
 #include "battle/avatar/ingame_bridge_logic.h"
 #include "battle/core/battle_manager.h"
+#include "battle/hud/skill_displays.h"
+#include "battle/hud/status_panel_controller.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_controller.h"
+#include "battle/skill/skill_enemy_group_controller.h"
 #include "battle/skill/skill_panel_container_controller.h"
 #include "battle/state/unit_state_factory.h"
 #include "battle/unit/general_unit_controller.h"
 #include "battle/unit/unit_loader.h"
 #include "battle/unit/unit_manager.h"
+#include "engine/render/geometry.h"
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/ui_text.h"
 #include "kits/skeleton/skeleton_animation.h"
 #include "tools/drive/client.h"
 
@@ -182,8 +188,39 @@ void MeasureFrames(Client& client, Arguments& arguments) {
   if (slow > arguments.Number()) throw Failure("The battle's frames are too slow");
 }
 
+// The letters of a text, in world space.
+Rect InkInWorld(const UiText& text) {
+  const Rect local = text.Object()->LocalRect(), world = text.Object()->WorldRect(), ink = text.InkRect();
+  const float scale = world.width / local.width;
+  return {world.x + (ink.x - local.x) * scale, world.y + (ink.y - local.y) * scale, ink.width * scale,
+          ink.height * scale};
+}
+
+bool Within(Rect inner, Rect outer, float margin) {
+  return inner.x >= outer.x + margin && inner.Max().x <= outer.Max().x - margin;
+}
+
+// The skill's name stays clear of every enemy plate shown; on each plate, the texts keep from its edge, and a figure
+// that lies on a gauge keeps from the gauge's ends.
+void ExpectHudClear(Client&, Arguments&) {
+  const Rect banner = Battle().skillManager->SkillNameWindow->Object()->WorldRect();
+  const auto& enemies = *Battle().skillManager->skillEnemyGroupController->Object();
+  for (const auto& panel : enemies.GetComponentsInChildren<FixedEnemyStatusPanelController>(false)) {
+    const Rect plate = panel->Object()->WorldRect();
+    if (HasArea(Overlap(plate, banner))) throw Failure("The skill's name covers an enemy plate");
+    const float unit = plate.width / panel->Object()->LocalRect().width;
+    for (const auto& text : panel->Object()->GetComponentsInChildren<UiText>(false)) {
+      const Rect ink = InkInWorld(*text);
+      const auto gauge = text->Object()->Parent()->GetComponentInChildren<UiSlider>(false);
+      if (!Within(ink, plate, 6 * unit) || (gauge && !Within(ink, gauge->Object()->WorldRect(), 8 * unit)))
+        throw Failure(Format("\"{0}\" reaches the edge of its plate", text->Text()));
+    }
+  }
+}
+
 const Step<Client> kSteps[] = {
     {"set option", SetOption},
+    {"expect hud clear", ExpectHudClear},
     {"toughen units", Toughen},
     {"give ally", GiveState},
     {"clear states", ClearStates},

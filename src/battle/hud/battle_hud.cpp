@@ -27,6 +27,9 @@ using namespace ui;
 namespace {
 
 constexpr int kEnemySlotCount = 5;
+// Two rows of enemy plates, each with its state icons below it.
+constexpr float kEnemyPanelsTop = 10;
+constexpr Vec2 kEnemyPanelsSize = {672, 172};
 
 // A status panel shakes by a hundred of its parent's units, which this makes a few pixels.
 Node Damped(Node panel) {
@@ -147,7 +150,7 @@ Node SkillEnemyGroupController::Layout() {
               Repeat(kEnemySlotCount, [](int) { return Damped(View<FixedEnemyStatusPanelController>()); }))
       .Gap(6, 0)
       .Align(Anchor::TopLeft)
-      .Size(672, 172)
+      .Size(kEnemyPanelsSize.x, kEnemyPanelsSize.y)
       .Then(Guard([this](SceneObject& grid) {
         for (const auto& panel : grid.GetComponentsInChildren<StatusPanelController>(true))
           skillSlotList.push_back(MakeShared<SkillSlot>(SkillSlot{.StatusPanel = panel}));
@@ -155,15 +158,17 @@ Node SkillEnemyGroupController::Layout() {
 }
 
 Node BattleHud(BattleManager& battle, int allySlotCount, std::vector<Node> modeParts) {
-  Node panels = Stack({
-                          View<SkillEnemyGroupController>().Named("EnemyPanels").At(Anchor::TopRight, -154, -10),
-                          View<PauseButtonController>().Named("Pause").At(Anchor::TopRight, -80, -8),
-                          View<PullDownMenuController>().As(battle.pullDownMenuController),
-                          AllyPanels(allySlotCount),
-                          View<SkillNameController>().At(Anchor::Top, 0, -150),
-                      })
-                    .Named("Panels")
-                    .Add(std::move(modeParts));
+  Node panels =
+      Stack({
+                View<SkillEnemyGroupController>().Named("EnemyPanels").At(Anchor::TopRight, -154, -kEnemyPanelsTop),
+                View<PauseButtonController>().Named("Pause").At(Anchor::TopRight, -80, -8),
+                View<PullDownMenuController>().As(battle.pullDownMenuController),
+                AllyPanels(allySlotCount),
+                // Below the enemy plates, which a skill's name would otherwise cover when there are four.
+                View<SkillNameController>().At(Anchor::Top, 0, -(kEnemyPanelsTop + kEnemyPanelsSize.y + 12)),
+            })
+          .Named("Panels")
+          .Add(std::move(modeParts));
   return Stack({
                    Stack()
                        .Named("MainCamera")

@@ -109,7 +109,7 @@ Node FixedEnemyStatusPanelController::Layout() {
                                .Height(24),
                            Stack({Gauge(Hue::Gold, 1).Height(20).As(hpDeltaGageSlider),
                                   BareGauge(Hue::Red).Height(20).As(hpGageSlider),
-                                  Number().FontSize(TypeSize::Small).As(hpText).Inset(0, 0, 6, 0)})
+                                  Number().FontSize(TypeSize::Small).As(hpText).Inset(0, 0, 12, 0)})
                                .Height(20)})
                        .Gap(1)
                        .Padding(8, 6)
