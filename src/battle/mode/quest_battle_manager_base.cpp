@@ -87,6 +87,11 @@ void QuestBattleManagerBase::OnBattleData(const Shared<QuestBattleData>& data) {
 }
 
 void QuestBattleManagerBase::battleStartFailure() {
+  // The server has ended this battle, so its interrupted-battle save can never be taken up. Kept, it would bring the
+  // player back here from the title at every start.
+  BattleLocalSaveUtility& saves = *BattleLocalSaveUtility::Instance();
+  const Shared<QuestBattleSaveData> save = saves.GetQuestBattleData();
+  if (save && save->questBattleDataId == BattleData->questBattleDataId) saves.DeleteQuestSaveData();
   LoadingTips->LoadingDisplayOff();
   PopupManager::Instance()->OpenPopupOk(
       EnumPopupType::NoCloseButton,
