@@ -9,6 +9,8 @@
 #include "outgame/quest/chapter/quest_chapter_list_prefab.h"
 #include "outgame/quest/chapter/quest_chapter_view.h"
 #include "outgame/quest/friend/quest_friend_controller.h"
+#include "outgame/quest/friend/quest_friend_list_prefab.h"
+#include "outgame/quest/quest_friend_status.h"
 #include "outgame/quest/quest_transition_data.h"
 #include "outgame/quest/stage/quest_scene_list_controller.h"
 #include "outgame/quest/stage/quest_scene_view.h"
@@ -127,7 +129,15 @@ void TutorialQuestFriend::Initialize() {
                                     Method(this, &TutorialQuestFriend::SetFocusTarget))};
 }
 
-void TutorialQuestFriend::SetFocusTarget() { FocusOnRow(ScreenOf<QuestFriendController2>(this).GetFocusTarget()); }
+void TutorialQuestFriend::SetFocusTarget() {
+  const Ref<SceneObject> row = ScreenOf<QuestFriendController2>(this).GetFocusTarget();
+  FocusOnRow(row);
+  // A character of the game shows no name or level, so the guide names what its row does show.
+  const Ref<QuestFriendListPrefab> prefab = row ? row->GetComponentInChildren<QuestFriendListPrefab>() : nullptr;
+  const Shared<TutorialCommand> command = GetCurrentCommand();
+  if (prefab && prefab->GetData()->iFriendStatus == FRIEND_FIXED_SUPPORT && command)
+    command->text = "「サポーター」の仲間に、お願いしてみよう！\n最初の冒険を手伝ってくれるよ。";
+}
 
 bool TutorialQuestParty::IsPartyTutorialDue() const {
   const int questType = ScreenOf<PartyController>(this).QuestType;

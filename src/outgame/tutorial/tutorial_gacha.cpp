@@ -23,7 +23,7 @@ void TutorialGacha::Initialize() {
 }
 
 void TutorialGacha::PlayTutorial() {
-  Command draw = Command::Point("ここをタップして、仲間を呼んでみよう！", TextPosition::Top, ArrowPosition::Top,
+  Command draw = Command::Point("ここをタップして、仲間を呼んでみよう！", TextPosition::Top, ArrowPosition::Left,
                                 Method(this, &TutorialGacha::SetFocusTargetToGacha));
   draw.onStartCommand.Add(Method(this, &TutorialGacha::SetGachaExecuteEvent));
   const TutorialStepData tutorialGacha = {

@@ -76,9 +76,10 @@ Node TutorialViewManager::Layout() {
           .As(boardImageRoot)
           .Hidden(),
       guide,
-      View<TutorialViewMessage>().As(topMessage).At(Anchor::Top, 0, -40).Hidden(),
-      View<TutorialViewMessage>().As(centerMessage).At(Anchor::Center).Hidden(),
-      View<TutorialViewMessage>().As(bottomMessage).At(Anchor::Bottom, 0, 28).Hidden(),
+      Stack({View<TutorialViewMessage>().As(topMessage).At(Anchor::Top, 0, -40).Hidden(),
+             View<TutorialViewMessage>().As(centerMessage).At(Anchor::Center).Hidden(),
+             View<TutorialViewMessage>().As(bottomMessage).At(Anchor::Bottom, 0, 28).Hidden()})
+          .As(messageRoot),
       Tappable({Small("タップで次へ")
                     .At(Anchor::BottomRight, -40, 40)
                     .Do(Fading(0.4f, 1, 0.7f, {.style = TweenStyle::PingPong}))})

@@ -7,6 +7,7 @@
 #include "engine/ui/ui_text.h"
 #include "presentation/character/outgame_rich_spine_view.h"
 #include "resource/loader/image_loader.h"
+#include "screen/popup/popup_manager.h"
 #include "screen/scene/common_controller.h"
 #include "screen/show_picture.h"
 #include "screen/ui_sound.h"
@@ -49,9 +50,17 @@ void TutorialViewManager::OnClick() {
 
 void TutorialViewManager::SetFocusTarget(const Ref<SceneObject>& target) {
   focusTarget = target;
-  focusRoot->SetActive(static_cast<bool>(target));
   screenCover->SetActive(!target);
+  UpdateCover();
   UpdateFocus();
+}
+
+// A popup over the overlay is what the player answers now, so the frame, its arrow and the comment step aside until
+// it closes: they would point at a control the popup covers.
+void TutorialViewManager::UpdateCover() {
+  const bool isCovered = PopupManager::HasInstance() && PopupManager::Instance()->GetPopupView();
+  focusRoot->SetActive(focusTarget && !isCovered);
+  messageRoot->SetActive(!isCovered);
 }
 
 void TutorialViewManager::UpdateFocus() {

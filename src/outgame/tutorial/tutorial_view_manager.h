@@ -60,11 +60,15 @@ class TutorialViewManager : public SingletonSceneAgent<TutorialViewManager> {
   bool isPopupActive() const { return popupRoot->IsActiveSelf(); }
 
  private:
-  void OnLateFrame() override { UpdateFocus(); }
+  void OnLateFrame() override {
+    UpdateCover();
+    UpdateFocus();
+  }
+  void UpdateCover();
   void UpdateFocus();
   ui::Node FocusFrame();
 
-  Ref<SceneObject> tutorialRoot, screenButton, screenCover;
+  Ref<SceneObject> tutorialRoot, screenButton, screenCover, messageRoot;
   Ref<TutorialViewMessage> topMessage, bottomMessage, centerMessage;
   Ref<OutgameRichSpineView> spineView;
   Ref<TweenPosition> tweenChara;
