@@ -3,10 +3,14 @@
 #include "base/format.h"
 #include "base/random.h"
 #include "base/seq.h"
+#include "engine/net/network.h"
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/ui_text_field.h"
+#include "resource/loader/image_loader.h"
+#include "screen/popup/popup_manager.h"
+#include "screen/scene/scene_loader.h"
 #include "tools/drive/client.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/supervisor.h"
@@ -15,17 +19,20 @@ namespace Lumo::Drive {
 namespace {
 
 constexpr int kMovesPerStep = 50;
+// A screen that works is left, or changes what can be tapped, within this many moves and this much game time.
 constexpr int kMostMovesWithoutChange = 1500;
+constexpr float kMostSecondsWithoutChange = Client::kPatience;
 
 class Monkey {
  public:
-  void Play(Client& client, int moves, uint64_t seed) {
+  // The last moves play on until the screen changes, so that a dead end that they began is still seen.
+  void Play(Client& client, int moves, uint64_t seed, bool isLast) {
     random = Random(seed);
     client.leastCountedLevel = LogLevel::Exception;
-    for (; moves > 0 && client.errors.empty(); --moves) {
-      const Sight sight;
-      WatchForDeadEnd(sight);
-      Move(client, sight.Taps());
+    for (; (moves > 0 || (isLast && movesWithoutChange > 0)) && client.errors.empty(); --moves) {
+      const std::vector<Tap> taps = Sight().Taps();
+      WatchForDeadEnd(taps);
+      Move(client, taps);
       // Mostly impatient, so that taps land in the middle of fades and calls.
       client.RunFor(random.Range(0, 4) == 0 ? random.Range(0.f, 1.f) : 0);
     }
@@ -78,23 +85,46 @@ class Monkey {
             random.Range(0.f, static_cast<float>(Screen::Height()))};
   }
 
-  // Clocks go on counting in a game that is stuck, so only the scene and what can be tapped count as a change.
-  void WatchForDeadEnd(const Sight& sight) {
+  // Clocks go on counting in a game that is stuck, so only the scene and what can be tapped count as a change. Nothing
+  // to tap for longer than any wait of the game is a dead end, whatever was tried meanwhile.
+  void WatchForDeadEnd(const std::vector<Tap>& taps) {
     std::string view = Scenes::ActiveName();
-    for (const Tap& tap : sight.Taps()) view += tap.path;
-    movesWithoutChange = std::exchange(lastView, view) == view ? movesWithoutChange + 1 : 0;
-    if (movesWithoutChange > kMostMovesWithoutChange) throw Failure("Nothing leads on from here");
+    for (const Tap& tap : taps) view += tap.path;
+    const float now = Time::Real();
+    if (std::exchange(lastView, view) != view) {
+      movesWithoutChange = 0;
+      changedAt = now;
+    } else {
+      ++movesWithoutChange;
+    }
+    if (!taps.empty()) tappableAt = now;
+    if (now - tappableAt > kMostSecondsWithoutChange) throw Failure("Nothing can be tapped here: " + Holders());
+    if (movesWithoutChange > kMostMovesWithoutChange && now - changedAt > kMostSecondsWithoutChange)
+      throw Failure("Nothing leads on from here: " + Holders());
+  }
+
+  // What may be keeping the screen as it is.
+  static std::string Holders() {
+    const bool spinner = PopupManager::HasInstance() && PopupManager::Instance()->IsActiveMiniLoading();
+    const bool pictures = ImageLoader::HasInstance() &&
+                          ImageLoader::Instance()->GetLoadingStatus() == ImageLoader::LoadingStatus::LoadingNow;
+    return Format("spinner {0}, picture batch {1}, scene loading {2}, transfers {3}", spinner ? "on" : "off",
+                  pictures ? "loading" : "idle",
+                  SceneLoader::HasInstance() && SceneLoader::Instance()->IsLoadingScene ? "yes" : "no",
+                  net::TransfersInFlight());
   }
 
   Random random;
   std::string lastView;
   int movesWithoutChange = 0;
+  float changedAt = 0, tappableAt = 0;
 };
 
 const Step<Client> kMoves("random moves", [](Client& client, Arguments& arguments) {
   static Monkey monkey;
   const int moves = arguments.Integer();
-  monkey.Play(client, moves, str::TryParseLong(arguments.Word()).value());
+  const uint64_t seed = str::TryParseLong(arguments.Word()).value();
+  monkey.Play(client, moves, seed, arguments.Take("last"));
 });
 
 // Quitting is one of the things that a player can tap. The game is then started again.
@@ -102,7 +132,8 @@ const Step<Supervisor> kMonkey("monkey", [](Supervisor& supervisor, Arguments& a
   Random seeds(supervisor.clientSetup.seed);
   for (int left = arguments.Integer(); left > 0; left -= kMovesPerStep) {
     try {
-      supervisor.Ask(Format("random moves {0} {1}", std::min(left, kMovesPerStep), seeds.Range(0, INT32_MAX)));
+      supervisor.Ask(Format("random moves {0} {1}{2}", std::min(left, kMovesPerStep), seeds.Range(0, INT32_MAX),
+                            left <= kMovesPerStep ? " last" : ""));
     } catch (const Failure& failure) {
       if (failure.what() != std::string_view(Client::kHasQuit)) throw;
       supervisor.KillClient();
