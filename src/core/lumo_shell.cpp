@@ -163,9 +163,23 @@ void LumoShell::InvalidateDatabase() {
 
 void LumoShell::SyncGemBalance() {
   if (!UserInventoryManager::HasInstance()) return;
-  UserInventoryManager::Instance()->ReloadGemBalance([] {
-    if (HeaderFooterController::HasInstance()) HeaderFooterController::Instance()->ReloadHeaderData();
-  });
+  gemBalanceSync.Stop();
+  gemBalanceSync = StartRoutine(syncGemBalance());
+}
+
+// The stones change on the server, and nothing else asks for them until they change again: a balance that could not
+// be fetched is asked for again a little later, so that the header does not go on showing the old one.
+Routine LumoShell::syncGemBalance() {
+  constexpr int kAttempts = 4;
+  constexpr float kFirstPauseSeconds = 3;
+  for (int attempt = 1;; ++attempt) {
+    if (!UserInventoryManager::HasInstance()) co_return;
+    co_await UserInventoryManager::Instance()->ReloadGemBalance([] {
+      if (HeaderFooterController::HasInstance()) HeaderFooterController::Instance()->ReloadHeaderData();
+    });
+    if (attempt == kAttempts || !UserInventoryManager::Instance()->IsGemBalanceOutdated()) co_return;
+    co_await RealSeconds(kFirstPauseSeconds * static_cast<float>(attempt));
+  }
 }
 
 void LumoShell::HideAllOverlayingRaycastTargets() {

@@ -54,8 +54,10 @@ class LumoShell : public Telmo::SingletonSceneAgent<LumoShell> {
   Routine restartApp(std::string sceneName);
   Routine RestartSound();
   Routine WipeWhileOnline();
+  Routine syncGemBalance();
 
   bool isUpToDateApp = true;
+  RoutineHandle gemBalanceSync;
 };
 
 }  // namespace Lumo

@@ -233,9 +233,13 @@ Routine UserInventoryManager::reloadGemBalance(OnBalance onComplete) {
   PurchasePlayKitBalanceManager::ClearCache();
   PurchasePlayKitBalanceManager::QueryBalance(here.Guard([&](const Shared<Balance>& balance) {
     lastSavedGemBalance = balance;
+    isGemBalanceOutdated = false;
     answered = true;
   }),
-                                              here.Guard([&] { answered = true; }));
+                                              here.Guard([&] {
+                                                isGemBalanceOutdated = true;
+                                                answered = true;
+                                              }));
   co_await Until([&] { return answered; });
   onComplete(lastSavedGemBalance);
   if (NumCoin() < paidBefore) AdjustTrackingLogic::SendOnConsumption();

@@ -54,6 +54,8 @@ class UserInventoryManager : public SingletonSceneAgent<UserInventoryManager> {
 
   // `onComplete` gets the kept balance, which after a failed query is the old one, possibly null.
   RoutineHandle ReloadGemBalance(OnBalance onComplete = nullptr);
+  // The last query failed, so the kept balance may be behind the player's stones.
+  bool IsGemBalanceOutdated() const { return isGemBalanceOutdated; }
 
   Shared<Balance> lastSavedGemBalance;
 
@@ -64,6 +66,8 @@ class UserInventoryManager : public SingletonSceneAgent<UserInventoryManager> {
  private:
   Routine LoadFirstBalance();
   Routine reloadGemBalance(OnBalance onComplete);
+
+  bool isGemBalanceOutdated = false;
 };
 
 }  // namespace Lumo
