@@ -27,9 +27,11 @@ using namespace ui;
 namespace {
 
 constexpr int kEnemySlotCount = 5;
-// Two rows of enemy plates, each with its state icons below it.
+// Two rows of enemy plates, each with its state icons below it and a little air before the next row.
 constexpr float kEnemyPanelsTop = 10;
-constexpr Vec2 kEnemyPanelsSize = {672, 172};
+constexpr Vec2 kEnemyPanelCell = {220, 86}, kEnemyPanelGap = {6, 6};
+constexpr Vec2 kEnemyPanelsSize = {3 * kEnemyPanelCell.x + 2 * kEnemyPanelGap.x,
+                                   2 * kEnemyPanelCell.y + kEnemyPanelGap.y};
 
 // A status panel shakes by a hundred of its parent's units, which this makes a few pixels.
 Node Damped(Node panel) {
@@ -146,9 +148,9 @@ void Wire(SceneObject& hud, BattleManager& battle) {
 }  // namespace
 
 Node SkillEnemyGroupController::Layout() {
-  return Grid(3, {220, 86},
+  return Grid(3, kEnemyPanelCell,
               Repeat(kEnemySlotCount, [](int) { return Damped(View<FixedEnemyStatusPanelController>()); }))
-      .Gap(6, 0)
+      .Gap(kEnemyPanelGap.x, kEnemyPanelGap.y)
       .Align(Anchor::TopLeft)
       .Size(kEnemyPanelsSize.x, kEnemyPanelsSize.y)
       .Then(Guard([this](SceneObject& grid) {

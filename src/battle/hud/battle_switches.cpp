@@ -25,7 +25,8 @@ Node RoundSwitch(std::string name, Node face, Hue hue) {
       .Size(kSwitchSize, kSwitchSize);
 }
 
-Node Word(std::string text) { return Small(std::move(text)).Bold().Align(Anchor::Center).Inset(8); }
+// Kept clear of the round rim, which leaves less room across than a square would.
+Node Word(std::string text) { return Small(std::move(text)).Bold().Align(Anchor::Center).Inset(11, 8, 11, 8); }
 
 }  // namespace
 

@@ -159,6 +159,8 @@ Routine MusicSwitchCutinController::PrepareMovie() {
   co_await ResourceUtil::CheckInstallCo(path);
   manaMovieController = Instantiate<MoviePlayer>(View<MoviePlayer>(), movieRoot);
   manaMovieController->display->SetEnabled(false);
+  // The song's movie fills the screen of any shape, as the battle behind it does, rather than leaving black bars.
+  manaMovieController->display->fit = Fit::Cover;
   manaMovieController->SetFile(FileUtil::GetLocalPath(path), MoviePlayer::SetMode::Append);
   manaMovieController->Prepare();
 }
