@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "base/seq.h"
 #include "data/master/records/event.h"
+#include "screen/background/speech_bubble.h"
 #include "screen/effect/enemy_attribute_logic.h"
 #include "screen/effect/event_effect_parts.h"
 #include "screen/format/format_utility.h"
@@ -97,6 +98,27 @@ TEST(Carousel, AShortDragTurnsOnePage) {
   EXPECT_EQ(drag(-50), 1);
   EXPECT_EQ(drag(-300), 2);
   EXPECT_EQ(drag(50), 1);
+  Host::Shutdown();
+}
+
+TEST(Texts, ABubbleBreaksALongLineAfterTheMarkNearestItsMiddle) {
+  const Ref<SpeechBubble> bubble = Instantiate<SpeechBubble>(Stack({View<SpeechBubble>()}).OnScreen(0));
+  const struct {
+    const char* line;
+    const char* shown;
+  } cases[] = {
+      {"なんて呼べばいいかな？", "なんて呼べばいいかな？"},
+      {"星が覚えている物語を、読んであげる。", "星が覚えている物語を、\n読んであげる。"},
+      {"お怪我はありませんか？ いつでも診ますからね。", "お怪我はありませんか？\nいつでも診ますからね。"},
+      {"あ、いまの鼻歌……聞こえていましたか？", "あ、いまの鼻歌……\n聞こえていましたか？"},
+      {"今日も来てくれてありがとう！\nはい、今日の贈りものだよ！",
+       "今日も来てくれてありがとう！\nはい、今日の贈りものだよ！"},
+      {"区切りのないとても長い一行はそのまま折り返す", "区切りのないとても長い一行はそのまま折り返す"},
+  };
+  for (const auto& [line, shown] : cases) {
+    bubble->SetUI(line);
+    EXPECT_EQ(bubble->Object()->GetComponentInChildren<UiText>()->Text(), shown) << line;
+  }
   Host::Shutdown();
 }
 

@@ -132,8 +132,9 @@ std::vector<Node> TopController::Popups() {
                 {Closing(PrimaryButton("OK").OnTap(&OnClickRestartApp))})
           .Named("Migrated")
           .As(objChangeDeviceFinish),
+      // It opens over the support menu, which it covers whole, title and close button included.
       PopupBody(
-          760, 300,
+          840, 460,
           Message(std::string("お困りのことは、メールでお問い合わせください。\n\n") + ContactMailUtility::MAIL_ADRESS),
           {CloseButton(), PrimaryButton("メールを作成").OnTap(&OpenMailer)})
           .Named("Contact")

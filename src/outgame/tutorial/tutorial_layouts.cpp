@@ -81,7 +81,7 @@ Node TutorialViewManager::Layout() {
              View<TutorialViewMessage>().As(bottomMessage).At(Anchor::Bottom, 0, 28).Hidden()})
           .As(messageRoot),
       Tappable({Small("タップで次へ")
-                    .At(Anchor::BottomRight, -40, 40)
+                    .At(Anchor::BottomRight, -40, 60)
                     .Do(Fading(0.4f, 1, 0.7f, {.style = TweenStyle::PingPong}))})
           .Named("Next")
           .OnTap(this, &TutorialViewManager::OnClick)

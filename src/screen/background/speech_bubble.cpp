@@ -1,10 +1,39 @@
 #include "screen/background/speech_bubble.h"
 
+#include <algorithm>
+#include <string_view>
+
+#include "base/strings.h"
 #include "engine/animation/tweener.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "theme/theme.h"
 
 namespace Lumo {
+
+namespace {
+
+// Full-width characters in one row of the bubble's text.
+constexpr size_t kCharsPerLine = 17;
+
+// A line too long for one row breaks after the mark nearest its middle, and not where the row happens to be full,
+// which can leave a word or a single character alone on the second row.
+std::string Balanced(const std::string& line) {
+  constexpr std::u32string_view kMarks = U"、。！？…　 ";
+  const auto isMark = [kMarks](char32_t c) { return kMarks.find(c) != kMarks.npos; };
+  const std::u32string chars = str::ToCodePoints(line);
+  if (chars.size() <= kCharsPerLine || chars.find(U'\n') != std::u32string::npos) return line;
+  size_t best = 0, bestLonger = chars.size();
+  for (size_t at = 1; at < chars.size(); ++at) {
+    if (!isMark(chars[at - 1]) || isMark(chars[at])) continue;
+    const size_t longer = std::max(at, chars.size() - at);
+    if (longer <= kCharsPerLine && longer < bestLonger) std::tie(best, bestLonger) = std::pair(at, longer);
+  }
+  if (!best) return line;
+  return str::Trim(str::FromCodePoints(chars.substr(0, best))) + "\n" +
+         str::Trim(str::FromCodePoints(chars.substr(best)));
+}
+
+}  // namespace
 
 ui::Node SpeechBubble::Layout() {
   return ui::Column({ui::Ink().FontSize(22).Wrap().As(text)})
@@ -16,7 +45,7 @@ ui::Node SpeechBubble::Layout() {
 }
 
 void SpeechBubble::SetUI(const std::string& line) {
-  text->SetText(line);
+  text->SetText(Balanced(line));
   FadeTo(false, false);
 }
 
