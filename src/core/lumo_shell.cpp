@@ -49,6 +49,13 @@ void StopLeftScreen() {
   for (const Ref<SceneObject>& root : screen->Roots()) root->SetActive(false);
 }
 
+// A change under way refuses any other, and a screen entered after the logout would wait for a login for good.
+Routine ScreenChangeEnd() {
+  if (!SceneLoader::HasInstance()) co_return;
+  const Ref<SceneLoader> loader = SceneLoader::Instance();
+  co_await While([&] { return loader && loader->IsLoadingScene; });
+}
+
 void CloseAllPopups() {
   if (PopupManager::HasInstance()) PopupManager::Instance()->CloseAllPopupViews();
 }
@@ -89,6 +96,8 @@ bool LumoShell::Restart(const std::string& sceneName) {
 
 Routine LumoShell::restartApp(std::string sceneName) {
   ShowLoadingCover(true);
+  // A change that is under way is let in while the player is still logged in, and then stopped with the rest.
+  co_await ScreenChangeEnd();
   StopLeftScreen();
   TelmoMng::Instance()->Logout();
   RetryManager::Instance()->Reset();
@@ -98,6 +107,8 @@ Routine LumoShell::restartApp(std::string sceneName) {
   CloseAllPopups();
   ReleaseLoadedAssets();
   ShowLoadingCover(false);
+  // One begun meanwhile, as at the end of a screen's closing animation, would refuse this change.
+  co_await ScreenChangeEnd();
   if (SceneLoader::HasInstance()) SceneLoader::Instance()->StartChangeSceneClearHistory(sceneName, nullptr);
 }
 

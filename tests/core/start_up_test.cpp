@@ -14,6 +14,7 @@
 #include "platform/login/telmo_mng.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "screen/scene/scene_loader.h"
+#include "screen/scene/scene_name.h"
 #include "tests/support/running_game.h"
 
 namespace Lumo {
@@ -130,6 +131,19 @@ TEST_F(StartUp, ClearingTheCacheKeepsTheOptionsAndThePlayer) {
   RunFor(1);
   LogIn();
   EXPECT_EQ(VoskUserInfo::UserId, userId);
+}
+
+// A screen change under way would refuse the title's own, and its screen would be entered logged out, where the gacha
+// screen waits for a login for good.
+TEST_F(StartUp, ARestartDuringAScreenChangeStillEndsOnTheTitle) {
+  AllowError("bgm_adv_highlight_01");  // nothing has downloaded the screen's music here
+  LogIn();
+  SceneLoader::Instance()->StartChangeScene(SceneName::GachaTop);
+  ASSERT_TRUE(SceneLoader::Instance()->IsLoadingScene);
+  ASSERT_TRUE(LumoShell::Instance()->RestartApp());
+  RunFor(10);
+  EXPECT_EQ(Scenes::ActiveName(), SceneName::Top);
+  EXPECT_FALSE(SceneLoader::Instance()->IsLoadingScene);
 }
 
 TEST_F(StartUp, TheReducedResolutionHasAnEvenHeight) {

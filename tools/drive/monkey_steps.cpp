@@ -1,5 +1,7 @@
 // "monkey N": N taps, drags, back keys and typed texts at random. An exception, a crash or a dead end fails the run; an
 // error that the game logs and gets over does not.
+#include <iostream>
+
 #include "base/format.h"
 #include "base/random.h"
 #include "base/seq.h"
@@ -88,7 +90,10 @@ class Monkey {
   // Clocks go on counting in a game that is stuck, so only the scene and what can be tapped count as a change. Nothing
   // to tap for longer than any wait of the game is a dead end, whatever was tried meanwhile.
   void WatchForDeadEnd(const std::vector<Tap>& taps) {
-    std::string view = Scenes::ActiveName();
+    const std::string scene = Scenes::ActiveName();
+    // The way taken, for whoever reads the log of a failed run.
+    if (scene != std::exchange(lastScene, scene)) std::cerr << "[monkey] " << scene << '\n';
+    std::string view = scene;
     for (const Tap& tap : taps) view += tap.path;
     const float now = Time::Real();
     if (std::exchange(lastView, view) != view) {
@@ -115,7 +120,7 @@ class Monkey {
   }
 
   Random random;
-  std::string lastView;
+  std::string lastScene, lastView;
   int movesWithoutChange = 0;
   float changedAt = 0, tappableAt = 0;
 };
