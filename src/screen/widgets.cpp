@@ -188,6 +188,13 @@ Node Closing(Node button) {
   });
 }
 
+Node BlinkingHint(std::string text) {
+  return Row({Small(std::move(text))})
+      .Padding(18, 6)
+      .Background(Art::Rounded(), Palette::Veil)
+      .Do(Fading(0.5f, 1, 0.7f, {.style = TweenStyle::PingPong}));
+}
+
 Node FromLeft(Node part) {
   return ChangePart(std::move(part), SceneChangePart::Kind::Left,
                     Moving({-kSlideDistance, 0}, {}, 0, {.manual = true}));

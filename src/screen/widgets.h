@@ -42,6 +42,8 @@ Node PopupBody(float width, float height, Node content, std::vector<Node> button
 // A button that closes the popup it is in, after running its own OnTap handlers.
 Node Closing(Node button);
 inline Node CloseButton(std::string text = "閉じる") { return Closing(CancelButton(std::move(text))); }
+// A small pulsing line that says what a tap anywhere on the screen does, such as "タップで閉じる". Place it.
+Node BlinkingHint(std::string text);
 
 // Parts of a page that slide in as the screen opens and out as it closes, one after another. Size the result.
 Node FromLeft(Node part);

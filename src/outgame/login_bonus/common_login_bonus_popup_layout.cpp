@@ -96,7 +96,8 @@ Node CommonLoginBonusPopup::Layout() {
                                                  .onFinished = Method(this, &CommonLoginBonusPopup::EndAnimPosition)}))
                                      .As(tweenContent.tweens)})
                               .Size(740, 700)
-                              .At(Anchor::Center, 260, 0)})
+                              .At(Anchor::Center, 260, 0),
+                          BlinkingHint("タップで閉じる").At(Anchor::BottomRight, -40, 20)})
                        .Opacity(0)
                        .Do(fading(nullptr))
                        .As(tweenContent.tweens),

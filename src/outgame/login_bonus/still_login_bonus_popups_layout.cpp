@@ -62,6 +62,7 @@ Node StillLoginBonusPopup::Sheet(Node heading, Node footing, std::vector<Node> p
           .Do(Moving({1500, 0}, {220, 0}, 0.3f,
                      {.manual = true, .onFinished = Method(this, &StillLoginBonusPopup::EndAnimPosition)}))
           .As(tweenPositionBlock),
+      BlinkingHint("タップで閉じる").At(Anchor::BottomRight, -40, 20),
       Stack(std::move(popups)).Hidden(),
   });
 }

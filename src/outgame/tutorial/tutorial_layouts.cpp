@@ -80,16 +80,14 @@ Node TutorialViewManager::Layout() {
              View<TutorialViewMessage>().As(centerMessage).At(Anchor::Center).Hidden(),
              View<TutorialViewMessage>().As(bottomMessage).At(Anchor::Bottom, 0, 28).Hidden()})
           .As(messageRoot),
-      Tappable({Small("タップで次へ")
-                    .At(Anchor::BottomRight, -40, 60)
-                    .Do(Fading(0.4f, 1, 0.7f, {.style = TweenStyle::PingPong}))})
+      Tappable({BlinkingHint("タップで次へ").At(Anchor::BottomRight, -40, 60)})
           .Named("Next")
           .OnTap(this, &TutorialViewManager::OnClick)
           .As(screenButton)
           .Hidden(),
   });
   Node help = Tappable({Solid(kDim), Panel(Image().As(imagePopup)).Size(1106, 640),
-                        Small("タップで閉じる").At(Anchor::Bottom, 0, 18)})
+                        BlinkingHint("タップで閉じる").At(Anchor::Bottom, 0, 18)})
                   .Named("HelpImage")
                   .OnTap(this, &TutorialViewManager::OnClickPopupImage)
                   .Order(DrawOrder::kTutorial);
