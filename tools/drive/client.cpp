@@ -57,7 +57,7 @@ Client::Client(const Channel& channel, const ClientSetup& setup)
   WallClock::SetZoneOffset(TimeSpan::FromHours(setup.zoneHours));
   WallClock::Set(startTime);
   Random::Host() = Random(setup.seed);
-  Screen::SetSize(setup.width, setup.height);
+  Screen::SetNativeSize(setup.width, setup.height);
   if (setup.window) window = std::make_unique<Window>("Lumo");
   Host::Logged().Add(Guard([this](const LogEntry& entry) {
     const bool allowed =

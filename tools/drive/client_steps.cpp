@@ -193,8 +193,14 @@ const Step<Client> kSteps[] = {
     {"resize",
      [](Client& client, Arguments& arguments) {
        const int width = arguments.Integer();
-       Screen::SetSize(width, arguments.Integer());
+       Screen::SetNativeSize(width, arguments.Integer());
        client.RunFor(0.1f);
+     }},
+    {"expect screen",
+     [](Client&, Arguments& arguments) {
+       const std::string wanted = ToText(arguments.Integer()) + "x" + ToText(arguments.Integer());
+       const std::string drawn = ToText(Screen::Width()) + "x" + ToText(Screen::Height());
+       if (drawn != wanted) throw Failure("The game draws at " + drawn);
      }},
     {"minimise", [](Client&, Arguments&) { Host::SetPaused(true); }},
     {"restore", [](Client&, Arguments&) { Host::SetPaused(false); }},

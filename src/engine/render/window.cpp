@@ -78,7 +78,7 @@ void Window::ReadSize() {
   int width = 1, height = 1, points = 1;
   SDL_GetRendererOutputSize(renderer, &width, &height);
   SDL_GetWindowSize(window, &points, nullptr);
-  Screen::SetSize(width, height);
+  Screen::SetNativeSize(width, height);
   pixelsPerPoint = static_cast<float>(width) / std::max(1, points);
 }
 

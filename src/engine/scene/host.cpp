@@ -18,6 +18,8 @@ namespace {
 struct HostState {
   int width = 1334;
   int height = 750;
+  int nativeWidth = 1334;
+  int nativeHeight = 750;
   int refreshRate = 60;
   int targetFrameRate = 30;
   bool hasWindow = false;
@@ -76,6 +78,15 @@ void SetRefreshRate(int hertz) { State().refreshRate = hertz; }
 void SetSize(int width, int height) {
   State().width = std::max(1, width);
   State().height = std::max(1, height);
+}
+
+int NativeWidth() { return State().nativeWidth; }
+int NativeHeight() { return State().nativeHeight; }
+
+void SetNativeSize(int width, int height) {
+  State().nativeWidth = std::max(1, width);
+  State().nativeHeight = std::max(1, height);
+  SetSize(width, height);
 }
 
 float PixelsPerUnit() { return std::min(Width() / kReferenceSize.x, Height() / kReferenceSize.y); }

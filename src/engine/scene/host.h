@@ -32,7 +32,12 @@ inline constexpr Vec2 kReferenceSize = {1334, 750};
 // In pixels. Screen points count pixels from the bottom left corner.
 int Width();
 int Height();
+// The size the game draws at; the game can choose one below the native size.
 void SetSize(int width, int height);
+// All of the window, or of lumo-drive's screen. It changes when the window does, and so does the size drawn at.
+int NativeWidth();
+int NativeHeight();
+void SetNativeSize(int width, int height);
 int RefreshRate();
 void SetRefreshRate(int hertz);
 

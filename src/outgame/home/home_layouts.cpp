@@ -26,7 +26,7 @@ constexpr Vec2 kBanner = {390, 130};
 Node Shortcut(std::string name, Glyph glyph, std::string caption, Hue hue, Node badge = nullptr) {
   return Pressable(
              Stack(
-                 {Stack({Image(Art::RoundButton(hue)), Icon(glyph, 36), std::move(badge)}).Size(66, 66).At(Anchor::Top),
+                 {Stack({Image(Art::RoundButton(hue)), Icon(glyph, 34), std::move(badge)}).Size(62, 62).At(Anchor::Top),
                   Small(std::move(caption))
                       .FontSize(TypeSize::Tiny + 1)
                       .Align(Anchor::Center)
@@ -104,7 +104,7 @@ Node HomeView::Layout() {
       Falling(Palette::White).As(objEventSnow),
       Falling(Palette::Pink).As(objEventKamifubuki),
       View<SpeechBubble>().As(charaSpeechBubble).At(Anchor::BottomLeft, 296, 170),
-      FromLeft(Shortcuts(controller)).Size(88, 440).At(Anchor::TopLeft),
+      FromLeft(Shortcuts(controller)).Size(88, 460).At(Anchor::TopLeft),
       FromLeft(View<HomeViewBanner>().As(viewBanner)).Size(kBanner.x, kBanner.y + 20).At(Anchor::BottomLeft),
       FromRight(Destinations(controller)).Size(540, 596).At(Anchor::Right),
   });
@@ -128,7 +128,7 @@ Node HomeView::Shortcuts(HomeController* controller) {
                         .As(objTweetButton)
                         .Hidden(),
                 })
-      .Gap(2);
+      .Gap(6);
 }
 
 Node HomeView::Destinations(HomeController* controller) {

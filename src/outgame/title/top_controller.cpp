@@ -38,12 +38,13 @@ namespace {
 
 constexpr float kTitleCallDelay = 3.077f;
 
+// The native size is the window's, and the player can change that at any time: a size kept from an earlier title
+// would draw the game into a corner of a window made larger since.
 void ApplyResolution() {
   const Ref<CommonSystemInit> system = CommonSystemInit::Instance();
-  if (!std::exchange(system->isSavedHighResolutionSize, true)) {
-    system->highResolutionWidth = Screen::Width();
-    system->highResolutionHeight = Screen::Height();
-  }
+  system->isSavedHighResolutionSize = true;
+  system->highResolutionWidth = Screen::NativeWidth();
+  system->highResolutionHeight = Screen::NativeHeight();
   HighResolutionLogic::SetScreenResolutionFromSetting();
 }
 
