@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/node.h"
 #include "engine/ui/text_layout.h"
@@ -32,6 +33,57 @@ TEST(Layout, LinesBreakByJapaneseRules) {
   EXPECT_EQ(firstLine("あいうえ。"), 3u);
   EXPECT_EQ(firstLine("あいう「え」"), 3u);
   EXPECT_EQ(firstLine("あ<b>い</B>abcdef"), 2u);
+}
+
+class TextPainting : public testing::Test {
+ protected:
+  void TearDown() override { Host::Shutdown(); }
+
+  // The laid-out width of a text, and the first and last column of each run of inked columns when it is painted.
+  struct Painted {
+    float width;
+    std::vector<std::pair<int, int>> runs;
+  };
+  static Painted Paint(const std::string& text) {
+    Ref<UiText> label;
+    const auto screen = Instantiate(Stack({Solid(Color::Black()), Text(text).FontSize(120).As(label)}).OnScreen(0));
+    Host::RunFrame();
+    const Bitmap shot = Renderer::Capture();
+    Painted painted{label->PreferredSize(-1).x, {}};
+    bool inRun = false;
+    for (int x = 0; x < shot.width; ++x) {
+      bool inked = false;
+      for (int y = 0; y < shot.height && !inked; ++y) {
+        inked = shot.pixels.at(size_t{4} * (size_t{1} * y * shot.width + x)) > 128;
+      }
+      if (inked && !inRun) painted.runs.emplace_back(x, x);
+      if (inked) painted.runs.back().second = x;
+      inRun = inked;
+    }
+    screen->Destroy();
+    Host::RunFrame();
+    return painted;
+  }
+};
+
+// A digit group's comma and a decimal point are narrow, and their ink sits in the middle of the room the layout gives.
+TEST_F(TextPainting, NarrowMarksArePaintedInTheRoomTheyAreLaidOutIn) {
+  const Painted digits = Paint("88");
+  ASSERT_EQ(digits.runs.size(), 2u);
+  const float digitLaidOut = digits.width / 2;
+  const int digitPainted = digits.runs[1].first - digits.runs[0].first;
+  for (const std::string mark : {",", "."}) {
+    SCOPED_TRACE(mark);
+    const Painted marked = Paint("8" + mark + "8");
+    ASSERT_EQ(marked.runs.size(), 3u);
+    const float markLaidOut = marked.width - digits.width;
+    EXPECT_LT(markLaidOut, 0.6f * digitLaidOut);
+    // The second digit moves on by the mark's laid-out advance, in the screen's pixels.
+    const int markPainted = marked.runs[2].first - marked.runs[0].first - digitPainted;
+    EXPECT_NEAR(markPainted, markLaidOut / digitLaidOut * digitPainted, 1.5f);
+    const auto [first, ink, last] = std::tuple(marked.runs[0], marked.runs[1], marked.runs[2]);
+    EXPECT_NEAR(ink.first - first.second, last.first - ink.second, 2);
+  }
 }
 
 struct Card : Component {

@@ -5,9 +5,10 @@
 
 namespace Lumo::Font {
 
-// As a fraction of the font size.
+// As a fraction of the font size. A comma or full stop is only as wide as its ink and a small margin.
 float Advance(char32_t letter);
-// A white picture to be centred on the letter's cell, or null for a blank. With `outline` it is the rim alone.
+// A white picture to be centred on the letter's advance, or null for a blank. With `outline` it is the rim alone.
+// That of a narrow letter is cut to its ink, which then lands in the middle of its narrow advance.
 Shared<Sprite> Glyph(char32_t letter, int pixelSize, int outline = 0);
 
 }  // namespace Lumo::Font
