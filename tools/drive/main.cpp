@@ -1,10 +1,9 @@
 // lumo-drive: plays a journey against the real client and the real local server. See docs/journeys.md.
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <iostream>
 
 #include "app/application.h"
-#include "base/format.h"
 #include "tools/drive/client.h"
 #include "tools/drive/supervisor.h"
 
@@ -42,22 +41,31 @@ int Supervise(const std::vector<std::string>& arguments, const std::filesystem::
   return supervisor.Play(script);
 }
 
+// A folder of its own, new for each run. One named after the process could be a folder that a killed run left behind,
+// whose player and server this run would then take up.
+std::filesystem::path MakeScratchFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "lumo-drive-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a scratch folder in " + pattern);
+  return pattern;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  const auto scratchFolder = std::filesystem::temp_directory_path() / Format("lumo-drive-{0}", getpid());
+  std::filesystem::path scratchFolder;
   int status = 0;
   try {
     if (arguments.size() == 2 && arguments[0] == "--client") {
       Drive::Client::Serve(str::ParseInt(arguments[1]));
     } else {
+      scratchFolder = MakeScratchFolder();
       status = Supervise(arguments, scratchFolder);
     }
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     status = 1;
   }
-  std::filesystem::remove_all(scratchFolder);
+  if (!scratchFolder.empty()) std::filesystem::remove_all(scratchFolder);
   return status;
 }
