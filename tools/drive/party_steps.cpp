@@ -14,6 +14,12 @@
 #include "data/player/item_repositories.h"
 #include "data/player/user_repositories.h"
 #include "data/save/temp_data_manager.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/geometry.h"
+#include "engine/scene/host.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/ui_image.h"
+#include "outgame/card/card_parts.h"
 #include "outgame/music/music_transition_data.h"
 #include "outgame/party/detail/battle_detail_view.h"
 #include "outgame/party/party_screen.h"
@@ -132,8 +138,33 @@ void ExpectBattleHandedOver(Client& client, Arguments&) {
       "The battle's id has not reached the parameter, the temporary data and the resume save");
 }
 
+// The card pictures that lie on the screen and show nothing: no picture, or a transparent one.
+int BlankCardPictures() {
+  const std::vector<DrawItem> items = CollectDrawList();
+  int blank = 0;
+  for (const Ref<CardClipBaseView>& clip : Scenes::FindComponents<CardClipBaseView>()) {
+    const UiImage* image = clip->imageChara.Get();
+    const bool shown = seq::Any(items, [&](const DrawItem& item) {
+      return item.graphic == image &&
+             HasArea(Overlap(Overlap(item.PixelBounds(item.rect), item.clip), item.projection.pixels));
+    });
+    if (shown && (!image->GetSprite() || image->color.a < 0.5f)) ++blank;
+  }
+  return blank;
+}
+
+// watch card pictures SECONDS: for that long, no card picture on screen is ever blank, as when a party's cards change.
+void WatchCardPictures(Client& client, Arguments& arguments) {
+  const int frames = RoundToInt(arguments.Number() / Host::kFrameSeconds);
+  for (int frame = 0; frame <= frames; ++frame) {
+    if (frame > 0) client.Frame();
+    if (const int blank = BlankCardPictures()) throw Failure(Format("{0} card pictures are blank", blank));
+  }
+}
+
 const Step<Client> kSteps[] = {
     {"open party", OpenParty},
+    {"watch card pictures", WatchCardPictures},
     {"open hexa decks", OpenHexaDecks},
     {"open cup party", OpenCupParty},
     {"open arena party", OpenArenaParty},

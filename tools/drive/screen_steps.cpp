@@ -4,7 +4,10 @@
 #include <stdexcept>
 
 #include "base/format.h"
+#include "base/seq.h"
 #include "data/player/user_inventory_manager.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/geometry.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
@@ -192,9 +195,24 @@ void ExpectListViews(Client&, Arguments& arguments) {
   if (shown != wanted) throw Failure("The views show " + shown);
 }
 
-// expect carousel page N: the carousel on screen has come to rest with page N (from 1) in its middle.
+bool IsWithin(const SceneObject* object, const SceneObject& ancestor) {
+  while (object && object != &ancestor) object = object->Parent().Get();
+  return object != nullptr;
+}
+
+// Whether any piece of `page` is drawn on the screen, after the clipping of the views it lies in.
+bool ShowsOnScreen(const SceneObject& page) {
+  return seq::Any(CollectDrawList(), [&](const DrawItem& item) {
+    if (!item.graphic || !IsWithin(item.object, page)) return false;
+    return HasArea(Overlap(Overlap(item.PixelBounds(item.rect), item.clip), item.projection.pixels));
+  });
+}
+
+// expect carousel page N [alone]: the carousel on screen has come to rest with page N (from 1) in its middle; with
+// `alone`, no piece of another page shows beside it.
 void ExpectCarouselPage(Client&, Arguments& arguments) {
   const int page = arguments.Integer();
+  const bool alone = arguments.Take("alone");
   const Ref<CenterOnChild> carousel = Scenes::FindComponent<CenterOnChild>();
   if (!carousel) throw Failure("There is no carousel");
   if (carousel->GetIsCentering()) throw Failure("The carousel is still moving");
@@ -202,6 +220,11 @@ void ExpectCarouselPage(Client&, Arguments& arguments) {
     throw Failure(Format("The carousel is on page {0}", carousel->GetCenterNo() + 1));
   const float off = carousel->GetCenterObj()->WorldRect().Center().x - carousel->Object()->WorldRect().Center().x;
   if (std::abs(off) > 0.5f) throw Failure(Format("The page is {0} off the middle", off));
+  if (!alone) return;
+  for (const Ref<SceneObject>& other : carousel->GetCenterObj()->Parent()->Children()) {
+    if (other != carousel->GetCenterObj() && ShowsOnScreen(*other))
+      throw Failure(Format("Page {0} shows beside page {1}", other->SiblingIndex() + 1, page));
+  }
 }
 
 // expect fill NAME VALUE: the picture called NAME is filled that far, to within a thousandth.

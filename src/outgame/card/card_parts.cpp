@@ -13,9 +13,11 @@
 namespace Lumo {
 
 void CardClipBaseView::SetUI(const std::string& imagePath) {
-  imageChara->SetAlpha(0);
-  ShowPicture(imageChara, imagePath, Guard([this] { imageChara->SetAlpha(1); }),
-              Unowned([imagePath] { Debug::LogError("Failed to get sprite. imagePath : " + imagePath); }));
+  if (!keepsShownPicture || !imageChara->GetSprite()) imageChara->SetAlpha(0);
+  ShowPicture(imageChara, imagePath, Guard([this] { imageChara->SetAlpha(1); }), Guard([this, imagePath] {
+                imageChara->SetAlpha(0);
+                Debug::LogError("Failed to get sprite. imagePath : " + imagePath);
+              }));
 }
 
 void RarityParts::SetRarity(int rarity, int rareBreakCount) {

@@ -15,6 +15,9 @@ class CardClipBaseView : public Component {
   void SetUI(const std::string& imagePath);
 
   Ref<UiImage> imageChara;
+  // While the next picture loads, the one on show stays, so that a slot whose card changes in place never goes blank.
+  // Not for recycled rows, where the old picture belongs to another row's data.
+  bool keepsShownPicture = false;
 };
 
 // A bar with as many stars as the rarity.

@@ -50,16 +50,27 @@ Routine TesselVizuBoot::Boot() {
   if (!isWaitDownLoad || !loadWait) co_return mainGame->OpenStartGame();
   const int64_t size = CommonSystemInit::Instance()->GetPreDownLoadFileSize();
   if (size < 1) co_return loadWait->OpenOnBoot();
+  loadWait->ShowLoadingCover();
   PopupManager::Instance()->OpenDownloadSizeConfirmPopup(size, false,
                                                          Method(loadWait, &TesselVizuLoadWait::OpenOnBoot));
 }
 
+void TesselVizuLoadWait::MakeLoadingBar() {
+  if (loadingView) return;
+  loadingView = Instantiate<LoadingView>(ui::View<LoadingView>(), transLoadingCover);
+  loadingView->SetUISlider(0);
+}
+
+void TesselVizuLoadWait::ShowLoadingCover() {
+  MakeLoadingBar();
+  LoadingTipsGo->SetActive(false);
+  miniLoading->SetActiveMiniLoading(false);
+  SetActive(true);
+}
+
 void TesselVizuLoadWait::OpenOnBoot() {
   device::KeepAwake(true);
-  if (!PreDownloads().empty()) {
-    loadingView = Instantiate<LoadingView>(ui::View<LoadingView>(), transLoadingCover);
-    loadingView->SetUISlider(0);
-  }
+  if (!PreDownloads().empty()) MakeLoadingBar();
   objDownloadButtons->SetActive(!PreDownloads().empty());
   LoadingTipsGo->SetActive(false);
   miniLoading->SetActiveMiniLoading(true);

@@ -26,6 +26,9 @@ class TesselVizuLoadWait : public Component {
 
   ui::Node Layout();
   void OpenOnBoot();
+  // The loading screen with its bar at 0, shown behind the download question so that it does not stand on black,
+  // as the question of the loading scene does.
+  void ShowLoadingCover();
   // The chapter is a label whose files are to be loaded.
   void LoadCapter(const std::string& capterURL);
   void ChangeState(State state);
@@ -35,6 +38,7 @@ class TesselVizuLoadWait : public Component {
 
  private:
   void OnFrame() override;
+  void MakeLoadingBar();
   void Open(Type type);
   void Close();
   void StartLoadEngine();

@@ -25,7 +25,8 @@ Node LoadingView::Layout() {
   return Stack({
       Solid(Palette::White).GradientDown(Color::Hex(0x232052), Palette::Night),
       Sparkles(),
-      Column({Stack({Carousel(Row().Gap(240).As(transListGrid)).As(center),
+      // The carousel is one page wide, so that no slice of the next page shows on a wide screen.
+      Column({Stack({Carousel(Row().Gap(240).As(transListGrid)).Width(960).As(center),
                      arrow("PreviousPicture", Glyph::Left, &CenterOnChild::CenterOnBack)
                          .At(Anchor::Center, -540, 0)
                          .As(transArrowLeft),

@@ -76,7 +76,11 @@ Node CharacterSlot::Layout() {
              Stack({
                  Stack({Icon(Glyph::Plus, 48, Palette::Muted)}).Background(Art::Well()).As(objBlank),
                  Stack({Image().Fitted(Fit::Stretch).Inset(3).As(imageGround),
-                        Stack({View<CardClipBaseView>().As(cardBaseViewCharacter)}).Inset(4).Clip(),
+                        Stack({View<CardClipBaseView>()
+                                   .Set<CardClipBaseView>([](CardClipBaseView& clip) { clip.keepsShownPicture = true; })
+                                   .As(cardBaseViewCharacter)})
+                            .Inset(4)
+                            .Clip(),
                         Solid(Palette::White)
                             .GradientDown(Palette::Clear, Palette::Night.WithAlpha(0.9f))
                             .Height(70)
