@@ -61,7 +61,8 @@ Node QuestFriendListPrefab::Layout() {
                        Paragraph().FontSize(17).As(textSkill).Height(0).Grow(),
                        Row({Icon(Glyph::Note, 20, Palette::Pink), Marquee(Small()).As(tickerMusic).Height(24).Grow()})
                            .Gap(6)
-                           .Align(Anchor::Left)})
+                           .Align(Anchor::Left)
+                           .As(objMusic)})
                    .Gap(4);
   Node favorite =
       Pressable(Stack({Icon(Glyph::Heart, 40, Palette::Muted.WithAlpha(0.5f)).Named("Off").As(objFavoriteUnLock),

@@ -33,6 +33,7 @@ void QuestFriendListPrefab::SetUI(const Shared<ClassFriendData>& data) {
   textSkillName->SetText(data->strSkillName);
   textSkill->SetText(data->strSkill);
   tickerMusic->SetUI(data->strMusicName);
+  objMusic->SetActive(!data->strMusicName.empty());
   for (const auto& text : {textPlayTime, textLv, textName})
     text->SetActive(data->iFriendStatus != FRIEND_FIXED_SUPPORT);
   SetFriendParts(data->iFriendStatus);

@@ -55,6 +55,7 @@ class QuestFriendListPrefab : public Component {
   Ref<FriendTypeParts> friendTypeParts;
   Ref<EventEffectGroupParts> eventEffectGroupParts;
   Ref<SceneObject> objDeckIndex, objFavorite, objFavoriteLock, objFavoriteUnLock;
+  Ref<SceneObject> objMusic;  // the memory's note and name, shown only with a memory
   Shared<ClassFriendData> friendData;
 };
 
