@@ -3,12 +3,17 @@
 #include "core/constants/common_const.h"
 #include "core/save/player_mng.h"
 #include "data/master/home_repositories.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/geometry.h"
+#include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/pointer.h"
 #include "outgame/home/banner_link_logic.h"
 #include "outgame/login_bonus/still_login_bonus_popups.h"
 #include "outgame/tutorial/tutorial_manager.h"
 #include "outgame/tutorial/tutorial_popup_logic.h"
+#include "outgame/tutorial/tutorial_view_manager.h"
 #include "screen/header/header_footer_controller.h"
 #include "tools/drive/client.h"
 
@@ -64,6 +69,50 @@ const Step<Client> kTutorialStep("tutorial step", [](Client&, Arguments& argumen
 // As a tapped banner does.
 const Step<Client> kFollowLink("follow link",
                                [](Client&, Arguments& arguments) { BannerLinkLogic::GetBannerPath(arguments.Rest()); });
+
+bool IsWithin(const SceneObject* object, const SceneObject& ancestor) {
+  while (object && object != &ancestor) object = object->Parent().Get();
+  return object != nullptr;
+}
+
+Rect Shown(const DrawItem& item) {
+  return Overlap(Overlap(item.PixelBounds(item.rect), item.clip), item.projection.pixels);
+}
+
+bool Encloses(Rect outer, Rect inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
+}
+
+// The path of a control on screen that the tutorial's arrow covers, other than the one it points at; empty for none.
+std::string ControlUnderGuideArrow() {
+  const Ref<SceneObject> arrow = Scenes::FindObject("GuideArrow"), glow = Scenes::FindObject("FocusGlow");
+  if (!arrow || !glow) throw Failure("The guide points at nothing");
+  const SceneObject& overlay = *TutorialViewManager::Instance()->Object();
+  const std::vector<DrawItem> items = CollectDrawList();
+  Rect pointer, framed;
+  for (const DrawItem& item : items) {
+    if (item.graphic && IsWithin(item.object, *arrow)) pointer = Shown(item);
+    if (item.graphic && item.object == glow.Get()) framed = Shown(item);
+  }
+  for (const DrawItem& item : items) {
+    const SceneObject& object = *item.object;
+    if (!item.catchesPointer || IsWithin(&object, overlay)) continue;
+    if (!object.FindInterface<ClickHandler>() && !object.FindInterface<PressHandler>()) continue;
+    const Rect control = Shown(item);
+    if (HasArea(Overlap(control, pointer)) && !Encloses(framed, control)) return object.Path();
+  }
+  return "";
+}
+
+// watch guide arrow SECONDS: for that long, as it bobs, the tutorial's arrow covers no control but the framed one.
+const Step<Client> kWatchGuideArrow("watch guide arrow", [](Client& client, Arguments& arguments) {
+  const int frames = RoundToInt(arguments.Number() / Host::kFrameSeconds);
+  for (int frame = 0; frame <= frames; ++frame) {
+    if (frame > 0) client.Frame();
+    if (const std::string covered = ControlUnderGuideArrow(); !covered.empty())
+      throw Failure("The guide's arrow covers " + covered);
+  }
+});
 
 }  // namespace
 

@@ -29,7 +29,9 @@ Node Arrow() {
       72, 80,
       Art::Gradient("gold", "#fff0a8", "#f08c1c") +
           R"svg(<path d="M24 6h24v32h18L36 74 6 38h18z" fill="url(#gold)" stroke="#fff" stroke-width="5" stroke-linejoin="round"/>)svg");
-  return Stack({Picture(arrow, 72, 80).Do(Moving({0, 46}, {0, 66}, 0.45f, {.style = TweenStyle::PingPong}))})
+  // Small and close, so that it fits between the buttons of a column, as between オート周回 and 挑戦 on the party
+  // screen, at the height of the row of 消費AP: its tip comes to the frame, and it reaches 57 units out at most.
+  return Stack({Picture(arrow, 47, 52).Do(Moving({0, 23}, {0, 31}, 0.45f, {.style = TweenStyle::PingPong}))})
       .Size(0, 0);
 }
 
@@ -53,8 +55,9 @@ Node TutorialFocusParticle::Layout() {
 }
 
 Node TutorialViewManager::FocusFrame() {
-  return Stack({Shade(Anchor::Left), Shade(Anchor::Right), Shade(Anchor::Top), Shade(Anchor::Bottom), Selection(),
-                View<TutorialFocusParticle>(), Arrow().As(rectArrow)})
+  return Stack({Shade(Anchor::Left), Shade(Anchor::Right), Shade(Anchor::Top), Shade(Anchor::Bottom),
+                Selection().Named("FocusGlow"), View<TutorialFocusParticle>(),
+                Arrow().Named("GuideArrow").As(rectArrow)})
       .Named("Frame")
       .Size(100, 100)
       .As(rectFocus);
