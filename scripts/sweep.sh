@@ -59,7 +59,8 @@ plays() {
   if [ "$kind" = kills ]; then
     RANDOM=$seed
     for _ in $(seq 50); do
-      local frame=$((RANDOM % 3500 + 30))
+      # The road takes about 3,900 frames.
+      local frame=$((RANDOM % 3800 + 30))
       echo "kill-frame-$frame|kill at frame $frame"
     done
   fi
