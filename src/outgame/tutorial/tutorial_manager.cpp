@@ -2,6 +2,7 @@
 
 #include "api/endpoints/tutorial_api.h"
 #include "api/retry_manager.h"
+#include "api/transport/vosk_api.h"
 #include "base/strings.h"
 #include "core/constants/common_const.h"
 #include "core/save/pref_store_key.h"
@@ -37,17 +38,23 @@ void TutorialManager::CacheStep(const std::string& stepValue) {
 
 namespace {
 
+// The legs start before their records are answered, so an answer can come after the player went on to a later step.
+// The tutorial never goes back: such an answer is not kept, and such a record is not sent again, since either would
+// set the player back to a step already played.
+bool IsPassed(int step) { return step < TutorialManager::GetCurrentStep(); }
+
 OnSuccess<TutorialDataRes> CachingStep(int step, Callback<> then) {
   return Unowned([step, then] {
-    TutorialManager::CacheStep(std::to_string(step));
+    if (!IsPassed(step)) TutorialManager::CacheStep(std::to_string(step));
     then();
   });
 }
 
-OnNetworkError OfferingRetry(Callback<> first) {
-  return Unowned([first](const ApiCall& api, const TelmoHttpException& exception) {
+OnNetworkError OfferingRetry(int step, Callback<> first) {
+  return Unowned([step, first](const ApiCall& api, const TelmoHttpException& exception) {
     first();
-    RetryManager::OfferRetry(api, exception);
+    if (!IsPassed(step)) return RetryManager::OfferRetry(api, exception);
+    api->Cancel();
   });
 }
 
@@ -55,13 +62,14 @@ OnNetworkError OfferingRetry(Callback<> first) {
 
 void TutorialManager::RecordStep(int step, Callback<> onSuccess, Callback<> onError) {
   TutorialApi::SetTutorialStep(CachingStep(step, std::move(onSuccess)), nullptr, std::to_string(step),
-                               OfferingRetry(std::move(onError)));
+                               OfferingRetry(step, std::move(onError)));
 }
 
 void TutorialManager::RecordStepAndFinish(int step, Callback<> callback) {
   const Callback<> once =
       Unowned([pending = MakeShared<Callback<>>(std::move(callback))] { std::exchange(*pending, nullptr)(); });
-  TutorialApi::SetTutorialStepFinish(CachingStep(step, once), nullptr, std::to_string(step), 1, OfferingRetry(once));
+  TutorialApi::SetTutorialStepFinish(CachingStep(step, once), nullptr, std::to_string(step), 1,
+                                     OfferingRetry(step, once));
 }
 
 }  // namespace Lumo
