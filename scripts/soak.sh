@@ -23,6 +23,7 @@ run() {
   local log=$out/$1-$2.log
   "$@" >"$log" 2>&1 && rm "$log" && echo "ok      $*" && return
   echo "FAILED  $*: see $log"
+  grep -m1 -A1 '^FAILED' "$log" | tail -n +2 || true
   return 1
 }
 
