@@ -36,11 +36,14 @@ void LoadingController::Initialize(const Shared<BaseInitialData>& data) {
   isUpdateDownLoad |= options.isUpdateDownLoad;
   if (!MdwSoundMng::Instance()->GetBgm()) BgmCallLogic::PlayBgmTitle();
 
-  isDownloading = !options.isShowDownloadSizeConfirmPopup;
-  if (options.isShowDownloadSizeConfirmPopup) {
+  // With nothing to fetch there is nothing to agree to: the popup would ask for a download of 0 bytes.
+  const bool ask =
+      options.isShowDownloadSizeConfirmPopup && LoadingContentsQueue::Instance()->GetDownLoadFileCount() > 0;
+  isDownloading = !ask;
+  if (ask) {
     PopupManager::Instance()->OpenDownloadSizeConfirmPopup(LoadingContentsQueue::Instance()->GetDownloadFileSize(),
                                                            false, Method(this, &LoadingController::StartDownload));
-  } else if (isUpdateDownLoad) {
+  } else if (isUpdateDownLoad || options.isShowDownloadSizeConfirmPopup) {
     StartDownload();
   }
   SceneTaskCleaner::Instance()->Add(Method(this, &LoadingController::onExitLoading));
