@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/application.h"
+#include "base/date_time.h"
 #include "base/format.h"
 #include "tools/drive/client.h"
 #include "tools/drive/supervisor.h"
@@ -45,6 +46,7 @@ int Supervise(const std::vector<std::string>& arguments, const std::filesystem::
 }  // namespace
 
 int main(int argc, char** argv) {
+  WallClock::SettleMachineZone();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const auto scratchFolder = std::filesystem::temp_directory_path() / Format("lumo-drive-{0}", getpid());
   int status = 0;
