@@ -3,11 +3,13 @@
 #include "app/application.h"
 #include "base/seq.h"
 #include "engine/scene/catalogue.h"
+#include "engine/storage/folders.h"
 #include "engine/ui/pointer.h"
 #include "platform/login/telmo_mng.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/base_controller.h"
 #include "screen/scene/scene_loader.h"
+#include "tests/support/client_configuration.h"
 #include "tests/support/frames.h"
 #include "tools/drive/sight.h"
 
@@ -29,6 +31,9 @@ void RunningGame::SetUp() {
   WallClock::Set(DateTime(2026, 4, 1, 3, 0, 0, DateTimeKind::Utc));
   server =
       std::make_unique<Server::LocalServer>(Server::Options{temporary.path, DefaultContentFolder(), 0, 1, account});
+  Folders::Use(temporary.path, DefaultContentFolder() / "packaged");
+  Settings::Current() = Settings::Load(temporary.path);
+  ConfigureForCurrentSettings();
   Host::Logged().Add(Guard([this](const LogEntry& entry) {
     if (entry.level >= LogLevel::Error) errors.push_back(entry.message);
   }));

@@ -1,11 +1,11 @@
 #include "tests/support/served_client.h"
 
 #include "api/transport/vosk_api.h"
-#include "core/app_config.h"
 #include "core/container.h"
 #include "engine/net/network.h"
 #include "engine/scene/host.h"
 #include "engine/storage/folders.h"
+#include "tests/support/client_configuration.h"
 
 namespace Lumo {
 namespace {
@@ -21,11 +21,13 @@ void ServedClient::SetUp() {
   Settings::Current() = Settings::Load(folder);
   net::TrustCertificate(Settings::Current().certificateFile);
   AppConfig::Initilize();
+  ConfigureForCurrentSettings();
   LogIn();
 }
 
 void ServedClient::TearDown() {
   Host::Shutdown();
+  DefaultContainer::Resolve<IVoskAPIFactory>()->DefaultSignHandler = std::exchange(gameSigning, nullptr);
   server = nullptr;
 }
 
@@ -42,6 +44,7 @@ void ServedClient::LogIn() {
     VoskUserInfo::UserId = player.Id();
     VoskUserInfo::SessionId = call.StartSession(player, VoskUserInfo::UUID, keys.publicKey);
   });
+  gameSigning = DefaultContainer::Resolve<IVoskAPIFactory>()->DefaultSignHandler;
   DefaultContainer::Resolve<IVoskAPIFactory>()->DefaultSignHandler =
       Guard([this](const ApiCall& call, const std::string& body) {
         call->RequestHeader["X-post-signature"] = SignText(keys.privateKey, ToBase64(Sha1(body)));

@@ -1,0 +1,25 @@
+// The client makes its configuration once a process, from the settings of its data folder, and the game library
+// learns the device from that folder once too. ctest gives every test a process of its own; run together in one, a
+// test that starts a server of its own sets all that up again for it, as a new process would.
+#pragma once
+
+#include "base/settings.h"
+#include "core/app_config.h"
+#include "core/application_config.h"
+#include "core/container.h"
+#include "platform/login/login_config.h"
+#include "platform/login/login_sequence.h"
+#include "platform/playkit/payment.h"
+
+namespace Lumo {
+
+// Call once the settings are current and the data folder is in use.
+inline void ConfigureForCurrentSettings() {
+  static_cast<ServerEnvironment&>(*ApplicationConfig::Instance()) = Settings::Current().live;
+  AppConfig::BindServerEnvironment();
+  PlayKitLoginSequence::ResetAuthorization();
+  const auto library = DefaultContainer::Resolve<IPlayKitLoginConfig>();
+  Payment::initialize(library->PaymentAppId(), library->PaymentAppSecret(), library->PaymentConfigKeys());
+}
+
+}  // namespace Lumo
