@@ -5,12 +5,17 @@
 #include "base/date_time.h"
 #include "engine/net/network.h"
 #include "engine/scene/host.h"
+#include "engine/scene/lifecycle.h"
 
 namespace {
 
 struct FreshDevice : testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override {
     using namespace Lumo;
+    Lifecycle::UnloadEverything();
+    Lifecycle::RunDestruction();
+    Clocks::Get() = {};
+    EngineLog::Take();
     Screen::SetSize(static_cast<int>(Screen::kReferenceSize.x), static_cast<int>(Screen::kReferenceSize.y));
     Screen::SetRefreshRate(60);
     Host::SetTargetFrameRate(30);

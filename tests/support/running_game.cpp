@@ -4,13 +4,14 @@
 #include "base/seq.h"
 #include "engine/scene/catalogue.h"
 #include "engine/storage/folders.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/pointer.h"
 #include "platform/login/telmo_mng.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/base_controller.h"
 #include "screen/scene/scene_loader.h"
-#include "tests/support/client_configuration.h"
 #include "tests/support/frames.h"
+#include "tests/support/fresh_process.h"
 #include "tools/drive/sight.h"
 
 namespace Lumo {
@@ -32,8 +33,9 @@ void RunningGame::SetUp() {
   server =
       std::make_unique<Server::LocalServer>(Server::Options{temporary.path, DefaultContentFolder(), 0, 1, account});
   Folders::Use(temporary.path, DefaultContentFolder() / "packaged");
+  Preferences::Reload();
   Settings::Current() = Settings::Load(temporary.path);
-  ConfigureForCurrentSettings();
+  StartAsAFreshProcess();
   Host::Logged().Add(Guard([this](const LogEntry& entry) {
     if (entry.level >= LogLevel::Error) errors.push_back(entry.message);
   }));

@@ -5,7 +5,8 @@
 #include "engine/net/network.h"
 #include "engine/scene/host.h"
 #include "engine/storage/folders.h"
-#include "tests/support/client_configuration.h"
+#include "engine/storage/preferences.h"
+#include "tests/support/fresh_process.h"
 
 namespace Lumo {
 namespace {
@@ -18,10 +19,11 @@ void ServedClient::SetUp() {
   WallClock::Set(DateTime(2026, 4, 1, 3, 0, 0, DateTimeKind::Utc));
   StartServer();
   Folders::Use(folder, ContentFolder() / "packaged");
+  Preferences::Reload();
   Settings::Current() = Settings::Load(folder);
   net::TrustCertificate(Settings::Current().certificateFile);
   AppConfig::Initilize();
-  ConfigureForCurrentSettings();
+  StartAsAFreshProcess();
   LogIn();
 }
 
