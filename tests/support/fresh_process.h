@@ -4,6 +4,7 @@
 // again, as a new process would.
 #pragma once
 
+#include "api/transport/vosk_user_info.h"
 #include "base/settings.h"
 #include "core/app_config.h"
 #include "core/application_config.h"
@@ -22,6 +23,7 @@ inline void StartAsAFreshProcess() {
   static_cast<ServerEnvironment&>(*ApplicationConfig::Instance()) = Settings::Current().live;
   AppConfig::BindServerEnvironment();
   PlayKitLoginSequence::ResetAuthorization();
+  VoskUserInfo::ActionToken.clear();
   const auto library = DefaultContainer::Resolve<IPlayKitLoginConfig>();
   Payment::initialize(library->PaymentAppId(), library->PaymentAppSecret(), library->PaymentConfigKeys());
   PurchasePlayKitAgeManager::ClearCache();

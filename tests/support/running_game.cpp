@@ -6,6 +6,7 @@
 #include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/pointer.h"
+#include "kits/device/journal.h"
 #include "platform/login/telmo_mng.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/base_controller.h"
@@ -40,6 +41,7 @@ void RunningGame::SetUp() {
     if (entry.level >= LogLevel::Error) errors.push_back(entry.message);
   }));
   Catalogue::Get().AddScene(SceneName::Top, {ui::View<BlankScreen>()});
+  journalBefore = device::Journal::ThisRun().size();
   StartApplication(temporary.path, DefaultContentFolder());
 }
 
