@@ -1,6 +1,8 @@
 // A benchmark that misses its target says so with SkipWithError, which fails the run.
 #include <benchmark/benchmark.h>
 
+#include "base/date_time.h"
+
 namespace {
 
 struct Reporter : benchmark::ConsoleReporter {
@@ -17,6 +19,7 @@ struct Reporter : benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  Lumo::WallClock::SettleMachineZone();
   benchmark::Initialize(&argc, argv);
   Reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# soak.sh [monkey|fuzz|sweep]: the long runs of `./check soak`, with the sanitizers. Failures leave their logs in
-# build/soak, and the sweeps' in build/sweep.
+# soak.sh [monkey|fuzz|threads|sweep]: the long runs of `./check soak`, with the sanitizers. Failures leave their logs
+# in build/soak, and the sweeps' in build/sweep. The threads run plays journeys that start workers, downloads, sound,
+# movies and restarts under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=build/soak
@@ -34,6 +35,10 @@ mkdir -p "$out"
   [ "${1:-monkey}" != monkey ] || seq -f 'monkey %g' 16
   [ "${1:-fuzz}" != fuzz ] || build/check/lumo-fuzz | sed 's/^/fuzz /'
 } | xargs -P "${LUMO_SOAK_JOBS:-$(nproc)}" -L 1 bash -c 'run "$@"' run
+if [ "${1:-threads}" = threads ]; then
+  tests/threads_journey.sh tests/journeys/{first_chapter,loading_download,battle_dragon,home_character}.journey \
+    tests/journeys/{movie_queue,gacha_killed,quest_battle_resume,start_up_killed_download}.journey
+fi
 if [ "${1:-sweep}" = sweep ]; then
   for kind in faults kills files; do LUMO_SWEEP_JOBS=${LUMO_SOAK_JOBS:-$(nproc)} scripts/sweep.sh "$kind"; done
 fi

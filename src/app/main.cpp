@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "base/crypto.h"
+#include "base/date_time.h"
 #include "base/random.h"
 #include "engine/render/window.h"
 #include "engine/scene/host.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv) {
   using namespace Lumo;
+  WallClock::SettleMachineZone();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (!arguments.empty() && (arguments.size() != 2 || arguments[0] != "--data")) {
     std::cerr << "usage: lumo [--data DIR]\n";

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <stdexcept>
 
@@ -227,6 +228,12 @@ TimeSpan ZoneOffset() {
 
 void SetZoneOffset(TimeSpan offset) { heldZoneTicks = offset.ticks; }
 void Set(std::optional<DateTime> utc) { heldUtcTicks = utc ? utc->Ticks() : kFollowsMachine; }
+
+void SettleMachineZone() {
+  // The library's own default, named; a zone that the user set stays.
+  setenv("TZ", ":/etc/localtime", 0);
+  tzset();
+}
 
 }  // namespace WallClock
 

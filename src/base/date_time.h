@@ -106,6 +106,11 @@ TimeSpan ZoneOffset();
 void SetZoneOffset(TimeSpan offset);
 // Holds the clock at `utc` until it is set again; nullopt gives it back to the machine.
 void Set(std::optional<DateTime> utc);
+// Call first in main, before any thread starts. Unless TZ names a zone, the C library reads the machine's zone again
+// at every local-time conversion and replaces its note of it, so that libraries converting on several threads at
+// once (libzip dates each member of an archive it opens) write that note together. Naming the machine's own zone
+// changes no conversion, and after this one reading the others only compare the name.
+void SettleMachineZone();
 
 }  // namespace WallClock
 

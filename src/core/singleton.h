@@ -60,11 +60,12 @@ namespace Telmo {
 template <class T>
 class SingletonSceneAgent : public Component {
  public:
-  // Never makes a second one, not even after the first has been destroyed.
+  // Never makes a second one, not even after the first has been destroyed, as long as the root object lives: that is
+  // the whole run, which a shutdown ends.
   static Ref<T> Instance() {
-    if (!instantiated) {
-      instantiated = true;
-      instance = TelmoRootObject::Instance()->Object()->AddComponent<T>();
+    if (!instantiatedOn) {
+      instantiatedOn = TelmoRootObject::Instance();
+      instance = instantiatedOn->Object()->AddComponent<T>();
     }
     return instance;
   }
@@ -78,7 +79,7 @@ class SingletonSceneAgent : public Component {
 
  private:
   static inline Ref<T> instance;
-  static inline bool instantiated = false;
+  static inline Ref<TelmoRootObject> instantiatedOn;
 };
 
 }  // namespace Telmo

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "api/server_time_utility.h"
 #include "api/url/url_string.h"
 #include "base/bytes.h"
@@ -28,7 +30,11 @@ TEST(UrlString, JoinsWithOneSeparator) {
 }
 
 TEST(ServerClock, RunsFromASettingInTheFirstSecond) {
-  EXPECT_EQ(ServerTimeUtility::Now(), DateTime());
+  // Unset, as only a process that has run nothing else is sure to have it: the check runs in a new one.
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(ServerTimeUtility::Now() == DateTime() ? 0 : 1), testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, style);
   ServerTimeUtility::SetNow(DateTime(2026, 1, 2));
   EXPECT_EQ(ServerTimeUtility::Now(), DateTime(2026, 1, 2));
 }

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "api/retry_manager.h"
 #include "api/transport/vosk_user_info.h"
 #include "base/seq.h"
@@ -62,7 +64,7 @@ TEST_F(StartUp, PlaysTheVoiceAndTheLogosAndCountsOnlyTheFirstStart) {
 
   ASSERT_TRUE(LumoShell::Instance()->RestartAppFromSplashScene());
   ASSERT_TRUE(WaitForSplash(State::Logo));
-  EXPECT_EQ(seq::Count(device::Journal::ThisRun(),
+  EXPECT_EQ(seq::Count(std::span(device::Journal::ThisRun()).subspan(journalBefore),
                        [](const std::string& line) { return line.starts_with("attribution event"); }),
             1);
 }

@@ -4,6 +4,7 @@
 #include "engine/animation/tween.h"
 #include "engine/routine/workers.h"
 #include "engine/scene/catalogue.h"
+#include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "tests/support/frames.h"
 
@@ -54,6 +55,9 @@ TEST(Scene, HooksFollowActivationAndUnloading) {
   EXPECT_EQ(TakeTrace(), "b.create b.enable a.disable a.destroy a.create a.enable");
   EXPECT_TRUE(b);
   EXPECT_FALSE(load->scene);
+  Lifecycle::UnloadEverything();
+  Lifecycle::RunDestruction();
+  TakeTrace();
 }
 
 TEST(Scene, DestroyingAnObjectEndsAllItsPendingWork) {
@@ -108,13 +112,16 @@ Routine AwaitThrow() {
 }
 
 TEST(Scene, ExceptionsAreLoggedAndTheFrameGoesOn) {
-  Host::Logged().Add([](const LogEntry& entry) { Note(str::Split(entry.message, ": ").back()); });
+  const ListenerToken noting =
+      Host::Logged().Add([](const LogEntry& entry) { Note(str::Split(entry.message, ": ").back()); });
   const Ref<Component> host = MakeHost();
   host->Object()->AddComponent<Thrower>();
   host->StartRoutine(AwaitThrow(), [] { Note("finished"); });
   host->StartRoutine(NoteAfter(0, "later"));
   RunFrames();
   EXPECT_EQ(TakeTrace(), "later unwound hook routine");
+  Host::Logged().Remove(noting);
+  host->Object()->DestroyNow();
 }
 
 }  // namespace

@@ -17,9 +17,10 @@
 
 namespace Lumo {
 
+// The bindings it makes are undone when it ends, so that a client started later in the same process finds its own.
 class LocalData {
  public:
-  LocalData() {
+  LocalData() : boundBefore(DefaultContainer::Instance()) {
     Folders::Use(folder.path, folder.path / "packaged");
     Preferences::Reload();
     DefaultContainer::Bind<ISQLiteConfig>(MakeShared<SQLiteConfigDefault>());
@@ -27,6 +28,8 @@ class LocalData {
     DefaultContainer::Bind<IMsgPackConfig>(MakeShared<MsgPackConfig>());
     RepositoryCore::ClearAllCaches();
   }
+  LocalData(const LocalData&) = delete;
+  ~LocalData() { DefaultContainer::Instance() = boundBefore; }
 
  private:
   struct Secrets : ICryptoConfig {
@@ -35,6 +38,7 @@ class LocalData {
     std::string CryptoKey() const override { return "sixteen letters."; }
   };
 
+  SimpleContainer boundBefore;
   TemporaryFolder folder;
 };
 

@@ -3,12 +3,16 @@
 #include "app/application.h"
 #include "base/seq.h"
 #include "engine/scene/catalogue.h"
+#include "engine/storage/folders.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/pointer.h"
+#include "kits/device/journal.h"
 #include "platform/login/telmo_mng.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/base_controller.h"
 #include "screen/scene/scene_loader.h"
 #include "tests/support/frames.h"
+#include "tests/support/fresh_process.h"
 #include "tools/drive/sight.h"
 
 namespace Lumo {
@@ -29,10 +33,15 @@ void RunningGame::SetUp() {
   WallClock::Set(DateTime(2026, 4, 1, 3, 0, 0, DateTimeKind::Utc));
   server =
       std::make_unique<Server::LocalServer>(Server::Options{temporary.path, DefaultContentFolder(), 0, 1, account});
+  Folders::Use(temporary.path, DefaultContentFolder() / "packaged");
+  Preferences::Reload();
+  Settings::Current() = Settings::Load(temporary.path);
+  StartAsAFreshProcess();
   Host::Logged().Add(Guard([this](const LogEntry& entry) {
     if (entry.level >= LogLevel::Error) errors.push_back(entry.message);
   }));
   Catalogue::Get().AddScene(SceneName::Top, {ui::View<BlankScreen>()});
+  journalBefore = device::Journal::ThisRun().size();
   StartApplication(temporary.path, DefaultContentFolder());
 }
 

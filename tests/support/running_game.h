@@ -33,6 +33,8 @@ class RunningGame : public testing::Test, public Lifetime {
   Ref<SceneObject> Stage() const;
 
   Server::AccountKind account = Server::AccountKind::Fresh;
+  // The journal's lines of this process from before this test's client started.
+  size_t journalBefore = 0;
   TemporaryFolder temporary;
   std::unique_ptr<Server::LocalServer> server;
 

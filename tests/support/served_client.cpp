@@ -1,11 +1,12 @@
 #include "tests/support/served_client.h"
 
 #include "api/transport/vosk_api.h"
-#include "core/app_config.h"
 #include "core/container.h"
 #include "engine/net/network.h"
 #include "engine/scene/host.h"
 #include "engine/storage/folders.h"
+#include "engine/storage/preferences.h"
+#include "tests/support/fresh_process.h"
 
 namespace Lumo {
 namespace {
@@ -18,14 +19,17 @@ void ServedClient::SetUp() {
   WallClock::Set(DateTime(2026, 4, 1, 3, 0, 0, DateTimeKind::Utc));
   StartServer();
   Folders::Use(folder, ContentFolder() / "packaged");
+  Preferences::Reload();
   Settings::Current() = Settings::Load(folder);
   net::TrustCertificate(Settings::Current().certificateFile);
   AppConfig::Initilize();
+  StartAsAFreshProcess();
   LogIn();
 }
 
 void ServedClient::TearDown() {
   Host::Shutdown();
+  DefaultContainer::Resolve<IVoskAPIFactory>()->DefaultSignHandler = std::exchange(gameSigning, nullptr);
   server = nullptr;
 }
 
@@ -42,6 +46,7 @@ void ServedClient::LogIn() {
     VoskUserInfo::UserId = player.Id();
     VoskUserInfo::SessionId = call.StartSession(player, VoskUserInfo::UUID, keys.publicKey);
   });
+  gameSigning = DefaultContainer::Resolve<IVoskAPIFactory>()->DefaultSignHandler;
   DefaultContainer::Resolve<IVoskAPIFactory>()->DefaultSignHandler =
       Guard([this](const ApiCall& call, const std::string& body) {
         call->RequestHeader["X-post-signature"] = SignText(keys.privateKey, ToBase64(Sha1(body)));

@@ -37,6 +37,9 @@ class ServedClient : public testing::Test, public Lifetime {
 
  private:
   void LogIn();
+
+  // The client's own signing, which this fixture's stands in for until it ends.
+  Callback<void(const ApiCall&, const std::string& body)> gameSigning;
 };
 
 }  // namespace Lumo

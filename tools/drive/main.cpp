@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/application.h"
+#include "base/date_time.h"
 #include "tools/drive/client.h"
 #include "tools/drive/supervisor.h"
 
@@ -52,6 +53,7 @@ std::filesystem::path MakeScratchFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  WallClock::SettleMachineZone();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   std::filesystem::path scratchFolder;
   int status = 0;

@@ -35,6 +35,10 @@ void ReachabilityNotifier::ActivateOnce() {
 }
 
 Routine ReachabilityNotifier::watch() {
+  // Ended by a shutdown, the watch can be started again.
+  struct Inactive {
+    ~Inactive() { active = false; }
+  } const stopped;
   while (active) {
     co_await Connectivity::Check([](Connectivity::Status status) {
       if (status == Connectivity::Status::Available && std::exchange(active, false)) OnReachable.Dispatch();

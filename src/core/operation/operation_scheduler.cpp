@@ -1,5 +1,7 @@
 #include "core/operation/operation_scheduler.h"
 
+#include <functional>
+
 #include "core/telmo_coroutine.h"
 
 namespace Lumo {
@@ -16,6 +18,11 @@ bool Attempt(IOperation& operation, Step step) {
     return false;
   }
 }
+
+struct AtExit {
+  std::function<void()> run;
+  ~AtExit() { run(); }
+};
 
 }  // namespace
 
@@ -51,6 +58,14 @@ void OperationQueue::run() {
 }
 
 Routine OperationQueue::loop() {
+  // Only a shutdown destroys this routine. What the run left queued goes with it, and the next operation queued
+  // starts the routine again.
+  const AtExit abandon{[this] {
+    const std::lock_guard held(lock);
+    waitingOperations.clear();
+    activeOperations.clear();
+    running = false;
+  }};
   while (true) {
     update();
     co_await NextFrame();

@@ -125,6 +125,9 @@ void Plugin::initializePayment(std::string appId, std::string appSecret, std::ma
   library.appId = std::move(appId);
   library.appSecret = std::move(appSecret);
   library.config = std::move(config);
+  // Set up again, the library starts afresh: calls still waiting were made for the earlier set-up.
+  Payment().calls.clear();
+  KeywordFilter().calls.clear();
 }
 
 std::string Plugin::getAppId() { return TheLibrary().appId; }

@@ -70,6 +70,8 @@ void Self::ResetAuthorization() {
   Payment::resetAuthorization();
   VoskUserInfo::Reset();
   wasUserEmptyOnStartup = true;
+  // The next authorisation is a new device's, not a repeat of the forgotten one.
+  lastAuthRequest = {};
 }
 
 void Self::RestoreToken() { Payment::updateUserToken(Then(&Self::OnTokenRestored), Then(&Self::OnRestorationFailed)); }

@@ -43,7 +43,7 @@ class PlayKitLoginSequence : public std::enable_shared_from_this<PlayKitLoginSeq
   explicit PlayKitLoginSequence(Shared<IPlayKitLoginEventHandler> handler) : handler(std::move(handler)) {}
 
   void Login();
-  // Forgets the device's sign-in and the session.
+  // Forgets the device's sign-in, the session and when the last sign-in was asked for.
   static void ResetAuthorization();
 
  private:

@@ -50,6 +50,7 @@ void TelmoMng::Logout() {
   // The next login may be another account's.
   PurchasePlayKitAgeManager::ClearCache();
   PurchasePlayKitBalanceManager::ClearCache();
+  PurchasePlayKitCoinLogManager::ResetHistoryCache();
 }
 
 Shared<AppApiOperation> TelmoMng::Login() {

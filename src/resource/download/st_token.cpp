@@ -42,10 +42,13 @@ void STTokenAPI::CreateToken(Callback<void(const std::string&)> onSuccess) {
       Unowned([onSuccess](const Shared<CreateTokenRes>& response) { onSuccess(response->token); }));
 }
 
+// Made once a run, under the root object, which only a shutdown destroys.
 Ref<STTokenManager> STTokenManager::Instance() {
-  static const Ref<STTokenManager> instance =
-      SceneObject::Create("akamai-shorttime-token", TelmoRootObject::Instance()->Object())
-          ->AddComponent<STTokenManager>();
+  static Ref<STTokenManager> instance;
+  if (!instance) {
+    instance = SceneObject::Create("akamai-shorttime-token", TelmoRootObject::Instance()->Object())
+                   ->AddComponent<STTokenManager>();
+  }
   return instance;
 }
 
