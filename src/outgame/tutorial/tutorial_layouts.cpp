@@ -58,7 +58,7 @@ Node TutorialFocusParticle::Layout() {
 Node TutorialViewManager::FocusFrame() {
   return Stack({Shade(Anchor::Left), Shade(Anchor::Right), Shade(Anchor::Top), Shade(Anchor::Bottom),
                 Selection().Named("FocusGlow"), View<TutorialFocusParticle>(),
-                Arrow().Named("GuideArrow").As(rectArrow)})
+                Arrow().At(Anchor::Top).Named("GuideArrow").As(rectArrow)})
       .Named("Frame")
       .Size(100, 100)
       .As(rectFocus);
