@@ -125,7 +125,7 @@ bool TutorialQuestFriend::IsTutorial() {
 void TutorialQuestFriend::Initialize() {
   TutorialController::Initialize();
   CurrentTutorial = {Command::Say("ほかの旅団から、助っ人をひとり連れて行けるよ。"),
-                     Command::Point("この人にお願いしてみよう！", TextPosition::Bottom, ArrowPosition::Bottom,
+                     Command::Point("この人にお願いしてみよう！", TextPosition::Bottom, ArrowPosition::Right,
                                     Method(this, &TutorialQuestFriend::SetFocusTarget))};
 }
 

@@ -30,8 +30,9 @@ Node Arrow() {
       Art::Gradient("gold", "#fff0a8", "#f08c1c") +
           R"svg(<path d="M24 6h24v32h18L36 74 6 38h18z" fill="url(#gold)" stroke="#fff" stroke-width="5" stroke-linejoin="round"/>)svg");
   // Small and close, so that it fits between the buttons of a column, as between オート周回 and 挑戦 on the party
-  // screen, at the height of the row of 消費AP: its tip comes to the frame, and it reaches 57 units out at most.
-  return Stack({Picture(arrow, 47, 52).Do(Moving({0, 23}, {0, 31}, 0.45f, {.style = TweenStyle::PingPong}))})
+  // screen, at the height of the row of 消費AP, and beside a full-width list row without running off the screen: its
+  // tip dips into the frame, and it reaches 50 units out at most.
+  return Stack({Picture(arrow, 47, 52).Do(Moving({0, 16}, {0, 24}, 0.45f, {.style = TweenStyle::PingPong}))})
       .Size(0, 0);
 }
 
@@ -57,7 +58,7 @@ Node TutorialFocusParticle::Layout() {
 Node TutorialViewManager::FocusFrame() {
   return Stack({Shade(Anchor::Left), Shade(Anchor::Right), Shade(Anchor::Top), Shade(Anchor::Bottom),
                 Selection().Named("FocusGlow"), View<TutorialFocusParticle>(),
-                Arrow().Named("GuideArrow").As(rectArrow)})
+                Arrow().At(Anchor::Top).Named("GuideArrow").As(rectArrow)})
       .Named("Frame")
       .Size(100, 100)
       .As(rectFocus);

@@ -19,6 +19,8 @@ namespace Lumo {
 namespace {
 
 constexpr float kShortestStaySeconds = 1;
+// The longest that the download question waits for the loading pictures, which may have to come over the network.
+constexpr float kPictureWaitSeconds = 1;
 
 }  // namespace
 
@@ -41,8 +43,7 @@ void LoadingController::Initialize(const Shared<BaseInitialData>& data) {
       options.isShowDownloadSizeConfirmPopup && LoadingContentsQueue::Instance()->GetDownLoadFileCount() > 0;
   isDownloading = !ask;
   if (ask) {
-    PopupManager::Instance()->OpenDownloadSizeConfirmPopup(LoadingContentsQueue::Instance()->GetDownloadFileSize(),
-                                                           false, Method(this, &LoadingController::StartDownload));
+    StartRoutine(AskDownloadSize());
   } else if (isUpdateDownLoad || options.isShowDownloadSizeConfirmPopup) {
     StartDownload();
   }
@@ -52,6 +53,15 @@ void LoadingController::Initialize(const Shared<BaseInitialData>& data) {
 void LoadingController::AddLoadQueueNotContain(const std::string& path) {
   const Ref<LoadingContentsQueue> queue = LoadingContentsQueue::Instance();
   if (!path.empty() && !queue->IsContainContents(path)) queue->PushNewContents(path);
+}
+
+// The question comes once the pictures are on their pages, a few frames after the screen when they are on the
+// device, so that it does not stand over empty frames.
+Routine LoadingController::AskDownloadSize() {
+  const float giveUp = Time::Real() + kPictureWaitSeconds;
+  co_await Until([&] { return view->IsPicturesShown() || Time::Real() >= giveUp; });
+  PopupManager::Instance()->OpenDownloadSizeConfirmPopup(LoadingContentsQueue::Instance()->GetDownloadFileSize(), false,
+                                                         Method(this, &LoadingController::StartDownload));
 }
 
 void LoadingController::StartDownload() {

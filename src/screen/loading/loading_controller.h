@@ -23,6 +23,7 @@ class LoadingController : public BaseController {
 
  private:
   void OnFrame() override;
+  Routine AskDownloadSize();
   void StartDownload();
   void UpdateDownloadStatus();
   void CompleteDownLoad();
