@@ -97,6 +97,9 @@ void TutorialViewManager::SetUIComment(const std::string& text, TextPosition pos
   update(topMessage, TextPosition::Top);
   update(centerMessage, TextPosition::Center);
   update(bottomMessage, TextPosition::Bottom);
+  // The words at the foot of the screen would stand over the bubble of the screen's own character.
+  if (CommonController::HasInstance())
+    CommonController::Instance()->SetSpeechHushed(position == TextPosition::Bottom && !text.empty());
 }
 
 void TutorialViewManager::SetImage(const std::string& name, ImageViewType type) {

@@ -20,6 +20,8 @@ class CommonBackgroundView : public Component {
   virtual Routine Close();
   virtual Routine Hide();
   virtual void CloseImmediate() { SetCanvasEnabled(false); }
+  // While hushed, the view says nothing in a bubble, and leaves the rest of it on screen.
+  virtual void Hush(bool /*hushed*/) {}
 
   // The object stays active while its layer is off, so that it can load.
   void SetCanvasEnabled(bool enabled);

@@ -28,10 +28,16 @@ Routine CommonShowCharacterBgView::Show() {
 void CommonShowCharacterBgView::ShowCharacter() {
   SetCanvasEnabled(true);
   if (!std::exchange(isShowingCharacter, true)) showCharacterView->ShowCharacter();
+  if (isHushed) showCharacterView->CloseSpeechBubble();
 }
 
 void CommonShowCharacterBgView::HideCharacter() {
   if (std::exchange(isShowingCharacter, false)) showCharacterView->HideCharacter();
+}
+
+void CommonShowCharacterBgView::Hush(bool hushed) {
+  isHushed = hushed;
+  if (hushed) showCharacterView->CloseSpeechBubble();
 }
 
 Routine CommonShowCharacterBgView::Hide() {

@@ -27,6 +27,7 @@ class CommonShowCharacterBgView : public CommonBackgroundView {
   Routine Close() override;
   Routine Hide() override;
   void CloseImmediate() override;
+  void Hush(bool hushed) override;
   void ShowCharacter();
   void HideCharacter();
 
@@ -36,6 +37,7 @@ class CommonShowCharacterBgView : public CommonBackgroundView {
   Ref<ShowCharacterView> showCharacterView;
   bool isFirstHidden = false;
   bool isShowingCharacter = false;
+  bool isHushed = false;
 };
 
 class CommonShowVoiceOnlyBgView : public CommonBackgroundView {

@@ -70,6 +70,10 @@ void ShowCharacterView::ShowCharacter() {
 void ShowCharacterView::HideCharacter() {
   if (!isSetupCompleted) return;
   if (!isVoiceOnly) richSpineView->FadeOut(kFadeSeconds);
+  CloseSpeechBubble();
+}
+
+void ShowCharacterView::CloseSpeechBubble() {
   if (speechBubble) speechBubble->Close(true);
 }
 

@@ -41,6 +41,7 @@ class ShowCharacterView : public Component {
   void PlayVoice();
   Shared<VoiceMstRecord> GetSpeechVoice() const { return VoiceOf(showDetail); }
   void SetupSpeechBubble(const std::string& text);
+  void CloseSpeechBubble();
 
   // Plays the row's voice, if it has one, and records it as heard.
   static void Speak(const Shared<ShowCharaDetailMstRecord>& detail);

@@ -47,6 +47,7 @@ Routine CommonController::Setup(BgViewType viewType, BgLoadType loadType, std::v
     if (!view) {
       view = GetOrCreateViewInstance(prefab);
       view->Instance->SetCanvasEnabled(false);
+      view->Instance->Hush(isSpeechHushed);
       currents.push_back(view);
     }
     view->IsEnabled = true;
@@ -67,6 +68,13 @@ void CommonController::SwapView() {
 void CommonController::HideCurrentView(BgViewType bgViewType) {
   for (const auto& view : currents) {
     if (view->Instance && view->prefab.ViewType == bgViewType) StartRoutine(view->Instance->Hide());
+  }
+}
+
+void CommonController::SetSpeechHushed(bool hushed) {
+  isSpeechHushed = hushed;
+  for (const auto& view : currents) {
+    if (view->Instance) view->Instance->Hush(hushed);
   }
 }
 

@@ -41,6 +41,8 @@ class CommonController : public SingletonSceneAgent<CommonController> {
                 ViewDatas viewDatas = {});
   void SwapView();
   void HideCurrentView(BgViewType bgViewType);
+  // Keeps the backgrounds' characters from speaking in bubbles, which the tutorial's words would cover.
+  void SetSpeechHushed(bool hushed);
   void ShowResumeCurrentView();
   void DestroyAllCacheBgView();
   Shared<BgViewInstance> GetCurrentSamePrefab(const BackgroundTemplate& viewPrefab) const;
@@ -51,6 +53,7 @@ class CommonController : public SingletonSceneAgent<CommonController> {
   SharedList<BgViewInstance> cacheList;
   SharedList<BgViewInstance> currents;
   int sortOrder = -1;
+  bool isSpeechHushed = false;
 };
 
 }  // namespace Lumo
