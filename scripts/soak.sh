@@ -34,7 +34,7 @@ mkdir -p "$out"
 {
   [ "${1:-monkey}" != monkey ] || seq -f 'monkey %g' 16
   [ "${1:-fuzz}" != fuzz ] || build/check/lumo-fuzz | sed 's/^/fuzz /'
-} | xargs -P "${LUMO_SOAK_JOBS:-$(nproc)}" -L 1 bash -c 'run "$@"' run
+} | xargs -r -P "${LUMO_SOAK_JOBS:-$(nproc)}" -L 1 bash -c 'run "$@"' run
 if [ "${1:-threads}" = threads ]; then
   tests/threads_journey.sh tests/journeys/{first_chapter,loading_download,battle_dragon,home_character}.journey \
     tests/journeys/{movie_queue,gacha_killed,quest_battle_resume,start_up_killed_download}.journey
