@@ -23,8 +23,15 @@ void WriteWhole(const fs::path& path, std::string_view bytes) { WriteFileAtomica
 void WriteZip(const fs::path& path, const ZipMembers& members) {
   constexpr zip_uint16_t kFirstDay = (1 << 5) | 1;
   fs::create_directories(path.parent_path());
-  zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-  if (!zip) throw std::runtime_error("cannot write " + path.string());
+  int openError = 0;
+  zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &openError);
+  if (!zip) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, openError);
+    const std::string reason = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    throw std::runtime_error("cannot write " + path.string() + ": " + reason);
+  }
   bool isGood = true;
   for (const auto& [name, bytes] : members) {
     zip_source_t* source = zip_source_buffer(zip, bytes.data(), bytes.size(), 0);
