@@ -227,14 +227,6 @@ void ExpectCarouselPage(Client&, Arguments& arguments) {
   }
 }
 
-// expect loading pictures: the loading screen is up, with a picture on each of its pages.
-void ExpectLoadingPictures(Client&, Arguments&) {
-  const std::vector<Ref<LoadingListPrefab>> pages = Scenes::FindComponents<LoadingListPrefab>();
-  if (pages.empty()) throw Failure("There are no loading pictures");
-  const auto blank = seq::Count(pages, [](const Ref<LoadingListPrefab>& page) { return !page->IsShown(); });
-  if (blank > 0) throw Failure(Format("{0} of the {1} loading pictures are blank", blank, pages.size()));
-}
-
 // expect fill NAME VALUE: the picture called NAME is filled that far, to within a thousandth.
 void ExpectFill(Client&, Arguments& arguments) {
   const std::string name = arguments.Word();
@@ -252,7 +244,6 @@ const Step<Client> kSteps[] = {{"expect one of each service", ExpectOneOfEachSer
                                {"break screen", BreakScreen},
                                {"expect list views", ExpectListViews},
                                {"expect carousel page", ExpectCarouselPage},
-                               {"expect loading pictures", ExpectLoadingPictures},
                                {"expect fill", ExpectFill}};
 const Step<Supervisor> kServerSteps[] = {{"server grow file", GrowFile}};
 

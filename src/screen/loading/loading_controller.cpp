@@ -19,8 +19,6 @@ namespace Lumo {
 namespace {
 
 constexpr float kShortestStaySeconds = 1;
-// The longest that the download question waits for the loading pictures, which may have to come over the network.
-constexpr float kPictureWaitSeconds = 1;
 
 }  // namespace
 
@@ -43,7 +41,8 @@ void LoadingController::Initialize(const Shared<BaseInitialData>& data) {
       options.isShowDownloadSizeConfirmPopup && LoadingContentsQueue::Instance()->GetDownLoadFileCount() > 0;
   isDownloading = !ask;
   if (ask) {
-    StartRoutine(AskDownloadSize());
+    PopupManager::Instance()->OpenDownloadSizeConfirmPopup(LoadingContentsQueue::Instance()->GetDownloadFileSize(),
+                                                           false, Method(this, &LoadingController::StartDownload));
   } else if (isUpdateDownLoad || options.isShowDownloadSizeConfirmPopup) {
     StartDownload();
   }
@@ -53,15 +52,6 @@ void LoadingController::Initialize(const Shared<BaseInitialData>& data) {
 void LoadingController::AddLoadQueueNotContain(const std::string& path) {
   const Ref<LoadingContentsQueue> queue = LoadingContentsQueue::Instance();
   if (!path.empty() && !queue->IsContainContents(path)) queue->PushNewContents(path);
-}
-
-// The question comes once the pictures are on their pages, a few frames after the screen when they are on the
-// device, so that it does not stand over empty frames.
-Routine LoadingController::AskDownloadSize() {
-  const float giveUp = Time::Real() + kPictureWaitSeconds;
-  co_await Until([&] { return view->IsPicturesShown() || Time::Real() >= giveUp; });
-  PopupManager::Instance()->OpenDownloadSizeConfirmPopup(LoadingContentsQueue::Instance()->GetDownloadFileSize(), false,
-                                                         Method(this, &LoadingController::StartDownload));
 }
 
 void LoadingController::StartDownload() {

@@ -23,7 +23,6 @@ class LoadingController : public BaseController {
 
  private:
   void OnFrame() override;
-  Routine AskDownloadSize();
   void StartDownload();
   void UpdateDownloadStatus();
   void CompleteDownLoad();

@@ -34,11 +34,8 @@ void LoadingView::SetUISlider(float fGuage) {
   textParecent->SetText(ToText(OldfGuage * 100, "N2") + "%");
 }
 
-bool LoadingView::IsPicturesShown() const {
-  return std::ssize(pages) == BgImageTotulNum && seq::All(pages, [](const auto& page) { return page->IsShown(); });
-}
-
 Routine LoadingView::SetUIList() {
+  std::vector<Ref<LoadingListPrefab>> pages;
   for (int i = 1; i <= BgImageTotulNum; ++i) {
     loadingImageList.push_back(CommonConst::GetLoadingImagePath(i));
     pages.push_back(Instantiate<LoadingListPrefab>(ui::View<LoadingListPrefab>(), transListGrid));
@@ -48,7 +45,7 @@ Routine LoadingView::SetUIList() {
   center->Init();
   center->onFinished = Method(this, &LoadingView::OnFinishedScroll);
   center->CenterOnNoAnim(0);
-  co_await Until([this] { return IsPicturesShown(); });
+  co_await Until([&] { return seq::All(pages, [](const auto& page) { return page->IsShown(); }); });
   transArrowLeft->SetActive(true);
   transArrowRight->SetActive(true);
 }

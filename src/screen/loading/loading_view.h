@@ -29,8 +29,6 @@ class LoadingView : public Component {
   // From 0 to 1. The bar never moves back.
   void SetUISlider(float fGuage);
   const std::vector<std::string>& LoadingImageList() const { return loadingImageList; }
-  // Every page has its picture.
-  bool IsPicturesShown() const;
 
  protected:
   void OnFirstFrame() override { StartRoutine(SetUIList()); }
@@ -46,7 +44,6 @@ class LoadingView : public Component {
   Ref<CenterOnChild> center;
   Ref<SceneObject> transArrowLeft, transArrowRight, transListGrid;
   Ref<Pager> pager;
-  std::vector<Ref<LoadingListPrefab>> pages;
   float OldfGuage = 0;
   std::vector<std::string> loadingImageList;
 };
