@@ -88,4 +88,6 @@ TypeInfo RecordType(const char* name, const char* fieldNames, const void* sample
 
 }  // namespace detail
 
+LUMO_RECORD_TYPE(RecordBase);
+
 }  // namespace Lumo

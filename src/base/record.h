@@ -6,6 +6,13 @@
 // The list becomes a run-time table, TypeOf<T>(), that drives MessagePack, JSON and SQLite. A field may be a number,
 // bool, std::string, DateTime, enumeration or record, or a Shared, std::optional, std::vector or map of those. A field
 // left out of the list is not stored. A trailing underscore is not part of the key, so `class_` travels as "class".
+//
+// The table is built in one file only: the .cpp beside the records' header names each of them once,
+//
+//   LUMO_RECORD_TYPE(EnemyTribeMstRecord);
+//
+// and every other file calls that one function. A record left out there is a link error. A record that a .cpp
+// declares for itself puts the line right after its LUMO_RECORD.
 #pragma once
 
 #include <concepts>
@@ -188,16 +195,30 @@ TypeInfo Describe() {
   }
 }
 
-}  // namespace detail
-
 template <class T>
-const TypeInfo& TypeOf() {
-  static const TypeInfo& type = *new TypeInfo(detail::Describe<T>());  // Outlives every worker thread.
+const TypeInfo& DescribedOnce() {
+  static const TypeInfo& type = *new TypeInfo(Describe<T>());  // Outlives every worker thread.
   return type;
 }
 
-// A template, so that a record costs nothing to compile where it is not stored. The local class brings the field
-// names into scope, protected ones too.
+}  // namespace detail
+
+// Names the record T to the functions that LUMO_RECORD declares, so that they are found beside T and match it exactly.
+template <class T>
+struct RecordTag {};
+
+template <class T>
+const TypeInfo& TypeOf() {
+  if constexpr (requires { RecordTypeOf(RecordTag<T>()); }) {
+    return RecordTypeOf(RecordTag<T>());  // Built where LUMO_RECORD_TYPE stands.
+  } else {
+    return detail::DescribedOnce<T>();
+  }
+}
+
+// The list stays a template, compiled only where LUMO_RECORD_TYPE asks for it. The local class brings the field
+// names into scope, protected ones too. The record's Shared and list types are declared with it, as they travel
+// with it almost everywhere.
 #define LUMO_RECORD(Type, Base, ...)                                                                  \
   template <std::same_as<Type> Described>                                                             \
   ::Lumo::TypeInfo DescribeRecord(const Described*) {                                                 \
@@ -207,6 +228,22 @@ const TypeInfo& TypeOf() {
     };                                                                                                \
     return Sample().DescribeFields();                                                                 \
   }                                                                                                   \
+  const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<Type>);                                      \
+  const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<::Lumo::Shared<Type>>);                      \
+  const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<::Lumo::SharedList<Type>>)
+
+// Builds the tables of a record, its Shared and its list, once for the whole program.
+#define LUMO_RECORD_TYPE(Type)                                                                                      \
+  const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<Type>) {                                                   \
+    static const ::Lumo::TypeInfo& type = *new ::Lumo::TypeInfo(DescribeRecord(static_cast<const Type*>(nullptr))); \
+    return type;                                                                                                    \
+  }                                                                                                                 \
+  const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<::Lumo::Shared<Type>>) {                                   \
+    return ::Lumo::detail::DescribedOnce<::Lumo::Shared<Type>>();                                                   \
+  }                                                                                                                 \
+  const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<::Lumo::SharedList<Type>>) {                               \
+    return ::Lumo::detail::DescribedOnce<::Lumo::SharedList<Type>>();                                               \
+  }                                                                                                                 \
   static_assert(true)
 
 // The base of every stored row, master and player data alike.

@@ -11,6 +11,7 @@ struct Root {
   int a = 9;
 };
 LUMO_RECORD(Root, void, a);
+LUMO_RECORD_TYPE(Root);
 
 struct Tree : Root {
   std::optional<std::string> b;
@@ -19,6 +20,7 @@ struct Tree : Root {
   DateTime e;
 };
 LUMO_RECORD(Tree, Root, b, c, d, e);
+LUMO_RECORD_TYPE(Tree);
 
 template <class T>
 std::string Packed(const T& value) {

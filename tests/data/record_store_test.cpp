@@ -21,6 +21,7 @@ using testing::ElementsAre;
 
 struct ExtendedAbility : Ability {};
 LUMO_RECORD(ExtendedAbility, Ability);
+LUMO_RECORD_TYPE(ExtendedAbility);
 
 struct Answer {
   Shared<UserDataRecord> user;
@@ -29,6 +30,7 @@ struct Answer {
   SharedList<Answer> nested;
 };
 LUMO_RECORD(Answer, void, user, abilities, notARow, nested);
+LUMO_RECORD_TYPE(Answer);
 
 Shared<Ability> NewAbility(int64_t id, int64_t cardDataId = 0) {
   return MakeShared<Ability>(Ability{.cardSpecialAbilityDataId = id, .cardDataId = cardDataId});
