@@ -250,4 +250,9 @@ const TypeInfo& TypeOf() {
 struct RecordBase {};
 LUMO_RECORD(RecordBase, void);
 
+// The base of a block of fields that several kinds of row share. A row may stand on such a block in place of
+// RecordBase, while a class derived from a row, as battle data is, is not a row itself.
+struct RowFields : RecordBase {};
+LUMO_RECORD(RowFields, RecordBase);
+
 }  // namespace Lumo

@@ -4,6 +4,7 @@
 namespace Lumo {
 
 LUMO_RECORD_TYPE(EnemyMstRecord);
+LUMO_RECORD_TYPE(BossEnemyMstFields);
 LUMO_RECORD_TYPE(EnemyTribeMstRecord);
 LUMO_RECORD_TYPE(EnemyDetailMstRecord);
 
