@@ -190,6 +190,8 @@ TypeInfo Describe() {
     return ListType<T>();
   } else if constexpr (requires { typename T::mapped_type; }) {
     return MapType<T>();
+  } else if constexpr (requires { T::DescribeType(); }) {
+    return T::DescribeType();  // a record template, such as a container of any payload
   } else {
     return DescribeRecord(static_cast<const T*>(nullptr));  // Fails to compile when T has no LUMO_RECORD.
   }
@@ -204,13 +206,20 @@ const TypeInfo& DescribedOnce() {
 }  // namespace detail
 
 // Names the record T to the functions that LUMO_RECORD declares, so that they are found beside T and match it exactly.
+// A pointer, so that the compiler rules out the other records' functions without looking into them.
 template <class T>
-struct RecordTag {};
+using RecordTag = T**;
+
+// Whether T's table is built by LUMO_RECORD_TYPE, in one file for the whole program. The search among the records'
+// functions is skipped for the types that cannot be such a record.
+template <class T>
+concept BuiltOnce = std::is_class_v<T> && !requires { T::DescribeType(); } &&
+                    requires { RecordTypeOf(static_cast<RecordTag<T>>(nullptr)); };
 
 template <class T>
 const TypeInfo& TypeOf() {
-  if constexpr (requires { RecordTypeOf(RecordTag<T>()); }) {
-    return RecordTypeOf(RecordTag<T>());  // Built where LUMO_RECORD_TYPE stands.
+  if constexpr (BuiltOnce<T>) {
+    return RecordTypeOf(static_cast<RecordTag<T>>(nullptr));
   } else {
     return detail::DescribedOnce<T>();
   }
@@ -232,16 +241,17 @@ const TypeInfo& TypeOf() {
   const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<::Lumo::Shared<Type>>);                      \
   const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<::Lumo::SharedList<Type>>)
 
-// Builds the tables of a record, its Shared and its list, once for the whole program.
+// Builds the tables of a record, its Shared and its list, once for the whole program. A record of a .cpp's own may
+// use only some of them.
 #define LUMO_RECORD_TYPE(Type)                                                                                      \
-  const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<Type>) {                                                   \
+  [[maybe_unused]] const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<Type>) {                                  \
     static const ::Lumo::TypeInfo& type = *new ::Lumo::TypeInfo(DescribeRecord(static_cast<const Type*>(nullptr))); \
     return type;                                                                                                    \
   }                                                                                                                 \
-  const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<::Lumo::Shared<Type>>) {                                   \
+  [[maybe_unused]] const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<::Lumo::Shared<Type>>) {                  \
     return ::Lumo::detail::DescribedOnce<::Lumo::Shared<Type>>();                                                   \
   }                                                                                                                 \
-  const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<::Lumo::SharedList<Type>>) {                               \
+  [[maybe_unused]] const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<::Lumo::SharedList<Type>>) {              \
     return ::Lumo::detail::DescribedOnce<::Lumo::SharedList<Type>>();                                               \
   }                                                                                                                 \
   static_assert(true)
