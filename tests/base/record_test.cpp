@@ -61,5 +61,15 @@ TEST(Record, SurvivesBothCodecs) {
   EXPECT_THROW(Json::Read<Root>(R"({"z": 1})", true), FormatError);
 }
 
+// The stores and the transport tell types apart by the address of their table.
+TEST(Record, HasOneTableWhereverItIsAskedFor) {
+  const TypeInfo& tree = TypeOf<Tree>();
+  EXPECT_EQ(&TypeOf<Shared<Tree>>().element(), &tree);
+  EXPECT_EQ(&TypeOf<SharedList<Tree>>().element(), &TypeOf<Shared<Tree>>());
+  EXPECT_EQ(&TypeOf<std::optional<Tree>>().element(), &tree);
+  EXPECT_EQ(&tree.Field("c")->type(), &TypeOf<SharedList<Tree>>());
+  EXPECT_EQ(tree.base, &TypeOf<Root>());
+}
+
 }  // namespace
 }  // namespace Lumo
