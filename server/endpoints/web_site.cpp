@@ -1,4 +1,5 @@
 // The web site: the files that the title screen checks, and the pages under the content's web folder.
+#include "api/records/user_records.h"
 #include "base/files.h"
 #include "server/frame/endpoint.h"
 #include "server/frame/game_data.h"
@@ -52,7 +53,7 @@ VoskEmptyRes RefuseUnknownCall(Call& call, const VoskEmptyReq&) {
 
 LUMO_ENDPOINT("/static/version.json", GetVersions);
 LUMO_ENDPOINT("/static/maintenance.json", GetMaintenanceFile);
-LUMO_ENDPOINT("/web/maintenance/", GetMaintenancePage);
+LUMO_ENDPOINT(Endpoints::MaintenancePage, GetMaintenancePage);
 LUMO_ENDPOINT(kUnknownCall, RefuseUnknownCall);
 LUMO_ENDPOINT("/*", GetPage);
 

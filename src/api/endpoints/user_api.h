@@ -19,7 +19,7 @@ class UserApi {
   static constexpr const char* EquipSymbolUrl = Endpoints::EquipSymbol.path;
   static constexpr const char* UserIconDataListUrl = Endpoints::UserIconDataList.path;
   static constexpr const char* EquipIconUrl = Endpoints::EquipIcon.path;
-  static constexpr const char* MaintenanceUrl = "/web/maintenance/";
+  static constexpr const char* MaintenanceUrl = Endpoints::MaintenancePage;
 
   static void GetUserData(const OnSuccess<UserDataRes>& onSuccess, const OnError& onError = {},
                           const OnNetworkError& onNetworkError = {});

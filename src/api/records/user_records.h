@@ -124,6 +124,9 @@ LUMO_RECORD(MaintenanceRes, void, startTime, closeTime, maintenanceType);
 // The endpoints of these records.
 namespace Endpoints {
 
+// The maintenance notice: a plain page, which the client opens and the server serves.
+inline constexpr const char* MaintenancePage = "/web/maintenance/";
+
 inline constexpr ApiEndpoint<UserDataReq, UserDataRes> UserData{"/api/user/get_user_data"};
 inline constexpr ApiEndpoint<ItemDataReq, ItemDataRes> ItemData{"/api/item/get_item_data"};
 inline constexpr ApiEndpoint<UseItemReq, UseItemRes> UseItem{"/api/item/use_item", {RivalData::Item}};
