@@ -28,7 +28,7 @@ changed_files() {
 sources_of() {
   case $1 in
     *.cpp) echo "$1" ;;
-    *.h) grep -rlF --include='*.cpp' "\"${1#src/}\"" "${folders[@]}" || true ;;
+    *.h | *.def) grep -rlF --include='*.cpp' "\"${1#src/}\"" "${folders[@]}" || true ;;
   esac
 }
 
