@@ -75,7 +75,7 @@ ChallengeCupUserDataRes CupIndex(Player& player, const ChallengeCupUserDataReq& 
                                         &ChallengeCupRuleMstRecord::challengeCupMstId, request.challengeCupMstId);
   return res;
 }
-LUMO_ENDPOINT("/api/challengeCup/index", CupIndex);
+LUMO_ENDPOINT(Endpoints::ChallengeCupData, CupIndex);
 
 ChallengeCupDeckDataEditListRes CupDecks(Player& player, const ChallengeCupUserDataReq& request) {
   Require(FindMaster(player, &ChallengeCupMstRecord::challengeCupMstId, request.challengeCupMstId));
@@ -83,12 +83,12 @@ ChallengeCupDeckDataEditListRes CupDecks(Player& player, const ChallengeCupUserD
   ListDecks(player, "challengeCup", request.challengeCupMstId, res.contentList);
   return res;
 }
-LUMO_ENDPOINT("/api/challengeCup/deck/main_deck_data", CupDecks);
+LUMO_ENDPOINT(Endpoints::ChallengeCupMainDeckForEdit, CupDecks);
 
 ChallengeCupDeckDataEditRes EditCupDeck(Player& player, const ChallengeCupDeckDataSetReq& request) {
   return ContentOf<ChallengeCupDeckDataEditRes>(player, SaveArenaDeck(player, request));
 }
-LUMO_ENDPOINT("/api/challengeCup/deck/edit_deck", EditCupDeck);
+LUMO_ENDPOINT(Endpoints::ChallengeCupEditDeck, EditCupDeck);
 
 bool IsDefenceComplete(Player& player, int arenaId) {
   return kDecksOfAKind == seq::Count(player.Rows<DeckDataRecord>(), [&](const auto& deck) {
@@ -111,14 +111,14 @@ LimitedArenaTopRes LimitedArenaIndex(Player& player, const LimitedArenaTopReq&) 
   res.PlayerUser->isDefenceDeckEdited = IsDefenceComplete(player, arenaId);
   return res;
 }
-LUMO_ENDPOINT("/api/limitedArena/index", LimitedArenaIndex);
+LUMO_ENDPOINT(Endpoints::LimitedArenaCupData, LimitedArenaIndex);
 
 LimitedArenaEditDeckRes EditLimitedArenaDeck(Player& player, const LimitedArenaEditDeckReq& request) {
   auto res = ContentOf<LimitedArenaEditDeckRes>(player, SaveArenaDeck(player, request));
   res.isDefenceDeckEdited = IsDefenceComplete(player, res.DeckData->objectId);
   return res;
 }
-LUMO_ENDPOINT("/api/limitedArena/deck/edit_deck", EditLimitedArenaDeck);
+LUMO_ENDPOINT(Endpoints::LimitedArenaEditDeck, EditLimitedArenaDeck);
 
 }  // namespace
 }  // namespace Lumo::Server

@@ -57,9 +57,9 @@ ReleaseDeckRes ReleaseDeck(Player& player, const ReleaseDeckReq& request) {
   return response;
 }
 
-LUMO_ENDPOINT("/api/card/protect", &SetProtected<CardProtectReq, CardProtectRes, true>);
-LUMO_ENDPOINT("/api/card/unprotect", &SetProtected<CardUnProtectReq, CardUnProtectRes, false>);
-LUMO_ENDPOINT("/api/deck/release_deck", ReleaseDeck);
+LUMO_ENDPOINT(Endpoints::CardProtect, &SetProtected<CardProtectReq, CardProtectRes, true>);
+LUMO_ENDPOINT(Endpoints::CardUnProtect, &SetProtected<CardUnProtectReq, CardUnProtectRes, false>);
+LUMO_ENDPOINT(Endpoints::ReleaseDeck, ReleaseDeck);
 
 }  // namespace
 }  // namespace Lumo::Server

@@ -47,8 +47,8 @@ WebResponse GetFile(Call& call) {
   }
 }
 
-LUMO_ENDPOINT("/api/resource/manifest", GetManifest);
-LUMO_ENDPOINT("/api/akamai/create_token", CreateToken);
+LUMO_ENDPOINT(Endpoints::ResourceManifest, GetManifest);
+LUMO_ENDPOINT(Endpoints::CreateToken, CreateToken);
 LUMO_ENDPOINT("/cdn/*", GetFile);
 
 }  // namespace

@@ -29,10 +29,10 @@ UserEventMenuDataRes OpenHub(Player& player, const UserEventMenuDataReq& request
   response.ItemTotalData = total ? total : MakeShared<ItemTotalDataRecord>();
   return response;
 }
-LUMO_ENDPOINT("/api/event_home/index", OpenHub);
+LUMO_ENDPOINT(Endpoints::EventTopData, OpenHub);
 
 EventCGDSendPotataRes TakeAlbumReport(Player&, const EventCGDSendPotataReq&) { return {}; }
-LUMO_ENDPOINT("/api/quest/send_pot_data_questalbum_watch", TakeAlbumReport);
+LUMO_ENDPOINT(Endpoints::SendPotDataWatch, TakeAlbumReport);
 
 }  // namespace
 

@@ -58,7 +58,7 @@ QuestFriendDataRes OfferHelpers(Player& player, const QuestFriendDataReq&) {
   offered = seq::Select(player.Master<HelperRecord>(), [&](const auto& helper) { return Offer(player, *helper); });
   return {.questFriendList = offered};
 }
-LUMO_ENDPOINT("/api/quest/get_quest_friend_list", OfferHelpers);
+LUMO_ENDPOINT(Endpoints::QuestFriendData, OfferHelpers);
 
 FriendRequestRes Follow(Player& player, const FriendRequestReq& request) {
   const auto friendship = FriendshipWith(player, request.friendUserId);
@@ -70,7 +70,7 @@ FriendRequestRes Follow(Player& player, const FriendRequestReq& request) {
   friendship->isFollow = true;
   return {.dataId = player.NextId(), .isSuccess = true};
 }
-LUMO_ENDPOINT("/api/friend/send_friend_follow_request", Follow);
+LUMO_ENDPOINT(Endpoints::RequestFriend, Follow);
 
 template <bool isFavorite>
 FriendFavoriteRes SetFavorite(Player& player, const FriendFavoriteReq& request) {
@@ -79,8 +79,8 @@ FriendFavoriteRes SetFavorite(Player& player, const FriendFavoriteReq& request) 
   friendship->isFavorite = isFavorite;
   return {.isSuccess = true};
 }
-LUMO_ENDPOINT("/api/friend/send_friend_favorite_request", SetFavorite<true>);
-LUMO_ENDPOINT("/api/friend/send_friend_favorite_release_request", SetFavorite<false>);
+LUMO_ENDPOINT(Endpoints::RequestFavorite, SetFavorite<true>);
+LUMO_ENDPOINT(Endpoints::RemoveFavorite, SetFavorite<false>);
 
 }  // namespace
 

@@ -231,10 +231,10 @@ WebResponse GetRatePage(Call& call) {
 // Nobody reads the comments here.
 ReviewSendMessageRes ReceiveReview(Player&, const ReviewSendMessageReq&) { return {}; }
 
-LUMO_ENDPOINT("/api/gacha/index", GetIndex);
-LUMO_ENDPOINT("/api/gacha/draw", Draw);
-LUMO_ENDPOINT("/api/gacha/setStepUpCard", SetDesiredCard);
-LUMO_ENDPOINT("/api/review/send_message", ReceiveReview);
+LUMO_ENDPOINT(Endpoints::GachaIndex, GetIndex);
+LUMO_ENDPOINT(Endpoints::GachaDraw, Draw);
+LUMO_ENDPOINT(Endpoints::GachaSetDesiredCard, SetDesiredCard);
+LUMO_ENDPOINT(Endpoints::ReviewSendMessage, ReceiveReview);
 LUMO_ENDPOINT("/gacha-probability", GetRatePage);
 
 }  // namespace

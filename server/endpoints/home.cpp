@@ -64,7 +64,7 @@ HomeDataRes GetHomeData(Player& player, const HomeDataReq&) {
       response.UserContents->enableAgeConfirm = true;
   return response;
 }
-LUMO_ENDPOINT("/api/home/index", GetHomeData);
+LUMO_ENDPOINT(Endpoints::HomeData, GetHomeData);
 
 // The normal bonus starts over after its last day; any other ends there.
 void GrantNextDay(Player& player, const LoginBonusMstRecord& bonus, AddLoginBonusRes& response) {
@@ -95,7 +95,7 @@ AddLoginBonusRes AddLoginBonus(Player& player, const AddLoginBonusReq&) {
   }
   return response;
 }
-LUMO_ENDPOINT("/api/login_bonus/add_login_bonus", AddLoginBonus);
+LUMO_ENDPOINT(Endpoints::AddLoginBonus, AddLoginBonus);
 
 // A development call; this server knows only its form for money.
 PresentSupportDataRes SendMoneyPresents(Player& player, const PresentSupportMoneyDataReq& request) {
@@ -106,7 +106,7 @@ PresentSupportDataRes SendMoneyPresents(Player& player, const PresentSupportMone
   }
   return {};
 }
-LUMO_ENDPOINT("/api/support/present/present", SendMoneyPresents);
+LUMO_ENDPOINT(Endpoints::PresentSupportMoney, SendMoneyPresents);
 
 PromotionMstRes GetTopPromotion(Player& player, const PromotionMstReq&) {
   PromotionMstRes response;
@@ -114,7 +114,7 @@ PromotionMstRes GetTopPromotion(Player& player, const PromotionMstReq&) {
       seq::Find(player.Master<PromotionMstRecord>(), [&](const auto& row) { return IsOpen(*row, player.Now()); });
   return response;
 }
-LUMO_ENDPOINT("/api/promotion/get_top_promotion_mst", GetTopPromotion);
+LUMO_ENDPOINT(Endpoints::GetTopPromotionMst, GetTopPromotion);
 
 }  // namespace
 

@@ -45,7 +45,7 @@ LocationMissionDataRes ListMissions(Player& player, const LocationMissionListReq
       seq::Select(player.Master<CheckInSpotRecord>(), [&](const auto& spot) { return MissionAt(player, *spot); });
   return {.locationMissionDataList = seq::Where(missions, [](const auto& mission) { return !IsReceived(*mission); })};
 }
-LUMO_ENDPOINT("/api/location_mission/index", ListMissions);
+LUMO_ENDPOINT(Endpoints::LocationMissionList, ListMissions);
 
 LocationMissionCheckInRes CheckIn(Player& player, const LocationMissionCheckInReq& request) {
   const auto latitude = str::TryParseDouble(request.latitude), longitude = str::TryParseDouble(request.longitude);
@@ -62,7 +62,7 @@ LocationMissionCheckInRes CheckIn(Player& player, const LocationMissionCheckInRe
   }
   return response;
 }
-LUMO_ENDPOINT("/api/location_mission/check_in", CheckIn);
+LUMO_ENDPOINT(Endpoints::LocationMissionCheckIn, CheckIn);
 
 // With a card that does not fit, nothing at all is granted.
 LocationMissionRewardRes Collect(Player& player, const LocationMissionRewardReq& request) {
@@ -87,7 +87,7 @@ LocationMissionRewardRes Collect(Player& player, const LocationMissionRewardReq&
           .questProgressDataList = obtained.questProgressDataList,
           .userData = obtained.userData};
 }
-LUMO_ENDPOINT("/api/location_mission/reward", Collect);
+LUMO_ENDPOINT(Endpoints::LocationMissionReward, Collect);
 
 }  // namespace
 

@@ -36,8 +36,8 @@ VoskEmptyRes PrepareDeveloperUser(Call& call, const DevPrepareUserRequest& reque
   return {};
 }
 
-LUMO_ENDPOINT("/api/login", Login);
-LUMO_ENDPOINT("/api/login/dev_prepare_user", PrepareDeveloperUser);
+LUMO_ENDPOINT(Endpoints::Login, Login);
+LUMO_ENDPOINT(Endpoints::DevPrepareUser, PrepareDeveloperUser);
 
 }  // namespace
 }  // namespace Lumo::Server

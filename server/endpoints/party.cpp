@@ -23,7 +23,7 @@ DeckDataSetRes EditDeck(Player& player, const DeckDataSetReq& request) {
   const auto deck = SaveDeck(player, *Require(request.DeckData), request.DeckUnitData, request.DeckCardData);
   return {{}, deck, UnitsOf(player, deck->deckDataId), CardsOf(player, deck->deckDataId)};
 }
-LUMO_ENDPOINT("/api/deck/edit_deck", EditDeck);
+LUMO_ENDPOINT(Endpoints::EditDeckData, EditDeck);
 
 InitializeHexaQuestDeckRes InitializeHexaDecks(Player& player, const InitializeHexaQuestDeckReq&) {
   InitializeHexaQuestDeckRes res;
@@ -34,14 +34,14 @@ InitializeHexaQuestDeckRes InitializeHexaDecks(Player& player, const InitializeH
   }
   return res;
 }
-LUMO_ENDPOINT("/api/quest/deck/initialize_hexa_quest_deck", InitializeHexaDecks);
+LUMO_ENDPOINT(Endpoints::InitializeHexaQuestDeck, InitializeHexaDecks);
 
 InitializeConditionsQuestDeckRes InitializeStageDeck(Player& player, const InitializeConditionsQuestDeckReq& request) {
   Require(FindMaster(player, &QuestSceneMstRecord::questSceneMstId, request.questSceneMstId));
   const auto deck = FindOrAddDeck(player, "questScene", 1, kConditionSlots, request.questSceneMstId);
   return {{}, deck, CardsOf(player, deck->deckDataId), UnitsOf(player, deck->deckDataId)};
 }
-LUMO_ENDPOINT("/api/quest/deck/initialize_quest_scene_deck", InitializeStageDeck);
+LUMO_ENDPOINT(Endpoints::InitializeConditionsQuestDeck, InitializeStageDeck);
 
 Shared<FormationLevelMstRecord> LevelRow(Player& player, int formationMstId, int level) {
   return seq::Find(player.Master<FormationLevelMstRecord>(),
@@ -78,7 +78,7 @@ EnhanceFormationDataListRes MergeFormation(Player& player, const EnhanceFormatio
   if (res.contentList.empty()) throw Refusal("この陣形は強化できません。");
   return res;
 }
-LUMO_ENDPOINT("/api/formation/merge", MergeFormation);
+LUMO_ENDPOINT(Endpoints::FormationEnhance, MergeFormation);
 
 MusicForceDlRes GrantDefaultMemories(Player& player, const MusicForceDlReq& request) {
   MusicForceDlRes res;
@@ -90,7 +90,7 @@ MusicForceDlRes GrantDefaultMemories(Player& player, const MusicForceDlReq& requ
   }
   return res;
 }
-LUMO_ENDPOINT("/api/music/forceDl", GrantDefaultMemories);
+LUMO_ENDPOINT(Endpoints::MusicForceDl, GrantDefaultMemories);
 
 }  // namespace
 }  // namespace Lumo::Server

@@ -24,26 +24,46 @@ Response WithRows(Player& player, SharedList<Record> Response::* field) {
   return response;
 }
 
-template <class Request, auto field>
+template <class Field>
+struct FieldOf;
+template <class Response, class Record>
+struct FieldOf<SharedList<Record> Response::*> {
+  using Owner = Response;
+  using Row = Record;
+};
+
+// A handler that answers with all of the player's rows of each field's kind, the first field naming the response.
+template <class Request, auto first, auto... rest>
 auto ListOf(Player& player, const Request&) {
-  return WithRows(player, field);
+  typename FieldOf<decltype(first)>::Owner response;
+  const auto fill = [&](auto field) { response.*field = player.Rows<typename FieldOf<decltype(field)>::Row>(); };
+  fill(first);
+  (fill(rest), ...);
+  return response;
 }
 
-LUMO_ENDPOINT("/api/item/get_item_data", &ListOf<ItemDataReq, &ItemDataRes::itemData>);
-LUMO_ENDPOINT("/api/music/get_music_data", &ListOf<MusicDataReq, &MusicDataRes::musicData>);
-LUMO_ENDPOINT("/api/formation/get_formation_data", &ListOf<GetFormationReq, &FormationDataRes::formationData>);
-LUMO_ENDPOINT("/api/deck/ex_deck_data_list", &ListOf<DeckDataReq, &ExUserDeckDataRes::ExDeckData>);
-LUMO_ENDPOINT("/api/worldBoss/deck/get_support_deck_data_list",
+LUMO_ENDPOINT(Endpoints::ItemData, &ListOf<ItemDataReq, &ItemDataRes::itemData>);
+LUMO_ENDPOINT(Endpoints::MusicData, &ListOf<MusicDataReq, &MusicDataRes::musicData>);
+LUMO_ENDPOINT(Endpoints::GetFormationData, &ListOf<GetFormationReq, &FormationDataRes::formationData>);
+LUMO_ENDPOINT(Endpoints::ExUserDeckData, &ListOf<DeckDataReq, &ExUserDeckDataRes::ExDeckData>);
+LUMO_ENDPOINT(Endpoints::SupportDeckDataList,
               &ListOf<SupportDeckDataReq, &SupportDeckDataRes::supportDeckCardDataList>);
-LUMO_ENDPOINT("/api/quest/get_quest_open_data_list", &ListOf<QuestOpenDataReq, &QuestOpenDataRes::questOpenDataList>);
-LUMO_ENDPOINT("/api/quest/get_quest_user_limit_data_list",
+LUMO_ENDPOINT(Endpoints::QuestOpenData, &ListOf<QuestOpenDataReq, &QuestOpenDataRes::questOpenDataList>);
+LUMO_ENDPOINT(Endpoints::GetQuestUserLimitData,
               &ListOf<GetQuestLimitUserDataReq, &GetQuestLimitUserDataRes::questUserLimitDataList>);
-LUMO_ENDPOINT("/api/login_bonus/get_login_bonus_data_list",
-              &ListOf<LoginBonusDataReq, &LoginBonusDataRes::loginBonusDataList>);
-LUMO_ENDPOINT("/api/voice/get_user_voice_data_list", &ListOf<UserVoiceDataReq, &UserVoiceDataRes::voiceDataList>);
-LUMO_ENDPOINT("/api/symbol/get_user_symbol_data_list",
-              &ListOf<SymbolDataListReq, &SymbolDataListRes::userSymbolDataList>);
-LUMO_ENDPOINT("/api/Icon/get_user_icon_data_list", &ListOf<IconDataListReq, &IconDataListRes::userIconDataList>);
+LUMO_ENDPOINT(Endpoints::GetLoginBonusDataList, &ListOf<LoginBonusDataReq, &LoginBonusDataRes::loginBonusDataList>);
+LUMO_ENDPOINT(Endpoints::GetUserVoiceDataList, &ListOf<UserVoiceDataReq, &UserVoiceDataRes::voiceDataList>);
+LUMO_ENDPOINT(Endpoints::UserSymbolDataList, &ListOf<SymbolDataListReq, &SymbolDataListRes::userSymbolDataList>);
+LUMO_ENDPOINT(Endpoints::UserIconDataList, &ListOf<IconDataListReq, &IconDataListRes::userIconDataList>);
+LUMO_ENDPOINT(Endpoints::CardData,
+              &ListOf<CardDataReq, &CardDataRes::CardDataList, &CardDataRes::CardSpecialAbilityDataList,
+                      &CardDataRes::CardSpecialAbilityOpenDataList>);
+LUMO_ENDPOINT(
+    Endpoints::DeckData,
+    &ListOf<DeckDataReq, &DeckDataRes::DeckDataList, &DeckDataRes::DeckUnitDataList, &DeckDataRes::DeckCardDataList>);
+LUMO_ENDPOINT(Endpoints::PictorialData,
+              &ListOf<PictorialDataReq, &PictorialDataRes::pictorialData, &PictorialDataRes::pictorialExpertData,
+                      &PictorialDataRes::pictorialRareBreakData>);
 
 UserDataRes GetUserData(Player& player, const UserDataReq&) {
   UserDataRes response;
@@ -51,48 +71,21 @@ UserDataRes GetUserData(Player& player, const UserDataReq&) {
   response.tutorialStep = player.One<TutorialDataRecord>()->tutorialStep;
   return response;
 }
-LUMO_ENDPOINT("/api/user/get_user_data", GetUserData);
+LUMO_ENDPOINT(Endpoints::UserData, GetUserData);
 
 UserTutorialDataRes GetUserTutorialData(Player& player, const UserTutorialDataReq&) {
   UserTutorialDataRes response;
   response.userTutorialData = player.One<UserTutorialDataRecord>();
   return response;
 }
-LUMO_ENDPOINT("/api/tutorial/user_tutorial/get_user_tutorial_data", GetUserTutorialData);
-
-CardDataRes GetCardDataList(Player& player, const CardDataReq&) {
-  CardDataRes response;
-  response.CardDataList = player.Rows<CardDataRecord>();
-  response.CardSpecialAbilityDataList = player.Rows<CardSpecialAbilityDataRecord>();
-  response.CardSpecialAbilityOpenDataList = player.Rows<CardSpecialAbilityOpenDataRecord>();
-  return response;
-}
-LUMO_ENDPOINT("/api/card/card_data_list", GetCardDataList);
-
-DeckDataRes GetDeckDataList(Player& player, const DeckDataReq&) {
-  DeckDataRes response;
-  response.DeckDataList = player.Rows<DeckDataRecord>();
-  response.DeckUnitDataList = player.Rows<DeckUnitDataRecord>();
-  response.DeckCardDataList = player.Rows<DeckCardDataRecord>();
-  return response;
-}
-LUMO_ENDPOINT("/api/deck/deck_data_list", GetDeckDataList);
-
-PictorialDataRes GetPictorialData(Player& player, const PictorialDataReq&) {
-  PictorialDataRes response;
-  response.pictorialData = player.Rows<PictorialDataRecord>();
-  response.pictorialExpertData = player.Rows<PictorialExpertDataRecord>();
-  response.pictorialRareBreakData = player.Rows<PictorialRareBreakDataRecord>();
-  return response;
-}
-LUMO_ENDPOINT("/api/pictorial/get_pictorial_data", GetPictorialData);
+LUMO_ENDPOINT(Endpoints::UserTutorialData, GetUserTutorialData);
 
 // Stages that were added to the tables since the last call open here.
 QuestProgressDataRes GetQuestProgressDataList(Player& player, const QuestProgressDataReq&) {
   OpenReachableScenes(player);
   return WithRows(player, &QuestProgressDataRes::questProgressDataList);
 }
-LUMO_ENDPOINT("/api/quest/get_quest_progress_data_list", GetQuestProgressDataList);
+LUMO_ENDPOINT(Endpoints::QuestProgressData, GetQuestProgressDataList);
 
 }  // namespace
 

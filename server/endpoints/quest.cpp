@@ -35,7 +35,7 @@ StartTalkOnlyQuestRes PlayTalk(Player& player, const StartTalkOnlyQuestReq& requ
           .musicDataList = obtained.musicDataList,
           .isGetFirstClearReward = isFirstClear};
 }
-LUMO_ENDPOINT("/api/quest/startTalkOnlyQuest", PlayTalk);
+LUMO_ENDPOINT(Endpoints::StartTalkOnlyQuest, PlayTalk);
 
 int KeyOf(const QuestMstRecord& chapter) {
   switch (chapter.questType) {
@@ -68,7 +68,7 @@ CreateQuestOpenDataRes OpenChapter(Player& player, const CreateQuestOpenDataReq&
   }
   return response;
 }
-LUMO_ENDPOINT("/api/quest/createQuestOpenData", OpenChapter);
+LUMO_ENDPOINT(Endpoints::CreateQuestOpenData, OpenChapter);
 
 // The event's stages count as seen from then on.
 OpenEventQuestProgressDataRes OpenPastEvent(Player& player, const OpenEventQuestProgressDataReq& request) {
@@ -86,13 +86,13 @@ OpenEventQuestProgressDataRes OpenPastEvent(Player& player, const OpenEventQuest
   }
   return response;
 }
-LUMO_ENDPOINT("/api/quest/open_event_quest_progress_data", OpenPastEvent);
+LUMO_ENDPOINT(Endpoints::OpenEventQuestProgressData, OpenPastEvent);
 
 UserMissionDataByMstIdsRes MissionStatus(Player& player, const UserMissionDataByMstIdsReq& request) {
   return {.UserMissionDataList =
               seq::Select(request.missionMstIdList, [&](int id) { return MissionProgress(player, id); })};
 }
-LUMO_ENDPOINT("/api/mission/get_user_mission_data_by_mission_mst_id_list", MissionStatus);
+LUMO_ENDPOINT(Endpoints::GetUserMissionDataByMissionMstIdList, MissionStatus);
 
 MissionReceiveDataRes ReceiveMissions(Player& player, const MissionReceiveDataReq& request) {
   ObtainedStuffs obtained;
@@ -113,7 +113,7 @@ MissionReceiveDataRes ReceiveMissions(Player& player, const MissionReceiveDataRe
           .presentDataList = obtained.presentDataList,
           .userData = obtained.userData};
 }
-LUMO_ENDPOINT("/api/mission/receive", ReceiveMissions);
+LUMO_ENDPOINT(Endpoints::MissionReceive, ReceiveMissions);
 
 }  // namespace
 

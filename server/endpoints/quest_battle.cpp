@@ -104,12 +104,12 @@ ContinueQuestBattleRes Continue(Player& player, const ContinueQuestBattleReq& re
   return {.isSuccess = true};
 }
 
-LUMO_ENDPOINT("/api/quest/start_quest_battle", Start);
-LUMO_ENDPOINT("/api/quest/get_quest_battle_data", GetBattle);
-LUMO_ENDPOINT("/api/quest/update_quest_battle_status", UpdateStatus);
-LUMO_ENDPOINT("/api/quest/can_continue_quest_battle", CanContinue);
-LUMO_ENDPOINT("/api/quest/continue_quest_battle", Continue);
-LUMO_ENDPOINT("/api/tutorial/quest/battle1", GetTutorialBattle);
+LUMO_ENDPOINT(Endpoints::QuestToBattle, Start);
+LUMO_ENDPOINT(Endpoints::GetQuestBattleData, GetBattle);
+LUMO_ENDPOINT(Endpoints::UpdateQuestBattleStatus, UpdateStatus);
+LUMO_ENDPOINT(Endpoints::CanContinueQuestBattle, CanContinue);
+LUMO_ENDPOINT(Endpoints::ContinueQuestBattle, Continue);
+LUMO_ENDPOINT(Endpoints::GetTutorialBattleData, GetTutorialBattle);
 
 }  // namespace
 }  // namespace Lumo::Server

@@ -51,11 +51,11 @@ UsefulItemRes RecoverWithStones(Player& player, const UsefulItemReq&) {
   return {.isSuccess = true, .userData = player.One<UserDataRecord>()};
 }
 
-LUMO_ENDPOINT("/api/item/use_item", UseItem);
-LUMO_ENDPOINT("/api/shop/recovery_ap", &RecoverWithStones<Point::Ap>);
-LUMO_ENDPOINT("/api/shop/recovery_bp", &RecoverWithStones<Point::Bp>);
-LUMO_ENDPOINT("/api/shop/recovery_cp", &RecoverWithStones<Point::Cp>);
-LUMO_ENDPOINT("/api/shop/recovery_ep", &RecoverWithStones<Point::Ep>);
+LUMO_ENDPOINT(Endpoints::UseItem, UseItem);
+LUMO_ENDPOINT(Endpoints::RecoveryAp, &RecoverWithStones<Point::Ap>);
+LUMO_ENDPOINT(Endpoints::RecoveryBp, &RecoverWithStones<Point::Bp>);
+LUMO_ENDPOINT(Endpoints::RecoveryCp, &RecoverWithStones<Point::Cp>);
+LUMO_ENDPOINT(Endpoints::RecoveryEp, &RecoverWithStones<Point::Ep>);
 
 }  // namespace
 

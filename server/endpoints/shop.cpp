@@ -73,9 +73,9 @@ UsefulItemRes ExtendCardBox(Player& player, const UsefulItemReq& request) {
   return {.isSuccess = true, .userData = user};
 }
 
-LUMO_ENDPOINT("/api/shop/get_shop_list", GetShopList);
-LUMO_ENDPOINT("/api/shop/exchange_item", Exchange);
-LUMO_ENDPOINT("/api/shop/extend_max_card", ExtendCardBox);
+LUMO_ENDPOINT(Endpoints::GetShopList, GetShopList);
+LUMO_ENDPOINT(Endpoints::ExchangeItem, Exchange);
+LUMO_ENDPOINT(Endpoints::ExtendMaxCard, ExtendCardBox);
 
 }  // namespace
 }  // namespace Lumo::Server

@@ -7,7 +7,7 @@ namespace {
 
 SendPotDataStoryWatchRes TakeWatchReport(Player&, const SendPotDataStoryWatchReq&) { return {}; }
 
-LUMO_ENDPOINT("/api/story/send_pot_data_story_watch", TakeWatchReport);
+LUMO_ENDPOINT(Endpoints::SendPotDataStoryWatch, TakeWatchReport);
 
 }  // namespace
 }  // namespace Lumo::Server

@@ -16,7 +16,7 @@ TutorialDataRes RecordStep(Player& player, const TutorialFinishDataReq& request)
   player.One<TutorialDataRecord>()->tutorialStep = request.step;
   return {};
 }
-LUMO_ENDPOINT("/api/tutorial/step", RecordStep);
+LUMO_ENDPOINT(Endpoints::TutorialStepFinish, RecordStep);
 
 template <class Response, class Request>
 Response SetFlags(Player& player, const Request& request) {
@@ -34,9 +34,8 @@ Response SetFlags(Player& player, const Request& request) {
   flags.updatedTime = player.Now();
   return response;
 }
-LUMO_ENDPOINT("/api/tutorial/user_tutorial/complete_user_tutorial_data",
-              &SetFlags<UserTutorialDataRes, UserTutorialFinishDataReq>);
-LUMO_ENDPOINT("/api/support/user_tutorial/debug_change_status",
+LUMO_ENDPOINT(Endpoints::UserTutorialCompleteData, &SetFlags<UserTutorialDataRes, UserTutorialFinishDataReq>);
+LUMO_ENDPOINT(Endpoints::TutorialDebugChangeStatus,
               &SetFlags<SupportUserTutorialDataRes, SupportUserTutorialFinishDataReq>);
 
 UserUpdateRes UpdateName(Player& player, const UserUpdateReq& request) {
@@ -47,7 +46,7 @@ UserUpdateRes UpdateName(Player& player, const UserUpdateReq& request) {
   response.isSuccess = true;
   return response;
 }
-LUMO_ENDPOINT("/api/user/update_user_name", UpdateName);
+LUMO_ENDPOINT(Endpoints::UserUpdateName, UpdateName);
 
 }  // namespace
 

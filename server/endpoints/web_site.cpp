@@ -1,4 +1,5 @@
 // The web site: the files that the title screen checks, and the pages under the content's web folder.
+#include "api/records/user_records.h"
 #include "base/files.h"
 #include "server/frame/endpoint.h"
 #include "server/frame/game_data.h"
@@ -40,6 +41,9 @@ WebResponse GetPage(Call& call) {
   }
 }
 
+// Any API path that no family answers: the most general endpoint, which only the server knows.
+constexpr ApiEndpoint<VoskEmptyReq, VoskEmptyRes> kUnknownCall{"/api/*"};
+
 // An API path without a handler gets an error that the client shows and survives.
 VoskEmptyRes RefuseUnknownCall(Call& call, const VoskEmptyReq&) {
   Refusal refusal("この機能はローカルサーバーでは利用できません。(" + call.path + ")");
@@ -49,8 +53,8 @@ VoskEmptyRes RefuseUnknownCall(Call& call, const VoskEmptyReq&) {
 
 LUMO_ENDPOINT("/static/version.json", GetVersions);
 LUMO_ENDPOINT("/static/maintenance.json", GetMaintenanceFile);
-LUMO_ENDPOINT("/web/maintenance/", GetMaintenancePage);
-LUMO_ENDPOINT("/api/*", RefuseUnknownCall);
+LUMO_ENDPOINT(Endpoints::MaintenancePage, GetMaintenancePage);
+LUMO_ENDPOINT(kUnknownCall, RefuseUnknownCall);
 LUMO_ENDPOINT("/*", GetPage);
 
 }  // namespace

@@ -1,15 +1,18 @@
-// Handlers are plain functions, each registered with its path in the file of its family:
+// Handlers are plain functions, each registered in the file of its family with the endpoint that its records declare
+// (api/records/api_endpoint.h), so that it takes the very request and gives the very response that the client uses:
 //
 //   UserDataRes GetUserData(Player& player, const UserDataReq& request) { ... }
-//   LUMO_ENDPOINT("/api/user/get_user_data", GetUserData);
+//   LUMO_ENDPOINT(Endpoints::UserData, GetUserData);
 //
 // One that takes a Player is reached only with that player's session and signature. One that takes the Call is open to
-// callers who have not logged in. One of the form `WebResponse (Call&)` speaks plain HTTP, by any method, and a path
-// ending in "*" gives it all below that. Every handler runs alone, in one transaction that an exception rolls back.
+// callers who have not logged in. One of the form `WebResponse (Call&)` is registered with a path instead: it speaks
+// plain HTTP, by any method, and a path ending in "*" gives it all below that. Every handler runs alone, in one
+// transaction that an exception rolls back.
 #pragma once
 
 #include <functional>
 
+#include "api/records/api_endpoint.h"
 #include "api/records/containers.h"
 #include "base/json.h"
 #include "base/message_pack.h"
@@ -40,8 +43,11 @@ inline bool Register(const std::string& path, WebResponse (*handler)(Call&)) {
   return Register(path, Endpoint{.plain = handler});
 }
 
-template <class Res, class Caller, class Req>
-bool Register(const std::string& path, Res (*handler)(Caller&, const Req&)) {
+// A handler of an endpoint's own records, `Res (Player&, const Req&)` or `Res (Call&, const Req&)`.
+template <class Req, class Res, class HandlerRes, class Caller, class HandlerReq>
+bool Register(const ApiEndpoint<Req, Res>& endpoint, HandlerRes (*handler)(Caller&, const HandlerReq&)) {
+  static_assert(std::is_same_v<HandlerReq, Req>, "the handler takes another request than its endpoint's");
+  static_assert(std::is_same_v<HandlerRes, Res>, "the handler answers another response than its endpoint's");
   constexpr bool kNeedsSession = std::is_same_v<Caller, Player>;
   const auto run = [handler](Call& call, Player* caller, ByteView bytes) {
     const auto payload = MessagePack::Unpack<VoskReqContainerOf<Req>>(bytes).payload;
@@ -54,12 +60,12 @@ bool Register(const std::string& path, Res (*handler)(Caller&, const Req&)) {
     }
     return MessagePack::Pack(answer);
   };
-  return Register(path, Endpoint{.needsSession = kNeedsSession, .run = run});
+  return Register(endpoint.path, Endpoint{.needsSession = kNeedsSession, .run = run});
 }
 
 }  // namespace Lumo::Server
 
 #define LUMO_ENDPOINT_NAME(line) LUMO_ENDPOINT_JOIN(isRegistered, line)
 #define LUMO_ENDPOINT_JOIN(a, b) a##b
-#define LUMO_ENDPOINT(path, ...) \
-  [[maybe_unused]] static const bool LUMO_ENDPOINT_NAME(__LINE__) = ::Lumo::Server::Register(path, __VA_ARGS__)
+#define LUMO_ENDPOINT(endpoint, ...) \
+  [[maybe_unused]] static const bool LUMO_ENDPOINT_NAME(__LINE__) = ::Lumo::Server::Register(endpoint, __VA_ARGS__)

@@ -302,7 +302,7 @@ PackDataRes GetPackList(Player& player, const PackDataReq& request) {
   return response;
 }
 
-LUMO_ENDPOINT("/api/pack/list", GetPackList);
+LUMO_ENDPOINT(Endpoints::GetPackList, GetPackList);
 
 }  // namespace
 

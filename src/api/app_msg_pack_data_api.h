@@ -2,6 +2,7 @@
 // maintenance, and turns an exception in a hook or success callback into a dialog and a restart.
 #pragma once
 
+#include "api/records/api_endpoint.h"
 #include "api/records/record_bases.h"
 #include "api/transport/vosk_api.h"
 
@@ -9,17 +10,20 @@ namespace Lumo {
 
 class AppMsgPackDataApi {
  public:
-  template <std::derived_from<AppReqBase> Req, class Res>
-  static ApiCall Post(const std::string& path, const Req& request, const OnSuccess<Res>& onSuccess,
-                      const OnError& onError, const OnNetworkError& onNetworkError = {}) {
-    return post(path, ApiMessage::Of<Res>(request), withPayload(onSuccess), onError, onNetworkError);
+  // The request must be the endpoint's own record, and the callback must take its response.
+  template <class Req, class Res>
+  static ApiCall Post(const ApiEndpoint<Req, Res>& endpoint, const std::same_as<Req> auto& request,
+                      const std::type_identity_t<OnSuccess<Res>>& onSuccess, const OnError& onError,
+                      const OnNetworkError& onNetworkError = {}) {
+    return post(endpoint.path, ApiMessage::Of<Res>(request), withPayload(onSuccess), onError, onNetworkError);
   }
 
-  // Without a request record.
+  // An endpoint without a request record.
   template <class Res>
-  static ApiCall Post(const std::string& path, const OnSuccess<Res>& onSuccess, const OnError& onError,
+  static ApiCall Post(const ApiEndpoint<NoRequest, Res>& endpoint,
+                      const std::type_identity_t<OnSuccess<Res>>& onSuccess, const OnError& onError,
                       const OnNetworkError& onNetworkError = {}) {
-    return post(path, ApiMessage::WithoutRequest<Res>(), withPayload(onSuccess), onError, onNetworkError);
+    return post(endpoint.path, ApiMessage::WithoutRequest<Res>(), withPayload(onSuccess), onError, onNetworkError);
   }
 
  private:

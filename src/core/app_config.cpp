@@ -2,6 +2,7 @@
 
 #include "api/app_api_event_handler.h"
 #include "api/http/connection_config.h"
+#include "api/records/token_records.h"
 #include "api/transport/vosk_api.h"
 #include "api/transport/vosk_config.h"
 #include "core/constants/common_const.h"
@@ -30,7 +31,7 @@ struct FileManagerConfig : FileManagerDefaultConfig {
 struct SQLiteConfig : SQLiteConfigDefault {};
 
 struct ShortTimeTokenConfig : ISTTokenConfig {
-  std::string CreateTokenUrl() const override { return CommonConst::GetApiUrl("/api/akamai/create_token"); }
+  std::string CreateTokenUrl() const override { return CommonConst::GetApiUrl(Endpoints::CreateToken.path); }
 };
 
 struct LocalizeConfig : ILocalizeConfig {

@@ -36,7 +36,7 @@ LUMO_RECORD(Tally, AppReqBase, count);
 Tally AddToTally(Server::Player& player, const Tally& request) {
   return {.count = player.One<Tally>()->count += request.count};
 }
-constexpr const char* kTally = "/api/test/tally";
+constexpr ApiEndpoint<Tally, Tally> kTally{"/api/test/tally"};
 LUMO_ENDPOINT(kTally, AddToTally);
 
 class Calls : public ServedClient {
@@ -101,7 +101,7 @@ TEST_F(Calls, SendASignedContainerStoreTheAnswerAndCarryTheNewToken) {
   server->EditData([](Server::GameData& data) { data.Republish(); });
   Add(1);
   RunFor(0.2f);
-  EXPECT_EQ(Requests(kTally).at(0).container.actionToken, token);
+  EXPECT_EQ(Requests(kTally.path).at(0).container.actionToken, token);
   EXPECT_TRUE(MasterDataManager::Instance()->GetUpdateApp());
 }
 
@@ -109,10 +109,10 @@ TEST_F(Calls, RunFiveAtATime) {
   server->Faults().Add({.kind = Kind::Stall, .times = kAlways});
   for (int i = 1; i <= 6; ++i) Add(i);
   RunFor(1);
-  EXPECT_EQ(Requests(kTally).size(), 5u);
+  EXPECT_EQ(Requests(kTally.path).size(), 5u);
   server->Faults().Release(1);
   RunFor(1);
-  EXPECT_EQ(Requests(kTally).size(), 6u);
+  EXPECT_EQ(Requests(kTally.path).size(), 6u);
   EXPECT_EQ(totals.size(), 1u);
 }
 
@@ -120,13 +120,13 @@ TEST_F(Calls, ARetryAfterALostAnswerSendsTheSameContainerAndIsAppliedOnce) {
   server->Faults().Add({.kind = Kind::DropAfter});
   Add(5, &RetryManager::OfferRetry);
   ASSERT_GE(SecondsUntilText("リトライ"), 0);
-  EXPECT_TRUE(IsUnfinished(kTally));
+  EXPECT_TRUE(IsUnfinished(kTally.path));
   Tap("リトライ");
-  EXPECT_EQ(Requests(kTally).at(0).wire, Requests(kTally).at(1).wire);
+  EXPECT_EQ(Requests(kTally.path).at(0).wire, Requests(kTally.path).at(1).wire);
   Add(5);
   RunFor(0.2f);
   EXPECT_EQ(totals, std::vector({5, 10}));
-  EXPECT_FALSE(IsUnfinished(kTally));
+  EXPECT_FALSE(IsUnfinished(kTally.path));
 }
 
 TEST_F(Calls, WaitForTheNetworkToComeBack) {
@@ -147,7 +147,7 @@ TEST_F(Calls, GiveUpAfterTenSecondsOffline) {
 TEST_F(Calls, AnExceptionInACallbackIsShownAndLeavesTheCallUnfinished) {
   AppMsgPackDataApi::Post(kTally, Tally{}, OnSuccess<Tally>([] { throw std::runtime_error("on purpose"); }), {});
   EXPECT_GE(SecondsUntilText("アプリケーションエラーが発生しました。"), 0);
-  EXPECT_TRUE(IsUnfinished(kTally));
+  EXPECT_TRUE(IsUnfinished(kTally.path));
 }
 
 struct Trouble {
@@ -166,8 +166,8 @@ TEST_P(TroubledCalls, NeverLeaveThePlayerWaiting) {
   server->Faults().Add(trouble.fault);
   Add(1);
   EXPECT_NEAR(SecondsUntilText(trouble.text), trouble.seconds, 0.7);
-  EXPECT_EQ(Requests(kTally).size(), trouble.sends);
-  EXPECT_EQ(IsUnfinished(kTally), trouble.staysUnfinished);
+  EXPECT_EQ(Requests(kTally.path).size(), trouble.sends);
+  EXPECT_EQ(IsUnfinished(kTally.path), trouble.staysUnfinished);
   EXPECT_TRUE(totals.empty());
 }
 

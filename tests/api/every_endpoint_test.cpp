@@ -92,16 +92,18 @@ class EveryEndpoint : public ServedClient {
 };
 
 struct Row {
-  const char* path;     // as the server sees it
+  const char* path;
   const char* request;  // the payload as JSON
   std::function<void(EveryEndpoint&, bool& answered)> call;
   bool (*stored)();
 };
 
-// `call` gets the success callback to pass on; the prepared answer is the response as JSON.
-template <class Res>
-Row Hit(const char* path, const char* request, void (*call)(const OnSuccess<Res>&), const char* answer = "{}",
+// `call` gets the success callback to pass on and must reach the endpoint; the prepared answer is the response as JSON.
+template <class Req, class Res>
+Row Hit(const ApiEndpoint<Req, Res>& endpoint, const char* request,
+        void (*call)(const std::type_identity_t<OnSuccess<Res>>&), const char* answer = "{}",
         bool (*stored)() = nullptr) {
+  const char* path = endpoint.path;
   const auto run = [=](EveryEndpoint& test, bool& answered) {
     const Res res = Json::Read<Res>(answer, true);
     test.PrepareAnswer(path, MessagePack::Pack(VoskResContainerOf<Res>{{}, MakeShared<Res>(res)}));
@@ -116,69 +118,62 @@ const Shared<ExUserDeckDataRecord> kNoExDeck;
 // The rows run in order on one client, so a row can also check what it replaced of an earlier row's answer.
 const Row kRows[] = {
     // quest
-    Hit<QuestProgressDataRes>(
-        "/api/quest/get_quest_progress_data_list", "{}",
-        [](const auto& done) { QuestApi::GetQuestProgressDataList(done); },
+    Hit(
+        Endpoints::QuestProgressData, "{}", [](const auto& done) { QuestApi::GetQuestProgressDataList(done); },
         R"({"questProgressDataList": [{"questSceneMstId": 701}]})", [] { return HasProgress(701); }),
-    Hit<QuestOpenDataRes>(
-        "/api/quest/get_quest_open_data_list", "{}", [](const auto& done) { QuestApi::GetQuestOpenDataList(done); },
+    Hit(
+        Endpoints::QuestOpenData, "{}", [](const auto& done) { QuestApi::GetQuestOpenDataList(done); },
         R"({"questOpenDataList": [{"questMstId": 702}]})",
         [] { return Holds<QuestOpenDataModelRepository, &QuestOpenDataRecord::questMstId>(702); }),
-    Hit<StartTalkOnlyQuestRes>(
-        "/api/quest/startTalkOnlyQuest", R"({"questSceneMstId":1003,"partNum":2})",
+    Hit(
+        Endpoints::StartTalkOnlyQuest, R"({"questSceneMstId":1003,"partNum":2})",
         [](const auto& done) { QuestApi::StartTalkOnlyQuest(done, {}, 1003, 2); },
         R"({"questProgressDataList": [{"questSceneMstId": 703}], "musicDataList": [{"musicDataId": 703}]})",
         [] { return HasProgress(703) && HasMusic(703); }),
-    Hit<CreateQuestOpenDataRes>(
-        "/api/quest/createQuestOpenData", R"({"itemMstId":9,"questMstId":1004})",
+    Hit(
+        Endpoints::CreateQuestOpenData, R"({"itemMstId":9,"questMstId":1004})",
         [](const auto& done) { QuestApi::CreateQuestOpenData(done, {}, 9, 1004); },
         R"({"questOpenData": {"questMstId": 704}, "itemData": {"itemDataId": 704}, "questUserLimitData": {"questUserLimitDataId": 704}})",
         [] {
           return HasItem(704) && Holds<QuestOpenDataModelRepository, &QuestOpenDataRecord::questMstId>(704) &&
                  Holds<QuestLimitUserDataModelRepository, &QuestLimitUserDataRecord::questUserLimitDataId>(704);
         }),
-    Hit<OpenEventQuestProgressDataRes>(
-        "/api/quest/open_event_quest_progress_data", R"({"itemMstId":9,"questMstId":1005})",
+    Hit(
+        Endpoints::OpenEventQuestProgressData, R"({"itemMstId":9,"questMstId":1005})",
         [](const auto& done) { QuestApi::OpenEventQuestProgressData(done, {}, 9, 1005); },
         R"({"questProgressDataList": [{"questSceneMstId": 705}], "itemData": {"itemDataId": 705}})",
         [] { return HasProgress(705) && HasItem(705) && HasProgress(701); }),
-    Hit<QuestFriendDataRes>("/api/quest/get_quest_friend_list", R"({"questSceneMstId":1006,"partNum":3,"questType":2})",
-                            [](const auto& done) { QuestApi::GetQuestFriendDataList(done, {}, {}, 1006, 3, 2); }),
-    Hit<QuestToBattleDataRes>(
-        "/api/quest/start_quest_battle",
+    Hit(Endpoints::QuestFriendData, R"({"questSceneMstId":1006,"partNum":3,"questType":2})",
+        [](const auto& done) { QuestApi::GetQuestFriendDataList(done, {}, {}, 1006, 3, 2); }),
+    Hit(Endpoints::QuestToBattle,
         R"({"questSceneMstId":1007,"partNum":1,"mainDeckDataId":2,"fixedFriendMstId":3,"friendUserId":4,"friendDeckDataId":5,"questType":6})",
         [](const auto& done) { QuestApi::GoBattle(done, {}, 1007, 1, 2, 3, 4, 5, 6); }),
-    Hit<InitializeHexaQuestDeckRes>(
-        "/api/quest/deck/initialize_hexa_quest_deck", "{}",
-        [](const auto& done) { QuestApi::InitializeHexaQuestDeck(done); }, R"({"deckDataList": [{"deckDataId": 708}]})",
-        [] { return HasDeck(708); }),
-    Hit<GetQuestLimitUserDataRes>(
-        "/api/quest/get_quest_user_limit_data_list", "{}",
-        [](const auto& done) { QuestApi::GetQuestUserLimitDataList(done); },
+    Hit(
+        Endpoints::InitializeHexaQuestDeck, "{}", [](const auto& done) { QuestApi::InitializeHexaQuestDeck(done); },
+        R"({"deckDataList": [{"deckDataId": 708}]})", [] { return HasDeck(708); }),
+    Hit(
+        Endpoints::GetQuestUserLimitData, "{}", [](const auto& done) { QuestApi::GetQuestUserLimitDataList(done); },
         R"({"questUserLimitDataList": [{"questUserLimitDataId": 709}]})",
         [] { return Holds<QuestLimitUserDataModelRepository, &QuestLimitUserDataRecord::questUserLimitDataId>(709); }),
-    Hit<InitializeConditionsQuestDeckRes>(
-        "/api/quest/deck/initialize_quest_scene_deck", R"({"questSceneMstId":1010})",
+    Hit(
+        Endpoints::InitializeConditionsQuestDeck, R"({"questSceneMstId":1010})",
         [](const auto& done) { QuestApi::InitializeConditionsQuestDeck(done, {}, {}, 1010); },
         R"({"DeckData": {"deckDataId": 710}})", [] { return HasDeck(710); }),
-    Hit<SendPotDataStoryWatchRes>(
-        "/api/story/send_pot_data_story_watch", R"({"storyList":[{"storyId":"s_1011","isSkipped":1,"isAlbum":0}]})",
+    Hit(Endpoints::SendPotDataStoryWatch, R"({"storyList":[{"storyId":"s_1011","isSkipped":1,"isAlbum":0}]})",
         [](const auto& done) {
           QuestApi::SendPotDataStoryWatch(done, {}, {}, {MakeShared<StoryData>(StoryData{"s_1011", 1, 0})});
         }),
 
     // quest battles
-    Hit<GetQuestBattleDataRes>(
-        "/api/quest/get_quest_battle_data", R"({"questBattleDataId":5000000000,"questType":2})",
+    Hit(Endpoints::GetQuestBattleData, R"({"questBattleDataId":5000000000,"questType":2})",
         [](const auto& done) { QuestBattleDataApi::GetQuestBattleData(5'000'000'000, 2, done); }),
-    Hit<GetQuestDebugBattleDataRes>(
-        "/api/debug/quest/debug_battle_start",
+    Hit(Endpoints::GetQuestDebugBattleData,
         R"({"questSceneMstId":1012,"partNum":1,"questType":2,"mainDeckDataId":3,"friendUserId":4,"fixedFriendMstId":0})",
         [](const auto& done) { QuestBattleDataApi::GetQuestDebugBattleData(1012, 1, 2, 3, 4, done); }),
-    Hit<GetTutorialBattleDataRes>("/api/tutorial/quest/battle1", "{}",
-                                  [](const auto& done) { QuestBattleDataApi::GetTutorialBattleData(done); }),
-    Hit<UpdateQuestBattleStatusRes>(
-        "/api/quest/update_quest_battle_status",
+    Hit(Endpoints::GetTutorialBattleData, "{}",
+        [](const auto& done) { QuestBattleDataApi::GetTutorialBattleData(done); }),
+    Hit(
+        Endpoints::UpdateQuestBattleStatus,
         R"({"questBattleDataId":5000000000,"status":4,"isDead":true,"deadUnitCount":3})",
         [](const auto& done) {
           QuestBattleDataApi::UpdateQuestBattleStatus(5'000'000'000, QuestBattleStatus::ResultLosing, 3, done);
@@ -190,124 +185,109 @@ const Row kRows[] = {
           return HasUserLevel(713) && HasCard(713) && HasItem(713) && HasProgress(713) && HasDeck(713) &&
                  HasMusic(713) && TempDataManager::Instance()->shouldBeOpenReviewPopup;
         }),
-    Hit<UpdateQuestBattleStatusRes>("/api/quest/update_quest_battle_status",
-                                    R"({"questBattleDataId":7,"status":3,"isDead":false,"deadUnitCount":0})",
-                                    [](const auto& done) {
-                                      QuestBattleDataApi::UpdateQuestBattleStatus(7, QuestBattleStatus::ResultWinning,
-                                                                                  0, done);
-                                    }),
-    Hit<CanContinueQuestBattleRes>("/api/quest/can_continue_quest_battle", R"({"questBattleDataId":714})",
-                                   [](const auto& done) { QuestBattleDataApi::CanContinueQuestBattle(714, done); }),
-    Hit<ContinueQuestBattleRes>("/api/quest/continue_quest_battle", R"({"questBattleDataId":715})",
-                                [](const auto& done) { QuestBattleDataApi::ContinueQuestBattle(715, done); }),
+    Hit(Endpoints::UpdateQuestBattleStatus, R"({"questBattleDataId":7,"status":3,"isDead":false,"deadUnitCount":0})",
+        [](const auto& done) {
+          QuestBattleDataApi::UpdateQuestBattleStatus(7, QuestBattleStatus::ResultWinning, 0, done);
+        }),
+    Hit(Endpoints::CanContinueQuestBattle, R"({"questBattleDataId":714})",
+        [](const auto& done) { QuestBattleDataApi::CanContinueQuestBattle(714, done); }),
+    Hit(Endpoints::ContinueQuestBattle, R"({"questBattleDataId":715})",
+        [](const auto& done) { QuestBattleDataApi::ContinueQuestBattle(715, done); }),
 
     // user
-    Hit<UserDataRes>(
-        "/api/user/get_user_data", "{}", [](const auto& done) { UserApi::GetUserData(done); },
+    Hit(
+        Endpoints::UserData, "{}", [](const auto& done) { UserApi::GetUserData(done); },
         R"({"userData": {"userId": 3, "level": 720}, "tutorialStep": "720"})",
         [] {
           return HasUserLevel(720) &&
                  std::ranges::any_of(TutorialDataRepository::Instance()->allRecordList(),
                                      [](const auto& row) { return row->userId == 3 && row->tutorialStep == "720"; });
         }),
-    Hit<ItemDataRes>(
-        "/api/item/get_item_data", "{}", [](const auto& done) { UserApi::GetItemData(done); },
+    Hit(
+        Endpoints::ItemData, "{}", [](const auto& done) { UserApi::GetItemData(done); },
         R"({"itemData": [{"itemDataId": 721}]})", [] { return HasItem(721) && !HasItem(704); }),
-    Hit<UseItemRes>(
-        "/api/item/use_item", R"({"itemMstId":1022})", [](const auto& done) { UserApi::UseItem(done, {}, 1022); },
+    Hit(
+        Endpoints::UseItem, R"({"itemMstId":1022})", [](const auto& done) { UserApi::UseItem(done, {}, 1022); },
         R"({"itemData": {"itemDataId": 722}})", [] { return HasItem(722); }),
-    Hit<LoginBonusDataRes>(
-        "/api/login_bonus/get_login_bonus_data_list", "{}",
-        [](const auto& done) { UserApi::GetLoginBonusDataList(done); },
+    Hit(
+        Endpoints::GetLoginBonusDataList, "{}", [](const auto& done) { UserApi::GetLoginBonusDataList(done); },
         R"({"loginBonusDataList": [{"loginBonusMstId": 723}]})",
         [] { return Holds<LoginBonusDataModelRepository, &LoginBonusDataRecord::loginBonusMstId>(723); }),
-    Hit<AddLoginBonusRes>(
-        "/api/login_bonus/add_login_bonus", "{}", [](const auto& done) { UserApi::AddLoginBonus(done); },
+    Hit(
+        Endpoints::AddLoginBonus, "{}", [](const auto& done) { UserApi::AddLoginBonus(done); },
         R"({"loginBonusDataList": [{"loginBonusMstId": 724}], "musicDataList": [{"musicDataId": 724}]})",
         [] {
           return HasMusic(724) && Holds<LoginBonusDataModelRepository, &LoginBonusDataRecord::loginBonusMstId>(724);
         }),
-    Hit<UserUpdateRes>("/api/user/update_user_name", R"({"name":"灯守","month":null,"day":null})",
-                       [](const auto& done) { UserApi::UserUpdateName(done, {}, "灯守", std::nullopt, std::nullopt); }),
-    Hit<UserUpdateRes>("/api/user/update_user_birthday", R"({"name":null,"month":"4","day":"1"})",
-                       [](const auto& done) { UserApi::UserUpdateBirthDay(done, {}, std::nullopt, "4", "1"); }),
-    Hit<SymbolDataListRes>("/api/symbol/get_user_symbol_data_list", "{}",
-                           [](const auto& done) { UserApi::GetUserSymbolDataList(done); }),
-    Hit<EquipSymbolRes>(
-        "/api/symbol/equip_symbol", R"({"symbolMstId":1025})",
+    Hit(Endpoints::UserUpdateName, R"({"name":"灯守","month":null,"day":null})",
+        [](const auto& done) { UserApi::UserUpdateName(done, {}, "灯守", std::nullopt, std::nullopt); }),
+    Hit(Endpoints::UserUpdateBirth, R"({"name":null,"month":"4","day":"1"})",
+        [](const auto& done) { UserApi::UserUpdateBirthDay(done, {}, std::nullopt, "4", "1"); }),
+    Hit(Endpoints::UserSymbolDataList, "{}", [](const auto& done) { UserApi::GetUserSymbolDataList(done); }),
+    Hit(
+        Endpoints::EquipSymbol, R"({"symbolMstId":1025})",
         [](const auto& done) { UserApi::EquipSymbol(done, {}, 1025); }, R"({"userData": {"level": 725}})",
         [] { return HasUserLevel(725); }),
-    Hit<IconDataListRes>(
-        "/api/Icon/get_user_icon_data_list", "{}", [](const auto& done) { UserApi::GetUserIconDataList(done); },
+    Hit(
+        Endpoints::UserIconDataList, "{}", [](const auto& done) { UserApi::GetUserIconDataList(done); },
         R"({"userIconDataList": [{"userIconDataId": 726}]})",
         [] { return Holds<UserIconDataModelRepository, &UserIconDataRecord::userIconDataId>(726); }),
-    Hit<EquipIconRes>(
-        "/api/Icon/equip_icon", R"({"userIconMstId":1027})",
-        [](const auto& done) { UserApi::EquipIcon(done, {}, 1027); }, R"({"userData": {"level": 727}})",
-        [] { return HasUserLevel(727); }),
+    Hit(
+        Endpoints::EquipIcon, R"({"userIconMstId":1027})", [](const auto& done) { UserApi::EquipIcon(done, {}, 1027); },
+        R"({"userData": {"level": 727}})", [] { return HasUserLevel(727); }),
 
     // tutorials and development support
-    Hit<TutorialDataRes>("/api/tutorial/step", R"({"step":"105"})",
-                         [](const auto& done) { TutorialApi::SetTutorialStep(done, {}, "105"); }),
-    Hit<TutorialDataRes>("/api/tutorial/step", R"({"step":"999","isFinish":1})",
-                         [](const auto& done) { TutorialApi::SetTutorialStepFinish(done, {}, "999", 1); }),
-    Hit<UserTutorialDataRes>("/api/tutorial/user_tutorial/get_user_tutorial_data", "{}",
-                             [](const auto& done) { TutorialApi::SetUserTutorialStep(done); }),
-    Hit<UserTutorialDataRes>(
-        "/api/tutorial/user_tutorial/complete_user_tutorial_data",
+    Hit(Endpoints::TutorialStep, R"({"step":"105"})",
+        [](const auto& done) { TutorialApi::SetTutorialStep(done, {}, "105"); }),
+    Hit(Endpoints::TutorialStepFinish, R"({"step":"999","isFinish":1})",
+        [](const auto& done) { TutorialApi::SetTutorialStepFinish(done, {}, "999", 1); }),
+    Hit(Endpoints::UserTutorialData, "{}", [](const auto& done) { TutorialApi::SetUserTutorialStep(done); }),
+    Hit(Endpoints::UserTutorialCompleteData,
         R"({"questClear1_3":1,"questClear1_10":2,"questClear1_20":1,"questClear3_20":2,"gearCardLimitBreak":1,"qvQuest":2})",
         [](const auto& done) { TutorialApi::SetUserTutorialComplete(done, {}, 1, 2, 1, 2, 1, 2); }),
-    Hit<SupportUserTutorialDataRes>(
-        "/api/support/user_tutorial/debug_change_status",
+    Hit(Endpoints::TutorialDebugChangeStatus,
         R"({"questClear1_3":2,"questClear1_10":2,"questClear1_20":2,"questClear3_20":2,"gearCardLimitBreak":1})",
         [](const auto& done) { Support::TutorialApi::DebugChangeStatus(done, {}, 2, 2, 2, 2, 1); }),
-    Hit<PresentSupportDataRes>(
-        "/api/support/present/present", R"({"presentList":[{"cardMstId":30001,"num":1}]})",
+    Hit(Endpoints::PresentSupportCard, R"({"presentList":[{"cardMstId":30001,"num":1}]})",
         [](const auto& done) { Support::PresentApi::GetPresentSupportCardDataList(done, {}, 30001, 1, 1); }),
-    Hit<PresentSupportDataRes>(
-        "/api/support/present/present", R"({"presentList":[{"itemMstId":9,"num":5},{"itemMstId":9,"num":5}]})",
+    Hit(Endpoints::PresentSupportItem, R"({"presentList":[{"itemMstId":9,"num":5},{"itemMstId":9,"num":5}]})",
         [](const auto& done) { Support::PresentApi::GetPresentSupportItemDataList(done, {}, 9, 5, 2); }),
-    Hit<PresentSupportDataRes>(
-        "/api/support/present/present", R"({"presentList":[{"virtualMoney":1000,"num":1}]})",
+    Hit(Endpoints::PresentSupportMoney, R"({"presentList":[{"virtualMoney":1000,"num":1}]})",
         [](const auto& done) { Support::PresentApi::GetPresentSupportMoneyDataList(done, {}, 1000, 1, 1); }),
-    Hit<PresentSupportDataRes>(
-        "/api/support/present/present", R"({"presentList":[]})",
+    Hit(Endpoints::PresentSupportFriendPt, R"({"presentList":[]})",
         [](const auto& done) { Support::PresentApi::GetPresentSupportFriendPtDataList(done, {}, 50, 1, 0); }),
 
     // missions
-    Hit<UserMissionDataRes>("/api/mission/mission_list", R"({"category":2,"type":1})",
-                            [](const auto& done) { MissionApi::GetMissionDataList(done, {}, 2, 1); }),
-    Hit<MissionReceiveDataRes>(
-        "/api/mission/receive", R"({"userMissionDataId":[5000000001,2]})",
+    Hit(Endpoints::MissionData, R"({"category":2,"type":1})",
+        [](const auto& done) { MissionApi::GetMissionDataList(done, {}, 2, 1); }),
+    Hit(Endpoints::MissionReceive, R"({"userMissionDataId":[5000000001,2]})",
         [](const auto& done) { MissionApi::GetMissionReceiveDataList(done, {}, {5'000'000'001, 2}); }),
-    Hit<UserMissionDataByMstIdsRes>(
-        "/api/mission/get_user_mission_data_by_mission_mst_id_list",
-        R"({"missionMstIdList":[31,32],"itemMstIdList":[9]})",
+    Hit(Endpoints::GetUserMissionDataByMissionMstIdList, R"({"missionMstIdList":[31,32],"itemMstIdList":[9]})",
         [](const auto& done) { MissionApi::GetMissionDataByMstIdList(done, {}, {}, {31, 32}, {9}); }),
 
     // presents
-    Hit<PresentDataRes>("/api/present/present_list", R"({"page":1,"order":{"presentDataId":"asc"}})",
-                        [](const auto& done) { PresentApi::GetPresentDataList(done, {}, 1, "asc"); }),
-    Hit<PresentReceiveDataRes>("/api/present/receive", R"({"presentDataId":[41,42]})",
-                               [](const auto& done) { PresentApi::GetPresentReceiveDataList(done, {}, {41, 42}); }),
-    Hit<PresentHistoryDataRes>("/api/present/received_history", R"({"page":2,"order":{"receivedTime":"desc"}})",
-                               [](const auto& done) { PresentApi::GetHistoryDataList(done, {}, 2, "desc"); }),
-    Hit<PresentDataRes>("/api/present_gacha/present_list", R"({"page":3,"order":{"presentDataId":"desc"}})",
-                        [](const auto& done) { PresentApi::GetGachaPresentDataList(done, {}, 3, "desc"); }),
-    Hit<PresentReceiveDataRes>("/api/present_gacha/receive", R"({"presentDataId":[43]})",
-                               [](const auto& done) { PresentApi::GetGachaPresentReceiveDataList(done, {}, {43}); }),
-    Hit<PresentHistoryDataRes>("/api/present_gacha/received_history", R"({"page":1,"order":{"receivedTime":"asc"}})",
-                               [](const auto& done) { PresentApi::GetGachaHistoryDataList(done, {}, 1, "asc"); }),
+    Hit(Endpoints::PresentData, R"({"page":1,"order":{"presentDataId":"asc"}})",
+        [](const auto& done) { PresentApi::GetPresentDataList(done, {}, 1, "asc"); }),
+    Hit(Endpoints::PresentReceive, R"({"presentDataId":[41,42]})",
+        [](const auto& done) { PresentApi::GetPresentReceiveDataList(done, {}, {41, 42}); }),
+    Hit(Endpoints::HistoryData, R"({"page":2,"order":{"receivedTime":"desc"}})",
+        [](const auto& done) { PresentApi::GetHistoryDataList(done, {}, 2, "desc"); }),
+    Hit(Endpoints::GachaPresentData, R"({"page":3,"order":{"presentDataId":"desc"}})",
+        [](const auto& done) { PresentApi::GetGachaPresentDataList(done, {}, 3, "desc"); }),
+    Hit(Endpoints::GachaPresentReceive, R"({"presentDataId":[43]})",
+        [](const auto& done) { PresentApi::GetGachaPresentReceiveDataList(done, {}, {43}); }),
+    Hit(Endpoints::GachaHistoryData, R"({"page":1,"order":{"receivedTime":"asc"}})",
+        [](const auto& done) { PresentApi::GetGachaHistoryDataList(done, {}, 1, "asc"); }),
 
     // voices
-    Hit<UserVoiceDataRes>(
-        "/api/voice/get_user_voice_data_list", "{}", [](const auto& done) { VoiceApi::GetUserVoiceDataList(done); },
+    Hit(
+        Endpoints::GetUserVoiceDataList, "{}", [](const auto& done) { VoiceApi::GetUserVoiceDataList(done); },
         R"({"voiceDataList": [{"voiceMstId": 730}]})",
         [] { return Holds<UserVoiceDataModelRepository, &UserVoiceDataRecord::voiceMstId>(730); }),
-    Hit<VoiceDataRes>("/api/voice/create_user_voice_data", R"({"voiceMstIdList":[51,52]})",
-                      [](const auto& done) { VoiceApi::CreateUserVoiceData({51, 52}, done); }),
-    Hit<VoiceRoomCharacterDataListRes>(
-        "/api/voice/get_voice_room_character_data_list",
+    Hit(Endpoints::VoiceData, R"({"voiceMstIdList":[51,52]})",
+        [](const auto& done) { VoiceApi::CreateUserVoiceData({51, 52}, done); }),
+    Hit(
+        Endpoints::GetVoiceRoomCharacterDataList,
         R"({"tapCountList":[{"characterMstId":7,"tapCount":5},{"characterMstId":3,"tapCount":2}]})",
         [](const auto& done) { VoiceApi::GetVoiceRoomCharacterDataList({{7, 5}, {3, 2}}, done); },
         R"({"voiceRoomCharacterDataList": [{"voiceRoomCharacterDataId": 731}]})",
@@ -315,33 +295,30 @@ const Row kRows[] = {
           return Holds<VoiceRoomCharacterDataModelRepository, &VoiceRoomCharacterDataRecord::voiceRoomCharacterDataId>(
               731);
         }),
-    Hit<UpdateVoiceRoomCharacterDataRes>(
-        "/api/voice/update_voice_room_character_data", R"({"voiceRoomCharacterMstId":7,"characterDressMstId":12})",
+    Hit(
+        Endpoints::GetUpdateVoiceRoomCharacterData, R"({"voiceRoomCharacterMstId":7,"characterDressMstId":12})",
         [](const auto& done) { VoiceApi::GetUpdateVoiceRoomCharacterData(done, {}, {}, 7, 12); },
         R"({"voiceRoomCharacterData": {"voiceRoomCharacterDataId": 732}})",
         [] {
           return Holds<VoiceRoomCharacterDataModelRepository, &VoiceRoomCharacterDataRecord::voiceRoomCharacterDataId>(
               732);
         }),
-    Hit<CharacterDressDataRes>(
-        "/api/voice/get_character_dress_data_list", R"({"voiceRoomCharacterMstId":7})",
+    Hit(
+        Endpoints::GetCharacterDressData, R"({"voiceRoomCharacterMstId":7})",
         [](const auto& done) { VoiceApi::GetCharacterDressData(done, {}, {}, 7); },
         R"({"characterDressDataList": [{"characterDressDataId": 733}]})",
         [] { return Holds<CharacterDressDataModelRepository, &CharacterDressDataRecord::characterDressDataId>(733); }),
 
     // home and the small families
-    Hit<HomeDataRes>(
-        "/api/home/index", "{}", [](const auto& done) { HomeApi::GetHomeDataList(done); },
+    Hit(
+        Endpoints::HomeData, "{}", [](const auto& done) { HomeApi::GetHomeDataList(done); },
         R"({"BeginnerBoost": {"beginnerBoostMaxLevel": 734, "expRateUp": 2}, "Shop": {"isPickupPack": true}})",
         [] { return BeginnerBoostRepository::Instance()->GetData()->beginnerBoostMaxLevel == 734; }),
-    Hit<ReviewSendMessageRes>("/api/review/send_message", R"({"message":"楽しい"})",
-                              [](const auto& done) { ReviewApi::SendMessage("楽しい", done); }),
-    Hit<MissionCountUpTwitterRes>("/api/mission/count_up_twitter_mission", "{}",
-                                  [](const auto& done) { SnsApi::MissionCountUp(done); }),
-    Hit<CardProtectionConfigRes>("/api/config/card_protection/index", "null",
-                                 [](const auto& done) { OptionApi::GetCardProtectionConfig(done); }),
-    Hit<CardProtectionConfigRes>(
-        "/api/config/card_protection/update",
+    Hit(Endpoints::ReviewSendMessage, R"({"message":"楽しい"})",
+        [](const auto& done) { ReviewApi::SendMessage("楽しい", done); }),
+    Hit(Endpoints::MissionCountUpTwitter, "{}", [](const auto& done) { SnsApi::MissionCountUp(done); }),
+    Hit(Endpoints::GetCardProtectionConfig, "null", [](const auto& done) { OptionApi::GetCardProtectionConfig(done); }),
+    Hit(Endpoints::SetCardProtectionConfig,
         R"({"gearCard":[{"rarity":5,"isProtected":true}],"supportCard":[],"materialCard":{"isProtected":false}})",
         [](const auto& done) {
           CardProtectionConfigReq settings;
@@ -349,51 +326,49 @@ const Row kRows[] = {
           settings.materialCard = MakeShared<MaterialProtectionData>(MaterialProtectionData{false});
           OptionApi::SetCardProtectionConfig(settings, done);
         }),
-    Hit<JasracDataRes>("/api/resource/get_jasrac_data", "{}", [](const auto& done) { TopApi::GetJasracData(done); }),
-    Hit<ResourceManifestRes>("/api/resource/manifest", "{}",
-                             [](const auto& done) { ResourceManifestApi::GetResourceManifest(done); }),
+    Hit(Endpoints::GetJasracData, "{}", [](const auto& done) { TopApi::GetJasracData(done); }),
+    Hit(Endpoints::ResourceManifest, "{}", [](const auto& done) { ResourceManifestApi::GetResourceManifest(done); }),
 
     // cards
-    Hit<CardDataRes>(
-        "/api/card/card_data_list", "{}", [](const auto& done) { CardApi::GetCardDataList(done); },
+    Hit(
+        Endpoints::CardData, "{}", [](const auto& done) { CardApi::GetCardDataList(done); },
         R"({"CardDataList": [{"cardDataId": 740}, {"cardDataId": 741}, {"cardDataId": 742}]})",
         [] { return HasCard(740) && !HasCard(713); }),
-    Hit<CardSellRes>(
-        "/api/card/sell", R"({"cardDataId":[740]})", [](const auto& done) { CardApi::CardSell({740}, done); },
+    Hit(
+        Endpoints::CardSell, R"({"cardDataId":[740]})", [](const auto& done) { CardApi::CardSell({740}, done); },
         R"({"UserData": {"level": 743}, "priceList": [{"cardDataId": 740, "sellPrice": 100}]})",
         [] { return HasUserLevel(743) && !HasCard(740); }),
-    Hit<CardEnhanceRes>(
-        "/api/card/card_merge/merge", R"({"baseCardDataId":741,"materialCardDataId":[742]})",
+    Hit(
+        Endpoints::CardEnhance, R"({"baseCardDataId":741,"materialCardDataId":[742]})",
         [](const auto& done) { CardApi::CardEnhance(741, {742}, done); },
         R"({"UserData": {"level": 744}, "CardData": {"cardDataId": 744}, "materialCardDataIdList": [742]})",
         [] { return HasUserLevel(744) && HasCard(744) && !HasCard(742); }),
-    Hit<CardLimitBreakRes>(
-        "/api/card/card_limit_break/limit_break",
-        R"({"baseCardDataId":741,"materialCardDataId":744,"materialItemDataId":0})",
+    Hit(
+        Endpoints::CardLimitBreak, R"({"baseCardDataId":741,"materialCardDataId":744,"materialItemDataId":0})",
         [](const auto& done) { CardApi::CardLimitBreak(741, 744, 0, done); },
         R"({"CardData": {"cardDataId": 745}, "ItemData": {"itemDataId": 745}})",
         [] { return HasCard(745) && HasItem(745) && !HasCard(744); }),
-    Hit<CardEvolutionRes>(
-        "/api/card/card_evolution/evolve", R"({"baseCardDataId":741})",
+    Hit(
+        Endpoints::CardEvolution, R"({"baseCardDataId":741})",
         [](const auto& done) { CardApi::CardEvolution(741, done); }, R"({"CardData": {"cardDataId": 746}})",
         [] { return HasCard(746); }),
-    Hit<CardRareBreakRes>(
-        "/api/card/card_rare_break/play", R"({"baseCardDataId":741})",
+    Hit(
+        Endpoints::CardRareBreak, R"({"baseCardDataId":741})",
         [](const auto& done) { CardApi::CardRareBreak(741, done); },
         R"({"CardData": {"cardDataId": 747}, "ItemDataList": [{"itemDataId": 747}]})",
         [] { return HasCard(747) && HasItem(747); }),
-    Hit<CardProtectRes>(
-        "/api/card/protect", R"({"cardDataId":748})", [](const auto& done) { CardApi::CardProtect(748, done); },
+    Hit(
+        Endpoints::CardProtect, R"({"cardDataId":748})", [](const auto& done) { CardApi::CardProtect(748, done); },
         R"({"CardDataList": [{"cardDataId": 748}]})", [] { return HasCard(748); }),
-    Hit<CardUnProtectRes>(
-        "/api/card/unprotect", R"({"cardDataId":749})", [](const auto& done) { CardApi::CardUnProtect(749, done); },
+    Hit(
+        Endpoints::CardUnProtect, R"({"cardDataId":749})", [](const auto& done) { CardApi::CardUnProtect(749, done); },
         R"({"isStockCard": true, "CardDataList": [{"cardDataId": 749}]})", [] { return HasStockCard(749); }),
-    Hit<CardSuperEvolutionRes>(
-        "/api/card/super_evolution", R"({"cardDataId":741})",
+    Hit(
+        Endpoints::CardSuperEvolution, R"({"cardDataId":741})",
         [](const auto& done) { CardApi::CardSuperEvolution(741, done); }, R"({"CardData": {"cardDataId": 750}})",
         [] { return HasCard(750); }),
-    Hit<CardSpecialAbilityOpenRes>(
-        "/api/card/special_ability/open", R"({"cardDataId":741,"specialAbilityMstId":61})",
+    Hit(
+        Endpoints::CardSpecialAbilityOpen, R"({"cardDataId":741,"specialAbilityMstId":61})",
         [](const auto& done) { CardApi::CardSpecialAbilityOpen(741, 61, done); },
         R"({"CardData": {"cardDataId": 751}, "CardSpecialAbilityDataList": [{"cardSpecialAbilityDataId": 751}]})",
         [] {
@@ -401,14 +376,14 @@ const Row kRows[] = {
                  Holds<CardSpecialAbilityDataModelRepository, &CardSpecialAbilityDataRecord::cardSpecialAbilityDataId>(
                      751);
         }),
-    Hit<CardSpecialAbilityLevelUpRes>(
-        "/api/card/special_ability/level_up",
+    Hit(
+        Endpoints::CardSpecialAbilityLevelUp,
         R"({"cardDataId":741,"specialAbilityMstId":61,"materialCardDataIdList":[745]})",
         [](const auto& done) { CardApi::CardSpecialAbilityLevelUp(741, 61, {745}, done); },
         R"({"CardData": {"cardDataId": 752}, "materialCardDataIdList": [745]})",
         [] { return HasCard(752) && !HasCard(745); }),
-    Hit<CardSpecialAbilityResetRes>(
-        "/api/card/special_ability/reset", R"({"cardDataId":741,"specialAbilityMstId":61})",
+    Hit(
+        Endpoints::CardSpecialAbilityReset, R"({"cardDataId":741,"specialAbilityMstId":61})",
         [](const auto& done) { CardApi::CardSpecialAbilityReset(751, 741, 61, done); },
         R"({"CardData": {"cardDataId": 753}})",
         [] {
@@ -418,129 +393,117 @@ const Row kRows[] = {
         }),
 
     // decks, formations and the reserve box
-    Hit<DeckDataRes>(
-        "/api/deck/deck_data_list", "{}", [](const auto& done) { DeckApi::GetDeckDataList(done); },
+    Hit(
+        Endpoints::DeckData, "{}", [](const auto& done) { DeckApi::GetDeckDataList(done); },
         R"({"DeckDataList": [{"deckDataId": 760}]})", [] { return HasDeck(760) && HasDeck(708); }),
-    Hit<ExUserDeckDataRes>(
-        "/api/deck/ex_deck_data_list", "{}", [](const auto& done) { DeckApi::GetExUserDeckDataList(done); },
+    Hit(
+        Endpoints::ExUserDeckData, "{}", [](const auto& done) { DeckApi::GetExUserDeckDataList(done); },
         R"({"ExDeckData": [{"exDeckDataId": 761}]})", [] { return HasExDeck(761); }),
-    Hit<DeckDataSetRes>(
-        "/api/deck/edit_deck", R"({"DeckData":null,"DeckUnitData":[],"DeckCardData":[]})",
+    Hit(
+        Endpoints::EditDeckData, R"({"DeckData":null,"DeckUnitData":[],"DeckCardData":[]})",
         [](const auto& done) { DeckApi::SetDeckDataList(done, {}, kNoDeck, {}, {}); },
         R"({"DeckData": {"deckDataId": 762}})", [] { return HasDeck(762); }),
-    Hit<ReleaseDeckRes>(
-        "/api/deck/release_deck", R"({"cardDataId":741})", [](const auto& done) { DeckApi::ReleaseDeck(741, done); },
+    Hit(
+        Endpoints::ReleaseDeck, R"({"cardDataId":741})", [](const auto& done) { DeckApi::ReleaseDeck(741, done); },
         R"({"DeckList": {"DeckDataList": [{"deckDataId": 763}]}})", [] { return HasDeck(763) && !HasDeck(760); }),
-    Hit<FormationDataRes>(
-        "/api/formation/get_formation_data", "{}", [](const auto& done) { FormationApi::GetFormationData(done); },
+    Hit(
+        Endpoints::GetFormationData, "{}", [](const auto& done) { FormationApi::GetFormationData(done); },
         R"({"formationData": [{"userFormationDataId": 764}]})", [] { return HasFormation(764); }),
-    Hit<EnhanceFormationDataListRes>(
-        "/api/formation/merge", R"({"formationDataId":764,"times":2})",
+    Hit(
+        Endpoints::FormationEnhance, R"({"formationDataId":764,"times":2})",
         [](const auto& done) { FormationApi::MergeFormation(764, 2, done); },
         R"({"contentList": [{"isSuccess": true, "FormationData": {"userFormationDataId": 765}},
                             {"FormationData": {"userFormationDataId": 766}}]})",
         [] { return HasFormation(765) && !HasFormation(766); }),
-    Hit<StockCardDataRes>(
-        "/api/card/card_stock/card_data_list", "{}", [](const auto& done) { StockApi::GetStockCardDataList(done); },
+    Hit(
+        Endpoints::StockCardDataList, "{}", [](const auto& done) { StockApi::GetStockCardDataList(done); },
         R"({"CardDataList": [{"cardDataId": 767}]})", [] { return HasStockCard(767) && !HasStockCard(749); }),
-    Hit<CardStockExtendRes>(
-        "/api/card/card_stock/extend", "{}", [](const auto& done) { StockApi::ExtendMaxCardStock(done); },
+    Hit(
+        Endpoints::CardStockExtend, "{}", [](const auto& done) { StockApi::ExtendMaxCardStock(done); },
         R"({"UserData": {"level": 768}})", [] { return HasUserLevel(768); }),
-    Hit<CardStockCheckExtendRes>("/api/card/card_stock/check_extend", "{}",
-                                 [](const auto& done) { StockApi::CheckExtendMaxCardStock(done); }),
-    Hit<CardToStockRes>(
-        "/api/card/card_stock/to_stock", R"({"cardDataIdList":[741]})",
+    Hit(Endpoints::CardStockCheckExtend, "{}", [](const auto& done) { StockApi::CheckExtendMaxCardStock(done); }),
+    Hit(
+        Endpoints::CardToStock, R"({"cardDataIdList":[741]})",
         [](const auto& done) { StockApi::SaveToStock({741}, done); }, R"({"CardDataList": [{"cardDataId": 741}]})",
         [] { return HasStockCard(741) && !HasCard(741); }),
-    Hit<CardFromStockRes>(
-        "/api/card/card_stock/from_stock", R"({"cardDataIdList":[767]})",
+    Hit(
+        Endpoints::CardFromStock, R"({"cardDataIdList":[767]})",
         [](const auto& done) { StockApi::SaveFromStock({767}, done); }, R"({"CardDataList": [{"cardDataId": 767}]})",
         [] { return HasCard(767) && !HasStockCard(767); }),
 
     // gachas, the shop and treasure boxes
-    Hit<GachaIndexRes>("/api/gacha/index", "{}", [](const auto& done) { GachaApi::GetGachaIndex(done); }),
-    Hit<GachaDrawRes>("/api/gacha/draw", R"({"gachaMstId":203})",
-                      [](const auto& done) { GachaApi::DrawGacha(203, done); }),
-    Hit<GachaSetDesiredCardRes>("/api/gacha/setStepUpCard", R"({"gachaMstId":203,"cardMstId":30001})",
-                                [](const auto& done) { GachaApi::GachaSetDesiredCard(203, 30001, done); }),
-    Hit<ShopDataRes>(
-        "/api/shop/get_shop_list", R"({"type":2,"paymentItemMstId":9})",
+    Hit(Endpoints::GachaIndex, "{}", [](const auto& done) { GachaApi::GetGachaIndex(done); }),
+    Hit(Endpoints::GachaDraw, R"({"gachaMstId":203})", [](const auto& done) { GachaApi::DrawGacha(203, done); }),
+    Hit(Endpoints::GachaSetDesiredCard, R"({"gachaMstId":203,"cardMstId":30001})",
+        [](const auto& done) { GachaApi::GachaSetDesiredCard(203, 30001, done); }),
+    Hit(
+        Endpoints::GetShopList, R"({"type":2,"paymentItemMstId":9})",
         [](const auto& done) { ShopApi::GetShopList(done, {}, 2, 9); }, R"({"paymentItemData": {"itemDataId": 770}})",
         [] { return HasItem(770); }),
-    Hit<ExchangeItemRes>(
-        "/api/shop/exchange_item", R"({"shopMstId":71,"num":3})",
+    Hit(
+        Endpoints::ExchangeItem, R"({"shopMstId":71,"num":3})",
         [](const auto& done) { ShopApi::ExchangeItem(done, {}, 71, 3); },
         R"({"userData": {"level": 771}, "cardDataList": [{"cardDataId": 771}], "itemDataList": [{"itemDataId": 771}],
             "musicDataList": [{"musicDataId": 771}]})",
         [] { return HasUserLevel(771) && HasCard(771) && HasItem(771) && HasMusic(771); }),
-    Hit<PackDataRes>("/api/pack/list", R"({"thumbnailList":["Help_Box"]})",
-                     [](const auto& done) { ShopApi::GetPackList(done, {}, {"Help_Box"}); }),
-    Hit<UsefulItemRes>(
-        "/api/shop/recovery_ap", R"({"num":0})", [](const auto& done) { ShopApi::UsefulItem(done, {}, 1, 9); },
+    Hit(Endpoints::GetPackList, R"({"thumbnailList":["Help_Box"]})",
+        [](const auto& done) { ShopApi::GetPackList(done, {}, {"Help_Box"}); }),
+    Hit(
+        Endpoints::RecoveryAp, R"({"num":0})", [](const auto& done) { ShopApi::UsefulItem(done, {}, 1, 9); },
         R"({"userData": {"level": 772}})", [] { return HasUserLevel(772); }),
-    Hit<UsefulItemRes>("/api/shop/recovery_bp", R"({"num":0})",
-                       [](const auto& done) { ShopApi::UsefulItem(done, {}, 2, 9); }),
-    Hit<UsefulItemRes>("/api/shop/recovery_cp", R"({"num":0})",
-                       [](const auto& done) { ShopApi::UsefulItem(done, {}, 3, 9); }),
-    Hit<UsefulItemRes>("/api/shop/recovery_ep", R"({"num":0})",
-                       [](const auto& done) { ShopApi::UsefulItem(done, {}, 4, 9); }),
-    Hit<UsefulItemRes>("/api/shop/extend_max_card", R"({"num":9})",
-                       [](const auto& done) { ShopApi::UsefulItem(done, {}, 5, 9); }),
-    Hit<TreasureBoxIndexRes>("/api/treasure_box/index", "{}",
-                             [](const auto& done) { TreasureBoxApi::GetTreasureBoxIndex(done); }),
-    Hit<TreasureBoxPlayRes>(
-        "/api/treasure_box/play",
+    Hit(Endpoints::RecoveryBp, R"({"num":0})", [](const auto& done) { ShopApi::UsefulItem(done, {}, 2, 9); }),
+    Hit(Endpoints::RecoveryCp, R"({"num":0})", [](const auto& done) { ShopApi::UsefulItem(done, {}, 3, 9); }),
+    Hit(Endpoints::RecoveryEp, R"({"num":0})", [](const auto& done) { ShopApi::UsefulItem(done, {}, 4, 9); }),
+    Hit(Endpoints::ExtendMaxCard, R"({"num":9})", [](const auto& done) { ShopApi::UsefulItem(done, {}, 5, 9); }),
+    Hit(Endpoints::TreasureBoxIndex, "{}", [](const auto& done) { TreasureBoxApi::GetTreasureBoxIndex(done); }),
+    Hit(Endpoints::TreasureBoxPlay,
         R"({"treasureBoxUserDataId":81,"totalDamage":1200,"consumeItemList":[{"itemMstId":9,"num":2}]})",
         [](const auto& done) {
           TreasureBoxApi::GetTreasureBoxPlay(81, 1200, {MakeShared<ConsumeItemList>(ConsumeItemList{9, 2})}, done);
         }),
 
     // the arena
-    Hit<PvpDataRes>("/api/pvp/ranking", R"({"pvpDataId":0,"pvpBattleDataId":0})",
-                    [](const auto& done) { PvpApi::GetPvpDataList(done, {}, -1); }),
-    Hit<PvpUserDataRes>(
-        "/api/pvp/pvp_data", R"({"pvpDataId":4,"pvpBattleDataId":0})",
+    Hit(Endpoints::PvpData, R"({"pvpDataId":0,"pvpBattleDataId":0})",
+        [](const auto& done) { PvpApi::GetPvpDataList(done, {}, -1); }),
+    Hit(
+        Endpoints::PvpUserData, R"({"pvpDataId":4,"pvpBattleDataId":0})",
         [](const auto& done) { PvpApi::GetPvpUserData(done, {}, true, 4); }, R"({"PvpUserData": {"userId": 780}})",
         [] { return Holds<PvpDataModelRepository, &PvpDataRecord::userId>(780); }),
-    Hit<PvpMatchingRes>("/api/pvp/matching", R"({"pvpDataId":0,"pvpBattleDataId":0})",
-                        [](const auto& done) { PvpApi::PvpMatch(done, {}, 8, -1, false); }),
-    Hit<PvpMatchingRes>("/api/pvp/re_matching", R"({"pvpDataId":2,"pvpBattleDataId":8})",
-                        [](const auto& done) { PvpApi::PvpMatch(done, {}, 8, 2, true); }),
-    Hit<PvpBattleRes>("/api/pvp/start_battle", R"({"pvpBattleDataId":8,"pvpDataId":2,"deckDataId":5})",
-                      [](const auto& done) { PvpApi::PvpBattleStart(done, {}, 8, 2, 5); }),
-    Hit<PvpResultRes>(
-        "/api/pvp/finish_battle", R"({"pvpBattleDataId":8,"status":3,"exAttackCount":2})",
+    Hit(Endpoints::PvpMatching, R"({"pvpDataId":0,"pvpBattleDataId":0})",
+        [](const auto& done) { PvpApi::PvpMatch(done, {}, 8, -1, false); }),
+    Hit(Endpoints::PvpReMatching, R"({"pvpDataId":2,"pvpBattleDataId":8})",
+        [](const auto& done) { PvpApi::PvpMatch(done, {}, 8, 2, true); }),
+    Hit(Endpoints::PvpBattle, R"({"pvpBattleDataId":8,"pvpDataId":2,"deckDataId":5})",
+        [](const auto& done) { PvpApi::PvpBattleStart(done, {}, 8, 2, 5); }),
+    Hit(Endpoints::PvpResult, R"({"pvpBattleDataId":8,"status":3,"exAttackCount":2})",
         [](const auto& done) { PvpApi::PvpResultBattle(done, {}, 8, ArenaBattleStatus::ResultWinning, 2); }),
-    Hit<PvpRewardRes>("/api/pvp/reward", R"({"pvpDataId":2,"pvpBattleDataId":0})",
-                      [](const auto& done) { PvpApi::PvpReward(done, {}, 2); }),
-    Hit<PvpQuitBattleRes>("/api/pvp/quit_battle", R"({"pvpBattleDataId":8})",
-                          [](const auto& done) { PvpApi::PvpQuitBattle(8, done); }),
-    Hit<PvpDeckDataListRes>(
-        "/api/pvp/deck/main_deck_data", "{}", [](const auto& done) { PvpApi::GetMainDeckData(done); },
+    Hit(Endpoints::PvpReward, R"({"pvpDataId":2,"pvpBattleDataId":0})",
+        [](const auto& done) { PvpApi::PvpReward(done, {}, 2); }),
+    Hit(Endpoints::PvpQuitBattle, R"({"pvpBattleDataId":8})", [](const auto& done) { PvpApi::PvpQuitBattle(8, done); }),
+    Hit(
+        Endpoints::PvpMainDeck, "{}", [](const auto& done) { PvpApi::GetMainDeckData(done); },
         R"({"contentList": [{"DeckData": {"deckDataId": 781}, "ExDeckData": {"exDeckDataId": 781},
                              "FormationData": {"userFormationDataId": 781}}]})",
         [] { return HasDeck(781) && HasExDeck(781) && HasFormation(781); }),
-    Hit<PvpDeckDataSetRes>(
-        "/api/pvp/deck/edit_deck", R"({"DeckData":null,"DeckUnitData":[],"DeckCardData":[],"ExDeckData":null})",
+    Hit(
+        Endpoints::PvpEditDeck, R"({"DeckData":null,"DeckUnitData":[],"DeckCardData":[],"ExDeckData":null})",
         [](const auto& done) { PvpApi::SetDeckDataList(done, {}, kNoDeck, {}, {}, kNoExDeck); },
         R"({"DeckData": {"deckDataId": 782}, "ExDeckData": {"exDeckDataId": 782}})",
         [] { return HasDeck(782) && HasExDeck(782); }),
-    Hit<PvpIsOpenRes>("/api/pvp/is_open_pvp", "{}", [](const auto& done) { PvpApi::IsOpenPvp(done); }),
+    Hit(Endpoints::PvpIsOpen, "{}", [](const auto& done) { PvpApi::IsOpenPvp(done); }),
 
     // the challenge cup
-    Hit<ChallengeCupUserDataRes>(
-        "/api/challengeCup/index", R"({"challengeCupMstId":2,"challengeCupBattleDataId":0})",
+    Hit(
+        Endpoints::ChallengeCupData, R"({"challengeCupMstId":2,"challengeCupBattleDataId":0})",
         [](const auto& done) { ChallengeCupApi::GetEventData(done, {}, 2); },
         R"({"ChallengeCupRuleMstList": [{"challengeCupRuleMstId": 790}]})",
         [] { return Holds<ChallengeCupRuleMstRepository, &ChallengeCupRuleMstRecord::challengeCupRuleMstId>(790); }),
-    Hit<ChallengeCupDeckDataListRes>("/api/challengeCup/deck/main_deck_data",
-                                     R"({"challengeCupMstId":2,"challengeCupBattleDataId":0})",
-                                     [](const auto& done) { ChallengeCupApi::GetDeckData(done, {}, 2); }),
-    Hit<ChallengeCupDeckDataEditListRes>("/api/challengeCup/deck/main_deck_data",
-                                         R"({"challengeCupMstId":3,"challengeCupBattleDataId":0})",
-                                         [](const auto& done) { ChallengeCupApi::GetDeckData(done, {}, 3); }),
-    Hit<ChallengeCupDeckDataEditRes>(
-        "/api/challengeCup/deck/edit_deck",
+    Hit(Endpoints::ChallengeCupMainDeck, R"({"challengeCupMstId":2,"challengeCupBattleDataId":0})",
+        [](const auto& done) { ChallengeCupApi::GetDeckData(done, {}, 2); }),
+    Hit(Endpoints::ChallengeCupMainDeckForEdit, R"({"challengeCupMstId":3,"challengeCupBattleDataId":0})",
+        [](const auto& done) { ChallengeCupApi::GetDeckData(done, {}, 3); }),
+    Hit(
+        Endpoints::ChallengeCupEditDeck,
         R"({"challengeCupMstId":2,"DeckData":null,"DeckUnitDataList":[],"DeckCardDataList":[],"ExDeckData":null})",
         [](const auto& done) { ChallengeCupApi::SetDeckData(done, {}, 2, kNoDeck, {}, {}, kNoExDeck); },
         R"({"DeckData": {"deckDataId": 791}, "DeckCardDataList": [{"deckCardDataId": 791, "deckDataId": 791}],
@@ -549,36 +512,33 @@ const Row kRows[] = {
           return HasExDeck(791) &&
                  Holds<ChallengeCupDeckCardDataRepository, &ChallengeCupDeckCardDataRecord::deckCardDataId>(791);
         }),
-    Hit<ChallengeCupGetOpponentListRes>("/api/challengeCup/get_opponent_user_list", R"({"challengeCupMstId":2})",
-                                        [](const auto& done) { ChallengeCupApi::GetOpponentUserList(2, done); }),
-    Hit<ChallengeCupGetOpponentListRes>(
-        "/api/challengeCup/re_matching", R"({"challengeCupMstId":2,"challengeCupBattleDataId":8})",
+    Hit(Endpoints::ChallengeCupGetOpponentUserList, R"({"challengeCupMstId":2})",
+        [](const auto& done) { ChallengeCupApi::GetOpponentUserList(2, done); }),
+    Hit(Endpoints::ChallengeCupRematching, R"({"challengeCupMstId":2,"challengeCupBattleDataId":8})",
         [](const auto& done) { ChallengeCupApi::RematchingOpponentUserList(2, 8, done); }),
-    Hit<ChallengeCupMatchRes>("/api/challengeCup/matching",
-                              R"({"challengeCupMstId":2,"challengeCupBattleDataId":8,"opponentUserId":900004})",
-                              [](const auto& done) { ChallengeCupApi::MatchOpponentUser(2, 8, 900004, done); }),
-    Hit<ChallengeCupMatchRes>("/api/challengeCup/re_matching",
-                              R"({"challengeCupMstId":2,"challengeCupBattleDataId":8})",
-                              [](const auto& done) { ChallengeCupApi::Match(done, {}, 8, 2, true); }),
-    Hit<ChallengeCupMatchRes>("/api/challengeCup/matching", R"({"challengeCupMstId":2,"challengeCupBattleDataId":0})",
-                              [](const auto& done) { ChallengeCupApi::Match(done, {}, 8, 2, false); }),
-    Hit<ChallengeCupBattleRes>("/api/challengeCup/start_battle",
-                               R"({"challengeCupMstId":2,"challengeCupBattleDataId":8,"challengeCupUserDeckDataId":5})",
-                               [](const auto& done) { ChallengeCupApi::Battle(done, {}, 2, 8, 5); }),
-    Hit<ChallengeCupResultRes>(
-        "/api/challengeCup/finish_battle", R"({"challengeCupBattleDataId":8,"status":4,"exAttackCount":1})",
+    Hit(Endpoints::ChallengeCupMatching,
+        R"({"challengeCupMstId":2,"challengeCupBattleDataId":8,"opponentUserId":900004})",
+        [](const auto& done) { ChallengeCupApi::MatchOpponentUser(2, 8, 900004, done); }),
+    Hit(Endpoints::ChallengeCupRematch, R"({"challengeCupMstId":2,"challengeCupBattleDataId":8})",
+        [](const auto& done) { ChallengeCupApi::Match(done, {}, 8, 2, true); }),
+    Hit(Endpoints::ChallengeCupMatch, R"({"challengeCupMstId":2,"challengeCupBattleDataId":0})",
+        [](const auto& done) { ChallengeCupApi::Match(done, {}, 8, 2, false); }),
+    Hit(Endpoints::ChallengeCupBattle,
+        R"({"challengeCupMstId":2,"challengeCupBattleDataId":8,"challengeCupUserDeckDataId":5})",
+        [](const auto& done) { ChallengeCupApi::Battle(done, {}, 2, 8, 5); }),
+    Hit(Endpoints::ChallengeCupBattleResult, R"({"challengeCupBattleDataId":8,"status":4,"exAttackCount":1})",
         [](const auto& done) { ChallengeCupApi::Finish(done, {}, 8, ArenaBattleStatus::ResultLosing, 1); }),
-    Hit<ChallengeCupRankRes>("/api/challengeCup/ranking", R"({"challengeCupMstId":2,"challengeCupBattleDataId":0})",
-                             [](const auto& done) { ChallengeCupApi::Ranking(done, {}, 2); }),
-    Hit<PvpQuitBattleRes>("/api/challengeCup/quit_battle",
-                          R"({"challengeCupMstId":0,"challengeCupBattleDataId":8,"challengeCupUserDeckDataId":0})",
-                          [](const auto& done) { ChallengeCupApi::QuitBattle(8, done); }),
-    Hit<ChallengeCupRewardRes>("/api/challengeCup/reward", R"({"challengeCupMstId":2,"challengeCupBattleDataId":0})",
-                               [](const auto& done) { ChallengeCupApi::Reward(done, {}, 2); }),
+    Hit(Endpoints::ChallengeCupRank, R"({"challengeCupMstId":2,"challengeCupBattleDataId":0})",
+        [](const auto& done) { ChallengeCupApi::Ranking(done, {}, 2); }),
+    Hit(Endpoints::ChallengeCupBattleQuit,
+        R"({"challengeCupMstId":0,"challengeCupBattleDataId":8,"challengeCupUserDeckDataId":0})",
+        [](const auto& done) { ChallengeCupApi::QuitBattle(8, done); }),
+    Hit(Endpoints::ChallengeCupReward, R"({"challengeCupMstId":2,"challengeCupBattleDataId":0})",
+        [](const auto& done) { ChallengeCupApi::Reward(done, {}, 2); }),
 
     // the limited arena
-    Hit<LimitedArenaTopRes>(
-        "/api/limitedArena/index", "{}", [](const auto& done) { LimitedArenaApi::GetEventData(done); },
+    Hit(
+        Endpoints::LimitedArenaCupData, "{}", [](const auto& done) { LimitedArenaApi::GetEventData(done); },
         R"({"LimitedArenaCardBanMstList": [{"limitedArenaCardBanMstId": 800}],
             "PlayerUser": {"LimitedArenaUserSeasonData": {"limitedArenaMstId": 4},
                            "contentList": [{"DeckData": {"deckDataId": 800, "type": "offence"},
@@ -589,8 +549,8 @@ const Row kRows[] = {
                      800) &&
                  Holds<LimitedArenaDeckCardDataModelRepository, &LimitedArenaDeckCardDataRecord::deckCardDataId>(800);
         }),
-    Hit<LimitedArenaEditDeckRes>(
-        "/api/limitedArena/deck/edit_deck",
+    Hit(
+        Endpoints::LimitedArenaEditDeck,
         R"({"DeckData":null,"DeckUnitDataList":[],"DeckCardDataList":[],"ExDeckData":null})",
         [](const auto& done) { LimitedArenaApi::SetDeckData(done, {}, 4, kNoDeck, {}, {}, kNoExDeck); },
         R"({"DeckData": {"deckDataId": 801}, "DeckCardDataList": [{"deckCardDataId": 801, "deckDataId": 801}],
@@ -600,142 +560,126 @@ const Row kRows[] = {
                  Holds<LimitedArenaDeckCardDataModelRepository, &LimitedArenaDeckCardDataRecord::deckCardDataId>(801) &&
                  Holds<LimitedArenaDeckCardDataModelRepository, &LimitedArenaDeckCardDataRecord::deckCardDataId>(800);
         }),
-    Hit<LimitedArenaBattleRes>("/api/limitedArena/start_battle", R"({"limitedArenaBattleDataId":5000000002})",
-                               [](const auto& done) { LimitedArenaApi::StartBattle(done, {}, 5'000'000'002); }),
-    Hit<LimitedArenaResultRes>(
-        "/api/limitedArena/finish_battle",
+    Hit(Endpoints::LimitedArenaBattle, R"({"limitedArenaBattleDataId":5000000002})",
+        [](const auto& done) { LimitedArenaApi::StartBattle(done, {}, 5'000'000'002); }),
+    Hit(Endpoints::LimitedArenaBattleResult,
         R"({"limitedArenaBattleDataId":5000000002,"status":3,"playerAliveUnitNum":3,"opponentAliveUnitNum":0})",
         [](const auto& done) {
           LimitedArenaApi::FinishBattle(done, {}, 5'000'000'002, ArenaBattleStatus::ResultWinning, 3, 0);
         }),
-    Hit<LimitedArenaRewardRes>("/api/limitedArena/reward", "{}",
-                               [](const auto& done) { LimitedArenaApi::Reward(done); }),
-    Hit<LimitedArenaRankingRes>("/api/limitedArena/ranking", R"({"limitedArenaMstId":4})",
-                                [](const auto& done) { LimitedArenaApi::Ranking(done, {}, 4); }),
+    Hit(Endpoints::LimitedArenaReward, "{}", [](const auto& done) { LimitedArenaApi::Reward(done); }),
+    Hit(Endpoints::LimitedArenaRanking, R"({"limitedArenaMstId":4})",
+        [](const auto& done) { LimitedArenaApi::Ranking(done, {}, 4); }),
 
     // raids
-    Hit<RaidUserChallengeDataListRes>("/api/raid/get_raid_user_challenge_data_list", "{}",
-                                      [](const auto& done) { RaidApi::GetRaidUserChallengeDataList(done); }),
-    Hit<RaidTopDataRes>("/api/raid/get_raid_top_data", R"({"tabType":2})",
-                        [](const auto& done) { RaidApi::GetRaidTopData(done, {}, {}, 2); }),
-    Hit<RaidBattleDetailDataRes>(
-        "/api/raid/get_raid_battle_detail_data", R"({"raidBattleDataId":5000000003})",
+    Hit(Endpoints::GetRaidUserChallengeDataList, "{}",
+        [](const auto& done) { RaidApi::GetRaidUserChallengeDataList(done); }),
+    Hit(Endpoints::GetRaidTopData, R"({"tabType":2})",
+        [](const auto& done) { RaidApi::GetRaidTopData(done, {}, {}, 2); }),
+    Hit(Endpoints::GetRaidBattleDetailData, R"({"raidBattleDataId":5000000003})",
         [](const auto& done) { RaidApi::GetRaidBattleDetailData(done, {}, {}, 5'000'000'003); }),
-    Hit<SendRaidBattleRescueRes>("/api/raid/send_raid_battle_rescue", R"({"raidBattleDataId":11,"target":2})",
-                                 [](const auto& done) { RaidApi::SendRaidBattleRescue(done, {}, 11, 2); }),
-    Hit<StartRaidBattleRes>("/api/raid/battle/start_raid_battle",
-                            R"({"raidBattleDataId":11,"raidStageMstId":12,"cp":3})",
-                            [](const auto& done) { RaidApi::RaidBattleStart(done, {}, 11, 12, 3); }),
-    Hit<FinishRaidBattleRes>(
-        "/api/raid/battle/finish_raid_battle",
-        R"({"raidBattleDataId":11,"addDamageList":[300,20],"isDefeat":true,"cp":3})",
+    Hit(Endpoints::SendRaidBattleRescue, R"({"raidBattleDataId":11,"target":2})",
+        [](const auto& done) { RaidApi::SendRaidBattleRescue(done, {}, 11, 2); }),
+    Hit(Endpoints::StartRaidBattle, R"({"raidBattleDataId":11,"raidStageMstId":12,"cp":3})",
+        [](const auto& done) { RaidApi::RaidBattleStart(done, {}, 11, 12, 3); }),
+    Hit(
+        Endpoints::FinishRaidBattle, R"({"raidBattleDataId":11,"addDamageList":[300,20],"isDefeat":true,"cp":3})",
         [](const auto& done) { RaidApi::FinishRaidBattle(done, {}, 11, {300, 20}, true, 3); },
         R"({"userData": {"level": 810}})", [] { return HasUserLevel(810); }),
-    Hit<RaidBattleRewardRes>(
-        "/api/raid/battle/receive_raid_battle_reward", R"({"raidBattleDataId":11})",
+    Hit(
+        Endpoints::ReceiveRaidBattleReward, R"({"raidBattleDataId":11})",
         [](const auto& done) { RaidApi::ReceiveRaidBattleReward(done, {}, 11); },
         R"({"rewardItemList": {"cardDataList": [{"cardDataId": 811}]}})", [] { return HasCard(811); }),
-    Hit<RaidInitDeckRes>(
-        "/api/raid/deck/initialize_raid_deck", R"({"raidMstId":13})",
+    Hit(
+        Endpoints::InitializeRaidDeck, R"({"raidMstId":13})",
         [](const auto& done) { RaidApi::InitializeRaidDeck(done, {}, 13); }, R"({"DeckData": {"deckDataId": 812}})",
         [] { return HasDeck(812); }),
-    Hit<EditDeckRes>(
-        "/api/raid/deck/edit_deck", R"({"DeckData":null,"DeckUnitData":[],"DeckCardData":[]})",
+    Hit(
+        Endpoints::EditDeck, R"({"DeckData":null,"DeckUnitData":[],"DeckCardData":[]})",
         [](const auto& done) { RaidApi::EditDeck(done, {}, kNoDeck, {}, {}); }, R"({"DeckData": {"deckDataId": 813}})",
         [] { return HasDeck(813); }),
 
     // world bosses
-    Hit<WorldBossTopDataRes>("/api/world_boss/get_world_boss_top_data", "{}",
-                             [](const auto& done) { WorldBossApi::GetWorldBossTopData(done); }),
-    Hit<InitializeWorldBossDeckRes>(
-        "/api/world_boss/deck/initialize_world_boss_deck", R"({"worldBossMstId":14})",
+    Hit(Endpoints::GetWorldBossTopData, "{}", [](const auto& done) { WorldBossApi::GetWorldBossTopData(done); }),
+    Hit(
+        Endpoints::InitializeWorldBossDeck, R"({"worldBossMstId":14})",
         [](const auto& done) { WorldBossApi::InitializeWorldBossDeck(done, {}, {}, 14); },
         R"({"deckData": {"deckDataId": 820}, "supportDeckCardDataList": [{"worldBossSupportDeckCardDataId": 820}]})",
         [] { return HasDeck(820) && HasSupportCard(820); }),
-    Hit<WorldBossDeckDataSetRes>(
-        "/api/worldBoss/deck/edit_deck",
+    Hit(
+        Endpoints::WorldBossEditDeckData,
         R"({"DeckData":null,"DeckUnitData":[],"DeckCardData":[],"SupportDeckCardData":null})",
         [](const auto& done) { WorldBossApi::SetWorldBossDeckDataList(done, {}, kNoDeck, {}, {}, std::nullopt); },
         R"({"deckData": {"deckDataId": 821}, "supportDeckCardDataList": [{"worldBossSupportDeckCardDataId": 821}]})",
         [] { return HasDeck(821) && HasSupportCard(821) && HasSupportCard(820); }),
-    Hit<SupportDeckDataRes>(
-        "/api/worldBoss/deck/get_support_deck_data_list", "{}",
-        [](const auto& done) { WorldBossApi::GetSupportDeckDataList(done); },
+    Hit(
+        Endpoints::SupportDeckDataList, "{}", [](const auto& done) { WorldBossApi::GetSupportDeckDataList(done); },
         R"({"supportDeckCardDataList": [{"worldBossSupportDeckCardDataId": 822}]})",
         [] { return HasSupportCard(822) && !HasSupportCard(820); }),
-    Hit<WorldBossFriendDataRes>("/api/world_boss/battle/get_world_boss_friend_list", R"({"worldBossMstId":14})",
-                                [](const auto& done) { WorldBossApi::GetWorldBossFriendDataList(14, done); }),
-    Hit<StartWorldBossBattleRes>("/api/world_boss/battle/start_world_boss_battle",
-                                 R"({"worldBossOpenDataId":15,"friendUserId":900004})",
-                                 [](const auto& done) { WorldBossApi::WorldBossBattleStart(done, {}, 15, 900004); }),
-    Hit<FinishWorldBossBattleRes>(
-        "/api/world_boss/battle/finish_world_boss_battle",
-        R"({"worldBossBattleDataId":5000000004,"score":12345,"isEscape":false})",
+    Hit(Endpoints::WorldBossFriendData, R"({"worldBossMstId":14})",
+        [](const auto& done) { WorldBossApi::GetWorldBossFriendDataList(14, done); }),
+    Hit(Endpoints::StartWorldBossBattle, R"({"worldBossOpenDataId":15,"friendUserId":900004})",
+        [](const auto& done) { WorldBossApi::WorldBossBattleStart(done, {}, 15, 900004); }),
+    Hit(
+        Endpoints::FinishWorldBossBattle, R"({"worldBossBattleDataId":5000000004,"score":12345,"isEscape":false})",
         [](const auto& done) { WorldBossApi::FinishWorldBossBattle(done, {}, 5'000'000'004, 12345, false); },
         R"({"userData": {"level": 823}, "rewardItemList": {"itemDataList": [{"itemDataId": 823}]}})",
         [] { return HasUserLevel(823) && HasItem(823); }),
-    Hit<WorldBossRankingRewardRes>(
-        "/api/WorldBoss/receive_ranking_reward", R"({"worldBossOpenDataId":15})",
+    Hit(
+        Endpoints::ReceiveRankingReward, R"({"worldBossOpenDataId":15})",
         [](const auto& done) { WorldBossApi::ReceiveRankingReward(done, {}, 15); },
         R"({"rewardItemList": {"itemDataList": [{"itemDataId": 824}]}})", [] { return HasItem(824); }),
 
     // follows
-    Hit<FollowListRes>("/api/friend/get_follow_list", "{}", [](const auto& done) { FriendApi::GetFollowList(done); }),
-    Hit<FollowerListRes>("/api/friend/get_follower_list", "{}",
-                         [](const auto& done) { FriendApi::GetFollowerList(done); }),
-    Hit<PlayerSearchRes>("/api/friend/search_id_list", R"({"playerId":100001001})",
-                         [](const auto& done) { FriendApi::GetPlayerList(done, {}, 100'001'001); }),
-    Hit<FriendRequestRes>("/api/friend/send_friend_follow_request", R"({"friendUserId":900004})",
-                          [](const auto& done) { FriendApi::RequestFriend(done, {}, 900004); }),
-    Hit<FriendRemoveRes>("/api/friend/send_friend_follow_release_request", R"({"friendUserId":900004})",
-                         [](const auto& done) { FriendApi::RemoveFollow(done, {}, 900004); }),
-    Hit<FriendRemoveRes>("/api/friend/send_friend_follower_release_request", R"({"friendUserId":900005})",
-                         [](const auto& done) { FriendApi::RemoveFollower(done, {}, 900005); }),
-    Hit<FriendFavoriteRes>("/api/friend/send_friend_favorite_request", R"({"friendUserId":900004})",
-                           [](const auto& done) { FriendApi::RequestFavorite(done, {}, 900004); }),
-    Hit<FriendFavoriteRes>("/api/friend/send_friend_favorite_release_request", R"({"friendUserId":900004})",
-                           [](const auto& done) { FriendApi::RemoveFavorite(done, {}, 900004); }),
+    Hit(Endpoints::FriendFollow, "{}", [](const auto& done) { FriendApi::GetFollowList(done); }),
+    Hit(Endpoints::FriendFollower, "{}", [](const auto& done) { FriendApi::GetFollowerList(done); }),
+    Hit(Endpoints::PlayerSearch, R"({"playerId":100001001})",
+        [](const auto& done) { FriendApi::GetPlayerList(done, {}, 100'001'001); }),
+    Hit(Endpoints::RequestFriend, R"({"friendUserId":900004})",
+        [](const auto& done) { FriendApi::RequestFriend(done, {}, 900004); }),
+    Hit(Endpoints::RemoveFollow, R"({"friendUserId":900004})",
+        [](const auto& done) { FriendApi::RemoveFollow(done, {}, 900004); }),
+    Hit(Endpoints::RemoveFollower, R"({"friendUserId":900005})",
+        [](const auto& done) { FriendApi::RemoveFollower(done, {}, 900005); }),
+    Hit(Endpoints::RequestFavorite, R"({"friendUserId":900004})",
+        [](const auto& done) { FriendApi::RequestFavorite(done, {}, 900004); }),
+    Hit(Endpoints::RemoveFavorite, R"({"friendUserId":900004})",
+        [](const auto& done) { FriendApi::RemoveFavorite(done, {}, 900004); }),
 
     // music, the encyclopedia and promotions
-    Hit<MusicDataRes>(
-        "/api/music/get_music_data", "{}", [](const auto& done) { MusicApi::GetMusicData(done); },
+    Hit(
+        Endpoints::MusicData, "{}", [](const auto& done) { MusicApi::GetMusicData(done); },
         R"({"musicData": [{"musicDataId": 830}]})", [] { return HasMusic(830) && !HasMusic(703); }),
-    Hit<MusicEnhanceListRes>(
-        "/api/music/merge", R"({"musicDataId":830,"times":2})",
+    Hit(
+        Endpoints::MusicEnhance, R"({"musicDataId":830,"times":2})",
         [](const auto& done) { MusicApi::MusicEnhance(830, 2, done); },
         R"({"contentList": [{"UserData": {"level": 831}, "MusicData": {"musicDataId": 831}}]})",
         [] { return HasUserLevel(831) && HasMusic(831); }),
-    Hit<MusicForceDlRes>(
-        "/api/music/forceDl", R"({"musicMstIdList":[91,92]})",
+    Hit(
+        Endpoints::MusicForceDl, R"({"musicMstIdList":[91,92]})",
         [](const auto& done) { MusicApi::GetForceDl({91, 92}, done); }, R"({"musicData": [{"musicDataId": 832}]})",
         [] { return HasMusic(832) && HasMusic(830); }),
-    Hit<PictorialDataRes>(
-        "/api/pictorial/get_pictorial_data", "{}", [](const auto& done) { PictorialApi::GetPictorialData(done); },
+    Hit(
+        Endpoints::PictorialData, "{}", [](const auto& done) { PictorialApi::GetPictorialData(done); },
         R"({"pictorialData": [{"serial": 833}]})",
         [] { return Holds<PictorialDataModelRepository, &PictorialDataRecord::serial>(833); }),
-    Hit<PictorialMissionRes>("/api/pictorial/add_pictorial_mission", "{}",
-                             [](const auto& done) { PictorialApi::AddPictorialMission(done); }),
-    Hit<PromotionMstListRes>("/api/promotion/get_mst_list", "{}",
-                             [](const auto& done) { PromotionApi::GetPromotionMstList(done); }),
-    Hit<PromotionMstRes>("/api/promotion/get_top_promotion_mst", "{}",
-                         [](const auto& done) { PromotionApi::GetTopPromotionMst(done); }),
+    Hit(Endpoints::PictorialMission, "{}", [](const auto& done) { PictorialApi::AddPictorialMission(done); }),
+    Hit(Endpoints::GetPromotionMst, "{}", [](const auto& done) { PromotionApi::GetPromotionMstList(done); }),
+    Hit(Endpoints::GetTopPromotionMst, "{}", [](const auto& done) { PromotionApi::GetTopPromotionMst(done); }),
 
     // location and migration missions, events
-    Hit<LocationMissionDataRes>("/api/location_mission/index", "{}",
-                                [](const auto& done) { LocationMissionApi::GetLocationMissionDataList(done); }),
-    Hit<LocationMissionCheckInRes>(
-        "/api/location_mission/check_in", R"({"latitude":"35.6812","longitude":"139.7671","accuracy":"20"})",
+    Hit(Endpoints::LocationMissionList, "{}",
+        [](const auto& done) { LocationMissionApi::GetLocationMissionDataList(done); }),
+    Hit(Endpoints::LocationMissionCheckIn, R"({"latitude":"35.6812","longitude":"139.7671","accuracy":"20"})",
         [](const auto& done) { LocationMissionApi::CheckInLocationMission(done, {}, "35.6812", "139.7671", "20"); }),
-    Hit<LocationMissionRewardRes>(
-        "/api/location_mission/reward", R"({"locationMissionDataIdList":["12","3"]})",
+    Hit(Endpoints::LocationMissionReward, R"({"locationMissionDataIdList":["12","3"]})",
         [](const auto& done) { LocationMissionApi::GetLocationMissionReward(done, {}, {12, 3}); }),
-    Hit<MigrationMissionDataRes>("/api/user/add_migration_mission", "{}",
-                                 [](const auto& done) { MigrationMissionApi::GetMigrationMissionDataList(done); }),
-    Hit<UserEventMenuDataRes>("/api/event_home/index",
-                              R"({"missionMstIdList":[31,32],"itemMstIdList":[9],"eventItemMstId":9})",
-                              [](const auto& done) { EventApi::GetEventMenuDataList(done, {}, {}, {31, 32}, {9}, 9); }),
-    Hit<EventCGDSendPotataRes>("/api/quest/send_pot_data_questalbum_watch", R"({"questAlbumMstId":17})",
-                               [](const auto& done) { EventCGApi::SendPotDataWatch(17, done); }),
+    Hit(Endpoints::MigrationMissionData, "{}",
+        [](const auto& done) { MigrationMissionApi::GetMigrationMissionDataList(done); }),
+    Hit(Endpoints::EventTopData, R"({"missionMstIdList":[31,32],"itemMstIdList":[9],"eventItemMstId":9})",
+        [](const auto& done) { EventApi::GetEventMenuDataList(done, {}, {}, {31, 32}, {9}, 9); }),
+    Hit(Endpoints::SendPotDataWatch, R"({"questAlbumMstId":17})",
+        [](const auto& done) { EventCGApi::SendPotDataWatch(17, done); }),
 };
 
 TEST_F(EveryEndpoint, SendsItsRequestAndStoresItsAnswer) {

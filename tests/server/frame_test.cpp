@@ -24,7 +24,7 @@ Purse AddCoins(Server::Player& player, const Purse& request) {
   if (request.coins < 0) throw Server::Refusal(7, "no");
   return *player.One<Purse>();
 }
-constexpr const char* kAdd = "/api/test/add_coins";
+constexpr ApiEndpoint<Purse, Purse> kAdd{"/api/test/add_coins"};
 LUMO_ENDPOINT(kAdd, AddCoins);
 
 class ServerFrame : public ServedClient {
@@ -57,11 +57,11 @@ class ServerFrame : public ServedClient {
 };
 
 TEST_F(ServerFrame, AppliesAContainerOnceAcrossARestartAndRollsBackARefusal) {
-  EXPECT_EQ(Read(Post(kAdd, Body(5), keys.privateKey)).payload->coins, 5);
-  EXPECT_EQ(Read(Post(kAdd, Body(2), keys.privateKey)).payload->coins, 7);
-  EXPECT_EQ(Read(Post(kAdd, Body(-1), keys.privateKey)).errors.at(0)->code, 7);
+  EXPECT_EQ(Read(Post(kAdd.path, Body(5), keys.privateKey)).payload->coins, 5);
+  EXPECT_EQ(Read(Post(kAdd.path, Body(2), keys.privateKey)).payload->coins, 7);
+  EXPECT_EQ(Read(Post(kAdd.path, Body(-1), keys.privateKey)).errors.at(0)->code, 7);
   StartServer();
-  EXPECT_EQ(Read(Post(kAdd, Body(5), keys.privateKey)).payload->coins, 5);
+  EXPECT_EQ(Read(Post(kAdd.path, Body(5), keys.privateKey)).payload->coins, 5);
   EXPECT_EQ(Coins(), 7);
 }
 
@@ -83,13 +83,15 @@ TEST_F(ServerFrame, AKillInMidCallLosesNoEarlierCallAndAppliesNoHalf) {
 TEST_F(ServerFrame, RefusesBadInputAndChangesNothing) {
   VoskReqContainer stranger = VoskUserInfo::NewContainer();
   stranger.sessionId = "guessed";
-  EXPECT_EQ(Read(Post(kAdd, Body(1, stranger), keys.privateKey)).errors.at(0)->code, Server::Refusal::kNotLoggedIn);
-  EXPECT_EQ(Read(Post(kAdd, Body(1), MakeSigningKeys().privateKey)).errors.at(0)->code, Server::Refusal::kBadSignature);
-  EXPECT_EQ(Post(kAdd, Body(1).substr(0, 48), keys.privateKey)->Status(), 400);
-  EXPECT_EQ(Post(kAdd, EncryptPayload("another key 1234", "\x80"), keys.privateKey)->Status(), 400);
-  EXPECT_EQ(
-      Post(kAdd, EncryptPayload(PayloadKey(), "\x81\xa1x" + std::string(200'000, '\x91')), keys.privateKey)->Status(),
-      400);
+  EXPECT_EQ(Read(Post(kAdd.path, Body(1, stranger), keys.privateKey)).errors.at(0)->code,
+            Server::Refusal::kNotLoggedIn);
+  EXPECT_EQ(Read(Post(kAdd.path, Body(1), MakeSigningKeys().privateKey)).errors.at(0)->code,
+            Server::Refusal::kBadSignature);
+  EXPECT_EQ(Post(kAdd.path, Body(1).substr(0, 48), keys.privateKey)->Status(), 400);
+  EXPECT_EQ(Post(kAdd.path, EncryptPayload("another key 1234", "\x80"), keys.privateKey)->Status(), 400);
+  EXPECT_EQ(Post(kAdd.path, EncryptPayload(PayloadKey(), "\x81\xa1x" + std::string(200'000, '\x91')), keys.privateKey)
+                ->Status(),
+            400);
   EXPECT_EQ(Post("/api/nothing", Body(1), keys.privateKey)->Status(), 404);
   EXPECT_EQ(Get("/%2e%2e%2fserved/Android/Version.txt")->Status(), 400);
   EXPECT_EQ(Coins(), 0);
@@ -97,7 +99,7 @@ TEST_F(ServerFrame, RefusesBadInputAndChangesNothing) {
 
 TEST_F(ServerFrame, ServesListedFilesOnlyWithAValidToken) {
   const std::string token =
-      Read<CreateTokenRes>(Post("/api/akamai/create_token", Body(0), keys.privateKey)).payload->token;
+      Read<CreateTokenRes>(Post(Endpoints::CreateToken.path, Body(0), keys.privateKey)).payload->token;
   const std::string table = "Common/Asset/Masterdata/CardMst.dat";
   const std::string file = Get("/cdn/" + table + "?v=1&" + token)->Body();
   EXPECT_NO_THROW(DecryptPayload(PayloadKey(), file));

@@ -167,12 +167,12 @@ TEST(PlayerRules, AReleasedCardLeavesEveryPlaceButTheLeadOfANormalParty) {
     ASSERT_EQ(holder(1, 2), card->cardDataId);
 
     const auto answer =
-        AskAt<ReleaseDeckRes>(player, "/api/deck/release_deck", ReleaseDeckReq{.cardDataId = card->cardDataId});
+        AskAt<ReleaseDeckRes>(player, Endpoints::ReleaseDeck.path, ReleaseDeckReq{.cardDataId = card->cardDataId});
     EXPECT_EQ(holder(1, 2), 0);
     EXPECT_EQ(holder(2, 1), card->cardDataId);
     EXPECT_LT(deck(1)->cost, cost);
     EXPECT_EQ(answer.DeckList->DeckCardDataList.size(), player.Rows<DeckCardDataRecord>().size());
-    EXPECT_THROW(AskAt<ReleaseDeckRes>(player, "/api/deck/release_deck", ReleaseDeckReq{.cardDataId = 999999}),
+    EXPECT_THROW(AskAt<ReleaseDeckRes>(player, Endpoints::ReleaseDeck.path, ReleaseDeckReq{.cardDataId = 999999}),
                  Refusal);
   });
 }

@@ -33,7 +33,8 @@ ApiCall CardApi::GetCardDataList(const OnSuccess<CardDataRes>& onSuccess, const 
     CardSpecialAbilityDataModelRepository::Instance()->ReplaceAll(res.CardSpecialAbilityDataList);
     CardSpecialAbilityOpenDataModelRepository::Instance()->ReplaceAll(res.CardSpecialAbilityOpenDataList);
   };
-  return AppMsgPackDataApi::Post(CardDataUrl, CardDataReq{}, WithHook(hook, onSuccess), onError, onNetworkError);
+  return AppMsgPackDataApi::Post(Endpoints::CardData, CardDataReq{}, WithHook(hook, onSuccess), onError,
+                                 onNetworkError);
 }
 
 void CardApi::CardSell(const std::vector<int64_t>& cardDataId, const OnSuccess<CardSellRes>& onSuccess,
@@ -43,7 +44,8 @@ void CardApi::CardSell(const std::vector<int64_t>& cardDataId, const OnSuccess<C
     for (const auto& sold : res.priceList) CardDataModelRepository::Instance()->Delete(sold->cardDataId);
     CardDataModelRepository::Instance()->InsertOrReplace(nullptr);  // reloads the cache
   };
-  AppMsgPackDataApi::Post(CardSellUrl, CardSellReq{.cardDataId = cardDataId}, WithHook(hook, onSuccess), onError);
+  AppMsgPackDataApi::Post(Endpoints::CardSell, CardSellReq{.cardDataId = cardDataId}, WithHook(hook, onSuccess),
+                          onError);
 }
 
 void CardApi::CardEnhance(int64_t baseCardDataId, const std::vector<int64_t>& materialCardDataId,
@@ -54,7 +56,7 @@ void CardApi::CardEnhance(int64_t baseCardDataId, const std::vector<int64_t>& ma
     CardDataModelRepository::Instance()->InsertOrReplace(res.CardData);
   };
   const CardEnhanceReq request{.baseCardDataId = baseCardDataId, .materialCardDataId = materialCardDataId};
-  AppMsgPackDataApi::Post(CardEnhanceUrl, request, WithHook(hook, onSuccess), onError);
+  AppMsgPackDataApi::Post(Endpoints::CardEnhance, request, WithHook(hook, onSuccess), onError);
 }
 
 void CardApi::CardLimitBreak(int64_t baseCardDataId, int64_t materialCardDataId, int64_t materialItemDataId,
@@ -69,7 +71,7 @@ void CardApi::CardLimitBreak(int64_t baseCardDataId, int64_t materialCardDataId,
   const CardLimitBreakReq request{.baseCardDataId = baseCardDataId,
                                   .materialCardDataId = materialCardDataId,
                                   .materialItemDataId = materialItemDataId};
-  AppMsgPackDataApi::Post(CardLimitBreakUrl, request, WithHook(hook, onSuccess), onError);
+  AppMsgPackDataApi::Post(Endpoints::CardLimitBreak, request, WithHook(hook, onSuccess), onError);
 }
 
 void CardApi::CardEvolution(int64_t baseCardDataId, const OnSuccess<CardEvolutionRes>& onSuccess,
@@ -78,7 +80,7 @@ void CardApi::CardEvolution(int64_t baseCardDataId, const OnSuccess<CardEvolutio
     UserDataModelRepository::Instance()->InsertOrReplace(res.UserData);
     CardDataModelRepository::Instance()->InsertOrReplace(res.CardData);
   };
-  AppMsgPackDataApi::Post(CardEvolutionUrl, CardEvolutionReq{.baseCardDataId = baseCardDataId},
+  AppMsgPackDataApi::Post(Endpoints::CardEvolution, CardEvolutionReq{.baseCardDataId = baseCardDataId},
                           WithHook(hook, onSuccess), onError);
 }
 
@@ -89,17 +91,17 @@ void CardApi::CardRareBreak(int64_t baseCardDataId, const OnSuccess<CardRareBrea
     CardDataModelRepository::Instance()->InsertOrReplace(res.CardData);
     ItemDataModelRepository::Instance()->InsertOrReplaceByList(res.ItemDataList);
   };
-  AppMsgPackDataApi::Post(CardRareBreakUrl, CardRareBreakReq{.baseCardDataId = baseCardDataId},
+  AppMsgPackDataApi::Post(Endpoints::CardRareBreak, CardRareBreakReq{.baseCardDataId = baseCardDataId},
                           WithHook(hook, onSuccess), onError);
 }
 
 void CardApi::CardProtect(int64_t cardDataId, const OnSuccess<CardProtectRes>& onSuccess, const OnError& onError) {
-  AppMsgPackDataApi::Post(CardProtectUrl, CardProtectReq{.cardDataId = cardDataId},
+  AppMsgPackDataApi::Post(Endpoints::CardProtect, CardProtectReq{.cardDataId = cardDataId},
                           WithHook(StoreProtection<CardProtectRes>, onSuccess), onError);
 }
 
 void CardApi::CardUnProtect(int64_t cardDataId, const OnSuccess<CardUnProtectRes>& onSuccess, const OnError& onError) {
-  AppMsgPackDataApi::Post(CardUnProtectUrl, CardUnProtectReq{.cardDataId = cardDataId},
+  AppMsgPackDataApi::Post(Endpoints::CardUnProtect, CardUnProtectReq{.cardDataId = cardDataId},
                           WithHook(StoreProtection<CardUnProtectRes>, onSuccess), onError);
 }
 
@@ -108,7 +110,7 @@ void CardApi::CardSuperEvolution(int64_t cardDataId, const OnSuccess<CardSuperEv
   const auto hook = [](const CardSuperEvolutionRes& res) {
     CardDataModelRepository::Instance()->InsertOrReplace(res.CardData);
   };
-  AppMsgPackDataApi::Post(CardSuperEvolutionUrl, CardSuperEvolutionReq{.cardDataId = cardDataId},
+  AppMsgPackDataApi::Post(Endpoints::CardSuperEvolution, CardSuperEvolutionReq{.cardDataId = cardDataId},
                           WithHook(hook, onSuccess), onError);
 }
 
@@ -122,7 +124,7 @@ void CardApi::CardSpecialAbilityOpen(int64_t cardDataId, int specialAbilityMstId
     CardSpecialAbilityOpenDataModelRepository::Instance()->InsertOrReplace(res.CardSpecialAbilityOpenData);
   };
   const CardSpecialAbilityOpenReq request{.cardDataId = cardDataId, .specialAbilityMstId = specialAbilityMstId};
-  AppMsgPackDataApi::Post(CardSpecialAbilityOpenUrl, request, WithHook(hook, onSuccess), onError);
+  AppMsgPackDataApi::Post(Endpoints::CardSpecialAbilityOpen, request, WithHook(hook, onSuccess), onError);
 }
 
 void CardApi::CardSpecialAbilityLevelUp(int64_t cardDataId, int specialAbilityMstId,
@@ -139,7 +141,7 @@ void CardApi::CardSpecialAbilityLevelUp(int64_t cardDataId, int specialAbilityMs
   const CardSpecialAbilityLevelUpReq request{.cardDataId = cardDataId,
                                              .specialAbilityMstId = specialAbilityMstId,
                                              .materialCardDataIdList = materialCardDataIdList};
-  AppMsgPackDataApi::Post(cardSpecialAbilityLevelUpUrl, request, WithHook(hook, onSuccess), onError);
+  AppMsgPackDataApi::Post(Endpoints::CardSpecialAbilityLevelUp, request, WithHook(hook, onSuccess), onError);
 }
 
 void CardApi::CardSpecialAbilityReset(int64_t cardSpecialAbilityDataId, int64_t cardDataId, int specialAbilityMstId,
@@ -150,7 +152,7 @@ void CardApi::CardSpecialAbilityReset(int64_t cardSpecialAbilityDataId, int64_t 
     CardSpecialAbilityDataModelRepository::Instance()->InsertOrReplace(nullptr);  // reloads the cache
   };
   const CardSpecialAbilityResetReq request{.cardDataId = cardDataId, .specialAbilityMstId = specialAbilityMstId};
-  AppMsgPackDataApi::Post(CardSpecialAbilityResetUrl, request, WithHook(hook, onSuccess), onError);
+  AppMsgPackDataApi::Post(Endpoints::CardSpecialAbilityReset, request, WithHook(hook, onSuccess), onError);
 }
 
 }  // namespace Lumo

@@ -8,18 +8,18 @@ namespace Lumo {
 
 class CardApi {
  public:
-  static constexpr const char* CardDataUrl = "/api/card/card_data_list";
-  static constexpr const char* CardSellUrl = "/api/card/sell";
-  static constexpr const char* CardEnhanceUrl = "/api/card/card_merge/merge";
-  static constexpr const char* CardLimitBreakUrl = "/api/card/card_limit_break/limit_break";
-  static constexpr const char* CardEvolutionUrl = "/api/card/card_evolution/evolve";
-  static constexpr const char* CardRareBreakUrl = "/api/card/card_rare_break/play";
-  static constexpr const char* CardProtectUrl = "/api/card/protect";
-  static constexpr const char* CardUnProtectUrl = "/api/card/unprotect";
-  static constexpr const char* CardSuperEvolutionUrl = "/api/card/super_evolution";
-  static constexpr const char* CardSpecialAbilityOpenUrl = "/api/card/special_ability/open";
-  static constexpr const char* cardSpecialAbilityLevelUpUrl = "/api/card/special_ability/level_up";
-  static constexpr const char* CardSpecialAbilityResetUrl = "/api/card/special_ability/reset";
+  static constexpr const char* CardDataUrl = Endpoints::CardData.path;
+  static constexpr const char* CardSellUrl = Endpoints::CardSell.path;
+  static constexpr const char* CardEnhanceUrl = Endpoints::CardEnhance.path;
+  static constexpr const char* CardLimitBreakUrl = Endpoints::CardLimitBreak.path;
+  static constexpr const char* CardEvolutionUrl = Endpoints::CardEvolution.path;
+  static constexpr const char* CardRareBreakUrl = Endpoints::CardRareBreak.path;
+  static constexpr const char* CardProtectUrl = Endpoints::CardProtect.path;
+  static constexpr const char* CardUnProtectUrl = Endpoints::CardUnProtect.path;
+  static constexpr const char* CardSuperEvolutionUrl = Endpoints::CardSuperEvolution.path;
+  static constexpr const char* CardSpecialAbilityOpenUrl = Endpoints::CardSpecialAbilityOpen.path;
+  static constexpr const char* cardSpecialAbilityLevelUpUrl = Endpoints::CardSpecialAbilityLevelUp.path;
+  static constexpr const char* CardSpecialAbilityResetUrl = Endpoints::CardSpecialAbilityReset.path;
 
   static ApiCall GetCardDataList(const OnSuccess<CardDataRes>& onSuccess, const OnError& onError = {},
                                  const OnNetworkError& onNetworkError = {});

@@ -30,20 +30,20 @@ void ChallengeCupApi::GetEventData(const OnSuccess<ChallengeCupUserDataRes>& onS
     ChallengeCupRuleMstRepository::Instance()->ReplaceAll(res.ChallengeCupRuleMstList);
     PartyChallengeCupLogic::UpdateChallengeCupCardDataByMst(res.ChallengeCupMst);
   };
-  AppMsgPackDataApi::Post(challenge_cup_data_url, ChallengeCupUserDataReq{.challengeCupMstId = challengeCupMstId},
+  AppMsgPackDataApi::Post(Endpoints::ChallengeCupData, ChallengeCupUserDataReq{.challengeCupMstId = challengeCupMstId},
                           WithHook(hook, onSuccess), onError);
 }
 
 void ChallengeCupApi::GetDeckData(const OnSuccess<ChallengeCupDeckDataListRes>& onSuccess, const OnError& onError,
                                   int challengeCupMstId) {
-  AppMsgPackDataApi::Post(challenge_cup_main_deck_url, ChallengeCupUserDataReq{.challengeCupMstId = challengeCupMstId},
-                          onSuccess, onError);
+  AppMsgPackDataApi::Post(Endpoints::ChallengeCupMainDeck,
+                          ChallengeCupUserDataReq{.challengeCupMstId = challengeCupMstId}, onSuccess, onError);
 }
 
 void ChallengeCupApi::GetDeckData(const OnSuccess<ChallengeCupDeckDataEditListRes>& onSuccess, const OnError& onError,
                                   int challengeCupMstId) {
-  AppMsgPackDataApi::Post(challenge_cup_main_deck_url, ChallengeCupUserDataReq{.challengeCupMstId = challengeCupMstId},
-                          onSuccess, onError);
+  AppMsgPackDataApi::Post(Endpoints::ChallengeCupMainDeckForEdit,
+                          ChallengeCupUserDataReq{.challengeCupMstId = challengeCupMstId}, onSuccess, onError);
 }
 
 void ChallengeCupApi::SetDeckData(const OnSuccess<ChallengeCupDeckDataEditRes>& onSuccess, const OnError& onError,
@@ -59,13 +59,13 @@ void ChallengeCupApi::SetDeckData(const OnSuccess<ChallengeCupDeckDataEditRes>& 
                                            .DeckUnitDataList = deckUnitDataList,
                                            .DeckCardDataList = deckCardDataList,
                                            .ExDeckData = exDeckData};
-  AppMsgPackDataApi::Post(challenge_cup_edit_deck_url, request, WithHook(hook, onSuccess), onError);
+  AppMsgPackDataApi::Post(Endpoints::ChallengeCupEditDeck, request, WithHook(hook, onSuccess), onError);
 }
 
 void ChallengeCupApi::GetOpponentUserList(int challengeCupMstId,
                                           const OnSuccess<ChallengeCupGetOpponentListRes>& onSuccess,
                                           const OnError& onError) {
-  AppMsgPackDataApi::Post(get_opponent_user_list_url,
+  AppMsgPackDataApi::Post(Endpoints::ChallengeCupGetOpponentUserList,
                           ChallengeCupGetOpponentListReq{.challengeCupMstId = challengeCupMstId}, onSuccess, onError);
 }
 
@@ -74,7 +74,7 @@ void ChallengeCupApi::RematchingOpponentUserList(int challengeCupMstId, int64_t 
                                                  const OnError& onError) {
   const ChallengeCupRemachingOpponentListReq request{.challengeCupMstId = challengeCupMstId,
                                                      .challengeCupBattleDataId = challengeCupBattleDataId};
-  AppMsgPackDataApi::Post(rematching_url, request, onSuccess, onError);
+  AppMsgPackDataApi::Post(Endpoints::ChallengeCupRematching, request, onSuccess, onError);
 }
 
 void ChallengeCupApi::MatchOpponentUser(int challengeCupMstId, int64_t challengeCupBattleDataId, int opponentUserId,
@@ -82,14 +82,15 @@ void ChallengeCupApi::MatchOpponentUser(int challengeCupMstId, int64_t challenge
   const ChallengeCupMatchReq request{.challengeCupMstId = challengeCupMstId,
                                      .challengeCupBattleDataId = challengeCupBattleDataId,
                                      .opponentUserId = opponentUserId};
-  AppMsgPackDataApi::Post(matching_url, request, onSuccess, onError);
+  AppMsgPackDataApi::Post(Endpoints::ChallengeCupMatching, request, onSuccess, onError);
 }
 
 void ChallengeCupApi::Match(const OnSuccess<ChallengeCupMatchRes>& onSuccess, const OnError& onError,
                             int64_t challengeCupBattleDataId, int challengeCupMstId, bool rematch) {
   const ChallengeCupUserDataReq request{.challengeCupMstId = challengeCupMstId,
                                         .challengeCupBattleDataId = rematch ? challengeCupBattleDataId : 0};
-  AppMsgPackDataApi::Post(rematch ? rematching_url : matching_url, request, onSuccess, onError);
+  AppMsgPackDataApi::Post(rematch ? Endpoints::ChallengeCupRematch : Endpoints::ChallengeCupMatch, request, onSuccess,
+                          onError);
 }
 
 void ChallengeCupApi::Battle(const OnSuccess<ChallengeCupBattleRes>& onSuccess, const OnError& onError,
@@ -97,7 +98,7 @@ void ChallengeCupApi::Battle(const OnSuccess<ChallengeCupBattleRes>& onSuccess, 
   const ChallengeCupBattleReq request{.challengeCupMstId = challengeCupMstId,
                                       .challengeCupBattleDataId = challengeCupBattleDataId,
                                       .challengeCupUserDeckDataId = challengeCupUserDeckDataId};
-  AppMsgPackDataApi::Post(battle_url, request, onSuccess, onError);
+  AppMsgPackDataApi::Post(Endpoints::ChallengeCupBattle, request, onSuccess, onError);
 }
 
 void ChallengeCupApi::Finish(const OnSuccess<ChallengeCupResultRes>& onSuccess, const OnError& onError,
@@ -110,25 +111,26 @@ void ChallengeCupApi::Finish(const OnSuccess<ChallengeCupResultRes>& onSuccess, 
   };
   const ChallengeCupResultReq request{
       .challengeCupBattleDataId = challengeCupBattleDataId, .status = status, .exAttackCount = exAttackCount};
-  AppMsgPackDataApi::Post(battle_result_url, request, WithHook(hook, onSuccess), onError, OfferRetryIfDecided(status));
+  AppMsgPackDataApi::Post(Endpoints::ChallengeCupBattleResult, request, WithHook(hook, onSuccess), onError,
+                          OfferRetryIfDecided(status));
 }
 
 void ChallengeCupApi::Ranking(const OnSuccess<ChallengeCupRankRes>& onSuccess, const OnError& onError,
                               int challengeCupMstId) {
-  AppMsgPackDataApi::Post(challenge_cup_rank_url, ChallengeCupUserDataReq{.challengeCupMstId = challengeCupMstId},
+  AppMsgPackDataApi::Post(Endpoints::ChallengeCupRank, ChallengeCupUserDataReq{.challengeCupMstId = challengeCupMstId},
                           onSuccess, onError);
 }
 
 void ChallengeCupApi::QuitBattle(int64_t challengeCupBattleDataId, const OnSuccess<PvpQuitBattleRes>& onSuccess,
                                  const OnError& onError) {
   const ChallengeCupBattleReq request{.challengeCupBattleDataId = challengeCupBattleDataId};
-  AppMsgPackDataApi::Post(battle_quit_url, request, onSuccess, onError);
+  AppMsgPackDataApi::Post(Endpoints::ChallengeCupBattleQuit, request, onSuccess, onError);
 }
 
 void ChallengeCupApi::Reward(const OnSuccess<ChallengeCupRewardRes>& onSuccess, const OnError& onError,
                              int challengeCupMstId) {
-  AppMsgPackDataApi::Post(reward_url, ChallengeCupUserDataReq{.challengeCupMstId = challengeCupMstId}, onSuccess,
-                          onError);
+  AppMsgPackDataApi::Post(Endpoints::ChallengeCupReward,
+                          ChallengeCupUserDataReq{.challengeCupMstId = challengeCupMstId}, onSuccess, onError);
 }
 
 }  // namespace Lumo

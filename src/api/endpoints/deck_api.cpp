@@ -16,7 +16,8 @@ ApiCall DeckApi::GetDeckDataList(const OnSuccess<DeckDataRes>& onSuccess, const 
     DeckUnitDataModelRepository::Instance()->InsertOrReplaceByList(res.DeckUnitDataList);
     DeckCardDataModelRepository::Instance()->InsertOrReplaceByList(res.DeckCardDataList);
   };
-  return AppMsgPackDataApi::Post(DeckDataUrl, DeckDataReq{}, WithHook(hook, onSuccess), onError, onNetworkError);
+  return AppMsgPackDataApi::Post(Endpoints::DeckData, DeckDataReq{}, WithHook(hook, onSuccess), onError,
+                                 onNetworkError);
 }
 
 ApiCall DeckApi::GetExUserDeckDataList(const OnSuccess<ExUserDeckDataRes>& onSuccess, const OnError& onError,
@@ -24,7 +25,8 @@ ApiCall DeckApi::GetExUserDeckDataList(const OnSuccess<ExUserDeckDataRes>& onSuc
   const auto hook = [](const ExUserDeckDataRes& res) {
     ExUserDeckDataModelRepository::Instance()->InsertOrReplaceByList(res.ExDeckData);
   };
-  return AppMsgPackDataApi::Post(ExUserDeckDataUrl, DeckDataReq{}, WithHook(hook, onSuccess), onError, onNetworkError);
+  return AppMsgPackDataApi::Post(Endpoints::ExUserDeckData, DeckDataReq{}, WithHook(hook, onSuccess), onError,
+                                 onNetworkError);
 }
 
 void DeckApi::SetDeckDataList(const OnSuccess<DeckDataSetRes>& onSuccess, const OnError& onError,
@@ -35,7 +37,7 @@ void DeckApi::SetDeckDataList(const OnSuccess<DeckDataSetRes>& onSuccess, const 
     StoreDeck(res.DeckData, res.DeckUnitDataList, res.DeckCardDataList);
   };
   const DeckDataSetReq request{.DeckData = deckData, .DeckUnitData = deckUnitData, .DeckCardData = deckCardData};
-  AppMsgPackDataApi::Post(EditDeckDataUrl, request, WithHook(hook, onSuccess), onError);
+  AppMsgPackDataApi::Post(Endpoints::EditDeckData, request, WithHook(hook, onSuccess), onError);
 }
 
 void DeckApi::ReleaseDeck(int64_t cardDataId, const OnSuccess<ReleaseDeckRes>& onSuccess, const OnError& onError,
@@ -52,8 +54,8 @@ void DeckApi::ReleaseDeck(int64_t cardDataId, const OnSuccess<ReleaseDeckRes>& o
       PartyChallengeCupLogic::UpdateChallengeCupCardDeckDataList(res.ChallengeCupDeckList, cup->closeTime);
     }
   };
-  AppMsgPackDataApi::Post(ReleaseDeckUrl, ReleaseDeckReq{.cardDataId = cardDataId}, WithHook(hook, onSuccess), onError,
-                          onNetworkError);
+  AppMsgPackDataApi::Post(Endpoints::ReleaseDeck, ReleaseDeckReq{.cardDataId = cardDataId}, WithHook(hook, onSuccess),
+                          onError, onNetworkError);
 }
 
 }  // namespace Lumo

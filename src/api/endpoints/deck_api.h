@@ -8,10 +8,10 @@ namespace Lumo {
 
 class DeckApi {
  public:
-  static constexpr const char* DeckDataUrl = "/api/deck/deck_data_list";
-  static constexpr const char* ExUserDeckDataUrl = "/api/deck/ex_deck_data_list";
-  static constexpr const char* EditDeckDataUrl = "/api/deck/edit_deck";
-  static constexpr const char* ReleaseDeckUrl = "api/deck/release_deck";
+  static constexpr const char* DeckDataUrl = Endpoints::DeckData.path;
+  static constexpr const char* ExUserDeckDataUrl = Endpoints::ExUserDeckData.path;
+  static constexpr const char* EditDeckDataUrl = Endpoints::EditDeckData.path;
+  static constexpr const char* ReleaseDeckUrl = Endpoints::ReleaseDeck.path;
 
   static ApiCall GetDeckDataList(const OnSuccess<DeckDataRes>& onSuccess, const OnError& onError = {},
                                  const OnNetworkError& onNetworkError = {});

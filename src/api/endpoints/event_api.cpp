@@ -9,13 +9,13 @@ void EventApi::GetEventMenuDataList(const OnSuccess<UserEventMenuDataRes>& onSuc
                                     const std::vector<int>& itemMstIdList, int eventItemMstId) {
   const UserEventMenuDataReq request{
       .missionMstIdList = missionMstIdList, .itemMstIdList = itemMstIdList, .eventItemMstId = eventItemMstId};
-  AppMsgPackDataApi::Post(EventTopDataUrl, request, onSuccess, onError, onNetworkError);
+  AppMsgPackDataApi::Post(Endpoints::EventTopData, request, onSuccess, onError, onNetworkError);
 }
 
 void EventCGApi::SendPotDataWatch(int questAlbumMstId, const OnSuccess<EventCGDSendPotataRes>& onSuccess,
                                   const OnError& onError, const OnNetworkError& onNetworkError) {
-  AppMsgPackDataApi::Post(SendPotDataWatchUrl, EventCGDSendPotataReq{.questAlbumMstId = questAlbumMstId}, onSuccess,
-                          onError, onNetworkError);
+  AppMsgPackDataApi::Post(Endpoints::SendPotDataWatch, EventCGDSendPotataReq{.questAlbumMstId = questAlbumMstId},
+                          onSuccess, onError, onNetworkError);
 }
 
 }  // namespace Lumo

@@ -8,7 +8,7 @@ namespace Lumo {
 
 class EventApi {
  public:
-  static constexpr const char* EventTopDataUrl = "/api/event_home/index";
+  static constexpr const char* EventTopDataUrl = Endpoints::EventTopData.path;
 
   static void GetEventMenuDataList(const OnSuccess<UserEventMenuDataRes>& onSuccess, const OnError& onError,
                                    const OnNetworkError& onNetworkError, const std::vector<int>& missionMstIdList,
@@ -17,7 +17,7 @@ class EventApi {
 
 class EventCGApi {
  public:
-  static constexpr const char* SendPotDataWatchUrl = "/api/quest/send_pot_data_questalbum_watch";
+  static constexpr const char* SendPotDataWatchUrl = Endpoints::SendPotDataWatch.path;
 
   static void SendPotDataWatch(int questAlbumMstId, const OnSuccess<EventCGDSendPotataRes>& onSuccess,
                                const OnError& onError = {}, const OnNetworkError& onNetworkError = {});

@@ -12,7 +12,8 @@ void FormationApi::GetFormationData(const OnSuccess<FormationDataRes>& onSuccess
   const auto hook = [](const FormationDataRes& res) {
     UserFormationDataModelRepository::Instance()->ReplaceAll(res.formationData);
   };
-  AppMsgPackDataApi::Post(GetFormationDataUrl, GetFormationReq{}, WithHook(hook, onSuccess), onError, onNetworkError);
+  AppMsgPackDataApi::Post(Endpoints::GetFormationData, GetFormationReq{}, WithHook(hook, onSuccess), onError,
+                          onNetworkError);
 }
 
 void FormationApi::MergeFormation(int formationDataId, int times,
@@ -26,7 +27,7 @@ void FormationApi::MergeFormation(int formationDataId, int times,
     }
   };
   const EnhanceFormationReq request{.formationDataId = formationDataId, .times = times};
-  AppMsgPackDataApi::Post(FormationEnhanceUrl, request, WithHook(hook, onSuccess), onError, onNetworkError);
+  AppMsgPackDataApi::Post(Endpoints::FormationEnhance, request, WithHook(hook, onSuccess), onError, onNetworkError);
 }
 
 }  // namespace Lumo

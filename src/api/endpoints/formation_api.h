@@ -8,8 +8,8 @@ namespace Lumo {
 
 class FormationApi {
  public:
-  static constexpr const char* GetFormationDataUrl = "/api/formation/get_formation_data";
-  static constexpr const char* FormationEnhanceUrl = "/api/formation/merge";
+  static constexpr const char* GetFormationDataUrl = Endpoints::GetFormationData.path;
+  static constexpr const char* FormationEnhanceUrl = Endpoints::FormationEnhance.path;
 
   static void GetFormationData(const OnSuccess<FormationDataRes>& onSuccess, const OnError& onError = {},
                                const OnNetworkError& onNetworkError = {});

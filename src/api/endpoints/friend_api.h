@@ -8,14 +8,14 @@ namespace Lumo {
 
 class FriendApi {
  public:
-  static constexpr const char* FriendFollowUrl = "/api/friend/get_follow_list";
-  static constexpr const char* FriendFollowerUrl = "/api/friend/get_follower_list";
-  static constexpr const char* PlayerSearchUrl = "/api/friend/search_id_list";
-  static constexpr const char* RequestFriendUrl = "/api/friend/send_friend_follow_request";
-  static constexpr const char* RemoveFollowUrl = "/api/friend/send_friend_follow_release_request";
-  static constexpr const char* RemoveFollowerUrl = "/api/friend/send_friend_follower_release_request";
-  static constexpr const char* RequestFavoriteUrl = "/api/friend/send_friend_favorite_request";
-  static constexpr const char* RemoveFavoriteUrl = "/api/friend/send_friend_favorite_release_request";
+  static constexpr const char* FriendFollowUrl = Endpoints::FriendFollow.path;
+  static constexpr const char* FriendFollowerUrl = Endpoints::FriendFollower.path;
+  static constexpr const char* PlayerSearchUrl = Endpoints::PlayerSearch.path;
+  static constexpr const char* RequestFriendUrl = Endpoints::RequestFriend.path;
+  static constexpr const char* RemoveFollowUrl = Endpoints::RemoveFollow.path;
+  static constexpr const char* RemoveFollowerUrl = Endpoints::RemoveFollower.path;
+  static constexpr const char* RequestFavoriteUrl = Endpoints::RequestFavorite.path;
+  static constexpr const char* RemoveFavoriteUrl = Endpoints::RemoveFavorite.path;
 
   static void GetFollowList(const OnSuccess<FollowListRes>& onSuccess, const OnError& onError = {});
   static void GetFollowerList(const OnSuccess<FollowerListRes>& onSuccess, const OnError& onError = {});

@@ -14,7 +14,7 @@ void HomeApi::GetHomeDataList(const OnSuccess<HomeDataRes>& onSuccess, const OnE
     ShopPickupRepository::Instance()->ReplaceAll({res.Shop});
     UserContentsRepository::Instance()->ReplaceAll({res.UserContents});
   };
-  AppMsgPackDataApi::Post(HomeDataUrl, HomeDataReq{}, WithHook(hook, onSuccess), onError);
+  AppMsgPackDataApi::Post(Endpoints::HomeData, HomeDataReq{}, WithHook(hook, onSuccess), onError);
 }
 
 }  // namespace Lumo

@@ -8,7 +8,7 @@ namespace Lumo {
 
 class HomeApi {
  public:
-  static constexpr const char* HomeDataUrl = "/api/home/index";
+  static constexpr const char* HomeDataUrl = Endpoints::HomeData.path;
 
   static void GetHomeDataList(const OnSuccess<HomeDataRes>& onSuccess, const OnError& onError = {});
 };

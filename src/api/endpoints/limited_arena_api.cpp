@@ -62,7 +62,7 @@ void StoreEditedDeck(int termId, const LimitedArenaEditDeckRes& res) {
 }  // namespace
 
 void LimitedArenaApi::GetEventData(const OnSuccess<LimitedArenaTopRes>& onSuccess, const OnError& onError) {
-  AppMsgPackDataApi::Post(limited_arena_cup_data_url, LimitedArenaTopReq{}, WithHook(StoreTop, onSuccess), onError);
+  AppMsgPackDataApi::Post(Endpoints::LimitedArenaCupData, LimitedArenaTopReq{}, WithHook(StoreTop, onSuccess), onError);
 }
 
 void LimitedArenaApi::SetDeckData(const OnSuccess<LimitedArenaEditDeckRes>& onSuccess, const OnError& onError,
@@ -77,13 +77,13 @@ void LimitedArenaApi::SetDeckData(const OnSuccess<LimitedArenaEditDeckRes>& onSu
                                         .DeckUnitDataList = deckUnitDataList,
                                         .DeckCardDataList = deckCardDataList,
                                         .ExDeckData = exDeckData};
-  AppMsgPackDataApi::Post(limited_arena_edit_deck_url, request, WithHook(hook, onSuccess), onError);
+  AppMsgPackDataApi::Post(Endpoints::LimitedArenaEditDeck, request, WithHook(hook, onSuccess), onError);
 }
 
 void LimitedArenaApi::StartBattle(const OnSuccess<LimitedArenaBattleRes>& onSuccess, const OnError& onError,
                                   int64_t limitedArenaBattleDataId) {
   const LimitedArenaBattleReq request{.limitedArenaBattleDataId = limitedArenaBattleDataId};
-  AppMsgPackDataApi::Post(battle_url, request, onSuccess, onError);
+  AppMsgPackDataApi::Post(Endpoints::LimitedArenaBattle, request, onSuccess, onError);
 }
 
 void LimitedArenaApi::FinishBattle(const OnSuccess<LimitedArenaResultRes>& onSuccess, const OnError& onError,
@@ -93,17 +93,17 @@ void LimitedArenaApi::FinishBattle(const OnSuccess<LimitedArenaResultRes>& onSuc
                                       .status = status,
                                       .playerAliveUnitNum = playerAliveUnitNum,
                                       .opponentAliveUnitNum = opponentAliveUnitNum};
-  AppMsgPackDataApi::Post(battle_result_url, request, onSuccess, onError);
+  AppMsgPackDataApi::Post(Endpoints::LimitedArenaBattleResult, request, onSuccess, onError);
 }
 
 void LimitedArenaApi::Reward(const OnSuccess<LimitedArenaRewardRes>& onSuccess, const OnError& onError) {
-  AppMsgPackDataApi::Post(reward_url, LimitedArenaRewardReq{}, onSuccess, onError);
+  AppMsgPackDataApi::Post(Endpoints::LimitedArenaReward, LimitedArenaRewardReq{}, onSuccess, onError);
 }
 
 void LimitedArenaApi::Ranking(const OnSuccess<LimitedArenaRankingRes>& onSuccess, const OnError& onError,
                               int limitedArenaMstId) {
-  AppMsgPackDataApi::Post(ranking_url, LimitedArenaRankingReq{.limitedArenaMstId = limitedArenaMstId}, onSuccess,
-                          onError);
+  AppMsgPackDataApi::Post(Endpoints::LimitedArenaRanking,
+                          LimitedArenaRankingReq{.limitedArenaMstId = limitedArenaMstId}, onSuccess, onError);
 }
 
 }  // namespace Lumo

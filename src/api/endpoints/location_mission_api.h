@@ -8,9 +8,9 @@ namespace Lumo {
 
 class LocationMissionApi {
  public:
-  static constexpr const char* LocationMissionListUrl = "/api/location_mission/index";
-  static constexpr const char* LocationMissionCheckInUrl = "/api/location_mission/check_in";
-  static constexpr const char* LocationMissionRewardUrl = "/api/location_mission/reward";
+  static constexpr const char* LocationMissionListUrl = Endpoints::LocationMissionList.path;
+  static constexpr const char* LocationMissionCheckInUrl = Endpoints::LocationMissionCheckIn.path;
+  static constexpr const char* LocationMissionRewardUrl = Endpoints::LocationMissionReward.path;
 
   static void GetLocationMissionDataList(const OnSuccess<LocationMissionDataRes>& onSuccess,
                                          const OnError& onError = {});
@@ -23,7 +23,7 @@ class LocationMissionApi {
 
 class MigrationMissionApi {
  public:
-  static constexpr const char* MigrationMissionDataUrl = "api/user/add_migration_mission";
+  static constexpr const char* MigrationMissionDataUrl = Endpoints::MigrationMissionData.path;
 
   static void GetMigrationMissionDataList(const OnSuccess<MigrationMissionDataRes>& onSuccess,
                                           const OnError& onError = {});

@@ -6,27 +6,28 @@ namespace Lumo {
 
 ApiCall ReviewApi::SendMessage(const std::string& message, const OnSuccess<ReviewSendMessageRes>& onSuccess,
                                const OnError& onError) {
-  return AppMsgPackDataApi::Post(ReviewSendMessageUrl, ReviewSendMessageReq{.message = message}, onSuccess, onError);
+  return AppMsgPackDataApi::Post(Endpoints::ReviewSendMessage, ReviewSendMessageReq{.message = message}, onSuccess,
+                                 onError);
 }
 
 void SnsApi::MissionCountUp(const OnSuccess<MissionCountUpTwitterRes>& onSuccess, const OnError& onError) {
-  AppMsgPackDataApi::Post(MissionCountUpTwitterUrl, MissionCountUpTwitterReq{}, onSuccess, onError);
+  AppMsgPackDataApi::Post(Endpoints::MissionCountUpTwitter, MissionCountUpTwitterReq{}, onSuccess, onError);
 }
 
 void OptionApi::GetCardProtectionConfig(const OnSuccess<CardProtectionConfigRes>& onSuccess, const OnError& onError,
                                         const OnNetworkError& onNetworkError) {
-  AppMsgPackDataApi::Post(GetCardProtectionConfigUrl, onSuccess, onError, onNetworkError);
+  AppMsgPackDataApi::Post(Endpoints::GetCardProtectionConfig, onSuccess, onError, onNetworkError);
 }
 
 void OptionApi::SetCardProtectionConfig(const CardProtectionConfigReq& settingsToSave,
                                         const OnSuccess<CardProtectionConfigRes>& onSuccess, const OnError& onError,
                                         const OnNetworkError& onNetworkError) {
-  AppMsgPackDataApi::Post(SetCardProtectionConfigUrl, settingsToSave, onSuccess, onError, onNetworkError);
+  AppMsgPackDataApi::Post(Endpoints::SetCardProtectionConfig, settingsToSave, onSuccess, onError, onNetworkError);
 }
 
 void TopApi::GetJasracData(const OnSuccess<JasracDataRes>& onSuccess, const OnError& onError,
                            const OnNetworkError& onNetworkError) {
-  AppMsgPackDataApi::Post(GetJasracDataUrl, JasracDataReq{}, onSuccess, onError, onNetworkError);
+  AppMsgPackDataApi::Post(Endpoints::GetJasracData, JasracDataReq{}, onSuccess, onError, onNetworkError);
 }
 
 }  // namespace Lumo

@@ -8,7 +8,7 @@ namespace Lumo {
 
 class ReviewApi {
  public:
-  static constexpr const char* ReviewSendMessageUrl = "/api/review/send_message";
+  static constexpr const char* ReviewSendMessageUrl = Endpoints::ReviewSendMessage.path;
 
   static ApiCall SendMessage(const std::string& message, const OnSuccess<ReviewSendMessageRes>& onSuccess,
                              const OnError& onError = {});
@@ -16,15 +16,15 @@ class ReviewApi {
 
 class SnsApi {
  public:
-  static constexpr const char* MissionCountUpTwitterUrl = "/api/mission/count_up_twitter_mission";
+  static constexpr const char* MissionCountUpTwitterUrl = Endpoints::MissionCountUpTwitter.path;
 
   static void MissionCountUp(const OnSuccess<MissionCountUpTwitterRes>& onSuccess, const OnError& onError = {});
 };
 
 class OptionApi {
  public:
-  static constexpr const char* GetCardProtectionConfigUrl = "/api/config/card_protection/index";
-  static constexpr const char* SetCardProtectionConfigUrl = "/api/config/card_protection/update";
+  static constexpr const char* GetCardProtectionConfigUrl = Endpoints::GetCardProtectionConfig.path;
+  static constexpr const char* SetCardProtectionConfigUrl = Endpoints::SetCardProtectionConfig.path;
 
   static void GetCardProtectionConfig(const OnSuccess<CardProtectionConfigRes>& onSuccess, const OnError& onError = {},
                                       const OnNetworkError& onNetworkError = {});
@@ -35,7 +35,7 @@ class OptionApi {
 
 class TopApi {
  public:
-  static constexpr const char* GetJasracDataUrl = "/api/resource/get_jasrac_data";
+  static constexpr const char* GetJasracDataUrl = Endpoints::GetJasracData.path;
 
   static void GetJasracData(const OnSuccess<JasracDataRes>& onSuccess, const OnError& onError = {},
                             const OnNetworkError& onNetworkError = {});

@@ -7,13 +7,13 @@ namespace Lumo {
 void MissionApi::GetMissionDataList(const OnSuccess<UserMissionDataRes>& onSuccess, const OnError& onError,
                                     int category, int type) {
   const UserMissionDataReq request{.category = category, .type = type};
-  AppMsgPackDataApi::Post(MissionDataUrl, request, onSuccess, onError);
+  AppMsgPackDataApi::Post(Endpoints::MissionData, request, onSuccess, onError);
 }
 
 void MissionApi::GetMissionReceiveDataList(const OnSuccess<MissionReceiveDataRes>& onSuccess, const OnError& onError,
                                            const std::vector<int64_t>& userMissionDataId) {
-  AppMsgPackDataApi::Post(MissionReceiveUrl, MissionReceiveDataReq{.userMissionDataId = userMissionDataId}, onSuccess,
-                          onError);
+  AppMsgPackDataApi::Post(Endpoints::MissionReceive, MissionReceiveDataReq{.userMissionDataId = userMissionDataId},
+                          onSuccess, onError);
 }
 
 void MissionApi::GetMissionDataByMstIdList(const OnSuccess<UserMissionDataByMstIdsRes>& onSuccess,
@@ -21,7 +21,7 @@ void MissionApi::GetMissionDataByMstIdList(const OnSuccess<UserMissionDataByMstI
                                            const std::vector<int>& missionMstIdList,
                                            const std::vector<int>& itemMstIdList) {
   const UserMissionDataByMstIdsReq request{.missionMstIdList = missionMstIdList, .itemMstIdList = itemMstIdList};
-  AppMsgPackDataApi::Post(GetUserMissionDataByMissionMstIdListUrl, request, onSuccess, onError, onNetworkError);
+  AppMsgPackDataApi::Post(Endpoints::GetUserMissionDataByMissionMstIdList, request, onSuccess, onError, onNetworkError);
 }
 
 }  // namespace Lumo

@@ -8,10 +8,10 @@ namespace Lumo {
 
 class MissionApi {
  public:
-  static constexpr const char* MissionDataUrl = "/api/mission/mission_list";
-  static constexpr const char* MissionReceiveUrl = "/api/mission/receive";
+  static constexpr const char* MissionDataUrl = Endpoints::MissionData.path;
+  static constexpr const char* MissionReceiveUrl = Endpoints::MissionReceive.path;
   static constexpr const char* GetUserMissionDataByMissionMstIdListUrl =
-      "/api/mission/get_user_mission_data_by_mission_mst_id_list";
+      Endpoints::GetUserMissionDataByMissionMstIdList.path;
 
   static void GetMissionDataList(const OnSuccess<UserMissionDataRes>& onSuccess, const OnError& onError, int category,
                                  int type);

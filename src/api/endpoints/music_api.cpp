@@ -9,7 +9,8 @@ namespace Lumo {
 ApiCall MusicApi::GetMusicData(const OnSuccess<MusicDataRes>& onSuccess, const OnError& onError,
                                const OnNetworkError& onNetworkError) {
   const auto hook = [](const MusicDataRes& res) { MusicDataModelRepository::Instance()->ReplaceAll(res.musicData); };
-  return AppMsgPackDataApi::Post(MusicDataUrl, MusicDataReq{}, WithHook(hook, onSuccess), onError, onNetworkError);
+  return AppMsgPackDataApi::Post(Endpoints::MusicData, MusicDataReq{}, WithHook(hook, onSuccess), onError,
+                                 onNetworkError);
 }
 
 void MusicApi::MusicEnhance(int musicDataId, int times, const OnSuccess<MusicEnhanceListRes>& onSuccess,
@@ -21,7 +22,7 @@ void MusicApi::MusicEnhance(int musicDataId, int times, const OnSuccess<MusicEnh
     }
   };
   const MusicEnhanceReq request{.musicDataId = musicDataId, .times = times};
-  AppMsgPackDataApi::Post(MusicEnhanceUrl, request, WithHook(hook, onSuccess), onError);
+  AppMsgPackDataApi::Post(Endpoints::MusicEnhance, request, WithHook(hook, onSuccess), onError);
 }
 
 void MusicApi::GetForceDl(const std::vector<int>& musicMstIdList, const OnSuccess<MusicForceDlRes>& onSuccess,
@@ -29,8 +30,8 @@ void MusicApi::GetForceDl(const std::vector<int>& musicMstIdList, const OnSucces
   const auto hook = [](const MusicForceDlRes& res) {
     MusicDataModelRepository::Instance()->InsertOrReplaceByList(res.musicData);
   };
-  AppMsgPackDataApi::Post(MusicForceDlUrl, MusicForceDlReq{.musicMstIdList = musicMstIdList}, WithHook(hook, onSuccess),
-                          onError, onNetworkError);
+  AppMsgPackDataApi::Post(Endpoints::MusicForceDl, MusicForceDlReq{.musicMstIdList = musicMstIdList},
+                          WithHook(hook, onSuccess), onError, onNetworkError);
 }
 
 }  // namespace Lumo

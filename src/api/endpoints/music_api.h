@@ -8,9 +8,9 @@ namespace Lumo {
 
 class MusicApi {
  public:
-  static constexpr const char* MusicDataUrl = "/api/music/get_music_data";
-  static constexpr const char* MusicEnhanceUrl = "/api/music/merge";
-  static constexpr const char* MusicForceDlUrl = "/api/music/forceDl";
+  static constexpr const char* MusicDataUrl = Endpoints::MusicData.path;
+  static constexpr const char* MusicEnhanceUrl = Endpoints::MusicEnhance.path;
+  static constexpr const char* MusicForceDlUrl = Endpoints::MusicForceDl.path;
 
   static ApiCall GetMusicData(const OnSuccess<MusicDataRes>& onSuccess, const OnError& onError = {},
                               const OnNetworkError& onNetworkError = {});

@@ -12,12 +12,12 @@ ApiCall PictorialApi::GetPictorialData(const OnSuccess<PictorialDataRes>& onSucc
     PictorialExpertDataModelRepository::Instance()->ReplaceAll(res.pictorialExpertData);
     PictorialRareBreakDataModelRepository::Instance()->ReplaceAll(res.pictorialRareBreakData);
   };
-  return AppMsgPackDataApi::Post(PictorialDataUrl, PictorialDataReq{}, WithHook(hook, onSuccess), onError,
+  return AppMsgPackDataApi::Post(Endpoints::PictorialData, PictorialDataReq{}, WithHook(hook, onSuccess), onError,
                                  onNetworkError);
 }
 
 void PictorialApi::AddPictorialMission(const OnSuccess<PictorialMissionRes>& onSuccess, const OnError& onError) {
-  AppMsgPackDataApi::Post(PictorialMissionUrl, PictorialMissionReq{}, onSuccess, onError);
+  AppMsgPackDataApi::Post(Endpoints::PictorialMission, PictorialMissionReq{}, onSuccess, onError);
 }
 
 }  // namespace Lumo

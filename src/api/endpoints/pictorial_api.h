@@ -8,8 +8,8 @@ namespace Lumo {
 
 class PictorialApi {
  public:
-  static constexpr const char* PictorialDataUrl = "/api/pictorial/get_pictorial_data";
-  static constexpr const char* PictorialMissionUrl = "/api/pictorial/add_pictorial_mission";
+  static constexpr const char* PictorialDataUrl = Endpoints::PictorialData.path;
+  static constexpr const char* PictorialMissionUrl = Endpoints::PictorialMission.path;
 
   static ApiCall GetPictorialData(const OnSuccess<PictorialDataRes>& onSuccess, const OnError& onError = {},
                                   const OnNetworkError& onNetworkError = {});

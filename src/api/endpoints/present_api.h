@@ -8,12 +8,12 @@ namespace Lumo {
 
 class PresentApi {
  public:
-  static constexpr const char* PresentDataUrl = "/api/present/present_list";
-  static constexpr const char* PresentReceiveUrl = "/api/present/receive";
-  static constexpr const char* HistoryDataUrl = "/api/present/received_history";
-  static constexpr const char* GachaPresentDataUrl = "/api/present_gacha/present_list";
-  static constexpr const char* GachaPresentReceiveUrl = "/api/present_gacha/receive";
-  static constexpr const char* GachaHistoryDataUrl = "/api/present_gacha/received_history";
+  static constexpr const char* PresentDataUrl = Endpoints::PresentData.path;
+  static constexpr const char* PresentReceiveUrl = Endpoints::PresentReceive.path;
+  static constexpr const char* HistoryDataUrl = Endpoints::HistoryData.path;
+  static constexpr const char* GachaPresentDataUrl = Endpoints::GachaPresentData.path;
+  static constexpr const char* GachaPresentReceiveUrl = Endpoints::GachaPresentReceive.path;
+  static constexpr const char* GachaHistoryDataUrl = Endpoints::GachaHistoryData.path;
 
   static void GetPresentDataList(const OnSuccess<PresentDataRes>& onSuccess, const OnError& onError, int page,
                                  const std::string& sortKey);

@@ -6,12 +6,12 @@ namespace Lumo {
 
 void PromotionApi::GetPromotionMstList(const OnSuccess<PromotionMstListRes>& onSuccess, const OnError& onError,
                                        const OnNetworkError& onNetworkError) {
-  AppMsgPackDataApi::Post(GetPromotionMstUrl, PromotionMstListReq{}, onSuccess, onError, onNetworkError);
+  AppMsgPackDataApi::Post(Endpoints::GetPromotionMst, PromotionMstListReq{}, onSuccess, onError, onNetworkError);
 }
 
 void PromotionApi::GetTopPromotionMst(const OnSuccess<PromotionMstRes>& onSuccess, const OnError& onError,
                                       const OnNetworkError& onNetworkError) {
-  AppMsgPackDataApi::Post(GetTopPromotionMstUrl, PromotionMstReq{}, onSuccess, onError, onNetworkError);
+  AppMsgPackDataApi::Post(Endpoints::GetTopPromotionMst, PromotionMstReq{}, onSuccess, onError, onNetworkError);
 }
 
 }  // namespace Lumo

@@ -8,8 +8,8 @@ namespace Lumo {
 
 class PromotionApi {
  public:
-  static constexpr const char* GetPromotionMstUrl = "/api/promotion/get_mst_list";
-  static constexpr const char* GetTopPromotionMstUrl = "/api/promotion/get_top_promotion_mst";
+  static constexpr const char* GetPromotionMstUrl = Endpoints::GetPromotionMst.path;
+  static constexpr const char* GetTopPromotionMstUrl = Endpoints::GetTopPromotionMst.path;
 
   static void GetPromotionMstList(const OnSuccess<PromotionMstListRes>& onSuccess, const OnError& onError = {},
                                   const OnNetworkError& onNetworkError = {});

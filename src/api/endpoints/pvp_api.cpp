@@ -22,7 +22,7 @@ void StoreArenaDeck(const PvpDeckDataSetRes& res) {
 }  // namespace
 
 void PvpApi::GetPvpDataList(const OnSuccess<PvpDataRes>& onSuccess, const OnError& onError, int pvpDataId) {
-  AppMsgPackDataApi::Post(PvpDataUrl, ForSeason(pvpDataId), onSuccess, onError);
+  AppMsgPackDataApi::Post(Endpoints::PvpData, ForSeason(pvpDataId), onSuccess, onError);
 }
 
 void PvpApi::GetPvpUserData(const OnSuccess<PvpUserDataRes>& onSuccess, const OnError& onError, bool save,
@@ -30,42 +30,44 @@ void PvpApi::GetPvpUserData(const OnSuccess<PvpUserDataRes>& onSuccess, const On
   const auto hook = [save](const PvpUserDataRes& res) {
     if (save) PvpDataModelRepository::Instance()->ReplaceAll({res.PvpUserData});
   };
-  AppMsgPackDataApi::Post(PvpUserDataUrl, ForSeason(pvpDataId), WithHook(hook, onSuccess), onError);
+  AppMsgPackDataApi::Post(Endpoints::PvpUserData, ForSeason(pvpDataId), WithHook(hook, onSuccess), onError);
 }
 
 void PvpApi::PvpMatch(const OnSuccess<PvpMatchingRes>& onSuccess, const OnError& onError, int64_t pvpBattleDataId,
                       int pvpDataId, bool rematch) {
-  AppMsgPackDataApi::Post(rematch ? PvpReMatchingUrl : PvpMatchingUrl,
+  AppMsgPackDataApi::Post(rematch ? Endpoints::PvpReMatching : Endpoints::PvpMatching,
                           ForSeason(pvpDataId, rematch ? pvpBattleDataId : 0), onSuccess, onError);
 }
 
 void PvpApi::PvpBattleStart(const OnSuccess<PvpBattleRes>& onSuccess, const OnError& onError, int64_t pvpBattleDataId,
                             int pvpDataId, int deckDataId) {
   const PvpBattleReq request{.pvpBattleDataId = pvpBattleDataId, .pvpDataId = pvpDataId, .deckDataId = deckDataId};
-  AppMsgPackDataApi::Post(PvpBattleUrl, request, onSuccess, onError);
+  AppMsgPackDataApi::Post(Endpoints::PvpBattle, request, onSuccess, onError);
 }
 
 void PvpApi::PvpResultBattle(const OnSuccess<PvpResultRes>& onSuccess, const OnError& onError, int64_t pvpBattleDataId,
                              ArenaBattleStatus status, int exAttackCount) {
   const auto hook = [](const PvpResultRes&) { HideMiniLoading(); };
   const PvpResultReq request{.pvpBattleDataId = pvpBattleDataId, .status = status, .exAttackCount = exAttackCount};
-  AppMsgPackDataApi::Post(PvpResultUrl, request, WithHook(hook, onSuccess), onError, OfferRetryIfDecided(status));
+  AppMsgPackDataApi::Post(Endpoints::PvpResult, request, WithHook(hook, onSuccess), onError,
+                          OfferRetryIfDecided(status));
 }
 
 void PvpApi::PvpReward(const OnSuccess<PvpRewardRes>& onSuccess, const OnError& onError, int pvpDataId) {
-  AppMsgPackDataApi::Post(PvpRewardUrl, ForSeason(pvpDataId), onSuccess, onError);
+  AppMsgPackDataApi::Post(Endpoints::PvpReward, ForSeason(pvpDataId), onSuccess, onError);
 }
 
 void PvpApi::PvpQuitBattle(int64_t pvpBattleDataId, const OnSuccess<PvpQuitBattleRes>& onSuccess,
                            const OnError& onError) {
-  AppMsgPackDataApi::Post(PvpQuitBattleUrl, PvpQuitBattleReq{.pvpBattleDataId = pvpBattleDataId}, onSuccess, onError);
+  AppMsgPackDataApi::Post(Endpoints::PvpQuitBattle, PvpQuitBattleReq{.pvpBattleDataId = pvpBattleDataId}, onSuccess,
+                          onError);
 }
 
 void PvpApi::GetMainDeckData(const OnSuccess<PvpDeckDataListRes>& onSuccess, const OnError& onError) {
   const auto hook = [](const PvpDeckDataListRes& res) {
     for (const auto& deck : res.contentList) StoreArenaDeck(*deck);
   };
-  AppMsgPackDataApi::Post(PvpMainDeckUrl, PvpMainDeckDataReq{}, WithHook(hook, onSuccess), onError);
+  AppMsgPackDataApi::Post(Endpoints::PvpMainDeck, PvpMainDeckDataReq{}, WithHook(hook, onSuccess), onError);
 }
 
 void PvpApi::SetDeckDataList(const OnSuccess<PvpDeckDataSetRes>& onSuccess, const OnError& onError,
@@ -74,11 +76,11 @@ void PvpApi::SetDeckDataList(const OnSuccess<PvpDeckDataSetRes>& onSuccess, cons
                              const Shared<ExUserDeckDataRecord>& exDeckData) {
   const PvpDeckDataSetReq request{
       .DeckData = deckData, .DeckUnitData = deckUnitData, .DeckCardData = deckCardData, .ExDeckData = exDeckData};
-  AppMsgPackDataApi::Post(PvpEditDeckUrl, request, WithHook(StoreArenaDeck, onSuccess), onError);
+  AppMsgPackDataApi::Post(Endpoints::PvpEditDeck, request, WithHook(StoreArenaDeck, onSuccess), onError);
 }
 
 void PvpApi::IsOpenPvp(const OnSuccess<PvpIsOpenRes>& onSuccess, const OnError& onError) {
-  AppMsgPackDataApi::Post(PvpIsOpenUrl, PvpIsOpenReq{}, onSuccess, onError);
+  AppMsgPackDataApi::Post(Endpoints::PvpIsOpen, PvpIsOpenReq{}, onSuccess, onError);
 }
 
 }  // namespace Lumo

@@ -10,17 +10,17 @@ class PvpApi {
  public:
   using BattleStatus = ArenaBattleStatus;
 
-  static constexpr const char* PvpDataUrl = "/api/pvp/ranking";
-  static constexpr const char* PvpUserDataUrl = "/api/pvp/pvp_data";
-  static constexpr const char* PvpBattleUrl = "/api/pvp/start_battle";
-  static constexpr const char* PvpResultUrl = "/api/pvp/finish_battle";
-  static constexpr const char* PvpRewardUrl = "/api/pvp/reward";
-  static constexpr const char* PvpQuitBattleUrl = "/api/pvp/quit_battle";
-  static constexpr const char* PvpMainDeckUrl = "/api/pvp/deck/main_deck_data";
-  static constexpr const char* PvpEditDeckUrl = "/api/pvp/deck/edit_deck";
-  static constexpr const char* PvpIsOpenUrl = "/api/pvp/is_open_pvp";
-  static constexpr const char* PvpMatchingUrl = "/api/pvp/matching";
-  static constexpr const char* PvpReMatchingUrl = "/api/pvp/re_matching";
+  static constexpr const char* PvpDataUrl = Endpoints::PvpData.path;
+  static constexpr const char* PvpUserDataUrl = Endpoints::PvpUserData.path;
+  static constexpr const char* PvpBattleUrl = Endpoints::PvpBattle.path;
+  static constexpr const char* PvpResultUrl = Endpoints::PvpResult.path;
+  static constexpr const char* PvpRewardUrl = Endpoints::PvpReward.path;
+  static constexpr const char* PvpQuitBattleUrl = Endpoints::PvpQuitBattle.path;
+  static constexpr const char* PvpMainDeckUrl = Endpoints::PvpMainDeck.path;
+  static constexpr const char* PvpEditDeckUrl = Endpoints::PvpEditDeck.path;
+  static constexpr const char* PvpIsOpenUrl = Endpoints::PvpIsOpen.path;
+  static constexpr const char* PvpMatchingUrl = Endpoints::PvpMatching.path;
+  static constexpr const char* PvpReMatchingUrl = Endpoints::PvpReMatching.path;
 
   static void GetPvpDataList(const OnSuccess<PvpDataRes>& onSuccess, const OnError& onError, int pvpDataId);
   static void GetPvpUserData(const OnSuccess<PvpUserDataRes>& onSuccess, const OnError& onError, bool save,

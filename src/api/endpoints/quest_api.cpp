@@ -17,8 +17,8 @@ ApiCall QuestApi::GetQuestProgressDataList(const OnSuccess<QuestProgressDataRes>
     QuestProgressDataModelRepository::Instance()->ReplaceAll(res.questProgressDataList);
     ShowCharaDataEntity::InsertOrReplaceByList(res.questProgressDataList);
   };
-  return AppMsgPackDataApi::Post(QuestProgressDataUrl, QuestProgressDataReq{}, WithHook(hook, onSuccess), onError,
-                                 onNetworkError);
+  return AppMsgPackDataApi::Post(Endpoints::QuestProgressData, QuestProgressDataReq{}, WithHook(hook, onSuccess),
+                                 onError, onNetworkError);
 }
 
 ApiCall QuestApi::GetQuestOpenDataList(const OnSuccess<QuestOpenDataRes>& onSuccess, const OnError& onError,
@@ -26,7 +26,7 @@ ApiCall QuestApi::GetQuestOpenDataList(const OnSuccess<QuestOpenDataRes>& onSucc
   const auto hook = [](const QuestOpenDataRes& res) {
     QuestOpenDataModelRepository::Instance()->ReplaceAll(res.questOpenDataList);
   };
-  return AppMsgPackDataApi::Post(QuestOpenDataUrl, QuestOpenDataReq{}, WithHook(hook, onSuccess), onError,
+  return AppMsgPackDataApi::Post(Endpoints::QuestOpenData, QuestOpenDataReq{}, WithHook(hook, onSuccess), onError,
                                  onNetworkError);
 }
 
@@ -39,7 +39,7 @@ void QuestApi::StartTalkOnlyQuest(const OnSuccess<StartTalkOnlyQuestRes>& onSucc
     ShowCharaDataEntity::InsertOrReplaceByList(res.questProgressDataList);
   };
   const StartTalkOnlyQuestReq request{.questSceneMstId = questSceneMstId, .partNum = partNum};
-  AppMsgPackDataApi::Post(StartTalkOnlyQuestUrl, request, WithHook(hook, onSuccess), onError);
+  AppMsgPackDataApi::Post(Endpoints::StartTalkOnlyQuest, request, WithHook(hook, onSuccess), onError);
 }
 
 void QuestApi::CreateQuestOpenData(const OnSuccess<CreateQuestOpenDataRes>& onSuccess, const OnError& onError,
@@ -50,7 +50,7 @@ void QuestApi::CreateQuestOpenData(const OnSuccess<CreateQuestOpenDataRes>& onSu
     QuestLimitUserDataModelRepository::Instance()->InsertOrReplace(res.questUserLimitData);
   };
   const CreateQuestOpenDataReq request{.itemMstId = itemMstId, .questMstId = questMstId};
-  AppMsgPackDataApi::Post(CreateQuestOpenDataUrl, request, WithHook(hook, onSuccess), onError);
+  AppMsgPackDataApi::Post(Endpoints::CreateQuestOpenData, request, WithHook(hook, onSuccess), onError);
 }
 
 void QuestApi::OpenEventQuestProgressData(const OnSuccess<OpenEventQuestProgressDataRes>& onSuccess,
@@ -60,14 +60,14 @@ void QuestApi::OpenEventQuestProgressData(const OnSuccess<OpenEventQuestProgress
     ItemDataModelRepository::Instance()->InsertOrReplace(res.itemData);
   };
   const OpenEventQuestProgressDataReq request{.itemMstId = itemMstId, .questMstId = questMstId};
-  AppMsgPackDataApi::Post(OpenEventQuestProgressDataUrl, request, WithHook(hook, onSuccess), onError);
+  AppMsgPackDataApi::Post(Endpoints::OpenEventQuestProgressData, request, WithHook(hook, onSuccess), onError);
 }
 
 void QuestApi::GetQuestFriendDataList(const OnSuccess<QuestFriendDataRes>& onSuccess, const OnError& onError,
                                       const OnNetworkError& onNetworkError, int questSceneMstId, int partNum,
                                       int questType) {
   const QuestFriendDataReq request{.questSceneMstId = questSceneMstId, .partNum = partNum, .questType = questType};
-  AppMsgPackDataApi::Post(QuestFriendDataUrl, request, onSuccess, onError, onNetworkError);
+  AppMsgPackDataApi::Post(Endpoints::QuestFriendData, request, onSuccess, onError, onNetworkError);
 }
 
 void QuestApi::GoBattle(const OnSuccess<QuestToBattleDataRes>& onSuccess, const OnError& onError, int questSceneMstId,
@@ -80,7 +80,7 @@ void QuestApi::GoBattle(const OnSuccess<QuestToBattleDataRes>& onSuccess, const 
                                      .friendUserId = friendUserId,
                                      .friendDeckDataId = friendDeckDataId,
                                      .questType = questType};
-  AppMsgPackDataApi::Post(QuestToBattleUrl, request, onSuccess, onError);
+  AppMsgPackDataApi::Post(Endpoints::QuestToBattle, request, onSuccess, onError);
 }
 
 void QuestApi::InitializeHexaQuestDeck(const OnSuccess<InitializeHexaQuestDeckRes>& onSuccess, const OnError& onError,
@@ -90,8 +90,8 @@ void QuestApi::InitializeHexaQuestDeck(const OnSuccess<InitializeHexaQuestDeckRe
     DeckCardDataModelRepository::Instance()->InsertOrReplaceByList(res.deckCardDataList);
     DeckUnitDataModelRepository::Instance()->InsertOrReplaceByList(res.deckUnitDataList);
   };
-  AppMsgPackDataApi::Post(InitializeHexaQuestDeckUrl, InitializeHexaQuestDeckReq{}, WithHook(hook, onSuccess), onError,
-                          onNetworkError);
+  AppMsgPackDataApi::Post(Endpoints::InitializeHexaQuestDeck, InitializeHexaQuestDeckReq{}, WithHook(hook, onSuccess),
+                          onError, onNetworkError);
 }
 
 ApiCall QuestApi::GetQuestUserLimitDataList(const OnSuccess<GetQuestLimitUserDataRes>& onSuccess,
@@ -99,8 +99,8 @@ ApiCall QuestApi::GetQuestUserLimitDataList(const OnSuccess<GetQuestLimitUserDat
   const auto hook = [](const GetQuestLimitUserDataRes& res) {
     QuestLimitUserDataModelRepository::Instance()->InsertOrReplaceByList(res.questUserLimitDataList);
   };
-  return AppMsgPackDataApi::Post(GetQuestUserLimitDataUrl, GetQuestLimitUserDataReq{}, WithHook(hook, onSuccess),
-                                 onError, onNetworkError);
+  return AppMsgPackDataApi::Post(Endpoints::GetQuestUserLimitData, GetQuestLimitUserDataReq{},
+                                 WithHook(hook, onSuccess), onError, onNetworkError);
 }
 
 void QuestApi::InitializeConditionsQuestDeck(const OnSuccess<InitializeConditionsQuestDeckRes>& onSuccess,
@@ -109,14 +109,14 @@ void QuestApi::InitializeConditionsQuestDeck(const OnSuccess<InitializeCondition
   const auto hook = [](const InitializeConditionsQuestDeckRes& res) {
     StoreDeck(res.DeckData, res.DeckUnitDataList, res.DeckCardDataList);
   };
-  AppMsgPackDataApi::Post(InitializeConditionsQuestDeckUrl,
+  AppMsgPackDataApi::Post(Endpoints::InitializeConditionsQuestDeck,
                           InitializeConditionsQuestDeckReq{.questSceneMstId = questSceneMstId},
                           WithHook(hook, onSuccess), onError, onNetworkError);
 }
 
 void QuestApi::SendPotDataStoryWatch(const OnSuccess<SendPotDataStoryWatchRes>& onSuccess, const OnError& onError,
                                      const OnNetworkError& onNetworkError, const SharedList<StoryData>& storyList) {
-  AppMsgPackDataApi::Post(SendPotDataStoryWatchUrl, SendPotDataStoryWatchReq{.storyList = storyList}, onSuccess,
+  AppMsgPackDataApi::Post(Endpoints::SendPotDataStoryWatch, SendPotDataStoryWatchReq{.storyList = storyList}, onSuccess,
                           onError, onNetworkError);
 }
 

@@ -8,17 +8,17 @@ namespace Lumo {
 
 class QuestApi {
  public:
-  static constexpr const char* QuestProgressDataUrl = "/api/quest/get_quest_progress_data_list";
-  static constexpr const char* QuestOpenDataUrl = "/api/quest/get_quest_open_data_list";
-  static constexpr const char* StartTalkOnlyQuestUrl = "/api/quest/startTalkOnlyQuest";
-  static constexpr const char* CreateQuestOpenDataUrl = "/api/quest/createQuestOpenData";
-  static constexpr const char* OpenEventQuestProgressDataUrl = "/api/quest/open_event_quest_progress_data";
-  static constexpr const char* QuestFriendDataUrl = "/api/quest/get_quest_friend_list";
-  static constexpr const char* QuestToBattleUrl = "/api/quest/start_quest_battle";
-  static constexpr const char* InitializeHexaQuestDeckUrl = "api/quest/deck/initialize_hexa_quest_deck";
-  static constexpr const char* GetQuestUserLimitDataUrl = "api/quest/get_quest_user_limit_data_list";
-  static constexpr const char* InitializeConditionsQuestDeckUrl = "api/quest/deck/initialize_quest_scene_deck";
-  static constexpr const char* SendPotDataStoryWatchUrl = "/api/story/send_pot_data_story_watch";
+  static constexpr const char* QuestProgressDataUrl = Endpoints::QuestProgressData.path;
+  static constexpr const char* QuestOpenDataUrl = Endpoints::QuestOpenData.path;
+  static constexpr const char* StartTalkOnlyQuestUrl = Endpoints::StartTalkOnlyQuest.path;
+  static constexpr const char* CreateQuestOpenDataUrl = Endpoints::CreateQuestOpenData.path;
+  static constexpr const char* OpenEventQuestProgressDataUrl = Endpoints::OpenEventQuestProgressData.path;
+  static constexpr const char* QuestFriendDataUrl = Endpoints::QuestFriendData.path;
+  static constexpr const char* QuestToBattleUrl = Endpoints::QuestToBattle.path;
+  static constexpr const char* InitializeHexaQuestDeckUrl = Endpoints::InitializeHexaQuestDeck.path;
+  static constexpr const char* GetQuestUserLimitDataUrl = Endpoints::GetQuestUserLimitData.path;
+  static constexpr const char* InitializeConditionsQuestDeckUrl = Endpoints::InitializeConditionsQuestDeck.path;
+  static constexpr const char* SendPotDataStoryWatchUrl = Endpoints::SendPotDataStoryWatch.path;
 
   static ApiCall GetQuestProgressDataList(const OnSuccess<QuestProgressDataRes>& onSuccess, const OnError& onError = {},
                                           const OnNetworkError& onNetworkError = {});

@@ -42,7 +42,7 @@ void QuestBattleDataApi::GetQuestBattleData(int64_t questBattleDataId, int quest
                                             const OnSuccess<GetQuestBattleDataRes>& onSuccess, const OnError& onError) {
   const auto hook = [](const GetQuestBattleDataRes&) { HideMiniLoading(); };
   const GetQuestBattleDataReq request{.questBattleDataId = questBattleDataId, .questType = questType};
-  AppMsgPackDataApi::Post(GetQuestBattleDataUrl, request, WithHook(hook, onSuccess), onError,
+  AppMsgPackDataApi::Post(Endpoints::GetQuestBattleData, request, WithHook(hook, onSuccess), onError,
                           &RetryManager::OfferRetry);
 }
 
@@ -55,12 +55,12 @@ void QuestBattleDataApi::GetQuestDebugBattleData(int questSceneMstId, int partNu
                                            .questType = questType,
                                            .mainDeckDataId = mainDeckDataId,
                                            .friendUserId = friendUserId};
-  AppMsgPackDataApi::Post(GetQuestDebugBattleDataUrl, request, onSuccess, onError);
+  AppMsgPackDataApi::Post(Endpoints::GetQuestDebugBattleData, request, onSuccess, onError);
 }
 
 void QuestBattleDataApi::GetTutorialBattleData(const OnSuccess<GetTutorialBattleDataRes>& onSuccess,
                                                const OnError& onError) {
-  AppMsgPackDataApi::Post(GetTutorialBattleDataUrl, GetTutorialBattleDataReq{}, onSuccess, onError);
+  AppMsgPackDataApi::Post(Endpoints::GetTutorialBattleData, GetTutorialBattleDataReq{}, onSuccess, onError);
 }
 
 void QuestBattleDataApi::UpdateQuestBattleStatus(int64_t questBattleDataId, QuestBattleStatus status, int deadUnitCount,
@@ -70,7 +70,7 @@ void QuestBattleDataApi::UpdateQuestBattleStatus(int64_t questBattleDataId, Ques
                                            .status = status,
                                            .isDead = deadUnitCount > 0,
                                            .deadUnitCount = deadUnitCount};
-  AppMsgPackDataApi::Post(UpdateQuestBattleStatusUrl, request, WithHook(StoreBattleResult, onSuccess), onError,
+  AppMsgPackDataApi::Post(Endpoints::UpdateQuestBattleStatus, request, WithHook(StoreBattleResult, onSuccess), onError,
                           OfferRetryIfDecided(status));
 }
 
@@ -78,16 +78,18 @@ void QuestBattleDataApi::CanContinueQuestBattle(int64_t questBattleDataId,
                                                 const OnSuccess<CanContinueQuestBattleRes>& onSuccess,
                                                 const OnError& onError) {
   const auto hook = [](const CanContinueQuestBattleRes&) { HideMiniLoading(); };
-  AppMsgPackDataApi::Post(CanContinueQuestBattleUrl, CanContinueQuestBattleReq{.questBattleDataId = questBattleDataId},
-                          WithHook(hook, onSuccess), onError, &RetryManager::OfferRetry);
+  AppMsgPackDataApi::Post(Endpoints::CanContinueQuestBattle,
+                          CanContinueQuestBattleReq{.questBattleDataId = questBattleDataId}, WithHook(hook, onSuccess),
+                          onError, &RetryManager::OfferRetry);
 }
 
 void QuestBattleDataApi::ContinueQuestBattle(int64_t questBattleDataId,
                                              const OnSuccess<ContinueQuestBattleRes>& onSuccess,
                                              const OnError& onError) {
   const auto hook = [](const ContinueQuestBattleRes&) { HideMiniLoading(); };
-  AppMsgPackDataApi::Post(ContinueQuestBattleUrl, ContinueQuestBattleReq{.questBattleDataId = questBattleDataId},
-                          WithHook(hook, onSuccess), onError, &RetryManager::OfferRetry);
+  AppMsgPackDataApi::Post(Endpoints::ContinueQuestBattle,
+                          ContinueQuestBattleReq{.questBattleDataId = questBattleDataId}, WithHook(hook, onSuccess),
+                          onError, &RetryManager::OfferRetry);
 }
 
 }  // namespace Lumo

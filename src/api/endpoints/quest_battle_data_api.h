@@ -10,12 +10,12 @@ class QuestBattleDataApi {
  public:
   using BattleStatus = QuestBattleStatus;
 
-  static constexpr const char* GetQuestBattleDataUrl = "/api/quest/get_quest_battle_data";
-  static constexpr const char* GetQuestDebugBattleDataUrl = "/api/debug/quest/debug_battle_start";
-  static constexpr const char* GetTutorialBattleDataUrl = "/api/tutorial/quest/battle1";
-  static constexpr const char* UpdateQuestBattleStatusUrl = "/api/quest/update_quest_battle_status";
-  static constexpr const char* CanContinueQuestBattleUrl = "/api/quest/can_continue_quest_battle";
-  static constexpr const char* ContinueQuestBattleUrl = "/api/quest/continue_quest_battle";
+  static constexpr const char* GetQuestBattleDataUrl = Endpoints::GetQuestBattleData.path;
+  static constexpr const char* GetQuestDebugBattleDataUrl = Endpoints::GetQuestDebugBattleData.path;
+  static constexpr const char* GetTutorialBattleDataUrl = Endpoints::GetTutorialBattleData.path;
+  static constexpr const char* UpdateQuestBattleStatusUrl = Endpoints::UpdateQuestBattleStatus.path;
+  static constexpr const char* CanContinueQuestBattleUrl = Endpoints::CanContinueQuestBattle.path;
+  static constexpr const char* ContinueQuestBattleUrl = Endpoints::ContinueQuestBattle.path;
 
   static void GetQuestBattleData(int64_t questBattleDataId, int questType,
                                  const OnSuccess<GetQuestBattleDataRes>& onSuccess, const OnError& onError = {});

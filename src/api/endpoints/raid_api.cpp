@@ -11,32 +11,35 @@ namespace Lumo {
 
 void RaidApi::GetRaidUserChallengeDataList(const OnSuccess<RaidUserChallengeDataListRes>& onSuccess,
                                            const OnError& onError, const OnNetworkError& onNetworkError) {
-  AppMsgPackDataApi::Post(GetRaidUserChallengeDataListUrl, RaidUserChallengeDataListReq{}, onSuccess, onError,
+  AppMsgPackDataApi::Post(Endpoints::GetRaidUserChallengeDataList, RaidUserChallengeDataListReq{}, onSuccess, onError,
                           onNetworkError);
 }
 
 void RaidApi::GetRaidTopData(const OnSuccess<RaidTopDataRes>& onSuccess, const OnError& onError,
                              const OnNetworkError& onNetworkError, int tabType) {
-  AppMsgPackDataApi::Post(GetRaidTopDataUrl, RaidTopDataReq{.tabType = tabType}, onSuccess, onError, onNetworkError);
+  AppMsgPackDataApi::Post(Endpoints::GetRaidTopData, RaidTopDataReq{.tabType = tabType}, onSuccess, onError,
+                          onNetworkError);
 }
 
 void RaidApi::GetRaidBattleDetailData(const OnSuccess<RaidBattleDetailDataRes>& onSuccess, const OnError& onError,
                                       const OnNetworkError& onNetworkError, int64_t raidBattleDataId) {
-  AppMsgPackDataApi::Post(GetRaidBattleDetailDataUrl, RaidBattleDetailDataReq{.raidBattleDataId = raidBattleDataId},
-                          onSuccess, onError, onNetworkError);
+  AppMsgPackDataApi::Post(Endpoints::GetRaidBattleDetailData,
+                          RaidBattleDetailDataReq{.raidBattleDataId = raidBattleDataId}, onSuccess, onError,
+                          onNetworkError);
 }
 
 void RaidApi::SendRaidBattleRescue(const OnSuccess<SendRaidBattleRescueRes>& onSuccess, const OnError& onError,
                                    int64_t raidBattleDataId, int target) {
   const SendRaidBattleRescueReq request{.raidBattleDataId = raidBattleDataId, .target = target};
-  AppMsgPackDataApi::Post(SendRaidBattleRescueUrl, request, onSuccess, onError);
+  AppMsgPackDataApi::Post(Endpoints::SendRaidBattleRescue, request, onSuccess, onError);
 }
 
 void RaidApi::RaidBattleStart(const OnSuccess<StartRaidBattleRes>& onSuccess, const OnError& onError,
                               int64_t raidBattleDataId, int raidStageMstId, int cp) {
   const auto hook = [](const StartRaidBattleRes&) { HideMiniLoading(); };
   const StartRaidBattleReq request{.raidBattleDataId = raidBattleDataId, .raidStageMstId = raidStageMstId, .cp = cp};
-  AppMsgPackDataApi::Post(StartRaidBattleUrl, request, WithHook(hook, onSuccess), onError, &RetryManager::OfferRetry);
+  AppMsgPackDataApi::Post(Endpoints::StartRaidBattle, request, WithHook(hook, onSuccess), onError,
+                          &RetryManager::OfferRetry);
 }
 
 void RaidApi::FinishRaidBattle(const OnSuccess<FinishRaidBattleRes>& onSuccess, const OnError& onError,
@@ -47,7 +50,8 @@ void RaidApi::FinishRaidBattle(const OnSuccess<FinishRaidBattleRes>& onSuccess, 
   };
   const FinishRaidBattleReq request{
       .raidBattleDataId = raidBattleDataId, .addDamageList = addDamageList, .isDefeat = isDefeat, .cp = cp};
-  AppMsgPackDataApi::Post(FinishRaidBattleUrl, request, WithHook(hook, onSuccess), onError, &RetryManager::OfferRetry);
+  AppMsgPackDataApi::Post(Endpoints::FinishRaidBattle, request, WithHook(hook, onSuccess), onError,
+                          &RetryManager::OfferRetry);
 }
 
 void RaidApi::ReceiveRaidBattleReward(const OnSuccess<RaidBattleRewardRes>& onSuccess, const OnError& onError,
@@ -57,7 +61,7 @@ void RaidApi::ReceiveRaidBattleReward(const OnSuccess<RaidBattleRewardRes>& onSu
     UserInventoryManager::Instance()->SaveObtainedStuffs(res.rewardItemList);
     if (res.rewardItemList) UserInventoryManager::Instance()->MarkAsNewCard(res.rewardItemList->cardDataList);
   };
-  AppMsgPackDataApi::Post(ReceiveRaidBattleRewardUrl, RaidBattleRewardReq{.raidBattleDataId = raidBattleDataId},
+  AppMsgPackDataApi::Post(Endpoints::ReceiveRaidBattleReward, RaidBattleRewardReq{.raidBattleDataId = raidBattleDataId},
                           WithHook(hook, onSuccess), onError);
 }
 
@@ -65,8 +69,8 @@ void RaidApi::InitializeRaidDeck(const OnSuccess<RaidInitDeckRes>& onSuccess, co
   const auto hook = [](const RaidInitDeckRes& res) {
     StoreDeck(res.DeckData, res.DeckUnitDataList, res.DeckCardDataList);
   };
-  AppMsgPackDataApi::Post(InitializeRaidDeckUrl, RaidInitDeckReq{.raidMstId = raidMstId}, WithHook(hook, onSuccess),
-                          onError);
+  AppMsgPackDataApi::Post(Endpoints::InitializeRaidDeck, RaidInitDeckReq{.raidMstId = raidMstId},
+                          WithHook(hook, onSuccess), onError);
 }
 
 void RaidApi::EditDeck(const OnSuccess<EditDeckRes>& onSuccess, const OnError& onError,
@@ -74,7 +78,7 @@ void RaidApi::EditDeck(const OnSuccess<EditDeckRes>& onSuccess, const OnError& o
                        const SharedList<DeckCardDataRecord>& deckCardData) {
   const auto hook = [](const EditDeckRes& res) { StoreDeck(res.DeckData, res.DeckUnitDataList, res.DeckCardDataList); };
   const EditDeckReq request{.DeckData = deckData, .DeckUnitData = deckUnitData, .DeckCardData = deckCardData};
-  AppMsgPackDataApi::Post(EditDeckUrl, request, WithHook(hook, onSuccess), onError);
+  AppMsgPackDataApi::Post(Endpoints::EditDeck, request, WithHook(hook, onSuccess), onError);
 }
 
 }  // namespace Lumo

@@ -8,15 +8,15 @@ namespace Lumo {
 
 class RaidApi {
  public:
-  static constexpr const char* GetRaidUserChallengeDataListUrl = "/api/raid/get_raid_user_challenge_data_list";
-  static constexpr const char* GetRaidTopDataUrl = "/api/raid/get_raid_top_data";
-  static constexpr const char* GetRaidBattleDetailDataUrl = "/api/raid/get_raid_battle_detail_data";
-  static constexpr const char* SendRaidBattleRescueUrl = "/api/raid/send_raid_battle_rescue";
-  static constexpr const char* StartRaidBattleUrl = "/api/raid/battle/start_raid_battle";
-  static constexpr const char* FinishRaidBattleUrl = "/api/raid/battle/finish_raid_battle";
-  static constexpr const char* ReceiveRaidBattleRewardUrl = "/api/raid/battle/receive_raid_battle_reward";
-  static constexpr const char* InitializeRaidDeckUrl = "/api/raid/deck/initialize_raid_deck";
-  static constexpr const char* EditDeckUrl = "/api/raid/deck/edit_deck";
+  static constexpr const char* GetRaidUserChallengeDataListUrl = Endpoints::GetRaidUserChallengeDataList.path;
+  static constexpr const char* GetRaidTopDataUrl = Endpoints::GetRaidTopData.path;
+  static constexpr const char* GetRaidBattleDetailDataUrl = Endpoints::GetRaidBattleDetailData.path;
+  static constexpr const char* SendRaidBattleRescueUrl = Endpoints::SendRaidBattleRescue.path;
+  static constexpr const char* StartRaidBattleUrl = Endpoints::StartRaidBattle.path;
+  static constexpr const char* FinishRaidBattleUrl = Endpoints::FinishRaidBattle.path;
+  static constexpr const char* ReceiveRaidBattleRewardUrl = Endpoints::ReceiveRaidBattleReward.path;
+  static constexpr const char* InitializeRaidDeckUrl = Endpoints::InitializeRaidDeck.path;
+  static constexpr const char* EditDeckUrl = Endpoints::EditDeck.path;
 
   static void GetRaidUserChallengeDataList(const OnSuccess<RaidUserChallengeDataListRes>& onSuccess,
                                            const OnError& onError = {}, const OnNetworkError& onNetworkError = {});

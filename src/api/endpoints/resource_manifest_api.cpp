@@ -7,7 +7,7 @@ namespace Lumo {
 void ResourceManifestApi::GetResourceManifest(const OnSuccess<ResourceManifestRes>& onSuccess, const OnError& onError,
                                               const OnNetworkError& onNetworkError, Callback<void()> onCancel) {
   const auto call =
-      AppMsgPackDataApi::Post(ResourceManifestUrl, ResourceManifestReq{}, onSuccess, onError, onNetworkError);
+      AppMsgPackDataApi::Post(Endpoints::ResourceManifest, ResourceManifestReq{}, onSuccess, onError, onNetworkError);
   call->OnCancel.Add(Unowned([onCancel] { onCancel(); }));
 }
 

@@ -8,7 +8,7 @@ namespace Lumo {
 
 class ResourceManifestApi {
  public:
-  static constexpr const char* ResourceManifestUrl = "/api/resource/manifest";
+  static constexpr const char* ResourceManifestUrl = Endpoints::ResourceManifest.path;
 
   static void GetResourceManifest(const OnSuccess<ResourceManifestRes>& onSuccess, const OnError& onError = {},
                                   const OnNetworkError& onNetworkError = {}, Callback<void()> onCancel = {});

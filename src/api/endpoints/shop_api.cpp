@@ -14,7 +14,7 @@ void ShopApi::GetShopList(const OnSuccess<ShopDataRes>& onSuccess, const OnError
     if (res.paymentItemData) ItemDataModelRepository::Instance()->InsertOrReplace(res.paymentItemData);
   };
   const ShopDataReq request{.type = type, .paymentItemMstId = paymentItemMstId};
-  AppMsgPackDataApi::Post(GetShopListUrl, request, WithHook(hook, onSuccess), onError);
+  AppMsgPackDataApi::Post(Endpoints::GetShopList, request, WithHook(hook, onSuccess), onError);
 }
 
 void ShopApi::ExchangeItem(const OnSuccess<ExchangeItemRes>& onSuccess, const OnError& onError, int shopMstId,
@@ -28,23 +28,24 @@ void ShopApi::ExchangeItem(const OnSuccess<ExchangeItemRes>& onSuccess, const On
     ItemDataModelRepository::Instance()->InsertOrReplace(res.paymentItemData);
   };
   const ExchangeItemReq request{.shopMstId = shopMstId, .num = num};
-  AppMsgPackDataApi::Post(ExchangeItemUrl, request, WithHook(hook, onSuccess), onError);
+  AppMsgPackDataApi::Post(Endpoints::ExchangeItem, request, WithHook(hook, onSuccess), onError);
 }
 
 void ShopApi::GetPackList(const OnSuccess<PackDataRes>& onSuccess, const OnError& onError,
                           const std::vector<std::string>& thumbnailList) {
-  AppMsgPackDataApi::Post(GetPackListUrl, PackDataReq{.thumbnailList = thumbnailList}, onSuccess, onError);
+  AppMsgPackDataApi::Post(Endpoints::GetPackList, PackDataReq{.thumbnailList = thumbnailList}, onSuccess, onError);
 }
 
 void ShopApi::UsefulItem(const OnSuccess<UsefulItemRes>& onSuccess, const OnError& onError, int usefulType, int num) {
-  static constexpr const char* kPaths[] = {RecoveryApUrl, RecoveryBpUrl, RecoveryCpUrl, RecoveryEpUrl,
-                                           ExtendMaxCardUrl};
+  static constexpr const ApiEndpoint<UsefulItemReq, UsefulItemRes>* kEndpoints[] = {
+      &Endpoints::RecoveryAp, &Endpoints::RecoveryBp, &Endpoints::RecoveryCp, &Endpoints::RecoveryEp,
+      &Endpoints::ExtendMaxCard};
   constexpr int kExtendMaxCard = 5;
   if (usefulType < 1 || usefulType > kExtendMaxCard) return;
   const auto hook = [](const UsefulItemRes& res) {
     UserDataModelRepository::Instance()->InsertOrReplace(res.userData);
   };
-  AppMsgPackDataApi::Post(kPaths[usefulType - 1], UsefulItemReq{.num = usefulType == kExtendMaxCard ? num : 0},
+  AppMsgPackDataApi::Post(*kEndpoints[usefulType - 1], UsefulItemReq{.num = usefulType == kExtendMaxCard ? num : 0},
                           WithHook(hook, onSuccess), onError);
 }
 

@@ -8,14 +8,14 @@ namespace Lumo {
 
 class ShopApi {
  public:
-  static constexpr const char* GetShopListUrl = "/api/shop/get_shop_list";
-  static constexpr const char* ExchangeItemUrl = "/api/shop/exchange_item";
-  static constexpr const char* GetPackListUrl = "/api/pack/list";
-  static constexpr const char* RecoveryApUrl = "/api/shop/recovery_ap";
-  static constexpr const char* RecoveryBpUrl = "/api/shop/recovery_bp";
-  static constexpr const char* RecoveryCpUrl = "/api/shop/recovery_cp";
-  static constexpr const char* RecoveryEpUrl = "/api/shop/recovery_ep";
-  static constexpr const char* ExtendMaxCardUrl = "/api/shop/extend_max_card";
+  static constexpr const char* GetShopListUrl = Endpoints::GetShopList.path;
+  static constexpr const char* ExchangeItemUrl = Endpoints::ExchangeItem.path;
+  static constexpr const char* GetPackListUrl = Endpoints::GetPackList.path;
+  static constexpr const char* RecoveryApUrl = Endpoints::RecoveryAp.path;
+  static constexpr const char* RecoveryBpUrl = Endpoints::RecoveryBp.path;
+  static constexpr const char* RecoveryCpUrl = Endpoints::RecoveryCp.path;
+  static constexpr const char* RecoveryEpUrl = Endpoints::RecoveryEp.path;
+  static constexpr const char* ExtendMaxCardUrl = Endpoints::ExtendMaxCard.path;
 
   static void GetShopList(const OnSuccess<ShopDataRes>& onSuccess, const OnError& onError, int type,
                           int paymentItemMstId);

@@ -12,7 +12,8 @@ void StockApi::GetStockCardDataList(const OnSuccess<StockCardDataRes>& onSuccess
     CardStockDataModelRepository::Instance()->DeleteAll();
     CardStockDataModelRepository::Instance()->SetDataFromCardData(res.CardDataList);
   };
-  AppMsgPackDataApi::Post(StockCardDataListUrl, StockCardDataReq{}, WithHook(hook, onSuccess), onError, onNetworkError);
+  AppMsgPackDataApi::Post(Endpoints::StockCardDataList, StockCardDataReq{}, WithHook(hook, onSuccess), onError,
+                          onNetworkError);
 }
 
 void StockApi::ExtendMaxCardStock(const OnSuccess<CardStockExtendRes>& onSuccess, const OnError& onError,
@@ -20,12 +21,14 @@ void StockApi::ExtendMaxCardStock(const OnSuccess<CardStockExtendRes>& onSuccess
   const auto hook = [](const CardStockExtendRes& res) {
     UserDataModelRepository::Instance()->InsertOrReplace(res.UserData);
   };
-  AppMsgPackDataApi::Post(CardStockExtendUrl, CardStockExtendReq{}, WithHook(hook, onSuccess), onError, onNetworkError);
+  AppMsgPackDataApi::Post(Endpoints::CardStockExtend, CardStockExtendReq{}, WithHook(hook, onSuccess), onError,
+                          onNetworkError);
 }
 
 void StockApi::CheckExtendMaxCardStock(const OnSuccess<CardStockCheckExtendRes>& onSuccess, const OnError& onError,
                                        const OnNetworkError& onNetworkError) {
-  AppMsgPackDataApi::Post(CardStockCheckExtendUrl, CardStockCheckExtendReq{}, onSuccess, onError, onNetworkError);
+  AppMsgPackDataApi::Post(Endpoints::CardStockCheckExtend, CardStockCheckExtendReq{}, onSuccess, onError,
+                          onNetworkError);
 }
 
 void StockApi::SaveToStock(const std::vector<int64_t>& cardDataIdList, const OnSuccess<CardToStockRes>& onSuccess,
@@ -34,8 +37,8 @@ void StockApi::SaveToStock(const std::vector<int64_t>& cardDataIdList, const OnS
     CardStockDataModelRepository::Instance()->SetDataFromCardData(res.CardDataList);
     for (const auto& card : res.CardDataList) CardDataModelRepository::Instance()->Delete(card->cardDataId);
   };
-  AppMsgPackDataApi::Post(CardToStockUrl, CardToStockReq{.cardDataIdList = cardDataIdList}, WithHook(hook, onSuccess),
-                          onError);
+  AppMsgPackDataApi::Post(Endpoints::CardToStock, CardToStockReq{.cardDataIdList = cardDataIdList},
+                          WithHook(hook, onSuccess), onError);
 }
 
 void StockApi::SaveFromStock(const std::vector<int64_t>& cardDataIdList, const OnSuccess<CardFromStockRes>& onSuccess,
@@ -44,7 +47,7 @@ void StockApi::SaveFromStock(const std::vector<int64_t>& cardDataIdList, const O
     for (const auto& card : res.CardDataList) CardStockDataModelRepository::Instance()->Delete(card->cardDataId);
     CardDataModelRepository::Instance()->InsertOrReplaceByList(res.CardDataList);
   };
-  AppMsgPackDataApi::Post(CardFromnStockUrl, CardFromStockReq{.cardDataIdList = cardDataIdList},
+  AppMsgPackDataApi::Post(Endpoints::CardFromStock, CardFromStockReq{.cardDataIdList = cardDataIdList},
                           WithHook(hook, onSuccess), onError);
 }
 

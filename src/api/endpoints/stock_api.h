@@ -8,11 +8,11 @@ namespace Lumo {
 
 class StockApi {
  public:
-  static constexpr const char* StockCardDataListUrl = "/api/card/card_stock/card_data_list";
-  static constexpr const char* CardStockExtendUrl = "/api/card/card_stock/extend";
-  static constexpr const char* CardStockCheckExtendUrl = "/api/card/card_stock/check_extend";
-  static constexpr const char* CardToStockUrl = "/api/card/card_stock/to_stock";
-  static constexpr const char* CardFromnStockUrl = "/api/card/card_stock/from_stock";
+  static constexpr const char* StockCardDataListUrl = Endpoints::StockCardDataList.path;
+  static constexpr const char* CardStockExtendUrl = Endpoints::CardStockExtend.path;
+  static constexpr const char* CardStockCheckExtendUrl = Endpoints::CardStockCheckExtend.path;
+  static constexpr const char* CardToStockUrl = Endpoints::CardToStock.path;
+  static constexpr const char* CardFromnStockUrl = Endpoints::CardFromStock.path;
 
   static void GetStockCardDataList(const OnSuccess<StockCardDataRes>& onSuccess, const OnError& onError = {},
                                    const OnNetworkError& onNetworkError = {});

@@ -20,28 +20,28 @@ void TutorialApi::DebugChangeStatus(const OnSuccess<SupportUserTutorialDataRes>&
                                                  .questClear1_20 = questClear1_20,
                                                  .questClear3_20 = questClear3_20,
                                                  .gearCardLimitBreak = gearCardLimitBreak};
-  AppMsgPackDataApi::Post(debugChangeStatusUrl, request, onSuccess, onError, onNetworkError);
+  AppMsgPackDataApi::Post(Endpoints::TutorialDebugChangeStatus, request, onSuccess, onError, onNetworkError);
 }
 
 void PresentApi::GetPresentSupportCardDataList(const OnSuccess<PresentSupportDataRes>& onSuccess,
                                                const OnError& onError, int cardId, int presentNum, int presentRepeat) {
   const PresentSupportCardDataReq request{.presentList =
                                               Repeated(PresentSupportCardDataItem{cardId, presentNum}, presentRepeat)};
-  AppMsgPackDataApi::Post(PresentDataSupportUrl, request, onSuccess, onError);
+  AppMsgPackDataApi::Post(Endpoints::PresentSupportCard, request, onSuccess, onError);
 }
 
 void PresentApi::GetPresentSupportItemDataList(const OnSuccess<PresentSupportDataRes>& onSuccess,
                                                const OnError& onError, int itemId, int presentNum, int presentRepeat) {
   const PresentSupportItemDataReq request{.presentList =
                                               Repeated(PresentSupportItemDataItem{itemId, presentNum}, presentRepeat)};
-  AppMsgPackDataApi::Post(PresentDataSupportUrl, request, onSuccess, onError);
+  AppMsgPackDataApi::Post(Endpoints::PresentSupportItem, request, onSuccess, onError);
 }
 
 void PresentApi::GetPresentSupportMoneyDataList(const OnSuccess<PresentSupportDataRes>& onSuccess,
                                                 const OnError& onError, int money, int presentNum, int presentRepeat) {
   const PresentSupportMoneyDataReq request{.presentList =
                                                Repeated(PresentSupportMoneyDataItem{money, presentNum}, presentRepeat)};
-  AppMsgPackDataApi::Post(PresentDataSupportUrl, request, onSuccess, onError);
+  AppMsgPackDataApi::Post(Endpoints::PresentSupportMoney, request, onSuccess, onError);
 }
 
 void PresentApi::GetPresentSupportFriendPtDataList(const OnSuccess<PresentSupportDataRes>& onSuccess,
@@ -49,7 +49,7 @@ void PresentApi::GetPresentSupportFriendPtDataList(const OnSuccess<PresentSuppor
                                                    int presentRepeat) {
   const PresentSupportFriendPtDataReq request{
       .presentList = Repeated(PresentSupportFriendPtDataItem{friendPt, presentNum}, presentRepeat)};
-  AppMsgPackDataApi::Post(PresentDataSupportUrl, request, onSuccess, onError);
+  AppMsgPackDataApi::Post(Endpoints::PresentSupportFriendPt, request, onSuccess, onError);
 }
 
 }  // namespace Lumo::Support

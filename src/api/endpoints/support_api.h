@@ -8,7 +8,7 @@ namespace Lumo::Support {
 
 class TutorialApi {
  public:
-  static constexpr const char* debugChangeStatusUrl = "/api/support/user_tutorial/debug_change_status";
+  static constexpr const char* debugChangeStatusUrl = Endpoints::TutorialDebugChangeStatus.path;
 
   static void DebugChangeStatus(const OnSuccess<SupportUserTutorialDataRes>& onSuccess, const OnError& onError,
                                 int questClear1_3, int questClear1_10, int questClear1_20, int questClear3_20,
@@ -17,7 +17,7 @@ class TutorialApi {
 
 class PresentApi {
  public:
-  static constexpr const char* PresentDataSupportUrl = "/api/support/present/present";
+  static constexpr const char* PresentDataSupportUrl = Endpoints::PresentSupportCard.path;
 
   static void GetPresentSupportCardDataList(const OnSuccess<PresentSupportDataRes>& onSuccess, const OnError& onError,
                                             int cardId, int presentNum, int presentRepeat);

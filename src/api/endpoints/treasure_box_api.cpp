@@ -5,7 +5,7 @@
 namespace Lumo {
 
 ApiCall TreasureBoxApi::GetTreasureBoxIndex(const OnSuccess<TreasureBoxIndexRes>& onSuccess, const OnError& onError) {
-  return AppMsgPackDataApi::Post(TreasureBoxIndexUrl, TreasureBoxIndexReq{}, onSuccess, onError);
+  return AppMsgPackDataApi::Post(Endpoints::TreasureBoxIndex, TreasureBoxIndexReq{}, onSuccess, onError);
 }
 
 ApiCall TreasureBoxApi::GetTreasureBoxPlay(int treasureBoxUserDataId, int totalDamage,
@@ -13,7 +13,7 @@ ApiCall TreasureBoxApi::GetTreasureBoxPlay(int treasureBoxUserDataId, int totalD
                                            const OnSuccess<TreasureBoxPlayRes>& onSuccess, const OnError& onError) {
   const TreasureBoxPlayReq request{
       .treasureBoxUserDataId = treasureBoxUserDataId, .totalDamage = totalDamage, .consumeItemList = consumeItemList};
-  return AppMsgPackDataApi::Post(TreasureBoxPlayUrl, request, onSuccess, onError);
+  return AppMsgPackDataApi::Post(Endpoints::TreasureBoxPlay, request, onSuccess, onError);
 }
 
 }  // namespace Lumo

@@ -6,18 +6,18 @@ namespace Lumo {
 
 void TutorialApi::SetTutorialStep(const OnSuccess<TutorialDataRes>& onSuccess, const OnError& onError,
                                   const std::string& step, const OnNetworkError& onNetworkError) {
-  AppMsgPackDataApi::Post(TutorialStepUrl, TutorialDataReq{.step = step}, onSuccess, onError, onNetworkError);
+  AppMsgPackDataApi::Post(Endpoints::TutorialStep, TutorialDataReq{.step = step}, onSuccess, onError, onNetworkError);
 }
 
 void TutorialApi::SetTutorialStepFinish(const OnSuccess<TutorialDataRes>& onSuccess, const OnError& onError,
                                         const std::string& step, int isFinish, const OnNetworkError& onNetworkError) {
   const TutorialFinishDataReq request{.step = step, .isFinish = isFinish};
-  AppMsgPackDataApi::Post(TutorialStepUrl, request, onSuccess, onError, onNetworkError);
+  AppMsgPackDataApi::Post(Endpoints::TutorialStepFinish, request, onSuccess, onError, onNetworkError);
 }
 
 void TutorialApi::SetUserTutorialStep(const OnSuccess<UserTutorialDataRes>& onSuccess, const OnError& onError,
                                       const OnNetworkError& onNetworkError) {
-  AppMsgPackDataApi::Post(UserTutorialDataUrl, UserTutorialDataReq{}, onSuccess, onError, onNetworkError);
+  AppMsgPackDataApi::Post(Endpoints::UserTutorialData, UserTutorialDataReq{}, onSuccess, onError, onNetworkError);
 }
 
 void TutorialApi::SetUserTutorialComplete(const OnSuccess<UserTutorialDataRes>& onSuccess, const OnError& onError,
@@ -29,7 +29,7 @@ void TutorialApi::SetUserTutorialComplete(const OnSuccess<UserTutorialDataRes>& 
                                           .questClear3_20 = questClear3_20,
                                           .gearCardLimitBreak = gearCardLimitBreak,
                                           .qvQuest = qvQuest};
-  AppMsgPackDataApi::Post(UserTutorialCompleteDataUrl, request, onSuccess, onError, onNetworkError);
+  AppMsgPackDataApi::Post(Endpoints::UserTutorialCompleteData, request, onSuccess, onError, onNetworkError);
 }
 
 }  // namespace Lumo

@@ -8,9 +8,9 @@ namespace Lumo {
 
 class TutorialApi {
  public:
-  static constexpr const char* TutorialStepUrl = "/api/tutorial/step";
-  static constexpr const char* UserTutorialDataUrl = "/api/tutorial/user_tutorial/get_user_tutorial_data";
-  static constexpr const char* UserTutorialCompleteDataUrl = "/api/tutorial/user_tutorial/complete_user_tutorial_data";
+  static constexpr const char* TutorialStepUrl = Endpoints::TutorialStep.path;
+  static constexpr const char* UserTutorialDataUrl = Endpoints::UserTutorialData.path;
+  static constexpr const char* UserTutorialCompleteDataUrl = Endpoints::UserTutorialCompleteData.path;
 
   static void SetTutorialStep(const OnSuccess<TutorialDataRes>& onSuccess, const OnError& onError,
                               const std::string& step, const OnNetworkError& onNetworkError = {});

@@ -16,13 +16,14 @@ void UserApi::GetUserData(const OnSuccess<UserDataRes>& onSuccess, const OnError
     TutorialDataRepository::Instance()->InsertOrReplace(tutorial);
     UserDataModelRepository::Instance()->InsertOrReplace(res.userData);
   };
-  AppMsgPackDataApi::Post(UserDataUrl, UserDataReq{}, WithHook(hook, onSuccess), onError, onNetworkError);
+  AppMsgPackDataApi::Post(Endpoints::UserData, UserDataReq{}, WithHook(hook, onSuccess), onError, onNetworkError);
 }
 
 ApiCall UserApi::GetItemData(const OnSuccess<ItemDataRes>& onSuccess, const OnError& onError,
                              const OnNetworkError& onNetworkError) {
   const auto hook = [](const ItemDataRes& res) { ItemDataModelRepository::Instance()->ReplaceAll(res.itemData); };
-  return AppMsgPackDataApi::Post(ItemDataUrl, ItemDataReq{}, WithHook(hook, onSuccess), onError, onNetworkError);
+  return AppMsgPackDataApi::Post(Endpoints::ItemData, ItemDataReq{}, WithHook(hook, onSuccess), onError,
+                                 onNetworkError);
 }
 
 void UserApi::UseItem(const OnSuccess<UseItemRes>& onSuccess, const OnError& onError, int itemMstId) {
@@ -32,7 +33,7 @@ void UserApi::UseItem(const OnSuccess<UseItemRes>& onSuccess, const OnError& onE
       if (const auto header = HeaderFooterController::Instance()) header->ReloadHeaderData();
     });
   };
-  AppMsgPackDataApi::Post(UseItemUrl, UseItemReq{.itemMstId = itemMstId}, WithHook(hook, onSuccess), onError);
+  AppMsgPackDataApi::Post(Endpoints::UseItem, UseItemReq{.itemMstId = itemMstId}, WithHook(hook, onSuccess), onError);
 }
 
 ApiCall UserApi::GetLoginBonusDataList(const OnSuccess<LoginBonusDataRes>& onSuccess, const OnError& onError,
@@ -40,8 +41,8 @@ ApiCall UserApi::GetLoginBonusDataList(const OnSuccess<LoginBonusDataRes>& onSuc
   const auto hook = [](const LoginBonusDataRes& res) {
     LoginBonusDataModelRepository::Instance()->ReplaceAll(res.loginBonusDataList);
   };
-  return AppMsgPackDataApi::Post(GetLoginBonusDataListUrl, LoginBonusDataReq{}, WithHook(hook, onSuccess), onError,
-                                 onNetworkError);
+  return AppMsgPackDataApi::Post(Endpoints::GetLoginBonusDataList, LoginBonusDataReq{}, WithHook(hook, onSuccess),
+                                 onError, onNetworkError);
 }
 
 void UserApi::AddLoginBonus(const OnSuccess<AddLoginBonusRes>& onSuccess, const OnError& onError) {
@@ -49,33 +50,33 @@ void UserApi::AddLoginBonus(const OnSuccess<AddLoginBonusRes>& onSuccess, const 
     LoginBonusDataModelRepository::Instance()->InsertOrReplaceByList(res.loginBonusDataList);
     MusicDataModelRepository::Instance()->InsertOrReplaceByList(res.musicDataList);
   };
-  AppMsgPackDataApi::Post(AddLoginBonusUrl, AddLoginBonusReq{}, WithHook(hook, onSuccess), onError);
+  AppMsgPackDataApi::Post(Endpoints::AddLoginBonus, AddLoginBonusReq{}, WithHook(hook, onSuccess), onError);
 }
 
 void UserApi::UserUpdateName(const OnSuccess<UserUpdateRes>& onSuccess, const OnError& onError,
                              const std::optional<std::string>& name, const std::optional<std::string>& month,
                              const std::optional<std::string>& day) {
   const UserUpdateReq request{.name = name, .month = month, .day = day};
-  AppMsgPackDataApi::Post(UserUpdateNameUrl, request, onSuccess, onError);
+  AppMsgPackDataApi::Post(Endpoints::UserUpdateName, request, onSuccess, onError);
 }
 
 void UserApi::UserUpdateBirthDay(const OnSuccess<UserUpdateRes>& onSuccess, const OnError& onError,
                                  const std::optional<std::string>& name, const std::optional<std::string>& month,
                                  const std::optional<std::string>& day) {
   const UserUpdateReq request{.name = name, .month = month, .day = day};
-  AppMsgPackDataApi::Post(UserUpdateBirthUrl, request, onSuccess, onError);
+  AppMsgPackDataApi::Post(Endpoints::UserUpdateBirth, request, onSuccess, onError);
 }
 
 void UserApi::GetUserSymbolDataList(const OnSuccess<SymbolDataListRes>& onSuccess, const OnError& onError,
                                     const OnNetworkError& onNetworkError) {
-  AppMsgPackDataApi::Post(UserSymbolDataListUrl, SymbolDataListReq{}, onSuccess, onError, onNetworkError);
+  AppMsgPackDataApi::Post(Endpoints::UserSymbolDataList, SymbolDataListReq{}, onSuccess, onError, onNetworkError);
 }
 
 void UserApi::EquipSymbol(const OnSuccess<EquipSymbolRes>& onSuccess, const OnError& onError, int symbolMstId) {
   const auto hook = [](const EquipSymbolRes& res) {
     UserDataModelRepository::Instance()->InsertOrReplace(res.userData);
   };
-  AppMsgPackDataApi::Post(EquipSymbolUrl, EquipSymbolReq{.symbolMstId = symbolMstId}, WithHook(hook, onSuccess),
+  AppMsgPackDataApi::Post(Endpoints::EquipSymbol, EquipSymbolReq{.symbolMstId = symbolMstId}, WithHook(hook, onSuccess),
                           onError);
 }
 
@@ -84,12 +85,13 @@ void UserApi::GetUserIconDataList(const OnSuccess<IconDataListRes>& onSuccess, c
   const auto hook = [](const IconDataListRes& res) {
     UserIconDataModelRepository::Instance()->ReplaceAll(res.userIconDataList);
   };
-  AppMsgPackDataApi::Post(UserIconDataListUrl, IconDataListReq{}, WithHook(hook, onSuccess), onError, onNetworkError);
+  AppMsgPackDataApi::Post(Endpoints::UserIconDataList, IconDataListReq{}, WithHook(hook, onSuccess), onError,
+                          onNetworkError);
 }
 
 void UserApi::EquipIcon(const OnSuccess<EquipIconRes>& onSuccess, const OnError& onError, int userIconMstId) {
   const auto hook = [](const EquipIconRes& res) { UserDataModelRepository::Instance()->InsertOrReplace(res.userData); };
-  AppMsgPackDataApi::Post(EquipIconUrl, EquipIconReq{.userIconMstId = userIconMstId}, WithHook(hook, onSuccess),
+  AppMsgPackDataApi::Post(Endpoints::EquipIcon, EquipIconReq{.userIconMstId = userIconMstId}, WithHook(hook, onSuccess),
                           onError);
 }
 

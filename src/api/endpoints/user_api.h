@@ -8,18 +8,18 @@ namespace Lumo {
 
 class UserApi {
  public:
-  static constexpr const char* UserDataUrl = "/api/user/get_user_data";
-  static constexpr const char* ItemDataUrl = "/api/item/get_item_data";
-  static constexpr const char* UseItemUrl = "/api/item/use_item";
-  static constexpr const char* GetLoginBonusDataListUrl = "/api/login_bonus/get_login_bonus_data_list";
-  static constexpr const char* AddLoginBonusUrl = "/api/login_bonus/add_login_bonus";
-  static constexpr const char* UserUpdateNameUrl = "/api/user/update_user_name";
-  static constexpr const char* UserUpdateBirthUrl = "/api/user/update_user_birthday";
-  static constexpr const char* UserSymbolDataListUrl = "/api/symbol/get_user_symbol_data_list";
-  static constexpr const char* EquipSymbolUrl = "/api/symbol/equip_symbol";
-  static constexpr const char* UserIconDataListUrl = "/api/Icon/get_user_icon_data_list";
-  static constexpr const char* EquipIconUrl = "/api/Icon/equip_icon";
-  static constexpr const char* MaintenanceUrl = "/web/maintenance/";
+  static constexpr const char* UserDataUrl = Endpoints::UserData.path;
+  static constexpr const char* ItemDataUrl = Endpoints::ItemData.path;
+  static constexpr const char* UseItemUrl = Endpoints::UseItem.path;
+  static constexpr const char* GetLoginBonusDataListUrl = Endpoints::GetLoginBonusDataList.path;
+  static constexpr const char* AddLoginBonusUrl = Endpoints::AddLoginBonus.path;
+  static constexpr const char* UserUpdateNameUrl = Endpoints::UserUpdateName.path;
+  static constexpr const char* UserUpdateBirthUrl = Endpoints::UserUpdateBirth.path;
+  static constexpr const char* UserSymbolDataListUrl = Endpoints::UserSymbolDataList.path;
+  static constexpr const char* EquipSymbolUrl = Endpoints::EquipSymbol.path;
+  static constexpr const char* UserIconDataListUrl = Endpoints::UserIconDataList.path;
+  static constexpr const char* EquipIconUrl = Endpoints::EquipIcon.path;
+  static constexpr const char* MaintenanceUrl = Endpoints::MaintenancePage;
 
   static void GetUserData(const OnSuccess<UserDataRes>& onSuccess, const OnError& onError = {},
                           const OnNetworkError& onNetworkError = {});

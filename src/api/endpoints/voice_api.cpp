@@ -20,13 +20,13 @@ ApiCall VoiceApi::GetUserVoiceDataList(const OnSuccess<UserVoiceDataRes>& onSucc
   const auto hook = [](const UserVoiceDataRes& res) {
     UserVoiceDataModelRepository::Instance()->ReplaceAll(res.voiceDataList);
   };
-  return AppMsgPackDataApi::Post(GetUserVoiceDataListUrl, UserVoiceDataReq{}, WithHook(hook, onSuccess), onError,
-                                 onNetworkError);
+  return AppMsgPackDataApi::Post(Endpoints::GetUserVoiceDataList, UserVoiceDataReq{}, WithHook(hook, onSuccess),
+                                 onError, onNetworkError);
 }
 
 void VoiceApi::CreateUserVoiceData(const std::vector<int>& voiceMstIdList, const OnSuccess<VoiceDataRes>& onSuccess,
                                    const OnError& onError) {
-  AppMsgPackDataApi::Post(VoiceDataUrl, VoiceDataReq{.voiceMstIdList = voiceMstIdList}, onSuccess, onError);
+  AppMsgPackDataApi::Post(Endpoints::VoiceData, VoiceDataReq{.voiceMstIdList = voiceMstIdList}, onSuccess, onError);
 }
 
 void VoiceApi::GetVoiceRoomCharacterDataList(const TapCounts& tapCounts,
@@ -35,7 +35,7 @@ void VoiceApi::GetVoiceRoomCharacterDataList(const TapCounts& tapCounts,
   const auto hook = [](const VoiceRoomCharacterDataListRes& res) {
     VoiceRoomCharacterDataModelRepository::Instance()->ReplaceAll(res.voiceRoomCharacterDataList);
   };
-  AppMsgPackDataApi::Post(GetVoiceRoomCharacterDataListUrl,
+  AppMsgPackDataApi::Post(Endpoints::GetVoiceRoomCharacterDataList,
                           VoiceRoomCharacterDataListReq{.tapCountList = AsList(tapCounts)}, WithHook(hook, onSuccess),
                           onError, onNetworkError);
 }
@@ -48,7 +48,7 @@ void VoiceApi::GetUpdateVoiceRoomCharacterData(const OnSuccess<UpdateVoiceRoomCh
   };
   const UpdateVoiceRoomCharacterDataReq request{.voiceRoomCharacterMstId = voiceRoomCharacterMstId,
                                                 .characterDressMstId = characterDressMstId};
-  AppMsgPackDataApi::Post(GetUpdateVoiceRoomCharacterDataUrl, request, WithHook(hook, onSuccess), onError,
+  AppMsgPackDataApi::Post(Endpoints::GetUpdateVoiceRoomCharacterData, request, WithHook(hook, onSuccess), onError,
                           onNetworkError);
 }
 
@@ -58,7 +58,8 @@ void VoiceApi::GetCharacterDressData(const OnSuccess<CharacterDressDataRes>& onS
     CharacterDressDataModelRepository::Instance()->InsertOrReplaceByList(res.characterDressDataList);
   };
   const CharacterDressDataReq request{.voiceRoomCharacterMstId = voiceRoomCharacterMstId};
-  AppMsgPackDataApi::Post(GetCharacterDressDataUrl, request, WithHook(hook, onSuccess), onError, onNetworkError);
+  AppMsgPackDataApi::Post(Endpoints::GetCharacterDressData, request, WithHook(hook, onSuccess), onError,
+                          onNetworkError);
 }
 
 }  // namespace Lumo

@@ -11,11 +11,11 @@ class VoiceApi {
  public:
   using TapCounts = OrderedMap<int, int>;  // by character master id
 
-  static constexpr const char* GetUserVoiceDataListUrl = "/api/voice/get_user_voice_data_list";
-  static constexpr const char* VoiceDataUrl = "/api/voice/create_user_voice_data";
-  static constexpr const char* GetVoiceRoomCharacterDataListUrl = "/api/voice/get_voice_room_character_data_list";
-  static constexpr const char* GetUpdateVoiceRoomCharacterDataUrl = "/api/voice/update_voice_room_character_data";
-  static constexpr const char* GetCharacterDressDataUrl = "/api/voice/get_character_dress_data_list";
+  static constexpr const char* GetUserVoiceDataListUrl = Endpoints::GetUserVoiceDataList.path;
+  static constexpr const char* VoiceDataUrl = Endpoints::VoiceData.path;
+  static constexpr const char* GetVoiceRoomCharacterDataListUrl = Endpoints::GetVoiceRoomCharacterDataList.path;
+  static constexpr const char* GetUpdateVoiceRoomCharacterDataUrl = Endpoints::GetUpdateVoiceRoomCharacterData.path;
+  static constexpr const char* GetCharacterDressDataUrl = Endpoints::GetCharacterDressData.path;
 
   static ApiCall GetUserVoiceDataList(const OnSuccess<UserVoiceDataRes>& onSuccess, const OnError& onError = {},
                                       const OnNetworkError& onNetworkError = {});

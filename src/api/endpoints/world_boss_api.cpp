@@ -20,13 +20,14 @@ void StoreWorldBossDeck(const Res& res) {
 
 void WorldBossApi::GetWorldBossTopData(const OnSuccess<WorldBossTopDataRes>& onSuccess, const OnError& onError,
                                        const OnNetworkError& onNetworkError) {
-  AppMsgPackDataApi::Post(GetWorldBossTopDataUrl, WorldBossTopDataReq{}, onSuccess, onError, onNetworkError);
+  AppMsgPackDataApi::Post(Endpoints::GetWorldBossTopData, WorldBossTopDataReq{}, onSuccess, onError, onNetworkError);
 }
 
 void WorldBossApi::InitializeWorldBossDeck(const OnSuccess<InitializeWorldBossDeckRes>& onSuccess,
                                            const OnError& onError, const OnNetworkError& onNetworkError,
                                            int worldBossMstId) {
-  AppMsgPackDataApi::Post(InitializeWorldBossDeckUrl, InitializeWorldBossDeckReq{.worldBossMstId = worldBossMstId},
+  AppMsgPackDataApi::Post(Endpoints::InitializeWorldBossDeck,
+                          InitializeWorldBossDeckReq{.worldBossMstId = worldBossMstId},
                           WithHook(StoreWorldBossDeck<InitializeWorldBossDeckRes>, onSuccess), onError, onNetworkError);
 }
 
@@ -38,7 +39,7 @@ void WorldBossApi::SetWorldBossDeckDataList(
                                         .DeckUnitData = deckUnitData,
                                         .DeckCardData = deckCardData,
                                         .SupportDeckCardData = supportDeckCardData};
-  AppMsgPackDataApi::Post(WorldBossEditDeckDataUrl, request,
+  AppMsgPackDataApi::Post(Endpoints::WorldBossEditDeckData, request,
                           WithHook(StoreWorldBossDeck<WorldBossDeckDataSetRes>, onSuccess), onError);
 }
 
@@ -47,21 +48,21 @@ ApiCall WorldBossApi::GetSupportDeckDataList(const OnSuccess<SupportDeckDataRes>
   const auto hook = [](const SupportDeckDataRes& res) {
     WorldBossSupportDeckCardDataModelRepository::Instance()->ReplaceAll(res.supportDeckCardDataList);
   };
-  return AppMsgPackDataApi::Post(SupportDeckDataListUrl, SupportDeckDataReq{}, WithHook(hook, onSuccess), onError,
-                                 onNetworkError);
+  return AppMsgPackDataApi::Post(Endpoints::SupportDeckDataList, SupportDeckDataReq{}, WithHook(hook, onSuccess),
+                                 onError, onNetworkError);
 }
 
 void WorldBossApi::GetWorldBossFriendDataList(int worldBossMstId, const OnSuccess<WorldBossFriendDataRes>& onSuccess,
                                               const OnError& onError, const OnNetworkError& onNetworkError) {
-  AppMsgPackDataApi::Post(WorldBossFriendDataUrl, WorldBossFriendDataReq{.worldBossMstId = worldBossMstId}, onSuccess,
-                          onError, onNetworkError);
+  AppMsgPackDataApi::Post(Endpoints::WorldBossFriendData, WorldBossFriendDataReq{.worldBossMstId = worldBossMstId},
+                          onSuccess, onError, onNetworkError);
 }
 
 void WorldBossApi::WorldBossBattleStart(const OnSuccess<StartWorldBossBattleRes>& onSuccess, const OnError& onError,
                                         int worldBossOpenDataId, int friendUserId) {
   const auto hook = [](const StartWorldBossBattleRes&) { HideMiniLoading(); };
   const StartWorldBossBattleReq request{.worldBossOpenDataId = worldBossOpenDataId, .friendUserId = friendUserId};
-  AppMsgPackDataApi::Post(StartWorldBossBattleUrl, request, WithHook(hook, onSuccess), onError,
+  AppMsgPackDataApi::Post(Endpoints::StartWorldBossBattle, request, WithHook(hook, onSuccess), onError,
                           &RetryManager::OfferRetry);
 }
 
@@ -74,7 +75,7 @@ void WorldBossApi::FinishWorldBossBattle(const OnSuccess<FinishWorldBossBattleRe
   };
   const FinishWorldBossBattleReq request{
       .worldBossBattleDataId = worldBossBattleDataId, .score = score, .isEscape = isEscape};
-  AppMsgPackDataApi::Post(FinishWorldBossBattleUrl, request, WithHook(hook, onSuccess), onError,
+  AppMsgPackDataApi::Post(Endpoints::FinishWorldBossBattle, request, WithHook(hook, onSuccess), onError,
                           &RetryManager::OfferRetry);
 }
 
@@ -83,7 +84,7 @@ void WorldBossApi::ReceiveRankingReward(const OnSuccess<WorldBossRankingRewardRe
   const auto hook = [](const WorldBossRankingRewardRes& res) {
     UserInventoryManager::Instance()->SaveObtainedStuffs(res.rewardItemList);
   };
-  AppMsgPackDataApi::Post(ReceiveRankingRewardUrl,
+  AppMsgPackDataApi::Post(Endpoints::ReceiveRankingReward,
                           WorldBossRankingRewardReq{.worldBossOpenDataId = worldBossOpenDataId},
                           WithHook(hook, onSuccess), onError);
 }

@@ -8,14 +8,14 @@ namespace Lumo {
 
 class WorldBossApi {
  public:
-  static constexpr const char* GetWorldBossTopDataUrl = "/api/world_boss/get_world_boss_top_data";
-  static constexpr const char* InitializeWorldBossDeckUrl = "api/world_boss/deck/initialize_world_boss_deck";
-  static constexpr const char* WorldBossEditDeckDataUrl = "/api/worldBoss/deck/edit_deck";
-  static constexpr const char* SupportDeckDataListUrl = "/api/worldBoss/deck/get_support_deck_data_list";
-  static constexpr const char* WorldBossFriendDataUrl = "/api/world_boss/battle/get_world_boss_friend_list";
-  static constexpr const char* StartWorldBossBattleUrl = "/api/world_boss/battle/start_world_boss_battle";
-  static constexpr const char* FinishWorldBossBattleUrl = "/api/world_boss/battle/finish_world_boss_battle";
-  static constexpr const char* ReceiveRankingRewardUrl = "/api/WorldBoss/receive_ranking_reward";
+  static constexpr const char* GetWorldBossTopDataUrl = Endpoints::GetWorldBossTopData.path;
+  static constexpr const char* InitializeWorldBossDeckUrl = Endpoints::InitializeWorldBossDeck.path;
+  static constexpr const char* WorldBossEditDeckDataUrl = Endpoints::WorldBossEditDeckData.path;
+  static constexpr const char* SupportDeckDataListUrl = Endpoints::SupportDeckDataList.path;
+  static constexpr const char* WorldBossFriendDataUrl = Endpoints::WorldBossFriendData.path;
+  static constexpr const char* StartWorldBossBattleUrl = Endpoints::StartWorldBossBattle.path;
+  static constexpr const char* FinishWorldBossBattleUrl = Endpoints::FinishWorldBossBattle.path;
+  static constexpr const char* ReceiveRankingRewardUrl = Endpoints::ReceiveRankingReward.path;
 
   static void GetWorldBossTopData(const OnSuccess<WorldBossTopDataRes>& onSuccess, const OnError& onError = {},
                                   const OnNetworkError& onNetworkError = {});

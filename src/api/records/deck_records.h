@@ -1,6 +1,7 @@
 // Requests and responses for parties.
 #pragma once
 
+#include "api/records/api_endpoint.h"
 #include "api/records/record_bases.h"
 #include "data/player/records/card_records.h"
 #include "data/player/records/challenge_cup_records.h"
@@ -61,5 +62,15 @@ struct ReleaseDeckRes : AppResBase {
 };
 LUMO_RECORD(ReleaseDeckRes, AppResBase, DeckList, ExDeckDataList, supportDeckCardDataList, ChallengeCupDeckList,
             LimitedArenaDeckList);
+
+// The endpoints of these records.
+namespace Endpoints {
+
+inline constexpr ApiEndpoint<DeckDataReq, DeckDataRes> DeckData{"/api/deck/deck_data_list"};
+inline constexpr ApiEndpoint<DeckDataReq, ExUserDeckDataRes> ExUserDeckData{"/api/deck/ex_deck_data_list"};
+inline constexpr ApiEndpoint<DeckDataSetReq, DeckDataSetRes> EditDeckData{"/api/deck/edit_deck", {RivalData::Deck}};
+inline constexpr ApiEndpoint<ReleaseDeckReq, ReleaseDeckRes> ReleaseDeck{"/api/deck/release_deck"};
+
+}  // namespace Endpoints
 
 }  // namespace Lumo

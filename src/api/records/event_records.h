@@ -1,6 +1,7 @@
 // Requests and responses for the event hub.
 #pragma once
 
+#include "api/records/api_endpoint.h"
 #include "api/records/record_bases.h"
 #include "data/player/records/item_records.h"
 #include "data/player/records/mission_records.h"
@@ -28,5 +29,14 @@ LUMO_RECORD(EventCGDSendPotataReq, AppReqBase, questAlbumMstId);
 
 struct EventCGDSendPotataRes : AppResBase {};
 LUMO_RECORD(EventCGDSendPotataRes, AppResBase);
+
+// The endpoints of these records.
+namespace Endpoints {
+
+inline constexpr ApiEndpoint<UserEventMenuDataReq, UserEventMenuDataRes> EventTopData{"/api/event_home/index"};
+inline constexpr ApiEndpoint<EventCGDSendPotataReq, EventCGDSendPotataRes> SendPotDataWatch{
+    "/api/quest/send_pot_data_questalbum_watch"};
+
+}  // namespace Endpoints
 
 }  // namespace Lumo

@@ -1,6 +1,7 @@
 // Requests and responses for formations.
 #pragma once
 
+#include "api/records/api_endpoint.h"
 #include "api/records/record_bases.h"
 #include "data/player/records/deck_records.h"
 #include "data/player/records/item_records.h"
@@ -36,5 +37,13 @@ struct EnhanceFormationDataListRes : AppResBase {
   SharedList<EnhanceFormationDataRes> contentList;
 };
 LUMO_RECORD(EnhanceFormationDataListRes, AppResBase, contentList);
+
+// The endpoints of these records.
+namespace Endpoints {
+
+inline constexpr ApiEndpoint<GetFormationReq, FormationDataRes> GetFormationData{"/api/formation/get_formation_data"};
+inline constexpr ApiEndpoint<EnhanceFormationReq, EnhanceFormationDataListRes> FormationEnhance{"/api/formation/merge"};
+
+}  // namespace Endpoints
 
 }  // namespace Lumo

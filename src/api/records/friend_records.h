@@ -1,6 +1,7 @@
 // Requests and responses for follows and the player search.
 #pragma once
 
+#include "api/records/api_endpoint.h"
 #include "api/records/record_bases.h"
 #include "data/player/records/friend_records.h"
 
@@ -65,5 +66,24 @@ struct FriendFavoriteRes : AppResBase {
   std::string error;
 };
 LUMO_RECORD(FriendFavoriteRes, AppResBase, isSuccess, error);
+
+// The endpoints of these records.
+namespace Endpoints {
+
+inline constexpr ApiEndpoint<FollowListReq, FollowListRes> FriendFollow{"/api/friend/get_follow_list"};
+inline constexpr ApiEndpoint<FollowerListReq, FollowerListRes> FriendFollower{"/api/friend/get_follower_list"};
+inline constexpr ApiEndpoint<PlayerSearchReq, PlayerSearchRes> PlayerSearch{"/api/friend/search_id_list"};
+inline constexpr ApiEndpoint<FriendRequestReq, FriendRequestRes> RequestFriend{
+    "/api/friend/send_friend_follow_request"};
+inline constexpr ApiEndpoint<FriendRequestReq, FriendRemoveRes> RemoveFollow{
+    "/api/friend/send_friend_follow_release_request"};
+inline constexpr ApiEndpoint<FriendRequestReq, FriendRemoveRes> RemoveFollower{
+    "/api/friend/send_friend_follower_release_request"};
+inline constexpr ApiEndpoint<FriendFavoriteReq, FriendFavoriteRes> RequestFavorite{
+    "/api/friend/send_friend_favorite_request"};
+inline constexpr ApiEndpoint<FriendFavoriteReq, FriendFavoriteRes> RemoveFavorite{
+    "/api/friend/send_friend_favorite_release_request"};
+
+}  // namespace Endpoints
 
 }  // namespace Lumo

@@ -1,6 +1,7 @@
 // Requests and responses for gachas.
 #pragma once
 
+#include "api/records/api_endpoint.h"
 #include "api/records/record_bases.h"
 #include "data/master/records/box.h"
 #include "data/master/records/gacha.h"
@@ -74,5 +75,16 @@ LUMO_RECORD(GachaSetDesiredCardReq, AppReqBase, gachaMstId, cardMstId);
 
 struct GachaSetDesiredCardRes : AppResBase {};
 LUMO_RECORD(GachaSetDesiredCardRes, AppResBase);
+
+// The endpoints of these records.
+namespace Endpoints {
+
+inline constexpr ApiEndpoint<GachaIndexReq, GachaIndexRes> GachaIndex{"/api/gacha/index"};
+inline constexpr ApiEndpoint<GachaDrawReq, GachaDrawRes> GachaDraw{
+    "/api/gacha/draw", {RivalData::Item, RivalData::Music, RivalData::QuestProgress, RivalData::Pictorial}};
+inline constexpr ApiEndpoint<GachaSetDesiredCardReq, GachaSetDesiredCardRes> GachaSetDesiredCard{
+    "/api/gacha/setStepUpCard"};
+
+}  // namespace Endpoints
 
 }  // namespace Lumo

@@ -1,6 +1,7 @@
 // Requests and responses for the home screen's summary.
 #pragma once
 
+#include "api/records/api_endpoint.h"
 #include "api/records/record_bases.h"
 #include "data/player/records/home_records.h"
 
@@ -27,5 +28,12 @@ struct HomeDataRes : AppResBase {
 };
 LUMO_RECORD(HomeDataRes, AppResBase, Present, Mission, Information, Banner, VoiceRoom, WorldBoss, Raid, BeginnerBoost,
             Shop, UserContents, Arena, Twitter, GuildRedBadgeStatus, Gacha);
+
+// The endpoints of these records.
+namespace Endpoints {
+
+inline constexpr ApiEndpoint<HomeDataReq, HomeDataRes> HomeData{"/api/home/index"};
+
+}  // namespace Endpoints
 
 }  // namespace Lumo

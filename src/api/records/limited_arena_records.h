@@ -1,6 +1,7 @@
 // Requests and responses for the limited arena.
 #pragma once
 
+#include "api/records/api_endpoint.h"
 #include "api/records/battle_status.h"
 #include "api/records/record_bases.h"
 #include "battle/data/battle_records.h"
@@ -115,5 +116,22 @@ struct LimitedArenaRankingRes : AppResBase {
   SharedList<LimitedArenaRankEntity> LimitedArenaRankingUserDataList;
 };
 LUMO_RECORD(LimitedArenaRankingRes, AppResBase, LimitedArenaRankingUserDataList);
+
+// The endpoints of these records.
+namespace Endpoints {
+
+inline constexpr ApiEndpoint<LimitedArenaTopReq, LimitedArenaTopRes> LimitedArenaCupData{"/api/limitedArena/index"};
+inline constexpr ApiEndpoint<LimitedArenaEditDeckReq, LimitedArenaEditDeckRes> LimitedArenaEditDeck{
+    "/api/limitedArena/deck/edit_deck"};
+inline constexpr ApiEndpoint<LimitedArenaBattleReq, LimitedArenaBattleRes> LimitedArenaBattle{
+    "/api/limitedArena/start_battle"};
+inline constexpr ApiEndpoint<LimitedArenaResultReq, LimitedArenaResultRes> LimitedArenaBattleResult{
+    "/api/limitedArena/finish_battle"};
+inline constexpr ApiEndpoint<LimitedArenaRewardReq, LimitedArenaRewardRes> LimitedArenaReward{
+    "/api/limitedArena/reward"};
+inline constexpr ApiEndpoint<LimitedArenaRankingReq, LimitedArenaRankingRes> LimitedArenaRanking{
+    "/api/limitedArena/ranking"};
+
+}  // namespace Endpoints
 
 }  // namespace Lumo

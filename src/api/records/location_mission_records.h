@@ -1,6 +1,7 @@
 // Requests and responses for check-in and migration missions.
 #pragma once
 
+#include "api/records/api_endpoint.h"
 #include "api/records/record_bases.h"
 #include "data/player/records/card_records.h"
 #include "data/player/records/character_records.h"
@@ -64,5 +65,19 @@ struct MigrationMissionDataRes : AppResBase {
   std::vector<std::string> achievementMissionTitleList;
 };
 LUMO_RECORD(MigrationMissionDataRes, AppResBase, achievementMissionTitleList);
+
+// The endpoints of these records.
+namespace Endpoints {
+
+inline constexpr ApiEndpoint<LocationMissionListReq, LocationMissionDataRes> LocationMissionList{
+    "/api/location_mission/index"};
+inline constexpr ApiEndpoint<LocationMissionCheckInReq, LocationMissionCheckInRes> LocationMissionCheckIn{
+    "/api/location_mission/check_in"};
+inline constexpr ApiEndpoint<LocationMissionRewardReq, LocationMissionRewardRes> LocationMissionReward{
+    "/api/location_mission/reward", {RivalData::Item, RivalData::Music, RivalData::QuestProgress}};
+inline constexpr ApiEndpoint<MigrationMissionDataReq, MigrationMissionDataRes> MigrationMissionData{
+    "/api/user/add_migration_mission"};
+
+}  // namespace Endpoints
 
 }  // namespace Lumo

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "api/records/api_endpoint.h"
+#include "api/records/containers.h"
 #include "api/records/user_status.h"
 #include "base/record.h"
 
@@ -65,5 +67,12 @@ struct DevPrepareUserRequest {
   uint32_t userId = 0;
 };
 LUMO_RECORD(DevPrepareUserRequest, void, uuid, userId);
+
+namespace Endpoints {
+
+inline constexpr ApiEndpoint<LoginReq, LoginRes> Login{"/api/login"};
+inline constexpr ApiEndpoint<DevPrepareUserRequest, VoskEmptyRes> DevPrepareUser{"/api/login/dev_prepare_user"};
+
+}  // namespace Endpoints
 
 }  // namespace Lumo

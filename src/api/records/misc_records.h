@@ -1,6 +1,7 @@
 // Requests and responses for reviews, sharing, card protection and the music-rights notice.
 #pragma once
 
+#include "api/records/api_endpoint.h"
 #include "api/records/record_bases.h"
 
 namespace Lumo {
@@ -55,5 +56,19 @@ struct JasracDataRes : AppResBase {
   std::string jasracData;
 };
 LUMO_RECORD(JasracDataRes, AppResBase, jasracData);
+
+// The endpoints of these records.
+namespace Endpoints {
+
+inline constexpr ApiEndpoint<ReviewSendMessageReq, ReviewSendMessageRes> ReviewSendMessage{"/api/review/send_message"};
+inline constexpr ApiEndpoint<MissionCountUpTwitterReq, MissionCountUpTwitterRes> MissionCountUpTwitter{
+    "/api/mission/count_up_twitter_mission"};
+inline constexpr ApiEndpoint<NoRequest, CardProtectionConfigRes> GetCardProtectionConfig{
+    "/api/config/card_protection/index"};
+inline constexpr ApiEndpoint<CardProtectionConfigReq, CardProtectionConfigRes> SetCardProtectionConfig{
+    "/api/config/card_protection/update"};
+inline constexpr ApiEndpoint<JasracDataReq, JasracDataRes> GetJasracData{"/api/resource/get_jasrac_data"};
+
+}  // namespace Endpoints
 
 }  // namespace Lumo

@@ -1,6 +1,7 @@
 // Requests and responses for missions.
 #pragma once
 
+#include "api/records/api_endpoint.h"
 #include "api/records/record_bases.h"
 #include "data/player/records/card_records.h"
 #include "data/player/records/character_records.h"
@@ -66,5 +67,16 @@ struct UserMissionDataByMstIdsRes : AppResBase {
   std::vector<std::string> achievementMissionTitleList;
 };
 LUMO_RECORD(UserMissionDataByMstIdsRes, AppResBase, UserMissionDataList, achievementMissionTitleList);
+
+// The endpoints of these records.
+namespace Endpoints {
+
+inline constexpr ApiEndpoint<UserMissionDataReq, UserMissionDataRes> MissionData{"/api/mission/mission_list"};
+inline constexpr ApiEndpoint<MissionReceiveDataReq, MissionReceiveDataRes> MissionReceive{
+    "/api/mission/receive", {RivalData::Item, RivalData::Music, RivalData::QuestProgress}};
+inline constexpr ApiEndpoint<UserMissionDataByMstIdsReq, UserMissionDataByMstIdsRes>
+    GetUserMissionDataByMissionMstIdList{"/api/mission/get_user_mission_data_by_mission_mst_id_list"};
+
+}  // namespace Endpoints
 
 }  // namespace Lumo

@@ -1,6 +1,7 @@
 // Requests and responses for music.
 #pragma once
 
+#include "api/records/api_endpoint.h"
 #include "api/records/record_bases.h"
 #include "data/player/records/music_data_record.h"
 #include "data/player/records/user_records.h"
@@ -45,5 +46,14 @@ struct MusicForceDlRes : AppResBase {
   SharedList<MusicDataRecord> musicData;
 };
 LUMO_RECORD(MusicForceDlRes, AppResBase, musicData);
+
+// The endpoints of these records.
+namespace Endpoints {
+
+inline constexpr ApiEndpoint<MusicDataReq, MusicDataRes> MusicData{"/api/music/get_music_data"};
+inline constexpr ApiEndpoint<MusicEnhanceReq, MusicEnhanceListRes> MusicEnhance{"/api/music/merge", {RivalData::Music}};
+inline constexpr ApiEndpoint<MusicForceDlReq, MusicForceDlRes> MusicForceDl{"/api/music/forceDl"};
+
+}  // namespace Endpoints
 
 }  // namespace Lumo

@@ -1,6 +1,7 @@
 // Requests and responses for the card encyclopedia.
 #pragma once
 
+#include "api/records/api_endpoint.h"
 #include "api/records/record_bases.h"
 #include "data/player/records/pictorial_records.h"
 
@@ -23,5 +24,14 @@ struct PictorialMissionRes : AppResBase {
   std::vector<std::string> achievementMissionTitleList;
 };
 LUMO_RECORD(PictorialMissionRes, AppResBase, achievementMissionTitleList);
+
+// The endpoints of these records.
+namespace Endpoints {
+
+inline constexpr ApiEndpoint<PictorialDataReq, PictorialDataRes> PictorialData{"/api/pictorial/get_pictorial_data"};
+inline constexpr ApiEndpoint<PictorialMissionReq, PictorialMissionRes> PictorialMission{
+    "/api/pictorial/add_pictorial_mission"};
+
+}  // namespace Endpoints
 
 }  // namespace Lumo

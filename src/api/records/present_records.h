@@ -1,6 +1,7 @@
 // Requests and responses for the two present boxes.
 #pragma once
 
+#include "api/records/api_endpoint.h"
 #include "api/records/record_bases.h"
 #include "data/player/records/card_records.h"
 #include "data/player/records/item_records.h"
@@ -59,5 +60,20 @@ struct PresentReceiveDataRes : AppResBase {
 };
 LUMO_RECORD(PresentReceiveDataRes, AppResBase, receivedPresentDataIdList, CardDataList, ItemDataList, UserData,
             achievementMissionTitleList, userIconDataList, userSymbolDataList);
+
+// The endpoints of these records.
+namespace Endpoints {
+
+inline constexpr ApiEndpoint<PresentDataReq, PresentDataRes> PresentData{"/api/present/present_list"};
+inline constexpr ApiEndpoint<PresentReceiveDataReq, PresentReceiveDataRes> PresentReceive{"/api/present/receive",
+                                                                                          {RivalData::Item}};
+inline constexpr ApiEndpoint<PresentHistoryDataReq, PresentHistoryDataRes> HistoryData{"/api/present/received_history"};
+inline constexpr ApiEndpoint<PresentDataReq, PresentDataRes> GachaPresentData{"/api/present_gacha/present_list"};
+inline constexpr ApiEndpoint<PresentReceiveDataReq, PresentReceiveDataRes> GachaPresentReceive{
+    "/api/present_gacha/receive"};
+inline constexpr ApiEndpoint<PresentHistoryDataReq, PresentHistoryDataRes> GachaHistoryData{
+    "/api/present_gacha/received_history"};
+
+}  // namespace Endpoints
 
 }  // namespace Lumo

@@ -1,6 +1,7 @@
 // Requests and responses for the title screen's promotions.
 #pragma once
 
+#include "api/records/api_endpoint.h"
 #include "api/records/record_bases.h"
 #include "data/master/records/home.h"
 
@@ -21,5 +22,14 @@ struct PromotionMstRes : AppResBase {
   Shared<PromotionMstRecord> promotionMst;
 };
 LUMO_RECORD(PromotionMstRes, AppResBase, promotionMst);
+
+// The endpoints of these records.
+namespace Endpoints {
+
+inline constexpr ApiEndpoint<PromotionMstListReq, PromotionMstListRes> GetPromotionMst{"/api/promotion/get_mst_list"};
+inline constexpr ApiEndpoint<PromotionMstReq, PromotionMstRes> GetTopPromotionMst{
+    "/api/promotion/get_top_promotion_mst"};
+
+}  // namespace Endpoints
 
 }  // namespace Lumo

@@ -1,6 +1,7 @@
 // Requests and responses for a quest battle that is under way.
 #pragma once
 
+#include "api/records/api_endpoint.h"
 #include "api/records/battle_status.h"
 #include "api/records/record_bases.h"
 #include "battle/data/battle_records.h"
@@ -124,5 +125,24 @@ struct ContinueQuestBattleRes : AppResBase {
   bool isSuccess = false;
 };
 LUMO_RECORD(ContinueQuestBattleRes, AppResBase, isSuccess);
+
+// The endpoints of these records.
+namespace Endpoints {
+
+inline constexpr ApiEndpoint<GetQuestBattleDataReq, GetQuestBattleDataRes> GetQuestBattleData{
+    "/api/quest/get_quest_battle_data"};
+inline constexpr ApiEndpoint<GetQuestDebugBattleDataReq, GetQuestDebugBattleDataRes> GetQuestDebugBattleData{
+    "/api/debug/quest/debug_battle_start"};
+inline constexpr ApiEndpoint<GetTutorialBattleDataReq, GetTutorialBattleDataRes> GetTutorialBattleData{
+    "/api/tutorial/quest/battle1"};
+inline constexpr ApiEndpoint<UpdateQuestBattleStatusReq, UpdateQuestBattleStatusRes> UpdateQuestBattleStatus{
+    "/api/quest/update_quest_battle_status",
+    {RivalData::Item, RivalData::Pictorial, RivalData::Deck, RivalData::QuestProgress, RivalData::Music}};
+inline constexpr ApiEndpoint<CanContinueQuestBattleReq, CanContinueQuestBattleRes> CanContinueQuestBattle{
+    "/api/quest/can_continue_quest_battle"};
+inline constexpr ApiEndpoint<ContinueQuestBattleReq, ContinueQuestBattleRes> ContinueQuestBattle{
+    "/api/quest/continue_quest_battle"};
+
+}  // namespace Endpoints
 
 }  // namespace Lumo

@@ -1,6 +1,7 @@
 // Requests and responses for quest progress and the start of a battle.
 #pragma once
 
+#include "api/records/api_endpoint.h"
 #include "api/records/record_bases.h"
 #include "data/player/records/deck_records.h"
 #include "data/player/records/friend_records.h"
@@ -146,5 +147,31 @@ LUMO_RECORD(SendPotDataStoryWatchReq, AppReqBase, storyList);
 
 struct SendPotDataStoryWatchRes : AppResBase {};
 LUMO_RECORD(SendPotDataStoryWatchRes, AppResBase);
+
+// The endpoints of these records.
+namespace Endpoints {
+
+inline constexpr ApiEndpoint<QuestProgressDataReq, QuestProgressDataRes> QuestProgressData{
+    "/api/quest/get_quest_progress_data_list"};
+inline constexpr ApiEndpoint<QuestOpenDataReq, QuestOpenDataRes> QuestOpenData{"/api/quest/get_quest_open_data_list"};
+inline constexpr ApiEndpoint<StartTalkOnlyQuestReq, StartTalkOnlyQuestRes> StartTalkOnlyQuest{
+    "/api/quest/startTalkOnlyQuest", {RivalData::QuestProgress, RivalData::Music}};
+inline constexpr ApiEndpoint<CreateQuestOpenDataReq, CreateQuestOpenDataRes> CreateQuestOpenData{
+    "/api/quest/createQuestOpenData", {RivalData::Item, RivalData::QuestOpen}};
+inline constexpr ApiEndpoint<OpenEventQuestProgressDataReq, OpenEventQuestProgressDataRes> OpenEventQuestProgressData{
+    "/api/quest/open_event_quest_progress_data"};
+inline constexpr ApiEndpoint<QuestFriendDataReq, QuestFriendDataRes> QuestFriendData{
+    "/api/quest/get_quest_friend_list"};
+inline constexpr ApiEndpoint<QuestToBattleDataReq, QuestToBattleDataRes> QuestToBattle{"/api/quest/start_quest_battle"};
+inline constexpr ApiEndpoint<InitializeHexaQuestDeckReq, InitializeHexaQuestDeckRes> InitializeHexaQuestDeck{
+    "/api/quest/deck/initialize_hexa_quest_deck"};
+inline constexpr ApiEndpoint<GetQuestLimitUserDataReq, GetQuestLimitUserDataRes> GetQuestUserLimitData{
+    "/api/quest/get_quest_user_limit_data_list"};
+inline constexpr ApiEndpoint<InitializeConditionsQuestDeckReq, InitializeConditionsQuestDeckRes>
+    InitializeConditionsQuestDeck{"/api/quest/deck/initialize_quest_scene_deck"};
+inline constexpr ApiEndpoint<SendPotDataStoryWatchReq, SendPotDataStoryWatchRes> SendPotDataStoryWatch{
+    "/api/story/send_pot_data_story_watch"};
+
+}  // namespace Endpoints
 
 }  // namespace Lumo

@@ -1,6 +1,7 @@
 // Requests and responses for the asset version.
 #pragma once
 
+#include "api/records/api_endpoint.h"
 #include "api/records/record_bases.h"
 
 namespace Lumo {
@@ -18,5 +19,12 @@ struct ResourceManifestRes : AppResBase {
   bool isAvailableVersion = false;
 };
 LUMO_RECORD(ResourceManifestRes, AppResBase, asset, isAvailableVersion);
+
+// The endpoints of these records.
+namespace Endpoints {
+
+inline constexpr ApiEndpoint<ResourceManifestReq, ResourceManifestRes> ResourceManifest{"/api/resource/manifest"};
+
+}  // namespace Endpoints
 
 }  // namespace Lumo

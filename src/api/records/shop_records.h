@@ -1,6 +1,7 @@
 // Requests and responses for the shops.
 #pragma once
 
+#include "api/records/api_endpoint.h"
 #include "api/records/record_bases.h"
 #include "data/player/records/card_records.h"
 #include "data/player/records/item_records.h"
@@ -67,5 +68,20 @@ struct UsefulItemRes : AppResBase {
   Shared<UserDataRecord> userData;
 };
 LUMO_RECORD(UsefulItemRes, AppResBase, isSuccess, error, userData);
+
+// The endpoints of these records.
+namespace Endpoints {
+
+inline constexpr ApiEndpoint<ShopDataReq, ShopDataRes> GetShopList{"/api/shop/get_shop_list"};
+inline constexpr ApiEndpoint<ExchangeItemReq, ExchangeItemRes> ExchangeItem{
+    "/api/shop/exchange_item", {RivalData::Item, RivalData::Music, RivalData::QuestProgress}};
+inline constexpr ApiEndpoint<PackDataReq, PackDataRes> GetPackList{"/api/pack/list"};
+inline constexpr ApiEndpoint<UsefulItemReq, UsefulItemRes> RecoveryAp{"/api/shop/recovery_ap"};
+inline constexpr ApiEndpoint<UsefulItemReq, UsefulItemRes> RecoveryBp{"/api/shop/recovery_bp"};
+inline constexpr ApiEndpoint<UsefulItemReq, UsefulItemRes> RecoveryCp{"/api/shop/recovery_cp"};
+inline constexpr ApiEndpoint<UsefulItemReq, UsefulItemRes> RecoveryEp{"/api/shop/recovery_ep"};
+inline constexpr ApiEndpoint<UsefulItemReq, UsefulItemRes> ExtendMaxCard{"/api/shop/extend_max_card"};
+
+}  // namespace Endpoints
 
 }  // namespace Lumo

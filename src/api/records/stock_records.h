@@ -1,6 +1,7 @@
 // Requests and responses for the reserve box.
 #pragma once
 
+#include "api/records/api_endpoint.h"
 #include "api/records/record_bases.h"
 #include "data/player/records/card_records.h"
 #include "data/player/records/user_records.h"
@@ -50,5 +51,18 @@ struct CardFromStockRes : AppResBase {
   SharedList<CardDataRecord> CardDataList;
 };
 LUMO_RECORD(CardFromStockRes, AppResBase, CardDataList);
+
+// The endpoints of these records.
+namespace Endpoints {
+
+inline constexpr ApiEndpoint<StockCardDataReq, StockCardDataRes> StockCardDataList{
+    "/api/card/card_stock/card_data_list"};
+inline constexpr ApiEndpoint<CardStockExtendReq, CardStockExtendRes> CardStockExtend{"/api/card/card_stock/extend"};
+inline constexpr ApiEndpoint<CardStockCheckExtendReq, CardStockCheckExtendRes> CardStockCheckExtend{
+    "/api/card/card_stock/check_extend"};
+inline constexpr ApiEndpoint<CardToStockReq, CardToStockRes> CardToStock{"/api/card/card_stock/to_stock"};
+inline constexpr ApiEndpoint<CardFromStockReq, CardFromStockRes> CardFromStock{"/api/card/card_stock/from_stock"};
+
+}  // namespace Endpoints
 
 }  // namespace Lumo

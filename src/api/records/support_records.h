@@ -1,6 +1,7 @@
 // Requests and responses for the development-support endpoints.
 #pragma once
 
+#include "api/records/api_endpoint.h"
 #include "api/records/record_bases.h"
 #include "data/player/records/user_records.h"
 
@@ -67,5 +68,22 @@ LUMO_RECORD(PresentSupportFriendPtDataReq, AppReqBase, presentList);
 
 struct PresentSupportDataRes : AppResBase {};
 LUMO_RECORD(PresentSupportDataRes, AppResBase);
+
+// The endpoints of these records.
+namespace Endpoints {
+
+inline constexpr ApiEndpoint<SupportUserTutorialFinishDataReq, SupportUserTutorialDataRes> TutorialDebugChangeStatus{
+    "/api/support/user_tutorial/debug_change_status"};
+// Development presents of cards, items, money or friend points: one path, a request record each.
+inline constexpr ApiEndpoint<PresentSupportCardDataReq, PresentSupportDataRes> PresentSupportCard{
+    "/api/support/present/present"};
+inline constexpr ApiEndpoint<PresentSupportItemDataReq, PresentSupportDataRes> PresentSupportItem{
+    PresentSupportCard.path};
+inline constexpr ApiEndpoint<PresentSupportMoneyDataReq, PresentSupportDataRes> PresentSupportMoney{
+    PresentSupportCard.path};
+inline constexpr ApiEndpoint<PresentSupportFriendPtDataReq, PresentSupportDataRes> PresentSupportFriendPt{
+    PresentSupportCard.path};
+
+}  // namespace Endpoints
 
 }  // namespace Lumo

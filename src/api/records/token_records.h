@@ -1,6 +1,7 @@
 // The request for an access token of the content network.
 #pragma once
 
+#include "api/records/api_endpoint.h"
 #include "base/record.h"
 
 namespace Lumo {
@@ -12,5 +13,11 @@ struct CreateTokenRes {
   std::string token;
 };
 LUMO_RECORD(CreateTokenRes, void, token);
+
+namespace Endpoints {
+
+inline constexpr ApiEndpoint<CreateTokenReq, CreateTokenRes> CreateToken{"/api/akamai/create_token"};
+
+}  // namespace Endpoints
 
 }  // namespace Lumo

@@ -1,6 +1,7 @@
 // Requests and responses for treasure boxes.
 #pragma once
 
+#include "api/records/api_endpoint.h"
 #include "api/records/record_bases.h"
 #include "data/player/records/card_records.h"
 #include "data/player/records/draw_records.h"
@@ -48,5 +49,13 @@ struct TreasureBoxPlayRes : AppResBase {
 };
 LUMO_RECORD(TreasureBoxPlayRes, AppResBase, treasureBoxUserDataList, cardDataList, itemDataList, treasureBoxPresentList,
             presentDataList, consumedItemDataList, isCutIn);
+
+// The endpoints of these records.
+namespace Endpoints {
+
+inline constexpr ApiEndpoint<TreasureBoxIndexReq, TreasureBoxIndexRes> TreasureBoxIndex{"/api/treasure_box/index"};
+inline constexpr ApiEndpoint<TreasureBoxPlayReq, TreasureBoxPlayRes> TreasureBoxPlay{"/api/treasure_box/play"};
+
+}  // namespace Endpoints
 
 }  // namespace Lumo

@@ -1,6 +1,7 @@
 // Requests and responses for the tutorials.
 #pragma once
 
+#include "api/records/api_endpoint.h"
 #include "api/records/record_bases.h"
 #include "data/player/records/user_records.h"
 
@@ -38,5 +39,18 @@ struct UserTutorialDataRes : AppResBase {
   Shared<UserTutorialDataRecord> userTutorialData;
 };
 LUMO_RECORD(UserTutorialDataRes, AppResBase, userTutorialData);
+
+// The endpoints of these records.
+namespace Endpoints {
+
+inline constexpr ApiEndpoint<TutorialDataReq, TutorialDataRes> TutorialStep{"/api/tutorial/step"};
+// The same path, as the tutorial ends.
+inline constexpr ApiEndpoint<TutorialFinishDataReq, TutorialDataRes> TutorialStepFinish{TutorialStep.path};
+inline constexpr ApiEndpoint<UserTutorialDataReq, UserTutorialDataRes> UserTutorialData{
+    "/api/tutorial/user_tutorial/get_user_tutorial_data"};
+inline constexpr ApiEndpoint<UserTutorialFinishDataReq, UserTutorialDataRes> UserTutorialCompleteData{
+    "/api/tutorial/user_tutorial/complete_user_tutorial_data"};
+
+}  // namespace Endpoints
 
 }  // namespace Lumo

@@ -1,6 +1,7 @@
 // Requests and responses for the player's own record, items, login bonuses, titles and icons.
 #pragma once
 
+#include "api/records/api_endpoint.h"
 #include "api/records/record_bases.h"
 #include "data/player/records/item_records.h"
 #include "data/player/records/music_data_record.h"
@@ -119,5 +120,28 @@ struct MaintenanceRes {
   std::string maintenanceType;
 };
 LUMO_RECORD(MaintenanceRes, void, startTime, closeTime, maintenanceType);
+
+// The endpoints of these records.
+namespace Endpoints {
+
+// The maintenance notice: a plain page, which the client opens and the server serves.
+inline constexpr const char* MaintenancePage = "/web/maintenance/";
+
+inline constexpr ApiEndpoint<UserDataReq, UserDataRes> UserData{"/api/user/get_user_data"};
+inline constexpr ApiEndpoint<ItemDataReq, ItemDataRes> ItemData{"/api/item/get_item_data"};
+inline constexpr ApiEndpoint<UseItemReq, UseItemRes> UseItem{"/api/item/use_item", {RivalData::Item}};
+inline constexpr ApiEndpoint<LoginBonusDataReq, LoginBonusDataRes> GetLoginBonusDataList{
+    "/api/login_bonus/get_login_bonus_data_list"};
+inline constexpr ApiEndpoint<AddLoginBonusReq, AddLoginBonusRes> AddLoginBonus{"/api/login_bonus/add_login_bonus",
+                                                                               {RivalData::Music, RivalData::Login}};
+inline constexpr ApiEndpoint<UserUpdateReq, UserUpdateRes> UserUpdateName{"/api/user/update_user_name"};
+inline constexpr ApiEndpoint<UserUpdateReq, UserUpdateRes> UserUpdateBirth{"/api/user/update_user_birthday"};
+inline constexpr ApiEndpoint<SymbolDataListReq, SymbolDataListRes> UserSymbolDataList{
+    "/api/symbol/get_user_symbol_data_list"};
+inline constexpr ApiEndpoint<EquipSymbolReq, EquipSymbolRes> EquipSymbol{"/api/symbol/equip_symbol"};
+inline constexpr ApiEndpoint<IconDataListReq, IconDataListRes> UserIconDataList{"/api/Icon/get_user_icon_data_list"};
+inline constexpr ApiEndpoint<EquipIconReq, EquipIconRes> EquipIcon{"/api/Icon/equip_icon"};
+
+}  // namespace Endpoints
 
 }  // namespace Lumo

@@ -1,6 +1,7 @@
 // Requests and responses for the voice room.
 #pragma once
 
+#include "api/records/api_endpoint.h"
 #include "api/records/record_bases.h"
 #include "data/player/records/character_records.h"
 #include "data/player/records/mission_records.h"
@@ -64,5 +65,20 @@ struct CharacterDressDataRes : AppResBase {
   SharedList<UserMissionDataRecord> dressMissionDataList;
 };
 LUMO_RECORD(CharacterDressDataRes, AppResBase, characterDressDataList, dressMissionDataList);
+
+// The endpoints of these records.
+namespace Endpoints {
+
+inline constexpr ApiEndpoint<UserVoiceDataReq, UserVoiceDataRes> GetUserVoiceDataList{
+    "/api/voice/get_user_voice_data_list"};
+inline constexpr ApiEndpoint<VoiceDataReq, VoiceDataRes> VoiceData{"/api/voice/create_user_voice_data"};
+inline constexpr ApiEndpoint<VoiceRoomCharacterDataListReq, VoiceRoomCharacterDataListRes>
+    GetVoiceRoomCharacterDataList{"/api/voice/get_voice_room_character_data_list"};
+inline constexpr ApiEndpoint<UpdateVoiceRoomCharacterDataReq, UpdateVoiceRoomCharacterDataRes>
+    GetUpdateVoiceRoomCharacterData{"/api/voice/update_voice_room_character_data"};
+inline constexpr ApiEndpoint<CharacterDressDataReq, CharacterDressDataRes> GetCharacterDressData{
+    "/api/voice/get_character_dress_data_list"};
+
+}  // namespace Endpoints
 
 }  // namespace Lumo

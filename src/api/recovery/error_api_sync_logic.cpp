@@ -2,6 +2,21 @@
 
 #include <algorithm>
 
+#include "api/endpoints/user_api.h"
+#include "api/records/card_records.h"
+#include "api/records/deck_records.h"
+#include "api/records/friend_records.h"
+#include "api/records/gacha_records.h"
+#include "api/records/location_mission_records.h"
+#include "api/records/mission_records.h"
+#include "api/records/music_records.h"
+#include "api/records/pictorial_records.h"
+#include "api/records/present_records.h"
+#include "api/records/pvp_records.h"
+#include "api/records/quest_battle_records.h"
+#include "api/records/quest_records.h"
+#include "api/records/resource_manifest_records.h"
+#include "api/records/user_records.h"
 #include "base/engine_log.h"
 #include "data/storage/rdb.h"
 
@@ -9,43 +24,43 @@ namespace Lumo {
 namespace {
 
 constexpr std::string_view noRetryList[] = {
-    "/api/item/get_item_data",
-    "/api/resource/manifest",
-    "/api/user/get_user_data",
-    "/api/present/present_list",
-    "/api/quest/get_quest_progress_data_list",
-    "/api/quest/get_quest_open_data_list",
-    "/api/mission/mission_list",
-    "/api/gacha/index",
-    "/api/music/get_music_data",
-    "/api/deck/deck_data_list",
-    "/api/pictorial/get_pictorial_data",
-    "/api/card/card_data_list",
-    "/api/user/update_user_name",
-    "/api/user/update_user_birthday",
-    "/web/maintenance/",
-    "/api/friend/get_follow_list",
-    "/api/friend/get_follower_list",
-    "/api/friend/search_id_list",
-    "/api/friend/send_friend_follow_request",
-    "/api/friend/send_friend_follow_release_request",
-    "/api/friend/send_friend_follower_release_request",
-    "/api/login_bonus/get_login_bonus_data_list",
-    "/api/quest/get_quest_friend_list",
-    "/api/story/send_pot_data_story_watch",
-    "/api/pvp/is_open_pvp",
-    "/api/mission/get_user_mission_data_by_mission_mst_id_list",
-    "/api/pvp/quit_battle",
-    "/api/quest/start_quest_battle",
-    "/api/pvp/finish_battle",
-    "/api/quest/get_quest_battle_data",
-    "/api/tutorial/quest/battle1",
-    "/api/quest/can_continue_quest_battle",
-    "/api/pvp/matching",
-    "/api/pvp/re_matching",
-    "/api/pvp/start_battle",
-    "/api/quest/continue_quest_battle",
-    "/api/location_mission/index",
+    Endpoints::ItemData.path,
+    Endpoints::ResourceManifest.path,
+    Endpoints::UserData.path,
+    Endpoints::PresentData.path,
+    Endpoints::QuestProgressData.path,
+    Endpoints::QuestOpenData.path,
+    Endpoints::MissionData.path,
+    Endpoints::GachaIndex.path,
+    Endpoints::MusicData.path,
+    Endpoints::DeckData.path,
+    Endpoints::PictorialData.path,
+    Endpoints::CardData.path,
+    Endpoints::UserUpdateName.path,
+    Endpoints::UserUpdateBirth.path,
+    UserApi::MaintenanceUrl,
+    Endpoints::FriendFollow.path,
+    Endpoints::FriendFollower.path,
+    Endpoints::PlayerSearch.path,
+    Endpoints::RequestFriend.path,
+    Endpoints::RemoveFollow.path,
+    Endpoints::RemoveFollower.path,
+    Endpoints::GetLoginBonusDataList.path,
+    Endpoints::QuestFriendData.path,
+    Endpoints::SendPotDataStoryWatch.path,
+    Endpoints::PvpIsOpen.path,
+    Endpoints::GetUserMissionDataByMissionMstIdList.path,
+    Endpoints::PvpQuitBattle.path,
+    Endpoints::QuestToBattle.path,
+    Endpoints::PvpResult.path,
+    Endpoints::GetQuestBattleData.path,
+    Endpoints::GetTutorialBattleData.path,
+    Endpoints::CanContinueQuestBattle.path,
+    Endpoints::PvpMatching.path,
+    Endpoints::PvpReMatching.path,
+    Endpoints::PvpBattle.path,
+    Endpoints::ContinueQuestBattle.path,
+    Endpoints::LocationMissionList.path,
 };
 
 // Any part of a listed path counts too.
@@ -68,7 +83,7 @@ void ErrorApiSyncLogic::SetApiStart(const std::string& path) {
 }
 
 void ErrorApiSyncLogic::SetApiClear(const std::string& path) {
-  if (!IsExempt(path) && !str::Contains("/api/gacha/draw", path)) SetApiClearManual(path);
+  if (!IsExempt(path) && !str::Contains(Endpoints::GachaDraw.path, path)) SetApiClearManual(path);
 }
 
 void ErrorApiSyncLogic::SetApiClearManual(const std::string& path) {

@@ -1,5 +1,6 @@
 #include "api/recovery/error_api_sync_manager.h"
 
+#include <algorithm>
 #include <map>
 
 #include "api/endpoints/deck_api.h"
@@ -7,33 +8,55 @@
 #include "api/endpoints/pictorial_api.h"
 #include "api/endpoints/quest_api.h"
 #include "api/endpoints/user_api.h"
+#include "api/records/card_records.h"
+#include "api/records/challenge_cup_records.h"
+#include "api/records/gacha_records.h"
+#include "api/records/location_mission_records.h"
+#include "api/records/mission_records.h"
+#include "api/records/present_records.h"
+#include "api/records/pvp_records.h"
+#include "api/records/quest_battle_records.h"
+#include "api/records/shop_records.h"
 #include "api/recovery/error_api_sync_logic.h"
 
 namespace Lumo {
 namespace {
 
-using enum ErrorApiSyncManager::RivalData;
+using enum RivalData;
 
-const std::map<std::string, std::vector<ErrorApiSyncManager::RivalData>> DicRivalUrl = {
-    {"/api/present/receive", {Item}},
-    {"/api/quest/startTalkOnlyQuest", {QuestProgress, Music}},
-    {"/api/shop/exchange_item", {Item, Music, QuestProgress}},
-    {"/api/item/use_item", {Item}},
-    {"/api/mission/receive", {Item, Music, QuestProgress}},
-    {"/api/gacha/draw", {Item, Music, QuestProgress, Pictorial}},
-    {"/api/music/merge", {Music}},
-    {"/api/deck/edit_deck", {Deck}},
-    {"/api/card/sell", {Item}},
-    {"/api/card/card_evolution/evolve", {Item}},
-    {"/api/login_bonus/add_login_bonus", {Music, Login}},
-    {"/api/quest/createQuestOpenData", {Item, QuestOpen}},
-    {"/api/quest/update_quest_battle_status", {Item, Pictorial, Deck, QuestProgress, Music}},
-    {"/api/pvp/reward", {Item}},
-    {"/api/challengeCup/reward", {Item}},
-    {"/api/location_mission/reward", {Item, Music, QuestProgress}},
+// The endpoints whose unfinished calls leave player data to fetch again, each with the groups it names.
+constexpr const EndpointInfo* kRepairing[] = {
+    &Endpoints::PresentReceive,
+    &Endpoints::StartTalkOnlyQuest,
+    &Endpoints::ExchangeItem,
+    &Endpoints::UseItem,
+    &Endpoints::MissionReceive,
+    &Endpoints::GachaDraw,
+    &Endpoints::MusicEnhance,
+    &Endpoints::EditDeckData,
+    &Endpoints::CardSell,
+    &Endpoints::CardEvolution,
+    &Endpoints::AddLoginBonus,
+    &Endpoints::CreateQuestOpenData,
+    &Endpoints::UpdateQuestBattleStatus,
+    &Endpoints::PvpReward,
+    &Endpoints::ChallengeCupReward,
+    &Endpoints::LocationMissionReward,
 };
+static_assert(std::ranges::none_of(kRepairing, [](const EndpointInfo* endpoint) { return endpoint->repairs.empty(); }),
+              "an endpoint listed here names the groups it repairs");
 
-ApiCall Fetch(ErrorApiSyncManager::RivalData group, const Callback<>& onStored) {
+// Keyed by the path as the call recorded it.
+const std::map<std::string, RivalDataList>& DicRivalUrl() {
+  static const std::map<std::string, RivalDataList> table = [] {
+    std::map<std::string, RivalDataList> byPath;
+    for (const EndpointInfo* endpoint : kRepairing) byPath.emplace(endpoint->path, endpoint->repairs);
+    return byPath;
+  }();
+  return table;
+}
+
+ApiCall Fetch(RivalData group, const Callback<>& onStored) {
   const auto onSuccess = Unowned([onStored] { onStored(); });
   switch (group) {
     case Item:
@@ -61,8 +84,8 @@ Routine ErrorApiSyncManager::RetryApiCheck() {
 }
 
 Routine ErrorApiSyncManager::RetryApi(std::string SendingApi) {
-  const auto entry = DicRivalUrl.find(SendingApi);
-  if (entry == DicRivalUrl.end()) {
+  const auto entry = DicRivalUrl().find(SendingApi);
+  if (entry == DicRivalUrl().end()) {
     RecoverApiRepository::Instance()->DeleteUrl(SendingApi);
     co_return;
   }

@@ -3,13 +3,15 @@
 
 #include <string>
 
+#include "api/records/api_endpoint.h"
 #include "engine/scene/component.h"
 
 namespace Lumo {
 
 class ErrorApiSyncManager : public Component {
  public:
-  enum class RivalData { Item, QuestProgress, QuestOpen, Music, Pictorial, Login, Deck };
+  // Declared with the endpoints, which name the groups they repair.
+  using RivalData = Lumo::RivalData;
 
   // Ends when the fetches have been started. A path stays recorded until all of its fetches have succeeded.
   static Routine RetryApiCheck();

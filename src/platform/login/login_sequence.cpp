@@ -39,7 +39,8 @@ void LoginAPI::Login(const Shared<LoginReq>& req, OnSucceeded onSucceeded, OnRef
     onSucceeded(res);
     OnLoggedIn()();
   };
-  VoskDataAPI::Post<LoginReq, LoginRes>(VoskDataAPI::GetURL("/api/login"), *req, Unowned(announce), onLogicalError);
+  VoskDataAPI::Post<LoginReq, LoginRes>(VoskDataAPI::GetURL(Endpoints::Login.path), *req, Unowned(announce),
+                                        onLogicalError);
 }
 
 Event<>& LoginAPI::OnLoggedIn() {
@@ -143,7 +144,7 @@ void Self::PrepareDeveloperUser(const std::string& xuid) {
   const auto login = [onSession = Then(&Self::OnSessionOpened)] {
     LoginAPI::Login(LoginAPI::CreateRequest(), onSession);
   };
-  VoskDataAPI::Post(VoskDataAPI::GetURL("/api/login/dev_prepare_user"), req, Unowned(login), nullptr);
+  VoskDataAPI::Post(VoskDataAPI::GetURL(Endpoints::DevPrepareUser.path), req, Unowned(login), nullptr);
 }
 
 void Self::OnSessionOpened(const Shared<LoginRes>& res) {
