@@ -19,6 +19,15 @@ std::vector<std::string> KeysOn(const UnitRef& unit) {
   return seq::Select(unit->condition.stateList, [](const auto& state) { return std::string(state->Class().key); });
 }
 
+// The rows of the unit-state table: each declares a class of its own.
+constexpr size_t kTableRows = 0
+#define OWN_STATE(Name) +1
+#define STATE(Name, Parent, key, traits) +1
+#include "battle/state/state_table.def"
+#undef STATE
+#undef OWN_STATE
+    ;
+
 int LoopingEffectsOn(const UnitRef& unit) {
   RunFrames();
   return unit->ConditionEffHeadTarget->ChildCount() + unit->ConditionEffFaceTarget->ChildCount() +
@@ -40,11 +49,13 @@ TEST_F(UnitStates, EveryKeyMakesItsOwnClassWithItsIconAndEffect) {
     }
     classes.emplace(state->Class().name);
   }
-  EXPECT_EQ(classes.size(), 275u);
-  for (const std::string& key : SkillEffectFactory::GetEffectTypeList()) {
+  EXPECT_EQ(classes.size(), kTableRows);
+  // No skill effect shares a class with a unit state or with another effect.
+  const std::vector<std::string> effectKeys = SkillEffectFactory::GetEffectTypeList();
+  for (const std::string& key : effectKeys) {
     classes.emplace(SkillEffectFactory::Create(Effect{key}.Record(), unit, SpecialAttack)->Class().name);
   }
-  EXPECT_EQ(classes.size(), 275u + 37);
+  EXPECT_EQ(classes.size(), kTableRows + effectKeys.size());
 }
 
 TEST_F(UnitStates, AnUnknownKeyIsSkipped) {

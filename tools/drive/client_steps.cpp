@@ -125,7 +125,7 @@ void ClaimErrors(Client& client, const std::string& piece) {
 }
 
 void ExpectError(Client& client, Arguments& arguments) {
-  const std::string piece = arguments.Rest();
+  const std::string piece = arguments.Piece();
   const auto matches = [&](const std::string& error) { return str::Contains(error, piece); };
   client.RunUntil([&] { return seq::Any(client.errors, matches); }, "No such error was logged");
   ClaimErrors(client, piece);
@@ -183,7 +183,7 @@ const Step<Client> kSteps[] = {
      }},
     {"allow error",
      [](Client& client, Arguments& arguments) {
-       ClaimErrors(client, client.allowedErrors.emplace_back(arguments.Rest()));
+       ClaimErrors(client, client.allowedErrors.emplace_back(arguments.Piece()));
      }},
     {"state", [](Client& client, Arguments&) { std::cout << client.State() << std::endl; }},
     {"shot", [](Client&, Arguments& arguments) { Renderer::Capture().SavePng(arguments.Rest()); }},

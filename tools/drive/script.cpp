@@ -72,6 +72,12 @@ std::string Arguments::Rest() {
   return AtEnd() || isOneQuotedWord ? Word() : str::Replace(std::exchange(rest, ""), "\\n", "\n");
 }
 
+std::string Arguments::Piece() {
+  std::string piece = Rest();
+  if (piece.empty()) throw Failure("The step needs a piece of the message: an empty one matches every message");
+  return piece;
+}
+
 bool Arguments::Take(const std::string& word) {
   if (!(rest + " ").starts_with(word + " ")) return false;
   rest = str::Trim(rest.substr(word.size()));

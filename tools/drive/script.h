@@ -50,6 +50,8 @@ class Arguments {
   float Number();
   // Everything that is left, as one word.
   std::string Rest();
+  // The same, which must not be empty: a piece of a message that every message contains would match them all.
+  std::string Piece();
   // Takes the next word when it is this one.
   bool Take(const std::string& word);
 

@@ -85,7 +85,7 @@ void Restart(Supervisor& supervisor, Arguments&) {
 
 // It holds for the clients after a restart too.
 void AllowError(Supervisor& supervisor, Arguments& arguments) {
-  const std::string piece = supervisor.clientSetup.allowedErrors.emplace_back(arguments.Rest());
+  const std::string piece = supervisor.clientSetup.allowedErrors.emplace_back(arguments.Piece());
   supervisor.Ask("allow error \"" + str::Replace(piece, "\n", "\\n") + "\"");
 }
 

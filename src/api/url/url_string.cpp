@@ -1,9 +1,9 @@
 #include "api/url/url_string.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <stdexcept>
+
+#include "kits/web_view/url.h"
 
 namespace Lumo::UrlString {
 namespace {
@@ -27,16 +27,6 @@ bool HasQuery(std::string_view url) { return url.find('?') != std::string_view::
 
 }  // namespace
 
-std::string Escaped(std::string_view text) {
-  std::string escaped;
-  for (const char c : text) {
-    const bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                            c == '.' || c == '_' || c == '~';
-    escaped += unreserved ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
-  }
-  return escaped;
-}
-
 std::string Join(std::string_view baseUrlString, std::string_view relUrlString, std::string_view encodedParam) {
   std::string url = JoinPaths(baseUrlString, relUrlString);
   if (encodedParam.empty()) return url;
@@ -52,7 +42,7 @@ std::string Create(std::string urlString, const Parameters& parameters) {
   for (const auto& [key, value] : parameters) {
     if (!HasQuery(urlString)) urlString += '?';
     if (!urlString.ends_with('?') && !urlString.ends_with('&')) urlString += '&';
-    urlString += Escaped(key) + "=" + Escaped(value.value_or(""));
+    urlString += web_view::Escape(key) + "=" + web_view::Escape(value.value_or(""));
   }
   return urlString;
 }

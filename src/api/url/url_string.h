@@ -11,8 +11,6 @@ namespace Lumo::UrlString {
 
 using Parameters = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
-// Percent-encodes all but the unreserved characters.
-std::string Escaped(std::string_view text);
 // Throws std::invalid_argument when both parts are empty.
 std::string Join(std::string_view baseUrlString, std::string_view relUrlString, std::string_view encodedParam = {});
 

@@ -70,13 +70,14 @@ bool Prime(RepositoryCore& repository, bool isUpdated) {
 }
 
 // A file that does not decode is damaged, though the entry list still counts it as installed: it is thrown away and
-// downloaded again, once, so that the screens that need the table do not fail on every start.
-Routine Refetch(RepositoryCore& repository) {
-  const std::string path = ConstModelRepositoryBase::ResourcePath(repository.RecordType());
+// downloaded again, once, so that the screens that need the table do not fail on every start. The repository is one
+// of the program-long tables, so the routine may keep a pointer to it.
+Routine Refetch(RepositoryCore* repository) {
+  const std::string path = ConstModelRepositoryBase::ResourcePath(repository->RecordType());
   Debug::LogErrorFormat("A damaged master file is downloaded again: {0}", path);
   FileUtil::Delete(FileUtil::GetLocalPath(path), true);
   co_await ResourceUtil::CheckInstallCo(path, true);
-  Prime(repository, true);
+  Prime(*repository, true);
 }
 
 }  // namespace
@@ -195,7 +196,7 @@ Routine MasterDataManager::Load() {
       co_await NextFrame();
       deadline = Clock::now() + kPrimingTimePerFrame;
     }
-    if (!Prime(*repository, updatedTables.erase(repository) > 0)) co_await Refetch(*repository);
+    if (!Prime(*repository, updatedTables.erase(repository) > 0)) co_await Refetch(repository);
   }
 }
 

@@ -43,6 +43,15 @@ Message Message::Parse(const std::string& url) {
   return message;
 }
 
+std::string Escape(std::string_view text) {
+  // libcurl measures a text of length 0 itself, and the view need not end in a null.
+  if (text.empty()) return "";
+  char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
+  const std::string result = escaped ? escaped : "";
+  curl_free(escaped);
+  return result;
+}
+
 std::string Unescape(const std::string& text) {
   std::string spaced = text;
   std::ranges::replace(spaced, '+', ' ');

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace Lumo::web_view {
 
@@ -16,6 +17,8 @@ struct Message {
   static Message Parse(const std::string& url);
 };
 
+// Percent-encodes all but the unreserved characters (letters, digits, "-", ".", "_" and "~"), in capital hex.
+std::string Escape(std::string_view text);
 std::string Unescape(const std::string& text);  // percent escapes, and "+" for a space
 
 // The absolute address of a link on the page at `base`; empty when it is malformed.

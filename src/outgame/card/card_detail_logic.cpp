@@ -65,19 +65,13 @@ void FillExpertLevel(CardDetailData& data, int serial) {
 }
 
 void FillCharacterStats(CardDetailData& data, const CardDetailParamEntity& card) {
-  const bool isBase = data.route == CardDetailRoute::RouteE;
-  data.hp = isBase ? card.baseHp + card.superEvolutionHp : card.TotalHp();
-  data.atk = isBase ? card.baseAttack + card.superEvolutionAttack : card.TotalAttack();
-  data.def = isBase ? card.baseDefence + card.superEvolutionDefence : card.TotalDefence();
-  data.spd = card.TotalSpeed();
-  data.ctr = card.TotalCriticalRate();
-  data.ctd = card.TotalCriticalRateDamage();
-  data.addHp = card.hpBonus;
-  data.addAtk = card.attackBonus;
-  data.addDef = card.defenceBonus;
-  data.addEventHp = card.hpEventBonus;
-  data.addEventAtk = card.attackEventBonus;
-  data.addEventDef = card.defenceEventBonus;
+  std::tie(data.hp, data.atk, data.def, data.spd, data.ctr, data.ctd, data.addHp, data.addAtk, data.addDef,
+           data.addEventHp, data.addEventAtk, data.addEventDef) = card.ShownStats();
+  if (data.route == CardDetailRoute::RouteE) {  // the stats before growth
+    data.hp = card.baseHp + card.superEvolutionHp;
+    data.atk = card.baseAttack + card.superEvolutionAttack;
+    data.def = card.baseDefence + card.superEvolutionDefence;
+  }
   data.isPlusData = card.hpBonus > 0 || card.attackBonus > 0 || card.defenceBonus > 0;
 }
 

@@ -3,7 +3,6 @@
 #include "api/app_api_event_handler.h"
 #include "api/endpoints/challenge_cup_api.h"
 #include "api/endpoints/gacha_api.h"
-#include "api/url/url_string.h"
 #include "base/seq.h"
 #include "base/strings.h"
 #include "core/constants/common_const.h"
@@ -354,7 +353,7 @@ std::string BannerLinkLogic::InformationUrl(const std::string& postName) {
   if (str::Trim(postName).empty()) return CommonConst::WebViewUrls::Information();
   const std::vector<std::string> segments = str::Split(postName, "/");
   if (seq::Contains(segments, "..")) return "";
-  return CommonConst::WebViewUrls::InformationBase() + str::Join(seq::Select(segments, &UrlString::Escaped), "/") +
+  return CommonConst::WebViewUrls::InformationBase() + str::Join(seq::Select(segments, &web_view::Escape), "/") +
          "/?from=ingame";
 }
 

@@ -14,11 +14,14 @@ class BaseController;
 struct QuestResultTransitionData;
 struct StartTalkOnlyQuestRes;
 
+// A screen to open and its parameter. It stands outside the logic so that the entities below it can name it.
+struct QuestTransitionTarget {
+  std::string SceneName;
+  Shared<BaseInitialData> InitData;
+};
+
 struct QuestTransitionLogic {
-  struct TransitionData {
-    std::string SceneName;
-    Shared<BaseInitialData> InitData;
-  };
+  using TransitionData = QuestTransitionTarget;
 
   // The stage list, centred on that stage.
   static Shared<QuestSceneTransitionData> CreateSceneTransitionData(int questSceneMstId);

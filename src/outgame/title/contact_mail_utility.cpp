@@ -1,10 +1,10 @@
 #include "outgame/title/contact_mail_utility.h"
 
-#include "api/url/url_string.h"
 #include "base/format.h"
 #include "base/strings.h"
 #include "data/player/user_repositories.h"
 #include "kits/device/device.h"
+#include "kits/web_view/url.h"
 
 namespace Lumo {
 
@@ -37,15 +37,15 @@ std::string WithoutParentheses(std::string text) {
 
 }  // namespace
 
-std::string ContactMailUtility::GetSubject() { return UrlString::Escaped("【蒼穹譚 ～遊戯の章～】お問い合わせ"); }
+std::string ContactMailUtility::GetSubject() { return web_view::Escape("【蒼穹譚 ～遊戯の章～】お問い合わせ"); }
 
 std::string ContactMailUtility::GetText(std::string playerName, std::string playerId) {
   if (const auto user = UserDataModelRepository::Instance()->GetUserData()) {
     if (playerName.empty()) playerName = user->name;
     if (playerId.empty()) playerId = user->playerId;
   }
-  return UrlString::Escaped(Format(kBody, playerName, playerId, device::Model(),
-                                   WithoutParentheses(device::OperatingSystem()), str::Split(MAIL_ADRESS, "@").back()));
+  return web_view::Escape(Format(kBody, playerName, playerId, device::Model(),
+                                 WithoutParentheses(device::OperatingSystem()), str::Split(MAIL_ADRESS, "@").back()));
 }
 
 void ContactMailUtility::OpenMailer(const std::string& subject, const std::string& body) {

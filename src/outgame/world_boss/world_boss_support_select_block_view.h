@@ -10,16 +10,20 @@ namespace Lumo {
 
 class CardDetailParamEntity;
 
-struct WorldBossSupportSelectBlockView {
-  struct SupportCard {
-    Shared<CardDetailParamEntity> supportCard;
-    double attackValue = 0;
-  };
+// The block's data stands outside the view so that the card rules below it can hand it over by name.
+struct WorldBossSupportCard {
+  Shared<CardDetailParamEntity> supportCard;
+  double attackValue = 0;
+};
 
-  struct ClassData {
-    std::vector<SupportCard> supportCard;
-    std::vector<int> advantageAttributeList;
-  };
+struct WorldBossSupportData {
+  std::vector<WorldBossSupportCard> supportCard;
+  std::vector<int> advantageAttributeList;
+};
+
+struct WorldBossSupportSelectBlockView {
+  using SupportCard = WorldBossSupportCard;
+  using ClassData = WorldBossSupportData;
 
   void SetUI(const ClassData&) { Unbuilt(); }
 };

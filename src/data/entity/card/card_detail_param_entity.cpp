@@ -211,6 +211,11 @@ void CardDetailParamEntity::SetExpertLevel(const Shared<PictorialExpertDataRecor
   expertLv = pictorialData ? pictorialData->expertLevel : 0;
 }
 
+std::tuple<int, int, int, int, double, double, int, int, int, int, int, int> CardDetailParamEntity::ShownStats() const {
+  return {TotalHp(), TotalAttack(), TotalDefence(), TotalSpeed(), TotalCriticalRate(), TotalCriticalRateDamage(),
+          hpBonus,   attackBonus,   defenceBonus,   hpEventBonus, attackEventBonus,    defenceEventBonus};
+}
+
 bool CardDetailParamEntity::IsCardMaxRarity() const { return rarity == CommonConst::CARD_RARITY_MAX; }
 
 bool CardDetailParamEntity::IsLimitBreakMaxLevel() const {

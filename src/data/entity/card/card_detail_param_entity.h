@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "data/entity/card/card_parameter.h"
 #include "data/entity/card/charcter_type.h"
@@ -54,6 +55,10 @@ class CardDetailParamEntity {
   double TotalCriticalRateDamage() const {
     return criticalRateDamage + Uncounted(evoCriticalRateDamage) + superEvolutionCriticalRateDamage;
   }
+  // What the card screens and the party's fight information show of a card, in this order: the totals above of hp,
+  // attack, defence, speed, critical rate and critical damage, the training bonuses of hp, attack and defence, and the
+  // event bonuses of the same. Each screen assigns it to a std::tie of its own fields.
+  std::tuple<int, int, int, int, double, double, int, int, int, int, int, int> ShownStats() const;
 
   int RuleBonusHp() const { return SumOfRules(&EventRule::upHp); }
   int RuleBonusAtk() const { return SumOfRules(&EventRule::upAtk); }

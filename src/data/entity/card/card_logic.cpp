@@ -15,6 +15,7 @@
 #include "data/player/card_repositories.h"
 #include "data/player/deck_repositories.h"
 #include "data/player/user_repositories.h"
+#include "outgame/world_boss/world_boss_support_select_block_view.h"
 
 namespace Lumo {
 

@@ -7,7 +7,6 @@
 #include "base/lifetime.h"
 #include "base/math.h"
 #include "data/master/records/card.h"
-#include "outgame/world_boss/world_boss_support_select_block_view.h"
 
 namespace Lumo {
 
@@ -15,6 +14,7 @@ class CardDetailParamEntity;
 class UiImage;
 class UiText;
 struct DeckCardDataRecord;
+struct WorldBossSupportData;
 
 struct CardLogic {
   // The extra share of a training material's experience for the same attribute and the same character. They add up.
@@ -55,8 +55,7 @@ struct CardLogic {
 
   // The unlocked magic items that exist to be sold.
   static std::vector<int64_t> GetGoldCardDataIdList(const SharedList<CardDetailParamEntity>& cards);
-  static Shared<WorldBossSupportSelectBlockView::ClassData> GetAssistCardClassData(
-      const std::vector<int64_t>& cardDataIds);
+  static Shared<WorldBossSupportData> GetAssistCardClassData(const std::vector<int64_t>& cardDataIds);
   // A preview of the card at its highest rarity, awakening and skill levels.
   static Shared<CardDetailParamEntity> GetRareBreakMaxLevelData(const Shared<CardDetailParamEntity>& card);
   static int GetNeedLimitBreakItemCount(int rarity);

@@ -9,6 +9,7 @@
 #include "data/player/quest_repositories.h"
 #include "outgame/quest/quest_scene_base_logic.h"
 #include "outgame/quest/quest_transition_data.h"
+#include "outgame/quest/quest_transition_logic.h"
 #include "screen/scene/scene_name.h"
 
 namespace Lumo {

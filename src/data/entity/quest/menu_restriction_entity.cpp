@@ -6,6 +6,7 @@
 #include "data/master/quest_repositories.h"
 #include "data/player/quest_repositories.h"
 #include "outgame/quest/quest_logic.h"
+#include "outgame/quest/quest_transition_logic.h"
 
 namespace Lumo {
 

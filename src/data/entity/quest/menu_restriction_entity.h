@@ -5,9 +5,10 @@
 
 #include "data/master/menu_restriction_repository.h"
 #include "data/master/records/quest.h"
-#include "outgame/quest/quest_transition_logic.h"
 
 namespace Lumo {
+
+struct QuestTransitionTarget;
 
 class MenuRestrictionEntity {
  public:
@@ -19,7 +20,7 @@ class MenuRestrictionEntity {
   std::string GetRequirementMessage() const;
   std::string GetJumpButtonText() const;
   bool IsUnimplementedRequirementTarget() const { return !RequirementSceneMst || !RequirementQuestMst; }
-  Shared<QuestTransitionLogic::TransitionData> CreateRequirementTransitionData() const;
+  Shared<QuestTransitionTarget> CreateRequirementTransitionData() const;
 
   // "Clear this to open it", for a scene that blocks something.
   static std::string DescribeRequirement(const Shared<QuestSceneMstRecord>& scene);

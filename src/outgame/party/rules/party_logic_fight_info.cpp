@@ -22,18 +22,12 @@ namespace {
 int RoundedUp(double value) { return static_cast<int>(std::ceil(static_cast<float>(value))); }
 
 void TakeCharacter(WarInfoRowData& row, const CardDetailParamEntity& card) {
-  row.iHpGear = card.TotalHp() + card.hpBonus;
-  row.iAtkGear = card.TotalAttack() + card.attackBonus;
-  row.iDefGear = card.TotalDefence() + card.defenceBonus;
-  row.iSpdGear = card.TotalSpeed();
-  row.fCtrGear = card.TotalCriticalRate();
-  row.fCtdGear = card.TotalCriticalRateDamage();
-  row.iHpBonus = card.hpBonus;
-  row.iAtkBonus = card.attackBonus;
-  row.iDefBonus = card.defenceBonus;
-  row.iHpEventBonus = card.hpEventBonus;
-  row.iAtkEventBonus = card.attackEventBonus;
-  row.iDefEventBonus = card.defenceEventBonus;
+  std::tie(row.iHpGear, row.iAtkGear, row.iDefGear, row.iSpdGear, row.fCtrGear, row.fCtdGear, row.iHpBonus,
+           row.iAtkBonus, row.iDefBonus, row.iHpEventBonus, row.iAtkEventBonus, row.iDefEventBonus) = card.ShownStats();
+  // The fight figures count the training bonuses in.
+  row.iHpGear += row.iHpBonus;
+  row.iAtkGear += row.iAtkBonus;
+  row.iDefGear += row.iDefBonus;
 }
 
 void AddMagicItem(WarInfoRowData& row, const CardDetailParamEntity& item) {
