@@ -193,7 +193,8 @@ TypeInfo Describe() {
   } else if constexpr (requires { T::DescribeType(); }) {
     return T::DescribeType();  // a record template, such as a container of any payload
   } else {
-    return DescribeRecord(static_cast<const T*>(nullptr));  // Fails to compile when T has no LUMO_RECORD.
+    static_assert(sizeof(T) == 0, "a record needs its LUMO_RECORD");
+    return {};
   }
 }
 
@@ -226,34 +227,26 @@ const TypeInfo& TypeOf() {
 }
 
 // The list stays a template, compiled only where LUMO_RECORD_TYPE asks for it. The local class brings the field
-// names into scope, protected ones too. The record's Shared and list types are declared with it, as they travel
-// with it almost everywhere.
+// names into scope, protected ones too. Each record's template has a name of its own and the record declares one
+// function, because every further declaration of a shared name is weighed against all the earlier ones: with a few
+// hundred records in a file, that search cost more than the rest of their headers.
 #define LUMO_RECORD(Type, Base, ...)                                                                  \
   template <std::same_as<Type> Described>                                                             \
-  ::Lumo::TypeInfo DescribeRecord(const Described*) {                                                 \
+  ::Lumo::TypeInfo DescribeRecord_##Type(const Described*) {                                          \
     using Collector = ::Lumo::detail::FieldCollector<Described, Base>;                                \
     struct Sample : Type {                                                                            \
       ::Lumo::TypeInfo DescribeFields() { return Collector{#Type, #__VA_ARGS__, this}(__VA_ARGS__); } \
     };                                                                                                \
     return Sample().DescribeFields();                                                                 \
   }                                                                                                   \
-  const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<Type>);                                      \
-  const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<::Lumo::Shared<Type>>);                      \
-  const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<::Lumo::SharedList<Type>>)
+  const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<Type>)
 
-// Builds the tables of a record, its Shared and its list, once for the whole program. A record of a .cpp's own may
-// use only some of them.
-#define LUMO_RECORD_TYPE(Type)                                                                                      \
-  [[maybe_unused]] const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<Type>) {                                  \
-    static const ::Lumo::TypeInfo& type = *new ::Lumo::TypeInfo(DescribeRecord(static_cast<const Type*>(nullptr))); \
-    return type;                                                                                                    \
-  }                                                                                                                 \
-  [[maybe_unused]] const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<::Lumo::Shared<Type>>) {                  \
-    return ::Lumo::detail::DescribedOnce<::Lumo::Shared<Type>>();                                                   \
-  }                                                                                                                 \
-  [[maybe_unused]] const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<::Lumo::SharedList<Type>>) {              \
-    return ::Lumo::detail::DescribedOnce<::Lumo::SharedList<Type>>();                                               \
-  }                                                                                                                 \
+// Builds the table of a record once for the whole program.
+#define LUMO_RECORD_TYPE(Type)                                                                         \
+  [[maybe_unused]] const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<Type>) {                     \
+    static const ::Lumo::TypeInfo& type = *new ::Lumo::TypeInfo(DescribeRecord_##Type<Type>(nullptr)); \
+    return type;                                                                                       \
+  }                                                                                                    \
   static_assert(true)
 
 // The base of every stored row, master and player data alike.
