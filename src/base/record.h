@@ -211,18 +211,49 @@ const TypeInfo& DescribedOnce() {
 template <class T>
 using RecordTag = T**;
 
-// Whether T's table is built by LUMO_RECORD_TYPE, in one file for the whole program. The search among the records'
+// A record's table and those of its Shared and its list, which travel with it almost everywhere.
+struct RecordTables {
+  const TypeInfo& record;
+  const TypeInfo& shared;
+  const TypeInfo& list;
+};
+
+// Whether T's tables are built by LUMO_RECORD_TYPE, in one file for the whole program. The search among the records'
 // functions is skipped for the types that cannot be such a record.
 template <class T>
 concept BuiltOnce = std::is_class_v<T> && !requires { T::DescribeType(); } &&
-                    requires { RecordTypeOf(static_cast<RecordTag<T>>(nullptr)); };
+                    requires { RecordTablesOf(static_cast<RecordTag<T>>(nullptr)); };
+
+template <class T>
+const RecordTables& TablesOf() {
+  return RecordTablesOf(static_cast<RecordTag<T>>(nullptr));
+}
+
+// The element of a Shared, or of a list of Shared, when that element's tables are built once; else void.
+template <class T>
+struct BuiltOnceElement {
+  using type = void;
+};
+template <BuiltOnce T>
+struct BuiltOnceElement<Shared<T>> {
+  using type = T;
+};
+template <BuiltOnce T>
+struct BuiltOnceElement<SharedList<T>> {
+  using type = T;
+};
 
 template <class T>
 const TypeInfo& TypeOf() {
+  using Element = typename BuiltOnceElement<T>::type;
   if constexpr (BuiltOnce<T>) {
-    return RecordTypeOf(static_cast<RecordTag<T>>(nullptr));
-  } else {
+    return TablesOf<T>().record;
+  } else if constexpr (std::is_void_v<Element>) {
     return detail::DescribedOnce<T>();
+  } else if constexpr (detail::kIsA<T, Shared>) {
+    return TablesOf<Element>().shared;
+  } else {
+    return TablesOf<Element>().list;
   }
 }
 
@@ -239,14 +270,16 @@ const TypeInfo& TypeOf() {
     };                                                                                                \
     return Sample().DescribeFields();                                                                 \
   }                                                                                                   \
-  const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<Type>)
+  const ::Lumo::RecordTables& RecordTablesOf(::Lumo::RecordTag<Type>)
 
-// Builds the table of a record once for the whole program.
-#define LUMO_RECORD_TYPE(Type)                                                                         \
-  [[maybe_unused]] const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<Type>) {                     \
-    static const ::Lumo::TypeInfo& type = *new ::Lumo::TypeInfo(DescribeRecord_##Type<Type>(nullptr)); \
-    return type;                                                                                       \
-  }                                                                                                    \
+// Builds the tables of a record, its Shared and its list, once for the whole program.
+#define LUMO_RECORD_TYPE(Type)                                                                            \
+  [[maybe_unused]] const ::Lumo::RecordTables& RecordTablesOf(::Lumo::RecordTag<Type>) {                  \
+    static const ::Lumo::RecordTables tables{*new ::Lumo::TypeInfo(DescribeRecord_##Type<Type>(nullptr)), \
+                                             ::Lumo::detail::DescribedOnce<::Lumo::Shared<Type>>(),       \
+                                             ::Lumo::detail::DescribedOnce<::Lumo::SharedList<Type>>()};  \
+    return tables;                                                                                        \
+  }                                                                                                       \
   static_assert(true)
 
 // The base of every stored row, master and player data alike.
