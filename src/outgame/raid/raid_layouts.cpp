@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
 #include "engine/ui/controls.h"
+#include "outgame/raid/raid_party_controller.h"
 #include "outgame/raid/raid_top_controller.h"
 #include "outgame/raid/raid_top_list_view.h"
 #include "outgame/raid/raid_top_popup_filter.h"
@@ -249,6 +250,19 @@ Node RaidTopController::Layout() {
         popupFilter->controller = this;
         popupGoToBattle->popupUseItem = popupUseItem;
       }));
+}
+
+Node RaidPartyListView::Layout() {
+  staminaName = "消費CP";
+  battleText = "挑戦";
+  return Frame(1, MemberTabs(), SideButtons());
+}
+
+Node RaidPartyController::Layout() {
+  const Node noSubMembers = PopupBody(
+      720, 0, Message("サブメンバーが編成されていません。\nこのまま挑戦しますか？"),
+      {CloseButton("キャンセル"), Closing(PrimaryButton("OK").OnTap(this, &RaidPartyController::OnClickGoBattle))});
+  return PartyPage(View<RaidPartyListView>().As(raidView), {Node(noSubMembers).As(objPopupFinishSave)});
 }
 
 }  // namespace Lumo
