@@ -60,6 +60,9 @@ struct RaidBattle {
 LUMO_RECORD(RaidBattle, void, id, raidStageMstId, raidMstId, ownerUserId, status, remnantHp, lastHitUserId, closeTime,
             receiveLimitTime, rescueTime, createdTime, entrants);
 
+LUMO_RECORD_TYPE(RaidEntrant);
+LUMO_RECORD_TYPE(RaidBattle);
+
 SharedList<RaidBattle>& Battles(Player& player) { return player.World().Rows<RaidBattle>(); }
 
 Shared<RaidStageMstRecord> Stage(Player& player, int raidStageMstId) {
