@@ -7,6 +7,7 @@
 #include "outgame/raid/raid_top_controller.h"
 #include "outgame/raid/raid_top_list_view.h"
 #include "outgame/raid/raid_top_popup_filter.h"
+#include "outgame/raid/raid_top_reward_popups.h"
 #include "outgame/raid/raid_top_view.h"
 #include "outgame/tutorial/screen_tutorials.h"
 #include "screen/item/use_item_popup_view.h"
@@ -243,12 +244,59 @@ Node RaidTopController::Layout() {
                       FromRight(View<RaidTopListView>().As(raidTopListView)).Grow(), View<TutorialRaid>().As(tutorial)})
                   .Gap(10),
               {View<RaidTopPopupGoToBattle>().As(popupGoToBattle), View<UseItemPopupView>().As(popupUseItem),
-               View<RaidTopPopupFilter>().As(popupFilter)})
+               View<RaidTopPopupFilter>().As(popupFilter), View<RaidTopPopupRewardList>().As(popupRewardList),
+               View<RaidTopPopupGetReward>().As(popupGetReward)})
       .Then(Guard([this] {
         raidTopView->controller = this;
         raidTopListView->controller = this;
         popupFilter->controller = this;
         popupGoToBattle->popupUseItem = popupUseItem;
+      }));
+}
+
+Node RaidTopPopupRewardListPrefab::Layout() {
+  return Cell(Column({Caption().As(textRewardName).Height(30),
+                      Row(Repeat(kSlots, [this](int) { return IconSlot().As(objCover); })).Gap(12).Align(Anchor::Left)})
+                  .Gap(6))
+      .Height(kIconSize + 60);
+}
+
+Node RaidTopPopupRewardList::Layout() {
+  return PopupBody(800, 0, Stack({LoopList().As(scrolLoop)}).Size(760, 430), {CloseButton("閉じる")});
+}
+
+Node RaidTopPopupGetRewardListPrefab::Layout() {
+  const auto reward = [](Ref<UiImage>& icon, Ref<UiText>& name) {
+    return Row({Image().Size(64, 64).As(icon), Label().As(name).Grow()}).Gap(10).Align(Anchor::Left);
+  };
+  return Cell(Column({Caption().As(textTitle).Height(28),
+                      Row({reward(imageIcon, textItemName).Width(0).Grow(),
+                           reward(imageAddRewardIcon, textAddRewardItemName).Width(0).Grow().As(objAddReward)})
+                          .Gap(16)
+                          .Height(64)})
+                  .Gap(4))
+      .Height(116);
+}
+
+Node RaidTopPopupGetReward::Layout() {
+  return PopupBody(820, 560,
+                   Column({Row({Spacer(), Row({Tag("報酬UP", Hue::Gold).Width(84), Small("×").FontSize(18),
+                                               Small().FontSize(18).As(labelRate)})
+                                              .Gap(4)
+                                              .Width(150)
+                                              .With<RaidCampaignPartsElement>([](RaidCampaignPartsElement& element) {
+                                                element.campaignType = RaidCampaignType::rewardUp;
+                                              })})
+                               .Height(30)
+                               .With<RaidCampaignParts>()
+                               .As(campaignParts),
+                           Scroll(Column().Gap(8).As(transGrid)).Grow()})
+                       .Gap(8),
+                   {Closing(PrimaryButton("OK"))})
+      .Then(Guard([this] {
+        const auto rewardUp = campaignParts->Object()->GetComponentInChildren<RaidCampaignPartsElement>(true);
+        rewardUp->labelUpRate = labelRate;
+        campaignParts->campaignElements = {rewardUp};
       }));
 }
 

@@ -7,10 +7,12 @@
 
 #include "outgame/raid/raid_top_list_prefab.h"
 #include "outgame/raid/raid_top_popup_go_to_battle.h"
+#include "outgame/raid/raid_top_reward_popups.h"
 #include "screen/scene/base_controller.h"
 
 namespace Lumo {
 
+struct RaidBattleRewardRes;
 struct RaidTopDataRes;
 struct RaidUserChallengeDataListRes;
 class RaidTopListView;
@@ -45,6 +47,8 @@ class RaidTopController : public BaseController {
   void OnClickListDeck(const ClassRaidData& row);
   void OnClickListRewardInfo(const ClassRaidData& row);
   void OnClickListGetReward(const ClassRaidData& row);
+  void ViewRewardPopup(const RaidTopPopupGetReward::ClassData& data);
+  void OnClickRewardPopupOk();
 
  private:
   Routine Open();
@@ -58,12 +62,16 @@ class RaidTopController : public BaseController {
   static void SetWaiting(bool isWaiting);
   static std::vector<std::string> FilterCategories();
   void MoveToParty(const Shared<RaidPartyTransitionData>& data);
+  Routine ReceiveRaidBattleReward(int64_t raidBattleDataId);
+  void OnRewardReceived(const Shared<RaidBattleRewardRes>& res);
 
   Ref<RaidTopView> raidTopView;
   Ref<RaidTopListView> raidTopListView;
   Ref<UseItemPopupView> popupUseItem;
   Ref<RaidTopPopupGoToBattle> popupGoToBattle;
   Ref<RaidTopPopupFilter> popupFilter;
+  Ref<RaidTopPopupRewardList> popupRewardList;
+  Ref<RaidTopPopupGetReward> popupGetReward;
   Ref<TutorialController> tutorial;
 
   RaidConst::RaidTabType currentTabType = RaidConst::RaidTabType::QuestTab;
@@ -73,7 +81,7 @@ class RaidTopController : public BaseController {
   SharedList<RaidBattleDataRecord> raidBattleDataRecordList;
   int raidRewardCount = 0;
   std::vector<ClassRaidData> raidBattleDataList;
-  bool isAnswered = false;
+  ClassRaidData receivingRow;
 };
 
 }  // namespace Lumo
