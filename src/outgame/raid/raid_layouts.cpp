@@ -6,6 +6,7 @@
 #include "outgame/raid/raid_party_controller.h"
 #include "outgame/raid/raid_top_controller.h"
 #include "outgame/raid/raid_top_list_view.h"
+#include "outgame/raid/raid_top_popup_boss_info.h"
 #include "outgame/raid/raid_top_popup_filter.h"
 #include "outgame/raid/raid_top_reward_popups.h"
 #include "outgame/raid/raid_top_view.h"
@@ -245,7 +246,7 @@ Node RaidTopController::Layout() {
                   .Gap(10),
               {View<RaidTopPopupGoToBattle>().As(popupGoToBattle), View<UseItemPopupView>().As(popupUseItem),
                View<RaidTopPopupFilter>().As(popupFilter), View<RaidTopPopupRewardList>().As(popupRewardList),
-               View<RaidTopPopupGetReward>().As(popupGetReward)})
+               View<RaidTopPopupGetReward>().As(popupGetReward), View<RaidTopPopupBossInfo>().As(popupBossInfo)})
       .Then(Guard([this] {
         raidTopView->controller = this;
         raidTopListView->controller = this;
@@ -297,6 +298,92 @@ Node RaidTopPopupGetReward::Layout() {
         const auto rewardUp = campaignParts->Object()->GetComponentInChildren<RaidCampaignPartsElement>(true);
         rewardUp->labelUpRate = labelRate;
         campaignParts->campaignElements = {rewardUp};
+      }));
+}
+
+Node RaidTopEntryPlayerListPrefab::Layout() {
+  const auto rank = [this](Hue hue, const char* text) {
+    return Stack({Tag(text, hue).Width(60).As(objRankBadges)}).Width(60);
+  };
+  return Stack({Image(Art::Cell()).Inset().As(objNormalBgPlate),
+                Image(Art::Cell()).Tint(Palette::Gold).Inset().As(objRankBgPlates).Hidden(),
+                Image(Art::Cell()).Tint(Palette::Text).Inset().As(objRankBgPlates).Hidden(),
+                Image(Art::Cell()).Tint(Palette::Orange).Inset().As(objRankBgPlates).Hidden(),
+                Row({Stack({rank(Hue::Gold, "1位"), rank(Hue::Blue, "2位"), rank(Hue::Red, "3位")}).Width(60),
+                     Stack({}).Size(kIconSize, kIconSize).Scale(0.7f).Width(80).As(objIconCover),
+                     Image().Size(48, 48).As(imageUserIcon),
+                     Column({Label().As(textPlayerName), View<UserSymbolView>().As(userSymbolView)}).Width(0).Grow(),
+                     Column({Caption("攻撃回数"), Number().As(textNum)}).Width(100),
+                     Column({Caption("ダメージ"), Number().As(textDamage)}).Width(140)})
+                    .Gap(10)
+                    .Padding(12, 6)
+                    .Align(Anchor::Left),
+                Tag("あなた", Hue::Green).At(Anchor::TopRight, -8, 4).As(objUserFilter)})
+      .Height(96)
+      .Then(Guard([this] {
+        for (const auto& badge : objRankBadges) badge->SetActive(false);
+      }));
+}
+
+Node RaidTopPopupBossInfo::Layout() {
+  const Node enemy =
+      Row({Stack({Image(Art::Rounded()).Tint(Palette::Night).Inset(), Image().Inset(4).As(enemyIcon),
+                  Image().Size(36, 36).At(Anchor::TopLeft, -4, -4).As(enemyAttributeIcon)})
+               .Size(110, 110),
+           Column({Label().As(enemyName), Small().As(enemyLevel).Hidden(),
+                   Row({Caption("HP"), Number().As(enemyHealth).Grow()}).Gap(8).Height(28),
+                   Gauge(Hue::Red).As(enemyHealthBar),
+                   Row({Stack({Image(Art::Tag(Hue::Blue)).Inset().As(difficultyIcon),
+                               Small().FontSize(16).Align(Anchor::Center).As(difficultyLabel)})
+                            .Size(84, 28),
+                        Small().As(remainTimeLabel).Grow(), Tag("救援要請中", Hue::Violet).As(helpRequestObj)})
+                       .Gap(10)
+                       .Height(30)})
+               .Gap(6)
+               .Width(0)
+               .Grow()})
+          .Gap(14)
+          .Height(120)
+          .With<RaidEnemyInfoView>()
+          .As(enemyInfoView)
+          .With<RaidBattleInfoView>()
+          .As(raidInfoView);
+  const Node owner =
+      Row({Stack({}).Size(kIconSize, kIconSize).Scale(0.7f).Width(80).As(objCoverPlayer),
+           Image().Size(48, 48).As(imageUserIcon),
+           Column({Row({Label().As(textPlayerName), Small().As(textPlayerLv)}).Gap(10).Align(Anchor::Left),
+                   View<UserSymbolView>().As(userSymbolView)})
+               .Width(0)
+               .Grow(),
+           Column({Caption("攻撃回数"), Number().As(textAddNum)}).Width(100),
+           Column({Caption("ダメージ"), Number().As(textAllDamage)}).Width(140)})
+          .Gap(10)
+          .Height(90);
+  const Node help = Row({Button("みんなに救援要請").OnTap(this, &RaidTopPopupBossInfo::OnClickHelpCallAll),
+                         Button("フレンドに救援要請").OnTap(this, &RaidTopPopupBossInfo::OnClickHelpCallFriend)})
+                        .Gap(16)
+                        .Align(Anchor::Center)
+                        .Height(60)
+                        .As(objHelpButton);
+  return PopupBody(
+             1000, 0,
+             Column({Panel(enemy), Heading("主催者"), owner, help, Heading("参加者"),
+                     Stack({LoopList().As(scrolLoop), Centered(Label("参加者はいません。")).As(objNoneList).Hidden()})
+                         .Height(200)})
+                 .Gap(8),
+             {CloseButton("閉じる")})
+      .Then(Guard([this] {
+        enemyInfoView->enemyIcon = enemyIcon;
+        enemyInfoView->enemyAttributeIcon = enemyAttributeIcon;
+        enemyInfoView->enemyName = enemyName;
+        enemyInfoView->enemyLevel = enemyLevel;
+        enemyInfoView->enemyHealth = enemyHealth;
+        enemyInfoView->enemyHealthBar = enemyHealthBar;
+        raidInfoView->remainTimeLabel = remainTimeLabel;
+        raidInfoView->difficultyLabel = difficultyLabel;
+        raidInfoView->helpRequestObj = helpRequestObj;
+        raidInfoView->difficultyIcon = difficultyIcon;
+        raidInfoView->difficultySprites = DifficultySprites();
       }));
 }
 

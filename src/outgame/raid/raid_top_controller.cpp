@@ -5,7 +5,6 @@
 #include "api/endpoints/raid_api.h"
 #include "api/retry_manager.h"
 #include "api/server_time_utility.h"
-#include "base/error.h"
 #include "base/format.h"
 #include "base/seq.h"
 #include "core/constants/common_const.h"
@@ -20,6 +19,7 @@
 #include "data/player/recover_time_calc.h"
 #include "data/player/user_repositories.h"
 #include "outgame/raid/raid_top_list_view.h"
+#include "outgame/raid/raid_top_popup_boss_info.h"
 #include "outgame/raid/raid_top_popup_filter.h"
 #include "outgame/raid/raid_top_reward_popups.h"
 #include "outgame/raid/raid_top_view.h"
@@ -400,7 +400,31 @@ void RaidTopController::MoveToParty(const Shared<RaidPartyTransitionData>& data)
   }));
 }
 
-void RaidTopController::OnClickBossInfo(const ClassRaidData&) { Unbuilt(); }
+void RaidTopController::OnClickBossInfo(const ClassRaidData& row) {
+  SetWaiting(true);
+  StartRoutine(GetRaidBattleDetailData(row.iBattleDataId, row.strBossName));
+}
+
+Routine RaidTopController::GetRaidBattleDetailData(int64_t raidBattleDataId, std::string bossName) {
+  Lifetime here;
+  bool answered = false;
+  Shared<RaidBattleDetailDataRes> response;
+  RaidApi::GetRaidBattleDetailData(here.Guard([&](const Shared<RaidBattleDetailDataRes>& res) {
+    response = res;
+    answered = true;
+  }),
+                                   Unowned([](const Errors&) { SetWaiting(false); }), &RetryManager::OfferRetry,
+                                   raidBattleDataId);
+  co_await Until([&] { return answered; });
+  RaidTopPopupBossInfo::ClassData data;
+  RaidTopPopupBossInfo::Entries entries;
+  if (RaidTopPopupBossInfo::Read(*response, bossName, data, entries)) {
+    popupBossInfo->SetUI(data);
+    popupBossInfo->InitLoop(entries);
+    OpenPopup(*popupBossInfo);
+  }
+  SetWaiting(false);
+}
 void RaidTopController::OnClickListRewardInfo(const ClassRaidData& row) {
   using Prefab = RaidTopPopupRewardListPrefab;
   std::vector<Prefab::ClassData> rewards;

@@ -16,6 +16,7 @@ struct RaidBattleRewardRes;
 struct RaidTopDataRes;
 struct RaidUserChallengeDataListRes;
 class RaidTopListView;
+class RaidTopPopupBossInfo;
 class RaidTopPopupFilter;
 class RaidTopView;
 class TutorialController;
@@ -63,6 +64,7 @@ class RaidTopController : public BaseController {
   static std::vector<std::string> FilterCategories();
   void MoveToParty(const Shared<RaidPartyTransitionData>& data);
   Routine ReceiveRaidBattleReward(int64_t raidBattleDataId);
+  Routine GetRaidBattleDetailData(int64_t raidBattleDataId, std::string bossName);
   void OnRewardReceived(const Shared<RaidBattleRewardRes>& res);
 
   Ref<RaidTopView> raidTopView;
@@ -70,6 +72,7 @@ class RaidTopController : public BaseController {
   Ref<UseItemPopupView> popupUseItem;
   Ref<RaidTopPopupGoToBattle> popupGoToBattle;
   Ref<RaidTopPopupFilter> popupFilter;
+  Ref<RaidTopPopupBossInfo> popupBossInfo;
   Ref<RaidTopPopupRewardList> popupRewardList;
   Ref<RaidTopPopupGetReward> popupGetReward;
   Ref<TutorialController> tutorial;
