@@ -67,13 +67,6 @@ std::string BossName(const RaidStageMstRecord& stage) {
   return name;
 }
 
-Shared<CardDetailParamEntity> OwnerCard(const Shared<UserLeaderIconRecord>& icon) {
-  if (!icon || !icon->CardDataMap || !icon->CardDataMap->GearCardData) return nullptr;
-  const auto card = MakeShared<CardDetailParamEntity>(icon->CardDataMap->GearCardData);
-  card->specialAbilityDataList = icon->specialAbilityDataList;
-  return card;
-}
-
 }  // namespace
 
 void RaidTopController::Initialize(const Shared<BaseInitialData>& data) {
@@ -268,7 +261,7 @@ std::optional<RaidTopController::ClassRaidData> RaidTopController::MakeBattleRow
                        .strUserName = record.userLeaderIcon ? record.userLeaderIcon->name : "",
                        .iFriendStatus = record.friendStatus,
                        .dtLimitTime = isResult ? record.receiveLimitTime : record.closeTime,
-                       .cardParam = OwnerCard(record.userLeaderIcon),
+                       .cardParam = RaidTopPopupBossInfo::LeaderCard(record.userLeaderIcon),
                        .CampaignList = MakeOpenCampaignTypeList(record.raidMstId, record.createdTime)};
 }
 

@@ -39,6 +39,8 @@ class RaidTopController : public BaseController {
   static std::string GetFilterName(const std::string& filterCategory, const std::string& attribute);
   static std::vector<CampaignRaidMasterEntity> MakeOpenCampaignTypeList(int raidMstId, DateTime targetTime);
   void RefreshDisplayedList(const SharedList<RaidBattleDataRecord>& records);
+  // The mini loading indicator and the input filter, together.
+  static void SetWaiting(bool isWaiting);
 
   // Row actions.
   void OnClickBossInfo(const ClassRaidData& row);
@@ -60,7 +62,6 @@ class RaidTopController : public BaseController {
   void MakeBattleList(const SharedList<RaidBattleDataRecord>& records);
   std::optional<ClassRaidData> MakeBattleRow(const RaidBattleDataRecord& record) const;
   void OnRequestFailed(const Errors& errors);
-  static void SetWaiting(bool isWaiting);
   static std::vector<std::string> FilterCategories();
   void MoveToParty(const Shared<RaidPartyTransitionData>& data);
   Routine ReceiveRaidBattleReward(int64_t raidBattleDataId);

@@ -12,6 +12,7 @@
 #include "outgame/card/card_detail_logic.h"
 #include "outgame/card/card_icon_generator.h"
 #include "outgame/raid/raid_top_list_view.h"
+#include "outgame/raid/raid_top_popup_boss_info.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/format/format_utility.h"
 #include "screen/popup/popup_manager.h"
@@ -168,20 +169,8 @@ void RaidTopListPrefab::ShowLimitTime() {
 }
 
 void RaidTopListPrefab::SetOwnerCard() {
-  if (!raidData.cardParam) {
-    if (cardIcon) cardIcon->Object()->SetActive(false);
-    return;
-  }
-  const auto data = MakeShared<ClassCardCommonData>();
-  data->InitData(raidData.cardParam, true);
-  if (!isMaked) {
-    cardIcon = CardIconGenerator::GenerateCard(objCardCover, data)->GetComponent<CardIconBaseView>();
-    isMaked = true;
-  }
-  cardIcon->Object()->SetActive(true);
-  cardIcon->SetUI(data, true);
-  cardIcon->SetUISortMode(CardIconBaseView::SortVisibleMode::LEVEL);
-  cardIcon->SetActiveAll(false);
+  if (cardIcon) cardIcon->Object()->SetActive(raidData.cardParam != nullptr);
+  RaidTopPopupBossInfo::ShowCard(objCardCover, cardIcon, isMaked, raidData.cardParam);
 }
 
 void RaidTopListPrefab::LongTapCard() {

@@ -14,10 +14,10 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "outgame/card/card_icon_generator.h"
+#include "outgame/raid/raid_top_controller.h"
 #include "screen/format/format_utility.h"
 #include "screen/header/user_icon_utility.h"
 #include "screen/overlay/alert_message_manager.h"
-#include "screen/overlay/filter_manager.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/show_picture.h"
 #include "theme/art.h"
@@ -26,18 +26,8 @@ namespace Lumo {
 
 using RaidConst::RaidStatus;
 
-namespace {
-
-Shared<CardDetailParamEntity> LeaderCard(const Shared<UserLeaderIconRecord>& icon) {
-  if (!icon || !icon->CardDataMap || !icon->CardDataMap->GearCardData) return nullptr;
-  const auto card = MakeShared<CardDetailParamEntity>(icon->CardDataMap->GearCardData);
-  card->specialAbilityDataList = icon->specialAbilityDataList;
-  return card;
-}
-
-// Made once under the cover, then refilled.
-void ShowCard(const Ref<SceneObject>& cover, Ref<CardIconBaseView>& icon, bool& isMade,
-              const Shared<CardDetailParamEntity>& card) {
+void RaidTopPopupBossInfo::ShowCard(const Ref<SceneObject>& cover, Ref<CardIconBaseView>& icon, bool& isMade,
+                                    const Shared<CardDetailParamEntity>& card) {
   if (!card) return;
   const auto data = MakeShared<ClassCardCommonData>();
   data->InitData(card, true);
@@ -48,12 +38,12 @@ void ShowCard(const Ref<SceneObject>& cover, Ref<CardIconBaseView>& icon, bool& 
   icon->SetActiveAll(false);
 }
 
-void SetWaiting(bool isWaiting) {
-  PopupManager::Instance()->SetActiveMiniLoading(isWaiting);
-  FilterManager::Instance()->CanvasFilterView(isWaiting, 5);
+Shared<CardDetailParamEntity> RaidTopPopupBossInfo::LeaderCard(const Shared<UserLeaderIconRecord>& icon) {
+  if (!icon || !icon->CardDataMap || !icon->CardDataMap->GearCardData) return nullptr;
+  const auto card = MakeShared<CardDetailParamEntity>(icon->CardDataMap->GearCardData);
+  card->specialAbilityDataList = icon->specialAbilityDataList;
+  return card;
 }
-
-}  // namespace
 
 void RaidEnemyInfoView::MakeEnemyIcon(const std::string& iconPath) {
   ShowPicture(enemyIcon, CommonConst::GetRaidIconImagePath(iconPath));
@@ -97,7 +87,7 @@ void RaidTopEntryPlayerListPrefab::SetUI(const ClassData& data) {
   textPlayerName->SetText(data.strPlayerName);
   textDamage->SetText(FormatUtility::ToStringNumber(data.iAllDamage));
   objUserFilter->SetActive(data.isUser);
-  ShowCard(objIconCover, cardIcon, isMake, data.cardParam);
+  RaidTopPopupBossInfo::ShowCard(objIconCover, cardIcon, isMake, data.cardParam);
   UserIconUtility::ViewUserIcon(data.iUserIconMstId, imageUserIcon);
   if (userSymbolView) userSymbolView->SetUI(data.classSymbolData);
   const int rank = data.iAllDamage < 1 ? -1 : data.iRanking;
@@ -191,7 +181,7 @@ void RaidTopPopupBossInfo::OnClickHelpCallAll() { OnClickPopupHelpCall(CommonCon
 void RaidTopPopupBossInfo::OnClickHelpCallFriend() { OnClickPopupHelpCall(CommonConst::RAID_REQUEST_RESCUE_FRIEND); }
 
 void RaidTopPopupBossInfo::OnClickPopupHelpCall(int target) {
-  SetWaiting(true);
+  RaidTopController::SetWaiting(true);
   StartRoutine(SendRaidBattleRescue(data.iRaidBattleDataId, target));
 }
 
@@ -203,9 +193,10 @@ Routine RaidTopPopupBossInfo::SendRaidBattleRescue(int64_t raidBattleDataId, int
     response = res;
     answered = true;
   }),
-                                Unowned([](const Errors&) { SetWaiting(false); }), raidBattleDataId, target);
+                                Unowned([](const Errors&) { RaidTopController::SetWaiting(false); }), raidBattleDataId,
+                                target);
   co_await Until([&] { return answered; });
-  SetWaiting(false);
+  RaidTopController::SetWaiting(false);
   if (!response->isSuccess) {
     AlertMessageManager::Instance()->Show(response->error);
     co_return;

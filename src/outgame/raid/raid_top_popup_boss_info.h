@@ -103,6 +103,12 @@ class RaidTopPopupBossInfo : public Component {
   // The record and the joined players of a battle's detail; false for a raid without its master row.
   static bool Read(const RaidBattleDetailDataRes& res, const std::string& enemyName, ClassData& data, Entries& entries);
 
+  // The card of a player's leader, as others see it.
+  static Shared<CardDetailParamEntity> LeaderCard(const Shared<UserLeaderIconRecord>& icon);
+  // Makes the card's icon under the cover the first time, and fills it again after.
+  static void ShowCard(const Ref<SceneObject>& cover, Ref<CardIconBaseView>& icon, bool& isMade,
+                       const Shared<CardDetailParamEntity>& card);
+
   ui::Node Layout();
   void SetUI(const ClassData& data);
   void InitLoop(const Entries& entries);
