@@ -22,6 +22,7 @@ using RaidConst::RaidStatus;
 
 constexpr int kDailyChallenges = 3;
 constexpr int kFieldSlots = 3;
+constexpr int kRaidSlots = 5;  // three in the field, two in reserve
 constexpr int kRescueAll = 1;
 constexpr int kRescueFriends = 2;
 constexpr int kRaidRewardMission = 340001;
@@ -345,14 +346,12 @@ LUMO_ENDPOINT(Endpoints::SendRaidBattleRescue, SendRescue);
 
 Shared<DeckDataRecord> RaidDeck(Player& player, int raidMstId) {
   const auto main = player.One<UserDataRecord>()->mainDeckDataId;
-  const auto mainUnits = UnitsOf(player, main);
-  const int slots = std::max(seq::Size(mainUnits), kFieldSlots);
   const bool isNew = !seq::Any(player.Rows<DeckDataRecord>(),
                                [&](const auto& deck) { return deck->type == "raid" && deck->objectId == raidMstId; });
-  const auto deck = FindOrAddDeck(player, "raid", 1, slots, raidMstId);
+  const auto deck = FindOrAddDeck(player, "raid", 1, kRaidSlots, raidMstId);
   if (!isNew) return deck;
   for (const auto& row : CardsOf(player, main)) {
-    if (row->cardDataId == 0) continue;
+    if (row->cardDataId == 0 || row->deckIndex > kRaidSlots) continue;
     PlaceCard(player, deck->deckDataId, row->deckIndex, row->cardIndex,
               FindOwn(player, &CardDataRecord::cardDataId, row->cardDataId));
   }
