@@ -217,23 +217,21 @@ Node RaidTopPopupFilter::Layout() {
     return Chip(Row({Picture(Art::AttributeOrb(index + 1), 30, 30), Small(CommonConst::GetAttributeString(index + 1))})
                     .Gap(6)
                     .Align(Anchor::Center))
-        .Size(160, 48)
+        .Size(120, 48)
         .As(tglSortList);
   };
   return PopupBody(
       820, 0,
-      Column(
-          {Heading("属性"),
-           ToggleGroup(Grid(5, {160, 48}, Repeat(6, attribute)).Gap(10)).Set<UiToggleGroup>([](UiToggleGroup& group) {
-             group.allowSwitchOff = true;
-           }),
-           Heading("カテゴリ"),
-           ToggleGroup(Row().Gap(10).Height(48).Align(Anchor::Left))
-               .Set<UiToggleGroup>([](UiToggleGroup& group) { group.allowSwitchOff = true; })
-               .As(tglNotAttrGroupObject),
-           Stack({Button("すべて選択中", Hue::Dark).OnTap(this, &RaidTopPopupFilter::onClickAllOn).As(buttonAllOn),
-                  Button("すべて解除").OnTap(this, &RaidTopPopupFilter::onClickAllOff).As(buttonAllOff).Hidden()})
-               .Height(60)})
+      Column({Heading("属性"),
+              ToggleGroup(Grid(6, {120, 48}, Repeat(6, attribute)).Gap(10).Align(Anchor::Left))
+                  .Set<UiToggleGroup>([](UiToggleGroup& group) { group.allowSwitchOff = true; }),
+              Heading("カテゴリ"),
+              ToggleGroup(Row().Gap(10).Height(48).Align(Anchor::Left))
+                  .Set<UiToggleGroup>([](UiToggleGroup& group) { group.allowSwitchOff = true; })
+                  .As(tglNotAttrGroupObject),
+              Stack({Button("すべて選択中", Hue::Dark).OnTap(this, &RaidTopPopupFilter::onClickAllOn).As(buttonAllOn),
+                     Button("すべて解除").OnTap(this, &RaidTopPopupFilter::onClickAllOff).As(buttonAllOff).Hidden()})
+                  .Height(60)})
           .Gap(12),
       {CloseButton("キャンセル"), Closing(PrimaryButton("保存").OnTap(this, &RaidTopPopupFilter::OnClickSaveButton))});
 }
