@@ -41,8 +41,23 @@ void ExpectFriendOrder(Client&, Arguments& arguments) {
   if (shown != wanted) throw Failure("The rows are " + shown);
 }
 
+// "NAME on|off": the row of that player shows the favourite mark, and its data says the same.
+void ExpectFavourite(Client&, Arguments& arguments) {
+  const std::string name = arguments.Word();
+  const bool wanted = arguments.Word() == "on";
+  for (const auto& row : Scenes::FindComponents<FriendElementView>()) {
+    if (!row->Object()->IsActiveInHierarchy() || row->GetData()->strName != name) continue;
+    const auto mark = row->Object()->FindDescendant("On");
+    const bool shown = mark && mark->IsActiveSelf();
+    if (shown != wanted || row->GetData()->isFavorite != wanted)
+      throw Failure(Format("The mark is {0}, the data {1}", shown ? "on" : "off", row->GetData()->isFavorite));
+    return;
+  }
+  throw Failure("No row shows " + name);
+}
+
 const Step<Supervisor> kServerSteps[] = {{"server set helper", SetHelper}};
-const Step<Client> kClientSteps[] = {{"expect friend order", ExpectFriendOrder}};
+const Step<Client> kClientSteps[] = {{"expect friend order", ExpectFriendOrder}, {"expect favourite", ExpectFavourite}};
 
 }  // namespace
 }  // namespace Lumo::Drive

@@ -57,8 +57,8 @@ Routine FriendApiController::FollowerRemove(Callback<void(const std::string&)> c
   callback(error);
 }
 
-Routine FriendApiController::FavoriteRequest(Callback<void(bool, const std::string&)> callback, Callback<> onError,
-                                             bool isFavorite, int id) {
+Routine FriendApiController::FavoriteRequest(Callback<void(bool, const std::string&)> callback,
+                                             Callback<void(const std::string&)> onError, bool isFavorite, int id) {
   Lifetime here;
   bool isFin = false, isSuccess = false;
   std::string msg;
@@ -71,7 +71,8 @@ Routine FriendApiController::FavoriteRequest(Callback<void(bool, const std::stri
       msg = Localize(isFavorite ? "「お気に入り」の設定を解除しました。" : "「お気に入り」に設定しました。");
     }
   });
-  const auto onFailure = here.Guard([&](const Errors&) { onError(); });
+  const auto onFailure =
+      here.Guard([&](const Errors& errors) { onError(errors.empty() ? std::string() : errors.front()->reason); });
   if (isFavorite) {
     FriendApi::RemoveFavorite(onAnswer, onFailure, id);
   } else {

@@ -19,9 +19,10 @@ class FriendApiController {
   // A refusal calls back with the server's text; success with an empty one.
   static Routine FollowRemove(Callback<void(const std::string& error)> callback, int id);
   static Routine FollowerRemove(Callback<void(const std::string& error)> callback, int id);
-  // `isFavorite` is the mark before the tap: true releases it. `isSuccess` false carries the server's text.
-  static Routine FavoriteRequest(Callback<void(bool isSuccess, const std::string& msg)> callback, Callback<> onError,
-                                 bool isFavorite, int id);
+  // `isFavorite` is the mark before the tap: true releases it. `isSuccess` false carries the server's text; a server
+  // error gives `onError` the first reason instead.
+  static Routine FavoriteRequest(Callback<void(bool isSuccess, const std::string& msg)> callback,
+                                 Callback<void(const std::string& reason)> onError, bool isFavorite, int id);
 };
 
 }  // namespace Lumo

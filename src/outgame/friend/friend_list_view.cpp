@@ -143,7 +143,7 @@ void FriendListView::onFavoriteButton(bool isFavorite, int id) {
 
 void FriendListView::OnFavoriteAnswered(int id, bool wasFavorite, bool isSuccess, const std::string& msg) {
   PopupManager::Instance()->SetActiveMiniLoading(false);
-  Toast(msg);
+  if (!msg.empty()) Toast(msg);
   if (!isSuccess) SetFavorite(id, wasFavorite);
 }
 
