@@ -1,10 +1,13 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_text_field.h"
+#include "outgame/profile/user_icon_controller.h"
 #include "outgame/profile/user_info_controller.h"
+#include "outgame/profile/user_symbol_controller.h"
 #include "presentation/character/lip_sync.h"
 #include "presentation/character/outgame_rich_spine_view.h"
 #include "screen/background/speech_bubble.h"
 #include "screen/header/user_symbol_utility.h"
+#include "screen/widget/long_tap_view.h"
 #include "screen/widgets.h"
 
 namespace Lumo {
@@ -88,6 +91,171 @@ Node UserInfoController::Layout() {
                      FromRight(std::move(info)).Width(620).At(Anchor::Right, -30, 0)}),
               {View<UserInfoNamePopup>().As(namePopupView).As(userNamePopup),
                View<UserInfoBirthPopup>().As(birthPopupView).As(birthPopup)});
+}
+
+namespace {
+
+constexpr float kIconCell = 132;
+
+// The count, the filter's count, and the order and sort buttons above a list.
+Node ListBar(Ref<UiText>& count, Ref<SceneObject>& filter, Ref<UiText>& filterCount, Node sortButton) {
+  return Row({Stat("所持数", Number().As(count)).Size(260, 48), Tag("", Hue::Violet).As(filterCount).As(filter),
+              Node().Grow(), std::move(sortButton)})
+      .Gap(12)
+      .Height(52);
+}
+
+Node SortButton(Ref<SceneObject>& arrow, Callback<> onTap) {
+  return Button(Row({Icon(Glyph::Sort, 22).As(arrow), Small("表示変更").Align(Anchor::Center).Grow()})
+                    .Align(Anchor::Center),
+                Hue::Dark)
+      .Named("Sort")
+      .Padding(14, 2)
+      .Size(240, 44)
+      .OnTap(std::move(onTap));
+}
+
+Node OrderButtons(Ref<SceneObject>& ascending, Ref<SceneObject>& descending, Callback<> onTap) {
+  return Button(Stack({Small("昇順").As(ascending), Small("降順").As(descending)}), Hue::Blue)
+      .Named("Order")
+      .Size(140, 48)
+      .OnTap(std::move(onTap));
+}
+
+}  // namespace
+
+Node UserIconListPrefab::Layout() {
+  return LongTappable(Stack({Image(Art::Well()), Image().Size(112, 112).As(iconCommonEleObject),
+                             LockCover().As(objLockCover).Hidden(), NewMark().At(Anchor::TopLeft).As(objNew).Hidden()}))
+      .Size(kIconCell - 8, kIconCell - 8)
+      .As(longtap);
+}
+
+Node UserIconDetailPopup::Layout() {
+  return PopupBody(620, 0, Row({Image().Size(128, 128).As(objIconImage), Paragraph().As(textMessage).Grow()}).Gap(20),
+                   {Closing(Button("閉じる"))});
+}
+
+Node UserIconListView::Layout() {
+  return Column({ListBar(textNum, objFilterNum, textFilterNum,
+                         SortButton(imageArrow, Guard([this] { controller->PopupOpenSort(); }))),
+                 Panel(Stack({LoopGrid(9, {kIconCell, kIconCell}).As(scrolLoop),
+                              Message("アイコンがありません。").As(objEmptyCardText).Hidden()}))
+                     .Padding(14)
+                     .Grow()})
+      .Gap(8);
+}
+
+Node UserIconSortFilterPopup::Layout() {
+  const auto sort = [this](int index) {
+    return Chip(IconSortTYpe().at(index)).Width(150).As(objSort).OnToggle(Guard([this, index](bool isOn) {
+      if (isOn) OnClickSort(index);
+    }));
+  };
+  const auto grade = [this](int index) {
+    return Chip(Format("ランク{0}", index + 1)).Width(150).As(gradeFilters).OnToggle(Guard([this](bool isOn) {
+      ChangeToggle(isOn);
+    }));
+  };
+  return PopupBody(760, 0,
+                   Column({Heading("並び替え"),
+                           Row({ToggleGroup(Row(Repeat(3, sort)).Gap(10)).Grow(),
+                                OrderButtons(objSortAscending, objSortDescending, Guard([this] { OnClickAscDes(); }))})
+                               .Gap(10)
+                               .Height(52),
+                           Hint().As(textSortButton), Heading("絞り込み"),
+                           Row({Row(Repeat(kGrades, grade)).Gap(10).Grow(),
+                                SmallButton("リセット").OnTap(this, &UserIconSortFilterPopup::ResetFilter)})
+                               .Gap(10)
+                               .Height(52)})
+                       .Gap(12),
+                   {PrimaryButton("決定").OnTap(this, &UserIconSortFilterPopup::OnClickSortOk)});
+}
+
+Node UserIconController::Layout() {
+  headeName = "プレイヤーアイコン";
+  explainText = "設定するプレイヤーアイコンを選択してください。プレイヤーアイコンを長押しで詳細を見ることができます。";
+  UseBackground("bg_room");
+  return Page(FromRight(View<UserIconListView>().As(view).Set<UserIconListView>(
+                  [this](UserIconListView& list) { list.controller = this; })),
+              {View<UserIconSortFilterPopup>().As(sortPopup).As(objPopupInnerSort),
+               View<UserIconDetailPopup>().As(detailPopup).As(objDetailPopup)});
+}
+
+Node UserSymbolListPrefab::Layout() {
+  return Pressable(Cell(Row({View<UserSymbolView>().As(symbolView).Width(260),
+                             Column({Label().Bold().As(textSymbolName), Hint().As(textConditions)}).Gap(2).Grow(),
+                             NewMark().As(objNew).Hidden()})
+                            .Gap(16)
+                            .Align(Anchor::Left)),
+                   UiSound::Cue::None)
+      .OnTap(this, &UserSymbolListPrefab::OnClick)
+      .Padding(14, 6)
+      .Height(76);
+}
+
+Node UserSymbolListView::Layout() {
+  return Column({ListBar(textNum, objFilterNum, textFilterNum,
+                         SortButton(imageArrow, Guard([this] { controller->OnClickSortFilter(); }))),
+                 Panel(Stack({Scroll(Column().Gap(6).As(transGrid)).As(scrollRect),
+                              Message("称号がありません。").As(objNoneList).Hidden()}))
+                     .Padding(14)
+                     .Grow()})
+      .Gap(8);
+}
+
+Node UserSymbolSortFilterPopup::Layout() {
+  const auto sort = [this](int index) {
+    return Chip(SymbolSortType().at(index)).Width(150).As(objSort).OnToggle(Guard([this, index](bool isOn) {
+      if (isOn) OnClickSort(index);
+    }));
+  };
+  const auto rarity = [this](int index) {
+    return Chip(Format("ランク{0}", index + 1)).Width(150).As(rarityFilters).OnToggle(Guard([this](bool isOn) {
+      ChangeToggle(isOn);
+    }));
+  };
+  constexpr std::array kContentNames = {"闘技場", "チャレンジカップ", "レイド", "アドベント", "その他"};
+  const auto content = [this, kContentNames](int index) {
+    return Chip(kContentNames.at(index))
+        .Named(kContents.at(index))
+        .As(contentsFilters)
+        .OnToggle(Guard([this](bool isOn) { ChangeToggle(isOn); }));
+  };
+  Node sortPage = Column({Row({ToggleGroup(Row(Repeat(3, sort)).Gap(10)).Grow(),
+                               OrderButtons(objSortAscending, objSortDescending, Guard([this] { OnClickAscDes(); }))})
+                              .Gap(10)
+                              .Height(52),
+                          Hint().As(textSortButton)})
+                      .Gap(10);
+  Node filterPage = Column({Caption("ランク"), Row(Repeat(kRarities, rarity)).Gap(10).Height(52), Caption("獲得箇所"),
+                            Grid(3, {226, 52}, Repeat(kContents.size(), content)).Gap(10),
+                            SmallButton("リセット").OnTap(this, &UserSymbolSortFilterPopup::ResetFilter)})
+                        .Gap(8);
+  const auto showPage = [this](bool isSortPage) {
+    sortPageObject->SetActive(isSortPage);
+    filterPageObject->SetActive(!isSortPage);
+  };
+  return PopupBody(
+      820, 380,
+      Column(
+          {Tabs({Tab("並び替え").On(true).As(toggleSort).OnToggle(Guard([showPage](bool isOn) {
+                   if (isOn) showPage(true);
+                 })),
+                 Tab("絞り込み").OnToggle(Guard([showPage](bool isOn) {
+                   if (isOn) showPage(false);
+                 }))}),
+           Stack({std::move(sortPage).As(sortPageObject), std::move(filterPage).As(filterPageObject).Hidden()}).Grow()})
+          .Gap(10),
+      {PrimaryButton("決定").OnTap(this, &UserSymbolSortFilterPopup::OnClickSortOk)});
+}
+
+Node UserSymbolController::Layout() {
+  headeName = "称号";
+  explainText = "設定する称号を選択してください。";
+  UseBackground("bg_room");
+  return Page(FromRight(View<UserSymbolListView>().As(symbolListView)),
+              {View<UserSymbolSortFilterPopup>().As(sortPopup).As(objPopupSortFilter)});
 }
 
 }  // namespace Lumo
