@@ -183,7 +183,8 @@ constexpr Key kLevel{Order::DESC, OfGear<&E::currentLevel>};
 
 std::vector<Key> KeysOf(Value first) { return {{Order::DESC, first}, kAttribute, kRarity, kLevel}; }
 
-const std::vector<Key>& SortColumns(int sortType) {
+// The pairs of a sort type, the first key first.
+const std::vector<Key>& registSortColumn(int sortType) {
   static const std::array<std::vector<Key>, FriendSortPopupView::kSortTypes> columns = {
       KeysOf(LastPlay),
       KeysOf(OfGear<&E::evolutionCardMstId>),
@@ -198,6 +199,18 @@ const std::vector<Key>& SortColumns(int sortType) {
       {kAttribute, kRarity, kLevel},
   };
   return columns.at(sortType);
+}
+
+// Each key after the first breaks the ties of those before it; full ties keep their order.
+SharedList<Data> concatenationSort(const std::vector<Key>& keys, SharedList<Data> rows) {
+  std::ranges::stable_sort(rows, [&keys](const Shared<Data>& a, const Shared<Data>& b) {
+    for (const Key& key : keys) {
+      const int64_t left = key.value(*a), right = key.value(*b);
+      if (left != right) return key.order == Order::ASC ? left < right : left > right;
+    }
+    return false;
+  });
+  return rows;
 }
 
 }  // namespace
@@ -218,16 +231,7 @@ const std::array<std::string, FriendSortPopupView::kSortTypes>& FriendSortPopupV
 }
 
 SharedList<Data> FriendSortPopupView::SortData(int sortType, const SharedList<Data>& rows) {
-  const std::vector<Key>& keys = SortColumns(sortType);
-  SharedList<Data> sorted = rows;
-  std::ranges::stable_sort(sorted, [&keys](const Shared<Data>& a, const Shared<Data>& b) {
-    for (const Key& key : keys) {
-      const int64_t left = key.value(*a), right = key.value(*b);
-      if (left != right) return key.order == Order::ASC ? left < right : left > right;
-    }
-    return false;
-  });
-  return sorted;
+  return concatenationSort(registSortColumn(sortType), rows);
 }
 
 void FriendSortPopupView::ButtonSetting() {

@@ -119,17 +119,9 @@ void UserInfoNamePopup::OnSelect() {
 // The birthday popup.
 
 int UserInfoBirthPopup::DaysOf(int month) {
-  switch (month) {
-    case 4:
-    case 6:
-    case 9:
-    case 11:
-      return 30;
-    case 2:
-      return 29;
-    default:
-      return 31;
-  }
+  if (seq::Contains(thirtyOneList, month)) return 31;
+  if (seq::Contains(thirtyList, month)) return 30;
+  return seq::Contains(otherList, month) ? 29 : 0;
 }
 
 void UserInfoBirthPopup::OnCreate() {

@@ -2,6 +2,7 @@
 // the party leader, who speaks on entry and on each tap. The name and birthday popups change what it shows.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,6 +74,10 @@ class UserInfoBirthPopup : public Component {
   void SetDayList(int monthIndex);
   // The days of a month, February always 29.
   static int DaysOf(int month);
+
+  static constexpr std::array thirtyOneList = {1, 3, 5, 7, 8, 10, 12};
+  static constexpr std::array thirtyList = {4, 6, 9, 11};
+  static constexpr std::array otherList = {2};
 
  protected:
   void OnCreate() override;
