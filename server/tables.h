@@ -159,8 +159,9 @@ struct HelperProfileRecord : RecordBase {
   int64_t playerId = 0;  // the public id that the search takes
   int followers = 0;     // besides the player
   int deckIndex = 0;
+  bool isFriendOnly = false;  // met on the friend screens, never offered for a quest
 };
-LUMO_RECORD(HelperProfileRecord, RecordBase, userId, playerId, followers, deckIndex);
+LUMO_RECORD(HelperProfileRecord, RecordBase, userId, playerId, followers, deckIndex, isFriendOnly);
 
 struct CheckInSpotRecord : RecordBase {
   int checkInSpotId = 0;

@@ -56,7 +56,11 @@ Shared<QuestFriendListDataRecord> Offer(Player& player, const HelperRecord& help
 // The offer is kept: a battle's start takes the chosen helper from it.
 QuestFriendDataRes OfferHelpers(Player& player, const QuestFriendDataReq&) {
   auto& offered = player.Rows<QuestFriendListDataRecord>();
-  offered = seq::Select(player.Master<HelperRecord>(), [&](const auto& helper) { return Offer(player, *helper); });
+  offered.clear();
+  for (const auto& helper : player.Master<HelperRecord>()) {
+    const auto profile = FindMaster(player, &HelperProfileRecord::userId, helper->userId);
+    if (!profile || !profile->isFriendOnly) offered.push_back(Offer(player, *helper));
+  }
   return {.questFriendList = offered};
 }
 LUMO_ENDPOINT(Endpoints::QuestFriendData, OfferHelpers);
