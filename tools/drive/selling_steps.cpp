@@ -1,0 +1,32 @@
+// Steps that give the player things the way a reward does, and change the memories the player owns.
+#include "data/master/records/music.h"
+#include "data/player/records/music_data_record.h"
+#include "server/player/inventory.h"
+#include "server/player/rows.h"
+#include "tools/drive/supervisor.h"
+
+namespace Lumo::Drive {
+namespace {
+
+// "PRESENT_TYPE ID COUNT", such as "card 30010 51" or "music 13 1".
+void GrantStuff(Supervisor& supervisor, Arguments& arguments) {
+  const std::string type = arguments.Word();
+  const int id = arguments.Integer(), count = arguments.Integer();
+  ChangePlayer(supervisor, [&](Server::Player& player) {
+    ObtainedStuffs obtained;
+    Server::Grant(player, {type, id, count}, obtained);
+  });
+}
+
+// "MUSIC_MST_ID LEVEL"
+void SetMusicLevel(Supervisor& supervisor, Arguments& arguments) {
+  const int musicMstId = arguments.Integer(), level = arguments.Integer();
+  ChangePlayer(supervisor, [&](Server::Player& player) {
+    Server::Require(Server::FindOwn(player, &MusicDataRecord::musicMstId, musicMstId))->level = level;
+  });
+}
+
+const Step<Supervisor> kSteps[] = {{"server grant", GrantStuff}, {"server set music level", SetMusicLevel}};
+
+}  // namespace
+}  // namespace Lumo::Drive
