@@ -1,8 +1,10 @@
 // Steps that give the player things the way a reward does, and change the memories the player owns.
+#include "api/endpoints/music_api.h"
 #include "data/master/records/music.h"
 #include "data/player/records/music_data_record.h"
 #include "server/player/inventory.h"
 #include "server/player/rows.h"
+#include "tools/drive/client.h"
 #include "tools/drive/supervisor.h"
 
 namespace Lumo::Drive {
@@ -27,6 +29,9 @@ void SetMusicLevel(Supervisor& supervisor, Arguments& arguments) {
 }
 
 const Step<Supervisor> kSteps[] = {{"server grant", GrantStuff}, {"server set music level", SetMusicLevel}};
+
+// The client learns of the memories that the server has given, as it does when it repairs its data.
+const Step<Client> kFetchMemories("fetch memories", [](Client&, Arguments&) { MusicApi::GetMusicData(nullptr); });
 
 }  // namespace
 }  // namespace Lumo::Drive

@@ -264,7 +264,11 @@ Routine CardSellConfirmPopupController::Sale() {
   std::optional<Shared<CardSellRes>> answer;
   bool failed = false;
   CardApi::CardSell(ids, here.Guard([&](const Shared<CardSellRes>& res) { answer = res; }),
-                    here.Guard([&](const Errors&) { failed = true; }));
+                    here.Guard([&](const Errors& errors) {
+                      // Nothing was sold; the reason is all the player needs.
+                      if (!errors.empty()) AlertMessageManager::Instance()->Show(errors.front()->reason);
+                      failed = true;
+                    }));
   co_await Until([&] { return answer.has_value() || failed; });
   if (failed) {
     EndWaiting();
