@@ -4,7 +4,6 @@
 #include "outgame/card/sell/card_sell_screen.h"
 #include "outgame/tutorial/screen_tutorials.h"
 #include "screen/view_entity.h"
-#include "screen/widget/long_tap_view.h"
 #include "screen/widgets.h"
 
 namespace Lumo {
@@ -26,17 +25,6 @@ Node Proceed(Node picture, std::string name, Node value) {
 Node ConfirmGrid(int columns) { return Grid(columns, {kConfirmIcon, kConfirmIcon}).Gap(6).Align(Anchor::TopLeft); }
 
 }  // namespace
-
-Node CardSellListPrefab::Layout() {
-  return LongTappable(Stack({Stack().As(transCover), Tag("", Hue::Gold)
-                                                         .Named("SelectNum")
-                                                         .As(textSelectNum)
-                                                         .As(objSelectNumBlock)
-                                                         .Padding(12, 0)
-                                                         .At(Anchor::TopRight, 4, 4)
-                                                         .Hidden()}))
-      .As(longtap);
-}
 
 Node CardSellEventItemView::Layout() {
   return Stat(

@@ -25,7 +25,6 @@
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/view_entity.h"
-#include "screen/widget/long_tap_view.h"
 
 namespace Lumo {
 
@@ -49,43 +48,9 @@ bool IsFull() { return Sell::SelectedCardsCount() == kMostPerSale; }
 
 // The cell.
 
-void CardSellListPrefab::SetUI(const Shared<ClassSellData>& data) {
-  if (!data) return;
-  if (cardBase) {
-    cardBase->SetUI(data->cardData, true);
-  } else {
-    cardBase = CardIconGenerator::GenerateCard(transCover, data->cardData)->GetComponent<CardIconBaseView>();
-  }
-  sellData = data;
-  SetUISelectNum(data->isSelect, data->iSelectNo);
-  longtap->actionClick = Method(this, &CardSellListPrefab::OnClickIcon);
-  longtap->actionLogTap = Method(this, &CardSellListPrefab::SetActionLongTap);
-}
-
-void CardSellListPrefab::SetUISort(CardIconBaseView::SortVisibleMode enumSort) { cardBase->SetUISortMode(enumSort); }
-
-void CardSellListPrefab::SetUISelectNum(bool isActive, int iNum) {
-  sellData->isSelect = isActive;
-  sellData->iSelectNo = iNum;
-  objSelectNumBlock->SetActive(isActive);
-  if (isActive) textSelectNum->SetText(ToText(iNum));
-  if (cardBase) cardBase->SetActiveCover(isActive || !sellData->isCanClick);
-}
-
-void CardSellListPrefab::SetActiveCover(bool isActive) {
-  if (cardBase) cardBase->SetActiveCover(isActive || !sellData->isCanClick);
-}
-
-void CardSellListPrefab::OnClickIcon() {
-  if (!sellData->isCanClick) return;
-  if (sellData->isSelect) {
-    view->OnClickIconRemove(*this);
-  } else {
-    view->OnClickIconSelect(*this);
-  }
-}
-
-void CardSellListPrefab::SetActionLongTap() { view->LongtapIcon(cardBase); }
+void CardSellListPrefab::Pick() { view->OnClickIconSelect(*this); }
+void CardSellListPrefab::Unpick() { view->OnClickIconRemove(*this); }
+void CardSellListPrefab::Inspect() { view->LongtapIcon(Icon()); }
 
 // The event-medal block.
 

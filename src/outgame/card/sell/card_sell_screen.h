@@ -6,6 +6,7 @@
 #include "outgame/card/card_icon_base_view.h"
 #include "outgame/card/list/card_base_list_controller.h"
 #include "outgame/card/list/card_multi_filter_controller.h"
+#include "outgame/card/list/picked_card_cell.h"
 #include "outgame/music/music_skill_effect_data.h"
 #include "screen/scene/base_controller.h"
 
@@ -17,42 +18,21 @@ class CardSellConfirmPopupController;
 class CardSellConfirmPopupView;
 class CardSellLimitConfirmPopupView;
 class GoldCardSellConfirmPopupView;
-class LongTapView;
 class TutorialController;
 class TweenAlpha;
 class UiImage;
 
 // One cell of the list: the card's icon with its selection number.
-class CardSellListPrefab : public Component {
+class CardSellListPrefab : public PickedCardCell {
  public:
-  struct ClassSellData {
-    Shared<ClassCardCommonData> cardData = MakeShared<ClassCardCommonData>();
-    int iSelectNo = 0;  // 1-based place in the selection; 0 when not selected
-    bool isSelect = false;
-    bool isCanClick = false;
-  };
+  using ClassSellData = ClassData;
 
   Ref<CardSellBaseListView> view;
 
-  ui::Node Layout();
-  void SetUI(const Shared<ClassSellData>& data);
-  void SetUISort(CardIconBaseView::SortVisibleMode enumSort);
-  void SetUISelectNum(bool isActive, int iNum);
-  // A cell that cannot be tapped stays covered.
-  void SetActiveCover(bool isActive);
-  const Shared<ClassSellData>& GetData() const { return sellData; }
-  Ref<CardIconBaseView> Icon() const { return cardBase; }
-
- private:
-  void OnClickIcon();
-  void SetActionLongTap();
-
-  Ref<SceneObject> transCover;
-  Ref<LongTapView> longtap;
-  Ref<SceneObject> objSelectNumBlock;
-  Ref<UiText> textSelectNum;
-  Ref<CardIconBaseView> cardBase;
-  Shared<ClassSellData> sellData = MakeShared<ClassSellData>();
+ protected:
+  void Pick() override;
+  void Unpick() override;
+  void Inspect() override;
 };
 
 // The event medals that the selection would bring.
