@@ -57,6 +57,19 @@ Shared<ItemIconData> IconOf(int itemMstId, int num) {
   return ItemIconData::Of(EnumName(PresentType::item), itemMstId, num);
 }
 
+// A row that can be used, whose limit is `dateLimit`.
+Shared<ItemListEle::ClassData> RowOf(const UserItemEntity& pair, DateTime dateLimit) {
+  const auto row = MakeShared<ItemListEle::ClassData>();
+  row->itemData = IconOf(pair.itemMst->itemMstId, pair.itemData->num);
+  row->strName = pair.itemMst->name;
+  row->strComment = pair.itemMst->description;
+  row->strRedirect = pair.itemMst->redirect;
+  row->iCategory = pair.itemMst->category;
+  row->dateLimit = dateLimit;
+  row->entity = pair;
+  return row;
+}
+
 void CoverScreen(bool isWaiting) {
   if (isWaiting) FilterManager::Instance()->CanvasFilterView(true, 5.0f);
   if (!isWaiting) FilterManager::Instance()->CanvasFilterView(false);
@@ -255,20 +268,12 @@ void ItemController::GetNormalItemList() {
   // Equal places keep the owned order.
   std::stable_sort(pairs.begin(), pairs.end(),
                    [](const auto& a, const auto& b) { return a.itemMst->viewSequence < b.itemMst->viewSequence; });
-  SharedList<ItemListEle::ClassData> rows;
-  for (const auto& pair : pairs) {
-    auto& row = *rows.emplace_back(MakeShared<ItemListEle::ClassData>());
-    row.itemData = IconOf(pair.itemMst->itemMstId, pair.itemData->num);
-    row.strName = pair.itemMst->name;
-    row.strComment = pair.itemMst->description;
-    row.strRedirect = pair.itemMst->redirect;
-    row.iCategory = pair.itemMst->category;
-    row.dateLimit = pair.itemMst->closeTime;
-    row.entity = pair;
-    row.isStaminaItem = IsStamina(pair.itemMst->itemMstId);
-    row.isEnableUse = !row.isStaminaItem || !IsFull(pair.itemMst->itemMstId);
-  }
-  view->SetUIItem(rows);
+  view->SetUIItem(seq::Select(pairs, [](const UserItemEntity& pair) {
+    const auto row = RowOf(pair, pair.itemMst->closeTime);
+    row->isStaminaItem = IsStamina(pair.itemMst->itemMstId);
+    row->isEnableUse = !row->isStaminaItem || !IsFull(pair.itemMst->itemMstId);
+    return row;
+  }));
 }
 
 void ItemController::GetTicketItemList() {
@@ -281,18 +286,8 @@ void ItemController::GetTicketItemList() {
   }
   std::stable_sort(pairs.begin(), pairs.end(),
                    [](const auto& a, const auto& b) { return a.itemData->expireTime < b.itemData->expireTime; });
-  SharedList<ItemListEle::ClassData> rows;
-  for (const auto& pair : pairs) {
-    auto& row = *rows.emplace_back(MakeShared<ItemListEle::ClassData>());
-    row.itemData = IconOf(pair.itemMst->itemMstId, pair.itemData->num);
-    row.strName = pair.itemMst->name;
-    row.strComment = pair.itemMst->description;
-    row.strRedirect = pair.itemMst->redirect;
-    row.iCategory = pair.itemMst->category;
-    row.dateLimit = pair.itemData->expireTime;
-    row.entity = pair;
-  }
-  view->SetUIItem(rows);
+  view->SetUIItem(
+      seq::Select(pairs, [](const UserItemEntity& pair) { return RowOf(pair, pair.itemData->expireTime); }));
 }
 
 SharedList<ItemEle::ClassData> ItemController::MaterialsOf(Category category) const {
@@ -380,7 +375,7 @@ void ItemController::OpenConfirm(int itemMstId, Confirm data, const std::string&
   data.iAfterItemNum = owned->num - 1;
   data.strMessage = Format(data.strMessage, row->name);
   view->SetUIPopupUseItemConfirm(data);
-  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, confirmPopup->Object(), Localize(title));
+  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objPopupUseItemConfirm->Object(), Localize(title));
 }
 
 void ItemController::UsefulAP() {

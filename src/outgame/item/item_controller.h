@@ -156,7 +156,7 @@ class ItemController : public BaseController {
   SharedList<ItemMstRecord> ItemMstList;
   SharedList<ItemDataRecord> ItemDataList;
   Ref<ItemListView> view;
-  Ref<ItemUseItemConfirmPopup> confirmPopup;
+  Ref<ItemUseItemConfirmPopup> objPopupUseItemConfirm;
   bool isOpenFirst = true;
   EnumCategoty enumNowTabType = EnumCategoty::None;
   Ref<ItemListEle> selectedItemEle;

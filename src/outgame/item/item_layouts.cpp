@@ -72,10 +72,10 @@ Node ItemController::Layout() {
   UseBackground("bg_room");
   return Page(FromRight(View<ItemListView>().As(view).Set<ItemListView>(
                   [this](ItemListView& shown) { shown.controller = this; })),
-              {View<ItemUseItemConfirmPopup>().Named("UseItemConfirm").As(confirmPopup)})
+              {View<ItemUseItemConfirmPopup>().Named("UseItemConfirm").As(objPopupUseItemConfirm)})
       .Then(Guard([this] {
-        view->popupUseItemConfirm = confirmPopup;
-        confirmPopup->view = view;
+        view->popupUseItemConfirm = objPopupUseItemConfirm;
+        objPopupUseItemConfirm->view = view;
       }));
 }
 
