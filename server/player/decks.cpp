@@ -1,6 +1,7 @@
 #include "server/player/decks.h"
 
 #include "data/master/records/card.h"
+#include "data/player/records/card_records.h"
 #include "data/player/records/challenge_cup_records.h"
 #include "data/player/records/limited_arena_records.h"
 #include "data/player/records/music_data_record.h"
