@@ -6,6 +6,7 @@
 #include "data/master/records/card_growth.h"
 #include "data/master/records/item.h"
 #include "data/master/records/music.h"
+#include "data/player/records/card_records.h"
 #include "data/player/records/music_data_record.h"
 #include "server/frame/endpoint.h"
 #include "server/player/decks.h"

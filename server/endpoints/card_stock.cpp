@@ -1,5 +1,7 @@
 // The reserve box: cards that wait outside the card box, whole, until they are moved back.
 #include "api/records/stock_records.h"
+#include "data/player/records/card_records.h"
+#include "data/player/records/user_records.h"
 #include "server/frame/endpoint.h"
 #include "server/player/decks.h"
 #include "server/player/rows.h"
