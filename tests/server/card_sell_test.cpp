@@ -2,7 +2,9 @@
 
 #include "api/records/card_records.h"
 #include "data/master/records/item.h"
+#include "data/player/records/card_records.h"
 #include "data/player/records/music_data_record.h"
+#include "data/player/records/user_records.h"
 #include "server/player/decks.h"
 #include "server/player/inventory.h"
 #include "server/player/rows.h"

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "api/records/stock_records.h"
+#include "data/player/records/card_records.h"
+#include "data/player/records/user_records.h"
 #include "server/player/rows.h"
 #include "tests/support/server_account.h"
 
