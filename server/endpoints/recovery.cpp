@@ -26,9 +26,10 @@ std::optional<Point> PointOfItem(int itemMstId) {
   }
 }
 
-// BP is filled up; the other kinds gain their whole maximum.
+// BP and FP are filled up; the other kinds gain their whole maximum.
 int RecoveryOf(Player& player, Point point) {
-  return Points::Maximum(player, point) - (point == Point::Bp ? Points::Current(player, point) : 0);
+  const bool fillsUp = point == Point::Bp || point == Point::Fp;
+  return Points::Maximum(player, point) - (fillsUp ? Points::Current(player, point) : 0);
 }
 
 UseItemRes UseItem(Player& player, const UseItemReq& request) {

@@ -2,7 +2,10 @@
 
 #include "data/master/records/card.h"
 #include "data/player/records/card_records.h"
+#include "data/player/records/challenge_cup_records.h"
+#include "data/player/records/limited_arena_records.h"
 #include "data/player/records/music_data_record.h"
+#include "data/player/records/world_boss_records.h"
 #include "server/player/rows.h"
 
 namespace Lumo::Server {
@@ -112,6 +115,22 @@ void RefreshDeck(Player& player, int deckDataId) {
     const auto cardMst = FindMaster(player, &CardMstRecord::cardMstId, position->cardMstId);
     if (cardMst && cardMst->cost != UnusableCost) deck->cost += cardMst->cost;
   }
+}
+
+bool IsInAnyParty(Player& player, int64_t cardDataId) {
+  using Ex = ExUserDeckDataRecord;
+  const auto names = [&](const auto& rows) {
+    return Find(rows, &std::decay_t<decltype(*rows[0])>::cardDataId, cardDataId) != nullptr;
+  };
+  const bool inEx = seq::Any(player.Rows<Ex>(), [&](const Shared<Ex>& deck) {
+    for (const int64_t placed : {deck->cardDataId_1, deck->cardDataId_2, deck->cardDataId_3, deck->cardDataId_4,
+                                 deck->cardDataId_5, deck->cardDataId_6}) {
+      if (placed == cardDataId) return true;
+    }
+    return false;
+  });
+  return inEx || names(player.Rows<DeckCardDataRecord>()) || names(player.Rows<WorldBossSupportDeckCardDataRecord>()) ||
+         names(player.Rows<ChallengeCupDeckCardDataRecord>()) || names(player.Rows<LimitedArenaDeckCardDataRecord>());
 }
 
 }  // namespace Lumo::Server

@@ -16,32 +16,11 @@
 #include "server/player/progress.h"
 #include "server/player/rows.h"
 #include "server/player/stones.h"
-#include "tests/support/temporary_folder.h"
+#include "tests/support/server_account.h"
 
 namespace Lumo::Server {
 
 namespace {
-
-// One player of the sample game. Each Play is a transaction of its own.
-class Account {
- public:
-  explicit Account(AccountKind kind = AccountKind::Fresh)
-      : server({.dataFolder = folder.path,
-                .contentFolder = std::filesystem::canonical("/proc/self/exe").parent_path() / "content",
-                .newAccounts = kind}) {
-    server.Transact([&](Call& call) { id = call.CreatePlayer().Id(); });
-  }
-
-  void Play(const std::function<void(Player&)>& action) {
-    server.Transact([&](Call& call) { action(call.Find(id)); });
-  }
-  void Wait(int seconds) { WallClock::Set(DateTime::UtcNow().AddSeconds(seconds)); }
-
- private:
-  TemporaryFolder folder;
-  LocalServer server;
-  uint32_t id = 0;
-};
 
 TEST(PlayerRules, BothAccountsStartWithWholeDecksAndAPartyTheyCanAfford) {
   for (const AccountKind kind : {AccountKind::Fresh, AccountKind::Veteran}) {
@@ -112,14 +91,6 @@ TEST(PlayerRules, OnlyTheFirstClearOpensTheNextStageAndExperienceCarriesOver) {
     EXPECT_EQ(player.One<UserDataRecord>()->level, 3);
     EXPECT_EQ(player.One<UserDataRecord>()->exp, 1);
   });
-}
-
-template <class Res, class Req>
-Res AskAt(Player& player, const std::string& path, const Req& request) {
-  VoskReqContainerOf<Req> container;
-  container.payload = MakeShared<Req>(request);
-  const Bytes answer = FindEndpoint(path)->run(player.call, &player, MessagePack::Pack(container));
-  return *MessagePack::Unpack<VoskResContainerOf<Res>>(answer).payload;
 }
 
 template <class Res, class Req>

@@ -28,14 +28,6 @@
 namespace Lumo::Drive {
 namespace {
 
-template <class F>
-void ChangePlayer(Supervisor& supervisor, F change) {
-  supervisor.Server().Transact([&](Server::Call& call) {
-    if (call.PlayerIds().empty()) throw Failure("Nobody has logged in yet");
-    change(call.Find(call.PlayerIds().back()));
-  });
-}
-
 // "FIELD VALUE"
 template <class Record>
 void SetField(const SharedList<Record>& rows, Arguments& arguments) {

@@ -41,4 +41,13 @@ class Supervisor {
   pid_t client = 0;
 };
 
+// Changes the player who logged in last, in one transaction of the server's.
+template <class F>
+void ChangePlayer(Supervisor& supervisor, F change) {
+  supervisor.Server().Transact([&](Server::Call& call) {
+    if (call.PlayerIds().empty()) throw Failure("Nobody has logged in yet");
+    change(call.Find(call.PlayerIds().back()));
+  });
+}
+
 }  // namespace Lumo::Drive

@@ -4,6 +4,8 @@
 #include "outgame/card/card_parts.h"
 #include "outgame/card/list/card_controller.h"
 #include "outgame/card/list/card_list_screen.h"
+#include "outgame/card/sell/card_sell_screen.h"
+#include "outgame/card/stock/card_stock_list_screen.h"
 #include "screen/scene/scene_name.h"
 
 namespace Lumo {
@@ -12,6 +14,8 @@ namespace {
 const CatalogueSection kCards([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::CardTop, {ui::View<CardMenuController>()});
   catalogue.AddScene(SceneName::CardList, {ui::View<CardCellGenerateController>()});
+  catalogue.AddScene(SceneName::CardSell, {ui::View<CardSellBaseController>()});
+  catalogue.AddScene(SceneName::CardStockList, {ui::View<CardStockListBaseController>()});
   catalogue.AddScene("CardScrollTest", {ui::View<CardController>()});
   catalogue.AddTemplate("Prefabs/Common/CardIcon", ui::View<CardIconBaseView>());
   catalogue.AddTemplate("Prefabs/Common/CardBig", ui::View<CardIconBaseBigView>());

@@ -30,7 +30,7 @@ Node CardMenuController::Layout() {
       entry(Stack({MenuButton(Glyph::Cards, "所持一覧", "持っているカードを確認します", Hue::Green)
                        .OnTap(this, &Menu::OnClickPossessionList),
                    Badge().As(objListBadge).As(textListBadge).Hidden()})),
-      entry(MenuButton(Glyph::Shop, "売却", "カードをゴールドに換えます", Hue::Violet).OnTap(this, &Menu::OnClickSell)),
+      entry(MenuButton(Glyph::Shop, "売却", "カードを魔力に換えます", Hue::Violet).OnTap(this, &Menu::OnClickSell)),
   });
   return Page(Stack({View<ShowCharacterView>().As(showCharacterView).At(Anchor::BottomLeft, 40, -kFooterHeight - 10),
                      Node(menu).Gap(10).Width(560).At(Anchor::Right, -30), View<TutorialCardMenu>().As(tutorial)}))

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/error.h"
+#include "outgame/card/sell/card_sell_share_variable.h"
 
 namespace Lumo {
 
@@ -21,10 +22,6 @@ struct CardRareBreakShareVariable {
 };
 
 struct CardLimitBreakShareVariable {
-  static void ClearAllValue() { Unbuilt(); }
-};
-
-struct CardSellShareVariable {
   static void ClearAllValue() { Unbuilt(); }
 };
 
