@@ -67,12 +67,16 @@ Shared<DeckDataRecord> SaveArenaDeck(Player& player, const Request& request) {
   return deck;
 }
 
+// The id −1 asks for the cup that is running.
 ChallengeCupUserDataRes CupIndex(Player& player, const ChallengeCupUserDataReq& request) {
   ChallengeCupUserDataRes res;
   res.ChallengeCupMst =
-      Require(FindMaster(player, &ChallengeCupMstRecord::challengeCupMstId, request.challengeCupMstId));
-  res.ChallengeCupRuleMstList = FindAll(player.Master<ChallengeCupRuleMstRecord>(),
-                                        &ChallengeCupRuleMstRecord::challengeCupMstId, request.challengeCupMstId);
+      request.challengeCupMstId == -1
+          ? Running<ChallengeCupMstRecord>(player)
+          : Require(FindMaster(player, &ChallengeCupMstRecord::challengeCupMstId, request.challengeCupMstId));
+  res.ChallengeCupRuleMstList =
+      FindAll(player.Master<ChallengeCupRuleMstRecord>(), &ChallengeCupRuleMstRecord::challengeCupMstId,
+              res.ChallengeCupMst->challengeCupMstId);
   return res;
 }
 LUMO_ENDPOINT(Endpoints::ChallengeCupData, CupIndex);

@@ -1,0 +1,14 @@
+// The arena's screens.
+#include "engine/scene/catalogue.h"
+#include "outgame/arena/arena_select_controller.h"
+#include "screen/scene/scene_name.h"
+
+namespace Lumo {
+namespace {
+
+const CatalogueSection kArena([](Catalogue& catalogue) {
+  catalogue.AddScene(SceneName::PvpSelect, {ui::View<ArenaSelectController>()});
+});
+
+}  // namespace
+}  // namespace Lumo
