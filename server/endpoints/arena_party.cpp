@@ -1,6 +1,8 @@
-// The rules and parties of the challenge cup and the limited arena. Nobody is matched here.
+// The parties of the three arena modes, and the rules of the challenge cup and the limited arena. Nobody is matched
+// here.
 #include "api/records/challenge_cup_records.h"
 #include "api/records/limited_arena_records.h"
+#include "api/records/pvp_records.h"
 #include "server/frame/endpoint.h"
 #include "server/player/decks.h"
 #include "server/player/rows.h"
@@ -10,6 +12,7 @@ namespace {
 
 constexpr int kDecksOfAKind = 3;
 constexpr int kArenaSlots = 5;
+constexpr char kRegularArenaDeck[] = "pvp_2";
 
 template <class Season>
 Shared<Season> Running(Player& player) {
@@ -22,7 +25,8 @@ Shared<ExUserDeckDataRecord> ExDeckOf(Player& player, const DeckDataRecord& deck
   const auto ex = FindOrAdd(player, &ExUserDeckDataRecord::deckDataId, deck.deckDataId);
   if (ex->exDeckDataId != 0) return ex;
   ex->exDeckDataId = player.NextId();
-  ex->exDeckType = deck.type == "challengeCup" ? *deck.type : "limitedArena_" + *deck.type;
+  const bool isOwnKind = deck.type == "challengeCup" || deck.type == kRegularArenaDeck;
+  ex->exDeckType = isOwnKind ? *deck.type : "limitedArena_" + *deck.type;
   ex->deckIndex = deck.deckIndex;
   ex->sessionMstId = deck.objectId;
   return ex;
@@ -47,10 +51,12 @@ void ListDecks(Player& player, const std::string& type, int seasonId, SharedList
         MakeShared<Content>(ContentOf<Content>(player, FindOrAddDeck(player, type, index, kArenaSlots, seasonId))));
 }
 
-template <class Request>
-Shared<DeckDataRecord> SaveArenaDeck(Player& player, const Request& request) {
-  const auto deck = SaveDeck(player, *Require(request.DeckData), request.DeckUnitDataList, request.DeckCardDataList);
-  ExUserDeckDataRecord members = *Require(request.ExDeckData);
+Shared<DeckDataRecord> SaveArenaDeck(Player& player, const Shared<DeckDataRecord>& sent,
+                                     const SharedList<DeckUnitDataRecord>& units,
+                                     const SharedList<DeckCardDataRecord>& cards,
+                                     const Shared<ExUserDeckDataRecord>& exDeck) {
+  const auto deck = SaveDeck(player, *Require(sent), units, cards);
+  ExUserDeckDataRecord members = *Require(exDeck);
   for (const int64_t cardDataId : members.GetCardDataIds()) {
     if (cardDataId != 0) Require(FindOwn(player, &CardDataRecord::cardDataId, cardDataId));
   }
@@ -90,9 +96,30 @@ ChallengeCupDeckDataEditListRes CupDecks(Player& player, const ChallengeCupUserD
 LUMO_ENDPOINT(Endpoints::ChallengeCupMainDeckForEdit, CupDecks);
 
 ChallengeCupDeckDataEditRes EditCupDeck(Player& player, const ChallengeCupDeckDataSetReq& request) {
-  return ContentOf<ChallengeCupDeckDataEditRes>(player, SaveArenaDeck(player, request));
+  return ContentOf<ChallengeCupDeckDataEditRes>(
+      player,
+      SaveArenaDeck(player, request.DeckData, request.DeckUnitDataList, request.DeckCardDataList, request.ExDeckData));
 }
 LUMO_ENDPOINT(Endpoints::ChallengeCupEditDeck, EditCupDeck);
+
+// The regular arena's parties, made empty on the first call.
+PvpDeckDataListRes RegularArenaDecks(Player& player, const PvpMainDeckDataReq&) {
+  PvpDeckDataListRes res;
+  ListDecks(player, kRegularArenaDeck, 0, res.contentList);
+  return res;
+}
+LUMO_ENDPOINT(Endpoints::PvpMainDeck, RegularArenaDecks);
+
+// The cost is worked out here, whatever the client sent. The first party saved is the one others fight against.
+PvpDeckDataSetRes EditRegularArenaDeck(Player& player, const PvpDeckDataSetReq& request) {
+  if (Require(request.DeckData)->type != kRegularArenaDeck) throw Refusal("このパーティは保存できません。");
+  const auto deck =
+      SaveArenaDeck(player, request.DeckData, request.DeckUnitData, request.DeckCardData, request.ExDeckData);
+  const auto standing = FindOrAdd(player, &PvpDataRecord::userId, player.Id());
+  if (standing->mainDeckDataId == 0) standing->mainDeckDataId = deck->deckDataId;
+  return ContentOf<PvpDeckDataSetRes>(player, deck);
+}
+LUMO_ENDPOINT(Endpoints::PvpEditDeck, EditRegularArenaDeck);
 
 bool IsDefenceComplete(Player& player, int arenaId) {
   return kDecksOfAKind == seq::Count(player.Rows<DeckDataRecord>(), [&](const auto& deck) {
@@ -118,7 +145,9 @@ LimitedArenaTopRes LimitedArenaIndex(Player& player, const LimitedArenaTopReq&) 
 LUMO_ENDPOINT(Endpoints::LimitedArenaCupData, LimitedArenaIndex);
 
 LimitedArenaEditDeckRes EditLimitedArenaDeck(Player& player, const LimitedArenaEditDeckReq& request) {
-  auto res = ContentOf<LimitedArenaEditDeckRes>(player, SaveArenaDeck(player, request));
+  auto res = ContentOf<LimitedArenaEditDeckRes>(
+      player,
+      SaveArenaDeck(player, request.DeckData, request.DeckUnitDataList, request.DeckCardDataList, request.ExDeckData));
   res.isDefenceDeckEdited = IsDefenceComplete(player, res.DeckData->objectId);
   return res;
 }
