@@ -7,12 +7,9 @@ namespace Lumo {
 using namespace ui;
 
 Node ArenaSelectPreb::Layout() {
-  return Stack(
-      {Postcard(imageIcon),
-       Column({Title().FontSize(TypeSize::Large).Align(Anchor::Left).As(textTitle), Caption().As(textExplanation)})
-           .Padding(22, 10)
-           .Dock(Edge::Bottom),
-       Node(Tag("キャンペーン中", Hue::Red)).At(Anchor::TopRight, -14, -14).As(objApEventBlock).Hidden(),
+  return TitledPostcard(
+      imageIcon, textTitle, textExplanation,
+      {Node(Tag("キャンペーン中", Hue::Red)).At(Anchor::TopRight, -14, -14).As(objApEventBlock).Hidden(),
        Node(Tag("", Hue::Violet).As(termText)).Width(240).At(Anchor::TopLeft, 14, -14).As(termGroup).Hidden(),
        LockCover().As(objLockBlock).Hidden()});
 }

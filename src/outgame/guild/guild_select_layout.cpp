@@ -10,15 +10,11 @@ namespace Lumo {
 using namespace ui;
 
 Node GuildSelectElementView::Layout() {
-  return Pressable(Stack({Postcard(imageIcon),
-                          Column({Title().FontSize(TypeSize::Large).Align(Anchor::Left).As(textTitle),
-                                  Caption().As(textExplanation)})
-                              .Padding(22, 10)
-                              .Dock(Edge::Bottom),
-                          Node(Tag("キャンペーン中", Hue::Red).As(objCampaingBadge))
-                              .At(Anchor::TopRight, -14, -14)
-                              .As(objApEventBlock),
-                          Badge().As(objBadgeBlock)}))
+  return Pressable(TitledPostcard(imageIcon, textTitle, textExplanation,
+                                  {Node(Tag("キャンペーン中", Hue::Red).As(objCampaingBadge))
+                                       .At(Anchor::TopRight, -14, -14)
+                                       .As(objApEventBlock),
+                                   Badge().As(objBadgeBlock)}))
       .OnTap(this, &GuildSelectElementView::OnClick);
 }
 
