@@ -1,6 +1,7 @@
 // The arena's screens.
 #include "engine/scene/catalogue.h"
 #include "outgame/arena/arena_select_controller.h"
+#include "outgame/arena/pvp_party_controller.h"
 #include "screen/scene/scene_name.h"
 
 namespace Lumo {
@@ -8,6 +9,7 @@ namespace {
 
 const CatalogueSection kArena([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::PvpSelect, {ui::View<ArenaSelectController>()});
+  catalogue.AddScene(SceneName::PvpParty, {ui::View<PvpPartyController>()});
 });
 
 }  // namespace
