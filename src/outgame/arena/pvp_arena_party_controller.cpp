@@ -59,16 +59,8 @@ void EnterBattle(const Shared<PvpBattleRes>& res) {
   battle->arenaType = static_cast<PvpStartParameter::ArenaType>(entry->PvpEVENT);
   battle->PvpBattleDataId = entry->pvpBattleDataId;
   battle->PvpDataId = entry->pvpDataId;
-  battle->ArenaStageData = res->ArenaStageData;
-  battle->PlayerDeckData = res->PlayerDeckData;
-  battle->OpponentDeckData = res->OpponentDeckData;
-  battle->exAttackDamage = res->ExAttackDamage;
-  battle->PlayerFormationMstId = res->PlayerFormationMstId;
-  battle->PlayerFormationData = res->PlayerFormationData;
-  battle->OpponentFormationMstId = res->OpponentFormationMstId;
-  battle->OpponentFormationData = res->OpponentFormationData;
+  battle->TakeStart(*res);
   battle->LimitedArena = nullptr;
-  battle->isOmmitCutinSkillAnimation = res->isOmmitCutinSkillAnimation;
   if (entry->PlayerInfo) ShowSymbol(*entry->PlayerInfo, entry->PlayerPvpInfo.Get());
   if (entry->OpponentInfo) ShowSymbol(*entry->OpponentInfo, entry->OpponentPvpInfo.Get());
   battle->PvpPlayerInfo = entry->PlayerInfo;

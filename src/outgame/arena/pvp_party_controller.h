@@ -3,8 +3,8 @@
 // mode's controller; the pages wait in QuestPartySingleton while the card, memory and formation screens are open.
 #pragma once
 
-#include "outgame/party/page/party_list_view_base.h"
 #include "outgame/party/party_base_controller.h"
+#include "outgame/party/party_base_list_view.h"
 
 namespace Lumo {
 
@@ -13,7 +13,7 @@ class PvpArenaPartyController;
 class PvpLimitedArenaPartyController;
 class PvpPartyController;
 
-class PvpPartyListView : public PartyListViewBase {
+class PvpPartyListView : public PartyBaseListView {
  public:
   struct ClassPartyListData {
     Pages listParty;
@@ -31,20 +31,9 @@ class PvpPartyListView : public PartyListViewBase {
   void SetAlphaSaveButton(bool isDimmed) const;
   void UpdateTextFormationName(const std::string& name) const { CenterPage()->SetFormationName(name); }
 
-  void OnClickCardGear(Block block) override;
-  void OnClickCardSupport1(Block block) override;
-  void OnClickCardSupport2(Block block) override;
-  void OnClickMusic(Block block) override;
-  void OnLongTapGear(Block block, bool isFriend) override;
-  void OnLongTapSupport1(Block block, bool isFriend) override;
-  void OnLongTapSupport2(Block block, bool isFriend) override;
-  void OnLongTapExCard(ExCardPlace place) override;
   void OnClickExButton() override;
   void OnClickFormationButton() override;
-  void OnClickElementInfo() override;
-  void OnClickFightInfo() override;
   void OnClickOpponentInfo() override;
-  void OnClickResetDeck() override;
   void OnClickAutoPartyOrganization() override;
 
   Ref<PvpPartyController> controller;

@@ -25,8 +25,10 @@ Node PvpPartyController::Layout() {
   const Node noSupportMembers = PopupBody(
       720, 0, Message("援護メンバーが編成されていません。\nこのまま挑戦しますか？"),
       {CloseButton("キャンセル"), Closing(PrimaryButton("OK").OnTap(this, &PvpPartyController::OnClickGoBattle))});
-  return Page(View<PvpPartyListView>().As(partyView).Set<PvpPartyListView>(
-                  [this](PvpPartyListView& list) { list.controller = this; }),
+  return Page(View<PvpPartyListView>().As(partyView).Set<PvpPartyListView>([this](PvpPartyListView& list) {
+           list.controller = this;
+           list.owner = this;
+         }),
               {Node(finished).As(objPopupFinishPvpParty), Node(noSupportMembers).As(objPopupConfirmExCard)})
       .With<PvpArenaPartyController>()
       .As(arenaPartyController)

@@ -12,6 +12,7 @@
 #include "outgame/party/page/party_list_prefab.h"
 #include "outgame/party/page/party_list_view_base.h"
 #include "outgame/party/party_base_controller.h"
+#include "outgame/party/party_base_list_view.h"
 #include "outgame/party/quest_party_singleton.h"
 #include "outgame/party/quest_sortie.h"
 #include "screen/scene/base_initial_data.h"
@@ -20,7 +21,7 @@ namespace Lumo {
 
 class SpecialQuestPartyController;
 
-class SpecialQuestPartyListView : public PartyListViewBase {
+class SpecialQuestPartyListView : public PartyBaseListView {
  public:
   struct ClassPartyListData {
     Pages listParty;
@@ -35,17 +36,6 @@ class SpecialQuestPartyListView : public PartyListViewBase {
   // Whether the screen has a quest to inform about, to build for and to pay for.
   void SetActiveQuestButtons(bool isActive) const;
 
-  void OnClickCardGear(Block block) override;
-  void OnClickCardSupport1(Block block) override;
-  void OnClickCardSupport2(Block block) override;
-  void OnClickMusic(Block block) override;
-  void OnLongTapGear(Block block, bool isFriend) override;
-  void OnLongTapSupport1(Block block, bool isFriend) override;
-  void OnLongTapSupport2(Block block, bool isFriend) override;
-  void OnLongTapExCard(ExCardPlace place) override;
-  void OnClickElementInfo() override;
-  void OnClickFightInfo() override;
-  void OnClickResetDeck() override;
   void OnClickAutoPartyOrganization() override;
 
   Ref<SpecialQuestPartyController> controller;
