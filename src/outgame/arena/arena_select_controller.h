@@ -67,6 +67,8 @@ class ArenaSelectController : public BaseController {
   Routine CheckChallengeCupDeck();
   Routine PvpDeck();
   void onClickLimitedArena();
+  void transitionDefencePartyEdit();
+  void transitionLimitedArenaTop();
   void Leave(const std::string& sceneName, const Shared<BaseInitialData>& data);
 };
 
