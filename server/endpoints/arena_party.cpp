@@ -115,7 +115,7 @@ PvpDeckDataSetRes EditRegularArenaDeck(Player& player, const PvpDeckDataSetReq& 
   if (Require(request.DeckData)->type != kRegularArenaDeck) throw Refusal("このパーティは保存できません。");
   const auto deck =
       SaveArenaDeck(player, request.DeckData, request.DeckUnitData, request.DeckCardData, request.ExDeckData);
-  const auto standing = FindOrAdd(player, &PvpDataRecord::userId, player.Id());
+  const auto standing = FindOrAdd(player, &PvpDataRecord::userId, static_cast<int>(player.Id()));
   if (standing->mainDeckDataId == 0) standing->mainDeckDataId = deck->deckDataId;
   return ContentOf<PvpDeckDataSetRes>(player, deck);
 }
