@@ -57,8 +57,9 @@ Routine PvpPartyController::SetUp(Shared<BaseInitialData> data) {
   const auto arena = data.As<ArenaBaseEntity>();
   if (arena && arena->IsForceTransitionEdit) ChangeBackTransitionFlowPvpSelect(data);
   if (data->InitParamType == "InitPvpParty") {
+    // Coming back keeps the pages, and with them edits not yet saved, as every other entry does.
     partyController = &*arenaPartyController;
-    co_await partyController->InitSetupDeckData(data);
+    if (!PartyScreen::CameBack() || Pages().empty()) co_await partyController->InitSetupDeckData(data);
     if (!PartyScreen::CameBack()) Party()->ResetActiveStartDeck();
   } else if (!ApplyReturn(data) && !PartyScreen::CameBack()) {
     partyController = &*arenaPartyController;
