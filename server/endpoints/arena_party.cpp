@@ -3,6 +3,7 @@
 #include "api/records/challenge_cup_records.h"
 #include "api/records/limited_arena_records.h"
 #include "api/records/pvp_records.h"
+#include "data/player/records/card_records.h"
 #include "server/frame/endpoint.h"
 #include "server/player/decks.h"
 #include "server/player/rows.h"
