@@ -1,6 +1,8 @@
-// The rules and parties of the challenge cup and the limited arena. Nobody is matched here.
+// The parties of the three arena modes, and the rules of the challenge cup and the limited arena. Nobody is matched
+// here.
 #include "api/records/challenge_cup_records.h"
 #include "api/records/limited_arena_records.h"
+#include "api/records/pvp_records.h"
 #include "data/player/records/card_records.h"
 #include "server/frame/endpoint.h"
 #include "server/player/decks.h"
@@ -11,6 +13,7 @@ namespace {
 
 constexpr int kDecksOfAKind = 3;
 constexpr int kArenaSlots = 5;
+constexpr char kRegularArenaDeck[] = "pvp_2";
 
 template <class Season>
 Shared<Season> Running(Player& player) {
@@ -23,7 +26,8 @@ Shared<ExUserDeckDataRecord> ExDeckOf(Player& player, const DeckDataRecord& deck
   const auto ex = FindOrAdd(player, &ExUserDeckDataRecord::deckDataId, deck.deckDataId);
   if (ex->exDeckDataId != 0) return ex;
   ex->exDeckDataId = player.NextId();
-  ex->exDeckType = deck.type == "challengeCup" ? *deck.type : "limitedArena_" + *deck.type;
+  const bool isOwnKind = deck.type == "challengeCup" || deck.type == kRegularArenaDeck;
+  ex->exDeckType = isOwnKind ? *deck.type : "limitedArena_" + *deck.type;
   ex->deckIndex = deck.deckIndex;
   ex->sessionMstId = deck.objectId;
   return ex;
@@ -48,10 +52,12 @@ void ListDecks(Player& player, const std::string& type, int seasonId, SharedList
         MakeShared<Content>(ContentOf<Content>(player, FindOrAddDeck(player, type, index, kArenaSlots, seasonId))));
 }
 
-template <class Request>
-Shared<DeckDataRecord> SaveArenaDeck(Player& player, const Request& request) {
-  const auto deck = SaveDeck(player, *Require(request.DeckData), request.DeckUnitDataList, request.DeckCardDataList);
-  ExUserDeckDataRecord members = *Require(request.ExDeckData);
+Shared<DeckDataRecord> SaveArenaDeck(Player& player, const Shared<DeckDataRecord>& sent,
+                                     const SharedList<DeckUnitDataRecord>& units,
+                                     const SharedList<DeckCardDataRecord>& cards,
+                                     const Shared<ExUserDeckDataRecord>& exDeck) {
+  const auto deck = SaveDeck(player, *Require(sent), units, cards);
+  ExUserDeckDataRecord members = *Require(exDeck);
   for (const int64_t cardDataId : members.GetCardDataIds()) {
     if (cardDataId != 0) Require(FindOwn(player, &CardDataRecord::cardDataId, cardDataId));
   }
@@ -68,12 +74,16 @@ Shared<DeckDataRecord> SaveArenaDeck(Player& player, const Request& request) {
   return deck;
 }
 
+// The id −1 asks for the cup that is running.
 ChallengeCupUserDataRes CupIndex(Player& player, const ChallengeCupUserDataReq& request) {
   ChallengeCupUserDataRes res;
   res.ChallengeCupMst =
-      Require(FindMaster(player, &ChallengeCupMstRecord::challengeCupMstId, request.challengeCupMstId));
-  res.ChallengeCupRuleMstList = FindAll(player.Master<ChallengeCupRuleMstRecord>(),
-                                        &ChallengeCupRuleMstRecord::challengeCupMstId, request.challengeCupMstId);
+      request.challengeCupMstId == -1
+          ? Running<ChallengeCupMstRecord>(player)
+          : Require(FindMaster(player, &ChallengeCupMstRecord::challengeCupMstId, request.challengeCupMstId));
+  res.ChallengeCupRuleMstList =
+      FindAll(player.Master<ChallengeCupRuleMstRecord>(), &ChallengeCupRuleMstRecord::challengeCupMstId,
+              res.ChallengeCupMst->challengeCupMstId);
   return res;
 }
 LUMO_ENDPOINT(Endpoints::ChallengeCupData, CupIndex);
@@ -87,9 +97,30 @@ ChallengeCupDeckDataEditListRes CupDecks(Player& player, const ChallengeCupUserD
 LUMO_ENDPOINT(Endpoints::ChallengeCupMainDeckForEdit, CupDecks);
 
 ChallengeCupDeckDataEditRes EditCupDeck(Player& player, const ChallengeCupDeckDataSetReq& request) {
-  return ContentOf<ChallengeCupDeckDataEditRes>(player, SaveArenaDeck(player, request));
+  return ContentOf<ChallengeCupDeckDataEditRes>(
+      player,
+      SaveArenaDeck(player, request.DeckData, request.DeckUnitDataList, request.DeckCardDataList, request.ExDeckData));
 }
 LUMO_ENDPOINT(Endpoints::ChallengeCupEditDeck, EditCupDeck);
+
+// The regular arena's parties, made empty on the first call.
+PvpDeckDataListRes RegularArenaDecks(Player& player, const PvpMainDeckDataReq&) {
+  PvpDeckDataListRes res;
+  ListDecks(player, kRegularArenaDeck, 0, res.contentList);
+  return res;
+}
+LUMO_ENDPOINT(Endpoints::PvpMainDeck, RegularArenaDecks);
+
+// The cost is worked out here, whatever the client sent. The first party saved is the one others fight against.
+PvpDeckDataSetRes EditRegularArenaDeck(Player& player, const PvpDeckDataSetReq& request) {
+  if (Require(request.DeckData)->type != kRegularArenaDeck) throw Refusal("このパーティは保存できません。");
+  const auto deck =
+      SaveArenaDeck(player, request.DeckData, request.DeckUnitData, request.DeckCardData, request.ExDeckData);
+  const auto standing = FindOrAdd(player, &PvpDataRecord::userId, static_cast<int>(player.Id()));
+  if (standing->mainDeckDataId == 0) standing->mainDeckDataId = deck->deckDataId;
+  return ContentOf<PvpDeckDataSetRes>(player, deck);
+}
+LUMO_ENDPOINT(Endpoints::PvpEditDeck, EditRegularArenaDeck);
 
 bool IsDefenceComplete(Player& player, int arenaId) {
   return kDecksOfAKind == seq::Count(player.Rows<DeckDataRecord>(), [&](const auto& deck) {
@@ -115,7 +146,9 @@ LimitedArenaTopRes LimitedArenaIndex(Player& player, const LimitedArenaTopReq&) 
 LUMO_ENDPOINT(Endpoints::LimitedArenaCupData, LimitedArenaIndex);
 
 LimitedArenaEditDeckRes EditLimitedArenaDeck(Player& player, const LimitedArenaEditDeckReq& request) {
-  auto res = ContentOf<LimitedArenaEditDeckRes>(player, SaveArenaDeck(player, request));
+  auto res = ContentOf<LimitedArenaEditDeckRes>(
+      player,
+      SaveArenaDeck(player, request.DeckData, request.DeckUnitDataList, request.DeckCardDataList, request.ExDeckData));
   res.isDefenceDeckEdited = IsDefenceComplete(player, res.DeckData->objectId);
   return res;
 }

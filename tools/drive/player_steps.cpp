@@ -9,6 +9,7 @@
 #include "data/master/records/card.h"
 #include "data/master/records/card_growth.h"
 #include "data/master/records/evolution.h"
+#include "data/master/records/limited_arena.h"
 #include "data/master/records/music.h"
 #include "data/master/records/quest.h"
 #include "data/master/records/show_chara.h"
@@ -215,6 +216,7 @@ const Step<Supervisor> kSteps[] = {
     {"server set master schedule", SetMaster<QuestScheduleMstRecord, &QuestScheduleMstRecord::questScheduleMstId>},
     {"server set master awakening", SetMaster<EvolutionCardMstRecord, &EvolutionCardMstRecord::evolutionCardMstId>},
     {"server set master show chara", SetMaster<ShowCharaDetailMstRecord, &ShowCharaDetailMstRecord::showCode>},
+    {"server set master limited arena", SetMaster<LimitedArenaMstRecord, &LimitedArenaMstRecord::limitedArenaMstId>},
     {"server set master skill effect",
      SetMaster<SkillEffectiveMstRecord, &SkillEffectiveMstRecord::skillEffectiveMstId>},
     {"server set master song effect",

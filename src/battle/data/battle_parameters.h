@@ -59,6 +59,20 @@ class PvpStartParameter : public Telmo::SingletonSceneAgent<PvpStartParameter> {
   SharedList<FormationData> OpponentFormationData;
   Shared<LimitedArenaData> LimitedArena;  // null outside the limited arena
   bool isOmmitCutinSkillAnimation = false;
+
+  // What the server's answer to a battle start holds: the stage, both decks and formations.
+  template <class StartResponse>
+  void TakeStart(const StartResponse& res) {
+    ArenaStageData = res.ArenaStageData;
+    PlayerDeckData = res.PlayerDeckData;
+    OpponentDeckData = res.OpponentDeckData;
+    exAttackDamage = res.ExAttackDamage;
+    PlayerFormationMstId = res.PlayerFormationMstId;
+    PlayerFormationData = res.PlayerFormationData;
+    OpponentFormationMstId = res.OpponentFormationMstId;
+    OpponentFormationData = res.OpponentFormationData;
+    isOmmitCutinSkillAnimation = res.isOmmitCutinSkillAnimation;
+  }
 };
 
 }  // namespace Lumo

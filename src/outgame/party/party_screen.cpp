@@ -8,6 +8,7 @@
 #include "data/entity/card/card_logic.h"
 #include "data/entity/party/card_party_card_entity.h"
 #include "data/master/records/card.h"
+#include "data/player/card_repositories.h"
 #include "data/save/temp_data_manager.h"
 #include "engine/render/graphic.h"
 #include "outgame/music/music_logic.h"
@@ -129,6 +130,26 @@ DeckRows::DeckRows(const Shared<PartyDataEntity>& page, const std::string& type)
     unit->userId = deck->userId;
     unit->musicDataId = slot->GetMusicData()->musicId;
   }
+}
+
+Shared<ExUserDeckDataRecord> ExDeckRow(const Shared<PartyDataEntity>& page, const std::string& exDeckType) {
+  using Ex = ExUserDeckDataRecord;
+  constexpr int64_t Ex::* kCards[] = {&Ex::cardDataId_1, &Ex::cardDataId_2, &Ex::cardDataId_3,
+                                      &Ex::cardDataId_4, &Ex::cardDataId_5, &Ex::cardDataId_6};
+  constexpr int Ex::* kMasters[] = {&Ex::cardMstId_1, &Ex::cardMstId_2, &Ex::cardMstId_3,
+                                    &Ex::cardMstId_4, &Ex::cardMstId_5, &Ex::cardMstId_6};
+  const auto ex = MakeShared<Ex>();
+  ex->userId = page->deck->userId;
+  ex->exDeckType = exDeckType;
+  ex->deckIndex = page->deck->deckIndex;
+  ex->deckDataId = page->deck->deckDataId;
+  for (int i = 0; i < PartyLogic::EX_CARD_COUNT; ++i) {
+    const auto card = page->GetExCardDataByIndex(i);
+    if (!card) break;
+    (*ex).*kCards[i] = card->cardDataId;
+    (*ex).*kMasters[i] = CardDataModelRepository::Instance()->GetCardDataById(card->cardDataId)->cardMstId;
+  }
+  return ex;
 }
 
 void ApplyCardChoices(const QuestPartySelectTwoPainTransitionData& choices) {

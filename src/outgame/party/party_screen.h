@@ -65,6 +65,9 @@ struct DeckRows {
   SharedList<DeckCardDataRecord> cards;
 };
 
+// The row of a page's support members, of that kind; the server fills in its id.
+Shared<ExUserDeckDataRecord> ExDeckRow(const Shared<PartyDataEntity>& page, const std::string& exDeckType);
+
 // Write what a sub-screen has returned into the shared pages.
 void ApplyCardChoices(const QuestPartySelectTwoPainTransitionData& choices);
 void SetSlotMusic(const Shared<PartyDataEntity>& page, int slotNo, int musicDataId);

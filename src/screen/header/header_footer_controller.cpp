@@ -33,7 +33,8 @@ Shared<UserDataRecord> Player() { return UserDataModelRepository::Instance()->Ge
 
 // Going back from these returns to the party that is being edited.
 bool IsPartySubScreen(const std::string& sceneName) {
-  return seq::Any(std::array{"MusicBox", "PartyUnitSelect", "WorldBossSupportSelect", "ExCardSelect", "Formation"},
+  return seq::Any(std::array{"MusicBox", "PartyUnitSelect", "WorldBossSupportSelect", "ExCardSelect", "PvpPartyExCard",
+                             "Formation"},
                   [&](const char* part) { return str::Contains(sceneName, part); });
 }
 

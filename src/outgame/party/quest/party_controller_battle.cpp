@@ -133,18 +133,10 @@ void PartyController::EnterArenaBattle(const Shared<ChallengeCupBattleRes>& res)
   const Ref<PvpStartParameter> battle = PvpStartParameter::Instance();
   battle->arenaType = static_cast<PvpStartParameter::ArenaType>(cup->PvpEVENT);
   battle->PvpBattleDataId = cup->challengeCupBattleDataId;
-  battle->ArenaStageData = res->ArenaStageData;
-  battle->PlayerDeckData = res->PlayerDeckData;
-  battle->OpponentDeckData = res->OpponentDeckData;
-  battle->exAttackDamage = res->ExAttackDamage;
+  battle->TakeStart(*res);
   battle->PvpPlayerInfo = cup->PlayerInfo;
   battle->PvpOpponentInfo = cup->OpponentInfo;
-  battle->PlayerFormationMstId = res->PlayerFormationMstId;
-  battle->PlayerFormationData = res->PlayerFormationData;
-  battle->OpponentFormationMstId = res->OpponentFormationMstId;
-  battle->OpponentFormationData = res->OpponentFormationData;
   battle->LimitedArena = nullptr;
-  battle->isOmmitCutinSkillAnimation = res->isOmmitCutinSkillAnimation;
   SceneCloseAnim([] {
     TutorialViewManager::Instance()->SetActive(false);
     Scenes::Load("ArenaBattle");

@@ -185,24 +185,7 @@ void PartyController::OnClickSetDeck() {
 }
 
 Shared<ExUserDeckDataRecord> PartyController::CreateExDeck(const std::string& exDeckType) const {
-  using Ex = ExUserDeckDataRecord;
-  constexpr int64_t Ex::* kCards[] = {&Ex::cardDataId_1, &Ex::cardDataId_2, &Ex::cardDataId_3,
-                                      &Ex::cardDataId_4, &Ex::cardDataId_5, &Ex::cardDataId_6};
-  constexpr int Ex::* kMasters[] = {&Ex::cardMstId_1, &Ex::cardMstId_2, &Ex::cardMstId_3,
-                                    &Ex::cardMstId_4, &Ex::cardMstId_5, &Ex::cardMstId_6};
-  const Deck page = CenterDeck();
-  const auto ex = MakeShared<Ex>();
-  ex->userId = page->deck->userId;
-  ex->exDeckType = exDeckType;
-  ex->deckIndex = page->deck->deckIndex;
-  ex->deckDataId = page->deck->deckDataId;
-  for (int i = 0; i < PartyLogic::EX_CARD_COUNT; ++i) {
-    const auto card = page->GetExCardDataByIndex(i);
-    if (!card) break;
-    (*ex).*kCards[i] = card->cardDataId;
-    (*ex).*kMasters[i] = CardDataModelRepository::Instance()->GetCardDataById(card->cardDataId)->cardMstId;
-  }
-  return ex;
+  return PartyScreen::ExDeckRow(CenterDeck(), exDeckType);
 }
 
 void PartyController::saveDeck() {

@@ -22,8 +22,10 @@ std::vector<Node> SpecialQuestPartyListView::SideButtons() {
 
 Node SpecialQuestPartyController::PartyPage(Node view, std::vector<Node> popups) {
   UseBackground("bg_town");
-  return Page(view.As(partyView).Set<SpecialQuestPartyListView>(
-                  [this](SpecialQuestPartyListView& list) { list.controller = this; }),
+  return Page(view.As(partyView).Set<SpecialQuestPartyListView>([this](SpecialQuestPartyListView& list) {
+    list.controller = this;
+    list.owner = this;
+  }),
               std::move(popups));
 }
 

@@ -46,23 +46,6 @@ void SpecialQuestPartyListView::ShowFrontMembers(bool isStartDeck) {
   for (const auto& page : listParty) page->ChangeBasePartyMask(!isStartDeck);
 }
 
-void SpecialQuestPartyListView::OnClickCardGear(Block block) { controller->OnClickCardGear(block); }
-void SpecialQuestPartyListView::OnClickCardSupport1(Block block) { controller->OnClickCardSupport1(block); }
-void SpecialQuestPartyListView::OnClickCardSupport2(Block block) { controller->OnClickCardSupport2(block); }
-void SpecialQuestPartyListView::OnClickMusic(Block block) { controller->OnClickMusic(block); }
-void SpecialQuestPartyListView::OnLongTapGear(Block block, bool isFriend) {
-  controller->OnLongTapGear(block, isFriend);
-}
-void SpecialQuestPartyListView::OnLongTapSupport1(Block block, bool isFriend) {
-  controller->OnLongTapSupport1(block, isFriend);
-}
-void SpecialQuestPartyListView::OnLongTapSupport2(Block block, bool isFriend) {
-  controller->OnLongTapSupport2(block, isFriend);
-}
-void SpecialQuestPartyListView::OnLongTapExCard(ExCardPlace place) { controller->OnLongTapExCard(place); }
-void SpecialQuestPartyListView::OnClickElementInfo() { controller->OnClickElement(); }
-void SpecialQuestPartyListView::OnClickFightInfo() { controller->OnClickFightInfo(); }
-void SpecialQuestPartyListView::OnClickResetDeck() { controller->OnClickResetDeck(); }
 void SpecialQuestPartyListView::OnClickAutoPartyOrganization() { controller->OnClickAutoPartyOrganization(); }
 
 void SpecialQuestPartyController::Initialize(const Shared<BaseInitialData>& data) {

@@ -12,6 +12,7 @@
 #include "outgame/party/page/party_list_prefab.h"
 #include "outgame/party/page/party_list_view_base.h"
 #include "outgame/party/party_base_controller.h"
+#include "outgame/party/party_base_list_view.h"
 #include "outgame/party/party_screen.h"
 #include "outgame/party/quest_party_singleton.h"
 #include "outgame/party/quest_sortie.h"
@@ -22,7 +23,7 @@ namespace Lumo {
 class SpecialQuestPartyController;
 class UiToggle;
 
-class SpecialQuestPartyListView : public PartyListViewBase {
+class SpecialQuestPartyListView : public PartyBaseListView {
  public:
   struct ClassPartyListData {
     Pages listParty;
@@ -40,17 +41,6 @@ class SpecialQuestPartyListView : public PartyListViewBase {
   // Shows the tab of the members in front, and shades the others.
   void ShowFrontMembers(bool isStartDeck);
 
-  void OnClickCardGear(Block block) override;
-  void OnClickCardSupport1(Block block) override;
-  void OnClickCardSupport2(Block block) override;
-  void OnClickMusic(Block block) override;
-  void OnLongTapGear(Block block, bool isFriend) override;
-  void OnLongTapSupport1(Block block, bool isFriend) override;
-  void OnLongTapSupport2(Block block, bool isFriend) override;
-  void OnLongTapExCard(ExCardPlace place) override;
-  void OnClickElementInfo() override;
-  void OnClickFightInfo() override;
-  void OnClickResetDeck() override;
   void OnClickAutoPartyOrganization() override;
 
   Ref<SpecialQuestPartyController> controller;

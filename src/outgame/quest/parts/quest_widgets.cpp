@@ -16,6 +16,16 @@ Node Postcard(Ref<UiImage>& picture) {
                                 .Clip()});
 }
 
+Node TitledPostcard(Ref<UiImage>& picture, Ref<UiText>& title, Ref<UiText>& explanation, std::vector<Node> marks) {
+  std::vector<Node> layers = {
+      Postcard(picture),
+      Column({Title().FontSize(TypeSize::Large).Align(Anchor::Left).As(title), Caption().As(explanation)})
+          .Padding(22, 10)
+          .Dock(Edge::Bottom)};
+  for (Node& mark : marks) layers.push_back(std::move(mark));
+  return Stack(std::move(layers));
+}
+
 Node ClearMark() { return Tag("CLEAR", Hue::Green).At(Anchor::TopRight, -12, -12); }
 
 Node PartMark(std::vector<Ref<SceneObject>>& frames, std::vector<Ref<Tweener>>& lights) {

@@ -11,6 +11,8 @@ namespace ui {
 
 // A picture that covers a framed card, darkening toward the bottom where its title goes. `.As` binds the picture.
 Node Postcard(Ref<UiImage>& picture);
+// A postcard with a title and a line below it, and the marks that lie over it.
+Node TitledPostcard(Ref<UiImage>& picture, Ref<UiText>& title, Ref<UiText>& explanation, std::vector<Node> marks);
 Node ClearMark();
 // The way on or back beside a carousel.
 Node CarouselArrow(Edge side, Callback<> onTap);

@@ -8,18 +8,14 @@ namespace Lumo {
 using namespace ui;
 
 Node QuestSelectPrefab::Layout() {
-  return Pressable(
-             Stack({Postcard(imageIcon),
-                    Column({Title().FontSize(TypeSize::Large).Align(Anchor::Left).As(textTitle),
-                            Caption().As(textExplanation)})
-                        .Padding(22, 10)
-                        .Dock(Edge::Bottom),
-                    Row({Tag("キャンペーン中", Hue::Red).As(objCampaingBadge),
-                         Tag("クイズ開催中", Hue::Violet).As(objQuizQuestBadge)})
-                        .Gap(6)
-                        .At(Anchor::TopRight, -14, -14)
-                        .As(objApEventBlock),
-                    LockCover().As(objLockBlock), NewMark().As(objNew), Badge().As(objBadgeBlock).As(textQuestCount)}))
+  return Pressable(TitledPostcard(imageIcon, textTitle, textExplanation,
+                                  {Row({Tag("キャンペーン中", Hue::Red).As(objCampaingBadge),
+                                        Tag("クイズ開催中", Hue::Violet).As(objQuizQuestBadge)})
+                                       .Gap(6)
+                                       .At(Anchor::TopRight, -14, -14)
+                                       .As(objApEventBlock),
+                                   LockCover().As(objLockBlock), NewMark().As(objNew),
+                                   Badge().As(objBadgeBlock).As(textQuestCount)}))
       .OnTap(this, &QuestSelectPrefab::OnClick);
 }
 

@@ -1,0 +1,250 @@
+#include "outgame/arena/arena_select_controller.h"
+
+#include "api/endpoints/challenge_cup_api.h"
+#include "api/endpoints/limited_arena_api.h"
+#include "api/endpoints/pvp_api.h"
+#include "base/format.h"
+#include "base/seq.h"
+#include "core/constants/common_const.h"
+#include "core/localize/localize_manager.h"
+#include "data/entity/arena_entities.h"
+#include "data/entity/card/card_logic.h"
+#include "data/master/challenge_cup_repositories.h"
+#include "data/master/home_repositories.h"
+#include "data/master/limited_arena_repositories.h"
+#include "data/player/arena_repositories.h"
+#include "data/player/deck_repositories.h"
+#include "data/player/user_repositories.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/ui_text.h"
+#include "outgame/arena/limited_arena_transition_data.h"
+#include "outgame/arena/pvp_utility.h"
+#include "outgame/party/quest_party_singleton.h"
+#include "outgame/party/rules/party_limited_arena_logic.h"
+#include "outgame/party/rules/party_logic.h"
+#include "outgame/tutorial/user_tutorial_manager.h"
+#include "resource/sound/sound_call_logic.h"
+#include "screen/header/header_footer_controller.h"
+#include "screen/overlay/alert_message_manager.h"
+#include "screen/popup/popup_manager.h"
+#include "screen/scene/scene_loader.h"
+#include "screen/show_picture.h"
+#include "screen/ui_sound.h"
+
+namespace Lumo {
+namespace {
+
+constexpr int kHelpCategoryLarge = 70, kHelpCategoryMiddle = 80;
+
+}  // namespace
+
+void ArenaSelectPreb::SetUI(const ArenaSelectData& data) {
+  selectData = data;
+  ShowPicture(imageIcon, picturePath);
+  SetActiveLock(data.isLock);
+  SetActiveCampaign(data.isCampaign);
+}
+
+void ArenaSelectPreb::SetActiveLock(bool isActive) { objLockBlock->SetActive(isActive); }
+void ArenaSelectPreb::SetActiveCampaign(bool isActive) { objApEventBlock->SetActive(isActive); }
+
+void ArenaSelectPreb::SetActiveTermGroup(bool isActive) {
+  if (termGroup) termGroup->SetActive(isActive);
+}
+
+void ArenaSelectPreb::SetTermText(int term) {
+  if (termText) termText->SetText(Localize("第{0}ターム開催中", ToText(term)));
+}
+
+void ArenaSelectController::Initialize(const Shared<BaseInitialData>&) {
+  objChallegeCupText->SetActive(false);
+  SceneOpenAnim();
+  HeaderFooterController::Instance()->SetPointActive(HeaderView::PtName::FP);
+  HeaderFooterController::Instance()->SetHelpButtonOpenUrl(CommonConst::WebViewUrls::HelpArenaBattle());
+  BgmCallLogic::PlayBgmGuildSelect();
+  initializeButton();
+  setTermStatus();
+  setOpenLimitedArena();
+  OpenHelpOnFirstVisit();
+  const auto cup = ChallengeCupMstModelRepository::Instance()->IsEventDo();
+  using Cup = ChallengeCupMstModelRepository::EVENT_TYPE;
+  if (cup == Cup::EVENT_CLOSE) isEventOpen = false;
+  if (cup == Cup::BATTLE_CLOSE) objChallegeCupText->SetActive(true);
+  if (isEventOpen) StartRoutine(CheckChallengeCupDeck());
+  selectViewPvp->SetUI(ArenaSelectPreb::ArenaSelectData(isPvpOpen));
+  selectViewEvent->SetUI(ArenaSelectPreb::ArenaSelectData(isEventOpen));
+  PopupManager::Instance()->SetActiveMiniLoading(false);
+}
+
+void ArenaSelectController::initializeButton() {
+  Btn_limitedArena->onClick.Clear();
+  Btn_limitedArena->onClick.Add(Method(this, &ArenaSelectController::OnClickLimitedArenaButton));
+}
+
+void ArenaSelectController::setTermStatus() {
+  const auto term = LimitedArenaPreTermMstModelRepository::Instance()->GetLimitedArenaTermRecord();
+  selectViewPvp->SetActiveTermGroup(term != nullptr);
+  if (term) selectViewPvp->SetTermText(term->termType);
+}
+
+void ArenaSelectController::setOpenLimitedArena() {
+  const auto arena = LimitedArenaMstModelRepository::Instance()->GetLimitedArenaRecord();
+  const auto term = LimitedArenaPreTermMstModelRepository::Instance()->GetLimitedArenaTermRecord();
+  isLimitedArenaOpen = arena != nullptr;
+  isTermWithinPeriod = !arena && !term;
+  selectViewLimited->SetUI(ArenaSelectPreb::ArenaSelectData(isLimitedArenaOpen));
+}
+
+// Without the help row the page stays shut, and the step is still recorded, so that later visits do not look again.
+void ArenaSelectController::OpenHelpOnFirstVisit() {
+  const auto flags = UserTutorialDataRepository::Instance()->GetUserTutorialData();
+  if (!flags || flags->questClear1_20 != CommonConst::USER_TUTORIAL_OPEN) return;
+  const auto help = seq::Find(HelpMstModelRepository::Instance()->allRecordList(), [](const auto& row) {
+    return row->categoryLarge == kHelpCategoryLarge && row->categoryMiddle == kHelpCategoryMiddle;
+  });
+  if (help) {
+    PopupManager::Instance()->OpenWebViewPopup(
+        Format("/web/help/detail?categoryLarge={0}&categoryMiddle={1}", help->categoryLarge, help->categoryMiddle));
+  }
+  UserTutorialManager().RecordStepAndComplete(UserTutorialCompleteType::QuestClear1_20);
+}
+
+Routine ArenaSelectController::CheckChallengeCupDeck() {
+  const auto cup = ChallengeCupMstModelRepository::Instance()->GetChallengeCupRecord();
+  if (!isEventOpen || !cup) co_return;
+  challengeCupMstId = cup->challengeCupMstId;
+  const auto cards = ChallengeCupDeckCardDataRepository::Instance()->GetDeckDataInEvent(challengeCupMstId);
+  const bool hasRules = !ChallengeCupRuleMstRepository::Instance()->GetRuleDataList(challengeCupMstId).empty();
+  if (seq::Any(cards, [](const auto& card) { return card->cardDataId != 0; })) {
+    isGetChallengeDeckData = true;
+    co_return;
+  }
+  Lifetime here;
+  bool answered = false;
+  ChallengeCupApi::GetDeckData(here.Guard([&](const Shared<ChallengeCupDeckDataListRes>& res) {
+    isSetDeck = !res->contentList.empty() && res->contentList.front()->DeckData->cost != 0;
+    isGetChallengeDeckData = true;
+    answered = true;
+  }),
+                               here.Guard([this](const Errors& errors) { OnShowErrorPopup(errors); }),
+                               challengeCupMstId);
+  co_await Until([&] { return answered; });
+  if (hasRules) co_return;
+  answered = false;
+  ChallengeCupApi::GetEventData(here.Guard([&](const Shared<ChallengeCupUserDataRes>&) { answered = true; }),
+                                here.Guard([&](const Errors& errors) {
+                                  OnShowErrorPopup(errors);
+                                  answered = true;
+                                }),
+                                -1);
+  co_await Until([&] { return answered; });
+}
+
+void ArenaSelectController::OnClickPvp() {
+  Btn_PvpMain->interactable = false;
+  StartRoutine(PvpDeck());
+}
+
+Routine ArenaSelectController::PvpDeck() {
+  const auto decks = DeckDataModelRepository::Instance()->GetListByType(PartyLogic::DeckDataTypePvp);
+  if (seq::Any(decks, [](const auto& deck) { return deck->cost != 0; }))
+    co_return Leave(SceneName::PvpTop, MakeShared<BaseInitialData>());
+  Lifetime here;
+  bool answered = false, failed = false;
+  PvpApi::GetMainDeckData(here.Guard([&](const Shared<PvpDeckDataListRes>&) { answered = true; }),
+                          here.Guard([&](const Errors& errors) {
+                            Btn_PvpMain->interactable = true;
+                            OnShowErrorPopup(errors);
+                            failed = answered = true;
+                          }));
+  co_await Until([&] { return answered; });
+  if (failed) co_return;
+  const auto party = MakeShared<PvpBattleEntity>();
+  party->InitParamType = "InitPvpParty";
+  party->isPartyEditFromTop = true;
+  Leave(SceneName::PvpParty, party);
+}
+
+void ArenaSelectController::OnclickEventPvp() {
+  if (!isEventOpen) return AlertMessageManager::Instance()->Show(Localize("闘技場は開催されていません。"));
+  if (!isGetChallengeDeckData) return;
+  Btn_ChallegeCup->interactable = false;
+  if (isSetDeck) return Leave(SceneName::PvpEventTop, MakeShared<BaseInitialData>());
+  const auto party = MakeShared<ChallengeCupBattleEntity>();
+  party->InitParamType = "ChallengeCup";
+  party->challengeCupMstId = challengeCupMstId;
+  party->isPartyEditFromTop = true;
+  Leave(SceneName::PvpParty, party);
+}
+
+void ArenaSelectController::OnClickLimitedArenaButton() {
+  if (isTermWithinPeriod)
+    return AlertMessageManager::Instance()->Show(Localize("リミテッドアリーナは現在開催されていません。"));
+  if (isLimitedArenaOpen) return onClickLimitedArena();
+  PopupManager::Instance()->OpenPopupOkBig(
+      EnumPopupType::Normal,
+      Localize(
+          "リミテッドアリーナは現在予選ラウンド期間\nとなります。\n1～3タームの予選ラウンドの結果によって\n"
+          "決勝ラウンドに進出することができます。\nリミテッドアリーナの参加方法については\nヘルプから確認できます。"),
+      Localize("確認"));
+}
+
+// With the arena's records stored, the way is decided here; else the arena's index is asked for first.
+void ArenaSelectController::onClickLimitedArena() {
+  const auto defenceCards = LimitedArenaDeckCardDataModelRepository::Instance()->GetByDeckType(true);
+  const bool hasDefenceCards = defenceCards && !defenceCards->empty();
+  const bool hasSeason = LimitedArenaUserSeasonDataModelRepository::Instance()->GetInSession() != nullptr;
+  const bool isBattlePeriod = LimitedArenaMstModelRepository::Instance()->IsInBattlePeriod();
+  if (hasDefenceCards && hasSeason) {
+    const bool isFixed = LimitedArenaDeckCardDataModelRepository::Instance()->IsFixDefenceDeck();
+    return isFixed || !isBattlePeriod || PartyLimitedArenaLogic::IsAfterNoon() ? transitionLimitedArenaTop()
+                                                                               : transitionDefencePartyEdit();
+  }
+  LimitedArenaApi::GetEventData(Guard([this, isBattlePeriod](const Shared<LimitedArenaTopRes>& res) {
+                                  QuestPartySingleton::Instance()->SetLimitedArenaParameter(res);
+                                  const auto& player = res->PlayerUser;
+                                  const bool isEntered = player && player->LimitedArenaUserSeasonData &&
+                                                         player->LimitedArenaUserSeasonData->userId >= 1;
+                                  const bool mustEditDefence = isEntered && isBattlePeriod &&
+                                                               !player->isDefenceDeckEdited &&
+                                                               !PartyLimitedArenaLogic::IsAfterNoon();
+                                  mustEditDefence ? transitionDefencePartyEdit() : transitionLimitedArenaTop();
+                                }),
+                                Guard([this](const Errors& errors) { OnShowErrorPopup(errors); }));
+}
+
+void ArenaSelectController::transitionDefencePartyEdit() {
+  CardLogic::ResetCardFilter();
+  const auto user = UserDataModelRepository::Instance()->GetUserData();
+  const auto party = MakeShared<LimiteArenaEntity>();
+  party->InitParamType = PvpUtility::InitParamLimitedArena;
+  party->PvpEVENT = static_cast<int>(PvpUtility::PvpEventType::LimitedArena);
+  party->PlayerInfo = MakeShared<PvpBattleUserInfo>(PvpBattleUserInfo{.name = user->name,
+                                                                      .rank = "S1",
+                                                                      .level = user->level,
+                                                                      .point = 0,
+                                                                      .userIconMstId = user->userIconMstId,
+                                                                      .symbolMstId = user->symbolMstId});
+  party->isPartyEditFromTop = true;
+  party->limitedArenaDeckNum = PvpUtility::DefenceDefaultDeckNum;
+  Leave(SceneName::QuestParty, party);
+}
+
+void ArenaSelectController::transitionLimitedArenaTop() {
+  const auto arena = LimitedArenaMstModelRepository::Instance()->GetLimitedArenaRecord();
+  const auto data = MakeShared<LimitedArenaTransitionData>();
+  data->InitParamType = PvpUtility::InitParamLimitedArena;
+  data->pvpEventType = static_cast<int>(PvpUtility::PvpEventType::LimitedArena);
+  data->limitdArenaMstId = arena ? arena->limitedArenaMstId : 0;
+  Leave(SceneName::PvpEventTop, data);
+}
+
+void ArenaSelectController::PlayConformSE() { UiSound::PlayConfirm(); }
+
+void ArenaSelectController::Leave(const std::string& sceneName, const Shared<BaseInitialData>& data) {
+  SceneCloseAnim(Unowned([sceneName, data] {
+    SceneLoader::Instance()->StartAddScene(sceneName, data, SceneLoadType::ADD_AND_OLDSCENE_DESTROY);
+  }));
+}
+
+}  // namespace Lumo

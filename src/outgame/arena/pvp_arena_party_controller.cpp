@@ -1,0 +1,217 @@
+#include "outgame/arena/pvp_arena_party_controller.h"
+
+#include "api/endpoints/pvp_api.h"
+#include "base/seq.h"
+#include "battle/data/battle_parameters.h"
+#include "core/constants/common_const.h"
+#include "core/debug.h"
+#include "core/localize/localize_manager.h"
+#include "core/save/player_mng.h"
+#include "data/entity/arena_entities.h"
+#include "data/player/deck_repositories.h"
+#include "data/save/temp_data_manager.h"
+#include "engine/scene/scenes.h"
+#include "outgame/party/quest_party_singleton.h"
+#include "outgame/party/rules/party_logic.h"
+#include "outgame/tutorial/tutorial_view_manager.h"
+#include "resource/sound/mdw_sound_mng.h"
+#include "screen/overlay/filter_manager.h"
+#include "screen/popup/popup_manager.h"
+#include "screen/scene/base_controller.h"
+#include "screen/scene/scene_loader.h"
+#include "screen/scene/scene_name.h"
+
+namespace Lumo {
+namespace {
+
+constexpr char kDeckType[] = "pvp_2";
+
+Ref<QuestPartySingleton> Party() { return QuestPartySingleton::Instance(); }
+
+void SetBusy(bool isBusy) {
+  FilterManager::Instance()->CanvasFilterView(isBusy);
+  PopupManager::Instance()->SetActiveMiniLoading(isBusy);
+}
+
+// The limited arena's symbol stands in for the rank on a banner.
+void ShowSymbol(PvpBattleUserInfo& banner, const PvpDataRecord* standing) {
+  if (!standing) return;
+  if (standing->limitedArenaSymbolType == 2) banner.rank = "SS";
+  if (standing->limitedArenaSymbolType == 1) banner.rank = "GM1";
+}
+
+void OnBattleRefused(const Errors& errors) {
+  TutorialViewManager::Instance()->SetActive(false);
+  SetBusy(false);
+  const std::string reason = errors.empty() ? "" : errors.front()->reason;
+  PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, reason + Localize("\n[OK]タップで画面を移動します。"),
+                                        Localize("エラー"), [] {
+                                          SceneLoader::Instance()->StartChangeSceneRemovePageBackHistory(
+                                              SceneName::PvpTop, MakeShared<BaseInitialData>());
+                                        });
+}
+
+void EnterBattle(const Shared<PvpBattleRes>& res) {
+  MdwSoundMng::Instance()->StopBgm(1.0f);
+  SetBusy(false);
+  const auto& entry = Party()->pvpParameter;
+  const Ref<PvpStartParameter> battle = PvpStartParameter::Instance();
+  battle->arenaType = static_cast<PvpStartParameter::ArenaType>(entry->PvpEVENT);
+  battle->PvpBattleDataId = entry->pvpBattleDataId;
+  battle->PvpDataId = entry->pvpDataId;
+  battle->TakeStart(*res);
+  battle->LimitedArena = nullptr;
+  if (entry->PlayerInfo) ShowSymbol(*entry->PlayerInfo, entry->PlayerPvpInfo.Get());
+  if (entry->OpponentInfo) ShowSymbol(*entry->OpponentInfo, entry->OpponentPvpInfo.Get());
+  battle->PvpPlayerInfo = entry->PlayerInfo;
+  battle->PvpOpponentInfo = entry->OpponentInfo;
+  TempDataManager::Instance()->SetBattleArenaRedBadge(false);
+  const auto editor = SceneLoader::FindController(SceneName::PvpParty);
+  const Callback<> load = Unowned([] {
+    TutorialViewManager::Instance()->SetActive(false);
+    SetBusy(false);
+    Scenes::Load("ArenaBattle");
+  });
+  editor ? editor->SceneCloseAnim(load) : load();
+}
+
+}  // namespace
+
+Routine PvpArenaPartyController::InitSetupDeckData(Shared<BaseInitialData> entry) {
+  Party()->pvpParameter = entry.As<PvpBattleEntity>();
+  Party()->ResetDeckDataList();
+  Party()->deckDataList = GetOrCreateDeckDataList();
+  Party()->pageMode = PageMode::Pvp;
+  co_return;
+}
+
+std::string PvpArenaPartyController::GetTopSceneName() const { return SceneName::PvpTop; }
+
+int PvpArenaPartyController::GetDeckIndex() const {
+  const int deckDataId = PlayerMng::Instance()->PvpPartySelectOptionLsd.Value->deckDataId;
+  const auto deck = DeckDataModelRepository::Instance()->GetByDeckDataId(deckDataId);
+  return deck ? deck->deckIndex - 1 : 0;
+}
+
+bool PvpArenaPartyController::IsPartyEditFromTop() const {
+  const auto& entry = Party()->pvpParameter;
+  return !entry || entry->isPartyEditFromTop;
+}
+
+std::unique_ptr<AutoPartyOrganization> PvpArenaPartyController::CreateAutoPartyLogic() const {
+  return std::make_unique<AutoPartyOrganizationPvP>(GetMaxCost());
+}
+
+SharedList<PartyDataEntity> PvpArenaPartyController::GetOrCreateDeckDataList() const {
+  SharedList<PartyDataEntity> pages;
+  for (const auto& deck : DeckDataModelRepository::Instance()->GetListByType(kDeckType)) {
+    const auto page = PartyLogic::CreatePartyDataEntity(deck->deckIndex, CommonConst::SET_PVP_SLOT_NUM, nullptr, deck);
+    if (deck->userFormationDataId == 0) page->SetDefaultFormationData();
+    const auto members = ExUserDeckDataModelRepository::Instance()->GetDataByDeckType(kDeckType, deck->deckIndex);
+    page->GenerateExCardDeck(members ? members->GetCardDataIds() : std::vector<int64_t>{});
+    pages.push_back(page);
+  }
+  return pages;
+}
+
+void PvpArenaPartyController::AddParamatersUnitSelectData(PartyUnitSelectInitData&) const {}
+
+void PvpArenaPartyController::SaveSelectDeckDataId(int deckDataId) const {
+  auto& choice = PlayerMng::Instance()->PvpPartySelectOptionLsd;
+  choice.Value->SetDeckDataId(deckDataId);
+  choice.Save();
+}
+
+// The opponent's popup belongs with the arena screen.
+void PvpArenaPartyController::OpenOpponentInfoPopup() { Unbuilt(); }
+
+Routine PvpArenaPartyController::SaveDeck(Shared<DeckDataRecord> deck, SharedList<DeckUnitDataRecord> units,
+                                          SharedList<DeckCardDataRecord> cards, Shared<ExUserDeckDataRecord> exDeck) {
+  deck->type = kDeckType;
+  exDeck->exDeckType = kDeckType;
+  Lifetime here;
+  bool saved = false;
+  SetBusy(true);
+  PvpApi::SetDeckDataList(here.Guard([&](const Shared<PvpDeckDataSetRes>&) {
+    SetBusy(false);
+    saved = true;
+  }),
+                          here.Guard([](const Errors& errors) {
+                            std::string line = "[SaveDeck Error]";
+                            for (const auto& error : errors) line += error->reason;
+                            Debug::LogError(line);
+                            SetBusy(false);
+                          }),
+                          deck, units, cards, exDeck);
+  co_await Until([&] { return saved; });
+}
+
+void PvpArenaPartyController::StartBattle() {
+  const auto& entry = Party()->pvpParameter;
+  if (!entry) return;
+  SetBusy(true);
+  const auto& pages = Party()->deckDataList;
+  const int index = GetDeckIndex();
+  const int deckDataId = index < seq::Size(pages) ? pages[index]->deck->deckDataId : 0;
+  PvpApi::PvpBattleStart(Unowned(&EnterBattle), Unowned(&OnBattleRefused), entry->pvpBattleDataId, entry->pvpDataId,
+                         deckDataId);
+}
+
+namespace {
+
+void NotForLimitedArena(const char* operation) {
+  Debug::LogError(std::string("The limited arena's party does not ") + operation + " here");
+}
+
+}  // namespace
+
+Routine PvpLimitedArenaPartyController::InitSetupDeckData(Shared<BaseInitialData>) {
+  NotForLimitedArena("build its pages");
+  co_return;
+}
+
+std::string PvpLimitedArenaPartyController::GetTopSceneName() const {
+  NotForLimitedArena("name a top screen");
+  return "";
+}
+
+int PvpLimitedArenaPartyController::GetDeckIndex() const {
+  const Ref<QuestPartySingleton> party = Party();
+  if (party->isLimitedArenaOffenceDeck || !party->isLimitedArenaDefenceDeck) return 0;
+  const int defence = PlayerMng::Instance()->LimitedArenaPartySelectOptionLsd.Value->defenceDeckDataId;
+  const auto page = seq::Find(party->deckDataList, [&](const auto& p) { return p->deck->deckDataId == defence; });
+  return page ? page->deckIndex - 1 : 0;
+}
+
+bool PvpLimitedArenaPartyController::IsPartyEditFromTop() const {
+  const auto& entry = Party()->limitedArenaParameter;
+  return !entry || entry->isPartyEditFromTop;
+}
+
+std::unique_ptr<AutoPartyOrganization> PvpLimitedArenaPartyController::CreateAutoPartyLogic() const {
+  NotForLimitedArena("build a party automatically");
+  return std::make_unique<AutoPartyOrganizationPvP>(GetMaxCost());
+}
+
+SharedList<PartyDataEntity> PvpLimitedArenaPartyController::GetOrCreateDeckDataList() const {
+  NotForLimitedArena("list its pages");
+  return {};
+}
+
+void PvpLimitedArenaPartyController::AddParamatersUnitSelectData(PartyUnitSelectInitData&) const {
+  NotForLimitedArena("add to the card selection");
+}
+
+void PvpLimitedArenaPartyController::SaveSelectDeckDataId(int) const { NotForLimitedArena("remember a page"); }
+void PvpLimitedArenaPartyController::OpenOpponentInfoPopup() { NotForLimitedArena("show an opponent"); }
+void PvpLimitedArenaPartyController::OpenRulePopup() { NotForLimitedArena("show its rules"); }
+
+Routine PvpLimitedArenaPartyController::SaveDeck(Shared<DeckDataRecord>, SharedList<DeckUnitDataRecord>,
+                                                 SharedList<DeckCardDataRecord>, Shared<ExUserDeckDataRecord>) {
+  NotForLimitedArena("save a page");
+  co_return;
+}
+
+void PvpLimitedArenaPartyController::StartBattle() { NotForLimitedArena("start a battle"); }
+
+}  // namespace Lumo

@@ -1,0 +1,317 @@
+#include "outgame/arena/pvp_party_controller.h"
+
+#include "base/format.h"
+#include "base/seq.h"
+#include "core/constants/common_const.h"
+#include "core/localize/localize_manager.h"
+#include "core/save/player_mng.h"
+#include "data/entity/arena_entities.h"
+#include "data/player/deck_repositories.h"
+#include "outgame/arena/pvp_arena_party_controller.h"
+#include "outgame/arena/pvp_party_ex_card_transition_data.h"
+#include "outgame/music/music_transition_data.h"
+#include "outgame/party/party_screen.h"
+#include "outgame/party/party_transition_data.h"
+#include "outgame/party/quest_party_singleton.h"
+#include "outgame/party/rules/party_logic.h"
+#include "resource/sound/sound_call_logic.h"
+#include "screen/header/header_footer_controller.h"
+#include "screen/popup/popup_manager.h"
+#include "screen/scene/scene_loader.h"
+#include "screen/scene/scene_name.h"
+#include "screen/ui_sound.h"
+
+namespace Lumo {
+
+using PartyScreen::IsEdited;
+using PartyScreen::Pages;
+using PartyScreen::Toast;
+
+namespace {
+
+Ref<QuestPartySingleton> Party() { return QuestPartySingleton::Instance(); }
+
+std::string PartyName(int pageIndex) { return Localize("パーティ") + ToText(pageIndex + 1, "D2"); }
+
+void ChangeTo(const std::string& sceneName, const Shared<BaseInitialData>& data) {
+  SceneLoader::Instance()->StartAddScene(sceneName, data, SceneLoadType::ADD_AND_OLDSCENE_DESTROY);
+}
+
+}  // namespace
+
+void PvpPartyController::Initialize(const Shared<BaseInitialData>& data) {
+  PartyBaseController::Initialize(data);
+  BgmCallLogic::PlayBgmArenaSelect();
+  isInit = false;
+  PopupManager::Instance()->SetActiveMiniLoading(true);
+  StartRoutine(SetUp(data ? data : MakeShared<BaseInitialData>()));
+}
+
+Routine PvpPartyController::SetUp(Shared<BaseInitialData> data) {
+  co_await NextFrame();
+  co_await PartyScreen::AwaitDefaultMemories();
+  const PageMode pageMode = Party()->pageMode;
+  partyController = pageMode == PageMode::LimtedArena ? static_cast<IPvpPartyController*>(&*limitedArenaPartyController)
+                    : pageMode == PageMode::Pvp       ? static_cast<IPvpPartyController*>(&*arenaPartyController)
+                                                      : nullptr;
+  const auto arena = data.As<ArenaBaseEntity>();
+  if (arena && arena->IsForceTransitionEdit) ChangeBackTransitionFlowPvpSelect(data);
+  if (data->InitParamType == "InitPvpParty") {
+    // Coming back keeps the pages, and with them edits not yet saved, as every other entry does.
+    partyController = &*arenaPartyController;
+    if (!PartyScreen::CameBack() || Pages().empty()) co_await partyController->InitSetupDeckData(data);
+    if (!PartyScreen::CameBack()) Party()->ResetActiveStartDeck();
+  } else if (!ApplyReturn(data) && !PartyScreen::CameBack()) {
+    partyController = &*arenaPartyController;
+    co_await partyController->InitSetupDeckData(data);
+  }
+  if (!partyController) partyController = &*arenaPartyController;
+  setHeaderContents();
+  setUI();
+  partyView->PartyViewContainerInit();
+  partyView->CenterDeck(Mode().GetDeckIndex(), false);
+  isInit = true;
+  PopupManager::Instance()->SetActiveMiniLoading(false);
+  SceneOpenAnim();
+}
+
+// The pages stay as they are when the player comes back without a choice.
+bool PvpPartyController::ApplyReturn(const Shared<BaseInitialData>& data) {
+  const char* const kinds[] = {PartyReturn::Cards, "PvpPartyExCard", PartyReturn::Music, PartyReturn::Formation};
+  if (!seq::Contains(kinds, data->InitParamType)) return false;
+  if (PartyScreen::CameBack()) return true;
+  if (const auto choices = data.As<QuestPartySelectTwoPainTransitionData>()) {
+    IsEdited() = true;
+    PartyScreen::ApplyCardChoices(*choices);
+  } else if (const auto exCards = data.As<ExCardTransitionData>()) {
+    IsEdited() = true;
+    activeDeckData()->GenerateExCardDeck(exCards->cardDataId);
+  } else if (const auto music = data.As<MusicSelectTransitionData>()) {
+    PartyScreen::SetSlotMusic(activeDeckData(), music->currentSlotNo, music->selectedMusicDataId);
+  } else if (const auto formation = data.As<FormationTransitionData>()) {
+    const auto page = activeDeckData();
+    if (!IsEdited()) IsEdited() = formation->setFormationUserId != page->deck->userFormationDataId;
+    page->deck->userFormationDataId = formation->setFormationUserId;
+  }
+  return true;
+}
+
+IPvpPartyController& PvpPartyController::Mode() const { return *partyController; }
+
+Shared<PartyDataEntity> PvpPartyController::activeDeckData() const {
+  const int index = partyController ? Mode().GetDeckIndex() : 0;
+  return index < seq::Size(Pages()) ? Pages().at(index) : seq::FirstOrDefault(Pages());
+}
+
+int PvpPartyController::GetDeckCost() const { return PartyLogic::GetPartyCost(activeDeckData()); }
+
+void PvpPartyController::setUI() {
+  const int maxCost = Mode().GetMaxCost();
+  PvpPartyListView::ClassPartyListData data{.iBp = 1, .maxCost = maxCost};
+  for (const auto& page : Pages()) {
+    const auto record = MakeShared<PartyListPrefab::ClassPartyData>();
+    page->deckIndex < 0 ? record->SetEmptyData(Party()->pageMode) : record->InitClassPartyData(page, maxCost, false, 0);
+    data.listParty.push_back(record);
+  }
+  partyView->MakeList(data, Party()->pageMode);
+  partyView->SetActiveScroll(Party()->activeStartDeck && !IsEdited());
+  updateButtonBlock();
+}
+
+void PvpPartyController::updateButtonBlock() {
+  const auto page = activeDeckData();
+  if (!page) return;
+  const auto check = PartyLogic::ValidateSaveDeck(page, true);
+  partyView->SetActiveFightInfoButton(true);
+  partyView->SetAlphaSaveButton(false);
+  const bool isEditOnly = Mode().IsPartyEditFromTop();
+  partyView->SetActiveOpponentInfoButton(!isEditOnly);
+  if (isEditOnly) {
+    partyView->SetActiveSaveButton(true);
+    partyView->SetAlphaSaveButton(!(IsEdited() && check.isSave));
+    partyView->SetActiceBattleButton(false);
+    return;
+  }
+  const bool showSave = IsEdited() || !check.isSave;
+  partyView->SetActiveSaveButton(showSave);
+  partyView->SetActiceBattleButton(!showSave);
+  if (showSave) return partyView->SetAlphaSaveButton(!check.isSave || !check.isStartBattle);
+  partyView->SetAlphaBattleButton(!check.isStartBattle || GetDeckCost() > Mode().GetMaxCost());
+}
+
+void PvpPartyController::setHeaderContents() {
+  const Ref<HeaderFooterController> header = HeaderFooterController::Instance();
+  header->SetHelpButtonOpenUrl(CommonConst::WebViewUrls::HelpArenaBattle());
+  const bool isEditOnly = Mode().IsPartyEditFromTop();
+  header->SetHeaderTextName(Localize(isEditOnly ? "専用パーティ編成画面" : "出撃準備"));
+  header->SetExplainText(Localize(isEditOnly ? "闘技場用のパーティを編成してください。"
+                                             : "パーティが決まったら「挑戦」をタップしてください"));
+}
+
+void PvpPartyController::CallBackFinishScroll() {
+  const int index = partyView->GetCenterTaretNo();
+  if (index < seq::Size(Pages()))
+    PlayerMng::Instance()->PvpPartySelectOptionLsd.Value->SetDeckDataId(Pages().at(index)->deck->deckDataId);
+  PlayerMng::Instance()->PvpPartySelectOptionLsd.Save();
+  partyView->SetPartyName(PartyName(index));
+  if (const auto page = activeDeckData()) partyView->UpdateTextFormationName(PartyLogic::GetFormationName(page->deck));
+  partyView->SetActiveScroll(Party()->activeStartDeck && !IsEdited());
+  if (isInit) StartRoutine(SettleOnPage());
+}
+
+Routine PvpPartyController::SettleOnPage() {
+  co_await NextFrame();
+  const int index = partyView->GetCenterTaretNo();
+  if (index < seq::Size(Pages())) Mode().SaveSelectDeckDataId(Pages().at(index)->deck->deckDataId);
+  Party()->ResetActiveStartDeck();
+  setUI();
+  partyView->EndChangeDeck();
+}
+
+void PvpPartyController::UpdateDeckUI(int) {
+  Party()->deckDataList = Mode().GetOrCreateDeckDataList();
+  setUI();
+}
+
+void PvpPartyController::OnClickSetDeck() {
+  const auto page = activeDeckData();
+  if (const auto check = PartyLogic::ValidateSaveDeck(page, true); !check.isSave) return Toast(check.reason);
+  if (!IsEdited()) return Toast(Localize("このパーティは保存済みです。"));
+  StartRoutine(Save());
+}
+
+Routine PvpPartyController::Save() {
+  const auto page = activeDeckData();
+  const PartyScreen::DeckRows rows(page, "");
+  rows.deck->objectId = 0;
+  const auto exDeck = PartyScreen::ExDeckRow(page, "");
+  const auto stored = ExUserDeckDataModelRepository::Instance()->GetDataByDeckType("pvp_2", page->deck->deckIndex);
+  exDeck->exDeckDataId = stored ? stored->exDeckDataId : 0;
+  co_await Mode().SaveDeck(rows.deck, rows.units, rows.cards, exDeck);
+  IsEdited() = false;
+  OnClickFinishSave();
+}
+
+void PvpPartyController::OnClickFinishSave() {
+  PartyBaseController::OnClickFinishSave();
+  updateButtonBlock();
+  partyView->SetActiveScroll(Party()->activeStartDeck && !IsEdited());
+  if (Mode().IsPartyEditFromTop()) return OnClickPopupFinishPvpParty();
+  Toast(Localize("パーティ{0}を保存しました。", ToText(partyView->GetCenterTaretNo() + 1, "D2")));
+}
+
+void PvpPartyController::OnClickPopupFinishPvpParty() {
+  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objPopupFinishPvpParty, Localize("専用パーティ編成完了"));
+}
+
+void PvpPartyController::ConfirmBattle() {
+  const auto page = activeDeckData();
+  if (const auto check = PartyLogic::ValidateSaveDeck(page, true); !check.isSave) return Toast(check.reason);
+  if (GetDeckCost() > Mode().GetMaxCost()) return Toast(Localize(PartyScreen::kCostOverMessage));
+  if (!page->exCardEntityList.empty()) return OnClickGoBattle();
+  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objPopupConfirmExCard, "");
+}
+
+void PvpPartyController::OnClickGoBattle() {
+  PartyBaseController::OnClickGoBattle();
+  PlayLeaderSortieVoice();
+  Mode().StartBattle();
+}
+
+void PvpPartyController::OnClickCardGear(Block block) { OpenCardSelection(block.cardGear); }
+void PvpPartyController::OnClickCardSupport1(Block block) { OpenCardSelection(block.cardSupport1); }
+void PvpPartyController::OnClickCardSupport2(Block block) { OpenCardSelection(block.cardSupport2); }
+
+void PvpPartyController::OpenCardSelection(const PartyCardData& place) {
+  const auto page = activeDeckData();
+  const auto data = MakeShared<PartyUnitSelectInitData>();
+  data->partyData = page;
+  data->entity = page->GetCardPartyEntity(place.iSlotIndex, place.iCardIndex);
+  data->isNoLimitCost = false;
+  data->returnSceneName = SceneName::PvpParty;
+  data->useRule = Mode().IsUsePartyEditRule();
+  data->CurrentSelectedDeck = partyView->GetCenterTaretNo();
+  data->exCardList = page->GetExCardCardDataIdList();
+  data->fixMaxCost = Mode().GetMaxCost();
+  Mode().AddParamatersUnitSelectData(*data);
+  PartyScreen::OpenCardSelection(*this, data);
+}
+
+void PvpPartyController::OnClickMusic(Block block) {
+  PartyScreen::OpenMusicBox(*this, block,
+                            {"PvpPartyMusicBox", SceneName::PvpParty, partyView->GetCenterTaretNo(), false});
+}
+
+void PvpPartyController::OnClickFormationPage() {
+  const auto data = MakeShared<FormationTransitionData>();
+  if (const auto owned = UserFormationDataModelRepository::Instance()->GetByFormationDataId(
+          activeDeckData()->deck->userFormationDataId)) {
+    data->setFormationMstId = owned->formationMstId;
+    data->setFormationUserId = owned->userFormationDataId;
+  }
+  data->parentTransition = FormationTransitionData::ParentTransition::Arena;
+  data->InitParamType = PartyReturn::Formation;
+  data->returnSceneName = SceneName::PvpParty;
+  SceneCloseAnim(Unowned([data] { ChangeTo(SceneName::Formation, data); }));
+}
+
+void PvpPartyController::OnClickExDeck() {
+  if (!isInit || !Party()->activeStartDeck) return;
+  partyView->SetActiveScroll(Party()->activeStartDeck && !IsEdited());
+  const auto data = MakeShared<PvpPartyExCardTransitionData>();
+  data->deckIndex = Mode().GetDeckIndex();
+  ChangeTo(SceneName::PvpPartyExCard, data);
+}
+
+void PvpPartyController::OnClickOpponentInfoPopup() { Mode().OpenOpponentInfoPopup(); }
+void PvpPartyController::OnClickRulePopup() { Mode().OpenRulePopup(); }
+
+void PvpPartyController::ResetDeck(int) {
+  IsEdited() = true;
+  const auto page = activeDeckData();
+  page->deck->userFormationDataId = 0;
+  page->SetDefaultFormationData();
+  PartyBaseController::ResetDeck(partyView->GetCenterTaretNo());
+  page->ResetExCard();
+  setUI();
+}
+
+void PvpPartyController::OnClickAutoPartyOrganization() {
+  UiSound::PlayConfirm();
+  PartyScreen::Ask(
+      "パーティの簡易自動編成を行いますか？\n\n<color=#be9b0a>"
+      "※パラメータやコストによっては全ての\nスロットに編成されない場合や出撃条件を満たせない\n場合があります。</color>",
+      "簡易自動編成", Guard([this] {
+        const auto page = activeDeckData();
+        const int formation = page->deck->userFormationDataId;
+        const auto builder = Mode().CreateAutoPartyLogic();
+        AutoPartyOrganizationBase(partyView->GetCenterTaretNo(), *builder);
+        page->deck->userFormationDataId = formation;
+        setUI();
+        partyView->UpdateTextFormationName(PartyLogic::GetFormationName(page->deck));
+      }));
+}
+
+void PvpPartyController::OnClickFightInfo() {
+  const auto page = activeDeckData();
+  if (!PartyLogic::IsSetCardParty(page)) return Toast(Localize("専用パーティを編成してください。"));
+  if (IsEdited()) return Toast(Localize("変更内容を保存してください。"));
+  partyView->objPopupFightInfo->SetUI(PartyLogic::GetFightInfoData(page));
+  partyView->objPopupFightInfo->ResetScrollPosition();
+  partyView->OpenFightInfo();
+}
+
+void PvpPartyController::OnClickNext() {
+  SceneCloseAnim(Unowned([scene = Mode().GetTopSceneName()] { ChangeTo(scene, MakeShared<BaseInitialData>()); }));
+}
+
+// The way back from the editor leads to the arena hub, then the guild hub, then home.
+void PvpPartyController::ChangeBackTransitionFlowPvpSelect(const Shared<BaseInitialData>& entry) {
+  const Ref<SceneLoader> loader = SceneLoader::Instance();
+  loader->ClearStackScene();
+  loader->AddBackScene(SceneName::Home, SceneName::GuildTop, MakeShared<BaseInitialData>());
+  loader->AddBackScene(SceneName::GuildTop, SceneName::PvpSelect, MakeShared<BaseInitialData>());
+  loader->AddBackScene(SceneName::PvpSelect, SceneName::PvpParty, entry);
+}
+
+}  // namespace Lumo

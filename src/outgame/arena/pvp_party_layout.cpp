@@ -1,0 +1,39 @@
+#include "outgame/arena/pvp_arena_party_controller.h"
+#include "outgame/arena/pvp_party_controller.h"
+#include "screen/widgets.h"
+
+namespace Lumo {
+
+using namespace ui;
+
+namespace {
+
+constexpr int kMostArenaDecks = 3;
+
+}  // namespace
+
+Node PvpPartyListView::Layout() {
+  return Frame(kMostArenaDecks, Stat("消費BP", Number().As(textBp)),
+               {SaveButton().OnTap(Guard([this] { controller->OnClickSetDeck(); })),
+                BattleButton("挑戦").OnTap(Guard([this] { controller->ConfirmBattle(); }))});
+}
+
+Node PvpPartyController::Layout() {
+  UseBackground("bg_ruins");
+  const Node finished = PopupBody(720, 0, Message("専用パーティの編成が完了しました。\n闘技場に挑戦しましょう！"),
+                                  {Closing(PrimaryButton("次へ").OnTap(this, &PvpPartyController::OnClickNext))});
+  const Node noSupportMembers = PopupBody(
+      720, 0, Message("援護メンバーが編成されていません。\nこのまま挑戦しますか？"),
+      {CloseButton("キャンセル"), Closing(PrimaryButton("OK").OnTap(this, &PvpPartyController::OnClickGoBattle))});
+  return Page(View<PvpPartyListView>().As(partyView).Set<PvpPartyListView>([this](PvpPartyListView& list) {
+           list.controller = this;
+           list.owner = this;
+         }),
+              {Node(finished).As(objPopupFinishPvpParty), Node(noSupportMembers).As(objPopupConfirmExCard)})
+      .With<PvpArenaPartyController>()
+      .As(arenaPartyController)
+      .With<PvpLimitedArenaPartyController>()
+      .As(limitedArenaPartyController);
+}
+
+}  // namespace Lumo
