@@ -1,6 +1,8 @@
 // The mission screen's list and receiving rewards. Daily and weekly missions start over when their period ends; a
 // LOGIN mission is achieved by looking at the list.
 #include "data/master/records/mission.h"
+#include "api/records/location_mission_records.h"
+#include "api/records/misc_records.h"
 #include "api/records/mission_records.h"
 #include "server/frame/endpoint.h"
 #include "server/player/inventory.h"
@@ -120,6 +122,31 @@ MissionReceiveDataRes ReceiveMissions(Player& player, const MissionReceiveDataRe
           .userData = obtained.userData};
 }
 LUMO_ENDPOINT(Endpoints::MissionReceive, ReceiveMissions);
+
+// Advances the listed missions of that condition by one; names those it has achieved.
+std::vector<std::string> CountUp(Player& player, const std::string& conditionType) {
+  std::vector<std::string> achieved;
+  for (const auto& mission : player.Master<MissionMstRecord>()) {
+    if (mission->conditionType != conditionType || !IsListed(*mission) || !IsOpen(*mission, player.Now())) continue;
+    const auto progress = MissionProgress(player, mission->missionMstId);
+    if (IsAchieved(*progress, *mission)) continue;
+    if (++progress->currentCount >= mission->conditionsCount)
+      achieved.push_back(mission->missionTitle + "=" + ToText(mission->missionMstId));
+  }
+  return achieved;
+}
+
+// Counted as it is asked, before the player has shared anything.
+MissionCountUpTwitterRes CountShare(Player& player, const MissionCountUpTwitterReq&) {
+  CountUp(player, "SHARE");
+  return {.tweetWords = {"灯守の旅を続けています！ #Lumo", "仲間と一緒に冒険中！ #Lumo"}};
+}
+LUMO_ENDPOINT(Endpoints::MissionCountUpTwitter, CountShare);
+
+MigrationMissionDataRes CountMigration(Player& player, const MigrationMissionDataReq&) {
+  return {.achievementMissionTitleList = CountUp(player, "MIGRATION")};
+}
+LUMO_ENDPOINT(Endpoints::MigrationMissionData, CountMigration);
 
 }  // namespace
 
