@@ -1,4 +1,5 @@
 #include "engine/scene/catalogue.h"
+#include "outgame/menu/device_change_controllers.h"
 #include "outgame/menu/faq_top_controller.h"
 #include "outgame/menu/menu_list_controller.h"
 #include "outgame/menu/menu_sub_menus.h"
@@ -15,6 +16,8 @@ const CatalogueSection kMenus([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::MenuTopPurchase, {View<MenuListPurchaseController>()});
   catalogue.AddScene(SceneName::MenuTopOther, {View<MenuListOtherController>()});
   catalogue.AddScene(SceneName::FAQTop, {View<FAQTopController>()});
+  catalogue.AddScene(SceneName::ChangeDeviceTop, {View<DeviceChangeTopController>()});
+  catalogue.AddScene(SceneName::ChangeDeviceCode, {View<DeviceChangeCodeController>()});
 });
 
 }  // namespace

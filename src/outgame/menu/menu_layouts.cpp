@@ -1,4 +1,6 @@
 #include "engine/ui/controls.h"
+#include "engine/ui/ui_text_field.h"
+#include "outgame/menu/device_change_controllers.h"
 #include "outgame/menu/faq_top_controller.h"
 #include "outgame/menu/menu_list_controller.h"
 #include "outgame/menu/menu_sub_menus.h"
@@ -116,6 +118,47 @@ Node FAQTopController::Layout() {
                           .Gap(20)))
           .Size(860, 330)
           .At(Anchor::Right, -60, 20));
+}
+
+Node DeviceChangeTopController::Layout() {
+  UseBackground("bg_town");
+  return Page(MenuPage({
+      MenuButton(Glyph::Book, "機種変更の手順", "データ移行の方法").OnTap(&DeviceChangeTopController::GuidePopup),
+      MenuButton(Glyph::Refresh, "機種変更コード発行", "コードとパスワード", Hue::Gold)
+          .OnTap(this, &DeviceChangeTopController::NextToDeviceCodePage),
+  }));
+}
+
+Node DeviceChangePopup::Layout() {
+  return PopupBody(
+      760, 0,
+      Column({Caption("機種変更コード"),
+              Row({Well(Title().As(deviceCodeText)).Width(0).Grow(),
+                   Button("コピー").Width(160).OnTap(this, &DeviceChangePopup::OnClickCopyDeviceChangeCode)})
+                  .Gap(12)
+                  .Height(64),
+              Caption("パスワード（8〜32文字）"),
+              TextField("パスワードを入力")
+                  .Set<UiTextField>([](UiTextField& field) { field.content = UiTextField::Content::Password; })
+                  .As(passwordField)
+                  .Height(60)})
+          .Gap(10),
+      {CloseButton(), PrimaryButton("登録する").OnTap(this, &DeviceChangePopup::OnClickRegistPassword)});
+}
+
+Node DeviceChangeCodeController::Layout() {
+  UseBackground("bg_town");
+  return Page(
+      Stack({FromRight(Panel(Column({Paragraph("機種変更コードとパスワードがあれば、新しい端末にデータを引き継ぐことが"
+                                               "できます。コードとパスワードは他の人に教えないでください。"),
+                                     Centered(Button(Glyph::Refresh, "コードを発行する", Hue::Gold)
+                                                  .Width(360)
+                                                  .OnTap(this, &DeviceChangeCodeController::OnIssueDeviceCode))
+                                         .Height(70)})
+                                 .Gap(24)))
+                 .Size(860, 300)
+                 .At(Anchor::Right, -60, 20),
+             Stack({View<DeviceChangePopup>().As(changeCodePopup)}).Named("Popups").Hidden()}));
 }
 
 }  // namespace Lumo
