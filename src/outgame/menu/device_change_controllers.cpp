@@ -89,7 +89,7 @@ void DeviceChangeCodeController::CopyDeviceChangeCode(const std::string& code) {
 }
 
 void DeviceChangeCodeController::IssueDeviceChangeCode(const std::string& passwordField) {
-  const auto onRegistered = Guard([this] {
+  const auto onRegistered = Guard([] {
     PopupManager::Instance()->CloseTopPopup();
     PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, Localize("パスワードを登録しました。"),
                                           Localize("機種変更コード発行"),
