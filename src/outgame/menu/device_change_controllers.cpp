@@ -37,15 +37,15 @@ void DeviceChangeTopController::Initialize(const Shared<BaseInitialData>&) {
   SceneOpenAnim();
 }
 
-void DeviceChangeTopController::GuidePopup() {
+void DeviceChangeTopView::GuidePopup() {
   PopupManager::Instance()->OpenWebViewPopup(CommonConst::WebViewUrls::DeviceChangeGuide());
 }
 
-void DeviceChangeTopController::NextToDeviceCodePage() {
+void DeviceChangeTopView::NextToDeviceCodePage() {
   SceneLoader::Instance()->StartAddScene(SceneName::ChangeDeviceCode);
 }
 
-void DeviceChangeTopController::PlayConformSE() { SeCallLogic::PlaySeCommonConfirm(); }
+void DeviceChangeTopView::PlayConformSE() { SeCallLogic::PlaySeCommonConfirm(); }
 
 // ---- The code
 
@@ -107,7 +107,11 @@ void DeviceChangeCodeController::IssueDeviceChangeCode(const std::string& passwo
 // The code popup comes back after the error with its code, which it still shows.
 void DeviceChangeCodeController::openErrorPopup(const std::string& title, const std::string& message) {
   PopupManager::Instance()->CloseTopPopup();
-  PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, message, title, Guard([this] { OpenCodePopup(); }));
+  onShowErrorPopup(title, message, Guard([this] { OpenCodePopup(); }));
+}
+
+void DeviceChangeCodeController::onShowErrorPopup(const std::string& title, const std::string& reason, Callback<> ok) {
+  PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, reason, title, std::move(ok));
 }
 
 void DeviceChangeCodeController::getMigrationMissionDataList() {

@@ -16,10 +16,18 @@ class DeviceChangeTopController : public BaseController {
  public:
   ui::Node Layout();
   void Initialize(const Shared<BaseInitialData>& data) override;
+};
 
+// The menu's two buttons: the guide page and the way to the code.
+class DeviceChangeTopView : public Component {
+ public:
+  ui::Node Layout();
   static void GuidePopup();
-  void NextToDeviceCodePage();
+  static void NextToDeviceCodePage();
   static void PlayConformSE();
+
+ private:
+  Ref<SceneObject> guideButton, deviceButton;
 };
 
 class DeviceChangePopup : public Component {
@@ -50,6 +58,7 @@ class DeviceChangeCodeController : public BaseController {
   void IssueDeviceChangeCode(const std::string& passwordField);
   static void CopyDeviceChangeCode(const std::string& code);
   void openErrorPopup(const std::string& title, const std::string& message);
+  static void onShowErrorPopup(const std::string& title, const std::string& reason, Callback<> ok);
   static void getMigrationMissionDataList();
 
  private:

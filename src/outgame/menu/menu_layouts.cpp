@@ -122,11 +122,18 @@ Node FAQTopController::Layout() {
 
 Node DeviceChangeTopController::Layout() {
   UseBackground("bg_town");
-  return Page(MenuPage({
-      MenuButton(Glyph::Book, "機種変更の手順", "データ移行の方法").OnTap(&DeviceChangeTopController::GuidePopup),
+  return Page(View<DeviceChangeTopView>());
+}
+
+Node DeviceChangeTopView::Layout() {
+  return MenuPage({
+      MenuButton(Glyph::Book, "機種変更の手順", "データ移行の方法")
+          .OnTap(&DeviceChangeTopView::GuidePopup)
+          .As(guideButton),
       MenuButton(Glyph::Refresh, "機種変更コード発行", "コードとパスワード", Hue::Gold)
-          .OnTap(this, &DeviceChangeTopController::NextToDeviceCodePage),
-  }));
+          .OnTap(&DeviceChangeTopView::NextToDeviceCodePage)
+          .As(deviceButton),
+  });
 }
 
 Node DeviceChangePopup::Layout() {

@@ -41,7 +41,7 @@ Node MissionView::Layout() {
                       .Height(56));
   const Node list =
       Stack({LoopList().As(scrolLoop).As(objListGroup),
-             Scroll(Column().Gap(8).Padding(4).As(objEventContent)).As(eventScroll).As(objEventList).Hidden(),
+             Scroll(Column().Gap(8).Padding(4).As(objEventContent)).As(eventScroll).As(eventMissionList).Hidden(),
              Centered(Message("ミッションはありません。")).As(emptyMissionText).Hidden()})
           .As(listFade)
           .Opacity(1);
@@ -49,7 +49,7 @@ Node MissionView::Layout() {
                               .Named("ReceiveAll")
                               .Width(300)
                               .OnTap(this, &MissionView::OnClickReceiveAll)
-                              .As(imageReceiveAll);
+                              .As(imageButtonReceiveAll);
   return Stack({FromRight(Panel(Column({tabs, Well(list).Grow(), Row({Spacer(), receiveAll}).Height(64)}).Gap(10)))
                     .Width(1000)
                     .Dock(Edge::Right),

@@ -96,7 +96,7 @@ void MissionView::BindRow(MissionElementView& row, const ElementData& data) {
 
 void MissionView::InitMissionList(const std::vector<ElementData>& list) {
   objListGroup->SetActive(true);
-  objEventList->SetActive(false);
+  eventMissionList->SetActive(false);
   MissionElementDataList = list;
   if (std::exchange(isInit, true)) {
     scrollLoopLogic.Refresh(list, false);
@@ -107,7 +107,7 @@ void MissionView::InitMissionList(const std::vector<ElementData>& list) {
 }
 
 void MissionView::InitEventMissionList(const std::vector<ElementData>& list) {
-  objEventList->SetActive(true);
+  eventMissionList->SetActive(true);
   objListGroup->SetActive(false);
   MissionElementDataList = list;
   objEventContent->DestroyChildren();
@@ -189,8 +189,8 @@ void MissionView::SetTabsBadge(const ClassMissionData& data) {
 
 // The grey button still answers taps.
 void MissionView::SetReceiveAllLit(bool isLit) {
-  CardLogic::updateButtonAlpha(imageReceiveAll, !isLit);
-  imageReceiveAll->GetComponent<ButtonExt>()->SetActiveMaterial(isLit);
+  CardLogic::updateButtonAlpha(imageButtonReceiveAll, !isLit);
+  imageButtonReceiveAll->GetComponent<ButtonExt>()->SetActiveMaterial(isLit);
 }
 
 void MissionView::OnClickRecieveButton(const RecieveData& data) { controller->SaveRecievePresent(data); }

@@ -102,8 +102,8 @@ class MissionView : public Component {
   Routine ShowListAgain();
 
   std::vector<Ref<MissionCategoryTab>> missionCategoryTabs;
-  Ref<UiImage> imageReceiveAll;
-  Ref<SceneObject> emptyMissionText, objEventList, objEventContent, objListGroup;
+  Ref<UiImage> imageButtonReceiveAll;
+  Ref<SceneObject> emptyMissionText, eventMissionList, objEventContent, objListGroup;
   Ref<UiScroll> eventScroll;
   Ref<UiGroup> listFade;
   Ref<ListScrollViewLoop> scrolLoop;

@@ -27,7 +27,7 @@ void PresentView::SortListText(PresentController::ListType shown) const {
   listButtonText->SetText(Localize(shown == PresentController::ListType::History ? "未受け取り" : "受け取り履歴"));
 }
 
-void PresentView::FillPresent(const Ref<SceneObject>& view, const Row& row, bool isNextBelow) {
+void PresentView::presentListUI(const Ref<SceneObject>& view, const Row& row, bool isNextBelow) {
   const Ref<PresentElementView> element = view->GetComponentInChildren<PresentElementView>(true);
   element->SetUI(row);
   element->OnRecieveBtnAction.Clear();
@@ -51,9 +51,9 @@ void PresentView::InitPresentLoop(const std::vector<Row>& rows, bool isReset) {
   } else {
     presentLogic.Initialize(ui::View<PresentElementView>().Height(150), presentLoop, rows);
     presentLogic.OnScrollUp =
-        Guard([this](const Ref<SceneObject>& view, const Row& row) { FillPresent(view, row, true); });
+        Guard([this](const Ref<SceneObject>& view, const Row& row) { presentListUI(view, row, true); });
     presentLogic.OnScrollDown =
-        Guard([this](const Ref<SceneObject>& view, const Row& row) { FillPresent(view, row, false); });
+        Guard([this](const Ref<SceneObject>& view, const Row& row) { presentListUI(view, row, false); });
     presentLogic.FillViews();
   }
   emptyPresentText->SetActive(rows.empty());
@@ -61,6 +61,8 @@ void PresentView::InitPresentLoop(const std::vector<Row>& rows, bool isReset) {
 
 void PresentView::SetButtons(const std::vector<Row>& rows) {
   Light(allRecieveButton, !rows.empty());
+  if (!allRecieveBtnText) allRecieveBtnText = allRecieveButton->Object()->GetComponentInChildren<UiText>(true);
+  allRecieveBtnText->color = rows.empty() ? Color{0.6f, 0.6f, 0.6f, 1} : Color{1, 1, 1, 1};
   Light(allRecieveButton2, std::ranges::any_of(rows, [](const Row& row) { return row.entity->presentType != "card"; }));
 }
 

@@ -44,14 +44,14 @@ class PresentView : public Component {
   void OpenAllPresentErrorPopup(const std::string& kind);
 
  private:
-  void FillPresent(const Ref<SceneObject>& view, const Row& row, bool isNextBelow);
+  void presentListUI(const Ref<SceneObject>& view, const Row& row, bool isNextBelow);
   void FillHistory(const Ref<SceneObject>& view, const HistoryRow& row, bool isNextBelow);
   void OnRowRecieve(const RecieveData& data);
   static void longtapIcon(const Shared<CardDetailParamEntity>& cardDetailData);
   static void Light(const Ref<UiImage>& button, bool isLit);
   Routine Reveal(Ref<UiGroup> shown);
 
-  Ref<UiText> textSortTtype, listButtonText;
+  Ref<UiText> textSortTtype, listButtonText, allRecieveBtnText;
   Ref<SceneObject> emptyPresentText, emptyHistoryText, recieveButtons, presentList, historyList;
   Ref<UiGroup> presentGrid, historyGrid;
   Ref<ListScrollViewLoop> presentLoop, historyLoop;

@@ -19,6 +19,8 @@ class SnsController : public Component {
 
  private:
   static Routine Share(Ref<SnsController> host);
+
+  Ref<SceneObject> buttonSns;
 };
 
 }  // namespace Lumo

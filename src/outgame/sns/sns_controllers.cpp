@@ -28,8 +28,9 @@ bool SnsController::isSns() {
 }
 
 void SnsController::OnCreate() {
-  if (!isSns()) return Object()->SetActive(false);
-  const Ref<UiButton> button = Object()->GetComponentInChildren<UiButton>(true);
+  buttonSns = Object();
+  if (!isSns()) return buttonSns->SetActive(false);
+  const Ref<UiButton> button = buttonSns->GetComponentInChildren<UiButton>(true);
   button->onClick.Clear();
   button->onClick.Add(Method(this, &SnsController::onClickSnsButton));
 }
