@@ -54,7 +54,7 @@ HomeDataRes GetHomeData(Player& player, const HomeDataReq&) {
   response.Raid = MakeShared<HomeRaidOpenDataRecord>();
   response.Shop = MakeShared<HomeShopPickupRecord>();
   response.Arena = MakeShared<BattleArenaRecord>();
-  response.Twitter = MakeShared<HomeTweetButtonOpenDataRecord>();
+  response.Twitter = MakeShared<HomeTweetButtonOpenDataRecord>(true);
   response.GuildRedBadgeStatus = MakeShared<HomeGuildRedBadgeDataRecord>();
   response.BeginnerBoost = MakeShared<BeginnerBoostRecord>();
   response.BeginnerBoost->beginnerBoostMaxLevel = kBeginnerBoostMaxLevel;

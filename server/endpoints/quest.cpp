@@ -94,27 +94,6 @@ UserMissionDataByMstIdsRes MissionStatus(Player& player, const UserMissionDataBy
 }
 LUMO_ENDPOINT(Endpoints::GetUserMissionDataByMissionMstIdList, MissionStatus);
 
-MissionReceiveDataRes ReceiveMissions(Player& player, const MissionReceiveDataReq& request) {
-  ObtainedStuffs obtained;
-  for (int64_t id : request.userMissionDataId) {
-    const auto progress = Require(FindOwn(player, &UserMissionDataRecord::userMissionDataId, id));
-    const auto mission = Require(FindMaster(player, &MissionMstRecord::missionMstId, progress->missionMstId));
-    if (progress->status != 0 || progress->currentCount < mission->conditionsCount)
-      throw Refusal("受け取れる報酬がありません。");
-    progress->status = 1;
-    progress->receivedTime = player.Now();
-    Grant(player, {mission->presentType, mission->objectId, mission->num, "ミッション報酬"}, obtained);
-  }
-  return {.receivedMissionDataIdList = request.userMissionDataId,
-          .cardDataList = obtained.cardDataList,
-          .itemDataList = obtained.itemDataList,
-          .musicDataList = obtained.musicDataList,
-          .questProgressDataList = obtained.questProgressDataList,
-          .presentDataList = obtained.presentDataList,
-          .userData = obtained.userData};
-}
-LUMO_ENDPOINT(Endpoints::MissionReceive, ReceiveMissions);
-
 }  // namespace
 
 }  // namespace Lumo::Server

@@ -144,6 +144,7 @@ Shared<PresentDataRecord> SendPresent(Player& player, const Reward& reward) {
   present->objectId = reward.objectId;
   present->num = reward.num;
   present->comment = reward.note;
+  present->createdTime = player.Now();
   present->expiredTime = PresentLifeSeconds;
   return present;
 }

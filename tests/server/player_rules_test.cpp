@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "api/records/deck_records.h"
+#include "api/records/mission_records.h"
+#include "api/records/present_records.h"
 #include "api/records/quest_battle_records.h"
 #include "api/records/quest_records.h"
 #include "api/records/raid_records.h"
@@ -193,6 +195,64 @@ TEST(PlayerRules, ARaidBossLosesItsHpOnceForEveryEntrantAndPaysEachOnce) {
     start(0, 3, 0);
     EXPECT_THROW(start(0, 3, 0), Refusal);
     EXPECT_THROW(start(0, 2, 99), Refusal);  // short of CP
+  });
+}
+
+TEST(PlayerRules, LookingAtTheDailyMissionsAchievesTheLoginOnesOnceAndCountsEveryTab) {
+  Account().Play([](Player& player) {
+    const auto list = [&](int category, int type) {
+      return AskAt<UserMissionDataRes>(player, Endpoints::MissionData.path,
+                                       UserMissionDataReq{.category = category, .type = type});
+    };
+    const auto daily = list(3, 3);
+    EXPECT_THAT(daily.achievementMissionTitleList, testing::Contains("ログインする=5001"));
+    EXPECT_EQ(daily.typeDaily, 3);
+    EXPECT_EQ(daily.typeWeekly, 1);
+    EXPECT_EQ(daily.categoryGrowing, 3);
+    EXPECT_EQ(daily.UserMissionDataList.size(), 5u);
+    EXPECT_TRUE(list(3, 3).achievementMissionTitleList.empty());
+
+    const int64_t first = daily.UserMissionDataList.front()->userMissionDataId;
+    const auto receive = [&](std::vector<int64_t> ids) {
+      return AskAt<MissionReceiveDataRes>(player, Endpoints::MissionReceive.path,
+                                          MissionReceiveDataReq{.userMissionDataId = std::move(ids)});
+    };
+    EXPECT_EQ(receive({first}).receivedMissionDataIdList, std::vector<int64_t>{first});
+    EXPECT_EQ(list(3, 3).typeDaily, 2);
+    EXPECT_THROW(receive({first}), Refusal);
+
+    // With the card storage full nothing of the screen's missions is received.
+    while (FreeCardSlots(player) > 0) AddCard(player, 30001);
+    EXPECT_TRUE(receive({daily.UserMissionDataList.at(1)->userMissionDataId}).receivedMissionDataIdList.empty());
+    EXPECT_EQ(list(3, 3).typeDaily, 2);
+  });
+}
+
+TEST(PlayerRules, ThePresentBoxPagesByAHundredAndReceivesOnlyWhatFits) {
+  Account().Play([](Player& player) {
+    for (int index = 0; index < 150; ++index) {
+      SendPresent(player, index % 2 == 0 ? Reward{"card", 30001, 1} : Reward{"item", 1000, 1});
+    }
+    const auto page = [&](int number, std::string order) {
+      return AskAt<PresentDataRes>(
+          player, Endpoints::PresentData.path,
+          PresentDataReq{.page = number, .order = MakeShared<PresentSortOrder>(PresentSortOrder{std::move(order)})});
+    };
+    const auto newest = page(0, "");
+    ASSERT_EQ(newest.PresentDataList.size(), 100u);
+    EXPECT_EQ(newest.count, 150);
+    EXPECT_GT(newest.PresentDataList.front()->presentDataId, newest.PresentDataList.back()->presentDataId);
+    EXPECT_EQ(page(1, "DESC").PresentDataList.size(), 50u);
+    EXPECT_LT(page(0, "ASC").PresentDataList.front()->presentDataId, newest.PresentDataList.back()->presentDataId);
+
+    while (FreeCardSlots(player) > 10) AddCard(player, 30001);
+    const int freeSlots = FreeCardSlots(player);
+    std::vector<int64_t> ids;
+    for (const auto& present : newest.PresentDataList) ids.push_back(present->presentDataId);
+    const auto received = AskAt<PresentReceiveDataRes>(player, Endpoints::PresentReceive.path,
+                                                       PresentReceiveDataReq{.presentDataId = ids});
+    EXPECT_EQ(received.receivedPresentDataIdList.size(), 50u + freeSlots);
+    EXPECT_EQ(page(0, "").count, 100 - freeSlots);
   });
 }
 

@@ -82,9 +82,17 @@ Bitmap Bitmap::FromSvg(const std::string& svg, float scale) {
   return bitmap;
 }
 
-void Bitmap::SavePng(const std::string& path) const {
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), width, height, 32,
-                                                           width * 4, SDL_PIXELFORMAT_RGBA32));
+void Bitmap::SavePng(const std::string& path, bool withAlpha) const {
+  Bytes rgb;
+  if (!withAlpha) {
+    rgb.reserve(pixels.size() / 4 * 3);
+    for (size_t index = 0; index + 3 < pixels.size(); index += 4)
+      rgb.insert(rgb.end(), &pixels[index], &pixels[index + 3]);
+  }
+  const Surface surface(
+      withAlpha ? SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), width, height, 32, width * 4,
+                                                     SDL_PIXELFORMAT_RGBA32)
+                : SDL_CreateRGBSurfaceWithFormatFrom(rgb.data(), width, height, 24, width * 3, SDL_PIXELFORMAT_RGB24));
   if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
     throw std::runtime_error("Cannot write " + path + ": " + SDL_GetError());
   }

@@ -20,7 +20,8 @@ struct Bitmap {
   // PNG or JPEG. Throws FormatError.
   static Bitmap Decode(ByteView file);
   static Bitmap FromSvg(const std::string& svg, float scale = 1);
-  void SavePng(const std::string& path) const;
+  // Without alpha, the picture is written as 24-bit RGB.
+  void SavePng(const std::string& path, bool withAlpha = true) const;
 };
 
 class Texture {

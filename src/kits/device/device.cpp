@@ -109,6 +109,10 @@ void OpenUrl(const std::string& url) {
   if (isAttended && (url.starts_with("https://") || url.starts_with("http://"))) SDL_OpenURL(url.c_str());
 }
 
+void Share(const std::string& text, const std::string& link, const std::string& file) {
+  Journal::Record("share text=" + text + " link=" + link + " file=" + file);
+}
+
 void ShowAlert(const std::string& title, const std::string& message, const std::string& button) {
   Journal::Record("alert " + title + ": " + message);
   Ask(title, message, {button});

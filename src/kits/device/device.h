@@ -29,6 +29,8 @@ void Vibrate();
 void KeepAwake(bool awake);
 // Opens a web address in the browser. Other kinds of link have no handler here.
 void OpenUrl(const std::string& url);
+// The share sheet: a text, a link and a picture file, each of which may be empty. Only the journal sees it.
+void Share(const std::string& text, const std::string& link, const std::string& file);
 // Returns when its one button has been pressed.
 void ShowAlert(const std::string& title, const std::string& message, const std::string& button);
 

@@ -6,6 +6,7 @@
 #include "outgame/home/home_view.h"
 #include "outgame/login_bonus/common_login_bonus_popup.h"
 #include "outgame/login_bonus/still_login_bonus_popups.h"
+#include "outgame/sns/sns_controller.h"
 #include "outgame/tutorial/home_tutorials.h"
 #include "presentation/character/lip_sync.h"
 #include "screen/background/show_character_view.h"
@@ -111,25 +112,23 @@ Node HomeView::Layout() {
 }
 
 Node HomeView::Shortcuts(HomeController* controller) {
-  return Column({
-                    Shortcut("Information", Glyph::Info, "お知らせ", Hue::Blue, Badge().As(objBadgeInfo).Hidden())
-                        .OnTap(controller, &HomeController::OnClickInformation)
-                        .As(controller->buttonInfo),
-                    Shortcut("Present", Glyph::Gift, "プレゼント", Hue::Red,
-                             Badge().As(objBadgePresent).As(textPresentNum).Hidden())
-                        .OnTap(controller, &HomeController::OnClickPresent),
-                    Shortcut("Mission", Glyph::Scroll, "ミッション", Hue::Green,
-                             Badge().As(objBadgeMission).As(textMissionNum).Hidden())
-                        .OnTap(controller, &HomeController::OnClickMission),
-                    Shortcut("Friend", Glyph::Friends, "フレンド", Hue::Blue)
-                        .OnTap(controller, &HomeController::OnClickFriend),
-                    Shortcut("Option", Glyph::Gear, "メニュー", Hue::Dark)
-                        .OnTap(controller, &HomeController::OnClickOption),
-                    Shortcut("Share", Glyph::Wing, "シェア", Hue::Blue)
-                        .OnTap([] { device::OpenUrl(CommonConst::OFFICIAL_TWITTER_URL()); })
-                        .As(objTweetButton)
-                        .Hidden(),
-                })
+  return Column(
+             {
+                 Shortcut("Information", Glyph::Info, "お知らせ", Hue::Blue, Badge().As(objBadgeInfo).Hidden())
+                     .OnTap(controller, &HomeController::OnClickInformation)
+                     .As(controller->buttonInfo),
+                 Shortcut("Present", Glyph::Gift, "プレゼント", Hue::Red,
+                          Badge().As(objBadgePresent).As(textPresentNum).Hidden())
+                     .OnTap(controller, &HomeController::OnClickPresent),
+                 Shortcut("Mission", Glyph::Scroll, "ミッション", Hue::Green,
+                          Badge().As(objBadgeMission).As(textMissionNum).Hidden())
+                     .OnTap(controller, &HomeController::OnClickMission),
+                 Shortcut("Friend", Glyph::Friends, "フレンド", Hue::Blue)
+                     .OnTap(controller, &HomeController::OnClickFriend),
+                 Shortcut("Option", Glyph::Gear, "メニュー", Hue::Dark)
+                     .OnTap(controller, &HomeController::OnClickOption),
+                 Shortcut("Share", Glyph::Wing, "シェア", Hue::Blue).With<SnsController>().As(objTweetButton).Hidden(),
+             })
       .Gap(6);
 }
 

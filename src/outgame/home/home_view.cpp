@@ -1,4 +1,5 @@
 #include "outgame/home/home_view.h"
+#include "outgame/sns/sns_controller.h"
 
 #include "base/format.h"
 #include "data/entity/show_chara_data_entity.h"
@@ -32,7 +33,7 @@ void HomeView::SetUI(const ClassHomeData& data) {
   objCampaignQuest->SetActive(data.isQuestCampaign);
   objPackPickupBadge->SetActive(data.isPackPickup);
   objEnhanceUp->SetActive(data.isEnhanceUp);
-  objTweetButton->SetActive(data.isTweetButton);
+  objTweetButton->SetActive(data.isTweetButton && SnsController::isSns());
   objBadgeGuild->SetActive(!MenuRestrictionLogic::IsRestrictionMenu(MenuRestrictionType::GuildMenuTop) &&
                            TempDataManager::Instance()->GuildRedBadge());
   viewBanner->SetUI(data.listBannerData);

@@ -1,19 +1,23 @@
-// Shares a picture of the screen through the device's share sheet.
+// Shares a picture of the whole screen through the device's share sheet. The picture is "screenshot.png" in the cache
+// folder, replaced by each capture.
 #pragma once
 
-#include "base/error.h"
-#include "engine/scene/component.h"
-#include "screen/overlay/alert_message_manager.h"
+#include <string>
 
-namespace Lumo {
+#include "engine/routine/routine.h"
+#include "engine/scene/component.h"
+
+namespace Lumo::Menu::Sns {
 
 class ScreenShotController : public Component {
  public:
-  // Until sharing is built the button says so, like every other button whose screen comes later.
-  void OnClickShare() {
-    Unbuilt();
-    AlertMessageManager::Instance()->ShowInDevelopment();
-  }
+  void OnClickShare();
+  static void PlayConfirmSE();
+  static std::string getFileName() { return "screenshot.png"; }
+  static void cleanView(bool active);
+
+ private:
+  static Routine Capture();
 };
 
-}  // namespace Lumo
+}  // namespace Lumo::Menu::Sns

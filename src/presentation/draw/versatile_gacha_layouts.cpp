@@ -208,9 +208,10 @@ Node VersatileGachaController::Layout() {
                    Stack({startControl}).Named("DrawTap").OnTap(this, &Self::OnTap).As(tapDetector),
                    Stack({Button(Glyph::Sparkle, "シェア", Hue::Dark)
                               .At(Anchor::TopLeft, 24, -20)
-                              .With<ScreenShotController>()
-                              .OnTap(Guard(
-                                  [this] { snsButtonContainer->GetComponent<ScreenShotController>()->OnClickShare(); }))
+                              .With<Menu::Sns::ScreenShotController>()
+                              .OnTap(Guard([this] {
+                                snsButtonContainer->GetComponent<Menu::Sns::ScreenShotController>()->OnClickShare();
+                              }))
                               .As(snsButtonContainer),
                           Button(Glyph::Fast, "SKIP", Hue::Dark)
                               .At(Anchor::TopRight, -24, -20)

@@ -1,0 +1,23 @@
+// The scene "FAQTop": the player's id to copy, the questions page and a mail to the support desk.
+#pragma once
+
+#include "screen/scene/base_controller.h"
+
+namespace Lumo {
+
+class FAQTopController : public BaseController {
+ public:
+  ui::Node Layout();
+  void Initialize(const Shared<BaseInitialData>& data) override;
+
+  static void MoveFAQ();
+  void CopyId();
+  static void MoveMail();
+  // "{0:#,0}" for a decimal id; any other text shows as it is.
+  static std::string IdText(const std::string& playerId);
+
+ private:
+  Ref<UiText> userIdText;
+};
+
+}  // namespace Lumo

@@ -1,0 +1,385 @@
+#include "outgame/mission/mission_controller.h"
+
+#include <algorithm>
+
+#include "api/endpoints/mission_api.h"
+#include "base/seq.h"
+#include "core/constants/common_const.h"
+#include "core/debug.h"
+#include "data/entity/card/card_data_entity.h"
+#include "data/entity/card/card_logic.h"
+#include "data/master/card_repositories.h"
+#include "data/master/mission_repositories.h"
+#include "data/player/user_inventory_manager.h"
+#include "data/player/user_repositories.h"
+#include "outgame/mission/mission_transition_data.h"
+#include "outgame/quest/quest_transition_data.h"
+#include "outgame/scenario/tessel_controller.h"
+#include "outgame/tutorial/tutorial_controller.h"
+#include "outgame/tutorial/tutorial_view_manager.h"
+#include "presentation/new_stuff/new_stuff_get_controller.h"
+#include "resource/sound/mdw_sound_mng.h"
+#include "resource/sound/sound_call_logic.h"
+#include "screen/header/header_footer_controller.h"
+#include "screen/header/user_icon_utility.h"
+#include "screen/header/user_symbol_utility.h"
+#include "screen/item/item_icon_data.h"
+#include "screen/overlay/filter_manager.h"
+#include "screen/popup/popup_manager.h"
+#include "screen/scene/scene_loader.h"
+#include "screen/scene/scene_name.h"
+
+namespace Lumo {
+
+namespace {
+
+using Category = MissionController::MissionCategory;
+using Limited = MissionController::LimitedType;
+
+constexpr std::pair<int, int> PairOf(Category category, Limited type) {
+  return {static_cast<int>(category), static_cast<int>(type)};
+}
+
+void SetMiniLoading(bool isActive) { PopupManager::Instance()->SetActiveMiniLoading(isActive); }
+
+void PlayAcquisition() { MdwSoundMng::Instance()->PlaySe("common", "se_acquisition"); }
+
+// Icons and titles that a reward brings are marked new.
+void MarkNew(const std::string& presentType, int objectId) {
+  if (presentType == "icon") UserIconUtility::SetNewIcon(objectId);
+  if (presentType == "symbol") UserSymbolUtility::SetNewSymbol(objectId);
+}
+
+void ToStoryChapters(int questType) {
+  const auto data = MakeShared<QuestChapterTransitionData>();
+  data->QuestType = questType;
+  SceneLoader::Instance()->StartAddScene(SceneName::StoryChapterList, data);
+}
+
+void ToQuestChapters(int questType, const char* scene = SceneName::QuestChapterList) {
+  const auto data = MakeShared<QuestChapterTransitionData>();
+  data->QuestType = questType;
+  SceneLoader::Instance()->StartAddScene(scene, data);
+}
+
+}  // namespace
+
+MissionController::Pair MissionController::FirstTab(const Shared<BaseInitialData>& data) {
+  constexpr Pair fallback = PairOf(Category::TimeLimited, Limited::Daily);
+  const auto* link = dynamic_cast<const MissionTransitionData*>(data.Get());
+  if (!link || link->Category < 1 || link->Category > 5 || link->LimitedType < 1 || link->LimitedType > 4)
+    return fallback;
+  const auto category = static_cast<Category>(link->Category);
+  // Challenge and Quest have no tab of their own.
+  if (category == Category::Challenge || category == Category::Quest) return fallback;
+  if (category != Category::TimeLimited) return {link->Category, 0};
+  const auto type = static_cast<Limited>(link->LimitedType);
+  if (type == Limited::Event || type == Limited::Daily || type == Limited::Weekly)
+    return {link->Category, link->LimitedType};
+  return fallback;
+}
+
+void MissionController::Initialize(const Shared<BaseInitialData>& data) {
+  BgmCallLogic::PlayBgmMission();
+  const auto [category, type] = FirstTab(data);
+  missionView->controller = this;
+  missionView->OnChangeCategoryAction.Add(Method(this, &MissionController::MissionCategoryChange));
+  missionView->SetUIInit(category, type);
+  HeaderFooterController::Instance()->SetHelpButtonOpenUrl(CommonConst::WebViewUrls::HelpPerformance());
+  SceneOpenAnim();
+  tutorial->PlayIfDue();
+  UserTutorialData = UserTutorialDataRepository::Instance()->GetUserTutorialData();
+}
+
+void MissionController::MissionCategoryChange(int category, int type) {
+  SelectedMissionCategory = category;
+  SelectedLimitedType = type;
+  missionView->Init();
+  // A receive-all must never send the rows of the tab shown before.
+  missionView->MissionElementDataList.clear();
+  SetMiniLoading(true);
+  StartRoutine(LoadTab(category, type));
+}
+
+// Waits for good when the list is refused: the tab stays chosen and empty.
+Routine MissionController::LoadTab(int category, int type) {
+  Lifetime here;
+  achievementMissionTitleList.clear();
+  bool answered = false;
+  MissionApi::GetMissionDataList(here.Guard([&](const Shared<UserMissionDataRes>& res) {
+    OnListAnswered(*res);
+    answered = true;
+  }),
+                                 here.Guard([](const Errors&) { SetMiniLoading(false); }), category, type);
+  co_await Until([&] { return answered; });
+  SetUI(false);
+  missionView->HideMissionListOneMoment();
+  BuildList();
+  SetMiniLoading(false);
+}
+
+void MissionController::OnListAnswered(const UserMissionDataRes& res) {
+  userMissionDataRecord.assign(res.UserMissionDataList.begin(), res.UserMissionDataList.end());
+  achievementMissionTitleList = res.achievementMissionTitleList;
+  canReceiveCountDic[PairOf(Category::Normal, Limited::None)] = res.categoryMusic + res.categoryStory;
+  canReceiveCountDic[PairOf(Category::TimeLimited, Limited::Daily)] = res.typeDaily;
+  canReceiveCountDic[PairOf(Category::TimeLimited, Limited::Weekly)] = res.typeWeekly;
+  canReceiveCountDic[PairOf(Category::TimeLimited, Limited::Event)] = res.typeSpecial;
+  canReceiveCountDic[PairOf(Category::Grow, Limited::None)] = res.categoryGrowing;
+}
+
+void MissionController::SetUI(bool isRecieve) {
+  missionView->SetTabsBadge({&canReceiveCountDic});
+  const auto found = canReceiveCountDic.find(SelectedPair());
+  missionView->SetReceiveAllLit(found != canReceiveCountDic.end() && found->second != 0);
+  if (!isRecieve && !achievementMissionTitleList.empty())
+    PopupManager::Instance()->OpenMission(achievementMissionTitleList);
+}
+
+void MissionController::BuildList() {
+  listData.clear();
+  for (const auto& record : userMissionDataRecord) {
+    const auto master = MissionMstModelRepository::Instance()->GetMstById(record->missionMstId);
+    if (!master) {
+      Debug::LogError(Format("ミッションのマスターがありません。MissionMstId = {0}", record->missionMstId));
+      continue;
+    }
+    listData.push_back({MakeShared<UserMissionDataEntity>(record, master)});
+  }
+  if (SelectedPair() == PairOf(Category::TimeLimited, Limited::Event)) {
+    missionView->InitEventMissionList(listData);
+  } else {
+    missionView->InitMissionList(listData);
+  }
+}
+
+void MissionController::SaveRecievePresent(const RecieveData& data) {
+  SetMiniLoading(true);
+  isGetNewCard = false;
+  popData = data;
+  recieveMissionId = data.middionMstId;
+  MissionApi::GetMissionReceiveDataList(Guard([this](const Shared<MissionReceiveDataRes>& res) { OnReceived(*res); }),
+                                        Guard([this](const Errors&) { OnReceiveError(); }), data.ids);
+}
+
+void MissionController::OnReceiveError() {
+  SetMiniLoading(false);
+  FilterManager::Instance()->CanvasFilterView(false);
+}
+
+// Nothing was received: the card storage is full.
+void MissionController::OpenCardMax() {
+  missionView->OpenCardMaxPopup();
+  SetMiniLoading(false);
+}
+
+void MissionController::OnReceived(const MissionReceiveDataRes& res) {
+  if (res.receivedMissionDataIdList.empty()) return OpenCardMax();
+  if (!res.presentDataList.empty()) popData.isSendPresentBox = true;
+  MarkNew(popData.presentType, popData.objectId);
+  savePresent(res, Guard([this] {
+                missionView->OpenCompletePopup(popData, Guard([this] {
+                                                 PlayAcquisition();
+                                                 ReloadAndSetUI();
+                                                 SetMiniLoading(false);
+                                               }));
+              }));
+}
+
+void MissionController::savePresent(const MissionReceiveDataRes& res, Callback<> openPop) {
+  bool isPresentationStarted = false;
+  if (!res.cardDataList.empty()) {
+    std::vector<int> newCards;
+    Lifetime here;
+    CardDataEntity::InsertOrReplaceByList(
+        res.cardDataList, here.Guard([&](const Shared<CardDataRecord>& card) { newCards.push_back(card->cardMstId); }));
+    CardAttributeMstModelRepository::Instance()->RemoveAttributeDataList(newCards);
+    if (!newCards.empty()) {
+      NewStuffGetController::PlayNewCardGetAnimation(newCards, openPop);
+      isGetNewCard = isPresentationStarted = true;
+    }
+  }
+  UserInventoryManager::Instance()->SaveObtainedStuffs(
+      MakeShared<ObtainedStuffs>(ObtainedStuffs{.cardDataList = res.cardDataList,
+                                                .itemDataList = res.itemDataList,
+                                                .musicDataList = res.musicDataList,
+                                                .questProgressDataList = res.questProgressDataList,
+                                                .userData = res.userData}));
+  if (res.userData) HeaderFooterController::Instance()->ReloadHeaderData();
+  if (!isPresentationStarted) openPop();
+}
+
+// The received mission leaves the list here; the server's list is not fetched again.
+void MissionController::ReloadAndSetUI() {
+  missionView->Init();
+  const bool isListed = seq::Any(
+      listData, [this](const ElementData& mission) { return mission.entity->missionMstId == recieveMissionId; });
+  if (isListed) {
+    const auto master = MissionMstModelRepository::Instance()->GetMstById(recieveMissionId);
+    // Only the counted pairs have a count to lower.
+    if (const auto count = canReceiveCountDic.find({master->category, master->type});
+        count != canReceiveCountDic.end()) {
+      --count->second;
+    }
+  }
+  SetUI(true);
+  missionView->HideMissionListOneMoment();
+  std::erase_if(listData,
+                [this](const ElementData& mission) { return mission.entity->missionMstId == recieveMissionId; });
+  userMissionDataRecord.clear();
+  if (SelectedPair() == PairOf(Category::TimeLimited, Limited::Event)) {
+    missionView->InitEventMissionList(listData);
+  } else {
+    missionView->InitMissionList(listData);
+  }
+}
+
+void MissionController::ReceiveAll(const std::vector<ElementData>& list) {
+  SetMiniLoading(true);
+  isGetNewCard = false;
+  const auto ids = seq::Select(list, [](const ElementData& mission) { return mission.entity->userMissionDataId; });
+  MissionApi::GetMissionReceiveDataList(
+      Guard([this, list](const Shared<MissionReceiveDataRes>& res) { OnReceivedAll(*res, list); }),
+      Guard([this](const Errors&) { OnReceiveError(); }), ids);
+}
+
+void MissionController::OnReceivedAll(const MissionReceiveDataRes& res, const std::vector<ElementData>& sent) {
+  if (res.receivedMissionDataIdList.empty()) return OpenCardMax();
+  // Only what the server says it received is new.
+  for (const ElementData& mission : sent) {
+    if (seq::Contains(res.receivedMissionDataIdList, mission.entity->userMissionDataId))
+      MarkNew(mission.entity->presentType, mission.entity->objectId);
+  }
+  const auto response = MakeShared<MissionReceiveDataRes>(res);
+  savePresent(res, Guard([this, response, sent] { OpenReceiveAllPopup(*response, sent); }));
+}
+
+void MissionController::OpenReceiveAllPopup(const MissionReceiveDataRes& res, const std::vector<ElementData>& list) {
+  SharedList<ItemIconData> rewards;
+  for (const ElementData& mission : list) {
+    if (!seq::Contains(res.receivedMissionDataIdList, mission.entity->userMissionDataId)) continue;
+    rewards.push_back(ItemIconData::Of(mission.entity->presentType, mission.entity->objectId, mission.entity->num));
+  }
+  for (const auto& present : res.presentDataList) {
+    const auto match = std::ranges::find_if(rewards, [&](const Shared<ItemIconData>& reward) {
+      return !reward->isInPresentBox && reward->iItemId == present->objectId && reward->iNum == present->num &&
+             reward->strType == ToText(present->presentType);
+    });
+    if (match != rewards.end()) (*match)->isInPresentBox = true;
+  }
+  std::ranges::stable_sort(rewards, [](const Shared<ItemIconData>& a, const Shared<ItemIconData>& b) {
+    if (a->isInPresentBox != b->isInPresentBox) return !a->isInPresentBox;
+    if (a->iItemId != b->iItemId) return a->iItemId < b->iItemId;
+    return a->iNum > b->iNum;
+  });
+  const std::vector<int64_t> ids = res.receivedMissionDataIdList;
+  missionView->OpenReceiveAllResultPopup(rewards, Guard([this, ids] {
+                                           PlayAcquisition();
+                                           ReloadAndSetUIAll(ids);
+                                           SetMiniLoading(false);
+                                         }));
+}
+
+void MissionController::ReloadAndSetUIAll(const std::vector<int64_t>& ids) {
+  if (ids.empty()) return;
+  missionView->Init();
+  if (const auto count = canReceiveCountDic.find(SelectedPair()); count != canReceiveCountDic.end())
+    count->second -= static_cast<int>(ids.size());
+  SetUI(true);
+  missionView->HideMissionListOneMoment();
+  std::erase_if(listData,
+                [&](const ElementData& mission) { return seq::Contains(ids, mission.entity->userMissionDataId); });
+  if (SelectedPair() == PairOf(Category::TimeLimited, Limited::Event)) {
+    missionView->InitEventMissionList(listData);
+  } else {
+    missionView->InitMissionList(listData);
+  }
+}
+
+// A first visit to the arena or the tower plays its introduction before the screen.
+void MissionController::EnterWithScenario(const char* label, const std::string& target, int tutorialFlag) {
+  TutorialViewManager::Instance()->SetActive(false);
+  const Ref<SceneLoader> loader = SceneLoader::Instance();
+  if (tutorialFlag != CommonConst::USER_TUTORIAL_OPEN) {
+    return loader->StartAddScene(target, MakeShared<BaseInitialData>());
+  }
+  loader->AddBackScene(SceneName::GuildTop, target, MakeShared<BaseInitialData>());
+  loader->StartChangeScene(SceneName::Adv, MakeShared<TesselController::iParam>(
+                                               label, target, MakeShared<BaseInitialData>(), nullptr, false));
+}
+
+void MissionController::ChangeScene(SceneCode sceneCode) {
+  const int flag10 = UserTutorialData ? UserTutorialData->questClear1_10 : 0;
+  const int flag20 = UserTutorialData ? UserTutorialData->questClear1_20 : 0;
+  Callback<> step;
+  switch (sceneCode) {
+    case SceneCode::Story:
+      step =
+          Unowned([] { SceneLoader::Instance()->StartAddScene(SceneName::StoryTop, MakeShared<BaseInitialData>()); });
+      break;
+    case SceneCode::Battle:
+      step =
+          Unowned([] { SceneLoader::Instance()->StartAddScene(SceneName::QuestTop, MakeShared<BaseInitialData>()); });
+      break;
+    case SceneCode::CardTop:
+      step = Unowned([] { SceneLoader::Instance()->StartAddScene(SceneName::CardTop); });
+      break;
+    case SceneCode::Music:
+      step = Unowned([] { SceneLoader::Instance()->StartAddScene(SceneName::CharacterRoom); });
+      break;
+    case SceneCode::EnhancementCharacterList:
+    case SceneCode::EnhancementMagicItemList:
+      CardLogic::SetCardFilterCardType(
+          sceneCode == SceneCode::EnhancementCharacterList ? CardType::gear : CardType::support, false);
+      step = Unowned([] { SceneLoader::Instance()->StartAddScene(SceneName::CardEnhanceList); });
+      break;
+    case SceneCode::StoryMain:
+      step = Unowned([] { ToStoryChapters(14); });
+      break;
+    case SceneCode::StoryEvent:
+      step = Unowned([] { ToStoryChapters(15); });
+      break;
+    case SceneCode::StoryOriginal:
+      step = Unowned([] { ToStoryChapters(16); });
+      break;
+    case SceneCode::StoryCharacter:
+      step = Unowned([] { ToStoryChapters(17); });
+      break;
+    case SceneCode::BattleMain:
+      step = Unowned([] { ToQuestChapters(QuestTransitionData::TYPE_MAIN); });
+      break;
+    case SceneCode::BattleEvent:
+      step = Unowned([] { ToQuestChapters(QuestTransitionData::TYPE_EVENT); });
+      break;
+    case SceneCode::BattleOriginal:
+      step = Unowned([] { ToQuestChapters(QuestTransitionData::TYPE_QV); });
+      break;
+    case SceneCode::BattleCharacter:
+      step = Unowned([] { ToQuestChapters(QuestTransitionData::TYPE_SIDE); });
+      break;
+    case SceneCode::BattleTraining:
+      step = Unowned([] { ToQuestChapters(QuestTransitionData::TYPE_TRAINING); });
+      break;
+    case SceneCode::QuestBoard:
+      step = Unowned([] { ToQuestChapters(QuestTransitionData::TYPE_SPECIAL, SceneName::QuestBoard); });
+      break;
+    case SceneCode::RaidBattle:
+      step = Unowned([] {
+        TutorialViewManager::Instance()->SetActive(false);
+        SceneLoader::Instance()->StartAddScene(SceneName::RaidTop, MakeShared<BaseInitialData>());
+      });
+      break;
+    case SceneCode::Labyrinth:
+      step = Guard(
+          [this, flag10] { EnterWithScenario(CommonConst::WORLDBOSS_MOVIE_ADV_ID, SceneName::WorldBossTop, flag10); });
+      break;
+    case SceneCode::ArenaBattle:
+      step = Guard([this, flag20] { EnterWithScenario(CommonConst::PVP_MOVIE_ADV_ID, SceneName::PvpSelect, flag20); });
+      break;
+    default:
+      return;
+  }
+  SceneCloseAnim(step);
+}
+
+}  // namespace Lumo

@@ -1,0 +1,64 @@
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_scroll.h"
+#include "outgame/mission/mission_controller.h"
+#include "outgame/mission/mission_receive_popups.h"
+#include "outgame/mission/mission_view.h"
+#include "outgame/tutorial/screen_tutorials.h"
+#include "screen/item/over_max_card_popup_view.h"
+#include "screen/restriction/menu_restriction_controller.h"
+#include "screen/widgets.h"
+
+namespace Lumo {
+
+using namespace ui;
+
+Node MissionController::Layout() {
+  UseBackground("bg_town", SceneCode::Mission);
+  headeName = "ミッション";
+  explainText = "ミッションの一覧です。達成したミッションの報酬を受け取ることができます。";
+  return Page(View<MissionView>().As(missionView)).Add(View<TutorialMission>().As(tutorial));
+}
+
+Node MissionCampaignImagePrefab::Layout() { return Image().As(imageBanner).Height(120); }
+
+Node MissionView::Layout() {
+  using Category = MissionController::MissionCategory;
+  using Limited = MissionController::LimitedType;
+  const auto tab = [this](std::string text, Category category, Limited type) {
+    return Stack({Tab(std::move(text)), Badge().Hidden()})
+        .With<MissionCategoryTab>([category, type](MissionCategoryTab& view) {
+          view.SetUp(static_cast<int>(category), static_cast<int>(type));
+        })
+        .As(missionCategoryTabs)
+        .Grow();
+  };
+  const Node tabs =
+      ToggleGroup(Row({tab("デイリー", Category::TimeLimited, Limited::Daily),
+                       tab("ウィークリー", Category::TimeLimited, Limited::Weekly),
+                       tab("イベント", Category::TimeLimited, Limited::Event),
+                       tab("通常", Category::Normal, Limited::None), tab("成長", Category::Grow, Limited::None)})
+                      .Gap(4)
+                      .Height(56));
+  const Node list =
+      Stack({LoopList().As(scrolLoop).As(objListGroup),
+             Scroll(Column().Gap(8).Padding(4).As(objEventContent)).As(eventScroll).As(eventMissionList).Hidden(),
+             Centered(Message("ミッションはありません。")).As(emptyMissionText).Hidden()})
+          .As(listFade)
+          .Opacity(1);
+  const Node receiveAll = Button(Glyph::Gift, "一括受け取り", Hue::Gold)
+                              .Named("ReceiveAll")
+                              .Width(300)
+                              .OnTap(this, &MissionView::OnClickReceiveAll)
+                              .As(imageButtonReceiveAll);
+  return Stack({FromRight(Panel(Column({tabs, Well(list).Grow(), Row({Spacer(), receiveAll}).Height(64)}).Gap(10)))
+                    .Width(1000)
+                    .Dock(Edge::Right),
+                View<MenuRestrictionController>().As(menuRestrictionController),
+                Stack({View<MissionReceiveResultView>().As(missionReceiveResultPrefab),
+                       View<MissionReceiveAllResultPopup>().As(missionReceiveAllResultPopup),
+                       View<OverMaxCardPopupView>().As(popupCardMax)})
+                    .Named("Popups")
+                    .Hidden()});
+}
+
+}  // namespace Lumo

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "outgame/menu/faq_top_controller.h"
+#include "outgame/mission/mission_controller.h"
+#include "outgame/mission/mission_transition_data.h"
+#include "outgame/present/present_element_view.h"
+
+namespace Lumo {
+namespace {
+
+TEST(MenuPages, ALinkOpensItsOwnTabAndAnythingElseTheDailyOne) {
+  struct Case {
+    int category, type;
+    std::pair<int, int> opened;
+  };
+  const Case cases[] = {
+      {3, 2, {3, 2}}, {3, 4, {3, 4}}, {3, 1, {3, 3}}, {1, 4, {1, 0}},
+      {5, 1, {5, 0}}, {2, 1, {3, 3}},  // a category without a tab of its own
+      {4, 3, {3, 3}}, {0, 3, {3, 3}}, {6, 1, {3, 3}}, {3, 5, {3, 3}},
+  };
+  for (const Case& link : cases) {
+    const auto data = MakeShared<MissionTransitionData>();
+    data->Category = link.category;
+    data->LimitedType = link.type;
+    EXPECT_EQ(MissionController::FirstTab(data), link.opened) << link.category << " " << link.type;
+  }
+  EXPECT_EQ(MissionController::FirstTab(MakeShared<BaseInitialData>()), std::make_pair(3, 3));
+}
+
+TEST(MenuPages, TheSupportIdHasSeparatorsUnlessItIsNoNumber) {
+  EXPECT_EQ(FAQTopController::IdText("123456789"), "123,456,789");
+  EXPECT_EQ(FAQTopController::IdText("12"), "12");
+  EXPECT_EQ(FAQTopController::IdText("A12-3"), "A12-3");
+  EXPECT_EQ(FAQTopController::IdText(""), "");
+}
+
+TEST(MenuPages, APresentNamesItsCountWithSeparators) {
+  EXPECT_EQ(PresentNameWithCount("冒険のパン", 1000), "冒険のパン×1,000");
+}
+
+}  // namespace
+}  // namespace Lumo
