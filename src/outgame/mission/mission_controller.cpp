@@ -10,6 +10,7 @@
 #include "data/entity/card/card_logic.h"
 #include "data/master/card_repositories.h"
 #include "data/master/mission_repositories.h"
+#include "data/player/records/card_records.h"
 #include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
 #include "outgame/mission/mission_transition_data.h"

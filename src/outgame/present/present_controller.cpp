@@ -10,6 +10,7 @@
 #include "core/save/player_mng.h"
 #include "data/entity/card/card_data_entity.h"
 #include "data/master/card_repositories.h"
+#include "data/player/records/card_records.h"
 #include "data/player/user_inventory_manager.h"
 #include "outgame/present/present_view.h"
 #include "outgame/tutorial/tutorial_controller.h"
