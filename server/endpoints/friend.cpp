@@ -12,53 +12,10 @@ namespace Lumo::Server {
 
 namespace {
 
-enum Status { kFollow = 1, kMutualFollow, kStranger, kFixedSupport };
-
-// The helpers grow with the player, so that they never win a battle alone.
-SharedList<CardDataRecord> CardsOf(Player& player, const HelperRecord& helper) {
-  const int level = std::min({helper.level, 4 + player.One<UserDataRecord>()->level, 20});
-  SharedList<CardDataRecord> cards;
-  for (int cardMstId : {helper.cardMstId, helper.supportCardMstId1, helper.supportCardMstId2}) {
-    if (cardMstId == 0) continue;
-    CardDataRecord& card = *cards.emplace_back(MakeShared<CardDataRecord>());
-    card.cardDataId = helper.userId == 0 ? 0 : int64_t{helper.userId} * 10 + seq::Size(cards);
-    card.userId = helper.userId;
-    card.cardMstId = cardMstId;
-    card.level = cards.size() == 1 ? level : (level + 1) / 2;
-    card.skillLevel_1 = card.skillLevel_2 = 1;
-  }
-  return cards;
+QuestFriendDataRes OfferQuestHelpers(Player& player, const QuestFriendDataReq&) {
+  return {.questFriendList = OfferHelpers(player)};
 }
-
-Shared<QuestFriendListDataRecord> Offer(Player& player, const HelperRecord& helper) {
-  const auto offer = MakeShared<QuestFriendListDataRecord>();
-  offer->userId = helper.userId;
-  offer->fixedFriendMstId = helper.fixedFriendMstId;
-  offer->name = helper.name;
-  offer->level = helper.level;
-  offer->musicMstId = helper.musicMstId;
-  offer->symbolMstId = helper.symbolMstId;
-  offer->lastPlayTime = player.Now().AddMinutes(-helper.minutesAway);
-  offer->cardList = CardsOf(player, helper);
-  offer->friendStatus = kFixedSupport;
-  offer->friendPoint = 5;
-  if (helper.fixedFriendMstId != 0) return offer;
-
-  const auto friendship = FriendshipWith(player, helper.userId);
-  offer->friendStatus = !friendship->isFollow ? kStranger : friendship->isFollower ? kMutualFollow : kFollow;
-  offer->friendPoint = friendship->isFollow ? 20 : 10;
-  offer->isFavorite = friendship->isFavorite;
-  offer->lastQuestBringTime = friendship->lastQuestBringTime;
-  return offer;
-}
-
-// The offer is kept: a battle's start takes the chosen helper from it.
-QuestFriendDataRes OfferHelpers(Player& player, const QuestFriendDataReq&) {
-  auto& offered = player.Rows<QuestFriendListDataRecord>();
-  offered = seq::Select(player.Master<HelperRecord>(), [&](const auto& helper) { return Offer(player, *helper); });
-  return {.questFriendList = offered};
-}
-LUMO_ENDPOINT(Endpoints::QuestFriendData, OfferHelpers);
+LUMO_ENDPOINT(Endpoints::QuestFriendData, OfferQuestHelpers);
 
 FriendRequestRes Follow(Player& player, const FriendRequestReq& request) {
   const auto friendship = FriendshipWith(player, request.friendUserId);

@@ -1,5 +1,6 @@
 #include "server/player/friends.h"
 
+#include "data/player/records/user_records.h"
 #include "server/player/rows.h"
 #include "server/tables.h"
 
@@ -7,7 +8,45 @@ namespace Lumo::Server {
 
 namespace {
 
-constexpr int kFollow = 1, kMutualFollow = 2;
+enum Status { kFollow = 1, kMutualFollow, kStranger, kFixedSupport };
+
+// The helpers grow with the player, so that they never win a battle alone.
+SharedList<CardDataRecord> CardsOf(Player& player, const HelperRecord& helper) {
+  const int level = std::min({helper.level, 4 + player.One<UserDataRecord>()->level, 20});
+  SharedList<CardDataRecord> cards;
+  for (int cardMstId : {helper.cardMstId, helper.supportCardMstId1, helper.supportCardMstId2}) {
+    if (cardMstId == 0) continue;
+    CardDataRecord& card = *cards.emplace_back(MakeShared<CardDataRecord>());
+    card.cardDataId = helper.userId == 0 ? 0 : int64_t{helper.userId} * 10 + seq::Size(cards);
+    card.userId = helper.userId;
+    card.cardMstId = cardMstId;
+    card.level = cards.size() == 1 ? level : (level + 1) / 2;
+    card.skillLevel_1 = card.skillLevel_2 = 1;
+  }
+  return cards;
+}
+
+Shared<QuestFriendListDataRecord> Offer(Player& player, const HelperRecord& helper) {
+  const auto offer = MakeShared<QuestFriendListDataRecord>();
+  offer->userId = helper.userId;
+  offer->fixedFriendMstId = helper.fixedFriendMstId;
+  offer->name = helper.name;
+  offer->level = helper.level;
+  offer->musicMstId = helper.musicMstId;
+  offer->symbolMstId = helper.symbolMstId;
+  offer->lastPlayTime = player.Now().AddMinutes(-helper.minutesAway);
+  offer->cardList = CardsOf(player, helper);
+  offer->friendStatus = kFixedSupport;
+  offer->friendPoint = 5;
+  if (helper.fixedFriendMstId != 0) return offer;
+
+  const auto friendship = FriendshipWith(player, helper.userId);
+  offer->friendStatus = !friendship->isFollow ? kStranger : friendship->isFollower ? kMutualFollow : kFollow;
+  offer->friendPoint = friendship->isFollow ? 20 : 10;
+  offer->isFavorite = friendship->isFavorite;
+  offer->lastQuestBringTime = friendship->lastQuestBringTime;
+  return offer;
+}
 
 }  // namespace
 
@@ -22,6 +61,12 @@ int FollowCount(Player& player) {
   return seq::Count(player.Master<HelperRecord>(), [&](const auto& helper) {
     return helper->userId != 0 && FriendshipWith(player, helper->userId)->isFollow;
   });
+}
+
+SharedList<QuestFriendListDataRecord> OfferHelpers(Player& player) {
+  auto& offered = player.Rows<QuestFriendListDataRecord>();
+  offered = seq::Select(player.Master<HelperRecord>(), [&](const auto& helper) { return Offer(player, *helper); });
+  return offered;
 }
 
 }  // namespace Lumo::Server
