@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/shared.h"
+#include "data/master/records/box.h"
 #include "screen/scene/base_initial_data.h"
 
 namespace Lumo {
@@ -27,6 +28,22 @@ struct WorldBossPartyTransitionData : BaseInitialData {
   int FriendUserId = 0;
   int UseStamina = 0;
   Shared<QuestFriendListDataRecord> FriendRecord;
+};
+
+// The treasure box of a schedule, with the box masters that the caller already has.
+struct TreasureBoxTransitionData : BaseInitialData {
+  TreasureBoxTransitionData(int scheduleMstId, SharedList<TreasureBoxMstRecord> mstList,
+                            SharedList<TreasureBoxScheduleMstRecord> scheduleMstList,
+                            SharedList<TreasureBoxOpenItemMstRecord> openItemMstList)
+      : ScheduleMstId(scheduleMstId),
+        MstList(std::move(mstList)),
+        ScheduleMstList(std::move(scheduleMstList)),
+        OpenItemMstList(std::move(openItemMstList)) {}
+
+  const int ScheduleMstId;
+  const SharedList<TreasureBoxMstRecord> MstList;
+  const SharedList<TreasureBoxScheduleMstRecord> ScheduleMstList;
+  const SharedList<TreasureBoxOpenItemMstRecord> OpenItemMstList;
 };
 
 }  // namespace Lumo

@@ -1,0 +1,13 @@
+#include "engine/scene/catalogue.h"
+#include "outgame/world_boss/world_boss_top_controller.h"
+#include "screen/scene/scene_name.h"
+
+namespace Lumo {
+namespace {
+
+const CatalogueSection kWorldBoss([](Catalogue& catalogue) {
+  catalogue.AddScene(SceneName::WorldBossTop, {ui::View<WorldBossTopController>()});
+});
+
+}  // namespace
+}  // namespace Lumo
