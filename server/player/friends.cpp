@@ -69,4 +69,6 @@ SharedList<QuestFriendListDataRecord> OfferHelpers(Player& player) {
   return offered;
 }
 
+LUMO_RECORD_TYPE(Friendship);
+
 }  // namespace Lumo::Server
