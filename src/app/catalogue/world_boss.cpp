@@ -1,4 +1,5 @@
 #include "engine/scene/catalogue.h"
+#include "outgame/world_boss/world_boss_party_controller.h"
 #include "outgame/world_boss/world_boss_top_controller.h"
 #include "screen/scene/scene_name.h"
 
@@ -7,6 +8,7 @@ namespace {
 
 const CatalogueSection kWorldBoss([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::WorldBossTop, {ui::View<WorldBossTopController>()});
+  catalogue.AddScene(SceneName::WorldBossParty, {ui::View<WorldBossPartyController>()});
 });
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The parameters of the world boss screens.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/shared.h"
@@ -9,6 +11,7 @@
 
 namespace Lumo {
 
+class PartyDataEntity;
 struct QuestFriendListDataRecord;
 struct WorldBossOpenDataRecord;
 
@@ -28,6 +31,19 @@ struct WorldBossPartyTransitionData : BaseInitialData {
   int FriendUserId = 0;
   int UseStamina = 0;
   Shared<QuestFriendListDataRecord> FriendRecord;
+};
+
+// What the support selection is opened with. Its InitParamType stays empty.
+struct WorldBossSelectInitData : BaseInitialData {
+  Shared<PartyDataEntity> partyData;
+  std::string returnSceneName;
+  std::vector<int> advantageAttributeList;
+};
+
+// What the support selection hands back: the chosen card data ids by card index, from 1. Its InitParamType is
+// "WorldBossSupportSelect".
+struct WorldBossSupportTransitionData : BaseInitialData {
+  std::vector<int64_t> cardDataId;
 };
 
 // The treasure box of a schedule, with the box masters that the caller already has.
