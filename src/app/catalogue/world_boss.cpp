@@ -1,5 +1,6 @@
 #include "engine/scene/catalogue.h"
 #include "outgame/world_boss/world_boss_party_controller.h"
+#include "outgame/world_boss/world_boss_support_select_controller.h"
 #include "outgame/world_boss/world_boss_top_controller.h"
 #include "screen/scene/scene_name.h"
 
@@ -9,6 +10,7 @@ namespace {
 const CatalogueSection kWorldBoss([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::WorldBossTop, {ui::View<WorldBossTopController>()});
   catalogue.AddScene(SceneName::WorldBossParty, {ui::View<WorldBossPartyController>()});
+  catalogue.AddScene(SceneName::WorldBossSupportSelect, {ui::View<WorldBossSupportSelectBaseController>()});
 });
 
 }  // namespace
