@@ -3,6 +3,8 @@
 #include "api/records/deck_records.h"
 #include "api/records/quest_battle_records.h"
 #include "api/records/quest_records.h"
+#include "api/records/treasure_box_records.h"
+#include "api/records/world_boss_records.h"
 #include "data/master/records/card.h"
 #include "data/master/records/card_growth.h"
 #include "data/player/records/pictorial_records.h"
@@ -174,6 +176,85 @@ TEST(PlayerRules, AReleasedCardLeavesEveryPlaceButTheLeadOfANormalParty) {
     EXPECT_EQ(answer.DeckList->DeckCardDataList.size(), player.Rows<DeckCardDataRecord>().size());
     EXPECT_THROW(AskAt<ReleaseDeckRes>(player, Endpoints::ReleaseDeck.path, ReleaseDeckReq{.cardDataId = 999999}),
                  Refusal);
+  });
+}
+
+TEST(PlayerRules, HammersBreakATreasureDoorOnceAndTheNextDoorStandsInItsPlace) {
+  Account().Play([](Player& player) {
+    constexpr int kHammer = 802;
+    ObtainedStuffs obtained;
+    Grant(player, {"item", kHammer, 100}, obtained);
+    const auto door = AskAt<TreasureBoxIndexRes>(player, Endpoints::TreasureBoxIndex.path, TreasureBoxIndexReq{})
+                          .treasureBoxUserDataList.at(0);
+    const auto hit = [&](int totalDamage, int hammers) {
+      return AskAt<TreasureBoxPlayRes>(
+          player, Endpoints::TreasureBoxPlay.path,
+          TreasureBoxPlayReq{.treasureBoxUserDataId = door->treasureBoxUserDataId,
+                             .totalDamage = totalDamage,
+                             .consumeItemList = {MakeShared<ConsumeItemList>(kHammer, hammers)}});
+    };
+    const auto refusalCode = [&](int totalDamage, int hammers) {
+      try {
+        hit(totalDamage, hammers);
+      } catch (const Refusal& refusal) {
+        return refusal.code;
+      }
+      return 0;
+    };
+    EXPECT_EQ(refusalCode(0, 101), 103);
+    EXPECT_EQ(CountItem(player, kHammer), 100);
+
+    const auto first = hit(0, 30);
+    EXPECT_EQ(first.treasureBoxUserDataList.at(0)->totalDamage, 30);
+    EXPECT_EQ(first.consumedItemDataList.at(0)->num, 70);
+    EXPECT_TRUE(first.treasureBoxPresentList.empty());
+
+    const auto broken = hit(30, 70);
+    EXPECT_EQ(broken.treasureBoxUserDataList.at(0)->openFlg, 1);
+    ASSERT_EQ(broken.treasureBoxUserDataList.size(), 2u);
+    EXPECT_EQ(broken.treasureBoxUserDataList.at(1)->treasureBoxMstId, 2);
+    EXPECT_EQ(broken.treasureBoxPresentList.size(), 3u);
+    EXPECT_EQ(CountItem(player, kHammer), 0);
+    EXPECT_EQ(refusalCode(100, 0), 101);
+  });
+}
+
+TEST(PlayerRules, AWorldBossKeepsTheBestScoreCountsTheDaysChallengesAndPaysItsRankingOnce) {
+  Account().Play([](Player& player) {
+    Points::Add(player, Point::Ap, 100);
+    const int ap = Points::Current(player, Point::Ap);
+    const auto deck = AskAt<InitializeWorldBossDeckRes>(player, Endpoints::InitializeWorldBossDeck.path,
+                                                        InitializeWorldBossDeckReq{.worldBossMstId = 1});
+    EXPECT_EQ(deck.supportDeckCardDataList.size(), 3u);
+    EXPECT_NE(deck.deckCardDataList.at(0)->cardDataId, 0);
+    const auto challenge = [&](int score) {
+      const auto start = AskAt<StartWorldBossBattleRes>(player, Endpoints::StartWorldBossBattle.path,
+                                                        StartWorldBossBattleReq{.worldBossOpenDataId = 1});
+      EXPECT_EQ(start.adventBattleData->adventWaveData.back()->enemyUnitData.size(), 4u);
+      return AskAt<FinishWorldBossBattleRes>(
+          player, Endpoints::FinishWorldBossBattle.path,
+          FinishWorldBossBattleReq{.worldBossBattleDataId = start.worldBossBattleDataId, .score = score});
+    };
+    const auto best = challenge(6000);
+    EXPECT_EQ(best.rewardItemList->itemDataList.at(0)->num, 30);
+    challenge(100);
+    challenge(200);
+    EXPECT_EQ(Points::Current(player, Point::Ap), ap - 3 * 15);
+    EXPECT_THROW(AskAt<StartWorldBossBattleRes>(player, Endpoints::StartWorldBossBattle.path,
+                                                StartWorldBossBattleReq{.worldBossOpenDataId = 1}),
+                 Refusal);
+    const auto top = AskAt<WorldBossTopDataRes>(player, Endpoints::GetWorldBossTopData.path, WorldBossTopDataReq{});
+    EXPECT_EQ(top.current.at(0)->worldBossUserData->maxScore, 6000);
+    EXPECT_EQ(top.current.at(0)->worldBossUserData->challengeCount, 3);
+
+    const auto receive = [&] {
+      return AskAt<WorldBossRankingRewardRes>(player, Endpoints::ReceiveRankingReward.path,
+                                              WorldBossRankingRewardReq{.worldBossOpenDataId = 2});
+    };
+    const auto reward = receive();
+    EXPECT_EQ(reward.ownRanking, 501);
+    EXPECT_TRUE(reward.error.empty());
+    EXPECT_EQ(receive().error, "受け取れる報酬はありません。");
   });
 }
 
