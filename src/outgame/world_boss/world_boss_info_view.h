@@ -59,7 +59,7 @@ class WorldBossInfoView : public Component {
   Ref<UiText> textTitle, textAp, textWave, textRecommendLv, textCloseTime, textPoint;
   std::vector<Ref<SceneObject>> objArrayUnderWayicon, objArrayUnderWayiconBg, openTimeObjects, closeTimeObjects;
   Ref<SceneObject> objCloseTime, objTreasureBadgeIcon;
-  Ref<UiButton> buttonOk, buttonParty;
+  Ref<UiButton> buttonOk, buttonParty, buttonReward;
   Ref<UiImage> imageButtonOk;
   RoutineHandle countDown;
 };

@@ -4,6 +4,7 @@
 #include "outgame/quest/parts/quest_widgets.h"
 #include "outgame/tutorial/screen_tutorials.h"
 #include "outgame/world_boss/world_boss_top_controller.h"
+#include "outgame/world_boss/world_boss_top_popup_ranking_list.h"
 #include "outgame/world_boss/world_boss_top_popup_reward_list.h"
 #include "screen/item/over_max_card_popup_view.h"
 #include "screen/item/use_item_popup_view.h"
@@ -123,13 +124,30 @@ Node WorldBossTopPopupRewardList::Layout() {
                    {CloseButton()});
 }
 
+Node WorldBossTopPopupRankingListPrefab::Layout() {
+  return Cell(Row({Title().Width(110).As(textRanking), Stack({IconSlot()}).Size(kIconSize, kIconSize).As(objCover),
+                   Column({Label().As(textPlayerName), Small().As(textLv)}).Gap(4).Grow(),
+                   Number().Width(200).As(textEventP)})
+                  .Gap(12)
+                  .Padding(12, 4))
+      .Height(kIconSize + 8);
+}
+
+Node WorldBossTopPopupRankingList::Layout() {
+  return PopupBody(
+      900, 560,
+      Column({View<WorldBossTopPopupRankingListPrefab>().As(playerPrefab), Divider(), LoopList().As(scrolLoop).Grow()})
+          .Gap(8),
+      {CloseButton()});
+}
+
 Node WorldBossTopController::Layout() {
   headeName = "迷宮";
   explainText = "迷宮の主に挑み、スコアでハンマーを集めよう。";
   UseBackground("bg_ruins");
   return Page(Stack({FromLeft(View<WorldBossView>().As(sceneView)), View<TutorialWorldBoss>().As(tutorial)}),
               {View<UseItemPopupView>().As(popupUseItem), View<OverMaxCardPopupView>().As(popupCardMax),
-               View<WorldBossTopPopupRewardList>().As(popupRewardList)})
+               View<WorldBossTopPopupRewardList>().As(popupRewardList), View<WorldBossTopPopupRankingList>()})
       .Then(Guard([this] { sceneView->controller = this; }));
 }
 

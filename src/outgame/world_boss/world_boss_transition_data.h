@@ -15,6 +15,9 @@ class PartyDataEntity;
 struct QuestFriendListDataRecord;
 struct WorldBossOpenDataRecord;
 
+// The top takes any record and reads none; this one is its own.
+struct WorldBossTopTransitionData : BaseInitialData {};
+
 // Its InitParamType is "worldBoss".
 struct WorldBossFriendTransitionData : BaseInitialData {
   Shared<WorldBossOpenDataRecord> RecOpenData;
