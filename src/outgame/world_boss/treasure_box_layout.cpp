@@ -65,6 +65,7 @@ Node TreasureBoxResultView::Layout() {
                              .Width(900))
                     .As(objFadeInAnimation),
                 Solid(Palette::Black).Inset().Opacity(0).Blocking().As(objFadeOutAnimation).Hidden()})
+      .Inset()
       .OnScreen(DrawLook::kOrder + 10)
       .Hidden();
 }

@@ -31,8 +31,13 @@ void TreasureBoxUIView::ResetUI() {
   SetFadeScreen(false, false);
 }
 
+// A hidden overlay leaves the stage's own taps free.
 void TreasureBoxUIView::SetActiveUI(bool isActive) {
   viewTween.Kill();
+  if (!isActive) {
+    buttonScreen->SetActive(false);
+    buttonNext->SetActive(false);
+  }
   viewTween = Tweens::Fade(viewRoot, isActive ? 1 : 0, kFadeSeconds);
 }
 

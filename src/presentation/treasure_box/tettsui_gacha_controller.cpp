@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/random.h"
+#include "core/debug.h"
 #include "core/localize/localize_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"

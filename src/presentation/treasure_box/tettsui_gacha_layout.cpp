@@ -153,7 +153,7 @@ AnimatorGraph Graph(TettsuiGachaController& self) {
       .Then("CardAppearsLoop")
       .State("CardAppearsLoop", AnimationClip(1).Looping().Hidden("Doors").Shown("CardTap").Alpha("Glow", {{0, 1}}))
       .To("HasBeenFinished", {When::Trigger("Tapped")})
-      .State("HasBeenFinished", AnimationClip().Hidden("Doors"))
+      .State("HasBeenFinished", AnimationClip().Hidden("Doors").Hidden("CardTap"))
       .With<StateHooks>(hook(&C::OnEnterHasBeenFinished))
       .Layer("Cutin Layer")
       .State("Idle")
