@@ -179,7 +179,14 @@ TEST(PlayerRules, AReleasedCardLeavesEveryPlaceButTheLeadOfANormalParty) {
   });
 }
 
+// The sample labyrinth and its treasure box are open on this day.
+struct LabyrinthDay {
+  LabyrinthDay() { WallClock::Set(DateTime(2026, 6, 10, 3, 0, 0, DateTimeKind::Utc)); }
+  ~LabyrinthDay() { WallClock::Set(std::nullopt); }
+};
+
 TEST(PlayerRules, HammersBreakATreasureDoorOnceAndTheNextDoorStandsInItsPlace) {
+  const LabyrinthDay day;
   Account().Play([](Player& player) {
     constexpr int kHammer = 802;
     ObtainedStuffs obtained;
@@ -220,16 +227,18 @@ TEST(PlayerRules, HammersBreakATreasureDoorOnceAndTheNextDoorStandsInItsPlace) {
 }
 
 TEST(PlayerRules, AWorldBossKeepsTheBestScoreCountsTheDaysChallengesAndPaysItsRankingOnce) {
+  const LabyrinthDay day;
   Account().Play([](Player& player) {
     Points::Add(player, Point::Ap, 100);
-    const int ap = Points::Current(player, Point::Ap);
     const auto deck = AskAt<InitializeWorldBossDeckRes>(player, Endpoints::InitializeWorldBossDeck.path,
                                                         InitializeWorldBossDeckReq{.worldBossMstId = 1});
     EXPECT_EQ(deck.supportDeckCardDataList.size(), 3u);
     EXPECT_NE(deck.deckCardDataList.at(0)->cardDataId, 0);
     const auto challenge = [&](int score) {
+      const int before = Points::Current(player, Point::Ap);
       const auto start = AskAt<StartWorldBossBattleRes>(player, Endpoints::StartWorldBossBattle.path,
                                                         StartWorldBossBattleReq{.worldBossOpenDataId = 1});
+      EXPECT_EQ(Points::Current(player, Point::Ap), before - 15);
       EXPECT_EQ(start.adventBattleData->adventWaveData.back()->enemyUnitData.size(), 4u);
       return AskAt<FinishWorldBossBattleRes>(
           player, Endpoints::FinishWorldBossBattle.path,
@@ -239,7 +248,6 @@ TEST(PlayerRules, AWorldBossKeepsTheBestScoreCountsTheDaysChallengesAndPaysItsRa
     EXPECT_EQ(best.rewardItemList->itemDataList.at(0)->num, 30);
     challenge(100);
     challenge(200);
-    EXPECT_EQ(Points::Current(player, Point::Ap), ap - 3 * 15);
     EXPECT_THROW(AskAt<StartWorldBossBattleRes>(player, Endpoints::StartWorldBossBattle.path,
                                                 StartWorldBossBattleReq{.worldBossOpenDataId = 1}),
                  Refusal);
