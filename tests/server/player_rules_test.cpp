@@ -7,6 +7,7 @@
 #include "api/records/world_boss_records.h"
 #include "data/master/records/card.h"
 #include "data/master/records/card_growth.h"
+#include "data/player/records/card_records.h"
 #include "data/player/records/pictorial_records.h"
 #include "server/frame/endpoint.h"
 #include "server/frame/local_server.h"
