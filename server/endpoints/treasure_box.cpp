@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "api/records/treasure_box_records.h"
+#include "data/player/records/card_records.h"
 #include "server/frame/endpoint.h"
 #include "server/player/inventory.h"
 #include "server/player/rows.h"

@@ -5,6 +5,7 @@
 #include "api/records/world_boss_records.h"
 #include "data/master/records/card.h"
 #include "data/master/records/world_boss.h"
+#include "data/player/records/card_records.h"
 #include "server/battle/battle_deck.h"
 #include "server/frame/endpoint.h"
 #include "server/player/decks.h"

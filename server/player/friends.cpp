@@ -1,5 +1,6 @@
 #include "server/player/friends.h"
 
+#include "data/player/records/card_records.h"
 #include "data/player/records/user_records.h"
 #include "server/player/rows.h"
 #include "server/tables.h"

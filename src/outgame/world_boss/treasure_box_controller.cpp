@@ -6,6 +6,7 @@
 #include "base/seq.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
+#include "data/player/records/card_records.h"
 #include "data/entity/card/card_detail_param_entity.h"
 #include "data/player/item_repositories.h"
 #include "data/player/user_inventory_manager.h"

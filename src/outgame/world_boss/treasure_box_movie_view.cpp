@@ -7,6 +7,7 @@
 #include "base/seq.h"
 #include "core/localize/localize_manager.h"
 #include "core/save/player_mng.h"
+#include "data/player/records/card_records.h"
 #include "data/master/card_repositories.h"
 #include "data/master/evolution_repositories.h"
 #include "data/master/item_repositories.h"
