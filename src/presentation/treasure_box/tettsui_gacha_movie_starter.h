@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/ui/node.h"
-#include "screen/scene/base_controller.h"
 #include "presentation/treasure_box/tettsui_parameters.h"
+#include "screen/scene/base_controller.h"
 
 namespace Lumo {
 
