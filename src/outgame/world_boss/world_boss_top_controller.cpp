@@ -297,21 +297,7 @@ void WorldBossTopController::HideLabyrinthBadge(const Ref<WorldBossInfoView>& pa
 }
 
 bool WorldBossTopController::CheckValidation(const Ref<WorldBossInfoView>& panel) {
-  const std::string apName = CommonConst::AP_NAME;
-  if (RecoverTimeCalc::recoverAp() < panel->GetData().iAp) {
-    if (!RecoverTimeCalc::isMaxAp()) {
-      popupUseItem->Initialize(UseItemPopupView::EnumItemType::AP);
-      popupUseItem->SetActionUseItemClose(Guard([this, panel] { OnClickJudgement(panel); }));
-      OpenPopup(*popupUseItem, Localize("{0}不足", apName));
-    } else {
-      PopupManager::Instance()->OpenPopupOk(
-          EnumPopupType::Normal,
-          Localize(apName + "が不足しています。\n" + apName + "が満タン以上の場合、それ以上" + apName +
-                   "を回復することはできません。"),
-          Localize(apName + "不足"));
-    }
-    return false;
-  }
+  if (!popupUseItem->CheckAp(panel->GetData().iAp, Guard([this, panel] { OnClickJudgement(panel); }))) return false;
   if (IsCardBoxFullFor(panel->GetData().iWorldBossMstId)) {
     OpenCardBoxPopup();
     return false;
