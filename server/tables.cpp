@@ -17,6 +17,8 @@ LUMO_RECORD_TYPE(GachaBonusRecord);
 LUMO_RECORD_TYPE(HelperRecord);
 LUMO_RECORD_TYPE(HelperProfileRecord);
 LUMO_RECORD_TYPE(CheckInSpotRecord);
+LUMO_RECORD_TYPE(WorldBossWeaknessRecord);
+LUMO_RECORD_TYPE(TreasureBoxRewardRecord);
 LUMO_RECORD_TYPE(ServerTables);
 
 }  // namespace Lumo::Server

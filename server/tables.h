@@ -2,12 +2,14 @@
 #pragma once
 
 #include "base/record.h"
+#include "data/master/records/box.h"
 #include "data/master/records/challenge_cup.h"
 #include "data/master/records/enemy.h"
 #include "data/master/records/gacha.h"
 #include "data/master/records/home.h"
 #include "data/master/records/limited_arena.h"
 #include "data/master/records/skill.h"
+#include "data/player/records/world_boss_records.h"
 
 namespace Lumo::Server {
 
@@ -149,9 +151,10 @@ struct HelperRecord : RecordBase {
   int cardMstId = 0, supportCardMstId1 = 0, supportCardMstId2 = 0;
   int musicMstId = 0;
   int symbolMstId = 0;
+  int followerCount = 0;
 };
 LUMO_RECORD(HelperRecord, RecordBase, helperId, userId, fixedFriendMstId, friendStatus, name, level, minutesAway,
-            cardMstId, supportCardMstId1, supportCardMstId2, musicMstId, symbolMstId);
+            cardMstId, supportCardMstId1, supportCardMstId2, musicMstId, symbolMstId, followerCount);
 
 // What the friend screens know of a helper beyond the quest's offer.
 struct HelperProfileRecord : RecordBase {
@@ -178,6 +181,22 @@ LUMO_RECORD(CheckInSpotRecord, RecordBase, checkInSpotId, locationEventScheduleM
 
 // One field a line, here and in the list, so that additions merge.
 // clang-format off
+// The attributes that hit a world boss hard.
+struct WorldBossWeaknessRecord : RecordBase {
+  int worldBossMstId = 0;
+  int attribute = 0;
+};
+LUMO_RECORD(WorldBossWeaknessRecord, RecordBase, worldBossMstId, attribute);
+
+// What opening a treasure box gives.
+struct TreasureBoxRewardRecord : RecordBase {
+  int treasureBoxMstId = 0;
+  std::string presentType;
+  int objectId = 0;
+  int num = 0;
+};
+LUMO_RECORD(TreasureBoxRewardRecord, RecordBase, treasureBoxMstId, presentType, objectId, num);
+
 struct ServerTables {
   SharedList<StoreProductRecord> StoreProduct;
   SharedList<PromotionMstRecord> PromotionMst;
@@ -205,6 +224,12 @@ struct ServerTables {
   SharedList<TutorialUnitRecord> TutorialUnit;
   SharedList<QuestWaveRecord> QuestWave;
   SharedList<QuestDropRecord> QuestDrop;
+  SharedList<WorldBossOpenDataRecord> WorldBossOpenData;
+  SharedList<WorldBossWeaknessRecord> WorldBossWeakness;
+  SharedList<TreasureBoxScheduleMstRecord> TreasureBoxScheduleMst;
+  SharedList<TreasureBoxMstRecord> TreasureBoxMst;
+  SharedList<TreasureBoxOpenItemMstRecord> TreasureBoxOpenItemMst;
+  SharedList<TreasureBoxRewardRecord> TreasureBoxReward;
 };
 LUMO_RECORD(ServerTables, void,
             StoreProduct,
@@ -232,7 +257,13 @@ LUMO_RECORD(ServerTables, void,
             EnemyResistance,
             TutorialUnit,
             QuestWave,
-            QuestDrop);
+            QuestDrop,
+            WorldBossOpenData,
+            WorldBossWeakness,
+            TreasureBoxScheduleMst,
+            TreasureBoxMst,
+            TreasureBoxOpenItemMst,
+            TreasureBoxReward);
 // clang-format on
 
 }  // namespace Lumo::Server

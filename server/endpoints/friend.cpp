@@ -14,57 +14,10 @@ namespace Lumo::Server {
 
 namespace {
 
-enum Status { kFollow = 1, kMutualFollow, kStranger, kFixedSupport };
-
-// The main card at `level`, the support cards at half of it.
-SharedList<CardDataRecord> CardsOf(const HelperRecord& helper, int level) {
-  SharedList<CardDataRecord> cards;
-  for (int cardMstId : {helper.cardMstId, helper.supportCardMstId1, helper.supportCardMstId2}) {
-    if (cardMstId == 0) continue;
-    CardDataRecord& card = *cards.emplace_back(MakeShared<CardDataRecord>());
-    card.cardDataId = helper.userId == 0 ? 0 : int64_t{helper.userId} * 10 + seq::Size(cards);
-    card.userId = helper.userId;
-    card.cardMstId = cardMstId;
-    card.level = cards.size() == 1 ? level : (level + 1) / 2;
-    card.skillLevel_1 = card.skillLevel_2 = 1;
-  }
-  return cards;
+QuestFriendDataRes OfferQuestHelpers(Player& player, const QuestFriendDataReq&) {
+  return {.questFriendList = OfferHelpers(player)};
 }
-
-Shared<QuestFriendListDataRecord> Offer(Player& player, const HelperRecord& helper) {
-  const auto offer = MakeShared<QuestFriendListDataRecord>();
-  offer->userId = helper.userId;
-  offer->fixedFriendMstId = helper.fixedFriendMstId;
-  offer->name = helper.name;
-  offer->level = helper.level;
-  offer->musicMstId = helper.musicMstId;
-  offer->symbolMstId = helper.symbolMstId;
-  offer->lastPlayTime = player.Now().AddMinutes(-helper.minutesAway);
-  // The helpers grow with the player, so that they never win a battle alone.
-  offer->cardList = CardsOf(helper, std::min({helper.level, 4 + player.One<UserDataRecord>()->level, 20}));
-  offer->friendStatus = kFixedSupport;
-  offer->friendPoint = 5;
-  if (helper.fixedFriendMstId != 0) return offer;
-
-  const auto friendship = FriendshipWith(player, helper.userId);
-  offer->friendStatus = !friendship->isFollow ? kStranger : friendship->isFollower ? kMutualFollow : kFollow;
-  offer->friendPoint = friendship->isFollow ? 20 : 10;
-  offer->isFavorite = friendship->isFavorite;
-  offer->lastQuestBringTime = friendship->lastQuestBringTime;
-  return offer;
-}
-
-// The offer is kept: a battle's start takes the chosen helper from it.
-QuestFriendDataRes OfferHelpers(Player& player, const QuestFriendDataReq&) {
-  auto& offered = player.Rows<QuestFriendListDataRecord>();
-  offered.clear();
-  for (const auto& helper : player.Master<HelperRecord>()) {
-    const auto profile = FindMaster(player, &HelperProfileRecord::userId, helper->userId);
-    if (!profile || !profile->isFriendOnly) offered.push_back(Offer(player, *helper));
-  }
-  return {.questFriendList = offered};
-}
-LUMO_ENDPOINT(Endpoints::QuestFriendData, OfferHelpers);
+LUMO_ENDPOINT(Endpoints::QuestFriendData, OfferQuestHelpers);
 
 int LevelRow(Player& player, int level, int UserLevelMstRecord::* column) {
   return (*Require(FindMaster(player, &UserLevelMstRecord::level, level))).*column;

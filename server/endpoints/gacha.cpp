@@ -117,7 +117,10 @@ Shared<GachaData> Describe(Player& player, const Gacha& gacha) {
 GachaIndexRes GetIndex(Player& player, const GachaIndexReq&) {
   return {.GachaList = seq::Select(OnOffer(player), [&](const Gacha& gacha) { return Describe(player, gacha); }),
           .GachaNameMstList = player.Master<GachaNameMstRecord>(),
-          .GachaImageMstList = player.Master<GachaImageMstRecord>()};
+          .GachaImageMstList = player.Master<GachaImageMstRecord>(),
+          .TreasureBoxScheduleMstList = player.Master<TreasureBoxScheduleMstRecord>(),
+          .TreasureBoxMstList = player.Master<TreasureBoxMstRecord>(),
+          .TreasureBoxOpenItemMstList = player.Master<TreasureBoxOpenItemMstRecord>()};
 }
 
 Gacha RequireOnOffer(Player& player, int gachaMstId) {

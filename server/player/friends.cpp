@@ -1,5 +1,7 @@
 #include "server/player/friends.h"
 
+#include "data/player/records/card_records.h"
+#include "data/player/records/user_records.h"
 #include "server/player/rows.h"
 #include "server/tables.h"
 
@@ -7,9 +9,47 @@ namespace Lumo::Server {
 
 namespace {
 
-constexpr int kFollow = 1, kMutualFollow = 2, kFollower = 5;
+// What a listed player is to the one who looks; a follower not followed back is the friend lists' own.
+enum Status { kFollow = 1, kMutualFollow, kStranger, kFixedSupport, kFollower };
+
+Shared<QuestFriendListDataRecord> Offer(Player& player, const HelperRecord& helper) {
+  const auto offer = MakeShared<QuestFriendListDataRecord>();
+  offer->userId = helper.userId;
+  offer->fixedFriendMstId = helper.fixedFriendMstId;
+  offer->name = helper.name;
+  offer->level = helper.level;
+  offer->musicMstId = helper.musicMstId;
+  offer->symbolMstId = helper.symbolMstId;
+  offer->lastPlayTime = player.Now().AddMinutes(-helper.minutesAway);
+  // The helpers grow with the player, so that they never win a battle alone.
+  offer->cardList = CardsOf(helper, std::min({helper.level, 4 + player.One<UserDataRecord>()->level, 20}));
+  offer->friendStatus = kFixedSupport;
+  offer->friendPoint = 5;
+  if (helper.fixedFriendMstId != 0) return offer;
+
+  const auto friendship = FriendshipWith(player, helper.userId);
+  offer->friendStatus = !friendship->isFollow ? kStranger : friendship->isFollower ? kMutualFollow : kFollow;
+  offer->friendPoint = friendship->isFollow ? 20 : 10;
+  offer->isFavorite = friendship->isFavorite;
+  offer->lastQuestBringTime = friendship->lastQuestBringTime;
+  return offer;
+}
 
 }  // namespace
+
+SharedList<CardDataRecord> CardsOf(const HelperRecord& helper, int level) {
+  SharedList<CardDataRecord> cards;
+  for (int cardMstId : {helper.cardMstId, helper.supportCardMstId1, helper.supportCardMstId2}) {
+    if (cardMstId == 0) continue;
+    CardDataRecord& card = *cards.emplace_back(MakeShared<CardDataRecord>());
+    card.cardDataId = helper.userId == 0 ? 0 : int64_t{helper.userId} * 10 + seq::Size(cards);
+    card.userId = helper.userId;
+    card.cardMstId = cardMstId;
+    card.level = cards.size() == 1 ? level : (level + 1) / 2;
+    card.skillLevel_1 = card.skillLevel_2 = 1;
+  }
+  return cards;
+}
 
 Shared<Friendship> FriendshipWith(Player& player, int helperUserId) {
   if (const auto known = FindOwn(player, &Friendship::helperUserId, helperUserId)) return known;
@@ -22,6 +62,16 @@ int FollowCount(Player& player) {
   return seq::Count(player.Master<HelperRecord>(), [&](const auto& helper) {
     return helper->userId != 0 && FriendshipWith(player, helper->userId)->isFollow;
   });
+}
+
+SharedList<QuestFriendListDataRecord> OfferHelpers(Player& player) {
+  auto& offered = player.Rows<QuestFriendListDataRecord>();
+  offered.clear();
+  for (const auto& helper : player.Master<HelperRecord>()) {
+    const auto profile = FindMaster(player, &HelperProfileRecord::userId, helper->userId);
+    if (!profile || !profile->isFriendOnly) offered.push_back(Offer(player, *helper));
+  }
+  return offered;
 }
 
 LUMO_RECORD_TYPE(Friendship);

@@ -2,9 +2,12 @@
 #pragma once
 
 #include "base/record.h"
+#include "data/player/records/friend_records.h"
 #include "server/frame/player.h"
 
 namespace Lumo::Server {
+
+struct HelperRecord;
 
 struct Friendship {
   int helperUserId = 0;
@@ -18,5 +21,10 @@ LUMO_RECORD(Friendship, void, helperUserId, isFollow, isFollower, isFavorite, la
 // It starts as the helper's table row says. Refuses an unknown helper.
 Shared<Friendship> FriendshipWith(Player& player, int helperUserId);
 int FollowCount(Player& player);
+// Every helper as the player sees them now. The offer is kept: a battle's start takes the chosen helper from it.
+SharedList<QuestFriendListDataRecord> OfferHelpers(Player& player);
+
+// A helper's cards: the main card at `level`, the support cards at half of it.
+SharedList<CardDataRecord> CardsOf(const HelperRecord& helper, int level);
 
 }  // namespace Lumo::Server

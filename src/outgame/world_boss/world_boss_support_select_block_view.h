@@ -1,14 +1,17 @@
-// The block of the world-boss party screen that shows the assisting cards.
+// The support bonus of a world-boss party: each chosen support card with the attack it adds, and their sum. The
+// support selection and the battle-info popup of the party screens both show it.
 #pragma once
 
 #include <vector>
 
 #include "base/error.h"
 #include "base/shared.h"
+#include "engine/ui/node.h"
 
 namespace Lumo {
 
 class CardDetailParamEntity;
+class UiText;
 
 // The block's data stands outside the view so that the card rules below it can hand it over by name.
 struct WorldBossSupportCard {
@@ -21,11 +24,20 @@ struct WorldBossSupportData {
   std::vector<int> advantageAttributeList;
 };
 
-struct WorldBossSupportSelectBlockView {
+class WorldBossSupportSelectBlockView : public Component {
+ public:
   using SupportCard = WorldBossSupportCard;
   using ClassData = WorldBossSupportData;
 
-  void SetUI(const ClassData&) { Unbuilt(); }
+  ui::Node Layout();
+  void SetUI(const ClassData& data);
+  static void PlayConformSE();
+
+ private:
+  ClassData classData;
+  std::vector<Ref<SceneObject>> objCover;
+  std::vector<Ref<UiText>> textAtk;
+  Ref<UiText> textTotalAtk;
 };
 
 }  // namespace Lumo

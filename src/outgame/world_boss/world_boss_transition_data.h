@@ -1,15 +1,22 @@
 // The parameters of the world boss screens.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/shared.h"
+#include "data/master/records/box.h"
 #include "screen/scene/base_initial_data.h"
 
 namespace Lumo {
 
+class PartyDataEntity;
 struct QuestFriendListDataRecord;
 struct WorldBossOpenDataRecord;
+
+// The top takes any record and reads none; this one is its own.
+struct WorldBossTopTransitionData : BaseInitialData {};
 
 // Its InitParamType is "worldBoss".
 struct WorldBossFriendTransitionData : BaseInitialData {
@@ -27,6 +34,35 @@ struct WorldBossPartyTransitionData : BaseInitialData {
   int FriendUserId = 0;
   int UseStamina = 0;
   Shared<QuestFriendListDataRecord> FriendRecord;
+};
+
+// What the support selection is opened with. Its InitParamType stays empty.
+struct WorldBossSelectInitData : BaseInitialData {
+  Shared<PartyDataEntity> partyData;
+  std::string returnSceneName;
+  std::vector<int> advantageAttributeList;
+};
+
+// What the support selection hands back: the chosen card data ids by card index, from 1. Its InitParamType is
+// "WorldBossSupportSelect".
+struct WorldBossSupportTransitionData : BaseInitialData {
+  std::vector<int64_t> cardDataId;
+};
+
+// The treasure box of a schedule, with the box masters that the caller already has.
+struct TreasureBoxTransitionData : BaseInitialData {
+  TreasureBoxTransitionData(int scheduleMstId, SharedList<TreasureBoxMstRecord> mstList,
+                            SharedList<TreasureBoxScheduleMstRecord> scheduleMstList,
+                            SharedList<TreasureBoxOpenItemMstRecord> openItemMstList)
+      : ScheduleMstId(scheduleMstId),
+        MstList(std::move(mstList)),
+        ScheduleMstList(std::move(scheduleMstList)),
+        OpenItemMstList(std::move(openItemMstList)) {}
+
+  const int ScheduleMstId;
+  const SharedList<TreasureBoxMstRecord> MstList;
+  const SharedList<TreasureBoxScheduleMstRecord> ScheduleMstList;
+  const SharedList<TreasureBoxOpenItemMstRecord> OpenItemMstList;
 };
 
 }  // namespace Lumo

@@ -167,4 +167,21 @@ void UseItemPopupView::OnClickSpecifiedCommercialTransactions() {
   PopupManager::Instance()->OpenWebViewPopup(Settings::Current().webSiteRoot + "/law-android/?from=ingame");
 }
 
+bool UseItemPopupView::CheckAp(int cost, Callback<> retry) {
+  if (RecoverTimeCalc::recoverAp() >= cost) return true;
+  const std::string apName = CommonConst::AP_NAME;
+  if (!RecoverTimeCalc::isMaxAp()) {
+    Initialize(EnumItemType::AP);
+    SetActionUseItemClose(std::move(retry));
+    PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, Object(), Localize("{0}不足", apName));
+  } else {
+    PopupManager::Instance()->OpenPopupOk(
+        EnumPopupType::Normal,
+        Localize(apName + "が不足しています。\n" + apName + "が満タン以上の場合、それ以上" + apName +
+                 "を回復することはできません。"),
+        Localize(apName + "不足"));
+  }
+  return false;
+}
+
 }  // namespace Lumo

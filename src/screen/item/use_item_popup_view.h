@@ -23,6 +23,9 @@ class UseItemPopupView : public Component {
   void Initialize(EnumItemType type);
   // Runs when the message that confirms a recovery closes.
   void SetActionUseItemClose(Callback<> action) { actionUseItemClose = std::move(action); }
+  // True when AP covers the cost. Otherwise it offers a recovery, after which `retry` runs, or says that full AP
+  // cannot be refilled, and gives false.
+  bool CheckAp(int cost, Callback<> retry);
 
  private:
   enum class EnumType { Item, Cristal, Shop, None };

@@ -77,7 +77,12 @@ Node PopupWarInfoView::Layout() {
       1150, 575,
       Column({Tabs({TabFor("ステータス", *this, stats).On().As(toggleWar),
                     TabFor("記憶効果", *this, music).As(toggleMusic).OnToggle(this, &PopupWarInfoView::OnClickMusic)}),
-              Stack({HorizontalScroll(slots).As(scrollRect).As(*stats), Node(musicPage).As(*music).Hidden()}).Grow()})
+              Stack({Column({HorizontalScroll(slots).As(scrollRect).Grow(),
+                             View<WorldBossSupportSelectBlockView>().As(assistCardView).Hidden()})
+                         .Gap(6)
+                         .As(*stats),
+                     Node(musicPage).As(*music).Hidden()})
+                  .Grow()})
           .Gap(8));
 }
 

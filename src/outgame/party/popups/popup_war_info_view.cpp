@@ -102,6 +102,11 @@ void PopupWarInfoListPrefab::SetUITitle(EnumType type) {
   SetUIWarInfoTitle(static_cast<int>(type), type == EnumType::Friend);
 }
 
+void PopupWarInfoView::SetUIAssistCard(const WorldBossSupportSelectBlockView::ClassData& data) {
+  assistCardView->Object()->SetActive(true);
+  assistCardView->SetUI(data);
+}
+
 void PopupWarInfoView::SetUI(const ClassData& data) {
   toggleWar->SetOn(true);
   for (int i = 0; i < seq::Size(listWarPrefab); ++i) {

@@ -64,7 +64,8 @@ class PopupWarInfoView : public Component {
   ui::Node Layout();
   void SetUI(const ClassData& data);
   void SetUISubDeck(const ClassData& data, int start_no);
-  void SetUIAssistCard(const WorldBossSupportSelectBlockView::ClassData& data) { assistCardView.SetUI(data); }
+  // Only the world-boss party shows its support bonus.
+  void SetUIAssistCard(const WorldBossSupportSelectBlockView::ClassData& data);
   void SetActiveWarChangeCounter(bool isActive);
   void SetActiveToggleMusic(bool isActive) { toggleMusic->SetActive(isActive); }
   void ResetScrollPosition() { scrollRect->SetHorizontalPosition(0); }
@@ -78,7 +79,7 @@ class PopupWarInfoView : public Component {
   Ref<SceneObject> transUp, transAbnormal, transOther;
   Ref<UiToggle> toggleWar, toggleUp, toggleMusic;
   Ref<UiScroll> scrollRect;
-  WorldBossSupportSelectBlockView assistCardView;
+  Ref<WorldBossSupportSelectBlockView> assistCardView;
 };
 
 }  // namespace Lumo

@@ -70,22 +70,10 @@ void QuestSceneListController::OnClickJudgement(const Item& item) {
 }
 
 bool QuestSceneListController::CheckValidation(const Item& item) {
-  const std::string apName = CommonConst::AP_NAME;
-  if (RecoverTimeCalc::recoverAp() >= item->GetData()->iAp) {
-    if (!CardLogic::IsOverPossessionCardNum()) return true;
-    popupCardMax->Initialize();
-    OpenPopup(*popupCardMax);
-  } else if (!RecoverTimeCalc::isMaxAp()) {
-    popupUseItem->Initialize(UseItemPopupView::EnumItemType::AP);
-    popupUseItem->SetActionUseItemClose(Guard([this, item] { OnClickJudgement(item); }));
-    OpenPopup(*popupUseItem, Localize("{0}不足", apName));
-  } else {
-    PopupManager::Instance()->OpenPopupOk(
-        EnumPopupType::Normal,
-        Localize(apName + "が不足しています。\n" + apName + "が満タン以上の場合、それ以上" + apName +
-                 "を回復することはできません。"),
-        Localize(apName + "不足"));
-  }
+  if (!popupUseItem->CheckAp(item->GetData()->iAp, Guard([this, item] { OnClickJudgement(item); }))) return false;
+  if (!CardLogic::IsOverPossessionCardNum()) return true;
+  popupCardMax->Initialize();
+  OpenPopup(*popupCardMax);
   return false;
 }
 

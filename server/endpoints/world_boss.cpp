@@ -1,0 +1,336 @@
+// World bosses: their openings, the dedicated party with its support cards, a battle from start to finish, and the
+// ranking reward of a closed opening.
+#include <algorithm>
+
+#include "api/records/world_boss_records.h"
+#include "data/master/records/card.h"
+#include "data/master/records/world_boss.h"
+#include "data/player/records/card_records.h"
+#include "server/battle/battle_deck.h"
+#include "server/frame/endpoint.h"
+#include "server/player/decks.h"
+#include "server/player/friends.h"
+#include "server/player/inventory.h"
+#include "server/player/points.h"
+#include "server/player/rows.h"
+#include "server/tables.h"
+
+namespace Lumo::Server {
+namespace {
+
+namespace Wire = Model::Battle;
+
+constexpr int kDeckSlots = 4;
+constexpr int kFieldSlots = 3;
+constexpr int kSupportCards = 3;
+constexpr double kAdvantageBonus = 10;
+constexpr int kRunning = 1, kFinished = 2, kEscaped = 3;
+// The sample game has no other players: a simulated field of rivals stands behind the ranking.
+constexpr int kRivals = 500;
+constexpr int kScorePerPlace = 400;
+
+bool IsOpen(Player& player, const WorldBossOpenDataRecord& opening) {
+  return opening.startTime <= player.Now() && player.Now() < opening.closeTime;
+}
+
+// The player's standing against a boss, with the challenges counted since the server's midnight.
+Shared<WorldBossUserDataRecord> Standing(Player& player, int worldBossMstId) {
+  const auto standing = FindOrAdd(player, &WorldBossUserDataRecord::worldBossMstId, worldBossMstId);
+  if (standing->worldBossUserDataId == 0) standing->worldBossUserDataId = player.NextId();
+  if (standing->lastChallengeTime.Date() != player.Now().Date()) standing->challengeCount = 0;
+  return standing;
+}
+
+int ChallengesToday(Player& player) {
+  int count = 0;
+  for (const auto& boss : player.Master<WorldBossMstRecord>())
+    count += Standing(player, boss->worldBossMstId)->challengeCount;
+  return count;
+}
+
+WorldBossTopDataRes TopData(Player& player, const WorldBossTopDataReq&) {
+  WorldBossTopDataRes response;
+  for (const auto& boss : player.Master<WorldBossMstRecord>()) {
+    const auto weak = FindAll(player.Master<WorldBossWeaknessRecord>(), &WorldBossWeaknessRecord::worldBossMstId,
+                              boss->worldBossMstId);
+    if (!weak.empty()) {
+      response.attributeList.push_back(MakeShared<AdvantageAttribute>(
+          boss->worldBossMstId, seq::Select(weak, [](const auto& row) { return row->attribute; })));
+    }
+  }
+  for (const auto& opening : player.Master<WorldBossOpenDataRecord>()) {
+    if (player.Now() < opening->startTime || opening->canReceiveCloseTime <= player.Now()) continue;
+    response.current.push_back(
+        MakeShared<WorldBossTopData>(opening, Standing(player, opening->worldBossMstId), opening->worldBossMstId));
+  }
+  return response;
+}
+LUMO_ENDPOINT(Endpoints::GetWorldBossTopData, TopData);
+
+SharedList<WorldBossSupportDeckCardDataRecord> SupportOf(Player& player, int deckDataId) {
+  return FindAll(player.Rows<WorldBossSupportDeckCardDataRecord>(), &WorldBossSupportDeckCardDataRecord::deckDataId,
+                 deckDataId);
+}
+
+Shared<DeckDataRecord> BossDeck(Player& player, int worldBossMstId) {
+  return seq::Find(player.Rows<DeckDataRecord>(),
+                   [&](const auto& row) { return row->type == "worldBoss" && row->objectId == worldBossMstId; });
+}
+
+// A new dedicated party starts as a copy of the main party, with no support cards.
+Shared<DeckDataRecord> AddBossDeck(Player& player, int worldBossMstId) {
+  const auto deck = AddDeck(player, "worldBoss", 1, kDeckSlots, worldBossMstId);
+  for (const auto& place : CardsOf(player, player.One<UserDataRecord>()->mainDeckDataId)) {
+    if (place->cardDataId == 0 || place->deckIndex > kDeckSlots) continue;
+    PlaceCard(player, deck->deckDataId, place->deckIndex, place->cardIndex,
+              FindOwn(player, &CardDataRecord::cardDataId, place->cardDataId));
+  }
+  for (int cardIndex = 1; cardIndex <= kSupportCards; ++cardIndex) {
+    const auto support = AddRow<WorldBossSupportDeckCardDataRecord>(player);
+    support->worldBossSupportDeckCardDataId = player.NextId();
+    support->deckDataId = deck->deckDataId;
+    support->deckIndex = 1;
+    support->cardIndex = cardIndex;
+  }
+  return deck;
+}
+
+InitializeWorldBossDeckRes InitializeDeck(Player& player, const InitializeWorldBossDeckReq& request) {
+  Require(FindMaster(player, &WorldBossMstRecord::worldBossMstId, request.worldBossMstId));
+  auto deck = BossDeck(player, request.worldBossMstId);
+  if (!deck) deck = AddBossDeck(player, request.worldBossMstId);
+  return {{},
+          deck,
+          CardsOf(player, deck->deckDataId),
+          UnitsOf(player, deck->deckDataId),
+          SupportOf(player, deck->deckDataId)};
+}
+LUMO_ENDPOINT(Endpoints::InitializeWorldBossDeck, InitializeDeck);
+
+WorldBossDeckDataSetRes EditDeck(Player& player, const WorldBossDeckDataSetReq& request) {
+  const auto deck = SaveDeck(player, *Require(request.DeckData), request.DeckUnitData, request.DeckCardData);
+  if (deck->type != "worldBoss") throw Refusal("パーティの種類が正しくありません。");
+  for (const auto& sent : request.SupportDeckCardData.value_or(SharedList<WorldBossSupportDeckCardDataRecord>{})) {
+    const auto place = Require(
+        Find(SupportOf(player, deck->deckDataId), &WorldBossSupportDeckCardDataRecord::cardIndex, sent->cardIndex));
+    const auto card =
+        sent->cardDataId == 0 ? nullptr : Require(FindOwn(player, &CardDataRecord::cardDataId, sent->cardDataId));
+    place->cardDataId = card ? card->cardDataId : 0;
+    place->cardMstId = card ? card->cardMstId : 0;
+    place->updatedTime = player.Now();
+  }
+  return {{},
+          deck,
+          UnitsOf(player, deck->deckDataId),
+          CardsOf(player, deck->deckDataId),
+          SupportOf(player, deck->deckDataId)};
+}
+LUMO_ENDPOINT(Endpoints::WorldBossEditDeckData, EditDeck);
+
+WorldBossFriendDataRes OfferBossHelpers(Player& player, const WorldBossFriendDataReq& request) {
+  Require(FindMaster(player, &WorldBossMstRecord::worldBossMstId, request.worldBossMstId));
+  return {.worldBossFriendList = OfferHelpers(player)};
+}
+LUMO_ENDPOINT(Endpoints::WorldBossFriendData, OfferBossHelpers);
+
+Shared<Wire::EnemyUnitData> Enemy(Player& player, int worldBossEnemyMstId, int position) {
+  const auto row = Require(FindMaster(player, &WorldBossEnemyMstRecord::worldBossEnemyMstId, worldBossEnemyMstId));
+  const auto enemy = MakeShared<Wire::EnemyUnitData>(Wire::EnemyUnitData{
+      .enemyMstId = row->worldBossEnemyMstId,
+      .enemyType = row->enemyType,
+      .name = row->name,
+      .level = row->level,
+      .attribute = row->attribute,
+      .tribe = row->tribe,
+      .isElite = row->isElite,
+      .size = row->size,
+      .hp = row->hp,
+      .attack = row->attack,
+      .defence = row->defence,
+      .speed = row->speed,
+      .criticalRate = row->criticalRate,
+      .criticalRateDamage = row->criticalRateDamage,
+      .hitEffect = row->hitEffect,
+      .prefabName = row->prefabName,
+      .materialName = row->materialName,
+      .iconName = "Asset/Image/Enemy/Thum/" + row->iconName + ".png",
+      .position = position,
+  });
+  for (const int id : {row->skillMstId_1, row->skillMstId_2, row->skillMstId_3, row->skillMstId_4, row->skillMstId_5})
+    if (const auto skill = BattleSkill(player, id)) enemy->skillDataList.push_back(skill);
+  for (const int id : {row->passiveSkillMstId_1, row->passiveSkillMstId_2, row->passiveSkillMstId_3,
+                       row->passiveSkillMstId_4, row->passiveSkillMstId_5})
+    if (const auto skill = BattlePassiveSkill(player, id)) enemy->passiveSkillDataList.push_back(skill);
+  return enemy;
+}
+
+SharedList<Wire::AdventWaveData> Waves(Player& player, int worldBossMstId) {
+  SharedList<Wire::AdventWaveData> waves;
+  const auto rows =
+      FindAll(player.Master<WorldBossBattleMstRecord>(), &WorldBossBattleMstRecord::worldBossMstId, worldBossMstId);
+  const auto ordered = seq::SortedBy(rows, [](const auto& row) { return row->waveNum; });
+  for (const auto& row : ordered) {
+    const bool isLast = row == ordered.back();
+    const auto wave =
+        MakeShared<Wire::AdventWaveData>(Wire::AdventWaveData{.adventWaveId = row->worldBossBattleMstId,
+                                                              .waveNo = row->waveNum,
+                                                              .backgroundImg = row->backgroundImg,
+                                                              .isGround = row->isGround,
+                                                              .bgmCue = isLast ? "bgm_boss_01" : "bgm_battle_01"});
+    int position = 0;
+    for (const int id : row->GetEnemiesMstId()) {
+      ++position;
+      if (id != 0) wave->enemyUnitData.push_back(Enemy(player, id, position));
+    }
+    waves.push_back(wave);
+  }
+  return waves;
+}
+
+// The support cards' bonus to attack, in percent: each card's by its level, and more for a weakness of the boss.
+double AssistRatio(Player& player, int deckDataId, int worldBossMstId) {
+  const auto weak =
+      FindAll(player.Master<WorldBossWeaknessRecord>(), &WorldBossWeaknessRecord::worldBossMstId, worldBossMstId);
+  double ratio = 0;
+  for (const auto& place : SupportOf(player, deckDataId)) {
+    const auto card = FindOwn(player, &CardDataRecord::cardDataId, place->cardDataId);
+    if (!card) continue;
+    if (const auto buff = FindMaster(player, &WorldBossSupportDeckBuffMstRecord::level, card->level))
+      ratio += buff->attackValue;
+    const auto master = FindMaster(player, &CardMstRecord::cardMstId, card->cardMstId);
+    if (master && Find(weak, &WorldBossWeaknessRecord::attribute, master->attribute)) ratio += kAdvantageBonus;
+  }
+  return ratio;
+}
+
+StartWorldBossBattleRes Start(Player& player, const StartWorldBossBattleReq& request) {
+  const auto opening =
+      Require(FindMaster(player, &WorldBossOpenDataRecord::worldBossOpenDataId, request.worldBossOpenDataId));
+  if (!IsOpen(player, *opening)) throw Refusal("この迷宮は現在挑戦できません。");
+  const auto boss = Require(FindMaster(player, &WorldBossMstRecord::worldBossMstId, opening->worldBossMstId));
+  const auto deck = BossDeck(player, boss->worldBossMstId);
+  if (!deck) throw Refusal("専用パーティが編成されていません。");
+  const auto members = MembersOfDeck(player, deck->deckDataId);
+  if (members.empty() || members[0].slot != 1) throw Refusal("リーダーが設定されていません。");
+  if (ChallengesToday(player) >= boss->challengeableCount)
+    throw Refusal("これ以上挑戦できません。" + boss->title + "への挑戦は1日" +
+                  std::to_string(boss->challengeableCount) + "回までです。");
+  if (!Points::Spend(player, Point::Ap, boss->stamina)) throw Refusal("冒険ポイントが足りません。");
+
+  const auto standing = Standing(player, boss->worldBossMstId);
+  ++standing->challengeCount;
+  standing->lastChallengeTime = standing->updatedTime = player.Now();
+
+  const auto battle = AddRow<WorldBossBattleDataRecord>(player);
+  battle->worldBossBattleDataId = player.NextId();
+  battle->worldBossOpenDataId = opening->worldBossOpenDataId;
+  battle->worldBossMstId = boss->worldBossMstId;
+  battle->status = kRunning;
+  battle->stamina = boss->stamina;
+
+  const auto data = MakeShared<Wire::AdventBattleData>();
+  data->adventWaveData = Waves(player, boss->worldBossMstId);
+  data->deckData = BattleDeck(player, members, kFieldSlots);
+  data->assistUpAtkRatio = AssistRatio(player, deck->deckDataId, boss->worldBossMstId);
+  if (request.friendUserId > 0) {
+    const auto helper = Require(
+        Find(player.Rows<QuestFriendListDataRecord>(), &QuestFriendListDataRecord::userId, request.friendUserId));
+    data->deckData->friendData = BattleFriend(player, *helper);
+    battle->friendUserId = helper->userId;
+  }
+  return {.worldBossBattleDataId = battle->worldBossBattleDataId, .adventBattleData = data};
+}
+LUMO_ENDPOINT(Endpoints::StartWorldBossBattle, Start);
+
+// The first score rank, in table order, that the score reaches.
+Shared<WorldBossScoreRankMstRecord> RankOf(Player& player, int worldBossMstId, int score) {
+  return seq::Find(player.Master<WorldBossScoreRankMstRecord>(),
+                   [&](const auto& rank) { return rank->worldBossMstId == worldBossMstId && score >= rank->score; });
+}
+
+int HelperFollowers(Player& player, int helperUserId) {
+  const auto helper = FindMaster(player, &HelperRecord::userId, helperUserId);
+  return helper ? helper->followerCount : 0;
+}
+
+FinishWorldBossBattleRes Finish(Player& player, const FinishWorldBossBattleReq& request) {
+  const auto battle = Require(FindOwn(player, &WorldBossBattleDataRecord::worldBossBattleDataId,
+                                      static_cast<int>(request.worldBossBattleDataId)));
+  if (battle->status != kRunning) throw Refusal("このバトルはすでに終了しています。");
+  const auto opening =
+      Require(FindMaster(player, &WorldBossOpenDataRecord::worldBossOpenDataId, battle->worldBossOpenDataId));
+  const auto boss = Require(FindMaster(player, &WorldBossMstRecord::worldBossMstId, battle->worldBossMstId));
+  battle->status = request.isEscape ? kEscaped : kFinished;
+  battle->score = std::max(0, request.score);
+  battle->updatedTime = player.Now();
+
+  FinishWorldBossBattleRes response;
+  response.worldBossBattleData = battle;
+  response.rewardItemList = MakeShared<ObtainedStuffs>();
+  response.ownFollowCount = FollowCount(player);
+  response.helperFollowerCount = HelperFollowers(player, battle->friendUserId);
+  if (!IsOpen(player, *opening)) {
+    response.errorMessage = "開催期間が終了したため、スコアは記録されませんでした。";
+    return response;
+  }
+  const auto standing = Standing(player, boss->worldBossMstId);
+  standing->maxScore = std::max(standing->maxScore, battle->score);
+  standing->updatedTime = player.Now();
+  if (!request.isEscape) {
+    battle->exp = boss->exp;
+    AddPlayerExp(player, boss->exp);
+    if (const auto rank = RankOf(player, boss->worldBossMstId, battle->score)) {
+      for (const auto& reward :
+           FindAll(player.Master<WorldBossScoreRankRewardMstRecord>(),
+                   &WorldBossScoreRankRewardMstRecord::worldBossScoreRankMstId, rank->worldBossScoreRankMstId))
+        Grant(player, {reward->presentType, reward->objectId, reward->num}, *response.rewardItemList);
+    }
+  }
+  response.userData = player.One<UserDataRecord>();
+  response.rewardDiff = MakeShared<RewardDiff>();
+  return response;
+}
+LUMO_ENDPOINT(Endpoints::FinishWorldBossBattle, Finish);
+
+int SimulatedRanking(int maxScore) { return 1 + std::max(0, kRivals - maxScore / kScorePerPlace); }
+
+// The band of the opening's ranking rows that holds the place.
+Shared<WorldBossRankingMstRecord> BandOf(Player& player, const WorldBossOpenDataRecord& opening, int place) {
+  return seq::Find(player.Master<WorldBossRankingMstRecord>(), [&](const auto& row) {
+    return row->valid == 1 && row->startTime <= opening.startTime && opening.startTime < row->closeTime &&
+           row->ranking >= place;
+  });
+}
+
+WorldBossRankingRewardRes ReceiveRankingReward(Player& player, const WorldBossRankingRewardReq& request) {
+  const auto opening =
+      Require(FindMaster(player, &WorldBossOpenDataRecord::worldBossOpenDataId, request.worldBossOpenDataId));
+  const auto standing = Standing(player, opening->worldBossMstId);
+  WorldBossRankingRewardRes response;
+  response.rewardItemList = MakeShared<ObtainedStuffs>();
+  response.worldBossUserData = standing;
+  if (standing->isReceived || player.Now() < opening->canReceiveStartTime ||
+      opening->canReceiveCloseTime <= player.Now()) {
+    response.error = "受け取れる報酬はありません。";
+    return response;
+  }
+  response.ownRanking = SimulatedRanking(standing->maxScore);
+  const auto band = BandOf(player, *opening, response.ownRanking);
+  if (!band) {
+    response.ownRanking = 0;
+    return response;
+  }
+  for (const auto& reward : player.Master<WorldBossRankingRewardMstRecord>()) {
+    if (reward->worldBossRankingMstId != band->worldBossRankingMstId ||
+        (reward->worldBossMstId != 0 && reward->worldBossMstId != opening->worldBossMstId))
+      continue;
+    Grant(player, {reward->presentType, reward->objectId, reward->num, "ランキング報酬"}, *response.rewardItemList);
+  }
+  standing->isReceived = true;
+  standing->updatedTime = player.Now();
+  return response;
+}
+LUMO_ENDPOINT(Endpoints::ReceiveRankingReward, ReceiveRankingReward);
+
+}  // namespace
+}  // namespace Lumo::Server

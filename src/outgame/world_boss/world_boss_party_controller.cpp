@@ -1,0 +1,325 @@
+#include "outgame/world_boss/world_boss_party_controller.h"
+
+#include "api/endpoints/world_boss_api.h"
+#include "api/retry_manager.h"
+#include "base/format.h"
+#include "battle/data/battle_parameters.h"
+#include "core/constants/common_const.h"
+#include "core/localize/localize_manager.h"
+#include "data/entity/card/card_logic.h"
+#include "data/master/world_boss_repositories.h"
+#include "data/player/card_repositories.h"
+#include "data/player/deck_repositories.h"
+#include "data/player/user_repositories.h"
+#include "data/save/temp_data_manager.h"
+#include "engine/scene/catalogue.h"
+#include "engine/scene/scenes.h"
+#include "outgame/music/music_logic.h"
+#include "outgame/music/music_transition_data.h"
+#include "outgame/party/party_screen.h"
+#include "outgame/party/rules/party_logic.h"
+#include "outgame/party/rules/party_world_boss_logic.h"
+#include "outgame/world_boss/world_boss_transition_data.h"
+#include "platform/native/adjust_tracking_logic.h"
+#include "resource/sound/mdw_sound_mng.h"
+#include "resource/sound/sound_call_logic.h"
+#include "screen/effect/enemy_attribute_logic.h"
+#include "screen/header/header_footer_controller.h"
+#include "screen/overlay/alert_message_manager.h"
+#include "screen/popup/popup_manager.h"
+#include "screen/scene/scene_loader.h"
+#include "screen/scene/scene_name.h"
+
+namespace Lumo {
+
+using PartyScreen::IsEdited;
+using PartyScreen::Toast;
+
+namespace {
+
+constexpr int kSupportPlaces = 3;
+constexpr int kAutoPartyCostCap = 999;
+constexpr const char* kEmptyParty = "専用パーティを編成してください。";
+constexpr const char* kUnsaved = "変更内容を保存してください。";
+constexpr const char* kBattleScene = "AdventBattle";
+
+Shared<PartyDataEntity> FirstPage() {
+  const auto& pages = PartyScreen::Pages();
+  return pages.empty() ? nullptr : pages.front();
+}
+
+std::map<int, int64_t>& SupportChoice() { return QuestPartySingleton::Instance()->assistCardIdList; }
+
+}  // namespace
+
+void WorldBossPartyController::Initialize(const Shared<BaseInitialData>& data) {
+  BgmCallLogic::PlayBgmGuildSelect();
+  PartyBaseController::Initialize(data);
+  PopupManager::Instance()->SetActiveMiniLoading(true);
+  StartRoutine(BuildPage(data ? data : MakeShared<BaseInitialData>()), Guard([this] {
+                 const bool isChallenge = static_cast<bool>(Entry().RecOpenData);
+                 QuestScreen::SetHeader(Localize(isChallenge ? "{0}\n挑戦準備" : "{0}\n専用パーティ編成", BossTitle()),
+                                        Localize(isChallenge ? "専用パーティを編成したら「挑戦」をタップしてください。"
+                                                             : "パーティが決まったら「保存」をタップしてください。"));
+                 partyView->SetPartyName("専用パーティ");
+                 partyView->PartyViewContainerInit();
+                 partyView->CenterDeck(0, false);
+                 PopupManager::Instance()->SetActiveMiniLoading(false);
+                 SceneOpenAnim();
+               }));
+}
+
+const WorldBossPartyTransitionData& WorldBossPartyController::Entry() const {
+  return *QuestPartySingleton::Instance()->worldBossParameter;
+}
+
+std::string WorldBossPartyController::BossTitle() const {
+  const auto boss = WorldBossMstModelRepository::Instance()->GetByBossMstId(Entry().WorldBossMstId);
+  return boss ? boss->title : "";
+}
+
+Routine WorldBossPartyController::BuildPage(Shared<BaseInitialData> data) {
+  co_await NextFrame();
+  co_await PartyScreen::AwaitDefaultMemories();
+  const Ref<QuestPartySingleton> party = QuestPartySingleton::Instance();
+  party->pageMode = PageMode::WorldBoss;
+  const bool cameBack = PartyScreen::CameBack();
+  if (const auto entry = data.As<WorldBossPartyTransitionData>();
+      entry && data->InitParamType == "WorldBossFriendController") {
+    party->worldBossParameter = entry;
+    if (!cameBack) {
+      PartyScreen::Pages().clear();
+      party->ResetAssistCardIdList();
+    }
+    EnterFromTop(entry);
+  } else if (const auto choices = data.As<QuestPartySelectTwoPainTransitionData>(); choices && !cameBack) {
+    IsEdited() = true;
+    PartyScreen::ApplyCardChoices(*choices);
+  } else if (const auto support = data.As<WorldBossSupportTransitionData>(); support && !cameBack && FirstPage()) {
+    if (!IsEdited()) IsEdited() = PartyWorldBossLogic::CheckChangeAssistCard(support->cardDataId, FirstPage());
+    party->ResetAssistCardIdList();
+    for (size_t index = 0; index < support->cardDataId.size(); ++index)
+      SupportChoice()[static_cast<int>(index) + 1] = support->cardDataId[index];
+  } else if (const auto music = data.As<MusicSelectTransitionData>(); music && !cameBack && FirstPage()) {
+    IsEdited() = true;
+    PartyScreen::SetSlotMusic(FirstPage(), music->currentSlotNo, music->selectedMusicDataId);
+  }
+  if (!party->worldBossParameter) party->worldBossParameter = MakeShared<WorldBossPartyTransitionData>();
+  setUI();
+}
+
+// The page comes from the boss's stored deck, which the top has initialised; its support cards fill the choice.
+void WorldBossPartyController::EnterFromTop(const Shared<WorldBossPartyTransitionData>& entry) {
+  auto& pages = PartyScreen::Pages();
+  if (pages.empty()) {
+    const auto decks = DeckDataModelRepository::Instance()->GetListByTypeAndObjectId(PartyLogic::DeckDataTypeWorldBoss,
+                                                                                     entry->WorldBossMstId);
+    if (decks.empty()) return;
+    pages.push_back(
+        PartyLogic::CreatePartyDataEntity(1, CommonConst::SET_WORLD_BOSS_SLOT_NUM, entry->FriendRecord, decks.front()));
+  }
+  for (const auto& row : WorldBossSupportDeckCardDataModelRepository::Instance()->GetDeckDataListByDeckDataId(
+           pages.front()->deck->deckDataId))
+    SupportChoice()[row->cardIndex] = row->cardDataId;
+}
+
+void WorldBossPartyController::setUI() {
+  WorldBossListView::ClassPartyListData data;
+  if (const auto page = FirstPage()) {
+    data.listParty = PartyListPrefab::ClassPartyData::Of(page, PartyLogic::GetPlayerMaxCost(), false, 0);
+  } else {
+    data.listParty->SetEmptyData(PageMode::WorldBoss);
+  }
+  data.iAp = Entry().UseStamina;
+  const auto boss = WorldBossMstModelRepository::Instance()->GetByBossMstId(Entry().WorldBossMstId);
+  partyView->MakeList(data, boss ? boss->recommendLevel : 0);
+  updateButtonBlock();
+}
+
+void WorldBossPartyController::updateButtonBlock() {
+  const auto page = FirstPage();
+  const bool canSave = page && PartyLogic::ValidateSaveDeck(page, false).isSave;
+  const bool isChallenge = static_cast<bool>(Entry().RecOpenData);
+  partyView->SetAlphaSaveButton(false);
+  if (IsEdited()) {
+    partyView->SetActiveFightInfoButton(false);
+    partyView->SetActiveSupportButton(true);
+    partyView->SetActiveSaveButton(true);
+    partyView->SetAlphaSaveButton(!canSave);
+    partyView->SetActiceBattleButton(false);
+    return;
+  }
+  partyView->SetActiveFightInfoButton(canSave);
+  partyView->SetActiveSupportButton(canSave);
+  const bool battleReady = isChallenge && canSave;
+  partyView->SetActiveSaveButton(!battleReady);
+  partyView->SetAlphaSaveButton(!battleReady);
+  partyView->SetActiceBattleButton(battleReady);
+}
+
+void WorldBossPartyController::OnClickSetDeck() {
+  const auto page = FirstPage();
+  if (!page) return Toast(Localize(kEmptyParty));
+  if (const auto check = PartyLogic::ValidateSaveDeck(page, false); !check.isSave) return Toast(check.reason);
+  if (!IsEdited()) return Toast(Localize("このパーティは保存済みです。"));
+  doRegistDeck();
+}
+
+void WorldBossPartyController::doRegistDeck() {
+  const PartyScreen::DeckRows rows(FirstPage(), PartyLogic::DeckDataTypeWorldBoss);
+  rows.deck->objectId = Entry().WorldBossMstId;
+  SharedList<WorldBossSupportDeckCardDataRecord> support;
+  for (int cardIndex = 1; cardIndex <= kSupportPlaces; ++cardIndex) {
+    const auto row = support.emplace_back(MakeShared<WorldBossSupportDeckCardDataRecord>());
+    row->deckDataId = rows.deck->deckDataId;
+    row->deckIndex = 1;
+    row->cardIndex = cardIndex;
+    row->userId = rows.deck->userId;
+    const auto chosen = SupportChoice().find(cardIndex);
+    const int64_t cardDataId = chosen == SupportChoice().end() ? 0 : chosen->second;
+    const auto card = cardDataId > 0 ? CardDataModelRepository::Instance()->GetCardDataById(cardDataId) : nullptr;
+    row->cardDataId = card ? card->cardDataId : 0;
+    row->cardMstId = card ? card->cardMstId : 0;
+  }
+  StartRoutine(saveDeck(rows.deck, rows.units, rows.cards, support));
+}
+
+Routine WorldBossPartyController::saveDeck(Shared<DeckDataRecord> deck, SharedList<DeckUnitDataRecord> units,
+                                           SharedList<DeckCardDataRecord> cards,
+                                           SharedList<WorldBossSupportDeckCardDataRecord> support) {
+  Lifetime here;
+  bool saved = false;
+  PartyScreen::SetBusy(true);
+  WorldBossApi::SetWorldBossDeckDataList(here.Guard([&](const Shared<WorldBossDeckDataSetRes>&) { saved = true; }),
+                                         here.Guard([](const Errors&) { PartyScreen::SetBusy(false); }), deck, units,
+                                         cards, support);
+  co_await Until([&] { return saved; });
+  IsEdited() = false;
+  PartyScreen::SetBusy(false);
+  OnClickFinishSave();
+}
+
+void WorldBossPartyController::OnClickFinishSave() {
+  updateButtonBlock();
+  if (!PartyWorldBossLogic::GetSetAssistCard(FirstPage())) return OpenPopupFinishSave();
+  Toast(Localize("専用パーティを保存しました。"));
+}
+
+void WorldBossPartyController::OnClickGoBattle() {
+  const auto& entry = Entry();
+  if (!entry.RecOpenData) return Toast(Localize("挑戦期間外のため挑戦できません。"));
+  if (!FirstPage() || !PartyLogic::IsSetCardParty(FirstPage())) return Toast(Localize(kEmptyParty));
+  if (IsEdited()) return Toast(Localize(kUnsaved));
+  // Nothing is spent on a battle that this build cannot show.
+  if (!Catalogue::Get().HasScene(kBattleScene)) return AlertMessageManager::Instance()->ShowInDevelopment();
+  const auto before = UserDataModelRepository::Instance()->GetUserData();
+  TempDataManager::Instance()->worldBossFriendData = entry.FriendRecord;
+  PartyScreen::SetBusy(true);
+  PlayLeaderSortieVoice(FirstPage());
+  WorldBossApi::WorldBossBattleStart(Guard([this, before](const Shared<StartWorldBossBattleRes>& res) {
+                                       MdwSoundMng::Instance()->StopBgm(PartyLogic::StopBgmFadeBattleStart);
+                                       PartyScreen::SetBusy(false);
+                                       const Ref<AdventParameter> parameter = AdventParameter::Instance();
+                                       parameter->wordBossBattleDataId = res->worldBossBattleDataId;
+                                       parameter->adventBattleData = res->adventBattleData;
+                                       parameter->beforeUserData = before;
+                                       AdjustTrackingLogic::SendOnWorldBossBattle();
+                                       SceneCloseAnim(Unowned([] {
+                                         PartyScreen::SetBusy(false);
+                                         Scenes::Load(kBattleScene);
+                                       }));
+                                     }),
+                                     Method(this, &WorldBossPartyController::OnBattleRefused),
+                                     entry.RecOpenData->worldBossOpenDataId, entry.FriendUserId);
+}
+
+void WorldBossPartyController::OnBattleRefused(const Errors& errors) {
+  PartyScreen::SetBusy(false);
+  const std::string reason = errors.empty() ? "" : errors.front()->reason;
+  PopupManager::Instance()->OpenPopupOk(
+      EnumPopupType::Normal, reason + "\n[OK]タップで画面を移動します。", "エラー", Unowned([] {
+        SceneLoader::Instance()->StartAddScene(SceneName::WorldBossTop, MakeShared<BaseInitialData>(),
+                                               SceneLoadType::ADD_AND_OLDSCENE_DESTROY);
+      }));
+}
+
+void WorldBossPartyController::OpenCardSelection(const PartyCardData& place) {
+  if (place.iSlotIndex == CommonConst::DECKINDEX_FRIEND || !FirstPage()) return;
+  const auto data = MakeShared<PartyUnitSelectInitData>();
+  data->InitParamType = "WorldBossPartyUnitSelect";
+  data->CurrentSelectedDeck = 0;
+  data->partyData = FirstPage();
+  data->entity = FirstPage()->GetCardPartyEntity(place.iSlotIndex, place.iCardIndex);
+  data->returnSceneName = SceneName::WorldBossParty;
+  data->assistCardList = SupportChoice();
+  PartyScreen::OpenCardSelection(*this, data);
+}
+
+void WorldBossPartyController::OnClickMusic(Block block) {
+  PartyScreen::OpenMusicBox(*this, block, {"WorldBossPartyMusicBox", SceneName::WorldBossParty, 0, false});
+}
+
+void WorldBossPartyController::OnClickResetDeck() {
+  PartyScreen::Ask("このパーティをすべてリセットしますか？\n支援デッキもリセットされます。", "リセット",
+                   Guard([this] { ResetDeck(0); }));
+}
+
+void WorldBossPartyController::ResetDeck(int /*centerNo*/) {
+  if (!FirstPage()) return;
+  PartyBaseController::ResetDeck(0);
+  IsEdited() = true;
+  QuestPartySingleton::Instance()->ResetAssistCardIdList();
+  setUI();
+}
+
+void WorldBossPartyController::OnClickAutoPartyOrganization() {
+  if (!FirstPage()) return Toast(Localize(kEmptyParty));
+  PartyScreen::Ask(
+      "パーティの簡易自動編成を行いますか？\n\n<color=#be9b0a>"
+      "※パラメータやコストによっては全ての\nスロットに編成されない場合や出撃条件を満たせない\n場合があります。</color>",
+      "簡易自動編成", Guard([this] {
+        const WorldBossEnemyAttributeLogic enemies(Entry().WorldBossMstId);
+        AutoPartyOrganizationWorldBoss builder(kAutoPartyCostCap, enemies);
+        AutoPartyOrganizationBase(0, builder);
+        setUI();
+      }));
+}
+
+void WorldBossPartyController::OnClickWorldBossSupportSelect() {
+  if (!FirstPage() || !PartyLogic::IsSetCardParty(FirstPage())) return Toast(Localize(kEmptyParty));
+  const auto data = MakeShared<WorldBossSelectInitData>();
+  data->partyData = FirstPage();
+  data->returnSceneName = SceneName::WorldBossParty;
+  data->advantageAttributeList = Entry().AdvantageAttributeList;
+  QuestScreen::Leave(*this, SceneName::WorldBossSupportSelect, data);
+}
+
+void WorldBossPartyController::OnClickFightInfo() {
+  if (IsEdited()) return Toast(Localize(kUnsaved));
+  if (!FirstPage() || !PartyLogic::IsSetCardParty(FirstPage())) return Toast(Localize(kEmptyParty));
+  std::vector<int64_t> stored;
+  for (const auto& row : WorldBossSupportDeckCardDataModelRepository::Instance()->GetDeckDataListByDeckDataId(
+           FirstPage()->deck->deckDataId))
+    stored.push_back(row->cardDataId);
+  const auto support = CardLogic::GetAssistCardClassData(stored);
+  support->advantageAttributeList = Entry().AdvantageAttributeList;
+  const WarInfoData info = PartyLogic::GetFightInfoData(FirstPage(), WarInfoRowData::SceneType::WorldBoss,
+                                                        SupportChoice(), Entry().AdvantageAttributeList);
+  partyView->objPopupFightInfo->SetUI(info);
+  partyView->objPopupFightInfo->SetUIAssistCard(*support);
+  partyView->objPopupFightInfo->ResetScrollPosition();
+  partyView->OpenFightInfo();
+}
+
+void WorldBossPartyController::OnClickPlayInfo() {
+  QuestScreen::SetSpinner(true);
+  PopupManager::Instance()->OpenWebViewPopup(
+      CommonConst::WebViewUrls::RootUrl() + "dungeon/?from=ingame?worldBossMstId=" + ToText(Entry().WorldBossMstId),
+      Unowned([] { QuestScreen::SetSpinner(false); }));
+}
+
+void WorldBossPartyController::OnClickWorldBossParty() {
+  SceneCloseAnim(Unowned([] { SceneLoader::Instance()->StartAddScene(SceneName::WorldBossParty); }));
+}
+
+}  // namespace Lumo

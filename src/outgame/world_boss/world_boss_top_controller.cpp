@@ -1,0 +1,419 @@
+#include "outgame/world_boss/world_boss_top_controller.h"
+
+#include <algorithm>
+
+#include "api/endpoints/gacha_api.h"
+#include "api/endpoints/treasure_box_api.h"
+#include "api/endpoints/world_boss_api.h"
+#include "api/retry_manager.h"
+#include "api/server_time_utility.h"
+#include "base/format.h"
+#include "base/seq.h"
+#include "core/constants/common_const.h"
+#include "core/debug.h"
+#include "core/localize/localize_manager.h"
+#include "data/entity/card/card_logic.h"
+#include "data/master/world_boss_repositories.h"
+#include "data/player/item_repositories.h"
+#include "data/player/recover_time_calc.h"
+#include "data/save/temp_data_manager.h"
+#include "outgame/mission/present_utility.h"
+#include "outgame/quest/quest_screen.h"
+#include "outgame/tutorial/screen_tutorials.h"
+#include "outgame/world_boss/world_boss_top_popup_reward_list.h"
+#include "outgame/world_boss/world_boss_transition_data.h"
+#include "resource/sound/sound_call_logic.h"
+#include "screen/format/format_utility.h"
+#include "screen/header/header_footer_controller.h"
+#include "screen/item/over_max_card_popup_view.h"
+#include "screen/item/use_item_popup_view.h"
+#include "screen/popup/popup_manager.h"
+#include "screen/scene/scene_loader.h"
+#include "screen/scene/scene_name.h"
+
+namespace Lumo {
+
+namespace {
+
+constexpr const char* kNoReward = "受け取れる報酬はありません。";
+constexpr const char* kNoTreasureBox = "この宝物庫には現在入れません";
+
+void OpenPopup(const Component& content, const std::string& title = "") {
+  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, content.Object(), title);
+}
+
+bool IsOpenNow(const Shared<WorldBossOpenDataRecord>& opening) {
+  const DateTime now = ServerTimeUtility::Now();
+  return opening && opening->startTime <= now && now < opening->closeTime;
+}
+
+// The first reward row of each of the boss's score ranks, in master order.
+SharedList<WorldBossScoreRankRewardMstRecord> FirstRankRewards(int worldBossMstId) {
+  SharedList<WorldBossScoreRankRewardMstRecord> firsts;
+  for (const auto& rank : WorldBossScoreRankMstModelRepository::Instance()->GetListByWorldBossMstId(worldBossMstId)) {
+    const auto rewards = WorldBossScoreRankRewardMstModelRepository::Instance()->GetListByWorldBossScoreRankMstId(
+        rank->worldBossScoreRankMstId);
+    firsts.push_back(rewards.empty() ? nullptr : rewards.front());
+  }
+  return firsts;
+}
+
+}  // namespace
+
+void WorldBossTopController::Initialize(const Shared<BaseInitialData>&) {
+  StartRoutine(Initializing());
+  BgmCallLogic::PlayBgmGuildSelect();
+}
+
+Routine WorldBossTopController::Initializing() {
+  QuestScreen::SetBusy(true);
+  co_await Until([] { return HeaderFooterController::HasInstance(); });
+  HeaderFooterController::Instance()->SetHelpButtonOpenUrl(CommonConst::WebViewUrls::HelpSearchQuest());
+  HeaderFooterController::Instance()->ReloadHeaderData();
+  // The first row's centring reads the boxes, so they come before the list.
+  co_await SetupTreasureBoxInfoList();
+  co_await SetupWorldBossList();
+  co_await QuestScreen::LoadQueuedImages();
+  if (!sceneView) co_return;
+  sceneView->LoadImageLoader();
+  SceneOpenAnim();
+  QuestScreen::Release();
+  if (tutorial->IsTutorial()) {
+    tutorial->Initialize();
+    tutorial->PlayTutorial();
+  }
+  sceneView->HideLabyrinthBadge();
+}
+
+Routine WorldBossTopController::SetupTreasureBoxInfoList() {
+  const auto joined = MakeShared<TreasureBoxResData>();
+  co_await GetTreasureBoxIndex(joined);
+  treasureBoxScheduleMstRecords = joined->TreasureBoxScheduleMstList;
+  treasureBoxMstRecords = joined->TreasureBoxMstList;
+  treasureBoxOpenItemMstRecords = joined->TreasureBoxOpenItemMstList;
+  std::vector<TreasureBoxInfo> infos;
+  for (const auto& door : joined->TreasureBoxUserDataList) {
+    const auto box = seq::Find(treasureBoxMstRecords,
+                               [&](const auto& row) { return row->treasureBoxMstId == door->treasureBoxMstId; });
+    if (!box) {
+      Debug::LogError(Format("Not Exist TreasureBoxMst: TreasureBoxMstId={0}", door->treasureBoxMstId));
+      continue;
+    }
+    int64_t target = 0;
+    for (const auto& hammer : treasureBoxOpenItemMstRecords) {
+      if (hammer->treasureBoxMstId != box->treasureBoxMstId) continue;
+      const auto owned = ItemDataModelRepository::Instance()->GetByItemMstId(hammer->itemMstId);
+      target += int64_t{owned ? owned->num : 0} * hammer->attack;
+    }
+    infos.emplace_back(box->treasureBoxScheduleMstId, static_cast<int>(std::min<int64_t>(target, INT32_MAX)),
+                       box->hp - door->totalDamage);
+  }
+  treasureBoxInfoList = std::move(infos);
+}
+
+Routine WorldBossTopController::GetTreasureBoxIndex(Shared<TreasureBoxResData> into) {
+  Lifetime here;
+  bool hasIndex = false;
+  bool hasBoxes = false;
+  GachaApi::GetGachaIndex(here.Guard([&](const Shared<GachaIndexRes>& res) {
+    into->TreasureBoxScheduleMstList = res->TreasureBoxScheduleMstList;
+    into->TreasureBoxMstList = res->TreasureBoxMstList;
+    into->TreasureBoxOpenItemMstList = res->TreasureBoxOpenItemMstList;
+    hasIndex = true;
+  }),
+                          here.Guard([](const Errors& errors) {
+                            QuestScreen::Release();
+                            if (!errors.empty()) QuestScreen::Toast(errors.front()->reason);
+                          }));
+  co_await Until([&] { return hasIndex; });
+  TreasureBoxApi::GetTreasureBoxIndex(here.Guard([&](const Shared<TreasureBoxIndexRes>& res) {
+    into->TreasureBoxUserDataList = res->treasureBoxUserDataList;
+    hasBoxes = true;
+  }),
+                                      here.Guard([](const Errors& errors) {
+                                        QuestScreen::Release();
+                                        if (!errors.empty()) QuestScreen::Toast(errors.front()->reason);
+                                      }));
+  co_await Until([&] { return hasBoxes; });
+}
+
+Routine WorldBossTopController::SetupWorldBossList() {
+  Lifetime here;
+  recWorldBossMstList = WorldBossMstModelRepository::Instance()->allRecordList();
+  Shared<WorldBossTopDataRes> top;
+  WorldBossApi::GetWorldBossTopData(here.Guard([&](const Shared<WorldBossTopDataRes>& res) { top = res; }),
+                                    here.Guard([](const Errors&) { QuestScreen::Release(); }),
+                                    &RetryManager::OfferRetry);
+  co_await Until([&] { return static_cast<bool>(top); });
+  int challengesToday = 0;
+  for (const auto& entry : top->current) {
+    if (entry->worldBossUserData) challengesToday += entry->worldBossUserData->challengeCount;
+  }
+  std::vector<WorldBossListPrefab::ClassSceneList> rows;
+  for (const auto& boss : seq::SortedBy(recWorldBossMstList, [](const auto& row) { return row->sortNum; }))
+    rows.push_back(MakeViewData(*boss, *top, challengesToday));
+  sceneView->MakeList(rows);
+  sceneView->SetUICenterTarget(0);
+}
+
+WorldBossListPrefab::ClassSceneList WorldBossTopController::MakeViewData(const WorldBossMstRecord& boss,
+                                                                         const WorldBossTopDataRes& top,
+                                                                         int challengesToday) const {
+  WorldBossListPrefab::ClassSceneList row;
+  row.iWorldBossMstId = boss.worldBossMstId;
+  row.iAp = boss.stamina;
+  row.iRecommendLv = boss.recommendLevel;
+  row.strName = boss.title;
+  row.iUnderWayMax = boss.challengeableCount;
+  row.strSceneDetailPath = strSceneDetailImagePath + Format("{0}.png", boss.worldBossMstId);
+  row.strSceneIconPath = strSceneIconImagePath + Format("{0}.png", boss.worldBossMstId);
+  row.iWave = seq::Size(WorldBossBattleMstModelRepository::Instance()->GetByworldBossMstId(boss.worldBossMstId));
+  if (row.iWave == 0)
+    Debug::LogError(Format("Not found WorldBossBattleMstRecord. WorldBossMstId={0}", boss.worldBossMstId));
+  const auto entry =
+      seq::Find(top.current, [&](const auto& each) { return each->worldBossMstId == boss.worldBossMstId; });
+  if (entry) {
+    row.recOpenData = entry->worldBossOpenData;
+    if (const auto& user = entry->worldBossUserData) {
+      row.iDamage = user->maxScore;
+      // Receivable while the reward window is on and the player has not taken it.
+      const DateTime now = ServerTimeUtility::Now();
+      row.isReward = !user->isReceived && row.recOpenData && row.recOpenData->canReceiveStartTime <= now &&
+                     now <= row.recOpenData->canReceiveCloseTime;
+    }
+  }
+  row.iUnderWay = challengesToday;
+  if (const auto weak =
+          seq::Find(top.attributeList, [&](const auto& each) { return each->worldBossMstId == boss.worldBossMstId; }))
+    row.iAdvantageAttributeList = weak->weaknessAttributeList;
+  row.isOpen = IsOpenNow(row.recOpenData);
+  return row;
+}
+
+void WorldBossTopController::OnFinishScroll(const Row& row) {
+  if (!row) return;
+  const auto& data = row->GetData();
+  WorldBossInfoView::ClassSceneInfo info{.recOpenData = data.recOpenData,
+                                         .iWorldBossMstId = data.iWorldBossMstId,
+                                         .strTitle = data.strName,
+                                         .iAp = data.iAp,
+                                         .iWave = data.iWave,
+                                         .iRecommendLv = data.iRecommendLv,
+                                         .iUnderWay = data.iUnderWay,
+                                         .iUnderWayMax = data.iUnderWayMax,
+                                         .iDamage = data.iDamage,
+                                         .iRanking = data.iRanking,
+                                         .strSceneDetailPath = data.strSceneDetailPath,
+                                         .strSceneIconPath = data.strSceneIconPath,
+                                         .isOpen = data.isOpen,
+                                         .isReward = data.isReward,
+                                         .iAdvantageAttributeList = data.iAdvantageAttributeList};
+  const auto boss = WorldBossMstModelRepository::Instance()->GetByBossMstId(data.iWorldBossMstId);
+  const int scheduleId = boss ? boss->treasureBoxScheduleMstId : 0;
+  const auto box = std::ranges::find_if(
+      treasureBoxInfoList, [&](const TreasureBoxInfo& each) { return each.TreasureScheduleMstId() == scheduleId; });
+  if (box != treasureBoxInfoList.end()) {
+    info.iPointNum = box->TargetPointNum();
+    info.isActiveTreasureBox = true;
+    info.isShownTreasureBoxBadge = box->TargetPointNum() >= box->OpenPointNum();
+  } else {
+    Debug::LogError(Format("Not Exist TreasureBoxData: TreasureBoxScheduleMstId={0}", scheduleId));
+  }
+  row->GetData().isReward = info.isReward;
+  row->SetUI(row->GetData());
+  sceneView->SetUIInfo(info);
+}
+
+void WorldBossTopController::OnClickJudgement(const Ref<WorldBossInfoView>& panel) {
+  const auto info = panel->GetData();
+  const auto then = Guard([this, panel, info] {
+    QuestScreen::Release();
+    if (!info.isOpen) return GoToParty(info);
+    if (info.iUnderWay >= info.iUnderWayMax)
+      return QuestScreen::Toast(Format("これ以上挑戦できません。迷宮への挑戦は1日{0}回までです。", info.iUnderWayMax));
+    if (CheckValidation(panel)) GoToFriend(info);
+  });
+  StartRoutine(InitializeWorldBossDeck(then, info.iWorldBossMstId));
+}
+
+void WorldBossTopController::OnConfirm(const Ref<WorldBossInfoView>& panel) {
+  const auto info = panel->GetData();
+  if (info.isOpen && info.iUnderWay >= info.iUnderWayMax) {
+    return QuestScreen::Toast(
+        Format("これ以上挑戦できません。{0}への挑戦は1日{1}回までです。", info.strTitle, info.iUnderWayMax));
+  }
+  const auto then = Guard([this, panel, info] {
+    QuestScreen::Release();
+    if (CheckValidation(panel)) GoToFriend(info);
+  });
+  StartRoutine(InitializeWorldBossDeck(then, info.iWorldBossMstId));
+}
+
+void WorldBossTopController::OnEditPary(const Ref<WorldBossInfoView>& panel) {
+  const auto info = panel->GetData();
+  const auto then = Guard([this, info] {
+    QuestScreen::Release();
+    GoToParty(info);
+  });
+  StartRoutine(InitializeWorldBossDeck(then, info.iWorldBossMstId));
+}
+
+void WorldBossTopController::GoToFriend(const WorldBossInfoView::ClassSceneInfo& info) {
+  const auto data = MakeShared<WorldBossFriendTransitionData>();
+  data->InitParamType = "worldBoss";
+  data->RecOpenData = info.recOpenData;
+  data->AdvantageAttributeList = info.iAdvantageAttributeList.value_or(std::vector<int>{});
+  data->UseStamina = info.iAp;
+  data->worldBossMstId = info.iWorldBossMstId;
+  QuestScreen::Leave(*this, SceneName::QuestFriend, data);
+}
+
+void WorldBossTopController::GoToParty(const WorldBossInfoView::ClassSceneInfo& info) {
+  const auto data = MakeShared<WorldBossPartyTransitionData>();
+  data->InitParamType = "WorldBossFriendController";
+  data->WorldBossMstId = info.iWorldBossMstId;
+  data->AdvantageAttributeList = info.iAdvantageAttributeList.value_or(std::vector<int>{});
+  CardLogic::ResetCardFilter();
+  QuestScreen::Leave(*this, SceneName::WorldBossParty, data);
+}
+
+Routine WorldBossTopController::InitializeWorldBossDeck(Callback<> then, int worldBossMstId) {
+  Lifetime here;
+  bool done = false;
+  QuestScreen::SetBusy(true);
+  WorldBossApi::InitializeWorldBossDeck(here.Guard([&](const Shared<InitializeWorldBossDeckRes>&) { done = true; }),
+                                        here.Guard([](const Errors&) { QuestScreen::Release(); }),
+                                        &RetryManager::OfferRetry, worldBossMstId);
+  co_await Until([&] { return done; });
+  then();
+}
+
+void WorldBossTopController::HideLabyrinthBadge(const Ref<WorldBossInfoView>& panel) {
+  const auto& info = panel->GetData();
+  if (!info.isOpen || info.iUnderWay < info.iUnderWayMax) return;
+  const bool canOpenAny = seq::Any(
+      treasureBoxInfoList, [](const TreasureBoxInfo& box) { return box.TargetPointNum() >= box.OpenPointNum(); });
+  if (!canOpenAny) TempDataManager::Instance()->SetLabyrinthExplorationRedBadge(false);
+}
+
+bool WorldBossTopController::CheckValidation(const Ref<WorldBossInfoView>& panel) {
+  if (!popupUseItem->CheckAp(panel->GetData().iAp, Guard([this, panel] { OnClickJudgement(panel); }))) return false;
+  if (IsCardBoxFullFor(panel->GetData().iWorldBossMstId)) {
+    OpenCardBoxPopup();
+    return false;
+  }
+  return true;
+}
+
+// Only a boss whose score ranks can give a card is held back by a full card box.
+bool WorldBossTopController::IsCardBoxFullFor(int worldBossMstId) const {
+  const auto firsts = FirstRankRewards(worldBossMstId);
+  const bool givesCard = seq::Any(firsts, [](const auto& reward) { return reward && reward->presentType == "card"; });
+  return givesCard && CardLogic::IsOverPossessionCardNum();
+}
+
+void WorldBossTopController::OpenCardBoxPopup() {
+  popupCardMax->Initialize();
+  OpenPopup(*popupCardMax);
+}
+
+void WorldBossTopController::OnClickReceiveReward(const Row& row) {
+  if (!row) return;
+  const auto& data = row->GetData();
+  if (!data.recOpenData || !data.isReward) return QuestScreen::Toast(Localize(kNoReward));
+  const DateTime start = data.recOpenData->startTime;
+  const auto rankings = seq::Where(WorldBossRankingMstModelRepository::Instance()->allRecordList(), [&](const auto& r) {
+    return r->startTime <= start && start < r->closeTime && r->valid == 1;
+  });
+  const auto band = seq::Find(rankings, [&](const auto& r) { return r->ranking >= data.iRanking; });
+  if (!band) {
+    return Debug::LogError(
+        Format("[Mstエラー]WorldBossRankingMstが存在しません。startTime:{0}", ToText(start, "yyyy/MM/dd HH:mm:ss")));
+  }
+  const auto rewards = WorldBossRankingRewardMstModelRepository::Instance()->GetListByRankingMstId(
+      band->worldBossRankingMstId, data.iWorldBossMstId);
+  if (rewards.empty()) {
+    return Debug::LogError(Format("[Mstエラー]WorldBossRankingRewardMstが存在しません。worldBossRankingMstId:{0}",
+                                  band->worldBossRankingMstId));
+  }
+  const auto card = seq::Find(rewards, [](const auto& reward) { return reward->presentType == "card"; });
+  if (card && CardLogic::IsOverPossessionCardNum()) return OpenCardBoxPopup();
+  StartRoutine(ReceiveRankingReward(row, rankings));
+}
+
+Routine WorldBossTopController::ReceiveRankingReward(Row row, SharedList<WorldBossRankingMstRecord> rankings) {
+  Lifetime here;
+  Shared<WorldBossRankingRewardRes> answer;
+  const int worldBossMstId = row->GetData().iWorldBossMstId;
+  QuestScreen::SetBusy(true);
+  WorldBossApi::ReceiveRankingReward(here.Guard([&](const Shared<WorldBossRankingRewardRes>& res) { answer = res; }),
+                                     here.Guard([](const Errors& errors) {
+                                       QuestScreen::Release();
+                                       if (!errors.empty()) QuestScreen::Toast(errors.front()->reason);
+                                     }),
+                                     row->GetData().recOpenData->worldBossOpenDataId);
+  co_await Until([&] { return static_cast<bool>(answer); });
+  if (answer->error.empty() && answer->ownRanking == 0) co_return QuestScreen::Release();
+  if (!answer->error.empty()) {
+    QuestScreen::Toast(answer->error);
+  } else {
+    std::string body;
+    // A place that no band covers, or a band without rewards, gives no lines.
+    if (const auto band = seq::Find(rankings, [&](const auto& r) { return r->ranking >= answer->ownRanking; })) {
+      for (const auto& reward : WorldBossRankingRewardMstModelRepository::Instance()->GetListByRankingMstId(
+               band->worldBossRankingMstId, worldBossMstId)) {
+        body += Localize("{0}x{1}を受け取りました。\n",
+                         PresentUtility::GetNameByPresentTypeAndId(reward->presentType, reward->objectId), reward->num);
+      }
+    }
+    if (answer->rewardItemList && !answer->rewardItemList->presentDataList.empty())
+      body += Localize("\n所持数上限に達した報酬はプレゼントボックスに送りました。");
+    if (body.empty()) {
+      QuestScreen::Toast(Localize(kNoReward));
+    } else {
+      PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, body, Localize("報酬受け取り"));
+    }
+  }
+  if (row) {
+    row->GetData().isReward = false;
+    row->SetUI(row->GetData());
+    OnFinishScroll(row);
+  }
+  QuestScreen::Release();
+}
+
+void WorldBossTopController::OnClickRewardInfo(const Row& row) {
+  if (!row) return;
+  const int worldBossMstId = row->GetData().iWorldBossMstId;
+  std::vector<WorldBossTopPopupRewardList::Entry> entries;
+  for (const auto& rank : WorldBossScoreRankMstModelRepository::Instance()->GetListByWorldBossMstId(worldBossMstId)) {
+    const auto rewards = WorldBossScoreRankRewardMstModelRepository::Instance()->GetListByWorldBossScoreRankMstId(
+        rank->worldBossScoreRankMstId);
+    // A rank without reward rows has nothing to offer.
+    if (rewards.empty()) continue;
+    entries.push_back({FormatUtility::ToStringNumber(rank->score) + Localize("以上"),
+                       FormatUtility::ToStringNumber(rewards.front()->num) + " P"});
+  }
+  popupRewardList->SetUI(entries);
+  OpenPopup(*popupRewardList);
+}
+
+void WorldBossTopController::OnClickPlayInfo(const Row& row) {
+  if (!row) return;
+  const std::string address = CommonConst::WebViewUrls::RootUrl() +
+                              "dungeon/?from=ingame?worldBossMstId=" + ToText(row->GetData().iWorldBossMstId);
+  QuestScreen::SetSpinner(true);
+  PopupManager::Instance()->OpenWebViewPopup(address, Unowned([] { QuestScreen::SetSpinner(false); }));
+}
+
+void WorldBossTopController::OnClickToTreasureBox(const Ref<WorldBossInfoView>& panel) {
+  const auto& info = panel->GetData();
+  if (!info.isActiveTreasureBox) return QuestScreen::Toast(kNoTreasureBox);
+  const auto boss = WorldBossMstModelRepository::Instance()->GetByBossMstId(info.iWorldBossMstId);
+  if (!boss) return QuestScreen::Toast(kNoTreasureBox);
+  const auto data = MakeShared<TreasureBoxTransitionData>(boss->treasureBoxScheduleMstId, treasureBoxMstRecords,
+                                                          treasureBoxScheduleMstRecords, treasureBoxOpenItemMstRecords);
+  QuestScreen::Leave(*this, SceneName::TreasureBox, data);
+}
+
+}  // namespace Lumo

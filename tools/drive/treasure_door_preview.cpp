@@ -1,0 +1,20 @@
+// The preview of the treasure-door presentation, reached with `open scene TettsuiGachaMovieStarter`.
+#include "engine/scene/catalogue.h"
+#include "outgame/world_boss/treasure_box_ui_view.h"
+#include "presentation/treasure_box/tettsui_gacha_controller.h"
+#include "presentation/treasure_box/tettsui_gacha_movie_starter.h"
+
+namespace Lumo {
+
+ui::Node TettsuiGachaMovieStarter::Layout() {
+  return Page(ui::Stack({ui::View<TettsuiGachaController>().As(controller), ui::View<TreasureBoxUIView>().As(uiView)}));
+}
+
+namespace {
+
+const CatalogueSection kTreasureDoorPreview([](Catalogue& catalogue) {
+  catalogue.AddScene("TettsuiGachaMovieStarter", {ui::View<TettsuiGachaMovieStarter>()});
+});
+
+}  // namespace
+}  // namespace Lumo
