@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "outgame/card/card_parts.h"
 #include "outgame/card/enhance/card_enhance_info_screen.h"
 #include "presentation/creative/card_enhance_base_effect_controller.h"
@@ -77,7 +78,8 @@ Node CardEnhanceInfoView::Layout() {
                    })
                 .Gap(8));
   std::vector<Node> slots;
-  for (int i = 0; i < 10; ++i) slots.push_back(View<CardEnhanceInMaterialListPrefab>().As(listMaterial));
+  for (int i = 1; i <= 10; ++i)
+    slots.push_back(View<CardEnhanceInMaterialListPrefab>().Named("Slot" + ToText(i)).As(listMaterial));
   const Node grid = Column({Row(std::vector<Node>(slots.begin(), slots.begin() + 5)).Gap(10),
                             Row(std::vector<Node>(slots.begin() + 5, slots.end())).Gap(10)})
                         .Gap(10)
