@@ -122,4 +122,6 @@ UpdateQuestBattleStatusRes GrantVictory(Player& player, const QuestBattle& battl
   return response;
 }
 
+LUMO_RECORD_TYPE(QuestBattle);
+
 }  // namespace Lumo::Server

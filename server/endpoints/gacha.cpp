@@ -17,6 +17,7 @@ struct DesiredCard {
   int cardMstId = 0;
 };
 LUMO_RECORD(DesiredCard, void, groupingKey, cardMstId);
+LUMO_RECORD_TYPE(DesiredCard);
 
 namespace {
 

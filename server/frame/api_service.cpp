@@ -19,6 +19,7 @@ struct GivenAnswer {
   HttpHeaders headers;
 };
 LUMO_RECORD(GivenAnswer, void, requestDigest, packed, headers);
+LUMO_RECORD_TYPE(GivenAnswer);
 
 std::string AsJson(const nlohmann::ordered_json& value) {
   return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

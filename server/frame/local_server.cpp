@@ -20,6 +20,7 @@ struct RefusedRes {
   std::string error;
 };
 LUMO_RECORD(RefusedRes, void, isSuccess, error);
+LUMO_RECORD_TYPE(RefusedRes);
 
 // How a plain handler's refusal travels.
 struct PlainError {
@@ -27,6 +28,7 @@ struct PlainError {
   std::string description;
 };
 LUMO_RECORD(PlainError, void, code, description);
+LUMO_RECORD_TYPE(PlainError);
 
 WebResponse Failure(int status, std::string text) { return {std::move(text), "text/plain; charset=utf-8", status}; }
 

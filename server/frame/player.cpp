@@ -16,6 +16,7 @@ struct Register {
   int lastId = 0;
 };
 LUMO_RECORD(Register, void, playerIds, lastId);
+LUMO_RECORD_TYPE(Register);
 
 }  // namespace
 
@@ -83,5 +84,7 @@ void Call::RequireSignature(const std::string& publicKey) const {
 void Call::Save() {
   for (auto& [id, player] : players) player.Save();
 }
+
+LUMO_RECORD_TYPE(Session);
 
 }  // namespace Lumo::Server

@@ -23,6 +23,7 @@ struct Migration {
   DateTime tokenExpiry;
 };
 LUMO_RECORD(Migration, void, code, salt, passwordHash, wrongPasswords, lockedUntil, token, tokenExpiry);
+LUMO_RECORD_TYPE(Migration);
 
 // The ways to find an account from a new device.
 struct MigrationIndex {
@@ -30,6 +31,7 @@ struct MigrationIndex {
   std::map<std::string, uint32_t> byOutsideAccount;
 };
 LUMO_RECORD(MigrationIndex, void, byCode, byOutsideAccount);
+LUMO_RECORD_TYPE(MigrationIndex);
 
 MigrationIndex& IndexOf(const LibraryCall& request) { return *request.call.World().One<MigrationIndex>(); }
 

@@ -63,4 +63,7 @@ Device& LibraryCall::SigningDevice() const {
   return device;
 }
 
+LUMO_RECORD_TYPE(Device);
+LUMO_RECORD_TYPE(DeviceRegistry);
+
 }  // namespace Lumo::Server

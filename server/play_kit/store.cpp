@@ -26,6 +26,7 @@ struct Shopper {
   double alertThreshold = 30'000;
 };
 LUMO_RECORD(Shopper, void, birthday, isAlertOn, alertThreshold);
+LUMO_RECORD_TYPE(Shopper);
 
 std::string Stamp(DateTime time) { return time.ToString("yyyy-MM-dd HH:mm:ss"); }
 

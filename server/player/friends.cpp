@@ -24,4 +24,6 @@ int FollowCount(Player& player) {
   });
 }
 
+LUMO_RECORD_TYPE(Friendship);
+
 }  // namespace Lumo::Server

@@ -27,4 +27,6 @@ bool Stones::Spend(Player& player, int count, const std::string& note, bool paid
   return true;
 }
 
+LUMO_RECORD_TYPE(StoneEntry);
+
 }  // namespace Lumo::Server

@@ -88,4 +88,7 @@ TypeInfo RecordType(const char* name, const char* fieldNames, const void* sample
 
 }  // namespace detail
 
+LUMO_RECORD_TYPE(RecordBase);
+LUMO_RECORD_TYPE(RowFields);
+
 }  // namespace Lumo

@@ -6,6 +6,13 @@
 // The list becomes a run-time table, TypeOf<T>(), that drives MessagePack, JSON and SQLite. A field may be a number,
 // bool, std::string, DateTime, enumeration or record, or a Shared, std::optional, std::vector or map of those. A field
 // left out of the list is not stored. A trailing underscore is not part of the key, so `class_` travels as "class".
+//
+// The table is built in one file only: the .cpp beside the records' header names each of them once,
+//
+//   LUMO_RECORD_TYPE(EnemyTribeMstRecord);
+//
+// and every other file calls that one function. A record left out there is a link error. A record that a .cpp
+// declares for itself puts the line right after its LUMO_RECORD.
 #pragma once
 
 #include <concepts>
@@ -183,21 +190,44 @@ TypeInfo Describe() {
     return ListType<T>();
   } else if constexpr (requires { typename T::mapped_type; }) {
     return MapType<T>();
+  } else if constexpr (requires { T::DescribeType(); }) {
+    return T::DescribeType();  // a record template, such as a container of any payload
   } else {
     return DescribeRecord(static_cast<const T*>(nullptr));  // Fails to compile when T has no LUMO_RECORD.
   }
 }
 
-}  // namespace detail
-
 template <class T>
-const TypeInfo& TypeOf() {
-  static const TypeInfo& type = *new TypeInfo(detail::Describe<T>());  // Outlives every worker thread.
+const TypeInfo& DescribedOnce() {
+  static const TypeInfo& type = *new TypeInfo(Describe<T>());  // Outlives every worker thread.
   return type;
 }
 
-// A template, so that a record costs nothing to compile where it is not stored. The local class brings the field
-// names into scope, protected ones too.
+}  // namespace detail
+
+// Names the record T to the functions that LUMO_RECORD declares, so that they are found beside T and match it exactly.
+// A pointer, so that the compiler rules out the other records' functions without looking into them.
+template <class T>
+using RecordTag = T**;
+
+// Whether T's table is built by LUMO_RECORD_TYPE, in one file for the whole program. The search among the records'
+// functions is skipped for the types that cannot be such a record.
+template <class T>
+concept BuiltOnce = std::is_class_v<T> && !requires { T::DescribeType(); } &&
+                    requires { RecordTypeOf(static_cast<RecordTag<T>>(nullptr)); };
+
+template <class T>
+const TypeInfo& TypeOf() {
+  if constexpr (BuiltOnce<T>) {
+    return RecordTypeOf(static_cast<RecordTag<T>>(nullptr));
+  } else {
+    return detail::DescribedOnce<T>();
+  }
+}
+
+// The list stays a template, compiled only where LUMO_RECORD_TYPE asks for it. The local class brings the field
+// names into scope, protected ones too. The record's Shared and list types are declared with it, as they travel
+// with it almost everywhere.
 #define LUMO_RECORD(Type, Base, ...)                                                                  \
   template <std::same_as<Type> Described>                                                             \
   ::Lumo::TypeInfo DescribeRecord(const Described*) {                                                 \
@@ -207,10 +237,32 @@ const TypeInfo& TypeOf() {
     };                                                                                                \
     return Sample().DescribeFields();                                                                 \
   }                                                                                                   \
+  const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<Type>);                                      \
+  const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<::Lumo::Shared<Type>>);                      \
+  const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<::Lumo::SharedList<Type>>)
+
+// Builds the tables of a record, its Shared and its list, once for the whole program. A record of a .cpp's own may
+// use only some of them.
+#define LUMO_RECORD_TYPE(Type)                                                                                      \
+  [[maybe_unused]] const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<Type>) {                                  \
+    static const ::Lumo::TypeInfo& type = *new ::Lumo::TypeInfo(DescribeRecord(static_cast<const Type*>(nullptr))); \
+    return type;                                                                                                    \
+  }                                                                                                                 \
+  [[maybe_unused]] const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<::Lumo::Shared<Type>>) {                  \
+    return ::Lumo::detail::DescribedOnce<::Lumo::Shared<Type>>();                                                   \
+  }                                                                                                                 \
+  [[maybe_unused]] const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<::Lumo::SharedList<Type>>) {              \
+    return ::Lumo::detail::DescribedOnce<::Lumo::SharedList<Type>>();                                               \
+  }                                                                                                                 \
   static_assert(true)
 
 // The base of every stored row, master and player data alike.
 struct RecordBase {};
 LUMO_RECORD(RecordBase, void);
+
+// The base of a block of fields that several kinds of row share. A row may stand on such a block in place of
+// RecordBase, while a class derived from a row, as battle data is, is not a row itself.
+struct RowFields : RecordBase {};
+LUMO_RECORD(RowFields, RecordBase);
 
 }  // namespace Lumo

@@ -32,6 +32,7 @@ struct Tally : AppReqBase {
   int count = 0;
 };
 LUMO_RECORD(Tally, AppReqBase, count);
+LUMO_RECORD_TYPE(Tally);
 
 Tally AddToTally(Server::Player& player, const Tally& request) {
   return {.count = player.One<Tally>()->count += request.count};

@@ -11,6 +11,7 @@ struct Root {
   int a = 9;
 };
 LUMO_RECORD(Root, void, a);
+LUMO_RECORD_TYPE(Root);
 
 struct Tree : Root {
   std::optional<std::string> b;
@@ -19,6 +20,7 @@ struct Tree : Root {
   DateTime e;
 };
 LUMO_RECORD(Tree, Root, b, c, d, e);
+LUMO_RECORD_TYPE(Tree);
 
 template <class T>
 std::string Packed(const T& value) {
@@ -57,6 +59,16 @@ TEST(Record, SurvivesBothCodecs) {
   EXPECT_EQ(Json::Write(MessagePack::Unpack<Tree>(MessagePack::Pack(Json::Read<Tree>(text)))), text);
   EXPECT_THROW(Json::Read<Root>(R"({"a": 3000000000})"), FormatError);
   EXPECT_THROW(Json::Read<Root>(R"({"z": 1})", true), FormatError);
+}
+
+// The stores and the transport tell types apart by the address of their table.
+TEST(Record, HasOneTableWhereverItIsAskedFor) {
+  const TypeInfo& tree = TypeOf<Tree>();
+  EXPECT_EQ(&TypeOf<Shared<Tree>>().element(), &tree);
+  EXPECT_EQ(&TypeOf<SharedList<Tree>>().element(), &TypeOf<Shared<Tree>>());
+  EXPECT_EQ(&TypeOf<std::optional<Tree>>().element(), &tree);
+  EXPECT_EQ(&tree.Field("c")->type(), &TypeOf<SharedList<Tree>>());
+  EXPECT_EQ(tree.base, &TypeOf<Root>());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "core/save/player_mng.h"
 #include "data/master/evolution_repositories.h"
+#include "data/master/records/raid.h"
 #include "data/player/records/quest_records.h"
 #include "data/player/records/user_records.h"
 #include "data/storage/rdb.h"
@@ -21,14 +22,17 @@ using testing::ElementsAre;
 
 struct ExtendedAbility : Ability {};
 LUMO_RECORD(ExtendedAbility, Ability);
+LUMO_RECORD_TYPE(ExtendedAbility);
 
 struct Answer {
   Shared<UserDataRecord> user;
   std::optional<SharedList<Ability>> abilities;
   Shared<ExtendedAbility> notARow;
   SharedList<Answer> nested;
+  SharedList<RaidEnemyMstRecord> onSharedFields;
 };
-LUMO_RECORD(Answer, void, user, abilities, notARow, nested);
+LUMO_RECORD(Answer, void, user, abilities, notARow, nested, onSharedFields);
+LUMO_RECORD_TYPE(Answer);
 
 Shared<Ability> NewAbility(int64_t id, int64_t cardDataId = 0) {
   return MakeShared<Ability>(Ability{.cardSpecialAbilityDataId = id, .cardDataId = cardDataId});
@@ -65,12 +69,20 @@ TEST_F(RecordStoreTest, StoresTheRowsOfAWholeAnswerExactly) {
   const auto ability = NewAbility(5'000'000'000);
   ability->createdTime = DateTime(2026, 1, 2, 3, 4, 5);
   const auto inner = MakeShared<Answer>(Answer{.abilities = SharedList<Ability>{ability, nullptr}});
-  rdb.RegistrationDataAtLocalDB(Answer{.user = user, .notARow = MakeShared<ExtendedAbility>(), .nested = {inner}});
+  const auto boss = MakeShared<RaidEnemyMstRecord>();
+  boss->raidEnemyMstId = 7;
+  boss->hp = 900;
+  rdb.RegistrationDataAtLocalDB(
+      Answer{.user = user, .notARow = MakeShared<ExtendedAbility>(), .nested = {inner}, .onSharedFields = {boss}});
 
   EXPECT_EQ(rdb.GetDataSync<UserDataRecord>().at(0)->playerId, user->playerId);
   EXPECT_THAT(Ids(abilities.allRecordList()), ElementsAre(5'000'000'000));
   EXPECT_EQ(abilities.allRecordList().at(0)->createdTime, ability->createdTime);
   EXPECT_FALSE(std::filesystem::exists(DatabasePath(TypeOf<ExtendedAbility>())));
+  const SharedList<RaidEnemyMstRecord> bosses = rdb.GetDataSync<RaidEnemyMstRecord>();
+  ASSERT_EQ(bosses.size(), 1u);
+  EXPECT_EQ(bosses[0]->raidEnemyMstId, 7);
+  EXPECT_EQ(bosses[0]->hp, 900);
 }
 
 TEST_F(RecordStoreTest, AStageClearedTwiceHasOneRow) {

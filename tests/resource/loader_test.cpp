@@ -16,6 +16,7 @@ struct Greeting {
   std::string words;
 };
 LUMO_RECORD(Greeting, void, words);
+LUMO_RECORD_TYPE(Greeting);
 
 class Loaders : public ResourceClient {
  protected:

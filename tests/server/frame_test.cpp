@@ -16,6 +16,7 @@ struct Purse {
   int coins = 0;
 };
 LUMO_RECORD(Purse, void, coins);
+LUMO_RECORD_TYPE(Purse);
 
 // A negative amount fails after its change has been written.
 Purse AddCoins(Server::Player& player, const Purse& request) {

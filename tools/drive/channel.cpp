@@ -23,4 +23,7 @@ std::optional<Message> Channel::Receive() const {
   return Json::Read<Message>(text);
 }
 
+LUMO_RECORD_TYPE(Message);
+LUMO_RECORD_TYPE(ClientSetup);
+
 }  // namespace Lumo::Drive

@@ -17,6 +17,7 @@
 namespace Lumo::Drive {
 
 LUMO_RECORD(Tap, void, path, x, y);
+LUMO_RECORD_TYPE(Tap);
 
 struct Snapshot {
   std::string scene;
@@ -25,6 +26,7 @@ struct Snapshot {
   std::vector<std::string> errors;
 };
 LUMO_RECORD(Snapshot, void, scene, texts, taps, errors);
+LUMO_RECORD_TYPE(Snapshot);
 
 constexpr int kFramesPerSecond = 30;
 constexpr float kTapPatience = 30;

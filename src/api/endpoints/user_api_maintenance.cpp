@@ -10,6 +10,7 @@ struct MaintenancePage {
   std::string isMainteEndless;
 };
 LUMO_RECORD(MaintenancePage, void, isMainteEndless);
+LUMO_RECORD_TYPE(MaintenancePage);
 
 // Null for a text that is no such page.
 Shared<MaintenancePage> ReadPage(const std::string& text) {

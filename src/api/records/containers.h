@@ -52,14 +52,14 @@ LUMO_RECORD(VoskResContainer, void, ctag, status, errors);
 template <class Container, class T>
 struct WithPayload : Container {
   Shared<T> payload;
-};
 
-template <class Container, class T>
-TypeInfo DescribeRecord(const WithPayload<Container, T>*) {
-  const WithPayload<Container, T> sample;
-  const char* name = TypeOf<Container>().name.c_str();
-  return detail::FieldCollector<WithPayload<Container, T>, Container>{name, "payload", &sample}(sample.payload);
-}
+  // One description for every payload, found without a search among all records.
+  static TypeInfo DescribeType() {
+    const WithPayload sample;
+    const char* name = TypeOf<Container>().name.c_str();
+    return detail::FieldCollector<WithPayload, Container>{name, "payload", &sample}(sample.payload);
+  }
+};
 
 template <class T>
 using VoskReqContainerOf = WithPayload<VoskReqContainer, T>;

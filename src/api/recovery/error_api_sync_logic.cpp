@@ -90,4 +90,6 @@ void ErrorApiSyncLogic::SetApiClearManual(const std::string& path) {
   RecoverApiRepository::Instance()->DeleteUrl(path);
 }
 
+LUMO_RECORD_TYPE(RecoverApiRecord);
+
 }  // namespace Lumo

@@ -120,4 +120,17 @@ void QuestBattleSavePartyData::ConvertToTempData(const Callback<void(bool)>& onF
   onFinish(true);
 }
 
+LUMO_RECORD_TYPE(QuestBattleSaveUnitStateData);
+LUMO_RECORD_TYPE(QuestBattleSaveAllyUnitData);
+LUMO_RECORD_TYPE(QuestBattleSaveEnemyUnitData);
+LUMO_RECORD_TYPE(QuestBattleSaveSkillPanelData);
+LUMO_RECORD_TYPE(QuestBattleSaveSkillSlotData);
+LUMO_RECORD_TYPE(QuestBattleSaveEnemySkillSlotData);
+LUMO_RECORD_TYPE(QuestBattleSaveMusicSwitchData);
+LUMO_RECORD_TYPE(QuestBattleSaveSkillGroupData);
+LUMO_RECORD_TYPE(QuestBattleSaveEnemySkillGroupData);
+LUMO_RECORD_TYPE(QuestBattleSaveData);
+LUMO_RECORD_TYPE(QuestBattleSaveCardData);
+LUMO_RECORD_TYPE(QuestBattleSavePartyData);
+
 }  // namespace Lumo

@@ -68,4 +68,6 @@ Shared<SkillEffectData> SkillEffectData::CreateFromParameter(std::string effectT
                                                      .probability = probability});
 }
 
+LUMO_RECORD_TYPE(SkillEffectData);
+
 }  // namespace Lumo

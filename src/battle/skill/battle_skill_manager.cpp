@@ -278,4 +278,6 @@ void BattleSkillManager::HandSlotTo(const UnitRef& unit, const Shared<SkillSlot>
   for (const auto& controller : slot->SlotList) controller->ContainerInit();
 }
 
+LUMO_RECORD_TYPE(PlayedCutinSkillSaveData);
+
 }  // namespace Lumo

@@ -53,4 +53,8 @@ void RelocatableUnitManager::SetSortingOrder(const UnitFormation& unitFormation)
   }
 }
 
+LUMO_RECORD_TYPE(UnitPosition);
+LUMO_RECORD_TYPE(UnitFormation);
+LUMO_RECORD_TYPE(UnitFormationSet);
+
 }  // namespace Lumo

@@ -17,4 +17,6 @@ void Chatwork::PostAsync(const std::string& message) {
   TelmoCoroutine::Process(request, nullptr);
 }
 
+LUMO_RECORD_TYPE(HostGroupsRes);
+
 }  // namespace Lumo

@@ -18,4 +18,6 @@ bool ReadSaveEntry(const std::string& key, const TypeInfo& type, void* value) {
   }
 }
 
+LUMO_RECORD_TYPE(LocalSaveDataValueBase);
+
 }  // namespace Lumo

@@ -25,4 +25,7 @@ SharedList<MenuRestrictionRecord> MenuRestrictionRepository::GetByQuestSceneMstI
   return seq::Where(Records, [&](const auto& row) { return row->questSceneMstId == questSceneMstId; });
 }
 
+LUMO_RECORD_TYPE(MenuRestrictionRecord);
+LUMO_RECORD_TYPE(MenuRestrictionLocalModel);
+
 }  // namespace Lumo

@@ -37,4 +37,7 @@ std::vector<AutoLapRewardClassItemData> AutoLapSaveData::GetTotalRewardItemList(
   return items;
 }
 
+LUMO_RECORD_TYPE(AutoLapRewardClassItemData);
+LUMO_RECORD_TYPE(AutoLapSaveData);
+
 }  // namespace Lumo

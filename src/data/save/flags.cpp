@@ -23,4 +23,12 @@ void QuestAdvData::SetQuestAdvData(int sceneId, int partNum, const std::string& 
   advData = MakeShared<QuestAdvEntry>(QuestAdvEntry{sceneId, partNum, storyName});
 }
 
+LUMO_RECORD_TYPE(CommonFlagOption);
+LUMO_RECORD_TYPE(TutorialStateOption);
+LUMO_RECORD_TYPE(MenuRestrictionData);
+LUMO_RECORD_TYPE(TopBackGroundOption);
+LUMO_RECORD_TYPE(TreasureBoxOption);
+LUMO_RECORD_TYPE(QuestAdvEntry);
+LUMO_RECORD_TYPE(QuestAdvData);
+
 }  // namespace Lumo

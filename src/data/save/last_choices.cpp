@@ -68,4 +68,22 @@ int RadioSceneSelectOption::GetSceneMstId(int radioMstId) const {
   return seq::Find(sceneList, InEpisodeList(radioMstId)).RadioDetailMstId;
 }
 
+LUMO_RECORD_TYPE(PartySelectOption);
+LUMO_RECORD_TYPE(HexaQuestPartySelectOption);
+LUMO_RECORD_TYPE(PvpPartySelectOption);
+LUMO_RECORD_TYPE(ChallengeCupPartySelectOption);
+LUMO_RECORD_TYPE(LimitedArenaPartySelectOption);
+LUMO_RECORD_TYPE(QuestChapterChoice);
+LUMO_RECORD_TYPE(QuestChapterSelectOption);
+LUMO_RECORD_TYPE(QuestSceneChoice);
+LUMO_RECORD_TYPE(QuestSceneSelectOption);
+LUMO_RECORD_TYPE(MovieChapterSelectOption);
+LUMO_RECORD_TYPE(MovieSceneChoice);
+LUMO_RECORD_TYPE(MovieSceneSelectOption);
+LUMO_RECORD_TYPE(RadioChapterSelectOption);
+LUMO_RECORD_TYPE(RadioSceneChoice);
+LUMO_RECORD_TYPE(RadioSceneSelectOption);
+LUMO_RECORD_TYPE(EventCGChapterSelectOption);
+LUMO_RECORD_TYPE(MusicSelectOption);
+
 }  // namespace Lumo

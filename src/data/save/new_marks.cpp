@@ -52,4 +52,15 @@ void VoiceRoomTapCountData::SetCharacterTapCount(int voiceMstId, int count) {
   }
 }
 
+LUMO_RECORD_TYPE(CardNewGetData);
+LUMO_RECORD_TYPE(MusicNewGetData);
+LUMO_RECORD_TYPE(PictorialNewGetData);
+LUMO_RECORD_TYPE(PictorialRareBreakNewGetData);
+LUMO_RECORD_TYPE(QuestNewGetData);
+LUMO_RECORD_TYPE(QuestChapterSkipOption);
+LUMO_RECORD_TYPE(RaidResultDisplayedData);
+LUMO_RECORD_TYPE(VoiceRoomData);
+LUMO_RECORD_TYPE(VoiceTapCount);
+LUMO_RECORD_TYPE(VoiceRoomTapCountData);
+
 }  // namespace Lumo

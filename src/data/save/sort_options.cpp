@@ -109,4 +109,16 @@ void QuestSideOption::SetCharIsOn(int index, bool on) {
   if (on) filterTypeByChar.push_back(index);
 }
 
+LUMO_RECORD_TYPE(CardSortOption);
+LUMO_RECORD_TYPE(CardCommonSortOption);
+LUMO_RECORD_TYPE(MusicSortOption);
+LUMO_RECORD_TYPE(UserIconSortOption);
+LUMO_RECORD_TYPE(UserSymbolSortOption);
+LUMO_RECORD_TYPE(QuestSideOption);
+LUMO_RECORD_TYPE(FriendSortOption);
+LUMO_RECORD_TYPE(QuestFriendSortOption);
+LUMO_RECORD_TYPE(QuestFriendSortEventOption);
+LUMO_RECORD_TYPE(PresentSortOption);
+LUMO_RECORD_TYPE(RaidFilterOption);
+
 }  // namespace Lumo

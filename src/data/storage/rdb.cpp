@@ -11,8 +11,11 @@
 namespace Lumo {
 namespace {
 
-// A class derived from a row type, as battle data is, is not a row type itself.
-bool IsRowType(const TypeInfo& type) { return type.base == &TypeOf<RecordBase>(); }
+// A class derived from a row type, as battle data is, is not a row type itself; one that stands on a block of fields
+// that several rows share is.
+bool IsRowType(const TypeInfo& type) {
+  return type.base == &TypeOf<RecordBase>() || (type.base && type.base->base == &TypeOf<RowFields>());
+}
 
 const TypeInfo& ItemType(const TypeInfo& listType) {
   const TypeInfo& element = listType.element();

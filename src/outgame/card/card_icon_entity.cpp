@@ -31,4 +31,6 @@ CardIconEntity::CardIconEntity(const Values& act) {
   }
 }
 
+LUMO_RECORD_TYPE(CardIconEntity);
+
 }  // namespace Lumo

@@ -14,6 +14,7 @@ struct SavedBuildData {
   std::vector<std::string> BuiltInSceneNameList;
 };
 LUMO_RECORD(SavedBuildData, void, BuiltInSceneNameList);
+LUMO_RECORD_TYPE(SavedBuildData);
 
 namespace {
 

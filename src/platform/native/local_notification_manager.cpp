@@ -27,4 +27,7 @@ void LocalNotificationManager::RemoveLocalNotification(const std::string& notifi
 
 void LocalNotificationManager::RemoveAllLocalNotifications() { Notifications::removeAllLocalNotifications(); }
 
+LUMO_RECORD_TYPE(LocalNotificationInfo);
+LUMO_RECORD_TYPE(LocalNotificationData);
+
 }  // namespace Lumo

@@ -190,4 +190,6 @@ void RichSpineGenerator::SetTranslatorSetting() const {
   skeleton->layerMixModes.assign(layers, SkeletonMecanim::MixMode::MixNext);
 }
 
+LUMO_RECORD_TYPE(RichSpineDataAsset);
+
 }  // namespace Lumo

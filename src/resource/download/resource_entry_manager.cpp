@@ -90,4 +90,7 @@ uint32_t ResourceEntryManager::getFileSize(const std::string& path) const {
   return entry ? entry->fileSize : 0;
 }
 
+LUMO_RECORD_TYPE(ResourceEntryRecord);
+LUMO_RECORD_TYPE(StoredResourceRecord);
+
 }  // namespace Lumo

@@ -1,4 +1,5 @@
-// Records of what the menus show of enemies. Their battle values come with the battle data.
+// Records of what the menus show of enemies, and the stats that raid and world boss enemies share. The battle values
+// of other enemies come with the battle data.
 #pragma once
 
 #include <string>
@@ -16,6 +17,42 @@ struct EnemyMstRecord : RecordBase {
   DateTime updatedTime;
 };
 LUMO_RECORD(EnemyMstRecord, RecordBase, enemyMstId, enemyType, attribute, tribe, iconName, updatedTime);
+
+// The stats, skills and looks of an enemy of a raid or a world boss battle; each of the two tables adds its own key.
+struct BossEnemyMstFields : RowFields {
+  int enemyType = 0;
+  std::string name;
+  int level = 0;
+  std::string attribute;  // an Attribute number as text
+  int tribe = 0;
+  int size = 0;
+  int hp = 0;
+  int attack = 0;
+  int defence = 0;
+  int speed = 0;
+  double criticalRate = 0;
+  double criticalRateDamage = 0;
+  int skillMstId_1 = 0;
+  int skillMstId_2 = 0;
+  int skillMstId_3 = 0;
+  int skillMstId_4 = 0;
+  int skillMstId_5 = 0;
+  int passiveSkillMstId_1 = 0;
+  int passiveSkillMstId_2 = 0;
+  int passiveSkillMstId_3 = 0;
+  int passiveSkillMstId_4 = 0;
+  int passiveSkillMstId_5 = 0;
+  int hitEffect = 0;
+  std::string prefabName;
+  std::string materialName;
+  std::string iconName;
+  bool isElite = false;
+  DateTime updateTime;
+};
+LUMO_RECORD(BossEnemyMstFields, RowFields, enemyType, name, level, attribute, tribe, size, hp, attack, defence, speed,
+            criticalRate, criticalRateDamage, skillMstId_1, skillMstId_2, skillMstId_3, skillMstId_4, skillMstId_5,
+            passiveSkillMstId_1, passiveSkillMstId_2, passiveSkillMstId_3, passiveSkillMstId_4, passiveSkillMstId_5,
+            hitEffect, prefabName, materialName, iconName, isElite, updateTime);
 
 struct EnemyTribeMstRecord : RecordBase {
   int enemyTribeMstId = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/record.h"
+#include "data/master/records/enemy.h"
 
 namespace Lumo {
 
@@ -52,43 +53,12 @@ LUMO_RECORD(RaidStageMstRecord, RecordBase, raidStageMstId, raidMstId, difficult
             enemyMstId1, enemyMstId2, enemyMstId3, enemyMstId4, enemyMstId5, backgroundImg, isGround, valid,
             updatedTime);
 
-struct RaidEnemyMstRecord : RecordBase {
+struct RaidEnemyMstRecord : BossEnemyMstFields {
   int raidEnemyMstId = 0;
-  int enemyType = 0;
-  std::string name;
-  int level = 0;
-  std::string attribute;  // an Attribute number as text
-  int tribe = 0;
-  int size = 0;
-  int hp = 0;
-  int attack = 0;
-  int defence = 0;
-  int speed = 0;
-  double criticalRate = 0;
-  double criticalRateDamage = 0;
-  int skillMstId_1 = 0;
-  int skillMstId_2 = 0;
-  int skillMstId_3 = 0;
-  int skillMstId_4 = 0;
-  int skillMstId_5 = 0;
-  int passiveSkillMstId_1 = 0;
-  int passiveSkillMstId_2 = 0;
-  int passiveSkillMstId_3 = 0;
-  int passiveSkillMstId_4 = 0;
-  int passiveSkillMstId_5 = 0;
-  int hitEffect = 0;
-  std::string prefabName;
-  std::string materialName;
-  std::string iconName;
-  bool isElite = false;
-  DateTime updateTime;
 
   bool IsBossType() const { return enemyType == 2; }
 };
-LUMO_RECORD(RaidEnemyMstRecord, RecordBase, raidEnemyMstId, enemyType, name, level, attribute, tribe, size, hp, attack,
-            defence, speed, criticalRate, criticalRateDamage, skillMstId_1, skillMstId_2, skillMstId_3, skillMstId_4,
-            skillMstId_5, passiveSkillMstId_1, passiveSkillMstId_2, passiveSkillMstId_3, passiveSkillMstId_4,
-            passiveSkillMstId_5, hitEffect, prefabName, materialName, iconName, isElite, updateTime);
+LUMO_RECORD(RaidEnemyMstRecord, BossEnemyMstFields, raidEnemyMstId);
 
 struct RaidBattleRewardMstRecord : RecordBase {
   int raidBattleRewardMstId = 0;

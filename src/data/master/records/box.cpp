@@ -1,0 +1,12 @@
+// Compiles the descriptions of the records of box.h here, once for the whole program.
+#include "data/master/records/box.h"
+
+namespace Lumo {
+
+LUMO_RECORD_TYPE(BoxMstRecord);
+LUMO_RECORD_TYPE(BoxItemMstRecord);
+LUMO_RECORD_TYPE(TreasureBoxScheduleMstRecord);
+LUMO_RECORD_TYPE(TreasureBoxMstRecord);
+LUMO_RECORD_TYPE(TreasureBoxOpenItemMstRecord);
+
+}  // namespace Lumo

@@ -1,0 +1,18 @@
+// Compiles the descriptions of the records of raid.h here, once for the whole program.
+#include "data/master/records/raid.h"
+
+namespace Lumo {
+
+LUMO_RECORD_TYPE(RaidMstRecord);
+LUMO_RECORD_TYPE(RaidStageMstRecord);
+LUMO_RECORD_TYPE(RaidEnemyMstRecord);
+LUMO_RECORD_TYPE(RaidBattleRewardMstRecord);
+
+namespace Raid {
+
+LUMO_RECORD_TYPE(RaidBattleRewardMstRecord);
+LUMO_RECORD_TYPE(RaidEnemyMstRecord);
+
+}  // namespace Raid
+
+}  // namespace Lumo

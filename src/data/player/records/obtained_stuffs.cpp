@@ -1,0 +1,9 @@
+// Compiles the descriptions of the records of obtained_stuffs.h here, once for the whole program.
+#include "data/player/records/obtained_stuffs.h"
+
+namespace Lumo {
+
+LUMO_RECORD_TYPE(ObtainedStuffs);
+LUMO_RECORD_TYPE(RewardData);
+
+}  // namespace Lumo
