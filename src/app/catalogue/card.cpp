@@ -6,6 +6,7 @@
 #include "outgame/card/enhance/card_enhance_list_screen.h"
 #include "outgame/card/list/card_controller.h"
 #include "outgame/card/list/card_list_screen.h"
+#include "outgame/card/pictorial/pictorial_screen.h"
 #include "screen/scene/scene_name.h"
 
 namespace Lumo {
@@ -17,6 +18,7 @@ const CatalogueSection kCards([](Catalogue& catalogue) {
   catalogue.AddScene("CardScrollTest", {ui::View<CardController>()});
   catalogue.AddScene(SceneName::CardEnhanceList, {ui::View<CardEnhanceListBaseController>()});
   catalogue.AddScene(SceneName::CardEnhanceInfo, {ui::View<CardEnhanceBaseController>()});
+  catalogue.AddScene(SceneName::CardPictorial, {ui::View<PictorialCellGenerateController>()});
   catalogue.AddTemplate("Prefabs/EnhancePlay", ui::View<CardEnhanceEffectController>());
   catalogue.AddTemplate("Prefabs/Common/CardIcon", ui::View<CardIconBaseView>());
   catalogue.AddTemplate("Prefabs/Common/CardBig", ui::View<CardIconBaseBigView>());
