@@ -11,9 +11,10 @@ Node PictorialListPrefab::Layout() {
   const Node question = Stack({IconSlot(), Title("?").FontSize(64).TextColor(Palette::Muted).At(Anchor::Center)})
                             .Size(kIconSize, kIconSize)
                             .As(objQuestion);
-  return Column({LongTappable(Stack({Stack().As(transCover), question}).Size(kIconSize, kIconSize)).As(longtap),
-                 Small().Align(Anchor::Center).As(textNo)})
-      .Gap(2);
+  return LongTappable(Column({Stack({Stack().As(transCover), question}).Size(kIconSize, kIconSize),
+                              Small().Align(Anchor::Center).As(textNo)})
+                          .Gap(2))
+      .As(longtap);
 }
 
 Node PictorialView::Layout() { return Stat("登録数", Number().As(textNum)).Size(260, 48); }
