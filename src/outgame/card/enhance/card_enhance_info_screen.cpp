@@ -949,10 +949,12 @@ void CardEnhanceBaseController::BeforeInit() {
   }
   auto header = HeaderFooterController::Instance();
   if (CardLogic::IsGearTypeFilterOn()) {
-    header->SetHeaderTextName(Localize("キャラクター育成"));
+    headeName = Localize("キャラクター育成");
+    header->SetHeaderTextName(headeName);
     for (const auto& toggle : togglesEnhanceCategory) toggle->Object()->SetActive(true);
   } else if (CardLogic::IsSupportTypeFilterOn()) {
-    header->SetHeaderTextName(Localize("魔道具強化"));
+    headeName = Localize("魔道具強化");
+    header->SetHeaderTextName(headeName);
     for (size_t i = 0; i < togglesEnhanceCategory.size(); ++i)
       togglesEnhanceCategory.at(i)->Object()->SetActive(i == 0 || i == 2);
   }
