@@ -142,21 +142,37 @@ Node CardEnhanceResultView::Layout() {
              Gauge(Hue::Green).As(beforeExpGage)})
           .Height(16);
   Node status =
+      Column({grades,
+              Row({Caption("Lv"), Label().FontSize(40).Bold().As(levelText), Label().As(levelMaxText),
+                   Tag("Lv UP!", Hue::Gold).Hidden().Do(Fading(0, 1, 0.3f)).As(objLevelUp)})
+                  .Gap(8),
+              gauge, Row({Caption("次のLvまで"), Number().As(nextNeedExp)}).Gap(10).As(objNextNeedExp), Divider(),
+              Column({stat("体力", hpText, addHpText, addHpMaxText, objHpPlus),
+                      stat("攻撃力", atkText, addAtkText, addAtkMaxText, objAtkPlus),
+                      stat("防御力", defText, addDefText, addDefMaxText, objDefPlus)})
+                  .Gap(6)
+                  .As(objStatusBlock)})
+          .Gap(12)
+          .As(objCardStatus);
+  const auto skill = [this](size_t i) {
+    return Column({Row({Image().Size(48, 48).As(skillImage.at(i)), Label().Bold().As(skillNameText.at(i)).Grow(),
+                        Caption("Lv.").As(skillLevelLabel.at(i)), Number().As(skillLevelText.at(i))})
+                       .Gap(10),
+                   Paragraph().FontSize(TypeSize::Small).As(skillDescriptionText.at(i))})
+        .Gap(4);
+  };
+  const Node skillPage = Column({Heading("必殺技"), skill(0), skill(1), Message().As(resultMessageText)})
+                             .Gap(12)
+                             .Hidden()
+                             .As(objSkillEffect);
+  Node page =
       Column(
-          {grades,
-           Row({Caption("Lv"), Label().FontSize(40).Bold().As(levelText), Label().As(levelMaxText),
-                Tag("Lv UP!", Hue::Gold).Hidden().Do(Fading(0, 1, 0.3f)).As(objLevelUp)})
-               .Gap(8),
-           gauge, Row({Caption("次のLvまで"), Number().As(nextNeedExp)}).Gap(10).As(objNextNeedExp), Divider(),
-           Column({stat("体力", hpText, addHpText, addHpMaxText, objHpPlus),
-                   stat("攻撃力", atkText, addAtkText, addAtkMaxText, objAtkPlus),
-                   stat("防御力", defText, addDefText, addDefMaxText, objDefPlus)})
-               .Gap(6)
-               .As(objStatusBlock),
+          {Stack({status, skillPage}).Grow(),
            PrimaryButton("閉じる").Named("CloseResult").OnTap(this, &CardEnhanceResultView::CloseSet).As(closeButton)})
           .Gap(12);
   return Stack({Solid(Palette::Black).Opacity(0.6f),
-                Panel(Row({View<CardClipBaseView>().Size(300, 420).As(cardClipBaseView), status.Width(520)}).Gap(24))
+                Panel(Row({View<CardClipBaseView>().Size(300, 420).As(cardClipBaseView), page.Width(520).Height(420)})
+                          .Gap(24))
                     .At(Anchor::Center)})
       .Do(Fading(0, 1, 0.3f, {.manual = true, .onFinished = Method(this, &CardEnhanceResultView::PlayAnim)}))
       .Set<TweenAlpha>([this](TweenAlpha& tween) { fadeIn = &tween; });

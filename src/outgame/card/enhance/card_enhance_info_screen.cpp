@@ -16,6 +16,7 @@
 #include "data/entity/card/card_parameter.h"
 #include "data/entity/card/card_utility.h"
 #include "data/entity/card/skill_enhancement_logic.h"
+#include "data/entity/card/skill_utility.h"
 #include "data/entity/quest/campaign_entities.h"
 #include "data/master/card_growth_repositories.h"
 #include "data/master/card_repositories.h"
@@ -27,6 +28,7 @@
 #include "data/player/user_repositories.h"
 #include "data/storage/master_data_manager.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "outgame/card/card_detail_logic.h"
 #include "outgame/card/card_icon_generator.h"
@@ -37,6 +39,7 @@
 #include "outgame/card/enhance/enhanceablity_logic.h"
 #include "outgame/card/list/card_base_list_controller.h"
 #include "outgame/voice/voice_call_logic.h"
+#include "resource/loader/image_loader.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/header/header_footer_controller.h"
@@ -693,6 +696,8 @@ void CardEnhanceResultView::SetUI(const Card& after, int32_t bonusType, const Sh
   cardMstRecord = master;
   resultSkillLevel = skillRaised;
   isClosed = false;
+  objCardStatus->SetActive(true);
+  objSkillEffect->SetActive(false);
   closeButton->SetActive(false);
   const bool higher = before->IsPossibleSelectPlusFourMaterial();
   const int hpCap = higher ? 700 : 500, statCap = higher ? 299 : 99;
@@ -737,6 +742,46 @@ void CardEnhanceResultView::SetUI(const Card& after, int32_t bonusType, const Sh
 }
 
 void CardEnhanceResultView::SetBaseCard(const Shared<ClassCardCommonData>& data) { cardClipBaseView->SetUI(data); }
+
+void CardEnhanceResultView::ShowSkillPage(const Card& after) {
+  const Card& before = Share::BaseCardInfo;
+  SkillUtility was, now;
+  was.Initialize(before, CardMstModelRepository::Instance()->GetByCardId(before->cardMstId));
+  now.Initialize(after, cardMstRecord);
+  const auto icon = [](const auto& rareBreakSkill) { return rareBreakSkill ? rareBreakSkill->iconName : ""; };
+  ShowSkill(0, now.GetSkillName1(), now.GetSkillNote1(), was.GetSkillNote1(), icon(now.RareBreakSkillData1()),
+            before->skillLevel1, after->skillLevel1);
+  ShowSkill(1, now.GetSkillName2(), now.GetSkillNote2(), was.GetSkillNote2(), icon(now.RareBreakSkillData2()),
+            before->skillLevel2, after->skillLevel2);
+  resultMessageText->SetText(resultSkillLevel
+                                 ? Localize("{0}の必殺技Lv.がアップしました。\n{1}の必殺技Lv.がアップしました。",
+                                            now.GetSkillName1(), now.GetSkillName2())
+                                 : Localize("必殺技Lv.はアップしませんでした。"));
+  CardLogic::UpdateTextResultColor(resultMessageText, resultSkillLevel);
+  objCardStatus->SetActive(false);
+  objSkillEffect->SetActive(true);
+}
+
+void CardEnhanceResultView::ShowSkill(int index, const std::string& name, const std::string& note,
+                                      const std::string& beforeNote, const std::string& iconName, int beforeLevel,
+                                      int afterLevel) {
+  const auto at = static_cast<size_t>(index);
+  skillNameText.at(at)->SetText(name);
+  skillDescriptionText.at(at)->SetText(str::Replace(note, "\n", ""));
+  CardLogic::UpdateTextColorFromFlg(skillDescriptionText.at(at), note != beforeNote);
+  skillLevelText.at(at)->SetText(ToText(afterLevel));
+  CardLogic::UpdateUpParamColor(skillLevelText.at(at), beforeLevel, afterLevel);
+  CardLogic::UpdateUpParamColor(skillLevelLabel.at(at), beforeLevel, afterLevel);
+  const std::string path = CommonConst::GetSkillImagePath(iconName);
+  if (path.empty() || iconName.empty()) return;  // an empty path gets no answer: the icon stays as it was
+  skillImage.at(at)->Object()->SetActive(false);
+  ImageLoader::Instance()->LoadIndividualImage(path,
+                                               Guard([this, at](const std::string&, const Shared<Sprite>& sprite) {
+                                                 if (!sprite || !skillImage.at(at)) return;
+                                                 skillImage.at(at)->SetSprite(sprite);
+                                                 skillImage.at(at)->Object()->SetActive(true);
+                                               }));
+}
 
 void CardEnhanceResultView::WriteParameters(int level) {
   const auto stats = StatsAt(*detailParam, level);
@@ -880,9 +925,14 @@ void CardEnhanceResultView::CloseSet() {
     SkipAnim();
     return;
   }
-  isClosed = true;
   MdwSoundMng::Instance()->StopSe(0.5f);
   SeCallLogic::PlaySeCommonConfirm();
+  if (Share::BaseCardInfo->IsRareBreakAndMaxRarity() && Share::SkillLevelProbability > 0 &&
+      objCardStatus->IsActiveSelf()) {
+    ShowSkillPage(detailParam);
+    return;
+  }
+  isClosed = true;
   const auto allowReloads = [] { MasterDataManager::Instance()->SetUpdateResourceData(false); };
   if (Share::MissionTitleList.empty()) {
     allowReloads();

@@ -220,6 +220,9 @@ class CardEnhanceResultView : public Component {
   void ShowPopup() { Object()->SetActive(true); }
 
  private:
+  void ShowSkillPage(const Shared<CardDetailParamEntity>& after);
+  void ShowSkill(int index, const std::string& name, const std::string& note, const std::string& beforeNote,
+                 const std::string& iconName, int beforeLevel, int afterLevel);
   void WriteParameters(int level);
   float Fraction(int exp, int level, const CardDetailParamEntity& card) const;
   void PlaySlider(float from, float to);
@@ -237,6 +240,10 @@ class CardEnhanceResultView : public Component {
   Ref<UiText> levelText, levelMaxText, nextNeedExp, atkText, hpText, defText;
   Ref<UiText> addHpText, addHpMaxText, addAtkText, addAtkMaxText, addDefText, addDefMaxText;
   Ref<SceneObject> objNextNeedExp, objHpPlus, objAtkPlus, objDefPlus, objStatusBlock, objLevelUp, closeButton;
+  Ref<SceneObject> objCardStatus, objSkillEffect;
+  std::array<Ref<UiText>, 2> skillNameText, skillDescriptionText, skillLevelText, skillLevelLabel;
+  std::array<Ref<UiImage>, 2> skillImage;
+  Ref<UiText> resultMessageText;
   Ref<UiSlider> beforeExpGage, expGage;
   Ref<TweenSliderValue> sliderTween;
   Ref<TweenAlpha> fadeIn;
