@@ -23,10 +23,15 @@ Node::Step FadeStep(Callback<> onEnd) {
 Node CardEnhanceInMaterialListPrefab::Layout() {
   return LongTappable(Stack({IconSlot().As(objBg), Icon(Glyph::Plus, 40, Palette::Muted).As(IconPlus),
                              Stack().As(transCover), Stack({Sparkles()}).Hidden().As(vanish)})
-                          .Do(Scaling(1, 0.2f, 0.5f, {.manual = true}))
+                          .Do(Scaling(1, 0.2f, 0.5f, {.manual = true, .onFinished = Guard([this] {
+                                                                        GetComponent<CardEnhanceItemEffectController>()
+                                                                            ->onEventTriggerDisableThumbnail();
+                                                                      })}))
                           .Set<TweenScale>([this](TweenScale& tween) { animator = &tween; }))
       .Size(kIconSize, kIconSize)
-      .As(longtap);
+      .As(longtap)
+      .With<CardEnhanceItemEffectController>(
+          [this](CardEnhanceItemEffectController& effect) { effect.cardThumbnailTransform = transCover; });
 }
 
 Node CardEnhanceInfoView::StatRow(const char* name, StatTexts& texts) {

@@ -100,6 +100,9 @@ void TweenSliderValue::Apply() { Object()->GetComponent<UiSlider>()->SetValueSil
 // Slots.
 
 void CardEnhanceInMaterialListPrefab::SetUI(const std::optional<ClassData>& data) {
+  // A slot that is filled again stands at rest, after the dedicate animation of a training.
+  animator->ResetToBeginning();
+  vanish->SetActive(false);
   if (view) {
     longtap->actionClick = Guard([this] { OnClickIcon(); });
     longtap->actionLogTap = Method(this, &CardEnhanceInMaterialListPrefab::SetActionLongTap);
@@ -144,6 +147,10 @@ void CardEnhanceInMaterialListPrefab::OnClickIcon() {
 
 void CardEnhanceInMaterialListPrefab::SetActionLongTap() {
   if (view && classData && cardBase) view->LongtapIcon(cardBase);
+}
+
+void CardEnhanceItemEffectController::onEventTriggerDisableThumbnail() {
+  if (cardThumbnailTransform) cardThumbnailTransform->DestroyChildren();
 }
 
 // The panel's view.

@@ -313,6 +313,13 @@ class CardEnhanceEffectController : public Component {
   bool isClosing = false;
 };
 
+// On a material slot: when its dedicate animation ends, the material's icon goes.
+class CardEnhanceItemEffectController : public Component {
+ public:
+  Ref<SceneObject> cardThumbnailTransform;
+  void onEventTriggerDisableThumbnail();
+};
+
 // The animation event at the end of the presentation.
 class CardEnhanceEffectAnimView : public Component {
  public:
