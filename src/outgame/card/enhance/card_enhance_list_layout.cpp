@@ -25,7 +25,7 @@ Node CardEnhanceBaseListPrefab::Layout() {
                     Label("ベース").FontSize(20).TextColor(Palette::Gold).At(Anchor::Top, 0, 4).As(canvasGroupBase),
                     IconLabel("MAX", Hue::Red).As(canvasGroupMax),
                     IconLabel("強化MAX", Hue::Red).As(canvasGroupMateriaLevelMax),
-                    Badge("!").At(Anchor::TopRight, -2, 2).As(objCanEnhance)}))
+                    Badge("!").At(Anchor::TopRight, -2, -30).As(objCanEnhance)}))
       .As(longtap);
 }
 
