@@ -1,6 +1,7 @@
 #include "base/format.h"
 #include "outgame/card/card_parts.h"
 #include "outgame/card/enhance/card_enhance_info_screen.h"
+#include "outgame/tutorial/screen_tutorials.h"
 #include "presentation/creative/card_enhance_base_effect_controller.h"
 #include "screen/restriction/menu_restriction_controller.h"
 #include "screen/widget/long_tap_view.h"
@@ -118,7 +119,8 @@ Node CardEnhanceConfirmPopupController::Layout() {
 Node CardEnhanceDetailController::Layout() {
   return Stack({View<CardEnhanceInfoView>().As(view).Set<CardEnhanceInfoView>(
                     [this](CardEnhanceInfoView& v) { v.controller = this; }),
-                Stack({View<CardEnhanceConfirmPopupController>().As(confirmPopup)}).Hidden()});
+                Stack({View<CardEnhanceConfirmPopupController>().As(confirmPopup)}).Hidden(),
+                View<TutorialEnhanceCharacter>().As(tutorialCharacter)});
 }
 
 Node CardEnhanceResultView::Layout() {

@@ -38,6 +38,7 @@
 #include "outgame/card/enhance/card_enhance_list_screen.h"
 #include "outgame/card/enhance/enhanceablity_logic.h"
 #include "outgame/card/list/card_base_list_controller.h"
+#include "outgame/tutorial/tutorial_controller.h"
 #include "outgame/voice/voice_call_logic.h"
 #include "resource/loader/image_loader.h"
 #include "resource/sound/mdw_sound_mng.h"
@@ -322,7 +323,7 @@ void CardEnhanceDetailController::Initialize() {
   view->SetMaterialScrollView(false);
   ShowMoneyAndCampaign();
   view->SetBulkMaterialButtonAction(Method(this, &CardEnhanceDetailController::OnClickBulkMaterialButton));
-  MiniLoading(false);
+  if (!CardLogic::IsGearTypeFilterOn() || !tutorialCharacter->PlayIfDue()) MiniLoading(false);
 }
 
 void CardEnhanceDetailController::ShowMoneyAndCampaign() {

@@ -24,6 +24,7 @@ class EnhanceCharacterView;
 class LongTapView;
 class MenuRestrictionController;
 class SceneChangeAnimationView;
+class TutorialController;
 class UiButton;
 class UiImage;
 class UiSlider;
@@ -198,6 +199,7 @@ class CardEnhanceDetailController : public Component, public IEnhanceDetailContr
   void ShowMoneyAndCampaign();
   void onInitializeList(const Shared<CardDetailParamEntity>& card);
 
+  Ref<TutorialController> tutorialCharacter;
   Ref<CardEnhanceInfoView> view;
   Ref<CardEnhanceConfirmPopupController> confirmPopup;
   Ref<SceneChangeAnimationView> animationView;
