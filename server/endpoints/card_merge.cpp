@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kMaxMaterials = 10;
 constexpr int kTopRarity = 6;
+constexpr int kTopLevel = 70;
+constexpr int kFinalAwakening = 4;
 constexpr const char* kPictorialCondition = "PICTORIAL_COUNT";
 
 Shared<CardMstRecord> MasterOf(Player& player, const CardDataRecord& card) {
@@ -108,10 +110,11 @@ bool IsTopStage(Player& player, const CardMstRecord& master) {
   return master.limitBreakLevel == top;
 }
 
-// Fully grown cards may take the higher parameter materials and their higher caps.
+// Fully grown cards may take the higher parameter materials and their higher caps: at the top rarity, fully awakened,
+// at level 70 and with the ordinary bonuses full, as the client's preview has it.
 bool TakesHigherMaterials(const CardDataRecord& card, const CardMstRecord& master) {
-  return master.rarity >= kTopRarity && card.level >= master.maxLevel && card.hpBonus >= 500 &&
-         card.attackBonus >= 99 && card.defenceBonus >= 99;
+  return master.rarity >= kTopRarity && card.evolutionLevel >= kFinalAwakening && card.level == kTopLevel &&
+         card.level >= master.maxLevel && card.hpBonus >= 500 && card.attackBonus >= 99 && card.defenceBonus >= 99;
 }
 
 std::vector<Shared<CardDataRecord>> CheckedMaterials(Player& player, const CardEnhanceReq& request,
