@@ -152,10 +152,22 @@ void AddParameters(CardDataRecord& card, const CardMstRecord& material, int plus
   card.defenceBonus = std::min(card.defenceBonus + std::max(material.baseDefence, 0), 99 + plus);
 }
 
-// A skill level of a rarity-broken top card, rolled with the summed chance of its materials.
-void RollSkillLevel(Player& player, CardDataRecord& card, int materialCount) {
-  const double chance = std::min(100.0, 10.0 * materialCount);
-  if (player.Random().NextDouble() * 100 >= chance) return;
+// The chance in percent that one material raises a skill level of a rarity-broken top card, as the client shows it.
+double SkillChance(Player& player, const CardDataRecord& card, const CardMstRecord& master,
+                   const CardMstRecord& material) {
+  if (card.skillLevel_1 >= 10 && card.skillLevel_2 >= 10) return 0;
+  const auto kind = MaterialKindOf(player, material.cardMstId);
+  if (material.type != master.type || (kind && kind->isMergeMaterial != 1)) return 0;
+  const std::string type = kind ? "material" : "character";
+  const auto row = seq::Find(player.Master<RareBreakSkillLevelProbabilityMstRecord>(), [&](const auto& r) {
+    return r->type == type && r->skillLevel == card.skillLevel_1 + 1 && r->rarity == material.rarity;
+  });
+  return row ? row->probability : 0;
+}
+
+// A skill level, rolled once with the summed chance of the materials.
+void RollSkillLevel(Player& player, CardDataRecord& card, double chance) {
+  if (player.Random().NextDouble() * 100 >= std::min(chance, 100.0)) return;
   if (card.skillLevel_1 < 10) {
     ++card.skillLevel_1;
   } else if (card.skillLevel_2 < 10) {
@@ -207,16 +219,18 @@ CardEnhanceRes Merge(Player& player, const CardEnhanceReq& request) {
   Charge(player, *master, static_cast<int>(materials.size()));
 
   const int plus = TakesHigherMaterials(*card, *master) ? 200 : 0;
+  const bool rollsSkill = master->rareBreakLevel > 0 && master->rarity >= kTopRarity;
   int exp = 0;
+  double chance = 0;
   for (const auto& material : materials) {
     const auto materialMaster = MasterOf(player, *material);
     const auto kind = MaterialKindOf(player, materialMaster->cardMstId);
     if (kind && kind->isParameterMaterial == 1) AddParameters(*card, *materialMaster, plus);
     exp += MaterialExp(player, *materialMaster, *master);
+    if (rollsSkill) chance += SkillChance(player, *card, *master, *materialMaster);
   }
   AddExp(player, *card, *master, exp);
-  if (master->rareBreakLevel > 0 && master->rarity >= kTopRarity)
-    RollSkillLevel(player, *card, static_cast<int>(materials.size()));
+  if (rollsSkill) RollSkillLevel(player, *card, chance);
 
   CardEnhanceRes response;
   response.bonusType = player.Random().Range(1, 3);
