@@ -10,6 +10,7 @@
 #include "data/master/records/item.h"
 #include "data/master/records/mission.h"
 #include "data/master/records/music.h"
+#include "data/player/records/card_records.h"
 #include "data/player/records/deck_records.h"
 #include "data/player/records/music_data_record.h"
 #include "server/frame/endpoint.h"

@@ -8,6 +8,7 @@
 #include "base/error.h"
 #include "data/entity/card/card_detail_param_entity.h"
 #include "data/master/records/card.h"
+#include "data/player/records/card_records.h"
 #include "outgame/music/music_skill_effect_data.h"
 
 namespace Lumo {
