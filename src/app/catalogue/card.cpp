@@ -2,8 +2,11 @@
 #include "outgame/card/card_icon_base_big_view.h"
 #include "outgame/card/card_menu_controller.h"
 #include "outgame/card/card_parts.h"
+#include "outgame/card/enhance/card_enhance_info_screen.h"
+#include "outgame/card/enhance/card_enhance_list_screen.h"
 #include "outgame/card/list/card_controller.h"
 #include "outgame/card/list/card_list_screen.h"
+#include "outgame/card/pictorial/pictorial_screen.h"
 #include "outgame/card/sell/card_sell_screen.h"
 #include "outgame/card/stock/card_stock_list_screen.h"
 #include "screen/scene/scene_name.h"
@@ -17,6 +20,10 @@ const CatalogueSection kCards([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::CardSell, {ui::View<CardSellBaseController>()});
   catalogue.AddScene(SceneName::CardStockList, {ui::View<CardStockListBaseController>()});
   catalogue.AddScene("CardScrollTest", {ui::View<CardController>()});
+  catalogue.AddScene(SceneName::CardEnhanceList, {ui::View<CardEnhanceListBaseController>()});
+  catalogue.AddScene(SceneName::CardEnhanceInfo, {ui::View<CardEnhanceBaseController>()});
+  catalogue.AddScene(SceneName::CardPictorial, {ui::View<PictorialCellGenerateController>()});
+  catalogue.AddTemplate("Prefabs/EnhancePlay", ui::View<CardEnhanceEffectController>());
   catalogue.AddTemplate("Prefabs/Common/CardIcon", ui::View<CardIconBaseView>());
   catalogue.AddTemplate("Prefabs/Common/CardBig", ui::View<CardIconBaseBigView>());
   catalogue.AddTemplate("Prefabs/Common/CardDetail", ui::View<CardDetailView>());

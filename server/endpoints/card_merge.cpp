@@ -1,0 +1,258 @@
+// Training a card with material cards, and the missions that a growing encyclopedia achieves.
+#include <cmath>
+#include <set>
+
+#include "api/records/card_records.h"
+#include "api/records/pictorial_records.h"
+#include "data/master/records/card.h"
+#include "data/master/records/card_growth.h"
+#include "data/master/records/evolution.h"
+#include "data/master/records/item.h"
+#include "data/master/records/mission.h"
+#include "data/master/records/music.h"
+#include "data/player/records/card_records.h"
+#include "data/player/records/deck_records.h"
+#include "data/player/records/music_data_record.h"
+#include "server/frame/endpoint.h"
+#include "server/player/inventory.h"
+#include "server/player/missions.h"
+#include "server/player/rows.h"
+
+namespace Lumo::Server {
+namespace {
+
+constexpr int kMaxMaterials = 10;
+constexpr int kTopRarity = 6;
+constexpr int kTopLevel = 70;
+constexpr int kFinalAwakening = 4;
+constexpr const char* kPictorialCondition = "PICTORIAL_COUNT";
+
+Shared<CardMstRecord> MasterOf(Player& player, const CardDataRecord& card) {
+  return Require(FindMaster(player, &CardMstRecord::cardMstId, card.cardMstId));
+}
+
+// The percentage that the player's memories add to the experience of materials of this card type, as a fraction.
+float MemoryFactor(Player& player, const std::string& type) {
+  const std::string wanted = type == "support" ? "UP_SUPPORT_MERGE_EXP" : "UP_GEAR_MERGE_EXP";
+  float percent = 0;
+  for (const auto& song : player.Rows<MusicDataRecord>()) {
+    const auto skill = FindMaster(player, &MusicSkillMstRecord::musicMstId, song->musicMstId);
+    if (!skill) continue;
+    const auto effect = FindMaster(player, &MusicSkillEffectiveMstRecord::musicSkillMstId, skill->musicSkillMstId);
+    const auto level = FindMaster(player, &MusicLevelMstRecord::level, song->level);
+    if (effect && level && effect->effect == wanted) percent = static_cast<float>(level->value);
+  }
+  return percent / 100;
+}
+
+const CardAttributeMstRecord* MaterialKindOf(Player& player, int cardMstId) {
+  const auto row = FindMaster(player, &CardAttributeMstRecord::cardMstId, cardMstId);
+  return row ? row.Get() : nullptr;
+}
+
+std::string MaterialType(const CardMstRecord& material, const CardAttributeMstRecord* kind) {
+  if (!kind) return "normal";
+  if (kind->isMergeMaterial == 1) {
+    if (material.type == "support") return "support-material";
+    return material.attribute == 99 ? "all-rounder" : "attribute";
+  }
+  return kind->isParameterMaterial == 1 ? "parameter" : "normal";
+}
+
+float MergeBonus(const CardMstRecord& material, const CardMstRecord& base) {
+  if (material.type == "support") return 0.0f;
+  float bonus = material.attribute == base.attribute ? 0.5f : 0.0f;
+  if (material.characterMstId == base.characterMstId) bonus += 0.2f;
+  return bonus;
+}
+
+// What one material adds, memory part included, computed in single precision as the client previews it.
+int MaterialExp(Player& player, const CardMstRecord& material, const CardMstRecord& base) {
+  const std::string kind = MaterialType(material, MaterialKindOf(player, material.cardMstId));
+  const auto row = seq::Find(player.Master<CardMergeExpMstRecord>(), [&](const Shared<CardMergeExpMstRecord>& r) {
+    return r->type == material.type && r->rarity == material.rarity && r->rareBreakLevel == material.rareBreakLevel &&
+           r->materialType == kind;
+  });
+  if (!row) return 0;
+  const float exp = static_cast<float>(row->exp);
+  const float memory = std::ceil(MemoryFactor(player, material.type) * exp);
+  const float sum = (1.0f + MergeBonus(material, base)) * exp;
+  return static_cast<int>(std::ceil(sum + memory));
+}
+
+int NeededExp(Player& player, const CardMstRecord& master, int level) {
+  const auto row = seq::Find(player.Master<CardLevelMstRecord>(), [&](const Shared<CardLevelMstRecord>& r) {
+    return r->type == master.type && r->rarity == master.rarity && r->rareBreakLevel == master.rareBreakLevel &&
+           r->level == level;
+  });
+  return row ? row->exp : -1;
+}
+
+// Raises the level while the experience reaches the next one, up to the stage's highest level.
+void AddExp(Player& player, CardDataRecord& card, const CardMstRecord& master, int exp) {
+  int64_t total = int64_t{card.exp} + exp;
+  while (card.level < master.maxLevel) {
+    const int needed = NeededExp(player, master, card.level);
+    if (needed < 1 || total < needed) break;
+    total -= needed;
+    ++card.level;
+  }
+  card.exp = card.level >= master.maxLevel ? 0 : static_cast<int>(total);
+}
+
+bool InParty(Player& player, int64_t cardDataId) {
+  return FindOwn(player, &DeckCardDataRecord::cardDataId, cardDataId) != nullptr;
+}
+
+bool IsTopStage(Player& player, const CardMstRecord& master) {
+  int top = 0;
+  for (const auto& row : FindAll(player.Master<CardMstRecord>(), &CardMstRecord::serial, master.serial))
+    top = std::max(top, row->limitBreakLevel);
+  return master.limitBreakLevel == top;
+}
+
+// Fully grown cards may take the higher parameter materials and their higher caps: at the top rarity, fully awakened,
+// at level 70 and with the ordinary bonuses full, as the client's preview has it.
+bool TakesHigherMaterials(const CardDataRecord& card, const CardMstRecord& master) {
+  return master.rarity >= kTopRarity && card.evolutionLevel >= kFinalAwakening && card.level == kTopLevel &&
+         card.level >= master.maxLevel && card.hpBonus >= 500 && card.attackBonus >= 99 && card.defenceBonus >= 99;
+}
+
+std::vector<Shared<CardDataRecord>> CheckedMaterials(Player& player, const CardEnhanceReq& request,
+                                                     const CardMstRecord& base) {
+  if (request.materialCardDataId.empty()) throw Refusal("素材が選択されていません。");
+  if (request.materialCardDataId.size() > kMaxMaterials) throw Refusal("素材は10枚までです。");
+  std::set<int64_t> seen;
+  std::vector<Shared<CardDataRecord>> materials;
+  for (const int64_t id : request.materialCardDataId) {
+    if (id == request.baseCardDataId) throw Refusal("強化するカードは素材にできません。");
+    if (!seen.insert(id).second) throw Refusal("同じ素材が重ねて選ばれています。");
+    const auto card = FindOwn(player, &CardDataRecord::cardDataId, id);
+    if (!card) throw Refusal("所持していない素材です。");
+    if (card->isProtected) throw Refusal("お気に入りは素材にすることができません。");
+    if (InParty(player, id)) throw Refusal("パーティに編成中のカードは素材にできません。");
+    if (MasterOf(player, *card)->type != base.type) throw Refusal("種類の違うカードは素材にできません。");
+    materials.push_back(card);
+  }
+  return materials;
+}
+
+void Charge(Player& player, const CardMstRecord& master, int count) {
+  const auto price = seq::Find(player.Master<CardMergePriceMstRecord>(), [&](const Shared<CardMergePriceMstRecord>& r) {
+    return r->type == master.type && r->rarity == master.rarity && r->rareBreakLevel == master.rareBreakLevel;
+  });
+  const int total = (price ? price->mergePrice : 0) * count;
+  auto& user = *player.One<UserDataRecord>();
+  if (user.virtualMoney < total) throw Refusal("強化に必要な魔力が不足しています。");
+  user.virtualMoney -= total;
+}
+
+void AddParameters(CardDataRecord& card, const CardMstRecord& material, int plus) {
+  card.hpBonus = std::min(card.hpBonus + std::max(material.baseHp, 0), 500 + plus);
+  card.attackBonus = std::min(card.attackBonus + std::max(material.baseAttack, 0), 99 + plus);
+  card.defenceBonus = std::min(card.defenceBonus + std::max(material.baseDefence, 0), 99 + plus);
+}
+
+// The chance in percent that one material raises a skill level of a rarity-broken top card, as the client shows it.
+double SkillChance(Player& player, const CardDataRecord& card, const CardMstRecord& master,
+                   const CardMstRecord& material) {
+  if (card.skillLevel_1 >= 10 && card.skillLevel_2 >= 10) return 0;
+  const auto kind = MaterialKindOf(player, material.cardMstId);
+  if (material.type != master.type || (kind && kind->isMergeMaterial != 1)) return 0;
+  const std::string type = kind ? "material" : "character";
+  const auto row = seq::Find(player.Master<RareBreakSkillLevelProbabilityMstRecord>(), [&](const auto& r) {
+    return r->type == type && r->skillLevel == card.skillLevel_1 + 1 && r->rarity == material.rarity;
+  });
+  return row ? row->probability : 0;
+}
+
+// A skill level, rolled once with the summed chance of the materials.
+void RollSkillLevel(Player& player, CardDataRecord& card, double chance) {
+  if (player.Random().NextDouble() * 100 >= std::min(chance, 100.0)) return;
+  if (card.skillLevel_1 < 10) {
+    ++card.skillLevel_1;
+  } else if (card.skillLevel_2 < 10) {
+    ++card.skillLevel_2;
+  }
+}
+
+// The player icon of a character card that reached the top level of its serial's top stage.
+void GrantIconAtTop(Player& player, const CardDataRecord& card, const CardMstRecord& master, CardEnhanceRes& response) {
+  if (master.type != "gear" || card.level < master.maxLevel || !IsTopStage(player, master)) return;
+  const auto icon = FindMaster(player, &CardIconMstRecord::cardMstId, master.cardMstId);
+  if (!icon) return;
+  response.PresentList = MakeShared<ObtainedStuffs>();
+  const bool owned = FindOwn(player, &UserIconDataRecord::userIconMstId, icon->userIconMstId) != nullptr;
+  Grant(player, {.presentType = "icon", .objectId = icon->userIconMstId, .num = 1}, *response.PresentList);
+  for (const auto& row : response.PresentList->userIconDataList) row->isSuffer = owned ? 1 : 0;
+}
+
+// Missions of this condition whose count is reached are granted once; their titles are answered that once.
+std::vector<std::string> AchieveMissions(Player& player, const std::string& condition, int count) {
+  std::vector<std::string> titles;
+  for (const auto& mission : FindAll(player.Master<MissionMstRecord>(), &MissionMstRecord::conditionType, condition)) {
+    const auto progress = MissionProgress(player, mission->missionMstId);
+    if (progress->currentCount >= mission->conditionsCount) continue;
+    progress->currentCount = std::min(count, mission->conditionsCount);
+    if (progress->currentCount >= mission->conditionsCount) titles.push_back(mission->missionTitle);
+  }
+  return titles;
+}
+
+int EncyclopediaCount(Player& player) {
+  int count = 0;
+  for (const auto& row : player.Rows<PictorialDataRecord>()) {
+    const bool counted =
+        row->serial != 10000 && row->serial != 10001 &&
+        seq::Any(player.Master<EvolutionCardMstRecord>(), [&](const Shared<EvolutionCardMstRecord>& r) {
+          return r->serial == row->serial && r->evolutionLevel == row->evolutionLevel;
+        });
+    if (counted) ++count;
+  }
+  return count;
+}
+
+CardEnhanceRes Merge(Player& player, const CardEnhanceReq& request) {
+  const auto card = FindOwn(player, &CardDataRecord::cardDataId, request.baseCardDataId);
+  if (!card) throw Refusal("所持していないカードです。");
+  const auto master = MasterOf(player, *card);
+  const auto materials = CheckedMaterials(player, request, *master);
+  Charge(player, *master, static_cast<int>(materials.size()));
+
+  const int plus = TakesHigherMaterials(*card, *master) ? 200 : 0;
+  const bool rollsSkill = master->rareBreakLevel > 0 && master->rarity >= kTopRarity;
+  int exp = 0;
+  double chance = 0;
+  for (const auto& material : materials) {
+    const auto materialMaster = MasterOf(player, *material);
+    const auto kind = MaterialKindOf(player, materialMaster->cardMstId);
+    if (kind && kind->isParameterMaterial == 1) AddParameters(*card, *materialMaster, plus);
+    exp += MaterialExp(player, *materialMaster, *master);
+    if (rollsSkill) chance += SkillChance(player, *card, *master, *materialMaster);
+  }
+  AddExp(player, *card, *master, exp);
+  if (rollsSkill) RollSkillLevel(player, *card, chance);
+
+  CardEnhanceRes response;
+  response.bonusType = player.Random().Range(1, 3);
+  for (const auto& material : materials) {
+    response.materialCardDataIdList.push_back(material->cardDataId);
+    std::erase(player.Rows<CardDataRecord>(), material);
+  }
+  GrantIconAtTop(player, *card, *master, response);
+  response.CardData = card;
+  response.UserData = player.One<UserDataRecord>();
+  return response;
+}
+
+PictorialMissionRes AddPictorialMission(Player& player, const PictorialMissionReq&) {
+  PictorialMissionRes response;
+  response.achievementMissionTitleList = AchieveMissions(player, kPictorialCondition, EncyclopediaCount(player));
+  return response;
+}
+
+LUMO_ENDPOINT(Endpoints::CardEnhance, Merge);
+LUMO_ENDPOINT(Endpoints::PictorialMission, AddPictorialMission);
+
+}  // namespace
+}  // namespace Lumo::Server

@@ -1,0 +1,238 @@
+#include "base/format.h"
+#include "outgame/card/card_parts.h"
+#include "outgame/card/enhance/card_enhance_info_screen.h"
+#include "outgame/tutorial/screen_tutorials.h"
+#include "presentation/creative/card_enhance_base_effect_controller.h"
+#include "screen/restriction/menu_restriction_controller.h"
+#include "screen/widget/long_tap_view.h"
+#include "screen/widgets.h"
+
+namespace Lumo {
+
+using namespace ui;
+
+namespace {
+
+const AnimationCurve kShowAndHide = {{0, 0}, {0.15f, 1}, {0.85f, 1}, {1, 0}};
+
+Node::Step FadeStep(Callback<> onEnd) {
+  return Fading(0, 1, 2, {.curve = kShowAndHide, .manual = true, .onFinished = std::move(onEnd)});
+}
+
+}  // namespace
+
+Node CardEnhanceInMaterialListPrefab::Layout() {
+  return LongTappable(Stack({IconSlot().As(objBg), Icon(Glyph::Plus, 40, Palette::Muted).As(IconPlus),
+                             Stack().As(transCover), Stack({Sparkles()}).Hidden().As(vanish)})
+                          .Do(Scaling(1, 0.2f, 0.5f, {.manual = true, .onFinished = Guard([this] {
+                                                                        GetComponent<CardEnhanceItemEffectController>()
+                                                                            ->onEventTriggerDisableThumbnail();
+                                                                      })}))
+                          .Set<TweenScale>([this](TweenScale& tween) { animator = &tween; }))
+      .Size(kIconSize, kIconSize)
+      .As(longtap)
+      .With<CardEnhanceItemEffectController>(
+          [this](CardEnhanceItemEffectController& effect) { effect.cardThumbnailTransform = transCover; });
+}
+
+Node CardEnhanceInfoView::StatRow(const char* name, StatTexts& texts) {
+  const auto bonus = [](Ref<UiText>& value, Ref<UiText>& cap) {
+    return Row({Small("+").TextColor(Palette::Pink), Small().TextColor(Palette::Pink).As(value), Small().As(cap)})
+        .Gap(2);
+  };
+  return Row({Caption(name).Width(80), Number().Width(90).As(texts.now),
+              Stack({bonus(texts.bonusNow, texts.capNow)}).Width(110).As(texts.bonusBlockNow),
+              Icon(Glyph::Arrow, 20, Palette::Gold), Number().Width(90).As(texts.after),
+              Stack({bonus(texts.bonusAfter, texts.capAfter)}).Width(110).As(texts.bonusBlockAfter)})
+      .Gap(10)
+      .Height(34);
+}
+
+Node CardEnhanceInfoView::Layout() {
+  const Node exp = Stack({Number()
+                              .Do(FadeStep(Method(this, &CardEnhanceInfoView::EndFadeAnimNormal)))
+                              .Set<TweenAlpha>([this](TweenAlpha& tween) { tweenAlphaNoraml = &tween; })
+                              .As(textExp),
+                          Number()
+                              .TextColor(Palette::Green)
+                              .Opacity(0)
+                              .Do(FadeStep(Method(this, &CardEnhanceInfoView::EndFadeAnimMusic)))
+                              .Set<TweenAlpha>([this](TweenAlpha& tween) { tweenAlphaMusic = &tween; })
+                              .As(textExpMusicSkill)})
+                       .Width(140)
+                       .Height(34);
+  Node header =
+      LongTappable(Panel(View<EnhanceCharacterView>().As(enhanceCharacterView))).Named("BaseCard").As(longtap);
+  const Node level = Row({Caption("Lv"), Label().FontSize(34).Bold().As(textLv), Label().As(textLvMax),
+                          Tag("Lv UP!", Hue::Gold).As(objLvUp)})
+                         .Gap(8)
+                         .Height(44);
+  const Node gauges = Stack({Gauge(Hue::Blue).As(sliderAfter), Gauge(Hue::Green).As(sliderBefore)}).Height(16);
+  const Node status =
+      Panel(Column({
+                       level,
+                       gauges,
+                       Row({Caption("獲得経験値"), exp,
+                            Row({Caption("次のLvまで"), Number().As(textExpNext)}).Gap(8).As(objNextExp)})
+                           .Gap(12),
+                       Divider(),
+                       StatRow("体力", hp),
+                       StatRow("攻撃力", atk),
+                       StatRow("防御力", def),
+                       Stack().Size(0, 0).As(objCurrentStatusAfter),
+                       Stack().Size(0, 0).As(imageArrow),
+                   })
+                .Gap(8));
+  std::vector<Node> slots;
+  for (int i = 1; i <= 10; ++i)
+    slots.push_back(View<CardEnhanceInMaterialListPrefab>().Named("Slot" + ToText(i)).As(listMaterial));
+  const Node grid = Column({Row(std::vector<Node>(slots.begin(), slots.begin() + 5)).Gap(10),
+                            Row(std::vector<Node>(slots.begin() + 5, slots.end())).Gap(10)})
+                        .Gap(10)
+                        .As(transMaterialGrid);
+  const Node money = Row({Stat("所持魔力", Number().As(textMoneyHave)).Width(240),
+                          Stat("必要魔力", Number().As(textMoneyNeed)).Width(240),
+                          Tag("強化キャンペーン中", Hue::Red).As(objEnhanceUp)})
+                         .Gap(16);
+  const Node buttons =
+      Row({Button("素材一括選択").Named("BulkMaterial").As(bulkMaterialButton).OnTap(Guard([this] {
+             if (bulkAction) bulkAction();
+           })),
+           PrimaryButton("強化").Named("Enhance").As(buttonEnhance).OnTap(this, &CardEnhanceInfoView::onClickEnhance)})
+          .Gap(16);
+  return Row({Column({header.Height(140), status}).Gap(10).Width(620),
+              Column({Panel(Column({Heading("素材"), grid}).Gap(8)), money, buttons}).Gap(12).Grow()})
+      .Gap(16);
+}
+
+Node CardEnhanceConfirmPopupController::Layout() {
+  objItemListPrefab = View<CardEnhanceInMaterialListPrefab>().Scale(0.8f);
+  return PopupBody(880, 0,
+                   Column({Message().As(messageText), Well(Row().Gap(6).Padding(8).As(transGrid)).Height(112),
+                           Message().TextColor(Palette::Red).FontSize(TypeSize::Small).As(warningMessageText),
+                           Message().As(skillEffectLevelText)})
+                       .Gap(12),
+                   {CloseButton("キャンセル"),
+                    PrimaryButton("OK").Named("Ok").OnTap(this, &CardEnhanceConfirmPopupController::DoEnhance)});
+}
+
+Node CardEnhanceDetailController::Layout() {
+  return Stack({View<CardEnhanceInfoView>().As(view).Set<CardEnhanceInfoView>(
+                    [this](CardEnhanceInfoView& v) { v.controller = this; }),
+                Stack({View<CardEnhanceConfirmPopupController>().As(confirmPopup)}).Hidden(),
+                View<TutorialEnhanceCharacter>().As(tutorialCharacter)});
+}
+
+Node CardEnhanceResultView::Layout() {
+  const auto stat = [](const char* name, Ref<UiText>& value, Ref<UiText>& bonus, Ref<UiText>& cap,
+                       Ref<SceneObject>& block) {
+    return Row({Caption(name).Width(90), Number().Width(110).As(value),
+                Row({Small("+").TextColor(Palette::Pink), Small().TextColor(Palette::Pink).As(bonus), Small().As(cap)})
+                    .Gap(2)
+                    .Width(120)
+                    .As(block)})
+        .Gap(12)
+        .Height(36);
+  };
+  const Node grades = Stack({Title("成功").TextColor(Palette::Gold).As(successObj[0]),
+                             Title("大成功").TextColor(Palette::Gold).As(successObj[1]),
+                             Title("超成功").TextColor(Palette::Gold).As(successObj[2]),
+                             Title("Lv.MAX").TextColor(Palette::Gold).As(successObj[3])})
+                          .Height(70);
+  const Node gauge =
+      Stack({Gauge(Hue::Blue).Named("ExpGauge").As(expGage).With<TweenSliderValue>([this](TweenSliderValue& tween) {
+               tween.duration = 0.6f;
+               tween.SetEnabled(false);
+               tween.onFinished.Add(Method(this, &CardEnhanceResultView::EndAnim));
+               sliderTween = &tween;
+             }),
+             Gauge(Hue::Green).As(beforeExpGage)})
+          .Height(16);
+  Node status =
+      Column({grades,
+              Row({Caption("Lv"), Label().FontSize(40).Bold().As(levelText), Label().As(levelMaxText),
+                   Tag("Lv UP!", Hue::Gold).Hidden().Do(Fading(0, 1, 0.3f)).As(objLevelUp)})
+                  .Gap(8),
+              gauge, Row({Caption("次のLvまで"), Number().As(nextNeedExp)}).Gap(10).As(objNextNeedExp), Divider(),
+              Column({stat("体力", hpText, addHpText, addHpMaxText, objHpPlus),
+                      stat("攻撃力", atkText, addAtkText, addAtkMaxText, objAtkPlus),
+                      stat("防御力", defText, addDefText, addDefMaxText, objDefPlus)})
+                  .Gap(6)
+                  .As(objStatusBlock)})
+          .Gap(12)
+          .As(objCardStatus);
+  const auto skill = [this](size_t i) {
+    return Column({Row({Image().Size(48, 48).As(skillImage.at(i)), Label().Bold().As(skillNameText.at(i)).Grow(),
+                        Caption("Lv.").As(skillLevelLabel.at(i)), Number().As(skillLevelText.at(i))})
+                       .Gap(10),
+                   Paragraph().FontSize(TypeSize::Small).As(skillDescriptionText.at(i))})
+        .Gap(4);
+  };
+  const Node skillPage = Column({Heading("必殺技"), skill(0), skill(1), Message().As(resultMessageText)})
+                             .Gap(12)
+                             .Hidden()
+                             .As(objSkillEffect);
+  Node page =
+      Column(
+          {Stack({status, skillPage}).Grow(),
+           PrimaryButton("閉じる").Named("CloseResult").OnTap(this, &CardEnhanceResultView::CloseSet).As(closeButton)})
+          .Gap(12);
+  return Stack({Solid(Palette::Black).Opacity(0.6f),
+                Panel(Row({View<CardClipBaseView>().Size(300, 420).As(cardClipBaseView), page.Width(520).Height(420)})
+                          .Gap(24))
+                    .At(Anchor::Center)})
+      .Do(Fading(0, 1, 0.3f, {.manual = true, .onFinished = Method(this, &CardEnhanceResultView::PlayAnim)}))
+      .Set<TweenAlpha>([this](TweenAlpha& tween) { fadeIn = &tween; });
+}
+
+Node CardEnhanceBaseController::Layout() {
+  headeName = "キャラクター育成";
+  UseBackground("bg_room");
+  const auto tab = [this](const char* name, int index, Ref<SceneObject>* signal) {
+    Node toggle = Tab(name)
+                      .Named(name)
+                      .As(togglesEnhanceCategory.at(static_cast<size_t>(index)))
+                      .OnToggle(Guard([this, index](bool) { OnCategoryChange(index); }));
+    if (!signal) return Stack({toggle});
+    return Stack({toggle, Badge("!").At(Anchor::TopRight, -6, 4).As(*signal)});
+  };
+  const Node tabs = Tabs({tab("強化", 0, nullptr), tab("覚醒", 1, &objAwakeningSignal),
+                          tab("限界突破", 2, &objLimitBreakSignal), tab("レアリティアップ", 3, &objRarityUpSignal)});
+  return Page(Column({FromRight(tabs).Height(52).With<MenuRestrictionController>().As(menuRestrictionCharacter),
+                      Stack({View<CardEnhanceDetailController>()
+                                 .As(enhanceController)
+                                 .Set<CardEnhanceDetailController>(
+                                     [this](CardEnhanceDetailController& panel) { panel.baseController = this; }),
+                             View<CardEnhanceResultView>().Named("EnhanceResult").Hidden().As(result)})
+                          .With<MenuRestrictionController>()
+                          .As(menuRestrictionMagicItem)
+                          .Grow()})
+                  .Gap(10))
+      .With<CardEnhanceInfoMainController>([this](CardEnhanceInfoMainController& main) {
+        main.enhanceDetail = enhanceController;
+        main.enhanceResult = result;
+      });
+}
+
+Node CardEnhanceEffectController::Layout() {
+  const auto group = [this](TrainingSuccess degree, size_t index) {
+    return Stack({TrainingSuccessEffect(degree).Hidden(false), Stack().At(Anchor::Center, 0, 40).As(anchors.at(index))})
+        .Hidden()
+        .As(groups.at(index));
+  };
+  return Stack({Solid(Palette::Black).Opacity(0.7f),
+                Stack({group(TrainingSuccess::Normal, 0), group(TrainingSuccess::Rare, 1),
+                       group(TrainingSuccess::Epic, 2), group(TrainingSuccess::Max, 3)})
+                    .As(frontCanvas),
+                BlinkingHint("タップで閉じる").At(Anchor::Bottom, 0, -40),
+                Pressable(Solid(Palette::Black).Opacity(0.01f))
+                    .Named("CloseEffect")
+                    .As(closeButton)
+                    .Hidden()
+                    .OnTap(this, &CardEnhanceEffectController::OnClickClose)})
+      .OnScreen(900)
+      .As(parentObj)
+      .With<CardEnhanceEffectAnimView>([this](CardEnhanceEffectAnimView& anim) { anim.controller = this; });
+}
+
+}  // namespace Lumo

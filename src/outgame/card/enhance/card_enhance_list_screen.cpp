@@ -1,0 +1,718 @@
+#include "outgame/card/enhance/card_enhance_list_screen.h"
+
+#include "base/enum_names.h"
+#include "base/format.h"
+#include "base/seq.h"
+#include "core/constants/common_const.h"
+#include "core/localize/localize_manager.h"
+#include "data/entity/card/card_logic.h"
+#include "data/entity/card/skill_enhancement_logic.h"
+#include "data/master/card_repositories.h"
+#include "data/master/evolution_repositories.h"
+#include "data/player/deck_repositories.h"
+#include "data/player/user_inventory_manager.h"
+#include "data/player/user_repositories.h"
+#include "engine/animation/tweener.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/ui_text.h"
+#include "outgame/card/card_detail_logic.h"
+#include "outgame/card/card_icon_generator.h"
+#include "outgame/card/card_share_variables.h"
+#include "outgame/card/card_transition_data.h"
+#include "outgame/card/enhance/enhanceablity_logic.h"
+#include "outgame/card/list/card_sort_utility.h"
+#include "resource/sound/mdw_sound_mng.h"
+#include "resource/sound/sound_call_logic.h"
+#include "screen/header/header_footer_controller.h"
+#include "screen/overlay/alert_message_manager.h"
+#include "screen/popup/popup_manager.h"
+#include "screen/scene/scene_loader.h"
+#include "screen/scene/scene_name.h"
+#include "screen/view_entity.h"
+#include "screen/widget/long_tap_view.h"
+
+namespace Lumo {
+
+namespace {
+
+using Share = CardEnhanceShareVariable;
+
+bool IsMaterial(const Shared<CardDetailParamEntity>& card) {
+  return CardAttributeMstModelRepository::Instance()->GetByCardMstId(card->cardMstId) != nullptr;
+}
+
+// The card cache of the training screens: every owned card, built once until a screen empties it.
+SharedList<CardDetailParamEntity> CachedCards(const SharedList<CardDetailParamEntity>& owned) {
+  if (Share::SelecteCardList.empty()) Share::SelecteCardList = owned;
+  return Share::SelecteCardList;
+}
+
+// Those that pass first, each part in its order.
+template <class Test>
+SharedList<CardDetailParamEntity> StablePartition(SharedList<CardDetailParamEntity> cards, Test test) {
+  std::ranges::stable_partition(cards, test);
+  return cards;
+}
+
+bool IsSelected(int64_t cardDataId) { return seq::Contains(Share::TmpSelectedCardsIndex, cardDataId); }
+
+}  // namespace
+
+// The base-card list.
+
+void CardEnhanceBaseListPrefab::SetUI(const ClassData& data) {
+  if (cardBase) {
+    cardBase->SetUI(data.cardData, true);
+  } else {
+    cardBase = CardIconGenerator::GenerateCard(transCover, data.cardData)->GetComponent<CardIconBaseView>();
+  }
+  cardBase->SetActiveCover(data.cardData->isCover);
+  classData = data;
+  if (classData->isMaxParam) classData->isBase = false;
+  longtap->actionClick = Method(this, &CardEnhanceBaseListPrefab::OnClickIcon);
+  longtap->actionLogTap = Method(this, &CardEnhanceBaseListPrefab::SetActionLongTap);
+  canvasGroupBase->SetActive(classData->isBase);
+  const bool isItem = data.cardData->cardDetailParamEntity->type == CardType::support;
+  canvasGroupMax->SetActive(classData->isMaxParam && !isItem);
+  canvasGroupMateriaLevelMax->SetActive(classData->isMaxParam && isItem);
+  objCanEnhance->SetActive(data.canEnhance);
+}
+
+void CardEnhanceBaseListPrefab::OnFrame() {
+  if (!classData || !canvasGroupBase->IsActiveSelf()) return;
+  canvasGroupBase->GetComponent<UiText>()->SetAlpha(ViewEntity::Instance()->GetBaseCardTextAlpha());
+}
+
+void CardEnhanceBaseListPrefab::SetUISort(int sortType) {
+  cardBase->SetUISortMode(static_cast<CardIconBaseView::SortVisibleMode>(sortType));
+}
+
+void CardEnhanceBaseListPrefab::OnClickIcon() {
+  if (classData && !classData->cardData->isCover) view->OnClickIcon(classData->cardData);
+}
+
+void CardEnhanceBaseListPrefab::SetActionLongTap() { view->LongtapIcon(cardBase); }
+
+void CardEnhanceBaseListView::RemoveNewMarkList(const SharedList<CardDetailParamEntity>& models) {
+  UserInventoryManager::Instance()->MarkAsRemoveCard(seq::Take(models, controller->scrolLoop->iMakedObjNum));
+}
+
+void CardEnhanceBaseListView::SetUINum(int count, int max) {
+  textNum->SetText(Format(count > max ? "<color=red>{0:#,0}</color>/{1:#,0}" : "{0:#,0}/{1:#,0}", count, max));
+}
+
+void CardEnhanceBaseListView::LongtapIcon(const Ref<CardIconBaseView>& icon) { controller->LongtapIcon(icon); }
+void CardEnhanceBaseListView::OnClickIcon(const Shared<ClassCardCommonData>& data) { controller->OnClickIcon(data); }
+
+void CardEnhanceBaseListController::Initialize() {
+  CardLogic::SetMaterialCard(false);
+  SetActive(true);
+  CardBaseListController::Initialize();
+  view->SetUINum(cardNum, UserDataModelRepository::Instance()->GetUserData()->maxCard);
+  StartRoutine(InitListGameObject());
+}
+
+void CardEnhanceBaseListController::SetActive(bool isActive) { Object()->SetActive(isActive); }
+
+CardBaseListController::Cards CardEnhanceBaseListController::CreateDataList() { return CachedCards(OwnedCards()); }
+
+void CardEnhanceBaseListController::RemakeCardIconList() {
+  CardBaseListController::RemakeCardIconList();
+  StartRoutine(InitListGameObject());
+}
+
+Routine CardEnhanceBaseListController::InitListGameObject() {
+  co_await NextFrame();
+  Refresh();
+  view->RemoveNewMarkList(myUnitModelList);
+  CheckEmptyCard();
+  finishLoader = true;
+}
+
+CardEnhanceBaseListPrefab::ClassData CardEnhanceBaseListController::CellData(const Card& card) const {
+  CardEnhanceBaseListPrefab::ClassData data{.cardData = ClassCardCommonData::Of(card)};
+  data.cardData->isCover = CheckExcption(card);
+  data.isBase = card->cardDataId == Share::BaseCardInfo->cardDataId;
+  data.isMaxParam = isMaxParamData(card);
+  data.canEnhance = CheckCanBeEnhanced(card);
+  return data;
+}
+
+void CardEnhanceBaseListController::CreateUnitCell(const Card& unitIconEntity, const Ref<SceneObject>& unitIconObj, int,
+                                                   bool) {
+  auto& cell = *unitIconObj->GetComponent<CardEnhanceBaseListPrefab>();
+  cell.view = view;
+  cell.SetUI(CellData(unitIconEntity));
+  cell.SetUISort(StoredSortType());
+}
+
+CardBaseListController::Cards CardEnhanceBaseListController::execSortAndFilter(const Cards& detailDataList) {
+  const Cards sorted = CardBaseListController::execSortAndFilter(detailDataList);
+  return StablePartition(sorted, [](const Card& card) { return !CheckExcption(card); });
+}
+
+bool CardEnhanceBaseListController::CheckExcption(const Card& card) { return IsMaterial(card) || isMaxParamData(card); }
+
+bool CardEnhanceBaseListController::isMaxParamData(const Card& card) {
+  if (IsMaterial(card)) return false;
+  const bool skillsFull = card->skillLevel1 == 10 && card->skillLevel2 == 10;
+  if (card->IsPossibleSelectPlusFourMaterial())
+    return card->type == CardType::gear && card->hpBonus == 700 && card->attackBonus == 299 &&
+           card->defenceBonus == 299 && skillsFull;
+  const bool grown = card->IsLimitBreakMaxLevel() && card->IsMaxLevel();
+  if (card->type == CardType::support) return grown;
+  return grown && card->IsCardMaxRarity() && card->hpBonus == 500 && card->attackBonus == 99 &&
+         card->defenceBonus == 99 && skillsFull;
+}
+
+bool CardEnhanceBaseListController::CheckCanBeEnhanced(const Card& card) {
+  return EnhanceablityLogic::CheckCanBeAwakened(card) || EnhanceablityLogic::CheckCanBeLimitBreaked(card) ||
+         EnhanceablityLogic::CheckCanBeRarityUpped(card);
+}
+
+void CardEnhanceBaseListController::PopupOpenSort() {
+  CardBaseListController::PopupOpenSort();
+  OpenSortPopup();
+}
+
+void CardEnhanceBaseListController::OnClickIcon(const Shared<ClassCardCommonData>& data) {
+  const Card card = data->cardDetailParamEntity;
+  const int64_t lastBase = Share::BaseCardInfo->cardDataId;
+  const std::vector<int64_t> materials = Share::SelectedCardsIndex;
+  Share::ClearValue();
+  Share::BaseCardInfo = card;
+  if (card->cardDataId == lastBase) Share::SelectedCardsIndex = materials;
+  CardEvolutionShareVariable::ClearValue();
+  CardEvolutionShareVariable::BaseCardInfo = card;
+  CardLimitBreakShareVariable::ClearValue();
+  CardLimitBreakShareVariable::baseCardInfo = card;
+  CardRareBreakShareVariable::ClearValue();
+  CardRareBreakShareVariable::baseCardInfo = card;
+  auto parameter = MakeShared<CardTransitionData>();
+  parameter->SelectType = CardTransitionData::BASE_SELECT;
+  baseController->ChangeScene(SceneName::CardEnhanceInfo, parameter);
+}
+
+void CardEnhanceBaseListController::LongtapIcon(const Ref<CardIconBaseView>& icon) {
+  const Card card = icon->GetData()->cardDetailParamEntity;
+  const auto abilities = CardSpecialAbilityDataModelRepository::Instance()->GetListByCardDataId(card->cardDataId);
+  const bool wasLocked = card->lockFlg;
+  PopupManager::Instance()->ShowPopUp(card, CardDetailRoute::RouteA,
+                                      Guard([this, icon, abilities, wasLocked](const Card& closed) {
+                                        const Card read = UserInventoryManager::Instance()->MarkAsReadCard(closed);
+                                        auto data = ClassCardCommonData::Of(read);
+                                        data->isCover = CheckExcption(read);
+                                        icon->SetUI(data, true);
+                                        if (read->lockFlg != wasLocked) {
+                                          for (const Card& entry : CardLimitBreakShareVariable::selecteCardList)
+                                            if (entry->cardDataId == read->cardDataId) entry->lockFlg = read->lockFlg;
+                                        }
+                                        if (isInitializeList(read->cardDataId, abilities)) {
+                                          Share::SelecteCardList.clear();
+                                          myUnitModelList = CreateDataList();
+                                          Initialize();
+                                        }
+                                      }));
+}
+
+// The material list.
+
+void CardEnhanceMaterialListPrefab::SetUI(const ClassMaterialData& data) {
+  if (!data.cardData) return;
+  if (cardBase) {
+    cardBase->SetUI(data.cardData, true);
+  } else {
+    cardBase = CardIconGenerator::GenerateCard(transCover, data.cardData)->GetComponent<CardIconBaseView>();
+  }
+  materialData = data;
+  SetUISelectNum(data.isSelect, data.iSelectNo);
+  SetSkillLevelUp(data.isSkillLevelUp);
+  longtap->actionClick = Method(this, &CardEnhanceMaterialListPrefab::OnClickIcon);
+  longtap->actionLogTap = Method(this, &CardEnhanceMaterialListPrefab::SetActionLongTap);
+  canvasGroupBase->SetActive(data.isBase);
+}
+
+void CardEnhanceMaterialListPrefab::OnFrame() {
+  if (!HasData() || !canvasGroupBase->IsActiveSelf()) return;
+  canvasGroupBase->GetComponent<UiText>()->SetAlpha(ViewEntity::Instance()->GetBaseCardTextAlpha());
+}
+
+void CardEnhanceMaterialListPrefab::SetUISelectNum(bool isActive, int32_t number) {
+  materialData.isSelect = isActive;
+  materialData.iSelectNo = number;
+  objSelectNumBlock->SetActive(isActive);
+  textSelectNum->SetText(ToText(number));
+  cardBase->SetActiveCover(isActive || !materialData.isCanClick);
+}
+
+void CardEnhanceMaterialListPrefab::SetActiveCover(bool isActive) {
+  cardBase->SetActiveCover(isActive || !materialData.isCanClick);
+}
+
+void CardEnhanceMaterialListPrefab::SetSkillLevelUp(bool isActive) { objSkillLevelUp->SetActive(isActive); }
+
+void CardEnhanceMaterialListPrefab::SetUISort(int32_t sortType) {
+  cardBase->SetUISortMode(static_cast<CardIconBaseView::SortVisibleMode>(sortType));
+}
+
+void CardEnhanceMaterialListPrefab::OnClickIcon() {
+  if (!materialData.isCanClick) return;
+  if (materialData.isSelect) {
+    view->controller->OnClickIconRemove(*this);
+  } else {
+    view->controller->OnClickIconSelect(*this);
+  }
+}
+
+void CardEnhanceMaterialListPrefab::SetActionLongTap() { view->controller->LongtapIcon(cardBase); }
+
+void CardEnhanceMaterialListView::SetUIData(const ClassEnhanceMaterialViewData& data) {
+  textLv->SetText(ToText(data.iLv));
+  textLvNext->SetText(ToText(data.iNextLv));
+}
+
+void CardEnhanceMaterialListView::SetUIAddData(const ClassEnhanceMaterialViewAddData& data) {
+  materialViewAddData = data;
+  textGetExp->SetText(Format("{0:#,0}", data.iGetExp));
+  textExpMusicSkill->SetText("+" + Format("{0:#,0}", data.iExpMusicSkill));
+  textLvNext->SetText(ToText(data.iNextLv));
+  textTotalMoney->SetText(Format("{0:#,0}", data.iTotalMoney));
+  textProbability->SetText(Format("{0}%", data.iProbability));
+  PlayFadeAnim();
+}
+
+void CardEnhanceMaterialListView::PlayFadeAnim() {
+  if (!Object()->IsActiveInHierarchy()) return;
+  if (materialViewAddData.iExpMusicSkill > 0) {
+    tweenAlphaMusic->SetEnabled(false);
+    tweenAlphaMusic->SetTweenFactor(0);
+    StartRoutine(Fade(tweenAlphaNoraml));
+    return;
+  }
+  for (const Ref<TweenAlpha>& tween : {tweenAlphaNoraml, tweenAlphaMusic}) {
+    tween->ResetToBeginning();
+    tween->SetEnabled(false);
+  }
+  textGetExp->SetAlpha(1);
+  textExpMusicSkill->SetAlpha(0);
+}
+
+Routine CardEnhanceMaterialListView::Fade(Ref<TweenAlpha> tween) {
+  co_await NextFrame();
+  tween->duration = ViewEntity::fDurationCardIconText;
+  tween->SetEnabled(true);
+  tween->ResetToBeginning();
+  tween->PlayForward();
+}
+
+void CardEnhanceMaterialListView::EndFadeAnimNormal() {
+  if (materialViewAddData.iExpMusicSkill > 0) StartRoutine(Fade(tweenAlphaMusic));
+}
+
+void CardEnhanceMaterialListView::EndFadeAnimMusic() {
+  if (materialViewAddData.iExpMusicSkill > 0) StartRoutine(Fade(tweenAlphaNoraml));
+}
+
+void CardEnhanceMaterialListView::RemoveNewMarkList(const SharedList<CardDetailParamEntity>& models) {
+  UserInventoryManager::Instance()->MarkAsRemoveCard(seq::Take(models, controller->scrolLoop->iMakedObjNum));
+}
+
+void CardEnhanceMaterialListView::SetUINum(int32_t count, int32_t max) {
+  textNum->SetText(Format(count > max ? "<color=red>{0}</color>/{1}" : "{0}/{1}", count, max));
+}
+
+void CardEnhanceMaterialListView::SetPlusBlock(bool isActive) { objPlusBlock->SetActive(isActive); }
+
+void CardEnhanceMaterialListView::SetPlusIcon(bool hp, bool atk, bool def) {
+  togglePlusHp->SetOn(hp);
+  togglePlusAtk->SetOn(atk);
+  togglePlusDef->SetOn(def);
+}
+
+void CardEnhanceMaterialListView::PlayConformSE() { SeCallLogic::PlaySeCommonConfirm(); }
+void CardEnhanceMaterialListView::PlayCancelSE() { MdwSoundMng::Instance()->PlaySe("common", "se_cancel"); }
+
+void CardEnhanceMaterialListController::Initialize() {
+  cardAttributeMstModelList.clear();
+  for (const auto& row : CardAttributeMstModelRepository::Instance()->allRecordList())
+    cardAttributeMstModelList.emplace(row->cardMstId, row);
+  const auto& base = Share::BaseCardInfo;
+  CardLogic::SetCardFilterCardType(base->type, true);
+  SetActive(true);
+  CardBaseListController::Initialize();
+  Share::TmpSelectedCardsIndex = Share::SelectedCardsIndex;
+  view->SetUIData({.iLv = base->currentLevel, .iNextLv = base->currentLevel});
+  view->SetUINum(cardNum, UserDataModelRepository::Instance()->GetUserData()->maxCard);
+  view->SetPlusBlock(base->type == CardType::gear);
+  afterCardParameter = {.level = base->currentLevel,
+                        .hpBonus = base->hpBonus,
+                        .attackBonus = base->attackBonus,
+                        .defenceBonus = base->defenceBonus,
+                        .skillLevel1 = base->skillLevel1,
+                        .skillLevel2 = base->skillLevel2};
+  musicSkillEffectData = {};
+  musicSkillEffectData.SetData();
+  RefreshFigures();
+  StartRoutine(CellRoutine());
+}
+
+void CardEnhanceMaterialListController::SetActive(bool isActive) { Object()->SetActive(isActive); }
+
+CardBaseListController::Cards CardEnhanceMaterialListController::CreateDataList() { return CachedCards(OwnedCards()); }
+
+void CardEnhanceMaterialListController::RemakeCardIconList() {
+  CardBaseListController::RemakeCardIconList();
+  StartRoutine(CellRoutine());
+}
+
+Routine CardEnhanceMaterialListController::CellRoutine() {
+  co_await NextFrame();
+  Refresh();
+  view->RemoveNewMarkList(myUnitModelList);
+  CheckEmptyCard();
+  if (Share::TmpMaterialSelectedCardsCount() >= CardLogic::SelectMaterialMaxCount) AllselectedProcess(1);
+  checkResetButton();
+  finishLoader = true;
+}
+
+CardBaseListController::Cards CardEnhanceMaterialListController::execSortAndFilter(const Cards& detailDataList) {
+  const Cards sorted = CardBaseListController::execSortAndFilter(detailDataList);
+  return StablePartition(sorted, [this](const Card& card) { return CheckExcption(card); });
+}
+
+bool CardEnhanceMaterialListController::CheckExcption(const Card& card) const {
+  const auto& base = Share::BaseCardInfo;
+  const auto found = cardAttributeMstModelList.find(card->cardMstId);
+  const Shared<CardAttributeMstRecord> rec = found == cardAttributeMstModelList.end() ? nullptr : found->second;
+  const bool isParameter = rec && rec->isParameterMaterial == 1;
+  bool eligible = (!card->lockFlg || IsSelected(card->cardDataId)) && !card->deckFlg &&
+                  card->cardDataId != base->cardDataId && card->type == base->type &&
+                  !(rec && rec->isMergeMaterial != 1 && rec->isParameterMaterial != 1) &&
+                  !(isParameter && static_cast<int>(card->attribute) != 99 && card->attribute != base->attribute);
+  if (!rec) return eligible;
+  const auto master = CardMstModelRepository::Instance()->GetByCardId(rec->cardMstId);
+  if (!master || !isParameter) return eligible;
+  if (base->IsPossibleSelectPlusFourMaterial() && master->rarity <= 3) eligible = false;
+  if (master->rarity >= 4) eligible = base->IsPossibleSelectPlusFourMaterial();
+  return eligible;
+}
+
+std::string CardEnhanceMaterialListController::getEnhanceErrorMessage(const Card& card) const {
+  return AfterCardParameter::getEnhanceErrorMessage(card, afterCardParameter,
+                                                    AfterCardParameter::Variant::MaterialList);
+}
+
+CardEnhanceMaterialListPrefab::ClassMaterialData CardEnhanceMaterialListController::SettingUIData(
+    const Card& card) const {
+  const auto& base = Share::BaseCardInfo;
+  const int place = seq::IndexOf(Share::TmpSelectedCardsIndex, card->cardDataId);
+  return {.cardData = ClassCardCommonData::Of(card),
+          .iSelectNo = place + 1,
+          .isSelect = place >= 0,
+          .isCanClick = CheckExcption(card),
+          .isBase = card->cardDataId == base->cardDataId,
+          .isSkillLevelUp = SkillEnhancementLogic::CanEnhancementSkill(base) &&
+                            SkillEnhancementLogic::IsUsableSkillLevelUpMaterial(base, card)};
+}
+
+void CardEnhanceMaterialListController::CreateUnitCell(const Card& unitIconEntity, const Ref<SceneObject>& unitIconObj,
+                                                       int, bool) {
+  auto& cell = *unitIconObj->GetComponent<CardEnhanceMaterialListPrefab>();
+  cell.view = view;
+  cell.SetUI(SettingUIData(unitIconEntity));
+  cell.SetUISort(StoredSortType());
+  if (Share::TmpMaterialSelectedCardsCount() >= CardLogic::SelectMaterialMaxCount)
+    cell.SetActiveCover(!cell.GetData().isSelect);
+}
+
+std::vector<Ref<CardEnhanceMaterialListPrefab>> CardEnhanceMaterialListController::ActiveCells() const {
+  std::vector<Ref<CardEnhanceMaterialListPrefab>> cells;
+  for (const Ref<SceneObject>& object : scrolLoop->GetObjList()) {
+    if (!object->IsActiveSelf()) continue;
+    const auto cell = object->GetComponent<CardEnhanceMaterialListPrefab>();
+    if (cell->HasData()) cells.push_back(cell);
+  }
+  return cells;
+}
+
+Ref<CardEnhanceMaterialListPrefab> CardEnhanceMaterialListController::getCardEnhanceMaterialPrefab(
+    int64_t cardDataId) const {
+  for (const auto& cell : ActiveCells())
+    if (cell->GetData().cardData->cardDetailParamEntity->cardDataId == cardDataId) return cell;
+  return {};
+}
+
+void CardEnhanceMaterialListController::OnClickIconSelect(CardEnhanceMaterialListPrefab& cell) {
+  if (Share::TmpMaterialSelectedCardsCount() < CardLogic::SelectMaterialMaxCount) {
+    const Card card = cell.GetData().cardData->cardDetailParamEntity;
+    const std::string message = getEnhanceErrorMessage(card);
+    if (!message.empty()) {
+      AlertMessageManager::Instance()->Show(message);
+      return;
+    }
+    cell.SetUISelectNum(true, Share::TmpMaterialSelectedCardsCount() + 1);
+    Share::TmpSelectedCardsIndex.push_back(card->cardDataId);
+    if (Share::TmpMaterialSelectedCardsCount() >= CardLogic::SelectMaterialMaxCount) AllselectedProcess(1);
+  }
+  RefreshFigures();
+  checkResetButton();
+}
+
+void CardEnhanceMaterialListController::OnClickIconRemove(CardEnhanceMaterialListPrefab& cell) {
+  if (Share::TmpMaterialSelectedCardsCount() >= CardLogic::SelectMaterialMaxCount) AllselectedProcess(2);
+  const Card card = cell.GetData().cardData->cardDetailParamEntity;
+  cell.GetData().isCanClick = !card->lockFlg;
+  cell.SetUISelectNum(false, 0);
+  std::erase(Share::TmpSelectedCardsIndex, card->cardDataId);
+  ReIndexingProcess();
+  RefreshFigures();
+  checkResetButton();
+}
+
+void CardEnhanceMaterialListController::RefreshFigures() {
+  GetSetExpAndMoney();
+  setBaseParameterAddMaterial();
+}
+
+void CardEnhanceMaterialListController::GetSetExpAndMoney() {
+  const auto& selection = Share::TmpSelectedCardsIndex;
+  const auto sums = Share::GetEnhanceParam(selection, musicSkillEffectData);
+  const AfterCardParameter predicted = AfterCardParameter::Of(selection, musicSkillEffectData);
+  double probability = 0;
+  for (const int64_t id : selection) {
+    if (const auto card = Share::GetCardDetailParamEntityByCardDataId(id))
+      probability += SkillEnhancementLogic::GetProbability(Share::BaseCardInfo, card);
+  }
+  view->SetUIAddData({.iGetExp = sums.at("exp"),
+                      .iExpMusicSkill = sums.at("upExp"),
+                      .iTotalMoney = Share::EnhancePrice(selection),
+                      .iNextLv = predicted.level,
+                      .iProbability = std::min(probability, 100.0)});
+  afterCardParameter.level = predicted.level;
+}
+
+void CardEnhanceMaterialListController::setBaseParameterAddMaterial() {
+  const AfterCardParameter predicted = AfterCardParameter::Of(Share::TmpSelectedCardsIndex, musicSkillEffectData);
+  afterCardParameter.hpBonus = predicted.hpBonus;
+  afterCardParameter.attackBonus = predicted.attackBonus;
+  afterCardParameter.defenceBonus = predicted.defenceBonus;
+  afterCardParameter.skillLevelProbability = predicted.skillLevelProbability;
+  const int plus = Share::BaseCardInfo->IsPossibleSelectPlusFourMaterial() ? CardLogic::AddPlusValue : 0;
+  view->SetPlusIcon(predicted.hpBonus >= CardLogic::PlusHpMaxValue + plus,
+                    predicted.attackBonus >= CardLogic::PlusAttackMaxValue + plus,
+                    predicted.defenceBonus >= CardLogic::PlusDefenceMaxValue + plus);
+}
+
+void CardEnhanceMaterialListController::AllselectedProcess(int kind) {
+  Share::SelectComplete = kind == 1;
+  const auto& base = Share::BaseCardInfo;
+  for (const auto& cell : ActiveCells()) {
+    const Card card = cell->GetData().cardData->cardDetailParamEntity;
+    if (kind == 2 && (card->lockFlg || card->deckFlg || card->cardDataId == base->cardDataId)) continue;
+    const bool selected = cell->GetData().isSelect;
+    cell->SetActiveCover(kind == 1 ? !selected : selected);
+  }
+}
+
+void CardEnhanceMaterialListController::ReIndexingProcess() {
+  for (const auto& cell : ActiveCells()) {
+    const int place =
+        seq::IndexOf(Share::TmpSelectedCardsIndex, cell->GetData().cardData->cardDetailParamEntity->cardDataId);
+    if (place >= 0) cell->SetUISelectNum(true, place + 1);
+  }
+}
+
+void CardEnhanceMaterialListController::checkResetButton() {
+  CardLogic::updateButtonAlpha(btnReset->GetComponent<UiImage>(), Share::TmpSelectedCardsIndex.empty(), 0.5f);
+}
+
+void CardEnhanceMaterialListController::ResetSelectedCards() {
+  for (const auto& cell : ActiveCells()) {
+    if (!cell->GetData().isSelect) continue;
+    const bool locked = cell->GetData().cardData->cardDetailParamEntity->lockFlg;
+    cell->GetData().isCanClick = !locked;
+    cell->SetUISelectNum(false, 0);
+  }
+  Share::TmpSelectedCardsIndex.clear();
+  Share::SelectComplete = false;
+  RefreshFigures();
+  AllselectedProcess(2);
+  checkResetButton();
+}
+
+void CardEnhanceMaterialListController::OnClickBulkSelect() {
+  const auto candidates =
+      seq::Where(CardMaterialBulkLogic().GetCardDataList(Share::BaseCardInfo, Share::SelecteCardList),
+                 [](const Card& card) { return !card->lockFlg; });
+  const std::string none = Localize("一括選択ができる素材がありません。");
+  if (candidates.empty()) {
+    AlertMessageManager::Instance()->Show(none);
+    return;
+  }
+  ResetSelectedCards();
+  for (const Card& card : candidates) {
+    if (!getEnhanceErrorMessage(card).empty()) break;
+    Share::TmpSelectedCardsIndex.push_back(card->cardDataId);
+    if (const auto cell = getCardEnhanceMaterialPrefab(card->cardDataId))
+      cell->SetUISelectNum(true, Share::TmpMaterialSelectedCardsCount());
+    if (Share::TmpMaterialSelectedCardsCount() >= CardLogic::SelectMaterialMaxCount) AllselectedProcess(1);
+    RefreshFigures();
+  }
+  checkResetButton();
+  if (Share::TmpSelectedCardsIndex.empty()) AlertMessageManager::Instance()->Show(none);
+}
+
+void CardEnhanceMaterialListController::SelectComleteConfirm() {
+  Share::SelectedCardsIndex = Share::TmpSelectedCardsIndex;
+  SceneLoader::Instance()->StartChangeSceneRemovePageBackHistory(SceneName::CardEnhanceInfo);
+}
+
+void CardEnhanceMaterialListController::PopupOpenSort() {
+  CardBaseListController::PopupOpenSort();
+  OpenSortPopup();
+}
+
+void CardEnhanceMaterialListController::LongtapIcon(const Ref<CardIconBaseView>& icon) {
+  const Card card = icon->GetData()->cardDetailParamEntity;
+  const auto abilities = CardSpecialAbilityDataModelRepository::Instance()->GetListByCardDataId(card->cardDataId);
+  const bool wasLocked = card->lockFlg;
+  PopupManager::Instance()->ShowPopUp(card, CardDetailRoute::RouteF,
+                                      Guard([this, icon, abilities, wasLocked](const Card& closed) {
+                                        const Card read = UserInventoryManager::Instance()->MarkAsReadCard(closed);
+                                        icon->SetUI(ClassCardCommonData::Of(read), true);
+                                        icon->SetActiveCover(read->lockFlg);
+                                        if (read->lockFlg != wasLocked) {
+                                          for (const Card& entry : CardLimitBreakShareVariable::selecteCardList)
+                                            if (entry->cardDataId == read->cardDataId) entry->lockFlg = read->lockFlg;
+                                        }
+                                        if (const auto cell = getCardEnhanceMaterialPrefab(read->cardDataId)) {
+                                          auto& data = cell->GetData();
+                                          if (!CheckExcption(read)) {
+                                            if (!data.isSelect) data.isCanClick = false;
+                                            cell->SetActiveCover(true);
+                                          } else if (!data.isSelect) {
+                                            data.isCanClick = !read->lockFlg;
+                                          }
+                                        }
+                                        ReIndexingProcess();
+                                        if (isInitializeList(read->cardDataId, abilities)) {
+                                          // This list's own cards, rebuilt with the materials: the cache is emptied
+                                          // first, as it would hand itself back.
+                                          Share::SelecteCardList.clear();
+                                          cacheList = CreateDataList();
+                                          myUnitModelList = execSortAndFilter(cacheList);
+                                          scrollLoopLogic.ReInitData(myUnitModelList);
+                                          StartRoutine(CellRoutine());
+                                          ResetSelectedCards();
+                                        }
+                                      }));
+}
+
+// Bulk candidates.
+
+SharedList<CardDetailParamEntity> CardMaterialBulkLogic::GetCardDataList(
+    const Shared<CardDetailParamEntity>& base, const SharedList<CardDetailParamEntity>& cards) const {
+  std::vector<TargetCardData> targets;
+  for (const auto& card : cards) {
+    const auto rec = CardAttributeMstModelRepository::Instance()->GetByCardMstId(card->cardMstId);
+    if (!rec || rec->isParameterMaterial == 1 || rec->isSaleMaterial == 1 || card->type != base->type) continue;
+    const int attribute = static_cast<int>(card->attribute);
+    const int sortAttrNo = card->attribute == base->attribute ? 0 : attribute == 99 ? 1 : attribute + 10;
+    targets.push_back({card, sortAttrNo});
+  }
+  std::ranges::stable_sort(targets, [](const TargetCardData& a, const TargetCardData& b) {
+    const auto key = [](const TargetCardData& t) {
+      return std::tuple(t.sortAttrNo, t.paramEntity->rarity, t.paramEntity->createdTime.ToUnixSeconds());
+    };
+    return key(a) < key(b);
+  });
+  SharedList<CardDetailParamEntity> chosen;
+  for (const auto& target : targets) {
+    if (chosen.size() >= CardLogic::SelectBulkMaterialMaxCount) break;
+    chosen.push_back(target.paramEntity);
+  }
+  return chosen;
+}
+
+// The scene.
+
+void CardEnhanceListMainController::ChangeView() {
+  const bool isMaterial = viewMode == EnumViewMode::MaterialList;
+  (isMaterial ? baseList->Object() : materialList->Object())->SetActive(false);
+  if (isMaterial) {
+    materialList->Initialize();
+  } else {
+    baseList->Initialize();
+  }
+}
+
+void CardEnhanceListMainController::OnClickFliter() { GetCurrentController()->PopupOpenSort(); }
+
+void CardEnhanceListMainController::ChildInitialize(int kind) {
+  if (kind == 2) materialList->RemakeCardIconList();
+  if (kind == 1) baseList->RemakeCardIconList();
+}
+
+Ref<CardBaseListController> CardEnhanceListMainController::GetCurrentController() const {
+  if (viewMode == EnumViewMode::MaterialList) return materialList;
+  return baseList;
+}
+
+void CardEnhanceListBaseController::Initialize(const Shared<BaseInitialData>& data) {
+  BgmCallLogic::PlayBgmCardMenu();
+  const auto transition = data ? data.As<CardTransitionData>() : nullptr;
+  if (transition && transition->SelectType == CardTransitionData::MATERIAL_SELECT) {
+    showMaterialListView();
+  } else if (transition && transition->SelectType != CardTransitionData::INIT_SELECT) {
+    showBaseListView();
+  } else {
+    if (!SceneLoader::Instance()->HasCameBackAgain()) Share::isMaterialOnly = false;
+    showBaseListView();
+  }
+  cardBaseListController->CheckFinishInitData(Guard([this] {
+    PopupManager::Instance()->SetActiveMiniLoading(false);
+    SceneOpenAnim();
+  }));
+}
+
+void CardEnhanceListBaseController::showBaseListView() {
+  auto* header = HeaderFooterController::Instance().operator->();
+  std::string help;
+  if (CardLogic::IsGearTypeFilterOn()) {
+    header->SetHeaderTextName(Localize("キャラクター選択"));
+    header->SetExplainText(
+        Localize("育成したいキャラクターを選択してください。選択したキャラクターを変更すると素材は"
+                 "リセットされます。長押しすることで詳細が確認できます。"));
+    help = CommonConst::WebViewUrls::HelpCharacterGrow();
+  } else if (CardLogic::IsSupportTypeFilterOn()) {
+    header->SetHeaderTextName(Localize("魔道具選択"));
+    header->SetExplainText(
+        Localize("強化したい魔道具を選択してください。選択した魔道具を変更すると素材はリセットされ"
+                 "ます。長押しすることで詳細が確認できます。"));
+    help = CommonConst::WebViewUrls::HelpAdventPrepare();
+  }
+  SceneLoader::Instance()->PopParamAndEmptyDictonaryClear(SceneName::CardEnhanceList);
+  mainController->SetViewMode(CardEnhanceListMainController::EnumViewMode::BaseList);
+  cardBaseListController = mainController->baseList;
+  mainController->ChangeView();
+  header->SetHelpButtonOpenUrl(help);
+}
+
+void CardEnhanceListBaseController::showMaterialListView() {
+  auto* header = HeaderFooterController::Instance().operator->();
+  header->SetHeaderTextName(Localize("素材選択"));
+  header->SetExplainText(
+      Localize("強化に使う素材を選択してください。10個までまとめて選択することができます。長押しする"
+               "ことで詳細が確認できます。"));
+  mainController->SetViewMode(CardEnhanceListMainController::EnumViewMode::MaterialList);
+  cardBaseListController = mainController->materialList;
+  mainController->ChangeView();
+}
+
+void CardEnhanceListBaseController::ChangeScene(const std::string& sceneName, const Shared<BaseInitialData>& data) {
+  SceneCloseAnim(Unowned([sceneName, data] {
+    SceneLoader::Instance()->StartAddScene(sceneName, data, SceneLoadType::ADD_AND_OLDSCENE_DESTROY);
+  }));
+}
+
+}  // namespace Lumo
