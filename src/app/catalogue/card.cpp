@@ -2,6 +2,8 @@
 #include "outgame/card/card_icon_base_big_view.h"
 #include "outgame/card/card_menu_controller.h"
 #include "outgame/card/card_parts.h"
+#include "outgame/card/limit_break/card_limit_break_confirm.h"
+#include "outgame/card/limit_break/card_limit_break_list.h"
 #include "outgame/card/list/card_controller.h"
 #include "outgame/card/list/card_list_screen.h"
 #include "screen/scene/scene_name.h"
@@ -12,6 +14,8 @@ namespace {
 const CatalogueSection kCards([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::CardTop, {ui::View<CardMenuController>()});
   catalogue.AddScene(SceneName::CardList, {ui::View<CardCellGenerateController>()});
+  catalogue.AddScene(SceneName::CardLimitBreakList, {ui::View<CardLimitBreakListBaseController>()});
+  catalogue.AddScene(SceneName::CardLimitBreakInfo, {ui::View<CardLimitBreakInfoBaseController>()});
   catalogue.AddScene("CardScrollTest", {ui::View<CardController>()});
   catalogue.AddTemplate("Prefabs/Common/CardIcon", ui::View<CardIconBaseView>());
   catalogue.AddTemplate("Prefabs/Common/CardBig", ui::View<CardIconBaseBigView>());
