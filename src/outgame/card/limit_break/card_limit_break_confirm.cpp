@@ -67,9 +67,11 @@ Routine CardLimitBreakConfirmPopupController::doLimitBreakProcess(Callback<> cal
                             Share::resultCardInfo = res->CardData;
                             Share::missionTitleList = res->achievementMissionTitleList;
                           }),
-                          here.Guard([&](const Errors&) {
+                          here.Guard([&](const Errors& errors) {
                             FilterManager::Instance()->CanvasFilterView(false);
                             PopupManager::Instance()->SetActiveMiniLoading(false);
+                            if (const Ref<BaseController> screen = BaseController::Instance())
+                              screen->OnShowErrorPopup(errors);
                             failed = true;
                           }));
   co_await Until([&] { return done || failed; });
