@@ -2,6 +2,7 @@
 #include "outgame/card/card_icon_base_big_view.h"
 #include "outgame/card/card_menu_controller.h"
 #include "outgame/card/card_parts.h"
+#include "outgame/card/evolution/card_evolution_info.h"
 #include "outgame/card/limit_break/card_limit_break_confirm.h"
 #include "outgame/card/limit_break/card_limit_break_list.h"
 #include "outgame/card/list/card_controller.h"
@@ -16,6 +17,8 @@ const CatalogueSection kCards([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::CardList, {ui::View<CardCellGenerateController>()});
   catalogue.AddScene(SceneName::CardLimitBreakList, {ui::View<CardLimitBreakListBaseController>()});
   catalogue.AddScene(SceneName::CardLimitBreakInfo, {ui::View<CardLimitBreakInfoBaseController>()});
+  catalogue.AddScene(SceneName::CardEvolutionList, {ui::View<CardEvolutionListBaseController>()});
+  catalogue.AddScene(SceneName::CardEvolutionInfo, {ui::View<CardEvolutionInfoBaseController>()});
   catalogue.AddScene("CardScrollTest", {ui::View<CardController>()});
   catalogue.AddTemplate("Prefabs/Common/CardIcon", ui::View<CardIconBaseView>());
   catalogue.AddTemplate("Prefabs/Common/CardBig", ui::View<CardIconBaseBigView>());

@@ -102,6 +102,17 @@ struct CardLimitBreakShareVariable {
   static int64_t GetMaterialItemDataId();
 };
 
+// A closed growth result makes the grown card the base of awakening, limit break and rarity-up, with no material.
+inline void HandGrownCardToGrowth(const Shared<CardDetailParamEntity>& card) {
+  CardEvolutionShareVariable::ClearValue();
+  CardEvolutionShareVariable::BaseCardInfo = card;
+  CardLimitBreakShareVariable::ClearValue();
+  CardLimitBreakShareVariable::selecteCardList.clear();
+  CardLimitBreakShareVariable::baseCardInfo = card;
+  CardRareBreakShareVariable::ClearValue();
+  CardRareBreakShareVariable::BaseCardInfo = card;
+}
+
 struct CardSellShareVariable {
   static void ClearAllValue() { Unbuilt(); }
 };

@@ -156,13 +156,7 @@ void CardLimitBreakResultView::CloseSet() {
   const auto record = CardDataModelRepository::Instance()->GetCardDataById(Share::baseCardInfo->cardDataId);
   const auto fresh =
       MakeShared<CardDetailParamEntity>(record, DeckCardDataModelRepository::Instance()->allRecordList());
-  CardEvolutionShareVariable::ClearValue();
-  CardEvolutionShareVariable::BaseCardInfo = fresh;
-  Share::ClearValue();
-  Share::selecteCardList.clear();
-  Share::baseCardInfo = fresh;
-  CardRareBreakShareVariable::ClearValue();
-  CardRareBreakShareVariable::BaseCardInfo = fresh;
+  HandGrownCardToGrowth(fresh);
   // The growth hub reloads itself here; this scene has only its panel to refill.
   if (panel) panel->Initialize();
 }
