@@ -7,6 +7,7 @@
 #include "outgame/card/limit_break/card_limit_break_list.h"
 #include "outgame/card/list/card_controller.h"
 #include "outgame/card/list/card_list_screen.h"
+#include "outgame/card/rare_break/card_rare_break_info.h"
 #include "screen/scene/scene_name.h"
 
 namespace Lumo {
@@ -19,6 +20,8 @@ const CatalogueSection kCards([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::CardLimitBreakInfo, {ui::View<CardLimitBreakInfoBaseController>()});
   catalogue.AddScene(SceneName::CardEvolutionList, {ui::View<CardEvolutionListBaseController>()});
   catalogue.AddScene(SceneName::CardEvolutionInfo, {ui::View<CardEvolutionInfoBaseController>()});
+  catalogue.AddScene(SceneName::CardRareBreakList, {ui::View<CardRareBreakListBaseController>()});
+  catalogue.AddScene(SceneName::CardRareBreakInfo, {ui::View<CardRareBreakInfoBaseController>()});
   catalogue.AddScene("CardScrollTest", {ui::View<CardController>()});
   catalogue.AddTemplate("Prefabs/Common/CardIcon", ui::View<CardIconBaseView>());
   catalogue.AddTemplate("Prefabs/Common/CardBig", ui::View<CardIconBaseBigView>());
