@@ -174,6 +174,7 @@ class CardEvolutionListPrefab : public Component {
 
   ui::Node Layout();
   void SetUI(const ClassData& data);
+  void SetActiveCanClick(bool isCanClick);
   void SetArrowImage(bool isActive, bool isEvolution);
   void SetUISort(int sortType);
 

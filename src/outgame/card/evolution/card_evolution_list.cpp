@@ -42,11 +42,13 @@ void CardEvolutionListPrefab::SetUI(const ClassData& data) {
     cardBase = CardIconGenerator::GenerateCard(transCover, data.cardData)->GetComponent<CardIconBaseView>();
   }
   classData = data;
-  cardBase->SetActiveCover(!data.isCanClick);
+  SetActiveCanClick(data.isCanClick);
   SetArrowImage(data.isCanClick, data.isCanEvolution);
   longtap->actionClick = Method(this, &CardEvolutionListPrefab::OnClickIcon);
   longtap->actionLogTap = Guard([this] { view->controller->LongtapIcon(cardBase); });
 }
+
+void CardEvolutionListPrefab::SetActiveCanClick(bool isCanClick) { cardBase->SetActiveCover(!isCanClick); }
 
 void CardEvolutionListPrefab::SetArrowImage(bool isActive, bool isEvolution) {
   objArrowEvolution->SetActive(isActive && isEvolution);
@@ -94,7 +96,7 @@ Cards CardEvolutionBaseListController::CreateDataList() {
     if (!Share::EvolutionMaxLevelList.contains(card->serial))
       Share::EvolutionMaxLevelList[card->serial] = CardEvolutionRules::TopLevel(card->serial);
     Share::CanEvolutionList[card->cardDataId] =
-        CardEvolutionRules::CanEvolve(*card, record->evolutionLevel, userDataRecord->virtualMoney);
+        CardEvolutionRules::canEvolutionCard(*card, record->evolutionLevel, userDataRecord->virtualMoney);
   }
   Share::SelecteCardList = cards;
   return cards;

@@ -56,7 +56,7 @@ std::string Refusal(const CardDetailParamEntity& card, const std::vector<Evoluti
   return "";
 }
 
-bool CanEvolve(const CardDetailParamEntity& card, int evolutionLevel, int money) {
+bool canEvolutionCard(const CardDetailParamEntity& card, int evolutionLevel, int money) {
   if (card.type == CardType::support) return false;
   const auto materials = Materials(card, evolutionLevel + 1);
   if (materials.empty()) return false;

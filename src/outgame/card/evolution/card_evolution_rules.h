@@ -22,7 +22,7 @@ std::vector<EvolutionCardMaterialEntity> Materials(const CardDetailParamEntity& 
 std::string Refusal(const CardDetailParamEntity& card, const std::vector<EvolutionCardMaterialEntity>& materials,
                     int money);
 // Whether the card can be awakened now, for the marks of the base list.
-bool CanEvolve(const CardDetailParamEntity& card, int evolutionLevel, int money);
+bool canEvolutionCard(const CardDetailParamEntity& card, int evolutionLevel, int money);
 
 }  // namespace CardEvolutionRules
 }  // namespace Lumo

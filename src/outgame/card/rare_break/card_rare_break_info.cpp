@@ -424,7 +424,7 @@ bool CardRareBreakBaseListController::canRareBreakCard(const CardDetailParamEnti
   return canClick(card) && card.IsLimitBreakMaxLevel() && card.IsMaxLevel();
 }
 
-void CardRareBreakListPrefab::SetUI(const ClassData& data) {
+void CardRareBreakBaseListPrefab::SetUI(const ClassData& data) {
   if (cardBase) {
     cardBase->SetUI(data.cardData, true);
   } else {
@@ -432,18 +432,18 @@ void CardRareBreakListPrefab::SetUI(const ClassData& data) {
   }
   classData = data;
   cardBase->SetActiveCover(!data.isCanClick);
-  objArrow->SetActive(data.isCanClick && data.isCanRareBreak);
+  objArrowRareBreak->SetActive(data.isCanClick && data.isCanRareBreak);
   longtap->actionClick = Guard([this] {
     if (classData && classData->isCanClick) list->OnClickIcon(*classData);
   });
   longtap->actionLogTap = Guard([this] { list->LongtapIcon(cardBase); });
 }
 
-void CardRareBreakListPrefab::SetUISort(int sortType) {
+void CardRareBreakBaseListPrefab::SetUISort(int sortType) {
   if (cardBase) cardBase->SetUISortMode(static_cast<CardIconBaseView::SortVisibleMode>(sortType));
 }
 
-void CardRareBreakListPrefab::OnFrame() {
+void CardRareBreakBaseListPrefab::OnFrame() {
   if (!classData) return;
   const Ref<ViewEntity> shared = ViewEntity::Instance();
   const bool shown = shared->enumCardFadeStep2 != 0 && classData->isBase;
@@ -451,7 +451,7 @@ void CardRareBreakListPrefab::OnFrame() {
   if (shown) graphicBase->SetAlpha(shared->GetBaseCardTextAlpha());
 }
 
-void CardRareBreakListView::SetUINum(int iCardNum, int iCardMax) {
+void CardRareBreakBaseView::SetUINum(int iCardNum, int iCardMax) {
   textNum->SetText(
       Format(iCardNum > iCardMax ? "<color=red>{0:#,0}</color>/{1:#,0}" : "{0:#,0}/{1:#,0}", iCardNum, iCardMax));
 }
@@ -487,7 +487,7 @@ Routine CardRareBreakBaseListController::FillCells() {
 
 void CardRareBreakBaseListController::CreateUnitCell(const Card& unitIconEntity, const Ref<SceneObject>& unitIconObj,
                                                      int, bool) {
-  const Ref<CardRareBreakListPrefab> cell = unitIconObj->GetComponent<CardRareBreakListPrefab>();
+  const Ref<CardRareBreakBaseListPrefab> cell = unitIconObj->GetComponent<CardRareBreakBaseListPrefab>();
   cell->list = this;
   cell->SetUI({.cardData = ClassCardCommonData::Of(unitIconEntity),
                .isCanClick = canClick(*unitIconEntity),
@@ -520,7 +520,7 @@ void CardRareBreakBaseListController::LongtapIcon(const Ref<CardIconBaseView>& i
       }));
 }
 
-void CardRareBreakBaseListController::OnClickIcon(const CardRareBreakListPrefab::ClassData& data) {
+void CardRareBreakBaseListController::OnClickIcon(const CardRareBreakBaseListPrefab::ClassData& data) {
   Share::ClearValue();
   Share::BaseCardInfo = data.cardData->cardDetailParamEntity;
   baseController->ChangeScene(SceneName::CardRareBreakInfo);

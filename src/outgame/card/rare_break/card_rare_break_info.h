@@ -177,10 +177,10 @@ class CardRareBreakInfoBaseController : public BaseController, public IBackButto
 
 // --- the base list ---
 
-class CardRareBreakListView;
+class CardRareBreakBaseView;
 class CardRareBreakBaseListController;
 
-class CardRareBreakListPrefab : public Component {
+class CardRareBreakBaseListPrefab : public Component {
  public:
   struct ClassData {
     Shared<ClassCardCommonData> cardData;
@@ -200,12 +200,12 @@ class CardRareBreakListPrefab : public Component {
   Ref<SceneObject> transCover;
   Ref<LongTapView> longtap;
   Ref<CardIconBaseView> cardBase;
-  Ref<SceneObject> objArrow;
+  Ref<SceneObject> objArrowRareBreak;
   Ref<UiText> graphicBase;
   std::optional<ClassData> classData;
 };
 
-class CardRareBreakListView : public Component {
+class CardRareBreakBaseView : public Component {
  public:
   ui::Node Layout();
   void SetUINum(int iCardNum, int iCardMax);
@@ -216,7 +216,7 @@ class CardRareBreakListView : public Component {
 
 class CardRareBreakBaseListController : public CardBaseListController {
  public:
-  Ref<CardRareBreakListView> view;
+  Ref<CardRareBreakBaseView> view;
   Ref<CardRareBreakListBaseController> baseController;
   Shared<UserDataRecord> userDataRecord;
 
@@ -228,7 +228,7 @@ class CardRareBreakBaseListController : public CardBaseListController {
   Cards execSortAndFilter(const Cards& detailDataList) override;
   void PopupOpenSort() override;
   void LongtapIcon(const Ref<CardIconBaseView>& icon);
-  void OnClickIcon(const CardRareBreakListPrefab::ClassData& data);
+  void OnClickIcon(const CardRareBreakBaseListPrefab::ClassData& data);
   static bool canClick(const CardDetailParamEntity& card);
   static bool canRareBreakCard(const CardDetailParamEntity& card);
 

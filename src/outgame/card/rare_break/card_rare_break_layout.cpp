@@ -104,17 +104,17 @@ Node CardRareBreakInfoBaseController::Layout() {
       });
 }
 
-Node CardRareBreakListPrefab::Layout() {
+Node CardRareBreakBaseListPrefab::Layout() {
   return Stack({LongTappable(Stack().As(transCover)).As(longtap),
-                Tag("可能", Hue::Gold).At(Anchor::Top, -16, -2).Scale(0.7f).As(objArrow).Hidden(),
+                Tag("可能", Hue::Gold).At(Anchor::Top, -16, -2).Scale(0.7f).As(objArrowRareBreak).Hidden(),
                 Small("ベース").At(Anchor::Bottom, 0, 20).As(graphicBase).Hidden()});
 }
 
-Node CardRareBreakListView::Layout() { return Stat("所持数", Number().As(textNum)).Size(230, 48); }
+Node CardRareBreakBaseView::Layout() { return Stat("所持数", Number().As(textNum)).Size(230, 48); }
 
 Node CardRareBreakBaseListController::Layout() {
-  return CardGrid(View<CardRareBreakListPrefab>(), 10, {kIconSize + 2, kIconSize + 6},
-                  View<CardRareBreakListView>().As(view));
+  return CardGrid(View<CardRareBreakBaseListPrefab>(), 10, {kIconSize + 2, kIconSize + 6},
+                  View<CardRareBreakBaseView>().As(view));
 }
 
 Node CardRareBreakListBaseController::Layout() {
