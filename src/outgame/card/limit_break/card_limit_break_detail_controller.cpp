@@ -374,6 +374,8 @@ void CardLimitBreakBaseTabStatusBlock::SetUI(const InitData& data) {
   for (size_t i = 0; i < imagesBreakIcon.size(); ++i)
     imagesBreakIcon[i]->SetEnabled(static_cast<int>(i) < data.LimitBreakLevel);
   if (rarityParts && data.Rarity > 0) rarityParts->SetRarity(data.Rarity, data.RareBreakLevel);
+  rarityParts->SetActive(data.Rarity > 0);
+  stageRow->SetActive(data.Rarity == 0);
   if (eventEffectGroupParts) {
     const bool shown = data.EventEffectDataList && !data.EventEffectDataList->empty();
     eventEffectGroupPartsParent->SetActive(shown);

@@ -41,6 +41,7 @@ class CardLimitBreakBaseTabStatusBlock : public Component {
   Ref<UiText> textCurrentLevel, textMaxLevel, textHp, textAtk, textDef, textSkill;
   std::vector<Ref<UiImage>> imagesBreakIcon;
   Ref<RarityParts> rarityParts;
+  Ref<SceneObject> stageRow;  // the rarity-up shows its rarity in its place
   Ref<SceneObject> eventEffectGroupPartsParent;
   Ref<EventEffectGroupParts> eventEffectGroupParts;
 };

@@ -22,36 +22,38 @@ Node StageMarks(std::vector<Ref<UiImage>>& marks) {
 }  // namespace
 
 Node CardLimitBreakBaseTabStatusBlock::Layout() {
-  return Column({Row({Caption("リミットブレイク"), StageMarks(imagesBreakIcon)}).Gap(10),
-                 Stat("Lv.", Number().As(textCurrentLevel)), Stat("最大Lv.", Number().As(textMaxLevel)),
-                 Stat("HP", Number().As(textHp)), Stat("攻撃力", Number().As(textAtk)),
-                 Stat("防御力", Number().As(textDef)), Paragraph().FontSize(20).As(textSkill).Height(84),
-                 Stack({View<EventEffectGroupParts>().As(eventEffectGroupParts)})
-                     .Height(28)
-                     .As(eventEffectGroupPartsParent)
-                     .Hidden()})
-      .Gap(6)
-      .Width(400);
+  return Well(Column({Stack({Row({Caption("リミットブレイク"), StageMarks(imagesBreakIcon)}).Gap(10).As(stageRow),
+                             View<RarityParts>().As(rarityParts).Hidden()})
+                          .Height(30),
+                      Stat("Lv.", Number().As(textCurrentLevel)), Stat("最大Lv.", Number().As(textMaxLevel)),
+                      Stat("HP", Number().As(textHp)), Stat("攻撃力", Number().As(textAtk)),
+                      Stat("防御力", Number().As(textDef)), Paragraph().FontSize(20).As(textSkill).Height(84),
+                      Stack({View<EventEffectGroupParts>().As(eventEffectGroupParts)})
+                          .Height(28)
+                          .As(eventEffectGroupPartsParent)
+                          .Hidden()})
+                  .Gap(6)
+                  .Width(400));
 }
 
 Node CardLimitBreakBaseTabView::Layout() {
-  return Row({Well(View<CardLimitBreakBaseTabStatusBlock>().As(beforeBlock)), Icon(Glyph::Right, 40, Palette::Gold),
-              Well(View<CardLimitBreakBaseTabStatusBlock>().As(afterBlock))})
+  return Row({View<CardLimitBreakBaseTabStatusBlock>().As(beforeBlock), Icon(Glyph::Right, 40, Palette::Gold),
+              View<CardLimitBreakBaseTabStatusBlock>().As(afterBlock)})
       .Gap(10)
       .Align(Anchor::Center);
 }
 
 Node CardLimitBreakSkillTabStatusBlock::Layout() {
-  return Column({Row({Image().Size(56, 56).As(imageIcon), Label().As(textName).Grow(),
-                      Stat("Lv.", Number().As(textLevel)).Width(120)})
-                     .Gap(8),
-                 Paragraph().FontSize(20).As(textDescription).Height(120)})
-      .Width(400);
+  return Well(Column({Row({Image().Size(56, 56).As(imageIcon), Label().As(textName).Grow(),
+                           Stat("Lv.", Number().As(textLevel)).Width(120)})
+                          .Gap(8),
+                      Paragraph().FontSize(20).As(textDescription).Height(120)})
+                  .Width(400));
 }
 
 Node CardLimitBreakSkillTabView::Layout() {
-  return Row({Well(View<CardLimitBreakSkillTabStatusBlock>().As(beforeBlock)), Icon(Glyph::Right, 40, Palette::Gold),
-              Well(View<CardLimitBreakSkillTabStatusBlock>().As(afterBlock))})
+  return Row({View<CardLimitBreakSkillTabStatusBlock>().As(beforeBlock), Icon(Glyph::Right, 40, Palette::Gold),
+              View<CardLimitBreakSkillTabStatusBlock>().As(afterBlock)})
       .Gap(10)
       .Align(Anchor::Center);
 }

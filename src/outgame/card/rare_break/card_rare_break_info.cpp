@@ -231,8 +231,8 @@ void CardRareBreakDetailController::OnRareBreakDone() {
   FilterManager::Instance()->CanvasFilterView(false);
   PopupManager::Instance()->SetActiveMiniLoading(false);
   confirmPopup->GetComponent<PopupInner>()->ClosePopup();
-  startMovie();
   HeaderFooterController::Instance()->HeaderHooterActive(false);
+  startMovie();
 }
 
 void CardRareBreakDetailController::startMovie() {

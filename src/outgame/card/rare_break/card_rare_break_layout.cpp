@@ -28,13 +28,13 @@ Node CardRareBreakInfoView::Layout() {
                     Divider(),
                     Row({Stack({Row().Gap(8).As(materialGrid),
                                 Centered(Tag("レアリティ上限", Hue::Gold)).As(objMax).Hidden()})
-                             .Size(300, kIconSize + 40),
+                             .Size(270, kIconSize + 40),
                          Column({Stat("必要魔力", Number().As(needMoney)), Stat("所持魔力", Number().As(haveMoney))})
                              .Gap(8)
-                             .Width(300),
+                             .Width(280),
                          Button("レアリティアップ", Hue::Gold)
                              .Named("RareBreakButton")
-                             .Width(260)
+                             .Width(250)
                              .As(buttonImage)
                              .OnTap(Guard([this] { controller->OnClickRareBreakConfirm(); }))})
                         .Gap(20)
