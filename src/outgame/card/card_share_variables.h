@@ -79,7 +79,7 @@ struct CardLimitBreakShareVariable {
   static inline std::map<int, int> limitBreakMaxLevelList;  // serial to its highest stage
   static inline std::map<int64_t, bool> canLimitBreakList;  // by cardDataId, the base list's marks
   static inline std::vector<std::string> missionTitleList;
-  // The screen that opened the material list, to which a picked material returns.
+  // The screen that opened the material list, to which a picked material returns: the growth hub unless another says.
   static inline std::string materialListCaller = "CardEnhanceInfo";
 
   static Card& MaterailCardInfo() { return materialCardInfo; }

@@ -268,11 +268,9 @@ Routine CardEvolutionConfirmPopupController::Request() {
     Share::SelecteCardList.clear();
     done = true;
   }),
-                         here.Guard([&](const Errors& errors) {
+                         here.Guard([&](const Errors&) {
                            FilterManager::Instance()->CanvasFilterView(false);
                            PopupManager::Instance()->SetActiveMiniLoading(false);
-                           if (const Ref<BaseController> screen = BaseController::Instance())
-                             screen->OnShowErrorPopup(errors);
                            failed = true;
                          }));
   co_await Until([&] { return done || failed; });

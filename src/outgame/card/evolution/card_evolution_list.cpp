@@ -72,8 +72,7 @@ void CardEvolutionListPrefab::OnFrame() {
 }
 
 void CardEvolutionListView::SetUINum(int iCardNum, int iCardMax) {
-  textNum->SetText(
-      Format(iCardNum > iCardMax ? "<color=red>{0:#,0}</color>/{1:#,0}" : "{0:#,0}/{1:#,0}", iCardNum, iCardMax));
+  textNum->SetText(CardBaseListController::OwnedCountText(iCardNum, iCardMax));
 }
 
 void CardEvolutionBaseListController::Initialize() {
@@ -153,15 +152,11 @@ void CardEvolutionBaseListController::PopupOpenSort() {
 }
 
 void CardEvolutionBaseListController::LongtapIcon(const Ref<CardIconBaseView>& icon) {
-  const Card card = icon->GetData()->cardDetailParamEntity;
-  const auto abilities = CardSpecialAbilityDataModelRepository::Instance()->GetListByCardDataId(card->cardDataId);
-  PopupManager::Instance()->ShowPopUp(
-      card, CardDetailRoute::RouteA, Guard([this, icon, abilities](const Card& closed) {
-        icon->SetUI(ClassCardCommonData::Of(UserInventoryManager::Instance()->MarkAsReadCard(closed)), true);
-        if (!isInitializeList(closed->cardDataId, abilities)) return;
-        Share::ClearAllValue();
-        reload();
-      }));
+  OpenDetailFromIcon(icon, CardDetailRoute::RouteA, Guard([this](const Card&, bool grown) {
+                       if (!grown) return;
+                       Share::ClearAllValue();
+                       reload();
+                     }));
 }
 
 void CardEvolutionBaseListController::OnClickIcon(const CardEvolutionListPrefab::ClassData& data) {

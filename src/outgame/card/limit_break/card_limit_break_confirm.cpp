@@ -27,9 +27,6 @@ namespace {
 
 using Share = CardLimitBreakShareVariable;
 
-// Between the confirm tap and the answer, the back key is off and the master data may not be reloaded.
-bool requestInFlight = false;
-
 }  // namespace
 
 void CardLimitBreakConfirmPopupController::Initialize() {
@@ -47,7 +44,7 @@ void CardLimitBreakConfirmPopupController::Initialize() {
 
 void CardLimitBreakConfirmPopupController::doLimitBreak() {
   // The input filter lifts after five seconds; a second tap while the first request is out sends nothing.
-  if (requestInFlight) return;
+  if (isRequesting) return;
   PopupManager::Instance()->SetActiveMiniLoading(true);
   BackButtonManager::Instance()->SetDisable();
   MasterDataManager::Instance()->SetNoUpdateResourceData();
@@ -59,7 +56,7 @@ Routine CardLimitBreakConfirmPopupController::doLimitBreakProcess(Callback<> cal
   FilterManager::Instance()->CanvasFilterView(true, 5);
   bool done = false;
   bool failed = false;
-  requestInFlight = true;
+  isRequesting = true;
   const int64_t materialId = Share::materialCardInfo->cardDataId;
   CardApi::CardLimitBreak(Share::baseCardInfo->cardDataId, materialId, Share::GetMaterialItemDataId(),
                           here.Guard([&](const Shared<CardLimitBreakRes>& res) {
@@ -67,15 +64,13 @@ Routine CardLimitBreakConfirmPopupController::doLimitBreakProcess(Callback<> cal
                             Share::resultCardInfo = res->CardData;
                             Share::missionTitleList = res->achievementMissionTitleList;
                           }),
-                          here.Guard([&](const Errors& errors) {
+                          here.Guard([&](const Errors&) {
                             FilterManager::Instance()->CanvasFilterView(false);
                             PopupManager::Instance()->SetActiveMiniLoading(false);
-                            if (const Ref<BaseController> screen = BaseController::Instance())
-                              screen->OnShowErrorPopup(errors);
                             failed = true;
                           }));
   co_await Until([&] { return done || failed; });
-  requestInFlight = false;
+  isRequesting = false;
   if (failed) {
     // The popup stays open for another try, and the screen is usable again.
     Restore();

@@ -28,6 +28,7 @@ class CardLimitBreakConfirmPopupController : public Component {
   Ref<SceneObject> transGrid;
   Ref<UiButton> limitBreakBtn;
   Ref<UiText> messageText;
+  bool isRequesting = false;
 };
 
 class CardLimitBreakInfoBaseController : public BaseController, public IBackButtonInterface {

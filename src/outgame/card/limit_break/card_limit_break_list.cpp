@@ -178,8 +178,7 @@ void CardLimitBreakBaseView::RemoveNewMarkList(const SharedList<CardDetailParamE
   RemoveNewMarks(controller->scrolLoop, list);
 }
 void CardLimitBreakBaseView::SetUINum(int iCardNum, int iCardMax) {
-  textNum->SetText(
-      Format(iCardNum > iCardMax ? "<color=red>{0:#,0}</color>/{1:#,0}" : "{0:#,0}/{1:#,0}", iCardNum, iCardMax));
+  textNum->SetText(CardBaseListController::OwnedCountText(iCardNum, iCardMax));
 }
 void CardLimitBreakBaseView::LongtapIcon(const Ref<CardIconBaseView>& icon) { controller->LongtapIcon(icon); }
 void CardLimitBreakBaseView::OnClickIcon(const CardLimitBreakBaseListPrefab::ClassData& data) {
@@ -325,15 +324,11 @@ void CardLimitBreakBaseListController::PopupOpenSort() {
 }
 
 void CardLimitBreakBaseListController::LongtapIcon(const Ref<CardIconBaseView>& icon) {
-  const Card card = icon->GetData()->cardDetailParamEntity;
-  const auto abilities = CardSpecialAbilityDataModelRepository::Instance()->GetListByCardDataId(card->cardDataId);
-  PopupManager::Instance()->ShowPopUp(
-      card, CardDetailRoute::RouteA, Guard([this, icon, abilities](const Card& closed) {
-        icon->SetUI(ClassCardCommonData::Of(UserInventoryManager::Instance()->MarkAsReadCard(closed)), true);
-        if (!isInitializeList(closed->cardDataId, abilities)) return;
-        Share::ClearAllValue();
-        reload();
-      }));
+  OpenDetailFromIcon(icon, CardDetailRoute::RouteA, Guard([this](const Card&, bool grown) {
+                       if (!grown) return;
+                       Share::ClearAllValue();
+                       reload();
+                     }));
 }
 
 void CardLimitBreakBaseListController::OnClickIcon(const CardLimitBreakBaseListPrefab::ClassData& data) {
@@ -442,18 +437,14 @@ Ref<CardLimitBreakMaterialListPrefab> CardLimitBreakMaterialListController::getC
 }
 
 void CardLimitBreakMaterialListController::LongtapIcon(const Ref<CardIconBaseView>& icon) {
-  const Card card = icon->GetData()->cardDetailParamEntity;
-  const auto abilities = CardSpecialAbilityDataModelRepository::Instance()->GetListByCardDataId(card->cardDataId);
-  PopupManager::Instance()->ShowPopUp(
-      card, CardDetailRoute::RouteF, Guard([this, icon, abilities](const Card& closed) {
-        icon->SetUI(ClassCardCommonData::Of(UserInventoryManager::Instance()->MarkAsReadCard(closed)), true);
+  OpenDetailFromIcon(
+      icon, CardDetailRoute::RouteF, Guard([this, icon](const Card& closed, bool grown) {
         icon->SetActiveCover(closed->lockFlg);
         if (const Ref<CardLimitBreakMaterialListPrefab> cell = getCardLimitBreakPrefab(closed->cardDataId)) {
-          const bool selectable = CanClick(*closed) && !closed->lockFlg;
-          cell->GetData()->isCanClick = selectable;
+          cell->GetData()->isCanClick = CanClick(*closed) && !closed->lockFlg;
           if (!CanClick(*closed)) icon->SetActiveCover(true);
         }
-        if (!isInitializeList(closed->cardDataId, abilities)) return;
+        if (!grown) return;
         const auto owned = CardDataModelRepository::Instance()->allRecordList();
         std::erase_if(Share::selecteCardList, [&](const Card& cached) {
           return !seq::Any(owned, [&](const auto& record) { return record->cardDataId == cached->cardDataId; });
@@ -464,7 +455,8 @@ void CardLimitBreakMaterialListController::LongtapIcon(const Ref<CardIconBaseVie
 
 void CardLimitBreakMaterialListController::OnClickIcon(const CardLimitBreakMaterialListPrefab::ClassData& data) {
   Share::materialCardInfo = data.cardData->cardDetailParamEntity;
-  baseController->StartChangeSceneRemovePageBackHistory(Share::materialListCaller);
+  const std::string caller = std::exchange(Share::materialListCaller, SceneName::CardEnhanceInfo);
+  baseController->StartChangeSceneRemovePageBackHistory(caller);
 }
 
 // --- the scene ---

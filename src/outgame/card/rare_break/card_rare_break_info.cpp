@@ -210,11 +210,9 @@ Routine CardRareBreakDetailController::doRareBreakProcess(Callback<> callback) {
     }
     done = true;
   }),
-                         here.Guard([&](const Errors& errors) {
+                         here.Guard([&](const Errors&) {
                            FilterManager::Instance()->CanvasFilterView(false);
                            PopupManager::Instance()->SetActiveMiniLoading(false);
-                           if (const Ref<BaseController> screen = BaseController::Instance())
-                             screen->OnShowErrorPopup(errors);
                            failed = true;
                          }));
   co_await Until([&] { return done || failed; });
@@ -452,8 +450,7 @@ void CardRareBreakBaseListPrefab::OnFrame() {
 }
 
 void CardRareBreakBaseView::SetUINum(int iCardNum, int iCardMax) {
-  textNum->SetText(
-      Format(iCardNum > iCardMax ? "<color=red>{0:#,0}</color>/{1:#,0}" : "{0:#,0}/{1:#,0}", iCardNum, iCardMax));
+  textNum->SetText(CardBaseListController::OwnedCountText(iCardNum, iCardMax));
 }
 
 void CardRareBreakBaseListController::Initialize() {
@@ -509,15 +506,11 @@ void CardRareBreakBaseListController::PopupOpenSort() {
 }
 
 void CardRareBreakBaseListController::LongtapIcon(const Ref<CardIconBaseView>& icon) {
-  const Card card = icon->GetData()->cardDetailParamEntity;
-  const auto abilities = CardSpecialAbilityDataModelRepository::Instance()->GetListByCardDataId(card->cardDataId);
-  PopupManager::Instance()->ShowPopUp(
-      card, CardDetailRoute::RouteA, Guard([this, icon, abilities](const Card& closed) {
-        icon->SetUI(ClassCardCommonData::Of(UserInventoryManager::Instance()->MarkAsReadCard(closed)), true);
-        if (!isInitializeList(closed->cardDataId, abilities)) return;
-        Share::ClearAllValue();
-        Initialize();
-      }));
+  OpenDetailFromIcon(icon, CardDetailRoute::RouteA, Guard([this](const Card&, bool grown) {
+                       if (!grown) return;
+                       Share::ClearAllValue();
+                       Initialize();
+                     }));
 }
 
 void CardRareBreakBaseListController::OnClickIcon(const CardRareBreakBaseListPrefab::ClassData& data) {
