@@ -22,6 +22,7 @@
 #include "outgame/card/card_parts.h"
 #include "outgame/card/card_share_variables.h"
 #include "outgame/card/evolution/card_evolution_rules.h"
+#include "outgame/card/limit_break/growth_request.h"
 #include "outgame/voice/voice_call_logic.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/header/header_footer_controller.h"
@@ -238,9 +239,7 @@ void CardEvolutionConfirmPopupController::Initialize() {
 void CardEvolutionConfirmPopupController::doEvolution() {
   // The input filter lifts after five seconds; a second tap while the request is out sends nothing.
   if (isRequesting) return;
-  PopupManager::Instance()->SetActiveMiniLoading(true);
-  BackButtonManager::Instance()->SetDisable();
-  MasterDataManager::Instance()->SetNoUpdateResourceData();
+  GrowthRequest::Begin();
   StartRoutine(Request());
 }
 
@@ -268,17 +267,11 @@ Routine CardEvolutionConfirmPopupController::Request() {
     Share::SelecteCardList.clear();
     done = true;
   }),
-                         here.Guard([&](const Errors&) {
-                           FilterManager::Instance()->CanvasFilterView(false);
-                           PopupManager::Instance()->SetActiveMiniLoading(false);
-                           failed = true;
-                         }));
+                         here.Guard([&](const Errors&) { failed = true; }));
   co_await Until([&] { return done || failed; });
   isRequesting = false;
   if (failed) {
-    // The popup stays open, and the screen is usable again.
-    BackButtonManager::Instance()->SetEnable();
-    MasterDataManager::Instance()->SetUpdateResourceData(false);
+    GrowthRequest::Refused();
     co_return;
   }
   Share::CanEvolutionList[Share::ResultCardInfo->cardDataId] = false;

@@ -13,6 +13,7 @@
 #include "outgame/card/card_share_variables.h"
 #include "outgame/card/limit_break/card_limit_break_detail_controller.h"
 #include "outgame/card/limit_break/card_limit_break_result.h"
+#include "outgame/card/limit_break/growth_request.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/item/item_icon_data.h"
 #include "screen/item/item_icon_generator.h"
@@ -45,9 +46,7 @@ void CardLimitBreakConfirmPopupController::Initialize() {
 void CardLimitBreakConfirmPopupController::doLimitBreak() {
   // The input filter lifts after five seconds; a second tap while the first request is out sends nothing.
   if (isRequesting) return;
-  PopupManager::Instance()->SetActiveMiniLoading(true);
-  BackButtonManager::Instance()->SetDisable();
-  MasterDataManager::Instance()->SetNoUpdateResourceData();
+  GrowthRequest::Begin();
   StartRoutine(doLimitBreakProcess(Method(this, &CardLimitBreakConfirmPopupController::OnLimitBreakDone)));
 }
 
@@ -64,16 +63,11 @@ Routine CardLimitBreakConfirmPopupController::doLimitBreakProcess(Callback<> cal
                             Share::resultCardInfo = res->CardData;
                             Share::missionTitleList = res->achievementMissionTitleList;
                           }),
-                          here.Guard([&](const Errors&) {
-                            FilterManager::Instance()->CanvasFilterView(false);
-                            PopupManager::Instance()->SetActiveMiniLoading(false);
-                            failed = true;
-                          }));
+                          here.Guard([&](const Errors&) { failed = true; }));
   co_await Until([&] { return done || failed; });
   isRequesting = false;
   if (failed) {
-    // The popup stays open for another try, and the screen is usable again.
-    Restore();
+    GrowthRequest::Refused();
     co_return;
   }
   auto& marks = PlayerMng::Instance()->CardNewGetDataLsd;
@@ -94,11 +88,6 @@ Routine CardLimitBreakConfirmPopupController::doLimitBreakProcess(Callback<> cal
   Share::canLimitBreakList[Share::resultCardInfo->cardDataId] = false;
   HeaderFooterController::Instance()->ReloadHeaderData();
   callback();
-}
-
-void CardLimitBreakConfirmPopupController::Restore() {
-  BackButtonManager::Instance()->SetEnable();
-  MasterDataManager::Instance()->SetUpdateResourceData(false);
 }
 
 void CardLimitBreakConfirmPopupController::OnLimitBreakDone() {

@@ -23,7 +23,6 @@ class CardLimitBreakConfirmPopupController : public Component {
 
  private:
   void OnLimitBreakDone();
-  void Restore();
 
   Ref<SceneObject> transGrid;
   Ref<UiButton> limitBreakBtn;

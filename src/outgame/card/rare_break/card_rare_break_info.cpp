@@ -28,6 +28,7 @@
 #include "outgame/card/card_parts.h"
 #include "outgame/card/card_share_variables.h"
 #include "outgame/card/limit_break/card_limit_break_detail_controller.h"
+#include "outgame/card/limit_break/growth_request.h"
 #include "outgame/card/list/card_sort_utility.h"
 #include "outgame/voice/voice_call_logic.h"
 #include "resource/sound/sound_call_logic.h"
@@ -186,11 +187,9 @@ void CardRareBreakDetailController::OnClickRareBreakConfirm() {
 void CardRareBreakDetailController::OnClickExecRareBreak() {
   // The input filter lifts after five seconds; a second tap while the request is out sends nothing.
   if (isRequesting) return;
-  PopupManager::Instance()->SetActiveMiniLoading(true);
+  // Bracketed like the other growth requests, so that the back key cannot leave the presentation.
+  GrowthRequest::Begin();
   FilterManager::Instance()->CanvasFilterView(true, 5);
-  // Like the other growth requests, and so that the back key cannot leave the movie.
-  BackButtonManager::Instance()->SetDisable();
-  MasterDataManager::Instance()->SetNoUpdateResourceData();
   StartRoutine(doRareBreakProcess(Method(this, &CardRareBreakDetailController::OnRareBreakDone)));
 }
 
@@ -210,16 +209,11 @@ Routine CardRareBreakDetailController::doRareBreakProcess(Callback<> callback) {
     }
     done = true;
   }),
-                         here.Guard([&](const Errors&) {
-                           FilterManager::Instance()->CanvasFilterView(false);
-                           PopupManager::Instance()->SetActiveMiniLoading(false);
-                           failed = true;
-                         }));
+                         here.Guard([&](const Errors&) { failed = true; }));
   co_await Until([&] { return done || failed; });
   isRequesting = false;
   if (failed) {
-    BackButtonManager::Instance()->SetEnable();
-    MasterDataManager::Instance()->SetUpdateResourceData(false);
+    GrowthRequest::Refused();
     co_return;
   }
   callback();
