@@ -3,6 +3,7 @@
 #include "data/master/records/card_growth.h"
 #include "data/master/records/character.h"
 #include "data/master/records/formation.h"
+#include "data/player/records/card_records.h"
 #include "data/player/records/music_data_record.h"
 #include "server/player/decks.h"
 #include "server/player/rows.h"

@@ -1,5 +1,6 @@
 #include "server/battle/battle_waves.h"
 
+#include "data/player/records/card_records.h"
 #include "server/battle/battle_deck.h"
 #include "server/player/rows.h"
 #include "server/tables.h"

@@ -1,6 +1,7 @@
 // The rules and parties of the challenge cup and the limited arena. Nobody is matched here.
 #include "api/records/challenge_cup_records.h"
 #include "api/records/limited_arena_records.h"
+#include "data/player/records/card_records.h"
 #include "server/frame/endpoint.h"
 #include "server/player/decks.h"
 #include "server/player/rows.h"

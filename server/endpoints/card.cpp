@@ -1,6 +1,7 @@
 // Locking a card, and taking one out of its parties.
 #include "api/records/card_records.h"
 #include "api/records/deck_records.h"
+#include "data/player/records/card_records.h"
 #include "server/frame/endpoint.h"
 #include "server/player/decks.h"
 #include "server/player/rows.h"

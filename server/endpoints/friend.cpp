@@ -2,6 +2,7 @@
 #include "api/records/friend_records.h"
 #include "api/records/quest_records.h"
 #include "data/master/records/card_growth.h"
+#include "data/player/records/card_records.h"
 #include "data/player/records/user_records.h"
 #include "server/frame/endpoint.h"
 #include "server/player/friends.h"

@@ -9,6 +9,7 @@
 #include "api/records/user_records.h"
 #include "api/records/voice_records.h"
 #include "api/records/world_boss_records.h"
+#include "data/player/records/card_records.h"
 #include "server/frame/endpoint.h"
 #include "server/player/progress.h"
 

@@ -1,6 +1,7 @@
 #include "server/player/decks.h"
 
 #include "data/master/records/card.h"
+#include "data/player/records/card_records.h"
 #include "data/player/records/music_data_record.h"
 #include "server/player/rows.h"
 

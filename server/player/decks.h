@@ -3,9 +3,12 @@
 
 #include <string>
 
-#include "data/player/records/card_records.h"
 #include "data/player/records/deck_records.h"
 #include "server/frame/player.h"
+
+namespace Lumo {
+struct CardDataRecord;
+}
 
 namespace Lumo::Server {
 

@@ -6,6 +6,7 @@
 #include "data/master/records/card.h"
 #include "data/master/records/item.h"
 #include "data/master/records/music.h"
+#include "data/player/records/card_records.h"
 #include "data/player/records/character_records.h"
 #include "data/player/records/pictorial_records.h"
 #include "server/player/progress.h"

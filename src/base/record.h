@@ -193,7 +193,8 @@ TypeInfo Describe() {
   } else if constexpr (requires { T::DescribeType(); }) {
     return T::DescribeType();  // a record template, such as a container of any payload
   } else {
-    return DescribeRecord(static_cast<const T*>(nullptr));  // Fails to compile when T has no LUMO_RECORD.
+    static_assert(sizeof(T) == 0, "a record needs its LUMO_RECORD");
+    return {};
   }
 }
 
@@ -210,50 +211,75 @@ const TypeInfo& DescribedOnce() {
 template <class T>
 using RecordTag = T**;
 
-// Whether T's table is built by LUMO_RECORD_TYPE, in one file for the whole program. The search among the records'
+// A record's table and those of its Shared and its list, which travel with it almost everywhere.
+struct RecordTables {
+  const TypeInfo& record;
+  const TypeInfo& shared;
+  const TypeInfo& list;
+};
+
+// Whether T's tables are built by LUMO_RECORD_TYPE, in one file for the whole program. The search among the records'
 // functions is skipped for the types that cannot be such a record.
 template <class T>
 concept BuiltOnce = std::is_class_v<T> && !requires { T::DescribeType(); } &&
-                    requires { RecordTypeOf(static_cast<RecordTag<T>>(nullptr)); };
+                    requires { RecordTablesOf(static_cast<RecordTag<T>>(nullptr)); };
+
+template <class T>
+const RecordTables& TablesOf() {
+  return RecordTablesOf(static_cast<RecordTag<T>>(nullptr));
+}
+
+// The element of a Shared, or of a list of Shared, when that element's tables are built once; else void.
+template <class T>
+struct BuiltOnceElement {
+  using type = void;
+};
+template <BuiltOnce T>
+struct BuiltOnceElement<Shared<T>> {
+  using type = T;
+};
+template <BuiltOnce T>
+struct BuiltOnceElement<SharedList<T>> {
+  using type = T;
+};
 
 template <class T>
 const TypeInfo& TypeOf() {
+  using Element = typename BuiltOnceElement<T>::type;
   if constexpr (BuiltOnce<T>) {
-    return RecordTypeOf(static_cast<RecordTag<T>>(nullptr));
-  } else {
+    return TablesOf<T>().record;
+  } else if constexpr (std::is_void_v<Element>) {
     return detail::DescribedOnce<T>();
+  } else if constexpr (detail::kIsA<T, Shared>) {
+    return TablesOf<Element>().shared;
+  } else {
+    return TablesOf<Element>().list;
   }
 }
 
 // The list stays a template, compiled only where LUMO_RECORD_TYPE asks for it. The local class brings the field
-// names into scope, protected ones too. The record's Shared and list types are declared with it, as they travel
-// with it almost everywhere.
+// names into scope, protected ones too. Each record's template has a name of its own and the record declares one
+// function, because every further declaration of a shared name is weighed against all the earlier ones: with a few
+// hundred records in a file, that search cost more than the rest of their headers.
 #define LUMO_RECORD(Type, Base, ...)                                                                  \
   template <std::same_as<Type> Described>                                                             \
-  ::Lumo::TypeInfo DescribeRecord(const Described*) {                                                 \
+  ::Lumo::TypeInfo DescribeRecord_##Type(const Described*) {                                          \
     using Collector = ::Lumo::detail::FieldCollector<Described, Base>;                                \
     struct Sample : Type {                                                                            \
       ::Lumo::TypeInfo DescribeFields() { return Collector{#Type, #__VA_ARGS__, this}(__VA_ARGS__); } \
     };                                                                                                \
     return Sample().DescribeFields();                                                                 \
   }                                                                                                   \
-  const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<Type>);                                      \
-  const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<::Lumo::Shared<Type>>);                      \
-  const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<::Lumo::SharedList<Type>>)
+  const ::Lumo::RecordTables& RecordTablesOf(::Lumo::RecordTag<Type>)
 
-// Builds the tables of a record, its Shared and its list, once for the whole program. A record of a .cpp's own may
-// use only some of them.
-#define LUMO_RECORD_TYPE(Type)                                                                                      \
-  [[maybe_unused]] const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<Type>) {                                  \
-    static const ::Lumo::TypeInfo& type = *new ::Lumo::TypeInfo(DescribeRecord(static_cast<const Type*>(nullptr))); \
-    return type;                                                                                                    \
-  }                                                                                                                 \
-  [[maybe_unused]] const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<::Lumo::Shared<Type>>) {                  \
-    return ::Lumo::detail::DescribedOnce<::Lumo::Shared<Type>>();                                                   \
-  }                                                                                                                 \
-  [[maybe_unused]] const ::Lumo::TypeInfo& RecordTypeOf(::Lumo::RecordTag<::Lumo::SharedList<Type>>) {              \
-    return ::Lumo::detail::DescribedOnce<::Lumo::SharedList<Type>>();                                               \
-  }                                                                                                                 \
+// Builds the tables of a record, its Shared and its list, once for the whole program.
+#define LUMO_RECORD_TYPE(Type)                                                                            \
+  [[maybe_unused]] const ::Lumo::RecordTables& RecordTablesOf(::Lumo::RecordTag<Type>) {                  \
+    static const ::Lumo::RecordTables tables{*new ::Lumo::TypeInfo(DescribeRecord_##Type<Type>(nullptr)), \
+                                             ::Lumo::detail::DescribedOnce<::Lumo::Shared<Type>>(),       \
+                                             ::Lumo::detail::DescribedOnce<::Lumo::SharedList<Type>>()};  \
+    return tables;                                                                                        \
+  }                                                                                                       \
   static_assert(true)
 
 // The base of every stored row, master and player data alike.

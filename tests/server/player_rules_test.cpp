@@ -3,8 +3,10 @@
 #include "api/records/deck_records.h"
 #include "api/records/quest_battle_records.h"
 #include "api/records/quest_records.h"
+#include "api/records/raid_records.h"
 #include "data/master/records/card.h"
 #include "data/master/records/card_growth.h"
+#include "data/player/records/card_records.h"
 #include "data/player/records/pictorial_records.h"
 #include "server/frame/endpoint.h"
 #include "server/frame/local_server.h"
@@ -174,6 +176,52 @@ TEST(PlayerRules, AReleasedCardLeavesEveryPlaceButTheLeadOfANormalParty) {
     EXPECT_EQ(answer.DeckList->DeckCardDataList.size(), player.Rows<DeckCardDataRecord>().size());
     EXPECT_THROW(AskAt<ReleaseDeckRes>(player, Endpoints::ReleaseDeck.path, ReleaseDeckReq{.cardDataId = 999999}),
                  Refusal);
+  });
+}
+
+TEST(PlayerRules, ARaidBossLosesItsHpOnceForEveryEntrantAndPaysEachOnce) {
+  Account(AccountKind::Veteran).Play([](Player& player) {
+    const auto start = [&](int64_t battleId, int stage, int cp) {
+      return AskAt<StartRaidBattleRes>(
+          player, Endpoints::StartRaidBattle.path,
+          StartRaidBattleReq{.raidBattleDataId = battleId, .raidStageMstId = stage, .cp = cp});
+    };
+    const auto finish = [&](int64_t battleId, std::vector<int> damages) {
+      return AskAt<FinishRaidBattleRes>(
+          player, Endpoints::FinishRaidBattle.path,
+          FinishRaidBattleReq{.raidBattleDataId = battleId, .addDamageList = std::move(damages)});
+    };
+    const auto receive = [&](int64_t battleId) {
+      return AskAt<RaidBattleRewardRes>(player, Endpoints::ReceiveRaidBattleReward.path,
+                                        RaidBattleRewardReq{.raidBattleDataId = battleId});
+    };
+
+    // The forest's boss stands second, between two minions.
+    const auto first = start(0, 1, 1);
+    EXPECT_EQ(first.raidBattleData->raidStageData->enemyRemnantHp, (std::vector<int>{2600, 100000, 2600}));
+    EXPECT_EQ(finish(first.raidBattleDataId, {100, 30000, 0}).raidBattleData->bossEnemyRemnantHp, 70000);
+    EXPECT_THROW(receive(first.raidBattleDataId), Refusal);  // not over yet
+
+    const auto again = start(first.raidBattleDataId, 0, 0);
+    EXPECT_EQ(again.raidBattleData->raidStageData->enemyRemnantHp, (std::vector<int>{2500, 70000, 2600}));
+    const auto won = finish(first.raidBattleDataId, {0, 999999, 0});
+    EXPECT_EQ(won.raidBattleData->bossEnemyRemnantHp, 0);
+    EXPECT_EQ(won.raidBattleData->status, "defeat");
+
+    const auto rewards = receive(first.raidBattleDataId);
+    for (const auto& reward : {rewards.createReward, rewards.entryReward, rewards.defeatReward, rewards.damageReward,
+                               rewards.contributeReward})
+      EXPECT_TRUE(reward);
+    EXPECT_FALSE(rewards.addCreateReward);
+    EXPECT_EQ(rewards.achievementMissionTitleList.size(), 1u);
+    EXPECT_THROW(receive(first.raidBattleDataId), Refusal);
+
+    // Three new battles of a stage a day; joining one does not count.
+    start(0, 3, 0);
+    start(0, 3, 0);
+    start(0, 3, 0);
+    EXPECT_THROW(start(0, 3, 0), Refusal);
+    EXPECT_THROW(start(0, 2, 99), Refusal);  // short of CP
   });
 }
 

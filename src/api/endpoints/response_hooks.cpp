@@ -2,6 +2,7 @@
 
 #include "data/entity/card/card_data_entity.h"
 #include "data/player/deck_repositories.h"
+#include "data/player/records/card_records.h"
 #include "screen/popup/popup_manager.h"
 
 namespace Lumo {

@@ -5,10 +5,11 @@
 
 #include "api/callbacks.h"
 #include "api/retry_manager.h"
-#include "data/player/records/card_records.h"
 #include "data/player/records/deck_records.h"
 
 namespace Lumo {
+
+struct CardDataRecord;
 
 void HideMiniLoading();
 

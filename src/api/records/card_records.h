@@ -4,12 +4,13 @@
 #include "api/records/api_endpoint.h"
 #include "api/records/record_bases.h"
 #include "data/master/records/evolution.h"
-#include "data/player/records/card_records.h"
 #include "data/player/records/item_records.h"
 #include "data/player/records/obtained_stuffs.h"
 #include "data/player/records/user_records.h"
 
 namespace Lumo {
+
+struct CardDataRecord;
 
 struct CardDataReq : AppReqBase {};
 LUMO_RECORD(CardDataReq, AppReqBase);

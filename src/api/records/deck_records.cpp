@@ -1,5 +1,6 @@
 // Compiles the descriptions of the records of deck_records.h here, once for the whole program.
 #include "api/records/deck_records.h"
+#include "data/player/records/card_records.h"
 
 namespace Lumo {
 

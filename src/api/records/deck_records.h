@@ -3,13 +3,14 @@
 
 #include "api/records/api_endpoint.h"
 #include "api/records/record_bases.h"
-#include "data/player/records/card_records.h"
 #include "data/player/records/challenge_cup_records.h"
 #include "data/player/records/deck_records.h"
 #include "data/player/records/limited_arena_records.h"
 #include "data/player/records/world_boss_records.h"
 
 namespace Lumo {
+
+struct CardDataRecord;
 
 struct DeckDataReq : AppReqBase {};
 LUMO_RECORD(DeckDataReq, AppReqBase);

@@ -5,7 +5,6 @@
 #include "api/records/record_bases.h"
 #include "data/master/records/box.h"
 #include "data/master/records/gacha.h"
-#include "data/player/records/card_records.h"
 #include "data/player/records/draw_records.h"
 #include "data/player/records/item_records.h"
 #include "data/player/records/obtained_stuffs.h"
@@ -13,6 +12,8 @@
 #include "data/player/records/user_records.h"
 
 namespace Lumo {
+
+struct CardDataRecord;
 
 struct GachaIndexReq : AppReqBase {};
 LUMO_RECORD(GachaIndexReq, AppReqBase);

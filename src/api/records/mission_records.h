@@ -3,7 +3,6 @@
 
 #include "api/records/api_endpoint.h"
 #include "api/records/record_bases.h"
-#include "data/player/records/card_records.h"
 #include "data/player/records/character_records.h"
 #include "data/player/records/item_records.h"
 #include "data/player/records/mission_records.h"
@@ -13,6 +12,8 @@
 #include "data/player/records/user_records.h"
 
 namespace Lumo {
+
+struct CardDataRecord;
 
 struct UserMissionDataReq : AppReqBase {
   int category = 0;

@@ -3,12 +3,13 @@
 
 #include "api/records/api_endpoint.h"
 #include "api/records/record_bases.h"
-#include "data/player/records/card_records.h"
 #include "data/player/records/item_records.h"
 #include "data/player/records/present_data_record.h"
 #include "data/player/records/user_records.h"
 
 namespace Lumo {
+
+struct CardDataRecord;
 
 struct PresentSortOrder {
   std::string presentDataId;

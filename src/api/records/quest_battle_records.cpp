@@ -1,5 +1,6 @@
 // Compiles the descriptions of the records of quest_battle_records.h here, once for the whole program.
 #include "api/records/quest_battle_records.h"
+#include "data/player/records/card_records.h"
 
 namespace Lumo {
 

@@ -5,7 +5,6 @@
 #include "api/records/battle_status.h"
 #include "api/records/record_bases.h"
 #include "battle/data/battle_records.h"
-#include "data/player/records/card_records.h"
 #include "data/player/records/deck_records.h"
 #include "data/player/records/item_records.h"
 #include "data/player/records/music_data_record.h"
@@ -14,6 +13,8 @@
 #include "data/player/records/user_records.h"
 
 namespace Lumo {
+
+struct CardDataRecord;
 
 struct GetQuestBattleDataReq : AppReqBase {
   int64_t questBattleDataId = 0;

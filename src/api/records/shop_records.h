@@ -3,7 +3,6 @@
 
 #include "api/records/api_endpoint.h"
 #include "api/records/record_bases.h"
-#include "data/player/records/card_records.h"
 #include "data/player/records/item_records.h"
 #include "data/player/records/music_data_record.h"
 #include "data/player/records/present_data_record.h"
@@ -11,6 +10,8 @@
 #include "data/player/records/user_records.h"
 
 namespace Lumo {
+
+struct CardDataRecord;
 
 struct ShopDataReq : AppReqBase {
   int type = 0;

@@ -3,10 +3,11 @@
 
 #include "api/records/api_endpoint.h"
 #include "api/records/record_bases.h"
-#include "data/player/records/card_records.h"
 #include "data/player/records/user_records.h"
 
 namespace Lumo {
+
+struct CardDataRecord;
 
 struct StockCardDataReq : AppReqBase {};
 LUMO_RECORD(StockCardDataReq, AppReqBase);

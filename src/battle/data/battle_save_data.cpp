@@ -5,6 +5,7 @@
 #include "data/entity/card/card_detail_param_entity.h"
 #include "data/entity/quest/quest_result_data_entity.h"
 #include "data/master/card_repositories.h"
+#include "data/player/records/card_records.h"
 #include "data/save/temp_data_manager.h"
 
 namespace Lumo {

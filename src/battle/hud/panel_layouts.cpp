@@ -1,5 +1,6 @@
 // The looks of the status and skill panels, and of the displays around them.
 #include "battle/hud/battle_hud.h"
+#include "battle/hud/boss_status_panel_controller.h"
 #include "battle/hud/hud_parts.h"
 #include "battle/hud/skill_displays.h"
 #include "battle/hud/status_panel_controller.h"
@@ -118,6 +119,30 @@ Node FixedEnemyStatusPanelController::Layout() {
                        .Dock(Edge::Top),
                    IconAnchors().At(Anchor::BottomLeft, 6, 0),
                })
+      .Hidden();
+}
+
+Node AdventBossStatusPanelController::Layout() {
+  return Stack(
+             {Row({Stack({Image(Art::Rounded()).Tint(Palette::Night).Inset(), Image().Inset(3).As(FaceImage).Hidden(),
+                          Stack({Image(Art::Disc()).Tint(Palette::Night).Inset(-2), Image().Inset().As(AttributeIcon)})
+                              .Size(30, 30)
+                              .At(Anchor::TopLeft, -4, -4)
+                              .As(AttributeBgObject)})
+                       .Size(72, 72),
+                   Column({Caption().FontSize(TypeSize::Small).As(LevelText),
+                           Stack({Gauge(Hue::Red, 1).Height(22).As(hpGageSlider),
+                                  Number().FontSize(TypeSize::Small).As(hpText).Inset(0, 0, 12, 0)})
+                               .Height(22)})
+                       .Gap(4)
+                       .Width(0)
+                       .Grow()})
+                  .Gap(10)
+                  .Padding(10, 8)
+                  .Background(Art::Cell())
+                  .Height(92)
+                  .Dock(Edge::Top),
+              IconAnchors().At(Anchor::BottomLeft, 88, -4)})
       .Hidden();
 }
 

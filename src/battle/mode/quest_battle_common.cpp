@@ -2,14 +2,8 @@
 
 #include "battle/data/battle_records.h"
 #include "battle/data/conversion.h"
-#include "battle/unit/ally_unit_controller.h"
 #include "battle/unit/unit_bundles.h"
-#include "battle/unit/unit_manager.h"
 #include "core/debug.h"
-#include "core/localize/localize_manager.h"
-#include "core/lumo_shell.h"
-#include "resource/sound/mdw_sound_mng.h"
-#include "screen/popup/popup_manager.h"
 
 namespace Lumo {
 
@@ -38,26 +32,6 @@ SharedList<UnitData> AllFighters(const QuestBattleData& battle) {
 std::vector<std::string> WithBackgrounds(std::vector<std::string> names, const QuestPartData& part) {
   for (const auto& wave : part.questWaves) UnitBundles::AddName(names, wave->backgroundImageName);
   return names;
-}
-
-void PlayBattleSe(const std::string& cue) { MdwSoundMng::Instance()->PlaySe("battle_common", cue); }
-
-void PlayVictoryMotions(const UnitManager& side) {
-  for (const UnitRef& unit : side.GetUnitList(false)) {
-    if (const auto ally = unit.As<AllyUnitController>()) ally->VictoryMotion();
-  }
-}
-
-void AbandonBattle() {
-  const auto popups = PopupManager::Instance();
-  popups->SetActiveMiniLoading(false);
-  popups->OpenPopupOk(EnumPopupType::NoCloseButton, Localize("バトルを続けられませんでした。\nタイトルに戻ります。"),
-                      Localize("通信エラー"), [] { LumoShell::Instance()->RestartAppFromSplashScene(); });
-}
-
-void LogAndAbandonBattle(const Errors& errors) {
-  for (const auto& error : errors) Debug::LogError(error->reason);
-  AbandonBattle();
 }
 
 Shared<QuestBattleData> ReadBattleRecord(const Shared<Model::Battle::QuestBattleData>& record) {

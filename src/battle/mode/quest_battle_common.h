@@ -6,11 +6,10 @@
 
 #include "api/callbacks.h"
 #include "battle/data/stage_data.h"
+#include "battle/mode/battle_mode_common.h"
 #include "battle/unit/unit_list.h"
 
 namespace Lumo {
-
-class UnitManager;
 
 // The party with the friend's unit.
 SharedList<AllyUnitData> PartyAndFriend(const DeckData& deck);
@@ -21,12 +20,6 @@ SharedList<EnemyUnitData> AllEnemies(const QuestPartData& part);
 SharedList<UnitData> AllFighters(const QuestBattleData& battle);
 std::vector<std::string> WithBackgrounds(std::vector<std::string> names, const QuestPartData& part);
 
-void PlayBattleSe(const std::string& cue);
-void PlayVictoryMotions(const UnitManager& side);
-
-// A battle that cannot go on is left by a dialog that restarts the game. Its save stays, so the title offers it again.
-void AbandonBattle();
-void LogAndAbandonBattle(const Errors& errors);
 // Abandons the battle, and gives null, for a record that is missing or malformed.
 Shared<QuestBattleData> ReadBattleRecord(const Shared<Model::Battle::QuestBattleData>& record);
 

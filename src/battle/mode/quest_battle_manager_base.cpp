@@ -26,8 +26,7 @@ namespace Lumo {
 
 void QuestBattleManagerBase::OnCreate() {
   BattleManager::OnCreate();
-  LoadingScreen->SetActive(true);
-  LoadingTips->SetAtRandom();
+  ShowLoadingCover(*this);
 }
 
 Routine QuestBattleManagerBase::Init() {
@@ -181,17 +180,9 @@ void QuestBattleManagerBase::ConditionalSkillAction() {
   if (!SkillGraphs::StartCheck(*Object(), SkillGraphs::kConditionalSkill)) NormalAttackStart();
 }
 
-void QuestBattleManagerBase::NormalSkillAction() { SkillGraphs::StartCheck(*Object(), SkillGraphs::kAutoSkill); }
+void QuestBattleManagerBase::NormalSkillAction() { StartAutoSkillCheck(*this); }
 
-void QuestBattleManagerBase::OnClickBackButton() {
-  if (!pausePanelController->isPause) {
-    if (NowState != SceneState::Start) pausePanelController->Show();
-  } else if (pausePanelController->isConfirmation) {
-    pausePanelController->OnClickedNoButton();
-  } else {
-    pausePanelController->OnClickedBattleButton();
-  }
-}
+void QuestBattleManagerBase::OnClickBackButton() { AnswerBattleBackKey(*this); }
 
 bool QuestBattleManagerBase::HasRetired() const { return pausePanelController->isRetire; }
 

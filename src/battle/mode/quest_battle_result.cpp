@@ -21,7 +21,6 @@
 #include "outgame/quest/quest_transition_data.h"
 #include "platform/native/adjust_tracking_logic.h"
 #include "resource/sound/mdw_sound_mng.h"
-#include "screen/loading/touch_loading_event.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
 
@@ -36,9 +35,6 @@ void TrackClear(const QuestProgressDataRecord& progress) {
   if (progress.IsCleared() && stage && stage->questMstId >= 1 && stage->questMstId <= kLastReinforcementQuest)
     AdjustTrackingLogic::SendOnReinforcementQuestClear();
 }
-
-// The banner holds still until the server has answered.
-void Release(const Animator& banner) { banner.GetComponent<TouchLoadingEvent>()->IsStop = true; }
 
 }  // namespace
 
@@ -107,7 +103,7 @@ Routine QuestBattleManagerBase::Win() {
 
   Report(QuestBattleStatus::ResultWinning);
   co_await Until([this] { return questResultParameter != nullptr; });
-  Release(*ResultWinAnim);
+  ReleaseResultBanner(*ResultWinAnim);
   StartRoutine(WaitForWinVoice(cueSheetName));
   co_await WaitForAnimation(ResultWinAnim);
   NowState = SceneState::Transition;
@@ -126,7 +122,7 @@ Routine QuestBattleManagerBase::Lose() {
   if (isRunningInEditor) co_return;
   Report(QuestBattleStatus::ResultLosing);
   co_await Until([this] { return questListParameter != nullptr; });
-  Release(*ResultLoseAnim);
+  ReleaseResultBanner(*ResultLoseAnim);
   co_await WaitForAnimation(ResultLoseAnim);
   if (!QuestCommonConst::IsTrainingQuest(questListParameter->QuestType)) {
     const auto stage = QuestQuery::Stage(questListParameter->SelectQuestSceneMstId);
@@ -197,16 +193,14 @@ void QuestBattleManagerBase::StartAutoTransAfterWin() {
 void QuestBattleManagerBase::TransitionAfterWin() {
   if (NowState != SceneState::Transition) return;
   StopAutoTrans();
-  PlayBattleSe("battle_tap02");
-  MdwSoundMng::Instance()->RemoveQueSheet(true);
+  ReleaseBattleSounds(true);
   SceneLoader::Instance()->StartChangeScene(SceneName::QuestResult, questResultParameter);
 }
 
 void QuestBattleManagerBase::TransitionAfterLose() {
   if (loserGrowingPopup->isOpenGrowPopup) NowState = SceneState::Transition;
   if (NowState != SceneState::Transition) return;
-  PlayBattleSe("battle_tap02");
-  MdwSoundMng::Instance()->RemoveQueSheet(false);
+  ReleaseBattleSounds(false);
   SceneLoader::Instance()->StartChangeScene(SceneName::QuestSceneList, questListParameter);
 }
 

@@ -1,6 +1,7 @@
 #include "data/player/pictorial_repositories.h"
 
 #include "data/master/card_repositories.h"
+#include "data/player/records/card_records.h"
 
 namespace Lumo {
 

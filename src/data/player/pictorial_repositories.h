@@ -1,11 +1,12 @@
 // The three tables of the card encyclopedia.
 #pragma once
 
-#include "data/player/records/card_records.h"
 #include "data/player/records/pictorial_records.h"
 #include "data/storage/model_repository_base.h"
 
 namespace Lumo {
+
+struct CardDataRecord;
 
 class PictorialDataModelRepository : public ModelRepositoryBase<PictorialDataModelRepository, PictorialDataRecord> {
  public:

@@ -7,6 +7,7 @@
 #include "core/constants/common_const.h"
 #include "data/master/card_growth_repositories.h"
 #include "data/master/card_repositories.h"
+#include "data/player/records/card_records.h"
 #include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
 #include "platform/native/adjust_tracking_logic.h"

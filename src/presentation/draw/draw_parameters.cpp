@@ -14,7 +14,7 @@ Shared<GachaSettings::SongCutSetting> GachaSettings::GetSongCutSettings(int seri
   return seq::Find(songCutSettings, [=](const auto& setting) { return setting->serial == serial; });
 }
 
-LUMO_RECORD_TYPE(GachaSettings::SongCutSetting);
+LUMO_RECORD_TYPE(SongCutSetting);
 LUMO_RECORD_TYPE(GachaSettings);
 
 }  // namespace Lumo

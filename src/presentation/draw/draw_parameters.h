@@ -31,12 +31,16 @@ struct ObtainedCardParameters {
   bool IsPickUp = false;
 };
 
+// The bundles that a card's song cuts need.
+struct SongCutSetting {
+  int serial = 0;
+  std::vector<std::string> assetBundleNames;
+};
+LUMO_RECORD(SongCutSetting, void, serial, assetBundleNames);
+
 // In the presentation's bundle it is a JSON text.
 struct GachaSettings {
-  struct SongCutSetting {
-    int serial = 0;
-    std::vector<std::string> assetBundleNames;
-  };
+  using SongCutSetting = Lumo::SongCutSetting;
 
   // Each name once, in order.
   std::vector<std::string> GetSongCutAssetBundleNames() const;
@@ -44,7 +48,6 @@ struct GachaSettings {
 
   SharedList<SongCutSetting> songCutSettings;
 };
-LUMO_RECORD(GachaSettings::SongCutSetting, void, serial, assetBundleNames);
 LUMO_RECORD(GachaSettings, void, songCutSettings);
 
 struct VersatileGachaParameters {

@@ -17,7 +17,6 @@
 #include "platform/native/adjust_tracking_logic.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "screen/loading/loading_tips_prefab.h"
-#include "screen/loading/touch_loading_event.h"
 
 namespace Lumo {
 
@@ -191,7 +190,7 @@ void QuestBattleTutorialManager::FinishBattle() {
   AllyUnitManager->PlayLeaderWinVoice();
   PlayVictoryMotions(*AllyUnitManager);
   AdjustTrackingLogic::SendOnFirstTutorialBattleEnd();
-  ResultWinAnim->GetComponent<TouchLoadingEvent>()->IsStop = true;
+  ReleaseResultBanner(*ResultWinAnim);
   NowState = SceneState::Transition;
 }
 

@@ -2,9 +2,12 @@
 #pragma once
 
 #include "base/callback.h"
-#include "data/player/records/card_records.h"
+
+#include "base/shared.h"
 
 namespace Lumo {
+
+struct CardDataRecord;
 
 struct CardDataEntity {
   static void InsertOrReplaceByList(const SharedList<CardDataRecord>& records,

@@ -12,6 +12,7 @@
 #include "data/master/card_repositories.h"
 #include "data/master/evolution_repositories.h"
 #include "data/master/records/event.h"
+#include "data/player/records/card_records.h"
 #include "data/player/records/pictorial_records.h"
 
 namespace Lumo {

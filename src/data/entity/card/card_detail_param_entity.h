@@ -8,9 +8,10 @@
 #include "data/entity/card/card_parameter.h"
 #include "data/entity/card/charcter_type.h"
 #include "data/master/records/evolution.h"
-#include "data/player/records/card_records.h"
 
 namespace Lumo {
+
+struct CardDataRecord;
 
 struct DeckCardDataRecord;
 struct EventSpecialEffectMstRecord;

@@ -7,6 +7,7 @@
 #include "data/master/card_repositories.h"
 #include "data/master/event_repositories.h"
 #include "data/player/deck_repositories.h"
+#include "data/player/records/card_records.h"
 #include "outgame/party/rules/party_challenge_cup_logic.h"
 #include "outgame/party/rules/party_challenge_cup_rule_logic.h"
 #include "outgame/party/rules/party_limited_arena_logic.h"

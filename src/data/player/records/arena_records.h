@@ -3,7 +3,6 @@
 
 #include "base/record.h"
 #include "data/master/records/evolution.h"
-#include "data/player/records/card_records.h"
 #include "data/player/records/deck_records.h"
 #include "data/player/records/item_records.h"
 #include "data/player/records/music_data_record.h"
@@ -11,6 +10,8 @@
 #include "data/player/records/user_records.h"
 
 namespace Lumo {
+
+struct CardDataRecord;
 
 // A player's standing.
 struct PvpDataRecord : RecordBase {

@@ -3,9 +3,10 @@
 
 #include "base/record.h"
 #include "data/master/records/evolution.h"
-#include "data/player/records/card_records.h"
 
 namespace Lumo {
+
+struct CardDataRecord;
 
 class CardDetailParamEntity;
 

@@ -1,5 +1,6 @@
 // Compiles the descriptions of the records of limited_arena_records.h here, once for the whole program.
 #include "data/player/records/limited_arena_records.h"
+#include "data/player/records/card_records.h"
 
 namespace Lumo {
 

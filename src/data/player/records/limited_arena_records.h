@@ -4,7 +4,6 @@
 #include "base/record.h"
 #include "data/master/records/evolution.h"
 #include "data/player/records/arena_records.h"
-#include "data/player/records/card_records.h"
 #include "data/player/records/challenge_cup_records.h"
 #include "data/player/records/deck_records.h"
 #include "data/player/records/item_records.h"
@@ -14,6 +13,8 @@
 #include "data/player/records/user_records.h"
 
 namespace Lumo {
+
+struct CardDataRecord;
 
 // One card position of an arena deck.
 struct LimitedArenaDeckCardDataRecord : RecordBase {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "base/record.h"
-#include "data/player/records/card_records.h"
 #include "data/player/records/item_records.h"
 #include "data/player/records/music_data_record.h"
 #include "data/player/records/present_data_record.h"
@@ -10,6 +9,8 @@
 #include "data/player/records/user_records.h"
 
 namespace Lumo {
+
+struct CardDataRecord;
 
 struct ObtainedStuffs {
   SharedList<CardDataRecord> cardDataList;

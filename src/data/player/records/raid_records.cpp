@@ -1,5 +1,6 @@
 // Compiles the descriptions of the records of raid_records.h here, once for the whole program.
 #include "data/player/records/raid_records.h"
+#include "data/player/records/card_records.h"
 
 namespace Lumo::Raid {
 

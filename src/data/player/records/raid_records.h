@@ -4,9 +4,10 @@
 #include "base/record.h"
 #include "data/master/records/evolution.h"
 #include "data/master/records/raid.h"
-#include "data/player/records/card_records.h"
 
 namespace Lumo {
+
+struct CardDataRecord;
 
 namespace RaidConst {
 

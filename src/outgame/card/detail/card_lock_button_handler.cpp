@@ -3,6 +3,7 @@
 #include "api/endpoints/card_api.h"
 #include "core/localize/localize_manager.h"
 #include "data/entity/card/card_detail_param_entity.h"
+#include "data/player/records/card_records.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/overlay/filter_manager.h"
 #include "screen/ui_sound.h"

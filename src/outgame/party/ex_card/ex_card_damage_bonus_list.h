@@ -1,10 +1,11 @@
 // The popup that lists the two tables behind the support members' bonus, and marks the rows that apply.
 #pragma once
 
-#include "data/player/records/card_records.h"
 #include "engine/ui/node.h"
 
 namespace Lumo {
+
+struct CardDataRecord;
 
 class ExCardDamageBonusListItem : public Component {
  public:

@@ -6,6 +6,7 @@
 #include "core/constants/common_const.h"
 #include "data/entity/party/music_entity.h"
 #include "data/player/item_repositories.h"
+#include "data/player/records/card_records.h"
 
 namespace Lumo {
 namespace {

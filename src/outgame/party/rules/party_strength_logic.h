@@ -8,11 +8,12 @@
 #include "data/entity/party/card_party_card_entity.h"
 #include "data/entity/party/party_data_entity.h"
 #include "data/master/records/card.h"
-#include "data/player/records/card_records.h"
 #include "data/player/records/deck_records.h"
 #include "data/player/records/music_data_record.h"
 
 namespace Lumo {
+
+struct CardDataRecord;
 
 struct PartyStrengthLogic {
   using Card = Shared<CardDetailParamEntity>;

@@ -20,11 +20,6 @@ namespace Lumo {
 using PartyScreen::IsEdited;
 using PartyScreen::Toast;
 
-void HexaQuestPartyListView::ShowFrontMembers(bool isStartDeck) {
-  (isStartDeck ? toggleStartDeck : toggleSubDeck)->SetOn(true);
-  for (const auto& page : listParty) page->ChangeBasePartyMask(!isStartDeck);
-}
-
 void HexaQuestPartyListView::OnFinishScroll() {
   PartyListViewBase::OnFinishScroll();
   auto& choice = PlayerMng::Instance()->HexaQuestPartySelectOptionLsd;
@@ -102,18 +97,6 @@ void HexaQuestPartyController::UpdateDeckUI(int targetNo) {
   Shared<PartyDataEntity>& page = PartyScreen::Pages().at(targetNo);
   page = CreatePage(DeckDataModelRepository::Instance()->GetByDeckDataId(page->deck->deckDataId));
   setUI();
-}
-
-void HexaQuestPartyController::SwitchMembers(bool isStartDeck) {
-  bool& activeStartDeck = QuestPartySingleton::Instance()->activeStartDeck;
-  if (!isInit || activeStartDeck == isStartDeck) return;
-  activeStartDeck = isStartDeck;
-  const auto animation = partyView->CenterPage()->GetComponent<PartyDeckAnimation>();
-  const auto bringForward =
-      Guard([this] { hexaView->ShowFrontMembers(QuestPartySingleton::Instance()->activeStartDeck); });
-  // A page change puts the start members in front without the page's animation knowing.
-  animation->CheckPrevPartyDeckTab(PartyDeckAnimation::PartyDeckTab::None);
-  isStartDeck ? animation->onAppearStartDeckForSub(bringForward) : animation->onAppearSubDeck(bringForward);
 }
 
 void HexaQuestPartyController::OnClickFightInfo() {

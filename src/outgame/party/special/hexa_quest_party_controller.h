@@ -13,14 +13,10 @@ namespace Lumo {
 class HexaQuestPartyListView : public SpecialQuestPartyListView {
  public:
   ui::Node Layout();
-  // Shows the tab of the members in front, and shades the others.
-  void ShowFrontMembers(bool isStartDeck);
 
  private:
   void OnFinishScroll() override;
   void DiscardEdits(int targetNo) override;
-
-  Ref<UiToggle> toggleStartDeck, toggleSubDeck;
 };
 
 class HexaQuestPartyController : public SpecialQuestPartyController {
@@ -31,8 +27,6 @@ class HexaQuestPartyController : public SpecialQuestPartyController {
   void ConfirmBattle() override;
   void OnClickGoBattle() override { goBattle("HexaQuestBattle", QuestType); }
   void OnClickFightInfo() override;
-  void OnClickStartDeck() { SwitchMembers(true); }
-  void OnClickSubDeck() { SwitchMembers(false); }
   void CallBackFinishScroll();
   void UpdateDeckUI(int targetNo);
 
@@ -41,7 +35,6 @@ class HexaQuestPartyController : public SpecialQuestPartyController {
   void ShowScreen() override;
   void updateButtonBlock() override;
   Shared<PartyDataEntity> CreatePage(const Shared<DeckDataRecord>& deck) const;
-  void SwitchMembers(bool isStartDeck);
   Routine SettleOnPage();
 
   Ref<HexaQuestPartyListView> hexaView;

@@ -15,9 +15,9 @@ constexpr int kMostHexaDecks = 5;
 }  // namespace
 
 std::vector<Node> SpecialQuestPartyListView::SideButtons() {
-  return {Stat("消費AP", Number().As(textAp)).As(objStamina),
+  return {Stat(staminaName, Number().As(textAp)).As(objStamina),
           SaveButton().OnTap(Guard([this] { controller->OnClickSetDeck(); })),
-          BattleButton("出撃").OnTap(Guard([this] { controller->ConfirmBattle(); }))};
+          BattleButton(battleText).OnTap(Guard([this] { controller->ConfirmBattle(); }))};
 }
 
 Node SpecialQuestPartyController::PartyPage(Node view, std::vector<Node> popups) {
@@ -27,19 +27,18 @@ Node SpecialQuestPartyController::PartyPage(Node view, std::vector<Node> popups)
               std::move(popups));
 }
 
-Node HexaQuestPartyListView::Layout() {
-  const auto tab = [this](const char* text, Ref<UiToggle>& toggle, void (HexaQuestPartyController::*handler)()) {
+Node SpecialQuestPartyListView::MemberTabs() {
+  const auto tab = [this](const char* text, Ref<UiToggle>& toggle, void (SpecialQuestPartyController::*handler)()) {
     return Chip(text).Width(190).As(toggle).OnToggle(Guard([this, handler](bool isOn) {
-      if (isOn) (*controller->GetComponent<HexaQuestPartyController>().*handler)();
+      if (isOn) ((*controller).*handler)();
     }));
   };
-  return Frame(
-      kMostHexaDecks,
-      ToggleGroup(Row({tab("スタートメンバー", toggleStartDeck, &HexaQuestPartyController::OnClickStartDeck).On(),
-                       tab("サブメンバー", toggleSubDeck, &HexaQuestPartyController::OnClickSubDeck)})
-                      .Gap(8)),
-      SideButtons());
+  return ToggleGroup(Row({tab("スタートメンバー", toggleStartDeck, &SpecialQuestPartyController::OnClickStartDeck).On(),
+                          tab("サブメンバー", toggleSubDeck, &SpecialQuestPartyController::OnClickSubDeck)})
+                         .Gap(8));
 }
+
+Node HexaQuestPartyListView::Layout() { return Frame(kMostHexaDecks, MemberTabs(), SideButtons()); }
 
 Node HexaQuestPartyController::Layout() {
   const Node noSubMembers =

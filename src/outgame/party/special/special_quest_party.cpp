@@ -5,6 +5,7 @@
 #include "base/seq.h"
 #include "core/localize/localize_manager.h"
 #include "outgame/music/music_transition_data.h"
+#include "outgame/party/page/party_deck_animation.h"
 #include "outgame/party/party_screen.h"
 #include "outgame/party/party_transition_data.h"
 #include "outgame/party/party_unit_select_init_data.h"
@@ -22,7 +23,7 @@ using PartyScreen::IsEdited;
 using PartyScreen::Toast;
 
 void SpecialQuestPartyListView::MakeList(const ClassPartyListData& data) {
-  ShowPages(data.listParty, QuestPartySingleton::Instance()->pageMode, 0);
+  ShowPages(data.listParty, QuestPartySingleton::Instance()->pageMode, data.recommendStrength);
   textAp->SetText(ToText(data.iAp));
   SetActiveScroll(!IsEdited());
 }
@@ -38,6 +39,11 @@ void SpecialQuestPartyListView::SetActiveQuestButtons(bool isActive) const {
   ShowOnEveryPage(&PartyListPrefab::BtnQuestInfo, isActive);
   ShowOnEveryPage(&PartyListPrefab::BtnAutoParty, isActive);
   objStamina->SetActive(isActive);
+}
+
+void SpecialQuestPartyListView::ShowFrontMembers(bool isStartDeck) {
+  (isStartDeck ? toggleStartDeck : toggleSubDeck)->SetOn(true);
+  for (const auto& page : listParty) page->ChangeBasePartyMask(!isStartDeck);
 }
 
 void SpecialQuestPartyListView::OnClickCardGear(Block block) { controller->OnClickCardGear(block); }
@@ -107,7 +113,7 @@ void SpecialQuestPartyController::setUI() {
     return PartyListPrefab::ClassPartyData::Of(page, PartyLogic::GetPlayerMaxCost(), mode.splitSlotNum == 0,
                                                mode.splitSlotNum);
   };
-  partyView->MakeList({seq::Select(PartyScreen::Pages(), record), getBattleStamina()});
+  partyView->MakeList({seq::Select(PartyScreen::Pages(), record), StaminaCost(), RecommendStrength()});
   partyView->SetActiveQuestButtons(QuestSceneMstId != 0);
   updateButtonBlock();
 }
@@ -157,7 +163,25 @@ void SpecialQuestPartyController::OnClickSetDeck() {
     PartyScreen::SetBusy(false);
     OnClickFinishSave();
   });
-  DeckApi::SetDeckDataList(onSaved, [] { PartyScreen::SetBusy(false); }, rows.deck, rows.units, rows.cards);
+  SendDeck(rows, onSaved, Unowned([] { PartyScreen::SetBusy(false); }));
+}
+
+void SpecialQuestPartyController::SendDeck(const PartyScreen::DeckRows& rows, Callback<> onSaved,
+                                           Callback<> onRefused) {
+  DeckApi::SetDeckDataList(Unowned([onSaved](const Shared<DeckDataSetRes>&) { onSaved(); }),
+                           Unowned([onRefused](const Errors&) { onRefused(); }), rows.deck, rows.units, rows.cards);
+}
+
+void SpecialQuestPartyController::SwitchMembers(bool isStartDeck) {
+  bool& activeStartDeck = QuestPartySingleton::Instance()->activeStartDeck;
+  if (!isInit || activeStartDeck == isStartDeck) return;
+  activeStartDeck = isStartDeck;
+  const auto animation = partyView->CenterPage()->GetComponent<PartyDeckAnimation>();
+  const auto bringForward =
+      Guard([this] { partyView->ShowFrontMembers(QuestPartySingleton::Instance()->activeStartDeck); });
+  // A page change puts the start members in front without the page's animation knowing.
+  animation->CheckPrevPartyDeckTab(PartyDeckAnimation::PartyDeckTab::None);
+  isStartDeck ? animation->onAppearStartDeckForSub(bringForward) : animation->onAppearSubDeck(bringForward);
 }
 
 void SpecialQuestPartyController::OnClickFinishSave() {

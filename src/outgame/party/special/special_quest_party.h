@@ -12,6 +12,7 @@
 #include "outgame/party/page/party_list_prefab.h"
 #include "outgame/party/page/party_list_view_base.h"
 #include "outgame/party/party_base_controller.h"
+#include "outgame/party/party_screen.h"
 #include "outgame/party/quest_party_singleton.h"
 #include "outgame/party/quest_sortie.h"
 #include "screen/scene/base_initial_data.h"
@@ -19,12 +20,14 @@
 namespace Lumo {
 
 class SpecialQuestPartyController;
+class UiToggle;
 
 class SpecialQuestPartyListView : public PartyListViewBase {
  public:
   struct ClassPartyListData {
     Pages listParty;
     int iAp = 0;
+    int recommendStrength = 0;  // colours the party's strength
   };
   // How a button stands.
   enum class Look { Hidden, Dimmed, Ready };
@@ -34,6 +37,8 @@ class SpecialQuestPartyListView : public PartyListViewBase {
   void SetActiveFightInfoButton(bool isActive) const { DimOnEveryPage(&PartyListPrefab::BtnFightInfo, !isActive); }
   // Whether the screen has a quest to inform about, to build for and to pay for.
   void SetActiveQuestButtons(bool isActive) const;
+  // Shows the tab of the members in front, and shades the others.
+  void ShowFrontMembers(bool isStartDeck);
 
   void OnClickCardGear(Block block) override;
   void OnClickCardSupport1(Block block) override;
@@ -52,9 +57,13 @@ class SpecialQuestPartyListView : public PartyListViewBase {
 
  protected:
   std::vector<ui::Node> SideButtons();
+  // The tabs of the start and the sub members, for parties that have both.
+  ui::Node MemberTabs();
 
- private:
+  std::string staminaName = "消費AP";
+  std::string battleText = "出撃";
   Ref<SceneObject> objStamina;
+  Ref<UiToggle> toggleStartDeck, toggleSubDeck;
 };
 
 class SpecialQuestPartyController : public PartyBaseController, public QuestSortie {
@@ -71,9 +80,11 @@ class SpecialQuestPartyController : public PartyBaseController, public QuestSort
   void OnClickResetDeck() override { OpenPopupResetDeck(); }
   void OnClickElement() override { OpenPopupElement(); }
   void OnClickFinishSave() override;
-  void OnClickAutoPartyOrganization();
+  virtual void OnClickAutoPartyOrganization();
   // The checks of the sortie button.
   virtual void ConfirmBattle() = 0;
+  void OnClickStartDeck() { SwitchMembers(true); }
+  void OnClickSubDeck() { SwitchMembers(false); }
 
  protected:
   struct Mode {
@@ -92,6 +103,12 @@ class SpecialQuestPartyController : public PartyBaseController, public QuestSort
   virtual void updateButtonBlock() = 0;
   // The part whose enemies the automatic party is built against.
   virtual int EnemyPartNum() const { return QuestPartNum; }
+  // What the sortie costs, and the strength that the party's strength is coloured against.
+  virtual int StaminaCost() const { return getBattleStamina(); }
+  virtual int RecommendStrength() const { return 0; }
+  // Sends the rows of a saved party.
+  virtual void SendDeck(const PartyScreen::DeckRows& rows, Callback<> onSaved, Callback<> onRefused);
+  void SwitchMembers(bool isStartDeck);
   void setUI();
   void ShowFightInfo();
   void goBattle(const std::string& battleScene, int requestedQuestType, Callback<> onStarted = nullptr);

@@ -6,6 +6,7 @@
 #include "data/entity/card/skill_utility.h"
 #include "data/master/card_repositories.h"
 #include "data/master/music_repositories.h"
+#include "data/player/records/card_records.h"
 #include "outgame/quest/quest_friend_status.h"
 
 namespace Lumo {

@@ -8,6 +8,7 @@
 #include "data/entity/card/card_logic.h"
 #include "data/master/card_repositories.h"
 #include "data/master/event_repositories.h"
+#include "data/player/records/card_records.h"
 #include "data/player/user_inventory_manager.h"
 #include "outgame/quest/location/location_mission_view.h"
 #include "outgame/quest/location/location_session.h"

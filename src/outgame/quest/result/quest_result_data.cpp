@@ -8,6 +8,7 @@
 #include "data/master/card_repositories.h"
 #include "data/master/evolution_repositories.h"
 #include "data/master/mission_repositories.h"
+#include "data/player/records/card_records.h"
 #include "data/player/records/pictorial_records.h"
 #include "data/player/records/user_records.h"
 #include "kits/web_view/page.h"

@@ -6,6 +6,7 @@
 #include "data/master/card_growth_repositories.h"
 #include "data/master/card_repositories.h"
 #include "data/master/evolution_repositories.h"
+#include "data/player/records/card_records.h"
 #include "engine/scene/host.h"
 #include "engine/ui/controls.h"
 #include "outgame/card/card_parts.h"

@@ -1,0 +1,53 @@
+#include "battle/hud/boss_status_panel_controller.h"
+
+#include "base/format.h"
+#include "battle/data/unit_data.h"
+#include "battle/unit/general_unit_controller.h"
+#include "core/constants/common_const.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "screen/show_picture.h"
+#include "screen/view_entity.h"
+
+namespace Lumo {
+
+void AdventBossStatusPanelController::Init(const Shared<EnemyUnitData>& enemyUnitData) {
+  bossUnitData = enemyUnitData;
+  if (LevelText) LevelText->SetText(Format(LevelDisplayFormat, enemyUnitData->level));
+  if (AttributeIcon)
+    AttributeIcon->SetSprite(
+        ViewEntity::Pick(ViewEntity::Instance()->spriteIconAttribute, static_cast<int>(enemyUnitData->attribute)));
+  ShowPicture(FaceImage, CommonConst::GetRaidIconImagePath(enemyUnitData->prefabName),
+              Guard([this] { FaceImage->Object()->SetActive(true); }));
+  Show();
+}
+
+void AdventBossStatusPanelController::Reflect(GeneralUnitController& unit) {
+  StatusPanelController::Reflect(unit);
+  const int hp = unit.Hp();
+  const int maxHp = unit.MaxHp();
+  hpText->SetText(ToText(hp));
+  hpGageSlider->SetValueSilently(maxHp == 0 ? 0.0f : static_cast<float>(hp) / static_cast<float>(maxHp));
+}
+
+void AdventBossStatusPanelController::BossInfoDisplay(bool doDisplay) {
+  FaceImage->Object()->SetActive(doDisplay);
+  AttributeBgObject->SetActive(doDisplay);
+  if (LevelText) LevelText->Object()->SetActive(doDisplay);
+}
+
+void RaidBossHpBar::TakeRect() {
+  if (std::exchange(isTaken, true)) return;
+  originalWidth = Object()->Size().x;
+}
+
+void RaidBossHpBar::SetLengthRatio(float value) {
+  TakeRect();
+  lengthRatio = value > 0 ? value : NoHpWidthValue;
+  const Vec2 size = Object()->Size();
+  Object()->SetSize({lengthRatio * originalWidth, size.y});
+  Object()->SetActive(value > 0);
+}
+
+}  // namespace Lumo

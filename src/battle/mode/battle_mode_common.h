@@ -1,0 +1,33 @@
+// What every kind of battle shares beyond BattleManager: the loading cover, the back key, the automatic skill choice,
+// the result banner's hold, leaving for the next screen, and the ways in which a battle goes wrong.
+#pragma once
+
+#include <string>
+
+#include "api/callbacks.h"
+
+namespace Lumo {
+
+class Animator;
+class BattleManager;
+class UnitManager;
+
+// Covers the scene with the loading screen and a tip drawn at random, until the battle is ready.
+void ShowLoadingCover(BattleManager& battle);
+// The back key opens the pause panel once the battle has started; in the panel it answers as its buttons would.
+void AnswerBattleBackKey(BattleManager& battle);
+// Offers the side in turn its special attacks, by the graph that auto mode uses.
+void StartAutoSkillCheck(BattleManager& battle);
+
+void PlayBattleSe(const std::string& cue);
+void PlayVictoryMotions(const UnitManager& side);
+// The result banner holds still until the server has answered.
+void ReleaseResultBanner(const Animator& banner);
+// The tap that leaves the battle: its sound, and the cue sheets that the next screen does not need.
+void ReleaseBattleSounds(bool keepCurrentBgm);
+
+// A battle that cannot go on is left by a dialog that restarts the game. Its save stays, so the title offers it again.
+void AbandonBattle();
+void LogAndAbandonBattle(const Errors& errors);
+
+}  // namespace Lumo

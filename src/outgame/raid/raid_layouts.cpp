@@ -1,0 +1,401 @@
+#include "core/constants/common_const.h"
+#include "core/localize/localize_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_graph.h"
+#include "engine/ui/controls.h"
+#include "outgame/raid/raid_party_controller.h"
+#include "outgame/raid/raid_top_controller.h"
+#include "outgame/raid/raid_top_list_view.h"
+#include "outgame/raid/raid_top_popup_boss_info.h"
+#include "outgame/raid/raid_top_popup_filter.h"
+#include "outgame/raid/raid_top_reward_popups.h"
+#include "outgame/raid/raid_top_view.h"
+#include "outgame/tutorial/screen_tutorials.h"
+#include "screen/item/use_item_popup_view.h"
+#include "screen/popup/popup_inner.h"
+#include "screen/widget/long_tap_view.h"
+#include "screen/widgets.h"
+
+namespace Lumo {
+
+using namespace ui;
+using RaidConst::RaidTabType;
+
+namespace {
+
+constexpr float kRowHeight = 150;
+
+// The difficulty marks, by the difficulty's number: normal, hard, easy.
+std::vector<Shared<Sprite>> DifficultySprites() {
+  return {Art::Tag(Hue::Blue), Art::Tag(Hue::Red), Art::Tag(Hue::Green)};
+}
+
+// A mark whose colour names the difficulty; its text is the same for all, so the colour carries it.
+Node DifficultyMark(Ref<UiImage>& image, Ref<UiText>& name) {
+  return Stack({Image(Art::Tag(Hue::Blue)).Inset().As(image), Small().FontSize(16).Align(Anchor::Center).As(name)})
+      .Size(84, 28);
+}
+
+Node Stamp(std::string text, Hue hue, Ref<SceneObject>& bind) {
+  return Tag(std::move(text), hue).Width(150).Height(40).FontSize(22).Rotation(-12).As(bind);
+}
+
+}  // namespace
+
+Node RaidTopListPrefab::Layout() {
+  spriteBossTypeIconArr = DifficultySprites();
+  const Node boss = Stack({Image(Art::Rounded()).Tint(Palette::Night).Inset(), Image().Inset(4).As(bossImage),
+                           Image().Size(40, 40).At(Anchor::TopLeft, -6, -6).As(bossAttributeIcon)})
+                        .Size(124, 124)
+                        .As(objBossCover);
+  const auto stampSlot = [this] {
+    return Stack({Image(Art::Ring()).Tint(Palette::Muted).Inset(),
+                  Image(Art::Icon(Glyph::Check)).Tint(Palette::Gold).Inset(4).As(challengeStamps)})
+        .Size(34, 34);
+  };
+  const Node quest =
+      Column({Row({DifficultyMark(imageQuestBossTypeIcon, textQuestDifficulty), Label().As(textQuestName).Grow()})
+                  .Gap(10)
+                  .Height(34),
+              Row({Caption("ボス"), Label().As(textQuestBossName).Grow()}).Gap(10).Height(32),
+              Row({Caption("本日の挑戦"), stampSlot(), stampSlot(), stampSlot(), Spacer(), Caption("推奨戦力"),
+                   Number().As(textRecommendStrength).Width(90)})
+                  .Gap(8)
+                  .Height(36)})
+          .Gap(6)
+          .As(objQuest);
+  const Node owner = Stack({}).Size(kIconSize, kIconSize).As(objCardCover);
+  const Node battle =
+      Row({owner, Column({Row({DifficultyMark(imageBossTypeIcon, textDifficulty), Label().As(textName).Grow(),
+                               Tag("救援要請中", Hue::Violet).As(objHelpIcon)})
+                              .Gap(10)
+                              .Height(34),
+                          Column({Row({Caption("HP"), Number().As(textHp).Grow()}).Gap(8).Height(28),
+                                  Gauge(Hue::Gold).As(gaugeHp).Then(Guard([this] {
+                                    gaugeImage = gaugeHp->Object()->FindDescendant("Fill")->GetComponent<UiImage>();
+                                  }))})
+                              .Gap(2)
+                              .As(objBossHpBar),
+                          Row({Small().As(textLimitTime).Width(200), Caption("主催"), Label().As(textUserName).Grow()})
+                              .Gap(8)
+                              .Height(30)})
+                      .Gap(6)
+                      .Width(0)
+                      .Grow()})
+          .Gap(10)
+          .As(objBattle);
+  Node result =
+      Stack({Stamp("討伐成功", Hue::Gold, objWinImage).Named("Win"),
+             Stamp("逃亡", Hue::Dark, objLoseImage).Named("Lose")})
+          .Size(160, 100)
+          .With<Animator>([](Animator& animator) {
+            const auto clip = [](const char* path) {
+              return AnimationClip(0.5f)
+                  .Scale(path, {{0, 2.5f}, {0.5f, 1, Ease::OutCubic}})
+                  .Alpha(path, {{0, 0}, {0.3f, 1}});
+            };
+            animator.SetGraph(AnimatorGraph().State("Idle").State("Win", clip("Win")).State("Lose", clip("Lose")));
+          })
+          .As(resultStampAnim)
+          .As(objResultImage);
+  const Node campaigns =
+      Row({Row({Tag("報酬UP", Hue::Gold).Width(84), Small("×").FontSize(18), Small().FontSize(18).As(labelRate)})
+               .Gap(4)
+               .Width(130)
+               .With<RaidCampaignPartsElement>(
+                   [](RaidCampaignPartsElement& element) { element.campaignType = RaidCampaignType::rewardUp; })})
+          .With<RaidCampaignParts>()
+          .As(campaignParts);
+  const Node cost = Stat("CP", Number().As(textCp)).Width(120).As(objCp);
+  Node buttons =
+      Column({Row({SmallButton("ボス情報").OnTap(this, &RaidTopListPrefab::OnclickPlayInfo).As(objButtonPlayInfo),
+                   SmallButton("報酬情報").OnTap(this, &RaidTopListPrefab::OnClickRewardInfo).As(objButtonRewardInfo),
+                   SmallButton("編成").OnTap(this, &RaidTopListPrefab::OnClickDeck).As(objButtonDeck),
+                   SmallButton("詳細").OnTap(this, &RaidTopListPrefab::OnClickInfo).As(objButtonInfo)})
+                  .Gap(8)
+                  .Align(Anchor::Right)
+                  .Height(44),
+              Row({Button("報酬受取", Hue::Gold)
+                       .Width(200)
+                       .OnTap(this, &RaidTopListPrefab::OnClickGetReward)
+                       .As(objButtonGetReward),
+                   Button("バトル", Hue::Gold)
+                       .Width(200)
+                       .OnTap(this, &RaidTopListPrefab::OnClickBattle)
+                       .As(objButtonBattle)})
+                  .Align(Anchor::Right)
+                  .Height(60)})
+          .Gap(14);
+  return LongTappable(Cell(Row({boss, Stack({quest, battle, result.At(Anchor::Right)}).Width(0).Grow(),
+                                Column({Row({Tag("キャンペーン", Hue::Red).Width(110).As(objCampaignOpen), campaigns})
+                                            .Gap(6)
+                                            .Height(30),
+                                        cost})
+                                    .Gap(10)
+                                    .Width(250),
+                                buttons.Width(392)})
+                               .Gap(14)
+                               .Align(Anchor::Left)))
+      .Height(kRowHeight)
+      .As(longTapView)
+      .Then(Guard([this] {
+        raidEnemyGaugeColor = Object()->AddComponent<RaidEnemyGaugeColor>();
+        raidEnemyGaugeColor->hpGaugeColors = {{20, Palette::Red}, {50, Palette::Orange}, {100, Palette::Green}};
+        const auto rewardUp = campaignParts->Object()->GetComponentInChildren<RaidCampaignPartsElement>(true);
+        rewardUp->labelUpRate = labelRate;
+        campaignParts->campaignElements = {rewardUp};
+        longTapView->actionLogTap = Guard([this] { LongTapCard(); });
+      }));
+}
+
+Node RaidTopListView::Layout() {
+  return Stack({Stack({LoopList().As(scrolLoop)}).Inset().As(objScrollBlock),
+                Centered(Panel(Label().As(textNoneList)).Size(600, 120)).As(objNoneListBlock).Hidden()})
+      .Inset();
+}
+
+Node RaidTopView::Layout() {
+  const auto tab = [this](std::string text, RaidTabType type) {
+    return Tab(std::move(text))
+        .With<RaidTopTab>([this, type](RaidTopTab& tab) {
+          tab.tabType = type;
+          tab.tabToggle = tab.GetComponent<UiToggle>();
+          tab.onClickEvent = Method(this, &RaidTopView::OnChangeTab);
+          tab.tabToggle->onClick.Add(Method(&tab, &RaidTopTab::OnClick));
+        })
+        .As(toggleTabs);
+  };
+  // Each difficulty button steps to the next one.
+  const auto difficulty = [this](std::string text, int next) {
+    return Button(std::move(text), Hue::Violet)
+        .Width(150)
+        .OnTap(Guard([this, next] { OnClickButtonFilter(buttonFilter.at(next)); }))
+        .As(buttonFilter);
+  };
+  return Row({Tabs({tab("クエスト", RaidTabType::QuestTab), tab("救援要請", RaidTabType::RescueTab),
+                    tab("参加救援", RaidTabType::EntryRescueTab), tab("挑戦中", RaidTabType::ChallengeTab),
+                    Stack({tab("結果", RaidTabType::ResultTab).Inset(),
+                           Badge().At(Anchor::TopRight, 6, 10).As(objRewardCount).Hidden()})})
+                  .Width(760),
+              Stack({difficulty("すべて", 1), difficulty("初級", 2).Hidden(), difficulty("中級", 3).Hidden(),
+                     difficulty("上級", 0).Hidden()})
+                  .Width(150),
+              Button(Glyph::Filter, "絞り込み").OnTap(this, &RaidTopView::OnClickFilter),
+              IconButton("Reload", Glyph::Refresh).OnTap(this, &RaidTopView::OnClickReload).As(buttonReload),
+              IconButton("Shop", Glyph::Shop, Hue::Gold).OnTap(this, &RaidTopView::OnClickShopButton)})
+      .Gap(12)
+      .Align(Anchor::Left)
+      .Height(60);
+}
+
+Node RaidTopPopupGoToBattle::Layout() {
+  const auto cp = [this](Ref<SceneObject>& button, Ref<UiText>& label, int amount,
+                         void (RaidTopPopupGoToBattle::*tap)()) {
+    return Button(Label(std::to_string(amount)).FontSize(30).Align(Anchor::Center).As(label), Hue::Gold)
+        .Width(180)
+        .OnTap(this, tap)
+        .As(button);
+  };
+  // The scene's own colour for the count, which reads on the dark popup.
+  remainChallengeCountText = "このクエストはあと<COLOR=#FFD35C>{0}回</COLOR>挑戦できます";
+  return PopupBody(760, 0,
+                   Column({Message().As(textContent).Height(90),
+                           Centered(Stat(Localize(CommonConst::CP_NAME), Number().As(textNowCp)).Width(360)),
+                           Row({cp(btnCp1, textCp1, 1, &RaidTopPopupGoToBattle::OnClickBtnCp1),
+                                cp(btnCp2, textCp2, 2, &RaidTopPopupGoToBattle::OnClickBtnCp2),
+                                cp(btnCp3, textCp3, 3, &RaidTopPopupGoToBattle::OnClickBtnCp3)})
+                               .Gap(24)
+                               .Align(Anchor::Center)
+                               .Height(64)})
+                       .Gap(16),
+                   {CloseButton("キャンセル")})
+      .As(popupInner);
+}
+
+Node RaidTopPopupFilter::Layout() {
+  const auto attribute = [this](int index) {
+    return Chip(Row({Picture(Art::AttributeOrb(index + 1), 30, 30), Small(CommonConst::GetAttributeString(index + 1))})
+                    .Gap(6)
+                    .Align(Anchor::Center))
+        .Size(120, 48)
+        .As(tglSortList);
+  };
+  return PopupBody(
+      820, 0,
+      Column({Heading("属性"),
+              ToggleGroup(Grid(6, {120, 48}, Repeat(6, attribute)).Gap(10).Align(Anchor::Left))
+                  .Set<UiToggleGroup>([](UiToggleGroup& group) { group.allowSwitchOff = true; }),
+              Heading("カテゴリ"),
+              ToggleGroup(Row().Gap(10).Height(48).Align(Anchor::Left))
+                  .Set<UiToggleGroup>([](UiToggleGroup& group) { group.allowSwitchOff = true; })
+                  .As(tglNotAttrGroupObject),
+              Stack({Button("すべて選択中", Hue::Dark).OnTap(this, &RaidTopPopupFilter::onClickAllOn).As(buttonAllOn),
+                     Button("すべて解除").OnTap(this, &RaidTopPopupFilter::onClickAllOff).As(buttonAllOff).Hidden()})
+                  .Height(60)})
+          .Gap(12),
+      {CloseButton("キャンセル"), Closing(PrimaryButton("保存").OnTap(this, &RaidTopPopupFilter::OnClickSaveButton))});
+}
+
+Node RaidTopController::Layout() {
+  headeName = "緊急クエスト";
+  UseBackground("bg_ruins");
+  return Page(Column({FromLeft(View<RaidTopView>().As(raidTopView)).Height(60),
+                      FromRight(View<RaidTopListView>().As(raidTopListView)).Grow(), View<TutorialRaid>().As(tutorial)})
+                  .Gap(10),
+              {View<RaidTopPopupGoToBattle>().As(popupGoToBattle), View<UseItemPopupView>().As(popupUseItem),
+               View<RaidTopPopupFilter>().As(popupFilter), View<RaidTopPopupRewardList>().As(popupRewardList),
+               View<RaidTopPopupGetReward>().As(popupGetReward), View<RaidTopPopupBossInfo>().As(popupBossInfo)})
+      .Then(Guard([this] {
+        raidTopView->controller = this;
+        raidTopListView->controller = this;
+        popupFilter->controller = this;
+        popupGoToBattle->popupUseItem = popupUseItem;
+      }));
+}
+
+Node RaidTopPopupRewardListPrefab::Layout() {
+  return Cell(Column({Caption().As(textRewardName).Height(30),
+                      Row(Repeat(kSlots, [this](int) { return IconSlot().As(objCover); })).Gap(12).Align(Anchor::Left)})
+                  .Gap(6))
+      .Height(kIconSize + 60);
+}
+
+Node RaidTopPopupRewardList::Layout() {
+  return PopupBody(800, 0, Stack({LoopList().As(scrolLoop)}).Size(760, 430), {CloseButton("閉じる")});
+}
+
+Node RaidTopPopupGetRewardListPrefab::Layout() {
+  const auto reward = [](Ref<UiImage>& icon, Ref<UiText>& name) {
+    return Row({Image().Size(64, 64).As(icon), Label().As(name).Grow()}).Gap(10).Align(Anchor::Left);
+  };
+  return Cell(Column({Caption().As(textTitle).Height(28),
+                      Row({reward(imageIcon, textItemName).Width(0).Grow(),
+                           reward(imageAddRewardIcon, textAddRewardItemName).Width(0).Grow().As(objAddReward)})
+                          .Gap(16)
+                          .Height(64)})
+                  .Gap(4))
+      .Height(116);
+}
+
+Node RaidTopPopupGetReward::Layout() {
+  return PopupBody(820, 560,
+                   Column({Row({Spacer(), Row({Tag("報酬UP", Hue::Gold).Width(84), Small("×").FontSize(18),
+                                               Small().FontSize(18).As(labelRate)})
+                                              .Gap(4)
+                                              .Width(150)
+                                              .With<RaidCampaignPartsElement>([](RaidCampaignPartsElement& element) {
+                                                element.campaignType = RaidCampaignType::rewardUp;
+                                              })})
+                               .Height(30)
+                               .With<RaidCampaignParts>()
+                               .As(campaignParts),
+                           Scroll(Column().Gap(8).As(transGrid)).Grow()})
+                       .Gap(8),
+                   {Closing(PrimaryButton("OK"))})
+      .Then(Guard([this] {
+        const auto rewardUp = campaignParts->Object()->GetComponentInChildren<RaidCampaignPartsElement>(true);
+        rewardUp->labelUpRate = labelRate;
+        campaignParts->campaignElements = {rewardUp};
+      }));
+}
+
+Node RaidTopEntryPlayerListPrefab::Layout() {
+  const auto rank = [this](Hue hue, const char* text) {
+    return Stack({Tag(text, hue).Width(60).As(objRankBadges)}).Width(60);
+  };
+  return Stack({Image(Art::Cell()).Inset().As(objNormalBgPlate),
+                Image(Art::Cell()).Tint(Palette::Gold).Inset().As(objRankBgPlates).Hidden(),
+                Image(Art::Cell()).Tint(Palette::Text).Inset().As(objRankBgPlates).Hidden(),
+                Image(Art::Cell()).Tint(Palette::Orange).Inset().As(objRankBgPlates).Hidden(),
+                Row({Stack({rank(Hue::Gold, "1位"), rank(Hue::Blue, "2位"), rank(Hue::Red, "3位")}).Width(60),
+                     Stack({}).Size(kIconSize, kIconSize).Scale(0.7f).Width(80).As(objIconCover),
+                     Image().Size(48, 48).As(imageUserIcon),
+                     Column({Label().As(textPlayerName), View<UserSymbolView>().As(userSymbolView)}).Width(0).Grow(),
+                     Column({Caption("攻撃回数"), Number().As(textNum)}).Width(100),
+                     Column({Caption("ダメージ"), Number().As(textDamage)}).Width(140)})
+                    .Gap(10)
+                    .Padding(12, 6)
+                    .Align(Anchor::Left),
+                Tag("あなた", Hue::Green).At(Anchor::TopRight, -8, 4).As(objUserFilter)})
+      .Height(96)
+      .Then(Guard([this] {
+        for (const auto& badge : objRankBadges) badge->SetActive(false);
+      }));
+}
+
+Node RaidTopPopupBossInfo::Layout() {
+  const Node enemy =
+      Row({Stack({Image(Art::Rounded()).Tint(Palette::Night).Inset(), Image().Inset(4).As(enemyIcon),
+                  Image().Size(36, 36).At(Anchor::TopLeft, -4, -4).As(enemyAttributeIcon)})
+               .Size(110, 110),
+           Column({Label().As(enemyName), Small().As(enemyLevel).Hidden(),
+                   Row({Caption("HP"), Number().As(enemyHealth).Grow()}).Gap(8).Height(28),
+                   Gauge(Hue::Red).As(enemyHealthBar),
+                   Row({Stack({Image(Art::Tag(Hue::Blue)).Inset().As(difficultyIcon),
+                               Small().FontSize(16).Align(Anchor::Center).As(difficultyLabel)})
+                            .Size(84, 28),
+                        Small().As(remainTimeLabel).Grow(), Tag("救援要請中", Hue::Violet).As(helpRequestObj)})
+                       .Gap(10)
+                       .Height(30)})
+               .Gap(6)
+               .Width(0)
+               .Grow()})
+          .Gap(14)
+          .Height(120)
+          .With<RaidEnemyInfoView>()
+          .As(enemyInfoView)
+          .With<RaidBattleInfoView>()
+          .As(raidInfoView);
+  const Node owner =
+      Row({Stack({}).Size(kIconSize, kIconSize).Scale(0.7f).Width(80).As(objCoverPlayer),
+           Image().Size(48, 48).As(imageUserIcon),
+           Column({Row({Label().As(textPlayerName), Small().As(textPlayerLv)}).Gap(10).Align(Anchor::Left),
+                   View<UserSymbolView>().As(userSymbolView)})
+               .Width(0)
+               .Grow(),
+           Column({Caption("攻撃回数"), Number().As(textAddNum)}).Width(100),
+           Column({Caption("ダメージ"), Number().As(textAllDamage)}).Width(140)})
+          .Gap(10)
+          .Height(90);
+  const Node help = Row({Button("みんなに救援要請").OnTap(this, &RaidTopPopupBossInfo::OnClickHelpCallAll),
+                         Button("フレンドに救援要請").OnTap(this, &RaidTopPopupBossInfo::OnClickHelpCallFriend)})
+                        .Gap(16)
+                        .Align(Anchor::Center)
+                        .Height(60)
+                        .As(objHelpButton);
+  return PopupBody(
+             1000, 0,
+             Column({Panel(enemy), Heading("主催者"), owner, help, Heading("参加者"),
+                     Stack({LoopList().As(scrolLoop), Centered(Label("参加者はいません。")).As(objNoneList).Hidden()})
+                         .Height(200)})
+                 .Gap(8),
+             {CloseButton("閉じる")})
+      .Then(Guard([this] {
+        enemyInfoView->enemyIcon = enemyIcon;
+        enemyInfoView->enemyAttributeIcon = enemyAttributeIcon;
+        enemyInfoView->enemyName = enemyName;
+        enemyInfoView->enemyLevel = enemyLevel;
+        enemyInfoView->enemyHealth = enemyHealth;
+        enemyInfoView->enemyHealthBar = enemyHealthBar;
+        raidInfoView->remainTimeLabel = remainTimeLabel;
+        raidInfoView->difficultyLabel = difficultyLabel;
+        raidInfoView->helpRequestObj = helpRequestObj;
+        raidInfoView->difficultyIcon = difficultyIcon;
+        raidInfoView->difficultySprites = DifficultySprites();
+      }));
+}
+
+Node RaidPartyListView::Layout() {
+  staminaName = "消費CP";
+  battleText = "挑戦";
+  return Frame(1, MemberTabs(), SideButtons());
+}
+
+Node RaidPartyController::Layout() {
+  const Node noSubMembers = PopupBody(
+      720, 0, Message("サブメンバーが編成されていません。\nこのまま挑戦しますか？"),
+      {CloseButton("キャンセル"), Closing(PrimaryButton("OK").OnTap(this, &RaidPartyController::OnClickGoBattle))});
+  return PartyPage(View<RaidPartyListView>().As(raidView), {Node(noSubMembers).As(objPopupFinishSave)});
+}
+
+}  // namespace Lumo
