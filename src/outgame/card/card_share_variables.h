@@ -7,6 +7,7 @@
 
 #include "base/error.h"
 #include "data/entity/card/card_detail_param_entity.h"
+#include "data/player/records/card_records.h"
 #include "outgame/card/evolution/evolution_card_material_entity.h"
 
 namespace Lumo {
