@@ -15,6 +15,7 @@ LUMO_RECORD_TYPE(StoreProductRecord);
 LUMO_RECORD_TYPE(GachaPoolRecord);
 LUMO_RECORD_TYPE(GachaBonusRecord);
 LUMO_RECORD_TYPE(HelperRecord);
+LUMO_RECORD_TYPE(HelperProfileRecord);
 LUMO_RECORD_TYPE(CheckInSpotRecord);
 LUMO_RECORD_TYPE(ServerTables);
 

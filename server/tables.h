@@ -153,6 +153,16 @@ struct HelperRecord : RecordBase {
 LUMO_RECORD(HelperRecord, RecordBase, helperId, userId, fixedFriendMstId, friendStatus, name, level, minutesAway,
             cardMstId, supportCardMstId1, supportCardMstId2, musicMstId, symbolMstId);
 
+// What the friend screens know of a helper beyond the quest's offer.
+struct HelperProfileRecord : RecordBase {
+  int userId = 0;
+  int64_t playerId = 0;  // the public id that the search takes
+  int followers = 0;     // besides the player
+  int deckIndex = 0;
+  bool isFriendOnly = false;  // met on the friend screens, never offered for a quest
+};
+LUMO_RECORD(HelperProfileRecord, RecordBase, userId, playerId, followers, deckIndex, isFriendOnly);
+
 struct CheckInSpotRecord : RecordBase {
   int checkInSpotId = 0;
   int locationEventScheduleMstId = 0;
@@ -187,6 +197,7 @@ struct ServerTables {
   SharedList<LimitedArenaFieldRuleMstRecord> LimitedArenaFieldRuleMst;
   SharedList<LimitedArenaPointMstRecord> LimitedArenaPointMst;
   SharedList<HelperRecord> Helper;
+  SharedList<HelperProfileRecord> HelperProfile;
   SharedList<CheckInSpotRecord> CheckInSpot;
   SharedList<EnemyStatsRecord> EnemyStats;
   SharedList<EnemyDetailMstRecord> EnemyDetailMst;
@@ -214,6 +225,7 @@ LUMO_RECORD(ServerTables, void,
             LimitedArenaFieldRuleMst,
             LimitedArenaPointMst,
             Helper,
+            HelperProfile,
             CheckInSpot,
             EnemyStats,
             EnemyDetailMst,

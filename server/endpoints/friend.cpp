@@ -1,6 +1,7 @@
 // The helpers on offer for a quest, follows and favourites.
 #include "api/records/friend_records.h"
 #include "api/records/quest_records.h"
+#include "data/master/records/card.h"
 #include "data/master/records/card_growth.h"
 #include "data/player/records/card_records.h"
 #include "data/player/records/user_records.h"
@@ -15,9 +16,8 @@ namespace {
 
 enum Status { kFollow = 1, kMutualFollow, kStranger, kFixedSupport };
 
-// The helpers grow with the player, so that they never win a battle alone.
-SharedList<CardDataRecord> CardsOf(Player& player, const HelperRecord& helper) {
-  const int level = std::min({helper.level, 4 + player.One<UserDataRecord>()->level, 20});
+// The main card at `level`, the support cards at half of it.
+SharedList<CardDataRecord> CardsOf(const HelperRecord& helper, int level) {
   SharedList<CardDataRecord> cards;
   for (int cardMstId : {helper.cardMstId, helper.supportCardMstId1, helper.supportCardMstId2}) {
     if (cardMstId == 0) continue;
@@ -40,7 +40,8 @@ Shared<QuestFriendListDataRecord> Offer(Player& player, const HelperRecord& help
   offer->musicMstId = helper.musicMstId;
   offer->symbolMstId = helper.symbolMstId;
   offer->lastPlayTime = player.Now().AddMinutes(-helper.minutesAway);
-  offer->cardList = CardsOf(player, helper);
+  // The helpers grow with the player, so that they never win a battle alone.
+  offer->cardList = CardsOf(helper, std::min({helper.level, 4 + player.One<UserDataRecord>()->level, 20}));
   offer->friendStatus = kFixedSupport;
   offer->friendPoint = 5;
   if (helper.fixedFriendMstId != 0) return offer;
@@ -56,22 +57,116 @@ Shared<QuestFriendListDataRecord> Offer(Player& player, const HelperRecord& help
 // The offer is kept: a battle's start takes the chosen helper from it.
 QuestFriendDataRes OfferHelpers(Player& player, const QuestFriendDataReq&) {
   auto& offered = player.Rows<QuestFriendListDataRecord>();
-  offered = seq::Select(player.Master<HelperRecord>(), [&](const auto& helper) { return Offer(player, *helper); });
+  offered.clear();
+  for (const auto& helper : player.Master<HelperRecord>()) {
+    const auto profile = FindMaster(player, &HelperProfileRecord::userId, helper->userId);
+    if (!profile || !profile->isFriendOnly) offered.push_back(Offer(player, *helper));
+  }
   return {.questFriendList = offered};
 }
 LUMO_ENDPOINT(Endpoints::QuestFriendData, OfferHelpers);
 
+int LevelRow(Player& player, int level, int UserLevelMstRecord::* column) {
+  return (*Require(FindMaster(player, &UserLevelMstRecord::level, level))).*column;
+}
+
+int FollowLimit(Player& player) {
+  return LevelRow(player, player.One<UserDataRecord>()->level, &UserLevelMstRecord::follow);
+}
+
+bool IsFollowMax(Player& player) { return FollowCount(player) >= FollowLimit(player); }
+
+HelperProfileRecord ProfileOf(Player& player, int userId) {
+  const auto profile = FindMaster(player, &HelperProfileRecord::userId, userId);
+  return profile ? *profile : HelperProfileRecord{.userId = userId};
+}
+
+// The player counts among the helper's followers while following them.
+bool IsFollowerMax(Player& player, const HelperRecord& helper) {
+  const int followers = ProfileOf(player, helper.userId).followers + FriendshipWith(player, helper.userId)->isFollow;
+  return followers >= LevelRow(player, helper.level, &UserLevelMstRecord::follower);
+}
+
+Shared<FriendDataRecord> Listed(Player& player, const HelperRecord& helper) {
+  const auto row = MakeShared<FriendDataRecord>();
+  const auto friendship = FriendshipWith(player, helper.userId);
+  // The friend screens show the helper's own cards, at the helper's level as far as the main card allows.
+  const auto master = FindMaster(player, &CardMstRecord::cardMstId, helper.cardMstId);
+  const SharedList<CardDataRecord> cards = CardsOf(helper, std::min(helper.level, master ? master->maxLevel : 1));
+  row->userId = helper.userId;
+  row->name = helper.name;
+  row->level = helper.level;
+  row->deckIndex = ProfileOf(player, helper.userId).deckIndex;
+  row->deckDataId = helper.userId * 10 + 1;
+  row->symbolMstId = helper.symbolMstId;
+  row->updatedTime = player.Now().AddMinutes(-helper.minutesAway);
+  row->CardDataMap = MakeShared<Friend::CardDataMapRecord>();
+  row->CardDataMap->GearCardData = cards.at(0);
+  if (cards.size() > 1) row->CardDataMap->SupportCardData1 = cards[1];
+  if (cards.size() > 2) row->CardDataMap->SupportCardData2 = cards[2];
+  row->isFollow = friendship->isFollow;
+  row->isFollower = friendship->isFollower;
+  row->isFollowerMax = IsFollowerMax(player, helper);
+  row->isFavorite = friendship->isFavorite;
+  row->musicMstId = helper.musicMstId;
+  return row;
+}
+
+// Players, not the fixed supports, in the table's order.
+template <class Keep>
+SharedList<FriendDataRecord> ListOf(Player& player, Keep keep) {
+  SharedList<FriendDataRecord> list;
+  for (const auto& helper : player.Master<HelperRecord>()) {
+    if (helper->userId != 0 && keep(*FriendshipWith(player, helper->userId))) list.push_back(Listed(player, *helper));
+  }
+  return list;
+}
+
+FollowListRes Follows(Player& player, const FollowListReq&) {
+  return {.UserList = ListOf(player, [](const Friendship& friendship) { return friendship.isFollow; })};
+}
+LUMO_ENDPOINT(Endpoints::FriendFollow, Follows);
+
+FollowerListRes Followers(Player& player, const FollowerListReq&) {
+  return {.UserList = ListOf(player, [](const Friendship& friendship) { return friendship.isFollower; }),
+          .isFollowMax = IsFollowMax(player)};
+}
+LUMO_ENDPOINT(Endpoints::FriendFollower, Followers);
+
+PlayerSearchRes Search(Player& player, const PlayerSearchReq& request) {
+  const auto profile = FindMaster(player, &HelperProfileRecord::playerId, request.playerId);
+  const auto helper = profile ? FindMaster(player, &HelperRecord::userId, profile->userId) : nullptr;
+  if (!helper) return {.error = "該当するプレイヤーが見つかりませんでした。"};
+  return {.UserList = {Listed(player, *helper)}, .isSuccess = true, .isFollowMax = IsFollowMax(player)};
+}
+LUMO_ENDPOINT(Endpoints::PlayerSearch, Search);
+
 FriendRequestRes Follow(Player& player, const FriendRequestReq& request) {
   const auto friendship = FriendshipWith(player, request.friendUserId);
   if (friendship->isFollow) return {.error = "すでにフォローしています。"};
-  if (FollowCount(player) >=
-      Require(FindMaster(player, &UserLevelMstRecord::level, player.One<UserDataRecord>()->level))->follow) {
-    return {.error = "フォロー人数が上限に達しています。"};
-  }
+  if (IsFollowMax(player)) return {.error = "あなたのフォロー人数がいっぱいのため、フォローできません。"};
+  if (IsFollowerMax(player, *Require(FindMaster(player, &HelperRecord::userId, request.friendUserId))))
+    return {.error = "相手のフォロワー人数がいっぱいのため、フォローできません。"};
   friendship->isFollow = true;
   return {.dataId = player.NextId(), .isSuccess = true};
 }
 LUMO_ENDPOINT(Endpoints::RequestFriend, Follow);
+
+FriendRemoveRes Unfollow(Player& player, const FriendRequestReq& request) {
+  const auto friendship = FriendshipWith(player, request.friendUserId);
+  if (!friendship->isFollow) return {.error = "フォローしていないプレイヤーです。"};
+  friendship->isFollow = friendship->isFavorite = false;
+  return {.isSuccess = true};
+}
+LUMO_ENDPOINT(Endpoints::RemoveFollow, Unfollow);
+
+FriendRemoveRes RemoveFollower(Player& player, const FriendRequestReq& request) {
+  const auto friendship = FriendshipWith(player, request.friendUserId);
+  if (!friendship->isFollower) return {.error = "フォロワーではないプレイヤーです。"};
+  friendship->isFollower = false;
+  return {.isSuccess = true};
+}
+LUMO_ENDPOINT(Endpoints::RemoveFollower, RemoveFollower);
 
 template <bool isFavorite>
 FriendFavoriteRes SetFavorite(Player& player, const FriendFavoriteReq& request) {

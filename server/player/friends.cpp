@@ -7,15 +7,15 @@ namespace Lumo::Server {
 
 namespace {
 
-constexpr int kFollow = 1, kMutualFollow = 2;
+constexpr int kFollow = 1, kMutualFollow = 2, kFollower = 5;
 
 }  // namespace
 
 Shared<Friendship> FriendshipWith(Player& player, int helperUserId) {
   if (const auto known = FindOwn(player, &Friendship::helperUserId, helperUserId)) return known;
   const int status = Require(FindMaster(player, &HelperRecord::userId, helperUserId))->friendStatus;
-  return player.Rows<Friendship>().emplace_back(
-      MakeShared<Friendship>(helperUserId, status == kFollow || status == kMutualFollow, status == kMutualFollow));
+  return player.Rows<Friendship>().emplace_back(MakeShared<Friendship>(
+      helperUserId, status == kFollow || status == kMutualFollow, status == kMutualFollow || status == kFollower));
 }
 
 int FollowCount(Player& player) {

@@ -17,7 +17,8 @@ bool UserSymbolDataEntity::IsNew() const {
 
 int UserSymbolDataEntity::GetOrderKeyByContents() const {
   const std::string source = masterData ? str::ToUpper(masterData->conditionType) : "";
-  return static_cast<int>(ParseEnum<EnumContents>(source).value_or(EnumContents::ETC));
+  const auto kind = ParseEnum<EnumContents>(source);
+  return kind ? static_cast<int>(*kind) : 0;
 }
 
 }  // namespace Lumo

@@ -13,7 +13,7 @@ struct UserSymbolDataEntity : UserSymbolDataRecord {
   explicit UserSymbolDataEntity(const Shared<UserSymbolDataRecord>& record);
 
   bool IsNew() const;
-  // Sorts titles by where they were earned. An unknown source counts as ETC.
+  // Sorts titles by where they were earned. An unknown source comes below PVP.
   int GetOrderKeyByContents() const;
 
   bool isNew = false;

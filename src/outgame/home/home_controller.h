@@ -58,6 +58,7 @@ class HomeController : public BaseController, public IBackButtonInterface {
   void OnClickPresent() { Leave(SceneName::PresentTop); }
   void OnClickCard() { Leave(SceneName::CardTop); }
   void OnClickMission() { Leave(SceneName::MissionTop); }
+  void OnClickFriend() { Leave(SceneName::FriendTop); }
   void OnClickShop() { Leave(SceneName::ShopTop); }
   void OnClickGacha() { Leave(SceneName::GachaTop); }
   void OnClickCharacter();

@@ -121,6 +121,8 @@ Node HomeView::Shortcuts(HomeController* controller) {
                     Shortcut("Mission", Glyph::Scroll, "ミッション", Hue::Green,
                              Badge().As(objBadgeMission).As(textMissionNum).Hidden())
                         .OnTap(controller, &HomeController::OnClickMission),
+                    Shortcut("Friend", Glyph::Friends, "フレンド", Hue::Blue)
+                        .OnTap(controller, &HomeController::OnClickFriend),
                     Shortcut("Option", Glyph::Gear, "メニュー", Hue::Dark)
                         .OnTap(controller, &HomeController::OnClickOption),
                     Shortcut("Share", Glyph::Wing, "シェア", Hue::Blue)

@@ -1,0 +1,98 @@
+#include "outgame/friend/friend_controller.h"
+
+#include "api/endpoints/friend_api.h"
+#include "core/constants/common_const.h"
+#include "core/localize/localize_manager.h"
+#include "core/save/player_mng.h"
+#include "data/master/card_growth_repositories.h"
+#include "data/player/user_repositories.h"
+#include "engine/render/graphic.h"
+#include "engine/ui/ui_text.h"
+#include "resource/sound/sound_call_logic.h"
+#include "screen/header/header_footer_controller.h"
+#include "screen/popup/popup_manager.h"
+#include "screen/scene/scene_loader.h"
+
+namespace Lumo {
+
+void FriendController::Initialize(const Shared<BaseInitialData>&) {
+  BgmCallLogic::PlayBgmHome();
+  SceneOpenAnim();
+  HeaderFooterController::Instance()->SetHelpButtonOpenUrl(CommonConst::WebViewUrls::HelpFriend());
+  PopupManager::Instance()->SetActiveMiniLoading(false);
+}
+
+void FriendController::PlayConformSE() { SeCallLogic::PlaySeCommonConfirm(); }
+
+void FriendController::MoveScene(const std::string& sceneName) {
+  SceneCloseAnim(Unowned([sceneName] { SceneLoader::Instance()->StartAddScene(sceneName); }));
+}
+
+void FriendListScreen::Initialize(const Shared<BaseInitialData>&) {
+  BgmCallLogic::PlayBgmHome();
+  emptyListTextRoot->SetActive(false);
+  friendSortPopupView->ButtonSetting();
+  loadFriendList();
+  friendSortPopupView->OnSelectPopup = Method(this, &FriendListScreen::sortView);
+  SceneOpenAnim();
+}
+
+void FriendListScreen::loadFriendList() { StartRoutine(LoadFriendList()); }
+
+Routine FriendListScreen::LoadFriendList() {
+  Lifetime here;
+  bool arrived = false;
+  friendDataRecordList.clear();
+  PopupManager::Instance()->SetActiveMiniLoading(true);
+  const auto take = [&](const SharedList<FriendDataRecord>& list, bool followMax) {
+    userData = UserDataModelRepository::Instance()->GetUserData();
+    userLevelMst = UserLevelMstModelRepository::Instance()->GetByLevel(userData->level);
+    friendDataRecord = list;
+    isFollowMax = followMax;
+    countFollowUserNum(seq::Size(list));
+    PopupManager::Instance()->SetActiveMiniLoading(false);
+    arrived = true;
+  };
+  const auto onError = here.Guard([](const Errors&) { PopupManager::Instance()->SetActiveMiniLoading(false); });
+  if (listType == ListType::Follow) {
+    FriendApi::GetFollowList(here.Guard([&](const Shared<FollowListRes>& res) { take(res->UserList, false); }),
+                             onError);
+  } else {
+    FriendApi::GetFollowerList(
+        here.Guard([&](const Shared<FollowerListRes>& res) { take(res->UserList, res->isFollowMax); }), onError);
+  }
+  musicMstList = FriendElementView::ClassFriendData::AllMusic();
+  co_await Until([&] { return arrived; });
+
+  for (const auto& record : friendDataRecord) {
+    record->cardDetail = MakeShared<CardDetailParamEntity>(record->CardDataMap->GearCardData);
+    friendDataRecordList.push_back(record);
+  }
+  friendListData = seq::Select(friendDataRecord, [this](const Shared<FriendDataRecord>& record) {
+    return FriendElementView::ClassFriendData::Of(*record, musicMstList);
+  });
+  friendListView->InitLoop(friendListData, listType, isFollowMax);
+  friendListView->OnReload = Method(this, &FriendListScreen::loadFriendList);
+  sortView();
+  friendListView->FriendList(friendListGrid);
+}
+
+void FriendListScreen::sortView() {
+  const int sortType = PlayerMng::Instance()->FriendOptionLsd.Value->sortType;
+  sortCategoryText->SetText(FriendSortPopupView::CardSortTYpe().at(sortType));
+  friendListData = FriendSortPopupView::SortData(sortType, friendListData);
+  friendListView->InitLoop(friendListData, listType, isFollowMax);
+}
+
+void FriendListScreen::countFollowUserNum(int count) {
+  const int limit = !userLevelMst ? 0 : listType == ListType::Follow ? userLevelMst->follow : userLevelMst->follower;
+  followNum->SetText(Localize("{0}/{1}", count, limit));
+  emptyListTextRoot->SetActive(count < 1);
+}
+
+void FriendListScreen::OpenSortPopup() {
+  SeCallLogic::PlaySeCommonConfirm();
+  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, sortPopup, Localize("表示変更"));
+}
+
+}  // namespace Lumo

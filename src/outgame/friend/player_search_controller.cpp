@@ -1,0 +1,104 @@
+#include "outgame/friend/player_search_controller.h"
+
+#include <charconv>
+
+#include "api/endpoints/friend_api.h"
+#include "base/format.h"
+#include "base/strings.h"
+#include "core/localize/localize_manager.h"
+#include "data/player/user_repositories.h"
+#include "engine/ui/ui_text.h"
+#include "engine/ui/ui_text_field.h"
+#include "platform/native/native_utilities.h"
+#include "resource/sound/sound_call_logic.h"
+#include "screen/overlay/alert_message_manager.h"
+#include "screen/popup/popup_manager.h"
+
+namespace Lumo {
+
+void PlayerSearchController::Initialize(const Shared<BaseInitialData>&) {
+  BgmCallLogic::PlayBgmHome();
+  labelIdText->SetText(Localize("あなたのID"));
+  labelIdCopyText->SetText(Localize("IDをコピー"));
+  userData = UserDataModelRepository::Instance()->GetUserData();
+  const auto ownId = ParseId(userData->playerId);
+  userIdText->SetText(ownId ? Format("{0:#,0}", *ownId) : userData->playerId);
+  musicMstList = FriendElementView::ClassFriendData::AllMusic();
+  PopupManager::Instance()->SetActiveMiniLoading(false);
+  SceneOpenAnim();
+}
+
+void PlayerSearchController::PlayConformSE() { SeCallLogic::PlaySeCommonConfirm(); }
+
+void PlayerSearchController::CopyUserId() {
+  AlertMessageManager::Instance()->Show(Localize("IDをコピーしました。"));
+  NativeUtilitiesPluginInterface::SetClipBoard(userData->playerId);
+}
+
+std::optional<int64_t> PlayerSearchController::ParseId(const std::string& text) {
+  const std::string trimmed = str::Trim(text);
+  int64_t id = 0;
+  const char* end = trimmed.data() + trimmed.size();
+  const auto [stop, error] = std::from_chars(trimmed.data(), end, id);
+  if (trimmed.empty() || error != std::errc{} || stop != end) return std::nullopt;
+  return id;
+}
+
+std::optional<int64_t> PlayerSearchController::ReadId() const { return ParseId(inputIdField->Text()); }
+
+// A blank entry, and one that is no id, such as the copy with separators, send nothing.
+bool PlayerSearchController::ValidateInputId() {
+  if (ReadId()) return true;
+  OpenFailedPopup("IDを入力してください。");
+  return false;
+}
+
+void PlayerSearchController::SearchPlayerId() {
+  if (!ValidateInputId()) return;
+  StartRoutine(Search(*ReadId()));
+}
+
+void PlayerSearchController::OpenFailedPopup(const std::string& reason) {
+  PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, Localize(reason), Localize("プレイヤー検索失敗"));
+}
+
+Routine PlayerSearchController::Search(int64_t playerId) {
+  Lifetime here;
+  bool answered = false;
+  PopupManager::Instance()->SetActiveMiniLoading(true);
+  friendDataRecords.clear();
+  FriendApi::GetPlayerList(here.Guard([&](const Shared<PlayerSearchRes>& res) {
+    answered = true;
+    if (!res->isSuccess) return OpenFailedPopup(res->error);
+    emptyListText->SetActive(false);
+    friendDataRecords = res->UserList;
+    isFollowMax = res->isFollowMax;
+  }),
+                           here.Guard([&](const Errors& errors) {
+                             answered = true;
+                             OpenFailedPopup(errors.empty() ? "" : errors.front()->reason);
+                           }),
+                           playerId);
+  co_await Until([&] { return answered; });
+  for (const auto& record : friendDataRecords)
+    record->cardDetail = MakeShared<CardDetailParamEntity>(record->CardDataMap->GearCardData);
+  PopupManager::Instance()->SetActiveMiniLoading(false);
+  SetupFriendList();
+}
+
+void PlayerSearchController::SetupFriendList() {
+  const auto rows = seq::Select(friendDataRecords, [this](const Shared<FriendDataRecord>& record) {
+    return FriendElementView::ClassFriendData::Of(*record, musicMstList);
+  });
+  friendListView->InitLoop(rows, listType, isFollowMax);
+  friendListView->OnReload = Method(this, &PlayerSearchController::ClearSearchData);
+}
+
+void PlayerSearchController::ClearSearchData() {
+  inputIdField->SetText("");
+  friendDataRecords.clear();
+  SetupFriendList();
+  emptyListText->SetActive(true);
+}
+
+}  // namespace Lumo
