@@ -4,6 +4,7 @@
 #include "api/records/raid_records.h"
 #include "data/master/records/event.h"
 #include "data/master/records/mission.h"
+#include "data/player/records/card_records.h"
 #include "server/battle/battle_deck.h"
 #include "server/frame/endpoint.h"
 #include "server/player/decks.h"
