@@ -3,6 +3,7 @@
 #include "api/records/card_records.h"
 #include "base/seq.h"
 #include "data/master/records/card.h"
+#include "data/player/records/card_records.h"
 #include "data/player/records/user_records.h"
 #include "server/frame/endpoint.h"
 #include "server/frame/local_server.h"
