@@ -4,9 +4,13 @@
 #include "outgame/card/card_parts.h"
 #include "outgame/card/enhance/card_enhance_info_screen.h"
 #include "outgame/card/enhance/card_enhance_list_screen.h"
+#include "outgame/card/evolution/card_evolution_info.h"
+#include "outgame/card/limit_break/card_limit_break_confirm.h"
+#include "outgame/card/limit_break/card_limit_break_list.h"
 #include "outgame/card/list/card_controller.h"
 #include "outgame/card/list/card_list_screen.h"
 #include "outgame/card/pictorial/pictorial_screen.h"
+#include "outgame/card/rare_break/card_rare_break_info.h"
 #include "outgame/card/sell/card_sell_screen.h"
 #include "outgame/card/stock/card_stock_list_screen.h"
 #include "screen/scene/scene_name.h"
@@ -19,6 +23,12 @@ const CatalogueSection kCards([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::CardList, {ui::View<CardCellGenerateController>()});
   catalogue.AddScene(SceneName::CardSell, {ui::View<CardSellBaseController>()});
   catalogue.AddScene(SceneName::CardStockList, {ui::View<CardStockListBaseController>()});
+  catalogue.AddScene(SceneName::CardLimitBreakList, {ui::View<CardLimitBreakListBaseController>()});
+  catalogue.AddScene(SceneName::CardLimitBreakInfo, {ui::View<CardLimitBreakInfoBaseController>()});
+  catalogue.AddScene(SceneName::CardEvolutionList, {ui::View<CardEvolutionListBaseController>()});
+  catalogue.AddScene(SceneName::CardEvolutionInfo, {ui::View<CardEvolutionInfoBaseController>()});
+  catalogue.AddScene(SceneName::CardRareBreakList, {ui::View<CardRareBreakListBaseController>()});
+  catalogue.AddScene(SceneName::CardRareBreakInfo, {ui::View<CardRareBreakInfoBaseController>()});
   catalogue.AddScene("CardScrollTest", {ui::View<CardController>()});
   catalogue.AddScene(SceneName::CardEnhanceList, {ui::View<CardEnhanceListBaseController>()});
   catalogue.AddScene(SceneName::CardEnhanceInfo, {ui::View<CardEnhanceBaseController>()});

@@ -38,6 +38,7 @@ class SharedServices : public Component {
                           View<TutorialViewManager>(),
                           View<FilterManager>(),
                           View<AlertMessageManager>(),
+                          Stack().Named("PopUpCanvas").OnScreen(DrawOrder::kPopup),
                           Stack().Named(TooltipManager::CONTAINER_CANVAS_OBJECT).OnScreen(DrawOrder::kToast),
                           View<TouchEffectView>(),
                       })

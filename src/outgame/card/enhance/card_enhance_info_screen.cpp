@@ -954,13 +954,7 @@ void CardEnhanceResultView::CloseSet() {
   const Card trained = detailParam;
   Share::ClearValue();
   Share::BaseCardInfo = trained;
-  CardEvolutionShareVariable::ClearValue();
-  CardEvolutionShareVariable::BaseCardInfo = trained;
-  CardLimitBreakShareVariable::ClearValue();
-  CardLimitBreakShareVariable::selecteCardList.clear();
-  CardLimitBreakShareVariable::baseCardInfo = trained;
-  CardRareBreakShareVariable::ClearValue();
-  CardRareBreakShareVariable::baseCardInfo = trained;
+  HandGrownCardToGrowth(trained);
   const auto main = CardEnhanceInfoMainController::Instance();
   main->enhanceDetail->Initialize();
   main->enhanceDetail->UpdateAllCategorySignal();
@@ -1085,7 +1079,7 @@ void CardEnhanceBaseController::ChangeEnhanceCategory(EnhanceCategory category, 
 void CardEnhanceBaseController::UpdateAllCategorySignal() {
   objAwakeningSignal->SetActive(EnhanceablityLogic::CheckCanBeAwakened(CardEvolutionShareVariable::BaseCardInfo));
   objLimitBreakSignal->SetActive(EnhanceablityLogic::CheckCanBeLimitBreaked(CardLimitBreakShareVariable::baseCardInfo));
-  objRarityUpSignal->SetActive(EnhanceablityLogic::CheckCanBeRarityUpped(CardRareBreakShareVariable::baseCardInfo));
+  objRarityUpSignal->SetActive(EnhanceablityLogic::CheckCanBeRarityUpped(CardRareBreakShareVariable::BaseCardInfo));
 }
 
 void CardEnhanceBaseController::ChangeScene(const std::string& strName, const Shared<CardTransitionData>& parameter) {

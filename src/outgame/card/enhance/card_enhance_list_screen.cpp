@@ -187,7 +187,7 @@ void CardEnhanceBaseListController::OnClickIcon(const Shared<ClassCardCommonData
   CardLimitBreakShareVariable::ClearValue();
   CardLimitBreakShareVariable::baseCardInfo = card;
   CardRareBreakShareVariable::ClearValue();
-  CardRareBreakShareVariable::baseCardInfo = card;
+  CardRareBreakShareVariable::BaseCardInfo = card;
   auto parameter = MakeShared<CardTransitionData>();
   parameter->SelectType = CardTransitionData::BASE_SELECT;
   baseController->ChangeScene(SceneName::CardEnhanceInfo, parameter);

@@ -1,5 +1,6 @@
 #include "outgame/card/list/card_base_list_controller.h"
 
+#include "base/format.h"
 #include "base/seq.h"
 #include "core/constants/common_const.h"
 #include "core/localize/localize_manager.h"
@@ -11,6 +12,8 @@
 #include "data/player/deck_repositories.h"
 #include "data/player/user_inventory_manager.h"
 #include "data/save/sort_options.h"
+#include "outgame/card/card_detail_logic.h"
+#include "outgame/card/card_icon_base_view.h"
 #include "outgame/card/list/card_multi_filter_controller.h"
 #include "outgame/card/list/card_sort_utility.h"
 #include "outgame/card/list/sort_filter_popup_controller.h"
@@ -107,6 +110,21 @@ void CardBaseListController::PopupOpenSort() {
 
 void CardBaseListController::OpenSortPopup() {
   PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objPopupInnerSort, Localize("表示変更"));
+}
+
+void CardBaseListController::OpenDetailFromIcon(const Ref<CardIconBaseView>& icon, CardDetailRoute route,
+                                                Callback<void(const Card&, bool)> afterClose) {
+  const Card card = icon->GetData()->cardDetailParamEntity;
+  const auto abilities = CardSpecialAbilityDataModelRepository::Instance()->GetListByCardDataId(card->cardDataId);
+  PopupManager::Instance()->ShowPopUp(
+      card, route, Guard([icon, abilities, afterClose = std::move(afterClose)](const Card& closed) {
+        icon->SetUI(ClassCardCommonData::Of(UserInventoryManager::Instance()->MarkAsReadCard(closed)), true);
+        afterClose(closed, isInitializeList(closed->cardDataId, abilities));
+      }));
+}
+
+std::string CardBaseListController::OwnedCountText(int count, int capacity) {
+  return Format(count > capacity ? "<color=red>{0:#,0}</color>/{1:#,0}" : "{0:#,0}/{1:#,0}", count, capacity);
 }
 
 void CardBaseListController::CheckFinishInitData(Callback<> callback) {

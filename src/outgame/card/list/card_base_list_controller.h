@@ -7,8 +7,10 @@
 
 namespace Lumo {
 
+class CardIconBaseView;
 class CardMultiFilterController;
 class SortFilterPopupController;
+enum class CardDetailRoute;
 
 class CardBaseListController : public Component {
  public:
@@ -32,6 +34,8 @@ class CardBaseListController : public Component {
   void CheckEmptyCard();
   void ChangeEmptyText();
   void ExecFilter() { RemakeCardIconList(); }
+  // "count/capacity" with separators, the count in red when it is over.
+  static std::string OwnedCountText(int count, int capacity);
   int GetCardModelCount() const { return static_cast<int>(myUnitModelList.size()); }
   Cards& GetAllCardList() { return cacheList; }
   // Whether the card has gained or raised a special ability since the snapshot.
@@ -54,6 +58,10 @@ class CardBaseListController : public Component {
   // bound and wired. `barEnd` goes into the bar, before the sort button.
   ui::Node CardGrid(ui::Node cell, int columns, Vec2 cellSize, ui::Node barEnd = nullptr);
   void OpenSortPopup();
+  // Opens the detail of an icon's card. When it closes, the card is marked as read and its icon redrawn, and then
+  // `afterClose` learns whether the card's special abilities grew meanwhile.
+  void OpenDetailFromIcon(const Ref<CardIconBaseView>& icon, CardDetailRoute route,
+                          Callback<void(const Card&, bool)> afterClose);
   static Cards OwnedCards();
   static int StoredSortType();
 

@@ -1,0 +1,52 @@
+// The limit-break confirmation, which sends the request, and the screen of the scene "CardLimitBreakInfo", which holds
+// the same panel, presentation and result as the growth hub without its tabs.
+#pragma once
+
+#include "outgame/card/card_transition_data.h"
+#include "screen/scene/back_button_manager.h"
+#include "screen/scene/base_controller.h"
+
+namespace Lumo {
+
+class CardLimitBreakDetailController;
+class CardLimitBreakInfoMainController;
+class UiButton;
+
+class CardLimitBreakConfirmPopupController : public Component {
+ public:
+  ui::Node Layout();
+  void Initialize();
+  void doLimitBreak();
+  Routine doLimitBreakProcess(Callback<> callback);
+  void destroyChild();
+  void destoroyGridChild();
+
+ private:
+  void OnLimitBreakDone();
+
+  Ref<SceneObject> transGrid;
+  Ref<UiButton> limitBreakBtn;
+  Ref<UiText> messageText;
+  bool isRequesting = false;
+};
+
+class CardLimitBreakInfoBaseController : public BaseController, public IBackButtonInterface {
+ public:
+  ui::Node Layout();
+  void Initialize(const Shared<BaseInitialData>& data) override;
+  bool ExecBeforeChangeView() override;
+  void ChangeScene(const std::string& strName, const Shared<CardTransitionData>& parameter);
+
+ private:
+  Ref<CardLimitBreakInfoMainController> main;
+  Ref<CardLimitBreakDetailController> panel;
+  Ref<SceneObject> confirm, result, home, movie;
+};
+
+// A screen whose set-up only takes the spinner away.
+class CardLimitBrakController : public BaseController {
+ public:
+  void Initialize(const Shared<BaseInitialData>& data) override;
+};
+
+}  // namespace Lumo

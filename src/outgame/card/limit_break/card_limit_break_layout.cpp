@@ -1,0 +1,187 @@
+#include "outgame/card/card_parts.h"
+#include "outgame/card/limit_break/card_limit_break_confirm.h"
+#include "outgame/card/limit_break/card_limit_break_detail_controller.h"
+#include "outgame/card/limit_break/card_limit_break_result.h"
+#include "screen/widget/long_tap_view.h"
+#include "screen/widgets.h"
+
+namespace Lumo {
+
+using namespace ui;
+
+namespace {
+
+Node StageMarks(std::vector<Ref<UiImage>>& marks) {
+  const auto mark = [&](int) {
+    return Stack(
+        {Icon(Glyph::Sparkle, 26, Palette::Muted.WithAlpha(0.35f)), Icon(Glyph::Sparkle, 26, Palette::Blue).As(marks)});
+  };
+  return Row(Repeat(4, mark)).Gap(4);
+}
+
+}  // namespace
+
+Node CardLimitBreakBaseTabStatusBlock::Layout() {
+  return Well(Column({Stack({Row({Caption("リミットブレイク"), StageMarks(imagesBreakIcon)}).Gap(10).As(stageRow),
+                             View<RarityParts>().As(rarityParts).Hidden()})
+                          .Height(30),
+                      Stat("Lv.", Number().As(textCurrentLevel)), Stat("最大Lv.", Number().As(textMaxLevel)),
+                      Stat("HP", Number().As(textHp)), Stat("攻撃力", Number().As(textAtk)),
+                      Stat("防御力", Number().As(textDef)), Paragraph().FontSize(20).As(textSkill).Height(84),
+                      Stack({View<EventEffectGroupParts>().As(eventEffectGroupParts)})
+                          .Height(28)
+                          .As(eventEffectGroupPartsParent)
+                          .Hidden()})
+                  .Gap(6)
+                  .Width(400));
+}
+
+Node CardLimitBreakBaseTabView::Layout() {
+  return Row({View<CardLimitBreakBaseTabStatusBlock>().As(beforeBlock), Icon(Glyph::Right, 40, Palette::Gold),
+              View<CardLimitBreakBaseTabStatusBlock>().As(afterBlock)})
+      .Gap(10)
+      .Align(Anchor::Center);
+}
+
+Node CardLimitBreakSkillTabStatusBlock::Layout() {
+  return Well(Column({Row({Image().Size(56, 56).As(imageIcon), Label().As(textName).Grow(),
+                           Stat("Lv.", Number().As(textLevel)).Width(120)})
+                          .Gap(8),
+                      Paragraph().FontSize(20).As(textDescription).Height(120)})
+                  .Width(400));
+}
+
+Node CardLimitBreakSkillTabView::Layout() {
+  return Row({View<CardLimitBreakSkillTabStatusBlock>().As(beforeBlock), Icon(Glyph::Right, 40, Palette::Gold),
+              View<CardLimitBreakSkillTabStatusBlock>().As(afterBlock)})
+      .Gap(10)
+      .Align(Anchor::Center);
+}
+
+Node LimitBreakMaterialSlot::Layout() {
+  return LongTappable(Stack({Stack({Image(Art::Well()).Inset(), Icon(Glyph::Plus, 40, Palette::Gold),
+                                    Small("素材").At(Anchor::Bottom, 0, 8)})
+                                 .Named("MaterialBlank")
+                                 .As(objBlank),
+                             View<CardIconBaseView>().As(cardIconBaseView).Hidden()})
+                          .Size(kIconSize, kIconSize))
+      .Named("MaterialSlot")
+      .As(longTapView);
+}
+
+Node CardLimitBreakInfoView::Layout() {
+  using InfoView = CardLimitBreakInfoView;
+  const auto tab = [this](const char* name, Ref<UiToggle>& toggle) {
+    return Tab(name).As(toggle).OnToggle(Guard([this, &toggle](bool) { OnTabToggleValueChange(toggle); }));
+  };
+  const Node card = Panel(Column({LongTappable(View<CardClipBaseView>().As(cardPicture).Size(380, 380))
+                                      .Named("BaseCard")
+                                      .As(characterViewLongTap),
+                                  View<EnhanceCharacterView>().As(enhanceCharacterView)})
+                              .Gap(8))
+                        .Width(420);
+  const Node footer =
+      Row({Column(
+               {Caption("素材"), Stack({View<LimitBreakMaterialSlot>().As(materialSlot),
+                                        Centered(Tag("リミットブレイク上限", Hue::Gold)).As(objLimitBreakMax).Hidden()})
+                                     .Size(220, kIconSize)})
+               .Gap(4),
+           Column({Stat("必要魔力", Number().As(needMoney)), Stat("所持魔力", Number().As(haveMoney))})
+               .Gap(8)
+               .Width(300),
+           Button("リミットブレイク", Hue::Gold)
+               .Named("LimitBreakButton")
+               .Width(260)
+               .As(buttonLimitBreak)
+               .As(buttonImage)
+               .OnTap(this, &InfoView::OnClickLimitBreak)})
+          .Gap(24)
+          .Align(Anchor::Center);
+  const Node status =
+      Panel(
+          Column(
+              {Tabs({tab("ステータス", baseTab).On(), tab("スキル1", skill1Tab), tab("スキル2", skill2Tab)}).Height(56),
+               Stack({View<CardLimitBreakBaseTabView>().As(baseTabView),
+                      View<CardLimitBreakSkillTabView>().As(skillTabView).Hidden()})
+                   .Grow(),
+               Divider(), footer})
+              .Gap(10))
+          .Grow();
+  return Row({FromLeft(card), FromRight(status)}).Gap(14);
+}
+
+Node CardLimitBreakDetailController::Layout() {
+  return View<CardLimitBreakInfoView>().As(view).Set<CardLimitBreakInfoView>(
+      [this](CardLimitBreakInfoView& shown) { shown.controller = this; });
+}
+
+Node CardLimitBreakConfirmPopupController::Layout() {
+  return PopupBody(
+      760, 0, Column({Centered(Row().Gap(12).As(transGrid)).Height(kIconSize + 8), Message().As(messageText)}).Gap(18),
+      {CloseButton("キャンセル"),
+       PrimaryButton("OK").As(limitBreakBtn).OnTap(this, &CardLimitBreakConfirmPopupController::doLimitBreak)});
+}
+
+Node CardLimitBreakResultView::Layout() {
+  std::vector<Node> marks;
+  for (int i = 0; i < 4; ++i) marks.push_back(Icon(Glyph::Sparkle, 34, Palette::Blue).As(objsLimitBreakLevel));
+  const auto change = [](const char* name, Ref<UiText>& before, Ref<UiText>& after) {
+    return Stat(name, BeforeAfter(Number().As(before).Width(90), Number().As(after).Width(90)));
+  };
+  const Node skills =
+      Stack({Column({Caption("スキル"), Label().As(skillName1Text), Paragraph().FontSize(19).As(skillDescription1Text),
+                     Label().As(skillName2Text), Paragraph().FontSize(19).As(skillDescription2Text),
+                     Caption("リーダースキル"), Paragraph().FontSize(19).As(leaderSkillDescriptionText),
+                     Row({Image().Size(48, 48).As(skill1Image).Hidden(), Image().Size(48, 48).As(skill2Image).Hidden()})
+                         .Gap(8)})
+                 .Gap(4)
+                 .As(gearSkillArea),
+             Column({Caption("パッシブスキル"), Paragraph().FontSize(20).As(passiveSkillDescriptionText)})
+                 .Gap(4)
+                 .As(supportSkillArea)})
+          .Grow();
+  return Stack(
+      {Image(Art::Rounded()).Tint(Color{0, 0, 0, 0.6f}).Inset(),
+       PopIn(
+           Panel(
+               Column(
+                   {Ribbon("リミットブレイク成功！"),
+                    Row({View<CardClipBaseView>().As(cardClipBaseView).Size(340, 340),
+                         Column({Row({Stat("Lv.",
+                                           Row({Number().As(levelText), Label("/"), Number().As(levelMaxText)}).Gap(4))
+                                          .Width(300),
+                                      Row(marks).Gap(4), Tag("MAX", Hue::Gold).As(limitBreakLevelMax).Hidden()})
+                                     .Gap(14),
+                                 change("HP", beforeHpText, afterHpText), change("攻撃力", beforeAtkText, afterAtkText),
+                                 change("防御力", beforeDefText, afterDefText), skills})
+                             .Gap(8)
+                             .Width(640)})
+                        .Gap(20),
+                    Centered(
+                        PrimaryButton("閉じる").Named("ResultClose").OnTap(this, &CardLimitBreakResultView::CloseSet))})
+                   .Gap(12))
+               .Size(1100, 640)
+               .At(Anchor::Center))});
+}
+
+Node CardLimitBreakInfoBaseController::Layout() {
+  headeName = "リミットブレイク";
+  UseBackground("bg_room");
+  return Page(Stack({View<CardLimitBreakDetailController>().As(panel).Set<CardLimitBreakDetailController>(
+                         [this](CardLimitBreakDetailController& shown) { shown.baseController = this; }),
+                     Stack({View<CardLimitBreakResultView>().As(result).Hidden()}).As(home).Inset(),
+                     View<CardLimitBreakMovie>().As(movie).Hidden()}),
+              {View<CardLimitBreakConfirmPopupController>().As(confirm)})
+      .With<CardLimitBreakInfoMainController>([this](CardLimitBreakInfoMainController& host) {
+        host.limitBreakDetail = panel;
+        host.limitBreakResult = result;
+        host.limitBreakMovie = movie;
+        panel->confirmPopup = confirm;
+        const Ref<CardLimitBreakResultView> view = result->GetComponent<CardLimitBreakResultView>();
+        view->transMain = home;
+        view->panel = panel;
+        main = Ref<CardLimitBreakInfoMainController>(&host);
+      });
+}
+
+}  // namespace Lumo

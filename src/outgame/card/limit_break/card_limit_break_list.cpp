@@ -1,0 +1,527 @@
+#include "outgame/card/limit_break/card_limit_break_list.h"
+
+#include <algorithm>
+
+#include "base/enum_names.h"
+#include "base/format.h"
+#include "base/seq.h"
+#include "core/constants/common_const.h"
+#include "core/localize/localize_manager.h"
+#include "core/save/player_mng.h"
+#include "data/entity/card/card_logic.h"
+#include "data/master/card_growth_repositories.h"
+#include "data/master/card_repositories.h"
+#include "data/master/evolution_repositories.h"
+#include "data/player/card_repositories.h"
+#include "data/player/deck_repositories.h"
+#include "data/player/item_repositories.h"
+#include "data/player/user_inventory_manager.h"
+#include "data/player/user_repositories.h"
+#include "data/save/sort_options.h"
+#include "outgame/card/card_detail_logic.h"
+#include "outgame/card/card_icon_generator.h"
+#include "outgame/card/card_share_variables.h"
+#include "outgame/card/list/card_sort_utility.h"
+#include "resource/sound/sound_call_logic.h"
+#include "screen/header/header_footer_controller.h"
+#include "screen/popup/popup_manager.h"
+#include "screen/scene/scene_loader.h"
+#include "screen/scene/scene_name.h"
+#include "screen/view_entity.h"
+#include "screen/widget/long_tap_view.h"
+
+namespace Lumo {
+namespace {
+
+using Share = CardLimitBreakShareVariable;
+using Card = CardBaseListController::Card;
+using Cards = CardBaseListController::Cards;
+
+// Selectable cards first, the rest after, each in the order given.
+template <class Test>
+Cards SelectableFirst(Cards cards, Test selectable) {
+  std::stable_partition(cards.begin(), cards.end(), [&](const Card& card) { return selectable(*card); });
+  return cards;
+}
+
+int HighestStage(int serial) {
+  const auto found = Share::limitBreakMaxLevelList.find(serial);
+  return found == Share::limitBreakMaxLevelList.end() ? 0 : found->second;
+}
+
+const CardSortOption& StoredOption() { return *PlayerMng::Instance()->CardSortOptionLsd.Value; }
+
+int OwnedCount() { return seq::Size(CardDataModelRepository::Instance()->allRecordList()); }
+int MaxCards() { return UserDataModelRepository::Instance()->GetUserData()->maxCard; }
+
+}  // namespace
+
+void EnsureLimitBreakCardCache() {
+  if (!Share::selecteCardList.empty()) return;
+  const SharedList<DeckCardDataRecord> deckCards = DeckCardDataModelRepository::Instance()->allRecordList();
+  SharedList<CardDetailParamEntity> cards;
+  for (const auto& record : CardDataModelRepository::Instance()->allRecordList()) {
+    const Card card = cards.emplace_back(MakeShared<CardDetailParamEntity>(record, deckCards));
+    if (Share::limitBreakMaxLevelList.contains(card->serial)) continue;
+    int highest = 0;
+    for (const auto& stage : CardMstModelRepository::Instance()->GetListBySerial(card->serial))
+      highest = std::max(highest, stage->limitBreakLevel);
+    Share::limitBreakMaxLevelList[card->serial] = highest;
+  }
+  Share::selecteCardList = cards;
+}
+
+// --- cells ---
+
+void CardLimitBreakBaseListPrefab::SetUI(const std::optional<ClassData>& data) {
+  if (!data) return;
+  if (cardBase) {
+    cardBase->SetUI(data->cardData, true);
+  } else {
+    cardBase = CardIconGenerator::GenerateCard(transCover, data->cardData)->GetComponent<CardIconBaseView>();
+  }
+  classData = data;
+  cardBase->SetActiveCover(!data->isCanClick);
+  longtap->actionClick = Method(this, &CardLimitBreakBaseListPrefab::OnClickIcon);
+  longtap->actionLogTap = Guard([this] { view->LongtapIcon(cardBase); });
+  SetArrowImage(data->isCanClick, data->isCanLimitBreak);
+}
+
+void CardLimitBreakBaseListPrefab::SetArrowImage(bool isActive, bool isLimitBreak) {
+  objArrowLimitBreak->SetActive(isActive && isLimitBreak);
+  objArrowNoLimitBreak->SetActive(isActive && !isLimitBreak);
+}
+
+void CardLimitBreakBaseListPrefab::SetUISort(int sortType) {
+  if (cardBase) cardBase->SetUISortMode(static_cast<CardIconBaseView::SortVisibleMode>(sortType));
+}
+
+void CardLimitBreakBaseListPrefab::OnClickIcon() {
+  if (classData && classData->isCanClick) view->OnClickIcon(*classData);
+}
+
+void CardLimitBreakBaseListPrefab::OnFrame() {
+  if (!classData || !graphicBase) return;
+  const Ref<ViewEntity> shared = ViewEntity::Instance();
+  const bool shown = shared->enumCardFadeStep2 != 0 && classData->isBase;
+  graphicBase->SetActive(shown);
+  if (shown) graphicBase->SetAlpha(shared->GetBaseCardTextAlpha());
+}
+
+void CardLimitBreakMaterialListPrefab::SetUI(const std::optional<ClassData>& data) {
+  if (!data) return;
+  if (cardBase) {
+    cardBase->SetUI(data->cardData, true);
+  } else {
+    cardBase = CardIconGenerator::GenerateCard(transCover, data->cardData)->GetComponent<CardIconBaseView>();
+  }
+  classData = data;
+  cardBase->SetActiveCover(!data->isCanClick);
+  longtap->actionClick = Method(this, &CardLimitBreakMaterialListPrefab::OnClickIcon);
+  longtap->actionLogTap = Guard([this] { view->LongtapIcon(cardBase); });
+  canvasGroupBase->SetActive(data->isBase);
+  canvasGroupMaterial->SetActive(data->isMaterial);
+}
+
+void CardLimitBreakMaterialListPrefab::SetUISort(int sortType) {
+  if (cardBase) cardBase->SetUISortMode(static_cast<CardIconBaseView::SortVisibleMode>(sortType));
+}
+
+void CardLimitBreakMaterialListPrefab::OnClickIcon() {
+  if (classData && classData->isCanClick) view->OnClickIcon(*classData);
+}
+
+void CardLimitBreakMaterialListPrefab::OnFrame() {
+  if (!classData || !classData->isSameBase) return;
+  const float alpha = ViewEntity::Instance()->GetBaseCardTextAlpha();
+  for (const Ref<UiText>& label : {canvasGroupBase, canvasGroupMaterial}) {
+    if (label && label->IsActiveAndEnabled()) {
+      label->SetAlpha(alpha);
+      return;
+    }
+  }
+}
+
+// --- views ---
+
+namespace {
+
+template <class Prefab, class Data>
+void HandToCells(const Ref<ListScrollViewLoop>& loop, const std::vector<Data>& list, const auto& view) {
+  size_t index = loop->iOffPieceCounter;
+  for (const Ref<SceneObject>& cell : loop->GetObjList()) {
+    const Ref<Prefab> prefab = cell->GetComponent<Prefab>();
+    prefab->view = view;
+    if (index < list.size()) prefab->SetUI(list[index]);
+    ++index;
+  }
+}
+
+template <class Prefab>
+void SortCells(const Ref<ListScrollViewLoop>& loop, int mode) {
+  for (const Ref<SceneObject>& cell : loop->GetObjList()) cell->GetComponent<Prefab>()->SetUISort(mode);
+}
+
+void RemoveNewMarks(const Ref<ListScrollViewLoop>& loop, const SharedList<CardDetailParamEntity>& list) {
+  UserInventoryManager::Instance()->MarkAsRemoveCard(seq::Take(list, loop->iMakedObjNum));
+}
+
+}  // namespace
+
+void CardLimitBreakBaseView::SetUIList(const std::vector<CardLimitBreakBaseListPrefab::ClassData>& list) {
+  HandToCells<CardLimitBreakBaseListPrefab>(controller->scrolLoop, list, Ref<CardLimitBreakBaseView>(this));
+}
+void CardLimitBreakBaseView::SetUISort(int mode) {
+  SortCells<CardLimitBreakBaseListPrefab>(controller->scrolLoop, mode);
+}
+void CardLimitBreakBaseView::RemoveNewMarkList(const SharedList<CardDetailParamEntity>& list) {
+  RemoveNewMarks(controller->scrolLoop, list);
+}
+void CardLimitBreakBaseView::SetUINum(int iCardNum, int iCardMax) {
+  textNum->SetText(CardBaseListController::OwnedCountText(iCardNum, iCardMax));
+}
+void CardLimitBreakBaseView::LongtapIcon(const Ref<CardIconBaseView>& icon) { controller->LongtapIcon(icon); }
+void CardLimitBreakBaseView::OnClickIcon(const CardLimitBreakBaseListPrefab::ClassData& data) {
+  controller->OnClickIcon(data);
+}
+
+void CardLimitBreakMaterialView::SetUIList(const std::vector<CardLimitBreakMaterialListPrefab::ClassData>& list) {
+  HandToCells<CardLimitBreakMaterialListPrefab>(controller->scrolLoop, list, Ref<CardLimitBreakMaterialView>(this));
+}
+void CardLimitBreakMaterialView::SetUISort(int mode) {
+  SortCells<CardLimitBreakMaterialListPrefab>(controller->scrolLoop, mode);
+}
+void CardLimitBreakMaterialView::RemoveNewMarkList(const SharedList<CardDetailParamEntity>& list) {
+  RemoveNewMarks(controller->scrolLoop, list);
+}
+void CardLimitBreakMaterialView::SetUINum(int iCardNum, int iCardMax) {
+  // This count is written without separators.
+  textNum->SetText(Format(iCardNum > iCardMax ? "<color=red>{0}</color>/{1}" : "{0}/{1}", iCardNum, iCardMax));
+}
+void CardLimitBreakMaterialView::SetEmptyTextActive(CardType cardType) {
+  objEmptyCharacter->SetActive(cardType == CardType::gear);
+  objEmptyMagicItem->SetActive(cardType == CardType::support);
+}
+void CardLimitBreakMaterialView::LongtapIcon(const Ref<CardIconBaseView>& icon) { controller->LongtapIcon(icon); }
+void CardLimitBreakMaterialView::OnClickIcon(const CardLimitBreakMaterialListPrefab::ClassData& data) {
+  controller->OnClickIcon(data);
+}
+
+// --- the base list ---
+
+void CardLimitBreakBaseListController::Initialize() {
+  userDataRecord = UserDataModelRepository::Instance()->GetUserData();
+  cardLimitBreakPriceMstList = CardLimitBreakPriceMstModelRepository::Instance()->allRecordList();
+  cardMaxLevelList = CardLevelMstModelRepository::Instance()->GetListByExp(0);
+  CardBaseListController::Initialize();
+  HeaderFooterController::Instance()->SetExplainText(
+      Localize("リミットブレイクする対象を選択してください。対象を変更すると素材はリセットされます。長押しで詳細を確認"
+               "できます。"));
+  view->SetUINum(OwnedCount(), userDataRecord->maxCard);
+  FillCellsNextFrame();
+}
+
+Cards CardLimitBreakBaseListController::CreateDataList() {
+  const SharedList<CardLevelMstRecord> levels = CardLevelMstModelRepository::Instance()->allRecordList();
+  EnsureLimitBreakCardCache();
+  for (const Card& card : Share::selecteCardList)
+    Share::canLimitBreakList[card->cardDataId] = canLimitBreakCard(*card, levels, Share::selecteCardList);
+  return Share::selecteCardList;
+}
+
+bool CardLimitBreakBaseListController::canLimitBreakCard(const CardDetailParamEntity& card,
+                                                         const SharedList<CardLevelMstRecord>& cardLevelMstList,
+                                                         const Cards& cardDetailParamEntityList) const {
+  const int need = CardLogic::GetNeedLimitBreakItemCount(card.rarity);
+  const auto keys = ItemDataModelRepository::Instance()->GetByItemMstId(CommonConst::LIMIT_BREAK_ITEM_ID);
+  const bool itemRoute = keys && card.limitBreakLevel != 0 && (card.limitBreakLevel < 1 || keys->num >= need);
+  if (!itemRoute && !checkCardLevelMax(card, cardLevelMstList)) return false;
+  if (card.limitBreakLevel == HighestStage(card.serial)) return false;
+  const std::string type = EnumName(card.type);
+  const auto price = seq::Find(cardLimitBreakPriceMstList, [&](const auto& row) {
+    return row->type == type && row->rarity == card.rarity && row->limitBreakLevel == card.limitBreakLevel + 1;
+  });
+  if (price && userDataRecord->virtualMoney < price->limitBreakPrice) return false;
+  return seq::Any(cardDetailParamEntityList, [&](const Card& other) {
+    return other->serial == card.serial && other->cardDataId != card.cardDataId && !other->IsLimitBreakMaxLevel();
+  });
+}
+
+bool CardLimitBreakBaseListController::checkCardLevelMax(const CardDetailParamEntity& card,
+                                                         const SharedList<CardLevelMstRecord>& cardLevelMstList) {
+  if (card.rarity <= 2 && card.limitBreakLevel > 0) return true;
+  const std::string type = EnumName(card.type);
+  int cap = 0;
+  for (const auto& row : cardLevelMstList) {
+    if (row->rarity == card.rarity && row->type == type && row->limitBreakLevel == card.limitBreakLevel)
+      cap = std::max(cap, row->level);
+  }
+  return card.currentLevel >= cap;
+}
+
+bool CardLimitBreakBaseListController::CanClick(const CardDetailParamEntity& card) const {
+  const std::string type = EnumName(card.type);
+  const auto cap = seq::Find(cardMaxLevelList, [&](const auto& row) {
+    return row->rarity == card.rarity && row->type == type && row->rareBreakLevel == card.rareBreakLevel;
+  });
+  if (!cap) return true;
+  if (cap->level == card.currentLevel) return false;
+  return card.limitBreakLevel != HighestStage(card.serial);
+}
+
+bool CardLimitBreakBaseListController::CanLimitBreak(const CardDetailParamEntity& card) const {
+  const auto found = Share::canLimitBreakList.find(card.cardDataId);
+  return found != Share::canLimitBreakList.end() && found->second;
+}
+
+Cards CardLimitBreakBaseListController::execSortAndFilter(const Cards& detailDataList) {
+  Cards shown = detailDataList;
+  if (cardMultiFilterController && cardMultiFilterController->IsOnGeneralCard())
+    shown = seq::Where(shown, [this](const Card& card) { return CanLimitBreak(*card); });
+  shown = CardSortUtility::SortAndMultiFilter(shown, StoredOption());
+  return SelectableFirst(shown, [this](const CardDetailParamEntity& card) { return CanClick(card); });
+}
+
+CardLimitBreakBaseListPrefab::ClassData CardLimitBreakBaseListController::CellData(const Card& card) const {
+  return {.cardData = ClassCardCommonData::Of(card),
+          .isCanClick = CanClick(*card),
+          .isCanLimitBreak = CanLimitBreak(*card),
+          .isBase = card->cardDataId == Share::baseCardInfo->cardDataId,
+          .isMaterial = card->cardDataId == Share::materialCardInfo->cardDataId};
+}
+
+void CardLimitBreakBaseListController::FillCellsNextFrame() { StartRoutine(FillCells()); }
+
+Routine CardLimitBreakBaseListController::FillCells() {
+  co_await NextFrame();
+  const int sortType = StoredSortType();
+  view->SetUIList(seq::Select(myUnitModelList, [this](const Card& card) { return CellData(card); }));
+  view->RemoveNewMarkList(myUnitModelList);
+  view->SetUISort(sortType);
+  CheckEmptyCard();
+  finishLoader = true;
+}
+
+void CardLimitBreakBaseListController::CreateUnitCell(const Card& unitIconEntity, const Ref<SceneObject>& unitIconObj,
+                                                      int, bool) {
+  const Ref<CardLimitBreakBaseListPrefab> cell = unitIconObj->GetComponent<CardLimitBreakBaseListPrefab>();
+  cell->view = view;
+  cell->SetUI(CellData(unitIconEntity));
+  cell->SetUISort(StoredSortType());
+}
+
+void CardLimitBreakBaseListController::RemakeCardIconList() {
+  CardBaseListController::RemakeCardIconList();
+  view->SetUINum(OwnedCount(), MaxCards());
+  FillCellsNextFrame();
+}
+
+void CardLimitBreakBaseListController::reload() { Initialize(); }
+
+void CardLimitBreakBaseListController::PopupOpenSort() {
+  CardBaseListController::PopupOpenSort();
+  OpenSortPopup();
+}
+
+void CardLimitBreakBaseListController::LongtapIcon(const Ref<CardIconBaseView>& icon) {
+  OpenDetailFromIcon(icon, CardDetailRoute::RouteA, Guard([this](const Card&, bool grown) {
+                       if (!grown) return;
+                       Share::ClearAllValue();
+                       reload();
+                     }));
+}
+
+void CardLimitBreakBaseListController::OnClickIcon(const CardLimitBreakBaseListPrefab::ClassData& data) {
+  Share::ClearValue();
+  Share::baseCardInfo = data.cardData->cardDetailParamEntity;
+  baseController->ChangeScene(SceneName::CardLimitBreakInfo);
+}
+
+// --- the material list ---
+
+void CardLimitBreakMaterialListController::Initialize() {
+  CardLogic::SetCardFilterCardType(Share::baseCardInfo->type, false);
+  CardBaseListController::Initialize();
+  view->SetActive(true);
+  HeaderFooterController::Instance()->SetExplainText(
+      Localize("素材にするキャラクターを選択してください。ベースと同じキャラクターを素材にすることができます。キャラク"
+               "ターを長押しで詳細を確認できます。"));
+  view->SetUINum(OwnedCount(), MaxCards());
+  view->SetEmptyTextActive(Share::baseCardInfo->type);
+  StartRoutine(FillCells());
+}
+
+Cards CardLimitBreakMaterialListController::CreateDataList() {
+  EnsureLimitBreakCardCache();
+  const CardDetailParamEntity& base = *Share::baseCardInfo;
+  return seq::Where(Share::selecteCardList, [&](const Card& card) {
+    return card->serial == base.serial && card->cardDataId != base.cardDataId;
+  });
+}
+
+bool CardLimitBreakMaterialListController::IsCandidate(const CardDetailParamEntity& card, bool withLock) const {
+  const CardDetailParamEntity& base = *Share::baseCardInfo;
+  if (HighestStage(base.serial) == base.limitBreakLevel) return false;
+  if ((withLock && card.lockFlg) || card.deckFlg || card.cardDataId == base.cardDataId) return false;
+  if (card.type != base.type || card.serial != base.serial) return false;
+  return !card.IsLimitBreakMaxLevel();
+}
+
+bool CardLimitBreakMaterialListController::CanClick(const CardDetailParamEntity& card) const {
+  return IsCandidate(card, true);
+}
+
+bool CardLimitBreakMaterialListController::checkFilterMaterial(const CardDetailParamEntity& card) const {
+  return IsCandidate(card, false);
+}
+
+Cards CardLimitBreakMaterialListController::execSortAndFilter(const Cards& detailDataList) {
+  Cards shown = detailDataList;
+  if (cardMultiFilterController && cardMultiFilterController->IsOnGeneralCard())
+    shown = seq::Where(shown, [this](const Card& card) { return checkFilterMaterial(*card); });
+  shown = CardSortUtility::Sort(shown, StoredOption());
+  return SelectableFirst(shown, [this](const CardDetailParamEntity& card) { return CanClick(card); });
+}
+
+Routine CardLimitBreakMaterialListController::FillCells() {
+  co_await NextFrame();
+  const int64_t material = Share::materialCardInfo->cardDataId;
+  view->SetUIList(seq::Select(myUnitModelList, [&](const Card& card) {
+    return CardLimitBreakMaterialListPrefab::ClassData{.cardData = ClassCardCommonData::Of(card),
+                                                       .isCanClick = CanClick(*card),
+                                                       .isBase = false,
+                                                       .isMaterial = card->cardDataId == material,
+                                                       .isSameBase = true};
+  }));
+  view->RemoveNewMarkList(myUnitModelList);
+  view->SetUISort(StoredSortType());
+  objEmptyCardText->SetActive(myUnitModelList.empty());
+  finishLoader = true;
+}
+
+void CardLimitBreakMaterialListController::CreateUnitCell(const Card& unitIconEntity,
+                                                          const Ref<SceneObject>& unitIconObj, int, bool) {
+  const CardDetailParamEntity& base = *Share::baseCardInfo;
+  const Ref<CardLimitBreakMaterialListPrefab> cell = unitIconObj->GetComponent<CardLimitBreakMaterialListPrefab>();
+  cell->view = view;
+  cell->SetUI(CardLimitBreakMaterialListPrefab::ClassData{
+      .cardData = ClassCardCommonData::Of(unitIconEntity),
+      .isCanClick = CanClick(*unitIconEntity),
+      .isBase = unitIconEntity->cardDataId == base.cardDataId,
+      .isMaterial = unitIconEntity->cardDataId == Share::materialCardInfo->cardDataId,
+      .isSameBase = unitIconEntity->serial == base.serial});
+  cell->SetUISort(StoredSortType());
+}
+
+void CardLimitBreakMaterialListController::RemakeCardIconList() {
+  CardBaseListController::RemakeCardIconList();
+  view->SetUINum(OwnedCount(), MaxCards());
+  StartRoutine(FillCells());
+}
+
+void CardLimitBreakMaterialListController::reload() { Initialize(); }
+
+void CardLimitBreakMaterialListController::PopupOpenSort() {
+  CardBaseListController::PopupOpenSort();
+  OpenSortPopup();
+}
+
+Ref<CardLimitBreakMaterialListPrefab> CardLimitBreakMaterialListController::getCardLimitBreakPrefab(
+    int64_t cardDataId) const {
+  for (const Ref<SceneObject>& cell : scrolLoop->GetObjList()) {
+    const Ref<CardLimitBreakMaterialListPrefab> prefab = cell->GetComponent<CardLimitBreakMaterialListPrefab>();
+    const auto& data = prefab->GetData();
+    if (cell->IsActiveSelf() && data && data->cardData->cardDetailParamEntity->cardDataId == cardDataId) return prefab;
+  }
+  return nullptr;
+}
+
+void CardLimitBreakMaterialListController::LongtapIcon(const Ref<CardIconBaseView>& icon) {
+  OpenDetailFromIcon(
+      icon, CardDetailRoute::RouteF, Guard([this, icon](const Card& closed, bool grown) {
+        icon->SetActiveCover(closed->lockFlg);
+        if (const Ref<CardLimitBreakMaterialListPrefab> cell = getCardLimitBreakPrefab(closed->cardDataId)) {
+          cell->GetData()->isCanClick = CanClick(*closed) && !closed->lockFlg;
+          if (!CanClick(*closed)) icon->SetActiveCover(true);
+        }
+        if (!grown) return;
+        const auto owned = CardDataModelRepository::Instance()->allRecordList();
+        std::erase_if(Share::selecteCardList, [&](const Card& cached) {
+          return !seq::Any(owned, [&](const auto& record) { return record->cardDataId == cached->cardDataId; });
+        });
+        reload();
+      }));
+}
+
+void CardLimitBreakMaterialListController::OnClickIcon(const CardLimitBreakMaterialListPrefab::ClassData& data) {
+  Share::materialCardInfo = data.cardData->cardDetailParamEntity;
+  const std::string caller = std::exchange(Share::materialListCaller, SceneName::CardEnhanceInfo);
+  baseController->StartChangeSceneRemovePageBackHistory(caller);
+}
+
+// --- the scene ---
+
+void CardLimitBreakListMainController::InitListView(const Shared<CardTransitionData>& data) {
+  transitionData = data;
+  if (data->SelectType != CardTransitionData::BASE_SELECT) {
+    MaterialListView();
+    return;
+  }
+  SceneLoader::Instance()->PopParamAndEmptyDictonaryClear(SceneName::CardLimitBreakList);
+  BaseListView();
+}
+
+Ref<CardBaseListController> CardLimitBreakListMainController::GetCurrentController() const {
+  if (viewMode == CardTransitionData::BASE_SELECT) return limitBreakBaseList;
+  return limitBreakMaterialList;
+}
+
+void CardLimitBreakListMainController::BaseListView() { limitBreakBaseList->Initialize(); }
+void CardLimitBreakListMainController::MaterialListView() { limitBreakMaterialList->Initialize(); }
+
+void CardLimitBreakListMainController::OnClickSortPopup() {
+  if (transitionData->SelectType == CardTransitionData::BASE_SELECT) {
+    limitBreakBaseList->PopupOpenSort();
+  } else {
+    limitBreakMaterialList->PopupOpenSort();
+  }
+}
+
+void CardLimitBreakListBaseController::Initialize(const Shared<BaseInitialData>& data) {
+  BgmCallLogic::PlayBgmCardMenu();
+  Shared<CardTransitionData> transition = MakeShared<CardTransitionData>();
+  transition->SelectType = CardTransitionData::BASE_SELECT;
+  if (const auto given = data.As<CardTransitionData>()) transition = given;
+  const bool isMaterial = transition->SelectType == CardTransitionData::MATERIAL_SELECT;
+  HeaderFooterController::Instance()->SetHeaderTextName(Localize(isMaterial ? "素材選択" : "ベース選択"));
+  const Ref<CardLimitBreakListMainController> main = CardLimitBreakListMainController::Instance();
+  main->viewMode = transition->SelectType;
+  const bool isBase = transition->SelectType == CardTransitionData::BASE_SELECT;
+  cardBaseListController = isBase ? Ref<CardBaseListController>(baseList) : Ref<CardBaseListController>(materialList);
+  baseList->SetActive(isBase);
+  materialList->SetActive(!isBase);
+  main->InitListView(transition);
+  cardBaseListController->CheckFinishInitData(Guard([this] {
+    PopupManager::Instance()->SetActiveMiniLoading(false);
+    if (!Share::missionTitleList.empty()) StartRoutine(OpenMissionsNextFrame());
+    SceneOpenAnim();
+  }));
+}
+
+Routine CardLimitBreakListBaseController::OpenMissionsNextFrame() {
+  co_await NextFrame();
+  PopupManager::Instance()->OpenMission(Share::missionTitleList, Unowned([] { Share::missionTitleList.clear(); }));
+}
+
+void CardLimitBreakListBaseController::ChangeScene(const std::string& strName) {
+  SceneCloseAnim(Guard([strName] { SceneLoader::Instance()->StartAddScene(strName); }));
+}
+
+void CardLimitBreakListBaseController::StartChangeSceneRemovePageBackHistory(
+    const std::string& strName, const Shared<BaseInitialData>& initialData) {
+  SceneCloseAnim(Guard([strName, initialData] {
+    SceneLoader::Instance()->StartChangeSceneRemovePageBackHistory(strName, initialData);
+  }));
+}
+
+}  // namespace Lumo

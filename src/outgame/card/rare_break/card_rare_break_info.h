@@ -1,0 +1,253 @@
+// Rarity-up: a fully grown ★5 at its top stage and cap rises to ★6. The detail screen with its before and after, the
+// confirmation and request, the result, and the screens of "CardRareBreakInfo" and "CardRareBreakList".
+#pragma once
+
+#include "core/singleton.h"
+#include "data/entity/card/card_parameter.h"
+#include "data/entity/card/skill_utility.h"
+#include "outgame/card/card_icon_base_view.h"
+#include "outgame/card/evolution/item_evolution_frame_view.h"
+#include "outgame/card/list/card_base_list_controller.h"
+#include "outgame/card/list/card_multi_filter_controller.h"
+#include "screen/scene/back_button_manager.h"
+#include "screen/scene/base_controller.h"
+
+namespace Lumo {
+
+class CardClipBaseView;
+class CardLimitBreakBaseTabView;
+class CardLimitBreakSkillTabView;
+class CardRareBreakDetailController;
+class CardRareBreakInfoBaseController;
+class CardRareBreakListBaseController;
+class EnhanceCharacterView;
+class LongTapView;
+class UiButton;
+class UiToggle;
+struct UserDataRecord;
+
+class CardRareBreakInfoView : public Component {
+ public:
+  enum class TabType { Base = 0, SpecialAbility = 1, SecretAbility = 2 };
+  struct InitData {
+    int CurrentLevel = 0;
+    int BeforeRarity = 0, BeforeRareBreakLevel = 0;
+    Shared<ParameterData> BeforeMaxParameter;
+    std::string BeforeLeaderSkill;
+    std::vector<SkillInfoData> BeforeSkillInfoArray;
+    int AfterRarity = 0, AfterRareBreakLevel = 0;
+    Shared<ParameterData> AfterMaxParameter;
+    std::optional<std::string> AfterLeaderSkill;
+    std::optional<std::vector<SkillInfoData>> AfterSkillInfoArray;
+    bool IsRareBreakMax = false, IsCurrentLevelSuffice = false;
+    int HaveMoney = 0, NeedMoney = 0;
+    bool CanRareBreak = false;
+  };
+
+  Ref<CardRareBreakDetailController> controller;
+  std::optional<InitData> HoldData;
+  TabType currentTabType = TabType::Base;
+
+  ui::Node Layout();
+  void SetUI(const InitData& data);
+  void MakeItem(const std::vector<ItemEvolutionFrameView::ClassData>& rows);
+  void OnBaseTabValueChange(bool isOn);
+  void OnSkillTab1ValueChange(bool isOn);
+  void OnSkillTab2ValueChange(bool isOn);
+
+  Ref<EnhanceCharacterView> enhanceCharacterView;
+  Ref<CardClipBaseView> cardPicture;
+  Ref<LongTapView> iconLongTap;
+
+ private:
+  void FillTab();
+
+  Ref<UiToggle> baseTab, skill1Tab, skill2Tab;
+  Ref<CardLimitBreakBaseTabView> baseTabView;
+  Ref<CardLimitBreakSkillTabView> skillTabView;
+  Ref<SceneObject> objMax, materialGrid;
+  std::vector<Ref<ItemEvolutionFrameView>> MaterialObjList;
+  Ref<UiText> haveMoney, needMoney;
+  Ref<UiImage> buttonImage;
+};
+
+class CardRareBreakConfirmPopupController : public Component {
+ public:
+  ui::Node Layout();
+  void Initialize(const std::vector<ItemEvolutionFrameView::ClassData>& rows, bool isSkillChange);
+
+  Ref<CardRareBreakDetailController> detail;
+
+ private:
+  Ref<SceneObject> transGrid, objSkillEffectMessage;
+};
+
+class CardRareBreakResultView : public Component {
+ public:
+  struct CardRareBreakResultData {
+    Shared<CardDetailParamEntity> cardDetailData;
+    Shared<SkillUtility> skillUtility;
+    Shared<ClassCardCommonData> iconData;
+    int maxLevel = 0;
+    bool isSkillChange = false;
+  };
+
+  ui::Node Layout();
+  void SetUI(const CardRareBreakResultData& data);
+
+  Ref<CardRareBreakDetailController> detail;
+
+ private:
+  Ref<CardClipBaseView> cardClipBaseView;
+  Ref<UiText> textLevel, textMaxLevel, textHp, textAtk, textDef;
+  Ref<UiText> textSkillName1, textSkillDiscription1, textSkillName2, textSkillDiscription2;
+  std::vector<Ref<UiImage>> objImageRarity;
+};
+
+class CardRareBreakMovie : public Component {
+ public:
+  Vec2 cardSizeInMovie{469, 621};
+  Callback<> callBackFinishMove;
+
+  void StartMovie();
+};
+
+class CardRareBreakDetailController : public Component {
+ public:
+  struct RareBreakError {
+    bool isError = false;
+    std::string reason;
+  };
+
+  Ref<CardRareBreakInfoBaseController> baseController;
+  Ref<CardRareBreakInfoView> view;
+  Ref<SceneObject> confirmPopup, resultPopup, rareBreakMovie, transMain;
+  Shared<ClassCardCommonData> cardCommonData;
+  std::optional<CardRareBreakInfoView::InitData> viewInitData;
+  RareBreakError rareBreakError;
+  std::vector<ItemEvolutionFrameView::ClassData> materialDataList;
+  bool isSkillChange = false;
+
+  ui::Node Layout();
+  void Initialize();
+  void SetActive(bool isActive) { Component::SetActive(isActive); }
+  void OnClickIcon();
+  void OnLongTapIcon();
+  void OnClickRareBreakConfirm();
+  void OnClickExecRareBreak();
+  void OnClickCloseResultView();
+  bool IsResultView() const { return resultPopup && resultPopup->IsActiveSelf(); }
+  // The rules of the rarity-up, for the screen and its tests.
+  void setData();
+  std::vector<ItemEvolutionFrameView::ClassData> getMaterialCardInfo() const;
+  int getNeedMoney() const;
+  static int getHaveMoney();
+  RareBreakError checkError() const;
+
+ private:
+  Routine doRareBreakProcess(Callback<> callback);
+  void OnRareBreakDone();
+  void startMovie();
+  void finishMovie();
+  void showResultView();
+  Routine OpenMissionsNextFrame();
+
+  bool isRequesting = false;
+};
+
+class CardRareBreakInfoMainController : public SingletonSceneAgent<CardRareBreakInfoMainController> {
+ public:
+  Ref<CardRareBreakDetailController> rareBreakDetail;
+
+  void InitDetail() { rareBreakDetail->Initialize(); }
+};
+
+class CardRareBreakInfoBaseController : public BaseController, public IBackButtonInterface {
+ public:
+  ui::Node Layout();
+  void Initialize(const Shared<BaseInitialData>& data) override;
+  // Closes an open result as its button does, and stays.
+  bool ExecBeforeChangeView() override;
+  void ChangeScene(const std::string& strName);
+
+ private:
+  Ref<CardRareBreakDetailController> controller;
+  Ref<SceneObject> confirm, result, home, movie;
+};
+
+// --- the base list ---
+
+class CardRareBreakBaseView;
+class CardRareBreakBaseListController;
+
+class CardRareBreakBaseListPrefab : public Component {
+ public:
+  struct ClassData {
+    Shared<ClassCardCommonData> cardData;
+    bool isCanClick = false, isCanRareBreak = false, isBase = false;
+  };
+
+  Ref<CardRareBreakBaseListController> list;
+
+  ui::Node Layout();
+  void SetUI(const ClassData& data);
+  void SetUISort(int sortType);
+
+ protected:
+  void OnFrame() override;
+
+ private:
+  Ref<SceneObject> transCover;
+  Ref<LongTapView> longtap;
+  Ref<CardIconBaseView> cardBase;
+  Ref<SceneObject> objArrowRareBreak;
+  Ref<UiText> graphicBase;
+  std::optional<ClassData> classData;
+};
+
+class CardRareBreakBaseView : public Component {
+ public:
+  ui::Node Layout();
+  void SetUINum(int iCardNum, int iCardMax);
+
+ private:
+  Ref<UiText> textNum;
+};
+
+class CardRareBreakBaseListController : public CardBaseListController {
+ public:
+  Ref<CardRareBreakBaseView> view;
+  Ref<CardRareBreakListBaseController> baseController;
+  Shared<UserDataRecord> userDataRecord;
+
+  ui::Node Layout();
+  void Initialize() override;
+  Cards CreateDataList() override;
+  void RemakeCardIconList() override;
+  void CreateUnitCell(const Card& unitIconEntity, const Ref<SceneObject>& unitIconObj, int iNum, bool reset) override;
+  Cards execSortAndFilter(const Cards& detailDataList) override;
+  void PopupOpenSort() override;
+  void LongtapIcon(const Ref<CardIconBaseView>& icon);
+  void OnClickIcon(const CardRareBreakBaseListPrefab::ClassData& data);
+  static bool canClick(const CardDetailParamEntity& card);
+  static bool canRareBreakCard(const CardDetailParamEntity& card);
+
+ private:
+  Routine FillCells();
+};
+
+class CardRareBreakListBaseController : public BaseController, public ICardFilterInterface {
+ public:
+  ui::Node Layout();
+  void Initialize(const Shared<BaseInitialData>& data) override;
+  void ExecCardFilter() override { controller->ExecFilter(); }
+  int GetCardFilterCount() override { return controller->GetCardModelCount(); }
+  void ChangeScene(const std::string& strName);
+
+ private:
+  Routine OpenMissionsNextFrame();
+
+  Ref<CardRareBreakBaseListController> controller;
+};
+
+}  // namespace Lumo

@@ -1,0 +1,129 @@
+#include "outgame/card/card_parts.h"
+#include "outgame/card/limit_break/card_limit_break_detail_controller.h"
+#include "outgame/card/rare_break/card_rare_break_info.h"
+#include "screen/widget/long_tap_view.h"
+#include "screen/widgets.h"
+
+namespace Lumo {
+
+using namespace ui;
+
+Node CardRareBreakInfoView::Layout() {
+  using InfoView = CardRareBreakInfoView;
+  const Node card =
+      Panel(
+          Column(
+              {LongTappable(View<CardClipBaseView>().As(cardPicture).Size(380, 380)).Named("BaseCard").As(iconLongTap),
+               View<EnhanceCharacterView>().As(enhanceCharacterView)})
+              .Gap(8))
+          .Width(420);
+  const Node status =
+      Panel(Column({Tabs({Tab("ステータス").On().As(baseTab).OnToggle(this, &InfoView::OnBaseTabValueChange),
+                          Tab("スキル1").As(skill1Tab).OnToggle(this, &InfoView::OnSkillTab1ValueChange),
+                          Tab("スキル2").As(skill2Tab).OnToggle(this, &InfoView::OnSkillTab2ValueChange)})
+                        .Height(56),
+                    Stack({View<CardLimitBreakBaseTabView>().As(baseTabView),
+                           View<CardLimitBreakSkillTabView>().As(skillTabView).Hidden()})
+                        .Grow(),
+                    Divider(),
+                    Row({Stack({Row().Gap(8).As(materialGrid),
+                                Centered(Tag("レアリティ上限", Hue::Gold)).As(objMax).Hidden()})
+                             .Size(270, kIconSize + 40),
+                         Column({Stat("必要魔力", Number().As(needMoney)), Stat("所持魔力", Number().As(haveMoney))})
+                             .Gap(8)
+                             .Width(280),
+                         Button("レアリティアップ", Hue::Gold)
+                             .Named("RareBreakButton")
+                             .Width(250)
+                             .As(buttonImage)
+                             .OnTap(Guard([this] { controller->OnClickRareBreakConfirm(); }))})
+                        .Gap(20)
+                        .Align(Anchor::Center)})
+                .Gap(10))
+          .Grow();
+  return Row({FromLeft(card), FromRight(status)}).Gap(14);
+}
+
+Node CardRareBreakDetailController::Layout() {
+  return View<CardRareBreakInfoView>().As(view).Set<CardRareBreakInfoView>(
+      [this](CardRareBreakInfoView& shown) { shown.controller = this; });
+}
+
+Node CardRareBreakConfirmPopupController::Layout() {
+  return PopupBody(
+      760, 0,
+      Column({Centered(Row().Gap(12).As(transGrid)).Height(kIconSize + 40),
+              Message("以下の素材アイテムはレアリティアップ後になくなります。\nよろしいですか？"),
+              Hint("スキルの効果が変化します。").As(objSkillEffectMessage).Hidden()})
+          .Gap(14),
+      {CloseButton("キャンセル"), PrimaryButton("OK").OnTap(Guard([this] { detail->OnClickExecRareBreak(); }))});
+}
+
+Node CardRareBreakResultView::Layout() {
+  std::vector<Node> stars;
+  for (int i = 0; i < 7; ++i) stars.push_back(Picture(Art::RarityStar(i >= 5), 34, 34).As(objImageRarity));
+  return Stack(
+      {Image(Art::Rounded()).Tint(Color{0, 0, 0, 0.6f}).Inset(),
+       PopIn(
+           Panel(Column({Ribbon("レアリティアップ成功！"),
+                         Row({View<CardClipBaseView>().As(cardClipBaseView).Size(340, 340),
+                              Column({Row(stars).Gap(2),
+                                      Stat("Lv.",
+                                           Row({Number().As(textLevel), Label("/"), Number().As(textMaxLevel)}).Gap(4)),
+                                      Stat("HP", Number().As(textHp)), Stat("攻撃力", Number().As(textAtk)),
+                                      Stat("防御力", Number().As(textDef)), Label().As(textSkillName1),
+                                      Paragraph().FontSize(19).As(textSkillDiscription1), Label().As(textSkillName2),
+                                      Paragraph().FontSize(19).As(textSkillDiscription2)})
+                                  .Gap(6)
+                                  .Width(620)})
+                             .Gap(20),
+                         Centered(PrimaryButton("閉じる").Named("RareBreakResultClose").OnTap(Guard([this] {
+                           detail->OnClickCloseResultView();
+                         })))})
+                     .Gap(12))
+               .Size(1080, 640)
+               .At(Anchor::Center))});
+}
+
+Node CardRareBreakInfoBaseController::Layout() {
+  headeName = "レアリティアップ";
+  UseBackground("bg_room");
+  return Page(Stack({View<CardRareBreakDetailController>().As(controller),
+                     Stack({View<CardRareBreakResultView>().As(result).Hidden()}).As(home).Inset(),
+                     View<CardRareBreakMovie>().As(movie).Hidden()}),
+              {View<CardRareBreakConfirmPopupController>().As(confirm)})
+      .With<CardRareBreakInfoMainController>([this](CardRareBreakInfoMainController& host) {
+        host.rareBreakDetail = controller;
+        controller->baseController = this;
+        controller->confirmPopup = confirm;
+        controller->resultPopup = result;
+        controller->rareBreakMovie = movie;
+        controller->transMain = home;
+        confirm->GetComponent<CardRareBreakConfirmPopupController>()->detail = controller;
+        result->GetComponent<CardRareBreakResultView>()->detail = controller;
+      });
+}
+
+Node CardRareBreakBaseListPrefab::Layout() {
+  return Stack({LongTappable(Stack().As(transCover)).As(longtap),
+                Tag("可能", Hue::Gold).At(Anchor::Top, -16, -2).Scale(0.7f).As(objArrowRareBreak).Hidden(),
+                Small("ベース").At(Anchor::Bottom, 0, 20).As(graphicBase).Hidden()});
+}
+
+Node CardRareBreakBaseView::Layout() { return Stat("所持数", Number().As(textNum)).Size(230, 48); }
+
+Node CardRareBreakBaseListController::Layout() {
+  return CardGrid(View<CardRareBreakBaseListPrefab>(), 10, {kIconSize + 2, kIconSize + 6},
+                  View<CardRareBreakBaseView>().As(view));
+}
+
+Node CardRareBreakListBaseController::Layout() {
+  headeName = "ベース選択";
+  UseBackground("bg_room");
+  return Page(FromRight(View<CardRareBreakBaseListController>()
+                            .As(controller)
+                            .Set<CardRareBreakBaseListController>(
+                                [this](CardRareBreakBaseListController& list) { list.baseController = this; })));
+}
+
+}  // namespace Lumo

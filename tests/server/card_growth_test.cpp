@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "api/records/card_records.h"
+#include "base/seq.h"
+#include "data/master/records/card.h"
+#include "data/player/records/card_records.h"
+#include "data/player/records/user_records.h"
+#include "server/frame/endpoint.h"
+#include "server/frame/local_server.h"
+#include "server/player/inventory.h"
+#include "server/player/rows.h"
+#include "tests/support/temporary_folder.h"
+
+namespace Lumo::Server {
+namespace {
+
+// A veteran of the sample game, whose cards include a limit-breakable pair, an awakenable character and a ★5 ready to
+// rise. Each Play is a transaction of its own.
+class Veteran {
+ public:
+  Veteran()
+      : server({.dataFolder = folder.path,
+                .contentFolder = std::filesystem::canonical("/proc/self/exe").parent_path() / "content",
+                .newAccounts = AccountKind::Veteran}) {
+    server.Transact([&](Call& call) { id = call.CreatePlayer().Id(); });
+  }
+
+  void Play(const std::function<void(Player&)>& action) {
+    server.Transact([&](Call& call) { action(call.Find(id)); });
+  }
+
+ private:
+  TemporaryFolder folder;
+  LocalServer server;
+  uint32_t id = 0;
+};
+
+template <class Res, class Req>
+Res Send(Player& player, const ApiEndpoint<Req, Res>& endpoint, const Req& request) {
+  VoskReqContainerOf<Req> container;
+  container.payload = MakeShared<Req>(request);
+  const Bytes answer = FindEndpoint(endpoint.path)->run(player.call, &player, MessagePack::Pack(container));
+  return *MessagePack::Unpack<VoskResContainerOf<Res>>(answer).payload;
+}
+
+Shared<CardDataRecord> CardOf(Player& player, int cardMstId) {
+  return Require(FindOwn(player, &CardDataRecord::cardMstId, cardMstId));
+}
+
+int Money(Player& player) { return player.One<UserDataRecord>()->virtualMoney; }
+
+TEST(CardGrowth, ALimitBreakTakesTheCopyAndThePriceAndOpensTheTutorialOnce) {
+  Veteran().Play([](Player& player) {
+    const auto base = CardOf(player, 110302);
+    const auto copy = CardOf(player, 10302);
+    const int money = Money(player);
+    player.One<UserTutorialDataRecord>()->gearCardLimitBreak = 0;  // as for a player who never limit-broke
+    const auto answer =
+        Send(player, Endpoints::CardLimitBreak,
+             CardLimitBreakReq{.baseCardDataId = base->cardDataId, .materialCardDataId = copy->cardDataId});
+    EXPECT_EQ(answer.CardData->cardMstId, 210302);
+    EXPECT_EQ(answer.materialCardDataId, copy->cardDataId);
+    EXPECT_FALSE(FindOwn(player, &CardDataRecord::cardDataId, copy->cardDataId));
+    EXPECT_EQ(Money(player), money - 8000);
+    EXPECT_EQ(answer.ItemData->itemMstId, 222);
+    ASSERT_TRUE(answer.userTutorialData);
+    EXPECT_EQ(answer.achievementMissionTitleList.size(), 1u);
+
+    // Another copy at the new cap would go through again, but without the tutorial and the mission.
+    base->level = 40;
+    const auto another = AddCard(player, 10302);
+    const auto again =
+        Send(player, Endpoints::CardLimitBreak,
+             CardLimitBreakReq{.baseCardDataId = base->cardDataId, .materialCardDataId = another->cardDataId});
+    EXPECT_EQ(again.CardData->cardMstId, 310302);
+    EXPECT_FALSE(again.userTutorialData);
+    EXPECT_TRUE(again.achievementMissionTitleList.empty());
+  });
+}
+
+TEST(CardGrowth, ALimitBreakRefusesWhatCannotBeItsMaterial) {
+  Veteran().Play([](Player& player) {
+    const auto base = CardOf(player, 110302);
+    const auto copy = CardOf(player, 10302);
+    const auto other = CardOf(player, 10703);
+    const auto refuse = [&](int64_t baseId, int64_t materialId) {
+      EXPECT_THROW(Send(player, Endpoints::CardLimitBreak,
+                        CardLimitBreakReq{.baseCardDataId = baseId, .materialCardDataId = materialId}),
+                   Refusal);
+    };
+    refuse(base->cardDataId, base->cardDataId);
+    refuse(base->cardDataId, other->cardDataId);
+    refuse(base->cardDataId, 0);
+    copy->isProtected = true;
+    refuse(base->cardDataId, copy->cardDataId);
+    copy->isProtected = false;
+    base->level = 30;
+    refuse(base->cardDataId, copy->cardDataId);
+    base->level = 35;
+    player.One<UserDataRecord>()->virtualMoney = 7999;
+    refuse(base->cardDataId, copy->cardDataId);
+    EXPECT_EQ(base->cardMstId, 110302);
+    EXPECT_TRUE(FindOwn(player, &CardDataRecord::cardDataId, copy->cardDataId));
+  });
+}
+
+TEST(CardGrowth, AnAwakeningTakesTheItemsOfItsStepUntilTheTop) {
+  Veteran().Play([](Player& player) {
+    const auto card = CardOf(player, 10703);
+    const int money = Money(player);
+    const auto answer = Send(player, Endpoints::CardEvolution, CardEvolutionReq{.baseCardDataId = card->cardDataId});
+    EXPECT_EQ(answer.CardData->evolutionLevel, 3);
+    EXPECT_EQ(Money(player), money - 7500);
+    EXPECT_EQ(CountItem(player, 1), 5);
+    EXPECT_EQ(CountItem(player, 11), 15);
+    EXPECT_EQ(answer.achievementMissionTitleList.size(), 1u);
+    // The next step takes 20 shards, of which 5 are left.
+    EXPECT_THROW(Send(player, Endpoints::CardEvolution, CardEvolutionReq{.baseCardDataId = card->cardDataId}), Refusal);
+    EXPECT_EQ(card->evolutionLevel, 3);
+    EXPECT_THROW(
+        Send(player, Endpoints::CardEvolution, CardEvolutionReq{.baseCardDataId = CardOf(player, 410103)->cardDataId}),
+        Refusal);
+  });
+}
+
+TEST(CardGrowth, ARarityUpMovesAFullyGrownCardOnToItsNextRarityOnce) {
+  Veteran().Play([](Player& player) {
+    const auto card = CardOf(player, 410103);
+    const auto answer = Send(player, Endpoints::CardRareBreak, CardRareBreakReq{.baseCardDataId = card->cardDataId});
+    EXPECT_EQ(answer.CardData->cardMstId, 1410103);
+    EXPECT_EQ(answer.CardData->level, 60);
+    EXPECT_EQ(answer.ItemDataList.size(), 2u);
+    EXPECT_EQ(CountItem(player, 21), 17);
+    EXPECT_THROW(Send(player, Endpoints::CardRareBreak, CardRareBreakReq{.baseCardDataId = card->cardDataId}), Refusal);
+    EXPECT_THROW(
+        Send(player, Endpoints::CardRareBreak, CardRareBreakReq{.baseCardDataId = CardOf(player, 110302)->cardDataId}),
+        Refusal);
+  });
+}
+
+}  // namespace
+}  // namespace Lumo::Server
