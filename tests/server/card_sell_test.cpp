@@ -47,8 +47,8 @@ TEST(CardSale, PaysByTheRulesAndSellsOnlyWhatMayBeSold) {
 TEST(CardSale, TheMemoryRaisesThePriceAndWhatCannotBeHeldGoesToThePresentBox) {
   Account(AccountKind::Veteran).Play([](Player& player) {
     ObtainedStuffs obtained;
-    Grant(player, {"music", 13, 1}, obtained);
-    FindOwn(player, &MusicDataRecord::musicMstId, 13)->level = 9;  // 10 percent
+    Grant(player, {"music", 15, 1}, obtained);
+    FindOwn(player, &MusicDataRecord::musicMstId, 15)->level = 9;  // 10 percent
     player.One<UserDataRecord>()->virtualMoney = 999'999'500;
     const auto answer = Sell(player, {IdOf(player, 10101)});
     EXPECT_EQ(Money(player), 999'999'999);

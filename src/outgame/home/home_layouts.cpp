@@ -27,14 +27,14 @@ constexpr Vec2 kBanner = {390, 130};
 Node Shortcut(std::string name, Glyph glyph, std::string caption, Hue hue, Node badge = nullptr) {
   return Pressable(
              Stack(
-                 {Stack({Image(Art::RoundButton(hue)), Icon(glyph, 34), std::move(badge)}).Size(62, 62).At(Anchor::Top),
+                 {Stack({Image(Art::RoundButton(hue)), Icon(glyph, 30), std::move(badge)}).Size(54, 54).At(Anchor::Top),
                   Small(std::move(caption))
                       .FontSize(TypeSize::Tiny + 1)
                       .Align(Anchor::Center)
                       .Height(22)
                       .Dock(Edge::Bottom)}))
       .Named(std::move(name))
-      .Size(88, 86);
+      .Size(88, 76);  // six of them fit above the banner
 }
 
 // A large button with a painted place on it.
@@ -129,7 +129,7 @@ Node HomeView::Shortcuts(HomeController* controller) {
                      .OnTap(controller, &HomeController::OnClickOption),
                  Shortcut("Share", Glyph::Wing, "シェア", Hue::Blue).With<SnsController>().As(objTweetButton).Hidden(),
              })
-      .Gap(6);
+      .Gap(0);
 }
 
 Node HomeView::Destinations(HomeController* controller) {
