@@ -31,4 +31,13 @@ SharedList<ClassCardCommonData> CardIconLogic::CreateCardIconViewDatas(const Sha
                      [=](const auto& cardData) { return CreateCardIconViewData(cardData, isOthersCard); });
 }
 
+void CardIconGenerator::ShowCard(Ref<CardIconBaseView>& icon, const Ref<SceneObject>& transParent,
+                                 const Shared<ClassCardCommonData>& data) {
+  if (icon) {
+    icon->SetUI(data, true);
+  } else {
+    icon = GenerateCard(transParent, data)->GetComponent<CardIconBaseView>();
+  }
+}
+
 }  // namespace Lumo

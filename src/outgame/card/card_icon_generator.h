@@ -10,6 +10,9 @@ struct CardIconGenerator {
   static Ref<SceneObject> GenerateCard(const Ref<SceneObject>& transParent, const Shared<ClassCardCommonData>& data);
   static Ref<SceneObject> GenerateCardBig(const Ref<SceneObject>& transParent,
                                           const Shared<CardIconBaseBigView::ClassData>& data);
+  // Shows the card in a cell's icon, which is made under `transParent` the first time.
+  static void ShowCard(Ref<CardIconBaseView>& icon, const Ref<SceneObject>& transParent,
+                       const Shared<ClassCardCommonData>& data);
 };
 
 // For cards that are known only by their record, such as another player's.

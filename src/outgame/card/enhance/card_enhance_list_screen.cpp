@@ -61,11 +61,7 @@ bool IsSelected(int64_t cardDataId) { return seq::Contains(Share::TmpSelectedCar
 // The base-card list.
 
 void CardEnhanceBaseListPrefab::SetUI(const ClassData& data) {
-  if (cardBase) {
-    cardBase->SetUI(data.cardData, true);
-  } else {
-    cardBase = CardIconGenerator::GenerateCard(transCover, data.cardData)->GetComponent<CardIconBaseView>();
-  }
+  CardIconGenerator::ShowCard(cardBase, transCover, data.cardData);
   cardBase->SetActiveCover(data.cardData->isCover);
   classData = data;
   if (classData->isMaxParam) classData->isBase = false;
@@ -219,11 +215,7 @@ void CardEnhanceBaseListController::LongtapIcon(const Ref<CardIconBaseView>& ico
 
 void CardEnhanceMaterialListPrefab::SetUI(const ClassMaterialData& data) {
   if (!data.cardData) return;
-  if (cardBase) {
-    cardBase->SetUI(data.cardData, true);
-  } else {
-    cardBase = CardIconGenerator::GenerateCard(transCover, data.cardData)->GetComponent<CardIconBaseView>();
-  }
+  CardIconGenerator::ShowCard(cardBase, transCover, data.cardData);
   materialData = data;
   SetUISelectNum(data.isSelect, data.iSelectNo);
   SetSkillLevelUp(data.isSkillLevelUp);

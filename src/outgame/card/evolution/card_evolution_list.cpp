@@ -36,11 +36,7 @@ using Cards = CardBaseListController::Cards;
 }  // namespace
 
 void CardEvolutionListPrefab::SetUI(const ClassData& data) {
-  if (cardBase) {
-    cardBase->SetUI(data.cardData, true);
-  } else {
-    cardBase = CardIconGenerator::GenerateCard(transCover, data.cardData)->GetComponent<CardIconBaseView>();
-  }
+  CardIconGenerator::ShowCard(cardBase, transCover, data.cardData);
   classData = data;
   SetActiveCanClick(data.isCanClick);
   SetArrowImage(data.isCanClick, data.isCanEvolution);

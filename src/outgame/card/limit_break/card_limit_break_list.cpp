@@ -75,11 +75,7 @@ void EnsureLimitBreakCardCache() {
 
 void CardLimitBreakBaseListPrefab::SetUI(const std::optional<ClassData>& data) {
   if (!data) return;
-  if (cardBase) {
-    cardBase->SetUI(data->cardData, true);
-  } else {
-    cardBase = CardIconGenerator::GenerateCard(transCover, data->cardData)->GetComponent<CardIconBaseView>();
-  }
+  CardIconGenerator::ShowCard(cardBase, transCover, data->cardData);
   classData = data;
   cardBase->SetActiveCover(!data->isCanClick);
   longtap->actionClick = Method(this, &CardLimitBreakBaseListPrefab::OnClickIcon);
@@ -110,11 +106,7 @@ void CardLimitBreakBaseListPrefab::OnFrame() {
 
 void CardLimitBreakMaterialListPrefab::SetUI(const std::optional<ClassData>& data) {
   if (!data) return;
-  if (cardBase) {
-    cardBase->SetUI(data->cardData, true);
-  } else {
-    cardBase = CardIconGenerator::GenerateCard(transCover, data->cardData)->GetComponent<CardIconBaseView>();
-  }
+  CardIconGenerator::ShowCard(cardBase, transCover, data->cardData);
   classData = data;
   cardBase->SetActiveCover(!data->isCanClick);
   longtap->actionClick = Method(this, &CardLimitBreakMaterialListPrefab::OnClickIcon);

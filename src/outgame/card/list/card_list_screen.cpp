@@ -14,11 +14,7 @@
 namespace Lumo {
 
 void CardListPrefab::SetUI(const Shared<ClassCardCommonData>& data) {
-  if (cardBase) {
-    cardBase->SetUI(data, true);
-  } else {
-    cardBase = CardIconGenerator::GenerateCard(transCover, data)->GetComponent<CardIconBaseView>();
-  }
+  CardIconGenerator::ShowCard(cardBase, transCover, data);
   longtap->actionClick = longtap->actionLogTap = Method(this, &CardListPrefab::SetActionLongTap);
 }
 

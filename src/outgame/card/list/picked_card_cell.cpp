@@ -23,11 +23,7 @@ Node PickedCardCell::Layout() {
 
 void PickedCardCell::SetUI(const Shared<ClassData>& data) {
   if (!data) return;
-  if (cardBase) {
-    cardBase->SetUI(data->cardData, true);
-  } else {
-    cardBase = CardIconGenerator::GenerateCard(transCover, data->cardData)->GetComponent<CardIconBaseView>();
-  }
+  CardIconGenerator::ShowCard(cardBase, transCover, data->cardData);
   classData = data;
   SetUISelectNum(data->isSelect, data->iSelectNo);
   longtap->actionClick = Method(this, &PickedCardCell::SetActionTap);

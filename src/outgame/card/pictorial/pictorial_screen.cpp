@@ -44,11 +44,7 @@ bool IsOwned(const EvolutionCardMstRecord& row) {
 void PictorialListPrefab::SetUI(const ClassData& record) {
   classData = record;
   if (record.displayStatus == PictorialDisplayStatus::Question) classData.cardData->strCardPath = "";
-  if (cardBase) {
-    cardBase->SetUI(classData.cardData, true);
-  } else {
-    cardBase = CardIconGenerator::GenerateCard(transCover, classData.cardData)->GetComponent<CardIconBaseView>();
-  }
+  CardIconGenerator::ShowCard(cardBase, transCover, classData.cardData);
   objQuestion->SetActive(false);
   cardBase->Object()->SetActive(true);
   if (record.displayStatus == PictorialDisplayStatus::Question) {

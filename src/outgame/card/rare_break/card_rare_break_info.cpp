@@ -417,11 +417,7 @@ bool CardRareBreakBaseListController::canRareBreakCard(const CardDetailParamEnti
 }
 
 void CardRareBreakBaseListPrefab::SetUI(const ClassData& data) {
-  if (cardBase) {
-    cardBase->SetUI(data.cardData, true);
-  } else {
-    cardBase = CardIconGenerator::GenerateCard(transCover, data.cardData)->GetComponent<CardIconBaseView>();
-  }
+  CardIconGenerator::ShowCard(cardBase, transCover, data.cardData);
   classData = data;
   cardBase->SetActiveCover(!data.isCanClick);
   objArrowRareBreak->SetActive(data.isCanClick && data.isCanRareBreak);

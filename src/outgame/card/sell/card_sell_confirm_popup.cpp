@@ -53,11 +53,7 @@ SharedList<ClassCardCommonData> RecordsOf(const std::vector<int64_t>& ids) {
 }  // namespace
 
 void CardSellConfirmPopupListPrefab::SetUI(const Shared<ClassCardCommonData>& data) {
-  if (baseView) {
-    baseView->SetUI(data, true);
-  } else {
-    baseView = CardIconGenerator::GenerateCard(transCover, data)->GetComponent<CardIconBaseView>();
-  }
+  CardIconGenerator::ShowCard(baseView, transCover, data);
 }
 
 // The ordinary confirmation.
