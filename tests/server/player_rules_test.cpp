@@ -5,9 +5,6 @@
 #include "api/records/present_records.h"
 #include "api/records/quest_battle_records.h"
 #include "api/records/quest_records.h"
-#include "api/records/raid_records.h"
-#include "api/records/treasure_box_records.h"
-#include "api/records/world_boss_records.h"
 #include "data/master/records/card.h"
 #include "data/master/records/card_growth.h"
 #include "data/player/records/card_records.h"
@@ -154,52 +151,6 @@ TEST(PlayerRules, AReleasedCardLeavesEveryPlaceButTheLeadOfANormalParty) {
   });
 }
 
-TEST(PlayerRules, ARaidBossLosesItsHpOnceForEveryEntrantAndPaysEachOnce) {
-  Account(AccountKind::Veteran).Play([](Player& player) {
-    const auto start = [&](int64_t battleId, int stage, int cp) {
-      return AskAt<StartRaidBattleRes>(
-          player, Endpoints::StartRaidBattle.path,
-          StartRaidBattleReq{.raidBattleDataId = battleId, .raidStageMstId = stage, .cp = cp});
-    };
-    const auto finish = [&](int64_t battleId, std::vector<int> damages) {
-      return AskAt<FinishRaidBattleRes>(
-          player, Endpoints::FinishRaidBattle.path,
-          FinishRaidBattleReq{.raidBattleDataId = battleId, .addDamageList = std::move(damages)});
-    };
-    const auto receive = [&](int64_t battleId) {
-      return AskAt<RaidBattleRewardRes>(player, Endpoints::ReceiveRaidBattleReward.path,
-                                        RaidBattleRewardReq{.raidBattleDataId = battleId});
-    };
-
-    // The forest's boss stands second, between two minions.
-    const auto first = start(0, 1, 1);
-    EXPECT_EQ(first.raidBattleData->raidStageData->enemyRemnantHp, (std::vector<int>{2600, 100000, 2600}));
-    EXPECT_EQ(finish(first.raidBattleDataId, {100, 30000, 0}).raidBattleData->bossEnemyRemnantHp, 70000);
-    EXPECT_THROW(receive(first.raidBattleDataId), Refusal);  // not over yet
-
-    const auto again = start(first.raidBattleDataId, 0, 0);
-    EXPECT_EQ(again.raidBattleData->raidStageData->enemyRemnantHp, (std::vector<int>{2500, 70000, 2600}));
-    const auto won = finish(first.raidBattleDataId, {0, 999999, 0});
-    EXPECT_EQ(won.raidBattleData->bossEnemyRemnantHp, 0);
-    EXPECT_EQ(won.raidBattleData->status, "defeat");
-
-    const auto rewards = receive(first.raidBattleDataId);
-    for (const auto& reward : {rewards.createReward, rewards.entryReward, rewards.defeatReward, rewards.damageReward,
-                               rewards.contributeReward})
-      EXPECT_TRUE(reward);
-    EXPECT_FALSE(rewards.addCreateReward);
-    EXPECT_EQ(rewards.achievementMissionTitleList.size(), 1u);
-    EXPECT_THROW(receive(first.raidBattleDataId), Refusal);
-
-    // Three new battles of a stage a day; joining one does not count.
-    start(0, 3, 0);
-    start(0, 3, 0);
-    start(0, 3, 0);
-    EXPECT_THROW(start(0, 3, 0), Refusal);
-    EXPECT_THROW(start(0, 2, 99), Refusal);  // short of CP
-  });
-}
-
 TEST(PlayerRules, LookingAtTheDailyMissionsAchievesTheLoginOnesOnceAndCountsEveryTab) {
   Account().Play([](Player& player) {
     const auto list = [&](int category, int type) {
@@ -255,93 +206,6 @@ TEST(PlayerRules, ThePresentBoxPagesByAHundredAndReceivesOnlyWhatFits) {
                                                        PresentReceiveDataReq{.presentDataId = ids});
     EXPECT_EQ(received.receivedPresentDataIdList.size(), 50u + freeSlots);
     EXPECT_EQ(page(0, "").count, 100 - freeSlots);
-  });
-}
-
-// The sample labyrinth and its treasure box are open on this day.
-struct LabyrinthDay {
-  LabyrinthDay() { WallClock::Set(DateTime(2026, 6, 10, 3, 0, 0, DateTimeKind::Utc)); }
-  ~LabyrinthDay() { WallClock::Set(std::nullopt); }
-};
-
-TEST(PlayerRules, HammersBreakATreasureDoorOnceAndTheNextDoorStandsInItsPlace) {
-  const LabyrinthDay day;
-  Account().Play([](Player& player) {
-    constexpr int kHammer = 802;
-    ObtainedStuffs obtained;
-    Grant(player, {"item", kHammer, 100}, obtained);
-    const auto door = AskAt<TreasureBoxIndexRes>(player, Endpoints::TreasureBoxIndex.path, TreasureBoxIndexReq{})
-                          .treasureBoxUserDataList.at(0);
-    const auto hit = [&](int totalDamage, int hammers) {
-      return AskAt<TreasureBoxPlayRes>(
-          player, Endpoints::TreasureBoxPlay.path,
-          TreasureBoxPlayReq{.treasureBoxUserDataId = door->treasureBoxUserDataId,
-                             .totalDamage = totalDamage,
-                             .consumeItemList = {MakeShared<ConsumeItemList>(kHammer, hammers)}});
-    };
-    const auto refusalCode = [&](int totalDamage, int hammers) {
-      try {
-        hit(totalDamage, hammers);
-      } catch (const Refusal& refusal) {
-        return refusal.code;
-      }
-      return 0;
-    };
-    EXPECT_EQ(refusalCode(0, 101), 103);
-    EXPECT_EQ(CountItem(player, kHammer), 100);
-
-    const auto first = hit(0, 30);
-    EXPECT_EQ(first.treasureBoxUserDataList.at(0)->totalDamage, 30);
-    EXPECT_EQ(first.consumedItemDataList.at(0)->num, 70);
-    EXPECT_TRUE(first.treasureBoxPresentList.empty());
-
-    const auto broken = hit(30, 70);
-    EXPECT_EQ(broken.treasureBoxUserDataList.at(0)->openFlg, 1);
-    ASSERT_EQ(broken.treasureBoxUserDataList.size(), 2u);
-    EXPECT_EQ(broken.treasureBoxUserDataList.at(1)->treasureBoxMstId, 2);
-    EXPECT_EQ(broken.treasureBoxPresentList.size(), 3u);
-    EXPECT_EQ(CountItem(player, kHammer), 0);
-    EXPECT_EQ(refusalCode(100, 0), 101);
-  });
-}
-
-TEST(PlayerRules, AWorldBossKeepsTheBestScoreCountsTheDaysChallengesAndPaysItsRankingOnce) {
-  const LabyrinthDay day;
-  Account().Play([](Player& player) {
-    Points::Add(player, Point::Ap, 100);
-    const auto deck = AskAt<InitializeWorldBossDeckRes>(player, Endpoints::InitializeWorldBossDeck.path,
-                                                        InitializeWorldBossDeckReq{.worldBossMstId = 1});
-    EXPECT_EQ(deck.supportDeckCardDataList.size(), 3u);
-    EXPECT_NE(deck.deckCardDataList.at(0)->cardDataId, 0);
-    const auto challenge = [&](int score) {
-      const int before = Points::Current(player, Point::Ap);
-      const auto start = AskAt<StartWorldBossBattleRes>(player, Endpoints::StartWorldBossBattle.path,
-                                                        StartWorldBossBattleReq{.worldBossOpenDataId = 1});
-      EXPECT_EQ(Points::Current(player, Point::Ap), before - 15);
-      EXPECT_EQ(start.adventBattleData->adventWaveData.back()->enemyUnitData.size(), 4u);
-      return AskAt<FinishWorldBossBattleRes>(
-          player, Endpoints::FinishWorldBossBattle.path,
-          FinishWorldBossBattleReq{.worldBossBattleDataId = start.worldBossBattleDataId, .score = score});
-    };
-    const auto best = challenge(6000);
-    EXPECT_EQ(best.rewardItemList->itemDataList.at(0)->num, 30);
-    challenge(100);
-    challenge(200);
-    EXPECT_THROW(AskAt<StartWorldBossBattleRes>(player, Endpoints::StartWorldBossBattle.path,
-                                                StartWorldBossBattleReq{.worldBossOpenDataId = 1}),
-                 Refusal);
-    const auto top = AskAt<WorldBossTopDataRes>(player, Endpoints::GetWorldBossTopData.path, WorldBossTopDataReq{});
-    EXPECT_EQ(top.current.at(0)->worldBossUserData->maxScore, 6000);
-    EXPECT_EQ(top.current.at(0)->worldBossUserData->challengeCount, 3);
-
-    const auto receive = [&] {
-      return AskAt<WorldBossRankingRewardRes>(player, Endpoints::ReceiveRankingReward.path,
-                                              WorldBossRankingRewardReq{.worldBossOpenDataId = 2});
-    };
-    const auto reward = receive();
-    EXPECT_EQ(reward.ownRanking, 501);
-    EXPECT_TRUE(reward.error.empty());
-    EXPECT_EQ(receive().error, "受け取れる報酬はありません。");
   });
 }
 

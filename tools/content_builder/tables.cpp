@@ -4,8 +4,7 @@
 
 #include "base/files.h"
 #include "base/message_pack.h"
-#include "data/master/records/mst_record.h"
-#include "server/tables.h"
+#include "tables_outputs.h"
 #include "tables_references.h"
 
 namespace Lumo {
@@ -13,33 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Tables::ColumnType;
-
-// A table's file, and the list that is packed into it.
-struct Output {
-  const char* folder;
-  const TypeInfo& listType;
-  std::shared_ptr<void> list;
-
-  const TypeInfo& Record() const { return listType.element().element(); }
-  std::string Name() const { return str::Replace(Record().name, "Record", ""); }
-};
-
-template <class Record>
-Output MasterOutput() {
-  return {"served/Common/Asset/Masterdata", TypeOf<SharedList<Record>>(),
-          std::shared_ptr<void>(new SharedList<Record>())};
-}
-
-std::vector<Output> AllOutputs() {
-#define LUMO_OUTPUT(Name) MasterOutput<Name##Record>(),
-  std::vector<Output> outputs = {LUMO_MASTER_TABLES(LUMO_OUTPUT)};
-#undef LUMO_OUTPUT
-  const auto own = std::make_shared<Server::ServerTables>();
-  for (const FieldInfo& field : TypeOf<Server::ServerTables>().fields) {
-    outputs.push_back({"server_tables", field.type(), std::shared_ptr<void>(own, field.In(own.get()))});
-  }
-  return outputs;
-}
+using Tables::Output;
 
 ColumnType ColumnTypeOf(const TypeInfo& type) {
   switch (type.kind) {
@@ -117,7 +90,7 @@ void Write(const Output& output, const Tables::Table& table, const fs::path& out
 }  // namespace
 
 std::vector<Tables::NeededFile> BuildTables(const fs::path& tablesDir, const fs::path& outDir) {
-  const std::vector<Output> outputs = AllOutputs();
+  const std::vector<Output> outputs = Tables::AllOutputs();
   Tables::TableSet tables;
   for (const Output& output : outputs) tables.emplace(output.Name(), EmptyTable(output));
   auto needed = Tables::FillTables(tables, ReadSources(tablesDir));
