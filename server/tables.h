@@ -29,8 +29,9 @@ struct StartingGiftRecord : RecordBase {
   std::string presentType;
   int objectId = 0;
   int num = 0;
+  bool inPresentBox = false;  // waits in the present box, to be received there
 };
-LUMO_RECORD(StartingGiftRecord, RecordBase, account, presentType, objectId, num);
+LUMO_RECORD(StartingGiftRecord, RecordBase, account, presentType, objectId, num, inPresentBox);
 
 struct StartingClearRecord : RecordBase {
   std::string account;
