@@ -149,7 +149,9 @@ void MusicBoxController::OnMusicSelect(int musicMstId) {
   SelectedMusicMstId = musicMstId;
   SelectedMusicDataId = entity.DataId;
   SelectedMusicMovieName = entity.RecollectionName;
-  movieController->SetFile(FileUtil::GetLocalPath(MoviePath()));
+  // Also what a replay plays, once the player has taken the file.
+  movieController->moviePath = FileUtil::GetLocalPath(MoviePath());
+  movieController->SetFile(movieController->moviePath);
   SetMusicStatusView(musicMstId);
 }
 
@@ -197,7 +199,7 @@ Routine MusicBoxController::PlayRecollection() {
   FilterManager::Instance()->SetActiveMiniLoading(true);
   co_await ResourceUtil::CheckInstallCo(MoviePath(), true);
   FilterManager::Instance()->SetActiveMiniLoading(false);
-  if (!ResourceUtil::IsFileDownloaded(MoviePath())) co_return;
+  if (!ResourceUtil::isExistLocalFile(MoviePath())) co_return;
 
   const Ref<SceneObject> cover = imageCover->Object();
   cover->catchesPointer = true;

@@ -229,11 +229,12 @@ Node MusicBoxController::Layout() {
                                 .As(imageCover)
                                 .As(tweenFade)})
                          .OnScreen(DrawOrder::kPopup - 1);
-  return Page(Row({FromLeft(jacket), FromRight(View<MusicStatusView>().As(musicStatusView)).Width(370),
-                   FromRight(View<MusicListView>().As(musicListView)).Grow()})
-                  .Gap(12),
+  return Page(Stack({Row({FromLeft(jacket), FromRight(View<MusicStatusView>().As(musicStatusView)).Width(370),
+                          FromRight(View<MusicListView>().As(musicListView)).Grow()})
+                         .Gap(12),
+                     movie}),
               {View<MusicSortFilterPopupController>().As(popupSortFilter), View<MusicPopupEnhance>().As(popupEnhance),
-               View<PopupWarInfoView>().As(popupWarInfoView), movie});
+               View<PopupWarInfoView>().As(popupWarInfoView)});
 }
 
 }  // namespace Lumo
