@@ -36,7 +36,7 @@ Node Verdict(const char* word, Color color) {
                     .Outline(Palette::Outline, 5)
                     .Do(Scaling(2.4f, 1, 0.4f, {.curve = Ease::OutBack}))})
       .Height(110)
-      .Dock(Edge::Bottom, 120)
+      .Dock(Edge::Bottom, 10)
       .Hidden();
 }
 
@@ -169,11 +169,14 @@ Node MusicPopupEnhance::Layout() {
            Stat("成功率", Number().As(textSucces)).Width(200).As(objSuccessBlock)})
           .Gap(14)
           .Height(72);
-  const Node status =
-      Stack({Row({before, Icon(Glyph::Right, 40, Palette::Gold).As(objSkillMark), after}).Gap(12).Align(Anchor::Center),
-             result, Message().Align(Anchor::Center).As(textResult).Hidden(),
-             Message().Dock(Edge::Bottom).As(textMission).Hidden()})
-          .Height(170);
+  const Node status = Column({Stack({Row({before, Icon(Glyph::Right, 40, Palette::Gold).As(objSkillMark), after})
+                                         .Gap(12)
+                                         .Align(Anchor::Center),
+                                     result})
+                                  .Height(130),
+                              Message().Align(Anchor::Center).As(textResult).Hidden(),
+                              Message().Align(Anchor::Center).As(textMission).Hidden()})
+                          .Gap(8);
   const Node idle =
       Column({Message("魔力を消費して記憶強化をおこないますか？").Align(Anchor::Center).As(objMessageBlock),
               Row({Stat(Row({Picture(Art::Coin(), 28, 28), Caption("所持魔力")}).Gap(6), Number().As(textGoldHave))
