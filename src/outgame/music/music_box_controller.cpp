@@ -271,6 +271,7 @@ void MusicBoxController::OnClickEffect() {
     if (entity->PassiveEffectType == 3) summary.listMusicDataOther.push_back(row);
   }
   popupWarInfoView->SetUI(summary);
+  popupWarInfoView->ShowMusicTab();
   PopupManager::Instance()->OpenPopup(EnumPopupType::NoTitle, popupWarInfoView->Object(), "");
 }
 
