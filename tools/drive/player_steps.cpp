@@ -222,6 +222,7 @@ const Step<Supervisor> kSteps[] = {
     {"server set card", SetCard},
     {"server set master card", SetMaster<CardMstRecord, &CardMstRecord::cardMstId>},
     {"server set master card level", SetMaster<CardLevelMstRecord, &CardLevelMstRecord::level>},
+    {"server set master music level", SetMaster<MusicLevelMstRecord, &MusicLevelMstRecord::level>},
     {"server set master schedule", SetMaster<QuestScheduleMstRecord, &QuestScheduleMstRecord::questScheduleMstId>},
     {"server set master awakening", SetMaster<EvolutionCardMstRecord, &EvolutionCardMstRecord::evolutionCardMstId>},
     {"server set master show chara", SetMaster<ShowCharaDetailMstRecord, &ShowCharaDetailMstRecord::showCode>},
