@@ -29,8 +29,9 @@ struct StartingGiftRecord : RecordBase {
   std::string presentType;
   int objectId = 0;
   int num = 0;
+  bool inPresentBox = false;  // waits in the present box, to be received there
 };
-LUMO_RECORD(StartingGiftRecord, RecordBase, account, presentType, objectId, num);
+LUMO_RECORD(StartingGiftRecord, RecordBase, account, presentType, objectId, num, inPresentBox);
 
 struct StartingClearRecord : RecordBase {
   std::string account;
@@ -197,6 +198,38 @@ struct TreasureBoxRewardRecord : RecordBase {
 };
 LUMO_RECORD(TreasureBoxRewardRecord, RecordBase, treasureBoxMstId, presentType, objectId, num);
 
+// The terms of the regular arena: the first one's start, and how long each lasts. The last hours of a term are for
+// working out its ranking; the next term starts when it ends.
+struct PvpScheduleRecord : RecordBase {
+  DateTime firstStartTime;
+  int termDays = 0;
+  int countingHours = 0;
+};
+LUMO_RECORD(PvpScheduleRecord, RecordBase, firstStartTime, termDays, countingHours);
+
+// A computer player of the regular arena, with the five characters of its party; 0 leaves a slot empty.
+struct PvpOpponentRecord : RecordBase {
+  int userId = 0;
+  std::string name;
+  int level = 0;
+  int userIconMstId = 0;
+  int symbolMstId = 0;
+  std::string rank;
+  int point = 0;
+  int win = 0;
+  int lose = 0;
+  int consecutiveVictories = 0;
+  int limitedArenaSymbolType = 0;
+  int formationMstId = 0;
+  int formationLevel = 0;
+  int cardLevel = 0;
+  int cardMstId_1 = 0, cardMstId_2 = 0, cardMstId_3 = 0, cardMstId_4 = 0, cardMstId_5 = 0;
+  int supportCardMstId = 0;  // on every character
+};
+LUMO_RECORD(PvpOpponentRecord, RecordBase, userId, name, level, userIconMstId, symbolMstId, rank, point, win, lose,
+            consecutiveVictories, limitedArenaSymbolType, formationMstId, formationLevel, cardLevel, cardMstId_1,
+            cardMstId_2, cardMstId_3, cardMstId_4, cardMstId_5, supportCardMstId);
+
 struct ServerTables {
   SharedList<StoreProductRecord> StoreProduct;
   SharedList<PromotionMstRecord> PromotionMst;
@@ -230,6 +263,8 @@ struct ServerTables {
   SharedList<TreasureBoxMstRecord> TreasureBoxMst;
   SharedList<TreasureBoxOpenItemMstRecord> TreasureBoxOpenItemMst;
   SharedList<TreasureBoxRewardRecord> TreasureBoxReward;
+  SharedList<PvpScheduleRecord> PvpSchedule;
+  SharedList<PvpOpponentRecord> PvpOpponent;
 };
 LUMO_RECORD(ServerTables, void,
             StoreProduct,
@@ -263,7 +298,9 @@ LUMO_RECORD(ServerTables, void,
             TreasureBoxScheduleMst,
             TreasureBoxMst,
             TreasureBoxOpenItemMst,
-            TreasureBoxReward);
+            TreasureBoxReward,
+            PvpSchedule,
+            PvpOpponent);
 // clang-format on
 
 }  // namespace Lumo::Server
