@@ -140,6 +140,7 @@ class AdventBattlePopupController : public Component {
   Ref<UiText> timeoutDescription;
   Callback<> retireAction;
   bool doRecordScore = true;
+  bool isLeaving = false;
 };
 
 class AdventBattleManager : public BattleManager, public IBattleBackButtonInterface {

@@ -212,10 +212,13 @@ void AdventBattlePopupController::CloseRetirePopup() {
 
 void AdventBattlePopupController::OpenTimeoutPopup(const std::string& message) {
   timeoutDescription->SetText(message);
-  PopupManager::Instance()->OpenPopup(EnumPopupType::NoTitleClose, objTimeout);
+  // The back key closes it as a popup, which leaves as its OK does.
+  PopupManager::Instance()->OpenPopup(EnumPopupType::NoTitleClose, objTimeout, "",
+                                      Method(this, &AdventBattlePopupController::OnClickTimeoutOk));
 }
 
 void AdventBattlePopupController::OnClickTimeoutOk() {
+  if (std::exchange(isLeaving, true)) return;
   PlayBattleSe("battle_tap02");
   PopupManager::Instance()->CloseAllPopupViews();
   SceneLoader::Instance()->StartChangeScene(SceneName::WorldBossTop);
