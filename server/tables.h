@@ -152,20 +152,20 @@ struct HelperRecord : RecordBase {
   int cardMstId = 0, supportCardMstId1 = 0, supportCardMstId2 = 0;
   int musicMstId = 0;
   int symbolMstId = 0;
-  int followerCount = 0;
 };
 LUMO_RECORD(HelperRecord, RecordBase, helperId, userId, fixedFriendMstId, friendStatus, name, level, minutesAway,
-            cardMstId, supportCardMstId1, supportCardMstId2, musicMstId, symbolMstId, followerCount);
+            cardMstId, supportCardMstId1, supportCardMstId2, musicMstId, symbolMstId);
 
-// What the friend screens know of a helper beyond the quest's offer.
+// What the friend screens and the labyrinth know of a helper beyond the quest's offer.
 struct HelperProfileRecord : RecordBase {
   int userId = 0;
   int64_t playerId = 0;  // the public id that the search takes
   int followers = 0;     // besides the player
   int deckIndex = 0;
   bool isFriendOnly = false;  // met on the friend screens, never offered for a quest
+  bool isLabyrinth = false;   // offered in the labyrinth all the same
 };
-LUMO_RECORD(HelperProfileRecord, RecordBase, userId, playerId, followers, deckIndex, isFriendOnly);
+LUMO_RECORD(HelperProfileRecord, RecordBase, userId, playerId, followers, deckIndex, isFriendOnly, isLabyrinth);
 
 struct CheckInSpotRecord : RecordBase {
   int checkInSpotId = 0;
