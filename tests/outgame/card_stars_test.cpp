@@ -26,20 +26,32 @@ class CardStars : public RunningGame {
     card->Attribute = Attribute::Strength;
     return card;
   }
+
+  static Shared<CardIconBaseBigView::ClassData> ZoomOf(int rarity) {
+    auto entity = MakeShared<CardDetailParamEntity>();
+    entity->rarity = rarity;
+    auto card = MakeShared<CardIconBaseBigView::ClassData>();
+    card->Init(entity);
+    card->isCardImageBig = true;
+    return card;
+  }
 };
 
 TEST_F(CardStars, EveryViewShowsAsManyStarsAsTheCardsRarity) {
   ASSERT_TRUE(WaitForTitle());
   const auto icon = Instantiate<CardIconBaseView>(ui::View<CardIconBaseView>(), Stage());
+  const auto big = Instantiate<CardIconBaseBigView>(ui::View<CardIconBaseBigView>(), Stage());
   const auto bar = Instantiate<RarityParts>(ui::View<RarityParts>(), Stage());
   const auto slot = Instantiate<CharacterSlot>(ui::View<CharacterSlot>(), Stage());
   // From six stars down, so that each view must also take stars away.
   for (int rarity = 6; rarity >= 1; --rarity) {
     icon->SetUI(CardOf(rarity), true);
+    big->SetUI(ZoomOf(rarity));
     bar->SetRarity(rarity, 0);
     slot->SetupData({.isNull = false, .cardData = CardOf(rarity)});
     RunFor(0.1f);
     EXPECT_EQ(ShownStars(icon->Object()), rarity) << "the icon";
+    EXPECT_EQ(ShownStars(big->Object()), rarity) << "the zoomed card";
     EXPECT_EQ(ShownStars(bar->Object()), rarity) << "the rarity bar";
     EXPECT_EQ(ShownStars(slot->Object()), rarity) << "the party slot";
   }

@@ -57,7 +57,7 @@ Node CardIconBaseBigView::Layout() {
                    Stack().At(Anchor::TopRight).As(rectCost),
                    Image().Size(170, 44).At(Anchor::Top, 0, 44).As(imageEvoBg).Hidden(),
                    Row(Repeat(4, awakening)).Gap(4).At(Anchor::Top, 0, 40),
-                   Row(Repeat(7, star)).At(Anchor::Bottom, 0, -40),
+                   Row(Repeat(7, star)).At(Anchor::Bottom, 0, 20),
                    Stack({Title().FontSize(TypeSize::Huge).As(textName)}).At(Anchor::Bottom, 0, -100).As(objSkillBlock),
                })
       .Size(3 * kIconSize, 3 * kIconSize);
