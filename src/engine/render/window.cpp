@@ -98,8 +98,13 @@ void Window::Handle(const SDL_Event& event) {
       return Host::Quit();
     case SDL_MOUSEMOTION:
       return Pointer::Move(at(event.motion.x, event.motion.y));
-    case SDL_MOUSEWHEEL:
-      return Pointer::Wheel(Pointer::Position(), event.wheel.preciseY);
+    case SDL_MOUSEWHEEL: {
+      // Where the mouse is now: a movement in the same batch of events has not reached the pointer yet, and a wheel at
+      // the pointer's old place would scroll what was there, or nothing.
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      return Pointer::Wheel(at(x, y), event.wheel.preciseY);
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return;
