@@ -54,8 +54,9 @@ struct EnemyStatsRecord : RecordBase {
   int passiveSkillMstId = 0;
   bool isNotDisappear = false;
 
-  // HP, attack and defence each gain 8 % of their first value a level.
-  static int AtLevel(int stat, int level) { return stat * (92 + 8 * level) / 100; }
+  // HP, attack and defence each gain 12 % of their first value a level, so that the recommended level of a stage means
+  // something and the harder difficulties need a built party.
+  static int AtLevel(int stat, int level) { return stat * (88 + 12 * level) / 100; }
 };
 LUMO_RECORD(EnemyStatsRecord, RecordBase, enemyMstId, name, prefabName, size, hp, attack, defence, speed, hitEffect,
             skillMstId, passiveSkillMstId, isNotDisappear);
