@@ -21,6 +21,7 @@
 #include "outgame/card/card_detail_logic.h"
 #include "outgame/card/card_parts.h"
 #include "outgame/card/card_share_variables.h"
+#include "outgame/card/enhance/card_enhance_info_screen.h"
 #include "outgame/card/evolution/card_evolution_rules.h"
 #include "outgame/card/limit_break/growth_request.h"
 #include "outgame/voice/voice_call_logic.h"
@@ -151,7 +152,13 @@ void CardEvolutionDetailController::doEvolution() {
   PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, confirmPopup, Localize("キャラクター覚醒確認"));
 }
 
-void CardEvolutionDetailController::OnClickBase() { baseController->ChangeScene(SceneName::CardEvolutionList); }
+void CardEvolutionDetailController::OnClickBase() {
+  if (hub) {
+    hub->ChangeScene(SceneName::CardEnhanceList, nullptr);
+  } else {
+    baseController->ChangeScene(SceneName::CardEvolutionList);
+  }
+}
 
 void CardEvolutionDetailController::LongtapCard(const Shared<CardDetailParamEntity>& card) {
   PopupManager::Instance()->ShowPopUp(card, CardDetailRoute::RouteA,
@@ -378,8 +385,7 @@ void CardEvolutionResultView::closeSet() {
   const auto record = CardDataModelRepository::Instance()->GetCardDataById(Share::BaseCardInfo->cardDataId);
   HandGrownCardToGrowth(
       MakeShared<CardDetailParamEntity>(record, DeckCardDataModelRepository::Instance()->allRecordList()));
-  // The growth hub reloads itself here; this scene has only its panel to refill.
-  if (panel) panel->Initialize();
+  if (panel) ReloadGrowthScreen(*panel);
 }
 
 // --- the awakening scene ---

@@ -4,6 +4,7 @@
 
 #include "core/singleton.h"
 #include "outgame/card/card_icon_base_view.h"
+#include "outgame/card/enhance/enhance_detail_controller.h"
 #include "outgame/card/evolution/item_evolution_frame_view.h"
 #include "outgame/card/list/card_base_list_controller.h"
 #include "outgame/card/list/card_multi_filter_controller.h"
@@ -13,6 +14,7 @@
 namespace Lumo {
 
 class CardClipBaseView;
+class CardEnhanceBaseController;
 class CardEvolutionDetailController;
 class CardEvolutionInfoBaseController;
 class CardEvolutionListBaseController;
@@ -69,17 +71,21 @@ class CardEvolutionInfoView : public Component {
   Shared<CardDetailParamEntity> baseCard;
 };
 
-class CardEvolutionDetailController : public Component {
+class CardEvolutionDetailController : public Component, public IEnhanceDetailController {
  public:
   Ref<SceneObject> confirmPopup;
-  Ref<CardEvolutionInfoBaseController> baseController;  // the screen that a base tap leaves through
+  // The screen that a base tap leaves through: the growth hub when the panel is its tab, else the awakening scene.
+  Ref<CardEnhanceBaseController> hub;
+  Ref<CardEvolutionInfoBaseController> baseController;
   Ref<CardEvolutionInfoView> view;
   std::string errorMsg;
   int needMoney = 0, haveMoney = 0;
 
   ui::Node Layout();
-  void Initialize();
-  void SetActive(bool isActive) { Component::SetActive(isActive); }
+  EnhanceCategory Category() const override { return EnhanceCategory::Awakening; }
+  Ref<SceneChangeAnimationView> AnimationView() const override { return nullptr; }
+  void Initialize() override;
+  void SetActive(bool isActive) override { Component::SetActive(isActive); }
   void doEvolution();
   void OnClickBase();
   void LongtapCard(const Shared<CardDetailParamEntity>& card);
@@ -145,6 +151,16 @@ class CardEvolutionInfoMainController : public SingletonSceneAgent<CardEvolution
   Ref<CardEvolutionResultView> IsResultView() const;
 };
 
+// The awakening's pieces in the screen that holds them, the growth hub or the awakening scene: the panel with its
+// result and movie above it, the confirmation among the page's popups, and the scene's agent that finds them.
+struct CardEvolutionParts {
+  Ref<CardEvolutionDetailController> panel;
+  Ref<SceneObject> confirm, result, home, movie;
+
+  ui::Node Content();
+  ui::Node Popup();
+};
+
 class CardEvolutionInfoBaseController : public BaseController, public IBackButtonInterface {
  public:
   ui::Node Layout();
@@ -153,8 +169,7 @@ class CardEvolutionInfoBaseController : public BaseController, public IBackButto
   void ChangeScene(const std::string& strName);
 
  private:
-  Ref<CardEvolutionDetailController> panel;
-  Ref<SceneObject> confirm, result, home, movie;
+  CardEvolutionParts parts;
 };
 
 // --- the base list ---

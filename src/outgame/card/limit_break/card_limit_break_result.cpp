@@ -157,8 +157,7 @@ void CardLimitBreakResultView::CloseSet() {
   const auto fresh =
       MakeShared<CardDetailParamEntity>(record, DeckCardDataModelRepository::Instance()->allRecordList());
   HandGrownCardToGrowth(fresh);
-  // The growth hub reloads itself here; this scene has only its panel to refill.
-  if (panel) panel->Initialize();
+  if (panel) ReloadGrowthScreen(*panel);
 }
 
 }  // namespace Lumo

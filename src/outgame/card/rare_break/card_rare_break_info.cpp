@@ -27,6 +27,7 @@
 #include "outgame/card/card_icon_generator.h"
 #include "outgame/card/card_parts.h"
 #include "outgame/card/card_share_variables.h"
+#include "outgame/card/enhance/card_enhance_info_screen.h"
 #include "outgame/card/limit_break/card_limit_break_detail_controller.h"
 #include "outgame/card/limit_break/growth_request.h"
 #include "outgame/card/list/card_sort_utility.h"
@@ -163,7 +164,11 @@ Routine CardRareBreakDetailController::OpenMissionsNextFrame() {
 
 void CardRareBreakDetailController::OnClickIcon() {
   SeCallLogic::PlaySeCommonConfirm();
-  baseController->ChangeScene(SceneName::CardRareBreakList);
+  if (hub) {
+    hub->ChangeScene(SceneName::CardEnhanceList, nullptr);
+  } else {
+    baseController->ChangeScene(SceneName::CardRareBreakList);
+  }
 }
 
 void CardRareBreakDetailController::OnLongTapIcon() {
@@ -280,8 +285,7 @@ void CardRareBreakDetailController::OnClickCloseResultView() {
   MasterDataManager::Instance()->SetUpdateResourceData(false);
   resultPopup->SetActive(false);
   resultPopup->SetParent(transMain);
-  // The growth hub reloads itself here; this scene refills its own screen.
-  Initialize();
+  ReloadGrowthScreen(*this);
 }
 
 // --- the view ---
@@ -397,8 +401,8 @@ void CardRareBreakInfoBaseController::Initialize(const Shared<BaseInitialData>&)
 }
 
 bool CardRareBreakInfoBaseController::ExecBeforeChangeView() {
-  if (!controller->IsResultView()) return false;
-  controller->OnClickCloseResultView();
+  if (!parts.controller->IsResultView()) return false;
+  parts.controller->OnClickCloseResultView();
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "data/entity/card/card_parameter.h"
 #include "data/entity/card/skill_utility.h"
 #include "outgame/card/card_icon_base_view.h"
+#include "outgame/card/enhance/enhance_detail_controller.h"
 #include "outgame/card/evolution/item_evolution_frame_view.h"
 #include "outgame/card/list/card_base_list_controller.h"
 #include "outgame/card/list/card_multi_filter_controller.h"
@@ -15,6 +16,7 @@
 namespace Lumo {
 
 class CardClipBaseView;
+class CardEnhanceBaseController;
 class CardLimitBreakBaseTabView;
 class CardLimitBreakSkillTabView;
 class CardRareBreakDetailController;
@@ -112,13 +114,15 @@ class CardRareBreakMovie : public Component {
   void StartMovie();
 };
 
-class CardRareBreakDetailController : public Component {
+class CardRareBreakDetailController : public Component, public IEnhanceDetailController {
  public:
   struct RareBreakError {
     bool isError = false;
     std::string reason;
   };
 
+  // The screen that a base tap leaves through: the growth hub when the panel is its tab, else the rarity-up scene.
+  Ref<CardEnhanceBaseController> hub;
   Ref<CardRareBreakInfoBaseController> baseController;
   Ref<CardRareBreakInfoView> view;
   Ref<SceneObject> confirmPopup, resultPopup, rareBreakMovie, transMain;
@@ -129,8 +133,10 @@ class CardRareBreakDetailController : public Component {
   bool isSkillChange = false;
 
   ui::Node Layout();
-  void Initialize();
-  void SetActive(bool isActive) { Component::SetActive(isActive); }
+  EnhanceCategory Category() const override { return EnhanceCategory::RarityUp; }
+  Ref<SceneChangeAnimationView> AnimationView() const override { return nullptr; }
+  void Initialize() override;
+  void SetActive(bool isActive) override { Component::SetActive(isActive); }
   void OnClickIcon();
   void OnLongTapIcon();
   void OnClickRareBreakConfirm();
@@ -162,6 +168,16 @@ class CardRareBreakInfoMainController : public SingletonSceneAgent<CardRareBreak
   void InitDetail() { rareBreakDetail->Initialize(); }
 };
 
+// The rarity-up's pieces in the screen that holds them, the growth hub or the rarity-up scene: the panel with its
+// result and movie above it, the confirmation among the page's popups, and the scene's agent that finds them.
+struct CardRareBreakParts {
+  Ref<CardRareBreakDetailController> controller;
+  Ref<SceneObject> confirm, result, home, movie;
+
+  ui::Node Content();
+  ui::Node Popup();
+};
+
 class CardRareBreakInfoBaseController : public BaseController, public IBackButtonInterface {
  public:
   ui::Node Layout();
@@ -171,8 +187,7 @@ class CardRareBreakInfoBaseController : public BaseController, public IBackButto
   void ChangeScene(const std::string& strName);
 
  private:
-  Ref<CardRareBreakDetailController> controller;
-  Ref<SceneObject> confirm, result, home, movie;
+  CardRareBreakParts parts;
 };
 
 // --- the base list ---
