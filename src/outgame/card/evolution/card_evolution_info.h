@@ -15,6 +15,7 @@ namespace Lumo {
 
 class CardClipBaseView;
 class CardEnhanceBaseController;
+class CardEvolutionController;
 class CardEvolutionDetailController;
 class CardEvolutionInfoBaseController;
 class CardEvolutionListBaseController;
@@ -134,9 +135,21 @@ class CardEvolutionResultView : public Component {
   Ref<CardClipBaseView> cardClipBaseView;
 };
 
+// The awakening's presentation: the card before and after, captured into the stage; a second after its sound, a close
+// button that leads to the result.
 class CardEvolutionMovie : public Component {
  public:
-  void StartMovie(Callback<> startMovie);
+  std::string cardEvolutionObj = "Prefabs/Creative/CardEvolution";
+  Ref<CardEvolutionController> movieController;
+  Vec2 cardSizeInMovie{469, 621};
+  std::string closeButtonPrefab = "Prefabs/Creative/GrowthMovieClose";
+  Callback<> startMovie;
+
+  void StartMovie(Callback<> start);
+
+ private:
+  Routine Prepare();
+  void OnClickClose();
 };
 
 class CardEvolutionInfoMainController : public SingletonSceneAgent<CardEvolutionInfoMainController> {

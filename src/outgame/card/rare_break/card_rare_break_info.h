@@ -17,6 +17,7 @@ namespace Lumo {
 
 class CardClipBaseView;
 class CardEnhanceBaseController;
+class CardRareBreakController;
 class CardLimitBreakBaseTabView;
 class CardLimitBreakSkillTabView;
 class CardRareBreakDetailController;
@@ -106,12 +107,23 @@ class CardRareBreakResultView : public Component {
   std::vector<Ref<UiImage>> objImageRarity;
 };
 
+// The rarity-up's presentation: the card before and after, as big card views that the rarity break's stage
+// rasterises, and the stars of the step. Its close button answers a second after the stage starts.
 class CardRareBreakMovie : public Component {
  public:
-  Vec2 cardSizeInMovie{469, 621};
+  std::string moviePrefab = "Prefabs/Creative/CardRareBreak";
+  Ref<CardRareBreakController> moviecontroller;
+  std::string closeButtonPrefab = "Prefabs/Creative/GrowthMovieClose";
+  Ref<SceneObject> objCloseButton;
+  Vec2 cardSizeInMovie{345, 460};
   Callback<> callBackFinishMove;
 
   void StartMovie();
+  void OnClickMovie();
+
+ private:
+  Routine Prepare();
+  void SetCloseButtonEnabled(bool enabled);
 };
 
 class CardRareBreakDetailController : public Component, public IEnhanceDetailController {

@@ -1,0 +1,17 @@
+#include "presentation/creative/growth_movie_controllers.h"
+
+#include "core/lumo_shell.h"
+#include "resource/sound/mdw_sound_mng.h"
+
+namespace Lumo {
+
+void GrowthMovieController::OnEnable() {
+  if (!LumoShell::Instance()->IsReadySoundSystem() || !MdwSoundMng::IsInstanced()) return;
+  MdwSoundMng::Instance()->StopSound(MdwSoundMng::iType::All, 0);
+}
+
+void GrowthMovieController::OnDisable() {
+  if (MdwSoundMng::IsInstanced()) MdwSoundMng::Instance()->StopSe(0.5f);
+}
+
+}  // namespace Lumo
