@@ -46,10 +46,7 @@ void Physics2D::Simulate(const Ref<SceneObject>& root, float seconds) {
       const Ref<Rigidbody2D> own = joint->GetComponent<Rigidbody2D>();
       const Ref<Rigidbody2D> other = joint->connectedBody;
       if (!joint->configured || !own) continue;
-      if (!other) {
-        own->SetPosition(joint->offset);
-        continue;
-      }
+      if (!other) continue;  // pinned below, after the others have pulled
       const Vec2 apart = own->Position() - other->Position();
       Vec2 wanted = joint->offset;
       if (!joint->KeepsDirection()) {
@@ -60,6 +57,10 @@ void Physics2D::Simulate(const Ref<SceneObject>& root, float seconds) {
       const float ownShare = own->isKinematic ? 0.f : other->isKinematic ? 1.f : 0.5f;
       own->SetPosition(own->Position() - error * ownShare);
       if (!other->isKinematic) other->SetPosition(other->Position() + error * (1 - ownShare));
+    }
+    for (const Ref<Joint2D>& joint : joints) {
+      const Ref<Rigidbody2D> own = joint->GetComponent<Rigidbody2D>();
+      if (joint->configured && own && !joint->connectedBody) own->SetPosition(joint->offset);
     }
   }
   for (size_t i = 0; i < bodies.size(); ++i) {

@@ -55,7 +55,7 @@ class FixedJoint2D : public Joint2D {
 
 struct Physics2D {
   static constexpr Vec2 kGravity{0, -980};  // In layout units (points) per second squared, y up.
-  static constexpr int kIterations = 8;
+  static constexpr int kIterations = 16;
 
   // Moves every body under `root` by one step of `seconds`, then holds the joints.
   static void Simulate(const Ref<SceneObject>& root, float seconds);

@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/ui_image.h"
 #include "presentation/creative/canvas_rasterizer.h"
+#include "screen/popup/popup_manager.h"
 
 namespace Lumo {
 
@@ -54,6 +55,11 @@ Routine CardRareBreakMovieStarter::Play() {
   controller->Prepare(
       CardRareBreakParameters{.BaseCard = baseCard, .RareBrokenCard = rareBrokenCard, .Branch = branch});
   controller->Play();
+}
+
+void CardRareBreakEffectController::Initialize(const Shared<BaseInitialData>&) {
+  SceneOpenAnim();
+  PopupManager::Instance()->SetActiveMiniLoading(false);
 }
 
 }  // namespace Lumo

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "engine/ui/node.h"
+#include "screen/scene/base_controller.h"
 
 namespace Lumo {
 
@@ -42,7 +42,7 @@ class CardRareBreakController : public Component {
   void ReleasePictures();
 };
 
-// A developer's scene plays the rarity break by itself with these two views and this branch.
+// Plays the rarity break by itself with these two views and this branch; without its controller it quits the game.
 class CardRareBreakMovieStarter : public Component {
  public:
   Ref<CardRareBreakController> controller;
@@ -55,6 +55,17 @@ class CardRareBreakMovieStarter : public Component {
 
  private:
   Routine Play();
+};
+
+// A scene for trying out the rarity break: two sample cards from ★5 to ★6; the back key leaves it.
+class CardRareBreakEffectController : public BaseController {
+ public:
+  ui::Node Layout();
+  void Initialize(const Shared<BaseInitialData>& data) override;
+
+ private:
+  Ref<CardRareBreakController> movie;
+  Ref<SceneObject> baseCard, rareBrokenCard;
 };
 
 }  // namespace Lumo

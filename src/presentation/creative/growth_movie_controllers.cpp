@@ -1,6 +1,7 @@
 #include "presentation/creative/growth_movie_controllers.h"
 
 #include "core/lumo_shell.h"
+#include "presentation/creative/pendulum_unit_controller.h"
 #include "resource/sound/mdw_sound_mng.h"
 
 namespace Lumo {
@@ -12,6 +13,11 @@ void GrowthMovieController::OnEnable() {
 
 void GrowthMovieController::OnDisable() {
   if (MdwSoundMng::IsInstanced()) MdwSoundMng::Instance()->StopSe(0.5f);
+}
+
+void SupportCardLimitBreakController::OnEnable() {
+  GrowthMovieController::OnEnable();
+  if (pendulum) pendulum->BuildPendulum();  // hanging still again, each time the stage is shown
 }
 
 }  // namespace Lumo

@@ -48,6 +48,9 @@ class SupportCardLimitBreakController : public GrowthMovieController {
 
   ui::Node Layout();
 
+ protected:
+  void OnEnable() override;
+
  private:
   Ref<PendulumUnitController> pendulum;
 };

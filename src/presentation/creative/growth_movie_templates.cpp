@@ -223,10 +223,12 @@ Node GearCardLimitBreakController::Layout() {
 }
 
 Node SupportCardLimitBreakController::Layout() {
-  const Node link = Image(Art::Disc()).Size(14, 14).Tint(Palette::Gold).With<Rigidbody2D>().With<HingeJoint2D>();
+  const Node link =
+      Image(Art::Disc()).Size(14, 14).Tint(Palette::Gold).Position({}).With<Rigidbody2D>().With<HingeJoint2D>();
   const Node charm =
       Stack({Image(Art::Glow()).Size(120, 120).Tint(Palette::Violet), Icon(Glyph::Sparkle, 64, Palette::Gold)})
           .Size(64, 64)
+          .Position({})
           .With<Rigidbody2D>([](Rigidbody2D& body) { body.mass = 4; })
           .With<FixedJoint2D>();
   Node chain = Stack()
@@ -245,10 +247,25 @@ Node SupportCardLimitBreakController::Layout() {
                     .Named("Rays"),
                 LimitBreakCards(BaseCard, MaterialCard, LimitBrokenCard), chain.As(pendulum), Sparks(Palette::Violet),
                 Words("リミットブレイク！", Palette::Violet)})
-      .Do(Animating(LimitBreakGraph(), {{"Swing", swing}}))
-      .Then(Guard([this](SceneObject&) {
-        if (pendulum) pendulum->BuildPendulum();
-      }));
+      .Do(Animating(LimitBreakGraph(), {{"Swing", swing}}));
+}
+
+Node CardRareBreakEffectController::Layout() {
+  UseBackground("bg_room");
+  headeName = "レアリティアップ演出";
+  const auto sample = [](int rarity) {
+    return Stack({Picture(Art::RarityGround(rarity), kCardSize.x, kCardSize.y),
+                  Picture(Art::RarityFrame(rarity), kCardSize.x, kCardSize.y),
+                  Icon(Glyph::Sparkle, 160, Palette::Gold)})
+        .Size(kCardSize.x, kCardSize.y);
+  };
+  return Page(Row({sample(5).As(baseCard), sample(6).As(rareBrokenCard)}).Gap(40).Align(Anchor::Center))
+      .Add(View<CardRareBreakController>().As(movie))
+      .With<CardRareBreakMovieStarter>([this](CardRareBreakMovieStarter& starter) {
+        starter.controller = movie;
+        starter.baseCard = baseCard;
+        starter.rareBrokenCard = rareBrokenCard;
+      });
 }
 
 namespace GrowthMovieTemplates {
