@@ -236,6 +236,7 @@ class CardEvolutionListView : public Component {
 class CardEvolutionBaseListController : public CardBaseListController {
  public:
   Ref<CardEvolutionListView> listView;
+  Ref<EvolutionItemPopupView> listEvoItemView;
   Ref<CardEvolutionListBaseController> baseController;
   Shared<UserDataRecord> userDataRecord;
 
@@ -255,6 +256,7 @@ class CardEvolutionBaseListController : public CardBaseListController {
  private:
   CardEvolutionListPrefab::ClassData CellData(const Card& card) const;
   Routine FillCells();
+  void MakeEvolutionItemList();
 };
 
 class CardEvolutionListMainController : public SingletonSceneAgent<CardEvolutionListMainController> {};
@@ -272,6 +274,7 @@ class CardEvolutionListBaseController : public BaseController, public ICardFilte
   Routine ShowAchievementsNextFrame();
 
   Ref<CardEvolutionBaseListController> controller;
+  Ref<EvolutionItemPopupView> stockPanel;
 };
 
 }  // namespace Lumo

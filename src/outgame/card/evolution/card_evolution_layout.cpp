@@ -125,10 +125,13 @@ Node CardEvolutionBaseListController::Layout() {
 Node CardEvolutionListBaseController::Layout() {
   headeName = "ベース選択";
   UseBackground("bg_room");
-  return Page(FromRight(View<CardEvolutionBaseListController>()
-                            .As(controller)
-                            .Set<CardEvolutionBaseListController>(
-                                [this](CardEvolutionBaseListController& list) { list.baseController = this; })))
+  return Page(Stack({FromRight(View<CardEvolutionBaseListController>()
+                                   .As(controller)
+                                   .Set<CardEvolutionBaseListController>([this](CardEvolutionBaseListController& list) {
+                                     list.baseController = this;
+                                     list.listEvoItemView = stockPanel;
+                                   })),
+                     View<EvolutionItemPopupView>().As(stockPanel)}))
       .With<CardEvolutionListMainController>();
 }
 
