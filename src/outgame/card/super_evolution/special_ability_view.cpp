@@ -18,6 +18,7 @@ namespace Lumo::Card::SuperEvolution {
 namespace {
 
 constexpr Color kClosedNote{0.9647059f, 1, 0, 1};
+constexpr Color kUnlitStar{0.35f, 0.33f, 0.45f, 0.8f};
 constexpr int kLastCardLevel = 4;
 constexpr int kTopLevel = 5;
 
@@ -32,7 +33,7 @@ void PlayConfirm() { MdwSoundMng::Instance()->PlaySe("common", "se_confirm"); }
 // Stars and icons.
 
 void SpecialAbilityLevel::UpdateUI(int level) {
-  for (int k = 0; k < seq::Size(starToggle); ++k) starToggle[k]->color = k < level ? Palette::White : Palette::Clear;
+  for (int k = 0; k < seq::Size(starToggle); ++k) starToggle[k]->color = k < level ? Palette::White : kUnlitStar;
 }
 
 void SpecialAbilityItemView::Initialize(const Shared<SpecialAbilityEntity>& shown, ActionHandler onOpen,

@@ -101,7 +101,9 @@ Node SuperEvolutionController::Layout() { return ui::View<View::SuperEvolutionVi
 
 // The abilities.
 
-Node SpecialAbilityLevel::Layout() { return Stars(kStars, 16, &starToggle).Align(Anchor::Center); }
+Node SpecialAbilityLevel::Layout() {
+  return Stack({Stars(kStars, 16, &starToggle).At(Anchor::Center)}).Size(kAbilityIcon, 18);
+}
 
 Node SpecialAbilityItemView::Layout() {
   return Column({Pressable(Stack({Image().Inset(6).As(specialAbilityIconImage),
@@ -139,9 +141,9 @@ Node SpecialAbilityDetailPopup::Layout() {
   return PopupBody(720, 0,
                    Column({Well(Paragraph().As(skillMessageText)).Height(110),
                            Label("このスペシャルアビリティを解放しますか？").Align(Anchor::Center).As(confirmLabel),
-                           Hint("最大レベルのスペシャルアビリティです。").Align(Anchor::Center).As(alertLabel),
+                           Hint("※最大レベル時の効果を表示しています。").Align(Anchor::Center).As(alertLabel),
                            Row({SmallButton("リセット", Hue::Red)
-                                    .Named("AbilityReset")
+                                    .Named("ResetAbility")
                                     .As(abilityResetButton)
                                     .OnTap(this, &SpecialAbilityDetailPopup::OnClickReset),
                                 SmallButton("素材で強化", Hue::Green)
