@@ -45,12 +45,13 @@ std::string NoteOf(const Shared<SpecialAbilityMstRecord>& row) { return row ? ro
 
 std::string FirstReason(const Errors& errors) { return errors.empty() ? "" : errors.front()->reason; }
 
+// A reset's answer carries no titles.
 template <class Res>
-OnSuccess<Res> Finishing(int64_t cardDataId, OnFinish onFinish, bool hasTitles = true) {
-  return Unowned([cardDataId, onFinish, hasTitles](const Shared<Res>& res) {
+OnSuccess<Res> Finishing(int64_t cardDataId, OnFinish onFinish) {
+  return Unowned([cardDataId, onFinish](const Shared<Res>& res) {
     std::optional<std::vector<std::string>> titles;
     if constexpr (requires { res->achievementMissionTitleList; }) {
-      if (hasTitles) titles = res->achievementMissionTitleList;
+      titles = res->achievementMissionTitleList;
     }
     if (onFinish) onFinish(MakeShared<SuperEvolutionResponseData>(cardDataId, std::move(titles)));
   });
@@ -281,7 +282,7 @@ void SuperEvolutionModel::LevelUpSpecialAbility(int64_t cardDataId, int specialA
 void SuperEvolutionModel::ResetSpecialAbility(int64_t cardSpecialAbilityDataId, int64_t cardDataId,
                                               int specialAbilityMstId, OnFinish onFinish, OnFailure onError) const {
   CardApi::CardSpecialAbilityReset(cardSpecialAbilityDataId, cardDataId, specialAbilityMstId,
-                                   Finishing<CardSpecialAbilityResetRes>(cardDataId, std::move(onFinish), false),
+                                   Finishing<CardSpecialAbilityResetRes>(cardDataId, std::move(onFinish)),
                                    Failing(std::move(onError)));
 }
 
