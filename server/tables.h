@@ -21,8 +21,9 @@ struct StartingCardRecord : RecordBase {
   int evolutionLevel = 0;
   int slot = 0;  // with `position`, its place in the first party; 0 for none
   int position = 0;
+  int expertLevel = 0;  // of the bond with the card's serial
 };
-LUMO_RECORD(StartingCardRecord, RecordBase, account, cardMstId, level, evolutionLevel, slot, position);
+LUMO_RECORD(StartingCardRecord, RecordBase, account, cardMstId, level, evolutionLevel, slot, position, expertLevel);
 
 struct StartingGiftRecord : RecordBase {
   std::string account;
