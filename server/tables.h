@@ -21,8 +21,9 @@ struct StartingCardRecord : RecordBase {
   int evolutionLevel = 0;
   int slot = 0;  // with `position`, its place in the first party; 0 for none
   int position = 0;
+  int expertLevel = 0;  // of the bond with the card's serial
 };
-LUMO_RECORD(StartingCardRecord, RecordBase, account, cardMstId, level, evolutionLevel, slot, position);
+LUMO_RECORD(StartingCardRecord, RecordBase, account, cardMstId, level, evolutionLevel, slot, position, expertLevel);
 
 struct StartingGiftRecord : RecordBase {
   std::string account;
@@ -54,8 +55,9 @@ struct EnemyStatsRecord : RecordBase {
   int passiveSkillMstId = 0;
   bool isNotDisappear = false;
 
-  // HP, attack and defence each gain 8 % of their first value a level.
-  static int AtLevel(int stat, int level) { return stat * (92 + 8 * level) / 100; }
+  // HP, attack and defence each gain 12 % of their first value a level, so that the recommended level of a stage means
+  // something and the harder difficulties need a built party.
+  static int AtLevel(int stat, int level) { return stat * (88 + 12 * level) / 100; }
 };
 LUMO_RECORD(EnemyStatsRecord, RecordBase, enemyMstId, name, prefabName, size, hp, attack, defence, speed, hitEffect,
             skillMstId, passiveSkillMstId, isNotDisappear);

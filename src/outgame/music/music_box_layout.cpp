@@ -1,4 +1,5 @@
 #include "base/format.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/tweener.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_image.h"
@@ -23,20 +24,17 @@ namespace {
 
 constexpr float kCoverFadeSeconds = 0.4f;
 
-// The word of a step's result, which springs up in a burst of light.
-Node Verdict(const char* word, Color color) {
-  return Stack({Picture(Art::Rays(), 300, 300)
-                    .Tint(color.WithAlpha(0.5f))
-                    .Additive()
-                    .Do(Turning(0, 90, 2.1f))
-                    .Do(Fading(1, 0, 2.1f)),
-                Title(word)
-                    .FontSize(TypeSize::Huge)
-                    .TextColor(color)
-                    .Outline(Palette::Outline, 5)
-                    .Do(Scaling(2.4f, 1, 0.4f, {.curve = Ease::OutBack}))})
+// The word of a step's result, which springs up in a burst of light: the state `state` of its animator.
+Node Verdict(const char* word, Color color, const std::string& state) {
+  const AnimationClip burst = AnimationClip(2.1f)
+                                  .Rotation("Rays", {{0, 0}, {2.1f, 90}})
+                                  .Alpha("Rays", {{0, 1}, {2.1f, 0}})
+                                  .Scale("Word", {{0, 2.4f}, {0.25f, 0.9f}, {0.4f, 1}});
+  return Stack({Picture(Art::Rays(), 300, 300).Named("Rays").Tint(color.WithAlpha(0.5f)).Additive(),
+                Title(word).Named("Word").FontSize(TypeSize::Huge).TextColor(color).Outline(Palette::Outline, 5)})
       .Height(110)
-      .Dock(Edge::Bottom, 10)
+      .Dock(Edge::Bottom, 44)
+      .Do(Animating(AnimatorGraph().State(state, burst)))
       .Hidden();
 }
 
@@ -115,7 +113,9 @@ Node MusicSortFilterPopupController::FilterPage() {
                      .As(toggleShowUnKnown)
                      .OnToggle(this, &MusicSortFilterPopupController::OnFilterToggleValueChanged),
                  Spacer(),
-                 Row({CancelButton("リセット").OnTap(this, &MusicSortFilterPopupController::ResetAllFilterUI)})
+                 Row({CancelButton("リセット")
+                          .As(btnReset)
+                          .OnTap(this, &MusicSortFilterPopupController::ResetAllFilterUI)})
                      .Align(Anchor::Center)})
       .Gap(8);
 }
@@ -128,10 +128,10 @@ Node MusicSortFilterPopupController::Layout() {
   };
   return PopupBody(
       860, 500,
-      Column(
-          {Tabs({tab("並び替え", 0).On(), tab("絞り込み", 1)}),
-           Stack({SortPage().As(objSortPage), FilterPage().As(objFilterPage).Hidden()}).Grow(),
-           Row({PrimaryButton("OK").OnTap(this, &MusicSortFilterPopupController::CloseProcess)}).Align(Anchor::Center)})
+      Column({Tabs({tab("並び替え", 0).On(), tab("絞り込み", 1)}),
+              Stack({SortPage().As(objSortPage), FilterPage().As(objFilterPage).Hidden()}).Grow(),
+              Row({PrimaryButton("OK").As(btnOK).OnTap(this, &MusicSortFilterPopupController::CloseProcess)})
+                  .Align(Anchor::Center)})
           .Gap(14));
 }
 
@@ -191,24 +191,27 @@ Node MusicPopupEnhance::Layout() {
                   .Align(Anchor::Center)
                   .As(objButtonBeforeBlock)})
           .Gap(10);
-  return PopupBody(
-      820, 500,
-      Stack({Column({heading, status, idle}).Gap(12), Verdict("強化成功！", Palette::Gold).As(objSuccessed),
-             Verdict("強化失敗…", Palette::Blue).As(objFailed),
-             Tappable({Caption("タップで次へ")
-                           .At(Anchor::Bottom, 0, 16)
-                           .Do(Fading(0.4f, 1, 0.6f, {.style = TweenStyle::PingPong}))
-                           .As(objTouchScreen)
-                           .Hidden()})
-                 .As(objTapAreaButton)
-                 .OnTap(Guard([this] { controler->OnTapAreaButton(); }))
-                 .Hidden(),
-             SmallButton("スキップ")
-                 .At(Anchor::BottomRight)
-                 .As(objSkipButton)
-                 .OnTap(Guard([this] { controler->OnClickSkip(); }))
-                 .Hidden()}));
+  return PopupBody(820, 500,
+                   Stack({Column({heading, status, idle}).Gap(12),
+                          Verdict("強化成功！", Palette::Gold, MusicPopupEnhance::kSucceededState).As(objSuccessed),
+                          Verdict("強化失敗…", Palette::Blue, MusicPopupEnhance::kFailedState).As(objFailed),
+                          Tappable({Caption("タップで次へ")
+                                        .At(Anchor::Bottom, 0, 16)
+                                        .Do(Scaling(0.9f, 1.1f, 0.6f, {.style = TweenStyle::PingPong}))
+                                        .As(objTouchScreen)
+                                        .As(tweenScaleTouchScreen)
+                                        .Hidden()})
+                              .As(objTapAreaButton)
+                              .OnTap(Guard([this] { controler->OnTapAreaButton(); }))
+                              .Hidden(),
+                          SmallButton("スキップ")
+                              .At(Anchor::BottomRight)
+                              .As(objSkipButton)
+                              .OnTap(Guard([this] { controler->OnClickSkip(); }))
+                              .Hidden()}));
 }
+
+Node MusicEnhanceAnimationPrefab::Layout() { return Image().Size(240, 240).As(musicCoverImage); }
 
 Node MusicBoxController::Layout() {
   UseBackground("bg_room");

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/strings.h"
 #include "core/localize/localize_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/tweener.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_image.h"
@@ -18,11 +19,6 @@ namespace Lumo {
 namespace {
 
 void Toast(const std::string& text) { AlertMessageManager::Instance()->Show(Localize(text)); }
-
-// Shows or hides every tween under the effect at its end.
-void FinishTweens(const Ref<SceneObject>& effect) {
-  for (const Ref<Tweener>& tween : effect->GetComponentsInChildren<Tweener>()) tween->SetTweenFactor(1);
-}
 
 }  // namespace
 
@@ -113,14 +109,14 @@ void MusicPopupEnhance::PlayMusicEffect(bool isSuccess) {
                                   isSuccess ? "se_music_strengthening_success" : "se_music_strengthening_failure");
   const Ref<SceneObject>& effect = isSuccess ? objSuccessed : objFailed;
   effect->SetActive(true);
-  for (const Ref<Tweener>& tween : effect->GetComponentsInChildren<Tweener>()) tween->Restart();
+  effect->GetComponent<Animator>()->Play(isSuccess ? kSucceededState : kFailedState, 0, 0);
 }
 
 void MusicPopupEnhance::SkipMusicEffect(bool isSuccess) {
   for (const auto& part : {objMessageBlock, objButtonBeforeBlock, objGoldBlock}) part->SetActive(false);
   const Ref<SceneObject>& effect = isSuccess ? objSuccessed : objFailed;
   effect->SetActive(true);
-  FinishTweens(effect);
+  effect->GetComponent<Animator>()->Play(isSuccess ? kSucceededState : kFailedState, 0, 1);
 }
 
 void MusicPopupEnhance::StopEnhanceEffect() {
@@ -140,7 +136,8 @@ void MusicPopupEnhance::ShowSkipButton(bool active) { objSkipButton->SetActive(a
 void MusicPopupEnhance::ShowTouchScreenImage(bool active) {
   objTouchScreen->SetActive(active);
   if (!active) return;
-  for (const Ref<Tweener>& tween : objTouchScreen->GetComponentsInChildren<Tweener>()) tween->Restart();
+  tweenScaleTouchScreen->ResetToBeginning();
+  tweenScaleTouchScreen->PlayForward();
 }
 
 }  // namespace Lumo

@@ -10,7 +10,9 @@
 
 namespace Lumo {
 
+class Animator;
 class MusicBoxController;
+class Tweener;
 class UiButton;
 
 class MusicPopupEnhance : public Component {
@@ -33,6 +35,10 @@ class MusicPopupEnhance : public Component {
     std::optional<std::string> strResultComment;
     bool isLevelMax = false;
   };
+
+  // The states of the success and failure effects' animators.
+  static constexpr char kSucceededState[] = "MusicEnhanceSucceeded";
+  static constexpr char kFailedState[] = "MusicEnhanceFailed";
 
   ui::Node Layout();
   void SetUI(const ClassData& classData);
@@ -60,9 +66,18 @@ class MusicPopupEnhance : public Component {
       textResultSkill, textWarning, textResult, textMission;
   Ref<UiImage> imageMusic, imageButtonOne, imageButtonFive;
   Ref<UiButton> btnExOne, btnExFive;
+  Ref<Tweener> tweenScaleTouchScreen;
   Ref<SceneObject> objBeforeStatus, objAfterStatus, objResultStatus, objSuccessBlock, objSkillMark, objMessageBlock,
       objButtonBeforeBlock, objGoldBlock, objTapAreaButton, objTouchScreen, objSkipButton, objSuccessed, objFailed;
   bool isEnhance = false;
+};
+
+// The slot for a memory's cover in the enhance animation, which stays empty.
+class MusicEnhanceAnimationPrefab : public Component {
+ public:
+  ui::Node Layout();
+
+  Ref<UiImage> musicCoverImage;
 };
 
 }  // namespace Lumo

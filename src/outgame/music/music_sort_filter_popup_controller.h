@@ -11,6 +11,7 @@
 namespace Lumo {
 
 class PopupInner;
+class UiButton;
 class UiToggle;
 
 class MusicSortFilterPopupController : public Component {
@@ -33,6 +34,7 @@ class MusicSortFilterPopupController : public Component {
   Ref<PopupInner> popupInner;
   std::vector<Ref<UiToggle>> categoryToggles, sortTypeToggles, attributeFilterToggles;
   Ref<UiToggle> toggleNotShowLvMax, toggleShowUnKnown;
+  Ref<UiButton> btnOK, btnReset;
   Ref<SceneObject> objSortPage, objFilterPage;
   bool isPlaySE = true;
   LocalSaveData<MusicSortOption>* localSaveData = nullptr;

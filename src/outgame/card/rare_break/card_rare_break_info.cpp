@@ -8,6 +8,7 @@
 #include "base/seq.h"
 #include "core/localize/localize_manager.h"
 #include "core/save/player_mng.h"
+#include "core/util/go_util.h"
 #include "data/entity/card/card_logic.h"
 #include "data/entity/card/card_utility.h"
 #include "data/master/card_growth_repositories.h"
@@ -25,12 +26,16 @@
 #include "engine/ui/controls.h"
 #include "outgame/card/card_detail_logic.h"
 #include "outgame/card/card_icon_generator.h"
+#include "outgame/card/card_movie_picture.h"
 #include "outgame/card/card_parts.h"
 #include "outgame/card/card_share_variables.h"
+#include "outgame/card/enhance/card_enhance_info_screen.h"
 #include "outgame/card/limit_break/card_limit_break_detail_controller.h"
 #include "outgame/card/limit_break/growth_request.h"
 #include "outgame/card/list/card_sort_utility.h"
 #include "outgame/voice/voice_call_logic.h"
+#include "presentation/creative/card_rare_break_controller.h"
+#include "resource/sound/mdw_sound_mng.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/overlay/alert_message_manager.h"
@@ -163,7 +168,11 @@ Routine CardRareBreakDetailController::OpenMissionsNextFrame() {
 
 void CardRareBreakDetailController::OnClickIcon() {
   SeCallLogic::PlaySeCommonConfirm();
-  baseController->ChangeScene(SceneName::CardRareBreakList);
+  if (hub) {
+    hub->ChangeScene(SceneName::CardEnhanceList, nullptr);
+  } else {
+    baseController->ChangeScene(SceneName::CardRareBreakList);
+  }
 }
 
 void CardRareBreakDetailController::OnLongTapIcon() {
@@ -235,8 +244,58 @@ void CardRareBreakDetailController::startMovie() {
 }
 
 void CardRareBreakMovie::StartMovie() {
-  // The presentation of the star branch is still to come: the result follows at once.
-  Unbuilt();
+  // Screen canvases of their own, beside the scene's pages rather than inside the panel.
+  if (!moviecontroller) moviecontroller = GoUtil::CreatePrefab<CardRareBreakController>(moviePrefab);
+  if (!moviecontroller) {
+    // Without its stage the rarity-up still ends in its result.
+    OnClickMovie();
+    return;
+  }
+  moviecontroller->Object()->SetActive(false);
+  if (!objCloseButton) objCloseButton = GoUtil::CreatePrefab(closeButtonPrefab);
+  if (objCloseButton) {
+    if (const Ref<UiButton> button = objCloseButton->GetComponentInChildren<UiButton>())
+      button->onClick.Add(Method(this, &CardRareBreakMovie::OnClickMovie));
+  }
+  SetCloseButtonEnabled(false);
+  StartRoutine(Prepare(), Guard([this] { SetCloseButtonEnabled(true); }));
+}
+
+void CardRareBreakMovie::SetCloseButtonEnabled(bool enabled) {
+  if (!objCloseButton) return;
+  objCloseButton->SetActive(enabled);
+  if (const Ref<UiButton> button = objCloseButton->GetComponentInChildren<UiButton>(true)) button->SetEnabled(enabled);
+}
+
+Routine CardRareBreakMovie::Prepare() {
+  Lifetime here;
+  Ref<SceneObject> before, after;
+  const auto keep = [&here](Ref<SceneObject>& view) {
+    return here.Guard([target = &view](const Ref<SceneObject>& made) { *target = made; });
+  };
+  const Shared<CardDetailParamEntity> base = Share::BaseCardInfo;
+  const Shared<CardDetailParamEntity> broken = Share::AfterCardInfo;
+  StartRoutine(CardMoviePicture::MakeFrame(base, base->cardDetailImageName, cardSizeInMovie, Object(), keep(before)));
+  StartRoutine(
+      CardMoviePicture::MakeFrame(broken, broken->cardDetailImageName, cardSizeInMovie, Object(), keep(after)));
+  co_await Until([&] { return before && after; });
+  // Below ★3 there is no branch of its own: it plays the first.
+  const int branch = std::clamp(base->rarity - 3, 0, 2);
+  moviecontroller->Prepare(CardRareBreakParameters{
+      .BaseCard = before, .RareBrokenCard = after, .Branch = static_cast<RarityStarsBranch>(branch)});
+  MdwSoundMng::Instance()->StopBgm(0.5f);
+  moviecontroller->Play();
+  co_await Seconds(1);
+}
+
+void CardRareBreakMovie::OnClickMovie() {
+  if (moviecontroller) moviecontroller->Object()->SetActive(false);
+  if (MdwSoundMng::IsInstanced()) MdwSoundMng::Instance()->StopSound(MdwSoundMng::iType::Se, 0);
+  BgmCallLogic::PlayBgmCardMenu();
+  if (moviecontroller) moviecontroller->Object()->Destroy();
+  moviecontroller = nullptr;
+  if (objCloseButton) objCloseButton->Destroy();
+  objCloseButton = nullptr;
   if (callBackFinishMove) callBackFinishMove();
 }
 
@@ -280,8 +339,7 @@ void CardRareBreakDetailController::OnClickCloseResultView() {
   MasterDataManager::Instance()->SetUpdateResourceData(false);
   resultPopup->SetActive(false);
   resultPopup->SetParent(transMain);
-  // The growth hub reloads itself here; this scene refills its own screen.
-  Initialize();
+  ReloadGrowthScreen(*this);
 }
 
 // --- the view ---
@@ -397,8 +455,8 @@ void CardRareBreakInfoBaseController::Initialize(const Shared<BaseInitialData>&)
 }
 
 bool CardRareBreakInfoBaseController::ExecBeforeChangeView() {
-  if (!controller->IsResultView()) return false;
-  controller->OnClickCloseResultView();
+  if (!parts.controller->IsResultView()) return false;
+  parts.controller->OnClickCloseResultView();
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "data/entity/card/card_parameter.h"
 #include "data/entity/card/skill_utility.h"
 #include "outgame/card/card_icon_base_view.h"
+#include "outgame/card/enhance/enhance_detail_controller.h"
 #include "outgame/card/evolution/item_evolution_frame_view.h"
 #include "outgame/card/list/card_base_list_controller.h"
 #include "outgame/card/list/card_multi_filter_controller.h"
@@ -15,6 +16,8 @@
 namespace Lumo {
 
 class CardClipBaseView;
+class CardEnhanceBaseController;
+class CardRareBreakController;
 class CardLimitBreakBaseTabView;
 class CardLimitBreakSkillTabView;
 class CardRareBreakDetailController;
@@ -104,21 +107,34 @@ class CardRareBreakResultView : public Component {
   std::vector<Ref<UiImage>> objImageRarity;
 };
 
+// The rarity-up's presentation: the card before and after, as big card views that the rarity break's stage
+// rasterises, and the stars of the step. Its close button answers a second after the stage starts.
 class CardRareBreakMovie : public Component {
  public:
-  Vec2 cardSizeInMovie{469, 621};
+  std::string moviePrefab = "Prefabs/Creative/CardRareBreak";
+  Ref<CardRareBreakController> moviecontroller;
+  std::string closeButtonPrefab = "Prefabs/Creative/GrowthMovieClose";
+  Ref<SceneObject> objCloseButton;
+  Vec2 cardSizeInMovie{345, 460};
   Callback<> callBackFinishMove;
 
   void StartMovie();
+  void OnClickMovie();
+
+ private:
+  Routine Prepare();
+  void SetCloseButtonEnabled(bool enabled);
 };
 
-class CardRareBreakDetailController : public Component {
+class CardRareBreakDetailController : public Component, public IEnhanceDetailController {
  public:
   struct RareBreakError {
     bool isError = false;
     std::string reason;
   };
 
+  // The screen that a base tap leaves through: the growth hub when the panel is its tab, else the rarity-up scene.
+  Ref<CardEnhanceBaseController> hub;
   Ref<CardRareBreakInfoBaseController> baseController;
   Ref<CardRareBreakInfoView> view;
   Ref<SceneObject> confirmPopup, resultPopup, rareBreakMovie, transMain;
@@ -129,8 +145,10 @@ class CardRareBreakDetailController : public Component {
   bool isSkillChange = false;
 
   ui::Node Layout();
-  void Initialize();
-  void SetActive(bool isActive) { Component::SetActive(isActive); }
+  EnhanceCategory Category() const override { return EnhanceCategory::RarityUp; }
+  Ref<SceneChangeAnimationView> AnimationView() const override { return nullptr; }
+  void Initialize() override;
+  void SetActive(bool isActive) override { Component::SetActive(isActive); }
   void OnClickIcon();
   void OnLongTapIcon();
   void OnClickRareBreakConfirm();
@@ -162,6 +180,16 @@ class CardRareBreakInfoMainController : public SingletonSceneAgent<CardRareBreak
   void InitDetail() { rareBreakDetail->Initialize(); }
 };
 
+// The rarity-up's pieces in the screen that holds them, the growth hub or the rarity-up scene: the panel with its
+// result and movie above it, the confirmation among the page's popups, and the scene's agent that finds them.
+struct CardRareBreakParts {
+  Ref<CardRareBreakDetailController> controller;
+  Ref<SceneObject> confirm, result, home, movie;
+
+  ui::Node Content();
+  ui::Node Popup();
+};
+
 class CardRareBreakInfoBaseController : public BaseController, public IBackButtonInterface {
  public:
   ui::Node Layout();
@@ -171,8 +199,7 @@ class CardRareBreakInfoBaseController : public BaseController, public IBackButto
   void ChangeScene(const std::string& strName);
 
  private:
-  Ref<CardRareBreakDetailController> controller;
-  Ref<SceneObject> confirm, result, home, movie;
+  CardRareBreakParts parts;
 };
 
 // --- the base list ---

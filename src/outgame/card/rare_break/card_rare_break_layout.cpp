@@ -21,14 +21,14 @@ Node CardRareBreakInfoView::Layout() {
       Panel(Column({Tabs({Tab("ステータス").On().As(baseTab).OnToggle(this, &InfoView::OnBaseTabValueChange),
                           Tab("スキル1").As(skill1Tab).OnToggle(this, &InfoView::OnSkillTab1ValueChange),
                           Tab("スキル2").As(skill2Tab).OnToggle(this, &InfoView::OnSkillTab2ValueChange)})
-                        .Height(56),
+                        .Height(48),
                     Stack({View<CardLimitBreakBaseTabView>().As(baseTabView),
                            View<CardLimitBreakSkillTabView>().As(skillTabView).Hidden()})
                         .Grow(),
                     Divider(),
                     Row({Stack({Row().Gap(8).As(materialGrid),
                                 Centered(Tag("レアリティ上限", Hue::Gold)).As(objMax).Hidden()})
-                             .Size(270, kIconSize + 40),
+                             .Size(270, kIconSize + 30),
                          Column({Stat("必要魔力", Number().As(needMoney)), Stat("所持魔力", Number().As(haveMoney))})
                              .Gap(8)
                              .Width(280),
@@ -39,7 +39,7 @@ Node CardRareBreakInfoView::Layout() {
                              .OnTap(Guard([this] { controller->OnClickRareBreakConfirm(); }))})
                         .Gap(20)
                         .Align(Anchor::Center)})
-                .Gap(10))
+                .Gap(6))
           .Grow();
   return Row({FromLeft(card), FromRight(status)}).Gap(14);
 }
@@ -61,7 +61,8 @@ Node CardRareBreakConfirmPopupController::Layout() {
 
 Node CardRareBreakResultView::Layout() {
   std::vector<Node> stars;
-  for (int i = 0; i < 7; ++i) stars.push_back(Picture(Art::RarityStar(i >= 5), 34, 34).As(objImageRarity));
+  for (int i = 0; i < 7; ++i)
+    stars.push_back(Picture(Art::RarityStar(i >= 5), 34, 34).Named("Star").As(objImageRarity));
   return Stack(
       {Image(Art::Rounded()).Tint(Color{0, 0, 0, 0.6f}).Inset(),
        PopIn(
@@ -85,16 +86,12 @@ Node CardRareBreakResultView::Layout() {
                .At(Anchor::Center))});
 }
 
-Node CardRareBreakInfoBaseController::Layout() {
-  headeName = "レアリティアップ";
-  UseBackground("bg_room");
-  return Page(Stack({View<CardRareBreakDetailController>().As(controller),
-                     Stack({View<CardRareBreakResultView>().As(result).Hidden()}).As(home).Inset(),
-                     View<CardRareBreakMovie>().As(movie).Hidden()}),
-              {View<CardRareBreakConfirmPopupController>().As(confirm)})
+Node CardRareBreakParts::Content() {
+  return Stack({View<CardRareBreakDetailController>().As(controller),
+                Stack({View<CardRareBreakResultView>().As(result).Hidden()}).As(home).Inset(),
+                View<CardRareBreakMovie>().As(movie).Hidden()})
       .With<CardRareBreakInfoMainController>([this](CardRareBreakInfoMainController& host) {
         host.rareBreakDetail = controller;
-        controller->baseController = this;
         controller->confirmPopup = confirm;
         controller->resultPopup = result;
         controller->rareBreakMovie = movie;
@@ -102,6 +99,16 @@ Node CardRareBreakInfoBaseController::Layout() {
         confirm->GetComponent<CardRareBreakConfirmPopupController>()->detail = controller;
         result->GetComponent<CardRareBreakResultView>()->detail = controller;
       });
+}
+
+Node CardRareBreakParts::Popup() { return View<CardRareBreakConfirmPopupController>().As(confirm); }
+
+Node CardRareBreakInfoBaseController::Layout() {
+  headeName = "レアリティアップ";
+  UseBackground("bg_room");
+  return Page(parts.Content().Set<CardRareBreakDetailController>(
+                  [this](CardRareBreakDetailController& shown) { shown.baseController = this; }),
+              {parts.Popup()});
 }
 
 Node CardRareBreakBaseListPrefab::Layout() {
