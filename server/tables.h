@@ -197,6 +197,12 @@ struct TreasureBoxRewardRecord : RecordBase {
 };
 LUMO_RECORD(TreasureBoxRewardRecord, RecordBase, treasureBoxMstId, presentType, objectId, num);
 
+// The grade of the next trainings, given instead of a rolled one; none rolls.
+struct MergeGradeRecord : RecordBase {
+  int bonusType = 0;
+};
+LUMO_RECORD(MergeGradeRecord, RecordBase, bonusType);
+
 struct ServerTables {
   SharedList<StoreProductRecord> StoreProduct;
   SharedList<PromotionMstRecord> PromotionMst;
@@ -230,6 +236,7 @@ struct ServerTables {
   SharedList<TreasureBoxMstRecord> TreasureBoxMst;
   SharedList<TreasureBoxOpenItemMstRecord> TreasureBoxOpenItemMst;
   SharedList<TreasureBoxRewardRecord> TreasureBoxReward;
+  SharedList<MergeGradeRecord> MergeGrade;
 };
 LUMO_RECORD(ServerTables, void,
             StoreProduct,
@@ -263,7 +270,8 @@ LUMO_RECORD(ServerTables, void,
             TreasureBoxScheduleMst,
             TreasureBoxMst,
             TreasureBoxOpenItemMst,
-            TreasureBoxReward);
+            TreasureBoxReward,
+            MergeGrade);
 // clang-format on
 
 }  // namespace Lumo::Server
