@@ -65,7 +65,8 @@ Node CardRareBreakConfirmPopupController::Layout() {
 
 Node CardRareBreakResultView::Layout() {
   std::vector<Node> stars;
-  for (int i = 0; i < 7; ++i) stars.push_back(Picture(Art::RarityStar(i >= 5), 34, 34).As(objImageRarity));
+  for (int i = 0; i < 7; ++i)
+    stars.push_back(Picture(Art::RarityStar(i >= 5), 34, 34).Named("Star").As(objImageRarity));
   return Stack(
       {Image(Art::Rounded()).Tint(Color{0, 0, 0, 0.6f}).Inset(),
        PopIn(
