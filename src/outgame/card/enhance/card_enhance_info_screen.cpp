@@ -1112,11 +1112,7 @@ bool CardEnhanceBaseController::ExecBeforeChangeView() {
     limitBreak->CloseSet();
     return true;
   }
-  if (rareBreakController->IsResultView()) {
-    rareBreakController->OnClickCloseResultView();
-    return true;
-  }
-  return false;
+  return rareBreakController->CloseOpenView();
 }
 
 void ReloadGrowthScreen(IEnhanceDetailController& ownPanel) {

@@ -44,6 +44,7 @@
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
+#include "screen/show_picture.h"
 #include "screen/view_entity.h"
 #include "screen/widget/long_tap_view.h"
 
@@ -342,6 +343,68 @@ void CardRareBreakDetailController::OnClickCloseResultView() {
   ReloadGrowthScreen(*this);
 }
 
+// --- the skill comparison ---
+
+bool CardRareBreakDetailController::CloseOpenView() {
+  if (IsResultView()) {
+    OnClickCloseResultView();
+    return true;
+  }
+  if (IsSkillComparisonView()) {
+    OnClickCloseCardSkill();
+    return true;
+  }
+  return false;
+}
+
+void CardRareBreakDetailController::OnClickConfirmCardSkill() {
+  SeCallLogic::PlaySeCommonConfirm();
+  if (const Ref<SceneObject> layer = Scenes::FindObject("/PopUpCanvas")) objConfirmCardSkill->SetParent(layer);
+  objConfirmCardSkill->SetLocalScale({1, 1, 1});
+  objConfirmCardSkill->SetLocalPosition({});
+  const Shared<CardDetailParamEntity> card = Share::BaseCardInfo;
+  const auto cards = CardMstModelRepository::Instance();
+  const auto before = MakeShared<SkillUtility>();
+  before->Initialize(card, cards->GetBySerial(card->serial, card->limitBreakLevel, card->rareBreakLevel));
+  const auto after = MakeShared<SkillUtility>();
+  after->Initialize(card, card->GetCardMstOfNextRareBreak());
+  objConfirmCardSkill->GetComponent<ConfirmCardRareBreakSkillView>()->SetUI(
+      {.beforeSkillUtility = before,
+       .afterSkillUtility = after,
+       .changedSkill1 = after->CompareSkill1(*before),
+       .changedSkill2 = after->CompareSkill2(*before)});
+  objConfirmCardSkill->SetActive(true);
+}
+
+void CardRareBreakDetailController::OnClickCloseCardSkill() {
+  MdwSoundMng::Instance()->PlaySe("common", "se_cancel");
+  objConfirmCardSkill->SetActive(false);
+  objConfirmCardSkill->SetParent(transMain);
+}
+
+void ConfirmCardRareBreakSkillView::Fill(Side& side, const SkillUtility& skills) {
+  side.name1->SetText(skills.GetSkillName1());
+  side.discription1->SetText(OneLine(skills.GetSkillNote1()));
+  side.name2->SetText(skills.GetSkillName2());
+  side.discription2->SetText(OneLine(skills.GetSkillNote2()));
+  const auto icon = [this](const Ref<UiImage>& image, const std::string& path) {
+    image->SetActive(false);
+    if (path.empty()) return;
+    ShowPicture(image, path, Guard([image] {
+                  if (image) image->SetActive(true);
+                }));
+  };
+  icon(side.icon1, skills.GetSkillIconPath1());
+  icon(side.icon2, skills.GetSkillIconPath2());
+}
+
+void ConfirmCardRareBreakSkillView::SetUI(const CardSkillData& data) {
+  Fill(before, *data.beforeSkillUtility);
+  Fill(after, *data.afterSkillUtility);
+  CardLogic::UpdateTextColorFromFlg(after.discription1, data.changedSkill1);
+  CardLogic::UpdateTextColorFromFlg(after.discription2, data.changedSkill2);
+}
+
 // --- the view ---
 
 void CardRareBreakInfoView::SetUI(const InitData& data) {
@@ -454,11 +517,7 @@ void CardRareBreakInfoBaseController::Initialize(const Shared<BaseInitialData>&)
   PopupManager::Instance()->SetActiveMiniLoading(false);
 }
 
-bool CardRareBreakInfoBaseController::ExecBeforeChangeView() {
-  if (!parts.controller->IsResultView()) return false;
-  parts.controller->OnClickCloseResultView();
-  return true;
-}
+bool CardRareBreakInfoBaseController::ExecBeforeChangeView() { return parts.controller->CloseOpenView(); }
 
 void CardRareBreakInfoBaseController::ChangeScene(const std::string& strName) {
   SceneCloseAnim(Guard([strName] { SceneLoader::Instance()->StartChangeScene(strName); }));

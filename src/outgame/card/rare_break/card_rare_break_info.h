@@ -26,6 +26,8 @@ class CardRareBreakListBaseController;
 class EnhanceCharacterView;
 class LongTapView;
 class UiButton;
+class UiImage;
+class UiText;
 class UiToggle;
 struct UserDataRecord;
 
@@ -109,6 +111,30 @@ class CardRareBreakResultView : public Component {
 
 // The rarity-up's presentation: the card before and after, as big card views that the rarity break's stage
 // rasterises, and the stars of the step. Its close button answers a second after the stage starts.
+// The two skills before and after the rarity-up, side by side, on the popup layer.
+class ConfirmCardRareBreakSkillView : public Component {
+ public:
+  struct CardSkillData {
+    Shared<SkillUtility> beforeSkillUtility, afterSkillUtility;
+    bool changedSkill1 = false, changedSkill2 = false;
+  };
+
+  Ref<CardRareBreakDetailController> detail;
+
+  ui::Node Layout();
+  void SetUI(const CardSkillData& data);
+
+ private:
+  struct Side {
+    Ref<UiText> name1, discription1, name2, discription2;
+    Ref<UiImage> icon1, icon2;
+  };
+  ui::Node Column(const char* caption, Side& side);
+  void Fill(Side& side, const SkillUtility& skills);
+
+  Side before, after;
+};
+
 class CardRareBreakMovie : public Component {
  public:
   std::string moviePrefab = "Prefabs/Creative/CardRareBreak";
@@ -137,7 +163,7 @@ class CardRareBreakDetailController : public Component, public IEnhanceDetailCon
   Ref<CardEnhanceBaseController> hub;
   Ref<CardRareBreakInfoBaseController> baseController;
   Ref<CardRareBreakInfoView> view;
-  Ref<SceneObject> confirmPopup, resultPopup, rareBreakMovie, transMain;
+  Ref<SceneObject> confirmPopup, resultPopup, rareBreakMovie, transMain, objConfirmCardSkill;
   Shared<ClassCardCommonData> cardCommonData;
   std::optional<CardRareBreakInfoView::InitData> viewInitData;
   RareBreakError rareBreakError;
@@ -154,7 +180,12 @@ class CardRareBreakDetailController : public Component, public IEnhanceDetailCon
   void OnClickRareBreakConfirm();
   void OnClickExecRareBreak();
   void OnClickCloseResultView();
+  void OnClickConfirmCardSkill();
+  void OnClickCloseCardSkill();
   bool IsResultView() const { return resultPopup && resultPopup->IsActiveSelf(); }
+  bool IsSkillComparisonView() const { return objConfirmCardSkill && objConfirmCardSkill->IsActiveSelf(); }
+  // The back key: closes the result or the skill comparison as its own button does, and answers whether it did.
+  bool CloseOpenView();
   // The rules of the rarity-up, for the screen and its tests.
   void setData();
   std::vector<ItemEvolutionFrameView::ClassData> getMaterialCardInfo() const;
@@ -184,7 +215,7 @@ class CardRareBreakInfoMainController : public SingletonSceneAgent<CardRareBreak
 // result and movie above it, the confirmation among the page's popups, and the scene's agent that finds them.
 struct CardRareBreakParts {
   Ref<CardRareBreakDetailController> controller;
-  Ref<SceneObject> confirm, result, home, movie;
+  Ref<SceneObject> confirm, result, home, movie, skills;
 
   ui::Node Content();
   ui::Node Popup();
