@@ -22,6 +22,19 @@ VoiceDataRes CreateVoices(Player& player, const VoiceDataReq& request) {
 }
 LUMO_ENDPOINT(Endpoints::VoiceData, CreateVoices);
 
+// The voices owned, and the progress of every mission that unlocks a voice of the room.
+UserVoiceDataRes ListVoices(Player& player, const UserVoiceDataReq&) {
+  UserVoiceDataRes res{.voiceDataList = player.Rows<UserVoiceDataRecord>()};
+  std::vector<int> missions;
+  for (const auto& voice : player.Master<CharacterVoiceMstRecord>()) {
+    if (voice->missionMstId > 0 && !seq::Contains(missions, voice->missionMstId))
+      missions.push_back(voice->missionMstId);
+  }
+  for (const int missionMstId : missions) res.voiceMissionDataList.push_back(MissionProgress(player, missionMstId));
+  return res;
+}
+LUMO_ENDPOINT(Endpoints::GetUserVoiceDataList, ListVoices);
+
 // Adds a character's taps to the missions that count them, and gives the titles of those now achieved.
 std::vector<std::string> CountTaps(Player& player, const TapCountData& taps) {
   if (taps.tapCount < 0) throw Refusal("タップ数が正しくありません。");
