@@ -21,8 +21,9 @@ struct StartingCardRecord : RecordBase {
   int evolutionLevel = 0;
   int slot = 0;  // with `position`, its place in the first party; 0 for none
   int position = 0;
+  int expertLevel = 0;  // of the bond with the card's serial
 };
-LUMO_RECORD(StartingCardRecord, RecordBase, account, cardMstId, level, evolutionLevel, slot, position);
+LUMO_RECORD(StartingCardRecord, RecordBase, account, cardMstId, level, evolutionLevel, slot, position, expertLevel);
 
 struct StartingGiftRecord : RecordBase {
   std::string account;
@@ -54,8 +55,9 @@ struct EnemyStatsRecord : RecordBase {
   int passiveSkillMstId = 0;
   bool isNotDisappear = false;
 
-  // HP, attack and defence each gain 8 % of their first value a level.
-  static int AtLevel(int stat, int level) { return stat * (92 + 8 * level) / 100; }
+  // HP, attack and defence each gain 12 % of their first value a level, so that the recommended level of a stage means
+  // something and the harder difficulties need a built party.
+  static int AtLevel(int stat, int level) { return stat * (88 + 12 * level) / 100; }
 };
 LUMO_RECORD(EnemyStatsRecord, RecordBase, enemyMstId, name, prefabName, size, hp, attack, defence, speed, hitEffect,
             skillMstId, passiveSkillMstId, isNotDisappear);
@@ -152,20 +154,20 @@ struct HelperRecord : RecordBase {
   int cardMstId = 0, supportCardMstId1 = 0, supportCardMstId2 = 0;
   int musicMstId = 0;
   int symbolMstId = 0;
-  int followerCount = 0;
 };
 LUMO_RECORD(HelperRecord, RecordBase, helperId, userId, fixedFriendMstId, friendStatus, name, level, minutesAway,
-            cardMstId, supportCardMstId1, supportCardMstId2, musicMstId, symbolMstId, followerCount);
+            cardMstId, supportCardMstId1, supportCardMstId2, musicMstId, symbolMstId);
 
-// What the friend screens know of a helper beyond the quest's offer.
+// What the friend screens and the labyrinth know of a helper beyond the quest's offer.
 struct HelperProfileRecord : RecordBase {
   int userId = 0;
   int64_t playerId = 0;  // the public id that the search takes
   int followers = 0;     // besides the player
   int deckIndex = 0;
   bool isFriendOnly = false;  // met on the friend screens, never offered for a quest
+  bool isLabyrinth = false;   // offered in the labyrinth all the same
 };
-LUMO_RECORD(HelperProfileRecord, RecordBase, userId, playerId, followers, deckIndex, isFriendOnly);
+LUMO_RECORD(HelperProfileRecord, RecordBase, userId, playerId, followers, deckIndex, isFriendOnly, isLabyrinth);
 
 struct CheckInSpotRecord : RecordBase {
   int checkInSpotId = 0;
@@ -230,6 +232,12 @@ LUMO_RECORD(PvpOpponentRecord, RecordBase, userId, name, level, userIconMstId, s
             consecutiveVictories, limitedArenaSymbolType, formationMstId, formationLevel, cardLevel, cardMstId_1,
             cardMstId_2, cardMstId_3, cardMstId_4, cardMstId_5, supportCardMstId);
 
+// The grade of the next trainings, given instead of a rolled one; none rolls.
+struct MergeGradeRecord : RecordBase {
+  int bonusType = 0;
+};
+LUMO_RECORD(MergeGradeRecord, RecordBase, bonusType);
+
 struct ServerTables {
   SharedList<StoreProductRecord> StoreProduct;
   SharedList<PromotionMstRecord> PromotionMst;
@@ -265,6 +273,7 @@ struct ServerTables {
   SharedList<TreasureBoxRewardRecord> TreasureBoxReward;
   SharedList<PvpScheduleRecord> PvpSchedule;
   SharedList<PvpOpponentRecord> PvpOpponent;
+  SharedList<MergeGradeRecord> MergeGrade;
 };
 LUMO_RECORD(ServerTables, void,
             StoreProduct,
@@ -300,7 +309,8 @@ LUMO_RECORD(ServerTables, void,
             TreasureBoxOpenItemMst,
             TreasureBoxReward,
             PvpSchedule,
-            PvpOpponent);
+            PvpOpponent,
+            MergeGrade);
 // clang-format on
 
 }  // namespace Lumo::Server

@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "base/format.h"
 #include "data/master/records/card.h"
 #include "data/master/records/character.h"
 #include "data/master/records/formation.h"
+#include "data/player/records/pictorial_records.h"
 #include "server/player/decks.h"
 #include "server/player/inventory.h"
 #include "server/player/points.h"
@@ -78,6 +81,11 @@ void SetUpCards(Player& player, bool isVeteran) {
   for (const auto& row : StartingRows<StartingCardRecord>(player, isVeteran)) {
     const auto card = AddCard(player, row->cardMstId, row->level, row->evolutionLevel);
     if (row->slot != 0) PlaceCard(player, firstDeck, row->slot, row->position, card);
+    if (row->expertLevel > 0) {
+      const int serial = Require(FindMaster(player, &CardMstRecord::cardMstId, row->cardMstId))->serial;
+      const auto bond = FindOrAdd(player, &PictorialExpertDataRecord::serial, serial);
+      bond->expertLevel = std::max(bond->expertLevel, row->expertLevel);
+    }
   }
   GiveOwnSongs(player, firstDeck);
 }

@@ -62,8 +62,13 @@ class Monkey {
   }
 
  private:
-  // Of the taps that were made least on this screen, one at random. With nothing to tap, it waits.
+  // Of the taps that were made least on this screen, one at random; a field that has the focus is typed into first.
+  // With nothing to tap, it waits.
   void TapLeastTapped(Client& client, const std::vector<Tap>& taps) {
+    if (const Ref<UiTextField> field = UiTextField::Focused()) {
+      Type(*field);
+      return client.Frame();
+    }
     if (taps.empty()) return;
     const std::string scene = Scenes::ActiveName();
     const auto count = [&](const Tap& tap) { return tapCounts[scene + tap.path]; };

@@ -100,11 +100,13 @@ void FillCards(Supervisor& supervisor, Arguments& arguments) {
   });
 }
 
-// "PARTY SLOT CARD_MST_ID"
+// "PARTY SLOT CARD_MST_ID", in one of the ten parties of the party screen
 void PlaceCharacter(Supervisor& supervisor, Arguments& arguments) {
   const int party = arguments.Integer(), slot = arguments.Integer(), cardMstId = arguments.Integer();
   ChangePlayer(supervisor, [&](Server::Player& player) {
-    const auto deck = Server::Require(Server::FindOwn(player, &DeckDataRecord::deckIndex, party));
+    const auto deck = Server::Require(seq::Find(player.Rows<DeckDataRecord>(), [&](const auto& row) {
+      return row->type == "normal" && row->deckIndex == party;
+    }));
     Server::PlaceCard(player, deck->deckDataId, slot, 1,
                       Server::FindOwn(player, &CardDataRecord::cardMstId, cardMstId));
   });
@@ -222,6 +224,7 @@ const Step<Supervisor> kSteps[] = {
     {"server set card", SetCard},
     {"server set master card", SetMaster<CardMstRecord, &CardMstRecord::cardMstId>},
     {"server set master card level", SetMaster<CardLevelMstRecord, &CardLevelMstRecord::level>},
+    {"server set master music level", SetMaster<MusicLevelMstRecord, &MusicLevelMstRecord::level>},
     {"server set master schedule", SetMaster<QuestScheduleMstRecord, &QuestScheduleMstRecord::questScheduleMstId>},
     {"server set master awakening", SetMaster<EvolutionCardMstRecord, &EvolutionCardMstRecord::evolutionCardMstId>},
     {"server set master show chara", SetMaster<ShowCharaDetailMstRecord, &ShowCharaDetailMstRecord::showCode>},
