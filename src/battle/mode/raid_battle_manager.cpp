@@ -322,9 +322,11 @@ Routine RaidBattleManager::startBattle() {
   co_await startAnimController->StartOutAnim();
   co_await While([this] { return isPartyAppearing; });
 
+  // The living enemies make their entrances, which the figures of some need before they can be seen.
   raidStartEffectObject->SetActive(true);
   co_await Seconds(1);
   EnemyUnitManager->ShowAll();
+  AppearUnits(EnemyUnitManager->GetUnitList(true), [] {});
   co_await Seconds(2);
   raidStartEffectObject->SetActive(false);
   const UnitRef speaker = AllyUnitManager->PlayLeaderStartVoice(QuestWaveData::WaveType::Boss);
