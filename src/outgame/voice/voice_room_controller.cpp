@@ -20,6 +20,7 @@
 #include "engine/ui/ui_text.h"
 #include "outgame/mission/mission_receive_popups.h"
 #include "outgame/voice/popup_mission_condition.h"
+#include "outgame/voice/voice_call_logic.h"
 #include "presentation/character/outgame_rich_spine_view.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "resource/sound/sound_call_logic.h"
@@ -38,14 +39,6 @@ namespace {
 
 constexpr float kBubbleSeconds = 2;
 
-// Stops the voice that plays and frees the sheets no sound uses, so that the next voice starts alone.
-void PlayCue(const std::string& sheet, const std::string& cue) {
-  MdwSoundMng& sound = *MdwSoundMng::Instance();
-  sound.StopVoice(0.5f);
-  sound.RemoveQueSheet();
-  sound.PlayVoice(sheet, cue, {}, false);
-}
-
 }  // namespace
 
 // A cell.
@@ -59,7 +52,7 @@ void VoiceListPrefab::SetUI(const ClassVoiceData& data) {
 void VoiceListPrefab::OnClick() {
   if (classVoiceData.isLock) return OnShowConditionPopup(classVoiceData);
   OnChangeExpression(classVoiceData.strExpression);
-  PlayCue(classVoiceData.cueSheetName, classVoiceData.cueName);
+  VoiceCallLogic::PlayVoiceAlone(classVoiceData.cueSheetName, classVoiceData.cueName);
   OnVoicePlay(classVoiceData.strTitle);
 }
 
@@ -280,7 +273,7 @@ void VoiceRoomController::PlayVoiceOf(int voiceMstId) {
   const auto voice = VoiceMstModelRepository::Instance()->GetMstById(voiceMstId);
   if (!voice) return;
   const auto first = seq::Find(characterVoiceMstList, [&](const auto& row) { return row->voiceMstId == voiceMstId; });
-  PlayCue(voice->cueSheetName, voice->cueName);
+  VoiceCallLogic::PlayVoiceAlone(voice->cueSheetName, voice->cueName);
   if (first) voiceRoomView->ChangeExpression(first->expression);
   voiceRoomView->OnVoicePlay(voice->voiceTitle);
 }
