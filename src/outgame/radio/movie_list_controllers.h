@@ -26,8 +26,9 @@ class MovieChapterView : public ChapterCarouselView {
  public:
   int sortingOrderFrontmost = 9999;
 
+  MovieChapterView() { centredOrder = sortingOrderFrontmost; }
+
  protected:
-  void OnCreate() override { centredOrder = sortingOrderFrontmost; }
   ui::Node ItemTemplate() const override { return ui::View<MovieChapterListPrefab>(); }
 };
 
@@ -61,11 +62,11 @@ class MovieSceneInfoView : public SceneInfoPanel {
 
 class MovieSceneView : public SceneCarouselView {
  public:
+  MovieSceneView() { ShowQualityButtons(false); }
   // The first row of that quest, or none.
   Ref<SceneObject> GetObjByQuestSceneMstId(int questMstId) const;
 
  protected:
-  void OnCreate() override { ShowQualityButtons(false); }
   ui::Node RowTemplate() const override { return ui::View<MovieSceneListPrefab>(); }
 
  private:
