@@ -43,7 +43,13 @@ void RadioChapterListController::Setup() {
   headeName = Localize("視聴ムービー");
   HeaderFooterController::Instance()->SetHeaderTextName(headeName);
   HeaderFooterController::Instance()->SetExplainText(Localize("ムービーを見ることができます。"));
+  MakeListByLocalDB(remembered.radioMstId);
+  SceneOpenAnim();
+  PopupManager::Instance()->SetActiveMiniLoading(false);
+}
 
+// The programmes with an episode open now, from the master tables alone.
+void RadioChapterListController::MakeListByLocalDB(int rememberedRadioMstId) {
   const DateTime now = ServerTimeUtility::Now();
   std::vector<int> programmes;
   for (const auto& record : RadioMovieDetailMstModelRepository::Instance()->allRecordList()) {
@@ -65,9 +71,7 @@ void RadioChapterListController::Setup() {
   chapterView->MakeList(seq::Select(
       items, [](const auto& item) { return ChapterEntry{item.iRadioMstId, item.strName, item.strSpriteName}; }));
   chapterView->SetUICenterTarget(
-      std::max(seq::FindIndex(items, [&](const auto& item) { return item.iRadioMstId == remembered.radioMstId; }), 0));
-  SceneOpenAnim();
-  PopupManager::Instance()->SetActiveMiniLoading(false);
+      std::max(seq::FindIndex(items, [&](const auto& item) { return item.iRadioMstId == rememberedRadioMstId; }), 0));
 }
 
 void RadioChapterListController::OnClickChapterList(int radioMstId) {

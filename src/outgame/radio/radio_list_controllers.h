@@ -37,6 +37,8 @@ class RadioChapterListController : public BaseController {
   void OnClickChapterList(int radioMstId);
 
  private:
+  void MakeListByLocalDB(int rememberedRadioMstId);
+
   Ref<RadioChapterView> chapterView;
 };
 

@@ -272,11 +272,15 @@ void DressRoomController::OnClickCharacterImage() {
   const auto first =
       seq::Find(characterVoiceMstList, [&](const auto& each) { return each->voiceMstId == row->voiceMstId; });
   VoiceCallLogic::PlayVoiceAlone(voice->cueSheetName, voice->cueName);
-  const std::string picture =
-      CharacterDressExpressionMstModelRepository::Instance()->GetImageNameByCharacterDressMstIdAndExpression(
-          characterDressMstId, first ? first->expression : std::string());
+  const std::string picture = GetExpressionPath(first ? first->expression : std::string());
   if (!picture.empty()) dressRoomView->SetCharacterImage(picture, isChangeCharacterScale);
   ++tapCount;
+}
+
+// The worn costume's picture for the expression, else its "_01" picture; empty without either.
+std::string DressRoomController::GetExpressionPath(const std::string& expression) const {
+  return CharacterDressExpressionMstModelRepository::Instance()->GetImageNameByCharacterDressMstIdAndExpression(
+      characterDressMstId, expression);
 }
 
 void DressRoomController::OnClickVoice() {

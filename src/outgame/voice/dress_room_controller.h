@@ -109,6 +109,7 @@ class DressRoomController : public BaseController {
   Routine ChangeDress(int voiceRoomCharacterMstId, int characterDressMstId);
   void setUp();
   std::vector<DressListPrefab::ClassDressData> MakeEntries() const;
+  std::string GetExpressionPath(const std::string& expression) const;
 
   Ref<DressRoomView> dressRoomView;
   Shared<VoiceRoomData> lsd;

@@ -145,6 +145,11 @@ void VoiceRoomView::onShowConditionPopup(const VoiceListPrefab::ClassVoiceData& 
     objPopupMissionCondition->OpenCompletePopup.Add(Method(this, &VoiceRoomView::openCompletePopup));
     return;
   }
+  openConditionPopup(entry);
+}
+
+void VoiceRoomView::openConditionPopup(const VoiceListPrefab::ClassVoiceData& entry) {
+  const std::string title = Localize("開放条件");
   objPopupCondition->SetUI({.message = entry.strMessage, .objectId = entry.iObjectId, .imageType = entry.strItemType});
   if (entry.iObjectId > 0) {
     PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objPopupCondition->Object(), title);

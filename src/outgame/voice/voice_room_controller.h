@@ -64,6 +64,7 @@ class VoiceRoomView : public Component {
   void OnVoicePlay(const std::string& text);
   void InitLoop(const std::vector<VoiceListPrefab::ClassVoiceData>& entries, bool isChangeTab);
   void onShowConditionPopup(const VoiceListPrefab::ClassVoiceData& entry);
+  void openConditionPopup(const VoiceListPrefab::ClassVoiceData& entry);
   void openCompletePopup(const MissionElementView::ClassRecieveData& reward);
 
   Ref<VoiceRoomController> controller;
