@@ -134,9 +134,17 @@ Routine RadioSceneListController::SetUp() {
                       row.strSceneDetailPath, row.strSceneIconPath, true,
                       row.dateClose,          row.hasNormal,        row.isHigh};
   }));
+  // Normal play remembers the normal-quality record, which need not be the row's own: centre the row of its episode.
   const int remembered = PlayerMng::Instance()->RadioSceneSelectOptionLsd.Value->GetSceneMstId(param->RadioMstId);
-  sceneView->SetUICenterTarget(std::max(
-      seq::FindIndex(rowRecords, [&](const auto& record) { return record->radioMovieDetailMstId == remembered; }), 0));
+  const auto played = seq::Find(RadioMovieDetailMstModelRepository::Instance()->allRecordList(),
+                                [&](const auto& record) { return record->radioMovieDetailMstId == remembered; });
+  sceneView->SetUICenterTarget(std::max(seq::FindIndex(rowRecords,
+                                                       [&](const auto& record) {
+                                                         return played &&
+                                                                record->radioMovieMstId == played->radioMovieMstId &&
+                                                                record->sortNum == played->sortNum;
+                                                       }),
+                                        0));
   SceneOpenAnim();
   FilterManager::Instance()->CanvasFilterView(false);
   PopupManager::Instance()->SetActiveMiniLoading(false);

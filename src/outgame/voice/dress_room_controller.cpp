@@ -150,9 +150,8 @@ void DressRoomController::Initialize(const Shared<BaseInitialData>&) {
 }
 
 Routine DressRoomController::Open() {
-  bool fetched = false;
-  co_await getDressData(fetched);
-  if (!fetched) co_return;
+  co_await getDressData();
+  if (!isFetched) co_return;
   if (characterMstId == 0) {
     SceneCloseAnim(Unowned([] { SceneLoader::Instance()->StartAddScene(SceneName::CharacterRoom); }));
     co_return;
@@ -167,13 +166,14 @@ Routine DressRoomController::Open() {
   SceneOpenAnim();
 }
 
-Routine DressRoomController::getDressData(bool& fetched) {
+Routine DressRoomController::getDressData() {
   Lifetime here;
+  isFetched = false;
   PopupManager::Instance()->SetActiveMiniLoading(true);
   bool answered = false;
   VoiceApi::GetCharacterDressData(here.Guard([&](const Shared<CharacterDressDataRes>& res) {
     seq::Append(dressMissionDataList, res->dressMissionDataList);
-    fetched = answered = true;
+    isFetched = answered = true;
   }),
                                   here.Guard([&](const Errors& errors) {
                                     AppAPIEventHandler::ShowErrorMessageByAlertManager(errors);
@@ -292,9 +292,8 @@ void DressRoomController::PlayConfirmSE() { UiSound::PlayConfirm(); }
 void DressRoomController::ReloadAndSetUI() { StartRoutine(Reload()); }
 
 Routine DressRoomController::Reload() {
-  bool fetched = false;
-  co_await getDressData(fetched);
-  if (!fetched) co_return;
+  co_await getDressData();
+  if (!isFetched) co_return;
   characterDressMstList = CharacterDressMstModelRepository::Instance()->GetCharacterDressList(characterMstId);
   listData = MakeEntries();
   dressRoomView->InitLoop(listData);

@@ -104,7 +104,8 @@ class DressRoomController : public BaseController {
 
  private:
   Routine Open();
-  Routine getDressData(bool& fetched);
+  // Sets `isFetched` when the list has come; a refusal leaves the screen as it was.
+  Routine getDressData();
   Routine Reload();
   Routine ChangeDress(int voiceRoomCharacterMstId, int characterDressMstId);
   void setUp();
@@ -121,6 +122,7 @@ class DressRoomController : public BaseController {
   Shared<CharacterDressMstRecord> characterDressMst;
   std::vector<DressListPrefab::ClassDressData> listData;
   int tapCount = 0;
+  bool isFetched = false;
   bool isChangeCharacterScale = false;
   bool isEntered = false;
 };

@@ -191,23 +191,22 @@ void VoiceRoomController::Initialize(const Shared<BaseInitialData>&) {
 }
 
 Routine VoiceRoomController::Open() {
-  bool fetched = false;
-  co_await getVoiceData(fetched);
-  if (!fetched) co_return;
+  co_await getVoiceData();
+  if (!isFetched) co_return;
   setUp();
   isShown = true;
   SceneOpenAnim();
   PopupManager::Instance()->SetActiveMiniLoading(false);
 }
 
-// `fetched` stays false after a refusal, which leaves the screen as it was.
-Routine VoiceRoomController::getVoiceData(bool& fetched) {
+Routine VoiceRoomController::getVoiceData() {
   Lifetime here;
+  isFetched = false;
   PopupManager::Instance()->SetActiveMiniLoading(true);
   bool answered = false;
   VoiceApi::GetUserVoiceDataList(here.Guard([&](const Shared<UserVoiceDataRes>& res) {
     seq::Append(voiceMissionDataList, res->voiceMissionDataList);
-    fetched = answered = true;
+    isFetched = answered = true;
   }),
                                  here.Guard([&](const Errors& errors) {
                                    AppAPIEventHandler::ShowErrorMessageByAlertManager(errors);
@@ -301,9 +300,8 @@ void VoiceRoomController::ReloadAndSetUI() { StartRoutine(Reload()); }
 
 // The tap mission that unlocked a voice is received by now; the voices a tap plays stay those of the set-up.
 Routine VoiceRoomController::Reload() {
-  bool fetched = false;
-  co_await getVoiceData(fetched);
-  if (!fetched) co_return;
+  co_await getVoiceData();
+  if (!isFetched) co_return;
   characterVoiceMstList = CharacterVoiceMstModelRepository::Instance()->GetCharacterVoiceList(characterMstId);
   listData = MakeEntries(characterVoiceMstList);
   voiceRoomView->InitLoop(listData, false);
