@@ -38,8 +38,13 @@ class Client : public Lifetime {
   std::vector<std::string> errors;
   std::vector<std::string> allowedErrors;
   LogLevel leastCountedLevel = LogLevel::Error;
-  // While this is set, it gets the processor time of each frame, with its draw list but not its pixels.
-  std::optional<std::vector<double>> frameMilliseconds;
+  // The processor time of one frame, with its draw list but not its pixels, and the scene that was active after it.
+  struct FrameTime {
+    double milliseconds;
+    std::string scene;
+  };
+  // While this is set, it gets each frame's time.
+  std::optional<std::vector<FrameTime>> frameTimes;
 
  private:
   Client(const Channel& channel, const ClientSetup& setup);
