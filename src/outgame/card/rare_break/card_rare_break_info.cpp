@@ -382,7 +382,7 @@ void CardRareBreakDetailController::OnClickCloseCardSkill() {
   objConfirmCardSkill->SetParent(transMain);
 }
 
-void ConfirmCardRareBreakSkillView::Fill(Side& side, const SkillUtility& skills) {
+void ConfirmCardRareBreakSkillView::Fill(Side side, const SkillUtility& skills) {
   side.name1->SetText(skills.GetSkillName1());
   side.discription1->SetText(OneLine(skills.GetSkillNote1()));
   side.name2->SetText(skills.GetSkillName2());
@@ -399,10 +399,10 @@ void ConfirmCardRareBreakSkillView::Fill(Side& side, const SkillUtility& skills)
 }
 
 void ConfirmCardRareBreakSkillView::SetUI(const CardSkillData& data) {
-  Fill(before, *data.beforeSkillUtility);
-  Fill(after, *data.afterSkillUtility);
-  CardLogic::UpdateTextColorFromFlg(after.discription1, data.changedSkill1);
-  CardLogic::UpdateTextColorFromFlg(after.discription2, data.changedSkill2);
+  Fill(Before(), *data.beforeSkillUtility);
+  Fill(After(), *data.afterSkillUtility);
+  CardLogic::UpdateTextColorFromFlg(afterSkillDiscription1, data.changedSkill1);
+  CardLogic::UpdateTextColorFromFlg(afterSkillDiscription2, data.changedSkill2);
 }
 
 // --- the view ---

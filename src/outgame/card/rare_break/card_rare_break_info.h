@@ -125,14 +125,26 @@ class ConfirmCardRareBreakSkillView : public Component {
   void SetUI(const CardSkillData& data);
 
  private:
+  // One side's texts and icons, bound to the fields below.
   struct Side {
-    Ref<UiText> name1, discription1, name2, discription2;
-    Ref<UiImage> icon1, icon2;
+    Ref<UiText>&name1, &discription1, &name2, &discription2;
+    Ref<UiImage>&icon1, &icon2;
   };
-  ui::Node Column(const char* caption, Side& side);
-  void Fill(Side& side, const SkillUtility& skills);
+  ui::Node Column(const char* caption, Side side);
+  void Fill(Side side, const SkillUtility& skills);
+  Side Before() {
+    return {beforeSkillName1,        beforeSkillDiscription1, beforeSkillName2,
+            beforeSkillDiscription2, beforeImageSkillIcon1,   beforeImageSkillIcon2};
+  }
+  Side After() {
+    return {afterSkillName1,        afterSkillDiscription1, afterSkillName2,
+            afterSkillDiscription2, afterImageSkillIcon1,   afterImageSkillIcon2};
+  }
 
-  Side before, after;
+  Ref<UiText> beforeSkillName1, beforeSkillDiscription1, beforeSkillName2, beforeSkillDiscription2;
+  Ref<UiImage> beforeImageSkillIcon1, beforeImageSkillIcon2;
+  Ref<UiText> afterSkillName1, afterSkillDiscription1, afterSkillName2, afterSkillDiscription2;
+  Ref<UiImage> afterImageSkillIcon1, afterImageSkillIcon2;
 };
 
 class CardRareBreakMovie : public Component {

@@ -90,7 +90,7 @@ Node CardRareBreakResultView::Layout() {
                .At(Anchor::Center))});
 }
 
-Node ConfirmCardRareBreakSkillView::Column(const char* caption, Side& side) {
+Node ConfirmCardRareBreakSkillView::Column(const char* caption, Side side) {
   const auto skill = [](Ref<UiImage>& icon, Ref<UiText>& name, Ref<UiText>& note) {
     return ui::Column({Row({Image().Size(48, 48).As(icon), Label().As(name).Grow()}).Gap(10),
                        Paragraph().FontSize(19).As(note).Height(84)})
@@ -106,8 +106,8 @@ Node ConfirmCardRareBreakSkillView::Column(const char* caption, Side& side) {
 Node ConfirmCardRareBreakSkillView::Layout() {
   return Stack({Image(Art::Rounded()).Tint(Color{0, 0, 0, 0.6f}).Inset(),
                 PopIn(Panel(ui::Column({Ribbon("スキル比較"),
-                                        Row({Column("現在", before), Icon(Glyph::Right, 40, Palette::Gold),
-                                             Column("レアリティアップ後", after)})
+                                        Row({Column("現在", Before()), Icon(Glyph::Right, 40, Palette::Gold),
+                                             Column("レアリティアップ後", After())})
                                             .Gap(12)
                                             .Align(Anchor::Center),
                                         Centered(Button("閉じる").Named("SkillComparisonClose").OnTap(Guard([this] {
