@@ -247,4 +247,11 @@ Node CardEnhanceEffectController::Layout() {
       .With<CardEnhanceEffectAnimView>([this](CardEnhanceEffectAnimView& anim) { anim.controller = this; });
 }
 
+Node CardEnhanceEffectBaseController::Layout() {
+  headeName = "強化演出";
+  UseBackground("bg_room");
+  return Page(Stack()).Add(View<CardEnhanceEffectController>().Set<CardEnhanceEffectController>(
+      [](CardEnhanceEffectController& effect) { effect.bonusType = 1; }));
+}
+
 }  // namespace Lumo

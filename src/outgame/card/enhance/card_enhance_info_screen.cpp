@@ -1163,10 +1163,14 @@ void CardEnhanceEffectController::OnClickClose() {
 
 Routine CardEnhanceEffectController::Close() {
   co_await RealSeconds(0.1f);
-  CardEnhanceInfoMainController::Instance()->ShowResult(bonusType);
+  // Played in a scene of its own, it has no result to show.
+  if (SceneLoader::ContainsScene(SceneName::CardEnhanceInfo))
+    CardEnhanceInfoMainController::Instance()->ShowResult(bonusType);
   bonusType = 0;
   if (onCloseAction) onCloseAction();
   (parentObj ? parentObj : Object())->Destroy();
 }
+
+void CardEnhanceEffectBaseController::Initialize(const Shared<BaseInitialData>&) { MiniLoading(false); }
 
 }  // namespace Lumo

@@ -316,6 +316,13 @@ class CardEnhanceEffectController : public Component {
   bool isClosing = false;
 };
 
+// Runs the training's presentation as a scene of its own, with the base card of the training share state.
+class CardEnhanceEffectBaseController : public BaseController {
+ public:
+  ui::Node Layout();
+  void Initialize(const Shared<BaseInitialData>& data) override;
+};
+
 // On a material slot: when its dedicate animation ends, the material's icon goes.
 class CardEnhanceItemEffectController : public Component {
  public:
