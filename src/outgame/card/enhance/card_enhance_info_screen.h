@@ -72,6 +72,16 @@ class CardEnhanceInMaterialListPrefab : public Component {
   std::optional<ClassData> classData;
 };
 
+// The material area around the slots: a tap there opens the material list in place of the hub, as a slot's tap does.
+class CardEnhanceMaterialSpaceView : public Component {
+ public:
+  int32_t selfIndex = 0;
+  Ref<UiButton> myButton;
+
+  void SetButton(int32_t index);
+  void OpenMaterialSelectList();
+};
+
 // The panel's display; it computes nothing.
 class CardEnhanceInfoView : public Component {
  public:
