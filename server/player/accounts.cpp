@@ -98,8 +98,14 @@ void SetUpAccount(Player& player, AccountKind kind) {
   SetUpTutorial(player, isVeteran);
   SetUpFormations(player);
   ObtainedStuffs granted;
-  for (const auto& gift : StartingRows<StartingGiftRecord>(player, isVeteran))
-    Grant(player, {gift->presentType, gift->objectId, gift->num, "旅立ちの贈り物"}, granted);
+  for (const auto& gift : StartingRows<StartingGiftRecord>(player, isVeteran)) {
+    const Reward reward{gift->presentType, gift->objectId, gift->num, "旅立ちの贈り物"};
+    if (gift->inPresentBox) {
+      SendPresent(player, reward);
+    } else {
+      Grant(player, reward, granted);
+    }
+  }
   SetUpCards(player, isVeteran);
   OpenReachableScenes(player);
   for (const auto& clear : StartingRows<StartingClearRecord>(player, isVeteran))

@@ -30,7 +30,7 @@ std::string EscapedQuery(std::string url) {
 Routine Fetch(std::string url, Session session, Shared<Response> response) {
   url = EscapedQuery(url);
   for (int hop = 0; hop <= kMaxRedirects && (url.starts_with("https://") || url.starts_with("http://")); ++hop) {
-    WebRequest::Options options{.url = url, .followRedirects = false};
+    WebRequest::Options options{.url = WithOneQuestionMark(url), .followRedirects = false};
     if (!session.cookie.empty() && session.IsTrusted(url)) options.headers["Cookie"] = session.cookie;
     const auto request = std::make_shared<WebRequest>(options);
     const float deadline = Time::Real() + kTimeoutSeconds;
