@@ -232,6 +232,12 @@ LUMO_RECORD(PvpOpponentRecord, RecordBase, userId, name, level, userIconMstId, s
             consecutiveVictories, limitedArenaSymbolType, formationMstId, formationLevel, cardLevel, cardMstId_1,
             cardMstId_2, cardMstId_3, cardMstId_4, cardMstId_5, supportCardMstId);
 
+// The grade of the next trainings, given instead of a rolled one; none rolls.
+struct MergeGradeRecord : RecordBase {
+  int bonusType = 0;
+};
+LUMO_RECORD(MergeGradeRecord, RecordBase, bonusType);
+
 struct ServerTables {
   SharedList<StoreProductRecord> StoreProduct;
   SharedList<PromotionMstRecord> PromotionMst;
@@ -267,6 +273,7 @@ struct ServerTables {
   SharedList<TreasureBoxRewardRecord> TreasureBoxReward;
   SharedList<PvpScheduleRecord> PvpSchedule;
   SharedList<PvpOpponentRecord> PvpOpponent;
+  SharedList<MergeGradeRecord> MergeGrade;
 };
 LUMO_RECORD(ServerTables, void,
             StoreProduct,
@@ -302,7 +309,8 @@ LUMO_RECORD(ServerTables, void,
             TreasureBoxOpenItemMst,
             TreasureBoxReward,
             PvpSchedule,
-            PvpOpponent);
+            PvpOpponent,
+            MergeGrade);
 // clang-format on
 
 }  // namespace Lumo::Server

@@ -7,6 +7,7 @@
 #include "server/player/decks.h"
 #include "server/player/inventory.h"
 #include "server/player/points.h"
+#include "server/player/rows.h"
 #include "tests/support/server_account.h"
 
 // The server's rules for the regular arena: terms on the clock, the reward of a finished term once, and matching.
@@ -23,6 +24,11 @@ void SetClock(int day, int hour) {
 struct ArenaClock {
   ~ArenaClock() { WallClock::Set(std::nullopt); }
 };
+
+// The standing as the server keeps it, to change it.
+Shared<PvpDataRecord> StoredStanding(Player& player) {
+  return FindOrAdd(player, &PvpDataRecord::userId, static_cast<int>(player.Id()));
+}
 
 PvpUserDataRes Standing(Player& player, int pvpDataId = 0) {
   return AskAt<PvpUserDataRes>(player, Endpoints::PvpUserData.path, PvpDataReq{.pvpDataId = pvpDataId});
@@ -74,7 +80,8 @@ TEST(ArenaServerRules, ARematchNeedsTheOpenMatchAndCostsTheStreak) {
     const auto first = match(0);
     EXPECT_GT(first.PvpBattleData->pvpBattleDataId, int64_t{INT32_MAX});
     EXPECT_EQ(first.OpponentUser->DeckCardDataList.size(), 10u);  // five slots, each with a support card
-    Standing(player).PvpUserData->consecutiveVictories = 2;
+    StoredStanding(player)->consecutiveVictories = 2;
+    EXPECT_EQ(Standing(player).PvpUserData->consecutiveVictories, 2);
     EXPECT_THROW(match(first.PvpBattleData->pvpBattleDataId + 1), Refusal);
     const auto second = match(first.PvpBattleData->pvpBattleDataId);
     EXPECT_NE(second.OpponentUser->UserData->userId, first.OpponentUser->UserData->userId);
@@ -112,7 +119,7 @@ TEST(ArenaServerRules, ABattleCostsABpAndIsReportedOnceWithItsPointsAndTheRankTh
     EXPECT_FALSE(battle.OpponentDeckData->allyUnitData.empty());
     EXPECT_THROW(start(first, deck->deckDataId), Refusal);  // fought already
 
-    Standing(player).PvpUserData->point = 90;
+    StoredStanding(player)->point = 90;
     const auto won = finish(first, ArenaBattleStatus::ResultWinning);
     EXPECT_EQ(won.BeforePvpUserData->rank, "J3");
     EXPECT_EQ(won.AfterPvpUserData->point, 90 + 30 + 30);  // the win and the week's first battle

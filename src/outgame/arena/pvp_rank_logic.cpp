@@ -34,7 +34,7 @@ std::string PvpRankLogic::GetRankName(const std::string& rank, int limitedArenaS
 
 std::string PvpRankLogic::GetRankName(const ChallengeCupUserSeasonDataRecord& season) { return season.rank; }
 
-std::string PvPRankEntity::ClassRank::SpriteNo(int digit) const {
+std::string PvPRankEntity::ClassRank::spriteNo(int digit) const {
   return Format("{0}No/{1}_{2}.png", kIconFolder, index, digit);
 }
 
@@ -51,15 +51,15 @@ int PvPRankEntity::RankNo(const std::string& rank) {
 }
 
 const PvPRankEntity::ClassRank& PvPRankEntity::Entry(int index) {
-  static const auto table = MakeTable();
-  return table.at(index);
+  static const auto spriteRankIcons = MakeTable();
+  return spriteRankIcons.at(index);
 }
 
 void PvPRankEntity::ShowEntry(const Ref<UiImage>& background, const Ref<UiImage>& number, int entry, int digit) {
   if (background) ShowPicture(background, Entry(entry).spriteBg);
   if (!number) return;
   number->Object()->SetActive(digit >= 0);
-  ShowPicture(number, digit >= 0 ? Entry(entry).SpriteNo(digit) : "");
+  ShowPicture(number, digit >= 0 ? Entry(entry).spriteNo(digit) : "");
 }
 
 void PvPRankEntity::ShowRank(const Ref<UiImage>& background, const Ref<UiImage>& number, const std::string& rank,
@@ -78,11 +78,15 @@ void PvpRankParts::SetUI(const ViewData& data) {
   SetName(data.RankName);
 }
 
-// The last request wins, and an icon whose part is gone is not touched.
 void PvpRankParts::SetIcon(const std::string& rankName) {
   if (!rankIcon) return;
   rankIcon->SetEnabled(false);
-  ShowPicture(rankIcon, kIconFolder + rankName + ".png", Guard([this] { rankIcon->SetEnabled(true); }));
+  LoadIcon(kIconFolder + rankName + ".png");
+}
+
+// The last request wins, and an icon whose part is gone is not touched.
+void PvpRankParts::LoadIcon(const std::string& path) {
+  ShowPicture(rankIcon, path, Guard([this] { rankIcon->SetEnabled(true); }));
 }
 
 void PvpRankParts::SetName(const std::string& rankName) {

@@ -42,7 +42,7 @@ class PvPRankEntity : public Component {
   // One entry of the icon table: a background and its number pictures by the rank digit.
   struct ClassRank {
     std::string spriteBg;
-    std::string SpriteNo(int digit) const;
+    std::string spriteNo(int digit) const;
     int index = 0;
   };
 
@@ -70,6 +70,9 @@ class PvpRankParts : public Component {
 
   Ref<UiImage> rankIcon;
   Ref<UiText> rankLabel;
+
+ private:
+  void LoadIcon(const std::string& path);
 };
 
 }  // namespace Lumo

@@ -168,6 +168,8 @@ bool WebViewController::OnBackKey() {
     return true;
   }
   if (CloseNewestPopup()) return true;
+  // A page embedded in a screen: the screen sees the key before the header does, and the page stays.
+  if (BackButtonManager::AskScreen()) return false;
   if (SceneLoader::Instance()->IsBackButtonAvailable() && HeaderFooterController::HasInstance()) {
     HeaderFooterController::Instance()->OnClickBackButton();
     return true;

@@ -95,7 +95,6 @@ SuperEvolutionCardData::SuperEvolutionCardData(const Shared<CardDetailData>& car
 }
 
 void SuperEvolutionCardData::createSpecialAbilityEntityList(const AbilityRows& groupRows) {
-  const SuperEvolutionModel model;
   specialiAbilityList.clear();
   const int64_t cardDataId = cardData->cardDataId;
   const auto owned = CardDataModelRepository::Instance()->GetCardDataById(cardDataId);
@@ -105,14 +104,14 @@ void SuperEvolutionCardData::createSpecialAbilityEntityList(const AbilityRows& g
     const int max = MaxLevelOf(groupRows, id);
     Shared<SpecialAbilityMstRecord> base = walked;
     std::string note = walked->note, newNote;
-    std::optional<Shared<CardSpecialAbilityDataRecord>> record;
+    Shared<CardSpecialAbilityDataRecord> record;
     if (owned) {
       for (const auto& mine : records) {
         if (mine->specialAbilityMstId == id) record = mine;  // the last one counts
       }
       if (record) {
-        base = RowOf(groupRows, id, std::min((*record)->specialAbilityLevel + 1, max));
-        note = NoteOf(RowOf(groupRows, id, (*record)->specialAbilityLevel));
+        base = RowOf(groupRows, id, std::min(record->specialAbilityLevel + 1, max));
+        note = NoteOf(RowOf(groupRows, id, record->specialAbilityLevel));
         newNote = NoteOf(base);
       }
     } else {
@@ -128,14 +127,22 @@ void SuperEvolutionCardData::createSpecialAbilityEntityList(const AbilityRows& g
       Debug::LogError(Format("スペシャルアビリティのレベルにマスターがありません。id = {0}", id));
       continue;
     }
-    const int level = record ? (*record)->specialAbilityLevel : 0;
-    const auto entity = MakeShared<SpecialAbilityEntity>(
-        record ? (*record)->cardSpecialAbilityDataId : 0, id, level, base->specialAbilityGroupId, base->spentPoint,
-        record ? (*record)->sumSpentPoint : 0, base->iconName, note, newNote, base->valid);
-    entity->priceDataList = model.getSpecialAbilityPriceData(cardData->serial, id, level);
-    entity->sameSirialCardDataList = model.GetSpecialAbilityCardData(cardDataId, cardData->serial);
-    specialiAbilityList.push_back(entity);
+    specialiAbilityList.push_back(createSpecialAbilityEntity(*base, record, note, newNote));
   }
+}
+
+Shared<SpecialAbilityEntity> SuperEvolutionCardData::createSpecialAbilityEntity(
+    const SpecialAbilityMstRecord& base, const Shared<CardSpecialAbilityDataRecord>& record, const std::string& note,
+    const std::string& newNote) const {
+  const SuperEvolutionModel model;
+  const int id = base.specialAbilityMstId;
+  const int level = record ? record->specialAbilityLevel : 0;
+  const auto entity = MakeShared<SpecialAbilityEntity>(
+      record ? record->cardSpecialAbilityDataId : 0, id, level, base.specialAbilityGroupId, base.spentPoint,
+      record ? record->sumSpentPoint : 0, base.iconName, note, newNote, base.valid);
+  entity->priceDataList = model.getSpecialAbilityPriceData(cardData->serial, id, level);
+  entity->sameSirialCardDataList = model.GetSpecialAbilityCardData(cardData->cardDataId, cardData->serial);
+  return entity;
 }
 
 void SuperEvolutionCardData::createSpecialAbilityMaxLevelEntityList(const AbilityRows& groupRows) {

@@ -60,6 +60,9 @@ class SuperEvolutionCardData {
  private:
   void createSpecialAbilityEntityList(const SharedList<SpecialAbilityMstRecord>& groupRows);
   void createSpecialAbilityMaxLevelEntityList(const SharedList<SpecialAbilityMstRecord>& groupRows);
+  Shared<SpecialAbilityEntity> createSpecialAbilityEntity(const SpecialAbilityMstRecord& base,
+                                                          const Shared<CardSpecialAbilityDataRecord>& record,
+                                                          const std::string& note, const std::string& newNote) const;
 };
 
 // What a call hands back: the card and its abilities as stored after it, and the missions it completed.
