@@ -1,0 +1,34 @@
+// The developers' own scenes and templates. The catalogue keeps them closed unless the developer switch is on.
+#include "battle/debug/debug_items.h"
+#include "battle/debug/debug_unit_state_tools.h"
+#include "engine/scene/catalogue.h"
+
+namespace Lumo {
+namespace {
+
+using ui::View;
+
+const CatalogueSection kDeveloper([](Catalogue& catalogue) {
+  const auto item = [&catalogue](const char* name, ui::Node node) {
+    catalogue.AddDeveloperTemplate(std::string("Prefabs/Battle/Debug/") + name, std::move(node));
+  };
+  item("UnitInfoItem", View<DebugUnitInfoItemController>());
+  item("AllyInfoItem", View<DebugAllyInfoItemController>());
+  item("EnemyInfoItem", View<DebugEnemyInfoItemController>());
+  item("SkillDataItem", View<DebugSkillDataItemController>());
+  item("ConditionalSkillDataItem", View<DebugConditionalSkillDataItemController>());
+  item("ExAttackDataItem", View<DebugExAttackDataItemController>());
+  item("DamageTakenItem", View<DebugDamageTakenItemController>());
+  item("DamageAddedItem", View<DebugDamageAddedItemController>());
+  item("UnitStateItem", View<DebugUnitStateItemController>());
+  item("AddUnitStateItem", View<DebugAddUnitStateController>());
+  item("AddTargetNumUnitStateItem", View<DebugAddTargetNumUnitStateController>());
+  item("LogItem", View<DebugLogItemController>());
+  item("OptionItem", View<DebugOptionItemController>());
+  item("AddStateAllItem", View<DebugAddStateAllItemController>());
+  item("RemoveMusicEffectItem", View<DebugRemoveMusicEffectItemController>());
+  item("RemoveSpecialAbilityItem", View<DebugRemoveSpecialAbilityItemController>());
+});
+
+}  // namespace
+}  // namespace Lumo
