@@ -255,8 +255,9 @@ void DebugWindowController::DisplayLogList(const Ref<SceneObject>& sender) {
 
 void DebugWindowController::DispOptionConsole(const Ref<SceneObject>& sender) {
   BeginPage(sender);
+  const BattleManager& battle = *battleManager;
   for (const auto& [key, option] : BattleDebugManager::Instance()->DebugOptionDic()) {
-    if (option.BattleManagerType() && *option.BattleManagerType() != typeid(*battleManager)) continue;
+    if (option.BattleManagerType() && *option.BattleManagerType() != typeid(battle)) continue;
     ItemOf<DebugOptionItemController>(addItemObjectToContent("OptionItem"))
         ->Init(key, Method(this, &DebugWindowController::ChangedOption),
                Method(this, &DebugWindowController::ChoicedOptionDropdown),
