@@ -2,6 +2,7 @@
 #include "battle/debug/debug_items.h"
 #include "battle/debug/debug_unit_state_tools.h"
 #include "engine/scene/catalogue.h"
+#include "outgame/item/debug/debug_item_list_controller.h"
 
 namespace Lumo {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 using ui::View;
 
 const CatalogueSection kDeveloper([](Catalogue& catalogue) {
+  catalogue.AddDeveloperScene(DebugItemListController::kScene, {View<DebugItemListController>()});
   const auto item = [&catalogue](const char* name, ui::Node node) {
     catalogue.AddDeveloperTemplate(std::string("Prefabs/Battle/Debug/") + name, std::move(node));
   };
