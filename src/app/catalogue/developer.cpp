@@ -3,6 +3,7 @@
 #include "battle/debug/debug_unit_state_tools.h"
 #include "engine/scene/catalogue.h"
 #include "outgame/item/debug/debug_item_list_controller.h"
+#include "outgame/music/debug/debug_music_box_controller.h"
 
 namespace Lumo {
 namespace {
@@ -11,6 +12,7 @@ using ui::View;
 
 const CatalogueSection kDeveloper([](Catalogue& catalogue) {
   catalogue.AddDeveloperScene(DebugItemListController::kScene, {View<DebugItemListController>()});
+  catalogue.AddDeveloperScene(DebugMusicBoxController::kScene, {View<DebugMusicBoxController>()});
   const auto item = [&catalogue](const char* name, ui::Node node) {
     catalogue.AddDeveloperTemplate(std::string("Prefabs/Battle/Debug/") + name, std::move(node));
   };
