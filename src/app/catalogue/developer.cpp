@@ -2,6 +2,7 @@
 #include "battle/debug/debug_items.h"
 #include "battle/debug/debug_unit_state_tools.h"
 #include "engine/scene/catalogue.h"
+#include "outgame/card/debug/debug_card_all_data_controller.h"
 #include "outgame/item/debug/debug_item_list_controller.h"
 #include "outgame/music/debug/debug_music_box_controller.h"
 
@@ -11,6 +12,7 @@ namespace {
 using ui::View;
 
 const CatalogueSection kDeveloper([](Catalogue& catalogue) {
+  catalogue.AddDeveloperScene(DebugCardAllDataGenerateController::kScene, {View<DebugCardAllDataGenerateController>()});
   catalogue.AddDeveloperScene(DebugItemListController::kScene, {View<DebugItemListController>()});
   catalogue.AddDeveloperScene(DebugMusicBoxController::kScene, {View<DebugMusicBoxController>()});
   const auto item = [&catalogue](const char* name, ui::Node node) {
