@@ -15,25 +15,23 @@ const CatalogueSection kDeveloper([](Catalogue& catalogue) {
   catalogue.AddDeveloperScene(DebugCardAllDataGenerateController::kScene, {View<DebugCardAllDataGenerateController>()});
   catalogue.AddDeveloperScene(DebugItemListController::kScene, {View<DebugItemListController>()});
   catalogue.AddDeveloperScene(DebugMusicBoxController::kScene, {View<DebugMusicBoxController>()});
-  const auto item = [&catalogue](const char* name, ui::Node node) {
-    catalogue.AddDeveloperTemplate(std::string("Prefabs/Battle/Debug/") + name, std::move(node));
-  };
-  item("UnitInfoItem", View<DebugUnitInfoItemController>());
-  item("AllyInfoItem", View<DebugAllyInfoItemController>());
-  item("EnemyInfoItem", View<DebugEnemyInfoItemController>());
-  item("SkillDataItem", View<DebugSkillDataItemController>());
-  item("ConditionalSkillDataItem", View<DebugConditionalSkillDataItemController>());
-  item("ExAttackDataItem", View<DebugExAttackDataItemController>());
-  item("DamageTakenItem", View<DebugDamageTakenItemController>());
-  item("DamageAddedItem", View<DebugDamageAddedItemController>());
-  item("UnitStateItem", View<DebugUnitStateItemController>());
-  item("AddUnitStateItem", View<DebugAddUnitStateController>());
-  item("AddTargetNumUnitStateItem", View<DebugAddTargetNumUnitStateController>());
-  item("LogItem", View<DebugLogItemController>());
-  item("OptionItem", View<DebugOptionItemController>());
-  item("AddStateAllItem", View<DebugAddStateAllItemController>());
-  item("RemoveMusicEffectItem", View<DebugRemoveMusicEffectItemController>());
-  item("RemoveSpecialAbilityItem", View<DebugRemoveSpecialAbilityItemController>());
+  const auto item = [&catalogue](const char* path, ui::Node node) { catalogue.AddDeveloperTemplate(path, node); };
+  item("Prefabs/Battle/Debug/UnitInfoItem", View<DebugUnitInfoItemController>());
+  item("Prefabs/Battle/Debug/AllyInfoItem", View<DebugAllyInfoItemController>());
+  item("Prefabs/Battle/Debug/EnemyInfoItem", View<DebugEnemyInfoItemController>());
+  item("Prefabs/Battle/Debug/SkillDataItem", View<DebugSkillDataItemController>());
+  item("Prefabs/Battle/Debug/ConditionalSkillDataItem", View<DebugConditionalSkillDataItemController>());
+  item("Prefabs/Battle/Debug/ExAttackDataItem", View<DebugExAttackDataItemController>());
+  item("Prefabs/Battle/Debug/DamageTakenItem", View<DebugDamageTakenItemController>());
+  item("Prefabs/Battle/Debug/DamageAddedItem", View<DebugDamageAddedItemController>());
+  item("Prefabs/Battle/Debug/UnitStateItem", View<DebugUnitStateItemController>());
+  item("Prefabs/Battle/Debug/AddUnitStateItem", View<DebugAddUnitStateController>());
+  item("Prefabs/Battle/Debug/AddTargetNumUnitStateItem", View<DebugAddTargetNumUnitStateController>());
+  item("Prefabs/Battle/Debug/LogItem", View<DebugLogItemController>());
+  item("Prefabs/Battle/Debug/OptionItem", View<DebugOptionItemController>());
+  item("Prefabs/Battle/Debug/AddStateAllItem", View<DebugAddStateAllItemController>());
+  item("Prefabs/Battle/Debug/RemoveMusicEffectItem", View<DebugRemoveMusicEffectItemController>());
+  item("Prefabs/Battle/Debug/RemoveSpecialAbilityItem", View<DebugRemoveSpecialAbilityItemController>());
 });
 
 }  // namespace

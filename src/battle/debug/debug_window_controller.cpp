@@ -26,7 +26,22 @@
 namespace Lumo {
 namespace {
 
-constexpr char kTemplates[] = "Prefabs/Battle/Debug/";
+constexpr char kUnitInfoItem[] = "Prefabs/Battle/Debug/UnitInfoItem";
+constexpr char kAllyInfoItem[] = "Prefabs/Battle/Debug/AllyInfoItem";
+constexpr char kEnemyInfoItem[] = "Prefabs/Battle/Debug/EnemyInfoItem";
+constexpr char kSkillDataItem[] = "Prefabs/Battle/Debug/SkillDataItem";
+constexpr char kConditionalSkillDataItem[] = "Prefabs/Battle/Debug/ConditionalSkillDataItem";
+constexpr char kExAttackDataItem[] = "Prefabs/Battle/Debug/ExAttackDataItem";
+constexpr char kDamageTakenItem[] = "Prefabs/Battle/Debug/DamageTakenItem";
+constexpr char kDamageAddedItem[] = "Prefabs/Battle/Debug/DamageAddedItem";
+constexpr char kUnitStateItem[] = "Prefabs/Battle/Debug/UnitStateItem";
+constexpr char kAddUnitStateItem[] = "Prefabs/Battle/Debug/AddUnitStateItem";
+constexpr char kAddTargetNumUnitStateItem[] = "Prefabs/Battle/Debug/AddTargetNumUnitStateItem";
+constexpr char kLogItem[] = "Prefabs/Battle/Debug/LogItem";
+constexpr char kOptionItem[] = "Prefabs/Battle/Debug/OptionItem";
+constexpr char kAddStateAllItem[] = "Prefabs/Battle/Debug/AddStateAllItem";
+constexpr char kRemoveMusicEffectItem[] = "Prefabs/Battle/Debug/RemoveMusicEffectItem";
+constexpr char kRemoveSpecialAbilityItem[] = "Prefabs/Battle/Debug/RemoveSpecialAbilityItem";
 
 template <class Item>
 Ref<Item> ItemOf(const Ref<SceneObject>& object) {
@@ -166,7 +181,7 @@ Ref<SceneObject> DebugWindowController::addItemObjectToContent(const ui::Node& i
 }
 
 Ref<SceneObject> DebugWindowController::addItemObjectToContent(const std::string& path) {
-  return addItemObjectToContent(Catalogue::Get().Template(kTemplates + path));
+  return addItemObjectToContent(Catalogue::Get().Template(path));
 }
 
 void DebugWindowController::BeginPage(const Ref<SceneObject>& sender) {
@@ -201,54 +216,74 @@ void DebugWindowController::DisplayUnitInfo(const Ref<SceneObject>& sender) {
 
 void DebugWindowController::AddUnitItems(const Ref<SceneObject>& sender, const UnitRef& unit) {
   const auto debug = BattleDebugManager::Instance();
-  ItemOf<DebugUnitInfoItemController>(addItemObjectToContent("UnitInfoItem"))->Init(unit);
+  ItemOf<DebugUnitInfoItemController>(addItemObjectToContent(kUnitInfoItem))->Init(unit);
   if (const AllyUnitData* ally = unit->AsAllyData()) {
-    ItemOf<DebugAllyInfoItemController>(addItemObjectToContent("AllyInfoItem"))->Init(*ally);
+    displayAllyInfo(*ally);
   } else if (const EnemyUnitData* enemy = unit->AsEnemyData()) {
-    ItemOf<DebugEnemyInfoItemController>(addItemObjectToContent("EnemyInfoItem"))->Init(*enemy);
+    displayEnemyInfo(*enemy);
   }
   if (debug->IsOptionValid("DISPLAY_ADD_UNIT_STATE")) {
     const bool byTargets = debug->GetOptionChoiceValue("DISPLAY_ADD_UNIT_STATE") == 1;
-    const auto item = addItemObjectToContent(byTargets ? "AddTargetNumUnitStateItem" : "AddUnitStateItem");
+    const auto item = addItemObjectToContent(byTargets ? kAddTargetNumUnitStateItem : kAddUnitStateItem);
     ItemOf<DebugAddUnitStateController>(item)->Init(*this, unit);
   }
   if (debug->IsOptionValid("DISPLAY_SKILL_DATA")) {
     if (sender == ExAttackUnitButton->Object()) {
       const auto& arena = dynamic_cast<ArenaBattleManager&>(*battleManager);
-      if (const auto skill = arena.AllySubUnitManager->GetSpecialAttack()) {
-        ItemOf<DebugExAttackDataItemController>(addItemObjectToContent("ExAttackDataItem"))->Init(*skill, arena);
-      }
+      if (const auto skill = arena.AllySubUnitManager->GetSpecialAttack()) displayExAttackData(*skill);
     } else {
       // The ally that the friend replaced has no slot left, and an enemy may have none.
       if (unit->skillSlot) {
         for (const auto& slot : unit->skillSlot->SlotList) {
-          if (slot && slot->skillData) {
-            ItemOf<DebugSkillDataItemController>(addItemObjectToContent("SkillDataItem"))->Init(*slot);
-          }
+          if (slot && slot->skillData) displaySkillData(*slot);
         }
       }
-      for (const auto& condition : unit->actionConditionList) {
-        ItemOf<DebugConditionalSkillDataItemController>(addItemObjectToContent("ConditionalSkillDataItem"))
-            ->Init(*condition);
-      }
+      for (const auto& condition : unit->actionConditionList) displayConditionalSkillData(*condition);
     }
   }
-  if (debug->IsOptionValid("DISPLAY_DAMAGE_TAKEN")) {
-    ItemOf<DebugDamageTakenItemController>(addItemObjectToContent("DamageTakenItem"))->Init(unit);
-  }
-  if (debug->IsOptionValid("DISPLAY_DAMAGE_ADDED")) {
-    ItemOf<DebugDamageAddedItemController>(addItemObjectToContent("DamageAddedItem"))->Init(unit);
-  }
-  for (const auto& state : unit->condition.mergedStateList) {
-    ItemOf<DebugUnitStateItemController>(addItemObjectToContent("UnitStateItem"))->Init(*state);
-  }
+  if (debug->IsOptionValid("DISPLAY_DAMAGE_TAKEN")) displayDamageTaken(unit);
+  if (debug->IsOptionValid("DISPLAY_DAMAGE_ADDED")) displayDamageAdded(unit);
+  for (const auto& state : unit->condition.mergedStateList) displayUnitState(*state);
+}
+
+void DebugWindowController::displayAllyInfo(const AllyUnitData& record) {
+  ItemOf<DebugAllyInfoItemController>(addItemObjectToContent(kAllyInfoItem))->Init(record);
+}
+
+void DebugWindowController::displayEnemyInfo(const EnemyUnitData& record) {
+  ItemOf<DebugEnemyInfoItemController>(addItemObjectToContent(kEnemyInfoItem))->Init(record);
+}
+
+void DebugWindowController::displaySkillData(const SkillUseController& skill) {
+  ItemOf<DebugSkillDataItemController>(addItemObjectToContent(kSkillDataItem))->Init(skill);
+}
+
+void DebugWindowController::displayConditionalSkillData(const EnemyActionConditionData& condition) {
+  ItemOf<DebugConditionalSkillDataItemController>(addItemObjectToContent(kConditionalSkillDataItem))->Init(condition);
+}
+
+void DebugWindowController::displayExAttackData(const SpecialAttack& skill) {
+  ItemOf<DebugExAttackDataItemController>(addItemObjectToContent(kExAttackDataItem))
+      ->Init(skill, dynamic_cast<ArenaBattleManager&>(*battleManager));
+}
+
+void DebugWindowController::displayDamageTaken(const UnitRef& unit) {
+  ItemOf<DebugDamageTakenItemController>(addItemObjectToContent(kDamageTakenItem))->Init(unit);
+}
+
+void DebugWindowController::displayDamageAdded(const UnitRef& unit) {
+  ItemOf<DebugDamageAddedItemController>(addItemObjectToContent(kDamageAddedItem))->Init(unit);
+}
+
+void DebugWindowController::displayUnitState(const UnitState& state) {
+  ItemOf<DebugUnitStateItemController>(addItemObjectToContent(kUnitStateItem))->Init(state);
 }
 
 void DebugWindowController::DisplayLogList(const Ref<SceneObject>& sender) {
   BeginPage(sender);
   const auto& log = BattleDebugManager::Instance()->DebugLogList();
   for (auto record = log.rbegin(); record != log.rend(); ++record) {
-    ItemOf<DebugLogItemController>(addItemObjectToContent("LogItem"))->Init(*record);
+    ItemOf<DebugLogItemController>(addItemObjectToContent(kLogItem))->Init(*record);
   }
   StartRoutine(showContent());
 }
@@ -258,7 +293,7 @@ void DebugWindowController::DispOptionConsole(const Ref<SceneObject>& sender) {
   const BattleManager& battle = *battleManager;
   for (const auto& [key, option] : BattleDebugManager::Instance()->DebugOptionDic()) {
     if (option.BattleManagerType() && *option.BattleManagerType() != typeid(battle)) continue;
-    ItemOf<DebugOptionItemController>(addItemObjectToContent("OptionItem"))
+    ItemOf<DebugOptionItemController>(addItemObjectToContent(kOptionItem))
         ->Init(key, Method(this, &DebugWindowController::ChangedOption),
                Method(this, &DebugWindowController::ChoicedOptionDropdown),
                Method(this, &DebugWindowController::InputOptionValue));
@@ -268,12 +303,12 @@ void DebugWindowController::DispOptionConsole(const Ref<SceneObject>& sender) {
 
 void DebugWindowController::DispToolConsole(const Ref<SceneObject>& sender) {
   BeginPage(sender);
-  const auto all = ItemOf<DebugAddStateAllItemController>(addItemObjectToContent("AddStateAllItem"));
+  const auto all = ItemOf<DebugAddStateAllItemController>(addItemObjectToContent(kAddStateAllItem));
   all->battleManager = battleManager;
   all->debugAbnormalityButtonItem->debugAddStateAllItemController = all;
   all->debugAbnormalityButtonItem->Init();
-  ItemOf<DebugRemoveMusicEffectItemController>(addItemObjectToContent("RemoveMusicEffectItem"))->Init(*battleManager);
-  ItemOf<DebugRemoveSpecialAbilityItemController>(addItemObjectToContent("RemoveSpecialAbilityItem"))
+  ItemOf<DebugRemoveMusicEffectItemController>(addItemObjectToContent(kRemoveMusicEffectItem))->Init(*battleManager);
+  ItemOf<DebugRemoveSpecialAbilityItemController>(addItemObjectToContent(kRemoveSpecialAbilityItem))
       ->Init(*battleManager);
   StartRoutine(showContent());
 }

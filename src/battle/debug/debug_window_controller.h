@@ -14,6 +14,12 @@
 namespace Lumo {
 
 class BattleManager;
+class SkillUseController;
+class SpecialAttack;
+class UnitState;
+struct AllyUnitData;
+struct EnemyActionConditionData;
+struct EnemyUnitData;
 class UiButton;
 class UiScroll;
 class UiText;
@@ -98,6 +104,15 @@ class DebugWindowController : public Component {
   void BeginPage(const Ref<SceneObject>& sender);
   Routine showContent();
   void AddUnitItems(const Ref<SceneObject>& sender, const UnitRef& unit);
+  // One maker per kind of item of the unit page.
+  void displayAllyInfo(const AllyUnitData& record);
+  void displayEnemyInfo(const EnemyUnitData& record);
+  void displaySkillData(const SkillUseController& skill);
+  void displayConditionalSkillData(const EnemyActionConditionData& condition);
+  void displayExAttackData(const SpecialAttack& skill);
+  void displayDamageTaken(const UnitRef& unit);
+  void displayDamageAdded(const UnitRef& unit);
+  void displayUnitState(const UnitState& state);
 
   std::string header;
   int itemCount = 0;

@@ -78,9 +78,9 @@ SharedList<ItemMstRecord> DebugItemListController::InitDataEvoItem() const { ret
 SharedList<ItemMstRecord> DebugItemListController::InitDataTicket() const { return OfCategories(ItemMstList, {4}); }
 
 void DebugItemListController::InitData() {
-  view->MakeData(InitDataNormalItem(), view->transGridNormal);
-  view->MakeData(InitDataEvoItem(), view->transGridEvo);
-  view->MakeData(InitDataTicket(), view->transGridTicket);
+  view->SetUINormalItem(InitDataNormalItem());
+  view->SetUIEvoItem(InitDataEvoItem());
+  view->SetUITicketItem(InitDataTicket());
 }
 
 void DebugItemListController::OnClickItemList(const DebugItemListPrefab::ClassData& data) {

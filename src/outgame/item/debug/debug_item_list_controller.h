@@ -40,6 +40,9 @@ class DebugItemListView : public Component {
 
   ui::Node Layout();
   void MakeData(const SharedList<ItemMstRecord>& list, const Ref<SceneObject>& grid);
+  void SetUINormalItem(const SharedList<ItemMstRecord>& list) { MakeData(list, transGridNormal); }
+  void SetUIEvoItem(const SharedList<ItemMstRecord>& list) { MakeData(list, transGridEvo); }
+  void SetUITicketItem(const SharedList<ItemMstRecord>& list) { MakeData(list, transGridTicket); }
   void OnClickItemList(const Ref<SceneObject>& cell, const DebugItemListPrefab::ClassData& data);
   void SetUIData(const ClassData& data);
   void OnClickPresent();
