@@ -67,15 +67,22 @@ void ExpectSpeedRows(Client&, Arguments&) {
   }
 }
 
+// expect console items N: the page of the battle console holds N items.
+void ExpectConsoleItems(Client&, Arguments& arguments) {
+  const auto window = RunningBattle().pausePanelController->DebugWindow;
+  if (!window) throw Failure("This battle has no debug window");
+  const int wanted = arguments.Integer();
+  if (window->ItemCount() != wanted) throw Failure(Format("The console holds {0} items", window->ItemCount()));
+}
+
 // expect no speed rows: the speed view is not in the scene at all.
 void ExpectNoSpeedView(Client&, Arguments&) {
   if (Scenes::FindObject("DebugArea")) throw Failure("The scene holds a speed view");
 }
 
 const Step<Client> kSteps[] = {
-    {"open debug window", OpenDebugWindow},
-    {"choose", Choose},
-    {"expect speed rows", ExpectSpeedRows},
+    {"open debug window", OpenDebugWindow},      {"choose", Choose},
+    {"expect speed rows", ExpectSpeedRows},      {"expect console items", ExpectConsoleItems},
     {"expect no speed view", ExpectNoSpeedView},
 };
 

@@ -5,6 +5,7 @@
 #include "battle/debug/speed_chaecker.h"
 #include "battle/unit/general_unit_controller.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/ui_image.h"
 #include "tests/battle/battle_field.h"
 
 namespace Lumo {
@@ -86,6 +87,17 @@ TEST_F(BattleDebugTools, TheAilmentButtonGoesThroughTheConditionsOwnRules) {
   EXPECT_THAT(DebugAbnormalityButtonItem::abnormalityEnabledList, ElementsAre(0));
   tool->debugAbnormalityButtonItem->OnClickAbnormalityButton(0);
   EXPECT_TRUE(open->condition.stateList.empty());
+  EXPECT_TRUE(DebugAbnormalityButtonItem::abnormalityEnabledList.empty());
+
+  // The choice outlives the page: a new page shows the button lit, and its first press takes the ailment off.
+  tool->debugAbnormalityButtonItem->OnClickAbnormalityButton(0);
+  tool->Object()->DestroyNow();
+  const auto later = Instantiate<DebugAddStateAllItemController>(ui::View<DebugAddStateAllItemController>());
+  later->Init(*battle);
+  const auto lit = later->debugAbnormalityButtonItem->abnormalityButtonList.at(0)->color;
+  EXPECT_EQ(std::tuple(lit.r, lit.g, lit.b), std::tuple(1.0f, 200 / 255.0f, 0.0f));
+  later->debugAbnormalityButtonItem->OnClickAbnormalityButton(0);
+  EXPECT_TRUE(open->condition.GetUnitStateList(poison).empty());
   EXPECT_TRUE(DebugAbnormalityButtonItem::abnormalityEnabledList.empty());
 }
 
