@@ -1,5 +1,7 @@
 #include "outgame/card/debug/debug_card_all_data_controller.h"
 
+#include "outgame/card/debug/debug_card_all_data_previews.h"
+
 #include "api/endpoints/support_api.h"
 #include "api/server_time_utility.h"
 #include "base/enum_names.h"
@@ -347,6 +349,11 @@ void DebugCardAllDataStatusView::SetUI(const ClassData& data) {
   textBonus->SetText(notes.empty() ? "--------" : notes);
   const bool hasHome = !isSupport && !card.IsMaterialCard();
   textHomePath->SetText(hasHome ? CommonConst::GetHomeGearImagePath(data.strHomeImage) : "--");
+  if (detail) {
+    eventCard->SetUI(card, *detail, data.eventSpecialDataList);
+    avatar->SetCardIconAvater(card, *detail);
+    voice->SetUI(card, isSupport ? "" : detail->strAvaterName);
+  }
 }
 
 void DebugCardAllDataStatusView::GetPresentSupportCardDataList() {

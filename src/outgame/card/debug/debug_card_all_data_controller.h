@@ -16,6 +16,9 @@
 namespace Lumo {
 
 class DebugCardAllDataController;
+class DebugCardAllDataEventCardStatusView;
+class DebugCardAllDataStatusViewAvatar;
+class DebugCardAllDataStatusViewVoice;
 class DebugCardAllDataStatusView;
 class LongTapView;
 class RangeCoordinatedImageLoaderHelper;
@@ -67,6 +70,9 @@ class DebugCardAllDataStatusView : public Component {
   void GetPresentSupportCardDataList();
 
   Ref<DebugCardAllDataController> controller;
+  Ref<DebugCardAllDataStatusViewAvatar> avatar;
+  Ref<DebugCardAllDataStatusViewVoice> voice;
+  Ref<DebugCardAllDataEventCardStatusView> eventCard;
   Ref<UiText> textInfo, textNumbers, textBonus, textHomePath;
   Ref<UiTextField> inputPresentNum;
   std::optional<ClassData> shown;

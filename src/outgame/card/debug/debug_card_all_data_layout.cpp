@@ -2,6 +2,7 @@
 #include "engine/ui/ui_text.h"
 #include "engine/ui/ui_text_field.h"
 #include "outgame/card/debug/debug_card_all_data_controller.h"
+#include "outgame/card/debug/debug_card_all_data_previews.h"
 #include "resource/loader/image_loader.h"
 #include "screen/widget/long_tap_view.h"
 #include "screen/widgets.h"
@@ -28,7 +29,10 @@ Node DebugCardAllDataListPrefab::Layout() {
 Node DebugCardAllDataStatusView::Layout() {
   return Panel(Column({Scroll(Column({Row({Caption("イベント"), Tiny(textBonus).Grow()}).Gap(8),
                                       Row({Caption("ホーム"), Tiny(textHomePath).Grow()}).Gap(8), Divider(),
-                                      Tiny(textInfo), Divider(), Tiny(textNumbers)})
+                                      Tiny(textInfo), Divider(), Tiny(textNumbers), Divider(),
+                                      View<DebugCardAllDataEventCardStatusView>().As(eventCard), Divider(),
+                                      View<DebugCardAllDataStatusViewAvatar>().As(avatar), Divider(),
+                                      View<DebugCardAllDataStatusViewVoice>().As(voice)})
                                   .Gap(6))
                            .Grow(),
                        Row({Caption("付与数"), TextField("1").Named("PresentCount").As(inputPresentNum).Grow(),
