@@ -19,7 +19,9 @@
 #include "data/master/raid_repositories.h"
 #include "data/player/pictorial_repositories.h"
 #include "data/player/user_inventory_manager.h"
+#include "engine/scene/host.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/ui_text_field.h"
 #include "outgame/card/card_detail_logic.h"
@@ -29,6 +31,7 @@
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scroll/list_scroll_view_loop.h"
+#include "screen/show_picture.h"
 #include "screen/widget/long_tap_view.h"
 
 namespace Lumo {
@@ -66,7 +69,8 @@ void DebugCardAllDataGenerateController::Initialize(const Shared<BaseInitialData
 void DebugCardAllDataController::Initialize() {
   view->controller = this;
   view->statusView->controller = this;
-  view->toggleRareBreak->onValueChanged.Add(Guard([this](bool isOn) { OnClickRareBreak(isOn); }));
+  view->toggleRareBreak->onValueChanged.Add(
+      view->Guard([view = view](bool isOn) { view->OnClickRareBreakToggle(isOn); }));
   CardBaseListController::Initialize();
   view->SetUINum(picCount, allCardCount);
   StartRoutine(ListRoutine());
@@ -250,7 +254,7 @@ void DebugCardAllDataController::ShowSelected() {
   const auto stage =
       EvolutionCardMstModelRepository::Instance()->GetBySerialAndEvolutionLevel(card->serial, card->evolutionLevel);
   record.strHomeImage = stage ? stage->image : "";
-  view->statusView->SetUI(record);
+  view->SetCardData(record);
 }
 
 void DebugCardAllDataController::LongtapIcon(const Ref<CardIconBaseView>& icon) {
@@ -286,6 +290,10 @@ void DebugCardAllDataListPrefab::SetUI(const ClassData& record, DebugCardAllData
   longtap->actionClick = Guard([this] { controller->Select(Object()); });
   longtap->actionLogTap = Guard([this] { controller->LongtapIcon(cardBase); });
 }
+
+void DebugCardAllDataView::OnClickRareBreakToggle(bool isOn) { controller->OnClickRareBreak(isOn); }
+void DebugCardAllDataView::OnActiveRareBreak(bool isOn) { toggleRareBreak->SetOnSilently(isOn); }
+void DebugCardAllDataStatusView::OnClickCaptureEvent() { eventCard->SetActiveCapture(true); }
 
 void DebugCardAllDataView::SetUINum(int picCount, int allCardCount) {
   textNum->SetText(Format("{0:#,0}/{1:#,0}", picCount, allCardCount));
@@ -349,11 +357,65 @@ void DebugCardAllDataStatusView::SetUI(const ClassData& data) {
   textBonus->SetText(notes.empty() ? "--------" : notes);
   const bool hasHome = !isSupport && !card.IsMaterialCard();
   textHomePath->SetText(hasHome ? CommonConst::GetHomeGearImagePath(data.strHomeImage) : "--");
+  CardIconBig();
+  CardIcon();
+  CardHomeImage();
   if (detail) {
     eventCard->SetUI(card, *detail, data.eventSpecialDataList);
     avatar->SetCardIconAvater(card, *detail);
     voice->SetUI(card, isSupport ? "" : detail->strAvaterName);
   }
+}
+
+void DebugCardAllDataStatusView::CardIconBig() {
+  transCardIconBig->DestroyChildren();
+  auto big = MakeShared<CardIconBaseBigView::ClassData>();
+  big->Init(shown->cardData);
+  CardIconGenerator::GenerateCardBig(transCardIconBig, big);
+}
+
+void DebugCardAllDataStatusView::CardIcon() {
+  transCardIcon->DestroyChildren();
+  const auto icon = CardIconGenerator::GenerateCard(transCardIcon, ClassCardCommonData::Of(shown->cardData));
+  if (const auto view = icon ? icon->GetComponent<CardIconBaseView>() : nullptr) {
+    view->SetActiveNew(false);
+    view->SetActiveLv(false);
+    view->SetActiveCover(false);
+  }
+}
+
+// Support and material cards have no home picture.
+void DebugCardAllDataStatusView::CardHomeImage() {
+  const CardDetailParamEntity& card = *shown->cardData;
+  const bool hasHome = card.type != CardType::support && !card.IsMaterialCard();
+  imageHome->SetEnabled(false);
+  if (!hasHome) return ShowPicture(imageHome, "");
+  ShowPicture(imageHome, CommonConst::GetHomeGearImagePath(shown->strHomeImage),
+              Guard([this] { imageHome->SetEnabled(true); }));
+}
+
+void DebugCardAllDataStatusView::OnClickCardDetail() {
+  if (!shown) return;
+  transBigIconCover->DestroyChildren();
+  auto big = MakeShared<CardIconBaseBigView::ClassData>();
+  big->Init(shown->cardData);
+  const Ref<SceneObject> card = CardIconGenerator::GenerateCardBig(transBigIconCover, big);
+  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objBigIconBlock, "カード");
+  if (card) StartRoutine(TurnBigCard(card));
+}
+
+// Once laid out, the card lies on its side and its length fills the height of the screen, whatever the screen's shape.
+Routine DebugCardAllDataStatusView::TurnBigCard(Ref<SceneObject> card) {
+  co_await NextFrame();
+  if (!card) co_return;
+  constexpr float kLength = 480;               // what the popup leaves of the 750-high layout
+  constexpr float kDesignAspect = 1.7786667f;  // 1334 / 750
+  const float width = card->Size().x;
+  const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(std::max(Screen::Height(), 1));
+  // A card with no width yet keeps its own size rather than being scaled by a division by zero.
+  const float scale = width > 0 ? kLength / width * (kDesignAspect / aspect) : 1.0f;
+  card->SetLocalRotation({0, 0, 90});
+  card->SetLocalScale({scale, scale, 1});
 }
 
 void DebugCardAllDataStatusView::GetPresentSupportCardDataList() {

@@ -16,6 +16,7 @@
 namespace Lumo {
 
 class DebugCardAllDataController;
+class UiImage;
 class DebugCardAllDataEventCardStatusView;
 class DebugCardAllDataStatusViewAvatar;
 class DebugCardAllDataStatusViewVoice;
@@ -68,14 +69,29 @@ class DebugCardAllDataStatusView : public Component {
   ui::Node Layout();
   void SetUI(const ClassData& data);
   void GetPresentSupportCardDataList();
+  void CardIconBig();
+  void CardIcon();
+  void CardHomeImage();
+  // The big card turned on its side and filling the screen.
+  void OnClickCardDetail();
+  void SetActiveBigIcon(bool isActive) { objBigIconBlock->SetActive(isActive); }
+  void OnClickCaptureEvent();
+  void OnClickCaptureCardIcon() {}
+  void OnClickCaptureCardIconBig() {}
+  void OnClickCaptureCardIconSuperBig() {}
 
   Ref<DebugCardAllDataController> controller;
+  Ref<SceneObject> transCardIcon, transCardIconBig, transBigIconCover, objBigIconBlock;
+  Ref<UiImage> imageHome;
   Ref<DebugCardAllDataStatusViewAvatar> avatar;
   Ref<DebugCardAllDataStatusViewVoice> voice;
   Ref<DebugCardAllDataEventCardStatusView> eventCard;
   Ref<UiText> textInfo, textNumbers, textBonus, textHomePath;
   Ref<UiTextField> inputPresentNum;
   std::optional<ClassData> shown;
+
+ private:
+  Routine TurnBigCard(Ref<SceneObject> card);
 };
 
 class DebugCardAllDataView : public Component {
@@ -90,6 +106,9 @@ class DebugCardAllDataView : public Component {
   void SetUINum(int picCount, int allCardCount);
   void SetUIEventPullDown(const std::vector<ClassDataEvent>& events);
   void ClickIcon(const Ref<SceneObject>& cell);
+  void SetCardData(const DebugCardAllDataStatusView::ClassData& data) { statusView->SetUI(data); }
+  void OnClickRareBreakToggle(bool isOn);
+  void OnActiveRareBreak(bool isOn);
   void OnClickEventDorp();
   void OnClickSearchEvolutionCardMstId();
   void OnClickSearchCardMstId();

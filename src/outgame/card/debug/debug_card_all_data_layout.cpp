@@ -27,7 +27,21 @@ Node DebugCardAllDataListPrefab::Layout() {
 }
 
 Node DebugCardAllDataStatusView::Layout() {
-  return Panel(Column({Scroll(Column({Row({Caption("イベント"), Tiny(textBonus).Grow()}).Gap(8),
+  // The popup stack takes it when it opens.
+  const Node bigCard =
+      PopupBody(640, 600, Stack({Stack().Named("BigCard").As(transBigIconCover).At(Anchor::Center)}).Clip())
+          .Named("SuperBigCard")
+          .As(objBigIconBlock)
+          .Hidden();
+  const Node pictures =
+      Row({Stack().Named("CardIcon").As(transCardIcon).Size(kIconSize, kIconSize),
+           Stack({Stack().Named("CardIconBig").As(transCardIconBig).Scale(0.3f).At(Anchor::Center)})
+               .Size(90, 120)
+               .Clip(),
+           Image().Named("HomeImage").As(imageHome).Fitted(Fit::Contain).Size(90, 120),
+           SmallButton("拡大").Named("SuperBig").OnTap(this, &DebugCardAllDataStatusView::OnClickCardDetail)})
+          .Gap(6);
+  return Panel(Column({Scroll(Column({pictures, Row({Caption("イベント"), Tiny(textBonus).Grow()}).Gap(8),
                                       Row({Caption("ホーム"), Tiny(textHomePath).Grow()}).Gap(8), Divider(),
                                       Tiny(textInfo), Divider(), Tiny(textNumbers), Divider(),
                                       View<DebugCardAllDataEventCardStatusView>().As(eventCard), Divider(),
@@ -41,7 +55,8 @@ Node DebugCardAllDataStatusView::Layout() {
                                 .OnTap(this, &DebugCardAllDataStatusView::GetPresentSupportCardDataList)})
                            .Gap(8)})
                    .Gap(8))
-      .Width(440);
+      .Width(440)
+      .Add(bigCard);
 }
 
 Node DebugCardAllDataView::Layout() {
