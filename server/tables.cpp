@@ -19,6 +19,9 @@ LUMO_RECORD_TYPE(HelperProfileRecord);
 LUMO_RECORD_TYPE(CheckInSpotRecord);
 LUMO_RECORD_TYPE(WorldBossWeaknessRecord);
 LUMO_RECORD_TYPE(TreasureBoxRewardRecord);
+LUMO_RECORD_TYPE(PvpScheduleRecord);
+LUMO_RECORD_TYPE(PvpOpponentRecord);
+LUMO_RECORD_TYPE(MergeGradeRecord);
 LUMO_RECORD_TYPE(ServerTables);
 
 }  // namespace Lumo::Server

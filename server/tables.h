@@ -21,16 +21,18 @@ struct StartingCardRecord : RecordBase {
   int evolutionLevel = 0;
   int slot = 0;  // with `position`, its place in the first party; 0 for none
   int position = 0;
+  int expertLevel = 0;  // of the bond with the card's serial
 };
-LUMO_RECORD(StartingCardRecord, RecordBase, account, cardMstId, level, evolutionLevel, slot, position);
+LUMO_RECORD(StartingCardRecord, RecordBase, account, cardMstId, level, evolutionLevel, slot, position, expertLevel);
 
 struct StartingGiftRecord : RecordBase {
   std::string account;
   std::string presentType;
   int objectId = 0;
   int num = 0;
+  bool inPresentBox = false;  // waits in the present box, to be received there
 };
-LUMO_RECORD(StartingGiftRecord, RecordBase, account, presentType, objectId, num);
+LUMO_RECORD(StartingGiftRecord, RecordBase, account, presentType, objectId, num, inPresentBox);
 
 struct StartingClearRecord : RecordBase {
   std::string account;
@@ -53,8 +55,9 @@ struct EnemyStatsRecord : RecordBase {
   int passiveSkillMstId = 0;
   bool isNotDisappear = false;
 
-  // HP, attack and defence each gain 8 % of their first value a level.
-  static int AtLevel(int stat, int level) { return stat * (92 + 8 * level) / 100; }
+  // HP, attack and defence each gain 12 % of their first value a level, so that the recommended level of a stage means
+  // something and the harder difficulties need a built party.
+  static int AtLevel(int stat, int level) { return stat * (88 + 12 * level) / 100; }
 };
 LUMO_RECORD(EnemyStatsRecord, RecordBase, enemyMstId, name, prefabName, size, hp, attack, defence, speed, hitEffect,
             skillMstId, passiveSkillMstId, isNotDisappear);
@@ -151,20 +154,20 @@ struct HelperRecord : RecordBase {
   int cardMstId = 0, supportCardMstId1 = 0, supportCardMstId2 = 0;
   int musicMstId = 0;
   int symbolMstId = 0;
-  int followerCount = 0;
 };
 LUMO_RECORD(HelperRecord, RecordBase, helperId, userId, fixedFriendMstId, friendStatus, name, level, minutesAway,
-            cardMstId, supportCardMstId1, supportCardMstId2, musicMstId, symbolMstId, followerCount);
+            cardMstId, supportCardMstId1, supportCardMstId2, musicMstId, symbolMstId);
 
-// What the friend screens know of a helper beyond the quest's offer.
+// What the friend screens and the labyrinth know of a helper beyond the quest's offer.
 struct HelperProfileRecord : RecordBase {
   int userId = 0;
   int64_t playerId = 0;  // the public id that the search takes
   int followers = 0;     // besides the player
   int deckIndex = 0;
   bool isFriendOnly = false;  // met on the friend screens, never offered for a quest
+  bool isLabyrinth = false;   // offered in the labyrinth all the same
 };
-LUMO_RECORD(HelperProfileRecord, RecordBase, userId, playerId, followers, deckIndex, isFriendOnly);
+LUMO_RECORD(HelperProfileRecord, RecordBase, userId, playerId, followers, deckIndex, isFriendOnly, isLabyrinth);
 
 struct CheckInSpotRecord : RecordBase {
   int checkInSpotId = 0;
@@ -196,6 +199,44 @@ struct TreasureBoxRewardRecord : RecordBase {
   int num = 0;
 };
 LUMO_RECORD(TreasureBoxRewardRecord, RecordBase, treasureBoxMstId, presentType, objectId, num);
+
+// The terms of the regular arena: the first one's start, and how long each lasts. The last hours of a term are for
+// working out its ranking; the next term starts when it ends.
+struct PvpScheduleRecord : RecordBase {
+  DateTime firstStartTime;
+  int termDays = 0;
+  int countingHours = 0;
+};
+LUMO_RECORD(PvpScheduleRecord, RecordBase, firstStartTime, termDays, countingHours);
+
+// A computer player of the regular arena, with the five characters of its party; 0 leaves a slot empty.
+struct PvpOpponentRecord : RecordBase {
+  int userId = 0;
+  std::string name;
+  int level = 0;
+  int userIconMstId = 0;
+  int symbolMstId = 0;
+  std::string rank;
+  int point = 0;
+  int win = 0;
+  int lose = 0;
+  int consecutiveVictories = 0;
+  int limitedArenaSymbolType = 0;
+  int formationMstId = 0;
+  int formationLevel = 0;
+  int cardLevel = 0;
+  int cardMstId_1 = 0, cardMstId_2 = 0, cardMstId_3 = 0, cardMstId_4 = 0, cardMstId_5 = 0;
+  int supportCardMstId = 0;  // on every character
+};
+LUMO_RECORD(PvpOpponentRecord, RecordBase, userId, name, level, userIconMstId, symbolMstId, rank, point, win, lose,
+            consecutiveVictories, limitedArenaSymbolType, formationMstId, formationLevel, cardLevel, cardMstId_1,
+            cardMstId_2, cardMstId_3, cardMstId_4, cardMstId_5, supportCardMstId);
+
+// The grade of the next trainings, given instead of a rolled one; none rolls.
+struct MergeGradeRecord : RecordBase {
+  int bonusType = 0;
+};
+LUMO_RECORD(MergeGradeRecord, RecordBase, bonusType);
 
 struct ServerTables {
   SharedList<StoreProductRecord> StoreProduct;
@@ -230,6 +271,9 @@ struct ServerTables {
   SharedList<TreasureBoxMstRecord> TreasureBoxMst;
   SharedList<TreasureBoxOpenItemMstRecord> TreasureBoxOpenItemMst;
   SharedList<TreasureBoxRewardRecord> TreasureBoxReward;
+  SharedList<PvpScheduleRecord> PvpSchedule;
+  SharedList<PvpOpponentRecord> PvpOpponent;
+  SharedList<MergeGradeRecord> MergeGrade;
 };
 LUMO_RECORD(ServerTables, void,
             StoreProduct,
@@ -263,7 +307,10 @@ LUMO_RECORD(ServerTables, void,
             TreasureBoxScheduleMst,
             TreasureBoxMst,
             TreasureBoxOpenItemMst,
-            TreasureBoxReward);
+            TreasureBoxReward,
+            PvpSchedule,
+            PvpOpponent,
+            MergeGrade);
 // clang-format on
 
 }  // namespace Lumo::Server

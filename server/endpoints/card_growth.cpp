@@ -60,18 +60,6 @@ void TakeItems(Player& player, const std::vector<std::pair<int, int>>& needs) {
   for (const auto& [itemMstId, num] : needs) ItemStack(player, itemMstId)->num -= num;
 }
 
-// Counts the operation for the missions that it names, and gives the titles of those that it completes, once.
-std::vector<std::string> AdvanceGrowthMissions(Player& player, const std::string& conditionType) {
-  std::vector<std::string> titles;
-  for (const auto& mission :
-       FindAll(player.Master<MissionMstRecord>(), &MissionMstRecord::conditionType, conditionType)) {
-    const auto progress = MissionProgress(player, mission->missionMstId);
-    if (progress->currentCount >= mission->conditionsCount) continue;
-    if (++progress->currentCount == mission->conditionsCount) titles.push_back(mission->missionTitle);
-  }
-  return titles;
-}
-
 // The client stores this stack as it comes, so it is always the player's real one, made at 0 if never owned.
 Shared<ItemDataRecord> LimitBreakKeys(Player& player) {
   constexpr int kLimitBreakItemMstId = 222;

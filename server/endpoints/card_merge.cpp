@@ -17,6 +17,7 @@
 #include "server/player/inventory.h"
 #include "server/player/missions.h"
 #include "server/player/rows.h"
+#include "server/tables.h"
 
 namespace Lumo::Server {
 namespace {
@@ -234,7 +235,8 @@ CardEnhanceRes Merge(Player& player, const CardEnhanceReq& request) {
   if (rollsSkill) RollSkillLevel(player, *card, chance);
 
   CardEnhanceRes response;
-  response.bonusType = player.Random().Range(1, 3);
+  const auto& fixed = player.Master<MergeGradeRecord>();
+  response.bonusType = fixed.empty() ? player.Random().Range(1, 3) : fixed.front()->bonusType;
   for (const auto& material : materials) {
     response.materialCardDataIdList.push_back(material->cardDataId);
     std::erase(player.Rows<CardDataRecord>(), material);

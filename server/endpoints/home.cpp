@@ -10,6 +10,7 @@
 #include "data/player/records/mission_records.h"
 #include "server/frame/endpoint.h"
 #include "server/player/inventory.h"
+#include "server/player/profile.h"
 #include "server/player/rows.h"
 
 namespace Lumo::Server {
@@ -79,9 +80,11 @@ HomeDataRes GetHomeData(Player& player, const HomeDataReq&) {
   response.BeginnerBoost = MakeShared<BeginnerBoostRecord>();
   response.BeginnerBoost->beginnerBoostMaxLevel = kBeginnerBoostMaxLevel;
   response.BeginnerBoost->expRateUp = 1.5;
+  const ProfileSwitches& switches = *player.One<ProfileSwitches>();
   response.UserContents = MakeShared<HomeUserContents>();
-  response.UserContents->enableSymbol = response.UserContents->enableUserIcon =
-      response.UserContents->enableAgeConfirm = true;
+  response.UserContents->enableUserIcon = !switches.isUserIconOff;
+  response.UserContents->enableSymbol = !switches.isSymbolOff;
+  response.UserContents->enableAgeConfirm = true;
   return response;
 }
 LUMO_ENDPOINT(Endpoints::HomeData, GetHomeData);

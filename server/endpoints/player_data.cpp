@@ -7,7 +7,6 @@
 #include "api/records/quest_records.h"
 #include "api/records/tutorial_records.h"
 #include "api/records/user_records.h"
-#include "api/records/voice_records.h"
 #include "api/records/world_boss_records.h"
 #include "data/player/records/card_records.h"
 #include "server/frame/endpoint.h"
@@ -53,7 +52,6 @@ LUMO_ENDPOINT(Endpoints::QuestOpenData, &ListOf<QuestOpenDataReq, &QuestOpenData
 LUMO_ENDPOINT(Endpoints::GetQuestUserLimitData,
               &ListOf<GetQuestLimitUserDataReq, &GetQuestLimitUserDataRes::questUserLimitDataList>);
 LUMO_ENDPOINT(Endpoints::GetLoginBonusDataList, &ListOf<LoginBonusDataReq, &LoginBonusDataRes::loginBonusDataList>);
-LUMO_ENDPOINT(Endpoints::GetUserVoiceDataList, &ListOf<UserVoiceDataReq, &UserVoiceDataRes::voiceDataList>);
 LUMO_ENDPOINT(Endpoints::UserSymbolDataList, &ListOf<SymbolDataListReq, &SymbolDataListRes::userSymbolDataList>);
 LUMO_ENDPOINT(Endpoints::UserIconDataList, &ListOf<IconDataListReq, &IconDataListRes::userIconDataList>);
 LUMO_ENDPOINT(Endpoints::CardData,

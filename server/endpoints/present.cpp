@@ -67,6 +67,8 @@ PresentReceiveDataRes Receive(Player& player, Box box, const std::vector<int64_t
     if (!present || !IsIn(*present, box, Shelf::Waiting, player.Now()) || !Fits(player, *present)) continue;
     present->receivedTime = player.Now();
     Grant(player, {present->presentType, present->objectId, present->num, present->comment}, obtained);
+    if (present->presentType == "symbol")
+      response.userSymbolDataList.push_back(FindOwn(player, &UserSymbolDataRecord::symbolMstId, present->objectId));
     response.receivedPresentDataIdList.push_back(id);
   }
   response.CardDataList = obtained.cardDataList;

@@ -27,12 +27,36 @@ std::string ContentType(const std::filesystem::path& file) {
   return found == types.end() ? "application/octet-stream" : found->second;
 }
 
-// "/news" is the file of that name, else news.html, else news/index.html.
+// The value of a query key, also where the page's address put it after a second "?" ("from=ingame?category=etc").
+std::string QueryValue(const Call& call, const std::string& key) {
+  for (const auto& [name, raw] : call.query) {
+    if (name == key) return raw;
+    std::string value = raw;  // as it came, when it holds a second "=": the client escapes the second "?"
+    for (size_t at = value.find("%3"); at != std::string::npos; at = value.find("%3", at + 1)) {
+      if (at + 2 < value.size() && (value[at + 2] == 'F' || value[at + 2] == 'f')) value.replace(at, 3, "?");
+    }
+    if (const size_t at = value.find("?" + key + "="); at != std::string::npos)
+      return value.substr(at + key.size() + 2);
+  }
+  return "";
+}
+
+// A folder's page for the query: "category=etc" is etc.html, an article ("informationId=5") is detail.html.
+std::string PageOfQuery(const Call& call) {
+  const std::string category = QueryValue(call, "category");
+  if (!category.empty() && category.find_first_not_of("abcdefghijklmnopqrstuvwxyz_") == std::string::npos)
+    return category + ".html";
+  if (!QueryValue(call, "informationId").empty() || !QueryValue(call, "infoImportantId").empty()) return "detail.html";
+  return "index.html";
+}
+
+// "/news" is the file of that name, else news.html, else the folder's page for the query, else news/index.html.
 WebResponse GetPage(Call& call) {
   try {
     std::string path = SafeJoin(call.Data().Folder() / "web", call.path);
     if (path.ends_with('/')) path.pop_back();
-    for (const std::filesystem::path file : {path, path + ".html", path + "/index.html"}) {
+    for (const std::filesystem::path file :
+         {path, path + ".html", path + "/" + PageOfQuery(call), path + "/index.html"}) {
       if (is_regular_file(file)) return {ReadFile(file).value_or(""), ContentType(file)};
     }
     return {"no such page", "text/plain", 404};

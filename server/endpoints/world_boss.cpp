@@ -129,7 +129,7 @@ LUMO_ENDPOINT(Endpoints::WorldBossEditDeckData, EditDeck);
 
 WorldBossFriendDataRes OfferBossHelpers(Player& player, const WorldBossFriendDataReq& request) {
   Require(FindMaster(player, &WorldBossMstRecord::worldBossMstId, request.worldBossMstId));
-  return {.worldBossFriendList = OfferHelpers(player)};
+  return {.worldBossFriendList = OfferHelpers(player, true)};
 }
 LUMO_ENDPOINT(Endpoints::WorldBossFriendData, OfferBossHelpers);
 
@@ -249,8 +249,8 @@ Shared<WorldBossScoreRankMstRecord> RankOf(Player& player, int worldBossMstId, i
 }
 
 int HelperFollowers(Player& player, int helperUserId) {
-  const auto helper = FindMaster(player, &HelperRecord::userId, helperUserId);
-  return helper ? helper->followerCount : 0;
+  const auto profile = FindMaster(player, &HelperProfileRecord::userId, helperUserId);
+  return profile ? profile->followers : 0;
 }
 
 FinishWorldBossBattleRes Finish(Player& player, const FinishWorldBossBattleReq& request) {

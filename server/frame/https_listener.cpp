@@ -73,6 +73,12 @@ HttpsListener::HttpsListener(const std::filesystem::path& certificateFile, const
     Write(answer(Read(request)), response);
   };
   server->Get(".*", serve).Post(".*", serve);
+  // A request that the library cannot read is answered 400, and the rest of it is then read as further requests, each
+  // answered 400 too: the client would take those answers for its next requests. Such a connection is closed.
+  // The library knows the peer only of a request that it could read.
+  server->set_error_handler([](const httplib::Request& request, httplib::Response& response) {
+    if (request.remote_port < 0) response.set_header("Connection", "close");
+  });
 
   port = wantedPort == 0                               ? server->bind_to_any_port(kLoopback)
          : server->bind_to_port(kLoopback, wantedPort) ? wantedPort

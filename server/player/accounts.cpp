@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "base/format.h"
 #include "data/master/records/card.h"
 #include "data/master/records/character.h"
 #include "data/master/records/formation.h"
+#include "data/player/records/pictorial_records.h"
 #include "server/player/decks.h"
 #include "server/player/inventory.h"
 #include "server/player/points.h"
@@ -78,6 +81,11 @@ void SetUpCards(Player& player, bool isVeteran) {
   for (const auto& row : StartingRows<StartingCardRecord>(player, isVeteran)) {
     const auto card = AddCard(player, row->cardMstId, row->level, row->evolutionLevel);
     if (row->slot != 0) PlaceCard(player, firstDeck, row->slot, row->position, card);
+    if (row->expertLevel > 0) {
+      const int serial = Require(FindMaster(player, &CardMstRecord::cardMstId, row->cardMstId))->serial;
+      const auto bond = FindOrAdd(player, &PictorialExpertDataRecord::serial, serial);
+      bond->expertLevel = std::max(bond->expertLevel, row->expertLevel);
+    }
   }
   GiveOwnSongs(player, firstDeck);
 }
@@ -90,8 +98,14 @@ void SetUpAccount(Player& player, AccountKind kind) {
   SetUpTutorial(player, isVeteran);
   SetUpFormations(player);
   ObtainedStuffs granted;
-  for (const auto& gift : StartingRows<StartingGiftRecord>(player, isVeteran))
-    Grant(player, {gift->presentType, gift->objectId, gift->num, "旅立ちの贈り物"}, granted);
+  for (const auto& gift : StartingRows<StartingGiftRecord>(player, isVeteran)) {
+    const Reward reward{gift->presentType, gift->objectId, gift->num, "旅立ちの贈り物"};
+    if (gift->inPresentBox) {
+      SendPresent(player, reward);
+    } else {
+      Grant(player, reward, granted);
+    }
+  }
   SetUpCards(player, isVeteran);
   OpenReachableScenes(player);
   for (const auto& clear : StartingRows<StartingClearRecord>(player, isVeteran))

@@ -64,12 +64,13 @@ int FollowCount(Player& player) {
   });
 }
 
-SharedList<QuestFriendListDataRecord> OfferHelpers(Player& player) {
+SharedList<QuestFriendListDataRecord> OfferHelpers(Player& player, bool isLabyrinth) {
   auto& offered = player.Rows<QuestFriendListDataRecord>();
   offered.clear();
   for (const auto& helper : player.Master<HelperRecord>()) {
     const auto profile = FindMaster(player, &HelperProfileRecord::userId, helper->userId);
-    if (!profile || !profile->isFriendOnly) offered.push_back(Offer(player, *helper));
+    if (!profile || !profile->isFriendOnly || (isLabyrinth && profile->isLabyrinth))
+      offered.push_back(Offer(player, *helper));
   }
   return offered;
 }

@@ -21,8 +21,9 @@ LUMO_RECORD(Friendship, void, helperUserId, isFollow, isFollower, isFavorite, la
 // It starts as the helper's table row says. Refuses an unknown helper.
 Shared<Friendship> FriendshipWith(Player& player, int helperUserId);
 int FollowCount(Player& player);
-// Every helper as the player sees them now. The offer is kept: a battle's start takes the chosen helper from it.
-SharedList<QuestFriendListDataRecord> OfferHelpers(Player& player);
+// Every helper as the player sees them now, with those met in the labyrinth when it asks. The offer is kept: a
+// battle's start takes the chosen helper from it.
+SharedList<QuestFriendListDataRecord> OfferHelpers(Player& player, bool isLabyrinth = false);
 
 // A helper's cards: the main card at `level`, the support cards at half of it.
 SharedList<CardDataRecord> CardsOf(const HelperRecord& helper, int level);

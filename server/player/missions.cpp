@@ -26,6 +26,17 @@ Shared<UserMissionDataRecord> MissionProgress(Player& player, int missionMstId) 
   return progress;
 }
 
+std::vector<std::string> AdvanceGrowthMissions(Player& player, const std::string& conditionType) {
+  std::vector<std::string> titles;
+  for (const auto& mission :
+       FindAll(player.Master<MissionMstRecord>(), &MissionMstRecord::conditionType, conditionType)) {
+    const auto progress = MissionProgress(player, mission->missionMstId);
+    if (progress->currentCount >= mission->conditionsCount) continue;
+    if (++progress->currentCount == mission->conditionsCount) titles.push_back(mission->missionTitle);
+  }
+  return titles;
+}
+
 void AdvanceMissions(Player& player, const Victory& victory, ObtainedStuffs& obtained,
                      UpdateQuestBattleStatusRes& response) {
   for (const auto& mission :

@@ -1,4 +1,4 @@
-// The missions that are won in a stage's battles.
+// The missions that are won in a stage's battles, and those that count the player's other doings.
 #pragma once
 
 #include "api/records/quest_battle_records.h"
@@ -15,6 +15,8 @@ struct Victory {
 
 // The player's row for the mission, added when there is none.
 Shared<UserMissionDataRecord> MissionProgress(Player& player, int missionMstId);
+// Counts the operation for the missions that it names, and gives the titles of those that it completes, once.
+std::vector<std::string> AdvanceGrowthMissions(Player& player, const std::string& conditionType);
 // Counts the victory for the stage's missions and lists them in the response. Battle missions grant their reward at
 // once; others wait to be received.
 void AdvanceMissions(Player& player, const Victory& victory, ObtainedStuffs& obtained,

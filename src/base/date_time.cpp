@@ -13,6 +13,7 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "base/error.h"
 #include "base/strings.h"
 
 namespace Lumo {
@@ -76,6 +77,37 @@ std::optional<DateTime> ApplyZone(DateTime clock, Scanner in) {
   const std::optional<TimeSpan> offset = TimeSpan::TryParse(in.rest);
   if (!offset) return std::nullopt;
   return Shifted(clock.Ticks(), behind ? *offset : -*offset, DateTimeKind::Utc).ToLocalTime();
+}
+
+// The runs of a pattern letter that PatternField prints as a reader expects; a letter outside the list is printed
+// as it stands. The others (names of months and weekdays, one-letter zones and designators, the era) would print
+// something else, so they are refused.
+bool IsPrintedRun(char letter, int count) {
+  switch (letter) {
+    case 'y':
+      return true;
+    case 'd':
+      return count <= 3;
+    case 'M':
+    case 'H':
+    case 'h':
+    case 'm':
+    case 's':
+      return count <= 2;
+    case 'f':
+      return count <= 7;
+    case 't':
+      return count == 2;
+    case 'z':
+      return count == 3;
+    case 'F':
+    case 'g':
+    case 'K':
+    case '%':
+      return false;
+    default:
+      return true;
+  }
 }
 
 std::string PatternField(const DateTime& time, char letter, int count) {
@@ -195,17 +227,24 @@ DateTime DateTime::AddMonths(int months) const {
 }
 
 std::string DateTime::ToString(std::string_view pattern) const {
+  // One letter alone names a standard pattern, which is not ours.
+  if (pattern.size() == 1) throw FormatError("The date pattern \"" + std::string(pattern) + "\" is not supported");
+  const std::string whole(pattern);
   std::string text;
   while (!pattern.empty()) {
     const char letter = pattern[0];
     size_t used = std::min(pattern.find_first_not_of(letter), pattern.size());
     if (letter == '\\') {
+      if (pattern.size() < 2) throw FormatError("The date pattern \"" + whole + "\" ends in an escape");
       text += pattern.substr(1, 1);
       used = 2;
     } else if (letter == '\'' || letter == '"') {
-      const size_t close = std::min(pattern.find(letter, 1), pattern.size());
+      const size_t close = pattern.find(letter, 1);
+      if (close == std::string_view::npos) throw FormatError("The date pattern \"" + whole + "\" has an open quote");
       text += pattern.substr(1, close - 1);
       used = close + 1;
+    } else if (!IsPrintedRun(letter, static_cast<int>(used))) {
+      throw FormatError("\"" + std::string(used, letter) + "\" in the date pattern \"" + whole + "\" is not supported");
     } else {
       text += PatternField(*this, letter, static_cast<int>(used));
     }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "base/error.h"
@@ -57,12 +58,51 @@ struct Picture {
 
 int CountOf(std::string_view text, char c) { return static_cast<int>(std::count(text.begin(), text.end(), c)); }
 
-Picture ReadPicture(std::string_view format) {
-  const std::optional<int> count = str::TryParseInt(format.substr(1));
-  if (format.size() == 1 || (count && *count >= 0 && *count < 100)) {
+[[noreturn]] void Unsupported(std::string_view format, std::string_view what) {
+  throw FormatError("The number format \"" + std::string(format) + "\" " + std::string(what));
+}
+
+// A letter and its digit count, such as "N0" or "D2": a standard format. Counts above 99 are not supported.
+bool IsStandard(std::string_view format) {
+  const bool counted = std::all_of(format.begin() + 1, format.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!std::isalpha(static_cast<unsigned char>(format[0])) || !counted) return false;
+  if (format.size() > 3) Unsupported(format, "has a digit count above 99");
+  return true;
+}
+
+// Refuses what Paint would print wrong: sections, escapes and quotes, scaling commas, placeholders outside the run
+// of digits, and zeros that stand after a '#' on their side of the point.
+void CheckPicture(std::string_view format, size_t first, size_t end) {
+  const std::string_view run = format.substr(first, end - first);
+  const std::string around = std::string(format.substr(0, first)) + std::string(format.substr(end));
+  if (run.find_first_of("#0") == std::string_view::npos) Unsupported(format, "has no digit");
+  if (format.find_first_of(";\\'\"") != std::string_view::npos) Unsupported(format, "has sections or quotes");
+  if (around.find_first_of("#0.,") != std::string::npos) Unsupported(format, "has digits apart");
+  if (CountOf(format, '%') > 1 || str::Contains(format.substr(0, first), "%") || str::Contains(format, "\u2030"))
+    Unsupported(format, "scales in a way that is not supported");
+  const size_t point = std::min(run.find('.'), run.size());
+  const std::string_view whole = run.substr(0, point);
+  const std::string_view fraction = run.substr(std::min(point + 1, run.size()));
+  if (fraction.find_first_of(".,") != std::string_view::npos)
+    Unsupported(format, "has a comma or point after the point");
+  for (size_t at = 0; at < whole.size(); ++at) {
+    const bool between = at > 0 && at + 1 < whole.size() && whole[at + 1] != ',';
+    if (whole[at] == ',' && !between) Unsupported(format, "has a scaling comma");
+  }
+  const std::string digits = str::Replace(std::string(whole), ",", "");
+  if (digits.find('0') != std::string::npos && digits.find('#', digits.find('0')) != std::string::npos)
+    Unsupported(format, "has a '#' after a '0'");
+  if (fraction.find('#') != std::string_view::npos && fraction.find('0', fraction.find('#')) != std::string_view::npos)
+    Unsupported(format, "has a '0' after a '#'");
+}
+
+Picture ReadPicture(std::string_view format, bool integer) {
+  if (IsStandard(format)) {
+    const std::optional<int> count = str::TryParseInt(format.substr(1));
     const int decimals = count.value_or(2);
     switch (std::toupper(static_cast<unsigned char>(format[0]))) {
       case 'D':
+        if (!integer) Unsupported(format, "is for integers");
         return {.minWhole = std::max(1, count.value_or(1))};
       case 'F':
         return {1, decimals, decimals};
@@ -71,9 +111,11 @@ Picture ReadPicture(std::string_view format) {
       case 'P':
         return {1, decimals, decimals, true, "", "%"};
     }
+    Unsupported(format, "is not supported");
   }
-  const size_t first = std::min(format.find_first_of("#0."), format.size());
+  const size_t first = std::min(format.find_first_of("#0.,"), format.size());
   const size_t end = std::min(format.find_first_not_of("#0,.", first), format.size());
+  CheckPicture(format, first, end);
   const std::vector<std::string> sides = str::Split(format.substr(first, end - first), ".");
   const std::string fraction = sides.size() > 1 ? sides[1] : "";
   return {CountOf(sides[0], '0'),
@@ -99,17 +141,21 @@ std::string Paint(Decimal number, const Picture& picture) {
 
 std::string IntegerText(int64_t value, std::string_view format) {
   if (format.empty()) return std::to_string(value);
-  if (format[0] != 'X' && format[0] != 'x') return Paint(Decimal::Of(value), ReadPicture(format));
-  const std::string hex =
+  const bool hex = (format[0] == 'X' || format[0] == 'x') && IsStandard(format);
+  if (!hex) return Paint(Decimal::Of(value), ReadPicture(format, true));
+  // The width of the integer is not known here, so a negative one has no two's complement to print.
+  if (value < 0) Unsupported(format, "is for integers that are not negative");
+  const std::string digits =
       fmt::format("{:0{}x}", value, std::clamp(str::TryParseInt(format.substr(1)).value_or(1), 1, 99));
-  return format[0] == 'X' ? str::ToUpper(hex) : hex;
+  return format[0] == 'X' ? str::ToUpper(digits) : digits;
 }
 
 std::string RealText(double value, int significant, std::string_view format) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
   if (format.empty()) return value == 0 ? "0" : fmt::format("{:.{}G}", value, significant);
-  return Paint(Decimal::Of(value, significant), ReadPicture(format));
+  const Picture picture = ReadPicture(format, false);
+  return Paint(Decimal::Of(value, significant), picture);
 }
 
 // `inside` is "index[,width][:format]".

@@ -3,7 +3,8 @@
 //   Format("{0} / {1:N0}", name, 12000)     ToText(7, "D2")     ToText(1.1)     Format("{0:MM/dd}", date)
 //
 // Numbers take N, F, D, X and P with a digit count, or a picture such as "#,0", "00" or "0.##"; halves round away
-// from zero. Without a format a float prints 7 significant digits, a double 15, a bool "True" or "False".
+// from zero. Without a format a float prints 7 significant digits, a double 15, a bool "True" or "False". Any other
+// format (sections, exponents, scaling, the general and currency ones) throws FormatError rather than print wrong.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // Records as MessagePack, in the exact forms that the server and the master files use. A record is a map by field
 // name. Reading is strict about types, skips unknown keys and leaves a field without a key at zero. Any bad document,
-// however cut, garbled or nested, throws FormatError.
+// however cut, garbled or nested, throws FormatError; so does an integer that its member cannot hold, and a byte
+// after the value, since what is read is always a whole message.
 #pragma once
 
 #include "base/bytes.h"

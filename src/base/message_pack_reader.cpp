@@ -24,6 +24,8 @@ struct Head {
   uint64_t number = 0;
 
   bool IsInteger() const { return form >= Form::FixInt && form <= Form::UInt64; }
+  // A uint64 at or above 2^63 has no int64 of the same value.
+  bool IsHugeUnsigned() const { return form == Form::UInt64 && number >> 63 != 0; }
 };
 
 bool AcceptsInteger(const TypeInfo& type, Form form) {
@@ -44,6 +46,18 @@ bool AcceptsInteger(const TypeInfo& type, Form form) {
   }
 }
 
+// Whether the integer that the head holds has the same value in the member. The unsigned forms hold their bits as they
+// are; the signed ones hold them sign-extended.
+bool FitsInteger(const TypeInfo& type, Head head) {
+  const int bits = static_cast<int>(8 * type.size);
+  if (head.IsHugeUnsigned()) return type.kind == TypeKind::Unsigned && bits == 64;
+  const auto number = static_cast<int64_t>(head.number);
+  if (type.kind == TypeKind::Unsigned) return number >= 0 && (bits == 64 || number >> bits == 0);
+  if (bits == 64) return true;
+  const int64_t limit = int64_t{1} << (bits - 1);
+  return number >= -limit && number < limit;
+}
+
 class Reader {
  public:
   explicit Reader(ByteView bytes) : rest(bytes) {}
@@ -56,6 +70,11 @@ class Reader {
                                kFormNames[static_cast<int>(head.form)], owner.name, key, type.name));
     }
     --depth;
+  }
+
+  // A whole message is one value and nothing after it.
+  void End() const {
+    if (!rest.empty()) throw FormatError(Format("The document has {0} bytes after its value", rest.size()));
   }
 
  private:
@@ -134,12 +153,17 @@ class Reader {
         return Assign(head.form == Form::Double, value, std::bit_cast<double>(head.number));
       case TypeKind::Signed:
       case TypeKind::Unsigned:
+        if (!AcceptsInteger(type, head.form)) return false;
+        if (!FitsInteger(type, head)) {
+          throw FormatError(
+              Format("The value {0} does not fit {1}.{2}({3})", IntegerText(head), owner.name, key, type.name));
+        }
         type.WriteInteger(value, static_cast<int64_t>(head.number));
-        return AcceptsInteger(type, head.form);
+        return true;
       case TypeKind::String:
         return head.form == Form::Raw && Assign(true, value, std::string(AsText(Take(head.number))));
       case TypeKind::DateTime:
-        return head.IsInteger() && Date(static_cast<int64_t>(head.number), value);
+        return head.IsInteger() && !head.IsHugeUnsigned() && Date(static_cast<int64_t>(head.number), value);
       case TypeKind::Enum:
         return Enum(head, type, value);
       case TypeKind::Record:
@@ -151,6 +175,10 @@ class Reader {
         return Container(head, type, value, owner, key);
     }
     return false;
+  }
+
+  static std::string IntegerText(Head head) {
+    return head.IsHugeUnsigned() ? std::to_string(head.number) : std::to_string(static_cast<int64_t>(head.number));
   }
 
   template <class T>
@@ -209,6 +237,10 @@ class Reader {
 
 }  // namespace
 
-void UnpackValue(const TypeInfo& type, void* value, ByteView bytes) { Reader(bytes).Value(type, value, type, ""); }
+void UnpackValue(const TypeInfo& type, void* value, ByteView bytes) {
+  Reader reader(bytes);
+  reader.Value(type, value, type, "");
+  reader.End();
+}
 
 }  // namespace Lumo::MessagePack

@@ -114,7 +114,8 @@ Shared<Sprite> Gem();
 Shared<Sprite> FriendPoint();
 Shared<Sprite> RarityStar(bool highest = false);
 
-// Rarities run from 0 to kMaxRarity; kRareBreak is the look of a card raised beyond its own.
+// A rarity is a number of stars, from 1 to kMaxRarity (0 looks like 1); kRareBreak is the look of a card raised
+// beyond its own.
 inline constexpr int kMaxRarity = 6;
 inline constexpr int kRareBreak = kMaxRarity + 1;
 Shared<Sprite> RarityFrame(int rarity);

@@ -56,7 +56,7 @@ Node Picture(Shared<Sprite> sprite, float width, float height) { return Image(st
 Node IconSlot(float size) { return Stack().Size(size, size); }
 
 Node Stars(int count, float size, std::vector<Ref<UiImage>>* bind) {
-  Node star = Picture(Art::RarityStar(), size, size);
+  Node star = Picture(Art::RarityStar(), size, size).Named("Star");
   if (bind) star.As(*bind);
   return Row(std::vector<Node>(std::max(count, 0), star)).Gap(-size / 6).Height(size);
 }

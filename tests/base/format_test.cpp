@@ -34,6 +34,37 @@ TEST(Format, PrintsValues) {
   EXPECT_EQ(str::Utf16Length("あ😀a"), 4);
 }
 
+TEST(Format, RefusesTheFormatsItDoesNotPrint) {
+  const std::pair<FormatArg, const char*> numbers[] = {{12345.6789, "G"},
+                                                       {12345.6789, "E"},
+                                                       {12345.6789, "E2"},
+                                                       {-1234, "##;(##)"},
+                                                       {123456, "[##-##-##]"},
+                                                       {-1, "X"},
+                                                       {1.5, "X4"},
+                                                       {1234567, "#,##0,,"},
+                                                       {1234567, "0,"},
+                                                       {1.5, "D3"},
+                                                       {1.5f, "D"},
+                                                       {7, "N100"},
+                                                       {7, "C"},
+                                                       {7, "abc"},
+                                                       {1.5, "0.#0"},
+                                                       {7, "0#"},
+                                                       {7, "'#'0"},
+                                                       {7, "0\\#"},
+                                                       {0.5, "%0"},
+                                                       {0.5, "0%%"},
+                                                       {0.5, "0\u2030"}};
+  for (const auto& [value, format] : numbers) EXPECT_THROW(ToText(value, format), FormatError) << format;
+  const DateTime date(2024, 2, 29, 13, 5, 9);
+  for (const char* pattern : {"dddd", "MMM", "MMMM", "%d", "d", "s", "hhh", "z", "zz", "t", "fffffffff", "FF", "gg",
+                              "K", "yyyy 'open", "yyyy\\"}) {
+    EXPECT_THROW(date.ToString(pattern), FormatError) << pattern;
+    EXPECT_THROW(Format(std::string("{0:") + pattern + "}", date), FormatError) << pattern;
+  }
+}
+
 TEST(DateTime, ReadsZonesAndRefusesNonsense) {
   WallClock::SetZoneOffset(TimeSpan::FromHours(9));
   for (const char* text :

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/json.h"
@@ -59,6 +60,77 @@ TEST(Record, SurvivesBothCodecs) {
   EXPECT_EQ(Json::Write(MessagePack::Unpack<Tree>(MessagePack::Pack(Json::Read<Tree>(text)))), text);
   EXPECT_THROW(Json::Read<Root>(R"({"a": 3000000000})"), FormatError);
   EXPECT_THROW(Json::Read<Root>(R"({"z": 1})", true), FormatError);
+}
+
+struct Widths {
+  int8_t i8 = 0;
+  int16_t i16 = 0;
+  int32_t i32 = 0;
+  int64_t i64 = 0;
+  uint8_t u8 = 0;
+  uint16_t u16 = 0;
+  uint32_t u32 = 0;
+  uint64_t u64 = 0;
+  DateTime at;
+};
+LUMO_RECORD(Widths, void, i8, i16, i32, i64, u8, u16, u32, u64, at);
+LUMO_RECORD_TYPE(Widths);
+
+// A map of one field, {key: value}, with the value given as hex.
+Bytes OneField(const std::string& key, const std::string& value) {
+  const Bytes head = {0x81, static_cast<uint8_t>(0xA0 + key.size())};
+  return FromHex(ToHex(head) + ToHex(AsBytes(key)) + value);
+}
+
+TEST(MessagePack, ReadsEveryIntegerThatFitsItsMember) {
+  const std::tuple<const char*, const char*, int64_t> cases[] = {{"i8", "7f", 127},
+                                                                 {"i8", "e0", -32},
+                                                                 {"i8", "d1ff80", -128},
+                                                                 {"i8", "d1007f", 127},
+                                                                 {"i16", "d2ffff8000", -32768},
+                                                                 {"i16", "d200007fff", 32767},
+                                                                 {"i32", "ce7fffffff", 2147483647},
+                                                                 {"i32", "d280000000", -2147483648},
+                                                                 {"i64", "cf7fffffffffffffff", INT64_MAX},
+                                                                 {"i64", "d38000000000000000", INT64_MIN},
+                                                                 {"u8", "cd00ff", 255},
+                                                                 {"u16", "ce0000ffff", 65535},
+                                                                 {"u32", "ceffffffff", 4294967295},
+                                                                 {"u64", "cf0000000100000000", int64_t{1} << 32}};
+  for (const auto& [key, value, expected] : cases) {
+    const Widths read = MessagePack::Unpack<Widths>(OneField(key, value));
+    const FieldInfo& field = *TypeOf<Widths>().Field(key);
+    EXPECT_EQ(field.type().ReadInteger(field.In(&read)), expected) << key << " " << value;
+  }
+  EXPECT_EQ(MessagePack::Unpack<Widths>(OneField("u64", "cfffffffffffffffff")).u64, UINT64_MAX);
+}
+
+TEST(MessagePack, RefusesAnIntegerThatItsMemberCannotHoldAndNamesTheField) {
+  const std::pair<const char*, const char*> cases[] = {{"i8", "d10080"},
+                                                       {"i8", "d1ff7f"},
+                                                       {"i16", "d20000ffff"},
+                                                       {"i32", "ce80000000"},
+                                                       {"i64", "cf8000000000000000"},
+                                                       {"i64", "cfffffffffffffffff"},
+                                                       {"u8", "cd0100"},
+                                                       {"u16", "ce00010000"},
+                                                       {"at", "cfffffffffffffffff"}};
+  for (const auto& [key, value] : cases) {
+    try {
+      MessagePack::Unpack<Widths>(OneField(key, value));
+      ADD_FAILURE() << key << " took " << value;
+    } catch (const FormatError& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(std::string("Widths.") + key)) << value;
+    }
+  }
+}
+
+TEST(MessagePack, RefusesBytesAfterTheWholeMessage) {
+  EXPECT_THROW(MessagePack::Unpack<int>(FromHex("01c1")), FormatError);
+  EXPECT_THROW(MessagePack::Unpack<std::vector<int>>(FromHex("910102")), FormatError);
+  EXPECT_THROW(MessagePack::Unpack<std::string>(FromHex("a16162")), FormatError);
+  EXPECT_THROW(MessagePack::Unpack<Root>(FromHex("81a1610100")), FormatError);
+  EXPECT_EQ(MessagePack::Unpack<std::string>(FromHex("a161")), "a");
 }
 
 // The stores and the transport tell types apart by the address of their table.

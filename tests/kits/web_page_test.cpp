@@ -29,6 +29,16 @@ TEST(WebPage, ACommandIsTakenApart) {
   EXPECT_EQ(message.args, (std::map<std::string, std::string>{{"type", "6"}, {"name", "ル a"}}));
 }
 
+TEST(WebPage, AddressesAreSentWithOneQuestionMark) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"https://site/dungeon/?from=ingame?worldBossMstId=1", "https://site/dungeon/?from=ingame%3FworldBossMstId=1"},
+      {"https://site/a/?x=1?y=2#top?", "https://site/a/?x=1%3Fy=2#top?"},
+      {"https://site/a/?x=1&y=2", "https://site/a/?x=1&y=2"},
+      {"https://site/a/", "https://site/a/"},
+  };
+  for (const auto& [address, sent] : cases) EXPECT_EQ(WithOneQuestionMark(address), sent) << address;
+}
+
 TEST(WebPage, OnlyTheGamesOwnSitesSeeTheSession) {
   const Session session{"PHPSESSID=1", {"https://game.example"}};
   EXPECT_TRUE(session.IsTrusted("https://game.example:443/news?x=1"));

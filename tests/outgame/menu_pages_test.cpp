@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/constants/common_const.h"
 #include "outgame/menu/faq_top_controller.h"
+#include "outgame/menu/information_controller.h"
 #include "outgame/mission/mission_controller.h"
 #include "outgame/mission/mission_transition_data.h"
 #include "outgame/present/present_element_view.h"
@@ -25,6 +27,16 @@ TEST(MenuPages, ALinkOpensItsOwnTabAndAnythingElseTheDailyOne) {
     EXPECT_EQ(MissionController::FirstTab(data), link.opened) << link.category << " " << link.type;
   }
   EXPECT_EQ(MissionController::FirstTab(MakeShared<BaseInitialData>()), std::make_pair(3, 3));
+}
+
+TEST(MenuPages, NewsAddressesFollowThePageAddressWithoutSeparatorsOfTheirOwn) {
+  using News = Menu::Common::InformationController;
+  const std::string page = CommonConst::WebViewUrls::Information();
+  EXPECT_EQ(News::PageAddress("", 0, "", false, 0), page + "#0");
+  EXPECT_EQ(News::PageAddress("etc", 0, "", false, 2), page + "?category=etc#2");
+  EXPECT_EQ(News::PageAddress("", 5, "", false, 0), page + "detail?informationId=5");
+  EXPECT_EQ(News::PageAddress("", 7, "", true, 0), page + "detail_important?infoImportantId=7");
+  EXPECT_EQ(News::PageAddress("", 0, "spring", false, 0), page + "detail?alias=spring&");
 }
 
 TEST(MenuPages, TheSupportIdHasSeparatorsUnlessItIsNoNumber) {

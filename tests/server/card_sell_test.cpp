@@ -50,12 +50,13 @@ TEST(CardSale, TheMemoryRaisesThePriceAndWhatCannotBeHeldGoesToThePresentBox) {
     Grant(player, {"music", 15, 1}, obtained);
     FindOwn(player, &MusicDataRecord::musicMstId, 15)->level = 9;  // 10 percent
     player.One<UserDataRecord>()->virtualMoney = 999'999'500;
+    const size_t presentsBefore = player.Rows<PresentDataRecord>().size();
     const auto answer = Sell(player, {IdOf(player, 10101)});
     EXPECT_EQ(Money(player), 999'999'999);
     ASSERT_EQ(answer.PresentList->presentDataList.size(), 1u);
     EXPECT_EQ(answer.PresentList->presentDataList[0]->presentType, "virtualMoney");
     EXPECT_EQ(answer.PresentList->presentDataList[0]->num, 990 - 499);
-    EXPECT_EQ(player.Rows<PresentDataRecord>().size(), 1u);
+    EXPECT_EQ(player.Rows<PresentDataRecord>().size(), presentsBefore + 1);
   });
 }
 

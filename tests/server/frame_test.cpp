@@ -98,6 +98,13 @@ TEST_F(ServerFrame, RefusesBadInputAndChangesNothing) {
   EXPECT_EQ(Coins(), 0);
 }
 
+TEST_F(ServerFrame, AnswersEachRequestWithItsOwnAnswerAfterOneItCannotRead) {
+  const std::string page = Get("/web/maintenance/")->Body();
+  ASSERT_FALSE(page.empty());
+  EXPECT_EQ(Get("/dungeon/?from=ingame?worldBossMstId=1")->Status(), 400);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Get("/web/maintenance/")->Body(), page);
+}
+
 TEST_F(ServerFrame, ServesListedFilesOnlyWithAValidToken) {
   const std::string token =
       Read<CreateTokenRes>(Post(Endpoints::CreateToken.path, Body(0), keys.privateKey)).payload->token;

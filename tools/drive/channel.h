@@ -13,7 +13,7 @@ struct Message {
   enum class Kind {
     Start,   // To the client, first: `text` is a ClientSetup.
     Step,    // To the client: `text` is the line.
-    Done,    // From the client.
+    Done,    // From the client: `text` is what the step answered, if anything.
     Failed,  // From the client: `text` is why.
     Clock,   // From the client: `number` is its time in ticks. The answer's is how many requests are stalled.
     Kill,    // From the client, which has reached the frame to be killed at: `number` is its time in ticks.

@@ -48,7 +48,7 @@ void Client::Serve(int socket) {
       client.ShareClock();
       if (!Step<Client>::Run(client, message->text)) throw Failure("There is no such step");
       client.ShareClock();
-      channel.Send({Message::Kind::Done});
+      channel.Send({Message::Kind::Done, std::exchange(client.answer, "")});
     } catch (const std::exception& error) {
       channel.Send({Message::Kind::Failed, error.what()});
     }

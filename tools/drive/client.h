@@ -38,6 +38,8 @@ class Client : public Lifetime {
   std::vector<std::string> errors;
   std::vector<std::string> allowedErrors;
   LogLevel leastCountedLevel = LogLevel::Error;
+  // What the step under way tells the supervisor when it is done.
+  std::string answer;
   // While this is set, it gets the processor time of each frame, with its draw list but not its pixels.
   std::optional<std::vector<double>> frameMilliseconds;
 

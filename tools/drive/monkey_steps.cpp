@@ -1,6 +1,10 @@
 // "monkey N": N taps, drags, back keys and typed texts at random. An exception, a crash or a dead end fails the run; an
 // error that the game logs and gets over does not.
+// "explore N": N taps, each on what has been tapped least on that screen, as a player who reads nothing would find
+// their way around. Any error logged fails it; "expect explored SCENE..." checks where it went.
 #include <iostream>
+#include <map>
+#include <set>
 
 #include "base/format.h"
 #include "base/random.h"
@@ -41,7 +45,40 @@ class Monkey {
     if (!client.errors.empty()) throw Failure("An exception was logged: " + client.errors.front());
   }
 
+  // Answers the scenes it was in, a line each.
+  void Explore(Client& client, int moves, uint64_t seed) {
+    random = Random(seed);
+    std::set<std::string> scenes;
+    for (; moves > 0 && client.errors.empty(); --moves) {
+      const std::vector<Tap> taps = Sight().Taps();
+      WatchForDeadEnd(taps);
+      scenes.insert(Scenes::ActiveName());
+      TapLeastTapped(client, taps);
+      // Long enough for most fades and calls to end, so that the next choice is made on what they lead to.
+      client.RunFor(0.5f);
+    }
+    if (!client.errors.empty()) throw Failure("An error was logged: " + client.errors.front());
+    client.answer = str::Join(std::vector(scenes.begin(), scenes.end()), "\n");
+  }
+
  private:
+  // Of the taps that were made least on this screen, one at random; a field that has the focus is typed into first.
+  // With nothing to tap, it waits.
+  void TapLeastTapped(Client& client, const std::vector<Tap>& taps) {
+    if (const Ref<UiTextField> field = UiTextField::Focused()) {
+      Type(*field);
+      return client.Frame();
+    }
+    if (taps.empty()) return;
+    const std::string scene = Scenes::ActiveName();
+    const auto count = [&](const Tap& tap) { return tapCounts[scene + tap.path]; };
+    const int least = count(*std::ranges::min_element(taps, {}, count));
+    const auto choices = seq::Where(taps, [&](const Tap& tap) { return count(tap) == least; });
+    const Tap& tap = choices[random.Range(0, seq::Size(choices))];
+    ++tapCounts[scene + tap.path];
+    client.Press({static_cast<float>(tap.x), static_cast<float>(Screen::Height() - tap.y)}, 0);
+  }
+
   void Move(Client& client, const std::vector<Tap>& taps) {
     const int kind = random.Range(0, 100);
     if (const Ref<UiTextField> field = UiTextField::Focused(); field && kind < 30) {
@@ -120,6 +157,7 @@ class Monkey {
   }
 
   Random random;
+  std::map<std::string, int> tapCounts;  // by scene and path
   std::string lastScene, lastView;
   int movesWithoutChange = 0;
   float changedAt = 0, tappableAt = 0;
@@ -130,6 +168,42 @@ const Step<Client> kMoves("random moves", [](Client& client, Arguments& argument
   const int moves = arguments.Integer();
   const uint64_t seed = str::TryParseLong(arguments.Word()).value();
   monkey.Play(client, moves, seed, arguments.Take("last"));
+});
+
+const Step<Client> kExploringMoves("exploring moves", [](Client& client, Arguments& arguments) {
+  static Monkey explorer;
+  const int moves = arguments.Integer();
+  explorer.Explore(client, moves, str::TryParseLong(arguments.Word()).value());
+});
+
+// The scenes that "explore" has been in, over every client it played.
+std::set<std::string> explored;
+
+// As for the monkey, a client that quit is started again.
+const Step<Supervisor> kExplore("explore", [](Supervisor& supervisor, Arguments& arguments) {
+  Random seeds(supervisor.clientSetup.seed);
+  for (int left = arguments.Integer(); left > 0; left -= kMovesPerStep) {
+    try {
+      const std::string scenes =
+          supervisor.Ask(Format("exploring moves {0} {1}", std::min(left, kMovesPerStep), seeds.Range(0, INT32_MAX)));
+      for (const std::string& scene : str::Split(scenes, "\n"))
+        if (!scene.empty()) explored.insert(scene);
+    } catch (const Failure& failure) {
+      if (failure.what() != std::string_view(Client::kHasQuit)) throw;
+      supervisor.KillClient();
+    }
+  }
+});
+
+const Step<Supervisor> kExpectExplored("expect explored", [](Supervisor&, Arguments& arguments) {
+  std::vector<std::string> missed;
+  while (!arguments.AtEnd()) {
+    const std::string scene = arguments.Word();
+    if (!explored.contains(scene)) missed.push_back(scene);
+  }
+  if (!missed.empty())
+    throw Failure("Never reached " + str::Join(missed, ", ") + "; reached " +
+                  str::Join(std::vector(explored.begin(), explored.end()), ", "));
 });
 
 // Quitting is one of the things that a player can tap. The game is then started again.

@@ -20,6 +20,7 @@
 #include "data/player/user_inventory_manager.h"
 #include "server/player/decks.h"
 #include "server/player/inventory.h"
+#include "server/player/profile.h"
 #include "server/player/progress.h"
 #include "server/player/rows.h"
 #include "server/player/stones.h"
@@ -42,6 +43,13 @@ void SetField(const SharedList<Record>& rows, Arguments& arguments) {
 void SetPlayer(Supervisor& supervisor, Arguments& arguments) {
   ChangePlayer(supervisor,
                [&](Server::Player& player) { SetField<UserDataRecord>({player.One<UserDataRecord>()}, arguments); });
+}
+
+// "FIELD VALUE": a profile switch, such as isUserIconOff true.
+void SetProfileSwitch(Supervisor& supervisor, Arguments& arguments) {
+  ChangePlayer(supervisor, [&](Server::Player& player) {
+    SetField<Server::ProfileSwitches>({player.One<Server::ProfileSwitches>()}, arguments);
+  });
 }
 
 // "POINT COUNT SECONDS": the player had that many AP, BP, CP, EP or FP (`ap` ...) that many seconds ago, and nothing
@@ -92,11 +100,13 @@ void FillCards(Supervisor& supervisor, Arguments& arguments) {
   });
 }
 
-// "PARTY SLOT CARD_MST_ID"
+// "PARTY SLOT CARD_MST_ID", in one of the ten parties of the party screen
 void PlaceCharacter(Supervisor& supervisor, Arguments& arguments) {
   const int party = arguments.Integer(), slot = arguments.Integer(), cardMstId = arguments.Integer();
   ChangePlayer(supervisor, [&](Server::Player& player) {
-    const auto deck = Server::Require(Server::FindOwn(player, &DeckDataRecord::deckIndex, party));
+    const auto deck = Server::Require(seq::Find(player.Rows<DeckDataRecord>(), [&](const auto& row) {
+      return row->type == "normal" && row->deckIndex == party;
+    }));
     Server::PlaceCard(player, deck->deckDataId, slot, 1,
                       Server::FindOwn(player, &CardDataRecord::cardMstId, cardMstId));
   });
@@ -209,10 +219,12 @@ const Step<Supervisor> kSteps[] = {
     {"server leave stones", LeaveStones},
     {"expect same belongings", CompareBelongings},
     {"server set player", SetPlayer},
+    {"server set profile", SetProfileSwitch},
     {"server set point", SetPoint},
     {"server set card", SetCard},
     {"server set master card", SetMaster<CardMstRecord, &CardMstRecord::cardMstId>},
     {"server set master card level", SetMaster<CardLevelMstRecord, &CardLevelMstRecord::level>},
+    {"server set master music level", SetMaster<MusicLevelMstRecord, &MusicLevelMstRecord::level>},
     {"server set master schedule", SetMaster<QuestScheduleMstRecord, &QuestScheduleMstRecord::questScheduleMstId>},
     {"server set master awakening", SetMaster<EvolutionCardMstRecord, &EvolutionCardMstRecord::evolutionCardMstId>},
     {"server set master show chara", SetMaster<ShowCharaDetailMstRecord, &ShowCharaDetailMstRecord::showCode>},

@@ -1,4 +1,6 @@
 // Steps that give the player things the way a reward does, and change the memories the player owns.
+#include "api/endpoints/card_api.h"
+#include "api/endpoints/deck_api.h"
 #include "api/endpoints/music_api.h"
 #include "data/master/records/music.h"
 #include "data/player/records/music_data_record.h"
@@ -32,6 +34,9 @@ const Step<Supervisor> kSteps[] = {{"server grant", GrantStuff}, {"server set mu
 
 // The client learns of the memories that the server has given, as it does when it repairs its data.
 const Step<Client> kFetchMemories("fetch memories", [](Client&, Arguments&) { MusicApi::GetMusicData(nullptr); });
+// The same for the parties and the cards that the server has changed.
+const Step<Client> kFetchParties("fetch parties", [](Client&, Arguments&) { DeckApi::GetDeckDataList(nullptr); });
+const Step<Client> kFetchCards("fetch cards", [](Client&, Arguments&) { CardApi::GetCardDataList(nullptr); });
 
 }  // namespace
 }  // namespace Lumo::Drive

@@ -60,11 +60,11 @@ void Supervisor::StartClient() {
   channel->Send({Message::Kind::Start, Json::Write(clientSetup)});
 }
 
-void Supervisor::Ask(const std::string& clientStep) {
+std::string Supervisor::Ask(const std::string& clientStep) {
   if (!client) StartClient();
   channel->Send({Message::Kind::Step, clientStep});
   while (const std::optional<Message> answer = channel->Receive()) {
-    if (answer->kind == Message::Kind::Done) return;
+    if (answer->kind == Message::Kind::Done) return answer->text;
     if (answer->kind == Message::Kind::Failed) throw Failure(answer->text);
     clientSetup.time = DateTime(answer->number, DateTimeKind::Utc);
     WallClock::Set(clientSetup.time);

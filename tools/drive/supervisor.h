@@ -20,7 +20,8 @@ class Supervisor {
 
   // Both start on first use, so that the steps before that can change how.
   Server::LocalServer& Server();
-  void Ask(const std::string& clientStep);
+  // Plays a step in the client. Gives what the step answered, if anything.
+  std::string Ask(const std::string& clientStep);
   void KillClient();
 
   Server::Options serverOptions;

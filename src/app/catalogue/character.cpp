@@ -1,5 +1,6 @@
 #include "presentation/character/character_layout.h"
 #include "presentation/creative/card_enhance_base_effect_controller.h"
+#include "presentation/creative/card_rare_break_controller.h"
 
 namespace Lumo {
 namespace {
@@ -10,6 +11,7 @@ const CatalogueSection kCharacters([](Catalogue& catalogue) {
   catalogue.AddTemplate("Character/CanvasRenderer", CharacterLayout::CanvasRenderer());
   catalogue.AddTemplate("Character/Container", &CharacterLayout::Container);
   catalogue.AddScene("CardEnhanceBaseEffect", {ui::View<CardEnhanceBaseEffectController>()});
+  catalogue.AddScene("CardRareBreakEffect", {ui::View<CardRareBreakEffectController>()});
 });
 
 }  // namespace

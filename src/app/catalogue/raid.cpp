@@ -1,5 +1,7 @@
+#include "battle/mode/raid_battle_manager.h"
 #include "engine/scene/catalogue.h"
 #include "outgame/raid/raid_party_controller.h"
+#include "outgame/raid/raid_result_controller.h"
 #include "outgame/raid/raid_top_controller.h"
 #include "screen/scene/scene_name.h"
 
@@ -9,6 +11,8 @@ namespace {
 const CatalogueSection kRaids([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::RaidTop, {ui::View<RaidTopController>()});
   catalogue.AddScene(SceneName::RaidParty, {ui::View<RaidPartyController>()});
+  catalogue.AddScene(SceneName::RaidResult, {ui::View<RaidResultController>()});
+  catalogue.AddScene("RaidBattle", {ui::View<RaidBattleManager>().Named("BattleManager")});
 });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "outgame/scenario/commands/decorations.h"
 #include "outgame/scenario/tessel_test_scenes.h"
 #include "presentation/character/adv_spine_player.h"
+#include "presentation/creative/tessel_effects_scene_starter.h"
 
 namespace Lumo {
 namespace {
@@ -13,7 +14,11 @@ using ui::View;
 const CatalogueSection kScenarios([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::Adv, {View<TesselController>()});
   catalogue.AddScene("TesselLocal", {View<TesselLocalController>()});
-  catalogue.AddScene("TesselEffects", {View<TesselEffectsController>()});
+  catalogue.AddScene(
+      "TesselEffects",
+      {View<TesselEffectsController>().With<TesselEffectsSceneStarter>([](TesselEffectsSceneStarter& starter) {
+        starter.advSceneRootObject = starter.Object()->FindDescendant("Engine");
+      })});
 
   catalogue.AddTemplate(AdvGraphicObjectSpine::AdvSpinePlayerPrefabPath, View<AdvSpinePlayer>());
   catalogue.AddTemplate("Movie/AdvMoviePF", View<AdvMovieController>());

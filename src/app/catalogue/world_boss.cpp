@@ -1,6 +1,8 @@
+#include "battle/mode/advent_battle_manager.h"
 #include "engine/scene/catalogue.h"
 #include "outgame/world_boss/treasure_box_controller.h"
 #include "outgame/world_boss/world_boss_party_controller.h"
+#include "outgame/world_boss/world_boss_result_controller.h"
 #include "outgame/world_boss/world_boss_support_select_controller.h"
 #include "outgame/world_boss/world_boss_top_controller.h"
 #include "presentation/treasure_box/tettsui_gacha_controller.h"
@@ -13,6 +15,8 @@ const CatalogueSection kWorldBoss([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::WorldBossTop, {ui::View<WorldBossTopController>()});
   catalogue.AddScene(SceneName::WorldBossParty, {ui::View<WorldBossPartyController>()});
   catalogue.AddScene(SceneName::WorldBossSupportSelect, {ui::View<WorldBossSupportSelectBaseController>()});
+  catalogue.AddScene(SceneName::WorldBossResult, {ui::View<WorldBossResultController>()});
+  catalogue.AddScene("AdventBattle", {ui::View<AdventBattleManager>().Named("BattleManager")});
   catalogue.AddScene(SceneName::TreasureBox, {ui::View<TreasureBoxController>()});
   catalogue.AddTemplate("Creative/TettsuiGacha", ui::View<TettsuiGachaController>());
 });

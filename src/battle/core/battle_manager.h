@@ -56,7 +56,8 @@ class BattleManager : public Component {
   void SlowActionReflect() { speedChangeReflect(); }
   virtual void OnClickBackButton() {}
 
-  // Loading. The flags below turn true when each is done.
+  // Loading. The flags below turn true when each is done. A battle that omits its cut-ins registers no cue sheets,
+  // loads no cut-in bundles and sets up no cut-ins.
   virtual Routine readCueSheets(SharedList<UnitData> unitDataList);
   virtual void setAssetBundleNames(const SharedList<UnitData>& unitDataList, std::vector<std::string> iconNameList,
                                    std::vector<std::string> backgroundNameList);

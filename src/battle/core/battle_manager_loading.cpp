@@ -1,4 +1,5 @@
 // What a battle must hold before it starts: sounds, bundles, the background and the skills' cut-ins.
+#include "base/seq.h"
 #include "battle/action/appear_actions.h"
 #include "battle/core/battle_manager.h"
 #include "battle/presentation/skill_animation_event.h"
@@ -10,9 +11,12 @@ namespace Lumo {
 
 using Kind = UnitLoader::BundleKind;
 
+// A battle without cut-ins registers no cue sheets at all.
 Routine BattleManager::readCueSheets(SharedList<UnitData>) {
   co_await Until([] { return MdwSoundMng::IsInstanced() && MdwSoundMng::Instance()->IsSetup; });
-  for (const std::string& name : seCueSheetNames) co_await MdwSoundMng::Instance()->RegistCueSheetSeCo(name);
+  if (!IsOmmitCutinSkill()) {
+    for (const std::string& name : seCueSheetNames) co_await MdwSoundMng::Instance()->RegistCueSheetSeCo(name);
+  }
   isReadySound = true;
 }
 
@@ -25,6 +29,10 @@ void BattleManager::setAssetBundleNames(const SharedList<UnitData>& unitDataList
   skillAssetBundleNames = bundles.skills;
   iconAssetBundleNames = std::move(iconNameList);
   backgroundAssetBundleNames = std::move(backgroundNameList);
+  if (!IsOmmitCutinSkill()) return;
+  for (const auto& unit : unitDataList) {
+    for (const auto& skill : unit->AllSkills()) seq::Remove(skillAssetBundleNames, skill->cutinPrefabName);
+  }
 }
 
 Routine BattleManager::loadAssetBundle() {
@@ -48,6 +56,7 @@ void BattleManager::ChangeBackground(const std::string& backgroundName) {
 }
 
 Routine BattleManager::SkillPrefabSetup(SharedList<UnitData> units) {
+  if (IsOmmitCutinSkill()) co_return;
   for (const auto& unit : units) co_await SkillPrefabSetup(unit->specialAttacks);
 }
 

@@ -139,18 +139,19 @@ void DebugWindowController::PutBattleInfo() {
     case BattleType::RaidBattle: {
       const auto& raid = dynamic_cast<RaidBattleManager&>(*battleManager);
       addBattleInfo("raidBattleDataId", raid.RaidBattleDataId);
-      addBattleInfo("backgroundName", raid.battleData->raidStage ? raid.battleData->raidStage->backgroundImgName : "");
+      const bool hasStage = raid.RaidBattleData && raid.RaidBattleData->raidStage;
+      addBattleInfo("backgroundName", hasStage ? raid.RaidBattleData->raidStage->backgroundImgName : "");
       addBattleInfo("bossPrefab", raid.BossPrefabName());
       break;
     }
     case BattleType::AdventBattle: {
       const auto& advent = dynamic_cast<AdventBattleManager&>(*battleManager);
       addBattleInfo("worldBossBattleDataId", advent.WorldBossBattleDataId);
-      const auto waves = Scenes::FindComponent<BattleWaveController>();
-      const int index = waves ? waves->currentWaveCount - 1 : -1;
-      const auto& adventWaves = advent.battleData->adventWaves;
+      const int index = advent.AdventWaveController ? advent.AdventWaveController->currentWaveCount - 1 : -1;
+      const bool hasWave =
+          advent.AdventBattleData && index >= 0 && index < seq::Size(advent.AdventBattleData->adventWaves);
       addBattleInfo("backgroundName",
-                    index >= 0 && index < seq::Size(adventWaves) ? adventWaves.at(index)->backgroundImageName : "");
+                    hasWave ? advent.AdventBattleData->adventWaves.at(index)->backgroundImageName : "");
       addBattleInfo("bossPrefab", advent.BossPrefabName());
       break;
     }

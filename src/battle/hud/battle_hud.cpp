@@ -161,19 +161,19 @@ Node SkillEnemyGroupController::Layout() {
       }));
 }
 
-Node BattleHud(BattleManager& battle, int allySlotCount, std::vector<Node> modeParts) {
-  Node panels =
-      Stack({
-                View<SkillEnemyGroupController>().Named("EnemyPanels").At(Anchor::TopRight, -154, -kEnemyPanelsTop),
-                View<PauseButtonController>().Named("Pause").At(Anchor::TopRight, -80, -8),
-                View<PullDownMenuController>().As(battle.pullDownMenuController),
-                AllyPanels(allySlotCount),
-                // Below the enemy plates, which a skill's name would otherwise cover when there are four.
-                View<SkillNameController>().At(Anchor::Top, 0, -(kEnemyPanelsTop + kEnemyPanelsSize.y + 12)),
-            })
-          .Named("Panels")
-          .Add(std::move(modeParts))
-          .Add(BattleDebugParts());
+Node BattleHud(BattleManager& battle, int allySlotCount, std::vector<Node> modeParts, Node enemyPanels) {
+  if (!enemyPanels) enemyPanels = View<SkillEnemyGroupController>();
+  Node panels = Stack({
+                          enemyPanels.Named("EnemyPanels").At(Anchor::TopRight, -154, -kEnemyPanelsTop),
+                          View<PauseButtonController>().Named("Pause").At(Anchor::TopRight, -80, -8),
+                          View<PullDownMenuController>().As(battle.pullDownMenuController),
+                          AllyPanels(allySlotCount),
+                          // Below the enemy plates, which a skill's name would otherwise cover when there are four.
+                          View<SkillNameController>().At(Anchor::Top, 0, -(kEnemyPanelsTop + kEnemyPanelsSize.y + 12)),
+                      })
+                    .Named("Panels")
+                    .Add(std::move(modeParts))
+                    .Add(BattleDebugParts());
   return Stack({
                    Stack()
                        .Named("MainCamera")

@@ -1,6 +1,7 @@
 #include "battle/hud/boss_status_panel_controller.h"
 
 #include "base/format.h"
+#include "battle/data/stage_data.h"
 #include "battle/data/unit_data.h"
 #include "battle/unit/general_unit_controller.h"
 #include "core/constants/common_const.h"
@@ -21,6 +22,12 @@ void AdventBossStatusPanelController::Init(const Shared<EnemyUnitData>& enemyUni
   ShowPicture(FaceImage, CommonConst::GetRaidIconImagePath(enemyUnitData->prefabName),
               Guard([this] { FaceImage->Object()->SetActive(true); }));
   Show();
+}
+
+void AdventBossStatusPanelController::Init(const SharedList<AdventWaveData>& adventWaves) {
+  constexpr size_t kBossIndex = 3;
+  if (adventWaves.empty() || adventWaves.back()->enemyUnits.size() <= kBossIndex) return;
+  Init(adventWaves.back()->enemyUnits[kBossIndex]);
 }
 
 void AdventBossStatusPanelController::Reflect(GeneralUnitController& unit) {

@@ -7,6 +7,7 @@
 
 namespace Lumo {
 
+struct AdventWaveData;
 struct EnemyUnitData;
 struct UnitData;
 class UiSlider;
@@ -18,6 +19,9 @@ class AdventBossStatusPanelController : public StatusPanelController {
   void Reflect(GeneralUnitController& unit) override;
   // Level, attribute and face of the boss's record; shows the panel.
   virtual void Init(const Shared<EnemyUnitData>& enemyUnitData);
+  // The boss of the last wave, at index 3 of the world boss's formation. A wave with fewer enemies has no boss to show,
+  // and leaves the panel as it is.
+  virtual void Init(const SharedList<AdventWaveData>& adventWaves);
   // The face, the attribute and the level, together; the HP stays.
   void BossInfoDisplay(bool doDisplay);
 

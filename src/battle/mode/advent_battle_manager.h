@@ -1,16 +1,223 @@
-// The battle against a world boss, as far as the enemies' conditions and the developers' console read it.
+// The world-boss battle: the party and a helper against waves whose last one holds the world boss. Every HP taken from
+// an enemy counts towards the score, which goes to the server at the end, and after a retire when the player asks.
+//
+// The bodies are in advent_battle_manager.cpp (loading, the fight, the end), advent_battle_parts.cpp (the waves, the
+// sides, the popups) and advent_layouts.cpp.
 #pragma once
 
+#include <string>
+
 #include "battle/core/battle_manager.h"
-#include "battle/data/stage_data.h"
+#include "battle/core/battle_wave_controller.h"
+#include "battle/skill/skill_enemy_group_controller.h"
+#include "battle/unit/relocatable_unit_manager.h"
+#include "screen/scene/back_button_manager.h"
 
 namespace Lumo {
 
-class AdventBattleManager : public BattleManager {
+class AdventBattleManager;
+class AdventBossStatusPanelController;
+class Animator;
+class ScorePanelController;
+class UiText;
+class WaveNumber;
+struct AdventBattleData;
+struct AdventWaveData;
+struct WorldBossResultTransitionData;
+
+// Runs the waves; the last one is the boss's.
+class AdventWaveController : public BattleWaveController {
  public:
-  int damageScoreTotal = 0;
+  ui::Node Layout();
+  // Begins the first wave.
+  void Init(const Ref<AdventBattleManager>& manager);
+
+  int MaxWaveCount() const override;
+  bool IsLastWave() const override { return currentWaveCount >= MaxWaveCount(); }
+  void WaveCutinAnimePlay() override;
+  void FinalWaveCutinAnimePlay() override;
+  const Shared<AdventWaveData>& CurrentWaveData() const { return currentWaveData; }
+
+  Event<> OnBossWaveReached;
+  Ref<UiText> normalWaveCounterText;
+  Ref<UiText> bossWaveCounterText;
+
+ protected:
+  void proceedNextWave() override;
+  void UpdateWaveCounter() override;
+  void enemySetting(int waveCnt) override;
+  void affectPassiveSkill() override;
+  void battleRestart() override;
+  Routine appearUnits(UnitList units, Callback<> afterAction) override;
+
+ private:
+  void StartWave(std::string backgroundImageName);
+  void HideLoadingScreenSoon() const;
+
+  Ref<AdventBattleManager> adventBattleManager;
+  SharedList<AdventWaveData> adventWaves;
+  Shared<AdventWaveData> currentWaveData;
+  Ref<WaveNumber> waveCurrentNumber;
+  Ref<WaveNumber> waveMaxNumber;
+};
+
+// The enemies stand by a named formation; the boss is the fourth of the last wave.
+class AdventEnemyUnitManager : public RelocatableUnitManager {
+ public:
+  static constexpr char UnitFormationJsonPath[] = "Asset/Json/Battle/UnitFormation/AdventFormationSet.json";
+  static constexpr int BossUnitIndex = 3;
+
+  bool CanContinueBattle() const override;
+  void Init() override;
+  void InitUnits(const SharedList<UnitData>& unitDataArray, BattleManager& battleManager) override;
+  void SetStatusPanel(const UnitRef& unit, const Ref<StatusPanelController>& statusPanel) override;
+  // Every slot's unit, the vanished ones too.
+  UnitList GetUnitList(bool onlyAlive) const override;
+  void AdjustSortingOrder() override { InitSortingOrder(); }
+
+  const UnitRef& BossUnit() const { return bossUnit; }
+
+  Ref<AdventBattleManager> adventBattleManager;
+
+ protected:
+  Routine InitUnitsInternal(SharedList<UnitData> unitDataArray, Ref<BattleManager> battleManager) override;
+  std::vector<int> SortingOrders() const override { return {15, 20, 10, 15, 20}; }
+  std::vector<int> OrderPositions() const override { return {5, 4, 3, 2, 1}; }
+
+ private:
+  UnitRef bossUnit;
+};
+
+// The party with the helper beside it.
+class AdventAllyUnitManager : public UnitManager {
+ public:
+  void AdjustSortingOrder() override;
+  // The party stands as in a quest, and the helper behind it.
+  void ChangeUnitPosition(int battleMode) override;
+};
+
+// The enemies' slots of the waves before the boss, and those of the boss's wave.
+class AdventSkillEnemyGroupController : public SkillEnemyGroupController {
+ public:
+  ui::Node Layout();
+  // The slots that the current wave uses.
+  void ChooseSkillSlotList();
+  void OnBossWaveReached();
+
+  Ref<SceneObject> NormalWaveSkillSlotListRoot;
+  SharedList<SkillSlot> NormalWaveSkillSlotList;
+  Ref<SceneObject> BossWaveSkillSlotListRoot;
+  SharedList<SkillSlot> BossWaveSkillSlotList;
+  Ref<AdventWaveController> waveController;
+
+ protected:
+  void OnCreate() override;
+  void SwitchStatusPanelVisibility(const UnitList& units) override { SwitchStatusPanelVisibilityByPosition(units); }
+};
+
+// Whether a retire keeps its score, and the message of a finish that the server turned down.
+class AdventBattlePopupController : public Component {
+ public:
+  ui::Node Layout();
+  void OpenRetirePopup(Callback<> retireAction);
+  void OnClickRetireYes();
+  void OnClickRetireNo();
+  void CloseRetirePopup();
+  void OpenTimeoutPopup(const std::string& message);
+  void OnClickTimeoutOk();
+
+  bool IsRetirePopup() const;
+  bool IsTimeoutPopup() const;
+  bool DoRecordScore() const { return doRecordScore; }
+
+  Ref<SceneObject> pausePanel;
+
+ private:
+  void Retire(bool recordScore);
+
+  Ref<SceneObject> objRetire;
+  Ref<SceneObject> objTimeout;
+  Ref<UiText> timeoutDescription;
+  Callback<> retireAction;
+  bool doRecordScore = true;
+  bool isLeaving = false;
+};
+
+class AdventBattleManager : public BattleManager, public IBattleBackButtonInterface {
+ public:
+  static constexpr char OmmitCutinSkillMessage[] =
+      "アドベントバトル奥義演出スキップ設定が有効になっています\n変更する場合はオプションから変更できます";
+
+  ui::Node Layout();
+
+  bool IsOmmitCutinSkill() const override { return isOmmitCutinSkill; }
+  bool IsDuringTurnWaiting() const override;
+  SkillEffectData::TargetBattleType BattleType() const override {
+    return SkillEffectData::TargetBattleType::AdventBattle;
+  }
+  std::string BossPrefabName() const override;
+  std::string OmmitCutinSkillMsg() const override;
+  using BattleManager::setAssetBundleNames;
+  void ReloadLeaderEffect() override;
+  using BattleManager::ReloadPassiveEffect;
+  void ReloadPassiveEffect(const UnitRef& userUnit, bool onlyPermanent) override;
+  void ModeSettingByEnemySize() override;
+  void GotoNextAttack(bool isReload) override;
+  void GameOver() override;
+  void AllyAllDead() override;
+  void EnemyAllDead() override;
+  void OnClickBackButton() override;
+
+  AdventEnemyUnitManager& Enemies() const;
+  const Ref<AdventBossStatusPanelController>& BossStatusPanel() const { return bossStatusPanel; }
+  int DamageScoreTotal() const { return damageScoreTotal; }
+  // The wave's units have appeared.
+  void BattleRestart();
+  void OnBossWaveReached();
+  void TransitionAfterBattle();
+  void StartAutoTransAfterBattle();
+
+  Ref<SceneObject> StartEffectObject;
+  Ref<Lumo::AdventWaveController> AdventWaveController;
   int64_t WorldBossBattleDataId = 0;
-  Shared<AdventBattleData> battleData = MakeShared<AdventBattleData>();
+  Shared<Lumo::AdventBattleData> AdventBattleData;
+  Ref<Animator> ResultWinAnim;
+  Ref<Animator> ResultLoseAnim;
+  Ref<AdventBossStatusPanelController> bossStatusPanel;
+  Ref<ScorePanelController> normalScorePanelController;
+  Ref<ScorePanelController> bossScorePanelController;
+  Ref<ScorePanelController> scorePanelController;
+  Ref<AdventBattlePopupController> adventBattlePopup;
+  int damageScoreTotal = 0;
+  Shared<WorldBossResultTransitionData> worldBossResultParameter;
+  bool isOmmitCutinSkill = false;
+
+ protected:
+  void OnCreate() override;
+  Routine Init() override;
+  void setAssetBundleNames() override;
+  void ConditionalSkillAction() override;
+  void NormalSkillAction() override;
+
+ private:
+  void WireScene();
+  bool ReadBattleData();
+  void RefuseBattle(const std::string& reason);
+  SharedList<UnitData> AllFighters() const;
+  Routine LoadResources();
+  Routine PlaceParty();
+  void applyAssistPartyEffect();
+  void InitHud();
+  Routine battleStart(bool isFirstWave);
+  void updateDamageScore();
+  Routine enemyAllDeadCoroutine();
+  Routine gameOver();
+  Routine transitionToResultScene(bool isWin);
+  bool IsRetiring() const;
+  bool IsRecording() const;
+
+  std::string timeoutMessage;
+  bool isFinished = false;  // the end is decided, and must not be decided again
 };
 
 }  // namespace Lumo

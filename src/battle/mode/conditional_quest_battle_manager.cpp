@@ -2,10 +2,8 @@
 
 #include <array>
 
-#include "base/seq.h"
 #include "core/constants/quest_common_const.h"
 #include "core/localize/localize_manager.h"
-#include "resource/sound/mdw_sound_mng.h"
 
 namespace Lumo {
 
@@ -29,25 +27,5 @@ bool ConditionalQuestBattleManager::CanResume(int questType) const {
 }
 
 std::string ConditionalQuestBattleManager::OmmitCutinSkillMsg() const { return Localize(ommitCutinSkillMsg); }
-
-Routine ConditionalQuestBattleManager::readCueSheets(SharedList<UnitData> unitDataList) {
-  if (!IsOmmitCutinSkill()) co_return co_await BattleManager::readCueSheets(unitDataList);
-  co_await Until([] { return MdwSoundMng::IsInstanced() && MdwSoundMng::Instance()->IsSetup; });
-  isReadySound = true;
-}
-
-void ConditionalQuestBattleManager::setAssetBundleNames(const SharedList<UnitData>& unitDataList,
-                                                        std::vector<std::string> iconNameList,
-                                                        std::vector<std::string> backgroundNameList) {
-  BattleManager::setAssetBundleNames(unitDataList, std::move(iconNameList), std::move(backgroundNameList));
-  if (!IsOmmitCutinSkill()) return;
-  for (const auto& unit : unitDataList) {
-    for (const auto& skill : unit->AllSkills()) seq::Remove(skillAssetBundleNames, skill->cutinPrefabName);
-  }
-}
-
-Routine ConditionalQuestBattleManager::SkillPrefabSetup(SharedList<UnitData> units) {
-  return IsOmmitCutinSkill() ? Routine() : BattleManager::SkillPrefabSetup(std::move(units));
-}
 
 }  // namespace Lumo

@@ -20,11 +20,6 @@ class ConditionalQuestBattleManager : public QuestBattleManager {
 
   bool IsOmmitCutinSkill() const override { return BattleData && BattleData->isOmmitCutinSkillAnimation; }
   std::string OmmitCutinSkillMsg() const override;
-  Routine readCueSheets(SharedList<UnitData> unitDataList) override;
-  using QuestBattleManager::setAssetBundleNames;
-  void setAssetBundleNames(const SharedList<UnitData>& unitDataList, std::vector<std::string> iconNameList,
-                           std::vector<std::string> backgroundNameList) override;
-  Routine SkillPrefabSetup(SharedList<UnitData> units) override;
 
  private:
   bool CanResume(int questType) const override;

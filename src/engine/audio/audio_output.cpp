@@ -1,10 +1,13 @@
 #include "engine/audio/audio_output.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+
+#include "base/engine_log.h"
 
 namespace Lumo {
 
@@ -59,6 +62,11 @@ void Mix(Voice& voice, std::span<float> stereo) {
   voice.gain = voice.targetGain;
 }
 
+// The sound library that SDL speaks to on Linux writes every complaint to the terminal: eight lines at each start of a
+// machine without a sound card. The game says once that it plays silently instead.
+void IgnoreSoundLibrary(const char*, int, const char*, int, const char*, ...) {}  // NOLINT(cert-dcl50-cpp)
+constexpr char kSilent[] = "There is no sound device: the game plays silently.";
+
 void FeedDevice(void*, Uint8* stream, int bytes) {
   AudioOutput::Render({reinterpret_cast<float*>(stream), static_cast<size_t>(bytes) / sizeof(float)});
 }
@@ -66,7 +74,9 @@ void FeedDevice(void*, Uint8* stream, int bytes) {
 }  // namespace
 
 void AudioOutput::Open() {
-  if (TheSpeaker().device != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  if (TheSpeaker().device != 0) return;
+  snd_lib_error_set_handler(&IgnoreSoundLibrary);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return EngineLog::Info(kSilent);
   SDL_AudioSpec wanted{};
   wanted.freq = SampleRate;
   wanted.format = AUDIO_F32SYS;
@@ -74,6 +84,7 @@ void AudioOutput::Open() {
   wanted.samples = 1024;
   wanted.callback = FeedDevice;
   TheSpeaker().device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (TheSpeaker().device == 0) return EngineLog::Info(kSilent);
   SetSuspended(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -12,6 +13,9 @@
 
 namespace Lumo {
 namespace {
+
+// The smallest window in which every screen still fits.
+constexpr int kMinimumWidth = 640, kMinimumHeight = 360;
 
 // After a hitch the game slows down instead of jumping.
 constexpr float kLongestFrame = 0.1f;
@@ -32,7 +36,7 @@ Window::Window(const std::string& title) {
   }
   if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
   if (!renderer) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
-  SDL_SetWindowMinimumSize(window, 640, 360);
+  SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
   if (SDL_DisplayMode mode; SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) {
     Screen::SetRefreshRate(mode.refresh_rate);
   }
@@ -75,6 +79,11 @@ void Window::PumpEvents() {
 }
 
 void Window::ReadSize() {
+  // Not every window manager keeps to the minimum that the window asks for.
+  int pointsWide = 0, pointsHigh = 0;
+  SDL_GetWindowSize(window, &pointsWide, &pointsHigh);
+  if (pointsWide < kMinimumWidth || pointsHigh < kMinimumHeight)
+    SDL_SetWindowSize(window, std::max(pointsWide, kMinimumWidth), std::max(pointsHigh, kMinimumHeight));
   int width = 1, height = 1, points = 1;
   SDL_GetRendererOutputSize(renderer, &width, &height);
   SDL_GetWindowSize(window, &points, nullptr);
@@ -89,8 +98,13 @@ void Window::Handle(const SDL_Event& event) {
       return Host::Quit();
     case SDL_MOUSEMOTION:
       return Pointer::Move(at(event.motion.x, event.motion.y));
-    case SDL_MOUSEWHEEL:
-      return Pointer::Wheel(Pointer::Position(), event.wheel.preciseY);
+    case SDL_MOUSEWHEEL: {
+      // Where the mouse is now: a movement in the same batch of events has not reached the pointer yet, and a wheel at
+      // the pointer's old place would scroll what was there, or nothing.
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      return Pointer::Wheel(at(x, y), event.wheel.preciseY);
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return;

@@ -104,9 +104,11 @@ void KeepAwake(bool awake) {
   if (isAttended) awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
-void OpenUrl(const std::string& url) {
+bool OpenUrl(const std::string& url) {
   Journal::Record("open " + url);
-  if (isAttended && (url.starts_with("https://") || url.starts_with("http://"))) SDL_OpenURL(url.c_str());
+  const bool isKnown = url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
+  // SDL hands the address to xdg-open and reports whether it could.
+  return isAttended && isKnown && SDL_OpenURL(url.c_str()) == 0;
 }
 
 void Share(const std::string& text, const std::string& link, const std::string& file) {

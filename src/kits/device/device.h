@@ -27,8 +27,8 @@ void SetClipboard(const std::string& text);
 std::string Clipboard();
 void Vibrate();
 void KeepAwake(bool awake);
-// Opens a web address in the browser. Other kinds of link have no handler here.
-void OpenUrl(const std::string& url);
+// Hands a web or mail address to the desktop's program for it. False when there is no desktop or no such program.
+bool OpenUrl(const std::string& url);
 // The share sheet: a text, a link and a picture file, each of which may be empty. Only the journal sees it.
 void Share(const std::string& text, const std::string& link, const std::string& file);
 // Returns when its one button has been pressed.

@@ -18,9 +18,19 @@ bool Session::IsTrusted(const std::string& url) const {
   return !origin.empty() && seq::Any(siteUrls, [&](const std::string& site) { return Origin(site) == origin; });
 }
 
+// A second "?" belongs to the query, but strict servers refuse it unescaped; "%3F" is read as the same.
+std::string EscapedQuery(std::string url) {
+  const size_t query = url.find('?');
+  if (query == std::string::npos) return url;
+  for (size_t at = url.find('?', query + 1); at != std::string::npos; at = url.find('?', at + 3))
+    url.replace(at, 1, "%3F");
+  return url;
+}
+
 Routine Fetch(std::string url, Session session, Shared<Response> response) {
+  url = EscapedQuery(url);
   for (int hop = 0; hop <= kMaxRedirects && (url.starts_with("https://") || url.starts_with("http://")); ++hop) {
-    WebRequest::Options options{.url = url, .followRedirects = false};
+    WebRequest::Options options{.url = WithOneQuestionMark(url), .followRedirects = false};
     if (!session.cookie.empty() && session.IsTrusted(url)) options.headers["Cookie"] = session.cookie;
     const auto request = std::make_shared<WebRequest>(options);
     const float deadline = Time::Real() + kTimeoutSeconds;

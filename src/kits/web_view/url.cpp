@@ -6,6 +6,8 @@
 #include <memory>
 #include <sstream>
 
+#include "base/strings.h"
+
 namespace Lumo::web_view {
 namespace {
 
@@ -72,6 +74,15 @@ std::string Origin(const std::string& address) {
   if (!url.Set(address)) return "";
   return url.Get(CURLUPART_SCHEME) + "://" + url.Get(CURLUPART_HOST) + ":" +
          url.Get(CURLUPART_PORT, CURLU_DEFAULT_PORT);
+}
+
+std::string WithOneQuestionMark(const std::string& url) {
+  const size_t query = url.find('?');
+  if (query == std::string::npos) return url;
+  const size_t fragment = url.find('#', query);
+  std::string rest = url.substr(query + 1, fragment == std::string::npos ? std::string::npos : fragment - query - 1);
+  rest = str::Replace(rest, "?", "%3F");
+  return url.substr(0, query + 1) + rest + (fragment == std::string::npos ? "" : url.substr(fragment));
 }
 
 }  // namespace Lumo::web_view

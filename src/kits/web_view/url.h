@@ -24,6 +24,10 @@ std::string Unescape(const std::string& text);  // percent escapes, and "+" for 
 // The absolute address of a link on the page at `base`; empty when it is malformed.
 std::string Resolve(const std::string& base, const std::string& link);
 
+// The address with every "?" after the one that opens the query written as "%3F", which means the same to a server
+// that decodes its query, and which the local site's server needs: it refuses a request with a second "?".
+std::string WithOneQuestionMark(const std::string& url);
+
 // "scheme://host:port" as the transport would read it; empty when the address is malformed.
 std::string Origin(const std::string& url);
 

@@ -10,11 +10,14 @@
 #include "data/entity/arena_entities.h"
 #include "data/player/deck_repositories.h"
 #include "data/save/temp_data_manager.h"
+#include "engine/scene/catalogue.h"
 #include "engine/scene/scenes.h"
+#include "outgame/arena/pvp_info_view.h"
 #include "outgame/party/quest_party_singleton.h"
 #include "outgame/party/rules/party_logic.h"
 #include "outgame/tutorial/tutorial_view_manager.h"
 #include "resource/sound/mdw_sound_mng.h"
+#include "screen/overlay/alert_message_manager.h"
 #include "screen/overlay/filter_manager.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/base_controller.h"
@@ -25,6 +28,7 @@ namespace Lumo {
 namespace {
 
 constexpr char kDeckType[] = "pvp_2";
+constexpr char kArenaBattleScene[] = "ArenaBattle";
 
 Ref<QuestPartySingleton> Party() { return QuestPartySingleton::Instance(); }
 
@@ -70,7 +74,7 @@ void EnterBattle(const Shared<PvpBattleRes>& res) {
   const Callback<> load = Unowned([] {
     TutorialViewManager::Instance()->SetActive(false);
     SetBusy(false);
-    Scenes::Load("ArenaBattle");
+    Scenes::Load(kArenaBattleScene);
   });
   editor ? editor->SceneCloseAnim(load) : load();
 }
@@ -122,8 +126,15 @@ void PvpArenaPartyController::SaveSelectDeckDataId(int deckDataId) const {
   choice.Save();
 }
 
-// The opponent's popup belongs with the arena screen.
-void PvpArenaPartyController::OpenOpponentInfoPopup() { Unbuilt(); }
+// Only shown: the popup's own buttons for a battle are hidden in this mode.
+void PvpArenaPartyController::OpenOpponentInfoPopup() {
+  const auto& entry = Party()->pvpParameter;
+  if (!entry || !entry->OpponentPvpEntity) return;
+  pvpInfoView->SetOpponentData(entry->pvpBattleDataId, entry->pvpDataId, entry->PlayerPvpInfo, entry->OpponentPvpInfo,
+                               entry->OpponentPvpEntity, 1);
+  pvpInfoView->Initialize();
+  PopupManager::Instance()->OpenPopup(EnumPopupType::NoTitleClose, pvpInfoView->Object(), "");
+}
 
 Routine PvpArenaPartyController::SaveDeck(Shared<DeckDataRecord> deck, SharedList<DeckUnitDataRecord> units,
                                           SharedList<DeckCardDataRecord> cards, Shared<ExUserDeckDataRecord> exDeck) {
@@ -149,6 +160,8 @@ Routine PvpArenaPartyController::SaveDeck(Shared<DeckDataRecord> deck, SharedLis
 void PvpArenaPartyController::StartBattle() {
   const auto& entry = Party()->pvpParameter;
   if (!entry) return;
+  // Nothing is spent on a battle that this build cannot show.
+  if (!Catalogue::Get().HasScene(kArenaBattleScene)) return AlertMessageManager::Instance()->ShowInDevelopment();
   SetBusy(true);
   const auto& pages = Party()->deckDataList;
   const int index = GetDeckIndex();

@@ -7,6 +7,7 @@
 
 namespace Lumo {
 
+class PvpInfoView;
 struct PvpBattleEntity;
 
 class PvpArenaPartyController : public Component, public IPvpPartyController {
@@ -28,6 +29,9 @@ class PvpArenaPartyController : public Component, public IPvpPartyController {
   Routine SaveDeck(Shared<DeckDataRecord> deck, SharedList<DeckUnitDataRecord> units,
                    SharedList<DeckCardDataRecord> cards, Shared<ExUserDeckDataRecord> exDeck) override;
   void StartBattle() override;
+
+  // The opponent popup, in the editor's scene.
+  Ref<PvpInfoView> pvpInfoView;
 };
 
 // The limited arena's parties are saved on the quest party screen; here it only answers how its pages are shown.

@@ -10,6 +10,7 @@ namespace Lumo {
 
 class IPvpPartyController;
 class PvpArenaPartyController;
+class PvpInfoView;
 class PvpLimitedArenaPartyController;
 class PvpPartyController;
 
@@ -79,6 +80,7 @@ class PvpPartyController : public PartyBaseController {
   Ref<PvpPartyListView> partyView;
   Ref<SceneObject> objPopupFinishPvpParty;
   Ref<SceneObject> objPopupConfirmExCard;
+  Ref<PvpInfoView> pvpInfoView;
 
  private:
   Routine SetUp(Shared<BaseInitialData> data);

@@ -1,4 +1,5 @@
 #include "outgame/arena/pvp_arena_party_controller.h"
+#include "outgame/arena/pvp_info_view.h"
 #include "outgame/arena/pvp_party_controller.h"
 #include "screen/widgets.h"
 
@@ -29,9 +30,11 @@ Node PvpPartyController::Layout() {
            list.controller = this;
            list.owner = this;
          }),
-              {Node(finished).As(objPopupFinishPvpParty), Node(noSupportMembers).As(objPopupConfirmExCard)})
+              {Node(finished).As(objPopupFinishPvpParty), Node(noSupportMembers).As(objPopupConfirmExCard),
+               View<PvpInfoView>().As(pvpInfoView)})
       .With<PvpArenaPartyController>()
       .As(arenaPartyController)
+      .Then(Guard([this] { arenaPartyController->pvpInfoView = pvpInfoView; }))
       .With<PvpLimitedArenaPartyController>()
       .As(limitedArenaPartyController);
 }

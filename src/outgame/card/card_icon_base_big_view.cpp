@@ -5,6 +5,7 @@
 #include "base/seq.h"
 #include "data/entity/card/card_utility.h"
 #include "engine/scene/host.h"
+#include "screen/show_picture.h"
 #include "screen/view_entity.h"
 #include "theme/art.h"
 
@@ -20,6 +21,8 @@ constexpr Vec2 v2CostPosSuppo = {-12, -60};
 constexpr Color colorKiwamiAnim = {0.6f, 0.5f, 0.2f, 1};
 constexpr Vec3 v3KiwamiAnimScale = {1.3f, 1.3f, 1};
 constexpr float fKiwamiDuration = 0.5f;
+// The card's own picture, upright, at the proportions of its file.
+constexpr Vec2 kBigPictureSize = {360, 504};
 
 // The slots that show, by number of stars.
 const std::vector<int> kStarSlots[] = {{}, {1}, {1, 5}, {1, 2, 5}, {1, 2, 4, 5}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5, 6}};
@@ -61,6 +64,16 @@ void CardIconBaseBigView::SetUI(const Shared<ClassData>& record, bool isShowLv) 
   cardIconBaseView->SetActive(true);
   cardIconBaseView->SetUI(ClassCardCommonData::Of(data->cardDetailParamEntity), isShowLv);
   cardIconBaseView->SetActiveAll(false);
+  if (data->isCardImageBig) ShowBigPicture();
+}
+
+// The zoom shows the card's large picture with its stars in place of the enlarged icon.
+void CardIconBaseBigView::ShowBigPicture() {
+  cardIconBaseView->SetActive(false);
+  Object()->SetSize(kBigPictureSize);
+  imageChara->SetActive(true);
+  ShowPicture(imageChara, data->strCardBigPath);
+  SetUIStar(data->iRare);
 }
 
 void CardIconBaseBigView::setAttributeFrame() {

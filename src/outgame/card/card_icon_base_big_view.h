@@ -1,5 +1,6 @@
-// A card at the size of a real one, for the zoom and the growth presentations. SetUI draws the enlarged icon; the name,
-// stars and awakening marks of its border are drawn by those who want them.
+// A card at the size of a real one, for the zoom and the growth presentations. SetUI draws the enlarged icon, or for
+// the zoom the card's large picture and its stars; the name, stars and awakening marks of its border are drawn by those
+// who want them.
 #pragma once
 
 #include "core/singleton.h"
@@ -54,6 +55,7 @@ class CardIconBaseBigView : public Component {
 
  private:
   void OnFrame() override { AnimEvoIcon(); }
+  void ShowBigPicture();
   void AnimEvoIcon();
 
   Ref<CardIconBaseView> cardIconBaseView;

@@ -112,9 +112,10 @@ void CardIconBaseView::SetUIRarity() {
   imageAttributeFrame->SetSprite(isSuperAwakened ? shared.spriteIconSuperEvolutionAttributeFrame
                                  : isRaised      ? shared.spriteIconAttributeFrameRareBreak
                                                  : ViewEntity::Pick(shared.spriteIconAttributeFrame, rarity));
+  // A card's rarity is its number of stars, from 1, as in the tables and every other view of a card.
   const Shared<Sprite> star = Art::RarityStar(rarity >= kBrightStarRarity);
   for (int i = 0; i < seq::Size(imageIconRare); ++i) {
-    imageIconRare[i]->SetActive(i <= rarity);
+    imageIconRare[i]->SetActive(i < rarity);
     imageIconRare[i]->SetSprite(star);
   }
 }

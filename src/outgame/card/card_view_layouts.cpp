@@ -12,7 +12,7 @@ Node CardIconBaseView::Layout() {
   const auto figure = [] {
     return Number().FontSize(20).Outline(Palette::Outline, 3).Size(100, 24).At(Anchor::BottomRight, -8, 17);
   };
-  const auto star = [&](int) { return covered(Picture(Art::RarityStar(), 15, 15)).As(imageIconRare); };
+  const auto star = [&](int) { return covered(Picture(Art::RarityStar(), 15, 15)).Named("Star").As(imageIconRare); };
   return Stack({
                    covered(Image()).As(imageBg),
                    covered(Image()).Inset(4).As(imageBgMask).Hidden(),
@@ -25,7 +25,7 @@ Node CardIconBaseView::Layout() {
                        .As(imageAttributeFrame)
                        .Add({covered(Image()).Inset(3).As(imageAttribute),
                              Image().Inset(3).Additive().As(imageAttributeAdvantage).Hidden()}),
-                   Row(Repeat(7, star)).At(Anchor::Bottom, 0, 2),
+                   Row(Repeat(Art::kMaxRarity, star)).At(Anchor::Bottom, 0, 2),
                    figure().As(textLv),
                    figure().As(textNum).Hidden(),
                    Picture(Art::Orb(Glyph::Lock, "#ffd98a", "#c07818"), 28, 28)
@@ -48,7 +48,7 @@ Node CardIconBaseView::Layout() {
 
 Node CardIconBaseBigView::Layout() {
   const auto awakening = [this](int) { return Image().Size(36, 36).As(imageEvoIcons).Hidden(); };
-  const auto star = [this](int) { return Image().Size(36, 36).As(imageStarIcons).Hidden(); };
+  const auto star = [this](int) { return Image().Size(36, 36).Named("Star").As(imageStarIcons).Hidden(); };
   return Stack({
                    View<CardIconBaseView>().Scale(3).As(cardIconBaseView),
                    Image().As(imageChara),
@@ -57,7 +57,7 @@ Node CardIconBaseBigView::Layout() {
                    Stack().At(Anchor::TopRight).As(rectCost),
                    Image().Size(170, 44).At(Anchor::Top, 0, 44).As(imageEvoBg).Hidden(),
                    Row(Repeat(4, awakening)).Gap(4).At(Anchor::Top, 0, 40),
-                   Row(Repeat(7, star)).At(Anchor::Bottom, 0, -40),
+                   Row(Repeat(7, star)).At(Anchor::Bottom, 0, 20),
                    Stack({Title().FontSize(TypeSize::Huge).As(textName)}).At(Anchor::Bottom, 0, -100).As(objSkillBlock),
                })
       .Size(3 * kIconSize, 3 * kIconSize);
@@ -67,7 +67,7 @@ Node CardClipBaseView::Layout() { return Image().Fitted(Fit::Cover).As(imageChar
 Node ElementParts::Layout() { return Image().Size(40, 40).As(elementImage); }
 
 Node RarityParts::Layout() {
-  rarityStarPrefab = Picture(Art::RarityStar(), 22, 22);
+  rarityStarPrefab = Picture(Art::RarityStar(), 22, 22).Named("Star");
   return Row().Padding(14, 0).Align(Anchor::Center).Height(30).Background(Art::RarityPlate(1)).As(bg).As(starsRoot);
 }
 

@@ -15,6 +15,7 @@
 #include "outgame/card/detail/card_lock_button_handler.h"
 #include "outgame/card/detail/card_release_all_formation.h"
 #include "outgame/card/detail/popup_card_detail_card_block.h"
+#include "outgame/card/super_evolution/super_evolution_controller.h"
 #include "outgame/quest/result/quest_result_kiwami_level_element.h"
 #include "resource/loader/unit_detail_asset_bundle_loader.h"
 
@@ -45,6 +46,14 @@ void PopupCardDetailListPrefab::SetUI(const Shared<CardDetailData>& cardData, co
     isSkipOpenAnim ? tween->SetTweenFactor(1) : tween->Restart();
   OnClickGearTabs(kStatusTab);
   if (cardData->cardType != CardType::gear) tabGearGroup[kPassiveTab]->SetActive(true);
+  if (HasFigure(*cardData))
+    superEvolutionController->Initialize(cardData, Method(this, &PopupCardDetailListPrefab::OnSuperEvolved));
+}
+
+void PopupCardDetailListPrefab::OnSuperEvolved(const Shared<CardDetailParamEntity>& card) {
+  const auto refreshed = CardDetailLogic::Instance()->GetCardDetailData(card, baseCardDetailData->route);
+  baseCardDetailData = refreshed->Clone();
+  updateUI(refreshed);
 }
 
 void PopupCardDetailListPrefab::ShowIconOrAvatar() {

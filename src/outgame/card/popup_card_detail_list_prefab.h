@@ -4,6 +4,10 @@
 #include "engine/ui/node.h"
 #include "outgame/card/card_detail_logic.h"
 
+namespace Lumo::Card::SuperEvolution::Controller {
+class SuperEvolutionController;
+}
+
 namespace Lumo {
 
 class CardLockButtonHandler;
@@ -45,6 +49,9 @@ class PopupCardDetailListPrefab : public Component {
   ui::Node StatusTab();
   ui::Node SkillTab();
   ui::Node PassiveTab();
+  ui::Node SuperEvolutionTab();
+  // The super-evolution tab hands back the card it changed: it becomes the page's card.
+  void OnSuperEvolved(const Shared<CardDetailParamEntity>& card);
   ui::Node SideColumn();
   void ShowIconOrAvatar();
   void OnAvatarLoaded(const Ref<SceneObject>& unit);
@@ -59,7 +66,8 @@ class PopupCardDetailListPrefab : public Component {
   Ref<EnhanceCharacterView> characterView;
   Ref<CardLockButtonHandler> cardLockButtonHandler;
   Ref<SceneObject> objLockButton, objReleaseButton, objStatusToggle, objMateiralDescription, objStatusBlockRoot;
-  std::vector<Ref<SceneObject>> tabGearGroup;  // Status, skills, passive.
+  std::vector<Ref<SceneObject>> tabGearGroup;  // Status, skills, passive, super evolution.
+  Ref<Card::SuperEvolution::Controller::SuperEvolutionController> superEvolutionController;
   std::vector<Ref<SceneObject>> characterParts, magicItemParts, progressParts;
   Ref<UiText> textMaterialDescription, textMagicItemDescription, textCost, textRace, textLv, textLvMax, textExpNext;
   Ref<UiImage> imageExpGage;

@@ -11,7 +11,6 @@
 #include "core/localize/localize_manager.h"
 #include "core/lumo_shell.h"
 #include "engine/scene/scenes.h"
-#include "kits/device/device.h"
 #include "outgame/gacha/gacha_logic.h"
 #include "outgame/gacha/gacha_movie_view.h"
 #include "outgame/gacha/gacha_result_view.h"
@@ -21,6 +20,7 @@
 #include "resource/sound/sound_call_logic.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/overlay/alert_message_manager.h"
+#include "screen/popup/external_browser.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/popup/review_popup_prefab.h"
 #include "screen/scene/scene_loader.h"
@@ -191,7 +191,7 @@ void GachaController::onClickReviewPopupSendComment(const std::string& comment) 
 }
 
 void GachaController::onClickReviewPopupReview() {
-  device::OpenUrl(CommonConst::GetStoreUrl());
+  OpenExternalBrowser(CommonConst::GetStoreUrl());
   reviewPopup->ClosePopupReviewInfo();
   reviewPopupIsVisible = false;
 }

@@ -19,7 +19,6 @@
 #include "data/player/arena_repositories.h"
 #include "data/player/user_repositories.h"
 #include "engine/scene/catalogue.h"
-#include "kits/device/device.h"
 #include "kits/web_view/url.h"
 #include "outgame/event/event_menu_transition_data.h"
 #include "outgame/gacha/gacha_entity.h"
@@ -30,6 +29,7 @@
 #include "outgame/radio/radio_transition_data.h"
 #include "screen/coroutine_manager.h"
 #include "screen/overlay/alert_message_manager.h"
+#include "screen/popup/external_browser.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 
@@ -300,7 +300,7 @@ void BannerLinkLogic::GetBannerPath(const std::string& link, bool isHomeAppeal, 
   const std::vector<std::string> parts = str::Split(link, "://");
   const std::string& scheme = parts.front();
   if (scheme == BannerUrlSpiltName::BANNER_URL_HTTP || scheme == BannerUrlSpiltName::BANNER_URL_HTTPS)
-    device::OpenUrl(link);
+    OpenExternalBrowser(link);
   if (scheme != BannerUrlSpiltName::BANNER_URL_TRANSITION) return Stay();
   if (parts.size() < 2) Debug::LogError("遷移できません : " + link);
 

@@ -2,10 +2,13 @@
 #include "engine/ui/ui_text_field.h"
 #include "outgame/menu/device_change_controllers.h"
 #include "outgame/menu/faq_top_controller.h"
+#include "outgame/menu/information_controller.h"
 #include "outgame/menu/menu_list_controller.h"
 #include "outgame/menu/menu_sub_menus.h"
+#include "platform/web/web_view_controller.h"
 #include "screen/background/show_character_view.h"
 #include "screen/widgets.h"
+#include "theme/art.h"
 
 namespace Lumo {
 
@@ -168,4 +171,56 @@ Node DeviceChangeCodeController::Layout() {
              Stack({View<DeviceChangePopup>().As(changeCodePopup)}).Named("Popups").Hidden()}));
 }
 
+namespace Menu::Common {
+
+Node InformationController::Layout() {
+  UseBackground("bg_town");
+  headeName = "お知らせ";
+  const auto tab = [this](const char* name, int index) {
+    return Tab(name)
+        .Named(Format("InfoTab{0}", index))
+        .Add(Stack({Label(name).FontSize(22).TextColor(Palette::Muted).Align(Anchor::Center)})
+                 .Inset(16, 4, 16, 4)
+                 .As(tabOffTexts))
+        .Add(Stack({Small().FontSize(18).Align(Anchor::Center).As(tabBadgeNumbers)})
+                 .Size(40, 28)
+                 .Background(Art::Tag(Hue::Red))
+                 .At(Anchor::TopRight, 4, -6)
+                 .Named("Badge")
+                 .As(tabBadges)
+                 .Hidden())
+        .As(tabs)
+        .With<InformationTabView>()
+        .As(tabViews)
+        .OnToggle(Guard([this, index](bool) { ChangeTab(tabs.at(index)); }));
+  };
+  return Page(Column(
+                  {Tabs({tab("すべて", 0), tab("イベント", 1), tab("更新・その他", 2), tab("重要", 3), tab("個人", 4)})
+                       .As(tabsContainer)
+                       .With<InformationView>()
+                       .As(view),
+                   Stack({Stack().With<WebViewController>().As(webView)})
+                       .Background(Art::Well())
+                       .Named("WebView")
+                       .As(informationWebViewFrame)
+                       .Grow(),
+                   Row({Spacer().Grow(), Button(Glyph::Check, "すべて既読", Hue::Gold)
+                                             .Named("AllRead")
+                                             .Width(260)
+                                             .As(allReadButton)
+                                             .OnTap(this, &InformationController::OnClickAllRead)})})
+                  .Gap(10)
+                  .Padding(30, 12))
+      .Then(Guard([this](SceneObject&) {
+        view->tab = tabs;
+        view->tabViews = tabViews;
+        for (size_t i = 0; i < tabViews.size(); ++i) {
+          tabViews[i]->badge = tabBadges.at(i);
+          tabViews[i]->badgenum = tabBadgeNumbers.at(i);
+          tabViews[i]->offText = tabOffTexts.at(i);
+        }
+      }));
+}
+
+}  // namespace Menu::Common
 }  // namespace Lumo

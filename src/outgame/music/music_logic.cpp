@@ -1,9 +1,12 @@
 #include "outgame/music/music_logic.h"
 
+#include <algorithm>
+
 #include "api/endpoints/music_api.h"
 #include "base/format.h"
 #include "base/seq.h"
 #include "base/strings.h"
+#include "core/constants/common_const.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
 #include "data/master/card_repositories.h"
@@ -11,6 +14,7 @@
 #include "data/master/music_repositories.h"
 #include "data/player/card_repositories.h"
 #include "data/player/item_repositories.h"
+#include "data/player/user_repositories.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/view_entity.h"
 #include "theme/palette.h"
@@ -58,6 +62,49 @@ std::string MusicLogic::GetMusicEffectTypeText(int type) {
 
 std::string MusicLogic::FillNote(const std::string& note, double value) {
   return str::Replace(note, "％f％", ToText(value) + "%");
+}
+
+std::string MusicLogic::FillNote(const std::string& note, float value) {
+  return str::Replace(note, "％f％", ToText(value) + "%");
+}
+
+MusicPopupEnhance::ClassData MusicLogic::ConvertToEnhanceData(const MusicDataRecord& record, bool result) {
+  const auto rows = MusicLevelMstModelRepository::Instance()->allRecordList();
+  const auto levelRow = [&](int level) {
+    return seq::Find(rows, [level](const Shared<MusicLevelMstRecord>& row) { return row->level == level; });
+  };
+  int max = 0;
+  for (const auto& row : rows) max = std::max(max, row->level);
+  const auto current = levelRow(record.level);
+  const double currentValue = current ? current->value : 0;
+  const int next = std::min(record.level + 1, max);
+  int priceOfSeveral = 0;
+  for (int level = record.level; level < std::min(record.level + EnhanceContinueCount, max); ++level) {
+    if (const auto row = levelRow(level)) priceOfSeveral += row->mergePrice;
+  }
+  const auto skill = MusicSkillMstModelRepository::Instance()->GetByMusicMstId(record.musicMstId);
+  const auto note = [&](double value) { return skill ? str::Replace(skill->note, "％f", ToText(value)) : ""; };
+  const auto nextRow = MusicLevelMstModelRepository::Instance()->GetByMstLevel(next);
+  const auto music = MusicMstModelRepository::Instance()->GetByMstId(record.musicMstId);
+
+  MusicPopupEnhance::ClassData data;
+  data.strImagePath = CommonConst::GetMusicJacketImagePath(music ? music->fileName : "");
+  data.strMusicTitle = music ? music->musicName : "";
+  data.strStatusTitle = Localize(result ? "強化結果" : "次のLv.到達時");
+  data.iLvNow = record.level;
+  data.iLvMax = max;
+  data.iLvNext = next;
+  data.iGoldHave = UserDataModelRepository::Instance()->GetUserData()->virtualMoney;
+  data.iNeedGoldOne = current ? current->mergePrice : 0;
+  data.iNeedGoldFive = priceOfSeveral;
+  data.iMusicId = record.musicDataId;
+  data.iSuccessRate = current ? current->successRate : 0;
+  data.strSkill = note(currentValue);
+  data.strSkillNext = note(nextRow ? nextRow->value : currentValue);
+  data.isLevelMax = data.iLvNow == data.iLvMax;
+  data.strComment = Localize("魔力を消費して記憶強化をおこないますか？");
+  if (data.isLevelMax) data.strResultComment = Localize("記憶Lv.がMAXになりました。");
+  return data;
 }
 
 void MusicLogic::SetColorHaveMoneyText(const Ref<UiText>& text, int currentMoney, int baseMoney) {

@@ -10,6 +10,7 @@
 #include "data/player/records/music_data_record.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "outgame/music/music_popup_enhance.h"
 
 namespace Lumo {
 
@@ -30,6 +31,10 @@ struct MusicLogic {
   static std::string GetMusicEffectTypeText(int type);
   // A skill's note with the percentage in place of its placeholder.
   static std::string FillNote(const std::string& note, double value);
+  // A float value prints as the float it is: 1.1, not 1.10000002384186.
+  static std::string FillNote(const std::string& note, float value);
+  // The enhance popup's record of an owned memory; `result` asks for the heading of a result.
+  static MusicPopupEnhance::ClassData ConvertToEnhanceData(const MusicDataRecord& record, bool result);
   static void SetColorHaveMoneyText(const Ref<UiText>& text, int currentMoney, int baseMoney);
   static void updateButtonAlpha(const Ref<UiImage>& buttonImage, bool apply);
 };

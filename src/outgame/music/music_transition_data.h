@@ -15,10 +15,12 @@ struct MusicTransitionData : BaseInitialData {
   int musicDataId = 0;
   int characterMstId = 0;
   std::string returnSceneName;
+  bool isFromParty = true;
 };
 
 struct MusicSelectTransitionData : BaseInitialData {
   int CurrentSelectedDeck = 0;
+  int CurrentDeckListIndex = 0;
   int currentSlotNo = 0;
   int selectedMusicDataId = 0;  // 0: none
 };

@@ -10,7 +10,6 @@
 #include "data/entity/reward/reward_name.h"
 #include "data/player/user_repositories.h"
 #include "data/save/temp_data_manager.h"
-#include "kits/device/device.h"
 #include "outgame/quest/quest_query.h"
 #include "outgame/quest/quest_scene_logic.h"
 #include "outgame/quest/quest_screen.h"
@@ -19,6 +18,7 @@
 #include "outgame/scenario/tessel_controller.h"
 #include "outgame/tutorial/tutorial_view_manager.h"
 #include "presentation/new_stuff/new_stuff_get_controller.h"
+#include "screen/popup/external_browser.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/popup/review_popup_prefab.h"
 #include "screen/scene/scene_loader.h"
@@ -81,7 +81,7 @@ void StartReviewPopupIfNeeded(const Ref<ReviewPopupPrefab>& popup) {
   if (!std::exchange(TempDataManager::Instance()->shouldBeOpenReviewPopup, false)) return;
   popup->actionTransmision = popup->Guard([popup](const std::string& comment) { SendComment(popup, comment); });
   popup->actionReview = popup->Guard([popup] {
-    device::OpenUrl(CommonConst::STORE_URL_ANDROID);
+    OpenExternalBrowser(CommonConst::STORE_URL_ANDROID);
     popup->ClosePopupReviewInfo();
   });
   popup->OpenPopupReviewInfo();

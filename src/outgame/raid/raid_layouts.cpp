@@ -4,6 +4,7 @@
 #include "engine/animation/animator_graph.h"
 #include "engine/ui/controls.h"
 #include "outgame/raid/raid_party_controller.h"
+#include "outgame/raid/raid_result_controller.h"
 #include "outgame/raid/raid_top_controller.h"
 #include "outgame/raid/raid_top_list_view.h"
 #include "outgame/raid/raid_top_popup_boss_info.h"
@@ -323,29 +324,31 @@ Node RaidTopEntryPlayerListPrefab::Layout() {
       }));
 }
 
+Node RaidEnemyInfoView::Layout() {
+  return Row({Stack({Image(Art::Rounded()).Tint(Palette::Night).Inset(), Image().Inset(4).As(enemyIcon),
+                     Image().Size(36, 36).At(Anchor::TopLeft, -4, -4).As(enemyAttributeIcon)})
+                  .Size(110, 110),
+              Column({Label().As(enemyName), Small().As(enemyLevel).Hidden(),
+                      Row({Caption("HP"), Number().As(enemyHealth).Grow()}).Gap(8).Height(28),
+                      Gauge(Hue::Red).As(enemyHealthBar)})
+                  .Gap(6)
+                  .Width(0)
+                  .Grow()})
+      .Gap(14)
+      .Height(110);
+}
+
+Node RaidBattleInfoView::Layout() {
+  difficultySprites = DifficultySprites();
+  return Row({DifficultyMark(difficultyIcon, difficultyLabel), Small().As(remainTimeLabel).Grow(),
+              Tag("救援要請中", Hue::Violet).As(helpRequestObj)})
+      .Gap(10)
+      .Height(30);
+}
+
 Node RaidTopPopupBossInfo::Layout() {
   const Node enemy =
-      Row({Stack({Image(Art::Rounded()).Tint(Palette::Night).Inset(), Image().Inset(4).As(enemyIcon),
-                  Image().Size(36, 36).At(Anchor::TopLeft, -4, -4).As(enemyAttributeIcon)})
-               .Size(110, 110),
-           Column({Label().As(enemyName), Small().As(enemyLevel).Hidden(),
-                   Row({Caption("HP"), Number().As(enemyHealth).Grow()}).Gap(8).Height(28),
-                   Gauge(Hue::Red).As(enemyHealthBar),
-                   Row({Stack({Image(Art::Tag(Hue::Blue)).Inset().As(difficultyIcon),
-                               Small().FontSize(16).Align(Anchor::Center).As(difficultyLabel)})
-                            .Size(84, 28),
-                        Small().As(remainTimeLabel).Grow(), Tag("救援要請中", Hue::Violet).As(helpRequestObj)})
-                       .Gap(10)
-                       .Height(30)})
-               .Gap(6)
-               .Width(0)
-               .Grow()})
-          .Gap(14)
-          .Height(120)
-          .With<RaidEnemyInfoView>()
-          .As(enemyInfoView)
-          .With<RaidBattleInfoView>()
-          .As(raidInfoView);
+      Column({View<RaidEnemyInfoView>().As(enemyInfoView), View<RaidBattleInfoView>().As(raidInfoView)}).Gap(8);
   const Node owner =
       Row({Stack({}).Size(kIconSize, kIconSize).Scale(0.7f).Width(80).As(objCoverPlayer),
            Image().Size(48, 48).As(imageUserIcon),
@@ -364,25 +367,12 @@ Node RaidTopPopupBossInfo::Layout() {
                         .Height(60)
                         .As(objHelpButton);
   return PopupBody(
-             1000, 0,
-             Column({Panel(enemy), Heading("主催者"), owner, help, Heading("参加者"),
-                     Stack({LoopList().As(scrolLoop), Centered(Label("参加者はいません。")).As(objNoneList).Hidden()})
-                         .Height(200)})
-                 .Gap(8),
-             {CloseButton("閉じる")})
-      .Then(Guard([this] {
-        enemyInfoView->enemyIcon = enemyIcon;
-        enemyInfoView->enemyAttributeIcon = enemyAttributeIcon;
-        enemyInfoView->enemyName = enemyName;
-        enemyInfoView->enemyLevel = enemyLevel;
-        enemyInfoView->enemyHealth = enemyHealth;
-        enemyInfoView->enemyHealthBar = enemyHealthBar;
-        raidInfoView->remainTimeLabel = remainTimeLabel;
-        raidInfoView->difficultyLabel = difficultyLabel;
-        raidInfoView->helpRequestObj = helpRequestObj;
-        raidInfoView->difficultyIcon = difficultyIcon;
-        raidInfoView->difficultySprites = DifficultySprites();
-      }));
+      1000, 0,
+      Column({Panel(enemy), Heading("主催者"), owner, help, Heading("参加者"),
+              Stack({LoopList().As(scrolLoop), Centered(Label("参加者はいません。")).As(objNoneList).Hidden()})
+                  .Height(200)})
+          .Gap(8),
+      {CloseButton("閉じる")});
 }
 
 Node RaidPartyListView::Layout() {
@@ -396,6 +386,45 @@ Node RaidPartyController::Layout() {
       720, 0, Message("サブメンバーが編成されていません。\nこのまま挑戦しますか？"),
       {CloseButton("キャンセル"), Closing(PrimaryButton("OK").OnTap(this, &RaidPartyController::OnClickGoBattle))});
   return PartyPage(View<RaidPartyListView>().As(raidView), {Node(noSubMembers).As(objPopupFinishSave)});
+}
+
+Node RaidResultController::Layout() {
+  UseBackground("bg_ruins");
+  return Page(View<RaidResultView>().As(view).Then(Guard([this] {
+    view->objRaidTopBtn->GetComponent<UiButton>()->onClick.Add(Method(this, &RaidResultController::OnClickToRaidTop));
+    view->objHelpAllBtn->GetComponent<UiButton>()->onClick.Add(Method(this, &RaidResultController::OnClickHelpCallAll));
+    view->objHelpFriendBtn->GetComponent<UiButton>()->onClick.Add(
+        Method(this, &RaidResultController::OnClickHelpCallFriend));
+  })));
+}
+
+Node RaidResultView::Layout() {
+  const Node win =
+      Column(
+          {Stack({Sparkles(), Title("討伐成功！").FontSize(88).TextColor(Palette::Gold).Outline(Palette::Outline, 6)})
+               .Height(160),
+           Panel(Column({Label("エネミーを討伐しました。").Align(Anchor::Center),
+                         Small("報酬は「結果」タブから受け取れます。").Align(Anchor::Center)})
+                     .Gap(10))
+               .Width(640)})
+          .Gap(12)
+          .Align(Anchor::Center);
+  const Node rescue = Row({Caption("救援要請"), Button("みんな").Width(240).As(objHelpAllBtn),
+                           Button("フレンド&フォロワー").Width(240).As(objHelpFriendBtn)})
+                          .Gap(16)
+                          .Align(Anchor::Center);
+  const Node lose =
+      Column({Ribbon("エネミーはまだ倒れていません"),
+              Panel(Column({View<RaidEnemyInfoView>().As(enemyInfoView), View<RaidBattleInfoView>().As(raidInfoView)})
+                        .Gap(8))
+                  .Width(760),
+              rescue})
+          .Gap(18)
+          .Align(Anchor::Center);
+  return Column({Stack({Node(win).As(objWin), Node(lose).As(objLose)}).Grow(),
+                 PrimaryButton("緊急クエストTOPへ").As(objRaidTopBtn)})
+      .Align(Anchor::Center)
+      .Padding(0, 24);
 }
 
 }  // namespace Lumo

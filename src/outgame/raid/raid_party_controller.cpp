@@ -11,7 +11,6 @@
 #include "data/player/deck_repositories.h"
 #include "data/player/user_repositories.h"
 #include "data/save/temp_data_manager.h"
-#include "engine/scene/catalogue.h"
 #include "engine/scene/scenes.h"
 #include "outgame/party/page/party_list_prefab.h"
 #include "outgame/party/party_screen.h"
@@ -24,7 +23,6 @@
 #include "resource/sound/sound_call_logic.h"
 #include "screen/effect/enemy_attribute_logic.h"
 #include "screen/header/header_footer_controller.h"
-#include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
@@ -163,8 +161,6 @@ void RaidPartyController::OnClickConfirmBattle() {
 }
 
 void RaidPartyController::OnClickGoBattle() {
-  // Nothing is spent on a battle that this build cannot show.
-  if (!Catalogue::Get().HasScene(kRaidBattleScene)) return AlertMessageManager::Instance()->ShowInDevelopment();
   PartyScreen::SetBusy(true);
   PlayLeaderSortieVoice();
   const auto& entry = *Param();

@@ -25,6 +25,7 @@ class UiText;
 // The boss's picture, attribute, name, level and HP.
 class RaidEnemyInfoView : public Component {
  public:
+  ui::Node Layout();
   void MakeEnemyIcon(const std::string& iconPath);
   void SetEnemyName(const std::string& name);
   void SetAttributeIcon(const std::string& attribute);
@@ -40,6 +41,7 @@ class RaidEnemyInfoView : public Component {
 // The time left, the rescue-request mark and the difficulty.
 class RaidBattleInfoView : public Component {
  public:
+  ui::Node Layout();
   void SetRemainTime(DateTime limit);
   void SetDifficultyIcon(RaidConst::RaidDifficulty difficulty);
   void SetActiveHelpRequest(bool isActive);
@@ -125,11 +127,6 @@ class RaidTopPopupBossInfo : public Component {
 
   Ref<RaidEnemyInfoView> enemyInfoView;
   Ref<RaidBattleInfoView> raidInfoView;
-  // Bound by the layout and handed to the two blocks.
-  Ref<UiImage> enemyIcon, enemyAttributeIcon, difficultyIcon;
-  Ref<UiText> enemyName, enemyLevel, enemyHealth, remainTimeLabel, difficultyLabel;
-  Ref<UiSlider> enemyHealthBar;
-  Ref<SceneObject> helpRequestObj;
   Ref<SceneObject> objCoverPlayer, objHelpButton, objNoneList;
   Ref<UiText> textPlayerName, textPlayerLv, textAddNum, textAllDamage;
   Ref<UiImage> imageUserIcon;

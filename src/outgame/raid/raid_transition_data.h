@@ -2,11 +2,16 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "base/enum_names.h"
+#include "base/shared.h"
 #include "screen/scene/base_initial_data.h"
 
 namespace Lumo {
+
+struct RaidBattleDataRecord;
 
 namespace RaidConst {
 LUMO_ENUM(RaidTabType, QuestTab, RescueTab, EntryRescueTab, ChallengeTab, ResultTab);
@@ -23,6 +28,12 @@ struct RaidPartyTransitionData : BaseInitialData {
   int RaidStageMstId = 0;
   int64_t BattleDataId = 0;
   int UseStamina = 0;
+};
+
+// What the raid battle hands its result: the battle as the server has it after this attempt.
+struct RaidResultTransitionData : BaseInitialData {
+  Shared<RaidBattleDataRecord> BattleData;
+  std::vector<std::string> achievementMissionTitleList;
 };
 
 }  // namespace Lumo

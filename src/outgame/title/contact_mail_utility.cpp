@@ -5,6 +5,7 @@
 #include "data/player/user_repositories.h"
 #include "kits/device/device.h"
 #include "kits/web_view/url.h"
+#include "screen/popup/external_browser.h"
 
 namespace Lumo {
 
@@ -49,7 +50,7 @@ std::string ContactMailUtility::GetText(std::string playerName, std::string play
 }
 
 void ContactMailUtility::OpenMailer(const std::string& subject, const std::string& body) {
-  device::OpenUrl(Format("mailto:{0}?subject={1}&body={2}", MAIL_ADRESS, subject, body));
+  OpenExternalBrowser(Format("mailto:{0}?subject={1}&body={2}", MAIL_ADRESS, subject, body));
 }
 
 }  // namespace Lumo

@@ -3,11 +3,11 @@
 #include "core/localize/localize_manager.h"
 #include "core/lumo_shell.h"
 #include "engine/ui/ui_text.h"
-#include "kits/device/device.h"
 #include "outgame/title/ban_popup_prefab.h"
 #include "outgame/title/contact_mail_utility.h"
 #include "outgame/title/popup_maintenance.h"
 #include "outgame/title/update_app_prefab.h"
+#include "screen/popup/external_browser.h"
 
 namespace Lumo {
 
@@ -20,7 +20,7 @@ constexpr float kButtonDelay = 0.5f;
 void PopupMaintenance::SetUI() { LumoShell::Instance()->HideAllOverlayingRaycastTargets(); }
 
 void PopupMaintenance::OnClickOfficialSite() {
-  CallAfter(kButtonDelay, [] { device::OpenUrl(CommonConst::OFFICIAL_SITE_URL()); });
+  CallAfter(kButtonDelay, [] { OpenExternalBrowser(CommonConst::OFFICIAL_SITE_URL()); });
 }
 
 void PopupMaintenance::OnClickRestart() {
@@ -36,7 +36,7 @@ void UpdateAppPrefab::SetUI() {
                CommonConst::STORE_NAME_ANDROID, CommonConst::STORE_NAME_ANDROID));
 }
 
-void UpdateAppPrefab::OnStoreOpen() { device::OpenUrl(CommonConst::GetStoreUrl()); }
+void UpdateAppPrefab::OnStoreOpen() { OpenExternalBrowser(CommonConst::GetStoreUrl()); }
 
 void BanPopupPrefab::OnClickMailAddress() {
   ContactMailUtility::OpenMailer(ContactMailUtility::GetSubject(), ContactMailUtility::GetText("", ""));

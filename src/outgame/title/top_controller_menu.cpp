@@ -6,12 +6,12 @@
 #include "core/save/pref_store_key.h"
 #include "data/player/user_repositories.h"
 #include "engine/ui/ui_text_field.h"
-#include "kits/device/device.h"
 #include "outgame/title/contact_mail_utility.h"
 #include "outgame/title/maintenance_controller.h"
 #include "outgame/title/top_controller.h"
 #include "platform/login/telmo_mng.h"
 #include "screen/overlay/filter_manager.h"
+#include "screen/popup/external_browser.h"
 #include "screen/popup/popup_manager.h"
 
 namespace Lumo {
@@ -135,7 +135,7 @@ void TopController::OnClickOpenPolicy() {
   PopupManager::Instance()->OpenWebViewPopup(CommonConst::WebViewUrls::PrivacyPolicy());
 }
 
-void TopController::OpenDataForm() { device::OpenUrl(CommonConst::WebViewUrls::DataForm()); }
+void TopController::OpenDataForm() { OpenExternalBrowser(CommonConst::WebViewUrls::DataForm()); }
 
 void TopController::OpenContact() { PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objContact); }
 

@@ -39,8 +39,10 @@ Node Arrow() {
 }  // namespace
 
 Node TutorialViewMessage::Layout() {
+  // The hint sits on the guide's words, where it covers none of the screen's own controls.
   return Stack({Parchment(Ink().FontSize(TypeSize::Large).Wrap().Align(Anchor::Center).As(commentText)),
-                Tag("ルミ", Hue::Gold).Size(110, 36).At(Anchor::TopLeft, 28, 18)})
+                Tag("ルミ", Hue::Gold).Size(110, 36).At(Anchor::TopLeft, 28, 18),
+                BlinkingHint("タップで次へ").At(Anchor::BottomRight, -34, 14).As(nextHint).Hidden()})
       .Size(900, 132);
 }
 
@@ -84,11 +86,7 @@ Node TutorialViewManager::Layout() {
              View<TutorialViewMessage>().As(centerMessage).At(Anchor::Center).Hidden(),
              View<TutorialViewMessage>().As(bottomMessage).At(Anchor::Bottom, 0, 28).Hidden()})
           .As(messageRoot),
-      Tappable({BlinkingHint("タップで次へ").At(Anchor::BottomRight, -40, 60)})
-          .Named("Next")
-          .OnTap(this, &TutorialViewManager::OnClick)
-          .As(screenButton)
-          .Hidden(),
+      Tappable().Named("Next").OnTap(this, &TutorialViewManager::OnClick).As(screenButton).Hidden(),
   });
   Node help = Tappable({Solid(kDim), Panel(Image().As(imagePopup)).Size(1106, 640),
                         BlinkingHint("タップで閉じる").At(Anchor::Bottom, 0, 18)})

@@ -89,6 +89,12 @@ void TutorialViewManager::SetArrow(ArrowPosition position) {
   }
 }
 
+void TutorialViewManager::SetActiveButton(bool isActive) {
+  screenButton->SetActive(isActive);
+  for (const Ref<TutorialViewMessage>& message : {topMessage, centerMessage, bottomMessage})
+    message->SetActiveNextHint(isActive);
+}
+
 void TutorialViewManager::SetUIComment(const std::string& text, TextPosition position) {
   const auto update = [&](const Ref<TutorialViewMessage>& box, TextPosition own) {
     box->SetActive(position == own);

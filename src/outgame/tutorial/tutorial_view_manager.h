@@ -20,9 +20,11 @@ class TutorialViewMessage : public Component {
  public:
   ui::Node Layout();
   void SetComment(const std::string& comment);
+  void SetActiveNextHint(bool isActive) { nextHint->SetActive(isActive); }
 
  private:
   Ref<UiText> commentText;
+  Ref<SceneObject> nextHint;
 };
 
 class TutorialViewManager : public SingletonSceneAgent<TutorialViewManager> {
@@ -35,7 +37,7 @@ class TutorialViewManager : public SingletonSceneAgent<TutorialViewManager> {
   void SetActiveErrorPopupView(bool isActive) { tutorialRoot->SetActive(isFocus && !isActive); }
   void CleanUp();
 
-  void SetActiveButton(bool isActive) { screenButton->SetActive(isActive); }
+  void SetActiveButton(bool isActive);
   void SetActiveScreenCover(bool isActive) { screenCover->SetActive(isActive); }
   void SetUIAction(Callback<> action) { actionOnClick = std::move(action); }
   void OnClick();

@@ -12,7 +12,6 @@
 #include "data/player/deck_repositories.h"
 #include "data/player/user_repositories.h"
 #include "data/save/temp_data_manager.h"
-#include "engine/scene/catalogue.h"
 #include "engine/scene/scenes.h"
 #include "outgame/music/music_logic.h"
 #include "outgame/music/music_transition_data.h"
@@ -25,7 +24,6 @@
 #include "resource/sound/sound_call_logic.h"
 #include "screen/effect/enemy_attribute_logic.h"
 #include "screen/header/header_footer_controller.h"
-#include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
@@ -210,8 +208,6 @@ void WorldBossPartyController::OnClickGoBattle() {
   if (!entry.RecOpenData) return Toast(Localize("挑戦期間外のため挑戦できません。"));
   if (!FirstPage() || !PartyLogic::IsSetCardParty(FirstPage())) return Toast(Localize(kEmptyParty));
   if (IsEdited()) return Toast(Localize(kUnsaved));
-  // Nothing is spent on a battle that this build cannot show.
-  if (!Catalogue::Get().HasScene(kBattleScene)) return AlertMessageManager::Instance()->ShowInDevelopment();
   const auto before = UserDataModelRepository::Instance()->GetUserData();
   TempDataManager::Instance()->worldBossFriendData = entry.FriendRecord;
   PartyScreen::SetBusy(true);

@@ -13,6 +13,9 @@ namespace Lumo {
 
 class PartyDataEntity;
 struct QuestFriendListDataRecord;
+struct RewardDiff;
+struct UserDataRecord;
+struct WorldBossBattleDataRecord;
 struct WorldBossOpenDataRecord;
 
 // The top takes any record and reads none; this one is its own.
@@ -47,6 +50,18 @@ struct WorldBossSelectInitData : BaseInitialData {
 // "WorldBossSupportSelect".
 struct WorldBossSupportTransitionData : BaseInitialData {
   std::vector<int64_t> cardDataId;
+};
+
+// What the world-boss battle hands its result, from the server's answer to its finish and the player as the party
+// screen left them.
+struct WorldBossResultTransitionData : BaseInitialData {
+  Shared<WorldBossBattleDataRecord> worldBossBattleData;
+  Shared<UserDataRecord> beforeUserData;
+  Shared<UserDataRecord> userData;
+  int ownFollowCount = 0;
+  int helperFollowerCount = 0;
+  std::vector<std::string> achievementMissionTitleList;
+  Shared<RewardDiff> rewardDiff;
 };
 
 // The treasure box of a schedule, with the box masters that the caller already has.

@@ -10,7 +10,6 @@
 #include "core/save/pref_store_key.h"
 #include "data/player/user_repositories.h"
 #include "engine/render/camera.h"
-#include "kits/device/device.h"
 #include "kits/web_view/web_view.h"
 #include "outgame/home/banner_link_logic.h"
 #include "outgame/tutorial/tutorial_manager.h"
@@ -18,6 +17,7 @@
 #include "resource/sound/mdw_sound_mng.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/overlay/alert_message_manager.h"
+#include "screen/popup/external_browser.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/back_button_manager.h"
 #include "screen/scene/scene_loader.h"
@@ -36,14 +36,14 @@ void PlaySound(const Message& message) {
   MdwSoundMng::Instance()->PlaySe(parts[2], parts[3]);
 }
 
-void OpenInBrowser(const Message& message) {
+void OpenInBrowser(WebView& view, const Message& message) {
   if (message.path.empty()) return;
   std::string url = GlobalDefine::WebUrlScheme + message.path;
   const std::vector<std::string> parts = str::Split(message.rawMessage, "?");
   if (parts.size() > 1) url += "?" + web_view::Unescape(parts[1]);
   const auto user = UserDataModelRepository::Instance()->GetUserData();
   if (user && !user->playerId.empty()) url = str::Replace(url, "{$playerId}", user->playerId);
-  device::OpenUrl(url);
+  OpenExternalBrowser(url, &view);
 }
 
 // Tells whether there was one.
@@ -130,7 +130,7 @@ void WebViewController::OnMessage(const Message& message) {
   if (message.scheme == "transition") OnTransition(message);
   if (message.scheme == "playkit" && message.path == "gem/balance") LumoShell::Instance()->SyncGemBalance();
   if (message.scheme == "sound") PlaySound(message);
-  if (message.scheme == "browser") OpenInBrowser(message);
+  if (message.scheme == "browser") OpenInBrowser(*webView, message);
 }
 
 void WebViewController::OnTransition(const Message& message) {
@@ -168,6 +168,8 @@ bool WebViewController::OnBackKey() {
     return true;
   }
   if (CloseNewestPopup()) return true;
+  // A page embedded in a screen: the screen sees the key before the header does, and the page stays.
+  if (BackButtonManager::AskScreen()) return false;
   if (SceneLoader::Instance()->IsBackButtonAvailable() && HeaderFooterController::HasInstance()) {
     HeaderFooterController::Instance()->OnClickBackButton();
     return true;

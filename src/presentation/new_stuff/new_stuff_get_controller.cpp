@@ -6,6 +6,7 @@
 #include "engine/scene/host.h"
 #include "outgame/voice/voice_call_logic.h"
 #include "resource/sound/mdw_sound_mng.h"
+#include "screen/popup/popup_manager.h"
 #include "screen/ui_sound.h"
 #include "screen/view_entity.h"
 
@@ -60,6 +61,8 @@ void NewStuffGetController::PlaySequence(std::deque<Builder> builders, Callback<
   if (builders.empty()) return onClose();
   const Ref<NewStuffGetController> presentation = Create(std::move(onClose));
   if (!presentation) return;
+  // The presentation waits for taps, which the spinner of the call that brought it would take first.
+  PopupManager::Instance()->SetActiveMiniLoading(false);
   presentation->queue = std::move(builders);
   presentation->OnNext = Method(presentation, &NewStuffGetController::BuildNext);
   presentation->BuildNext();

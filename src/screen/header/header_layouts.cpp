@@ -29,10 +29,11 @@ Node HeaderButton(std::string name, Glyph glyph, Hue hue, void (HeaderFooterCont
 }  // namespace
 
 Node HeaderFooterController::Layout() {
-  const auto footerButton = [this](Glyph glyph, const char* text, void (FooterView::*handler)()) {
-    return Button(Row({Icon(glyph, 22), Small(text)}).Gap(6).Align(Anchor::Center), Hue::Dark)
-        .Size(136, 42)
-        .OnTap(Guard([this, handler] { (*footerView.*handler)(); }));
+  const auto footerLook = [](Glyph glyph, const char* text) {
+    return Button(Row({Icon(glyph, 22), Small(text)}).Gap(6).Align(Anchor::Center), Hue::Dark).Size(136, 42);
+  };
+  const auto footerButton = [this, footerLook](Glyph glyph, const char* text, void (FooterView::*handler)()) {
+    return footerLook(glyph, text).OnTap(Guard([this, handler] { (*footerView.*handler)(); }));
   };
   return Stack({
                    Stack({Image(Art::Bar()).Height(kHeaderHeight).Dock(Edge::Top).Blocking(),
@@ -45,7 +46,8 @@ Node HeaderFooterController::Layout() {
                        .Named("Bars")
                        .As(headerBgImage),
                    View<HeaderView>().As(headerView),
-                   Row({footerButton(Glyph::Home, "ホーム", &FooterView::OnClickHome),
+                   Row({footerLook(Glyph::Note, "記憶").OnTap(this, &HeaderFooterController::OnClickMusic),
+                        footerButton(Glyph::Home, "ホーム", &FooterView::OnClickHome),
                         footerButton(Glyph::Shop, "ショップ", &FooterView::OnClickShop)})
                        .Named("Footer")
                        .Gap(8)

@@ -14,6 +14,12 @@
 #include "screen/ui_sound.h"
 
 namespace Lumo {
+namespace {
+
+// The share of the window that the zoomed card may fill.
+constexpr float kBigIconRoom = 0.94f;
+
+}  // namespace
 
 void PopupCardDetailView::SetUI(const SharedList<CardDetailData>& records) {
   IsOpened = true;
@@ -103,12 +109,12 @@ void PopupCardDetailView::Zoom(const Shared<CardDetailParamEntity>& card, Vec3 s
   SetActiveBigIcon(true);
   Object()->LayOutNow();
 
-  // The upright card is turned on its side, so its width becomes its height on the screen.
-  const float scale = 750 / objBigIcon->Size().x *
-                      (1.7786666f * static_cast<float>(Screen::Height()) / static_cast<float>(Screen::Width()));
+  // The card stays upright, as large as the window lets it be whatever its shape.
+  const Vec2 room = transBigIconCover->Size() * kBigIconRoom;
+  const Vec2 picture = objBigIcon->Size();
+  const float scale = std::min(room.x / picture.x, room.y / picture.y);
   bigIconMove->from = transBigIconCover->WorldToLocal(start).XY();
   bigIconScale->to = {scale, scale, 1};
-  bigIconTurn->Restart();
   bigIconMove->Restart();
   bigIconScale->Restart();
 }

@@ -56,7 +56,6 @@ class PopupCardDetailView : public Component {
   Ref<SceneObject> transBigIconCover, transBigIconAnim, objBigIcon;
   Ref<TweenPosition> bigIconMove;
   Ref<TweenScale> bigIconScale;
-  Ref<TweenRotation> bigIconTurn;
 };
 
 }  // namespace Lumo

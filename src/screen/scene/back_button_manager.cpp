@@ -36,8 +36,10 @@ void Dispatch(const std::vector<Ref<Component>>& components, F call) {
   }
 }
 
+}  // namespace
+
 // The last handler's answer counts.
-bool AskScreen() {
+bool BackButtonManager::AskScreen() {
   const Ref<BaseController> screen = Scenes::FindComponent<BaseController>();
   bool handled = false;
   if (screen)
@@ -45,8 +47,6 @@ bool AskScreen() {
                                    [&](auto& handler) { handled = handler.ExecBeforeChangeView(); });
   return handled;
 }
-
-}  // namespace
 
 void BackButtonManager::OnFrame() {
   if (Host::IsBackKeyReleased() && !web_view::WebView::OfferBackKey()) TriggerBackBtnClick();

@@ -23,6 +23,8 @@ class BackButtonManager : public SingletonSceneAgent<BackButtonManager> {
   void SetEnable() { isActive = true; }
   void SetDisable() { isActive = false; }
   void TriggerBackBtnClick();
+  // Lets the screen's IBackButtonInterface handle the key; true when one did.
+  static bool AskScreen();
 
  private:
   void OnFrame() override;

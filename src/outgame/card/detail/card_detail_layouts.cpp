@@ -4,6 +4,7 @@
 #include "outgame/card/detail/card_lock_button_handler.h"
 #include "outgame/card/detail/popup_card_detail_card_block.h"
 #include "outgame/card/popup_card_detail_list_prefab.h"
+#include "outgame/card/super_evolution/super_evolution_controller.h"
 #include "outgame/quest/result/quest_result_kiwami_level_element.h"
 #include "screen/popup/popup_card_detail_view.h"
 #include "screen/widgets.h"
@@ -155,9 +156,13 @@ Node DetailPage::Layout() {
                   .OnTap(Guard([this] { detailMainView->DestroyPopUp(); })),
           })
           .Gap(10);
-  const Node status = Column({Tabs({tab("ステータス", 0), tab("必殺技", 1), tab("スキル", 2)}).As(characterParts),
-                              StatusTab().As(tabGearGroup), SkillTab().As(tabGearGroup), PassiveTab().As(tabGearGroup)})
-                          .Gap(8);
+  const Node status =
+      Column({Tabs({tab("ステータス", 0), tab("必殺技", 1), tab("スキル", 2), tab("超覚醒", 3)}).As(characterParts),
+              StatusTab().As(tabGearGroup), SkillTab().As(tabGearGroup), PassiveTab().As(tabGearGroup),
+              View<Card::SuperEvolution::Controller::SuperEvolutionController>()
+                  .As(superEvolutionController)
+                  .As(tabGearGroup)})
+          .Gap(8);
   const Node body = Row({Stack({Stack({status}).As(objStatusBlockRoot),
                                 Well(Paragraph().As(textMaterialDescription)).As(objMateiralDescription)})
                              .Grow(),

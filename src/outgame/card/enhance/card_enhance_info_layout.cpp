@@ -1,6 +1,7 @@
 #include "base/format.h"
 #include "outgame/card/card_parts.h"
 #include "outgame/card/enhance/card_enhance_info_screen.h"
+#include "outgame/card/limit_break/card_limit_break_detail_controller.h"
 #include "outgame/tutorial/screen_tutorials.h"
 #include "presentation/creative/card_enhance_base_effect_controller.h"
 #include "screen/restriction/menu_restriction_controller.h"
@@ -198,19 +199,30 @@ Node CardEnhanceBaseController::Layout() {
   };
   const Node tabs = Tabs({tab("強化", 0, nullptr), tab("覚醒", 1, &objAwakeningSignal),
                           tab("限界突破", 2, &objLimitBreakSignal), tab("レアリティアップ", 3, &objRarityUpSignal)});
-  return Page(Column({FromRight(tabs).Height(52).With<MenuRestrictionController>().As(menuRestrictionCharacter),
-                      Stack({View<CardEnhanceDetailController>()
+  const Node panels = Stack({View<CardEnhanceDetailController>()
                                  .As(enhanceController)
                                  .Set<CardEnhanceDetailController>(
                                      [this](CardEnhanceDetailController& panel) { panel.baseController = this; }),
+                             awakening.Content().Inset().Set<CardEvolutionDetailController>(
+                                 [this](CardEvolutionDetailController& panel) { panel.hub = this; }),
+                             limitBreak.Content().Inset().Set<CardLimitBreakDetailController>(
+                                 [this](CardLimitBreakDetailController& panel) { panel.hub = this; }),
+                             rareBreak.Content().Inset().Set<CardRareBreakDetailController>(
+                                 [this](CardRareBreakDetailController& panel) { panel.hub = this; }),
                              View<CardEnhanceResultView>().Named("EnhanceResult").Hidden().As(result)})
                           .With<MenuRestrictionController>()
                           .As(menuRestrictionMagicItem)
-                          .Grow()})
-                  .Gap(10))
+                          .Grow();
+  return Page(
+             Column({FromRight(tabs).Height(52).With<MenuRestrictionController>().As(menuRestrictionCharacter), panels})
+                 .Gap(10),
+             {awakening.Popup(), limitBreak.Popup(), rareBreak.Popup()})
       .With<CardEnhanceInfoMainController>([this](CardEnhanceInfoMainController& main) {
         main.enhanceDetail = enhanceController;
         main.enhanceResult = result;
+        awakeningController = awakening.panel;
+        limitBreakController = limitBreak.panel;
+        rareBreakController = rareBreak.controller;
       });
 }
 

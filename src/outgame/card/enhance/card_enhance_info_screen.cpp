@@ -37,7 +37,11 @@
 #include "outgame/card/enhance/after_card_parameter.h"
 #include "outgame/card/enhance/card_enhance_list_screen.h"
 #include "outgame/card/enhance/enhanceablity_logic.h"
+#include "outgame/card/evolution/card_evolution_info.h"
+#include "outgame/card/limit_break/card_limit_break_detail_controller.h"
+#include "outgame/card/limit_break/card_limit_break_result.h"
 #include "outgame/card/list/card_base_list_controller.h"
+#include "outgame/card/rare_break/card_rare_break_info.h"
 #include "outgame/tutorial/tutorial_controller.h"
 #include "outgame/voice/voice_call_logic.h"
 #include "resource/loader/image_loader.h"
@@ -984,7 +988,9 @@ Ref<CardEnhanceResultView> CardEnhanceInfoMainController::IsResultView() const {
 // The hub.
 
 const std::vector<IEnhanceDetailController*>& CardEnhanceBaseController::DetailControllerList() {
-  if (detailControllerList.empty()) detailControllerList = {enhanceController.operator->()};
+  if (detailControllerList.empty())
+    detailControllerList = {enhanceController.operator->(), awakeningController.operator->(),
+                            limitBreakController.operator->(), rareBreakController.operator->()};
   return detailControllerList;
 }
 
@@ -1032,15 +1038,8 @@ void CardEnhanceBaseController::Initialize(const Shared<BaseInitialData>& data) 
 
 void CardEnhanceBaseController::OnCategoryChange(int index) {
   if (IsBeforeInit || !togglesEnhanceCategory.at(static_cast<size_t>(index))->IsOn()) return;
-  const auto category = static_cast<EnhanceCategory>(index);
-  if (category != EnhanceCategory::Training) {
-    // The other operations are still being made: say so and stay on training.
-    AlertMessageManager::Instance()->ShowInDevelopment();
-    togglesEnhanceCategory.at(0)->SetOn(true);
-    return;
-  }
   if (!IsIniting) PlayConfirmSE();
-  ChangeEnhanceCategory(category, false);
+  ChangeEnhanceCategory(static_cast<EnhanceCategory>(index), false);
 }
 
 void CardEnhanceBaseController::SetCategoryTabOn(EnhanceCategory category) {
@@ -1099,10 +1098,29 @@ void CardEnhanceBaseController::SceneCloseAnim(Callback<> action) {
 }
 
 bool CardEnhanceBaseController::ExecBeforeChangeView() {
-  const auto result = CardEnhanceInfoMainController::Instance()->IsResultView();
-  if (!result) return false;
-  result->CloseSet();
-  return true;
+  // Whichever operation's result is open closes as its own button closes it; leaving would strand it on the popup
+  // layer over the next screen.
+  if (const auto training = CardEnhanceInfoMainController::Instance()->IsResultView()) {
+    training->CloseSet();
+    return true;
+  }
+  if (const auto awakening = CardEvolutionInfoMainController::Instance()->IsResultView()) {
+    awakening->closeSet();
+    return true;
+  }
+  if (const auto limitBreak = CardLimitBreakInfoMainController::Instance()->IsResultView()) {
+    limitBreak->CloseSet();
+    return true;
+  }
+  return rareBreakController->CloseOpenView();
+}
+
+void ReloadGrowthScreen(IEnhanceDetailController& ownPanel) {
+  if (SceneLoader::ContainsScene(SceneName::CardEnhanceInfo)) {
+    SceneLoader::Instance()->ReloadSamePage(SceneName::CardEnhanceInfo, nullptr);
+  } else {
+    ownPanel.Initialize();
+  }
 }
 
 void CardEnhanceBaseController::PlayConfirmSE() { MdwSoundMng::Instance()->PlaySe("common", "se_confirm"); }

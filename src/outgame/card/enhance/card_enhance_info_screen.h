@@ -1,6 +1,6 @@
 // The growth hub: one base card under a tab for each growth operation. The training tab is built here: its panel
 // previews the training, its confirmation sends the merge, a presentation shows the grade and the result view counts
-// the level up. The other operations' tabs answer that they are still being made.
+// the level up. The other tabs hold the panels of awakening, limit break and rarity-up, from their own folders.
 #pragma once
 
 #include <array>
@@ -9,6 +9,10 @@
 #include "engine/animation/tweener.h"
 #include "outgame/card/card_icon_base_view.h"
 #include "outgame/card/card_share_variables.h"
+#include "outgame/card/enhance/enhance_detail_controller.h"
+#include "outgame/card/evolution/card_evolution_info.h"
+#include "outgame/card/limit_break/card_limit_break_confirm.h"
+#include "outgame/card/rare_break/card_rare_break_info.h"
 #include "outgame/music/music_skill_effect_data.h"
 #include "screen/scene/back_button_manager.h"
 #include "screen/scene/base_controller.h"
@@ -36,15 +40,6 @@ struct CardTransitionData;
 // Moves a gauge's value; its end event drives the result view's count-up.
 class TweenSliderValue : public ValueTweener<float> {
   void Apply() override;
-};
-
-// A panel of the hub, one per growth operation.
-struct IEnhanceDetailController {
-  virtual ~IEnhanceDetailController() = default;
-  virtual EnhanceCategory Category() const = 0;
-  virtual Ref<SceneChangeAnimationView> AnimationView() const = 0;
-  virtual void Initialize() = 0;
-  virtual void SetActive(bool isActive) = 0;
 };
 
 // A material slot of the panel, and an icon of the confirmation.
@@ -275,6 +270,12 @@ class CardEnhanceBaseController : public BaseController, public IBackButtonInter
   const std::vector<IEnhanceDetailController*>& DetailControllerList();
 
   Ref<CardEnhanceDetailController> enhanceController;
+  Ref<CardEvolutionDetailController> awakeningController;
+  Ref<CardLimitBreakDetailController> limitBreakController;
+  Ref<CardRareBreakDetailController> rareBreakController;
+  CardEvolutionParts awakening;
+  CardLimitBreakParts limitBreak;
+  CardRareBreakParts rareBreak;
   Ref<CardEnhanceResultView> result;
   std::array<Ref<UiToggle>, 4> togglesEnhanceCategory;
   Ref<SceneObject> objAwakeningSignal, objLimitBreakSignal, objRarityUpSignal;

@@ -5,6 +5,7 @@
 #include "base/seq.h"
 #include "base/strings.h"
 #include "core/localize/localize_manager.h"
+#include "core/util/go_util.h"
 #include "data/entity/card/card_logic.h"
 #include "data/entity/card/skill_utility.h"
 #include "data/master/card_repositories.h"
@@ -19,13 +20,18 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
 #include "outgame/card/card_detail_logic.h"
+#include "outgame/card/card_movie_picture.h"
 #include "outgame/card/card_parts.h"
 #include "outgame/card/card_share_variables.h"
+#include "outgame/card/enhance/card_enhance_info_screen.h"
 #include "outgame/card/evolution/card_evolution_rules.h"
 #include "outgame/card/limit_break/growth_request.h"
 #include "outgame/voice/voice_call_logic.h"
+#include "presentation/creative/growth_movie_controllers.h"
+#include "resource/sound/mdw_sound_mng.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/header/header_footer_controller.h"
+#include "screen/item/item_icon_generator.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/overlay/filter_manager.h"
 #include "screen/popup/popup_inner.h"
@@ -151,7 +157,13 @@ void CardEvolutionDetailController::doEvolution() {
   PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, confirmPopup, Localize("キャラクター覚醒確認"));
 }
 
-void CardEvolutionDetailController::OnClickBase() { baseController->ChangeScene(SceneName::CardEvolutionList); }
+void CardEvolutionDetailController::OnClickBase() {
+  if (hub) {
+    hub->ChangeScene(SceneName::CardEnhanceList, nullptr);
+  } else {
+    baseController->ChangeScene(SceneName::CardEvolutionList);
+  }
+}
 
 void CardEvolutionDetailController::LongtapCard(const Shared<CardDetailParamEntity>& card) {
   PopupManager::Instance()->ShowPopUp(card, CardDetailRoute::RouteA,
@@ -290,13 +302,81 @@ void CardEvolutionConfirmPopupController::StartMovie() {
 
 // --- the movie and the result ---
 
-void CardEvolutionMovie::StartMovie(Callback<> startMovie) {
-  // The presentation of the awakening is still to come: the confirmation is released and the result shows.
-  Unbuilt();
+void CardEvolutionMovie::StartMovie(Callback<> start) {
+  startMovie = std::move(start);
+  // A screen canvas of its own, beside the scene's pages rather than inside the panel.
+  const Ref<SceneObject> made = GoUtil::CreatePrefab(cardEvolutionObj);
+  movieController = made ? made->GetComponent<CardEvolutionController>() : nullptr;
+  if (!movieController) {
+    // Without its stage the awakening still ends in its result.
+    if (startMovie) startMovie();
+    OnClickClose();
+    return;
+  }
+  made->SetAsLastSibling();
+  StartRoutine(Prepare());
+}
+
+Routine CardEvolutionMovie::Prepare() {
+  const Ref<CardEvolutionController> stage = movieController;
+  const Ref<SceneObject> movieObject = stage->Object();
+  CardEvolutionBy2MaterialsParameters& two = stage->CardEvolutionBy2Materials;
+  two.MovieRoot->SetActive(false);
+  stage->CardEvolutionBy3Materials.MovieRoot->SetActive(false);
+  movieObject->SetActive(false);
+
+  const Shared<CardDetailParamEntity> card = Share::BaseCardInfo;
+  const auto materials = CardEvolutionRules::Materials(*card, card->evolutionLevel + 1);
+  const auto evolved = MakeShared<CardDetailParamEntity>(Share::ResultCardInfo);
+  Lifetime here;
+  int toLoad = 0, loaded = 0;
+  Shared<Sprite> basePicture, evolvedPicture;
+  const auto capture = [&here, &loaded](Shared<Sprite>& picture) {
+    return here.Guard([&here, &loaded, target = &picture](const Ref<SceneObject>& frame) {
+      CardMoviePicture::Capture(frame, here.Guard([&loaded, target](const Shared<Sprite>& sprite) {
+        *target = sprite;
+        ++loaded;
+      }));
+    });
+  };
+  ++toLoad;
+  StartRoutine(
+      CardMoviePicture::MakeFrame(card, card->cardIconImageName, cardSizeInMovie, Object(), capture(basePicture)));
+  ++toLoad;
+  StartRoutine(CardMoviePicture::MakeFrame(evolved, evolved->cardIconImageName, cardSizeInMovie, Object(),
+                                           capture(evolvedPicture)));
+  // The materials are captured as well, though the stage has no place for them yet.
+  for (const EvolutionCardMaterialEntity& material : materials) {
+    auto data = ItemIconData::Of("item", material.evolutionCardMaterialMstRecord->itemMstId, 0);
+    data->isLongTap = false;
+    ++toLoad;
+    CardMoviePicture::Capture(ItemIconGenerator::GenerateGeneralIcon(Object(), data),
+                              here.Guard([&](const Shared<Sprite>&) { ++loaded; }));
+  }
+  co_await Until([&] { return loaded == toLoad; });
+
+  two.BaseCard->SetSprite(basePicture);
+  two.EvolvedCard->SetSprite(evolvedPicture);
+  two.MovieRoot->SetActive(true);
   if (startMovie) startMovie();
+  movieObject->SetActive(true);
+  co_await Until([] { return MdwSoundMng::IsInstanced(); });
+  MdwSoundMng::Instance()->PlaySe("menu_common", "se_menu_cardevolution");
+  co_await Seconds(1);
+  const Ref<SceneObject> close = GoUtil::CreatePrefab(closeButtonPrefab, movieObject);
+  if (const Ref<UiButton> button = close ? close->GetComponentInChildren<UiButton>() : nullptr)
+    button->onClick.Add(Method(this, &CardEvolutionMovie::OnClickClose));
+}
+
+void CardEvolutionMovie::OnClickClose() {
+  if (MdwSoundMng::IsInstanced()) MdwSoundMng::Instance()->StopSound("menu_common", "se_menu_cardevolution");
+  BgmCallLogic::PlayBgmCardMenu();
+  const Ref<SceneObject> stage = movieController ? movieController->Object() : nullptr;
   const Ref<CardEvolutionInfoMainController> main = CardEvolutionInfoMainController::Instance();
   main->SetActiveMovie(false, nullptr);
   main->ShowResult();
+  if (stage) stage->Destroy();
+  movieController = nullptr;
 }
 
 void CardEvolutionInfoMainController::SetActiveMovie(bool active, Callback<> startMovie) {
@@ -378,8 +458,7 @@ void CardEvolutionResultView::closeSet() {
   const auto record = CardDataModelRepository::Instance()->GetCardDataById(Share::BaseCardInfo->cardDataId);
   HandGrownCardToGrowth(
       MakeShared<CardDetailParamEntity>(record, DeckCardDataModelRepository::Instance()->allRecordList()));
-  // The growth hub reloads itself here; this scene has only its panel to refill.
-  if (panel) panel->Initialize();
+  if (panel) ReloadGrowthScreen(*panel);
 }
 
 // --- the awakening scene ---

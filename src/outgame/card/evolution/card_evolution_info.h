@@ -4,6 +4,7 @@
 
 #include "core/singleton.h"
 #include "outgame/card/card_icon_base_view.h"
+#include "outgame/card/enhance/enhance_detail_controller.h"
 #include "outgame/card/evolution/item_evolution_frame_view.h"
 #include "outgame/card/list/card_base_list_controller.h"
 #include "outgame/card/list/card_multi_filter_controller.h"
@@ -13,6 +14,8 @@
 namespace Lumo {
 
 class CardClipBaseView;
+class CardEnhanceBaseController;
+class CardEvolutionController;
 class CardEvolutionDetailController;
 class CardEvolutionInfoBaseController;
 class CardEvolutionListBaseController;
@@ -69,17 +72,21 @@ class CardEvolutionInfoView : public Component {
   Shared<CardDetailParamEntity> baseCard;
 };
 
-class CardEvolutionDetailController : public Component {
+class CardEvolutionDetailController : public Component, public IEnhanceDetailController {
  public:
   Ref<SceneObject> confirmPopup;
-  Ref<CardEvolutionInfoBaseController> baseController;  // the screen that a base tap leaves through
+  // The screen that a base tap leaves through: the growth hub when the panel is its tab, else the awakening scene.
+  Ref<CardEnhanceBaseController> hub;
+  Ref<CardEvolutionInfoBaseController> baseController;
   Ref<CardEvolutionInfoView> view;
   std::string errorMsg;
   int needMoney = 0, haveMoney = 0;
 
   ui::Node Layout();
-  void Initialize();
-  void SetActive(bool isActive) { Component::SetActive(isActive); }
+  EnhanceCategory Category() const override { return EnhanceCategory::Awakening; }
+  Ref<SceneChangeAnimationView> AnimationView() const override { return nullptr; }
+  void Initialize() override;
+  void SetActive(bool isActive) override { Component::SetActive(isActive); }
   void doEvolution();
   void OnClickBase();
   void LongtapCard(const Shared<CardDetailParamEntity>& card);
@@ -128,9 +135,21 @@ class CardEvolutionResultView : public Component {
   Ref<CardClipBaseView> cardClipBaseView;
 };
 
+// The awakening's presentation: the card before and after, captured into the stage; a second after its sound, a close
+// button that leads to the result.
 class CardEvolutionMovie : public Component {
  public:
-  void StartMovie(Callback<> startMovie);
+  std::string cardEvolutionObj = "Prefabs/Creative/CardEvolution";
+  Ref<CardEvolutionController> movieController;
+  Vec2 cardSizeInMovie{469, 621};
+  std::string closeButtonPrefab = "Prefabs/Creative/GrowthMovieClose";
+  Callback<> startMovie;
+
+  void StartMovie(Callback<> start);
+
+ private:
+  Routine Prepare();
+  void OnClickClose();
 };
 
 class CardEvolutionInfoMainController : public SingletonSceneAgent<CardEvolutionInfoMainController> {
@@ -145,6 +164,16 @@ class CardEvolutionInfoMainController : public SingletonSceneAgent<CardEvolution
   Ref<CardEvolutionResultView> IsResultView() const;
 };
 
+// The awakening's pieces in the screen that holds them, the growth hub or the awakening scene: the panel with its
+// result and movie above it, the confirmation among the page's popups, and the scene's agent that finds them.
+struct CardEvolutionParts {
+  Ref<CardEvolutionDetailController> panel;
+  Ref<SceneObject> confirm, result, home, movie;
+
+  ui::Node Content();
+  ui::Node Popup();
+};
+
 class CardEvolutionInfoBaseController : public BaseController, public IBackButtonInterface {
  public:
   ui::Node Layout();
@@ -153,8 +182,7 @@ class CardEvolutionInfoBaseController : public BaseController, public IBackButto
   void ChangeScene(const std::string& strName);
 
  private:
-  Ref<CardEvolutionDetailController> panel;
-  Ref<SceneObject> confirm, result, home, movie;
+  CardEvolutionParts parts;
 };
 
 // --- the base list ---
@@ -208,6 +236,7 @@ class CardEvolutionListView : public Component {
 class CardEvolutionBaseListController : public CardBaseListController {
  public:
   Ref<CardEvolutionListView> listView;
+  Ref<EvolutionItemPopupView> listEvoItemView;
   Ref<CardEvolutionListBaseController> baseController;
   Shared<UserDataRecord> userDataRecord;
 
@@ -227,6 +256,7 @@ class CardEvolutionBaseListController : public CardBaseListController {
  private:
   CardEvolutionListPrefab::ClassData CellData(const Card& card) const;
   Routine FillCells();
+  void MakeEvolutionItemList();
 };
 
 class CardEvolutionListMainController : public SingletonSceneAgent<CardEvolutionListMainController> {};
@@ -244,6 +274,7 @@ class CardEvolutionListBaseController : public BaseController, public ICardFilte
   Routine ShowAchievementsNextFrame();
 
   Ref<CardEvolutionBaseListController> controller;
+  Ref<EvolutionItemPopupView> stockPanel;
 };
 
 }  // namespace Lumo

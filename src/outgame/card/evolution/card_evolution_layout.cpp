@@ -82,14 +82,10 @@ Node CardEvolutionResultView::Layout() {
                .At(Anchor::Center))});
 }
 
-Node CardEvolutionInfoBaseController::Layout() {
-  headeName = "覚醒";
-  UseBackground("bg_room");
-  return Page(Stack({View<CardEvolutionDetailController>().As(panel).Set<CardEvolutionDetailController>(
-                         [this](CardEvolutionDetailController& shown) { shown.baseController = this; }),
-                     Stack({View<CardEvolutionResultView>().As(result).Hidden()}).As(home).Inset(),
-                     View<CardEvolutionMovie>().As(movie).Hidden()}),
-              {View<CardEvolutionConfirmPopupController>().As(confirm)})
+Node CardEvolutionParts::Content() {
+  return Stack({View<CardEvolutionDetailController>().As(panel),
+                Stack({View<CardEvolutionResultView>().As(result).Hidden()}).As(home).Inset(),
+                View<CardEvolutionMovie>().As(movie).Hidden()})
       .With<CardEvolutionInfoMainController>([this](CardEvolutionInfoMainController& host) {
         host.evolutionDetail = panel;
         host.evolutionResult = result;
@@ -99,6 +95,16 @@ Node CardEvolutionInfoBaseController::Layout() {
         view->transParent = home;
         view->panel = panel;
       });
+}
+
+Node CardEvolutionParts::Popup() { return View<CardEvolutionConfirmPopupController>().As(confirm); }
+
+Node CardEvolutionInfoBaseController::Layout() {
+  headeName = "覚醒";
+  UseBackground("bg_room");
+  return Page(parts.Content().Set<CardEvolutionDetailController>(
+                  [this](CardEvolutionDetailController& shown) { shown.baseController = this; }),
+              {parts.Popup()});
 }
 
 Node CardEvolutionListPrefab::Layout() {
@@ -119,10 +125,13 @@ Node CardEvolutionBaseListController::Layout() {
 Node CardEvolutionListBaseController::Layout() {
   headeName = "ベース選択";
   UseBackground("bg_room");
-  return Page(FromRight(View<CardEvolutionBaseListController>()
-                            .As(controller)
-                            .Set<CardEvolutionBaseListController>(
-                                [this](CardEvolutionBaseListController& list) { list.baseController = this; })))
+  return Page(Stack({FromRight(View<CardEvolutionBaseListController>()
+                                   .As(controller)
+                                   .Set<CardEvolutionBaseListController>([this](CardEvolutionBaseListController& list) {
+                                     list.baseController = this;
+                                     list.listEvoItemView = stockPanel;
+                                   })),
+                     View<EvolutionItemPopupView>().As(stockPanel)}))
       .With<CardEvolutionListMainController>();
 }
 

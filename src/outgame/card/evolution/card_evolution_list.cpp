@@ -7,8 +7,10 @@
 #include "core/save/player_mng.h"
 #include "data/entity/card/card_logic.h"
 #include "data/master/evolution_repositories.h"
+#include "data/master/item_repositories.h"
 #include "data/player/card_repositories.h"
 #include "data/player/deck_repositories.h"
+#include "data/player/item_repositories.h"
 #include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
 #include "data/save/sort_options.h"
@@ -18,6 +20,7 @@
 #include "outgame/card/evolution/card_evolution_info.h"
 #include "outgame/card/evolution/card_evolution_rules.h"
 #include "outgame/card/list/card_sort_utility.h"
+#include "resource/loader/image_loader.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
@@ -125,7 +128,25 @@ Routine CardEvolutionBaseListController::FillCells() {
   Refresh();
   UserInventoryManager::Instance()->MarkAsRemoveCard(seq::Take(myUnitModelList, scrolLoop->iMakedObjNum));
   CheckEmptyCard();
-  finishLoader = true;
+  MakeEvolutionItemList();
+}
+
+void CardEvolutionBaseListController::MakeEvolutionItemList() {
+  std::vector<EvolutionItemSmallPrefab::ClassData> stock;
+  for (const auto& item : ItemMstModelRepository::Instance()->GetEvolutionItemList()) {
+    const auto owned = ItemDataModelRepository::Instance()->GetByItemMstId(item->itemMstId);
+    stock.push_back({ItemIconData::Of("item", item->itemMstId, owned ? owned->num : 0)});
+  }
+  if (listEvoItemView) listEvoItemView->SetUIEvoItem(stock);
+  ImageLoader& loader = *ImageLoader::Instance();
+  const auto ready = Guard([this] {
+    if (listEvoItemView) listEvoItemView->LoadImageLoader();
+    ImageLoader::Instance()->ClearLoadingState();
+    finishLoader = true;
+  });
+  loader.SetLoadincFinishCallBack(ready);
+  // Another batch may be loading: the list is ready all the same.
+  if (!loader.LoadImgeFromList()) finishLoader = true;
 }
 
 void CardEvolutionBaseListController::CreateUnitCell(const Card& unitIconEntity, const Ref<SceneObject>& unitIconObj,

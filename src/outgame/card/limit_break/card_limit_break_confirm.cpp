@@ -121,13 +121,13 @@ void CardLimitBreakConfirmPopupController::destoroyGridChild() {
 // --- the stand-alone scene ---
 
 void CardLimitBreakInfoBaseController::Initialize(const Shared<BaseInitialData>&) {
-  main->InitDetail();
+  CardLimitBreakInfoMainController::Instance()->InitDetail();
   SceneOpenAnim();
   PopupManager::Instance()->SetActiveMiniLoading(false);
 }
 
 bool CardLimitBreakInfoBaseController::ExecBeforeChangeView() {
-  const Ref<CardLimitBreakResultView> result = main->IsResultView();
+  const Ref<CardLimitBreakResultView> result = CardLimitBreakInfoMainController::Instance()->IsResultView();
   if (!result) return false;
   result->CloseSet();
   return true;

@@ -30,6 +30,16 @@ class CardLimitBreakConfirmPopupController : public Component {
   bool isRequesting = false;
 };
 
+// The limit break's pieces in the screen that holds them, the growth hub or the limit-break scene: the panel with its
+// result and movie above it, the confirmation among the page's popups, and the scene's agent that finds them.
+struct CardLimitBreakParts {
+  Ref<CardLimitBreakDetailController> panel;
+  Ref<SceneObject> confirm, result, home, movie;
+
+  ui::Node Content();
+  ui::Node Popup();
+};
+
 class CardLimitBreakInfoBaseController : public BaseController, public IBackButtonInterface {
  public:
   ui::Node Layout();
@@ -38,9 +48,7 @@ class CardLimitBreakInfoBaseController : public BaseController, public IBackButt
   void ChangeScene(const std::string& strName, const Shared<CardTransitionData>& parameter);
 
  private:
-  Ref<CardLimitBreakInfoMainController> main;
-  Ref<CardLimitBreakDetailController> panel;
-  Ref<SceneObject> confirm, result, home, movie;
+  CardLimitBreakParts parts;
 };
 
 // A screen whose set-up only takes the spinner away.

@@ -16,6 +16,7 @@
 #include "outgame/card/card_parts.h"
 #include "outgame/card/card_share_variables.h"
 #include "outgame/card/card_transition_data.h"
+#include "outgame/card/enhance/card_enhance_info_screen.h"
 #include "outgame/card/limit_break/card_limit_break_confirm.h"
 #include "outgame/event/event_scene_logic.h"
 #include "resource/sound/sound_call_logic.h"
@@ -189,13 +190,21 @@ void CardLimitBreakDetailController::doLimitBreak() {
 void CardLimitBreakDetailController::OnClickBase() {
   const auto transition = MakeShared<CardTransitionData>();
   transition->SelectType = CardTransitionData::BASE_SELECT;
-  baseController->ChangeScene(SceneName::CardLimitBreakList, transition);
+  if (hub) {
+    hub->ChangeScene(SceneName::CardEnhanceList, transition);
+  } else {
+    baseController->ChangeScene(SceneName::CardLimitBreakList, transition);
+  }
 }
 
 void CardLimitBreakDetailController::OnClickMaterial() {
   const auto transition = MakeShared<CardTransitionData>();
   transition->SelectType = CardTransitionData::MATERIAL_SELECT;
-  baseController->ChangeScene(SceneName::CardLimitBreakList, transition);
+  if (hub) {
+    hub->ChangeScene(SceneName::CardLimitBreakList, transition);
+  } else {
+    baseController->ChangeScene(SceneName::CardLimitBreakList, transition);
+  }
 }
 
 void CardLimitBreakDetailController::OnLongTapCard(const Shared<CardDetailParamEntity>& card) {

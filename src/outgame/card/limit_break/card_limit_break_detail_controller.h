@@ -7,11 +7,13 @@
 #include "data/entity/card/card_parameter.h"
 #include "data/entity/card/skill_utility.h"
 #include "outgame/card/card_icon_base_view.h"
+#include "outgame/card/enhance/enhance_detail_controller.h"
 #include "screen/effect/event_effect_parts.h"
 
 namespace Lumo {
 
 class CardClipBaseView;
+class CardEnhanceBaseController;
 class CardLimitBreakDetailController;
 class CardLimitBreakInfoBaseController;
 class EnhanceCharacterView;
@@ -169,9 +171,11 @@ class CardLimitBreakInfoView : public Component {
   Ref<UiImage> buttonImage;
 };
 
-class CardLimitBreakDetailController : public Component {
+class CardLimitBreakDetailController : public Component, public IEnhanceDetailController {
  public:
-  // The screen that the base and material taps leave through.
+  // The screen that the base and material taps leave through: the growth hub when the panel is its tab, else the
+  // limit-break scene.
+  Ref<CardEnhanceBaseController> hub;
   Ref<CardLimitBreakInfoBaseController> baseController;
   Ref<CardLimitBreakInfoView> view;
   Ref<SceneObject> confirmPopup;
@@ -182,8 +186,10 @@ class CardLimitBreakDetailController : public Component {
   std::string errorMsg;
 
   ui::Node Layout();
-  void Initialize();
-  void SetActive(bool isActive) { Component::SetActive(isActive); }
+  EnhanceCategory Category() const override { return EnhanceCategory::LimitBreak; }
+  Ref<SceneChangeAnimationView> AnimationView() const override { return animationView; }
+  void Initialize() override;
+  void SetActive(bool isActive) override { Component::SetActive(isActive); }
   void ValidateMaterialCards();
   void OnClickBase();
   void OnClickMaterial();

@@ -27,12 +27,12 @@ Node CardLimitBreakBaseTabStatusBlock::Layout() {
                           .Height(30),
                       Stat("Lv.", Number().As(textCurrentLevel)), Stat("最大Lv.", Number().As(textMaxLevel)),
                       Stat("HP", Number().As(textHp)), Stat("攻撃力", Number().As(textAtk)),
-                      Stat("防御力", Number().As(textDef)), Paragraph().FontSize(20).As(textSkill).Height(84),
+                      Stat("防御力", Number().As(textDef)), Paragraph().FontSize(19).As(textSkill).Height(50),
                       Stack({View<EventEffectGroupParts>().As(eventEffectGroupParts)})
                           .Height(28)
                           .As(eventEffectGroupPartsParent)
                           .Hidden()})
-                  .Gap(6)
+                  .Gap(4)
                   .Width(400));
 }
 
@@ -100,12 +100,12 @@ Node CardLimitBreakInfoView::Layout() {
   const Node status =
       Panel(
           Column(
-              {Tabs({tab("ステータス", baseTab).On(), tab("スキル1", skill1Tab), tab("スキル2", skill2Tab)}).Height(56),
+              {Tabs({tab("ステータス", baseTab).On(), tab("スキル1", skill1Tab), tab("スキル2", skill2Tab)}).Height(48),
                Stack({View<CardLimitBreakBaseTabView>().As(baseTabView),
                       View<CardLimitBreakSkillTabView>().As(skillTabView).Hidden()})
                    .Grow(),
                Divider(), footer})
-              .Gap(10))
+              .Gap(6))
           .Grow();
   return Row({FromLeft(card), FromRight(status)}).Gap(14);
 }
@@ -164,14 +164,10 @@ Node CardLimitBreakResultView::Layout() {
                .At(Anchor::Center))});
 }
 
-Node CardLimitBreakInfoBaseController::Layout() {
-  headeName = "リミットブレイク";
-  UseBackground("bg_room");
-  return Page(Stack({View<CardLimitBreakDetailController>().As(panel).Set<CardLimitBreakDetailController>(
-                         [this](CardLimitBreakDetailController& shown) { shown.baseController = this; }),
-                     Stack({View<CardLimitBreakResultView>().As(result).Hidden()}).As(home).Inset(),
-                     View<CardLimitBreakMovie>().As(movie).Hidden()}),
-              {View<CardLimitBreakConfirmPopupController>().As(confirm)})
+Node CardLimitBreakParts::Content() {
+  return Stack({View<CardLimitBreakDetailController>().As(panel),
+                Stack({View<CardLimitBreakResultView>().As(result).Hidden()}).As(home).Inset(),
+                View<CardLimitBreakMovie>().As(movie).Hidden()})
       .With<CardLimitBreakInfoMainController>([this](CardLimitBreakInfoMainController& host) {
         host.limitBreakDetail = panel;
         host.limitBreakResult = result;
@@ -180,8 +176,17 @@ Node CardLimitBreakInfoBaseController::Layout() {
         const Ref<CardLimitBreakResultView> view = result->GetComponent<CardLimitBreakResultView>();
         view->transMain = home;
         view->panel = panel;
-        main = Ref<CardLimitBreakInfoMainController>(&host);
       });
+}
+
+Node CardLimitBreakParts::Popup() { return View<CardLimitBreakConfirmPopupController>().As(confirm); }
+
+Node CardLimitBreakInfoBaseController::Layout() {
+  headeName = "リミットブレイク";
+  UseBackground("bg_room");
+  return Page(parts.Content().Set<CardLimitBreakDetailController>(
+                  [this](CardLimitBreakDetailController& shown) { shown.baseController = this; }),
+              {parts.Popup()});
 }
 
 }  // namespace Lumo

@@ -2,16 +2,22 @@
 
 #include "base/strings.h"
 #include "core/constants/common_const.h"
+#include "core/util/go_util.h"
 #include "data/entity/card/card_logic.h"
 #include "data/master/card_repositories.h"
 #include "data/player/card_repositories.h"
 #include "data/player/deck_repositories.h"
 #include "data/storage/master_data_manager.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/ui_image.h"
+#include "outgame/card/card_movie_picture.h"
 #include "outgame/card/card_parts.h"
 #include "outgame/card/card_share_variables.h"
 #include "outgame/card/limit_break/card_limit_break_detail_controller.h"
 #include "outgame/voice/voice_call_logic.h"
+#include "presentation/creative/growth_movie_controllers.h"
+#include "resource/sound/mdw_sound_mng.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/scene/back_button_manager.h"
 #include "screen/show_picture.h"
@@ -39,13 +45,91 @@ std::string OneLine(std::string text) {
 }  // namespace
 
 void CardLimitBreakMovie::StartMovie(Callback<> start) {
-  // The presentation of the three cards is still to come: the request's caller is released and the result shows.
-  Unbuilt();
   startMovie = std::move(start);
+  const bool isSupport = Share::baseCardInfo->type == CardType::support;
+  // A screen canvas of its own, beside the scene's pages rather than inside the panel.
+  const Ref<SceneObject> made = GoUtil::CreatePrefab(isSupport ? supportCardMoviePrefab : gearCardMoviePrefab);
+  if (!made) {
+    // Without its stage the limit break still ends in its result.
+    if (startMovie) startMovie();
+    OnClickClose(nullptr);
+    return;
+  }
+  if (isSupport) {
+    supportCardMovieController = made->GetComponent<SupportCardLimitBreakController>();
+  } else {
+    gearCardMovieController = made->GetComponent<GearCardLimitBreakController>();
+  }
+  made->SetAsLastSibling();
+  StartRoutine(initialize(made));
+}
+
+void CardLimitBreakMovie::SetCardToCanvas(const Shared<CardDetailParamEntity>& entity,
+                                          Callback<void(const Shared<Sprite>&)> onCompleteRasterize) {
+  const std::string path = entity->type == CardType::gear ? entity->cardDetailImageName : entity->cardIconImageName;
+  StartRoutine(CardMoviePicture::MakeFrame(
+      entity, path, cardSizeInMovie, Object(),
+      Guard([this, onCompleteRasterize = std::move(onCompleteRasterize)](const Ref<SceneObject>& frame) {
+        cardFrameList.push_back(frame);
+        CardMoviePicture::Capture(frame, onCompleteRasterize);
+      })));
+}
+
+Routine CardLimitBreakMovie::initialize(Ref<SceneObject> movieObj) {
+  movieObj->SetActive(false);
+  cardFrameList.clear();
+  Lifetime here;
+  Shared<Sprite> base, material, broken;
+  const auto deliver = [&here, this](Shared<Sprite>& picture) {
+    return here.Guard([this, target = &picture](const Shared<Sprite>& sprite) {
+      *target = sprite;
+      ++numLoadedObjects;
+    });
+  };
+  SetCardToCanvas(Share::baseCardInfo, deliver(base));
+  ++numToBeLoadedObjects;
+  SetCardToCanvas(Share::materialCardInfo, deliver(material));
+  ++numToBeLoadedObjects;
+  SetCardToCanvas(MakeShared<CardDetailParamEntity>(Share::resultCardInfo), deliver(broken));
+  ++numToBeLoadedObjects;
+  co_await Until([this] { return numToBeLoadedObjects == numLoadedObjects; });
+
+  const auto put = [&](const Ref<UiImage>& baseCard, const Ref<UiImage>& materialCard, const Ref<UiImage>& after) {
+    baseCard->SetSprite(base);
+    materialCard->SetSprite(material);
+    after->SetSprite(broken);
+  };
+  if (gearCardMovieController) {
+    put(gearCardMovieController->BaseCard, gearCardMovieController->MaterialCard,
+        gearCardMovieController->LimitBrokenCard);
+  } else if (supportCardMovieController) {
+    put(supportCardMovieController->BaseCard, supportCardMovieController->MaterialCard,
+        supportCardMovieController->LimitBrokenCard);
+  }
+  // The capture has used most frames up already.
+  for (const Ref<SceneObject>& frame : cardFrameList) {
+    if (frame) frame->Destroy();
+  }
+  cardFrameList.clear();
   if (startMovie) startMovie();
+  movieObj->SetActive(true);
+  co_await Until([] { return MdwSoundMng::IsInstanced(); });
+  MdwSoundMng::Instance()->PlaySe("menu_common", "se_menu_cardlimitbreak");
+  co_await Seconds(1);
+  const Ref<SceneObject> close = GoUtil::CreatePrefab(closeButtonPrefab, movieObj);
+  if (const Ref<UiButton> button = close ? close->GetComponentInChildren<UiButton>() : nullptr)
+    button->onClick.Add(Guard([this, movieObj] { OnClickClose(movieObj); }));
+}
+
+void CardLimitBreakMovie::OnClickClose(const Ref<SceneObject>& movieObj) {
+  if (MdwSoundMng::IsInstanced()) MdwSoundMng::Instance()->StopSound("menu_common", "se_menu_cardlimitbreak");
+  BgmCallLogic::PlayBgmCardMenu();
   const Ref<CardLimitBreakInfoMainController> main = CardLimitBreakInfoMainController::Instance();
   main->SetActiveMovie(false, nullptr);
   main->ShowResult();
+  if (movieObj) movieObj->Destroy();
+  gearCardMovieController = nullptr;
+  supportCardMovieController = nullptr;
 }
 
 void CardLimitBreakInfoMainController::InitDetail() { limitBreakDetail->Initialize(); }
@@ -157,8 +241,7 @@ void CardLimitBreakResultView::CloseSet() {
   const auto fresh =
       MakeShared<CardDetailParamEntity>(record, DeckCardDataModelRepository::Instance()->allRecordList());
   HandGrownCardToGrowth(fresh);
-  // The growth hub reloads itself here; this scene has only its panel to refill.
-  if (panel) panel->Initialize();
+  if (panel) ReloadGrowthScreen(*panel);
 }
 
 }  // namespace Lumo

@@ -10,14 +10,31 @@ namespace Lumo {
 
 class CardClipBaseView;
 class CardLimitBreakDetailController;
+class GearCardLimitBreakController;
+class SupportCardLimitBreakController;
 class CardLimitBreakResultView;
 
+// The limit break's presentation: the base card, the material card and the card after, captured into the stage of a
+// character or of a magic item; a second after its sound, a close button that leads to the result.
 class CardLimitBreakMovie : public Component {
  public:
+  Ref<GearCardLimitBreakController> gearCardMovieController;
+  Ref<SupportCardLimitBreakController> supportCardMovieController;
   Vec2 cardSizeInMovie{469, 621};
+  std::string closeButtonPrefab = "Prefabs/Creative/GrowthMovieClose";
+  std::string gearCardMoviePrefab = "Prefabs/Creative/GearCardLimitBreak";
+  std::string supportCardMoviePrefab = "Prefabs/Creative/SupportCardLimitBreak";
   Callback<> startMovie;
+  int32_t numToBeLoadedObjects = 0, numLoadedObjects = 0;
+  std::vector<Ref<SceneObject>> cardFrameList;
 
   void StartMovie(Callback<> start);
+  void SetCardToCanvas(const Shared<CardDetailParamEntity>& entity,
+                       Callback<void(const Shared<Sprite>&)> onCompleteRasterize);
+
+ private:
+  Routine initialize(Ref<SceneObject> movieObj);
+  void OnClickClose(const Ref<SceneObject>& movieObj);
 };
 
 class CardLimitBreakResultView : public Component {

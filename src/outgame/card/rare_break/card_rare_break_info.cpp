@@ -8,6 +8,7 @@
 #include "base/seq.h"
 #include "core/localize/localize_manager.h"
 #include "core/save/player_mng.h"
+#include "core/util/go_util.h"
 #include "data/entity/card/card_logic.h"
 #include "data/entity/card/card_utility.h"
 #include "data/master/card_growth_repositories.h"
@@ -25,12 +26,16 @@
 #include "engine/ui/controls.h"
 #include "outgame/card/card_detail_logic.h"
 #include "outgame/card/card_icon_generator.h"
+#include "outgame/card/card_movie_picture.h"
 #include "outgame/card/card_parts.h"
 #include "outgame/card/card_share_variables.h"
+#include "outgame/card/enhance/card_enhance_info_screen.h"
 #include "outgame/card/limit_break/card_limit_break_detail_controller.h"
 #include "outgame/card/limit_break/growth_request.h"
 #include "outgame/card/list/card_sort_utility.h"
 #include "outgame/voice/voice_call_logic.h"
+#include "presentation/creative/card_rare_break_controller.h"
+#include "resource/sound/mdw_sound_mng.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/overlay/alert_message_manager.h"
@@ -39,6 +44,7 @@
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
+#include "screen/show_picture.h"
 #include "screen/view_entity.h"
 #include "screen/widget/long_tap_view.h"
 
@@ -163,7 +169,11 @@ Routine CardRareBreakDetailController::OpenMissionsNextFrame() {
 
 void CardRareBreakDetailController::OnClickIcon() {
   SeCallLogic::PlaySeCommonConfirm();
-  baseController->ChangeScene(SceneName::CardRareBreakList);
+  if (hub) {
+    hub->ChangeScene(SceneName::CardEnhanceList, nullptr);
+  } else {
+    baseController->ChangeScene(SceneName::CardRareBreakList);
+  }
 }
 
 void CardRareBreakDetailController::OnLongTapIcon() {
@@ -235,8 +245,58 @@ void CardRareBreakDetailController::startMovie() {
 }
 
 void CardRareBreakMovie::StartMovie() {
-  // The presentation of the star branch is still to come: the result follows at once.
-  Unbuilt();
+  // Screen canvases of their own, beside the scene's pages rather than inside the panel.
+  if (!moviecontroller) moviecontroller = GoUtil::CreatePrefab<CardRareBreakController>(moviePrefab);
+  if (!moviecontroller) {
+    // Without its stage the rarity-up still ends in its result.
+    OnClickMovie();
+    return;
+  }
+  moviecontroller->Object()->SetActive(false);
+  if (!objCloseButton) objCloseButton = GoUtil::CreatePrefab(closeButtonPrefab);
+  if (objCloseButton) {
+    if (const Ref<UiButton> button = objCloseButton->GetComponentInChildren<UiButton>())
+      button->onClick.Add(Method(this, &CardRareBreakMovie::OnClickMovie));
+  }
+  SetCloseButtonEnabled(false);
+  StartRoutine(Prepare(), Guard([this] { SetCloseButtonEnabled(true); }));
+}
+
+void CardRareBreakMovie::SetCloseButtonEnabled(bool enabled) {
+  if (!objCloseButton) return;
+  objCloseButton->SetActive(enabled);
+  if (const Ref<UiButton> button = objCloseButton->GetComponentInChildren<UiButton>(true)) button->SetEnabled(enabled);
+}
+
+Routine CardRareBreakMovie::Prepare() {
+  Lifetime here;
+  Ref<SceneObject> before, after;
+  const auto keep = [&here](Ref<SceneObject>& view) {
+    return here.Guard([target = &view](const Ref<SceneObject>& made) { *target = made; });
+  };
+  const Shared<CardDetailParamEntity> base = Share::BaseCardInfo;
+  const Shared<CardDetailParamEntity> broken = Share::AfterCardInfo;
+  StartRoutine(CardMoviePicture::MakeFrame(base, base->cardDetailImageName, cardSizeInMovie, Object(), keep(before)));
+  StartRoutine(
+      CardMoviePicture::MakeFrame(broken, broken->cardDetailImageName, cardSizeInMovie, Object(), keep(after)));
+  co_await Until([&] { return before && after; });
+  // Below ★3 there is no branch of its own: it plays the first.
+  const int branch = std::clamp(base->rarity - 3, 0, 2);
+  moviecontroller->Prepare(CardRareBreakParameters{
+      .BaseCard = before, .RareBrokenCard = after, .Branch = static_cast<RarityStarsBranch>(branch)});
+  MdwSoundMng::Instance()->StopBgm(0.5f);
+  moviecontroller->Play();
+  co_await Seconds(1);
+}
+
+void CardRareBreakMovie::OnClickMovie() {
+  if (moviecontroller) moviecontroller->Object()->SetActive(false);
+  if (MdwSoundMng::IsInstanced()) MdwSoundMng::Instance()->StopSound(MdwSoundMng::iType::Se, 0);
+  BgmCallLogic::PlayBgmCardMenu();
+  if (moviecontroller) moviecontroller->Object()->Destroy();
+  moviecontroller = nullptr;
+  if (objCloseButton) objCloseButton->Destroy();
+  objCloseButton = nullptr;
   if (callBackFinishMove) callBackFinishMove();
 }
 
@@ -280,8 +340,69 @@ void CardRareBreakDetailController::OnClickCloseResultView() {
   MasterDataManager::Instance()->SetUpdateResourceData(false);
   resultPopup->SetActive(false);
   resultPopup->SetParent(transMain);
-  // The growth hub reloads itself here; this scene refills its own screen.
-  Initialize();
+  ReloadGrowthScreen(*this);
+}
+
+// --- the skill comparison ---
+
+bool CardRareBreakDetailController::CloseOpenView() {
+  if (IsResultView()) {
+    OnClickCloseResultView();
+    return true;
+  }
+  if (IsSkillComparisonView()) {
+    OnClickCloseCardSkill();
+    return true;
+  }
+  return false;
+}
+
+void CardRareBreakDetailController::OnClickConfirmCardSkill() {
+  SeCallLogic::PlaySeCommonConfirm();
+  if (const Ref<SceneObject> layer = Scenes::FindObject("/PopUpCanvas")) objConfirmCardSkill->SetParent(layer);
+  objConfirmCardSkill->SetLocalScale({1, 1, 1});
+  objConfirmCardSkill->SetLocalPosition({});
+  const Shared<CardDetailParamEntity> card = Share::BaseCardInfo;
+  const auto cards = CardMstModelRepository::Instance();
+  const auto before = MakeShared<SkillUtility>();
+  before->Initialize(card, cards->GetBySerial(card->serial, card->limitBreakLevel, card->rareBreakLevel));
+  const auto after = MakeShared<SkillUtility>();
+  after->Initialize(card, card->GetCardMstOfNextRareBreak());
+  objConfirmCardSkill->GetComponent<ConfirmCardRareBreakSkillView>()->SetUI(
+      {.beforeSkillUtility = before,
+       .afterSkillUtility = after,
+       .changedSkill1 = after->CompareSkill1(*before),
+       .changedSkill2 = after->CompareSkill2(*before)});
+  objConfirmCardSkill->SetActive(true);
+}
+
+void CardRareBreakDetailController::OnClickCloseCardSkill() {
+  MdwSoundMng::Instance()->PlaySe("common", "se_cancel");
+  objConfirmCardSkill->SetActive(false);
+  objConfirmCardSkill->SetParent(transMain);
+}
+
+void ConfirmCardRareBreakSkillView::Fill(Side& side, const SkillUtility& skills) {
+  side.name1->SetText(skills.GetSkillName1());
+  side.discription1->SetText(OneLine(skills.GetSkillNote1()));
+  side.name2->SetText(skills.GetSkillName2());
+  side.discription2->SetText(OneLine(skills.GetSkillNote2()));
+  const auto icon = [this](const Ref<UiImage>& image, const std::string& path) {
+    image->SetActive(false);
+    if (path.empty()) return;
+    ShowPicture(image, path, Guard([image] {
+                  if (image) image->SetActive(true);
+                }));
+  };
+  icon(side.icon1, skills.GetSkillIconPath1());
+  icon(side.icon2, skills.GetSkillIconPath2());
+}
+
+void ConfirmCardRareBreakSkillView::SetUI(const CardSkillData& data) {
+  Fill(before, *data.beforeSkillUtility);
+  Fill(after, *data.afterSkillUtility);
+  CardLogic::UpdateTextColorFromFlg(after.discription1, data.changedSkill1);
+  CardLogic::UpdateTextColorFromFlg(after.discription2, data.changedSkill2);
 }
 
 // --- the view ---
@@ -396,11 +517,7 @@ void CardRareBreakInfoBaseController::Initialize(const Shared<BaseInitialData>&)
   PopupManager::Instance()->SetActiveMiniLoading(false);
 }
 
-bool CardRareBreakInfoBaseController::ExecBeforeChangeView() {
-  if (!controller->IsResultView()) return false;
-  controller->OnClickCloseResultView();
-  return true;
-}
+bool CardRareBreakInfoBaseController::ExecBeforeChangeView() { return parts.controller->CloseOpenView(); }
 
 void CardRareBreakInfoBaseController::ChangeScene(const std::string& strName) {
   SceneCloseAnim(Guard([strName] { SceneLoader::Instance()->StartChangeScene(strName); }));

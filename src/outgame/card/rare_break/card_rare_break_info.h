@@ -6,6 +6,7 @@
 #include "data/entity/card/card_parameter.h"
 #include "data/entity/card/skill_utility.h"
 #include "outgame/card/card_icon_base_view.h"
+#include "outgame/card/enhance/enhance_detail_controller.h"
 #include "outgame/card/evolution/item_evolution_frame_view.h"
 #include "outgame/card/list/card_base_list_controller.h"
 #include "outgame/card/list/card_multi_filter_controller.h"
@@ -15,6 +16,8 @@
 namespace Lumo {
 
 class CardClipBaseView;
+class CardEnhanceBaseController;
+class CardRareBreakController;
 class CardLimitBreakBaseTabView;
 class CardLimitBreakSkillTabView;
 class CardRareBreakDetailController;
@@ -23,6 +26,8 @@ class CardRareBreakListBaseController;
 class EnhanceCharacterView;
 class LongTapView;
 class UiButton;
+class UiImage;
+class UiText;
 class UiToggle;
 struct UserDataRecord;
 
@@ -104,24 +109,61 @@ class CardRareBreakResultView : public Component {
   std::vector<Ref<UiImage>> objImageRarity;
 };
 
+// The rarity-up's presentation: the card before and after, as big card views that the rarity break's stage
+// rasterises, and the stars of the step. Its close button answers a second after the stage starts.
+// The two skills before and after the rarity-up, side by side, on the popup layer.
+class ConfirmCardRareBreakSkillView : public Component {
+ public:
+  struct CardSkillData {
+    Shared<SkillUtility> beforeSkillUtility, afterSkillUtility;
+    bool changedSkill1 = false, changedSkill2 = false;
+  };
+
+  Ref<CardRareBreakDetailController> detail;
+
+  ui::Node Layout();
+  void SetUI(const CardSkillData& data);
+
+ private:
+  struct Side {
+    Ref<UiText> name1, discription1, name2, discription2;
+    Ref<UiImage> icon1, icon2;
+  };
+  ui::Node Column(const char* caption, Side& side);
+  void Fill(Side& side, const SkillUtility& skills);
+
+  Side before, after;
+};
+
 class CardRareBreakMovie : public Component {
  public:
-  Vec2 cardSizeInMovie{469, 621};
+  std::string moviePrefab = "Prefabs/Creative/CardRareBreak";
+  Ref<CardRareBreakController> moviecontroller;
+  std::string closeButtonPrefab = "Prefabs/Creative/GrowthMovieClose";
+  Ref<SceneObject> objCloseButton;
+  Vec2 cardSizeInMovie{345, 460};
   Callback<> callBackFinishMove;
 
   void StartMovie();
+  void OnClickMovie();
+
+ private:
+  Routine Prepare();
+  void SetCloseButtonEnabled(bool enabled);
 };
 
-class CardRareBreakDetailController : public Component {
+class CardRareBreakDetailController : public Component, public IEnhanceDetailController {
  public:
   struct RareBreakError {
     bool isError = false;
     std::string reason;
   };
 
+  // The screen that a base tap leaves through: the growth hub when the panel is its tab, else the rarity-up scene.
+  Ref<CardEnhanceBaseController> hub;
   Ref<CardRareBreakInfoBaseController> baseController;
   Ref<CardRareBreakInfoView> view;
-  Ref<SceneObject> confirmPopup, resultPopup, rareBreakMovie, transMain;
+  Ref<SceneObject> confirmPopup, resultPopup, rareBreakMovie, transMain, objConfirmCardSkill;
   Shared<ClassCardCommonData> cardCommonData;
   std::optional<CardRareBreakInfoView::InitData> viewInitData;
   RareBreakError rareBreakError;
@@ -129,14 +171,21 @@ class CardRareBreakDetailController : public Component {
   bool isSkillChange = false;
 
   ui::Node Layout();
-  void Initialize();
-  void SetActive(bool isActive) { Component::SetActive(isActive); }
+  EnhanceCategory Category() const override { return EnhanceCategory::RarityUp; }
+  Ref<SceneChangeAnimationView> AnimationView() const override { return nullptr; }
+  void Initialize() override;
+  void SetActive(bool isActive) override { Component::SetActive(isActive); }
   void OnClickIcon();
   void OnLongTapIcon();
   void OnClickRareBreakConfirm();
   void OnClickExecRareBreak();
   void OnClickCloseResultView();
+  void OnClickConfirmCardSkill();
+  void OnClickCloseCardSkill();
   bool IsResultView() const { return resultPopup && resultPopup->IsActiveSelf(); }
+  bool IsSkillComparisonView() const { return objConfirmCardSkill && objConfirmCardSkill->IsActiveSelf(); }
+  // The back key: closes the result or the skill comparison as its own button does, and answers whether it did.
+  bool CloseOpenView();
   // The rules of the rarity-up, for the screen and its tests.
   void setData();
   std::vector<ItemEvolutionFrameView::ClassData> getMaterialCardInfo() const;
@@ -162,6 +211,16 @@ class CardRareBreakInfoMainController : public SingletonSceneAgent<CardRareBreak
   void InitDetail() { rareBreakDetail->Initialize(); }
 };
 
+// The rarity-up's pieces in the screen that holds them, the growth hub or the rarity-up scene: the panel with its
+// result and movie above it, the confirmation among the page's popups, and the scene's agent that finds them.
+struct CardRareBreakParts {
+  Ref<CardRareBreakDetailController> controller;
+  Ref<SceneObject> confirm, result, home, movie, skills;
+
+  ui::Node Content();
+  ui::Node Popup();
+};
+
 class CardRareBreakInfoBaseController : public BaseController, public IBackButtonInterface {
  public:
   ui::Node Layout();
@@ -171,8 +230,7 @@ class CardRareBreakInfoBaseController : public BaseController, public IBackButto
   void ChangeScene(const std::string& strName);
 
  private:
-  Ref<CardRareBreakDetailController> controller;
-  Ref<SceneObject> confirm, result, home, movie;
+  CardRareBreakParts parts;
 };
 
 // --- the base list ---

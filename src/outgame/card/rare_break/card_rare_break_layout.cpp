@@ -21,25 +21,29 @@ Node CardRareBreakInfoView::Layout() {
       Panel(Column({Tabs({Tab("ステータス").On().As(baseTab).OnToggle(this, &InfoView::OnBaseTabValueChange),
                           Tab("スキル1").As(skill1Tab).OnToggle(this, &InfoView::OnSkillTab1ValueChange),
                           Tab("スキル2").As(skill2Tab).OnToggle(this, &InfoView::OnSkillTab2ValueChange)})
-                        .Height(56),
+                        .Height(48),
                     Stack({View<CardLimitBreakBaseTabView>().As(baseTabView),
                            View<CardLimitBreakSkillTabView>().As(skillTabView).Hidden()})
                         .Grow(),
                     Divider(),
                     Row({Stack({Row().Gap(8).As(materialGrid),
                                 Centered(Tag("レアリティ上限", Hue::Gold)).As(objMax).Hidden()})
-                             .Size(270, kIconSize + 40),
+                             .Size(270, kIconSize + 30),
                          Column({Stat("必要魔力", Number().As(needMoney)), Stat("所持魔力", Number().As(haveMoney))})
                              .Gap(8)
                              .Width(280),
-                         Button("レアリティアップ", Hue::Gold)
-                             .Named("RareBreakButton")
-                             .Width(250)
-                             .As(buttonImage)
-                             .OnTap(Guard([this] { controller->OnClickRareBreakConfirm(); }))})
+                         Column({Button("スキル比較").Named("SkillComparison").Height(44).OnTap(Guard([this] {
+                                   controller->OnClickConfirmCardSkill();
+                                 })),
+                                 Button("レアリティアップ", Hue::Gold)
+                                     .Named("RareBreakButton")
+                                     .As(buttonImage)
+                                     .OnTap(Guard([this] { controller->OnClickRareBreakConfirm(); }))})
+                             .Gap(8)
+                             .Width(250)})
                         .Gap(20)
                         .Align(Anchor::Center)})
-                .Gap(10))
+                .Gap(6))
           .Grow();
   return Row({FromLeft(card), FromRight(status)}).Gap(14);
 }
@@ -61,7 +65,8 @@ Node CardRareBreakConfirmPopupController::Layout() {
 
 Node CardRareBreakResultView::Layout() {
   std::vector<Node> stars;
-  for (int i = 0; i < 7; ++i) stars.push_back(Picture(Art::RarityStar(i >= 5), 34, 34).As(objImageRarity));
+  for (int i = 0; i < 7; ++i)
+    stars.push_back(Picture(Art::RarityStar(i >= 5), 34, 34).Named("Star").As(objImageRarity));
   return Stack(
       {Image(Art::Rounded()).Tint(Color{0, 0, 0, 0.6f}).Inset(),
        PopIn(
@@ -85,23 +90,62 @@ Node CardRareBreakResultView::Layout() {
                .At(Anchor::Center))});
 }
 
-Node CardRareBreakInfoBaseController::Layout() {
-  headeName = "レアリティアップ";
-  UseBackground("bg_room");
-  return Page(Stack({View<CardRareBreakDetailController>().As(controller),
-                     Stack({View<CardRareBreakResultView>().As(result).Hidden()}).As(home).Inset(),
-                     View<CardRareBreakMovie>().As(movie).Hidden()}),
-              {View<CardRareBreakConfirmPopupController>().As(confirm)})
+Node ConfirmCardRareBreakSkillView::Column(const char* caption, Side& side) {
+  const auto skill = [](Ref<UiImage>& icon, Ref<UiText>& name, Ref<UiText>& note) {
+    return ui::Column({Row({Image().Size(48, 48).As(icon), Label().As(name).Grow()}).Gap(10),
+                       Paragraph().FontSize(19).As(note).Height(84)})
+        .Gap(4);
+  };
+  return Well(ui::Column({Caption(caption), skill(side.icon1, side.name1, side.discription1),
+                          skill(side.icon2, side.name2, side.discription2)})
+                  .Gap(10)
+                  .Padding(12)
+                  .Width(440));
+}
+
+Node ConfirmCardRareBreakSkillView::Layout() {
+  return Stack({Image(Art::Rounded()).Tint(Color{0, 0, 0, 0.6f}).Inset(),
+                PopIn(Panel(ui::Column({Ribbon("スキル比較"),
+                                        Row({Column("現在", before), Icon(Glyph::Right, 40, Palette::Gold),
+                                             Column("レアリティアップ後", after)})
+                                            .Gap(12)
+                                            .Align(Anchor::Center),
+                                        Centered(Button("閉じる").Named("SkillComparisonClose").OnTap(Guard([this] {
+                                          detail->OnClickCloseCardSkill();
+                                        })))})
+                                .Gap(14))
+                          .Size(1040, 560)
+                          .At(Anchor::Center))});
+}
+
+Node CardRareBreakParts::Content() {
+  return Stack({View<CardRareBreakDetailController>().As(controller),
+                Stack({View<CardRareBreakResultView>().As(result).Hidden(),
+                       View<ConfirmCardRareBreakSkillView>().As(skills).Hidden()})
+                    .As(home)
+                    .Inset(),
+                View<CardRareBreakMovie>().As(movie).Hidden()})
       .With<CardRareBreakInfoMainController>([this](CardRareBreakInfoMainController& host) {
         host.rareBreakDetail = controller;
-        controller->baseController = this;
         controller->confirmPopup = confirm;
         controller->resultPopup = result;
         controller->rareBreakMovie = movie;
         controller->transMain = home;
+        controller->objConfirmCardSkill = skills;
+        skills->GetComponent<ConfirmCardRareBreakSkillView>()->detail = controller;
         confirm->GetComponent<CardRareBreakConfirmPopupController>()->detail = controller;
         result->GetComponent<CardRareBreakResultView>()->detail = controller;
       });
+}
+
+Node CardRareBreakParts::Popup() { return View<CardRareBreakConfirmPopupController>().As(confirm); }
+
+Node CardRareBreakInfoBaseController::Layout() {
+  headeName = "レアリティアップ";
+  UseBackground("bg_room");
+  return Page(parts.Content().Set<CardRareBreakDetailController>(
+                  [this](CardRareBreakDetailController& shown) { shown.baseController = this; }),
+              {parts.Popup()});
 }
 
 Node CardRareBreakBaseListPrefab::Layout() {

@@ -68,6 +68,8 @@ class PopupWarInfoView : public Component {
   void SetUIAssistCard(const WorldBossSupportSelectBlockView::ClassData& data);
   void SetActiveWarChangeCounter(bool isActive);
   void SetActiveToggleMusic(bool isActive) { toggleMusic->SetActive(isActive); }
+  // For a summary of memories alone, which has no status rows.
+  void ShowMusicTab() { toggleMusic->SetOn(true); }
   void ResetScrollPosition() { scrollRect->SetHorizontalPosition(0); }
 
  private:

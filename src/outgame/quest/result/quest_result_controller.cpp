@@ -47,7 +47,9 @@ void QuestResultController2::Initialize(const Shared<BaseInitialData>& data) {
   CallAfter(1, Method(this, &QuestResultController2::PlayAnim));
 }
 
-void QuestResultController2::LoadLeaderCard() {
+void QuestResultController2::LoadLeaderCard() { resultView->SetUILvUpImage(LeaderCardImage()); }
+
+std::string QuestResultController2::LeaderCardImage() {
   const int deckDataId = UserDataModelRepository::Instance()->GetUserData()->mainDeckDataId;
   const auto slot = DeckCardDataModelRepository::Instance()->GetDataByIndex(deckDataId, CommonConst::DECKINDEX_LEADER,
                                                                             CommonConst::CARDINDEX_GEAR);
@@ -56,7 +58,7 @@ void QuestResultController2::LoadLeaderCard() {
   const auto evolution = master ? EvolutionCardMstModelRepository::Instance()->GetBySerialAndEvolutionLevel(
                                       master->serial, card->evolutionLevel)
                                 : nullptr;
-  resultView->SetUILvUpImage(evolution ? evolution->image : "");
+  return evolution ? evolution->image : "";
 }
 
 void QuestResultController2::PlayAnim() {

@@ -19,6 +19,8 @@ class QuestResultController2 : public BaseController {
   void OnClickTouch();
   // For a level-up: the picture of the main party's leader, for the view that congratulates.
   void LoadLeaderCard();
+  // That picture's name, or empty.
+  static std::string LeaderCardImage();
 
  private:
   void PlayAnim();

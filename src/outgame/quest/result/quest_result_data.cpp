@@ -97,15 +97,22 @@ QuestResultCardData CardRow(const QuestCardEntity& before, const QuestCardEntity
 }
 
 QuestResultFriendData FollowOffer(const QuestResultTransitionData& result, const QuestResultDataEntity& after) {
-  const auto& helper = after.FriendData;
+  return QuestResultFriendData::Offer(after.FriendData, result.ownFollowCount, result.helperFollowerCount,
+                                      after.UserData->level);
+}
+
+}  // namespace
+
+QuestResultFriendData QuestResultFriendData::Offer(const Shared<QuestFriendListDataRecord>& helper, int ownFollowCount,
+                                                   int helperFollowerCount, int ownLevel) {
   if (!helper || helper->friendStatus != FRIEND_HELPER) return {};
   QuestResultFriendData offer{.isNewFriend = true,
                               .viewFriendData = QuestFriendData::Of(helper),
-                              .iFriendNum = result.ownFollowCount,
-                              .iFriendMax = UserLevel(after.UserData->level)->follow};
+                              .iFriendNum = ownFollowCount,
+                              .iFriendMax = UserLevel(ownLevel)->follow};
   if (offer.iFriendNum >= offer.iFriendMax) {
     offer.strContents = Localize("あなたのフォロー人数がいっぱいのため、フォローできません。");
-  } else if (result.helperFollowerCount >= UserLevel(helper->level)->follower) {
+  } else if (helperFollowerCount >= UserLevel(helper->level)->follower) {
     offer.strContents = Localize("相手のフォロワー人数がいっぱいのため、フォローできません。");
   } else {
     offer.strContents = Localize("連れていったプレイヤーをフォローしますか？");
@@ -113,8 +120,6 @@ QuestResultFriendData FollowOffer(const QuestResultTransitionData& result, const
   }
   return offer;
 }
-
-}  // namespace
 
 QuestResultGrowth QuestResultGrowth::Between(int levelBefore, int expBefore, int levelAfter, int expAfter,
                                              const Callback<int(int)>& expToPass) {

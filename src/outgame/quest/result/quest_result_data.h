@@ -70,6 +70,10 @@ struct QuestResultMusicData {
 
 // The offer to follow the helper.
 struct QuestResultFriendData {
+  // An offer only for a helper whom the player does not follow; it can be taken while neither side is at its cap.
+  static QuestResultFriendData Offer(const Shared<QuestFriendListDataRecord>& helper, int ownFollowCount,
+                                     int helperFollowerCount, int ownLevel);
+
   bool isNewFriend = false;  // without it there is no offer
   Shared<QuestFriendData> viewFriendData;
   int iFriendNum = 0, iFriendMax = 0;

@@ -243,7 +243,7 @@ Node QuestResultLvUpView::Layout() {
                   .Additive()
                   .At(Anchor::Center, 230)
                   .Do(Turning(0, 360, 30, {.curve = Ease::Linear, .style = TweenStyle::Loop})),
-              Sparkles(), View<ShowCharacterView>().At(Anchor::BottomLeft, 70).As(showCharacterView),
+              Sparkles(), View<ShowCharacterView>().Scale(0.8f).At(Anchor::BottomLeft, 40).As(showCharacterView),
               Panel(Column({Title("LEVEL UP!").FontSize(TypeSize::Huge).TextColor(Palette::Gold),
                             line("プレイヤーLv.", lv), line(CommonConst::AP_NAME, ap), line("パーティコスト", cost),
                             line("フォロー上限", follow), line("フォロワー上限", follower)})

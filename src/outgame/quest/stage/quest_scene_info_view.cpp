@@ -21,15 +21,18 @@ void QuestSceneInfoView::SetUI(const ClassSceneInfo& data) {
   infoData = data;
   const QuestSceneEntry& stage = data.stage;
   objRemainBlock->SetActive(!data.isRemain);
-  SetActiveQuestRewards(false);
+  // A stage that is only a story has no level, battles, drops or enemies to show: its rewards stand in their place.
+  const bool hasBattle = stage.iWave > 0;
+  SetActiveQuestRewards(!hasBattle);
+  if (!hasBattle) buttonOpenDropAndEnemies->SetActive(false);
   if (!data.isRemain) SetActiveLock(!stage.isOpen);
   if (const auto icon = QuestSceneListPrefab::TypeIcon(stage.iViewType)) imageTypeIcon->SetSprite(icon);
   ShowPicture(imageScene, stage.strSceneDetailPath);
 
   textStaminaType->SetText(Localize(CommonConst::AP_NAME));
   textAp->SetText(ToText(stage.iAp));
-  textLv->SetText(ToText(stage.iLv));
-  textWave->SetText(ToText(stage.iWave));
+  textLv->SetText(hasBattle ? ToText(stage.iLv) : "-");
+  textWave->SetText(hasBattle ? ToText(stage.iWave) : "-");
   imageRecommendedAttribute->SetSprite(ViewEntity::Instance()->GetAttributeSprite(data.recommendedAttribute));
   textOpenRequirement->SetText(stage.strOpenRequirement);
   objFreeIcon->SetActive(stage.isFree);

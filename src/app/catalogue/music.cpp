@@ -1,0 +1,17 @@
+#include "engine/scene/catalogue.h"
+#include "outgame/music/music_box_controller.h"
+#include "outgame/music/music_popup_cv_info.h"
+#include "outgame/music/music_popup_enhance.h"
+#include "screen/scene/scene_name.h"
+
+namespace Lumo {
+namespace {
+
+const CatalogueSection kMusic([](Catalogue& catalogue) {
+  catalogue.AddScene(SceneName::MusicTop, {ui::View<MusicBoxController>()});
+  catalogue.AddTemplate("Prefabs/Music/MusicEnhanceAnimation", ui::View<MusicEnhanceAnimationPrefab>());
+  catalogue.AddTemplate("Prefabs/Music/PopupCvInfo", ui::View<MusicPopupCvInfo>());
+});
+
+}  // namespace
+}  // namespace Lumo

@@ -1,0 +1,344 @@
+#include "battle/mode/advent_battle_manager.h"
+
+#include "api/endpoints/world_boss_api.h"
+#include "base/seq.h"
+#include "battle/ai/skill_graphs.h"
+#include "battle/core/attack_unit_turn_manager.h"
+#include "battle/core/wait_for_animation.h"
+#include "battle/data/battle_parameters.h"
+#include "battle/data/battle_records.h"
+#include "battle/data/conversion.h"
+#include "battle/hud/battle_counters.h"
+#include "battle/hud/battle_switches.h"
+#include "battle/hud/boss_status_panel_controller.h"
+#include "battle/hud/pause_panel_controller.h"
+#include "battle/mode/battle_mode_common.h"
+#include "battle/mode/boss_battle_common.h"
+#include "battle/mode/quest_battle_common.h"
+#include "battle/skill/battle_skill_manager.h"
+#include "battle/skill/music_switch_manager.h"
+#include "battle/skill/skill_panel_container_controller.h"
+#include "battle/unit/unit_bundles.h"
+#include "core/constants/common_const.h"
+#include "core/debug.h"
+#include "core/localize/localize_manager.h"
+#include "core/save/pref_store_key.h"
+#include "engine/animation/animator.h"
+#include "engine/storage/preferences.h"
+#include "outgame/world_boss/world_boss_transition_data.h"
+#include "screen/loading/loading_tips_prefab.h"
+#include "screen/scene/scene_loader.h"
+#include "screen/scene/scene_name.h"
+
+namespace Lumo {
+namespace {
+
+constexpr const char* kTopScene = SceneName::WorldBossTop;
+
+}  // namespace
+
+// What it is.
+
+AdventEnemyUnitManager& AdventBattleManager::Enemies() const { return *EnemyUnitManager.As<AdventEnemyUnitManager>(); }
+
+bool AdventBattleManager::IsDuringTurnWaiting() const { return EnemyUnitManager->IsDuringAppearAction(); }
+
+std::string AdventBattleManager::BossPrefabName() const {
+  if (!AdventBattleData || AdventBattleData->adventWaves.empty()) return "";
+  const auto boss = seq::Find(AdventBattleData->adventWaves.back()->enemyUnits,
+                              [](const auto& enemy) { return enemy->EType == EnemyUnitData::EnemyType::Boss; });
+  return boss ? boss->prefabName : "";
+}
+
+std::string AdventBattleManager::OmmitCutinSkillMsg() const { return Localize(OmmitCutinSkillMessage); }
+
+// Without a helper, only the deck's leader skill counts.
+void AdventBattleManager::ReloadLeaderEffect() {
+  reloadLeaderEffect(AllyUnitManager->GetUnitList(true), LeaderSkills(*AdventBattleData->deck));
+}
+
+void AdventBattleManager::ReloadPassiveEffect(const UnitRef& userUnit, bool onlyPermanent) {
+  BattleManager::ReloadPassiveEffect(userUnit, AllyUnitManager->GetUnitList(true), EnemyUnitManager->GetUnitList(true),
+                                     onlyPermanent);
+}
+
+// The boss fills the field.
+void AdventBattleManager::ModeSettingByEnemySize() {
+  mode = ModeType::UltraLarge;
+  AllyUnitManager->ChangeUnitPosition(static_cast<int>(mode));
+  EnemyUnitManager->ChangeUnitPosition(static_cast<int>(mode));
+}
+
+void AdventBattleManager::ConditionalSkillAction() {
+  skillManager->IsNowConditionalSkill = true;
+  if (!SkillGraphs::StartCheck(*Object(), SkillGraphs::kConditionalSkill)) NormalAttackStart();
+}
+
+void AdventBattleManager::NormalSkillAction() { StartAutoSkillCheck(*this); }
+
+// The message of a turned-down finish answers the back key as its OK would.
+void AdventBattleManager::OnClickBackButton() {
+  if (adventBattlePopup->IsTimeoutPopup()) return adventBattlePopup->OnClickTimeoutOk();
+  if (pausePanelController->isPause && adventBattlePopup->IsRetirePopup()) return adventBattlePopup->CloseRetirePopup();
+  AnswerBattleBackKey(*this);
+}
+
+bool AdventBattleManager::IsRetiring() const { return pausePanelController->isRetire; }
+
+bool AdventBattleManager::IsRecording() const { return !IsRetiring() || adventBattlePopup->DoRecordScore(); }
+
+// Loading.
+
+void AdventBattleManager::OnCreate() {
+  BattleManager::OnCreate();
+  WireScene();
+  isOmmitCutinSkill = Preferences::GetInt(EnumName(PrefStoreKey::OptionAdventBattleSkillSkip), 0) ==
+                      CommonConst::iOptionAdventBattleSkillSkipOn;
+  ShowLoadingCover(*this);
+  scorePanelController = normalScorePanelController;
+}
+
+Routine AdventBattleManager::Init() {
+  WorldBossBattleDataId = AdventParameter::Instance()->wordBossBattleDataId;
+  isLoading = true;
+  if (WorldBossBattleDataId <= 0) {
+    RefuseBattle(Localize("バトルを開始できませんでした。"));
+  } else if (ReadBattleData()) {
+    isLoading = false;
+  }
+  co_await Until([this] { return AdventBattleData != nullptr; });
+
+  co_await LoadResources();
+  co_await PlaceParty();
+  AllyUnitManager->AdjustSortingOrder();
+  const Lumo::AdventBattleData& battle = *AdventBattleData;
+  if (!battle.adventWaves.empty()) MusicSwitchManager::StartBgm(battle.adventWaves.front()->bgmCue);
+  loadMusicEffect(AllyUnitManager->GetUnitList(true), battle.deck->musicEffects);
+  if (battle.assistUpAtkRatio > 0) applyAssistPartyEffect();
+  bossStatusPanel->Init(battle.adventWaves);
+  AdventWaveController->Init(this);
+  co_await Until([this] { return EnemyUnitManager->isReady; });
+  InitHud();
+}
+
+bool AdventBattleManager::ReadBattleData() {
+  try {
+    AdventBattleData = Lumo::AdventBattleData::CreateFromServerData(
+        Required(AdventParameter::Instance()->adventBattleData, "adventBattleData"));
+    return true;
+  } catch (const FormatError& error) {
+    Debug::LogError(error.what());
+    RefuseBattle(Localize("バトルを開始できませんでした。"));
+    return false;
+  }
+}
+
+void AdventBattleManager::RefuseBattle(const std::string& reason) {
+  LoadingTips->LoadingDisplayOff();
+  LeaveBossBattle(reason, kTopScene);
+}
+
+// The party, the helper and every wave's enemies.
+SharedList<UnitData> AdventBattleManager::AllFighters() const {
+  SharedList<UnitData> units = AsUnitData(PartyAndFriend(*AdventBattleData->deck));
+  for (const auto& wave : AdventBattleData->adventWaves) seq::Append(units, wave->enemyUnits);
+  return units;
+}
+
+Routine AdventBattleManager::LoadResources() {
+  co_await readCueSheets(AllFighters());
+  co_await While([this] { return isLoading; });
+  if (AdventBattleData->isOmmitCutinSkillAnimation) isOmmitCutinSkill = true;
+  Enemies().Init();
+  co_await Until([this] { return EnemyUnitManager->GetUnitCount() == 0; });
+  setAssetBundleNames();
+  co_await loadAssetBundle();
+  co_await musicSwitchManager->LoadResources(PartyAndFriend(*AdventBattleData->deck));
+}
+
+void AdventBattleManager::setAssetBundleNames() {
+  std::vector<std::string> backgrounds = backgroundAssetBundleNames;
+  for (const auto& wave : AdventBattleData->adventWaves) UnitBundles::AddName(backgrounds, wave->backgroundImageName);
+  setAssetBundleNames(AllFighters(), iconAssetBundleNames, backgrounds);
+}
+
+// The helper stands after the last party member, and fights as one of them.
+Routine AdventBattleManager::PlaceParty() {
+  DeckData& deck = *AdventBattleData->deck;
+  if (const auto helper = deck.FriendUnit()) {
+    helper->position = seq::Size(deck.allyUnits) + 1;
+    deck.allyUnits.push_back(helper);
+  }
+  AllyUnitManager->InitUnits(AsUnitData(deck.allyUnits), *this);
+  co_await Until([this] { return AllyUnitManager->isReady; });
+}
+
+void AdventBattleManager::applyAssistPartyEffect() {
+  ApplyPermanentBonus(AllyUnitManager->GetUnitList(false), {"UP_ATK_RATIO"}, AdventBattleData->assistUpAtkRatio,
+                      StateSource::AssistParty);
+}
+
+void AdventBattleManager::InitHud() {
+  pausePanelController->Init(
+      this, Guard([this](Callback<> retire) { adventBattlePopup->OpenRetirePopup(std::move(retire)); }));
+  pullDownMenuController->CalculateTweenPosition();
+  skillManager->Init(AdventBattleData->deck->allyUnits);
+  musicSwitchManager->SetFirstLock();
+  AttackUnitTurnManager::Instance()->Init(AllyUnitManager->GetUnitList(false), EnemyUnitManager->GetUnitList(true));
+}
+
+// The fight.
+
+void AdventBattleManager::BattleRestart() {
+  AttackUnitTurnManager::Instance()->Init(AllyUnitManager->GetUnitList(true), EnemyUnitManager->GetUnitList(true));
+  StartRoutine(battleStart(AdventWaveController->currentWaveCount == 1));
+}
+
+Routine AdventBattleManager::battleStart(bool isFirstWave) {
+  if (isFirstWave) {
+    const UnitRef speaker = AllyUnitManager->PlayLeaderStartVoice(QuestWaveData::WaveType::Boss);
+    NowState = SceneState::Battle;
+    AttackUnitTurnManager::Instance()->Reset();
+    co_await While([speaker] { return speaker && speaker->voicePlayer->isPlaying; });
+    skillManager->skillPanelContainerController->RecastStart(true);
+    skillManager->skillEnemyGroupController->RecastStart(true);
+  } else {
+    co_await Seconds(1);
+    NowState = SceneState::Battle;
+    AttackUnitTurnManager::Instance()->Reset();
+  }
+  GotoNextAttack(false);
+}
+
+// The boss's counter takes over the total.
+void AdventBattleManager::OnBossWaveReached() {
+  normalScorePanelController->SetActive(false);
+  bossScorePanelController->SetActive(true);
+  bossScorePanelController->ReflectImmediately(damageScoreTotal);
+  scorePanelController = bossScorePanelController;
+}
+
+void AdventBattleManager::GotoNextAttack(bool isReload) {
+  updateDamageScore();
+  if (NowState == SceneState::Battle && EnemyUnitManager->CanContinueBattle()) BattleManager::GotoNextAttack(isReload);
+}
+
+// Every enemy's lost HP counts, the beaten ones' too.
+void AdventBattleManager::updateDamageScore() {
+  UnitList units;
+  for (int index = 0; index < EnemyUnitManager->GetPositionCount(); ++index)
+    units.push_back(EnemyUnitManager->GetUnit(index, false));
+  const int added = TakeDamageScore(units);
+  if (added <= 0) return;
+  damageScoreTotal = AddScore(damageScoreTotal, added);
+  scorePanelController->CountUpDamageScore(damageScoreTotal);
+}
+
+// The end of a wave, and of the battle.
+
+void AdventBattleManager::EnemyAllDead() {
+  if (isFinished) return;
+  updateDamageScore();
+  NowState = SceneState::Move;
+  StartRoutine(enemyAllDeadCoroutine());
+}
+
+Routine AdventBattleManager::enemyAllDeadCoroutine() {
+  DefeatFollowers(*EnemyUnitManager, Enemies().BossUnit());
+  co_await While([this] { return EnemyUnitManager->IsDuringDisappearAction(); });
+  if (IsRetiring() || isFinished) co_return;
+  Lumo::AdventWaveController& waves = *AdventWaveController;
+  if (!waves.IsLastWave()) {
+    waves.ProceedNextWave();
+    MusicSwitchManager::ChangeBgmIfNeeded(AdventBattleData->adventWaves.at(waves.currentWaveCount - 1)->bgmCue);
+    co_return;
+  }
+  isFinished = true;
+  battleEnd();
+  DefeatFollowers(*EnemyUnitManager, nullptr);
+  co_await While([this] { return EnemyUnitManager->IsDuringDisappearAction(); });
+  AllyUnitManager->PlayLeaderWinVoice();
+  PlayVictoryMotions(*AllyUnitManager);
+  ResultWinAnim->SetActive(true);
+  StartRoutine(transitionToResultScene(true));
+}
+
+void AdventBattleManager::AllyAllDead() {
+  BattleManager::AllyAllDead();
+  if (IsRetiring()) return;
+  updateDamageScore();
+  NowState = SceneState::Result;
+  AllyUnitManager->PlayLeaderLoseVoice();
+  GameOver();
+}
+
+// Reached by the last fall and by a retire, which may come together: the defeat runs once.
+void AdventBattleManager::GameOver() {
+  if (isFinished) return;
+  isFinished = true;
+  NowState = SceneState::Result;
+  battleEnd();
+  StartRoutine(gameOver());
+}
+
+Routine AdventBattleManager::gameOver() {
+  co_await RealSeconds(2);
+  ResultLoseAnim->SetActive(true);
+  StartRoutine(transitionToResultScene(false));
+}
+
+Routine AdventBattleManager::transitionToResultScene(bool isWin) {
+  StartRoutine(playJingle(isWin ? "jingle_battleresult_win" : "jingle_battleresult_lose", ""));
+  timeoutMessage.clear();
+  if (isRunningInEditor) co_return;
+  if (IsRecording()) {
+    bool answered = false;
+    const auto onSuccess = [this, &answered](const Shared<FinishWorldBossBattleRes>& res) {
+      timeoutMessage = res->errorMessage;
+      answered = true;
+      if (!timeoutMessage.empty()) return;
+      const auto result = MakeShared<WorldBossResultTransitionData>();
+      result->worldBossBattleData = res->worldBossBattleData;
+      result->beforeUserData = AdventParameter::Instance()->beforeUserData;
+      result->userData = res->userData;
+      result->ownFollowCount = res->ownFollowCount;
+      result->helperFollowerCount = res->helperFollowerCount;
+      result->achievementMissionTitleList = res->achievementMissionTitleList;
+      result->rewardDiff = res->rewardDiff;
+      worldBossResultParameter = result;
+    };
+    Lifetime here;
+    WorldBossApi::FinishWorldBossBattle(here.Guard(onSuccess),
+                                        Unowned([](const Errors& errors) { LogAndLeaveBossBattle(errors, kTopScene); }),
+                                        WorldBossBattleDataId, damageScoreTotal, IsRetiring());
+    co_await Until([&] { return answered; });
+  }
+  NowState = SceneState::Transition;
+  if (timeoutMessage.empty()) {
+    StartAutoTransAfterBattle();
+  } else {
+    adventBattlePopup->OpenTimeoutPopup(timeoutMessage);
+  }
+  const Ref<Animator> banner = isWin ? ResultWinAnim : ResultLoseAnim;
+  ReleaseResultBanner(*banner);
+  co_await WaitForAnimation(banner);
+}
+
+void AdventBattleManager::StartAutoTransAfterBattle() {
+  StartAutoTransCoroutine(CommonConst::AutoTransToResultWaitTime,
+                          Method(this, &AdventBattleManager::TransitionAfterBattle));
+}
+
+// Without a result to show (a retire that records nothing, or a finish the server turned down) the way is the top.
+void AdventBattleManager::TransitionAfterBattle() {
+  if (NowState != SceneState::Transition) return;
+  StopAutoTrans();
+  ReleaseBattleSounds(true);
+  if (worldBossResultParameter) {
+    SceneLoader::Instance()->StartChangeScene(SceneName::WorldBossResult, worldBossResultParameter);
+  } else {
+    SceneLoader::Instance()->StartChangeScene(kTopScene);
+  }
+}
+
+}  // namespace Lumo

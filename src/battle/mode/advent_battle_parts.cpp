@@ -1,0 +1,231 @@
+// The world-boss battle's waves, its two sides, its enemy slots and its popups.
+#include "base/format.h"
+#include "base/seq.h"
+#include "battle/core/wave_number.h"
+#include "battle/data/stage_data.h"
+#include "battle/hud/boss_status_panel_controller.h"
+#include "battle/hud/status_panel_controller.h"
+#include "battle/mode/advent_battle_manager.h"
+#include "battle/mode/battle_mode_common.h"
+#include "battle/skill/battle_skill_manager.h"
+#include "battle/skill/skill_slot.h"
+#include "engine/animation/tween.h"
+#include "engine/ui/ui_text.h"
+#include "screen/popup/popup_inner.h"
+#include "screen/popup/popup_manager.h"
+#include "screen/scene/scene_loader.h"
+#include "screen/scene/scene_name.h"
+
+namespace Lumo {
+
+// The waves.
+
+void AdventWaveController::Init(const Ref<AdventBattleManager>& manager) {
+  adventBattleManager = manager;
+  allyUnitManager = manager->AllyUnitManager;
+  enemyUnitManager = manager->EnemyUnitManager;
+  skillEnemyGroupController = manager->skillManager->skillEnemyGroupController;
+  adventWaves = manager->AdventBattleData->adventWaves;
+  currentWaveCount = 0;
+  ProceedNextWave();
+}
+
+int AdventWaveController::MaxWaveCount() const { return seq::Size(adventWaves); }
+
+// The next wave comes two seconds after the last one fell, in real time.
+void AdventWaveController::proceedNextWave() {
+  const std::string background = adventWaves.at(currentWaveCount - 1)->backgroundImageName;
+  Tweens::DelayedCall(2, Guard([this, background] { StartWave(background); }), true);
+}
+
+void AdventWaveController::StartWave(std::string backgroundImageName) {
+  StartRoutine(BattleWaveController::proceedNextWave(adventBattleManager, std::move(backgroundImageName), 0));
+}
+
+void AdventWaveController::UpdateWaveCounter() {
+  const Ref<UiText>& counter = IsLastWave() ? bossWaveCounterText : normalWaveCounterText;
+  if (counter) counter->SetText(ToText(currentWaveCount));
+}
+
+void AdventWaveController::WaveCutinAnimePlay() {
+  waveCurrentNumber->SetNum(currentWaveCount);
+  waveMaxNumber->SetNum(MaxWaveCount());
+  PlayBattleSe("se_advent_wave01");
+  BattleWaveController::WaveCutinAnimePlay();
+  HideLoadingScreenSoon();
+}
+
+void AdventWaveController::FinalWaveCutinAnimePlay() {
+  PlayBattleSe("se_advent_wave02");
+  BattleWaveController::FinalWaveCutinAnimePlay();
+  HideLoadingScreenSoon();
+}
+
+void AdventWaveController::HideLoadingScreenSoon() const {
+  if (const Ref<SceneObject> cover = adventBattleManager->LoadingScreen)
+    Tweens::DelayedCall(0.5f, cover->Guard([cover] { cover->SetActive(false); }), true);
+}
+
+void AdventWaveController::enemySetting(int waveCnt) {
+  if (const auto group = skillEnemyGroupController.As<AdventSkillEnemyGroupController>()) group->ChooseSkillSlotList();
+  StartRoutine(BattleWaveController::enemySetting(adventBattleManager, adventWaves.at(waveCnt)->enemyUnits));
+}
+
+void AdventWaveController::affectPassiveSkill() {
+  BattleWaveController::affectPassiveSkill(allyUnitManager->GetUnitList(true));
+}
+
+void AdventWaveController::battleRestart() {
+  AdventBattleManager& battle = *adventBattleManager;
+  if (currentWaveCount == 1) {
+    enemyUnitManager->HideAll();
+    battle.StartEffectObject->SetActive(false);
+    battle.BossStatusPanel()->BossInfoDisplay(false);
+  } else if (IsLastWave()) {
+    OnBossWaveReached();
+  }
+  currentWaveData = adventWaves.at(currentWaveCount - 1);
+  BattleWaveController::battleRestart(Method(adventBattleManager, &AdventBattleManager::BattleRestart),
+                                      currentWaveData->isGround, false);
+}
+
+// The first wave rises out of the opening effect, with the party; later waves bring only enemies, to a party that
+// stays where it stood. The boss's wave shows who the boss is.
+Routine AdventWaveController::appearUnits(UnitList units, Callback<> afterAction) {
+  AdventBattleManager& battle = *adventBattleManager;
+  const bool isFirstWave = currentWaveCount == 1;
+  if (isFirstWave) {
+    battle.StartEffectObject->SetActive(true);
+    co_await Seconds(1);
+    enemyUnitManager->ShowAll();
+  } else {
+    units = UnitsWhere(units, [](const UnitRef& unit) { return !unit->IsPlayer(); });
+  }
+  if (IsLastWave()) battle.BossStatusPanel()->BossInfoDisplay(true);
+  co_await BattleWaveController::appearUnits(std::move(units), [] {});
+  if (isFirstWave) {
+    co_await Seconds(1);
+    battle.StartEffectObject->SetActive(false);
+  }
+  afterAction();
+}
+
+// The enemy side.
+
+void AdventEnemyUnitManager::Init() {
+  unitFormationSet.Init(UnitFormationJsonPath);
+  RelocatableUnitManager::Init();
+}
+
+void AdventEnemyUnitManager::InitUnits(const SharedList<UnitData>& unitDataArray, BattleManager& battleManager) {
+  adventBattleManager = dynamic_cast<AdventBattleManager*>(&battleManager);
+  bossUnit = nullptr;
+  isReady = false;
+  RelocatableUnitManager::InitUnits(unitDataArray, battleManager);
+  SetUnitPosition(unitDataArray.empty() ? "" : unitDataArray.front()->prefabName);
+}
+
+Routine AdventEnemyUnitManager::InitUnitsInternal(SharedList<UnitData> unitDataArray,
+                                                  Ref<BattleManager> battleManager) {
+  co_await RelocatableUnitManager::InitUnitsInternal(std::move(unitDataArray), std::move(battleManager));
+  const bool isBossWave = adventBattleManager && adventBattleManager->AdventWaveController->IsLastWave();
+  bossUnit = isBossWave ? GetUnit(BossUnitIndex, true) : nullptr;
+}
+
+bool AdventEnemyUnitManager::CanContinueBattle() const {
+  const bool isBossWave = adventBattleManager && adventBattleManager->AdventWaveController->IsLastWave();
+  if (!isBossWave) return RelocatableUnitManager::CanContinueBattle();
+  return bossUnit && bossUnit->isAlive;
+}
+
+void AdventEnemyUnitManager::SetStatusPanel(const UnitRef& unit, const Ref<StatusPanelController>& statusPanel) {
+  const auto bossPanel = adventBattleManager ? adventBattleManager->BossStatusPanel() : nullptr;
+  const bool isBoss = bossPanel && bossPanel->BossUnitData() && bossPanel->BossUnitData().Get() == unit->unitData.Get();
+  RelocatableUnitManager::SetStatusPanel(unit, isBoss ? Ref<StatusPanelController>(bossPanel) : statusPanel);
+}
+
+UnitList AdventEnemyUnitManager::GetUnitList(bool onlyAlive) const {
+  UnitList units;
+  for (int index = 0; index < GetPositionCount(); ++index) {
+    const UnitRef unit = SlotUnit(index);
+    if (unit && (!onlyAlive || unit->isAlive)) units.push_back(unit);
+  }
+  return units;
+}
+
+// The ally side: the helper's slot stands behind the party.
+
+void AdventAllyUnitManager::ChangeUnitPosition(int battleMode) {
+  UnitManager::ChangeUnitPosition(battleMode);
+  constexpr Vec3 kHelperPlace = {-300, -215, -100};
+  if (ParentObjects.size() > 3) ParentObjects[3]->SetLocalPosition(kHelperPlace);
+}
+
+void AdventAllyUnitManager::AdjustSortingOrder() {
+  SortUnits(std::array{15, 20, 10, 15, 20}, std::array{5, 2, 4, 1, 3});
+}
+
+// The enemies' slots.
+
+// The boss's wave has three plates of its own, and the boss's panel as its fourth slot.
+void AdventSkillEnemyGroupController::OnCreate() {
+  SkillEnemyGroupController::OnCreate();
+  NormalWaveSkillSlotList = skillSlotList;
+  for (const auto& panel : BossWaveSkillSlotListRoot->GetComponentsInChildren<StatusPanelController>(true))
+    BossWaveSkillSlotList.push_back(MakeShared<SkillSlot>(SkillSlot{.StatusPanel = panel}));
+  if (const auto battle = dynamic_cast<AdventBattleManager*>(&Battle()))
+    BossWaveSkillSlotList.push_back(MakeShared<SkillSlot>(SkillSlot{.StatusPanel = battle->BossStatusPanel()}));
+}
+
+void AdventSkillEnemyGroupController::ChooseSkillSlotList() {
+  const bool isBossWave = waveController && waveController->IsLastWave();
+  skillSlotList = isBossWave ? BossWaveSkillSlotList : NormalWaveSkillSlotList;
+}
+
+void AdventSkillEnemyGroupController::OnBossWaveReached() {
+  NormalWaveSkillSlotListRoot->SetActive(false);
+  BossWaveSkillSlotListRoot->SetActive(true);
+  ChooseSkillSlotList();
+  SetSlots();
+}
+
+// The popups.
+
+void AdventBattlePopupController::OpenRetirePopup(Callback<> action) {
+  retireAction = std::move(action);
+  PopupManager::Instance()->OpenPopup(EnumPopupType::NoTitle, objRetire);
+}
+
+void AdventBattlePopupController::OnClickRetireYes() { Retire(true); }
+
+void AdventBattlePopupController::OnClickRetireNo() { Retire(false); }
+
+void AdventBattlePopupController::Retire(bool recordScore) {
+  doRecordScore = recordScore;
+  CloseRetirePopup();
+  if (retireAction) retireAction();
+}
+
+void AdventBattlePopupController::CloseRetirePopup() {
+  if (IsRetirePopup()) objRetire->GetComponent<PopupInner>()->ClosePopup();
+}
+
+void AdventBattlePopupController::OpenTimeoutPopup(const std::string& message) {
+  timeoutDescription->SetText(message);
+  // The back key closes it as a popup, which leaves as its OK does.
+  PopupManager::Instance()->OpenPopup(EnumPopupType::NoTitleClose, objTimeout, "",
+                                      Method(this, &AdventBattlePopupController::OnClickTimeoutOk));
+}
+
+void AdventBattlePopupController::OnClickTimeoutOk() {
+  if (std::exchange(isLeaving, true)) return;
+  PlayBattleSe("battle_tap02");
+  PopupManager::Instance()->CloseAllPopupViews();
+  SceneLoader::Instance()->StartChangeScene(SceneName::WorldBossTop);
+}
+
+bool AdventBattlePopupController::IsRetirePopup() const { return objRetire && objRetire->IsActiveInHierarchy(); }
+
+bool AdventBattlePopupController::IsTimeoutPopup() const { return objTimeout && objTimeout->IsActiveInHierarchy(); }
+
+}  // namespace Lumo

@@ -1,0 +1,110 @@
+// The world-boss battle's scene: the field with the party and its helper, the HUD with the boss's panel, the wave and
+// the score, the wave cut-ins, the opening effect, the popups and the result banners.
+#include "battle/ai/skill_graphs.h"
+#include "battle/core/wave_number.h"
+#include "battle/hud/battle_counters.h"
+#include "battle/hud/battle_hud.h"
+#include "battle/hud/boss_status_panel_controller.h"
+#include "battle/hud/hud_parts.h"
+#include "battle/hud/status_panel_controller.h"
+#include "battle/mode/advent_battle_manager.h"
+#include "battle/mode/stage_pieces.h"
+#include "battle/skill/battle_skill_manager.h"
+#include "battle/skill/skill_slot.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/ui_text.h"
+#include "screen/widgets.h"
+
+namespace Lumo {
+
+using namespace ui;
+
+namespace {
+
+Node Lettering(std::string text, Color color) {
+  return Title(std::move(text)).FontSize(96).TextColor(color).Outline(Palette::Outline, 5);
+}
+
+}  // namespace
+
+Node AdventWaveController::Layout() {
+  const Node numbers = Row({Lettering("WAVE ", Palette::Text), View<WaveNumber>().As(waveCurrentNumber),
+                            Lettering("/", Palette::Caption), View<WaveNumber>().As(waveMaxNumber)})
+                           .Align(Anchor::Center);
+  return Stack({WaveCutin("normal", numbers, Palette::Blue).As(WaveCutinAnim),
+                WaveCutin("final", Lettering("BOSS WAVE", Palette::Gold), Palette::Red).As(FinalWaveCutinAnim)})
+      .OnScreen(StageOrder::kWaveCutin);
+}
+
+// Before the boss's wave, a plate for each of five enemies; in it, three plates beside the boss's own panel, which
+// the scene adds as the fourth slot.
+Node AdventSkillEnemyGroupController::Layout() {
+  const Node bossWave =
+      Row({View<FixedEnemyStatusPanelController>().Size(220, 86), View<FixedEnemyStatusPanelController>().Size(220, 86),
+           View<FixedEnemyStatusPanelController>().Size(220, 86)})
+          .Gap(6)
+          .Align(Anchor::TopLeft)
+          .Hidden();
+  return Stack({SkillEnemyGroupController::Layout().As(NormalWaveSkillSlotListRoot),
+                Node(bossWave).As(BossWaveSkillSlotListRoot)})
+      .Size(672, 178);
+}
+
+Node AdventBattlePopupController::Layout() {
+  return Stack({PopupBody(
+                    680, 250, Message("バトルから撤退します。\nここまでのスコアを記録しますか？"),
+                    {BattleButton("記録しない", Hue::Dark).OnTap(this, &AdventBattlePopupController::OnClickRetireNo),
+                     BattleButton("記録する", Hue::Gold).OnTap(this, &AdventBattlePopupController::OnClickRetireYes)})
+                    .Named("RetireRecord")
+                    .As(objRetire)
+                    .Hidden(),
+                PopupBody(680, 250, Message().As(timeoutDescription),
+                          {BattleButton("OK", Hue::Gold).OnTap(this, &AdventBattlePopupController::OnClickTimeoutOk)})
+                    .Named("Timeout")
+                    .As(objTimeout)
+                    .Hidden()})
+      .Hidden();
+}
+
+Node AdventBattleManager::Layout() {
+  const std::vector<Node> corner = {
+      CounterPlate("WAVE", Number().Named("WaveCounter")).At(Anchor::TopLeft, 16, -12),
+      View<ScorePanelController>().As(normalScorePanelController).At(Anchor::TopLeft, 166, -12),
+      View<ScorePanelController>().As(bossScorePanelController).At(Anchor::TopLeft, 166, -12).Hidden(),
+      View<AdventBossStatusPanelController>().As(bossStatusPanel).Size(450, 92).At(Anchor::TopLeft, 16, -72)};
+  const Node opening =
+      Stack({Image(Art::Glow()).Fitted(Fit::Stretch).Tint(Palette::Violet).Additive().Opacity(0.5f), Sparkles()})
+          .Named("AdventStartEffect")
+          .OnScreen(StageOrder::kWaveCutin - 1)
+          .As(StartEffectObject)
+          .Hidden();
+  return Stack({FieldLayout(BattleSide(View<AdventAllyUnitManager>(), false, 4),
+                            BattleSide(View<AdventEnemyUnitManager>(), true, 5)),
+                BattleHud(*this, 4, corner, View<AdventSkillEnemyGroupController>()), opening,
+                View<Lumo::AdventWaveController>().As(AdventWaveController),
+                View<AdventBattlePopupController>().As(adventBattlePopup),
+                ResultBanner(true, Method(this, &AdventBattleManager::TransitionAfterBattle)).As(ResultWinAnim),
+                ResultBanner(false, Method(this, &AdventBattleManager::TransitionAfterBattle)).As(ResultLoseAnim),
+                LoadingCover(*this)})
+      .Position({})
+      .With<StateGraph>(&SkillGraphs::BuildAutoSkill)
+      .With<StateGraph>([this](StateGraph& graph) {
+        SkillGraphs::BuildConditionalSkill(graph);
+        conditionalSkillFsm = &graph;
+      });
+}
+
+// The HUD's wiring is done once the tree is built, so these links wait for the creation hook.
+void AdventBattleManager::WireScene() {
+  Enemies().adventBattleManager = this;
+  // One plate counts the waves, the boss's too.
+  Lumo::AdventWaveController& waves = *AdventWaveController;
+  waves.normalWaveCounterText = Object()->FindDescendant("WaveCounter")->GetComponent<UiText>();
+  waves.bossWaveCounterText = waves.normalWaveCounterText;
+  waves.OnBossWaveReached.Add(Method(this, &AdventBattleManager::OnBossWaveReached));
+  const auto group = skillManager->skillEnemyGroupController.As<AdventSkillEnemyGroupController>();
+  group->waveController = AdventWaveController;
+  waves.OnBossWaveReached.Add(Method(group, &AdventSkillEnemyGroupController::OnBossWaveReached));
+}
+
+}  // namespace Lumo

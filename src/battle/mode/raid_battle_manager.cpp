@@ -1,0 +1,482 @@
+#include "battle/mode/raid_battle_manager.h"
+
+#include "api/endpoints/raid_api.h"
+#include "base/seq.h"
+#include "battle/action/disappear_actions.h"
+#include "battle/ai/skill_graphs.h"
+#include "battle/core/attack_unit_turn_manager.h"
+#include "battle/core/battle_damage_calculator.h"
+#include "battle/core/game_speed_container.h"
+#include "battle/core/wait_for_animation.h"
+#include "battle/data/battle_parameters.h"
+#include "battle/data/battle_records.h"
+#include "battle/data/conversion.h"
+#include "battle/effect/passive_skill.h"
+#include "battle/hud/battle_counters.h"
+#include "battle/hud/battle_switches.h"
+#include "battle/hud/boss_status_panel_controller.h"
+#include "battle/hud/pause_panel_controller.h"
+#include "battle/mode/battle_mode_common.h"
+#include "battle/mode/boss_battle_common.h"
+#include "battle/party/battle_sub_unit_manager.h"
+#include "battle/skill/battle_skill_manager.h"
+#include "battle/skill/music_switch_manager.h"
+#include "battle/skill/skill_enemy_group_controller.h"
+#include "battle/skill/skill_panel_container_controller.h"
+#include "battle/unit/unit_bundles.h"
+#include "core/constants/common_const.h"
+#include "core/debug.h"
+#include "core/localize/localize_manager.h"
+#include "data/player/records/raid_records.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/ui_text.h"
+#include "outgame/raid/raid_transition_data.h"
+#include "screen/loading/loading_tips_prefab.h"
+#include "screen/scene/scene_loader.h"
+#include "screen/scene/scene_name.h"
+
+namespace Lumo {
+namespace {
+
+constexpr const char* kTopScene = SceneName::RaidTop;
+
+void ApplyPassiveSkills(const UnitList& owners, const UnitList& ownSide, const UnitList& otherSide) {
+  for (const UnitRef& owner : owners) {
+    for (const auto& skill : owner->AllPassiveSkills()) {
+      skill->SelectTargets(ownSide, otherSide);
+      skill->SkillEffectTriggering(false);
+    }
+  }
+}
+
+}  // namespace
+
+// The enemy side.
+
+void RaidEnemyUnitManager::InitUnits(const SharedList<UnitData>& unitDataArray, BattleManager& battleManager) {
+  raidBattleManager = dynamic_cast<RaidBattleManager*>(&battleManager);
+  bossUnit = nullptr;
+  isReady = false;
+  UnitManager::InitUnits(unitDataArray, battleManager);
+  StartRoutine(LeadFollowers());
+}
+
+// The minions that run away on foot stay where they fell, and vanish with the boss.
+Routine RaidEnemyUnitManager::LeadFollowers() {
+  co_await Until([this] { return isReady; });
+  if (!bossUnit) co_return;
+  const Ref<DisappearAction> own = bossUnit->disappearAction;
+  const auto dissolve = own.As<DissolveDisappearAction>();
+  const DissolveEffectParameter parameter = dissolve ? dissolve->GetEffectParameter() : DissolveEffectParameter{};
+  if (own) own->DestroyComponentNow();
+  const auto special = bossUnit->Object()->AddComponent<SpecialDisappearAction>();
+  for (const UnitRef& unit : GetSlotUnits()) {
+    if (unit == bossUnit || !unit->disappearAction.As<HumanoidDisappearAction>()) continue;
+    unit->DoDisappear = false;
+    special->followerUnitList.push_back(unit);
+  }
+  bossUnit->SetDisappearAction(special);
+  special->SetEffectParameter(parameter);
+}
+
+void RaidEnemyUnitManager::SetStatusPanel(const UnitRef& unit, const Ref<StatusPanelController>& statusPanel) {
+  const EnemyUnitData* enemy = unit->AsEnemyData();
+  if (!enemy || enemy->EType != EnemyUnitData::EnemyType::Boss) return UnitManager::SetStatusPanel(unit, statusPanel);
+  bossUnit = unit;
+  UnitManager::SetStatusPanel(unit, bossStatusPanel);
+}
+
+namespace {
+
+bool IsBossPanel(const Ref<StatusPanelController>& panel) { return panel && panel.As<RaidBossStatusPanelController>(); }
+
+}  // namespace
+
+void RaidEnemyUnitManager::HideAll() {
+  for (int index = 0; index < GetPositionCount(); ++index) {
+    const UnitRef unit = SlotUnit(index);
+    if (!unit) continue;
+    unit->Object()->SetActive(false);
+    if (unit->statusPanel && !IsBossPanel(unit->statusPanel)) unit->statusPanel->SetActive(false);
+  }
+}
+
+void RaidEnemyUnitManager::ShowAll() {
+  for (int index = 0; index < GetPositionCount(); ++index) {
+    const UnitRef unit = SlotUnit(index);
+    if (!unit) continue;
+    unit->Object()->SetActive(true);
+    if (!unit->isAlive) {
+      unit->InstantDead();
+    } else if (unit->statusPanel && !IsBossPanel(unit->statusPanel)) {
+      unit->statusPanel->SetActive(true);
+    }
+  }
+}
+
+// The opening banner.
+
+void RaidStartAnimController::PlayAnimation(const std::string& name) {
+  startAnim->SetActive(true);
+  startAnim->speed = GameSpeedContainer::Instance()->speedRatio;
+  startAnim->Play(name);
+}
+
+RoutineHandle RaidStartAnimController::StartInAnim() {
+  PlayAnimation("final_in");
+  return StartRoutine(WaitEndAnimation(startAnim, nullptr));
+}
+
+RoutineHandle RaidStartAnimController::StartOutAnim() {
+  PlayAnimation("final_out");
+  return StartRoutine(WaitEndAnimation(startAnim, startAnim->Guard([this] { startAnim->SetActive(false); })));
+}
+
+Routine RaidStartAnimController::WaitEndAnimation(Ref<Animator> animator, Callback<> onAnimationEnd) {
+  co_await NextFrame();
+  co_await While([&] { return animator->CurrentState().normalizedTime < 1; });
+  if (onAnimationEnd) onAnimationEnd();
+}
+
+// The battle: what it is.
+
+RaidEnemyUnitManager& RaidBattleManager::Enemies() const { return *EnemyUnitManager.As<RaidEnemyUnitManager>(); }
+
+UnitRef RaidBattleManager::BossUnit() const {
+  const auto enemies = EnemyUnitManager.As<RaidEnemyUnitManager>();
+  return enemies ? enemies->BossUnit() : nullptr;
+}
+
+bool RaidBattleManager::IsBossDead() const {
+  const UnitRef boss = BossUnit();
+  return boss && boss->Hp() == 0;
+}
+
+bool RaidBattleManager::IsDuringTurnWaiting() const { return BattleSubUnitManager->isDuringChange; }
+
+std::string RaidBattleManager::BossPrefabName() const {
+  if (!RaidBattleData) return "";
+  const auto boss = seq::Find(RaidBattleData->raidStage->enemyUnits,
+                              [](const auto& enemy) { return enemy->EType == EnemyUnitData::EnemyType::Boss; });
+  return boss ? boss->prefabName : "";
+}
+
+void RaidBattleManager::ReloadLeaderEffect() {
+  reloadLeaderEffect(AllyUnitManager->GetUnitList(true), {RaidBattleData->deck->leaderSkill});
+}
+
+void RaidBattleManager::ReloadPassiveEffect(const UnitRef& userUnit, bool onlyPermanent) {
+  BattleManager::ReloadPassiveEffect(userUnit, AllyUnitManager->GetUnitList(true), EnemyUnitManager->GetUnitList(true),
+                                     onlyPermanent);
+}
+
+void RaidBattleManager::ConditionalSkillAction() {
+  skillManager->IsNowConditionalSkill = true;
+  if (!SkillGraphs::StartCheck(*Object(), SkillGraphs::kConditionalSkill)) NormalAttackStart();
+}
+
+void RaidBattleManager::NormalSkillAction() { StartAutoSkillCheck(*this); }
+
+void RaidBattleManager::OnClickBackButton() { AnswerBattleBackKey(*this); }
+
+// Loading.
+
+void RaidBattleManager::OnCreate() {
+  BattleManager::OnCreate();
+  ShowLoadingCover(*this);
+}
+
+void RaidBattleManager::OnFirstFrame() {
+  WriteTurnText();
+  BattleManager::OnFirstFrame();
+}
+
+Routine RaidBattleManager::Init() {
+  const Ref<RaidParameter> parameter = RaidParameter::Instance();
+  RaidBattleDataId = parameter->raidBattleDataId;
+  isLoading = true;
+  if (RaidBattleDataId <= 0) {
+    RefuseBattle(Localize("バトルを開始できませんでした。"));
+  } else if (ReadBattleData()) {
+    isLoading = false;
+  }
+  co_await Until([this] { return RaidBattleData != nullptr; });
+
+  const Lumo::RaidBattleData& battle = *RaidBattleData;
+  damageCalculator->DamageUpRatio = battle.raidStage->damageUpRatio;
+  co_await LoadResources();
+  co_await PlaceUnits();
+  SetRemnantHp();
+  PrepareFight();
+  StartRoutine(startBattle());
+}
+
+// Without a battle to fight, the way out is the raid top.
+bool RaidBattleManager::ReadBattleData() {
+  try {
+    RaidBattleData = Lumo::RaidBattleData::CreateFromServerData(
+        Required(RaidParameter::Instance()->raidBattleData, "raidBattleData"));
+    return true;
+  } catch (const FormatError& error) {
+    Debug::LogError(error.what());
+    RefuseBattle(Localize("バトルを開始できませんでした。"));
+    return false;
+  }
+}
+
+void RaidBattleManager::RefuseBattle(const std::string& reason) {
+  LoadingTips->LoadingDisplayOff();
+  LeaveBossBattle(reason, kTopScene);
+}
+
+Routine RaidBattleManager::LoadResources() {
+  const Lumo::RaidBattleData& battle = *RaidBattleData;
+  SharedList<UnitData> voices = AsUnitData(battle.deck->allyUnits);
+  seq::Append(voices, battle.deck->subUnits);
+  seq::Append(voices, battle.raidStage->enemyUnits);
+  co_await readCueSheets(voices);
+  co_await While([this] { return isLoading; });
+
+  AllyUnitManager->AllClear();
+  EnemyUnitManager->AllClear();
+  co_await Until([this] { return AllyUnitManager->GetUnitCount() == 0 && EnemyUnitManager->GetUnitCount() == 0; });
+  setAssetBundleNames();
+  co_await loadAssetBundle();
+  SharedList<AllyUnitData> musicUnits = battle.deck->allyUnits;
+  seq::Append(musicUnits, battle.deck->subUnits);
+  co_await musicSwitchManager->LoadResources(musicUnits);
+}
+
+// The reserves load their own bundles.
+void RaidBattleManager::setAssetBundleNames() {
+  const RaidStageData& stage = *RaidBattleData->raidStage;
+  SharedList<UnitData> units = AsUnitData(RaidBattleData->deck->allyUnits);
+  seq::Append(units, stage.enemyUnits);
+  std::vector<std::string> backgrounds = backgroundAssetBundleNames;
+  UnitBundles::AddName(backgrounds, stage.backgroundImgName);
+  setAssetBundleNames(units, iconAssetBundleNames, backgrounds);
+}
+
+Routine RaidBattleManager::PlaceUnits() {
+  const Lumo::RaidBattleData& battle = *RaidBattleData;
+  BattleSubUnitManager->Init(battle.deck, battle.raidStage->enemyUnits, {});
+  ChangeBackground(battle.raidStage->backgroundImgName);
+  AllyUnitManager->InitUnits(AsUnitData(battle.deck->allyUnits), *this);
+  EnemyUnitManager->InitUnits(AsUnitData(battle.raidStage->enemyUnits), *this);
+  co_await Until([this] {
+    return AllyUnitManager->isReady && EnemyUnitManager->isReady && BattleSubUnitManager->isReady && isBackgroundLoaded;
+  });
+}
+
+// What earlier attempts left each enemy. One that starts beaten stays so, and takes no turn.
+void RaidBattleManager::SetRemnantHp() {
+  const RaidStageData& stage = *RaidBattleData->raidStage;
+  for (int index = 0; index < seq::Size(stage.enemyUnits); ++index) {
+    const auto& enemy = stage.enemyUnits[index];
+    const UnitRef unit = EnemyUnitManager->GetUnit(enemy->position - 1, true);
+    if (!unit || index >= seq::Size(stage.enemyRemnantHp)) continue;
+    unit->SetRemainingHp(stage.enemyRemnantHp[index]);
+    if (unit != BossUnit()) continue;
+    bossStatusPanel->Init(enemy);
+    bossStatusPanel->Reflect(*unit);
+  }
+}
+
+void RaidBattleManager::PrepareFight() {
+  const Lumo::RaidBattleData& battle = *RaidBattleData;
+  MusicSwitchManager::StartBgm(battle.raidStage->bgmCue);
+  const UnitList party = AllyUnitManager->GetUnitList(false);
+  loadMusicEffect(AllyUnitManager->GetUnitList(true), battle.deck->musicEffects);
+  ReloadLeaderEffect();
+  if (battle.raidStage->campaignUpRatio > 0) applyCampaignEffect(party);
+  AllUnitRefresh(true);
+  pausePanelController->Init(this);
+  pullDownMenuController->CalculateTweenPosition();
+  skillManager->Init(battle.deck->allyUnits);
+  skillManager->skillEnemyGroupController->SetSlots();
+  // The boss shows in its own panel, so its plate in the group stays empty.
+  if (const UnitRef boss = BossUnit(); boss && boss->skillSlot) boss->skillSlot->StatusPanel->SetActive(false);
+  const UnitList enemies = EnemyUnitManager->GetUnitList(true);
+  ApplyPassiveSkills(party, party, enemies);
+  ApplyPassiveSkills(enemies, enemies, party);
+  musicSwitchManager->SetFirstLock();
+  AttackUnitTurnManager::Instance()->Init(party, enemies);
+}
+
+void RaidBattleManager::applyCampaignEffect(const UnitList& units) {
+  ApplyPermanentBonus(units, campaignEffectTypes, RaidBattleData->raidStage->campaignUpRatio, StateSource::Campaign);
+}
+
+// The fight.
+
+Routine RaidBattleManager::startBattle() {
+  const bool isGround = RaidBattleData->raidStage->isGround;
+  ModeSettingByEnemySize();
+  AllyUnitManager->AdjustSortingOrder();
+  EnemyUnitManager->AdjustSortingOrder();
+  AllyUnitManager->SetAllUnitShadow(isGround);
+  EnemyUnitManager->SetAllUnitShadow(isGround);
+  EnemyUnitManager->HideAll();
+  const RoutineHandle bannerIn = startAnimController->StartInAnim();
+  PlayBattleSe("se_finalwave");
+  co_await Seconds(0.25f);
+
+  raidStartEffectObject->SetActive(false);
+  LoadingScreen->SetActive(false);
+  NowState = SceneState::Battle;
+  AttackUnitTurnManager::Instance()->Reset();
+  isPartyAppearing = true;
+  AppearUnits(AllyUnitManager->GetUnitList(false), Guard([this] { isPartyAppearing = false; }));
+  co_await bannerIn;
+  co_await startAnimController->StartOutAnim();
+  co_await While([this] { return isPartyAppearing; });
+
+  raidStartEffectObject->SetActive(true);
+  co_await Seconds(1);
+  EnemyUnitManager->ShowAll();
+  co_await Seconds(2);
+  raidStartEffectObject->SetActive(false);
+  const UnitRef speaker = AllyUnitManager->PlayLeaderStartVoice(QuestWaveData::WaveType::Boss);
+  co_await While([speaker] { return speaker && speaker->voicePlayer->isPlaying; });
+  skillManager->skillPanelContainerController->RecastStart(true);
+  skillManager->skillEnemyGroupController->RecastStart(true);
+  GotoNextAttack(false);
+}
+
+void RaidBattleManager::WriteTurnText() {
+  if (TurnText) TurnText->SetText(Format(RemainingTurnFormat, waveTurn + 1));
+}
+
+void RaidBattleManager::WaveTurnIncrement() {
+  BattleManager::WaveTurnIncrement();
+  WriteTurnText();
+}
+
+// A retire that was asked for waits here until the action under way has ended.
+void RaidBattleManager::GotoNextAttack(bool isReload) {
+  if (pausePanelController->isRetire) {
+    canRetire = true;
+    return;
+  }
+  updateDamageScore();
+  if (NowState == SceneState::Battle && EnemyUnitManager->CanContinueBattle()) BattleManager::GotoNextAttack(isReload);
+}
+
+// Only the boss's lost HP counts; what the minions lost goes to the server in the finish.
+void RaidBattleManager::updateDamageScore() {
+  const UnitRef boss = BossUnit();
+  if (!boss) return;
+  const int added = TakeDamageScore({boss});
+  if (added <= 0) return;
+  damageScoreTotal = AddScore(damageScoreTotal, added);
+  scorePanelController->CountUpDamageScore(damageScoreTotal);
+}
+
+bool RaidBattleManager::TreatmentAfterDeath(const Shared<UnitList>& deadUnitList) {
+  const bool isDecided = BattleManager::TreatmentAfterDeath(deadUnitList);
+  if (isDecided) canRetire = true;
+  if (deadUnitList->empty()) return isDecided;
+  const UnitList fallen = UnitsWhere(*deadUnitList, [](const UnitRef& unit) { return unit->IsPlayer(); });
+  if (fallen.empty() || NowState != SceneState::Battle || !BattleSubUnitManager->CanChange()) return isDecided;
+  BattleSubUnitManager->Change(fallen);
+  return false;
+}
+
+// The end.
+
+// After a retire the victory still wins, if the boss fell in the action that the retire waited for.
+void RaidBattleManager::EnemyAllDead() {
+  if (isCleared || (isGameOver && !pausePanelController->isRetire)) return;
+  isCleared = true;
+  updateDamageScore();
+  NowState = SceneState::Result;
+  battleEnd();
+  StartRoutine(raidClear());
+}
+
+Routine RaidBattleManager::raidClear() {
+  DefeatFollowers(*EnemyUnitManager, BossUnit());
+  co_await While([this] { return EnemyUnitManager->IsDuringDisappearAction(); });
+  AllyUnitManager->PlayLeaderWinVoice();
+  PlayVictoryMotions(*AllyUnitManager);
+  ResultWinAnim->SetActive(true);
+  StartRoutine(transitionToResultScene(true));
+}
+
+void RaidBattleManager::AllyAllDead() {
+  BattleManager::AllyAllDead();
+  if (BattleSubUnitManager->CanChange()) return;
+  updateDamageScore();
+  AllyUnitManager->PlayLeaderLoseVoice();
+  GameOver();
+}
+
+// Reached by the last fall and by a retire, which may come together: the defeat runs once.
+void RaidBattleManager::GameOver() {
+  const bool isFighting = NowState == SceneState::Battle || NowState == SceneState::Cutin;
+  if (isGameOver || (!isFighting && !pausePanelController->isRetire)) return;
+  isGameOver = true;
+  NowState = SceneState::Result;
+  StartRoutine(gameOver());
+}
+
+Routine RaidBattleManager::gameOver() {
+  if (pausePanelController->isRetire) {
+    co_await Until([this] { return canRetire; });
+    if (IsBossDead()) co_return;  // the victory has taken over
+  }
+  battleEnd();
+  co_await Seconds(2);
+  ResultLoseAnim->SetActive(true);
+  StartRoutine(transitionToResultScene(false));
+}
+
+std::vector<int> RaidBattleManager::AddDamageList() const {
+  const RaidStageData& stage = *RaidBattleData->raidStage;
+  std::vector<int> damages;
+  for (int index = 0; index < seq::Size(stage.enemyUnits); ++index) {
+    const UnitRef unit = EnemyUnitManager->GetUnit(stage.enemyUnits[index]->position - 1, false);
+    const bool isKnown = unit && index < seq::Size(stage.enemyRemnantHp);
+    damages.push_back(isKnown ? stage.enemyRemnantHp[index] - unit->Hp() : 0);
+  }
+  return damages;
+}
+
+Routine RaidBattleManager::transitionToResultScene(bool isWin) {
+  StartRoutine(playJingle(isWin ? "jingle_battleresult_win" : "jingle_battleresult_lose", ""));
+  const std::vector<int> addDamageList = AddDamageList();
+  const bool isDefeat = IsBossDead();
+  if (isRunningInEditor) co_return;
+
+  raidResultParameter = nullptr;
+  const auto onSuccess = [this](const Shared<FinishRaidBattleRes>& res) {
+    const auto result = MakeShared<RaidResultTransitionData>();
+    result->BattleData = res->raidBattleData;
+    result->achievementMissionTitleList = res->achievementMissionTitleList;
+    raidResultParameter = result;
+  };
+  const auto onError = [](const Errors& errors) { LogAndLeaveBossBattle(errors, kTopScene); };
+  RaidApi::FinishRaidBattle(Guard(onSuccess), Unowned(onError), RaidBattleDataId, addDamageList, isDefeat,
+                            RaidParameter::Instance()->cp);
+  co_await Until([this] { return raidResultParameter != nullptr; });
+
+  StartAutoTransAfterBattle();
+  const Ref<Animator> banner = isWin ? ResultWinAnim : ResultLoseAnim;
+  ReleaseResultBanner(*banner);
+  co_await WaitForAnimation(banner);
+  NowState = SceneState::Transition;
+}
+
+void RaidBattleManager::StartAutoTransAfterBattle() {
+  StartAutoTransCoroutine(CommonConst::AutoTransToResultWaitTime,
+                          Method(this, &RaidBattleManager::TransitionAfterBattle));
+}
+
+void RaidBattleManager::TransitionAfterBattle() {
+  if (NowState != SceneState::Transition) return;
+  StopAutoTrans();
+  ReleaseBattleSounds(true);
+  SceneLoader::Instance()->StartChangeScene(SceneName::RaidResult, raidResultParameter);
+}
+
+}  // namespace Lumo

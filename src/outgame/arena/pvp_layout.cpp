@@ -1,0 +1,285 @@
+// The regular arena screen: the player's standing on the left, the arena party and the ways on at the right; the
+// opponent popup; the rank icon part.
+#include "engine/animation/tweener.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "engine/ui/ui_text_field.h"
+#include "outgame/arena/pvp_controller.h"
+#include "outgame/arena/pvp_info_view.h"
+#include "outgame/arena/pvp_rank_list_view.h"
+#include "outgame/arena/pvp_rank_logic.h"
+#include "outgame/arena/pvp_reward_list_view.h"
+#include "outgame/arena/pvp_view.h"
+#include "screen/header/user_symbol_utility.h"
+#include "screen/item/use_item_popup_view.h"
+#include "screen/scroll/list_scroll_view_loop.h"
+#include "screen/widget/long_tap_view.h"
+#include "screen/widgets.h"
+
+namespace Lumo {
+
+using namespace ui;
+
+namespace {
+
+constexpr float kRankIcon = 112;
+constexpr float kFadeSeconds = 2.4f;
+
+// Shows the group, holds it and lets it go again; its end hands over to the other group.
+TweenOptions Alternating(Callback<> onEnd) {
+  return {.curve = AnimationCurve({{0, 0}, {0.15f, 1}, {0.85f, 1}, {1, 0}}),
+          .manual = true,
+          .ignoreTimeScale = true,
+          .onFinished = std::move(onEnd)};
+}
+
+Node RankIcon(Ref<UiImage>& background, Ref<UiImage>& number, float size) {
+  return Stack({Image().Fitted(Fit::Contain).As(background), Image()
+                                                                 .Fitted(Fit::Contain)
+                                                                 .Size(size * 0.42f, size * 0.42f)
+                                                                 .At(Anchor::Bottom, 0, size * 0.06f)
+                                                                 .As(number)})
+      .Size(size, size);
+}
+
+}  // namespace
+
+Node PvpRankParts::Layout() {
+  return Row({Image().Fitted(Fit::Contain).Size(56, 56).As(rankIcon), Label().As(rankLabel)}).Gap(8);
+}
+
+Node PvpView::Layout() {
+  const auto stat = [](std::string name, Ref<UiText>& value) {
+    return Stat(std::move(name), Number().As(value)).Grow();
+  };
+  Node rank = Row({Stack({RankIcon(imageRankBg, imageRankNo, kRankIcon),
+                          RankIcon(imageLimitedArenaRankBg, imageLimitedArenaRankNo, 56).At(Anchor::TopRight, 8, -4)})
+                       .Size(kRankIcon, kRankIcon),
+                   Column({stat("アリーナポイント", textAreaP), stat("ランキング", textRanking)}).Gap(8).Grow()})
+                  .Gap(16)
+                  .Height(kRankIcon);
+  Node record = Row({stat("バトル数", textBattleNum), stat("勝利", textWinNum), stat("敗北", textLoseNum),
+                     stat("勝率", textWinRange)})
+                    .Gap(8);
+  Node streakValue = Stack({Row({Number().FontSize(34).As(textWinContinue), Caption("連勝")})
+                                .Gap(6)
+                                .Align(Anchor::Center)
+                                .As(objCountGroup)
+                                .Do(Fading(0, 1, kFadeSeconds, Alternating(Guard([this] { EndAnim(); })))),
+                            Row({Icon(Glyph::Clock, 26, Palette::Gold), Number().FontSize(30).As(textWinContinueTime)})
+                                .Gap(6)
+                                .Align(Anchor::Center)
+                                .Opacity(0)
+                                .As(objTimeGroup)
+                                .Do(Fading(0, 1, kFadeSeconds, Alternating(Guard([this] { EndAnim(); }))))})
+                         .Size(170, 50);
+  Node bonus =
+      Stack({Column({Caption("連勝ボーナス"), Number().TextColor(Palette::Gold).As(textBonus)}).Gap(2).As(objBonusOn),
+             Column({Caption("ボーナスまで"),
+                     Row({Small("あと"), Number().As(textNeedWin).Width(40), Small("勝")}).Gap(4).Align(Anchor::Right)})
+                 .Gap(2)
+                 .As(objBonusOff)})
+          .Grow();
+  Node streak =
+      Well(Row({Column({Caption("連勝数"), Hint("60分以内の勝利で継続")}).Gap(2).Width(190), streakValue, bonus})
+               .Gap(12)
+               .Padding(14, 6))
+          .Height(76);
+  std::vector<Node> rewards;
+  for (int index = 0; index < kRewardSlots; ++index)
+    rewards.push_back(Stack({}).Size(kIconSize * 0.6f, kIconSize * 0.6f).As(rewardSlots));
+  Node nextRank = Column({Heading("次のランク報酬"), Row(std::move(rewards)).Gap(10).Align(Anchor::Left).Height(64)})
+                      .Gap(6)
+                      .As(objNextRank);
+
+  std::vector<Node> stands;
+  const auto stand = [this](Slot& slot, int index, bool isEx) {
+    return Pressable(Stack({Image(Art::Disc())
+                                .Tint(isEx ? Palette::Gold : Palette::Night)
+                                .Size(110, 28)
+                                .At(Anchor::Bottom, 0, 4),
+                            Stack({}).Hidden().As(slot.cover),
+                            Stack({}).Size(110, 10).Scale(0.78f).At(Anchor::Bottom, 0, 14).As(slot.stage),
+                            isEx ? Tag("EX", Hue::Gold).At(Anchor::Bottom, 0, 36) : Node()}))
+        .Named(isEx ? "ExStand" : "Stand" + std::to_string(index + 1))
+        .OnTap(Guard([this, index] { OnClickChara(index); }))
+        .Size(112, 300);
+  };
+  for (int index = 0; index < kPartySlots; ++index) stands.push_back(stand(slots[index], index, false));
+  stands.push_back(stand(exSlot, kPartySlots, true));
+  Node party = Panel(Column({Row({Heading("出撃パーティ").Grow(), SmallButton("パーティ編成")
+                                                                      .OnTap(this, &PvpView::OnClickPartyEdit)
+                                                                      .Named("PartyEdit")
+                                                                      .As(imagePartyEditButton)})
+                                 .Height(44),
+                             Row(std::move(stands)).Gap(2).Height(300)})
+                         .Gap(6))
+                   .Grow();
+  Node term = Row({Icon(Glyph::Clock, 26, Palette::Gold), Label().As(textRemainTime).Grow(),
+                   Stack({Pressable(Stack({Row({Icon(Glyph::Gift, 28, Palette::Gold), Label("報酬受け取り")})
+                                               .Gap(6)
+                                               .Padding(14, 6)
+                                               .As(objRewardOn),
+                                           Row({Icon(Glyph::Check, 24, Palette::Muted), Hint().As(textRewardTime)})
+                                               .Gap(6)
+                                               .As(objRewardOff)}))
+                              .Named("RewardGet")
+                              .OnTap(this, &PvpView::OnClickRewardGet),
+                          Node(Badge()).At(Anchor::TopRight, 4, 4).As(objRewardTime)})
+                       .Size(250, 48)})
+                  .Gap(10)
+                  .Height(48);
+  Node shop =
+      Pressable(Row({Image().Size(36, 36).As(imageShopIcon), Number().As(textMedalNum).Width(64), Label("交換所")})
+                    .Gap(6)
+                    .Padding(10, 4))
+          .OnTap(Guard([this] { controller->OnClickShopButton(); }))
+          .Named("MedalShop")
+          .Height(48);
+  Node links =
+      Row({SmallButton("ランキング").OnTap(this, &PvpView::OnClickRanking),
+           SmallButton("報酬一覧").OnTap(this, &PvpView::OnClickReward),
+           SmallButton("遊び方", Hue::Green).OnTap(Guard([this] { controller->OnClickMoviePlay(); })), Spacer(), shop})
+          .Gap(10)
+          .Height(48);
+  Node search = Button(Label("対戦相手を探す").FontSize(28).Align(Anchor::Center).As(textSearch), Hue::Gold)
+                    .Named("SearchEnemy")
+                    .OnTap(this, &PvpView::OnClickSerachEnemy)
+                    .As(imageSearchButton)
+                    .Size(360, 72);
+  Node standing = Panel(Column({rank, record, streak, nextRank, Spacer(), Divider(), term, links}).Gap(12)).Width(600);
+  Node side = Column({party, Row({Spacer(), search}).Height(72)}).Gap(12).Grow();
+  return Row({FromLeft(standing), FromRight(side)}).Gap(16);
+}
+
+Node PvpController::Layout() {
+  headeName = "闘技場";
+  explainText = "全国のプレイヤーと対戦することができます。";
+  UseBackground("bg_ruins");
+  return Page(
+      View<PvpView>().As(view).Set<PvpView>([this](PvpView& v) { v.controller = this; }),
+      {View<PvpInfoView>().As(pvpInfoPopup).Set<PvpInfoView>([this](PvpInfoView& v) { v.pvpController = this; }),
+       View<PvpRankListView>().As(popupRankingView), View<PvpRewardListView>().As(popupReardListView),
+       View<UseItemPopupView>().As(popupUseItem)});
+}
+
+Node PvpInfoView::Layout() {
+  const auto stat = [](std::string name, Ref<UiText>& value) {
+    return Stat(std::move(name), Number().As(value)).Grow();
+  };
+  std::vector<Node> cards;
+  for (OpponentList& slot : opponentList) {
+    cards.push_back(LongTappable(Stack({Image(Art::Well()), Stack({}).Scale(0.8f).As(slot.objCardIcon)}))
+                        .As(slot.longTapView)
+                        .Size(kIconSize * 0.8f, kIconSize * 0.8f)
+                        .As(slot.objOpponentBlock));
+  }
+  Node who = Row({Image().Size(96, 96).As(imageUserIcon),
+                  Column({Row({Title().As(textRanking).Width(110), Label().Bold().Plain().As(textName).Grow()})
+                              .Gap(10)
+                              .Height(40),
+                          View<UserSymbolView>().As(userSymbolView).Height(28)})
+                      .Gap(6)
+                      .Grow(),
+                  RankIcon(imageRankBg, imageRankNo, 96)})
+                 .Gap(16)
+                 .Height(100);
+  Node record = Row({stat("バトル数", textBattleNum), stat("勝利", textWinNum), stat("敗北", textLoseNum),
+                     stat("勝率", textWinRange), stat("連勝", textWinContinue)})
+                    .Gap(8);
+  Node formation = Row({Stat("ポイント", Number().As(textPoint)).Width(300), Caption("陣形"),
+                        Label().As(textFormationName).Grow(), Label().As(textFormationLevel)})
+                       .Gap(12)
+                       .Height(40);
+  return PopupBody(
+      900, 0,
+      Column({Heading("対戦相手"), who, record, formation,
+              Row(std::move(cards)).Gap(12).Align(Anchor::Left).Height(kIconSize * 0.8f)})
+          .Gap(14),
+      {Button("対戦者更新").Named("ChangeOpponent").OnTap(this, &PvpInfoView::ChangeEnemy).As(objEnemyChangeButton),
+       CloseButton("キャンセル").As(objCancelButton),
+       PrimaryButton("挑戦する").Named("Challenge").OnTap(this, &PvpInfoView::GoNextScene).As(objOkButton),
+       CloseButton("OK").As(objOkCloseButton)});
+}
+
+Node PvpRankEle::Layout() {
+  return Cell(Row({Title().Width(80).As(textRanking),
+                   Stack({}).Size(kIconSize * 0.6f, kIconSize * 0.6f).Scale(0.6f).As(objCardCover),
+                   Image().Size(60, 60).As(imageUserIcon),
+                   Column({Label().Bold().Plain().As(textName),
+                           Row({Small().As(textLevel).Width(70), View<UserSymbolView>().As(userSymbolView)})
+                               .Gap(8)
+                               .Height(28)})
+                       .Gap(4)
+                       .Grow(),
+                   Stat("ポイント", Number().As(textPoint)).Width(220), RankIcon(imageRankBg, imageRankNo, 64)})
+                  .Gap(12)
+                  .Padding(12, 4))
+      .Height(84);
+}
+
+Node PvpRankListView::Layout() {
+  const auto showPast = [this](bool isPast) {
+    scrollCurrent->Object()->SetActive(!isPast);
+    scrollPast->Object()->Parent()->SetActive(isPast);
+  };
+  return PopupBody(
+      960, 560,
+      Column({Tabs({Tab("今回のランキング").On(true).As(toggleRanking).OnToggle(Guard([showPast](bool isOn) {
+                      if (isOn) showPast(false);
+                    })),
+                    Tab("過去のランキング").Named("PastTab").OnToggle(Guard([this, showPast](bool isOn) {
+                      if (!isOn) return;
+                      showPast(true);
+                      OnClickPastTab();
+                    }))}),
+              Stack({LoopList().As(scrollCurrent), Column({Row({DropDown().Named("PastTerm").As(pastList).Width(260),
+                                                                Hint("過去のランキングはありません。").As(objPastNone)})
+                                                               .Height(48),
+                                                           LoopList().As(scrollPast).Grow()})
+                                                       .Gap(8)
+                                                       .Hidden()})
+                  .Grow()})
+          .Gap(10),
+      {CloseButton()});
+}
+
+Node PvpRewardEle::Layout() {
+  std::vector<Node> rewards;
+  for (int slot = 0; slot < kRewardSlots; ++slot) {
+    rewards.push_back(
+        LongTappable(Stack({}).Scale(0.7f).As(objCoverItem)).As(longTaps).Size(kIconSize * 0.7f, kIconSize * 0.7f));
+  }
+  Node rank = Row({RankIcon(imageRankBg, imageRankNo, 64),
+                   Column({Stack({Caption("昇格ポイント").As(ObjtextArenaP), Caption("最高ランク").As(ObjtextMaster)}),
+                           Number().As(textArenaP)})
+                       .Gap(2)
+                       .Grow()})
+                  .Gap(12)
+                  .As(objListRank);
+  return Cell(Row({Stack({rank, Title().As(textOrder).As(objListOrder)}).Width(300),
+                   Row(std::move(rewards)).Gap(10).Align(Anchor::Left).Grow()})
+                  .Gap(16)
+                  .Padding(14, 4))
+      .Height(kIconSize * 0.7f + 16);
+}
+
+Node PvpRewardListView::Layout() {
+  const auto show = [this](bool isRank) {
+    scrolLoopRank->Object()->SetActive(isRank);
+    scrolLoopOrder->Object()->SetActive(!isRank);
+  };
+  return PopupBody(960, 560,
+                   Column({Tabs({Tab("ランク報酬").On(true).As(toggleRank).OnToggle(Guard([show](bool isOn) {
+                                   if (isOn) show(true);
+                                 })),
+                                 Tab("ランキング報酬").Named("OrderTab").OnToggle(Guard([show](bool isOn) {
+                                   if (isOn) show(false);
+                                 }))}),
+                           Stack({LoopList().As(scrolLoopRank), LoopList().As(scrolLoopOrder).Hidden()}).Grow()})
+                       .Gap(10),
+                   {CloseButton()});
+}
+
+}  // namespace Lumo

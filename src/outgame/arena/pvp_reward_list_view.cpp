@@ -1,0 +1,126 @@
+#include "outgame/arena/pvp_reward_list_view.h"
+
+#include "base/format.h"
+#include "base/seq.h"
+#include "core/localize/localize_manager.h"
+#include "data/entity/card/card_detail_param_entity.h"
+#include "data/master/pvp_repositories.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "outgame/arena/pvp_rank_logic.h"
+#include "outgame/card/card_detail_logic.h"
+#include "screen/format/format_utility.h"
+#include "screen/item/item_icon_data.h"
+#include "screen/item/item_icon_generator.h"
+#include "screen/popup/popup_manager.h"
+#include "screen/widget/long_tap_view.h"
+
+namespace Lumo {
+namespace {
+
+constexpr int kMasterRankId = 34;
+
+template <class Reward>
+SharedList<ItemIconData> IconsOf(const SharedList<Reward>& rewards) {
+  SharedList<ItemIconData> icons;
+  for (const auto& reward : rewards)
+    icons.push_back(ItemIconData::Of(reward->presentType, reward->objectId, reward->num));
+  return icons;
+}
+
+}  // namespace
+
+std::vector<std::string> RankingBandLabels(const std::vector<int>& lastPlaces) {
+  std::vector<std::string> labels;
+  for (size_t row = 0; row < lastPlaces.size(); ++row) {
+    labels.push_back(row == 0 ? Localize("1位")
+                              : Localize("{0}位～{1}位", FormatUtility::ToStringNumber(lastPlaces[row - 1] + 1),
+                                         FormatUtility::ToStringNumber(lastPlaces[row])));
+  }
+  return labels;
+}
+
+void PvpRewardEle::SetUI(const ClassData& data) {
+  const bool isRank = data.iType == 0;
+  objListRank->SetActive(isRank);
+  objListOrder->SetActive(!isRank);
+  if (isRank) {
+    textArenaP->SetText(FormatUtility::ToStringNumber(data.iArenaBorder));
+    ObjtextArenaP->SetActive(data.iRankNo != 0);
+    ObjtextMaster->SetActive(data.iRankNo == 0);
+    PvPRankEntity::ShowEntry(imageRankBg, imageRankNo, data.enumRank, data.iRankNo == 0 ? -1 : data.iRankNo);
+  } else {
+    textOrder->SetText(data.strOrderBorder);
+  }
+  rewardCardDetailData.clear();
+  for (size_t slot = 0; slot < objCoverItem.size(); ++slot) {
+    objCoverItem[slot]->DestroyChildren();
+    longTaps[slot]->actionLogTap = nullptr;
+    const bool hasReward = slot < data.listItem.size();
+    objCoverItem[slot]->SetActive(hasReward);
+    if (!hasReward) continue;
+    const auto& reward = data.listItem[slot];
+    ItemIconGenerator::GenerateGeneralIcon(objCoverItem[slot], reward);
+    if (reward->strType != "card") continue;
+    if (const auto card = CardDetailParamEntity::CreateDefault(reward->iItemId)) {
+      rewardCardDetailData.push_back(card);
+      longTaps[slot]->actionLogTap =
+          Unowned([card] { PopupManager::Instance()->ShowPopUp(card, CardDetailRoute::RouteE); });
+    }
+  }
+}
+
+void PvpRewardListView::Initialize() { StartRoutine(SelectedTabUI()); }
+
+// The first tab's rows come in one frame and the second's in the next, and the first tab is the one shown.
+Routine PvpRewardListView::SelectedTabUI() {
+  const auto fill = Unowned([](PvpRewardEle& row, const Row& data) { row.SetUI(data); });
+  if (scrollLoopLogicRank.scrolLoop) {
+    scrollLoopLogicRank.Refresh(RankRows(), false);
+  } else {
+    scrollLoopLogicRank.Show<PvpRewardEle>(scrolLoopRank, RankRows(), fill);
+  }
+  co_await NextFrame();
+  if (scrollLoopLogicOrder.scrolLoop) {
+    scrollLoopLogicOrder.Refresh(OrderRows(), false);
+  } else {
+    scrollLoopLogicOrder.Show<PvpRewardEle>(scrolLoopOrder, OrderRows(), fill);
+  }
+  co_await NextFrame();
+  toggleRank->SetOn(true);
+}
+
+std::vector<PvpRewardListView::Row> PvpRewardListView::RankRows() {
+  std::vector<Row> rows;
+  const auto ranks = seq::SortedBy(PvpRankMstModelRepository::Instance()->allRecordList(),
+                                   [](const auto& rank) { return rank->viewOrder; });
+  for (const auto& rank : ranks) {
+    rows.push_back(
+        {.iType = 0,
+         .listItem = IconsOf(PvpRankRewardMstModelRepository::Instance()->GetListByPvpRankMstId(rank->pvpRankMstId)),
+         .iArenaBorder = rank->promotionPoint,
+         .enumRank = static_cast<int>(PvPRankEntity::GetRankImage(rank->rank)),
+         .iRankNo = rank->pvpRankMstId == kMasterRankId ? 0 : PvPRankEntity::RankNo(rank->rank)});
+  }
+  return rows;
+}
+
+std::vector<PvpRewardListView::Row> PvpRewardListView::OrderRows() {
+  const auto bands = PvpRankingMstModelRepository::Instance()->allRecordList();
+  std::vector<int> lastPlaces;
+  for (const auto& band : bands) lastPlaces.push_back(band->ranking);
+  const auto labels = RankingBandLabels(lastPlaces);
+  const auto rewards = PvpRankingRewardMstModelRepository::Instance()->allRecordList();
+  std::vector<Row> rows;
+  for (const auto& band : bands) {
+    const int bandId = band->pvpRankingMstId;
+    rows.push_back(
+        {.iType = 1,
+         .listItem = IconsOf(seq::Where(rewards, [&](const auto& r) { return r->pvpRankingMstId == bandId; })),
+         .strOrderBorder = labels.at(rows.size())});
+  }
+  return rows;
+}
+
+}  // namespace Lumo

@@ -1,0 +1,39 @@
+#include "outgame/voice/popup_mission_condition.h"
+
+#include "api/endpoints/mission_api.h"
+#include "data/master/records/mission.h"
+#include "screen/overlay/filter_manager.h"
+#include "screen/popup/popup_inner.h"
+#include "screen/popup/popup_manager.h"
+#include "screen/widgets.h"
+
+namespace Lumo {
+
+ui::Node PopupMissionCondition::Layout() {
+  return ui::PopupBody(860, 220, ui::View<MissionElementView>().As(objMissionPrefab));
+}
+
+// A mission kept off the mission list shows no reward and cannot be received here.
+void PopupMissionCondition::SetUI(const ClassPopupData& data) {
+  const auto entity = MakeShared<UserMissionDataEntity>(data.missionData, data.missionMst);
+  const bool isUnknown = !data.missionMst->isListView;
+  objMissionPrefab->ClearEvent();
+  if (!isUnknown)
+    objMissionPrefab->OnRecieveBtnAction.Add(Method(this, &PopupMissionCondition::recieveIndividualButton));
+  objMissionPrefab->SetUI({.entity = entity}, isUnknown, false);
+}
+
+void PopupMissionCondition::recieveIndividualButton(const MissionElementView::ClassRecieveData& reward) {
+  PopupManager::Instance()->SetActiveMiniLoading(true);
+  MissionApi::GetMissionReceiveDataList(Guard([this, reward](const Shared<MissionReceiveDataRes>&) {
+                                          OpenCompletePopup(reward);
+                                          Object()->GetComponent<PopupInner>()->ClosePopup();
+                                        }),
+                                        Guard([](const Errors&) {
+                                          PopupManager::Instance()->SetActiveMiniLoading(false);
+                                          FilterManager::Instance()->CanvasFilterView(false);
+                                        }),
+                                        reward.ids);
+}
+
+}  // namespace Lumo

@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "api/records/pvp_records.h"
+#include "base/date_time.h"
+#include "data/player/records/card_records.h"
+#include "server/frame/endpoint.h"
+#include "server/player/decks.h"
+#include "server/player/inventory.h"
+#include "server/player/points.h"
+#include "server/player/rows.h"
+#include "tests/support/server_account.h"
+
+// The server's rules for the regular arena: terms on the clock, the reward of a finished term once, and matching.
+
+namespace Lumo::Server {
+namespace {
+
+// In Japan time: the second term runs from June 1st until the 14th at 21:00, then its ranking is counted until
+// midnight.
+void SetClock(int day, int hour) {
+  WallClock::Set(DateTime(2026, 6, day, 0, 0, 0, DateTimeKind::Utc).AddHours(hour - 9));
+}
+
+struct ArenaClock {
+  ~ArenaClock() { WallClock::Set(std::nullopt); }
+};
+
+// The standing as the server keeps it, to change it.
+Shared<PvpDataRecord> StoredStanding(Player& player) {
+  return FindOrAdd(player, &PvpDataRecord::userId, static_cast<int>(player.Id()));
+}
+
+PvpUserDataRes Standing(Player& player, int pvpDataId = 0) {
+  return AskAt<PvpUserDataRes>(player, Endpoints::PvpUserData.path, PvpDataReq{.pvpDataId = pvpDataId});
+}
+
+bool IsOpen(Player& player) { return AskAt<PvpIsOpenRes>(player, Endpoints::PvpIsOpen.path, PvpIsOpenReq{}).isPvpOpen; }
+
+TEST(ArenaServerRules, ATermClosesForItsCountingHoursAndTheNextOneOffersItsRewardOnce) {
+  const ArenaClock clock;
+  Account account(AccountKind::Veteran);
+  SetClock(10, 12);
+  account.Play([](Player& player) {
+    EXPECT_EQ(Standing(player).PvpData->pvpDataId, 2);
+    EXPECT_TRUE(IsOpen(player));
+    EXPECT_EQ(Standing(player).PvpUserData->rewardPvpDataId, 0);
+    EXPECT_THROW(AskAt<PvpRewardRes>(player, Endpoints::PvpReward.path, PvpDataReq{.pvpDataId = 1}), Refusal);
+  });
+  SetClock(14, 22);
+  account.Play([](Player& player) {
+    EXPECT_EQ(Standing(player).PvpData->pvpDataId, 2);
+    EXPECT_FALSE(IsOpen(player));
+    EXPECT_THROW(AskAt<PvpMatchingRes>(player, Endpoints::PvpMatching.path, PvpDataReq{.pvpDataId = 2}), Refusal);
+  });
+  SetClock(15, 1);
+  account.Play([](Player& player) {
+    const auto standing = Standing(player);
+    EXPECT_EQ(standing.PvpData->pvpDataId, 3);
+    EXPECT_EQ(standing.PvpUserData->rewardPvpDataId, 2);
+    EXPECT_EQ(Standing(player, 2).PvpUserData->rank, "J3");
+    const int medals = CountItem(player, 1002);
+    const auto reward = AskAt<PvpRewardRes>(player, Endpoints::PvpReward.path, PvpDataReq{.pvpDataId = 2});
+    EXPECT_EQ(reward.PvpUserSeasonData->afterRank, "J3");
+    EXPECT_EQ(CountItem(player, 1002), medals + 20);  // the lowest rank's medals
+    EXPECT_FALSE(reward.PvpRankingRewardMstList.empty());
+    EXPECT_THROW(AskAt<PvpRewardRes>(player, Endpoints::PvpReward.path, PvpDataReq{.pvpDataId = 2}), Refusal);
+    EXPECT_EQ(Standing(player).PvpUserData->rewardPvpDataId, 0);
+  });
+}
+
+TEST(ArenaServerRules, ARematchNeedsTheOpenMatchAndCostsTheStreak) {
+  const ArenaClock clock;
+  Account account;
+  SetClock(10, 12);
+  account.Play([](Player& player) {
+    const auto match = [&](int64_t replaced) {
+      const auto& endpoint = replaced == 0 ? Endpoints::PvpMatching : Endpoints::PvpReMatching;
+      return AskAt<PvpMatchingRes>(player, endpoint.path, PvpDataReq{.pvpDataId = 2, .pvpBattleDataId = replaced});
+    };
+    const auto first = match(0);
+    EXPECT_GT(first.PvpBattleData->pvpBattleDataId, int64_t{INT32_MAX});
+    EXPECT_EQ(first.OpponentUser->DeckCardDataList.size(), 10u);  // five slots, each with a support card
+    StoredStanding(player)->consecutiveVictories = 2;
+    EXPECT_EQ(Standing(player).PvpUserData->consecutiveVictories, 2);
+    EXPECT_THROW(match(first.PvpBattleData->pvpBattleDataId + 1), Refusal);
+    const auto second = match(first.PvpBattleData->pvpBattleDataId);
+    EXPECT_NE(second.OpponentUser->UserData->userId, first.OpponentUser->UserData->userId);
+    EXPECT_EQ(Standing(player).PvpUserData->consecutiveVictories, 0);
+    EXPECT_THROW(match(first.PvpBattleData->pvpBattleDataId), Refusal);  // replaced already
+  });
+}
+
+TEST(ArenaServerRules, ABattleCostsABpAndIsReportedOnceWithItsPointsAndTheRankTheyReach) {
+  const ArenaClock clock;
+  Account account(AccountKind::Veteran);
+  SetClock(10, 12);
+  account.Play([](Player& player) {
+    const auto deck = FindOrAddDeck(player, "pvp_2", 1, 5);
+    const auto& cards = player.Rows<CardDataRecord>();
+    const auto start = [&](int64_t battleId, int deckDataId) {
+      return AskAt<PvpBattleRes>(player, Endpoints::PvpBattle.path,
+                                 PvpBattleReq{.pvpBattleDataId = battleId, .pvpDataId = 2, .deckDataId = deckDataId});
+    };
+    const auto finish = [&](int64_t battleId, ArenaBattleStatus status) {
+      return AskAt<PvpResultRes>(player, Endpoints::PvpResult.path,
+                                 PvpResultReq{.pvpBattleDataId = battleId, .status = status});
+    };
+    const auto match = [&] {
+      return AskAt<PvpMatchingRes>(player, Endpoints::PvpMatching.path, PvpDataReq{.pvpDataId = 2})
+          .PvpBattleData->pvpBattleDataId;
+    };
+    const int64_t first = match();
+    EXPECT_THROW(start(first, deck->deckDataId), Refusal);  // an empty party
+    PlaceCard(player, deck->deckDataId, 1, 1, cards.at(0));
+    const int bp = Points::Current(player, Point::Bp);
+    const auto battle = start(first, deck->deckDataId);
+    EXPECT_EQ(Points::Current(player, Point::Bp), bp - 1);
+    EXPECT_EQ(battle.PlayerDeckData->allyUnitData.size(), 1u);
+    EXPECT_FALSE(battle.OpponentDeckData->allyUnitData.empty());
+    EXPECT_THROW(start(first, deck->deckDataId), Refusal);  // fought already
+
+    StoredStanding(player)->point = 90;
+    const auto won = finish(first, ArenaBattleStatus::ResultWinning);
+    EXPECT_EQ(won.BeforePvpUserData->rank, "J3");
+    EXPECT_EQ(won.AfterPvpUserData->point, 90 + 30 + 30);  // the win and the week's first battle
+    EXPECT_EQ(won.AfterPvpUserData->rank, "J2");           // 100 points leave the lowest rank
+    EXPECT_EQ(won.AfterPvpUserData->consecutiveVictories, 1);
+    EXPECT_EQ(won.achievementMissionTitleList.size(), 1u);
+    EXPECT_THROW(finish(first, ArenaBattleStatus::ResultWinning), Refusal);
+
+    const int64_t second = match();
+    start(second, deck->deckDataId);
+    const auto lost = finish(second, ArenaBattleStatus::ResultLosing);
+    EXPECT_EQ(lost.AfterPvpUserData->point, 150 - 15);
+    EXPECT_EQ(lost.AfterPvpUserData->consecutiveVictories, 0);
+    EXPECT_TRUE(lost.achievementMissionTitleList.empty());
+
+    // A battle that was never reported counts as lost once.
+    const int64_t third = match();
+    start(third, deck->deckDataId);
+    AskAt<PvpQuitBattleRes>(player, Endpoints::PvpQuitBattle.path, PvpQuitBattleReq{.pvpBattleDataId = third});
+    AskAt<PvpQuitBattleRes>(player, Endpoints::PvpQuitBattle.path, PvpQuitBattleReq{.pvpBattleDataId = third});
+    EXPECT_EQ(Standing(player).PvpUserData->lose, 2);
+    EXPECT_THROW(finish(third, ArenaBattleStatus::ResultWinning), Refusal);
+  });
+}
+
+}  // namespace
+}  // namespace Lumo::Server

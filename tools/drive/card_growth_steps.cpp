@@ -1,0 +1,32 @@
+// Steps that rig the outcome of the card growth operations on the server.
+#include "server/player/inventory.h"
+#include "server/tables.h"
+#include "tools/drive/supervisor.h"
+
+namespace Lumo::Drive {
+namespace {
+
+// "GRADE": the next trainings have this grade, 1 to 4 (or outside, to try what the client makes of it); 0 rolls again.
+const Step<Supervisor> kMergeGrade("server merge grade", [](Supervisor& supervisor, Arguments& arguments) {
+  const int grade = arguments.Integer();
+  supervisor.Server().EditData([&](Server::GameData& data) {
+    SharedList<Server::MergeGradeRecord> rows;
+    if (grade != 0) rows.push_back(MakeShared<Server::MergeGradeRecord>(RecordBase(), grade));
+    data.SetTable(rows);
+  });
+});
+
+// "MUSIC_MST_ID LEVEL": the player owns that memory at that level, as a reward and its merges would leave it. The
+// client sees it after a restart.
+const Step<Supervisor> kGiveMemory("server give memory", [](Supervisor& supervisor, Arguments& arguments) {
+  const int musicMstId = arguments.Integer();
+  const int level = arguments.Integer();
+  ChangePlayer(supervisor, [&](Server::Player& player) {
+    ObtainedStuffs obtained;
+    Server::Grant(player, {.presentType = "music", .objectId = musicMstId, .num = 1}, obtained);
+    for (const auto& music : obtained.musicDataList) music->level = level;
+  });
+});
+
+}  // namespace
+}  // namespace Lumo::Drive
