@@ -2,9 +2,12 @@
 #include <algorithm>
 
 #include "api/records/voice_records.h"
+#include "data/master/records/character.h"
 #include "data/master/records/mission.h"
 #include "data/master/records/voice.h"
+#include "data/player/records/card_records.h"
 #include "server/frame/endpoint.h"
+#include "server/player/inventory.h"
 #include "server/player/missions.h"
 #include "server/player/rows.h"
 
@@ -66,6 +69,52 @@ VoiceRoomCharacterDataListRes ListRoomCharacters(Player& player, const VoiceRoom
   return res;
 }
 LUMO_ENDPOINT(Endpoints::GetVoiceRoomCharacterDataList, ListRoomCharacters);
+
+Shared<CharacterDressDataRecord> OwnedDress(Player& player, int characterDressMstId) {
+  return FindOwn(player, &CharacterDressDataRecord::characterDressMstId, characterDressMstId);
+}
+
+// The costumes that a card unlocks come with the card.
+void GrantCardDresses(Player& player, int voiceRoomCharacterMstId) {
+  for (const auto& dress : player.Master<CharacterDressMstRecord>()) {
+    if (dress->voiceRoomCharacterMstId != voiceRoomCharacterMstId || dress->conditionType != "zederir") continue;
+    if (OwnedDress(player, dress->characterDressMstId)) continue;
+    if (!FindOwn(player, &CardDataRecord::cardMstId, dress->conditionId)) continue;
+    ObtainedStuffs obtained;
+    Grant(player, {"dress", dress->characterDressMstId, 1}, obtained);
+  }
+}
+
+// The character's costumes owned, and the progress of the missions that give its others.
+CharacterDressDataRes ListDresses(Player& player, const CharacterDressDataReq& request) {
+  Require(FindMaster(player, &VoiceRoomCharacterMstRecord::voiceRoomCharacterMstId, request.voiceRoomCharacterMstId));
+  GrantCardDresses(player, request.voiceRoomCharacterMstId);
+  CharacterDressDataRes res;
+  for (const auto& dress : player.Master<CharacterDressMstRecord>()) {
+    if (dress->voiceRoomCharacterMstId != request.voiceRoomCharacterMstId) continue;
+    if (const auto owned = OwnedDress(player, dress->characterDressMstId)) res.characterDressDataList.push_back(owned);
+    if (dress->conditionType == "mission")
+      res.dressMissionDataList.push_back(MissionProgress(player, dress->conditionId));
+  }
+  return res;
+}
+LUMO_ENDPOINT(Endpoints::GetCharacterDressData, ListDresses);
+
+// Only the character's own costumes, and only those it may wear.
+UpdateVoiceRoomCharacterDataRes WearDress(Player& player, const UpdateVoiceRoomCharacterDataReq& request) {
+  const auto dress =
+      Require(FindMaster(player, &CharacterDressMstRecord::characterDressMstId, request.characterDressMstId));
+  if (dress->voiceRoomCharacterMstId != request.voiceRoomCharacterMstId)
+    throw Refusal("このキャラクターの衣装ではありません。");
+  const bool isFree = dress->conditionType == "default" && dress->conditionId == 0;
+  if (!isFree && !OwnedDress(player, dress->characterDressMstId)) throw Refusal("この衣装はまだ着られません。");
+  const auto row =
+      Require(FindOwn(player, &VoiceRoomCharacterDataRecord::voiceRoomCharacterMstId, request.voiceRoomCharacterMstId));
+  row->wearCharacterDressMstId = dress->characterDressMstId;
+  row->updatedTime = player.Now();
+  return {.voiceRoomCharacterData = row};
+}
+LUMO_ENDPOINT(Endpoints::GetUpdateVoiceRoomCharacterData, WearDress);
 
 }  // namespace
 }  // namespace Lumo::Server

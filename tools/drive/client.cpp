@@ -88,11 +88,11 @@ void Client::Frame() {
     window->PumpEvents();
     std::this_thread::sleep_for(std::chrono::milliseconds(1000 / kFramesPerSecond));
   }
-  if (!frameMilliseconds) return Host::RunFrame();
+  if (!frameTimes) return Host::RunFrame();
   const double start = ThreadMilliseconds();
   Host::RunFrame();
   CollectDrawList();
-  frameMilliseconds->push_back(ThreadMilliseconds() - start);
+  frameTimes->push_back({ThreadMilliseconds() - start, Scenes::ActiveName()});
 }
 
 // The server reads the time from us, and tells us which transfers it is holding on purpose.

@@ -74,6 +74,10 @@ void VoiceCharaListPrefab::OnClick() {
 void CharaListView::InitLoop(const std::vector<VoiceCharaListPrefab::ClassVoiceRoomCharacterData>& entries) {
   transGrid->DestroyChildren();
   listPrefab.clear();
+  makeList(entries);
+}
+
+void CharaListView::makeList(const std::vector<VoiceCharaListPrefab::ClassVoiceRoomCharacterData>& entries) {
   for (const auto& entry : entries) {
     const Ref<VoiceCharaListPrefab> item =
         Instantiate<VoiceCharaListPrefab>(ui::View<VoiceCharaListPrefab>(), transGrid);
@@ -138,7 +142,7 @@ void ChapterBlockView::Init(const ChapterBlockViewInitData& data) {
   for (const int id : data.ChapterIds) {
     const auto chapter = CharacterRoomChapterMstModelRepository::Instance()->GetByMstId(id);
     if (!chapter) continue;
-    const Ref<ChapterButton> button = Instantiate<ChapterButton>(ui::View<ChapterButton>(), Object());
+    const Ref<ChapterButton> button = Instantiate<ChapterButton>(chapterButtonPrefab, Object());
     button->Init({.ChapterMstId = id,
                   .ChapterName = chapter->chapterName,
                   .OnClickCallback = data.OnChapterButtonClickCallback});

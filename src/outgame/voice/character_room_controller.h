@@ -52,6 +52,7 @@ class CharaListView : public Component {
  public:
   ui::Node Layout();
   void InitLoop(const std::vector<VoiceCharaListPrefab::ClassVoiceRoomCharacterData>& entries);
+  void makeList(const std::vector<VoiceCharaListPrefab::ClassVoiceRoomCharacterData>& entries);
   void SetUICenterTarget(int index);
   int CenterNo() const;
   void OnClickItem(const Ref<VoiceCharaListPrefab>& item);
@@ -110,6 +111,9 @@ class ChapterBlockView : public Component {
   void Init(const ChapterBlockViewInitData& data);
 
   std::vector<Ref<ChapterButton>> ChapterButtonList;
+
+ private:
+  ui::Node chapterButtonPrefab = ui::View<ChapterButton>();
 };
 
 class CharacterRoomController : public BaseController {

@@ -145,4 +145,11 @@ void VoiceCallLogic::StartTitleVoiceNoMasterFixVoice() { PlayPackaged("vo_001002
 
 void VoiceCallLogic::StartCompanyNameVoiceNoMasterFixVoice() { PlayPackaged("vo_001002_03"); }
 
+void VoiceCallLogic::PlayVoiceAlone(const std::string& cueSheetName, const std::string& cueName) {
+  MdwSoundMng& sound = *MdwSoundMng::Instance();
+  sound.StopVoice(0.5f);
+  sound.RemoveQueSheet();
+  sound.PlayVoice(cueSheetName, cueName, {}, false);
+}
+
 }  // namespace Lumo

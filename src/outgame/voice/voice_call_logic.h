@@ -1,6 +1,8 @@
 // Chooses and plays the characters' voices outside battle. A card or voice that does not exist plays nothing.
 #pragma once
 
+#include <string>
+
 namespace Lumo {
 
 struct VoiceCallLogic {
@@ -22,6 +24,9 @@ struct VoiceCallLogic {
   // False when no such voice has been downloaded.
   static bool StartTitleVoice();
   static bool StartCompanyNameVoice();
+  // Stops the voice that plays and frees the cue sheets that no sound uses, so that this one plays alone. It is not
+  // queued as heard.
+  static void PlayVoiceAlone(const std::string& cueSheetName, const std::string& cueName);
   // The packaged ones.
   static void StartTitleVoiceNoMasterFixVoice();
   static void StartCompanyNameVoiceNoMasterFixVoice();

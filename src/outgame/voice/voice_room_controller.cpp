@@ -20,6 +20,7 @@
 #include "engine/ui/ui_text.h"
 #include "outgame/mission/mission_receive_popups.h"
 #include "outgame/voice/popup_mission_condition.h"
+#include "outgame/voice/voice_call_logic.h"
 #include "presentation/character/outgame_rich_spine_view.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "resource/sound/sound_call_logic.h"
@@ -38,14 +39,6 @@ namespace {
 
 constexpr float kBubbleSeconds = 2;
 
-// Stops the voice that plays and frees the sheets no sound uses, so that the next voice starts alone.
-void PlayCue(const std::string& sheet, const std::string& cue) {
-  MdwSoundMng& sound = *MdwSoundMng::Instance();
-  sound.StopVoice(0.5f);
-  sound.RemoveQueSheet();
-  sound.PlayVoice(sheet, cue, {}, false);
-}
-
 }  // namespace
 
 // A cell.
@@ -59,7 +52,7 @@ void VoiceListPrefab::SetUI(const ClassVoiceData& data) {
 void VoiceListPrefab::OnClick() {
   if (classVoiceData.isLock) return OnShowConditionPopup(classVoiceData);
   OnChangeExpression(classVoiceData.strExpression);
-  PlayCue(classVoiceData.cueSheetName, classVoiceData.cueName);
+  VoiceCallLogic::PlayVoiceAlone(classVoiceData.cueSheetName, classVoiceData.cueName);
   OnVoicePlay(classVoiceData.strTitle);
 }
 
@@ -152,6 +145,11 @@ void VoiceRoomView::onShowConditionPopup(const VoiceListPrefab::ClassVoiceData& 
     objPopupMissionCondition->OpenCompletePopup.Add(Method(this, &VoiceRoomView::openCompletePopup));
     return;
   }
+  openConditionPopup(entry);
+}
+
+void VoiceRoomView::openConditionPopup(const VoiceListPrefab::ClassVoiceData& entry) {
+  const std::string title = Localize("開放条件");
   objPopupCondition->SetUI({.message = entry.strMessage, .objectId = entry.iObjectId, .imageType = entry.strItemType});
   if (entry.iObjectId > 0) {
     PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objPopupCondition->Object(), title);
@@ -193,23 +191,22 @@ void VoiceRoomController::Initialize(const Shared<BaseInitialData>&) {
 }
 
 Routine VoiceRoomController::Open() {
-  bool fetched = false;
-  co_await getVoiceData(fetched);
-  if (!fetched) co_return;
+  co_await getVoiceData();
+  if (!isFetched) co_return;
   setUp();
   isShown = true;
   SceneOpenAnim();
   PopupManager::Instance()->SetActiveMiniLoading(false);
 }
 
-// `fetched` stays false after a refusal, which leaves the screen as it was.
-Routine VoiceRoomController::getVoiceData(bool& fetched) {
+Routine VoiceRoomController::getVoiceData() {
   Lifetime here;
+  isFetched = false;
   PopupManager::Instance()->SetActiveMiniLoading(true);
   bool answered = false;
   VoiceApi::GetUserVoiceDataList(here.Guard([&](const Shared<UserVoiceDataRes>& res) {
     seq::Append(voiceMissionDataList, res->voiceMissionDataList);
-    fetched = answered = true;
+    isFetched = answered = true;
   }),
                                  here.Guard([&](const Errors& errors) {
                                    AppAPIEventHandler::ShowErrorMessageByAlertManager(errors);
@@ -280,7 +277,7 @@ void VoiceRoomController::PlayVoiceOf(int voiceMstId) {
   const auto voice = VoiceMstModelRepository::Instance()->GetMstById(voiceMstId);
   if (!voice) return;
   const auto first = seq::Find(characterVoiceMstList, [&](const auto& row) { return row->voiceMstId == voiceMstId; });
-  PlayCue(voice->cueSheetName, voice->cueName);
+  VoiceCallLogic::PlayVoiceAlone(voice->cueSheetName, voice->cueName);
   if (first) voiceRoomView->ChangeExpression(first->expression);
   voiceRoomView->OnVoicePlay(voice->voiceTitle);
 }
@@ -303,9 +300,8 @@ void VoiceRoomController::ReloadAndSetUI() { StartRoutine(Reload()); }
 
 // The tap mission that unlocked a voice is received by now; the voices a tap plays stay those of the set-up.
 Routine VoiceRoomController::Reload() {
-  bool fetched = false;
-  co_await getVoiceData(fetched);
-  if (!fetched) co_return;
+  co_await getVoiceData();
+  if (!isFetched) co_return;
   characterVoiceMstList = CharacterVoiceMstModelRepository::Instance()->GetCharacterVoiceList(characterMstId);
   listData = MakeEntries(characterVoiceMstList);
   voiceRoomView->InitLoop(listData, false);

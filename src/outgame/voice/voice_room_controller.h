@@ -64,6 +64,7 @@ class VoiceRoomView : public Component {
   void OnVoicePlay(const std::string& text);
   void InitLoop(const std::vector<VoiceListPrefab::ClassVoiceData>& entries, bool isChangeTab);
   void onShowConditionPopup(const VoiceListPrefab::ClassVoiceData& entry);
+  void openConditionPopup(const VoiceListPrefab::ClassVoiceData& entry);
   void openCompletePopup(const MissionElementView::ClassRecieveData& reward);
 
   Ref<VoiceRoomController> controller;
@@ -105,7 +106,8 @@ class VoiceRoomController : public BaseController {
 
  private:
   Routine Open();
-  Routine getVoiceData(bool& fetched);
+  // Sets `isFetched` when the list has come; a refusal leaves the screen as it was.
+  Routine getVoiceData();
   Routine Reload();
   void setUp();
   std::vector<VoiceListPrefab::ClassVoiceData> MakeEntries(const SharedList<CharacterVoiceMstRecord>& rows) const;
@@ -120,6 +122,7 @@ class VoiceRoomController : public BaseController {
   std::vector<VoiceListPrefab::ClassVoiceData> listData;
   SharedList<UserMissionDataRecord> voiceMissionDataList;
   int tapCount = 0;
+  bool isFetched = false;
   int changeConditionType = 0, selectedConditionType = 0;
   bool isShown = false;
 };

@@ -33,8 +33,11 @@ bool ContainsAny(const std::string& sceneName, std::initializer_list<const char*
   return seq::Any(parts, [&](const char* part) { return str::Contains(sceneName, part); });
 }
 
+// The loading and movie scenes pass on to a screen whose way back stays as it was: a replayed movie returns to its
+// list.
 bool KeepsHistoryWithoutBackEntry(const std::string& sceneName) {
-  return ContainsAny(sceneName, {"QuestResult", "Tessel", "PvpResult", "RaidResult", "WorldBossResult"});
+  return ContainsAny(sceneName, {"QuestResult", "Tessel", "PvpResult", "RaidResult", "WorldBossResult"}) ||
+         sceneName == "Movie" || sceneName == "Loading";
 }
 
 // Results and scenarios are never returned to.
