@@ -1,5 +1,6 @@
 // The sample skills: seven families of rows, made from their key lists and defaults, then the rows that differ.
 #include <set>
+#include <tuple>
 
 #include "base/format.h"
 #include "battle/sample/sample_rows.h"
@@ -45,6 +46,28 @@ void AddAllyCutins(std::map<std::string, SkillRow>& rows) {
   fourteen.coolTime = 14;
   fourteen.effects = {"DMG_PHYSICAL_ONE170", "DWN_DEF_PHYSICAL_RATIO"};
   rows.at(AllySkillKey(1, 14)).cutinPrefabName = AllySkillKey(1, 13);
+  // Skills that add an ailment or a raise to their damage, with the icons that say so.
+  const struct {
+    int character;
+    int number;
+    const char* ailment;
+    const char* icon;
+  } kWithAilments[] = {{6, 11, "PARALYSIS", "dmg_pec_paralysis"},
+                       {8, 11, "POISON", "dmg_pec_poison"},
+                       {9, 11, "STUN", "dmg_pec_stun"},
+                       {12, 11, "DARKNESS", "dmg_pec_darkness"},
+                       {13, 11, "UP_ATK_PECULIAR_RATIO", "dmg_pec_up_atk"}};
+  for (const auto& row : kWithAilments) {
+    SkillRow& skill = rows.at(AllySkillKey(row.character, row.number));
+    skill.effects = {"DMG_PECULIAR_ALL80", row.ailment};
+    skill.iconName = row.icon;
+  }
+  for (const auto& [character, ailment, icon] :
+       {std::tuple(14, "PARALYSIS", "dmg_phy_paralysis"), std::tuple(15, "SILENCE", "dmg_phy_silence")}) {
+    SkillRow& skill = rows.at(AllySkillKey(character, 11));
+    skill.effects = {"DMG_PHYSICAL_ALL150", ailment};
+    skill.iconName = icon;
+  }
 }
 
 void AddAllyAnimations(std::map<std::string, SkillRow>& rows) {
