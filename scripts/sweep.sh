@@ -13,10 +13,10 @@ drive=$(realpath "${LUMO_DRIVE:-build/check/lumo-drive}")
 out=$PWD/build/sweep/$kind
 road=$PWD/tests/journeys/sweep/road.steps
 # The steps that set a run up come before a play's own. The new player's road takes about 3,900 frames, the
-# veteran's about 1,000.
+# veteran's about 2,200.
 setup= frames=3800
 if [ "${LUMO_ROAD:-new}" = veteran ]; then
-  road=$PWD/tests/journeys/sweep/veteran_road.steps setup='account veteran' frames=900 out=$out-veteran
+  road=$PWD/tests/journeys/sweep/veteran_road.steps setup='account veteran' frames=2100 out=$out-veteran
 fi
 rm -rf "$out" && mkdir -p "$out"
 
