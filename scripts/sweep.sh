@@ -2,10 +2,10 @@
 # sweep.sh faults|kills|files [COUNT [SEED]]: plays the new player's road of tests/journeys/sweep/road.steps (with
 # LUMO_ROAD=veteran, the veteran's of veteran_road.steps) once to list its server calls, then again for each of them:
 # with the call dropped before and after the server acts, answered with HTTP 500 or garbage, or stalled (faults); or
-# with the client killed at it and at 50 random frames (kills). Each
-# play must go on to the end of the road, where the client's belongings equal the server's. The files sweep cuts short
-# or garbles each local file of a veteran, and the save of a battle under way: the client must still reach home. With
-# COUNT, it plays only that many, chosen by SEED. Failures leave their journeys and logs in build/sweep.
+# with the client killed at it and at 50 random frames (kills). Each play must go on to the end of the road, where the
+# client's belongings equal the server's. The files sweep cuts short or garbles each local file of a veteran, and the
+# save of a battle under way: the client must still reach home. With COUNT, it plays only that many, chosen by SEED;
+# with LUMO_SWEEP_PATHS=REGEX, only the calls whose path matches. Failures leave their journeys and logs in build/sweep.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind=$1 count=${2:-0} seed=${3:-1}
@@ -15,15 +15,15 @@ road=$PWD/tests/journeys/sweep/road.steps
 # The steps that set a run up come before a play's own. The new player's road takes about 3,900 frames, the
 # veteran's about 2,200.
 setup= frames=3800
-if [ "${LUMO_ROAD:-new}" = veteran ]; then
+if [ "${LUMO_ROAD:-new}" = veteran ] && [ "$kind" != files ]; then
   road=$PWD/tests/journeys/sweep/veteran_road.steps setup='account veteran' frames=2100 out=$out-veteran
 fi
 rm -rf "$out" && mkdir -p "$out"
 
 if [ "$kind" = files ]; then
-  road=$PWD/tests/journeys/sweep/damaged_files.steps
-  printf 'account veteran\ninclude %s/tests/journeys/parts/home.steps\n' "$PWD" |
-    "$drive" --data "$out/data" >"$out/road.log" 2>&1
+  # The veteran's road makes the databases and save entries of every screen it passes.
+  road=$PWD/tests/journeys/sweep/damaged_files.steps start=$PWD/tests/journeys/sweep/veteran_road.steps
+  printf 'account veteran\ninclude %s\n' "$start" | "$drive" --data "$out/data" >"$out/road.log" 2>&1
   mapfile -t files < <(cd "$out/data" && {
     ls preferences.json files/*.db
     ls files/Common/Asset/Masterdata/* | head -n 4
@@ -40,9 +40,12 @@ fi
 # One line per play: its name, then its first steps, separated by "|".
 plays() {
   if [ "$kind" = files ]; then
-    local file how home=$PWD/tests/journeys/parts/home.steps
+    local file how key
     for how in cut garble; do
-      for file in "${files[@]}"; do echo "$how-${file//\//_}|account veteran|include $home|restart|$how file $file"; done
+      for file in "${files[@]}"; do echo "$how-${file//\//_}|account veteran|include $start|restart|$how file $file"; done
+      for key in TreasureBoxOption CardNewGetData CardSortOption MusicSortOption; do
+        echo "$how-$key|account veteran|include $start|$how preference $key|restart"
+      done
       echo "$how-battle-save|account veteran|include $PWD/tests/journeys/parts/manual_battle.steps|wait seconds 3|$how preference QuestBattle_BattleSaveKey|restart"
     done
     return
@@ -52,6 +55,7 @@ plays() {
   for path in "${paths[@]}"; do
     at=$((at + 1))
     [[ $path == /cdn/* ]] && continue
+    [[ $path =~ ${LUMO_SWEEP_PATHS:-.} ]] || continue
     local skip=${seen[$path]:-0}
     seen[$path]=$((skip + 1))
     local name=${path//\//_}-$skip
