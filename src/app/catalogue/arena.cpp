@@ -1,4 +1,5 @@
 // The arena's screens.
+#include "battle/mode/arena_battle_manager.h"
 #include "engine/scene/catalogue.h"
 #include "outgame/arena/arena_select_controller.h"
 #include "outgame/arena/pvp_controller.h"
@@ -14,6 +15,7 @@ const CatalogueSection kArena([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::PvpTop, {ui::View<PvpController>()});
   catalogue.AddScene(SceneName::PvpParty, {ui::View<PvpPartyController>()});
   catalogue.AddScene(SceneName::PvpPartyExCard, {ui::View<PvpPartyExCardController>()});
+  catalogue.AddScene("ArenaBattle", {ui::View<ArenaBattleManager>().Named("BattleManager")});
 });
 
 }  // namespace
