@@ -35,6 +35,8 @@ class ArenaUnitManager : public RelocatableUnitManager {
   static constexpr char UnitFormationJsonPath[] = "Asset/Json/Battle/UnitFormation/{0}.json";
 
   void Init() override;
+  using RelocatableUnitManager::InitUnits;
+  using RelocatableUnitManager::SetUnitPosition;
   void SetUnitPosition(FormationSkillData::FormationType formationType);
   void InitUnits(const SharedList<UnitData>& units, BattleManager& manager,
                  FormationSkillData::FormationType formationType);
