@@ -58,7 +58,7 @@ void PvPStartController::SetTeamInfo(bool isEnemy, const Shared<PvpBattleUserInf
     (isEnemy ? isDuringEnemyImageLoading : isDuringAllyImageLoading) = false;
     if (isEnemy) enemyCardImagePath = path;
   };
-  ImageLoader::Instance()->SpriteGetAfterLoad(path, Guard([this, leader, path, finish] {
+  ImageLoader::Instance()->SpriteGetAfterLoad(path, Guard([leader, path, finish] {
                                                 leader->SetSprite(ImageLoader::Instance()->GetLoadedSprite(path));
                                                 leader->SetActive(true);
                                                 finish();
