@@ -7,6 +7,8 @@
 #include "data/master/records/formation.h"
 #include "data/master/records/item.h"
 #include "data/player/records/card_records.h"
+#include "data/player/records/deck_records.h"
+#include "data/player/records/pictorial_records.h"
 #include "server/battle/battle_deck.h"
 #include "server/frame/endpoint.h"
 #include "server/player/inventory.h"
@@ -409,6 +411,57 @@ Shared<PvpBattleDataRecord> MatchToFight(Player& player, int64_t pvpBattleDataId
   return match;
 }
 
+// The deck's support members, in the order they were set.
+SharedList<CardDataRecord> SupportCards(Player& player, int deckDataId) {
+  SharedList<CardDataRecord> cards;
+  const auto ex = FindOwn(player, &ExUserDeckDataRecord::deckDataId, deckDataId);
+  if (!ex) return cards;
+  for (const int64_t id :
+       {ex->cardDataId_1, ex->cardDataId_2, ex->cardDataId_3, ex->cardDataId_4, ex->cardDataId_5, ex->cardDataId_6}) {
+    if (const auto card = id == 0 ? nullptr : FindOwn(player, &CardDataRecord::cardDataId, id)) cards.push_back(card);
+  }
+  return cards;
+}
+
+int LargestGroup(const SharedList<CardMstRecord>& cards, int CardMstRecord::* column) {
+  int largest = 0;
+  for (const auto& group : seq::GroupBy(cards, [&](const auto& card) { return (*card).*column; }))
+    largest = std::max(largest, seq::Size(group.second));
+  return largest;
+}
+
+// The EX attack's damage in percent: 100, raised by the support members that share a character or a series and by
+// those at level 70, the raise corrected by the members' bonds.
+int ExAttackDamageOf(Player& player, const SharedList<CardDataRecord>& support) {
+  const SharedList<CardMstRecord> masters = seq::Select(support, [&](const auto& card) {
+    return Require(FindMaster(player, &CardMstRecord::cardMstId, card->cardMstId));
+  });
+  const auto bonusOf = [&](int count) {
+    return seq::Find(player.Master<PvpExDeckDamageBonusMstRecord>(),
+                     [count](const auto& row) { return row->count == count; });
+  };
+  const auto byCharacter = bonusOf(LargestGroup(masters, &CardMstRecord::characterMstId));
+  const auto bySerial = bonusOf(LargestGroup(masters, &CardMstRecord::serial));
+  const auto byLevel = bonusOf(seq::Count(support, [](const auto& card) { return card->level >= 70; }));
+  const int expertLevel = seq::Sum(masters, [&](const auto& card) {
+    const auto bond = FindOwn(player, &PictorialExpertDataRecord::serial, card->serial);
+    return bond ? bond->expertLevel : 0;
+  });
+  Shared<PvpExDeckDamageCorrectionMstRecord> correction;
+  for (const auto& row : player.Master<PvpExDeckDamageCorrectionMstRecord>()) {
+    if (row->totalExpertLevel <= expertLevel) correction = row;
+  }
+  if (!byCharacter || !bySerial || !byLevel || !correction) return 100;
+  return 100 + static_cast<int>(correction->rate * (byCharacter->sameCharacterMstIdEffectRate +
+                                                    bySerial->sameSerialEffectRate + byLevel->level70EffectRate));
+}
+
+// The party on its five stands, and behind them the first support member, whose skill with a cut-in is the EX attack.
+std::vector<PartyMember> WithSubUnit(std::vector<PartyMember> members, const SharedList<CardDataRecord>& support) {
+  if (!support.empty()) members.push_back({.slot = kArenaSlots + 1, .cards = {support.front()}});
+  return members;
+}
+
 // One BP for a battle against the matched rival with one of the player's arena parties.
 PvpBattleRes StartBattle(Player& player, const PvpBattleReq& request) {
   Standing(player);
@@ -422,7 +475,9 @@ PvpBattleRes StartBattle(Player& player, const PvpBattleReq& request) {
   const auto& rival = RivalOf(player, *match);
   PvpBattleRes res;
   res.ArenaStageData = MakeShared<BattleStageDataEntity>(BattleStageDataEntity{.backgroundImg = kBattleBackground});
-  res.PlayerDeckData = BattleDeck(player, MembersOfDeck(player, deck->deckDataId), kArenaSlots);
+  const SharedList<CardDataRecord> support = SupportCards(player, deck->deckDataId);
+  res.PlayerDeckData = BattleDeck(player, WithSubUnit(MembersOfDeck(player, deck->deckDataId), support), kArenaSlots);
+  res.ExAttackDamage = ExAttackDamageOf(player, support);
   res.OpponentDeckData = BattleDeck(player, MembersOf(player, rival), kArenaSlots);
   const auto formation = FindOwn(player, &UserFormationDataRecord::userFormationDataId, deck->userFormationDataId);
   if (formation) {

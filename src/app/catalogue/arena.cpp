@@ -1,9 +1,11 @@
 // The arena's screens.
+#include "battle/mode/arena_battle_manager.h"
 #include "engine/scene/catalogue.h"
 #include "outgame/arena/arena_select_controller.h"
 #include "outgame/arena/pvp_controller.h"
 #include "outgame/arena/pvp_party_controller.h"
 #include "outgame/arena/pvp_party_ex_card_controller.h"
+#include "outgame/arena/pvp_result_controller.h"
 #include "screen/scene/scene_name.h"
 
 namespace Lumo {
@@ -14,6 +16,8 @@ const CatalogueSection kArena([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::PvpTop, {ui::View<PvpController>()});
   catalogue.AddScene(SceneName::PvpParty, {ui::View<PvpPartyController>()});
   catalogue.AddScene(SceneName::PvpPartyExCard, {ui::View<PvpPartyExCardController>()});
+  catalogue.AddScene(SceneName::PvpResult, {ui::View<PvpResultController>()});
+  catalogue.AddScene("ArenaBattle", {ui::View<ArenaBattleManager>().Named("BattleManager")});
 });
 
 }  // namespace

@@ -131,9 +131,9 @@ void DebugWindowController::PutBattleInfo() {
     }
     case BattleType::ArenaBattle: {
       const auto& arena = dynamic_cast<ArenaBattleManager&>(*battleManager);
-      addBattleInfo("pvpBattleDataId", arena.battleData->arenaBattleDataId);
-      addBattleInfo("backgroundName",
-                    arena.battleData->arenaStage ? arena.battleData->arenaStage->backgroundImgName : "");
+      addBattleInfo("pvpBattleDataId", arena.ArenaBattleDataId);
+      const bool hasStage = arena.ArenaBattleData && arena.ArenaBattleData->arenaStage;
+      addBattleInfo("backgroundName", hasStage ? arena.ArenaBattleData->arenaStage->backgroundImgName : "");
       break;
     }
     case BattleType::RaidBattle: {
@@ -231,7 +231,7 @@ void DebugWindowController::AddUnitItems(const Ref<SceneObject>& sender, const U
   if (debug->IsOptionValid("DISPLAY_SKILL_DATA")) {
     if (sender == ExAttackUnitButton->Object()) {
       const auto& arena = dynamic_cast<ArenaBattleManager&>(*battleManager);
-      if (const auto skill = arena.AllySubUnitManager->GetSpecialAttack()) displayExAttackData(*skill);
+      if (const auto skill = arena.AllySubUnitManager->GetSpecialAttack(arena)) displayExAttackData(*skill);
     } else {
       // The ally that the friend replaced has no slot left, and an enemy may have none.
       if (unit->skillSlot) {

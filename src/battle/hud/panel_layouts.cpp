@@ -22,21 +22,6 @@ namespace {
 
 constexpr float kFaceShare = 0.32f;  // of an ally panel's width
 
-Node Pulsing(Node part, float seconds = 0.6f) {
-  return part.Do(Fading(1, 0.35f, seconds, {.style = TweenStyle::PingPong}));
-}
-
-// Plays each time it is shown.
-Node Blink(Node part, float seconds) {
-  return part
-      .Do(Animating(AnimatorGraph().State("Play", AnimationClip(seconds)
-                                                      .Alpha("", {{0, 1}, {seconds, 0}})
-                                                      .Scale("", {{0, 1}, {seconds, 1.35f, Ease::OutQuad}}))))
-      .Hidden();
-}
-
-Node Rim(Color color) { return Image(Art::Highlight()).Tint(color).Inset(-8); }
-
 Node QueueNumber(Ref<UiText>& text) {
   return Stack({Label().Bold().Align(Anchor::Center).As(text)})
       .Background(Art::RoundButton(Hue::Red))

@@ -1,0 +1,488 @@
+#include "battle/mode/arena_battle_manager.h"
+
+#include "api/endpoints/pvp_api.h"
+#include "base/format.h"
+#include "base/random.h"
+#include "base/seq.h"
+#include "battle/ai/skill_graphs.h"
+#include "battle/core/attack_unit_turn_manager.h"
+#include "battle/core/battle_wave_controller.h"
+#include "battle/core/wait_for_animation.h"
+#include "battle/data/battle_parameters.h"
+#include "battle/data/battle_records.h"
+#include "battle/data/conversion.h"
+#include "battle/hud/battle_switches.h"
+#include "battle/hud/pause_panel_controller.h"
+#include "battle/mode/battle_mode_common.h"
+#include "battle/skill/battle_skill_manager.h"
+#include "battle/skill/music_switch_manager.h"
+#include "battle/skill/skill_enemy_group_controller.h"
+#include "battle/skill/skill_panel_container_controller.h"
+#include "battle/skill/special_attack.h"
+#include "battle/state/state_source.h"
+#include "battle/state/unit_state_factory.h"
+#include "battle/unit/unit_bundles.h"
+#include "core/debug.h"
+#include "core/localize/localize_manager.h"
+#include "core/save/pref_store_key.h"
+#include "data/player/records/arena_records.h"
+#include "engine/animation/animator.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/ui_text.h"
+#include "outgame/arena/pvp_result_transition_data.h"
+#include "presentation/creative/pvp_start_controller.h"
+#include "screen/loading/loading_tips_prefab.h"
+#include "screen/popup/popup_manager.h"
+#include "screen/scene/scene_loader.h"
+#include "screen/scene/scene_name.h"
+
+namespace Lumo {
+namespace {
+
+using ArenaType = PvpStartParameter::ArenaType;
+
+ArenaType CurrentArenaType() { return PvpStartParameter::Instance()->arenaType; }
+
+const char* StoredIdKey(ArenaType type) {
+  if (type == ArenaType::ARENA) return ArenaBattleManager::PrefStoreBattleId;
+  if (type == ArenaType::ARENA_EVENT) return ArenaBattleManager::PrefStoreChallengeCupBattleId;
+  return nullptr;
+}
+
+// A state that no unit gave.
+void AddSourcedState(GeneralUnitController& unit, const Shared<SkillEffectData>& effect, StateSource source) {
+  if (const auto state = UnitStateFactory::Create(source, effect)) unit.condition.AddUnitState(state);
+}
+
+// The finish was refused: its reason, and the way back to the arenas.
+void LeaveBattle(const std::string& reason) {
+  const auto popups = PopupManager::Instance();
+  popups->SetActiveMiniLoading(false);
+  popups->OpenPopupOk(EnumPopupType::Normal, reason, Localize("エラー"),
+                      Unowned([] { SceneLoader::Instance()->StartChangeScene(SceneName::PvpSelect, nullptr); }));
+}
+
+int64_t SumHp(const UnitList& units) {
+  int64_t sum = 0;
+  for (const UnitRef& unit : units) sum += unit->Hp();
+  return sum;
+}
+
+}  // namespace
+
+Shared<PvpResultTransitionData> PvpResultTransitionData::FromResponse(const PvpResultRes& res) {
+  auto data = MakeShared<PvpResultTransitionData>();
+  data->PvpBattleData = res.PvpBattleData;
+  data->BeforePvpUserData = res.BeforePvpUserData;
+  data->AfterPvpUserData = res.AfterPvpUserData;
+  data->PvpBattlePointBonusList = res.PvpBattlePointBonusList;
+  data->FriendPoint = res.FriendPoint;
+  data->achievementMissionTitleList = res.achievementMissionTitleList;
+  return data;
+}
+
+// What it is.
+
+ArenaUnitManager& ArenaBattleManager::Allies() const { return *AllyUnitManager.As<ArenaUnitManager>(); }
+ArenaUnitManager& ArenaBattleManager::Rivals() const { return *EnemyUnitManager.As<ArenaUnitManager>(); }
+
+SkillEffectData::TargetBattleType ArenaBattleManager::BattleType() const {
+  using Target = SkillEffectData::TargetBattleType;
+  switch (CurrentArenaType()) {
+    case ArenaType::ARENA_EVENT:
+      return Target::ChallengeCup;
+    case ArenaType::LIMITED_ARENA:
+      return Target::LimitedArena;
+    default:
+      return Target::BattleArena;
+  }
+}
+
+std::string ArenaBattleManager::OmmitCutinSkillMsg() const {
+  return Localize("闘技場奥義演出スキップ設定が有効になっています") + "\n" +
+         Localize("変更する場合はオプションから変更できます");
+}
+
+// Only the player's side follows its leader: the rival's leader skill is read once, when the fight is prepared.
+void ArenaBattleManager::ReloadLeaderEffect() {
+  reloadLeaderEffect(AllyUnitManager->GetUnitList(true), {ArenaBattleData->playerDeck->leaderSkill});
+}
+
+void ArenaBattleManager::ConditionalSkillAction() {
+  skillManager->IsNowConditionalSkill = true;
+  NormalAttackStart();
+}
+
+void ArenaBattleManager::NormalSkillAction() { StartAutoSkillCheck(*this); }
+
+void ArenaBattleManager::speedChangeReflect() {
+  BattleManager::speedChangeReflect();
+  AllySubUnitManager->UnitGameSpeedRenew();
+}
+
+void ArenaBattleManager::OnClickBackButton() { AnswerBattleBackKey(*this); }
+
+// Loading.
+
+void ArenaBattleManager::OnCreate() {
+  BattleManager::OnCreate();
+  isOmmitCutinSkill = Preferences::GetInt(PrefStoreKey::OptionArenaSkillSkip, 0) == 1;
+  ShowLoadingCover(*this);
+  isAutoMode = true;
+}
+
+void ArenaBattleManager::OnFirstFrame() {
+  WriteTurnText();
+  BattleManager::OnFirstFrame();
+  LatestSkillActionSide = Random::Host().NextDouble() < 0.5 ? AllyUnitManager : EnemyUnitManager;
+}
+
+Routine ArenaBattleManager::Init() {
+  const Ref<PvpStartParameter> parameter = PvpStartParameter::Instance();
+  ArenaBattleDataId = parameter->PvpBattleDataId;
+  isLoading = true;
+  // Without a battle to fight there is nothing to load, and no way back but the dialog.
+  if (ArenaBattleDataId <= 0) {
+    LoadingTips->LoadingDisplayOff();
+    AbandonBattle();
+    co_return;
+  }
+  try {
+    ArenaBattleData = Lumo::ArenaBattleData::CreateFromParameterData(*parameter);
+  } catch (const FormatError& error) {
+    Debug::LogError(error.what());
+    LoadingTips->LoadingDisplayOff();
+    AbandonBattle();
+    co_return;
+  }
+  playerInfo = parameter->PvpPlayerInfo;
+  rivalInfo = parameter->PvpOpponentInfo;
+  StoreBattleId();
+  isLoading = false;
+
+  const Lumo::ArenaBattleData& battle = *ArenaBattleData;
+  if (battle.isOmmitCutinSkillAnimation) isOmmitCutinSkill = true;
+  exAttackDamage = battle.exAttackDamage;
+  isLimitedPassiveSkill = battle.limitedArena && battle.limitedArena->isLimitedPassiveSkill;
+  co_await LoadResources();
+  co_await PlaceUnits();
+  PrepareFight();
+  StartRoutine(startBattle());
+}
+
+// The title closes on the server a battle whose id it finds here.
+void ArenaBattleManager::StoreBattleId() {
+  const char* key = StoredIdKey(CurrentArenaType());
+  if (!key) return;
+  Preferences::SetString(key, std::to_string(ArenaBattleData->arenaBattleDataId));
+  Preferences::Save();
+}
+
+Routine ArenaBattleManager::LoadResources() {
+  const Lumo::ArenaBattleData& battle = *ArenaBattleData;
+  SharedList<UnitData> voices = AsUnitData(battle.playerDeck->allyUnits);
+  seq::Append(voices, AsUnitData(battle.rivalDeck->allyUnits));
+  if (!battle.playerDeck->subUnits.empty()) voices.push_back(battle.playerDeck->subUnits.front());
+  co_await readCueSheets(voices);
+
+  AllyUnitManager->AllClear();
+  EnemyUnitManager->AllClear();
+  AllySubUnitManager->AllClear();
+  co_await Until([this] {
+    return AllyUnitManager->GetUnitCount() == 0 && EnemyUnitManager->GetUnitCount() == 0 &&
+           AllySubUnitManager->GetUnitCount() == 0;
+  });
+  setAssetBundleNames();
+  co_await loadAssetBundle();
+  co_await musicSwitchManager->LoadResources(battle.playerDeck->allyUnits);
+}
+
+void ArenaBattleManager::setAssetBundleNames() {
+  const Lumo::ArenaBattleData& battle = *ArenaBattleData;
+  SharedList<UnitData> units = AsUnitData(battle.playerDeck->allyUnits);
+  seq::Append(units, AsUnitData(battle.rivalDeck->allyUnits));
+  if (!battle.playerDeck->subUnits.empty()) units.push_back(battle.playerDeck->subUnits.front());
+  std::vector<std::string> backgrounds = backgroundAssetBundleNames;
+  UnitBundles::AddName(backgrounds, battle.arenaStage->backgroundImgName);
+  setAssetBundleNames(units, iconAssetBundleNames, backgrounds);
+}
+
+Routine ArenaBattleManager::PlaceUnits() {
+  const Lumo::ArenaBattleData& battle = *ArenaBattleData;
+  ChangeBackground(battle.arenaStage->backgroundImgName);
+  Allies().InitUnits(AsUnitData(battle.playerDeck->allyUnits), *this, battle.playerFormationType);
+  co_await NextFrame();
+  Rivals().InitUnits(AsUnitData(battle.rivalDeck->allyUnits), *this, battle.rivalFormationType);
+  co_await NextFrame();
+  AllySubUnitManager->InitUnits(AsUnitData(battle.playerDeck->subUnits), *this);
+  co_await Until([this] {
+    return AllyUnitManager->isReady && EnemyUnitManager->isReady && AllySubUnitManager->isReady && isBackgroundLoaded;
+  });
+}
+
+void ArenaBattleManager::PrepareFight() {
+  const Lumo::ArenaBattleData& battle = *ArenaBattleData;
+  const UnitList party = AllyUnitManager->GetUnitList(false);
+  const UnitList rivals = EnemyUnitManager->GetUnitList(false);
+  skillManager->Init(battle.playerDeck->allyUnits);
+  skillManager->skillEnemyGroupController->SetSlots();
+  applyFieldEffect(party);
+  applyFieldEffect(rivals);
+  loadMusicEffect(AllyUnitManager->GetUnitList(true), battle.playerDeck->musicEffects);
+  loadMusicEffect(EnemyUnitManager->GetUnitList(true), battle.rivalDeck->musicEffects);
+  applyLimitedSkill(party);
+  applyLimitedSkill(rivals);
+  if (!battle.limitedArena || !battle.limitedArena->isLimitedLeaderSkill) {
+    ReloadLeaderEffect();
+    reloadLeaderEffect(EnemyUnitManager->GetUnitList(true), {battle.rivalDeck->leaderSkill});
+  }
+  ApplyPassiveSkills(party, party, rivals);
+  ApplyPassiveSkills(rivals, rivals, party);
+  const UnitList subUnit = AllySubUnitManager->GetUnitList(false);
+  ApplyPassiveSkills(subUnit, subUnit, {});
+  AllUnitRefresh(true);
+  for (const UnitRef& unit : subUnit) unit->condition.Refresh();
+  pausePanelController->Init(this);
+  pullDownMenuController->CalculateTweenPosition();
+  exAttackButton->Init(AllySubUnitManager->GetSkillUnit(), AllySubUnitManager->GetSkillData());
+  exAttackButton->ChangePanel(exAttackStatus);
+  ruleButtonl->Init(*this, battle.limitedArena);
+  musicSwitchManager->SetFirstLock();
+  AttackUnitTurnManager::Instance()->Init(party, rivals);
+}
+
+// A field effect spares the units that one of its own type's rules names.
+void ArenaBattleManager::applyFieldEffect(const UnitList& units) {
+  const auto& limited = ArenaBattleData->limitedArena;
+  if (!limited) return;
+  for (const UnitRef& unit : units) {
+    for (const auto& effect : limited->fieldSkillEffects) {
+      const SharedList<InvalidFieldData> rules = seq::Where(
+          limited->fieldInvalidSkills, [&](const auto& rule) { return rule->effectType == effect->effectType; });
+      const AllyUnitData* ally = unit->AsAllyData();
+      if (!rules.empty() && ally && InvalidFieldData::IsTargetUnit(*ally, rules)) continue;
+      AddSourcedState(*unit, effect, StateSource::FieldEffect);
+    }
+  }
+}
+
+void ArenaBattleManager::applyLimitedSkill(const UnitList& units) {
+  const auto& limited = ArenaBattleData->limitedArena;
+  if (!limited) return;
+  for (const UnitRef& unit : units) {
+    for (const auto& effect : limited->limitedSkillEffects) AddSourcedState(*unit, effect, StateSource::PassiveSkill);
+  }
+}
+
+// The fight.
+
+Routine ArenaBattleManager::startBattle() {
+  const Lumo::ArenaBattleData& battle = *ArenaBattleData;
+  const UnitList party = AllyUnitManager->GetUnitList(false);
+  const UnitList rivals = EnemyUnitManager->GetUnitList(false);
+  PvPStart->SetAllyTeamInfo(playerInfo,
+                            battle.playerDeck->allyUnits.empty() ? nullptr : battle.playerDeck->allyUnits.front());
+  PvPStart->SetEnemyTeamInfo(rivalInfo,
+                             battle.rivalDeck->allyUnits.empty() ? nullptr : battle.rivalDeck->allyUnits.front());
+  PvPStart->ClearUnits();
+  co_await Until([this] { return PvPStart->CountUnits() == 0; });
+  PvPStart->Initialize(party, rivals, Background);
+  co_await Until([this] { return PvPStart->IsReady(); });
+  co_await Until([this] { return skillManager->skillPanelContainerController->isImageLoaded; });
+
+  // The versus screen stands in for the field and its panels while it shows.
+  ShowField(false);
+  PvPStart->Object()->SetActive(true);
+  LoadingScreen->SetActive(false);
+  co_await Seconds(PvPStart->BgmStartSeconds());
+  MusicSwitchManager::StartBgm("bgm_arenabattle");
+  co_await Seconds(PvPStart->AnimationEndSeconds());
+
+  if (playerName && playerInfo) playerName->SetText(playerInfo->name);
+  if (rivalName && rivalInfo) rivalName->SetText(rivalInfo->name);
+  AllyUnitManager->AdjustSortingOrder();
+  EnemyUnitManager->AdjustSortingOrder();
+  UpdateExAttackStatus();
+  PvPStart->Object()->SetActive(false);
+  PvPStart->Dispose();
+  ShowField(true);
+  NowState = SceneState::Battle;
+  const UnitRef speaker = AllyUnitManager->PlayLeaderStartVoice(QuestWaveData::WaveType::Minion);
+  co_await While([speaker] { return speaker && speaker->voicePlayer->isPlaying; });
+
+  AttackUnitTurnManager::Instance()->Reset();
+  skillManager->skillPanelContainerController->RecastStart(true);
+  skillManager->skillEnemyGroupController->RecastStart(true);
+  GotoNextAttack(false);
+}
+
+void ArenaBattleManager::ShowField(bool isShown) {
+  for (const auto& side : {AllyUnitManager, EnemyUnitManager}) isShown ? side->ShowAll() : side->HideAll();
+  UICanvas->SetActive(isShown);
+}
+
+void ArenaBattleManager::WriteTurnText() {
+  if (TurnCountText) TurnCountText->SetText(Format("{0}", waveTurn + 1));
+}
+
+void ArenaBattleManager::WaveTurnIncrement() {
+  BattleManager::WaveTurnIncrement();
+  WriteTurnText();
+  if (waveTurn >= BattleTurnNum) TimeOut();
+}
+
+void ArenaBattleManager::GotoNextAttack(bool isReload) {
+  UpdateExAttackStatus();
+  if (NowState != SceneState::Battle || !EnemyUnitManager->CanContinueBattle()) return;
+  if (exAttackStatus == ExAttackStatus::ExAttackWait) return exAttackAction();
+  BattleManager::GotoNextAttack(isReload);
+}
+
+// The EX attack.
+
+float ArenaBattleManager::GetExAttackAchievementRemainPercentage() const {
+  int64_t hp = 0;
+  int64_t maxHp = 0;
+  for (const UnitRef& unit : AllyUnitManager->GetUnitList(false)) {
+    hp += unit->isAlive ? unit->Hp() : 0;
+    maxHp += unit->MaxHp();
+  }
+  const float ratio = maxHp > 0 ? static_cast<float>(hp) / static_cast<float>(maxHp) : 0.f;
+  return std::clamp((ratio - ExAttackAchievementHp) * 1.4285715f, 0.f, 1.f);
+}
+
+void ArenaBattleManager::UpdateExAttackStatus() {
+  if (!AllySubUnitManager->GetSkillUnit()) return;
+  int64_t hp = 0;
+  int64_t maxHp = 0;
+  for (const UnitRef& unit : AllyUnitManager->GetUnitList(false)) {
+    hp += unit->isAlive ? unit->Hp() : 0;
+    maxHp += unit->MaxHp();
+  }
+  const float ratio = maxHp > 0 ? static_cast<float>(hp) / static_cast<float>(maxHp) : 0.f;
+  exAttackButton->UpdateGage(GetExAttackAchievementRemainPercentage());
+  if (ratio <= ExAttackAchievementHp && exAttackStatus == ExAttackStatus::None) {
+    exAttackStatus = ExAttackStatus::Achievement;
+    exAttackButton->ChangePanel(exAttackStatus);
+  }
+}
+
+void ArenaBattleManager::OnClickExAttackButton() {
+  if (skillManager->isAllySkillUsedNow) return;
+  if (NowState != SceneState::Move && NowState != SceneState::Battle) return;
+  if (exAttackButton->CheckSkillCaptionTimeOver()) return;
+  switch (exAttackStatus) {
+    case ExAttackStatus::None:
+      return exAttackButton->ShowDisableMessage();
+    case ExAttackStatus::Achievement:
+      exAttackStatus = ExAttackStatus::ExAttackWait;
+      return exAttackButton->Reserve(exAttackStatus);
+    case ExAttackStatus::ExAttackWait:
+      exAttackStatus = ExAttackStatus::Achievement;
+      return exAttackButton->Reserve(exAttackStatus);
+    case ExAttackStatus::Use:
+      return exAttackButton->Reserve(ExAttackStatus::Use);
+    case ExAttackStatus::AfterUse:
+      return exAttackButton->ShowAfterUseMessage();
+  }
+}
+
+void ArenaBattleManager::exAttackAction() {
+  NowState = SceneState::Cutin;
+  exAttackStatus = ExAttackStatus::Use;
+  exAttackButton->ChangePanel(exAttackStatus);
+  const UnitRef skillUnit = AllySubUnitManager->GetSkillUnit();
+  const Ref<SpecialAttack> attack = skillUnit ? AllySubUnitManager->GetSpecialAttack(*this) : nullptr;
+  if (!attack) {
+    NowState = SceneState::Battle;
+    return GotoNextAttack(false);
+  }
+  attack->DamageMagnification = exAttackDamage;
+  ++exAttackCount;
+  skillManager->ExAttackStart(skillUnit, attack, Guard([this] {
+                                exAttackStatus = ExAttackStatus::AfterUse;
+                                exAttackButton->ChangePanel(exAttackStatus);
+                              }),
+                              nullptr);
+}
+
+// The end.
+
+// After the last turn the side with more HP left wins; the player keeps a tie.
+void ArenaBattleManager::TimeOut() {
+  UpdateExAttackStatus();
+  NowState = SceneState::Result;
+  const int64_t party = SumHp(AllyUnitManager->GetUnitList(true));
+  const int64_t rivals = SumHp(EnemyUnitManager->GetUnitList(true));
+  party < rivals ? GameOver() : EnemyAllDead();
+}
+
+void ArenaBattleManager::EnemyAllDead() {
+  if (pausePanelController->isRetire || isEnded) return;
+  isEnded = true;
+  battleEnd();
+  UpdateExAttackStatus();
+  NowState = SceneState::Result;
+  AllyUnitManager->PlayLeaderWinVoice();
+  PlayVictoryMotions(*AllyUnitManager);
+  Tweens::DelayedCall(2, Guard([this] { ShowResult(true); }), true);
+}
+
+void ArenaBattleManager::AllyAllDead() {
+  BattleManager::AllyAllDead();
+  if (pausePanelController->isRetire) return;
+  UpdateExAttackStatus();
+  NowState = SceneState::Result;
+  AllyUnitManager->PlayLeaderLoseVoice();
+  PlayVictoryMotions(*EnemyUnitManager);
+  GameOver();
+}
+
+void ArenaBattleManager::GameOver() {
+  if (isEnded) return;
+  isEnded = true;
+  NowState = SceneState::Result;
+  battleEnd();
+  Tweens::DelayedCall(2, Guard([this] { ShowResult(false); }), true);
+}
+
+void ArenaBattleManager::ShowResult(bool isWin) {
+  (isWin ? ResultWinAnim : ResultLoseAnim)->SetActive(true);
+  StartRoutine(transitionToResultScene(isWin ? ArenaBattleStatus::ResultWinning : ArenaBattleStatus::ResultLosing));
+}
+
+Routine ArenaBattleManager::transitionToResultScene(ArenaBattleStatus status) {
+  const bool isWin = status == ArenaBattleStatus::ResultWinning;
+  StartRoutine(playJingle(isWin ? "jingle_battleresult_win" : "jingle_battleresult_lose", ""));
+  if (isRunningInEditor) co_return;
+  if (CurrentArenaType() != ArenaType::ARENA) {
+    Unbuilt();
+    co_return;
+  }
+  arenaResultParameter = nullptr;
+  const auto onSuccess = [this](const Shared<PvpResultRes>& res) {
+    arenaResultParameter = PvpResultTransitionData::FromResponse(*res);
+    Preferences::DeleteKey(PrefStoreBattleId);
+    Preferences::Save();
+  };
+  // A refused finish would leave the banner waiting: the reason, then the arena's choice. The id stays for the title.
+  const auto onError = [](const Errors& errors) {
+    for (const auto& error : errors) Debug::LogError(error->reason);
+    LeaveBattle(errors.empty() ? "" : errors.front()->reason);
+  };
+  PvpApi::PvpResultBattle(Guard(onSuccess), Unowned(onError), ArenaBattleDataId, status, exAttackCount);
+  co_await Until([this] { return arenaResultParameter != nullptr; });
+
+  const Ref<Animator> banner = isWin ? ResultWinAnim : ResultLoseAnim;
+  ReleaseResultBanner(*banner);
+  co_await WaitForAnimation(banner);
+  NowState = SceneState::Transition;
+}
+
+void ArenaBattleManager::TransitionAfterBattle() {
+  if (NowState != SceneState::Transition) return;
+  ReleaseBattleSounds(true);
+  SceneLoader::Instance()->StartChangeScene(SceneName::PvpResult, arenaResultParameter);
+}
+
+}  // namespace Lumo
