@@ -7,6 +7,7 @@
 #include "data/player/records/user_records.h"
 #include "server/frame/endpoint.h"
 #include "server/player/friends.h"
+#include "server/player/missions.h"
 #include "server/player/rows.h"
 #include "server/tables.h"
 
@@ -101,6 +102,7 @@ FriendRequestRes Follow(Player& player, const FriendRequestReq& request) {
   if (IsFollowerMax(player, *Require(FindMaster(player, &HelperRecord::userId, request.friendUserId))))
     return {.error = "相手のフォロワー人数がいっぱいのため、フォローできません。"};
   friendship->isFollow = true;
+  CountUpScreenMissions(player, "FOLLOW");
   return {.dataId = player.NextId(), .isSuccess = true};
 }
 LUMO_ENDPOINT(Endpoints::RequestFriend, Follow);

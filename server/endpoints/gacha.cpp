@@ -6,6 +6,7 @@
 #include "data/master/records/card.h"
 #include "data/master/records/shop.h"
 #include "server/frame/endpoint.h"
+#include "server/player/card_protection.h"
 #include "server/player/inventory.h"
 #include "server/player/rows.h"
 #include "server/tables.h"
@@ -148,7 +149,10 @@ int PickLast(Player& player, const Gacha& gacha, const Pool& pool) {
 }
 
 void GiveCard(Player& player, int cardMstId, GachaDrawRes& response) {
-  if (FreeCardSlots(player) > 0) return response.CardDataList.push_back(AddCard(player, cardMstId));
+  if (FreeCardSlots(player) > 0) {
+    response.CardDataList.push_back(AddCard(player, cardMstId));
+    return ProtectAsConfigured(player, *response.CardDataList.back());
+  }
   SendPresent(player, {"card", cardMstId, 1, kNote});
   response.PresentCardMstIdList.push_back(cardMstId);
 }

@@ -63,6 +63,17 @@ bool Register(const ApiEndpoint<Req, Res>& endpoint, HandlerRes (*handler)(Calle
   return Register(endpoint.path, Endpoint{.needsSession = kNeedsSession, .run = run});
 }
 
+// A handler of an endpoint that the client calls without a request record, `Res (Player&)`.
+template <class Res>
+bool Register(const ApiEndpoint<NoRequest, Res>& endpoint, Res (*handler)(Player&)) {
+  const auto run = [handler](Call&, Player* caller, ByteView) {
+    VoskResContainerOf<Res> answer{{.status = 200}};
+    answer.payload = MakeShared<Res>(handler(*caller));
+    return MessagePack::Pack(answer);
+  };
+  return Register(endpoint.path, Endpoint{.needsSession = true, .run = run});
+}
+
 }  // namespace Lumo::Server
 
 #define LUMO_ENDPOINT_NAME(line) LUMO_ENDPOINT_JOIN(isRegistered, line)

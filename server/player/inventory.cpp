@@ -9,6 +9,7 @@
 #include "data/player/records/card_records.h"
 #include "data/player/records/character_records.h"
 #include "data/player/records/pictorial_records.h"
+#include "server/player/card_protection.h"
 #include "server/player/progress.h"
 #include "server/player/rows.h"
 #include "server/player/stones.h"
@@ -47,7 +48,10 @@ Shared<Record> Own(Player& player, int Record::* rowId, int Record::* masterId, 
 
 void GrantCards(Player& player, const Reward& reward, ObtainedStuffs& obtained) {
   const int fitting = std::min(reward.num, FreeCardSlots(player));
-  for (int i = 0; i < fitting; ++i) obtained.cardDataList.push_back(AddCard(player, reward.objectId));
+  for (int i = 0; i < fitting; ++i) {
+    obtained.cardDataList.push_back(AddCard(player, reward.objectId));
+    ProtectAsConfigured(player, *obtained.cardDataList.back());
+  }
   Reward rest = reward;
   rest.num -= fitting;
   if (rest.num > 0) obtained.presentDataList.push_back(SendPresent(player, rest));

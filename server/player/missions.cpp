@@ -1,5 +1,6 @@
 #include "server/player/missions.h"
 
+#include "base/format.h"
 #include "data/master/records/mission.h"
 #include "server/player/inventory.h"
 #include "server/player/rows.h"
@@ -9,6 +10,15 @@ namespace Lumo::Server {
 namespace {
 
 constexpr int kBattleMissionCategory = 4;
+constexpr int kNormal = 1, kTimeLimited = 3, kGrow = 5;
+constexpr int kEvent = 2, kDaily = 3, kWeekly = 4;
+
+// The end of the period a repeating mission is in: tomorrow's start, or next Monday's.
+DateTime PeriodEnd(const MissionMstRecord& mission, DateTime now) {
+  if (mission.type == kDaily) return now.Date().AddDays(1);
+  const int daysToMonday = (8 - now.DayOfWeek()) % 7;
+  return now.Date().AddDays(daysToMonday == 0 ? 7 : daysToMonday);
+}
 
 bool Meets(const Victory& victory, const MissionMstRecord& mission) {
   if (mission.conditionType == "DEAD_LESS_COUNT") return victory.deadUnitCount <= mission.target2;
@@ -35,6 +45,45 @@ std::vector<std::string> AdvanceGrowthMissions(Player& player, const std::string
     if (++progress->currentCount == mission->conditionsCount) titles.push_back(mission->missionTitle);
   }
   return titles;
+}
+
+bool IsOnMissionTab(const MissionMstRecord& mission, int category, int type) {
+  if (mission.category != category) return false;
+  return category != kTimeLimited || mission.type == type;
+}
+
+bool IsListedMission(const MissionMstRecord& mission) {
+  return IsOnMissionTab(mission, kNormal, 0) || IsOnMissionTab(mission, kGrow, 0) ||
+         IsOnMissionTab(mission, kTimeLimited, kDaily) || IsOnMissionTab(mission, kTimeLimited, kWeekly) ||
+         IsOnMissionTab(mission, kTimeLimited, kEvent);
+}
+
+bool IsOpenMission(const MissionMstRecord& mission, DateTime now) {
+  return mission.startTime <= now && (mission.closeTime == DateTime() || now < mission.closeTime);
+}
+
+void StartPeriodIfOver(Player& player, const MissionMstRecord& mission, UserMissionDataRecord& progress) {
+  const bool isPeriodic = mission.category == kTimeLimited && (mission.type == kDaily || mission.type == kWeekly);
+  if (!isPeriodic) return;
+  progress.noDeadline = 0;
+  if (progress.limitTime != DateTime() && player.Now() < progress.limitTime) return;
+  progress.currentCount = 0;
+  progress.status = 0;
+  progress.limitTime = PeriodEnd(mission, player.Now());
+}
+
+std::vector<std::string> CountUpScreenMissions(Player& player, const std::string& conditionType) {
+  std::vector<std::string> achieved;
+  for (const auto& mission : player.Master<MissionMstRecord>()) {
+    if (mission->conditionType != conditionType || !IsListedMission(*mission) || !IsOpenMission(*mission, player.Now()))
+      continue;
+    const auto progress = MissionProgress(player, mission->missionMstId);
+    StartPeriodIfOver(player, *mission, *progress);
+    if (progress->currentCount >= mission->conditionsCount) continue;
+    if (++progress->currentCount >= mission->conditionsCount)
+      achieved.push_back(mission->missionTitle + "=" + ToText(mission->missionMstId));
+  }
+  return achieved;
 }
 
 void AdvanceMissions(Player& player, const Victory& victory, ObtainedStuffs& obtained,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "api/records/quest_battle_records.h"
+#include "data/master/records/mission.h"
 #include "data/player/records/mission_records.h"
 #include "data/player/records/obtained_stuffs.h"
 #include "server/frame/player.h"
@@ -17,6 +18,15 @@ struct Victory {
 Shared<UserMissionDataRecord> MissionProgress(Player& player, int missionMstId);
 // Counts the operation for the missions that it names, and gives the titles of those that it completes, once.
 std::vector<std::string> AdvanceGrowthMissions(Player& player, const std::string& conditionType);
+// Which of the mission screen's tabs a mission is on, and whether it is open now.
+bool IsOnMissionTab(const MissionMstRecord& mission, int category, int type);
+bool IsListedMission(const MissionMstRecord& mission);
+bool IsOpenMission(const MissionMstRecord& mission, DateTime now);
+// A daily or weekly mission's row starts over when its period has ended.
+void StartPeriodIfOver(Player& player, const MissionMstRecord& mission, UserMissionDataRecord& progress);
+// Counts one play of a kind (a stage cleared, a follow) for the mission screen's open missions that name it; gives
+// "title=id" of each that it achieves.
+std::vector<std::string> CountUpScreenMissions(Player& player, const std::string& conditionType);
 // Counts the victory for the stage's missions and lists them in the response. Battle missions grant their reward at
 // once; others wait to be received.
 void AdvanceMissions(Player& player, const Victory& victory, ObtainedStuffs& obtained,

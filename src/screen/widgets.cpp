@@ -127,15 +127,27 @@ Node IconButton(std::string name, Glyph glyph, Hue hue, float size) {
       .Size(size, size);
 }
 
-Node MenuButton(Glyph glyph, std::string title, std::string explanation, Hue hue) {
+namespace {
+
+Node MenuButtonWith(Node mark, std::string title, std::string explanation, Hue hue) {
   Node texts = Column({Label(std::move(title)).FontSize(TypeSize::Large).Bold()}).Gap(2).Align(Anchor::Left).Grow();
   if (!explanation.empty()) texts.Add(Caption(std::move(explanation)));
-  Node medal = Stack({Icon(glyph, 42)}).Size(76, 76).Background(Art::RoundButton(hue));
+  Node medal = Stack({std::move(mark)}).Size(76, 76).Background(Art::RoundButton(hue));
   return Large(Pressable(Row({medal, texts, Icon(Glyph::Right, 24, Palette::Caption)})
                              .Gap(16)
                              .Padding(18, 8)
                              .Height(104)
                              .Background(Art::Panel())));
+}
+
+}  // namespace
+
+Node MenuButton(Glyph glyph, std::string title, std::string explanation, Hue hue) {
+  return MenuButtonWith(Icon(glyph, 42), std::move(title), std::move(explanation), hue);
+}
+
+Node MenuButton(Shared<Sprite> picture, std::string title, std::string explanation, Hue hue) {
+  return MenuButtonWith(Picture(std::move(picture), 48, 48), std::move(title), std::move(explanation), hue);
 }
 
 Node LongTappable(Node look) { return look.With<LongTapView>(); }

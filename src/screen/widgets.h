@@ -24,6 +24,8 @@ Node CancelButton(std::string text = "キャンセル");
 Node IconButton(std::string name, Glyph glyph, Hue hue = Hue::Blue, float size = 56);
 // A large entry of a menu, 104 high.
 Node MenuButton(Glyph glyph, std::string title, std::string explanation = "", Hue hue = Hue::Blue);
+// With a picture for the mark, such as a currency's own icon.
+Node MenuButton(Shared<Sprite> picture, std::string title, std::string explanation = "", Hue hue = Hue::Blue);
 // Adds a LongTapView, whose click and long tap the view's code sets.
 Node LongTappable(Node look);
 

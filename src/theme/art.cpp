@@ -251,11 +251,14 @@ Shared<Sprite> Orb(Glyph glyph, std::string_view light, std::string_view dark) {
 Shared<Sprite> Coin() { return Orb(Glyph::Sparkle, "#ffe27a", "#c97f12"); }
 Shared<Sprite> FriendPoint() { return Orb(Glyph::Heart, "#9cec9a", "#1f8f58"); }
 
+// zar, in the colours of its item picture, so that the currency looks the same in the header, on buttons and in
+// rewards.
 Shared<Sprite> Gem() {
-  return Draw(64, 64, R"(<path d="M17 8H47L61 25 32 59 3 25z" fill="#3fb4f2" stroke="#12265c" stroke-width="3"
-    stroke-linejoin="round"/><path d="M18 10L23 25H6zM46 10L58 25H41z" fill="#9fe6ff"/>
-    <path d="M32 10L41 25H23z" fill="#e8fbff"/><path d="M23 25H41L32 56z" fill="#7ad6ff"/>
-    <path d="M41 25H58L32 56z" fill="#2a72d8"/>)");
+  return Draw(64, 64, R"svg(<defs><linearGradient id="g" x1="0%" y1="0%" x2="100%" y2="100%"><stop offset="0"
+    stop-color="#a0f4ff"/><stop offset=".5" stop-color="#8c8cff"/><stop offset="1" stop-color="#ff80d0"/></linearGradient>
+    </defs><path d="M17 8H47L61 25 32 59 3 25z" fill="url(#g)" stroke="#40308c" stroke-width="3"
+    stroke-linejoin="round"/><path d="M18 10L23 25H6zM32 10L41 25H23z" fill="#fff" opacity=".65"/>
+    <path d="M23 25H41L32 56z" fill="#fff" opacity=".3"/><path d="M41 25H58L32 56z" fill="#50209c" opacity=".3"/>)svg");
 }
 
 Shared<Sprite> RarityStar(bool highest) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "api/records/misc_records.h"
 #include "core/constants/common_const.h"
 #include "outgame/menu/faq_top_controller.h"
 #include "outgame/menu/information_controller.h"
+#include "outgame/menu/option_controller.h"
 #include "outgame/mission/mission_controller.h"
 #include "outgame/mission/mission_transition_data.h"
 #include "outgame/present/present_element_view.h"
@@ -37,6 +39,35 @@ TEST(MenuPages, NewsAddressesFollowThePageAddressWithoutSeparatorsOfTheirOwn) {
   EXPECT_EQ(News::PageAddress("", 5, "", false, 0), page + "detail?informationId=5");
   EXPECT_EQ(News::PageAddress("", 7, "", true, 0), page + "detail_important?infoImportantId=7");
   EXPECT_EQ(News::PageAddress("", 0, "spring", false, 0), page + "detail?alias=spring&");
+}
+
+TEST(MenuPages, VolumesShowInWholeStepsOfATenth) {
+  EXPECT_EQ(OptionController::SliderStep(0.7f), 7);
+  EXPECT_EQ(OptionController::SliderStep(0.75f), 7);
+  EXPECT_EQ(OptionController::SliderStep(1.0f), 10);
+  EXPECT_FLOAT_EQ(OptionController::VolumeOfStep(3), 0.3f);
+  EXPECT_FLOAT_EQ(OptionController::VolumeOfStep(12), 1.0f);
+  EXPECT_FLOAT_EQ(OptionController::VolumeOfStep(-1), 0.0f);
+}
+
+TEST(MenuPages, FavouriteSettingsKeepTheirDefaultsWhereTheServerSendsNoEntry) {
+  CardProtectionConfigRes response;
+  response.supportCard = {MakeShared<CardProtecteionData>(CardProtecteionData{4, true})};
+  const auto settings = OptionController::CardProtectionSettings::From(response);
+  EXPECT_FALSE(settings.isProtectedVeltraneRare3);
+  EXPECT_FALSE(settings.isProtectedVeltraneRare4);
+  EXPECT_TRUE(settings.isProtectedVeltraneRare5);
+  EXPECT_TRUE(settings.isProtectedVeltraneRare6);
+  EXPECT_FALSE(settings.isProtectedZederirRare3);
+  EXPECT_TRUE(settings.isProtectedZederirRare4);
+  EXPECT_TRUE(settings.isProtectedZederirRare5);
+  EXPECT_FALSE(settings.isProtectedMaterial);
+  response.materialCard = MakeShared<MaterialProtectionData>(MaterialProtectionData{true});
+  response.gearCard = {MakeShared<CardProtecteionData>(CardProtecteionData{5, false}),
+                       MakeShared<CardProtecteionData>(CardProtecteionData{5, true})};  // the first counts
+  const auto changed = OptionController::CardProtectionSettings::From(response);
+  EXPECT_FALSE(changed.isProtectedVeltraneRare5);
+  EXPECT_TRUE(changed.isProtectedMaterial);
 }
 
 TEST(MenuPages, TheSupportIdHasSeparatorsUnlessItIsNoNumber) {

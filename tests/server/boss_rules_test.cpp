@@ -34,15 +34,15 @@ TEST(BossRules, ARaidBossLosesItsHpOnceForEveryEntrantAndPaysEachOnce) {
                                         RaidBattleRewardReq{.raidBattleDataId = battleId});
     };
 
-    // The forest's boss stands second, between two minions.
+    // The forest's boss stands behind two minions.
     const auto first = start(0, 1, 1);
-    EXPECT_EQ(first.raidBattleData->raidStageData->enemyRemnantHp, (std::vector<int>{2600, 100000, 2600}));
-    EXPECT_EQ(finish(first.raidBattleDataId, {100, 30000, 0}).raidBattleData->bossEnemyRemnantHp, 70000);
+    EXPECT_EQ(first.raidBattleData->raidStageData->enemyRemnantHp, (std::vector<int>{2600, 2600, 100000}));
+    EXPECT_EQ(finish(first.raidBattleDataId, {100, 0, 30000}).raidBattleData->bossEnemyRemnantHp, 70000);
     EXPECT_THROW(receive(first.raidBattleDataId), Refusal);  // not over yet
 
     const auto again = start(first.raidBattleDataId, 0, 0);
-    EXPECT_EQ(again.raidBattleData->raidStageData->enemyRemnantHp, (std::vector<int>{2500, 70000, 2600}));
-    const auto won = finish(first.raidBattleDataId, {0, 999999, 0});
+    EXPECT_EQ(again.raidBattleData->raidStageData->enemyRemnantHp, (std::vector<int>{2500, 2600, 70000}));
+    const auto won = finish(first.raidBattleDataId, {0, 0, 999999});
     EXPECT_EQ(won.raidBattleData->bossEnemyRemnantHp, 0);
     EXPECT_EQ(won.raidBattleData->status, "defeat");
 

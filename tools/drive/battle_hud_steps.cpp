@@ -45,7 +45,13 @@ void SetOption(Client&, Arguments& arguments) {
   const std::string key = arguments.Word();
   const std::string value = arguments.Word();
   const std::optional<int> number = str::TryParseInt(value);
-  number ? Preferences::SetInt(key, *number) : Preferences::SetString(key, value);
+  const std::optional<float> real = str::TryParseFloat(value);
+  if (number) {
+    Preferences::SetInt(key, *number);
+  } else {
+    real ? Preferences::SetFloat(key, *real) : Preferences::SetString(key, value);
+  }
+  Preferences::Save();  // so that a restart finds it
 }
 
 // Nobody on the field falls for a long time.

@@ -40,8 +40,13 @@ class Client : public Lifetime {
   LogLevel leastCountedLevel = LogLevel::Error;
   // What the step under way tells the supervisor when it is done.
   std::string answer;
-  // While this is set, it gets the processor time of each frame, with its draw list but not its pixels.
-  std::optional<std::vector<double>> frameMilliseconds;
+  // The processor time of one frame, with its draw list but not its pixels, and the scene that was active after it.
+  struct FrameTime {
+    double milliseconds;
+    std::string scene;
+  };
+  // While this is set, it gets each frame's time.
+  std::optional<std::vector<FrameTime>> frameTimes;
 
  private:
   Client(const Channel& channel, const ClientSetup& setup);

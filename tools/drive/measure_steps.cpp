@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "base/strings.h"
+#include "engine/render/raster_cache.h"
 #include "tools/drive/client.h"
 #include "tools/drive/supervisor.h"
 
@@ -16,11 +17,12 @@ using Clock = std::chrono::steady_clock;
 enum class Goal { AtMost, AtLeast };
 
 // The arguments are "GOAL WHAT...".
-void PrintRow(Arguments& arguments, double figure, const char* unit, Goal kind = Goal::AtMost) {
+void PrintRow(Arguments& arguments, double figure, const char* unit, Goal kind = Goal::AtMost,
+              const std::string& where = "") {
   const double goal = arguments.Number();
   const bool isMet = kind == Goal::AtMost ? figure <= goal : figure >= goal;
-  fmt::print("{:<58} {:>9.2f} {:<5} {} {:<5g} {}\n", arguments.Rest(), figure, unit,
-             kind == Goal::AtMost ? "at most " : "at least", goal, isMet ? "" : "MISSED");
+  fmt::print("{:<58} {:>9.2f} {:<5} {} {:<5g} {:<6} {}\n", arguments.Rest(), figure, unit,
+             kind == Goal::AtMost ? "at most " : "at least", goal, isMet ? "" : "MISSED", where);
   std::fflush(stdout);
 }
 
@@ -39,20 +41,37 @@ double Megabytes(const std::string& field) {
 
 double PeakMegabytes() { return Megabytes("VmHWM:"); }
 
+// "report frames PERCENTILE GOAL WHAT": the frame below which that share of them took less.
 void ReportFrames(Client& client, Arguments& arguments) {
-  std::vector<double> frames = std::exchange(client.frameMilliseconds, std::nullopt).value();
-  std::ranges::sort(frames);
+  std::vector<Client::FrameTime> frames = std::exchange(client.frameTimes, std::nullopt).value();
+  std::ranges::sort(frames, {}, &Client::FrameTime::milliseconds);
   const int percentile = arguments.Integer();
-  PrintRow(arguments, frames.at((frames.size() - 1) * percentile / 100), "ms");
+  PrintRow(arguments, frames.at((frames.size() - 1) * percentile / 100).milliseconds, "ms");
+}
+
+// "report slowest frame GOAL WHAT": the slowest frame and the scene it ended in. The frames go on being measured.
+void ReportSlowestFrame(Client& client, Arguments& arguments) {
+  const std::vector<Client::FrameTime>& frames = client.frameTimes.value();
+  const auto slowest = std::ranges::max_element(frames, {}, &Client::FrameTime::milliseconds);
+  if (slowest == frames.end()) throw Failure("No frame was measured");
+  PrintRow(arguments, slowest->milliseconds, "ms", Goal::AtMost, "in " + slowest->scene);
 }
 
 double notedMegabytes = 0;
+int64_t notedDrawings = 0;
 
 const Step<Client> kClientSteps[] = {
-    {"measure frames", [](Client& client, Arguments&) { client.frameMilliseconds.emplace(); }},
+    {"measure frames", [](Client& client, Arguments&) { client.frameTimes.emplace(); }},
+    {"report slowest frame", ReportSlowestFrame},
     {"report frames", ReportFrames},
     {"measure memory", [](Client&, Arguments&) { notedMegabytes = Megabytes("VmRSS:"); }},
     {"report memory", [](Client&, Arguments& arguments) { PrintRow(arguments, PeakMegabytes(), "MB"); }},
+    {"measure drawings", [](Client&, Arguments&) { notedDrawings = RasterCache::DrawnCount(); }},
+    // Pictures drawn from SVG since "measure drawings", rather than read from the cache.
+    {"report drawings",
+     [](Client&, Arguments& arguments) {
+       PrintRow(arguments, static_cast<double>(RasterCache::DrawnCount() - notedDrawings), "pics");
+     }},
     {"report memory growth",
      [](Client&, Arguments& arguments) { PrintRow(arguments, 100 * (Megabytes("VmRSS:") / notedMegabytes - 1), "%"); }},
 };

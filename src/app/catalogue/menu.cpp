@@ -4,6 +4,7 @@
 #include "outgame/menu/information_controller.h"
 #include "outgame/menu/menu_list_controller.h"
 #include "outgame/menu/menu_sub_menus.h"
+#include "outgame/menu/option_controller.h"
 #include "screen/scene/scene_name.h"
 
 namespace Lumo {
@@ -17,6 +18,7 @@ const CatalogueSection kMenus([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::MenuTopPurchase, {View<MenuListPurchaseController>()});
   catalogue.AddScene(SceneName::MenuTopOther, {View<MenuListOtherController>()});
   catalogue.AddScene(SceneName::FAQTop, {View<FAQTopController>()});
+  catalogue.AddScene(SceneName::Option, {View<OptionController>()});
   catalogue.AddScene(SceneName::InformationTop, {View<Menu::Common::InformationController>()});
   catalogue.AddScene(SceneName::ChangeDeviceTop, {View<DeviceChangeTopController>()});
   catalogue.AddScene(SceneName::ChangeDeviceCode, {View<DeviceChangeCodeController>()});

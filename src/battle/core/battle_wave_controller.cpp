@@ -14,8 +14,6 @@
 #include "resource/sound/mdw_sound_mng.h"
 
 namespace Lumo {
-namespace {
-
 void ApplyPassiveSkills(const UnitList& owners, const UnitList& ownSide, const UnitList& otherSide) {
   for (const UnitRef& owner : owners) {
     for (const auto& skill : owner->AllPassiveSkills()) {
@@ -24,8 +22,6 @@ void ApplyPassiveSkills(const UnitList& owners, const UnitList& ownSide, const U
     }
   }
 }
-
-}  // namespace
 
 void BattleWaveController::ProceedNextWave() {
   if (currentWaveCount >= MaxWaveCount()) return;

@@ -15,6 +15,9 @@ class BattleManager;
 class SkillEnemyGroupController;
 class UnitManager;
 
+// Each owner's passive skills (its support cards' too) choose their targets among the two sides, and take effect.
+void ApplyPassiveSkills(const UnitList& owners, const UnitList& ownSide, const UnitList& otherSide);
+
 class BattleWaveController : public Component {
  public:
   virtual int MaxWaveCount() const = 0;

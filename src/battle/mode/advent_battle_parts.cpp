@@ -132,10 +132,11 @@ Routine AdventEnemyUnitManager::InitUnitsInternal(SharedList<UnitData> unitDataA
   bossUnit = isBossWave ? GetUnit(BossUnitIndex, true) : nullptr;
 }
 
+// A last wave too short to hold its boss is fought as the others are, to its last enemy; else it would never end.
 bool AdventEnemyUnitManager::CanContinueBattle() const {
   const bool isBossWave = adventBattleManager && adventBattleManager->AdventWaveController->IsLastWave();
-  if (!isBossWave) return RelocatableUnitManager::CanContinueBattle();
-  return bossUnit && bossUnit->isAlive;
+  if (!isBossWave || !bossUnit) return RelocatableUnitManager::CanContinueBattle();
+  return bossUnit->isAlive;
 }
 
 void AdventEnemyUnitManager::SetStatusPanel(const UnitRef& unit, const Ref<StatusPanelController>& statusPanel) {

@@ -1,7 +1,5 @@
 // The world-boss battle's scene: the field with the party and its helper, the HUD with the boss's panel, the wave and
 // the score, the wave cut-ins, the opening effect, the popups and the result banners.
-#include "battle/ai/skill_graphs.h"
-#include "battle/core/wave_number.h"
 #include "battle/hud/battle_counters.h"
 #include "battle/hud/battle_hud.h"
 #include "battle/hud/boss_status_panel_controller.h"
@@ -19,21 +17,8 @@ namespace Lumo {
 
 using namespace ui;
 
-namespace {
-
-Node Lettering(std::string text, Color color) {
-  return Title(std::move(text)).FontSize(96).TextColor(color).Outline(Palette::Outline, 5);
-}
-
-}  // namespace
-
 Node AdventWaveController::Layout() {
-  const Node numbers = Row({Lettering("WAVE ", Palette::Text), View<WaveNumber>().As(waveCurrentNumber),
-                            Lettering("/", Palette::Caption), View<WaveNumber>().As(waveMaxNumber)})
-                           .Align(Anchor::Center);
-  return Stack({WaveCutin("normal", numbers, Palette::Blue).As(WaveCutinAnim),
-                WaveCutin("final", Lettering("BOSS WAVE", Palette::Gold), Palette::Red).As(FinalWaveCutinAnim)})
-      .OnScreen(StageOrder::kWaveCutin);
+  return WaveCutins(WaveCutinAnim, FinalWaveCutinAnim, waveCurrentNumber, waveMaxNumber, "BOSS WAVE");
 }
 
 // Before the boss's wave, a plate for each of five enemies; in it, three plates beside the boss's own panel, which
@@ -78,20 +63,17 @@ Node AdventBattleManager::Layout() {
           .OnScreen(StageOrder::kWaveCutin - 1)
           .As(StartEffectObject)
           .Hidden();
-  return Stack({FieldLayout(BattleSide(View<AdventAllyUnitManager>(), false, 4),
-                            BattleSide(View<AdventEnemyUnitManager>(), true, 5)),
-                BattleHud(*this, 4, corner, View<AdventSkillEnemyGroupController>()), opening,
-                View<Lumo::AdventWaveController>().As(AdventWaveController),
-                View<AdventBattlePopupController>().As(adventBattlePopup),
-                ResultBanner(true, Method(this, &AdventBattleManager::TransitionAfterBattle)).As(ResultWinAnim),
-                ResultBanner(false, Method(this, &AdventBattleManager::TransitionAfterBattle)).As(ResultLoseAnim),
-                LoadingCover(*this)})
-      .Position({})
-      .With<StateGraph>(&SkillGraphs::BuildAutoSkill)
-      .With<StateGraph>([this](StateGraph& graph) {
-        SkillGraphs::BuildConditionalSkill(graph);
-        conditionalSkillFsm = &graph;
-      });
+  const Node scene =
+      Stack({FieldLayout(BattleSide(View<AdventAllyUnitManager>(), false, 4),
+                         BattleSide(View<AdventEnemyUnitManager>(), true, 5)),
+             BattleHud(*this, 4, corner, View<AdventSkillEnemyGroupController>()), opening,
+             View<Lumo::AdventWaveController>().As(AdventWaveController),
+             View<AdventBattlePopupController>().As(adventBattlePopup),
+             ResultBanner(true, Method(this, &AdventBattleManager::TransitionAfterBattle)).As(ResultWinAnim),
+             ResultBanner(false, Method(this, &AdventBattleManager::TransitionAfterBattle)).As(ResultLoseAnim),
+             LoadingCover(*this)})
+          .Position({});
+  return WithSkillGraphs(scene, *this);
 }
 
 // The HUD's wiring is done once the tree is built, so these links wait for the creation hook.

@@ -1,6 +1,4 @@
 // The three quest battle scenes.
-#include "battle/ai/skill_graphs.h"
-#include "battle/core/wave_number.h"
 #include "battle/hud/battle_counters.h"
 #include "battle/hud/battle_hud.h"
 #include "battle/hud/continue_panel_controller.h"
@@ -21,10 +19,6 @@ using namespace ui;
 
 namespace {
 
-Node Lettering(std::string text, Color color) {
-  return Title(std::move(text)).FontSize(96).TextColor(color).Outline(Palette::Outline, 5);
-}
-
 // Its parts are found by name, since the friend's manager is another part of the scene.
 Node FriendPanel() {
   return Stack({Image(Art::Cell()), Icon(Glyph::Person, 44, Palette::Muted),
@@ -38,12 +32,7 @@ Node FriendPanel() {
 }  // namespace
 
 Node MarchingWaveController::Layout() {
-  const Node numbers = Row({Lettering("WAVE ", Palette::Text), View<WaveNumber>().As(waveCurrentNumber),
-                            Lettering("/", Palette::Caption), View<WaveNumber>().As(waveMaxNumber)})
-                           .Align(Anchor::Center);
-  return Stack({WaveCutin("normal", numbers, Palette::Blue).As(WaveCutinAnim),
-                WaveCutin("final", Lettering("FINAL WAVE", Palette::Gold), Palette::Red).As(FinalWaveCutinAnim)})
-      .OnScreen(StageOrder::kWaveCutin);
+  return WaveCutins(WaveCutinAnim, FinalWaveCutinAnim, waveCurrentNumber, waveMaxNumber, "FINAL WAVE");
 }
 
 Node QuestWaveControllerBase::Layout() {
@@ -71,23 +60,18 @@ Node QuestBattleManagerBase::SceneLayout(SceneParts parts) {
       View<BattleAutoLapController>().As(autoLapController).At(Anchor::TopLeft, 316, -15),
       parts.helpPanel.At(Anchor::TopLeft, 20, -74)};
   const auto boxPlace = [this](int index) { return Stack().Position(kBoxPlaces[index]).As(treasureObjectParents); };
-  return Stack(
-             {FieldLayout(BattleSide(parts.allySide, false, parts.allySlots), BattleSide(View<UnitManager>(), true, 5)),
-              parts.helpManager, Stack(Repeat(std::size(kBoxPlaces), boxPlace)).Named("Treasures").Position({}),
-              BattleHud(*this, parts.allySlots, corner), parts.waveController.As(questWaveController),
-              ResultBanner(true, Method(this, &QuestBattleManagerBase::TransitionAfterWin)).As(ResultWinAnim),
-              ResultBanner(false, Method(this, &QuestBattleManagerBase::TransitionAfterLose)).As(ResultLoseAnim),
-              View<ContinuePanelController>().As(continuePanelController),
-              View<LoserGrowingPopup>().As(loserGrowingPopup), LoadingCover(*this)})
-      .Position({})
-      .With<StateGraph>(&SkillGraphs::BuildAutoSkill)
-      .With<StateGraph>([this](StateGraph& graph) {
-        SkillGraphs::BuildConditionalSkill(graph);
-        conditionalSkillFsm = &graph;
-      })
-      .Then(Guard([this](SceneObject& root) {
-        questWaveController->waveCounterText = root.FindDescendant("WaveCounter")->GetComponent<UiText>();
-      }));
+  Node scene =
+      Stack({FieldLayout(BattleSide(parts.allySide, false, parts.allySlots), BattleSide(View<UnitManager>(), true, 5)),
+             parts.helpManager, Stack(Repeat(std::size(kBoxPlaces), boxPlace)).Named("Treasures").Position({}),
+             BattleHud(*this, parts.allySlots, corner), parts.waveController.As(questWaveController),
+             ResultBanner(true, Method(this, &QuestBattleManagerBase::TransitionAfterWin)).As(ResultWinAnim),
+             ResultBanner(false, Method(this, &QuestBattleManagerBase::TransitionAfterLose)).As(ResultLoseAnim),
+             View<ContinuePanelController>().As(continuePanelController),
+             View<LoserGrowingPopup>().As(loserGrowingPopup), LoadingCover(*this)})
+          .Position({});
+  return WithSkillGraphs(std::move(scene), *this).Then(Guard([this](SceneObject& root) {
+    questWaveController->waveCounterText = root.FindDescendant("WaveCounter")->GetComponent<UiText>();
+  }));
 }
 
 Node QuestBattleManager::LayoutWithFriend(Node allySide, int allySlots) {

@@ -6,12 +6,12 @@
 #include "battle/ai/skill_graphs.h"
 #include "battle/core/attack_unit_turn_manager.h"
 #include "battle/core/battle_damage_calculator.h"
+#include "battle/core/battle_wave_controller.h"
 #include "battle/core/game_speed_container.h"
 #include "battle/core/wait_for_animation.h"
 #include "battle/data/battle_parameters.h"
 #include "battle/data/battle_records.h"
 #include "battle/data/conversion.h"
-#include "battle/effect/passive_skill.h"
 #include "battle/hud/battle_counters.h"
 #include "battle/hud/battle_switches.h"
 #include "battle/hud/boss_status_panel_controller.h"
@@ -39,15 +39,6 @@ namespace Lumo {
 namespace {
 
 constexpr const char* kTopScene = SceneName::RaidTop;
-
-void ApplyPassiveSkills(const UnitList& owners, const UnitList& ownSide, const UnitList& otherSide) {
-  for (const UnitRef& owner : owners) {
-    for (const auto& skill : owner->AllPassiveSkills()) {
-      skill->SelectTargets(ownSide, otherSide);
-      skill->SkillEffectTriggering(false);
-    }
-  }
-}
 
 }  // namespace
 
@@ -331,9 +322,11 @@ Routine RaidBattleManager::startBattle() {
   co_await startAnimController->StartOutAnim();
   co_await While([this] { return isPartyAppearing; });
 
+  // The living enemies make their entrances, which the figures of some need before they can be seen.
   raidStartEffectObject->SetActive(true);
   co_await Seconds(1);
   EnemyUnitManager->ShowAll();
+  AppearUnits(EnemyUnitManager->GetUnitList(true), [] {});
   co_await Seconds(2);
   raidStartEffectObject->SetActive(false);
   const UnitRef speaker = AllyUnitManager->PlayLeaderStartVoice(QuestWaveData::WaveType::Boss);

@@ -28,7 +28,8 @@ struct RaidResultTransitionData;
 // the minions that run away on foot with it when it vanishes.
 class RaidEnemyUnitManager : public UnitManager {
  public:
-  bool CanContinueBattle() const override { return bossUnit && bossUnit->isAlive; }
+  // The boss stands. A stage without a boss is fought to its last enemy, or it would never end.
+  bool CanContinueBattle() const override { return bossUnit ? bossUnit->isAlive : UnitManager::CanContinueBattle(); }
   void InitUnits(const SharedList<UnitData>& unitDataArray, BattleManager& battleManager) override;
   void SetStatusPanel(const UnitRef& unit, const Ref<StatusPanelController>& statusPanel) override;
   void HideAll() override;

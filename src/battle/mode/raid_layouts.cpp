@@ -1,6 +1,5 @@
 // The raid battle's scene: the field, the HUD with the boss's panel, the turn and the score, the reserves, the
 // opening banner and the result banners.
-#include "battle/ai/skill_graphs.h"
 #include "battle/hud/battle_counters.h"
 #include "battle/hud/battle_hud.h"
 #include "battle/hud/boss_status_panel_controller.h"
@@ -15,10 +14,10 @@ namespace Lumo {
 using namespace ui;
 
 Node RaidStartAnimController::Layout() {
-  const Node title = Column({Title("BOSS BATTLE").FontSize(96).TextColor(Palette::Gold).Outline(Palette::Outline, 5),
-                             Label("みんなで力を合わせて討伐しよう").FontSize(TypeSize::Large)})
-                         .Align(Anchor::Center)
-                         .Gap(4);
+  const Node title = Column({Lettering("BOSS BATTLE", Palette::Gold).Align(Anchor::Center),
+                             Label("みんなで力を合わせて討伐しよう").FontSize(TypeSize::Large).Align(Anchor::Center)})
+                         .Gap(4)
+                         .Width(1000);
   return Stack({WaveCutin("final", title, Palette::Red).As(startAnim)}).OnScreen(StageOrder::kWaveCutin);
 }
 
@@ -38,27 +37,22 @@ Node RaidBattleManager::Layout() {
           .OnScreen(StageOrder::kWaveCutin - 1)
           .As(raidStartEffectObject)
           .Hidden();
-  return Stack(
-             {FieldLayout(BattleSide(View<UnitManager>(), false, 3), BattleSide(View<RaidEnemyUnitManager>(), true, 5)),
-              View<Lumo::BattleSubUnitManager>().As(BattleSubUnitManager),
-              BattleHud(*this, 3, corner, View<RaidSkillEnemyGroupController>()), opening,
-              View<RaidStartAnimController>().As(startAnimController),
-              ResultBanner(true, Method(this, &RaidBattleManager::TransitionAfterBattle)).As(ResultWinAnim),
-              ResultBanner(false, Method(this, &RaidBattleManager::TransitionAfterBattle)).As(ResultLoseAnim),
-              LoadingCover(*this)})
-      .Position({})
-      .With<StateGraph>(&SkillGraphs::BuildAutoSkill)
-      .With<StateGraph>([this](StateGraph& graph) {
-        SkillGraphs::BuildConditionalSkill(graph);
-        conditionalSkillFsm = &graph;
-      })
-      .Then(Guard([this](SceneObject& root) {
-        RaidEnemyUnitManager& enemies = *EnemyUnitManager.As<RaidEnemyUnitManager>();
-        enemies.raidBattleManager = this;
-        enemies.bossStatusPanel = bossStatusPanel;
-        BattleSubUnitManager->battleManager = this;
-        BattleSubUnitManager->SubUnitPanel = root.GetComponentInChildren<SubUnitPanelController>(true);
-      }));
+  const Node scene =
+      Stack({FieldLayout(BattleSide(View<UnitManager>(), false, 3), BattleSide(View<RaidEnemyUnitManager>(), true, 5)),
+             View<Lumo::BattleSubUnitManager>().As(BattleSubUnitManager),
+             BattleHud(*this, 3, corner, View<RaidSkillEnemyGroupController>()), opening,
+             View<RaidStartAnimController>().As(startAnimController),
+             ResultBanner(true, Method(this, &RaidBattleManager::TransitionAfterBattle)).As(ResultWinAnim),
+             ResultBanner(false, Method(this, &RaidBattleManager::TransitionAfterBattle)).As(ResultLoseAnim),
+             LoadingCover(*this)})
+          .Position({});
+  return WithSkillGraphs(scene, *this).Then(Guard([this](SceneObject& root) {
+    RaidEnemyUnitManager& enemies = *EnemyUnitManager.As<RaidEnemyUnitManager>();
+    enemies.raidBattleManager = this;
+    enemies.bossStatusPanel = bossStatusPanel;
+    BattleSubUnitManager->battleManager = this;
+    BattleSubUnitManager->SubUnitPanel = root.GetComponentInChildren<SubUnitPanelController>(true);
+  }));
 }
 
 }  // namespace Lumo

@@ -1,7 +1,9 @@
 #include "battle/mode/stage_pieces.h"
 
 #include "base/format.h"
+#include "battle/ai/skill_graphs.h"
 #include "battle/core/battle_manager.h"
+#include "battle/core/wave_number.h"
 #include "battle/presentation/effect_pieces.h"
 #include "engine/animation/animator.h"
 #include "screen/loading/loading_tips_prefab.h"
@@ -46,6 +48,27 @@ Node LoadingCover(BattleManager& battle) {
       .Named("LoadingScreen")
       .OnScreen(StageOrder::kLoading)
       .As(battle.LoadingScreen);
+}
+
+Node WithSkillGraphs(Node scene, BattleManager& battle) {
+  return scene.With<StateGraph>(&SkillGraphs::BuildAutoSkill).With<StateGraph>([&battle](StateGraph& graph) {
+    SkillGraphs::BuildConditionalSkill(graph);
+    battle.conditionalSkillFsm = &graph;
+  });
+}
+
+Node Lettering(std::string text, Color color) {
+  return Title(std::move(text)).FontSize(96).TextColor(color).Outline(Palette::Outline, 5);
+}
+
+Node WaveCutins(Ref<Animator>& normal, Ref<Animator>& final, Ref<WaveNumber>& current, Ref<WaveNumber>& max,
+                const std::string& finalTitle) {
+  const Node numbers = Row({Lettering("WAVE ", Palette::Text), View<WaveNumber>().As(current),
+                            Lettering("/", Palette::Caption), View<WaveNumber>().As(max)})
+                           .Align(Anchor::Center);
+  return Stack({WaveCutin("normal", numbers, Palette::Blue).As(normal),
+                WaveCutin("final", Lettering(finalTitle, Palette::Gold), Palette::Red).As(final)})
+      .OnScreen(StageOrder::kWaveCutin);
 }
 
 Node WaveCutin(const std::string& name, Node title, Color accent) {

@@ -8,7 +8,9 @@
 
 namespace Lumo {
 
+class Animator;
 class BattleManager;
+class WaveNumber;
 
 // Sorting orders of the modes' canvases, between those of the HUD.
 namespace StageOrder {
@@ -19,6 +21,14 @@ namespace ui {
 
 // Binds the battle's LoadingScreen and LoadingTips.
 Node LoadingCover(BattleManager& battle);
+// Gives the scene the two state graphs that choose skills: auto mode's and the enemies' conditions.
+Node WithSkillGraphs(Node scene, BattleManager& battle);
+// Large outlined letters of a cut-in.
+Node Lettering(std::string text, Color color);
+// The numbered cut-in of a wave ("WAVE n/m", the states normal_in and normal_out) and that of the last wave, whose
+// title is `finalTitle` (final_in and final_out), on a canvas of their own.
+Node WaveCutins(Ref<Animator>& normal, Ref<Animator>& final, Ref<WaveNumber>& current, Ref<WaveNumber>& max,
+                const std::string& finalTitle);
 // An Animator that covers the field, with the states NAME_in and NAME_out.
 Node WaveCutin(const std::string& name, Node title, Color accent);
 // An Animator with a TouchLoadingEvent, which plays when it is activated.

@@ -125,7 +125,7 @@ std::map<std::string, Shared<Sprite>> GoUtil::LoadSpriteDic(const std::string& s
       FileManager::GetDataPath("Resources/" + spriteFile), [&](bool isDirectory, const std::string& path) {
         if (isDirectory || !path.ends_with(".png")) return !isDirectory;
         const Shared<Sprite> sprite =
-            Sprite::Of(Texture::FromBitmap(Bitmap::Decode(FileManager::ReadBinary(path).value())));
+            Sprite::Of(Texture::Decoding(std::string(AsText(FileManager::ReadBinary(path).value()))));
         sprite->name = std::filesystem::path(path).stem();
         sprites[sprite->name] = sprite;
         return true;

@@ -7,6 +7,8 @@
 
 #include "engine/render/bitmap_filters.h"
 #include "engine/render/geometry.h"
+#include "engine/render/raster_cache.h"
+#include "engine/routine/workers.h"
 #include "engine/scene/host.h"
 
 namespace Lumo {
@@ -91,6 +93,7 @@ void Texture::Uploads::Drop() {
   for (const auto& [variant, texture] : std::exchange(byVariant, {})) {
     if (generation == Device::Get().Generation()) SDL_DestroyTexture(texture);
   }
+  drawing.clear();
 }
 
 Device& Device::Get() {
@@ -112,6 +115,8 @@ SDL_Renderer* Device::Renderer() {
 
 SDL_Texture* Device::Upload(const Brush& brush) {
   Texture& texture = *brush.texture;
+  // The window shows a picture once a worker has decoded it. What is drawn without one, or captured, is whole.
+  if (texture.isPending && ((window && !capturing) || !texture.FinishDecoding())) return nullptr;
   Texture::Uploads& uploads = *texture.uploads;
   if (uploads.generation != generation) uploads.Drop();
   uploads.generation = generation;
@@ -126,9 +131,40 @@ SDL_Texture* Device::Upload(const Brush& brush) {
     made = MakeTexture(Renderer(), Filtered(Halved(texture.bitmap, -step), brush));
   } else {
     const float scale = std::min(std::exp2(step / 2.f), kLargestRaster / std::max(texture.width, texture.height));
-    made = MakeTexture(Renderer(), Filtered(Bitmap::FromSvg(texture.svg, scale), brush));
+    if (window && !capturing) {
+      std::optional<Bitmap> drawn = DrawnOnWorker(brush, variant, scale);
+      if (!drawn) return nullptr;
+      made = MakeTexture(Renderer(), std::move(*drawn));
+    } else {
+      made = MakeTexture(Renderer(), Filtered(RasterCache::Rasterise(texture.svg, scale), brush));
+    }
   }
   return uploads.byVariant[variant] = made;
+}
+
+// The window shows a picture from SVG once a worker has drawn it, so that no frame waits for it.
+std::optional<Bitmap> Device::DrawnOnWorker(const Brush& brush, int variant, float scale) {
+  std::shared_ptr<Texture::Uploads::Drawing>& drawing = brush.texture->uploads->drawing[variant];
+  if (!drawing) {
+    drawing = std::make_shared<Texture::Uploads::Drawing>();
+    Brush filter = brush;
+    filter.texture = nullptr;
+    Workers::Run(
+        [drawing, filter, scale, svg = brush.texture->svg] {
+          try {
+            drawing->bitmap = Filtered(RasterCache::Rasterise(svg, scale), filter);
+          } catch (...) {
+            drawing->error = std::current_exception();
+          }
+        },
+        Unowned([drawing] { drawing->done = true; }));
+    return std::nullopt;
+  }
+  if (!drawing->done) return std::nullopt;
+  const std::shared_ptr<Texture::Uploads::Drawing> done = std::exchange(drawing, nullptr);
+  brush.texture->uploads->drawing.erase(variant);
+  if (done->error) std::rethrow_exception(done->error);
+  return std::move(done->bitmap);
 }
 
 void Device::Begin(Texture* target, Color clear) {
@@ -154,6 +190,7 @@ void Device::Fill(Rect pixels, Color color) {
 void Device::Draw(const Brush& brush, const std::array<Vertex, 4>& quad) {
   static constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
   SDL_Texture* texture = brush.texture ? Upload(brush) : nullptr;
+  if (brush.texture && !texture) return;
   if (texture && OverflowsSoftware(quad, texture) && IsSoftware(Renderer())) {
     for (const Vertex& corner : quad) Draw(brush, Quarter(quad, corner));
     return;

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <array>
+#include <exception>
 #include <map>
+#include <memory>
+#include <optional>
 
 #include "engine/render/graphic.h"
 
@@ -12,12 +15,19 @@ struct SDL_Texture;
 
 namespace Lumo {
 
-// The forms of a texture that are on the device.
+// The forms of a texture that are on the device, and those of a picture from SVG that a worker is still drawing.
 struct Texture::Uploads {
+  struct Drawing {
+    Bitmap bitmap;
+    std::exception_ptr error;
+    bool done = false;  // set on the main thread
+  };
+
   ~Uploads() { Drop(); }
   void Drop();
 
   std::map<int, SDL_Texture*> byVariant;
+  std::map<int, std::shared_ptr<Drawing>> drawing;
   int generation = 0;
 };
 
@@ -37,6 +47,8 @@ class Device {
   };
 
   static Device& Get();
+  // While set, a picture still being decoded is decoded at once rather than left out of the window's frame.
+  void SetCapturing(bool on) { capturing = on; }
   // Null goes back to the software renderer. Textures are uploaded again as they are needed.
   void Use(SDL_Renderer* windowRenderer);
   int Generation() const { return generation; }
@@ -52,9 +64,11 @@ class Device {
  private:
   SDL_Renderer* Renderer();
   SDL_Texture* Upload(const Brush& brush);
+  std::optional<Bitmap> DrawnOnWorker(const Brush& brush, int variant, float scale);
 
   SDL_Renderer* window = nullptr;
   SDL_Renderer* software = nullptr;
+  bool capturing = false;
   int generation = 1;
   int width = 0;
   int height = 0;

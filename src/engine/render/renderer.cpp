@@ -47,13 +47,17 @@ void Present() {
 
 Bitmap Capture() {
   const Shared<Texture> screen = Texture::Target(Screen::Width(), Screen::Height());
+  Device::Get().SetCapturing(true);
   DrawFrame(Device::Get(), screen.Get());
+  Device::Get().SetCapturing(false);
   return Device::Get().ReadPixels();
 }
 
 Bitmap CaptureTarget(Texture& target) {
+  Device::Get().SetCapturing(true);
   Device::Get().Begin(&target, Color::Clear());
   DrawItems(Device::Get(), CollectDrawList(&target));
+  Device::Get().SetCapturing(false);
   return Device::Get().ReadPixels();
 }
 

@@ -4,10 +4,13 @@
 #include <librsvg/rsvg.h>
 
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
+#include "base/engine_log.h"
 #include "engine/render/device.h"
 #include "engine/render/surface.h"
+#include "engine/routine/workers.h"
 
 namespace Lumo {
 namespace {
@@ -23,7 +26,7 @@ SvgHandle ParseSvg(const std::string& svg) {
   throw FormatError("Bad SVG: " + reason);
 }
 
-Vec2 SizeOf(const SvgHandle& svg) {
+Vec2 SvgSize(const SvgHandle& svg) {
   double width = 0, height = 0;
   if (!rsvg_handle_get_intrinsic_size_in_pixels(svg.get(), &width, &height) || width < 1 || height < 1) {
     throw FormatError("The SVG has no width and height");
@@ -67,7 +70,7 @@ Bitmap Bitmap::Decode(ByteView file) {
 
 Bitmap Bitmap::FromSvg(const std::string& svg, float scale) {
   const SvgHandle handle = ParseSvg(svg);
-  const Vec2 size = SizeOf(handle);
+  const Vec2 size = SvgSize(handle);
   Bitmap bitmap{std::max(1, RoundToInt(size.x * scale)), std::max(1, RoundToInt(size.y * scale))};
   bitmap.pixels.resize(size_t{4} * bitmap.width * bitmap.height);
   cairo_surface_t* surface = cairo_image_surface_create_for_data(bitmap.pixels.data(), CAIRO_FORMAT_ARGB32,
@@ -80,6 +83,36 @@ Bitmap Bitmap::FromSvg(const std::string& svg, float scale) {
   cairo_surface_destroy(surface);
   Straighten(bitmap);
   return bitmap;
+}
+
+std::pair<int, int> Bitmap::SizeOf(ByteView file) {
+  const auto wordAt = [&](size_t at, int bytes) {
+    if (at + bytes > file.size()) throw FormatError("The picture's head is cut short");
+    int word = 0;
+    for (int i = 0; i < bytes; ++i) word = word << 8 | file[at + i];
+    return word;
+  };
+  const std::string_view text = AsText(file);
+  std::pair<int, int> size;
+  if (text.starts_with("\x89PNG\r\n\x1a\n") && text.substr(12, 4) == "IHDR") {
+    size = {wordAt(16, 4), wordAt(20, 4)};
+  } else if (text.starts_with("\xFF\xD8")) {
+    // The frame's head, SOF0 to SOF15 but for the markers that share its numbers: DHT, JPG and DAC.
+    size_t at = 2;
+    while (true) {
+      if (wordAt(at, 1) != 0xFF) throw FormatError("The JPEG picture has no frame");
+      const int marker = wordAt(at + 1, 1);
+      if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+        size = {wordAt(at + 7, 2), wordAt(at + 5, 2)};
+        break;
+      }
+      at += 2 + wordAt(at + 2, 2);
+    }
+  } else {
+    throw FormatError("Not a PNG or JPEG picture");
+  }
+  if (size.first <= 0 || size.second <= 0) throw FormatError("The picture has no size");
+  return size;
 }
 
 void Bitmap::SavePng(const std::string& path, bool withAlpha) const {
@@ -107,8 +140,44 @@ Shared<Texture> Texture::FromBitmap(Bitmap bitmap) {
   return texture;
 }
 
+Shared<Texture> Texture::Decoding(std::string file) {
+  const auto [width, height] = Bitmap::SizeOf(AsBytes(file));
+  const Shared<Texture> texture = std::shared_ptr<Texture>(new Texture);
+  texture->width = width;
+  texture->height = height;
+  texture->isPending = true;
+  texture->encoded = std::make_shared<const std::string>(std::move(file));
+  const auto decoded = std::make_shared<std::optional<Bitmap>>();
+  Workers::Run(
+      [decoded, encoded = texture->encoded] {
+        try {
+          *decoded = Bitmap::Decode(AsBytes(*encoded));
+        } catch (const FormatError& error) {
+          EngineLog::Warning(std::string("Cannot decode a picture: ") + error.what());
+        }
+      },
+      Unowned([decoded, weak = std::weak_ptr(texture.Pointer())] {
+        const std::shared_ptr<Texture> waiting = weak.lock();
+        if (waiting && waiting->isPending && decoded->has_value()) waiting->Update(std::move(**decoded));
+      }));
+  return texture;
+}
+
+bool Texture::FinishDecoding() {
+  if (!isPending) return true;
+  if (!encoded) return false;
+  try {
+    Update(Bitmap::Decode(AsBytes(*encoded)));
+    return true;
+  } catch (const FormatError&) {
+    // A picture whose body is damaged keeps its size and stays empty; the worker has said so.
+    encoded.reset();
+    return false;
+  }
+}
+
 Shared<Texture> Texture::FromSvg(std::string svg) {
-  const Vec2 size = SizeOf(ParseSvg(svg));
+  const Vec2 size = SvgSize(ParseSvg(svg));
   const Shared<Texture> texture = Target(RoundToInt(size.x), RoundToInt(size.y));
   texture->isTarget = false;
   texture->svg = std::move(svg);
@@ -131,6 +200,8 @@ void Texture::Update(Bitmap next) {
   bitmap = std::move(next);
   svg.clear();
   isTarget = false;
+  isPending = false;
+  encoded.reset();
   uploads->Drop();
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/bytes.h"
 #include "base/math.h"
@@ -19,6 +20,8 @@ struct Bitmap {
 
   // PNG or JPEG. Throws FormatError.
   static Bitmap Decode(ByteView file);
+  // The width and height that a PNG or JPEG file states in its head, read without decoding it. Throws FormatError.
+  static std::pair<int, int> SizeOf(ByteView file);
   static Bitmap FromSvg(const std::string& svg, float scale = 1);
   // Without alpha, the picture is written as 24-bit RGB.
   void SavePng(const std::string& path, bool withAlpha = true) const;
@@ -27,6 +30,9 @@ struct Bitmap {
 class Texture {
  public:
   static Shared<Texture> FromBitmap(Bitmap bitmap);
+  // A PNG or JPEG file, decoded on a worker: its size is known at once, and its pixels take over at the start of a
+  // later frame. Until then it draws nothing. Throws FormatError when the file's head is not a picture's.
+  static Shared<Texture> Decoding(std::string file);
   // Rasterised for the size at which it is shown, so it stays sharp. The root element needs a width and a height.
   static Shared<Texture> FromSvg(std::string svg);
   // A picture that a camera draws into.
@@ -38,6 +44,10 @@ class Texture {
   Vec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
   // Replaces the pixels, for a movie's next frame. The size may change.
   void Update(Bitmap next);
+  // While its pixels are still being decoded.
+  bool IsPending() const { return isPending; }
+  // Decodes a pending texture on this thread, for a picture that must be whole now. False if its file is damaged.
+  bool FinishDecoding();
 
  private:
   friend class Device;
@@ -49,6 +59,8 @@ class Texture {
   Bitmap bitmap;
   std::string svg;
   bool isTarget = false;
+  bool isPending = false;
+  std::shared_ptr<const std::string> encoded;  // while pending
   std::unique_ptr<Uploads> uploads;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/scene/host.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -98,6 +100,8 @@ Vec2 FromUnits(Vec2 units) { return (units + SizeInUnits() / 2) * PixelsPerUnit(
 
 namespace Host {
 
+constexpr int kLargestHeapBlock = 256 << 10;
+
 Event<>& BeforeFirstScene() { return State().beforeFirstScene; }
 Event<>& AfterFirstScene() { return State().afterFirstScene; }
 Event<>& Polling() { return State().polling; }
@@ -109,6 +113,9 @@ Event<bool>& PauseChanged() { return State().pauseChanged; }
 Event<>& Quitting() { return State().quitting; }
 
 void Start(const std::string& firstScene) {
+  // Pictures come and go with screens, megabytes at a time. Given back to the system as soon as they are freed, they
+  // leave no holes that keep the memory of screens long gone; without this the threshold rises as they are freed.
+  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
   RunLogged(BeforeFirstScene());
   Lifecycle::LoadNow(firstScene);
   RunLogged(AfterFirstScene());

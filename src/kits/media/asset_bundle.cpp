@@ -42,9 +42,21 @@ Shared<Sprite> MakeSprite(const std::string& name, Bitmap bitmap, Insets border 
   return sprite;
 }
 
+// The packaged pictures that something still shows, by file: a second sprite of one shares its texture.
+std::map<fs::path, std::weak_ptr<Texture>> packagedTextures;
+
+// Decoded on a worker; the sprite has its size at once.
 Shared<Sprite> ReadSprite(const fs::path& file) {
   try {
-    return MakeSprite(file.stem(), Bitmap::Decode(AsBytes(ReadExisting(file))));
+    std::shared_ptr<Texture> texture = packagedTextures[file].lock();
+    if (!texture) {
+      std::erase_if(packagedTextures, [](const auto& entry) { return entry.second.expired(); });
+      texture = Texture::Decoding(ReadExisting(file)).Pointer();
+      packagedTextures[file] = texture;
+    }
+    const Shared<Sprite> sprite = Sprite::Of(texture);
+    sprite->name = file.stem();
+    return sprite;
   } catch (const std::exception& error) {
     EngineLog::Error("Cannot read " + file.string() + ": " + error.what());
     return nullptr;
@@ -67,24 +79,24 @@ std::string FileVersion(const std::string& path) {
   return Format("{0}|{1}|{2}", path, size, time.time_since_epoch().count());
 }
 
-// The bundles decoded lately, so that a screen that comes back does not decode its pictures again. The oldest go first
-// once they hold more than kBudget bytes of pixels. Worker threads share it.
+// The bundles loaded lately, so that a screen that comes back while their pictures are still shown does not decode
+// them again. It holds the textures weakly: the pixels of pictures that no screen shows are not kept. Worker threads
+// share it.
 class RecentDecodes {
  public:
-  static constexpr size_t kBudget = 64 << 20;
+  static constexpr size_t kMostEntries = 64;
 
   bool Find(const std::string& version, DecodedBundle& into);
-  void Keep(const std::string& version, const DecodedBundle& decoded);
+  void Keep(const std::string& version, const DecodedBundle& finished);
 
  private:
   struct Entry {
     std::string version;
-    std::shared_ptr<const DecodedBundle> decoded;
-    size_t bytes = 0;
+    std::shared_ptr<const DecodedBundle> decoded;  // without pixels
+    std::vector<std::weak_ptr<Texture>> textures;  // one for each item, empty for those that are no picture
   };
   std::mutex mutex;
   std::deque<Entry> entries;  // the newest last
-  size_t bytes = 0;
 };
 
 RecentDecodes& RecentBundles() {
@@ -100,6 +112,7 @@ struct DecodedBundle {
     Asset asset;
     Bitmap bitmap;
     Insets border;
+    std::shared_ptr<Texture> texture;  // when a recent load of the same file still shows it
   };
 
   std::string name;
@@ -135,14 +148,20 @@ struct DecodedBundle {
     return item;
   }
 
-  Shared<AssetBundle> Finish() {
+  Shared<AssetBundle> Finish(const std::string& version = "") {
     const auto bundle = MakeShared<AssetBundle>();
     bundle->name = bundle->ownName = name;
     for (Item& item : items) {
-      if (IsPicture(item.asset.type))
+      if (IsPicture(item.asset.type) && item.texture) {
+        item.asset.sprite = Sprite::Of(item.texture, item.border);
+        item.asset.sprite->name = item.asset.name;
+      } else if (IsPicture(item.asset.type)) {
         item.asset.sprite = MakeSprite(item.asset.name, std::move(item.bitmap), item.border);
-      bundle->assets.push_back(MakeShared<Asset>(std::move(item.asset)));
+        item.texture = item.asset.sprite->texture.Pointer();
+      }
+      bundle->assets.push_back(MakeShared<Asset>(item.asset));
     }
+    if (!version.empty()) RecentBundles().Keep(version, *this);
     loadedBundles[name] = bundle.Pointer();
     return bundle;
   }
@@ -151,21 +170,19 @@ struct DecodedBundle {
   static Shared<AssetBundleRequest> LoadAsync(std::function<std::string()> read, std::string file = "") {
     const auto request = MakeShared<AssetBundleRequest>();
     const auto decoded = std::make_shared<DecodedBundle>();
+    const auto version = std::make_shared<std::string>();
     Workers::Run(
-        [decoded, read = std::move(read), file = std::move(file)] {
+        [decoded, version, read = std::move(read), file = std::move(file)] {
           try {
-            const std::string version = file.empty() ? "" : FileVersion(file);
-            if (version.empty() || !RecentBundles().Find(version, *decoded)) {
-              decoded->Decode(read());
-              if (!version.empty()) RecentBundles().Keep(version, *decoded);
-            }
+            *version = file.empty() ? "" : FileVersion(file);
+            if (version->empty() || !RecentBundles().Find(*version, *decoded)) decoded->Decode(read());
           } catch (const std::exception& failure) {
             decoded->error = std::string("Cannot load the bundle: ") + failure.what();
           }
         },
-        request->Guard([decoded, waiting = request.Get()] {
+        request->Guard([decoded, version, waiting = request.Get()] {
           waiting->error = decoded->error;
-          if (decoded->error.empty()) waiting->bundle = decoded->Finish();
+          if (decoded->error.empty()) waiting->bundle = decoded->Finish(*version);
         }));
     return request;
   }
@@ -177,22 +194,30 @@ bool RecentDecodes::Find(const std::string& version, DecodedBundle& into) {
   const std::lock_guard lock(mutex);
   const auto found = std::ranges::find(entries, version, &Entry::version);
   if (found == entries.end()) return false;
-  into = *found->decoded;
-  Entry entry = std::move(*found);
-  entries.erase(found);
-  entries.push_back(std::move(entry));
+  DecodedBundle reused = *found->decoded;
+  for (size_t i = 0; i < reused.items.size(); ++i) {
+    if (!IsPicture(reused.items[i].asset.type)) continue;
+    reused.items[i].texture = found->textures[i].lock();
+    if (!reused.items[i].texture) return false;  // decoded again, and kept again when finished
+  }
+  into = std::move(reused);
+  std::rotate(found, found + 1, entries.end());
   return true;
 }
 
-void RecentDecodes::Keep(const std::string& version, const DecodedBundle& decoded) {
-  const size_t size =
-      seq::Sum(decoded.items, [](const DecodedBundle::Item& item) { return item.bitmap.pixels.size(); });
-  if (size > kBudget) return;
+void RecentDecodes::Keep(const std::string& version, const DecodedBundle& finished) {
+  Entry entry{version, nullptr, {}};
+  auto bare = std::make_shared<DecodedBundle>(DecodedBundle{finished.name, {}, ""});
+  for (const DecodedBundle::Item& item : finished.items) {
+    bare->items.push_back({item.asset, {}, item.border, nullptr});
+    bare->items.back().asset.sprite = nullptr;
+    entry.textures.push_back(item.texture);
+  }
+  entry.decoded = std::move(bare);
   const std::lock_guard lock(mutex);
-  std::erase_if(entries, [&](const Entry& entry) { return entry.version == version; });
-  entries.push_back({version, std::make_shared<const DecodedBundle>(decoded), size});
-  bytes = seq::Sum(entries, [](const Entry& entry) { return entry.bytes; });
-  for (; bytes > kBudget; entries.pop_front()) bytes -= entries.front().bytes;
+  std::erase_if(entries, [&](const Entry& kept) { return kept.version == version; });
+  entries.push_back(std::move(entry));
+  if (entries.size() > kMostEntries) entries.pop_front();
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ Identity Identity::Load() {
   }
 }
 
-Identity Identity::WithFreshKeys() { return {"", device::Id(), MakeSigningKeys(), ""}; }
+Identity Identity::WithKeys(SigningKeys keys) { return {"", device::Id(), std::move(keys), ""}; }
 
 void Identity::Erase() { std::filesystem::remove(File()); }
 

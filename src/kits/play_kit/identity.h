@@ -14,7 +14,8 @@ struct Identity {
   std::string xuid;
 
   static Identity Load();  // an empty one when the file is missing or damaged
-  static Identity WithFreshKeys();
+  // A new identity of this device with keys that MakeSigningKeys made, which takes a worker a few tenths of a second.
+  static Identity WithKeys(SigningKeys keys);
   static void Erase();
   void Save() const;
 };

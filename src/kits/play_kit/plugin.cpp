@@ -1,11 +1,13 @@
 #include "kits/play_kit/plugin.h"
 
 #include <algorithm>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "base/settings.h"
 #include "engine/net/web_request.h"
+#include "engine/routine/workers.h"
 #include "kits/device/device.h"
 #include "kits/play_kit/error_codes.h"
 
@@ -75,6 +77,32 @@ Library& TheLibrary() {
   return library;
 }
 
+// Making a key pair takes a few tenths of a second, longer than many frames: a worker makes the next one ahead.
+std::shared_future<SigningKeys>& SpareKeys() {
+  static std::shared_future<SigningKeys> spare;
+  return spare;
+}
+
+void MakeSpareKeys() {
+  const auto made = std::make_shared<std::promise<SigningKeys>>();
+  SpareKeys() = made->get_future().share();
+  Workers::Run([made] {
+    try {
+      made->set_value(MakeSigningKeys());
+    } catch (...) {
+      made->set_exception(std::current_exception());
+    }
+  });
+}
+
+// Waits only when keys are asked for before the worker is done, as at once after the set-up.
+SigningKeys TakeSpareKeys() {
+  if (!SpareKeys().valid()) MakeSpareKeys();
+  SigningKeys keys = SpareKeys().get();
+  MakeSpareKeys();
+  return keys;
+}
+
 // The review environment has an application id of its own, which tells whose server to ask.
 std::string ServerUrl() {
   const Settings& settings = Settings::Current();
@@ -125,6 +153,7 @@ void Plugin::initializePayment(std::string appId, std::string appSecret, std::ma
   library.appId = std::move(appId);
   library.appSecret = std::move(appSecret);
   library.config = std::move(config);
+  if (!SpareKeys().valid()) MakeSpareKeys();
   // Set up again, the library starts afresh: calls still waiting were made for the earlier set-up.
   Payment().calls.clear();
   KeywordFilter().calls.clear();
@@ -178,7 +207,7 @@ void Plugin::Send(PendingCall& call) {
   const Library& library = TheLibrary();
   const Keys keys = call.method->keys;
   if (keys == Keys::Replace || (keys == Keys::MakeIfMissing && getUuid().empty())) {
-    call.nextIdentity = Identity::WithFreshKeys();
+    call.nextIdentity = Identity::WithKeys(TakeSpareKeys());
   }
 
   const std::string& operation = call.method->steps.at(call.step);

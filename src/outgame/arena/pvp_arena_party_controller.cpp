@@ -157,15 +157,20 @@ Routine PvpArenaPartyController::SaveDeck(Shared<DeckDataRecord> deck, SharedLis
   co_await Until([&] { return saved; });
 }
 
+Shared<PartyDataEntity> PvpArenaPartyController::GetActiveDeckData() const {
+  const auto& pages = Party()->deckDataList;
+  const int index = GetDeckIndex();
+  return index >= 0 && index < seq::Size(pages) ? pages[index] : nullptr;
+}
+
 void PvpArenaPartyController::StartBattle() {
   const auto& entry = Party()->pvpParameter;
   if (!entry) return;
   // Nothing is spent on a battle that this build cannot show.
   if (!Catalogue::Get().HasScene(kArenaBattleScene)) return AlertMessageManager::Instance()->ShowInDevelopment();
   SetBusy(true);
-  const auto& pages = Party()->deckDataList;
-  const int index = GetDeckIndex();
-  const int deckDataId = index < seq::Size(pages) ? pages[index]->deck->deckDataId : 0;
+  const auto page = GetActiveDeckData();
+  const int deckDataId = page ? page->deck->deckDataId : 0;
   PvpApi::PvpBattleStart(Unowned(&EnterBattle), Unowned(&OnBattleRefused), entry->pvpBattleDataId, entry->pvpDataId,
                          deckDataId);
 }

@@ -29,6 +29,8 @@ class PvpArenaPartyController : public Component, public IPvpPartyController {
   Routine SaveDeck(Shared<DeckDataRecord> deck, SharedList<DeckUnitDataRecord> units,
                    SharedList<DeckCardDataRecord> cards, Shared<ExUserDeckDataRecord> exDeck) override;
   void StartBattle() override;
+  // The page at GetDeckIndex, or null.
+  Shared<PartyDataEntity> GetActiveDeckData() const;
 
   // The opponent popup, in the editor's scene.
   Ref<PvpInfoView> pvpInfoView;

@@ -393,9 +393,9 @@ void PvpController::GetReward() {
                       ShowReward(*res);
                       StartRoutine(MarkRewardDone());
                     }),
-                    Unowned([](const Errors& errors) {
+                    Unowned([](const Errors&) {
                       // Nothing arrived: the reward stays to be received, and a later tap asks again.
-                      Toast(errors.empty() ? kNoReward : errors.front()->reason);
+                      Toast(kNoReward);
                     }),
                     myPvpData->rewardPvpDataId);
 }

@@ -41,7 +41,8 @@ Node CardIconBaseView::Layout() {
                    View<EventEffectGroupParts>().At(Anchor::Right, 2, 4).As(eventEffectGroupParts).Hidden(),
                    Tag("特効", Hue::Gold).At(Anchor::Right, 2, 4).Scale(0.8f).As(objIconCampaign).Hidden(),
                    Tag("編成不可", Hue::Red).At(Anchor::Center).As(objIconLimitation).Hidden(),
-                   NewMark().As(objIconNew).Hidden(),
+                   // Apart from the attribute at the top left.
+                   NewMark().At(Anchor::Top, 0, 6).As(objIconNew).Hidden(),
                })
       .Size(kIconSize, kIconSize);
 }

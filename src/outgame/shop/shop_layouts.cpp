@@ -51,7 +51,7 @@ Node ShopMenuListView::Layout() {
           .Align(Anchor::Center);
   return Column({
                     Heading("購入"),
-                    pair(Entry(Purchase, MenuButton(Glyph::Sparkle, "zar", "ガチャや回復に使う結晶", Hue::Gold)),
+                    pair(Entry(Purchase, MenuButton(Art::Gem(), "zar", "ガチャや回復に使う結晶", Hue::Blue)),
                          Entry(Special, MenuButton(Glyph::Crown, "プレミアムパス", "毎日zarが届きます", Hue::Violet))),
                     pair(Entry(Extension,
                                MenuButton(Glyph::Gift, "アイテムパック", "お得な詰め合わせ", Hue::Red)

@@ -31,8 +31,8 @@ Node PopupMiniLoading::Layout() {
 Node Fade::Layout() { return Stack({View<FadeImage>().As(fade)}).OnScreen(DrawOrder::kHeader - 1); }
 
 Node AlertMessageManager::Layout() {
-  return Stack({Stack().Named("Toasts").Size(0, 0).At(Anchor::Bottom, 0, 90).As(transGrid)})
-      .OnScreen(DrawOrder::kToast);
+  // Below the header, where the buttons that stand at the foot of so many screens stay in view.
+  return Stack({Stack().Named("Toasts").Size(0, 0).At(Anchor::Top, 0, -104).As(transGrid)}).OnScreen(DrawOrder::kToast);
 }
 
 Node AlertMessageManagerPrefab::Layout() {

@@ -102,7 +102,13 @@ Node CardEnhanceInfoView::Layout() {
            PrimaryButton("強化").Named("Enhance").As(buttonEnhance).OnTap(this, &CardEnhanceInfoView::onClickEnhance)})
           .Gap(16);
   return Row({Column({header.Height(140), status}).Gap(10).Width(620),
-              Column({Panel(Column({Heading("素材"), grid}).Gap(8)), money, buttons}).Gap(12).Grow()})
+              Column({Pressable(Panel(Column({Heading("素材"), grid}).Gap(8)))
+                          .Named("MaterialSpace")
+                          .With<CardEnhanceMaterialSpaceView>(
+                              [](CardEnhanceMaterialSpaceView& space) { space.SetButton(0); }),
+                      money, buttons})
+                  .Gap(12)
+                  .Grow()})
       .Gap(16);
 }
 
@@ -245,6 +251,13 @@ Node CardEnhanceEffectController::Layout() {
       .OnScreen(900)
       .As(parentObj)
       .With<CardEnhanceEffectAnimView>([this](CardEnhanceEffectAnimView& anim) { anim.controller = this; });
+}
+
+Node CardEnhanceEffectBaseController::Layout() {
+  headeName = "強化演出";
+  UseBackground("bg_room");
+  return Page(Stack()).Add(View<CardEnhanceEffectController>().Set<CardEnhanceEffectController>(
+      [](CardEnhanceEffectController& effect) { effect.bonusType = 1; }));
 }
 
 }  // namespace Lumo

@@ -507,6 +507,20 @@ void CardEnhanceDetailController::OnClickMaterial(const Ref<CardEnhanceInMateria
   baseController->ChangeScene(SceneName::CardEnhanceList, parameter);
 }
 
+void CardEnhanceMaterialSpaceView::SetButton(int32_t index) {
+  selfIndex = index;
+  myButton = GetComponent<UiButton>();
+  if (myButton) myButton->onClick.Add(Method(this, &CardEnhanceMaterialSpaceView::OpenMaterialSelectList));
+}
+
+void CardEnhanceMaterialSpaceView::OpenMaterialSelectList() {
+  Share::MaterialSpaceIndex = selfIndex;
+  auto parameter = MakeShared<CardTransitionData>();
+  parameter->SelectType = CardTransitionData::MATERIAL_SELECT;
+  SceneLoader::Instance()->StartAddScene(SceneName::CardEnhanceList, parameter,
+                                         SceneLoadType::ADD_AND_OLDSCENE_DESTROY);
+}
+
 void CardEnhanceDetailController::LongtapCard(const Card& entity) {
   const auto abilities = CardSpecialAbilityDataModelRepository::Instance()->GetListByCardDataId(entity->cardDataId);
   const int superLevel = entity->superEvolutionLevel;
@@ -1163,10 +1177,14 @@ void CardEnhanceEffectController::OnClickClose() {
 
 Routine CardEnhanceEffectController::Close() {
   co_await RealSeconds(0.1f);
-  CardEnhanceInfoMainController::Instance()->ShowResult(bonusType);
+  // Played in a scene of its own, it has no result to show.
+  if (SceneLoader::ContainsScene(SceneName::CardEnhanceInfo))
+    CardEnhanceInfoMainController::Instance()->ShowResult(bonusType);
   bonusType = 0;
   if (onCloseAction) onCloseAction();
   (parentObj ? parentObj : Object())->Destroy();
 }
+
+void CardEnhanceEffectBaseController::Initialize(const Shared<BaseInitialData>&) { MiniLoading(false); }
 
 }  // namespace Lumo

@@ -72,6 +72,16 @@ class CardEnhanceInMaterialListPrefab : public Component {
   std::optional<ClassData> classData;
 };
 
+// The material area around the slots: a tap there opens the material list in place of the hub, as a slot's tap does.
+class CardEnhanceMaterialSpaceView : public Component {
+ public:
+  int32_t selfIndex = 0;
+  Ref<UiButton> myButton;
+
+  void SetButton(int32_t index);
+  void OpenMaterialSelectList();
+};
+
 // The panel's display; it computes nothing.
 class CardEnhanceInfoView : public Component {
  public:
@@ -314,6 +324,13 @@ class CardEnhanceEffectController : public Component {
   std::array<Ref<SceneObject>, 4> groups;   // normal, big, super, max
   std::array<Ref<SceneObject>, 4> anchors;  // transCoverNormal ... transCoverMax
   bool isClosing = false;
+};
+
+// Runs the training's presentation as a scene of its own, with the base card of the training share state.
+class CardEnhanceEffectBaseController : public BaseController {
+ public:
+  ui::Node Layout();
+  void Initialize(const Shared<BaseInitialData>& data) override;
 };
 
 // On a material slot: when its dedicate animation ends, the material's icon goes.

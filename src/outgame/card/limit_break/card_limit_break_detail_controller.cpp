@@ -23,6 +23,7 @@
 #include "screen/header/header_footer_controller.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
+#include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
 #include "screen/show_picture.h"
 #include "screen/view_entity.h"
@@ -185,6 +186,20 @@ void CardLimitBreakDetailController::doLimitBreak() {
   }
   confirmPopup->GetComponent<CardLimitBreakConfirmPopupController>()->Initialize();
   PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, confirmPopup, Localize("リミットブレイク確認"));
+}
+
+void CardLimitBreakMaterialSpaceView::SetButton() {
+  myButton = GetComponent<UiButton>();
+  if (myButton) myButton->onClick.Add(Method(this, &CardLimitBreakMaterialSpaceView::openMaterialSelectList));
+}
+
+void CardLimitBreakMaterialSpaceView::openMaterialSelectList() {
+  Share::materialSpaceIndex = selfIndex;
+  Share::materialListCaller = SceneLoader::Instance()->GetCurrentSceneName();
+  const auto transition = MakeShared<CardTransitionData>();
+  transition->SelectType = CardTransitionData::MATERIAL_SELECT;
+  SceneLoader::Instance()->StartAddScene(SceneName::CardLimitBreakList, transition,
+                                         SceneLoadType::ADD_AND_OLDSCENE_DESTROY);
 }
 
 void CardLimitBreakDetailController::OnClickBase() {

@@ -114,6 +114,17 @@ class LimitBreakMaterialSlot : public Component {
   Callback<void(const Ref<CardIconBaseView>&)> longTapAction;
 };
 
+// The material area around the slot: a tap there opens the material list in place of the screen, which a pick then
+// returns to.
+class CardLimitBreakMaterialSpaceView : public Component {
+ public:
+  int32_t selfIndex = 0;
+  Ref<UiButton> myButton;
+
+  void SetButton();
+  void openMaterialSelectList();
+};
+
 class CardLimitBreakInfoView : public Component {
  public:
   struct StatusInfoData {

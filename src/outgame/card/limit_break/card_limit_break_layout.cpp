@@ -81,11 +81,14 @@ Node CardLimitBreakInfoView::Layout() {
                               .Gap(8))
                         .Width(420);
   const Node footer =
-      Row({Column(
-               {Caption("素材"), Stack({View<LimitBreakMaterialSlot>().As(materialSlot),
-                                        Centered(Tag("リミットブレイク上限", Hue::Gold)).As(objLimitBreakMax).Hidden()})
-                                     .Size(220, kIconSize)})
-               .Gap(4),
+      Row({Pressable(Column({Caption("素材"),
+                             Stack({View<LimitBreakMaterialSlot>().As(materialSlot),
+                                    Centered(Tag("リミットブレイク上限", Hue::Gold)).As(objLimitBreakMax).Hidden()})
+                                 .Size(220, kIconSize)})
+                         .Gap(4))
+               .Named("MaterialSpace")
+               .With<CardLimitBreakMaterialSpaceView>(
+                   [](CardLimitBreakMaterialSpaceView& space) { space.SetButton(); }),
            Column({Stat("必要魔力", Number().As(needMoney)), Stat("所持魔力", Number().As(haveMoney))})
                .Gap(8)
                .Width(300),

@@ -322,11 +322,29 @@ void CardRareBreakDetailController::showResultView() {
   const auto record = CardDataModelRepository::Instance()->GetCardDataById(Share::BaseCardInfo->cardDataId);
   HandGrownCardToGrowth(
       MakeShared<CardDetailParamEntity>(record, DeckCardDataModelRepository::Instance()->allRecordList()));
-  resultPopup->GetComponent<CardRareBreakResultView>()->SetUI({.cardDetailData = card,
-                                                               .skillUtility = skills,
-                                                               .iconData = ClassCardCommonData::Of(card),
+  const int hpPlus = card->evoHp + card->superEvolutionHp;
+  const int atkPlus = card->evoAttack + card->superEvolutionAttack;
+  const int defPlus = card->evoDefence + card->superEvolutionDefence;
+  const CardMstRecord& stage = *row;
+  resultPopup->GetComponent<CardRareBreakResultView>()->SetUI({.rarity = stage.rarity,
+                                                               .hp = stage.baseHp + hpPlus,
+                                                               .atk = stage.baseAttack + atkPlus,
+                                                               .def = stage.baseDefence + defPlus,
+                                                               .level = card->currentLevel,
+                                                               .maxHp = stage.maxHp + hpPlus,
+                                                               .maxAtk = stage.maxAttack + atkPlus,
+                                                               .maxDef = stage.maxDefence + defPlus,
                                                                .maxLevel = maxLevel,
-                                                               .isSkillChange = isSkillChange});
+                                                               .skillName1 = skills->GetSkillName1(),
+                                                               .skillDiscription1 = OneLine(skills->GetSkillNote1()),
+                                                               .skillIconPath1 = skills->GetSkillIconPath1(),
+                                                               .skillLevel1 = std::to_string(skills->GetSkillLevel1()),
+                                                               .skillName2 = skills->GetSkillName2(),
+                                                               .skillDiscription2 = OneLine(skills->GetSkillNote2()),
+                                                               .skillIconPath2 = skills->GetSkillIconPath2(),
+                                                               .skillLevel2 = std::to_string(skills->GetSkillLevel2()),
+                                                               .isSkillChange = isSkillChange,
+                                                               .baseCommonData = ClassCardCommonData::Of(card)});
   if (card->IsCardMaxRarity()) {
     AlertMessageManager::Instance()->Show(
         Format(Localize("{0}の上限解放達成！！\n強化画面から必殺技Lv.を上げることができるようになりました！"),
@@ -382,7 +400,7 @@ void CardRareBreakDetailController::OnClickCloseCardSkill() {
   objConfirmCardSkill->SetParent(transMain);
 }
 
-void ConfirmCardRareBreakSkillView::Fill(Side& side, const SkillUtility& skills) {
+void ConfirmCardRareBreakSkillView::Fill(Side side, const SkillUtility& skills) {
   side.name1->SetText(skills.GetSkillName1());
   side.discription1->SetText(OneLine(skills.GetSkillNote1()));
   side.name2->SetText(skills.GetSkillName2());
@@ -399,10 +417,10 @@ void ConfirmCardRareBreakSkillView::Fill(Side& side, const SkillUtility& skills)
 }
 
 void ConfirmCardRareBreakSkillView::SetUI(const CardSkillData& data) {
-  Fill(before, *data.beforeSkillUtility);
-  Fill(after, *data.afterSkillUtility);
-  CardLogic::UpdateTextColorFromFlg(after.discription1, data.changedSkill1);
-  CardLogic::UpdateTextColorFromFlg(after.discription2, data.changedSkill2);
+  Fill(Before(), *data.beforeSkillUtility);
+  Fill(After(), *data.afterSkillUtility);
+  CardLogic::UpdateTextColorFromFlg(afterSkillDiscription1, data.changedSkill1);
+  CardLogic::UpdateTextColorFromFlg(afterSkillDiscription2, data.changedSkill2);
 }
 
 // --- the view ---
@@ -493,20 +511,39 @@ void CardRareBreakConfirmPopupController::Initialize(const std::vector<ItemEvolu
 }
 
 void CardRareBreakResultView::SetUI(const CardRareBreakResultData& data) {
-  const CardDetailParamEntity& card = *data.cardDetailData;
-  const SkillUtility& skills = *data.skillUtility;
-  textLevel->SetText(std::to_string(card.currentLevel));
+  textLevel->SetText(std::to_string(data.level));
   textMaxLevel->SetText(std::to_string(data.maxLevel));
-  const auto master = CardMstModelRepository::Instance()->GetByCardId(card.cardMstId);
-  textHp->SetText(std::to_string(master ? master->maxHp + card.evoHp : card.hp));
-  textAtk->SetText(std::to_string(master ? master->maxAttack + card.evoAttack : card.attack));
-  textDef->SetText(std::to_string(master ? master->maxDefence + card.evoDefence : card.defence));
-  textSkillName1->SetText(skills.GetSkillName1());
-  textSkillDiscription1->SetText(OneLine(skills.GetSkillNote1()));
-  textSkillName2->SetText(skills.GetSkillName2());
-  textSkillDiscription2->SetText(OneLine(skills.GetSkillNote2()));
-  for (size_t i = 0; i < objImageRarity.size(); ++i) objImageRarity[i]->SetActive(static_cast<int>(i) < card.rarity);
-  cardClipBaseView->SetUI(card.cardClipImageName);
+  textHp->SetText(std::to_string(data.hp));
+  textMaxHp->SetText(std::to_string(data.maxHp));
+  textAtk->SetText(std::to_string(data.atk));
+  textMaxAtk->SetText(std::to_string(data.maxAtk));
+  textDef->SetText(std::to_string(data.def));
+  textMaxDef->SetText(std::to_string(data.maxDef));
+  textSkillName1->SetText(data.skillName1);
+  textSkillDiscription1->SetText(data.skillDiscription1);
+  skillLevel1Text->SetText(data.skillLevel1);
+  textSkillName2->SetText(data.skillName2);
+  textSkillDiscription2->SetText(data.skillDiscription2);
+  skillLevel2Text->SetText(data.skillLevel2);
+  skillLevel1BlockObject->SetActive(data.isSkillChange);
+  skillLevel2BlockObject->SetActive(data.isSkillChange);
+  for (size_t i = 0; i < objImageRarity.size(); ++i) {
+    objImageRarity[i]->SetActive(static_cast<int>(i) < data.rarity);
+    objImageRarityAnim.at(i)->SetActive(static_cast<int>(i) < data.rarity);
+  }
+  const ClassCardCommonData& icon = *data.baseCommonData;
+  cardClipBaseView->SetUI(icon.type != CardType::gear ? icon.strCardPath
+                                                      : icon.cardDetailParamEntity->cardClipImageName);
+  ShowSkillIcon(imageSkillIcon1, data.skillIconPath1);
+  ShowSkillIcon(imageSkillIcon2, data.skillIconPath2);
+}
+
+void CardRareBreakResultView::ShowSkillIcon(const Ref<UiImage>& icon, const std::string& path) {
+  icon->SetEnabled(false);
+  if (path.empty()) return;
+  ShowPicture(icon, path, Guard([icon] {
+                if (icon) icon->SetEnabled(true);
+              }));
 }
 
 // --- the detail scene ---

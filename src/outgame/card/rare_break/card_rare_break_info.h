@@ -90,11 +90,13 @@ class CardRareBreakConfirmPopupController : public Component {
 class CardRareBreakResultView : public Component {
  public:
   struct CardRareBreakResultData {
-    Shared<CardDetailParamEntity> cardDetailData;
-    Shared<SkillUtility> skillUtility;
-    Shared<ClassCardCommonData> iconData;
-    int maxLevel = 0;
+    int rarity = 0;
+    int hp = 0, atk = 0, def = 0, level = 0;
+    int maxHp = 0, maxAtk = 0, maxDef = 0, maxLevel = 0;
+    std::string skillName1, skillDiscription1, skillIconPath1, skillLevel1;
+    std::string skillName2, skillDiscription2, skillIconPath2, skillLevel2;
     bool isSkillChange = false;
+    Shared<ClassCardCommonData> baseCommonData;
   };
 
   ui::Node Layout();
@@ -103,14 +105,18 @@ class CardRareBreakResultView : public Component {
   Ref<CardRareBreakDetailController> detail;
 
  private:
+  void ShowSkillIcon(const Ref<UiImage>& icon, const std::string& path);
+
   Ref<CardClipBaseView> cardClipBaseView;
-  Ref<UiText> textLevel, textMaxLevel, textHp, textAtk, textDef;
-  Ref<UiText> textSkillName1, textSkillDiscription1, textSkillName2, textSkillDiscription2;
+  Ref<UiText> textLevel, textMaxLevel, textHp, textMaxHp, textAtk, textMaxAtk, textDef, textMaxDef;
+  Ref<UiText> textSkillName1, textSkillDiscription1, skillLevel1Text, textSkillName2, textSkillDiscription2,
+      skillLevel2Text;
+  Ref<UiImage> imageSkillIcon1, imageSkillIcon2;
+  Ref<SceneObject> skillLevel1BlockObject, skillLevel2BlockObject;
   std::vector<Ref<UiImage>> objImageRarity;
+  std::vector<Ref<SceneObject>> objImageRarityAnim;
 };
 
-// The rarity-up's presentation: the card before and after, as big card views that the rarity break's stage
-// rasterises, and the stars of the step. Its close button answers a second after the stage starts.
 // The two skills before and after the rarity-up, side by side, on the popup layer.
 class ConfirmCardRareBreakSkillView : public Component {
  public:
@@ -125,16 +131,30 @@ class ConfirmCardRareBreakSkillView : public Component {
   void SetUI(const CardSkillData& data);
 
  private:
+  // One side's texts and icons, bound to the fields below.
   struct Side {
-    Ref<UiText> name1, discription1, name2, discription2;
-    Ref<UiImage> icon1, icon2;
+    Ref<UiText>&name1, &discription1, &name2, &discription2;
+    Ref<UiImage>&icon1, &icon2;
   };
-  ui::Node Column(const char* caption, Side& side);
-  void Fill(Side& side, const SkillUtility& skills);
+  ui::Node Column(const char* caption, Side side);
+  void Fill(Side side, const SkillUtility& skills);
+  Side Before() {
+    return {beforeSkillName1,        beforeSkillDiscription1, beforeSkillName2,
+            beforeSkillDiscription2, beforeImageSkillIcon1,   beforeImageSkillIcon2};
+  }
+  Side After() {
+    return {afterSkillName1,        afterSkillDiscription1, afterSkillName2,
+            afterSkillDiscription2, afterImageSkillIcon1,   afterImageSkillIcon2};
+  }
 
-  Side before, after;
+  Ref<UiText> beforeSkillName1, beforeSkillDiscription1, beforeSkillName2, beforeSkillDiscription2;
+  Ref<UiImage> beforeImageSkillIcon1, beforeImageSkillIcon2;
+  Ref<UiText> afterSkillName1, afterSkillDiscription1, afterSkillName2, afterSkillDiscription2;
+  Ref<UiImage> afterImageSkillIcon1, afterImageSkillIcon2;
 };
 
+// The rarity-up's presentation: the card before and after, as big card views that the rarity break's stage
+// rasterises, and the stars of the step. Its close button answers a second after the stage starts.
 class CardRareBreakMovie : public Component {
  public:
   std::string moviePrefab = "Prefabs/Creative/CardRareBreak";

@@ -65,32 +65,48 @@ Node CardRareBreakConfirmPopupController::Layout() {
 
 Node CardRareBreakResultView::Layout() {
   std::vector<Node> stars;
-  for (int i = 0; i < 7; ++i)
-    stars.push_back(Picture(Art::RarityStar(i >= 5), 34, 34).Named("Star").As(objImageRarity));
-  return Stack(
-      {Image(Art::Rounded()).Tint(Color{0, 0, 0, 0.6f}).Inset(),
-       PopIn(
-           Panel(Column({Ribbon("レアリティアップ成功！"),
-                         Row({View<CardClipBaseView>().As(cardClipBaseView).Size(340, 340),
-                              Column({Row(stars).Gap(2),
-                                      Stat("Lv.",
-                                           Row({Number().As(textLevel), Label("/"), Number().As(textMaxLevel)}).Gap(4)),
-                                      Stat("HP", Number().As(textHp)), Stat("攻撃力", Number().As(textAtk)),
-                                      Stat("防御力", Number().As(textDef)), Label().As(textSkillName1),
-                                      Paragraph().FontSize(19).As(textSkillDiscription1), Label().As(textSkillName2),
-                                      Paragraph().FontSize(19).As(textSkillDiscription2)})
-                                  .Gap(6)
-                                  .Width(620)})
-                             .Gap(20),
-                         Centered(PrimaryButton("閉じる").Named("RareBreakResultClose").OnTap(Guard([this] {
-                           detail->OnClickCloseResultView();
-                         })))})
-                     .Gap(12))
-               .Size(1080, 640)
-               .At(Anchor::Center))});
+  for (int i = 0; i < 7; ++i) {
+    stars.push_back(
+        Stack({Picture(Art::RarityStar(i >= 5), 34, 34).Named("Star").As(objImageRarity),
+               Icon(Glyph::Sparkle, 18, Palette::White)
+                   .At(Anchor::TopRight, 4, 4)
+                   .Do(Scaling(0.2f, 1, 0.8f, {.delay = 0.1f * static_cast<float>(i), .style = TweenStyle::PingPong}))
+                   .As(objImageRarityAnim)})
+            .Size(34, 34));
+  }
+  const auto range = [](const char* name, Ref<UiText>& value, Ref<UiText>& max) {
+    return Stat(name, Row({Number().As(value), Label("/"), Number().As(max)}).Gap(4));
+  };
+  const auto skill = [](Ref<UiImage>& icon, Ref<UiText>& name, Ref<SceneObject>& levelBlock, Ref<UiText>& level,
+                        Ref<UiText>& note) {
+    return Column({Row({Image().Size(40, 40).As(icon), Label().As(name).Grow(),
+                        Row({Caption("Lv."), Number().As(level)}).Gap(4).Width(90).As(levelBlock)})
+                       .Gap(8),
+                   Paragraph().FontSize(19).As(note)})
+        .Gap(2);
+  };
+  return Stack({Image(Art::Rounded()).Tint(Color{0, 0, 0, 0.6f}).Inset(),
+                PopIn(Panel(Column({Ribbon("レアリティアップ成功！"),
+                                    Row({View<CardClipBaseView>().As(cardClipBaseView).Size(340, 340),
+                                         Column({Row(stars).Gap(2), range("Lv.", textLevel, textMaxLevel),
+                                                 range("HP", textHp, textMaxHp), range("攻撃力", textAtk, textMaxAtk),
+                                                 range("防御力", textDef, textMaxDef),
+                                                 skill(imageSkillIcon1, textSkillName1, skillLevel1BlockObject,
+                                                       skillLevel1Text, textSkillDiscription1),
+                                                 skill(imageSkillIcon2, textSkillName2, skillLevel2BlockObject,
+                                                       skillLevel2Text, textSkillDiscription2)})
+                                             .Gap(6)
+                                             .Width(620)})
+                                        .Gap(20),
+                                    Centered(PrimaryButton("閉じる").Named("RareBreakResultClose").OnTap(Guard([this] {
+                                      detail->OnClickCloseResultView();
+                                    })))})
+                                .Gap(12))
+                          .Size(1080, 640)
+                          .At(Anchor::Center))});
 }
 
-Node ConfirmCardRareBreakSkillView::Column(const char* caption, Side& side) {
+Node ConfirmCardRareBreakSkillView::Column(const char* caption, Side side) {
   const auto skill = [](Ref<UiImage>& icon, Ref<UiText>& name, Ref<UiText>& note) {
     return ui::Column({Row({Image().Size(48, 48).As(icon), Label().As(name).Grow()}).Gap(10),
                        Paragraph().FontSize(19).As(note).Height(84)})
@@ -106,8 +122,8 @@ Node ConfirmCardRareBreakSkillView::Column(const char* caption, Side& side) {
 Node ConfirmCardRareBreakSkillView::Layout() {
   return Stack({Image(Art::Rounded()).Tint(Color{0, 0, 0, 0.6f}).Inset(),
                 PopIn(Panel(ui::Column({Ribbon("スキル比較"),
-                                        Row({Column("現在", before), Icon(Glyph::Right, 40, Palette::Gold),
-                                             Column("レアリティアップ後", after)})
+                                        Row({Column("現在", Before()), Icon(Glyph::Right, 40, Palette::Gold),
+                                             Column("レアリティアップ後", After())})
                                             .Gap(12)
                                             .Align(Anchor::Center),
                                         Centered(Button("閉じる").Named("SkillComparisonClose").OnTap(Guard([this] {

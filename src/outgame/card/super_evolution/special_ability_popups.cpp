@@ -21,6 +21,7 @@ namespace {
 constexpr Color kEnough{0.9647059f, 1, 0, 1};
 constexpr Color kEnoughStones{0.84705883f, 0.8784314f, 0.078431375f, 1};
 constexpr Color kShort{1, 0, 0, 1};
+constexpr Color kMaxLevel{1, 0.7f, 0, 1};
 
 Color EnoughColor(bool isEnough) { return isEnough ? kEnough : kShort; }
 
@@ -76,6 +77,10 @@ void SpecialAbilityNeedCardPrefab::SetUI(const Shared<CardData>& card) {
   CardIconGenerator::ShowCard(baseView, transIcon, card);
   baseView->SetActiveLock(card->isLock);
   baseView->SetActiveInDeck(card->isDeckUse);
+  // The level beside its cap, in place of the shared icon's level alone.
+  baseView->SetActiveLv(false);
+  textLv->SetText(Format("Lv.{0}/{1}", card->iLv, card->iMaxLv));
+  textLv->color = card->isLvMax ? kMaxLevel : Palette::White;
 }
 
 void SpecialAbilityNeedCardPrefab::SetActiveCover(bool isActive, bool isAllBlack) {

@@ -29,7 +29,7 @@ class SpecialAbilityNeedCardPrefab : public Component {
   bool isSelect = false;
   Ref<CardIconBaseView> baseView;
   Ref<SceneObject> transIcon, countImage;
-  Ref<UiText> countText;
+  Ref<UiText> countText, textLv;
 
  private:
   void OnClick();

@@ -163,6 +163,12 @@ Node SpecialAbilityDetailPopup::Layout() {
 
 Node SpecialAbilityNeedCardPrefab::Layout() {
   return Stack({IconSlot().Scale(kMaterialIcon / kIconSize).As(transIcon),
+                Small()
+                    .FontSize(TypeSize::Tiny)
+                    .Bold()
+                    .Outline(Palette::Outline)
+                    .At(Anchor::BottomRight, -6, -4)
+                    .As(textLv),
                 Stack({Number().Align(Anchor::Center).As(countText)})
                     .Size(36, 36)
                     .Background(Art::RoundButton(Hue::Red))

@@ -114,7 +114,8 @@ Node PartyUnitStatusView::Layout() {
   return Column({Row({Label().Bold().As(textCardName), Caption().As(textCardSubName).Grow()}).Gap(10).Height(32),
                  Row({Figure("HP", textHp), Figure("ATK", textAtk), Figure("DEF", textDef)}).Gap(6),
                  skill("リーダー", Hue::Gold, textLeaderSkillTitle, textLeaderSkillDescription).As(objLeaderSkill),
-                 skill("パッシブ", Hue::Blue, textPassiveSkillTitle, textPassiveSkillDescription), Spacer(),
+                 skill("パッシブ", Hue::Blue, textPassiveSkillTitle, textPassiveSkillDescription).As(objPassiveSkill),
+                 Spacer(),
                  Row({PrimaryButton("OK").OnTap(this, &PartyUnitStatusView::OnClickJudgement)}).Align(Anchor::Center)})
       .Gap(6);
 }

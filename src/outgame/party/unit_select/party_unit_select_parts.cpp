@@ -83,6 +83,8 @@ void PartyUnitStatusView::SetUI(const ClassData& data) {
   objLeaderSkill->SetActive(data.isCharacter);
   textLeaderSkillTitle->SetText(data.strLeaderSkillTitle);
   textLeaderSkillDescription->SetText(data.strLeaderSkillDescription);
+  // A card without a passive skill shows no label of one.
+  objPassiveSkill->SetActive(!data.strPassiveSkillTitle.empty());
   textPassiveSkillTitle->SetText(data.strPassiveSkillTitle);
   textPassiveSkillDescription->SetText(data.strPassiveSkillDescription);
 }

@@ -88,7 +88,7 @@ class PartyUnitStatusView : public Component {
 
   Ref<UiText> textCardName, textCardSubName, textHp, textAtk, textDef;
   Ref<UiText> textLeaderSkillTitle, textLeaderSkillDescription, textPassiveSkillTitle, textPassiveSkillDescription;
-  Ref<SceneObject> objLeaderSkill;
+  Ref<SceneObject> objLeaderSkill, objPassiveSkill;
 };
 
 // A character beside one of its magic items, with a confirm button.

@@ -1,0 +1,93 @@
+#include "engine/render/raster_cache.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <vector>
+
+#include "base/crypto.h"
+#include "base/engine_log.h"
+#include "base/files.h"
+#include "base/format.h"
+#include "engine/storage/folders.h"
+
+namespace Lumo::RasterCache {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kHeadSize = 8;  // the width and the height, 32 bits each
+
+std::atomic<int64_t> drawn = 0;
+std::mutex trimming;
+
+fs::path Folder() { return Folders::Cache() / "pictures"; }
+
+fs::path FileOf(const std::string& svg, float scale) {
+  return Folder() / Format("{0}-{1}.rgba", ToHex(AsBytes(Sha256(svg))), RoundToInt(scale * 1000));
+}
+
+std::optional<Bitmap> Read(const fs::path& file) {
+  std::optional<std::string> bytes;
+  try {
+    bytes = ReadFile(file);
+  } catch (const std::exception&) {
+    return std::nullopt;  // drawn again, and written anew
+  }
+  if (!bytes || bytes->size() < kHeadSize) return std::nullopt;
+  int32_t size[2] = {};
+  std::memcpy(size, bytes->data(), kHeadSize);
+  const bool whole = size[0] > 0 && size[1] > 0 && bytes->size() == kHeadSize + size_t{4} * size[0] * size[1];
+  if (!whole) return std::nullopt;
+  const auto* pixels = reinterpret_cast<const uint8_t*>(bytes->data()) + kHeadSize;
+  return Bitmap{size[0], size[1], Bytes(pixels, pixels + (bytes->size() - kHeadSize))};
+}
+
+// The oldest first, until the rest fits the budget.
+void Trim() {
+  const std::lock_guard lock(trimming);
+  std::error_code error;
+  std::vector<fs::directory_entry> files;
+  for (const auto& entry : fs::directory_iterator(Folder(), error)) files.push_back(entry);
+  const auto timeOf = [](const fs::directory_entry& entry) {
+    std::error_code gone;
+    return entry.last_write_time(gone);
+  };
+  std::ranges::sort(files, std::greater(), timeOf);
+  uintmax_t total = 0;
+  for (const fs::directory_entry& entry : files) {
+    total += entry.file_size(error);
+    if (total > kBudget) fs::remove(entry.path(), error);
+  }
+}
+
+void Write(const fs::path& file, const Bitmap& bitmap) {
+  std::string bytes(kHeadSize + bitmap.pixels.size(), '\0');
+  const int32_t size[2] = {bitmap.width, bitmap.height};
+  std::memcpy(bytes.data(), size, kHeadSize);
+  std::memcpy(bytes.data() + kHeadSize, bitmap.pixels.data(), bitmap.pixels.size());
+  try {
+    WriteFileAtomically(file, bytes);
+  } catch (const std::exception& error) {
+    EngineLog::Warning(std::string("Cannot keep a drawn picture: ") + error.what());  // drawn again next time
+    return;
+  }
+  Trim();
+}
+
+}  // namespace
+
+Bitmap Rasterise(const std::string& svg, float scale) {
+  const fs::path file = FileOf(svg, scale);
+  if (std::optional<Bitmap> kept = Read(file)) return std::move(*kept);
+  ++drawn;
+  Bitmap bitmap = Bitmap::FromSvg(svg, scale);
+  Write(file, bitmap);
+  return bitmap;
+}
+
+int64_t DrawnCount() { return drawn; }
+
+}  // namespace Lumo::RasterCache
