@@ -35,27 +35,26 @@ Node HeaderFooterController::Layout() {
   const auto footerButton = [this, footerLook](Glyph glyph, const char* text, void (FooterView::*handler)()) {
     return footerLook(glyph, text).OnTap(Guard([this, handler] { (*footerView.*handler)(); }));
   };
-  return Stack(
-             {
-                 Stack(
-                     {Image(Art::Bar()).Height(kHeaderHeight).Dock(Edge::Top).Blocking(), Image(Art::Bar())
-                                                                                              .Height(kFooterHeight + 4)
-                                                                                              .Dock(Edge::Bottom)
-                                                                                              .Blocking()
-                                                                                              .Pivot(Anchor::Top)
-                                                                                              .Scale(Vec3{1, -1, 1})})
-                     .Named("Bars")
-                     .As(headerBgImage),
-                 View<HeaderView>().As(headerView),
-                 Row({footerLook(Glyph::Note, "記憶").Named("Music").OnTap(this, &HeaderFooterController::OnClickMusic),
-                      footerButton(Glyph::Home, "ホーム", &FooterView::OnClickHome),
-                      footerButton(Glyph::Shop, "ショップ", &FooterView::OnClickShop)})
-                     .Named("Footer")
-                     .Gap(8)
-                     .At(Anchor::BottomRight, -16, 3)
-                     .With<FooterView>()
-                     .As(footerView),
-             })
+  return Stack({
+                   Stack({Image(Art::Bar()).Height(kHeaderHeight).Dock(Edge::Top).Blocking(),
+                          Image(Art::Bar())
+                              .Height(kFooterHeight + 4)
+                              .Dock(Edge::Bottom)
+                              .Blocking()
+                              .Pivot(Anchor::Top)
+                              .Scale(Vec3{1, -1, 1})})
+                       .Named("Bars")
+                       .As(headerBgImage),
+                   View<HeaderView>().As(headerView),
+                   Row({footerLook(Glyph::Note, "記憶").OnTap(this, &HeaderFooterController::OnClickMusic),
+                        footerButton(Glyph::Home, "ホーム", &FooterView::OnClickHome),
+                        footerButton(Glyph::Shop, "ショップ", &FooterView::OnClickShop)})
+                       .Named("Footer")
+                       .Gap(8)
+                       .At(Anchor::BottomRight, -16, 3)
+                       .With<FooterView>()
+                       .As(footerView),
+               })
       .OnScreen(DrawOrder::kHeader);
 }
 
