@@ -1,29 +1,36 @@
 #!/usr/bin/env bash
-# sweep.sh faults|kills|files [COUNT [SEED]]: plays the new player's road of tests/journeys/sweep/road.steps once to
-# list its server calls, then again for each of them: with the call dropped before and after the server acts, answered
-# with HTTP 500 or garbage, or stalled (faults); or with the client killed at it and at 50 random frames (kills). Each
-# play must go on to the end of the road, where the client's belongings equal the server's. The files sweep cuts short
-# or garbles each local file of a veteran, and the save of a battle under way: the client must still reach home. With
-# COUNT, it plays only that many, chosen by SEED. Failures leave their journeys and logs in build/sweep.
+# sweep.sh faults|kills|files [COUNT [SEED]]: plays the new player's road of tests/journeys/sweep/road.steps (with
+# LUMO_ROAD=veteran, the veteran's of veteran_road.steps) once to list its server calls, then again for each of them:
+# with the call dropped before and after the server acts, answered with HTTP 500 or garbage, or stalled (faults); or
+# with the client killed at it and at 50 random frames (kills). Each play must go on to the end of the road, where the
+# client's belongings equal the server's. The files sweep cuts short or garbles each local file of a veteran, and the
+# save of a battle under way: the client must still reach home. With COUNT, it plays only that many, chosen by SEED;
+# with LUMO_SWEEP_PATHS=REGEX, only the calls whose path matches. Failures leave their journeys and logs in build/sweep.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind=$1 count=${2:-0} seed=${3:-1}
 drive=$(realpath "${LUMO_DRIVE:-build/check/lumo-drive}")
 out=$PWD/build/sweep/$kind
 road=$PWD/tests/journeys/sweep/road.steps
+# The steps that set a run up come before a play's own. The new player's road takes about 3,900 frames, the
+# veteran's about 2,200.
+setup= frames=3800
+if [ "${LUMO_ROAD:-new}" = veteran ] && [ "$kind" != files ]; then
+  road=$PWD/tests/journeys/sweep/veteran_road.steps setup='account veteran' frames=2100 out=$out-veteran
+fi
 rm -rf "$out" && mkdir -p "$out"
 
 if [ "$kind" = files ]; then
-  road=$PWD/tests/journeys/sweep/damaged_files.steps
-  printf 'account veteran\ninclude %s/tests/journeys/parts/home.steps\n' "$PWD" |
-    "$drive" --data "$out/data" >"$out/road.log" 2>&1
+  # The veteran's road makes the databases and save entries of every screen it passes.
+  road=$PWD/tests/journeys/sweep/damaged_files.steps start=$PWD/tests/journeys/sweep/veteran_road.steps
+  printf 'account veteran\ninclude %s\n' "$start" | "$drive" --data "$out/data" >"$out/road.log" 2>&1
   mapfile -t files < <(cd "$out/data" && {
     ls preferences.json files/*.db
     ls files/Common/Asset/Masterdata/* | head -n 4
     ls files/Android/Asset/Bundle/* | head -n 4
   })
 else
-  printf 'include %s\nrequests\n' "$road" | "$drive" >"$out/road.log" 2>&1 || {
+  printf '%s\ninclude %s\nrequests\n' "$setup" "$road" | "$drive" >"$out/road.log" 2>&1 || {
     echo "FAILED  the road itself: see $out/road.log"
     exit 1
   }
@@ -33,9 +40,12 @@ fi
 # One line per play: its name, then its first steps, separated by "|".
 plays() {
   if [ "$kind" = files ]; then
-    local file how home=$PWD/tests/journeys/parts/home.steps
+    local file how key
     for how in cut garble; do
-      for file in "${files[@]}"; do echo "$how-${file//\//_}|account veteran|include $home|restart|$how file $file"; done
+      for file in "${files[@]}"; do echo "$how-${file//\//_}|account veteran|include $start|restart|$how file $file"; done
+      for key in TreasureBoxOption CardNewGetData CardSortOption MusicSortOption; do
+        echo "$how-$key|account veteran|include $start|$how preference $key|restart"
+      done
       echo "$how-battle-save|account veteran|include $PWD/tests/journeys/parts/manual_battle.steps|wait seconds 3|$how preference QuestBattle_BattleSaveKey|restart"
     done
     return
@@ -45,6 +55,7 @@ plays() {
   for path in "${paths[@]}"; do
     at=$((at + 1))
     [[ $path == /cdn/* ]] && continue
+    [[ $path =~ ${LUMO_SWEEP_PATHS:-.} ]] || continue
     local skip=${seen[$path]:-0}
     seen[$path]=$((skip + 1))
     local name=${path//\//_}-$skip
@@ -59,8 +70,7 @@ plays() {
   if [ "$kind" = kills ]; then
     RANDOM=$seed
     for _ in $(seq 50); do
-      # The road takes about 3,900 frames.
-      local frame=$((RANDOM % 3800 + 30))
+      local frame=$((RANDOM % frames + 30))
       echo "kill-frame-$frame|kill at frame $frame"
     done
   fi
@@ -69,8 +79,8 @@ plays() {
 play() {
   local name=${1%%|*} first=${1#*|}
   # The client may log what it was sent or could not reach, as long as it goes on.
-  printf '%s\nallow error [decodeResponse]\nallow error PlayKit login failed\ninclude %s\n' "${first//|/$'\n'}" "$road" \
-    >"$out/$name.journey"
+  printf '%s\n%s\nallow error [decodeResponse]\nallow error PlayKit login failed\ninclude %s\n' "$setup" \
+    "${first//|/$'\n'}" "$road" >"$out/$name.journey"
   if "$drive" "$out/$name.journey" >"$out/$name.log" 2>&1; then
     rm "$out/$name.journey" "$out/$name.log"
     echo "ok      $name"
@@ -80,7 +90,7 @@ play() {
   fi
 }
 
-export out road drive
+export out road drive setup
 export -f play
 plays | { ((count > 0)) && shuf -n "$count" --random-source=<(yes "$seed") || cat; } |
   xargs -P "${LUMO_SWEEP_JOBS:-2}" -I{} bash -c 'play "$1"' play {}

@@ -62,21 +62,25 @@ void FillField(Client& client, const std::string& text) {
 }
 
 // "keep tapping T [T...] until CONDITION" taps the first target that can be reached. A target "T=TEXT" is a text
-// field: it is filled with TEXT, and left alone until another target has been tapped.
+// field: it is filled with TEXT, and left alone until another target has been tapped. A target "T!" is tapped once
+// and then left alone in the same way, for a button that stays in sight after it has done its work.
 void KeepTapping(Client& client, Arguments& arguments) {
   struct Target {
     std::string path;
     std::optional<std::string> text;
+    bool once = false;
     bool filled = false;
   };
   std::vector<Target> targets;
   while (!arguments.Take("until")) {
     const std::string word = arguments.Word();
     const size_t equals = word.find('=');
-    if (equals == std::string::npos)
-      targets.push_back({word, std::nullopt});
-    else
+    if (equals != std::string::npos)
       targets.push_back({word.substr(0, equals), word.substr(equals + 1)});
+    else if (word.size() > 1 && word.ends_with('!'))
+      targets.push_back({word.substr(0, word.size() - 1), std::nullopt, true});
+    else
+      targets.push_back({word, std::nullopt});
   }
   const Condition condition(arguments);
   for (const float deadline = Time::Real() + 5 * Client::kPatience; !condition(); client.RunFor(kRepeatedTapPause)) {
@@ -92,7 +96,8 @@ void KeepTapping(Client& client, Arguments& arguments) {
       target.filled = static_cast<bool>(UiTextField::Focused());
       if (target.filled) FillField(client, *target.text);
     } else {
-      for (Target& field : targets) field.filled = false;
+      for (Target& other : targets) other.filled = false;
+      target.filled = target.once;
     }
   }
 }

@@ -55,7 +55,8 @@ LUMO_RECORD(TreasureBoxPlayRes, AppResBase, treasureBoxUserDataList, cardDataLis
 namespace Endpoints {
 
 inline constexpr ApiEndpoint<TreasureBoxIndexReq, TreasureBoxIndexRes> TreasureBoxIndex{"/api/treasure_box/index"};
-inline constexpr ApiEndpoint<TreasureBoxPlayReq, TreasureBoxPlayRes> TreasureBoxPlay{"/api/treasure_box/play"};
+inline constexpr ApiEndpoint<TreasureBoxPlayReq, TreasureBoxPlayRes> TreasureBoxPlay{"/api/treasure_box/play",
+                                                                                     {RivalData::Item}};
 
 }  // namespace Endpoints
 

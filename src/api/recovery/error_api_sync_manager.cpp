@@ -17,6 +17,7 @@
 #include "api/records/pvp_records.h"
 #include "api/records/quest_battle_records.h"
 #include "api/records/shop_records.h"
+#include "api/records/treasure_box_records.h"
 #include "api/recovery/error_api_sync_logic.h"
 
 namespace Lumo {
@@ -42,6 +43,8 @@ constexpr const EndpointInfo* kRepairing[] = {
     &Endpoints::PvpReward,
     &Endpoints::ChallengeCupReward,
     &Endpoints::LocationMissionReward,
+    // The hammers that a blow spends are items too: a client killed before the answer would go on showing them.
+    &Endpoints::TreasureBoxPlay,
 };
 static_assert(std::ranges::none_of(kRepairing, [](const EndpointInfo* endpoint) { return endpoint->repairs.empty(); }),
               "an endpoint listed here names the groups it repairs");
