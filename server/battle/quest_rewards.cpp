@@ -106,8 +106,8 @@ UpdateQuestBattleStatusRes GrantVictory(Player& player, const QuestBattle& battl
   response.isGetFirstClearReward = CompletePart(player, part.questSceneMstId, part.partNum, obtained);
   AdvanceMissions(player, {part.questSceneMstId, std::max<int>(report.deadUnitCount, report.isDead)}, obtained,
                   response);
-  for (const std::string& achieved : CountUpScreenMissions(player, "BATTLE_CLEAR"))
-    response.achievementMissionTitleList.push_back(achieved.substr(0, achieved.rfind('=')));  // the title alone
+  // The mission screen shows what this achieved; the result announces only the stage's own missions.
+  CountUpScreenMissions(player, "BATTLE_CLEAR");
   if (battle.friendUserId != 0) FriendshipWith(player, battle.friendUserId)->lastQuestBringTime = player.Now();
   response.ownFollowCount = FollowCount(player);
   response.userTutorialData = player.One<UserTutorialDataRecord>();

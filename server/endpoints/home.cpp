@@ -4,6 +4,8 @@
 #include "api/records/promotion_records.h"
 #include "api/records/support_records.h"
 #include "api/records/user_records.h"
+#include "data/master/records/card.h"
+#include "data/master/records/item.h"
 #include "data/master/records/mission.h"
 #include "data/player/records/mission_records.h"
 #include "server/frame/endpoint.h"
@@ -13,10 +15,28 @@
 
 namespace Lumo::Server {
 
+// A development present comes in four forms on one path, told apart by the field that the entry carries.
+struct AnyPresentSupportItem {
+  std::optional<int> cardMstId;
+  std::optional<int> itemMstId;
+  std::optional<int> virtualMoney;
+  std::optional<int> friendPoint;
+  int num = 0;
+};
+LUMO_RECORD(AnyPresentSupportItem, void, cardMstId, itemMstId, virtualMoney, friendPoint, num);
+LUMO_RECORD_TYPE(AnyPresentSupportItem);
+
+struct AnyPresentSupportReq : AppReqBase {
+  SharedList<AnyPresentSupportItem> presentList;
+};
+LUMO_RECORD(AnyPresentSupportReq, AppReqBase, presentList);
+LUMO_RECORD_TYPE(AnyPresentSupportReq);
+
 namespace {
 
 constexpr int kBeginnerBoostMaxLevel = 10;
 constexpr int kNormalBonus = 1;
+constexpr char kSupportNote[] = "開発用";
 
 template <class Row>
 bool IsOpen(const Row& row, DateTime now) {
@@ -100,16 +120,39 @@ AddLoginBonusRes AddLoginBonus(Player& player, const AddLoginBonusReq&) {
 }
 LUMO_ENDPOINT(Endpoints::AddLoginBonus, AddLoginBonus);
 
-// A development call; this server knows only its form for money.
-PresentSupportDataRes SendMoneyPresents(Player& player, const PresentSupportMoneyDataReq& request) {
-  if (!player.TakesDevelopmentCalls()) return {};
-  for (const auto& present : request.presentList) {
-    if (!present || present->virtualMoney < 1) throw Refusal("プレゼントの内容が正しくありません。");
-    SendPresent(player, {"virtualMoney", 0, present->virtualMoney});
+constexpr ApiEndpoint<AnyPresentSupportReq, PresentSupportDataRes> kAnyPresentSupport{
+    Endpoints::PresentSupportCard.path};
+
+constexpr char kWrongPresent[] = "プレゼントの内容が正しくありません。";
+
+// One present per entry: `num` of a card or an item, or the amount of money or friend points that the entry names.
+Reward SupportReward(Player& player, const AnyPresentSupportItem& entry) {
+  const Reward refused;
+  if (entry.cardMstId) {
+    if (entry.num < 1 || !FindMaster(player, &CardMstRecord::cardMstId, *entry.cardMstId)) return refused;
+    return {"card", *entry.cardMstId, entry.num, kSupportNote};
   }
+  if (entry.itemMstId) {
+    if (entry.num < 1 || !FindMaster(player, &ItemMstRecord::itemMstId, *entry.itemMstId)) return refused;
+    return {"item", *entry.itemMstId, entry.num, kSupportNote};
+  }
+  if (entry.virtualMoney && *entry.virtualMoney >= 1) return {"virtualMoney", 0, *entry.virtualMoney, kSupportNote};
+  if (entry.friendPoint && *entry.friendPoint >= 1) return {"friendPoint", 0, *entry.friendPoint, kSupportNote};
+  return refused;
+}
+
+PresentSupportDataRes SendSupportPresents(Player& player, const AnyPresentSupportReq& request) {
+  if (!player.TakesDevelopmentCalls()) throw Refusal(kWrongPresent);
+  std::vector<Reward> rewards;
+  for (const auto& entry : request.presentList) {
+    Reward reward = entry ? SupportReward(player, *entry) : Reward();
+    if (reward.presentType.empty()) throw Refusal(kWrongPresent);
+    rewards.push_back(std::move(reward));
+  }
+  for (const Reward& reward : rewards) SendPresent(player, reward);
   return {};
 }
-LUMO_ENDPOINT(Endpoints::PresentSupportMoney, SendMoneyPresents);
+LUMO_ENDPOINT(kAnyPresentSupport, SendSupportPresents);
 
 PromotionMstRes GetTopPromotion(Player& player, const PromotionMstReq&) {
   PromotionMstRes response;

@@ -162,7 +162,7 @@ TEST(PlayerRules, LookingAtTheDailyMissionsAchievesTheLoginOnesOnceAndCountsEver
     EXPECT_EQ(daily.typeDaily, 3);
     EXPECT_EQ(daily.typeWeekly, 1);
     EXPECT_EQ(daily.categoryGrowing, 3);
-    EXPECT_EQ(daily.UserMissionDataList.size(), 5u);
+    EXPECT_EQ(daily.UserMissionDataList.size(), 6u);
     EXPECT_TRUE(list(3, 3).achievementMissionTitleList.empty());
 
     const int64_t first = daily.UserMissionDataList.front()->userMissionDataId;

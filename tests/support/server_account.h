@@ -26,6 +26,7 @@ class Account {
     server.Transact([&](Call& call) { action(call.Find(id)); });
   }
   void Wait(int seconds) { WallClock::Set(DateTime::UtcNow().AddSeconds(seconds)); }
+  void SetDevelopmentCalls(bool isTaken) { server.SetDevelopmentCalls(isTaken); }
 
  private:
   TemporaryFolder folder;

@@ -1,6 +1,8 @@
 // Steps that rig the outcome of the card growth operations on the server.
+#include "api/endpoints/music_api.h"
 #include "server/player/inventory.h"
 #include "server/tables.h"
+#include "tools/drive/client.h"
 #include "tools/drive/supervisor.h"
 
 namespace Lumo::Drive {
@@ -17,7 +19,7 @@ const Step<Supervisor> kMergeGrade("server merge grade", [](Supervisor& supervis
 });
 
 // "MUSIC_MST_ID LEVEL": the player owns that memory at that level, as a reward and its merges would leave it. The
-// client sees it after a restart.
+// client sees it once it fetches its memories again.
 const Step<Supervisor> kGiveMemory("server give memory", [](Supervisor& supervisor, Arguments& arguments) {
   const int musicMstId = arguments.Integer();
   const int level = arguments.Integer();
@@ -27,6 +29,10 @@ const Step<Supervisor> kGiveMemory("server give memory", [](Supervisor& supervis
     for (const auto& music : obtained.musicDataList) music->level = level;
   });
 });
+
+// The client asks for its memories again, as a repair of that data does.
+const Step<Client> kFetchMemories("fetch memories",
+                                  [](Client&, Arguments&) { MusicApi::GetMusicData(nullptr, nullptr); });
 
 }  // namespace
 }  // namespace Lumo::Drive

@@ -39,9 +39,11 @@ struct ClientSetup {
   std::vector<std::string> allowedErrors;
   // When set, the client asks to be killed as it begins this frame.
   int64_t killAtFrame = 0;
+  // Turns on the developers' tools in the client.
+  bool developer = false;
 };
 LUMO_RECORD(ClientSetup, void, dataFolder, contentFolder, seed, time, zoneHours, width, height, window, bareScene,
-            allowedErrors, killAtFrame);
+            allowedErrors, killAtFrame, developer);
 
 class Channel {
  public:

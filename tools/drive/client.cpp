@@ -6,6 +6,7 @@
 #include "base/json.h"
 #include "base/random.h"
 #include "base/seq.h"
+#include "core/debug_utilities/developer_switch.h"
 #include "engine/net/network.h"
 #include "engine/render/window.h"
 #include "engine/scene/host.h"
@@ -61,6 +62,7 @@ Client::Client(const Channel& channel, const ClientSetup& setup)
   Random::Host() = Random(setup.seed);
   Screen::SetNativeSize(setup.width, setup.height);
   if (setup.window) window = std::make_unique<Window>("Lumo");
+  if (setup.developer) DeveloperSwitch::TurnOn();
   Host::Logged().Add(Guard([this](const LogEntry& entry) {
     const bool allowed =
         seq::Any(allowedErrors, [&](const std::string& piece) { return str::Contains(entry.message, piece); });

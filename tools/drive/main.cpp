@@ -12,7 +12,8 @@ namespace {
 
 using namespace Lumo;
 
-constexpr const char* kUsage = "usage: lumo-drive [--data DIR] [--seed N] [--account fresh|veteran] [--window] [FILE]";
+constexpr const char* kUsage =
+    "usage: lumo-drive [--data DIR] [--seed N] [--account fresh|veteran] [--window] [--developer] [FILE]";
 
 int Supervise(const std::vector<std::string>& arguments, const std::filesystem::path& scratchFolder) {
   Drive::Supervisor supervisor;
@@ -30,6 +31,8 @@ int Supervise(const std::vector<std::string>& arguments, const std::filesystem::
       Drive::Step<Drive::Supervisor>::Run(supervisor, name.substr(2) + " " + arguments[++i]);
     } else if (name == "--window") {
       setup.window = true;
+    } else if (name == "--developer") {
+      setup.developer = true;
     } else if (!name.starts_with('-') && journey.empty()) {
       journey = name;
     } else {

@@ -115,6 +115,8 @@ const Step<Supervisor> kSteps[] = {
      }},
     {"engine only",
      [](Supervisor& supervisor, Arguments& arguments) { supervisor.clientSetup.bareScene = arguments.Word(); }},
+    {"developer",
+     [](Supervisor& supervisor, Arguments& arguments) { supervisor.clientSetup.developer = arguments.Word() == "on"; }},
     {"restart", Restart},
     {"allow error", AllowError},
     {"kill at request",

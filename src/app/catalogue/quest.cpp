@@ -26,7 +26,7 @@ const CatalogueSection kQuest([](Catalogue& catalogue) {
   catalogue.AddScene(MenuLoctionAllController::kScene, {View<MenuLoctionAllController>()});
   catalogue.AddScene(MenuLoctionListController::kScene, {View<MenuLoctionListController>()});
   catalogue.AddScene(MenuTopLoctionController::kScene, {View<MenuTopLoctionController>()});
-  catalogue.AddScene(DebugQuestListController::kScene, {View<DebugQuestListController>()});
+  catalogue.AddDeveloperScene(DebugQuestListController::kScene, {View<DebugQuestListController>()});
   catalogue.AddTemplate("Prefabs/Common/EnemyIcon", View<EnemyIconBaseView>());
 });
 

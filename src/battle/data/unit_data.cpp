@@ -9,6 +9,10 @@
 #include "data/entity/card/card_utility.h"
 
 namespace Lumo {
+
+LUMO_RECORD_TYPE(UnitData);
+LUMO_RECORD_TYPE(AllyUnitData);
+LUMO_RECORD_TYPE(EnemyUnitData);
 namespace {
 
 const std::map<int, std::string_view> characterColors = {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/math.h"
+#include "base/record.h"
 #include "battle/data/skill_data.h"
 
 namespace Lumo {
@@ -105,6 +106,13 @@ struct EnemyUnitData : UnitData {
   SharedList<EnemyActionConditionData> actionConditions;
   SharedList<EnemySkillInvalidSettingData> skillInvalidSettings;
 };
+
+// The JSON form that the developers' unit-data editor stores: the stats and looks of a unit, without its skills.
+LUMO_RECORD(UnitData, void, id, name, level, attribute, tribe, hp, attack, defence, speed, criticalRate, criticalDamage,
+            hitEffect, prefabName, assetbundleName, position, materialName);
+LUMO_RECORD(AllyUnitData, UnitData, serial, evolutionLevel, characterId, characterAttribute, specialDamageRatio,
+            specialDamageFixed, cardImageName, iconImageName, friendImageName, isSuperEvolution);
+LUMO_RECORD(EnemyUnitData, UnitData, isElite, size, EType, isNotDisappear, isAbsent);
 
 struct FriendData {
   static Shared<FriendData> CreateFromServerData(const Model::Battle::FriendData& data);

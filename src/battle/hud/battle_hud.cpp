@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/seq.h"
 #include "battle/core/battle_manager.h"
+#include "battle/debug/battle_debug_parts.h"
 #include "battle/hud/battle_switches.h"
 #include "battle/hud/pause_panel_controller.h"
 #include "battle/hud/popup_point_controller.h"
@@ -143,6 +144,7 @@ void Wire(SceneObject& hud, BattleManager& battle) {
   Part<AutoPlaySwitchController>(hud)->battleManager = &battle;
   Part<SpeedUpSwitchController>(hud)->battleManager = &battle;
   Part<PauseButtonController>(hud)->pausePanel = battle.pausePanelController;
+  WireBattleDebugParts(hud, battle);
 }
 
 }  // namespace
@@ -170,7 +172,8 @@ Node BattleHud(BattleManager& battle, int allySlotCount, std::vector<Node> modeP
                           View<SkillNameController>().At(Anchor::Top, 0, -(kEnemyPanelsTop + kEnemyPanelsSize.y + 12)),
                       })
                     .Named("Panels")
-                    .Add(std::move(modeParts));
+                    .Add(std::move(modeParts))
+                    .Add(BattleDebugParts());
   return Stack({
                    Stack()
                        .Named("MainCamera")

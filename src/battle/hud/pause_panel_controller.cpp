@@ -2,6 +2,7 @@
 
 #include "base/seq.h"
 #include "battle/core/battle_manager.h"
+#include "battle/debug/debug_window_controller.h"
 #include "battle/hud/hud_parts.h"
 #include "battle/unit/general_unit_controller.h"
 #include "battle/unit/unit_manager.h"
@@ -152,6 +153,10 @@ void PausePanelController::OnClickedRetireButton() {
 void PausePanelController::OnClickedYesButton() {
   if (!actionBeforeRetire) return retire();
   actionBeforeRetire(Method(this, &PausePanelController::retire));
+}
+
+void PausePanelController::OnClickedDebugCloseButton() {
+  if (DebugWindow) DebugWindow->Hide();
 }
 
 void PausePanelController::OnClickedNoButton() { ClosePopup(PopupConfirmation); }

@@ -9,6 +9,7 @@
 namespace Lumo {
 
 class BattleManager;
+class DebugWindowController;
 class UiSlider;
 class UiText;
 class UiToggle;
@@ -27,7 +28,12 @@ class PausePanelController : public Component {
   void OnClickedRetireButton();
   void OnClickedYesButton();
   void OnClickedNoButton();
+  // The developers' console: the first does nothing, the second empties the console.
+  void OnClickedDebugButton() {}
+  void OnClickedDebugCloseButton();
   void Reset();
+
+  Ref<DebugWindowController> DebugWindow;
 
   bool isPause = false;
   bool isConfirmation = false;

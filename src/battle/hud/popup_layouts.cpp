@@ -3,6 +3,7 @@
 #include "battle/hud/continue_panel_controller.h"
 #include "battle/hud/hud_parts.h"
 #include "battle/hud/pause_panel_controller.h"
+#include "core/debug_utilities/developer_switch.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_text.h"
 #include "screen/widgets.h"
@@ -59,14 +60,21 @@ Node PausePanelController::Layout() {
               Message().As(textCutinSkillSkipAltMsg)})
           .Gap(14)
           .Padding(18, 6));
+  Node body = Column({Tabs({tab("サウンド").On(), tab("演出")}).As(categoryTabGroup),
+                      Stack({sound.As(categoryContents), cutins.As(categoryContents).Hidden()}).Height(232)})
+                  .Gap(10);
+  if (DeveloperSwitch::IsOn()) {
+    body.Add(Row({SmallButton("デバッグ", Hue::Dark).Named("Debug").OnTap(this, &Self::OnClickedDebugButton),
+                  SmallButton("デバッグを閉じる", Hue::Dark)
+                      .Named("DebugClose")
+                      .OnTap(this, &Self::OnClickedDebugCloseButton)})
+                 .Gap(12)
+                 .Align(Anchor::Right));
+  }
   return Stack({
-                   PopupBody(
-                       820, 0,
-                       Column({Tabs({tab("サウンド").On(), tab("演出")}).As(categoryTabGroup),
-                               Stack({sound.As(categoryContents), cutins.As(categoryContents).Hidden()}).Height(232)})
-                           .Gap(10),
-                       {BattleButton("撤退する", Hue::Red).OnTap(this, &Self::OnClickedRetireButton),
-                        BattleButton("バトルに戻る", Hue::Gold).OnTap(this, &Self::OnClickedBattleButton)})
+                   PopupBody(820, 0, std::move(body),
+                             {BattleButton("撤退する", Hue::Red).OnTap(this, &Self::OnClickedRetireButton),
+                              BattleButton("バトルに戻る", Hue::Gold).OnTap(this, &Self::OnClickedBattleButton)})
                        .Named("Pause")
                        .As(objPopupPause),
                    PopupBody(680, 250, Message("バトルから撤退しますか？\n消費したポイントは戻りません。"),

@@ -7,6 +7,7 @@
 #include "battle/core/attack_unit_turn_manager.h"
 #include "battle/data/battle_local_save_utility.h"
 #include "battle/data/battle_parameters.h"
+#include "battle/debug/unit_data_editor_save_data.h"
 #include "battle/hud/battle_switches.h"
 #include "battle/hud/pause_panel_controller.h"
 #include "battle/mode/battle_auto_lap_controller.h"
@@ -185,6 +186,16 @@ void QuestBattleManagerBase::NormalSkillAction() { StartAutoSkillCheck(*this); }
 void QuestBattleManagerBase::OnClickBackButton() { AnswerBattleBackKey(*this); }
 
 bool QuestBattleManagerBase::HasRetired() const { return pausePanelController->isRetire; }
+
+void QuestBattleManagerBase::replaceUnitEditorSaveData() {
+  const auto editor = UnitDataEditorSaveData::Load();
+  if (!editor || !BattleData) return;
+  editor->ReplaceAllyUnitData(BattleData->deck->allyUnits);
+  const auto& waves = BattleData->questPart->questWaves;
+  for (size_t w = 0; w < editor->WaveList.size() && w < waves.size(); ++w) {
+    editor->ReplaceEnemyUnitData(waves[w]->enemyUnits, static_cast<int>(w));
+  }
+}
 
 const QuestWaveData& QuestBattleManagerBase::CurrentWaveData() const { return questWaveController->CurrentWave(); }
 

@@ -37,6 +37,8 @@ class QuestBattleManagerBase : public BattleManager, public IBattleBackButtonInt
 
   bool IsResumed() const { return BattleSaveData->questBattleDataId > 0; }
   void SaveBattleData(bool isAfterContinue);
+  // Applies the developers' stored unit-data editor record to this battle's units, when there is one. No caller.
+  void replaceUnitEditorSaveData();
   // The wave's units have appeared.
   void BattleRestart();
   // The banners' taps.

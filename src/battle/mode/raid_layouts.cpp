@@ -14,10 +14,10 @@ namespace Lumo {
 using namespace ui;
 
 Node RaidStartAnimController::Layout() {
-  const Node title = Column({Lettering("BOSS BATTLE", Palette::Gold),
-                             Label("みんなで力を合わせて討伐しよう").FontSize(TypeSize::Large)})
-                         .Align(Anchor::Center)
-                         .Gap(4);
+  const Node title = Column({Lettering("BOSS BATTLE", Palette::Gold).Align(Anchor::Center),
+                             Label("みんなで力を合わせて討伐しよう").FontSize(TypeSize::Large).Align(Anchor::Center)})
+                         .Gap(4)
+                         .Width(1000);
   return Stack({WaveCutin("final", title, Palette::Red).As(startAnim)}).OnScreen(StageOrder::kWaveCutin);
 }
 

@@ -1,6 +1,6 @@
 #include "engine/scene/catalogue.h"
 
-#include "base/seq.h"
+#include <stdexcept>
 
 namespace Lumo {
 namespace {
@@ -27,14 +27,33 @@ void Catalogue::AddTemplate(std::string name, ui::Node node) {
   templates[std::move(name)] = Unowned([node] { return node; });
 }
 
-bool Catalogue::HasScene(const std::string& name) const { return scenes.contains(name); }
-const std::vector<ui::Node>& Catalogue::SceneRoots(const std::string& name) const { return scenes.at(name); }
+void Catalogue::AddDeveloperScene(std::string name, std::vector<ui::Node> roots) {
+  developerNames.insert(name);
+  AddScene(std::move(name), std::move(roots));
+}
+
+void Catalogue::AddDeveloperTemplate(std::string name, ui::Node node) {
+  developerNames.insert(name);
+  AddTemplate(std::move(name), std::move(node));
+}
+
+bool Catalogue::HasScene(const std::string& name) const { return scenes.contains(name) && !IsHidden(name); }
+
+const std::vector<ui::Node>& Catalogue::SceneRoots(const std::string& name) const {
+  if (IsHidden(name)) throw std::out_of_range("There is no scene named " + name);
+  return scenes.at(name);
+}
 
 std::vector<std::string> Catalogue::SceneNames() const {
-  return seq::Select(scenes, [](const auto& entry) { return entry.first; });
+  std::vector<std::string> names;
+  for (const auto& [name, roots] : scenes) {
+    if (!IsHidden(name)) names.push_back(name);
+  }
+  return names;
 }
 
 ui::Node Catalogue::Template(const std::string& name, const TemplateArgs& args) const {
+  if (IsHidden(name)) return ui::Node();
   const auto found = templates.find(name);
   return found != templates.end() ? found->second(args) : ui::Node();
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ class Catalogue {
   void AddScene(std::string name, std::vector<ui::Node> roots);
   void AddTemplate(std::string name, ui::Node node);
   void AddTemplate(std::string name, TemplateFactory factory);
+  // The developers' own scenes and templates: unknown to every lookup until the developer tools are opened.
+  void AddDeveloperScene(std::string name, std::vector<ui::Node> roots);
+  void AddDeveloperTemplate(std::string name, ui::Node node);
+  // Sections may register before the switch is read, so the marks are kept and only the lookups look at this.
+  void SetDeveloperToolsOpen(bool isOpen) { areDeveloperToolsOpen = isOpen; }
 
   bool HasScene(const std::string& name) const;
   // Throws std::out_of_range for an unknown name.
@@ -34,7 +40,11 @@ class Catalogue {
   ui::Node Template(const std::string& name, const TemplateArgs& args = {}) const;
 
  private:
+  bool IsHidden(const std::string& name) const { return !areDeveloperToolsOpen && developerNames.contains(name); }
+
   std::map<std::string, std::vector<ui::Node>> scenes;
+  std::set<std::string> developerNames;
+  bool areDeveloperToolsOpen = false;
   std::map<std::string, Callback<ui::Node(const TemplateArgs&)>> templates;
 };
 

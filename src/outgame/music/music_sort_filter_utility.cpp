@@ -7,16 +7,11 @@
 #include "data/save/sort_options.h"
 
 namespace Lumo {
-namespace {
 
-// A filter map restricts only when it holds a key on and a key off.
-bool Restricts(const FlagMap& flags) {
-  const bool anyOn = seq::Any(flags, [](const auto& entry) { return entry.second; });
-  const bool anyOff = seq::Any(flags, [](const auto& entry) { return !entry.second; });
-  return anyOn && anyOff;
+bool MusicSortFilterUtility::Restricts(const FlagMap& flags) {
+  return seq::Any(flags, [](const auto& entry) { return entry.second; }) &&
+         seq::Any(flags, [](const auto& entry) { return !entry.second; });
 }
-
-}  // namespace
 
 SharedList<MusicDataEntity> MusicSortFilterUtility::SortAndFilter(const SharedList<MusicDataEntity>& entities,
                                                                   const MusicSortOption& option) {

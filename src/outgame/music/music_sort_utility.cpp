@@ -6,14 +6,10 @@
 #include "core/util/time_util.h"
 #include "data/master/music_repositories.h"
 #include "data/save/sort_options.h"
+#include "outgame/music/music_sort_filter_utility.h"
 
 namespace Lumo {
 namespace {
-
-bool Restricts(const FlagMap& flags) {
-  return seq::Any(flags, [](const auto& entry) { return entry.second; }) &&
-         seq::Any(flags, [](const auto& entry) { return !entry.second; });
-}
 
 bool IsOn(const FlagMap& flags, const std::string& key) {
   const bool* flag = flags.Find(key);
@@ -56,14 +52,14 @@ SharedList<MusicDataRecord> MusicSortUtility::SortAndFilter(const SharedList<Mus
 }
 
 bool MusicSortUtility::isTargetCharacter(const MusicSortOption& option, const MusicDataRecord& record) {
-  if (!Restricts(option.filterCharList)) return true;
+  if (!MusicSortFilterUtility::Restricts(option.filterCharList)) return true;
   return seq::Any(MusicCharacterMstModelRepository::Instance()->GetAllByMusicMstId(record.musicMstId),
                   [&](const auto& pair) { return IsOn(option.filterCharList, std::to_string(pair->characterMstId)); });
 }
 
 // Unlike the entity filter, an attribute without a key drops the memory.
 bool MusicSortUtility::isTargetAttribute(const MusicSortOption& option, const MusicDataRecord& record) {
-  if (!Restricts(option.filterAttributeList)) return true;
+  if (!MusicSortFilterUtility::Restricts(option.filterAttributeList)) return true;
   return IsOn(option.filterAttributeList, AttributeOf(record.musicMstId));
 }
 

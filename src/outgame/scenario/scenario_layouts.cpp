@@ -223,10 +223,10 @@ Node StaffRollView::Layout() {
   const auto credit = [](const char* role, const char* names) {
     return Column({Title(role).TextColor(Palette::Caption), Title(names).FontSize(50)}).Gap(16);
   };
-  Node roll =
-      Column({Title("ルーモ ～星灯りの旅団～").FontSize(80).TextColor(Palette::Gold),
-              credit("出演", "ルカ　ガレック　ミナ　フウカ\nセレネ　ルミ　アカネ　ココ"), credit("制作", "星くず工房"),
-              credit("提供", "Lantern Works"), credit("そして", "旅をともにしてくれた あなた")});
+  Node roll = Column({Title("ルーモ ～星灯りの旅団～").FontSize(80).TextColor(Palette::Gold),
+                      credit("出演", "ルカ　ガレック　ミナ　フウカ\nセレネ　ルミ　アカネ　ココ\nアルドリク"),
+                      credit("制作", "星くず工房"), credit("提供", "Lantern Works"),
+                      credit("そして", "旅をともにしてくれた あなた")});
   const TweenOptions scrolling = {
       .curve = Ease::Linear, .manual = true, .onFinished = Method(this, &StaffRollView::AnimationEnd)};
   return Stack(

@@ -107,16 +107,12 @@ void DressRoomView::MarkWorn(int characterDressMstId) {
 }
 
 void DressRoomView::onShowConditionPopup(const DressListPrefab::ClassDressData& entry) {
-  const std::string title = Localize("開放条件");
   if (entry.missionMst) {
-    objPopupMissionCondition->SetUI({.missionMst = entry.missionMst, .missionData = entry.missionData});
-    PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objPopupMissionCondition->Object(), title);
-    objPopupMissionCondition->OpenCompletePopup.Remove(Method(this, &DressRoomView::openCompletePopup));
-    objPopupMissionCondition->OpenCompletePopup.Add(Method(this, &DressRoomView::openCompletePopup));
-    return;
+    return objPopupMissionCondition->Open({.missionMst = entry.missionMst, .missionData = entry.missionData},
+                                          Method(this, &DressRoomView::openCompletePopup));
   }
   objPopupCondition->SetUI({.message = entry.strTitle});
-  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objPopupCondition->Object(), title);
+  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objPopupCondition->Object(), Localize("開放条件"));
 }
 
 void DressRoomView::onChangeDress(int voiceRoomCharacterMstId, int characterDressMstId) {
@@ -124,17 +120,9 @@ void DressRoomView::onChangeDress(int voiceRoomCharacterMstId, int characterDres
 }
 
 void DressRoomView::openCompletePopup(const MissionElementView::ClassRecieveData& reward) {
-  missionReceiveResultPrefab->SetUI({.name = reward.name,
-                                     .message = reward.message,
-                                     .objectId = reward.objectId,
-                                     .num = reward.num,
-                                     .presentType = reward.presentType});
-  PopupManager::Instance()->SetActiveMiniLoading(false);
-  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, missionReceiveResultPrefab->Object(),
-                                      Localize("報酬受け取り"), nullptr, Guard([this] {
-                                        MdwSoundMng::Instance()->PlaySe("common", "se_acquisition");
-                                        if (controller) controller->ReloadAndSetUI();
-                                      }));
+  PopupMissionCondition::ShowReward(missionReceiveResultPrefab, reward, Guard([this] {
+                                      if (controller) controller->ReloadAndSetUI();
+                                    }));
 }
 
 // The screen.

@@ -7,6 +7,7 @@
 
 namespace Lumo {
 
+class MissionReceiveResultView;
 struct MissionMstRecord;
 struct UserMissionDataRecord;
 
@@ -19,6 +20,12 @@ class PopupMissionCondition : public Component {
 
   ui::Node Layout();
   void SetUI(const ClassPopupData& data);
+  // Fills and opens it titled "開放条件"; `onReceived` hears of a reward collected, by one connection however often
+  // it is opened.
+  void Open(const ClassPopupData& data, const Callback<void(const MissionElementView::ClassRecieveData&)>& onReceived);
+  // The collected reward in its result popup; `onOpened` runs as it opens, with the sound of the acquisition.
+  static void ShowReward(const Ref<MissionReceiveResultView>& view, const MissionElementView::ClassRecieveData& reward,
+                         Callback<> onOpened);
 
   Event<const MissionElementView::ClassRecieveData&> OpenCompletePopup;
 

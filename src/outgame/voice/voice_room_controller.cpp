@@ -137,13 +137,9 @@ void VoiceRoomView::Connect(VoiceListPrefab& cell) {
 }
 
 void VoiceRoomView::onShowConditionPopup(const VoiceListPrefab::ClassVoiceData& entry) {
-  const std::string title = Localize("開放条件");
   if (entry.missionMst) {
-    objPopupMissionCondition->SetUI({.missionMst = entry.missionMst, .missionData = entry.missionData});
-    PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objPopupMissionCondition->Object(), title);
-    objPopupMissionCondition->OpenCompletePopup.Remove(Method(this, &VoiceRoomView::openCompletePopup));
-    objPopupMissionCondition->OpenCompletePopup.Add(Method(this, &VoiceRoomView::openCompletePopup));
-    return;
+    return objPopupMissionCondition->Open({.missionMst = entry.missionMst, .missionData = entry.missionData},
+                                          Method(this, &VoiceRoomView::openCompletePopup));
   }
   openConditionPopup(entry);
 }
@@ -159,17 +155,9 @@ void VoiceRoomView::openConditionPopup(const VoiceListPrefab::ClassVoiceData& en
 }
 
 void VoiceRoomView::openCompletePopup(const MissionElementView::ClassRecieveData& reward) {
-  missionReceiveResultPrefab->SetUI({.name = reward.name,
-                                     .message = reward.message,
-                                     .objectId = reward.objectId,
-                                     .num = reward.num,
-                                     .presentType = reward.presentType});
-  PopupManager::Instance()->SetActiveMiniLoading(false);
-  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, missionReceiveResultPrefab->Object(),
-                                      Localize("報酬受け取り"), nullptr, Guard([this] {
-                                        MdwSoundMng::Instance()->PlaySe("common", "se_acquisition");
-                                        if (controller) controller->ReloadAndSetUI();
-                                      }));
+  PopupMissionCondition::ShowReward(missionReceiveResultPrefab, reward, Guard([this] {
+                                      if (controller) controller->ReloadAndSetUI();
+                                    }));
 }
 
 // The screen.

@@ -172,7 +172,7 @@ Node VersatileGachaView::Stage(const Performer& performer) {
 }
 
 Node VersatileGachaNormalView::Layout() {
-  return Stage({"Title/luka", PlayVoiceType::IntroAldric, PlayVoiceType::ChantAldric, PlayVoiceType::FireAldric});
+  return Stage({"Title/aldric", PlayVoiceType::IntroAldric, PlayVoiceType::ChantAldric, PlayVoiceType::FireAldric});
 }
 
 Node VersatileGachaRareView::Layout() {

@@ -286,7 +286,8 @@ void CardEnhanceMaterialListView::PlayFadeAnim() {
     tween->SetEnabled(false);
   }
   textGetExp->SetAlpha(1);
-  textExpMusicSkill->SetAlpha(0);
+  // Hidden through its tween, whose group the memory's alternation shows again: the text's own colour stays opaque.
+  tweenAlphaMusic->SetTweenFactor(0);
 }
 
 Routine CardEnhanceMaterialListView::Fade(Ref<TweenAlpha> tween) {

@@ -26,6 +26,11 @@ void SuperEvolutionStatus::initializeUI() {
 template <class T>
 void SuperEvolutionStatus::setText(const Ref<UiText>& text, const SuperEvolutionStatusData<T>& data) {
   text->SetText(Format("{0}", data.statusValue));
+  setTextColor(text, data);
+}
+
+template <class T>
+void SuperEvolutionStatus::setTextColor(const Ref<UiText>& text, const SuperEvolutionStatusData<T>& data) {
   text->color = IsZero(data.bonusStatusValue) ? Palette::White : bonusColor;
 }
 

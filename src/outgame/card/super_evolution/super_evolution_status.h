@@ -48,6 +48,9 @@ class SuperEvolutionStatus : public Component {
  private:
   template <class T>
   void setText(const Ref<UiText>& text, const SuperEvolutionStatusData<T>& data);
+  // White without a gain, else the column's colour.
+  template <class T>
+  void setTextColor(const Ref<UiText>& text, const SuperEvolutionStatusData<T>& data);
 };
 
 }  // namespace Lumo::Card::SuperEvolution

@@ -1,0 +1,37 @@
+#include "battle/debug/speed_chaecker.h"
+
+#include <algorithm>
+
+#include "battle/unit/general_unit_controller.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/ui_text.h"
+
+namespace Lumo {
+
+void SpeedChaecker::OnFirstFrame() {
+  if (!SpeedDebug) SpeedDebug = Object()->Find("SpeedDebug");
+}
+
+void SpeedChaecker::Init(const UnitList& allyUnits, const UnitList& enemyUnits) {
+  OnFirstFrame();
+  atkUnitList = Joined(allyUnits, enemyUnits);
+  for (const auto& child : SpeedDebug->Children()) child->DestroyNow();
+  rows.clear();
+  for (size_t i = 0; i < atkUnitList.size(); ++i) {
+    const UnitRef& unit = atkUnitList[i];
+    ui::Node row = DebugContainer;
+    const Ref<SceneObject> made =
+        Instantiate(row.At(Anchor::TopLeft, 0, -kRowPitch * static_cast<float>(i)).Scale(1), SpeedDebug);
+    if (unit) made->Find("name")->GetComponent<UiText>()->SetText(unit->unitData->name);
+    rows.push_back({unit, made->Find("Slider")->GetComponent<UiSlider>()});
+  }
+}
+
+void SpeedChaecker::setData() {
+  for (const SpeedRow& row : rows) {
+    if (!row.unit || !row.bar) continue;
+    row.bar->SetValueSilently(std::min(row.unit->CurrentSpeed / GeneralUnitController::MaxSpeed, 1.0f));
+  }
+}
+
+}  // namespace Lumo

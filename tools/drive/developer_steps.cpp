@@ -1,0 +1,90 @@
+// Steps for the developers' tools, which need `developer on`: the battle console and the speed view.
+#include <cmath>
+
+#include "base/format.h"
+#include "base/seq.h"
+#include "battle/debug/debug_window_controller.h"
+#include "battle/debug/speed_chaecker.h"
+#include "battle/hud/pause_panel_controller.h"
+#include "battle/unit/general_unit_controller.h"
+#include "battle/unit/unit_manager.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/ui_text.h"
+#include "engine/ui/ui_text_field.h"
+#include "tools/drive/battle_units.h"
+#include "tools/drive/client.h"
+
+namespace Lumo::Drive {
+namespace {
+
+// open debug window: shows the console of the running battle, as a developer's own tool would.
+void OpenDebugWindow(Client& client, Arguments&) {
+  BattleManager& battle = RunningBattle();
+  const auto window = battle.pausePanelController->DebugWindow;
+  if (!window) throw Failure("This battle has no debug window");
+  window->Show(battle);
+  client.RunFor(0.2f);
+}
+
+// choose NAME ENTRY: picks the entry that begins with ENTRY in the shown choice list NAME, as a finger that scrolled to
+// it would.
+void Choose(Client& client, Arguments& arguments) {
+  const std::string name = arguments.Word();
+  const std::string entry = arguments.Rest();
+  for (const auto& dropDown : Scenes::FindComponents<UiDropDown>()) {
+    if (dropDown->Object()->name != name || !dropDown->Object()->IsActiveInHierarchy()) continue;
+    const auto& options = dropDown->Options();
+    const auto found = seq::FindIndex(options, [&](const std::string& option) { return option.starts_with(entry); });
+    if (found < 0) throw Failure(Format("{0} has no entry {1}", name, entry));
+    dropDown->SetValue(found);
+    client.RunFor(0.1f);
+    return;
+  }
+  throw Failure("No choice list named " + name + " is shown");
+}
+
+// expect speed rows: one row per unit of both sides, each with that unit's name and its own gauge, never above full.
+void ExpectSpeedRows(Client&, Arguments&) {
+  const auto view = Scenes::FindComponent<SpeedChaecker>();
+  if (!view) throw Failure("There is no speed view");
+  const BattleManager& battle = RunningBattle();
+  const size_t units =
+      battle.AllyUnitManager->GetUnitList(false).size() + battle.EnemyUnitManager->GetUnitList(false).size();
+  const auto rows = view->Object()->Find("SpeedDebug")->Children();
+  if (rows.size() != units) throw Failure(Format("{0} speed rows for {1} units", rows.size(), units));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const UnitRef& unit = view->atkUnitList.at(i);
+    const float bar = rows[i]->Find("Slider")->GetComponent<UiSlider>()->Value();
+    if (bar > 1) throw Failure(Format("Speed row {0} is above full", i + 1));
+    if (!unit) continue;
+    const float wanted = std::min(unit->CurrentSpeed / GeneralUnitController::MaxSpeed, 1.0f);
+    if (std::abs(bar - wanted) > 1e-4f)
+      throw Failure(Format("Speed row {0} shows {1}, its unit {2}", i + 1, bar, wanted));
+    if (rows[i]->Find("name")->GetComponent<UiText>()->Text() != unit->unitData->name) {
+      throw Failure(Format("Speed row {0} is not named after its unit", i + 1));
+    }
+  }
+}
+
+// expect console items N: the page of the battle console holds N items.
+void ExpectConsoleItems(Client&, Arguments& arguments) {
+  const auto window = RunningBattle().pausePanelController->DebugWindow;
+  if (!window) throw Failure("This battle has no debug window");
+  const int wanted = arguments.Integer();
+  if (window->ItemCount() != wanted) throw Failure(Format("The console holds {0} items", window->ItemCount()));
+}
+
+// expect no speed rows: the speed view is not in the scene at all.
+void ExpectNoSpeedView(Client&, Arguments&) {
+  if (Scenes::FindObject("DebugArea")) throw Failure("The scene holds a speed view");
+}
+
+const Step<Client> kSteps[] = {
+    {"open debug window", OpenDebugWindow},      {"choose", Choose},
+    {"expect speed rows", ExpectSpeedRows},      {"expect console items", ExpectConsoleItems},
+    {"expect no speed view", ExpectNoSpeedView},
+};
+
+}  // namespace
+}  // namespace Lumo::Drive
