@@ -3,6 +3,7 @@
 #include "api/endpoints/pvp_api.h"
 #include "api/endpoints/quest_battle_data_api.h"
 #include "api/endpoints/user_api.h"
+#include "api/recovery/error_api_sync_logic.h"
 #include "api/recovery/error_api_sync_manager.h"
 #include "api/retry_manager.h"
 #include "api/server_time_utility.h"
@@ -46,6 +47,14 @@ void QuitOpenBattle(const std::string& key, void (*quit)(int64_t, const OnSucces
     Preferences::Save();
   });
   quit(str::TryParseLong(Preferences::GetString(key)).value_or(0), forget, &LogReasons);
+}
+
+// Settles the calls that an earlier run left unfinished. Their answers would also have said whether the stones
+// changed, so the stones are asked for again too.
+Routine SettleUnfinishedCalls() {
+  const bool anyUnfinished = !RecoverApiRepository::Instance()->allRecordList().empty();
+  co_await ErrorApiSyncManager::RetryApiCheck();
+  if (anyUnfinished) LumoShell::Instance()->SyncGemBalance();
 }
 
 }  // namespace
@@ -95,7 +104,7 @@ Routine TopController::startGame() {
       isUserDataStored = operation->IsSucceeded();
       if (!isUserDataStored) continue;
     }
-    co_await ErrorApiSyncManager::RetryApiCheck();
+    co_await SettleUnfinishedCalls();
     if (restoreSavedBattleCheckPoint()) co_await OfferResume();
     QuitOpenBattle("ArenaBattle_BattleId", &PvpApi::PvpQuitBattle);
     QuitOpenBattle("ArenaBattle_ChallengeCup_BattleId", &ChallengeCupApi::QuitBattle);
@@ -119,7 +128,7 @@ Routine TopController::startTutorial() {
   do {
     co_await LogIn(operation);
     if (!hasLoggedIn()) co_return GiveUpStart();
-    co_await ErrorApiSyncManager::RetryApiCheck();
+    co_await SettleUnfinishedCalls();
     co_await Passing(&TopController::checkInnerMaintenance);
     operation = AppApiOperation::Run(&GetMasterData);
     co_await operation;
