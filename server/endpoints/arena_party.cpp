@@ -1,5 +1,4 @@
-// The parties of the three arena modes, and the rules of the challenge cup and the limited arena. Nobody is matched
-// here.
+// The parties of the three arena modes. Nobody is matched here.
 #include "api/records/challenge_cup_records.h"
 #include "api/records/limited_arena_records.h"
 #include "api/records/pvp_records.h"
@@ -74,20 +73,6 @@ Shared<DeckDataRecord> SaveArenaDeck(Player& player, const Shared<DeckDataRecord
   return deck;
 }
 
-// The id −1 asks for the cup that is running.
-ChallengeCupUserDataRes CupIndex(Player& player, const ChallengeCupUserDataReq& request) {
-  ChallengeCupUserDataRes res;
-  res.ChallengeCupMst =
-      request.challengeCupMstId == -1
-          ? Running<ChallengeCupMstRecord>(player)
-          : Require(FindMaster(player, &ChallengeCupMstRecord::challengeCupMstId, request.challengeCupMstId));
-  res.ChallengeCupRuleMstList =
-      FindAll(player.Master<ChallengeCupRuleMstRecord>(), &ChallengeCupRuleMstRecord::challengeCupMstId,
-              res.ChallengeCupMst->challengeCupMstId);
-  return res;
-}
-LUMO_ENDPOINT(Endpoints::ChallengeCupData, CupIndex);
-
 ChallengeCupDeckDataEditListRes CupDecks(Player& player, const ChallengeCupUserDataReq& request) {
   Require(FindMaster(player, &ChallengeCupMstRecord::challengeCupMstId, request.challengeCupMstId));
   ChallengeCupDeckDataEditListRes res;
@@ -96,10 +81,14 @@ ChallengeCupDeckDataEditListRes CupDecks(Player& player, const ChallengeCupUserD
 }
 LUMO_ENDPOINT(Endpoints::ChallengeCupMainDeckForEdit, CupDecks);
 
+// The first party saved in a cup is the one shown on the cup's screen and fought against.
 ChallengeCupDeckDataEditRes EditCupDeck(Player& player, const ChallengeCupDeckDataSetReq& request) {
-  return ContentOf<ChallengeCupDeckDataEditRes>(
-      player,
-      SaveArenaDeck(player, request.DeckData, request.DeckUnitDataList, request.DeckCardDataList, request.ExDeckData));
+  if (Require(request.DeckData)->type != "challengeCup") throw Refusal("このパーティは保存できません。");
+  const auto deck =
+      SaveArenaDeck(player, request.DeckData, request.DeckUnitDataList, request.DeckCardDataList, request.ExDeckData);
+  const auto season = FindOrAdd(player, &ChallengeCupUserSeasonDataRecord::challengeCupMstId, deck->objectId);
+  if (season->mainDeckDataId == 0 && deck->cost > 0) season->mainDeckDataId = deck->deckDataId;
+  return ContentOf<ChallengeCupDeckDataEditRes>(player, deck);
 }
 LUMO_ENDPOINT(Endpoints::ChallengeCupEditDeck, EditCupDeck);
 
