@@ -2,6 +2,7 @@
 #include "battle/mode/arena_battle_manager.h"
 #include "engine/scene/catalogue.h"
 #include "outgame/arena/arena_select_controller.h"
+#include "outgame/arena/challenge_cup_result_controller.h"
 #include "outgame/arena/pvp_controller.h"
 #include "outgame/arena/pvp_event_controller.h"
 #include "outgame/arena/pvp_party_controller.h"
@@ -16,6 +17,7 @@ const CatalogueSection kArena([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::PvpSelect, {ui::View<ArenaSelectController>()});
   catalogue.AddScene(SceneName::PvpTop, {ui::View<PvpController>()});
   catalogue.AddScene(SceneName::PvpEventTop, {ui::View<PvpEventController>()});
+  catalogue.AddScene(SceneName::PvpEventResult, {ui::View<ChallengeCupResultController>()});
   catalogue.AddScene(SceneName::PvpParty, {ui::View<PvpPartyController>()});
   catalogue.AddScene(SceneName::PvpPartyExCard, {ui::View<PvpPartyExCardController>()});
   catalogue.AddScene(SceneName::PvpResult, {ui::View<PvpResultController>()});

@@ -28,7 +28,7 @@ using namespace ui;
 namespace {
 
 constexpr float kRankIcon = 96;
-constexpr float kUnitIcon = kIconSize * 0.62f;
+constexpr float kUnitIcon = kIconSize * 0.5f;
 
 Node RankIcon(Ref<UiImage>& background, Ref<UiImage>& number, float size) {
   return Stack({Image().Fitted(Fit::Contain).As(background), Image()
@@ -46,19 +46,19 @@ Node StatOf(std::string name, Ref<UiText>& value) { return Stat(std::move(name),
 // The blocks of a player.
 
 Node PvpUserInfoView::Layout() {
-  return Row({Image().Size(72, 72).As(imageUserIcon),
-              Column({Row({Title().As(textRanking).Width(90), Label().Bold().Plain().As(textName).Grow()})
+  return Row({Image().Size(64, 64).As(imageUserIcon),
+              Column({Row({Title().As(textRanking).Width(80), Label().Bold().Plain().As(textName).Grow()})
                           .Gap(8)
-                          .Height(34),
-                      Row({View<UserSymbolView>().As(userSymbolView).Grow(), Caption("戦力"),
-                           Number().As(textPartyStrength).Width(90)})
-                          .Gap(8)
-                          .Height(28)})
+                          .Height(32),
+                      Row({View<UserSymbolView>().As(userSymbolView).Width(180), Caption("戦力"),
+                           Number().As(textPartyStrength).Width(80)})
+                          .Gap(6)
+                          .Height(26)})
                   .Gap(4)
                   .Grow(),
-              View<PvpRankParts>().As(rankParts).Width(120)})
-      .Gap(12)
-      .Height(76);
+              View<PvpRankParts>().As(rankParts).Width(100)})
+      .Gap(10)
+      .Height(66);
 }
 
 Node PvpUserBattleRecordView::Layout() {
@@ -71,30 +71,34 @@ Node PvpUserBattleRecordView::Layout() {
 Node PvpUnitIconListView::Layout() {
   std::vector<Node> places;
   for (UnitIconViewObject& place : unitIcons) {
-    places.push_back(LongTappable(Stack({Image(Art::Well()), Stack({}).Scale(0.62f).As(place.iconParent)}))
+    places.push_back(LongTappable(Stack({Image(Art::Well()), Stack({}).Scale(0.5f).As(place.iconParent)}))
                          .As(place.longTap)
                          .Size(kUnitIcon, kUnitIcon)
                          .As(place.unitRoot));
   }
-  return Row(std::move(places)).Gap(8).Align(Anchor::Left).Height(kUnitIcon);
+  return Row(std::move(places))
+      .Gap(8)
+      .Align(Anchor::Left)
+      .Size(PvpUnitIconListView::kUnitIcons * (kUnitIcon + 8), kUnitIcon);
 }
 
 // The opponent choice.
 
 Node PvpOpponentSelectViewElement::Layout() {
-  return Cell(Row({Column({View<PvpUserInfoView>().As(userInfoView), View<PvpUnitIconListView>().As(unitIconListView)})
-                       .Gap(6)
-                       .Grow(),
-                   Column({Caption("獲得予定P"),
-                           Number().FontSize(30).TextColor(Palette::Gold).As(estimationWinPointLabel),
-                           SmallButton("選択", Hue::Gold)
-                               .Named("SelectOpponent")
-                               .OnTap(this, &PvpOpponentSelectViewElement::OnClickSelect)})
-                       .Gap(6)
-                       .Width(150)})
-                  .Gap(12)
-                  .Padding(12, 6))
-      .Height(152);
+  return Cell(
+             Row({View<PvpUserInfoView>().As(userInfoView).Width(480), View<PvpUnitIconListView>().As(unitIconListView),
+                  Column({Row({Caption("獲得予定P"),
+                               Number().FontSize(28).TextColor(Palette::Gold).As(estimationWinPointLabel)})
+                              .Gap(6)
+                              .Height(34),
+                          SmallButton("選択", Hue::Gold)
+                              .Named("SelectOpponent")
+                              .OnTap(this, &PvpOpponentSelectViewElement::OnClickSelect)})
+                      .Gap(4)
+                      .Width(170)})
+                 .Gap(12)
+                 .Padding(12, 4))
+      .Height(92);
 }
 
 Node PvpOpponentSelectView::Layout() {
@@ -103,14 +107,14 @@ Node PvpOpponentSelectView::Layout() {
     opponents.push_back(
         View<PvpOpponentSelectViewElement>().As(elements).Named("Opponent" + std::to_string(index + 1)));
   return PopupBody(
-      1040, 0,
-      Column({Heading("あなた"), View<PvpUserInfoView>().As(userInfoView),
-              Row({View<PvpUnitIconListView>().As(unitIconListView),
-                   View<PvpUserBattleRecordView>().As(battleRecordView).Grow()})
-                  .Gap(16)
-                  .Height(kUnitIcon),
-              Divider(), Heading("対戦相手を選択してください"), Column(std::move(opponents)).Gap(8)})
-          .Gap(8),
+      1180, 0,
+      Column(
+          {Row({View<PvpUserInfoView>().As(userInfoView).Width(480), View<PvpUnitIconListView>().As(unitIconListView)})
+               .Gap(12)
+               .Height(kUnitIcon + 6),
+           View<PvpUserBattleRecordView>().As(battleRecordView), Divider(), Heading("対戦相手を選択してください"),
+           Column(std::move(opponents)).Gap(6)})
+          .Gap(6),
       {Button("対戦者更新").Named("RenewOpponents").OnTap(this, &PvpOpponentSelectView::OnRequestChangeOpponents),
        CloseButton()});
 }
