@@ -8,6 +8,7 @@
 #include "data/master/quest_repositories.h"
 #include "data/master/records/card.h"
 #include "data/master/records/card_growth.h"
+#include "data/master/records/challenge_cup.h"
 #include "data/master/records/evolution.h"
 #include "data/master/records/limited_arena.h"
 #include "data/master/records/music.h"
@@ -229,6 +230,7 @@ const Step<Supervisor> kSteps[] = {
     {"server set master awakening", SetMaster<EvolutionCardMstRecord, &EvolutionCardMstRecord::evolutionCardMstId>},
     {"server set master show chara", SetMaster<ShowCharaDetailMstRecord, &ShowCharaDetailMstRecord::showCode>},
     {"server set master limited arena", SetMaster<LimitedArenaMstRecord, &LimitedArenaMstRecord::limitedArenaMstId>},
+    {"server set master cup", SetMaster<ChallengeCupMstRecord, &ChallengeCupMstRecord::challengeCupMstId>},
     {"server set master skill effect",
      SetMaster<SkillEffectiveMstRecord, &SkillEffectiveMstRecord::skillEffectiveMstId>},
     {"server set master song effect",

@@ -45,6 +45,9 @@ void PvpPartyController::Initialize(const Shared<BaseInitialData>& data) {
   BgmCallLogic::PlayBgmArenaSelect();
   isInit = false;
   PopupManager::Instance()->SetActiveMiniLoading(true);
+  // At once, so that a back key before the pages are built already leads to the arena hub.
+  const auto arena = data.As<ArenaBaseEntity>();
+  if (arena && arena->IsForceTransitionEdit) ChangeBackTransitionFlowPvpSelect(data);
   StartRoutine(SetUp(data ? data : MakeShared<BaseInitialData>()));
 }
 
@@ -57,8 +60,6 @@ Routine PvpPartyController::SetUp(Shared<BaseInitialData> data) {
                     : pageMode == PageMode::ChallengeCup
                         ? static_cast<IPvpPartyController*>(&*challengeCupPartyController)
                         : nullptr;
-  const auto arena = data.As<ArenaBaseEntity>();
-  if (arena && arena->IsForceTransitionEdit) ChangeBackTransitionFlowPvpSelect(data);
   if (data->InitParamType == "InitPvpParty") {
     // Coming back keeps the pages, and with them edits not yet saved, as every other entry does.
     partyController = &*arenaPartyController;

@@ -1,0 +1,62 @@
+// Steps for the challenge cup and the limited arena: the player's season as the server keeps it, and the cup's rules.
+#include "base/json.h"
+#include "base/seq.h"
+#include "data/master/records/challenge_cup.h"
+#include "data/master/records/limited_arena.h"
+#include "data/player/records/challenge_cup_records.h"
+#include "data/player/records/limited_arena_records.h"
+#include "server/player/rows.h"
+#include "tools/drive/supervisor.h"
+
+namespace Lumo::Drive {
+namespace {
+
+// A field of a record from "FIELD VALUE": VALUE is JSON, and a date-time is the number of seconds before now.
+template <class Record>
+void SetRecordField(Server::Player& player, Record& record, Arguments& arguments) {
+  const FieldInfo* field = TypeOf<Record>().Field(arguments.Word());
+  if (!field) throw Failure("There is no such field of the season");
+  std::string value = arguments.Rest();
+  if (field->type().kind == TypeKind::DateTime) {
+    *static_cast<DateTime*>(field->In(&record)) = player.Now().AddSeconds(-std::stod(value));
+    return;
+  }
+  if (field->type().kind == TypeKind::String) value = Json::Write(value);
+  Json::ReadValue(field->type(), field->In(&record), value);
+}
+
+// "FIELD VALUE": the player's season in the first cup, such as `consecutiveVictories 2`.
+void SetCup(Supervisor& supervisor, Arguments& arguments) {
+  ChangePlayer(supervisor, [&](Server::Player& player) {
+    const auto season = Server::FindOrAdd(player, &ChallengeCupUserSeasonDataRecord::challengeCupMstId, 1);
+    SetRecordField(player, *season, arguments);
+  });
+}
+
+// "N": the running cup's cost cap.
+void SetCupCostCap(Supervisor& supervisor, Arguments& arguments) {
+  const int cap = arguments.Integer();
+  supervisor.Server().EditData([&](Server::GameData& data) {
+    const auto rows = seq::Select(data.Table<ChallengeCupRuleMstRecord>(),
+                                  [](const auto& row) { return MakeShared<ChallengeCupRuleMstRecord>(*row); });
+    for (const auto& row : rows) {
+      if (row->ruleType == "LESS_COST") row->value = cap;
+    }
+    data.SetTable(rows);
+  });
+}
+
+// "FIELD VALUE": the player's season in the first limited arena, such as `userId 0` for one who takes no part.
+void SetLimitedArena(Supervisor& supervisor, Arguments& arguments) {
+  ChangePlayer(supervisor, [&](Server::Player& player) {
+    const auto season = Server::FindOrAdd(player, &LimitedArenaUserSeasonDataRecord::limitedArenaMstId, 1);
+    SetRecordField(player, *season, arguments);
+  });
+}
+
+const Step<Supervisor> kSteps[] = {{"server set cup cost cap", SetCupCostCap},
+                                   {"server set cup", SetCup},
+                                   {"server set limited arena", SetLimitedArena}};
+
+}  // namespace
+}  // namespace Lumo::Drive
