@@ -5,7 +5,10 @@
 #include "data/master/records/limited_arena.h"
 #include "data/player/records/challenge_cup_records.h"
 #include "data/player/records/limited_arena_records.h"
+#include "engine/scene/scenes.h"
+#include "outgame/arena/pvp_opponent_select_view.h"
 #include "server/player/rows.h"
+#include "tools/drive/client.h"
 #include "tools/drive/supervisor.h"
 
 namespace Lumo::Drive {
@@ -53,6 +56,19 @@ void SetLimitedArena(Supervisor& supervisor, Arguments& arguments) {
     SetRecordField(player, *season, arguments);
   });
 }
+
+// "N...": the points that a win would bring, on each opponent that the choice shows, from the top.
+void ExpectEstimates(Client&, Arguments& arguments) {
+  std::vector<int> expected;
+  while (!arguments.AtEnd()) expected.push_back(arguments.Integer());
+  std::vector<int> shown;
+  for (const auto& element : Scenes::FindComponents<PvpOpponentSelectViewElement>()) {
+    if (element->Object()->IsActiveInHierarchy()) shown.push_back(element->Data().EstimationWinPoint);
+  }
+  if (shown != expected) throw Failure("The opponents promise " + Json::Write(shown));
+}
+
+const Step<Client> kClientSteps[] = {{"expect estimates", ExpectEstimates}};
 
 const Step<Supervisor> kSteps[] = {{"server set cup cost cap", SetCupCostCap},
                                    {"server set cup", SetCup},

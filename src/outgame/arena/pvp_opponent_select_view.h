@@ -57,6 +57,7 @@ class PvpOpponentSelectViewElement : public Component {
     onSelectAction = std::move(action);
   }
   void OnClickSelect();
+  const PvpOpponentSelectView::OpponentViewData& Data() const { return data; }
 
  private:
   Ref<PvpUserInfoView> userInfoView;
