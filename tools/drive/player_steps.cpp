@@ -37,7 +37,8 @@ void SetField(const SharedList<Record>& rows, Arguments& arguments) {
   const FieldInfo* field = TypeOf<Record>().Field(arguments.Word());
   std::string value = arguments.Rest();
   if (!field || rows.empty()) throw Failure("There is no such row or field");
-  if (field->type().kind == TypeKind::String) value = Json::Write(value);
+  const TypeKind kind = field->type().kind;
+  if (kind == TypeKind::String || kind == TypeKind::DateTime) value = Json::Write(value);
   for (const Shared<Record>& row : rows) Json::ReadValue(field->type(), field->In(row.Get()), value);
 }
 
