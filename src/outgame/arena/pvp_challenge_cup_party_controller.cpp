@@ -105,7 +105,6 @@ Routine PvpChallengeCupPartyController::InitSetupDeckData(Shared<BaseInitialData
 // Without its decks the editor has nothing to show: the reason, then the screen it came from.
 void PvpChallengeCupPartyController::LeaveRefused(const Errors& errors) {
   SetBusy(false);
-  Debug::LogError("[PvpChallengeCupPartyController] " + Reasons(errors));
   PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, Reasons(errors), Localize("エラー"),
                                         Unowned([] { SceneLoader::Instance()->StartBackScene(); }));
 }
