@@ -3,6 +3,7 @@
 #include "api/records/limited_arena_records.h"
 #include "api/records/pvp_records.h"
 #include "data/player/records/card_records.h"
+#include "server/endpoints/arena_decks.h"
 #include "server/frame/endpoint.h"
 #include "server/player/decks.h"
 #include "server/player/rows.h"
@@ -13,13 +14,6 @@ namespace {
 constexpr int kDecksOfAKind = 3;
 constexpr int kArenaSlots = 5;
 constexpr char kRegularArenaDeck[] = "pvp_2";
-
-template <class Season>
-Shared<Season> Running(Player& player) {
-  return Require(seq::Find(player.Master<Season>(), [&](const auto& row) {
-    return row->startTime <= player.Now() && player.Now() <= row->closeTime;
-  }));
-}
 
 Shared<ExUserDeckDataRecord> ExDeckOf(Player& player, const DeckDataRecord& deck) {
   const auto ex = FindOrAdd(player, &ExUserDeckDataRecord::deckDataId, deck.deckDataId);
@@ -111,29 +105,6 @@ PvpDeckDataSetRes EditRegularArenaDeck(Player& player, const PvpDeckDataSetReq& 
 }
 LUMO_ENDPOINT(Endpoints::PvpEditDeck, EditRegularArenaDeck);
 
-bool IsDefenceComplete(Player& player, int arenaId) {
-  return kDecksOfAKind == seq::Count(player.Rows<DeckDataRecord>(), [&](const auto& deck) {
-           return deck->type == "defence" && deck->objectId == arenaId && deck->cost > 0;
-         });
-}
-
-LimitedArenaTopRes LimitedArenaIndex(Player& player, const LimitedArenaTopReq&) {
-  const int arenaId = Running<LimitedArenaMstRecord>(player)->limitedArenaMstId;
-  LimitedArenaTopRes res;
-  res.LimitedArenaParamRuleEffectiveMstList = player.Master<LimitedArenaParamRuleEffectiveMstRecord>();
-  res.LimitedArenaFieldRuleMstList = player.Master<LimitedArenaFieldRuleMstRecord>();
-  res.LimitedArenaPointViewDataList = player.Master<LimitedArenaPointMstRecord>();
-  res.OpponentUser = MakeShared<OpponentUser>();
-  res.PlayerUser = MakeShared<PlayerUser>();
-  res.PlayerUser->LimitedArenaUserSeasonData =
-      FindOrAdd(player, &LimitedArenaUserSeasonDataRecord::limitedArenaMstId, arenaId);
-  ListDecks(player, "offence", arenaId, res.PlayerUser->contentList);
-  ListDecks(player, "defence", arenaId, res.PlayerUser->contentList);
-  res.PlayerUser->isDefenceDeckEdited = IsDefenceComplete(player, arenaId);
-  return res;
-}
-LUMO_ENDPOINT(Endpoints::LimitedArenaCupData, LimitedArenaIndex);
-
 LimitedArenaEditDeckRes EditLimitedArenaDeck(Player& player, const LimitedArenaEditDeckReq& request) {
   auto res = ContentOf<LimitedArenaEditDeckRes>(
       player,
@@ -144,4 +115,18 @@ LimitedArenaEditDeckRes EditLimitedArenaDeck(Player& player, const LimitedArenaE
 LUMO_ENDPOINT(Endpoints::LimitedArenaEditDeck, EditLimitedArenaDeck);
 
 }  // namespace
+
+SharedList<PlayerContent> LimitedArenaContents(Player& player, int limitedArenaMstId) {
+  SharedList<PlayerContent> contents;
+  ListDecks(player, "offence", limitedArenaMstId, contents);
+  ListDecks(player, "defence", limitedArenaMstId, contents);
+  return contents;
+}
+
+bool IsDefenceComplete(Player& player, int limitedArenaMstId) {
+  return kDecksOfAKind == seq::Count(player.Rows<DeckDataRecord>(), [&](const auto& deck) {
+           return deck->type == "defence" && deck->objectId == limitedArenaMstId && deck->cost > 0;
+         });
+}
+
 }  // namespace Lumo::Server

@@ -3,10 +3,13 @@
 #include "base/seq.h"
 #include "data/master/records/challenge_cup.h"
 #include "data/master/records/limited_arena.h"
+#include "data/player/records/card_records.h"
 #include "data/player/records/challenge_cup_records.h"
+#include "data/player/records/deck_records.h"
 #include "data/player/records/limited_arena_records.h"
 #include "engine/scene/scenes.h"
 #include "outgame/arena/pvp_opponent_select_view.h"
+#include "server/player/decks.h"
 #include "server/player/rows.h"
 #include "tools/drive/client.h"
 #include "tools/drive/supervisor.h"
@@ -68,11 +71,33 @@ void ExpectEstimates(Client&, Arguments& arguments) {
   if (shown != expected) throw Failure("The opponents promise " + Json::Write(shown));
 }
 
+// "offence|defence N": that many parties of the side, each with the characters of the player's first party; the
+// others are emptied.
+void FillLimitedArenaParties(Supervisor& supervisor, Arguments& arguments) {
+  const std::string side = arguments.Word();
+  const int count = arguments.Integer();
+  ChangePlayer(supervisor, [&](Server::Player& player) {
+    const auto first = Server::Require(seq::Find(player.Rows<DeckDataRecord>(), [](const auto& deck) {
+      return deck->type == "normal" && deck->deckIndex == 1;
+    }));
+    for (int index = 1; index <= 3; ++index) {
+      const auto deck = Server::FindOrAddDeck(player, side, index, 5, 1);
+      for (const auto& slot : Server::CardsOf(player, first->deckDataId)) {
+        if (slot->cardIndex != 1) continue;
+        const auto card =
+            index <= count ? Server::FindOwn(player, &CardDataRecord::cardDataId, slot->cardDataId) : nullptr;
+        Server::PlaceCard(player, deck->deckDataId, slot->deckIndex, 1, card);
+      }
+    }
+  });
+}
+
 const Step<Client> kClientSteps[] = {{"expect estimates", ExpectEstimates}};
 
 const Step<Supervisor> kSteps[] = {{"server set cup cost cap", SetCupCostCap},
                                    {"server set cup", SetCup},
-                                   {"server set limited arena", SetLimitedArena}};
+                                   {"server set limited arena", SetLimitedArena},
+                                   {"server fill limited arena", FillLimitedArenaParties}};
 
 }  // namespace
 }  // namespace Lumo::Drive

@@ -3,6 +3,7 @@
 #include "engine/scene/catalogue.h"
 #include "outgame/arena/arena_select_controller.h"
 #include "outgame/arena/challenge_cup_result_controller.h"
+#include "outgame/arena/limited_arena_result_controller.h"
 #include "outgame/arena/pvp_controller.h"
 #include "outgame/arena/pvp_event_controller.h"
 #include "outgame/arena/pvp_party_controller.h"
@@ -18,6 +19,7 @@ const CatalogueSection kArena([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::PvpTop, {ui::View<PvpController>()});
   catalogue.AddScene(SceneName::PvpEventTop, {ui::View<PvpEventController>()});
   catalogue.AddScene(SceneName::PvpEventResult, {ui::View<ChallengeCupResultController>()});
+  catalogue.AddScene(SceneName::LimitedArenaResult, {ui::View<LimitedArenaResultController>()});
   catalogue.AddScene(SceneName::PvpParty, {ui::View<PvpPartyController>()});
   catalogue.AddScene(SceneName::PvpPartyExCard, {ui::View<PvpPartyExCardController>()});
   catalogue.AddScene(SceneName::PvpResult, {ui::View<PvpResultController>()});

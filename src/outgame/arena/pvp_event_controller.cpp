@@ -102,7 +102,7 @@ void PvpEventController::Initialize(const Shared<BaseInitialData>& data) {
     limitedArenaMstRecord = LimitedArenaMstModelRepository::Instance()->GetLimitedArenaRecord();
     limitedArenaMstId = limitedArenaMstRecord ? limitedArenaMstRecord->limitedArenaMstId : 0;
     header->SetExplainText(Localize("対戦相手は自動で抽選されます。"));
-    header->SetPointActive("");
+    header->SetPointHidden();
     view->SetViewMode(false);
     loading = StartRoutine(LimitedArenaLoading());
     return;

@@ -14,6 +14,7 @@
 #include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
 #include "data/save/temp_data_manager.h"
+#include "engine/animation/animated.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -49,7 +50,8 @@ bool IsCupResultPeriod() {
 }
 
 void Grey(const Ref<SceneObject>& button, bool isGrey) {
-  if (button) CardLogic::updateButtonAlpha(button->GetComponent<UiImage>(), isGrey, 0.5f);
+  const auto image = button ? button->GetComponent<UiImage>() : nullptr;
+  if (image) CardLogic::updateButtonAlpha(image, isGrey, 0.5f);
 }
 
 // A party's leader: its character card in the first slot.
@@ -395,7 +397,12 @@ void PvpEventView::SetLimitedArenaOpponentIcon(const std::map<int, Shared<CardDa
 void PvpEventView::setActiveButton(const Ref<SceneObject>& button, bool isActive, bool isEnabled) {
   if (!button) return;
   if (const auto ext = button->GetComponent<ButtonExt>()) ext->SetActiveMaterial(isActive);
-  CardLogic::updateButtonAlpha(button->GetComponent<UiImage>(), !isActive, 0.5f);
+  // A button drawn by its children, such as a party's icon, is dimmed whole.
+  if (const auto image = button->GetComponent<UiImage>()) {
+    CardLogic::updateButtonAlpha(image, !isActive, 0.5f);
+  } else {
+    SetAlphaOf(*button, isActive ? 1.0f : 0.5f);
+  }
   if (const auto tap = button->GetComponent<UiButton>()) tap->interactable = isEnabled;
 }
 
