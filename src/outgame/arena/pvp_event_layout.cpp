@@ -340,11 +340,15 @@ Node PvpEventView::Layout() {
   }
   Node day =
       Panel(Column({Row({Heading("本日の対戦").Grow(),
+                         SmallButton("防衛編成")
+                             .Named("DefenceSetting")
+                             .OnTap(Guard([this] { OnClickLimitedArenaOffence(PvpUtility::DefenceDefaultDeckNum); }))
+                             .As(defencePartySetButton),
                          SmallButton("防衛パーティ")
                              .Named("DefenceParty")
                              .OnTap(Guard([this] { OnClickLimitedArenaOffence(PvpUtility::DefenceDefaultDeckNum); }))
-                             .As(limitedPartyEditButton)
-                             .As(defencePartySetButton)})
+                             .As(limitedPartyEditButton)})
+                        .Gap(10)
                         .Height(44),
                     Column(std::move(rows)).Gap(8).As(objDeckParts)})
                 .Gap(8))
