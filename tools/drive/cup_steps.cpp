@@ -71,6 +71,19 @@ void ExpectEstimates(Client&, Arguments& arguments) {
   if (shown != expected) throw Failure("The opponents promise " + Json::Write(shown));
 }
 
+// "FIELD VALUE": every limited-arena battle the player has, such as `status 2` for battles fought.
+void SetLimitedArenaBattles(Supervisor& supervisor, Arguments& arguments) {
+  ChangePlayer(supervisor, [&](Server::Player& player) {
+    const auto& battles = player.Rows<LimitedArenaBattleDataRecord>();
+    if (battles.empty()) throw Failure("The player has no limited-arena battle");
+    const std::string field = arguments.Word(), value = arguments.Rest();
+    for (const auto& battle : battles) {
+      Arguments one(field + " " + value + " ");
+      SetRecordField(player, *battle, one);
+    }
+  });
+}
+
 // "offence|defence N": that many parties of the side, each with the characters of the player's first party; the
 // others are emptied.
 void FillLimitedArenaParties(Supervisor& supervisor, Arguments& arguments) {
@@ -97,6 +110,7 @@ const Step<Client> kClientSteps[] = {{"expect estimates", ExpectEstimates}};
 const Step<Supervisor> kSteps[] = {{"server set cup cost cap", SetCupCostCap},
                                    {"server set cup", SetCup},
                                    {"server set limited arena", SetLimitedArena},
+                                   {"server set limited arena battles", SetLimitedArenaBattles},
                                    {"server fill limited arena", FillLimitedArenaParties}};
 
 }  // namespace
