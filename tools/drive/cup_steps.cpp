@@ -8,6 +8,7 @@
 #include "data/player/records/deck_records.h"
 #include "data/player/records/limited_arena_records.h"
 #include "engine/scene/scenes.h"
+#include "outgame/arena/challenge_cup_reward_list_view.h"
 #include "outgame/arena/pvp_opponent_select_view.h"
 #include "server/player/decks.h"
 #include "server/player/rows.h"
@@ -105,7 +106,20 @@ void FillLimitedArenaParties(Supervisor& supervisor, Arguments& arguments) {
   });
 }
 
-const Step<Client> kClientSteps[] = {{"expect estimates", ExpectEstimates}};
+// "N...": the point thresholds that the cup's reward list shows as reached, in its order.
+void ExpectReached(Client&, Arguments& arguments) {
+  std::vector<int> expected;
+  while (!arguments.AtEnd()) expected.push_back(arguments.Integer());
+  std::vector<int> reached;
+  for (const auto& row : Scenes::FindComponents<ChallengeCupRewardEle>()) {
+    const auto& shown = row->Shown();
+    if (row->Object()->IsActiveInHierarchy() && shown.iType == 0 && shown.isClear)
+      reached.push_back(shown.iArenaBorder);
+  }
+  if (reached != expected) throw Failure("The list marks " + Json::Write(reached) + " as reached");
+}
+
+const Step<Client> kClientSteps[] = {{"expect estimates", ExpectEstimates}, {"expect reached points", ExpectReached}};
 
 const Step<Supervisor> kSteps[] = {{"server set cup cost cap", SetCupCostCap},
                                    {"server set cup", SetCup},

@@ -25,6 +25,7 @@ std::vector<std::string> LabelsOf(const Bands& bands) {
 }  // namespace
 
 void ChallengeCupRewardEle::SetUI(const ClassData& data) {
+  shown = data;
   const bool isThreshold = data.iType == 0;
   objListRank->SetActive(isThreshold);
   objListOrder->SetActive(!isThreshold);

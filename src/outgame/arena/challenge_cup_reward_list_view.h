@@ -32,8 +32,10 @@ class ChallengeCupRewardEle : public Component {
 
   ui::Node Layout();
   void SetUI(const ClassData& data);
+  const ClassData& Shown() const { return shown; }
 
  private:
+  ClassData shown;
   std::vector<Ref<SceneObject>> objCoverItem;
   std::vector<Ref<LongTapView>> longTaps;
   Ref<SceneObject> objListRank, objListOrder, objIsClear;
