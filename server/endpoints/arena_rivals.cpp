@@ -103,6 +103,10 @@ SharedList<FormationData> FormationOf(Player& player, int formationMstId, int le
   return positions;
 }
 
+Shared<UserFormationDataRecord> PlayerFormation(Player& player, const DeckDataRecord& deck) {
+  return FindOwn(player, &UserFormationDataRecord::userFormationDataId, deck.userFormationDataId);
+}
+
 SharedList<CardDataRecord> SupportCards(Player& player, int deckDataId) {
   SharedList<CardDataRecord> cards;
   const auto ex = FindOwn(player, &ExUserDeckDataRecord::deckDataId, deckDataId);

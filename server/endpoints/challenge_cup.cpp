@@ -18,7 +18,6 @@ namespace {
 
 constexpr char kDeckType[] = "challengeCup";
 constexpr char kLowestRank[] = "J3";
-constexpr char kBattleBackground[] = "bg_ruins";
 constexpr char kOutOfTerm[] = "開催期間外です。";
 constexpr int kStreakWindowMinutes = 120;
 constexpr int kBoostBattles = 10;
@@ -209,18 +208,7 @@ ChallengeCupBattleRes StartBattle(Player& player, const ChallengeCupBattleReq& r
   match->status = kFought;
   const auto& rival = Rival(player, match->opponentUserId);
   ChallengeCupBattleRes res;
-  res.ArenaStageData = MakeShared<BattleStageDataEntity>(BattleStageDataEntity{.backgroundImg = kBattleBackground});
-  const SharedList<CardDataRecord> support = SupportCards(player, deck->deckDataId);
-  res.PlayerDeckData = BattleDeck(player, WithSubUnit(MembersOfDeck(player, deck->deckDataId), support), kArenaSlots);
-  res.ExAttackDamage = ExAttackDamageOf(player, support);
-  res.OpponentDeckData = BattleDeck(player, RivalMembers(player, rival), kArenaSlots);
-  const auto formation = FindOwn(player, &UserFormationDataRecord::userFormationDataId, deck->userFormationDataId);
-  if (formation) {
-    res.PlayerFormationMstId = formation->formationMstId;
-    res.PlayerFormationData = FormationOf(player, formation->formationMstId, formation->level);
-  }
-  res.OpponentFormationMstId = rival.formationMstId;
-  res.OpponentFormationData = FormationOf(player, rival.formationMstId, rival.formationLevel);
+  FillArenaBattle(player, *deck, rival, res);
   return res;
 }
 LUMO_ENDPOINT(Endpoints::ChallengeCupBattle, StartBattle);

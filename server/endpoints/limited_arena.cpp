@@ -19,7 +19,6 @@ namespace {
 constexpr int kBattlesADay = 3;
 constexpr int kLeagueS1 = 2;
 constexpr char kDefaultGrade[] = "A3";
-constexpr char kBattleBackground[] = "bg_ruins";
 constexpr char kOutOfTerm[] = "開催期間外です。";
 constexpr int kFullParty = 5;
 
@@ -204,18 +203,7 @@ LimitedArenaBattleRes StartBattle(Player& player, const LimitedArenaBattleReq& r
   battle->status = kInBattle;
   const auto& rival = *Require(FindMaster(player, &PvpOpponentRecord::userId, battle->opponentUserId));
   LimitedArenaBattleRes res;
-  res.ArenaStageData = MakeShared<BattleStageDataEntity>(BattleStageDataEntity{.backgroundImg = kBattleBackground});
-  const SharedList<CardDataRecord> support = SupportCards(player, deck->deckDataId);
-  res.PlayerDeckData = BattleDeck(player, WithSubUnit(MembersOfDeck(player, deck->deckDataId), support), kArenaSlots);
-  res.ExAttackDamage = ExAttackDamageOf(player, support);
-  res.OpponentDeckData = BattleDeck(player, RivalMembers(player, rival), kArenaSlots);
-  const auto formation = FindOwn(player, &UserFormationDataRecord::userFormationDataId, deck->userFormationDataId);
-  if (formation) {
-    res.PlayerFormationMstId = formation->formationMstId;
-    res.PlayerFormationData = FormationOf(player, formation->formationMstId, formation->level);
-  }
-  res.OpponentFormationMstId = rival.formationMstId;
-  res.OpponentFormationData = FormationOf(player, rival.formationMstId, rival.formationLevel);
+  FillArenaBattle(player, *deck, rival, res);
   const int arenaId = arena->limitedArenaMstId;
   auto detail = MakeShared<LimitedBattleDetailData>(LimitedBattleDetailData{.title = "フィールド効果"});
   for (const auto& field : player.Master<LimitedArenaFieldRuleMstRecord>()) {

@@ -22,7 +22,6 @@ namespace {
 
 constexpr char kLowestRank[] = "J3";
 constexpr char kArenaDeck[] = "pvp_2";
-constexpr char kBattleBackground[] = "bg_ruins";
 constexpr int kWinPoint = 30, kLosePoint = -15, kFriendPoint = 5, kStreakWindowMinutes = 60;
 constexpr int kFirstWinSymbolMstId = 4;
 
@@ -339,18 +338,7 @@ PvpBattleRes StartBattle(Player& player, const PvpBattleReq& request) {
   match->status = kFought;
   const auto& rival = RivalOf(player, *match);
   PvpBattleRes res;
-  res.ArenaStageData = MakeShared<BattleStageDataEntity>(BattleStageDataEntity{.backgroundImg = kBattleBackground});
-  const SharedList<CardDataRecord> support = SupportCards(player, deck->deckDataId);
-  res.PlayerDeckData = BattleDeck(player, WithSubUnit(MembersOfDeck(player, deck->deckDataId), support), kArenaSlots);
-  res.ExAttackDamage = ExAttackDamageOf(player, support);
-  res.OpponentDeckData = BattleDeck(player, RivalMembers(player, rival), kArenaSlots);
-  const auto formation = FindOwn(player, &UserFormationDataRecord::userFormationDataId, deck->userFormationDataId);
-  if (formation) {
-    res.PlayerFormationMstId = formation->formationMstId;
-    res.PlayerFormationData = FormationOf(player, formation->formationMstId, formation->level);
-  }
-  res.OpponentFormationMstId = rival.formationMstId;
-  res.OpponentFormationData = FormationOf(player, rival.formationMstId, rival.formationLevel);
+  FillArenaBattle(player, *deck, rival, res);
   return res;
 }
 LUMO_ENDPOINT(Endpoints::PvpBattle, StartBattle);

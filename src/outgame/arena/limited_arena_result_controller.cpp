@@ -118,6 +118,8 @@ void LimitedArenaResultController::Initialize(const Shared<BaseInitialData>& dat
   LimitedArenaResultView::ClassData record;
   record.isWin = user && resultData->PvpBattleData->winnerUserId == user->userId;
   record.totalPoint = resultData->AfterPvpUserData->accumulationPoint;
+  record.iAreanaPoint = record.afterAccumulationPoint = record.iAccumulationPoint = record.iWinAccContinue =
+      record.iAccBuster = record.totalPoint;
   record.getDistPoint = record.totalPoint - resultData->BeforePvpUserData->accumulationPoint;
   record.iBeforeBattle = record.iBeforeAccumBattle = resultData->BeforePvpUserData->accumulationPoint;
   record.battleNo = resultData->PvpBattleData->battleNo;

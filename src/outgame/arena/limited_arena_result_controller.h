@@ -31,6 +31,8 @@ class LimitedArenaResultView : public Component {
     int battleNo = 0;
     std::vector<AccumulationPointData> accumulationPointList;
     bool isWinContinue = false;
+    // These take the after total too and show nowhere.
+    int iAreanaPoint = 0, afterAccumulationPoint = 0, iAccumulationPoint = 0, iWinAccContinue = 0, iAccBuster = 0;
   };
 
   static constexpr int MAX_BATTLE_NO = 3;

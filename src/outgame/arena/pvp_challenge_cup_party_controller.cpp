@@ -131,8 +131,7 @@ std::unique_ptr<AutoPartyOrganization> PvpChallengeCupPartyController::CreateAut
                                                              MakeShared<PartyChallengeCupRuleLogic>());
 }
 
-// Always from the stored list, so that a discard restores every page as the server last had it.
-SharedList<PartyDataEntity> PvpChallengeCupPartyController::GetOrCreateDeckDataList() const {
+SharedList<PartyDataEntity> PvpChallengeCupPartyController::RegenerateDeckDataList() const {
   SharedList<PartyDataEntity> pages;
   const auto& stored = Party()->challengeCupDeckDataEditList;
   if (!stored || !Entry()) return pages;

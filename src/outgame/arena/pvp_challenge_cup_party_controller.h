@@ -24,7 +24,9 @@ class PvpChallengeCupPartyController : public Component, public IPvpPartyControl
   bool IsPartyEditFromTop() const override;
   bool IsUsePartyEditRule() const override;
   std::unique_ptr<AutoPartyOrganization> CreateAutoPartyLogic() const override;
-  SharedList<PartyDataEntity> GetOrCreateDeckDataList() const override;
+  SharedList<PartyDataEntity> GetOrCreateDeckDataList() const override { return RegenerateDeckDataList(); }
+  // Always from the stored list, so that a discard restores every page as the server last had it.
+  SharedList<PartyDataEntity> RegenerateDeckDataList() const;
   void AddParamatersUnitSelectData(PartyUnitSelectInitData& data) const override;
   void SaveSelectDeckDataId(int deckDataId) const override;
   void OpenOpponentInfoPopup() override;

@@ -8,7 +8,6 @@
 #include "api/server_time_utility.h"
 #include "base/format.h"
 #include "base/seq.h"
-#include "battle/unit/ally_unit_controller.h"
 #include "core/constants/common_const.h"
 #include "core/localize/localize_manager.h"
 #include "data/entity/arena_entities.h"
@@ -35,7 +34,6 @@
 #include "outgame/party/rules/party_challenge_cup_logic.h"
 #include "outgame/party/rules/party_strength_logic.h"
 #include "outgame/shop/shop_transition_data.h"
-#include "resource/loader/asset_bundle_loader.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/format/format_utility.h"
 #include "screen/header/header_footer_controller.h"
@@ -52,18 +50,9 @@ constexpr char kOutOfBattlePeriod[] = "バトル期間外です。";
 constexpr float kReloadDelay = 1;
 constexpr int kStreakWindowMinutes = CommonConst::PVP_CONSECUTIVE_WIN_LIMIT_MINUTES;
 
-using BundleDataType = AssetBundleLoader::BundleDataType;
-
 void Toast(const std::string& text) { AlertMessageManager::Instance()->Show(Localize(text)); }
 void SetMiniLoading(bool isActive) { PopupManager::Instance()->SetActiveMiniLoading(isActive); }
 Ref<QuestPartySingleton> Party() { return QuestPartySingleton::Instance(); }
-
-Routine LoadBundles(std::vector<std::string> names, BundleDataType type) {
-  const Lifetime here;
-  bool isDone = false;
-  AssetBundleLoader::Instance()->GetMultiBundle(std::move(names), here.Guard([&] { isDone = true; }), type);
-  co_await Until([&] { return isDone; });
-}
 
 Shared<CardSerialMstRecord> SerialOfCardMst(int cardMstId) {
   const auto master = CardMstModelRepository::Instance()->GetByCardId(cardMstId);
@@ -177,14 +166,7 @@ Routine PvpEventController::ChallengeCupLoading() {
   HeaderFooterController::Instance()->SetHeaderTextName(Localize("第{0}回 闘技場", ChallengeCupEventId));
   view->SetActiveRuleButton(!PartyChallengeCupLogic(ChallengeCupEventId).RuleList().empty());
   BuildAvatars();
-  std::vector<std::string> units, materials;
-  for (const auto& avatar : avatarDataList) {
-    if (avatar.unitAsset.empty()) continue;
-    units.push_back(avatar.unitAsset);
-    materials.push_back(avatar.materialAsset);
-  }
-  co_await LoadBundles(units, BundleDataType::Unit);
-  co_await LoadBundles(materials, BundleDataType::Material);
+  co_await ArenaPartyStands::LoadBundles(avatarDataList);
 
   const auto& season = *challengeCupUserSeasonData;
   consecutivePoint = ChallengeCupPointLogic::GetConsecutiveBonusPoint(season.consecutiveVictories);
@@ -257,18 +239,7 @@ void PvpEventController::SetUI() {
 }
 
 void PvpEventController::SetDeckUnit() {
-  std::vector<PvpEventView::ClassCharaData> avatars;
-  PvpEventView::ClassCharaData ex;
-  for (const auto& avatar : avatarDataList) {
-    auto& target = avatar.isExChara ? ex : avatars.emplace_back();
-    if (avatar.unitAsset.empty()) continue;
-    const auto bundle = AssetBundleLoader::Instance()->AssetLoad(avatar.unitAsset, BundleDataType::Unit);
-    const ui::Node figure = bundle ? bundle->LoadTemplate(avatar.unitAsset) : ui::Node();
-    if (!figure) continue;
-    const Ref<SceneObject> unit = Instantiate(figure, Object());
-    if (const auto controller = unit->GetComponent<AllyUnitController>()) controller->SetGameSpeed(1);
-    target.objChara = unit;
-  }
+  const auto [avatars, ex] = ArenaPartyStands::Instantiate(avatarDataList, Object());
   view->SetUiChara(avatars);
   view->SetUiExChara(ex);
 }

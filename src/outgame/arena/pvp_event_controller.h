@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/date_time.h"
+#include "outgame/arena/arena_party_stands.h"
 #include "outgame/arena/pvp_opponent_select_view.h"
 #include "screen/scene/base_controller.h"
 
@@ -43,11 +44,7 @@ struct UserDataRecord;
 
 class PvpEventController : public BaseController {
  public:
-  struct AvatarData {
-    std::string unitAsset;  // empty for an empty slot
-    std::string materialAsset;
-    bool isExChara = false;
-  };
+  using AvatarData = ArenaPartyStands::AvatarData;
   struct OpponentData {
     Shared<ChallengeCupUserSeasonDataRecord> PvpDataRecord;
     Shared<OpponentPvpUserEntity> PvpUserEntity;

@@ -27,7 +27,6 @@ using namespace ui;
 
 namespace {
 
-constexpr float kRankIcon = 96;
 constexpr float kUnitIcon = kIconSize * 0.5f;
 
 Node RankIcon(Ref<UiImage>& background, Ref<UiImage>& number, float size) {
@@ -229,30 +228,14 @@ Node PvpEventView::Layout() {
            Spacer(), shop})
           .Gap(10)
           .Height(48);
-  std::vector<Node> standNodes;
-  const auto stand = [this](Stand& place, int index, bool isEx) {
-    return Pressable(Stack({Image(Art::Disc())
-                                .Tint(isEx ? Palette::Gold : Palette::Night)
-                                .Size(110, 28)
-                                .At(Anchor::Bottom, 0, 4),
-                            Stack({}).Hidden().As(place.cover),
-                            Stack({}).Size(110, 10).Scale(0.78f).At(Anchor::Bottom, 0, 14).As(place.stage),
-                            isEx ? Tag("EX", Hue::Gold).At(Anchor::Bottom, 0, 36) : Node()}))
-        .Named(isEx ? "ExStand" : "Stand" + std::to_string(index + 1))
-        .OnTap(Guard([this, index] { OnClickChara(index); }))
-        .Size(112, 280);
-  };
-  for (int index = 0; index < kPartySlots; ++index) standNodes.push_back(stand(stands[index], index, false));
-  standNodes.push_back(stand(exStand, kPartySlots, true));
-  Node party =
-      Panel(Column({Row({Heading("出撃パーティ").Grow(), SmallButton("パーティ編成")
-                                                             .OnTap(this, &PvpEventView::OnClickPartyEdit)
-                                                             .Named("PartyEdit")
-                                                             .As(partyEditButton)})
-                        .Height(44),
-                    Stack({Row(std::move(standNodes)).Gap(2).Height(280), Stack({}).Hidden().As(objCupEffect)})})
-                .Gap(6))
-          .Grow();
+  Node party = Panel(Column({Row({Heading("出撃パーティ").Grow(), SmallButton("パーティ編成")
+                                                                      .OnTap(this, &PvpEventView::OnClickPartyEdit)
+                                                                      .Named("PartyEdit")
+                                                                      .As(partyEditButton)})
+                                 .Height(44),
+                             Stack({View<ArenaPartyStands>().As(partyStands), Stack({}).Hidden().As(objCupEffect)})})
+                         .Gap(6))
+                   .Grow();
   Node search = Button(Label("対戦相手を探す").FontSize(28).Align(Anchor::Center).As(textSearch), Hue::Gold)
                     .Named("SearchEnemy")
                     .OnTap(this, &PvpEventView::OnClickSerachEnemy)
@@ -390,6 +373,7 @@ Node PvpEventController::Layout() {
                View<UseItemPopupView>().As(popupUseItem), pointDetail.As(pointDetailPopup)})
       .Then(Guard([this] {
         view->ruleLimitedArenaPopup = popupLimitedArenaRuleView->Object();
+        view->popupLimitedArenaRuleView = popupLimitedArenaRuleView;
         view->pointDetailPopup = pointDetailPopup;
         view->BindPointDetail(pointDetailContent, notExistPointText);
       }));

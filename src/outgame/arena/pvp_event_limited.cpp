@@ -206,7 +206,7 @@ bool PvpEventController::CreateLimitedArenaRule() {
   PopupLimitedArenaRuleView::ClassData data;
   PartyLimitedArenaLogic::SetRuleViewClassData(data);
   PartyLimitedArenaLogic::SetPointCondition(limitedArenaTopRes, data);
-  popupLimitedArenaRuleView->SetUI(data);
+  view->SetUILimitedArenaRule(data);
   return true;
 }
 

@@ -3,7 +3,6 @@
 #include "api/records/limited_arena_records.h"
 #include "base/format.h"
 #include "base/seq.h"
-#include "battle/avatar/ingame_bridge_logic.h"
 #include "core/localize/localize_manager.h"
 #include "data/entity/card/card_detail_param_entity.h"
 #include "data/entity/card/card_logic.h"
@@ -24,6 +23,7 @@
 #include "outgame/arena/pvp_utility.h"
 #include "outgame/card/card_detail_logic.h"
 #include "outgame/card/card_icon_generator.h"
+#include "outgame/party/popups/rule_popups.h"
 #include "outgame/party/rules/party_limited_arena_logic.h"
 #include "screen/format/format_utility.h"
 #include "screen/item/item_icon_generator.h"
@@ -199,40 +199,8 @@ void PvpEventView::setNextRankReward(const SharedList<ChallengeCupPointAchieveme
   }
 }
 
-void PvpEventView::SetUiChara(const std::vector<ClassCharaData>& avatars) {
-  for (Stand& stand : stands) {
-    stand.cover->DestroyChildren();
-    stand.stage->DestroyChildren();
-    stand.avatar = nullptr;
-  }
-  for (size_t index = 0; index < stands.size() && index < avatars.size(); ++index)
-    placeChara(avatars[index], stands[index]);
-}
-
-void PvpEventView::SetUiExChara(const ClassCharaData& avatar) {
-  exStand.cover->DestroyChildren();
-  exStand.stage->DestroyChildren();
-  exStand.avatar = nullptr;
-  placeChara(avatar, exStand);
-}
-
-void PvpEventView::placeChara(const ClassCharaData& avatar, Stand& stand) {
-  if (!avatar.objChara) return;
-  avatar.objChara->SetParent(stand.cover);
-  const int index = &stand == &exStand ? kPartySlots : static_cast<int>(&stand - stands.data());
-  IngameBridgeLogic::BuildOutgameBattleAvatarDelayed(
-      avatar.objChara, Guard([this, index](const Ref<SceneObject>& built) {
-        Stand& target = index == kPartySlots ? exStand : stands[index];
-        if (!built || !target.stage) return;
-        built->SetParent(target.stage);
-        target.avatar = built->GetComponentInChildren<OutgameBattleAvatarController>(true);
-      }));
-}
-
-void PvpEventView::OnClickChara(int index) {
-  const Stand& stand = index == kPartySlots ? exStand : stands.at(index);
-  if (stand.avatar) stand.avatar->Appeal();
-}
+void PvpEventView::SetUiChara(const std::vector<ClassCharaData>& avatars) { partyStands->SetUiChara(avatars); }
+void PvpEventView::SetUiExChara(const ClassCharaData& avatar) { partyStands->SetUiExChara(avatar); }
 
 void PvpEventView::SetChallengeCupEffect(bool isActive) { objCupEffect->SetActive(isActive); }
 void PvpEventView::SetActiveRuleButton(bool isActive) { ruleButton->SetActive(isActive); }
@@ -304,16 +272,21 @@ void PvpEventView::setViewLimitedArenaButton(const LimitedArenaTopRes& res, bool
   } else {
     const bool isAfter11 = PartyLimitedArenaLogic::IsAfterNoon();
     setActiveButton(defencePartySetButton, !isAfter11, !isAfter11);
-    const bool isComplete = seq::All(res.PlayerUser->contentList, [](const auto& content) {
-      if (content->DeckData->type != kOffence) return true;
-      const auto leader = LeaderSlot(content->DeckCardDataList);
-      return leader && leader->cardDataId >= 1;
-    });
-    const bool canFight = res.PlayerUser->NextLimitedArenaBattleDataId >= 1 && isComplete;
+    const bool canFight = res.PlayerUser->NextLimitedArenaBattleDataId >= 1 && isCompleteOffenceDecks(res);
     setActiveButton(limitedArenaBattleButton, canFight, canFight);
   }
   setResultsIcon(res, isInPeriod);
 }
+
+bool PvpEventView::isCompleteOffenceDecks(const LimitedArenaTopRes& res) {
+  return seq::All(res.PlayerUser->contentList, [](const auto& content) {
+    if (content->DeckData->type != kOffence) return true;
+    const auto leader = LeaderSlot(content->DeckCardDataList);
+    return leader && leader->cardDataId >= 1;
+  });
+}
+
+void PvpEventView::SetUILimitedArenaRule(const LimitedArenaRuleData& data) { popupLimitedArenaRuleView->SetUI(data); }
 
 void PvpEventView::setResultsIcon(const LimitedArenaTopRes& res, bool isInPeriod) {
   for (const BattleRow& row : battleRows) {

@@ -11,20 +11,22 @@
 
 #include "base/date_time.h"
 #include "engine/ui/node.h"
+#include "outgame/arena/arena_party_stands.h"
 
 namespace Lumo {
 
 class CardDetailParamEntity;
 class CardIconBaseView;
 class LongTapView;
-class OutgameBattleAvatarController;
 class PvpEventController;
 class PvpRankParts;
 class UiImage;
 class UiText;
 struct CardDataRecord;
 struct ChallengeCupPointAchievementRewardMstRecord;
+struct LimitedArenaRuleData;
 struct LimitedArenaTopRes;
+class PopupLimitedArenaRuleView;
 
 class PvpEventView : public Component {
  public:
@@ -47,9 +49,7 @@ class PvpEventView : public Component {
     DateTime dateWinContinueTime;
     SharedList<ChallengeCupPointAchievementRewardMstRecord> nextRewardList;
   };
-  struct ClassCharaData {
-    Ref<SceneObject> objChara;
-  };
+  using ClassCharaData = ArenaPartyStands::ClassCharaData;
 
   ui::Node Layout();
 
@@ -102,6 +102,8 @@ class PvpEventView : public Component {
   void SetActiveLimitedArenaOffenceSettingButton(bool isActive, bool isEnabled);
   void SetActiveLimitedArenaRewardButton(bool isActive, bool isEnabled);
   void SetActiveLimitedArenaRuleButton(bool isActive, bool isEnabled);
+  // Fills the limited arena's rule popup, which the view opens.
+  void SetUILimitedArenaRule(const LimitedArenaRuleData& data);
 
   // The point detail popup is the screen's; its rows are the view's to fill.
   void BindPointDetail(const Ref<SceneObject>& content, const Ref<SceneObject>& notExist) {
@@ -111,22 +113,18 @@ class PvpEventView : public Component {
 
   Ref<PvpEventController> controller;
   Ref<SceneObject> ruleLimitedArenaPopup, pointDetailPopup;
+  Ref<PopupLimitedArenaRuleView> popupLimitedArenaRuleView;
 
  private:
-  struct Stand {
-    Ref<SceneObject> cover, stage;
-    Ref<OutgameBattleAvatarController> avatar;
-  };
   struct BattleRow {
     Ref<SceneObject> offenceIcon, opponentIcon, opponentButton, offenceButton;
     Ref<SceneObject> playerWin, playerLose, opponentWin, opponentLose;
     Ref<CardIconBaseView> offenceCard, opponentCard;
   };
 
-  void placeChara(const ClassCharaData& avatar, Stand& stand);
-  void OnClickChara(int index);
   void setViewLimitedArenaButton(const LimitedArenaTopRes& res, bool isInPeriod);
   void setResultsIcon(const LimitedArenaTopRes& res, bool isInPeriod);
+  static bool isCompleteOffenceDecks(const LimitedArenaTopRes& res);
   void SetPointDetailList(const LimitedArenaTopRes& res);
   static void setActiveButton(const Ref<SceneObject>& button, bool isActive, bool isEnabled);
 
@@ -144,8 +142,7 @@ class PvpEventView : public Component {
       objCupEffect, searchButton, partyEditButton, ruleButton, objRuleBonus;
   std::vector<Ref<SceneObject>> rewardSlots;
   std::vector<Ref<LongTapView>> rewardLongTaps;
-  std::vector<Stand> stands = std::vector<Stand>(kPartySlots);
-  Stand exStand;
+  Ref<ArenaPartyStands> partyStands;
 
   // The limited arena.
   Ref<SceneObject> objDeckParts, objConfirmGroup, objLimitedRankParts, objRewardMessage, limitedPartyEditButton,
