@@ -25,6 +25,7 @@
 #include "outgame/arena/challenge_cup_reward_list_view.h"
 #include "outgame/arena/limited_arena_transition_data.h"
 #include "outgame/arena/pvp_event_info_view.h"
+#include "outgame/arena/pvp_controller.h"
 #include "outgame/arena/pvp_event_view.h"
 #include "outgame/arena/pvp_opponent_select_view.h"
 #include "outgame/arena/pvp_rank_logic.h"
@@ -272,15 +273,8 @@ void PvpEventController::OnFrame() {
   }
 }
 
-std::string PvpEventController::SetRemainTime(TimeSpan span) {
-  if (span.TotalSeconds() < 0) return "";
-  if (span.Days() > 1) return Localize("あと{0}日", span.Days());
-  if (span.Days() == 1) return Localize("あと{0}日{1}時間", span.Days(), span.Hours());
-  if (span.Hours() >= 1) return Localize("あと{0}時間", span.Hours());
-  if (span.Minutes() >= 1) return Localize("あと{0}分", span.Minutes());
-  if (span.Seconds() >= 1) return Localize("あと{0}秒", span.Seconds());
-  return "";
-}
+// The same words as the regular arena's.
+std::string PvpEventController::SetRemainTime(TimeSpan span) { return PvpController::SetRemainTime(span); }
 
 std::string PvpEventController::SetVictoryTime() {
   const TimeSpan span =
