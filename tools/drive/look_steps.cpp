@@ -22,12 +22,11 @@ struct NamedColour {
   const char* name;
   Color color;
 };
-// The looks the screens give: a button that cannot be used (grey, or see-through), a shortfall, what is enough.
-constexpr NamedColour kColours[] = {{"white", Palette::White},
-                                    {"dimmed", Palette::Disabled},
-                                    {"faded", {1, 1, 1, 0.6f}},
-                                    {"red", {1, 0, 0, 1}},
-                                    {"yellow", {0.9647059f, 1, 0, 1}}};
+// The looks the screens give: a button that cannot be used (grey, or see-through), a covered card, a shortfall, what
+// is enough.
+constexpr NamedColour kColours[] = {{"white", Palette::White},  {"dimmed", Palette::Disabled},
+                                    {"faded", {1, 1, 1, 0.6f}}, {"covered", Color::Gray()},
+                                    {"red", {1, 0, 0, 1}},      {"yellow", {0.9647059f, 1, 0, 1}}};
 
 Color ReadColour(const std::string& word) {
   for (const NamedColour& named : kColours)

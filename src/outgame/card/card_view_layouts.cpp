@@ -18,7 +18,7 @@ Node CardIconBaseView::Layout() {
                    covered(Image()).Inset(4).As(imageBgMask).Hidden(),
                    covered(Image()).Inset(4).As(imageChara),
                    Spinner(40).As(objLoadingIcon).Hidden(),
-                   covered(Image()).As(imageFrame),
+                   covered(Image()).Named("Frame").As(imageFrame),
                    covered(Image())
                        .Size(36, 36)
                        .At(Anchor::TopLeft, -2, 2)

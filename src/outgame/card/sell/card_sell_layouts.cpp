@@ -35,6 +35,7 @@ Node CardSellEventItemView::Layout() {
 Node CardSellBaseListView::Layout() {
   using Self = CardSellBaseListView;
   const Node prices = Stack({Number()
+                                 .Named("Price")
                                  .As(totalPrice)
                                  .Do(Fading(0, 1, ViewEntity::fDurationCardIconText,
                                             {.curve = {{0, 1}, {0.8f, 1}, {1, 0}},
@@ -43,6 +44,7 @@ Node CardSellBaseListView::Layout() {
                                  .As(tweenAlphaNoraml),
                              Number()
                                  .TextColor(Palette::Green)
+                                 .Named("Bonus")
                                  .As(textPriceMusicSkill)
                                  .Do(Fading(0, 1, ViewEntity::fDurationCardIconText,
                                             {.curve = {{0, 0}, {0.2f, 1}, {0.8f, 1}, {1, 0}},
