@@ -8,7 +8,9 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/geometry.h"
 #include "engine/render/graphic.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/ui_text.h"
+#include "screen/scroll/list_scroll_view_loop.h"
 #include "theme/palette.h"
 #include "tools/drive/client.h"
 
@@ -98,8 +100,22 @@ void ExpectLabel(Client&, Arguments& arguments) {
   throw Failure("No text is drawn at " + pattern);
 }
 
-const Step<Client> kSteps[] = {
-    {"expect colour", ExpectColour}, {"expect drawn", ExpectDrawn}, {"expect label", ExpectLabel}};
+// expect list scrolled|unscrolled: the recycling list on screen has been scrolled away from its top, or not.
+void ExpectListScrolled(Client&, Arguments& arguments) {
+  const std::string word = arguments.Word();
+  if (word != "scrolled" && word != "unscrolled") throw Failure("Scrolled or unscrolled, not " + word);
+  const bool wanted = word == "scrolled";
+  const auto lists = Scenes::FindComponents<ListScrollViewLoop>();
+  if (lists.size() != 1) throw Failure(Format("There are {0} recycling lists", lists.size()));
+  const ListScrollViewLoop::ClassScrollPosData place = lists.front()->GetScrollPosData();
+  const bool isScrolled = place.iOffCounter > 0 || place.v2GridPos.y > 1;
+  if (isScrolled != wanted) throw Failure(Format("The list is {0}scrolled", isScrolled ? "" : "not "));
+}
+
+const Step<Client> kSteps[] = {{"expect list", ExpectListScrolled},
+                               {"expect colour", ExpectColour},
+                               {"expect drawn", ExpectDrawn},
+                               {"expect label", ExpectLabel}};
 
 }  // namespace
 }  // namespace Lumo::Drive
