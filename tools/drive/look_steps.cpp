@@ -5,6 +5,7 @@
 
 #include "base/format.h"
 #include "base/seq.h"
+#include "base/strings.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/geometry.h"
 #include "engine/render/graphic.h"
@@ -58,14 +59,22 @@ bool IsSameColour(Color drawn, Color wanted) {
 }
 
 // expect colour [every] T COLOUR: the object (a path) or the text T is drawn in COLOUR, a name of kColours or one
-// such as #RRGGBB, with the tints of the groups it lies in. With `every`, each drawn match is, not just the first.
+// such as #RRGGBB, with the tints of the groups it lies in. With `every`, each drawn match is, not just the first;
+// "#N" after T takes the Nth object that matches.
 void ExpectColour(Client&, Arguments& arguments) {
   const bool isEvery = arguments.Take("every");
-  const std::string target = arguments.Word();
+  std::string target = arguments.Word();
   const Color wanted = ReadColour(arguments.Word());
+  // "#N" picks the Nth object that matches, in drawing order.
+  const size_t mark = target.rfind('#');
+  const std::optional<int> number = mark != target.npos ? str::TryParseInt(target.substr(mark + 1)) : std::nullopt;
+  if (number) target.resize(mark);
+  std::vector<const SceneObject*> passed;
   int seen = 0;
   for (const DrawItem& item : CollectDrawList()) {
     if (!IsDrawn(item) || !(target.starts_with('/') ? MatchesPath(item, target) : ShowsText(item, target))) continue;
+    if (!seq::Contains(passed, item.object)) passed.push_back(item.object);
+    if (number && seq::Size(passed) != *number) continue;
     const Color drawn = item.tint * item.graphic->color;
     if (!IsSameColour(drawn, wanted))
       throw Failure(Format("{0} is drawn in ({1}, {2}, {3}, {4}) at {5}", target, drawn.r, drawn.g, drawn.b, drawn.a,
