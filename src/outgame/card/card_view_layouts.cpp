@@ -22,6 +22,7 @@ Node CardIconBaseView::Layout() {
                    covered(Image())
                        .Size(36, 36)
                        .At(Anchor::TopLeft, -2, 2)
+                       .Named("AttributeFrame")
                        .As(imageAttributeFrame)
                        .Add({covered(Image()).Inset(3).As(imageAttribute),
                              Image().Inset(3).Additive().As(imageAttributeAdvantage).Hidden()}),
