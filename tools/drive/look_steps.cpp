@@ -95,18 +95,30 @@ void ExpectDrawn(Client&, Arguments& arguments) {
   if (seq::Size(shown) != wanted) throw Failure(Format("{0} of {1} are drawn", shown.size(), pattern));
 }
 
+// The first drawn text at the end of PATH.
+std::optional<std::string> LabelAt(const std::string& pattern) {
+  for (const DrawItem& item : CollectDrawList()) {
+    const auto* label = dynamic_cast<const UiText*>(item.graphic);
+    if (label && IsDrawn(item) && MatchesPath(item, pattern)) return label->PlainText();
+  }
+  return std::nullopt;
+}
+
 // expect label PATH TEXT: the first drawn text at the end of PATH reads TEXT, where the same figure shows elsewhere
 // too.
 void ExpectLabel(Client&, Arguments& arguments) {
   const std::string pattern = arguments.Word();
   const std::string wanted = arguments.Rest();
-  for (const DrawItem& item : CollectDrawList()) {
-    const auto* label = dynamic_cast<const UiText*>(item.graphic);
-    if (!label || !IsDrawn(item) || !MatchesPath(item, pattern)) continue;
-    if (label->PlainText() != wanted) throw Failure(pattern + " reads " + label->PlainText());
-    return;
-  }
-  throw Failure("No text is drawn at " + pattern);
+  const std::optional<std::string> shown = LabelAt(pattern);
+  if (!shown) throw Failure("No text is drawn at " + pattern);
+  if (*shown != wanted) throw Failure(pattern + " reads " + *shown);
+}
+
+// wait label PATH TEXT: runs frames until it does.
+void WaitLabel(Client& client, Arguments& arguments) {
+  const std::string pattern = arguments.Word();
+  const std::string wanted = arguments.Rest();
+  client.RunUntil([&] { return LabelAt(pattern) == wanted; }, pattern + " does not read " + wanted);
 }
 
 // expect list scrolled|unscrolled: the recycling list on screen has been scrolled away from its top, or not.
@@ -124,7 +136,8 @@ void ExpectListScrolled(Client&, Arguments& arguments) {
 const Step<Client> kSteps[] = {{"expect list", ExpectListScrolled},
                                {"expect colour", ExpectColour},
                                {"expect drawn", ExpectDrawn},
-                               {"expect label", ExpectLabel}};
+                               {"expect label", ExpectLabel},
+                               {"wait label", WaitLabel}};
 
 }  // namespace
 }  // namespace Lumo::Drive

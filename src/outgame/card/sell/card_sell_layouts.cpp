@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "core/constants/common_const.h"
 #include "engine/animation/tweener.h"
 #include "outgame/card/sell/card_sell_confirm_popup.h"
@@ -51,7 +52,10 @@ Node CardSellBaseListView::Layout() {
                                              .manual = true,
                                              .onFinished = Method(this, &Self::EndFadeAnimMusic)}))
                                  .As(tweenAlphaMusic)});
-  return Panel(Column({Stat("所持数", Number().As(haveCardCount)), Stat("選択数", Number().As(selectedCountTxt)),
+  return Panel(Column({Stat("所持数", Number().As(haveCardCount)),
+                       Stat("選択数", Row({Number().Named("SelectedCount").As(selectedCountTxt),
+                                           Number(Format("/{0}", CommonConst::CARD_SELL_SELECT_MAX_COUNT_PER_ONCE))})
+                                          .Align(Anchor::Right)),
                        Divider(), Proceed(Picture(Art::Coin(), 30, 30), "獲得魔力", prices),
                        Proceed(Medal(), "ノーマルメダル", Number().As(normalMedal)),
                        View<CardSellEventItemView>().As(cardSellEventItemView).Hidden(), Spacer(),
