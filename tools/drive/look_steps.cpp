@@ -65,7 +65,6 @@ void ExpectColour(Client&, Arguments& arguments) {
   const bool isEvery = arguments.Take("every");
   std::string target = arguments.Word();
   const Color wanted = ReadColour(arguments.Word());
-  // "#N" picks the Nth object that matches, in drawing order.
   const size_t mark = target.rfind('#');
   const std::optional<int> number = mark != target.npos ? str::TryParseInt(target.substr(mark + 1)) : std::nullopt;
   if (number) target.resize(mark);
@@ -104,8 +103,7 @@ std::optional<std::string> LabelAt(const std::string& pattern) {
   return std::nullopt;
 }
 
-// expect label PATH TEXT: the first drawn text at the end of PATH reads TEXT, where the same figure shows elsewhere
-// too.
+// expect label PATH TEXT: the first drawn text at the end of PATH reads TEXT: for a figure that other labels show too.
 void ExpectLabel(Client&, Arguments& arguments) {
   const std::string pattern = arguments.Word();
   const std::string wanted = arguments.Rest();
@@ -122,10 +120,7 @@ void WaitLabel(Client& client, Arguments& arguments) {
 }
 
 // expect list scrolled|unscrolled: the recycling list on screen has been scrolled away from its top, or not.
-void ExpectListScrolled(Client&, Arguments& arguments) {
-  const std::string word = arguments.Word();
-  if (word != "scrolled" && word != "unscrolled") throw Failure("Scrolled or unscrolled, not " + word);
-  const bool wanted = word == "scrolled";
+void ExpectListScrolled(bool wanted) {
   const auto lists = Scenes::FindComponents<ListScrollViewLoop>();
   if (lists.size() != 1) throw Failure(Format("There are {0} recycling lists", lists.size()));
   const ListScrollViewLoop::ClassScrollPosData place = lists.front()->GetScrollPosData();
@@ -133,7 +128,8 @@ void ExpectListScrolled(Client&, Arguments& arguments) {
   if (isScrolled != wanted) throw Failure(Format("The list is {0}scrolled", isScrolled ? "" : "not "));
 }
 
-const Step<Client> kSteps[] = {{"expect list", ExpectListScrolled},
+const Step<Client> kSteps[] = {{"expect list scrolled", [](Client&, Arguments&) { ExpectListScrolled(true); }},
+                               {"expect list unscrolled", [](Client&, Arguments&) { ExpectListScrolled(false); }},
                                {"expect colour", ExpectColour},
                                {"expect drawn", ExpectDrawn},
                                {"expect label", ExpectLabel},
