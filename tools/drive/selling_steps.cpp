@@ -1,5 +1,5 @@
-// Steps that give the player things the way a reward does, change the memories the player owns, and look at what
-// selling shows.
+// Steps that give the player things the way a reward does, change the memories the player owns, and tell whether a
+// card icon shows the frame of a super-awakened card.
 #include <fnmatch.h>
 
 #include "api/endpoints/card_api.h"
