@@ -68,7 +68,7 @@ class ChallengeCupRankListView : public Component {
   RoutineHandle currentCup, pastCup, currentLimited, pastMaster, pastS1;
 
   Ref<UiToggle> toggleRanking, toggleLimitedArenaRanking;
-  Ref<SceneObject> challengeCupView, limitedArenaView, objDropDown;
+  Ref<SceneObject> challengeCupView, limitedArenaView, objDropDown, objMasterPage, objS1Page;
   Ref<UiDropDown> pastList, pastListMasterLeague, pastListSLeague;
   Ref<ListScrollViewLoop> scrolLoop, scrolPastLoop, scrolLoopLimitedArenaMaster, scrolLoopLimitedArenaS1,
       scrolPastLoopLimitedArenaMaster, scrolPastLoopLimitedArenaS1;

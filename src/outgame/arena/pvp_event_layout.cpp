@@ -430,7 +430,7 @@ Node ChallengeCupRankEle::Layout() {
                                .Height(28)})
                        .Gap(4)
                        .Grow(),
-                   Stat(Caption("ポイント").As(pvpPointLabelText), Number().As(pvpPointText)).Width(240),
+                   Stat(Caption("ポイント").As(pvpPointLabelText), Number().As(pvpPointText)).Width(220),
                    RankIcon(rankMarkBg, rankMarkImage, 64)})
                   .Gap(12)
                   .Padding(12, 4))
@@ -460,21 +460,30 @@ Node ChallengeCupRankListView::Layout() {
                .Grow()})
           .Gap(10)
           .As(challengeCupView);
-  const auto league = [](std::string name, Ref<ListScrollViewLoop>& current, Ref<UiDropDown>& dropDown,
-                         Ref<ListScrollViewLoop>& past) {
-    return Column({Heading(std::move(name)), LoopList().As(current).Grow(),
-                   Row({Caption("過去"), DropDown().As(dropDown).Width(200)}).Gap(8).Height(44),
-                   LoopList().As(past).Height(170)})
+  // One league a tab: its current ranking above, a past season of its own below.
+  const auto league = [](Ref<ListScrollViewLoop>& current, Ref<UiDropDown>& dropDown, Ref<ListScrollViewLoop>& past) {
+    return Column({LoopList().As(current).Grow(),
+                   Row({Caption("過去のシーズン"), DropDown().As(dropDown).Width(220)}).Gap(8).Height(44),
+                   LoopList().As(past).Height(176)})
         .Gap(6)
         .Grow();
   };
+  Node masterPage = league(scrolLoopLimitedArenaMaster, pastListMasterLeague, scrolPastLoopLimitedArenaMaster);
+  Node s1Page = league(scrolLoopLimitedArenaS1, pastListSLeague, scrolPastLoopLimitedArenaS1);
+  Ref<SceneObject>* const pages[] = {&objMasterPage, &objS1Page};
   Node limited =
-      Column({Stack({}).Hidden().With<UiToggle>().As(toggleLimitedArenaRanking),
-              Row({league("マスターリーグ", scrolLoopLimitedArenaMaster, pastListMasterLeague,
-                          scrolPastLoopLimitedArenaMaster),
-                   league("S1リーグ", scrolLoopLimitedArenaS1, pastListSLeague, scrolPastLoopLimitedArenaS1)})
-                  .Gap(16)
-                  .Grow()})
+      Column({Tabs({Tab("マスターリーグ").On(true).As(toggleLimitedArenaRanking).OnToggle(Guard([this](bool isOn) {
+                      if (!isOn) return;
+                      objMasterPage->SetActive(true);
+                      objS1Page->SetActive(false);
+                    })),
+                    Tab("S1リーグ").Named("S1Tab").OnToggle(Guard([this](bool isOn) {
+                      if (!isOn) return;
+                      objMasterPage->SetActive(false);
+                      objS1Page->SetActive(true);
+                    }))}),
+              Stack({masterPage.As(*pages[0]), s1Page.Hidden().As(*pages[1])}).Grow()})
+          .Gap(10)
           .Hidden()
           .As(limitedArenaView);
   return PopupBody(1160, 600, Stack({cup, limited}), {CloseButton()});
