@@ -3,6 +3,7 @@
 
 #include "base/format.h"
 #include "base/seq.h"
+#include "battle/debug/debug_unit_state_tools.h"
 #include "battle/debug/debug_window_controller.h"
 #include "battle/debug/speed_chaecker.h"
 #include "battle/hud/pause_panel_controller.h"
@@ -10,6 +11,7 @@
 #include "battle/unit/unit_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/ui_text_field.h"
 #include "tools/drive/battle_units.h"
@@ -75,6 +77,34 @@ void ExpectConsoleItems(Client&, Arguments& arguments) {
   if (window->ItemCount() != wanted) throw Failure(Format("The console holds {0} items", window->ItemCount()));
 }
 
+// expect console text [no] PIECE: some text of the console's page holds PIECE (with no, none does), scrolled into
+// view or not.
+void ExpectConsoleText(Client&, Arguments& arguments) {
+  const auto window = RunningBattle().pausePanelController->DebugWindow;
+  if (!window) throw Failure("This battle has no debug window");
+  const bool absent = arguments.Take("no");
+  const std::string piece = arguments.Rest();
+  const bool held = seq::Any(window->content->GetComponentsInChildren<UiText>(),
+                             [&](const Ref<UiText>& text) { return text->Text().find(piece) != std::string::npos; });
+  if (held == absent) throw Failure(Format(absent ? "The console shows {0}" : "The console lacks {0}", piece));
+}
+
+// expect lit ailments none|TYPE...: exactly these buttons of the shown ailments-for-all tool are lit, in button order.
+void ExpectLitAilments(Client&, Arguments& arguments) {
+  const auto item = Scenes::FindComponent<DebugAbnormalityButtonItem>();
+  if (!item) throw Failure("The ailments for all units are not shown");
+  std::string lit;
+  for (size_t i = 0; i < item->abnormalityButtonList.size(); ++i) {
+    const Color colour = item->abnormalityButtonList[i]->color;
+    const Color on = DebugAbnormalityButtonItem::OnNormalColor;
+    if (colour.r == on.r && colour.g == on.g && colour.b == on.b) {
+      lit += (lit.empty() ? "" : " ") + std::string(DebugAbnormalityButtonItem::abnormalityStateList.at(i));
+    }
+  }
+  const std::string wanted = arguments.Rest();
+  if (lit != (wanted == "none" ? "" : wanted)) throw Failure("The lit ailments are: " + (lit.empty() ? "none" : lit));
+}
+
 // expect no speed rows: the speed view is not in the scene at all.
 void ExpectNoSpeedView(Client&, Arguments&) {
   if (Scenes::FindObject("DebugArea")) throw Failure("The scene holds a speed view");
@@ -83,7 +113,8 @@ void ExpectNoSpeedView(Client&, Arguments&) {
 const Step<Client> kSteps[] = {
     {"open debug window", OpenDebugWindow},      {"choose", Choose},
     {"expect speed rows", ExpectSpeedRows},      {"expect console items", ExpectConsoleItems},
-    {"expect no speed view", ExpectNoSpeedView},
+    {"expect no speed view", ExpectNoSpeedView}, {"expect console text", ExpectConsoleText},
+    {"expect lit ailments", ExpectLitAilments},
 };
 
 }  // namespace
