@@ -102,7 +102,7 @@ CardBaseListController::Cards DebugCardAllDataController::CreateDataList() {
 }
 
 CardBaseListController::Cards DebugCardAllDataController::execSortAndFilter(const Cards& list) {
-  return CardSortUtility::MultiFilter(list, *PlayerMng::Instance()->CardSortOptionLsd.Value);
+  return CardSortUtility::ExecMultiFilter(list, *PlayerMng::Instance()->CardSortOptionLsd.Value);
 }
 
 void DebugCardAllDataController::RemakeCardIconList() {
