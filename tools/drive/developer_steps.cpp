@@ -46,8 +46,9 @@ void Choose(Client& client, Arguments& arguments) {
   throw Failure("No choice list named " + name + " is shown");
 }
 
-// expect speed rows: one row per unit of both sides, each with that unit's name and its own gauge, never above full.
-void ExpectSpeedRows(Client&, Arguments&) {
+// Each row of the speed view has its unit's name and its unit's gauge, never above full; a row whose unit is gone keeps
+// its bar. Gives the rows.
+std::vector<Ref<SceneObject>> CheckSpeedRows() {
   const auto view = Scenes::FindComponent<SpeedChaecker>();
   if (!view) throw Failure("There is no speed view");
   const BattleManager& battle = RunningBattle();
@@ -67,6 +68,33 @@ void ExpectSpeedRows(Client&, Arguments&) {
       throw Failure(Format("Speed row {0} is not named after its unit", i + 1));
     }
   }
+  return rows;
+}
+
+// The bars of the rows that bear the name.
+std::vector<float> BarsNamed(const std::vector<Ref<SceneObject>>& rows, const std::string& name) {
+  std::vector<float> bars;
+  for (const auto& row : rows) {
+    if (row->Find("name")->GetComponent<UiText>()->Text() == name) {
+      bars.push_back(row->Find("Slider")->GetComponent<UiSlider>()->Value());
+    }
+  }
+  return bars;
+}
+
+// expect speed rows [twins NAME]: one row per unit of both sides, each following its own unit. With twins, at least two
+// rows bear NAME, and within ten seconds, every frame checked, their gauges part: each is seen to follow its own unit.
+void ExpectSpeedRows(Client& client, Arguments& arguments) {
+  std::vector<Ref<SceneObject>> rows = CheckSpeedRows();
+  if (!arguments.Take("twins")) return;
+  const std::string name = arguments.Rest();
+  if (BarsNamed(rows, name).size() < 2) throw Failure("Fewer than two speed rows bear the name " + name);
+  const auto parted = [&] {
+    rows = CheckSpeedRows();
+    const std::vector<float> bars = BarsNamed(rows, name);
+    return !seq::All(bars, [&](float bar) { return bar == bars.front(); });
+  };
+  client.RunUntil(parted, "The gauges of the rows of one name never parted", 10);
 }
 
 // expect console items N: the page of the battle console holds N items.
