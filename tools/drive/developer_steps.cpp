@@ -3,6 +3,7 @@
 
 #include "base/format.h"
 #include "base/seq.h"
+#include "battle/debug/debug_items.h"
 #include "battle/debug/debug_unit_state_tools.h"
 #include "battle/debug/debug_window_controller.h"
 #include "battle/debug/speed_chaecker.h"
@@ -117,6 +118,23 @@ void ExpectConsoleText(Client&, Arguments& arguments) {
   if (held == absent) throw Failure(Format(absent ? "The console shows {0}" : "The console lacks {0}", piece));
 }
 
+// expect console state TYPE SOURCE FROM TURN: the unit page shows a state of that effect type and source, from that
+// giver, with that turn text ("2", "PERMANENT").
+void ExpectConsoleState(Client&, Arguments& arguments) {
+  const auto window = RunningBattle().pausePanelController->DebugWindow;
+  if (!window) throw Failure("This battle has no debug window");
+  const std::string type = arguments.Word(), source = arguments.Word(), from = arguments.Word(),
+                    turn = arguments.Word();
+  std::string shown;
+  for (const auto& item : window->content->GetComponentsInChildren<DebugUnitStateItemController>()) {
+    const std::string row = Format("{0} {1} {2} {3}", item->TextType->Text(), item->TextSource->Text(),
+                                   item->TextFrom->Text(), item->TextTurn->Text());
+    if (row == Format("{0} {1} {2} {3}", type, source, from, turn)) return;
+    shown += "\n  " + row;
+  }
+  throw Failure("The unit page shows no such state; it shows:" + shown);
+}
+
 // expect lit ailments none|TYPE...: exactly these buttons of the shown ailments-for-all tool are lit, in button order.
 void ExpectLitAilments(Client&, Arguments& arguments) {
   const auto item = Scenes::FindComponent<DebugAbnormalityButtonItem>();
@@ -142,7 +160,7 @@ const Step<Client> kSteps[] = {
     {"open debug window", OpenDebugWindow},      {"choose", Choose},
     {"expect speed rows", ExpectSpeedRows},      {"expect console items", ExpectConsoleItems},
     {"expect no speed view", ExpectNoSpeedView}, {"expect console text", ExpectConsoleText},
-    {"expect lit ailments", ExpectLitAilments},
+    {"expect lit ailments", ExpectLitAilments},  {"expect console state", ExpectConsoleState},
 };
 
 }  // namespace
