@@ -7,6 +7,7 @@
 #include "base/strings.h"
 #include "battle/mode/arena_battle_manager.h"
 #include "battle/skill/battle_skill_manager.h"
+#include "battle/unit/ally_unit_controller.h"
 #include "battle/unit/general_unit_controller.h"
 #include "data/master/card_repositories.h"
 #include "data/player/arena_repositories.h"
@@ -92,7 +93,18 @@ std::vector<std::string> StandFigures() {
   return figures;
 }
 
-// "N": the stands show the party's N characters from the left, each slot's in slot order, and the rest stand empty.
+// How many battle figures the arena screen holds off its stands.
+int StrayFigures() {
+  return seq::Count(Scenes::FindComponents<AllyUnitController>(), [](const Ref<AllyUnitController>& figure) {
+    for (Ref<SceneObject> place = figure->Object(); place; place = place->Parent()) {
+      if (place->name.starts_with("Stand") || place->name == "ExStand") return false;
+    }
+    return true;
+  });
+}
+
+// "N": the stands show the party's N characters from the left, each slot's in slot order, the rest stand empty, and
+// no figure is left over beside them.
 void ExpectArenaStands(Client& client, Arguments& arguments) {
   const int filled = arguments.Integer();
   std::vector<std::string> wanted = ArenaPartyFigures();
@@ -100,6 +112,7 @@ void ExpectArenaStands(Client& client, Arguments& arguments) {
   wanted.resize(5, "-");
   const auto holds = [&] { return StandFigures() == wanted; };
   if (!holds()) client.RunUntil(holds, "The stands show " + str::Join(StandFigures(), " "), 2);
+  if (const int stray = StrayFigures()) throw Failure(Format("{0} figures stand beside the stands", stray));
 }
 
 ArenaBattleManager& ArenaBattle() {
