@@ -5,6 +5,7 @@
 #include "base/json.h"
 #include "base/seq.h"
 #include "base/strings.h"
+#include "battle/data/battle_parameters.h"
 #include "battle/mode/arena_battle_manager.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/unit/ally_unit_controller.h"
@@ -139,6 +140,13 @@ void WaitForExTap(Client& client, Arguments&) {
       "The battle never paused for the EX button");
 }
 
+// The arena battle scene is loaded, as the party screen loads it, with no battle to fight.
+void OpenArenaBattleUnmatched(Client& client, Arguments&) {
+  PvpStartParameter::Instance()->PvpBattleDataId = 0;
+  Scenes::Load("ArenaBattle");
+  client.RunUntil([] { return Scenes::ActiveName() == "ArenaBattle"; }, "The arena battle did not open");
+}
+
 // The last turn ends with both sides' HP adding up to the same sum.
 void EndLastTurnEven(Client&, Arguments&) {
   ArenaBattleManager& battle = ArenaBattle();
@@ -163,7 +171,8 @@ const Step<Supervisor> kSteps[] = {{"server set arena", SetArena},
 const Step<Client> kClientSteps[] = {{"expect arena stands", ExpectArenaStands},
                                      {"wound arena party to", WoundParty},
                                      {"wait for the ex button", WaitForExTap},
-                                     {"end arena battle even", EndLastTurnEven}};
+                                     {"end arena battle even", EndLastTurnEven},
+                                     {"open arena battle without a battle", OpenArenaBattleUnmatched}};
 
 }  // namespace
 }  // namespace Lumo::Drive
