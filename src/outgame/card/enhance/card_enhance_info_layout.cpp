@@ -1,4 +1,5 @@
 #include "base/format.h"
+#include "engine/animation/animator.h"
 #include "outgame/card/card_parts.h"
 #include "outgame/card/enhance/card_enhance_info_screen.h"
 #include "outgame/card/limit_break/card_limit_break_detail_controller.h"
@@ -20,16 +21,24 @@ Node::Step FadeStep(Callback<> onEnd) {
   return Fading(0, 1, 2, {.curve = kShowAndHide, .manual = true, .onFinished = std::move(onEnd)});
 }
 
+// A slot stays at rest until the training takes its material: then it shrinks, and its icon goes at the end.
+AnimatorGraph Dedicating() {
+  AnimatorGraph graph;
+  graph.State("CardEnhanceEffect.Stay", AnimationClip().Scale("", {{0, 1}}))
+      .State("CardEnhanceEffect.Dedicate",
+             AnimationClip().Scale("", {{0, 1}, {0.5f, 0.2f}}).Event(0.5f, "onEventTriggerDisableThumbnail"));
+  return graph;
+}
+
 }  // namespace
 
 Node CardEnhanceInMaterialListPrefab::Layout() {
+  const auto disableThumbnail =
+      Guard([this] { GetComponent<CardEnhanceItemEffectController>()->onEventTriggerDisableThumbnail(); });
   return LongTappable(Stack({IconSlot().As(objBg), Icon(Glyph::Plus, 40, Palette::Muted).As(IconPlus),
                              Stack().As(transCover), Stack({Sparkles()}).Hidden().As(vanish)})
-                          .Do(Scaling(1, 0.2f, 0.5f, {.manual = true, .onFinished = Guard([this] {
-                                                                        GetComponent<CardEnhanceItemEffectController>()
-                                                                            ->onEventTriggerDisableThumbnail();
-                                                                      })}))
-                          .Set<TweenScale>([this](TweenScale& tween) { animator = &tween; }))
+                          .Do(Animating(Dedicating(), {{"onEventTriggerDisableThumbnail", disableThumbnail}}))
+                          .As(animator))
       .Size(kIconSize, kIconSize)
       .As(longtap)
       .With<CardEnhanceItemEffectController>(

@@ -27,6 +27,7 @@
 #include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
 #include "data/storage/master_data_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -106,7 +107,7 @@ void TweenSliderValue::Apply() { Object()->GetComponent<UiSlider>()->SetValueSil
 
 void CardEnhanceInMaterialListPrefab::SetUI(const std::optional<ClassData>& data) {
   // A slot that is filled again stands at rest, after the dedicate animation of a training.
-  animator->ResetToBeginning();
+  ResetDedicateAnimation();
   vanish->SetActive(false);
   if (view) {
     longtap->actionClick = Guard([this] { OnClickIcon(); });
@@ -132,12 +133,11 @@ void CardEnhanceInMaterialListPrefab::SetUI(const std::optional<ClassData>& data
 bool CardEnhanceInMaterialListPrefab::HasCardThumbnail() const { return !transCover->Children().empty(); }
 
 void CardEnhanceInMaterialListPrefab::PlayDedicateAnimation() {
-  animator->ResetToBeginning();
-  animator->PlayForward();
+  animator->Play("CardEnhanceEffect.Dedicate");
   SetEffectActive(true);
 }
 
-void CardEnhanceInMaterialListPrefab::ResetDedicateAnimation() { animator->ResetToBeginning(); }
+void CardEnhanceInMaterialListPrefab::ResetDedicateAnimation() { animator->Play("CardEnhanceEffect.Stay"); }
 void CardEnhanceInMaterialListPrefab::SetEffectActive(bool isActive) { vanish->SetActive(isActive); }
 bool CardEnhanceInMaterialListPrefab::GetEmittingEffect() const { return vanish->IsActiveInHierarchy(); }
 

@@ -19,6 +19,7 @@
 
 namespace Lumo {
 
+class Animator;
 class CardClipBaseView;
 class CardEnhanceBaseController;
 class CardEnhanceDetailController;
@@ -67,7 +68,7 @@ class CardEnhanceInMaterialListPrefab : public Component {
  private:
   Ref<SceneObject> transCover, objBg, IconPlus, vanish;
   Ref<LongTapView> longtap;
-  Ref<TweenScale> animator;
+  Ref<Animator> animator;
   Ref<CardIconBaseView> cardBase;
   std::optional<ClassData> classData;
 };

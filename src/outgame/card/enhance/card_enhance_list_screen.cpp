@@ -675,7 +675,7 @@ void CardEnhanceListBaseController::Initialize(const Shared<BaseInitialData>& da
   } else if (transition && transition->SelectType != CardTransitionData::INIT_SELECT) {
     showBaseListView();
   } else {
-    if (!SceneLoader::Instance()->HasCameBackAgain()) Share::isMaterialOnly = false;
+    if (!SceneLoader::Instance()->HasCameBackAgain()) Share::IsMaterialOnly = false;
     showBaseListView();
   }
   cardBaseListController->CheckFinishInitData(Guard([this] {
