@@ -45,7 +45,7 @@ Node CardEnhanceInMaterialListPrefab::Layout() {
           [this](CardEnhanceItemEffectController& effect) { effect.cardThumbnailTransform = transCover; });
 }
 
-Node CardEnhanceInfoView::StatRow(const char* name, StatTexts& texts) {
+Node CardEnhanceInfoView::StatRow(const char* name, StatTexts texts) {
   const auto bonus = [](Ref<UiText>& value, Ref<UiText>& cap) {
     return Row({Small("+").TextColor(Palette::Pink), Small().TextColor(Palette::Pink).As(value), Small().As(cap)})
         .Gap(2);
@@ -74,10 +74,16 @@ Node CardEnhanceInfoView::Layout() {
   Node header =
       LongTappable(Panel(View<EnhanceCharacterView>().As(enhanceCharacterView))).Named("BaseCard").As(longtap);
   const Node level = Row({Caption("Lv"), Label().FontSize(34).Bold().As(textLv), Label().As(textLvMax),
-                          Tag("Lv UP!", Hue::Gold).As(objLvUp)})
+                          Tag("Lv UP!", Hue::Gold)
+                              .Do(Fading(0.4f, 1, 0.6f, {.style = TweenStyle::PingPong, .manual = true}))
+                              .Set<TweenAlpha>([this](TweenAlpha& tween) { listTweenAlpha.emplace_back(&tween); })
+                              .As(objLvUp)})
                          .Gap(8)
                          .Height(44);
-  const Node gauges = Stack({Gauge(Hue::Blue).As(sliderAfter), Gauge(Hue::Green).As(sliderBefore)}).Height(16);
+  // The experience now lies over the experience after, on one track.
+  const Node gauges =
+      Stack({Gauge(Hue::Blue).As(sliderAfter), Gauge(Hue::Green).Background(Color::Clear()).As(sliderBefore)})
+          .Height(16);
   const Node status =
       Panel(Column({
                        level,
@@ -86,9 +92,9 @@ Node CardEnhanceInfoView::Layout() {
                             Row({Caption("次のLvまで"), Number().As(textExpNext)}).Gap(8).As(objNextExp)})
                            .Gap(12),
                        Divider(),
-                       StatRow("体力", hp),
-                       StatRow("攻撃力", atk),
-                       StatRow("防御力", def),
+                       StatRow("体力", Hp()),
+                       StatRow("攻撃力", Atk()),
+                       StatRow("防御力", Def()),
                        Stack().Size(0, 0).As(objCurrentStatusAfter),
                        Stack().Size(0, 0).As(imageArrow),
                    })
@@ -104,12 +110,15 @@ Node CardEnhanceInfoView::Layout() {
                           Stat("必要魔力", Number().As(textMoneyNeed)).Width(240),
                           Tag("強化キャンペーン中", Hue::Red).As(objEnhanceUp)})
                          .Gap(16);
-  const Node buttons =
-      Row({Button("素材一括選択").Named("BulkMaterial").As(bulkMaterialButton).OnTap(Guard([this] {
-             if (bulkAction) bulkAction();
-           })),
-           PrimaryButton("強化").Named("Enhance").As(buttonEnhance).OnTap(this, &CardEnhanceInfoView::onClickEnhance)})
-          .Gap(16);
+  const Node buttons = Row({Button("素材一括選択").Named("BulkMaterial").As(bulkMaterialButton).OnTap(Guard([this] {
+                              if (bulkAction) bulkAction();
+                            })),
+                            PrimaryButton("強化")
+                                .Named("Enhance")
+                                .As(buttonEnhance)
+                                .As(imageEnhanceImage)
+                                .OnTap(this, &CardEnhanceInfoView::onClickEnhance)})
+                           .Gap(16);
   return Row({Column({header.Height(140), status}).Gap(10).Width(620),
               Column({Pressable(Panel(Column({Heading("素材"), grid}).Gap(8)))
                           .Named("MaterialSpace")
@@ -162,7 +171,7 @@ Node CardEnhanceResultView::Layout() {
                tween.onFinished.Add(Method(this, &CardEnhanceResultView::EndAnim));
                sliderTween = &tween;
              }),
-             Gauge(Hue::Green).As(beforeExpGage)})
+             Gauge(Hue::Green).Background(Color::Clear()).As(beforeExpGage)})
           .Height(16);
   Node status =
       Column({grades,
@@ -243,9 +252,10 @@ Node CardEnhanceBaseController::Layout() {
 
 Node CardEnhanceEffectController::Layout() {
   const auto group = [this](TrainingSuccess degree, size_t index) {
-    return Stack({TrainingSuccessEffect(degree).Hidden(false), Stack().At(Anchor::Center, 0, 40).As(anchors.at(index))})
+    return Stack({TrainingSuccessEffect(degree).Hidden(false),
+                  Stack().At(Anchor::Center, 0, 40).As(*Anchors().at(index))})
         .Hidden()
-        .As(groups.at(index));
+        .As(*Groups().at(index));
   };
   return Stack({Solid(Palette::Black).Opacity(0.7f),
                 Stack({group(TrainingSuccess::Normal, 0), group(TrainingSuccess::Rare, 1),

@@ -160,8 +160,8 @@ void CardEnhanceItemEffectController::onEventTriggerDisableThumbnail() {
 
 // The panel's view.
 
-void CardEnhanceInfoView::ShowStat(StatTexts& texts, int before, int after, int plusBefore, int plus, int capBefore,
-                                   int capAfter, bool isGear) {
+void CardEnhanceInfoView::ShowStat(const StatTexts& texts, int before, int after, int plusBefore, int plus,
+                                   int capBefore, int capAfter, bool isGear) {
   texts.now->SetText(Format("{0:N0}", before));
   texts.bonusNow->SetText(ToText(plusBefore));
   texts.capNow->SetText("/" + ToText(capBefore));
@@ -185,17 +185,25 @@ void CardEnhanceInfoView::SetUI(const ClassData& data) {
   textExpMusicSkill->SetText("+" + Format("{0:#,0}", data.iExpMusicSkill));
   const bool atCap = data.iLvAfter == data.iLvMax;
   textExpNext->SetText(atCap ? "-" : Format("{0:#,0}", data.iExpMax - data.iExpNow - data.iExpGet));
-  ShowStat(hp, data.iHpBefore, data.iHpAfter, data.iHpPlusBefore, data.iHpPlus, data.iHpPlusMaxBefore,
+  ShowStat(Hp(), data.iHpBefore, data.iHpAfter, data.iHpPlusBefore, data.iHpPlus, data.iHpPlusMaxBefore,
            data.iHpPlusMaxAfter, data.isGearCard);
-  ShowStat(atk, data.iAtkBefore, data.iAtkAfter, data.iAtkPlusBefore, data.iAtkPlus, data.iAtkPlusMaxBefore,
+  ShowStat(Atk(), data.iAtkBefore, data.iAtkAfter, data.iAtkPlusBefore, data.iAtkPlus, data.iAtkPlusMaxBefore,
            data.iAtkPlusMaxAfter, data.isGearCard);
-  ShowStat(def, data.iDefBefore, data.iDefAfter, data.iDefPlusBefore, data.iDefPlus, data.iDefPlusMaxBefore,
+  ShowStat(Def(), data.iDefBefore, data.iDefAfter, data.iDefPlusBefore, data.iDefPlus, data.iDefPlusMaxBefore,
            data.iDefPlusMaxAfter, data.isGearCard);
   sliderBefore->SetValueSilently(ExpFraction(data.iExpNow, data.iExpMax));
   sliderAfter->SetValueSilently(atCap ? 1 : ExpFraction(data.iExpNow + data.iExpGet, data.iExpMax));
   const bool showsNext = data.iExpNow + data.iExpGet < data.iExpMax || atCap;
   objNextExp->SetActive(showsNext);
   objLvUp->SetActive(!showsNext);
+  for (const Ref<TweenAlpha>& tween : listTweenAlpha) {
+    tween->ResetToBeginning();
+    if (showsNext) {
+      tween->SetEnabled(false);
+    } else {
+      tween->PlayForward();
+    }
+  }
   PlayFade();
 }
 
@@ -238,7 +246,8 @@ void CardEnhanceInfoView::SetUiMoney(int have, int need) {
 }
 
 void CardEnhanceInfoView::SetActiveEnhanceButton(bool isActive) {
-  buttonEnhance->Object()->GetComponent<UiImage>()->SetAlpha(isActive ? 1.0f : 0.5f);
+  buttonEnhance->interactable = isActive;
+  imageEnhanceImage->color = Color::White().WithAlpha(isActive ? 1.0f : 0.5f);
 }
 
 void CardEnhanceInfoView::SetActiveEnhanceUp(bool isActive) { objEnhanceUp->SetActive(isActive); }
@@ -308,6 +317,7 @@ void CardEnhanceInfoView::OnClickMaterial(const Ref<CardEnhanceInMaterialListPre
 // The panel.
 
 void CardEnhanceDetailController::Initialize() {
+  enhanceBtn = view->EnhanceButton();
   HeaderFooterController::Instance()->SetExplainText(Localize(
       "強化に使う素材を選択してください。素材をタップすると入れ替えができます。長押しすることで詳細が確認できます。"));
   if (Share::SelectedCardsIndex.size() > kSlotCount) Share::SelectedCardsIndex.clear();
@@ -437,7 +447,10 @@ void CardEnhanceDetailController::checkError() {
   }
 }
 
-void CardEnhanceDetailController::checkEnhanceBtn() { view->SetActiveEnhanceButton(errorMsg.empty()); }
+// Only dimmed: a tap on it still says why training cannot start.
+void CardEnhanceDetailController::checkEnhanceBtn() {
+  CardLogic::updateButtonAlpha(enhanceBtn->Object()->GetComponent<UiImage>(), !errorMsg.empty(), 0.5f);
+}
 
 void CardEnhanceDetailController::ValidateMaterialCards() {
   checkError();
@@ -1157,8 +1170,9 @@ Routine CardEnhanceEffectController::Present() {
                                    "se_menu_success"};
   if (bonusType >= 1 && bonusType <= 4) {
     const auto grade = static_cast<size_t>(bonusType - 1);
-    for (size_t i = 0; i < groups.size(); ++i) groups.at(i)->SetActive(i == grade);
-    CardIconGenerator::GenerateCardBig(anchors.at(grade), data);
+    const auto groups = Groups();
+    for (size_t i = 0; i < groups.size(); ++i) (*groups.at(i))->SetActive(i == grade);
+    CardIconGenerator::GenerateCardBig(*Anchors().at(grade), data);
     MdwSoundMng::Instance()->PlaySe("menu_common", kCues[grade]);
   } else {
     CardIconGenerator::GenerateCardBig(Object(), data);

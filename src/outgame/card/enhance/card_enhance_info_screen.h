@@ -114,6 +114,7 @@ class CardEnhanceInfoView : public Component {
   void RemoveAllListMaterial();
   void ResetListMaterialAnimation();
   const std::vector<Ref<CardEnhanceInMaterialListPrefab>>& GetUIMaterialList() const { return listMaterial; }
+  const Ref<UiButton>& EnhanceButton() const { return buttonEnhance; }
   void SetMaterialScrollView(bool isActive);
   void ResetScrollPosition() {}
   void onClickEnhance();
@@ -128,13 +129,26 @@ class CardEnhanceInfoView : public Component {
  private:
   void PlayFade();
   Routine Fade(Ref<TweenAlpha> tween);
+  // One parameter's texts and bonus blocks, now and after, so that the three rows share their code.
   struct StatTexts {
-    Ref<UiText> now, bonusNow, capNow, after, bonusAfter, capAfter;
-    Ref<SceneObject> bonusBlockNow, bonusBlockAfter;
+    Ref<UiText>&now, &bonusNow, &capNow, &after, &bonusAfter, &capAfter;
+    Ref<SceneObject>&bonusBlockNow, &bonusBlockAfter;
   };
-  ui::Node StatRow(const char* name, StatTexts& texts);
-  static void ShowStat(StatTexts& texts, int before, int after, int plusBefore, int plus, int capBefore, int capAfter,
-                       bool isGear);
+  StatTexts Hp() {
+    return {textHpBefore, textHpPlusBefore, textHpPlusMaxBefore, textHp,
+            textHpPlus,   textHpPlusMax,    objHpPlusBefore,     objHpPlusAfter};
+  }
+  StatTexts Atk() {
+    return {textAtkBefore, textAtkPlusBefore, textAtkPlusMaxBefore, textAtk,
+            textAtkPlus,   textAtkPlusMax,    objAtkPlusBefore,     objAtkPlusAfter};
+  }
+  StatTexts Def() {
+    return {textDefBefore, textDefPlusBefore, textDefPlusMaxBefore, textDef,
+            textDefPlus,   textDefPlusMax,    objDefPlusBefore,     objDefPlusAfter};
+  }
+  ui::Node StatRow(const char* name, StatTexts texts);
+  static void ShowStat(const StatTexts& texts, int before, int after, int plusBefore, int plus, int capBefore,
+                       int capAfter, bool isGear);
 
   Ref<EnhanceCharacterView> enhanceCharacterView;
   Ref<LongTapView> longtap;
@@ -142,9 +156,15 @@ class CardEnhanceInfoView : public Component {
   std::vector<Ref<CardEnhanceInMaterialListPrefab>> listMaterial;
   Ref<UiText> textLv, textLvMax, textExp, textExpNext, textExpMusicSkill, textMoneyHave, textMoneyNeed;
   Ref<SceneObject> objCurrentStatusAfter, imageArrow, objNextExp, objLvUp, objEnhanceUp;
-  StatTexts hp, atk, def;
+  Ref<UiText> textHp, textHpPlus, textHpPlusMax, textHpBefore, textHpPlusBefore, textHpPlusMaxBefore;
+  Ref<UiText> textAtk, textAtkPlus, textAtkPlusMax, textAtkBefore, textAtkPlusBefore, textAtkPlusMaxBefore;
+  Ref<UiText> textDef, textDefPlus, textDefPlusMax, textDefBefore, textDefPlusBefore, textDefPlusMaxBefore;
+  Ref<SceneObject> objHpPlusAfter, objHpPlusBefore, objAtkPlusAfter, objAtkPlusBefore, objDefPlusAfter,
+      objDefPlusBefore;
   Ref<UiSlider> sliderBefore, sliderAfter;
+  std::vector<Ref<TweenAlpha>> listTweenAlpha;  // the level-up mark's
   Ref<UiButton> buttonEnhance, bulkMaterialButton;
+  Ref<UiImage> imageEnhanceImage;
   Ref<TweenAlpha> tweenAlphaNoraml, tweenAlphaMusic;
   Callback<> bulkAction;
   ClassData classData;
@@ -207,6 +227,7 @@ class CardEnhanceDetailController : public Component, public IEnhanceDetailContr
 
   Ref<TutorialController> tutorialCharacter;
   Ref<CardEnhanceInfoView> view;
+  Ref<UiButton> enhanceBtn;
   Ref<CardEnhanceConfirmPopupController> confirmPopup;
   Ref<SceneChangeAnimationView> animationView;
   std::string errorMsg;
@@ -321,9 +342,15 @@ class CardEnhanceEffectController : public Component {
   Routine Present();
   Routine Close();
 
+  // By grade: the group that plays it and the anchor of its card.
+  std::array<Ref<SceneObject>*, 4> Groups() { return {&normal, &big, &super, &max}; }
+  std::array<Ref<SceneObject>*, 4> Anchors() {
+    return {&transCoverNormal, &transCoverBig, &transCoverSuper, &transCoverMax};
+  }
+
   Ref<SceneObject> closeButton, frontCanvas, parentObj;
-  std::array<Ref<SceneObject>, 4> groups;   // normal, big, super, max
-  std::array<Ref<SceneObject>, 4> anchors;  // transCoverNormal ... transCoverMax
+  Ref<SceneObject> normal, big, super, max;
+  Ref<SceneObject> transCoverNormal, transCoverBig, transCoverSuper, transCoverMax;
   bool isClosing = false;
 };
 
