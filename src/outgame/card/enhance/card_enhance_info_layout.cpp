@@ -120,7 +120,11 @@ Node CardEnhanceInfoView::Layout() {
                                 .OnTap(this, &CardEnhanceInfoView::onClickEnhance)})
                            .Gap(16);
   return Row({Column({header.Height(140), status}).Gap(10).Width(620),
-              Column({Pressable(Panel(Column({Heading("素材"), grid}).Gap(8)))
+              Column({Pressable(Panel(Column({Heading("素材"), Stack({grid, LoopGrid(5, {kIconSize, kIconSize}, 10)
+                                                                                .Height(2 * kIconSize + 10)
+                                                                                .As(scrolLoop)
+                                                                                .Hidden()})})
+                                          .Gap(8)))
                           .Named("MaterialSpace")
                           .With<CardEnhanceMaterialSpaceView>(
                               [](CardEnhanceMaterialSpaceView& space) { space.SetButton(0); }),

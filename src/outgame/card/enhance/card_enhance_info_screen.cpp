@@ -296,7 +296,29 @@ void CardEnhanceInfoView::ResetListMaterialAnimation() {
   }
 }
 
-void CardEnhanceInfoView::SetMaterialScrollView(bool isActive) { transMaterialGrid->SetActive(!isActive); }
+void CardEnhanceInfoView::SetMaterialScrollView(bool isActive) {
+  scrolLoop->Object()->SetActive(isActive);
+  transMaterialGrid->SetActive(!isActive);
+}
+
+void CardEnhanceInfoView::SetBulkMaterialList(
+    const std::vector<std::optional<CardEnhanceInMaterialListPrefab::ClassData>>& list) {
+  bulkMaterialLoop.Show<CardEnhanceInMaterialListPrefab>(
+      scrolLoop, list,
+      Guard([this](CardEnhanceInMaterialListPrefab& slot,
+                   const std::optional<CardEnhanceInMaterialListPrefab::ClassData>& data) {
+        slot.view = this;
+        slot.SetUI(data);
+      }));
+}
+
+std::vector<Ref<CardEnhanceInMaterialListPrefab>> CardEnhanceInfoView::GetBulkMaterialList() const {
+  return scrolLoop->Object()->GetComponentsInChildren<CardEnhanceInMaterialListPrefab>(true);
+}
+
+void CardEnhanceInfoView::ResetScrollPosition() {
+  if (bulkMaterialLoop.scrolLoop) bulkMaterialLoop.ResetScroll();
+}
 
 void CardEnhanceInfoView::onClickEnhance() {
   SeCallLogic::PlaySeCommonConfirm();

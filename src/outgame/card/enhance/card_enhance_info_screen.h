@@ -16,6 +16,7 @@
 #include "outgame/music/music_skill_effect_data.h"
 #include "screen/scene/back_button_manager.h"
 #include "screen/scene/base_controller.h"
+#include "screen/scroll/scroll_loop_logic.h"
 
 namespace Lumo {
 
@@ -116,7 +117,9 @@ class CardEnhanceInfoView : public Component {
   const std::vector<Ref<CardEnhanceInMaterialListPrefab>>& GetUIMaterialList() const { return listMaterial; }
   const Ref<UiButton>& EnhanceButton() const { return buttonEnhance; }
   void SetMaterialScrollView(bool isActive);
-  void ResetScrollPosition() {}
+  void SetBulkMaterialList(const std::vector<std::optional<CardEnhanceInMaterialListPrefab::ClassData>>& list);
+  std::vector<Ref<CardEnhanceInMaterialListPrefab>> GetBulkMaterialList() const;
+  void ResetScrollPosition();
   void onClickEnhance();
   void OnClickBase();
   void SetActionLongTapBase();
@@ -154,6 +157,9 @@ class CardEnhanceInfoView : public Component {
   Ref<LongTapView> longtap;
   Ref<SceneObject> transMaterialGrid;
   std::vector<Ref<CardEnhanceInMaterialListPrefab>> listMaterial;
+  // A bulk selection's materials in a recycling list, in place of the slots.
+  Ref<ListScrollViewLoop> scrolLoop;
+  ScrollLoopLogic<std::optional<CardEnhanceInMaterialListPrefab::ClassData>> bulkMaterialLoop;
   Ref<UiText> textLv, textLvMax, textExp, textExpNext, textExpMusicSkill, textMoneyHave, textMoneyNeed;
   Ref<SceneObject> objCurrentStatusAfter, imageArrow, objNextExp, objLvUp, objEnhanceUp;
   Ref<UiText> textHp, textHpPlus, textHpPlusMax, textHpBefore, textHpPlusBefore, textHpPlusMaxBefore;
