@@ -191,10 +191,11 @@ Node CardEnhanceResultView::Layout() {
           .Gap(12)
           .As(objCardStatus);
   const auto skill = [this](size_t i) {
-    return Column({Row({Image().Size(48, 48).As(skillImage.at(i)), Label().Bold().As(skillNameText.at(i)).Grow(),
-                        Caption("Lv.").As(skillLevelLabel.at(i)), Number().As(skillLevelText.at(i))})
+    const SkillTexts texts = Skill(i);
+    return Column({Row({Image().Size(48, 48).As(texts.image), Label().Bold().As(texts.name).Grow(),
+                        Caption("Lv.").As(texts.label), Number().As(texts.level)})
                        .Gap(10),
-                   Paragraph().FontSize(TypeSize::Small).As(skillDescriptionText.at(i))})
+                   Paragraph().FontSize(TypeSize::Small).As(texts.description)})
         .Gap(4);
   };
   const Node skillPage = Column({Heading("必殺技"), skill(0), skill(1), Message().As(resultMessageText)})

@@ -826,21 +826,21 @@ void CardEnhanceResultView::ShowSkillPage(const Card& after) {
 void CardEnhanceResultView::ShowSkill(int index, const std::string& name, const std::string& note,
                                       const std::string& beforeNote, const std::string& iconName, int beforeLevel,
                                       int afterLevel) {
-  const auto at = static_cast<size_t>(index);
-  skillNameText.at(at)->SetText(name);
-  skillDescriptionText.at(at)->SetText(str::Replace(note, "\n", ""));
-  CardLogic::UpdateTextColorFromFlg(skillDescriptionText.at(at), note != beforeNote);
-  skillLevelText.at(at)->SetText(ToText(afterLevel));
-  CardLogic::UpdateUpParamColor(skillLevelText.at(at), beforeLevel, afterLevel);
-  CardLogic::UpdateUpParamColor(skillLevelLabel.at(at), beforeLevel, afterLevel);
+  const SkillTexts texts = Skill(static_cast<size_t>(index));
+  texts.name->SetText(name);
+  texts.description->SetText(str::Replace(note, "\n", ""));
+  CardLogic::UpdateTextColorFromFlg(texts.description, note != beforeNote);
+  texts.level->SetText(ToText(afterLevel));
+  CardLogic::UpdateUpParamColor(texts.level, beforeLevel, afterLevel);
+  CardLogic::UpdateUpParamColor(texts.label, beforeLevel, afterLevel);
   const std::string path = CommonConst::GetSkillImagePath(iconName);
   if (path.empty() || iconName.empty()) return;  // an empty path gets no answer: the icon stays as it was
-  skillImage.at(at)->Object()->SetActive(false);
-  ImageLoader::Instance()->LoadIndividualImage(path,
-                                               Guard([this, at](const std::string&, const Shared<Sprite>& sprite) {
-                                                 if (!sprite || !skillImage.at(at)) return;
-                                                 skillImage.at(at)->SetSprite(sprite);
-                                                 skillImage.at(at)->Object()->SetActive(true);
+  const Ref<UiImage> image = texts.image;
+  image->Object()->SetActive(false);
+  ImageLoader::Instance()->LoadIndividualImage(path, Guard([image](const std::string&, const Shared<Sprite>& sprite) {
+                                                 if (!sprite || !image) return;
+                                                 image->SetSprite(sprite);
+                                                 image->Object()->SetActive(true);
                                                }));
 }
 

@@ -276,8 +276,18 @@ class CardEnhanceResultView : public Component {
   Ref<UiText> addHpText, addHpMaxText, addAtkText, addAtkMaxText, addDefText, addDefMaxText;
   Ref<SceneObject> objNextNeedExp, objHpPlus, objAtkPlus, objDefPlus, objStatusBlock, objLevelUp, closeButton;
   Ref<SceneObject> objCardStatus, objSkillEffect;
-  std::array<Ref<UiText>, 2> skillNameText, skillDescriptionText, skillLevelText, skillLevelLabel;
-  std::array<Ref<UiImage>, 2> skillImage;
+  // One rarity-up skill's texts and icon, so that the two share their code.
+  struct SkillTexts {
+    Ref<UiText>&name, &description, &level, &label;
+    Ref<UiImage>& image;
+  };
+  SkillTexts Skill(size_t index) {
+    if (index == 0) return {skillName1Text, skillDescription1Text, skillLevel1Text, skillLevel1Label, skill1Image};
+    return {skillName2Text, skillDescription2Text, skillLevel2Text, skillLevel2Label, skill2Image};
+  }
+  Ref<UiText> skillName1Text, skillDescription1Text, skillLevel1Text, skillLevel1Label;
+  Ref<UiText> skillName2Text, skillDescription2Text, skillLevel2Text, skillLevel2Label;
+  Ref<UiImage> skill1Image, skill2Image;
   Ref<UiText> resultMessageText;
   Ref<UiSlider> beforeExpGage, expGage;
   Ref<TweenSliderValue> sliderTween;
