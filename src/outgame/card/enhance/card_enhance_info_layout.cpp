@@ -258,7 +258,7 @@ Node CardEnhanceBaseController::Layout() {
 Node CardEnhanceEffectController::Layout() {
   const auto group = [this](TrainingSuccess degree, size_t index) {
     return Stack({TrainingSuccessEffect(degree).Hidden(false),
-                  Stack().At(Anchor::Center, 0, 40).As(*Anchors().at(index))})
+                  Stack().At(Anchor::Center, 0, -50).As(*Anchors().at(index))})
         .Hidden()
         .As(*Groups().at(index));
   };

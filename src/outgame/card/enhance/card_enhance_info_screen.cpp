@@ -28,6 +28,7 @@
 #include "data/player/user_repositories.h"
 #include "data/storage/master_data_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -55,6 +56,7 @@
 #include "screen/popup/popup_inner.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/restriction/menu_restriction_controller.h"
+#include "screen/scene/common_controller.h"
 #include "screen/scene/scene_change_animation_view.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
@@ -1181,8 +1183,13 @@ void CardEnhanceEffectController::OnCreate() {
   StartRoutine(Present());
 }
 
+// Where a grade's words stand, from the middle of the screen: above the big card, which stands lower.
+constexpr Vec2 kWordsAboveCard = {0, 210};
+
 Routine CardEnhanceEffectController::Present() {
   co_await Until([] { return SceneLoader::ContainsScene("CommonScene"); });
+  if (!MyCanvas) MyCanvas = GetComponent<Canvas>();
+  if (MyCanvas) MyCanvas->camera = CommonController::CommonCamera();
   frontCanvas->SetLocalScale({1, 1, 1});
   frontCanvas->SetLocalPosition({1, 1, 1});
   const auto data = MakeShared<CardIconBaseBigView::ClassData>();
@@ -1195,6 +1202,12 @@ Routine CardEnhanceEffectController::Present() {
     const auto groups = Groups();
     for (size_t i = 0; i < groups.size(); ++i) (*groups.at(i))->SetActive(i == grade);
     CardIconGenerator::GenerateCardBig(*Anchors().at(grade), data);
+    // The grade's words stand above the card and in front of it, which would otherwise hide them.
+    const Ref<SceneObject>& group = *groups.at(grade);
+    if (const Ref<SceneObject> words = group->FindDescendant("Words")) {
+      words->SetParent(group, true);
+      words->SetAnchoredPosition(words->AnchoredPosition() + kWordsAboveCard);
+    }
     MdwSoundMng::Instance()->PlaySe("menu_common", kCues[grade]);
   } else {
     CardIconGenerator::GenerateCardBig(Object(), data);

@@ -21,6 +21,7 @@
 namespace Lumo {
 
 class Animator;
+class Canvas;
 class CardClipBaseView;
 class CardEnhanceBaseController;
 class CardEnhanceDetailController;
@@ -364,6 +365,7 @@ class CardEnhanceEffectController : public Component {
     return {&transCoverNormal, &transCoverBig, &transCoverSuper, &transCoverMax};
   }
 
+  Ref<Canvas> MyCanvas;  // the object's own unless set
   Ref<SceneObject> closeButton, frontCanvas, parentObj;
   Ref<SceneObject> normal, big, super, max;
   Ref<SceneObject> transCoverNormal, transCoverBig, transCoverSuper, transCoverMax;
