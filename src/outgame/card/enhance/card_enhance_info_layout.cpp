@@ -6,6 +6,7 @@
 #include "outgame/tutorial/screen_tutorials.h"
 #include "presentation/creative/card_enhance_base_effect_controller.h"
 #include "screen/restriction/menu_restriction_controller.h"
+#include "screen/view_entity.h"
 #include "screen/widget/long_tap_view.h"
 #include "screen/widgets.h"
 
@@ -256,6 +257,7 @@ Node CardEnhanceBaseController::Layout() {
 }
 
 Node CardEnhanceEffectController::Layout() {
+  objCardBigPrefab = ViewEntity::Instance()->objCardBaseBigPrefab;
   const auto group = [this](TrainingSuccess degree, size_t index) {
     return Stack({TrainingSuccessEffect(degree).Hidden(false),
                   Stack().At(Anchor::Center, 0, -50).As(*Anchors().at(index))})

@@ -1201,7 +1201,7 @@ Routine CardEnhanceEffectController::Present() {
     const auto grade = static_cast<size_t>(bonusType - 1);
     const auto groups = Groups();
     for (size_t i = 0; i < groups.size(); ++i) (*groups.at(i))->SetActive(i == grade);
-    CardIconGenerator::GenerateCardBig(*Anchors().at(grade), data);
+    CardIconGenerator::GenerateCardBig(*Anchors().at(grade), data, objCardBigPrefab);
     // The grade's words stand above the card and in front of it, which would otherwise hide them.
     const Ref<SceneObject>& group = *groups.at(grade);
     if (const Ref<SceneObject> words = group->FindDescendant("Words")) {
@@ -1210,7 +1210,7 @@ Routine CardEnhanceEffectController::Present() {
     }
     MdwSoundMng::Instance()->PlaySe("menu_common", kCues[grade]);
   } else {
-    CardIconGenerator::GenerateCardBig(Object(), data);
+    CardIconGenerator::GenerateCardBig(Object(), data, objCardBigPrefab);
   }
   if (PopupManager::Instance()) MiniLoading(false);
   closeButton->SetActive(true);

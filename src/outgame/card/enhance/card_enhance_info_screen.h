@@ -368,6 +368,7 @@ class CardEnhanceEffectController : public Component {
   Ref<Canvas> MyCanvas;  // the object's own unless set
   Ref<SceneObject> closeButton, frontCanvas, parentObj;
   Ref<SceneObject> normal, big, super, max;
+  ui::Node objCardBigPrefab;
   Ref<SceneObject> transCoverNormal, transCoverBig, transCoverSuper, transCoverMax;
   bool isClosing = false;
 };
