@@ -36,30 +36,29 @@ void ExpectShown(Client&, Arguments& arguments) {
   if (shown != *wanted) throw Failure(Format("{0} shows {1} times", text, shown));
 }
 
+// The control of type T that holds the shown text TEXT.
+template <class T>
+Ref<T> ControlShowing(const std::string& text, const std::string& kind) {
+  for (const Ref<UiText>& label : ShownLabels(text)) {
+    if (const Ref<T> control = label->Object()->GetComponentInParent<T>()) return control;
+  }
+  throw Failure("No " + kind + " shows " + text);
+}
+
 // "expect toggle on|off TEXT": the toggle that holds the shown text TEXT.
 void ExpectToggle(Client&, Arguments& arguments) {
   const bool on = ReadOnOff(arguments);
   const std::string text = arguments.Rest();
-  for (const Ref<UiText>& label : ShownLabels(text)) {
-    const Ref<UiToggle> toggle = label->Object()->GetComponentInParent<UiToggle>();
-    if (!toggle) continue;
-    if (toggle->IsOn() != on) throw Failure("The toggle " + text + " is " + (on ? "off" : "on"));
-    return;
-  }
-  throw Failure("No toggle shows " + text);
+  if (ControlShowing<UiToggle>(text, "toggle")->IsOn() != on)
+    throw Failure("The toggle " + text + " is " + (on ? "off" : "on"));
 }
 
 // "expect button on|off TEXT": the button that holds the shown text TEXT can be pressed, or is greyed out.
 void ExpectButton(Client&, Arguments& arguments) {
   const bool on = ReadOnOff(arguments);
   const std::string text = arguments.Rest();
-  for (const Ref<UiText>& label : ShownLabels(text)) {
-    const Ref<UiButton> button = label->Object()->GetComponentInParent<UiButton>();
-    if (!button) continue;
-    if (button->IsInteractable() != on) throw Failure("The button " + text + " is " + (on ? "off" : "on"));
-    return;
-  }
-  throw Failure("No button shows " + text);
+  if (ControlShowing<UiButton>(text, "button")->IsInteractable() != on)
+    throw Failure("The button " + text + " is " + (on ? "off" : "on"));
 }
 
 // "expect short TEXT": the shown text TEXT is in the colour of a price the player cannot pay.
