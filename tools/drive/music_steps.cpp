@@ -6,7 +6,6 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_text.h"
 #include "outgame/voice/dress_room_controller.h"
-#include "screen/view_entity.h"
 #include "tools/drive/client.h"
 #include "tools/drive/sight.h"
 
@@ -61,15 +60,6 @@ void ExpectButton(Client&, Arguments& arguments) {
     throw Failure("The button " + text + " is " + (on ? "off" : "on"));
 }
 
-// "expect short TEXT": the shown text TEXT is in the colour of a price the player cannot pay.
-void ExpectShort(Client&, Arguments& arguments) {
-  const std::string text = arguments.Rest();
-  const std::vector<Ref<UiText>> labels = ShownLabels(text);
-  if (labels.empty()) throw Failure("No text shows " + text);
-  if (!seq::Any(labels, [](const Ref<UiText>& label) { return label->color == ViewEntity::colorNgValue; }))
-    throw Failure(text + " is not in the shortfall colour");
-}
-
 // "expect worn TEXT": of the dress room's cells shown, the one titled TEXT, and no other, is marked as worn.
 void ExpectWorn(Client&, Arguments& arguments) {
   const std::string title = arguments.Rest();
@@ -87,7 +77,6 @@ void ExpectWorn(Client&, Arguments& arguments) {
 const Step<Client> kSteps[] = {{"expect shown", ExpectShown},
                                {"expect toggle", ExpectToggle},
                                {"expect button", ExpectButton},
-                               {"expect short", ExpectShort},
                                {"expect worn", ExpectWorn}};
 
 }  // namespace
