@@ -26,15 +26,6 @@ std::vector<Ref<UiText>> ShownLabels(const std::string& text) {
 }
 
 // "expect shown N TEXT": exactly N labels show the whole text TEXT.
-void ExpectShown(Client&, Arguments& arguments) {
-  const std::string count = arguments.Word();
-  const std::optional<int> wanted = str::TryParseInt(count);
-  if (!wanted) throw Failure("A count, not " + count);
-  const std::string text = arguments.Rest();
-  const int shown = seq::Count(Sight().Texts(), [&](const std::string& each) { return each == text; });
-  if (shown != *wanted) throw Failure(Format("{0} shows {1} times", text, shown));
-}
-
 // The control of type T that holds the shown text TEXT.
 template <class T>
 Ref<T> ControlShowing(const std::string& text, const std::string& kind) {
@@ -74,10 +65,8 @@ void ExpectWorn(Client&, Arguments& arguments) {
   if (!found) throw Failure("No costume cell shows " + title);
 }
 
-const Step<Client> kSteps[] = {{"expect shown", ExpectShown},
-                               {"expect toggle", ExpectToggle},
-                               {"expect button", ExpectButton},
-                               {"expect worn", ExpectWorn}};
+const Step<Client> kSteps[] = {
+    {"expect toggle", ExpectToggle}, {"expect button", ExpectButton}, {"expect worn", ExpectWorn}};
 
 }  // namespace
 }  // namespace Lumo::Drive
