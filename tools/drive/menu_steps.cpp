@@ -1,29 +1,39 @@
 // Steps for the menu's pages: filling the present boxes, the player's tutorial flags, and what the game asked of the
 // device (its journal and its clipboard).
+#include "base/format.h"
 #include "base/json.h"
+#include "base/seq.h"
+#include "base/strings.h"
 #include "data/player/user_repositories.h"
+#include "engine/scene/scenes.h"
 #include "kits/device/device.h"
 #include "kits/device/journal.h"
+#include "outgame/present/present_controller.h"
 #include "server/player/inventory.h"
 #include "server/player/rows.h"
 #include "tools/drive/client.h"
+#include "tools/drive/sight.h"
 #include "tools/drive/supervisor.h"
 
 namespace Lumo::Drive {
 namespace {
 
-// "N": N presents of every kind in turn into the present box, and one of premium stones into the other box.
+// "N [KIND]": N presents of every kind in turn (or of that kind alone) into the present box, and one of premium stones
+// into the other box.
 void FillPresents(Supervisor& supervisor, Arguments& arguments) {
   const int count = arguments.Integer();
-  const Server::Reward kinds[] = {{"freeCoin", 0, 10, "運営からのプレゼント"},
-                                  {"virtualMoney", 0, 1000, "運営からのプレゼント"},
-                                  {"friendPoint", 0, 50, "運営からのプレゼント"},
-                                  {"item", 1000, 1, "イベント報酬"},
-                                  {"card", 30001, 1, "イベント報酬"}};
+  const std::string only = arguments.AtEnd() ? "" : arguments.Word();
+  std::vector<Server::Reward> kinds = {{"freeCoin", 0, 10, "運営からのプレゼント"},
+                                       {"virtualMoney", 0, 1000, "運営からのプレゼント"},
+                                       {"friendPoint", 0, 50, "運営からのプレゼント"},
+                                       {"item", 1000, 1000, "イベント報酬"},
+                                       {"card", 30001, 1, "イベント報酬"}};
+  if (!only.empty()) std::erase_if(kinds, [&](const Server::Reward& kind) { return kind.presentType != only; });
+  if (kinds.empty()) throw Failure("There is no present kind " + only);
   supervisor.Server().Transact([&](Server::Call& call) {
     if (call.PlayerIds().empty()) throw Failure("Nobody has logged in yet");
     Server::Player& player = call.Find(call.PlayerIds().back());
-    for (int index = 0; index < count; ++index) Server::SendPresent(player, kinds[index % std::size(kinds)]);
+    for (int index = 0; index < count; ++index) Server::SendPresent(player, kinds[index % kinds.size()]);
     Server::SendPresent(player, {"freeCoin", 0, 100, "ガチャで手に入れたzar"})->directionFlg = true;
   });
 }
@@ -51,9 +61,37 @@ void ExpectClipboard(Client&, Arguments& arguments) {
   if (device::Clipboard() != wanted) throw Failure("The clipboard holds \"" + device::Clipboard() + "\"");
 }
 
+// "PATH TEXT" or "no PATH": an object at PATH, or one inside it, shows exactly TEXT; or nothing there shows a text.
+void ExpectLabel(Client&, Arguments& arguments) {
+  const bool negated = arguments.Take("no");
+  const std::string path = arguments.Word();
+  const std::vector<std::string> shown = Sight().TextsUnder(path);
+  if (negated) {
+    if (!shown.empty()) throw Failure(path + " shows \"" + str::Join(shown, "\", \"") + "\"");
+    return;
+  }
+  const std::string wanted = arguments.Rest();
+  if (!seq::Contains(shown, wanted)) throw Failure(path + " shows \"" + str::Join(shown, "\", \"") + "\"");
+}
+
+// "N": the present box has loaded N presents, none of them twice.
+void ExpectPresentsListed(Client&, Arguments& arguments) {
+  const int wanted = arguments.Integer();
+  const auto boxes = Scenes::FindComponents<PresentController>();
+  if (boxes.empty()) throw Failure("The present box is not open");
+  std::vector<int64_t> ids = boxes.front()->PresentDataAllId();
+  std::ranges::sort(ids);
+  const bool isTwice = std::ranges::adjacent_find(ids) != ids.end();
+  if (seq::Size(ids) != wanted || isTwice)
+    throw Failure(Format("The box lists {0} presents{1}", ids.size(), isTwice ? ", some twice" : ""));
+}
+
 const Step<Supervisor> kSteps[] = {{"server fill presents", FillPresents}};
-const Step<Client> kClientSteps[] = {
-    {"tutorial flag", SetTutorialFlag}, {"expect journal", ExpectJournal}, {"expect clipboard", ExpectClipboard}};
+const Step<Client> kClientSteps[] = {{"tutorial flag", SetTutorialFlag},
+                                     {"expect journal", ExpectJournal},
+                                     {"expect clipboard", ExpectClipboard},
+                                     {"expect label", ExpectLabel},
+                                     {"expect presents listed", ExpectPresentsListed}};
 
 }  // namespace
 }  // namespace Lumo::Drive
