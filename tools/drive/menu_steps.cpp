@@ -6,8 +6,12 @@
 #include "base/strings.h"
 #include "data/player/user_repositories.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/ui_text.h"
 #include "kits/device/device.h"
 #include "kits/device/journal.h"
+#include "kits/web_view/url.h"
+#include "kits/web_view/web_view.h"
 #include "outgame/present/present_controller.h"
 #include "server/player/inventory.h"
 #include "server/player/rows.h"
@@ -86,12 +90,45 @@ void ExpectPresentsListed(Client&, Arguments& arguments) {
     throw Failure(Format("The box lists {0} presents{1}", ids.size(), isTwice ? ", some twice" : ""));
 }
 
+// The addresses of the pages that the web views in sight show, unescaped.
+std::vector<std::string> ShownPages() {
+  std::vector<std::string> pages;
+  for (const Ref<web_view::WebView>& view : Scenes::FindComponents<web_view::WebView>()) {
+    if (view->Object()->IsActiveInHierarchy()) pages.push_back(web_view::Unescape(view->Url()));
+  }
+  return pages;
+}
+
+// "TEXT": a web view in sight comes to show a page whose address ends with TEXT, fragment included.
+void WaitPage(Client& client, Arguments& arguments) {
+  const std::string wanted = arguments.Rest();
+  const auto isShown = [&] {
+    return seq::Any(ShownPages(), [&](const std::string& page) { return page.ends_with(wanted); });
+  };
+  client.RunUntil(isShown, "No web view shows a page at " + wanted + ", only at " + str::Join(ShownPages(), ", "));
+}
+
+// "TEXT": the button that shows TEXT no longer answers taps.
+void ExpectDisabled(Client&, Arguments& arguments) {
+  const std::string text = arguments.Rest();
+  for (const Ref<UiText>& label : Scenes::FindComponents<UiText>()) {
+    if (label->Text() != text || !label->Object()->IsActiveInHierarchy()) continue;
+    const Ref<UiButton> button = label->Object()->GetComponentInParent<UiButton>();
+    if (!button) continue;
+    if (button->interactable) throw Failure("The button " + text + " still answers taps");
+    return;
+  }
+  throw Failure("No button shows " + text);
+}
+
 const Step<Supervisor> kSteps[] = {{"server fill presents", FillPresents}};
 const Step<Client> kClientSteps[] = {{"tutorial flag", SetTutorialFlag},
                                      {"expect journal", ExpectJournal},
                                      {"expect clipboard", ExpectClipboard},
                                      {"expect label", ExpectLabel},
-                                     {"expect presents listed", ExpectPresentsListed}};
+                                     {"expect presents listed", ExpectPresentsListed},
+                                     {"wait page", WaitPage},
+                                     {"expect disabled", ExpectDisabled}};
 
 }  // namespace
 }  // namespace Lumo::Drive
