@@ -1,11 +1,13 @@
 // Steps for the menu's pages: filling the present boxes, the player's tutorial flags, and what the game asked of the
 // device (its journal and its clipboard).
+#include <filesystem>
 #include "base/format.h"
 #include "base/json.h"
 #include "base/seq.h"
 #include "base/strings.h"
 #include "data/player/user_repositories.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/folders.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_text.h"
 #include "kits/device/device.h"
@@ -121,6 +123,28 @@ void ExpectDisabled(Client&, Arguments& arguments) {
   throw Failure("No button shows " + text);
 }
 
+// The text on the clipboard is shown whole, as a code that was copied and is shown again.
+void ExpectShownClipboard(Client&, Arguments&) {
+  if (device::Clipboard().empty() || !seq::Contains(Sight().Texts(), device::Clipboard()))
+    throw Failure("The clipboard's \"" + device::Clipboard() + "\" is not shown");
+}
+
+// "FOLDER N": the data folder's FOLDER, such as cache/share, holds N files.
+void ExpectFiles(Client&, Arguments& arguments) {
+  const std::filesystem::path folder = Folders::Root() / arguments.Word();
+  const int wanted = arguments.Integer();
+  int count = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) count += entry.is_regular_file();
+  if (count != wanted) throw Failure(Format("{0} holds {1} files", folder.filename().string(), count));
+}
+
+// "PATH": the object at PATH is there and active, as an overlay that was hidden for a moment.
+void ExpectActive(Client&, Arguments& arguments) {
+  const std::string path = arguments.Rest();
+  if (!Scenes::FindObject(path)) throw Failure(path + " is not active");
+}
+
 const Step<Supervisor> kSteps[] = {{"server fill presents", FillPresents}};
 const Step<Client> kClientSteps[] = {{"tutorial flag", SetTutorialFlag},
                                      {"expect journal", ExpectJournal},
@@ -128,7 +152,10 @@ const Step<Client> kClientSteps[] = {{"tutorial flag", SetTutorialFlag},
                                      {"expect label", ExpectLabel},
                                      {"expect presents listed", ExpectPresentsListed},
                                      {"wait page", WaitPage},
-                                     {"expect disabled", ExpectDisabled}};
+                                     {"expect disabled", ExpectDisabled},
+                                     {"expect shown clipboard", ExpectShownClipboard},
+                                     {"expect files", ExpectFiles},
+                                     {"expect active", ExpectActive}};
 
 }  // namespace
 }  // namespace Lumo::Drive
