@@ -1,3 +1,4 @@
+#include "core/debug_utilities/developer_switch.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_text_field.h"
 #include "outgame/menu/device_change_controllers.h"
@@ -37,7 +38,7 @@ Node MenuListController::Layout() {
   UseBackground("bg_town");
   headeName = "メニュー";
   explainText = "各種機能の一覧です。";
-  return Page(
+  Node page =
       Stack({View<ShowCharacterView>().As(characterView).At(Anchor::BottomLeft, 40, -kFooterHeight - 10),
              MenuPage({
                  MenuButton(Glyph::Friends, "フレンド", "フレンドの一覧と申請")
@@ -58,7 +59,15 @@ Node MenuListController::Layout() {
                  MenuButton(Glyph::Help, "ヘルプ", "遊び方の説明").OnTap(&MenuListController::OnClickHelpScene),
                  MenuButton(Glyph::Menu, "その他", "お問い合わせ・機種変更", Hue::Violet)
                      .OnTap(this, &MenuListController::OnClickMenuTopOther),
-             })}));
+             })});
+  // The developers' way into the first scenario shows only with their tools.
+  if (DeveloperSwitch::IsOn()) {
+    page.Add(SmallButton("シナリオ確認", Hue::Dark)
+                 .Named("DebugAdv")
+                 .OnTap(&MenuListController::OnClickDebug_Adv)
+                 .At(Anchor::TopLeft, 40, -96));
+  }
+  return Page(std::move(page));
 }
 
 Node MenuListRemainController::Layout() {
