@@ -15,6 +15,7 @@
 #include "kits/web_view/url.h"
 #include "kits/web_view/web_view.h"
 #include "outgame/present/present_controller.h"
+#include "platform/purchase/purchase_managers.h"
 #include "server/player/inventory.h"
 #include "server/player/rows.h"
 #include "tools/drive/client.h"
@@ -145,6 +146,17 @@ void ExpectActive(Client&, Arguments& arguments) {
   if (!Scenes::FindObject(path)) throw Failure(path + " is not active");
 }
 
+// "adult|minor YYYY-MM-DD": the player registers that birth date with the store, as its age check asks.
+void RegisterAge(Client& client, Arguments& arguments) {
+  const bool isMinor = arguments.Word() == "minor";
+  const std::string birthday = arguments.Word();
+  const Lifetime here;
+  bool isDone = false;
+  PurchasePlayKitAgeManager::RegisterAge(isMinor, birthday, here.Guard([&] { isDone = true; }),
+                                         [](int, const std::string&) {});
+  client.RunUntil([&] { return isDone; }, "The birth date was refused");
+}
+
 const Step<Supervisor> kSteps[] = {{"server fill presents", FillPresents}};
 const Step<Client> kClientSteps[] = {{"tutorial flag", SetTutorialFlag},
                                      {"expect journal", ExpectJournal},
@@ -155,7 +167,8 @@ const Step<Client> kClientSteps[] = {{"tutorial flag", SetTutorialFlag},
                                      {"expect disabled", ExpectDisabled},
                                      {"expect shown clipboard", ExpectShownClipboard},
                                      {"expect files", ExpectFiles},
-                                     {"expect active", ExpectActive}};
+                                     {"expect active", ExpectActive},
+                                     {"register age", RegisterAge}};
 
 }  // namespace
 }  // namespace Lumo::Drive
