@@ -68,19 +68,6 @@ void ExpectClipboard(Client&, Arguments& arguments) {
   if (device::Clipboard() != wanted) throw Failure("The clipboard holds \"" + device::Clipboard() + "\"");
 }
 
-// "PATH TEXT" or "no PATH": an object at PATH, or one inside it, shows exactly TEXT; or nothing there shows a text.
-void ExpectLabel(Client&, Arguments& arguments) {
-  const bool negated = arguments.Take("no");
-  const std::string path = arguments.Word();
-  const std::vector<std::string> shown = Sight().TextsUnder(path);
-  if (negated) {
-    if (!shown.empty()) throw Failure(path + " shows \"" + str::Join(shown, "\", \"") + "\"");
-    return;
-  }
-  const std::string wanted = arguments.Rest();
-  if (!seq::Contains(shown, wanted)) throw Failure(path + " shows \"" + str::Join(shown, "\", \"") + "\"");
-}
-
 // "N": the present box has loaded N presents, none of them twice.
 void ExpectPresentsListed(Client&, Arguments& arguments) {
   const int wanted = arguments.Integer();
@@ -161,7 +148,6 @@ const Step<Supervisor> kSteps[] = {{"server fill presents", FillPresents}};
 const Step<Client> kClientSteps[] = {{"tutorial flag", SetTutorialFlag},
                                      {"expect journal", ExpectJournal},
                                      {"expect clipboard", ExpectClipboard},
-                                     {"expect label", ExpectLabel},
                                      {"expect presents listed", ExpectPresentsListed},
                                      {"wait page", WaitPage},
                                      {"expect disabled", ExpectDisabled},

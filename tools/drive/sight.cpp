@@ -49,16 +49,6 @@ bool Sight::ShowsText(const std::string& piece) const {
   return seq::Any(texts, [&](const ShownText& shown) { return str::Contains(shown.text, piece); });
 }
 
-std::vector<std::string> Sight::TextsUnder(const std::string& pattern) const {
-  std::vector<std::string> found;
-  for (const ShownText& shown : texts) {
-    Ref<SceneObject> named = shown.object;
-    while (named && fnmatch(("*" + pattern).c_str(), named->Path().c_str(), 0) != 0) named = named->Parent();
-    if (named) found.push_back(shown.text);
-  }
-  return found;
-}
-
 std::vector<Tap> Sight::Taps() const {
   std::vector<Tap> taps;
   for (const DrawItem& item : items) {

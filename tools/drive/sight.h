@@ -23,9 +23,6 @@ class Sight {
   // Drawn texts, back to front, those behind a popup too.
   std::vector<std::string> Texts() const;
   bool ShowsText(const std::string& piece) const;
-  // The drawn texts of the objects whose path ends as `pattern` does ("*" for any levels between), and of their
-  // children.
-  std::vector<std::string> TextsUnder(const std::string& pattern) const;
   std::vector<Tap> Taps() const;
 
   // The screen point at which a finger reaches `target`, if it can. A target is "X,Y", a visible text (a whole text
