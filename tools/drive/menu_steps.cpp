@@ -12,8 +12,6 @@
 #include "engine/ui/ui_text.h"
 #include "kits/device/device.h"
 #include "kits/device/journal.h"
-#include "kits/web_view/url.h"
-#include "kits/web_view/web_view.h"
 #include "outgame/present/present_controller.h"
 #include "platform/purchase/purchase_managers.h"
 #include "server/player/inventory.h"
@@ -80,24 +78,6 @@ void ExpectPresentsListed(Client&, Arguments& arguments) {
     throw Failure(Format("The box lists {0} presents{1}", ids.size(), isTwice ? ", some twice" : ""));
 }
 
-// The addresses of the pages that the web views in sight show, unescaped.
-std::vector<std::string> ShownPages() {
-  std::vector<std::string> pages;
-  for (const Ref<web_view::WebView>& view : Scenes::FindComponents<web_view::WebView>()) {
-    if (view->Object()->IsActiveInHierarchy()) pages.push_back(web_view::Unescape(view->Url()));
-  }
-  return pages;
-}
-
-// "TEXT": a web view in sight comes to show a page whose address ends with TEXT, fragment included.
-void WaitPage(Client& client, Arguments& arguments) {
-  const std::string wanted = arguments.Rest();
-  const auto isShown = [&] {
-    return seq::Any(ShownPages(), [&](const std::string& page) { return page.ends_with(wanted); });
-  };
-  client.RunUntil(isShown, "No web view shows a page at " + wanted + ", only at " + str::Join(ShownPages(), ", "));
-}
-
 // "TEXT": the button that shows TEXT no longer answers taps.
 void ExpectDisabled(Client&, Arguments& arguments) {
   const std::string text = arguments.Rest();
@@ -145,16 +125,12 @@ void RegisterAge(Client& client, Arguments& arguments) {
 }
 
 const Step<Supervisor> kSteps[] = {{"server fill presents", FillPresents}};
-const Step<Client> kClientSteps[] = {{"tutorial flag", SetTutorialFlag},
-                                     {"expect journal", ExpectJournal},
-                                     {"expect clipboard", ExpectClipboard},
-                                     {"expect presents listed", ExpectPresentsListed},
-                                     {"wait page", WaitPage},
-                                     {"expect disabled", ExpectDisabled},
-                                     {"expect shown clipboard", ExpectShownClipboard},
-                                     {"expect files", ExpectFiles},
-                                     {"expect active", ExpectActive},
-                                     {"register age", RegisterAge}};
+const Step<Client> kClientSteps[] = {
+    {"tutorial flag", SetTutorialFlag},    {"expect journal", ExpectJournal},
+    {"expect clipboard", ExpectClipboard}, {"expect presents listed", ExpectPresentsListed},
+    {"expect disabled", ExpectDisabled},   {"expect shown clipboard", ExpectShownClipboard},
+    {"expect files", ExpectFiles},         {"expect active", ExpectActive},
+    {"register age", RegisterAge}};
 
 }  // namespace
 }  // namespace Lumo::Drive
