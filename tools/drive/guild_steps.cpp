@@ -1,8 +1,10 @@
 // Steps for the guild hub and the contents behind it, and the help pages that they open.
 #include "base/json.h"
+#include "base/seq.h"
 #include "data/player/records/user_records.h"
 #include "data/player/user_repositories.h"
 #include "engine/scene/scenes.h"
+#include "kits/web_view/url.h"
 #include "kits/web_view/web_view.h"
 #include "tools/drive/client.h"
 
@@ -17,12 +19,13 @@ void SetTutorialFlag(Client&, Arguments& arguments) {
   Json::ReadValue(field->type(), field->In(flags.Get()), arguments.Rest());
 }
 
-// "PIECE": a web page is showing whose address holds PIECE, such as the help page's query.
+// "PIECE": a web page is showing whose address, unescaped, holds PIECE, such as the help page's query.
 void ExpectWebPage(Client& client, Arguments& arguments) {
   const std::string piece = arguments.Rest();
   const auto shown = [&] {
-    const auto view = Scenes::FindComponent<web_view::WebView>();
-    return view && view->Url().find(piece) != std::string::npos;
+    return seq::Any(Scenes::FindComponents<web_view::WebView>(), [&](const Ref<web_view::WebView>& view) {
+      return view->Object()->IsActiveInHierarchy() && web_view::Unescape(view->Url()).find(piece) != std::string::npos;
+    });
   };
   if (!shown()) client.RunUntil(shown, "No web page with such an address is showing", 2);
 }
