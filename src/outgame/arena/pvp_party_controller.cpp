@@ -130,7 +130,6 @@ void PvpPartyController::updateButtonBlock() {
   if (!page) return;
   const auto check = PartyLogic::ValidateSaveDeck(page, true);
   partyView->SetActiveFightInfoButton(true);
-  partyView->SetActiveRuleButton(Mode().IsUsePartyEditRule());
   partyView->SetAlphaSaveButton(false);
   const bool isEditOnly = Mode().IsPartyEditFromTop();
   partyView->SetActiveOpponentInfoButton(!isEditOnly);

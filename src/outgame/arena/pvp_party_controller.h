@@ -33,8 +33,6 @@ class PvpPartyListView : public PartyBaseListView {
   void SetActiveSaveButton(bool isActive) const { objSetDeckButton->SetActive(isActive); }
   void SetAlphaBattleButton(bool isDimmed) const;
   void SetAlphaSaveButton(bool isDimmed) const;
-  // Shown for a mode whose parties follow rules.
-  void SetActiveRuleButton(bool isActive) const { objButtonRule->SetActive(isActive); }
   void UpdateTextFormationName(const std::string& name) const { CenterPage()->SetFormationName(name); }
 
   void OnClickExButton() override;
@@ -45,8 +43,6 @@ class PvpPartyListView : public PartyBaseListView {
   Ref<PvpPartyController> controller;
 
  private:
-  Ref<SceneObject> objButtonRule;
-
   void OnFinishScroll() override;
   void DiscardEdits(int targetNo) override;
 

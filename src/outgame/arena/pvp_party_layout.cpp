@@ -18,10 +18,7 @@ constexpr int kMostArenaDecks = 3;
 
 Node PvpPartyListView::Layout() {
   return Frame(kMostArenaDecks, Stat("消費BP", Number().As(textBp)),
-               {Button(Glyph::Scroll, "ルール").Named("Rule").As(objButtonRule).Hidden().OnTap(Guard([this] {
-                  controller->OnClickRulePopup();
-                })),
-                SaveButton().OnTap(Guard([this] { controller->OnClickSetDeck(); })),
+               {SaveButton().OnTap(Guard([this] { controller->OnClickSetDeck(); })),
                 BattleButton("挑戦").OnTap(Guard([this] { controller->ConfirmBattle(); }))});
 }
 
