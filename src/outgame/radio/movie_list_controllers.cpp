@@ -56,7 +56,8 @@ void MovieChapterListController::Initialize(const Shared<BaseInitialData>&) {
 
 // The screen opens once the quests' pictures are in, or have failed.
 Routine MovieChapterListController::Setup() {
-  const MovieChapterSelectOption& remembered = *PlayerMng::Instance()->MovieChapterSelectOptionLsd.Value;
+  // A copy: the save entry's value may be replaced while the pictures load.
+  const int rememberedQuestMstId = PlayerMng::Instance()->MovieChapterSelectOptionLsd.Value->questMstId;
   PopupManager::Instance()->SetActiveMiniLoading(true);
   headeName = Localize(kTitle);
   HeaderFooterController::Instance()->SetHeaderTextName(headeName);
@@ -79,7 +80,7 @@ Routine MovieChapterListController::Setup() {
   chapterView->MakeList(seq::Select(
       items, [](const auto& item) { return ChapterEntry{item.iQuestMstId, item.strName, item.strSpriteName}; }));
   chapterView->SetUICenterTarget(
-      std::max(seq::FindIndex(items, [&](const auto& item) { return item.iQuestMstId == remembered.questMstId; }), 0));
+      std::max(seq::FindIndex(items, [&](const auto& item) { return item.iQuestMstId == rememberedQuestMstId; }), 0));
   co_await QuestScreen::LoadQueuedImages();
   chapterView->LoadImages();
   SceneOpenAnim();

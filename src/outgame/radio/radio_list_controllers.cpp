@@ -40,12 +40,13 @@ void RadioChapterListController::Initialize(const Shared<BaseInitialData>&) {
 
 // The screen opens once the programmes' pictures are in, or have failed.
 Routine RadioChapterListController::Setup() {
-  const RadioChapterSelectOption& remembered = *PlayerMng::Instance()->RadioChapterSelectOptionLsd.Value;
+  // A copy: the save entry's value may be replaced while the pictures load.
+  const int rememberedRadioMstId = PlayerMng::Instance()->RadioChapterSelectOptionLsd.Value->radioMstId;
   PopupManager::Instance()->SetActiveMiniLoading(true);
   headeName = Localize("視聴ムービー");
   HeaderFooterController::Instance()->SetHeaderTextName(headeName);
   HeaderFooterController::Instance()->SetExplainText(Localize("ムービーを見ることができます。"));
-  MakeListByLocalDB(remembered.radioMstId);
+  MakeListByLocalDB(rememberedRadioMstId);
   co_await QuestScreen::LoadQueuedImages();
   chapterView->LoadImages();
   SceneOpenAnim();
