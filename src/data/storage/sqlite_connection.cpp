@@ -143,6 +143,10 @@ SQLiteConnection::SQLiteConnection(const std::filesystem::path& path, int openFl
   const int result = sqlite3_open_v2(path.c_str(), &opened, openFlags, nullptr);
   database.reset(opened);
   Check(opened, result);
+  // The rollback journal is emptied after each commit instead of deleted: making a file anew for every transaction
+  // costs more than the transaction. A file that is no database fails at its first statement, as before.
+  if (openFlags & SQLITE_OPEN_READWRITE)
+    sqlite3_exec(opened, "pragma journal_mode=truncate", nullptr, nullptr, nullptr);
 }
 
 void SQLiteConnection::Execute(const std::string& sql, const std::vector<SqlValue>& arguments) {

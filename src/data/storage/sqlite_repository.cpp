@@ -25,8 +25,11 @@ SQLiteConnection SQLiteStorage::SQLiteOpenForWrite() const {
 }
 
 SQLiteConnection SQLiteRepository::DirectOpenForRead(const fs::path& storagePath) {
-  // A write that was killed leaves a journal, and only a connection that may write can roll it back.
-  if (fs::exists(storagePath.string() + "-journal") && fs::exists(storagePath)) return DirectOpenForWrite(storagePath);
+  // A write that was killed leaves a journal, and only a connection that may write can roll it back. A finished write
+  // leaves it empty.
+  std::error_code noJournal;
+  if (fs::file_size(storagePath.string() + "-journal", noJournal) > 0 && !noJournal && fs::exists(storagePath))
+    return DirectOpenForWrite(storagePath);
   return {storagePath, DefaultContainer::Resolve<ISQLiteConfig>()->OpenFlagsForRead()};
 }
 
