@@ -1,8 +1,11 @@
 #include "data/storage/sqlite_repository.h"
 
+#include <sys/stat.h>
+
 #include "base/files.h"
 #include "core/container.h"
 #include "data/storage/sqlite_config.h"
+#include "engine/scene/host.h"
 #include "engine/storage/folders.h"
 
 namespace Lumo {
@@ -13,6 +16,50 @@ namespace fs = std::filesystem;
 fs::filesystem_error NotFound(const fs::path& path) {
   return {"No database", path, std::make_error_code(std::errc::no_such_file_or_directory)};
 }
+
+// Opening a file and reading its schema cost more than the statements that a store or a read runs on it, and a screen
+// change stores and reads a dozen tables, each in a file of its own. So the main thread keeps the files that it opened
+// last, and reads through a connection that may write as well. A connection holds its file open, so a file that was
+// removed or replaced since has another identity, and is opened afresh.
+class OpenConnections {
+ public:
+  static SQLiteConnection Open(const fs::path& path, int flags, bool forWrite) {
+    if (!Host::IsMainThread()) return {path, flags};
+    static OpenConnections* connections = new OpenConnections;
+    return connections->Find(path, flags, forWrite);
+  }
+
+ private:
+  static constexpr size_t kMostEntries = 32;
+
+  struct Entry {
+    fs::path path;
+    int flags;
+    bool forWrite;
+    struct stat identity;
+    SQLiteConnection connection;
+  };
+
+  SQLiteConnection Find(const fs::path& path, int flags, bool forWrite) {
+    struct stat identity = {};
+    const bool exists = stat(path.c_str(), &identity) == 0;
+    const auto isStale = [&](const Entry& entry) {
+      return entry.path == path && (!exists || entry.identity.st_dev != identity.st_dev ||
+                                    entry.identity.st_ino != identity.st_ino || !entry.connection.IsIdle());
+    };
+    std::erase_if(entries, isStale);
+    const auto serves = [&](const Entry& entry) {
+      return entry.path == path && (entry.forWrite || !forWrite) && (entry.flags == flags || entry.forWrite);
+    };
+    if (const auto found = std::ranges::find_if(entries, serves); found != entries.end()) return found->connection;
+    SQLiteConnection connection(path, flags);
+    if (entries.size() == kMostEntries) entries.erase(entries.begin());
+    if (stat(path.c_str(), &identity) == 0) entries.push_back({path, flags, forWrite, identity, connection});
+    return connection;
+  }
+
+  std::vector<Entry> entries;
+};
 
 }  // namespace
 
@@ -30,12 +77,12 @@ SQLiteConnection SQLiteRepository::DirectOpenForRead(const fs::path& storagePath
   std::error_code noJournal;
   if (fs::file_size(storagePath.string() + "-journal", noJournal) > 0 && !noJournal && fs::exists(storagePath))
     return DirectOpenForWrite(storagePath);
-  return {storagePath, DefaultContainer::Resolve<ISQLiteConfig>()->OpenFlagsForRead()};
+  return OpenConnections::Open(storagePath, DefaultContainer::Resolve<ISQLiteConfig>()->OpenFlagsForRead(), false);
 }
 
 SQLiteConnection SQLiteRepository::DirectOpenForWrite(const fs::path& storagePath) {
   fs::create_directories(storagePath.parent_path());
-  return {storagePath, DefaultContainer::Resolve<ISQLiteConfig>()->OpenFlagsForReadWrite()};
+  return OpenConnections::Open(storagePath, DefaultContainer::Resolve<ISQLiteConfig>()->OpenFlagsForReadWrite(), true);
 }
 
 SQLiteStorage SQLiteRepository::Create(const fs::path& sourceStoragePath, StorageUsage usage) {
