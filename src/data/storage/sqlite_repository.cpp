@@ -17,16 +17,20 @@ fs::filesystem_error NotFound(const fs::path& path) {
   return {"No database", path, std::make_error_code(std::errc::no_such_file_or_directory)};
 }
 
+int ReadFlags() { return DefaultContainer::Resolve<ISQLiteConfig>()->OpenFlagsForRead(); }
+int WriteFlags() { return DefaultContainer::Resolve<ISQLiteConfig>()->OpenFlagsForReadWrite(); }
+
 // Opening a file and reading its schema cost more than the statements that a store or a read runs on it, and a screen
-// change stores and reads a dozen tables, each in a file of its own. So the main thread keeps the files that it opened
-// last, and reads through a connection that may write as well. A connection holds its file open, so a file that was
-// removed or replaced since has another identity, and is opened afresh.
+// change stores and reads a dozen tables, each in a file of its own. So the main thread keeps the files that it used
+// last open, for reading and writing: SQLite refuses a write beside a read-only connection to the same file in the
+// same process. A connection holds its file open, so a file that was removed or replaced since has another identity,
+// and is opened afresh. A file that is not there is opened as before, which a read reports and a write creates.
 class OpenConnections {
  public:
-  static SQLiteConnection Open(const fs::path& path, int flags, bool forWrite) {
-    if (!Host::IsMainThread()) return {path, flags};
+  static SQLiteConnection Open(const fs::path& path, bool forWrite) {
+    if (!Host::IsMainThread()) return {path, forWrite ? WriteFlags() : ReadFlags()};
     static OpenConnections* connections = new OpenConnections;
-    return connections->Find(path, flags, forWrite);
+    return connections->Find(path, forWrite);
   }
 
  private:
@@ -34,27 +38,25 @@ class OpenConnections {
 
   struct Entry {
     fs::path path;
-    int flags;
-    bool forWrite;
     struct stat identity;
     SQLiteConnection connection;
   };
 
-  SQLiteConnection Find(const fs::path& path, int flags, bool forWrite) {
+  SQLiteConnection Find(const fs::path& path, bool forWrite) {
     struct stat identity = {};
     const bool exists = stat(path.c_str(), &identity) == 0;
-    const auto isStale = [&](const Entry& entry) {
-      return entry.path == path && (!exists || entry.identity.st_dev != identity.st_dev ||
-                                    entry.identity.st_ino != identity.st_ino || !entry.connection.IsIdle());
+    const auto isSame = [&](const Entry& entry) {
+      return exists && entry.identity.st_dev == identity.st_dev && entry.identity.st_ino == identity.st_ino &&
+             entry.connection.IsIdle();
     };
-    std::erase_if(entries, isStale);
-    const auto serves = [&](const Entry& entry) {
-      return entry.path == path && (entry.forWrite || !forWrite) && (entry.flags == flags || entry.forWrite);
-    };
-    if (const auto found = std::ranges::find_if(entries, serves); found != entries.end()) return found->connection;
-    SQLiteConnection connection(path, flags);
+    std::erase_if(entries, [&](const Entry& entry) { return entry.path == path && !isSame(entry); });
+    const auto found = std::ranges::find(entries, path, &Entry::path);
+    if (found != entries.end()) return found->connection;
+    if (!exists && !forWrite) return {path, ReadFlags()};
+    SQLiteConnection connection(path, WriteFlags());
+    if (stat(path.c_str(), &identity) != 0) return connection;
     if (entries.size() == kMostEntries) entries.erase(entries.begin());
-    if (stat(path.c_str(), &identity) == 0) entries.push_back({path, flags, forWrite, identity, connection});
+    entries.push_back({path, identity, connection});
     return connection;
   }
 
@@ -77,12 +79,12 @@ SQLiteConnection SQLiteRepository::DirectOpenForRead(const fs::path& storagePath
   std::error_code noJournal;
   if (fs::file_size(storagePath.string() + "-journal", noJournal) > 0 && !noJournal && fs::exists(storagePath))
     return DirectOpenForWrite(storagePath);
-  return OpenConnections::Open(storagePath, DefaultContainer::Resolve<ISQLiteConfig>()->OpenFlagsForRead(), false);
+  return OpenConnections::Open(storagePath, false);
 }
 
 SQLiteConnection SQLiteRepository::DirectOpenForWrite(const fs::path& storagePath) {
   fs::create_directories(storagePath.parent_path());
-  return OpenConnections::Open(storagePath, DefaultContainer::Resolve<ISQLiteConfig>()->OpenFlagsForReadWrite(), true);
+  return OpenConnections::Open(storagePath, true);
 }
 
 SQLiteStorage SQLiteRepository::Create(const fs::path& sourceStoragePath, StorageUsage usage) {
