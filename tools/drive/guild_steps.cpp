@@ -1,7 +1,9 @@
-// Steps for the guild hub and the contents behind it.
+// Steps for the guild hub and the contents behind it, and the help pages that they open.
 #include "base/json.h"
 #include "data/player/records/user_records.h"
 #include "data/player/user_repositories.h"
+#include "engine/scene/scenes.h"
+#include "kits/web_view/web_view.h"
 #include "tools/drive/client.h"
 
 namespace Lumo::Drive {
@@ -15,7 +17,17 @@ void SetTutorialFlag(Client&, Arguments& arguments) {
   Json::ReadValue(field->type(), field->In(flags.Get()), arguments.Rest());
 }
 
-const Step<Client> kSteps[] = {{"set tutorial flag", SetTutorialFlag}};
+// "PIECE": a web page is showing whose address holds PIECE, such as the help page's query.
+void ExpectWebPage(Client& client, Arguments& arguments) {
+  const std::string piece = arguments.Rest();
+  const auto shown = [&] {
+    const auto view = Scenes::FindComponent<web_view::WebView>();
+    return view && view->Url().find(piece) != std::string::npos;
+  };
+  if (!shown()) client.RunUntil(shown, "No web page with such an address is showing", 2);
+}
+
+const Step<Client> kSteps[] = {{"set tutorial flag", SetTutorialFlag}, {"expect web page", ExpectWebPage}};
 
 }  // namespace
 }  // namespace Lumo::Drive

@@ -20,6 +20,10 @@ struct CardSortUtility {
   static Cards SortAndMultiFilter(const Cards& records, const CardSortOption& option,
                                   const Columns& extensionColumnList = {});
   static Cards MultiFilter(const Cards& records, const CardSortOption& option);
+  // The same filter, under the name that the developers' card browser calls.
+  static Cards ExecMultiFilter(const Cards& records, const CardSortOption& option) {
+    return MultiFilter(records, option);
+  }
   // Stable. The extra columns come before those of the sort type.
   static Cards Sort(const Cards& records, const CardSortOption& option, const Columns& extensionColumnList = {});
 
