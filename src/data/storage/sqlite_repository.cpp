@@ -22,9 +22,10 @@ int WriteFlags() { return DefaultContainer::Resolve<ISQLiteConfig>()->OpenFlagsF
 
 // Opening a file and reading its schema cost more than the statements that a store or a read runs on it, and a screen
 // change stores and reads a dozen tables, each in a file of its own. So the main thread keeps the files that it used
-// last open, for reading and writing: SQLite refuses a write beside a read-only connection to the same file in the
-// same process. A connection holds its file open, so a file that was removed or replaced since has another identity,
-// and is opened afresh. A file that is not there is opened as before, which a read reports and a write creates.
+// last open, for reading and writing: the connections to one file share one cache, which a read-only connection that
+// opened it first would keep read-only for the writes too. A connection holds its file open, so a file that was removed
+// or replaced since has another identity, and is opened afresh. A file that is not there is opened as before, which a
+// read reports and a write creates.
 class OpenConnections {
  public:
   static SQLiteConnection Open(const fs::path& path, bool forWrite) {
