@@ -144,13 +144,15 @@ SDL_Texture* Device::Upload(const Brush& brush) {
       return ToNative(Filtered(RasterCache::Rasterise(svg, scale), filter));
     };
   }
-  if (!window || capturing) return uploads.byVariant[variant] = MakeTexture(Renderer(), draw());
+  const bool isLate = texture.isFromFile || !texture.svg.empty();
+  if (!window || capturing || !isLate) return uploads.byVariant[variant] = MakeTexture(Renderer(), draw());
   std::optional<Bitmap> drawn = DrawnOnWorker(brush, variant, std::move(draw));
   if (!drawn) return nullptr;
   return uploads.byVariant[variant] = MakeTexture(Renderer(), *drawn);
 }
 
-// The window shows a picture once a worker has drawn, scaled and filtered it, so that no frame waits for it.
+// The window shows a picture from a file or from SVG once a worker has drawn, scaled and filtered it, so that no frame
+// waits for it.
 std::optional<Bitmap> Device::DrawnOnWorker(const Brush& brush, int variant, std::function<Bitmap()> draw) {
   std::shared_ptr<Texture::Uploads::Drawing>& drawing = brush.texture->uploads->drawing[variant];
   if (!drawing) {
