@@ -27,6 +27,9 @@ struct CardSortUtility {
   // Stable. The extra columns come before those of the sort type.
   static Cards Sort(const Cards& records, const CardSortOption& option, const Columns& extensionColumnList = {});
 
+  // The value that a column of that name orders by, such as "rarity" or "createdTime" in Unix seconds.
+  static double ValueOf(const CardDetailParamEntity& card, const std::string& column);
+
   static bool IsUseAttributeFilter(const CardSortOption& option);
   // Whether the materials of that kind are hidden.
   static bool IsFilterGearMaterial(const CardSortOption& option);
