@@ -8,6 +8,7 @@
 #include <openssl/rsa.h>
 
 #include <memory>
+#include <mutex>
 
 namespace Lumo {
 namespace {
@@ -59,6 +60,23 @@ std::string Drain(const Buffer& buffer) {
 }
 
 Buffer Reading(std::string_view text) { return Buffer(BIO_new_mem_buf(text.data(), Length(text))); }
+
+// Every request is signed with the same key, and reading it from its text costs as much as the signature: the last key
+// read is kept. A key is never changed once read, so threads may sign with it at once.
+std::shared_ptr<EVP_PKEY> ReadPrivateKey(std::string_view text) {
+  static std::mutex mutex;
+  static std::string lastText;
+  static std::shared_ptr<EVP_PKEY> lastKey;
+  const std::scoped_lock lock(mutex);
+  if (!lastKey || lastText != text) {
+    std::shared_ptr<EVP_PKEY> key(PEM_read_bio_PrivateKey(Reading(text).get(), nullptr, nullptr, nullptr),
+                                  EVP_PKEY_free);
+    Require(key != nullptr, "not a private key");
+    lastText = text;
+    lastKey = std::move(key);
+  }
+  return lastKey;
+}
 
 }  // namespace
 
@@ -144,8 +162,7 @@ SigningKeys MakeSigningKeys() {
 }
 
 std::string SignText(std::string_view privateKey, std::string_view text) {
-  const Key key(PEM_read_bio_PrivateKey(Reading(privateKey).get(), nullptr, nullptr, nullptr));
-  Require(key != nullptr, "not a private key");
+  const std::shared_ptr<EVP_PKEY> key = ReadPrivateKey(privateKey);
   const DigestContext context(EVP_MD_CTX_new());
   auto length = static_cast<size_t>(EVP_PKEY_get_size(key.get()));
   std::string signature(length, '\0');

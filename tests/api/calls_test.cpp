@@ -3,11 +3,13 @@
 #include "api/endpoints/gacha_api.h"
 #include "api/endpoints/user_api.h"
 #include "api/plain/file_downloader.h"
+#include "api/records/containers.h"
 #include "api/recovery/error_api_sync_logic.h"
 #include "api/recovery/error_api_sync_manager.h"
 #include "api/retry_manager.h"
 #include "api/server_time_utility.h"
 #include "base/files.h"
+#include "base/message_pack.h"
 #include "core/constants/common_const.h"
 #include "core/save/pref_store_key.h"
 #include "core/telmo_coroutine.h"
@@ -182,6 +184,21 @@ INSTANTIATE_TEST_SUITE_P(
                     Trouble{"Recoverable", {.value = 21000}, "通信エラー", 0, 1, true},
                     Trouble{"Fatal", {.value = 50000}, "エラーコード：50000", 0, 1, true}),
     [](const auto& each) { return each.param.name; });
+
+TEST_F(Calls, AnAnswerWithBytesAfterItsContainerIsRefusedAsGarbage) {
+  const std::string answer{
+      AsText(MessagePack::Pack(VoskResContainerOf<Tally>{{.status = 200}, MakeShared<Tally>(Tally{.count = 5})}))};
+  server->Faults().Add({.kind = Kind::Prepared, .reason = answer});
+  Add(1);
+  RunFor(1);
+  EXPECT_EQ(totals, std::vector{5});
+
+  server->Faults().Add({.kind = Kind::Prepared, .reason = answer + '\xc0'});
+  Add(1);
+  EXPECT_GE(SecondsUntilText("通信エラー"), 0);
+  EXPECT_EQ(totals, std::vector{5});
+  EXPECT_TRUE(IsUnfinished(kTally.path));
+}
 
 TEST_F(Calls, AnInterruptedDrawStaysRecordedUntilEveryRefetchHasSucceeded) {
   server->Faults().Add({.kind = Kind::Stall});

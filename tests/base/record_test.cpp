@@ -85,6 +85,7 @@ Bytes OneField(const std::string& key, const std::string& value) {
 TEST(MessagePack, ReadsEveryIntegerThatFitsItsMember) {
   const std::tuple<const char*, const char*, int64_t> cases[] = {{"i8", "7f", 127},
                                                                  {"i8", "e0", -32},
+                                                                 {"i8", "d080", -128},
                                                                  {"i8", "d1ff80", -128},
                                                                  {"i8", "d1007f", 127},
                                                                  {"i16", "d2ffff8000", -32768},
@@ -93,7 +94,11 @@ TEST(MessagePack, ReadsEveryIntegerThatFitsItsMember) {
                                                                  {"i32", "d280000000", -2147483648},
                                                                  {"i64", "cf7fffffffffffffff", INT64_MAX},
                                                                  {"i64", "d38000000000000000", INT64_MIN},
+                                                                 {"i32", "d1ff80", -128},
+                                                                 {"i64", "ccff", 255},
+                                                                 {"u8", "ccff", 255},
                                                                  {"u8", "cd00ff", 255},
+                                                                 {"u16", "cc80", 128},
                                                                  {"u16", "ce0000ffff", 65535},
                                                                  {"u32", "ceffffffff", 4294967295},
                                                                  {"u64", "cf0000000100000000", int64_t{1} << 32}};

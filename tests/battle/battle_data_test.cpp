@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "base/crypto.h"
 #include "base/json.h"
 #include "base/settings.h"
 #include "battle/data/battle_local_save_utility.h"
 #include "battle/data/battle_records.h"
 #include "battle/data/stage_data.h"
 #include "battle/unit/relocatable_unit_manager.h"
+#include "core/util/convert_util.h"
 #include "tests/support/frames.h"
 #include "tests/support/local_data.h"
 
@@ -66,8 +68,10 @@ TEST(BattleSave, IsEncipheredAndCountsAsAbsentWhenGarbled) {
   EXPECT_TRUE(TakeLoggedErrors().empty());
 
   const std::string stored = Preferences::GetString(key);
+  const std::string text(AsText(ConvertUtil::Decrypt(AsBytes(FromBase64(stored)), "0123abcd")));
+  const std::string withTrailingValue = ToBase64(AsText(ConvertUtil::Encrypt(AsBytes(text + " 1"), "0123abcd")));
   for (const std::string& garbled :
-       {std::string("?"), stored.substr(0, 80), std::string(stored).replace(100, 4, "AAAA")}) {
+       {std::string("?"), stored.substr(0, 80), std::string(stored).replace(100, 4, "AAAA"), withTrailingValue}) {
     Preferences::SetString(key, garbled);
     EXPECT_FALSE(saves->GetQuestBattleData());
     EXPECT_EQ(TakeLoggedErrors(), std::vector{std::string("復号失敗 : ") + key});

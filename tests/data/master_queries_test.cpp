@@ -24,7 +24,8 @@ TEST_F(MasterQueriesTest, AMasterFileHoldsOverTheDatabaseEvenWhenEmptyOrBroken) 
   InstallMaster<BoxMstRecord>({});
   EXPECT_FALSE(boxes.GetByBoxMstId(1));
 
-  for (const std::string& content : {std::string(48, 'x'), std::string(), EncryptPayload(PayloadKey(), "\x91\xC0")}) {
+  for (const std::string& content : {std::string(48, 'x'), std::string(), EncryptPayload(PayloadKey(), "\x91\xC0"),
+                                     EncryptPayload(PayloadKey(), std::string("\x90\x00", 2))}) {
     WriteFileAtomically(ConstModelRepositoryBase::LocalCachePath(boxes.RecordType()), content);
     boxes.ClearCache();
     EXPECT_ANY_THROW(boxes.allRecordList());

@@ -1,5 +1,6 @@
 // The player's records on disk: one SQLite file per record type, directly in the persistent folder. Every operation
-// opens and closes its own connection. A table that was never stored reads as empty, and deleting from it does nothing.
+// runs on its own, though the main thread keeps the connections that it opened last. A table that was never stored
+// reads as empty, and deleting from it does nothing.
 #pragma once
 
 #include <cstdint>

@@ -137,13 +137,18 @@ bool SQLiteException::IsUnusableFile() const {
   return result == SQLITE_READONLY || result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
 }
 
-SQLiteConnection::SQLiteConnection(const std::filesystem::path& path, int openFlags)
-    : database(nullptr, sqlite3_close) {
+SQLiteConnection::SQLiteConnection(const std::filesystem::path& path, int openFlags) {
   sqlite3* opened = nullptr;
   const int result = sqlite3_open_v2(path.c_str(), &opened, openFlags, nullptr);
-  database.reset(opened);
+  database.reset(opened, sqlite3_close);
   Check(opened, result);
+  // The rollback journal is emptied after each commit instead of deleted: making a file anew for every transaction
+  // costs more than the transaction. A file that is no database fails at its first statement, as before.
+  if (openFlags & SQLITE_OPEN_READWRITE)
+    sqlite3_exec(opened, "pragma journal_mode=truncate", nullptr, nullptr, nullptr);
 }
+
+bool SQLiteConnection::IsIdle() const { return sqlite3_get_autocommit(database.get()) != 0; }
 
 void SQLiteConnection::Execute(const std::string& sql, const std::vector<SqlValue>& arguments) {
   Statement statement(database.get(), sql);

@@ -29,6 +29,11 @@ struct SQLiteException : std::runtime_error {
 class SQLiteConnection {
  public:
   SQLiteConnection(const std::filesystem::path& path, int openFlags);
+  // Another user of a connection that is open already.
+  SQLiteConnection(const SQLiteConnection&) = default;
+
+  // Outside a transaction, as every statement here leaves it unless a rollback failed.
+  bool IsIdle() const;
 
   void Execute(const std::string& sql, const std::vector<SqlValue>& arguments = {});
   // Commits when `action` returns, rolls back when it throws.
@@ -49,7 +54,7 @@ class SQLiteConnection {
  private:
   std::vector<std::string> ColumnsOf(const TypeInfo& record);
 
-  std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+  std::shared_ptr<sqlite3> database;
 };
 
 }  // namespace Lumo

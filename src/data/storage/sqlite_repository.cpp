@@ -1,8 +1,11 @@
 #include "data/storage/sqlite_repository.h"
 
+#include <sys/stat.h>
+
 #include "base/files.h"
 #include "core/container.h"
 #include "data/storage/sqlite_config.h"
+#include "engine/scene/host.h"
 #include "engine/storage/folders.h"
 
 namespace Lumo {
@@ -13,6 +16,53 @@ namespace fs = std::filesystem;
 fs::filesystem_error NotFound(const fs::path& path) {
   return {"No database", path, std::make_error_code(std::errc::no_such_file_or_directory)};
 }
+
+int ReadFlags() { return DefaultContainer::Resolve<ISQLiteConfig>()->OpenFlagsForRead(); }
+int WriteFlags() { return DefaultContainer::Resolve<ISQLiteConfig>()->OpenFlagsForReadWrite(); }
+
+// Opening a file and reading its schema cost more than the statements that a store or a read runs on it, and a screen
+// change stores and reads a dozen tables, each in a file of its own. So the main thread keeps the files that it used
+// last open, for reading and writing: the connections to one file share one cache, which a read-only connection that
+// opened it first would keep read-only for the writes too. A connection holds its file open, so a file that was removed
+// or replaced since has another identity, and is opened afresh. A file that is not there is opened as before, which a
+// read reports and a write creates.
+class OpenConnections {
+ public:
+  static SQLiteConnection Open(const fs::path& path, bool forWrite) {
+    if (!Host::IsMainThread()) return {path, forWrite ? WriteFlags() : ReadFlags()};
+    static OpenConnections* connections = new OpenConnections;
+    return connections->Find(path, forWrite);
+  }
+
+ private:
+  static constexpr size_t kMostEntries = 32;
+
+  struct Entry {
+    fs::path path;
+    struct stat identity;
+    SQLiteConnection connection;
+  };
+
+  SQLiteConnection Find(const fs::path& path, bool forWrite) {
+    struct stat identity = {};
+    const bool exists = stat(path.c_str(), &identity) == 0;
+    const auto isSame = [&](const Entry& entry) {
+      return exists && entry.identity.st_dev == identity.st_dev && entry.identity.st_ino == identity.st_ino &&
+             entry.connection.IsIdle();
+    };
+    std::erase_if(entries, [&](const Entry& entry) { return entry.path == path && !isSame(entry); });
+    const auto found = std::ranges::find(entries, path, &Entry::path);
+    if (found != entries.end()) return found->connection;
+    if (!exists && !forWrite) return {path, ReadFlags()};
+    SQLiteConnection connection(path, WriteFlags());
+    if (stat(path.c_str(), &identity) != 0) return connection;
+    if (entries.size() == kMostEntries) entries.erase(entries.begin());
+    entries.push_back({path, identity, connection});
+    return connection;
+  }
+
+  std::vector<Entry> entries;
+};
 
 }  // namespace
 
@@ -25,14 +75,17 @@ SQLiteConnection SQLiteStorage::SQLiteOpenForWrite() const {
 }
 
 SQLiteConnection SQLiteRepository::DirectOpenForRead(const fs::path& storagePath) {
-  // A write that was killed leaves a journal, and only a connection that may write can roll it back.
-  if (fs::exists(storagePath.string() + "-journal") && fs::exists(storagePath)) return DirectOpenForWrite(storagePath);
-  return {storagePath, DefaultContainer::Resolve<ISQLiteConfig>()->OpenFlagsForRead()};
+  // A write that was killed leaves a journal, and only a connection that may write can roll it back. A finished write
+  // leaves it empty.
+  std::error_code noJournal;
+  if (fs::file_size(storagePath.string() + "-journal", noJournal) > 0 && !noJournal && fs::exists(storagePath))
+    return DirectOpenForWrite(storagePath);
+  return OpenConnections::Open(storagePath, false);
 }
 
 SQLiteConnection SQLiteRepository::DirectOpenForWrite(const fs::path& storagePath) {
   fs::create_directories(storagePath.parent_path());
-  return {storagePath, DefaultContainer::Resolve<ISQLiteConfig>()->OpenFlagsForReadWrite()};
+  return OpenConnections::Open(storagePath, true);
 }
 
 SQLiteStorage SQLiteRepository::Create(const fs::path& sourceStoragePath, StorageUsage usage) {

@@ -44,13 +44,18 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int w
   return texture;
 }
 
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, Bitmap bitmap) {
-  SDL_Texture* texture = MakeTexture(renderer, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+// The device's own order of bytes, in place.
+Bitmap ToNative(Bitmap bitmap) {
   const int pitch = bitmap.width * 4;
-  Bytes native(bitmap.pixels.size());
   SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch,
-                    SDL_PIXELFORMAT_ARGB8888, native.data(), pitch);
-  SDL_UpdateTexture(texture, nullptr, native.data(), pitch);
+                    SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), pitch);
+  return bitmap;
+}
+
+// From pixels in the device's order.
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Bitmap& native) {
+  SDL_Texture* texture = MakeTexture(renderer, SDL_TEXTUREACCESS_STATIC, native.width, native.height);
+  SDL_UpdateTexture(texture, nullptr, native.pixels.data(), native.width * 4);
   return texture;
 }
 
@@ -124,35 +129,38 @@ SDL_Texture* Device::Upload(const Brush& brush) {
   const int variant = texture.isTarget ? 0 : step * 8 + (brush.silhouette ? 7 : static_cast<int>(brush.tone));
   if (const auto found = uploads.byVariant.find(variant); found != uploads.byVariant.end()) return found->second;
 
-  SDL_Texture* made = nullptr;
   if (texture.isTarget) {
-    made = MakeTexture(Renderer(), SDL_TEXTUREACCESS_TARGET, texture.width, texture.height);
-  } else if (texture.svg.empty()) {
-    made = MakeTexture(Renderer(), Filtered(Halved(texture.bitmap, -step), brush));
+    return uploads.byVariant[variant] =
+               MakeTexture(Renderer(), SDL_TEXTUREACCESS_TARGET, texture.width, texture.height);
+  }
+  Brush filter = brush;
+  filter.texture = nullptr;
+  std::function<Bitmap()> draw;
+  if (texture.svg.empty()) {
+    draw = [filter, step, bitmap = texture.bitmap] { return ToNative(Filtered(Halved(bitmap, -step), filter)); };
   } else {
     const float scale = std::min(std::exp2(step / 2.f), kLargestRaster / std::max(texture.width, texture.height));
-    if (window && !capturing) {
-      std::optional<Bitmap> drawn = DrawnOnWorker(brush, variant, scale);
-      if (!drawn) return nullptr;
-      made = MakeTexture(Renderer(), std::move(*drawn));
-    } else {
-      made = MakeTexture(Renderer(), Filtered(RasterCache::Rasterise(texture.svg, scale), brush));
-    }
+    draw = [filter, scale, svg = texture.svg] {
+      return ToNative(Filtered(RasterCache::Rasterise(svg, scale), filter));
+    };
   }
-  return uploads.byVariant[variant] = made;
+  const bool isLate = texture.isFromFile || !texture.svg.empty();
+  if (!window || capturing || !isLate) return uploads.byVariant[variant] = MakeTexture(Renderer(), draw());
+  std::optional<Bitmap> drawn = DrawnOnWorker(brush, variant, std::move(draw));
+  if (!drawn) return nullptr;
+  return uploads.byVariant[variant] = MakeTexture(Renderer(), *drawn);
 }
 
-// The window shows a picture from SVG once a worker has drawn it, so that no frame waits for it.
-std::optional<Bitmap> Device::DrawnOnWorker(const Brush& brush, int variant, float scale) {
+// The window shows a picture from a file or from SVG once a worker has drawn, scaled and filtered it, so that no frame
+// waits for it.
+std::optional<Bitmap> Device::DrawnOnWorker(const Brush& brush, int variant, std::function<Bitmap()> draw) {
   std::shared_ptr<Texture::Uploads::Drawing>& drawing = brush.texture->uploads->drawing[variant];
   if (!drawing) {
     drawing = std::make_shared<Texture::Uploads::Drawing>();
-    Brush filter = brush;
-    filter.texture = nullptr;
     Workers::Run(
-        [drawing, filter, scale, svg = brush.texture->svg] {
+        [drawing, draw = std::move(draw)] {
           try {
-            drawing->bitmap = Filtered(RasterCache::Rasterise(svg, scale), filter);
+            drawing->bitmap = draw();
           } catch (...) {
             drawing->error = std::current_exception();
           }

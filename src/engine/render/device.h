@@ -4,6 +4,7 @@
 
 #include <array>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,7 +16,7 @@ struct SDL_Texture;
 
 namespace Lumo {
 
-// The forms of a texture that are on the device, and those of a picture from SVG that a worker is still drawing.
+// The forms of a texture that are on the device, and those that a worker is still drawing for the window.
 struct Texture::Uploads {
   struct Drawing {
     Bitmap bitmap;
@@ -64,7 +65,7 @@ class Device {
  private:
   SDL_Renderer* Renderer();
   SDL_Texture* Upload(const Brush& brush);
-  std::optional<Bitmap> DrawnOnWorker(const Brush& brush, int variant, float scale);
+  std::optional<Bitmap> DrawnOnWorker(const Brush& brush, int variant, std::function<Bitmap()> draw);
 
   SDL_Renderer* window = nullptr;
   SDL_Renderer* software = nullptr;

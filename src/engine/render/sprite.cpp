@@ -146,6 +146,7 @@ Shared<Texture> Texture::Decoding(std::string file) {
   texture->width = width;
   texture->height = height;
   texture->isPending = true;
+  texture->isFromFile = true;
   texture->encoded = std::make_shared<const std::string>(std::move(file));
   const auto decoded = std::make_shared<std::optional<Bitmap>>();
   Workers::Run(

@@ -60,6 +60,8 @@ class Texture {
   std::string svg;
   bool isTarget = false;
   bool isPending = false;
+  // A picture from a file, which a window may show a few frames late. Letters and a movie's frames may not.
+  bool isFromFile = false;
   std::shared_ptr<const std::string> encoded;  // while pending
   std::unique_ptr<Uploads> uploads;
 };

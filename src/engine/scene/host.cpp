@@ -155,7 +155,7 @@ void Shutdown() {
   Lifecycle::UnloadEverything();
   RunLogged(Quitting());
   Workers::Shutdown();
-  Lifecycle::RunDestruction();
+  Lifecycle::FreeEverything();
   SavePreferences();
 }
 

@@ -24,6 +24,8 @@ struct Books {
   std::vector<TimedCall> destructions;
   // Destroyed, but perhaps still on the stack.
   std::vector<std::shared_ptr<void>> graveyard;
+  // Buried in this frame and in the one before, and freed at the end of the next frame.
+  std::vector<std::shared_ptr<void>> nextGraveyard, laterGraveyard;
 };
 
 Books& TheBooks() {
@@ -187,7 +189,11 @@ void Lifecycle::DestroyLater(Callback<> destroy, float delay) {
   TheBooks().destructions.push_back({Clocks::Get().scaled + delay, 0, nullptr, std::move(destroy)});
 }
 
-void Lifecycle::Bury(std::unique_ptr<Scene> scene) { TheBooks().graveyard.push_back(std::move(scene)); }
+void Lifecycle::Bury(std::unique_ptr<Scene> scene) {
+  Books& books = TheBooks();
+  books.graveyard.push_back(std::move(scene));
+  seq::Append(books.nextGraveyard, std::exchange(books.graveyard, {}));
+}
 
 void Lifecycle::CallAfter(const Component& owner, float seconds, Callback<> call) {
   TheBooks().calls.push_back({Clocks::Get().scaled + seconds, Clocks::Get().frame, &owner, std::move(call)});
@@ -285,7 +291,15 @@ void Lifecycle::RunDestruction() {
   for (std::vector<TimedCall> due; !(due = TakeDue(TheBooks().destructions, isDue)).empty();) {
     for (const TimedCall& destruction : due) destruction.call();
   }
+  std::exchange(TheBooks().laterGraveyard, {}).clear();
   while (!TheBooks().graveyard.empty()) std::exchange(TheBooks().graveyard, {}).clear();
+  TheBooks().laterGraveyard = std::exchange(TheBooks().nextGraveyard, {});
+}
+
+void Lifecycle::FreeEverything() {
+  do {
+    RunDestruction();
+  } while (!TheBooks().laterGraveyard.empty());
 }
 
 }  // namespace Lumo

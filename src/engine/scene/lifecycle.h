@@ -38,6 +38,8 @@ struct Lifecycle {
   static void Destroy(SceneObject& object);
   static void Destroy(Component& component);
   static void DestroyLater(Callback<> destroy, float delay);
+  // An unloaded scene, and everything destroyed before it in its frame, is freed at the end of the next frame: freeing
+  // a screen costs as much as building the next one, which is usually built in the same frame.
   static void Bury(std::unique_ptr<Scene> scene);
   static void CallAfter(const Component& owner, float seconds, Callback<> call);
   static void CancelCalls(const Component& owner);
@@ -53,6 +55,8 @@ struct Lifecycle {
   static void RunDelayedCalls();
   static void RunLateHooks();
   static void RunDestruction();
+  // Frees what was left for the next frame as well, when there is none.
+  static void FreeEverything();
 
   static Scene& KeptScene();
   // The active scene, or an unnamed one when nothing is loaded.
