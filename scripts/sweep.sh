@@ -43,10 +43,12 @@ plays() {
     local file how key
     for how in cut garble; do
       for file in "${files[@]}"; do echo "$how-${file//\//_}|account veteran|include $start|restart|$how file $file"; done
-      for key in TreasureBoxOption CardNewGetData CardSortOption MusicSortOption; do
+      for key in TreasureBoxOption CardNewGetData CardSortOption MusicSortOption PvpPartySelectOption MenuRestrictionData \
+        VoiceRoomData UserIconSortOption UserSymbolSortOption; do
         echo "$how-$key|account veteran|include $start|$how preference $key|restart"
       done
       echo "$how-battle-save|account veteran|include $PWD/tests/journeys/parts/manual_battle.steps|wait seconds 3|$how preference QuestBattle_BattleSaveKey|restart"
+      echo "$how-arena-battle-id|account veteran|include $PWD/tests/journeys/parts/arena_top.steps|tap /SearchEnemy|tap /Challenge|tap /PvpPartyController/*/GoBattle|tap OK|wait scene ArenaBattle|$how preference ArenaBattle_BattleId|restart"
     done
     return
   fi
