@@ -22,8 +22,11 @@ struct StartingCardRecord : RecordBase {
   int slot = 0;  // with `position`, its place in the first party; 0 for none
   int position = 0;
   int expertLevel = 0;  // of the bond with the card's serial
+  int voice1 = 0;       // and whether that bond has unlocked its first and second bond voice
+  int voice2 = 0;
 };
-LUMO_RECORD(StartingCardRecord, RecordBase, account, cardMstId, level, evolutionLevel, slot, position, expertLevel);
+LUMO_RECORD(StartingCardRecord, RecordBase, account, cardMstId, level, evolutionLevel, slot, position, expertLevel,
+            voice1, voice2);
 
 struct StartingGiftRecord : RecordBase {
   std::string account;

@@ -7,6 +7,7 @@
 #include "data/master/records/card.h"
 #include "data/master/records/item.h"
 #include "data/master/records/mission.h"
+#include "data/player/records/arena_records.h"
 #include "data/player/records/mission_records.h"
 #include "server/frame/endpoint.h"
 #include "server/player/inventory.h"
@@ -75,6 +76,9 @@ HomeDataRes GetHomeData(Player& player, const HomeDataReq&) {
   response.Raid = MakeShared<HomeRaidOpenDataRecord>();
   response.Shop = MakeShared<HomeShopPickupRecord>();
   response.Arena = MakeShared<BattleArenaRecord>();
+  // The arena keeps a finished term's reward until it is taken, which the guild's arena button marks.
+  const auto standing = FindOwn(player, &PvpDataRecord::userId, static_cast<int>(player.Id()));
+  response.Arena->isCanReceiveReward = standing && standing->rewardPvpDataId != 0;
   response.Twitter = MakeShared<HomeTweetButtonOpenDataRecord>(true);
   response.GuildRedBadgeStatus = MakeShared<HomeGuildRedBadgeDataRecord>();
   response.BeginnerBoost = MakeShared<BeginnerBoostRecord>();

@@ -81,10 +81,12 @@ void SetUpCards(Player& player, bool isVeteran) {
   for (const auto& row : StartingRows<StartingCardRecord>(player, isVeteran)) {
     const auto card = AddCard(player, row->cardMstId, row->level, row->evolutionLevel);
     if (row->slot != 0) PlaceCard(player, firstDeck, row->slot, row->position, card);
-    if (row->expertLevel > 0) {
+    if (row->expertLevel > 0 || row->voice1 != 0 || row->voice2 != 0) {
       const int serial = Require(FindMaster(player, &CardMstRecord::cardMstId, row->cardMstId))->serial;
       const auto bond = FindOrAdd(player, &PictorialExpertDataRecord::serial, serial);
       bond->expertLevel = std::max(bond->expertLevel, row->expertLevel);
+      bond->voice1 = std::max(bond->voice1, row->voice1);
+      bond->voice2 = std::max(bond->voice2, row->voice2);
     }
   }
   GiveOwnSongs(player, firstDeck);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "api/records/misc_records.h"
+#include "api/server_time_utility.h"
 #include "core/constants/common_const.h"
 #include "outgame/menu/faq_top_controller.h"
 #include "outgame/menu/information_controller.h"
@@ -8,6 +9,7 @@
 #include "outgame/mission/mission_controller.h"
 #include "outgame/mission/mission_transition_data.h"
 #include "outgame/present/present_element_view.h"
+#include "outgame/sns/sns_controller.h"
 
 namespace Lumo {
 namespace {
@@ -79,6 +81,20 @@ TEST(MenuPages, TheSupportIdHasSeparatorsUnlessItIsNoNumber) {
 
 TEST(MenuPages, APresentNamesItsCountWithSeparators) {
   EXPECT_EQ(PresentNameWithCount("冒険のパン", 1000), "冒険のパン×1,000");
+}
+
+TEST(MenuPages, TheShareButtonShowsFromTheFirstSecondOfItsPeriodToBeforeItsLast) {
+  const struct {
+    DateTime now;
+    bool isShown;
+  } cases[] = {{DateTime(2019, 7, 7, 1, 29, 59), false},
+               {DateTime(2019, 7, 7, 1, 30, 0), true},
+               {DateTime(2030, 12, 31, 23, 59, 58), true},
+               {DateTime(2030, 12, 31, 23, 59, 59), false}};
+  for (const auto& moment : cases) {
+    ServerTimeUtility::SetNow(moment.now);
+    EXPECT_EQ(SnsController::isSns(), moment.isShown) << moment.now.ToString();
+  }
 }
 
 }  // namespace

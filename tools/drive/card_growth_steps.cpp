@@ -1,5 +1,9 @@
 // Steps that rig the outcome of the card growth operations on the server.
+#include "api/endpoints/card_api.h"
 #include "api/endpoints/music_api.h"
+#include "base/format.h"
+#include "base/seq.h"
+#include "data/player/card_repositories.h"
 #include "server/player/inventory.h"
 #include "server/tables.h"
 #include "tools/drive/client.h"
@@ -33,6 +37,18 @@ const Step<Supervisor> kGiveMemory("server give memory", [](Supervisor& supervis
 // The client asks for its memories again, as a repair of that data does.
 const Step<Client> kFetchMemories("fetch memories",
                                   [](Client&, Arguments&) { MusicApi::GetMusicData(nullptr, nullptr); });
+
+// "CARD_MST_ID SPECIAL_ABILITY_MST_ID": the client opens that special ability of its first card of that master id, as
+// the super-awakening page does, while whatever screen is shown stays open. The detail popups that a growth list opens
+// offer no ability buttons, so this is how a journey makes a card's abilities grow behind one of them.
+const Step<Client> kOpenAbility("open special ability", [](Client&, Arguments& arguments) {
+  const int cardMstId = arguments.Integer();
+  const int specialAbilityMstId = arguments.Integer();
+  const auto cards = CardDataModelRepository::Instance()->allRecordList();
+  const auto card = seq::Find(cards, [&](const auto& row) { return row->cardMstId == cardMstId; });
+  if (!card) throw Failure(Format("The client has no card {0}", cardMstId));
+  CardApi::CardSpecialAbilityOpen(card->cardDataId, specialAbilityMstId, nullptr, nullptr);
+});
 
 }  // namespace
 }  // namespace Lumo::Drive

@@ -3,6 +3,8 @@
 
 #include "base/format.h"
 #include "base/seq.h"
+#include "battle/debug/debug_items.h"
+#include "battle/debug/debug_unit_state_tools.h"
 #include "battle/debug/debug_window_controller.h"
 #include "battle/debug/speed_chaecker.h"
 #include "battle/hud/pause_panel_controller.h"
@@ -10,6 +12,7 @@
 #include "battle/unit/unit_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/ui_text_field.h"
 #include "tools/drive/battle_units.h"
@@ -44,8 +47,9 @@ void Choose(Client& client, Arguments& arguments) {
   throw Failure("No choice list named " + name + " is shown");
 }
 
-// expect speed rows: one row per unit of both sides, each with that unit's name and its own gauge, never above full.
-void ExpectSpeedRows(Client&, Arguments&) {
+// Each row of the speed view has its unit's name and its unit's gauge, never above full; a row whose unit is gone keeps
+// its bar. Gives the rows.
+std::vector<Ref<SceneObject>> CheckSpeedRows() {
   const auto view = Scenes::FindComponent<SpeedChaecker>();
   if (!view) throw Failure("There is no speed view");
   const BattleManager& battle = RunningBattle();
@@ -65,6 +69,33 @@ void ExpectSpeedRows(Client&, Arguments&) {
       throw Failure(Format("Speed row {0} is not named after its unit", i + 1));
     }
   }
+  return rows;
+}
+
+// The bars of the rows that bear the name.
+std::vector<float> BarsNamed(const std::vector<Ref<SceneObject>>& rows, const std::string& name) {
+  std::vector<float> bars;
+  for (const auto& row : rows) {
+    if (row->Find("name")->GetComponent<UiText>()->Text() == name) {
+      bars.push_back(row->Find("Slider")->GetComponent<UiSlider>()->Value());
+    }
+  }
+  return bars;
+}
+
+// expect speed rows [twins NAME]: one row per unit of both sides, each following its own unit. With twins, at least two
+// rows bear NAME, and within ten seconds, every frame checked, their gauges part: each is seen to follow its own unit.
+void ExpectSpeedRows(Client& client, Arguments& arguments) {
+  std::vector<Ref<SceneObject>> rows = CheckSpeedRows();
+  if (!arguments.Take("twins")) return;
+  const std::string name = arguments.Rest();
+  if (BarsNamed(rows, name).size() < 2) throw Failure("Fewer than two speed rows bear the name " + name);
+  const auto parted = [&] {
+    rows = CheckSpeedRows();
+    const std::vector<float> bars = BarsNamed(rows, name);
+    return !seq::All(bars, [&](float bar) { return bar == bars.front(); });
+  };
+  client.RunUntil(parted, "The gauges of the rows of one name never parted", 10);
 }
 
 // expect console items N: the page of the battle console holds N items.
@@ -75,6 +106,51 @@ void ExpectConsoleItems(Client&, Arguments& arguments) {
   if (window->ItemCount() != wanted) throw Failure(Format("The console holds {0} items", window->ItemCount()));
 }
 
+// expect console text [no] PIECE: some text of the console's page holds PIECE (with no, none does), scrolled into
+// view or not.
+void ExpectConsoleText(Client&, Arguments& arguments) {
+  const auto window = RunningBattle().pausePanelController->DebugWindow;
+  if (!window) throw Failure("This battle has no debug window");
+  const bool absent = arguments.Take("no");
+  const std::string piece = arguments.Rest();
+  const bool held = seq::Any(window->content->GetComponentsInChildren<UiText>(),
+                             [&](const Ref<UiText>& text) { return text->Text().find(piece) != std::string::npos; });
+  if (held == absent) throw Failure(Format(absent ? "The console shows {0}" : "The console lacks {0}", piece));
+}
+
+// expect console state TYPE SOURCE FROM TURN: the unit page shows a state of that effect type and source, from that
+// giver, with that turn text ("2", "PERMANENT").
+void ExpectConsoleState(Client&, Arguments& arguments) {
+  const auto window = RunningBattle().pausePanelController->DebugWindow;
+  if (!window) throw Failure("This battle has no debug window");
+  const std::string type = arguments.Word(), source = arguments.Word(), from = arguments.Word(),
+                    turn = arguments.Word();
+  std::string shown;
+  for (const auto& item : window->content->GetComponentsInChildren<DebugUnitStateItemController>()) {
+    const std::string row = Format("{0} {1} {2} {3}", item->TextType->Text(), item->TextSource->Text(),
+                                   item->TextFrom->Text(), item->TextTurn->Text());
+    if (row == Format("{0} {1} {2} {3}", type, source, from, turn)) return;
+    shown += "\n  " + row;
+  }
+  throw Failure("The unit page shows no such state; it shows:" + shown);
+}
+
+// expect lit ailments none|TYPE...: exactly these buttons of the shown ailments-for-all tool are lit, in button order.
+void ExpectLitAilments(Client&, Arguments& arguments) {
+  const auto item = Scenes::FindComponent<DebugAbnormalityButtonItem>();
+  if (!item) throw Failure("The ailments for all units are not shown");
+  std::string lit;
+  for (size_t i = 0; i < item->abnormalityButtonList.size(); ++i) {
+    const Color colour = item->abnormalityButtonList[i]->color;
+    const Color on = DebugAbnormalityButtonItem::OnNormalColor;
+    if (colour.r == on.r && colour.g == on.g && colour.b == on.b) {
+      lit += (lit.empty() ? "" : " ") + std::string(DebugAbnormalityButtonItem::abnormalityStateList.at(i));
+    }
+  }
+  const std::string wanted = arguments.Rest();
+  if (lit != (wanted == "none" ? "" : wanted)) throw Failure("The lit ailments are: " + (lit.empty() ? "none" : lit));
+}
+
 // expect no speed rows: the speed view is not in the scene at all.
 void ExpectNoSpeedView(Client&, Arguments&) {
   if (Scenes::FindObject("DebugArea")) throw Failure("The scene holds a speed view");
@@ -83,7 +159,8 @@ void ExpectNoSpeedView(Client&, Arguments&) {
 const Step<Client> kSteps[] = {
     {"open debug window", OpenDebugWindow},      {"choose", Choose},
     {"expect speed rows", ExpectSpeedRows},      {"expect console items", ExpectConsoleItems},
-    {"expect no speed view", ExpectNoSpeedView},
+    {"expect no speed view", ExpectNoSpeedView}, {"expect console text", ExpectConsoleText},
+    {"expect lit ailments", ExpectLitAilments},  {"expect console state", ExpectConsoleState},
 };
 
 }  // namespace

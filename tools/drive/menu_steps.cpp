@@ -1,29 +1,44 @@
 // Steps for the menu's pages: filling the present boxes, the player's tutorial flags, and what the game asked of the
 // device (its journal and its clipboard).
+#include <filesystem>
+#include "base/format.h"
 #include "base/json.h"
+#include "base/seq.h"
+#include "base/strings.h"
 #include "data/player/user_repositories.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/folders.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/ui_text.h"
 #include "kits/device/device.h"
 #include "kits/device/journal.h"
+#include "outgame/present/present_controller.h"
+#include "platform/purchase/purchase_managers.h"
 #include "server/player/inventory.h"
 #include "server/player/rows.h"
 #include "tools/drive/client.h"
+#include "tools/drive/sight.h"
 #include "tools/drive/supervisor.h"
 
 namespace Lumo::Drive {
 namespace {
 
-// "N": N presents of every kind in turn into the present box, and one of premium stones into the other box.
+// "N [KIND]": N presents of every kind in turn (or of that kind alone) into the present box, and one of premium stones
+// into the other box.
 void FillPresents(Supervisor& supervisor, Arguments& arguments) {
   const int count = arguments.Integer();
-  const Server::Reward kinds[] = {{"freeCoin", 0, 10, "運営からのプレゼント"},
-                                  {"virtualMoney", 0, 1000, "運営からのプレゼント"},
-                                  {"friendPoint", 0, 50, "運営からのプレゼント"},
-                                  {"item", 1000, 1, "イベント報酬"},
-                                  {"card", 30001, 1, "イベント報酬"}};
+  const std::string only = arguments.AtEnd() ? "" : arguments.Word();
+  std::vector<Server::Reward> kinds = {{"freeCoin", 0, 10, "運営からのプレゼント"},
+                                       {"virtualMoney", 0, 1000, "運営からのプレゼント"},
+                                       {"friendPoint", 0, 50, "運営からのプレゼント"},
+                                       {"item", 1000, 1000, "イベント報酬"},
+                                       {"card", 30001, 1, "イベント報酬"}};
+  if (!only.empty()) std::erase_if(kinds, [&](const Server::Reward& kind) { return kind.presentType != only; });
+  if (kinds.empty()) throw Failure("There is no present kind " + only);
   supervisor.Server().Transact([&](Server::Call& call) {
     if (call.PlayerIds().empty()) throw Failure("Nobody has logged in yet");
     Server::Player& player = call.Find(call.PlayerIds().back());
-    for (int index = 0; index < count; ++index) Server::SendPresent(player, kinds[index % std::size(kinds)]);
+    for (int index = 0; index < count; ++index) Server::SendPresent(player, kinds[index % kinds.size()]);
     Server::SendPresent(player, {"freeCoin", 0, 100, "ガチャで手に入れたzar"})->directionFlg = true;
   });
 }
@@ -51,9 +66,71 @@ void ExpectClipboard(Client&, Arguments& arguments) {
   if (device::Clipboard() != wanted) throw Failure("The clipboard holds \"" + device::Clipboard() + "\"");
 }
 
+// "N": the present box has loaded N presents, none of them twice.
+void ExpectPresentsListed(Client&, Arguments& arguments) {
+  const int wanted = arguments.Integer();
+  const auto boxes = Scenes::FindComponents<PresentController>();
+  if (boxes.empty()) throw Failure("The present box is not open");
+  std::vector<int64_t> ids = boxes.front()->PresentDataAllId();
+  std::ranges::sort(ids);
+  const bool isTwice = std::ranges::adjacent_find(ids) != ids.end();
+  if (seq::Size(ids) != wanted || isTwice)
+    throw Failure(Format("The box lists {0} presents{1}", ids.size(), isTwice ? ", some twice" : ""));
+}
+
+// "TEXT": the button that shows TEXT no longer answers taps.
+void ExpectDisabled(Client&, Arguments& arguments) {
+  const std::string text = arguments.Rest();
+  for (const Ref<UiText>& label : Scenes::FindComponents<UiText>()) {
+    if (label->Text() != text || !label->Object()->IsActiveInHierarchy()) continue;
+    const Ref<UiButton> button = label->Object()->GetComponentInParent<UiButton>();
+    if (!button) continue;
+    if (button->interactable) throw Failure("The button " + text + " still answers taps");
+    return;
+  }
+  throw Failure("No button shows " + text);
+}
+
+// The text on the clipboard is shown whole, as a code that was copied and is shown again.
+void ExpectShownClipboard(Client&, Arguments&) {
+  if (device::Clipboard().empty() || !seq::Contains(Sight().Texts(), device::Clipboard()))
+    throw Failure("The clipboard's \"" + device::Clipboard() + "\" is not shown");
+}
+
+// "FOLDER N": the data folder's FOLDER, such as cache/share, holds N files.
+void ExpectFiles(Client&, Arguments& arguments) {
+  const std::filesystem::path folder = Folders::Root() / arguments.Word();
+  const int wanted = arguments.Integer();
+  int count = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) count += entry.is_regular_file();
+  if (count != wanted) throw Failure(Format("{0} holds {1} files", folder.filename().string(), count));
+}
+
+// "PATH": the object at PATH is there and active, as an overlay that was hidden for a moment.
+void ExpectActive(Client&, Arguments& arguments) {
+  const std::string path = arguments.Rest();
+  if (!Scenes::FindObject(path)) throw Failure(path + " is not active");
+}
+
+// "adult|minor YYYY-MM-DD": the player registers that birth date with the store, as its age check asks.
+void RegisterAge(Client& client, Arguments& arguments) {
+  const bool isMinor = arguments.Word() == "minor";
+  const std::string birthday = arguments.Word();
+  const Lifetime here;
+  bool isDone = false;
+  PurchasePlayKitAgeManager::RegisterAge(isMinor, birthday, here.Guard([&] { isDone = true; }),
+                                         [](int, const std::string&) {});
+  client.RunUntil([&] { return isDone; }, "The birth date was refused");
+}
+
 const Step<Supervisor> kSteps[] = {{"server fill presents", FillPresents}};
 const Step<Client> kClientSteps[] = {
-    {"tutorial flag", SetTutorialFlag}, {"expect journal", ExpectJournal}, {"expect clipboard", ExpectClipboard}};
+    {"tutorial flag", SetTutorialFlag},    {"expect journal", ExpectJournal},
+    {"expect clipboard", ExpectClipboard}, {"expect presents listed", ExpectPresentsListed},
+    {"expect disabled", ExpectDisabled},   {"expect shown clipboard", ExpectShownClipboard},
+    {"expect files", ExpectFiles},         {"expect active", ExpectActive},
+    {"register age", RegisterAge}};
 
 }  // namespace
 }  // namespace Lumo::Drive

@@ -238,13 +238,22 @@ void ExpectFill(Client&, Arguments& arguments) {
     throw Failure(Format("{0} is filled to {1}", name, image->fillAmount));
 }
 
+// expect texts N TEXT: exactly N of the visible texts read TEXT, such as one badge among several tabs.
+void ExpectTexts(Client&, Arguments& arguments) {
+  const int wanted = arguments.Integer();
+  const std::string text = arguments.Rest();
+  const int shown = seq::Count(Sight().Texts(), [&](const std::string& each) { return each == text; });
+  if (shown != wanted) throw Failure(Format("{0} texts read \"{1}\"", shown, text));
+}
+
 const Step<Client> kSteps[] = {{"expect one of each service", ExpectOneOfEachService},
                                {"watch loading bar", WatchLoadingBar},
                                {"expect scene record", ExpectSceneRecord},
                                {"break screen", BreakScreen},
                                {"expect list views", ExpectListViews},
                                {"expect carousel page", ExpectCarouselPage},
-                               {"expect fill", ExpectFill}};
+                               {"expect fill", ExpectFill},
+                               {"expect texts", ExpectTexts}};
 const Step<Supervisor> kServerSteps[] = {{"server grow file", GrowFile}};
 
 }  // namespace

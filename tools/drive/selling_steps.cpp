@@ -1,9 +1,15 @@
-// Steps that give the player things the way a reward does, and change the memories the player owns.
+// Steps that give the player things the way a reward does, change the memories the player owns, and tell whether a
+// card icon shows the frame of a super-awakened card.
+#include <fnmatch.h>
+
 #include "api/endpoints/card_api.h"
 #include "api/endpoints/deck_api.h"
 #include "api/endpoints/music_api.h"
 #include "data/master/records/music.h"
 #include "data/player/records/music_data_record.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/ui_image.h"
+#include "screen/view_entity.h"
 #include "server/player/inventory.h"
 #include "server/player/rows.h"
 #include "tools/drive/client.h"
@@ -30,9 +36,27 @@ void SetMusicLevel(Supervisor& supervisor, Arguments& arguments) {
   });
 }
 
+// expect [no] super-awakened frame PATH: the card icon at PATH has the frame of a super-awakened card, or not.
+void ExpectFrame(Arguments& arguments, bool wanted) {
+  const std::string pattern = arguments.Word() + "/*AttributeFrame";
+  for (const DrawItem& item : CollectDrawList()) {
+    const auto* image = dynamic_cast<const UiImage*>(item.graphic);
+    if (!image || fnmatch(("*" + pattern).c_str(), item.object->Path().c_str(), 0) != 0) continue;
+    const bool isSuper = image->GetSprite() == ViewEntity::Instance()->spriteIconSuperEvolutionAttributeFrame;
+    if (isSuper != wanted)
+      throw Failure(isSuper ? "The card has the super-awakened frame" : "The card has another frame");
+    return;
+  }
+  throw Failure("No card icon is drawn at " + pattern);
+}
+
 const Step<Supervisor> kSteps[] = {{"server grant", GrantStuff}, {"server set music level", SetMusicLevel}};
 
 // The client learns of the memories that the server has given, as it does when it repairs its data.
+const Step<Client> kFrameSteps[] = {
+    {"expect super-awakened frame", [](Client&, Arguments& arguments) { ExpectFrame(arguments, true); }},
+    {"expect no super-awakened frame", [](Client&, Arguments& arguments) { ExpectFrame(arguments, false); }}};
+
 const Step<Client> kFetchMemories("fetch memories", [](Client&, Arguments&) { MusicApi::GetMusicData(nullptr); });
 // The same for the parties and the cards that the server has changed.
 const Step<Client> kFetchParties("fetch parties", [](Client&, Arguments&) { DeckApi::GetDeckDataList(nullptr); });

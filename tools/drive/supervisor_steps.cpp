@@ -37,6 +37,7 @@ void AddFault(Supervisor& supervisor, Arguments& arguments) {
 }
 
 // "PATH [PIECE...]": the end of a path, and pieces of the payload's JSON such as step:101, written without quotes.
+// A piece "KEY#N" holds when the array KEY has N entries.
 struct RequestPattern {
   explicit RequestPattern(Arguments& arguments) : path(arguments.Word()) {
     while (!arguments.AtEnd()) pieces.push_back(arguments.Word());
@@ -46,8 +47,20 @@ struct RequestPattern {
     return seq::Count(supervisor.Server().Requests(), [this](const Server::LoggedRequest& request) {
       const std::string payload = str::Replace(request.payload, "\"", "");
       return request.path.ends_with(path) &&
-             seq::All(pieces, [&](const std::string& piece) { return str::Contains(payload, piece); });
+             seq::All(pieces, [&](const std::string& piece) { return Holds(payload, piece); });
     });
+  }
+
+  static bool Holds(const std::string& payload, const std::string& piece) {
+    const size_t mark = piece.rfind('#');
+    const std::optional<int> wanted = mark != piece.npos ? str::TryParseInt(piece.substr(mark + 1)) : std::nullopt;
+    if (!wanted) return str::Contains(payload, piece);
+    const size_t start = payload.find(piece.substr(0, mark) + ":[");
+    if (start == payload.npos) return false;
+    const size_t open = payload.find('[', start), close = payload.find(']', open);
+    const std::string entries = payload.substr(open + 1, close - open - 1);
+    const int count = entries.empty() ? 0 : seq::Size(str::Split(entries, ","));
+    return count == *wanted;
   }
 
   std::string path;

@@ -40,7 +40,7 @@ class SharedServices : public Component {
                           View<AlertMessageManager>(),
                           Stack().Named("PopUpCanvas").OnScreen(DrawOrder::kPopup),
                           Stack().Named(TooltipManager::CONTAINER_CANVAS_OBJECT).OnScreen(DrawOrder::kToast),
-                          View<TouchEffectView>(),
+                          View<TouchEffectView>().Named("TouchEffect"),
                       })
                     .Named("Services"))
         ->KeepAcrossScenes();

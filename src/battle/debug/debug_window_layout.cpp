@@ -82,7 +82,7 @@ Node DebugAbnormalityButtonItem::Layout() {
   const char* const names[] = {"毒", "火傷", "麻痺", "気絶", "魅了", "睡眠", "暗闇", "封印", "狂化", "挑発", "即死"};
   std::vector<Node> buttons;
   for (int i = 0; i < 11; ++i) {
-    buttons.push_back(Tappable({Small(names[i]).TextColor(Palette::Ink).At(Anchor::Center)})
+    buttons.push_back(Tappable({Ink(names[i]).FontSize(TypeSize::Small).At(Anchor::Center)})
                           .Named(abnormalityStateList.at(i))
                           .Background(Art::Rounded())
                           .Size(84, 44)

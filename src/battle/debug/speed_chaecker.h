@@ -26,7 +26,8 @@ class SpeedChaecker : public Component {
 
  protected:
   void OnFirstFrame() override;
-  void OnFrame() override { setData(); }
+  // After the units have moved their gauges in this frame, so that a bar never lags behind its unit.
+  void OnLateFrame() override { setData(); }
 
  private:
   // Each row follows the unit it was made for, so that two units of one name show their own gauges.

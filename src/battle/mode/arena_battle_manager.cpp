@@ -340,28 +340,25 @@ void ArenaBattleManager::GotoNextAttack(bool isReload) {
 
 // The EX attack.
 
-float ArenaBattleManager::GetExAttackAchievementRemainPercentage() const {
+// The party's HP over its maximum, the fallen counting with none of theirs.
+float ArenaBattleManager::PartyHpRatio() const {
   int64_t hp = 0;
   int64_t maxHp = 0;
   for (const UnitRef& unit : AllyUnitManager->GetUnitList(false)) {
     hp += unit->isAlive ? unit->Hp() : 0;
     maxHp += unit->MaxHp();
   }
-  const float ratio = maxHp > 0 ? static_cast<float>(hp) / static_cast<float>(maxHp) : 0.f;
-  return std::clamp((ratio - ExAttackAchievementHp) * 1.4285715f, 0.f, 1.f);
+  return maxHp > 0 ? static_cast<float>(hp) / static_cast<float>(maxHp) : 0.f;
+}
+
+float ArenaBattleManager::GetExAttackAchievementRemainPercentage() const {
+  return std::clamp((PartyHpRatio() - ExAttackAchievementHp) * 1.4285715f, 0.f, 1.f);
 }
 
 void ArenaBattleManager::UpdateExAttackStatus() {
   if (!AllySubUnitManager->GetSkillUnit()) return;
-  int64_t hp = 0;
-  int64_t maxHp = 0;
-  for (const UnitRef& unit : AllyUnitManager->GetUnitList(false)) {
-    hp += unit->isAlive ? unit->Hp() : 0;
-    maxHp += unit->MaxHp();
-  }
-  const float ratio = maxHp > 0 ? static_cast<float>(hp) / static_cast<float>(maxHp) : 0.f;
   exAttackButton->UpdateGage(GetExAttackAchievementRemainPercentage());
-  if (ratio <= ExAttackAchievementHp && exAttackStatus == ExAttackStatus::None) {
+  if (PartyHpRatio() <= ExAttackAchievementHp && exAttackStatus == ExAttackStatus::None) {
     exAttackStatus = ExAttackStatus::Achievement;
     exAttackButton->ChangePanel(exAttackStatus);
   }

@@ -93,8 +93,10 @@ class ExAttackButtonController : public Component {
   Ref<SkillPanelPopupController> skillPanelPopup;
   Ref<UiButton> button;
   Ref<UiImage> iconImage, iconCover, frameImage, afterSkillUseImage;
-  Ref<SceneObject> skillNotSetIndicator, effRecastEnd, effReserve, effSkillStart, effCoolTime;
+  Ref<SceneObject> skillNotSetIndicator, effReserve, effSkillStart, effCoolTime;
+  std::vector<Ref<SceneObject>> effRecastEnds;  // what shows that the EX attack is ready
   float coverTweenDuration = 0.3f;
+  Ease coverTweenEase = Ease::OutQuad;
   bool isTap = false;
   float tapTime = 0;
   Shared<SkillData> skillData;
@@ -119,6 +121,7 @@ class RuleButtonlController : public Component {
   ui::Node Layout();
   void Init(BattleManager& manager, const Shared<Battle::LimitedArenaData>& limitedArena);
   void Show();
+  void setBattleDetailText(const SharedList<BattleDetailData>& battleDetails);
 
   Ref<UiButton> button;
   Ref<SceneObject> objPopupRule;
@@ -192,6 +195,7 @@ class ArenaBattleManager : public BattleManager {
   void speedChangeReflect() override;
 
  private:
+  float PartyHpRatio() const;
   ArenaUnitManager& Allies() const;
   ArenaUnitManager& Rivals() const;
   void StoreBattleId();

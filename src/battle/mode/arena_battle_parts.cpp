@@ -90,7 +90,8 @@ void ExAttackButtonController::Init(const UnitRef& skillUnit, const Shared<Skill
   iconImage->SetActive(false);
   iconCover->SetActive(true);
   frameImage->color = InactiveColor;
-  for (const auto& effect : {effRecastEnd, effReserve, effSkillStart, effCoolTime}) effect->SetActive(false);
+  for (const auto& effect : effRecastEnds) effect->SetActive(false);
+  for (const auto& effect : {effReserve, effSkillStart, effCoolTime}) effect->SetActive(false);
   afterSkillUseImage->SetActive(false);
   skillNotSetIndicator->SetActive(!skillUnit);
   if (const AllyUnitData* ally = skillUnit ? skillUnit->AsAllyData() : nullptr) {
@@ -107,7 +108,7 @@ void ExAttackButtonController::ChangePanel(ExAttackStatus newStatus) {
       status == ExAttackStatus::Achievement || status == ExAttackStatus::ExAttackWait || status == ExAttackStatus::Use;
   iconCover->SetActive(!isActive);
   frameImage->color = isActive ? ActiveColor : InactiveColor;
-  effRecastEnd->SetActive(isActive);
+  for (const auto& effect : effRecastEnds) effect->SetActive(isActive);
   effReserve->SetActive(status == ExAttackStatus::ExAttackWait);
   effSkillStart->SetActive(status == ExAttackStatus::Use);
   effCoolTime->SetActive(status == ExAttackStatus::None);
@@ -118,7 +119,7 @@ void ExAttackButtonController::ChangePanel(ExAttackStatus newStatus) {
 
 void ExAttackButtonController::UpdateGage(float percentage) {
   gageTween.Kill();
-  gageTween = Tweens::Fill(iconCover, percentage, BattleSeconds(coverTweenDuration)).SetEase(Ease::OutQuad);
+  gageTween = Tweens::Fill(iconCover, percentage, BattleSeconds(coverTweenDuration)).SetEase(coverTweenEase);
 }
 
 void ExAttackButtonController::Reserve(ExAttackStatus newStatus) {
@@ -169,8 +170,13 @@ void RuleButtonlController::Init(BattleManager& manager, const Shared<Battle::Li
   objPopupRule->SetActive(false);
   if (!limitedArena || limitedArena->battleDetails.empty()) return button->Object()->SetActive(false);
   button->Object()->SetActive(true);
+  setBattleDetailText(limitedArena->battleDetails);
+}
+
+// Each rule's title, its notes one a line, and a blank line before the next.
+void RuleButtonlController::setBattleDetailText(const SharedList<BattleDetailData>& battleDetails) {
   std::string text;
-  for (const auto& detail : limitedArena->battleDetails) {
+  for (const auto& detail : battleDetails) {
     text += detail->title + "\n";
     for (const std::string& note : detail->notes) text += note + "\n";
     text += "\n";

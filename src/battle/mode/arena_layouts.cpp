@@ -37,13 +37,14 @@ Node ExAttackButtonController::Layout() {
                             .As(afterSkillUseImage)
                             .Hidden(),
                         Pulsing(Image(Art::Glow()).Tint(Palette::Blue).Inset(-18), 0.8f).As(effCoolTime).Hidden(),
-                        Pulsing(Rim(Palette::White), 0.6f).As(effRecastEnd).Hidden(),
+                        Pulsing(Rim(Palette::White), 0.6f).As(effRecastEnds).Hidden(),
                         Pulsing(Rim(Palette::Gold), 0.4f).As(effReserve).Hidden(),
                         Blink(Image(Art::Rays()).Tint(Palette::Gold).Inset(-30), 0.8f).As(effSkillStart),
                     })
                   .Background(Art::Well())
                   .Size(112, 112);
   return Stack({Tappable({face.Do(Scaling(1, 1.15f, 0.15f, onTap))})
+                    .Named("ExAttack")
                     .OnTap(this, &Self::OnClick)
                     .As(button)
                     .With<PointerRelay>([this](PointerRelay& relay) {

@@ -44,7 +44,7 @@ void VoiceRoomData::RemoveVoiceMstList(std::vector<int> ids) {
 }
 
 void VoiceRoomTapCountData::SetCharacterTapCount(int voiceMstId, int count) {
-  const auto counter = std::ranges::find(characterList, voiceMstId, &VoiceTapCount::VoiceMstId);
+  const auto counter = std::ranges::find(characterList, voiceMstId, &CountData::VoiceMstId);
   if (counter == characterList.end()) {
     characterList.push_back({voiceMstId, count});
   } else {
@@ -60,7 +60,7 @@ LUMO_RECORD_TYPE(QuestNewGetData);
 LUMO_RECORD_TYPE(QuestChapterSkipOption);
 LUMO_RECORD_TYPE(RaidResultDisplayedData);
 LUMO_RECORD_TYPE(VoiceRoomData);
-LUMO_RECORD_TYPE(VoiceTapCount);
+LUMO_RECORD_TYPE(CountData);
 LUMO_RECORD_TYPE(VoiceRoomTapCountData);
 
 }  // namespace Lumo

@@ -103,17 +103,18 @@ struct VoiceRoomData : LocalSaveDataValueBase {
 };
 LUMO_RECORD(VoiceRoomData, void, voiceMstIds, IsCharacterRoomOpen, IsFromMusicBox, SelectCharacterMstId);
 
-struct VoiceTapCount {
+// The taps on one character; `VoiceMstId` holds the character id, as the stored entries have it.
+struct CountData {
   int VoiceMstId = 0;
   int CountNum = 0;
 };
-LUMO_RECORD(VoiceTapCount, void, VoiceMstId, CountNum);
+LUMO_RECORD(CountData, void, VoiceMstId, CountNum);
 
 struct VoiceRoomTapCountData : LocalSaveDataValueBase {
-  std::vector<VoiceTapCount> characterList;
+  std::vector<CountData> characterList;
 
   std::string GetSaveDataKey() const override { return "VoiceRoomTapCountData"; }
-  const std::vector<VoiceTapCount>& GetCharacterTapCount() const { return characterList; }
+  const std::vector<CountData>& GetCharacterTapCount() const { return characterList; }
   void SetCharacterTapCount(int voiceMstId, int count);
   void ResetTapCount() { characterList.clear(); }
 };

@@ -99,7 +99,7 @@ Node PvpView::Layout() {
                                 .Tint(isEx ? Palette::Gold : Palette::Night)
                                 .Size(110, 28)
                                 .At(Anchor::Bottom, 0, 4),
-                            Stack({}).Hidden().As(slot.cover),
+                            Stack({}).Named("Cover").Hidden().As(slot.cover),
                             Stack({}).Size(110, 10).Scale(0.78f).At(Anchor::Bottom, 0, 14).As(slot.stage),
                             isEx ? Tag("EX", Hue::Gold).At(Anchor::Bottom, 0, 36) : Node()}))
         .Named(isEx ? "ExStand" : "Stand" + std::to_string(index + 1))

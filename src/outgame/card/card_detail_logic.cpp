@@ -58,6 +58,8 @@ void FillExpertLevel(CardDetailData& data, int serial) {
   const auto expert = PictorialExpertDataModelRepository::Instance()->GetBySerial(serial);
   data.expertLevelMax = ExpertLevelMstModelRepository::Instance()->GetMaxLevel(baseRarity);
   data.expertLevel = expert ? expert->expertLevel : 0;
+  data.voice1 = expert ? expert->voice1 : 0;
+  data.voice2 = expert ? expert->voice2 : 0;
   if (data.route == CardDetailRoute::RouteE) return;
   const auto level = ExpertLevelMstModelRepository::Instance()->GetByRarityAndLevel(baseRarity, data.expertLevel);
   data.expertExp = expert ? expert->expertExp : 0;

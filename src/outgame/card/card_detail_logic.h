@@ -30,6 +30,10 @@ struct CardDetailData {
   int skillLevel1 = 0, skillLevel2 = 0;
   std::string leaderSkillName, leaderSkillDescription, passiveSkillName, passiveSkillDescription;
   std::string strAvaterName, strAvaterMaterialName;
+  // Whether the player's bond with the card has unlocked its first and second bond voice.
+  int voice1 = 0, voice2 = 0;
+  // The card's side story and its voice actor; the sample cards have neither yet.
+  std::string sideStoryName, sideStorySummaryText, strSideStoryPath, voiceActor;
   std::string tribe;
   std::string cardStatusInfo, skillLevelInfo;
   CardDetailRoute route = CardDetailRoute::RouteA;

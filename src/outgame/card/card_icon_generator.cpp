@@ -15,7 +15,13 @@ Ref<SceneObject> CardIconGenerator::GenerateCard(const Ref<SceneObject>& transPa
 
 Ref<SceneObject> CardIconGenerator::GenerateCardBig(const Ref<SceneObject>& transParent,
                                                     const Shared<CardIconBaseBigView::ClassData>& data) {
-  const auto card = Instantiate<CardIconBaseBigView>(ViewEntity::Instance()->objCardBaseBigPrefab, transParent);
+  return GenerateCardBig(transParent, data, ViewEntity::Instance()->objCardBaseBigPrefab);
+}
+
+Ref<SceneObject> CardIconGenerator::GenerateCardBig(const Ref<SceneObject>& transParent,
+                                                    const Shared<CardIconBaseBigView::ClassData>& data,
+                                                    const ui::Node& prefab) {
+  const auto card = Instantiate<CardIconBaseBigView>(prefab, transParent);
   card->SetUI(data, false);
   return card->Object();
 }

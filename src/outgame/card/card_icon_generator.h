@@ -10,6 +10,9 @@ struct CardIconGenerator {
   static Ref<SceneObject> GenerateCard(const Ref<SceneObject>& transParent, const Shared<ClassCardCommonData>& data);
   static Ref<SceneObject> GenerateCardBig(const Ref<SceneObject>& transParent,
                                           const Shared<CardIconBaseBigView::ClassData>& data);
+  // From a template of the screen's own.
+  static Ref<SceneObject> GenerateCardBig(const Ref<SceneObject>& transParent,
+                                          const Shared<CardIconBaseBigView::ClassData>& data, const ui::Node& prefab);
   // Shows the card in a cell's icon, which is made under `transParent` the first time.
   static void ShowCard(Ref<CardIconBaseView>& icon, const Ref<SceneObject>& transParent,
                        const Shared<ClassCardCommonData>& data);

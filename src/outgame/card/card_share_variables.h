@@ -35,7 +35,7 @@ struct CardEnhanceShareVariable {
   static inline Ids SelectedCardsIndex;
   static inline Ids TmpSelectedCardsIndex;
   static inline SharedList<CardDetailParamEntity> SelecteCardList;
-  static inline bool isMaterialOnly = false;
+  static inline bool IsMaterialOnly = false;
   static inline EnhanceCategory LastActivedEnhanceCategory = EnhanceCategory::Training;
 
   static int32_t MaterialSelectedCardsCount() { return static_cast<int32_t>(SelectedCardsIndex.size()); }

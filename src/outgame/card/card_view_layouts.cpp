@@ -18,10 +18,11 @@ Node CardIconBaseView::Layout() {
                    covered(Image()).Inset(4).As(imageBgMask).Hidden(),
                    covered(Image()).Inset(4).As(imageChara),
                    Spinner(40).As(objLoadingIcon).Hidden(),
-                   covered(Image()).As(imageFrame),
+                   covered(Image()).Named("Frame").As(imageFrame),
                    covered(Image())
                        .Size(36, 36)
                        .At(Anchor::TopLeft, -2, 2)
+                       .Named("AttributeFrame")
                        .As(imageAttributeFrame)
                        .Add({covered(Image()).Inset(3).As(imageAttribute),
                              Image().Inset(3).Additive().As(imageAttributeAdvantage).Hidden()}),

@@ -338,7 +338,11 @@ void ItemController::OnClickItemUse(ItemListEle& row) {
     if (id == CommonConst::ITEM_TACTICAL_BOOK) return checkQuestUserLevel(data.strRedirect, kSpecial, false);
     if (id == CommonConst::ARENA_MEDAL_ITEM_ID) return shop(Shop::TYPE_ARENA, 0);
     if (id == CommonConst::NORMAL_MEDAL_ITEM_ID) return shop(Shop::TYPE_NORMAL, 0);
-    if (data.iCategory == 4) return GoTo(data.strRedirect, MakeShared<GachaTransitionData>());
+    if (data.iCategory == 4) {
+      const auto transition = MakeShared<GachaTransitionData>();
+      transition->TicketItemMstId = id;
+      return GoTo(data.strRedirect, transition);
+    }
     if (data.strRedirect.find("transition") != std::string::npos)
       return BannerLinkLogic::GetBannerPath(data.strRedirect, false, nullptr);
     return SceneLoader::Instance()->StartChangeScene(data.strRedirect);

@@ -1,3 +1,4 @@
+#include "core/debug_utilities/developer_switch.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_text_field.h"
 #include "outgame/menu/device_change_controllers.h"
@@ -37,44 +38,67 @@ Node MenuListController::Layout() {
   UseBackground("bg_town");
   headeName = "メニュー";
   explainText = "各種機能の一覧です。";
-  return Page(
-      Stack({View<ShowCharacterView>().As(characterView).At(Anchor::BottomLeft, 40, -kFooterHeight - 10),
-             MenuPage({
-                 MenuButton(Glyph::Friends, "フレンド", "フレンドの一覧と申請")
-                     .OnTap(this, &MenuListController::OnClickFriendScene),
-                 MenuButton(Glyph::Chest, "アイテム", "持っているアイテム")
-                     .OnTap(this, &MenuListController::OnClickItemScene),
-                 MenuButton(Glyph::Person, "プロフィール", "プレイヤー情報")
-                     .OnTap(this, &MenuListController::OnClickUserInfo),
-                 MenuButton(Glyph::Gear, "オプション", "音量や画質の設定")
-                     .OnTap(this, &MenuListController::OnClickOptionScene),
-                 MenuButton(Glyph::Book, "図鑑", "集めたカード").OnTap(this, &MenuListController::OnClickPictorial),
-                 MenuButton(Glyph::Film, "回想/ムービー", "ストーリーとムービー", Hue::Violet)
-                     .OnTap(this, &MenuListController::OnClickMenuTopRemain),
-                 MenuButton(Glyph::Pin, "位置情報", "チェックインミッション", Hue::Green)
-                     .OnTap(this, &MenuListController::OnClickMenuLocation),
-                 MenuButton(Glyph::Scroll, "各種規約/権利文書", "規約と権利文書", Hue::Violet)
-                     .OnTap(this, &MenuListController::OnClickMenuTopPurchase),
-                 MenuButton(Glyph::Help, "ヘルプ", "遊び方の説明").OnTap(&MenuListController::OnClickHelpScene),
-                 MenuButton(Glyph::Menu, "その他", "お問い合わせ・機種変更", Hue::Violet)
-                     .OnTap(this, &MenuListController::OnClickMenuTopOther),
-             })}));
+  Node page = Stack(
+      {View<ShowCharacterView>().As(characterView).At(Anchor::BottomLeft, 40, -kFooterHeight - 10),
+       MenuPage({
+           MenuButton(Glyph::Friends, "フレンド", "フレンドの一覧と申請")
+               .Named("Friend")
+               .OnTap(this, &MenuListController::OnClickFriendScene),
+           MenuButton(Glyph::Chest, "アイテム", "持っているアイテム")
+               .Named("Item")
+               .OnTap(this, &MenuListController::OnClickItemScene),
+           MenuButton(Glyph::Person, "プロフィール", "プレイヤー情報")
+               .Named("UserInfo")
+               .OnTap(this, &MenuListController::OnClickUserInfo),
+           MenuButton(Glyph::Gear, "オプション", "音量や画質の設定")
+               .Named("Option")
+               .OnTap(this, &MenuListController::OnClickOptionScene),
+           MenuButton(Glyph::Book, "図鑑", "集めたカード")
+               .Named("Pictorial")
+               .OnTap(this, &MenuListController::OnClickPictorial),
+           MenuButton(Glyph::Film, "回想/ムービー", "ストーリーとムービー", Hue::Violet)
+               .Named("Remain")
+               .OnTap(this, &MenuListController::OnClickMenuTopRemain),
+           MenuButton(Glyph::Pin, "位置情報", "チェックインミッション", Hue::Green)
+               .Named("Location")
+               .OnTap(this, &MenuListController::OnClickMenuLocation),
+           MenuButton(Glyph::Scroll, "各種規約/権利文書", "規約と権利文書", Hue::Violet)
+               .Named("Documents")
+               .OnTap(this, &MenuListController::OnClickMenuTopPurchase),
+           MenuButton(Glyph::Help, "ヘルプ", "遊び方の説明").Named("Help").OnTap(&MenuListController::OnClickHelpScene),
+           MenuButton(Glyph::Menu, "その他", "お問い合わせ・機種変更", Hue::Violet)
+               .Named("Other")
+               .OnTap(this, &MenuListController::OnClickMenuTopOther),
+       })});
+  // The developers' way into the first scenario shows only with their tools.
+  if (DeveloperSwitch::IsOn()) {
+    page.Add(SmallButton("シナリオ確認", Hue::Dark)
+                 .Named("DebugAdv")
+                 .OnTap(&MenuListController::OnClickDebug_Adv)
+                 .At(Anchor::TopLeft, 40, -96));
+  }
+  return Page(std::move(page));
 }
 
 Node MenuListRemainController::Layout() {
   UseBackground("bg_town");
   return Page(MenuPage({
       MenuButton(Glyph::Book, "ストーリー回想", "読んだストーリーをもう一度")
+          .Named("QuestRemain")
           .OnTap(this, &MenuListRemainController::OnClickQuestRemain),
       MenuButton(Glyph::Film, "オープニングムービー", "旅のはじまり")
+          .Named("OpeningMovie")
           .OnTap(this, &MenuListRemainController::OnClickOpeningMovie),
       Masked(MenuButton(Glyph::Trophy, "アリーナ", "アリーナのはじまり")
+                 .Named("PvpRemain")
                  .OnTap(this, &MenuListRemainController::OnClickPvpRemain),
              objPvpStoryMask),
       Masked(MenuButton(Glyph::Skull, "ワールドボス", "ワールドボスのはじまり")
+                 .Named("WorldBossRemain")
                  .OnTap(this, &MenuListRemainController::OnClickWorldBossRemain),
              objWorldBossStoryMask),
       MenuButton(Glyph::Play, "イベントムービー", "イベントの映像")
+          .Named("EventMovie")
           .OnTap(this, &MenuListRemainController::OnClickEventQuestMovie),
       Masked(MenuButton(Glyph::Sparkle, "イベントイラスト", "イベントの一枚絵").Named("EventCG").As(buttonEventCG),
              objEventCGMask),
@@ -84,11 +108,15 @@ Node MenuListRemainController::Layout() {
 Node MenuListPurchaseController::Layout() {
   UseBackground("bg_town");
   return Page(MenuPage({
-      MenuButton(Glyph::Note, "クレジット").OnTap(&MenuListPurchaseController::OnClickCredit),
-      MenuButton(Glyph::Shield, "プライバシーポリシー").OnTap(&MenuListPurchaseController::OnClickPrivacyPolicy),
-      MenuButton(Glyph::Person, "個人情報保護方針").OnTap(&MenuListPurchaseController::OnClickPersonalBasicpolicy),
-      MenuButton(Glyph::Info, "権利表記").OnTap(&MenuListPurchaseController::OnClickLicense),
-      MenuButton(Glyph::Scroll, "利用規約").OnTap(&MenuListPurchaseController::OnClickTerms),
+      MenuButton(Glyph::Note, "クレジット").Named("Credit").OnTap(&MenuListPurchaseController::OnClickCredit),
+      MenuButton(Glyph::Shield, "プライバシーポリシー")
+          .Named("PrivacyPolicy")
+          .OnTap(&MenuListPurchaseController::OnClickPrivacyPolicy),
+      MenuButton(Glyph::Person, "個人情報保護方針")
+          .Named("PersonalPolicy")
+          .OnTap(&MenuListPurchaseController::OnClickPersonalBasicpolicy),
+      MenuButton(Glyph::Info, "権利表記").Named("License").OnTap(&MenuListPurchaseController::OnClickLicense),
+      MenuButton(Glyph::Scroll, "利用規約").Named("Terms").OnTap(&MenuListPurchaseController::OnClickTerms),
   }));
 }
 
@@ -96,10 +124,13 @@ Node MenuListOtherController::Layout() {
   UseBackground("bg_town");
   return Page(MenuPage({
       MenuButton(Glyph::Mail, "お問い合わせ", "ご質問や不具合のご報告")
+          .Named("FAQ")
           .OnTap(this, &MenuListOtherController::OnClickFAQ),
       MenuButton(Glyph::Refresh, "機種変更", "データを別の端末へ")
+          .Named("DeviceChange")
           .OnTap(this, &MenuListOtherController::OnClickDeviceChange),
       MenuButton(Glyph::Clock, "購入履歴", "zarの購入の記録")
+          .Named("PurchaseHistory")
           .OnTap(this, &MenuListOtherController::OnClickPurchaseHistory),
   }));
 }
@@ -131,9 +162,11 @@ Node DeviceChangeTopController::Layout() {
 Node DeviceChangeTopView::Layout() {
   return MenuPage({
       MenuButton(Glyph::Book, "機種変更の手順", "データ移行の方法")
+          .Named("Guide")
           .OnTap(&DeviceChangeTopView::GuidePopup)
           .As(guideButton),
       MenuButton(Glyph::Refresh, "機種変更コード発行", "コードとパスワード", Hue::Gold)
+          .Named("DeviceCode")
           .OnTap(&DeviceChangeTopView::NextToDeviceCodePage)
           .As(deviceButton),
   });

@@ -23,7 +23,7 @@ class MenuListController : public BaseController {
   void OnClickMenuLocation() { Leave("MenuLocationAll"); }
   void OnClickPictorial() { Leave(SceneName::CardPictorial); }
   static void OnClickHelpScene();
-  // A developer's way into the first scenario; the player's menu has no button for it.
+  // A developer's way into the first scenario; its button shows only with the developers' tools.
   static void OnClickDebug_Adv();
   static void OnClickDebug_Movie() {}
   static void PlayConformSE();

@@ -17,6 +17,7 @@
 #include "outgame/quest/quest_transition_data.h"
 #include "outgame/scenario/tessel_controller.h"
 #include "outgame/tutorial/tutorial_controller.h"
+#include "outgame/tutorial/tutorial_popup_logic.h"
 #include "outgame/tutorial/tutorial_view_manager.h"
 #include "presentation/new_stuff/new_stuff_get_controller.h"
 #include "resource/sound/mdw_sound_mng.h"
@@ -113,6 +114,8 @@ Routine MissionController::LoadTab(int category, int type) {
   }),
                                  here.Guard([](const Errors&) { SetMiniLoading(false); }), category, type);
   co_await Until([&] { return answered; });
+  // Marks the screen's first-visit help as seen; the screen shows none of its own.
+  TutorialPopupLogic::IsFirstOpenHelp();
   SetUI(false);
   missionView->HideMissionListOneMoment();
   BuildList();

@@ -24,21 +24,22 @@ Node MissionCampaignImagePrefab::Layout() { return Image().As(imageBanner).Heigh
 Node MissionView::Layout() {
   using Category = MissionController::MissionCategory;
   using Limited = MissionController::LimitedType;
-  const auto tab = [this](std::string text, Category category, Limited type) {
+  const auto tab = [this](std::string text, Category category, Limited type, const char* name) {
     return Stack({Tab(std::move(text)), Badge().Hidden()})
+        .Named(name)
         .With<MissionCategoryTab>([category, type](MissionCategoryTab& view) {
           view.SetUp(static_cast<int>(category), static_cast<int>(type));
         })
         .As(missionCategoryTabs)
         .Grow();
   };
-  const Node tabs =
-      ToggleGroup(Row({tab("デイリー", Category::TimeLimited, Limited::Daily),
-                       tab("ウィークリー", Category::TimeLimited, Limited::Weekly),
-                       tab("イベント", Category::TimeLimited, Limited::Event),
-                       tab("通常", Category::Normal, Limited::None), tab("成長", Category::Grow, Limited::None)})
-                      .Gap(4)
-                      .Height(56));
+  const Node tabs = ToggleGroup(Row({tab("デイリー", Category::TimeLimited, Limited::Daily, "DailyTab"),
+                                     tab("ウィークリー", Category::TimeLimited, Limited::Weekly, "WeeklyTab"),
+                                     tab("イベント", Category::TimeLimited, Limited::Event, "EventTab"),
+                                     tab("通常", Category::Normal, Limited::None, "NormalTab"),
+                                     tab("成長", Category::Grow, Limited::None, "GrowTab")})
+                                    .Gap(4)
+                                    .Height(56));
   const Node list =
       Stack({LoopList().As(scrolLoop).As(objListGroup),
              Scroll(Column().Gap(8).Padding(4).As(objEventContent)).As(eventScroll).As(eventMissionList).Hidden(),

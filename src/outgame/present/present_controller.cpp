@@ -81,7 +81,7 @@ void PresentController::LoadShownList() {
   StartRoutine(listType == ListType::Present ? LoadPresentList() : LoadHistory());
 }
 
-// A refused first page still opens the screen, without rows, so that back works.
+// A refused first page still opens the screen, without rows, so that back works; its filter closes by itself.
 Routine PresentController::LoadPresentList() {
   Lifetime here;
   FilterManager::Instance()->CanvasFilterView(true, 5);
@@ -90,6 +90,7 @@ Routine PresentController::LoadPresentList() {
   iReceiveNum = 0;
   SetMiniLoading(true);
   bool answered = false;
+  bool isRefused = false;
   const auto onSuccess = here.Guard([&](const Shared<PresentDataRes>& res) {
     reloadPresentList.assign(res->PresentDataList.begin(), res->PresentDataList.end());
     BuildRows();
@@ -102,7 +103,7 @@ Routine PresentController::LoadPresentList() {
     listPresentData.clear();
     view->InitPresentLoop(listPresentData, false);
     presentRecieveList();
-    answered = true;
+    answered = isRefused = true;
   });
   if (boxType == BoxType::Gacha) {
     PresentApi::GetGachaPresentDataList(onSuccess, onError, 0, sortingId);
@@ -110,7 +111,7 @@ Routine PresentController::LoadPresentList() {
     PresentApi::GetPresentDataList(onSuccess, onError, 0, sortingId);
   }
   co_await Until([&] { return answered; });
-  FilterManager::Instance()->CanvasFilterView(false);
+  if (!isRefused) FilterManager::Instance()->CanvasFilterView(false);
   view->PresentListView();
   SetMiniLoading(false);
   SceneOpenAnim();

@@ -14,10 +14,13 @@ class ScreenShotController : public Component {
   void OnClickShare();
   static void PlayConfirmSE();
   static std::string getFileName() { return "screenshot.png"; }
-  static void cleanView(bool active);
+  // True hides the touch effect for the capture, false shows it again.
+  void cleanView(bool active);
 
  private:
-  static Routine Capture();
+  Routine Capture();
+
+  Ref<SceneObject> touchEffect;
 };
 
 }  // namespace Lumo::Menu::Sns

@@ -67,14 +67,20 @@ void ScreenShotController::OnClickShare() { StartRoutine(Capture()); }
 void ScreenShotController::PlayConfirmSE() { SeCallLogic::PlaySeCommonConfirm(); }
 
 void ScreenShotController::cleanView(bool active) {
-  if (const Ref<SceneObject> effect = Scenes::FindObject("TouchEffect")) effect->SetActive(active);
+  // The overlay is looked up while it shows, and kept, so that it can be shown again.
+  if (active) {
+    touchEffect = Scenes::FindObject("TouchEffect");
+    if (touchEffect) touchEffect->SetActive(false);
+  } else if (touchEffect) {
+    touchEffect->SetActive(true);
+  }
 }
 
 // The frame is drawn without the touch effect, which comes back even when the file cannot be written.
 Routine ScreenShotController::Capture() {
   const std::filesystem::path folder = Folders::Cache() / "share";
   const std::string path = (folder / getFileName()).string();
-  cleanView(false);
+  cleanView(true);
   co_await EndOfFrame();
   bool isWritten = false;
   try {
@@ -85,7 +91,7 @@ Routine ScreenShotController::Capture() {
     Debug::LogError(std::string("スクリーンショットを保存できません: ") + error.what());
   }
   co_await EndOfFrame();
-  cleanView(true);
+  cleanView(false);
   if (isWritten) device::Share("", "", path);
 }
 

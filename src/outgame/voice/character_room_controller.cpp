@@ -169,7 +169,7 @@ Routine CharacterRoomController::SetUp() {
   Lifetime here;
   LocalSaveData<VoiceRoomTapCountData>& taps = PlayerMng::Instance()->VoiceRoomTapCountDataLsd;
   VoiceApi::TapCounts tapCounts;
-  for (const VoiceTapCount& count : taps.Value->characterList) tapCounts[count.VoiceMstId] = count.CountNum;
+  for (const CountData& count : taps.Value->characterList) tapCounts[count.VoiceMstId] = count.CountNum;
 
   PopupManager::Instance()->SetActiveMiniLoading(true);
   bool answered = false, refused = false;

@@ -57,7 +57,7 @@ Node CharacterRoomController::Layout() {
                                    .Width(220)
                                    .OnTap(this, &CharacterRoomController::OnClickMusic)})
                            .Gap(12)
-                           .At(Anchor::BottomRight, -20, -30);
+                           .At(Anchor::BottomRight, -20, 10);
   return Page(Stack({View<BgBlockView>().As(bgBlockView),
                      Column({View<ChapterBlockView>().As(chapterBlockView).Height(56).Padding(16, 0),
                              View<CharaListView>().As(charaListView).Grow()})

@@ -2,7 +2,6 @@
 
 #include "api/app_api_event_handler.h"
 #include "api/endpoints/voice_api.h"
-#include "base/random.h"
 #include "base/seq.h"
 #include "core/common_system_init.h"
 #include "core/constants/common_const.h"
@@ -253,8 +252,8 @@ void DressRoomController::ChangeDressId(int dressMstId) {
 
 // A voice whose expression has no picture of the costume keeps the picture shown.
 void DressRoomController::OnClickCharacterImage() {
-  if (randomVoiceData.empty()) return;
-  const auto row = randomVoiceData.at(Random::Host().Range(0, static_cast<int>(randomVoiceData.size()) - 1));
+  const auto row = VoiceCallLogic::PickTapVoice(randomVoiceData);
+  if (!row) return;
   const auto voice = VoiceMstModelRepository::Instance()->GetMstById(row->voiceMstId);
   if (!voice) return;
   const auto first =

@@ -1,5 +1,6 @@
 #include "outgame/voice/voice_call_logic.h"
 
+#include "base/random.h"
 #include "base/seq.h"
 #include "core/constants/common_const.h"
 #include "core/debug.h"
@@ -150,6 +151,11 @@ void VoiceCallLogic::PlayVoiceAlone(const std::string& cueSheetName, const std::
   sound.StopVoice(0.5f);
   sound.RemoveQueSheet();
   sound.PlayVoice(cueSheetName, cueName, {}, false);
+}
+
+Shared<CharacterVoiceMstRecord> VoiceCallLogic::PickTapVoice(const SharedList<CharacterVoiceMstRecord>& unlocked) {
+  if (unlocked.empty()) return nullptr;
+  return unlocked.at(Random::Host().Range(0, seq::Size(unlocked)));
 }
 
 }  // namespace Lumo

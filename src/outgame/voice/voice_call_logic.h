@@ -3,7 +3,11 @@
 
 #include <string>
 
+#include "base/shared.h"
+
 namespace Lumo {
+
+struct CharacterVoiceMstRecord;
 
 struct VoiceCallLogic {
   static constexpr char CharacterAcquisitionDetail[] = "character_acquisition";
@@ -27,6 +31,8 @@ struct VoiceCallLogic {
   // Stops the voice that plays and frees the cue sheets that no sound uses, so that this one plays alone. It is not
   // queued as heard.
   static void PlayVoiceAlone(const std::string& cueSheetName, const std::string& cueName);
+  // The voice that a tap on a character plays: any of the unlocked ones, each as likely. Null when there is none.
+  static Shared<CharacterVoiceMstRecord> PickTapVoice(const SharedList<CharacterVoiceMstRecord>& unlocked);
   // The packaged ones.
   static void StartTitleVoiceNoMasterFixVoice();
   static void StartCompanyNameVoiceNoMasterFixVoice();

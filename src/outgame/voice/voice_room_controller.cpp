@@ -4,7 +4,6 @@
 #include "api/endpoints/voice_api.h"
 #include "api/server_time_utility.h"
 #include "base/format.h"
-#include "base/random.h"
 #include "base/seq.h"
 #include "core/constants/common_const.h"
 #include "core/localize/localize_manager.h"
@@ -255,8 +254,8 @@ std::vector<VoiceListPrefab::ClassVoiceData> VoiceRoomController::MakeEntries(
 }
 
 void VoiceRoomController::OnClickCharacterImage() {
-  if (randomVoiceData.empty()) return;
-  const auto row = randomVoiceData.at(Random::Host().Range(0, static_cast<int>(randomVoiceData.size()) - 1));
+  const auto row = VoiceCallLogic::PickTapVoice(randomVoiceData);
+  if (!row) return;
   PlayVoiceOf(row->voiceMstId);
   ++tapCount;
 }

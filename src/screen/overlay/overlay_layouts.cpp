@@ -31,8 +31,9 @@ Node PopupMiniLoading::Layout() {
 Node Fade::Layout() { return Stack({View<FadeImage>().As(fade)}).OnScreen(DrawOrder::kHeader - 1); }
 
 Node AlertMessageManager::Layout() {
-  // Below the header, where the buttons that stand at the foot of so many screens stay in view.
-  return Stack({Stack().Named("Toasts").Size(0, 0).At(Anchor::Top, 0, -104).As(transGrid)}).OnScreen(DrawOrder::kToast);
+  // In the upper third, where the buttons that stand at the foot of so many screens stay in view. Older toasts climb
+  // above the newest, and two of them still fit below the header.
+  return Stack({Stack().Named("Toasts").Size(0, 0).At(Anchor::Top, 0, -232).As(transGrid)}).OnScreen(DrawOrder::kToast);
 }
 
 Node AlertMessageManagerPrefab::Layout() {

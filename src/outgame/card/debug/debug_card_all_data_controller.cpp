@@ -28,6 +28,7 @@
 #include "outgame/card/card_icon_generator.h"
 #include "outgame/card/list/card_sort_utility.h"
 #include "resource/loader/image_loader.h"
+#include "resource/sound/mdw_sound_mng.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scroll/list_scroll_view_loop.h"
@@ -101,7 +102,7 @@ CardBaseListController::Cards DebugCardAllDataController::CreateDataList() {
 }
 
 CardBaseListController::Cards DebugCardAllDataController::execSortAndFilter(const Cards& list) {
-  return CardSortUtility::MultiFilter(list, *PlayerMng::Instance()->CardSortOptionLsd.Value);
+  return CardSortUtility::ExecMultiFilter(list, *PlayerMng::Instance()->CardSortOptionLsd.Value);
 }
 
 void DebugCardAllDataController::RemakeCardIconList() {
@@ -340,9 +341,16 @@ void DebugCardAllDataStatusView::SetUI(const ClassData& data) {
   if (detail) {
     info += Format("skill1: {0} / {1}\nskill2: {2} / {3}\n", Dashes(detail->skillName1),
                    Dashes(detail->skillDescription1), Dashes(detail->skillName2), Dashes(detail->skillDescription2));
-    info += Format("passive: {0}\nleader: {1}\navatar: {2}\n", Dashes(detail->passiveSkillDescription),
-                   Dashes(detail->leaderSkillDescription), isSupport ? "--" : Dashes(detail->strAvaterName));
+    info += Format("passive: {0}\nleader: {1}\navatar: {2}\nvoice: {3}\n", Dashes(detail->passiveSkillDescription),
+                   Dashes(detail->leaderSkillDescription), isSupport ? "--" : Dashes(detail->strAvaterName),
+                   Dashes(detail->voiceActor));
+    // A card without a side-story picture has no side story to tell.
+    const bool hasSideStory = !detail->strSideStoryPath.empty();
+    info += Format("sideStory: {0} / {1}\n", hasSideStory ? Dashes(detail->sideStoryName) : "--",
+                   hasSideStory ? Dashes(detail->sideStorySummaryText) : "--");
   }
+  objVoiceButton1->SetActive(detail && detail->voice1 != 0);
+  objVoiceButton2->SetActive(detail && detail->voice2 != 0);
   textInfo->SetText(info);
   const auto& s = data.Status;
   textNumbers->SetText(
@@ -416,6 +424,17 @@ Routine DebugCardAllDataStatusView::TurnBigCard(Ref<SceneObject> card) {
   const float scale = width > 0 ? kLength / width * (kDesignAspect / aspect) : 1.0f;
   card->SetLocalRotation({0, 0, 90});
   card->SetLocalScale({scale, scale, 1});
+}
+
+void DebugCardAllDataStatusView::OnClickVoiceButton(const std::string& strPath) {
+  if (shown) StartRoutine(PlayBondVoice(shown->cardData->serial, strPath));
+}
+
+Routine DebugCardAllDataStatusView::PlayBondVoice(int serial, std::string strPath) {
+  co_await Until([] { return MdwSoundMng::Instance()->IsSetup; });
+  MdwSoundMng::Instance()->StopVoice(0.5f);
+  const auto row = CardSerialMstModelRepository::Instance()->GetBySerial(serial);
+  if (row) MdwSoundMng::Instance()->PlayVoice(row->cueSheetName, row->cueName + "_" + strPath);
 }
 
 void DebugCardAllDataStatusView::GetPresentSupportCardDataList() {

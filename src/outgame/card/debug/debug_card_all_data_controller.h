@@ -76,12 +76,15 @@ class DebugCardAllDataStatusView : public Component {
   void OnClickCardDetail();
   void SetActiveBigIcon(bool isActive) { objBigIconBlock->SetActive(isActive); }
   void OnClickCaptureEvent();
+  // Plays the bond voice whose cue ends in strPath, from the sheet of the card's serial.
+  void OnClickVoiceButton(const std::string& strPath);
   void OnClickCaptureCardIcon() {}
   void OnClickCaptureCardIconBig() {}
   void OnClickCaptureCardIconSuperBig() {}
 
   Ref<DebugCardAllDataController> controller;
-  Ref<SceneObject> transCardIcon, transCardIconBig, transBigIconCover, objBigIconBlock;
+  Ref<SceneObject> transCardIcon, transCardIconBig, transBigIconCover, objBigIconBlock, objVoiceButton1,
+      objVoiceButton2;
   Ref<UiImage> imageHome;
   Ref<DebugCardAllDataStatusViewAvatar> avatar;
   Ref<DebugCardAllDataStatusViewVoice> voice;
@@ -92,6 +95,7 @@ class DebugCardAllDataStatusView : public Component {
 
  private:
   Routine TurnBigCard(Ref<SceneObject> card);
+  Routine PlayBondVoice(int serial, std::string strPath);
 };
 
 class DebugCardAllDataView : public Component {

@@ -14,6 +14,9 @@ using namespace ui;
 namespace {
 
 constexpr float kCellSide = 96;
+// What the two bond-voice buttons add to the card's cue name.
+constexpr char kBondVoice1[] = "room_bond";
+constexpr char kBondVoice2[] = "room_trust";
 
 Node Tiny(Ref<UiText>& text) { return Small().FontSize(TypeSize::Tiny).Wrap().As(text); }
 
@@ -41,20 +44,30 @@ Node DebugCardAllDataStatusView::Layout() {
            Image().Named("HomeImage").As(imageHome).Fitted(Fit::Contain).Size(90, 120),
            SmallButton("拡大").Named("SuperBig").OnTap(this, &DebugCardAllDataStatusView::OnClickCardDetail)})
           .Gap(6);
-  return Panel(Column({Scroll(Column({pictures, Row({Caption("イベント"), Tiny(textBonus).Grow()}).Gap(8),
-                                      Row({Caption("ホーム"), Tiny(textHomePath).Grow()}).Gap(8), Divider(),
-                                      Tiny(textInfo), Divider(), Tiny(textNumbers), Divider(),
-                                      View<DebugCardAllDataEventCardStatusView>().As(eventCard), Divider(),
-                                      View<DebugCardAllDataStatusViewAvatar>().As(avatar), Divider(),
-                                      View<DebugCardAllDataStatusViewVoice>().As(voice)})
-                                  .Gap(6))
-                           .Grow(),
-                       Row({Caption("付与数"), TextField("1").Named("PresentCount").As(inputPresentNum).Grow(),
-                            SmallButton("付与する", Hue::Gold)
-                                .Named("Grant")
-                                .OnTap(this, &DebugCardAllDataStatusView::GetPresentSupportCardDataList)})
-                           .Gap(8)})
-                   .Gap(8))
+  return Panel(
+             Column(
+                 {Scroll(
+                      Column({pictures, Row({Caption("イベント"), Tiny(textBonus).Grow()}).Gap(8),
+                              Row({Caption("ホーム"), Tiny(textHomePath).Grow()}).Gap(8),
+                              Row({SmallButton("絆ボイス1").Named("BondVoice1").As(objVoiceButton1).OnTap(Guard([this] {
+                                     OnClickVoiceButton(kBondVoice1);
+                                   })),
+                                   SmallButton("絆ボイス2").Named("BondVoice2").As(objVoiceButton2).OnTap(Guard([this] {
+                                     OnClickVoiceButton(kBondVoice2);
+                                   }))})
+                                  .Gap(8),
+                              Divider(), Tiny(textInfo), Divider(), Tiny(textNumbers), Divider(),
+                              View<DebugCardAllDataEventCardStatusView>().As(eventCard), Divider(),
+                              View<DebugCardAllDataStatusViewAvatar>().As(avatar), Divider(),
+                              View<DebugCardAllDataStatusViewVoice>().As(voice)})
+                          .Gap(6))
+                      .Grow(),
+                  Row({Caption("付与数"), TextField("1").Named("PresentCount").As(inputPresentNum).Grow(),
+                       SmallButton("付与する", Hue::Gold)
+                           .Named("Grant")
+                           .OnTap(this, &DebugCardAllDataStatusView::GetPresentSupportCardDataList)})
+                      .Gap(8)})
+                 .Gap(8))
       .Width(440)
       .Add(bigCard);
 }

@@ -8,7 +8,9 @@
 #include "battle/voice/unit_voice_set.h"
 #include "data/entity/card/card_detail_param_entity.h"
 #include "data/master/voice_repositories.h"
+#include "engine/render/camera.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/ui_text_field.h"
 #include "kits/skeleton/skeleton_animation.h"
@@ -22,6 +24,11 @@ namespace Lumo {
 namespace {
 
 constexpr char kMissing[] = "--";
+// Far from anything a screen shows, so that only the avatar's own camera sees the stage.
+constexpr Vec3 kStagePlace = {-4000, -4000, 0};
+// Half the height of the world that the avatar's camera shows, and how far below its middle the avatar's feet stand.
+constexpr float kStageHalfHeight = 150;
+constexpr float kFeetBelowMiddle = 130;
 constexpr char kLoadingVoices[] = "ボイスデータ読み込み中";
 const char* const kMasterDetails[] = {"level_up",        "call_title",      "bigsuccess",  "supersuccess",
                                       "evolution",       "evolution_final", "limit_break", "limit_break_final",
@@ -50,9 +57,26 @@ void DebugCardAllAvatarAnimButton::OnClick(bool isOn) {
   if (isOn && owner) owner->OnClickAnim(anim);
 }
 
+void DebugCardAllDataStatusViewAvatar::SetUpRenderTarget() {
+  if (stage) return;
+  stage = SceneObject::Create("DebugAvatarStage");
+  stage->SetWorldPosition(kStagePlace);
+  avatarCamera = stage->AddComponent<Camera>();
+  avatarCamera->target = Texture::Target(iAvatarRawImage, iAvatarRawImage);
+  avatarCamera->orthographicSize = kStageHalfHeight;
+  transAvaterCover = SceneObject::Create("AvatarCover", stage);
+  transAvaterCover->SetLocalPosition({0, -kFeetBelowMiddle, 0});
+  rawImage->SetSprite(Sprite::Of(avatarCamera->target));
+}
+
+void DebugCardAllDataStatusViewAvatar::OnDestroy() {
+  if (stage) stage->Destroy();
+}
+
 void DebugCardAllDataStatusViewAvatar::SetCardIconAvater(const CardDetailParamEntity& card,
                                                          const CardDetailData& detail) {
   panelRoutine.Stop();
+  SetUpRenderTarget();
   transAvaterCover->DestroyChildren();
   transAnimGrid->DestroyChildren();
   skeleton = nullptr;

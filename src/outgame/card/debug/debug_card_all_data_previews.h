@@ -13,10 +13,12 @@
 
 namespace Lumo {
 
+class Camera;
 class CardDetailParamEntity;
 class DebugCardAllDataStatusViewAvatar;
 class DebugCardAllDataStatusViewVoice;
 class SkeletonAnimation;
+class UiImage;
 class UiText;
 class UiTextField;
 class UiToggle;
@@ -38,8 +40,12 @@ class DebugCardAllAvatarAnimButton : public Component {
   Ref<DebugCardAllDataStatusViewAvatar> owner;
 };
 
+// The avatar stands on a stage of its own, away from the screen, whose camera draws it into a square picture that the
+// panel shows; so it never spills over the panel's other rows.
 class DebugCardAllDataStatusViewAvatar : public Component {
  public:
+  static constexpr int iAvatarRawImage = 256;  // the side of the picture, in pixels
+
   ui::Node Layout();
   // Loads the card's avatar and lists its motions; a support card has none.
   void SetCardIconAvater(const CardDetailParamEntity& card, const CardDetailData& detail);
@@ -49,15 +55,22 @@ class DebugCardAllDataStatusViewAvatar : public Component {
   void OnclickAvatarCapture();
 
   Ref<SceneObject> transAvaterCover, transAnimGrid;
+  Ref<UiImage> rawImage;
+  Ref<Camera> avatarCamera;
   Ref<UiText> textAvatarName, textAvatarMaterial;
   Ref<UiTextField> inputTimeScale;
   Ref<UiToggleGroup> toggleGroup;
   Ref<SkeletonAnimation> skeleton;
 
+ protected:
+  void OnDestroy() override;
+
  private:
+  void SetUpRenderTarget();
   Routine AnimationPanel();
   float TimeScale();
   RoutineHandle panelRoutine;
+  Ref<SceneObject> stage;
 };
 
 class DebugCardAllDataVoiceButton : public Component {

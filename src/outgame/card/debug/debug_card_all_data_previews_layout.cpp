@@ -1,4 +1,5 @@
 #include "engine/ui/controls.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/ui_text_field.h"
 #include "outgame/card/debug/debug_card_all_data_previews.h"
@@ -28,9 +29,7 @@ Node DebugCardAllDataVoiceButton::Layout() {
 
 Node DebugCardAllDataStatusViewAvatar::Layout() {
   return Column({Row({Caption("アバター"), Tiny(textAvatarName).Grow(), Tiny(textAvatarMaterial).Grow()}).Gap(8),
-                 Row({Stack({Stack().Named("AvatarCover").As(transAvaterCover).Scale(0.45f).At(Anchor::Bottom, 0, 12)})
-                          .Size(160, 200)
-                          .Clip(),
+                 Row({Image().Named("AvatarImage").As(rawImage).Size(170, 170),
                       Column({Row({Caption("速度"), TextField("1").Named("TimeScale").As(inputTimeScale).Width(90),
                                    CheckBox("停止").Named("Stop").OnToggle(
                                        this, &DebugCardAllDataStatusViewAvatar::OnclickStop)})
@@ -38,7 +37,8 @@ Node DebugCardAllDataStatusViewAvatar::Layout() {
                               Column().Gap(2).Named("Motions").As(transAnimGrid)})
                           .Gap(4)
                           .Grow()})
-                     .Gap(8)})
+                     .Gap(8)
+                     .Align(Anchor::TopLeft)})
       .Gap(4)
       .With<UiToggleGroup>([](UiToggleGroup& group) { group.allowSwitchOff = true; })
       .As(toggleGroup);

@@ -1,10 +1,12 @@
 #include "base/format.h"
+#include "engine/animation/animator.h"
 #include "outgame/card/card_parts.h"
 #include "outgame/card/enhance/card_enhance_info_screen.h"
 #include "outgame/card/limit_break/card_limit_break_detail_controller.h"
 #include "outgame/tutorial/screen_tutorials.h"
 #include "presentation/creative/card_enhance_base_effect_controller.h"
 #include "screen/restriction/menu_restriction_controller.h"
+#include "screen/view_entity.h"
 #include "screen/widget/long_tap_view.h"
 #include "screen/widgets.h"
 
@@ -20,23 +22,31 @@ Node::Step FadeStep(Callback<> onEnd) {
   return Fading(0, 1, 2, {.curve = kShowAndHide, .manual = true, .onFinished = std::move(onEnd)});
 }
 
+// A slot stays at rest until the training takes its material: then it shrinks, and its icon goes at the end.
+AnimatorGraph Dedicating() {
+  AnimatorGraph graph;
+  graph.State("CardEnhanceEffect.Stay", AnimationClip().Scale("", {{0, 1}}))
+      .State("CardEnhanceEffect.Dedicate",
+             AnimationClip().Scale("", {{0, 1}, {0.5f, 0.2f}}).Event(0.5f, "onEventTriggerDisableThumbnail"));
+  return graph;
+}
+
 }  // namespace
 
 Node CardEnhanceInMaterialListPrefab::Layout() {
+  const auto disableThumbnail =
+      Guard([this] { GetComponent<CardEnhanceItemEffectController>()->onEventTriggerDisableThumbnail(); });
   return LongTappable(Stack({IconSlot().As(objBg), Icon(Glyph::Plus, 40, Palette::Muted).As(IconPlus),
                              Stack().As(transCover), Stack({Sparkles()}).Hidden().As(vanish)})
-                          .Do(Scaling(1, 0.2f, 0.5f, {.manual = true, .onFinished = Guard([this] {
-                                                                        GetComponent<CardEnhanceItemEffectController>()
-                                                                            ->onEventTriggerDisableThumbnail();
-                                                                      })}))
-                          .Set<TweenScale>([this](TweenScale& tween) { animator = &tween; }))
+                          .Do(Animating(Dedicating(), {{"onEventTriggerDisableThumbnail", disableThumbnail}}))
+                          .As(animator))
       .Size(kIconSize, kIconSize)
       .As(longtap)
       .With<CardEnhanceItemEffectController>(
           [this](CardEnhanceItemEffectController& effect) { effect.cardThumbnailTransform = transCover; });
 }
 
-Node CardEnhanceInfoView::StatRow(const char* name, StatTexts& texts) {
+Node CardEnhanceInfoView::StatRow(const char* name, StatTexts texts) {
   const auto bonus = [](Ref<UiText>& value, Ref<UiText>& cap) {
     return Row({Small("+").TextColor(Palette::Pink), Small().TextColor(Palette::Pink).As(value), Small().As(cap)})
         .Gap(2);
@@ -65,10 +75,16 @@ Node CardEnhanceInfoView::Layout() {
   Node header =
       LongTappable(Panel(View<EnhanceCharacterView>().As(enhanceCharacterView))).Named("BaseCard").As(longtap);
   const Node level = Row({Caption("Lv"), Label().FontSize(34).Bold().As(textLv), Label().As(textLvMax),
-                          Tag("Lv UP!", Hue::Gold).As(objLvUp)})
+                          Tag("Lv UP!", Hue::Gold)
+                              .Do(Fading(0.4f, 1, 0.6f, {.style = TweenStyle::PingPong, .manual = true}))
+                              .Set<TweenAlpha>([this](TweenAlpha& tween) { listTweenAlpha.emplace_back(&tween); })
+                              .As(objLvUp)})
                          .Gap(8)
                          .Height(44);
-  const Node gauges = Stack({Gauge(Hue::Blue).As(sliderAfter), Gauge(Hue::Green).As(sliderBefore)}).Height(16);
+  // The experience now lies over the experience after, on one track.
+  const Node gauges =
+      Stack({Gauge(Hue::Blue).As(sliderAfter), Gauge(Hue::Green).Background(Color::Clear()).As(sliderBefore)})
+          .Height(16);
   const Node status =
       Panel(Column({
                        level,
@@ -77,9 +93,9 @@ Node CardEnhanceInfoView::Layout() {
                             Row({Caption("次のLvまで"), Number().As(textExpNext)}).Gap(8).As(objNextExp)})
                            .Gap(12),
                        Divider(),
-                       StatRow("体力", hp),
-                       StatRow("攻撃力", atk),
-                       StatRow("防御力", def),
+                       StatRow("体力", Hp()),
+                       StatRow("攻撃力", Atk()),
+                       StatRow("防御力", Def()),
                        Stack().Size(0, 0).As(objCurrentStatusAfter),
                        Stack().Size(0, 0).As(imageArrow),
                    })
@@ -95,14 +111,21 @@ Node CardEnhanceInfoView::Layout() {
                           Stat("必要魔力", Number().As(textMoneyNeed)).Width(240),
                           Tag("強化キャンペーン中", Hue::Red).As(objEnhanceUp)})
                          .Gap(16);
-  const Node buttons =
-      Row({Button("素材一括選択").Named("BulkMaterial").As(bulkMaterialButton).OnTap(Guard([this] {
-             if (bulkAction) bulkAction();
-           })),
-           PrimaryButton("強化").Named("Enhance").As(buttonEnhance).OnTap(this, &CardEnhanceInfoView::onClickEnhance)})
-          .Gap(16);
+  const Node buttons = Row({Button("素材一括選択").Named("BulkMaterial").As(bulkMaterialButton).OnTap(Guard([this] {
+                              if (bulkAction) bulkAction();
+                            })),
+                            PrimaryButton("強化")
+                                .Named("Enhance")
+                                .As(buttonEnhance)
+                                .As(imageEnhanceImage)
+                                .OnTap(this, &CardEnhanceInfoView::onClickEnhance)})
+                           .Gap(16);
   return Row({Column({header.Height(140), status}).Gap(10).Width(620),
-              Column({Pressable(Panel(Column({Heading("素材"), grid}).Gap(8)))
+              Column({Pressable(Panel(Column({Heading("素材"), Stack({grid, LoopGrid(5, {kIconSize, kIconSize}, 10)
+                                                                                .Height(2 * kIconSize + 10)
+                                                                                .As(scrolLoop)
+                                                                                .Hidden()})})
+                                          .Gap(8)))
                           .Named("MaterialSpace")
                           .With<CardEnhanceMaterialSpaceView>(
                               [](CardEnhanceMaterialSpaceView& space) { space.SetButton(0); }),
@@ -153,7 +176,7 @@ Node CardEnhanceResultView::Layout() {
                tween.onFinished.Add(Method(this, &CardEnhanceResultView::EndAnim));
                sliderTween = &tween;
              }),
-             Gauge(Hue::Green).As(beforeExpGage)})
+             Gauge(Hue::Green).Background(Color::Clear()).As(beforeExpGage)})
           .Height(16);
   Node status =
       Column({grades,
@@ -169,10 +192,11 @@ Node CardEnhanceResultView::Layout() {
           .Gap(12)
           .As(objCardStatus);
   const auto skill = [this](size_t i) {
-    return Column({Row({Image().Size(48, 48).As(skillImage.at(i)), Label().Bold().As(skillNameText.at(i)).Grow(),
-                        Caption("Lv.").As(skillLevelLabel.at(i)), Number().As(skillLevelText.at(i))})
+    const SkillTexts texts = Skill(i);
+    return Column({Row({Image().Size(48, 48).As(texts.image), Label().Bold().As(texts.name).Grow(),
+                        Caption("Lv.").As(texts.label), Number().As(texts.level)})
                        .Gap(10),
-                   Paragraph().FontSize(TypeSize::Small).As(skillDescriptionText.at(i))})
+                   Paragraph().FontSize(TypeSize::Small).As(texts.description)})
         .Gap(4);
   };
   const Node skillPage = Column({Heading("必殺技"), skill(0), skill(1), Message().As(resultMessageText)})
@@ -233,10 +257,12 @@ Node CardEnhanceBaseController::Layout() {
 }
 
 Node CardEnhanceEffectController::Layout() {
+  objCardBigPrefab = ViewEntity::Instance()->objCardBaseBigPrefab;
   const auto group = [this](TrainingSuccess degree, size_t index) {
-    return Stack({TrainingSuccessEffect(degree).Hidden(false), Stack().At(Anchor::Center, 0, 40).As(anchors.at(index))})
+    return Stack({TrainingSuccessEffect(degree).Hidden(false),
+                  Stack().At(Anchor::Center, 0, -50).As(*Anchors().at(index))})
         .Hidden()
-        .As(groups.at(index));
+        .As(*Groups().at(index));
   };
   return Stack({Solid(Palette::Black).Opacity(0.7f),
                 Stack({group(TrainingSuccess::Normal, 0), group(TrainingSuccess::Rare, 1),

@@ -27,6 +27,8 @@
 #include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
 #include "data/storage/master_data_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -54,6 +56,7 @@
 #include "screen/popup/popup_inner.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/restriction/menu_restriction_controller.h"
+#include "screen/scene/common_controller.h"
 #include "screen/scene/scene_change_animation_view.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
@@ -106,7 +109,7 @@ void TweenSliderValue::Apply() { Object()->GetComponent<UiSlider>()->SetValueSil
 
 void CardEnhanceInMaterialListPrefab::SetUI(const std::optional<ClassData>& data) {
   // A slot that is filled again stands at rest, after the dedicate animation of a training.
-  animator->ResetToBeginning();
+  ResetDedicateAnimation();
   vanish->SetActive(false);
   if (view) {
     longtap->actionClick = Guard([this] { OnClickIcon(); });
@@ -132,12 +135,11 @@ void CardEnhanceInMaterialListPrefab::SetUI(const std::optional<ClassData>& data
 bool CardEnhanceInMaterialListPrefab::HasCardThumbnail() const { return !transCover->Children().empty(); }
 
 void CardEnhanceInMaterialListPrefab::PlayDedicateAnimation() {
-  animator->ResetToBeginning();
-  animator->PlayForward();
+  animator->Play("CardEnhanceEffect.Dedicate");
   SetEffectActive(true);
 }
 
-void CardEnhanceInMaterialListPrefab::ResetDedicateAnimation() { animator->ResetToBeginning(); }
+void CardEnhanceInMaterialListPrefab::ResetDedicateAnimation() { animator->Play("CardEnhanceEffect.Stay"); }
 void CardEnhanceInMaterialListPrefab::SetEffectActive(bool isActive) { vanish->SetActive(isActive); }
 bool CardEnhanceInMaterialListPrefab::GetEmittingEffect() const { return vanish->IsActiveInHierarchy(); }
 
@@ -160,8 +162,8 @@ void CardEnhanceItemEffectController::onEventTriggerDisableThumbnail() {
 
 // The panel's view.
 
-void CardEnhanceInfoView::ShowStat(StatTexts& texts, int before, int after, int plusBefore, int plus, int capBefore,
-                                   int capAfter, bool isGear) {
+void CardEnhanceInfoView::ShowStat(const StatTexts& texts, int before, int after, int plusBefore, int plus,
+                                   int capBefore, int capAfter, bool isGear) {
   texts.now->SetText(Format("{0:N0}", before));
   texts.bonusNow->SetText(ToText(plusBefore));
   texts.capNow->SetText("/" + ToText(capBefore));
@@ -185,17 +187,25 @@ void CardEnhanceInfoView::SetUI(const ClassData& data) {
   textExpMusicSkill->SetText("+" + Format("{0:#,0}", data.iExpMusicSkill));
   const bool atCap = data.iLvAfter == data.iLvMax;
   textExpNext->SetText(atCap ? "-" : Format("{0:#,0}", data.iExpMax - data.iExpNow - data.iExpGet));
-  ShowStat(hp, data.iHpBefore, data.iHpAfter, data.iHpPlusBefore, data.iHpPlus, data.iHpPlusMaxBefore,
+  ShowStat(Hp(), data.iHpBefore, data.iHpAfter, data.iHpPlusBefore, data.iHpPlus, data.iHpPlusMaxBefore,
            data.iHpPlusMaxAfter, data.isGearCard);
-  ShowStat(atk, data.iAtkBefore, data.iAtkAfter, data.iAtkPlusBefore, data.iAtkPlus, data.iAtkPlusMaxBefore,
+  ShowStat(Atk(), data.iAtkBefore, data.iAtkAfter, data.iAtkPlusBefore, data.iAtkPlus, data.iAtkPlusMaxBefore,
            data.iAtkPlusMaxAfter, data.isGearCard);
-  ShowStat(def, data.iDefBefore, data.iDefAfter, data.iDefPlusBefore, data.iDefPlus, data.iDefPlusMaxBefore,
+  ShowStat(Def(), data.iDefBefore, data.iDefAfter, data.iDefPlusBefore, data.iDefPlus, data.iDefPlusMaxBefore,
            data.iDefPlusMaxAfter, data.isGearCard);
   sliderBefore->SetValueSilently(ExpFraction(data.iExpNow, data.iExpMax));
   sliderAfter->SetValueSilently(atCap ? 1 : ExpFraction(data.iExpNow + data.iExpGet, data.iExpMax));
   const bool showsNext = data.iExpNow + data.iExpGet < data.iExpMax || atCap;
   objNextExp->SetActive(showsNext);
   objLvUp->SetActive(!showsNext);
+  for (const Ref<TweenAlpha>& tween : listTweenAlpha) {
+    tween->ResetToBeginning();
+    if (showsNext) {
+      tween->SetEnabled(false);
+    } else {
+      tween->PlayForward();
+    }
+  }
   PlayFade();
 }
 
@@ -238,7 +248,8 @@ void CardEnhanceInfoView::SetUiMoney(int have, int need) {
 }
 
 void CardEnhanceInfoView::SetActiveEnhanceButton(bool isActive) {
-  buttonEnhance->Object()->GetComponent<UiImage>()->SetAlpha(isActive ? 1.0f : 0.5f);
+  buttonEnhance->interactable = isActive;
+  imageEnhanceImage->color = Color::White().WithAlpha(isActive ? 1.0f : 0.5f);
 }
 
 void CardEnhanceInfoView::SetActiveEnhanceUp(bool isActive) { objEnhanceUp->SetActive(isActive); }
@@ -287,7 +298,29 @@ void CardEnhanceInfoView::ResetListMaterialAnimation() {
   }
 }
 
-void CardEnhanceInfoView::SetMaterialScrollView(bool isActive) { transMaterialGrid->SetActive(!isActive); }
+void CardEnhanceInfoView::SetMaterialScrollView(bool isActive) {
+  scrolLoop->Object()->SetActive(isActive);
+  transMaterialGrid->SetActive(!isActive);
+}
+
+void CardEnhanceInfoView::SetBulkMaterialList(
+    const std::vector<std::optional<CardEnhanceInMaterialListPrefab::ClassData>>& list) {
+  bulkMaterialLoop.Show<CardEnhanceInMaterialListPrefab>(
+      scrolLoop, list,
+      Guard([this](CardEnhanceInMaterialListPrefab& slot,
+                   const std::optional<CardEnhanceInMaterialListPrefab::ClassData>& data) {
+        slot.view = this;
+        slot.SetUI(data);
+      }));
+}
+
+std::vector<Ref<CardEnhanceInMaterialListPrefab>> CardEnhanceInfoView::GetBulkMaterialList() const {
+  return scrolLoop->Object()->GetComponentsInChildren<CardEnhanceInMaterialListPrefab>(true);
+}
+
+void CardEnhanceInfoView::ResetScrollPosition() {
+  if (bulkMaterialLoop.scrolLoop) bulkMaterialLoop.ResetScroll();
+}
 
 void CardEnhanceInfoView::onClickEnhance() {
   SeCallLogic::PlaySeCommonConfirm();
@@ -308,6 +341,7 @@ void CardEnhanceInfoView::OnClickMaterial(const Ref<CardEnhanceInMaterialListPre
 // The panel.
 
 void CardEnhanceDetailController::Initialize() {
+  enhanceBtn = view->EnhanceButton();
   HeaderFooterController::Instance()->SetExplainText(Localize(
       "強化に使う素材を選択してください。素材をタップすると入れ替えができます。長押しすることで詳細が確認できます。"));
   if (Share::SelectedCardsIndex.size() > kSlotCount) Share::SelectedCardsIndex.clear();
@@ -437,7 +471,10 @@ void CardEnhanceDetailController::checkError() {
   }
 }
 
-void CardEnhanceDetailController::checkEnhanceBtn() { view->SetActiveEnhanceButton(errorMsg.empty()); }
+// Only dimmed: a tap on it still says why training cannot start.
+void CardEnhanceDetailController::checkEnhanceBtn() {
+  CardLogic::updateButtonAlpha(enhanceBtn->Object()->GetComponent<UiImage>(), !errorMsg.empty(), 0.5f);
+}
 
 void CardEnhanceDetailController::ValidateMaterialCards() {
   checkError();
@@ -791,21 +828,21 @@ void CardEnhanceResultView::ShowSkillPage(const Card& after) {
 void CardEnhanceResultView::ShowSkill(int index, const std::string& name, const std::string& note,
                                       const std::string& beforeNote, const std::string& iconName, int beforeLevel,
                                       int afterLevel) {
-  const auto at = static_cast<size_t>(index);
-  skillNameText.at(at)->SetText(name);
-  skillDescriptionText.at(at)->SetText(str::Replace(note, "\n", ""));
-  CardLogic::UpdateTextColorFromFlg(skillDescriptionText.at(at), note != beforeNote);
-  skillLevelText.at(at)->SetText(ToText(afterLevel));
-  CardLogic::UpdateUpParamColor(skillLevelText.at(at), beforeLevel, afterLevel);
-  CardLogic::UpdateUpParamColor(skillLevelLabel.at(at), beforeLevel, afterLevel);
+  const SkillTexts texts = Skill(static_cast<size_t>(index));
+  texts.name->SetText(name);
+  texts.description->SetText(str::Replace(note, "\n", ""));
+  CardLogic::UpdateTextColorFromFlg(texts.description, note != beforeNote);
+  texts.level->SetText(ToText(afterLevel));
+  CardLogic::UpdateUpParamColor(texts.level, beforeLevel, afterLevel);
+  CardLogic::UpdateUpParamColor(texts.label, beforeLevel, afterLevel);
   const std::string path = CommonConst::GetSkillImagePath(iconName);
   if (path.empty() || iconName.empty()) return;  // an empty path gets no answer: the icon stays as it was
-  skillImage.at(at)->Object()->SetActive(false);
-  ImageLoader::Instance()->LoadIndividualImage(path,
-                                               Guard([this, at](const std::string&, const Shared<Sprite>& sprite) {
-                                                 if (!sprite || !skillImage.at(at)) return;
-                                                 skillImage.at(at)->SetSprite(sprite);
-                                                 skillImage.at(at)->Object()->SetActive(true);
+  const Ref<UiImage> image = texts.image;
+  image->Object()->SetActive(false);
+  ImageLoader::Instance()->LoadIndividualImage(path, Guard([image](const std::string&, const Shared<Sprite>& sprite) {
+                                                 if (!sprite || !image) return;
+                                                 image->SetSprite(sprite);
+                                                 image->Object()->SetActive(true);
                                                }));
 }
 
@@ -1146,8 +1183,13 @@ void CardEnhanceEffectController::OnCreate() {
   StartRoutine(Present());
 }
 
+// Where a grade's words stand, from the middle of the screen: above the big card, which stands lower.
+constexpr Vec2 kWordsAboveCard = {0, 210};
+
 Routine CardEnhanceEffectController::Present() {
   co_await Until([] { return SceneLoader::ContainsScene("CommonScene"); });
+  if (!MyCanvas) MyCanvas = GetComponent<Canvas>();
+  if (MyCanvas) MyCanvas->camera = CommonController::CommonCamera();
   frontCanvas->SetLocalScale({1, 1, 1});
   frontCanvas->SetLocalPosition({1, 1, 1});
   const auto data = MakeShared<CardIconBaseBigView::ClassData>();
@@ -1157,11 +1199,18 @@ Routine CardEnhanceEffectController::Present() {
                                    "se_menu_success"};
   if (bonusType >= 1 && bonusType <= 4) {
     const auto grade = static_cast<size_t>(bonusType - 1);
-    for (size_t i = 0; i < groups.size(); ++i) groups.at(i)->SetActive(i == grade);
-    CardIconGenerator::GenerateCardBig(anchors.at(grade), data);
+    const auto groups = Groups();
+    for (size_t i = 0; i < groups.size(); ++i) (*groups.at(i))->SetActive(i == grade);
+    CardIconGenerator::GenerateCardBig(*Anchors().at(grade), data, objCardBigPrefab);
+    // The grade's words stand above the card and in front of it, which would otherwise hide them.
+    const Ref<SceneObject>& group = *groups.at(grade);
+    if (const Ref<SceneObject> words = group->FindDescendant("Words")) {
+      words->SetParent(group, true);
+      words->SetAnchoredPosition(words->AnchoredPosition() + kWordsAboveCard);
+    }
     MdwSoundMng::Instance()->PlaySe("menu_common", kCues[grade]);
   } else {
-    CardIconGenerator::GenerateCardBig(Object(), data);
+    CardIconGenerator::GenerateCardBig(Object(), data, objCardBigPrefab);
   }
   if (PopupManager::Instance()) MiniLoading(false);
   closeButton->SetActive(true);

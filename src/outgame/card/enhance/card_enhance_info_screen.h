@@ -16,9 +16,12 @@
 #include "outgame/music/music_skill_effect_data.h"
 #include "screen/scene/back_button_manager.h"
 #include "screen/scene/base_controller.h"
+#include "screen/scroll/scroll_loop_logic.h"
 
 namespace Lumo {
 
+class Animator;
+class Canvas;
 class CardClipBaseView;
 class CardEnhanceBaseController;
 class CardEnhanceDetailController;
@@ -67,7 +70,7 @@ class CardEnhanceInMaterialListPrefab : public Component {
  private:
   Ref<SceneObject> transCover, objBg, IconPlus, vanish;
   Ref<LongTapView> longtap;
-  Ref<TweenScale> animator;
+  Ref<Animator> animator;
   Ref<CardIconBaseView> cardBase;
   std::optional<ClassData> classData;
 };
@@ -113,8 +116,11 @@ class CardEnhanceInfoView : public Component {
   void RemoveAllListMaterial();
   void ResetListMaterialAnimation();
   const std::vector<Ref<CardEnhanceInMaterialListPrefab>>& GetUIMaterialList() const { return listMaterial; }
+  const Ref<UiButton>& EnhanceButton() const { return buttonEnhance; }
   void SetMaterialScrollView(bool isActive);
-  void ResetScrollPosition() {}
+  void SetBulkMaterialList(const std::vector<std::optional<CardEnhanceInMaterialListPrefab::ClassData>>& list);
+  std::vector<Ref<CardEnhanceInMaterialListPrefab>> GetBulkMaterialList() const;
+  void ResetScrollPosition();
   void onClickEnhance();
   void OnClickBase();
   void SetActionLongTapBase();
@@ -127,23 +133,45 @@ class CardEnhanceInfoView : public Component {
  private:
   void PlayFade();
   Routine Fade(Ref<TweenAlpha> tween);
+  // One parameter's texts and bonus blocks, now and after, so that the three rows share their code.
   struct StatTexts {
-    Ref<UiText> now, bonusNow, capNow, after, bonusAfter, capAfter;
-    Ref<SceneObject> bonusBlockNow, bonusBlockAfter;
+    Ref<UiText>&now, &bonusNow, &capNow, &after, &bonusAfter, &capAfter;
+    Ref<SceneObject>&bonusBlockNow, &bonusBlockAfter;
   };
-  ui::Node StatRow(const char* name, StatTexts& texts);
-  static void ShowStat(StatTexts& texts, int before, int after, int plusBefore, int plus, int capBefore, int capAfter,
-                       bool isGear);
+  StatTexts Hp() {
+    return {textHpBefore, textHpPlusBefore, textHpPlusMaxBefore, textHp,
+            textHpPlus,   textHpPlusMax,    objHpPlusBefore,     objHpPlusAfter};
+  }
+  StatTexts Atk() {
+    return {textAtkBefore, textAtkPlusBefore, textAtkPlusMaxBefore, textAtk,
+            textAtkPlus,   textAtkPlusMax,    objAtkPlusBefore,     objAtkPlusAfter};
+  }
+  StatTexts Def() {
+    return {textDefBefore, textDefPlusBefore, textDefPlusMaxBefore, textDef,
+            textDefPlus,   textDefPlusMax,    objDefPlusBefore,     objDefPlusAfter};
+  }
+  ui::Node StatRow(const char* name, StatTexts texts);
+  static void ShowStat(const StatTexts& texts, int before, int after, int plusBefore, int plus, int capBefore,
+                       int capAfter, bool isGear);
 
   Ref<EnhanceCharacterView> enhanceCharacterView;
   Ref<LongTapView> longtap;
   Ref<SceneObject> transMaterialGrid;
   std::vector<Ref<CardEnhanceInMaterialListPrefab>> listMaterial;
+  // A bulk selection's materials in a recycling list, in place of the slots.
+  Ref<ListScrollViewLoop> scrolLoop;
+  ScrollLoopLogic<std::optional<CardEnhanceInMaterialListPrefab::ClassData>> bulkMaterialLoop;
   Ref<UiText> textLv, textLvMax, textExp, textExpNext, textExpMusicSkill, textMoneyHave, textMoneyNeed;
   Ref<SceneObject> objCurrentStatusAfter, imageArrow, objNextExp, objLvUp, objEnhanceUp;
-  StatTexts hp, atk, def;
+  Ref<UiText> textHp, textHpPlus, textHpPlusMax, textHpBefore, textHpPlusBefore, textHpPlusMaxBefore;
+  Ref<UiText> textAtk, textAtkPlus, textAtkPlusMax, textAtkBefore, textAtkPlusBefore, textAtkPlusMaxBefore;
+  Ref<UiText> textDef, textDefPlus, textDefPlusMax, textDefBefore, textDefPlusBefore, textDefPlusMaxBefore;
+  Ref<SceneObject> objHpPlusAfter, objHpPlusBefore, objAtkPlusAfter, objAtkPlusBefore, objDefPlusAfter,
+      objDefPlusBefore;
   Ref<UiSlider> sliderBefore, sliderAfter;
+  std::vector<Ref<TweenAlpha>> listTweenAlpha;  // the level-up mark's
   Ref<UiButton> buttonEnhance, bulkMaterialButton;
+  Ref<UiImage> imageEnhanceImage;
   Ref<TweenAlpha> tweenAlphaNoraml, tweenAlphaMusic;
   Callback<> bulkAction;
   ClassData classData;
@@ -206,6 +234,7 @@ class CardEnhanceDetailController : public Component, public IEnhanceDetailContr
 
   Ref<TutorialController> tutorialCharacter;
   Ref<CardEnhanceInfoView> view;
+  Ref<UiButton> enhanceBtn;
   Ref<CardEnhanceConfirmPopupController> confirmPopup;
   Ref<SceneChangeAnimationView> animationView;
   std::string errorMsg;
@@ -248,8 +277,18 @@ class CardEnhanceResultView : public Component {
   Ref<UiText> addHpText, addHpMaxText, addAtkText, addAtkMaxText, addDefText, addDefMaxText;
   Ref<SceneObject> objNextNeedExp, objHpPlus, objAtkPlus, objDefPlus, objStatusBlock, objLevelUp, closeButton;
   Ref<SceneObject> objCardStatus, objSkillEffect;
-  std::array<Ref<UiText>, 2> skillNameText, skillDescriptionText, skillLevelText, skillLevelLabel;
-  std::array<Ref<UiImage>, 2> skillImage;
+  // One rarity-up skill's texts and icon, so that the two share their code.
+  struct SkillTexts {
+    Ref<UiText>&name, &description, &level, &label;
+    Ref<UiImage>& image;
+  };
+  SkillTexts Skill(size_t index) {
+    if (index == 0) return {skillName1Text, skillDescription1Text, skillLevel1Text, skillLevel1Label, skill1Image};
+    return {skillName2Text, skillDescription2Text, skillLevel2Text, skillLevel2Label, skill2Image};
+  }
+  Ref<UiText> skillName1Text, skillDescription1Text, skillLevel1Text, skillLevel1Label;
+  Ref<UiText> skillName2Text, skillDescription2Text, skillLevel2Text, skillLevel2Label;
+  Ref<UiImage> skill1Image, skill2Image;
   Ref<UiText> resultMessageText;
   Ref<UiSlider> beforeExpGage, expGage;
   Ref<TweenSliderValue> sliderTween;
@@ -320,9 +359,17 @@ class CardEnhanceEffectController : public Component {
   Routine Present();
   Routine Close();
 
+  // By grade: the group that plays it and the anchor of its card.
+  std::array<Ref<SceneObject>*, 4> Groups() { return {&normal, &big, &super, &max}; }
+  std::array<Ref<SceneObject>*, 4> Anchors() {
+    return {&transCoverNormal, &transCoverBig, &transCoverSuper, &transCoverMax};
+  }
+
+  Ref<Canvas> MyCanvas;  // the object's own unless set
   Ref<SceneObject> closeButton, frontCanvas, parentObj;
-  std::array<Ref<SceneObject>, 4> groups;   // normal, big, super, max
-  std::array<Ref<SceneObject>, 4> anchors;  // transCoverNormal ... transCoverMax
+  Ref<SceneObject> normal, big, super, max;
+  ui::Node objCardBigPrefab;
+  Ref<SceneObject> transCoverNormal, transCoverBig, transCoverSuper, transCoverMax;
   bool isClosing = false;
 };
 

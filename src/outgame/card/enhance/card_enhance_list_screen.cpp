@@ -381,7 +381,7 @@ bool CardEnhanceMaterialListController::CheckExcption(const Card& card) const {
   bool eligible = (!card->lockFlg || IsSelected(card->cardDataId)) && !card->deckFlg &&
                   card->cardDataId != base->cardDataId && card->type == base->type &&
                   !(rec && rec->isMergeMaterial != 1 && rec->isParameterMaterial != 1) &&
-                  !(isParameter && static_cast<int>(card->attribute) != 99 && card->attribute != base->attribute);
+                  !(isParameter && card->attribute != Attribute::AllRounder && card->attribute != base->attribute);
   if (!rec) return eligible;
   const auto master = CardMstModelRepository::Instance()->GetByCardId(rec->cardMstId);
   if (!master || !isParameter) return eligible;
@@ -414,8 +414,7 @@ void CardEnhanceMaterialListController::CreateUnitCell(const Card& unitIconEntit
   cell.view = view;
   cell.SetUI(SettingUIData(unitIconEntity));
   cell.SetUISort(StoredSortType());
-  if (Share::TmpMaterialSelectedCardsCount() >= CardLogic::SelectMaterialMaxCount)
-    cell.SetActiveCover(!cell.GetData().isSelect);
+  if (Share::TmpMaterialSelectedCardsCount() >= CardLogic::SelectMaterialMaxCount) AllselectedProcessPieces(cell, 1);
 }
 
 std::vector<Ref<CardEnhanceMaterialListPrefab>> CardEnhanceMaterialListController::ActiveCells() const {
@@ -498,13 +497,16 @@ void CardEnhanceMaterialListController::setBaseParameterAddMaterial() {
 
 void CardEnhanceMaterialListController::AllselectedProcess(int kind) {
   Share::SelectComplete = kind == 1;
-  const auto& base = Share::BaseCardInfo;
-  for (const auto& cell : ActiveCells()) {
-    const Card card = cell->GetData().cardData->cardDetailParamEntity;
-    if (kind == 2 && (card->lockFlg || card->deckFlg || card->cardDataId == base->cardDataId)) continue;
-    const bool selected = cell->GetData().isSelect;
-    cell->SetActiveCover(kind == 1 ? !selected : selected);
-  }
+  for (const auto& cell : ActiveCells()) AllselectedProcessPieces(*cell, kind);
+}
+
+// Kind 1 covers what can no longer join a full selection; kind 2 lifts that cover, but not from a card that cannot
+// be a material at all.
+void CardEnhanceMaterialListController::AllselectedProcessPieces(CardEnhanceMaterialListPrefab& cell, int kind) {
+  const Card card = cell.GetData().cardData->cardDetailParamEntity;
+  if (kind == 2 && (card->lockFlg || card->deckFlg || card->cardDataId == Share::BaseCardInfo->cardDataId)) return;
+  const bool selected = cell.GetData().isSelect;
+  cell.SetActiveCover(kind == 1 ? !selected : selected);
 }
 
 void CardEnhanceMaterialListController::ReIndexingProcess() {
@@ -593,6 +595,7 @@ void CardEnhanceMaterialListController::LongtapIcon(const Ref<CardIconBaseView>&
                                           // first, as it would hand itself back.
                                           Share::SelecteCardList.clear();
                                           cacheList = CreateDataList();
+                                          SetEventEffectDataList(cacheList);
                                           myUnitModelList = execSortAndFilter(cacheList);
                                           scrollLoopLogic.ReInitData(myUnitModelList);
                                           StartRoutine(CellRoutine());
@@ -607,24 +610,37 @@ SharedList<CardDetailParamEntity> CardMaterialBulkLogic::GetCardDataList(
     const Shared<CardDetailParamEntity>& base, const SharedList<CardDetailParamEntity>& cards) const {
   std::vector<TargetCardData> targets;
   for (const auto& card : cards) {
-    const auto rec = CardAttributeMstModelRepository::Instance()->GetByCardMstId(card->cardMstId);
-    if (!rec || rec->isParameterMaterial == 1 || rec->isSaleMaterial == 1 || card->type != base->type) continue;
-    const int attribute = static_cast<int>(card->attribute);
-    const int sortAttrNo = card->attribute == base->attribute ? 0 : attribute == 99 ? 1 : attribute + 10;
-    targets.push_back({card, sortAttrNo});
+    if (validate(*base, *card)) targets.push_back({card, getAttributeSortNo(*base, *card)});
   }
-  std::ranges::stable_sort(targets, [](const TargetCardData& a, const TargetCardData& b) {
-    const auto key = [](const TargetCardData& t) {
-      return std::tuple(t.sortAttrNo, t.paramEntity->rarity, t.paramEntity->createdTime.ToUnixSeconds());
-    };
-    return key(a) < key(b);
-  });
+  using enum CardSortUtility::OrderType;
+  const CardSortUtility::Columns columns = {{ASC, "sortAttribute"}, {ASC, "rarity"}, {ASC, "createdTime"}};
+  const auto keyOf = [&](const TargetCardData& target) {
+    return seq::Select(columns, [&](const CardSortUtility::Column& column) {
+      const double value = column.name == "sortAttribute" ? target.sortAttrNo
+                                                          : CardSortUtility::ValueOf(*target.paramEntity, column.name);
+      return column.order == ASC ? value : -value;
+    });
+  };
+  std::ranges::stable_sort(targets, std::less<>(), keyOf);
   SharedList<CardDetailParamEntity> chosen;
   for (const auto& target : targets) {
     if (chosen.size() >= CardLogic::SelectBulkMaterialMaxCount) break;
     chosen.push_back(target.paramEntity);
   }
   return chosen;
+}
+
+// Plain experience materials of the base card's type: no parameter materials, none kept for selling.
+bool CardMaterialBulkLogic::validate(const CardDetailParamEntity& base, const CardDetailParamEntity& card) {
+  const auto rec = CardAttributeMstModelRepository::Instance()->GetByCardMstId(card.cardMstId);
+  return rec && rec->isParameterMaterial != 1 && rec->isSaleMaterial != 1 && card.type == base.type;
+}
+
+// The base card's attribute first, then the all-rounders, then the others by attribute.
+int32_t CardMaterialBulkLogic::getAttributeSortNo(const CardDetailParamEntity& base,
+                                                  const CardDetailParamEntity& card) {
+  const int attribute = static_cast<int>(card.attribute);
+  return card.attribute == base.attribute ? 0 : card.attribute == Attribute::AllRounder ? 1 : attribute + 10;
 }
 
 // The scene.
@@ -659,7 +675,7 @@ void CardEnhanceListBaseController::Initialize(const Shared<BaseInitialData>& da
   } else if (transition && transition->SelectType != CardTransitionData::INIT_SELECT) {
     showBaseListView();
   } else {
-    if (!SceneLoader::Instance()->HasCameBackAgain()) Share::isMaterialOnly = false;
+    if (!SceneLoader::Instance()->HasCameBackAgain()) Share::IsMaterialOnly = false;
     showBaseListView();
   }
   cardBaseListController->CheckFinishInitData(Guard([this] {

@@ -193,6 +193,7 @@ class CardEnhanceMaterialListController : public CardBaseListController {
   void GetSetExpAndMoney();
   void setBaseParameterAddMaterial();
   void AllselectedProcess(int kind);
+  void AllselectedProcessPieces(CardEnhanceMaterialListPrefab& cell, int kind);
   void ReIndexingProcess();
   void checkResetButton();
   void RefreshFigures();
@@ -215,6 +216,10 @@ class CardMaterialBulkLogic {
 
   SharedList<CardDetailParamEntity> GetCardDataList(const Shared<CardDetailParamEntity>& base,
                                                     const SharedList<CardDetailParamEntity>& cards) const;
+
+ private:
+  static bool validate(const CardDetailParamEntity& base, const CardDetailParamEntity& card);
+  static int32_t getAttributeSortNo(const CardDetailParamEntity& base, const CardDetailParamEntity& card);
 };
 
 class CardEnhanceListMainController : public SingletonSceneAgent<CardEnhanceListMainController> {

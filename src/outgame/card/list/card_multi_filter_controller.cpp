@@ -45,7 +45,7 @@ void CardMultiFilterController::OnChangeZederirCard(bool isOn) { StoreKind(Kind:
 void CardMultiFilterController::OnChangeMaterialCard(bool isOn) { StoreKind(Kind::Material, isOn); }
 
 void CardMultiFilterController::OnClickMaterialCard(bool isOn) {
-  if (init) CardEnhanceShareVariable::isMaterialOnly = isOn;
+  if (init) CardEnhanceShareVariable::IsMaterialOnly = isOn;
   FilterByKind(Kind::Material, isOn);
 }
 

@@ -148,6 +148,10 @@ CardSortUtility::Cards CardSortUtility::Sort(const Cards& records, const CardSor
   });
 }
 
+double CardSortUtility::ValueOf(const CardDetailParamEntity& card, const std::string& column) {
+  return Keys().at(column)(card);
+}
+
 bool CardSortUtility::IsUseAttributeFilter(const CardSortOption& option) {
   for (int index = 0; index <= kLastAttribute; ++index) {
     if (option.IsOnAttribute(index)) return true;

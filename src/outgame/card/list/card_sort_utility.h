@@ -20,8 +20,15 @@ struct CardSortUtility {
   static Cards SortAndMultiFilter(const Cards& records, const CardSortOption& option,
                                   const Columns& extensionColumnList = {});
   static Cards MultiFilter(const Cards& records, const CardSortOption& option);
+  // The same filter, under the name that the developers' card browser calls.
+  static Cards ExecMultiFilter(const Cards& records, const CardSortOption& option) {
+    return MultiFilter(records, option);
+  }
   // Stable. The extra columns come before those of the sort type.
   static Cards Sort(const Cards& records, const CardSortOption& option, const Columns& extensionColumnList = {});
+
+  // The value that a column of that name orders by, such as "rarity" or "createdTime" in Unix seconds.
+  static double ValueOf(const CardDetailParamEntity& card, const std::string& column);
 
   static bool IsUseAttributeFilter(const CardSortOption& option);
   // Whether the materials of that kind are hidden.

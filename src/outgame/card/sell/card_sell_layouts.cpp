@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "core/constants/common_const.h"
 #include "engine/animation/tweener.h"
 #include "outgame/card/sell/card_sell_confirm_popup.h"
@@ -35,6 +36,7 @@ Node CardSellEventItemView::Layout() {
 Node CardSellBaseListView::Layout() {
   using Self = CardSellBaseListView;
   const Node prices = Stack({Number()
+                                 .Named("Price")
                                  .As(totalPrice)
                                  .Do(Fading(0, 1, ViewEntity::fDurationCardIconText,
                                             {.curve = {{0, 1}, {0.8f, 1}, {1, 0}},
@@ -43,13 +45,17 @@ Node CardSellBaseListView::Layout() {
                                  .As(tweenAlphaNoraml),
                              Number()
                                  .TextColor(Palette::Green)
+                                 .Named("Bonus")
                                  .As(textPriceMusicSkill)
                                  .Do(Fading(0, 1, ViewEntity::fDurationCardIconText,
                                             {.curve = {{0, 0}, {0.2f, 1}, {0.8f, 1}, {1, 0}},
                                              .manual = true,
                                              .onFinished = Method(this, &Self::EndFadeAnimMusic)}))
                                  .As(tweenAlphaMusic)});
-  return Panel(Column({Stat("所持数", Number().As(haveCardCount)), Stat("選択数", Number().As(selectedCountTxt)),
+  return Panel(Column({Stat("所持数", Number().As(haveCardCount)),
+                       Stat("選択数", Row({Number().Named("SelectedCount").As(selectedCountTxt),
+                                           Number(Format("/{0}", CommonConst::CARD_SELL_SELECT_MAX_COUNT_PER_ONCE))})
+                                          .Align(Anchor::Right)),
                        Divider(), Proceed(Picture(Art::Coin(), 30, 30), "獲得魔力", prices),
                        Proceed(Medal(), "ノーマルメダル", Number().As(normalMedal)),
                        View<CardSellEventItemView>().As(cardSellEventItemView).Hidden(), Spacer(),

@@ -94,7 +94,7 @@ void CardSellBaseListView::UpdateLabel(const ClassSellUIData& data) {
   totalPrice->SetText(Format("{0:#,0}", data.iPrice));
   normalMedal->SetText(Format("{0:#,0}", data.iNormalMedal));
   textPriceMusicSkill->SetText(Format("{0:#,0}", data.iPriceMusicSkill));
-  selectedCountTxt->SetText(Format("{0}/{1}", data.iSelect, kMostPerSale));
+  selectedCountTxt->SetText(ToText(data.iSelect));
   cardSellEventItemView->SetUI(data.iEventItemId, data.iEventMedal);
   UpdateHaveCardLabel(data.iHave, data.iHaveMax);
   if (Object()->IsActiveInHierarchy() && data.iPriceMusicSkill > 0) {

@@ -20,7 +20,7 @@ constexpr const char* kStatNames[] = {"体力", "攻撃力", "防御力", "素�
 
 // Two labels side by side: what is needed and what the player has.
 Node NeedHave(const char* name, Ref<UiText>& need, Ref<UiText>& have) {
-  return Stat(name, Row({Number().As(need), Hint("/"), Number().As(have)}).Gap(8).Align(Anchor::Right))
+  return Stat(name, Row({Number().As(need), Hint("/"), Number().Named("Have").As(have)}).Gap(8).Align(Anchor::Right))
       .Height(kStatRow);
 }
 
@@ -48,9 +48,9 @@ Node ConfirmSuperEvolutionPopup::Layout() {
   std::vector<Node> names;
   for (const char* name : kStatNames) names.push_back(Caption(name).Height(kStatRow));
   const Node columns =
-      Row({Column(std::move(names)).Gap(4).Width(150), ui::View<SuperEvolutionStatus>().As(currentStatus),
-           Icon(Glyph::Right, 30, Palette::Gold),
-           ui::View<SuperEvolutionStatus>().As(newStatus).Set<SuperEvolutionStatus>(
+      Row({Column(std::move(names)).Gap(4).Width(150),
+           ui::View<SuperEvolutionStatus>().Named("Current").As(currentStatus), Icon(Glyph::Right, 30, Palette::Gold),
+           ui::View<SuperEvolutionStatus>().Named("New").As(newStatus).Set<SuperEvolutionStatus>(
                [](SuperEvolutionStatus& column) { column.hasBonusGroup = true; }),
            ui::View<SuperEvolutionBonusStatus>().Named("Bonus").Set<SuperEvolutionBonusStatus>(
                [this](SuperEvolutionBonusStatus& bonus) { newStatus->superEvolutionBonusStatusGroup = Ref(&bonus); })})
@@ -106,15 +106,16 @@ Node SpecialAbilityLevel::Layout() {
 }
 
 Node SpecialAbilityItemView::Layout() {
-  return Column({Pressable(Stack({Image().Inset(6).As(specialAbilityIconImage),
-                                  Icon(Glyph::Lock, 30).At(Anchor::BottomRight, 4, 4).As(lockIconImage)})
-                               .Background(Art::Cell())
-                               .Size(kAbilityIcon, kAbilityIcon),
-                           UiSound::Cue::None)
-                     .Named("Ability")
-                     .As(specialAbilityButton)
-                     .OnTap(this, &SpecialAbilityItemView::OnClick),
-                 ui::View<SpecialAbilityLevel>().As(specialAbilityLevel)})
+  return Column(
+             {Pressable(Stack({Image().Inset(6).As(specialAbilityIconImage),
+                               Icon(Glyph::Lock, 30).At(Anchor::BottomRight, 4, 4).Named("Locked").As(lockIconImage)})
+                            .Background(Art::Cell())
+                            .Size(kAbilityIcon, kAbilityIcon),
+                        UiSound::Cue::None)
+                  .Named("Ability")
+                  .As(specialAbilityButton)
+                  .OnTap(this, &SpecialAbilityItemView::OnClick),
+              ui::View<SpecialAbilityLevel>().Named("AbilityStars").As(specialAbilityLevel)})
       .Gap(2);
 }
 
@@ -127,7 +128,8 @@ Node SpecialAbilityView::Layout() {
                                     .Size(kAbilityIcon, kAbilityIcon)
                                     .At(Anchor::Top)
                                     .Named("AbilityEffect");
-  return Column({Row({Caption("SAポイント").Grow(), Number().FontSize(TypeSize::Large).As(haveSpecialAbilityPointText)})
+  return Column({Row({Caption("SAポイント").Grow(),
+                      Number().FontSize(TypeSize::Large).Named("SaPoints").As(haveSpecialAbilityPointText)})
                      .Padding(12, 4)
                      .Height(48)
                      .Background(Art::Cell())

@@ -1,0 +1,139 @@
+// Steps that check how things are drawn: a button's dimmed look, a label's colour, how many of a picture show.
+#include <fnmatch.h>
+
+#include <set>
+
+#include "base/format.h"
+#include "base/seq.h"
+#include "base/strings.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/geometry.h"
+#include "engine/render/graphic.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/ui_text.h"
+#include "screen/scroll/list_scroll_view_loop.h"
+#include "theme/palette.h"
+#include "tools/drive/client.h"
+
+namespace Lumo::Drive {
+namespace {
+
+constexpr float kFaintest = 0.05f;
+constexpr float kTolerance = 0.01f;
+
+struct NamedColour {
+  const char* name;
+  Color color;
+};
+// The looks the screens give: a button that cannot be used (grey, or see-through), a covered card, a shortfall, what
+// is enough.
+constexpr NamedColour kColours[] = {{"white", Palette::White},  {"dimmed", Palette::Disabled},
+                                    {"faded", {1, 1, 1, 0.6f}}, {"covered", Color::Gray()},
+                                    {"red", {1, 0, 0, 1}},      {"yellow", {0.9647059f, 1, 0, 1}}};
+
+Color ReadColour(const std::string& word) {
+  for (const NamedColour& named : kColours)
+    if (word == named.name) return named.color;
+  const std::optional<Color> color = Color::TryParse(word);
+  if (!color) throw Failure("Not a colour: " + word);
+  return *color;
+}
+
+bool IsDrawn(const DrawItem& item) {
+  if (!item.graphic || item.tint.a * item.graphic->color.a < kFaintest) return false;
+  return HasArea(Overlap(Overlap(item.PixelBounds(item.rect), item.clip), item.projection.pixels));
+}
+
+bool MatchesPath(const DrawItem& item, const std::string& pattern) {
+  return fnmatch(("*" + pattern).c_str(), item.object->Path().c_str(), 0) == 0;
+}
+
+bool ShowsText(const DrawItem& item, const std::string& text) {
+  const auto* label = dynamic_cast<const UiText*>(item.graphic);
+  return label && label->PlainText() == text;
+}
+
+bool IsSameColour(Color drawn, Color wanted) {
+  return std::abs(drawn.r - wanted.r) < kTolerance && std::abs(drawn.g - wanted.g) < kTolerance &&
+         std::abs(drawn.b - wanted.b) < kTolerance && std::abs(drawn.a - wanted.a) < kTolerance;
+}
+
+// expect colour [every] T COLOUR: the object (a path) or the text T is drawn in COLOUR, a name of kColours or one
+// such as #RRGGBB, with the tints of the groups it lies in. With `every`, each drawn match is, not just the first;
+// "#N" after T takes the Nth object that matches.
+void ExpectColour(Client&, Arguments& arguments) {
+  const bool isEvery = arguments.Take("every");
+  std::string target = arguments.Word();
+  const Color wanted = ReadColour(arguments.Word());
+  const size_t mark = target.rfind('#');
+  const std::optional<int> number = mark != target.npos ? str::TryParseInt(target.substr(mark + 1)) : std::nullopt;
+  if (number) target.resize(mark);
+  std::vector<const SceneObject*> passed;
+  int seen = 0;
+  for (const DrawItem& item : CollectDrawList()) {
+    if (!IsDrawn(item) || !(target.starts_with('/') ? MatchesPath(item, target) : ShowsText(item, target))) continue;
+    if (!seq::Contains(passed, item.object)) passed.push_back(item.object);
+    if (number && seq::Size(passed) != *number) continue;
+    const Color drawn = item.tint * item.graphic->color;
+    if (!IsSameColour(drawn, wanted))
+      throw Failure(Format("{0} is drawn in ({1}, {2}, {3}, {4}) at {5}", target, drawn.r, drawn.g, drawn.b, drawn.a,
+                           item.object->Path()));
+    ++seen;
+    if (!isEvery) return;
+  }
+  if (seen == 0) throw Failure(target + " is not drawn");
+}
+
+// expect drawn PATH N: exactly N objects at the end of PATH show something on the screen.
+void ExpectDrawn(Client&, Arguments& arguments) {
+  const std::string pattern = arguments.Word();
+  const int wanted = arguments.Integer();
+  std::set<const SceneObject*> shown;
+  for (const DrawItem& item : CollectDrawList())
+    if (item.object && IsDrawn(item) && MatchesPath(item, pattern)) shown.insert(item.object);
+  if (seq::Size(shown) != wanted) throw Failure(Format("{0} of {1} are drawn", shown.size(), pattern));
+}
+
+// The first drawn text at the end of PATH.
+std::optional<std::string> LabelAt(const std::string& pattern) {
+  for (const DrawItem& item : CollectDrawList()) {
+    const auto* label = dynamic_cast<const UiText*>(item.graphic);
+    if (label && IsDrawn(item) && MatchesPath(item, pattern)) return label->PlainText();
+  }
+  return std::nullopt;
+}
+
+// expect label PATH TEXT: the first drawn text at the end of PATH reads TEXT: for a figure that other labels show too.
+void ExpectLabel(Client&, Arguments& arguments) {
+  const std::string pattern = arguments.Word();
+  const std::string wanted = arguments.Rest();
+  const std::optional<std::string> shown = LabelAt(pattern);
+  if (!shown) throw Failure("No text is drawn at " + pattern);
+  if (*shown != wanted) throw Failure(pattern + " reads " + *shown);
+}
+
+// wait label PATH TEXT: runs frames until it does.
+void WaitLabel(Client& client, Arguments& arguments) {
+  const std::string pattern = arguments.Word();
+  const std::string wanted = arguments.Rest();
+  client.RunUntil([&] { return LabelAt(pattern) == wanted; }, pattern + " does not read " + wanted);
+}
+
+// expect list scrolled|unscrolled: the recycling list on screen has been scrolled away from its top, or not.
+void ExpectListScrolled(bool wanted) {
+  const auto lists = Scenes::FindComponents<ListScrollViewLoop>();
+  if (lists.size() != 1) throw Failure(Format("There are {0} recycling lists", lists.size()));
+  const ListScrollViewLoop::ClassScrollPosData place = lists.front()->GetScrollPosData();
+  const bool isScrolled = place.iOffCounter > 0 || place.v2GridPos.y > 1;
+  if (isScrolled != wanted) throw Failure(Format("The list is {0}scrolled", isScrolled ? "" : "not "));
+}
+
+const Step<Client> kSteps[] = {{"expect list scrolled", [](Client&, Arguments&) { ExpectListScrolled(true); }},
+                               {"expect list unscrolled", [](Client&, Arguments&) { ExpectListScrolled(false); }},
+                               {"expect colour", ExpectColour},
+                               {"expect drawn", ExpectDrawn},
+                               {"expect label", ExpectLabel},
+                               {"wait label", WaitLabel}};
+
+}  // namespace
+}  // namespace Lumo::Drive
