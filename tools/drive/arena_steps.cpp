@@ -1,6 +1,8 @@
 // Steps for the arena: the player's standing as the server keeps it, the party that the arena was sent, the figures on
 // the arena screen's stands, and the arena battle's two ends that a journey cannot wait for: a party worn down to the
 // EX attack's threshold, and the last turn.
+#include <optional>
+
 #include "base/format.h"
 #include "base/json.h"
 #include "base/seq.h"
@@ -54,14 +56,15 @@ void LoseArenaMatch(Supervisor& supervisor, Arguments&) {
 // "UNITS CARDS": the last arena party saved carried that many members and that many card places.
 void ExpectArenaDeckSent(Supervisor& supervisor, Arguments& arguments) {
   const int units = arguments.Integer(), cards = arguments.Integer();
-  const Server::LoggedRequest* last = nullptr;
+  // The log is handed over as a copy, so the payload is kept rather than a pointer into it.
+  std::optional<std::string> last;
   for (const Server::LoggedRequest& request : supervisor.Server().Requests()) {
-    if (request.path.ends_with("/api/pvp/deck/edit_deck")) last = &request;
+    if (request.path.ends_with("/api/pvp/deck/edit_deck")) last = request.payload;
   }
   if (!last) throw Failure("No arena party was saved");
   // Each member carries its memory, and each card place its index.
-  const int sentUnits = seq::Size(str::Split(last->payload, "\"musicDataId\"")) - 1;
-  const int sentCards = seq::Size(str::Split(last->payload, "\"cardIndex\"")) - 1;
+  const int sentUnits = seq::Size(str::Split(*last, "\"musicDataId\"")) - 1;
+  const int sentCards = seq::Size(str::Split(*last, "\"cardIndex\"")) - 1;
   if (sentUnits != units || sentCards != cards)
     throw Failure(Format("It carried {0} members and {1} cards", sentUnits, sentCards));
 }
