@@ -22,6 +22,7 @@ LUMO_RECORD_TYPE(TreasureBoxRewardRecord);
 LUMO_RECORD_TYPE(PvpScheduleRecord);
 LUMO_RECORD_TYPE(PvpOpponentRecord);
 LUMO_RECORD_TYPE(MergeGradeRecord);
+LUMO_RECORD_TYPE(LimitedArenaRivalRecord);
 LUMO_RECORD_TYPE(ServerTables);
 
 }  // namespace Lumo::Server

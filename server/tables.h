@@ -235,6 +235,16 @@ LUMO_RECORD(PvpOpponentRecord, RecordBase, userId, name, level, userIconMstId, s
             consecutiveVictories, limitedArenaSymbolType, formationMstId, formationLevel, cardLevel, cardMstId_1,
             cardMstId_2, cardMstId_3, cardMstId_4, cardMstId_5, supportCardMstId);
 
+// A computer player of the limited arena: a player of the regular arena's table, with its league and standing.
+struct LimitedArenaRivalRecord : RecordBase {
+  int userId = 0;
+  int leagueType = 0;
+  std::string grade;
+  int limitedArenaSymbolType = 0;
+  int accumulationPoint = 0;
+};
+LUMO_RECORD(LimitedArenaRivalRecord, RecordBase, userId, leagueType, grade, limitedArenaSymbolType, accumulationPoint);
+
 // The grade of the next trainings, given instead of a rolled one; none rolls.
 struct MergeGradeRecord : RecordBase {
   int bonusType = 0;
@@ -259,6 +269,10 @@ struct ServerTables {
   SharedList<LimitedArenaParamRuleEffectiveMstRecord> LimitedArenaParamRuleEffectiveMst;
   SharedList<LimitedArenaFieldRuleMstRecord> LimitedArenaFieldRuleMst;
   SharedList<LimitedArenaPointMstRecord> LimitedArenaPointMst;
+  SharedList<LimitedArenaFieldRuleEffectiveMstRecord> LimitedArenaFieldRuleEffectiveMst;
+  SharedList<LimitedArenaFieldRuleInvalidMstRecord> LimitedArenaFieldRuleInvalidMst;
+  SharedList<LimitedArenaSkillInvalidMstRecord> LimitedArenaSkillInvalidMst;
+  SharedList<LimitedArenaRivalRecord> LimitedArenaRival;
   SharedList<HelperRecord> Helper;
   SharedList<HelperProfileRecord> HelperProfile;
   SharedList<CheckInSpotRecord> CheckInSpot;
@@ -296,6 +310,10 @@ LUMO_RECORD(ServerTables, void,
             LimitedArenaParamRuleEffectiveMst,
             LimitedArenaFieldRuleMst,
             LimitedArenaPointMst,
+            LimitedArenaFieldRuleEffectiveMst,
+            LimitedArenaFieldRuleInvalidMst,
+            LimitedArenaSkillInvalidMst,
+            LimitedArenaRival,
             Helper,
             HelperProfile,
             CheckInSpot,

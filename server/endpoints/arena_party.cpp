@@ -1,9 +1,9 @@
-// The parties of the three arena modes, and the rules of the challenge cup and the limited arena. Nobody is matched
-// here.
+// The parties of the three arena modes. Nobody is matched here.
 #include "api/records/challenge_cup_records.h"
 #include "api/records/limited_arena_records.h"
 #include "api/records/pvp_records.h"
 #include "data/player/records/card_records.h"
+#include "server/endpoints/arena_decks.h"
 #include "server/frame/endpoint.h"
 #include "server/player/decks.h"
 #include "server/player/rows.h"
@@ -14,13 +14,6 @@ namespace {
 constexpr int kDecksOfAKind = 3;
 constexpr int kArenaSlots = 5;
 constexpr char kRegularArenaDeck[] = "pvp_2";
-
-template <class Season>
-Shared<Season> Running(Player& player) {
-  return Require(seq::Find(player.Master<Season>(), [&](const auto& row) {
-    return row->startTime <= player.Now() && player.Now() <= row->closeTime;
-  }));
-}
 
 Shared<ExUserDeckDataRecord> ExDeckOf(Player& player, const DeckDataRecord& deck) {
   const auto ex = FindOrAdd(player, &ExUserDeckDataRecord::deckDataId, deck.deckDataId);
@@ -74,20 +67,6 @@ Shared<DeckDataRecord> SaveArenaDeck(Player& player, const Shared<DeckDataRecord
   return deck;
 }
 
-// The id −1 asks for the cup that is running.
-ChallengeCupUserDataRes CupIndex(Player& player, const ChallengeCupUserDataReq& request) {
-  ChallengeCupUserDataRes res;
-  res.ChallengeCupMst =
-      request.challengeCupMstId == -1
-          ? Running<ChallengeCupMstRecord>(player)
-          : Require(FindMaster(player, &ChallengeCupMstRecord::challengeCupMstId, request.challengeCupMstId));
-  res.ChallengeCupRuleMstList =
-      FindAll(player.Master<ChallengeCupRuleMstRecord>(), &ChallengeCupRuleMstRecord::challengeCupMstId,
-              res.ChallengeCupMst->challengeCupMstId);
-  return res;
-}
-LUMO_ENDPOINT(Endpoints::ChallengeCupData, CupIndex);
-
 ChallengeCupDeckDataEditListRes CupDecks(Player& player, const ChallengeCupUserDataReq& request) {
   Require(FindMaster(player, &ChallengeCupMstRecord::challengeCupMstId, request.challengeCupMstId));
   ChallengeCupDeckDataEditListRes res;
@@ -96,10 +75,14 @@ ChallengeCupDeckDataEditListRes CupDecks(Player& player, const ChallengeCupUserD
 }
 LUMO_ENDPOINT(Endpoints::ChallengeCupMainDeckForEdit, CupDecks);
 
+// The first party saved in a cup is the one shown on the cup's screen and fought against.
 ChallengeCupDeckDataEditRes EditCupDeck(Player& player, const ChallengeCupDeckDataSetReq& request) {
-  return ContentOf<ChallengeCupDeckDataEditRes>(
-      player,
-      SaveArenaDeck(player, request.DeckData, request.DeckUnitDataList, request.DeckCardDataList, request.ExDeckData));
+  if (Require(request.DeckData)->type != "challengeCup") throw Refusal("このパーティは保存できません。");
+  const auto deck =
+      SaveArenaDeck(player, request.DeckData, request.DeckUnitDataList, request.DeckCardDataList, request.ExDeckData);
+  const auto season = FindOrAdd(player, &ChallengeCupUserSeasonDataRecord::challengeCupMstId, deck->objectId);
+  if (season->mainDeckDataId == 0 && deck->cost > 0) season->mainDeckDataId = deck->deckDataId;
+  return ContentOf<ChallengeCupDeckDataEditRes>(player, deck);
 }
 LUMO_ENDPOINT(Endpoints::ChallengeCupEditDeck, EditCupDeck);
 
@@ -122,29 +105,6 @@ PvpDeckDataSetRes EditRegularArenaDeck(Player& player, const PvpDeckDataSetReq& 
 }
 LUMO_ENDPOINT(Endpoints::PvpEditDeck, EditRegularArenaDeck);
 
-bool IsDefenceComplete(Player& player, int arenaId) {
-  return kDecksOfAKind == seq::Count(player.Rows<DeckDataRecord>(), [&](const auto& deck) {
-           return deck->type == "defence" && deck->objectId == arenaId && deck->cost > 0;
-         });
-}
-
-LimitedArenaTopRes LimitedArenaIndex(Player& player, const LimitedArenaTopReq&) {
-  const int arenaId = Running<LimitedArenaMstRecord>(player)->limitedArenaMstId;
-  LimitedArenaTopRes res;
-  res.LimitedArenaParamRuleEffectiveMstList = player.Master<LimitedArenaParamRuleEffectiveMstRecord>();
-  res.LimitedArenaFieldRuleMstList = player.Master<LimitedArenaFieldRuleMstRecord>();
-  res.LimitedArenaPointViewDataList = player.Master<LimitedArenaPointMstRecord>();
-  res.OpponentUser = MakeShared<OpponentUser>();
-  res.PlayerUser = MakeShared<PlayerUser>();
-  res.PlayerUser->LimitedArenaUserSeasonData =
-      FindOrAdd(player, &LimitedArenaUserSeasonDataRecord::limitedArenaMstId, arenaId);
-  ListDecks(player, "offence", arenaId, res.PlayerUser->contentList);
-  ListDecks(player, "defence", arenaId, res.PlayerUser->contentList);
-  res.PlayerUser->isDefenceDeckEdited = IsDefenceComplete(player, arenaId);
-  return res;
-}
-LUMO_ENDPOINT(Endpoints::LimitedArenaCupData, LimitedArenaIndex);
-
 LimitedArenaEditDeckRes EditLimitedArenaDeck(Player& player, const LimitedArenaEditDeckReq& request) {
   auto res = ContentOf<LimitedArenaEditDeckRes>(
       player,
@@ -155,4 +115,18 @@ LimitedArenaEditDeckRes EditLimitedArenaDeck(Player& player, const LimitedArenaE
 LUMO_ENDPOINT(Endpoints::LimitedArenaEditDeck, EditLimitedArenaDeck);
 
 }  // namespace
+
+SharedList<PlayerContent> LimitedArenaContents(Player& player, int limitedArenaMstId) {
+  SharedList<PlayerContent> contents;
+  ListDecks(player, "offence", limitedArenaMstId, contents);
+  ListDecks(player, "defence", limitedArenaMstId, contents);
+  return contents;
+}
+
+bool IsDefenceComplete(Player& player, int limitedArenaMstId) {
+  return kDecksOfAKind == seq::Count(player.Rows<DeckDataRecord>(), [&](const auto& deck) {
+           return deck->type == "defence" && deck->objectId == limitedArenaMstId && deck->cost > 0;
+         });
+}
+
 }  // namespace Lumo::Server

@@ -8,6 +8,7 @@
 #include "data/master/quest_repositories.h"
 #include "data/master/records/card.h"
 #include "data/master/records/card_growth.h"
+#include "data/master/records/challenge_cup.h"
 #include "data/master/records/evolution.h"
 #include "data/master/records/limited_arena.h"
 #include "data/master/records/music.h"
@@ -36,7 +37,8 @@ void SetField(const SharedList<Record>& rows, Arguments& arguments) {
   const FieldInfo* field = TypeOf<Record>().Field(arguments.Word());
   std::string value = arguments.Rest();
   if (!field || rows.empty()) throw Failure("There is no such row or field");
-  if (field->type().kind == TypeKind::String) value = Json::Write(value);
+  const TypeKind kind = field->type().kind;
+  if (kind == TypeKind::String || kind == TypeKind::DateTime) value = Json::Write(value);
   for (const Shared<Record>& row : rows) Json::ReadValue(field->type(), field->In(row.Get()), value);
 }
 
@@ -229,6 +231,7 @@ const Step<Supervisor> kSteps[] = {
     {"server set master awakening", SetMaster<EvolutionCardMstRecord, &EvolutionCardMstRecord::evolutionCardMstId>},
     {"server set master show chara", SetMaster<ShowCharaDetailMstRecord, &ShowCharaDetailMstRecord::showCode>},
     {"server set master limited arena", SetMaster<LimitedArenaMstRecord, &LimitedArenaMstRecord::limitedArenaMstId>},
+    {"server set master cup", SetMaster<ChallengeCupMstRecord, &ChallengeCupMstRecord::challengeCupMstId>},
     {"server set master skill effect",
      SetMaster<SkillEffectiveMstRecord, &SkillEffectiveMstRecord::skillEffectiveMstId>},
     {"server set master song effect",

@@ -2,7 +2,10 @@
 #include "battle/mode/arena_battle_manager.h"
 #include "engine/scene/catalogue.h"
 #include "outgame/arena/arena_select_controller.h"
+#include "outgame/arena/challenge_cup_result_controller.h"
+#include "outgame/arena/limited_arena_result_controller.h"
 #include "outgame/arena/pvp_controller.h"
+#include "outgame/arena/pvp_event_controller.h"
 #include "outgame/arena/pvp_party_controller.h"
 #include "outgame/arena/pvp_party_ex_card_controller.h"
 #include "outgame/arena/pvp_result_controller.h"
@@ -14,6 +17,9 @@ namespace {
 const CatalogueSection kArena([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::PvpSelect, {ui::View<ArenaSelectController>()});
   catalogue.AddScene(SceneName::PvpTop, {ui::View<PvpController>()});
+  catalogue.AddScene(SceneName::PvpEventTop, {ui::View<PvpEventController>()});
+  catalogue.AddScene(SceneName::PvpEventResult, {ui::View<ChallengeCupResultController>()});
+  catalogue.AddScene(SceneName::LimitedArenaResult, {ui::View<LimitedArenaResultController>()});
   catalogue.AddScene(SceneName::PvpParty, {ui::View<PvpPartyController>()});
   catalogue.AddScene(SceneName::PvpPartyExCard, {ui::View<PvpPartyExCardController>()});
   catalogue.AddScene(SceneName::PvpResult, {ui::View<PvpResultController>()});

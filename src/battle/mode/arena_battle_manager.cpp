@@ -1,5 +1,7 @@
 #include "battle/mode/arena_battle_manager.h"
 
+#include "api/endpoints/challenge_cup_api.h"
+#include "api/endpoints/limited_arena_api.h"
 #include "api/endpoints/pvp_api.h"
 #include "base/format.h"
 #include "base/random.h"
@@ -29,6 +31,7 @@
 #include "engine/animation/animator.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/ui_text.h"
+#include "outgame/arena/pvp_event_result_transition_data.h"
 #include "outgame/arena/pvp_result_transition_data.h"
 #include "presentation/creative/pvp_start_controller.h"
 #include "screen/loading/loading_tips_prefab.h"
@@ -452,22 +455,8 @@ Routine ArenaBattleManager::transitionToResultScene(ArenaBattleStatus status) {
   const bool isWin = status == ArenaBattleStatus::ResultWinning;
   StartRoutine(playJingle(isWin ? "jingle_battleresult_win" : "jingle_battleresult_lose", ""));
   if (isRunningInEditor) co_return;
-  if (CurrentArenaType() != ArenaType::ARENA) {
-    Unbuilt();
-    co_return;
-  }
   arenaResultParameter = nullptr;
-  const auto onSuccess = [this](const Shared<PvpResultRes>& res) {
-    arenaResultParameter = PvpResultTransitionData::FromResponse(*res);
-    Preferences::DeleteKey(PrefStoreBattleId);
-    Preferences::Save();
-  };
-  // A refused finish would leave the banner waiting: the reason, then the arena's choice. The id stays for the title.
-  const auto onError = [](const Errors& errors) {
-    for (const auto& error : errors) Debug::LogError(error->reason);
-    LeaveBattle(errors.empty() ? "" : errors.front()->reason);
-  };
-  PvpApi::PvpResultBattle(Guard(onSuccess), Unowned(onError), ArenaBattleDataId, status, exAttackCount);
+  SendFinish(status);
   co_await Until([this] { return arenaResultParameter != nullptr; });
 
   const Ref<Animator> banner = isWin ? ResultWinAnim : ResultLoseAnim;
@@ -476,10 +465,52 @@ Routine ArenaBattleManager::transitionToResultScene(ArenaBattleStatus status) {
   NowState = SceneState::Transition;
 }
 
+// Each mode posts its own finish and opens its own result screen. The stored id is forgotten once the finish is
+// answered; a refused finish leaves it for the title to close.
+void ArenaBattleManager::SendFinish(ArenaBattleStatus status) {
+  const auto onError = [](const Errors& errors) {
+    for (const auto& error : errors) Debug::LogError(error->reason);
+    LeaveBattle(errors.empty() ? "" : errors.front()->reason);
+  };
+  const auto forget = [](const char* key) {
+    if (!key) return;
+    Preferences::DeleteKey(key);
+    Preferences::Save();
+  };
+  switch (CurrentArenaType()) {
+    case ArenaType::ARENA_EVENT:
+      return ChallengeCupApi::Finish(Guard([this, forget](const Shared<ChallengeCupResultRes>& res) {
+                                       resultSceneName = SceneName::PvpEventResult;
+                                       arenaResultParameter = ChallengeCupResultTransitionData::FromResponse(*res);
+                                       forget(PrefStoreChallengeCupBattleId);
+                                     }),
+                                     Unowned(onError), ArenaBattleDataId, status, exAttackCount);
+    case ArenaType::LIMITED_ARENA: {
+      // After a retreat the player has no unit left standing.
+      const bool isRetired = pausePanelController->isRetire;
+      const int player = isRetired ? 0 : seq::Size(AllyUnitManager->GetUnitList(true));
+      const int rivals = seq::Size(EnemyUnitManager->GetUnitList(true));
+      return LimitedArenaApi::FinishBattle(Guard([this](const Shared<LimitedArenaResultRes>& res) {
+                                             resultSceneName = SceneName::LimitedArenaResult;
+                                             arenaResultParameter =
+                                                 LimitedArenaResultTransitionData::FromResponse(*res);
+                                           }),
+                                           Unowned(onError), ArenaBattleDataId, status, player, rivals);
+    }
+    default:
+      return PvpApi::PvpResultBattle(Guard([this, forget](const Shared<PvpResultRes>& res) {
+                                       resultSceneName = SceneName::PvpResult;
+                                       arenaResultParameter = PvpResultTransitionData::FromResponse(*res);
+                                       forget(PrefStoreBattleId);
+                                     }),
+                                     Unowned(onError), ArenaBattleDataId, status, exAttackCount);
+  }
+}
+
 void ArenaBattleManager::TransitionAfterBattle() {
   if (NowState != SceneState::Transition) return;
   ReleaseBattleSounds(true);
-  SceneLoader::Instance()->StartChangeScene(SceneName::PvpResult, arenaResultParameter);
+  SceneLoader::Instance()->StartChangeScene(resultSceneName, arenaResultParameter);
 }
 
 }  // namespace Lumo

@@ -177,7 +177,8 @@ class ArenaBattleManager : public BattleManager {
   Shared<PvpBattleUserInfo> playerInfo, rivalInfo;
   Ref<UiText> TurnCountText, playerName, rivalName;
   Ref<Animator> ResultWinAnim, ResultLoseAnim;
-  Shared<PvpResultTransitionData> arenaResultParameter;
+  Shared<BaseInitialData> arenaResultParameter;
+  std::string resultSceneName;
   Ref<ExAttackButtonController> exAttackButton;
   Ref<RuleButtonlController> ruleButtonl;
   ExAttackStatus exAttackStatus = ExAttackStatus::None;
@@ -210,6 +211,7 @@ class ArenaBattleManager : public BattleManager {
   void exAttackAction();
   void ShowResult(bool isWin);
   Routine transitionToResultScene(ArenaBattleStatus status);
+  void SendFinish(ArenaBattleStatus status);
 
   bool isEnded = false;  // the end is decided, and runs once
 };

@@ -67,4 +67,8 @@ ChallengeCupRankingRewardMstModelRepository::GetChallengeCupRankingRewardByMstId
   return Where(&Record::challengeCupMstId, challengeCupMstId);
 }
 
+void ChallengeCupConsecutiveVictoryBonusMstModelRepository::SortByMstId() {
+  ReplaceCache(seq::SortedBy(allRecordList(), std::mem_fn(&Record::challengeCupConsecutiveVictoryBonusMstId)));
+}
+
 }  // namespace Lumo

@@ -66,6 +66,10 @@ class ChallengeCupRankingRewardMstModelRepository
 
 class ChallengeCupConsecutiveVictoryBonusMstModelRepository
     : public ModelRepositoryBase<ChallengeCupConsecutiveVictoryBonusMstModelRepository,
-                                 ChallengeCupConsecutiveVictoryBonusMstRecord> {};
+                                 ChallengeCupConsecutiveVictoryBonusMstRecord> {
+ public:
+  // Orders the cached rows by id, for the readers that take the first row with a bonus.
+  void SortByMstId();
+};
 
 }  // namespace Lumo

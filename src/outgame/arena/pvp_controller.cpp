@@ -8,7 +8,6 @@
 #include "api/server_time_utility.h"
 #include "base/format.h"
 #include "base/seq.h"
-#include "battle/unit/ally_unit_controller.h"
 #include "core/constants/common_const.h"
 #include "core/localize/localize_manager.h"
 #include "data/entity/arena_entities.h"
@@ -30,7 +29,6 @@
 #include "outgame/arena/pvp_view.h"
 #include "outgame/scenario/tessel_controller.h"
 #include "outgame/shop/shop_transition_data.h"
-#include "resource/loader/asset_bundle_loader.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/format/format_utility.h"
 #include "screen/header/header_footer_controller.h"
@@ -50,17 +48,8 @@ constexpr char kNoReward[] = "受け取れる報酬はありません。";
 constexpr char kNoOpponent[] = "対戦相手が見つかりません。";
 constexpr float kRewardDoneDelay = 0.3f, kRematchDelay = 0.5f, kReloadDelay = 1;
 
-using BundleDataType = AssetBundleLoader::BundleDataType;
-
 void Toast(const std::string& text) { AlertMessageManager::Instance()->Show(Localize(text)); }
 void SetMiniLoading(bool isActive) { PopupManager::Instance()->SetActiveMiniLoading(isActive); }
-
-Routine LoadBundles(std::vector<std::string> names, BundleDataType type) {
-  const Lifetime here;
-  bool isDone = false;
-  AssetBundleLoader::Instance()->GetMultiBundle(std::move(names), here.Guard([&] { isDone = true; }), type);
-  co_await Until([&] { return isDone; });
-}
 
 Shared<CardSerialMstRecord> SerialOfCard(int64_t cardDataId) {
   const auto card = CardDataModelRepository::Instance()->GetCardDataById(cardDataId);
@@ -117,14 +106,7 @@ Routine PvpController::InitData() {
   co_await LoadPvpData(true, -1);
   userData = UserDataModelRepository::Instance()->GetUserData();
   AddAvatars();
-  std::vector<std::string> units, materials;
-  for (const auto& avatar : avatarDataList) {
-    if (avatar.unitAsset.empty()) continue;
-    units.push_back(avatar.unitAsset);
-    materials.push_back(avatar.materialAsset);
-  }
-  co_await LoadBundles(units, BundleDataType::Unit);
-  co_await LoadBundles(materials, BundleDataType::Material);
+  co_await ArenaPartyStands::LoadBundles(avatarDataList);
 
   Lifetime here;
   bool isOpenAnswered = false;
@@ -212,17 +194,7 @@ void PvpController::SetUI() {
 }
 
 void PvpController::SetDeckUnit() {
-  std::vector<PvpView::ClassCharaData> avatars;
-  PvpView::ClassCharaData ex;
-  for (const auto& avatar : avatarDataList) {
-    if (avatar.unitAsset.empty()) continue;
-    const auto bundle = AssetBundleLoader::Instance()->AssetLoad(avatar.unitAsset, BundleDataType::Unit);
-    const ui::Node figure = bundle ? bundle->LoadTemplate(avatar.unitAsset) : ui::Node();
-    if (!figure) continue;
-    const Ref<SceneObject> unit = Instantiate(figure, Object());
-    if (const auto controller = unit->GetComponent<AllyUnitController>()) controller->SetGameSpeed(1);
-    (avatar.isExChara ? ex : avatars.emplace_back()).objChara = unit;
-  }
+  const auto [avatars, ex] = ArenaPartyStands::Instantiate(avatarDataList, Object());
   view->SetUiChara(avatars);
   view->SetUiExChara(ex);
 }

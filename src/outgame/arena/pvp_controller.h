@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/date_time.h"
+#include "outgame/arena/arena_party_stands.h"
 #include "screen/scene/base_controller.h"
 
 namespace Lumo {
@@ -26,11 +27,7 @@ struct UserDataRecord;
 
 class PvpController : public BaseController {
  public:
-  struct AvatarData {
-    std::string unitAsset;  // empty for an empty slot
-    std::string materialAsset;
-    bool isExChara = false;
-  };
+  using AvatarData = ArenaPartyStands::AvatarData;
 
   ui::Node Layout();
   void Initialize(const Shared<BaseInitialData>& data) override;

@@ -93,27 +93,12 @@ Node PvpView::Layout() {
                       .Gap(6)
                       .As(objNextRank);
 
-  std::vector<Node> stands;
-  const auto stand = [this](Slot& slot, int index, bool isEx) {
-    return Pressable(Stack({Image(Art::Disc())
-                                .Tint(isEx ? Palette::Gold : Palette::Night)
-                                .Size(110, 28)
-                                .At(Anchor::Bottom, 0, 4),
-                            Stack({}).Named("Cover").Hidden().As(slot.cover),
-                            Stack({}).Size(110, 10).Scale(0.78f).At(Anchor::Bottom, 0, 14).As(slot.stage),
-                            isEx ? Tag("EX", Hue::Gold).At(Anchor::Bottom, 0, 36) : Node()}))
-        .Named(isEx ? "ExStand" : "Stand" + std::to_string(index + 1))
-        .OnTap(Guard([this, index] { OnClickChara(index); }))
-        .Size(112, 300);
-  };
-  for (int index = 0; index < kPartySlots; ++index) stands.push_back(stand(slots[index], index, false));
-  stands.push_back(stand(exSlot, kPartySlots, true));
   Node party = Panel(Column({Row({Heading("出撃パーティ").Grow(), SmallButton("パーティ編成")
                                                                       .OnTap(this, &PvpView::OnClickPartyEdit)
                                                                       .Named("PartyEdit")
                                                                       .As(imagePartyEditButton)})
                                  .Height(44),
-                             Row(std::move(stands)).Gap(2).Height(300)})
+                             View<ArenaPartyStands>().As(partyStands)})
                          .Gap(6))
                    .Grow();
   Node term = Row({Icon(Glyph::Clock, 26, Palette::Gold), Label().As(textRemainTime).Grow(),

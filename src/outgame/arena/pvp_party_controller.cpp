@@ -8,6 +8,7 @@
 #include "data/entity/arena_entities.h"
 #include "data/player/deck_repositories.h"
 #include "outgame/arena/pvp_arena_party_controller.h"
+#include "outgame/arena/pvp_challenge_cup_party_controller.h"
 #include "outgame/arena/pvp_party_ex_card_transition_data.h"
 #include "outgame/music/music_transition_data.h"
 #include "outgame/party/party_screen.h"
@@ -44,6 +45,9 @@ void PvpPartyController::Initialize(const Shared<BaseInitialData>& data) {
   BgmCallLogic::PlayBgmArenaSelect();
   isInit = false;
   PopupManager::Instance()->SetActiveMiniLoading(true);
+  // At once, so that a back key before the pages are built already leads to the arena hub.
+  const auto arena = data.As<ArenaBaseEntity>();
+  if (arena && arena->IsForceTransitionEdit) ChangeBackTransitionFlowPvpSelect(data);
   StartRoutine(SetUp(data ? data : MakeShared<BaseInitialData>()));
 }
 
@@ -53,14 +57,17 @@ Routine PvpPartyController::SetUp(Shared<BaseInitialData> data) {
   const PageMode pageMode = Party()->pageMode;
   partyController = pageMode == PageMode::LimtedArena ? static_cast<IPvpPartyController*>(&*limitedArenaPartyController)
                     : pageMode == PageMode::Pvp       ? static_cast<IPvpPartyController*>(&*arenaPartyController)
-                                                      : nullptr;
-  const auto arena = data.As<ArenaBaseEntity>();
-  if (arena && arena->IsForceTransitionEdit) ChangeBackTransitionFlowPvpSelect(data);
+                    : pageMode == PageMode::ChallengeCup
+                        ? static_cast<IPvpPartyController*>(&*challengeCupPartyController)
+                        : nullptr;
   if (data->InitParamType == "InitPvpParty") {
     // Coming back keeps the pages, and with them edits not yet saved, as every other entry does.
     partyController = &*arenaPartyController;
     if (!PartyScreen::CameBack() || Pages().empty()) co_await partyController->InitSetupDeckData(data);
     if (!PartyScreen::CameBack()) Party()->ResetActiveStartDeck();
+  } else if (data->InitParamType == "ChallengeCup") {
+    partyController = &*challengeCupPartyController;
+    co_await partyController->InitSetupDeckData(data);
   } else if (!ApplyReturn(data) && !PartyScreen::CameBack()) {
     partyController = &*arenaPartyController;
     co_await partyController->InitSetupDeckData(data);

@@ -10,6 +10,9 @@ namespace Lumo {
 
 class IPvpPartyController;
 class PvpArenaPartyController;
+class PvpChallengeCupPartyController;
+class PvpEventInfoView;
+class PopupRuleView;
 class PvpInfoView;
 class PvpLimitedArenaPartyController;
 class PvpPartyController;
@@ -77,10 +80,13 @@ class PvpPartyController : public PartyBaseController {
 
   Ref<PvpArenaPartyController> arenaPartyController;
   Ref<PvpLimitedArenaPartyController> limitedArenaPartyController;
+  Ref<PvpChallengeCupPartyController> challengeCupPartyController;
   Ref<PvpPartyListView> partyView;
   Ref<SceneObject> objPopupFinishPvpParty;
   Ref<SceneObject> objPopupConfirmExCard;
   Ref<PvpInfoView> pvpInfoView;
+  Ref<PvpEventInfoView> challengeCupInfoView;
+  Ref<PopupRuleView> popupRuleView;
 
  private:
   Routine SetUp(Shared<BaseInitialData> data);

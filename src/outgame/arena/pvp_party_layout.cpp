@@ -1,6 +1,9 @@
 #include "outgame/arena/pvp_arena_party_controller.h"
+#include "outgame/arena/pvp_challenge_cup_party_controller.h"
+#include "outgame/arena/pvp_event_info_view.h"
 #include "outgame/arena/pvp_info_view.h"
 #include "outgame/arena/pvp_party_controller.h"
+#include "outgame/party/popups/rule_popups.h"
 #include "screen/widgets.h"
 
 namespace Lumo {
@@ -31,12 +34,19 @@ Node PvpPartyController::Layout() {
            list.owner = this;
          }),
               {Node(finished).As(objPopupFinishPvpParty), Node(noSupportMembers).As(objPopupConfirmExCard),
-               View<PvpInfoView>().As(pvpInfoView)})
+               View<PvpInfoView>().As(pvpInfoView), View<PvpEventInfoView>().As(challengeCupInfoView),
+               View<PopupRuleView>().As(popupRuleView)})
       .With<PvpArenaPartyController>()
       .As(arenaPartyController)
       .Then(Guard([this] { arenaPartyController->pvpInfoView = pvpInfoView; }))
       .With<PvpLimitedArenaPartyController>()
-      .As(limitedArenaPartyController);
+      .As(limitedArenaPartyController)
+      .With<PvpChallengeCupPartyController>()
+      .As(challengeCupPartyController)
+      .Then(Guard([this] {
+        challengeCupPartyController->challengeCupInfoView = challengeCupInfoView;
+        challengeCupPartyController->popupRuleView = popupRuleView;
+      }));
 }
 
 }  // namespace Lumo

@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "core/constants/common_const.h"
+#include "data/master/pvp_repositories.h"
 #include "data/player/records/challenge_cup_records.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -33,6 +34,14 @@ std::string PvpRankLogic::GetRankName(const std::string& rank, int limitedArenaS
 }
 
 std::string PvpRankLogic::GetRankName(const ChallengeCupUserSeasonDataRecord& season) { return season.rank; }
+
+int PvpRankLogic::GetRankDifference(const std::string& rankA, const std::string& rankB) {
+  const auto viewOrder = [](const std::string& rank) {
+    const auto row = PvpRankMstModelRepository::Instance()->GetByRank(rank);
+    return row ? row->viewOrder : 0;
+  };
+  return viewOrder(rankA) - viewOrder(rankB);
+}
 
 std::string PvPRankEntity::ClassRank::spriteNo(int digit) const {
   return Format("{0}No/{1}_{2}.png", kIconFolder, index, digit);

@@ -31,6 +31,8 @@ class PvpRankLogic {
   // The symbol's name for a limited-arena title holder, else the rank text.
   static std::string GetRankName(const std::string& rank, int limitedArenaSymbolType);
   static std::string GetRankName(const ChallengeCupUserSeasonDataRecord& season);
+  // A's view order minus B's: below 0 when A stands higher. A rank the master lacks counts as view order 0.
+  static int GetRankDifference(const std::string& rankA, const std::string& rankB);
 };
 
 class PvPRankEntity : public Component {

@@ -21,14 +21,6 @@ namespace {
 
 constexpr int kMasterRankId = 34;
 
-template <class Reward>
-SharedList<ItemIconData> IconsOf(const SharedList<Reward>& rewards) {
-  SharedList<ItemIconData> icons;
-  for (const auto& reward : rewards)
-    icons.push_back(ItemIconData::Of(reward->presentType, reward->objectId, reward->num));
-  return icons;
-}
-
 }  // namespace
 
 std::vector<std::string> RankingBandLabels(const std::vector<int>& lastPlaces) {
@@ -39,6 +31,26 @@ std::vector<std::string> RankingBandLabels(const std::vector<int>& lastPlaces) {
                                          FormatUtility::ToStringNumber(lastPlaces[row])));
   }
   return labels;
+}
+
+void FillRewardSlots(const std::vector<Ref<SceneObject>>& slots, const std::vector<Ref<LongTapView>>& longTaps,
+                     const SharedList<ItemIconData>& rewards, SharedList<CardDetailParamEntity>& cardDetails) {
+  cardDetails.clear();
+  for (const auto& slot : slots) slot->DestroyChildren();
+  for (size_t slot = 0; slot < slots.size(); ++slot) {
+    longTaps[slot]->actionLogTap = nullptr;
+    const bool hasReward = slot < rewards.size();
+    slots[slot]->SetActive(hasReward);
+    if (!hasReward) continue;
+    const auto& reward = rewards[slot];
+    ItemIconGenerator::GenerateGeneralIcon(slots[slot], reward);
+    if (reward->strType != "card") continue;
+    if (const auto card = CardDetailParamEntity::CreateDefault(reward->iItemId)) {
+      cardDetails.push_back(card);
+      longTaps[slot]->actionLogTap =
+          Unowned([card] { PopupManager::Instance()->ShowPopUp(card, CardDetailRoute::RouteE); });
+    }
+  }
 }
 
 void PvpRewardEle::SetUI(const ClassData& data) {
@@ -53,22 +65,7 @@ void PvpRewardEle::SetUI(const ClassData& data) {
   } else {
     textOrder->SetText(data.strOrderBorder);
   }
-  rewardCardDetailData.clear();
-  for (size_t slot = 0; slot < objCoverItem.size(); ++slot) {
-    objCoverItem[slot]->DestroyChildren();
-    longTaps[slot]->actionLogTap = nullptr;
-    const bool hasReward = slot < data.listItem.size();
-    objCoverItem[slot]->SetActive(hasReward);
-    if (!hasReward) continue;
-    const auto& reward = data.listItem[slot];
-    ItemIconGenerator::GenerateGeneralIcon(objCoverItem[slot], reward);
-    if (reward->strType != "card") continue;
-    if (const auto card = CardDetailParamEntity::CreateDefault(reward->iItemId)) {
-      rewardCardDetailData.push_back(card);
-      longTaps[slot]->actionLogTap =
-          Unowned([card] { PopupManager::Instance()->ShowPopUp(card, CardDetailRoute::RouteE); });
-    }
-  }
+  FillRewardSlots(objCoverItem, longTaps, data.listItem, rewardCardDetailData);
 }
 
 void PvpRewardListView::Initialize() { StartRoutine(SelectedTabUI()); }
@@ -96,12 +93,12 @@ std::vector<PvpRewardListView::Row> PvpRewardListView::RankRows() {
   const auto ranks = seq::SortedBy(PvpRankMstModelRepository::Instance()->allRecordList(),
                                    [](const auto& rank) { return rank->viewOrder; });
   for (const auto& rank : ranks) {
-    rows.push_back(
-        {.iType = 0,
-         .listItem = IconsOf(PvpRankRewardMstModelRepository::Instance()->GetListByPvpRankMstId(rank->pvpRankMstId)),
-         .iArenaBorder = rank->promotionPoint,
-         .enumRank = static_cast<int>(PvPRankEntity::GetRankImage(rank->rank)),
-         .iRankNo = rank->pvpRankMstId == kMasterRankId ? 0 : PvPRankEntity::RankNo(rank->rank)});
+    rows.push_back({.iType = 0,
+                    .listItem = RewardIconsOf(
+                        PvpRankRewardMstModelRepository::Instance()->GetListByPvpRankMstId(rank->pvpRankMstId)),
+                    .iArenaBorder = rank->promotionPoint,
+                    .enumRank = static_cast<int>(PvPRankEntity::GetRankImage(rank->rank)),
+                    .iRankNo = rank->pvpRankMstId == kMasterRankId ? 0 : PvPRankEntity::RankNo(rank->rank)});
   }
   return rows;
 }
@@ -117,7 +114,7 @@ std::vector<PvpRewardListView::Row> PvpRewardListView::OrderRows() {
     const int bandId = band->pvpRankingMstId;
     rows.push_back(
         {.iType = 1,
-         .listItem = IconsOf(seq::Where(rewards, [&](const auto& r) { return r->pvpRankingMstId == bandId; })),
+         .listItem = RewardIconsOf(seq::Where(rewards, [&](const auto& r) { return r->pvpRankingMstId == bandId; })),
          .strOrderBorder = labels.at(rows.size())});
   }
   return rows;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/node.h"
+#include "screen/item/item_icon_data.h"
 #include "screen/scroll/scroll_loop_logic.h"
 
 namespace Lumo {
@@ -17,10 +18,23 @@ class LongTapView;
 class UiImage;
 class UiText;
 class UiToggle;
-struct ItemIconData;
 
 // The labels of ranking rows from the last place of each band: "1位", then "{first}位～{last}位".
 std::vector<std::string> RankingBandLabels(const std::vector<int>& lastPlaces);
+
+// The icons of reward rows of any arena table, in their order.
+template <class Reward>
+SharedList<ItemIconData> RewardIconsOf(const SharedList<Reward>& rewards) {
+  SharedList<ItemIconData> icons;
+  for (const auto& reward : rewards)
+    icons.push_back(ItemIconData::Of(reward->presentType, reward->objectId, reward->num));
+  return icons;
+}
+
+// The reward slots of one row of any arena's reward list: a slot per reward while they last, and a long tap on a
+// card reward's slot opens that card's detail. The slots are emptied first.
+void FillRewardSlots(const std::vector<Ref<SceneObject>>& slots, const std::vector<Ref<LongTapView>>& longTaps,
+                     const SharedList<ItemIconData>& rewards, SharedList<CardDetailParamEntity>& cardDetails);
 
 class PvpRewardEle : public Component {
  public:

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "base/format.h"
-#include "battle/avatar/ingame_bridge_logic.h"
 #include "core/localize/localize_manager.h"
 #include "data/entity/card/card_logic.h"
 #include "data/master/records/pvp.h"
@@ -172,39 +171,7 @@ void PvpView::setNextRankReward(const SharedList<PvpRankRewardMstRecord>& reward
   }
 }
 
-void PvpView::SetUiChara(const std::vector<ClassCharaData>& avatars) {
-  for (Slot& slot : slots) {
-    slot.cover->DestroyChildren();
-    slot.stage->DestroyChildren();
-    slot.avatar = nullptr;
-  }
-  for (size_t index = 0; index < slots.size() && index < avatars.size(); ++index)
-    setUiChara(avatars[index], slots[index]);
-}
-
-void PvpView::SetUiExChara(const ClassCharaData& avatar) {
-  exSlot.cover->DestroyChildren();
-  exSlot.stage->DestroyChildren();
-  exSlot.avatar = nullptr;
-  setUiChara(avatar, exSlot);
-}
-
-void PvpView::setUiChara(const ClassCharaData& avatar, Slot& slot) {
-  if (!avatar.objChara) return;
-  avatar.objChara->SetParent(slot.cover);
-  const int index = &slot == &exSlot ? kPartySlots : static_cast<int>(&slot - slots.data());
-  IngameBridgeLogic::BuildOutgameBattleAvatarDelayed(
-      avatar.objChara, Guard([this, index](const Ref<SceneObject>& built) {
-        Slot& target = index == kPartySlots ? exSlot : slots[index];
-        if (!built || !target.stage) return;
-        built->SetParent(target.stage);
-        target.avatar = built->GetComponentInChildren<OutgameBattleAvatarController>(true);
-      }));
-}
-
-void PvpView::OnClickChara(int index) {
-  const Slot& slot = index == kPartySlots ? exSlot : slots.at(index);
-  if (slot.avatar) slot.avatar->Appeal();
-}
+void PvpView::SetUiChara(const std::vector<ClassCharaData>& avatars) { partyStands->SetUiChara(avatars); }
+void PvpView::SetUiExChara(const ClassCharaData& avatar) { partyStands->SetUiExChara(avatar); }
 
 }  // namespace Lumo

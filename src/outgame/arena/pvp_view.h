@@ -8,10 +8,10 @@
 
 #include "base/date_time.h"
 #include "engine/ui/node.h"
+#include "outgame/arena/arena_party_stands.h"
 
 namespace Lumo {
 
-class OutgameBattleAvatarController;
 class PvpController;
 class UiImage;
 class UiText;
@@ -42,9 +42,7 @@ class PvpView : public Component {
     DateTime dateRankingLastTime;
   };
 
-  struct ClassCharaData {
-    Ref<SceneObject> objChara;
-  };
+  using ClassCharaData = ArenaPartyStands::ClassCharaData;
 
   ui::Node Layout();
 
@@ -73,13 +71,6 @@ class PvpView : public Component {
   Ref<PvpController> controller;
 
  private:
-  struct Slot {
-    Ref<SceneObject> cover, stage;
-    Ref<OutgameBattleAvatarController> avatar;
-  };
-
-  void setUiChara(const ClassCharaData& avatar, Slot& slot);
-  void OnClickChara(int index);
   Routine StartAnim();
   void EndAnim();
   void StopAnim();
@@ -97,8 +88,7 @@ class PvpView : public Component {
   Ref<SceneObject> objNextRank, objBonusOn, objBonusOff, objRewardTime, objRewardOn, objRewardOff, objCountGroup,
       objTimeGroup;
   std::vector<Ref<SceneObject>> rewardSlots;
-  std::vector<Slot> slots = std::vector<Slot>(kPartySlots);
-  Slot exSlot;
+  Ref<ArenaPartyStands> partyStands;
 };
 
 }  // namespace Lumo

@@ -12,6 +12,7 @@
 #include "data/master/quest_repositories.h"
 #include "data/save/last_choices.h"
 #include "engine/scene/scenes.h"
+#include "outgame/quest/quest_screen.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/overlay/filter_manager.h"
@@ -50,7 +51,13 @@ Ref<SceneObject> MovieSceneView::GetObjByQuestSceneMstId(int questMstId) const {
 
 void MovieChapterListController::Initialize(const Shared<BaseInitialData>&) {
   BgmCallLogic::PlayBgmHome();
-  const MovieChapterSelectOption& remembered = *PlayerMng::Instance()->MovieChapterSelectOptionLsd.Value;
+  StartRoutine(Setup());
+}
+
+// The screen opens once the quests' pictures are in, or have failed.
+Routine MovieChapterListController::Setup() {
+  // A copy: the save entry's value may be replaced while the pictures load.
+  const int rememberedQuestMstId = PlayerMng::Instance()->MovieChapterSelectOptionLsd.Value->questMstId;
   PopupManager::Instance()->SetActiveMiniLoading(true);
   headeName = Localize(kTitle);
   HeaderFooterController::Instance()->SetHeaderTextName(headeName);
@@ -73,7 +80,9 @@ void MovieChapterListController::Initialize(const Shared<BaseInitialData>&) {
   chapterView->MakeList(seq::Select(
       items, [](const auto& item) { return ChapterEntry{item.iQuestMstId, item.strName, item.strSpriteName}; }));
   chapterView->SetUICenterTarget(
-      std::max(seq::FindIndex(items, [&](const auto& item) { return item.iQuestMstId == remembered.questMstId; }), 0));
+      std::max(seq::FindIndex(items, [&](const auto& item) { return item.iQuestMstId == rememberedQuestMstId; }), 0));
+  co_await QuestScreen::LoadQueuedImages();
+  chapterView->LoadImages();
   SceneOpenAnim();
   PopupManager::Instance()->SetActiveMiniLoading(false);
 }
@@ -96,7 +105,9 @@ void MovieSceneListController::Initialize(const Shared<BaseInitialData>& data) {
   BgmCallLogic::PlayBgmHome();
 }
 
+// The screen opens once the movies' icons are in, or have failed.
 Routine MovieSceneListController::SetUp() {
+  PopupManager::Instance()->SetActiveMiniLoading(true);
   co_await Until([] { return Scenes::IsLoaded("HeaderFooter"); });
   const auto quest = QuestMstModelRepository::Instance()->GetByMstId(param->QuestMstId);
   HeaderFooterController& header = *HeaderFooterController::Instance();
@@ -127,6 +138,8 @@ Routine MovieSceneListController::SetUp() {
   const int remembered = PlayerMng::Instance()->MovieSceneSelectOptionLsd.Value->GetSceneMstId(param->QuestMstId);
   sceneView->SetUICenterTarget(std::max(
       seq::FindIndex(rowRecords, [&](const auto& movie) { return movie->eventAppealMstId == remembered; }), 0));
+  co_await QuestScreen::LoadQueuedImages();
+  sceneView->LoadImages();
   SceneOpenAnim();
   FilterManager::Instance()->CanvasFilterView(false);
   PopupManager::Instance()->SetActiveMiniLoading(false);

@@ -41,6 +41,8 @@ class MovieChapterListController : public BaseController {
   void OnClickChapterList(int questMstId);
 
  private:
+  Routine Setup();
+
   Ref<MovieChapterView> chapterView;
 };
 

@@ -11,6 +11,7 @@
 #include "data/master/radio_repositories.h"
 #include "data/save/last_choices.h"
 #include "engine/scene/scenes.h"
+#include "outgame/quest/quest_screen.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/overlay/alert_message_manager.h"
@@ -34,16 +35,20 @@ std::string PathOf(const char* prefix, int id) { return Format("{0}{1}.png", pre
 
 void RadioChapterListController::Initialize(const Shared<BaseInitialData>&) {
   BgmCallLogic::PlayBgmHome();
-  Setup();
+  StartRoutine(Setup());
 }
 
-void RadioChapterListController::Setup() {
-  const RadioChapterSelectOption& remembered = *PlayerMng::Instance()->RadioChapterSelectOptionLsd.Value;
+// The screen opens once the programmes' pictures are in, or have failed.
+Routine RadioChapterListController::Setup() {
+  // A copy: the save entry's value may be replaced while the pictures load.
+  const int rememberedRadioMstId = PlayerMng::Instance()->RadioChapterSelectOptionLsd.Value->radioMstId;
   PopupManager::Instance()->SetActiveMiniLoading(true);
   headeName = Localize("視聴ムービー");
   HeaderFooterController::Instance()->SetHeaderTextName(headeName);
   HeaderFooterController::Instance()->SetExplainText(Localize("ムービーを見ることができます。"));
-  MakeListByLocalDB(remembered.radioMstId);
+  MakeListByLocalDB(rememberedRadioMstId);
+  co_await QuestScreen::LoadQueuedImages();
+  chapterView->LoadImages();
   SceneOpenAnim();
   PopupManager::Instance()->SetActiveMiniLoading(false);
 }
@@ -92,7 +97,9 @@ void RadioSceneListController::Initialize(const Shared<BaseInitialData>& data) {
   BgmCallLogic::PlayBgmHome();
 }
 
+// The screen opens once the episodes' icons are in, or have failed.
 Routine RadioSceneListController::SetUp() {
+  PopupManager::Instance()->SetActiveMiniLoading(true);
   co_await Until([] { return Scenes::IsLoaded("HeaderFooter"); });
   const auto programme = RadioMovieMstModelRepository::Instance()->GetByMstId(param->RadioMstId);
   HeaderFooterController& header = *HeaderFooterController::Instance();
@@ -145,6 +152,8 @@ Routine RadioSceneListController::SetUp() {
                                                                 record->sortNum == played->sortNum;
                                                        }),
                                         0));
+  co_await QuestScreen::LoadQueuedImages();
+  sceneView->LoadImages();
   SceneOpenAnim();
   FilterManager::Instance()->CanvasFilterView(false);
   PopupManager::Instance()->SetActiveMiniLoading(false);

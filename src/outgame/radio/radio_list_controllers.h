@@ -33,10 +33,10 @@ class RadioChapterListController : public BaseController {
 
   ui::Node Layout();
   void Initialize(const Shared<BaseInitialData>& data) override;
-  void Setup();
   void OnClickChapterList(int radioMstId);
 
  private:
+  Routine Setup();
   void MakeListByLocalDB(int rememberedRadioMstId);
 
   Ref<RadioChapterView> chapterView;

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "resource/download/loading_contents_queue.h"
+#include "resource/loader/image_loader.h"
 #include "resource/movie/movie_controller.h"
 #include "screen/format/format_utility.h"
 #include "screen/header/header_footer_controller.h"
@@ -37,8 +38,11 @@ void ChapterListItem::SetUI(const ChapterEntry& data, const Ref<ChapterCarouselV
   entry = data;
   view = owner;
   textName->SetText(data.name);
-  ShowPicture(image, data.picture);
+  // The screen opens once its batch has brought every item's picture.
+  ImageLoader::Instance()->AddImagePath(data.picture);
 }
+
+void ChapterListItem::LoadImageLoader() { ShowPicture(image, entry.picture); }
 
 bool ChapterListItem::ChangeScale(const Ref<SceneObject>& centerMark, int orderCandidate, int centredOrder) {
   const float distance = std::abs(scaledRect->WorldPosition().x - centerMark->WorldPosition().x);
@@ -72,6 +76,12 @@ void ChapterCarouselView::SetUICenterTarget(int index) {
   if (items.empty()) return;
   centerOn->CenterOnNoAnim(std::clamp(index, 0, seq::Size(items) - 1));
   OnFinishedCenter();
+}
+
+void ChapterCarouselView::LoadImages() {
+  for (const Ref<ChapterListItem>& item : items) {
+    if (item) item->LoadImageLoader();
+  }
 }
 
 Ref<ChapterListItem> ChapterCarouselView::GetCenterObj() const {
@@ -134,9 +144,14 @@ void SceneListRow::SetUI(const SceneEntry& data, const Ref<SceneCarouselView>& o
   entry = data;
   view = owner;
   textShortName->SetText(data.shortName);
-  // Only the last request counts, so the icon of a record this row showed before cannot land late.
-  ShowPicture(icon, data.iconPath);
+  // Only the last request counts, so the icon of a record this row showed before cannot land late. An icon that the
+  // loader lacks is left to the screen's batch, which the screen waits for before it opens.
+  if (ImageLoader::Instance()->IsCached(data.iconPath)) return ShowPicture(icon, data.iconPath);
+  ShowPicture(icon, "");
+  ImageLoader::Instance()->AddImagePath(data.iconPath);
 }
+
+void SceneListRow::LoadImageLoader() { ShowPicture(icon, entry.iconPath); }
 
 void SceneListRow::OnClick() {
   if (view) view->OnClickRow(Ref<SceneListRow>(this));
@@ -186,6 +201,12 @@ void SceneCarouselView::SetUICenterTarget(int index) {
   if (rows.empty()) return;
   centerOn->CenterOnNoAnim(std::clamp(index, 0, seq::Size(rows) - 1));
   OnFinishedCenter();
+}
+
+void SceneCarouselView::LoadImages() {
+  for (const Ref<SceneListRow>& row : rows) {
+    if (row) row->LoadImageLoader();
+  }
 }
 
 Ref<SceneListRow> SceneCarouselView::GetCenterObj() const {

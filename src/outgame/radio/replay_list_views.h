@@ -30,6 +30,8 @@ class ChapterListItem : public Element {
   void SetUI(const ChapterEntry& entry, const Ref<ChapterCarouselView>& owner);
   // Grows with nearness to the centre mark; true when it stands there.
   bool ChangeScale(const Ref<SceneObject>& centerMark, int orderCandidate, int centredOrder);
+  // Shows the picture that SetUI queued, once the screen's batch has brought it.
+  void LoadImageLoader();
   void OnClick();
   const ChapterEntry& Entry() const { return entry; }
 
@@ -48,6 +50,7 @@ class ChapterCarouselView : public Component {
   ui::Node Layout();
   void MakeList(const std::vector<ChapterEntry>& entries);
   void SetUICenterTarget(int index);
+  void LoadImages();
   Ref<ChapterListItem> GetCenterObj() const;
   const std::vector<Ref<ChapterListItem>>& GetChapterListOpen() const { return items; }
   void SetUIStory(const std::string& name);
@@ -87,6 +90,7 @@ class SceneListRow : public Element {
  public:
   ui::Node Layout();
   void SetUI(const SceneEntry& entry, const Ref<SceneCarouselView>& owner);
+  void LoadImageLoader();
   void OnClick();
   const SceneEntry& Entry() const { return entry; }
 
@@ -118,6 +122,7 @@ class SceneCarouselView : public Component {
   ui::Node Layout();
   void MakeList(const std::vector<SceneEntry>& entries);
   void SetUICenterTarget(int index);
+  void LoadImages();
   Ref<SceneListRow> GetCenterObj() const;
   const std::vector<Ref<SceneListRow>>& Rows() const { return rows; }
   void OnClickRow(const Ref<SceneListRow>& row);

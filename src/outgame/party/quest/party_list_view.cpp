@@ -187,7 +187,7 @@ void PartyListView::OnClickOpponentInfo() {
   if (party->pageMode == PageMode::ChallengeCup) {
     const auto& cup = party->challengeCupParameter;
     objChallengCupInfo->SetOpponentData(cup->PlayerChallengCupInfo, cup->OpponentChallengCupInfo,
-                                        cup->OpponentPvpEntity, true);
+                                        cup->OpponentPvpEntity, 1);
   } else if (limitedArenaOpponentEntity) {
     const auto& arena = party->limitedArenaParameter;
     objChallengCupInfo->SetLimitedArenaOpponentData(limitedArenaOpponentEntity, arena->OpponentRankingData,

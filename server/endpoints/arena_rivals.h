@@ -1,0 +1,54 @@
+// The computer players that the arena modes match, and what every arena battle is built from: a rival's party as the
+// client sees it and as it fights, formations, support members and the EX attack, and the rank that points reach.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "api/records/pvp_records.h"
+#include "data/player/records/deck_records.h"
+#include "server/battle/battle_deck.h"
+#include "server/frame/player.h"
+#include "server/tables.h"
+
+namespace Lumo::Server {
+
+inline constexpr int kArenaSlots = 5;
+inline constexpr char kArenaBackground[] = "bg_ruins";
+
+// The rival's party: a character with its support card on each filled slot. `ranking` is its place in the mode.
+OpponentPvpUserEntity RivalEntity(Player& player, const PvpOpponentRecord& rival, int ranking);
+std::vector<PartyMember> RivalMembers(Player& player, const PvpOpponentRecord& rival);
+// The raises of each position of a formation at its level, in percent.
+SharedList<FormationData> FormationOf(Player& player, int formationMstId, int level);
+// The formation that the deck names, or null.
+Shared<UserFormationDataRecord> PlayerFormation(Player& player, const DeckDataRecord& deck);
+// The deck's support members, in the order they were set.
+SharedList<CardDataRecord> SupportCards(Player& player, int deckDataId);
+int ExAttackDamageOf(Player& player, const SharedList<CardDataRecord>& support);
+// The party on its five stands, and behind them the first support member, whose skill with a cut-in is the EX attack.
+std::vector<PartyMember> WithSubUnit(std::vector<PartyMember> members, const SharedList<CardDataRecord>& support);
+// The sides of a battle as every arena mode's start answers them: the player's party with its support members and
+// formation against the rival's, on the arena's stage.
+template <class StartResponse>
+void FillArenaBattle(Player& player, const DeckDataRecord& deck, const PvpOpponentRecord& rival, StartResponse& res);
+
+// The rank that the points reach: up while they reach the promotion, down while they fall below the demotion.
+std::string RankAfter(Player& player, std::string rank, int point);
+
+template <class StartResponse>
+void FillArenaBattle(Player& player, const DeckDataRecord& deck, const PvpOpponentRecord& rival, StartResponse& res) {
+  res.ArenaStageData = MakeShared<BattleStageDataEntity>(BattleStageDataEntity{.backgroundImg = kArenaBackground});
+  const SharedList<CardDataRecord> support = SupportCards(player, deck.deckDataId);
+  res.PlayerDeckData = BattleDeck(player, WithSubUnit(MembersOfDeck(player, deck.deckDataId), support), kArenaSlots);
+  res.ExAttackDamage = ExAttackDamageOf(player, support);
+  res.OpponentDeckData = BattleDeck(player, RivalMembers(player, rival), kArenaSlots);
+  if (const auto formation = PlayerFormation(player, deck)) {
+    res.PlayerFormationMstId = formation->formationMstId;
+    res.PlayerFormationData = FormationOf(player, formation->formationMstId, formation->level);
+  }
+  res.OpponentFormationMstId = rival.formationMstId;
+  res.OpponentFormationData = FormationOf(player, rival.formationMstId, rival.formationLevel);
+}
+
+}  // namespace Lumo::Server

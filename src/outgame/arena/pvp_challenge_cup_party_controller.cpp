@@ -1,0 +1,216 @@
+#include "outgame/arena/pvp_challenge_cup_party_controller.h"
+
+#include "api/endpoints/challenge_cup_api.h"
+#include "base/seq.h"
+#include "battle/data/battle_parameters.h"
+#include "core/debug.h"
+#include "core/localize/localize_manager.h"
+#include "core/save/player_mng.h"
+#include "data/entity/arena_entities.h"
+#include "data/save/temp_data_manager.h"
+#include "engine/scene/scenes.h"
+#include "outgame/arena/pvp_event_info_view.h"
+#include "outgame/party/party_unit_select_init_data.h"
+#include "outgame/party/popups/rule_popups.h"
+#include "outgame/party/quest_party_singleton.h"
+#include "outgame/party/rules/party_challenge_cup_rule_logic.h"
+#include "outgame/party/rules/party_logic.h"
+#include "outgame/tutorial/tutorial_view_manager.h"
+#include "resource/sound/mdw_sound_mng.h"
+#include "screen/header/header_footer_controller.h"
+#include "screen/overlay/filter_manager.h"
+#include "screen/popup/popup_manager.h"
+#include "screen/scene/base_controller.h"
+#include "screen/scene/scene_loader.h"
+#include "screen/scene/scene_name.h"
+
+namespace Lumo {
+namespace {
+
+constexpr char kDeckType[] = "challengeCup";
+constexpr char kArenaBattleScene[] = "ArenaBattle";
+
+Ref<QuestPartySingleton> Party() { return QuestPartySingleton::Instance(); }
+const Shared<ChallengeCupBattleEntity>& Entry() { return Party()->challengeCupParameter; }
+
+void SetBusy(bool isBusy) {
+  FilterManager::Instance()->CanvasFilterView(isBusy);
+  PopupManager::Instance()->SetActiveMiniLoading(isBusy);
+}
+
+std::string Reasons(const Errors& errors) {
+  std::string text;
+  for (const auto& error : errors) text += (text.empty() ? "" : "\n") + error->reason;
+  return text;
+}
+
+void EnterBattle(const Shared<ChallengeCupBattleRes>& res) {
+  MdwSoundMng::Instance()->StopBgm(1.0f);
+  SetBusy(false);
+  const auto& entry = *Entry();
+  const Ref<PvpStartParameter> battle = PvpStartParameter::Instance();
+  battle->arenaType = static_cast<PvpStartParameter::ArenaType>(entry.PvpEVENT);
+  battle->PvpBattleDataId = entry.challengeCupBattleDataId;
+  battle->TakeStart(*res);
+  battle->PvpPlayerInfo = entry.PlayerInfo;
+  battle->PvpOpponentInfo = entry.OpponentInfo;
+  battle->LimitedArena = nullptr;
+  const auto editor = SceneLoader::FindController(SceneName::PvpParty);
+  const Callback<> load = Unowned([] {
+    TutorialViewManager::Instance()->SetActive(false);
+    SetBusy(false);
+    Scenes::Load(kArenaBattleScene);
+  });
+  editor ? editor->SceneCloseAnim(load) : load();
+}
+
+void OnBattleRefused(const Errors& errors) {
+  TutorialViewManager::Instance()->SetActive(false);
+  SetBusy(false);
+  const std::string reason = errors.empty() ? "" : errors.front()->reason;
+  PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, reason + Localize("\n[OK]タップで画面を移動します。"),
+                                        Localize("エラー"), Unowned([] {
+                                          SceneLoader::Instance()->StartChangeSceneRemovePageBackHistory(
+                                              SceneName::PvpEventTop, MakeShared<BaseInitialData>());
+                                        }));
+}
+
+}  // namespace
+
+Routine PvpChallengeCupPartyController::InitSetupDeckData(Shared<BaseInitialData> entry) {
+  HeaderFooterController::Instance()->SetPointActive(HeaderView::PtName::FP);
+  Party()->pageMode = PageMode::ChallengeCup;
+  const auto cup = entry.As<ChallengeCupBattleEntity>();
+  if (!cup) {
+    SceneLoader::Instance()->StartChangeScene(SceneName::Home, MakeShared<BaseInitialData>());
+    co_return;
+  }
+  if (SceneLoader::Instance()->HasCameBackAgain()) co_return;
+  Party()->challengeCupParameter = cup;
+  Party()->ResetDeckDataList();
+  partyChallengeCupLogic.SetChallengeCupMstId(cup->challengeCupMstId);
+  Lifetime here;
+  bool isStored = false;
+  ChallengeCupApi::GetDeckData(here.Guard([&](const Shared<ChallengeCupDeckDataEditListRes>& res) {
+    Party()->challengeCupDeckDataEditList = res;
+    isStored = true;
+  }),
+                               here.Guard([this](const Errors& errors) { LeaveRefused(errors); }),
+                               cup->challengeCupMstId);
+  co_await Until([&] { return isStored; });
+  Party()->deckDataList = GetOrCreateDeckDataList();
+  Party()->ResetActiveStartDeck();
+}
+
+// Without its decks the editor has nothing to show: the reason, then the screen it came from.
+void PvpChallengeCupPartyController::LeaveRefused(const Errors& errors) {
+  SetBusy(false);
+  PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, Reasons(errors), Localize("エラー"),
+                                        Unowned([] { SceneLoader::Instance()->StartBackScene(); }));
+}
+
+std::string PvpChallengeCupPartyController::GetTopSceneName() const { return SceneName::PvpEventTop; }
+
+int PvpChallengeCupPartyController::GetMaxCost() const {
+  const int cap = PartyChallengeCupLogic::GetLessCost(Entry() ? Entry()->challengeCupMstId : 0);
+  return cap < 1 ? kDefaultMaxCost : cap;
+}
+
+int PvpChallengeCupPartyController::GetDeckIndex() const {
+  const int deckDataId = PlayerMng::Instance()->ChallengeCupPartySelectOptionLsd.Value->deckDataId;
+  const auto page = seq::Find(Party()->deckDataList, [&](const auto& p) { return p->deck->deckDataId == deckDataId; });
+  return page ? page->deckIndex - 1 : 0;
+}
+
+bool PvpChallengeCupPartyController::IsPartyEditFromTop() const { return !Entry() || Entry()->isPartyEditFromTop; }
+
+bool PvpChallengeCupPartyController::IsUsePartyEditRule() const { return !partyChallengeCupLogic.RuleList().empty(); }
+
+std::unique_ptr<AutoPartyOrganization> PvpChallengeCupPartyController::CreateAutoPartyLogic() const {
+  return std::make_unique<AutoPartyOrganizationChallengeCup>(GetMaxCost(), partyChallengeCupLogic,
+                                                             MakeShared<PartyChallengeCupRuleLogic>());
+}
+
+SharedList<PartyDataEntity> PvpChallengeCupPartyController::RegenerateDeckDataList() const {
+  SharedList<PartyDataEntity> pages;
+  const auto& stored = Party()->challengeCupDeckDataEditList;
+  if (!stored || !Entry()) return pages;
+  for (const auto& content : stored->contentList) {
+    const auto page = MakeShared<PartyDataEntity>();
+    page->CreateDeckData(content->DeckData->deckIndex, content->DeckData, content->DeckCardDataList,
+                         content->DeckUnitDataList);
+    if (content->DeckData->userFormationDataId == 0) page->SetDefaultFormationData();
+    page->GenerateExCardDeck(content->ExDeckData ? content->ExDeckData->GetCardDataIds() : std::vector<int64_t>{});
+    PartyLogic::UpdateLeaderSkill(page);
+    page->SetLimitation();
+    page->SetRule(Entry()->challengeCupMstId);
+    pages.push_back(page);
+  }
+  return pages;
+}
+
+void PvpChallengeCupPartyController::AddParamatersUnitSelectData(PartyUnitSelectInitData& data) const {
+  data.challengeCupMstId = Entry() ? Entry()->challengeCupMstId : 0;
+}
+
+void PvpChallengeCupPartyController::SaveSelectDeckDataId(int deckDataId) const {
+  auto& choice = PlayerMng::Instance()->ChallengeCupPartySelectOptionLsd;
+  choice.Value->SetDeckDataId(deckDataId);
+  choice.Save();
+}
+
+void PvpChallengeCupPartyController::OpenOpponentInfoPopup() {
+  const auto& entry = Entry();
+  if (!entry || !entry->OpponentPvpEntity) return;
+  challengeCupInfoView->SetOpponentData(entry->PlayerChallengCupInfo, entry->OpponentChallengCupInfo,
+                                        entry->OpponentPvpEntity, 1);
+  challengeCupInfoView->Initialize();
+  PopupManager::Instance()->OpenPopup(EnumPopupType::NoTitleClose, challengeCupInfoView->Object(), "");
+}
+
+void PvpChallengeCupPartyController::OpenRulePopup() {
+  PopupRuleView::ClassData data;
+  partyChallengeCupLogic.SetRuleViewClassData(data);
+  popupRuleView->SetUI(data);
+  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, popupRuleView->Object(), "");
+}
+
+Routine PvpChallengeCupPartyController::SaveDeck(Shared<DeckDataRecord> deck, SharedList<DeckUnitDataRecord> units,
+                                                 SharedList<DeckCardDataRecord> cards,
+                                                 Shared<ExUserDeckDataRecord> exDeck) {
+  deck->type = kDeckType;
+  exDeck->exDeckType = kDeckType;
+  Lifetime here;
+  bool saved = false;
+  SetBusy(true);
+  ChallengeCupApi::SetDeckData(here.Guard([&](const Shared<ChallengeCupDeckDataEditRes>& res) {
+    auto& contents = Party()->challengeCupDeckDataEditList->contentList;
+    for (auto& content : contents) {
+      if (content->DeckData->deckDataId == res->DeckData->deckDataId) content = res;
+    }
+    SetBusy(false);
+    TempDataManager::Instance()->PartyEditOn = false;
+    saved = true;
+  }),
+                               here.Guard([](const Errors& errors) {
+                                 Debug::LogError("[SaveDeck Error]" + Reasons(errors));
+                                 PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, Reasons(errors),
+                                                                       Localize("エラー"));
+                                 SetBusy(false);
+                               }),
+                               Entry()->challengeCupMstId, deck, units, cards, exDeck);
+  co_await Until([&] { return saved; });
+}
+
+void PvpChallengeCupPartyController::StartBattle() {
+  const auto& entry = Entry();
+  if (!entry) return;
+  SetBusy(true);
+  const auto& pages = Party()->deckDataList;
+  const int index = GetDeckIndex();
+  const int deckDataId = index < seq::Size(pages) ? pages[index]->deck->deckDataId : 0;
+  ChallengeCupApi::Battle(Unowned(&EnterBattle), Unowned(&OnBattleRefused), entry->challengeCupMstId,
+                          entry->challengeCupBattleDataId, deckDataId);
+}
+
+}  // namespace Lumo

@@ -1,0 +1,492 @@
+// The cup and limited-arena screen in its two layouts, its popups (opponent choice, opponent information, rankings,
+// reward lists, rules, point details) and the player blocks they share.
+#include "engine/ui/controls.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "engine/ui/ui_text_field.h"
+#include "outgame/arena/challenge_cup_rank_list_view.h"
+#include "outgame/arena/challenge_cup_reward_list_view.h"
+#include "outgame/arena/get_condition_cell_view.h"
+#include "outgame/arena/pvp_event_controller.h"
+#include "outgame/arena/pvp_event_info_view.h"
+#include "outgame/arena/pvp_event_view.h"
+#include "outgame/arena/pvp_opponent_select_view.h"
+#include "outgame/arena/pvp_rank_logic.h"
+#include "outgame/arena/pvp_user_views.h"
+#include "outgame/arena/pvp_utility.h"
+#include "outgame/party/popups/rule_popups.h"
+#include "screen/header/user_symbol_utility.h"
+#include "screen/item/use_item_popup_view.h"
+#include "screen/scroll/list_scroll_view_loop.h"
+#include "screen/widget/long_tap_view.h"
+#include "screen/widgets.h"
+
+namespace Lumo {
+
+using namespace ui;
+
+namespace {
+
+constexpr float kUnitIcon = kIconSize * 0.5f;
+
+Node RankIcon(Ref<UiImage>& background, Ref<UiImage>& number, float size) {
+  return Stack({Image().Fitted(Fit::Contain).As(background), Image()
+                                                                 .Fitted(Fit::Contain)
+                                                                 .Size(size * 0.42f, size * 0.42f)
+                                                                 .At(Anchor::Bottom, 0, size * 0.06f)
+                                                                 .As(number)})
+      .Size(size, size);
+}
+
+Node StatOf(std::string name, Ref<UiText>& value) { return Stat(std::move(name), Number().As(value)).Grow(); }
+
+}  // namespace
+
+// The blocks of a player.
+
+Node PvpUserInfoView::Layout() {
+  return Row({Image().Size(64, 64).As(imageUserIcon),
+              Column({Row({Title().As(textRanking).Width(80), Label().Bold().Plain().As(textName).Grow()})
+                          .Gap(8)
+                          .Height(32),
+                      Row({View<UserSymbolView>().As(userSymbolView).Width(180), Caption("戦力"),
+                           Number().As(textPartyStrength).Width(80)})
+                          .Gap(6)
+                          .Height(26)})
+                  .Gap(4)
+                  .Grow(),
+              View<PvpRankParts>().As(rankParts).Width(100)})
+      .Gap(10)
+      .Height(66);
+}
+
+Node PvpUserBattleRecordView::Layout() {
+  return Row({StatOf("ポイント", textBattlePoint), StatOf("バトル数", textBattleCount), StatOf("勝利", textWinCount),
+              StatOf("敗北", textLoseCount), StatOf("勝率", textWinRate), StatOf("連勝", textWinContinue)})
+      .Gap(8)
+      .Height(40);
+}
+
+Node PvpUnitIconListView::Layout() {
+  std::vector<Node> places;
+  for (UnitIconViewObject& place : unitIcons) {
+    places.push_back(LongTappable(Stack({Image(Art::Well()), Stack({}).Scale(0.5f).As(place.iconParent)}))
+                         .As(place.longTap)
+                         .Size(kUnitIcon, kUnitIcon)
+                         .As(place.unitRoot));
+  }
+  return Row(std::move(places))
+      .Gap(8)
+      .Align(Anchor::Left)
+      .Size(PvpUnitIconListView::kUnitIcons * (kUnitIcon + 8), kUnitIcon);
+}
+
+// The opponent choice.
+
+Node PvpOpponentSelectViewElement::Layout() {
+  return Cell(
+             Row({View<PvpUserInfoView>().As(userInfoView).Width(480), View<PvpUnitIconListView>().As(unitIconListView),
+                  Column({Row({Caption("獲得予定P"),
+                               Number().FontSize(28).TextColor(Palette::Gold).As(estimationWinPointLabel)})
+                              .Gap(6)
+                              .Height(34),
+                          SmallButton("選択", Hue::Gold)
+                              .Named("SelectOpponent")
+                              .OnTap(this, &PvpOpponentSelectViewElement::OnClickSelect)})
+                      .Gap(4)
+                      .Width(170)})
+                 .Gap(12)
+                 .Padding(12, 4))
+      .Height(92);
+}
+
+Node PvpOpponentSelectView::Layout() {
+  std::vector<Node> opponents;
+  for (int index = 0; index < kOpponents; ++index)
+    opponents.push_back(
+        View<PvpOpponentSelectViewElement>().As(elements).Named("Opponent" + std::to_string(index + 1)));
+  return PopupBody(
+      1180, 0,
+      Column(
+          {Row({View<PvpUserInfoView>().As(userInfoView).Width(480), View<PvpUnitIconListView>().As(unitIconListView)})
+               .Gap(12)
+               .Height(kUnitIcon + 6),
+           View<PvpUserBattleRecordView>().As(battleRecordView), Divider(), Heading("対戦相手を選択してください"),
+           Column(std::move(opponents)).Gap(6)})
+          .Gap(6),
+      {Button("対戦者更新").Named("RenewOpponents").OnTap(this, &PvpOpponentSelectView::OnRequestChangeOpponents),
+       CloseButton()});
+}
+
+// The opponent information.
+
+Node PvpEventInfoView::Layout() {
+  std::vector<Node> cards;
+  for (OpponentList& slot : opponentList) {
+    cards.push_back(LongTappable(Stack({Image(Art::Well()), Stack({}).Scale(0.8f).As(slot.objCardIcon)}))
+                        .As(slot.longTapView)
+                        .Size(kIconSize * 0.8f, kIconSize * 0.8f)
+                        .As(slot.objOpponentBlock));
+  }
+  Node cup =
+      Column({View<PvpUserInfoView>().As(userInfoView), View<PvpUnitIconListView>().As(unitIconListView).Hidden()})
+          .Gap(8)
+          .As(objCupForm);
+  Node limited = Row({Image().Size(88, 88).As(imageUserIcon),
+                      Column({Row({Title().As(textRanking).Width(110), Label().Bold().Plain().As(textName).Grow()})
+                                  .Gap(10)
+                                  .Height(40),
+                              View<UserSymbolView>().As(userSymbolView).Height(28)})
+                          .Gap(6)
+                          .Grow(),
+                      RankIcon(imageLimitedRankBg, imageLimitedRankNo, 88)})
+                     .Gap(16)
+                     .Height(92)
+                     .Hidden()
+                     .As(objLimitedForm);
+  return PopupBody(
+      900, 0,
+      Column({Heading("対戦相手"), Stack({cup, limited}),
+              View<PvpUserBattleRecordView>().As(battleRecordView).As(objBattleResults),
+              Row(std::move(cards)).Gap(12).Align(Anchor::Left).Height(kIconSize * 0.8f)})
+          .Gap(14),
+      {Button("対戦者更新")
+           .Named("ChangeOpponent")
+           .OnTap(this, &PvpEventInfoView::SetChangeOpponent)
+           .As(objEnemyChangeButton),
+       CloseButton("キャンセル").As(objCancelButton),
+       PrimaryButton("挑戦する").Named("Challenge").OnTap(this, &PvpEventInfoView::GoNextScene).As(objOkButton),
+       CloseButton("OK").As(objOkCloseButton)});
+}
+
+// The screen.
+
+Node PvpEventView::Layout() {
+  // The cup's standing.
+  Node rank = Row({View<PvpRankParts>().As(rankParts).Width(170),
+                   Column({StatOf("闘技場ポイント", textAreaP), StatOf("累計ポイント", textAccumulationP),
+                           StatOf("ランキング", textRanking)})
+                       .Gap(6)
+                       .Grow()})
+                  .Gap(16)
+                  .Height(120);
+  Node record = Row({StatOf("バトル数", textBattleNum), StatOf("勝利", textWinNum), StatOf("敗北", textLoseNum),
+                     StatOf("勝率", textWinRange)})
+                    .Gap(8);
+  Node bonus =
+      Stack({Column({Caption("連勝ボーナス"), Number().TextColor(Palette::Gold).As(textBonus)}).Gap(2).As(objBonusOn),
+             Column({Caption("ボーナスまで"),
+                     Row({Small("あと"), Number().As(textNeedWin).Width(40), Small("勝")}).Gap(4).Align(Anchor::Right)})
+                 .Gap(2)
+                 .As(objBonusOff)})
+          .Grow();
+  Node streak =
+      Well(
+          Row({Column({Caption("連勝数"), Hint("120分以内の勝利で継続")}).Gap(2).Width(180),
+               Row({Number().FontSize(34).As(textWinContinue), Caption("連勝")}).Gap(6).Width(100),
+               Row({Icon(Glyph::Clock, 24, Palette::Gold), Number().As(textWinContinueTime)}).Gap(6).Width(130), bonus})
+              .Gap(10)
+              .Padding(14, 6))
+          .Height(76);
+  std::vector<Node> rewards;
+  for (int index = 0; index < kRewardSlots; ++index) {
+    rewards.push_back(
+        LongTappable(Stack({}).As(rewardSlots)).As(rewardLongTaps).Size(kIconSize * 0.6f, kIconSize * 0.6f));
+  }
+  Node nextReward =
+      Column({Heading("次の累計ポイント報酬"), Row(std::move(rewards)).Gap(10).Align(Anchor::Left).Height(64)})
+          .Gap(6)
+          .As(objNextReward);
+  Node term =
+      Row({Icon(Glyph::Clock, 26, Palette::Gold), Label().As(textRemainTime).Grow(),
+           Stack({Pressable(Stack({Row({Icon(Glyph::Gift, 28, Palette::Gold), Label("報酬受け取り")})
+                                       .Gap(6)
+                                       .Padding(14, 6)
+                                       .As(objRewardOn),
+                                   Row({Icon(Glyph::Check, 24, Palette::Muted), Hint().As(textRewardTime)})
+                                       .Gap(6)
+                                       .As(objRewardOff)}))
+                      .Named("RewardGet")
+                      .OnTap(this, &PvpEventView::OnClickRewardGet),
+                  Node(Badge()).At(Anchor::TopRight, 4, 4).As(objRewardBadge), Stack({}).Hidden().As(objRewardTime)})
+               .Size(250, 48)})
+          .Gap(10)
+          .Height(48);
+  Node shop =
+      Pressable(Row({Image().Size(36, 36).As(imageShopIcon), Number().As(textMedalNum).Width(64), Label("交換所")})
+                    .Gap(6)
+                    .Padding(10, 4))
+          .OnTap(Guard([this] { controller->OnClickShopButton(); }))
+          .Named("MedalShop")
+          .Height(48);
+  Node links =
+      Row({SmallButton("ランキング").OnTap(this, &PvpEventView::OnClickRanking),
+           SmallButton("報酬一覧").OnTap(this, &PvpEventView::OnClickReward),
+           Stack({SmallButton("ルール", Hue::Green).Named("Rule").OnTap(this, &PvpEventView::OnClickRuleButton),
+                  Node(Badge("UP")).At(Anchor::TopRight, -4, -4).Hidden().As(objRuleBonus)})
+               .As(ruleButton),
+           Spacer(), shop})
+          .Gap(10)
+          .Height(48);
+  Node party = Panel(Column({Row({Heading("出撃パーティ").Grow(), SmallButton("パーティ編成")
+                                                                      .OnTap(this, &PvpEventView::OnClickPartyEdit)
+                                                                      .Named("PartyEdit")
+                                                                      .As(partyEditButton)})
+                                 .Height(44),
+                             Stack({View<ArenaPartyStands>().As(partyStands), Stack({}).Hidden().As(objCupEffect)})})
+                         .Gap(6))
+                   .Grow();
+  Node search = Button(Label("対戦相手を探す").FontSize(28).Align(Anchor::Center).As(textSearch), Hue::Gold)
+                    .Named("SearchEnemy")
+                    .OnTap(this, &PvpEventView::OnClickSerachEnemy)
+                    .As(searchButton)
+                    .Size(360, 72);
+  Node standing =
+      Panel(Column({rank, record, streak, nextReward, Spacer(), Divider(), term, links}).Gap(10)).Width(600);
+  Node cup = Row({FromLeft(standing), FromRight(Column({party, Row({Spacer(), search}).Height(72)}).Gap(12).Grow())})
+                 .Gap(16)
+                 .As(objCupRoot);
+
+  // The limited arena's standing and the day.
+  Node limitedRank = Row({Stack({View<PvpRankParts>().As(limitedRankParts).Width(150),
+                                 RankIcon(imageChampionBg, imageChampionNo, 56).At(Anchor::TopRight, 0, -4)})
+                              .Width(150)
+                              .As(objLimitedRankParts),
+                          Column({Row({StatOf("リーグ", textLeague), StatOf("ランキング", textLimitedRanking)}).Gap(8),
+                                  Row({StatOf("リミテッドアリーナP", textLimitedPoint)}),
+                                  Row({StatOf("勝利", textLimitedWin), StatOf("敗北", textLimitedLose)}).Gap(8)})
+                              .Gap(6)
+                              .Grow()})
+                         .Gap(12)
+                         .Height(140);
+  Node confirm =
+      Well(Message("リミテッドアリーナに参加していません。\n参加する方法はヘルプをご確認ください。").Padding(16, 10))
+          .Hidden()
+          .As(objConfirmGroup);
+  Node times =
+      Column({Label().As(textOpenTime), Row({Icon(Glyph::Clock, 24, Palette::Gold), Label().As(textTimeLimit)}).Gap(6)})
+          .Gap(6);
+  Node reward = Row({Stack({Pressable(Stack({Row({Icon(Glyph::Gift, 28, Palette::Gold), Label("報酬受け取り")})
+                                                 .Gap(6)
+                                                 .Padding(14, 6)
+                                                 .As(objLimitedRewardOn),
+                                             Row({Icon(Glyph::Check, 24, Palette::Muted), Hint("報酬受け取り")})
+                                                 .Gap(6)
+                                                 .As(objLimitedRewardOff)}))
+                                .Named("LimitedRewardGet")
+                                .OnTap(this, &PvpEventView::OnClickLimitedArenaRewardGet)
+                                .As(rewardReceiptButton)})
+                         .Size(230, 48),
+                     Row({Hint().As(textLimitedRewardDate)}).As(objRewardMessage).Grow()})
+                    .Gap(10)
+                    .Height(48);
+  Node limitedLinks = Row({SmallButton("ランキング").OnTap(this, &PvpEventView::OnClickLimitedArenaRanking),
+                           SmallButton("報酬一覧")
+                               .Named("LimitedRewardList")
+                               .OnTap(this, &PvpEventView::OnClickLimitedArenaReward)
+                               .As(limitedRewardButton),
+                           SmallButton("ルール", Hue::Green)
+                               .Named("LimitedRule")
+                               .OnTap(this, &PvpEventView::OnClickLimitedArenaRule)
+                               .As(limitedRuleButton),
+                           SmallButton("防衛P詳細")
+                               .Named("PointDetail")
+                               .OnTap(this, &PvpEventView::OnClickLimitedArenaPointDetail)
+                               .As(pointButton)})
+                          .Gap(10)
+                          .Height(48);
+  Node limitedStanding =
+      Panel(Column({limitedRank, confirm, times, Spacer(), Divider(), reward, limitedLinks}).Gap(10)).Width(560);
+  std::vector<Node> rows;
+  for (int index = 0; index < kLimitedDecks; ++index) {
+    BattleRow& row = battleRows[index];
+    const auto marks = [](Ref<SceneObject>& win, Ref<SceneObject>& lose) {
+      return Stack({Tag("WIN", Hue::Gold).As(win), Tag("LOSE", Hue::Blue).As(lose)}).Size(80, 32);
+    };
+    rows.push_back(
+        Cell(Row({Title(std::to_string(index + 1)).Width(36),
+                  Pressable(Stack({Image(Art::Well()), Stack({}).Scale(0.7f).As(row.offenceIcon)}))
+                      .Named("Offence" + std::to_string(index + 1))
+                      .OnTap(Guard([this, index] { OnClickLimitedArenaOffence(index); }))
+                      .As(row.offenceButton)
+                      .Size(kIconSize * 0.7f, kIconSize * 0.7f),
+                  marks(row.playerWin, row.playerLose), Title("VS").Grow(), marks(row.opponentWin, row.opponentLose),
+                  Stack({Image(Art::Well()), Stack({}).Scale(0.7f).As(row.opponentIcon),
+                         Pressable(Stack({}))
+                             .Named("Opponent" + std::to_string(index + 1))
+                             .OnTap(Guard([this, index] { OnClickLimitedOpponentBtn(index); }))
+                             .As(row.opponentButton)})
+                      .Size(kIconSize * 0.7f, kIconSize * 0.7f)})
+                 .Gap(12)
+                 .Padding(12, 4))
+            .Height(kIconSize * 0.7f + 12));
+  }
+  Node day =
+      Panel(Column({Row({Heading("本日の対戦").Grow(),
+                         SmallButton("防衛編成")
+                             .Named("DefenceSetting")
+                             .OnTap(Guard([this] { OnClickLimitedArenaOffence(PvpUtility::DefenceDefaultDeckNum); }))
+                             .As(defencePartySetButton),
+                         SmallButton("防衛パーティ")
+                             .Named("DefenceParty")
+                             .OnTap(Guard([this] { OnClickLimitedArenaOffence(PvpUtility::DefenceDefaultDeckNum); }))
+                             .As(limitedPartyEditButton)})
+                        .Gap(10)
+                        .Height(44),
+                    Column(std::move(rows)).Gap(8).As(objDeckParts)})
+                .Gap(8))
+          .Grow();
+  Node sortie = Stack({Button(Label("出撃").FontSize(28).Align(Anchor::Center), Hue::Gold)
+                           .Named("Sortie")
+                           .OnTap(this, &PvpEventView::OnclickLimitedBattleStart)
+                           .As(ButtonBattle)
+                           .As(limitedArenaBattleButton)})
+                    .Size(300, 72);
+  Node limited =
+      Row({FromLeft(limitedStanding), FromRight(Column({day, Row({Spacer(), sortie}).Height(72)}).Gap(12).Grow())})
+          .Gap(16)
+          .Hidden()
+          .As(objLimitedRoot);
+  return Stack({cup, limited});
+}
+
+Node GetConditionCellView::Layout() {
+  return Cell(Row({Label().As(conditionText).Grow(), Number().As(pointText).Width(100)}).Gap(12).Padding(14, 4))
+      .Height(52);
+}
+
+Node PvpEventController::Layout() {
+  headeName = "闘技場";
+  UseBackground("bg_ruins");
+  Node pointDetail = PopupBody(
+      760, 420,
+      Scroll(Column({Hint("防衛ポイントはまだありません。").As(notExistPointText)}).Gap(8).As(pointDetailContent)),
+      {CloseButton()});
+  Node limitedRule = View<PopupLimitedArenaRuleView>().As(popupLimitedArenaRuleView);
+  return Page(View<PvpEventView>().As(view).Set<PvpEventView>([this](PvpEventView& v) { v.controller = this; }),
+              {View<PvpOpponentSelectView>().As(opponentSelectView),
+               View<PvpEventInfoView>().As(infoView).Set<PvpEventInfoView>(
+                   [this](PvpEventInfoView& v) { v.pvpController = this; }),
+               View<PopupRuleView>().As(popupRuleView), limitedRule, View<ChallengeCupRankListView>().As(rankListView),
+               View<ChallengeCupRewardListView>().As(rewardListView),
+               View<LimitedArenaRewardListView>().As(limitedArenaRewardListView),
+               View<UseItemPopupView>().As(popupUseItem), pointDetail.As(pointDetailPopup)})
+      .Then(Guard([this] {
+        view->ruleLimitedArenaPopup = popupLimitedArenaRuleView->Object();
+        view->popupLimitedArenaRuleView = popupLimitedArenaRuleView;
+        view->pointDetailPopup = pointDetailPopup;
+        view->BindPointDetail(pointDetailContent, notExistPointText);
+      }));
+}
+
+// The reward lists.
+
+Node ChallengeCupRewardEle::Layout() {
+  std::vector<Node> slots;
+  for (int slot = 0; slot < kRewardSlots; ++slot) {
+    slots.push_back(
+        LongTappable(Stack({}).Scale(0.7f).As(objCoverItem)).As(longTaps).Size(kIconSize * 0.7f, kIconSize * 0.7f));
+  }
+  Node threshold = Row({Column({Caption("累計ポイント"), Number().As(textArenaP)}).Gap(2).Grow(),
+                        Tag("達成", Hue::Gold).As(objIsClear)})
+                       .Gap(8)
+                       .As(objListRank);
+  return Cell(Row({Stack({threshold, Title().As(textOrder).As(objListOrder)}).Width(280),
+                   Row(std::move(slots)).Gap(10).Align(Anchor::Left).Grow()})
+                  .Gap(16)
+                  .Padding(14, 4))
+      .Height(kIconSize * 0.7f + 16);
+}
+
+Node ArenaRewardTabs::Layout(const std::string& firstTab, const std::string& secondTab) {
+  const auto show = [this](bool isFirst) {
+    scrolLoopFirst->Object()->SetActive(isFirst);
+    scrolLoopSecond->Object()->SetActive(!isFirst);
+  };
+  return PopupBody(960, 560,
+                   Column({Tabs({Tab(firstTab).On(true).As(toggleRank).OnToggle(Guard([show](bool isOn) {
+                                   if (isOn) show(true);
+                                 })),
+                                 Tab(secondTab).Named("SecondTab").OnToggle(Guard([show](bool isOn) {
+                                   if (isOn) show(false);
+                                 }))}),
+                           Stack({LoopList().As(scrolLoopFirst), LoopList().As(scrolLoopSecond).Hidden()}).Grow()})
+                       .Gap(10),
+                   {CloseButton()});
+}
+
+Node ChallengeCupRewardListView::Layout() { return ArenaRewardTabs::Layout("累計ポイント報酬", "ランキング報酬"); }
+Node LimitedArenaRewardListView::Layout() { return ArenaRewardTabs::Layout("マスターリーグ", "S1リーグ"); }
+
+// The rankings.
+
+Node ChallengeCupRankEle::Layout() {
+  return Cell(Row({Title().Width(80).As(rankText),
+                   Stack({}).Size(kIconSize * 0.6f, kIconSize * 0.6f).Scale(0.6f).As(transCover),
+                   Image().Size(60, 60).As(imageUserIcon),
+                   Column({Label().Bold().Plain().As(pvpuserNameText),
+                           Row({Small().As(userRankText).Width(70), View<UserSymbolView>().As(userSymbolView)})
+                               .Gap(8)
+                               .Height(28)})
+                       .Gap(4)
+                       .Grow(),
+                   Stat(Caption("ポイント").As(pvpPointLabelText), Number().As(pvpPointText)).Width(220),
+                   RankIcon(rankMarkBg, rankMarkImage, 64)})
+                  .Gap(12)
+                  .Padding(12, 4))
+      .Height(84);
+}
+
+Node ChallengeCupRankListView::Layout() {
+  const auto showPast = [this](bool isPast) {
+    scrolLoop->Object()->SetActive(!isPast);
+    objDropDown->SetActive(isPast);
+  };
+  Node cup =
+      Column(
+          {Tabs({Tab("今回のランキング").On(true).As(toggleRanking).OnToggle(Guard([showPast](bool isOn) {
+                   if (isOn) showPast(false);
+                 })),
+                 Tab("過去のランキング").Named("PastTab").OnToggle(Guard([this, showPast](bool isOn) {
+                   if (!isOn) return;
+                   showPast(true);
+                   OnClickPastTab();
+                 }))}),
+           Stack({LoopList().As(scrolLoop), Column({DropDown().Named("PastSeason").As(pastList).Width(260).Height(48),
+                                                    LoopList().As(scrolPastLoop).Grow()})
+                                                .Gap(8)
+                                                .Hidden()
+                                                .As(objDropDown)})
+               .Grow()})
+          .Gap(10)
+          .As(challengeCupView);
+  // One league a tab: its current ranking above, a past season of its own below.
+  const auto league = [](Ref<ListScrollViewLoop>& current, Ref<UiDropDown>& dropDown, Ref<ListScrollViewLoop>& past) {
+    return Column({LoopList().As(current).Grow(),
+                   Row({Caption("過去のシーズン"), DropDown().As(dropDown).Width(220)}).Gap(8).Height(44),
+                   LoopList().As(past).Height(176)})
+        .Gap(6)
+        .Grow();
+  };
+  Node masterPage = league(scrolLoopLimitedArenaMaster, pastListMasterLeague, scrolPastLoopLimitedArenaMaster);
+  Node s1Page = league(scrolLoopLimitedArenaS1, pastListSLeague, scrolPastLoopLimitedArenaS1);
+  Ref<SceneObject>* const pages[] = {&objMasterPage, &objS1Page};
+  Node limited =
+      Column({Tabs({Tab("マスターリーグ").On(true).As(toggleLimitedArenaRanking).OnToggle(Guard([this](bool isOn) {
+                      if (!isOn) return;
+                      objMasterPage->SetActive(true);
+                      objS1Page->SetActive(false);
+                    })),
+                    Tab("S1リーグ").Named("S1Tab").OnToggle(Guard([this](bool isOn) {
+                      if (!isOn) return;
+                      objMasterPage->SetActive(false);
+                      objS1Page->SetActive(true);
+                    }))}),
+              Stack({masterPage.As(*pages[0]), s1Page.Hidden().As(*pages[1])}).Grow()})
+          .Gap(10)
+          .Hidden()
+          .As(limitedArenaView);
+  return PopupBody(1160, 600, Stack({cup, limited}), {CloseButton()});
+}
+
+}  // namespace Lumo

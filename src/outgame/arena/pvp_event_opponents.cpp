@@ -1,0 +1,216 @@
+// The cup's search for an opponent: the FP check, the list of opponents and its renewal, the choice and the matching
+// that hands the battle to the cup party screen.
+#include "api/endpoints/challenge_cup_api.h"
+#include "base/seq.h"
+#include "core/constants/common_const.h"
+#include "core/localize/localize_manager.h"
+#include "data/entity/arena_entities.h"
+#include "data/entity/card/card_logic.h"
+#include "data/player/recover_time_calc.h"
+#include "data/player/user_inventory_manager.h"
+#include "data/player/user_repositories.h"
+#include "outgame/arena/challenge_cup_point_logic.h"
+#include "outgame/arena/pvp_event_controller.h"
+#include "outgame/arena/pvp_event_info_view.h"
+#include "outgame/arena/pvp_event_view.h"
+#include "outgame/arena/pvp_opponent_select_view.h"
+#include "outgame/arena/pvp_rank_logic.h"
+#include "outgame/arena/pvp_utility.h"
+#include "outgame/card/card_icon_generator.h"
+#include "outgame/party/rules/party_strength_logic.h"
+#include "screen/item/use_item_popup_view.h"
+#include "screen/popup/popup_manager.h"
+
+namespace Lumo {
+namespace {
+
+void SetMiniLoading(bool isActive) { PopupManager::Instance()->SetActiveMiniLoading(isActive); }
+
+std::vector<PvpEventController::OpponentData> OpponentsOf(const SharedList<OpponentChallengeCupUser>& list) {
+  std::vector<PvpEventController::OpponentData> opponents;
+  for (const auto& entry : list) opponents.push_back({entry->OpponentChallengeCupUserSeasonData, entry->OpponentUser});
+  return opponents;
+}
+
+}  // namespace
+
+void PvpEventController::CheckFP() {
+  if (RecoverTimeCalc::recoverFp() > 0) {
+    if (!opponentDataList.empty()) return ShowPopupOpponentList();
+    SetMiniLoading(true);
+    return GetOpponentUserList(
+        Guard([this](bool isFound) { isFound ? ShowPopupOpponentList() : SetMiniLoading(false); }));
+  }
+  if (UserInventoryManager::Instance()->NumItem(CommonConst::FP_ITEM_ID) >= 1) {
+    popupUseItem->Initialize(UseItemPopupView::EnumItemType::FP);
+    PopupManager::Instance()->OpenPopup(
+        EnumPopupType::Normal, popupUseItem->Object(), Localize("{0}不足", CommonConst::FP_NAME),
+        Guard([this] { popupUseItem->SetActionUseItemClose(Method(this, &PvpEventController::CheckFP)); }));
+    return;
+  }
+  PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal,
+                                        Localize(std::string(CommonConst::FP_NAME) + "が不足しています。"), "");
+}
+
+void PvpEventController::TakeOpponents(const Shared<ChallengeCupBattleData>& battle,
+                                       const std::vector<OpponentData>& opponents) {
+  battleData = battle;
+  challengeBattleId = battle ? battle->challengeCupBattleDataId : 0;
+  for (const auto& opponent : opponents) opponentDataList.push_back(opponent);
+}
+
+void PvpEventController::GetOpponentUserList(Callback<void(bool)> onFinished) {
+  isDoneMatch = false;
+  selectedOpponentData.reset();
+  opponentDataList.clear();
+  ChallengeCupApi::GetOpponentUserList(
+      ChallengeCupEventId, Guard([this, onFinished](const Shared<ChallengeCupGetOpponentListRes>& res) {
+        TakeOpponents(res->ChallengeCupBattleData, OpponentsOf(res->OpponentChallengeCupUserList));
+        if (onFinished) onFinished(true);
+      }),
+      Guard([this, onFinished](const Errors& errors) {
+        OnShowErrorPopup(errors);
+        if (onFinished) onFinished(false);
+      }));
+}
+
+void PvpEventController::RematchingOpponentUserList(Callback<void(bool)> onFinished) {
+  isDoneMatch = false;
+  selectedOpponentData.reset();
+  opponentDataList.clear();
+  ChallengeCupApi::RematchingOpponentUserList(
+      ChallengeCupEventId, challengeBattleId,
+      Guard([this, onFinished](const Shared<ChallengeCupGetOpponentListRes>& res) {
+        TakeOpponents(res->ChallengeCupBattleData, OpponentsOf(res->OpponentChallengeCupUserList));
+        if (onFinished) onFinished(true);
+      }),
+      Guard([this, onFinished](const Errors& errors) {
+        OnShowErrorPopup(errors);
+        if (onFinished) onFinished(false);
+      }));
+}
+
+PvpOpponentSelectView::OpponentViewData PvpEventController::CreateOpponentViewData(int index,
+                                                                                   const OpponentData& opponent) const {
+  const auto& season = *challengeCupUserSeasonData;
+  const int base = ChallengeCupPointLogic::GetWinPoint(season.rank, opponent.PvpDataRecord->rank);
+  const int boost = ChallengeCupPointLogic::GetBoostBonus(season.win + season.lose, base);
+  // The bonus of the streak held now, not of the one that the win would make.
+  const int streak = ChallengeCupPointLogic::GetConsecutiveBonusPoint(season.consecutiveVictories);
+  return {
+      .OpponentIndex = index,
+      .EstimationWinPoint = base + boost + streak,
+      .UserInfoViewData = PvpViewDataLogic::CreateUserInfoViewData(*opponent.PvpUserEntity, *opponent.PvpDataRecord),
+      .UnitListViewData = PvpViewDataLogic::CreateUnitIconListViewData(*opponent.PvpUserEntity)};
+}
+
+void PvpEventController::ShowPopupOpponentList() {
+  const auto user = UserDataModelRepository::Instance()->GetUserData();
+  PvpOpponentSelectView::PlayerViewData player;
+  player.UserInfoViewData = {.UserData = user,
+                             .RankName = PvpRankLogic::GetRankName(*challengeCupUserSeasonData),
+                             .RankingNum = challengeCupRankingData ? challengeCupRankingData->rank : 0,
+                             .PartyStrength = PartyStrengthLogic::CalcPartyTotalStrength(partyDataEntity)};
+  player.UnitListViewData.CardIconViewDataList = CardIconLogic::CreateCardIconViewDatas(deckGearCardDataList, false);
+  player.BattleRecordViewData = PvpViewDataLogic::CreateBattleRecordViewData(*challengeCupUserSeasonData);
+  opponentSelectView->SetPlayerInfo(player);
+  std::vector<PvpOpponentSelectView::OpponentViewData> opponents;
+  for (size_t index = 0; index < opponentDataList.size(); ++index)
+    opponents.push_back(CreateOpponentViewData(static_cast<int>(index), opponentDataList[index]));
+  opponents = seq::SortedBy(opponents, [](const auto& opponent) {
+    return std::pair(opponent.UserInfoViewData.RankingNum, -opponent.UserInfoViewData.PartyStrength);
+  });
+  opponentSelectView->SetOpponentList(opponents);
+  opponentSelectView->SetOnSelectAction(Guard(
+      [this](const PvpOpponentSelectView::ResultSelect& result) { OnSelectOpponent(result.Opponent.OpponentIndex); }));
+  opponentSelectView->SetOnRequestChangeAction(Method(this, &PvpEventController::SetChangeOpponent));
+  SetMiniLoading(false);
+  PopupManager::Instance()->OpenPopup(EnumPopupType::NoTitleClose, opponentSelectView->Object(), "");
+}
+
+void PvpEventController::SetChangeOpponent() {
+  const std::string body =
+      challengeCupUserSeasonData->consecutiveVictories > 0
+          ? Localize("対戦者を更新します。\n※対戦者を更新すると連勝数が\nリセットされます。\nよろしいですか？")
+          : Localize("対戦者を更新します。\nよろしいですか？");
+  PopupManager::Instance()->OpenPopupOkNo(EnumPopupType::Normal, body, Localize("対戦者更新"),
+                                          Method(this, &PvpEventController::ReturnPvpOpponent));
+}
+
+// The streak shows 0 once the renewal has answered, even when it failed.
+void PvpEventController::ReturnPvpOpponent() {
+  if (infoView->Object()->IsActiveInHierarchy()) PopupManager::Instance()->CloseTopPopup();
+  SetMiniLoading(true);
+  RematchingOpponentUserList(Guard([this](bool isFound) {
+    SetPvpDataRecord();
+    isFound ? ShowPopupOpponentList() : SetMiniLoading(false);
+  }));
+}
+
+void PvpEventController::SetPvpDataRecord() {
+  challengeCupUserSeasonData->consecutiveVictories = 0;
+  view->SetUIWinContinue(0, consecutivePoint);
+}
+
+void PvpEventController::OnSelectOpponent(int opponentIndex) {
+  if (opponentIndex < 0 || opponentIndex >= static_cast<int>(opponentDataList.size())) return;
+  selectedOpponentData = opponentDataList[opponentIndex];
+  OnConfirmOpponent();
+}
+
+void PvpEventController::OnConfirmOpponent() {
+  if (!selectedOpponentData) return SetMiniLoading(false);
+  // A confirmation still waiting belongs to an earlier choice: only the newest one may change the scene.
+  if (confirming) confirming.Stop();
+  confirming = StartRoutine(ConfirmOpponent());
+}
+
+void PvpEventController::MatchOpponentUser(const OpponentData& opponent) {
+  isDoneMatch = false;
+  isMatchFailed = false;
+  ChallengeCupApi::MatchOpponentUser(ChallengeCupEventId, challengeBattleId, opponent.PvpUserEntity->UserData->userId,
+                                     Guard([this](const Shared<ChallengeCupMatchRes>& res) {
+                                       battleData = res->ChallengeCupBattleData;
+                                       challengeBattleId = battleData->challengeCupBattleDataId;
+                                       isDoneMatch = true;
+                                     }),
+                                     Guard([this](const Errors&) { isMatchFailed = true; }));
+}
+
+// A failed matching ends the confirmation: the screen stays, and a later choice starts afresh.
+Routine PvpEventController::ConfirmOpponent() {
+  const OpponentData opponent = *selectedOpponentData;
+  SetMiniLoading(true);
+  MatchOpponentUser(opponent);
+  co_await Until([this] { return isDoneMatch || isMatchFailed; });
+  SetMiniLoading(false);
+  if (!isDoneMatch) co_return;
+  const auto user = UserDataModelRepository::Instance()->GetUserData();
+  const auto& player = challengeCupUserSeasonData;
+  const auto entity = MakeShared<ChallengeCupBattleEntity>();
+  entity->PvpEVENT = static_cast<int>(PvpUtility::PvpEventType::ChallengeCup);
+  entity->InitParamType = "ChallengeCup";
+  entity->challengeCupBattleDataId = challengeBattleId;
+  entity->challengeCupMstId = ChallengeCupEventId;
+  entity->PlayerInfo = MakeShared<PvpBattleUserInfo>(PvpBattleUserInfo{.name = user->name,
+                                                                       .rank = "S1",
+                                                                       .level = user->level,
+                                                                       .point = player->point,
+                                                                       .userIconMstId = user->userIconMstId,
+                                                                       .symbolMstId = user->symbolMstId});
+  const auto& rival = *opponent.PvpUserEntity->UserData;
+  entity->OpponentInfo = MakeShared<PvpBattleUserInfo>(PvpBattleUserInfo{.name = rival.name,
+                                                                         .rank = "S1",
+                                                                         .level = rival.level,
+                                                                         .point = opponent.PvpDataRecord->point,
+                                                                         .userIconMstId = rival.userIconMstId,
+                                                                         .symbolMstId = rival.symbolMstId});
+  entity->PlayerChallengCupInfo = player;
+  entity->OpponentChallengCupInfo = opponent.PvpDataRecord;
+  entity->OpponentPvpEntity = opponent.PvpUserEntity;
+  entity->battleData = battleData;
+  CardLogic::ResetCardFilter();
+  GoNextScene(entity);
+}
+
+}  // namespace Lumo

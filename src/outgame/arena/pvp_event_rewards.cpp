@@ -1,0 +1,164 @@
+// The ranking rewards of both events, received once their battles are over: the request, the records that arrived,
+// and the one message that lists them.
+#include "api/endpoints/challenge_cup_api.h"
+#include "api/endpoints/limited_arena_api.h"
+#include "base/seq.h"
+#include "core/localize/localize_manager.h"
+#include "data/master/challenge_cup_repositories.h"
+#include "data/master/item_repositories.h"
+#include "data/master/limited_arena_repositories.h"
+#include "data/player/item_repositories.h"
+#include "data/player/user_inventory_manager.h"
+#include "data/player/user_repositories.h"
+#include "outgame/arena/pvp_event_controller.h"
+#include "outgame/arena/pvp_utility.h"
+#include "outgame/mission/present_utility.h"
+#include "screen/header/header_footer_controller.h"
+#include "screen/header/user_symbol_utility.h"
+#include "screen/overlay/alert_message_manager.h"
+#include "screen/popup/popup_manager.h"
+
+namespace Lumo {
+namespace {
+
+constexpr char kNoReward[] = "受け取れる報酬はありません。";
+constexpr float kRewardDoneDelay = 0.3f;
+
+void Toast(const std::string& text) { AlertMessageManager::Instance()->Show(Localize(text)); }
+
+std::string ItemName(int itemMstId) {
+  const auto item = ItemMstModelRepository::Instance()->GetByItemMstId(itemMstId);
+  return item ? item->name : "";
+}
+
+std::string SymbolName(int symbolMstId) {
+  return UserSymbolUtility::GetSymbolDataBySymbolMstId(symbolMstId).strSymbolName;
+}
+
+void ReloadHeader() { HeaderFooterController::Instance()->ReloadHeaderData(); }
+
+}  // namespace
+
+// The cup.
+
+void PvpEventController::GetReward() {
+  if (rewardDone) return Toast(kNoReward);
+  ChallengeCupApi::Reward(Guard([this](const Shared<ChallengeCupRewardRes>& res) {
+                            ShowCupReward(*res);
+                            StartRoutine(MarkRewardDone());
+                          }),
+                          // Nothing arrived: the reward stays to be received, and a later tap asks again.
+                          Unowned([](const Errors&) { Toast(kNoReward); }),
+                          challengeCupUserData ? challengeCupUserData->rewardChallengeCupMstId : 0);
+}
+
+Routine PvpEventController::MarkRewardDone() {
+  co_await RealSeconds(kRewardDoneDelay);
+  rewardDone = true;
+}
+
+void PvpEventController::ShowCupReward(const ChallengeCupRewardRes& res) {
+  const auto& presents = *res.PresentList;
+  if (presents.userData) UserDataModelRepository::Instance()->InsertOrReplace(presents.userData);
+  std::string heading, currencyLines, itemLine, symbolLine, overflowLines;
+  if (!res.ChallengeCupRankingRewardMstList.empty() && res.ChallengeCupUserSeasonData) {
+    const int afterRanking = res.ChallengeCupUserSeasonData->afterRanking;
+    const auto band = seq::Find(ChallengeCupRankingMstModelRepository::Instance()->allRecordList(),
+                                [&](const auto& row) { return row->ranking >= afterRanking; });
+    heading = Localize("第{0}回闘技場報酬\n{1}位", ChallengeCupEventId, afterRanking);
+    for (const auto& reward : ChallengeCupRankingRewardMstModelRepository::Instance()->allRecordList()) {
+      if (!band || reward->challengeCupRankingMstId != band->challengeCupRankingMstId || reward->objectId != 0 ||
+          reward->challengeCupMstId != ChallengeCupEventId)
+        continue;
+      currencyLines +=
+          Localize("\n{0}x{1}", PresentUtility::GetNameByPresentTypeAndId(reward->presentType, 0), reward->num);
+    }
+  }
+  for (const auto& item : presents.itemDataList) {
+    ItemDataModelRepository::Instance()->InsertOrReplace(item);
+    itemLine = Localize("\n{0}x{1}", ItemName(item->itemMstId), item->num);
+  }
+  for (const auto& present : presents.presentDataList) {
+    if (present->presentType == "virtualMoney")
+      overflowLines +=
+          Localize("\n魔力の所持数上限に達したため魔力x{0}をプレゼントボックスに送りました。", present->num);
+    if (present->presentType == "item")
+      overflowLines += Localize("\n{0}の所持数上限に達したため{0}x{1}をプレゼントボックスに送りました。",
+                                ItemName(present->objectId), present->num);
+  }
+  for (const auto& symbol : presents.userSymbolDataList) {
+    symbolLine = Localize("\n{0}", SymbolName(symbol->symbolMstId));
+    UserSymbolUtility::SetNewSymbol(symbol->symbolMstId);
+  }
+  PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal,
+                                        heading + itemLine + currencyLines + symbolLine + overflowLines,
+                                        Localize("報酬受け取り"), Unowned(&ReloadHeader));
+}
+
+// The limited arena.
+
+void PvpEventController::GetLimitedArenaReward() {
+  if (!isPassing) return ShowAlertPopup(PvpUtility::NotPassingLimitedArenaUserMessage);
+  const bool canReceive = limitedArenaTopRes && limitedArenaTopRes->isReceiveRewardTime &&
+                          limitedArenaUserSeasonDataRecord &&
+                          limitedArenaUserSeasonDataRecord->limitedArenaRankingMstId > 0 && isNotRankingLimitedArena;
+  if (!canReceive) return Toast(kNoReward);
+  LimitedArenaApi::Reward(Guard([this](const Shared<LimitedArenaRewardRes>& res) { ShowLimitedArenaReward(*res); }),
+                          Unowned([](const Errors&) { Toast(kNoReward); }));
+}
+
+// Every list of the present list is stored, the cards among them, so that a card reward is owned at once.
+void PvpEventController::ShowLimitedArenaReward(const LimitedArenaRewardRes& res) {
+  const auto& presents = *res.PresentList;
+  if (presents.userData) UserDataModelRepository::Instance()->InsertOrReplace(presents.userData);
+  isReceivedLimitedArenaReward = true;
+  auto stuffs = MakeShared<ObtainedStuffs>();
+  stuffs->cardDataList = presents.cardDataList;
+  stuffs->itemDataList = presents.itemDataList;
+  stuffs->musicDataList = presents.musicDataList;
+  stuffs->userIconDataList = presents.userIconDataList;
+  stuffs->questProgressDataList = presents.questProgressDataList;
+  UserInventoryManager::Instance()->SaveObtainedStuffs(stuffs);
+
+  int money = 0, coins = 0;
+  if (!res.LimitedArenaRankingRewardMstList.empty() && res.LimitedArenaUserSeasonData) {
+    const auto& season = *res.LimitedArenaUserSeasonData;
+    const auto band = seq::Find(
+        LimitedArenaRankingMstModelRepository::Instance()->allRecordList(),
+        [&](const auto& row) { return row->leagueType == season.leagueType && row->ranking >= season.afterRanking; });
+    const auto amount = [&](const std::string& presentType) {
+      const auto reward =
+          seq::Find(LimitedArenaRankingRewardMstModelRepository::Instance()->allRecordList(), [&](const auto& row) {
+            return band && row->limitedArenaRankingMstId == band->limitedArenaRankingMstId && row->objectId == 0 &&
+                   row->limitedArenaMstId == limitedArenaMstId && row->presentType == presentType;
+          });
+      return reward ? reward->num : 0;
+    };
+    money = amount("virtualMoney");
+    coins = amount("freeCoin");
+  }
+  std::string moneyLine = Localize("魔力x{0}を受け取りました。", money);
+  const std::string coinLine = Localize("zarx{0}を受け取りました。", coins);
+  std::string itemLine, symbolLine;
+  for (const auto& item : presents.itemDataList)
+    itemLine = Localize("{0}x{1}を受け取りました。", ItemName(item->itemMstId), item->num);
+  for (const auto& present : presents.presentDataList) {
+    if (present->presentType == "virtualMoney")
+      moneyLine = Localize("魔力の所持数上限に達したため魔力x{0}をプレゼントボックスに送りました。", present->num);
+    if (present->presentType == "item")
+      itemLine = Localize("{0}の所持数上限に達したため{0}x{1}をプレゼントボックスに送りました。",
+                          ItemName(present->objectId), present->num);
+  }
+  for (const auto& symbol : presents.userSymbolDataList) {
+    symbolLine = Localize("{0}を受け取りました。", SymbolName(symbol->symbolMstId));
+    UserSymbolUtility::SetNewSymbol(symbol->symbolMstId);
+  }
+  PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal,
+                                        Format("{0}\n{1}\n{2}\n{3}", itemLine, coinLine, moneyLine, symbolLine),
+                                        Localize("報酬受け取り"), Unowned([coins] {
+                                          if (coins > 0) HeaderFooterController::Instance()->PlayAnimCrystalParticle();
+                                          ReloadHeader();
+                                        }));
+}
+
+}  // namespace Lumo
