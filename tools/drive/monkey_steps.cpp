@@ -70,17 +70,12 @@ class Monkey {
       return client.Frame();
     }
     if (taps.empty()) return;
-    // Buttons of one list share a path, so the place tells them apart. The header and the footer are the same on every
-    // screen, and counted as such, so that what is new on a screen is tried before them.
     const std::string scene = Scenes::ActiveName();
-    const auto key = [&](const Tap& tap) {
-      return Format("{0}{1}@{2},{3}", tap.path.starts_with("/Header/") ? "" : scene, tap.path, tap.x, tap.y);
-    };
-    const auto count = [&](const Tap& tap) { return tapCounts[key(tap)]; };
+    const auto count = [&](const Tap& tap) { return tapCounts[scene + tap.path]; };
     const int least = count(*std::ranges::min_element(taps, {}, count));
     const auto choices = seq::Where(taps, [&](const Tap& tap) { return count(tap) == least; });
     const Tap& tap = choices[random.Range(0, seq::Size(choices))];
-    ++tapCounts[key(tap)];
+    ++tapCounts[scene + tap.path];
     client.Press({static_cast<float>(tap.x), static_cast<float>(Screen::Height() - tap.y)}, 0);
   }
 
