@@ -77,7 +77,9 @@ void StayOnScreen() {
 
 bool CanEnter(const std::string& sceneName) {
   if (Catalogue::Get().HasScene(KeyOf(sceneName))) return true;
-  EngineLog::Warning("There is no screen named " + sceneName);
+  // A button that leads nowhere is a fault of the game, not of the player: the toast keeps the game usable, the error
+  // makes a test that reaches it fail.
+  EngineLog::Error("There is no screen named " + sceneName);
   AlertMessageManager::Instance()->ShowInDevelopment();
   StayOnScreen();
   return false;
