@@ -62,6 +62,7 @@ TEST_F(Navigation, AScreenThatCannotBeLeftOpensAgain) {
                                  [] { SceneLoader::Instance()->StartBackScene(); }};
   int taps = 0;
   Add<UiButton>(ui::Button("tap").OnTap(Guard([&] { ++taps; })));
+  AllowError("There is no screen named Nowhere");
   for (const Callback<>& attempt : attempts) {
     Current()->SceneCloseAnim(attempt);
     ASSERT_TRUE(Reaches(SceneName::Home));
