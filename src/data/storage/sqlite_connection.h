@@ -31,6 +31,7 @@ class SQLiteConnection {
   SQLiteConnection(const std::filesystem::path& path, int openFlags);
   // Another user of a connection that is open already.
   SQLiteConnection(const SQLiteConnection&) = default;
+  SQLiteConnection& operator=(const SQLiteConnection&) = default;
 
   // Outside a transaction, as every statement here leaves it unless a rollback failed.
   bool IsIdle() const;
