@@ -38,7 +38,7 @@ mkdir -p "$out"
 if [ "${1:-threads}" = threads ]; then
   tests/threads_journey.sh tests/journeys/{first_chapter,loading_download,battle_dragon,home_character}.journey \
     tests/journeys/{movie_queue,gacha_killed,quest_battle_resume,start_up_killed_download}.journey \
-    tests/journeys/{raid_battle,world_boss_battle,arena_challenge}.journey
+    tests/journeys/{raid_battle,world_boss_battle,arena_challenge,cup_battle}.journey
 fi
 if [ "${1:-sweep}" = sweep ]; then
   for kind in faults kills files; do LUMO_SWEEP_JOBS=${LUMO_SOAK_JOBS:-$(nproc)} scripts/sweep.sh "$kind"; done
