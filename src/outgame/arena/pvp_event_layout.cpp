@@ -4,6 +4,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/ui_text_field.h"
+#include "outgame/arena/arena_standing_parts.h"
 #include "outgame/arena/challenge_cup_rank_list_view.h"
 #include "outgame/arena/challenge_cup_reward_list_view.h"
 #include "outgame/arena/get_condition_cell_view.h"
@@ -29,17 +30,6 @@ namespace {
 
 constexpr float kUnitIcon = kIconSize * 0.5f;
 
-Node RankIcon(Ref<UiImage>& background, Ref<UiImage>& number, float size) {
-  return Stack({Image().Fitted(Fit::Contain).As(background), Image()
-                                                                 .Fitted(Fit::Contain)
-                                                                 .Size(size * 0.42f, size * 0.42f)
-                                                                 .At(Anchor::Bottom, 0, size * 0.06f)
-                                                                 .As(number)})
-      .Size(size, size);
-}
-
-Node StatOf(std::string name, Ref<UiText>& value) { return Stat(std::move(name), Number().As(value)).Grow(); }
-
 }  // namespace
 
 // The blocks of a player.
@@ -61,8 +51,9 @@ Node PvpUserInfoView::Layout() {
 }
 
 Node PvpUserBattleRecordView::Layout() {
-  return Row({StatOf("ポイント", textBattlePoint), StatOf("バトル数", textBattleCount), StatOf("勝利", textWinCount),
-              StatOf("敗北", textLoseCount), StatOf("勝率", textWinRate), StatOf("連勝", textWinContinue)})
+  return Row({ArenaStat("ポイント", textBattlePoint), ArenaStat("バトル数", textBattleCount),
+              ArenaStat("勝利", textWinCount), ArenaStat("敗北", textLoseCount), ArenaStat("勝率", textWinRate),
+              ArenaStat("連勝", textWinContinue)})
       .Gap(8)
       .Height(40);
 }
@@ -164,22 +155,14 @@ Node PvpEventInfoView::Layout() {
 Node PvpEventView::Layout() {
   // The cup's standing.
   Node rank = Row({View<PvpRankParts>().As(rankParts).Width(170),
-                   Column({StatOf("闘技場ポイント", textAreaP), StatOf("累計ポイント", textAccumulationP),
-                           StatOf("ランキング", textRanking)})
+                   Column({ArenaStat("闘技場ポイント", textAreaP), ArenaStat("累計ポイント", textAccumulationP),
+                           ArenaStat("ランキング", textRanking)})
                        .Gap(6)
                        .Grow()})
                   .Gap(16)
                   .Height(120);
-  Node record = Row({StatOf("バトル数", textBattleNum), StatOf("勝利", textWinNum), StatOf("敗北", textLoseNum),
-                     StatOf("勝率", textWinRange)})
-                    .Gap(8);
-  Node bonus =
-      Stack({Column({Caption("連勝ボーナス"), Number().TextColor(Palette::Gold).As(textBonus)}).Gap(2).As(objBonusOn),
-             Column({Caption("ボーナスまで"),
-                     Row({Small("あと"), Number().As(textNeedWin).Width(40), Small("勝")}).Gap(4).Align(Anchor::Right)})
-                 .Gap(2)
-                 .As(objBonusOff)})
-          .Grow();
+  Node record = ArenaRecord(textBattleNum, textWinNum, textLoseNum, textWinRange);
+  Node bonus = ArenaStreakBonus(textBonus, textNeedWin, objBonusOn, objBonusOff);
   Node streak =
       Well(
           Row({Column({Caption("連勝数"), Hint("120分以内の勝利で継続")}).Gap(2).Width(180),
@@ -199,26 +182,14 @@ Node PvpEventView::Layout() {
           .As(objNextReward);
   Node term =
       Row({Icon(Glyph::Clock, 26, Palette::Gold), Label().As(textRemainTime).Grow(),
-           Stack({Pressable(Stack({Row({Icon(Glyph::Gift, 28, Palette::Gold), Label("報酬受け取り")})
-                                       .Gap(6)
-                                       .Padding(14, 6)
-                                       .As(objRewardOn),
-                                   Row({Icon(Glyph::Check, 24, Palette::Muted), Hint().As(textRewardTime)})
-                                       .Gap(6)
-                                       .As(objRewardOff)}))
-                      .Named("RewardGet")
-                      .OnTap(this, &PvpEventView::OnClickRewardGet),
+           Stack({ArenaRewardButton(objRewardOn, objRewardOff, Hint().As(textRewardTime),
+                                    Method(this, &PvpEventView::OnClickRewardGet))
+                      .Named("RewardGet"),
                   Node(Badge()).At(Anchor::TopRight, 4, 4).As(objRewardBadge), Stack({}).Hidden().As(objRewardTime)})
                .Size(250, 48)})
           .Gap(10)
           .Height(48);
-  Node shop =
-      Pressable(Row({Image().Size(36, 36).As(imageShopIcon), Number().As(textMedalNum).Width(64), Label("交換所")})
-                    .Gap(6)
-                    .Padding(10, 4))
-          .OnTap(Guard([this] { controller->OnClickShopButton(); }))
-          .Named("MedalShop")
-          .Height(48);
+  Node shop = ArenaMedalShop(imageShopIcon, textMedalNum, Guard([this] { controller->OnClickShopButton(); }));
   Node links =
       Row({SmallButton("ランキング").OnTap(this, &PvpEventView::OnClickRanking),
            SmallButton("報酬一覧").OnTap(this, &PvpEventView::OnClickReward),
@@ -248,17 +219,18 @@ Node PvpEventView::Layout() {
                  .As(objCupRoot);
 
   // The limited arena's standing and the day.
-  Node limitedRank = Row({Stack({View<PvpRankParts>().As(limitedRankParts).Width(150),
-                                 RankIcon(imageChampionBg, imageChampionNo, 56).At(Anchor::TopRight, 0, -4)})
-                              .Width(150)
-                              .As(objLimitedRankParts),
-                          Column({Row({StatOf("リーグ", textLeague), StatOf("ランキング", textLimitedRanking)}).Gap(8),
-                                  Row({StatOf("リミテッドアリーナP", textLimitedPoint)}),
-                                  Row({StatOf("勝利", textLimitedWin), StatOf("敗北", textLimitedLose)}).Gap(8)})
-                              .Gap(6)
-                              .Grow()})
-                         .Gap(12)
-                         .Height(140);
+  Node limitedRank =
+      Row({Stack({View<PvpRankParts>().As(limitedRankParts).Width(150),
+                  RankIcon(imageChampionBg, imageChampionNo, 56).At(Anchor::TopRight, 0, -4)})
+               .Width(150)
+               .As(objLimitedRankParts),
+           Column({Row({ArenaStat("リーグ", textLeague), ArenaStat("ランキング", textLimitedRanking)}).Gap(8),
+                   Row({ArenaStat("リミテッドアリーナP", textLimitedPoint)}),
+                   Row({ArenaStat("勝利", textLimitedWin), ArenaStat("敗北", textLimitedLose)}).Gap(8)})
+               .Gap(6)
+               .Grow()})
+          .Gap(12)
+          .Height(140);
   Node confirm =
       Well(Message("リミテッドアリーナに参加していません。\n参加する方法はヘルプをご確認ください。").Padding(16, 10))
           .Hidden()
@@ -266,15 +238,9 @@ Node PvpEventView::Layout() {
   Node times =
       Column({Label().As(textOpenTime), Row({Icon(Glyph::Clock, 24, Palette::Gold), Label().As(textTimeLimit)}).Gap(6)})
           .Gap(6);
-  Node reward = Row({Stack({Pressable(Stack({Row({Icon(Glyph::Gift, 28, Palette::Gold), Label("報酬受け取り")})
-                                                 .Gap(6)
-                                                 .Padding(14, 6)
-                                                 .As(objLimitedRewardOn),
-                                             Row({Icon(Glyph::Check, 24, Palette::Muted), Hint("報酬受け取り")})
-                                                 .Gap(6)
-                                                 .As(objLimitedRewardOff)}))
+  Node reward = Row({Stack({ArenaRewardButton(objLimitedRewardOn, objLimitedRewardOff, Hint("報酬受け取り"),
+                                              Method(this, &PvpEventView::OnClickLimitedArenaRewardGet))
                                 .Named("LimitedRewardGet")
-                                .OnTap(this, &PvpEventView::OnClickLimitedArenaRewardGet)
                                 .As(rewardReceiptButton)})
                          .Size(230, 48),
                      Row({Hint().As(textLimitedRewardDate)}).As(objRewardMessage).Grow()})

@@ -5,6 +5,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/ui_text_field.h"
+#include "outgame/arena/arena_standing_parts.h"
 #include "outgame/arena/pvp_controller.h"
 #include "outgame/arena/pvp_info_view.h"
 #include "outgame/arena/pvp_rank_list_view.h"
@@ -34,15 +35,6 @@ TweenOptions Alternating(Callback<> onEnd) {
           .onFinished = std::move(onEnd)};
 }
 
-Node RankIcon(Ref<UiImage>& background, Ref<UiImage>& number, float size) {
-  return Stack({Image().Fitted(Fit::Contain).As(background), Image()
-                                                                 .Fitted(Fit::Contain)
-                                                                 .Size(size * 0.42f, size * 0.42f)
-                                                                 .At(Anchor::Bottom, 0, size * 0.06f)
-                                                                 .As(number)})
-      .Size(size, size);
-}
-
 }  // namespace
 
 Node PvpRankParts::Layout() {
@@ -50,18 +42,14 @@ Node PvpRankParts::Layout() {
 }
 
 Node PvpView::Layout() {
-  const auto stat = [](std::string name, Ref<UiText>& value) {
-    return Stat(std::move(name), Number().As(value)).Grow();
-  };
-  Node rank = Row({Stack({RankIcon(imageRankBg, imageRankNo, kRankIcon),
-                          RankIcon(imageLimitedArenaRankBg, imageLimitedArenaRankNo, 56).At(Anchor::TopRight, 8, -4)})
-                       .Size(kRankIcon, kRankIcon),
-                   Column({stat("アリーナポイント", textAreaP), stat("ランキング", textRanking)}).Gap(8).Grow()})
-                  .Gap(16)
-                  .Height(kRankIcon);
-  Node record = Row({stat("バトル数", textBattleNum), stat("勝利", textWinNum), stat("敗北", textLoseNum),
-                     stat("勝率", textWinRange)})
-                    .Gap(8);
+  Node rank =
+      Row({Stack({RankIcon(imageRankBg, imageRankNo, kRankIcon),
+                  RankIcon(imageLimitedArenaRankBg, imageLimitedArenaRankNo, 56).At(Anchor::TopRight, 8, -4)})
+               .Size(kRankIcon, kRankIcon),
+           Column({ArenaStat("アリーナポイント", textAreaP), ArenaStat("ランキング", textRanking)}).Gap(8).Grow()})
+          .Gap(16)
+          .Height(kRankIcon);
+  Node record = ArenaRecord(textBattleNum, textWinNum, textLoseNum, textWinRange);
   Node streakValue = Stack({Row({Number().FontSize(34).As(textWinContinue), Caption("連勝")})
                                 .Gap(6)
                                 .Align(Anchor::Center)
@@ -74,13 +62,7 @@ Node PvpView::Layout() {
                                 .As(objTimeGroup)
                                 .Do(Fading(0, 1, kFadeSeconds, Alternating(Guard([this] { EndAnim(); }))))})
                          .Size(170, 50);
-  Node bonus =
-      Stack({Column({Caption("連勝ボーナス"), Number().TextColor(Palette::Gold).As(textBonus)}).Gap(2).As(objBonusOn),
-             Column({Caption("ボーナスまで"),
-                     Row({Small("あと"), Number().As(textNeedWin).Width(40), Small("勝")}).Gap(4).Align(Anchor::Right)})
-                 .Gap(2)
-                 .As(objBonusOff)})
-          .Grow();
+  Node bonus = ArenaStreakBonus(textBonus, textNeedWin, objBonusOn, objBonusOff);
   Node streak =
       Well(Row({Column({Caption("連勝数"), Hint("60分以内の勝利で継続")}).Gap(2).Width(190), streakValue, bonus})
                .Gap(12)
@@ -102,26 +84,14 @@ Node PvpView::Layout() {
                          .Gap(6))
                    .Grow();
   Node term = Row({Icon(Glyph::Clock, 26, Palette::Gold), Label().As(textRemainTime).Grow(),
-                   Stack({Pressable(Stack({Row({Icon(Glyph::Gift, 28, Palette::Gold), Label("報酬受け取り")})
-                                               .Gap(6)
-                                               .Padding(14, 6)
-                                               .As(objRewardOn),
-                                           Row({Icon(Glyph::Check, 24, Palette::Muted), Hint().As(textRewardTime)})
-                                               .Gap(6)
-                                               .As(objRewardOff)}))
-                              .Named("RewardGet")
-                              .OnTap(this, &PvpView::OnClickRewardGet),
+                   Stack({ArenaRewardButton(objRewardOn, objRewardOff, Hint().As(textRewardTime),
+                                            Method(this, &PvpView::OnClickRewardGet))
+                              .Named("RewardGet"),
                           Node(Badge()).At(Anchor::TopRight, 4, 4).As(objRewardTime)})
                        .Size(250, 48)})
                   .Gap(10)
                   .Height(48);
-  Node shop =
-      Pressable(Row({Image().Size(36, 36).As(imageShopIcon), Number().As(textMedalNum).Width(64), Label("交換所")})
-                    .Gap(6)
-                    .Padding(10, 4))
-          .OnTap(Guard([this] { controller->OnClickShopButton(); }))
-          .Named("MedalShop")
-          .Height(48);
+  Node shop = ArenaMedalShop(imageShopIcon, textMedalNum, Guard([this] { controller->OnClickShopButton(); }));
   Node links =
       Row({SmallButton("ランキング").OnTap(this, &PvpView::OnClickRanking),
            SmallButton("報酬一覧").OnTap(this, &PvpView::OnClickReward),
@@ -150,9 +120,6 @@ Node PvpController::Layout() {
 }
 
 Node PvpInfoView::Layout() {
-  const auto stat = [](std::string name, Ref<UiText>& value) {
-    return Stat(std::move(name), Number().As(value)).Grow();
-  };
   std::vector<Node> cards;
   for (OpponentList& slot : opponentList) {
     cards.push_back(LongTappable(Stack({Image(Art::Well()), Stack({}).Scale(0.8f).As(slot.objCardIcon)}))
@@ -170,9 +137,10 @@ Node PvpInfoView::Layout() {
                   RankIcon(imageRankBg, imageRankNo, 96)})
                  .Gap(16)
                  .Height(100);
-  Node record = Row({stat("バトル数", textBattleNum), stat("勝利", textWinNum), stat("敗北", textLoseNum),
-                     stat("勝率", textWinRange), stat("連勝", textWinContinue)})
-                    .Gap(8);
+  Node record =
+      Row({ArenaStat("バトル数", textBattleNum), ArenaStat("勝利", textWinNum), ArenaStat("敗北", textLoseNum),
+           ArenaStat("勝率", textWinRange), ArenaStat("連勝", textWinContinue)})
+          .Gap(8);
   Node formation = Row({Stat("ポイント", Number().As(textPoint)).Width(300), Caption("陣形"),
                         Label().As(textFormationName).Grow(), Label().As(textFormationLevel)})
                        .Gap(12)

@@ -1,0 +1,56 @@
+#include "outgame/arena/arena_standing_parts.h"
+
+#include "engine/ui/controls.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "screen/widgets.h"
+
+namespace Lumo {
+
+using namespace ui;
+
+Node RankIcon(Ref<UiImage>& background, Ref<UiImage>& number, float size) {
+  return Stack({Image().Fitted(Fit::Contain).As(background), Image()
+                                                                 .Fitted(Fit::Contain)
+                                                                 .Size(size * 0.42f, size * 0.42f)
+                                                                 .At(Anchor::Bottom, 0, size * 0.06f)
+                                                                 .As(number)})
+      .Size(size, size);
+}
+
+Node ArenaStat(std::string name, Ref<UiText>& value) { return Stat(std::move(name), Number().As(value)).Grow(); }
+
+Node ArenaRecord(Ref<UiText>& battles, Ref<UiText>& wins, Ref<UiText>& losses, Ref<UiText>& winRate) {
+  return Row({ArenaStat("バトル数", battles), ArenaStat("勝利", wins), ArenaStat("敗北", losses),
+              ArenaStat("勝率", winRate)})
+      .Gap(8);
+}
+
+Node ArenaStreakBonus(Ref<UiText>& bonus, Ref<UiText>& winsNeeded, Ref<SceneObject>& bonusOn,
+                      Ref<SceneObject>& bonusOff) {
+  return Stack(
+             {Column({Caption("連勝ボーナス"), Number().TextColor(Palette::Gold).As(bonus)}).Gap(2).As(bonusOn),
+              Column({Caption("ボーナスまで"),
+                      Row({Small("あと"), Number().As(winsNeeded).Width(40), Small("勝")}).Gap(4).Align(Anchor::Right)})
+                  .Gap(2)
+                  .As(bonusOff)})
+      .Grow();
+}
+
+Node ArenaRewardButton(Ref<SceneObject>& rewardOn, Ref<SceneObject>& rewardOff, Node received, Callback<> onTap) {
+  return Pressable(
+             Stack(
+                 {Row({Icon(Glyph::Gift, 28, Palette::Gold), Label("報酬受け取り")}).Gap(6).Padding(14, 6).As(rewardOn),
+                  Row({Icon(Glyph::Check, 24, Palette::Muted), std::move(received)}).Gap(6).As(rewardOff)}))
+      .OnTap(std::move(onTap));
+}
+
+Node ArenaMedalShop(Ref<UiImage>& icon, Ref<UiText>& medals, Callback<> onTap) {
+  return Pressable(
+             Row({Image().Size(36, 36).As(icon), Number().As(medals).Width(64), Label("交換所")}).Gap(6).Padding(10, 4))
+      .OnTap(std::move(onTap))
+      .Named("MedalShop")
+      .Height(48);
+}
+
+}  // namespace Lumo

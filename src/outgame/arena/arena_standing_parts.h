@@ -1,0 +1,26 @@
+// The pieces of a standing panel that the regular arena's screen and the cup's and limited arena's share: a rank
+// icon, a named figure, the battle record, the streak bonus, the reward button and the medal shop.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/node.h"
+
+namespace Lumo {
+
+class UiImage;
+class UiText;
+
+// A rank's background with its number at the foot, `size` across.
+ui::Node RankIcon(Ref<UiImage>& background, Ref<UiImage>& number, float size);
+ui::Node ArenaStat(std::string name, Ref<UiText>& value);
+ui::Node ArenaRecord(Ref<UiText>& battles, Ref<UiText>& wins, Ref<UiText>& losses, Ref<UiText>& winRate);
+// The bonus that the streak earns, or the wins still needed for one.
+ui::Node ArenaStreakBonus(Ref<UiText>& bonus, Ref<UiText>& winsNeeded, Ref<SceneObject>& bonusOn,
+                          Ref<SceneObject>& bonusOff);
+// "報酬受け取り" while a reward waits, and `received` in its place once it is taken.
+ui::Node ArenaRewardButton(Ref<SceneObject>& rewardOn, Ref<SceneObject>& rewardOff, ui::Node received,
+                           Callback<> onTap);
+ui::Node ArenaMedalShop(Ref<UiImage>& icon, Ref<UiText>& medals, Callback<> onTap);
+
+}  // namespace Lumo
