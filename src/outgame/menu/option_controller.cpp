@@ -9,6 +9,7 @@
 #include "base/random.h"
 #include "base/seq.h"
 #include "core/constants/common_const.h"
+#include "core/constants/ui_messages.h"
 #include "core/device_options.h"
 #include "core/localize/localize_manager.h"
 #include "core/lumo_shell.h"
@@ -28,7 +29,7 @@
 namespace Lumo {
 namespace {
 
-using Message = GameAppUtility::OptionViewMessage;
+using Message = OptionViewMessage;
 using Sound = MdwSoundMng::iType;
 
 void Toast(const std::string& text) { AlertMessageManager::Instance()->Show(text); }

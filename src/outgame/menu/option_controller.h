@@ -19,66 +19,6 @@ class UiSlider;
 class UiToggle;
 struct CardProtectionConfigRes;
 
-namespace GameAppUtility {
-
-struct OptionViewMessage {
-  static constexpr const char* OPTION_TICKER = "ゲーム内の各種設定ができます。";
-  static constexpr const char* OPTION_BGM_MUTE_ON = "BGMをミュートに設定しました。";
-  static constexpr const char* OPTION_BGM_MUTE_OFF = "BGMのミュートを解除しました。";
-  static constexpr const char* OPTION_SE_MUTE_ON = "SEをミュートに設定しました。";
-  static constexpr const char* OPTION_SE_MUTE_OFF = "SEのミュートを解除しました。";
-  static constexpr const char* OPTION_VOICE_MUTE_ON = "ボイスをミュートに設定しました。";
-  static constexpr const char* OPTION_VOICE_MUTE_OFF = "ボイスのミュートを解除しました。";
-  static constexpr const char* OPTION_SOUND_RESET = "サウンドをリセットしました。";
-  static constexpr const char* OPTION_OTHER_AUDIO_ON =
-      "外部音楽プレイヤーサウンド設定を有効にしました。アプリを再起動後反映されます。";
-  static constexpr const char* OPTION_OTHER_AUDIO_OFF =
-      "外部音楽プレイヤーサウンド設定を解除しました。アプリを再起動後反映されます。";
-  static constexpr const char* OPTION_ADV_MUTE_ON = "会話パートのボイスをミュートに設定しました。";
-  static constexpr const char* OPTION_ADV_MUTE_OFF = "会話パートのボイスのミュートを解除しました。";
-  static constexpr const char* OPTION_NOTIFY_RECOVER_POINT_ON = "{0}全回復通知を設定しました。";
-  static constexpr const char* OPTION_NOTIFY_RECOVER_POINT_OFF = "{0}全回復通知を設定解除しました。";
-  static constexpr const char* OPTION_NOTIFY_INFOMATION_ON = "イベント情報通知を設定しました。";
-  static constexpr const char* OPTION_NOTIFY_INFOMATION_OFF = "イベント情報通知を設定解除しました。";
-  static constexpr const char* OPTION_BATTLE_IS_OVER_ON = "バトル終了通知を設定しました。";
-  static constexpr const char* OPTION_BATTLE_IS_OVER_OFF = "バトル終了通知を設定解除しました。";
-  static constexpr const char* OPTION_SHOWED_SKILL_SKIP_ON = "1日1回だけ再生設定にしました。";
-  static constexpr const char* OPTION_SHOWED_SKILL_SKIP_OFF = "1日1回だけ再生設定を解除しました。";
-  static constexpr const char* OPTION_ALL_SKILL_SKIP_ON = "全ての奥義演出スキップに設定しました。";
-  static constexpr const char* OPTION_ALL_SKILL_SKIP_OFF = "全ての奥義演出スキップを解除しました。";
-  static constexpr const char* OPTION_ARENA_SKILL_SKIP_ON = "闘技場奥義演出スキップに設定しました。";
-  static constexpr const char* OPTION_ARENA_SKILL_SKIP_OFF = "闘技場奥義演出スキップを解除しました。";
-  static constexpr const char* OPTION_ADVENT_BATTLE_SKILL_SKIP_ON = "迷宮探索奥義演出スキップに設定しました。";
-  static constexpr const char* OPTION_ADVENT_BATTLE_SKILL_SKIP_OFF = "迷宮探索奥義演出スキップを解除しました。";
-  static constexpr const char* OPTION_CACHE_CLEAR_TITLE = "キャッシュ削除";
-  static constexpr const char* OPTION_CACHE_CLEAR_CONTENTS =
-      "アプリ内のキャッシュを削除します。\nアカウントのデータは消えません。\n\nアプリが再起動しますがキャッシュを\n削除"
-      "し"
-      "てよろしいですか？\n";
-  static constexpr const char* OPTION_CACHE_CLEAR_COMPLETE_TITLE = "キャッシュ削除完了";
-  static constexpr const char* OPTION_CACHE_CLEAR_COMPLETE_CONTENTS =
-      "キャッシュの削除が完了しました。\n「OK」をタップするとアプリが再起動します。";
-  static constexpr const char* OPTION_SAVE_MONEY_ON = "つかい過ぎ確認を設定しました。";
-  static constexpr const char* OPTION_SAVE_MONEY_OFF = "つかい過ぎ確認を設定解除しました。";
-  static constexpr const char* OPTION_FAVORITE_AUTO_PROTECTION_ON = "{0}{1}の「お気に入り自動設定」を設定しました。";
-  static constexpr const char* OPTION_FAVORITE_AUTO_PROTECTION_OFF = "{0}{1}の「お気に入り自動設定」を解除しました。";
-  static constexpr const char* OPTION_FAVORITE_CHARACTER_NAME = "キャラクター";
-  static constexpr const char* OPTION_FAVORITE_MAGIC_ITEM_NAME = "魔道具";
-  static constexpr const char* OPTION_FAVORITE_THREE_STAR = "★3";
-  static constexpr const char* OPTION_FAVORITE_FOUR_STAR = "★4";
-  static constexpr const char* OPTION_FAVORITE_FIVE_STAR = "★5";
-  static constexpr const char* OPTION_FAVORITE_SIX_STAR = "★6";
-  static constexpr const char* OPTION_FAVORITE_AUTO_MATRIAL_ON =
-      "「お気に入り自動設定」の「素材をふくむ」を設定しました。";
-  static constexpr const char* OPTION_FAVORITE_AUTO_MATRIAL_OFF =
-      "「お気に入り自動設定」の「素材をふくむ」の設定を解除しました。";
-  static constexpr const char* OPTION_RESOLUTION_LOW = "画質を低画質に設定しました。";
-  static constexpr const char* OPTION_RESOLUTION_HIGH_SUCCESS = "画質を高画質に設定しました。";
-  static constexpr const char* OPTION_RESOLUTION_HIGH_FAILURE = "高画質設定に失敗しました。";
-};
-
-}  // namespace GameAppUtility
-
 struct OptionTransitonData : BaseInitialData {
   std::string SampleInitalData;
 };

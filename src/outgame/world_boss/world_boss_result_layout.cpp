@@ -62,21 +62,11 @@ Node WorldBossResultView::Layout() {
                     .Width(1100)
                     .At(Anchor::Center, 0, -10)
                     .Add({Ribbon("RESULT").Width(380).At(Anchor::Top, 0, 32)});
-  return Stack({Solid(Palette::Veil.WithAlpha(0.3f)), Sparkles(),
-                Tappable()
-                    .Named("TouchScreen")
-                    .OnTap(this, &WorldBossResultView::OnClickTouchScreen)
-                    .As(objTouchScreen)
-                    .Hidden(),
-                window
-                    .Do(Scaling(0, 1, 0.3f,
-                                {.curve = Ease::OutBack,
-                                 .manual = true,
-                                 .onFinished = Method(this, &WorldBossResultView::EndAnimTitle)}))
-                    .As(tweenTitle),
-                View<QuestResultLvUpView>().As(lvUpView), View<QuestResultFadeAnimEntity>(),
-                Stack({View<QuestResultFriendPopup>().As(friendPopup)}).Hidden()})
-      .Then(Guard([this] { statusView->resultView = this; }));
+  std::vector<Node> layers = ResultStage(window, objTouchScreen, Method(this, &WorldBossResultView::OnClickTouchScreen),
+                                         tweenTitle, Method(this, &WorldBossResultView::EndAnimTitle));
+  layers.insert(layers.end(), {View<QuestResultLvUpView>().As(lvUpView), View<QuestResultFadeAnimEntity>(),
+                               Stack({View<QuestResultFriendPopup>().As(friendPopup)}).Hidden()});
+  return Stack(std::move(layers)).Then(Guard([this] { statusView->resultView = this; }));
 }
 
 Node WorldBossResultController::Layout() {

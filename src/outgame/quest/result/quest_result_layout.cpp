@@ -305,28 +305,18 @@ Node QuestResultView::Layout() {
                 View<QuestResultBattleMissionIconsView>().At(Anchor::TopRight, -30, -20).As(battleMissionIconsView),
                 Outcome(Glyph::Crown, "WIN", Hue::Gold).Named("Win").As(objWin),
                 Outcome(Glyph::Close, "LOSE", Hue::Dark).Named("Lose").As(objLose).Hidden()});
-  return Stack({Solid(Palette::Veil.WithAlpha(0.3f)), Sparkles(),
-                Tappable()
-                    .Named("TouchScreen")
-                    .OnTap(this, &QuestResultView::OnClickTouchScreen)
-                    .As(objTouchScreen)
-                    .Hidden(),
-                window
-                    .Do(Scaling(0, 1, 0.3f,
-                                {.curve = Ease::OutBack,
-                                 .manual = true,
-                                 .onFinished = Method(this, &QuestResultView::EndAnimTitle)}))
-                    .As(tweenTitle),
-                View<QuestResultMissionWindow>().As(missionWindowView).Hidden(),
-                View<QuestResultLvUpView>().As(lvUpView), View<QuestResultFadeAnimEntity>(),
-                Stack({View<QuestResultFriendPopup>().As(friendPopup),
-                       View<QuestResultAutoLapTotalRewardPopup>().As(autoLapTotalPopup),
-                       View<OverMaxCardPopupView>().As(overMaxCardPopup)})
-                    .Hidden()})
-      .Then(Guard([this] {
-        statusView->resultView = this;
-        battleMissionIconsView->OnClickButton = Method(missionWindowView, &QuestResultMissionWindow::Open);
-      }));
+  std::vector<Node> layers = ResultStage(window, objTouchScreen, Method(this, &QuestResultView::OnClickTouchScreen),
+                                         tweenTitle, Method(this, &QuestResultView::EndAnimTitle));
+  layers.insert(layers.end(), {View<QuestResultMissionWindow>().As(missionWindowView).Hidden(),
+                               View<QuestResultLvUpView>().As(lvUpView), View<QuestResultFadeAnimEntity>(),
+                               Stack({View<QuestResultFriendPopup>().As(friendPopup),
+                                      View<QuestResultAutoLapTotalRewardPopup>().As(autoLapTotalPopup),
+                                      View<OverMaxCardPopupView>().As(overMaxCardPopup)})
+                                   .Hidden()});
+  return Stack(std::move(layers)).Then(Guard([this] {
+    statusView->resultView = this;
+    battleMissionIconsView->OnClickButton = Method(missionWindowView, &QuestResultMissionWindow::Open);
+  }));
 }
 
 Node QuestResultController2::Layout() {

@@ -15,8 +15,19 @@
 #include "screen/overlay/filter_manager.h"
 #include "screen/ui_sound.h"
 #include "screen/view_entity.h"
+#include "screen/widgets.h"
 
 namespace Lumo {
+
+std::vector<ui::Node> ResultStage(ui::Node window, Ref<SceneObject>& touchScreen, Callback<> onTouch,
+                                  Ref<Tweener>& tweenTitle, Callback<> onShown) {
+  using namespace ui;
+  return {Solid(Palette::Veil.WithAlpha(0.3f)), Sparkles(),
+          Tappable().Named("TouchScreen").OnTap(std::move(onTouch)).As(touchScreen).Hidden(),
+          std::move(window)
+              .Do(Scaling(0, 1, 0.3f, {.curve = Ease::OutBack, .manual = true, .onFinished = std::move(onShown)}))
+              .As(tweenTitle)};
+}
 
 void QuestResultBattleMissionIconsView::Setup(int missionCount, const std::vector<int>& clearedIndexs,
                                               const std::vector<int>& clearIndexs, Callback<> onFinish) {

@@ -16,6 +16,11 @@ class ShowCharacterView;
 class Tweener;
 class UiButton;
 
+// The first layers of a battle's result: the veil, the sparkles, the screen-wide tap that is shown once the result can
+// be left, and the window, which scales in and then calls `onShown`.
+std::vector<ui::Node> ResultStage(ui::Node window, Ref<SceneObject>& touchScreen, Callback<> onTouch,
+                                  Ref<Tweener>& tweenTitle, Callback<> onShown);
+
 // One star for each battle mission. Those won now appear one by one.
 class QuestResultBattleMissionIconsView : public Component {
  public:
