@@ -3,6 +3,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "screen/header/user_symbol_utility.h"
 #include "screen/widgets.h"
 
 namespace Lumo {
@@ -51,6 +52,22 @@ Node ArenaMedalShop(Ref<UiImage>& icon, Ref<UiText>& medals, Callback<> onTap) {
       .OnTap(std::move(onTap))
       .Named("MedalShop")
       .Height(48);
+}
+
+Node ArenaRankRow(const ArenaRankRowParts& parts, Node points) {
+  return Cell(Row({Title().Width(80).As(parts.ranking),
+                   Stack({}).Size(kIconSize * 0.6f, kIconSize * 0.6f).Scale(0.6f).As(parts.leaderCard),
+                   Image().Size(60, 60).As(parts.userIcon),
+                   Column({Label().Bold().Plain().As(parts.name),
+                           Row({Small().As(parts.level).Width(70), View<UserSymbolView>().As(parts.symbol)})
+                               .Gap(8)
+                               .Height(28)})
+                       .Gap(4)
+                       .Grow(),
+                   std::move(points).Width(220), RankIcon(parts.rankBackground, parts.rankNumber, 64)})
+                  .Gap(12)
+                  .Padding(12, 4))
+      .Height(84);
 }
 
 }  // namespace Lumo

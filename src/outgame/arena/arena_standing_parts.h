@@ -1,5 +1,5 @@
 // The pieces of a standing panel that the regular arena's screen and the cup's and limited arena's share: a rank
-// icon, a named figure, the battle record, the streak bonus, the reward button and the medal shop.
+// icon, a named figure, the battle record, the streak bonus, the reward button, the medal shop and a ranking's row.
 #pragma once
 
 #include <string>
@@ -10,6 +10,7 @@ namespace Lumo {
 
 class UiImage;
 class UiText;
+class UserSymbolView;
 
 // A rank's background with its number at the foot, `size` across.
 ui::Node RankIcon(Ref<UiImage>& background, Ref<UiImage>& number, float size);
@@ -22,5 +23,18 @@ ui::Node ArenaStreakBonus(Ref<UiText>& bonus, Ref<UiText>& winsNeeded, Ref<Scene
 ui::Node ArenaRewardButton(Ref<SceneObject>& rewardOn, Ref<SceneObject>& rewardOff, ui::Node received,
                            Callback<> onTap);
 ui::Node ArenaMedalShop(Ref<UiImage>& icon, Ref<UiText>& medals, Callback<> onTap);
+
+// The parts of a player's row in an arena ranking, and the row that holds them.
+struct ArenaRankRowParts {
+  Ref<UiText>& ranking;
+  Ref<SceneObject>& leaderCard;
+  Ref<UiImage>& userIcon;
+  Ref<UiText>& name;
+  Ref<UiText>& level;
+  Ref<UserSymbolView>& symbol;
+  Ref<UiImage>& rankBackground;
+  Ref<UiImage>& rankNumber;
+};
+ui::Node ArenaRankRow(const ArenaRankRowParts& parts, ui::Node points);
 
 }  // namespace Lumo

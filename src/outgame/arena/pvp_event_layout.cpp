@@ -387,20 +387,9 @@ Node LimitedArenaRewardListView::Layout() { return ArenaRewardTabs::Layout("マ�
 // The rankings.
 
 Node ChallengeCupRankEle::Layout() {
-  return Cell(Row({Title().Width(80).As(rankText),
-                   Stack({}).Size(kIconSize * 0.6f, kIconSize * 0.6f).Scale(0.6f).As(transCover),
-                   Image().Size(60, 60).As(imageUserIcon),
-                   Column({Label().Bold().Plain().As(pvpuserNameText),
-                           Row({Small().As(userRankText).Width(70), View<UserSymbolView>().As(userSymbolView)})
-                               .Gap(8)
-                               .Height(28)})
-                       .Gap(4)
-                       .Grow(),
-                   Stat(Caption("ポイント").As(pvpPointLabelText), Number().As(pvpPointText)).Width(220),
-                   RankIcon(rankMarkBg, rankMarkImage, 64)})
-                  .Gap(12)
-                  .Padding(12, 4))
-      .Height(84);
+  return ArenaRankRow(
+      {rankText, transCover, imageUserIcon, pvpuserNameText, userRankText, userSymbolView, rankMarkBg, rankMarkImage},
+      Stat(Caption("ポイント").As(pvpPointLabelText), Number().As(pvpPointText)));
 }
 
 Node ChallengeCupRankListView::Layout() {

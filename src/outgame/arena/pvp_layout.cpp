@@ -157,19 +157,9 @@ Node PvpInfoView::Layout() {
 }
 
 Node PvpRankEle::Layout() {
-  return Cell(Row({Title().Width(80).As(textRanking),
-                   Stack({}).Size(kIconSize * 0.6f, kIconSize * 0.6f).Scale(0.6f).As(objCardCover),
-                   Image().Size(60, 60).As(imageUserIcon),
-                   Column({Label().Bold().Plain().As(textName),
-                           Row({Small().As(textLevel).Width(70), View<UserSymbolView>().As(userSymbolView)})
-                               .Gap(8)
-                               .Height(28)})
-                       .Gap(4)
-                       .Grow(),
-                   Stat("ポイント", Number().As(textPoint)).Width(220), RankIcon(imageRankBg, imageRankNo, 64)})
-                  .Gap(12)
-                  .Padding(12, 4))
-      .Height(84);
+  return ArenaRankRow(
+      {textRanking, objCardCover, imageUserIcon, textName, textLevel, userSymbolView, imageRankBg, imageRankNo},
+      Stat("ポイント", Number().As(textPoint)));
 }
 
 Node PvpRankListView::Layout() {
