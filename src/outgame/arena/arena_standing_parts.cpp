@@ -4,6 +4,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "screen/header/user_symbol_utility.h"
+#include "screen/widget/long_tap_view.h"
 #include "screen/widgets.h"
 
 namespace Lumo {
@@ -52,6 +53,25 @@ Node ArenaMedalShop(Ref<UiImage>& icon, Ref<UiText>& medals, Callback<> onTap) {
       .OnTap(std::move(onTap))
       .Named("MedalShop")
       .Height(48);
+}
+
+Node ArenaOpponentHead(Ref<UiImage>& icon, Ref<UiText>& ranking, Ref<UiText>& name, Ref<UserSymbolView>& symbol,
+                       Ref<UiImage>& rankBackground, Ref<UiImage>& rankNumber, float size) {
+  return Row({Image().Size(size, size).As(icon),
+              Column({Row({Title().As(ranking).Width(110), Label().Bold().Plain().As(name).Grow()}).Gap(10).Height(40),
+                      View<UserSymbolView>().As(symbol).Height(28)})
+                  .Gap(6)
+                  .Grow(),
+              RankIcon(rankBackground, rankNumber, size)})
+      .Gap(16)
+      .Height(size + 4);
+}
+
+Node ArenaOpponentCard(Ref<SceneObject>& block, Ref<SceneObject>& cardIcon, Ref<LongTapView>& longTap) {
+  return LongTappable(Stack({Image(Art::Well()), Stack({}).Scale(0.8f).As(cardIcon)}))
+      .As(longTap)
+      .Size(kIconSize * 0.8f, kIconSize * 0.8f)
+      .As(block);
 }
 
 Node ArenaRankRow(const ArenaRankRowParts& parts, Node points) {

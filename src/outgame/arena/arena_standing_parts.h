@@ -1,5 +1,6 @@
 // The pieces of a standing panel that the regular arena's screen and the cup's and limited arena's share: a rank
-// icon, a named figure, the battle record, the streak bonus, the reward button, the medal shop and a ranking's row.
+// icon, a named figure, the battle record, the streak bonus, the reward button, the medal shop, an
+// opponent's head and cards, and a ranking's row.
 #pragma once
 
 #include <string>
@@ -8,6 +9,7 @@
 
 namespace Lumo {
 
+class LongTapView;
 class UiImage;
 class UiText;
 class UserSymbolView;
@@ -23,6 +25,12 @@ ui::Node ArenaStreakBonus(Ref<UiText>& bonus, Ref<UiText>& winsNeeded, Ref<Scene
 ui::Node ArenaRewardButton(Ref<SceneObject>& rewardOn, Ref<SceneObject>& rewardOff, ui::Node received,
                            Callback<> onTap);
 ui::Node ArenaMedalShop(Ref<UiImage>& icon, Ref<UiText>& medals, Callback<> onTap);
+
+// The head of an opponent's popup: the player's icon, ranking, name and title, and the rank icon, `size` high.
+ui::Node ArenaOpponentHead(Ref<UiImage>& icon, Ref<UiText>& ranking, Ref<UiText>& name, Ref<UserSymbolView>& symbol,
+                           Ref<UiImage>& rankBackground, Ref<UiImage>& rankNumber, float size);
+// One card of an opponent's party, which a long tap details.
+ui::Node ArenaOpponentCard(Ref<SceneObject>& block, Ref<SceneObject>& cardIcon, Ref<LongTapView>& longTap);
 
 // The parts of a player's row in an arena ranking, and the row that holds them.
 struct ArenaRankRowParts {

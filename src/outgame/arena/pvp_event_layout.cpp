@@ -114,25 +114,14 @@ Node PvpOpponentSelectView::Layout() {
 Node PvpEventInfoView::Layout() {
   std::vector<Node> cards;
   for (OpponentList& slot : opponentList) {
-    cards.push_back(LongTappable(Stack({Image(Art::Well()), Stack({}).Scale(0.8f).As(slot.objCardIcon)}))
-                        .As(slot.longTapView)
-                        .Size(kIconSize * 0.8f, kIconSize * 0.8f)
-                        .As(slot.objOpponentBlock));
+    cards.push_back(ArenaOpponentCard(slot.objOpponentBlock, slot.objCardIcon, slot.longTapView));
   }
   Node cup =
       Column({View<PvpUserInfoView>().As(userInfoView), View<PvpUnitIconListView>().As(unitIconListView).Hidden()})
           .Gap(8)
           .As(objCupForm);
-  Node limited = Row({Image().Size(88, 88).As(imageUserIcon),
-                      Column({Row({Title().As(textRanking).Width(110), Label().Bold().Plain().As(textName).Grow()})
-                                  .Gap(10)
-                                  .Height(40),
-                              View<UserSymbolView>().As(userSymbolView).Height(28)})
-                          .Gap(6)
-                          .Grow(),
-                      RankIcon(imageLimitedRankBg, imageLimitedRankNo, 88)})
-                     .Gap(16)
-                     .Height(92)
+  Node limited = ArenaOpponentHead(imageUserIcon, textRanking, textName, userSymbolView, imageLimitedRankBg,
+                                   imageLimitedRankNo, 88)
                      .Hidden()
                      .As(objLimitedForm);
   return PopupBody(

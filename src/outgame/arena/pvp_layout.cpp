@@ -122,21 +122,9 @@ Node PvpController::Layout() {
 Node PvpInfoView::Layout() {
   std::vector<Node> cards;
   for (OpponentList& slot : opponentList) {
-    cards.push_back(LongTappable(Stack({Image(Art::Well()), Stack({}).Scale(0.8f).As(slot.objCardIcon)}))
-                        .As(slot.longTapView)
-                        .Size(kIconSize * 0.8f, kIconSize * 0.8f)
-                        .As(slot.objOpponentBlock));
+    cards.push_back(ArenaOpponentCard(slot.objOpponentBlock, slot.objCardIcon, slot.longTapView));
   }
-  Node who = Row({Image().Size(96, 96).As(imageUserIcon),
-                  Column({Row({Title().As(textRanking).Width(110), Label().Bold().Plain().As(textName).Grow()})
-                              .Gap(10)
-                              .Height(40),
-                          View<UserSymbolView>().As(userSymbolView).Height(28)})
-                      .Gap(6)
-                      .Grow(),
-                  RankIcon(imageRankBg, imageRankNo, 96)})
-                 .Gap(16)
-                 .Height(100);
+  Node who = ArenaOpponentHead(imageUserIcon, textRanking, textName, userSymbolView, imageRankBg, imageRankNo, 96);
   Node record =
       Row({ArenaStat("バトル数", textBattleNum), ArenaStat("勝利", textWinNum), ArenaStat("敗北", textLoseNum),
            ArenaStat("勝率", textWinRange), ArenaStat("連勝", textWinContinue)})
