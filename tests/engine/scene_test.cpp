@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
 #include "base/strings.h"
 #include "engine/animation/tween.h"
 #include "engine/routine/workers.h"
@@ -122,6 +126,37 @@ TEST(Scene, ExceptionsAreLoggedAndTheFrameGoesOn) {
   EXPECT_EQ(TakeTrace(), "later unwound hook routine");
   Host::Logged().Remove(noting);
   host->Object()->DestroyNow();
+}
+
+// The caller takes its share of the jobs, so a pool that is busy with long work does not hold it up, and a job that
+// throws stops none of the others.
+TEST(Workers, ForEachRunsEveryJobOnceAndThrowsTheFirstFailure) {
+  bool poolIsFree = false;
+  std::mutex mutex;
+  std::condition_variable freed;
+  for (int busy = 0; busy < 3; ++busy) {
+    Workers::Run([&] {
+      std::unique_lock lock(mutex);
+      freed.wait(lock, [&] { return poolIsFree; });
+    });
+  }
+  std::vector<std::atomic<int>> runs(500);
+  Workers::ForEach(runs.size(), [&](size_t index) { ++runs[index]; });
+  EXPECT_TRUE(std::ranges::all_of(runs, [](const std::atomic<int>& count) { return count == 1; }));
+  {
+    std::lock_guard lock(mutex);
+    poolIsFree = true;
+  }
+  freed.notify_all();
+
+  std::vector<std::atomic<int>> again(500);
+  const auto failing = [&](size_t index) {
+    ++again[index];
+    if (index % 100 == 7) throw std::runtime_error("job " + std::to_string(index));
+  };
+  EXPECT_THROW(Workers::ForEach(again.size(), failing), std::runtime_error);
+  EXPECT_TRUE(std::ranges::all_of(again, [](const std::atomic<int>& count) { return count == 1; }));
+  Workers::Shutdown();
 }
 
 }  // namespace

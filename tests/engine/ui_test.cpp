@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/font.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/node.h"
@@ -84,6 +85,28 @@ TEST_F(TextPainting, NarrowMarksArePaintedInTheRoomTheyAreLaidOutIn) {
     const auto [first, ink, last] = std::tuple(marked.runs[0], marked.runs[1], marked.runs[2]);
     EXPECT_NEAR(ink.first - first.second, last.first - ink.second, 2);
   }
+}
+
+// Each worker draws with a face of its own, set to each glyph's size and rim in turn.
+TEST(Font, GlyphsDrawnTogetherHaveEachTheirOwnSizeAndRim) {
+  std::vector<Font::GlyphKey> glyphs;
+  for (const int outline : {0, 2, 4}) {
+    for (const int size : {12, 24, 36, 48, 60}) {
+      for (const char32_t letter : {U'M', U'あ', U'語'}) glyphs.push_back({letter, size, outline});
+    }
+  }
+  Font::Prepare(glyphs);
+  const auto width = [](const Font::GlyphKey& glyph) {
+    return Font::Glyph(glyph.letter, glyph.pixelSize, glyph.outline)->Size().x;
+  };
+  for (const Font::GlyphKey& glyph : glyphs) {
+    SCOPED_TRACE(testing::Message() << glyph.pixelSize << " " << glyph.outline);
+    const Shared<Sprite> sprite = Font::Glyph(glyph.letter, glyph.pixelSize, glyph.outline);
+    EXPECT_EQ(sprite->Size().y, glyph.pixelSize + glyph.pixelSize / 7 + 2 * glyph.outline);
+    if (glyph.pixelSize < 60) EXPECT_LT(width(glyph), width({glyph.letter, glyph.pixelSize + 12, glyph.outline}));
+    if (glyph.outline < 4) EXPECT_LT(width(glyph), width({glyph.letter, glyph.pixelSize, glyph.outline + 2}));
+  }
+  Host::Shutdown();
 }
 
 struct Card : Component {

@@ -3,11 +3,18 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "base/strings.h"
 #include "engine/render/surface.h"
+#include "engine/routine/workers.h"
 
 namespace Lumo::Font {
 namespace {
@@ -20,17 +27,92 @@ constexpr size_t kMostGlyphs = 6000;
 constexpr std::u32string_view kNarrow = U",.";
 constexpr float kNarrowMargin = 0.05f;
 
+// One FreeType library serves every face, and it opens and closes them one at a time.
+std::mutex& FacesLock() {
+  static std::mutex lock;
+  return lock;
+}
+
 TTF_Font* Open() {
+  const std::lock_guard lock(FacesLock());
   TTF_Font* font = TTF_Init() == 0 ? TTF_OpenFont(kFontFile, kMeasuringSize) : nullptr;
   if (!font) throw std::runtime_error("The font is missing: install fonts-motoya-l-maruberi");
   TTF_SetFontHinting(font, TTF_HINTING_NONE);
   return font;
 }
 
+// Each thread that draws glyphs has a face of its own, since a face draws one glyph at a time.
+class Face {
+ public:
+  Face() : font(Open()) {}
+  ~Face() {
+    const std::lock_guard lock(FacesLock());
+    TTF_CloseFont(font);
+  }
+  Face(const Face&) = delete;
+  Face& operator=(const Face&) = delete;
+
+  static Face& OfThisThread() {
+    thread_local Face face;
+    return face;
+  }
+
+  // Each change of size or outline empties the face's caches, so it is made only when one of them changes.
+  TTF_Font* AtSize(int pixelSize, int outline) {
+    if (const std::pair wanted{pixelSize, outline}; wanted != size) {
+      size = wanted;
+      TTF_SetFontSize(font, pixelSize);
+      TTF_SetFontOutline(font, outline);
+    }
+    return font;
+  }
+
+ private:
+  TTF_Font* font;
+  std::pair<int, int> size{kMeasuringSize, 0};
+};
+
 // The typeface has the yen sign in full width only.
 char32_t InTypeface(char32_t letter) { return letter == U'¥' ? U'￥' : letter; }
 
 bool IsNarrow(char32_t letter) { return kNarrow.find(letter) != kNarrow.npos; }
+
+bool IsBlank(char32_t letter) { return letter <= U' ' || letter == U'　'; }
+
+uint64_t KeyOf(const GlyphKey& glyph) { return uint64_t{glyph.letter} << 32 | glyph.pixelSize << 16 | glyph.outline; }
+
+// The glyphs drawn lately, the latest first. When there are too many, the one used longest ago goes, so that no frame
+// frees thousands of textures at once.
+class GlyphCache {
+ public:
+  const Shared<Sprite>* Find(const GlyphKey& glyph) {
+    const auto found = byKey.find(KeyOf(glyph));
+    if (found == byKey.end()) return nullptr;
+    order.splice(order.begin(), order, found->second);
+    return &found->second->second;
+  }
+
+  bool Contains(const GlyphKey& glyph) const { return byKey.contains(KeyOf(glyph)); }
+
+  const Shared<Sprite>& Add(const GlyphKey& glyph, Shared<Sprite> sprite) {
+    order.emplace_front(KeyOf(glyph), std::move(sprite));
+    byKey[KeyOf(glyph)] = order.begin();
+    if (order.size() > kMostGlyphs) {
+      byKey.erase(order.back().first);
+      order.pop_back();
+    }
+    return order.front().second;
+  }
+
+ private:
+  std::list<std::pair<uint64_t, Shared<Sprite>>> order;
+  std::unordered_map<uint64_t, std::list<std::pair<uint64_t, Shared<Sprite>>>::iterator> byKey;
+};
+
+GlyphCache& Glyphs() {
+  static auto& glyphs = *new GlyphCache;
+  return glyphs;
+}
 
 // The columns of the picture that hold ink, and one clear column on each side, so that the ink is in its middle.
 Rect InkColumns(const Bitmap& bitmap) {
@@ -46,6 +128,26 @@ Rect InkColumns(const Bitmap& bitmap) {
   const int margin = std::min({1, left, bitmap.width - 1 - right});
   return {static_cast<float>(left - margin), 0, static_cast<float>(right - left + 1 + 2 * margin),
           static_cast<float>(bitmap.height)};
+}
+
+// On any thread. Nothing when the typeface cannot draw the letter.
+std::optional<Bitmap> Draw(const GlyphKey& glyph) {
+  TTF_Font* font = Face::OfThisThread().AtSize(glyph.pixelSize, glyph.outline);
+  // The typeface reaches below the descent it declares, where a single line would be cut off.
+  const std::string twoLines = str::FromCodePoints(std::u32string(1, InTypeface(glyph.letter))) + "\n ";
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, twoLines.c_str(), {255, 255, 255, 255}, 0);
+  if (!surface) return std::nullopt;
+  Bitmap bitmap = ToBitmap(surface);
+  bitmap.height = glyph.pixelSize + glyph.pixelSize / 7 + 2 * glyph.outline;
+  return bitmap;
+}
+
+Shared<Sprite> ToSprite(char32_t letter, std::optional<Bitmap> drawn) {
+  if (!drawn) return nullptr;
+  const Rect ink = IsNarrow(letter) ? InkColumns(*drawn) : Rect{};
+  const Shared<Sprite> sprite = Sprite::Of(Texture::FromBitmap(std::move(*drawn)));
+  sprite->region = ink;
+  return sprite;
 }
 
 }  // namespace
@@ -65,24 +167,27 @@ float Advance(char32_t letter) {
 }
 
 Shared<Sprite> Glyph(char32_t letter, int pixelSize, int outline) {
-  static TTF_Font* font = Open();
-  static auto& glyphs = *new std::unordered_map<uint64_t, Shared<Sprite>>;
-  if (letter <= U' ' || letter == U'　') return nullptr;
-  if (glyphs.size() > kMostGlyphs) glyphs.clear();
-  const auto [entry, isNew] = glyphs.try_emplace(uint64_t{letter} << 32 | pixelSize << 16 | outline);
-  if (!isNew) return entry->second;
-  TTF_SetFontSize(font, pixelSize);
-  TTF_SetFontOutline(font, outline);
-  // The typeface reaches below the descent it declares, where a single line would be cut off.
-  const std::string twoLines = str::FromCodePoints(std::u32string(1, InTypeface(letter))) + "\n ";
-  if (SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, twoLines.c_str(), {255, 255, 255, 255}, 0)) {
-    Bitmap bitmap = ToBitmap(surface);
-    bitmap.height = pixelSize + pixelSize / 7 + 2 * outline;
-    const Rect ink = IsNarrow(letter) ? InkColumns(bitmap) : Rect{};
-    entry->second = Sprite::Of(Texture::FromBitmap(std::move(bitmap)));
-    entry->second->region = ink;
+  if (IsBlank(letter)) return nullptr;
+  const GlyphKey glyph{letter, pixelSize, outline};
+  if (const Shared<Sprite>* found = Glyphs().Find(glyph)) return *found;
+  return Glyphs().Add(glyph, ToSprite(letter, Draw(glyph)));
+}
+
+void Prepare(const std::vector<GlyphKey>& wanted) {
+  std::vector<GlyphKey> missing;
+  std::unordered_set<uint64_t> seen;
+  for (const GlyphKey& glyph : wanted) {
+    if (!IsBlank(glyph.letter) && !Glyphs().Contains(glyph) && seen.insert(KeyOf(glyph)).second) {
+      missing.push_back(glyph);
+    }
   }
-  return entry->second;
+  if (missing.size() < 2) return;
+  HoldPixelFormats();
+  std::vector<std::optional<Bitmap>> drawn(missing.size());
+  Workers::ForEach(missing.size(), [&](size_t index) { drawn[index] = Draw(missing[index]); });
+  for (size_t index = 0; index < missing.size(); ++index) {
+    Glyphs().Add(missing[index], ToSprite(missing[index].letter, std::move(drawn[index])));
+  }
 }
 
 }  // namespace Lumo::Font

@@ -1,14 +1,25 @@
 // The game's one typeface: widths for layout, and cached glyph pictures for drawing.
 #pragma once
 
+#include <vector>
+
 #include "engine/render/sprite.h"
 
 namespace Lumo::Font {
+
+struct GlyphKey {
+  char32_t letter = 0;
+  int pixelSize = 0;
+  int outline = 0;
+};
 
 // As a fraction of the font size. A comma or full stop is only as wide as its ink and a small margin.
 float Advance(char32_t letter);
 // A white picture to be centred on the letter's advance, or null for a blank. With `outline` it is the rim alone.
 // That of a narrow letter is cut to its ink, which then lands in the middle of its narrow advance.
 Shared<Sprite> Glyph(char32_t letter, int pixelSize, int outline = 0);
+// Draws the glyphs that are not in the cache yet side by side on the workers, so that a screen full of new text does
+// not hold up its first frame while they are drawn one after another.
+void Prepare(const std::vector<GlyphKey>& glyphs);
 
 }  // namespace Lumo::Font

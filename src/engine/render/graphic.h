@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
@@ -11,6 +12,9 @@
 namespace Lumo {
 
 class Painter;
+namespace Font {
+struct GlyphKey;
+}
 
 enum class Blend { Normal, Additive, Multiply };
 enum class Tone { Normal, Gray, Sepia, Negative, GrayNegative };
@@ -36,6 +40,8 @@ class Graphic : public Component {
 
   // Draws in the object's local space, where `rect` is its rectangle. Called only when pixels are really wanted.
   virtual void Paint(Painter& painter, Rect rect) const = 0;
+  // Adds the glyphs that Paint will draw, so that those not made yet are made together before anything is painted.
+  virtual void AddGlyphs(const Painter& painter, Rect rect, std::vector<Font::GlyphKey>& glyphs) const {}
   // The size it would like; `width` is negative while the width is still open.
   virtual Vec2 PreferredSize(float width) const { return {}; }
 

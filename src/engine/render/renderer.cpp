@@ -3,6 +3,7 @@
 #include "base/seq.h"
 #include "engine/render/device.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/font.h"
 #include "engine/render/painter.h"
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
@@ -10,12 +11,26 @@
 namespace Lumo::Renderer {
 namespace {
 
-void DrawItems(Device& device, const std::vector<DrawItem>& items) {
+bool IsShown(const DrawItem& item) {
+  return !item.catchesPointer && item.tint.a > 0 && item.clip.width >= 1 && item.clip.height >= 1 &&
+         (!item.graphic || item.graphic->color.a > 0);
+}
+
+// The letters of the whole picture that have no glyph yet are drawn together, rather than one text after another.
+void PrepareGlyphs(Device& device, const std::vector<DrawItem>& items) {
+  std::vector<Font::GlyphKey> glyphs;
   for (const DrawItem& item : items) {
-    if (item.catchesPointer || item.tint.a <= 0 || item.clip.width < 1 || item.clip.height < 1) continue;
+    if (IsShown(item) && item.graphic) item.graphic->AddGlyphs(Painter(device, item), item.rect, glyphs);
+  }
+  RunLogged([&] { Font::Prepare(glyphs); });
+}
+
+void DrawItems(Device& device, const std::vector<DrawItem>& items) {
+  PrepareGlyphs(device, items);
+  for (const DrawItem& item : items) {
+    if (!IsShown(item)) continue;
     device.SetClip(item.clip);
     if (item.graphic) {
-      if (item.graphic->color.a <= 0) continue;
       Painter painter(device, item);
       RunLogged([&] { item.graphic->Paint(painter, item.rect); });
     } else {

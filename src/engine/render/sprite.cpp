@@ -54,14 +54,20 @@ Bitmap ToBitmap(SDL_Surface* adopted) {
   return {rgba->w, rgba->h, Bytes(pixels, pixels + size_t{4} * rgba->w * rgba->h)};
 }
 
+void HoldPixelFormats() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_ARGB8888}) {
+      SDL_AllocFormat(format);
+    }
+  });
+}
+
 Bitmap Bitmap::Decode(ByteView file) {
   static std::once_flag once;
   std::call_once(once, [] {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    // SDL shares one description per pixel format among all surfaces, made with the first of them and freed with the
-    // last, under a lock of its own that the thread checker cannot see. Held from here on, the formats that pictures
-    // decode to and are converted to are made once and never freed, instead of by one worker and freed by another.
-    for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24}) SDL_AllocFormat(format);
+    HoldPixelFormats();
   });
   const bool isPng = AsText(file).starts_with("\x89PNG");
   if (!isPng && !AsText(file).starts_with("\xFF\xD8")) throw FormatError("Not a PNG or JPEG picture");

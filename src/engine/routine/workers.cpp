@@ -1,8 +1,12 @@
 #include "engine/routine/workers.h"
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -81,9 +85,49 @@ Pool& ThePool() {
   return pool;
 }
 
+// The jobs of one ForEach, which its caller and any worker take one at a time. A worker that starts after the last
+// one was taken finds nothing left and ends at once, so the caller never waits for a busy pool.
+struct Share {
+  Share(const std::function<void(size_t)>& job, size_t count) : job(&job), count(count) {}
+
+  const std::function<void(size_t)>* job;
+  size_t count;
+  std::atomic<size_t> next = 0;
+  std::mutex mutex;
+  std::condition_variable allDone;
+  size_t finished = 0;
+  std::exception_ptr error;
+
+  void TakeTurns() {
+    for (size_t index; (index = next++) < count;) {
+      std::exception_ptr failure;
+      try {
+        (*job)(index);
+      } catch (...) {
+        failure = std::current_exception();
+      }
+      std::lock_guard lock(mutex);
+      if (failure && !error) error = failure;
+      if (++finished == count) allDone.notify_all();
+    }
+  }
+};
+
 }  // namespace
 
 void Run(std::function<void()> job, Callback<> onDone) { ThePool().Add(std::move(job), std::move(onDone)); }
+
+void ForEach(size_t count, const std::function<void(size_t)>& job) {
+  if (count == 0) return;
+  const auto share = std::make_shared<Share>(job, count);
+  for (size_t helper = 0; helper < std::min(kThreadCount, count - 1); ++helper) {
+    ThePool().Add([share] { share->TakeTurns(); }, nullptr);
+  }
+  share->TakeTurns();
+  std::unique_lock lock(share->mutex);
+  share->allDone.wait(lock, [&] { return share->finished == count; });
+  if (share->error) std::rethrow_exception(share->error);
+}
 
 void DeliverFinished() {
   for (const auto& [number, onDone] : ThePool().TakeFinished()) RunLogged(onDone);

@@ -1,6 +1,8 @@
 #include "engine/ui/ui_text.h"
 
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "base/strings.h"
 #include "engine/render/font.h"
@@ -19,17 +21,23 @@ int GlyphSize(float pixels) {
   return size <= 64 ? size : size / 8 * 8;
 }
 
-// The rim of one letter must not cover the face of another, so they are drawn in two passes.
-void PaintLetter(Painter& painter, const Letter& letter, Vec2 centre, float size, float outline) {
+// The glyph that shows a letter of `size` units, and the units of one of its texels.
+std::pair<Font::GlyphKey, float> GlyphOf(const Painter& painter, const Letter& letter, float size, float outline) {
   const float perUnit = painter.PixelsPerUnit();
   const int pixels = GlyphSize(size * perUnit);
   const float unitsPerTexel = std::abs(pixels - size * perUnit) <= 0.5f ? 1 / perUnit : size / pixels;
-  const Shared<Sprite> glyph =
-      Font::Glyph(letter.code, pixels, outline > 0 ? Clamp(RoundToInt(outline / unitsPerTexel), 1, 32) : 0);
+  const int rim = outline > 0 ? Clamp(RoundToInt(outline / unitsPerTexel), 1, 32) : 0;
+  return {{letter.code, pixels, rim}, unitsPerTexel};
+}
+
+// The rim of one letter must not cover the face of another, so they are drawn in two passes.
+void PaintLetter(Painter& painter, const Letter& letter, Vec2 centre, float size, float outline) {
+  const auto [key, unitsPerTexel] = GlyphOf(painter, letter, size, outline);
+  const Shared<Sprite> glyph = Font::Glyph(key.letter, key.pixelSize, key.outline);
   if (!glyph) return;
   const Vec2 extent = glyph->Size() * unitsPerTexel;
   // The typeface has no bold weight: the letter is struck again a little to the right.
-  const int strikes = letter.bold && pixels >= 16 ? 1 + std::max(1, pixels / 32) : 1;
+  const int strikes = letter.bold && key.pixelSize >= 16 ? 1 + std::max(1, key.pixelSize / 32) : 1;
   const Vec2 corner = painter.SnapToPixel(centre - extent / 2 + Vec2{0.01f, 0.01f});
   for (int strike = 0; strike < strikes; ++strike) {
     painter.Draw(glyph.Get(), Quad::Of({corner.x + strike * unitsPerTexel, corner.y, extent.x, extent.y}));
@@ -120,6 +128,18 @@ void UiText::Paint(Painter& painter, Rect rect) const {
       }
       top -= height;
     }
+  }
+}
+
+void UiText::AddGlyphs(const Painter& painter, Rect rect, std::vector<Font::GlyphKey>& glyphs) const {
+  if (text.empty() || !(painter.PixelsPerUnit() > 0.01f)) return;
+  const TextLayout& layout = LaidOutIn(rect.Size());
+  const size_t shown = visibleCharacters < 0 ? layout.letters.size()
+                                             : std::min(static_cast<size_t>(visibleCharacters), layout.letters.size());
+  for (const Letter& letter : std::span(layout.letters).first(shown)) {
+    const float size = letter.size * layout.scale;
+    if (style.outline > 0) glyphs.push_back(GlyphOf(painter, letter, size, style.outline * layout.scale).first);
+    glyphs.push_back(GlyphOf(painter, letter, size, 0).first);
   }
 }
 

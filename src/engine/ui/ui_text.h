@@ -51,6 +51,7 @@ class UiText : public Graphic {
   Rect InkRect() const;
 
   void Paint(Painter& painter, Rect rect) const override;
+  void AddGlyphs(const Painter& painter, Rect rect, std::vector<Font::GlyphKey>& glyphs) const override;
   Vec2 PreferredSize(float width) const override;
 
  protected:
