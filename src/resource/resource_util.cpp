@@ -204,7 +204,7 @@ Routine ResourceUtil::DecodePictureCo(std::string bytes, Callback<void(const Sha
       },
       here.Guard([&] { isDone = true; }));
   co_await Until([&] { return isDone; });
-  action(*bitmap ? Sprite::Of(Texture::FromBitmap(std::move(**bitmap))) : nullptr);
+  action(*bitmap ? Sprite::Of(Texture::FromDecodedFile(std::move(**bitmap))) : nullptr);
 }
 
 Routine ResourceUtil::StreamingAssetToLocalCopyCo(std::string path) {

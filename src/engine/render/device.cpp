@@ -137,7 +137,7 @@ SDL_Texture* Device::Upload(const Brush& brush) {
   filter.texture = nullptr;
   std::function<Bitmap()> draw;
   if (texture.svg.empty()) {
-    draw = [filter, step, bitmap = texture.bitmap] { return ToNative(Filtered(Halved(bitmap, -step), filter)); };
+    draw = [filter, step, bitmap = texture.bitmap] { return ToNative(Filtered(Halved(*bitmap, -step), filter)); };
   } else {
     const float scale = std::min(std::exp2(step / 2.f), kLargestRaster / std::max(texture.width, texture.height));
     draw = [filter, scale, svg = texture.svg] {

@@ -146,6 +146,12 @@ Shared<Texture> Texture::FromBitmap(Bitmap bitmap) {
   return texture;
 }
 
+Shared<Texture> Texture::FromDecodedFile(Bitmap bitmap) {
+  const Shared<Texture> texture = FromBitmap(std::move(bitmap));
+  texture->isFromFile = true;
+  return texture;
+}
+
 Shared<Texture> Texture::Decoding(std::string file) {
   const auto [width, height] = Bitmap::SizeOf(AsBytes(file));
   const Shared<Texture> texture = std::shared_ptr<Texture>(new Texture);
@@ -204,7 +210,7 @@ void Texture::Update(Bitmap next) {
   next.pixels.resize(size_t{4} * next.width * next.height);
   width = next.width;
   height = next.height;
-  bitmap = std::move(next);
+  bitmap = std::make_shared<const Bitmap>(std::move(next));
   svg.clear();
   isTarget = false;
   isPending = false;

@@ -30,6 +30,8 @@ struct Bitmap {
 class Texture {
  public:
   static Shared<Texture> FromBitmap(Bitmap bitmap);
+  // Pixels decoded from a file, which a window may show a few frames late, as it does those of Decoding.
+  static Shared<Texture> FromDecodedFile(Bitmap bitmap);
   // A PNG or JPEG file, decoded on a worker: its size is known at once, and its pixels take over at the start of a
   // later frame. Until then it draws nothing. Throws FormatError when the file's head is not a picture's.
   static Shared<Texture> Decoding(std::string file);
@@ -56,7 +58,8 @@ class Texture {
 
   int width = 0;
   int height = 0;
-  Bitmap bitmap;
+  // Shared with the worker that scales and filters it for the window.
+  std::shared_ptr<const Bitmap> bitmap;
   std::string svg;
   bool isTarget = false;
   bool isPending = false;

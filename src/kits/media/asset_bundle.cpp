@@ -37,7 +37,7 @@ std::string ReadExisting(const std::string& path) {
 }
 
 Shared<Sprite> MakeSprite(const std::string& name, Bitmap bitmap, Insets border = {}) {
-  const Shared<Sprite> sprite = Sprite::Of(Texture::FromBitmap(std::move(bitmap)), border);
+  const Shared<Sprite> sprite = Sprite::Of(Texture::FromDecodedFile(std::move(bitmap)), border);
   sprite->name = name;
   return sprite;
 }

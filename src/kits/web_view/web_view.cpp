@@ -36,8 +36,7 @@ class Spinning : public Component {
 Shared<Sprite> DecodePicture(const std::string& file) {
   if (file.empty()) return nullptr;
   try {
-    return file.starts_with('<') ? Sprite::FromSvg(file)
-                                 : Sprite::Of(Texture::FromBitmap(Bitmap::Decode(AsBytes(file))));
+    return file.starts_with('<') ? Sprite::FromSvg(file) : Sprite::Of(Texture::Decoding(file));
   } catch (const std::exception&) {
     return nullptr;  // a page reads well enough without one of its pictures
   }
