@@ -122,10 +122,12 @@ class RuleButtonlController : public Component {
   void Init(BattleManager& manager, const Shared<Battle::LimitedArenaData>& limitedArena);
   void Show();
   void setBattleDetailText(const SharedList<BattleDetailData>& battleDetails);
+  void OnPause(bool paused) override;
 
   Ref<UiButton> button;
   Ref<SceneObject> objPopupRule;
   Ref<UiText> detailText;
+  Ref<SceneObject> objPopupInner;
   BattleManager* battleManager = nullptr;
   bool isCloseWithSuspend = false;
 

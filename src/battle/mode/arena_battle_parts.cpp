@@ -18,6 +18,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "screen/popup/popup_inner.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/show_picture.h"
 
@@ -171,6 +172,7 @@ void RuleButtonlController::Init(BattleManager& manager, const Shared<Battle::Li
   if (!limitedArena || limitedArena->battleDetails.empty()) return button->Object()->SetActive(false);
   button->Object()->SetActive(true);
   setBattleDetailText(limitedArena->battleDetails);
+  PopupManager::Instance()->SetObjInner(objPopupInner);
 }
 
 // Each rule's title, its notes one a line, and a blank line before the next.
@@ -187,8 +189,15 @@ void RuleButtonlController::setBattleDetailText(const SharedList<BattleDetailDat
 void RuleButtonlController::Show() {
   if (!battleManager || battleManager->NowState != BattleManager::SceneState::Battle) return;
   pauseOn();
-  PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, detailText->Text(), Localize("制限一覧"),
-                                        Guard([this] { pauseOff(); }));
+  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objPopupRule, Localize("制限一覧"),
+                                      Guard([this] { pauseOff(); }));
+}
+
+// The pause panel opens itself when the game is suspended, and takes over from the rules with the battle still frozen.
+void RuleButtonlController::OnPause(bool paused) {
+  if (!paused || !objPopupRule->IsActiveSelf()) return;
+  isCloseWithSuspend = true;
+  objPopupRule->GetComponent<PopupInner>()->ClosePopup();
 }
 
 void RuleButtonlController::pauseOn() {

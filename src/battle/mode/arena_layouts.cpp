@@ -55,9 +55,12 @@ Node ExAttackButtonController::Layout() {
       .Size(112, 112);
 }
 
+// The rules' text waits in a hidden holder until the popup frame takes it in.
 Node RuleButtonlController::Layout() {
   return Stack({SmallButton("制限一覧", Hue::Violet).OnTap(this, &RuleButtonlController::Show).As(button),
-                Stack({Paragraph().As(detailText)}).As(objPopupRule).Hidden()})
+                Stack({PopupBody(680, 0, Message().As(detailText)).Named("Rules").As(objPopupRule)})
+                    .As(objPopupInner)
+                    .Hidden()})
       .Size(150, 44);
 }
 
