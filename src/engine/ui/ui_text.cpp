@@ -30,6 +30,11 @@ std::pair<Font::GlyphKey, float> GlyphOf(const Painter& painter, const Letter& l
   return {{letter.code, pixels, rim}, unitsPerTexel};
 }
 
+// How many of the letters are shown: all, or the first `visible` while the text is being typed out.
+size_t ShownLetters(const TextLayout& layout, int visible) {
+  return visible < 0 ? layout.letters.size() : std::min(static_cast<size_t>(visible), layout.letters.size());
+}
+
 // The rim of one letter must not cover the face of another, so they are drawn in two passes.
 void PaintLetter(Painter& painter, const Letter& letter, Vec2 centre, float size, float outline) {
   const auto [key, unitsPerTexel] = GlyphOf(painter, letter, size, outline);
@@ -110,7 +115,7 @@ Rect UiText::InkRect() const {
 void UiText::Paint(Painter& painter, Rect rect) const {
   if (text.empty() || !(painter.PixelsPerUnit() > 0.01f)) return;
   const TextLayout& layout = LaidOutIn(rect.Size());
-  const size_t shown = visibleCharacters < 0 ? layout.letters.size() : visibleCharacters;
+  const size_t shown = ShownLetters(layout, visibleCharacters);
   const float scale = layout.scale;
   for (const bool rim : {true, false}) {
     if (rim && style.outline <= 0) continue;
@@ -134,9 +139,7 @@ void UiText::Paint(Painter& painter, Rect rect) const {
 void UiText::AddGlyphs(const Painter& painter, Rect rect, std::vector<Font::GlyphKey>& glyphs) const {
   if (text.empty() || !(painter.PixelsPerUnit() > 0.01f)) return;
   const TextLayout& layout = LaidOutIn(rect.Size());
-  const size_t shown = visibleCharacters < 0 ? layout.letters.size()
-                                             : std::min(static_cast<size_t>(visibleCharacters), layout.letters.size());
-  for (const Letter& letter : std::span(layout.letters).first(shown)) {
+  for (const Letter& letter : std::span(layout.letters).first(ShownLetters(layout, visibleCharacters))) {
     const float size = letter.size * layout.scale;
     if (style.outline > 0) glyphs.push_back(GlyphOf(painter, letter, size, style.outline * layout.scale).first);
     glyphs.push_back(GlyphOf(painter, letter, size, 0).first);
