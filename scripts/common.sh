@@ -24,11 +24,14 @@ install_missing() {
     fail "The packages could not be installed. As root, run: apt-get install ${missing[*]}"
 }
 
+# How many jobs builds and tests run at once; LUMO_JOBS lowers it on a shared machine.
+jobs=${LUMO_JOBS:-$(nproc)}
+
 # build PRESET [TARGET...]
 build() {
   local preset=$1
   shift
   [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING ||
     fail "Configuring failed. Remove build/$preset and try again."
-  ninja -C "build/$preset" -j "$(nproc)" "$@" || fail "The build failed: see the first error above."
+  ninja -C "build/$preset" -j "$jobs" "$@" || fail "The build failed: see the first error above."
 }

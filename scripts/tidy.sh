@@ -50,7 +50,7 @@ fi
 echo "clang-tidy on $([ "$all" = true ] && echo "every file" || echo "${#patterns[@]} files")"
 # Its progress lines are left out: only the findings are shown.
 set +e
-run-clang-tidy-19 -p "$database" -quiet -j "$(nproc)" "${patterns[@]}" 2>&1 |
+run-clang-tidy-19 -p "$database" -quiet -j "$jobs" "${patterns[@]}" 2>&1 |
   grep -vE '^\[ *[0-9]+/[0-9]+\]|^[0-9]+ warnings? (and [0-9]+ errors? )?generated|^Running clang-tidy|^$'
 status=${PIPESTATUS[0]}
 set -e
