@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <span>
 
 #include "base/seq.h"
 #include "engine/render/geometry.h"
@@ -64,19 +65,19 @@ class Collector {
   }
 
   // False when nothing under the object belongs to this walk.
-  bool Inherit(SceneObject& object, Inherited& state, std::vector<const Graphic*>& graphics) const {
+  bool Inherit(SceneObject& object, Inherited& state, std::vector<const Graphic*>& found) const {
     for (const auto& owned : object.OwnedComponents()) {
       const Component* component = owned.get();
-      if (const auto* canvas = dynamic_cast<const Canvas*>(component)) {
+      if (const auto* canvas = SceneObject::As<Canvas>(component)) {
         if (viewer || !canvas->IsEnabled()) return false;
         EnterCanvas(*canvas, state);
       } else if (!component->IsEnabled()) {
         continue;
-      } else if (const auto* graphic = dynamic_cast<const Graphic*>(component)) {
-        graphics.push_back(graphic);
-      } else if (const auto* group = dynamic_cast<const UiGroup*>(component)) {
+      } else if (const auto* graphic = SceneObject::As<Graphic>(component)) {
+        found.push_back(graphic);
+      } else if (const auto* group = SceneObject::As<UiGroup>(component)) {
         ApplyGroup(*group, state.item);
-      } else if (const auto* control = dynamic_cast<const UiControl*>(component); control && !control->interactable) {
+      } else if (const auto* control = SceneObject::As<UiControl>(component); control && !control->interactable) {
         state.item.tint = state.item.tint * control->disabledTint;
       }
     }
@@ -92,23 +93,29 @@ class Collector {
 
   void Visit(SceneObject& object, Inherited state) {
     const Vec3 scale = object.LocalScale();
-    std::vector<const Graphic*> graphics;
-    if (!object.IsActiveInHierarchy() || scale.x == 0 || scale.y == 0 || !Inherit(object, state, graphics)) return;
+    // One list serves the whole walk: each object's graphics are pushed on its end and taken off again.
+    const size_t first = graphics.size();
+    const auto restore = [&] { graphics.resize(first); };
+    if (!object.IsActiveInHierarchy() || scale.x == 0 || scale.y == 0 || !Inherit(object, state, graphics)) {
+      restore();
+      return;
+    }
     DrawItem& item = state.item;
     item.object = &object;
     item.world = item.world * object.LocalMatrix();
     item.rect = object.LocalRect();
     item.order = object.sortingOrder.value_or(item.order);
     state.layer = object.layer.value_or(state.layer);
-    if (Sees(state)) Add(item, graphics);
+    if (Sees(state)) Add(item, std::span(graphics).subspan(first));
+    restore();
     if (object.clipsChildren) item.clip = Overlap(item.clip, item.PixelBounds(item.rect));
     for (const auto& child : object.OwnedChildren()) Visit(*child, state);
   }
 
-  void Add(DrawItem item, const std::vector<const Graphic*>& graphics) {
+  void Add(DrawItem item, std::span<const Graphic* const> own) {
     if (item.catchesPointer && item.object->catchesPointer) items.push_back(item);
     item.catchesPointer = false;
-    for (const Graphic* graphic : graphics) {
+    for (const Graphic* graphic : own) {
       DrawItem& drawn = items.emplace_back(item);
       drawn.graphic = graphic;
       if (graphic->material) drawn.material = graphic->material.Get();
@@ -118,6 +125,7 @@ class Collector {
   const Texture* target;
   const Camera* viewer;
   std::vector<DrawItem>& items;
+  std::vector<const Graphic*> graphics;
 };
 
 }  // namespace

@@ -91,7 +91,9 @@ void Lifecycle::Attach(std::unique_ptr<SceneObject> object, SceneObject* parent,
   object->parent = parent;
   object->scene = parent ? nullptr : scene ? scene : &SceneForNewRoots();
   object->InvalidateLayout();
-  (parent ? parent->children : object->scene->roots).push_back(std::move(object));
+  std::vector<std::unique_ptr<SceneObject>>& siblings = parent ? parent->children : object->scene->roots;
+  if (siblings.capacity() == 0) siblings.reserve(4);
+  siblings.push_back(std::move(object));
 }
 
 void Lifecycle::Move(SceneObject& object, SceneObject* parent, Scene* scene) {

@@ -1,5 +1,9 @@
 #include "engine/scene/scene_object.h"
 
+#include <cstdint>
+#include <typeindex>
+#include <unordered_map>
+
 #include "base/seq.h"
 #include "base/strings.h"
 #include "engine/scene/lifecycle.h"
@@ -13,7 +17,7 @@ template <class F>
 bool Search(const SceneObject& object, SceneObject::Caster cast, SceneObject::Reach reach, bool includeInactive,
             const F& visit) {
   for (const auto& component : object.OwnedComponents()) {
-    void* match = component->IsAlive() ? cast(component.get()) : nullptr;
+    void* match = component->IsAlive() ? SceneObject::CastOnce(component.get(), cast) : nullptr;
     if (match && visit(match)) return true;
   }
   if (reach == SceneObject::Reach::Up) {
@@ -24,7 +28,34 @@ bool Search(const SceneObject& object, SceneObject::Caster cast, SceneObject::Re
          });
 }
 
+// A component is always a whole object of its class, so the distance from its Component part to the part that a cast
+// finds is the same for every component of that class.
+struct CastKey {
+  const std::type_info* type;
+  SceneObject::Caster cast;
+  bool operator==(const CastKey&) const = default;
+};
+
+struct CastKeyHash {
+  size_t operator()(const CastKey& key) const {
+    return std::hash<const void*>()(key.type) * 31 ^ std::hash<const void*>()(reinterpret_cast<const void*>(key.cast));
+  }
+};
+
+constexpr ptrdiff_t kNoMatch = PTRDIFF_MIN;
+
 }  // namespace
+
+void* SceneObject::CastOnce(Component* component, Caster cast) {
+  thread_local std::unordered_map<CastKey, ptrdiff_t, CastKeyHash> offsets;
+  const auto [entry, isNew] = offsets.try_emplace({&typeid(*component), cast}, kNoMatch);
+  if (isNew) {
+    void* match = cast(component);
+    if (match) entry->second = static_cast<char*>(match) - reinterpret_cast<char*>(component);
+    return match;
+  }
+  return entry->second == kNoMatch ? nullptr : reinterpret_cast<char*>(component) + entry->second;
+}
 
 SceneObject::SceneObject() = default;
 SceneObject::~SceneObject() = default;
@@ -111,6 +142,8 @@ std::string SceneObject::Path() const { return (parent ? parent->Path() : "") + 
 int SceneObject::SortingOrder() const { return sortingOrder ? *sortingOrder : parent ? parent->SortingOrder() : 0; }
 
 void SceneObject::Adopt(Component* component) {
+  // Most objects have a few components: room for them at once saves growing the list one at a time.
+  if (components.capacity() == 0) components.reserve(4);
   components.emplace_back(component);
   component->object = this;
   component->destroying = destroying;

@@ -171,6 +171,13 @@ class SceneObject final : public Lifetime {
   static void* Cast(Component* component) {
     return dynamic_cast<T*>(component);
   }
+  // What `cast` gives for this component, remembered for each concrete class: a dynamic_cast compares the names of
+  // classes, and look-ups and the draw list ask the same question of every component in every frame.
+  static void* CastOnce(Component* component, Caster cast);
+  template <class T>
+  static T* As(const Component* component) {
+    return static_cast<T*>(CastOnce(const_cast<Component*>(component), &Cast<std::remove_const_t<T>>));
+  }
   template <class T>
   static std::vector<Ref<T>> AsRefs(const std::vector<void*>& found) {
     std::vector<Ref<T>> refs;

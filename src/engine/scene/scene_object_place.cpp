@@ -91,8 +91,12 @@ void SceneObject::SetHints(const LayoutHints& value) {
   if (std::exchange(hints, value) != value) InvalidateLayout();
 }
 
+// Every ancestor of an object whose layout is out of date is out of date too, so the walk up ends at the first that
+// already is. A new or moved object may be out of date under a parent that is not: the walk starts at the parent.
 void SceneObject::InvalidateLayout() {
-  for (SceneObject* object = this; object; object = object->parent) object->layoutDirty = true;
+  layoutDirty = true;
+  for (SceneObject* object = parent; object && !object->layoutDirty; object = object->parent)
+    object->layoutDirty = true;
 }
 
 void SceneObject::LayOutNow() {

@@ -27,6 +27,7 @@ const UiLayout* LayoutOf(const SceneObject& object) {
 
 Items ItemsOf(const SceneObject& object) {
   Items items;
+  items.reserve(object.OwnedChildren().size());
   for (const auto& child : object.OwnedChildren()) {
     if (child->IsActiveSelf() && !child->Hints().floating) items.push_back(child.get());
   }
@@ -36,6 +37,7 @@ Items ItemsOf(const SceneObject& object) {
 // The children that decide how large a plain object is.
 Items ContentOf(const SceneObject& object) {
   Items items;
+  items.reserve(object.OwnedChildren().size());
   for (const auto& child : object.OwnedChildren()) {
     const bool fills = child->AnchorMax() - child->AnchorMin() == Vec2{1, 1};
     if (child->IsActiveSelf() && (fills || !child->Hints().floating)) items.push_back(child.get());
@@ -93,6 +95,7 @@ void ShareLeftover(const Items& items, std::vector<float>& sizes, float room) {
 // In a row that is too narrow, the items without a width of their own give way.
 std::vector<float> RowWidths(const Items& items, float room) {
   std::vector<float> widths;
+  widths.reserve(items.size());
   float yielding = 0;
   for (const SceneObject* item : items) {
     const LayoutHints& hints = item->Hints();
@@ -176,8 +179,17 @@ void LayoutPass::Settle(const SceneObject& object) {
   while (root->parent) root = root->parent;
   if (!root->layoutDirty || Lifecycle::IsHeld(object)) return;
   layingOut = true;
-  RunLogged([root] { Visit(const_cast<SceneObject&>(*root)); });
+  if (!RunLogged([root] { Visit(const_cast<SceneObject&>(*root)); }))
+    MarkDirtyAncestors(const_cast<SceneObject&>(*root));
   layingOut = false;
+}
+
+// A pass cut short leaves objects out of date under ancestors that it had already placed.
+bool LayoutPass::MarkDirtyAncestors(SceneObject& object) {
+  bool isDirty = object.layoutDirty;
+  for (const auto& child : object.children) isDirty = MarkDirtyAncestors(*child) || isDirty;
+  object.layoutDirty = isDirty;
+  return isDirty;
 }
 
 void LayoutPass::Visit(SceneObject& object) {

@@ -13,6 +13,7 @@ struct LayoutPass {
 
  private:
   static void Visit(SceneObject& object);
+  static bool MarkDirtyAncestors(SceneObject& object);
   static void FitToContent(SceneObject& object);
   static void ArrangeRow(SceneObject& object, const LayoutSettings& layout, Vec2 room);
   static void ArrangeColumn(SceneObject& object, const LayoutSettings& layout, Vec2 room);

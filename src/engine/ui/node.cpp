@@ -8,6 +8,14 @@
 namespace Lumo::ui {
 namespace {
 
+// A node gathers its steps and children one by one, and most have a few: room for four at the first saves the
+// reallocations of growing one at a time.
+template <class T, class V>
+void Append(std::vector<T>& list, V&& value) {
+  if (list.capacity() == 0) list.reserve(4);
+  list.push_back(std::forward<V>(value));
+}
+
 template <class F>
 Node& OnObject(Node& node, F step) {
   return node.Do(Unowned(std::move(step)));
@@ -76,12 +84,14 @@ const std::string& Node::Name() const {
 }
 
 Node& Node::Add(Node child) {
-  Edit().children.push_back(child);
+  Append(Edit().children, std::move(child));
   return *this;
 }
 
 Node& Node::Add(std::vector<Node> children) {
-  for (const Node& child : children) Add(child);
+  std::vector<Node>& own = Edit().children;
+  own.reserve(own.size() + children.size());
+  for (Node& child : children) Add(std::move(child));
   return *this;
 }
 
@@ -92,7 +102,7 @@ Node& Node::Hosting(const std::type_info& type, Node (*host)(SceneObject&)) {
 }
 
 Node& Node::Do(Step step) {
-  Edit().steps.push_back(std::move(step));
+  Append(Edit().steps, std::move(step));
   return *this;
 }
 
@@ -102,12 +112,13 @@ Node& Node::Then(Step step) {
 
 Node& Node::Set(SceneObject::Caster cast, Callback<void(void*)> setUp, bool justAdded) {
   NodeData& node = Edit();
-  node.setUps.push_back({cast, std::move(setUp), justAdded ? std::optional(node.steps.size() - 1) : std::nullopt});
+  Append(node.setUps,
+         NodeData::SetUp{cast, std::move(setUp), justAdded ? std::optional(node.steps.size() - 1) : std::nullopt});
   return *this;
 }
 
 Node& Node::Bind(void* target, void (*bind)(void*, SceneObject&)) {
-  Edit().bindings.push_back({target, bind});
+  Append(Edit().bindings, NodeData::Binding{target, bind});
   return *this;
 }
 
