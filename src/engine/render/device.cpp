@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "base/seq.h"
 #include "engine/render/bitmap_filters.h"
 #include "engine/render/geometry.h"
 #include "engine/render/raster_cache.h"
@@ -92,9 +93,24 @@ void RoundForSoftware(SDL_Vertex& vertex) {
   vertex.tex_coord = {Clamp01(vertex.tex_coord.x + kNudge), Clamp01(vertex.tex_coord.y + kNudge)};
 }
 
+// The quads not yet handed to the renderer, and the clip that they are drawn with.
+struct Batch {
+  SDL_Texture* texture = nullptr;
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  std::optional<SDL_Rect> clip;
+};
+
+Batch& Pending() {
+  static Batch batch;
+  return batch;
+}
+
 }  // namespace
 
 void Texture::Uploads::Drop() {
+  Device::Get().Forget(*this);
   for (const auto& [variant, texture] : std::exchange(byVariant, {})) {
     if (generation == Device::Get().Generation()) SDL_DestroyTexture(texture);
   }
@@ -107,8 +123,12 @@ Device& Device::Get() {
 }
 
 void Device::Use(SDL_Renderer* windowRenderer) {
+  Pending() = {};
   window = windowRenderer;
+  isHardware = window && !IsSoftware(window);
   ++generation;
+  for (Texture::Uploads* uploads : std::exchange(cached, {})) uploads->bytes = 0;
+  textureBytes = 0;
 }
 
 SDL_Renderer* Device::Renderer() {
@@ -127,6 +147,7 @@ SDL_Texture* Device::Upload(const Brush& brush) {
   uploads.generation = generation;
   const int step = texture.svg.empty() ? std::min(0, SizeStep(brush.texelScale)) / 2 : SizeStep(brush.texelScale);
   const int variant = texture.isTarget ? 0 : step * 8 + (brush.silhouette ? 7 : static_cast<int>(brush.tone));
+  uploads.lastDrawn = Time::FrameCount();
   if (const auto found = uploads.byVariant.find(variant); found != uploads.byVariant.end()) return found->second;
 
   if (texture.isTarget) {
@@ -137,7 +158,9 @@ SDL_Texture* Device::Upload(const Brush& brush) {
   filter.texture = nullptr;
   std::function<Bitmap()> draw;
   if (texture.svg.empty()) {
-    draw = [filter, step, bitmap = texture.bitmap] { return ToNative(Filtered(Halved(*bitmap, -step), filter)); };
+    draw = [filter, step, bitmap = texture.bitmap, file = texture.encoded] {
+      return ToNative(Filtered(Halved(bitmap ? *bitmap : Bitmap::Decode(AsBytes(*file)), -step), filter));
+    };
   } else {
     const float scale = std::min(std::exp2(step / 2.f), kLargestRaster / std::max(texture.width, texture.height));
     draw = [filter, scale, svg = texture.svg] {
@@ -145,10 +168,45 @@ SDL_Texture* Device::Upload(const Brush& brush) {
     };
   }
   const bool isLate = texture.isFromFile || !texture.svg.empty();
-  if (!window || capturing || !isLate) return uploads.byVariant[variant] = MakeTexture(Renderer(), draw());
-  std::optional<Bitmap> drawn = DrawnOnWorker(brush, variant, std::move(draw));
-  if (!drawn) return nullptr;
-  return uploads.byVariant[variant] = MakeTexture(Renderer(), *drawn);
+  std::optional<Bitmap> drawn;
+  if (!window || capturing || !isLate) {
+    drawn = draw();
+  } else if (!(drawn = DrawnOnWorker(brush, variant, std::move(draw)))) {
+    return nullptr;
+  }
+  if (texture.encoded) texture.bitmap.reset();
+  return Keep(uploads, variant, MakeTexture(Renderer(), *drawn));
+}
+
+SDL_Texture* Device::Keep(Texture::Uploads& uploads, int variant, SDL_Texture* texture) {
+  int textureWidth = 0, textureHeight = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+  const size_t bytes = size_t{4} * textureWidth * textureHeight;
+  uploads.byVariant[variant] = texture;
+  uploads.bytes += bytes;
+  textureBytes += bytes;
+  cached.insert(&uploads);
+  if (textureBytes > kTextureBudget) Trim();
+  return texture;
+}
+
+void Device::Forget(Texture::Uploads& uploads) {
+  const SDL_Texture* drawing = Pending().texture;
+  if (drawing && seq::Any(uploads.byVariant, [&](const auto& entry) { return entry.second == drawing; })) Flush();
+  if (cached.erase(&uploads)) textureBytes -= uploads.bytes;
+  uploads.bytes = 0;
+}
+
+// Down to three quarters of the budget, so that the next few uploads do not each sort the cache again. What this
+// frame has drawn stays, even over the budget.
+void Device::Trim() {
+  std::vector<Texture::Uploads*> oldest(cached.begin(), cached.end());
+  std::ranges::sort(oldest, {}, &Texture::Uploads::lastDrawn);
+  const int64_t frame = Time::FrameCount();
+  for (Texture::Uploads* uploads : oldest) {
+    if (textureBytes <= kTextureBudget / 4 * 3 || uploads->lastDrawn >= frame) break;
+    uploads->Drop();
+  }
 }
 
 // The window shows a picture from a file or from SVG once a worker has drawn, scaled and filtered it, so that no frame
@@ -176,18 +234,24 @@ std::optional<Bitmap> Device::DrawnOnWorker(const Brush& brush, int variant, std
 }
 
 void Device::Begin(Texture* target, Color clear) {
+  Flush();
   width = target ? target->width : Screen::Width();
   height = target ? target->height : Screen::Height();
   SDL_SetRenderTarget(Renderer(), target ? Upload({target}) : nullptr);
   SDL_RenderSetClipRect(Renderer(), nullptr);
+  Pending().clip.reset();
   SDL_SetRenderDrawColor(Renderer(), ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
   SDL_RenderClear(Renderer());
 }
 
 void Device::SetClip(Rect pixels) {
   const int left = RoundToInt(pixels.x), top = RoundToInt(height - pixels.Max().y);
-  const SDL_Rect clip = {left, top, RoundToInt(pixels.Max().x) - left, RoundToInt(height - pixels.y) - top};
-  SDL_RenderSetClipRect(Renderer(), &clip);
+  const SDL_Rect wanted = {left, top, RoundToInt(pixels.Max().x) - left, RoundToInt(height - pixels.y) - top};
+  std::optional<SDL_Rect>& clip = Pending().clip;
+  if (clip && SDL_RectEquals(&*clip, &wanted)) return;
+  Flush();
+  clip = wanted;
+  SDL_RenderSetClipRect(Renderer(), &wanted);
 }
 
 void Device::Fill(Rect pixels, Color color) {
@@ -199,7 +263,8 @@ void Device::Draw(const Brush& brush, const std::array<Vertex, 4>& quad) {
   static constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
   SDL_Texture* texture = brush.texture ? Upload(brush) : nullptr;
   if (brush.texture && !texture) return;
-  if (texture && OverflowsSoftware(quad, texture) && IsSoftware(Renderer())) {
+  const bool isSoftware = !window || !isHardware;
+  if (texture && isSoftware && OverflowsSoftware(quad, texture)) {
     for (const Vertex& corner : quad) Draw(brush, Quarter(quad, corner));
     return;
   }
@@ -211,8 +276,19 @@ void Device::Draw(const Brush& brush, const std::array<Vertex, 4>& quad) {
                    {Clamp01(source.x), Clamp01(source.y)}};
     if (!window) RoundForSoftware(vertices[i]);
   }
-  if (texture) SDL_SetTextureBlendMode(texture, ToSdl(brush.blend));
-  SDL_SetRenderDrawBlendMode(Renderer(), ToSdl(brush.blend));
+  const SDL_BlendMode blend = ToSdl(brush.blend);
+  if (!isSoftware) {
+    Batch& batch = Pending();
+    if (batch.texture != texture || batch.blend != blend) Flush();
+    batch.texture = texture;
+    batch.blend = blend;
+    const int first = static_cast<int>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), std::begin(vertices), std::end(vertices));
+    for (const int corner : kTriangles) batch.indices.push_back(first + corner);
+    return;
+  }
+  if (texture) SDL_SetTextureBlendMode(texture, blend);
+  SDL_SetRenderDrawBlendMode(Renderer(), blend);
   // The software renderer copies any upright rectangle as it is, so a quarter turn has to go in as two halves.
   const bool isQuarterTurned =
       (vertices[0].position.x == vertices[1].position.x) != (vertices[0].tex_coord.x == vertices[1].tex_coord.x);
@@ -221,13 +297,29 @@ void Device::Draw(const Brush& brush, const std::array<Vertex, 4>& quad) {
     SDL_RenderGeometry(Renderer(), texture, vertices, 4, kTriangles + first, atOnce);
 }
 
+// Consecutive quads of one texture and blend go to the driver as one draw.
+void Device::Flush() {
+  Batch& batch = Pending();
+  if (batch.indices.empty()) return;
+  if (batch.texture) SDL_SetTextureBlendMode(batch.texture, batch.blend);
+  SDL_SetRenderDrawBlendMode(Renderer(), batch.blend);
+  SDL_RenderGeometry(Renderer(), batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
+                     batch.indices.data(), static_cast<int>(batch.indices.size()));
+  batch.vertices.clear();
+  batch.indices.clear();
+}
+
 Bitmap Device::ReadPixels() {
+  Flush();
   Bitmap bitmap{width, height, Bytes(size_t{4} * width * height)};
   SDL_RenderReadPixels(Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), width * 4);
   SDL_SetRenderTarget(Renderer(), nullptr);
   return bitmap;
 }
 
-void Device::Present() { SDL_RenderPresent(Renderer()); }
+void Device::Present() {
+  Flush();
+  SDL_RenderPresent(Renderer());
+}
 
 }  // namespace Lumo

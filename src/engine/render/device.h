@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 
 #include "engine/render/graphic.h"
 
@@ -30,10 +31,16 @@ struct Texture::Uploads {
   std::map<int, SDL_Texture*> byVariant;
   std::map<int, std::shared_ptr<Drawing>> drawing;
   int generation = 0;
+  size_t bytes = 0;       // of byVariant, while the device's cache counts them
+  int64_t lastDrawn = 0;  // the frame
 };
 
+// Textures on the device are a cache with a budget: once it is over, those drawn longest ago leave it, and are
+// uploaded again if they are drawn again. Camera targets stay.
 class Device {
  public:
+  static constexpr size_t kTextureBudget = size_t{96} << 20;
+
   struct Vertex {
     Vec2 position;
     Vec2 source;
@@ -53,6 +60,8 @@ class Device {
   // Null goes back to the software renderer. Textures are uploaded again as they are needed.
   void Use(SDL_Renderer* windowRenderer);
   int Generation() const { return generation; }
+  // The bytes of the pictures on the device, camera targets aside.
+  size_t TextureBytes() const { return textureBytes; }
 
   // Null is the window.
   void Begin(Texture* target, Color clear);
@@ -63,9 +72,14 @@ class Device {
   void Present();
 
  private:
+  friend struct Texture::Uploads;
   SDL_Renderer* Renderer();
   SDL_Texture* Upload(const Brush& brush);
   std::optional<Bitmap> DrawnOnWorker(const Brush& brush, int variant, std::function<Bitmap()> draw);
+  void Flush();
+  SDL_Texture* Keep(Texture::Uploads& uploads, int variant, SDL_Texture* texture);
+  void Forget(Texture::Uploads& uploads);
+  void Trim();
 
   SDL_Renderer* window = nullptr;
   SDL_Renderer* software = nullptr;
@@ -73,6 +87,9 @@ class Device {
   int generation = 1;
   int width = 0;
   int height = 0;
+  bool isHardware = false;  // the window's renderer is not SDL's software one
+  std::unordered_set<Texture::Uploads*> cached;
+  size_t textureBytes = 0;
 };
 
 }  // namespace Lumo

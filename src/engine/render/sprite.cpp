@@ -171,7 +171,7 @@ Shared<Texture> Texture::Decoding(std::string file) {
       },
       Unowned([decoded, weak = std::weak_ptr(texture.Pointer())] {
         const std::shared_ptr<Texture> waiting = weak.lock();
-        if (waiting && waiting->isPending && decoded->has_value()) waiting->Update(std::move(**decoded));
+        if (waiting && waiting->isPending && decoded->has_value()) waiting->Decoded(std::move(**decoded));
       }));
   return texture;
 }
@@ -180,13 +180,21 @@ bool Texture::FinishDecoding() {
   if (!isPending) return true;
   if (!encoded) return false;
   try {
-    Update(Bitmap::Decode(AsBytes(*encoded)));
+    Decoded(Bitmap::Decode(AsBytes(*encoded)));
     return true;
   } catch (const FormatError&) {
     // A picture whose body is damaged keeps its size and stays empty; the worker has said so.
     encoded.reset();
     return false;
   }
+}
+
+// The file stays, and the pixels go once they are on the device: the file is the smaller by far, and they can be
+// decoded from it again.
+void Texture::Decoded(Bitmap decoded) {
+  std::shared_ptr<const std::string> file = encoded;
+  Update(std::move(decoded));
+  encoded = std::move(file);
 }
 
 Shared<Texture> Texture::FromSvg(std::string svg) {

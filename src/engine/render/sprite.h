@@ -65,8 +65,11 @@ class Texture {
   bool isPending = false;
   // A picture from a file, which a window may show a few frames late. Letters and a movie's frames may not.
   bool isFromFile = false;
-  std::shared_ptr<const std::string> encoded;  // while pending
+  // The file of a picture decoded from one. Once the device has the picture, it holds its only pixels.
+  std::shared_ptr<const std::string> encoded;
   std::unique_ptr<Uploads> uploads;
+
+  void Decoded(Bitmap decoded);
 };
 
 struct Insets {
