@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "base/strings.h"
+#include "engine/render/device.h"
 #include "engine/render/raster_cache.h"
 #include "tools/drive/client.h"
 #include "tools/drive/supervisor.h"
@@ -71,6 +72,11 @@ const Step<Client> kClientSteps[] = {
     {"report drawings",
      [](Client&, Arguments& arguments) {
        PrintRow(arguments, static_cast<double>(RasterCache::DrawnCount() - notedDrawings), "pics");
+     }},
+    // What the device's texture cache holds now.
+    {"report textures",
+     [](Client&, Arguments& arguments) {
+       PrintRow(arguments, static_cast<double>(Device::Get().TextureBytes()) / (1 << 20), "MB");
      }},
     {"report memory growth",
      [](Client&, Arguments& arguments) { PrintRow(arguments, 100 * (Megabytes("VmRSS:") / notedMegabytes - 1), "%"); }},
