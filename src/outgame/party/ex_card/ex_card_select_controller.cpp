@@ -1,5 +1,7 @@
 #include "outgame/party/ex_card/ex_card_select_controller.h"
 
+#include <tuple>
+
 #include "base/format.h"
 #include "base/seq.h"
 #include "core/constants/common_const.h"
