@@ -220,7 +220,6 @@ class CardRareBreakDetailController : public Component, public IEnhanceDetailCon
   void startMovie();
   void finishMovie();
   void showResultView();
-  Routine OpenMissionsNextFrame();
 
   bool isRequesting = false;
 };
@@ -324,8 +323,6 @@ class CardRareBreakListBaseController : public BaseController, public ICardFilte
   void ChangeScene(const std::string& strName);
 
  private:
-  Routine OpenMissionsNextFrame();
-
   Ref<CardRareBreakBaseListController> controller;
 };
 
