@@ -216,7 +216,6 @@ class CardLimitBreakDetailController : public Component, public IEnhanceDetailCo
   EventEffectList CreateEventEffectData(int cardMstId, const Shared<CardDetailParamEntity>& entity) const;
   static void SetDiffColorValue(EventEffectList& before, EventEffectList& after);
   void checkError();
-  Routine OpenMissionsNextFrame();
 };
 
 }  // namespace Lumo

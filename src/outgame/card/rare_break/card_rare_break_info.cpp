@@ -30,6 +30,7 @@
 #include "outgame/card/card_parts.h"
 #include "outgame/card/card_share_variables.h"
 #include "outgame/card/enhance/card_enhance_info_screen.h"
+#include "outgame/card/growth_missions.h"
 #include "outgame/card/limit_break/card_limit_break_detail_controller.h"
 #include "outgame/card/limit_break/growth_request.h"
 #include "outgame/card/list/card_sort_utility.h"
@@ -158,13 +159,8 @@ void CardRareBreakDetailController::Initialize() {
   view->iconLongTap->actionLogTap = Method(this, &CardRareBreakDetailController::OnLongTapIcon);
   view->SetUI(*viewInitData);
   view->MakeItem(materialDataList);
-  if (!Share::MissionTitleList.empty()) StartRoutine(OpenMissionsNextFrame());
+  if (!Share::MissionTitleList.empty()) StartRoutine(OpenMissionsNextFrame(&Share::MissionTitleList));
   PopupManager::Instance()->SetActiveMiniLoading(false);
-}
-
-Routine CardRareBreakDetailController::OpenMissionsNextFrame() {
-  co_await NextFrame();
-  PopupManager::Instance()->OpenMission(Share::MissionTitleList, Unowned([] { Share::MissionTitleList.clear(); }));
 }
 
 void CardRareBreakDetailController::OnClickIcon() {
@@ -667,14 +663,9 @@ void CardRareBreakListBaseController::Initialize(const Shared<BaseInitialData>&)
   controller->Initialize();
   controller->CheckFinishInitData(Guard([this] {
     PopupManager::Instance()->SetActiveMiniLoading(false);
-    if (!Share::MissionTitleList.empty()) StartRoutine(OpenMissionsNextFrame());
+    if (!Share::MissionTitleList.empty()) StartRoutine(OpenMissionsNextFrame(&Share::MissionTitleList));
     SceneOpenAnim();
   }));
-}
-
-Routine CardRareBreakListBaseController::OpenMissionsNextFrame() {
-  co_await NextFrame();
-  PopupManager::Instance()->OpenMission(Share::MissionTitleList, Unowned([] { Share::MissionTitleList.clear(); }));
 }
 
 void CardRareBreakListBaseController::ChangeScene(const std::string& strName) {

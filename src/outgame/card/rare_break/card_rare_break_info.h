@@ -219,7 +219,6 @@ class CardRareBreakDetailController : public Component, public IEnhanceDetailCon
   void startMovie();
   void finishMovie();
   void showResultView();
-  Routine OpenMissionsNextFrame();
 
   bool isRequesting = false;
 };
@@ -323,8 +322,6 @@ class CardRareBreakListBaseController : public BaseController, public ICardFilte
   void ChangeScene(const std::string& strName);
 
  private:
-  Routine OpenMissionsNextFrame();
-
   Ref<CardRareBreakBaseListController> controller;
 };
 
