@@ -10,14 +10,12 @@
 #include "data/entity/arena_entities.h"
 #include "data/player/deck_repositories.h"
 #include "data/save/temp_data_manager.h"
-#include "engine/scene/catalogue.h"
 #include "engine/scene/scenes.h"
 #include "outgame/arena/pvp_info_view.h"
 #include "outgame/party/quest_party_singleton.h"
 #include "outgame/party/rules/party_logic.h"
 #include "outgame/tutorial/tutorial_view_manager.h"
 #include "resource/sound/mdw_sound_mng.h"
-#include "screen/overlay/alert_message_manager.h"
 #include "screen/overlay/filter_manager.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/base_controller.h"
@@ -166,8 +164,6 @@ Shared<PartyDataEntity> PvpArenaPartyController::GetActiveDeckData() const {
 void PvpArenaPartyController::StartBattle() {
   const auto& entry = Party()->pvpParameter;
   if (!entry) return;
-  // Nothing is spent on a battle that this build cannot show.
-  if (!Catalogue::Get().HasScene(kArenaBattleScene)) return AlertMessageManager::Instance()->ShowInDevelopment();
   SetBusy(true);
   const auto page = GetActiveDeckData();
   const int deckDataId = page ? page->deck->deckDataId : 0;

@@ -190,13 +190,7 @@ void PvpController::SetUI() {
   data.nextRewardList = PvpRankRewardMstModelRepository::Instance()->GetListByPvpRankMstId(higher);
   view->SetUI(data);
   view->SetShopData(CommonConst::ARENA_MEDAL_ITEM_ID);
-  SetDeckUnit();
-}
-
-void PvpController::SetDeckUnit() {
-  const auto [avatars, ex] = ArenaPartyStands::Instantiate(avatarDataList, Object());
-  view->SetUiChara(avatars);
-  view->SetUiExChara(ex);
+  view->StandParty(avatarDataList, Object());
 }
 
 void PvpController::OnFrame() {

@@ -236,13 +236,7 @@ void PvpEventController::SetUI() {
           SharedList<ChallengeCupPointAchievementRewardMstRecord>{});
   view->SetUI(data);
   view->SetShopData(challengeCupMstRecord->battleRewardItemMstId);
-  SetDeckUnit();
-}
-
-void PvpEventController::SetDeckUnit() {
-  const auto [avatars, ex] = ArenaPartyStands::Instantiate(avatarDataList, Object());
-  view->SetUiChara(avatars);
-  view->SetUiExChara(ex);
+  view->StandParty(avatarDataList, Object());
 }
 
 void PvpEventController::OnFrame() {

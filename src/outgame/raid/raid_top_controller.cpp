@@ -1,6 +1,7 @@
 #include "outgame/raid/raid_top_controller.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "api/endpoints/raid_api.h"
 #include "api/retry_manager.h"
