@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/error.h"
+#include "engine/render/device.h"
 #include "engine/render/raster_cache.h"
 #include "engine/render/renderer.h"
 #include "tests/support/frames.h"
@@ -59,6 +60,58 @@ TEST(RasterCache, ASecondDrawingIsReadBackAndADamagedFileIsDrawnAgain) {
   EXPECT_EQ(RasterCache::DrawnCount(), before + 2);
   RasterCache::Rasterise(kSquare, 1);
   EXPECT_EQ(RasterCache::DrawnCount(), before + 3);
+}
+
+TEST(Texture, FromSvgTakesItsSizeFromTheRootElement) {
+  const std::pair<const char*, Vec2> cases[] = {
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="6"/>)", {8, 6}},
+      {R"(<?xml version="1.0"?><svg stroke-width="3" width="12.25px" height="4px"></svg>)", {12, 4}},
+      // Other units are the library's to convert.
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="6pt" height="3pt"/>)", {8, 4}},
+  };
+  for (const auto& [svg, size] : cases) EXPECT_EQ(Texture::FromSvg(svg)->Size(), size) << svg;
+  EXPECT_THROW(Texture::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100%" height="5"/>)"), FormatError);
+}
+
+// Draws the texture over the whole of a small target and reads it back.
+Bitmap DrawnAlone(Texture& texture) {
+  const Shared<Texture> target = Texture::Target(4, 4);
+  Device& device = Device::Get();
+  device.Begin(target.Get(), Color::Clear());
+  const Color white = Color::White();
+  device.Draw({&texture}, {Device::Vertex{{0, 0}, {0, 1}, white},
+                           {{0, 4}, {0, 0}, white},
+                           {{4, 4}, {1, 0}, white},
+                           {{4, 0}, {1, 1}, white}});
+  return device.ReadPixels();
+}
+
+TEST(Device, KeepsItsPicturesWithinTheBudgetAndDrawsOneThatLeftItTheSameWhenItComesBack) {
+  const LocalData data;
+  Device& device = Device::Get();
+  const size_t budget = device.textureBudget;
+  // A megabyte each. The last is decoded from a file, and its pixels stay only on the device.
+  std::vector<Shared<Texture>> textures;
+  for (int i = 0; i < 3; ++i) textures.push_back(Texture::FromBitmap({512, 512, Bytes(size_t{1} << 20, 40 * i)}));
+  textures.push_back(Texture::Decoding(PngOf(512, 512, Folders::Root())));
+  // With no budget, what earlier frames drew leaves at once.
+  RunFrames(1);
+  device.textureBudget = 0;
+  const Bitmap first = DrawnAlone(*textures[3]);
+  device.textureBudget = size_t{3} << 20;
+  RunFrames(1);
+
+  // The fourth megabyte is over the budget: those drawn longest ago leave until three quarters of it are left, the
+  // decoded picture among them, and it comes back from its file.
+  for (const Shared<Texture>& texture : textures) {
+    DrawnAlone(*texture);
+    RunFrames(1);
+  }
+  EXPECT_EQ(device.TextureBytes(), size_t{3} << 20);
+  EXPECT_EQ(DrawnAlone(*textures[3]).pixels, first.pixels);
+  DrawnAlone(*textures[0]);
+  EXPECT_EQ(device.TextureBytes(), size_t{2} << 20);
+  device.textureBudget = budget;
 }
 
 }  // namespace

@@ -186,7 +186,7 @@ SDL_Texture* Device::Keep(Texture::Uploads& uploads, int variant, SDL_Texture* t
   uploads.bytes += bytes;
   textureBytes += bytes;
   cached.insert(&uploads);
-  if (textureBytes > kTextureBudget) Trim();
+  if (textureBytes > textureBudget) Trim();
   return texture;
 }
 
@@ -204,7 +204,7 @@ void Device::Trim() {
   std::ranges::sort(oldest, {}, &Texture::Uploads::lastDrawn);
   const int64_t frame = Time::FrameCount();
   for (Texture::Uploads* uploads : oldest) {
-    if (textureBytes <= kTextureBudget / 4 * 3 || uploads->lastDrawn >= frame) break;
+    if (textureBytes <= textureBudget / 4 * 3 || uploads->lastDrawn >= frame) break;
     uploads->Drop();
   }
 }

@@ -39,7 +39,8 @@ struct Texture::Uploads {
 // uploaded again if they are drawn again. Camera targets stay.
 class Device {
  public:
-  static constexpr size_t kTextureBudget = size_t{96} << 20;
+  // The bytes of pictures that the cache may hold.
+  size_t textureBudget = size_t{96} << 20;
 
   struct Vertex {
     Vec2 position;

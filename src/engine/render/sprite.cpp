@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <librsvg/rsvg.h>
 
+#include <cctype>
+#include <charconv>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -32,6 +34,33 @@ Vec2 SvgSize(const SvgHandle& svg) {
     throw FormatError("The SVG has no width and height");
   }
   return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+// A length of the root element's that is a plain number of pixels, as the game's pictures give them.
+std::optional<float> PlainLength(std::string_view root, std::string_view name) {
+  for (size_t at = root.find(name); at != std::string_view::npos; at = root.find(name, at + 1)) {
+    const bool isWhole = at > 0 && std::isspace(static_cast<unsigned char>(root[at - 1]));
+    if (!isWhole || root.substr(at + name.size(), 2) != "=\"") continue;
+    const std::string_view rest = root.substr(at + name.size() + 2);
+    float value = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+    const std::string_view unit = rest.substr(end - rest.data(), rest.find('"') - (end - rest.data()));
+    if (error != std::errc() || !(unit.empty() || unit == "px")) return std::nullopt;
+    return value;
+  }
+  return std::nullopt;
+}
+
+// The size of a picture is known before it is drawn. Reading it from the root element's width and height spares
+// parsing the whole text on the main thread; other units are left to the library.
+Vec2 QuickSvgSize(const std::string& svg) {
+  const size_t start = svg.find("<svg");
+  const std::string_view root = start == std::string::npos
+                                    ? std::string_view()
+                                    : std::string_view(svg).substr(start, svg.find('>', start) - start);
+  const std::optional<float> width = PlainLength(root, "width"), height = PlainLength(root, "height");
+  if (width && height && *width >= 1 && *height >= 1) return {*width, *height};
+  return SvgSize(ParseSvg(svg));
 }
 
 // Cairo's pixels are premultiplied BGRA.
@@ -198,7 +227,7 @@ void Texture::Decoded(Bitmap decoded) {
 }
 
 Shared<Texture> Texture::FromSvg(std::string svg) {
-  const Vec2 size = SvgSize(ParseSvg(svg));
+  const Vec2 size = QuickSvgSize(svg);
   const Shared<Texture> texture = Target(RoundToInt(size.x), RoundToInt(size.y));
   texture->isTarget = false;
   texture->svg = std::move(svg);
