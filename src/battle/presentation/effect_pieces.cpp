@@ -63,8 +63,13 @@ ui::Node Emitter(ParticleStyle style, Shape shape, Color color, Vec2 area) {
 
 }  // namespace
 
+// Each shape's picture is made once: a battle builds hundreds of effect pieces, and its text is long to format and
+// hash.
 Shared<Sprite> SpriteOf(Shape shape) {
-  return Sprite::FromSvg(Format(kSheet, kDrawings.at(static_cast<size_t>(shape))));
+  static auto& pictures = *new std::array<Shared<Texture>, kDrawings.size()>();
+  Shared<Texture>& picture = pictures.at(static_cast<size_t>(shape));
+  if (!picture) picture = Sprite::FromSvg(Format(kSheet, kDrawings.at(static_cast<size_t>(shape))))->texture;
+  return Sprite::Of(picture);
 }
 
 ui::Node Effect(std::string name, std::vector<ui::Node> pieces, std::string sound) {
