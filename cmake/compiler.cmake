@@ -19,7 +19,10 @@ if(LUMO_SANITIZERS)
   set(game_optimization -O0)
   set(engine_optimization -O1)
 else()
-  set(game_optimization -O1)
+  # The game's code stays at -O1: at -O2 its frames took 0.5 % fewer instructions and its files as long to compile,
+  # against a cold compiler cache for everyone. LUMO_GAME_OPTIMIZATION=-O2 builds it so, to measure again.
+  set(LUMO_GAME_OPTIMIZATION -O1 CACHE STRING "The optimisation of the game's code, outside the engine")
+  set(game_optimization ${LUMO_GAME_OPTIMIZATION})
   set(engine_optimization -O2)
 endif()
 add_compile_options(${code_flags} -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers
