@@ -358,6 +358,7 @@ void CardLimitBreakBaseTabView::SetUI(const InitData& data) {
                       .IsCurrentLevelSuffice = data.IsCurrentLevelSuffice,
                       .EventEffectDataList = data.BeforeEventEffectDataList});
   afterBlock->SetActive(static_cast<bool>(data.AfterMaxParameter));
+  arrow->SetActive(static_cast<bool>(data.AfterMaxParameter));
   if (!data.AfterMaxParameter || !data.BeforeMaxParameter) return;
   const ParameterData& before = *data.BeforeMaxParameter;
   const ParameterData& after = *data.AfterMaxParameter;
@@ -406,6 +407,7 @@ void CardLimitBreakBaseTabStatusBlock::SetUI(const InitData& data) {
 void CardLimitBreakSkillTabView::SetUI(const InitData& data) {
   beforeBlock->SetUI({.Info = data.BeforeSkillInfo});
   afterBlock->SetActive(data.AfterSkillInfo.has_value());
+  arrow->SetActive(data.AfterSkillInfo.has_value());
   if (!data.AfterSkillInfo) return;
   afterBlock->SetUI({.Info = *data.AfterSkillInfo,
                      .IsLevelUp = data.BeforeSkillInfo.Level < data.AfterSkillInfo->Level,

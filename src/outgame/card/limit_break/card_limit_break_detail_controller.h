@@ -68,6 +68,7 @@ class CardLimitBreakBaseTabView : public Component {
 
  private:
   Ref<CardLimitBreakBaseTabStatusBlock> beforeBlock, afterBlock;
+  Ref<SceneObject> arrow;  // shown with the after block
 };
 
 class CardLimitBreakSkillTabStatusBlock : public Component {
@@ -97,6 +98,7 @@ class CardLimitBreakSkillTabView : public Component {
 
  private:
   Ref<CardLimitBreakSkillTabStatusBlock> beforeBlock, afterBlock;
+  Ref<SceneObject> arrow;  // shown with the after block
 };
 
 class LimitBreakMaterialSlot : public Component {

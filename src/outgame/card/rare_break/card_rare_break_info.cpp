@@ -427,6 +427,8 @@ void CardRareBreakInfoView::SetUI(const InitData& data) {
   needMoney->SetText(Format("{0:#,0}", data.NeedMoney));
   CardLogic::UpdateTextColorNg(haveMoney, data.HaveMoney < data.NeedMoney);
   objMax->SetActive(data.IsRareBreakMax);
+  // A card at the top rarity has no price to pay.
+  needMoneyRow->SetActive(!data.IsRareBreakMax);
   FillTab();
   CardLogic::updateButtonAlpha(buttonImage, !data.CanRareBreak);
 }
@@ -528,6 +530,7 @@ void CardRareBreakResultView::SetUI(const CardRareBreakResultData& data) {
     objImageRarityAnim.at(i)->SetActive(static_cast<int>(i) < data.rarity);
   }
   const ClassCardCommonData& icon = *data.baseCommonData;
+  textCardName->SetText(icon.cardDetailParamEntity ? CardUtility::GetCardFullName(icon.cardDetailParamEntity) : "");
   cardClipBaseView->SetUI(icon.type != CardType::gear ? icon.strCardPath
                                                       : icon.cardDetailParamEntity->cardClipImageName);
   ShowSkillIcon(imageSkillIcon1, data.skillIconPath1);
