@@ -19,7 +19,7 @@ found=$(
   grep -rnE '^[[:space:]]*(shot|cut file|garble file|expect files)[[:space:]]+"?([^[:space:]"]*/)?\.\.(/|[[:space:]"]|$)' \
     "${journeys[@]}" tests bench | sed 's/$/  (climbs out of the run)/'
   # Any file of the temporary folder.
-  grep -rnE "(^|[^[:alnum:]_.-])($temporary)/[^[:space:]]" "${scripts[@]}" tests bench scripts |
+  grep -rnE "($temporary)/[^[:space:]]" "${scripts[@]}" tests bench scripts |
     sed 's/$/  (the temporary folder)/'
 ) || true
 [ -z "$found" ] && exit 0

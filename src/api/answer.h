@@ -4,10 +4,14 @@
 //   if (!answer) co_return ShowRefusal(answer.errors);
 //   Show(answer->CardData);
 //
+// A routine that has nothing left to do after a refusal, and whose callers have not either, ends with them:
+//   if (!answer) co_await StopRoutine();
+//
 // It takes an endpoint function and that function's arguments without its success callback, in their order; trailing
-// arguments left out are empty. The error callback keeps its meaning: one that is given runs first, an empty one shows
-// the first error as a toast, and `kErrorsHere` runs nothing and leaves the errors to the routine. In each case the
-// routine then resumes. A call that fails to connect is retried or ends the game as before, and resumes nothing.
+// arguments left out are empty. Of two endpoint functions of one name, `Answer<Res>(...)` takes the one of that
+// response. The error callback keeps its meaning: one that is given runs first, an empty one shows the first error as
+// a toast, and `kErrorsHere` runs nothing and leaves the errors to the routine. In each case the routine then resumes.
+// A call that fails to connect is retried or ends the game as before, and resumes nothing.
 //
 // The call is made at once. Its callbacks belong to the Answer, a local of the routine: a routine stopped while the
 // call is in flight never hears of it, though a given error callback still runs as its own owner allows.
@@ -21,6 +25,7 @@
 
 #include "api/callbacks.h"
 #include "engine/routine/routine.h"
+#include "engine/routine/stop_routine.h"
 
 namespace Lumo {
 
@@ -97,9 +102,12 @@ class Answer : public Wait {
  public:
   template <class R, class... P, class... A>
   explicit Answer(R (*endpoint)(P...), A&&... given) {
-    static_assert(sizeof...(A) < sizeof...(P), "more arguments than the endpoint function takes");
-    auto arguments = std::forward_as_tuple(std::forward<A>(given)...);
-    call<detail::Parameters<P...>>(endpoint, arguments, std::index_sequence_for<P...>());
+    start(endpoint, std::forward<A>(given)...);
+  }
+  // Picks, by the response, one of the endpoint functions of one name that take the success callback first.
+  template <class R, class... P, class... A>
+  explicit Answer(R (*endpoint)(const OnSuccess<Res>&, P...), A&&... given) {
+    start(endpoint, std::forward<A>(given)...);
   }
   Answer(const Answer&) = delete;
   Answer& operator=(const Answer&) = delete;
@@ -109,6 +117,13 @@ class Answer : public Wait {
   Reply<Res> await_resume() { return std::move(reply); }
 
  private:
+  template <class R, class... P, class... A>
+  void start(R (*endpoint)(P...), A&&... given) {
+    static_assert(sizeof...(A) < sizeof...(P), "more arguments than the endpoint function takes");
+    auto arguments = std::forward_as_tuple(std::forward<A>(given)...);
+    call<detail::Parameters<P...>>(endpoint, arguments, std::index_sequence_for<P...>());
+  }
+
   template <class Params, class F, class Tuple, size_t... I>
   void call(F* endpoint, Tuple& arguments, std::index_sequence<I...>) {
     endpoint(argument<Params, I>(arguments)...);

@@ -57,6 +57,20 @@ Routine AddWithHandler(int count) {
   trace.emplace_back(answer ? "answer" : "errors");
 }
 
+// A refused call ends the routine that waits for it, and the routine that awaits that one.
+Routine AddOrStop(int count) {
+  const Unwinding unwinding;
+  const auto answer = co_await Answer(AddCount, count, kErrorsHere);
+  if (!answer) co_await StopRoutine();
+  trace.emplace_back("added");
+}
+
+Routine AddTwiceOrStop() {
+  co_await AddOrStop(1);
+  co_await AddOrStop(2);
+  trace.emplace_back("both");
+}
+
 class Answers : public ServedClient {
  protected:
   void SetUp() override {
@@ -103,6 +117,19 @@ TEST_F(Answers, ResumeWithTheErrorsAfterTheErrorCallbackWouldHaveRun) {
     EXPECT_EQ(trace, each.trace);
     EXPECT_EQ(Shows("足りません"), each.showsToast) << each.trace.at(0);
     RunFor(5);  // the toast fades
+  }
+}
+
+TEST_F(Answers, CanEndTheRoutineAndTheRoutinesThatAwaitItOnARefusal) {
+  for (const bool refused : {false, true}) {
+    trace.clear();
+    if (refused) server->Faults().Add({.path = "answer_counter", .value = 101, .skip = 1});
+    host->StartRoutine(AddTwiceOrStop(), [] { trace.emplace_back("finished"); });
+    RunFor(1);
+    const std::vector<std::string> expected =
+        refused ? std::vector<std::string>{"added", "unwound", "unwound"}
+                : std::vector<std::string>{"added", "unwound", "added", "unwound", "both", "finished"};
+    EXPECT_EQ(trace, expected);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "outgame/arena/pvp_arena_party_controller.h"
 
+#include "api/answer.h"
 #include "api/endpoints/pvp_api.h"
 #include "base/seq.h"
 #include "battle/data/battle_parameters.h"
@@ -138,21 +139,16 @@ Routine PvpArenaPartyController::SaveDeck(Shared<DeckDataRecord> deck, SharedLis
                                           SharedList<DeckCardDataRecord> cards, Shared<ExUserDeckDataRecord> exDeck) {
   deck->type = kDeckType;
   exDeck->exDeckType = kDeckType;
-  Lifetime here;
-  bool saved = false;
   SetBusy(true);
-  PvpApi::SetDeckDataList(here.Guard([&](const Shared<PvpDeckDataSetRes>&) {
+  const auto answer = co_await Answer(PvpApi::SetDeckDataList, kErrorsHere, deck, units, cards, exDeck);
+  if (!answer) {
+    std::string line = "[SaveDeck Error]";
+    for (const auto& error : answer.errors) line += error->reason;
+    Debug::LogError(line);
     SetBusy(false);
-    saved = true;
-  }),
-                          here.Guard([](const Errors& errors) {
-                            std::string line = "[SaveDeck Error]";
-                            for (const auto& error : errors) line += error->reason;
-                            Debug::LogError(line);
-                            SetBusy(false);
-                          }),
-                          deck, units, cards, exDeck);
-  co_await Until([&] { return saved; });
+    co_await StopRoutine();
+  }
+  SetBusy(false);
 }
 
 Shared<PartyDataEntity> PvpArenaPartyController::GetActiveDeckData() const {

@@ -283,7 +283,7 @@ Routine CardSellConfirmPopupController::Sale() {
     newCards.Value->newGetCardDataIds.clear();
     newCards.Save();
     if (fetchFailed) {
-      ErrorApiSyncLogic::SetApiStart(CardApi::CardSellUrl);
+      ErrorApiSyncLogic::SetApiStart(Endpoints::CardSell.path);
       RetryManager::Instance()->ShowDefaultNetworkErrorDialog();
       co_return;
     }
