@@ -24,7 +24,8 @@ class Supervisor {
   std::string Ask(const std::string& clientStep);
   void KillClient();
 
-  Server::Options serverOptions;
+  // The journeys' server takes the development calls unless a journey turns them off.
+  Server::Options serverOptions{.takesDevelopmentCalls = true};
   ClientSetup clientSetup;
   // Once the server has had this many requests, the client is killed, and a new one begins the same step again.
   std::optional<size_t> killAtRequest;
