@@ -1,4 +1,4 @@
-# Shared by ./play and ./check: installing what is missing, and building.
+# Shared by ./play, ./check and the scripts: installing what is missing, building, and folders of a run's own.
 
 build_packages=(clang-19 cmake ninja-build ccache mold pkg-config fonts-motoya-l-maruberi libfmt-dev libsdl2-dev
   libsdl2-ttf-dev libsdl2-image-dev librsvg2-dev libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
@@ -34,4 +34,19 @@ build() {
   [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING ||
     fail "Configuring failed. Remove build/$preset and try again."
   ninja -C "build/$preset" -j "$jobs" "$@" || fail "The build failed: see the first error above."
+}
+
+# claim_folder BASE: sets `out` to BASE-PID, a new folder of this run's own, so that runs side by side never remove each
+# other's files, and removes the folders of the runs of BASE that have ended, with their logs. A lock that this shell and
+# its children hold until they exit marks a folder as in use; it is taken before the folder is made.
+claim_folder() {
+  local base=$1 lock
+  mkdir -p "$(dirname "$base")"
+  exec 9>"$base-$$.lock"
+  flock 9
+  for lock in "$base"-[0-9]*.lock; do
+    [ "$lock" = "$base-$$.lock" ] || flock -n "$lock" rm -rf "${lock%.lock}" "$lock" || true
+  done
+  out=$base-$$
+  mkdir -p "$out"
 }

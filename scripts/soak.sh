@@ -1,22 +1,27 @@
 #!/usr/bin/env bash
-# soak.sh [monkey|fuzz|threads|sweep]: the long runs of `./check soak`, with the sanitizers. Failures leave their logs
-# in build/soak, and the sweeps' in build/sweep. The threads run plays journeys that start workers, downloads, sound,
-# movies and restarts under ThreadSanitizer.
+# soak.sh [monkey|fuzz|threads|sweep]: the long runs of `./check soak`, with the sanitizers. Each run works in a new
+# folder of its own, build/soak/run-XXXXXX, where failures leave their logs and the fuzzers what crashed them; it goes
+# when it ends empty. The sweeps' logs are in build/sweep. The fuzzers' corpus, build/soak/corpus, grows from run to
+# run: they name what they add by its hash, so runs side by side can share it. The threads run plays journeys that
+# start workers, downloads, sound, movies and restarts under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=build/soak
+mkdir -p build/soak
+out=$(mktemp -d "$PWD/build/soak/run-XXXXXX")
+trap 'rmdir "$out" 2>/dev/null || true' EXIT
+corpus=build/soak/corpus
 moves=${LUMO_SOAK_MOVES:-6250} seconds=${LUMO_SOAK_SECONDS:-300}
 
 # Run N plays from seed N: the odd ones as a new player, the even ones as a veteran.
 monkey() {
   local start='include tests/journeys/parts/title.steps'
   (($1 % 2)) || start=$'account veteran\ninclude tests/journeys/parts/home.steps'
-  printf 'seed %s\n%s\nmonkey %s\n' "$1" "$start" "$moves" | build/check/lumo-drive
+  printf 'seed %s\n%s\nmonkey %s\n' "$1" "$start" "$moves" | build/check/lumo-drive --shots "$out/monkey-$1"
 }
 
 fuzz() {
-  mkdir -p "$out/corpus/$1"
-  LUMO_READER=$1 build/check/lumo-fuzz "$out/corpus/$1" -max_total_time="$seconds" -timeout=10 -close_fd_mask=2 \
+  mkdir -p "$corpus/$1"
+  LUMO_READER=$1 build/check/lumo-fuzz "$corpus/$1" -max_total_time="$seconds" -timeout=10 -close_fd_mask=2 \
     -artifact_prefix="$out/$1-"
 }
 
@@ -28,9 +33,8 @@ run() {
   return 1
 }
 
-export out moves seconds
+export out corpus moves seconds
 export -f monkey fuzz run
-mkdir -p "$out"
 {
   [ "${1:-monkey}" != monkey ] || seq -f 'monkey %g' 16
   [ "${1:-fuzz}" != fuzz ] || build/check/lumo-fuzz | sed 's/^/fuzz /'

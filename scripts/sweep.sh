@@ -5,9 +5,11 @@
 # with the client killed at it and at 50 random frames (kills). Each play must go on to the end of the road, where the
 # client's belongings equal the server's. The files sweep cuts short or garbles each local file of a veteran, and the
 # save of a battle under way: the client must still reach home. With COUNT, it plays only that many, chosen by SEED;
-# with LUMO_SWEEP_PATHS=REGEX, only the calls whose path matches. Failures leave their journeys and logs in build/sweep.
+# with LUMO_SWEEP_PATHS=REGEX, only the calls whose path matches. Each run works in a folder of its own,
+# build/sweep/KIND-PID (KIND-veteran-PID for the veteran's road), where failures leave their journeys and logs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 kind=$1 count=${2:-0} seed=${3:-1}
 drive=$(realpath "${LUMO_DRIVE:-build/check/lumo-drive}")
 out=$PWD/build/sweep/$kind
@@ -18,7 +20,7 @@ setup= frames=3800
 if [ "${LUMO_ROAD:-new}" = veteran ] && [ "$kind" != files ]; then
   road=$PWD/tests/journeys/sweep/veteran_road.steps setup='account veteran' frames=2100 out=$out-veteran
 fi
-rm -rf "$out" && mkdir -p "$out"
+claim_folder "$out"
 
 if [ "$kind" = files ]; then
   # The veteran's road makes the databases and save entries of every screen it passes.
@@ -30,7 +32,7 @@ if [ "$kind" = files ]; then
     ls files/Android/Asset/Bundle/* | head -n 4
   })
 else
-  printf '%s\ninclude %s\nrequests\n' "$setup" "$road" | "$drive" >"$out/road.log" 2>&1 || {
+  printf '%s\ninclude %s\nrequests\n' "$setup" "$road" | "$drive" --shots "$out" >"$out/road.log" 2>&1 || {
     echo "FAILED  the road itself: see $out/road.log"
     exit 1
   }
@@ -83,7 +85,7 @@ play() {
   # The client may log what it was sent or could not reach, as long as it goes on.
   printf '%s\n%s\nallow error [decodeResponse]\nallow error PlayKit login failed\ninclude %s\n' "$setup" \
     "${first//|/$'\n'}" "$road" >"$out/$name.journey"
-  if "$drive" "$out/$name.journey" >"$out/$name.log" 2>&1; then
+  if "$drive" --shots "$out/$name" "$out/$name.journey" >"$out/$name.log" 2>&1; then
     rm "$out/$name.journey" "$out/$name.log"
     echo "ok      $name"
   else

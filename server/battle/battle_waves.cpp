@@ -1,5 +1,6 @@
 #include "server/battle/battle_waves.h"
 
+#include "data/master/records/enemy.h"
 #include "data/player/records/card_records.h"
 #include "server/battle/battle_deck.h"
 #include "server/player/rows.h"
@@ -144,6 +145,36 @@ Shared<Wire::QuestBattleData> TutorialBattle(Player& player) {
     }
   }
   return battle;
+}
+
+Shared<Wire::EnemyUnitData> BossEnemy(Player& player, const BossEnemyMstFields& row, int enemyMstId, int position) {
+  const auto enemy = MakeShared<Wire::EnemyUnitData>(Wire::EnemyUnitData{
+      .enemyMstId = enemyMstId,
+      .enemyType = row.enemyType,
+      .name = row.name,
+      .level = row.level,
+      .attribute = row.attribute,
+      .tribe = row.tribe,
+      .isElite = row.isElite,
+      .size = row.size,
+      .hp = row.hp,
+      .attack = row.attack,
+      .defence = row.defence,
+      .speed = row.speed,
+      .criticalRate = row.criticalRate,
+      .criticalRateDamage = row.criticalRateDamage,
+      .hitEffect = row.hitEffect,
+      .prefabName = row.prefabName,
+      .materialName = row.materialName,
+      .iconName = "Asset/Image/Enemy/Thum/" + row.iconName + ".png",
+      .position = position,
+  });
+  for (const int id : {row.skillMstId_1, row.skillMstId_2, row.skillMstId_3, row.skillMstId_4, row.skillMstId_5})
+    if (const auto skill = BattleSkill(player, id)) enemy->skillDataList.push_back(skill);
+  for (const int id : {row.passiveSkillMstId_1, row.passiveSkillMstId_2, row.passiveSkillMstId_3,
+                       row.passiveSkillMstId_4, row.passiveSkillMstId_5})
+    if (const auto skill = BattlePassiveSkill(player, id)) enemy->passiveSkillDataList.push_back(skill);
+  return enemy;
 }
 
 }  // namespace Lumo::Server

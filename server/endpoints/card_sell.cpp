@@ -1,4 +1,5 @@
-// Selling cards for money, normal medals and, while their event runs, event medals.
+// Selling cards for money, normal medals and, while their event runs, event medals; the cards sold count for the
+// selling mission.
 #include <cmath>
 
 #include "api/records/card_records.h"
@@ -11,6 +12,7 @@
 #include "server/frame/endpoint.h"
 #include "server/player/decks.h"
 #include "server/player/inventory.h"
+#include "server/player/missions.h"
 #include "server/player/rows.h"
 
 namespace Lumo::Server {
@@ -99,6 +101,8 @@ CardSellRes Sell(Player& player, const CardSellReq& request) {
   PayMoney(player, user->virtualMoney, money, *response.PresentList);
   PayItem(player, kNormalMedalItemId, normalMedals, *response.PresentList);
   for (const auto& [itemMstId, count] : eventMedals) PayItem(player, itemMstId, count, *response.PresentList);
+  response.achievementMissionTitleList =
+      AdvanceGrowthMissions(player, "CARD_SELL", static_cast<int>(response.priceList.size()));
   response.UserData = user;
   return response;
 }

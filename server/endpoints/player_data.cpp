@@ -16,14 +16,6 @@ namespace Lumo::Server {
 
 namespace {
 
-// Answers with all of the player's rows of one kind, in the response's field for them.
-template <class Response, class Record>
-Response WithRows(Player& player, SharedList<Record> Response::* field) {
-  Response response;
-  response.*field = player.Rows<Record>();
-  return response;
-}
-
 template <class Field>
 struct FieldOf;
 template <class Response, class Record>
@@ -80,9 +72,9 @@ UserTutorialDataRes GetUserTutorialData(Player& player, const UserTutorialDataRe
 LUMO_ENDPOINT(Endpoints::UserTutorialData, GetUserTutorialData);
 
 // Stages that were added to the tables since the last call open here.
-QuestProgressDataRes GetQuestProgressDataList(Player& player, const QuestProgressDataReq&) {
+QuestProgressDataRes GetQuestProgressDataList(Player& player, const QuestProgressDataReq& request) {
   OpenReachableScenes(player);
-  return WithRows(player, &QuestProgressDataRes::questProgressDataList);
+  return ListOf<QuestProgressDataReq, &QuestProgressDataRes::questProgressDataList>(player, request);
 }
 LUMO_ENDPOINT(Endpoints::QuestProgressData, GetQuestProgressDataList);
 

@@ -6,6 +6,7 @@
 #include "data/master/records/mission.h"
 #include "data/player/records/card_records.h"
 #include "server/battle/battle_deck.h"
+#include "server/battle/battle_waves.h"
 #include "server/frame/endpoint.h"
 #include "server/player/decks.h"
 #include "server/player/friends.h"
@@ -387,36 +388,6 @@ double RewardFactor(Player& player, int raidMstId) {
   return factor;
 }
 
-Shared<Wire::EnemyUnitData> EnemyUnit(Player& player, const RaidEnemyMstRecord& row, int position) {
-  const auto enemy = MakeShared<Wire::EnemyUnitData>(Wire::EnemyUnitData{
-      .enemyMstId = row.raidEnemyMstId,
-      .enemyType = row.enemyType,
-      .name = row.name,
-      .level = row.level,
-      .attribute = row.attribute,
-      .tribe = row.tribe,
-      .isElite = row.isElite,
-      .size = row.size,
-      .hp = row.hp,
-      .attack = row.attack,
-      .defence = row.defence,
-      .speed = row.speed,
-      .criticalRate = row.criticalRate,
-      .criticalRateDamage = row.criticalRateDamage,
-      .hitEffect = row.hitEffect,
-      .prefabName = row.prefabName,
-      .materialName = row.materialName,
-      .iconName = "Asset/Image/Enemy/Thum/" + row.iconName + ".png",
-      .position = position,
-  });
-  for (const int id : {row.skillMstId_1, row.skillMstId_2, row.skillMstId_3, row.skillMstId_4, row.skillMstId_5})
-    if (const auto skill = BattleSkill(player, id)) enemy->skillDataList.push_back(skill);
-  for (const int id : {row.passiveSkillMstId_1, row.passiveSkillMstId_2, row.passiveSkillMstId_3,
-                       row.passiveSkillMstId_4, row.passiveSkillMstId_5})
-    if (const auto skill = BattlePassiveSkill(player, id)) enemy->passiveSkillDataList.push_back(skill);
-  return enemy;
-}
-
 StartRaidBattleRes StartBattle(Player& player, const StartRaidBattleReq& request) {
   const bool isNew = request.raidBattleDataId == 0;
   const auto battle = isNew ? nullptr : BattleOf(player, request.raidBattleDataId);
@@ -442,7 +413,7 @@ StartRaidBattleRes StartBattle(Player& player, const StartRaidBattleReq& request
   if (factor > 1) data->campaignUpRatio = factor - 1;
   size_t index = 0;
   for (const auto& [position, enemy] : EnemiesOf(player, *stage)) {
-    data->enemyUnitData.push_back(EnemyUnit(player, *enemy, position));
+    data->enemyUnitData.push_back(BossEnemy(player, *enemy, enemy->raidEnemyMstId, position));
     data->enemyRemnantHp.push_back(target->remnantHp.at(index++));
   }
   const auto wire = MakeShared<Wire::RaidBattleData>(

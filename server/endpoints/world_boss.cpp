@@ -8,6 +8,7 @@
 #include "data/master/records/world_boss.h"
 #include "data/player/records/card_records.h"
 #include "server/battle/battle_deck.h"
+#include "server/battle/battle_waves.h"
 #include "server/frame/endpoint.h"
 #include "server/player/decks.h"
 #include "server/player/friends.h"
@@ -136,33 +137,7 @@ LUMO_ENDPOINT(Endpoints::WorldBossFriendData, OfferBossHelpers);
 
 Shared<Wire::EnemyUnitData> Enemy(Player& player, int worldBossEnemyMstId, int position) {
   const auto row = Require(FindMaster(player, &WorldBossEnemyMstRecord::worldBossEnemyMstId, worldBossEnemyMstId));
-  const auto enemy = MakeShared<Wire::EnemyUnitData>(Wire::EnemyUnitData{
-      .enemyMstId = row->worldBossEnemyMstId,
-      .enemyType = row->enemyType,
-      .name = row->name,
-      .level = row->level,
-      .attribute = row->attribute,
-      .tribe = row->tribe,
-      .isElite = row->isElite,
-      .size = row->size,
-      .hp = row->hp,
-      .attack = row->attack,
-      .defence = row->defence,
-      .speed = row->speed,
-      .criticalRate = row->criticalRate,
-      .criticalRateDamage = row->criticalRateDamage,
-      .hitEffect = row->hitEffect,
-      .prefabName = row->prefabName,
-      .materialName = row->materialName,
-      .iconName = "Asset/Image/Enemy/Thum/" + row->iconName + ".png",
-      .position = position,
-  });
-  for (const int id : {row->skillMstId_1, row->skillMstId_2, row->skillMstId_3, row->skillMstId_4, row->skillMstId_5})
-    if (const auto skill = BattleSkill(player, id)) enemy->skillDataList.push_back(skill);
-  for (const int id : {row->passiveSkillMstId_1, row->passiveSkillMstId_2, row->passiveSkillMstId_3,
-                       row->passiveSkillMstId_4, row->passiveSkillMstId_5})
-    if (const auto skill = BattlePassiveSkill(player, id)) enemy->passiveSkillDataList.push_back(skill);
-  return enemy;
+  return BossEnemy(player, *row, row->worldBossEnemyMstId, position);
 }
 
 SharedList<Wire::AdventWaveData> Waves(Player& player, int worldBossMstId) {

@@ -1,5 +1,7 @@
 #include "server/player/missions.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "data/master/records/mission.h"
 #include "server/player/inventory.h"
@@ -36,13 +38,16 @@ Shared<UserMissionDataRecord> MissionProgress(Player& player, int missionMstId) 
   return progress;
 }
 
-std::vector<std::string> AdvanceGrowthMissions(Player& player, const std::string& conditionType) {
+std::vector<std::string> AdvanceGrowthMissions(Player& player, const std::string& conditionType, int amount) {
   std::vector<std::string> titles;
   for (const auto& mission :
        FindAll(player.Master<MissionMstRecord>(), &MissionMstRecord::conditionType, conditionType)) {
     const auto progress = MissionProgress(player, mission->missionMstId);
     if (progress->currentCount >= mission->conditionsCount) continue;
-    if (++progress->currentCount == mission->conditionsCount) titles.push_back(mission->missionTitle);
+    // The count stops at the goal, as the mission screen shows it.
+    progress->currentCount = static_cast<int>(
+        std::min<int64_t>(int64_t{progress->currentCount} + amount, int64_t{mission->conditionsCount}));
+    if (progress->currentCount == mission->conditionsCount) titles.push_back(mission->missionTitle);
   }
   return titles;
 }

@@ -16,8 +16,9 @@ struct Victory {
 
 // The player's row for the mission, added when there is none.
 Shared<UserMissionDataRecord> MissionProgress(Player& player, int missionMstId);
-// Counts the operation for the missions that it names, and gives the titles of those that it completes, once.
-std::vector<std::string> AdvanceGrowthMissions(Player& player, const std::string& conditionType);
+// Counts the operation (`amount` times, such as the cards of one sale) for the missions that it names, and gives the
+// titles of those that it completes, once.
+std::vector<std::string> AdvanceGrowthMissions(Player& player, const std::string& conditionType, int amount = 1);
 // Which of the mission screen's tabs a mission is on, and whether it is open now.
 bool IsOnMissionTab(const MissionMstRecord& mission, int category, int type);
 bool IsListedMission(const MissionMstRecord& mission);

@@ -12,6 +12,7 @@
 #include "data/master/home_repositories.h"
 #include "data/master/menu_restriction_repository.h"
 #include "data/master/quest_repositories.h"
+#include "data/master/records/mst_record.h"
 #include "data/player/records/item_records.h"
 #include "data/storage/data_repair_manager.h"
 #include "data/storage/master_data_manager.h"
@@ -27,6 +28,14 @@ namespace {
 
 using Kind = Server::Fault::Kind;
 using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
+
+// Every master table, by the name of its file.
+std::vector<std::string> MasterTables() {
+#define LUMO_TABLE_NAME(Name) #Name,
+  return {LUMO_MASTER_TABLES(LUMO_TABLE_NAME)};
+#undef LUMO_TABLE_NAME
+}
 
 constexpr const char* kManifest = "/api/resource/manifest";
 constexpr const char* kItems = "/api/item/get_item_data";
@@ -91,7 +100,7 @@ class MasterReload : public ServedClient {
 
 TEST_F(MasterReload, FetchesEverythingOnceAndThenOnlyWhatChanged) {
   ASSERT_TRUE(Reload());
-  EXPECT_EQ(DownloadedTables().size(), 121u);
+  EXPECT_THAT(DownloadedTables(), UnorderedElementsAreArray(MasterTables()));
   EXPECT_EQ(FetchedLists().size(), 11u);
   EXPECT_THAT(errors, ElementsAre());
   for (const auto& lock : MenuRestrictionRepository::Instance()->Records) {

@@ -1,7 +1,9 @@
 // lumo-drive: plays a journey against the real client and the real local server. See docs/journeys.md.
 #include <stdlib.h>
 
+#include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "app/application.h"
 #include "base/date_time.h"
@@ -13,20 +15,43 @@ namespace {
 using namespace Lumo;
 
 constexpr const char* kUsage =
-    "usage: lumo-drive [--data DIR] [--seed N] [--account fresh|veteran] [--window] [--developer] [FILE]";
+    "usage: lumo-drive [--data DIR] [--shots DIR] [--seed N] [--account fresh|veteran] [--window] [--developer] [FILE]";
 
-int Supervise(const std::vector<std::string>& arguments, const std::filesystem::path& scratchFolder) {
+// A folder of its own, new for each run, that holds the data folder and the pictures. One named after the process could
+// be a folder that a killed run left behind, whose player and server this run would then take up. The data goes with
+// the run; the folder stays only when pictures were taken into it, and says so.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "lumo-drive-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a scratch folder in " + pattern);
+    path = pattern;
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  ~ScratchFolder() {
+    std::error_code error;
+    std::filesystem::remove_all(path / "data", error);
+    if (!std::filesystem::remove(path, error)) std::cerr << "Pictures of the run are in " << path.string() << '\n';
+  }
+
+  std::filesystem::path path;
+};
+
+// The scratch folder is the caller's, so that it outlives the server and the client that use it.
+int Supervise(const std::vector<std::string>& arguments, std::optional<ScratchFolder>& scratch) {
   Drive::Supervisor supervisor;
   Drive::ClientSetup& setup = supervisor.clientSetup;
-  setup.dataFolder = scratchFolder;
   setup.contentFolder = DefaultContentFolder();
   setup.time = DateTime(2026, 6, 10, 3, 0, 0, DateTimeKind::Utc);
-  std::filesystem::path journey;
+  std::filesystem::path journey, dataFolder;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& name = arguments[i];
     const bool hasValue = i + 1 < arguments.size();
     if (name == "--data" && hasValue) {
-      setup.dataFolder = std::filesystem::absolute(arguments[++i]);
+      dataFolder = std::filesystem::absolute(arguments[++i]);
+    } else if (name == "--shots" && hasValue) {
+      supervisor.runFolder = std::filesystem::absolute(arguments[++i]);
     } else if ((name == "--seed" || name == "--account") && hasValue) {
       Drive::Step<Drive::Supervisor>::Run(supervisor, name.substr(2) + " " + arguments[++i]);
     } else if (name == "--window") {
@@ -39,18 +64,14 @@ int Supervise(const std::vector<std::string>& arguments, const std::filesystem::
       throw std::invalid_argument(kUsage);
     }
   }
+  Drive::Script script(journey);
+  if (dataFolder.empty()) dataFolder = scratch.emplace().path / "data";
+  std::filesystem::create_directories(dataFolder);
+  if (supervisor.runFolder.empty()) supervisor.runFolder = dataFolder.parent_path();
+  setup.dataFolder = dataFolder;
   supervisor.serverOptions.dataFolder = setup.dataFolder;
   supervisor.serverOptions.contentFolder = setup.contentFolder;
-  Drive::Script script(journey);
   return supervisor.Play(script);
-}
-
-// A folder of its own, new for each run. One named after the process could be a folder that a killed run left behind,
-// whose player and server this run would then take up.
-std::filesystem::path MakeScratchFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "lumo-drive-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a scratch folder in " + pattern);
-  return pattern;
 }
 
 }  // namespace
@@ -58,19 +79,15 @@ std::filesystem::path MakeScratchFolder() {
 int main(int argc, char** argv) {
   WallClock::SettleMachineZone();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  std::filesystem::path scratchFolder;
-  int status = 0;
+  std::optional<ScratchFolder> scratch;
   try {
     if (arguments.size() == 2 && arguments[0] == "--client") {
       Drive::Client::Serve(str::ParseInt(arguments[1]));
-    } else {
-      scratchFolder = MakeScratchFolder();
-      status = Supervise(arguments, scratchFolder);
+      return 0;
     }
+    return Supervise(arguments, scratch);
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
-    status = 1;
+    return 1;
   }
-  if (!scratchFolder.empty()) std::filesystem::remove_all(scratchFolder);
-  return status;
 }

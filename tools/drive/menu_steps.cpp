@@ -1,6 +1,7 @@
 // Steps for the menu's pages: filling the present boxes, the player's tutorial flags, and what the game asked of the
 // device (its journal and its clipboard).
 #include <filesystem>
+#include "base/files.h"
 #include "base/format.h"
 #include "base/json.h"
 #include "base/seq.h"
@@ -99,7 +100,7 @@ void ExpectShownClipboard(Client&, Arguments&) {
 
 // "FOLDER N": the data folder's FOLDER, such as cache/share, holds N files.
 void ExpectFiles(Client&, Arguments& arguments) {
-  const std::filesystem::path folder = Folders::Root() / arguments.Word();
+  const std::filesystem::path folder = SafeJoin(Folders::Root(), arguments.Word());
   const int wanted = arguments.Integer();
   int count = 0;
   std::error_code error;

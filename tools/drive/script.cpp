@@ -8,15 +8,49 @@
 
 namespace Lumo::Drive {
 
+namespace {
+
 constexpr size_t kDeepestInclude = 16;
+
+// The steps that name a file or folder of the run, and whether the path is all that follows the step's name.
+struct FileStep {
+  std::string_view name;
+  bool isRest;
+};
+constexpr FileStep kFileSteps[] = {{"shot", true}, {"cut file", true}, {"garble file", true}, {"expect files", false}};
+
+std::optional<std::string> RefusedPath(const std::string& text) {
+  for (const FileStep& step : kFileSteps) {
+    if (!(text + " ").starts_with(std::string(step.name) + " ")) continue;
+    Arguments arguments(text.substr(step.name.size()));
+    const std::string path = arguments.AtEnd() ? "" : step.isRest ? arguments.Rest() : arguments.Word();
+    if (!StaysInside(path)) return path;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+RefusedLine::RefusedLine(Line line, const std::string& reason)
+    : Failure("FAILED " + line.place + ": " + line.text + "\n  " + reason), line(std::move(line)), reason(reason) {}
+
+bool StaysInside(std::string_view path) {
+  const std::filesystem::path normal = std::filesystem::path(path).lexically_normal();
+  return !path.empty() && path.find('\0') == std::string_view::npos && normal.is_relative() &&
+         (normal.empty() || *normal.begin() != "..");
+}
 
 Script::Script(const std::filesystem::path& file) {
   if (file.empty()) {
     sources.push_back({"stdin", std::make_unique<std::istream>(std::cin.rdbuf())});
-  } else {
-    Open(file);
+    return;
   }
+  for (Script reading(file, WithoutReadingAhead{}); reading.Next();) {
+  }
+  Open(file);
 }
+
+Script::Script(const std::filesystem::path& file, WithoutReadingAhead) { Open(file); }
 
 void Script::Open(const std::filesystem::path& file, int times) {
   auto stream = std::make_unique<std::ifstream>(file);
@@ -47,7 +81,12 @@ std::optional<Line> Script::Next() {
       const int times = arguments.Integer();
       Open(source.path.parent_path() / arguments.Rest(), times);
     } else if (!text.empty() && !text.starts_with('#')) {
-      return Line{Format("{0}:{1}", source.path.string(), source.number), text};
+      Line line{Format("{0}:{1}", source.path.string(), source.number), text};
+      if (const std::optional<std::string> path = RefusedPath(text)) {
+        throw RefusedLine(std::move(line),
+                          "\"" + *path + "\" is outside the run's folders: name a path relative to them");
+      }
+      return line;
     }
   }
   return std::nullopt;

@@ -3,9 +3,11 @@
 
 #include <filesystem>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Lumo::Drive {
@@ -20,14 +22,26 @@ struct Line {
   std::string text;
 };
 
+// A line that no run may play, found as the journey is read: a file of the machine where a file of the run belongs.
+struct RefusedLine : Failure {
+  RefusedLine(Line line, const std::string& reason);
+
+  Line line;
+  std::string reason;
+};
+
 // Gives the lines that are not blank or comments, one at a time, following `include FILE` and `repeat N FILE`.
+// A file is read whole before its first line is given, so that a refused line fails the run before it begins.
 class Script {
  public:
-  // The empty path is standard input.
+  // The empty path is standard input, whose lines are checked as they come.
   explicit Script(const std::filesystem::path& file);
   std::optional<Line> Next();
 
  private:
+  struct WithoutReadingAhead {};
+  Script(const std::filesystem::path& file, WithoutReadingAhead);
+
   struct Source {
     std::filesystem::path path;
     std::unique_ptr<std::istream> stream;
@@ -38,6 +52,9 @@ class Script {
 
   std::vector<Source> sources;
 };
+
+// A path that a step names stays inside the run's folders: it is relative and does not climb out of them with "..".
+bool StaysInside(std::string_view path);
 
 // What follows a step's name. Double quotes keep spaces in a word, and \n is a line feed.
 class Arguments {

@@ -10,7 +10,7 @@
 #include <csignal>
 #include <iostream>
 
-#include "base/format.h"
+#include "base/files.h"
 #include "base/json.h"
 
 namespace Lumo::Drive {
@@ -30,6 +30,9 @@ int Supervisor::Play(Script& script) {
     line.text = "(the end)";
     Finish();
     return 0;
+  } catch (const RefusedLine& refused) {
+    Report(refused.line, refused.reason);
+    return 1;
   } catch (const std::exception& error) {
     Report(line, error.what());
     return 1;
@@ -108,15 +111,21 @@ void Supervisor::Finish() {
   if (status != 0) throw Failure("The client did not exit cleanly");
 }
 
+std::filesystem::path Supervisor::RunFile(std::string_view path) const {
+  const std::filesystem::path file = SafeJoin(runFolder, path);
+  std::filesystem::create_directories(file.parent_path());
+  return file;
+}
+
 void Supervisor::Report(const Line& line, const std::string& reason) {
   std::cerr << "FAILED " << line.place << ": " << line.text << "\n  " << reason << std::endl;
   if (!client) return;
-  const std::filesystem::path shot = std::filesystem::temp_directory_path() / Format("lumo-failure-{0}.png", getpid());
   try {
     Ask("state");
+    const std::filesystem::path shot = RunFile("failure.png");
     Ask("shot " + shot.string());
     std::cerr << "  screenshot: " << shot.string() << std::endl;
-  } catch (const Failure& failure) {
+  } catch (const std::exception& failure) {
     std::cerr << "  " << failure.what() << std::endl;
   }
 }

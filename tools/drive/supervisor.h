@@ -3,7 +3,9 @@
 
 #include <sys/types.h>
 
+#include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "server/frame/local_server.h"
 #include "tools/drive/channel.h"
@@ -24,9 +26,14 @@ class Supervisor {
   std::string Ask(const std::string& clientStep);
   void KillClient();
 
+  // A file that a step names, inside the run's folder, whose folders are made.
+  std::filesystem::path RunFile(std::string_view path) const;
+
   // The journeys' server takes the development calls unless a journey turns them off.
   Server::Options serverOptions{.takesDevelopmentCalls = true};
   ClientSetup clientSetup;
+  // Where the screenshots go, the one of a failure too: the data folder's parent, or the folder that --shots names.
+  std::filesystem::path runFolder;
   // Once the server has had this many requests, the client is killed, and a new one begins the same step again.
   std::optional<size_t> killAtRequest;
   // Or once the server has had a request whose path ends so.

@@ -112,6 +112,11 @@ void DamageFile(Supervisor& supervisor, Arguments& arguments, bool cut) {
   WriteFileAtomically(path, *content);
 }
 
+// The client saves the picture where the supervisor says, so that every picture of a run lands in its folder.
+void Shoot(Supervisor& supervisor, Arguments& arguments) {
+  supervisor.Ask("shot " + supervisor.RunFile(arguments.Rest()).string());
+}
+
 const Step<Supervisor> kSteps[] = {
     {"account",
      [](Supervisor& supervisor, Arguments& arguments) {
@@ -142,6 +147,7 @@ const Step<Supervisor> kSteps[] = {
      }},
     {"kill at frame",
      [](Supervisor& supervisor, Arguments& arguments) { supervisor.clientSetup.killAtFrame = arguments.Integer(); }},
+    {"shot", Shoot},
     {"cut file", [](Supervisor& supervisor, Arguments& arguments) { DamageFile(supervisor, arguments, true); }},
     {"garble file", [](Supervisor& supervisor, Arguments& arguments) { DamageFile(supervisor, arguments, false); }},
     {"server fault", AddFault},

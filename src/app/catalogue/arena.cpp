@@ -4,6 +4,7 @@
 #include "outgame/arena/arena_select_controller.h"
 #include "outgame/arena/challenge_cup_result_controller.h"
 #include "outgame/arena/limited_arena_result_controller.h"
+#include "outgame/arena/pvp_bp_confirm_view.h"
 #include "outgame/arena/pvp_controller.h"
 #include "outgame/arena/pvp_event_controller.h"
 #include "outgame/arena/pvp_party_controller.h"
@@ -24,6 +25,7 @@ const CatalogueSection kArena([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::PvpPartyExCard, {ui::View<PvpPartyExCardController>()});
   catalogue.AddScene(SceneName::PvpResult, {ui::View<PvpResultController>()});
   catalogue.AddScene("ArenaBattle", {ui::View<ArenaBattleManager>().Named("BattleManager")});
+  catalogue.AddTemplate(PvpBpConfirmView::kTemplate, ui::View<PvpBpConfirmView>());
 });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "outgame/card/debug/debug_card_all_data_controller.h"
 #include "outgame/item/debug/debug_item_list_controller.h"
 #include "outgame/music/debug/debug_music_box_controller.h"
+#include "presentation/creative/pvp_start_movie_starter.h"
 
 namespace Lumo {
 namespace {
@@ -15,6 +16,7 @@ const CatalogueSection kDeveloper([](Catalogue& catalogue) {
   catalogue.AddDeveloperScene(DebugCardAllDataGenerateController::kScene, {View<DebugCardAllDataGenerateController>()});
   catalogue.AddDeveloperScene(DebugItemListController::kScene, {View<DebugItemListController>()});
   catalogue.AddDeveloperScene(DebugMusicBoxController::kScene, {View<DebugMusicBoxController>()});
+  catalogue.AddDeveloperScene(PvPStartMovieStarter::kScene, {View<PvPStartMovieStarter>()});
   const auto item = [&catalogue](const char* path, ui::Node node) { catalogue.AddDeveloperTemplate(path, node); };
   item("Prefabs/Battle/Debug/UnitInfoItem", View<DebugUnitInfoItemController>());
   item("Prefabs/Battle/Debug/AllyInfoItem", View<DebugAllyInfoItemController>());

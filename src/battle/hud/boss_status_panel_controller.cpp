@@ -19,8 +19,11 @@ void AdventBossStatusPanelController::Init(const Shared<EnemyUnitData>& enemyUni
   if (AttributeIcon)
     AttributeIcon->SetSprite(
         ViewEntity::Pick(ViewEntity::Instance()->spriteIconAttribute, static_cast<int>(enemyUnitData->attribute)));
+  nameText->SetText(enemyUnitData->name);
+  // Until the boss stands on the field its HP is that of its record, as the full gauge shows.
+  hpText->SetText(ToText(enemyUnitData->hp));
   ShowPicture(FaceImage, CommonConst::GetRaidIconImagePath(enemyUnitData->prefabName),
-              Guard([this] { FaceImage->Object()->SetActive(true); }));
+              Guard([this] { FaceImage->Object()->SetActive(isInfoShown); }));
   Show();
 }
 
@@ -39,9 +42,13 @@ void AdventBossStatusPanelController::Reflect(GeneralUnitController& unit) {
 }
 
 void AdventBossStatusPanelController::BossInfoDisplay(bool doDisplay) {
+  isInfoShown = doDisplay;
   FaceImage->Object()->SetActive(doDisplay);
   AttributeBgObject->SetActive(doDisplay);
   if (LevelText) LevelText->Object()->SetActive(doDisplay);
+  nameText->Object()->SetActive(doDisplay);
+  unknownFace->SetActive(!doDisplay);
+  unknownName->SetActive(!doDisplay);
 }
 
 void RaidBossHpBar::TakeRect() {

@@ -22,7 +22,8 @@ class AdventBossStatusPanelController : public StatusPanelController {
   // The boss of the last wave, at index 3 of the world boss's formation. A wave with fewer enemies has no boss to show,
   // and leaves the panel as it is.
   virtual void Init(const SharedList<AdventWaveData>& adventWaves);
-  // The face, the attribute and the level, together; the HP stays.
+  // The face, the attribute, the level and the name, together; the HP stays. While they are hidden, the panel says
+  // that the boss is still to come.
   void BossInfoDisplay(bool doDisplay);
 
   const Shared<UnitData>& BossUnitData() const { return bossUnitData; }
@@ -32,7 +33,10 @@ class AdventBossStatusPanelController : public StatusPanelController {
   Ref<SceneObject> AttributeBgObject;
   Ref<UiText> hpText;
   Ref<UiSlider> hpGageSlider;
+  Ref<UiText> nameText;
+  Ref<SceneObject> unknownFace, unknownName;
   Shared<UnitData> bossUnitData;
+  bool isInfoShown = true;  // a face that loads while the information is hidden stays hidden
 };
 
 // The raid's enemy manager leaves a panel of this type alone when it hides and shows the others.

@@ -110,12 +110,17 @@ Node FixedEnemyStatusPanelController::Layout() {
 Node AdventBossStatusPanelController::Layout() {
   return Stack(
              {Row({Stack({Image(Art::Rounded()).Tint(Palette::Night).Inset(), Image().Inset(3).As(FaceImage).Hidden(),
+                          Title("?").TextColor(Palette::Gold).Inset().As(unknownFace).Hidden(),
                           Stack({Image(Art::Disc()).Tint(Palette::Night).Inset(-2), Image().Inset().As(AttributeIcon)})
                               .Size(30, 30)
                               .At(Anchor::TopLeft, -4, -4)
                               .As(AttributeBgObject)})
                        .Size(72, 72),
-                   Column({Caption().FontSize(TypeSize::Small).As(LevelText),
+                   Column({Row({Caption().FontSize(TypeSize::Small).As(LevelText),
+                                Label().FontSize(TypeSize::Small).As(nameText).Width(0).Grow(),
+                                Hint("最終WAVEに出現").FontSize(TypeSize::Small).As(unknownName).Hidden()})
+                               .Gap(10)
+                               .Height(24),
                            Stack({Gauge(Hue::Red, 1).Height(22).As(hpGageSlider),
                                   Number().FontSize(TypeSize::Small).As(hpText).Inset(0, 0, 12, 0)})
                                .Height(22)})

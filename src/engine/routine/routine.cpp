@@ -1,6 +1,7 @@
 #include "engine/routine/routine.h"
 
 #include "base/engine_log.h"
+#include "engine/routine/stop_routine.h"
 #include "engine/scene/lifecycle.h"
 
 namespace Lumo {
@@ -89,6 +90,11 @@ Seconds::Seconds(float seconds, bool scaled)
 
 bool Seconds::IsOver() {
   return NextFrame::IsOver() && (scaled ? Clocks::Get().scaled : Clocks::Get().real) + Clocks::kSlack >= end;
+}
+
+bool StopRoutine::IsOver() {
+  RoutineTask::current->Stop();
+  return false;
 }
 
 bool EndOfFrame::IsOver() { return std::exchange(asked, true); }

@@ -67,6 +67,12 @@ ArenaPartyStands::Instantiate(const std::vector<AvatarData>& avatars, const Ref<
   return {members, ex};
 }
 
+void ArenaPartyStands::Stand(const std::vector<AvatarData>& avatars, const Ref<SceneObject>& parent) {
+  const auto [members, ex] = Instantiate(avatars, parent);
+  SetUiChara(members);
+  SetUiExChara(ex);
+}
+
 void ArenaPartyStands::SetUiChara(const std::vector<ClassCharaData>& avatars) {
   for (Slot& slot : slots) {
     slot.cover->DestroyChildren();

@@ -34,6 +34,8 @@ class ArenaPartyStands : public Component {
   // The members' figures from the loaded bundles, made under `parent` until the stands take them.
   static std::pair<std::vector<ClassCharaData>, ClassCharaData> Instantiate(const std::vector<AvatarData>& avatars,
                                                                             const Ref<SceneObject>& parent);
+  // Makes the members' figures and stands them, in place of the ones before.
+  void Stand(const std::vector<AvatarData>& avatars, const Ref<SceneObject>& parent);
   void SetUiChara(const std::vector<ClassCharaData>& avatars);
   void SetUiExChara(const ClassCharaData& avatar);
 

@@ -1,5 +1,6 @@
 #include "outgame/arena/arena_select_controller.h"
 
+#include "api/answer.h"
 #include "api/endpoints/challenge_cup_api.h"
 #include "api/endpoints/limited_arena_api.h"
 #include "api/endpoints/pvp_api.h"
@@ -119,25 +120,17 @@ Routine ArenaSelectController::CheckChallengeCupDeck() {
     isGetChallengeDeckData = true;
     co_return;
   }
-  Lifetime here;
-  bool answered = false;
-  ChallengeCupApi::GetDeckData(here.Guard([&](const Shared<ChallengeCupDeckDataListRes>& res) {
-    isSetDeck = !res->contentList.empty() && res->contentList.front()->DeckData->cost != 0;
-    isGetChallengeDeckData = true;
-    answered = true;
-  }),
-                               here.Guard([this](const Errors& errors) { OnShowErrorPopup(errors); }),
-                               challengeCupMstId);
-  co_await Until([&] { return answered; });
+  const auto decks =
+      co_await Answer<ChallengeCupDeckDataListRes>(ChallengeCupApi::GetDeckData, kErrorsHere, challengeCupMstId);
+  if (!decks) {
+    OnShowErrorPopup(decks.errors);
+    co_await StopRoutine();
+  }
+  isSetDeck = !decks->contentList.empty() && decks->contentList.front()->DeckData->cost != 0;
+  isGetChallengeDeckData = true;
   if (hasRules) co_return;
-  answered = false;
-  ChallengeCupApi::GetEventData(here.Guard([&](const Shared<ChallengeCupUserDataRes>&) { answered = true; }),
-                                here.Guard([&](const Errors& errors) {
-                                  OnShowErrorPopup(errors);
-                                  answered = true;
-                                }),
-                                -1);
-  co_await Until([&] { return answered; });
+  const auto event = co_await Answer(ChallengeCupApi::GetEventData, kErrorsHere, -1);
+  if (!event) OnShowErrorPopup(event.errors);
 }
 
 void ArenaSelectController::OnClickPvp() {
@@ -149,16 +142,12 @@ Routine ArenaSelectController::PvpDeck() {
   const auto decks = DeckDataModelRepository::Instance()->GetListByType(PartyLogic::DeckDataTypePvp);
   if (seq::Any(decks, [](const auto& deck) { return deck->cost != 0; }))
     co_return Leave(SceneName::PvpTop, MakeShared<BaseInitialData>());
-  Lifetime here;
-  bool answered = false, failed = false;
-  PvpApi::GetMainDeckData(here.Guard([&](const Shared<PvpDeckDataListRes>&) { answered = true; }),
-                          here.Guard([&](const Errors& errors) {
-                            Btn_PvpMain->interactable = true;
-                            OnShowErrorPopup(errors);
-                            failed = answered = true;
-                          }));
-  co_await Until([&] { return answered; });
-  if (failed) co_return;
+  const auto deck = co_await Answer(PvpApi::GetMainDeckData, kErrorsHere);
+  if (!deck) {
+    Btn_PvpMain->interactable = true;
+    OnShowErrorPopup(deck.errors);
+    co_return;
+  }
   const auto party = MakeShared<PvpBattleEntity>();
   party->InitParamType = "InitPvpParty";
   party->isPartyEditFromTop = true;

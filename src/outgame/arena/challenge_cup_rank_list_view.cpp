@@ -1,5 +1,6 @@
 #include "outgame/arena/challenge_cup_rank_list_view.h"
 
+#include "api/answer.h"
 #include "api/endpoints/challenge_cup_api.h"
 #include "api/endpoints/limited_arena_api.h"
 #include "base/format.h"
@@ -119,13 +120,9 @@ void ChallengeCupRankListView::Bind(LimitedBinder& binder, const Ref<ListScrollV
 // A refused request leaves the tab empty, and the routine waits on.
 Routine ChallengeCupRankListView::GetRankPopupData(int id, bool isNow) {
   Bind(isNow ? currentBinder : pastBinder, isNow ? scrolLoop : scrolPastLoop, {});
-  Lifetime here;
-  std::optional<CupList> rows;
-  ChallengeCupApi::Ranking(
-      here.Guard([&](const Shared<ChallengeCupRankRes>& res) { rows = res->ChallengeCupRankingUserDataList; }),
-      Unowned(&ShowRefusal), id);
-  co_await Until([&] { return rows.has_value(); });
-  Bind(isNow ? currentBinder : pastBinder, isNow ? scrolLoop : scrolPastLoop, *rows);
+  const auto answer = co_await Answer(ChallengeCupApi::Ranking, Unowned(&ShowRefusal), id);
+  if (!answer) co_await StopRoutine();
+  Bind(isNow ? currentBinder : pastBinder, isNow ? scrolLoop : scrolPastLoop, answer->ChallengeCupRankingUserDataList);
 }
 
 void ChallengeCupRankListView::InitializeLimitedArena(int id) {
@@ -159,32 +156,24 @@ Routine ChallengeCupRankListView::GetLimitedArenaRankPopupData() {
   if (limitedArenaId <= 0) co_return;
   Bind(masterBinder, scrolLoopLimitedArenaMaster, {});
   Bind(s1Binder, scrolLoopLimitedArenaS1, {});
-  Lifetime here;
-  std::optional<LimitedList> master, s1;
-  LimitedArenaApi::Ranking(here.Guard([&](const Shared<LimitedArenaRankingRes>& res) {
-    const auto& rows = res->LimitedArenaRankingUserDataList;
-    master = seq::Where(rows, [](const auto& row) { return row->RankingData->leagueType == kMaster; });
-    s1 = seq::Where(rows, [](const auto& row) { return row->RankingData->leagueType == kS1; });
-  }),
-                           Unowned(&ShowRefusal), limitedArenaId);
-  co_await Until([&] { return master.has_value() && s1.has_value(); });
-  Bind(masterBinder, scrolLoopLimitedArenaMaster, *master);
-  Bind(s1Binder, scrolLoopLimitedArenaS1, *s1);
+  const auto answer = co_await Answer(LimitedArenaApi::Ranking, Unowned(&ShowRefusal), limitedArenaId);
+  if (!answer) co_await StopRoutine();
+  const auto& rows = answer->LimitedArenaRankingUserDataList;
+  Bind(masterBinder, scrolLoopLimitedArenaMaster,
+       seq::Where(rows, [](const auto& row) { return row->RankingData->leagueType == kMaster; }));
+  Bind(s1Binder, scrolLoopLimitedArenaS1,
+       seq::Where(rows, [](const auto& row) { return row->RankingData->leagueType == kS1; }));
 }
 
 Routine ChallengeCupRankListView::GetLimitedArenaPastRankPopupData(int id, int leagueType) {
   if (id <= 0) co_return;
   LimitedBinder& binder = leagueType == kS1 ? pastS1Binder : pastMasterBinder;
   const auto& list = leagueType == kS1 ? scrolPastLoopLimitedArenaS1 : scrolPastLoopLimitedArenaMaster;
-  Lifetime here;
-  std::optional<LimitedList> rows;
-  LimitedArenaApi::Ranking(here.Guard([&](const Shared<LimitedArenaRankingRes>& res) {
-    rows = seq::Where(res->LimitedArenaRankingUserDataList,
-                      [&](const auto& row) { return row->RankingData->leagueType == leagueType; });
-  }),
-                           Unowned(&ShowRefusal), id);
-  co_await Until([&] { return rows.has_value(); });
-  Bind(binder, list, *rows);
+  const auto answer = co_await Answer(LimitedArenaApi::Ranking, Unowned(&ShowRefusal), id);
+  if (!answer) co_await StopRoutine();
+  Bind(binder, list, seq::Where(answer->LimitedArenaRankingUserDataList, [&](const auto& row) {
+         return row->RankingData->leagueType == leagueType;
+       }));
 }
 
 }  // namespace Lumo

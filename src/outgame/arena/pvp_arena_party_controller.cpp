@@ -1,5 +1,6 @@
 #include "outgame/arena/pvp_arena_party_controller.h"
 
+#include "api/answer.h"
 #include "api/endpoints/pvp_api.h"
 #include "base/seq.h"
 #include "battle/data/battle_parameters.h"
@@ -10,14 +11,12 @@
 #include "data/entity/arena_entities.h"
 #include "data/player/deck_repositories.h"
 #include "data/save/temp_data_manager.h"
-#include "engine/scene/catalogue.h"
 #include "engine/scene/scenes.h"
 #include "outgame/arena/pvp_info_view.h"
 #include "outgame/party/quest_party_singleton.h"
 #include "outgame/party/rules/party_logic.h"
 #include "outgame/tutorial/tutorial_view_manager.h"
 #include "resource/sound/mdw_sound_mng.h"
-#include "screen/overlay/alert_message_manager.h"
 #include "screen/overlay/filter_manager.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/base_controller.h"
@@ -140,21 +139,16 @@ Routine PvpArenaPartyController::SaveDeck(Shared<DeckDataRecord> deck, SharedLis
                                           SharedList<DeckCardDataRecord> cards, Shared<ExUserDeckDataRecord> exDeck) {
   deck->type = kDeckType;
   exDeck->exDeckType = kDeckType;
-  Lifetime here;
-  bool saved = false;
   SetBusy(true);
-  PvpApi::SetDeckDataList(here.Guard([&](const Shared<PvpDeckDataSetRes>&) {
+  const auto answer = co_await Answer(PvpApi::SetDeckDataList, kErrorsHere, deck, units, cards, exDeck);
+  if (!answer) {
+    std::string line = "[SaveDeck Error]";
+    for (const auto& error : answer.errors) line += error->reason;
+    Debug::LogError(line);
     SetBusy(false);
-    saved = true;
-  }),
-                          here.Guard([](const Errors& errors) {
-                            std::string line = "[SaveDeck Error]";
-                            for (const auto& error : errors) line += error->reason;
-                            Debug::LogError(line);
-                            SetBusy(false);
-                          }),
-                          deck, units, cards, exDeck);
-  co_await Until([&] { return saved; });
+    co_await StopRoutine();
+  }
+  SetBusy(false);
 }
 
 Shared<PartyDataEntity> PvpArenaPartyController::GetActiveDeckData() const {
@@ -166,8 +160,6 @@ Shared<PartyDataEntity> PvpArenaPartyController::GetActiveDeckData() const {
 void PvpArenaPartyController::StartBattle() {
   const auto& entry = Party()->pvpParameter;
   if (!entry) return;
-  // Nothing is spent on a battle that this build cannot show.
-  if (!Catalogue::Get().HasScene(kArenaBattleScene)) return AlertMessageManager::Instance()->ShowInDevelopment();
   SetBusy(true);
   const auto page = GetActiveDeckData();
   const int deckDataId = page ? page->deck->deckDataId : 0;

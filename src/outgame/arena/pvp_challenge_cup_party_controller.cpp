@@ -1,5 +1,6 @@
 #include "outgame/arena/pvp_challenge_cup_party_controller.h"
 
+#include "api/answer.h"
 #include "api/endpoints/challenge_cup_api.h"
 #include "base/seq.h"
 #include "battle/data/battle_parameters.h"
@@ -89,15 +90,13 @@ Routine PvpChallengeCupPartyController::InitSetupDeckData(Shared<BaseInitialData
   Party()->challengeCupParameter = cup;
   Party()->ResetDeckDataList();
   partyChallengeCupLogic.SetChallengeCupMstId(cup->challengeCupMstId);
-  Lifetime here;
-  bool isStored = false;
-  ChallengeCupApi::GetDeckData(here.Guard([&](const Shared<ChallengeCupDeckDataEditListRes>& res) {
-    Party()->challengeCupDeckDataEditList = res;
-    isStored = true;
-  }),
-                               here.Guard([this](const Errors& errors) { LeaveRefused(errors); }),
-                               cup->challengeCupMstId);
-  co_await Until([&] { return isStored; });
+  const auto decks = co_await Answer<ChallengeCupDeckDataEditListRes>(ChallengeCupApi::GetDeckData, kErrorsHere,
+                                                                      cup->challengeCupMstId);
+  if (!decks) {
+    LeaveRefused(decks.errors);
+    co_await StopRoutine();
+  }
+  Party()->challengeCupDeckDataEditList = decks.response;
   Party()->deckDataList = GetOrCreateDeckDataList();
   Party()->ResetActiveStartDeck();
 }
@@ -180,26 +179,20 @@ Routine PvpChallengeCupPartyController::SaveDeck(Shared<DeckDataRecord> deck, Sh
                                                  Shared<ExUserDeckDataRecord> exDeck) {
   deck->type = kDeckType;
   exDeck->exDeckType = kDeckType;
-  Lifetime here;
-  bool saved = false;
   SetBusy(true);
-  ChallengeCupApi::SetDeckData(here.Guard([&](const Shared<ChallengeCupDeckDataEditRes>& res) {
-    auto& contents = Party()->challengeCupDeckDataEditList->contentList;
-    for (auto& content : contents) {
-      if (content->DeckData->deckDataId == res->DeckData->deckDataId) content = res;
-    }
+  const auto answer = co_await Answer(ChallengeCupApi::SetDeckData, kErrorsHere, Entry()->challengeCupMstId, deck,
+                                      units, cards, exDeck);
+  if (!answer) {
+    Debug::LogError("[SaveDeck Error]" + Reasons(answer.errors));
+    PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, Reasons(answer.errors), Localize("エラー"));
     SetBusy(false);
-    TempDataManager::Instance()->PartyEditOn = false;
-    saved = true;
-  }),
-                               here.Guard([](const Errors& errors) {
-                                 Debug::LogError("[SaveDeck Error]" + Reasons(errors));
-                                 PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, Reasons(errors),
-                                                                       Localize("エラー"));
-                                 SetBusy(false);
-                               }),
-                               Entry()->challengeCupMstId, deck, units, cards, exDeck);
-  co_await Until([&] { return saved; });
+    co_await StopRoutine();
+  }
+  for (auto& content : Party()->challengeCupDeckDataEditList->contentList) {
+    if (content->DeckData->deckDataId == answer->DeckData->deckDataId) content = answer.response;
+  }
+  SetBusy(false);
+  TempDataManager::Instance()->PartyEditOn = false;
 }
 
 void PvpChallengeCupPartyController::StartBattle() {

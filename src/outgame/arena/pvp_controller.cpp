@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "api/answer.h"
 #include "api/endpoints/pvp_api.h"
 #include "api/endpoints/user_api.h"
 #include "api/server_time_utility.h"
@@ -92,14 +93,16 @@ void PvpController::Initialize(const Shared<BaseInitialData>&) {
 Routine PvpController::LoadPvpData(bool save, int pvpDataId) {
   pvpEntity = nullptr;
   myPvpData = nullptr;
-  Lifetime here;
-  PvpApi::GetPvpUserData(here.Guard([this](const Shared<PvpUserDataRes>& res) {
-    pvpEntity = res->PvpData;
-    myPvpData = res->PvpUserData;
-    myRanking = res->RankingData;
-  }),
-                         here.Guard([this](const Errors& errors) { OnShowErrorPopup(errors); }), save, pvpDataId);
-  co_await Until([this] { return pvpEntity != nullptr && myPvpData != nullptr; });
+  const auto answer = co_await Answer(PvpApi::GetPvpUserData, kErrorsHere, save, pvpDataId);
+  if (!answer) {
+    OnShowErrorPopup(answer.errors);
+    co_await StopRoutine();
+  }
+  pvpEntity = answer->PvpData;
+  myPvpData = answer->PvpUserData;
+  myRanking = answer->RankingData;
+  // Without the term and the player's record there is nothing to show.
+  if (!pvpEntity || !myPvpData) co_await StopRoutine();
 }
 
 Routine PvpController::InitData() {
@@ -108,13 +111,9 @@ Routine PvpController::InitData() {
   AddAvatars();
   co_await ArenaPartyStands::LoadBundles(avatarDataList);
 
-  Lifetime here;
-  bool isOpenAnswered = false;
-  PvpApi::IsOpenPvp(here.Guard([&](const Shared<PvpIsOpenRes>& res) {
-    isOpenPvp = res->isPvpOpen;
-    isOpenAnswered = true;
-  }));
-  co_await Until([&] { return isOpenAnswered; });
+  const auto open = co_await Answer(PvpApi::IsOpenPvp);
+  if (!open) co_await StopRoutine();
+  isOpenPvp = open->isPvpOpen;
   // Between a term's close and its end the arena shows the term before, whose ranking is final.
   if (!isOpenPvp && (pvpEntity->closeTime - ServerTimeUtility::Now()).TotalSeconds() > 0)
     co_await LoadPvpData(false, pvpEntity->pvpDataId - 1);
@@ -190,13 +189,7 @@ void PvpController::SetUI() {
   data.nextRewardList = PvpRankRewardMstModelRepository::Instance()->GetListByPvpRankMstId(higher);
   view->SetUI(data);
   view->SetShopData(CommonConst::ARENA_MEDAL_ITEM_ID);
-  SetDeckUnit();
-}
-
-void PvpController::SetDeckUnit() {
-  const auto [avatars, ex] = ArenaPartyStands::Instantiate(avatarDataList, Object());
-  view->SetUiChara(avatars);
-  view->SetUiExChara(ex);
+  view->StandParty(avatarDataList, Object());
 }
 
 void PvpController::OnFrame() {

@@ -69,7 +69,6 @@ class PvpController : public BaseController {
   Routine MarkRewardDone();
   Routine ReloadLater();
   void SetUI();
-  void SetDeckUnit();
   std::string SetVictoryTime();
   void SetPvpDataRecord();
   void Leave(const std::string& sceneName, const Shared<BaseInitialData>& data);

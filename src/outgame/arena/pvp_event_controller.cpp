@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "api/answer.h"
 #include "api/endpoints/challenge_cup_api.h"
 #include "api/endpoints/user_api.h"
 #include "api/records/limited_arena_records.h"
@@ -108,19 +109,17 @@ void PvpEventController::Initialize(const Shared<BaseInitialData>& data) {
 // The cup.
 
 Routine PvpEventController::ChallengeCupLoading() {
-  Lifetime here;
-  bool isAnswered = false;
   challengeCupMstRecord = nullptr;
-  ChallengeCupApi::GetEventData(here.Guard([&](const Shared<ChallengeCupUserDataRes>& res) {
-    challengeCupMstRecord = res->ChallengeCupMst;
-    challengeCupUserSeasonData = res->ChallengeCupUserSeasonData;
-    challengeCupUserData = res->ChallengeCupUserData;
-    challengeCupRankingData = res->RankingData;
-    myRank = res->RankingData ? res->RankingData->rank : 0;
-    isAnswered = true;
-  }),
-                                here.Guard([this](const Errors& errors) { OnShowErrorPopup(errors); }), -1);
-  co_await Until([&] { return isAnswered; });
+  const auto event = co_await Answer(ChallengeCupApi::GetEventData, kErrorsHere, -1);
+  if (!event) {
+    OnShowErrorPopup(event.errors);
+    co_await StopRoutine();
+  }
+  challengeCupMstRecord = event->ChallengeCupMst;
+  challengeCupUserSeasonData = event->ChallengeCupUserSeasonData;
+  challengeCupUserData = event->ChallengeCupUserData;
+  challengeCupRankingData = event->RankingData;
+  myRank = event->RankingData ? event->RankingData->rank : 0;
   // The screen needs the running cup; an answer without one leaves nothing to show.
   if (!challengeCupMstRecord || !challengeCupUserSeasonData) {
     SetMiniLoading(false);
@@ -133,15 +132,12 @@ Routine PvpEventController::ChallengeCupLoading() {
   remainBattleTime = challengeCupMstRecord->closeBattleTime;
   isOpenPvpEvent = (remainBattleTime - ServerTimeUtility::Now()).TotalSeconds() > 0;
 
-  isAnswered = false;
-  Shared<ChallengeCupDeckDataListRes> decks;
-  ChallengeCupApi::GetDeckData(here.Guard([&](const Shared<ChallengeCupDeckDataListRes>& res) {
-    decks = res;
-    isAnswered = true;
-  }),
-                               here.Guard([this](const Errors& errors) { OnShowErrorPopup(errors); }),
-                               ChallengeCupEventId);
-  co_await Until([&] { return isAnswered; });
+  const auto decks =
+      co_await Answer<ChallengeCupDeckDataListRes>(ChallengeCupApi::GetDeckData, kErrorsHere, ChallengeCupEventId);
+  if (!decks) {
+    OnShowErrorPopup(decks.errors);
+    co_await StopRoutine();
+  }
   const int mainDeckDataId = challengeCupUserSeasonData->mainDeckDataId;
   if (mainDeckDataId == 0) co_return TransitionPartyEdit();
   const auto main = seq::Find(decks->contentList,
@@ -236,13 +232,7 @@ void PvpEventController::SetUI() {
           SharedList<ChallengeCupPointAchievementRewardMstRecord>{});
   view->SetUI(data);
   view->SetShopData(challengeCupMstRecord->battleRewardItemMstId);
-  SetDeckUnit();
-}
-
-void PvpEventController::SetDeckUnit() {
-  const auto [avatars, ex] = ArenaPartyStands::Instantiate(avatarDataList, Object());
-  view->SetUiChara(avatars);
-  view->SetUiExChara(ex);
+  view->StandParty(avatarDataList, Object());
 }
 
 void PvpEventController::OnFrame() {

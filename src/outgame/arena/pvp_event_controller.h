@@ -93,7 +93,6 @@ class PvpEventController : public BaseController {
   Routine LimitedArenaLoading();
   void BuildAvatars();
   void SetUI();
-  void SetDeckUnit();
   void InitLimitedArena();
   std::string SetVictoryTime();
   void TransitionPartyEdit();

@@ -1,5 +1,6 @@
 // The limited arena's form of the event screen: its loading, the party buttons, the sortie and the battle start, the
 // opponent's defence parties, the rules and the lists.
+#include "api/answer.h"
 #include "api/endpoints/limited_arena_api.h"
 #include "api/server_time_utility.h"
 #include "base/seq.h"
@@ -64,11 +65,12 @@ Routine PvpEventController::LimitedArenaLoading() {
     limitedArenaRemainTime = limitedArenaMstRecord->closeTime;
     limitedArenaBattleRemainTime = limitedArenaMstRecord->closeBattleTime;
   }
-  Lifetime here;
-  Shared<LimitedArenaTopRes> answer;
-  LimitedArenaApi::GetEventData(here.Guard([&](const Shared<LimitedArenaTopRes>& res) { answer = res; }),
-                                here.Guard([this](const Errors& errors) { OnShowErrorPopup(errors); }));
-  co_await Until([&] { return answer != nullptr; });
+  const auto event = co_await Answer(LimitedArenaApi::GetEventData, kErrorsHere);
+  if (!event) {
+    OnShowErrorPopup(event.errors);
+    co_await StopRoutine();
+  }
+  const Shared<LimitedArenaTopRes>& answer = event.response;
   limitedArenaTopRes = answer;
   Party()->limitedArenaTopRes = answer;
   Party()->SetLimitedArenaParameter(answer);

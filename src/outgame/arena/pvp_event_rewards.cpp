@@ -37,6 +37,13 @@ std::string SymbolName(int symbolMstId) {
 
 void ReloadHeader() { HeaderFooterController::Instance()->ReloadHeaderData(); }
 
+// The server sends a rewarded stack as it now stands, so what the reward gave is the change from the stack held.
+int GrantedNum(const ItemDataRecord& stack) {
+  const auto held = seq::Find(ItemDataModelRepository::Instance()->allRecordList(),
+                              [&](const auto& row) { return row->itemDataId == stack.itemDataId; });
+  return stack.num - (held ? held->num : 0);
+}
+
 }  // namespace
 
 // The cup.
@@ -75,8 +82,8 @@ void PvpEventController::ShowCupReward(const ChallengeCupRewardRes& res) {
     }
   }
   for (const auto& item : presents.itemDataList) {
+    itemLine = Localize("\n{0}x{1}", ItemName(item->itemMstId), GrantedNum(*item));
     ItemDataModelRepository::Instance()->InsertOrReplace(item);
-    itemLine = Localize("\n{0}x{1}", ItemName(item->itemMstId), item->num);
   }
   for (const auto& present : presents.presentDataList) {
     if (present->presentType == "virtualMoney")
@@ -112,6 +119,9 @@ void PvpEventController::ShowLimitedArenaReward(const LimitedArenaRewardRes& res
   const auto& presents = *res.PresentList;
   if (presents.userData) UserDataModelRepository::Instance()->InsertOrReplace(presents.userData);
   isReceivedLimitedArenaReward = true;
+  std::string itemLine;
+  for (const auto& item : presents.itemDataList)
+    itemLine = Localize("{0}x{1}を受け取りました。", ItemName(item->itemMstId), GrantedNum(*item));
   auto stuffs = MakeShared<ObtainedStuffs>();
   stuffs->cardDataList = presents.cardDataList;
   stuffs->itemDataList = presents.itemDataList;
@@ -139,9 +149,7 @@ void PvpEventController::ShowLimitedArenaReward(const LimitedArenaRewardRes& res
   }
   std::string moneyLine = Localize("魔力x{0}を受け取りました。", money);
   const std::string coinLine = Localize("zarx{0}を受け取りました。", coins);
-  std::string itemLine, symbolLine;
-  for (const auto& item : presents.itemDataList)
-    itemLine = Localize("{0}x{1}を受け取りました。", ItemName(item->itemMstId), item->num);
+  std::string symbolLine;
   for (const auto& present : presents.presentDataList) {
     if (present->presentType == "virtualMoney")
       moneyLine = Localize("魔力の所持数上限に達したため魔力x{0}をプレゼントボックスに送りました。", present->num);

@@ -199,8 +199,10 @@ void PvpEventView::setNextRankReward(const SharedList<ChallengeCupPointAchieveme
   }
 }
 
-void PvpEventView::SetUiChara(const std::vector<ClassCharaData>& avatars) { partyStands->SetUiChara(avatars); }
-void PvpEventView::SetUiExChara(const ClassCharaData& avatar) { partyStands->SetUiExChara(avatar); }
+void PvpEventView::StandParty(const std::vector<ArenaPartyStands::AvatarData>& avatars,
+                              const Ref<SceneObject>& parent) {
+  partyStands->Stand(avatars, parent);
+}
 
 void PvpEventView::SetChallengeCupEffect(bool isActive) { objCupEffect->SetActive(isActive); }
 void PvpEventView::SetActiveRuleButton(bool isActive) { ruleButton->SetActive(isActive); }

@@ -49,7 +49,6 @@ class PvpEventView : public Component {
     DateTime dateWinContinueTime;
     SharedList<ChallengeCupPointAchievementRewardMstRecord> nextRewardList;
   };
-  using ClassCharaData = ArenaPartyStands::ClassCharaData;
 
   ui::Node Layout();
 
@@ -82,8 +81,8 @@ class PvpEventView : public Component {
   void SetAlphaPartyEditButton(bool isGrey);
   void SetShopData(int itemMstId);
   void setNextRankReward(const SharedList<ChallengeCupPointAchievementRewardMstRecord>& rewards);
-  void SetUiChara(const std::vector<ClassCharaData>& avatars);
-  void SetUiExChara(const ClassCharaData& avatar);
+  // The party's figures on their stands; they are made under `parent` first.
+  void StandParty(const std::vector<ArenaPartyStands::AvatarData>& avatars, const Ref<SceneObject>& parent);
   void SetChallengeCupEffect(bool isActive);
   void SetActiveRuleButton(bool isActive);
   void SetActiveRuleBonusImage(bool isActive);

@@ -1,11 +1,12 @@
 // The regular arena screen: the player's standing on the left, the arena party and the ways on at the right; the
-// opponent popup; the rank icon part.
+// opponent popup; the battle points' refill question; the rank icon part.
 #include "engine/animation/tweener.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/ui_text_field.h"
 #include "outgame/arena/arena_standing_parts.h"
+#include "outgame/arena/pvp_bp_confirm_view.h"
 #include "outgame/arena/pvp_controller.h"
 #include "outgame/arena/pvp_info_view.h"
 #include "outgame/arena/pvp_rank_list_view.h"
@@ -142,6 +143,17 @@ Node PvpInfoView::Layout() {
        CloseButton("キャンセル").As(objCancelButton),
        PrimaryButton("挑戦する").Named("Challenge").OnTap(this, &PvpInfoView::GoNextScene).As(objOkButton),
        CloseButton("OK").As(objOkCloseButton)});
+}
+
+Node PvpBpConfirmView::Layout() {
+  return PopupBody(
+      640, 0,
+      Column({Message().As(text), Row({SmallButton("特定商取引法に基づく表示", Hue::Dark)
+                                           .Named("Law")
+                                           .OnTap(this, &PvpBpConfirmView::OnClickSpecifiedCommercialTransactions)})
+                                      .Align(Anchor::Center)})
+          .Gap(14),
+      {CloseButton("キャンセル"), Closing(PrimaryButton("OK").Named("OK").OnTap(this, &PvpBpConfirmView::OnClickOk))});
 }
 
 Node PvpRankEle::Layout() {

@@ -1,5 +1,6 @@
 #include "outgame/arena/pvp_rank_list_view.h"
 
+#include "api/answer.h"
 #include "api/endpoints/pvp_api.h"
 #include "base/format.h"
 #include "core/localize/localize_manager.h"
@@ -78,18 +79,16 @@ Routine PvpRankListView::GetRankPopupData(int term, bool isPast) {
   pvpRankEntityList.clear();
   pvpEntity = nullptr;
   isLoaded = false;
-  Lifetime here;
-  PvpApi::GetPvpDataList(here.Guard([this](const Shared<PvpDataRes>& res) {
-    pvpEntity = res->PvpData;
-    pvpRankEntityList = res->PvpRankingUserDataList;
-    isLoaded = true;
-  }),
-                         Unowned([](const Errors& errors) {
-                           PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, Localize("エラー"),
-                                                                 errors.empty() ? "" : errors.front()->reason);
-                         }),
-                         term);
-  co_await Until([this] { return isLoaded; });
+  const auto answer =
+      co_await Answer(PvpApi::GetPvpDataList, Unowned([](const Errors& errors) {
+                        PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, Localize("エラー"),
+                                                              errors.empty() ? "" : errors.front()->reason);
+                      }),
+                      term);
+  if (!answer) co_await StopRoutine();
+  pvpEntity = answer->PvpData;
+  pvpRankEntityList = answer->PvpRankingUserDataList;
+  isLoaded = true;
   Binder& logic = isPast ? pastLogic : currentLogic;
   const auto& list = isPast ? scrollPast : scrollCurrent;
   if (logic.scrolLoop) co_return logic.Refresh(pvpRankEntityList, false);

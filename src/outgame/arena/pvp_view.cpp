@@ -171,7 +171,8 @@ void PvpView::setNextRankReward(const SharedList<PvpRankRewardMstRecord>& reward
   }
 }
 
-void PvpView::SetUiChara(const std::vector<ClassCharaData>& avatars) { partyStands->SetUiChara(avatars); }
-void PvpView::SetUiExChara(const ClassCharaData& avatar) { partyStands->SetUiExChara(avatar); }
+void PvpView::StandParty(const std::vector<ArenaPartyStands::AvatarData>& avatars, const Ref<SceneObject>& parent) {
+  partyStands->Stand(avatars, parent);
+}
 
 }  // namespace Lumo

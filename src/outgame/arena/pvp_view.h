@@ -42,8 +42,6 @@ class PvpView : public Component {
     DateTime dateRankingLastTime;
   };
 
-  using ClassCharaData = ArenaPartyStands::ClassCharaData;
-
   ui::Node Layout();
 
   void OnClickSerachEnemy();
@@ -65,8 +63,8 @@ class PvpView : public Component {
   void SetShopData(int itemMstId);
   void UpdateMedalNum(int count);
   void setNextRankReward(const SharedList<PvpRankRewardMstRecord>& rewards);
-  void SetUiChara(const std::vector<ClassCharaData>& avatars);
-  void SetUiExChara(const ClassCharaData& avatar);
+  // The party's figures on their stands; they are made under `parent` first.
+  void StandParty(const std::vector<ArenaPartyStands::AvatarData>& avatars, const Ref<SceneObject>& parent);
 
   Ref<PvpController> controller;
 

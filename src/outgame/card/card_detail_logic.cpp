@@ -67,8 +67,19 @@ void FillExpertLevel(CardDetailData& data, int serial) {
 }
 
 void FillCharacterStats(CardDetailData& data, const CardDetailParamEntity& card) {
-  std::tie(data.hp, data.atk, data.def, data.spd, data.ctr, data.ctd, data.addHp, data.addAtk, data.addDef,
-           data.addEventHp, data.addEventAtk, data.addEventDef) = card.ShownStats();
+  const CardStats stats = card.ShownStats();
+  data.hp = stats.hp;
+  data.atk = stats.attack;
+  data.def = stats.defence;
+  data.spd = stats.speed;
+  data.ctr = stats.criticalRate;
+  data.ctd = stats.criticalRateDamage;
+  data.addHp = stats.hpBonus;
+  data.addAtk = stats.attackBonus;
+  data.addDef = stats.defenceBonus;
+  data.addEventHp = stats.hpEventBonus;
+  data.addEventAtk = stats.attackEventBonus;
+  data.addEventDef = stats.defenceEventBonus;
   if (data.route == CardDetailRoute::RouteE) {  // the stats before growth
     data.hp = card.baseHp + card.superEvolutionHp;
     data.atk = card.baseAttack + card.superEvolutionAttack;

@@ -56,7 +56,7 @@ struct CardEnhanceShareVariable {
   static bool IsBaseCard() { return BaseCardInfo->cardDataId > 0; }
 };
 
-// Awakening, rarity-up and limit break. Every growth result hands its refreshed card to all three.
+// Awakening, rarity-up and limit break. Every growth result hands its refreshed card to these and to training.
 struct CardEvolutionShareVariable {
   using Card = Shared<CardDetailParamEntity>;
 
@@ -140,8 +140,14 @@ struct CardLimitBreakShareVariable {
   static int64_t GetMaterialItemDataId();
 };
 
-// A closed growth result makes the grown card the base of awakening, limit break and rarity-up, with no material.
+// A closed growth result makes the grown card the base of training, awakening, limit break and rarity-up, with no
+// material; the training's list of cards holds the grown card in place of the one that it was.
 inline void HandGrownCardToGrowth(const Shared<CardDetailParamEntity>& card) {
+  CardEnhanceShareVariable::ClearValue();
+  CardEnhanceShareVariable::BaseCardInfo = card;
+  for (Shared<CardDetailParamEntity>& listed : CardEnhanceShareVariable::SelecteCardList) {
+    if (listed->cardDataId == card->cardDataId) listed = card;
+  }
   CardEvolutionShareVariable::ClearValue();
   CardEvolutionShareVariable::BaseCardInfo = card;
   CardLimitBreakShareVariable::ClearValue();

@@ -60,10 +60,16 @@ void PresentView::InitPresentLoop(const std::vector<Row>& rows, bool isReset) {
 }
 
 void PresentView::SetButtons(const std::vector<Row>& rows) {
+  const auto caption = [](Ref<UiText>& text, const Ref<UiImage>& button, bool isLit) {
+    if (!text) text = button->Object()->GetComponentInChildren<UiText>(true);
+    text->color = isLit ? Color{1, 1, 1, 1} : Color{0.6f, 0.6f, 0.6f, 1};
+  };
+  const bool anyButCards = std::ranges::any_of(rows, [](const Row& row) { return row.entity->presentType != "card"; });
   Light(allRecieveButton, !rows.empty());
-  if (!allRecieveBtnText) allRecieveBtnText = allRecieveButton->Object()->GetComponentInChildren<UiText>(true);
-  allRecieveBtnText->color = rows.empty() ? Color{0.6f, 0.6f, 0.6f, 1} : Color{1, 1, 1, 1};
-  Light(allRecieveButton2, std::ranges::any_of(rows, [](const Row& row) { return row.entity->presentType != "card"; }));
+  caption(allRecieveBtnText, allRecieveButton, !rows.empty());
+  // The second button's caption dims with it, so that an empty box shows both as out of use.
+  Light(allRecieveButton2, anyButCards);
+  caption(allRecieveBtnText2, allRecieveButton2, anyButCards);
 }
 
 void PresentView::InitHistoryLoop(const std::vector<HistoryRow>& rows) {
@@ -133,12 +139,17 @@ void PresentView::OpenConfirmPopup(const std::string& text, const std::vector<in
                                           Guard([this, ids] { controller->TapRecieveButton(ids); }));
 }
 
+// The popup's opening step runs when its opening animation ends. A popup closed sooner has not run it, and its close
+// runs it then, so that the list never keeps presents that have been received.
 void PresentView::OpenCompletePopup(const std::string& text, const std::vector<std::string>& titles, bool playSound) {
-  const auto onOpen = Guard([this, playSound] {
+  const auto opened = MakeShared<bool>(false);
+  const Callback<> onOpen = Guard([this, playSound, opened] {
+    if (std::exchange(*opened, true)) return;
     if (playSound) PlayAcquisition();
     controller->ReloadAndSetUI(nullptr);
   });
-  const auto onClose = Unowned([titles] {
+  const auto onClose = Unowned([titles, onOpen] {
+    onOpen();
     if (!titles.empty()) PopupManager::Instance()->OpenMission(titles);
   });
   PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, text, Localize("プレゼント受け取り"), onClose, onOpen);
@@ -148,11 +159,14 @@ void PresentView::OpenCompleteIndividualPopup(const PresentReceiveResultView::Cl
                                               const std::vector<std::string>& titles, bool isFreeCoin,
                                               const std::vector<int64_t>& ids) {
   resultView->SetUI(row);
-  const auto onOpen = Guard([this, ids] {
+  const auto opened = MakeShared<bool>(false);
+  const Callback<> onOpen = Guard([this, ids, opened] {
+    if (std::exchange(*opened, true)) return;
     PlayAcquisition();
     controller->ReloadAndSetUI(&ids);
   });
-  const auto onClose = Unowned([titles, isFreeCoin] {
+  const auto onClose = Unowned([titles, isFreeCoin, onOpen] {
+    onOpen();
     if (isFreeCoin) HeaderFooterController::Instance()->PlayAnimCrystalParticle();
     if (!titles.empty()) PopupManager::Instance()->OpenMission(titles);
   });

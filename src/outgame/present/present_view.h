@@ -51,7 +51,7 @@ class PresentView : public Component {
   static void Light(const Ref<UiImage>& button, bool isLit);
   Routine Reveal(Ref<UiGroup> shown);
 
-  Ref<UiText> textSortTtype, listButtonText, allRecieveBtnText;
+  Ref<UiText> textSortTtype, listButtonText, allRecieveBtnText, allRecieveBtnText2;
   Ref<SceneObject> emptyPresentText, emptyHistoryText, recieveButtons, presentList, historyList;
   Ref<UiGroup> presentGrid, historyGrid;
   Ref<ListScrollViewLoop> presentLoop, historyLoop;

@@ -1,5 +1,6 @@
 #include "outgame/raid/raid_party_controller.h"
 
+#include "api/answer.h"
 #include "api/endpoints/raid_api.h"
 #include "api/retry_manager.h"
 #include "base/seq.h"
@@ -79,11 +80,9 @@ Routine RaidPartyController::Enter(Shared<BaseInitialData> data) {
     party->ResetActiveStartDeck();
   }
   if (!StoredDeck()) {
-    Lifetime here;
-    bool isCreated = false;
-    RaidApi::InitializeRaidDeck(here.Guard([&](const Shared<RaidInitDeckRes>&) { isCreated = true; }),
-                                &RaidPartyController::FailInitialize, Param()->RaidMstId);
-    co_await Until([&] { return isCreated; });
+    const auto answer =
+        co_await Answer(RaidApi::InitializeRaidDeck, &RaidPartyController::FailInitialize, Param()->RaidMstId);
+    if (!answer) co_await StopRoutine();
   }
   if (party->deckDataList.empty())
     party->deckDataList = {PartyLogic::CreatePartyDataEntity(1, CommonConst::SET_RAID_SLOT_NUM, nullptr, StoredDeck())};

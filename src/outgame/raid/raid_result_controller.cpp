@@ -1,5 +1,6 @@
 #include "outgame/raid/raid_result_controller.h"
 
+#include "api/answer.h"
 #include "api/endpoints/raid_api.h"
 #include "base/format.h"
 #include "core/constants/common_const.h"
@@ -149,16 +150,11 @@ void RaidResultController::OnClickHelpCall(int target) {
 
 Routine RaidResultController::SendRaidBattleRescue(Callback<void(const Shared<SendRaidBattleRescueRes>&)> callback,
                                                    int64_t raidBattleDataId, int target) {
-  Lifetime here;
-  bool answered = false;
-  RaidApi::SendRaidBattleRescue(here.Guard([&](const Shared<SendRaidBattleRescueRes>& res) {
-    callback(res);
-    answered = true;
-  }),
-                                Unowned([](const Errors&) { RaidTopController::SetWaiting(false); }), raidBattleDataId,
-                                target);
+  Answer rescue(RaidApi::SendRaidBattleRescue, Unowned([](const Errors&) { RaidTopController::SetWaiting(false); }),
+                raidBattleDataId, target);
   setSceneHeaderActive(false);
-  co_await Until([&] { return answered; });
+  const auto answer = co_await rescue;
+  if (answer) callback(answer.response);
 }
 
 void RaidResultController::OnClickToRaidTop() {

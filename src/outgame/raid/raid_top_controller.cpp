@@ -1,7 +1,9 @@
 #include "outgame/raid/raid_top_controller.h"
 
 #include <algorithm>
+#include <tuple>
 
+#include "api/answer.h"
 #include "api/endpoints/raid_api.h"
 #include "api/retry_manager.h"
 #include "api/server_time_utility.h"
@@ -120,27 +122,19 @@ Routine RaidTopController::LoadTab(bool isFirst) {
 }
 
 Routine RaidTopController::GetRaidUserChallengeDataList() {
-  Lifetime here;
-  bool answered = false;
-  RaidApi::GetRaidUserChallengeDataList(here.Guard([&](const Shared<RaidUserChallengeDataListRes>& res) {
-    raidUserChallengeDataList = res->raidUserChallengeDataList;
-    raidRewardCount = res->rewardCount;
-    answered = true;
-  }),
-                                        Method(this, &RaidTopController::OnRequestFailed), &RetryManager::OfferRetry);
-  co_await Until([&] { return answered; });
+  const auto answer = co_await Answer(RaidApi::GetRaidUserChallengeDataList,
+                                      Method(this, &RaidTopController::OnRequestFailed), &RetryManager::OfferRetry);
+  if (!answer) co_await StopRoutine();
+  raidUserChallengeDataList = answer->raidUserChallengeDataList;
+  raidRewardCount = answer->rewardCount;
 }
 
 Routine RaidTopController::GetRaidTopData(int tabType) {
-  Lifetime here;
-  bool answered = false;
-  RaidApi::GetRaidTopData(here.Guard([&](const Shared<RaidTopDataRes>& res) {
-    raidBattleDataRecordList = res->raidBattleDataList;
-    raidRewardCount = res->rewardCount;
-    answered = true;
-  }),
-                          Method(this, &RaidTopController::OnRequestFailed), &RetryManager::OfferRetry, tabType);
-  co_await Until([&] { return answered; });
+  const auto answer = co_await Answer(RaidApi::GetRaidTopData, Method(this, &RaidTopController::OnRequestFailed),
+                                      &RetryManager::OfferRetry, tabType);
+  if (!answer) co_await StopRoutine();
+  raidBattleDataRecordList = answer->raidBattleDataList;
+  raidRewardCount = answer->rewardCount;
 }
 
 void RaidTopController::ChangeTab(int iNo, bool reload) {
@@ -399,19 +393,13 @@ void RaidTopController::OnClickBossInfo(const ClassRaidData& row) {
 }
 
 Routine RaidTopController::GetRaidBattleDetailData(int64_t raidBattleDataId, std::string bossName) {
-  Lifetime here;
-  bool answered = false;
-  Shared<RaidBattleDetailDataRes> response;
-  RaidApi::GetRaidBattleDetailData(here.Guard([&](const Shared<RaidBattleDetailDataRes>& res) {
-    response = res;
-    answered = true;
-  }),
-                                   Unowned([](const Errors&) { SetWaiting(false); }), &RetryManager::OfferRetry,
-                                   raidBattleDataId);
-  co_await Until([&] { return answered; });
+  const auto answer =
+      co_await Answer(RaidApi::GetRaidBattleDetailData, Unowned([](const Errors&) { SetWaiting(false); }),
+                      &RetryManager::OfferRetry, raidBattleDataId);
+  if (!answer) co_return;
   RaidTopPopupBossInfo::ClassData data;
   RaidTopPopupBossInfo::Entries entries;
-  if (RaidTopPopupBossInfo::Read(*response, bossName, data, entries)) {
+  if (RaidTopPopupBossInfo::Read(*answer, bossName, data, entries)) {
     popupBossInfo->SetUI(data);
     popupBossInfo->InitLoop(entries);
     OpenPopup(*popupBossInfo);
@@ -445,20 +433,14 @@ void RaidTopController::OnClickListRewardInfo(const ClassRaidData& row) {
 }
 
 Routine RaidTopController::ReceiveRaidBattleReward(int64_t raidBattleDataId) {
-  Lifetime here;
-  bool answered = false;
-  Shared<RaidBattleRewardRes> response;
-  RaidApi::ReceiveRaidBattleReward(here.Guard([&](const Shared<RaidBattleRewardRes>& res) {
-    response = res;
-    answered = true;
-  }),
-                                   Unowned([](const Errors& errors) {
-                                     SetWaiting(false);
-                                     if (!errors.empty()) AlertMessageManager::Instance()->Show(errors.front()->reason);
-                                   }),
-                                   raidBattleDataId);
-  co_await Until([&] { return answered; });
-  OnRewardReceived(response);
+  const auto answer = co_await Answer(RaidApi::ReceiveRaidBattleReward, Unowned([](const Errors& errors) {
+                                        SetWaiting(false);
+                                        if (!errors.empty())
+                                          AlertMessageManager::Instance()->Show(errors.front()->reason);
+                                      }),
+                                      raidBattleDataId);
+  if (!answer) co_return;
+  OnRewardReceived(answer.response);
 }
 
 void RaidTopController::OnClickListGetReward(const ClassRaidData& row) {

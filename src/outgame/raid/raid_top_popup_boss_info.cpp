@@ -1,5 +1,6 @@
 #include "outgame/raid/raid_top_popup_boss_info.h"
 
+#include "api/answer.h"
 #include "api/endpoints/raid_api.h"
 #include "api/server_time_utility.h"
 #include "base/format.h"
@@ -186,19 +187,13 @@ void RaidTopPopupBossInfo::OnClickPopupHelpCall(int target) {
 }
 
 Routine RaidTopPopupBossInfo::SendRaidBattleRescue(int64_t raidBattleDataId, int target) {
-  Lifetime here;
-  bool answered = false;
-  Shared<SendRaidBattleRescueRes> response;
-  RaidApi::SendRaidBattleRescue(here.Guard([&](const Shared<SendRaidBattleRescueRes>& res) {
-    response = res;
-    answered = true;
-  }),
-                                Unowned([](const Errors&) { RaidTopController::SetWaiting(false); }), raidBattleDataId,
-                                target);
-  co_await Until([&] { return answered; });
+  const auto answer =
+      co_await Answer(RaidApi::SendRaidBattleRescue,
+                      Unowned([](const Errors&) { RaidTopController::SetWaiting(false); }), raidBattleDataId, target);
+  if (!answer) co_return;
   RaidTopController::SetWaiting(false);
-  if (!response->isSuccess) {
-    AlertMessageManager::Instance()->Show(response->error);
+  if (!answer->isSuccess) {
+    AlertMessageManager::Instance()->Show(answer->error);
     co_return;
   }
   AlertMessageManager::Instance()->Show(Localize("救援要請しました。"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "api/answer.h"
 #include "api/endpoints/treasure_box_api.h"
 #include "base/seq.h"
 #include "core/debug.h"
@@ -35,21 +36,11 @@ constexpr float kRefusalSeconds = 3;
 
 void SetSpinner(bool isShown) { PopupManager::Instance()->SetActiveMiniLoading(isShown); }
 
-// The answer of a call, or the code and reason of its refusal. The reason shows as a toast.
-template <class Res>
-struct Answer {
-  Shared<Res> payload;
-  int code = 0;
-  bool done = false;
-};
-
-template <class Res>
-OnError Refused(Lifetime& here, Answer<Res>& answer) {
-  return here.Guard([&answer](const Errors& errors) {
-    answer.code = errors.empty() ? -1 : errors.front()->code;
-    if (!errors.empty()) AlertMessageManager::Instance()->Show(Localize(errors.front()->reason));
-    answer.done = true;
-  });
+// Shows the reason of a refusal as a toast, and gives its code.
+int Refused(const Errors& errors) {
+  if (errors.empty()) return -1;
+  AlertMessageManager::Instance()->Show(Localize(errors.front()->reason));
+  return errors.front()->code;
 }
 
 }  // namespace
@@ -74,17 +65,10 @@ Routine TreasureBoxController::SetUp() {
 void TreasureBoxController::StartTreasureBox(int scheduleMstId) { StartRoutine(StartTreasureBoxAsync(scheduleMstId)); }
 
 Routine TreasureBoxController::StartTreasureBoxAsync(int scheduleMstId) {
-  Lifetime here;
-  Answer<TreasureBoxIndexRes> answer;
   SetSpinner(true);
-  TreasureBoxApi::GetTreasureBoxIndex(here.Guard([&](const Shared<TreasureBoxIndexRes>& res) {
-    answer.payload = res;
-    answer.done = true;
-  }),
-                                      Refused(here, answer));
-  co_await Until([&] { return answer.done; });
-  if (!answer.payload) {
-    if (answer.code == TreasureBoxApi::ErrorCodeSeasonMismatch) co_await Seconds(kRefusalSeconds);
+  const auto answer = co_await Answer(TreasureBoxApi::GetTreasureBoxIndex, kErrorsHere);
+  if (!answer) {
+    if (Refused(answer.errors) == TreasureBoxApi::ErrorCodeSeasonMismatch) co_await Seconds(kRefusalSeconds);
     ShowNoTreasureBox();
     co_return;
   }
@@ -92,7 +76,7 @@ Routine TreasureBoxController::StartTreasureBoxAsync(int scheduleMstId) {
       seq::Find(data->ScheduleMstList, [&](const auto& row) { return row->treasureBoxScheduleMstId == scheduleMstId; });
   const auto candidates =
       seq::Where(data->MstList, [&](const auto& row) { return row->treasureBoxScheduleMstId == scheduleMstId; });
-  const auto door = seq::Find(answer.payload->treasureBoxUserDataList, [&](const auto& box) {
+  const auto door = seq::Find(answer->treasureBoxUserDataList, [&](const auto& box) {
     return seq::Any(candidates, [&](const auto& row) { return row->treasureBoxMstId == box->treasureBoxMstId; });
   });
   const auto box =
@@ -123,7 +107,6 @@ void TreasureBoxController::ShowNoTreasureBox() {
 }
 
 Routine TreasureBoxController::GetTreasureBoxPlayData(Shared<TettsuiCheckPointParameters> parameters, int totalDamage) {
-  Lifetime here;
   playRes = nullptr;
   SharedList<ConsumeItemList> consumed;
   std::map<int, int> kept;
@@ -135,16 +118,12 @@ Routine TreasureBoxController::GetTreasureBoxPlayData(Shared<TettsuiCheckPointPa
   if (!seq::Any(consumed, [](const auto& entry) { return entry->num > 0; })) co_return;
   // Set before the first wait, so that a back tap made at once still waits for this request.
   isSavingPlayData = true;
-  Answer<TreasureBoxPlayRes> answer;
-  TreasureBoxApi::GetTreasureBoxPlay(static_cast<int>(parameters->treasureBoxUserDataId), totalDamage, consumed,
-                                     here.Guard([&](const Shared<TreasureBoxPlayRes>& res) {
-                                       answer.payload = res;
-                                       answer.done = true;
-                                     }),
-                                     Refused(here, answer));
-  co_await Until([&] { return answer.done; });
-  if (!answer.payload) {
-    if (answer.code >= TreasureBoxApi::ErrorCodeRewardReceived && answer.code <= TreasureBoxApi::ErrorCodeItemCost)
+  const auto answer =
+      co_await Answer(TreasureBoxApi::GetTreasureBoxPlay, static_cast<int>(parameters->treasureBoxUserDataId),
+                      totalDamage, consumed, kErrorsHere);
+  if (!answer) {
+    const int code = Refused(answer.errors);
+    if (code >= TreasureBoxApi::ErrorCodeRewardReceived && code <= TreasureBoxApi::ErrorCodeItemCost)
       co_await Seconds(kRefusalSeconds);
     isSavingPlayData = false;
     // Nothing was spent: the same door stands again, from the server's own count.
@@ -152,7 +131,7 @@ Routine TreasureBoxController::GetTreasureBoxPlayData(Shared<TettsuiCheckPointPa
     co_return;
   }
   std::vector<int> firstOwned;
-  const auto res = answer.payload;
+  const auto res = answer.response;
   if (!saveTreasureBoxResult(res, kept, Unowned([&firstOwned](const Shared<CardDataRecord>& card) {
                                firstOwned.push_back(card->cardMstId);
                              }))) {

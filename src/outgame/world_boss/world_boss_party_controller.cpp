@@ -1,5 +1,6 @@
 #include "outgame/world_boss/world_boss_party_controller.h"
 
+#include "api/answer.h"
 #include "api/endpoints/world_boss_api.h"
 #include "api/retry_manager.h"
 #include "base/format.h"
@@ -185,13 +186,12 @@ void WorldBossPartyController::doRegistDeck() {
 Routine WorldBossPartyController::saveDeck(Shared<DeckDataRecord> deck, SharedList<DeckUnitDataRecord> units,
                                            SharedList<DeckCardDataRecord> cards,
                                            SharedList<WorldBossSupportDeckCardDataRecord> support) {
-  Lifetime here;
-  bool saved = false;
   PartyScreen::SetBusy(true);
-  WorldBossApi::SetWorldBossDeckDataList(here.Guard([&](const Shared<WorldBossDeckDataSetRes>&) { saved = true; }),
-                                         here.Guard([](const Errors&) { PartyScreen::SetBusy(false); }), deck, units,
-                                         cards, support);
-  co_await Until([&] { return saved; });
+  const auto answer = co_await Answer(WorldBossApi::SetWorldBossDeckDataList, kErrorsHere, deck, units, cards, support);
+  if (!answer) {
+    PartyScreen::SetBusy(false);
+    co_await StopRoutine();
+  }
   IsEdited() = false;
   PartyScreen::SetBusy(false);
   OnClickFinishSave();

@@ -1,5 +1,6 @@
 #include "outgame/world_boss/world_boss_result_controller.h"
 
+#include "api/answer.h"
 #include "api/endpoints/friend_api.h"
 #include "api/records/quest_battle_records.h"
 #include "core/localize/localize_manager.h"
@@ -108,21 +109,10 @@ void WorldBossResultController::OnClickFollow() {
 }
 
 Routine WorldBossResultController::DoRequestProcess(Callback<void(const std::vector<std::string>&)> callback) {
-  Lifetime here;
-  bool answered = false;
-  Shared<FriendRequestRes> answer;
   SetWaiting(true);
-  FriendApi::RequestFriend(here.Guard([&](const Shared<FriendRequestRes>& res) {
-    answer = res;
-    answered = true;
-  }),
-                           here.Guard([&](const Errors&) {
-                             SetWaiting(false);
-                             answered = true;
-                           }),
-                           Parameter->worldBossBattleData->friendUserId);
-  co_await Until([&] { return answered; });
-  if (!answer) co_return;
+  const auto answer =
+      co_await Answer(FriendApi::RequestFriend, kErrorsHere, Parameter->worldBossBattleData->friendUserId);
+  if (!answer) co_return SetWaiting(false);
   SetWaiting(false);
   if (!answer->isSuccess) {
     PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, answer->error, Localize("エラー"));

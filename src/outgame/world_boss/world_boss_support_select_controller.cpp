@@ -25,10 +25,6 @@ namespace {
 
 constexpr int kMostSupportCards = 3;
 
-std::vector<int64_t>& Selection() { return WorldBossShareVariable::SeletedCardsIndex; }
-bool IsSelectionFull() { return seq::Size(Selection()) == kMostSupportCards; }
-int SelectNo(const Shared<CardDetailParamEntity>& card) { return seq::IndexOf(Selection(), card->cardDataId) + 1; }
-
 }  // namespace
 
 // A chosen card is covered until three are chosen; then the others are. A card that cannot be chosen always is.
@@ -54,6 +50,7 @@ void WorldBossSupportSelectBaseController::Initialize(const Shared<BaseInitialDa
 
 void WorldBossSupportSelectController::Initialize(const Shared<WorldBossSelectInitData>& data) {
   targetPartyUnitSelectInitData = data;
+  ChooseInto(&WorldBossShareVariable::SeletedCardsIndex, kMostSupportCards);
   CardLogic::SetCardFilterCardType(CardType::gear, false);
   CardBaseListController::Initialize();
   cardMultiFilterController->materialCardToggle->SetActive(false);
@@ -63,25 +60,13 @@ void WorldBossSupportSelectController::Initialize(const Shared<WorldBossSelectIn
   WorldBossShareVariable::ClearAllValue();
   for (const auto& [place, cardDataId] : QuestPartySingleton::Instance()->assistCardIdList)
     if (cardDataId > 0) Selection().push_back(cardDataId);
-  SetUINum(seq::Size(CardDataModelRepository::Instance()->allRecordList()),
-           UserDataModelRepository::Instance()->GetUserData()->maxCard);
+  ShowCardCount();
   StartRoutine(MakeList());
-}
-
-void WorldBossSupportSelectController::SetUINum(int iCardNum, int iCardMax) {
-  textNum->SetText(Format(iCardNum > iCardMax ? "<color=red>{0}</color>/{1}" : "{0}/{1}", iCardNum, iCardMax));
-}
-
-Routine WorldBossSupportSelectController::MakeList() {
-  co_await NextFrame();
-  CardBaseListController::RemakeCardIconList();
-  ShowBlock();
-  finishLoader = true;
 }
 
 void WorldBossSupportSelectController::RemakeCardIconList() {
   CardBaseListController::RemakeCardIconList();
-  ShowBlock();
+  ShowSelection();
 }
 
 bool WorldBossSupportSelectController::canClick(const Card& card) const {
@@ -93,11 +78,6 @@ bool WorldBossSupportSelectController::canClick(const Card& card) const {
 CardBaseListController::Cards WorldBossSupportSelectController::execSortAndFilter(const Cards& detailDataList) {
   return seq::SortedBy(CardBaseListController::execSortAndFilter(detailDataList),
                        [this](const Card& card) { return !canClick(card); });
-}
-
-void WorldBossSupportSelectController::PopupOpenSort() {
-  CardBaseListController::PopupOpenSort();
-  OpenSortPopup();
 }
 
 void WorldBossSupportSelectController::CreateUnitCell(const Card& card, const Ref<SceneObject>& cell, int, bool) {
@@ -112,42 +92,28 @@ void WorldBossSupportSelectController::CreateUnitCell(const Card& card, const Re
                                                                   static_cast<int>(card->attribute));
   cellView->SetUI(data, IsSelectionFull());
   cellView->cardBase->SetUISortMode(static_cast<CardIconBaseView::SortVisibleMode>(StoredSortType()));
-  cellView->longtap->actionClick = Guard([this, card] { OnClickIcon(card); });
-  cellView->longtap->actionLogTap = Guard([this, card] { LongtapIcon(card); });
+  WireCell(*cellView->longtap, card, CardDetailRoute::RouteG);
 }
 
 void WorldBossSupportSelectController::OnClickIcon(const Card& card) {
-  if (!canClick(card)) return;
-  if (!seq::Remove(Selection(), card->cardDataId)) {
-    if (IsSelectionFull()) return;
-    Selection().push_back(card->cardDataId);
-  }
+  if (!canClick(card) || !Toggle(card)) return;
   Refresh();
-  ShowBlock();
+  ShowSelection();
 }
 
-void WorldBossSupportSelectController::LongtapIcon(const Card& card) {
-  PopupManager::Instance()->ShowPopUp(card, CardDetailRoute::RouteG, Guard([this, card](const Card& shown) {
-                                        UserInventoryManager::Instance()->MarkAsReadCard(card);
-                                        card->lockFlg = shown->lockFlg;
-                                        Refresh();
-                                      }));
-}
-
-void WorldBossSupportSelectController::ShowBlock() {
+void WorldBossSupportSelectController::ShowSelection() {
   const auto block = CardLogic::GetAssistCardClassData(Selection());
   block->advantageAttributeList = targetPartyUnitSelectInitData->advantageAttributeList;
   blockView->SetUI(*block);
 }
 
 void WorldBossSupportSelectController::OnClickSave() {
-  baseController->SceneCloseAnim(Guard([this] {
-    const auto result = MakeShared<WorldBossSupportTransitionData>();
-    result->InitParamType = "WorldBossSupportSelect";
-    result->cardDataId = Selection();
-    SceneLoader::Instance()->StartChangeSceneRemovePageBackHistory(targetPartyUnitSelectInitData->returnSceneName,
-                                                                   result);
-  }));
+  ReturnWith(targetPartyUnitSelectInitData->returnSceneName, Guard([this]() -> Shared<BaseInitialData> {
+               const auto result = MakeShared<WorldBossSupportTransitionData>();
+               result->InitParamType = "WorldBossSupportSelect";
+               result->cardDataId = Selection();
+               return result;
+             }));
 }
 
 }  // namespace Lumo

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "outgame/card/card_icon_base_view.h"
-#include "outgame/card/list/card_base_list_controller.h"
 #include "outgame/card/list/card_multi_filter_controller.h"
+#include "outgame/card/list/ordered_card_picker.h"
 #include "screen/scene/base_controller.h"
 #include "screen/widget/long_tap_view.h"
 
@@ -44,7 +44,7 @@ class WorldBossSupportListPrefab : public Component {
   Ref<UiText> textSelectNum;
 };
 
-class WorldBossSupportSelectController : public CardBaseListController {
+class WorldBossSupportSelectController : public OrderedCardPicker {
  public:
   ui::Node Layout();
   void Initialize(const Shared<WorldBossSelectInitData>& data);
@@ -53,22 +53,16 @@ class WorldBossSupportSelectController : public CardBaseListController {
   void CreateUnitCell(const Card& card, const Ref<SceneObject>& cell, int iNum, bool reset) override;
   // The selectable cards first, each group in the stored order.
   Cards execSortAndFilter(const Cards& detailDataList) override;
-  void PopupOpenSort() override;
-
-  Ref<BaseController> baseController;
 
  private:
   using CardBaseListController::Initialize;
 
   bool canClick(const Card& card) const;
-  Routine MakeList();
-  void OnClickIcon(const Card& card);
-  void LongtapIcon(const Card& card);
+  void OnClickIcon(const Card& card) override;
   void OnClickSave();
-  void ShowBlock();
-  void SetUINum(int iCardNum, int iCardMax);
+  // The chosen supports and the attack they add.
+  void ShowSelection() override;
 
-  Ref<UiText> textNum;
   Ref<WorldBossSupportSelectBlockView> blockView;
   Shared<WorldBossSelectInitData> targetPartyUnitSelectInitData;
 };

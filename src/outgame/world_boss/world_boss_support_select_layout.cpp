@@ -39,7 +39,7 @@ Node WorldBossSupportListPrefab::Layout() {
 
 Node WorldBossSupportSelectController::Layout() {
   const Node side =
-      Column({View<WorldBossSupportSelectBlockView>().As(blockView), Spacer(), Stat("所持数", Number().As(textNum)),
+      Column({View<WorldBossSupportSelectBlockView>().As(blockView), Spacer(), Stat("所持数", Number().As(textCardNum)),
               Button("決定", Hue::Gold).Height(80).OnTap(this, &WorldBossSupportSelectController::OnClickSave)})
           .Gap(10);
   return Row({FromLeft(Panel(CardGrid(View<WorldBossSupportListPrefab>(), 6, {kIconSize, kIconSize}))).Grow(),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "api/answer.h"
 #include "api/endpoints/gacha_api.h"
 #include "api/endpoints/treasure_box_api.h"
 #include "api/endpoints/world_boss_api.h"
@@ -40,6 +41,12 @@ constexpr const char* kNoTreasureBox = "この宝物庫には現在入れませ�
 
 void OpenPopup(const Component& content, const std::string& title = "") {
   PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, content.Object(), title);
+}
+
+// Frees the screen and shows why the server refused.
+void ShowRefusal(const Errors& errors) {
+  QuestScreen::Release();
+  if (!errors.empty()) QuestScreen::Toast(errors.front()->reason);
 }
 
 bool IsOpenNow(const Shared<WorldBossOpenDataRecord>& opening) {
@@ -112,39 +119,29 @@ Routine WorldBossTopController::SetupTreasureBoxInfoList() {
 }
 
 Routine WorldBossTopController::GetTreasureBoxIndex(Shared<TreasureBoxResData> into) {
-  Lifetime here;
-  bool hasIndex = false;
-  bool hasBoxes = false;
-  GachaApi::GetGachaIndex(here.Guard([&](const Shared<GachaIndexRes>& res) {
-    into->TreasureBoxScheduleMstList = res->TreasureBoxScheduleMstList;
-    into->TreasureBoxMstList = res->TreasureBoxMstList;
-    into->TreasureBoxOpenItemMstList = res->TreasureBoxOpenItemMstList;
-    hasIndex = true;
-  }),
-                          here.Guard([](const Errors& errors) {
-                            QuestScreen::Release();
-                            if (!errors.empty()) QuestScreen::Toast(errors.front()->reason);
-                          }));
-  co_await Until([&] { return hasIndex; });
-  TreasureBoxApi::GetTreasureBoxIndex(here.Guard([&](const Shared<TreasureBoxIndexRes>& res) {
-    into->TreasureBoxUserDataList = res->treasureBoxUserDataList;
-    hasBoxes = true;
-  }),
-                                      here.Guard([](const Errors& errors) {
-                                        QuestScreen::Release();
-                                        if (!errors.empty()) QuestScreen::Toast(errors.front()->reason);
-                                      }));
-  co_await Until([&] { return hasBoxes; });
+  const auto index = co_await Answer(GachaApi::GetGachaIndex, kErrorsHere);
+  if (!index) {
+    ShowRefusal(index.errors);
+    co_await StopRoutine();
+  }
+  into->TreasureBoxScheduleMstList = index->TreasureBoxScheduleMstList;
+  into->TreasureBoxMstList = index->TreasureBoxMstList;
+  into->TreasureBoxOpenItemMstList = index->TreasureBoxOpenItemMstList;
+  const auto boxes = co_await Answer(TreasureBoxApi::GetTreasureBoxIndex, kErrorsHere);
+  if (!boxes) {
+    ShowRefusal(boxes.errors);
+    co_await StopRoutine();
+  }
+  into->TreasureBoxUserDataList = boxes->treasureBoxUserDataList;
 }
 
 Routine WorldBossTopController::SetupWorldBossList() {
-  Lifetime here;
   recWorldBossMstList = WorldBossMstModelRepository::Instance()->allRecordList();
-  Shared<WorldBossTopDataRes> top;
-  WorldBossApi::GetWorldBossTopData(here.Guard([&](const Shared<WorldBossTopDataRes>& res) { top = res; }),
-                                    here.Guard([](const Errors&) { QuestScreen::Release(); }),
-                                    &RetryManager::OfferRetry);
-  co_await Until([&] { return static_cast<bool>(top); });
+  const auto top = co_await Answer(WorldBossApi::GetWorldBossTopData, kErrorsHere, &RetryManager::OfferRetry);
+  if (!top) {
+    QuestScreen::Release();
+    co_await StopRoutine();
+  }
   int challengesToday = 0;
   for (const auto& entry : top->current) {
     if (entry->worldBossUserData) challengesToday += entry->worldBossUserData->challengeCount;
@@ -278,13 +275,13 @@ void WorldBossTopController::GoToParty(const WorldBossInfoView::ClassSceneInfo& 
 }
 
 Routine WorldBossTopController::InitializeWorldBossDeck(Callback<> then, int worldBossMstId) {
-  Lifetime here;
-  bool done = false;
   QuestScreen::SetBusy(true);
-  WorldBossApi::InitializeWorldBossDeck(here.Guard([&](const Shared<InitializeWorldBossDeckRes>&) { done = true; }),
-                                        here.Guard([](const Errors&) { QuestScreen::Release(); }),
-                                        &RetryManager::OfferRetry, worldBossMstId);
-  co_await Until([&] { return done; });
+  const auto answer =
+      co_await Answer(WorldBossApi::InitializeWorldBossDeck, kErrorsHere, &RetryManager::OfferRetry, worldBossMstId);
+  if (!answer) {
+    QuestScreen::Release();
+    co_await StopRoutine();
+  }
   then();
 }
 
@@ -342,17 +339,14 @@ void WorldBossTopController::OnClickReceiveReward(const Row& row) {
 }
 
 Routine WorldBossTopController::ReceiveRankingReward(Row row, SharedList<WorldBossRankingMstRecord> rankings) {
-  Lifetime here;
-  Shared<WorldBossRankingRewardRes> answer;
   const int worldBossMstId = row->GetData().iWorldBossMstId;
   QuestScreen::SetBusy(true);
-  WorldBossApi::ReceiveRankingReward(here.Guard([&](const Shared<WorldBossRankingRewardRes>& res) { answer = res; }),
-                                     here.Guard([](const Errors& errors) {
-                                       QuestScreen::Release();
-                                       if (!errors.empty()) QuestScreen::Toast(errors.front()->reason);
-                                     }),
-                                     row->GetData().recOpenData->worldBossOpenDataId);
-  co_await Until([&] { return static_cast<bool>(answer); });
+  const auto answer =
+      co_await Answer(WorldBossApi::ReceiveRankingReward, kErrorsHere, row->GetData().recOpenData->worldBossOpenDataId);
+  if (!answer) {
+    ShowRefusal(answer.errors);
+    co_await StopRoutine();
+  }
   if (answer->error.empty() && answer->ownRanking == 0) co_return QuestScreen::Release();
   if (!answer->error.empty()) {
     QuestScreen::Toast(answer->error);

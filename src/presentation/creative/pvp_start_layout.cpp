@@ -1,11 +1,15 @@
 // The versus screen: the stage's background and both teams on their stands in the world, and over them the two
-// players' plates with their leaders' pictures, the "VS" between them sliding in from the sides.
+// players' plates with their leaders' pictures, the "VS" between them sliding in from the sides. Its preview scene
+// looks through the battle's camera at the same screen.
 #include "battle/mode/stage_pieces.h"
+#include "data/entity/arena_entities.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "presentation/creative/pvp_start_controller.h"
+#include "presentation/creative/pvp_start_movie_starter.h"
 #include "screen/header/user_symbol_utility.h"
+#include "screen/scene/common_controller.h"
 #include "screen/widgets.h"
 
 namespace Lumo {
@@ -15,7 +19,8 @@ using namespace ui;
 namespace {
 
 constexpr int kStandCount = 5;
-constexpr int kOverlayOrder = 200;  // over the field's units, whose orders stay below 100
+constexpr int kOverlayOrder = 200;            // over the field's units, whose orders stay below 100
+constexpr float kBattleCameraDistance = 800;  // of the battle's camera, on a screen of 16:9
 // Where the player's stands are, front to back; the rival's mirror them.
 constexpr Vec2 kStands[kStandCount] = {{-140, -230}, {-280, -290}, {-300, -150}, {-430, -230}, {-460, -110}};
 constexpr int kStandOrders[kStandCount] = {230, 240, 220, 235, 215};
@@ -47,7 +52,9 @@ Node PlayerPlate(Ref<UiImage>& icon, Ref<UiText>& name, Ref<UserSymbolView>& sym
       .Size(420, 84);
 }
 
-Node LeaderPicture(Ref<UiImage>& picture) { return Image().Fitted(Fit::Contain).Size(200, 200).As(picture).Hidden(); }
+Node LeaderPicture(Ref<UiImage>& picture, const char* name) {
+  return Image().Fitted(Fit::Contain).Size(200, 200).Named(name).As(picture).Hidden();
+}
 
 }  // namespace
 
@@ -60,10 +67,10 @@ Node PvPStartController::Layout() {
   const Node overlay =
       Stack(
           {Stack(
-               {LeaderPicture(playerLeaderCard).At(Anchor::TopLeft, 40, -110),
+               {LeaderPicture(playerLeaderCard, "PlayerLeader").At(Anchor::TopLeft, 40, -110),
                 PlayerPlate(imagePlayerIcon, playerName, playerSymbolView, Palette::Blue).At(Anchor::TopLeft, 30, -20)})
                .Named("Player"),
-           Stack({LeaderPicture(enemyLeaderCard).At(Anchor::TopRight, -40, -110),
+           Stack({LeaderPicture(enemyLeaderCard, "EnemyLeader").At(Anchor::TopRight, -40, -110),
                   PlayerPlate(imageEnemyIcon, enemyName, enemySymbolView, Palette::Red).At(Anchor::TopRight, -30, -20)})
                .Named("Enemy"),
            Stack({Lettering("VS", Palette::Gold)}).Named("Versus").Size(240, 140).At(Anchor::Top, 0, -120)})
@@ -77,6 +84,25 @@ Node PvPStartController::Layout() {
           (stand->Object()->name == "EnemyStand" ? enemyUnitList : playerUnitList).push_back(stand);
       }))
       .Hidden();
+}
+
+// The sample game's units under their sample-data names: five of the cast against five, at the ruins. The common
+// camera, in perspective, sees it from as far as the battle's camera would.
+Node PvPStartMovieStarter::Layout() {
+  isContainHeader = false;
+  isOrthographicCamera = false;
+  allyUnitA = "lmu01_01", allyUnitB = "lmu02_01", allyUnitC = "lmu03_01", allyUnitD = "lmu04_01";
+  allyUnitE = "lmu05_01";
+  againstUnitA = "lmu07_01", againstUnitB = "lmu08_01", againstUnitC = "lmu06_01", againstUnitD = "lmu05_01";
+  againstUnitE = "lmu04_01";
+  background = "bg_ruins";
+  allyPlayer =
+      MakeShared<PvpBattleUserInfo>(PvpBattleUserInfo{.name = "プレイヤー", .userIconMstId = 1, .symbolMstId = 1});
+  againstPlayer =
+      MakeShared<PvpBattleUserInfo>(PvpBattleUserInfo{.name = "対戦相手", .userIconMstId = 7, .symbolMstId = 2});
+  return Stack({View<PvPStartController>().As(controller),
+                Stack().Named("Originals").Position({}).Hidden().As(originals)})
+      .Position({0, 0, kBattleCameraDistance - CommonController::kCameraDistance});
 }
 
 }  // namespace Lumo

@@ -24,7 +24,7 @@ ui::Node ShowCharacterView::Layout() {
                         .As(richSpineView)
                         .Size(1000, 1000)
                         .At(Anchor::Top, 0, 50),
-                    ui::View<SpeechBubble>().As(speechBubble).At(Anchor::Bottom, 0, 76)})
+                    ui::View<SpeechBubble>().As(speechBubble).At(Anchor::BottomLeft, 20, 76)})
       .Size(480, 680);
 }
 

@@ -33,19 +33,35 @@ std::string Balanced(const std::string& line) {
          str::Trim(str::FromCodePoints(chars.substr(best)));
 }
 
+// The bubble has no width of its own: a row that is still too long breaks where it is full.
+std::string Folded(const std::string& text) {
+  std::u32string rows;
+  size_t inRow = 0;
+  for (const char32_t c : str::ToCodePoints(text)) {
+    if (c == U'\n') {
+      inRow = 0;
+    } else if (inRow++ == kCharsPerLine) {
+      rows += U'\n';
+      inRow = 1;
+    }
+    rows += c;
+  }
+  return str::FromCodePoints(rows);
+}
+
 }  // namespace
 
 ui::Node SpeechBubble::Layout() {
-  return ui::Column({ui::Ink().FontSize(22).Wrap().As(text)})
+  // As wide as its longest row, so that a short line leaves the screen's panels beside it in view.
+  return ui::Column({ui::Ink().FontSize(22).As(text)})
       .Padding(24, 36, 24, 22)
-      .Width(440)
       .Background(Art::Bubble())
       .Do(Fading(0, 1, 0.2f, {.manual = true}))
       .As(tweenAlpha);
 }
 
 void SpeechBubble::SetUI(const std::string& line) {
-  text->SetText(Balanced(line));
+  text->SetText(Folded(Balanced(line)));
   FadeTo(false, false);
 }
 

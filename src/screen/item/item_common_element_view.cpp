@@ -37,7 +37,8 @@ std::optional<PresentType> PresentTypeOf(const ItemIconData& data) {
 void ItemCommonElementView::SetUI(const Shared<ClassData>& record) {
   data = record;
   objItem->SetActive(true);
-  for (const Ref<SceneObject>& special : {objUserIcon, voiceIconImage, Ref(StoryFrame->Object())})
+  for (const Ref<SceneObject>& special :
+       {objUserIcon, voiceIconImage, Ref(StoryFrame->Object()), Ref(symbolName->Object())})
     special->SetActive(false);
   SetActiveCommonBg(true);
   SetActiveFrame(true);
@@ -100,7 +101,11 @@ bool ItemCommonElementView::DressForType() {
       SetActiveIconOnly(false);
       itemImage->SetSprite(
           ViewEntity::Pick(ViewEntity::Instance()->spriteSymbolRarity, str::TryParseInt(data->fileName).value_or(0)));
-      itemImage->Object()->SetAnchors({0.06f, 0.35f}, {0.94f, 0.65f});  // A title is a flat plate.
+      itemImage->Object()->SetAnchors({0.06f, 0.35f}, {0.94f, 0.65f});  // A title is a flat plate, with its name.
+      if (const auto symbol = SymbolMstModelRepository::Instance()->GetBySymbolMstId(data->iItemId)) {
+        symbolName->SetText(symbol->name);
+        symbolName->Object()->SetActive(true);
+      }
       return true;
     case PresentType::box:
       SetActiveIconOnly(false);

@@ -46,7 +46,7 @@ class ItemCommonElementView : public Component {
 
   Ref<SceneObject> objItem, objUserIcon, voiceIconImage;
   Ref<UiImage> commonBgImage, itemImage, itemImageBg, StoryFrame, userIconImage, userIconFrame;
-  Ref<UiText> itemCount, userIconNum;
+  Ref<UiText> itemCount, userIconNum, symbolName;
   std::vector<Ref<UiImage>> effectedByActiveMaskImages;
   Ref<LongTapView> longTap;
   Shared<ClassData> data;

@@ -24,10 +24,20 @@ Node ItemCommonElementView::Layout() {
                             .At(Anchor::BottomRight, -2, 2)
                             .As(voiceIconImage)
                             .Hidden(),
-                        corner().As(itemCount)})
+                        corner().As(itemCount),
+                        Small()
+                            .FontSize(16)
+                            .Bold()
+                            .Outline(Palette::Outline, 3)
+                            .Align(Anchor::Center)
+                            .Span({0.12f, 0.35f}, {0.88f, 0.65f})
+                            .As(symbolName)
+                            .Hidden()})
                      .As(objItem),
+                 // A profile icon says what it is, as its number alone would not.
                  Stack({Image(Art::RarityGround(4)), Image().Span({0.05f, 0.05f}, {0.95f, 0.95f}).As(userIconImage),
-                        Image(Art::RarityFrame(1)).As(userIconFrame), corner().As(userIconNum).Hidden()})
+                        Image(Art::RarityFrame(1)).As(userIconFrame), corner().As(userIconNum).Hidden(),
+                        Tag("アイコン").Scale(0.8f).At(Anchor::Bottom, 0, 2)})
                      .As(objUserIcon)
                      .Hidden(),
                  Picture(Art::Orb(Glyph::Gift, "#ff9a8c", "#c82840"), 40, 40)

@@ -12,6 +12,8 @@ class Camera;
 
 class CommonController : public SingletonSceneAgent<CommonController> {
  public:
+  // From this distance the common camera's perspective view matches the canvases, as the orthographic one does.
+  static constexpr float kCameraDistance = 649.5f;
   using BgLoadType = Lumo::BgLoadType;
   using BgViewType = Lumo::BgViewType;
   using BgLoadSetting = Lumo::BgLoadSetting;

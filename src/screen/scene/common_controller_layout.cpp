@@ -8,8 +8,6 @@ namespace Lumo {
 using namespace ui;
 
 Node CommonController::Layout() {
-  // From this distance the perspective view matches the canvases, as the orthographic one does.
-  constexpr float kCameraDistance = 649.5f;
   return Stack({
       View<Camera>().Position({0, 0, -kCameraDistance}).As(commonCamera).Set<Camera>([](Camera& camera) {
         camera.isMain = true;

@@ -212,9 +212,19 @@ void CardDetailParamEntity::SetExpertLevel(const Shared<PictorialExpertDataRecor
   expertLv = pictorialData ? pictorialData->expertLevel : 0;
 }
 
-std::tuple<int, int, int, int, double, double, int, int, int, int, int, int> CardDetailParamEntity::ShownStats() const {
-  return {TotalHp(), TotalAttack(), TotalDefence(), TotalSpeed(), TotalCriticalRate(), TotalCriticalRateDamage(),
-          hpBonus,   attackBonus,   defenceBonus,   hpEventBonus, attackEventBonus,    defenceEventBonus};
+CardStats CardDetailParamEntity::ShownStats() const {
+  return {.hp = TotalHp(),
+          .attack = TotalAttack(),
+          .defence = TotalDefence(),
+          .speed = TotalSpeed(),
+          .criticalRate = TotalCriticalRate(),
+          .criticalRateDamage = TotalCriticalRateDamage(),
+          .hpBonus = hpBonus,
+          .attackBonus = attackBonus,
+          .defenceBonus = defenceBonus,
+          .hpEventBonus = hpEventBonus,
+          .attackEventBonus = attackEventBonus,
+          .defenceEventBonus = defenceEventBonus};
 }
 
 bool CardDetailParamEntity::IsCardMaxRarity() const { return rarity == CommonConst::CARD_RARITY_MAX; }

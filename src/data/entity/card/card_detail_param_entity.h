@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <tuple>
 
 #include "data/entity/card/card_parameter.h"
 #include "data/entity/card/charcter_type.h"
@@ -18,6 +17,20 @@ struct EventSpecialEffectMstRecord;
 struct PictorialExpertDataRecord;
 
 enum class DeckSelectType { None, Same, Change, Exchange, Self };
+
+// What the card screens and the party's fight information show of a card's stats.
+struct CardStats {
+  // Level stat, evolution and super evolution.
+  int hp = 0, attack = 0, defence = 0, speed = 0;
+  double criticalRate = 0, criticalRateDamage = 0;
+  int hpBonus = 0, attackBonus = 0, defenceBonus = 0;                 // from training
+  int hpEventBonus = 0, attackEventBonus = 0, defenceEventBonus = 0;  // from the open events
+
+  // With both kinds of bonus, as lists sort by them and parties add them up.
+  int HpWithBonuses() const { return hp + hpBonus + hpEventBonus; }
+  int AttackWithBonuses() const { return attack + attackBonus + attackEventBonus; }
+  int DefenceWithBonuses() const { return defence + defenceBonus + defenceEventBonus; }
+};
 
 class CardDetailParamEntity {
  public:
@@ -56,10 +69,8 @@ class CardDetailParamEntity {
   double TotalCriticalRateDamage() const {
     return criticalRateDamage + Uncounted(evoCriticalRateDamage) + superEvolutionCriticalRateDamage;
   }
-  // What the card screens and the party's fight information show of a card, in this order: the totals above of hp,
-  // attack, defence, speed, critical rate and critical damage, the training bonuses of hp, attack and defence, and the
-  // event bonuses of the same. Each screen assigns it to a std::tie of its own fields.
-  std::tuple<int, int, int, int, double, double, int, int, int, int, int, int> ShownStats() const;
+  // The totals above with the training and event bonuses.
+  CardStats ShownStats() const;
 
   int RuleBonusHp() const { return SumOfRules(&EventRule::upHp); }
   int RuleBonusAtk() const { return SumOfRules(&EventRule::upAtk); }

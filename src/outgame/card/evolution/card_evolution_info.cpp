@@ -25,6 +25,7 @@
 #include "outgame/card/card_share_variables.h"
 #include "outgame/card/enhance/card_enhance_info_screen.h"
 #include "outgame/card/evolution/card_evolution_rules.h"
+#include "outgame/card/growth_missions.h"
 #include "outgame/card/limit_break/growth_request.h"
 #include "outgame/voice/voice_call_logic.h"
 #include "presentation/creative/growth_movie_controllers.h"
@@ -139,13 +140,8 @@ void CardEvolutionDetailController::Initialize() {
   }));
   errorMsg = CardEvolutionRules::Refusal(*card, Share::MaterialItemList, haveMoney);
   view->SetActiveEvoButton(!errorMsg.empty());
-  if (!Share::MissionTitleList.empty()) StartRoutine(OpenMissionsNextFrame());
+  if (!Share::MissionTitleList.empty()) StartRoutine(OpenMissionsNextFrame(&Share::MissionTitleList));
   PopupManager::Instance()->SetActiveMiniLoading(false);
-}
-
-Routine CardEvolutionDetailController::OpenMissionsNextFrame() {
-  co_await NextFrame();
-  PopupManager::Instance()->OpenMission(Share::MissionTitleList, Unowned([] { Share::MissionTitleList.clear(); }));
 }
 
 void CardEvolutionDetailController::doEvolution() {

@@ -92,7 +92,6 @@ class CardEvolutionDetailController : public Component, public IEnhanceDetailCon
   void LongtapCard(const Shared<CardDetailParamEntity>& card);
 
  private:
-  Routine OpenMissionsNextFrame();
 };
 
 class CardEvolutionConfirmPopupController : public Component {

@@ -17,6 +17,7 @@
 #include "outgame/card/card_share_variables.h"
 #include "outgame/card/card_transition_data.h"
 #include "outgame/card/enhance/card_enhance_info_screen.h"
+#include "outgame/card/growth_missions.h"
 #include "outgame/card/limit_break/card_limit_break_confirm.h"
 #include "outgame/event/event_scene_logic.h"
 #include "resource/sound/sound_call_logic.h"
@@ -55,14 +56,9 @@ void CardLimitBreakDetailController::Initialize() {
   view->SetUIBaseCard(ClassCardCommonData::Of(Share::baseCardInfo));
   checkError();
   view->SetActiveLimitBreakButton(!errorMsg.empty());
-  if (!Share::missionTitleList.empty()) StartRoutine(OpenMissionsNextFrame());
+  if (!Share::missionTitleList.empty()) StartRoutine(OpenMissionsNextFrame(&Share::missionTitleList));
   // The limit-break tutorials of either mode have no content in this game, so none plays here.
   PopupManager::Instance()->SetActiveMiniLoading(false);
-}
-
-Routine CardLimitBreakDetailController::OpenMissionsNextFrame() {
-  co_await NextFrame();
-  PopupManager::Instance()->OpenMission(Share::missionTitleList, Unowned([] { Share::missionTitleList.clear(); }));
 }
 
 void CardLimitBreakDetailController::SetEventParameters() {
@@ -362,6 +358,7 @@ void CardLimitBreakBaseTabView::SetUI(const InitData& data) {
                       .IsCurrentLevelSuffice = data.IsCurrentLevelSuffice,
                       .EventEffectDataList = data.BeforeEventEffectDataList});
   afterBlock->SetActive(static_cast<bool>(data.AfterMaxParameter));
+  arrow->SetActive(static_cast<bool>(data.AfterMaxParameter));
   if (!data.AfterMaxParameter || !data.BeforeMaxParameter) return;
   const ParameterData& before = *data.BeforeMaxParameter;
   const ParameterData& after = *data.AfterMaxParameter;
@@ -410,6 +407,7 @@ void CardLimitBreakBaseTabStatusBlock::SetUI(const InitData& data) {
 void CardLimitBreakSkillTabView::SetUI(const InitData& data) {
   beforeBlock->SetUI({.Info = data.BeforeSkillInfo});
   afterBlock->SetActive(data.AfterSkillInfo.has_value());
+  arrow->SetActive(data.AfterSkillInfo.has_value());
   if (!data.AfterSkillInfo) return;
   afterBlock->SetUI({.Info = *data.AfterSkillInfo,
                      .IsLevelUp = data.BeforeSkillInfo.Level < data.AfterSkillInfo->Level,

@@ -68,6 +68,7 @@ class CardLimitBreakBaseTabView : public Component {
 
  private:
   Ref<CardLimitBreakBaseTabStatusBlock> beforeBlock, afterBlock;
+  Ref<SceneObject> arrow;  // shown with the after block
 };
 
 class CardLimitBreakSkillTabStatusBlock : public Component {
@@ -97,6 +98,7 @@ class CardLimitBreakSkillTabView : public Component {
 
  private:
   Ref<CardLimitBreakSkillTabStatusBlock> beforeBlock, afterBlock;
+  Ref<SceneObject> arrow;  // shown with the after block
 };
 
 class LimitBreakMaterialSlot : public Component {
@@ -216,7 +218,6 @@ class CardLimitBreakDetailController : public Component, public IEnhanceDetailCo
   EventEffectList CreateEventEffectData(int cardMstId, const Shared<CardDetailParamEntity>& entity) const;
   static void SetDiffColorValue(EventEffectList& before, EventEffectList& after);
   void checkError();
-  Routine OpenMissionsNextFrame();
 };
 
 }  // namespace Lumo

@@ -26,8 +26,8 @@ Node CardLimitBreakBaseTabStatusBlock::Layout() {
                              View<RarityParts>().As(rarityParts).Hidden()})
                           .Height(30),
                       Stat("Lv.", Number().As(textCurrentLevel)), Stat("最大Lv.", Number().As(textMaxLevel)),
-                      Stat("HP", Number().As(textHp)), Stat("攻撃力", Number().As(textAtk)),
-                      Stat("防御力", Number().As(textDef)), Paragraph().FontSize(19).As(textSkill).Height(50),
+                      Stat("最大HP", Number().As(textHp)), Stat("最大攻撃力", Number().As(textAtk)),
+                      Stat("最大防御力", Number().As(textDef)), Paragraph().FontSize(19).As(textSkill).Height(50),
                       Stack({View<EventEffectGroupParts>().As(eventEffectGroupParts)})
                           .Height(28)
                           .As(eventEffectGroupPartsParent)
@@ -37,7 +37,7 @@ Node CardLimitBreakBaseTabStatusBlock::Layout() {
 }
 
 Node CardLimitBreakBaseTabView::Layout() {
-  return Row({View<CardLimitBreakBaseTabStatusBlock>().As(beforeBlock), Icon(Glyph::Right, 40, Palette::Gold),
+  return Row({View<CardLimitBreakBaseTabStatusBlock>().As(beforeBlock), Icon(Glyph::Right, 40, Palette::Gold).As(arrow),
               View<CardLimitBreakBaseTabStatusBlock>().As(afterBlock)})
       .Gap(10)
       .Align(Anchor::Center);
@@ -52,7 +52,8 @@ Node CardLimitBreakSkillTabStatusBlock::Layout() {
 }
 
 Node CardLimitBreakSkillTabView::Layout() {
-  return Row({View<CardLimitBreakSkillTabStatusBlock>().As(beforeBlock), Icon(Glyph::Right, 40, Palette::Gold),
+  return Row({View<CardLimitBreakSkillTabStatusBlock>().As(beforeBlock),
+              Icon(Glyph::Right, 40, Palette::Gold).As(arrow),
               View<CardLimitBreakSkillTabStatusBlock>().As(afterBlock)})
       .Gap(10)
       .Align(Anchor::Center);
@@ -149,7 +150,11 @@ Node CardLimitBreakResultView::Layout() {
            Panel(
                Column(
                    {Ribbon("リミットブレイク成功！"),
-                    Row({View<CardClipBaseView>().As(cardClipBaseView).Size(340, 340),
+                    Row({Column({View<CardClipBaseView>().As(cardClipBaseView).Size(340, 340),
+                                 Centered(PrimaryButton("閉じる")
+                                              .Named("ResultClose")
+                                              .OnTap(this, &CardLimitBreakResultView::CloseSet))})
+                             .Gap(24),
                          Column({Row({Stat("Lv.",
                                            Row({Number().As(levelText), Label("/"), Number().As(levelMaxText)}).Gap(4))
                                           .Width(300),
@@ -159,11 +164,9 @@ Node CardLimitBreakResultView::Layout() {
                                  change("防御力", beforeDefText, afterDefText), skills})
                              .Gap(8)
                              .Width(640)})
-                        .Gap(20),
-                    Centered(
-                        PrimaryButton("閉じる").Named("ResultClose").OnTap(this, &CardLimitBreakResultView::CloseSet))})
+                        .Gap(20)})
                    .Gap(12))
-               .Size(1100, 640)
+               .Size(1100, 600)
                .At(Anchor::Center))});
 }
 

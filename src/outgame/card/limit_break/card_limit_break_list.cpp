@@ -21,6 +21,7 @@
 #include "outgame/card/card_detail_logic.h"
 #include "outgame/card/card_icon_generator.h"
 #include "outgame/card/card_share_variables.h"
+#include "outgame/card/growth_missions.h"
 #include "outgame/card/list/card_sort_utility.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/header/header_footer_controller.h"
@@ -495,14 +496,9 @@ void CardLimitBreakListBaseController::Initialize(const Shared<BaseInitialData>&
   main->InitListView(transition);
   cardBaseListController->CheckFinishInitData(Guard([this] {
     PopupManager::Instance()->SetActiveMiniLoading(false);
-    if (!Share::missionTitleList.empty()) StartRoutine(OpenMissionsNextFrame());
+    if (!Share::missionTitleList.empty()) StartRoutine(OpenMissionsNextFrame(&Share::missionTitleList));
     SceneOpenAnim();
   }));
-}
-
-Routine CardLimitBreakListBaseController::OpenMissionsNextFrame() {
-  co_await NextFrame();
-  PopupManager::Instance()->OpenMission(Share::missionTitleList, Unowned([] { Share::missionTitleList.clear(); }));
 }
 
 void CardLimitBreakListBaseController::ChangeScene(const std::string& strName) {

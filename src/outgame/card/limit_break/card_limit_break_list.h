@@ -208,8 +208,6 @@ class CardLimitBreakListBaseController : public BaseController, public ICardFilt
   Ref<CardBaseListController> cardBaseListController;
 
  private:
-  Routine OpenMissionsNextFrame();
-
   Ref<CardLimitBreakBaseListController> baseList;
   Ref<CardLimitBreakMaterialListController> materialList;
 };

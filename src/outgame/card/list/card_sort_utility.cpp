@@ -24,11 +24,9 @@ double Field(const Card& card) {
 const OrderedMap<std::string, Key>& Keys() {
   static const OrderedMap<std::string, Key> keys = {
       {"createdTime", [](const Card& card) -> double { return card.createdTime.ToUnixSeconds(); }},
-      {"hp", [](const Card& card) -> double { return card.TotalHp() + card.hpBonus + card.hpEventBonus; }},
-      {"attack",
-       [](const Card& card) -> double { return card.TotalAttack() + card.attackBonus + card.attackEventBonus; }},
-      {"defence",
-       [](const Card& card) -> double { return card.TotalDefence() + card.defenceBonus + card.defenceEventBonus; }},
+      {"hp", [](const Card& card) -> double { return card.ShownStats().HpWithBonuses(); }},
+      {"attack", [](const Card& card) -> double { return card.ShownStats().AttackWithBonuses(); }},
+      {"defence", [](const Card& card) -> double { return card.ShownStats().DefenceWithBonuses(); }},
       {"speed", [](const Card& card) -> double { return card.TotalSpeed(); }},
       {"criticalRate", [](const Card& card) { return card.TotalCriticalRate(); }},
       {"criticalRateDamage", [](const Card& card) { return card.TotalCriticalRateDamage(); }},

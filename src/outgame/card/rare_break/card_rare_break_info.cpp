@@ -30,6 +30,7 @@
 #include "outgame/card/card_parts.h"
 #include "outgame/card/card_share_variables.h"
 #include "outgame/card/enhance/card_enhance_info_screen.h"
+#include "outgame/card/growth_missions.h"
 #include "outgame/card/limit_break/card_limit_break_detail_controller.h"
 #include "outgame/card/limit_break/growth_request.h"
 #include "outgame/card/list/card_sort_utility.h"
@@ -158,13 +159,8 @@ void CardRareBreakDetailController::Initialize() {
   view->iconLongTap->actionLogTap = Method(this, &CardRareBreakDetailController::OnLongTapIcon);
   view->SetUI(*viewInitData);
   view->MakeItem(materialDataList);
-  if (!Share::MissionTitleList.empty()) StartRoutine(OpenMissionsNextFrame());
+  if (!Share::MissionTitleList.empty()) StartRoutine(OpenMissionsNextFrame(&Share::MissionTitleList));
   PopupManager::Instance()->SetActiveMiniLoading(false);
-}
-
-Routine CardRareBreakDetailController::OpenMissionsNextFrame() {
-  co_await NextFrame();
-  PopupManager::Instance()->OpenMission(Share::MissionTitleList, Unowned([] { Share::MissionTitleList.clear(); }));
 }
 
 void CardRareBreakDetailController::OnClickIcon() {
@@ -431,6 +427,8 @@ void CardRareBreakInfoView::SetUI(const InitData& data) {
   needMoney->SetText(Format("{0:#,0}", data.NeedMoney));
   CardLogic::UpdateTextColorNg(haveMoney, data.HaveMoney < data.NeedMoney);
   objMax->SetActive(data.IsRareBreakMax);
+  // A card at the top rarity has no price to pay.
+  needMoneyRow->SetActive(!data.IsRareBreakMax);
   FillTab();
   CardLogic::updateButtonAlpha(buttonImage, !data.CanRareBreak);
 }
@@ -532,6 +530,7 @@ void CardRareBreakResultView::SetUI(const CardRareBreakResultData& data) {
     objImageRarityAnim.at(i)->SetActive(static_cast<int>(i) < data.rarity);
   }
   const ClassCardCommonData& icon = *data.baseCommonData;
+  textCardName->SetText(icon.cardDetailParamEntity ? CardUtility::GetCardFullName(icon.cardDetailParamEntity) : "");
   cardClipBaseView->SetUI(icon.type != CardType::gear ? icon.strCardPath
                                                       : icon.cardDetailParamEntity->cardClipImageName);
   ShowSkillIcon(imageSkillIcon1, data.skillIconPath1);
@@ -667,14 +666,9 @@ void CardRareBreakListBaseController::Initialize(const Shared<BaseInitialData>&)
   controller->Initialize();
   controller->CheckFinishInitData(Guard([this] {
     PopupManager::Instance()->SetActiveMiniLoading(false);
-    if (!Share::MissionTitleList.empty()) StartRoutine(OpenMissionsNextFrame());
+    if (!Share::MissionTitleList.empty()) StartRoutine(OpenMissionsNextFrame(&Share::MissionTitleList));
     SceneOpenAnim();
   }));
-}
-
-Routine CardRareBreakListBaseController::OpenMissionsNextFrame() {
-  co_await NextFrame();
-  PopupManager::Instance()->OpenMission(Share::MissionTitleList, Unowned([] { Share::MissionTitleList.clear(); }));
 }
 
 void CardRareBreakListBaseController::ChangeScene(const std::string& strName) {

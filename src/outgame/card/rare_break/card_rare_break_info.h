@@ -70,7 +70,7 @@ class CardRareBreakInfoView : public Component {
   Ref<UiToggle> baseTab, skill1Tab, skill2Tab;
   Ref<CardLimitBreakBaseTabView> baseTabView;
   Ref<CardLimitBreakSkillTabView> skillTabView;
-  Ref<SceneObject> objMax, materialGrid;
+  Ref<SceneObject> objMax, materialGrid, needMoneyRow;
   std::vector<Ref<ItemEvolutionFrameView>> MaterialObjList;
   Ref<UiText> haveMoney, needMoney;
   Ref<UiImage> buttonImage;
@@ -108,6 +108,7 @@ class CardRareBreakResultView : public Component {
   void ShowSkillIcon(const Ref<UiImage>& icon, const std::string& path);
 
   Ref<CardClipBaseView> cardClipBaseView;
+  Ref<UiText> textCardName;
   Ref<UiText> textLevel, textMaxLevel, textHp, textMaxHp, textAtk, textMaxAtk, textDef, textMaxDef;
   Ref<UiText> textSkillName1, textSkillDiscription1, skillLevel1Text, textSkillName2, textSkillDiscription2,
       skillLevel2Text;
@@ -219,7 +220,6 @@ class CardRareBreakDetailController : public Component, public IEnhanceDetailCon
   void startMovie();
   void finishMovie();
   void showResultView();
-  Routine OpenMissionsNextFrame();
 
   bool isRequesting = false;
 };
@@ -323,8 +323,6 @@ class CardRareBreakListBaseController : public BaseController, public ICardFilte
   void ChangeScene(const std::string& strName);
 
  private:
-  Routine OpenMissionsNextFrame();
-
   Ref<CardRareBreakBaseListController> controller;
 };
 

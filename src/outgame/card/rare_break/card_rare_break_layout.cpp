@@ -28,10 +28,11 @@ Node CardRareBreakInfoView::Layout() {
                     Divider(),
                     Row({Stack({Row().Gap(8).As(materialGrid),
                                 Centered(Tag("レアリティ上限", Hue::Gold)).As(objMax).Hidden()})
-                             .Size(270, kIconSize + 30),
-                         Column({Stat("必要魔力", Number().As(needMoney)), Stat("所持魔力", Number().As(haveMoney))})
+                             .Size(250, kIconSize + 30),
+                         Column({Stat("必要魔力", Number().As(needMoney)).As(needMoneyRow),
+                                 Stat("所持魔力", Number().As(haveMoney))})
                              .Gap(8)
-                             .Width(280),
+                             .Width(260),
                          Column({Button("スキル比較").Named("SkillComparison").Height(44).OnTap(Guard([this] {
                                    controller->OnClickConfirmCardSkill();
                                  })),
@@ -85,25 +86,29 @@ Node CardRareBreakResultView::Layout() {
                    Paragraph().FontSize(19).As(note)})
         .Gap(2);
   };
-  return Stack({Image(Art::Rounded()).Tint(Color{0, 0, 0, 0.6f}).Inset(),
-                PopIn(Panel(Column({Ribbon("レアリティアップ成功！"),
-                                    Row({View<CardClipBaseView>().As(cardClipBaseView).Size(340, 340),
-                                         Column({Row(stars).Gap(2), range("Lv.", textLevel, textMaxLevel),
-                                                 range("HP", textHp, textMaxHp), range("攻撃力", textAtk, textMaxAtk),
-                                                 range("防御力", textDef, textMaxDef),
-                                                 skill(imageSkillIcon1, textSkillName1, skillLevel1BlockObject,
-                                                       skillLevel1Text, textSkillDiscription1),
-                                                 skill(imageSkillIcon2, textSkillName2, skillLevel2BlockObject,
-                                                       skillLevel2Text, textSkillDiscription2)})
-                                             .Gap(6)
-                                             .Width(620)})
-                                        .Gap(20),
-                                    Centered(PrimaryButton("閉じる").Named("RareBreakResultClose").OnTap(Guard([this] {
-                                      detail->OnClickCloseResultView();
-                                    })))})
-                                .Gap(12))
-                          .Size(1080, 640)
-                          .At(Anchor::Center))});
+  // The card's name heads the right column, where the toast of a top rarity, which names the card too, comes over it
+  // for a moment and leaves the stars and the numbers in view.
+  const Node close =
+      PrimaryButton("閉じる").Named("RareBreakResultClose").OnTap(Guard([this] { detail->OnClickCloseResultView(); }));
+  return Stack(
+      {Image(Art::Rounded()).Tint(Color{0, 0, 0, 0.6f}).Inset(),
+       PopIn(Panel(Column({Ribbon("レアリティアップ成功！"),
+                           Row({Column({View<CardClipBaseView>().As(cardClipBaseView).Size(340, 340), Centered(close)})
+                                    .Gap(24),
+                                Column({Label().FontSize(TypeSize::Large).Bold().As(textCardName).Height(44),
+                                        Spacer().Height(20), Row(stars).Gap(2), range("Lv.", textLevel, textMaxLevel),
+                                        range("HP", textHp, textMaxHp), range("攻撃力", textAtk, textMaxAtk),
+                                        range("防御力", textDef, textMaxDef),
+                                        skill(imageSkillIcon1, textSkillName1, skillLevel1BlockObject, skillLevel1Text,
+                                              textSkillDiscription1),
+                                        skill(imageSkillIcon2, textSkillName2, skillLevel2BlockObject, skillLevel2Text,
+                                              textSkillDiscription2)})
+                                    .Gap(6)
+                                    .Width(620)})
+                               .Gap(20)})
+                       .Gap(12))
+                 .Size(1080, 560)
+                 .At(Anchor::Center))});
 }
 
 Node ConfirmCardRareBreakSkillView::Column(const char* caption, Side side) {

@@ -1,5 +1,7 @@
 #include "outgame/party/ex_card/ex_card_select_controller.h"
 
+#include <tuple>
+
 #include "base/format.h"
 #include "base/seq.h"
 #include "core/constants/common_const.h"
@@ -21,13 +23,7 @@
 #include "screen/scene/scene_loader.h"
 
 namespace Lumo {
-namespace {
-
-std::vector<int64_t>& Selection() { return ExCardShareVariable::SeletedCardsIndex; }
-bool IsSelectionFull() { return seq::Size(Selection()) == PartyLogic::EX_CARD_COUNT; }
-int SelectNo(const Shared<CardDetailParamEntity>& card) { return seq::IndexOf(Selection(), card->cardDataId) + 1; }
-
-}  // namespace
+namespace {}  // namespace
 
 void ExCardListPrefab::SetUI(const ClassData& data, bool isSelectionFull) {
   const bool isSelect = data.iSelectNo > 0;
@@ -59,26 +55,15 @@ void ExCardSelectBaseController::Initialize(const Shared<BaseInitialData>& data)
 
 void ExCardSelectController::Initialize(const Shared<ExCardSelectInitData>& data) {
   initData = data;
+  ChooseInto(&ExCardShareVariable::SeletedCardsIndex, PartyLogic::EX_CARD_COUNT);
   Selection() = seq::Where(data->partyData->GetExCardCardDataIdList(), [](int64_t id) { return id > 0; });
   CardLogic::SetCardFilterCardType(CardType::gear, false);
   CardBaseListController::Initialize();
   cardMultiFilterController->materialCardToggle->SetActive(false);
   HeaderFooterController::Instance()->SetHeaderTextName(Localize(std::string(CommonConst::EX_MEMBER_NAME) + "選択"));
   HeaderFooterController::Instance()->SetExplainText(Localize(ArenaUIMessage::ARENA_EX_CARD_SELECT_TICKER));
-  SetUINum(seq::Size(CardDataModelRepository::Instance()->allRecordList()),
-           UserDataModelRepository::Instance()->GetUserData()->maxCard);
+  ShowCardCount();
   StartRoutine(MakeList());
-}
-
-void ExCardSelectController::SetUINum(int iCardNum, int iCardMax) {
-  textCardNum->SetText(Format(iCardNum > iCardMax ? "<color=red>{0}</color>/{1}" : "{0}/{1}", iCardNum, iCardMax));
-}
-
-Routine ExCardSelectController::MakeList() {
-  co_await NextFrame();
-  RemakeCardIconList();
-  ShowSelection();
-  finishLoader = true;
 }
 
 CardBaseListController::Cards ExCardSelectController::CreateDataList() {
@@ -96,11 +81,6 @@ CardBaseListController::Cards ExCardSelectController::execSortAndFilter(const Ca
   });
 }
 
-void ExCardSelectController::PopupOpenSort() {
-  CardBaseListController::PopupOpenSort();
-  OpenSortPopup();
-}
-
 bool ExCardSelectController::IsInParty(const Card& card) const {
   return initData->partyData->GetDataEntityFromCardDataId(card->cardDataId) != nullptr;
 }
@@ -111,24 +91,15 @@ void ExCardSelectController::CreateUnitCell(const Card& card, const Ref<SceneObj
   const auto item = cell->GetComponent<ExCardListPrefab>();
   item->SetUI({icon, SelectNo(card), IsSelectable(card)}, IsSelectionFull());
   item->cardIcon->SetUISortMode(static_cast<CardIconBaseView::SortVisibleMode>(StoredSortType()));
-  item->longTapView->actionClick = Guard([this, card] { OnClickIcon(card); });
-  item->longTapView->actionLogTap = Guard([this, card] { LongtapIcon(card); });
+  WireCell(*item->longTapView, card, CardDetailRoute::RouteA);
 }
 
 void ExCardSelectController::OnClickIcon(const Card& card) {
   if (card->type == CardType::support) return;
   if (IsInParty(card))
     return PartyScreen::Toast("パーティに編成済みのキャラクターを支援メンバーにセットすることはできません");
-  if (!seq::Remove(Selection(), card->cardDataId) && !IsSelectionFull()) Selection().push_back(card->cardDataId);
+  Toggle(card);
   ShowSelection();
-}
-
-void ExCardSelectController::LongtapIcon(const Card& card) {
-  PopupManager::Instance()->ShowPopUp(card, CardDetailRoute::RouteA, Guard([this, card](const Card& shown) {
-                                        UserInventoryManager::Instance()->MarkAsReadCard(card);
-                                        card->lockFlg = shown->lockFlg;
-                                        Refresh();
-                                      }));
 }
 
 void ExCardSelectController::ShowSelection() {
@@ -148,13 +119,13 @@ void ExCardSelectController::OnClickBonus() {
 }
 
 void ExCardSelectController::OnClickSave() {
-  baseController->SceneCloseAnim(Guard([this] {
-    const auto result = MakeShared<ExCardTransitionData>();
-    result->InitParamType = PartyReturn::ExCards;
-    result->deckDataId = initData->partyData->deck->deckDataId;
-    result->cardDataId = Selection();
-    SceneLoader::Instance()->StartChangeSceneRemovePageBackHistory(initData->returnSceneName, result);
-  }));
+  ReturnWith(initData->returnSceneName, Guard([this]() -> Shared<BaseInitialData> {
+               const auto result = MakeShared<ExCardTransitionData>();
+               result->InitParamType = PartyReturn::ExCards;
+               result->deckDataId = initData->partyData->deck->deckDataId;
+               result->cardDataId = Selection();
+               return result;
+             }));
 }
 
 }  // namespace Lumo

@@ -8,8 +8,8 @@
 #include "data/master/records/card.h"
 #include "engine/ui/node.h"
 #include "outgame/card/card_icon_base_view.h"
-#include "outgame/card/list/card_base_list_controller.h"
 #include "outgame/card/list/card_multi_filter_controller.h"
+#include "outgame/card/list/ordered_card_picker.h"
 #include "outgame/party/ex_card/ex_card_damage_bonus_list.h"
 #include "outgame/party/page/party_interface.h"
 #include "outgame/party/party_transition_data.h"
@@ -61,7 +61,7 @@ class ExCardCoverPrefab : public Component {
   Ref<SceneObject> cover;
 };
 
-class ExCardSelectController : public CardBaseListController {
+class ExCardSelectController : public OrderedCardPicker {
  public:
   ui::Node Layout();
   void Initialize(const Shared<ExCardSelectInitData>& data);
@@ -70,25 +70,19 @@ class ExCardSelectController : public CardBaseListController {
   void CreateUnitCell(const Card& card, const Ref<SceneObject>& cell, int iNum, bool reset) override;
   // The chosen cards in their order, then those that can be chosen, then the rest.
   Cards execSortAndFilter(const Cards& detailDataList) override;
-  void PopupOpenSort() override;
-
-  Ref<BaseController> baseController;
 
  private:
   using CardBaseListController::Initialize;
 
   bool IsInParty(const Card& card) const;
   bool IsSelectable(const Card& card) const { return card->type != CardType::support && !IsInParty(card); }
-  Routine MakeList();
-  void OnClickIcon(const Card& card);
-  void LongtapIcon(const Card& card);
+  void OnClickIcon(const Card& card) override;
   void OnClickReset();
   void OnClickBonus();
   void OnClickSave();
-  void ShowSelection();
-  void SetUINum(int iCardNum, int iCardMax);
+  void ShowSelection() override;
 
-  Ref<UiText> textPartyEffect, textCardNum;
+  Ref<UiText> textPartyEffect;
   Ref<ExCardDamageBonusListController> damageBonusList;
   Shared<ExCardSelectInitData> initData;
 };

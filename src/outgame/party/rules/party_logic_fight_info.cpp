@@ -22,12 +22,20 @@ namespace {
 int RoundedUp(double value) { return static_cast<int>(std::ceil(static_cast<float>(value))); }
 
 void TakeCharacter(WarInfoRowData& row, const CardDetailParamEntity& card) {
-  std::tie(row.iHpGear, row.iAtkGear, row.iDefGear, row.iSpdGear, row.fCtrGear, row.fCtdGear, row.iHpBonus,
-           row.iAtkBonus, row.iDefBonus, row.iHpEventBonus, row.iAtkEventBonus, row.iDefEventBonus) = card.ShownStats();
+  const CardStats stats = card.ShownStats();
   // The fight figures count the training bonuses in.
-  row.iHpGear += row.iHpBonus;
-  row.iAtkGear += row.iAtkBonus;
-  row.iDefGear += row.iDefBonus;
+  row.iHpGear = stats.hp + stats.hpBonus;
+  row.iAtkGear = stats.attack + stats.attackBonus;
+  row.iDefGear = stats.defence + stats.defenceBonus;
+  row.iSpdGear = stats.speed;
+  row.fCtrGear = stats.criticalRate;
+  row.fCtdGear = stats.criticalRateDamage;
+  row.iHpBonus = stats.hpBonus;
+  row.iAtkBonus = stats.attackBonus;
+  row.iDefBonus = stats.defenceBonus;
+  row.iHpEventBonus = stats.hpEventBonus;
+  row.iAtkEventBonus = stats.attackEventBonus;
+  row.iDefEventBonus = stats.defenceEventBonus;
 }
 
 void AddMagicItem(WarInfoRowData& row, const CardDetailParamEntity& item) {

@@ -27,9 +27,10 @@ PartyStrengthLogic::Parameters PartyStrengthLogic::Parameters::operator+(const P
 }
 
 PartyStrengthLogic::Parameters PartyStrengthLogic::CreateParameters(const Card& card) {
-  return {card->TotalHp() + card->hpBonus + card->hpEventBonus + card->RuleBonusHp(),
-          card->TotalAttack() + card->attackBonus + card->attackEventBonus + card->RuleBonusAtk(),
-          card->TotalDefence() + card->defenceBonus + card->defenceEventBonus + card->RuleBonusDef(),
+  const CardStats stats = card->ShownStats();
+  return {stats.HpWithBonuses() + card->RuleBonusHp(),
+          stats.AttackWithBonuses() + card->RuleBonusAtk(),
+          stats.DefenceWithBonuses() + card->RuleBonusDef(),
           card->TotalSpeed() + card->RuleBonusSpd(),
           static_cast<float>(card->TotalCriticalRate() + card->RuleBonusCtr()),
           static_cast<float>(card->TotalCriticalRateDamage() + card->RuleBonusCtd())};

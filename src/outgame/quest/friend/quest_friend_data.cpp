@@ -112,17 +112,15 @@ Shared<QuestFriendData> QuestFriendData::Of(const Shared<QuestFriendListDataReco
 }
 
 int QuestFriendData::TotalHp() const {
-  return seq::Sum(listCardParam, [](const Card& card) { return card->TotalHp() + card->hpBonus + card->hpEventBonus; });
+  return seq::Sum(listCardParam, [](const Card& card) { return card->ShownStats().HpWithBonuses(); });
 }
 
 int QuestFriendData::TotalAtk() const {
-  return seq::Sum(listCardParam,
-                  [](const Card& card) { return card->TotalAttack() + card->attackBonus + card->attackEventBonus; });
+  return seq::Sum(listCardParam, [](const Card& card) { return card->ShownStats().AttackWithBonuses(); });
 }
 
 int QuestFriendData::TotalDef() const {
-  return seq::Sum(listCardParam,
-                  [](const Card& card) { return card->TotalDefence() + card->defenceBonus + card->defenceEventBonus; });
+  return seq::Sum(listCardParam, [](const Card& card) { return card->ShownStats().DefenceWithBonuses(); });
 }
 
 int QuestFriendData::TotalSpd() const {
