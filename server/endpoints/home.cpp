@@ -124,9 +124,6 @@ AddLoginBonusRes AddLoginBonus(Player& player, const AddLoginBonusReq&) {
 }
 LUMO_ENDPOINT(Endpoints::AddLoginBonus, AddLoginBonus);
 
-constexpr ApiEndpoint<AnyPresentSupportReq, PresentSupportDataRes> kAnyPresentSupport{
-    Endpoints::PresentSupportCard.path};
-
 constexpr char kWrongPresent[] = "プレゼントの内容が正しくありません。";
 
 // One present per entry: `num` of a card or an item, or the amount of money or friend points that the entry names.
@@ -156,7 +153,8 @@ PresentSupportDataRes SendSupportPresents(Player& player, const AnyPresentSuppor
   for (const Reward& reward : rewards) SendPresent(player, reward);
   return {};
 }
-LUMO_ENDPOINT(kAnyPresentSupport, SendSupportPresents);
+// The four kinds of present share the path; each of their request records reads as this one.
+LUMO_ENDPOINT(Endpoints::PresentSupportCard, SendSupportPresents);
 
 PromotionMstRes GetTopPromotion(Player& player, const PromotionMstReq&) {
   PromotionMstRes response;

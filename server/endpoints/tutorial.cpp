@@ -17,7 +17,8 @@ TutorialDataRes RecordStep(Player& player, const TutorialFinishDataReq& request)
   player.One<TutorialDataRecord>()->tutorialStep = request.step;
   return {};
 }
-LUMO_ENDPOINT(Endpoints::TutorialStepFinish, RecordStep);
+// With the step alone or marked as the last: both request records read as the second.
+LUMO_ENDPOINT(Endpoints::TutorialStep, RecordStep);
 
 template <class Response, class Request>
 Response SetFlags(Player& player, const Request& request) {

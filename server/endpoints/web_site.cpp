@@ -1,4 +1,8 @@
 // The web site: the files that the title screen checks, and the pages under the content's web folder.
+#include "api/records/misc_records.h"
+#include "api/records/promotion_records.h"
+#include "api/records/quest_battle_records.h"
+#include "api/records/stock_records.h"
 #include "api/records/user_records.h"
 #include "base/files.h"
 #include "server/frame/endpoint.h"
@@ -69,7 +73,8 @@ WebResponse GetPage(Call& call) {
 constexpr ApiEndpoint<VoskEmptyReq, VoskEmptyRes> kUnknownCall{"/api/*"};
 
 // An API path without a handler gets an error that the client shows and survives.
-VoskEmptyRes RefuseUnknownCall(Call& call, const VoskEmptyReq&) {
+template <class Req, class Res>
+Res RefuseUnknownCall(Call& call, const Req&) {
   Refusal refusal("この機能はローカルサーバーでは利用できません。(" + call.path + ")");
   refusal.httpStatus = 404;
   throw refusal;
@@ -78,7 +83,14 @@ VoskEmptyRes RefuseUnknownCall(Call& call, const VoskEmptyReq&) {
 LUMO_ENDPOINT("/static/version.json", GetVersions);
 LUMO_ENDPOINT("/static/maintenance.json", GetMaintenanceFile);
 LUMO_ENDPOINT(Endpoints::MaintenancePage, GetMaintenancePage);
-LUMO_ENDPOINT(kUnknownCall, RefuseUnknownCall);
+LUMO_ENDPOINT(kUnknownCall, &RefuseUnknownCall<VoskEmptyReq, VoskEmptyRes>);
+// The endpoints that the client declares and this server does not serve, refused as any unknown path.
+LUMO_ENDPOINT(Endpoints::GetJasracData, &RefuseUnknownCall<JasracDataReq, JasracDataRes>);
+LUMO_ENDPOINT(Endpoints::GetPromotionMst, &RefuseUnknownCall<PromotionMstListReq, PromotionMstListRes>);
+LUMO_ENDPOINT(Endpoints::GetQuestDebugBattleData,
+              &RefuseUnknownCall<GetQuestDebugBattleDataReq, GetQuestDebugBattleDataRes>);
+LUMO_ENDPOINT(Endpoints::CardStockExtend, &RefuseUnknownCall<CardStockExtendReq, CardStockExtendRes>);
+LUMO_ENDPOINT(Endpoints::CardStockCheckExtend, &RefuseUnknownCall<CardStockCheckExtendReq, CardStockCheckExtendRes>);
 LUMO_ENDPOINT("/*", GetPage);
 
 }  // namespace

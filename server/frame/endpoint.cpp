@@ -8,6 +8,32 @@ std::map<std::string, Endpoint>& Endpoints() {
   return endpoints;
 }
 
+// An optional or shared value reads as what it holds.
+const TypeInfo& Held(const TypeInfo& type) { return type.kind == TypeKind::Nullable ? Held(type.element()) : type; }
+
+bool IsInteger(TypeKind kind) {
+  return kind == TypeKind::Signed || kind == TypeKind::Unsigned || kind == TypeKind::Enum;
+}
+
+// Records nest only a few deep; the limit ends a record that holds its own kind.
+bool Reads(const TypeInfo& reader, const TypeInfo& written, bool everyField, int depth = 0) {
+  if (depth > 16) return true;
+  const TypeInfo& to = Held(reader);
+  const TypeInfo& from = Held(written);
+  if (&to == &from) return true;
+  if (IsInteger(to.kind) && IsInteger(from.kind)) return true;
+  if (to.kind != from.kind) return false;
+  if (to.kind == TypeKind::List || to.kind == TypeKind::Map) {
+    return Reads(to.element(), from.element(), everyField, depth + 1);
+  }
+  if (to.kind != TypeKind::Record) return true;
+  for (const FieldInfo& field : from.fields) {
+    const FieldInfo* own = to.Field(field.name);
+    if (!own ? everyField : !Reads(own->type(), field.type(), everyField, depth + 1)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void RefuseLongLists(const TypeInfo& type, const void* value) {
@@ -45,5 +71,8 @@ const Endpoint* FindEndpoint(const std::string& path) {
   }
   return found == Endpoints().end() ? nullptr : &found->second;
 }
+
+bool ReadsEveryField(const TypeInfo& reader, const TypeInfo& written) { return Reads(reader, written, true); }
+bool ReadsCommonFields(const TypeInfo& reader, const TypeInfo& written) { return Reads(reader, written, false); }
 
 }  // namespace Lumo::Server

@@ -8,9 +8,15 @@
 // callers who have not logged in. One of the form `WebResponse (Call&)` is registered with a path instead: it speaks
 // plain HTTP, by any method, and a path ending in "*" gives it all below that. Every handler runs alone, in one
 // transaction that an exception rolls back.
+//
+// Where several request records share a path, the handler is registered with the first of them and takes a record
+// that reads each. The server refuses to start unless every endpoint that the client declares has its handler
+// (CheckEveryEndpoint), and the handler's request reads each request record on its path.
 #pragma once
 
 #include <functional>
+#include <stdexcept>
+#include <string>
 
 #include "api/records/api_endpoint.h"
 #include "api/records/containers.h"
@@ -33,11 +39,22 @@ struct Endpoint {
   bool needsSession = false;
   // From the packed request container to the packed response container. The caller is null without a session.
   std::function<Bytes(Call&, Player* caller, ByteView request)> run = {};
+
+  // The declaration that the handler was registered with, and the request record that it takes (none for NoRequest).
+  const EndpointInfo* declaration = nullptr;
+  const TypeInfo* request = nullptr;
 };
 
 bool Register(const std::string& path, Endpoint endpoint);
 // The endpoint with that very path, else the one with the longest fitting "*" path, else null.
 const Endpoint* FindEndpoint(const std::string& path);
+
+// Throws unless every endpoint of the client's lists has a handler here that takes its request and sends its answer.
+void CheckEveryEndpoint();
+// Whether a record of type `reader` takes every field of one of type `written`, each of a kind that it reads.
+bool ReadsEveryField(const TypeInfo& reader, const TypeInfo& written);
+// Whether the fields that both have are of kinds that `reader` reads.
+bool ReadsCommonFields(const TypeInfo& reader, const TypeInfo& written);
 
 inline bool Register(const std::string& path, WebResponse (*handler)(Call&)) {
   return Register(path, Endpoint{.plain = handler});
@@ -49,11 +66,10 @@ inline constexpr size_t kLongestRequestList = 1000;
 // Throws a Refusal when a list anywhere in the value holds more than kLongestRequestList entries.
 void RefuseLongLists(const TypeInfo& type, const void* value);
 
-// A handler of an endpoint's own records, `Res (Player&, const Req&)` or `Res (Call&, const Req&)`.
-template <class Req, class Res, class HandlerRes, class Caller, class HandlerReq>
-bool Register(const ApiEndpoint<Req, Res>& endpoint, HandlerRes (*handler)(Caller&, const HandlerReq&)) {
-  static_assert(std::is_same_v<HandlerReq, Req>, "the handler takes another request than its endpoint's");
-  static_assert(std::is_same_v<HandlerRes, Res>, "the handler answers another response than its endpoint's");
+namespace detail {
+
+template <class Req, class Res, class Caller, class Handler>
+Endpoint RecordsEndpoint(const EndpointInfo& endpoint, Handler handler) {
   constexpr bool kNeedsSession = std::is_same_v<Caller, Player>;
   const auto run = [handler](Call& call, Player* caller, ByteView bytes) {
     const auto payload = MessagePack::Unpack<VoskReqContainerOf<Req>>(bytes).payload;
@@ -67,7 +83,26 @@ bool Register(const ApiEndpoint<Req, Res>& endpoint, HandlerRes (*handler)(Calle
     }
     return MessagePack::Pack(answer);
   };
-  return Register(endpoint.path, Endpoint{.needsSession = kNeedsSession, .run = run});
+  return Endpoint{.needsSession = kNeedsSession, .run = run, .declaration = &endpoint, .request = &TypeOf<Req>()};
+}
+
+}  // namespace detail
+
+// A handler of an endpoint's own records, `Res (Player&, const Req&)` or `Res (Call&, const Req&)`.
+template <class Req, class Res, class Sent, class HandlerRes, class Caller, class HandlerReq>
+bool Register(const ApiEndpoint<Req, Res, Sent>& endpoint, HandlerRes (*handler)(Caller&, const HandlerReq&)) {
+  static_assert(std::is_same_v<HandlerReq, Req>, "the handler takes another request than its endpoint's");
+  static_assert(std::is_same_v<HandlerRes, Sent>, "the handler answers another response than its endpoint's");
+  return Register(endpoint.path, detail::RecordsEndpoint<Req, Sent, Caller>(endpoint, handler));
+}
+
+// The handler of a path that several request records share, registered with the first of them. It takes a record
+// that reads each of them (CheckEveryEndpoint), and sends the answer that they all expect.
+template <class Req, class Res, class Sent, class HandlerRes, class Caller, class HandlerReq>
+bool Register(const SharedPathEndpoint<Req, Res, Sent>& endpoint, HandlerRes (*handler)(Caller&, const HandlerReq&)) {
+  static_assert(std::is_same_v<HandlerRes, Sent>, "the handler answers another response than its endpoint's");
+  if (endpoint.first) throw std::logic_error(std::string("register the first endpoint of ") + endpoint.path);
+  return Register(endpoint.path, detail::RecordsEndpoint<HandlerReq, Sent, Caller>(endpoint, handler));
 }
 
 // A handler of an endpoint that the client calls without a request record, `Res (Player&)`.
@@ -78,7 +113,7 @@ bool Register(const ApiEndpoint<NoRequest, Res>& endpoint, Res (*handler)(Player
     answer.payload = MakeShared<Res>(handler(*caller));
     return MessagePack::Pack(answer);
   };
-  return Register(endpoint.path, Endpoint{.needsSession = true, .run = run});
+  return Register(endpoint.path, Endpoint{.needsSession = true, .run = run, .declaration = &endpoint});
 }
 
 }  // namespace Lumo::Server

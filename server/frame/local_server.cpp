@@ -188,7 +188,10 @@ class LocalServer::Core {
   }
 };
 
-LocalServer::LocalServer(const Options& options) : core(std::make_unique<Core>(options)) {}
+LocalServer::LocalServer(const Options& options) : core(std::make_unique<Core>(options)) {
+  static const bool isChecked = (CheckEveryEndpoint(), true);
+  (void)isChecked;
+}
 LocalServer::~LocalServer() = default;
 
 int LocalServer::Port() const { return core->listener.Port(); }

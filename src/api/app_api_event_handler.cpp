@@ -3,6 +3,7 @@
 #include "api/records/login_records.h"
 #include "api/records/resource_manifest_records.h"
 #include "api/records/token_records.h"
+#include "api/records/user_records.h"
 #include "api/retry_manager.h"
 #include "api/server_time_utility.h"
 #include "api/transport/vosk_api.h"
@@ -37,7 +38,7 @@ bool HasMaintenanceCode(const Shared<VoskResContainer>& container) {
          code == AppAPIEventHandler::ERROR_CODE_APP_UNDER_REGULAR_MAINTENANCE;
 }
 
-bool IsMaintenanceQuery(const std::string& url) { return str::Contains(url, "/api/maintenance"); }
+bool IsMaintenanceQuery(const std::string& url) { return str::Contains(url, Endpoints::MaintenanceQueries); }
 
 void syncClientTimeAndServerTime(const HttpHeaders& headers) {
   const auto time =

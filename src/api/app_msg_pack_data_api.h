@@ -11,16 +11,16 @@ namespace Lumo {
 class AppMsgPackDataApi {
  public:
   // The request must be the endpoint's own record, and the callback must take its response.
-  template <class Req, class Res>
-  static ApiCall Post(const ApiEndpoint<Req, Res>& endpoint, const std::same_as<Req> auto& request,
+  template <class Req, class Res, class Sent>
+  static ApiCall Post(const ApiEndpoint<Req, Res, Sent>& endpoint, const std::same_as<Req> auto& request,
                       const std::type_identity_t<OnSuccess<Res>>& onSuccess, const OnError& onError,
                       const OnNetworkError& onNetworkError = {}) {
     return post(endpoint.path, ApiMessage::Of<Res>(request), withPayload(onSuccess), onError, onNetworkError);
   }
 
   // An endpoint without a request record.
-  template <class Res>
-  static ApiCall Post(const ApiEndpoint<NoRequest, Res>& endpoint,
+  template <class Res, class Sent>
+  static ApiCall Post(const ApiEndpoint<NoRequest, Res, Sent>& endpoint,
                       const std::type_identity_t<OnSuccess<Res>>& onSuccess, const OnError& onError,
                       const OnNetworkError& onNetworkError = {}) {
     return post(endpoint.path, ApiMessage::WithoutRequest<Res>(), withPayload(onSuccess), onError, onNetworkError);

@@ -91,7 +91,7 @@ TEST_F(Calls, SendASignedContainerStoreTheAnswerAndCarryTheNewToken) {
   RunFor(0.2f);
   EXPECT_EQ(storedBeforeCaller, 1u);
   EXPECT_NEAR((ServerTimeUtility::Now() - DateTime::Now()).TotalHours(), 72, 0.001);
-  const auto first = Requests(UserApi::UserDataUrl).at(0);
+  const auto first = Requests(Endpoints::UserData.path).at(0);
   EXPECT_TRUE(first.isSigned);
   EXPECT_EQ(
       first.wire,
@@ -214,7 +214,7 @@ TEST_F(Calls, AnInterruptedDrawStaysRecordedUntilEveryRefetchHasSucceeded) {
     TelmoCoroutine::Process(ErrorApiSyncManager::RetryApiCheck());
     RunFor(1);
     EXPECT_EQ(server->Requests().size(), 4u);
-    EXPECT_EQ(IsUnfinished(GachaApi::GachaDrawUrl), staysRecorded);
+    EXPECT_EQ(IsUnfinished(Endpoints::GachaDraw.path), staysRecorded);
   }
 }
 

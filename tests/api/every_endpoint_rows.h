@@ -103,8 +103,8 @@ class EveryEndpoint : public ServedClient {
 };
 
 // `call` gets the success callback to pass on and must reach the endpoint; the prepared answer is the response as JSON.
-template <class Req, class Res>
-Row Hit(const ApiEndpoint<Req, Res>& endpoint, const char* request,
+template <class Req, class Res, class Sent>
+Row Hit(const ApiEndpoint<Req, Res, Sent>& endpoint, const char* request,
         void (*call)(const std::type_identity_t<OnSuccess<Res>>&), const char* answer = "{}",
         bool (*stored)() = nullptr) {
   const char* path = endpoint.path;

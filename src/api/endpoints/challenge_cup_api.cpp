@@ -89,8 +89,11 @@ void ChallengeCupApi::Match(const OnSuccess<ChallengeCupMatchRes>& onSuccess, co
                             int64_t challengeCupBattleDataId, int challengeCupMstId, bool rematch) {
   const ChallengeCupUserDataReq request{.challengeCupMstId = challengeCupMstId,
                                         .challengeCupBattleDataId = rematch ? challengeCupBattleDataId : 0};
-  AppMsgPackDataApi::Post(rematch ? Endpoints::ChallengeCupRematch : Endpoints::ChallengeCupMatch, request, onSuccess,
-                          onError);
+  if (rematch) {
+    AppMsgPackDataApi::Post(Endpoints::ChallengeCupRematch, request, onSuccess, onError);
+  } else {
+    AppMsgPackDataApi::Post(Endpoints::ChallengeCupMatch, request, onSuccess, onError);
+  }
 }
 
 void ChallengeCupApi::Battle(const OnSuccess<ChallengeCupBattleRes>& onSuccess, const OnError& onError,

@@ -8,11 +8,6 @@ namespace Lumo {
 
 class MissionApi {
  public:
-  static constexpr const char* MissionDataUrl = Endpoints::MissionData.path;
-  static constexpr const char* MissionReceiveUrl = Endpoints::MissionReceive.path;
-  static constexpr const char* GetUserMissionDataByMissionMstIdListUrl =
-      Endpoints::GetUserMissionDataByMissionMstIdList.path;
-
   static void GetMissionDataList(const OnSuccess<UserMissionDataRes>& onSuccess, const OnError& onError, int category,
                                  int type);
   static void GetMissionReceiveDataList(const OnSuccess<MissionReceiveDataRes>& onSuccess, const OnError& onError,

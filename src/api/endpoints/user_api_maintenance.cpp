@@ -31,7 +31,7 @@ void UserApi::MaintenanceService(OnSuccess<MaintenanceRes> onSuccess, Callback<v
     if (page->isMainteEndless != "1") return onSuccess(nullptr);
     onSuccess(MakeShared<MaintenanceRes>(MaintenanceRes{.maintenanceType = CommonConst::MAINTE_TEXT}));
   };
-  GetConnection::Create(CommonConst::GetApiUrl(MaintenanceUrl))
+  GetConnection::Create(CommonConst::GetApiUrl(Endpoints::MaintenancePage))
       ->SetEventHandlers(Unowned(onFinish), onNetworkError)
       ->Start();
 }

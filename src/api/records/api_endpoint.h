@@ -1,10 +1,16 @@
-// An endpoint of the game's server, declared once beside its records and shared by the client and the local server:
+// An endpoint of the game's server, declared once beside its records and shared by the client and the local server.
+// Each family's endpoints are rows of a list (card_endpoints.def beside card_records.h):
 //
-//   inline constexpr ApiEndpoint<CardSellReq, CardSellRes> CardSell{"/api/card/sell", {RivalData::Item}};
+//   LUMO_API(CardSell, CardSellReq, CardSellRes, "/api/card/sell", Item)
 //
 // The client posts through it and the server registers its handler with it, so both send and expect the same records
-// on the same path; a handler of other records does not compile. The list names the player data that a call left
-// unfinished by an earlier run may have changed, which the next start fetches again.
+// on the same path; a handler of other records does not compile. The names after the path are the player data that a
+// call left unfinished by an earlier run may have changed, which the next start fetches again. Every row is also in
+// every_endpoint.def, from which the start-up repair, the server's check of its handlers and the tests read them.
+//
+// A path has one row, except where several request records share it. Then the first is LUMO_API_SHARED, and each
+// other names it: LUMO_API_ALSO for one that gets the same answer, LUMO_API_READ_AS for one that reads that answer
+// as another record. One handler takes them all, and the server checks that its request reads each of theirs.
 #pragma once
 
 #include <array>
@@ -39,17 +45,50 @@ class RivalDataList {
 struct EndpointInfo {
   const char* path;
   RivalDataList repairs = {};
+  // For one of several request records on a path, the first of them.
+  const EndpointInfo* first = nullptr;
 };
 
 // An endpoint without a request record sends none; its handler on the server takes this one.
 struct NoRequest {};
 
-template <class Req, class Res>
+// `Res` is what the caller gets, `Sent` what the server sends: the same record but where an answer is read as another.
+template <class Req, class Res, class Sent = Res>
 struct ApiEndpoint : EndpointInfo {
   using Request = Req;
   using Response = Res;
+  using Answer = Sent;
 
   constexpr explicit ApiEndpoint(const char* path, RivalDataList repairs = {}) : EndpointInfo{path, repairs} {}
+
+ protected:
+  constexpr explicit ApiEndpoint(const EndpointInfo& info) : EndpointInfo(info) {}
 };
+
+// One of several request records on one path, all taken by one handler.
+template <class Req, class Res, class Sent = Res>
+struct SharedPathEndpoint : ApiEndpoint<Req, Res, Sent> {
+  // The first on its path.
+  constexpr explicit SharedPathEndpoint(const char* path) : ApiEndpoint<Req, Res, Sent>(path) {}
+  // Another on the path of `first`, answered as it is.
+  template <class FirstReq, class FirstRes>
+  constexpr explicit SharedPathEndpoint(const SharedPathEndpoint<FirstReq, FirstRes, Sent>& first)
+      : ApiEndpoint<Req, Res, Sent>(EndpointInfo{first.path, {}, &first}) {}
+};
+
+// Each name is one of RivalData.
+#define LUMO_REPAIRS(...)                      \
+  [] {                                         \
+    using enum ::Lumo::RivalData;              \
+    return ::Lumo::RivalDataList{__VA_ARGS__}; \
+  }()
+
+// The rows of the lists, as declarations. A file that reads the lists for something else defines them anew.
+#define LUMO_API(name, Req, Res, path, ...) \
+  inline constexpr ::Lumo::ApiEndpoint<Req, Res> name{path, LUMO_REPAIRS(__VA_ARGS__)};
+#define LUMO_API_SHARED(name, Req, Res, path) inline constexpr ::Lumo::SharedPathEndpoint<Req, Res> name{path};
+#define LUMO_API_ALSO(name, Req, Res, first) inline constexpr ::Lumo::SharedPathEndpoint<Req, Res> name{first};
+#define LUMO_API_READ_AS(name, Req, Res, first) \
+  inline constexpr ::Lumo::SharedPathEndpoint<Req, Res, std::remove_cvref_t<decltype(first)>::Answer> name{first};
 
 }  // namespace Lumo

@@ -196,25 +196,7 @@ LUMO_RECORD(CardSpecialAbilityResetRes, AppResBase, CardData, CardSpecialAbility
 
 // The endpoints of these records.
 namespace Endpoints {
-
-inline constexpr ApiEndpoint<CardDataReq, CardDataRes> CardData{"/api/card/card_data_list"};
-inline constexpr ApiEndpoint<CardSellReq, CardSellRes> CardSell{"/api/card/sell", {RivalData::Item}};
-inline constexpr ApiEndpoint<CardEnhanceReq, CardEnhanceRes> CardEnhance{"/api/card/card_merge/merge"};
-inline constexpr ApiEndpoint<CardLimitBreakReq, CardLimitBreakRes> CardLimitBreak{
-    "/api/card/card_limit_break/limit_break"};
-inline constexpr ApiEndpoint<CardEvolutionReq, CardEvolutionRes> CardEvolution{"/api/card/card_evolution/evolve",
-                                                                               {RivalData::Item}};
-inline constexpr ApiEndpoint<CardRareBreakReq, CardRareBreakRes> CardRareBreak{"/api/card/card_rare_break/play"};
-inline constexpr ApiEndpoint<CardProtectReq, CardProtectRes> CardProtect{"/api/card/protect"};
-inline constexpr ApiEndpoint<CardUnProtectReq, CardUnProtectRes> CardUnProtect{"/api/card/unprotect"};
-inline constexpr ApiEndpoint<CardSuperEvolutionReq, CardSuperEvolutionRes> CardSuperEvolution{
-    "/api/card/super_evolution"};
-inline constexpr ApiEndpoint<CardSpecialAbilityOpenReq, CardSpecialAbilityOpenRes> CardSpecialAbilityOpen{
-    "/api/card/special_ability/open"};
-inline constexpr ApiEndpoint<CardSpecialAbilityLevelUpReq, CardSpecialAbilityLevelUpRes> CardSpecialAbilityLevelUp{
-    "/api/card/special_ability/level_up"};
-inline constexpr ApiEndpoint<CardSpecialAbilityResetReq, CardSpecialAbilityResetRes> CardSpecialAbilityReset{
-    "/api/card/special_ability/reset"};
+#include "api/records/card_endpoints.def"
 
 }  // namespace Endpoints
 

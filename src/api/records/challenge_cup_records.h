@@ -170,38 +170,7 @@ LUMO_RECORD(ChallengeCupRewardRes, AppResBase, PresentList, ChallengeCupUserSeas
 
 // The endpoints of these records.
 namespace Endpoints {
-
-inline constexpr ApiEndpoint<ChallengeCupUserDataReq, ChallengeCupUserDataRes> ChallengeCupData{
-    "/api/challengeCup/index"};
-inline constexpr ApiEndpoint<ChallengeCupUserDataReq, ChallengeCupDeckDataListRes> ChallengeCupMainDeck{
-    "/api/challengeCup/deck/main_deck_data"};
-// The same path, read as the decks that the party screen edits.
-inline constexpr ApiEndpoint<ChallengeCupUserDataReq, ChallengeCupDeckDataEditListRes> ChallengeCupMainDeckForEdit{
-    ChallengeCupMainDeck.path};
-inline constexpr ApiEndpoint<ChallengeCupDeckDataSetReq, ChallengeCupDeckDataEditRes> ChallengeCupEditDeck{
-    "/api/challengeCup/deck/edit_deck"};
-inline constexpr ApiEndpoint<ChallengeCupGetOpponentListReq, ChallengeCupGetOpponentListRes>
-    ChallengeCupGetOpponentUserList{"/api/challengeCup/get_opponent_user_list"};
-inline constexpr ApiEndpoint<ChallengeCupRemachingOpponentListReq, ChallengeCupGetOpponentListRes>
-    ChallengeCupRematching{"/api/challengeCup/re_matching"};
-// The same path, asked with the cup's own record by the call that matches or rematches.
-inline constexpr ApiEndpoint<ChallengeCupUserDataReq, ChallengeCupMatchRes> ChallengeCupRematch{
-    ChallengeCupRematching.path};
-inline constexpr ApiEndpoint<ChallengeCupMatchReq, ChallengeCupMatchRes> ChallengeCupMatching{
-    "/api/challengeCup/matching"};
-// The same path, asked with the cup's own record by the call that matches or rematches.
-inline constexpr ApiEndpoint<ChallengeCupUserDataReq, ChallengeCupMatchRes> ChallengeCupMatch{
-    ChallengeCupMatching.path};
-inline constexpr ApiEndpoint<ChallengeCupBattleReq, ChallengeCupBattleRes> ChallengeCupBattle{
-    "/api/challengeCup/start_battle"};
-inline constexpr ApiEndpoint<ChallengeCupResultReq, ChallengeCupResultRes> ChallengeCupBattleResult{
-    "/api/challengeCup/finish_battle"};
-inline constexpr ApiEndpoint<ChallengeCupUserDataReq, ChallengeCupRankRes> ChallengeCupRank{
-    "/api/challengeCup/ranking"};
-inline constexpr ApiEndpoint<ChallengeCupUserDataReq, ChallengeCupRewardRes> ChallengeCupReward{
-    "/api/challengeCup/reward", {RivalData::Item}};
-inline constexpr ApiEndpoint<ChallengeCupBattleReq, PvpQuitBattleRes> ChallengeCupBattleQuit{
-    "/api/challengeCup/quit_battle"};
+#include "api/records/challenge_cup_endpoints.def"
 
 }  // namespace Endpoints
 

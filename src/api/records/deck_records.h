@@ -66,11 +66,7 @@ LUMO_RECORD(ReleaseDeckRes, AppResBase, DeckList, ExDeckDataList, supportDeckCar
 
 // The endpoints of these records.
 namespace Endpoints {
-
-inline constexpr ApiEndpoint<DeckDataReq, DeckDataRes> DeckData{"/api/deck/deck_data_list"};
-inline constexpr ApiEndpoint<DeckDataReq, ExUserDeckDataRes> ExUserDeckData{"/api/deck/ex_deck_data_list"};
-inline constexpr ApiEndpoint<DeckDataSetReq, DeckDataSetRes> EditDeckData{"/api/deck/edit_deck", {RivalData::Deck}};
-inline constexpr ApiEndpoint<ReleaseDeckReq, ReleaseDeckRes> ReleaseDeck{"/api/deck/release_deck"};
+#include "api/records/deck_endpoints.def"
 
 }  // namespace Endpoints
 

@@ -32,10 +32,7 @@ LUMO_RECORD(EventCGDSendPotataRes, AppResBase);
 
 // The endpoints of these records.
 namespace Endpoints {
-
-inline constexpr ApiEndpoint<UserEventMenuDataReq, UserEventMenuDataRes> EventTopData{"/api/event_home/index"};
-inline constexpr ApiEndpoint<EventCGDSendPotataReq, EventCGDSendPotataRes> SendPotDataWatch{
-    "/api/quest/send_pot_data_questalbum_watch"};
+#include "api/records/event_endpoints.def"
 
 }  // namespace Endpoints
 

@@ -40,9 +40,7 @@ LUMO_RECORD(EnhanceFormationDataListRes, AppResBase, contentList);
 
 // The endpoints of these records.
 namespace Endpoints {
-
-inline constexpr ApiEndpoint<GetFormationReq, FormationDataRes> GetFormationData{"/api/formation/get_formation_data"};
-inline constexpr ApiEndpoint<EnhanceFormationReq, EnhanceFormationDataListRes> FormationEnhance{"/api/formation/merge"};
+#include "api/records/formation_endpoints.def"
 
 }  // namespace Endpoints
 

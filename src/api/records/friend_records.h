@@ -69,20 +69,7 @@ LUMO_RECORD(FriendFavoriteRes, AppResBase, isSuccess, error);
 
 // The endpoints of these records.
 namespace Endpoints {
-
-inline constexpr ApiEndpoint<FollowListReq, FollowListRes> FriendFollow{"/api/friend/get_follow_list"};
-inline constexpr ApiEndpoint<FollowerListReq, FollowerListRes> FriendFollower{"/api/friend/get_follower_list"};
-inline constexpr ApiEndpoint<PlayerSearchReq, PlayerSearchRes> PlayerSearch{"/api/friend/search_id_list"};
-inline constexpr ApiEndpoint<FriendRequestReq, FriendRequestRes> RequestFriend{
-    "/api/friend/send_friend_follow_request"};
-inline constexpr ApiEndpoint<FriendRequestReq, FriendRemoveRes> RemoveFollow{
-    "/api/friend/send_friend_follow_release_request"};
-inline constexpr ApiEndpoint<FriendRequestReq, FriendRemoveRes> RemoveFollower{
-    "/api/friend/send_friend_follower_release_request"};
-inline constexpr ApiEndpoint<FriendFavoriteReq, FriendFavoriteRes> RequestFavorite{
-    "/api/friend/send_friend_favorite_request"};
-inline constexpr ApiEndpoint<FriendFavoriteReq, FriendFavoriteRes> RemoveFavorite{
-    "/api/friend/send_friend_favorite_release_request"};
+#include "api/records/friend_endpoints.def"
 
 }  // namespace Endpoints
 

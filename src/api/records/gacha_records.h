@@ -79,12 +79,7 @@ LUMO_RECORD(GachaSetDesiredCardRes, AppResBase);
 
 // The endpoints of these records.
 namespace Endpoints {
-
-inline constexpr ApiEndpoint<GachaIndexReq, GachaIndexRes> GachaIndex{"/api/gacha/index"};
-inline constexpr ApiEndpoint<GachaDrawReq, GachaDrawRes> GachaDraw{
-    "/api/gacha/draw", {RivalData::Item, RivalData::Music, RivalData::QuestProgress, RivalData::Pictorial}};
-inline constexpr ApiEndpoint<GachaSetDesiredCardReq, GachaSetDesiredCardRes> GachaSetDesiredCard{
-    "/api/gacha/setStepUpCard"};
+#include "api/records/gacha_endpoints.def"
 
 }  // namespace Endpoints
 

@@ -31,8 +31,7 @@ LUMO_RECORD(HomeDataRes, AppResBase, Present, Mission, Information, Banner, Voic
 
 // The endpoints of these records.
 namespace Endpoints {
-
-inline constexpr ApiEndpoint<HomeDataReq, HomeDataRes> HomeData{"/api/home/index"};
+#include "api/records/home_endpoints.def"
 
 }  // namespace Endpoints
 

@@ -119,18 +119,7 @@ LUMO_RECORD(LimitedArenaRankingRes, AppResBase, LimitedArenaRankingUserDataList)
 
 // The endpoints of these records.
 namespace Endpoints {
-
-inline constexpr ApiEndpoint<LimitedArenaTopReq, LimitedArenaTopRes> LimitedArenaCupData{"/api/limitedArena/index"};
-inline constexpr ApiEndpoint<LimitedArenaEditDeckReq, LimitedArenaEditDeckRes> LimitedArenaEditDeck{
-    "/api/limitedArena/deck/edit_deck"};
-inline constexpr ApiEndpoint<LimitedArenaBattleReq, LimitedArenaBattleRes> LimitedArenaBattle{
-    "/api/limitedArena/start_battle"};
-inline constexpr ApiEndpoint<LimitedArenaResultReq, LimitedArenaResultRes> LimitedArenaBattleResult{
-    "/api/limitedArena/finish_battle"};
-inline constexpr ApiEndpoint<LimitedArenaRewardReq, LimitedArenaRewardRes> LimitedArenaReward{
-    "/api/limitedArena/reward"};
-inline constexpr ApiEndpoint<LimitedArenaRankingReq, LimitedArenaRankingRes> LimitedArenaRanking{
-    "/api/limitedArena/ranking"};
+#include "api/records/limited_arena_endpoints.def"
 
 }  // namespace Endpoints
 

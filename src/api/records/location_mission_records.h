@@ -69,15 +69,7 @@ LUMO_RECORD(MigrationMissionDataRes, AppResBase, achievementMissionTitleList);
 
 // The endpoints of these records.
 namespace Endpoints {
-
-inline constexpr ApiEndpoint<LocationMissionListReq, LocationMissionDataRes> LocationMissionList{
-    "/api/location_mission/index"};
-inline constexpr ApiEndpoint<LocationMissionCheckInReq, LocationMissionCheckInRes> LocationMissionCheckIn{
-    "/api/location_mission/check_in"};
-inline constexpr ApiEndpoint<LocationMissionRewardReq, LocationMissionRewardRes> LocationMissionReward{
-    "/api/location_mission/reward", {RivalData::Item, RivalData::Music, RivalData::QuestProgress}};
-inline constexpr ApiEndpoint<MigrationMissionDataReq, MigrationMissionDataRes> MigrationMissionData{
-    "/api/user/add_migration_mission"};
+#include "api/records/location_mission_endpoints.def"
 
 }  // namespace Endpoints
 

@@ -68,10 +68,9 @@ struct DevPrepareUserRequest {
 };
 LUMO_RECORD(DevPrepareUserRequest, void, uuid, userId);
 
+// The endpoints of these records.
 namespace Endpoints {
-
-inline constexpr ApiEndpoint<LoginReq, LoginRes> Login{"/api/login"};
-inline constexpr ApiEndpoint<DevPrepareUserRequest, VoskEmptyRes> DevPrepareUser{"/api/login/dev_prepare_user"};
+#include "api/records/login_endpoints.def"
 
 }  // namespace Endpoints
 

@@ -59,15 +59,7 @@ LUMO_RECORD(JasracDataRes, AppResBase, jasracData);
 
 // The endpoints of these records.
 namespace Endpoints {
-
-inline constexpr ApiEndpoint<ReviewSendMessageReq, ReviewSendMessageRes> ReviewSendMessage{"/api/review/send_message"};
-inline constexpr ApiEndpoint<MissionCountUpTwitterReq, MissionCountUpTwitterRes> MissionCountUpTwitter{
-    "/api/mission/count_up_twitter_mission"};
-inline constexpr ApiEndpoint<NoRequest, CardProtectionConfigRes> GetCardProtectionConfig{
-    "/api/config/card_protection/index"};
-inline constexpr ApiEndpoint<CardProtectionConfigReq, CardProtectionConfigRes> SetCardProtectionConfig{
-    "/api/config/card_protection/update"};
-inline constexpr ApiEndpoint<JasracDataReq, JasracDataRes> GetJasracData{"/api/resource/get_jasrac_data"};
+#include "api/records/misc_endpoints.def"
 
 }  // namespace Endpoints
 

@@ -71,12 +71,7 @@ LUMO_RECORD(UserMissionDataByMstIdsRes, AppResBase, UserMissionDataList, achieve
 
 // The endpoints of these records.
 namespace Endpoints {
-
-inline constexpr ApiEndpoint<UserMissionDataReq, UserMissionDataRes> MissionData{"/api/mission/mission_list"};
-inline constexpr ApiEndpoint<MissionReceiveDataReq, MissionReceiveDataRes> MissionReceive{
-    "/api/mission/receive", {RivalData::Item, RivalData::Music, RivalData::QuestProgress}};
-inline constexpr ApiEndpoint<UserMissionDataByMstIdsReq, UserMissionDataByMstIdsRes>
-    GetUserMissionDataByMissionMstIdList{"/api/mission/get_user_mission_data_by_mission_mst_id_list"};
+#include "api/records/mission_endpoints.def"
 
 }  // namespace Endpoints
 

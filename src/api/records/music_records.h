@@ -49,10 +49,7 @@ LUMO_RECORD(MusicForceDlRes, AppResBase, musicData);
 
 // The endpoints of these records.
 namespace Endpoints {
-
-inline constexpr ApiEndpoint<MusicDataReq, MusicDataRes> MusicData{"/api/music/get_music_data"};
-inline constexpr ApiEndpoint<MusicEnhanceReq, MusicEnhanceListRes> MusicEnhance{"/api/music/merge", {RivalData::Music}};
-inline constexpr ApiEndpoint<MusicForceDlReq, MusicForceDlRes> MusicForceDl{"/api/music/forceDl"};
+#include "api/records/music_endpoints.def"
 
 }  // namespace Endpoints
 

@@ -27,10 +27,7 @@ LUMO_RECORD(PictorialMissionRes, AppResBase, achievementMissionTitleList);
 
 // The endpoints of these records.
 namespace Endpoints {
-
-inline constexpr ApiEndpoint<PictorialDataReq, PictorialDataRes> PictorialData{"/api/pictorial/get_pictorial_data"};
-inline constexpr ApiEndpoint<PictorialMissionReq, PictorialMissionRes> PictorialMission{
-    "/api/pictorial/add_pictorial_mission"};
+#include "api/records/pictorial_endpoints.def"
 
 }  // namespace Endpoints
 

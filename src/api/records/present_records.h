@@ -64,16 +64,7 @@ LUMO_RECORD(PresentReceiveDataRes, AppResBase, receivedPresentDataIdList, CardDa
 
 // The endpoints of these records.
 namespace Endpoints {
-
-inline constexpr ApiEndpoint<PresentDataReq, PresentDataRes> PresentData{"/api/present/present_list"};
-inline constexpr ApiEndpoint<PresentReceiveDataReq, PresentReceiveDataRes> PresentReceive{"/api/present/receive",
-                                                                                          {RivalData::Item}};
-inline constexpr ApiEndpoint<PresentHistoryDataReq, PresentHistoryDataRes> HistoryData{"/api/present/received_history"};
-inline constexpr ApiEndpoint<PresentDataReq, PresentDataRes> GachaPresentData{"/api/present_gacha/present_list"};
-inline constexpr ApiEndpoint<PresentReceiveDataReq, PresentReceiveDataRes> GachaPresentReceive{
-    "/api/present_gacha/receive"};
-inline constexpr ApiEndpoint<PresentHistoryDataReq, PresentHistoryDataRes> GachaHistoryData{
-    "/api/present_gacha/received_history"};
+#include "api/records/present_endpoints.def"
 
 }  // namespace Endpoints
 

@@ -25,10 +25,7 @@ LUMO_RECORD(PromotionMstRes, AppResBase, promotionMst);
 
 // The endpoints of these records.
 namespace Endpoints {
-
-inline constexpr ApiEndpoint<PromotionMstListReq, PromotionMstListRes> GetPromotionMst{"/api/promotion/get_mst_list"};
-inline constexpr ApiEndpoint<PromotionMstReq, PromotionMstRes> GetTopPromotionMst{
-    "/api/promotion/get_top_promotion_mst"};
+#include "api/records/promotion_endpoints.def"
 
 }  // namespace Endpoints
 

@@ -128,18 +128,7 @@ LUMO_RECORD(PvpDeckDataListRes, AppResBase, contentList);
 
 // The endpoints of these records.
 namespace Endpoints {
-
-inline constexpr ApiEndpoint<PvpDataReq, PvpDataRes> PvpData{"/api/pvp/ranking"};
-inline constexpr ApiEndpoint<PvpDataReq, PvpUserDataRes> PvpUserData{"/api/pvp/pvp_data"};
-inline constexpr ApiEndpoint<PvpBattleReq, PvpBattleRes> PvpBattle{"/api/pvp/start_battle"};
-inline constexpr ApiEndpoint<PvpResultReq, PvpResultRes> PvpResult{"/api/pvp/finish_battle"};
-inline constexpr ApiEndpoint<PvpDataReq, PvpRewardRes> PvpReward{"/api/pvp/reward", {RivalData::Item}};
-inline constexpr ApiEndpoint<PvpQuitBattleReq, PvpQuitBattleRes> PvpQuitBattle{"/api/pvp/quit_battle"};
-inline constexpr ApiEndpoint<PvpMainDeckDataReq, PvpDeckDataListRes> PvpMainDeck{"/api/pvp/deck/main_deck_data"};
-inline constexpr ApiEndpoint<PvpDeckDataSetReq, PvpDeckDataSetRes> PvpEditDeck{"/api/pvp/deck/edit_deck"};
-inline constexpr ApiEndpoint<PvpIsOpenReq, PvpIsOpenRes> PvpIsOpen{"/api/pvp/is_open_pvp"};
-inline constexpr ApiEndpoint<PvpDataReq, PvpMatchingRes> PvpMatching{"/api/pvp/matching"};
-inline constexpr ApiEndpoint<PvpDataReq, PvpMatchingRes> PvpReMatching{"/api/pvp/re_matching"};
+#include "api/records/pvp_endpoints.def"
 
 }  // namespace Endpoints
 

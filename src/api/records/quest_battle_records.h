@@ -129,20 +129,7 @@ LUMO_RECORD(ContinueQuestBattleRes, AppResBase, isSuccess);
 
 // The endpoints of these records.
 namespace Endpoints {
-
-inline constexpr ApiEndpoint<GetQuestBattleDataReq, GetQuestBattleDataRes> GetQuestBattleData{
-    "/api/quest/get_quest_battle_data"};
-inline constexpr ApiEndpoint<GetQuestDebugBattleDataReq, GetQuestDebugBattleDataRes> GetQuestDebugBattleData{
-    "/api/debug/quest/debug_battle_start"};
-inline constexpr ApiEndpoint<GetTutorialBattleDataReq, GetTutorialBattleDataRes> GetTutorialBattleData{
-    "/api/tutorial/quest/battle1"};
-inline constexpr ApiEndpoint<UpdateQuestBattleStatusReq, UpdateQuestBattleStatusRes> UpdateQuestBattleStatus{
-    "/api/quest/update_quest_battle_status",
-    {RivalData::Item, RivalData::Pictorial, RivalData::Deck, RivalData::QuestProgress, RivalData::Music}};
-inline constexpr ApiEndpoint<CanContinueQuestBattleReq, CanContinueQuestBattleRes> CanContinueQuestBattle{
-    "/api/quest/can_continue_quest_battle"};
-inline constexpr ApiEndpoint<ContinueQuestBattleReq, ContinueQuestBattleRes> ContinueQuestBattle{
-    "/api/quest/continue_quest_battle"};
+#include "api/records/quest_battle_endpoints.def"
 
 }  // namespace Endpoints
 

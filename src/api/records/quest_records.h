@@ -150,27 +150,7 @@ LUMO_RECORD(SendPotDataStoryWatchRes, AppResBase);
 
 // The endpoints of these records.
 namespace Endpoints {
-
-inline constexpr ApiEndpoint<QuestProgressDataReq, QuestProgressDataRes> QuestProgressData{
-    "/api/quest/get_quest_progress_data_list"};
-inline constexpr ApiEndpoint<QuestOpenDataReq, QuestOpenDataRes> QuestOpenData{"/api/quest/get_quest_open_data_list"};
-inline constexpr ApiEndpoint<StartTalkOnlyQuestReq, StartTalkOnlyQuestRes> StartTalkOnlyQuest{
-    "/api/quest/startTalkOnlyQuest", {RivalData::QuestProgress, RivalData::Music}};
-inline constexpr ApiEndpoint<CreateQuestOpenDataReq, CreateQuestOpenDataRes> CreateQuestOpenData{
-    "/api/quest/createQuestOpenData", {RivalData::Item, RivalData::QuestOpen}};
-inline constexpr ApiEndpoint<OpenEventQuestProgressDataReq, OpenEventQuestProgressDataRes> OpenEventQuestProgressData{
-    "/api/quest/open_event_quest_progress_data"};
-inline constexpr ApiEndpoint<QuestFriendDataReq, QuestFriendDataRes> QuestFriendData{
-    "/api/quest/get_quest_friend_list"};
-inline constexpr ApiEndpoint<QuestToBattleDataReq, QuestToBattleDataRes> QuestToBattle{"/api/quest/start_quest_battle"};
-inline constexpr ApiEndpoint<InitializeHexaQuestDeckReq, InitializeHexaQuestDeckRes> InitializeHexaQuestDeck{
-    "/api/quest/deck/initialize_hexa_quest_deck"};
-inline constexpr ApiEndpoint<GetQuestLimitUserDataReq, GetQuestLimitUserDataRes> GetQuestUserLimitData{
-    "/api/quest/get_quest_user_limit_data_list"};
-inline constexpr ApiEndpoint<InitializeConditionsQuestDeckReq, InitializeConditionsQuestDeckRes>
-    InitializeConditionsQuestDeck{"/api/quest/deck/initialize_quest_scene_deck"};
-inline constexpr ApiEndpoint<SendPotDataStoryWatchReq, SendPotDataStoryWatchRes> SendPotDataStoryWatch{
-    "/api/story/send_pot_data_story_watch"};
+#include "api/records/quest_endpoints.def"
 
 }  // namespace Endpoints
 

@@ -129,23 +129,7 @@ LUMO_RECORD(EditDeckReq, AppReqBase, DeckData, DeckUnitData, DeckCardData);
 
 // The endpoints of these records.
 namespace Endpoints {
-
-inline constexpr ApiEndpoint<RaidUserChallengeDataListReq, RaidUserChallengeDataListRes> GetRaidUserChallengeDataList{
-    "/api/raid/get_raid_user_challenge_data_list"};
-inline constexpr ApiEndpoint<RaidTopDataReq, RaidTopDataRes> GetRaidTopData{"/api/raid/get_raid_top_data"};
-inline constexpr ApiEndpoint<RaidBattleDetailDataReq, RaidBattleDetailDataRes> GetRaidBattleDetailData{
-    "/api/raid/get_raid_battle_detail_data"};
-inline constexpr ApiEndpoint<SendRaidBattleRescueReq, SendRaidBattleRescueRes> SendRaidBattleRescue{
-    "/api/raid/send_raid_battle_rescue"};
-inline constexpr ApiEndpoint<StartRaidBattleReq, StartRaidBattleRes> StartRaidBattle{
-    "/api/raid/battle/start_raid_battle"};
-inline constexpr ApiEndpoint<FinishRaidBattleReq, FinishRaidBattleRes> FinishRaidBattle{
-    "/api/raid/battle/finish_raid_battle"};
-inline constexpr ApiEndpoint<RaidBattleRewardReq, RaidBattleRewardRes> ReceiveRaidBattleReward{
-    "/api/raid/battle/receive_raid_battle_reward"};
-inline constexpr ApiEndpoint<RaidInitDeckReq, RaidInitDeckRes> InitializeRaidDeck{
-    "/api/raid/deck/initialize_raid_deck"};
-inline constexpr ApiEndpoint<EditDeckReq, EditDeckRes> EditDeck{"/api/raid/deck/edit_deck"};
+#include "api/records/raid_endpoints.def"
 
 }  // namespace Endpoints
 

@@ -22,8 +22,7 @@ LUMO_RECORD(ResourceManifestRes, AppResBase, asset, isAvailableVersion);
 
 // The endpoints of these records.
 namespace Endpoints {
-
-inline constexpr ApiEndpoint<ResourceManifestReq, ResourceManifestRes> ResourceManifest{"/api/resource/manifest"};
+#include "api/records/resource_manifest_endpoints.def"
 
 }  // namespace Endpoints
 

@@ -72,16 +72,7 @@ LUMO_RECORD(UsefulItemRes, AppResBase, isSuccess, error, userData);
 
 // The endpoints of these records.
 namespace Endpoints {
-
-inline constexpr ApiEndpoint<ShopDataReq, ShopDataRes> GetShopList{"/api/shop/get_shop_list"};
-inline constexpr ApiEndpoint<ExchangeItemReq, ExchangeItemRes> ExchangeItem{
-    "/api/shop/exchange_item", {RivalData::Item, RivalData::Music, RivalData::QuestProgress}};
-inline constexpr ApiEndpoint<PackDataReq, PackDataRes> GetPackList{"/api/pack/list"};
-inline constexpr ApiEndpoint<UsefulItemReq, UsefulItemRes> RecoveryAp{"/api/shop/recovery_ap"};
-inline constexpr ApiEndpoint<UsefulItemReq, UsefulItemRes> RecoveryBp{"/api/shop/recovery_bp"};
-inline constexpr ApiEndpoint<UsefulItemReq, UsefulItemRes> RecoveryCp{"/api/shop/recovery_cp"};
-inline constexpr ApiEndpoint<UsefulItemReq, UsefulItemRes> RecoveryEp{"/api/shop/recovery_ep"};
-inline constexpr ApiEndpoint<UsefulItemReq, UsefulItemRes> ExtendMaxCard{"/api/shop/extend_max_card"};
+#include "api/records/shop_endpoints.def"
 
 }  // namespace Endpoints
 

@@ -55,14 +55,7 @@ LUMO_RECORD(CardFromStockRes, AppResBase, CardDataList);
 
 // The endpoints of these records.
 namespace Endpoints {
-
-inline constexpr ApiEndpoint<StockCardDataReq, StockCardDataRes> StockCardDataList{
-    "/api/card/card_stock/card_data_list"};
-inline constexpr ApiEndpoint<CardStockExtendReq, CardStockExtendRes> CardStockExtend{"/api/card/card_stock/extend"};
-inline constexpr ApiEndpoint<CardStockCheckExtendReq, CardStockCheckExtendRes> CardStockCheckExtend{
-    "/api/card/card_stock/check_extend"};
-inline constexpr ApiEndpoint<CardToStockReq, CardToStockRes> CardToStock{"/api/card/card_stock/to_stock"};
-inline constexpr ApiEndpoint<CardFromStockReq, CardFromStockRes> CardFromStock{"/api/card/card_stock/from_stock"};
+#include "api/records/stock_endpoints.def"
 
 }  // namespace Endpoints
 

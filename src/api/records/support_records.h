@@ -71,18 +71,7 @@ LUMO_RECORD(PresentSupportDataRes, AppResBase);
 
 // The endpoints of these records.
 namespace Endpoints {
-
-inline constexpr ApiEndpoint<SupportUserTutorialFinishDataReq, SupportUserTutorialDataRes> TutorialDebugChangeStatus{
-    "/api/support/user_tutorial/debug_change_status"};
-// Development presents of cards, items, money or friend points: one path, a request record each.
-inline constexpr ApiEndpoint<PresentSupportCardDataReq, PresentSupportDataRes> PresentSupportCard{
-    "/api/support/present/present"};
-inline constexpr ApiEndpoint<PresentSupportItemDataReq, PresentSupportDataRes> PresentSupportItem{
-    PresentSupportCard.path};
-inline constexpr ApiEndpoint<PresentSupportMoneyDataReq, PresentSupportDataRes> PresentSupportMoney{
-    PresentSupportCard.path};
-inline constexpr ApiEndpoint<PresentSupportFriendPtDataReq, PresentSupportDataRes> PresentSupportFriendPt{
-    PresentSupportCard.path};
+#include "api/records/support_endpoints.def"
 
 }  // namespace Endpoints
 

@@ -14,9 +14,9 @@ struct CreateTokenRes {
 };
 LUMO_RECORD(CreateTokenRes, void, token);
 
+// The endpoints of these records.
 namespace Endpoints {
-
-inline constexpr ApiEndpoint<CreateTokenReq, CreateTokenRes> CreateToken{"/api/akamai/create_token"};
+#include "api/records/token_endpoints.def"
 
 }  // namespace Endpoints
 

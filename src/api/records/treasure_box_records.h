@@ -53,10 +53,7 @@ LUMO_RECORD(TreasureBoxPlayRes, AppResBase, treasureBoxUserDataList, cardDataLis
 
 // The endpoints of these records.
 namespace Endpoints {
-
-inline constexpr ApiEndpoint<TreasureBoxIndexReq, TreasureBoxIndexRes> TreasureBoxIndex{"/api/treasure_box/index"};
-inline constexpr ApiEndpoint<TreasureBoxPlayReq, TreasureBoxPlayRes> TreasureBoxPlay{"/api/treasure_box/play",
-                                                                                     {RivalData::Item}};
+#include "api/records/treasure_box_endpoints.def"
 
 }  // namespace Endpoints
 

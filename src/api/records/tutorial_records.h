@@ -42,14 +42,7 @@ LUMO_RECORD(UserTutorialDataRes, AppResBase, userTutorialData);
 
 // The endpoints of these records.
 namespace Endpoints {
-
-inline constexpr ApiEndpoint<TutorialDataReq, TutorialDataRes> TutorialStep{"/api/tutorial/step"};
-// The same path, as the tutorial ends.
-inline constexpr ApiEndpoint<TutorialFinishDataReq, TutorialDataRes> TutorialStepFinish{TutorialStep.path};
-inline constexpr ApiEndpoint<UserTutorialDataReq, UserTutorialDataRes> UserTutorialData{
-    "/api/tutorial/user_tutorial/get_user_tutorial_data"};
-inline constexpr ApiEndpoint<UserTutorialFinishDataReq, UserTutorialDataRes> UserTutorialCompleteData{
-    "/api/tutorial/user_tutorial/complete_user_tutorial_data"};
+#include "api/records/tutorial_endpoints.def"
 
 }  // namespace Endpoints
 

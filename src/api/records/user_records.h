@@ -126,21 +126,10 @@ namespace Endpoints {
 
 // The maintenance notice: a plain page, which the client opens and the server serves.
 inline constexpr const char* MaintenancePage = "/web/maintenance/";
+// The paths below this one ask for maintenance themselves, so their failures never lead to the maintenance screen.
+inline constexpr const char* MaintenanceQueries = "/api/maintenance";
 
-inline constexpr ApiEndpoint<UserDataReq, UserDataRes> UserData{"/api/user/get_user_data"};
-inline constexpr ApiEndpoint<ItemDataReq, ItemDataRes> ItemData{"/api/item/get_item_data"};
-inline constexpr ApiEndpoint<UseItemReq, UseItemRes> UseItem{"/api/item/use_item", {RivalData::Item}};
-inline constexpr ApiEndpoint<LoginBonusDataReq, LoginBonusDataRes> GetLoginBonusDataList{
-    "/api/login_bonus/get_login_bonus_data_list"};
-inline constexpr ApiEndpoint<AddLoginBonusReq, AddLoginBonusRes> AddLoginBonus{"/api/login_bonus/add_login_bonus",
-                                                                               {RivalData::Music, RivalData::Login}};
-inline constexpr ApiEndpoint<UserUpdateReq, UserUpdateRes> UserUpdateName{"/api/user/update_user_name"};
-inline constexpr ApiEndpoint<UserUpdateReq, UserUpdateRes> UserUpdateBirth{"/api/user/update_user_birthday"};
-inline constexpr ApiEndpoint<SymbolDataListReq, SymbolDataListRes> UserSymbolDataList{
-    "/api/symbol/get_user_symbol_data_list"};
-inline constexpr ApiEndpoint<EquipSymbolReq, EquipSymbolRes> EquipSymbol{"/api/symbol/equip_symbol"};
-inline constexpr ApiEndpoint<IconDataListReq, IconDataListRes> UserIconDataList{"/api/Icon/get_user_icon_data_list"};
-inline constexpr ApiEndpoint<EquipIconReq, EquipIconRes> EquipIcon{"/api/Icon/equip_icon"};
+#include "api/records/user_endpoints.def"
 
 }  // namespace Endpoints
 

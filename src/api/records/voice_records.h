@@ -68,16 +68,7 @@ LUMO_RECORD(CharacterDressDataRes, AppResBase, characterDressDataList, dressMiss
 
 // The endpoints of these records.
 namespace Endpoints {
-
-inline constexpr ApiEndpoint<UserVoiceDataReq, UserVoiceDataRes> GetUserVoiceDataList{
-    "/api/voice/get_user_voice_data_list"};
-inline constexpr ApiEndpoint<VoiceDataReq, VoiceDataRes> VoiceData{"/api/voice/create_user_voice_data"};
-inline constexpr ApiEndpoint<VoiceRoomCharacterDataListReq, VoiceRoomCharacterDataListRes>
-    GetVoiceRoomCharacterDataList{"/api/voice/get_voice_room_character_data_list"};
-inline constexpr ApiEndpoint<UpdateVoiceRoomCharacterDataReq, UpdateVoiceRoomCharacterDataRes>
-    GetUpdateVoiceRoomCharacterData{"/api/voice/update_voice_room_character_data"};
-inline constexpr ApiEndpoint<CharacterDressDataReq, CharacterDressDataRes> GetCharacterDressData{
-    "/api/voice/get_character_dress_data_list"};
+#include "api/records/voice_endpoints.def"
 
 }  // namespace Endpoints
 

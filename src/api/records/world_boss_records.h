@@ -123,23 +123,7 @@ LUMO_RECORD(WorldBossRankingRewardRes, AppResBase, rewardItemList, worldBossUser
 
 // The endpoints of these records.
 namespace Endpoints {
-
-inline constexpr ApiEndpoint<WorldBossTopDataReq, WorldBossTopDataRes> GetWorldBossTopData{
-    "/api/world_boss/get_world_boss_top_data"};
-inline constexpr ApiEndpoint<InitializeWorldBossDeckReq, InitializeWorldBossDeckRes> InitializeWorldBossDeck{
-    "/api/world_boss/deck/initialize_world_boss_deck"};
-inline constexpr ApiEndpoint<WorldBossDeckDataSetReq, WorldBossDeckDataSetRes> WorldBossEditDeckData{
-    "/api/worldBoss/deck/edit_deck"};
-inline constexpr ApiEndpoint<SupportDeckDataReq, SupportDeckDataRes> SupportDeckDataList{
-    "/api/worldBoss/deck/get_support_deck_data_list"};
-inline constexpr ApiEndpoint<WorldBossFriendDataReq, WorldBossFriendDataRes> WorldBossFriendData{
-    "/api/world_boss/battle/get_world_boss_friend_list"};
-inline constexpr ApiEndpoint<StartWorldBossBattleReq, StartWorldBossBattleRes> StartWorldBossBattle{
-    "/api/world_boss/battle/start_world_boss_battle"};
-inline constexpr ApiEndpoint<FinishWorldBossBattleReq, FinishWorldBossBattleRes> FinishWorldBossBattle{
-    "/api/world_boss/battle/finish_world_boss_battle"};
-inline constexpr ApiEndpoint<WorldBossRankingRewardReq, WorldBossRankingRewardRes> ReceiveRankingReward{
-    "/api/WorldBoss/receive_ranking_reward"};
+#include "api/records/world_boss_endpoints.def"
 
 }  // namespace Endpoints
 

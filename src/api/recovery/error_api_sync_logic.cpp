@@ -38,7 +38,7 @@ constexpr std::string_view noRetryList[] = {
     Endpoints::CardData.path,
     Endpoints::UserUpdateName.path,
     Endpoints::UserUpdateBirth.path,
-    UserApi::MaintenanceUrl,
+    Endpoints::MaintenancePage,
     Endpoints::FriendFollow.path,
     Endpoints::FriendFollower.path,
     Endpoints::PlayerSearch.path,

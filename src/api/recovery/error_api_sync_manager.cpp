@@ -1,6 +1,6 @@
 #include "api/recovery/error_api_sync_manager.h"
 
-#include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "api/endpoints/deck_api.h"
@@ -8,16 +8,6 @@
 #include "api/endpoints/pictorial_api.h"
 #include "api/endpoints/quest_api.h"
 #include "api/endpoints/user_api.h"
-#include "api/records/card_records.h"
-#include "api/records/challenge_cup_records.h"
-#include "api/records/gacha_records.h"
-#include "api/records/location_mission_records.h"
-#include "api/records/mission_records.h"
-#include "api/records/present_records.h"
-#include "api/records/pvp_records.h"
-#include "api/records/quest_battle_records.h"
-#include "api/records/shop_records.h"
-#include "api/records/treasure_box_records.h"
 #include "api/recovery/error_api_sync_logic.h"
 
 namespace Lumo {
@@ -25,35 +15,43 @@ namespace {
 
 using enum RivalData;
 
-// The endpoints whose unfinished calls leave player data to fetch again, each with the groups it names.
-constexpr const EndpointInfo* kRepairing[] = {
-    &Endpoints::PresentReceive,
-    &Endpoints::StartTalkOnlyQuest,
-    &Endpoints::ExchangeItem,
-    &Endpoints::UseItem,
-    &Endpoints::MissionReceive,
-    &Endpoints::GachaDraw,
-    &Endpoints::MusicEnhance,
-    &Endpoints::EditDeckData,
-    &Endpoints::CardSell,
-    &Endpoints::CardEvolution,
-    &Endpoints::AddLoginBonus,
-    &Endpoints::CreateQuestOpenData,
-    &Endpoints::UpdateQuestBattleStatus,
-    &Endpoints::PvpReward,
-    &Endpoints::ChallengeCupReward,
-    &Endpoints::LocationMissionReward,
-    // The hammers that a blow spends are items too: a client killed before the answer would go on showing them.
-    &Endpoints::TreasureBoxPlay,
+// The paths whose unfinished calls leave player data to fetch again, each with the groups that its endpoint names.
+// The paths of the endpoints of one path's other request records have a row of the first, if any.
+#undef LUMO_API
+#undef LUMO_API_SHARED
+#undef LUMO_API_ALSO
+#undef LUMO_API_READ_AS
+#define LUMO_API(name, Req, Res, path, ...) {path, LUMO_REPAIRS(__VA_ARGS__)},
+#define LUMO_API_SHARED(name, Req, Res, path) {path},
+#define LUMO_API_ALSO(...)
+#define LUMO_API_READ_AS(...)
+constexpr EndpointInfo kEveryPath[] = {
+#include "api/records/every_endpoint.def"
 };
-static_assert(std::ranges::none_of(kRepairing, [](const EndpointInfo* endpoint) { return endpoint->repairs.empty(); }),
-              "an endpoint listed here names the groups it repairs");
+
+constexpr bool SamePath(const char* a, const char* b) {
+  while (*a != 0 && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+
+// A path with two rows would be two endpoints that the server cannot tell apart.
+constexpr bool HasEachPathOnce() {
+  for (size_t i = 0; i < std::size(kEveryPath); ++i) {
+    for (size_t j = 0; j < i; ++j) {
+      if (SamePath(kEveryPath[i].path, kEveryPath[j].path)) return false;
+    }
+  }
+  return true;
+}
+static_assert(HasEachPathOnce(), "two endpoints declare one path; several request records on a path share it");
 
 // Keyed by the path as the call recorded it.
 const std::map<std::string, RivalDataList>& DicRivalUrl() {
   static const std::map<std::string, RivalDataList> table = [] {
     std::map<std::string, RivalDataList> byPath;
-    for (const EndpointInfo* endpoint : kRepairing) byPath.emplace(endpoint->path, endpoint->repairs);
+    for (const EndpointInfo& endpoint : kEveryPath) {
+      if (!endpoint.repairs.empty()) byPath.emplace(endpoint.path, endpoint.repairs);
+    }
     return byPath;
   }();
   return table;

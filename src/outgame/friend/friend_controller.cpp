@@ -1,5 +1,9 @@
 #include "outgame/friend/friend_controller.h"
 
+#include <optional>
+#include <utility>
+
+#include "api/answer.h"
 #include "api/endpoints/friend_api.h"
 #include "core/constants/common_const.h"
 #include "core/localize/localize_manager.h"
@@ -40,29 +44,27 @@ void FriendListScreen::Initialize(const Shared<BaseInitialData>&) {
 void FriendListScreen::loadFriendList() { StartRoutine(LoadFriendList()); }
 
 Routine FriendListScreen::LoadFriendList() {
-  Lifetime here;
-  bool arrived = false;
   friendDataRecordList.clear();
   PopupManager::Instance()->SetActiveMiniLoading(true);
-  const auto take = [&](const SharedList<FriendDataRecord>& list, bool followMax) {
-    userData = UserDataModelRepository::Instance()->GetUserData();
-    userLevelMst = UserLevelMstModelRepository::Instance()->GetByLevel(userData->level);
-    friendDataRecord = list;
-    isFollowMax = followMax;
-    countFollowUserNum(seq::Size(list));
-    PopupManager::Instance()->SetActiveMiniLoading(false);
-    arrived = true;
-  };
-  const auto onError = here.Guard([](const Errors&) { PopupManager::Instance()->SetActiveMiniLoading(false); });
-  if (listType == ListType::Follow) {
-    FriendApi::GetFollowList(here.Guard([&](const Shared<FollowListRes>& res) { take(res->UserList, false); }),
-                             onError);
-  } else {
-    FriendApi::GetFollowerList(
-        here.Guard([&](const Shared<FollowerListRes>& res) { take(res->UserList, res->isFollowMax); }), onError);
-  }
   musicMstList = FriendElementView::ClassFriendData::AllMusic();
-  co_await Until([&] { return arrived; });
+  std::optional<std::pair<SharedList<FriendDataRecord>, bool>> arrived;  // the list and whether follows are full
+  if (listType == ListType::Follow) {
+    const auto answer = co_await Answer(FriendApi::GetFollowList, kErrorsHere);
+    if (answer) arrived.emplace(answer->UserList, false);
+  } else {
+    const auto answer = co_await Answer(FriendApi::GetFollowerList, kErrorsHere);
+    if (answer) arrived.emplace(answer->UserList, answer->isFollowMax);
+  }
+  if (!arrived) {
+    PopupManager::Instance()->SetActiveMiniLoading(false);
+    co_await StopRoutine();
+  }
+  userData = UserDataModelRepository::Instance()->GetUserData();
+  userLevelMst = UserLevelMstModelRepository::Instance()->GetByLevel(userData->level);
+  friendDataRecord = arrived->first;
+  isFollowMax = arrived->second;
+  countFollowUserNum(seq::Size(arrived->first));
+  PopupManager::Instance()->SetActiveMiniLoading(false);
 
   for (const auto& record : friendDataRecord) {
     record->cardDetail = MakeShared<CardDetailParamEntity>(record->CardDataMap->GearCardData);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "api/answer.h"
 #include "api/endpoints/friend_api.h"
 #include "base/format.h"
 #include "base/strings.h"
@@ -63,23 +64,18 @@ void PlayerSearchController::OpenFailedPopup(const std::string& reason) {
 }
 
 Routine PlayerSearchController::Search(int64_t playerId) {
-  Lifetime here;
-  bool answered = false;
   PopupManager::Instance()->SetActiveMiniLoading(true);
   friendDataRecords.clear();
-  FriendApi::GetPlayerList(here.Guard([&](const Shared<PlayerSearchRes>& res) {
-    answered = true;
-    if (!res->isSuccess) return OpenFailedPopup(res->error);
+  const auto answer = co_await Answer(FriendApi::GetPlayerList, kErrorsHere, playerId);
+  if (!answer) {
+    OpenFailedPopup(answer.errors.empty() ? "" : answer.errors.front()->reason);
+  } else if (!answer->isSuccess) {
+    OpenFailedPopup(answer->error);
+  } else {
     emptyListText->SetActive(false);
-    friendDataRecords = res->UserList;
-    isFollowMax = res->isFollowMax;
-  }),
-                           here.Guard([&](const Errors& errors) {
-                             answered = true;
-                             OpenFailedPopup(errors.empty() ? "" : errors.front()->reason);
-                           }),
-                           playerId);
-  co_await Until([&] { return answered; });
+    friendDataRecords = answer->UserList;
+    isFollowMax = answer->isFollowMax;
+  }
   for (const auto& record : friendDataRecords)
     record->cardDetail = MakeShared<CardDetailParamEntity>(record->CardDataMap->GearCardData);
   PopupManager::Instance()->SetActiveMiniLoading(false);

@@ -85,7 +85,7 @@ Routine GachaController::performGachaAsync(Action action) {
   if (!result) co_return AbandonDraw(draw->gachaType);
 
   const std::vector<int> notOwnedCardMstIds = GachaLogic::saveGachaResult(*result);
-  ErrorApiSyncLogic::SetApiClearManual(GachaApi::GachaDrawUrl);
+  ErrorApiSyncLogic::SetApiClearManual(Endpoints::GachaDraw.path);
   result->CardDataList = GachaLogic::SupplyOverflowedCardList(result->CardDataList, result->PresentCardMstIdList);
   if (result->CardDataList.empty()) co_return AbandonDraw(draw->gachaType);
   GachaLogic::SendAttribution(*draw);
@@ -100,7 +100,7 @@ Routine GachaController::performGachaAsync(Action action) {
 Routine GachaController::HandleDrawError(int code, std::string gachaType) {
   // After any other code the draw may have happened, so the title screen must still find it unfinished.
   const bool wasRefused = code >= GachaApi::ERROR_CODE_GACHA_MST && code <= GachaApi::ERROR_CODE_APP_UPDATE;
-  if (wasRefused) ErrorApiSyncLogic::SetApiClearManual(GachaApi::GachaDrawUrl);
+  if (wasRefused) ErrorApiSyncLogic::SetApiClearManual(Endpoints::GachaDraw.path);
   co_await Seconds(kErrorPauseSeconds);
   if (wasRefused && code != GachaApi::ERROR_CODE_APP_UPDATE) co_return AbandonDraw(gachaType);
 

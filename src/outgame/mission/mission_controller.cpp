@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "api/answer.h"
 #include "api/endpoints/mission_api.h"
 #include "base/seq.h"
 #include "core/constants/common_const.h"
@@ -105,15 +106,13 @@ void MissionController::MissionCategoryChange(int category, int type) {
 
 // Waits for good when the list is refused: the tab stays chosen and empty.
 Routine MissionController::LoadTab(int category, int type) {
-  Lifetime here;
   achievementMissionTitleList.clear();
-  bool answered = false;
-  MissionApi::GetMissionDataList(here.Guard([&](const Shared<UserMissionDataRes>& res) {
-    OnListAnswered(*res);
-    answered = true;
-  }),
-                                 here.Guard([](const Errors&) { SetMiniLoading(false); }), category, type);
-  co_await Until([&] { return answered; });
+  const auto answer = co_await Answer(MissionApi::GetMissionDataList, kErrorsHere, category, type);
+  if (!answer) {
+    SetMiniLoading(false);
+    co_await StopRoutine();
+  }
+  OnListAnswered(*answer);
   // Marks the screen's first-visit help as seen; the screen shows none of its own.
   TutorialPopupLogic::IsFirstOpenHelp();
   SetUI(false);

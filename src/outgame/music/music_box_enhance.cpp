@@ -1,4 +1,5 @@
 // The memory box's enhancement: the level-up button, the request, and each step's effect and result in turn.
+#include "api/answer.h"
 #include "api/endpoints/music_api.h"
 #include "core/localize/localize_manager.h"
 #include "data/master/music_repositories.h"
@@ -44,23 +45,18 @@ void MusicBoxController::ExecMusicEnhance(const MusicPopupEnhance::ClassData&, i
 
 // Ends however the request goes: a refusal or an empty answer leaves the popup ready for another try.
 Routine MusicBoxController::DoEnhanceProcess(int times) {
-  Lifetime here;
   finishEnhance = false;
   enhanceCount = 0;
   PopupManager::Instance()->SetActiveMiniLoading(true);
-  bool answered = false, refused = false;
-  MusicApi::MusicEnhance(MusicShareVariable::BaseMusicData->musicDataId, times,
-                         here.Guard([&](const Shared<MusicEnhanceListRes>& res) {
-                           MusicShareVariable::MusicEnhanceListRes = res;
-                           answered = true;
-                         }),
-                         here.Guard([&](const Errors& errors) {
-                           if (!errors.empty()) AlertMessageManager::Instance()->Show(errors.front()->reason);
-                           refused = answered = true;
-                         }));
-  co_await Until([&] { return answered; });
+  const auto answer =
+      co_await Answer(MusicApi::MusicEnhance, MusicShareVariable::BaseMusicData->musicDataId, times, kErrorsHere);
+  if (answer) {
+    MusicShareVariable::MusicEnhanceListRes = answer.response;
+  } else if (!answer.errors.empty()) {
+    AlertMessageManager::Instance()->Show(answer.errors.front()->reason);
+  }
   PopupManager::Instance()->SetActiveMiniLoading(false);
-  if (!refused && !Steps().empty()) {
+  if (answer && !Steps().empty()) {
     StartMusicEffect();
     co_await Until([this] { return finishEnhance; });
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "api/answer.h"
 #include "api/endpoints/home_api.h"
 #include "api/endpoints/present_api.h"
 #include "base/format.h"
@@ -83,62 +84,44 @@ void PresentController::LoadShownList() {
 
 // A refused first page still opens the screen, without rows, so that back works; its filter closes by itself.
 Routine PresentController::LoadPresentList() {
-  Lifetime here;
   FilterManager::Instance()->CanvasFilterView(true, 5);
   reloadPresentList.clear();
   iPage = 0;
   iReceiveNum = 0;
   SetMiniLoading(true);
-  bool answered = false;
-  bool isRefused = false;
-  const auto onSuccess = here.Guard([&](const Shared<PresentDataRes>& res) {
-    reloadPresentList.assign(res->PresentDataList.begin(), res->PresentDataList.end());
+  const auto list = boxType == BoxType::Gacha ? &PresentApi::GetGachaPresentDataList : &PresentApi::GetPresentDataList;
+  const auto answer = co_await Answer(list, kErrorsHere, 0, sortingId);
+  if (answer) {
+    reloadPresentList.assign(answer->PresentDataList.begin(), answer->PresentDataList.end());
     BuildRows();
-    view->InitPresentLoop(listPresentData, false);
-    presentRecieveList();
-    totalPresentDataNum = res->count;
-    answered = true;
-  });
-  const auto onError = here.Guard([&](const Errors&) {
-    listPresentData.clear();
-    view->InitPresentLoop(listPresentData, false);
-    presentRecieveList();
-    answered = isRefused = true;
-  });
-  if (boxType == BoxType::Gacha) {
-    PresentApi::GetGachaPresentDataList(onSuccess, onError, 0, sortingId);
   } else {
-    PresentApi::GetPresentDataList(onSuccess, onError, 0, sortingId);
+    listPresentData.clear();
   }
-  co_await Until([&] { return answered; });
-  if (!isRefused) FilterManager::Instance()->CanvasFilterView(false);
+  view->InitPresentLoop(listPresentData, false);
+  presentRecieveList();
+  if (answer) {
+    totalPresentDataNum = answer->count;
+    FilterManager::Instance()->CanvasFilterView(false);
+  }
   view->PresentListView();
   SetMiniLoading(false);
   SceneOpenAnim();
 }
 
 Routine PresentController::LoadHistory() {
-  Lifetime here;
   FilterManager::Instance()->CanvasFilterView(true, 5);
-  bool answered = false;
-  const auto onSuccess = here.Guard([&](const Shared<PresentHistoryDataRes>& res) {
-    listHistoryData = seq::Select(res->PresentDataList, [](const Shared<PresentDataRecord>& record) {
-      return HistoryRow{MakeShared<PresentDataEntity>(record)};
-    });
-    view->InitHistoryLoop(listHistoryData);
-    totalHistoryDataNum = res->count;
-    answered = true;
-  });
-  const auto onError = here.Guard([&](const Errors&) {
+  const auto list = boxType == BoxType::Gacha ? &PresentApi::GetGachaHistoryDataList : &PresentApi::GetHistoryDataList;
+  const auto answer = co_await Answer(list, kErrorsHere, 0, sortingId);
+  if (!answer) {
     SetMiniLoading(false);
     FilterManager::Instance()->CanvasFilterView(false);
-  });
-  if (boxType == BoxType::Gacha) {
-    PresentApi::GetGachaHistoryDataList(onSuccess, onError, 0, sortingId);
-  } else {
-    PresentApi::GetHistoryDataList(onSuccess, onError, 0, sortingId);
+    co_await StopRoutine();
   }
-  co_await Until([&] { return answered; });
+  listHistoryData = seq::Select(answer->PresentDataList, [](const Shared<PresentDataRecord>& record) {
+    return HistoryRow{MakeShared<PresentDataEntity>(record)};
+  });
+  view->InitHistoryLoop(listHistoryData);
+  totalHistoryDataNum = answer->count;
   FilterManager::Instance()->CanvasFilterView(false);
   view->HistoryListView();
   SceneOpenAnim();

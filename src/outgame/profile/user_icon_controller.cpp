@@ -1,5 +1,6 @@
 #include "outgame/profile/user_icon_controller.h"
 
+#include "api/answer.h"
 #include "api/app_api_event_handler.h"
 #include "api/endpoints/user_api.h"
 #include "api/server_time_utility.h"
@@ -169,19 +170,14 @@ void UserIconController::Initialize(const Shared<BaseInitialData>&) {
 }
 
 Routine UserIconController::Open() {
-  Lifetime here;
-  bool isFinished = false;
   PopupManager::Instance()->SetActiveMiniLoading(true);
-  UserApi::GetUserIconDataList(here.Guard([&](const Shared<IconDataListRes>& res) {
-    UserIconDataList = res->userIconDataList;
-    isFinished = true;
-  }),
-                               here.Guard([&](const Errors& errors) {
-                                 // The screen still opens, empty, so that back leads out.
-                                 AppAPIEventHandler::ShowErrorMessageByAlertManager(errors);
-                                 isFinished = true;
-                               }));
-  co_await Until([&] { return isFinished; });
+  const auto answer = co_await Answer(UserApi::GetUserIconDataList, kErrorsHere);
+  if (answer) {
+    UserIconDataList = answer->userIconDataList;
+  } else {
+    // The screen still opens, empty, so that back leads out.
+    AppAPIEventHandler::ShowErrorMessageByAlertManager(answer.errors);
+  }
   sortPopup->Init();
   userIconMstList = UserIconMstModelRepository::Instance()->allRecordList();
   BuildList();
@@ -255,13 +251,12 @@ void UserIconController::PlayConformSE() { SeCallLogic::PlaySeCommonConfirm(); }
 void UserIconController::OnClickUserIcon(int userIconMstId) { StartRoutine(Equip(userIconMstId)); }
 
 Routine UserIconController::Equip(int userIconMstId) {
-  Lifetime here;
-  bool answered = false;
   PopupManager::Instance()->SetActiveMiniLoading(true);
-  UserApi::EquipIcon(here.Guard([&](const Shared<EquipIconRes>&) { answered = true; }),
-                     here.Guard([](const Errors&) { PopupManager::Instance()->SetActiveMiniLoading(false); }),
-                     userIconMstId);
-  co_await Until([&] { return answered; });
+  const auto answer = co_await Answer(UserApi::EquipIcon, kErrorsHere, userIconMstId);
+  if (!answer) {
+    PopupManager::Instance()->SetActiveMiniLoading(false);
+    co_await StopRoutine();
+  }
   HeaderFooterController::Instance()->SetUserIcon();
   SceneCloseAnim(Unowned([] { SceneLoader::Instance()->StartAddScene(SceneName::UserInfo); }));
 }

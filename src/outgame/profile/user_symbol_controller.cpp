@@ -1,5 +1,6 @@
 #include "outgame/profile/user_symbol_controller.h"
 
+#include "api/answer.h"
 #include "api/app_api_event_handler.h"
 #include "api/endpoints/user_api.h"
 #include "api/server_time_utility.h"
@@ -178,19 +179,14 @@ void UserSymbolController::Initialize(const Shared<BaseInitialData>&) {
 }
 
 Routine UserSymbolController::Open() {
-  Lifetime here;
-  bool isFinished = false;
-  UserApi::GetUserSymbolDataList(here.Guard([&](const Shared<SymbolDataListRes>& res) {
-    MakeEntities(&res->userSymbolDataList);
-    isFinished = true;
-  }),
-                                 here.Guard([&](const Errors& errors) {
-                                   // The screen still opens, with the default title, so that back leads out.
-                                   AppAPIEventHandler::ShowErrorMessageByAlertManager(errors);
-                                   MakeEntities(nullptr);
-                                   isFinished = true;
-                                 }));
-  co_await Until([&] { return isFinished; });
+  const auto answer = co_await Answer(UserApi::GetUserSymbolDataList, kErrorsHere);
+  if (answer) {
+    MakeEntities(&answer->userSymbolDataList);
+  } else {
+    // The screen still opens, with the default title, so that back leads out.
+    AppAPIEventHandler::ShowErrorMessageByAlertManager(answer.errors);
+    MakeEntities(nullptr);
+  }
   BuildList();
   FilterManager::Instance()->CanvasFilterView(false);
   PopupManager::Instance()->SetActiveMiniLoading(false);
@@ -256,15 +252,12 @@ void UserSymbolController::OnClickSymbol(const Ref<SceneObject>& row) {
 }
 
 Routine UserSymbolController::Equip(int symbolMstId) {
-  Lifetime here;
-  bool answered = false;
-  UserApi::EquipSymbol(here.Guard([&](const Shared<EquipSymbolRes>&) { answered = true; }),
-                       here.Guard([](const Errors&) {
-                         FilterManager::Instance()->CanvasFilterView(false);
-                         PopupManager::Instance()->SetActiveMiniLoading(false);
-                       }),
-                       symbolMstId);
-  co_await Until([&] { return answered; });
+  const auto answer = co_await Answer(UserApi::EquipSymbol, kErrorsHere, symbolMstId);
+  if (!answer) {
+    FilterManager::Instance()->CanvasFilterView(false);
+    PopupManager::Instance()->SetActiveMiniLoading(false);
+    co_await StopRoutine();
+  }
   HeaderFooterController::Instance()->SetUserSymbol();
   SceneCloseAnim(Unowned([] { SceneLoader::Instance()->StartChangeSceneRemovePageBackHistory(SceneName::UserInfo); }));
 }

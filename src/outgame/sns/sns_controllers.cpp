@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "api/answer.h"
 #include "api/endpoints/misc_api.h"
 #include "api/server_time_utility.h"
 #include "core/debug.h"
@@ -42,18 +43,11 @@ void SnsController::onClickSnsButton() {
 
 // The server counts the share as it is asked, before anything is shared. A refusal shares nothing.
 Routine SnsController::Share(Ref<SnsController>) {
-  Lifetime here;
   PopupManager::Instance()->SetActiveMiniLoading(true);
-  bool answered = false;
-  std::string words;
-  SnsApi::MissionCountUp(here.Guard([&](const Shared<MissionCountUpTwitterRes>& res) {
-    if (!res->tweetWords.empty()) words = res->tweetWords.front();
-    PopupManager::Instance()->SetActiveMiniLoading(false);
-    answered = true;
-  }),
-                         here.Guard([](const Errors&) { PopupManager::Instance()->SetActiveMiniLoading(false); }));
-  co_await Until([&] { return answered; });
-  share(words);
+  const auto answer = co_await Answer(SnsApi::MissionCountUp, kErrorsHere);
+  PopupManager::Instance()->SetActiveMiniLoading(false);
+  if (!answer) co_await StopRoutine();
+  share(answer->tweetWords.empty() ? std::string() : answer->tweetWords.front());
 }
 
 void SnsController::share(const std::string& tweetWords) { device::Share(tweetWords, "", ""); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "api/answer.h"
 #include "api/app_api_event_handler.h"
 #include "api/endpoints/voice_api.h"
 #include "api/server_time_utility.h"
@@ -172,19 +173,15 @@ Routine CharacterRoomController::SetUp() {
   for (const CountData& count : taps.Value->characterList) tapCounts[count.VoiceMstId] = count.CountNum;
 
   PopupManager::Instance()->SetActiveMiniLoading(true);
-  bool answered = false, refused = false;
-  VoiceApi::GetVoiceRoomCharacterDataList(tapCounts, here.Guard([&](const Shared<VoiceRoomCharacterDataListRes>& res) {
-    voiceRoomCharacterDataList = res->voiceRoomCharacterDataList;
-    missionMessage(res->achievementMissionTitleList);
-    answered = true;
-  }),
-                                          here.Guard([&](const Errors& errors) {
-                                            AppAPIEventHandler::ShowErrorMessageByAlertManager(errors);
-                                            refused = answered = true;
-                                          }));
-  co_await Until([&] { return answered; });
+  const auto answer = co_await Answer(VoiceApi::GetVoiceRoomCharacterDataList, tapCounts, kErrorsHere);
+  if (answer) {
+    voiceRoomCharacterDataList = answer->voiceRoomCharacterDataList;
+    missionMessage(answer->achievementMissionTitleList);
+  } else {
+    AppAPIEventHandler::ShowErrorMessageByAlertManager(answer.errors);
+  }
   PopupManager::Instance()->SetActiveMiniLoading(false);
-  if (refused) co_return;
+  if (!answer) co_return;
   // Saved at once, so that a restart does not send the same taps again.
   taps.Value->ResetTapCount();
   taps.Save();

@@ -1,5 +1,6 @@
 #include "outgame/voice/dress_room_controller.h"
 
+#include "api/answer.h"
 #include "api/app_api_event_handler.h"
 #include "api/endpoints/voice_api.h"
 #include "base/seq.h"
@@ -154,20 +155,15 @@ Routine DressRoomController::Open() {
 }
 
 Routine DressRoomController::getDressData() {
-  Lifetime here;
   isFetched = false;
   PopupManager::Instance()->SetActiveMiniLoading(true);
-  bool answered = false;
-  VoiceApi::GetCharacterDressData(here.Guard([&](const Shared<CharacterDressDataRes>& res) {
-    seq::Append(dressMissionDataList, res->dressMissionDataList);
-    isFetched = answered = true;
-  }),
-                                  here.Guard([&](const Errors& errors) {
-                                    AppAPIEventHandler::ShowErrorMessageByAlertManager(errors);
-                                    answered = true;
-                                  }),
-                                  nullptr, characterMstId);
-  co_await Until([&] { return answered; });
+  const auto answer = co_await Answer(VoiceApi::GetCharacterDressData, kErrorsHere, nullptr, characterMstId);
+  if (answer) {
+    seq::Append(dressMissionDataList, answer->dressMissionDataList);
+    isFetched = true;
+  } else {
+    AppAPIEventHandler::ShowErrorMessageByAlertManager(answer.errors);
+  }
   PopupManager::Instance()->SetActiveMiniLoading(false);
 }
 
@@ -222,22 +218,13 @@ void DressRoomController::OnChangeDress(int voiceRoomCharacterMstId, int dressMs
 
 // A refusal puts the mark back on the costume that is still worn.
 Routine DressRoomController::ChangeDress(int voiceRoomCharacterMstId, int dressMstId) {
-  Lifetime here;
   PopupManager::Instance()->SetActiveMiniLoading(true);
-  bool answered = false, refused = false;
-  Shared<VoiceRoomCharacterDataRecord> worn;
-  VoiceApi::GetUpdateVoiceRoomCharacterData(here.Guard([&](const Shared<UpdateVoiceRoomCharacterDataRes>& res) {
-    worn = res->voiceRoomCharacterData;
-    answered = true;
-  }),
-                                            here.Guard([&](const Errors& errors) {
-                                              AppAPIEventHandler::ShowErrorMessageByAlertManager(errors);
-                                              refused = answered = true;
-                                            }),
-                                            nullptr, voiceRoomCharacterMstId, dressMstId);
-  co_await Until([&] { return answered; });
+  const auto answer = co_await Answer(VoiceApi::GetUpdateVoiceRoomCharacterData, kErrorsHere, nullptr,
+                                      voiceRoomCharacterMstId, dressMstId);
+  if (!answer) AppAPIEventHandler::ShowErrorMessageByAlertManager(answer.errors);
   PopupManager::Instance()->SetActiveMiniLoading(false);
-  if (refused) co_return dressRoomView->MarkWorn(characterDressMstId);
+  if (!answer) co_return dressRoomView->MarkWorn(characterDressMstId);
+  const Shared<VoiceRoomCharacterDataRecord>& worn = answer->voiceRoomCharacterData;
   if (const auto dress = CharacterDressMstModelRepository::Instance()->GetMstById(worn->wearCharacterDressMstId))
     dressRoomView->SetCharacterImage(dress->characterImg, isChangeCharacterScale);
   characterDressMstId = dressRoomView->IntSelectDressId = dressMstId;

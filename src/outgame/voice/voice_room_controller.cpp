@@ -1,5 +1,6 @@
 #include "outgame/voice/voice_room_controller.h"
 
+#include "api/answer.h"
 #include "api/app_api_event_handler.h"
 #include "api/endpoints/voice_api.h"
 #include "api/server_time_utility.h"
@@ -187,19 +188,15 @@ Routine VoiceRoomController::Open() {
 }
 
 Routine VoiceRoomController::getVoiceData() {
-  Lifetime here;
   isFetched = false;
   PopupManager::Instance()->SetActiveMiniLoading(true);
-  bool answered = false;
-  VoiceApi::GetUserVoiceDataList(here.Guard([&](const Shared<UserVoiceDataRes>& res) {
-    seq::Append(voiceMissionDataList, res->voiceMissionDataList);
-    isFetched = answered = true;
-  }),
-                                 here.Guard([&](const Errors& errors) {
-                                   AppAPIEventHandler::ShowErrorMessageByAlertManager(errors);
-                                   answered = true;
-                                 }));
-  co_await Until([&] { return answered; });
+  const auto answer = co_await Answer(VoiceApi::GetUserVoiceDataList, kErrorsHere);
+  if (answer) {
+    seq::Append(voiceMissionDataList, answer->voiceMissionDataList);
+    isFetched = true;
+  } else {
+    AppAPIEventHandler::ShowErrorMessageByAlertManager(answer.errors);
+  }
   PopupManager::Instance()->SetActiveMiniLoading(false);
 }
 

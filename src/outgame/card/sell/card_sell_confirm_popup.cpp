@@ -228,7 +228,7 @@ void CardSellConfirmPopupController::OnClickSell() {
   ClosePopupOf(goldCardSellFlg ? objGoldCardConfirmPopup : objConfirmPopup);
   const int money =
       goldCardSellFlg ? Sell::SelectedGoldCardCost(nullptr).allPrice : Sell::SelectedCardCost(nullptr).allPrice;
-  const int medals = goldCardSellFlg ? 0 : Sell::SelectedCardNormalMedal();
+  const int medals = goldCardSellFlg ? Sell::SelectedGoldCardNormalMedal() : Sell::SelectedCardNormalMedal();
   std::string message;
   if (int64_t{UserDataModelRepository::Instance()->GetUserData()->virtualMoney} + money >
       CommonConst::VIRTUAL_MONEY_MAX) {
@@ -283,7 +283,7 @@ Routine CardSellConfirmPopupController::Sale() {
     newCards.Value->newGetCardDataIds.clear();
     newCards.Save();
     if (fetchFailed) {
-      ErrorApiSyncLogic::SetApiStart(CardApi::CardSellUrl);
+      ErrorApiSyncLogic::SetApiStart(Endpoints::CardSell.path);
       RetryManager::Instance()->ShowDefaultNetworkErrorDialog();
       co_return;
     }

@@ -1,0 +1,63 @@
+// The server's check of its handlers against every endpoint that the client declares.
+#include "api/records/every_endpoint.h"
+#include "server/frame/endpoint.h"
+
+namespace Lumo::Server {
+namespace {
+
+struct Declared {
+  const char* name;
+  const EndpointInfo* endpoint;
+  const TypeInfo* request;  // none for NoRequest
+  const TypeInfo& response;
+  const TypeInfo& answer;
+};
+
+template <class Req, class Res, class Sent>
+Declared Declare(const char* name, const ApiEndpoint<Req, Res, Sent>& endpoint) {
+  const TypeInfo* request = nullptr;
+  if constexpr (!std::is_same_v<Req, NoRequest>) request = &TypeOf<Req>();
+  return {name, &endpoint, request, TypeOf<Res>(), TypeOf<Sent>()};
+}
+
+#undef LUMO_API
+#undef LUMO_API_SHARED
+#undef LUMO_API_ALSO
+#undef LUMO_API_READ_AS
+#define LUMO_API(name, ...) Declare(#name, Endpoints::name),
+#define LUMO_API_SHARED(name, ...) Declare(#name, Endpoints::name),
+#define LUMO_API_ALSO(name, ...) Declare(#name, Endpoints::name),
+#define LUMO_API_READ_AS(name, ...) Declare(#name, Endpoints::name),
+const std::vector<Declared>& EveryDeclared() {
+  static const std::vector<Declared> declared = {
+#include "api/records/every_endpoint.def"
+  };
+  return declared;
+}
+
+// What is wrong with the handler of a declared endpoint, or nothing.
+std::string Fault(const Declared& declared) {
+  const EndpointInfo& owner = declared.endpoint->first ? *declared.endpoint->first : *declared.endpoint;
+  const Endpoint* handler = FindEndpoint(owner.path);
+  const std::string name = declared.name;
+  if (!handler || handler->declaration != &owner) return "no handler on the server takes " + name;
+  if (handler->request && declared.request && !ReadsEveryField(*handler->request, *declared.request)) {
+    return "the handler of " + std::string(owner.path) + " does not read the request of " + name;
+  }
+  if (!ReadsCommonFields(declared.response, declared.answer)) {
+    return name + " reads the answer of " + owner.path + " as a record of other kinds";
+  }
+  return "";
+}
+
+}  // namespace
+
+void CheckEveryEndpoint() {
+  std::string faults;
+  for (const Declared& declared : EveryDeclared()) {
+    if (const std::string fault = Fault(declared); !fault.empty()) faults += fault + "\n";
+  }
+  if (!faults.empty()) throw std::logic_error(faults);
+}
+
+}  // namespace Lumo::Server

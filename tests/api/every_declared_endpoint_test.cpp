@@ -1,0 +1,119 @@
+// Every endpoint of the lists, as its declaration alone gives it: answered by the server's own handler, and repaired
+// at the next start when it says so.
+#include "api/app_msg_pack_data_api.h"
+#include "api/http/telmo_http_exception.h"
+#include "api/records/every_endpoint.h"
+#include "api/recovery/error_api_sync_logic.h"
+#include "api/recovery/error_api_sync_manager.h"
+#include "core/telmo_coroutine.h"
+#include "data/storage/model_repository_base.h"
+#include "server/frame/player.h"
+#include "tests/support/served_client.h"
+
+namespace Lumo {
+namespace {
+
+struct Declared {
+  const char* name;
+  const EndpointInfo& endpoint;
+  // Posts the request record as it is made, with these callbacks.
+  void (*post)(const OnError& onError, const OnNetworkError& onNetworkError, const Callback<>& onSuccess);
+};
+
+template <auto& endpoint>
+void PostEmpty(const OnError& onError, const OnNetworkError& onNetworkError, const Callback<>& onSuccess) {
+  using Endpoint = std::remove_cvref_t<decltype(endpoint)>;
+  using Req = typename Endpoint::Request;
+  const OnSuccess<typename Endpoint::Response> answered = Unowned([onSuccess](const auto&) { onSuccess(); });
+  if constexpr (std::is_same_v<Req, NoRequest>) {
+    AppMsgPackDataApi::Post(endpoint, answered, onError, onNetworkError);
+  } else {
+    AppMsgPackDataApi::Post(endpoint, Req(), answered, onError, onNetworkError);
+  }
+}
+
+#undef LUMO_API
+#undef LUMO_API_SHARED
+#undef LUMO_API_ALSO
+#undef LUMO_API_READ_AS
+#define LUMO_API(name, ...) {#name, Endpoints::name, &PostEmpty<Endpoints::name>},
+#define LUMO_API_SHARED(name, ...) LUMO_API(name)
+#define LUMO_API_ALSO(name, ...) LUMO_API(name)
+#define LUMO_API_READ_AS(name, ...) LUMO_API(name)
+const Declared kEveryEndpoint[] = {
+#include "api/records/every_endpoint.def"
+};
+
+class EveryDeclaredEndpoint : public ServedClient {
+ protected:
+  // The fetch that settles each group, as the start-up repair makes it.
+  static const char* FetchPath(RivalData group) {
+    switch (group) {
+      case RivalData::Item:
+        return Endpoints::ItemData.path;
+      case RivalData::QuestProgress:
+        return Endpoints::QuestProgressData.path;
+      case RivalData::QuestOpen:
+        return Endpoints::QuestOpenData.path;
+      case RivalData::Music:
+        return Endpoints::MusicData.path;
+      case RivalData::Pictorial:
+        return Endpoints::PictorialData.path;
+      case RivalData::Login:
+        return Endpoints::GetLoginBonusDataList.path;
+      case RivalData::Deck:
+        return Endpoints::DeckData.path;
+    }
+    return "";
+  }
+
+  static bool IsUnfinished(std::string_view path) {
+    return std::ranges::any_of(RecoverApiRepository::Instance()->allRecordList(),
+                               [&](const auto& row) { return row->url == path; });
+  }
+};
+
+// A request record as it is made, empty lists and zero ids, is what a stranger may send: the handler answers it or
+// refuses it with a reason, and never fails inside.
+TEST_F(EveryDeclaredEndpoint, IsAnsweredByItsHandlerOnTheServer) {
+  server->SetDevelopmentCalls(true);
+  for (const Declared& declared : kEveryEndpoint) {
+    SCOPED_TRACE(declared.name);
+    server->ForgetRequests();
+    bool answered = false;
+    std::vector<int> codes;
+    const OnError onError = Guard([&](const Errors& errors) {
+      for (const auto& error : errors) codes.push_back(error->code);
+      answered = true;
+    });
+    // A path that this server does not serve is refused with "not found".
+    const OnNetworkError onNetworkError = Guard([&](const ApiCall&, const TelmoHttpException& failure) {
+      codes.push_back(failure.StatusCode);
+      answered = true;
+    });
+    declared.post(onError, onNetworkError, Guard([&] { answered = true; }));
+    ASSERT_TRUE(RunUntil([&] { return answered; }, 5));
+    EXPECT_EQ(Requests(declared.endpoint.path).size(), 1u);
+    EXPECT_TRUE(std::ranges::none_of(codes, [](int code) { return code == Server::Refusal::kInternalError; }));
+  }
+}
+
+TEST_F(EveryDeclaredEndpoint, LeftUnfinishedIsSettledAtTheNextStartByFetchingTheDataItNames) {
+  int repairing = 0;
+  for (const Declared& declared : kEveryEndpoint) {
+    if (declared.endpoint.repairs.empty()) continue;
+    SCOPED_TRACE(declared.name);
+    ++repairing;
+    ErrorApiSyncLogic::SetApiStart(declared.endpoint.path);
+    server->ForgetRequests();
+    RepositoryCore::ClearAllCaches();
+    TelmoCoroutine::Process(ErrorApiSyncManager::RetryApiCheck());
+    RunFor(1);
+    for (const RivalData group : declared.endpoint.repairs) EXPECT_EQ(Requests(FetchPath(group)).size(), 1u);
+    EXPECT_FALSE(IsUnfinished(declared.endpoint.path));
+  }
+  EXPECT_GT(repairing, 0);
+}
+
+}  // namespace
+}  // namespace Lumo
