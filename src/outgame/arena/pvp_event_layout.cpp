@@ -250,8 +250,10 @@ Node PvpEventView::Layout() {
                                .As(pointButton)})
                           .Gap(10)
                           .Height(48);
+  // As tall as what it holds: the day's list beside it is the screen's long part.
   Node limitedStanding =
-      Panel(Column({limitedRank, confirm, times, Spacer(), Divider(), reward, limitedLinks}).Gap(10)).Width(560);
+      Column({Panel(Column({limitedRank, confirm, times, Divider(), reward, limitedLinks}).Gap(10)), Spacer()})
+          .Width(560);
   std::vector<Node> rows;
   for (int index = 0; index < kLimitedDecks; ++index) {
     BattleRow& row = battleRows[index];

@@ -25,16 +25,18 @@ constexpr Vec2 kBanner = {390, 130};
 
 // A round button with its name under it.
 Node Shortcut(std::string name, Glyph glyph, std::string caption, Hue hue, Node badge = nullptr) {
-  return Pressable(
-             Stack({Stack({Image(Art::RoundButton(hue)), Icon(glyph, 26), std::move(badge)})
-                        .Size(44, 44)
-                        .At(Anchor::Top, 0, -2),
-                    // Apart from the icon, so that a label drawn larger in a small window stays clear of the next one.
-                    Small(std::move(caption))
-                        .FontSize(TypeSize::Tiny + 1)
-                        .Align(Anchor::Center)
-                        .Height(24)
-                        .Dock(Edge::Bottom)}))
+  return Pressable(Stack({Stack({Image(Art::RoundButton(hue)), Icon(glyph, 26), std::move(badge)})
+                              .Size(44, 44)
+                              .At(Anchor::Top, 0, -2),
+                          // Over the foot of its icon, outlined, so that the label keeps a clear space above the next
+                          // icon also when a small window draws it larger.
+                          Small(std::move(caption))
+                              .FontSize(TypeSize::Tiny + 1)
+                              .Outline(Palette::Outline, 3)
+                              .Align(Anchor::Center)
+                              .Height(24)
+                              .Width(88)
+                              .At(Anchor::Top, 0, -38)}))
       .Named(std::move(name))
       .Size(88, 76);  // six of them fit above the banner
 }

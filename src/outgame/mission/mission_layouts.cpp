@@ -46,9 +46,10 @@ Node MissionPopupView::Layout() {
                 Panel(Column({Ribbon("ミッション達成！"),
                               Scroll(Paragraph().TextColor(Palette::Gold).As(textComment)).As(rectScroll).Grow()})
                           .Gap(18))
-                    .Size(680, 360)
-                    .At(Anchor::Right, -70),
-                Tappable({Caption("タップして閉じる").At(Anchor::BottomRight, -330, 140)})
+                    .Size(680, MissionPopupView::kMissionPanelHeight)
+                    .At(Anchor::Right, -70)
+                    .As(panel),
+                Tappable({Caption("タップして閉じる").At(Anchor::Right, -330, -208).As(closeCaption)})
                     .OnTap(this, &MissionPopupView::ClosePopup)
                     .As(objTouchScreen)});
 }

@@ -1,5 +1,7 @@
 #include "outgame/mission/mission_popup_view.h"
 
+#include <algorithm>
+
 #include "core/localize/localize_manager.h"
 #include "data/entity/reward/mission_utility.h"
 #include "data/entity/show_chara_data_entity.h"
@@ -21,9 +23,19 @@ void MissionPopupView::SetUI(const std::vector<std::string>& strComment, Callbac
   for (const std::string& title : strComment)
     text += MissionUtility::ConvertTitle(title) + Localize("<color=white>を達成！</color>\n");
   textComment->SetText(text);
+  FitPanel(static_cast<int>(strComment.size()));
   actionClose = std::move(onClose);
   actionOpen = std::move(onOpen);
   CoroutineManager::Instance()->InvokeCoroutine(Prepare(this));
+}
+
+// As tall as its lines, up to the height at which the list scrolls; the caption below follows the panel's foot.
+void MissionPopupView::FitPanel(int lines) {
+  constexpr float kFrame = 130, kLine = 30, kShortest = 220;
+  const float height = std::clamp(kFrame + kLine * static_cast<float>(lines), kShortest, kMissionPanelHeight);
+  panel->SetSize({panel->Size().x, height});
+  constexpr float kBelow = 28;
+  closeCaption->SetAnchoredPosition({closeCaption->AnchoredPosition().x, -(height / 2 + kBelow)});
 }
 
 // Static, since it runs on a host that outlives the popup.

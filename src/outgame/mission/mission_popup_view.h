@@ -20,13 +20,15 @@ class MissionPopupView : public Component {
 
  private:
   static constexpr float waitTime = 1;
+  static constexpr float kMissionPanelHeight = 360;  // the tallest, past which the list scrolls
 
   static Routine Prepare(Ref<MissionPopupView> popup);
   void OpenPopup();
   void AcceptTaps();
+  void FitPanel(int lines);
 
   Ref<UiText> textComment;
-  Ref<SceneObject> rectScroll, objTouchScreen;
+  Ref<SceneObject> rectScroll, objTouchScreen, panel, closeCaption;
   Ref<ShowCharacterView> showCharacterView;
   Callback<> actionClose, actionOpen;
 };

@@ -36,7 +36,7 @@ Node TreasureBoxUIView::Layout() {
                            .Size(170, 60)
                            .At(Anchor::BottomLeft, 24, 24)
                            .As(buttonSkip),
-                       Button(Label("次へ").As(textButtonNext), Hue::Gold)
+                       Button(Label("次へ").Align(Anchor::Center).As(textButtonNext), Hue::Gold)
                            .Named("Next")
                            .Width(220)
                            .At(Anchor::BottomRight, -24, 24)

@@ -91,9 +91,15 @@ Node PvPStartController::Layout() {
 Node PvPStartMovieStarter::Layout() {
   isContainHeader = false;
   isOrthographicCamera = false;
-  allyUnitA = "lmu01_01", allyUnitB = "lmu02_01", allyUnitC = "lmu03_01", allyUnitD = "lmu04_01";
+  allyUnitA = "lmu01_01";
+  allyUnitB = "lmu02_01";
+  allyUnitC = "lmu03_01";
+  allyUnitD = "lmu04_01";
   allyUnitE = "lmu05_01";
-  againstUnitA = "lmu07_01", againstUnitB = "lmu08_01", againstUnitC = "lmu06_01", againstUnitD = "lmu05_01";
+  againstUnitA = "lmu07_01";
+  againstUnitB = "lmu08_01";
+  againstUnitC = "lmu06_01";
+  againstUnitD = "lmu05_01";
   againstUnitE = "lmu04_01";
   background = "bg_ruins";
   allyPlayer =

@@ -219,8 +219,9 @@ Node TettsuiGachaController::Layout() {
                        .OnTap(this, &Self::OnTapCardConfirmed)
                        .Named("CardTap")
                        .Hidden(),
+                   // Above the screen's own button at the lower right.
                    IconButton("Home", Glyph::Home, Hue::Blue)
-                       .At(Anchor::BottomRight, -40, 110)
+                       .At(Anchor::BottomRight, -40, 170)
                        .OnTap(this, &Self::OnTapHome)
                        .As(interactableButtons),
                    Stack()

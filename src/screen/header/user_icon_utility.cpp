@@ -26,6 +26,7 @@ void UserIconUtility::ViewUserIcon(int userIconMstId, const Ref<UiImage>& image,
       ItemIconGenerator::GenerateGeneralIcon(image->Object(), ItemIconData::Of("ICON", shown, row->iconNo));
   if (!icon) return;
   icon->GetComponent<ItemCommonElementView>()->SetActiveUserIconNum(iconNum);
+  icon->GetComponent<ItemCommonElementView>()->SetActiveUserIconTag(false);
   // It takes the image's size, and leaves taps to the button that the image may be.
   icon->FillParent();
   icon->GetOrAddComponent<UiGroup>()->catchesPointer = false;

@@ -35,6 +35,8 @@ class ItemCommonElementView : public Component {
   void SetActiveMask(bool isActive);
   void SetActiveCount(bool isActive) { itemCount->SetActive(isActive); }
   void SetActiveUserIconNum(bool isActive) { userIconNum->SetActive(isActive); }
+  // The mark that says a reward is a profile icon; a player's own icon, shown as such, goes without.
+  void SetActiveUserIconTag(bool isActive) { userIconTag->SetActive(isActive); }
   void SetActiveIconOnly(bool isActive);
 
  private:
@@ -44,7 +46,7 @@ class ItemCommonElementView : public Component {
   bool UsePicture(std::string path);
   void LongTapIcon();
 
-  Ref<SceneObject> objItem, objUserIcon, voiceIconImage;
+  Ref<SceneObject> objItem, objUserIcon, voiceIconImage, userIconTag;
   Ref<UiImage> commonBgImage, itemImage, itemImageBg, StoryFrame, userIconImage, userIconFrame;
   Ref<UiText> itemCount, userIconNum, symbolName;
   std::vector<Ref<UiImage>> effectedByActiveMaskImages;

@@ -37,7 +37,7 @@ Node ItemCommonElementView::Layout() {
                  // A profile icon says what it is, as its number alone would not.
                  Stack({Image(Art::RarityGround(4)), Image().Span({0.05f, 0.05f}, {0.95f, 0.95f}).As(userIconImage),
                         Image(Art::RarityFrame(1)).As(userIconFrame), corner().As(userIconNum).Hidden(),
-                        Tag("アイコン").Scale(0.8f).At(Anchor::Bottom, 0, 2)})
+                        Tag("アイコン").Scale(0.8f).At(Anchor::Bottom, 0, 2).As(userIconTag)})
                      .As(objUserIcon)
                      .Hidden(),
                  Picture(Art::Orb(Glyph::Gift, "#ff9a8c", "#c82840"), 40, 40)
