@@ -11,6 +11,7 @@
 #include "data/master/records/challenge_cup.h"
 #include "data/master/records/evolution.h"
 #include "data/master/records/limited_arena.h"
+#include "data/master/records/mission.h"
 #include "data/master/records/music.h"
 #include "data/master/records/quest.h"
 #include "data/master/records/show_chara.h"
@@ -232,6 +233,7 @@ const Step<Supervisor> kSteps[] = {
     {"server set master show chara", SetMaster<ShowCharaDetailMstRecord, &ShowCharaDetailMstRecord::showCode>},
     {"server set master limited arena", SetMaster<LimitedArenaMstRecord, &LimitedArenaMstRecord::limitedArenaMstId>},
     {"server set master cup", SetMaster<ChallengeCupMstRecord, &ChallengeCupMstRecord::challengeCupMstId>},
+    {"server set master mission", SetMaster<MissionMstRecord, &MissionMstRecord::missionMstId>},
     {"server set master skill effect",
      SetMaster<SkillEffectiveMstRecord, &SkillEffectiveMstRecord::skillEffectiveMstId>},
     {"server set master song effect",

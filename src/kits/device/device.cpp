@@ -5,13 +5,16 @@
 #include <sys/stat.h>
 #include <sys/sysinfo.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <vector>
 
 #include "base/crypto.h"
 #include "base/date_time.h"
 #include "base/files.h"
+#include "base/strings.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
 #include "kits/device/journal.h"
@@ -104,11 +107,20 @@ void KeepAwake(bool awake) {
   if (isAttended) awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
+bool HasUrlOpener() {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
+  const char* path = std::getenv("PATH");
+  for (const std::string& folder : str::Split(path ? path : "", ":")) {
+    if (!folder.empty() && access((std::filesystem::path(folder) / "xdg-open").c_str(), X_OK) == 0) return true;
+  }
+  return false;
+}
+
 bool OpenUrl(const std::string& url) {
   Journal::Record("open " + url);
   const bool isKnown = url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
-  // SDL hands the address to xdg-open and reports whether it could.
-  return isAttended && isKnown && SDL_OpenURL(url.c_str()) == 0;
+  // SDL hands the address to xdg-open and says it could even where there is no xdg-open, so that is looked for first.
+  return isAttended && isKnown && HasUrlOpener() && SDL_OpenURL(url.c_str()) == 0;
 }
 
 void Share(const std::string& text, const std::string& link, const std::string& file) {

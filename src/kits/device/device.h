@@ -29,6 +29,8 @@ void Vibrate();
 void KeepAwake(bool awake);
 // Hands a web or mail address to the desktop's program for it. False when there is no desktop or no such program.
 bool OpenUrl(const std::string& url);
+// Whether the desktop has a program to open addresses with: xdg-open on the search path, and a display to show on.
+bool HasUrlOpener();
 // The share sheet: a text, a link and a picture file, each of which may be empty. Only the journal sees it.
 void Share(const std::string& text, const std::string& link, const std::string& file);
 // Returns when its one button has been pressed.

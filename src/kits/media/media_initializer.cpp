@@ -20,13 +20,11 @@ void MdwInitializer::Initialize() {
   MdwFs::loaderLimit = fileSystemConfig.numberOfLoaders;
   MdwFs::binderLimit = fileSystemConfig.numberOfBinders;
   MdwFs::installBufferSize = fileSystemConfig.installBufferSize;
-  if (Host::HasWindow()) AudioOutput::Open();
+  // The sound device belongs to the window, which opens it once and closes it.
 }
 
 void MdwInitializer::OnFrame() { Mixer::Advance(Time::UnscaledDelta()); }
 
 void MdwInitializer::OnPause(bool paused) { AudioOutput::SetSuspended(paused); }
-
-void MdwInitializer::OnDestroy() { AudioOutput::Close(); }
 
 }  // namespace Lumo

@@ -24,7 +24,6 @@ class MdwInitializer : public Component {
 
  protected:
   void OnPause(bool paused) override;
-  void OnDestroy() override;
 
  private:
   void OnFrame() override;

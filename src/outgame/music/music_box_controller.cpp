@@ -109,7 +109,7 @@ void MusicBoxController::InitData(int characterMstId) {
   }
 }
 
-void MusicBoxController::SetMusicListView() {
+std::vector<int> MusicBoxController::SetMusicListView() {
   MusicSortOption& option = *PlayerMng::Instance()->MusicSortOptionLsd.Value;
   option.SetSaveKeyName(MusicSortOption::GetSaveKeyName());
   const SharedList<MusicDataEntity> all =
@@ -126,6 +126,7 @@ void MusicBoxController::SetMusicListView() {
                      .isUnKnown = entity->DataId < 1});
   }
   musicListView->Setup(cells);
+  return seq::Select(cells, [](const auto& cell) { return cell.iMstId; });
 }
 
 void MusicBoxController::WaitInit() {
@@ -277,9 +278,14 @@ void MusicBoxController::OnClickEffect() {
 
 void MusicBoxController::OnClickSort() {
   popupSortFilter->Init();
+  // The filter may hide the memory selected, which then gives way to the first one listed, or hide them all.
   PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, popupSortFilter->Object(), "", Guard([this] {
-                                        SetMusicListView();
-                                        musicListView->SelectByMstId(SelectedMusicMstId);
+                                        const std::vector<int> listed = SetMusicListView();
+                                        if (seq::Contains(listed, SelectedMusicMstId)) {
+                                          musicListView->SelectByMstId(SelectedMusicMstId);
+                                        } else if (!listed.empty()) {
+                                          musicListView->SelectByIndex(0);
+                                        }
                                       }));
 }
 

@@ -53,7 +53,8 @@ class MusicBoxController : public BaseController {
   ui::Node StatusPanel();
   static void ResetFilter();
   void InitData(int characterMstId);
-  void SetMusicListView();
+  // Gives the memories listed, in order.
+  std::vector<int> SetMusicListView();
   void SetMusicStatusView(int musicMstId);
   void ShowJacket(const std::string& path);
   void WaitInit();

@@ -43,7 +43,8 @@ Node SceneListRow::Layout() {
 }
 
 Node SceneInfoPanel::Layout() {
-  return Panel(Row({Image().Size(352, 198).As(imageDetail),
+  // The large picture is a banner that says what the episode or the movie is about.
+  return Panel(Row({Image().Size(594, 198).As(imageDetail),
                     Column({Label().FontSize(TypeSize::Large).Bold().Wrap().As(textTitle), Small().As(textClose)})
                         .Gap(10)
                         .Grow()})

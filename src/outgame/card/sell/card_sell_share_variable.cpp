@@ -65,9 +65,13 @@ CardSellShareVariable::UpSellPriceData CardSellShareVariable::SelectedGoldCardCo
   return Cost(SeletedGoldCardsIndex, skillEffectData);
 }
 
-int CardSellShareVariable::SelectedCardNormalMedal() {
+int CardSellShareVariable::SelectedCardNormalMedal() { return NormalMedals(SeletedCardsIndex); }
+
+int CardSellShareVariable::SelectedGoldCardNormalMedal() { return NormalMedals(SeletedGoldCardsIndex); }
+
+int CardSellShareVariable::NormalMedals(const std::vector<int64_t>& cardDataIds) {
   int medals = 0;
-  for (const int64_t id : SeletedCardsIndex) {
+  for (const int64_t id : cardDataIds) {
     if (const auto row = RowOf(id)) medals += row->itemBonusNum;
   }
   return medals;

@@ -32,6 +32,7 @@ struct CardSellShareVariable {
   static UpSellPriceData SelectedCardCost(const MusicSkillEffectData* skillEffectData);
   static UpSellPriceData SelectedGoldCardCost(const MusicSkillEffectData* skillEffectData);
   static int SelectedCardNormalMedal();
+  static int SelectedGoldCardNormalMedal();
   // Also names the event item of the last card that has one, whether or not its event runs.
   static int GetSelectedCardEventMedal();
 
@@ -45,6 +46,7 @@ struct CardSellShareVariable {
 
  private:
   static UpSellPriceData Cost(const std::vector<int64_t>& cardDataIds, const MusicSkillEffectData* skillEffectData);
+  static int NormalMedals(const std::vector<int64_t>& cardDataIds);
 };
 
 }  // namespace Lumo

@@ -233,6 +233,15 @@ void QuestResultStatusView::OnClickAnimSkip() {
   Enter(viewData.exp.IsLevelUp() && !isPlayLvUpAnimed ? Step::ExpUp : Step::Item);
 }
 
+void QuestResultStatusView::ShowGains() {
+  counting.Stop();
+  ShowFinalExp();
+  ShowEventPoints(viewData.iEventAdd);
+  kiwamiView->SkipAnim();
+  for (const auto& box : listItemPrafab) box->SkipAnim();
+  SkipGoldAnim();
+}
+
 void QuestResultStatusView::PlayFadeAnim() {
   kiwamiView->PlatFadeAnim();
   for (const auto& box : listItemPrafab) box->PlayFadeAnim();

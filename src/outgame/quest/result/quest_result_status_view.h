@@ -30,6 +30,8 @@ class QuestResultStatusView : public Component {
   // Ends the present step and starts the next.
   void EndAnim();
   void PlayFadeAnim();
+  // Stops counting and shows every gain as it ends, the boxes opened, for a player who taps on before the steps end.
+  void ShowGains();
   void SetRemainSecondsText(int elapsedTime);
 
  private:

@@ -81,6 +81,9 @@ void QuestResultView::OnClickTouchScreen() {
     case EnumViewing::LvUp:
       return statusView->EndAnim();
     case EnumViewing::Status:
+      // The follow offer and the missions open over the panel, which then shows what was gained.
+      statusView->ShowGains();
+      [[fallthrough]];
     case EnumViewing::StatusAll:
       return viewData.viewFriendData.isNewFriend ? Enter(EnumViewing::Friend) : GoToMissionsOrEnd();
     case EnumViewing::Friend:
