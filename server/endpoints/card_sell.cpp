@@ -68,6 +68,9 @@ void PayItem(Player& player, int itemMstId, int64_t amount, ObtainedStuffs& obta
 }
 
 CardSellRes Sell(Player& player, const CardSellReq& request) {
+  // No more cards can be sold than are held; a longer list is refused before any is looked up.
+  if (request.cardDataId.size() > player.Rows<CardDataRecord>().size())
+    throw Refusal("所持しているより多くのカードは売却できません。");
   CardSellRes response;
   response.PresentList = MakeShared<ObtainedStuffs>();
   const float gearRate = SellBonusPercent(player, "gear") / 100;

@@ -9,6 +9,7 @@
 #include "server/player/card_protection.h"
 #include "server/player/inventory.h"
 #include "server/player/rows.h"
+#include "server/player/texts.h"
 #include "server/tables.h"
 
 namespace Lumo::Server {
@@ -236,8 +237,11 @@ WebResponse GetRatePage(Call& call) {
   return {page, "text/html; charset=utf-8"};
 }
 
-// Nobody reads the comments here.
-ReviewSendMessageRes ReceiveReview(Player&, const ReviewSendMessageReq&) { return {}; }
+// Nobody reads the comments here, but they are checked as if somebody would.
+ReviewSendMessageRes ReceiveReview(Player&, const ReviewSendMessageReq& request) {
+  RequireTypedText(request.message, "ご意見");
+  return {};
+}
 
 LUMO_ENDPOINT(Endpoints::GachaIndex, GetIndex);
 LUMO_ENDPOINT(Endpoints::GachaDraw, Draw);

@@ -189,6 +189,13 @@ Shared<LimitedArenaBattleDataRecord> BattleOf(Player& player, int64_t limitedAre
                  static_cast<int>(limitedArenaBattleDataId));
 }
 
+// The player's offence party of that number in the arena, or null.
+Shared<DeckDataRecord> OffenceDeck(Player& player, int limitedArenaMstId, int battleNo) {
+  return seq::Find(player.Rows<DeckDataRecord>(), [&](const auto& row) {
+    return row->type == "offence" && row->objectId == limitedArenaMstId && row->deckIndex == battleNo;
+  });
+}
+
 // The player's offence party of the battle's number against the drawn rival's defence party of the same number, under
 // the arena's field rules.
 LimitedArenaBattleRes StartBattle(Player& player, const LimitedArenaBattleReq& request) {
@@ -196,9 +203,7 @@ LimitedArenaBattleRes StartBattle(Player& player, const LimitedArenaBattleReq& r
   if (!IsBattlePeriod(player, *arena)) throw Refusal(kOutOfTerm);
   const auto battle = BattleOf(player, request.limitedArenaBattleDataId);
   if (!battle || battle->status != kMatching) throw Refusal("このバトルは開始できません。");
-  const auto deck = seq::Find(player.Rows<DeckDataRecord>(), [&](const auto& row) {
-    return row->type == "offence" && row->objectId == arena->limitedArenaMstId && row->deckIndex == battle->battleNo;
-  });
+  const auto deck = OffenceDeck(player, arena->limitedArenaMstId, battle->battleNo);
   if (!deck || deck->cost == 0) throw Refusal("攻撃パーティが編成されていません、攻撃パーティを編成してください。");
   battle->status = kInBattle;
   const auto& rival = *Require(FindMaster(player, &PvpOpponentRecord::userId, battle->opponentUserId));
@@ -239,12 +244,21 @@ LimitedArenaBattleRes StartBattle(Player& player, const LimitedArenaBattleReq& r
 }
 LUMO_ENDPOINT(Endpoints::LimitedArenaBattle, StartBattle);
 
+// The members of the offence party that the battle was fought with, the support member who may step in too.
+int PartySize(Player& player, const LimitedArenaBattleDataRecord& battle) {
+  const auto deck = OffenceDeck(player, battle.limitedArenaMstId, battle.battleNo);
+  if (!deck) return 0;
+  return seq::Size(WithSubUnit(MembersOfDeck(player, deck->deckDataId), SupportCards(player, deck->deckDataId)));
+}
+
 // The points of the conditions that the battle met, the next battle of the day, and both standings.
 LimitedArenaResultRes FinishBattle(Player& player, const LimitedArenaResultReq& request) {
   const auto battle = BattleOf(player, request.limitedArenaBattleDataId);
   if (!battle || battle->status != kInBattle) throw Refusal("このバトルは終了しています。");
   const bool isWin = request.status == ArenaBattleStatus::ResultWinning;
   if (!isWin && request.status != ArenaBattleStatus::ResultLosing) throw Refusal("バトルの結果が正しくありません。");
+  if (request.playerAliveUnitNum < 0 || request.playerAliveUnitNum > PartySize(player, *battle))
+    throw Refusal("生き残ったキャラクターの数がパーティの人数を超えています。");
   const auto season = Season(player, battle->limitedArenaMstId);
   LimitedArenaResultRes res;
   res.BeforeLimitedArenaUserSeasonData = MakeShared<LimitedArenaUserSeasonDataRecord>(*season);

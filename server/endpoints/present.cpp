@@ -59,7 +59,9 @@ bool Fits(Player& player, const PresentDataRecord& present) {
   return true;
 }
 
+// At most one page of presents is received at once.
 PresentReceiveDataRes Receive(Player& player, Box box, const std::vector<int64_t>& ids) {
+  if (ids.size() > static_cast<size_t>(kPageSize)) throw Refusal("一度に受け取れるプレゼントは100件までです。");
   ObtainedStuffs obtained;
   PresentReceiveDataRes response;
   for (int64_t id : ids) {

@@ -80,10 +80,20 @@ GetTutorialBattleDataRes GetTutorialBattle(Player& player, const GetTutorialBatt
   return {.questBattleData = TutorialBattle(player)};
 }
 
+// The units that can fall in a battle: the party's, those who wait to step in, and a friend's.
+int UnitsOf(const QuestBattle& battle) {
+  const auto& deck = battle.data->deckData;
+  if (!deck) return 0;
+  return seq::Size(deck->allyUnitData) + seq::Size(deck->subUnitData) +
+         (deck->friendData && deck->friendData->friendUnitData ? 1 : 0);
+}
+
 // A report for a battle that is over succeeds and gives nothing, so that a stale save can always be given up.
 UpdateQuestBattleStatusRes UpdateStatus(Player& player, const UpdateQuestBattleStatusReq& request) {
   const bool isWon = request.status == QuestBattleStatus::ResultWinning;
   const auto battle = FindOwn(player, &QuestBattle::id, request.questBattleDataId);
+  if (battle && battle->IsRunning() && isWon && (request.deadUnitCount < 0 || request.deadUnitCount > UnitsOf(*battle)))
+    throw Refusal("倒れたキャラクターの数がパーティの人数を超えています。");
   if (battle && battle->IsRunning() && (isWon || request.status == QuestBattleStatus::ResultLosing)) {
     battle->data->status = static_cast<int>(request.status);
     if (isWon) return GrantVictory(player, *battle, request);

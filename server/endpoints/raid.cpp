@@ -43,8 +43,9 @@ struct RaidEntrant {
   bool isReceived = false;
   Shared<UserLeaderIconRecord> icon;
   DateTime createdTime;
+  std::vector<int> startingHp;  // the enemies' HP when the entrant's last battle began: no finish deals more
 };
-LUMO_RECORD(RaidEntrant, void, userId, totalDamage, entryNum, isReceived, icon, createdTime);
+LUMO_RECORD(RaidEntrant, void, userId, totalDamage, entryNum, isReceived, icon, createdTime, startingHp);
 
 struct RaidBattle {
   int id = 0;
@@ -401,7 +402,7 @@ StartRaidBattleRes StartBattle(Player& player, const StartRaidBattleReq& request
     ++challenge->challengeCount;
     challenge->lastCountUpTime = player.Now();
   }
-  Join(player, *target, player.Id(), IconOf(player));
+  Join(player, *target, player.Id(), IconOf(player))->startingHp = target->remnantHp;
 
   const auto deck = RaidDeck(player, stage->raidMstId);
   const auto data = MakeShared<Wire::RaidStageData>(Wire::RaidStageData{.backgroundImg = stage->backgroundImg,
@@ -423,9 +424,23 @@ StartRaidBattleRes StartBattle(Player& player, const StartRaidBattleReq& request
 }
 LUMO_ENDPOINT(Endpoints::StartRaidBattle, StartBattle);
 
+// A battle runs on the client, so its damage cannot be checked; but no enemy loses more than it had when the battle
+// began, and the battle has no more enemies than its stage.
+void RefuseImpossibleDamage(Player& player, const RaidBattle& battle, const RaidEntrant& entrant,
+                            const std::vector<int>& damages) {
+  std::vector<int> most = entrant.startingHp;
+  if (most.empty())
+    for (const auto& [position, enemy] : EnemiesOf(player, *Stage(player, battle.raidStageMstId)))
+      most.push_back(enemy->hp);
+  if (damages.size() > most.size()) throw Refusal("敵の数より多くのダメージが報告されました。");
+  for (size_t index = 0; index < damages.size(); ++index)
+    if (damages[index] > most[index]) throw Refusal("敵の体力を超えるダメージは与えられません。");
+}
+
 FinishRaidBattleRes FinishBattle(Player& player, const FinishRaidBattleReq& request) {
   const auto battle = BattleOf(player, request.raidBattleDataId);
   const auto entrant = Require(EntrantOf(*battle, player.Id()));
+  RefuseImpossibleDamage(player, *battle, *entrant, request.addDamageList);
   if (battle->status != "defeat") Damage(player, *battle, *entrant, request.addDamageList);
   return {.raidBattleData = RecordOf(player, *battle),
           .userData = MakeShared<UserDataRecord>(*player.One<UserDataRecord>())};

@@ -92,7 +92,8 @@ TreasureBoxPlayRes Play(Player& player, const TreasureBoxPlayReq& request) {
       FindMaster(player, &TreasureBoxScheduleMstRecord::treasureBoxScheduleMstId, box->treasureBoxScheduleMstId);
   if (!schedule || !IsRunning(player, *schedule)) throw Refusal(kOtherSchedule, "この宝物庫は開催期間外です。");
 
-  int64_t damage = request.totalDamage;
+  // The door's own damage and the hammers really spent decide; the client's total is what it believed before.
+  int64_t damage = door->totalDamage;
   for (const auto& use : request.consumeItemList) {
     if (use->num < 0 || CountItem(player, use->itemMstId) < use->num)
       throw Refusal(kTooFewHammers, "ハンマーが足りません。");

@@ -4,6 +4,7 @@
 #include "api/records/user_records.h"
 #include "base/strings.h"
 #include "server/frame/endpoint.h"
+#include "server/player/texts.h"
 
 namespace Lumo::Server {
 
@@ -40,6 +41,7 @@ LUMO_ENDPOINT(Endpoints::TutorialDebugChangeStatus,
               &SetFlags<SupportUserTutorialDataRes, SupportUserTutorialFinishDataReq>);
 
 UserUpdateRes UpdateName(Player& player, const UserUpdateReq& request) {
+  RequireTypedText(request.name.value_or(""), "名前");
   const int length = str::Utf16Length(request.name.value_or(""));
   if (length < 1 || length > kLongestName) throw Refusal("名前は10文字以内で入力してください。");
   player.One<UserDataRecord>()->name = *request.name;

@@ -1,6 +1,7 @@
 // World bosses: their openings, the dedicated party with its support cards, a battle from start to finish, and the
 // ranking reward of a closed opening.
 #include <algorithm>
+#include <limits>
 
 #include "api/records/world_boss_records.h"
 #include "data/master/records/card.h"
@@ -228,6 +229,14 @@ int HelperFollowers(Player& player, int helperUserId) {
   return profile ? profile->followers : 0;
 }
 
+// The score is the HP that the enemies lost, so no battle scores more than all of its waves' enemies have.
+int HighestScore(Player& player, int worldBossMstId) {
+  int64_t total = 0;
+  for (const auto& wave : Waves(player, worldBossMstId))
+    for (const auto& enemy : wave->enemyUnitData) total += enemy->hp;
+  return static_cast<int>(std::min<int64_t>(total, std::numeric_limits<int>::max()));
+}
+
 FinishWorldBossBattleRes Finish(Player& player, const FinishWorldBossBattleReq& request) {
   const auto battle = Require(FindOwn(player, &WorldBossBattleDataRecord::worldBossBattleDataId,
                                       static_cast<int>(request.worldBossBattleDataId)));
@@ -235,6 +244,8 @@ FinishWorldBossBattleRes Finish(Player& player, const FinishWorldBossBattleReq& 
   const auto opening =
       Require(FindMaster(player, &WorldBossOpenDataRecord::worldBossOpenDataId, battle->worldBossOpenDataId));
   const auto boss = Require(FindMaster(player, &WorldBossMstRecord::worldBossMstId, battle->worldBossMstId));
+  if (request.score > HighestScore(player, boss->worldBossMstId))
+    throw Refusal("スコアが敵の体力の合計を超えています。");
   battle->status = request.isEscape ? kEscaped : kFinished;
   battle->score = std::max(0, request.score);
   battle->updatedTime = player.Now();

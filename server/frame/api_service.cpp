@@ -53,13 +53,14 @@ Bytes RunOnce(Call& call, const Endpoint& endpoint, Player& player, ByteView req
 
 }  // namespace
 
-std::string OpenRequest(const Call& call, LoggedRequest& logged) {
-  std::string request = DecryptPayload(call.Data().PayloadKey(), call.body);
+std::string OpenRequest(std::string_view payloadKey, const std::string& body, const HttpHeaders& headers,
+                        LoggedRequest& logged) {
+  std::string request = DecryptPayload(payloadKey, body);
   logged.container = MessagePack::Unpack<VoskReqContainer>(AsBytes(request));
   const auto document = nlohmann::ordered_json::from_msgpack(request);  // its depth has just been checked
   logged.wire = AsJson(document);
   logged.payload = AsJson(document.value("payload", nlohmann::ordered_json()));
-  logged.isSigned = call.requestHeaders.contains("X-post-signature");
+  logged.isSigned = headers.contains("X-post-signature");
   return request;
 }
 

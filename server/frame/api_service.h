@@ -14,8 +14,9 @@ struct LoggedRequest {
   bool isSigned = false;
 };
 
-// The packed container. Throws for a body that is none.
-std::string OpenRequest(const Call& call, LoggedRequest& logged);
+// The packed container of an encrypted body. Throws for a body that is none.
+std::string OpenRequest(std::string_view payloadKey, const std::string& body, const HttpHeaders& headers,
+                        LoggedRequest& logged);
 
 // Checks the session, runs the handler and gives the packed answer. A container that has been applied already gets its
 // first answer again. Throws a Refusal.

@@ -60,6 +60,12 @@ inline bool Register(const std::string& path, WebResponse (*handler)(Call&)) {
   return Register(path, Endpoint{.plain = handler});
 }
 
+// The most entries that any list of a request may hold: more than a full card box, the longest list that the game has.
+// A longer one is refused before its handler runs. Handlers bound their own lists tighter where the game does.
+inline constexpr size_t kLongestRequestList = 1000;
+// Throws a Refusal when a list anywhere in the value holds more than kLongestRequestList entries.
+void RefuseLongLists(const TypeInfo& type, const void* value);
+
 namespace detail {
 
 template <class Req, class Res, class Caller, class Handler>
@@ -68,6 +74,7 @@ Endpoint RecordsEndpoint(const EndpointInfo& endpoint, Handler handler) {
   const auto run = [handler](Call& call, Player* caller, ByteView bytes) {
     const auto payload = MessagePack::Unpack<VoskReqContainerOf<Req>>(bytes).payload;
     const Req request = payload ? *payload : Req();
+    RefuseLongLists(TypeOf<Req>(), &request);
     VoskResContainerOf<Res> answer{{.status = 200}};
     if constexpr (kNeedsSession) {
       answer.payload = MakeShared<Res>(handler(*caller, request));

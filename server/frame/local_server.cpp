@@ -32,6 +32,14 @@ LUMO_RECORD_TYPE(PlainError);
 
 WebResponse Failure(int status, std::string text) { return {std::move(text), "text/plain; charset=utf-8", status}; }
 
+// A request as read before the lock is taken, so that deciphering a long one keeps nobody else waiting.
+struct OpenedRequest {
+  const Endpoint* endpoint = nullptr;
+  LoggedRequest logged;
+  std::string container;  // packed
+  bool isReadable = true;
+};
+
 std::filesystem::path MakeStateFolder(const Options& options) {
   const auto folder = absolute(options.dataFolder) / "server";
   create_directories(folder);
@@ -81,6 +89,7 @@ class LocalServer::Core {
         data(options.contentFolder, Settings::LoadOrCreate(options.dataFolder)),
         random(options.seed.value_or(std::hash<std::string>()(RandomBytes(8)))),
         newAccounts(options.newAccounts),
+        takesDevelopmentCalls(options.takesDevelopmentCalls),
         listener(folder / "certificate.pem", folder / "key.pem", options.port,
                  [this](const HttpRequest& request) { return Answer(request); }) {
     Settings settings = data.Secrets();
@@ -111,38 +120,47 @@ class LocalServer::Core {
   Random random;
   AccountKind newAccounts;
   bool isUnderMaintenance = false;
-  bool takesDevelopmentCalls = true;
+  bool takesDevelopmentCalls;
   TimeSpan clockOffset;
   std::deque<LoggedRequest> requests;
   HttpsListener listener;  // last, so that it starts last and stops first
 
  private:
+  // The endpoints and the payload key never change while the server runs, so they are read without the lock.
+  OpenedRequest Open(const HttpRequest& request) const {
+    OpenedRequest opened{.endpoint = FindEndpoint(request.path),
+                         .logged = {.path = request.path, .payload = request.body}};
+    if (!opened.endpoint || opened.endpoint->plain) return opened;
+    try {
+      opened.container = OpenRequest(data.PayloadKey(), request.body, request.headers, opened.logged);
+    } catch (const std::exception&) {
+      opened.isReadable = false;
+    }
+    return opened;
+  }
+
   HttpResponse Answer(const HttpRequest& request) {
     const std::optional<Fault> fault = faults.Take(request.path);
+    OpenedRequest opened = Open(request);
     std::unique_lock lock(mutex);
     Call call = NewCall();
     call.path = request.path;
     call.body = request.body;
     call.query = request.query;
     call.requestHeaders = request.headers;
-    WebResponse answer = Route(call, fault, lock);
+    WebResponse answer = Route(call, opened, fault, lock);
     call.responseHeaders["Content-Type"] = answer.contentType;
     const bool drops = fault && (fault->kind == Fault::Kind::DropBefore || fault->kind == Fault::Kind::DropAfter);
     return {answer.status, std::move(call.responseHeaders), std::move(answer.body), drops};
   }
 
-  WebResponse Route(Call& call, const std::optional<Fault>& fault, std::unique_lock<std::mutex>& lock) {
-    const Endpoint* endpoint = FindEndpoint(call.path);
+  WebResponse Route(Call& call, OpenedRequest& opened, const std::optional<Fault>& fault,
+                    std::unique_lock<std::mutex>& lock) {
+    const Endpoint* endpoint = opened.endpoint;
     if (!endpoint) return Failure(404, "no such path");
-    LoggedRequest logged{.path = call.path, .payload = call.body};
-    std::string request;
-    try {
-      if (!endpoint->plain) request = OpenRequest(call, logged);
-    } catch (const std::exception&) {
-      return Failure(400, "not a request container");
-    }
+    if (!opened.isReadable) return Failure(400, "not a request container");
     if (requests.size() == kRequestsKept) requests.pop_front();
-    requests.push_back(logged);
+    requests.push_back(opened.logged);
 
     if (fault && fault->kind == Fault::Kind::Stall) {
       lock.unlock();
@@ -151,7 +169,7 @@ class LocalServer::Core {
       if (!goesOn) return Failure(504, "stalled as asked");
     }
     if (const auto forged = fault ? Forge(call, *endpoint, *fault) : std::nullopt) return *forged;
-    return Run(call, *endpoint, logged.container, AsBytes(request));
+    return Run(call, *endpoint, opened.logged.container, AsBytes(opened.container));
   }
 
   WebResponse Run(Call& call, const Endpoint& endpoint, const VoskReqContainer& container, ByteView request) {

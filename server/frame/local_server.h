@@ -15,6 +15,9 @@ struct Options {
   int port = 0;  // any free one
   std::optional<uint64_t> seed = {};
   AccountKind newAccounts = AccountKind::Fresh;
+  // The development calls (presents to oneself, the tutorial's flags) take effect only when this is set: any client
+  // of a shared server could otherwise grant itself anything.
+  bool takesDevelopmentCalls = false;
 };
 
 class LocalServer {

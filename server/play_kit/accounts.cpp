@@ -5,6 +5,7 @@
 #include "base/crypto.h"
 #include "base/format.h"
 #include "server/play_kit/library_call.h"
+#include "server/player/texts.h"
 
 namespace Lumo::Server {
 namespace {
@@ -91,6 +92,8 @@ json RegisterMigrationPassword(LibraryCall& request) {
   if (migration.code.empty()) throw Refusal(REQUEST_MIGRATION_PASSWORD_CODE_NOT_EXIST, "No code has been issued");
   if (str::Utf16Length(password) < 8 || str::Utf16Length(password) > 32)
     throw Refusal(COMMON_INVALID_PARAMETER, "The password must have 8 to 32 characters");
+  if (!FaultOfTypedText(password, "").empty())
+    throw Refusal(COMMON_INVALID_PARAMETER, "The password holds a character that cannot be typed");
   migration = {.code = migration.code, .salt = ToHex(RandomBytes(16))};
   migration.passwordHash = HashSecret(password, migration.salt);
   return {};

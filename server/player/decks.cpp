@@ -69,6 +69,10 @@ Shared<DeckDataRecord> SaveDeck(Player& player, const DeckDataRecord& sent, cons
                                 const SharedList<DeckCardDataRecord>& cards) {
   const auto deck = Require(FindOwn(player, &DeckDataRecord::deckDataId, sent.deckDataId));
   if (deck->type != sent.type) throw Refusal("パーティの種類が正しくありません。");
+  // A party holds its own units and places, no more.
+  if (units.size() > UnitsOf(player, deck->deckDataId).size() ||
+      cards.size() > CardsOf(player, deck->deckDataId).size())
+    throw Refusal("パーティの編成が正しくありません。");
   if (sent.userFormationDataId != 0) {
     Require(FindOwn(player, &UserFormationDataRecord::userFormationDataId, sent.userFormationDataId));
     deck->userFormationDataId = sent.userFormationDataId;

@@ -1,6 +1,7 @@
 #include "api/answer.h"
 
 #include "api/app_api_event_handler.h"
+#include "api/transport/vosk_api.h"
 
 namespace Lumo::detail {
 
@@ -13,5 +14,7 @@ OnError SettlingError(const OnError& given, bool showsToastWhenEmpty, Callback<v
     settle(errors);
   });
 }
+
+void OnCancel(const ApiCall& call, Callback<void(const ApiCall&)> then) { call->OnCancel.Add(std::move(then)); }
 
 }  // namespace Lumo::detail

@@ -11,7 +11,8 @@
 // arguments left out are empty. Of two endpoint functions of one name, `Answer<Res>(...)` takes the one of that
 // response. The error callback keeps its meaning: one that is given runs first, an empty one shows the first error as
 // a toast, and `kErrorsHere` runs nothing and leaves the errors to the routine. In each case the routine then resumes.
-// A call that fails to connect is retried or ends the game as before, and resumes nothing.
+// A call that fails to connect is retried or ends the game as before, and resumes nothing, unless `kErrorsHere` stands
+// for its connection-failure callback too: the routine then resumes with neither a response nor errors.
 //
 // The call is made at once. Its callbacks belong to the Answer, a local of the routine: a routine stopped while the
 // call is in flight never hears of it, though a given error callback still runs as its own owner allows.
@@ -34,13 +35,16 @@ template <class Res>
 struct Reply {
   Shared<Res> response;  // null when refused
   Errors errors;
+  bool answered = false;
 
-  explicit operator bool() const { return static_cast<bool>(response); }
+  // Whether the server answered; a response without a payload throws when it is read.
+  explicit operator bool() const { return answered; }
   Res* operator->() const { return response.operator->(); }
   Res& operator*() const { return *response; }
 };
 
-// In the place of the error callback: the routine handles the errors itself, and nothing else runs.
+// In the place of the error callback (or the connection-failure one): the routine handles the errors itself, and
+// nothing else runs.
 struct ErrorsHere {};
 inline constexpr ErrorsHere kErrorsHere;
 
@@ -92,6 +96,8 @@ struct ResponseOf {
   using type = typename FirstNonVoid<typename SuccessOf<std::remove_cvref_t<P>>::type...>::type;
 };
 
+void OnCancel(const ApiCall& call, Callback<void(const ApiCall&)> then);
+
 // The error callback that the call gets: the given one (or the toast, or nothing), then `settle`.
 OnError SettlingError(const OnError& given, bool showsToastWhenEmpty, Callback<void(const Errors&)> settle);
 
@@ -116,17 +122,28 @@ class Answer : public Wait {
   bool IsOver() override { return settled; }
   Reply<Res> await_resume() { return std::move(reply); }
 
+  // Lets a cancelled call resume the routine too, with neither a response nor errors. For the endpoint functions that
+  // give the call's handle.
+  Answer& ResumeOnCancel() {
+    detail::OnCancel(call, here.Guard([this] { settled = true; }));
+    return *this;
+  }
+
  private:
   template <class R, class... P, class... A>
   void start(R (*endpoint)(P...), A&&... given) {
     static_assert(sizeof...(A) < sizeof...(P), "more arguments than the endpoint function takes");
     auto arguments = std::forward_as_tuple(std::forward<A>(given)...);
-    call<detail::Parameters<P...>>(endpoint, arguments, std::index_sequence_for<P...>());
+    send<R, detail::Parameters<P...>>(endpoint, arguments, std::index_sequence_for<P...>());
   }
 
-  template <class Params, class F, class Tuple, size_t... I>
-  void call(F* endpoint, Tuple& arguments, std::index_sequence<I...>) {
-    endpoint(argument<Params, I>(arguments)...);
+  template <class R, class Params, class F, class Tuple, size_t... I>
+  void send(F* endpoint, Tuple& arguments, std::index_sequence<I...>) {
+    if constexpr (std::is_same_v<R, ApiCall>) {
+      call = endpoint(argument<Params, I>(arguments)...);
+    } else {
+      endpoint(argument<Params, I>(arguments)...);
+    }
   }
 
   // The value of the endpoint function's parameter `I`.
@@ -137,7 +154,7 @@ class Answer : public Wait {
     if constexpr (detail::kIsSuccess<P>) {
       return here.Guard([this](const Shared<Res>& res) {
         reply.response = res;
-        settled = true;
+        reply.answered = settled = true;
       });
     } else if constexpr (detail::kIsError<P>) {
       if constexpr (given < std::tuple_size_v<Tuple>) {
@@ -146,8 +163,13 @@ class Answer : public Wait {
         return errorCallback(OnError());
       }
     } else if constexpr (given < std::tuple_size_v<Tuple>) {
-      P value = std::get<given>(arguments);
-      return value;
+      if constexpr (std::is_same_v<std::remove_cvref_t<std::tuple_element_t<given, Tuple>>, ErrorsHere>) {
+        static_assert(std::is_same_v<P, OnNetworkError>, "kErrorsHere stands only for an error callback");
+        return here.Guard([this] { settled = true; });
+      } else {
+        P value = std::get<given>(arguments);
+        return value;
+      }
     } else {
       return P();
     }
@@ -164,6 +186,7 @@ class Answer : public Wait {
   }
 
   Lifetime here;
+  ApiCall call;
   Reply<Res> reply;
   bool settled = false;
 };

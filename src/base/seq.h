@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <cstddef>
 #include <iterator>
 #include <stdexcept>
@@ -161,11 +162,26 @@ OrderedMap<Result<R, F>, std::vector<Element<R>>> GroupBy(const R& range, F key)
   return groups;
 }
 
+// The first of each run of equal elements, in their order. Elements that can be ordered are sorted, so that a long list
+// of a stranger's ids costs n log n; the others are compared with every element kept.
 template <class R>
 std::vector<Element<R>> Distinct(const R& range) {
-  std::vector<Element<R>> distinct;
-  for (const auto& element : range) {
-    if (!Contains(distinct, element)) distinct.push_back(element);
+  using E = Element<R>;
+  std::vector<E> distinct;
+  if constexpr (std::totally_ordered<E> && !std::is_floating_point_v<E>) {
+    const std::vector<E> all(std::begin(range), std::end(range));
+    std::vector<size_t> order(all.size());
+    for (size_t index = 0; index < order.size(); ++index) order[index] = index;
+    std::ranges::stable_sort(order, std::ranges::less(), [&](size_t index) -> const E& { return all[index]; });
+    std::vector<bool> isFirst(all.size(), false);
+    for (size_t place = 0; place < order.size(); ++place)
+      isFirst[order[place]] = place == 0 || !(all[order[place - 1]] == all[order[place]]);
+    for (size_t index = 0; index < all.size(); ++index)
+      if (isFirst[index]) distinct.push_back(all[index]);
+  } else {
+    for (const auto& element : range) {
+      if (!Contains(distinct, element)) distinct.push_back(element);
+    }
   }
   return distinct;
 }

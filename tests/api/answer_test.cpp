@@ -35,6 +35,11 @@ void AddCount(int count, const OnSuccess<Counter>& onSuccess, const OnError& onE
   AppMsgPackDataApi::Post(kCounter, Counter{.count = count}, onSuccess, onError);
 }
 
+void AddCountOrNotice(int count, const OnSuccess<Counter>& onSuccess, const OnError& onError,
+                      const OnNetworkError& onNetworkError) {
+  AppMsgPackDataApi::Post(kCounter, Counter{.count = count}, onSuccess, onError, onNetworkError);
+}
+
 std::vector<std::string> trace;
 
 struct Unwinding {
@@ -55,6 +60,11 @@ Routine AddQuietly(int count) {
 Routine AddWithHandler(int count) {
   const auto answer = co_await Answer(AddCount, count, OnError([](const Errors&) { trace.emplace_back("handler"); }));
   trace.emplace_back(answer ? "answer" : "errors");
+}
+
+Routine AddUnlessCutOff(int count) {
+  const auto answer = co_await Answer(AddCountOrNotice, count, kErrorsHere, kErrorsHere);
+  trace.push_back(answer ? "answer" : "errors " + std::to_string(answer.errors.size()));
 }
 
 // A refused call ends the routine that waits for it, and the routine that awaits that one.
@@ -118,6 +128,14 @@ TEST_F(Answers, ResumeWithTheErrorsAfterTheErrorCallbackWouldHaveRun) {
     EXPECT_EQ(Shows("足りません"), each.showsToast) << each.trace.at(0);
     RunFor(5);  // the toast fades
   }
+}
+
+TEST_F(Answers, CanResumeWhenTheCallFailsToConnect) {
+  server->Faults().Add({.kind = Kind::HttpStatus, .value = 500});
+  host->StartRoutine(AddUnlessCutOff(1));
+  RunFor(0.5f);
+  EXPECT_EQ(trace, std::vector<std::string>{"errors 0"});
+  EXPECT_FALSE(Shows("通信エラー"));
 }
 
 TEST_F(Answers, CanEndTheRoutineAndTheRoutinesThatAwaitItOnARefusal) {

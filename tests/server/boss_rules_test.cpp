@@ -42,7 +42,7 @@ TEST(BossRules, ARaidBossLosesItsHpOnceForEveryEntrantAndPaysEachOnce) {
 
     const auto again = start(first.raidBattleDataId, 0, 0);
     EXPECT_EQ(again.raidBattleData->raidStageData->enemyRemnantHp, (std::vector<int>{2500, 2600, 70000}));
-    const auto won = finish(first.raidBattleDataId, {0, 0, 999999});
+    const auto won = finish(first.raidBattleDataId, {0, 0, 70000});
     EXPECT_EQ(won.raidBattleData->bossEnemyRemnantHp, 0);
     EXPECT_EQ(won.raidBattleData->status, "defeat");
 

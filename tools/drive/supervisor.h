@@ -29,7 +29,8 @@ class Supervisor {
   // A file that a step names, inside the run's folder, whose folders are made.
   std::filesystem::path RunFile(std::string_view path) const;
 
-  Server::Options serverOptions;
+  // The journeys' server takes the development calls unless a journey turns them off.
+  Server::Options serverOptions{.takesDevelopmentCalls = true};
   ClientSetup clientSetup;
   // Where the screenshots go, the one of a failure too: the data folder's parent, or the folder that --shots names.
   std::filesystem::path runFolder;

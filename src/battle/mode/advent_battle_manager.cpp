@@ -1,5 +1,6 @@
 #include "battle/mode/advent_battle_manager.h"
 
+#include "api/answer.h"
 #include "api/endpoints/world_boss_api.h"
 #include "base/seq.h"
 #include "battle/ai/skill_graphs.h"
@@ -292,26 +293,22 @@ Routine AdventBattleManager::transitionToResultScene(bool isWin) {
   timeoutMessage.clear();
   if (isRunningInEditor) co_return;
   if (IsRecording()) {
-    bool answered = false;
-    const auto onSuccess = [this, &answered](const Shared<FinishWorldBossBattleRes>& res) {
-      timeoutMessage = res->errorMessage;
-      answered = true;
-      if (!timeoutMessage.empty()) return;
-      const auto result = MakeShared<WorldBossResultTransitionData>();
-      result->worldBossBattleData = res->worldBossBattleData;
-      result->beforeUserData = AdventParameter::Instance()->beforeUserData;
-      result->userData = res->userData;
-      result->ownFollowCount = res->ownFollowCount;
-      result->helperFollowerCount = res->helperFollowerCount;
-      result->achievementMissionTitleList = res->achievementMissionTitleList;
-      result->rewardDiff = res->rewardDiff;
-      worldBossResultParameter = result;
-    };
-    Lifetime here;
-    WorldBossApi::FinishWorldBossBattle(here.Guard(onSuccess),
+    const auto answer = co_await Answer(WorldBossApi::FinishWorldBossBattle,
                                         Unowned([](const Errors& errors) { LogAndLeaveBossBattle(errors, kTopScene); }),
                                         WorldBossBattleDataId, damageScoreTotal, IsRetiring());
-    co_await Until([&] { return answered; });
+    if (!answer) co_await StopRoutine();
+    timeoutMessage = answer->errorMessage;
+    if (timeoutMessage.empty()) {
+      const auto result = MakeShared<WorldBossResultTransitionData>();
+      result->worldBossBattleData = answer->worldBossBattleData;
+      result->beforeUserData = AdventParameter::Instance()->beforeUserData;
+      result->userData = answer->userData;
+      result->ownFollowCount = answer->ownFollowCount;
+      result->helperFollowerCount = answer->helperFollowerCount;
+      result->achievementMissionTitleList = answer->achievementMissionTitleList;
+      result->rewardDiff = answer->rewardDiff;
+      worldBossResultParameter = result;
+    }
   }
   NowState = SceneState::Transition;
   if (timeoutMessage.empty()) {

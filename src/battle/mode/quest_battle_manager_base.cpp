@@ -1,5 +1,6 @@
 #include "battle/mode/quest_battle_manager_base.h"
 
+#include "api/answer.h"
 #include "api/endpoints/quest_battle_data_api.h"
 #include "api/server_time_utility.h"
 #include "base/seq.h"
@@ -68,11 +69,10 @@ Routine QuestBattleManagerBase::InitBattleData() {
   isLoading = true;
   if (BattleDataId > 0) {
     if (!IsResumed()) BattleLocalSaveUtility::Instance()->PreSaveQuestBattleData(BattleDataId, QuestType, Is5on);
-    QuestBattleDataApi::GetQuestBattleData(BattleDataId, QuestType,
-                                           Guard([this](const Shared<GetQuestBattleDataRes>& res) {
-                                             OnBattleData(ReadBattleRecord(res->questBattleData));
-                                           }),
-                                           &LogAndAbandonBattle);
+    const auto answer =
+        co_await Answer(QuestBattleDataApi::GetQuestBattleData, BattleDataId, QuestType, &LogAndAbandonBattle);
+    if (!answer) co_await StopRoutine();
+    OnBattleData(ReadBattleRecord(answer->questBattleData));
   } else {
     AbandonBattle();
   }

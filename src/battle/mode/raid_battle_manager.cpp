@@ -1,5 +1,6 @@
 #include "battle/mode/raid_battle_manager.h"
 
+#include "api/answer.h"
 #include "api/endpoints/raid_api.h"
 #include "base/seq.h"
 #include "battle/action/disappear_actions.h"
@@ -442,16 +443,14 @@ Routine RaidBattleManager::transitionToResultScene(bool isWin) {
   if (isRunningInEditor) co_return;
 
   raidResultParameter = nullptr;
-  const auto onSuccess = [this](const Shared<FinishRaidBattleRes>& res) {
-    const auto result = MakeShared<RaidResultTransitionData>();
-    result->BattleData = res->raidBattleData;
-    result->achievementMissionTitleList = res->achievementMissionTitleList;
-    raidResultParameter = result;
-  };
-  const auto onError = [](const Errors& errors) { LogAndLeaveBossBattle(errors, kTopScene); };
-  RaidApi::FinishRaidBattle(Guard(onSuccess), Unowned(onError), RaidBattleDataId, addDamageList, isDefeat,
-                            RaidParameter::Instance()->cp);
-  co_await Until([this] { return raidResultParameter != nullptr; });
+  const auto answer = co_await Answer(RaidApi::FinishRaidBattle,
+                                      Unowned([](const Errors& errors) { LogAndLeaveBossBattle(errors, kTopScene); }),
+                                      RaidBattleDataId, addDamageList, isDefeat, RaidParameter::Instance()->cp);
+  if (!answer) co_await StopRoutine();
+  const auto result = MakeShared<RaidResultTransitionData>();
+  result->BattleData = answer->raidBattleData;
+  result->achievementMissionTitleList = answer->achievementMissionTitleList;
+  raidResultParameter = result;
 
   StartAutoTransAfterBattle();
   const Ref<Animator> banner = isWin ? ResultWinAnim : ResultLoseAnim;

@@ -30,8 +30,6 @@ namespace {
 constexpr float kFirstPhaseDelay = 1;
 constexpr float kEndSoundDelay = 0.1f;
 
-void PlayConfirmSe() { MdwSoundMng::Instance()->PlaySe("common", "se_confirm"); }
-void StopSounds() { MdwSoundMng::Instance()->StopSe(0); }
 std::string Plus(int value) { return "+" + ToText(value); }
 std::string Signed(int value) { return (value >= 0 ? "+" : "") + ToText(value); }
 
@@ -74,15 +72,15 @@ void ChallengeCupResultView::SetUI(const ClassData& record) {
 }
 
 void ChallengeCupResultView::playAnim() {
-  StopSounds();
+  StopCountUpSE();
   if (enumAnimType == EnumAnimType::End) return;
   if (enumViewing == EnumViewing::Title) return tweenScaleTitle->Restart();
   if (enumViewing == EnumViewing::End) {
-    Tweens::DelayedCall(kEndSoundDelay, Unowned(&StopSounds));
+    Tweens::DelayedCall(kEndSoundDelay, Unowned(&StopCountUpSE));
     enumAnimType = EnumAnimType::End;
     return;
   }
-  MdwSoundMng::Instance()->PlaySe("common", "se_countup");
+  playCountUpSE();
   counter = {.isOn = true};
 }
 
@@ -197,7 +195,7 @@ void ChallengeCupResultView::SkipAnim() {
   counter = {};
   enumViewing = EnumViewing::End;
   enumAnimType = EnumAnimType::End;
-  StopSounds();
+  StopCountUpSE();
   textAreanaP->SetText(Signed(data.iAreanaPoint));
   textAccumulationP->SetText(Signed(data.iAccumulationPoint));
   textWinContinue->SetText(Plus(data.iWinContinue));
@@ -209,13 +207,6 @@ void ChallengeCupResultView::SkipAnim() {
   textAllAccumulationP->SetText(ToText(data.iAllAccumBattle, "N0"));
   textAddBattleP->SetText(Signed(SeasonGain()));
   textAddAccumulationP->SetText(Signed(AccumulatedGain()));
-}
-
-void ChallengeCupResultView::OnClickScreen() {
-  PlayConfirmSe();
-  if (enumAnimType == EnumAnimType::Anim) return SkipAnim();
-  StopSounds();
-  if (onFinished) onFinished();
 }
 
 // The controller.
@@ -364,7 +355,7 @@ Routine ChallengeCupResultController::ShowRewardAnimation() {
 void ChallengeCupResultController::ShowPvpPage(float delay) {
   if (isLeaving) return;
   isLeaving = true;
-  StopSounds();
+  MdwSoundMng::Instance()->StopSe(0);
   Tweens::DelayedCall(delay, Guard([] {
                         SceneLoader::Instance()->StartAddScene(SceneName::PvpEventTop, MakeShared<BaseInitialData>(),
                                                                SceneLoadType::ADD_AND_OLDSCENE_DESTROY);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/player/records/obtained_stuffs.h"
+#include "outgame/arena/arena_result_count_view.h"
 #include "screen/scene/base_controller.h"
 
 namespace Lumo {
@@ -16,10 +17,9 @@ class TweenScale;
 class UiText;
 struct ChallengeCupResultTransitionData;
 
-class ChallengeCupResultView : public Component {
+class ChallengeCupResultView : public ArenaResultCountView {
  public:
   enum class EnumViewing { Title, Arena, Bonus, Medal, Buster, All, End };
-  enum class EnumAnimType { Anim, End };
 
   struct ClassData {
     int iAreanaPoint = 0, iWinContinue = 0, iBuster = 0;
@@ -37,14 +37,11 @@ class ChallengeCupResultView : public Component {
   void SetUI(const ClassData& data);
   // Ends the phase under way; the title's tween ends the first one.
   void EndAnim();
-  void SkipAnim();
-  void OnClickScreen();
+  void SkipAnim() override;
 
-  Callback<> onFinished;  // the tap once every value stands
   int iCountNum = 2;
   int iAccumCountNum = 2;
   EnumViewing enumViewing = EnumViewing::Title;
-  EnumAnimType enumAnimType = EnumAnimType::Anim;
 
  protected:
   void OnFrame() override;

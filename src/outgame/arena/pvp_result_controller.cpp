@@ -195,17 +195,6 @@ void PvpResultView::SkipAnim() {
   textAdded->SetText(Signed(BonusSum()));
 }
 
-void PvpResultView::OnClickScreen() {
-  PlayConfirmSe();
-  if (enumAnimType == EnumAnimType::Anim) return SkipAnim();
-  StopCountUpSE();
-  if (onFinished) onFinished();
-}
-
-void PvpResultView::playCountUpSE() { MdwSoundMng::Instance()->PlaySe("common", "se_countup"); }
-
-void PvpResultView::StopCountUpSE() { MdwSoundMng::Instance()->StopSe(0); }
-
 // The rank change.
 
 Routine PvpResultRankView::SetUI(ClassData record) {

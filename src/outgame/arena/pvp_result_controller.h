@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "outgame/arena/arena_result_count_view.h"
 #include "screen/scene/base_controller.h"
 
 namespace Lumo {
@@ -17,10 +18,9 @@ class TweenScale;
 class UiText;
 struct PvpResultTransitionData;
 
-class PvpResultView : public Component {
+class PvpResultView : public ArenaResultCountView {
  public:
   enum class EnumViewing { Title, Arena, Bonus, Friend, Buster, All, End };
-  enum class EnumAnimType { Anim, End };
 
   struct ClassData {
     int iAreanaPBefore = 0;
@@ -40,14 +40,11 @@ class PvpResultView : public Component {
   void SetStartUI();
   void SetUI(const ClassData& data);
   void EndAnim();
-  void SkipAnim();
-  void OnClickScreen();
+  void SkipAnim() override;
 
-  Callback<> onFinished;  // the tap once every value stands
   int iCountNum = 3;
   float resultMotion = 0.8f;
   EnumViewing enumViewing = EnumViewing::Title;
-  EnumAnimType enumAnimType = EnumAnimType::Anim;
 
   Ref<UiText> textArenaPoint, textWinContinue, textBuster, textFriend, textAll, textAdded;
   Ref<SceneObject> objBuster, objWinContinue, objWin, objLose;
@@ -64,8 +61,6 @@ class PvpResultView : public Component {
   void CountFriend();
   void CountBuster();
   void CountAll();
-  static void playCountUpSE();
-  static void StopCountUpSE();
   int BonusSum() const { return data.iAreanaPoint + data.iWinContinue + data.iBuster; }
 
   ClassData data;

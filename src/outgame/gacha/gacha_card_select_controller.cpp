@@ -1,5 +1,6 @@
 #include "outgame/gacha/gacha_card_select_controller.h"
 
+#include "api/answer.h"
 #include "api/endpoints/gacha_api.h"
 #include "api/transport/vosk_api.h"
 #include "base/seq.h"
@@ -20,14 +21,10 @@ namespace {
 
 Routine SendDesiredCard(int gachaMstId, int cardMstId) {
   PopupManager::Instance()->SetActiveMiniLoading(true);
-  Lifetime here;
-  std::optional<Errors> errors;
-  const ApiCall call = GachaApi::GachaSetDesiredCard(gachaMstId, cardMstId, here.Guard([&] { errors.emplace(); }),
-                                                     here.Guard([&](const Errors& refusal) { errors = refusal; }));
-  call->OnCancel.Add(here.Guard([&] { errors.emplace(); }));
-  co_await Until([&] { return errors.has_value(); });
-  if (!errors->empty()) {
-    if (!errors->front()->reason.empty()) AlertMessageManager::Instance()->Show(errors->front()->reason);
+  const auto answer =
+      co_await Answer(GachaApi::GachaSetDesiredCard, gachaMstId, cardMstId, kErrorsHere).ResumeOnCancel();
+  if (!answer.errors.empty()) {
+    if (!answer.errors.front()->reason.empty()) AlertMessageManager::Instance()->Show(answer.errors.front()->reason);
     co_await Seconds(1);
   }
   co_await SceneLoader::Instance()->BackScene();

@@ -1,5 +1,6 @@
 #include "outgame/gacha/gacha_controller.h"
 
+#include "api/answer.h"
 #include "api/endpoints/gacha_api.h"
 #include "api/server_time_utility.h"
 #include "api/transport/vosk_api.h"
@@ -90,15 +91,13 @@ Routine GachaController::LoadList() {
   possibleGachaList.clear();
   selectedGachaAction = nullptr;
 
-  Lifetime here;
-  Shared<GachaIndexRes> index;
-  std::optional<std::string> failure;
-  const ApiCall call = GachaApi::GetGachaIndex(
-      here.Guard([&](const Shared<GachaIndexRes>& res) { index = res ? res : MakeShared<GachaIndexRes>(); }),
-      here.Guard([&](const Errors& errors) { failure = errors.empty() ? "" : errors.front()->reason; }));
-  call->OnCancel.Add(here.Guard([&] { failure = ""; }));
-  co_await Until([&] { return index || failure; });
-  if (failure && !failure->empty()) co_return LeaveWithMessage(*failure);
+  const auto answer = co_await Answer(GachaApi::GetGachaIndex, kErrorsHere).ResumeOnCancel();
+  if (!answer.errors.empty() && !answer.errors.front()->reason.empty())
+    co_return LeaveWithMessage(answer.errors.front()->reason);
+  // A refusal without a reason, or a cancelled call, lists nothing.
+  const Shared<GachaIndexRes> index = !answer           ? nullptr
+                                      : answer.response ? answer.response
+                                                        : MakeShared<GachaIndexRes>();
 
   SharedList<GachaBlockData> blocks;
   for (const auto& entity : GachaEntity::BuildClassifiedEntitieList(index)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "api/answer.h"
 #include "api/endpoints/user_api.h"
 #include "api/server_time_utility.h"
 #include "base/format.h"
@@ -457,20 +458,15 @@ void ItemController::OnClickUseItemConfirm() {
 }
 
 Routine ItemController::DoUseItemProcess(int itemId) {
-  Lifetime here;
-  std::optional<Shared<UseItemRes>> answer;
-  bool failed = false;
-  UserApi::UseItem(here.Guard([&](const Shared<UseItemRes>& res) { answer = res; }),
-                   here.Guard([&](const Errors&) { failed = true; }), itemId);
-  co_await Until([&] { return answer.has_value() || failed; });
-  if (failed) {
+  const auto answer = co_await Answer(UserApi::UseItem, kErrorsHere, itemId);
+  if (!answer) {
     CoverScreen(false);
     co_return;
   }
-  if ((*answer)->isSuccess) {
+  if (answer->isSuccess) {
     OnUsed(itemId);
   } else {
-    PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, (*answer)->error, Localize("エラー"), nullptr, nullptr,
+    PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, answer->error, Localize("エラー"), nullptr, nullptr,
                                           "OK");
     CoverScreen(false);
   }

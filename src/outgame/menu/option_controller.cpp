@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "api/answer.h"
 #include "api/endpoints/misc_api.h"
 #include "api/retry_manager.h"
 #include "base/format.h"
@@ -177,15 +178,10 @@ Routine OptionController::setup() {
                                        Guard([this](int, const std::string&) { isFinAlertLimit = true; }));
   co_await Until([this] { return isFinAlertLimit; });
   view->SetPurchaseAlertLimitBox(showPurchaseAlert);
-  bool isKnown = false;
   loadCardProtectionSettings();
   // A refused index call opens the screen with the favourite toggles inert.
-  OptionApi::GetCardProtectionConfig(Guard([this, &isKnown](const Shared<CardProtectionConfigRes>& res) {
-                                       cardProtectionSettings = CardProtectionSettings::From(*res);
-                                       isKnown = true;
-                                     }),
-                                     Guard([&isKnown](const Errors&) { isKnown = true; }));
-  co_await Until([&] { return isKnown; });
+  const auto config = co_await Answer(OptionApi::GetCardProtectionConfig, kErrorsHere);
+  if (config) cardProtectionSettings = CardProtectionSettings::From(*config);
   view->SetUI(createViewData());
   view->ChanegCategoryTab();
   SceneOpenAnim();

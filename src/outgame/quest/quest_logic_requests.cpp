@@ -1,4 +1,5 @@
 // The operations of QuestLogic that talk to the server.
+#include "api/answer.h"
 #include "api/endpoints/quest_api.h"
 #include "api/endpoints/user_api.h"
 #include "api/retry_manager.h"
@@ -97,22 +98,13 @@ void QuestLogic::CheckForBattleParameter(const Callback<>& onSuccess,
 
 Routine QuestLogic::GetQuestFriendsFromApi(int questSceneMstId, int partNum, int questType, OnFriends onSuccess,
                                            OnError onError) {
-  Lifetime here;
-  bool isAnswered = false;
   const bool isHideFriend = QuestQuery::Stage(questSceneMstId)->isHideFriend;
-  const auto isOffered = [&](const auto& helper) {
+  const auto answer = co_await Answer(QuestApi::GetQuestFriendDataList, kErrorsHere, &RetryManager::OfferRetry,
+                                      questSceneMstId, partNum, questType);
+  if (!answer) co_return onError(answer.errors);
+  onSuccess(seq::Where(answer->questFriendList, [&](const auto& helper) {
     return !isHideFriend || helper->friendStatus == FRIEND_FIXED_SUPPORT;
-  };
-  QuestApi::GetQuestFriendDataList(here.Guard([&](const Shared<QuestFriendDataRes>& res) {
-    isAnswered = true;
-    onSuccess(seq::Where(res->questFriendList, isOffered));
-  }),
-                                   here.Guard([&](const Errors& errors) {
-                                     isAnswered = true;
-                                     onError(errors);
-                                   }),
-                                   &RetryManager::OfferRetry, questSceneMstId, partNum, questType);
-  co_await Until([&] { return isAnswered; });
+  }));
 }
 
 }  // namespace Lumo

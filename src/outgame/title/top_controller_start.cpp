@@ -1,4 +1,5 @@
 // The title's start sequence, from the tap to the closing animation.
+#include "api/answer.h"
 #include "api/endpoints/challenge_cup_api.h"
 #include "api/endpoints/pvp_api.h"
 #include "api/endpoints/quest_battle_data_api.h"
@@ -139,19 +140,13 @@ Routine TopController::startTutorial() {
 
 Routine TopController::GetUserData(Operation operation) {
   if (const auto stored = UserDataModelRepository::Instance()->GetUserData()) logoutFriendPoint = stored->friendPoint;
-  Lifetime here;
-  bool isAnswered = false;
-  const auto onSuccess = [&] {
-    isAnswered = true;
-    const auto user = UserDataModelRepository::Instance()->GetUserData();
-    if (!user) return;
-    Preferences::SetString(PrefStoreKey::PlayerIdLocalCache, user->playerId);
-    ShowPlayerId();
-    operation->MarkAsSucceeded();
-  };
-  const auto onFailure = here.Guard([&] { isAnswered = true; });
-  UserApi::GetUserData(here.Guard(onSuccess), onFailure, onFailure);
-  co_await Until([&] { return isAnswered; });
+  const auto answer = co_await Answer(UserApi::GetUserData, kErrorsHere, kErrorsHere);
+  if (!answer) co_return;
+  const auto user = UserDataModelRepository::Instance()->GetUserData();
+  if (!user) co_return;
+  Preferences::SetString(PrefStoreKey::PlayerIdLocalCache, user->playerId);
+  ShowPlayerId();
+  operation->MarkAsSucceeded();
 }
 
 Routine TopController::GetMasterData(Operation operation) {

@@ -1,5 +1,6 @@
 #include "battle/mode/tutorial/quest_battle_tutorial_manager.h"
 
+#include "api/answer.h"
 #include "api/endpoints/quest_battle_data_api.h"
 #include "base/seq.h"
 #include "battle/core/attack_unit_turn_manager.h"
@@ -85,11 +86,11 @@ Routine QuestBattleTutorialManager::Init() {
 }
 
 Routine QuestBattleTutorialManager::LoadBattle() {
-  QuestBattleDataApi::GetTutorialBattleData(Guard([this](const Shared<GetTutorialBattleDataRes>& res) {
-                                              questBattleData = ReadBattleRecord(res->questBattleData);
-                                            }),
-                                            &LogAndAbandonBattle);
-  co_await Until([this] { return questBattleData != nullptr; });
+  const auto answer = co_await Answer(QuestBattleDataApi::GetTutorialBattleData, &LogAndAbandonBattle);
+  if (!answer) co_await StopRoutine();
+  questBattleData = ReadBattleRecord(answer->questBattleData);
+  // A record that cannot be read has been reported; nothing is left to load.
+  if (!questBattleData) co_await StopRoutine();
   co_await readCueSheets(AllFighters(*questBattleData));
   setAssetBundleNames();
   co_await loadAssetBundle();

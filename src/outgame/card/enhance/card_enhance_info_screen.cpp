@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "api/answer.h"
 #include "api/endpoints/card_api.h"
 #include "base/enum_names.h"
 #include "base/format.h"
@@ -669,23 +670,17 @@ void CardEnhanceConfirmPopupController::DoEnhance() {
 }
 
 Routine CardEnhanceConfirmPopupController::Send() {
-  Lifetime here;
   isSending = true;
-  answered = false;
-  bool failed = false;
   FilterManager::Instance()->CanvasFilterView(true, 5);
-  CardApi::CardEnhance(Share::BaseCardInfo->cardDataId, Share::SelectedCardsIndex,
-                       here.Guard([&](const Shared<CardEnhanceRes>& res) {
-                         OnSuccess(res);
-                         answered = true;
-                       }),
-                       here.Guard([&](const Errors& errors) {
-                         OnError(errors);
-                         failed = true;
-                       }));
-  co_await Until([&] { return answered || failed; });
+  const auto answer =
+      co_await Answer(CardApi::CardEnhance, Share::BaseCardInfo->cardDataId, Share::SelectedCardsIndex, kErrorsHere);
+  if (answer) {
+    OnSuccess(answer.response);
+  } else {
+    OnError(answer.errors);
+  }
   isSending = false;
-  if (failed) co_return;
+  if (!answer) co_return;
   StartPresentation();
 }
 

@@ -200,7 +200,6 @@ class CardEnhanceConfirmPopupController : public Component {
   std::vector<Ref<CardEnhanceInMaterialListPrefab>> materialCardList;
   Callback<> doEnhance, onPopClose;
   std::vector<int64_t> consumed;
-  bool answered = false;
   bool isSending = false;
 };
 

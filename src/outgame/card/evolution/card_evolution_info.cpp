@@ -1,5 +1,6 @@
 #include "outgame/card/evolution/card_evolution_info.h"
 
+#include "api/answer.h"
 #include "api/endpoints/card_api.h"
 #include "base/format.h"
 #include "base/seq.h"
@@ -252,36 +253,31 @@ void CardEvolutionConfirmPopupController::doEvolution() {
 }
 
 Routine CardEvolutionConfirmPopupController::Request() {
-  Lifetime here;
-  bool done = false, failed = false;
   isRequesting = true;
   FilterManager::Instance()->CanvasFilterView(true, 5);
-  CardApi::CardEvolution(Share::BaseCardInfo->cardDataId, here.Guard([&](const Shared<CardEvolutionRes>& res) {
-    Share::ResultCardInfo = res->CardData;
-    Share::MissionTitleList = res->achievementMissionTitleList;
-    Share::AchievementTitleList = res->achievementTitleList;
-    const auto master = CardMstModelRepository::Instance()->GetByCardId(res->CardData->cardMstId);
-    const auto seen = MakeShared<PictorialDataRecord>();
-    seen->userId = res->UserData->userId;
-    seen->serial = master ? master->serial : 0;
-    seen->evolutionLevel = res->CardData->evolutionLevel;
-    PictorialDataModelRepository::Instance()->InsertOrReplace(seen);
-    // The answer carries no items: the server takes exactly these.
-    for (const EvolutionCardMaterialEntity& material : Share::MaterialItemList) {
-      if (!material.itemDataModel) continue;
-      (*material.itemDataModel)->num -= material.evolutionCardMaterialMstRecord->num;
-      ItemDataModelRepository::Instance()->InsertOrReplace(*material.itemDataModel);
-    }
-    Share::SelecteCardList.clear();
-    done = true;
-  }),
-                         here.Guard([&](const Errors&) { failed = true; }));
-  co_await Until([&] { return done || failed; });
+  const auto answer = co_await Answer(CardApi::CardEvolution, Share::BaseCardInfo->cardDataId, kErrorsHere);
   isRequesting = false;
-  if (failed) {
+  if (!answer) {
     GrowthRequest::Refused();
     co_return;
   }
+  const Shared<CardEvolutionRes>& res = answer.response;
+  Share::ResultCardInfo = res->CardData;
+  Share::MissionTitleList = res->achievementMissionTitleList;
+  Share::AchievementTitleList = res->achievementTitleList;
+  const auto master = CardMstModelRepository::Instance()->GetByCardId(res->CardData->cardMstId);
+  const auto seen = MakeShared<PictorialDataRecord>();
+  seen->userId = res->UserData->userId;
+  seen->serial = master ? master->serial : 0;
+  seen->evolutionLevel = res->CardData->evolutionLevel;
+  PictorialDataModelRepository::Instance()->InsertOrReplace(seen);
+  // The answer carries no items: the server takes exactly these.
+  for (const EvolutionCardMaterialEntity& material : Share::MaterialItemList) {
+    if (!material.itemDataModel) continue;
+    (*material.itemDataModel)->num -= material.evolutionCardMaterialMstRecord->num;
+    ItemDataModelRepository::Instance()->InsertOrReplace(*material.itemDataModel);
+  }
+  Share::SelecteCardList.clear();
   Share::CanEvolutionList[Share::ResultCardInfo->cardDataId] = false;
   UserInventoryManager::Instance()->MarkAsReadCard(Share::ResultCardInfo->cardDataId);
   HeaderFooterController::Instance()->ReloadHeaderData();

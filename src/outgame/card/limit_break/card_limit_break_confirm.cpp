@@ -1,5 +1,6 @@
 #include "outgame/card/limit_break/card_limit_break_confirm.h"
 
+#include "api/answer.h"
 #include "api/endpoints/card_api.h"
 #include "base/seq.h"
 #include "core/constants/common_const.h"
@@ -51,25 +52,18 @@ void CardLimitBreakConfirmPopupController::doLimitBreak() {
 }
 
 Routine CardLimitBreakConfirmPopupController::doLimitBreakProcess(Callback<> callback) {
-  Lifetime here;
   FilterManager::Instance()->CanvasFilterView(true, 5);
-  bool done = false;
-  bool failed = false;
   isRequesting = true;
   const int64_t materialId = Share::materialCardInfo->cardDataId;
-  CardApi::CardLimitBreak(Share::baseCardInfo->cardDataId, materialId, Share::GetMaterialItemDataId(),
-                          here.Guard([&](const Shared<CardLimitBreakRes>& res) {
-                            done = true;
-                            Share::resultCardInfo = res->CardData;
-                            Share::missionTitleList = res->achievementMissionTitleList;
-                          }),
-                          here.Guard([&](const Errors&) { failed = true; }));
-  co_await Until([&] { return done || failed; });
+  const auto answer = co_await Answer(CardApi::CardLimitBreak, Share::baseCardInfo->cardDataId, materialId,
+                                      Share::GetMaterialItemDataId(), kErrorsHere);
   isRequesting = false;
-  if (failed) {
+  if (!answer) {
     GrowthRequest::Refused();
     co_return;
   }
+  Share::resultCardInfo = answer->CardData;
+  Share::missionTitleList = answer->achievementMissionTitleList;
   auto& marks = PlayerMng::Instance()->CardNewGetDataLsd;
   marks.Value->DeleteGetNewCardIdList(materialId);
   marks.Save();

@@ -1,5 +1,6 @@
 #include "outgame/card/pictorial/pictorial_screen.h"
 
+#include "api/answer.h"
 #include "api/endpoints/pictorial_api.h"
 #include "base/format.h"
 #include "base/seq.h"
@@ -208,19 +209,10 @@ Routine PictorialCellGenerateController::Missions() {
   // The screen opens whether the call succeeds or not; only a success shows the banner.
   PopupManager::Instance()->SetActiveMiniLoading(false);
   SceneOpenAnim();
-  Lifetime here;
-  std::vector<std::string> titles;
-  bool answered = false;
-  PictorialApi::AddPictorialMission(here.Guard([&](const Shared<PictorialMissionRes>& res) {
-    titles = res->achievementMissionTitleList;
-    answered = true;
-  }),
-                                    here.Guard([&](const Errors&) {
-                                      PopupManager::Instance()->SetActiveMiniLoading(false);
-                                      answered = true;
-                                    }));
-  co_await Until([&] { return answered; });
-  if (titles.empty()) co_return;
+  const auto answer = co_await Answer(PictorialApi::AddPictorialMission, kErrorsHere);
+  if (!answer) PopupManager::Instance()->SetActiveMiniLoading(false);
+  if (!answer || answer->achievementMissionTitleList.empty()) co_return;
+  const std::vector<std::string> titles = answer->achievementMissionTitleList;
   co_await NextFrame();
   PopupManager::Instance()->OpenMission(titles);
 }

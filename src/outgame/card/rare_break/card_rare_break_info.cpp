@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "api/answer.h"
 #include "api/endpoints/card_api.h"
 #include "base/enum_names.h"
 #include "base/format.h"
@@ -200,27 +201,21 @@ void CardRareBreakDetailController::OnClickExecRareBreak() {
 }
 
 Routine CardRareBreakDetailController::doRareBreakProcess(Callback<> callback) {
-  Lifetime here;
-  bool done = false, failed = false;
   isRequesting = true;
-  CardApi::CardRareBreak(Share::BaseCardInfo->cardDataId, here.Guard([&](const Shared<CardRareBreakRes>& res) {
-    Share::MissionTitleList = res->achievementMissionTitleList;
-    Share::AfterCardInfo = MakeShared<CardDetailParamEntity>(res->CardData);
-    if (const auto master = CardMstModelRepository::Instance()->GetByCardId(res->CardData->cardMstId)) {
-      const auto seen = MakeShared<PictorialRareBreakDataRecord>();
-      seen->userId = res->UserData->userId;
-      seen->serial = master->serial;
-      seen->rareBreakLevel = master->rareBreakLevel;
-      PictorialRareBreakDataModelRepository::Instance()->InsertOrReplace(seen);
-    }
-    done = true;
-  }),
-                         here.Guard([&](const Errors&) { failed = true; }));
-  co_await Until([&] { return done || failed; });
+  const auto answer = co_await Answer(CardApi::CardRareBreak, Share::BaseCardInfo->cardDataId, kErrorsHere);
   isRequesting = false;
-  if (failed) {
+  if (!answer) {
     GrowthRequest::Refused();
     co_return;
+  }
+  Share::MissionTitleList = answer->achievementMissionTitleList;
+  Share::AfterCardInfo = MakeShared<CardDetailParamEntity>(answer->CardData);
+  if (const auto master = CardMstModelRepository::Instance()->GetByCardId(answer->CardData->cardMstId)) {
+    const auto seen = MakeShared<PictorialRareBreakDataRecord>();
+    seen->userId = answer->UserData->userId;
+    seen->serial = master->serial;
+    seen->rareBreakLevel = master->rareBreakLevel;
+    PictorialRareBreakDataModelRepository::Instance()->InsertOrReplace(seen);
   }
   callback();
 }

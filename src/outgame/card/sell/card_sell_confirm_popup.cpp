@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "api/answer.h"
 #include "api/endpoints/card_api.h"
 #include "api/recovery/error_api_sync_logic.h"
 #include "api/retry_manager.h"
@@ -255,34 +256,22 @@ void CardSellConfirmPopupController::ExecSell() {
 }
 
 Routine CardSellConfirmPopupController::Sale() {
-  Lifetime here;
   const std::vector<int64_t> ids = goldCardSellFlg ? Sell::SeletedGoldCardsIndex : Sell::SeletedCardsIndex;
-  std::optional<Shared<CardSellRes>> answer;
-  bool failed = false;
-  CardApi::CardSell(ids, here.Guard([&](const Shared<CardSellRes>& res) { answer = res; }),
-                    here.Guard([&](const Errors& errors) {
-                      // Nothing was sold; the reason is all the player needs.
-                      if (!errors.empty()) AlertMessageManager::Instance()->Show(errors.front()->reason);
-                      failed = true;
-                    }));
-  co_await Until([&] { return answer.has_value() || failed; });
-  if (failed) {
+  const auto answer = co_await Answer(CardApi::CardSell, ids, kErrorsHere);
+  if (!answer) {
+    // Nothing was sold; the reason is all the player needs.
+    if (!answer.errors.empty()) AlertMessageManager::Instance()->Show(answer.errors.front()->reason);
     EndWaiting();
     co_return;
   }
-  const CardSellRes& res = **answer;
+  const CardSellRes& res = *answer;
   const bool isSucceeded = seq::Size(res.priceList) == seq::Size(ids);
   auto& newCards = PlayerMng::Instance()->CardNewGetDataLsd;
   if (!isSucceeded) {
-    bool fetched = false;
-    bool fetchFailed = false;
-    CardApi::GetCardDataList(here.Guard([&](const Shared<CardDataRes>&) { fetched = true; }),
-                             here.Guard([&](const Errors&) { fetchFailed = true; }),
-                             here.Guard([&](const ApiCall&, const TelmoHttpException&) { fetchFailed = true; }));
-    co_await Until([&] { return fetched || fetchFailed; });
+    const auto cards = co_await Answer(CardApi::GetCardDataList, kErrorsHere, kErrorsHere);
     newCards.Value->newGetCardDataIds.clear();
     newCards.Save();
-    if (fetchFailed) {
+    if (!cards) {
       ErrorApiSyncLogic::SetApiStart(Endpoints::CardSell.path);
       RetryManager::Instance()->ShowDefaultNetworkErrorDialog();
       co_return;

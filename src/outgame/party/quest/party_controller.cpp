@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "api/answer.h"
 #include "api/endpoints/challenge_cup_api.h"
 #include "api/endpoints/limited_arena_api.h"
 #include "api/records/limited_arena_records.h"
@@ -121,13 +122,10 @@ Routine PartyController::EnterChallengeCup(Shared<ChallengeCupBattleEntity> cup)
   if (PartyScreen::CameBack()) co_return;
   Party()->challengeCupParameter = cup;
   Party()->ResetDeckDataList();
-  Lifetime here;
-  Shared<ChallengeCupDeckDataEditListRes> decks;
-  const OnSuccess<ChallengeCupDeckDataEditListRes> keep =
-      here.Guard([&](const Shared<ChallengeCupDeckDataEditListRes>& res) { decks = res; });
-  ChallengeCupApi::GetDeckData(keep, &PartyScreen::FailSetUp, cup->challengeCupMstId);
-  co_await Until([&] { return decks != nullptr; });
-  Party()->challengeCupDeckDataEditList = decks;
+  const auto decks = co_await Answer<ChallengeCupDeckDataEditListRes>(ChallengeCupApi::GetDeckData,
+                                                                      &PartyScreen::FailSetUp, cup->challengeCupMstId);
+  if (!decks) co_await StopRoutine();
+  Party()->challengeCupDeckDataEditList = decks.response;
   regenerationChallengeCupDeckDataList();
   Party()->ResetActiveStartDeck();
 }
@@ -140,12 +138,9 @@ Routine PartyController::EnterLimitedArena(Shared<LimiteArenaEntity> arena) {
   Party()->isLimitedArenaOffenceDeck = deckNum >= 0 && deckNum <= kLastOffenceDeck;
   Party()->isLimitedArenaDefenceDeck = deckNum > kLastOffenceDeck;
   Party()->ResetDeckDataList();
-  Lifetime here;
-  Shared<LimitedArenaTopRes> top;
-  LimitedArenaApi::GetEventData(here.Guard([&](const Shared<LimitedArenaTopRes>& res) { top = res; }),
-                                &PartyScreen::FailSetUp);
-  co_await Until([&] { return top != nullptr; });
-  Party()->SetLimitedArenaParameter(top);
+  const auto top = co_await Answer(LimitedArenaApi::GetEventData, &PartyScreen::FailSetUp);
+  if (!top) co_await StopRoutine();
+  Party()->SetLimitedArenaParameter(top.response);
   regenerationLimitedArenaDeckDataList();
   Party()->ResetActiveStartDeck();
 }

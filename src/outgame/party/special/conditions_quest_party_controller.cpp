@@ -1,5 +1,6 @@
 #include "outgame/party/special/conditions_quest_party_controller.h"
 
+#include "api/answer.h"
 #include "api/endpoints/quest_api.h"
 #include "api/retry_manager.h"
 #include "base/seq.h"
@@ -36,11 +37,9 @@ Shared<DeckDataRecord> ConditionsQuestPartyController::StoredDeck() const {
 Routine ConditionsQuestPartyController::Enter(Shared<BaseInitialData> /*data*/) {
   if (PartyScreen::CameBack() && IsEdited()) co_return;
   if (!StoredDeck()) {
-    Lifetime here;
-    bool isCreated = false;
-    QuestApi::InitializeConditionsQuestDeck(here.Guard([&] { isCreated = true; }), &PartyScreen::FailSetUp,
-                                            &RetryManager::OfferRetry, QuestSceneMstId);
-    co_await Until([&] { return isCreated; });
+    const auto answer = co_await Answer(QuestApi::InitializeConditionsQuestDeck, &PartyScreen::FailSetUp,
+                                        &RetryManager::OfferRetry, QuestSceneMstId);
+    if (!answer) co_await StopRoutine();
   }
   const auto deck = StoredDeck();
   PartyScreen::Pages() = {PartyLogic::CreatePartyDataEntity(deck->deckIndex, CommonConst::SET_CONDITIONS_QUEST_NUM,

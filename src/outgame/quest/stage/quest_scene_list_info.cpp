@@ -1,4 +1,5 @@
 // How the stage list fills its info panel, and learns how far the missions of its stages have come.
+#include "api/answer.h"
 #include "api/endpoints/mission_api.h"
 #include "api/retry_manager.h"
 #include "data/master/mission_repositories.h"
@@ -38,21 +39,15 @@ Routine QuestSceneListController::SetupMissionStatus() {
   seq::Append(missionIds, openingMissionIds);
   if (missionIds.empty()) co_return;
 
-  Lifetime here;
-  bool finishedMissionStatus = false;
-  const auto onAnswer = here.Guard([&](const Shared<UserMissionDataByMstIdsRes>& res) {
-    finishedMissionStatus = true;
-    missionDataRecords = res->UserMissionDataList;
-    for (const auto& record : missionDataRecords) ShowMissionStatus(record);
-    if (const Item shown = sceneView->GetObjByQuestSceneMstId(selectedSceneMstId)) OnFinishScroll(shown);
-    if (!res->achievementMissionTitleList.empty())
-      PopupManager::Instance()->OpenMission(res->achievementMissionTitleList);
-  });
   QuestScreen::SetBusy(true);
-  MissionApi::GetMissionDataByMstIdList(onAnswer, here.Guard([&] { finishedMissionStatus = true; }),
-                                        &RetryManager::OfferRetry, missionIds,
-                                        openingMissionIds.empty() ? std::vector<int>() : EventItemMstIds());
-  co_await Until([&] { return finishedMissionStatus; });
+  const auto answer = co_await Answer(MissionApi::GetMissionDataByMstIdList, kErrorsHere, &RetryManager::OfferRetry,
+                                      missionIds, openingMissionIds.empty() ? std::vector<int>() : EventItemMstIds());
+  if (!answer) co_return;
+  missionDataRecords = answer->UserMissionDataList;
+  for (const auto& record : missionDataRecords) ShowMissionStatus(record);
+  if (const Item shown = sceneView->GetObjByQuestSceneMstId(selectedSceneMstId)) OnFinishScroll(shown);
+  if (!answer->achievementMissionTitleList.empty())
+    PopupManager::Instance()->OpenMission(answer->achievementMissionTitleList);
 }
 
 void QuestSceneListController::ShowMissionStatus(const Shared<UserMissionDataRecord>& record) {
