@@ -1,5 +1,6 @@
 #include "battle/mode/arena_battle_manager.h"
 
+#include "api/answer.h"
 #include "api/endpoints/challenge_cup_api.h"
 #include "api/endpoints/limited_arena_api.h"
 #include "api/endpoints/pvp_api.h"
@@ -456,8 +457,7 @@ Routine ArenaBattleManager::transitionToResultScene(ArenaBattleStatus status) {
   StartRoutine(playJingle(isWin ? "jingle_battleresult_win" : "jingle_battleresult_lose", ""));
   if (isRunningInEditor) co_return;
   arenaResultParameter = nullptr;
-  SendFinish(status);
-  co_await Until([this] { return arenaResultParameter != nullptr; });
+  co_await SendFinish(status);
 
   const Ref<Animator> banner = isWin ? ResultWinAnim : ResultLoseAnim;
   ReleaseResultBanner(*banner);
@@ -466,44 +466,46 @@ Routine ArenaBattleManager::transitionToResultScene(ArenaBattleStatus status) {
 }
 
 // Each mode posts its own finish and opens its own result screen. The stored id is forgotten once the finish is
-// answered; a refused finish leaves it for the title to close.
-void ArenaBattleManager::SendFinish(ArenaBattleStatus status) {
-  const auto onError = [](const Errors& errors) {
+// answered; a refused finish leaves it for the title to close, and ends the routine.
+Routine ArenaBattleManager::SendFinish(ArenaBattleStatus status) {
+  const auto onError = Unowned([](const Errors& errors) {
     for (const auto& error : errors) Debug::LogError(error->reason);
     LeaveBattle(errors.empty() ? "" : errors.front()->reason);
-  };
+  });
   const auto forget = [](const char* key) {
     if (!key) return;
     Preferences::DeleteKey(key);
     Preferences::Save();
   };
   switch (CurrentArenaType()) {
-    case ArenaType::ARENA_EVENT:
-      return ChallengeCupApi::Finish(Guard([this, forget](const Shared<ChallengeCupResultRes>& res) {
-                                       resultSceneName = SceneName::PvpEventResult;
-                                       arenaResultParameter = ChallengeCupResultTransitionData::FromResponse(*res);
-                                       forget(PrefStoreChallengeCupBattleId);
-                                     }),
-                                     Unowned(onError), ArenaBattleDataId, status, exAttackCount);
+    case ArenaType::ARENA_EVENT: {
+      const auto answer = co_await Answer(ChallengeCupApi::Finish, onError, ArenaBattleDataId, status, exAttackCount);
+      if (!answer) co_await StopRoutine();
+      resultSceneName = SceneName::PvpEventResult;
+      arenaResultParameter = ChallengeCupResultTransitionData::FromResponse(*answer);
+      forget(PrefStoreChallengeCupBattleId);
+      break;
+    }
     case ArenaType::LIMITED_ARENA: {
       // After a retreat the player has no unit left standing.
       const bool isRetired = pausePanelController->isRetire;
       const int player = isRetired ? 0 : seq::Size(AllyUnitManager->GetUnitList(true));
       const int rivals = seq::Size(EnemyUnitManager->GetUnitList(true));
-      return LimitedArenaApi::FinishBattle(Guard([this](const Shared<LimitedArenaResultRes>& res) {
-                                             resultSceneName = SceneName::LimitedArenaResult;
-                                             arenaResultParameter =
-                                                 LimitedArenaResultTransitionData::FromResponse(*res);
-                                           }),
-                                           Unowned(onError), ArenaBattleDataId, status, player, rivals);
+      const auto answer =
+          co_await Answer(LimitedArenaApi::FinishBattle, onError, ArenaBattleDataId, status, player, rivals);
+      if (!answer) co_await StopRoutine();
+      resultSceneName = SceneName::LimitedArenaResult;
+      arenaResultParameter = LimitedArenaResultTransitionData::FromResponse(*answer);
+      break;
     }
-    default:
-      return PvpApi::PvpResultBattle(Guard([this, forget](const Shared<PvpResultRes>& res) {
-                                       resultSceneName = SceneName::PvpResult;
-                                       arenaResultParameter = PvpResultTransitionData::FromResponse(*res);
-                                       forget(PrefStoreBattleId);
-                                     }),
-                                     Unowned(onError), ArenaBattleDataId, status, exAttackCount);
+    default: {
+      const auto answer = co_await Answer(PvpApi::PvpResultBattle, onError, ArenaBattleDataId, status, exAttackCount);
+      if (!answer) co_await StopRoutine();
+      resultSceneName = SceneName::PvpResult;
+      arenaResultParameter = PvpResultTransitionData::FromResponse(*answer);
+      forget(PrefStoreBattleId);
+      break;
+    }
   }
 }
 

@@ -213,7 +213,7 @@ class ArenaBattleManager : public BattleManager {
   void exAttackAction();
   void ShowResult(bool isWin);
   Routine transitionToResultScene(ArenaBattleStatus status);
-  void SendFinish(ArenaBattleStatus status);
+  Routine SendFinish(ArenaBattleStatus status);
 
   bool isEnded = false;  // the end is decided, and runs once
 };

@@ -107,7 +107,8 @@ class QuestBattleManagerBase : public BattleManager, public IBattleBackButtonInt
   void ShowTreasureCount();
   Routine Win();
   Routine Lose();
-  void Report(QuestBattleStatus status);
+  // Reports the battle's end, then makes the parameter of the screen that follows. A refused report ends the routine.
+  Routine Report(QuestBattleStatus status);
   Routine CreateResultParameter(Shared<UpdateQuestBattleStatusRes> response);
   void CreateListParameter();
   Routine WaitForWinVoice(std::string cueSheetName);

@@ -1,4 +1,5 @@
 // The end of a wave and of a quest battle: treasure boxes, the banners, the report and the way to the next screen.
+#include "api/answer.h"
 #include "api/endpoints/quest_battle_data_api.h"
 #include "base/seq.h"
 #include "battle/core/game_speed_container.h"
@@ -101,7 +102,7 @@ Routine QuestBattleManagerBase::Win() {
   }
   if (isRunningInEditor) co_return;
 
-  Report(QuestBattleStatus::ResultWinning);
+  co_await Report(QuestBattleStatus::ResultWinning);
   co_await Until([this] { return questResultParameter != nullptr; });
   ReleaseResultBanner(*ResultWinAnim);
   StartRoutine(WaitForWinVoice(cueSheetName));
@@ -120,7 +121,7 @@ void QuestBattleManagerBase::GameOver() {
 Routine QuestBattleManagerBase::Lose() {
   BattleAutoLapController::TurnOffAutoLap();
   if (isRunningInEditor) co_return;
-  Report(QuestBattleStatus::ResultLosing);
+  co_await Report(QuestBattleStatus::ResultLosing);
   co_await Until([this] { return questListParameter != nullptr; });
   ReleaseResultBanner(*ResultLoseAnim);
   co_await WaitForAnimation(ResultLoseAnim);
@@ -131,19 +132,19 @@ Routine QuestBattleManagerBase::Lose() {
   NowState = SceneState::Transition;
 }
 
-void QuestBattleManagerBase::Report(QuestBattleStatus status) {
-  const auto onAnswer = [this, status](const Shared<UpdateQuestBattleStatusRes>& response) {
-    if (!response->isSuccess) {
-      Debug::LogError("バトルステータスの更新に失敗しました。");
-      return AbandonBattle();
-    }
-    BattleLocalSaveUtility::Instance()->DeleteQuestSaveData();
-    if (status == QuestBattleStatus::ResultLosing) return CreateListParameter();
-    for (const auto& progress : response->questProgressDataList) TrackClear(*progress);
-    StartRoutine(CreateResultParameter(response));
-  };
-  QuestBattleDataApi::UpdateQuestBattleStatus(BattleDataId, status, seq::Size(deathHistoryUnitIdList), Guard(onAnswer),
-                                              &LogAndAbandonBattle);
+Routine QuestBattleManagerBase::Report(QuestBattleStatus status) {
+  const auto answer = co_await Answer(QuestBattleDataApi::UpdateQuestBattleStatus, BattleDataId, status,
+                                      seq::Size(deathHistoryUnitIdList), &LogAndAbandonBattle);
+  if (!answer) co_await StopRoutine();
+  if (!answer->isSuccess) {
+    Debug::LogError("バトルステータスの更新に失敗しました。");
+    AbandonBattle();
+    co_await StopRoutine();
+  }
+  BattleLocalSaveUtility::Instance()->DeleteQuestSaveData();
+  if (status == QuestBattleStatus::ResultLosing) co_return CreateListParameter();
+  for (const auto& progress : answer->questProgressDataList) TrackClear(*progress);
+  StartRoutine(CreateResultParameter(answer.response));
 }
 
 Routine QuestBattleManagerBase::CreateResultParameter(Shared<UpdateQuestBattleStatusRes> response) {
