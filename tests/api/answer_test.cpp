@@ -2,6 +2,8 @@
 // while the call is in flight never hears of it.
 #include "api/answer.h"
 
+#include <stdexcept>
+
 #include "api/app_msg_pack_data_api.h"
 #include "base/strings.h"
 #include "core/constants/common_const.h"
@@ -35,6 +37,14 @@ void AddCount(int count, const OnSuccess<Counter>& onSuccess, const OnError& onE
   AppMsgPackDataApi::Post(kCounter, Counter{.count = count}, onSuccess, onError);
 }
 
+// Two endpoint functions of one name, told apart by their responses.
+void Add(const OnSuccess<Counter>& onSuccess, const OnError& onError, int count) {
+  AppMsgPackDataApi::Post(kCounter, Counter{.count = count}, onSuccess, onError);
+}
+[[maybe_unused]] void Add(const OnSuccess<AppReqBase>& /*onSuccess*/, const OnError& /*onError*/, int /*count*/) {
+  throw std::logic_error("the other endpoint function of the name");
+}
+
 void AddCountOrNotice(int count, const OnSuccess<Counter>& onSuccess, const OnError& onError,
                       const OnNetworkError& onNetworkError) {
   AppMsgPackDataApi::Post(kCounter, Counter{.count = count}, onSuccess, onError, onNetworkError);
@@ -50,6 +60,11 @@ Routine AddAndNote(int count) {
   const Unwinding unwinding;
   const auto answer = co_await Answer(AddCount, count);
   trace.push_back(answer ? "answer " + std::to_string(answer->count) : "errors " + answer.errors.at(0)->reason);
+}
+
+Routine AddByName(int count) {
+  const auto answer = co_await Answer<Counter>(Add, kErrorsHere, count);
+  trace.push_back("answer " + std::to_string(answer->count));
 }
 
 Routine AddQuietly(int count) {
@@ -105,7 +120,9 @@ TEST_F(Answers, ResumeWithTheResponse) {
   RunFor(0.5f);
   host->StartRoutine(AddAndNote(3));
   RunFor(0.5f);
-  EXPECT_EQ(trace, (std::vector<std::string>{"answer 2", "unwound", "answer 5", "unwound"}));
+  host->StartRoutine(AddByName(4));
+  RunFor(0.5f);
+  EXPECT_EQ(trace, (std::vector<std::string>{"answer 2", "unwound", "answer 5", "unwound", "answer 9"}));
 }
 
 TEST_F(Answers, ResumeWithTheErrorsAfterTheErrorCallbackWouldHaveRun) {

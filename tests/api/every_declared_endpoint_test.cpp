@@ -7,7 +7,6 @@
 #include "api/recovery/error_api_sync_manager.h"
 #include "core/telmo_coroutine.h"
 #include "data/storage/model_repository_base.h"
-#include "server/frame/player.h"
 #include "tests/support/served_client.h"
 
 namespace Lumo {
@@ -74,27 +73,22 @@ class EveryDeclaredEndpoint : public ServedClient {
 };
 
 // A request record as it is made, empty lists and zero ids, is what a stranger may send: the handler answers it or
-// refuses it with a reason, and never fails inside.
+// refuses it with a reason. One that fails inside gives a server error, which reaches neither callback.
 TEST_F(EveryDeclaredEndpoint, IsAnsweredByItsHandlerOnTheServer) {
   server->SetDevelopmentCalls(true);
   for (const Declared& declared : kEveryEndpoint) {
     SCOPED_TRACE(declared.name);
     server->ForgetRequests();
     bool answered = false;
-    std::vector<int> codes;
-    const OnError onError = Guard([&](const Errors& errors) {
-      for (const auto& error : errors) codes.push_back(error->code);
-      answered = true;
-    });
-    // A path that this server does not serve is refused with "not found".
+    const Callback<> onAnswer = Guard([&] { answered = true; });
+    const OnError onError = Guard([&](const Errors&) { answered = true; });
     const OnNetworkError onNetworkError = Guard([&](const ApiCall&, const TelmoHttpException& failure) {
-      codes.push_back(failure.StatusCode);
+      ADD_FAILURE() << "failed on the way: " << failure.what();
       answered = true;
     });
-    declared.post(onError, onNetworkError, Guard([&] { answered = true; }));
-    ASSERT_TRUE(RunUntil([&] { return answered; }, 5));
+    declared.post(onError, onNetworkError, onAnswer);
+    ASSERT_TRUE(RunUntil([&] { return answered; }, 5)) << "no answer from the handler";
     EXPECT_EQ(Requests(declared.endpoint.path).size(), 1u);
-    EXPECT_TRUE(std::ranges::none_of(codes, [](int code) { return code == Server::Refusal::kInternalError; }));
   }
 }
 

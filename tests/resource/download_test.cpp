@@ -153,7 +153,8 @@ TEST_F(Download, ATokenThatTheServersClockHasPassedIsRenewed) {
 TEST_F(Download, NoListedPathLeavesTheDataFolder) {
   ResourceApi::ParseAndSaveResponse("Common/../../escape.txt\t" + std::string(40, 'd') + "\t1\n");
   Run(ResourceUtil::CheckInstallCo("../../escape.txt"));
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("leads out")));
+  // The list refuses the line, and an install asked for by name refuses the path again.
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("フォルダの外を指しています"), HasSubstr("leads out")));
   EXPECT_THROW(FileUtil::Delete("../settings.json"), std::invalid_argument);
   FileUtil::DeleteCache();
   EXPECT_TRUE(std::filesystem::exists(folder / "settings.json"));

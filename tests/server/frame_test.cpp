@@ -28,6 +28,19 @@ Purse AddCoins(Server::Player& player, const Purse& request) {
 constexpr ApiEndpoint<Purse, Purse> kAdd{"/api/test/add_coins"};
 LUMO_ENDPOINT(kAdd, AddCoins);
 
+// Records of one path: a handler's request may take more fields than a caller sends, and hold them as optionals.
+struct Wallet {
+  std::optional<int64_t> coins;
+  std::string owner;
+};
+LUMO_RECORD(Wallet, void, coins, owner);
+LUMO_RECORD_TYPE(Wallet);
+struct NamedPurse {
+  std::string coins;
+};
+LUMO_RECORD(NamedPurse, void, coins);
+LUMO_RECORD_TYPE(NamedPurse);
+
 class ServerFrame : public ServedClient {
  protected:
   Shared<WebRequest> Await(Shared<WebRequest> request) {
@@ -56,6 +69,14 @@ class ServerFrame : public ServedClient {
     return coins;
   }
 };
+
+TEST(ServerRecords, ReadOneAnotherWhenTheirFieldsAreOfKindsThatTheyRead) {
+  EXPECT_TRUE(Server::ReadsEveryField(TypeOf<Wallet>(), TypeOf<Purse>()));
+  EXPECT_FALSE(Server::ReadsEveryField(TypeOf<Purse>(), TypeOf<Wallet>()));  // no owner
+  EXPECT_TRUE(Server::ReadsCommonFields(TypeOf<Purse>(), TypeOf<Wallet>()));
+  EXPECT_FALSE(Server::ReadsCommonFields(TypeOf<NamedPurse>(), TypeOf<Purse>()));  // coins as a text
+  EXPECT_FALSE(Server::ReadsEveryField(TypeOf<NamedPurse>(), TypeOf<Purse>()));
+}
 
 TEST_F(ServerFrame, AppliesAContainerOnceAcrossARestartAndRollsBackARefusal) {
   EXPECT_EQ(Read(Post(kAdd.path, Body(5), keys.privateKey)).payload->coins, 5);

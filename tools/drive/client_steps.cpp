@@ -136,6 +136,19 @@ void ExpectError(Client& client, Arguments& arguments) {
   ClaimErrors(client, piece);
 }
 
+// "expect errors N PIECE": as "expect error", once N such errors have been logged, and no more.
+void ExpectErrors(Client& client, Arguments& arguments) {
+  const int wanted = arguments.Integer();
+  const std::string piece = arguments.Piece();
+  const auto count = [&] {
+    return seq::Count(client.errors, [&](const std::string& error) { return str::Contains(error, piece); });
+  };
+  client.RunUntil([&] { return count() >= wanted; }, "Fewer such errors were logged");
+  client.RunFor(1);
+  if (count() != wanted) throw Failure(Format("{0} such errors were logged", count()));
+  ClaimErrors(client, piece);
+}
+
 void ExpectPreference(Client&, Arguments& arguments) {
   const std::string key = arguments.Word(), wanted = arguments.Rest();
   const std::string stored =
@@ -181,6 +194,7 @@ const Step<Client> kSteps[] = {
      }},
     {"expect", Expect},
     {"expect error", ExpectError},
+    {"expect errors", ExpectErrors},
     {"expect preference", ExpectPreference},
     {"expect no errors",
      [](Client& client, Arguments&) {

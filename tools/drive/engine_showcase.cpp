@@ -121,8 +121,10 @@ const CatalogueSection kShowcase([](Catalogue& catalogue) {
   const Node sparks = Stack().Position({150, 0, 0}).With<Particles>([](Particles& particles) {
     particles.style = {.rate = 40, .loop = true, .speed = {200, 320}, .startColor = kAccent};
   });
-  catalogue.AddScene("EngineShowcase", {camera, sparks, Image(Star()).Position({150, 0, 0}).Scale(1.5f).With<Spinner>(),
-                                        View<EngineShowcase>()});
+  catalogue.AddScene(
+      "EngineShowcase",
+      {camera, sparks, Image(Star()).Position({150, 0, 0}).Scale(1.5f).With<Spinner>(), View<EngineShowcase>()},
+      SceneReach::ScreensOnly);  // the tool's own, which no link leads to
 });
 
 }  // namespace

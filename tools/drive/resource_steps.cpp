@@ -9,6 +9,7 @@
 #include "resource/movie/movie_controller.h"
 #include "screen/scene/scene_loader.h"
 #include "tools/drive/client.h"
+#include "tools/drive/supervisor.h"
 
 namespace Lumo::Drive {
 namespace {
@@ -45,6 +46,14 @@ void WaitMovie(Client& client, Arguments& arguments) {
       },
       playing ? "No movie plays" : "The movie plays on");
 }
+
+// "server list file PATH": the served entry list names one more file, of a few bytes, under that path.
+void ListFile(Supervisor& supervisor, Arguments& arguments) {
+  const std::string path = arguments.Rest();
+  supervisor.Server().EditData([&](Server::GameData& data) { data.ReplaceFile(path, "listed by a journey"); });
+}
+
+const Step<Supervisor> kServerSteps[] = {{"server list file", ListFile}};
 
 const Step<Client> kSteps[] = {
     {"expect picture", ExpectPicture}, {"open movies", OpenMovies}, {"wait movie", WaitMovie}};

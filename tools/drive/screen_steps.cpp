@@ -165,10 +165,11 @@ class BrokenScreen : public BaseController {
  public:
   static inline std::string replaced;
   static inline std::vector<ui::Node> roots;
+  static inline SceneReach reach = SceneReach::Links;
 
   ui::Node Layout() { return Page(ui::Stack()); }
   void Initialize(const Shared<BaseInitialData>&) override {
-    Catalogue::Get().AddScene(replaced, roots);
+    Catalogue::Get().AddScene(replaced, roots, reach);
     throw std::runtime_error("The screen " + replaced + " is broken");
   }
 };
@@ -177,6 +178,8 @@ class BrokenScreen : public BaseController {
 void BreakScreen(Client&, Arguments& arguments) {
   BrokenScreen::replaced = arguments.Rest();
   BrokenScreen::roots = Catalogue::Get().SceneRoots(BrokenScreen::replaced);
+  BrokenScreen::reach =
+      Catalogue::Get().OpensFromLinks(BrokenScreen::replaced) ? SceneReach::Links : SceneReach::ScreensOnly;
   Catalogue::Get().AddScene(BrokenScreen::replaced, {ui::View<BrokenScreen>()});
 }
 

@@ -13,7 +13,8 @@ ui::Node TettsuiGachaMovieStarter::Layout() {
 namespace {
 
 const CatalogueSection kTreasureDoorPreview([](Catalogue& catalogue) {
-  catalogue.AddScene("TettsuiGachaMovieStarter", {ui::View<TettsuiGachaMovieStarter>()});
+  // The tool's own, which no link leads to.
+  catalogue.AddScene("TettsuiGachaMovieStarter", {ui::View<TettsuiGachaMovieStarter>()}, SceneReach::ScreensOnly);
 });
 
 }  // namespace

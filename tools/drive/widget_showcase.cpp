@@ -166,8 +166,9 @@ class ScrollShowcase : public BaseController {
 };
 
 const CatalogueSection kShowcase([](Catalogue& catalogue) {
-  catalogue.AddScene("WidgetShowcase", {View<WidgetShowcase>()});
-  catalogue.AddScene("ScrollShowcase", {View<ScrollShowcase>()});
+  // The tool's own, which no link leads to.
+  catalogue.AddScene("WidgetShowcase", {View<WidgetShowcase>()}, SceneReach::ScreensOnly);
+  catalogue.AddScene("ScrollShowcase", {View<ScrollShowcase>()}, SceneReach::ScreensOnly);
 });
 
 }  // namespace

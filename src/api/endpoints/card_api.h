@@ -8,6 +8,19 @@ namespace Lumo {
 
 class CardApi {
  public:
+  static constexpr const char* CardDataUrl = Endpoints::CardData.path;
+  static constexpr const char* CardSellUrl = Endpoints::CardSell.path;
+  static constexpr const char* CardEnhanceUrl = Endpoints::CardEnhance.path;
+  static constexpr const char* CardLimitBreakUrl = Endpoints::CardLimitBreak.path;
+  static constexpr const char* CardEvolutionUrl = Endpoints::CardEvolution.path;
+  static constexpr const char* CardRareBreakUrl = Endpoints::CardRareBreak.path;
+  static constexpr const char* CardProtectUrl = Endpoints::CardProtect.path;
+  static constexpr const char* CardUnProtectUrl = Endpoints::CardUnProtect.path;
+  static constexpr const char* CardSuperEvolutionUrl = Endpoints::CardSuperEvolution.path;
+  static constexpr const char* CardSpecialAbilityOpenUrl = Endpoints::CardSpecialAbilityOpen.path;
+  static constexpr const char* cardSpecialAbilityLevelUpUrl = Endpoints::CardSpecialAbilityLevelUp.path;
+  static constexpr const char* CardSpecialAbilityResetUrl = Endpoints::CardSpecialAbilityReset.path;
+
   static ApiCall GetCardDataList(const OnSuccess<CardDataRes>& onSuccess, const OnError& onError = {},
                                  const OnNetworkError& onNetworkError = {});
   static void CardSell(const std::vector<int64_t>& cardDataId, const OnSuccess<CardSellRes>& onSuccess,

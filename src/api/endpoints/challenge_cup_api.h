@@ -9,6 +9,18 @@ namespace Lumo {
 
 class ChallengeCupApi {
  public:
+  static constexpr const char* challenge_cup_data_url = Endpoints::ChallengeCupData.path;
+  static constexpr const char* challenge_cup_main_deck_url = Endpoints::ChallengeCupMainDeck.path;
+  static constexpr const char* challenge_cup_edit_deck_url = Endpoints::ChallengeCupEditDeck.path;
+  static constexpr const char* get_opponent_user_list_url = Endpoints::ChallengeCupGetOpponentUserList.path;
+  static constexpr const char* rematching_url = Endpoints::ChallengeCupRematching.path;
+  static constexpr const char* matching_url = Endpoints::ChallengeCupMatching.path;
+  static constexpr const char* battle_url = Endpoints::ChallengeCupBattle.path;
+  static constexpr const char* battle_result_url = Endpoints::ChallengeCupBattleResult.path;
+  static constexpr const char* challenge_cup_rank_url = Endpoints::ChallengeCupRank.path;
+  static constexpr const char* battle_quit_url = Endpoints::ChallengeCupBattleQuit.path;
+  static constexpr const char* reward_url = Endpoints::ChallengeCupReward.path;
+
   static void GetEventData(const OnSuccess<ChallengeCupUserDataRes>& onSuccess, const OnError& onError,
                            int challengeCupMstId);
   static void GetDeckData(const OnSuccess<ChallengeCupDeckDataListRes>& onSuccess, const OnError& onError,

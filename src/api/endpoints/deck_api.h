@@ -8,6 +8,11 @@ namespace Lumo {
 
 class DeckApi {
  public:
+  static constexpr const char* DeckDataUrl = Endpoints::DeckData.path;
+  static constexpr const char* ExUserDeckDataUrl = Endpoints::ExUserDeckData.path;
+  static constexpr const char* EditDeckDataUrl = Endpoints::EditDeckData.path;
+  static constexpr const char* ReleaseDeckUrl = Endpoints::ReleaseDeck.path;
+
   static ApiCall GetDeckDataList(const OnSuccess<DeckDataRes>& onSuccess, const OnError& onError = {},
                                  const OnNetworkError& onNetworkError = {});
   static ApiCall GetExUserDeckDataList(const OnSuccess<ExUserDeckDataRes>& onSuccess, const OnError& onError = {},

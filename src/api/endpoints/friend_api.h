@@ -8,6 +8,15 @@ namespace Lumo {
 
 class FriendApi {
  public:
+  static constexpr const char* FriendFollowUrl = Endpoints::FriendFollow.path;
+  static constexpr const char* FriendFollowerUrl = Endpoints::FriendFollower.path;
+  static constexpr const char* PlayerSearchUrl = Endpoints::PlayerSearch.path;
+  static constexpr const char* RequestFriendUrl = Endpoints::RequestFriend.path;
+  static constexpr const char* RemoveFollowUrl = Endpoints::RemoveFollow.path;
+  static constexpr const char* RemoveFollowerUrl = Endpoints::RemoveFollower.path;
+  static constexpr const char* RequestFavoriteUrl = Endpoints::RequestFavorite.path;
+  static constexpr const char* RemoveFavoriteUrl = Endpoints::RemoveFavorite.path;
+
   static void GetFollowList(const OnSuccess<FollowListRes>& onSuccess, const OnError& onError = {});
   static void GetFollowerList(const OnSuccess<FollowerListRes>& onSuccess, const OnError& onError = {});
   static void GetPlayerList(const OnSuccess<PlayerSearchRes>& onSuccess, const OnError& onError, int64_t playerId);

@@ -8,6 +8,9 @@ namespace Lumo {
 
 class GachaApi {
  public:
+  static constexpr const char* GachaIndexUrl = Endpoints::GachaIndex.path;
+  static constexpr const char* GachaDrawUrl = Endpoints::GachaDraw.path;
+  static constexpr const char* GachaSetDesiredCardUrl = Endpoints::GachaSetDesiredCard.path;
   static constexpr int ERROR_CODE_GACHA_MST = 100;
   static constexpr int ERROR_CODE_SHORTAGE_GACHA_COST = 101;
   static constexpr int ERROR_CODE_GACHA_MISMATCH = 102;

@@ -8,6 +8,8 @@ namespace Lumo {
 
 class HomeApi {
  public:
+  static constexpr const char* HomeDataUrl = Endpoints::HomeData.path;
+
   static void GetHomeDataList(const OnSuccess<HomeDataRes>& onSuccess, const OnError& onError = {});
 };
 

@@ -8,6 +8,13 @@ namespace Lumo {
 
 class LimitedArenaApi {
  public:
+  static constexpr const char* limited_arena_cup_data_url = Endpoints::LimitedArenaCupData.path;
+  static constexpr const char* limited_arena_edit_deck_url = Endpoints::LimitedArenaEditDeck.path;
+  static constexpr const char* battle_url = Endpoints::LimitedArenaBattle.path;
+  static constexpr const char* battle_result_url = Endpoints::LimitedArenaBattleResult.path;
+  static constexpr const char* reward_url = Endpoints::LimitedArenaReward.path;
+  static constexpr const char* ranking_url = Endpoints::LimitedArenaRanking.path;
+
   static void GetEventData(const OnSuccess<LimitedArenaTopRes>& onSuccess, const OnError& onError = {});
   static void SetDeckData(const OnSuccess<LimitedArenaEditDeckRes>& onSuccess, const OnError& onError,
                           int limitedArenaMstId, const Shared<DeckDataRecord>& deckData,

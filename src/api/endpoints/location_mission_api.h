@@ -8,6 +8,10 @@ namespace Lumo {
 
 class LocationMissionApi {
  public:
+  static constexpr const char* LocationMissionListUrl = Endpoints::LocationMissionList.path;
+  static constexpr const char* LocationMissionCheckInUrl = Endpoints::LocationMissionCheckIn.path;
+  static constexpr const char* LocationMissionRewardUrl = Endpoints::LocationMissionReward.path;
+
   static void GetLocationMissionDataList(const OnSuccess<LocationMissionDataRes>& onSuccess,
                                          const OnError& onError = {});
   static void CheckInLocationMission(const OnSuccess<LocationMissionCheckInRes>& onSuccess, const OnError& onError,
@@ -19,6 +23,8 @@ class LocationMissionApi {
 
 class MigrationMissionApi {
  public:
+  static constexpr const char* MigrationMissionDataUrl = Endpoints::MigrationMissionData.path;
+
   static void GetMigrationMissionDataList(const OnSuccess<MigrationMissionDataRes>& onSuccess,
                                           const OnError& onError = {});
 };

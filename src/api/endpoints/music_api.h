@@ -8,6 +8,10 @@ namespace Lumo {
 
 class MusicApi {
  public:
+  static constexpr const char* MusicDataUrl = Endpoints::MusicData.path;
+  static constexpr const char* MusicEnhanceUrl = Endpoints::MusicEnhance.path;
+  static constexpr const char* MusicForceDlUrl = Endpoints::MusicForceDl.path;
+
   static ApiCall GetMusicData(const OnSuccess<MusicDataRes>& onSuccess, const OnError& onError = {},
                               const OnNetworkError& onNetworkError = {});
   static void MusicEnhance(int musicDataId, int times, const OnSuccess<MusicEnhanceListRes>& onSuccess,

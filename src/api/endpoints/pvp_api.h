@@ -10,6 +10,18 @@ class PvpApi {
  public:
   using BattleStatus = ArenaBattleStatus;
 
+  static constexpr const char* PvpDataUrl = Endpoints::PvpData.path;
+  static constexpr const char* PvpUserDataUrl = Endpoints::PvpUserData.path;
+  static constexpr const char* PvpBattleUrl = Endpoints::PvpBattle.path;
+  static constexpr const char* PvpResultUrl = Endpoints::PvpResult.path;
+  static constexpr const char* PvpRewardUrl = Endpoints::PvpReward.path;
+  static constexpr const char* PvpQuitBattleUrl = Endpoints::PvpQuitBattle.path;
+  static constexpr const char* PvpMainDeckUrl = Endpoints::PvpMainDeck.path;
+  static constexpr const char* PvpEditDeckUrl = Endpoints::PvpEditDeck.path;
+  static constexpr const char* PvpIsOpenUrl = Endpoints::PvpIsOpen.path;
+  static constexpr const char* PvpMatchingUrl = Endpoints::PvpMatching.path;
+  static constexpr const char* PvpReMatchingUrl = Endpoints::PvpReMatching.path;
+
   static void GetPvpDataList(const OnSuccess<PvpDataRes>& onSuccess, const OnError& onError, int pvpDataId);
   static void GetPvpUserData(const OnSuccess<PvpUserDataRes>& onSuccess, const OnError& onError, bool save,
                              int pvpDataId);

@@ -8,6 +8,18 @@ namespace Lumo {
 
 class QuestApi {
  public:
+  static constexpr const char* QuestProgressDataUrl = Endpoints::QuestProgressData.path;
+  static constexpr const char* QuestOpenDataUrl = Endpoints::QuestOpenData.path;
+  static constexpr const char* StartTalkOnlyQuestUrl = Endpoints::StartTalkOnlyQuest.path;
+  static constexpr const char* CreateQuestOpenDataUrl = Endpoints::CreateQuestOpenData.path;
+  static constexpr const char* OpenEventQuestProgressDataUrl = Endpoints::OpenEventQuestProgressData.path;
+  static constexpr const char* QuestFriendDataUrl = Endpoints::QuestFriendData.path;
+  static constexpr const char* QuestToBattleUrl = Endpoints::QuestToBattle.path;
+  static constexpr const char* InitializeHexaQuestDeckUrl = Endpoints::InitializeHexaQuestDeck.path;
+  static constexpr const char* GetQuestUserLimitDataUrl = Endpoints::GetQuestUserLimitData.path;
+  static constexpr const char* InitializeConditionsQuestDeckUrl = Endpoints::InitializeConditionsQuestDeck.path;
+  static constexpr const char* SendPotDataStoryWatchUrl = Endpoints::SendPotDataStoryWatch.path;
+
   static ApiCall GetQuestProgressDataList(const OnSuccess<QuestProgressDataRes>& onSuccess, const OnError& onError = {},
                                           const OnNetworkError& onNetworkError = {});
   static ApiCall GetQuestOpenDataList(const OnSuccess<QuestOpenDataRes>& onSuccess, const OnError& onError = {},

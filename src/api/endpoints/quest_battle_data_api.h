@@ -10,6 +10,13 @@ class QuestBattleDataApi {
  public:
   using BattleStatus = QuestBattleStatus;
 
+  static constexpr const char* GetQuestBattleDataUrl = Endpoints::GetQuestBattleData.path;
+  static constexpr const char* GetQuestDebugBattleDataUrl = Endpoints::GetQuestDebugBattleData.path;
+  static constexpr const char* GetTutorialBattleDataUrl = Endpoints::GetTutorialBattleData.path;
+  static constexpr const char* UpdateQuestBattleStatusUrl = Endpoints::UpdateQuestBattleStatus.path;
+  static constexpr const char* CanContinueQuestBattleUrl = Endpoints::CanContinueQuestBattle.path;
+  static constexpr const char* ContinueQuestBattleUrl = Endpoints::ContinueQuestBattle.path;
+
   static void GetQuestBattleData(int64_t questBattleDataId, int questType,
                                  const OnSuccess<GetQuestBattleDataRes>& onSuccess, const OnError& onError = {});
   static void GetQuestDebugBattleData(int questSceneMstId, int partNum, int questType, int mainDeckDataId,

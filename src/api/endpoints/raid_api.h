@@ -8,6 +8,16 @@ namespace Lumo {
 
 class RaidApi {
  public:
+  static constexpr const char* GetRaidUserChallengeDataListUrl = Endpoints::GetRaidUserChallengeDataList.path;
+  static constexpr const char* GetRaidTopDataUrl = Endpoints::GetRaidTopData.path;
+  static constexpr const char* GetRaidBattleDetailDataUrl = Endpoints::GetRaidBattleDetailData.path;
+  static constexpr const char* SendRaidBattleRescueUrl = Endpoints::SendRaidBattleRescue.path;
+  static constexpr const char* StartRaidBattleUrl = Endpoints::StartRaidBattle.path;
+  static constexpr const char* FinishRaidBattleUrl = Endpoints::FinishRaidBattle.path;
+  static constexpr const char* ReceiveRaidBattleRewardUrl = Endpoints::ReceiveRaidBattleReward.path;
+  static constexpr const char* InitializeRaidDeckUrl = Endpoints::InitializeRaidDeck.path;
+  static constexpr const char* EditDeckUrl = Endpoints::EditDeck.path;
+
   static void GetRaidUserChallengeDataList(const OnSuccess<RaidUserChallengeDataListRes>& onSuccess,
                                            const OnError& onError = {}, const OnNetworkError& onNetworkError = {});
   static void GetRaidTopData(const OnSuccess<RaidTopDataRes>& onSuccess, const OnError& onError,

@@ -8,6 +8,8 @@ namespace Lumo {
 
 class ResourceManifestApi {
  public:
+  static constexpr const char* ResourceManifestUrl = Endpoints::ResourceManifest.path;
+
   static void GetResourceManifest(const OnSuccess<ResourceManifestRes>& onSuccess, const OnError& onError = {},
                                   const OnNetworkError& onNetworkError = {}, Callback<void()> onCancel = {});
 };

@@ -8,6 +8,15 @@ namespace Lumo {
 
 class ShopApi {
  public:
+  static constexpr const char* GetShopListUrl = Endpoints::GetShopList.path;
+  static constexpr const char* ExchangeItemUrl = Endpoints::ExchangeItem.path;
+  static constexpr const char* GetPackListUrl = Endpoints::GetPackList.path;
+  static constexpr const char* RecoveryApUrl = Endpoints::RecoveryAp.path;
+  static constexpr const char* RecoveryBpUrl = Endpoints::RecoveryBp.path;
+  static constexpr const char* RecoveryCpUrl = Endpoints::RecoveryCp.path;
+  static constexpr const char* RecoveryEpUrl = Endpoints::RecoveryEp.path;
+  static constexpr const char* ExtendMaxCardUrl = Endpoints::ExtendMaxCard.path;
+
   static void GetShopList(const OnSuccess<ShopDataRes>& onSuccess, const OnError& onError, int type,
                           int paymentItemMstId);
   static void ExchangeItem(const OnSuccess<ExchangeItemRes>& onSuccess, const OnError& onError, int shopMstId, int num);

@@ -8,6 +8,12 @@ namespace Lumo {
 
 class StockApi {
  public:
+  static constexpr const char* StockCardDataListUrl = Endpoints::StockCardDataList.path;
+  static constexpr const char* CardStockExtendUrl = Endpoints::CardStockExtend.path;
+  static constexpr const char* CardStockCheckExtendUrl = Endpoints::CardStockCheckExtend.path;
+  static constexpr const char* CardToStockUrl = Endpoints::CardToStock.path;
+  static constexpr const char* CardFromnStockUrl = Endpoints::CardFromStock.path;
+
   static void GetStockCardDataList(const OnSuccess<StockCardDataRes>& onSuccess, const OnError& onError = {},
                                    const OnNetworkError& onNetworkError = {});
   static void ExtendMaxCardStock(const OnSuccess<CardStockExtendRes>& onSuccess, const OnError& onError = {},

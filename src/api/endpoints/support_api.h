@@ -8,6 +8,8 @@ namespace Lumo::Support {
 
 class TutorialApi {
  public:
+  static constexpr const char* debugChangeStatusUrl = Endpoints::TutorialDebugChangeStatus.path;
+
   static void DebugChangeStatus(const OnSuccess<SupportUserTutorialDataRes>& onSuccess, const OnError& onError,
                                 int questClear1_3, int questClear1_10, int questClear1_20, int questClear3_20,
                                 int gearCardLimitBreak, const OnNetworkError& onNetworkError = {});
@@ -15,6 +17,8 @@ class TutorialApi {
 
 class PresentApi {
  public:
+  static constexpr const char* PresentDataSupportUrl = Endpoints::PresentSupportCard.path;
+
   static void GetPresentSupportCardDataList(const OnSuccess<PresentSupportDataRes>& onSuccess, const OnError& onError,
                                             int cardId, int presentNum, int presentRepeat);
   static void GetPresentSupportItemDataList(const OnSuccess<PresentSupportDataRes>& onSuccess, const OnError& onError,

@@ -8,6 +8,8 @@ namespace Lumo {
 
 class TreasureBoxApi {
  public:
+  static constexpr const char* TreasureBoxIndexUrl = Endpoints::TreasureBoxIndex.path;
+  static constexpr const char* TreasureBoxPlayUrl = Endpoints::TreasureBoxPlay.path;
   static constexpr int ErrorCodeParamMismatch = 100;
   static constexpr int ErrorCodeRewardReceived = 101;
   static constexpr int ErrorCodeSeasonMismatch = 102;

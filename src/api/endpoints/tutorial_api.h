@@ -8,6 +8,10 @@ namespace Lumo {
 
 class TutorialApi {
  public:
+  static constexpr const char* TutorialStepUrl = Endpoints::TutorialStep.path;
+  static constexpr const char* UserTutorialDataUrl = Endpoints::UserTutorialData.path;
+  static constexpr const char* UserTutorialCompleteDataUrl = Endpoints::UserTutorialCompleteData.path;
+
   static void SetTutorialStep(const OnSuccess<TutorialDataRes>& onSuccess, const OnError& onError,
                               const std::string& step, const OnNetworkError& onNetworkError = {});
   static void SetTutorialStepFinish(const OnSuccess<TutorialDataRes>& onSuccess, const OnError& onError,

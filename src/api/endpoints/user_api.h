@@ -8,6 +8,19 @@ namespace Lumo {
 
 class UserApi {
  public:
+  static constexpr const char* UserDataUrl = Endpoints::UserData.path;
+  static constexpr const char* ItemDataUrl = Endpoints::ItemData.path;
+  static constexpr const char* UseItemUrl = Endpoints::UseItem.path;
+  static constexpr const char* GetLoginBonusDataListUrl = Endpoints::GetLoginBonusDataList.path;
+  static constexpr const char* AddLoginBonusUrl = Endpoints::AddLoginBonus.path;
+  static constexpr const char* UserUpdateNameUrl = Endpoints::UserUpdateName.path;
+  static constexpr const char* UserUpdateBirthUrl = Endpoints::UserUpdateBirth.path;
+  static constexpr const char* UserSymbolDataListUrl = Endpoints::UserSymbolDataList.path;
+  static constexpr const char* EquipSymbolUrl = Endpoints::EquipSymbol.path;
+  static constexpr const char* UserIconDataListUrl = Endpoints::UserIconDataList.path;
+  static constexpr const char* EquipIconUrl = Endpoints::EquipIcon.path;
+  static constexpr const char* MaintenanceUrl = Endpoints::MaintenancePage;
+
   static void GetUserData(const OnSuccess<UserDataRes>& onSuccess, const OnError& onError = {},
                           const OnNetworkError& onNetworkError = {});
   static ApiCall GetItemData(const OnSuccess<ItemDataRes>& onSuccess, const OnError& onError = {},

@@ -11,6 +11,12 @@ class VoiceApi {
  public:
   using TapCounts = OrderedMap<int, int>;  // by character master id
 
+  static constexpr const char* GetUserVoiceDataListUrl = Endpoints::GetUserVoiceDataList.path;
+  static constexpr const char* VoiceDataUrl = Endpoints::VoiceData.path;
+  static constexpr const char* GetVoiceRoomCharacterDataListUrl = Endpoints::GetVoiceRoomCharacterDataList.path;
+  static constexpr const char* GetUpdateVoiceRoomCharacterDataUrl = Endpoints::GetUpdateVoiceRoomCharacterData.path;
+  static constexpr const char* GetCharacterDressDataUrl = Endpoints::GetCharacterDressData.path;
+
   static ApiCall GetUserVoiceDataList(const OnSuccess<UserVoiceDataRes>& onSuccess, const OnError& onError = {},
                                       const OnNetworkError& onNetworkError = {});
   static void CreateUserVoiceData(const std::vector<int>& voiceMstIdList, const OnSuccess<VoiceDataRes>& onSuccess,

@@ -8,6 +8,15 @@ namespace Lumo {
 
 class WorldBossApi {
  public:
+  static constexpr const char* GetWorldBossTopDataUrl = Endpoints::GetWorldBossTopData.path;
+  static constexpr const char* InitializeWorldBossDeckUrl = Endpoints::InitializeWorldBossDeck.path;
+  static constexpr const char* WorldBossEditDeckDataUrl = Endpoints::WorldBossEditDeckData.path;
+  static constexpr const char* SupportDeckDataListUrl = Endpoints::SupportDeckDataList.path;
+  static constexpr const char* WorldBossFriendDataUrl = Endpoints::WorldBossFriendData.path;
+  static constexpr const char* StartWorldBossBattleUrl = Endpoints::StartWorldBossBattle.path;
+  static constexpr const char* FinishWorldBossBattleUrl = Endpoints::FinishWorldBossBattle.path;
+  static constexpr const char* ReceiveRankingRewardUrl = Endpoints::ReceiveRankingReward.path;
+
   static void GetWorldBossTopData(const OnSuccess<WorldBossTopDataRes>& onSuccess, const OnError& onError = {},
                                   const OnNetworkError& onNetworkError = {});
   static void InitializeWorldBossDeck(const OnSuccess<InitializeWorldBossDeckRes>& onSuccess, const OnError& onError,

@@ -17,14 +17,15 @@ namespace {
 
 const CatalogueSection kArena([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::PvpSelect, {ui::View<ArenaSelectController>()});
-  catalogue.AddScene(SceneName::PvpTop, {ui::View<PvpController>()});
-  catalogue.AddScene(SceneName::PvpEventTop, {ui::View<PvpEventController>()});
-  catalogue.AddScene(SceneName::PvpEventResult, {ui::View<ChallengeCupResultController>()});
-  catalogue.AddScene(SceneName::LimitedArenaResult, {ui::View<LimitedArenaResultController>()});
+  catalogue.AddScene(SceneName::PvpTop, {ui::View<PvpController>()}, SceneReach::ScreensOnly);
+  catalogue.AddScene(SceneName::PvpEventTop, {ui::View<PvpEventController>()}, SceneReach::ScreensOnly);
+  catalogue.AddScene(SceneName::PvpEventResult, {ui::View<ChallengeCupResultController>()}, SceneReach::ScreensOnly);
+  catalogue.AddScene(SceneName::LimitedArenaResult, {ui::View<LimitedArenaResultController>()},
+                     SceneReach::ScreensOnly);
   catalogue.AddScene(SceneName::PvpParty, {ui::View<PvpPartyController>()});
-  catalogue.AddScene(SceneName::PvpPartyExCard, {ui::View<PvpPartyExCardController>()});
-  catalogue.AddScene(SceneName::PvpResult, {ui::View<PvpResultController>()});
-  catalogue.AddScene("ArenaBattle", {ui::View<ArenaBattleManager>().Named("BattleManager")});
+  catalogue.AddScene(SceneName::PvpPartyExCard, {ui::View<PvpPartyExCardController>()}, SceneReach::ScreensOnly);
+  catalogue.AddScene(SceneName::PvpResult, {ui::View<PvpResultController>()}, SceneReach::ScreensOnly);
+  catalogue.AddScene("ArenaBattle", {ui::View<ArenaBattleManager>().Named("BattleManager")}, SceneReach::ScreensOnly);
   catalogue.AddTemplate(PvpBpConfirmView::kTemplate, ui::View<PvpBpConfirmView>());
 });
 

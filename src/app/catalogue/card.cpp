@@ -24,16 +24,19 @@ const CatalogueSection kCards([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::CardSell, {ui::View<CardSellBaseController>()});
   catalogue.AddScene(SceneName::CardStockList, {ui::View<CardStockListBaseController>()});
   catalogue.AddScene(SceneName::CardLimitBreakList, {ui::View<CardLimitBreakListBaseController>()});
-  catalogue.AddScene(SceneName::CardLimitBreakInfo, {ui::View<CardLimitBreakInfoBaseController>()});
+  catalogue.AddScene(SceneName::CardLimitBreakInfo, {ui::View<CardLimitBreakInfoBaseController>()},
+                     SceneReach::ScreensOnly);
   catalogue.AddScene(SceneName::CardEvolutionList, {ui::View<CardEvolutionListBaseController>()});
-  catalogue.AddScene(SceneName::CardEvolutionInfo, {ui::View<CardEvolutionInfoBaseController>()});
+  catalogue.AddScene(SceneName::CardEvolutionInfo, {ui::View<CardEvolutionInfoBaseController>()},
+                     SceneReach::ScreensOnly);
   catalogue.AddScene(SceneName::CardRareBreakList, {ui::View<CardRareBreakListBaseController>()});
-  catalogue.AddScene(SceneName::CardRareBreakInfo, {ui::View<CardRareBreakInfoBaseController>()});
-  catalogue.AddScene("CardScrollTest", {ui::View<CardController>()});
+  catalogue.AddScene(SceneName::CardRareBreakInfo, {ui::View<CardRareBreakInfoBaseController>()},
+                     SceneReach::ScreensOnly);
+  catalogue.AddDeveloperScene("CardScrollTest", {ui::View<CardController>()});
   catalogue.AddScene(SceneName::CardEnhanceList, {ui::View<CardEnhanceListBaseController>()});
-  catalogue.AddScene(SceneName::CardEnhanceInfo, {ui::View<CardEnhanceBaseController>()});
+  catalogue.AddScene(SceneName::CardEnhanceInfo, {ui::View<CardEnhanceBaseController>()}, SceneReach::ScreensOnly);
   catalogue.AddScene(SceneName::CardPictorial, {ui::View<PictorialCellGenerateController>()});
-  catalogue.AddScene("CardEnhanceEffect", {ui::View<CardEnhanceEffectBaseController>()});
+  catalogue.AddScene("CardEnhanceEffect", {ui::View<CardEnhanceEffectBaseController>()}, SceneReach::ScreensOnly);
   catalogue.AddTemplate("Prefabs/EnhancePlay", ui::View<CardEnhanceEffectController>());
   catalogue.AddTemplate("Prefabs/Common/CardIcon", ui::View<CardIconBaseView>());
   catalogue.AddTemplate("Prefabs/Common/CardBig", ui::View<CardIconBaseBigView>());

@@ -10,8 +10,8 @@ const CatalogueSection kCharacters([](Catalogue& catalogue) {
   catalogue.AddTemplate("Character/MeshRenderer", CharacterLayout::MeshRenderer());
   catalogue.AddTemplate("Character/CanvasRenderer", CharacterLayout::CanvasRenderer());
   catalogue.AddTemplate("Character/Container", &CharacterLayout::Container);
-  catalogue.AddScene("CardEnhanceBaseEffect", {ui::View<CardEnhanceBaseEffectController>()});
-  catalogue.AddScene("CardRareBreakEffect", {ui::View<CardRareBreakEffectController>()});
+  catalogue.AddScene("CardEnhanceBaseEffect", {ui::View<CardEnhanceBaseEffectController>()}, SceneReach::ScreensOnly);
+  catalogue.AddScene("CardRareBreakEffect", {ui::View<CardRareBreakEffectController>()}, SceneReach::ScreensOnly);
 });
 
 }  // namespace

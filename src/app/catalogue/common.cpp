@@ -49,10 +49,12 @@ class SharedServices : public Component {
 
 const CatalogueSection kCommon([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::Common,
-                     {View<CommonController>(), View<ViewEntity>(), View<CardBigEntity>(), View<SharedServices>()});
-  catalogue.AddScene(SceneLoader::kHeaderScene, {View<HeaderFooterController>().Named("Header")});
-  catalogue.AddScene(SceneName::Loading, {View<LoadingController>()});
-  catalogue.AddScene("DummyLoading", {View<LoadingController>()});
+                     {View<CommonController>(), View<ViewEntity>(), View<CardBigEntity>(), View<SharedServices>()},
+                     SceneReach::ScreensOnly);
+  catalogue.AddScene(SceneLoader::kHeaderScene, {View<HeaderFooterController>().Named("Header")},
+                     SceneReach::ScreensOnly);
+  catalogue.AddScene(SceneName::Loading, {View<LoadingController>()}, SceneReach::ScreensOnly);
+  catalogue.AddScene("DummyLoading", {View<LoadingController>()}, SceneReach::ScreensOnly);
 
   catalogue.AddTemplate("Prefabs/Common/ItemIcon", View<ItemCommonElementView>());
   catalogue.AddTemplate("Prefabs/Common/MusicIcon", View<MusicIconView>());

@@ -16,7 +16,7 @@ const CatalogueSection kDeveloper([](Catalogue& catalogue) {
   catalogue.AddDeveloperScene(DebugCardAllDataGenerateController::kScene, {View<DebugCardAllDataGenerateController>()});
   catalogue.AddDeveloperScene(DebugItemListController::kScene, {View<DebugItemListController>()});
   catalogue.AddDeveloperScene(DebugMusicBoxController::kScene, {View<DebugMusicBoxController>()});
-  catalogue.AddDeveloperScene(PvPStartMovieStarter::kScene, {View<PvPStartMovieStarter>()});
+  catalogue.AddDeveloperScene(PvPStartMovieStarter::kScene, {View<PvPStartMovieStarter>()}, SceneReach::ScreensOnly);
   const auto item = [&catalogue](const char* path, ui::Node node) { catalogue.AddDeveloperTemplate(path, node); };
   item("Prefabs/Battle/Debug/UnitInfoItem", View<DebugUnitInfoItemController>());
   item("Prefabs/Battle/Debug/AllyInfoItem", View<DebugAllyInfoItemController>());

@@ -11,7 +11,7 @@ using ui::View;
 
 const CatalogueSection kGuild([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::GuildTop, {View<GuildSelectController>()});
-  catalogue.AddScene(SceneName::QuestBoard, {View<QuestChapterListController>()});
+  catalogue.AddScene(SceneName::QuestBoard, {View<QuestChapterListController>()}, SceneReach::ScreensOnly);
 });
 
 }  // namespace

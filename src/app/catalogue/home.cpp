@@ -20,8 +20,8 @@ ui::Node TitleBackground(const TemplateArgs& args) {
 }
 
 const CatalogueSection kHome([](Catalogue& catalogue) {
-  catalogue.AddScene(SceneName::Top, {View<TopController>()});
-  catalogue.AddScene(SceneName::Maintenance, {View<MaintenanceController>()});
+  catalogue.AddScene(SceneName::Top, {View<TopController>()}, SceneReach::ScreensOnly);
+  catalogue.AddScene(SceneName::Maintenance, {View<MaintenanceController>()}, SceneReach::ScreensOnly);
   catalogue.AddScene(SceneName::Home, {View<HomeController>()});
   catalogue.AddScene(HomeImageAppealController::kScene, {View<HomeImageAppealController>()});
   catalogue.AddScene(HomeMusicAppealController::kScene, {View<HomeMusicAppealController>()});

@@ -15,11 +15,11 @@ using ui::View;
 
 const CatalogueSection kParty([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::QuestParty, {View<PartyController>()});
-  catalogue.AddScene(SceneName::HexaQuestParty, {View<HexaQuestPartyController>()});
+  catalogue.AddScene(SceneName::HexaQuestParty, {View<HexaQuestPartyController>()}, SceneReach::ScreensOnly);
   catalogue.AddScene(SceneName::ConditionsQuestParty, {View<ConditionsQuestPartyController>()});
-  catalogue.AddScene(SceneName::QuestPartyList, {View<PartyUnitSelectBaseController>()});
-  catalogue.AddScene(SceneName::ExCardSelect, {View<ExCardSelectBaseController>()});
-  catalogue.AddScene(SceneName::Formation, {View<FormationController>()});
+  catalogue.AddScene(SceneName::QuestPartyList, {View<PartyUnitSelectBaseController>()}, SceneReach::ScreensOnly);
+  catalogue.AddScene(SceneName::ExCardSelect, {View<ExCardSelectBaseController>()}, SceneReach::ScreensOnly);
+  catalogue.AddScene(SceneName::Formation, {View<FormationController>()}, SceneReach::ScreensOnly);
 });
 
 }  // namespace

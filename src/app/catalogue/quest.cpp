@@ -18,10 +18,10 @@ using ui::View;
 
 const CatalogueSection kQuest([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::QuestTop, {View<QuestSelectController>()});
-  catalogue.AddScene(SceneName::QuestChapterList, {View<QuestChapterListController>()});
-  catalogue.AddScene(SceneName::QuestSceneList, {View<QuestSceneListController>()});
-  catalogue.AddScene(SceneName::QuestFriend, {View<QuestFriendController2>()});
-  catalogue.AddScene(SceneName::QuestResult, {View<QuestResultController2>()});
+  catalogue.AddScene(SceneName::QuestChapterList, {View<QuestChapterListController>()}, SceneReach::ScreensOnly);
+  catalogue.AddScene(SceneName::QuestSceneList, {View<QuestSceneListController>()}, SceneReach::ScreensOnly);
+  catalogue.AddScene(SceneName::QuestFriend, {View<QuestFriendController2>()}, SceneReach::ScreensOnly);
+  catalogue.AddScene(SceneName::QuestResult, {View<QuestResultController2>()}, SceneReach::ScreensOnly);
   catalogue.AddScene(LocationMissionController::kScene, {View<LocationMissionController>()});
   catalogue.AddScene(MenuLoctionAllController::kScene, {View<MenuLoctionAllController>()});
   catalogue.AddScene(MenuLoctionListController::kScene, {View<MenuLoctionListController>()});

@@ -12,10 +12,10 @@ std::vector<ui::Node> BattleScene() {
 }
 
 const CatalogueSection kQuestBattles([](Catalogue& catalogue) {
-  catalogue.AddScene("QuestBattle", BattleScene<QuestBattleManager>());
-  catalogue.AddScene("ConditionalQuestBattle", BattleScene<ConditionalQuestBattleManager>());
-  catalogue.AddScene("HexaQuestBattle", BattleScene<HexaQuestBattleManager>());
-  catalogue.AddScene("QuestBattleTutorial", BattleScene<QuestBattleTutorialManager>());
+  catalogue.AddScene("QuestBattle", BattleScene<QuestBattleManager>(), SceneReach::ScreensOnly);
+  catalogue.AddScene("ConditionalQuestBattle", BattleScene<ConditionalQuestBattleManager>(), SceneReach::ScreensOnly);
+  catalogue.AddScene("HexaQuestBattle", BattleScene<HexaQuestBattleManager>(), SceneReach::ScreensOnly);
+  catalogue.AddScene("QuestBattleTutorial", BattleScene<QuestBattleTutorialManager>(), SceneReach::ScreensOnly);
 });
 
 }  // namespace

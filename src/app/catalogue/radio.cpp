@@ -8,9 +8,9 @@ namespace {
 
 const CatalogueSection kRadio([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::RadioChapterList, {ui::View<RadioChapterListController>()});
-  catalogue.AddScene(SceneName::RadioSceneList, {ui::View<RadioSceneListController>()});
+  catalogue.AddScene(SceneName::RadioSceneList, {ui::View<RadioSceneListController>()}, SceneReach::ScreensOnly);
   catalogue.AddScene(SceneName::MovieChapterList, {ui::View<MovieChapterListController>()});
-  catalogue.AddScene(SceneName::MovieSceneList, {ui::View<MovieSceneListController>()});
+  catalogue.AddScene(SceneName::MovieSceneList, {ui::View<MovieSceneListController>()}, SceneReach::ScreensOnly);
 });
 
 }  // namespace

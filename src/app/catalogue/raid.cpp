@@ -10,9 +10,9 @@ namespace {
 
 const CatalogueSection kRaids([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::RaidTop, {ui::View<RaidTopController>()});
-  catalogue.AddScene(SceneName::RaidParty, {ui::View<RaidPartyController>()});
-  catalogue.AddScene(SceneName::RaidResult, {ui::View<RaidResultController>()});
-  catalogue.AddScene("RaidBattle", {ui::View<RaidBattleManager>().Named("BattleManager")});
+  catalogue.AddScene(SceneName::RaidParty, {ui::View<RaidPartyController>()}, SceneReach::ScreensOnly);
+  catalogue.AddScene(SceneName::RaidResult, {ui::View<RaidResultController>()}, SceneReach::ScreensOnly);
+  catalogue.AddScene("RaidBattle", {ui::View<RaidBattleManager>().Named("BattleManager")}, SceneReach::ScreensOnly);
 });
 
 }  // namespace

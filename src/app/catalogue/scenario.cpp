@@ -12,13 +12,14 @@ namespace {
 using ui::View;
 
 const CatalogueSection kScenarios([](Catalogue& catalogue) {
-  catalogue.AddScene(SceneName::Adv, {View<TesselController>()});
-  catalogue.AddScene("TesselLocal", {View<TesselLocalController>()});
-  catalogue.AddScene(
+  catalogue.AddScene(SceneName::Adv, {View<TesselController>()}, SceneReach::ScreensOnly);
+  catalogue.AddDeveloperScene("TesselLocal", {View<TesselLocalController>()}, SceneReach::ScreensOnly);
+  catalogue.AddDeveloperScene(
       "TesselEffects",
       {View<TesselEffectsController>().With<TesselEffectsSceneStarter>([](TesselEffectsSceneStarter& starter) {
         starter.advSceneRootObject = starter.Object()->FindDescendant("Engine");
-      })});
+      })},
+      SceneReach::ScreensOnly);
 
   catalogue.AddTemplate(AdvGraphicObjectSpine::AdvSpinePlayerPrefabPath, View<AdvSpinePlayer>());
   catalogue.AddTemplate("Movie/AdvMoviePF", View<AdvMovieController>());

@@ -14,7 +14,8 @@ namespace {
 using ui::View;
 
 const CatalogueSection kStartUp([](Catalogue& catalogue) {
-  catalogue.AddScene(SceneName::SplashScreen, {View<AppInit>(), View<SplashScreenController>()});
+  catalogue.AddScene(SceneName::SplashScreen, {View<AppInit>(), View<SplashScreenController>()},
+                     SceneReach::ScreensOnly);
   catalogue.AddTemplate("Prefabs/CommonSystemInit", View<CommonSystemInit>().Add(CharacterLayout::Stage()));
   catalogue.AddTemplate("AppFw/App/AppPF", View<App>().Add({View<ThreadMng>(), View<UtilMng>(), View<PauseManager>()}));
   catalogue.AddTemplate("AppFw/Resource/MdwMngPF", View<MdwMng>());

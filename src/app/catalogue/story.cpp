@@ -12,14 +12,14 @@ using ui::View;
 
 const CatalogueSection kStories([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::StoryTop, {View<StorySelectController>()});
-  catalogue.AddScene(SceneName::StoryChapterList, {View<StoryChapterListController>()});
-  catalogue.AddScene(SceneName::StorySceneList, {View<StorySceneListController>()});
+  catalogue.AddScene(SceneName::StoryChapterList, {View<StoryChapterListController>()}, SceneReach::ScreensOnly);
+  catalogue.AddScene(SceneName::StorySceneList, {View<StorySceneListController>()}, SceneReach::ScreensOnly);
 
   catalogue.AddScene(SceneName::EventMenu, {View<EventMenuController>()});
   catalogue.AddTemplate("Event/Layout", &EventMenuContentView::Template);
   catalogue.AddTemplate("Event/Background", &EventMenuContentView::Background);
   catalogue.AddScene(SceneName::EventCGChapterList, {View<EventCGChapterListController>()});
-  catalogue.AddScene(SceneName::EventCGList, {View<EventCGListController>()});
+  catalogue.AddScene(SceneName::EventCGList, {View<EventCGListController>()}, SceneReach::ScreensOnly);
 });
 
 }  // namespace

@@ -13,11 +13,12 @@ namespace {
 
 const CatalogueSection kWorldBoss([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::WorldBossTop, {ui::View<WorldBossTopController>()});
-  catalogue.AddScene(SceneName::WorldBossParty, {ui::View<WorldBossPartyController>()});
-  catalogue.AddScene(SceneName::WorldBossSupportSelect, {ui::View<WorldBossSupportSelectBaseController>()});
-  catalogue.AddScene(SceneName::WorldBossResult, {ui::View<WorldBossResultController>()});
-  catalogue.AddScene("AdventBattle", {ui::View<AdventBattleManager>().Named("BattleManager")});
-  catalogue.AddScene(SceneName::TreasureBox, {ui::View<TreasureBoxController>()});
+  catalogue.AddScene(SceneName::WorldBossParty, {ui::View<WorldBossPartyController>()}, SceneReach::ScreensOnly);
+  catalogue.AddScene(SceneName::WorldBossSupportSelect, {ui::View<WorldBossSupportSelectBaseController>()},
+                     SceneReach::ScreensOnly);
+  catalogue.AddScene(SceneName::WorldBossResult, {ui::View<WorldBossResultController>()}, SceneReach::ScreensOnly);
+  catalogue.AddScene("AdventBattle", {ui::View<AdventBattleManager>().Named("BattleManager")}, SceneReach::ScreensOnly);
+  catalogue.AddScene(SceneName::TreasureBox, {ui::View<TreasureBoxController>()}, SceneReach::ScreensOnly);
   catalogue.AddTemplate("Creative/TettsuiGacha", ui::View<TettsuiGachaController>());
 });
 

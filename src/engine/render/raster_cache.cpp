@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "base/crypto.h"
@@ -49,15 +50,16 @@ std::optional<Bitmap> Read(const fs::path& file) {
 void Trim() {
   const std::lock_guard lock(trimming);
   std::error_code error;
-  std::vector<fs::directory_entry> files;
-  for (const auto& entry : fs::directory_iterator(Folder(), error)) files.push_back(entry);
-  const auto timeOf = [](const fs::directory_entry& entry) {
+  // Each time is read once: other workers write files meanwhile, and a sort whose order changes under it reads past
+  // the end of the list.
+  std::vector<std::pair<fs::file_time_type, fs::directory_entry>> files;
+  for (const auto& entry : fs::directory_iterator(Folder(), error)) {
     std::error_code gone;
-    return entry.last_write_time(gone);
-  };
-  std::ranges::sort(files, std::greater(), timeOf);
+    files.emplace_back(entry.last_write_time(gone), entry);
+  }
+  std::ranges::sort(files, std::greater(), [](const auto& file) { return file.first; });
   uintmax_t total = 0;
-  for (const fs::directory_entry& entry : files) {
+  for (const auto& [time, entry] : files) {
     total += entry.file_size(error);
     if (total > kBudget) fs::remove(entry.path(), error);
   }

@@ -20,16 +20,23 @@ Catalogue& Catalogue::Get() {
   return *catalogue;
 }
 
-void Catalogue::AddScene(std::string name, std::vector<ui::Node> roots) { scenes[std::move(name)] = std::move(roots); }
+void Catalogue::AddScene(std::string name, std::vector<ui::Node> roots, SceneReach reach) {
+  if (reach == SceneReach::ScreensOnly) {
+    screensOnly.insert(name);
+  } else {
+    screensOnly.erase(name);
+  }
+  scenes[std::move(name)] = std::move(roots);
+}
 void Catalogue::AddTemplate(std::string name, TemplateFactory factory) { templates[std::move(name)] = factory; }
 
 void Catalogue::AddTemplate(std::string name, ui::Node node) {
   templates[std::move(name)] = Unowned([node] { return node; });
 }
 
-void Catalogue::AddDeveloperScene(std::string name, std::vector<ui::Node> roots) {
+void Catalogue::AddDeveloperScene(std::string name, std::vector<ui::Node> roots, SceneReach reach) {
   developerNames.insert(name);
-  AddScene(std::move(name), std::move(roots));
+  AddScene(std::move(name), std::move(roots), reach);
 }
 
 void Catalogue::AddDeveloperTemplate(std::string name, ui::Node node) {
@@ -49,6 +56,12 @@ std::vector<std::string> Catalogue::SceneNames() const {
   for (const auto& [name, roots] : scenes) {
     if (!IsHidden(name)) names.push_back(name);
   }
+  return names;
+}
+
+std::vector<std::string> Catalogue::EveryScene() const {
+  std::vector<std::string> names;
+  for (const auto& [name, roots] : scenes) names.push_back(name);
   return names;
 }
 

@@ -19,23 +19,31 @@ namespace Lumo {
 using TemplateArgs = std::map<std::string, std::string>;
 using TemplateFactory = ui::Node (*)(const TemplateArgs&);
 
+// Who may enter a scene. A link hands it no record, so links open only the scenes that need none; the others are
+// entered by the game's own screens, which hand them what they need.
+enum class SceneReach { Links, ScreensOnly };
+
 class Catalogue {
  public:
   static Catalogue& Get();
 
-  void AddScene(std::string name, std::vector<ui::Node> roots);
+  void AddScene(std::string name, std::vector<ui::Node> roots, SceneReach reach = SceneReach::Links);
   void AddTemplate(std::string name, ui::Node node);
   void AddTemplate(std::string name, TemplateFactory factory);
   // The developers' own scenes and templates: unknown to every lookup until the developer tools are opened.
-  void AddDeveloperScene(std::string name, std::vector<ui::Node> roots);
+  void AddDeveloperScene(std::string name, std::vector<ui::Node> roots, SceneReach reach = SceneReach::Links);
   void AddDeveloperTemplate(std::string name, ui::Node node);
   // Sections may register before the switch is read, so the marks are kept and only the lookups look at this.
   void SetDeveloperToolsOpen(bool isOpen) { areDeveloperToolsOpen = isOpen; }
 
   bool HasScene(const std::string& name) const;
+  // A known scene that a link may open.
+  bool OpensFromLinks(const std::string& name) const { return HasScene(name) && !screensOnly.contains(name); }
   // Throws std::out_of_range for an unknown name.
   const std::vector<ui::Node>& SceneRoots(const std::string& name) const;
   std::vector<std::string> SceneNames() const;
+  // Every scene registered, the developers' hidden ones too.
+  std::vector<std::string> EveryScene() const;
   // The empty node for an unknown name.
   ui::Node Template(const std::string& name, const TemplateArgs& args = {}) const;
 
@@ -44,6 +52,7 @@ class Catalogue {
 
   std::map<std::string, std::vector<ui::Node>> scenes;
   std::set<std::string> developerNames;
+  std::set<std::string> screensOnly;
   bool areDeveloperToolsOpen = false;
   std::map<std::string, Callback<ui::Node(const TemplateArgs&)>> templates;
 };

@@ -1,7 +1,7 @@
 #include "kits/device/notifications.h"
 
-#include <nlohmann/json.hpp>
-
+#include "base/error.h"
+#include "base/json.h"
 #include "kits/device/journal.h"
 
 namespace Lumo::device {
@@ -10,17 +10,32 @@ namespace {
 size_t limit = 0;
 std::map<std::string, Notification> scheduled;
 
+// What the device reads of a request, through the record tables rather than a JSON library's templates here.
+struct Entry {
+  std::string id;
+  std::string title;
+  std::string body;
+  int64_t time = 0;
+};
+LUMO_RECORD(Entry, void, id, title, body, time);
+LUMO_RECORD_TYPE(Entry);
+
+struct Request {
+  std::vector<Entry> localNotifications;
+};
+LUMO_RECORD(Request, void, localNotifications);
+LUMO_RECORD_TYPE(Request);
+
 }  // namespace
 
 void Notifications::init(int upperLimit) { limit = static_cast<size_t>(upperLimit); }
 
 void Notifications::setLocalNotification(const std::string& json) {
-  const auto request = nlohmann::json::parse(json);
-  for (const auto& entry : request.at("localNotifications")) {
-    const std::string id = entry.at("id");
-    if (scheduled.size() >= limit && !scheduled.contains(id)) continue;
-    const Notification& added = scheduled[id] = {entry.at("title"), entry.at("body"), entry.at("time")};
-    Journal::Record("notify " + id + " at " + std::to_string(added.unixTime) + ": " + added.body);
+  for (const Entry& entry : Json::Read<Request>(json).localNotifications) {
+    if (entry.id.empty()) throw FormatError("a notification without its id");
+    if (scheduled.size() >= limit && !scheduled.contains(entry.id)) continue;
+    const Notification& added = scheduled[entry.id] = {entry.title, entry.body, entry.time};
+    Journal::Record("notify " + entry.id + " at " + std::to_string(added.unixTime) + ": " + added.body);
   }
 }
 

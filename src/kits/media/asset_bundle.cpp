@@ -4,11 +4,12 @@
 #include <deque>
 #include <filesystem>
 #include <mutex>
-#include <nlohmann/json.hpp>
 
 #include "base/engine_log.h"
+#include "base/error.h"
 #include "base/files.h"
 #include "base/format.h"
+#include "base/json.h"
 #include "base/seq.h"
 #include "base/strings.h"
 #include "engine/routine/workers.h"
@@ -25,6 +26,35 @@ namespace {
 std::map<std::string, std::weak_ptr<AssetBundle>> loadedBundles;
 
 bool IsPicture(AssetType type) { return type == AssetType::Sprite || type == AssetType::Texture; }
+
+// The table of a bundle's members, bundle.json, as the content builder writes it. Read through the record tables,
+// whose reader is compiled once, rather than a JSON library's templates in this file.
+struct BundleMember {
+  std::string name;
+  std::string type;
+  std::string file;
+  std::string factory;
+  TemplateArgs parameters;
+  std::vector<float> border;  // left, bottom, right, top
+  std::vector<float> pivot;
+  std::optional<float> pixelsPerUnit;
+};
+LUMO_RECORD(BundleMember, void, name, type, file, factory, parameters, border, pivot, pixelsPerUnit);
+LUMO_RECORD_TYPE(BundleMember);
+
+struct BundleTable {
+  std::string name;
+  std::vector<BundleMember> assets;
+};
+LUMO_RECORD(BundleTable, void, name, assets);
+LUMO_RECORD_TYPE(BundleTable);
+
+// A list of the given length, or the fallback when it is absent.
+std::vector<float> Numbers(const std::vector<float>& given, std::vector<float> fallback) {
+  if (given.empty()) return fallback;
+  if (given.size() != fallback.size()) throw FormatError("a bundle's member has a list of the wrong length");
+  return given;
+}
 
 bool IsNamed(const Asset& asset, const std::string& name) {
   return str::EqualsIgnoreCase(asset.name, name) || str::EqualsIgnoreCase(fs::path(asset.name).stem().string(), name);
@@ -121,29 +151,32 @@ struct DecodedBundle {
 
   void Decode(const std::string& bytes) {
     ZipContents members = Unzip(bytes);
-    const auto table = nlohmann::json::parse(members["bundle.json"]);
-    name = table.at("name");
-    for (const auto& row : table.at("assets")) items.push_back(DecodeItem(row, members));
+    const auto table = Json::Read<BundleTable>(members.at("bundle.json"));
+    if (table.name.empty()) throw FormatError("the bundle has no name");
+    name = table.name;
+    for (const BundleMember& row : table.assets) items.push_back(DecodeItem(row, members));
   }
 
-  Item DecodeItem(const nlohmann::json& row, const ZipContents& members) const {
+  Item DecodeItem(const BundleMember& row, const ZipContents& members) const {
+    if (row.name.empty()) throw FormatError("a member of " + name + " has no name");
     Item item;
     Asset& asset = item.asset;
-    asset.name = row.at("name");
-    asset.type = ParseEnum<AssetType>(row.at("type").get<std::string>()).value();
+    asset.name = row.name;
+    asset.type = ParseEnum<AssetType>(row.type).value();
     if (asset.type == AssetType::Template) {
-      asset.factory = row.at("factory");
-      asset.parameters = row.value("parameters", TemplateArgs());
+      if (row.factory.empty()) throw FormatError("the template " + asset.name + " names no factory");
+      asset.factory = row.factory;
+      asset.parameters = row.parameters;
       asset.parameters.insert({{"bundle", name}, {"asset", asset.name}});
     } else if (IsPicture(asset.type)) {
-      item.bitmap = Bitmap::Decode(AsBytes(members.at(row.at("file"))));
-      const auto [left, bottom, right, top] = row.value("border", std::array<float, 4>{});
-      const auto [x, y] = row.value("pivot", std::array{0.5f, 0.5f});
-      item.border = {left, top, right, bottom};
-      asset.pivot = {x, y};
-      asset.pixelsPerUnit = row.value("pixelsPerUnit", asset.pixelsPerUnit);
+      item.bitmap = Bitmap::Decode(AsBytes(members.at(row.file)));
+      const std::vector<float> border = Numbers(row.border, {0, 0, 0, 0});
+      const std::vector<float> pivot = Numbers(row.pivot, {0.5f, 0.5f});
+      item.border = {border[0], border[3], border[2], border[1]};
+      asset.pivot = {pivot[0], pivot[1]};
+      asset.pixelsPerUnit = row.pixelsPerUnit.value_or(asset.pixelsPerUnit);
     } else {
-      asset.text = members.at(row.at("file"));
+      asset.text = members.at(row.file);
     }
     return item;
   }

@@ -1,14 +1,32 @@
 #include "kits/media/cue_sheet.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "base/engine_log.h"
+#include "base/error.h"
 #include "base/files.h"
+#include "base/json.h"
 #include "kits/media/zip_archive.h"
 
 namespace Lumo {
 namespace {
+
+// A row of sheet.json, read through the record tables rather than a JSON library's templates in this file.
+struct CueRow {
+  std::string name;
+  std::string file;
+  std::string category;
+  bool loop = false;
+  int lengthMs = 0;
+};
+LUMO_RECORD(CueRow, void, name, file, category, loop, lengthMs);
+LUMO_RECORD_TYPE(CueRow);
+
+struct CueTable {
+  std::vector<CueRow> cues;
+};
+LUMO_RECORD(CueTable, void, cues);
+LUMO_RECORD_TYPE(CueTable);
 
 std::vector<Cue> ReadCues(const std::string& acbFile, const std::string& awbFile) {
   const auto cueData = ReadFile(acbFile);
@@ -17,13 +35,13 @@ std::vector<Cue> ReadCues(const std::string& acbFile, const std::string& awbFile
   if (const auto waveBank = awbFile.empty() ? std::nullopt : ReadFile(awbFile)) members.merge(Unzip(*waveBank));
 
   std::vector<Cue> cues;
-  const auto table = nlohmann::json::parse(members["sheet.json"]);
-  for (const auto& row : table.at("cues")) {
-    const auto wave = members.find(row.at("file"));
-    cues.push_back({row.at("name"),
-                    row.value("category", ""),
-                    row.value("loop", false),
-                    row.value("lengthMs", 0),
+  for (const CueRow& row : Json::Read<CueTable>(members.at("sheet.json")).cues) {
+    if (row.name.empty() || row.file.empty()) throw FormatError("a cue without its name or file");
+    const auto wave = members.find(row.file);
+    cues.push_back({row.name,
+                    row.category,
+                    row.loop,
+                    row.lengthMs,
                     wave == members.end() ? nullptr : std::make_shared<const std::string>(wave->second),
                     {}});
   }

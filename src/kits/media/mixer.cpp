@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <nlohmann/json.hpp>
 
 #include "base/engine_log.h"
+#include "base/error.h"
 #include "base/files.h"
+#include "base/json.h"
 
 namespace Lumo {
 namespace {
@@ -14,6 +15,21 @@ namespace {
 constexpr double LevelWindowSeconds = 1.0 / 30;
 
 std::map<std::string, Mixer::Category> categories;
+
+// A category of the sound settings, read through the record tables rather than a JSON library's templates here.
+struct CategoryRow {
+  std::string name;
+  float volume = 1;
+  int cueLimit = 0;
+};
+LUMO_RECORD(CategoryRow, void, name, volume, cueLimit);
+LUMO_RECORD_TYPE(CategoryRow);
+
+struct SoundSettings {
+  std::vector<CategoryRow> categories;
+};
+LUMO_RECORD(SoundSettings, void, categories);
+LUMO_RECORD_TYPE(SoundSettings);
 std::vector<std::weak_ptr<Playback>> playbacks;
 
 std::vector<std::shared_ptr<Playback>> LivePlaybacks() {
@@ -88,9 +104,10 @@ void Playback::UpdateChannel() {
 void Mixer::RegisterSettings(const std::string& path) {
   categories.clear();
   try {
-    const auto settings = nlohmann::json::parse(ReadFile(path).value_or(""));
-    for (const auto& category : settings.at("categories"))
-      categories[category.at("name")] = {category.value("volume", 1.0F), false, category.value("cueLimit", 0)};
+    for (const CategoryRow& row : Json::Read<SoundSettings>(ReadFile(path).value_or("")).categories) {
+      if (row.name.empty()) throw FormatError("a category without its name");
+      categories[row.name] = {row.volume, false, row.cueLimit};
+    }
   } catch (const std::exception& error) {
     EngineLog::Error("[Mixer] Cannot read the sound settings " + path + ": " + error.what());
   }

@@ -59,8 +59,16 @@ enum class Way { Add, FromHome, ClearHistory };
 
 Way AppealOrAdd() { return BannerLinkLogic::IsHomeAppeal ? Way::FromHome : Way::Add; }
 
+// A scene that needs a record opens only with one; without, the player stays where they are.
+bool CanEnter(const std::string& scene, const Data& data) {
+  const Catalogue& catalogue = Catalogue::Get();
+  if (data ? catalogue.HasScene(scene) : catalogue.OpensFromLinks(scene)) return true;
+  Debug::LogWarning("リンクから開けない画面です : " + scene);
+  return false;
+}
+
 void Enter(const std::string& scene, const Data& data, Way way = Way::Add) {
-  if (scene == Scenes::ActiveName() || !Catalogue::Get().HasScene(scene)) return Stay();
+  if (scene == Scenes::ActiveName() || !CanEnter(scene, data)) return Stay();
   BaseController::Instance()->SceneCloseAnim(Unowned([scene, data, way] {
     const Ref<SceneLoader> loader = SceneLoader::Instance();
     if (way == Way::Add) return loader->StartAddScene(scene, data);
@@ -274,7 +282,7 @@ void ToRaid(const Callback<>& before) {
                      "キャラクターを1回リミットブレイクすることで開放されます。"))
     return;
   before();
-  if (!Catalogue::Get().HasScene(SceneName::RaidTop)) return Stay();
+  if (!CanEnter(SceneName::RaidTop, nullptr)) return Stay();
   SceneLoader::Instance()->StartAddScene(SceneName::RaidTop, MakeShared<BaseInitialData>());
 }
 

@@ -1,5 +1,6 @@
 // The one router for links in banners, appeals and web pages: "transition://SCREEN?NAME=VALUE&..." opens a screen, and
-// a web address the browser. A link that cannot be followed leaves the current screen as it is, mostly with a toast.
+// a web address the browser. A link that cannot be followed leaves the current screen as it is, mostly with a toast;
+// one to a screen that needs a record it does not bring, or to a scene that no link may open, also logs a warning.
 #pragma once
 
 #include <map>

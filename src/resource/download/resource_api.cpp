@@ -2,6 +2,7 @@
 
 #include "api/app_api_operation.h"
 #include "api/http/connection.h"
+#include "base/files.h"
 #include "base/strings.h"
 #include "core/application_config.h"
 #include "core/debug.h"
@@ -19,7 +20,17 @@ std::string WithoutPlatformFolder(const std::string& serverPath) {
   return slash == std::string::npos ? "" : serverPath.substr(slash + 1);
 }
 
-// Null, with the fault logged, for a line that is not "path TAB hash TAB size".
+bool LeadsOutOfItsFolder(const std::string& path) {
+  try {
+    SafeJoin({}, path);
+    return false;
+  } catch (const std::invalid_argument&) {
+    return true;
+  }
+}
+
+// Null, with the fault logged, for a line that is not "path TAB hash TAB size". A path that would lead out of the
+// content folder is refused here, once, so that no download is ever tried for it.
 Shared<ResourceEntryRecord> ParseLine(const std::string& line, int number, bool isLast) {
   const auto refuse = [number](std::string_view message) {
     Debug::LogErrorFormat(message, number);
@@ -29,6 +40,8 @@ Shared<ResourceEntryRecord> ParseLine(const std::string& line, int number, bool 
   if (columns.size() != 3) return isLast ? nullptr : refuse("Version.txt:{0} カラム数が不正です。");
   const std::string& path = columns[0];
   if (path.empty()) return refuse("Version.txt:{0} path が空です。");
+  if (LeadsOutOfItsFolder(path) || LeadsOutOfItsFolder(WithoutPlatformFolder(path)))
+    return refuse("Version.txt:{0} path がフォルダの外を指しています。");
   if (columns[1].empty()) return refuse("Version.txt:{0} hash が空です。");
   const int64_t size = str::TryParseLong(columns[2]).value_or(-1);
   if (size < 0 || size > UINT32_MAX) return refuse("Version.txt:{0} size の形式が不正です。");
