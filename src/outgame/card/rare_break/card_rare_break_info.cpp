@@ -368,15 +368,18 @@ bool CardRareBreakDetailController::CloseOpenView() {
 
 void CardRareBreakDetailController::OnClickConfirmCardSkill() {
   SeCallLogic::PlaySeCommonConfirm();
+  const Shared<CardDetailParamEntity> card = Share::BaseCardInfo;
+  const Shared<CardMstRecord> next = card->GetCardMstOfNextRareBreak();
+  // A card with no stage above its own at its limit-break level has no skills to compare with.
+  if (!next) return;
   if (const Ref<SceneObject> layer = Scenes::FindObject("/PopUpCanvas")) objConfirmCardSkill->SetParent(layer);
   objConfirmCardSkill->SetLocalScale({1, 1, 1});
   objConfirmCardSkill->SetLocalPosition({});
-  const Shared<CardDetailParamEntity> card = Share::BaseCardInfo;
   const auto cards = CardMstModelRepository::Instance();
   const auto before = MakeShared<SkillUtility>();
   before->Initialize(card, cards->GetBySerial(card->serial, card->limitBreakLevel, card->rareBreakLevel));
   const auto after = MakeShared<SkillUtility>();
-  after->Initialize(card, card->GetCardMstOfNextRareBreak());
+  after->Initialize(card, next);
   objConfirmCardSkill->GetComponent<ConfirmCardRareBreakSkillView>()->SetUI(
       {.beforeSkillUtility = before,
        .afterSkillUtility = after,
