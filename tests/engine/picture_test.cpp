@@ -114,5 +114,21 @@ TEST(Device, KeepsItsPicturesWithinTheBudgetAndDrawsOneThatLeftItTheSameWhenItCo
   device.textureBudget = budget;
 }
 
+TEST(Device, DrawsAPictureDecodedWithItsFileTheSameOnceItsPixelsWentWithTheBudget) {
+  const LocalData data;
+  Device& device = Device::Get();
+  const size_t budget = device.textureBudget;
+  const std::string png = PngOf(64, 64, Folders::Root());
+  const Shared<Texture> plain = Texture::FromDecodedFile(Bitmap::Decode(AsBytes(png)));
+  const Shared<Texture> withFile = Texture::FromDecodedFile(Bitmap::Decode(AsBytes(png)), png);
+  device.textureBudget = 0;
+  const Bitmap first = DrawnAlone(*plain);
+  for (int round = 0; round < 2; ++round) {
+    RunFrames(1);
+    EXPECT_EQ(DrawnAlone(*withFile).pixels, first.pixels) << round;
+  }
+  device.textureBudget = budget;
+}
+
 }  // namespace
 }  // namespace Lumo

@@ -175,9 +175,10 @@ Shared<Texture> Texture::FromBitmap(Bitmap bitmap) {
   return texture;
 }
 
-Shared<Texture> Texture::FromDecodedFile(Bitmap bitmap) {
+Shared<Texture> Texture::FromDecodedFile(Bitmap bitmap, std::string file) {
   const Shared<Texture> texture = FromBitmap(std::move(bitmap));
   texture->isFromFile = true;
+  if (!file.empty()) texture->encoded = std::make_shared<const std::string>(std::move(file));
   return texture;
 }
 
@@ -245,6 +246,8 @@ Shared<Texture> Texture::Target(int width, int height) {
 void Texture::Update(Bitmap next) {
   if (next.width <= 0 || next.height <= 0) next = {1, 1};
   next.pixels.resize(size_t{4} * next.width * next.height);
+  // A glyph is drawn taller than it is kept, and the rows cut off would otherwise stay allocated beside it.
+  next.pixels.shrink_to_fit();
   width = next.width;
   height = next.height;
   bitmap = std::make_shared<const Bitmap>(std::move(next));

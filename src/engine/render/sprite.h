@@ -30,8 +30,9 @@ struct Bitmap {
 class Texture {
  public:
   static Shared<Texture> FromBitmap(Bitmap bitmap);
-  // Pixels decoded from a file, which a window may show a few frames late, as it does those of Decoding.
-  static Shared<Texture> FromDecodedFile(Bitmap bitmap);
+  // Pixels decoded from a file, which a window may show a few frames late, as it does those of Decoding. Given the
+  // file too, the pixels go once the device has them, as those of Decoding do.
+  static Shared<Texture> FromDecodedFile(Bitmap bitmap, std::string file = {});
   // A PNG or JPEG file, decoded on a worker: its size is known at once, and its pixels take over at the start of a
   // later frame. Until then it draws nothing. Throws FormatError when the file's head is not a picture's.
   static Shared<Texture> Decoding(std::string file);

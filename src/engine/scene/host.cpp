@@ -101,6 +101,23 @@ Vec2 FromUnits(Vec2 units) { return (units + SizeInUnits() / 2) * PixelsPerUnit(
 namespace Host {
 
 constexpr int kLargestHeapBlock = 256 << 10;
+constexpr int64_t kFramesBetweenTrims = 60;
+
+namespace {
+
+// Each thread that allocates has an arena of its own, and an arena keeps the pages of the blocks freed in it, so
+// the glyphs, pictures and driver buffers of screens long gone would stay in the process. Every two seconds or so a
+// worker hands those pages back, so that no frame waits for it.
+void HandBackFreedMemory() {
+  static std::atomic<bool> trimming = false;
+  if (Time::FrameCount() % kFramesBetweenTrims != 0 || trimming.exchange(true)) return;
+  Workers::Run([] {
+    malloc_trim(0);
+    trimming = false;
+  });
+}
+
+}  // namespace
 
 Event<>& BeforeFirstScene() { return State().beforeFirstScene; }
 Event<>& AfterFirstScene() { return State().afterFirstScene; }
@@ -142,6 +159,7 @@ void RunFrame(float seconds) {
   Lifecycle::RunDestruction();
   RunLogged(FrameEnded());
   SavePreferences();
+  HandBackFreedMemory();
 }
 
 void SetPaused(bool paused) {

@@ -14,6 +14,7 @@
 #include "base/strings.h"
 #include "engine/routine/workers.h"
 #include "engine/scene/catalogue.h"
+#include "engine/scene/host.h"
 #include "engine/storage/folders.h"
 #include "kits/media/zip_archive.h"
 
@@ -66,8 +67,8 @@ std::string ReadExisting(const std::string& path) {
   return std::move(*bytes);
 }
 
-Shared<Sprite> MakeSprite(const std::string& name, Bitmap bitmap, Insets border = {}) {
-  const Shared<Sprite> sprite = Sprite::Of(Texture::FromDecodedFile(std::move(bitmap)), border);
+Shared<Sprite> MakeSprite(const std::string& name, Bitmap bitmap, std::string file, Insets border) {
+  const Shared<Sprite> sprite = Sprite::Of(Texture::FromDecodedFile(std::move(bitmap), std::move(file)), border);
   sprite->name = name;
   return sprite;
 }
@@ -141,6 +142,7 @@ struct DecodedBundle {
   struct Item {
     Asset asset;
     Bitmap bitmap;
+    std::string file;  // the picture's own file, from which a window decodes it again after freeing its pixels
     Insets border;
     std::shared_ptr<Texture> texture;  // when a recent load of the same file still shows it
   };
@@ -169,7 +171,8 @@ struct DecodedBundle {
       asset.parameters = row.parameters;
       asset.parameters.insert({{"bundle", name}, {"asset", asset.name}});
     } else if (IsPicture(asset.type)) {
-      item.bitmap = Bitmap::Decode(AsBytes(members.at(row.file)));
+      item.file = members.at(row.file);
+      item.bitmap = Bitmap::Decode(AsBytes(item.file));
       const std::vector<float> border = Numbers(row.border, {0, 0, 0, 0});
       const std::vector<float> pivot = Numbers(row.pivot, {0.5f, 0.5f});
       item.border = {border[0], border[3], border[2], border[1]};
@@ -189,7 +192,10 @@ struct DecodedBundle {
         item.asset.sprite = Sprite::Of(item.texture, item.border);
         item.asset.sprite->name = item.asset.name;
       } else if (IsPicture(item.asset.type)) {
-        item.asset.sprite = MakeSprite(item.asset.name, std::move(item.bitmap), item.border);
+        // Without a window the pixels never reach a device that could take them over, and the file would only
+        // add to them.
+        std::string file = Host::HasWindow() ? std::move(item.file) : std::string();
+        item.asset.sprite = MakeSprite(item.asset.name, std::move(item.bitmap), std::move(file), item.border);
         item.texture = item.asset.sprite->texture.Pointer();
       }
       bundle->assets.push_back(MakeShared<Asset>(item.asset));
@@ -242,7 +248,7 @@ void RecentDecodes::Keep(const std::string& version, const DecodedBundle& finish
   Entry entry{version, nullptr, {}};
   auto bare = std::make_shared<DecodedBundle>(DecodedBundle{finished.name, {}, ""});
   for (const DecodedBundle::Item& item : finished.items) {
-    bare->items.push_back({item.asset, {}, item.border, nullptr});
+    bare->items.push_back({item.asset, {}, {}, item.border, nullptr});
     bare->items.back().asset.sprite = nullptr;
     entry.textures.push_back(item.texture);
   }
