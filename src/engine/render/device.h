@@ -39,8 +39,8 @@ struct Texture::Uploads {
 // uploaded again if they are drawn again. Camera targets stay.
 class Device {
  public:
-  // The bytes of pictures that the cache may hold.
-  size_t textureBudget = size_t{96} << 20;
+  // The bytes of pictures that the cache may hold. A window's driver keeps them in the process's own memory.
+  size_t textureBudget = size_t{64} << 20;
 
   struct Vertex {
     Vec2 position;
