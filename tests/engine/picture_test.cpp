@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "engine/render/device.h"
+#include "engine/render/glyph_atlas.h"
 #include "engine/render/raster_cache.h"
 #include "engine/render/renderer.h"
 #include "tests/support/frames.h"
@@ -73,18 +74,28 @@ TEST(Texture, FromSvgTakesItsSizeFromTheRootElement) {
   EXPECT_THROW(Texture::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100%" height="5"/>)"), FormatError);
 }
 
-// Draws the texture over the whole of a small target and reads it back.
-Bitmap DrawnAlone(Texture& texture) {
-  const Shared<Texture> target = Texture::Target(4, 4);
+// Draws the texture over the whole of a small target and reads it back. Below 1 texel scale, a smaller form of it.
+Bitmap DrawnAlone(Texture& texture, int size = 4, float texelScale = 1) {
+  const Shared<Texture> target = Texture::Target(size, size);
   Device& device = Device::Get();
   device.Begin(target.Get(), Color::Clear());
   const Color white = Color::White();
-  device.Draw({&texture}, {Device::Vertex{{0, 0}, {0, 1}, white},
-                           {{0, 4}, {0, 0}, white},
-                           {{4, 4}, {1, 0}, white},
-                           {{4, 0}, {1, 1}, white}});
+  const auto side = static_cast<float>(size);
+  device.Draw({&texture, texelScale}, {Device::Vertex{{0, 0}, {0, 1}, white},
+                                       {{0, side}, {0, 0}, white},
+                                       {{side, side}, {1, 0}, white},
+                                       {{side, 0}, {1, 1}, white}});
   return device.ReadPixels();
 }
+
+// Opaque, in one shade of grey.
+Bitmap Plain(int width, int height, uint8_t shade) {
+  Bitmap bitmap{width, height, Bytes(size_t{4} * width * height, shade)};
+  for (size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) bitmap.pixels[alpha] = 255;
+  return bitmap;
+}
+
+uint8_t RedAt(const Bitmap& bitmap, int x, int y) { return bitmap.pixels.at(size_t{4} * (y * bitmap.width + x)); }
 
 TEST(Device, KeepsItsPicturesWithinTheBudgetAndDrawsOneThatLeftItTheSameWhenItComesBack) {
   const LocalData data;
@@ -112,6 +123,57 @@ TEST(Device, KeepsItsPicturesWithinTheBudgetAndDrawsOneThatLeftItTheSameWhenItCo
   DrawnAlone(*textures[0]);
   EXPECT_EQ(device.TextureBytes(), size_t{2} << 20);
   device.textureBudget = budget;
+}
+
+// A page of glyphs fills piece by piece: what is on the device takes each piece, and a smaller form of the texture
+// is made again from the new pixels. (The software renderer may move a copy by a texel, so the pixels looked at stand
+// clear of the edges.)
+TEST(Device, APatchReachesTheFormsOfATextureOnTheDevice) {
+  Device& device = Device::Get();
+  const Shared<Texture> texture = Texture::FromBitmap(Plain(8, 8, 40));
+  DrawnAlone(*texture, 8);
+  DrawnAlone(*texture, 2, 0.25f);
+  const size_t bytes = device.TextureBytes();
+  device.Patch(*texture, 4, 2, Plain(4, 6, 200));
+  const Bitmap whole = DrawnAlone(*texture, 8);
+  EXPECT_EQ(RedAt(whole, 1, 0), 40);
+  EXPECT_EQ(RedAt(whole, 6, 5), 200);
+  // The smaller form left with the patch, and is made again from the patched pixels.
+  EXPECT_LT(device.TextureBytes(), bytes);
+  device.Patch(*texture, 0, 0, Plain(8, 8, 120));
+  const Bitmap small = DrawnAlone(*texture, 2, 0.25f);
+  EXPECT_EQ(RedAt(small, 0, 0), 120);
+  EXPECT_EQ(RedAt(small, 1, 1), 120);
+  EXPECT_EQ(device.TextureBytes(), bytes);
+  EXPECT_THROW(device.Patch(*texture, 6, 0, Plain(4, 4, 0)), std::out_of_range);
+  EXPECT_THROW(device.Patch(*Texture::FromSvg(kSquare), 0, 0, Plain(1, 1, 0)), std::out_of_range);
+}
+
+TEST(GlyphAtlas, PacksPicturesApartAndEmptiesThePageDrawnFromLongestAgoWhenAllAreFull) {
+  // Four pictures of six texels to a page of sixteen: each takes eight, with the clear space beside it.
+  GlyphAtlas atlas(16, 2);
+  std::optional<int> emptied;
+  std::vector<GlyphAtlas::Placed> placed;
+  for (int i = 0; i < 8; ++i) {
+    placed.push_back(atlas.Add(Plain(6, 6, static_cast<uint8_t>(10 * (i + 1))), emptied).value());
+    EXPECT_FALSE(emptied);
+  }
+  EXPECT_EQ(atlas.PageCount(), 2);
+  for (size_t i = 0; i < placed.size(); ++i) {
+    EXPECT_EQ(placed[i].page, i < 4 ? 0 : 1);
+    EXPECT_EQ(placed[i].sprite->texture, placed[i < 4 ? 0 : 4].sprite->texture);
+    const Rect region = placed[i].sprite->region;
+    EXPECT_EQ(region.Size(), Vec2(6, 6));
+    const Bitmap page = DrawnAlone(*placed[i].sprite->texture, 16);
+    EXPECT_EQ(RedAt(page, ToInt(region.Center().x), ToInt(region.Center().y)), 10 * (i + 1));
+    EXPECT_EQ(RedAt(page, ToInt(region.Max().x) + 1, ToInt(region.Center().y)), 0) << "the clear space beside it";
+  }
+  atlas.Touch(0);
+  const GlyphAtlas::Placed next = atlas.Add(Plain(6, 6, 90), emptied).value();
+  EXPECT_EQ(emptied, 1);
+  EXPECT_EQ(next.page, 1);
+  EXPECT_NE(next.sprite->texture, placed[4].sprite->texture);
+  EXPECT_FALSE(atlas.Add(Plain(17, 2, 0), emptied));
 }
 
 }  // namespace

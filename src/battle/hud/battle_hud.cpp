@@ -89,9 +89,8 @@ Node SkillBackground() {
       .Hidden();
 }
 
-Node PopupPoints(const char* name, int count) {
-  return Stack(Repeat(count, [](int) { return View<PopupPointController>(); })).Named(name).Position({});
-}
+// A side's popups of points are built with its first unit, frames after the scene (see UnitManager::PopupPoint).
+Node PopupPoints(const char* name) { return Stack().Named(name).Position({}); }
 
 template <class T>
 Ref<T> Part(const SceneObject& hud) {
@@ -123,7 +122,7 @@ void WireMusicSwitch(SceneObject& hud, SkillPanelContainerController& container)
   container.MusicSwitch->WatchStatusPanels();
 }
 
-void Wire(SceneObject& hud, BattleManager& battle) {
+void Wire(SceneObject& hud, BattleManager& battle, int allySlotCount) {
   BattleSkillManager& skills = *battle.skillManager;
   skills.battleManager = &battle;
   skills.skillPanelContainerController = Part<SkillPanelContainerController>(hud);
@@ -139,8 +138,8 @@ void Wire(SceneObject& hud, BattleManager& battle) {
   WireMusicSwitch(hud, *skills.skillPanelContainerController);
 
   battle.UICanvas->GetComponent<Canvas>()->camera = battle.MainCamera;
-  battle.AllyUnitManager->PopupPointObjects = hud.Find("AllyPopups")->Children();
-  battle.EnemyUnitManager->PopupPointObjects = hud.Find("EnemyPopups")->Children();
+  battle.AllyUnitManager->SetPopupPoints(hud.Find("AllyPopups"), allySlotCount);
+  battle.EnemyUnitManager->SetPopupPoints(hud.Find("EnemyPopups"), kEnemySlotCount);
   Part<AutoPlaySwitchController>(hud)->battleManager = &battle;
   Part<SpeedUpSwitchController>(hud)->battleManager = &battle;
   Part<PauseButtonController>(hud)->pausePanel = battle.pausePanelController;
@@ -184,8 +183,8 @@ Node BattleHud(BattleManager& battle, int allySlotCount, std::vector<Node> modeP
                    View<MusicSwitchManager>().As(battle.musicSwitchManager),
                    View<SpecialAttack>().Named("ConditionalSkill").As(battle.ConditionalSkill),
                    SkillBackground(),
-                   PopupPoints("AllyPopups", allySlotCount),
-                   PopupPoints("EnemyPopups", kEnemySlotCount),
+                   PopupPoints("AllyPopups"),
+                   PopupPoints("EnemyPopups"),
                    Stack({panels, View<PausePanelController>().As(battle.pausePanelController)})
                        .Named("UICanvas")
                        .OnScreen(HudOrder::kPanels)
@@ -195,7 +194,7 @@ Node BattleHud(BattleManager& battle, int allySlotCount, std::vector<Node> modeP
                })
       .Named("Hud")
       .Position({})
-      .Then(battle.Guard([&battle](SceneObject& hud) { Wire(hud, battle); }));
+      .Then(battle.Guard([&battle, allySlotCount](SceneObject& hud) { Wire(hud, battle, allySlotCount); }));
 }
 
 }  // namespace Lumo

@@ -9,11 +9,28 @@
 #include "battle/unit/general_unit_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/render/particles.h"
+#include "engine/routine/routine.h"
 
 namespace Lumo {
 namespace {
 
 constexpr float kLifetime = 2;
+
+// The effects look the same in every battle, and writing their templates costs about as much as building the battle's
+// scene, so they are written once, in a frame of the loading after the scene's own.
+struct Templates {
+  std::vector<ui::Node> general = EffectLibrary::General();
+  std::vector<ui::Node> conditions = EffectLibrary::Conditions();
+  std::vector<ui::Node> skills = EffectLibrary::Skills();
+  std::vector<ui::Node> hits = EffectLibrary::Hits(false);
+  std::vector<ui::Node> criticalHits = EffectLibrary::Hits(true);
+  std::map<std::string, ui::Node> summaries = EffectLibrary::Summaries();
+};
+
+const Templates& TheTemplates() {
+  static const Templates& templates = *new Templates;
+  return templates;
+}
 
 ui::Node Named(const std::vector<ui::Node>& prefabs, const std::string& name) {
   return seq::FindLast(prefabs, [&](const ui::Node& prefab) { return prefab.Name() == name; });
@@ -27,13 +44,26 @@ ui::Node SkillEffectTypeSummaryPrefabMap::GetSummaryPrefab(const std::string& ef
 }
 
 ui::Node BattleEffectManager::Layout() {
-  EffectPrefabs = EffectLibrary::General();
-  UnitConditionEffectPrefabs = EffectLibrary::Conditions();
-  SkillEffectPrefabs = EffectLibrary::Skills();
-  HitEffectPrefabs = EffectLibrary::Hits(false);
-  HitCriticalEffectPrefabs = EffectLibrary::Hits(true);
-  skillEffectTypeSummaryPrefabMap.dictionaryPairs = EffectLibrary::Summaries();
   return ui::Stack().Named("Effects").As(ParentObject).Position({}).Order(BattleOrder::Effects);
+}
+
+void BattleEffectManager::OnFirstFrame() { StartRoutine(TakeTemplatesSoon()); }
+
+Routine BattleEffectManager::TakeTemplatesSoon() {
+  constexpr int kFramesAfterTheScene = 2;
+  for (int i = 0; i < kFramesAfterTheScene; ++i) co_await NextFrame();
+  TakeTemplates();
+}
+
+void BattleEffectManager::TakeTemplates() {
+  if (std::exchange(hasTemplates, true)) return;
+  const Templates& templates = TheTemplates();
+  EffectPrefabs = templates.general;
+  UnitConditionEffectPrefabs = templates.conditions;
+  SkillEffectPrefabs = templates.skills;
+  HitEffectPrefabs = templates.hits;
+  HitCriticalEffectPrefabs = templates.criticalHits;
+  skillEffectTypeSummaryPrefabMap.dictionaryPairs = templates.summaries;
 }
 
 Ref<SceneObject> BattleEffectManager::Place(ui::Node prefab, Vec3 position, float spread, float lifetime) {
@@ -47,6 +77,7 @@ Ref<SceneObject> BattleEffectManager::Place(ui::Node prefab, Vec3 position, floa
 
 Ref<SceneObject> BattleEffectManager::EffectAppear(const std::string& name, Vec3 position, float spread,
                                                    float lifetime) {
+  TakeTemplates();
   return Place(Named(EffectPrefabs, name), position, spread, lifetime);
 }
 
@@ -72,19 +103,23 @@ void BattleEffectManager::EffectAppear(const std::vector<DamageData::AttackReact
 }
 
 void BattleEffectManager::HitEffectAppear(UnitAttribute attribute, Vec3 position, bool isCritical) {
+  TakeTemplates();
   const auto& prefabs = isCritical ? HitCriticalEffectPrefabs : HitEffectPrefabs;
   if (const auto index = static_cast<size_t>(attribute); index < prefabs.size()) Place(prefabs[index], position, 10, 1);
 }
 
 void BattleEffectManager::SkillEffectAppear(const std::string& name, Vec3 position) {
+  TakeTemplates();
   Place(Named(SkillEffectPrefabs, name), position, 0, kLifetime);
 }
 
 void BattleEffectManager::SkillEffectSummaryAppear(const GeneralUnitController& unit, const std::string& effectType) {
+  TakeTemplates();
   EffectAppear(skillEffectTypeSummaryPrefabMap.GetSummaryPrefab(effectType), unit.HitPosition(), 0, unit.Object());
 }
 
 Ref<SceneObject> BattleEffectManager::UnitConditionEffectAppear(const std::string& name) {
+  TakeTemplates();
   const ui::Node prefab = Named(UnitConditionEffectPrefabs, name);
   return prefab ? Instantiate(prefab, ParentObject) : nullptr;
 }

@@ -57,7 +57,13 @@ class BattleEffectManager : public SingletonSceneAgent<BattleEffectManager> {
   SkillEffectTypeSummaryPrefabMap skillEffectTypeSummaryPrefabMap;
 
  private:
+  void OnFirstFrame() override;
+  Routine TakeTemplatesSoon();
+  // Fills the lists of templates, if they are not yet filled.
+  void TakeTemplates();
   Ref<SceneObject> Place(ui::Node prefab, Vec3 position, float spread, float lifetime);
+
+  bool hasTemplates = false;
 
   std::vector<Ref<SceneObject>> targetEffects;
 };

@@ -89,7 +89,15 @@ void UnitManager::SetStatusPanel(const UnitRef& unit, const Ref<StatusPanelContr
   unit->SetStatusPanel(statusPanel);
 }
 
-Ref<PopupPointController> UnitManager::PopupPoint(int index) const {
+void UnitManager::SetPopupPoints(const Ref<SceneObject>& parent, int count) {
+  popupPointParent = parent;
+  popupPointCount = count;
+}
+
+// Built here rather than with the scene, whose first frame has enough to do: none shows before a unit stands.
+Ref<PopupPointController> UnitManager::PopupPoint(int index) {
+  while (popupPointParent && seq::Size(PopupPointObjects) < popupPointCount)
+    PopupPointObjects.push_back(Instantiate(ui::View<PopupPointController>(), popupPointParent));
   if (index < 0 || index >= seq::Size(PopupPointObjects)) return nullptr;
   return PopupPointObjects[index]->GetComponent<PopupPointController>();
 }

@@ -17,8 +17,10 @@ class UnitManager : public Component {
   // Replaces the side's units; isReady follows. Records without an id or with no such slot are skipped.
   virtual void InitUnits(const SharedList<UnitData>& unitDataArray, BattleManager& battleManager);
   virtual void SetStatusPanel(const UnitRef& unit, const Ref<StatusPanelController>& statusPanel);
-  // The popup anchor of a slot, or null.
-  Ref<PopupPointController> PopupPoint(int index) const;
+  // The popup anchor of a slot, or null. The side's popups are built on the first call.
+  Ref<PopupPointController> PopupPoint(int index);
+  // The popups go under `parent`, one for each of the first `count` slots.
+  void SetPopupPoints(const Ref<SceneObject>& parent, int count);
 
   virtual bool CanContinueBattle() const { return GetAliveUnitCount() > 0; }
   // The active units in slot order: fallen allies are among them unless `onlyAlive`, vanished enemies never.
@@ -74,6 +76,9 @@ class UnitManager : public Component {
  private:
   UnitList AllUnitsBelow() const;
   Ref<StatusPanelController> StatusPanelFor(int arrayIndex, const BattleManager& battleManager) const;
+
+  Ref<SceneObject> popupPointParent;
+  int popupPointCount = 0;
 };
 
 // Gives the view of a side manager its place in the field and its slots: BattleSide(ui::View<UnitManager>(), false, 3).

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <stdexcept>
 
 #include "base/seq.h"
 #include "engine/render/bitmap_filters.h"
@@ -16,6 +18,8 @@ namespace Lumo {
 namespace {
 
 constexpr float kLargestRaster = 4096;
+// A texture's forms at one size: its tones, and last its silhouette.
+constexpr int kFormsPerSize = 8;
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); }
 
@@ -23,6 +27,16 @@ SDL_BlendMode ToSdl(Blend blend) {
   return blend == Blend::Additive   ? SDL_BLENDMODE_ADD
          : blend == Blend::Multiply ? SDL_BLENDMODE_MUL
                                     : SDL_BLENDMODE_BLEND;
+}
+
+int VariantOf(int sizeStep, const Device::Brush& brush) {
+  return sizeStep * kFormsPerSize + (brush.silhouette ? kFormsPerSize - 1 : static_cast<int>(brush.tone));
+}
+
+// The filter that made a form of full size.
+Device::Brush FilterOf(int variant) {
+  const bool silhouette = variant == kFormsPerSize - 1;
+  return {.tone = silhouette ? Tone::Normal : static_cast<Tone>(variant), .silhouette = silhouette};
 }
 
 // Sizes go in half octaves, so that a growing picture is not made anew in each frame.
@@ -146,7 +160,7 @@ SDL_Texture* Device::Upload(const Brush& brush) {
   if (uploads.generation != generation) uploads.Drop();
   uploads.generation = generation;
   const int step = texture.svg.empty() ? std::min(0, SizeStep(brush.texelScale)) / 2 : SizeStep(brush.texelScale);
-  const int variant = texture.isTarget ? 0 : step * 8 + (brush.silhouette ? 7 : static_cast<int>(brush.tone));
+  const int variant = texture.isTarget ? 0 : VariantOf(step, brush);
   uploads.lastDrawn = Time::FrameCount();
   if (const auto found = uploads.byVariant.find(variant); found != uploads.byVariant.end()) return found->second;
 
@@ -158,7 +172,7 @@ SDL_Texture* Device::Upload(const Brush& brush) {
   filter.texture = nullptr;
   std::function<Bitmap()> draw;
   if (texture.svg.empty()) {
-    draw = [filter, step, bitmap = texture.bitmap, file = texture.encoded] {
+    draw = [filter, step, bitmap = std::shared_ptr<const Bitmap>(texture.bitmap), file = texture.encoded] {
       return ToNative(Filtered(Halved(bitmap ? *bitmap : Bitmap::Decode(AsBytes(*file)), -step), filter));
     };
   } else {
@@ -188,6 +202,47 @@ SDL_Texture* Device::Keep(Texture::Uploads& uploads, int variant, SDL_Texture* t
   cached.insert(&uploads);
   if (textureBytes > textureBudget) Trim();
   return texture;
+}
+
+void Device::Patch(Texture& texture, int x, int y, const Bitmap& piece) {
+  if (!texture.bitmap || x < 0 || y < 0 || piece.width > texture.width - x || piece.height > texture.height - y ||
+      piece.pixels.size() < size_t{4} * piece.width * piece.height) {
+    throw std::out_of_range("The piece does not fit in the picture's pixels");
+  }
+  if (piece.width <= 0 || piece.height <= 0) return;
+  // A worker may still be reading the old pixels.
+  if (texture.bitmap.use_count() > 1) texture.bitmap = std::make_shared<Bitmap>(*texture.bitmap);
+  Bitmap& pixels = const_cast<Bitmap&>(*texture.bitmap);
+  const size_t rowBytes = size_t{4} * piece.width;
+  for (int row = 0; row < piece.height; ++row) {
+    std::memcpy(pixels.pixels.data() + (size_t{4} * ((static_cast<size_t>(y + row) * texture.width) + x)),
+                piece.pixels.data() + (rowBytes * row), rowBytes);
+  }
+  Texture::Uploads& uploads = *texture.uploads;
+  if (uploads.generation != generation) return;
+  // The forms at full size take the new pixels as they are. A smaller one goes, and is made again when it is drawn.
+  Flush();
+  for (auto form = uploads.byVariant.begin(); form != uploads.byVariant.end();) {
+    const auto [variant, onDevice] = *form;
+    if (variant < 0 || variant >= kFormsPerSize) {
+      Release(uploads, onDevice);
+      form = uploads.byVariant.erase(form);
+      continue;
+    }
+    const Bitmap native = ToNative(Filtered(piece, FilterOf(variant)));
+    const SDL_Rect area = {x, y, piece.width, piece.height};
+    SDL_UpdateTexture(onDevice, &area, native.pixels.data(), piece.width * 4);
+    ++form;
+  }
+}
+
+void Device::Release(Texture::Uploads& uploads, SDL_Texture* texture) {
+  int textureWidth = 0, textureHeight = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+  const size_t bytes = std::min(uploads.bytes, size_t{4} * textureWidth * textureHeight);
+  uploads.bytes -= bytes;
+  if (cached.contains(&uploads)) textureBytes -= bytes;
+  SDL_DestroyTexture(texture);
 }
 
 void Device::Forget(Texture::Uploads& uploads) {

@@ -69,6 +69,10 @@ class Device {
   void SetClip(Rect pixels);
   void Fill(Rect pixels, Color color);
   void Draw(const Brush& brush, const std::array<Vertex, 4>& quad);
+  // Writes `piece` over the texture's pixels with its top left corner at `x`, `y`, and over those of its forms here,
+  // so that a page of small pictures fills as they come without being uploaded whole again. Throws std::out_of_range
+  // when the piece is not inside the pixels, or the texture keeps none.
+  void Patch(Texture& texture, int x, int y, const Bitmap& piece);
   Bitmap ReadPixels();
   void Present();
 
@@ -80,6 +84,7 @@ class Device {
   void Flush();
   SDL_Texture* Keep(Texture::Uploads& uploads, int variant, SDL_Texture* texture);
   void Forget(Texture::Uploads& uploads);
+  void Release(Texture::Uploads& uploads, SDL_Texture* texture);
   void Trim();
 
   SDL_Renderer* window = nullptr;

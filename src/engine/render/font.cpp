@@ -3,7 +3,6 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -13,6 +12,8 @@
 #include <utility>
 
 #include "base/strings.h"
+#include "engine/render/geometry.h"
+#include "engine/render/glyph_atlas.h"
 #include "engine/render/surface.h"
 #include "engine/routine/workers.h"
 
@@ -21,7 +22,9 @@ namespace {
 
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf";
 constexpr int kMeasuringSize = 256;
-constexpr size_t kMostGlyphs = 6000;
+// A megabyte a page, which is uploaded whole once, when it is first drawn.
+constexpr int kAtlasPageSize = 512;
+constexpr int kMostAtlasPages = 24;
 // The typeface gives these the whole width of a digit and draws them at its left edge, so that "899,760" reads as
 // two numbers. They take their ink and this margin on each side instead, about the side bearing of a digit.
 constexpr std::u32string_view kNarrow = U",.";
@@ -81,39 +84,6 @@ bool IsBlank(char32_t letter) { return letter <= U' ' || letter == U'　'; }
 
 uint64_t KeyOf(const GlyphKey& glyph) { return uint64_t{glyph.letter} << 32 | glyph.pixelSize << 16 | glyph.outline; }
 
-// The glyphs drawn lately, the latest first. When there are too many, the one used longest ago goes, so that no frame
-// frees thousands of textures at once.
-class GlyphCache {
- public:
-  const Shared<Sprite>* Find(const GlyphKey& glyph) {
-    const auto found = byKey.find(KeyOf(glyph));
-    if (found == byKey.end()) return nullptr;
-    order.splice(order.begin(), order, found->second);
-    return &found->second->second;
-  }
-
-  bool Contains(const GlyphKey& glyph) const { return byKey.contains(KeyOf(glyph)); }
-
-  const Shared<Sprite>& Add(const GlyphKey& glyph, Shared<Sprite> sprite) {
-    order.emplace_front(KeyOf(glyph), std::move(sprite));
-    byKey[KeyOf(glyph)] = order.begin();
-    if (order.size() > kMostGlyphs) {
-      byKey.erase(order.back().first);
-      order.pop_back();
-    }
-    return order.front().second;
-  }
-
- private:
-  std::list<std::pair<uint64_t, Shared<Sprite>>> order;
-  std::unordered_map<uint64_t, std::list<std::pair<uint64_t, Shared<Sprite>>>::iterator> byKey;
-};
-
-GlyphCache& Glyphs() {
-  static auto& glyphs = *new GlyphCache;
-  return glyphs;
-}
-
 // The columns of the picture that hold ink, and one clear column on each side, so that the ink is in its middle.
 Rect InkColumns(const Bitmap& bitmap) {
   int left = bitmap.width, right = -1;
@@ -139,15 +109,54 @@ std::optional<Bitmap> Draw(const GlyphKey& glyph) {
   if (!surface) return std::nullopt;
   Bitmap bitmap = ToBitmap(surface);
   bitmap.height = glyph.pixelSize + glyph.pixelSize / 7 + 2 * glyph.outline;
+  bitmap.pixels.resize(size_t{4} * bitmap.width * bitmap.height);
   return bitmap;
 }
 
-Shared<Sprite> ToSprite(char32_t letter, std::optional<Bitmap> drawn) {
-  if (!drawn) return nullptr;
-  const Rect ink = IsNarrow(letter) ? InkColumns(*drawn) : Rect{};
-  const Shared<Sprite> sprite = Sprite::Of(Texture::FromBitmap(std::move(*drawn)));
-  sprite->region = ink;
-  return sprite;
+// The glyphs drawn so far, on the pages of an atlas. When the pages are full, the one drawn from longest ago is
+// emptied, and its glyphs are drawn again if they are wanted again.
+class GlyphCache {
+ public:
+  const Shared<Sprite>* Find(const GlyphKey& glyph) {
+    const auto found = byKey.find(KeyOf(glyph));
+    if (found == byKey.end()) return nullptr;
+    if (found->second.page >= 0) atlas.Touch(found->second.page);
+    return &found->second.sprite;
+  }
+
+  bool Contains(const GlyphKey& glyph) const { return byKey.contains(KeyOf(glyph)); }
+
+  // Nothing stands for a letter that the typeface cannot draw.
+  const Shared<Sprite>& Add(const GlyphKey& glyph, const std::optional<Bitmap>& drawn) {
+    Entry entry;
+    std::optional<int> emptied;
+    if (drawn) {
+      std::optional<GlyphAtlas::Placed> placed = atlas.Add(*drawn, emptied);
+      entry = placed ? Entry{placed->sprite, placed->page} : Entry{Sprite::Of(Texture::FromBitmap(*drawn))};
+      // A narrow letter is only its ink.
+      if (const Rect ink = IsNarrow(glyph.letter) ? InkColumns(*drawn) : Rect{}; HasArea(ink)) {
+        const Vec2 corner = entry.sprite->Region().Min();
+        entry.sprite->region = {corner.x + ink.x, corner.y + ink.y, ink.width, ink.height};
+      }
+    }
+    if (emptied) std::erase_if(byKey, [&](const auto& kept) { return kept.second.page == *emptied; });
+    const Entry& kept = byKey[KeyOf(glyph)] = std::move(entry);
+    return kept.sprite;
+  }
+
+ private:
+  struct Entry {
+    Shared<Sprite> sprite;
+    int page = -1;  // of the atlas, if it is on one
+  };
+
+  GlyphAtlas atlas{kAtlasPageSize, kMostAtlasPages};
+  std::unordered_map<uint64_t, Entry> byKey;
+};
+
+GlyphCache& Glyphs() {
+  static auto& glyphs = *new GlyphCache;
+  return glyphs;
 }
 
 }  // namespace
@@ -170,7 +179,7 @@ Shared<Sprite> Glyph(char32_t letter, int pixelSize, int outline) {
   if (IsBlank(letter)) return nullptr;
   const GlyphKey glyph{letter, pixelSize, outline};
   if (const Shared<Sprite>* found = Glyphs().Find(glyph)) return *found;
-  return Glyphs().Add(glyph, ToSprite(letter, Draw(glyph)));
+  return Glyphs().Add(glyph, Draw(glyph));
 }
 
 void Prepare(const std::vector<GlyphKey>& wanted) {
@@ -186,7 +195,7 @@ void Prepare(const std::vector<GlyphKey>& wanted) {
   std::vector<std::optional<Bitmap>> drawn(missing.size());
   Workers::ForEach(missing.size(), [&](size_t index) { drawn[index] = Draw(missing[index]); });
   for (size_t index = 0; index < missing.size(); ++index) {
-    Glyphs().Add(missing[index], ToSprite(missing[index].letter, std::move(drawn[index])));
+    Glyphs().Add(missing[index], drawn[index]);
   }
 }
 

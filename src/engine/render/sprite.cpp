@@ -247,7 +247,8 @@ void Texture::Update(Bitmap next) {
   next.pixels.resize(size_t{4} * next.width * next.height);
   width = next.width;
   height = next.height;
-  bitmap = std::make_shared<const Bitmap>(std::move(next));
+  // Not made const, so that the device can write a patch into pixels that no worker is reading.
+  bitmap = std::make_shared<Bitmap>(std::move(next));
   svg.clear();
   isTarget = false;
   isPending = false;

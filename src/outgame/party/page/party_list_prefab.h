@@ -65,6 +65,8 @@ class PartyListPrefab : public Component {
   void UpdateUIAddSubCard(const Data& data, PageMode pageMode) { UpdateUI(data, pageMode); }
   void ShowExIconAndFormationIcon(const Data& data, PageMode pageMode);
 
+  // Whether SetUI has built the page's member slots.
+  bool HasMembers() const { return !listCardBlock.empty(); }
   const Data& GetData() const { return deckData; }
   int GetDeckCostMax() const { return deckData->iCostMax; }
   void SetCost(int cost, int costMax);

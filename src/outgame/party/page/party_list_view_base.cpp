@@ -1,5 +1,8 @@
 #include "outgame/party/page/party_list_view_base.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "base/seq.h"
 #include "engine/animation/tween.h"
 #include "engine/ui/ui_scroll.h"
@@ -15,20 +18,72 @@ void PartyListViewBase::PartyViewContainerInit() {
   center->onFinished = Method(this, &PartyListViewBase::OnFinishScroll);
 }
 
+void PartyListViewBase::CenterDeck(int iDeckIndex, bool isAnim) {
+  ShowLaterPage(iDeckIndex);
+  isAnim ? center->CenterOn(iDeckIndex) : center->CenterOnNoAnim(iDeckIndex);
+}
+
+void PartyListViewBase::BuildLaterPages() {
+  for (; pagesBuiltLater > 0; --pagesBuiltLater) {
+    listParty.push_back(Instantiate<PartyListPrefab>(ui::View<PartyListPrefab>(), center->scrollRect->content));
+  }
+}
+
 void PartyListViewBase::ShowPages(const Pages& pages, PageMode pageMode, int recommendStrength) {
+  BuildLaterPages();
   for (; listParty.size() > pages.size(); listParty.pop_back()) listParty.back()->Object()->DestroyNow();
-  for (size_t i = 0; i < listParty.size(); ++i) {
+  laterContents.clear();
+  for (int i = 0; i < seq::Size(listParty); ++i) {
     listParty[i]->ParentObjView = Object();
-    listParty[i]->SetUI(pages[i], pageMode, recommendStrength);
+    const LaterContent content{pages[i], pageMode, recommendStrength};
+    if (i == GetCenterTaretNo() || listParty[i]->HasMembers()) {
+      ShowPage(i, content);
+    } else {
+      laterContents.emplace(i, content);
+    }
     listParty[i]->SetCost(pages[i]->iCost, pages[i]->iCostMax);
   }
   partyListPager->Setup(seq::Size(listParty));
   partyListPager->SelectPage(GetCenterTaretNo());
   updateArrowImage();
   SetActiveStatus(isStatusView);
+  if (!laterContents.empty() && !laterShowing.IsRunning()) laterShowing = StartRoutine(ShowPagesOneAFrame());
+}
+
+void PartyListViewBase::ShowPage(int index, const LaterContent& content) {
+  const Ref<PartyListPrefab>& page = listParty.at(index);
+  page->SetUI(content.data, content.pageMode, content.recommendStrength);
+  page->SetActiveStatus(isStatusView);
+}
+
+void PartyListViewBase::ShowLaterPage(int index) {
+  const auto later = laterContents.find(index);
+  if (later == laterContents.end()) return;
+  const LaterContent content = later->second;
+  laterContents.erase(later);
+  ShowPage(index, content);
+}
+
+void PartyListViewBase::ShowLaterPages() {
+  while (!laterContents.empty()) ShowLaterPage(laterContents.begin()->first);
+}
+
+// The nearest to the centre first. Once the carousel moves, any page may come into view.
+Routine PartyListViewBase::ShowPagesOneAFrame() {
+  while (!laterContents.empty()) {
+    co_await NextFrame();
+    if (center->GetIsCentering()) {
+      ShowLaterPages();
+    } else if (!laterContents.empty()) {
+      const auto nearest = std::ranges::min_element(
+          laterContents, {}, [this](const auto& later) { return std::abs(later.first - GetCenterTaretNo()); });
+      ShowLaterPage(nearest->first);
+    }
+  }
 }
 
 void PartyListViewBase::UpdatePartyData(int targetNo, const PartyListPrefab::Data& partyData, PageMode pageMode) {
+  ShowLaterPage(targetNo);
   listParty.at(targetNo)->UpdateUI(partyData, pageMode);
 }
 
@@ -72,7 +127,7 @@ void PartyListViewBase::updateArrowImage() {
 void PartyListViewBase::TurnPage(int step) {
   const int target = GetCenterTaretNo() + step;
   if (!PartyScreen::IsEdited()) {
-    if (target >= 0 && target < seq::Size(listParty) && !CheckChangeDeck()) center->CenterOn(target);
+    if (target >= 0 && target < seq::Size(listParty) && !CheckChangeDeck()) CenterDeck(target, true);
     return;
   }
   PartyScreen::Ask("変更内容は保存されません。\nよろしいですか？", "変更内容を破棄します", Guard([this, target] {
@@ -80,7 +135,7 @@ void PartyListViewBase::TurnPage(int step) {
                      DiscardEdits(GetCenterTaretNo());
                      DimOnEveryPage(&PartyListPrefab::BtnFightInfo, false);
                      PartyScreen::SetDimmed(objSetDeckButton, true);
-                     center->CenterOn(target);
+                     CenterDeck(target, true);
                      SetActiveScroll(true);
                    }));
 }

@@ -2,6 +2,7 @@
 // it, and the quest, battle-info and condition popups.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,10 @@ class PartyListViewBase : public Component, public IPartyInterface {
   using Pages = SharedList<PartyListPrefab::ClassPartyData>;
 
   void PartyViewContainerInit();
-  void CenterDeck(int iDeckIndex, bool isAnim) {
-    isAnim ? center->CenterOn(iDeckIndex) : center->CenterOnNoAnim(iDeckIndex);
-  }
+  void CenterDeck(int iDeckIndex, bool isAnim);
+  // Builds the pages that Layout left for later (see pagesBuiltLater). The screen calls it in the frame after the one
+  // that built it, so that neither frame builds every page; showing the pages builds them too.
+  void BuildLaterPages();
   int GetCenterTaretNo() const { return center->GetCenterNo(); }
   const Ref<PartyListPrefab>& CenterPage() const { return listParty.at(GetCenterTaretNo()); }
   void UpdatePartyData(int targetNo, const PartyListPrefab::Data& partyData, PageMode pageMode);
@@ -63,6 +65,7 @@ class PartyListViewBase : public Component, public IPartyInterface {
 
   // For Layout(). `top` follows the party's name, and `side` is the column of the screen's own buttons.
   ui::Node Frame(int pageCount, ui::Node top, std::vector<ui::Node> side, std::vector<ui::Node> popups = {});
+  int pagesBuiltLater = 0;  // After the ones that Frame declares.
   ui::Node BattleButton(const std::string& text);
   ui::Node SaveButton();
 
@@ -74,10 +77,24 @@ class PartyListViewBase : public Component, public IPartyInterface {
   Ref<PopupAttackConditionsView> objPopupAttackConditions;
 
  private:
+  // What a page shows, until its members are built. A page's members cost about as much as the rest of the screen, so
+  // the centred page shows at once and the others follow one a frame, or all at once when the carousel moves.
+  struct LaterContent {
+    PartyListPrefab::Data data;
+    PageMode pageMode;
+    int recommendStrength;
+  };
+
   void TurnPage(int step);
   bool CheckChangeDeck();
   void updateArrowImage();
+  void ShowPage(int index, const LaterContent& content);
+  void ShowLaterPage(int index);
+  void ShowLaterPages();
+  Routine ShowPagesOneAFrame();
 
+  std::map<int, LaterContent> laterContents;
+  RoutineHandle laterShowing;
   bool isStatusView = false;
   bool isChangeDeck = false;
 };

@@ -48,6 +48,7 @@ void PartyController::Initialize(const Shared<BaseInitialData>& data) {
 }
 
 Routine PartyController::SetUp(Shared<BaseInitialData> data) {
+  partyView->BuildLaterPages();  // a frame after the screen's own, which built one page
   co_await NextFrame();
   co_await PartyScreen::AwaitDefaultMemories();
   maxCost = PartyLogic::GetPlayerMaxCost();

@@ -30,8 +30,9 @@ Node PartyController::Layout() {
 
 Node PartyListView::Layout() {
   const auto confirm = Guard([this] { controller->ConfirmBattle(); });
+  pagesBuiltLater = kMostDecks - 1;
   return Frame(
-      kMostDecks, Well(Stack().As(objEventEffectList)).Padding(10, 2).Width(300).As(objEventEffect).Hidden(),
+      1, Well(Stack().As(objEventEffectList)).Padding(10, 2).Width(300).As(objEventEffect).Hidden(),
       {
           Button(Glyph::Scroll, "ルール").As(objRuleButton).OnTap(this, &PartyListView::OnClickRule),
           Button(Glyph::Scroll, "ルール")
