@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -51,11 +52,21 @@ void WriteFileAtomically(const fs::path& path, std::string_view content, FileAcc
 }
 
 fs::path SafeJoin(const fs::path& folder, std::string_view relative) {
-  const fs::path below = fs::path(relative).relative_path().lexically_normal();
-  if (relative.find('\0') != std::string_view::npos || (!below.empty() && *below.begin() == "..")) {
-    throw std::invalid_argument("path leads out of its folder: " + std::string(relative));
+  if (LeadsOutOfFolder(relative)) throw std::invalid_argument("path leads out of its folder: " + std::string(relative));
+  return (folder / fs::path(relative).relative_path().lexically_normal()).lexically_normal();
+}
+
+bool LeadsOutOfFolder(std::string_view relative) {
+  if (relative.find('\0') != std::string_view::npos) return true;
+  int depth = 0;
+  for (size_t start = 0; start <= relative.size();) {
+    const size_t end = std::min(relative.find('/', start), relative.size());
+    const std::string_view part = relative.substr(start, end - start);
+    if (part == ".." && --depth < 0) return true;
+    if (part != ".." && part != "." && !part.empty()) ++depth;
+    start = end + 1;
   }
-  return (folder / below).lexically_normal();
+  return false;
 }
 
 }  // namespace Lumo

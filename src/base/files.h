@@ -21,5 +21,7 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view con
 // The normalised path of `relative` below `folder`; leading slashes are ignored. Throws std::invalid_argument when it
 // would lead out of the folder.
 std::filesystem::path SafeJoin(const std::filesystem::path& folder, std::string_view relative);
+// What SafeJoin refuses: a ".." that climbs above the start, or a zero byte. Cheap enough for thousands of names.
+bool LeadsOutOfFolder(std::string_view relative);
 
 }  // namespace Lumo

@@ -132,6 +132,18 @@ TEST_F(Calls, ARetryAfterALostAnswerSendsTheSameContainerAndIsAppliedOnce) {
   EXPECT_FALSE(IsUnfinished(kTally.path));
 }
 
+TEST_F(Calls, ACallCancelledBeforeItLeavesSendsNothingAndHoldsUpNoOther) {
+  bool isCancelled = false;
+  const ApiCall cancelled = Add(5);
+  cancelled->OnCancel.Add(Guard([&] { isCancelled = true; }));
+  cancelled->Cancel();
+  Add(1);
+  RunFor(0.2f);
+  EXPECT_TRUE(isCancelled);
+  EXPECT_EQ(Requests(kTally.path).size(), 1u);
+  EXPECT_EQ(totals, std::vector({1}));
+}
+
 TEST_F(Calls, WaitForTheNetworkToComeBack) {
   net::SetReachable(false);
   Add(1);

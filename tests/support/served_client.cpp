@@ -48,8 +48,10 @@ void ServedClient::LogIn() {
   });
   gameSigning = DefaultContainer::Resolve<IVoskAPIFactory>()->DefaultSignHandler;
   DefaultContainer::Resolve<IVoskAPIFactory>()->DefaultSignHandler =
-      Guard([this](const ApiCall& call, const std::string& body) {
-        call->RequestHeader["X-post-signature"] = SignText(keys.privateKey, ToBase64(Sha1(body)));
+      Guard([this](const ApiCall&, const std::string& body) -> RequestSigning {
+        return [key = keys.privateKey, digest = ToBase64(Sha1(body))] {
+          return HttpHeaders{{"X-post-signature", SignText(key, digest)}};
+        };
       });
 }
 

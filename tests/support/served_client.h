@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "api/callbacks.h"
+#include "api/transport/vosk_api.h"
 #include "base/crypto.h"
 #include "server/frame/local_server.h"
 #include "tests/support/temporary_folder.h"
@@ -39,7 +40,7 @@ class ServedClient : public testing::Test, public Lifetime {
   void LogIn();
 
   // The client's own signing, which this fixture's stands in for until it ends.
-  Callback<void(const ApiCall&, const std::string& body)> gameSigning;
+  Callback<RequestSigning(const ApiCall&, const std::string& body)> gameSigning;
 };
 
 }  // namespace Lumo

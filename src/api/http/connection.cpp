@@ -100,16 +100,20 @@ Shared<WebRequest> GetConnection::createWWW() {
   return WebRequest::Get(Url, Headers);
 }
 
-PostConnection::PostConnection(std::string url, std::string body, HttpHeaders headers)
-    : Connection(std::move(url), std::move(headers)), postData(std::move(body)) {}
+PostConnection::PostConnection(std::string url, std::string body, HttpHeaders headers,
+                               std::shared_future<HttpHeaders> laterHeaders)
+    : Connection(std::move(url), std::move(headers)),
+      postData(std::move(body)),
+      laterHeaders(std::move(laterHeaders)) {}
 
-Shared<Connection> PostConnection::Create(std::string url, std::string postData, HttpHeaders headers) {
-  return MakeShared<PostConnection>(std::move(url), std::move(postData), std::move(headers));
+Shared<Connection> PostConnection::Create(std::string url, std::string postData, HttpHeaders headers,
+                                          std::shared_future<HttpHeaders> laterHeaders) {
+  return MakeShared<PostConnection>(std::move(url), std::move(postData), std::move(headers), std::move(laterHeaders));
 }
 
 Shared<WebRequest> PostConnection::createWWW() {
   Headers["User-Agent"] = UserAgent::Text();
-  return WebRequest::Post(Url, postData.empty() ? std::string(1, '\0') : postData, Headers);
+  return WebRequest::Post(Url, postData.empty() ? std::string(1, '\0') : postData, Headers, laterHeaders);
 }
 
 void ConnectionTask::Cancel() {

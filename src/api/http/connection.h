@@ -2,6 +2,7 @@
 // turns every failure into a TelmoHttpException. A started connection lives until it has ended, handle or not.
 #pragma once
 
+#include <future>
 #include <memory>
 
 #include "api/http/telmo_http_exception.h"
@@ -77,15 +78,18 @@ class GetConnection : public Connection {
 
 class PostConnection : public Connection {
  public:
-  PostConnection(std::string url, std::string body, HttpHeaders headers);
-  // An empty body goes out as one zero byte.
-  static Shared<Connection> Create(std::string url, std::string postData = {}, HttpHeaders headers = {});
+  PostConnection(std::string url, std::string body, HttpHeaders headers,
+                 std::shared_future<HttpHeaders> laterHeaders = {});
+  // An empty body goes out as one zero byte. `laterHeaders` are those that a worker is still making.
+  static Shared<Connection> Create(std::string url, std::string postData = {}, HttpHeaders headers = {},
+                                   std::shared_future<HttpHeaders> laterHeaders = {});
 
  protected:
   Shared<WebRequest> createWWW() override;
 
  private:
   std::string postData;
+  std::shared_future<HttpHeaders> laterHeaders;
 };
 
 // A group of connections that is awaited and cancelled as one.

@@ -17,6 +17,11 @@ ExponentialDelayRetryStrategy ConfiguredRetryStrategy() {
   return {config->GetMaxRetryCount(), config->GetMaxRetryDelay()};
 }
 
+void WarnOfEncoding(const std::string& url, const std::string& failure) {
+  // The post goes out regardless, and the server's refusal takes the usual road.
+  EngineLog::Warning(Format("[RequestEncoder] {0}: {1}", url, failure));
+}
+
 }  // namespace
 
 VoskAPI::VoskAPI(std::string url, ApiMessage content, HttpHeaders headers, const DefaultApiHandlers& handlers)
@@ -36,7 +41,8 @@ void VoskAPI::Start() {
   Active = requesting = true;
 
   std::string body = encode();
-  const auto post = PostConnection::Create(Url, std::move(body), RequestHeader);
+  std::shared_future<HttpHeaders> signature = sign(body);
+  const auto post = PostConnection::Create(Url, std::move(body), RequestHeader, std::move(signature));
   const auto self = shared_from_this();
   post->SetEventHandlers(Unowned([self](const WebRequest& www) { self->onFinish(www); }),
                          Unowned([self](const TelmoHttpException& failure) { self->onError(failure); }),
@@ -60,16 +66,34 @@ void VoskAPI::Cancel() {
 }
 
 std::string VoskAPI::encode() {
-  std::string body;
   try {
-    body =
-        BasicCrypto::Encrypt(PayloadKey(), AsText(MessagePack::PackValue(message.requestType, message.request.Get())));
-    if (VoskUserInfo::HasUUID()) defaults.DefaultSignHandler(shared_from_this(), body);
+    return BasicCrypto::Encrypt(PayloadKey(),
+                                AsText(MessagePack::PackValue(message.requestType, message.request.Get())));
   } catch (const std::exception& exception) {
-    // The post goes out regardless, and the server's refusal takes the usual road.
-    EngineLog::Warning(Format("[RequestEncoder] {0}: {1}", Url, exception.what()));
+    WarnOfEncoding(Url, exception.what());
+    return {};
   }
-  return body;
+}
+
+// Nothing is signed without a device, nor a body that could not be encrypted. A signature costs more than a frame's
+// other work, so a worker makes it while the frame goes on.
+std::shared_future<HttpHeaders> VoskAPI::sign(const std::string& body) {
+  if (body.empty() || !VoskUserInfo::HasUUID()) return {};
+  try {
+    RequestSigning signing = defaults.DefaultSignHandler(shared_from_this(), body);
+    if (!signing) return {};
+    return Workers::Later<HttpHeaders>([signing = std::move(signing), url = Url] {
+      try {
+        return signing();
+      } catch (const std::exception& exception) {
+        WarnOfEncoding(url, exception.what());
+        return HttpHeaders{};
+      }
+    });
+  } catch (const std::exception& exception) {
+    WarnOfEncoding(Url, exception.what());
+    return {};
+  }
 }
 
 void VoskAPI::onFinish(const WebRequest& www) {
@@ -134,8 +158,8 @@ void VoskAPI::reportDecodeFailure(const std::string& error, size_t size) {
   defaults.DefaultErrorHandler(shared_from_this(), {TelmoHttpException::Reason::DecodeError, error, Url});
 }
 
-void APISigning::Sign(const ApiCall& api, const std::string& data) {
-  api->RequestHeader["X-post-signature"] = Payment::sign(ToBase64(Sha1(data)));
+RequestSigning APISigning::Sign(const ApiCall&, const std::string& data) {
+  return [sign = Payment::signLater(ToBase64(Sha1(data)))] { return HttpHeaders{{"X-post-signature", sign()}}; };
 }
 
 }  // namespace Lumo

@@ -2,6 +2,7 @@
 // a worker and can be started again with the same container. While it is under way it keeps itself alive.
 #pragma once
 
+#include <functional>
 #include <typeindex>
 
 #include "api/callbacks.h"
@@ -10,6 +11,10 @@
 #include "api/transport/vosk_user_info.h"
 
 namespace Lumo {
+
+// The work that signs a request's body: asked for on the main thread, it runs on a worker and gives the headers to add.
+// The request leaves once they are there.
+using RequestSigning = std::function<HttpHeaders()>;
 
 // All that depends on a call's record types, so that the call itself is compiled once.
 struct ApiMessage {
@@ -47,7 +52,7 @@ struct DefaultApiHandlers {
   OnNetworkError DefaultErrorHandler;
   Callback<void(const ApiCall&)> DefaultCancelHandler;
   Connection::RequestHandler DefaultProgressHandler;
-  Callback<void(const ApiCall&, const std::string& body)> DefaultSignHandler;
+  Callback<RequestSigning(const ApiCall&, const std::string& body)> DefaultSignHandler;
 };
 
 class VoskAPI : public std::enable_shared_from_this<VoskAPI> {
@@ -92,6 +97,7 @@ class VoskAPI : public std::enable_shared_from_this<VoskAPI> {
 
  private:
   std::string encode();
+  std::shared_future<HttpHeaders> sign(const std::string& body);
   void onFinish(const WebRequest& www);
   void onError(const TelmoHttpException& failure);
   void onCancel();
@@ -125,7 +131,7 @@ using IVoskAPIFactory = VoskMsgPackAPIFactory;
 
 struct APISigning {
   // Has the game library sign the digest of the encrypted body.
-  static void Sign(const ApiCall& api, const std::string& data);
+  static RequestSigning Sign(const ApiCall& api, const std::string& data);
 };
 
 }  // namespace Lumo

@@ -3,12 +3,16 @@
 #include <curl/curl.h>
 
 #include <charconv>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/net/network.h"
 
 namespace Lumo {
+
+class Transfer;
+
 namespace {
 
 // A peer cannot make the client hold more than this in memory; larger files go to disk.
@@ -21,6 +25,7 @@ struct Network {
   std::string certificateFile;
   bool reachable = true;
   int inFlight = 0;
+  std::deque<Transfer*> waiting;  // made, but not yet handed to libcurl
 };
 
 // Never destroyed, because requests held by statics may outlive any other static.
@@ -41,18 +46,32 @@ std::string_view Trimmed(std::string_view text) {
 class Transfer {
  public:
   explicit Transfer(WebRequest& owner) : request(owner) {
-    Configure(request.options);
-    curl_multi_add_handle(TheNetwork().multi, easy);
     ++TheNetwork().inFlight;
+    if (request.options.laterHeaders.valid() || !TheNetwork().waiting.empty()) {
+      TheNetwork().waiting.push_back(this);
+    } else {
+      Send();
+    }
   }
 
   ~Transfer() {
     --TheNetwork().inFlight;
-    curl_multi_remove_handle(TheNetwork().multi, easy);
+    std::erase(TheNetwork().waiting, this);
+    if (isSent) curl_multi_remove_handle(TheNetwork().multi, easy);
     curl_easy_cleanup(easy);
     curl_slist_free_all(headerLines);
     std::error_code ignored;
     if (ToFile()) std::filesystem::remove(PartialFile(), ignored);
+  }
+
+  // Waits for the headers that a worker is making.
+  static void SendWaiting() {
+    while (!TheNetwork().waiting.empty()) {
+      Transfer* transfer = TheNetwork().waiting.front();
+      TheNetwork().waiting.pop_front();
+      transfer->AddLaterHeaders();
+      transfer->Send();
+    }
   }
 
   // Destroys the transfer.
@@ -70,6 +89,22 @@ class Transfer {
   }
 
  private:
+  void Send() {
+    Configure(request.options);
+    curl_multi_add_handle(TheNetwork().multi, easy);
+    isSent = true;
+  }
+
+  void AddLaterHeaders() {
+    const std::shared_future<HttpHeaders> later = std::exchange(request.options.laterHeaders, {});
+    if (!later.valid()) return;
+    try {
+      for (const auto& [name, value] : later.get()) request.options.headers[name] = value;
+    } catch (const std::exception&) {
+      // The server refuses the request as it is, and the caller hears of it the usual way.
+    }
+  }
+
   void Configure(const WebRequest::Options& options) {
     for (const auto& [name, value] : options.headers) {
       const std::string line = name + ": " + value;
@@ -154,15 +189,19 @@ class Transfer {
   CURL* easy = curl_easy_init();
   curl_slist* headerLines = nullptr;
   std::ofstream file;
+  bool isSent = false;
 };
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url, HttpHeaders headers) {
   return std::make_shared<WebRequest>(Options{.url = std::move(url), .headers = std::move(headers)});
 }
 
-std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body, HttpHeaders headers) {
-  return std::make_shared<WebRequest>(
-      Options{.url = std::move(url), .headers = std::move(headers), .postBody = std::move(body)});
+std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body, HttpHeaders headers,
+                                             std::shared_future<HttpHeaders> laterHeaders) {
+  return std::make_shared<WebRequest>(Options{.url = std::move(url),
+                                              .headers = std::move(headers),
+                                              .laterHeaders = std::move(laterHeaders),
+                                              .postBody = std::move(body)});
 }
 
 std::shared_ptr<WebRequest> WebRequest::Download(std::string url, HttpHeaders headers, std::string file) {
@@ -197,6 +236,7 @@ namespace net {
 
 void Pump() {
   if (TransfersInFlight() == 0) return;
+  Transfer::SendWaiting();
   int count = 0;
   curl_multi_perform(TheNetwork().multi, &count);
   while (const CURLMsg* message = curl_multi_info_read(TheNetwork().multi, &count)) {

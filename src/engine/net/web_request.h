@@ -1,8 +1,10 @@
-// One HTTP exchange. It starts when it is made, advances in net::Pump and is polled with IsDone.
+// One HTTP exchange. It starts when it is made, advances in net::Pump and is polled with IsDone. One whose headers a
+// worker is still making leaves at the next pump, once they are there; the requests leave in the order they were made.
 // Dropping the last handle aborts it. Certificates are always verified. Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +18,9 @@ class WebRequest {
   struct Options {
     std::string url;  // https, http or file
     HttpHeaders headers = {};
+    // Made on a worker, as a signature is; they are added to `headers`. A request goes without them when making them
+    // failed.
+    std::shared_future<HttpHeaders> laterHeaders = {};
     std::optional<std::string> postBody = {};  // GET without one
     std::string destinationFile = {};          // receives the body of a successful answer in place of Body()
     int bufferSize = 0;                        // 0 for the default
@@ -23,7 +28,8 @@ class WebRequest {
   };
 
   static std::shared_ptr<WebRequest> Get(std::string url, HttpHeaders headers = {});
-  static std::shared_ptr<WebRequest> Post(std::string url, std::string body, HttpHeaders headers = {});
+  static std::shared_ptr<WebRequest> Post(std::string url, std::string body, HttpHeaders headers = {},
+                                          std::shared_future<HttpHeaders> laterHeaders = {});
   // The file appears only when it has arrived whole; a failed download leaves none.
   static std::shared_ptr<WebRequest> Download(std::string url, HttpHeaders headers, std::string file);
 

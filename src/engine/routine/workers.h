@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <future>
+#include <memory>
 
 #include "base/callback.h"
 
@@ -10,6 +12,20 @@ namespace Lumo::Workers {
 // Runs `job` on a worker. `onDone` follows on the main thread at the start of a later frame; the completions of one
 // frame come in the order their jobs were started.
 void Run(std::function<void()> job, Callback<> onDone = nullptr);
+// Runs `job` on a worker. The future gives its result, or throws what it threw, on any thread.
+template <class T>
+std::shared_future<T> Later(std::function<T()> job) {
+  const auto promise = std::make_shared<std::promise<T>>();
+  std::shared_future<T> result = promise->get_future().share();
+  Run([promise, job = std::move(job)] {
+    try {
+      promise->set_value(job());
+    } catch (...) {
+      promise->set_exception(std::current_exception());
+    }
+  });
+  return result;
+}
 // Runs `job(0)` to `job(count - 1)` on this thread and on the workers that are free, and returns when all are done.
 // The first exception that a job throws is thrown here, once the others have ended.
 void ForEach(size_t count, const std::function<void(size_t)>& job);

@@ -173,9 +173,12 @@ void Plugin::resetAuthorization() {
   Identity::Erase();
 }
 
-std::string Plugin::sign(const std::string& text) {
-  const std::string& key = TheLibrary().identity.keys.privateKey;
-  return key.empty() ? "" : SignText(key, text);
+std::string Plugin::sign(const std::string& text) { return signLater(text)(); }
+
+std::function<std::string()> Plugin::signLater(std::string text) {
+  return [key = TheLibrary().identity.keys.privateKey, text = std::move(text)] {
+    return key.empty() ? "" : SignText(key, text);
+  };
 }
 
 std::string Plugin::getError(int code) {
@@ -219,11 +222,14 @@ void Plugin::Send(PendingCall& call) {
   const std::string body = content.dump(-1, ' ', false, json::error_handler_t::replace);
 
   call.deadline.reset();
+  // A signature costs more than a frame's other work, so a worker makes it and the request leaves once it is there.
+  const auto signature =
+      Workers::Later<HttpHeaders>([sign = signLater(body)] { return HttpHeaders{{"X-PlayKit-Signature", sign()}}; });
   call.request = WebRequest::Post(ServerUrl() + operation, body,
                                   {{"Content-Type", "application/json"},
                                    {"X-PlayKit-App", library.appId},
-                                   {"X-PlayKit-App-Signature", ToHex(HmacSha256(library.appSecret, body))},
-                                   {"X-PlayKit-Signature", sign(body)}});
+                                   {"X-PlayKit-App-Signature", ToHex(HmacSha256(library.appSecret, body))}},
+                                  signature);
 }
 
 std::optional<Reply> Plugin::Poll(double now) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -41,6 +42,8 @@ class Plugin {
   static bool isDeviceChanged();
   static void resetAuthorization();
   static std::string sign(const std::string& text);
+  // The same signature, made when the result is called, on any thread, with the key of the moment it was asked for.
+  static std::function<std::string()> signLater(std::string text);
   static std::string getError(int code);
 
   static void setCacheEnabled(bool enabled);

@@ -50,6 +50,7 @@ bool Payment::isAuthorized() { return Plugin::isAuthorized(); }
 bool Payment::isDeviceChanged() { return Plugin::isDeviceChanged(); }
 void Payment::resetAuthorization() { Plugin::resetAuthorization(); }
 std::string Payment::sign(const std::string& data) { return Plugin::sign(data); }
+std::function<std::string()> Payment::signLater(const std::string& data) { return Plugin::signLater(data); }
 PaymentError Payment::getError(int errorCode) { return PaymentError(Plugin::getError(errorCode)); }
 
 void Payment::authorize(const std::string& payload, OnDone onSuccess, OnFailure onFailure) {

@@ -2,6 +2,7 @@
 // Of an asynchronous operation's callbacks exactly one runs, on a later frame.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -27,6 +28,8 @@ struct Payment {
   static bool isDeviceChanged();
   static void resetAuthorization();
   static std::string sign(const std::string& data);
+  // Takes the key now and signs when called, on any thread.
+  static std::function<std::string()> signLater(const std::string& data);
   static PaymentError getError(int errorCode);
 
   static void authorize(const std::string& payload, OnDone onSuccess, OnFailure onFailure);

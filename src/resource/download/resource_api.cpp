@@ -20,15 +20,6 @@ std::string WithoutPlatformFolder(const std::string& serverPath) {
   return slash == std::string::npos ? "" : serverPath.substr(slash + 1);
 }
 
-bool LeadsOutOfItsFolder(const std::string& path) {
-  try {
-    SafeJoin({}, path);
-    return false;
-  } catch (const std::invalid_argument&) {
-    return true;
-  }
-}
-
 // Null, with the fault logged, for a line that is not "path TAB hash TAB size". A path that would lead out of the
 // content folder is refused here, once, so that no download is ever tried for it.
 Shared<ResourceEntryRecord> ParseLine(const std::string& line, int number, bool isLast) {
@@ -40,7 +31,7 @@ Shared<ResourceEntryRecord> ParseLine(const std::string& line, int number, bool 
   if (columns.size() != 3) return isLast ? nullptr : refuse("Version.txt:{0} カラム数が不正です。");
   const std::string& path = columns[0];
   if (path.empty()) return refuse("Version.txt:{0} path が空です。");
-  if (LeadsOutOfItsFolder(path) || LeadsOutOfItsFolder(WithoutPlatformFolder(path)))
+  if (LeadsOutOfFolder(path) || LeadsOutOfFolder(WithoutPlatformFolder(path)))
     return refuse("Version.txt:{0} path がフォルダの外を指しています。");
   if (columns[1].empty()) return refuse("Version.txt:{0} hash が空です。");
   const int64_t size = str::TryParseLong(columns[2]).value_or(-1);
