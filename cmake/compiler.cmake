@@ -25,17 +25,27 @@ else()
   set(game_optimization ${LUMO_GAME_OPTIMIZATION})
   set(engine_optimization -O2)
 endif()
-add_compile_options(${code_flags} -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers
-                    -Wno-missing-designated-field-initializers -Wno-deprecated-declarations)
+# The tests' own files are not optimised, in either build: the check build, where they run, has them so anyway, and
+# the code they test keeps its own level. Optimising them took a third of their compile time.
+set(test_optimization -O0)
+set(warning_flags -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers
+                  -Wno-missing-designated-field-initializers -Wno-deprecated-declarations)
+add_compile_options(${code_flags} ${warning_flags})
 add_link_options(-pthread -pie -fuse-ld=mold)
 
 # Paths are hashed relative to the checkout, so that a second checkout builds from the cache.
 set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
     CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ccache)
 
-# Gives `target` an optimisation level and the standard headers precompiled for it. They lie in the user's cache
-# folder, not the build folder: a path that differed between checkouts would defeat the compiler cache.
+# Gives `target` an optimisation level and precompiled headers: the standard ones, or with HEADERS the list in
+# cmake/HEADERS_headers.h, which holds the project's own most included headers too. The standard headers lie in the
+# user's cache folder, not the build folder: a path that differed between checkouts would defeat the compiler cache.
 function(lumo_optimize target level)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "HEADERS" "")
+  if(arg_HEADERS)
+    lumo_project_headers(${target} ${level} ${arg_HEADERS})
+    return()
+  endif()
   set(cache "$ENV{XDG_CACHE_HOME}")
   if(NOT cache)
     set(cache "$ENV{HOME}/.cache")
@@ -54,4 +64,36 @@ function(lumo_optimize target level)
     file(WRITE ${folder}/standard.pch.sum ${key})
   endif()
   target_compile_options(${target} PRIVATE ${level} "SHELL:-include-pch \"${folder}/standard.pch\"")
+endfunction()
+
+# The project's headers change, so they are precompiled in the build folder, once for each list and optimisation
+# level, and again whenever a header in them changes. Beside each lies a sum of what went into it, which the compiler
+# cache hashes in its place (CCACHE_PCH_EXTSUM): the header itself holds the checkout's paths, and every checkout
+# shares one cache. The compiler cache does not build it, since a copy from another checkout would name that
+# checkout's files.
+function(lumo_project_headers target level list)
+  string(MAKE_C_IDENTIFIER "${list}${level}" name)
+  set(pch ${PROJECT_BINARY_DIR}/headers/${name}.pch)
+  if(NOT TARGET ${name}_headers)
+    set(flags ${code_flags} ${level})
+    # The warnings of the headers are given here, once, and not in the files that include them.
+    set(warnings ${warning_flags})
+    if(LUMO_SANITIZERS)
+      list(APPEND warnings -Werror)
+    endif()
+    add_custom_command(
+      OUTPUT ${pch} ${pch}.sum
+      COMMAND ${CMAKE_CXX_COMPILER} ${flags} ${warnings} -I${PROJECT_SOURCE_DIR}/src -I${PROJECT_SOURCE_DIR}
+              -fpch-instantiate-templates -Xclang -fno-pch-timestamp -x c++-header
+              ${PROJECT_SOURCE_DIR}/cmake/${list}_headers.h -o ${pch} -MD -MF ${pch}.d
+      COMMAND ${CMAKE_COMMAND} -DDEPFILE=${pch}.d -DSUM=${pch}.sum -DROOT=${PROJECT_SOURCE_DIR}
+              "-DKEY=${CMAKE_CXX_COMPILER_VERSION} ${flags}" -P ${PROJECT_SOURCE_DIR}/cmake/header_sum.cmake
+      DEPENDS cmake/${list}_headers.h cmake/header_sum.cmake
+      DEPFILE ${pch}.d
+      COMMENT "Precompiling the ${list} headers"
+      VERBATIM)
+    add_custom_target(${name}_headers DEPENDS ${pch})
+  endif()
+  add_dependencies(${target} ${name}_headers)
+  target_compile_options(${target} PRIVATE ${level} "SHELL:-include-pch \"${pch}\"")
 endfunction()

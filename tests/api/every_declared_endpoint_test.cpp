@@ -1,47 +1,30 @@
 // Every endpoint of the lists, as its declaration alone gives it: answered by the server's own handler, and repaired
 // at the next start when it says so.
-#include "api/app_msg_pack_data_api.h"
 #include "api/http/telmo_http_exception.h"
-#include "api/records/every_endpoint.h"
 #include "api/recovery/error_api_sync_logic.h"
 #include "api/recovery/error_api_sync_manager.h"
 #include "core/telmo_coroutine.h"
 #include "data/storage/model_repository_base.h"
+#include "tests/api/declared_endpoints.h"
 #include "tests/support/served_client.h"
 
 namespace Lumo {
 namespace {
 
-struct Declared {
-  const char* name;
-  const EndpointInfo& endpoint;
-  // Posts the request record as it is made, with these callbacks.
-  void (*post)(const OnError& onError, const OnNetworkError& onNetworkError, const Callback<>& onSuccess);
-};
-
-template <auto& endpoint>
-void PostEmpty(const OnError& onError, const OnNetworkError& onNetworkError, const Callback<>& onSuccess) {
-  using Endpoint = std::remove_cvref_t<decltype(endpoint)>;
-  using Req = typename Endpoint::Request;
-  const OnSuccess<typename Endpoint::Response> answered = Unowned([onSuccess](const auto&) { onSuccess(); });
-  if constexpr (std::is_same_v<Req, NoRequest>) {
-    AppMsgPackDataApi::Post(endpoint, answered, onError, onNetworkError);
-  } else {
-    AppMsgPackDataApi::Post(endpoint, Req(), answered, onError, onNetworkError);
-  }
+// The rows of every part, each with its post.
+std::vector<Declared> EveryEndpoint() {
+  std::vector<Declared> rows = DeclaredEndpoints<0>();
+  const auto fill = [&](const std::vector<Declared>& part) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+      if (part.at(i).post) rows[i].post = part[i].post;
+    }
+  };
+  fill(DeclaredEndpoints<1>());
+  fill(DeclaredEndpoints<2>());
+  fill(DeclaredEndpoints<3>());
+  fill(DeclaredEndpoints<4>());
+  return rows;
 }
-
-#undef LUMO_API
-#undef LUMO_API_SHARED
-#undef LUMO_API_ALSO
-#undef LUMO_API_READ_AS
-#define LUMO_API(name, ...) {#name, Endpoints::name, &PostEmpty<Endpoints::name>},
-#define LUMO_API_SHARED(name, ...) LUMO_API(name)
-#define LUMO_API_ALSO(name, ...) LUMO_API(name)
-#define LUMO_API_READ_AS(name, ...) LUMO_API(name)
-const Declared kEveryEndpoint[] = {
-#include "api/records/every_endpoint.def"
-};
 
 class EveryDeclaredEndpoint : public ServedClient {
  protected:
@@ -76,8 +59,9 @@ class EveryDeclaredEndpoint : public ServedClient {
 // refuses it with a reason. One that fails inside gives a server error, which reaches neither callback.
 TEST_F(EveryDeclaredEndpoint, IsAnsweredByItsHandlerOnTheServer) {
   server->SetDevelopmentCalls(true);
-  for (const Declared& declared : kEveryEndpoint) {
+  for (const Declared& declared : EveryEndpoint()) {
     SCOPED_TRACE(declared.name);
+    ASSERT_TRUE(declared.post) << "no part of declared_endpoints.h posts it";
     server->ForgetRequests();
     bool answered = false;
     const Callback<> onAnswer = Guard([&] { answered = true; });
@@ -94,7 +78,7 @@ TEST_F(EveryDeclaredEndpoint, IsAnsweredByItsHandlerOnTheServer) {
 
 TEST_F(EveryDeclaredEndpoint, LeftUnfinishedIsSettledAtTheNextStartByFetchingTheDataItNames) {
   int repairing = 0;
-  for (const Declared& declared : kEveryEndpoint) {
+  for (const Declared& declared : EveryEndpoint()) {
     if (declared.endpoint.repairs.empty()) continue;
     SCOPED_TRACE(declared.name);
     ++repairing;
