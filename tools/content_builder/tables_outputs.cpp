@@ -11,7 +11,7 @@ namespace {
 // which names every table, compiles none of their code.
 template <class Record>
 Output MasterOutput() {
-  return {"served/Common/Asset/Masterdata", TypeOf<SharedList<Record>>(), NewListOf(RecordTag<Record>())};
+  return {"served/Common/Asset/Masterdata", TablesOf<Record>().list, NewListOf(RecordTag<Record>())};
 }
 
 }  // namespace
