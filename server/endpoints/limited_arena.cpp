@@ -1,38 +1,26 @@
 // The limited arena, on the server's clock: the player's season and standing, the opponent drawn each day with three
-// defence parties and the day's three battles, the battle with the arena's field rules and the points of its
-// conditions, the ranking of both leagues and its reward once the battles are over. The parties are saved in
-// arena_party.cpp.
+// defence parties and the day's three battles. The battles are fought in limited_arena_battle.cpp, the ranking and its
+// reward are in limited_arena_ranking.cpp, and the parties are saved in arena_party.cpp.
+#include "server/endpoints/limited_arena.h"
+
 #include "api/records/limited_arena_records.h"
-#include "data/master/records/card.h"
-#include "data/player/records/card_records.h"
 #include "data/player/records/deck_records.h"
 #include "server/endpoints/arena_decks.h"
 #include "server/endpoints/arena_rivals.h"
 #include "server/frame/endpoint.h"
-#include "server/player/decks.h"
-#include "server/player/inventory.h"
 #include "server/player/rows.h"
 
-namespace Lumo::Server {
+namespace Lumo::Server::LimitedArena {
+
+LUMO_RECORD_TYPE(LimitedArenaStanding);
+
 namespace {
 
 constexpr int kBattlesADay = 3;
 constexpr int kLeagueS1 = 2;
 constexpr char kDefaultGrade[] = "A3";
-constexpr char kOutOfTerm[] = "開催期間外です。";
-constexpr int kFullParty = 5;
 
-enum BattleStatus { kMatching = 0, kInBattle = 1, kEndBattle = 2, kWinByDefault = 3 };
-
-// The player's standing beside the season record: the grade and the champion's symbol.
-struct LimitedArenaStanding {
-  int limitedArenaMstId = 0;
-  std::string grade;
-  int limitedArenaSymbolType = 0;
-  bool isRewardReceived = false;
-};
-LUMO_RECORD(LimitedArenaStanding, void, limitedArenaMstId, grade, limitedArenaSymbolType, isRewardReceived);
-LUMO_RECORD_TYPE(LimitedArenaStanding);
+}  // namespace
 
 Shared<LimitedArenaMstRecord> RunningArena(Player& player) {
   const auto arena = seq::Find(player.Master<LimitedArenaMstRecord>(), [&](const auto& row) {
@@ -61,6 +49,29 @@ Shared<LimitedArenaStanding> Standing(Player& player, int arenaId) {
   if (standing->grade.empty()) standing->grade = kDefaultGrade;
   return standing;
 }
+
+int RankingOf(Player& player, const LimitedArenaUserSeasonDataRecord& season) {
+  return 1 + seq::Count(player.Master<LimitedArenaRivalRecord>(), [&](const auto& rival) {
+           return rival->leagueType == season.leagueType && rival->accumulationPoint > season.accumulationPoint;
+         });
+}
+
+Shared<PvpUserData> PvpUserOf(const std::string& grade, int symbol) {
+  return MakeShared<PvpUserData>(PvpUserData{.limitedArenaSymbolType = symbol, .grade = grade});
+}
+
+// Once the battles are over the ranking is final, and a place within the league's bands has a reward.
+void SettleRanking(Player& player, const LimitedArenaMstRecord& arena, LimitedArenaUserSeasonDataRecord& season) {
+  if (IsBattlePeriod(player, arena) || season.userId == 0) return;
+  if (season.afterRanking == 0) season.afterRanking = RankingOf(player, season);
+  const auto band = seq::Find(player.Master<LimitedArenaRankingMstRecord>(), [&](const auto& row) {
+    return row->leagueType == season.leagueType && row->ranking >= season.afterRanking;
+  });
+  const bool isReceived = Standing(player, arena.limitedArenaMstId)->isRewardReceived;
+  season.limitedArenaRankingMstId = band && !isReceived ? band->limitedArenaRankingMstId : 0;
+}
+
+namespace {
 
 int DayNo(Player& player, const LimitedArenaMstRecord& arena) {
   return static_cast<int>((player.Now().Date() - arena.startTime.Date()).TotalDays()) + 1;
@@ -96,16 +107,6 @@ SharedList<LimitedArenaBattleDataRecord> DayBattles(Player& player, const Limite
   return battles;
 }
 
-int RankingOf(Player& player, const LimitedArenaUserSeasonDataRecord& season) {
-  return 1 + seq::Count(player.Master<LimitedArenaRivalRecord>(), [&](const auto& rival) {
-           return rival->leagueType == season.leagueType && rival->accumulationPoint > season.accumulationPoint;
-         });
-}
-
-Shared<PvpUserData> PvpUserOf(const std::string& grade, int symbol) {
-  return MakeShared<PvpUserData>(PvpUserData{.limitedArenaSymbolType = symbol, .grade = grade});
-}
-
 // The rival's three defence parties: its party of the regular arena, once for each number.
 SharedList<OpponentContent> DefenceOf(Player& player, const PvpOpponentRecord& rival) {
   SharedList<OpponentContent> contents;
@@ -121,17 +122,6 @@ SharedList<OpponentContent> DefenceOf(Player& player, const PvpOpponentRecord& r
     contents.push_back(content);
   }
   return contents;
-}
-
-// Once the battles are over the ranking is final, and a place within the league's bands has a reward.
-void SettleRanking(Player& player, const LimitedArenaMstRecord& arena, LimitedArenaUserSeasonDataRecord& season) {
-  if (IsBattlePeriod(player, arena) || season.userId == 0) return;
-  if (season.afterRanking == 0) season.afterRanking = RankingOf(player, season);
-  const auto band = seq::Find(player.Master<LimitedArenaRankingMstRecord>(), [&](const auto& row) {
-    return row->leagueType == season.leagueType && row->ranking >= season.afterRanking;
-  });
-  const bool isReceived = Standing(player, arena.limitedArenaMstId)->isRewardReceived;
-  season.limitedArenaRankingMstId = band && !isReceived ? band->limitedArenaRankingMstId : 0;
 }
 
 LimitedArenaTopRes LimitedArenaIndex(Player& player, const LimitedArenaTopReq&) {
@@ -184,203 +174,5 @@ LimitedArenaTopRes LimitedArenaIndex(Player& player, const LimitedArenaTopReq&) 
 }
 LUMO_ENDPOINT(Endpoints::LimitedArenaCupData, LimitedArenaIndex);
 
-Shared<LimitedArenaBattleDataRecord> BattleOf(Player& player, int64_t limitedArenaBattleDataId) {
-  return FindOwn(player, &LimitedArenaBattleDataRecord::limitedArenaBattleDataId,
-                 static_cast<int>(limitedArenaBattleDataId));
-}
-
-// The player's offence party of that number in the arena, or null.
-Shared<DeckDataRecord> OffenceDeck(Player& player, int limitedArenaMstId, int battleNo) {
-  return seq::Find(player.Rows<DeckDataRecord>(), [&](const auto& row) {
-    return row->type == "offence" && row->objectId == limitedArenaMstId && row->deckIndex == battleNo;
-  });
-}
-
-// The player's offence party of the battle's number against the drawn rival's defence party of the same number, under
-// the arena's field rules.
-LimitedArenaBattleRes StartBattle(Player& player, const LimitedArenaBattleReq& request) {
-  const auto arena = RunningArena(player);
-  if (!IsBattlePeriod(player, *arena)) throw Refusal(kOutOfTerm);
-  const auto battle = BattleOf(player, request.limitedArenaBattleDataId);
-  if (!battle || battle->status != kMatching) throw Refusal("このバトルは開始できません。");
-  const auto deck = OffenceDeck(player, arena->limitedArenaMstId, battle->battleNo);
-  if (!deck || deck->cost == 0) throw Refusal("攻撃パーティが編成されていません、攻撃パーティを編成してください。");
-  battle->status = kInBattle;
-  const auto& rival = *Require(FindMaster(player, &PvpOpponentRecord::userId, battle->opponentUserId));
-  LimitedArenaBattleRes res;
-  FillArenaBattle(player, *deck, rival, res);
-  const int arenaId = arena->limitedArenaMstId;
-  auto detail = MakeShared<LimitedBattleDetailData>(LimitedBattleDetailData{.title = "フィールド効果"});
-  for (const auto& field : player.Master<LimitedArenaFieldRuleMstRecord>()) {
-    if (field->limitedArenaMstId != arenaId) continue;
-    detail->notes.push_back(field->name + "：" + field->note);
-    for (const auto& effect : player.Master<LimitedArenaFieldRuleEffectiveMstRecord>()) {
-      if (effect->limitedArenaFieldRuleMstId != field->limitedArenaFieldRuleMstId) continue;
-      res.LimitedArenaFieldRuleData.push_back(MakeShared<LimitedArenaFieldRuleData>(
-          LimitedArenaFieldRuleData{.targetEffectType = effect->targetEffectType, .effectValue = effect->effectValue}));
-    }
-  }
-  auto exemptions = MakeShared<LimitedBattleDetailData>(LimitedBattleDetailData{.title = "フィールド効果の対象外"});
-  for (const auto& invalid : player.Master<LimitedArenaFieldRuleInvalidMstRecord>()) {
-    if (invalid->limitedArenaMstId != arenaId) continue;
-    exemptions->notes.push_back(invalid->note);
-    res.LimitedArenaFieldRuleInvalidData.push_back(MakeShared<LimitedArenaFieldRuleInvalidData>(
-        LimitedArenaFieldRuleInvalidData{.targetEffectType = invalid->targetEffectType,
-                                         .serial = invalid->serial,
-                                         .characterMstId = invalid->characterMstId,
-                                         .attribute = invalid->attribute,
-                                         .tribe = invalid->tribe}));
-  }
-  auto skills = MakeShared<LimitedBattleDetailData>(LimitedBattleDetailData{.title = "無効になるスキル"});
-  for (const auto& invalid : player.Master<LimitedArenaSkillInvalidMstRecord>()) {
-    if (invalid->limitedArenaMstId != arenaId) continue;
-    skills->notes.push_back(invalid->note);
-    res.LimitedArenaSkillInvalidData.push_back(invalid->effectType);
-  }
-  for (const auto& section : {detail, exemptions, skills}) {
-    if (!section->notes.empty()) res.BattleDetailData.push_back(section);
-  }
-  return res;
-}
-LUMO_ENDPOINT(Endpoints::LimitedArenaBattle, StartBattle);
-
-// The members of the offence party that the battle was fought with, the support member who may step in too.
-int PartySize(Player& player, const LimitedArenaBattleDataRecord& battle) {
-  const auto deck = OffenceDeck(player, battle.limitedArenaMstId, battle.battleNo);
-  if (!deck) return 0;
-  return seq::Size(WithSubUnit(MembersOfDeck(player, deck->deckDataId), SupportCards(player, deck->deckDataId)));
-}
-
-// The points of the conditions that the battle met, the next battle of the day, and both standings.
-LimitedArenaResultRes FinishBattle(Player& player, const LimitedArenaResultReq& request) {
-  const auto battle = BattleOf(player, request.limitedArenaBattleDataId);
-  if (!battle || battle->status != kInBattle) throw Refusal("このバトルは終了しています。");
-  const bool isWin = request.status == ArenaBattleStatus::ResultWinning;
-  if (!isWin && request.status != ArenaBattleStatus::ResultLosing) throw Refusal("バトルの結果が正しくありません。");
-  if (request.playerAliveUnitNum < 0 || request.playerAliveUnitNum > PartySize(player, *battle))
-    throw Refusal("生き残ったキャラクターの数がパーティの人数を超えています。");
-  const auto season = Season(player, battle->limitedArenaMstId);
-  LimitedArenaResultRes res;
-  res.BeforeLimitedArenaUserSeasonData = MakeShared<LimitedArenaUserSeasonDataRecord>(*season);
-  for (const auto& condition : player.Master<LimitedArenaPointMstRecord>()) {
-    if (condition->limitedArenaMstId != battle->limitedArenaMstId || condition->viewType != 1) continue;
-    const bool isMet = condition->conditionType == "WIN"          ? isWin
-                       : condition->conditionType == "FULL_PARTY" ? request.playerAliveUnitNum >= kFullParty
-                                                                  : false;
-    if (!isMet) continue;
-    res.LimitedArenaBattleAccumulationPointList.push_back(MakeShared<PvpBattlePointBonusList>(
-        PvpBattlePointBonusList{condition->conditionType, condition->note, condition->point}));
-    season->accumulationPoint += condition->point;
-  }
-  ++(isWin ? season->win : season->lose);
-  battle->status = kEndBattle;
-  battle->winnerUserId = isWin ? static_cast<int>(player.Id()) : battle->opponentUserId;
-  battle->finishedTime = player.Now();
-  const auto next = seq::Find(player.Rows<LimitedArenaBattleDataRecord>(), [&](const auto& other) {
-    return other->limitedArenaMstId == battle->limitedArenaMstId && other->battleDayNo == battle->battleDayNo &&
-           other->status == kMatching;
-  });
-  res.NextLimitedArenaBattleDataId = next ? next->limitedArenaBattleDataId : 0;
-  res.LimitedArenaBattleData = battle;
-  res.AfterLimitedArenaUserSeasonData = MakeShared<LimitedArenaUserSeasonDataRecord>(*season);
-  const auto standing = Standing(player, battle->limitedArenaMstId);
-  res.PlayerUser = MakeShared<LimitedArenaUserData>(
-      LimitedArenaUserData{.PvpUserData = PvpUserOf(standing->grade, standing->limitedArenaSymbolType)});
-  const auto rival = seq::Find(player.Master<LimitedArenaRivalRecord>(),
-                               [&](const auto& row) { return row->userId == battle->opponentUserId; });
-  res.OpponentUser = MakeShared<LimitedArenaUserData>(LimitedArenaUserData{
-      .PvpUserData = PvpUserOf(rival ? rival->grade : "", rival ? rival->limitedArenaSymbolType : 0)});
-  res.OpponentLimitedArenaAccumulationPoint = rival ? rival->accumulationPoint : 0;
-  return res;
-}
-LUMO_ENDPOINT(Endpoints::LimitedArenaBattleResult, FinishBattle);
-
-// The rewards of the league's band that the season ended in, once.
-LimitedArenaRewardRes Reward(Player& player, const LimitedArenaRewardReq&) {
-  const auto arena = RunningArena(player);
-  const auto season = Season(player, arena->limitedArenaMstId);
-  SettleRanking(player, *arena, *season);
-  const auto standing = Standing(player, arena->limitedArenaMstId);
-  if (IsBattlePeriod(player, *arena) || season->limitedArenaRankingMstId < 1 || standing->isRewardReceived)
-    throw Refusal("受け取れる報酬はありません。");
-  standing->isRewardReceived = true;
-  ObtainedStuffs obtained;
-  LimitedArenaRewardRes res;
-  for (const auto& reward : player.Master<LimitedArenaRankingRewardMstRecord>()) {
-    if (reward->valid != 1 || reward->limitedArenaMstId != arena->limitedArenaMstId ||
-        reward->limitedArenaRankingMstId != season->limitedArenaRankingMstId)
-      continue;
-    Grant(player,
-          {.presentType = reward->presentType, .objectId = reward->objectId, .num = reward->num, .note = "報酬"},
-          obtained);
-    res.LimitedArenaRankingRewardMstList.push_back(reward);
-  }
-  res.LimitedArenaUserSeasonData = MakeShared<LimitedArenaUserSeasonDataRecord>(*season);
-  season->limitedArenaRankingMstId = 0;
-  res.PresentList = MakeShared<LimitedArenaPresentList>();
-  res.PresentList->cardDataList = obtained.cardDataList;
-  res.PresentList->itemDataList = obtained.itemDataList;
-  res.PresentList->musicDataList = obtained.musicDataList;
-  res.PresentList->userIconDataList = obtained.userIconDataList;
-  res.PresentList->questProgressDataList = obtained.questProgressDataList;
-  res.PresentList->presentDataList = obtained.presentDataList;
-  res.PresentList->userData = player.One<UserDataRecord>();
-  return res;
-}
-LUMO_ENDPOINT(Endpoints::LimitedArenaReward, Reward);
-
-// The ranking of both leagues of a season: the computer players with the player among them. A past season has
-// the points that the computer players ended it with.
-LimitedArenaRankingRes Ranking(Player& player, const LimitedArenaRankingReq& request) {
-  LimitedArenaRankingRes res;
-  const auto arena = FindMaster(player, &LimitedArenaMstRecord::limitedArenaMstId, request.limitedArenaMstId);
-  if (request.limitedArenaMstId <= 0) return res;
-  const int current = RunningArena(player)->limitedArenaMstId;
-  const auto row = [](PvpUserEntity user, LimitedArenaRankingDataEntity ranking) {
-    auto entry = MakeShared<LimitedArenaRankEntity>();
-    entry->UserIcon = MakeShared<PvpUserEntity>(std::move(user));
-    entry->RankingData = MakeShared<LimitedArenaRankingDataEntity>(ranking);
-    return entry;
-  };
-  for (const auto& rival : player.Master<LimitedArenaRivalRecord>()) {
-    const auto pvp = FindMaster(player, &PvpOpponentRecord::userId, rival->userId);
-    if (!pvp) continue;
-    PvpUserEntity user{.userId = pvp->userId,
-                       .name = pvp->name,
-                       .level = pvp->level,
-                       .userIconMstId = pvp->userIconMstId,
-                       .symbolMstId = pvp->symbolMstId};
-    user.CardDataMap = MakeShared<PvpCardDataMapEntity>();
-    user.CardDataMap->GearCardData =
-        MakeShared<PvpCardDataEntity>(PvpCardDataEntity{.cardMstId = pvp->cardMstId_1, .level = pvp->cardLevel});
-    const int point = request.limitedArenaMstId == current ? rival->accumulationPoint : rival->accumulationPoint / 2;
-    res.LimitedArenaRankingUserDataList.push_back(
-        row(std::move(user), {.leagueType = rival->leagueType,
-                              .point = point,
-                              .limitedArenaSymbolType = rival->limitedArenaSymbolType,
-                              .grade = rival->grade}));
-  }
-  const auto season = FindOwn(player, &LimitedArenaUserSeasonDataRecord::limitedArenaMstId, request.limitedArenaMstId);
-  if (arena && season && season->userId != 0) {
-    const auto& me = *player.One<UserDataRecord>();
-    const auto standing = Standing(player, request.limitedArenaMstId);
-    res.LimitedArenaRankingUserDataList.push_back(row({.userId = static_cast<int>(player.Id()),
-                                                       .name = me.name,
-                                                       .level = me.level,
-                                                       .userIconMstId = me.userIconMstId,
-                                                       .symbolMstId = me.symbolMstId},
-                                                      {.leagueType = season->leagueType,
-                                                       .point = season->accumulationPoint,
-                                                       .limitedArenaSymbolType = standing->limitedArenaSymbolType,
-                                                       .grade = standing->grade}));
-  }
-  auto& rows = res.LimitedArenaRankingUserDataList;
-  rows = seq::SortedByDescending(rows, [](const auto& entry) { return entry->RankingData->point; });
-  std::map<int, int> places;
-  for (const auto& entry : rows) entry->RankingData->rank = ++places[entry->RankingData->leagueType];
-  return res;
-}
-LUMO_ENDPOINT(Endpoints::LimitedArenaRanking, Ranking);
-
 }  // namespace
-}  // namespace Lumo::Server
+}  // namespace Lumo::Server::LimitedArena

@@ -1,5 +1,6 @@
-// World bosses: their openings, the dedicated party with its support cards, a battle from start to finish, and the
-// ranking reward of a closed opening.
+// World bosses: their openings, the player's standing against each, and the ranking reward of a closed opening. The
+// dedicated party with its support cards is in world_boss_party.cpp, a battle from start to finish in
+// world_boss_battle.cpp.
 #include <algorithm>
 #include <limits>
 
@@ -9,6 +10,7 @@
 #include "data/player/records/card_records.h"
 #include "server/battle/battle_deck.h"
 #include "server/battle/battle_waves.h"
+#include "server/endpoints/world_boss.h"
 #include "server/frame/endpoint.h"
 #include "server/player/decks.h"
 #include "server/player/friends.h"
@@ -17,25 +19,20 @@
 #include "server/player/rows.h"
 #include "server/tables.h"
 
-namespace Lumo::Server {
+namespace Lumo::Server::WorldBosses {
+
 namespace {
 
-namespace Wire = Model::Battle;
-
-constexpr int kDeckSlots = 4;
-constexpr int kFieldSlots = 3;
-constexpr int kSupportCards = 3;
-constexpr double kAdvantageBonus = 10;
-constexpr int kRunning = 1, kFinished = 2, kEscaped = 3;
 // The sample game has no other players: a simulated field of rivals stands behind the ranking.
 constexpr int kRivals = 500;
 constexpr int kScorePerPlace = 400;
+
+}  // namespace
 
 bool IsOpen(Player& player, const WorldBossOpenDataRecord& opening) {
   return opening.startTime <= player.Now() && player.Now() < opening.closeTime;
 }
 
-// The player's standing against a boss, with the challenges counted since the server's midnight.
 Shared<WorldBossUserDataRecord> Standing(Player& player, int worldBossMstId) {
   const auto standing = FindOrAdd(player, &WorldBossUserDataRecord::worldBossMstId, worldBossMstId);
   if (standing->worldBossUserDataId == 0) standing->worldBossUserDataId = player.NextId();
@@ -49,6 +46,8 @@ int ChallengesToday(Player& player) {
     count += Standing(player, boss->worldBossMstId)->challengeCount;
   return count;
 }
+
+namespace {
 
 WorldBossTopDataRes TopData(Player& player, const WorldBossTopDataReq&) {
   WorldBossTopDataRes response;
@@ -68,215 +67,6 @@ WorldBossTopDataRes TopData(Player& player, const WorldBossTopDataReq&) {
   return response;
 }
 LUMO_ENDPOINT(Endpoints::GetWorldBossTopData, TopData);
-
-SharedList<WorldBossSupportDeckCardDataRecord> SupportOf(Player& player, int deckDataId) {
-  return FindAll(player.Rows<WorldBossSupportDeckCardDataRecord>(), &WorldBossSupportDeckCardDataRecord::deckDataId,
-                 deckDataId);
-}
-
-Shared<DeckDataRecord> BossDeck(Player& player, int worldBossMstId) {
-  return seq::Find(player.Rows<DeckDataRecord>(),
-                   [&](const auto& row) { return row->type == "worldBoss" && row->objectId == worldBossMstId; });
-}
-
-// A new dedicated party starts as a copy of the main party, with no support cards.
-Shared<DeckDataRecord> AddBossDeck(Player& player, int worldBossMstId) {
-  const auto deck = AddDeck(player, "worldBoss", 1, kDeckSlots, worldBossMstId);
-  for (const auto& place : CardsOf(player, player.One<UserDataRecord>()->mainDeckDataId)) {
-    if (place->cardDataId == 0 || place->deckIndex > kDeckSlots) continue;
-    PlaceCard(player, deck->deckDataId, place->deckIndex, place->cardIndex,
-              FindOwn(player, &CardDataRecord::cardDataId, place->cardDataId));
-  }
-  for (int cardIndex = 1; cardIndex <= kSupportCards; ++cardIndex) {
-    const auto support = AddRow<WorldBossSupportDeckCardDataRecord>(player);
-    support->worldBossSupportDeckCardDataId = player.NextId();
-    support->deckDataId = deck->deckDataId;
-    support->deckIndex = 1;
-    support->cardIndex = cardIndex;
-  }
-  return deck;
-}
-
-InitializeWorldBossDeckRes InitializeDeck(Player& player, const InitializeWorldBossDeckReq& request) {
-  Require(FindMaster(player, &WorldBossMstRecord::worldBossMstId, request.worldBossMstId));
-  auto deck = BossDeck(player, request.worldBossMstId);
-  if (!deck) deck = AddBossDeck(player, request.worldBossMstId);
-  return {{},
-          deck,
-          CardsOf(player, deck->deckDataId),
-          UnitsOf(player, deck->deckDataId),
-          SupportOf(player, deck->deckDataId)};
-}
-LUMO_ENDPOINT(Endpoints::InitializeWorldBossDeck, InitializeDeck);
-
-WorldBossDeckDataSetRes EditDeck(Player& player, const WorldBossDeckDataSetReq& request) {
-  const auto deck = SaveDeck(player, *Require(request.DeckData), request.DeckUnitData, request.DeckCardData);
-  if (deck->type != "worldBoss") throw Refusal("パーティの種類が正しくありません。");
-  for (const auto& sent : request.SupportDeckCardData.value_or(SharedList<WorldBossSupportDeckCardDataRecord>{})) {
-    const auto place = Require(
-        Find(SupportOf(player, deck->deckDataId), &WorldBossSupportDeckCardDataRecord::cardIndex, sent->cardIndex));
-    const auto card =
-        sent->cardDataId == 0 ? nullptr : Require(FindOwn(player, &CardDataRecord::cardDataId, sent->cardDataId));
-    place->cardDataId = card ? card->cardDataId : 0;
-    place->cardMstId = card ? card->cardMstId : 0;
-    place->updatedTime = player.Now();
-  }
-  return {{},
-          deck,
-          UnitsOf(player, deck->deckDataId),
-          CardsOf(player, deck->deckDataId),
-          SupportOf(player, deck->deckDataId)};
-}
-LUMO_ENDPOINT(Endpoints::WorldBossEditDeckData, EditDeck);
-
-WorldBossFriendDataRes OfferBossHelpers(Player& player, const WorldBossFriendDataReq& request) {
-  Require(FindMaster(player, &WorldBossMstRecord::worldBossMstId, request.worldBossMstId));
-  return {.worldBossFriendList = OfferHelpers(player, true)};
-}
-LUMO_ENDPOINT(Endpoints::WorldBossFriendData, OfferBossHelpers);
-
-Shared<Wire::EnemyUnitData> Enemy(Player& player, int worldBossEnemyMstId, int position) {
-  const auto row = Require(FindMaster(player, &WorldBossEnemyMstRecord::worldBossEnemyMstId, worldBossEnemyMstId));
-  return BossEnemy(player, *row, row->worldBossEnemyMstId, position);
-}
-
-SharedList<Wire::AdventWaveData> Waves(Player& player, int worldBossMstId) {
-  SharedList<Wire::AdventWaveData> waves;
-  const auto rows =
-      FindAll(player.Master<WorldBossBattleMstRecord>(), &WorldBossBattleMstRecord::worldBossMstId, worldBossMstId);
-  const auto ordered = seq::SortedBy(rows, [](const auto& row) { return row->waveNum; });
-  for (const auto& row : ordered) {
-    const bool isLast = row == ordered.back();
-    const auto wave =
-        MakeShared<Wire::AdventWaveData>(Wire::AdventWaveData{.adventWaveId = row->worldBossBattleMstId,
-                                                              .waveNo = row->waveNum,
-                                                              .backgroundImg = row->backgroundImg,
-                                                              .isGround = row->isGround,
-                                                              .bgmCue = isLast ? "bgm_boss_01" : "bgm_battle_01"});
-    int position = 0;
-    for (const int id : row->GetEnemiesMstId()) {
-      ++position;
-      if (id != 0) wave->enemyUnitData.push_back(Enemy(player, id, position));
-    }
-    waves.push_back(wave);
-  }
-  return waves;
-}
-
-// The support cards' bonus to attack, in percent: each card's by its level, and more for a weakness of the boss.
-double AssistRatio(Player& player, int deckDataId, int worldBossMstId) {
-  const auto weak =
-      FindAll(player.Master<WorldBossWeaknessRecord>(), &WorldBossWeaknessRecord::worldBossMstId, worldBossMstId);
-  double ratio = 0;
-  for (const auto& place : SupportOf(player, deckDataId)) {
-    const auto card = FindOwn(player, &CardDataRecord::cardDataId, place->cardDataId);
-    if (!card) continue;
-    if (const auto buff = FindMaster(player, &WorldBossSupportDeckBuffMstRecord::level, card->level))
-      ratio += buff->attackValue;
-    const auto master = FindMaster(player, &CardMstRecord::cardMstId, card->cardMstId);
-    if (master && Find(weak, &WorldBossWeaknessRecord::attribute, master->attribute)) ratio += kAdvantageBonus;
-  }
-  return ratio;
-}
-
-StartWorldBossBattleRes Start(Player& player, const StartWorldBossBattleReq& request) {
-  const auto opening =
-      Require(FindMaster(player, &WorldBossOpenDataRecord::worldBossOpenDataId, request.worldBossOpenDataId));
-  if (!IsOpen(player, *opening)) throw Refusal("この迷宮は現在挑戦できません。");
-  const auto boss = Require(FindMaster(player, &WorldBossMstRecord::worldBossMstId, opening->worldBossMstId));
-  const auto deck = BossDeck(player, boss->worldBossMstId);
-  if (!deck) throw Refusal("専用パーティが編成されていません。");
-  const auto members = MembersOfDeck(player, deck->deckDataId);
-  if (members.empty() || members[0].slot != 1) throw Refusal("リーダーが設定されていません。");
-  if (ChallengesToday(player) >= boss->challengeableCount)
-    throw Refusal("これ以上挑戦できません。" + boss->title + "への挑戦は1日" +
-                  std::to_string(boss->challengeableCount) + "回までです。");
-  if (!Points::Spend(player, Point::Ap, boss->stamina)) throw Refusal("冒険ポイントが足りません。");
-
-  const auto standing = Standing(player, boss->worldBossMstId);
-  ++standing->challengeCount;
-  standing->lastChallengeTime = standing->updatedTime = player.Now();
-
-  const auto battle = AddRow<WorldBossBattleDataRecord>(player);
-  battle->worldBossBattleDataId = player.NextId();
-  battle->worldBossOpenDataId = opening->worldBossOpenDataId;
-  battle->worldBossMstId = boss->worldBossMstId;
-  battle->status = kRunning;
-  battle->stamina = boss->stamina;
-
-  const auto data = MakeShared<Wire::AdventBattleData>();
-  data->adventWaveData = Waves(player, boss->worldBossMstId);
-  data->deckData = BattleDeck(player, members, kFieldSlots);
-  data->assistUpAtkRatio = AssistRatio(player, deck->deckDataId, boss->worldBossMstId);
-  if (request.friendUserId > 0) {
-    const auto helper = Require(
-        Find(player.Rows<QuestFriendListDataRecord>(), &QuestFriendListDataRecord::userId, request.friendUserId));
-    data->deckData->friendData = BattleFriend(player, *helper);
-    battle->friendUserId = helper->userId;
-  }
-  return {.worldBossBattleDataId = battle->worldBossBattleDataId, .adventBattleData = data};
-}
-LUMO_ENDPOINT(Endpoints::StartWorldBossBattle, Start);
-
-// The first score rank, in table order, that the score reaches.
-Shared<WorldBossScoreRankMstRecord> RankOf(Player& player, int worldBossMstId, int score) {
-  return seq::Find(player.Master<WorldBossScoreRankMstRecord>(),
-                   [&](const auto& rank) { return rank->worldBossMstId == worldBossMstId && score >= rank->score; });
-}
-
-int HelperFollowers(Player& player, int helperUserId) {
-  const auto profile = FindMaster(player, &HelperProfileRecord::userId, helperUserId);
-  return profile ? profile->followers : 0;
-}
-
-// The score is the HP that the enemies lost, so no battle scores more than all of its waves' enemies have.
-int HighestScore(Player& player, int worldBossMstId) {
-  int64_t total = 0;
-  for (const auto& wave : Waves(player, worldBossMstId))
-    for (const auto& enemy : wave->enemyUnitData) total += enemy->hp;
-  return static_cast<int>(std::min<int64_t>(total, std::numeric_limits<int>::max()));
-}
-
-FinishWorldBossBattleRes Finish(Player& player, const FinishWorldBossBattleReq& request) {
-  const auto battle = Require(FindOwn(player, &WorldBossBattleDataRecord::worldBossBattleDataId,
-                                      static_cast<int>(request.worldBossBattleDataId)));
-  if (battle->status != kRunning) throw Refusal("このバトルはすでに終了しています。");
-  const auto opening =
-      Require(FindMaster(player, &WorldBossOpenDataRecord::worldBossOpenDataId, battle->worldBossOpenDataId));
-  const auto boss = Require(FindMaster(player, &WorldBossMstRecord::worldBossMstId, battle->worldBossMstId));
-  if (request.score > HighestScore(player, boss->worldBossMstId))
-    throw Refusal("スコアが敵の体力の合計を超えています。");
-  battle->status = request.isEscape ? kEscaped : kFinished;
-  battle->score = std::max(0, request.score);
-  battle->updatedTime = player.Now();
-
-  FinishWorldBossBattleRes response;
-  response.worldBossBattleData = battle;
-  response.rewardItemList = MakeShared<ObtainedStuffs>();
-  response.ownFollowCount = FollowCount(player);
-  response.helperFollowerCount = HelperFollowers(player, battle->friendUserId);
-  if (!IsOpen(player, *opening)) {
-    response.errorMessage = "開催期間が終了したため、スコアは記録されませんでした。";
-    return response;
-  }
-  const auto standing = Standing(player, boss->worldBossMstId);
-  standing->maxScore = std::max(standing->maxScore, battle->score);
-  standing->updatedTime = player.Now();
-  if (!request.isEscape) {
-    battle->exp = boss->exp;
-    AddPlayerExp(player, boss->exp);
-    if (const auto rank = RankOf(player, boss->worldBossMstId, battle->score)) {
-      for (const auto& reward :
-           FindAll(player.Master<WorldBossScoreRankRewardMstRecord>(),
-                   &WorldBossScoreRankRewardMstRecord::worldBossScoreRankMstId, rank->worldBossScoreRankMstId))
-        Grant(player, {reward->presentType, reward->objectId, reward->num}, *response.rewardItemList);
-    }
-  }
-  response.userData = player.One<UserDataRecord>();
-  response.rewardDiff = MakeShared<RewardDiff>();
-  return response;
-}
-LUMO_ENDPOINT(Endpoints::FinishWorldBossBattle, Finish);
 
 int SimulatedRanking(int maxScore) { return 1 + std::max(0, kRivals - maxScore / kScorePerPlace); }
 
@@ -319,4 +109,4 @@ WorldBossRankingRewardRes ReceiveRankingReward(Player& player, const WorldBossRa
 LUMO_ENDPOINT(Endpoints::ReceiveRankingReward, ReceiveRankingReward);
 
 }  // namespace
-}  // namespace Lumo::Server
+}  // namespace Lumo::Server::WorldBosses

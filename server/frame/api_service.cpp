@@ -1,8 +1,7 @@
 #include "server/frame/api_service.h"
 
-#include <nlohmann/json.hpp>
-
 #include "base/crypto.h"
+#include "base/json_message_pack.h"
 #include "server/frame/game_data.h"
 
 namespace Lumo::Server {
@@ -20,10 +19,6 @@ struct GivenAnswer {
 };
 LUMO_RECORD(GivenAnswer, void, requestDigest, packed, headers);
 LUMO_RECORD_TYPE(GivenAnswer);
-
-std::string AsJson(const nlohmann::ordered_json& value) {
-  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
 
 Player& Authenticate(Call& call, const VoskReqContainer& container) {
   const Refusal notLoggedIn(Refusal::kNotLoggedIn, "ログインの有効期限が切れました。");
@@ -57,9 +52,10 @@ std::string OpenRequest(std::string_view payloadKey, const std::string& body, co
                         LoggedRequest& logged) {
   std::string request = DecryptPayload(payloadKey, body);
   logged.container = MessagePack::Unpack<VoskReqContainer>(AsBytes(request));
-  const auto document = nlohmann::ordered_json::from_msgpack(request);  // its depth has just been checked
-  logged.wire = AsJson(document);
-  logged.payload = AsJson(document.value("payload", nlohmann::ordered_json()));
+  // Its depth has just been checked.
+  Json::PackedText text = Json::TextOfMessagePack(request, "payload");
+  logged.wire = std::move(text.whole);
+  logged.payload = std::move(text.member);
   logged.isSigned = headers.contains("X-post-signature");
   return request;
 }

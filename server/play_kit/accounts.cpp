@@ -52,30 +52,30 @@ std::string NewMigrationCode() {
   return code;
 }
 
-json Describe(const std::string& uuid, uint32_t userId) {
+Value Describe(const std::string& uuid, uint32_t userId) {
   return {{"uuid", uuid}, {"x_uid", std::to_string(userId)}, {"x_app_id", "lumo"}};
 }
 
-json AddDevice(LibraryCall& request, uint32_t userId) {
+Value AddDevice(LibraryCall& request, uint32_t userId) {
   const std::string uuid = ToHex(RandomBytes(16));
   request.call.World().One<DeviceRegistry>()->byUuid[uuid] = {request.NewPublicKey(), userId};
   return Describe(uuid, userId);
 }
 
-json QueryXuid(LibraryCall& request) { return Describe(request.Uuid(), request.SigningDevice().userId); }
+Value QueryXuid(LibraryCall& request) { return Describe(request.Uuid(), request.SigningDevice().userId); }
 
-json Authorize(LibraryCall& request) {
+Value Authorize(LibraryCall& request) {
   return request.Uuid().empty() ? AddDevice(request, request.call.CreatePlayer().Id()) : QueryXuid(request);
 }
 
 // The old key vouches for the new one.
-json UpdateUserToken(LibraryCall& request) {
+Value UpdateUserToken(LibraryCall& request) {
   Device& device = request.SigningDevice();
   device.publicKey = request.NewPublicKey();
   return Describe(request.Uuid(), device.userId);
 }
 
-json RequestMigrationCode(LibraryCall& request) {
+Value RequestMigrationCode(LibraryCall& request) {
   Player& player = request.Caller();
   Migration& migration = *player.One<Migration>();
   if (migration.code.empty() || request.Argument<bool>(0)) {
@@ -86,7 +86,7 @@ json RequestMigrationCode(LibraryCall& request) {
   return {{"migration_code", migration.code}};
 }
 
-json RegisterMigrationPassword(LibraryCall& request) {
+Value RegisterMigrationPassword(LibraryCall& request) {
   Migration& migration = *request.Caller().One<Migration>();
   const auto password = request.Argument<std::string>(0);
   if (migration.code.empty()) throw Refusal(REQUEST_MIGRATION_PASSWORD_CODE_NOT_EXIST, "No code has been issued");
@@ -100,18 +100,18 @@ json RegisterMigrationPassword(LibraryCall& request) {
 }
 
 // What a device gets once it has proved that the account is its player's.
-json OfferMigration(Player& source) {
+Value OfferMigration(Player& source) {
   Migration& migration = *source.One<Migration>();
   migration.token = ToHex(RandomBytes(24));
   migration.tokenExpiry = source.Now().AddMinutes(kTokenMinutes);
-  json offer = BalanceOf(source);
-  offer.update({{"migration_token", migration.token},
+  Value offer = BalanceOf(source);
+  offer.Update({{"migration_token", migration.token},
                 {"src_uuid", source.One<Session>()->uuid},
                 {"src_x_uid", std::to_string(source.Id())}});
   return offer;
 }
 
-json VerifyMigrationCode(LibraryCall& request) {
+Value VerifyMigrationCode(LibraryCall& request) {
   if (!request.Uuid().empty()) request.SigningDevice();
   const auto found = IndexOf(request).byCode.find(request.Argument<std::string>(0));
   if (found == IndexOf(request).byCode.end())
@@ -129,12 +129,12 @@ json VerifyMigrationCode(LibraryCall& request) {
 }
 
 // Uses up the code, and ends the sessions and the devices that the account had.
-json RequestMigration(LibraryCall& request) {
-  const json offer = request.RecordArgument(0);
+Value RequestMigration(LibraryCall& request) {
+  const Value offer = request.RecordArgument(0);
   Player& source =
-      request.call.Find(static_cast<uint32_t>(str::TryParseLong(offer.at("src_x_uid").get<std::string>()).value_or(0)));
+      request.call.Find(static_cast<uint32_t>(str::TryParseLong(offer.At("src_x_uid").Get<std::string>()).value_or(0)));
   Migration& migration = *source.One<Migration>();
-  if (migration.token.empty() || !SameSecret(migration.token, offer.at("migration_token").get<std::string>()))
+  if (migration.token.empty() || !SameSecret(migration.token, offer.At("migration_token").Get<std::string>()))
     throw Refusal(MIGRATION_INCORRECT_TOKEN, "The token is wrong");
   if (source.Now() > migration.tokenExpiry) throw Refusal(MIGRATION_EXPIRED_TOKEN, "The token has expired");
 
@@ -152,28 +152,28 @@ std::string OutsideAccountKey(const LibraryCall& request) {
                     Format("{0}/{1}", request.Argument<int>(0), request.Argument<std::string>(1)));
 }
 
-json RegisterOutsideAccount(LibraryCall& request) {
+Value RegisterOutsideAccount(LibraryCall& request) {
   const uint32_t userId = request.Caller().Id();
   if (IndexOf(request).byOutsideAccount.try_emplace(OutsideAccountKey(request), userId).second) return {};
   throw Refusal(REGISTER_3RD_PARTY_ACCOUNT_ALREADY_REGISTERED_ACCOUNT, "The outside account is taken");
 }
 
-json ClearOutsideAccount(LibraryCall& request) {
+Value ClearOutsideAccount(LibraryCall& request) {
   request.SigningDevice();
   if (IndexOf(request).byOutsideAccount.erase(OutsideAccountKey(request)) > 0) return {};
   throw Refusal(CLEAR_3RD_PARTY_ACCOUNT_NOT_REGISTERED_USER_ACCOUNT, "The outside account is not registered");
 }
 
-json VerifyOutsideAccount(LibraryCall& request) {
+Value VerifyOutsideAccount(LibraryCall& request) {
   const auto found = IndexOf(request).byOutsideAccount.find(OutsideAccountKey(request));
   if (found != IndexOf(request).byOutsideAccount.end()) return OfferMigration(request.call.Find(found->second));
   throw Refusal(VERIFY_3RD_PARTY_ACCOUNT_NOT_REGISTERED_USER_ACCOUNT, "The outside account is not registered");
 }
 
-json QueryKeywordList(LibraryCall&) {
-  return {{"black", json::array({"死ね", "殺す"})},
-          {"gray", json::array({"ばか", "運営"})},
-          {"restrictions", json::array()}};
+Value QueryKeywordList(LibraryCall&) {
+  return {{"black", Value::Array({"死ね", "殺す"})},
+          {"gray", Value::Array({"ばか", "運営"})},
+          {"restrictions", Value::Array()}};
 }
 
 const LibrarySection kAccounts({

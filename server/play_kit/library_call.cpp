@@ -29,9 +29,9 @@ WebResponse Serve(Call& call) {
     // The signed body names the operation; the path only repeats it.
     const auto operation = AllOperations().find(libraryCall.Operation());
     if (operation == AllOperations().end()) throw Refusal(COMMON_INVALID_PARAMETER, "No such operation");
-    const json answer = operation->second(libraryCall);
-    return {.body = answer.is_null() ? "{}" : answer.dump(), .status = answer.contains("code") ? 400 : 200};
-  } catch (const json::exception&) {
+    const Value answer = operation->second(libraryCall);
+    return {.body = answer.IsNull() ? "{}" : answer.Dump(), .status = answer.Contains("code") ? 400 : 200};
+  } catch (const Json::Error&) {
     throw Refusal(COMMON_INVALID_JSON, "The request is malformed");
   }
 }
@@ -46,7 +46,7 @@ LibrarySection::LibrarySection(const Operations& operations) {
 
 LibraryCall::LibraryCall(Call& call) : call(call) {
   RequireApplication(call);
-  content = json::parse(call.body);
+  content = Value::Parse(call.body);
 }
 
 Device& LibraryCall::SigningDevice() const {

@@ -1,21 +1,21 @@
 // The server side of the game library. Each operation is a function of a LibraryCall, registered by its name:
 //
-//   json QueryBalance(LibraryCall& call) { ... }
+//   Value QueryBalance(LibraryCall& call) { ... }
 //   const LibrarySection kStore({{"queryBalance", QueryBalance}});
 //
 // A request is JSON, signed with the application's secret and with the device's key. A Refusal is its failure.
 #pragma once
 
 #include <map>
-#include <nlohmann/json.hpp>
 #include <string>
 
+#include "base/json_value.h"
 #include "kits/play_kit/error_codes.h"
 #include "server/frame/player.h"
 
 namespace Lumo::Server {
 
-using nlohmann::json;
+using Json::Value;
 using namespace play_kit;
 
 struct Device {
@@ -37,34 +37,34 @@ class LibraryCall {
 
   template <class T>
   T Argument(size_t index) const {
-    return content.at("arguments").at(index).get<T>();
+    return content.At("arguments").At(index).Get<T>();
   }
   // One of the library's own records, handed back as text.
-  json RecordArgument(size_t index) const { return json::parse(Argument<std::string>(index)); }
-  std::string Operation() const { return content.at("operation"); }
-  std::string Uuid() const { return content.at("uuid"); }
-  std::string NewPublicKey() const { return content.at("publicKey"); }
+  Value RecordArgument(size_t index) const { return Value::Parse(Argument<std::string>(index)); }
+  std::string Operation() const { return content.At("operation").Get<std::string>(); }
+  std::string Uuid() const { return content.At("uuid").Get<std::string>(); }
+  std::string NewPublicKey() const { return content.At("publicKey").Get<std::string>(); }
 
   // These refuse a device that is unknown, has not signed, has been migrated away or belongs to a banned player.
   Device& SigningDevice() const;
   Player& Caller() const { return call.Find(SigningDevice().userId); }
 
   // A failure that, unlike a Refusal, keeps what the call has changed.
-  static json Failure(int code, const std::string& description) {
+  static Value Failure(int code, const std::string& description) {
     return {{"code", code}, {"description", description}};
   }
 
   Call& call;
 
  private:
-  json content;
+  Value content;
 };
 
 struct LibrarySection {
-  using Operations = std::map<std::string, json (*)(LibraryCall&)>;
+  using Operations = std::map<std::string, Value (*)(LibraryCall&)>;
   explicit LibrarySection(const Operations& operations);
 };
 
-json BalanceOf(Player& player);
+Value BalanceOf(Player& player);
 
 }  // namespace Lumo::Server

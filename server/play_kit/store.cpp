@@ -93,11 +93,11 @@ void Deliver(Player& player, StoreOrder& order) {
   player.One<UserDataRecord>()->maxCardStock += product.stockSlots;
 }
 
-json Describe(const StoreOrder& order) {
+Value Describe(const StoreOrder& order) {
   return {{"purchase_id", order.purchaseId}, {"product_id", order.productCode}, {"need_caution", false}};
 }
 
-json Describe(const StoreProductRecord& product) {
+Value Describe(const StoreProductRecord& product) {
   return {{"product_id", product.productCode},
           {"name", product.name},
           {"description", product.detailText},
@@ -118,7 +118,7 @@ json Describe(const StoreProductRecord& product) {
           {"amenity_label", product.passDays > 0 ? product.productCode : ""}};
 }
 
-json Describe(const StoneEntry& entry) {
+Value Describe(const StoneEntry& entry) {
   const char* type = entry.paid < 0 || entry.free < 0 ? "1" : entry.paid > 0 ? "2" : "3";
   return {{"transaction_type", type},
           {"date", Stamp(entry.time)},
@@ -135,14 +135,14 @@ SharedList<StoreOrder> UnfinishedOrders(Player& player) {
 }
 
 StoreOrder& SubmittedOrder(LibraryCall& request) {
-  const std::string purchaseId = request.RecordArgument(0).at("purchase_id");
+  const std::string purchaseId = request.RecordArgument(0).At("purchase_id").Get<std::string>();
   for (const Shared<StoreOrder>& order : request.Caller().Rows<StoreOrder>()) {
     if (order->purchaseId == purchaseId) return *order;
   }
   throw Refusal(SUBMIT_INVALID_ORDER, "No such order");
 }
 
-json RegisterAge(LibraryCall& request) {
+Value RegisterAge(LibraryCall& request) {
   Player& player = request.Caller();
   const auto birthday = request.Argument<std::string>(1);
   const AgeGroup group = GroupOf(birthday, player.Now());
@@ -154,22 +154,22 @@ json RegisterAge(LibraryCall& request) {
   return {};
 }
 
-json VerifyAge(LibraryCall& request) {
+Value VerifyAge(LibraryCall& request) {
   Player& player = request.Caller();
   return {{"age_group", GroupOf(player)},
           {"birthday", player.One<Shopper>()->birthday},
           {"limit", MonthlyLimit(GroupOf(player))}};
 }
 
-json QueryProductList(LibraryCall& request) {
+Value QueryProductList(LibraryCall& request) {
   return {{"welcome", 0},
           {"products", seq::Select(request.Caller().Master<StoreProductRecord>(),
                                    [](const auto& product) { return Describe(*product); })}};
 }
 
-json QueryTicketStatus(LibraryCall& request) {
+Value QueryTicketStatus(LibraryCall& request) {
   Player& player = request.Caller();
-  return {{"tickets", seq::Select(RunningPasses(player), [&](const Shared<StorePass>& pass) -> json {
+  return {{"tickets", seq::Select(RunningPasses(player), [&](const Shared<StorePass>& pass) -> Value {
              return {{"amenityLabel", pass->productCode},
                      {"ticketStartDatetime", Stamp(pass->start)},
                      {"ticketEndDatetime", Stamp(pass->end)},
@@ -178,9 +178,10 @@ json QueryTicketStatus(LibraryCall& request) {
            })}};
 }
 
-json QueryOrder(LibraryCall& request) {
+Value QueryOrder(LibraryCall& request) {
   Player& player = request.Caller();
-  const StoreProductRecord& product = FindProduct(player, request.RecordArgument(0).at("product_id"));
+  const StoreProductRecord& product =
+      FindProduct(player, request.RecordArgument(0).At("product_id").Get<std::string>());
   RequireBuyable(player, product);
   auto& orders = player.Rows<StoreOrder>();
   std::erase_if(orders, [](const Shared<StoreOrder>& order) { return order->state == State::Issued; });
@@ -188,7 +189,7 @@ json QueryOrder(LibraryCall& request) {
       MakeShared<StoreOrder>(StoreOrder{ToText(player.NextId()), product.productCode, product.price})));
 }
 
-json ChargeOrder(LibraryCall& request) {
+Value ChargeOrder(LibraryCall& request) {
   Player& player = request.Caller();
   StoreOrder& order = SubmittedOrder(request);
   if (order.state != State::Issued) throw Refusal(SUBMIT_DUPLICATE_PURCHASE_ID, "The order has been paid for");
@@ -198,66 +199,66 @@ json ChargeOrder(LibraryCall& request) {
   return {};
 }
 
-json GrantOrder(LibraryCall& request) {
+Value GrantOrder(LibraryCall& request) {
   StoreOrder& order = SubmittedOrder(request);
   if (order.state == State::Issued) throw Refusal(SUBMIT_INVALID_RECEIPT, "The order has not been paid for");
   if (order.state == State::Charged) Deliver(request.Caller(), order);
   return {};
 }
 
-json ConfirmPurchaseTransaction(LibraryCall& request) {
+Value ConfirmPurchaseTransaction(LibraryCall& request) {
   return {{"status", UnfinishedOrders(request.Caller()).empty() ? "false" : "true"}};
 }
 
-json QueryUnfinishedOrder(LibraryCall& request) {
+Value QueryUnfinishedOrder(LibraryCall& request) {
   const SharedList<StoreOrder> orders = UnfinishedOrders(request.Caller());
   if (orders.empty()) throw Refusal(RESTORE_ORDER_NO_REMAIN_ORDER, "Nothing to restore");
   return Describe(*orders.front());
 }
 
-json RestorePurchaseTransaction(LibraryCall& request) {
-  const json first = QueryUnfinishedOrder(request);
+Value RestorePurchaseTransaction(LibraryCall& request) {
+  const Value first = QueryUnfinishedOrder(request);
   Player& player = request.Caller();
   for (const Shared<StoreOrder>& order : UnfinishedOrders(player)) Deliver(player, *order);
   return first;
 }
 
-json QueryBalance(LibraryCall& request) { return BalanceOf(request.Caller()); }
+Value QueryBalance(LibraryCall& request) { return BalanceOf(request.Caller()); }
 
-json QueryHistory(LibraryCall& request) {
+Value QueryHistory(LibraryCall& request) {
   Player& player = request.Caller();
   const DateTime since = player.Now().AddMonths(-kHistoryMonths);
   const auto entries =
       seq::Where(player.Rows<StoneEntry>(), [&](const Shared<StoneEntry>& entry) { return entry->time >= since; });
   const int offset = Clamp(request.Argument<int>(0), 0, seq::Size(entries));
   const int limit = Clamp(request.Argument<int>(1), 0, seq::Size(entries) - offset);
-  json page = json::array();
+  Value page = Value::Array();
   std::for_each_n(entries.rbegin() + offset, limit,
-                  [&](const Shared<StoneEntry>& entry) { page.push_back(Describe(*entry)); });
+                  [&](const Shared<StoneEntry>& entry) { page.Push(Describe(*entry)); });
   return {{"offset", ToText(offset)},
           {"limit", ToText(limit)},
           {"has_next", offset + limit < seq::Size(entries)},
           {"transactions", page}};
 }
 
-json QueryPurchaseAlertSetting(LibraryCall& request) {
+Value QueryPurchaseAlertSetting(LibraryCall& request) {
   const Shopper& shopper = *request.Caller().One<Shopper>();
   return {{"purchaseAlert", shopper.isAlertOn}, {"thresholdAmount", shopper.alertThreshold}};
 }
 
-json QueryPurchaseAlert(LibraryCall& request) {
+Value QueryPurchaseAlert(LibraryCall& request) {
   Player& player = request.Caller();
   const Shopper& shopper = *player.One<Shopper>();
-  const int price = FindProduct(player, request.RecordArgument(0).at("product_id")).price;
+  const int price = FindProduct(player, request.RecordArgument(0).At("product_id").Get<std::string>()).price;
   const int spent = SpentThisMonth(player);
-  json alert = QueryPurchaseAlertSetting(request);
-  alert.update({{"totalAmount", spent},
+  Value alert = QueryPurchaseAlertSetting(request);
+  alert.Update({{"totalAmount", spent},
                 {"price", price},
                 {"displayAlert", shopper.isAlertOn && spent + price > shopper.alertThreshold}});
   return alert;
 }
 
-json UpdatePurchaseAlertSetting(LibraryCall& request) {
+Value UpdatePurchaseAlertSetting(LibraryCall& request) {
   Shopper& shopper = *request.Caller().One<Shopper>();
   shopper.isAlertOn = request.Argument<bool>(0);
   shopper.alertThreshold = request.Argument<double>(1);
@@ -307,7 +308,7 @@ LUMO_ENDPOINT(Endpoints::GetPackList, GetPackList);
 
 }  // namespace
 
-json BalanceOf(Player& player) {
+Value BalanceOf(Player& player) {
   const StoneBalance balance = Stones::Balance(player);
   return {
       {"balance_charge_gem", balance.paid}, {"balance_free_gem", balance.free}, {"balance_total_gem", balance.Total()}};

@@ -3,12 +3,11 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <nlohmann/json.hpp>
+
+#include "base/json_node.h"
 
 namespace Lumo::Json {
 namespace {
-
-using Node = nlohmann::ordered_json;
 
 constexpr int kMaxDepth = 64;
 
@@ -148,7 +147,7 @@ Node Parse(std::string_view text) {
     return true;
   };
   try {
-    return Node::parse(text, limitDepth, true, /*ignore_comments=*/true);
+    return ParseNode(text, limitDepth, true, /*ignoreComments=*/true);
   } catch (const Node::exception& error) {
     throw FormatError(error.what());
   }

@@ -1,15 +1,14 @@
 #include "kits/play_kit/identity.h"
 
-#include <nlohmann/json.hpp>
-
 #include "base/files.h"
+#include "base/json_value.h"
 #include "engine/storage/folders.h"
 #include "kits/device/device.h"
 
 namespace Lumo::play_kit {
 namespace {
 
-using nlohmann::json;
+using Json::Value;
 
 constexpr const char* UuidKey = "#SPK#UUID#";
 constexpr const char* DeviceIdKey = "#SPK#DEVICE#ID#";
@@ -24,10 +23,14 @@ Identity Identity::Load() {
   const auto text = ReadFile(File());
   if (!text) return {};
   try {
-    const json stored = json::parse(*text);
-    const json& keys = stored.at(KeyPairKey);
-    return {stored.at(UuidKey), stored.at(DeviceIdKey), {keys.at("private"), keys.at("public")}, stored.at(XuidKey)};
-  } catch (const json::exception&) {
+    const Value stored = Value::Parse(*text);
+    const Value keys = stored.At(KeyPairKey);
+    const auto textAt = [](const Value& object, const char* key) { return object.At(key).Get<std::string>(); };
+    return {textAt(stored, UuidKey),
+            textAt(stored, DeviceIdKey),
+            {textAt(keys, "private"), textAt(keys, "public")},
+            textAt(stored, XuidKey)};
+  } catch (const Json::Error&) {
     // Kept, because it may be all that is left of an account.
     std::filesystem::rename(File(), File().string() + ".damaged");
     return {};
@@ -39,11 +42,11 @@ Identity Identity::WithKeys(SigningKeys keys) { return {"", device::Id(), std::m
 void Identity::Erase() { std::filesystem::remove(File()); }
 
 void Identity::Save() const {
-  const json stored = {{UuidKey, uuid},
-                       {DeviceIdKey, deviceId},
-                       {KeyPairKey, {{"private", keys.privateKey}, {"public", keys.publicKey}}},
-                       {XuidKey, xuid}};
-  WriteFileAtomically(File(), stored.dump(1), FileAccess::OwnerOnly);
+  const Value stored = {{UuidKey, uuid},
+                        {DeviceIdKey, deviceId},
+                        {KeyPairKey, {{"private", keys.privateKey}, {"public", keys.publicKey}}},
+                        {XuidKey, xuid}};
+  WriteFileAtomically(File(), stored.Dump(1), FileAccess::OwnerOnly);
 }
 
 }  // namespace Lumo::play_kit

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <future>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "base/json_value.h"
 #include "base/settings.h"
 #include "engine/net/web_request.h"
 #include "engine/routine/workers.h"
@@ -13,7 +13,7 @@
 
 namespace Lumo::play_kit {
 
-using nlohmann::json;
+using Json::Value;
 
 enum class Keys { Keep, MakeIfMissing, Replace };
 
@@ -69,7 +69,7 @@ struct Library {
   std::map<std::string, std::string> config;
   Identity identity = Identity::Load();
   bool authorized = false;
-  json keywordList = json::object();  // lists of texts under "black", "gray" and "restrictions"
+  Value keywordList = Value::Object();  // lists of texts under "black", "gray" and "restrictions"
 };
 
 Library& TheLibrary() {
@@ -110,13 +110,13 @@ std::string ServerUrl() {
   return "https://" + (inReview ? settings.review : settings.live).apiServerDomain + "/playkit/";
 }
 
-json Failure(int code, const std::string& description) { return {{"code", code}, {"description", description}}; }
+Value Failure(int code, const std::string& description) { return {{"code", code}, {"description", description}}; }
 
 std::vector<std::string> Keywords(const char* list) {
-  return TheLibrary().keywordList.value(list, std::vector<std::string>());
+  return TheLibrary().keywordList.Get(list, std::vector<std::string>());
 }
 
-json FilterKeywords(const std::string& text) {
+Value FilterKeywords(const std::string& text) {
   const auto holds = [&](const char* list) {
     return std::ranges::any_of(Keywords(list), [&](const std::string& word) { return text.find(word) != text.npos; });
   };
@@ -124,15 +124,15 @@ json FilterKeywords(const std::string& text) {
 }
 
 // Keeps what a successful answer says about this device.
-void Remember(const Method& method, const std::optional<Identity>& nextIdentity, const json& data) {
+void Remember(const Method& method, const std::optional<Identity>& nextIdentity, const Value& data) {
   Library& library = TheLibrary();
   if (method.name == "queryKeywordList") library.keywordList = data;
   if (method.keys == Keys::Keep) return;
   library.authorized = true;
   if (!nextIdentity) return;
   library.identity = *nextIdentity;
-  library.identity.uuid = data.value("uuid", "");
-  library.identity.xuid = data.value("x_uid", "");
+  library.identity.uuid = data.Get<std::string>("uuid", "");
+  library.identity.xuid = data.Get<std::string>("x_uid", "");
   library.identity.Save();
 }
 
@@ -184,11 +184,11 @@ std::function<std::string()> Plugin::signLater(std::string text) {
 std::string Plugin::getError(int code) {
   const bool raisedHere = code == COMMON_NETWORK_ERROR || code == COMMON_JSON_PARSING_ERROR ||
                           (code >= SUBMIT_CANCELED && code <= COMMON_INTERNAL_CLIENT_ERROR);
-  return json{{"error_code", code},
-              {"error_message", "error " + std::to_string(code)},
-              {"error_level", 2},
-              {"error_location", raisedHere ? 0 : 1}}
-      .dump();
+  return Value{{"error_code", code},
+               {"error_message", "error " + std::to_string(code)},
+               {"error_level", 2},
+               {"error_location", raisedHere ? 0 : 1}}
+      .Dump();
 }
 
 // The list is small and always stays in memory.
@@ -214,12 +214,13 @@ void Plugin::Send(PendingCall& call) {
   }
 
   const std::string& operation = call.method->steps.at(call.step);
-  json content = {{"operation", operation}, {"uuid", getUuid()}, {"arguments", json::array()}};
+  Value arguments = Value::Array();
   for (const Argument& argument : call.arguments) {
-    std::visit([&](const auto& value) { content["arguments"].push_back(value); }, argument);
+    std::visit([&](const auto& value) { arguments.Push(value); }, argument);
   }
-  if (call.nextIdentity) content["publicKey"] = call.nextIdentity->keys.publicKey;
-  const std::string body = content.dump(-1, ' ', false, json::error_handler_t::replace);
+  Value content = {{"operation", operation}, {"uuid", getUuid()}, {"arguments", arguments}};
+  if (call.nextIdentity) content.Set("publicKey", call.nextIdentity->keys.publicKey);
+  const std::string body = content.Dump(-1, Json::BadText::Replace);
 
   call.deadline.reset();
   // A signature costs more than a frame's other work, so a worker makes it and the request leaves once it is there.
@@ -242,11 +243,11 @@ std::optional<Reply> Plugin::Poll(double now) {
     if (now < *call.deadline) return std::nullopt;
     return Finish(false, Failure(COMMON_NETWORK_ERROR, "The request timed out"));
   }
-  const json answer = json::parse(call.request->Body(), nullptr, false);
+  const Value answer = Value::TryParse(call.request->Body()).value_or(Value());
   if (const std::string& error = call.request->Error(); !error.empty()) {
-    return Finish(false, answer.contains("code") ? answer : Failure(COMMON_NETWORK_ERROR, error));
+    return Finish(false, answer.Contains("code") ? answer : Failure(COMMON_NETWORK_ERROR, error));
   }
-  if (!answer.is_object()) return Finish(false, Failure(COMMON_JSON_PARSING_ERROR, "The answer is not JSON"));
+  if (!answer.IsObject()) return Finish(false, Failure(COMMON_JSON_PARSING_ERROR, "The answer is not JSON"));
   if (++call.step < call.method->steps.size()) {
     Send(call);
     return std::nullopt;
@@ -255,9 +256,9 @@ std::optional<Reply> Plugin::Poll(double now) {
   return Finish(true, answer);
 }
 
-Reply Plugin::Finish(bool succeeded, const json& data) {
-  const json message = {{"RESULT", succeeded ? successResult : "FAILED"}, {"DATA", data}};
-  Reply reply{calls.front().method->replyType, message.dump()};
+Reply Plugin::Finish(bool succeeded, const Value& data) {
+  const Value message = {{"RESULT", succeeded ? successResult : "FAILED"}, {"DATA", data}};
+  Reply reply{calls.front().method->replyType, message.Dump()};
   calls.pop_front();
   if (!calls.empty()) Send(calls.front());
   return reply;

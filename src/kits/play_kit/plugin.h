@@ -7,7 +7,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <variant>
@@ -17,6 +16,10 @@
 
 namespace Lumo {
 class WebRequest;
+}
+
+namespace Lumo::Json {
+class Value;
 }
 
 namespace Lumo::play_kit {
@@ -67,7 +70,7 @@ class Plugin {
   explicit Plugin(std::string successResult) : successResult(std::move(successResult)) {}
 
   void Send(PendingCall& call);
-  Reply Finish(bool succeeded, const nlohmann::json& data);
+  Reply Finish(bool succeeded, const Json::Value& data);
 
   std::string successResult;
   std::deque<PendingCall> calls;

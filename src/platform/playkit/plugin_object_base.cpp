@@ -2,12 +2,13 @@
 
 #include <charconv>
 #include <climits>
-#include <nlohmann/json.hpp>
+
+#include "base/json_value.h"
 
 namespace Lumo {
 namespace {
 
-using nlohmann::json;
+using Json::Value;
 
 template <class Number>
 Number ParseOrZero(std::string_view text) {
@@ -19,45 +20,46 @@ Number ParseOrZero(std::string_view text) {
 }  // namespace
 
 PluginObjectBase::PluginObjectBase(std::string_view text)
-    : mJsonData(std::make_shared<const json>(json::parse(text, nullptr, false))) {}
+    : mJsonData(std::make_shared<const Value>(Value::TryParse(text).value_or(Value()))) {}
 
-bool PluginObjectBase::IsObject() const { return mJsonData->is_object(); }
+bool PluginObjectBase::IsObject() const { return mJsonData->IsObject(); }
 
-bool PluginObjectBase::Has(const char* key) const { return mJsonData->contains(key); }
+bool PluginObjectBase::Has(const char* key) const { return mJsonData->Contains(key); }
 
-std::string PluginObjectBase::toJsonString() const { return IsObject() ? mJsonData->dump() : "null"; }
+std::string PluginObjectBase::toJsonString() const { return IsObject() ? mJsonData->Dump() : "null"; }
 
-const json& PluginObjectBase::Find(const char* key) const {
-  static const json absent;
-  return Has(key) ? mJsonData->at(key) : absent;
-}
+Value PluginObjectBase::Find(const char* key) const { return Has(key) ? mJsonData->At(key) : Value(); }
 
 int PluginObjectBase::ParseInt(std::string_view text) { return ParseOrZero<int>(text); }
 
 int PluginObjectBase::readAsInt(const char* key) const {
-  if (!Find(key).is_number()) return ParseInt(readAsText(key));
+  if (!Find(key).IsNumber()) return ParseInt(readAsText(key));
   const double number = readAsReal(key);
   return number >= INT_MIN && number <= INT_MAX ? static_cast<int>(number) : 0;
 }
 
 double PluginObjectBase::readAsReal(const char* key) const {
-  return Find(key).is_number() ? Find(key).get<double>() : ParseOrZero<double>(readAsText(key));
+  const Value value = Find(key);
+  return value.IsNumber() ? value.Get<double>() : ParseOrZero<double>(readAsText(key));
 }
 
-bool PluginObjectBase::readAsBool(const char* key) const { return Find(key) == true; }
+bool PluginObjectBase::readAsBool(const char* key) const { return Find(key) == Value(true); }
 
 std::string PluginObjectBase::readAsText(const char* key) const {
-  return Find(key).is_string() ? Find(key).get<std::string>() : "";
+  const Value value = Find(key);
+  return value.IsText() ? value.Get<std::string>() : "";
 }
 
 std::string PluginObjectBase::readAsJson(const char* key) const {
-  return Find(key).is_object() ? Find(key).dump() : "";
+  const Value value = Find(key);
+  return value.IsObject() ? value.Dump() : "";
 }
 
 std::vector<std::string> PluginObjectBase::readAsArray(const char* key) const {
   std::vector<std::string> elements;
-  if (!Find(key).is_array()) return elements;
-  for (const json& element : Find(key)) elements.push_back(element.dump());
+  const Value value = Find(key);
+  if (!value.IsArray()) return elements;
+  for (const Value& element : value.Elements()) elements.push_back(element.Dump());
   return elements;
 }
 

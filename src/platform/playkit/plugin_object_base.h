@@ -3,10 +3,13 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace Lumo::Json {
+class Value;
+}
 
 namespace Lumo {
 
@@ -28,9 +31,9 @@ class PluginObjectBase {
   static int ParseInt(std::string_view text);
 
  private:
-  const nlohmann::json& Find(const char* key) const;
+  Json::Value Find(const char* key) const;
 
-  std::shared_ptr<const nlohmann::json> mJsonData;
+  std::shared_ptr<const Json::Value> mJsonData;
 };
 
 }  // namespace Lumo

@@ -1,0 +1,190 @@
+// The challenge cup's battles: the player's party against the matched opponent within the cup's cost cap, and the
+// points, medals and streak that a battle ends with.
+#include "api/records/challenge_cup_records.h"
+#include "data/master/records/card.h"
+#include "data/master/records/item.h"
+#include "data/master/records/pvp.h"
+#include "data/player/records/card_records.h"
+#include "data/player/records/deck_records.h"
+#include "server/endpoints/arena_rivals.h"
+#include "server/endpoints/challenge_cup.h"
+#include "server/frame/endpoint.h"
+#include "server/player/inventory.h"
+#include "server/player/points.h"
+#include "server/player/rows.h"
+
+namespace Lumo::Server::ChallengeCup {
+
+namespace {
+
+constexpr char kDeckType[] = "challengeCup";
+constexpr int kStreakWindowMinutes = 120;
+constexpr int kBoostBattles = 10;
+constexpr int kWinHigher = 25, kWinEqual = 20, kWinLower = 15, kLosePoint = -5;
+constexpr int kMedalsForWinner = 3, kMedalsForLoser = 1;
+constexpr int kDefaultCostCap = 400;
+constexpr char kFirstWinTitle[] = "闘技場で初めて勝利する";
+
+struct Gains {
+  SharedList<PvpBattlePointBonusList> season, accumulated;
+  void Add(const std::string& type, const std::string& text, int point, int accumulatedPoint) {
+    season.push_back(MakeShared<PvpBattlePointBonusList>(PvpBattlePointBonusList{type, text, point}));
+    accumulated.push_back(MakeShared<PvpBattlePointBonusList>(PvpBattlePointBonusList{type, text, accumulatedPoint}));
+  }
+  static int Sum(const SharedList<PvpBattlePointBonusList>& list) {
+    return seq::Sum(list, [](const auto& row) { return row->BonusPoint; });
+  }
+};
+
+}  // namespace
+
+namespace {
+
+int CostCap(Player& player, int challengeCupMstId) {
+  const auto rule = seq::Find(player.Master<ChallengeCupRuleMstRecord>(), [&](const auto& row) {
+    return row->challengeCupMstId == challengeCupMstId && row->ruleType == "LESS_COST";
+  });
+  return rule && rule->value >= 1 ? rule->value : kDefaultCostCap;
+}
+
+// One FP for a battle against the matched opponent with one of the player's cup parties.
+ChallengeCupBattleRes StartBattle(Player& player, const ChallengeCupBattleReq& request) {
+  CupToFight(player, request.challengeCupMstId);
+  const auto match = MatchIn(player, request.challengeCupBattleDataId, kMatched);
+  const auto deck = Require(FindOwn(player, &DeckDataRecord::deckDataId, request.challengeCupUserDeckDataId));
+  if (deck->type != kDeckType || deck->objectId != request.challengeCupMstId || deck->cost == 0)
+    throw Refusal("このパーティでは出撃できません。");
+  if (deck->cost > CostCap(player, request.challengeCupMstId))
+    throw Refusal("コストオーバーにより出撃することが出来ません。");
+  if (!Points::Spend(player, Point::Fp, 1)) throw Refusal("挑戦ポイントが不足しています。");
+  match->status = kFought;
+  const auto& rival = Rival(player, match->opponentUserId);
+  ChallengeCupBattleRes res;
+  FillArenaBattle(player, *deck, rival, res);
+  return res;
+}
+LUMO_ENDPOINT(Endpoints::ChallengeCupBattle, StartBattle);
+
+int ViewOrder(Player& player, const std::string& rank) {
+  const auto row = FindMaster(player, &PvpRankMstRecord::rank, rank);
+  return row ? row->viewOrder : 0;
+}
+
+// Against a higher rank a win is worth more.
+int WinPoint(Player& player, const std::string& rank, const std::string& opponentRank) {
+  const int difference = ViewOrder(player, rank) - ViewOrder(player, opponentRank);
+  return difference >= 1 ? kWinHigher : difference == 0 ? kWinEqual : kWinLower;
+}
+
+// The bonus of the longest threshold that the streak has reached.
+int StreakBonus(Player& player, int consecutiveVictories) {
+  const auto rows = seq::SortedByDescending(player.Master<ChallengeCupConsecutiveVictoryBonusMstRecord>(),
+                                            [](const auto& row) { return row->consecutiveVictories; });
+  const auto row = seq::Find(rows, [&](const auto& row) { return row->consecutiveVictories <= consecutiveVictories; });
+  return row ? row->pointBonus : 0;
+}
+
+// The points of a battle, as the season was before it: a win's base points, its streak bonus within the window and
+// the boost of the season's first battles; a loss costs a few season points and adds none to the accumulated ones.
+Gains GainsOf(Player& player, const ChallengeCupUserSeasonDataRecord& before, const std::string& opponentRank,
+              bool isWin) {
+  Gains gains;
+  if (!isWin) {
+    gains.Add("BattlePoint", "敗北", kLosePoint, 0);
+    return gains;
+  }
+  const int base = WinPoint(player, before.rank, opponentRank);
+  gains.Add("BattlePoint", "勝利ボーナス", base, base);
+  const bool isInWindow = player.Now() < before.lastVictoryTime.AddMinutes(kStreakWindowMinutes);
+  if (const int bonus = isInWindow ? StreakBonus(player, before.consecutiveVictories) : 0; bonus > 0)
+    gains.Add("ConsecutiveVictory", "連勝ボーナス", bonus, bonus);
+  if (before.win + before.lose < kBoostBattles) gains.Add("BoostBattleBonus", "ブーストボーナス", base, base);
+  return gains;
+}
+
+// The rewards of every point achievement that the accumulated points passed.
+Shared<ObtainedStuffs> GrantAchievements(Player& player, int before, int after) {
+  auto obtained = MakeShared<ObtainedStuffs>();
+  for (const auto& achievement : player.Master<ChallengeCupPointAchievementMstRecord>()) {
+    if (achievement->point <= before || achievement->point > after) continue;
+    for (const auto& reward : FindAll(player.Master<ChallengeCupPointAchievementRewardMstRecord>(),
+                                      &ChallengeCupPointAchievementRewardMstRecord::challengeCupPointAchievementMstId,
+                                      achievement->challengeCupPointAchievementMstId)) {
+      Grant(
+          player,
+          {.presentType = reward->presentType, .objectId = reward->objectId, .num = reward->num, .note = "闘技場報酬"},
+          *obtained);
+    }
+  }
+  return obtained;
+}
+
+// The outcome, once: points with their breakdown, the streak, the rank, the medals of taking part and the first
+// win's title.
+ChallengeCupResultRes FinishBattle(Player& player, const ChallengeCupResultReq& request) {
+  const auto match = MatchIn(player, request.challengeCupBattleDataId, kFought);
+  const bool isWin = request.status == ArenaBattleStatus::ResultWinning;
+  if (!isWin && request.status != ArenaBattleStatus::ResultLosing) throw Refusal("バトルの結果が正しくありません。");
+  const auto cup = Require(FindMaster(player, &ChallengeCupMstRecord::challengeCupMstId, match->challengeCupMstId));
+  const auto season = Season(player, match->challengeCupMstId);
+  ChallengeCupResultRes res;
+  res.BeforeChallengeCupUserSeasonData = MakeShared<ChallengeCupUserSeasonDataRecord>(*season);
+  const auto& rival = Rival(player, match->opponentUserId);
+  const Gains gains = GainsOf(player, *season, RivalSeason(rival, cup->challengeCupMstId, season->rank)->rank, isWin);
+  res.ChallengeCupBattlePointList = gains.season;
+  res.ChallengeCupBattleAccumulationPointList = gains.accumulated;
+  const int accumulatedBefore = season->accumulationPoint;
+  season->point = std::max(0, season->point + Gains::Sum(gains.season));
+  season->accumulationPoint += Gains::Sum(gains.accumulated);
+  const bool isInWindow = player.Now() < season->lastVictoryTime.AddMinutes(kStreakWindowMinutes);
+  auto& user = *player.One<ChallengeCupUserDataRecord>();
+  if (isWin) {
+    season->consecutiveVictories = isInWindow ? season->consecutiveVictories + 1 : 1;
+    season->lastVictoryTime = player.Now();
+    ++season->win;
+    ++user.totalWin;
+  } else {
+    season->consecutiveVictories = 0;
+    ++season->lose;
+    ++user.totalLose;
+  }
+  season->rank = RankAfter(player, season->rank, season->point);
+  season->updatedTime = player.Now();
+  match->status = isWin ? kWon : kLost;
+  match->winnerUserId = isWin ? static_cast<int>(player.Id()) : match->opponentUserId;
+  match->finishedTime = match->updatedTime = player.Now();
+  res.PointAchievementRewardPresentList = GrantAchievements(player, accumulatedBefore, season->accumulationPoint);
+  res.ParticipationRewardMedalNumForWinner = kMedalsForWinner;
+  res.ParticipationRewardMedalNumForLoser = kMedalsForLoser;
+  res.ParticipationRewardPresentList = MakeShared<ObtainedStuffs>();
+  Grant(player,
+        {.presentType = "item",
+         .objectId = cup->battleRewardItemMstId,
+         .num = isWin ? kMedalsForWinner : kMedalsForLoser,
+         .note = "闘技場報酬"},
+        *res.ParticipationRewardPresentList);
+  if (isWin && user.totalWin == 1) res.achievementMissionTitleList.push_back(kFirstWinTitle);
+  res.ChallengeCupBattleData = match;
+  res.AfterChallengeCupUserSeasonData = MakeShared<ChallengeCupUserSeasonDataRecord>(*season);
+  return res;
+}
+LUMO_ENDPOINT(Endpoints::ChallengeCupBattleResult, FinishBattle);
+
+// A battle that the client could not finish counts as lost, and ends the streak.
+PvpQuitBattleRes QuitBattle(Player& player, const ChallengeCupBattleReq& request) {
+  const auto match =
+      FindOwn(player, &ChallengeCupBattleData::challengeCupBattleDataId, request.challengeCupBattleDataId);
+  if (!match || match->status != kFought) return {};
+  match->status = kLost;
+  match->winnerUserId = match->opponentUserId;
+  match->finishedTime = player.Now();
+  const auto season = Season(player, match->challengeCupMstId);
+  season->consecutiveVictories = 0;
+  ++season->lose;
+  ++player.One<ChallengeCupUserDataRecord>()->totalLose;
+  return {};
+}
+LUMO_ENDPOINT(Endpoints::ChallengeCupBattleQuit, QuitBattle);
+
+}  // namespace
+}  // namespace Lumo::Server::ChallengeCup

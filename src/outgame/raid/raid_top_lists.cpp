@@ -1,0 +1,241 @@
+// The raid top's lists: its rows built from the server's records, their filter, and what the rows show.
+#include "outgame/raid/raid_top_controller.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "api/answer.h"
+#include "api/endpoints/raid_api.h"
+#include "api/retry_manager.h"
+#include "api/server_time_utility.h"
+#include "base/format.h"
+#include "base/seq.h"
+#include "core/constants/common_const.h"
+#include "core/debug.h"
+#include "core/localize/localize_manager.h"
+#include "core/save/player_mng.h"
+#include "data/entity/card/card_detail_param_entity.h"
+#include "data/entity/card/card_logic.h"
+#include "data/master/enemy_repositories.h"
+#include "data/master/event_repositories.h"
+#include "data/master/raid_repositories.h"
+#include "data/player/recover_time_calc.h"
+#include "data/player/user_repositories.h"
+#include "outgame/raid/raid_top_list_view.h"
+#include "outgame/raid/raid_top_popup_boss_info.h"
+#include "outgame/raid/raid_top_popup_filter.h"
+#include "outgame/raid/raid_top_reward_popups.h"
+#include "outgame/raid/raid_top_view.h"
+#include "outgame/tutorial/tutorial_controller.h"
+#include "resource/sound/sound_call_logic.h"
+#include "screen/format/format_utility.h"
+#include "screen/header/header_footer_controller.h"
+#include "screen/item/item_icon_data.h"
+#include "screen/item/use_item_popup_view.h"
+#include "screen/overlay/alert_message_manager.h"
+#include "screen/overlay/filter_manager.h"
+#include "screen/popup/popup_manager.h"
+#include "screen/scene/scene_loader.h"
+#include "screen/scene/scene_name.h"
+
+namespace Lumo {
+
+using RaidConst::RaidTabType;
+
+namespace {
+
+void OpenPopup(const Component& content, const std::string& title = "") {
+  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, content.Object(), title);
+}
+
+bool IsInteger(const std::string& text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }) && text.size() < 10;
+}
+
+int UserId() { return UserDataModelRepository::Instance()->GetUserData()->userId; }
+
+void CheckTribe(const RaidMstRecord& raid) {
+  if (!EnemyTribeMstModelRepository::Instance()->GetMstById(raid.bossEnemyTribe))
+    Debug::LogError(
+        Format("【Mstエラー】EnemyTribeMstのマスタデータが存在しません。EnemyTribeMstId:{0}", raid.bossEnemyTribe));
+}
+
+// The last boss-type enemy of the stage, as the stage list names it.
+std::string BossName(const RaidStageMstRecord& stage) {
+  std::string name;
+  for (const int id : stage.GetEnemiesMstId()) {
+    const auto enemy = RaidEnemyMstModelRepository::Instance()->GetSingleByRaidEnemyMstId(id);
+    if (enemy && enemy->IsBossType()) name = enemy->name;
+  }
+  return name;
+}
+
+}  // namespace
+
+std::vector<CampaignRaidMasterEntity> RaidTopController::MakeOpenCampaignTypeList(int raidMstId, DateTime targetTime) {
+  std::vector<CampaignRaidMasterEntity> open;
+  for (const auto& row : CampaignRaidMstModelRepository::Instance()->GetListByRaidMstId(raidMstId)) {
+    CampaignRaidMasterEntity campaign(row);
+    if (campaign.IsOpen(targetTime)) open.push_back(campaign);
+  }
+  return open;
+}
+
+std::string RaidTopController::GetFilterName(const std::string& filterCategory, const std::string& attribute) {
+  if (filterCategory.empty()) return CommonConst::GetAttributeString(IsInteger(attribute) ? std::stoi(attribute) : 0);
+  if (IsInteger(filterCategory)) return CommonConst::GetAttributeString(std::stoi(filterCategory));
+  return filterCategory;
+}
+
+std::vector<std::string> RaidTopController::FilterCategories() {
+  std::vector<std::string> categories;
+  for (const auto& raid : RaidMstModelRepository::Instance()->allRecordList()) {
+    if (raid->valid != 1 || raid->filterCategory.empty() || IsInteger(raid->filterCategory)) continue;
+    if (std::ranges::find(categories, raid->filterCategory) == categories.end())
+      categories.push_back(raid->filterCategory);
+  }
+  return categories;
+}
+
+void RaidTopController::MakeChallengeList(const SharedList<RaidUserChallengeDataRecord>& records) {
+  raidBattleDataList.clear();
+  const DateTime now = ServerTimeUtility::Now();
+  struct Entry {
+    Shared<RaidStageMstRecord> stage;
+    std::vector<CampaignRaidMasterEntity> campaigns;
+  };
+  std::vector<Entry> entries;
+  for (const auto& stage : RaidStageMstModelRepository::Instance()->allRecordList())
+    if (stage->valid == 1) entries.push_back({stage, MakeOpenCampaignTypeList(stage->raidMstId, now)});
+  // One stable sort on the whole key: open campaigns first, then the stage's order.
+  std::ranges::stable_sort(entries, [](const Entry& a, const Entry& b) {
+    return std::pair(a.campaigns.empty(), a.stage->sortNum) < std::pair(b.campaigns.empty(), b.stage->sortNum);
+  });
+
+  for (const auto& [stage, campaigns] : entries) {
+    const auto raid = RaidMstModelRepository::Instance()->GetByMstId(stage->raidMstId);
+    if (!raid) {
+      Debug::LogError(Format("【Mstエラー】RaidMstIdのマスタデータが存在しません。raidMstId:{0}", stage->raidMstId));
+      continue;
+    }
+    CheckTribe(*raid);
+    ClassRaidData row{.iRaidMstId = raid->raidMstId,
+                      .iRaidStageMstId = stage->raidStageMstId,
+                      .iRecommendStrength = stage->recommendStrength,
+                      .strBattleName = raid->battleName,
+                      .strBossName = BossName(*stage),
+                      .strBossIconPath = raid->bossEnemyIcon,
+                      .strBossAttribute = raid->attribute,
+                      .strFilterName = GetFilterName(raid->filterCategory, raid->attribute),
+                      .enumDifficulty = stage->GetRaidDifficulty(),
+                      .tabType = currentTabType,
+                      .iUseCp = stage->stamina,
+                      .CampaignList = campaigns};
+    const auto challenge = std::ranges::find_if(records, [&](const auto& record) {
+      return record->raidMstId == raid->raidMstId && record->raidStageMstId == stage->raidStageMstId;
+    });
+    if (challenge != records.end()) {
+      row.iChallengeCount = (*challenge)->challengeCount;
+      row.isEntry = (*challenge)->isEntry != 0;
+    }
+    raidBattleDataList.push_back(std::move(row));
+  }
+  ChangeFilter(raidTopView->GetActiveButtonFilter());
+}
+
+std::optional<RaidTopController::ClassRaidData> RaidTopController::MakeBattleRow(
+    const RaidBattleDataRecord& record) const {
+  const auto raid = RaidMstModelRepository::Instance()->GetByMstId(record.raidMstId);
+  if (!raid) {
+    Debug::LogError(Format("【Mstエラー】RaidMstのマスタデータが存在しません。raidMstId:{0}", record.raidMstId));
+    return std::nullopt;
+  }
+  const auto stage = RaidStageMstModelRepository::Instance()->GetByRaidStageMstId(record.raidStageMstId);
+  if (!stage) {
+    Debug::LogError(
+        Format("【Mstエラー】RaidStageMstのマスタデータが存在しません。raidStageMstId:{0}", record.raidStageMstId));
+    return std::nullopt;
+  }
+  CheckTribe(*raid);
+  const bool isResult = currentTabType == RaidTabType::ResultTab;
+  return ClassRaidData{.iRaidMstId = record.raidMstId,
+                       .iRaidStageMstId = record.raidStageMstId,
+                       .iBattleDataId = record.raidBattleDataId,
+                       .strBattleName = raid->battleName,
+                       .strBossName = record.raidEnemyMst ? record.raidEnemyMst->name : "",
+                       .strBossIconPath = raid->bossEnemyIcon,
+                       .strBossAttribute = raid->attribute,
+                       .iBossEnemyMstId = record.bossEnemyMstId,
+                       .strFilterName = GetFilterName(raid->filterCategory, raid->attribute),
+                       .enumDifficulty = stage->GetRaidDifficulty(),
+                       .enumStatus = record.GetRaidStatus(),
+                       .tabType = currentTabType,
+                       .iNowHp = record.bossEnemyRemnantHp,
+                       .iMaxHp = record.raidEnemyMst ? record.raidEnemyMst->hp : 0,
+                       .isOwner = record.ownerUserId == UserId(),
+                       .iUseCp = stage->stamina,
+                       .strUserName = record.userLeaderIcon ? record.userLeaderIcon->name : "",
+                       .iFriendStatus = record.friendStatus,
+                       .dtLimitTime = isResult ? record.receiveLimitTime : record.closeTime,
+                       .cardParam = RaidTopPopupBossInfo::LeaderCard(record.userLeaderIcon),
+                       .CampaignList = MakeOpenCampaignTypeList(record.raidMstId, record.createdTime)};
+}
+
+void RaidTopController::MakeBattleList(const SharedList<RaidBattleDataRecord>& records) {
+  raidBattleDataList.clear();
+  SharedList<RaidBattleDataRecord> ordered = records;
+  const int userId = UserId();
+  if (currentTabType == RaidTabType::ResultTab) {
+    std::ranges::stable_sort(ordered, {}, [](const auto& record) { return record->receiveLimitTime; });
+  } else {
+    // One stable sort on the whole key: HP left, then time left, then the player's own battles.
+    std::ranges::stable_sort(ordered, {}, [userId](const auto& record) {
+      return std::tuple(record->bossEnemyRemnantHp, FormatUtility::GetRemainTimeSortNum(record->closeTime),
+                        record->ownerUserId != userId);
+    });
+  }
+  for (const auto& record : ordered)
+    if (auto row = MakeBattleRow(*record)) raidBattleDataList.push_back(std::move(*row));
+  ChangeFilter(raidTopView->GetActiveButtonFilter());
+}
+
+void RaidTopController::ChangeFilter(int iNo) {
+  raidTopListView->Init();
+  std::vector<ClassRaidData> rows;
+  for (const auto& row : raidBattleDataList) {
+    using RaidConst::RaidDifficulty;
+    if (iNo == 1 && row.enumDifficulty != RaidDifficulty::easy) continue;
+    if (iNo == 2 && row.enumDifficulty != RaidDifficulty::normal) continue;
+    if (iNo == 3 && row.enumDifficulty != RaidDifficulty::hard) continue;
+    rows.push_back(row);
+  }
+  const auto choice = popupFilter->GetSortIndexName();
+  if (choice.filterName != "ALL") {
+    std::erase_if(rows, [&](const ClassRaidData& row) {
+      return row.strFilterName != choice.filterCategory.at(1) && row.strFilterName != choice.filterCategory.at(2);
+    });
+  }
+  auto& flags = PlayerMng::Instance()->CommonFlagOptionLsd;
+  flags.Value->RaidDifficultyNo = iNo;
+  flags.Save();
+  raidTopView->SetRewardCount(raidRewardCount);
+  raidTopListView->InitLoop(rows, currentTabType);
+}
+
+void RaidTopController::OnClickFilter() {
+  popupFilter->SetUI();
+  OpenPopup(*popupFilter);
+}
+
+void RaidTopController::OnClickPopupFilterOk() { ChangeFilter(raidTopView->GetActiveButtonFilter()); }
+
+void RaidTopController::RefreshDisplayedList(const SharedList<RaidBattleDataRecord>& records) {
+  if (currentTabType != RaidTabType::ResultTab) return;
+  auto& displayed = PlayerMng::Instance()->RaidResultDisplayedDataLsd;
+  std::erase_if(displayed.Value->displayTable, [&](int64_t id) {
+    return std::ranges::none_of(records, [id](const auto& record) { return record->raidBattleDataId == id; });
+  });
+  displayed.Save();
+}
+
+}  // namespace Lumo
