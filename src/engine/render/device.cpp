@@ -208,6 +208,8 @@ SDL_Texture* Device::Keep(Texture::Uploads& uploads, int variant, SDL_Texture* t
   uploads.byVariant[variant] = texture;
   uploads.bytes += bytes;
   textureBytes += bytes;
+  MayUploadLate();
+  uploadedThisFrame += bytes;
   cached.insert(&uploads);
   if (textureBytes > textureBudget) Trim();
   return texture;
@@ -272,6 +274,17 @@ void Device::Trim() {
   }
 }
 
+// The driver copies each picture as it is uploaded, and a screen change would upload all of its pictures in one
+// frame. One that a worker has drawn waits for a later frame once this one has uploaded its share; the first upload of
+// a frame always goes, whatever its size.
+bool Device::MayUploadLate() {
+  if (uploadFrame != Time::FrameCount()) {
+    uploadFrame = Time::FrameCount();
+    uploadedThisFrame = 0;
+  }
+  return uploadedThisFrame < kUploadsPerFrame;
+}
+
 // The window shows a picture from a file or from SVG once a worker has drawn, scaled and filtered it, so that no frame
 // waits for it.
 std::optional<Bitmap> Device::DrawnOnWorker(const Brush& brush, int variant, std::function<Bitmap()> draw) {
@@ -289,7 +302,7 @@ std::optional<Bitmap> Device::DrawnOnWorker(const Brush& brush, int variant, std
         Unowned([drawing] { drawing->done = true; }));
     return std::nullopt;
   }
-  if (!drawing->done) return std::nullopt;
+  if (!drawing->done || !MayUploadLate()) return std::nullopt;
   const std::shared_ptr<Texture::Uploads::Drawing> done = std::exchange(drawing, nullptr);
   brush.texture->uploads->drawing.erase(variant);
   if (done->error) std::rethrow_exception(done->error);
