@@ -5,6 +5,9 @@
 
 namespace Lumo {
 
+CheckerBase::CheckerBase() = default;
+CheckerBase::~CheckerBase() = default;
+
 void CheckerBase::init() {
   if (!battleManager) battleManager = Owner().GetComponent<BattleManager>();
   CheckTarget = battleManager->LatestSkillActionSide;

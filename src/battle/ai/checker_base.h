@@ -11,6 +11,11 @@ class UnitManager;
 struct SkillUseSet;
 
 class CheckerBase : public StateAction {
+ public:
+  // Made and destroyed in one place, not in every graph that holds one.
+  CheckerBase();
+  ~CheckerBase() override;
+
  protected:
   // Finds the battle and the acting side.
   void init();

@@ -7,6 +7,9 @@
 
 namespace Lumo {
 
+ConditionalCheckerBase::ConditionalCheckerBase() = default;
+ConditionalCheckerBase::~ConditionalCheckerBase() = default;
+
 void ConditionalCheckerBase::OnEnter() {
   init();
   for (const UnitRef& unit : battleManager->conditionalSkillUnitList) {

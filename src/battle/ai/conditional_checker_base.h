@@ -15,6 +15,8 @@ class ConditionalCheckerBase : public CheckerBase {
  public:
   using Condition = EnemyActionConditionData;
 
+  ConditionalCheckerBase();
+  ~ConditionalCheckerBase() override;
   void OnEnter() override;
   virtual bool IsTargetConditionData(const Condition& condition) const = 0;
   // Whether a condition is going to hold once this attack's turn is over. It changes nothing.

@@ -5,6 +5,9 @@
 
 namespace Lumo {
 
+NegativeStateChecker::NegativeStateChecker() = default;
+NegativeStateChecker::~NegativeStateChecker() = default;
+
 void LifeAndDeathMonitoring::OnEnter() {
   init();
   SendEvent(DeadUnits().empty() ? "IsNotDead" : "IsDead");

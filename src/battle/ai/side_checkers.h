@@ -29,6 +29,9 @@ class MemberHPCheck : public CheckerBase {
 
 class NegativeStateChecker : public CheckerBase {
  public:
+  NegativeStateChecker();
+  ~NegativeStateChecker() override;
+
   std::string DoesNotHaveState = "DoesNotHaveState";
   std::string HasThisState = "HasThisState";
 

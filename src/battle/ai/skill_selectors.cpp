@@ -13,6 +13,10 @@
 #include "battle/unit/unit_manager.h"
 
 namespace Lumo {
+
+MemberHasXXSkill::MemberHasXXSkill() = default;
+MemberHasXXSkill::~MemberHasXXSkill() = default;
+
 namespace {
 
 using Effect = Shared<SkillEffect>;

@@ -16,6 +16,8 @@ class MemberHasXXSkill : public CheckerBase {
  public:
   using Effects = SharedList<SkillEffect>;
 
+  MemberHasXXSkill();
+  ~MemberHasXXSkill() override;
   void OnEnter() override;
 
   std::string HasSkillForThisPurpose = "HasSkillForThisPurpose";

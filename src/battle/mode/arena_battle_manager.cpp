@@ -41,6 +41,7 @@
 #include "screen/scene/scene_name.h"
 
 namespace Lumo {
+
 namespace {
 
 using ArenaType = PvpStartParameter::ArenaType;
@@ -276,135 +277,6 @@ void ArenaBattleManager::applyLimitedSkill(const UnitList& units) {
   for (const UnitRef& unit : units) {
     for (const auto& effect : limited->limitedSkillEffects) AddSourcedState(*unit, effect, StateSource::PassiveSkill);
   }
-}
-
-// The fight.
-
-Routine ArenaBattleManager::startBattle() {
-  const Lumo::ArenaBattleData& battle = *ArenaBattleData;
-  const UnitList party = AllyUnitManager->GetUnitList(false);
-  const UnitList rivals = EnemyUnitManager->GetUnitList(false);
-  PvPStart->SetAllyTeamInfo(playerInfo,
-                            battle.playerDeck->allyUnits.empty() ? nullptr : battle.playerDeck->allyUnits.front());
-  PvPStart->SetEnemyTeamInfo(rivalInfo,
-                             battle.rivalDeck->allyUnits.empty() ? nullptr : battle.rivalDeck->allyUnits.front());
-  PvPStart->ClearUnits();
-  co_await Until([this] { return PvPStart->CountUnits() == 0; });
-  PvPStart->Initialize(party, rivals, Background);
-  co_await Until([this] { return PvPStart->IsReady(); });
-  co_await Until([this] { return skillManager->skillPanelContainerController->isImageLoaded; });
-
-  // The versus screen stands in for the field and its panels while it shows.
-  ShowField(false);
-  PvPStart->Object()->SetActive(true);
-  LoadingScreen->SetActive(false);
-  co_await Seconds(PvPStart->BgmStartSeconds());
-  MusicSwitchManager::StartBgm("bgm_arenabattle");
-  co_await Seconds(PvPStart->AnimationEndSeconds());
-
-  if (playerName && playerInfo) playerName->SetText(playerInfo->name);
-  if (rivalName && rivalInfo) rivalName->SetText(rivalInfo->name);
-  AllyUnitManager->AdjustSortingOrder();
-  EnemyUnitManager->AdjustSortingOrder();
-  UpdateExAttackStatus();
-  PvPStart->Object()->SetActive(false);
-  PvPStart->Dispose();
-  ShowField(true);
-  NowState = SceneState::Battle;
-  const UnitRef speaker = AllyUnitManager->PlayLeaderStartVoice(QuestWaveData::WaveType::Minion);
-  co_await While([speaker] { return speaker && speaker->voicePlayer->isPlaying; });
-
-  AttackUnitTurnManager::Instance()->Reset();
-  skillManager->skillPanelContainerController->RecastStart(true);
-  skillManager->skillEnemyGroupController->RecastStart(true);
-  GotoNextAttack(false);
-}
-
-void ArenaBattleManager::ShowField(bool isShown) {
-  for (const auto& side : {AllyUnitManager, EnemyUnitManager}) isShown ? side->ShowAll() : side->HideAll();
-  UICanvas->SetActive(isShown);
-}
-
-void ArenaBattleManager::WriteTurnText() {
-  if (TurnCountText) TurnCountText->SetText(Format("{0}", waveTurn + 1));
-}
-
-void ArenaBattleManager::WaveTurnIncrement() {
-  BattleManager::WaveTurnIncrement();
-  WriteTurnText();
-  if (waveTurn >= BattleTurnNum) TimeOut();
-}
-
-void ArenaBattleManager::GotoNextAttack(bool isReload) {
-  UpdateExAttackStatus();
-  if (NowState != SceneState::Battle || !EnemyUnitManager->CanContinueBattle()) return;
-  if (exAttackStatus == ExAttackStatus::ExAttackWait) return exAttackAction();
-  BattleManager::GotoNextAttack(isReload);
-}
-
-// The EX attack.
-
-// The party's HP over its maximum, the fallen counting with none of theirs.
-float ArenaBattleManager::PartyHpRatio() const {
-  int64_t hp = 0;
-  int64_t maxHp = 0;
-  for (const UnitRef& unit : AllyUnitManager->GetUnitList(false)) {
-    hp += unit->isAlive ? unit->Hp() : 0;
-    maxHp += unit->MaxHp();
-  }
-  return maxHp > 0 ? static_cast<float>(hp) / static_cast<float>(maxHp) : 0.f;
-}
-
-float ArenaBattleManager::GetExAttackAchievementRemainPercentage() const {
-  return std::clamp((PartyHpRatio() - ExAttackAchievementHp) * 1.4285715f, 0.f, 1.f);
-}
-
-void ArenaBattleManager::UpdateExAttackStatus() {
-  if (!AllySubUnitManager->GetSkillUnit()) return;
-  exAttackButton->UpdateGage(GetExAttackAchievementRemainPercentage());
-  if (PartyHpRatio() <= ExAttackAchievementHp && exAttackStatus == ExAttackStatus::None) {
-    exAttackStatus = ExAttackStatus::Achievement;
-    exAttackButton->ChangePanel(exAttackStatus);
-  }
-}
-
-void ArenaBattleManager::OnClickExAttackButton() {
-  if (skillManager->isAllySkillUsedNow) return;
-  if (NowState != SceneState::Move && NowState != SceneState::Battle) return;
-  if (exAttackButton->CheckSkillCaptionTimeOver()) return;
-  switch (exAttackStatus) {
-    case ExAttackStatus::None:
-      return exAttackButton->ShowDisableMessage();
-    case ExAttackStatus::Achievement:
-      exAttackStatus = ExAttackStatus::ExAttackWait;
-      return exAttackButton->Reserve(exAttackStatus);
-    case ExAttackStatus::ExAttackWait:
-      exAttackStatus = ExAttackStatus::Achievement;
-      return exAttackButton->Reserve(exAttackStatus);
-    case ExAttackStatus::Use:
-      return exAttackButton->Reserve(ExAttackStatus::Use);
-    case ExAttackStatus::AfterUse:
-      return exAttackButton->ShowAfterUseMessage();
-  }
-}
-
-void ArenaBattleManager::exAttackAction() {
-  NowState = SceneState::Cutin;
-  exAttackStatus = ExAttackStatus::Use;
-  exAttackButton->ChangePanel(exAttackStatus);
-  const UnitRef skillUnit = AllySubUnitManager->GetSkillUnit();
-  const Ref<SpecialAttack> attack = skillUnit ? AllySubUnitManager->GetSpecialAttack(*this) : nullptr;
-  if (!attack) {
-    NowState = SceneState::Battle;
-    return GotoNextAttack(false);
-  }
-  attack->DamageMagnification = exAttackDamage;
-  ++exAttackCount;
-  skillManager->ExAttackStart(skillUnit, attack, Guard([this] {
-                                exAttackStatus = ExAttackStatus::AfterUse;
-                                exAttackButton->ChangePanel(exAttackStatus);
-                              }),
-                              nullptr);
 }
 
 // The end.

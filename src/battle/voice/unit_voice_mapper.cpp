@@ -1,8 +1,7 @@
 #include "battle/voice/unit_voice_mapper.h"
 
-#include <regex>
-
 #include "base/seq.h"
+#include "base/text_pattern.h"
 #include "battle/data/unit_data.h"
 #include "battle/voice/unit_voice_set.h"
 #include "resource/loader/file_loaders.h"
@@ -10,8 +9,8 @@
 namespace Lumo {
 
 bool UnitVoiceSet::IsBattleVoiceSheet(const std::string& name) {
-  static const std::regex CueSheetNamePatterns("^cv[0-9]{2}_battle$|^e[0-9]{4}_battle$");
-  return std::regex_search(name, CueSheetNamePatterns);
+  static const TextPattern CueSheetNamePatterns("^cv[0-9]{2}_battle$|^e[0-9]{4}_battle$");
+  return CueSheetNamePatterns.Search(name);
 }
 
 void UnitVoiceMapper::Init() {
@@ -35,11 +34,9 @@ std::string UnitVoiceMapper::GetVoiceSetName(const UnitData& unitData) const {
       seq::Find(battleVoiceMap->enemyVoiceLinks, [&](const auto& link) { return link.prefabName == prefabName; });
   if (!link.voiceSetName.empty()) return link.voiceSetName;
   // An enemy that is built from a character's template speaks as that character.
-  static const std::regex AllyUnitPrefabNamePattern(R"(sdc_(\d{4})_\d{3}_\d{2})");
-  std::smatch match;
-  return std::regex_search(prefabName, match, AllyUnitPrefabNamePattern)
-             ? AllyVoiceSetName(prefabName, str::ParseInt(match.str(1)))
-             : "";
+  static const TextPattern AllyUnitPrefabNamePattern(R"(sdc_(\d{4})_\d{3}_\d{2})");
+  const auto characterId = AllyUnitPrefabNamePattern.SearchGroup(prefabName, 1);
+  return characterId ? AllyVoiceSetName(prefabName, str::ParseInt(*characterId)) : "";
 }
 
 std::string UnitVoiceMapper::AllyVoiceSetName(const std::string& prefabName, int characterId) const {

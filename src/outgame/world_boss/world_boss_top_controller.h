@@ -70,6 +70,8 @@ class WorldBossTopController : public BaseController {
   void GoToParty(const WorldBossInfoView::ClassSceneInfo& info);
   bool IsCardBoxFullFor(int worldBossMstId) const;
   void OpenCardBoxPopup();
+  // Frees the screen and shows why the server refused.
+  static void ShowRefusal(const Errors& errors);
 
   Ref<WorldBossView> sceneView;
   std::string strSceneDetailImagePath = "Asset/Image/WorldBoss/Detail/";

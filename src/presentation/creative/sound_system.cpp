@@ -1,7 +1,6 @@
 #include "presentation/creative/sound_system.h"
 
-#include <regex>
-
+#include "base/text_pattern.h"
 #include "presentation/creative/sound_cue_point.h"
 #include "resource/sound/mdw_sound_mng.h"
 
@@ -9,9 +8,9 @@ namespace Lumo {
 
 void SoundSystem::OnCreate() {
   if (!skillAnimationContainer) return;
-  const std::regex pattern(itSeemsLikeSkillAnimation);
+  const TextPattern pattern(itSeemsLikeSkillAnimation);
   for (const Ref<SceneObject>& child : skillAnimationContainer->Children()) {
-    if (child->name.empty() || !std::regex_search(child->name, pattern)) continue;
+    if (child->name.empty() || !pattern.Search(child->name)) continue;
     seemsLikeCutInAnimationMap.emplace_back(child, child->IsActiveSelf());
     child->SetActive(false);
   }

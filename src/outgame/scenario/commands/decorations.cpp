@@ -1,10 +1,9 @@
 #include "outgame/scenario/commands/decorations.h"
 
-#include <regex>
-
 #include "base/format.h"
 #include "base/seq.h"
 #include "base/strings.h"
+#include "base/text_pattern.h"
 #include "core/debug.h"
 #include "core/util/go_util.h"
 #include "engine/scene/host.h"
@@ -88,10 +87,10 @@ void EffectObj::ShowAlpha() {
 std::string RichtextAlphaAdapter::ConvertTo16(float alpha) { return str::ToLower(ToText(ToInt(alpha * 255), "X2")); }
 
 void RichtextAlphaAdapter::UpdateAlpha(float alpha) {
-  static const std::regex regex(R"((<color="?#[a-f0-9]{6})([a-f0-9]{2})?("?>))", std::regex::icase);
+  static const TextPattern colour(R"((<color="?#[a-f0-9]{6})([a-f0-9]{2})?("?>))", true);
   const Ref<UiText> text = GetComponent<UiText>();
   prevAlpha = alpha;
-  prevText = std::regex_replace(text->Text(), regex, "$01" + ConvertTo16(alpha) + "$3");
+  prevText = colour.Replace(text->Text(), "$01" + ConvertTo16(alpha) + "$3");
   text->SetText(prevText);
 }
 
