@@ -56,6 +56,10 @@ class Device {
   };
 
   static Device& Get();
+  // A PNG or JPEG file that is decoded only when first drawn (in a window on a worker, and shown a few frames late),
+  // so that a picture never drawn takes no pixels. Its size is read from the file's head at once. Throws FormatError
+  // when the head is not a picture's; a body found damaged when drawn leaves the picture empty.
+  static Shared<Texture> FromFile(std::string file);
   // While set, a picture still being decoded is decoded at once rather than left out of the window's frame.
   void SetCapturing(bool on) { capturing = on; }
   // Null goes back to the software renderer. Textures are uploaded again as they are needed.
@@ -82,6 +86,7 @@ class Device {
   SDL_Texture* Upload(const Brush& brush);
   std::optional<Bitmap> DrawnOnWorker(const Brush& brush, int variant, std::function<Bitmap()> draw);
   void Flush();
+  bool MayUploadLate();
   SDL_Texture* Keep(Texture::Uploads& uploads, int variant, SDL_Texture* texture);
   void Forget(Texture::Uploads& uploads);
   void Release(Texture::Uploads& uploads, SDL_Texture* texture);
@@ -96,6 +101,10 @@ class Device {
   bool isHardware = false;  // the window's renderer is not SDL's software one
   std::unordered_set<Texture::Uploads*> cached;
   size_t textureBytes = 0;
+  // The bytes uploaded in a frame before those drawn on workers wait for the next: a full screen of pixels.
+  static constexpr size_t kUploadsPerFrame = size_t{4} << 20;
+  int64_t uploadFrame = -1;
+  size_t uploadedThisFrame = 0;
 };
 
 }  // namespace Lumo
