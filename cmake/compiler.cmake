@@ -72,28 +72,51 @@ endfunction()
 # shares one cache. The compiler cache does not build it, since a copy from another checkout would name that
 # checkout's files.
 function(lumo_project_headers target level list)
+  lumo_precompile(${list} ${level})
   string(MAKE_C_IDENTIFIER "${list}${level}" name)
-  set(pch ${PROJECT_BINARY_DIR}/headers/${name}.pch)
-  if(NOT TARGET ${name}_headers)
-    set(flags ${code_flags} ${level})
-    # The warnings of the headers are given here, once, and not in the files that include them.
-    set(warnings ${warning_flags})
-    if(LUMO_SANITIZERS)
-      list(APPEND warnings -Werror)
-    endif()
-    add_custom_command(
-      OUTPUT ${pch} ${pch}.sum
-      COMMAND ${CMAKE_CXX_COMPILER} ${flags} ${warnings} -I${PROJECT_SOURCE_DIR}/src -I${PROJECT_SOURCE_DIR}
-              -fpch-instantiate-templates -Xclang -fno-pch-timestamp -x c++-header
-              ${PROJECT_SOURCE_DIR}/cmake/${list}_headers.h -o ${pch} -MD -MF ${pch}.d
-      COMMAND ${CMAKE_COMMAND} -DDEPFILE=${pch}.d -DSUM=${pch}.sum -DROOT=${PROJECT_SOURCE_DIR}
-              "-DKEY=${CMAKE_CXX_COMPILER_VERSION} ${flags}" -P ${PROJECT_SOURCE_DIR}/cmake/header_sum.cmake
-      DEPENDS cmake/${list}_headers.h cmake/header_sum.cmake
-      DEPFILE ${pch}.d
-      COMMENT "Precompiling the ${list} headers"
-      VERBATIM)
-    add_custom_target(${name}_headers DEPENDS ${pch})
-  endif()
   add_dependencies(${target} ${name}_headers)
-  target_compile_options(${target} PRIVATE ${level} "SHELL:-include-pch \"${pch}\"")
+  target_compile_options(${target} PRIVATE ${level} "SHELL:-include-pch \"${PROJECT_BINARY_DIR}/headers/${name}.pch\"")
+endfunction()
+
+# The tests' headers are precompiled on top of the game's, so that the game's are compiled once at each level and no
+# one precompiled header takes long.
+set(lumo_headers_on_tests game)
+
+# The rule that precompiles cmake/LIST_headers.h at LEVEL, made once for each list and level.
+function(lumo_precompile list level)
+  string(MAKE_C_IDENTIFIER "${list}${level}" name)
+  if(TARGET ${name}_headers)
+    return()
+  endif()
+  set(pch ${PROJECT_BINARY_DIR}/headers/${name}.pch)
+  set(flags ${code_flags} ${level})
+  # The warnings of the headers are given here, once, and not in the files that include them.
+  set(warnings ${warning_flags})
+  if(LUMO_SANITIZERS)
+    list(APPEND warnings -Werror)
+  endif()
+  set(base_flags "")
+  set(base_files "")
+  set(base_sum "")
+  if(lumo_headers_on_${list})
+    set(base ${lumo_headers_on_${list}})
+    lumo_precompile(${base} ${level})
+    string(MAKE_C_IDENTIFIER "${base}${level}" base_name)
+    set(base_pch ${PROJECT_BINARY_DIR}/headers/${base_name}.pch)
+    set(base_flags -include-pch ${base_pch})
+    set(base_files ${base_pch} ${base_name}_headers)
+    set(base_sum ${base_pch}.sum)
+  endif()
+  add_custom_command(
+    OUTPUT ${pch} ${pch}.sum
+    COMMAND ${CMAKE_CXX_COMPILER} ${flags} ${warnings} -I${PROJECT_SOURCE_DIR}/src -I${PROJECT_SOURCE_DIR}
+            ${base_flags} -fpch-instantiate-templates -Xclang -fno-pch-timestamp -x c++-header
+            ${PROJECT_SOURCE_DIR}/cmake/${list}_headers.h -o ${pch} -MD -MF ${pch}.d
+    COMMAND ${CMAKE_COMMAND} -DDEPFILE=${pch}.d -DSUM=${pch}.sum -DBASE_SUM=${base_sum} -DROOT=${PROJECT_SOURCE_DIR}
+            "-DKEY=${CMAKE_CXX_COMPILER_VERSION} ${flags}" -P ${PROJECT_SOURCE_DIR}/cmake/header_sum.cmake
+    DEPENDS cmake/${list}_headers.h cmake/header_sum.cmake ${base_files}
+    DEPFILE ${pch}.d
+    COMMENT "Precompiling the ${list} headers"
+    VERBATIM)
+  add_custom_target(${name}_headers DEPENDS ${pch})
 endfunction()

@@ -1,5 +1,3 @@
-// The game's precompiled headers and the test library's, for the tests (see compiler.cmake).
-#include "cmake/game_headers.h"
-
+// The test library's headers, precompiled on top of the game's (see compiler.cmake).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
