@@ -28,11 +28,19 @@ void FillRow(const TypeInfo& record, void* row, int number) {
   }
 }
 
+// Writes a table's master file, as a download would, of `count` made-up rows. The rows are put in through the list's
+// description, so that naming every table here compiles none of their code.
+void InstallGenerated(const TypeInfo& listType, const std::shared_ptr<void>& list, int count) {
+  const TypeInfo& record = listType.element().element();
+  for (int i = 0; i < count; ++i) FillRow(record, listType.element().add(listType.add(list.get(), ""), ""), i + 1);
+  WriteFileAtomically(ConstModelRepositoryBase::LocalCachePath(record),
+                      EncryptPayload(PayloadKey(), AsText(MessagePack::PackValue(listType, list.get()))));
+  RepositoryCore::ClearAllCaches();
+}
+
 template <class Record>
 void InstallGenerated(int count) {
-  std::vector<Record> rows(count);
-  for (int i = 0; i < count; ++i) FillRow(TypeOf<Record>(), &rows[i], i + 1);
-  InstallMaster(rows);
+  InstallGenerated(TablesOf<Record>().list, NewListOf(RecordTag<Record>()), count);
 }
 
 double SecondsOf(const auto& work) {

@@ -18,7 +18,7 @@ struct Declared {
   void (*post)(const OnError& onError, const OnNetworkError& onNetworkError, const Callback<>& onSuccess);
 };
 
-inline constexpr int kParts = 5;
+inline constexpr int kParts = 16;
 
 template <auto& endpoint>
 void PostEmpty(const OnError& onError, const OnNetworkError& onNetworkError, const Callback<>& onSuccess) {
@@ -67,5 +67,16 @@ extern template std::vector<Declared> DeclaredEndpoints<1>();
 extern template std::vector<Declared> DeclaredEndpoints<2>();
 extern template std::vector<Declared> DeclaredEndpoints<3>();
 extern template std::vector<Declared> DeclaredEndpoints<4>();
+extern template std::vector<Declared> DeclaredEndpoints<5>();
+extern template std::vector<Declared> DeclaredEndpoints<6>();
+extern template std::vector<Declared> DeclaredEndpoints<7>();
+extern template std::vector<Declared> DeclaredEndpoints<8>();
+extern template std::vector<Declared> DeclaredEndpoints<9>();
+extern template std::vector<Declared> DeclaredEndpoints<10>();
+extern template std::vector<Declared> DeclaredEndpoints<11>();
+extern template std::vector<Declared> DeclaredEndpoints<12>();
+extern template std::vector<Declared> DeclaredEndpoints<13>();
+extern template std::vector<Declared> DeclaredEndpoints<14>();
+extern template std::vector<Declared> DeclaredEndpoints<15>();
 
 }  // namespace Lumo

@@ -1,4 +1,6 @@
 // Every endpoint of cards, called directly.
+#include "api/endpoints/card_api.h"
+#include "data/master/evolution_repositories.h"
 #include "tests/api/every_endpoint_rows.h"
 
 namespace Lumo::EveryEndpointRows {

@@ -23,6 +23,17 @@ std::vector<Declared> EveryEndpoint() {
   fill(DeclaredEndpoints<2>());
   fill(DeclaredEndpoints<3>());
   fill(DeclaredEndpoints<4>());
+  fill(DeclaredEndpoints<5>());
+  fill(DeclaredEndpoints<6>());
+  fill(DeclaredEndpoints<7>());
+  fill(DeclaredEndpoints<8>());
+  fill(DeclaredEndpoints<9>());
+  fill(DeclaredEndpoints<10>());
+  fill(DeclaredEndpoints<11>());
+  fill(DeclaredEndpoints<12>());
+  fill(DeclaredEndpoints<13>());
+  fill(DeclaredEndpoints<14>());
+  fill(DeclaredEndpoints<15>());
   return rows;
 }
 

@@ -1,6 +1,12 @@
 // What the every-endpoint rows look for in the stores, compiled once for all of them.
 #include "tests/api/every_endpoint_rows.h"
 
+#include "data/player/card_repositories.h"
+#include "data/player/deck_repositories.h"
+#include "data/player/item_repositories.h"
+#include "data/player/quest_repositories.h"
+#include "data/player/user_repositories.h"
+
 namespace Lumo::EveryEndpointRows {
 
 bool HasCard(int64_t id) { return Holds<CardDataModelRepository, &CardDataRecord::cardDataId>(id); }

@@ -1,4 +1,6 @@
 // Every endpoint of raids and world bosses, called directly.
+#include "api/endpoints/raid_api.h"
+#include "api/endpoints/world_boss_api.h"
 #include "tests/api/every_endpoint_rows.h"
 
 namespace Lumo::EveryEndpointRows {

@@ -1,4 +1,11 @@
 // Every endpoint of follows, music, the encyclopedia, promotions, location missions and events, called directly.
+#include "api/endpoints/event_api.h"
+#include "api/endpoints/friend_api.h"
+#include "api/endpoints/location_mission_api.h"
+#include "api/endpoints/music_api.h"
+#include "api/endpoints/pictorial_api.h"
+#include "api/endpoints/promotion_api.h"
+#include "data/player/pictorial_repositories.h"
 #include "tests/api/every_endpoint_rows.h"
 
 namespace Lumo::EveryEndpointRows {

@@ -1,4 +1,13 @@
 // Every endpoint of missions, presents, voices and the home screen, called directly.
+#include "api/endpoints/home_api.h"
+#include "api/endpoints/misc_api.h"
+#include "api/endpoints/mission_api.h"
+#include "api/endpoints/present_api.h"
+#include "api/endpoints/resource_manifest_api.h"
+#include "api/endpoints/support_api.h"
+#include "api/endpoints/voice_api.h"
+#include "data/player/character_repositories.h"
+#include "data/player/home_repositories.h"
 #include "tests/api/every_endpoint_rows.h"
 
 namespace Lumo::EveryEndpointRows {

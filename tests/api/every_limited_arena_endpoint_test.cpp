@@ -1,4 +1,7 @@
 // Every endpoint of the limited arena, called directly.
+#include "api/endpoints/limited_arena_api.h"
+#include "data/master/limited_arena_repositories.h"
+#include "data/player/arena_repositories.h"
 #include "tests/api/every_endpoint_rows.h"
 
 namespace Lumo::EveryEndpointRows {

@@ -1,4 +1,8 @@
 // Every endpoint of parties, formations and the reserve box, called directly.
+#include "api/endpoints/deck_api.h"
+#include "api/endpoints/formation_api.h"
+#include "api/endpoints/quest_api.h"
+#include "api/endpoints/stock_api.h"
 #include "tests/api/every_endpoint_rows.h"
 
 namespace Lumo::EveryEndpointRows {

@@ -1,4 +1,8 @@
 // Every endpoint of the quests and their battles, called directly.
+#include "api/endpoints/quest_api.h"
+#include "api/endpoints/quest_battle_data_api.h"
+#include "data/player/quest_repositories.h"
+#include "data/save/temp_data_manager.h"
 #include "tests/api/every_endpoint_rows.h"
 
 namespace Lumo::EveryEndpointRows {

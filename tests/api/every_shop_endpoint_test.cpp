@@ -1,4 +1,7 @@
 // Every endpoint of the draw, the shop and treasure boxes, called directly.
+#include "api/endpoints/gacha_api.h"
+#include "api/endpoints/shop_api.h"
+#include "api/endpoints/treasure_box_api.h"
 #include "tests/api/every_endpoint_rows.h"
 
 namespace Lumo::EveryEndpointRows {

@@ -1,4 +1,9 @@
 // Every endpoint of the player, the tutorials and development support, called directly.
+#include "api/endpoints/present_api.h"
+#include "api/endpoints/support_api.h"
+#include "api/endpoints/tutorial_api.h"
+#include "api/endpoints/user_api.h"
+#include "data/player/user_repositories.h"
 #include "tests/api/every_endpoint_rows.h"
 
 namespace Lumo::EveryEndpointRows {

@@ -91,6 +91,9 @@ TEST(JsonValue, WritesAMessagePackDocumentInItsOwnOrder) {
   EXPECT_EQ(text.whole, R"({"z":1,"payload":{"b":[true,null]}})");
   EXPECT_EQ(text.member, R"({"b":[true,null]})");
   EXPECT_EQ(TextOfMessagePack(AsText(FromHex("81a17a01")), "payload").member, "null");
+  // float32 0.1, an extension of type 5, a signed 5 and a key given twice
+  EXPECT_EQ(TextOfMessagePack(AsText(FromHex("84a161ca3dcccccda162c70205aabba163d005a161c0")), "").whole,
+            R"({"a":null,"b":{"bytes":[170,187],"subtype":5},"c":5})");
   EXPECT_ANY_THROW(TextOfMessagePack(AsText(FromHex("82a17a")), "payload"));
 }
 

@@ -75,6 +75,10 @@ TEST_F(TablesTest, AMistakeNamesItsFileAndLine) {
       {"table GearMst\ncolumns gearType\n| {1/0}", ":3: gearType: \"inf\" is not a number"},
       {"table GearMst\ncolumns gearType\n| 1 | 2", ":3: 2 cells for 1 columns"},
       {"table GearMst\ncolumns updatedTime\n| 2026-02-30", ":3: updatedTime: \"2026-02-30\" is not a date"},
+      {"table GearMst\ncolumns updatedTime\n| 2026-02-03 24:00", ":3: updatedTime: \"2026-02-03 24:00\" is not a date"},
+      {"table GearMst\ncolumns updatedTime\n| 2026-02-03 9:00", ":3: updatedTime: \"2026-02-03 9:00\" is not a date"},
+      {"table GearMst\ncolumns updatedTime\n| 2026-2-03", ":3: updatedTime: \"2026-2-03\" is not a date"},
+      {"table GearMst\ncolumns updatedTime\n| 2026-02-03 09:00:60", ":3: updatedTime: \"2026-02-03 09:00:60\" is"},
       {"table GearMst\ncolumns gearMstId\n| 4\n| 4", ":4: gearMstId 4 is taken"},
       {"table GearMst\nfor i in 1..2\ntable BoxMst", ":2: \"end\" is missing"},
       {"table GearMst\nfor gear in GearMst\nend", ":2: GearMst is made from itself"},
@@ -87,6 +91,15 @@ TEST_F(TablesTest, AMistakeNamesItsFileAndLine) {
     EXPECT_THAT([&] { Build(text); },
                 testing::ThrowsMessage<Tables::Mistake>(testing::HasSubstr(std::string("game.table") + message)));
   }
+}
+
+TEST_F(TablesTest, DatesAreTheServiceZonesTimeToTheMinuteOrSecond) {
+  Build("table GearMst\ncolumns updatedTime\n| 2026-02-03\n| 2026-02-03 23:59\n| 2026-02-03 00:00:07");
+  const auto rows = Built<GearMstRecord>("GearMst");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].updatedTime.ToUnixSeconds(), 1770044400);  // 2026-02-02 15:00 UTC
+  EXPECT_EQ(rows[1].updatedTime.ToUnixSeconds(), 1770044400 + 86340);
+  EXPECT_EQ(rows[2].updatedTime.ToUnixSeconds(), 1770044400 + 7);
 }
 
 TEST(FormulaTest, FollowsTheUsualPrecedence) {

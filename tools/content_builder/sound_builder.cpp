@@ -1,9 +1,9 @@
 #include "sound_builder.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "art/files.h"
+#include "base/json_value.h"
 #include "sound_composer.h"
 #include "sound_encoder.h"
 
@@ -70,20 +70,20 @@ Samples Compose(const Cue& cue) {
 }
 
 void WriteSheet(const std::string& name, const Sheet& sheet, const std::vector<fs::path>& outputs) {
-  nlohmann::json table = nlohmann::json::array();
+  Json::Value table = Json::Value::Array();
   Art::ZipMembers cueData;
   Art::ZipMembers waveBank;
   for (const Cue& cue : sheet.cues) {
     const Samples sound = Compose(cue);
     const std::string file = cue.name + ".ogg";
-    table.push_back({{"name", cue.name},
-                     {"file", file},
-                     {"category", cue.line.Option("category", DefaultCategory(cue.line, name))},
-                     {"loop", cue.line.Word(1) == "music" || cue.line.Option("loop", "0") == "1"},
-                     {"lengthMs", sound.size() * 1000 / SampleRate}});
+    table.Push({{"name", cue.name},
+                {"file", file},
+                {"category", cue.line.Option("category", DefaultCategory(cue.line, name))},
+                {"loop", cue.line.Word(1) == "music" || cue.line.Option("loop", "0") == "1"},
+                {"lengthMs", sound.size() * 1000 / SampleRate}});
     (name.starts_with("Bgm/") ? waveBank : cueData).emplace_back(file, EncodeSound(sound));
   }
-  cueData.emplace_back("sheet.json", nlohmann::json{{"cues", table}}.dump());
+  cueData.emplace_back("sheet.json", Json::Value{{"cues", table}}.Dump());
   for (const fs::path& output : outputs) Art::WriteZip(output, output.extension() == ".awb" ? waveBank : cueData);
 }
 

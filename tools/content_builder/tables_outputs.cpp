@@ -7,10 +7,11 @@ namespace Lumo::Tables {
 
 namespace {
 
+// The lists are made where the records' tables are built, and so are the server's tables below, so that this file,
+// which names every table, compiles none of their code.
 template <class Record>
 Output MasterOutput() {
-  return {"served/Common/Asset/Masterdata", TypeOf<SharedList<Record>>(),
-          std::shared_ptr<void>(new SharedList<Record>())};
+  return {"served/Common/Asset/Masterdata", TablesOf<Record>().list, NewListOf(RecordTag<Record>())};
 }
 
 }  // namespace
@@ -19,9 +20,10 @@ std::vector<Output> AllOutputs() {
 #define LUMO_OUTPUT(Name) MasterOutput<Name##Record>(),
   std::vector<Output> outputs = {LUMO_MASTER_TABLES(LUMO_OUTPUT)};
 #undef LUMO_OUTPUT
-  const auto own = std::make_shared<Server::ServerTables>();
+  Shared<Server::ServerTables> own;
+  TypeOf<Shared<Server::ServerTables>>().add(&own, "");
   for (const FieldInfo& field : TypeOf<Server::ServerTables>().fields) {
-    outputs.push_back({"server_tables", field.type(), std::shared_ptr<void>(own, field.In(own.get()))});
+    outputs.push_back({"server_tables", field.type(), std::shared_ptr<void>(own.Pointer(), field.In(own.Get()))});
   }
   return outputs;
 }

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
-#include <regex>
 #include <set>
 #include <span>
 #include <sstream>
@@ -88,16 +88,43 @@ std::string IntegerCell(const std::string& text, bool isComputed, long long limi
   return std::to_string(value);
 }
 
+// The number that `count` digits at `at` spell, or -1 when they are not all digits.
+int Digits(std::string_view text, size_t at, size_t count) {
+  int value = 0;
+  for (const char digit : text.substr(at, count)) {
+    if (digit < '0' || digit > '9') return -1;
+    value = value * 10 + (digit - '0');
+  }
+  return value;
+}
+
+// The year, month, day, hour, minute and second of "yyyy-mm-dd", "yyyy-mm-dd hh:mm" or "yyyy-mm-dd hh:mm:ss", with
+// the hour below 24 and the minute and second below 60. Any other text gives zeros, which are no date. Written out
+// rather than as a regular expression, which cost this file half its compile time.
+std::array<int, 6> DateParts(std::string_view text) {
+  const size_t length = text.size();
+  if (length != 10 && length != 16 && length != 19) return {};
+  const auto part = [&](size_t at, char before, int below) {
+    const int value = text[at - 1] == before ? Digits(text, at, 2) : -1;
+    return value < below ? value : -1;
+  };
+  const std::array<int, 6> parts = {Digits(text, 0, 4),
+                                    part(5, '-', 100),
+                                    part(8, '-', 100),
+                                    length > 10 ? part(11, ' ', 24) : 0,
+                                    length > 10 ? part(14, ':', 60) : 0,
+                                    length > 16 ? part(17, ':', 60) : 0};
+  if (std::ranges::find(parts, -1) != parts.end()) return {};
+  return parts;
+}
+
 std::string DateCell(const std::string& text, bool isComputed) {
   using namespace std::chrono;
   if (isComputed && ToNumber(text)) return IntegerCell(text, true, INT32_MAX);  // taken from another table's row
-  static const std::regex kDate(R"((\d{4})-(\d\d)-(\d\d)(?: ([01]\d|2[0-3]):([0-5]\d)(?::([0-5]\d))?)?)");
-  std::smatch match;
-  const bool matches = std::regex_match(text, match, kDate);
-  const auto part = [&](int index) { return matches && match[index].matched ? std::stoi(match[index]) : 0; };
-  const year_month_day date = year(part(1)) / part(2) / part(3);
+  const std::array<int, 6> part = DateParts(text);
+  const year_month_day date = year(part[0]) / part[1] / part[2];
   if (!date.ok()) throw std::runtime_error(fmt::format("\"{}\" is not a date", text));
-  const sys_seconds time = sys_days(date) + hours(part(4)) + minutes(part(5)) + seconds(part(6)) - kServiceZone;
+  const sys_seconds time = sys_days(date) + hours(part[3]) + minutes(part[4]) + seconds(part[5]) - kServiceZone;
   return IntegerCell(std::to_string(time.time_since_epoch().count()), false, INT32_MAX);
 }
 

@@ -1,21 +1,10 @@
 // Steps that change what the server or the client holds of the player, and check it. The player exists once the client
 // has logged in; VALUE is JSON.
 #include "base/format.h"
-#include "base/json.h"
 #include "base/seq.h"
 #include "core/save/player_mng.h"
 #include "data/entity/quest/quest_schedule_master_entity.h"
 #include "data/master/quest_repositories.h"
-#include "data/master/records/card.h"
-#include "data/master/records/card_growth.h"
-#include "data/master/records/challenge_cup.h"
-#include "data/master/records/evolution.h"
-#include "data/master/records/limited_arena.h"
-#include "data/master/records/mission.h"
-#include "data/master/records/music.h"
-#include "data/master/records/quest.h"
-#include "data/master/records/show_chara.h"
-#include "data/master/records/skill.h"
 #include "data/player/card_repositories.h"
 #include "data/player/item_repositories.h"
 #include "data/player/pictorial_repositories.h"
@@ -27,21 +16,11 @@
 #include "server/player/rows.h"
 #include "server/player/stones.h"
 #include "tools/drive/client.h"
+#include "tools/drive/row_fields.h"
 #include "tools/drive/supervisor.h"
 
 namespace Lumo::Drive {
 namespace {
-
-// "FIELD VALUE"
-template <class Record>
-void SetField(const SharedList<Record>& rows, Arguments& arguments) {
-  const FieldInfo* field = TypeOf<Record>().Field(arguments.Word());
-  std::string value = arguments.Rest();
-  if (!field || rows.empty()) throw Failure("There is no such row or field");
-  const TypeKind kind = field->type().kind;
-  if (kind == TypeKind::String || kind == TypeKind::DateTime) value = Json::Write(value);
-  for (const Shared<Record>& row : rows) Json::ReadValue(field->type(), field->In(row.Get()), value);
-}
 
 void SetPlayer(Supervisor& supervisor, Arguments& arguments) {
   ChangePlayer(supervisor,
@@ -82,16 +61,6 @@ void SetCard(Supervisor& supervisor, Arguments& arguments) {
   ChangePlayer(supervisor, [&](Server::Player& player) {
     SetField(Server::FindAll(player.Rows<CardDataRecord>(), &CardDataRecord::cardMstId, arguments.Integer()),
              arguments);
-  });
-}
-
-// "KEY FIELD VALUE" for the master rows whose `key` has that value.
-template <class Record, auto key>
-void SetMaster(Supervisor& supervisor, Arguments& arguments) {
-  supervisor.Server().EditData([&](Server::GameData& data) {
-    const auto rows = seq::Select(data.Table<Record>(), [](const auto& row) { return MakeShared<Record>(*row); });
-    SetField(Server::FindAll(rows, key, arguments.Integer()), arguments);
-    data.SetTable(rows);
   });
 }
 
@@ -215,33 +184,17 @@ void SetItem(Supervisor& supervisor, Arguments& arguments) {
   ChangePlayer(supervisor, [&](Server::Player& player) { Server::ItemStack(player, itemMstId)->num = count; });
 }
 
-const Step<Supervisor> kSteps[] = {
-    {"server set stones", SetStones},
-    {"server clear stages", ClearStages},
-    {"server set item", SetItem},
-    {"server leave stones", LeaveStones},
-    {"expect same belongings", CompareBelongings},
-    {"server set player", SetPlayer},
-    {"server set profile", SetProfileSwitch},
-    {"server set point", SetPoint},
-    {"server set card", SetCard},
-    {"server set master card", SetMaster<CardMstRecord, &CardMstRecord::cardMstId>},
-    {"server set master card level", SetMaster<CardLevelMstRecord, &CardLevelMstRecord::level>},
-    {"server set master music level", SetMaster<MusicLevelMstRecord, &MusicLevelMstRecord::level>},
-    {"server set master schedule", SetMaster<QuestScheduleMstRecord, &QuestScheduleMstRecord::questScheduleMstId>},
-    {"server set master awakening", SetMaster<EvolutionCardMstRecord, &EvolutionCardMstRecord::evolutionCardMstId>},
-    {"server set master show chara", SetMaster<ShowCharaDetailMstRecord, &ShowCharaDetailMstRecord::showCode>},
-    {"server set master limited arena", SetMaster<LimitedArenaMstRecord, &LimitedArenaMstRecord::limitedArenaMstId>},
-    {"server set master cup", SetMaster<ChallengeCupMstRecord, &ChallengeCupMstRecord::challengeCupMstId>},
-    {"server set master mission", SetMaster<MissionMstRecord, &MissionMstRecord::missionMstId>},
-    {"server set master skill effect",
-     SetMaster<SkillEffectiveMstRecord, &SkillEffectiveMstRecord::skillEffectiveMstId>},
-    {"server set master song effect",
-     SetMaster<MusicSkillEffectiveMstRecord, &MusicSkillEffectiveMstRecord::musicSkillEffectiveMstId>},
-    {"server set master passive effect",
-     SetMaster<PassiveSkillEffectiveMstRecord, &PassiveSkillEffectiveMstRecord::passiveSkillMstId>},
-    {"server fill cards", FillCards},
-    {"server place character", PlaceCharacter}};
+const Step<Supervisor> kSteps[] = {{"server set stones", SetStones},
+                                   {"server clear stages", ClearStages},
+                                   {"server set item", SetItem},
+                                   {"server leave stones", LeaveStones},
+                                   {"expect same belongings", CompareBelongings},
+                                   {"server set player", SetPlayer},
+                                   {"server set profile", SetProfileSwitch},
+                                   {"server set point", SetPoint},
+                                   {"server set card", SetCard},
+                                   {"server fill cards", FillCards},
+                                   {"server place character", PlaceCharacter}};
 
 }  // namespace
 }  // namespace Lumo::Drive

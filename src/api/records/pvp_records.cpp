@@ -1,4 +1,5 @@
-// Compiles the descriptions of the records of pvp_records.h here, once for the whole program.
+// Compiles the descriptions of the records of pvp_records.h here, once for the whole program. Those of the arena's
+// opening and parties are in pvp_deck_records.cpp.
 #include "api/records/pvp_records.h"
 
 namespace Lumo {
@@ -14,11 +15,5 @@ LUMO_RECORD_TYPE(PvpResultRes);
 LUMO_RECORD_TYPE(PvpRewardRes);
 LUMO_RECORD_TYPE(PvpQuitBattleReq);
 LUMO_RECORD_TYPE(PvpQuitBattleRes);
-LUMO_RECORD_TYPE(PvpIsOpenReq);
-LUMO_RECORD_TYPE(PvpMainDeckDataReq);
-LUMO_RECORD_TYPE(PvpIsOpenRes);
-LUMO_RECORD_TYPE(PvpDeckDataSetReq);
-LUMO_RECORD_TYPE(PvpDeckDataSetRes);
-LUMO_RECORD_TYPE(PvpDeckDataListRes);
 
 }  // namespace Lumo

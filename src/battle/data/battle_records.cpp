@@ -1,4 +1,5 @@
-// Compiles the descriptions of the records of battle_records.h here, once for the whole program.
+// Compiles the descriptions of the units of battle_records.h here, once for the whole program. The enemies' and the
+// battles' are in battle_enemy_records.cpp.
 #include "battle/data/battle_records.h"
 
 namespace Lumo::Model::Battle {
@@ -19,16 +20,5 @@ LUMO_RECORD_TYPE(UnitSuperEvolutionData);
 LUMO_RECORD_TYPE(AllyUnitData);
 LUMO_RECORD_TYPE(FriendData);
 LUMO_RECORD_TYPE(DeckData);
-LUMO_RECORD_TYPE(EnemyActionConditionData);
-LUMO_RECORD_TYPE(EnemySkillInvalidSettingData);
-LUMO_RECORD_TYPE(EnemyUnitData);
-LUMO_RECORD_TYPE(QuestDropRewardData);
-LUMO_RECORD_TYPE(QuestWaveData);
-LUMO_RECORD_TYPE(QuestPartData);
-LUMO_RECORD_TYPE(QuestBattleData);
-LUMO_RECORD_TYPE(RaidStageData);
-LUMO_RECORD_TYPE(RaidBattleData);
-LUMO_RECORD_TYPE(AdventWaveData);
-LUMO_RECORD_TYPE(AdventBattleData);
 
 }  // namespace Lumo::Model::Battle

@@ -1,4 +1,5 @@
 #include "data/master/box_repositories.h"
+#include "data/master/master_repository_of.h"
 
 namespace Lumo {
 
@@ -7,5 +8,8 @@ Shared<BoxMstRecord> BoxMstModelRepository::GetByBoxMstId(int boxMstId) { return
 SharedList<BoxItemMstRecord> BoxItemMstModelRepository::GetByBoxMstId(int boxMstId) {
   return Where(&Record::boxMstId, boxMstId);
 }
+
+LUMO_MASTER_REPOSITORY(BoxMst);
+LUMO_MASTER_REPOSITORY(BoxItemMst);
 
 }  // namespace Lumo

@@ -1,5 +1,6 @@
 #include "data/master/card_growth_repositories.h"
 
+#include "data/master/master_repository_of.h"
 #include "data/master/row_queries.h"
 
 namespace Lumo {
@@ -112,5 +113,18 @@ SharedList<ExpertLevelMstRecord> ExpertLevelMstModelRepository::GetByRarity(int 
 }
 
 int ExpertLevelMstModelRepository::GetMaxLevel(int rarity) { return Maximum(GetByRarity(rarity), &Record::level); }
+
+LUMO_MASTER_REPOSITORY(CardSellMst);
+LUMO_MASTER_REPOSITORY(CardLevelMst);
+LUMO_MASTER_REPOSITORY(CardMergeExpMst);
+LUMO_MASTER_REPOSITORY(CardLimitBreakPriceMst);
+LUMO_MASTER_REPOSITORY(CardMergePriceMst);
+LUMO_MASTER_REPOSITORY(ExpertLevelMst);
+LUMO_MASTER_REPOSITORY(UserLevelMst);
+LUMO_MASTER_REPOSITORY(RareBreakSkillMst);
+LUMO_MASTER_REPOSITORY(RareBreakSkillEffectMst);
+LUMO_MASTER_REPOSITORY(RareBreakCardMaterialMst);
+LUMO_MASTER_REPOSITORY(CardRareBreakPriceMst);
+LUMO_MASTER_REPOSITORY(RareBreakSkillLevelProbabilityMst);
 
 }  // namespace Lumo

@@ -1,6 +1,7 @@
 #include "data/master/card_repositories.h"
 
 #include "base/seq.h"
+#include "data/master/master_repository_of.h"
 #include "data/master/row_queries.h"
 
 namespace Lumo {
@@ -78,5 +79,13 @@ Shared<CardIconMstRecord> CardIconMstModelRepository::GetMstById(int cardMstId) 
 Shared<GearMstRecord> GearMstModelRepository::GetDataByGearType(int gearType) {
   return First(&Record::gearType, gearType);
 }
+
+LUMO_MASTER_REPOSITORY(CardMst);
+LUMO_MASTER_REPOSITORY(CardSerialMst);
+LUMO_MASTER_REPOSITORY(CardAttributeMst);
+LUMO_MASTER_REPOSITORY(CardInitialParameterMst);
+LUMO_MASTER_REPOSITORY(CardSerialVoiceStyleMst);
+LUMO_MASTER_REPOSITORY(CardIconMst);
+LUMO_MASTER_REPOSITORY(GearMst);
 
 }  // namespace Lumo

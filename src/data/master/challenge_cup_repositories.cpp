@@ -2,6 +2,7 @@
 
 #include "api/server_time_utility.h"
 #include "base/seq.h"
+#include "data/master/master_repository_of.h"
 #include "data/master/row_queries.h"
 
 namespace Lumo {
@@ -70,5 +71,12 @@ ChallengeCupRankingRewardMstModelRepository::GetChallengeCupRankingRewardByMstId
 void ChallengeCupConsecutiveVictoryBonusMstModelRepository::SortByMstId() {
   ReplaceCache(seq::SortedBy(allRecordList(), std::mem_fn(&Record::challengeCupConsecutiveVictoryBonusMstId)));
 }
+
+LUMO_MASTER_REPOSITORY(ChallengeCupMst);
+LUMO_MASTER_REPOSITORY(ChallengeCupPointAchievementMst);
+LUMO_MASTER_REPOSITORY(ChallengeCupPointAchievementRewardMst);
+LUMO_MASTER_REPOSITORY(ChallengeCupRankingMst);
+LUMO_MASTER_REPOSITORY(ChallengeCupRankingRewardMst);
+LUMO_MASTER_REPOSITORY(ChallengeCupConsecutiveVictoryBonusMst);
 
 }  // namespace Lumo

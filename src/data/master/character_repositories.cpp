@@ -1,6 +1,7 @@
 #include "data/master/character_repositories.h"
 
 #include "api/server_time_utility.h"
+#include "data/master/master_repository_of.h"
 #include "data/master/row_queries.h"
 
 namespace Lumo {
@@ -49,5 +50,10 @@ std::string CharacterDressExpressionMstModelRepository::GetImageNameByCharacterD
 Shared<CharacterRoomChapterMstRecord> CharacterRoomChapterMstModelRepository::GetByMstId(int chapterMstId) {
   return First(&Record::chapterMstId, chapterMstId);
 }
+
+LUMO_MASTER_REPOSITORY(CharacterMst);
+LUMO_MASTER_REPOSITORY(CharacterDressMst);
+LUMO_MASTER_REPOSITORY(CharacterDressExpressionMst);
+LUMO_MASTER_REPOSITORY(CharacterRoomChapterMst);
 
 }  // namespace Lumo

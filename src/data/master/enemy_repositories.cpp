@@ -1,4 +1,5 @@
 #include "data/master/enemy_repositories.h"
+#include "data/master/master_repository_of.h"
 
 namespace Lumo {
 
@@ -9,5 +10,8 @@ Shared<EnemyMstRecord> EnemyMstModelRepository::GetByMstId(int enemyMstId) {
 Shared<EnemyTribeMstRecord> EnemyTribeMstModelRepository::GetMstById(int enemyTribeMstId) {
   return First(&Record::enemyTribeMstId, enemyTribeMstId);
 }
+
+LUMO_MASTER_REPOSITORY(EnemyMst);
+LUMO_MASTER_REPOSITORY(EnemyTribeMst);
 
 }  // namespace Lumo

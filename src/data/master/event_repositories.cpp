@@ -1,6 +1,7 @@
 #include "data/master/event_repositories.h"
 
 #include "api/server_time_utility.h"
+#include "data/master/master_repository_of.h"
 #include "data/master/row_queries.h"
 
 namespace Lumo {
@@ -81,5 +82,16 @@ bool LocationEventScheduleMstModelRepository::IsLocationMissionOpen() {
   const DateTime now = ServerTimeUtility::Now();
   return First([&](const Record& row) { return IsValid(row) && IsInWindow(row, now); }) != nullptr;
 }
+
+LUMO_MASTER_REPOSITORY(CampaignCardMergeMst);
+LUMO_MASTER_REPOSITORY(CampaignQuestMst);
+LUMO_MASTER_REPOSITORY(CampaignScheduleMst);
+LUMO_MASTER_REPOSITORY(EventSpecialEffectMst);
+LUMO_MASTER_REPOSITORY(EventQuestMstWithSchedule);
+LUMO_MASTER_REPOSITORY(CampaignRaidMst);
+LUMO_MASTER_REPOSITORY(LocationEventScheduleMst);
+LUMO_MASTER_REPOSITORY(EventSceneMst);
+LUMO_MASTER_REPOSITORY(EventSceneContentMst);
+LUMO_MASTER_REPOSITORY(EventSceneMissionMst);
 
 }  // namespace Lumo

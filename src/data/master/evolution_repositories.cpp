@@ -1,6 +1,7 @@
 #include "data/master/evolution_repositories.h"
 
 #include "base/seq.h"
+#include "data/master/master_repository_of.h"
 #include "data/master/row_queries.h"
 
 namespace Lumo {
@@ -109,5 +110,14 @@ Shared<CardSpecialAbilityOpenDataRecord> CardSpecialAbilityOpenDataModelReposito
     int64_t cardDataId) {
   return First(&Record::cardDataId, cardDataId);
 }
+
+LUMO_MASTER_REPOSITORY(EvolutionCardMst);
+LUMO_MASTER_REPOSITORY(EvolutionCardMaterialMst);
+LUMO_MASTER_REPOSITORY(EvolutionCardPriceMst);
+LUMO_MASTER_REPOSITORY(SuperEvolutionLevelMst);
+LUMO_MASTER_REPOSITORY(SpecialAbilityMst);
+LUMO_MASTER_REPOSITORY(SpecialAbilityEffectMst);
+LUMO_MASTER_REPOSITORY(SpecialAbilityLevelPriceMst);
+LUMO_MASTER_REPOSITORY(SuperEvolutionCardMst);
 
 }  // namespace Lumo

@@ -1,5 +1,6 @@
 #include "data/master/formation_repositories.h"
 
+#include "data/master/master_repository_of.h"
 #include "data/master/row_queries.h"
 
 namespace Lumo {
@@ -35,5 +36,9 @@ SharedList<FixedDeckMstRecord> FixedDeckMstModelRepository::GetFixDeckDataList(i
   return Where(&Record::questSceneMstId, questSceneMstId,
                [&](const Record& row) { return row.partNum == partNum && row.type == type; });
 }
+
+LUMO_MASTER_REPOSITORY(FixedDeckMst);
+LUMO_MASTER_REPOSITORY(FormationMst);
+LUMO_MASTER_REPOSITORY(FormationLevelMst);
 
 }  // namespace Lumo

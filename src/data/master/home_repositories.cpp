@@ -1,6 +1,7 @@
 #include "data/master/home_repositories.h"
 
 #include "api/server_time_utility.h"
+#include "data/master/master_repository_of.h"
 #include "data/master/row_queries.h"
 
 namespace Lumo {
@@ -34,5 +35,14 @@ Shared<HelpMstRecord> HelpMstModelRepository::GetBycategoryLarge(int categoryLar
 Shared<FAQMstRecord> FAQMstModelRepository::GetBycategoryLarge(int categoryLarge) {
   return First(&Record::categoryLarge, categoryLarge);
 }
+
+LUMO_MASTER_REPOSITORY(LoginBonusCharacterMst);
+LUMO_MASTER_REPOSITORY(LoginBonusMst);
+LUMO_MASTER_REPOSITORY(LoginBonusRewardMst);
+LUMO_MASTER_REPOSITORY(HelpMst);
+LUMO_MASTER_REPOSITORY(BannerMst);
+LUMO_MASTER_REPOSITORY(FAQMst);
+LUMO_MASTER_REPOSITORY(EventAppealMst);
+LUMO_MASTER_REPOSITORY(HomeAppealMst);
 
 }  // namespace Lumo

@@ -1,5 +1,6 @@
 #include "data/master/item_repositories.h"
 
+#include "data/master/master_repository_of.h"
 #include "data/master/row_queries.h"
 
 namespace Lumo {
@@ -24,5 +25,9 @@ Shared<SymbolMstRecord> SymbolMstModelRepository::GetBySymbolMstId(int symbolMst
 Shared<UserIconMstRecord> UserIconMstModelRepository::GetMstById(int userIconMstId) {
   return First(&Record::userIconMstId, userIconMstId, IsValid<Record>);
 }
+
+LUMO_MASTER_REPOSITORY(ItemMst);
+LUMO_MASTER_REPOSITORY(UserIconMst);
+LUMO_MASTER_REPOSITORY(SymbolMst);
 
 }  // namespace Lumo

@@ -2,6 +2,7 @@
 
 #include "api/server_time_utility.h"
 #include "base/seq.h"
+#include "data/master/master_repository_of.h"
 #include "data/master/row_queries.h"
 
 namespace Lumo {
@@ -79,5 +80,10 @@ LimitedArenaSkillInvalidMstModelRepository::GetInSession() {
 std::optional<SharedList<LimitedArenaCardBanMstRecord>> LimitedArenaCardBanMstModelRepository::GetInSession() {
   return OfCurrentSeason(allRecordList());
 }
+
+LUMO_MASTER_REPOSITORY(LimitedArenaMst);
+LUMO_MASTER_REPOSITORY(LimitedArenaPreTermMst);
+LUMO_MASTER_REPOSITORY(LimitedArenaRankingMst);
+LUMO_MASTER_REPOSITORY(LimitedArenaRankingRewardMst);
 
 }  // namespace Lumo

@@ -2,6 +2,7 @@
 
 #include "base/seq.h"
 #include "core/constants/mission_const.h"
+#include "data/master/master_repository_of.h"
 
 namespace Lumo {
 
@@ -24,5 +25,7 @@ SharedList<MissionMstRecord> MissionMstModelRepository::GetListByQuestMissions(i
             [&](const Record& row) { return MissionConst::IsMissionTargetQuest(row, questSceneMstId); }),
       std::mem_fn(&Record::groupSequence));
 }
+
+LUMO_MASTER_REPOSITORY(MissionMst);
 
 }  // namespace Lumo

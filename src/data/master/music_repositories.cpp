@@ -3,6 +3,7 @@
 #include "api/server_time_utility.h"
 #include "base/seq.h"
 #include "core/constants/common_const.h"
+#include "data/master/master_repository_of.h"
 #include "data/master/row_queries.h"
 
 namespace Lumo {
@@ -88,5 +89,13 @@ std::vector<int> MusicCharacterMstModelRepository::GetCharacterIds(const std::ve
 bool MusicForceDlMstModelRepository::IsForceDLTarget(int musicMstId) {
   return First(&Record::musicMstId, musicMstId) != nullptr;
 }
+
+LUMO_MASTER_REPOSITORY(MusicMst);
+LUMO_MASTER_REPOSITORY(MusicCharacterMst);
+LUMO_MASTER_REPOSITORY(MusicSkillMst);
+LUMO_MASTER_REPOSITORY(MusicLevelMst);
+LUMO_MASTER_REPOSITORY(MusicSkillEffectiveMst);
+LUMO_MASTER_REPOSITORY(MusicForceDlMst);
+LUMO_MASTER_REPOSITORY(MusicActiveSkillValueMst);
 
 }  // namespace Lumo

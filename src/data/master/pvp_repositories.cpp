@@ -1,6 +1,7 @@
 #include "data/master/pvp_repositories.h"
 
 #include "base/seq.h"
+#include "data/master/master_repository_of.h"
 #include "data/master/row_queries.h"
 
 namespace Lumo {
@@ -37,5 +38,13 @@ Shared<PvpExDeckDamageCorrectionMstRecord> PvpExDeckDamageCorrectionMstModelRepo
     int value) {
   return Expected(seq::LastOrDefault(Where([&](const Record& row) { return row.totalExpertLevel <= value; })));
 }
+
+LUMO_MASTER_REPOSITORY(PvpRankMst);
+LUMO_MASTER_REPOSITORY(PvpRankRewardMst);
+LUMO_MASTER_REPOSITORY(PvpRankingMst);
+LUMO_MASTER_REPOSITORY(PvpRankingRewardMst);
+LUMO_MASTER_REPOSITORY(PvpConsecutiveVictoryBonusMst);
+LUMO_MASTER_REPOSITORY(PvpExDeckDamageBonusMst);
+LUMO_MASTER_REPOSITORY(PvpExDeckDamageCorrectionMst);
 
 }  // namespace Lumo

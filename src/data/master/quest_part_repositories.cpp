@@ -1,5 +1,6 @@
 #include "data/master/quest_part_repositories.h"
 
+#include "data/master/master_repository_of.h"
 #include "data/master/row_queries.h"
 
 namespace Lumo {
@@ -32,5 +33,10 @@ SharedList<QuestDropPartRewardMstRecord> QuestDropPartRewardMstModelRepository::
   return Where(&Record::questSceneMstId, questSceneMstId,
                [&](const Record& row) { return row.partNum == partNum && IsValid(row); });
 }
+
+LUMO_MASTER_REPOSITORY(QuestPartMst);
+LUMO_MASTER_REPOSITORY(QuestPartBatMst);
+LUMO_MASTER_REPOSITORY(QuestDropPartRewardMst);
+LUMO_MASTER_REPOSITORY(QuestPartEnemyMst);
 
 }  // namespace Lumo

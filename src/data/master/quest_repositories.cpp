@@ -2,6 +2,7 @@
 
 #include "core/debug.h"
 #include "core/save/player_mng.h"
+#include "data/master/master_repository_of.h"
 #include "data/master/row_queries.h"
 
 namespace Lumo {
@@ -148,5 +149,11 @@ SharedList<QuestAlbumMstRecord> QuestAlbumMstModelRepository::GetByMstId(int que
 }
 
 bool QuestAlbumMstModelRepository::ExistsByMstId(int questMstId) { return !GetByMstId(questMstId).empty(); }
+
+LUMO_MASTER_REPOSITORY(QuestMst);
+LUMO_MASTER_REPOSITORY(QuestSceneMst);
+LUMO_MASTER_REPOSITORY(QuestScheduleMst);
+LUMO_MASTER_REPOSITORY(QuestConditionsMst);
+LUMO_MASTER_REPOSITORY(QuestAlbumMst);
 
 }  // namespace Lumo

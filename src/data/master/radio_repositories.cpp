@@ -1,5 +1,6 @@
 #include "data/master/radio_repositories.h"
 
+#include "data/master/master_repository_of.h"
 #include "data/master/row_queries.h"
 
 namespace Lumo {
@@ -39,5 +40,8 @@ Shared<RadioMovieDetailMstRecord> RadioMovieDetailMstModelRepository::GetMovieMs
 SharedList<RadioMovieDetailMstRecord> RadioMovieDetailMstModelRepository::GetMovieForceRecord() {
   return Where([](const Record& row) { return IsValid(row) && row.isForce; });
 }
+
+LUMO_MASTER_REPOSITORY(RadioMovieMst);
+LUMO_MASTER_REPOSITORY(RadioMovieDetailMst);
 
 }  // namespace Lumo

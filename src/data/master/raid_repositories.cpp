@@ -1,6 +1,7 @@
 #include "data/master/raid_repositories.h"
 
 #include "core/debug.h"
+#include "data/master/master_repository_of.h"
 #include "data/master/row_queries.h"
 
 namespace Lumo {
@@ -32,5 +33,10 @@ SharedList<RaidBattleRewardMstRecord> RaidBattleRewardMstModelRepository::GetLis
   return Where(&Record::raidStageMstId, raidStageMstId,
                [&](const Record& row) { return row.type == type && IsValid(row); });
 }
+
+LUMO_MASTER_REPOSITORY(RaidMst);
+LUMO_MASTER_REPOSITORY(RaidEnemyMst);
+LUMO_MASTER_REPOSITORY(RaidStageMst);
+LUMO_MASTER_REPOSITORY(RaidBattleRewardMst);
 
 }  // namespace Lumo

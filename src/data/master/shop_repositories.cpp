@@ -1,4 +1,5 @@
 #include "data/master/shop_repositories.h"
+#include "data/master/master_repository_of.h"
 
 namespace Lumo {
 
@@ -15,5 +16,9 @@ SharedList<ShopGiftMstRecord> ShopGiftMstModelRepository::GetListByShopMstId(int
 Shared<GachaIconMstRecord> GachaIconMstModelRepository::GetMstById(int gachaMstId) {
   return First(&Record::gachaMstId, gachaMstId);
 }
+
+LUMO_MASTER_REPOSITORY(ShopMst);
+LUMO_MASTER_REPOSITORY(ShopGiftMst);
+LUMO_MASTER_REPOSITORY(GachaIconMst);
 
 }  // namespace Lumo

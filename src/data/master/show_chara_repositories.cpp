@@ -2,6 +2,7 @@
 
 #include "base/seq.h"
 #include "data/entity/show_chara_data_entity.h"
+#include "data/master/master_repository_of.h"
 #include "data/master/row_queries.h"
 
 namespace Lumo {
@@ -39,5 +40,8 @@ void ShowCharaChangeMstModelRepository::AdditionalWork() { ShowCharaDataEntity::
 SharedList<ShowCharaDetailMstRecord> ShowCharaDetailMstModelRepository::GetListByShowCode(int showCode) {
   return Where(&Record::showCode, showCode);
 }
+
+LUMO_MASTER_REPOSITORY(ShowCharaChangeMst);
+LUMO_MASTER_REPOSITORY(ShowCharaDetailMst);
 
 }  // namespace Lumo

@@ -1,6 +1,7 @@
 #include "data/master/skill_repositories.h"
 
 #include "base/seq.h"
+#include "data/master/master_repository_of.h"
 
 namespace Lumo {
 
@@ -33,5 +34,11 @@ SharedList<PassiveSkillEffectiveMstRecord> PassiveSkillEffectiveMstModelReposito
 Shared<LeaderSkillMstRecord> LeaderSkillMstModelRepository::GetByMstId(int leaderSkillMstId) {
   return First(&Record::leaderSkillMstId, leaderSkillMstId);
 }
+
+LUMO_MASTER_REPOSITORY(LeaderSkillMst);
+LUMO_MASTER_REPOSITORY(SkillMst);
+LUMO_MASTER_REPOSITORY(SkillEffectiveMst);
+LUMO_MASTER_REPOSITORY(PassiveSkillMst);
+LUMO_MASTER_REPOSITORY(PassiveSkillEffectiveMst);
 
 }  // namespace Lumo

@@ -2,6 +2,7 @@
 
 #include "api/server_time_utility.h"
 #include "core/debug.h"
+#include "data/master/master_repository_of.h"
 #include "data/master/row_queries.h"
 #include "screen/format/list_tool.h"
 
@@ -125,5 +126,10 @@ Shared<VoiceRoomCharacterImageMstRecord> VoiceRoomCharacterImageMstModelReposito
     int voiceRoomCharacterImageMstId) {
   return First(&Record::voiceRoomCharacterImageMstId, voiceRoomCharacterImageMstId);
 }
+
+LUMO_MASTER_REPOSITORY(VoiceMst);
+LUMO_MASTER_REPOSITORY(CharacterVoiceMst);
+LUMO_MASTER_REPOSITORY(VoiceRoomCharacterMst);
+LUMO_MASTER_REPOSITORY(VoiceRoomCharacterImageMst);
 
 }  // namespace Lumo

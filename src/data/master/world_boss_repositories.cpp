@@ -1,4 +1,5 @@
 #include "data/master/world_boss_repositories.h"
+#include "data/master/master_repository_of.h"
 
 namespace Lumo {
 
@@ -38,5 +39,14 @@ WorldBossScoreRankRewardMstModelRepository::GetListByWorldBossScoreRankMstId(int
 Shared<WorldBossSupportDeckBuffMstRecord> WorldBossSupportDeckBuffMstModelRepository::GetDataByLevel(int level) {
   return First(&Record::level, level);
 }
+
+LUMO_MASTER_REPOSITORY(WorldBossMst);
+LUMO_MASTER_REPOSITORY(WorldBossEnemyMst);
+LUMO_MASTER_REPOSITORY(WorldBossBattleMst);
+LUMO_MASTER_REPOSITORY(WorldBossRankingMst);
+LUMO_MASTER_REPOSITORY(WorldBossRankingRewardMst);
+LUMO_MASTER_REPOSITORY(WorldBossScoreRankMst);
+LUMO_MASTER_REPOSITORY(WorldBossScoreRankRewardMst);
+LUMO_MASTER_REPOSITORY(WorldBossSupportDeckBuffMst);
 
 }  // namespace Lumo

@@ -10,8 +10,11 @@
 namespace Lumo {
 
 Ref<Camera> Camera::Main() {
-  return seq::Find(Scenes::FindComponents<Camera>(),
-                   [](const Ref<Camera>& camera) { return camera->isMain && camera->IsEnabled(); });
+  return seq::Find(All(), [](const Ref<Camera>& camera) { return camera->isMain && camera->IsEnabled(); });
+}
+
+std::vector<Ref<Camera>> Camera::All() {
+  return existing > 0 ? Scenes::FindComponents<Camera>() : std::vector<Ref<Camera>>();
 }
 
 Rect Camera::PixelRect() const {

@@ -1,14 +1,24 @@
 // Cameras draw the graphics that are not under a Canvas. A camera looks along its object's +z.
 #pragma once
 
+#include <atomic>
+#include <vector>
+
 #include "engine/render/graphic.h"
 
 namespace Lumo {
 
 class Camera : public Component {
  public:
+  Camera() { ++existing; }
+  ~Camera() override { --existing; }
+  Camera(const Camera&) = delete;
+  Camera& operator=(const Camera&) = delete;
+
   // The first enabled camera marked isMain, or null.
   static Ref<Camera> Main();
+  // Those of all scenes, in the order of their trees. Most screens have none, and need no search for them.
+  static std::vector<Ref<Camera>> All();
 
   bool isMain = false;
   // Lower depths are drawn first. Canvases without a camera have depth 0, so a world behind the UI takes -1.
@@ -36,6 +46,9 @@ class Camera : public Component {
   Vec3 ScreenToWorld(Vec3 point) const;
   // Half the height that is seen at that distance.
   float HalfHeightAt(float distance) const;
+
+ private:
+  static inline std::atomic<int> existing = 0;
 };
 
 // Makes its object the size of the screen, in the space that Screen describes. Its order is the object's sortingOrder.

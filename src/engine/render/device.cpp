@@ -9,6 +9,7 @@
 
 #include "base/seq.h"
 #include "engine/render/bitmap_filters.h"
+#include "engine/render/draw_batches.h"
 #include "engine/render/geometry.h"
 #include "engine/render/raster_cache.h"
 #include "engine/routine/workers.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr float kLargestRaster = 4096;
 // A texture's forms at one size: its tones, and last its silhouette.
 constexpr int kFormsPerSize = 8;
+// A quad's two triangles.
+constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); }
 
@@ -107,18 +110,24 @@ void RoundForSoftware(SDL_Vertex& vertex) {
   vertex.tex_coord = {Clamp01(vertex.tex_coord.x + kNudge), Clamp01(vertex.tex_coord.y + kNudge)};
 }
 
-// The quads not yet handed to the renderer, and the clip that they are drawn with.
-struct Batch {
-  SDL_Texture* texture = nullptr;
-  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
-  std::optional<SDL_Rect> clip;
+// The quads not yet handed to the renderer, the clip of those to come, and the renderer's own.
+struct Pending {
+  DrawBatches<SDL_Vertex> batches;
+  std::optional<ClipRect> clip;
+  std::optional<ClipRect> applied;
 };
 
-Batch& Pending() {
-  static Batch batch;
-  return batch;
+Pending& Queued() {
+  static Pending pending;
+  return pending;
+}
+
+void ApplyClip(SDL_Renderer* renderer, const std::optional<ClipRect>& clip) {
+  std::optional<ClipRect>& applied = Queued().applied;
+  if (applied == clip) return;
+  applied = clip;
+  const SDL_Rect rect = clip ? SDL_Rect{clip->x, clip->y, clip->width, clip->height} : SDL_Rect{};
+  SDL_RenderSetClipRect(renderer, clip ? &rect : nullptr);
 }
 
 }  // namespace
@@ -137,7 +146,7 @@ Device& Device::Get() {
 }
 
 void Device::Use(SDL_Renderer* windowRenderer) {
-  Pending() = {};
+  Queued() = {};
   window = windowRenderer;
   isHardware = window && !IsSoftware(window);
   ++generation;
@@ -199,6 +208,8 @@ SDL_Texture* Device::Keep(Texture::Uploads& uploads, int variant, SDL_Texture* t
   uploads.byVariant[variant] = texture;
   uploads.bytes += bytes;
   textureBytes += bytes;
+  MayUploadLate();
+  uploadedThisFrame += bytes;
   cached.insert(&uploads);
   if (textureBytes > textureBudget) Trim();
   return texture;
@@ -246,8 +257,7 @@ void Device::Release(Texture::Uploads& uploads, SDL_Texture* texture) {
 }
 
 void Device::Forget(Texture::Uploads& uploads) {
-  const SDL_Texture* drawing = Pending().texture;
-  if (drawing && seq::Any(uploads.byVariant, [&](const auto& entry) { return entry.second == drawing; })) Flush();
+  if (seq::Any(uploads.byVariant, [](const auto& entry) { return Queued().batches.Uses(entry.second); })) Flush();
   if (cached.erase(&uploads)) textureBytes -= uploads.bytes;
   uploads.bytes = 0;
 }
@@ -262,6 +272,17 @@ void Device::Trim() {
     if (textureBytes <= textureBudget / 4 * 3 || uploads->lastDrawn >= frame) break;
     uploads->Drop();
   }
+}
+
+// The driver copies each picture as it is uploaded, and a screen change would upload all of its pictures in one
+// frame. One that a worker has drawn waits for a later frame once this one has uploaded its share; the first upload of
+// a frame always goes, whatever its size.
+bool Device::MayUploadLate() {
+  if (uploadFrame != Time::FrameCount()) {
+    uploadFrame = Time::FrameCount();
+    uploadedThisFrame = 0;
+  }
+  return uploadedThisFrame < kUploadsPerFrame;
 }
 
 // The window shows a picture from a file or from SVG once a worker has drawn, scaled and filtered it, so that no frame
@@ -281,7 +302,7 @@ std::optional<Bitmap> Device::DrawnOnWorker(const Brush& brush, int variant, std
         Unowned([drawing] { drawing->done = true; }));
     return std::nullopt;
   }
-  if (!drawing->done) return std::nullopt;
+  if (!drawing->done || !MayUploadLate()) return std::nullopt;
   const std::shared_ptr<Texture::Uploads::Drawing> done = std::exchange(drawing, nullptr);
   brush.texture->uploads->drawing.erase(variant);
   if (done->error) std::rethrow_exception(done->error);
@@ -294,19 +315,17 @@ void Device::Begin(Texture* target, Color clear) {
   height = target ? target->height : Screen::Height();
   SDL_SetRenderTarget(Renderer(), target ? Upload({target}) : nullptr);
   SDL_RenderSetClipRect(Renderer(), nullptr);
-  Pending().clip.reset();
+  Queued().clip.reset();
+  Queued().applied.reset();
   SDL_SetRenderDrawColor(Renderer(), ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
   SDL_RenderClear(Renderer());
 }
 
 void Device::SetClip(Rect pixels) {
   const int left = RoundToInt(pixels.x), top = RoundToInt(height - pixels.Max().y);
-  const SDL_Rect wanted = {left, top, RoundToInt(pixels.Max().x) - left, RoundToInt(height - pixels.y) - top};
-  std::optional<SDL_Rect>& clip = Pending().clip;
-  if (clip && SDL_RectEquals(&*clip, &wanted)) return;
-  Flush();
-  clip = wanted;
-  SDL_RenderSetClipRect(Renderer(), &wanted);
+  Queued().clip = ClipRect{left, top, RoundToInt(pixels.Max().x) - left, RoundToInt(height - pixels.y) - top};
+  // What is drawn at once takes the clip at once; a batch takes its own when it is flushed.
+  if (!window || !isHardware) ApplyClip(Renderer(), Queued().clip);
 }
 
 void Device::Fill(Rect pixels, Color color) {
@@ -315,7 +334,6 @@ void Device::Fill(Rect pixels, Color color) {
 }
 
 void Device::Draw(const Brush& brush, const std::array<Vertex, 4>& quad) {
-  static constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
   SDL_Texture* texture = brush.texture ? Upload(brush) : nullptr;
   if (brush.texture && !texture) return;
   const bool isSoftware = !window || !isHardware;
@@ -333,13 +351,7 @@ void Device::Draw(const Brush& brush, const std::array<Vertex, 4>& quad) {
   }
   const SDL_BlendMode blend = ToSdl(brush.blend);
   if (!isSoftware) {
-    Batch& batch = Pending();
-    if (batch.texture != texture || batch.blend != blend) Flush();
-    batch.texture = texture;
-    batch.blend = blend;
-    const int first = static_cast<int>(batch.vertices.size());
-    batch.vertices.insert(batch.vertices.end(), std::begin(vertices), std::end(vertices));
-    for (const int corner : kTriangles) batch.indices.push_back(first + corner);
+    Queued().batches.Add(texture, blend, Queued().clip, vertices);
     return;
   }
   if (texture) SDL_SetTextureBlendMode(texture, blend);
@@ -352,16 +364,14 @@ void Device::Draw(const Brush& brush, const std::array<Vertex, 4>& quad) {
     SDL_RenderGeometry(Renderer(), texture, vertices, 4, kTriangles + first, atOnce);
 }
 
-// Consecutive quads of one texture and blend go to the driver as one draw.
 void Device::Flush() {
-  Batch& batch = Pending();
-  if (batch.indices.empty()) return;
-  if (batch.texture) SDL_SetTextureBlendMode(batch.texture, batch.blend);
-  SDL_SetRenderDrawBlendMode(Renderer(), batch.blend);
-  SDL_RenderGeometry(Renderer(), batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
-                     batch.indices.data(), static_cast<int>(batch.indices.size()));
-  batch.vertices.clear();
-  batch.indices.clear();
+  for (const auto& batch : Queued().batches.Take()) {
+    ApplyClip(Renderer(), batch.clip);
+    if (batch.texture) SDL_SetTextureBlendMode(batch.texture, static_cast<SDL_BlendMode>(batch.blend));
+    SDL_SetRenderDrawBlendMode(Renderer(), static_cast<SDL_BlendMode>(batch.blend));
+    SDL_RenderGeometry(Renderer(), batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
+                       batch.indices.data(), static_cast<int>(batch.indices.size()));
+  }
 }
 
 Bitmap Device::ReadPixels() {

@@ -82,6 +82,7 @@ class Device {
   SDL_Texture* Upload(const Brush& brush);
   std::optional<Bitmap> DrawnOnWorker(const Brush& brush, int variant, std::function<Bitmap()> draw);
   void Flush();
+  bool MayUploadLate();
   SDL_Texture* Keep(Texture::Uploads& uploads, int variant, SDL_Texture* texture);
   void Forget(Texture::Uploads& uploads);
   void Release(Texture::Uploads& uploads, SDL_Texture* texture);
@@ -96,6 +97,10 @@ class Device {
   bool isHardware = false;  // the window's renderer is not SDL's software one
   std::unordered_set<Texture::Uploads*> cached;
   size_t textureBytes = 0;
+  // The bytes uploaded in a frame before those drawn on workers wait for the next: a full screen of pixels.
+  static constexpr size_t kUploadsPerFrame = size_t{4} << 20;
+  int64_t uploadFrame = -1;
+  size_t uploadedThisFrame = 0;
 };
 
 }  // namespace Lumo

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <span>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "base/seq.h"
 #include "engine/render/geometry.h"
@@ -12,6 +14,36 @@
 
 namespace Lumo {
 namespace {
+
+// What each class of component is to the walk, found once per class: the walk meets every component of every frame,
+// and asking four questions of each one apart costs more than drawing it. A component is always a whole object of its
+// class, so where each part lies in it is the same for every component of that class.
+struct RoleCasts {
+  static constexpr ptrdiff_t kNone = PTRDIFF_MIN;
+  ptrdiff_t canvas = kNone, graphic = kNone, group = kNone, control = kNone;
+
+  static const RoleCasts& Of(Component& component) {
+    thread_local std::unordered_map<const std::type_info*, RoleCasts> byClass;
+    const auto [entry, isNew] = byClass.try_emplace(&typeid(component));
+    if (isNew) {
+      entry->second = {Offset(component, SceneObject::Cast<Canvas>(&component)),
+                       Offset(component, SceneObject::Cast<Graphic>(&component)),
+                       Offset(component, SceneObject::Cast<UiGroup>(&component)),
+                       Offset(component, SceneObject::Cast<UiControl>(&component))};
+    }
+    return entry->second;
+  }
+
+  template <class T>
+  static const T* As(Component* component, ptrdiff_t offset) {
+    return offset == kNone ? nullptr : reinterpret_cast<const T*>(reinterpret_cast<char*>(component) + offset);
+  }
+
+ private:
+  static ptrdiff_t Offset(Component& component, void* part) {
+    return part ? static_cast<char*>(part) - reinterpret_cast<char*>(&component) : kNone;
+  }
+};
 
 // One walk over all scenes. `viewer` is the camera whose world is wanted, or null for the canvases.
 class Collector {
@@ -67,17 +99,19 @@ class Collector {
   // False when nothing under the object belongs to this walk.
   bool Inherit(SceneObject& object, Inherited& state, std::vector<const Graphic*>& found) const {
     for (const auto& owned : object.OwnedComponents()) {
-      const Component* component = owned.get();
-      if (const auto* canvas = SceneObject::As<Canvas>(component)) {
+      Component* component = owned.get();
+      const RoleCasts& casts = RoleCasts::Of(*component);
+      if (const auto* canvas = casts.As<Canvas>(component, casts.canvas)) {
         if (viewer || !canvas->IsEnabled()) return false;
         EnterCanvas(*canvas, state);
       } else if (!component->IsEnabled()) {
         continue;
-      } else if (const auto* graphic = SceneObject::As<Graphic>(component)) {
+      } else if (const auto* graphic = casts.As<Graphic>(component, casts.graphic)) {
         found.push_back(graphic);
-      } else if (const auto* group = SceneObject::As<UiGroup>(component)) {
+      } else if (const auto* group = casts.As<UiGroup>(component, casts.group)) {
         ApplyGroup(*group, state.item);
-      } else if (const auto* control = SceneObject::As<UiControl>(component); control && !control->interactable) {
+      } else if (const auto* control = casts.As<UiControl>(component, casts.control);
+                 control && !control->interactable) {
         state.item.tint = state.item.tint * control->disabledTint;
       }
     }
@@ -164,13 +198,17 @@ bool DrawItem::Contains(Vec2 pixel) const {
   return (left > 0) != (right > 0);
 }
 
-std::vector<DrawItem> CollectDrawList(const Texture* target) {
+std::vector<DrawItem> CollectDrawList(const Texture* target) { return CollectDrawList(Camera::All(), target); }
+
+std::vector<DrawItem> CollectDrawList(const std::vector<Ref<Camera>>& cameras, const Texture* target) {
   std::vector<DrawItem> items;
-  for (const Ref<Camera>& camera : Scenes::FindComponents<Camera>()) {
-    if (camera->IsEnabled() && camera->target.Get() == target) Collector(target, camera.Get(), items).Run();
+  for (const Ref<Camera>& camera : cameras) {
+    if (camera && camera->IsEnabled() && camera->target.Get() == target) Collector(target, camera.Get(), items).Run();
   }
   Collector(target, nullptr, items).Run();
-  return seq::SortedBy(items, [](const DrawItem& item) { return std::pair(item.depth, item.order); });
+  // In place: the items are large, and a screen has thousands.
+  std::ranges::stable_sort(items, {}, [](const DrawItem& item) { return std::pair(item.depth, item.order); });
+  return items;
 }
 
 }  // namespace Lumo

@@ -42,6 +42,8 @@ struct DrawItem {
 
 // For the screen, or for one camera target.
 std::vector<DrawItem> CollectDrawList(const Texture* target = nullptr);
+// The same, with the scenes' cameras already found (Camera::All), for a caller that walks several targets.
+std::vector<DrawItem> CollectDrawList(const std::vector<Ref<Camera>>& cameras, const Texture* target);
 Ref<SceneObject> TopmostHit(const std::vector<DrawItem>& items, Vec2 screenPoint);
 
 }  // namespace Lumo

@@ -41,16 +41,17 @@ void DrawItems(Device& device, const std::vector<DrawItem>& items) {
 
 // Null is the window.
 void DrawFrame(Device& device, Texture* screen) {
+  const std::vector<Ref<Camera>> cameras = Camera::All();
   std::vector<Texture*> targets;
-  for (const Ref<Camera>& camera : Scenes::FindComponents<Camera>()) {
+  for (const Ref<Camera>& camera : cameras) {
     if (camera->IsEnabled() && camera->target) targets.push_back(camera->target.Get());
   }
   for (Texture* target : seq::Distinct(targets)) {
     device.Begin(target, Color::Clear());
-    DrawItems(device, CollectDrawList(target));
+    DrawItems(device, CollectDrawList(cameras, target));
   }
   device.Begin(screen, Color::Black());
-  DrawItems(device, CollectDrawList());
+  DrawItems(device, CollectDrawList(cameras, nullptr));
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "engine/routine/workers.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/host.h"
-#include "engine/storage/folders.h"
 #include "kits/media/zip_archive.h"
 
 namespace Lumo {
@@ -71,27 +70,6 @@ Shared<Sprite> MakeSprite(const std::string& name, Bitmap bitmap, std::string fi
   const Shared<Sprite> sprite = Sprite::Of(Texture::FromDecodedFile(std::move(bitmap), std::move(file)), border);
   sprite->name = name;
   return sprite;
-}
-
-// The packaged pictures that something still shows, by file: a second sprite of one shares its texture.
-std::map<fs::path, std::weak_ptr<Texture>> packagedTextures;
-
-// Decoded on a worker; the sprite has its size at once.
-Shared<Sprite> ReadSprite(const fs::path& file) {
-  try {
-    std::shared_ptr<Texture> texture = packagedTextures[file].lock();
-    if (!texture) {
-      std::erase_if(packagedTextures, [](const auto& entry) { return entry.second.expired(); });
-      texture = Texture::Decoding(ReadExisting(file)).Pointer();
-      packagedTextures[file] = texture;
-    }
-    const Shared<Sprite> sprite = Sprite::Of(texture);
-    sprite->name = file.stem();
-    return sprite;
-  } catch (const std::exception& error) {
-    EngineLog::Error("Cannot read " + file.string() + ": " + error.what());
-    return nullptr;
-  }
 }
 
 }  // namespace
@@ -320,41 +298,6 @@ void AssetBundle::Unload(bool withAssets) {
   if (!withAssets) return;
   assets.clear();
   if (Find(ownName).Get() == this) loadedBundles.erase(ownName);
-}
-
-Shared<Asset> PackagedResources::Load(const std::string& path) {
-  Asset asset{.name = fs::path(path).filename()};
-  if ((asset.sprite = LoadSprite(path))) {
-    asset.type = AssetType::Sprite;
-    return MakeShared<Asset>(asset);
-  }
-  for (const char* extension : {".txt", ".json"}) {
-    if (const auto text = ReadFile(SafeJoin(Folders::Packaged() / "Resources", path + extension))) {
-      asset.text = *text;
-      return MakeShared<Asset>(asset);
-    }
-  }
-  asset.type = AssetType::Template;
-  asset.factory = path;
-  return asset.ToTemplate() ? MakeShared<Asset>(asset) : nullptr;
-}
-
-Shared<Sprite> PackagedResources::LoadSprite(const std::string& path) {
-  const fs::path file = SafeJoin(Folders::Packaged() / "Resources", path + ".png");
-  return fs::exists(file) ? ReadSprite(file) : nullptr;
-}
-
-SharedList<Sprite> PackagedResources::LoadAllSprites(const std::string& folder) {
-  std::vector<fs::path> files;
-  std::error_code missing;
-  for (const auto& entry :
-       fs::recursive_directory_iterator(SafeJoin(Folders::Packaged() / "Resources", folder), missing)) {
-    if (entry.path().extension() == ".png") files.push_back(entry);
-  }
-  std::ranges::sort(files);
-  SharedList<Sprite> sprites = seq::Select(files, ReadSprite);
-  std::erase(sprites, nullptr);
-  return sprites;
 }
 
 }  // namespace Lumo

@@ -31,8 +31,9 @@ struct Free {
     avio_context_free(&io);
   }
 };
+// Freed by the media library's own functions.
 template <class T>
-using Owned = std::unique_ptr<T, Free>;
+using Freed = std::unique_ptr<T, Free>;
 
 void Check(int result) {
   if (result >= 0) return;
@@ -92,10 +93,10 @@ class TrackDecoder {
   }
 
   MemoryFile file;
-  Owned<AVIOContext> io;
-  Owned<AVFormatContext> format;
-  Owned<AVCodecContext> codec;
-  Owned<AVFrame> frame{av_frame_alloc()};
+  Freed<AVIOContext> io;
+  Freed<AVFormatContext> format;
+  Freed<AVCodecContext> codec;
+  Freed<AVFrame> frame{av_frame_alloc()};
   AVStream* stream = nullptr;  // none when the container has no such track
 
  private:
@@ -112,7 +113,7 @@ class TrackDecoder {
   }
 
   void FeedPacket() {
-    const Owned<AVPacket> packet(av_packet_alloc());
+    const Freed<AVPacket> packet(av_packet_alloc());
     if (av_read_frame(format.get(), packet.get()) < 0)
       Check(avcodec_send_packet(codec.get(), nullptr));
     else if (packet->stream_index == stream->index)
@@ -125,9 +126,9 @@ AudioClip DecodeSound(const std::string& bytes) {
   if (!track.stream) return {};
   AudioClip clip{track.codec->sample_rate, std::clamp(track.codec->ch_layout.nb_channels, 1, 2), {}};
   if (clip.sampleRate <= 0) Check(AVERROR_INVALIDDATA);
-  const Owned<SwrContext> converter(swr_alloc());
+  const Freed<SwrContext> converter(swr_alloc());
   while (track.Next()) {
-    const Owned<AVFrame> converted(av_frame_alloc());
+    const Freed<AVFrame> converted(av_frame_alloc());
     converted->format = AV_SAMPLE_FMT_FLT;
     converted->sample_rate = clip.sampleRate;
     av_channel_layout_default(&converted->ch_layout, clip.channels);
@@ -160,7 +161,7 @@ bool MovieDecoder::NextFrame() { return track->Next(); }
 std::vector<uint8_t> MovieDecoder::Rgba() const {
   const AVFrame& frame = *track->frame;
   if (!frame.data[0]) Check(AVERROR_INVALIDDATA);
-  const Owned<SwsContext> converter(sws_getContext(frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+  const Freed<SwsContext> converter(sws_getContext(frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
                                                    info.width, info.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr,
                                                    nullptr, nullptr));
   if (!converter) Check(AVERROR_INVALIDDATA);

@@ -1,12 +1,12 @@
 // What the title asks before it goes on: whether this version is in store review, and whether the service is down.
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "api/app_api_event_handler.h"
 #include "api/endpoints/user_api.h"
 #include "api/http/connection.h"
 #include "api/retry_manager.h"
 #include "base/format.h"
+#include "base/json_value.h"
 #include "core/app_config.h"
 #include "core/application_config.h"
 #include "core/util/util.h"
@@ -25,7 +25,7 @@ void GetStaticFile(const std::string& name, int64_t stamp, Callback<void(const s
   const auto onFinish = Unowned([read](const WebRequest& request) {
     try {
       read(request.Body());
-    } catch (const nlohmann::json::exception&) {
+    } catch (const Json::Error&) {
       ShowNetworkError();
     }
   });
@@ -58,9 +58,9 @@ void TopController::checkVersion(Callback<> onFinish) {
 }
 
 bool TopController::isReviewVersion(const std::string& json, const std::string& platform, const std::string& version) {
-  const nlohmann::json versions = nlohmann::json::parse(json).at(platform);
-  if (!versions.is_object() || !versions.contains(version)) return false;
-  const bool isReleased = versions.at(version).get<bool>();
+  const Json::Value versions = Json::Value::Parse(json).At(platform);
+  if (!versions.IsObject() || !versions.Contains(version)) return false;
+  const bool isReleased = versions.At(version).Get<bool>();
   if (isReleased) Preferences::SetInt(getCheckVersionKey(platform, version), 1);
   return !isReleased;
 }
@@ -81,8 +81,8 @@ void TopController::checkOuterMaintenance(Callback<> onFinish) {
 }
 
 bool TopController::isForceMaintenance(const std::string& json) {
-  const nlohmann::json document = nlohmann::json::parse(json);
-  return document.is_object() && document.at("status").get<bool>();
+  const Json::Value document = Json::Value::Parse(json);
+  return document.IsObject() && document.At("status").Get<bool>();
 }
 
 void TopController::checkInnerMaintenance(Callback<> onFinish) {

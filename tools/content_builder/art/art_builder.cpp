@@ -4,10 +4,10 @@
 
 #include <atomic>
 #include <future>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
 
+#include "base/json_value.h"
 #include "files.h"
 #include "rasteriser.h"
 #include "recipes.h"
@@ -15,7 +15,6 @@
 namespace Lumo::Art {
 namespace {
 namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
 
 // The line of a rig that says where a trimmed layer lies in the figure, with y up.
 std::string PlaceLayer(const Asset& layer, const Document& document, const Raster& raster) {
@@ -25,26 +24,43 @@ std::string PlaceLayer(const Asset& layer, const Document& document, const Raste
                      raster.height / scale);
 }
 
-Json DescribePicture(const Asset& asset) {
-  Json entry{{"name", asset.name}, {"type", "Sprite"}, {"file", asset.name + ".png"}};
-  for (const auto& [name, value] : asset.settings) {
-    if (name == "border" || name == "pivot") entry[name] = Json::parse("[" + value + "]");
-    if (name == "pixelsPerUnit") entry[name] = std::stod(value);
+// A bundle's description keeps its keys in the order they are given, while Json::Value sorts them: its objects are put
+// together here, of members whose values Json::Value writes.
+struct Member {
+  std::string key;
+  Json::Value value;
+};
+
+std::string ObjectText(const std::vector<Member>& members) {
+  std::string text;
+  for (const Member& member : members) {
+    text += (text.empty() ? "{" : ",") + Json::Value(member.key).Dump() + ":" + member.value.Dump();
   }
-  return entry;
+  return text.empty() ? "{}" : text + "}";
+}
+
+std::string DescribePicture(const Asset& asset) {
+  std::vector<Member> entry = {{"name", asset.name}, {"type", "Sprite"}, {"file", asset.name + ".png"}};
+  for (const auto& [name, value] : asset.settings) {
+    if (name == "border" || name == "pivot") entry.push_back({name, Json::Value::Parse("[" + value + "]")});
+    if (name == "pixelsPerUnit") entry.push_back({name, std::stod(value)});
+  }
+  return ObjectText(entry);
 }
 
 void WriteBundle(const fs::path& path, const Product& product, const std::vector<Document>& documents) {
-  Json entries = Json::array();
+  std::vector<std::string> entries;
   ZipMembers members;
   std::string layers;
   for (size_t i = 0; i < product.assets.size(); ++i) {
     const Asset& asset = product.assets[i];
     if (asset.kind == Asset::Kind::Template) {
-      entries.push_back(
-          {{"name", asset.name}, {"type", "Template"}, {"factory", asset.text}, {"parameters", asset.settings}});
+      Json::Value parameters = Json::Value::Object();
+      for (const auto& [name, value] : asset.settings) parameters.Set(name, value);
+      entries.push_back(ObjectText(
+          {{"name", asset.name}, {"type", "Template"}, {"factory", asset.text}, {"parameters", parameters}}));
     } else if (asset.kind == Asset::Kind::Text || asset.kind == Asset::Kind::Rig) {
-      entries.push_back({{"name", asset.name}, {"type", "Text"}, {"file", asset.name}});
+      entries.push_back(ObjectText({{"name", asset.name}, {"type", "Text"}, {"file", asset.name}}));
       members.emplace_back(asset.name, asset.kind == Asset::Kind::Rig ? asset.text + layers : asset.text);
     } else {
       Raster raster = Rasterise(documents[i], asset.kind == Asset::Kind::Layer);
@@ -53,7 +69,10 @@ void WriteBundle(const fs::path& path, const Product& product, const std::vector
       members.emplace_back(asset.name + ".png", std::move(raster.png));
     }
   }
-  members.emplace_back("bundle.json", Json{{"name", product.bundleName}, {"assets", entries}}.dump());
+  std::string assets;
+  for (const std::string& entry : entries) assets += (assets.empty() ? "" : ",") + entry;
+  members.emplace_back("bundle.json",
+                       "{\"name\":" + Json::Value(product.bundleName).Dump() + ",\"assets\":[" + assets + "]}");
   WriteZip(path, members);
 }
 

@@ -1,12 +1,13 @@
 // Compiles the descriptions of the records of limited_arena.h here, once for the whole program.
 #include "data/master/records/limited_arena.h"
+#include "data/master/records/master_record_type.h"
 
 namespace Lumo {
 
-LUMO_RECORD_TYPE(LimitedArenaMstRecord);
-LUMO_RECORD_TYPE(LimitedArenaPreTermMstRecord);
-LUMO_RECORD_TYPE(LimitedArenaRankingMstRecord);
-LUMO_RECORD_TYPE(LimitedArenaRankingRewardMstRecord);
+LUMO_MASTER_RECORD_TYPE(LimitedArenaMstRecord);
+LUMO_MASTER_RECORD_TYPE(LimitedArenaPreTermMstRecord);
+LUMO_MASTER_RECORD_TYPE(LimitedArenaRankingMstRecord);
+LUMO_MASTER_RECORD_TYPE(LimitedArenaRankingRewardMstRecord);
 LUMO_RECORD_TYPE(LimitedArenaParamRuleEffectiveMstRecord);
 LUMO_RECORD_TYPE(LimitedArenaFieldRuleMstRecord);
 LUMO_RECORD_TYPE(LimitedArenaFieldRuleInvalidMstRecord);

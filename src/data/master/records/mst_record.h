@@ -1,6 +1,8 @@
 // The index of the master tables. The client installs and loads them in this order.
 #pragma once
 
+#include <memory>
+
 #include "data/master/records/box.h"
 #include "data/master/records/card.h"
 #include "data/master/records/card_growth.h"
@@ -149,3 +151,12 @@
   X(QuestAlbumMst)                          \
   X(ShowCharaChangeMst)                     \
   X(ShowCharaDetailMst)
+
+namespace Lumo {
+
+// An empty list of a table's rows, made where its record is described (LUMO_MASTER_RECORD_TYPE).
+#define LUMO_NEW_LIST_OF(Name) std::shared_ptr<void> NewListOf(RecordTag<Name##Record>);
+LUMO_MASTER_TABLES(LUMO_NEW_LIST_OF)
+#undef LUMO_NEW_LIST_OF
+
+}  // namespace Lumo

@@ -1,0 +1,93 @@
+// The quads of a picture that wait to go to the driver, gathered into as few draws as their order allows.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <optional>
+#include <utility>
+#include <vector>
+
+struct SDL_Texture;
+
+namespace Lumo {
+
+// In pixels from the top left corner, as the driver takes it.
+struct ClipRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const ClipRect&) const = default;
+};
+
+struct PixelBox {
+  float left = 0, top = 0, right = 0, bottom = 0;
+
+  // With a pixel to spare on each side, against rounding in the rasteriser.
+  bool Overlaps(const PixelBox& other) const {
+    return left < other.right + 1 && other.left < right + 1 && top < other.bottom + 1 && other.top < bottom + 1;
+  }
+  PixelBox With(const PixelBox& other) const {
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
+  }
+};
+
+// The batches keep the order in which they are to be drawn, each one the quads of one texture, blend and clip. A quad
+// joins an earlier batch of its kind when it overlaps nothing queued after that batch: only pixels that two quads share
+// depend on which of them is drawn first, so the picture stays the same while the driver gets far fewer draws (the
+// frames of a list of icons, their labels and their badges each become one). `Vertex` has a `position` with x and y.
+template <class Vertex>
+class DrawBatches {
+ public:
+  struct Batch {
+    SDL_Texture* texture = nullptr;
+    int blend = 0;
+    std::optional<ClipRect> clip;
+    PixelBox bounds;  // of its quads
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+  };
+
+  // How far back a quad looks for its batch. Beyond that, the search would cost more than the draw it saves.
+  static constexpr size_t kLookBack = 64;
+
+  // The corners go round the quad.
+  void Add(SDL_Texture* texture, int blend, const std::optional<ClipRect>& clip, const Vertex (&quad)[4]) {
+    static constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
+    Batch& batch = For(texture, blend, clip, BoundsOf(quad));
+    const int first = static_cast<int>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), std::begin(quad), std::end(quad));
+    for (const int corner : kTriangles) batch.indices.push_back(first + corner);
+  }
+
+  bool Uses(const SDL_Texture* texture) const {
+    return std::ranges::any_of(batches, [&](const Batch& batch) { return batch.texture == texture; });
+  }
+
+  // All of them, in order, and the queue is empty again.
+  std::vector<Batch> Take() { return std::exchange(batches, {}); }
+
+ private:
+  static PixelBox BoundsOf(const Vertex (&quad)[4]) {
+    PixelBox box{quad[0].position.x, quad[0].position.y, quad[0].position.x, quad[0].position.y};
+    for (const Vertex& corner : quad)
+      box = box.With({corner.position.x, corner.position.y, corner.position.x, corner.position.y});
+    return box;
+  }
+
+  Batch& For(SDL_Texture* texture, int blend, const std::optional<ClipRect>& clip, const PixelBox& bounds) {
+    const size_t oldest = batches.size() > kLookBack ? batches.size() - kLookBack : 0;
+    for (size_t index = batches.size(); index-- > oldest;) {
+      Batch& batch = batches[index];
+      if (batch.texture == texture && batch.blend == blend && batch.clip == clip) {
+        batch.bounds = batch.bounds.With(bounds);
+        return batch;
+      }
+      if (batch.bounds.Overlaps(bounds)) break;
+    }
+    return batches.emplace_back(Batch{texture, blend, clip, bounds});
+  }
+
+  std::vector<Batch> batches;
+};
+
+}  // namespace Lumo
