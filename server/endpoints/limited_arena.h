@@ -1,7 +1,7 @@
 // What the limited arena's handlers share: the running arena and its battle period, the player's season and the
-// standing beside it, and the ranking that the season ends in. The index is answered in limited_arena.cpp, the battles
-// in limited_arena_battle.cpp, the ranking and its reward in limited_arena_ranking.cpp; the parties are saved in
-// arena_party.cpp.
+// standing beside it, and the ranking that the season ends in. The index is answered in limited_arena_index.cpp, the
+// battles in limited_arena_battle.cpp, the ranking and its reward in limited_arena_ranking.cpp; the parties are saved
+// in arena_party.cpp.
 #pragma once
 
 #include <string>

@@ -193,18 +193,24 @@ Routine ResourceUtil::GetAllAssetCo(Shared<AssetBundle> bundle,
 Routine ResourceUtil::DecodePictureCo(std::string bytes, Callback<void(const Shared<Sprite>&)> action) {
   const Lifetime here;
   const auto bitmap = std::make_shared<std::optional<Bitmap>>();
+  const auto file = std::make_shared<const std::string>(std::move(bytes));
   bool isDone = false;
   Workers::Run(
-      [bitmap, bytes = std::move(bytes)] {
+      [bitmap, file] {
         try {
-          *bitmap = Bitmap::Decode(AsBytes(bytes));
+          *bitmap = Bitmap::Decode(AsBytes(*file));
         } catch (const FormatError&) {
           bitmap->reset();
         }
       },
       here.Guard([&] { isDone = true; }));
   co_await Until([&] { return isDone; });
-  action(*bitmap ? Sprite::Of(Texture::FromDecodedFile(std::move(**bitmap))) : nullptr);
+  if (!*bitmap) {
+    action(nullptr);
+    co_return;
+  }
+  // In a window the pixels go once the device has them, and the file stays to decode them again: it is the smaller.
+  action(Sprite::Of(Texture::FromDecodedFile(std::move(**bitmap), Host::HasWindow() ? *file : std::string())));
 }
 
 Routine ResourceUtil::StreamingAssetToLocalCopyCo(std::string path) {

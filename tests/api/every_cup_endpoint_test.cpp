@@ -1,4 +1,5 @@
-// Every endpoint of the challenge cup, called directly.
+// Every endpoint of the challenge cup before its battles, called directly: the cup, its party and its opponents. The
+// battles' are in every_cup_battle_endpoint_test.cpp.
 #include "api/endpoints/challenge_cup_api.h"
 #include "data/player/arena_repositories.h"
 #include "tests/api/every_endpoint_rows.h"
@@ -37,18 +38,6 @@ const Row kRows[] = {
         [](const auto& done) { ChallengeCupApi::Match(done, {}, 8, 2, true); }),
     Hit(Endpoints::ChallengeCupMatch, R"({"challengeCupMstId":2,"challengeCupBattleDataId":0})",
         [](const auto& done) { ChallengeCupApi::Match(done, {}, 8, 2, false); }),
-    Hit(Endpoints::ChallengeCupBattle,
-        R"({"challengeCupMstId":2,"challengeCupBattleDataId":8,"challengeCupUserDeckDataId":5})",
-        [](const auto& done) { ChallengeCupApi::Battle(done, {}, 2, 8, 5); }),
-    Hit(Endpoints::ChallengeCupBattleResult, R"({"challengeCupBattleDataId":8,"status":4,"exAttackCount":1})",
-        [](const auto& done) { ChallengeCupApi::Finish(done, {}, 8, ArenaBattleStatus::ResultLosing, 1); }),
-    Hit(Endpoints::ChallengeCupRank, R"({"challengeCupMstId":2,"challengeCupBattleDataId":0})",
-        [](const auto& done) { ChallengeCupApi::Ranking(done, {}, 2); }),
-    Hit(Endpoints::ChallengeCupBattleQuit,
-        R"({"challengeCupMstId":0,"challengeCupBattleDataId":8,"challengeCupUserDeckDataId":0})",
-        [](const auto& done) { ChallengeCupApi::QuitBattle(8, done); }),
-    Hit(Endpoints::ChallengeCupReward, R"({"challengeCupMstId":2,"challengeCupBattleDataId":0})",
-        [](const auto& done) { ChallengeCupApi::Reward(done, {}, 2); }),
 };
 
 TEST_F(EveryEndpoint, ChallengeCupEndpointsSendTheirRequestsAndStoreTheirAnswers) { Play(kRows); }

@@ -1,12 +1,11 @@
-// Every endpoint of missions, presents, voices and the home screen, called directly.
+// Every endpoint of missions, presents and the home screen, called directly. The voices' are in
+// every_voice_endpoint_test.cpp.
 #include "api/endpoints/home_api.h"
 #include "api/endpoints/misc_api.h"
 #include "api/endpoints/mission_api.h"
 #include "api/endpoints/present_api.h"
 #include "api/endpoints/resource_manifest_api.h"
 #include "api/endpoints/support_api.h"
-#include "api/endpoints/voice_api.h"
-#include "data/player/character_repositories.h"
 #include "data/player/home_repositories.h"
 #include "tests/api/every_endpoint_rows.h"
 
@@ -35,36 +34,6 @@ const Row kRows[] = {
         [](const auto& done) { PresentApi::GetGachaPresentReceiveDataList(done, {}, {43}); }),
     Hit(Endpoints::GachaHistoryData, R"({"page":1,"order":{"receivedTime":"asc"}})",
         [](const auto& done) { PresentApi::GetGachaHistoryDataList(done, {}, 1, "asc"); }),
-
-    // voices
-    Hit(
-        Endpoints::GetUserVoiceDataList, "{}", [](const auto& done) { VoiceApi::GetUserVoiceDataList(done); },
-        R"({"voiceDataList": [{"voiceMstId": 730}]})",
-        [] { return Holds<UserVoiceDataModelRepository, &UserVoiceDataRecord::voiceMstId>(730); }),
-    Hit(Endpoints::VoiceData, R"({"voiceMstIdList":[51,52]})",
-        [](const auto& done) { VoiceApi::CreateUserVoiceData({51, 52}, done); }),
-    Hit(
-        Endpoints::GetVoiceRoomCharacterDataList,
-        R"({"tapCountList":[{"characterMstId":7,"tapCount":5},{"characterMstId":3,"tapCount":2}]})",
-        [](const auto& done) { VoiceApi::GetVoiceRoomCharacterDataList({{7, 5}, {3, 2}}, done); },
-        R"({"voiceRoomCharacterDataList": [{"voiceRoomCharacterDataId": 731}]})",
-        [] {
-          return Holds<VoiceRoomCharacterDataModelRepository, &VoiceRoomCharacterDataRecord::voiceRoomCharacterDataId>(
-              731);
-        }),
-    Hit(
-        Endpoints::GetUpdateVoiceRoomCharacterData, R"({"voiceRoomCharacterMstId":7,"characterDressMstId":12})",
-        [](const auto& done) { VoiceApi::GetUpdateVoiceRoomCharacterData(done, {}, {}, 7, 12); },
-        R"({"voiceRoomCharacterData": {"voiceRoomCharacterDataId": 732}})",
-        [] {
-          return Holds<VoiceRoomCharacterDataModelRepository, &VoiceRoomCharacterDataRecord::voiceRoomCharacterDataId>(
-              732);
-        }),
-    Hit(
-        Endpoints::GetCharacterDressData, R"({"voiceRoomCharacterMstId":7})",
-        [](const auto& done) { VoiceApi::GetCharacterDressData(done, {}, {}, 7); },
-        R"({"characterDressDataList": [{"characterDressDataId": 733}]})",
-        [] { return Holds<CharacterDressDataModelRepository, &CharacterDressDataRecord::characterDressDataId>(733); }),
 
     // home and the small families
     Hit(

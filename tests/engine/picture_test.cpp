@@ -141,6 +141,25 @@ TEST(Device, DrawsAPictureDecodedWithItsFileTheSameOnceItsPixelsWentWithTheBudge
   device.textureBudget = budget;
 }
 
+TEST(Texture, FromAFileDrawsAsOneDecodedAtOnceAndOneWhoseBodyIsDamagedStaysEmpty) {
+  const LocalData data;
+  const std::string png = PngOf(4, 4, Folders::Root());
+  const Shared<Texture> later = Device::FromFile(png);
+  EXPECT_EQ(later->Size(), Vec2(4, 4));
+  EXPECT_EQ(DrawnAlone(*later).pixels, DrawnAlone(*Texture::FromDecodedFile(Bitmap::Decode(AsBytes(png)))).pixels);
+
+  std::string damaged = png;
+  damaged.resize(40);
+  EngineLog::Take();
+  const Shared<Texture> cut = Device::FromFile(damaged);
+  EXPECT_EQ(cut->Size(), Vec2(4, 4));
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(DrawnAlone(*cut).pixels, Bytes(size_t{4} * 4 * 4, 0)) << round;
+  }
+  EXPECT_EQ(EngineLog::Take().size(), 1u) << "warned once";
+  EXPECT_THROW(Device::FromFile("GIF89a"), FormatError);
+}
+
 // A page of glyphs fills piece by piece: what is on the device takes each piece, and a smaller form of the texture
 // is made again from the new pixels. (The software renderer may move a copy by a texel, so the pixels looked at stand
 // clear of the edges.)

@@ -128,6 +128,43 @@ TEST(Scene, ExceptionsAreLoggedAndTheFrameGoesOn) {
   host->Object()->DestroyNow();
 }
 
+int alive = 0;
+
+struct Counted : Component {
+  Counted() { ++alive; }
+  ~Counted() override { --alive; }
+};
+
+// A wide and deep tree, as a screen is: every object is freed in the end, the first ones only after the frame that
+// destroyed them, and never all in one frame.
+TEST(Scene, ADestroyedTreeIsFreedOverAFewFramesAndWholly) {
+  const auto grow = [](const Ref<SceneObject>& parent, int count) {
+    for (int i = 0; i < count; ++i) SceneObject::Create("leaf", parent)->AddComponent<Counted>();
+  };
+  const Ref<SceneObject> root = SceneObject::Create("root");
+  for (int branch = 0; branch < 30; ++branch) {
+    const Ref<SceneObject> stem = SceneObject::Create("stem", root);
+    stem->AddComponent<Counted>();
+    grow(stem, 39);
+  }
+  ASSERT_EQ(alive, 1200);
+  root->DestroyNow();
+  EXPECT_EQ(alive, 1200);
+  std::vector<int> left;
+  for (int frame = 0; frame < 10 && alive > 0; ++frame) {
+    RunFrames();
+    left.push_back(alive);
+  }
+  EXPECT_EQ(alive, 0);
+  EXPECT_GT(left.size(), 1u) << "freed all at once";
+
+  const Ref<SceneObject> another = SceneObject::Create("another");
+  grow(another, 1200);
+  another->DestroyNow();
+  Lifecycle::FreeEverything();
+  EXPECT_EQ(alive, 0);
+}
+
 // The caller takes its share of the jobs, so a pool that is busy with long work does not hold it up, and a job that
 // throws stops none of the others.
 TEST(Workers, ForEachRunsEveryJobOnceAndThrowsTheFirstFailure) {

@@ -1,4 +1,5 @@
-// Compiles the descriptions of the records of user_records.h here, once for the whole program.
+// Compiles the descriptions of the records of user_records.h here, once for the whole program. Those of the symbols
+// and icons are in user_icon_records.cpp.
 #include "api/records/user_records.h"
 
 namespace Lumo {
@@ -7,8 +8,6 @@ LUMO_RECORD_TYPE(UserDataReq);
 LUMO_RECORD_TYPE(ItemDataReq);
 LUMO_RECORD_TYPE(LoginBonusDataReq);
 LUMO_RECORD_TYPE(AddLoginBonusReq);
-LUMO_RECORD_TYPE(SymbolDataListReq);
-LUMO_RECORD_TYPE(IconDataListReq);
 LUMO_RECORD_TYPE(UserDataRes);
 LUMO_RECORD_TYPE(ItemDataRes);
 LUMO_RECORD_TYPE(UseItemReq);
@@ -18,12 +17,6 @@ LUMO_RECORD_TYPE(HelpBoxRecord);
 LUMO_RECORD_TYPE(AddLoginBonusRes);
 LUMO_RECORD_TYPE(UserUpdateReq);
 LUMO_RECORD_TYPE(UserUpdateRes);
-LUMO_RECORD_TYPE(SymbolDataListRes);
-LUMO_RECORD_TYPE(EquipSymbolReq);
-LUMO_RECORD_TYPE(EquipSymbolRes);
-LUMO_RECORD_TYPE(EquipIconRes);
-LUMO_RECORD_TYPE(IconDataListRes);
-LUMO_RECORD_TYPE(EquipIconReq);
 LUMO_RECORD_TYPE(MaintenanceRes);
 
 }  // namespace Lumo

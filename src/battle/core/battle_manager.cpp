@@ -27,10 +27,8 @@ namespace {
 
 bool LoadOption(PrefStoreKey key) { return Preferences::GetInt(EnumName(key)) == 1; }
 
-void StoreOption(PrefStoreKey key, bool on) {
-  Preferences::SetInt(EnumName(key), on ? 1 : 0);
-  Preferences::Save();
-}
+// Written at the end of the frame, with whatever else changed in it: the battle's first frame stores both options.
+void StoreOption(PrefStoreKey key, bool on) { Preferences::SetInt(EnumName(key), on ? 1 : 0); }
 
 }  // namespace
 

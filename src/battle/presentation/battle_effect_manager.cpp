@@ -24,7 +24,6 @@ struct Templates {
   std::vector<ui::Node> skills = EffectLibrary::Skills();
   std::vector<ui::Node> hits = EffectLibrary::Hits(false);
   std::vector<ui::Node> criticalHits = EffectLibrary::Hits(true);
-  std::map<std::string, ui::Node> summaries = EffectLibrary::Summaries();
 };
 
 const Templates& TheTemplates() {
@@ -36,11 +35,22 @@ ui::Node Named(const std::vector<ui::Node>& prefabs, const std::string& name) {
   return seq::FindLast(prefabs, [&](const ui::Node& prefab) { return prefab.Name() == name; });
 }
 
+// Hundreds of states have a popup and a battle shows a few, so each is written when it is first shown.
+const ui::Node& SummaryTemplate(const std::string& effectType) {
+  static std::map<std::string, ui::Node>& summaries = *new std::map<std::string, ui::Node>;
+  const auto written = summaries.find(effectType);
+  if (written != summaries.end()) return written->second;
+  return summaries.emplace(effectType, EffectLibrary::SummaryOf(effectType)).first->second;
+}
+
 }  // namespace
 
-ui::Node SkillEffectTypeSummaryPrefabMap::GetSummaryPrefab(const std::string& effectType) const {
+ui::Node SkillEffectTypeSummaryPrefabMap::GetSummaryPrefab(const std::string& effectType) {
   const auto pair = dictionaryPairs.find(effectType);
-  return pair == dictionaryPairs.end() ? nullptr : pair->second;
+  if (pair != dictionaryPairs.end()) return pair->second;
+  const ui::Node& summary = SummaryTemplate(effectType);
+  if (summary) dictionaryPairs.emplace(effectType, summary);
+  return summary;
 }
 
 ui::Node BattleEffectManager::Layout() {
@@ -63,7 +73,6 @@ void BattleEffectManager::TakeTemplates() {
   SkillEffectPrefabs = templates.skills;
   HitEffectPrefabs = templates.hits;
   HitCriticalEffectPrefabs = templates.criticalHits;
-  skillEffectTypeSummaryPrefabMap.dictionaryPairs = templates.summaries;
 }
 
 Ref<SceneObject> BattleEffectManager::Place(ui::Node prefab, Vec3 position, float spread, float lifetime) {

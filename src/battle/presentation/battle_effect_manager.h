@@ -15,9 +15,9 @@ namespace Lumo {
 
 class Camera;
 
-// The popup that names a state when a unit receives it, by effect-type key.
+// The popup that names a state when a unit receives it, by effect-type key, kept once it has been shown.
 struct SkillEffectTypeSummaryPrefabMap {
-  ui::Node GetSummaryPrefab(const std::string& effectType) const;
+  ui::Node GetSummaryPrefab(const std::string& effectType);
 
   std::map<std::string, ui::Node> dictionaryPairs;
 };

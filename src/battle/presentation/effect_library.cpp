@@ -219,13 +219,10 @@ std::vector<ui::Node> Hits(bool isCritical) {
   return seq::Select(kElements, [&](const Element& element) { return Hit(element, isCritical); });
 }
 
-std::map<std::string, ui::Node> Summaries() {
-  std::map<std::string, ui::Node> summaries;
-  for (const std::string& key : UnitStateFactory::GetEffectTypeList()) {
-    const auto state = UnitStateFactory::Create(StateSource::None, SkillEffectData::CreateFromParameter(key, 0, 0, 0));
-    if (!state->IconPrefabName().empty()) summaries[key] = Summary(CaptionOf(*state), state->Is<PositiveUnitState>());
-  }
-  return summaries;
+ui::Node SummaryOf(const std::string& key) {
+  if (!seq::Contains(UnitStateFactory::GetEffectTypeList(), key)) return nullptr;
+  const auto state = UnitStateFactory::Create(StateSource::None, SkillEffectData::CreateFromParameter(key, 0, 0, 0));
+  return state->IconPrefabName().empty() ? nullptr : Summary(CaptionOf(*state), state->Is<PositiveUnitState>());
 }
 
 UnitAttribute ElementNamed(const std::string& name) {

@@ -7,6 +7,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include "base/engine_log.h"
+#include "base/error.h"
 #include "base/seq.h"
 #include "engine/render/bitmap_filters.h"
 #include "engine/render/draw_batches.h"
@@ -145,6 +147,16 @@ Device& Device::Get() {
   return device;
 }
 
+Shared<Texture> Device::FromFile(std::string file) {
+  const auto [width, height] = Bitmap::SizeOf(AsBytes(file));
+  const Shared<Texture> texture = std::shared_ptr<Texture>(new Texture);
+  texture->width = width;
+  texture->height = height;
+  texture->isFromFile = true;
+  texture->encoded = std::make_shared<const std::string>(std::move(file));
+  return texture;
+}
+
 void Device::Use(SDL_Renderer* windowRenderer) {
   Queued() = {};
   window = windowRenderer;
@@ -165,6 +177,8 @@ SDL_Texture* Device::Upload(const Brush& brush) {
   Texture& texture = *brush.texture;
   // The window shows a picture once a worker has decoded it. What is drawn without one, or captured, is whole.
   if (texture.isPending && ((window && !capturing) || !texture.FinishDecoding())) return nullptr;
+  // A picture from a file whose body proved damaged has neither pixels nor a file left to draw it from.
+  if (!texture.isTarget && texture.svg.empty() && !texture.bitmap && !texture.encoded) return nullptr;
   Texture::Uploads& uploads = *texture.uploads;
   if (uploads.generation != generation) uploads.Drop();
   uploads.generation = generation;
@@ -192,9 +206,17 @@ SDL_Texture* Device::Upload(const Brush& brush) {
   }
   const bool isLate = texture.isFromFile || !texture.svg.empty();
   std::optional<Bitmap> drawn;
-  if (!window || capturing || !isLate) {
-    drawn = draw();
-  } else if (!(drawn = DrawnOnWorker(brush, variant, std::move(draw)))) {
+  try {
+    if (!window || capturing || !isLate) {
+      drawn = draw();
+    } else if (!(drawn = DrawnOnWorker(brush, variant, std::move(draw)))) {
+      return nullptr;
+    }
+  } catch (const FormatError& error) {
+    if (!texture.encoded || texture.bitmap) throw;
+    // A file first decoded now whose body is damaged: the picture stays empty, and is not decoded again.
+    EngineLog::Warning(std::string("Cannot decode a picture: ") + error.what());
+    texture.encoded.reset();
     return nullptr;
   }
   if (texture.encoded) texture.bitmap.reset();

@@ -56,6 +56,10 @@ class Device {
   };
 
   static Device& Get();
+  // A PNG or JPEG file that is decoded only when first drawn (in a window on a worker, and shown a few frames late),
+  // so that a picture never drawn takes no pixels. Its size is read from the file's head at once. Throws FormatError
+  // when the head is not a picture's; a body found damaged when drawn leaves the picture empty.
+  static Shared<Texture> FromFile(std::string file);
   // While set, a picture still being decoded is decoded at once rather than left out of the window's frame.
   void SetCapturing(bool on) { capturing = on; }
   // Null goes back to the software renderer. Textures are uploaded again as they are needed.

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -77,6 +78,18 @@ void Straighten(Bitmap& bitmap) {
 
 Bitmap ToBitmap(SDL_Surface* adopted) {
   const Surface source(adopted);
+  // Pixels already in our order are copied as they are, without a converted surface beside them: a large picture
+  // decoded on each worker at once would otherwise hold three copies of itself.
+  if (source && source->w > 0 && source->h > 0 && source->format->format == SDL_PIXELFORMAT_RGBA32 &&
+      !SDL_HasColorKey(adopted) && !SDL_MUSTLOCK(adopted)) {
+    const size_t rowBytes = size_t{4} * source->w;
+    Bitmap bitmap{source->w, source->h, Bytes(rowBytes * source->h)};
+    for (int row = 0; row < source->h; ++row) {
+      std::memcpy(bitmap.pixels.data() + (rowBytes * row),
+                  static_cast<const uint8_t*>(source->pixels) + (static_cast<size_t>(source->pitch) * row), rowBytes);
+    }
+    return bitmap;
+  }
   const Surface rgba(source ? SDL_ConvertSurfaceFormat(adopted, SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
   if (!rgba || rgba->w <= 0 || rgba->h <= 0) throw FormatError(std::string("Not a picture: ") + SDL_GetError());
   const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);

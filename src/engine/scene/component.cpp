@@ -31,7 +31,9 @@ RoutineHandle Component::StartRoutine(Routine routine, Callback<> onFinish) {
   return Routines::Start(std::move(routine), std::move(onFinish), routines);
 }
 
+// Asked of every component whose object is destroyed or hidden, which rarely has a routine.
 void Component::StopAllRoutines() {
+  if (routines.empty()) return;
   for (const RoutineHandle& routine : std::exchange(routines, {})) routine.Stop();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/scene/lifecycle.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/engine_log.h"
 #include "base/seq.h"
@@ -24,8 +25,10 @@ struct Books {
   std::vector<TimedCall> destructions;
   // Destroyed, but perhaps still on the stack.
   std::vector<std::shared_ptr<void>> graveyard;
-  // Buried in this frame and in the one before, and freed at the end of the next frame.
+  // Buried in this frame and in the one before, and freed from the end of the next frame on.
   std::vector<std::shared_ptr<void>> nextGraveyard, laterGraveyard;
+  // Dead objects whose time has come, freed a few at a time.
+  std::vector<std::unique_ptr<SceneObject>> freeing;
 };
 
 Books& TheBooks() {
@@ -48,6 +51,15 @@ std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& list, const T& wante
   std::unique_ptr<T> taken = std::move(*place);
   list.erase(place);
   return taken;
+}
+
+// A whole screen's objects freed at once take a frame as long as building it. Freed in slices instead, a screen
+// leaves over a few frames; a popup's objects go in one.
+constexpr int kObjectsFreedPerFrame = 500;
+
+// A dead object leaves the graveyard for the queue of objects to free, never freed on the way.
+std::shared_ptr<void> Grave(std::unique_ptr<SceneObject> object) {
+  return {object.release(), [](void* dead) { TheBooks().freeing.emplace_back(static_cast<SceneObject*>(dead)); }};
 }
 
 }  // namespace
@@ -175,7 +187,7 @@ void Lifecycle::Destroy(SceneObject& object) {
     if (component && component->created) RunLogged([&] { component->OnDestroy(); });
   }
   EndLifetimes(object);
-  TheBooks().graveyard.push_back(Detach(object));
+  TheBooks().graveyard.push_back(Grave(Detach(object)));
 }
 
 void Lifecycle::Destroy(Component& component) {
@@ -296,12 +308,27 @@ void Lifecycle::RunDestruction() {
   std::exchange(TheBooks().laterGraveyard, {}).clear();
   while (!TheBooks().graveyard.empty()) std::exchange(TheBooks().graveyard, {}).clear();
   TheBooks().laterGraveyard = std::exchange(TheBooks().nextGraveyard, {});
+  FreeObjects(kObjectsFreedPerFrame);
+}
+
+// Each object is freed without its children, which wait their turn in the queue.
+void Lifecycle::FreeObjects(int count) {
+  std::vector<std::unique_ptr<SceneObject>>& freeing = TheBooks().freeing;
+  for (; count > 0 && !freeing.empty(); --count) {
+    const std::unique_ptr<SceneObject> object = std::move(freeing.back());
+    freeing.pop_back();
+    for (std::unique_ptr<SceneObject>& child : std::exchange(object->children, {})) {
+      child->parent = nullptr;
+      freeing.push_back(std::move(child));
+    }
+  }
 }
 
 void Lifecycle::FreeEverything() {
   do {
     RunDestruction();
   } while (!TheBooks().laterGraveyard.empty());
+  FreeObjects(std::numeric_limits<int>::max());
 }
 
 }  // namespace Lumo

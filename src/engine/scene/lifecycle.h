@@ -38,8 +38,8 @@ struct Lifecycle {
   static void Destroy(SceneObject& object);
   static void Destroy(Component& component);
   static void DestroyLater(Callback<> destroy, float delay);
-  // An unloaded scene, and everything destroyed before it in its frame, is freed at the end of the next frame: freeing
-  // a screen costs as much as building the next one, which is usually built in the same frame.
+  // An unloaded scene, and everything destroyed before it in its frame, is freed from the end of the next frame on:
+  // freeing a screen costs as much as building the next one, which is usually built in the same frame.
   static void Bury(std::unique_ptr<Scene> scene);
   static void CallAfter(const Component& owner, float seconds, Callback<> call);
   static void CancelCalls(const Component& owner);
@@ -70,6 +70,7 @@ struct Lifecycle {
   static void UpdateActiveStates(SceneObject& object, std::vector<Ref<Component>>& affected);
   static void MarkDestroying(SceneObject& object, std::vector<Ref<Component>>& affected);
   static void EndLifetimes(SceneObject& object);
+  static void FreeObjects(int count);
 };
 
 // The runner of routines.

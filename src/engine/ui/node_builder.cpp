@@ -55,6 +55,7 @@ Placement NodeBuilder::Fill(const ui::Node& node, SceneObject& object, Scope& sc
   placement.Override(data.placement);
 
   Made made{node.data, &object};
+  made.lastAddedAtStep.reserve(data.steps.size());
   for (const ui::Node::Step& step : data.steps) {
     step(object);
     made.lastAddedAtStep.push_back(object.components.empty() ? nullptr : object.components.back().get());

@@ -12,6 +12,7 @@
 #include "base/json.h"
 #include "base/seq.h"
 #include "base/strings.h"
+#include "engine/render/device.h"
 #include "engine/routine/workers.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/host.h"
@@ -128,6 +129,9 @@ struct DecodedBundle {
   std::string name;
   std::vector<Item> items;
   std::string error;
+  // In a window, pictures are decoded only when first drawn, and never if they are not; without one, at once, as no
+  // device would take their pixels over.
+  bool decodesLater = false;
 
   void Decode(const std::string& bytes) {
     ZipContents members = Unzip(bytes);
@@ -150,7 +154,11 @@ struct DecodedBundle {
       asset.parameters.insert({{"bundle", name}, {"asset", asset.name}});
     } else if (IsPicture(asset.type)) {
       item.file = members.at(row.file);
-      item.bitmap = Bitmap::Decode(AsBytes(item.file));
+      if (decodesLater) {
+        Bitmap::SizeOf(AsBytes(item.file));  // throws unless the head is a picture's
+      } else {
+        item.bitmap = Bitmap::Decode(AsBytes(item.file));
+      }
       const std::vector<float> border = Numbers(row.border, {0, 0, 0, 0});
       const std::vector<float> pivot = Numbers(row.pivot, {0.5f, 0.5f});
       item.border = {border[0], border[3], border[2], border[1]};
@@ -169,6 +177,10 @@ struct DecodedBundle {
       if (IsPicture(item.asset.type) && item.texture) {
         item.asset.sprite = Sprite::Of(item.texture, item.border);
         item.asset.sprite->name = item.asset.name;
+      } else if (IsPicture(item.asset.type) && item.bitmap.pixels.empty()) {
+        item.asset.sprite = Sprite::Of(Device::FromFile(std::move(item.file)), item.border);
+        item.asset.sprite->name = item.asset.name;
+        item.texture = item.asset.sprite->texture.Pointer();
       } else if (IsPicture(item.asset.type)) {
         // Without a window the pixels never reach a device that could take them over, and the file would only
         // add to them.
@@ -187,6 +199,7 @@ struct DecodedBundle {
   static Shared<AssetBundleRequest> LoadAsync(std::function<std::string()> read, std::string file = "") {
     const auto request = MakeShared<AssetBundleRequest>();
     const auto decoded = std::make_shared<DecodedBundle>();
+    decoded->decodesLater = Host::HasWindow();
     const auto version = std::make_shared<std::string>();
     Workers::Run(
         [decoded, version, read = std::move(read), file = std::move(file)] {
@@ -253,6 +266,7 @@ Shared<AssetBundleRequest> AssetBundle::LoadFromMemoryAsync(std::string bytes) {
 
 Shared<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
   DecodedBundle decoded;
+  decoded.decodesLater = Host::HasWindow();
   try {
     decoded.Decode(ReadExisting(path));
   } catch (const std::exception& failure) {
