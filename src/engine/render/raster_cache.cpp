@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -30,20 +31,24 @@ fs::path FileOf(const std::string& svg, float scale) {
   return Folder() / Format("{0}-{1}.rgba", ToHex(AsBytes(Sha256(svg))), RoundToInt(scale * 1000));
 }
 
+// Straight into the bitmap's pixels, so that a large picture is not held twice while it is read.
 std::optional<Bitmap> Read(const fs::path& file) {
-  std::optional<std::string> bytes;
-  try {
-    bytes = ReadFile(file);
-  } catch (const std::exception&) {
-    return std::nullopt;  // drawn again, and written anew
-  }
-  if (!bytes || bytes->size() < kHeadSize) return std::nullopt;
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) return std::nullopt;  // drawn again, and written anew
+  const std::streamoff fileSize = in.tellg();
   int32_t size[2] = {};
-  std::memcpy(size, bytes->data(), kHeadSize);
-  const bool whole = size[0] > 0 && size[1] > 0 && bytes->size() == kHeadSize + size_t{4} * size[0] * size[1];
+  if (fileSize < static_cast<std::streamoff>(kHeadSize) || !in.seekg(0) ||
+      !in.read(reinterpret_cast<char*>(size), kHeadSize)) {
+    return std::nullopt;
+  }
+  const bool whole =
+      size[0] > 0 && size[1] > 0 && static_cast<uintmax_t>(fileSize) == kHeadSize + uintmax_t{4} * size[0] * size[1];
   if (!whole) return std::nullopt;
-  const auto* pixels = reinterpret_cast<const uint8_t*>(bytes->data()) + kHeadSize;
-  return Bitmap{size[0], size[1], Bytes(pixels, pixels + (bytes->size() - kHeadSize))};
+  Bitmap bitmap{size[0], size[1], Bytes(static_cast<size_t>(fileSize) - kHeadSize)};
+  if (!in.read(reinterpret_cast<char*>(bitmap.pixels.data()), static_cast<std::streamsize>(bitmap.pixels.size()))) {
+    return std::nullopt;
+  }
+  return bitmap;
 }
 
 // The oldest first, until the rest fits the budget.
