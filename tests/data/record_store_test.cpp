@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "base/format.h"
 #include "core/save/player_mng.h"
@@ -145,6 +146,26 @@ TEST_F(RecordStoreTest, AnOlderTableIsReadAndGainsItsMissingColumns) {
   EXPECT_EQ(rdb.GetDataSync<Ability>().at(0)->cardDataId, 0);
   abilities.InsertOrReplace(NewAbility(2, 80));
   EXPECT_THAT(Ids(abilities.GetListByCardDataId(80)), ElementsAre(2));
+}
+
+// The main thread keeps its connections and their statements ready; a statement stopped after its first row, as the
+// check's is, must still leave the file free for another writer, and a kept read must see what that writer stored.
+TEST_F(RecordStoreTest, AKeptConnectionHoldsNoLockAndSeesAnotherWriter) {
+  abilities.ReplaceAll({NewAbility(1)});
+  rdb.FlagDamagedFiles();
+  EXPECT_THAT(Ids(rdb.GetDataSync<Ability>()), ElementsAre(1));
+
+  SQLiteConnection other(file, SQLITE_OPEN_READWRITE);
+  other.Execute("pragma busy_timeout = 0");
+  other.RunInTransaction([&] { other.InsertOrReplace(TypeOf<Ability>(), {NewAbility(2).Get()}); });
+  EXPECT_THAT(Ids(rdb.GetDataSync<Ability>()), ElementsAre(1, 2));
+  rdb.FlagDamagedFiles();
+  EXPECT_NO_THROW(other.RunInTransaction([&] { other.Delete(TypeOf<Ability>()); }));
+  EXPECT_TRUE(rdb.GetDataSync<Ability>().empty());
+
+  other.Execute("alter table CardSpecialAbilityDataRecord drop column cardDataId");
+  abilities.InsertOrReplace(NewAbility(3, 70));
+  EXPECT_THAT(Ids(abilities.GetListByCardDataId(70)), ElementsAre(3));
 }
 
 TEST_F(RecordStoreTest, AGarbledFileFailsTheReadAndAsksForAWipe) {

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <unordered_map>
+
 #include "base/format.h"
 #include "base/seq.h"
 #include "data/storage/table_layout.h"
@@ -56,13 +58,53 @@ SqlValue ToSql(const TypeInfo& type, const void* value) {
   }
 }
 
+}  // namespace
+
+// The open file, and the statements it ran before, kept prepared: the same few statements run on each store, and
+// preparing one costs more than running it.
+struct SQLiteConnection::Database {
+  static constexpr size_t kMostStatements = 16;
+
+  ~Database() {
+    for (const auto& [sql, statement] : statements) sqlite3_finalize(statement);
+    sqlite3_close(handle);
+  }
+
+  // A statement that is in use is out of the cache, so a nested use of the same text prepares a second one.
+  sqlite3_stmt* Take(sqlite3* database, const std::string& sql) {
+    if (const auto found = statements.extract(sql)) return found.mapped();
+    sqlite3_stmt* statement = nullptr;
+    Check(database, sqlite3_prepare_v3(database, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+    return statement;
+  }
+
+  // Reset, so that it holds no lock and keeps no argument.
+  void Give(std::string sql, sqlite3_stmt* statement) {
+    if (!statement) return;  // a text with no statement in it
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (statements.size() < kMostStatements && !statements.contains(sql)) {
+      statements.emplace(std::move(sql), statement);
+    } else {
+      sqlite3_finalize(statement);
+    }
+  }
+
+  sqlite3* handle = nullptr;
+  std::unordered_map<std::string, sqlite3_stmt*> statements;
+  // The columns of each table as read at this version of the schema, which any connection's change moves on.
+  int64_t schemaVersion = -1;
+  std::unordered_map<std::string, std::vector<std::string>> columns;
+};
+
+namespace {
+
 class Statement {
  public:
-  Statement(sqlite3* database, const std::string& sql) : database(database) {
-    Check(database, sqlite3_prepare_v2(database, sql.c_str(), -1, &handle, nullptr));
-  }
+  Statement(SQLiteConnection::Database& owner, const std::string& sql)
+      : owner(owner), sql(sql), database(owner.handle), handle(owner.Take(database, sql)) {}
   Statement(const Statement&) = delete;
-  ~Statement() { sqlite3_finalize(handle); }
+  ~Statement() { owner.Give(std::move(sql), handle); }
 
   // Starts the statement afresh with these arguments.
   void Bind(const std::vector<SqlValue>& arguments) {
@@ -77,6 +119,8 @@ class Statement {
     if (result != SQLITE_ROW && result != SQLITE_DONE) Check(database, result);
     return result == SQLITE_ROW;
   }
+
+  int64_t Integer(int column) const { return sqlite3_column_int64(handle, column); }
 
   std::string Text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(handle, column));
@@ -125,6 +169,8 @@ class Statement {
     return sqlite3_bind_null(handle, position);
   }
 
+  SQLiteConnection::Database& owner;
+  std::string sql;
   sqlite3* database;
   sqlite3_stmt* handle = nullptr;
 };
@@ -138,9 +184,9 @@ bool SQLiteException::IsUnusableFile() const {
 }
 
 SQLiteConnection::SQLiteConnection(const std::filesystem::path& path, int openFlags) {
-  sqlite3* opened = nullptr;
-  const int result = sqlite3_open_v2(path.c_str(), &opened, openFlags, nullptr);
-  database.reset(opened, sqlite3_close);
+  database = std::make_shared<Database>();
+  const int result = sqlite3_open_v2(path.c_str(), &database->handle, openFlags, nullptr);
+  sqlite3* opened = database->handle;
   Check(opened, result);
   // The rollback journal is emptied after each commit instead of deleted: making a file anew for every transaction
   // costs more than the transaction. A file that is no database fails at its first statement, as before.
@@ -148,10 +194,10 @@ SQLiteConnection::SQLiteConnection(const std::filesystem::path& path, int openFl
     sqlite3_exec(opened, "pragma journal_mode=truncate", nullptr, nullptr, nullptr);
 }
 
-bool SQLiteConnection::IsIdle() const { return sqlite3_get_autocommit(database.get()) != 0; }
+bool SQLiteConnection::IsIdle() const { return sqlite3_get_autocommit(database->handle) != 0; }
 
 void SQLiteConnection::Execute(const std::string& sql, const std::vector<SqlValue>& arguments) {
-  Statement statement(database.get(), sql);
+  Statement statement(*database, sql);
   statement.Bind(arguments);
   statement.Step();
 }
@@ -162,16 +208,23 @@ void SQLiteConnection::RunInTransaction(const std::function<void()>& action) {
     action();
     Execute("commit");
   } catch (...) {
-    sqlite3_exec(database.get(), "rollback", nullptr, nullptr, nullptr);
+    sqlite3_exec(database->handle, "rollback", nullptr, nullptr, nullptr);
     throw;
   }
 }
 
 std::vector<std::string> SQLiteConnection::ColumnsOf(const TypeInfo& record) {
-  Statement statement(database.get(), "select name from pragma_table_info(?)");
+  Statement version(*database, "pragma schema_version");
+  if (version.Step() && version.Integer(0) != database->schemaVersion) {
+    database->columns.clear();
+    database->schemaVersion = version.Integer(0);
+  }
+  if (const auto found = database->columns.find(record.name); found != database->columns.end()) return found->second;
+  Statement statement(*database, "select name from pragma_table_info(?)");
   statement.Bind({record.name});
   std::vector<std::string> names;
   while (statement.Step()) names.push_back(statement.Text(0));
+  database->columns[record.name] = names;
   return names;
 }
 
@@ -196,8 +249,8 @@ void SQLiteConnection::CreateTable(const TypeInfo& record) {
 void SQLiteConnection::InsertOrReplace(const TypeInfo& record, const std::vector<const void*>& rows) {
   const auto columns = seq::Select(record.fields, std::mem_fn(&FieldInfo::name));
   const std::vector<std::string> marks(columns.size(), "?");
-  Statement statement(database.get(), Format("insert or replace into {0} ({1}) values ({2})", Quoted(record.name),
-                                             QuotedList(columns), str::Join(marks, ", ")));
+  Statement statement(*database, Format("insert or replace into {0} ({1}) values ({2})", Quoted(record.name),
+                                        QuotedList(columns), str::Join(marks, ", ")));
   for (const void* row : rows) {
     statement.Bind(
         seq::Select(record.fields, [row](const FieldInfo& field) { return ToSql(field.type(), field.In(row)); }));
@@ -222,7 +275,7 @@ void SQLiteConnection::ReadAll(const TypeInfo& record, const std::function<void*
   const auto columns = seq::Where(ColumnsOf(record), [&](const std::string& name) { return record.Field(name); });
   if (columns.empty()) return;
   const auto fields = seq::Select(columns, [&](const std::string& name) { return record.Field(name); });
-  Statement statement(database.get(), Format("select {0} from {1}", QuotedList(columns), Quoted(record.name)));
+  Statement statement(*database, Format("select {0} from {1}", QuotedList(columns), Quoted(record.name)));
   while (statement.Step()) {
     void* row = newRow();
     for (int i = 0; i < seq::Size(fields); ++i) statement.Read(i, fields[i]->type(), fields[i]->In(row));
@@ -230,7 +283,7 @@ void SQLiteConnection::ReadAll(const TypeInfo& record, const std::function<void*
 }
 
 void SQLiteConnection::CheckIntegrity() {
-  Statement statement(database.get(), "pragma quick_check");
+  Statement statement(*database, "pragma quick_check");
   const std::string verdict = statement.Step() ? statement.Text(0) : "";
   if (verdict != "ok") throw SQLiteException(SQLITE_CORRUPT, "database disk image is malformed: " + verdict);
 }

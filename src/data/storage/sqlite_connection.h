@@ -52,10 +52,13 @@ class SQLiteConnection {
   // Reads every page: a file cut short or overwritten throws here, though its first table may still read.
   void CheckIntegrity();
 
+  // The open file, which copies share.
+  struct Database;
+
  private:
   std::vector<std::string> ColumnsOf(const TypeInfo& record);
 
-  std::shared_ptr<sqlite3> database;
+  std::shared_ptr<Database> database;
 };
 
 }  // namespace Lumo

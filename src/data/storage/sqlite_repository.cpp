@@ -50,8 +50,10 @@ class OpenConnections {
       return exists && entry.identity.st_dev == identity.st_dev && entry.identity.st_ino == identity.st_ino &&
              entry.connection.IsIdle();
     };
-    std::erase_if(entries, [&](const Entry& entry) { return entry.path == path && !isSame(entry); });
-    const auto found = std::ranges::find(entries, path, &Entry::path);
+    // The paths are made alike each time: their texts compare far faster than their parts.
+    const auto isPath = [&](const Entry& entry) { return entry.path.native() == path.native(); };
+    std::erase_if(entries, [&](const Entry& entry) { return isPath(entry) && !isSame(entry); });
+    const auto found = std::ranges::find_if(entries, isPath);
     if (found != entries.end()) return found->connection;
     if (!exists && !forWrite) return {path, ReadFlags()};
     SQLiteConnection connection(path, WriteFlags());

@@ -21,20 +21,28 @@ void Prepare(Tweener& tween, float delay, float duration, Ease curve) {
 
 }  // namespace
 
-std::vector<Ref<SceneObject>> SceneChangeAnimationView::PartsOf(SceneChangePart::Kind kind) const {
-  std::vector<Ref<SceneObject>> parts;
-  for (const Ref<SceneChangePart>& part : Object()->GetComponentsInChildren<SceneChangePart>(true)) {
-    if (part->kind == kind && part->Object()->GetComponentInParent<SceneChangeAnimationView>() == this)
-      parts.push_back(part->Object());
-  }
-  return parts;
+std::vector<Ref<SceneChangePart>> SceneChangeAnimationView::OwnParts() const {
+  return seq::Where(Object()->GetComponentsInChildren<SceneChangePart>(true), [this](const Ref<SceneChangePart>& part) {
+    return part->Object()->GetComponentInParent<SceneChangeAnimationView>() == this;
+  });
 }
 
+std::vector<Ref<SceneObject>> SceneChangeAnimationView::PartsOf(const std::vector<Ref<SceneChangePart>>& parts,
+                                                                SceneChangePart::Kind kind) {
+  std::vector<Ref<SceneObject>> objects;
+  for (const Ref<SceneChangePart>& part : parts) {
+    if (part->kind == kind) objects.push_back(part->Object());
+  }
+  return objects;
+}
+
+// The tree is searched once for the three kinds of part: a whole screen is a large tree.
 void SceneChangeAnimationView::InitAnim() {
   tweens.clear();
-  PrepareMoves(PartsOf(SceneChangePart::Kind::Right));
-  PrepareMoves(PartsOf(SceneChangePart::Kind::Left));
-  PrepareScales(PartsOf(SceneChangePart::Kind::Scale));
+  const std::vector<Ref<SceneChangePart>> parts = OwnParts();
+  PrepareMoves(PartsOf(parts, SceneChangePart::Kind::Right));
+  PrepareMoves(PartsOf(parts, SceneChangePart::Kind::Left));
+  PrepareScales(PartsOf(parts, SceneChangePart::Kind::Scale));
 }
 
 void SceneChangeAnimationView::PrepareMoves(const std::vector<Ref<SceneObject>>& parts) {

@@ -30,7 +30,9 @@ class SceneChangeAnimationView : public Component {
  private:
   void PrepareMoves(const std::vector<Ref<SceneObject>>& parts);
   void PrepareScales(const std::vector<Ref<SceneObject>>& parts);
-  std::vector<Ref<SceneObject>> PartsOf(SceneChangePart::Kind kind) const;
+  std::vector<Ref<SceneChangePart>> OwnParts() const;
+  static std::vector<Ref<SceneObject>> PartsOf(const std::vector<Ref<SceneChangePart>>& parts,
+                                               SceneChangePart::Kind kind);
   void PlayAll(bool forward);
   Routine Open();
   Routine FinishClosing(Callback<> action);
