@@ -2,6 +2,8 @@
 // headers that seldom change belong here: a change to any of them compiles every file of the game again.
 #include "cmake/standard_headers.h"
 
+#include <future>
+
 #include "base/bytes.h"
 #include "base/callback.h"
 #include "base/date_time.h"
@@ -16,6 +18,7 @@
 #include "base/seq.h"
 #include "base/shared.h"
 #include "base/strings.h"
+#include "core/save/player_mng.h"
 #include "core/singleton.h"
 #include "engine/render/graphic.h"
 #include "engine/render/sprite.h"
@@ -26,3 +29,4 @@
 #include "engine/ui/node.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "screen/scene/base_controller.h"

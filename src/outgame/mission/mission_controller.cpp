@@ -53,18 +53,6 @@ void MarkNew(const std::string& presentType, int objectId) {
   if (presentType == "symbol") UserSymbolUtility::SetNewSymbol(objectId);
 }
 
-void ToStoryChapters(int questType) {
-  const auto data = MakeShared<QuestChapterTransitionData>();
-  data->QuestType = questType;
-  SceneLoader::Instance()->StartAddScene(SceneName::StoryChapterList, data);
-}
-
-void ToQuestChapters(int questType, const char* scene = SceneName::QuestChapterList) {
-  const auto data = MakeShared<QuestChapterTransitionData>();
-  data->QuestType = questType;
-  SceneLoader::Instance()->StartAddScene(scene, data);
-}
-
 }  // namespace
 
 MissionController::Pair MissionController::FirstTab(const Shared<BaseInitialData>& data) {
@@ -297,92 +285,6 @@ void MissionController::ReloadAndSetUIAll(const std::vector<int64_t>& ids) {
   } else {
     missionView->InitMissionList(listData);
   }
-}
-
-// A first visit to the arena or the tower plays its introduction before the screen.
-void MissionController::EnterWithScenario(const char* label, const std::string& target, int tutorialFlag) {
-  TutorialViewManager::Instance()->SetActive(false);
-  const Ref<SceneLoader> loader = SceneLoader::Instance();
-  if (tutorialFlag != CommonConst::USER_TUTORIAL_OPEN) {
-    return loader->StartAddScene(target, MakeShared<BaseInitialData>());
-  }
-  loader->AddBackScene(SceneName::GuildTop, target, MakeShared<BaseInitialData>());
-  loader->StartChangeScene(SceneName::Adv, MakeShared<TesselController::iParam>(
-                                               label, target, MakeShared<BaseInitialData>(), nullptr, false));
-}
-
-void MissionController::ChangeScene(SceneCode sceneCode) {
-  const int flag10 = UserTutorialData ? UserTutorialData->questClear1_10 : 0;
-  const int flag20 = UserTutorialData ? UserTutorialData->questClear1_20 : 0;
-  Callback<> step;
-  switch (sceneCode) {
-    case SceneCode::Story:
-      step =
-          Unowned([] { SceneLoader::Instance()->StartAddScene(SceneName::StoryTop, MakeShared<BaseInitialData>()); });
-      break;
-    case SceneCode::Battle:
-      step =
-          Unowned([] { SceneLoader::Instance()->StartAddScene(SceneName::QuestTop, MakeShared<BaseInitialData>()); });
-      break;
-    case SceneCode::CardTop:
-      step = Unowned([] { SceneLoader::Instance()->StartAddScene(SceneName::CardTop); });
-      break;
-    case SceneCode::Music:
-      step = Unowned([] { SceneLoader::Instance()->StartAddScene(SceneName::CharacterRoom); });
-      break;
-    case SceneCode::EnhancementCharacterList:
-    case SceneCode::EnhancementMagicItemList:
-      CardLogic::SetCardFilterCardType(
-          sceneCode == SceneCode::EnhancementCharacterList ? CardType::gear : CardType::support, false);
-      step = Unowned([] { SceneLoader::Instance()->StartAddScene(SceneName::CardEnhanceList); });
-      break;
-    case SceneCode::StoryMain:
-      step = Unowned([] { ToStoryChapters(14); });
-      break;
-    case SceneCode::StoryEvent:
-      step = Unowned([] { ToStoryChapters(15); });
-      break;
-    case SceneCode::StoryOriginal:
-      step = Unowned([] { ToStoryChapters(16); });
-      break;
-    case SceneCode::StoryCharacter:
-      step = Unowned([] { ToStoryChapters(17); });
-      break;
-    case SceneCode::BattleMain:
-      step = Unowned([] { ToQuestChapters(QuestTransitionData::TYPE_MAIN); });
-      break;
-    case SceneCode::BattleEvent:
-      step = Unowned([] { ToQuestChapters(QuestTransitionData::TYPE_EVENT); });
-      break;
-    case SceneCode::BattleOriginal:
-      step = Unowned([] { ToQuestChapters(QuestTransitionData::TYPE_QV); });
-      break;
-    case SceneCode::BattleCharacter:
-      step = Unowned([] { ToQuestChapters(QuestTransitionData::TYPE_SIDE); });
-      break;
-    case SceneCode::BattleTraining:
-      step = Unowned([] { ToQuestChapters(QuestTransitionData::TYPE_TRAINING); });
-      break;
-    case SceneCode::QuestBoard:
-      step = Unowned([] { ToQuestChapters(QuestTransitionData::TYPE_SPECIAL, SceneName::QuestBoard); });
-      break;
-    case SceneCode::RaidBattle:
-      step = Unowned([] {
-        TutorialViewManager::Instance()->SetActive(false);
-        SceneLoader::Instance()->StartAddScene(SceneName::RaidTop, MakeShared<BaseInitialData>());
-      });
-      break;
-    case SceneCode::Labyrinth:
-      step = Guard(
-          [this, flag10] { EnterWithScenario(CommonConst::WORLDBOSS_MOVIE_ADV_ID, SceneName::WorldBossTop, flag10); });
-      break;
-    case SceneCode::ArenaBattle:
-      step = Guard([this, flag20] { EnterWithScenario(CommonConst::PVP_MOVIE_ADV_ID, SceneName::PvpSelect, flag20); });
-      break;
-    default:
-      return;
-  }
-  SceneCloseAnim(step);
 }
 
 }  // namespace Lumo

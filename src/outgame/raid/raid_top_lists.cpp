@@ -1,4 +1,4 @@
-// The raid top's lists: its rows built from the server's records, their filter, and what the rows show.
+// The raid top's lists: its rows built from the server's records, and the campaigns that a row shows.
 #include "outgame/raid/raid_top_controller.h"
 
 #include <algorithm>
@@ -44,14 +44,6 @@ using RaidConst::RaidTabType;
 
 namespace {
 
-void OpenPopup(const Component& content, const std::string& title = "") {
-  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, content.Object(), title);
-}
-
-bool IsInteger(const std::string& text) {
-  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }) && text.size() < 10;
-}
-
 int UserId() { return UserDataModelRepository::Instance()->GetUserData()->userId; }
 
 void CheckTribe(const RaidMstRecord& raid) {
@@ -79,22 +71,6 @@ std::vector<CampaignRaidMasterEntity> RaidTopController::MakeOpenCampaignTypeLis
     if (campaign.IsOpen(targetTime)) open.push_back(campaign);
   }
   return open;
-}
-
-std::string RaidTopController::GetFilterName(const std::string& filterCategory, const std::string& attribute) {
-  if (filterCategory.empty()) return CommonConst::GetAttributeString(IsInteger(attribute) ? std::stoi(attribute) : 0);
-  if (IsInteger(filterCategory)) return CommonConst::GetAttributeString(std::stoi(filterCategory));
-  return filterCategory;
-}
-
-std::vector<std::string> RaidTopController::FilterCategories() {
-  std::vector<std::string> categories;
-  for (const auto& raid : RaidMstModelRepository::Instance()->allRecordList()) {
-    if (raid->valid != 1 || raid->filterCategory.empty() || IsInteger(raid->filterCategory)) continue;
-    if (std::ranges::find(categories, raid->filterCategory) == categories.end())
-      categories.push_back(raid->filterCategory);
-  }
-  return categories;
 }
 
 void RaidTopController::MakeChallengeList(const SharedList<RaidUserChallengeDataRecord>& records) {
@@ -197,45 +173,6 @@ void RaidTopController::MakeBattleList(const SharedList<RaidBattleDataRecord>& r
   for (const auto& record : ordered)
     if (auto row = MakeBattleRow(*record)) raidBattleDataList.push_back(std::move(*row));
   ChangeFilter(raidTopView->GetActiveButtonFilter());
-}
-
-void RaidTopController::ChangeFilter(int iNo) {
-  raidTopListView->Init();
-  std::vector<ClassRaidData> rows;
-  for (const auto& row : raidBattleDataList) {
-    using RaidConst::RaidDifficulty;
-    if (iNo == 1 && row.enumDifficulty != RaidDifficulty::easy) continue;
-    if (iNo == 2 && row.enumDifficulty != RaidDifficulty::normal) continue;
-    if (iNo == 3 && row.enumDifficulty != RaidDifficulty::hard) continue;
-    rows.push_back(row);
-  }
-  const auto choice = popupFilter->GetSortIndexName();
-  if (choice.filterName != "ALL") {
-    std::erase_if(rows, [&](const ClassRaidData& row) {
-      return row.strFilterName != choice.filterCategory.at(1) && row.strFilterName != choice.filterCategory.at(2);
-    });
-  }
-  auto& flags = PlayerMng::Instance()->CommonFlagOptionLsd;
-  flags.Value->RaidDifficultyNo = iNo;
-  flags.Save();
-  raidTopView->SetRewardCount(raidRewardCount);
-  raidTopListView->InitLoop(rows, currentTabType);
-}
-
-void RaidTopController::OnClickFilter() {
-  popupFilter->SetUI();
-  OpenPopup(*popupFilter);
-}
-
-void RaidTopController::OnClickPopupFilterOk() { ChangeFilter(raidTopView->GetActiveButtonFilter()); }
-
-void RaidTopController::RefreshDisplayedList(const SharedList<RaidBattleDataRecord>& records) {
-  if (currentTabType != RaidTabType::ResultTab) return;
-  auto& displayed = PlayerMng::Instance()->RaidResultDisplayedDataLsd;
-  std::erase_if(displayed.Value->displayTable, [&](int64_t id) {
-    return std::ranges::none_of(records, [id](const auto& record) { return record->raidBattleDataId == id; });
-  });
-  displayed.Save();
 }
 
 }  // namespace Lumo

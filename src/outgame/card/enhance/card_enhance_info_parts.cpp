@@ -7,6 +7,7 @@
 #include "data/entity/card/card_utility.h"
 #include "data/master/card_repositories.h"
 #include "data/master/evolution_repositories.h"
+#include "outgame/card/card_share_variables.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
 
@@ -36,6 +37,11 @@ std::array<int, 3> StatsAt(const CardDetailParamEntity& card, int level) {
   return {stats.GetHpByLevel(level) + share(evolution ? evolution->hp : 0, super ? super->hp : 0),
           stats.GetAttackByLevel(level) + share(evolution ? evolution->attack : 0, super ? super->attack : 0),
           stats.GetDefenceByLevel(level) + share(evolution ? evolution->defence : 0, super ? super->defence : 0)};
+}
+
+SharedList<CardDetailParamEntity> CachedCards(const SharedList<CardDetailParamEntity>& owned) {
+  if (CardEnhanceShareVariable::SelecteCardList.empty()) CardEnhanceShareVariable::SelecteCardList = owned;
+  return CardEnhanceShareVariable::SelecteCardList;
 }
 
 }  // namespace Lumo::CardEnhanceInfoParts
