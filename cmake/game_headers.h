@@ -2,8 +2,6 @@
 // headers that seldom change belong here: a change to any of them compiles every file of the game again.
 #include "cmake/standard_headers.h"
 
-#include <future>
-
 #include "base/bytes.h"
 #include "base/callback.h"
 #include "base/date_time.h"
@@ -18,7 +16,6 @@
 #include "base/seq.h"
 #include "base/shared.h"
 #include "base/strings.h"
-#include "core/save/player_mng.h"
 #include "core/singleton.h"
 #include "engine/render/graphic.h"
 #include "engine/render/sprite.h"
@@ -29,4 +26,3 @@
 #include "engine/ui/node.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "screen/scene/base_controller.h"
