@@ -49,6 +49,8 @@ class PvpController : public BaseController {
   static int startBonusVictoryCount();
   static int GetpointVictory(int consecutiveVictories);
   static std::string SetRemainTime(TimeSpan span);
+  // The name of an item, empty for one that the master data lacks. The event screen names its rewards so too.
+  static std::string ItemName(int itemMstId);
 
   Shared<PvpEntity> GetPvpParameter() const { return pvpEntity; }
   Shared<PvpDataRecord> GetPvpDataRecord() const { return myPvpData; }

@@ -24,12 +24,12 @@ constexpr float kRewardDoneDelay = 0.3f;
 
 void Toast(const std::string& text) { AlertMessageManager::Instance()->Show(Localize(text)); }
 
-std::string ItemName(int itemMstId) {
+}  // namespace
+
+std::string PvpController::ItemName(int itemMstId) {
   const auto item = ItemMstModelRepository::Instance()->GetByItemMstId(itemMstId);
   return item ? item->name : "";
 }
-
-}  // namespace
 
 void PvpController::OnClickRewardGet() {
   if (!isOpenPvp) return Toast(kNoReward);

@@ -10,6 +10,7 @@
 #include "data/player/item_repositories.h"
 #include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
+#include "outgame/arena/pvp_controller.h"
 #include "outgame/arena/pvp_event_controller.h"
 #include "outgame/arena/pvp_utility.h"
 #include "outgame/mission/present_utility.h"
@@ -25,11 +26,6 @@ constexpr char kNoReward[] = "受け取れる報酬はありません。";
 constexpr float kRewardDoneDelay = 0.3f;
 
 void Toast(const std::string& text) { AlertMessageManager::Instance()->Show(Localize(text)); }
-
-std::string ItemName(int itemMstId) {
-  const auto item = ItemMstModelRepository::Instance()->GetByItemMstId(itemMstId);
-  return item ? item->name : "";
-}
 
 std::string SymbolName(int symbolMstId) {
   return UserSymbolUtility::GetSymbolDataBySymbolMstId(symbolMstId).strSymbolName;
@@ -82,7 +78,7 @@ void PvpEventController::ShowCupReward(const ChallengeCupRewardRes& res) {
     }
   }
   for (const auto& item : presents.itemDataList) {
-    itemLine = Localize("\n{0}x{1}", ItemName(item->itemMstId), GrantedNum(*item));
+    itemLine = Localize("\n{0}x{1}", PvpController::ItemName(item->itemMstId), GrantedNum(*item));
     ItemDataModelRepository::Instance()->InsertOrReplace(item);
   }
   for (const auto& present : presents.presentDataList) {
@@ -91,7 +87,7 @@ void PvpEventController::ShowCupReward(const ChallengeCupRewardRes& res) {
           Localize("\n魔力の所持数上限に達したため魔力x{0}をプレゼントボックスに送りました。", present->num);
     if (present->presentType == "item")
       overflowLines += Localize("\n{0}の所持数上限に達したため{0}x{1}をプレゼントボックスに送りました。",
-                                ItemName(present->objectId), present->num);
+                                PvpController::ItemName(present->objectId), present->num);
   }
   for (const auto& symbol : presents.userSymbolDataList) {
     symbolLine = Localize("\n{0}", SymbolName(symbol->symbolMstId));
@@ -121,7 +117,7 @@ void PvpEventController::ShowLimitedArenaReward(const LimitedArenaRewardRes& res
   isReceivedLimitedArenaReward = true;
   std::string itemLine;
   for (const auto& item : presents.itemDataList)
-    itemLine = Localize("{0}x{1}を受け取りました。", ItemName(item->itemMstId), GrantedNum(*item));
+    itemLine = Localize("{0}x{1}を受け取りました。", PvpController::ItemName(item->itemMstId), GrantedNum(*item));
   auto stuffs = MakeShared<ObtainedStuffs>();
   stuffs->cardDataList = presents.cardDataList;
   stuffs->itemDataList = presents.itemDataList;
@@ -155,7 +151,7 @@ void PvpEventController::ShowLimitedArenaReward(const LimitedArenaRewardRes& res
       moneyLine = Localize("魔力の所持数上限に達したため魔力x{0}をプレゼントボックスに送りました。", present->num);
     if (present->presentType == "item")
       itemLine = Localize("{0}の所持数上限に達したため{0}x{1}をプレゼントボックスに送りました。",
-                          ItemName(present->objectId), present->num);
+                          PvpController::ItemName(present->objectId), present->num);
   }
   for (const auto& symbol : presents.userSymbolDataList) {
     symbolLine = Localize("{0}を受け取りました。", SymbolName(symbol->symbolMstId));

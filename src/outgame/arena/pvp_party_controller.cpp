@@ -32,11 +32,11 @@ Ref<QuestPartySingleton> Party() { return QuestPartySingleton::Instance(); }
 
 std::string PartyName(int pageIndex) { return Localize("パーティ") + ToText(pageIndex + 1, "D2"); }
 
-void ChangeTo(const std::string& sceneName, const Shared<BaseInitialData>& data) {
+}  // namespace
+
+void PvpPartyController::ChangeTo(const std::string& sceneName, const Shared<BaseInitialData>& data) {
   SceneLoader::Instance()->StartAddScene(sceneName, data, SceneLoadType::ADD_AND_OLDSCENE_DESTROY);
 }
-
-}  // namespace
 
 void PvpPartyController::Initialize(const Shared<BaseInitialData>& data) {
   PartyBaseController::Initialize(data);

@@ -100,6 +100,8 @@ class PvpPartyController : public PartyBaseController {
   Routine Save();
   Routine SettleOnPage();
   static void ChangeBackTransitionFlowPvpSelect(const Shared<BaseInitialData>& entry);
+  // Opens `sceneName` in the editor's place.
+  static void ChangeTo(const std::string& sceneName, const Shared<BaseInitialData>& data);
 
   IPvpPartyController* partyController = nullptr;
   bool isInit = false;

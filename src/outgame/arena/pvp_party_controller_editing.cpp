@@ -21,16 +21,6 @@ using PartyScreen::IsEdited;
 using PartyScreen::Pages;
 using PartyScreen::Toast;
 
-namespace {
-
-Ref<QuestPartySingleton> Party() { return QuestPartySingleton::Instance(); }
-
-void ChangeTo(const std::string& sceneName, const Shared<BaseInitialData>& data) {
-  SceneLoader::Instance()->StartAddScene(sceneName, data, SceneLoadType::ADD_AND_OLDSCENE_DESTROY);
-}
-
-}  // namespace
-
 void PvpPartyController::OnClickCardGear(Block block) { OpenCardSelection(block.cardGear); }
 
 void PvpPartyController::OnClickCardSupport1(Block block) { OpenCardSelection(block.cardSupport1); }
@@ -71,8 +61,8 @@ void PvpPartyController::OnClickFormationPage() {
 }
 
 void PvpPartyController::OnClickExDeck() {
-  if (!isInit || !Party()->activeStartDeck) return;
-  partyView->SetActiveScroll(Party()->activeStartDeck && !IsEdited());
+  if (!isInit || !QuestPartySingleton::Instance()->activeStartDeck) return;
+  partyView->SetActiveScroll(QuestPartySingleton::Instance()->activeStartDeck && !IsEdited());
   const auto data = MakeShared<PvpPartyExCardTransitionData>();
   data->deckIndex = Mode().GetDeckIndex();
   ChangeTo(SceneName::PvpPartyExCard, data);

@@ -26,6 +26,9 @@ class MissionController : public BaseController {
   using ElementData = MissionElementView::ClassMissionElementData;
   using RecieveData = MissionElementView::ClassRecieveData;
   using Pair = std::pair<int, int>;
+  static constexpr Pair PairOf(MissionCategory category, LimitedType type) {
+    return {static_cast<int>(category), static_cast<int>(type)};
+  }
 
   ui::Node Layout();
   void Initialize(const Shared<BaseInitialData>& data) override;

@@ -27,10 +27,6 @@ namespace {
 using Category = MissionController::MissionCategory;
 using Limited = MissionController::LimitedType;
 
-constexpr std::pair<int, int> PairOf(Category category, Limited type) {
-  return {static_cast<int>(category), static_cast<int>(type)};
-}
-
 void SetMiniLoading(bool isActive) { PopupManager::Instance()->SetActiveMiniLoading(isActive); }
 
 void PlayAcquisition() { MdwSoundMng::Instance()->PlaySe("common", "se_acquisition"); }

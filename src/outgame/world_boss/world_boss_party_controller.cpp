@@ -19,16 +19,14 @@ namespace Lumo {
 
 using PartyScreen::IsEdited;
 
-namespace {
-
-Shared<PartyDataEntity> FirstPage() {
+Shared<PartyDataEntity> WorldBossPartyController::FirstPage() {
   const auto& pages = PartyScreen::Pages();
   return pages.empty() ? nullptr : pages.front();
 }
 
-std::map<int, int64_t>& SupportChoice() { return QuestPartySingleton::Instance()->assistCardIdList; }
-
-}  // namespace
+std::map<int, int64_t>& WorldBossPartyController::SupportChoice() {
+  return QuestPartySingleton::Instance()->assistCardIdList;
+}
 
 void WorldBossPartyController::Initialize(const Shared<BaseInitialData>& data) {
   BgmCallLogic::PlayBgmGuildSelect();

@@ -2,6 +2,8 @@
 // labyrinth's battle when the screen was entered for a challenge.
 #pragma once
 
+#include <map>
+
 #include "data/player/records/world_boss_records.h"
 #include "outgame/party/page/party_list_view_base.h"
 #include "outgame/party/party_base_controller.h"
@@ -81,6 +83,12 @@ class WorldBossPartyController : public PartyBaseController {
   void OnBattleRefused(const Errors& errors);
   const WorldBossPartyTransitionData& Entry() const;
   std::string BossTitle() const;
+  // The one page of the party, null before it is built; the support cards chosen for it, by their place from 1.
+  static Shared<PartyDataEntity> FirstPage();
+  static std::map<int, int64_t>& SupportChoice();
+
+  static constexpr const char* kEmptyParty = "専用パーティを編成してください。";
+  static constexpr const char* kUnsaved = "変更内容を保存してください。";
 
   Ref<WorldBossListView> partyView;
 };

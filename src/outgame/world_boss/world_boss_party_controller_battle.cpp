@@ -27,16 +27,7 @@ using PartyScreen::Toast;
 namespace {
 
 constexpr int kSupportPlaces = 3;
-constexpr const char* kEmptyParty = "専用パーティを編成してください。";
-constexpr const char* kUnsaved = "変更内容を保存してください。";
 constexpr const char* kBattleScene = "AdventBattle";
-
-Shared<PartyDataEntity> FirstPage() {
-  const auto& pages = PartyScreen::Pages();
-  return pages.empty() ? nullptr : pages.front();
-}
-
-std::map<int, int64_t>& SupportChoice() { return QuestPartySingleton::Instance()->assistCardIdList; }
 
 }  // namespace
 

@@ -35,18 +35,18 @@ namespace {
 
 using Position = Shared<CardPartyCardEntity>;
 
-std::vector<Position> PositionsOf(const SlotDataEntity& slot) {
-  return {slot.gearCardEntity, slot.support1CardEntity, slot.support2CardEntity};
-}
-
-Position Holding(const Shared<PartyDataEntity>& party, int64_t cardDataId) {
-  const Position found = party->GetDataEntityFromCardDataId(cardDataId);
-  return found && found->deckIndex != CommonConst::DECKINDEX_FRIEND ? found : nullptr;
-}
-
 int CostAt(const Position& position) { return position->IsSetCard() ? position->cardMstRecord->cost : 0; }
 
 }  // namespace
+
+std::vector<Position> PartyUnitSelectController::PositionsOf(const SlotDataEntity& slot) {
+  return {slot.gearCardEntity, slot.support1CardEntity, slot.support2CardEntity};
+}
+
+Position PartyUnitSelectController::Holding(const Shared<PartyDataEntity>& party, int64_t cardDataId) {
+  const Position found = party->GetDataEntityFromCardDataId(cardDataId);
+  return found && found->deckIndex != CommonConst::DECKINDEX_FRIEND ? found : nullptr;
+}
 
 void PartyUnitSelectBaseController::Initialize(const Shared<BaseInitialData>& data) {
   const auto selection = data.As<PartyUnitSelectInitData>();

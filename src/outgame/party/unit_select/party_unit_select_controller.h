@@ -60,6 +60,9 @@ class PartyUnitSelectController : public CardBaseListController {
   void SetUpFilterButtons();
   std::vector<ClassCardBlockData> CreateBlocks() const;
   Shared<CardPartyCardEntity> EditedPosition() const;
+  // The three places of a slot, and the place in `party` that holds a card of the player's own (not a friend's).
+  static std::vector<Shared<CardPartyCardEntity>> PositionsOf(const SlotDataEntity& slot);
+  static Shared<CardPartyCardEntity> Holding(const Shared<PartyDataEntity>& party, int64_t cardDataId);
   void Label(CardDetailParamEntity& card) const;
   void ApplyBonuses(const Card& card) const;
   int GetDeckCost() const;

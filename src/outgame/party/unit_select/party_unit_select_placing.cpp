@@ -20,15 +20,6 @@ namespace {
 
 using Position = Shared<CardPartyCardEntity>;
 
-std::vector<Position> PositionsOf(const SlotDataEntity& slot) {
-  return {slot.gearCardEntity, slot.support1CardEntity, slot.support2CardEntity};
-}
-
-Position Holding(const Shared<PartyDataEntity>& party, int64_t cardDataId) {
-  const Position found = party->GetDataEntityFromCardDataId(cardDataId);
-  return found && found->deckIndex != CommonConst::DECKINDEX_FRIEND ? found : nullptr;
-}
-
 }  // namespace
 
 void PartyUnitSelectController::ShowStatus() {
