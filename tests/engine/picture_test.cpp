@@ -134,9 +134,12 @@ TEST(Device, DrawsAPictureDecodedWithItsFileTheSameOnceItsPixelsWentWithTheBudge
   const Shared<Texture> withFile = Texture::FromDecodedFile(Bitmap::Decode(AsBytes(png)), png);
   device.textureBudget = 0;
   const Bitmap first = DrawnAlone(*plain);
+  const Bitmap smaller = DrawnAlone(*plain, 4, 0.4f);
+  // The pixels go with the first form made, and the second, in the same frame, is decoded from the file.
   for (int round = 0; round < 2; ++round) {
     RunFrames(1);
     EXPECT_EQ(DrawnAlone(*withFile).pixels, first.pixels) << round;
+    EXPECT_EQ(DrawnAlone(*withFile, 4, 0.4f).pixels, smaller.pixels) << round;
   }
   device.textureBudget = budget;
 }

@@ -14,6 +14,7 @@
 #include "engine/render/device.h"
 #include "engine/render/surface.h"
 #include "engine/routine/workers.h"
+#include "engine/scene/host.h"
 
 namespace Lumo {
 namespace {
@@ -180,7 +181,11 @@ void Bitmap::SavePng(const std::string& path, bool withAlpha) const {
 }
 
 Texture::Texture() : uploads(std::make_unique<Uploads>()) {}
-Texture::~Texture() = default;
+Texture::~Texture() {
+  constexpr size_t kLarge = Host::kLargestHeapBlock;
+  if (bitmap && bitmap->pixels.size() >= kLarge) Host::FreeOnWorker(std::move(bitmap));
+  if (encoded && encoded->size() >= kLarge) Host::FreeOnWorker(std::move(encoded));
+}
 
 Shared<Texture> Texture::FromBitmap(Bitmap bitmap) {
   const Shared<Texture> texture = std::shared_ptr<Texture>(new Texture);
