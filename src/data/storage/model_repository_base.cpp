@@ -21,6 +21,11 @@ std::vector<RepositoryCore*>& AllRepositories() {
   return all;
 }
 
+// A table with a master file reads from that file, whatever its database holds.
+bool HasMasterFile(const TypeInfo& record) {
+  return std::filesystem::exists(ConstModelRepositoryBase::LocalCachePath(record));
+}
+
 }  // namespace
 
 std::string ConstModelRepositoryBase::LocalCacheFileName(const TypeInfo& record) {
@@ -128,7 +133,9 @@ void RepositoryCore::Write(const void* list, bool replacesAll) {
   const uint64_t writeCount = Rdb::WriteCount(record);
   const int failureCount = rdb.FailedStoreCount(record.name);
   replacesAll ? rdb.Replace(listType, list) : rdb.Register(listType, list);
-  const bool canFollow = held && held->writeCount == writeCount && Rdb::WriteCount(record) == writeCount + 1 &&
+  // What was held does not matter to a replacement, as long as the table is read from its database.
+  const bool isHeldCurrent = held ? held->writeCount == writeCount : replacesAll && !HasMasterFile(record);
+  const bool canFollow = isHeldCurrent && Rdb::WriteCount(record) == writeCount + 1 &&
                          rdb.FailedStoreCount(record.name) == failureCount && Rdb::IsRowType(record) &&
                          ReadOrderOf(record) != ReadOrder::Unknown;
   if (!canFollow) return CacheAll();

@@ -165,6 +165,13 @@ class Statement {
     for (const SqlValue& argument : arguments) Check(database, BindOne(++position, argument));
   }
 
+  // The same with the fields of a row, as ToSql gives them, without copying a text or making a list of them.
+  void BindFields(const TypeInfo& record, const void* row) {
+    sqlite3_reset(handle);
+    int position = 0;
+    for (const FieldInfo& field : record.fields) Check(database, BindField(++position, field.type(), field.In(row)));
+  }
+
   // True while there is a row.
   bool Step() {
     const int result = sqlite3_step(handle);
@@ -193,6 +200,16 @@ class Statement {
   void Read(int column, const TypeInfo& type, void* value) const { ReadValue(Column{*this, column}, type, value); }
 
  private:
+  int BindField(int position, const TypeInfo& type, const void* value) {
+    if (type.kind == TypeKind::String) {
+      const auto& text = *static_cast<const std::string*>(value);
+      return sqlite3_bind_text64(handle, position, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    if (type.kind == TypeKind::Nullable && type.count(value) > 0)
+      return BindField(position, type.element(), type.at(value, 0));
+    return BindOne(position, ToSql(type, value));
+  }
+
   int BindOne(int position, const SqlValue& value) {
     if (const auto* integer = std::get_if<int64_t>(&value)) return sqlite3_bind_int64(handle, position, *integer);
     if (const auto* real = std::get_if<double>(&value)) return sqlite3_bind_double(handle, position, *real);
@@ -285,8 +302,7 @@ void SQLiteConnection::InsertOrReplace(const TypeInfo& record, const std::vector
   Statement statement(*database, Format("insert or replace into {0} ({1}) values ({2})", Quoted(record.name),
                                         QuotedList(columns), str::Join(marks, ", ")));
   for (const void* row : rows) {
-    statement.Bind(
-        seq::Select(record.fields, [row](const FieldInfo& field) { return ToSql(field.type(), field.In(row)); }));
+    statement.BindFields(record, row);
     statement.Step();
   }
 }
