@@ -1,7 +1,6 @@
 #include "data/storage/master_data_manager.h"
 
 #include <chrono>
-#include <filesystem>
 
 #include "api/app_api_operation.h"
 #include "api/endpoints/resource_manifest_api.h"
@@ -34,8 +33,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kPrimingTimePerFrame{10};
-// Without a window the sizes of the files measure the work instead: a seeded run then repeats exactly.
-constexpr uintmax_t kPrimingBytesPerFrame = 96 * 1024;
 
 bool IsNoUpdateScene() {
   constexpr const char* kNameParts[] = {"SplashScreen", "Loading",     "Battle",         "Tessel",
@@ -193,15 +190,12 @@ void MasterDataManager::ShowRestartDialog() {
 Routine MasterDataManager::Load() {
   co_await DownloadMasterdata();
   auto deadline = Clock::now() + kPrimingTimePerFrame;
-  uintmax_t bytes = 0;
   for (RepositoryCore* repository : MasterRepositories()) {
-    if (Host::HasWindow() ? Clock::now() > deadline : bytes > kPrimingBytesPerFrame) {
+    // Without a window nobody sees a long frame, and machine time would make a seeded run unrepeatable.
+    if (Host::HasWindow() && Clock::now() > deadline) {
       co_await NextFrame();
       deadline = Clock::now() + kPrimingTimePerFrame;
-      bytes = 0;
     }
-    std::error_code missing;
-    bytes += std::filesystem::file_size(ConstModelRepositoryBase::LocalCachePath(repository->RecordType()), missing);
     if (!Prime(*repository, updatedTables.erase(repository) > 0)) co_await Refetch(repository);
   }
 }
