@@ -85,11 +85,13 @@ function(lumo_project_headers target level list)
 endfunction()
 
 # The tests' headers, and those of the files that post every endpoint, are precompiled on top of the game's, so that
-# the game's are compiled once at each level and no one precompiled header takes long. The JSON library's stand on
-# the standard headers alone, which took it half of its time.
+# the game's are compiled once at each level and no one precompiled header takes long. The JSON library's, the
+# server's and the kits' stand on the standard headers alone, which took each of them half of its time or more.
 set(lumo_headers_on_tests game)
 set(lumo_headers_on_endpoints game)
 set(lumo_headers_on_json standard)
+set(lumo_headers_on_server standard)
+set(lumo_headers_on_kits standard)
 
 # The rule that precompiles cmake/LIST_headers.h at LEVEL, made once for each list and level.
 function(lumo_precompile list level)

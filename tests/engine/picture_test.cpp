@@ -32,6 +32,15 @@ TEST(Bitmap, ReadsTheSizeFromTheHeadOfAFile) {
   }
 }
 
+// An opaque picture is kept in three bytes a pixel, and decodes to its pixels in our order, opaque.
+TEST(Bitmap, AnOpaquePictureDecodesToItsOwnPixels) {
+  const LocalData data;
+  Bitmap opaque{5, 3, Bytes(size_t{4} * 5 * 3)};
+  for (size_t at = 0; at < opaque.pixels.size(); ++at) opaque.pixels[at] = at % 4 == 3 ? 255 : at * 37 + 11;
+  opaque.SavePng(Folders::Root() / "opaque.png", false);
+  EXPECT_EQ(Bitmap::Decode(AsBytes(ReadFile(Folders::Root() / "opaque.png").value())).pixels, opaque.pixels);
+}
+
 TEST(Texture, DecodedOnAWorkerHasItsSizeAtOnceAndItsPixelsInALaterFrame) {
   const LocalData data;
   const Shared<Texture> texture = Texture::Decoding(PngOf(5, 4, Folders::Root()));
