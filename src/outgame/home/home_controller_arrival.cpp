@@ -97,10 +97,28 @@ void HomeController::ViewLoginBonusPopup() {
     info.strHelpBoxLabel = _loginHelpBoxArr.front()->amenityLabel;
     info.iHelpBoxAmount = _loginHelpBoxArr.front()->amount;
   }
+  if (!popupLoginBonus)
+    BuildLoginBonusLook(ui::View<CommonLoginBonusPopup>().Named("LoginBonus").As(popupLoginBonus).Hidden());
   popupLoginBonus->SetActive(true);
   popupLoginBonus->SetUI(info, Unowned([voice = speaker->voiceMstId] {
                            if (voice > 0) VoiceCallLogic::StartLoginBonusVoice(voice);
                          }));
+}
+
+Ref<SceneObject> HomeController::BuildBefore(const ui::Node& popup, const Ref<SceneObject>& next) {
+  const Ref<SceneObject> object = Instantiate(popup, Object());
+  object->SetSiblingIndex(next->SiblingIndex());
+  return object;
+}
+
+Ref<SceneObject> HomeController::BuildLoginBonusLook(const ui::Node& look) {
+  return BuildBefore(look, popupNameInput ? popupNameInput->Object() : tutorialFirstHome->Object());
+}
+
+Ref<HomePopupTutorialNameInput> HomeController::NameInputPopup() {
+  if (!popupNameInput)
+    BuildBefore(ui::View<HomePopupTutorialNameInput>().As(popupNameInput), tutorialFirstHome->Object());
+  return popupNameInput;
 }
 
 void HomeController::StartInformationSequence() {
