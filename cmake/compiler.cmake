@@ -78,9 +78,10 @@ function(lumo_project_headers target level list)
   target_compile_options(${target} PRIVATE ${level} "SHELL:-include-pch \"${PROJECT_BINARY_DIR}/headers/${name}.pch\"")
 endfunction()
 
-# The tests' headers are precompiled on top of the game's, so that the game's are compiled once at each level and no
-# one precompiled header takes long.
+# The tests' headers, and those of the files that post every endpoint, are precompiled on top of the game's, so that
+# the game's are compiled once at each level and no one precompiled header takes long.
 set(lumo_headers_on_tests game)
+set(lumo_headers_on_endpoints game)
 
 # The rule that precompiles cmake/LIST_headers.h at LEVEL, made once for each list and level.
 function(lumo_precompile list level)

@@ -64,6 +64,45 @@ TEST(Scene, HooksFollowActivationAndUnloading) {
   TakeTrace();
 }
 
+TEST(Scene, ASceneBuiltAheadReplacesTheOthersOnlyInTheNextFrame) {
+  Catalogue::Get().AddScene("Before", {ui::View<Traced>().Named("old")});
+  Catalogue::Get().AddScene("Ahead", {ui::View<Traced>().Named("new")});
+  Catalogue::Get().BuildAhead("Ahead");
+  Scenes::Load("Before");
+  RunFrames();
+  TakeTrace();
+
+  const Shared<SceneOperation> load = Scenes::Load("Ahead");
+  const Shared<SceneOperation> after = Scenes::Load("Before", LoadMode::Additive);
+  RunFrames();
+  EXPECT_EQ(TakeTrace(), "");
+  EXPECT_EQ(Scenes::ActiveName(), "Before");
+  EXPECT_FALSE(Scenes::FindObject("new"));
+  EXPECT_FALSE(Scenes::IsLoaded("Ahead"));
+  EXPECT_FALSE(load->IsDone() || after->IsDone());
+
+  RunFrames();
+  EXPECT_EQ(TakeTrace(), "old.disable old.destroy new.create new.enable old.create old.enable");
+  EXPECT_EQ(Scenes::ActiveName(), "Ahead");
+  EXPECT_EQ(load->scene, Scenes::Find("Ahead"));
+  EXPECT_TRUE(load->IsDone() && after->IsDone());
+  Lifecycle::UnloadEverything();
+  Lifecycle::RunDestruction();
+  TakeTrace();
+}
+
+TEST(Scene, ASceneBuiltAheadIsDroppedWholeWhenEverythingIsUnloaded) {
+  Catalogue::Get().AddScene("Ahead", {ui::View<Traced>().Named("new")});
+  Catalogue::Get().BuildAhead("Ahead");
+  Scenes::Load("Ahead");
+  RunFrames();
+  Lifecycle::UnloadEverything();
+  Lifecycle::FreeEverything();
+  RunFrames(2);
+  EXPECT_EQ(TakeTrace(), "");
+  EXPECT_FALSE(Scenes::IsLoaded("Ahead"));
+}
+
 TEST(Scene, DestroyingAnObjectEndsAllItsPendingWork) {
   const Ref<Component> host = MakeHost();
   host->StartRoutine(NoteAfter(0.1f, "routine"), [] { Note("finished"); });

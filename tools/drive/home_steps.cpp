@@ -10,6 +10,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/pointer.h"
 #include "outgame/home/banner_link_logic.h"
+#include "outgame/home/home_controller.h"
 #include "outgame/login_bonus/still_login_bonus_popups.h"
 #include "outgame/tutorial/tutorial_manager.h"
 #include "outgame/tutorial/tutorial_popup_logic.h"
@@ -31,9 +32,19 @@ const Step<Client> kSkipTutorials("skip tutorials", [](Client&, Arguments&) {
   Preferences::Save();
 });
 
+ui::Node StillLook(const std::string& kind) {
+  if (kind == "Normal") return ui::View<NormalLoginBonusPopup>().Hidden();
+  if (kind == "Beginner") return ui::View<BeginnerLoginBonusPopup>().Hidden();
+  if (kind == "Special") return ui::View<SpecialLoginBonusPopup>().Hidden();
+  throw Failure("No login bonus looks like " + kind);
+}
+
 // Opens one of the looks that the home screen does not choose, on the second day of that bonus.
 const Step<Client> kShowBonus("show login bonus", [](Client&, Arguments& arguments) {
-  const Ref<SceneObject> object = Scenes::FindObject("/Home")->Find(arguments.Word() + "LoginBonusPopup");
+  const Ref<SceneObject> home = Scenes::FindObject("/Home");
+  const std::string kind = arguments.Word();
+  Ref<SceneObject> object = home->Find(kind + "LoginBonusPopup");
+  if (!object) object = home->GetComponent<HomeController>()->BuildLoginBonusLook(StillLook(kind));
   const auto bonus = LoginBonusMstModelRepository::Instance()->GetByMstId(arguments.Integer());
   const auto rewards = LoginBonusRewardMstModelRepository::Instance()->GetListByLoginBonusMstId(bonus->loginBonusMstId);
   if (const auto special = object->GetComponent<SpecialLoginBonusPopup>()) {

@@ -1,4 +1,5 @@
-// Compiles the descriptions of the records of raid_records.h here, once for the whole program.
+// Compiles the descriptions of the raid's list, detail, rescue and reward records of raid_records.h here, once for the
+// whole program. Those of its battles and decks are in raid_battle_records.cpp.
 #include "api/records/raid_records.h"
 
 namespace Lumo {
@@ -11,15 +12,7 @@ LUMO_RECORD_TYPE(RaidBattleDetailDataReq);
 LUMO_RECORD_TYPE(RaidBattleDetailDataRes);
 LUMO_RECORD_TYPE(SendRaidBattleRescueReq);
 LUMO_RECORD_TYPE(SendRaidBattleRescueRes);
-LUMO_RECORD_TYPE(StartRaidBattleReq);
-LUMO_RECORD_TYPE(StartRaidBattleRes);
-LUMO_RECORD_TYPE(FinishRaidBattleReq);
-LUMO_RECORD_TYPE(FinishRaidBattleRes);
 LUMO_RECORD_TYPE(RaidBattleRewardReq);
 LUMO_RECORD_TYPE(RaidBattleRewardRes);
-LUMO_RECORD_TYPE(RaidInitDeckReq);
-LUMO_RECORD_TYPE(RaidInitDeckRes);
-LUMO_RECORD_TYPE(EditDeckRes);
-LUMO_RECORD_TYPE(EditDeckReq);
 
 }  // namespace Lumo

@@ -26,6 +26,7 @@ const CatalogueSection kArena([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::PvpPartyExCard, {ui::View<PvpPartyExCardController>()}, SceneReach::ScreensOnly);
   catalogue.AddScene(SceneName::PvpResult, {ui::View<PvpResultController>()}, SceneReach::ScreensOnly);
   catalogue.AddScene("ArenaBattle", {ui::View<ArenaBattleManager>().Named("BattleManager")}, SceneReach::ScreensOnly);
+  catalogue.BuildAhead("ArenaBattle");
   catalogue.AddTemplate(PvpBpConfirmView::kTemplate, ui::View<PvpBpConfirmView>());
 });
 

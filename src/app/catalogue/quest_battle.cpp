@@ -7,15 +7,16 @@ namespace Lumo {
 namespace {
 
 template <class Manager>
-std::vector<ui::Node> BattleScene() {
-  return {ui::View<Manager>().Named("BattleManager")};
+void AddBattle(Catalogue& catalogue, const std::string& name) {
+  catalogue.AddScene(name, {ui::View<Manager>().Named("BattleManager")}, SceneReach::ScreensOnly);
+  catalogue.BuildAhead(name);
 }
 
 const CatalogueSection kQuestBattles([](Catalogue& catalogue) {
-  catalogue.AddScene("QuestBattle", BattleScene<QuestBattleManager>(), SceneReach::ScreensOnly);
-  catalogue.AddScene("ConditionalQuestBattle", BattleScene<ConditionalQuestBattleManager>(), SceneReach::ScreensOnly);
-  catalogue.AddScene("HexaQuestBattle", BattleScene<HexaQuestBattleManager>(), SceneReach::ScreensOnly);
-  catalogue.AddScene("QuestBattleTutorial", BattleScene<QuestBattleTutorialManager>(), SceneReach::ScreensOnly);
+  AddBattle<QuestBattleManager>(catalogue, "QuestBattle");
+  AddBattle<ConditionalQuestBattleManager>(catalogue, "ConditionalQuestBattle");
+  AddBattle<HexaQuestBattleManager>(catalogue, "HexaQuestBattle");
+  AddBattle<QuestBattleTutorialManager>(catalogue, "QuestBattleTutorial");
 });
 
 }  // namespace

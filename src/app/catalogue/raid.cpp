@@ -13,6 +13,7 @@ const CatalogueSection kRaids([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::RaidParty, {ui::View<RaidPartyController>()}, SceneReach::ScreensOnly);
   catalogue.AddScene(SceneName::RaidResult, {ui::View<RaidResultController>()}, SceneReach::ScreensOnly);
   catalogue.AddScene("RaidBattle", {ui::View<RaidBattleManager>().Named("BattleManager")}, SceneReach::ScreensOnly);
+  catalogue.BuildAhead("RaidBattle");
 });
 
 }  // namespace

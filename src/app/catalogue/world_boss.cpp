@@ -18,6 +18,7 @@ const CatalogueSection kWorldBoss([](Catalogue& catalogue) {
                      SceneReach::ScreensOnly);
   catalogue.AddScene(SceneName::WorldBossResult, {ui::View<WorldBossResultController>()}, SceneReach::ScreensOnly);
   catalogue.AddScene("AdventBattle", {ui::View<AdventBattleManager>().Named("BattleManager")}, SceneReach::ScreensOnly);
+  catalogue.BuildAhead("AdventBattle");
   catalogue.AddScene(SceneName::TreasureBox, {ui::View<TreasureBoxController>()}, SceneReach::ScreensOnly);
   catalogue.AddTemplate("Creative/TettsuiGacha", ui::View<TettsuiGachaController>());
 });

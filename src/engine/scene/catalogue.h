@@ -30,6 +30,10 @@ class Catalogue {
   void AddScene(std::string name, std::vector<ui::Node> roots, SceneReach reach = SceneReach::Links);
   void AddTemplate(std::string name, ui::Node node);
   void AddTemplate(std::string name, TemplateFactory factory);
+  // A large scene that replaces the others is built, held, in one frame while they still show, and takes their place
+  // at the start of the next: no frame pays for both the tree and the change.
+  void BuildAhead(std::string name) { builtAhead.insert(std::move(name)); }
+  bool IsBuiltAhead(const std::string& name) const { return builtAhead.contains(name); }
   // The developers' own scenes and templates: unknown to every lookup until the developer tools are opened.
   void AddDeveloperScene(std::string name, std::vector<ui::Node> roots, SceneReach reach = SceneReach::Links);
   void AddDeveloperTemplate(std::string name, ui::Node node);
@@ -53,6 +57,7 @@ class Catalogue {
   std::map<std::string, std::vector<ui::Node>> scenes;
   std::set<std::string> developerNames;
   std::set<std::string> screensOnly;
+  std::set<std::string> builtAhead;
   bool areDeveloperToolsOpen = false;
   std::map<std::string, Callback<ui::Node(const TemplateArgs&)>> templates;
 };

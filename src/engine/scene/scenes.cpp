@@ -15,11 +15,18 @@ struct Request {
   LoadMode mode = LoadMode::Additive;
 };
 
+// A scene built in one frame that replaces the others in the next. Until then it is in no list of scenes.
+struct Ahead {
+  Request request;
+  std::unique_ptr<Scene> scene;
+};
+
 struct Stage {
   Scene kept{"Kept"};
   std::vector<std::unique_ptr<Scene>> loaded;
   Ref<Scene> active;
   std::vector<Request> requests;
+  std::optional<Ahead> ahead;
   Event<const Ref<Scene>&, LoadMode> onLoaded;
 };
 
@@ -43,20 +50,62 @@ void DestroyRoots(Scene& scene) {
   }
 }
 
-Ref<Scene> Build(const std::string& name, LoadMode mode) {
-  if (!Catalogue::Get().HasScene(name)) {
-    EngineLog::Error("There is no scene \"" + name + "\"");
-    return nullptr;
+bool IsKnown(const std::string& name) {
+  if (Catalogue::Get().HasScene(name)) return true;
+  EngineLog::Error("There is no scene \"" + name + "\"");
+  return false;
+}
+
+void BuildRoots(Scene& scene) {
+  for (const ui::Node& root : Catalogue::Get().SceneRoots(scene.Name())) {
+    RunLogged([&] { NodeBuilder::BuildHeld(root, nullptr, &scene); });
   }
-  const std::vector<Ref<Scene>> replaced = mode == LoadMode::Replace ? Scenes::All() : std::vector<Ref<Scene>>();
-  for (const Ref<Scene>& old : replaced) Scenes::UnloadNow(old);
+}
+
+void UnloadAll() {
+  for (const Ref<Scene>& old : Scenes::All()) Scenes::UnloadNow(old);
+}
+
+Ref<Scene> Build(const std::string& name, LoadMode mode) {
+  if (!IsKnown(name)) return nullptr;
+  if (mode == LoadMode::Replace) UnloadAll();
   const Ref<Scene> scene = &AddEmptyScene(name);
   if (mode == LoadMode::Replace) TheStage().active = scene;
-  for (const ui::Node& root : Catalogue::Get().SceneRoots(name)) {
-    RunLogged([&] { NodeBuilder::BuildHeld(root, nullptr, scene.Get()); });
-  }
+  BuildRoots(*scene);
   Lifecycle::Release(scene->Roots());
   return scene;
+}
+
+void Finish(const Request& request, const Ref<Scene>& scene) {
+  request.operation->scene = scene;
+  if (scene) RunLogged([&] { Scenes::Loaded()(scene, request.mode); });
+  request.operation->progress = 1;
+}
+
+// The tree is built while the replaced scenes are still active. Objects made without a place while it is built go
+// to it, as they would if it were built in its own frame.
+void BuildAhead(const Request& request) {
+  Stage& stage = TheStage();
+  auto scene = std::make_unique<Scene>(*request.name);
+  const Ref<Scene> active = std::exchange(stage.active, scene.get());
+  BuildRoots(*scene);
+  stage.active = active;
+  stage.ahead = Ahead{request, std::move(scene)};
+}
+
+void PutAheadInPlace() {
+  Ahead ahead = std::move(*TheStage().ahead);
+  TheStage().ahead.reset();
+  UnloadAll();
+  const Ref<Scene> scene = TheStage().loaded.emplace_back(std::move(ahead.scene)).get();
+  TheStage().active = scene;
+  Lifecycle::Release(scene->Roots());
+  Finish(ahead.request, scene);
+}
+
+bool IsBuiltAhead(const Request& request) {
+  return request.name && request.mode == LoadMode::Replace && request.operation->allowActivation &&
+         Catalogue::Get().IsBuiltAhead(*request.name) && IsKnown(*request.name);
 }
 
 // False while a load is held back.
@@ -65,8 +114,7 @@ bool Carry(const Request& request) {
   if (!request.name) {
     Scenes::UnloadNow(operation.scene);
   } else if (operation.allowActivation) {
-    operation.scene = Build(*request.name, request.mode);
-    if (operation.scene) RunLogged([&] { Scenes::Loaded()(operation.scene, request.mode); });
+    return Finish(request, Build(*request.name, request.mode)), true;
   } else {
     operation.progress = 0.9f;
     return false;
@@ -107,14 +155,31 @@ Scene& Lifecycle::KeptScene() { return TheStage().kept; }
 Scene& Lifecycle::SceneForNewRoots() { return TheStage().active ? *TheStage().active : AddEmptyScene(""); }
 void Lifecycle::LoadNow(const std::string& name) { Carry({MakeShared<SceneOperation>(), name, LoadMode::Replace}); }
 
+// The requests after a scene built ahead wait for it to take its place.
 void Lifecycle::FinishSceneOperations() {
-  for (const Request& request : std::exchange(TheStage().requests, {})) {
-    if (!Carry(request)) TheStage().requests.push_back(request);
+  Stage& stage = TheStage();
+  const std::vector<Request> requests = std::exchange(stage.requests, {});
+  if (stage.ahead) PutAheadInPlace();
+  for (const Request& request : requests) {
+    if (stage.ahead) {
+      stage.requests.push_back(request);
+    } else if (IsBuiltAhead(request)) {
+      BuildAhead(request);
+    } else if (!Carry(request)) {
+      stage.requests.push_back(request);
+    }
   }
 }
 
 void Lifecycle::UnloadEverything() {
-  for (const Ref<Scene>& scene : Scenes::All()) Scenes::UnloadNow(scene);
+  if (TheStage().ahead) {
+    std::unique_ptr<Scene> held = std::move(TheStage().ahead->scene);
+    TheStage().ahead.reset();
+    DestroyRoots(*held);
+    held->EndLifetime();
+    Bury(std::move(held));
+  }
+  UnloadAll();
   DestroyRoots(KeptScene());
   TheStage().requests.clear();
 }

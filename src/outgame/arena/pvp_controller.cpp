@@ -14,27 +14,18 @@
 #include "data/entity/arena_entities.h"
 #include "data/entity/card/card_logic.h"
 #include "data/master/card_repositories.h"
-#include "data/master/item_repositories.h"
 #include "data/master/pvp_repositories.h"
 #include "data/player/arena_repositories.h"
 #include "data/player/card_repositories.h"
 #include "data/player/deck_repositories.h"
-#include "data/player/item_repositories.h"
-#include "data/player/recover_time_calc.h"
-#include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
-#include "outgame/arena/pvp_info_view.h"
-#include "outgame/arena/pvp_rank_list_view.h"
 #include "outgame/arena/pvp_rank_logic.h"
-#include "outgame/arena/pvp_reward_list_view.h"
 #include "outgame/arena/pvp_view.h"
 #include "outgame/scenario/tessel_controller.h"
 #include "outgame/shop/shop_transition_data.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/format/format_utility.h"
 #include "screen/header/header_footer_controller.h"
-#include "screen/header/user_symbol_utility.h"
-#include "screen/item/use_item_popup_view.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
@@ -45,9 +36,7 @@ namespace {
 
 constexpr char kDeckType[] = "pvp_2";
 constexpr char kOutOfPeriod[] = "バトル期間外です。";
-constexpr char kNoReward[] = "受け取れる報酬はありません。";
-constexpr char kNoOpponent[] = "対戦相手が見つかりません。";
-constexpr float kRewardDoneDelay = 0.3f, kRematchDelay = 0.5f, kReloadDelay = 1;
+constexpr float kReloadDelay = 1;
 
 void Toast(const std::string& text) { AlertMessageManager::Instance()->Show(Localize(text)); }
 void SetMiniLoading(bool isActive) { PopupManager::Instance()->SetActiveMiniLoading(isActive); }
@@ -56,11 +45,6 @@ Shared<CardSerialMstRecord> SerialOfCard(int64_t cardDataId) {
   const auto card = CardDataModelRepository::Instance()->GetCardDataById(cardDataId);
   const auto master = card ? CardMstModelRepository::Instance()->GetByCardId(card->cardMstId) : nullptr;
   return master ? CardSerialMstModelRepository::Instance()->GetBySerial(master->serial) : nullptr;
-}
-
-std::string ItemName(int itemMstId) {
-  const auto item = ItemMstModelRepository::Instance()->GetByItemMstId(itemMstId);
-  return item ? item->name : "";
 }
 
 // Half away from zero, as the screen rounds its own rate.
@@ -226,96 +210,6 @@ std::string PvpController::SetVictoryTime() {
   return Format("{0}:{1}", ToText(span.Minutes(), "D2"), ToText(span.Seconds(), "D2"));
 }
 
-void PvpController::PvpMatch(bool reload) {
-  reMatchDone = false;
-  isMatchFailed = false;
-  PvpApi::PvpMatch(Guard([this](const Shared<PvpMatchingRes>& res) {
-                     opponentPvpDataRecord = res->OpponentPvpUserData;
-                     opponentPvpUserEntity = res->OpponentUser;
-                     pvpBattleId = res->PvpBattleData->pvpBattleDataId;
-                     reMatchDone = true;
-                   }),
-                   Guard([this](const Errors&) {
-                     isSearchEnemy = false;
-                     isMatchFailed = true;
-                     view->SetSearchButtonImage(false);
-                   }),
-                   pvpBattleId, pvpEntity->pvpDataId, reload);
-}
-
-void PvpController::OnClickSerachEnemy() {
-  if (!isOpenPvp) return Toast(kOutOfPeriod);
-  if (isSearchEnemy && isBattleTime) return CheckBP();
-  Toast(isSearchEnemy ? kOutOfPeriod : kNoOpponent);
-}
-
-void PvpController::CheckBP() {
-  if (RecoverTimeCalc::Current(RecoverTimeCalc::Point::Bp) > 0) {
-    StartRoutine(CheckBpCoroutine());
-    return;
-  }
-  if (UserInventoryManager::Instance()->NumPremiumStone() >= CommonConst::RECOVERY_STONE) {
-    popupUseItem->Initialize(UseItemPopupView::EnumItemType::BP);
-    popupUseItem->FuncCanCancel = Guard([this] { return isBattleTime; });
-    PopupManager::Instance()->OpenPopup(
-        EnumPopupType::Normal, popupUseItem->Object(), Localize("討伐ポイント不足"),
-        Guard([this] { popupUseItem->SetActionUseItemClose(Method(this, &PvpController::CheckBP)); }));
-    return;
-  }
-  OfferShop();
-}
-
-void PvpController::OfferShop() {
-  const std::string stone = CommonConst::PURCHASE_ITEM_NAME;
-  PopupManager::Instance()->OpenPopupOkNo(
-      EnumPopupType::Normal,
-      Localize("討伐ポイントが不足しています。\n{0}を所持していないので回復できません。\n{0}を購入しますか？", stone),
-      Localize("討伐ポイント不足"), Guard([this] {
-        const auto shop = MakeShared<ShopTransitionData>();
-        shop->ShopType = ShopTransitionData::Type::TYPE_STONE;
-        shop->ShopHeaderName = Localize("zarを購入");
-        Leave(SceneName::ShopList, shop);
-      }),
-      nullptr, nullptr, Localize("ショップで\n購入"));
-}
-
-// Waits for the matching's answer; a failed matching ends the wait too, so that the screen stays usable.
-Routine PvpController::CheckBpCoroutine() {
-  SetMiniLoading(true);
-  co_await Until([this] { return reMatchDone || isMatchFailed; });
-  SetMiniLoading(false);
-  if (!reMatchDone) co_return;
-  pvpInfoPopup->SetOpponentData(pvpBattleId, pvpEntity->pvpDataId, myPvpData, opponentPvpDataRecord,
-                                opponentPvpUserEntity, 0);
-  pvpInfoPopup->Initialize();
-  pvpInfoPopup->ChangeOpponent = Method(this, &PvpController::SetChangeOpponent);
-  PopupManager::Instance()->OpenPopup(EnumPopupType::NoTitleClose, pvpInfoPopup->Object(), "");
-}
-
-void PvpController::SetChangeOpponent() {
-  SetMiniLoading(true);
-  PvpMatch(true);
-  PopupManager::Instance()->CloseAllPopupViews();
-  StartRoutine(ChangeOpponentLater());
-}
-
-Routine PvpController::ChangeOpponentLater() {
-  co_await RealSeconds(kRematchDelay);
-  SetPvpDataRecord();
-  if (isSearchEnemy) {
-    StartRoutine(CheckBpCoroutine());
-  } else {
-    SetMiniLoading(false);
-  }
-}
-
-// The new opponent costs the streak, which the screen shows at once, whether or not the matching went through.
-void PvpController::SetPvpDataRecord() {
-  myPvpData->consecutiveVictories = 0;
-  PvpDataModelRepository::Instance()->ReplaceAll({myPvpData});
-  view->SetUIWinContinue(0, consecutivePoint, true);
-}
-
 void PvpController::OnClickPartyEdit() {
   if (!isOpenPvp) return Toast(kOutOfPeriod);
   TransitionPartySetting();
@@ -345,85 +239,6 @@ void PvpController::GoNextScene(const Shared<PvpBattleEntity>& entity) {
 Routine PvpController::ReloadLater() {
   co_await RealSeconds(kReloadDelay);
   SceneLoader::Instance()->ReloadSamePage(SceneName::PvpTop, MakeShared<BaseInitialData>());
-}
-
-void PvpController::OnClickRewardGet() {
-  if (!isOpenPvp) return Toast(kNoReward);
-  GetReward();
-}
-
-void PvpController::GetReward() {
-  if (rewardDone) return Toast(kNoReward);
-  PvpApi::PvpReward(Guard([this](const Shared<PvpRewardRes>& res) {
-                      ShowReward(*res);
-                      StartRoutine(MarkRewardDone());
-                    }),
-                    Unowned([](const Errors&) {
-                      // Nothing arrived: the reward stays to be received, and a later tap asks again.
-                      Toast(kNoReward);
-                    }),
-                    myPvpData->rewardPvpDataId);
-}
-
-Routine PvpController::MarkRewardDone() {
-  co_await RealSeconds(kRewardDoneDelay);
-  rewardDone = true;
-}
-
-void PvpController::ShowReward(const PvpRewardRes& res) {
-  int medals = 0, rankStones = 0, rankingStones = 0;
-  const auto rank = PvpRankMstModelRepository::Instance()->GetByRank(res.PvpUserSeasonData->afterRank);
-  for (const auto& reward :
-       PvpRankRewardMstModelRepository::Instance()->GetListByPvpRankMstId(rank ? rank->pvpRankMstId : 0)) {
-    (reward->objectId != 0 ? medals : rankStones) = reward->num;
-  }
-  if (!res.PvpRankingRewardMstList.empty()) {
-    const auto bands = PvpRankingMstModelRepository::Instance()->allRecordList();
-    const auto band =
-        seq::Find(bands, [&](const auto& row) { return row->ranking >= res.PvpUserSeasonData->afterRanking; });
-    const auto rewards = PvpRankingRewardMstModelRepository::Instance()->allRecordList();
-    const auto first =
-        band ? seq::Find(rewards, [&](const auto& row) { return row->pvpRankingMstId == band->pvpRankingMstId; })
-             : nullptr;
-    rankingStones = first ? first->num : 0;
-  }
-  std::string itemLine, symbolLine;
-  const auto& presents = *res.PresentList;
-  if (!presents.itemDataList.empty()) {
-    for (const auto& item : presents.itemDataList) {
-      itemLine = Localize("{0}x{1}を受け取りました。", ItemName(item->itemMstId), medals);
-      ItemDataModelRepository::Instance()->InsertOrReplace(item);
-    }
-  } else {
-    for (const auto& present : presents.presentDataList) {
-      const std::string name = ItemName(present->objectId);
-      itemLine = Localize("{0}の所持数上限に達したため{1}x{2}をプレゼントボックスに送りました。", name, name, medals);
-    }
-  }
-  view->UpdateMedalNum(medals);
-  for (const auto& symbol : presents.userSymbolDataList) {
-    symbolLine = Localize("{0}を受け取りました。",
-                          UserSymbolUtility::GetSymbolDataBySymbolMstId(symbol->symbolMstId).strSymbolName);
-    UserSymbolUtility::SetNewSymbol(symbol->symbolMstId);
-  }
-  PopupManager::Instance()->OpenPopupOk(
-      EnumPopupType::Normal,
-      Localize("{0}\nzarx{1}を受け取りました。\n{2}", itemLine, rankingStones + rankStones, symbolLine),
-      Localize("報酬受け取り"), Unowned([] {
-        HeaderFooterController::Instance()->PlayAnimCrystalParticle();
-        HeaderFooterController::Instance()->ReloadHeaderData();
-      }));
-}
-
-// The lists load while their popup is open: a closed one runs no routine.
-void PvpController::ShowRank() {
-  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, popupRankingView->Object(), Localize("ランキング"));
-  popupRankingView->Initialize(pvpEntity ? pvpEntity->pvpDataId : 0);
-}
-
-void PvpController::ShowRewardList() {
-  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, popupReardListView->Object(), "");
-  popupReardListView->Initialize();
 }
 
 void PvpController::OnClickMoviePlay() {

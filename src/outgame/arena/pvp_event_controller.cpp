@@ -2,26 +2,19 @@
 
 #include <cmath>
 
-#include "api/answer.h"
-#include "api/endpoints/challenge_cup_api.h"
 #include "api/endpoints/user_api.h"
 #include "api/records/limited_arena_records.h"
 #include "api/server_time_utility.h"
 #include "base/format.h"
-#include "base/seq.h"
 #include "core/constants/common_const.h"
 #include "core/localize/localize_manager.h"
 #include "data/entity/arena_entities.h"
 #include "data/entity/card/card_logic.h"
-#include "data/entity/party/party_data_entity.h"
-#include "data/master/card_repositories.h"
 #include "data/master/challenge_cup_repositories.h"
 #include "data/master/limited_arena_repositories.h"
-#include "data/player/card_repositories.h"
 #include "data/player/recover_time_calc.h"
 #include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
-#include "outgame/arena/challenge_cup_point_logic.h"
 #include "outgame/arena/challenge_cup_rank_list_view.h"
 #include "outgame/arena/challenge_cup_reward_list_view.h"
 #include "outgame/arena/limited_arena_transition_data.h"
@@ -29,7 +22,6 @@
 #include "outgame/arena/pvp_event_info_view.h"
 #include "outgame/arena/pvp_event_view.h"
 #include "outgame/arena/pvp_opponent_select_view.h"
-#include "outgame/arena/pvp_rank_logic.h"
 #include "outgame/arena/pvp_utility.h"
 #include "outgame/party/popups/rule_popups.h"
 #include "outgame/party/quest_party_singleton.h"
@@ -37,7 +29,6 @@
 #include "outgame/party/rules/party_strength_logic.h"
 #include "outgame/shop/shop_transition_data.h"
 #include "resource/sound/sound_call_logic.h"
-#include "screen/format/format_utility.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/item/use_item_popup_view.h"
 #include "screen/overlay/alert_message_manager.h"
@@ -55,11 +46,6 @@ constexpr int kStreakWindowMinutes = CommonConst::PVP_CONSECUTIVE_WIN_LIMIT_MINU
 void Toast(const std::string& text) { AlertMessageManager::Instance()->Show(Localize(text)); }
 void SetMiniLoading(bool isActive) { PopupManager::Instance()->SetActiveMiniLoading(isActive); }
 Ref<QuestPartySingleton> Party() { return QuestPartySingleton::Instance(); }
-
-Shared<CardSerialMstRecord> SerialOfCardMst(int cardMstId) {
-  const auto master = CardMstModelRepository::Instance()->GetByCardId(cardMstId);
-  return master ? CardSerialMstModelRepository::Instance()->GetBySerial(master->serial) : nullptr;
-}
 
 Shared<PvpBattleUserInfo> BannerOf(const UserDataRecord& user, int point) {
   return MakeShared<PvpBattleUserInfo>(PvpBattleUserInfo{.name = user.name,
@@ -107,133 +93,6 @@ void PvpEventController::Initialize(const Shared<BaseInitialData>& data) {
 }
 
 // The cup.
-
-Routine PvpEventController::ChallengeCupLoading() {
-  challengeCupMstRecord = nullptr;
-  const auto event = co_await Answer(ChallengeCupApi::GetEventData, kErrorsHere, -1);
-  if (!event) {
-    OnShowErrorPopup(event.errors);
-    co_await StopRoutine();
-  }
-  challengeCupMstRecord = event->ChallengeCupMst;
-  challengeCupUserSeasonData = event->ChallengeCupUserSeasonData;
-  challengeCupUserData = event->ChallengeCupUserData;
-  challengeCupRankingData = event->RankingData;
-  myRank = event->RankingData ? event->RankingData->rank : 0;
-  // The screen needs the running cup; an answer without one leaves nothing to show.
-  if (!challengeCupMstRecord || !challengeCupUserSeasonData) {
-    SetMiniLoading(false);
-    Toast("闘技場は開催されていません。");
-    SceneLoader::Instance()->StartChangeScene(SceneName::PvpSelect, MakeShared<BaseInitialData>());
-    co_return;
-  }
-  ChallengeCupEventId = challengeCupMstRecord->challengeCupMstId;
-  remainTime = challengeCupMstRecord->closeTime;
-  remainBattleTime = challengeCupMstRecord->closeBattleTime;
-  isOpenPvpEvent = (remainBattleTime - ServerTimeUtility::Now()).TotalSeconds() > 0;
-
-  const auto decks =
-      co_await Answer<ChallengeCupDeckDataListRes>(ChallengeCupApi::GetDeckData, kErrorsHere, ChallengeCupEventId);
-  if (!decks) {
-    OnShowErrorPopup(decks.errors);
-    co_await StopRoutine();
-  }
-  const int mainDeckDataId = challengeCupUserSeasonData->mainDeckDataId;
-  if (mainDeckDataId == 0) co_return TransitionPartyEdit();
-  const auto main = seq::Find(decks->contentList,
-                              [&](const auto& content) { return content->DeckData->deckDataId == mainDeckDataId; });
-  partyDataEntity = MakeShared<PartyDataEntity>();
-  deckCardData.clear();
-  if (main) {
-    SharedList<DeckCardDataRecord> cards;
-    for (const auto& card : main->DeckCardDataList) {
-      cards.push_back(MakeShared<DeckCardDataRecord>(DeckCardDataRecord{.deckCardDataId = card->deckCardDataId,
-                                                                        .deckDataId = card->deckDataId,
-                                                                        .deckUnitDataId = card->deckUnitDataId,
-                                                                        .deckIndex = card->deckIndex,
-                                                                        .cardIndex = card->cardIndex,
-                                                                        .userId = card->userId,
-                                                                        .cardDataId = card->cardDataId,
-                                                                        .cardMstId = card->cardMstId}));
-    }
-    deckCardData = cards;
-    partyDataEntity->CreateDeckData(main->DeckData->deckIndex, main->DeckData, cards, main->DeckUnitDataList);
-  }
-
-  HeaderFooterController::Instance()->SetHeaderTextName(Localize("第{0}回 闘技場", ChallengeCupEventId));
-  view->SetActiveRuleButton(!PartyChallengeCupLogic(ChallengeCupEventId).RuleList().empty());
-  BuildAvatars();
-  co_await ArenaPartyStands::LoadBundles(avatarDataList);
-
-  const auto& season = *challengeCupUserSeasonData;
-  consecutivePoint = ChallengeCupPointLogic::GetConsecutiveBonusPoint(season.consecutiveVictories);
-  iStartBonusVictoryCount = PvpEventController::StartBonusVictoryCount();
-  rewardDone = !(challengeCupUserData && challengeCupUserData->rewardChallengeCupMstId == season.challengeCupMstId);
-  const int lastPlace = ChallengeCupRankingMstModelRepository::Instance()->GetRewardNotRanking();
-  isNotRanking = !(season.afterRanking == 0 || season.afterRanking > lastPlace);
-  SetUI();
-  SceneOpenAnim();
-  SetMiniLoading(false);
-}
-
-// The bonus rows are sorted in place by id; the first with a bonus names the streak from which bonuses start.
-int PvpEventController::StartBonusVictoryCount() {
-  const auto rows = ChallengeCupConsecutiveVictoryBonusMstModelRepository::Instance();
-  rows->SortByMstId();
-  const auto first = seq::Find(rows->allRecordList(), [](const auto& row) { return row->pointBonus > 0; });
-  return first ? first->consecutiveVictories : 0;
-}
-
-// One figure per character of the main party, in deck order, then the support member's. Both lists start empty on
-// every load, so that a reload shows each figure and icon once.
-void PvpEventController::BuildAvatars() {
-  avatarDataList.clear();
-  deckGearCardDataList.clear();
-  for (const auto& card : deckCardData) {
-    if (card->cardIndex != 1) continue;
-    AvatarData avatar;
-    const auto owned =
-        card->cardDataId != 0 ? CardDataModelRepository::Instance()->GetCardDataById(card->cardDataId) : nullptr;
-    if (owned) {
-      if (const auto serial = SerialOfCardMst(owned->cardMstId)) {
-        avatar.unitAsset = serial->prefabName;
-        avatar.materialAsset = serial->materialName;
-      }
-      deckGearCardDataList.push_back(owned);
-    }
-    avatarDataList.push_back(avatar);
-  }
-  const auto& exCards = partyDataEntity->exCardEntityList;
-  if (!exCards.empty() && exCards.front() && exCards.front()->cardMstId != 0) {
-    if (const auto serial = SerialOfCardMst(exCards.front()->cardMstId))
-      avatarDataList.push_back({serial->prefabName, serial->materialName, true});
-  }
-}
-
-void PvpEventController::SetUI() {
-  const auto& season = *challengeCupUserSeasonData;
-  PvpEventView::ClassData data;
-  data.iAreaP = season.point;
-  data.iAccumulationP = season.accumulationPoint;
-  data.iWinNum = season.win;
-  data.iLoseNum = season.lose;
-  data.iBattleNum = season.win + season.lose;
-  data.strRankName = PvpRankLogic::GetRankName(season);
-  data.strRanking = FormatUtility::ToStringNumber(myRank);
-  data.iWinContinue = season.consecutiveVictories;
-  data.iWinNextBonus = consecutivePoint;
-  data.iStartBonusVictoryCount = iStartBonusVictoryCount;
-  data.dateWinContinueTime = season.lastVictoryTime;
-  data.fWinRange = static_cast<float>(PvpViewDataLogic::WinRate(season.win, season.lose));
-  const int next =
-      ChallengeCupPointAchievementMstModelRepository::Instance()->GetNextAchievedPointId(season.accumulationPoint);
-  data.nextRewardList =
-      ChallengeCupPointAchievementRewardMstModelRepository::Instance()->GetRewardListByMstId(next).value_or(
-          SharedList<ChallengeCupPointAchievementRewardMstRecord>{});
-  view->SetUI(data);
-  view->SetShopData(challengeCupMstRecord->battleRewardItemMstId);
-  view->StandParty(avatarDataList, Object());
-}
 
 void PvpEventController::OnFrame() {
   const DateTime now = ServerTimeUtility::Now();

@@ -1,9 +1,5 @@
-// The cup and limited-arena screen in its two layouts, its popups (opponent choice, opponent information, rankings,
-// reward lists, rules, point details) and the player blocks they share.
-#include "engine/ui/controls.h"
-#include "engine/ui/ui_image.h"
-#include "engine/ui/ui_text.h"
-#include "engine/ui/ui_text_field.h"
+// The cup and limited-arena screen in its two layouts and its popups of opponent information, rules and point
+// details.
 #include "outgame/arena/arena_standing_parts.h"
 #include "outgame/arena/challenge_cup_rank_list_view.h"
 #include "outgame/arena/challenge_cup_reward_list_view.h"
@@ -11,103 +7,17 @@
 #include "outgame/arena/pvp_event_controller.h"
 #include "outgame/arena/pvp_event_info_view.h"
 #include "outgame/arena/pvp_event_view.h"
-#include "outgame/arena/pvp_opponent_select_view.h"
 #include "outgame/arena/pvp_rank_logic.h"
 #include "outgame/arena/pvp_user_views.h"
 #include "outgame/arena/pvp_utility.h"
 #include "outgame/party/popups/rule_popups.h"
-#include "screen/header/user_symbol_utility.h"
 #include "screen/item/use_item_popup_view.h"
-#include "screen/scroll/list_scroll_view_loop.h"
 #include "screen/widget/long_tap_view.h"
 #include "screen/widgets.h"
 
 namespace Lumo {
 
 using namespace ui;
-
-namespace {
-
-constexpr float kUnitIcon = kIconSize * 0.5f;
-
-}  // namespace
-
-// The blocks of a player.
-
-Node PvpUserInfoView::Layout() {
-  return Row({Image().Size(64, 64).As(imageUserIcon),
-              Column({Row({Title().As(textRanking).Width(80), Label().Bold().Plain().As(textName).Grow()})
-                          .Gap(8)
-                          .Height(32),
-                      Row({View<UserSymbolView>().As(userSymbolView).Width(180), Caption("戦力"),
-                           Number().As(textPartyStrength).Width(80)})
-                          .Gap(6)
-                          .Height(26)})
-                  .Gap(4)
-                  .Grow(),
-              View<PvpRankParts>().As(rankParts).Width(100)})
-      .Gap(10)
-      .Height(66);
-}
-
-Node PvpUserBattleRecordView::Layout() {
-  return Row({ArenaStat("ポイント", textBattlePoint), ArenaStat("バトル数", textBattleCount),
-              ArenaStat("勝利", textWinCount), ArenaStat("敗北", textLoseCount), ArenaStat("勝率", textWinRate),
-              ArenaStat("連勝", textWinContinue)})
-      .Gap(8)
-      .Height(40);
-}
-
-Node PvpUnitIconListView::Layout() {
-  std::vector<Node> places;
-  for (UnitIconViewObject& place : unitIcons) {
-    places.push_back(LongTappable(Stack({Image(Art::Well()), Stack({}).Scale(0.5f).As(place.iconParent)}))
-                         .As(place.longTap)
-                         .Size(kUnitIcon, kUnitIcon)
-                         .As(place.unitRoot));
-  }
-  return Row(std::move(places))
-      .Gap(8)
-      .Align(Anchor::Left)
-      .Size(PvpUnitIconListView::kUnitIcons * (kUnitIcon + 8), kUnitIcon);
-}
-
-// The opponent choice.
-
-Node PvpOpponentSelectViewElement::Layout() {
-  return Cell(
-             Row({View<PvpUserInfoView>().As(userInfoView).Width(480), View<PvpUnitIconListView>().As(unitIconListView),
-                  Column({Row({Caption("獲得予定P"),
-                               Number().FontSize(28).TextColor(Palette::Gold).As(estimationWinPointLabel)})
-                              .Gap(6)
-                              .Height(34),
-                          SmallButton("選択", Hue::Gold)
-                              .Named("SelectOpponent")
-                              .OnTap(this, &PvpOpponentSelectViewElement::OnClickSelect)})
-                      .Gap(4)
-                      .Width(170)})
-                 .Gap(12)
-                 .Padding(12, 4))
-      .Height(92);
-}
-
-Node PvpOpponentSelectView::Layout() {
-  std::vector<Node> opponents;
-  for (int index = 0; index < kOpponents; ++index)
-    opponents.push_back(
-        View<PvpOpponentSelectViewElement>().As(elements).Named("Opponent" + std::to_string(index + 1)));
-  return PopupBody(
-      1180, 0,
-      Column(
-          {Row({View<PvpUserInfoView>().As(userInfoView).Width(480), View<PvpUnitIconListView>().As(unitIconListView)})
-               .Gap(12)
-               .Height(kUnitIcon + 6),
-           View<PvpUserBattleRecordView>().As(battleRecordView), Divider(), Heading("対戦相手を選択してください"),
-           Column(std::move(opponents)).Gap(6)})
-          .Gap(6),
-      {Button("対戦者更新").Named("RenewOpponents").OnTap(this, &PvpOpponentSelectView::OnRequestChangeOpponents),
-       CloseButton()});
-}
 
 // The opponent information.
 
@@ -334,105 +244,6 @@ Node PvpEventController::Layout() {
         view->pointDetailPopup = pointDetailPopup;
         view->BindPointDetail(pointDetailContent, notExistPointText);
       }));
-}
-
-// The reward lists.
-
-Node ChallengeCupRewardEle::Layout() {
-  std::vector<Node> slots;
-  for (int slot = 0; slot < kRewardSlots; ++slot) {
-    slots.push_back(
-        LongTappable(Stack({}).Scale(0.7f).As(objCoverItem)).As(longTaps).Size(kIconSize * 0.7f, kIconSize * 0.7f));
-  }
-  Node threshold = Row({Column({Caption("累計ポイント"), Number().As(textArenaP)}).Gap(2).Grow(),
-                        Tag("達成", Hue::Gold).As(objIsClear)})
-                       .Gap(8)
-                       .As(objListRank);
-  return Cell(Row({Stack({threshold, Title().As(textOrder).As(objListOrder)}).Width(280),
-                   Row(std::move(slots)).Gap(10).Align(Anchor::Left).Grow()})
-                  .Gap(16)
-                  .Padding(14, 4))
-      .Height(kIconSize * 0.7f + 16);
-}
-
-Node ArenaRewardTabs::Layout(const std::string& firstTab, const std::string& secondTab) {
-  const auto show = [this](bool isFirst) {
-    scrolLoopFirst->Object()->SetActive(isFirst);
-    scrolLoopSecond->Object()->SetActive(!isFirst);
-  };
-  return PopupBody(960, 560,
-                   Column({Tabs({Tab(firstTab).On(true).As(toggleRank).OnToggle(Guard([show](bool isOn) {
-                                   if (isOn) show(true);
-                                 })),
-                                 Tab(secondTab).Named("SecondTab").OnToggle(Guard([show](bool isOn) {
-                                   if (isOn) show(false);
-                                 }))}),
-                           Stack({LoopList().As(scrolLoopFirst), LoopList().As(scrolLoopSecond).Hidden()}).Grow()})
-                       .Gap(10),
-                   {CloseButton()});
-}
-
-Node ChallengeCupRewardListView::Layout() { return ArenaRewardTabs::Layout("累計ポイント報酬", "ランキング報酬"); }
-Node LimitedArenaRewardListView::Layout() { return ArenaRewardTabs::Layout("マスターリーグ", "S1リーグ"); }
-
-// The rankings.
-
-Node ChallengeCupRankEle::Layout() {
-  return ArenaRankRow(
-      {rankText, transCover, imageUserIcon, pvpuserNameText, userRankText, userSymbolView, rankMarkBg, rankMarkImage},
-      Stat(Caption("ポイント").As(pvpPointLabelText), Number().As(pvpPointText)));
-}
-
-Node ChallengeCupRankListView::Layout() {
-  const auto showPast = [this](bool isPast) {
-    scrolLoop->Object()->SetActive(!isPast);
-    objDropDown->SetActive(isPast);
-  };
-  Node cup =
-      Column(
-          {Tabs({Tab("今回のランキング").On(true).As(toggleRanking).OnToggle(Guard([showPast](bool isOn) {
-                   if (isOn) showPast(false);
-                 })),
-                 Tab("過去のランキング").Named("PastTab").OnToggle(Guard([this, showPast](bool isOn) {
-                   if (!isOn) return;
-                   showPast(true);
-                   OnClickPastTab();
-                 }))}),
-           Stack({LoopList().As(scrolLoop), Column({DropDown().Named("PastSeason").As(pastList).Width(260).Height(48),
-                                                    LoopList().As(scrolPastLoop).Grow()})
-                                                .Gap(8)
-                                                .Hidden()
-                                                .As(objDropDown)})
-               .Grow()})
-          .Gap(10)
-          .As(challengeCupView);
-  // One league a tab: its current ranking above, a past season of its own below.
-  const auto league = [](Ref<ListScrollViewLoop>& current, Ref<UiDropDown>& dropDown, Ref<ListScrollViewLoop>& past) {
-    return Column({LoopList().As(current).Grow(),
-                   Row({Caption("過去のシーズン"), DropDown().As(dropDown).Width(220)}).Gap(8).Height(44),
-                   LoopList().As(past).Height(176)})
-        .Gap(6)
-        .Grow();
-  };
-  Node masterPage = league(scrolLoopLimitedArenaMaster, pastListMasterLeague, scrolPastLoopLimitedArenaMaster);
-  Node s1Page = league(scrolLoopLimitedArenaS1, pastListSLeague, scrolPastLoopLimitedArenaS1);
-  Ref<SceneObject>* const pages[] = {&objMasterPage, &objS1Page};
-  Node limited =
-      Column({Tabs({Tab("マスターリーグ").On(true).As(toggleLimitedArenaRanking).OnToggle(Guard([this](bool isOn) {
-                      if (!isOn) return;
-                      objMasterPage->SetActive(true);
-                      objS1Page->SetActive(false);
-                    })),
-                    Tab("S1リーグ").Named("S1Tab").OnToggle(Guard([this](bool isOn) {
-                      if (!isOn) return;
-                      objMasterPage->SetActive(false);
-                      objS1Page->SetActive(true);
-                    }))}),
-              Stack({masterPage.As(*pages[0]), s1Page.Hidden().As(*pages[1])}).Grow()})
-          .Gap(10)
-          .Hidden()
-          .As(limitedArenaView);
-  return PopupBody(1160, 600, Stack({cup, limited}), {CloseButton()});
 }
 
 }  // namespace Lumo

@@ -2,7 +2,6 @@
 
 #include "api/answer.h"
 #include "api/endpoints/gacha_api.h"
-#include "api/transport/vosk_api.h"
 #include "base/seq.h"
 #include "core/constants/ui_messages.h"
 #include "core/localize/localize_manager.h"

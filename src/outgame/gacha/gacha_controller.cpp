@@ -3,23 +3,18 @@
 #include "api/answer.h"
 #include "api/endpoints/gacha_api.h"
 #include "api/server_time_utility.h"
-#include "api/transport/vosk_api.h"
 #include "base/seq.h"
-#include "base/strings.h"
 #include "core/constants/common_const.h"
 #include "core/constants/ui_messages.h"
 #include "core/localize/localize_manager.h"
 #include "core/lumo_shell.h"
 #include "core/save/pref_store_key.h"
 #include "engine/storage/preferences.h"
-#include "outgame/card/card_detail_logic.h"
 #include "outgame/gacha/gacha_movie_view.h"
 #include "outgame/gacha/gacha_result_view.h"
 #include "outgame/gacha/gacha_view.h"
-#include "outgame/home/banner_link_logic.h"
 #include "outgame/quest/quest_screen.h"
 #include "outgame/tutorial/tutorial_controller.h"
-#include "presentation/new_stuff/new_stuff_get_controller.h"
 #include "resource/loader/image_loader.h"
 #include "resource/resource_mng.h"
 #include "resource/sound/mdw_sound_mng.h"
@@ -185,66 +180,6 @@ void GachaController::LeaveFor(const std::string& sceneName, const Shared<BaseIn
   if (gachaMovieView->IsPlayingBack()) return;
   RememberCentredGacha();
   QuestScreen::Leave(*this, sceneName, data);
-}
-
-void GachaController::OnClickPurchaseHistory() { LeaveFor(SceneName::PurchaseHistory); }
-
-void GachaController::OnClickResearch() { LeaveFor(SceneName::FAQTop); }
-
-void GachaController::OnClickLaw() {
-  if (!gachaMovieView->IsPlayingBack())
-    PopupManager::Instance()->OpenWebViewPopup(CommonConst::WebViewUrls::SpecifiedCommercialTransactions());
-}
-
-void GachaController::OnClickCardInfo(int gachaMstId) {
-  const auto entity = findGachaEntityByGachaMstId(gachaMstId);
-  if (!entity || gachaMovieView->IsPlayingBack()) return;
-  auto cards = seq::Select(entity->windowDisplayCardMstIdList, &NewCardPreview);
-  std::erase(cards, nullptr);
-  if (!cards.empty()) PopupManager::Instance()->ShowPopUpList(cards, CardDetailRoute::RouteC);
-}
-
-void GachaController::OnClickOffer(int oneDrawId, int tenDrawId) {
-  if (gachaMovieView->IsPlayingBack()) return;
-  std::vector<std::string> parameters;
-  for (int id : {oneDrawId, tenDrawId}) {
-    if (id > 0) parameters.push_back(Format("gachaMstId%5B%5D={0}", id));
-  }
-  PopupManager::Instance()->OpenWebViewPopup(
-      Format("{0}?{1}", CommonConst::WebViewUrls::RootUrl() + probabilityPagePath, str::Join(parameters, "&")));
-}
-
-void GachaController::OnClickGachaInfo(int gachaMstId) {
-  const auto entity = findGachaEntityByGachaMstId(gachaMstId);
-  if (!entity || !entity->IsStepUp() || entity->gachaStepUpMst->url.empty()) return;
-  const std::string url = entity->gachaStepUpMst->url;
-  if (url.starts_with("/")) return PopupManager::Instance()->OpenWebViewPopup(url);
-  BannerLinkLogic::GetBannerPath(url.starts_with("transition://")
-                                     ? url
-                                     : Format("transition://Information?detailNum=0&alias={0}&isImp=false", url));
-}
-
-void GachaController::OnClickSetDesiredCard(int gachaMstId) {
-  const auto entity = findGachaEntityByGachaMstId(gachaMstId);
-  if (!entity || !entity->IsStepUp() || entity->gachaStepUpMst->cardMstId.empty() || RefuseIfExhausted(*entity)) return;
-  const auto data = MakeShared<GachaCardSelectTransitionData>();
-  data->GachaMstId = gachaMstId;
-  data->StepUpCardMstIdList = entity->gachaStepUpMst->cardMstId;
-  data->MaxStepUpCount = entity->gachaStepUpMst->stepUpNum;
-  data->DesiredCardMstId = entity->DesiredCardMstId();
-  LeaveFor(SceneName::GachaCardSelect, data);
-}
-
-void GachaController::OnClick11renList() {
-  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objPopup11renList,
-                                      Localize(GachaUIMassage::GACHA_INFO_POPUP_TITLE),
-                                      Method(gachaView, &GachaView::OnClickClose11renList));
-}
-
-void GachaController::OnPressResultCardIcon(const Ref<CardIconBaseView>& icon) {
-  const ClassCardCommonData& card = *icon->GetData();
-  PopupManager::Instance()->ShowPopUp(card.cardDetailParamEntity,
-                                      card.iCardDataId < 1 ? CardDetailRoute::RouteE : CardDetailRoute::RouteA);
 }
 
 void GachaController::RemoveGachaVoices() {

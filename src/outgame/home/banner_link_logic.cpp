@@ -1,8 +1,8 @@
 #include "outgame/home/banner_link_logic.h"
 
+#include "outgame/home/banner_link_steps.h"
+
 #include "api/app_api_event_handler.h"
-#include "api/endpoints/challenge_cup_api.h"
-#include "api/endpoints/gacha_api.h"
 #include "base/seq.h"
 #include "base/strings.h"
 #include "core/constants/common_const.h"
@@ -10,24 +10,18 @@
 #include "core/constants/ui_messages.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
-#include "data/entity/arena_entities.h"
 #include "data/entity/event/event_scene_mst_entity.h"
 #include "data/entity/quest/quest_master_entity.h"
-#include "data/master/challenge_cup_repositories.h"
 #include "data/master/event_repositories.h"
 #include "data/master/quest_repositories.h"
-#include "data/player/arena_repositories.h"
 #include "data/player/user_repositories.h"
 #include "engine/scene/catalogue.h"
 #include "kits/web_view/url.h"
 #include "outgame/event/event_menu_transition_data.h"
-#include "outgame/gacha/gacha_entity.h"
-#include "outgame/gacha/gacha_transition_data.h"
 #include "outgame/home/home_appeal_controllers.h"
 #include "outgame/mission/mission_transition_data.h"
 #include "outgame/quest/quest_transition_data.h"
 #include "outgame/radio/radio_transition_data.h"
-#include "screen/coroutine_manager.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/external_browser.h"
 #include "screen/popup/popup_manager.h"
@@ -35,16 +29,9 @@
 
 namespace Lumo {
 
-namespace {
+namespace BannerLinkSteps {
 
-using Arguments = BannerLinkLogic::Arguments;
-using Data = Shared<BaseInitialData>;
-
-// A second link of the same kind is ignored while its check runs.
-RoutineHandle onClickChallengeCupTopAsyncHandle, onClickGachaTopAsyncHandle;
-
-// The end of a link that leads nowhere. An appeal page has no other way out, so there it leads home.
-void Stay(const std::string& toast = "") {
+void Stay(const std::string& toast) {
   if (!toast.empty()) AlertMessageManager::Instance()->Show(toast);
   if (Scenes::ActiveName() == HomeImageAppealController::kScene)
     SceneLoader::Instance()->StartChangeSceneClearHistory(SceneName::Home);
@@ -55,11 +42,8 @@ void StayAfter(const Errors& errors) {
   Stay();
 }
 
-enum class Way { Add, FromHome, ClearHistory };
-
 Way AppealOrAdd() { return BannerLinkLogic::IsHomeAppeal ? Way::FromHome : Way::Add; }
 
-// A scene that needs a record opens only with one; without, the player stays where they are.
 bool CanEnter(const std::string& scene, const Data& data) {
   const Catalogue& catalogue = Catalogue::Get();
   if (data ? catalogue.HasScene(scene) : catalogue.OpensFromLinks(scene)) return true;
@@ -67,7 +51,7 @@ bool CanEnter(const std::string& scene, const Data& data) {
   return false;
 }
 
-void Enter(const std::string& scene, const Data& data, Way way = Way::Add) {
+void Enter(const std::string& scene, const Data& data, Way way) {
   if (scene == Scenes::ActiveName() || !CanEnter(scene, data)) return Stay();
   BaseController::Instance()->SceneCloseAnim(Unowned([scene, data, way] {
     const Ref<SceneLoader> loader = SceneLoader::Instance();
@@ -87,10 +71,7 @@ std::optional<bool> Boolean(const Arguments& args, const std::string& name) {
   return text == "true" || text == "false" ? std::optional(text == "true") : std::nullopt;
 }
 
-// These two end the link when they give true.
-bool RefuseIfLocked(
-    int UserTutorialDataRecord::* flag, int questSceneMstId,
-    const char* message = "対象のクエストはロック中です。「{0}」をクリアしてクエスト開放の案内を確認しましょう。") {
+bool RefuseIfLocked(int UserTutorialDataRecord::* flag, int questSceneMstId, const char* message) {
   const auto flags = UserTutorialDataRepository::Instance()->GetUserTutorialData();
   if (flags && (*flags).*flag != CommonConst::USER_TUTORIAL_CLOSE) return false;
   const auto stage = QuestSceneMstModelRepository::Instance()->GetByQuestSceneMstId(questSceneMstId);
@@ -98,6 +79,13 @@ bool RefuseIfLocked(
   return true;
 }
 
+}  // namespace BannerLinkSteps
+
+namespace {
+
+using namespace BannerLinkSteps;
+
+// Ends the link when it gives true.
 bool RefuseIfNotOpen(std::optional<int> questMstId) {
   const auto quest =
       questMstId.value_or(0) != 0 ? QuestMstModelRepository::Instance()->GetByMstId(*questMstId) : nullptr;
@@ -185,96 +173,6 @@ void ToEventMenu(const Arguments& args, const Callback<>& before) {
   const EventSceneMstEntity event(EventSceneMstModelRepository::Instance()->GetByMstId(data->EventSceneMstId));
   if (!event.IsValid || !event.IsOpen()) return Stay("このイベントは終了いたしました");
   Enter(SceneName::EventMenu, data);
-}
-
-// One server call of a routine: await it, then read the answer or the errors.
-template <class Response>
-struct Answer : Lifetime {
-  OnSuccess<Response> Accept() {
-    return Guard([this](const Shared<Response>& res) { response = res; });
-  }
-  OnError Refuse() {
-    return Guard([this](const Errors& reasons) { errors = reasons; });
-  }
-  auto Arrival() {
-    return Until([this] { return response || errors; });
-  }
-
-  Shared<Response> response;
-  std::optional<Errors> errors;
-};
-
-RoutineHandle RunWithScene(Routine check) {
-  return CoroutineManager::Instance()->InvokeSceneScopedCoroutine(std::move(check), nullptr, nullptr, [] {});
-}
-
-bool IsOnSale(const Shared<GachaIndexRes>& lineUp, const std::string& gachaType) {
-  const auto gacha = seq::Find(GachaEntity::BuildClassifiedEntitieList(lineUp),
-                               [&](const auto& entity) { return entity->gachaType == gachaType; });
-  return gacha && seq::Any(gacha->gachaActionList, [](const auto& action) { return action->OnSale(); });
-}
-
-Routine CheckGacha(std::string gachaType, Callback<> before) {
-  Answer<GachaIndexRes> lineUp;
-  GachaApi::GetGachaIndex(lineUp.Accept(), lineUp.Refuse());
-  co_await lineUp.Arrival();
-  if (lineUp.errors) co_return BannerLinkLogic::IsHomeAppeal ? Stay() : StayAfter(*lineUp.errors);
-  if (!BannerLinkLogic::IsHomeAppeal && !IsOnSale(lineUp.response, gachaType))
-    co_return Stay(Localize("このガチャの提供期間は終了しました。"));
-
-  before();
-  const auto data = MakeShared<GachaTransitionData>();
-  data->GachaType = gachaType;
-  if (Scenes::ActiveName() == SceneName::GachaTop)
-    co_return SceneLoader::Instance()->ReloadSamePage(SceneName::GachaTop, data);
-  Enter(SceneName::GachaTop, data, AppealOrAdd());
-}
-
-void ToGachaTop(const Arguments& args, const Callback<>& before) {
-  if (onClickGachaTopAsyncHandle.IsRunning()) return;
-  const std::string gachaType = Text(args, "gachaType");
-  if (gachaType.empty()) return Stay();
-  onClickGachaTopAsyncHandle = RunWithScene(CheckGacha(gachaType, before));
-}
-
-Routine CheckChallengeCup(int cupId, Callback<> before) {
-  Answer<ChallengeCupDeckDataListRes> decks;
-  ChallengeCupApi::GetDeckData(decks.Accept(), decks.Refuse(), cupId);
-  co_await decks.Arrival();
-  if (decks.errors) co_return StayAfter(*decks.errors);
-  if (ChallengeCupRuleMstRepository::Instance()->GetRuleDataList(cupId).empty()) {
-    Answer<ChallengeCupUserDataRes> cup;
-    ChallengeCupApi::GetEventData(cup.Accept(), cup.Refuse(), -1);
-    co_await cup.Arrival();
-    if (cup.errors) co_return StayAfter(*cup.errors);
-  }
-
-  before();
-  const auto deck = seq::FirstOrDefault(decks.response->contentList);
-  if (deck && deck->DeckData && deck->DeckData->cost > 0)
-    co_return Enter(SceneName::PvpEventTop, MakeShared<BaseInitialData>());
-  const auto party = MakeShared<ChallengeCupBattleEntity>();
-  party->InitParamType = "ChallengeCup";
-  party->challengeCupMstId = cupId;
-  Enter(SceneName::QuestParty, party);
-}
-
-void ToChallengeCup(const Callback<>& before) {
-  if (onClickChallengeCupTopAsyncHandle.IsRunning()) return;
-  if (RefuseIfLocked(&UserTutorialDataRecord::questClear1_20, QuestCommonConst::PVP_OPEN_QUEST_ID,
-                     "「{0}」をクリアすることで開放されます。"))
-    return;
-  const auto cups = ChallengeCupMstModelRepository::Instance();
-  const auto cup = cups->IsEventDo() != ChallengeCupMstModelRepository::EVENT_TYPE::EVENT_CLOSE
-                       ? cups->GetChallengeCupRecord()
-                       : nullptr;
-  if (!cup || cup->challengeCupMstId == 0) return Stay(Localize("闘技場は開催されていません。"));
-  if (ChallengeCupDeckCardDataRepository::Instance()->GetDeckDataInEvent(cup->challengeCupMstId).empty()) {
-    onClickChallengeCupTopAsyncHandle = RunWithScene(CheckChallengeCup(cup->challengeCupMstId, before));
-    return;
-  }
-  before();
-  Enter(SceneName::PvpEventTop, MakeShared<BaseInitialData>());
 }
 
 void ToRaid(const Callback<>& before) {

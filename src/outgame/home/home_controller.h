@@ -11,6 +11,7 @@ namespace Lumo {
 
 class CommonLoginBonusPopup;
 class HomeHelpBoxPlayKitController;
+class HomePopupTutorialNameInput;
 class HomeView;
 class MenuRestrictionController;
 class RadioDownLoadPopup;
@@ -34,6 +35,9 @@ class HomeController : public BaseController, public IBackButtonInterface {
   void StartLoginBonusSequence();
   void ViewLoginBonusPopup();
   void StartInformationSequence();
+  // A login bonus's look is built when it is first shown, not with the screen that seldom shows one: in its place
+  // among the popups, before the name input.
+  Ref<SceneObject> BuildLoginBonusLook(const ui::Node& look);
 
  private:
   friend class HomeView;  // Its layout holds the buttons.
@@ -86,6 +90,7 @@ class HomeController : public BaseController, public IBackButtonInterface {
   Ref<RadioDownLoadPopup> popupRadioDownLoad;
   Ref<RentalFriendPopup> popupRentalFriend;
   Ref<CommonLoginBonusPopup> popupLoginBonus;
+  Ref<HomePopupTutorialNameInput> popupNameInput;
 
   Shared<HomeData> homeData;
   bool isCharacterRoomOpen = false;

@@ -97,10 +97,18 @@ void HomeController::ViewLoginBonusPopup() {
     info.strHelpBoxLabel = _loginHelpBoxArr.front()->amenityLabel;
     info.iHelpBoxAmount = _loginHelpBoxArr.front()->amount;
   }
+  if (!popupLoginBonus)
+    BuildLoginBonusLook(ui::View<CommonLoginBonusPopup>().Named("LoginBonus").As(popupLoginBonus).Hidden());
   popupLoginBonus->SetActive(true);
   popupLoginBonus->SetUI(info, Unowned([voice = speaker->voiceMstId] {
                            if (voice > 0) VoiceCallLogic::StartLoginBonusVoice(voice);
                          }));
+}
+
+Ref<SceneObject> HomeController::BuildLoginBonusLook(const ui::Node& look) {
+  const Ref<SceneObject> popup = Instantiate(look, Object());
+  popup->SetSiblingIndex(popupNameInput->Object()->SiblingIndex());
+  return popup;
 }
 
 void HomeController::StartInformationSequence() {

@@ -4,8 +4,6 @@
 #include "outgame/home/home_controller.h"
 #include "outgame/home/home_popups.h"
 #include "outgame/home/home_view.h"
-#include "outgame/login_bonus/common_login_bonus_popup.h"
-#include "outgame/login_bonus/still_login_bonus_popups.h"
 #include "outgame/sns/sns_controller.h"
 #include "outgame/tutorial/home_tutorials.h"
 #include "presentation/character/lip_sync.h"
@@ -84,14 +82,10 @@ Node HomeController::Layout() {
       .With<MenuRestrictionController>()
       .As(menuRestriction)
       .Add({
-          View<CommonLoginBonusPopup>().Named("LoginBonus").As(popupLoginBonus).Hidden(),
-          View<NormalLoginBonusPopup>().Hidden(),
-          View<BeginnerLoginBonusPopup>().Hidden(),
-          View<SpecialLoginBonusPopup>().Hidden(),
-          View<HomePopupTutorialNameInput>(),
+          View<HomePopupTutorialNameInput>().As(popupNameInput),
           View<TutorialHomeFirst>().As(tutorialFirstHome).Set<TutorialHomeFirst>([this](TutorialHomeFirst& tutorial) {
             tutorial.controller = this;
-            tutorial.nameInputPopup = Object()->GetComponentInChildren<HomePopupTutorialNameInput>();
+            tutorial.nameInputPopup = popupNameInput;
           }),
           View<TutorialHomeToBattle>()
               .As(tutorialToBattle)

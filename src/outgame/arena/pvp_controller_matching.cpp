@@ -1,0 +1,121 @@
+// The regular arena's search for an opponent: the matching on the server, the battle points it costs, the popup of
+// the opponent found and the change of opponent.
+#include "api/endpoints/pvp_api.h"
+#include "core/constants/common_const.h"
+#include "core/localize/localize_manager.h"
+#include "data/entity/arena_entities.h"
+#include "data/player/arena_repositories.h"
+#include "data/player/recover_time_calc.h"
+#include "data/player/user_inventory_manager.h"
+#include "outgame/arena/pvp_controller.h"
+#include "outgame/arena/pvp_info_view.h"
+#include "outgame/arena/pvp_view.h"
+#include "outgame/shop/shop_transition_data.h"
+#include "screen/item/use_item_popup_view.h"
+#include "screen/overlay/alert_message_manager.h"
+#include "screen/popup/popup_manager.h"
+#include "screen/scene/scene_name.h"
+
+namespace Lumo {
+namespace {
+
+constexpr char kOutOfPeriod[] = "バトル期間外です。";
+constexpr char kNoOpponent[] = "対戦相手が見つかりません。";
+constexpr float kRematchDelay = 0.5f;
+
+void Toast(const std::string& text) { AlertMessageManager::Instance()->Show(Localize(text)); }
+void SetMiniLoading(bool isActive) { PopupManager::Instance()->SetActiveMiniLoading(isActive); }
+
+}  // namespace
+
+void PvpController::PvpMatch(bool reload) {
+  reMatchDone = false;
+  isMatchFailed = false;
+  PvpApi::PvpMatch(Guard([this](const Shared<PvpMatchingRes>& res) {
+                     opponentPvpDataRecord = res->OpponentPvpUserData;
+                     opponentPvpUserEntity = res->OpponentUser;
+                     pvpBattleId = res->PvpBattleData->pvpBattleDataId;
+                     reMatchDone = true;
+                   }),
+                   Guard([this](const Errors&) {
+                     isSearchEnemy = false;
+                     isMatchFailed = true;
+                     view->SetSearchButtonImage(false);
+                   }),
+                   pvpBattleId, pvpEntity->pvpDataId, reload);
+}
+
+void PvpController::OnClickSerachEnemy() {
+  if (!isOpenPvp) return Toast(kOutOfPeriod);
+  if (isSearchEnemy && isBattleTime) return CheckBP();
+  Toast(isSearchEnemy ? kOutOfPeriod : kNoOpponent);
+}
+
+void PvpController::CheckBP() {
+  if (RecoverTimeCalc::Current(RecoverTimeCalc::Point::Bp) > 0) {
+    StartRoutine(CheckBpCoroutine());
+    return;
+  }
+  if (UserInventoryManager::Instance()->NumPremiumStone() >= CommonConst::RECOVERY_STONE) {
+    popupUseItem->Initialize(UseItemPopupView::EnumItemType::BP);
+    popupUseItem->FuncCanCancel = Guard([this] { return isBattleTime; });
+    PopupManager::Instance()->OpenPopup(
+        EnumPopupType::Normal, popupUseItem->Object(), Localize("討伐ポイント不足"),
+        Guard([this] { popupUseItem->SetActionUseItemClose(Method(this, &PvpController::CheckBP)); }));
+    return;
+  }
+  OfferShop();
+}
+
+void PvpController::OfferShop() {
+  const std::string stone = CommonConst::PURCHASE_ITEM_NAME;
+  PopupManager::Instance()->OpenPopupOkNo(
+      EnumPopupType::Normal,
+      Localize("討伐ポイントが不足しています。\n{0}を所持していないので回復できません。\n{0}を購入しますか？", stone),
+      Localize("討伐ポイント不足"), Guard([this] {
+        const auto shop = MakeShared<ShopTransitionData>();
+        shop->ShopType = ShopTransitionData::Type::TYPE_STONE;
+        shop->ShopHeaderName = Localize("zarを購入");
+        Leave(SceneName::ShopList, shop);
+      }),
+      nullptr, nullptr, Localize("ショップで\n購入"));
+}
+
+// Waits for the matching's answer; a failed matching ends the wait too, so that the screen stays usable.
+Routine PvpController::CheckBpCoroutine() {
+  SetMiniLoading(true);
+  co_await Until([this] { return reMatchDone || isMatchFailed; });
+  SetMiniLoading(false);
+  if (!reMatchDone) co_return;
+  pvpInfoPopup->SetOpponentData(pvpBattleId, pvpEntity->pvpDataId, myPvpData, opponentPvpDataRecord,
+                                opponentPvpUserEntity, 0);
+  pvpInfoPopup->Initialize();
+  pvpInfoPopup->ChangeOpponent = Method(this, &PvpController::SetChangeOpponent);
+  PopupManager::Instance()->OpenPopup(EnumPopupType::NoTitleClose, pvpInfoPopup->Object(), "");
+}
+
+void PvpController::SetChangeOpponent() {
+  SetMiniLoading(true);
+  PvpMatch(true);
+  PopupManager::Instance()->CloseAllPopupViews();
+  StartRoutine(ChangeOpponentLater());
+}
+
+Routine PvpController::ChangeOpponentLater() {
+  co_await RealSeconds(kRematchDelay);
+  SetPvpDataRecord();
+  if (isSearchEnemy) {
+    StartRoutine(CheckBpCoroutine());
+  } else {
+    SetMiniLoading(false);
+  }
+}
+
+// The new opponent costs the streak, which the screen shows at once, whether or not the matching went through.
+void PvpController::SetPvpDataRecord() {
+  myPvpData->consecutiveVictories = 0;
+  PvpDataModelRepository::Instance()->ReplaceAll({myPvpData});
+  view->SetUIWinContinue(0, consecutivePoint, true);
+}
+
+}  // namespace Lumo
