@@ -38,14 +38,20 @@ set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_
     CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ccache)
 
 # Gives `target` an optimisation level and precompiled headers: the standard ones, or with HEADERS the list in
-# cmake/HEADERS_headers.h, which holds the project's own most included headers too. The standard headers lie in the
-# user's cache folder, not the build folder: a path that differed between checkouts would defeat the compiler cache.
+# cmake/HEADERS_headers.h, which holds the project's own most included headers too.
 function(lumo_optimize target level)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "HEADERS" "")
   if(arg_HEADERS)
     lumo_project_headers(${target} ${level} ${arg_HEADERS})
     return()
   endif()
+  lumo_standard_headers(${level} pch)
+  target_compile_options(${target} PRIVATE ${level} "SHELL:-include-pch \"${pch}\"")
+endfunction()
+
+# Precompiles the standard headers at `level`, once for each machine, and sets `out` to the header. They lie in the
+# user's cache folder, not the build folder: a path that differed between checkouts would defeat the compiler cache.
+function(lumo_standard_headers level out)
   set(cache "$ENV{XDG_CACHE_HOME}")
   if(NOT cache)
     set(cache "$ENV{HOME}/.cache")
@@ -63,7 +69,7 @@ function(lumo_optimize target level)
                     WORKING_DIRECTORY ${folder} COMMAND_ERROR_IS_FATAL ANY)
     file(WRITE ${folder}/standard.pch.sum ${key})
   endif()
-  target_compile_options(${target} PRIVATE ${level} "SHELL:-include-pch \"${folder}/standard.pch\"")
+  set(${out} ${folder}/standard.pch PARENT_SCOPE)
 endfunction()
 
 # The project's headers change, so they are precompiled in the build folder, once for each list and optimisation
@@ -79,9 +85,13 @@ function(lumo_project_headers target level list)
 endfunction()
 
 # The tests' headers, and those of the files that post every endpoint, are precompiled on top of the game's, so that
-# the game's are compiled once at each level and no one precompiled header takes long.
+# the game's are compiled once at each level and no one precompiled header takes long. The JSON library's, the
+# server's and the kits' stand on the standard headers alone, which took each of them half of its time or more.
 set(lumo_headers_on_tests game)
 set(lumo_headers_on_endpoints game)
+set(lumo_headers_on_json standard)
+set(lumo_headers_on_server standard)
+set(lumo_headers_on_kits standard)
 
 # The rule that precompiles cmake/LIST_headers.h at LEVEL, made once for each list and level.
 function(lumo_precompile list level)
@@ -99,7 +109,12 @@ function(lumo_precompile list level)
   set(base_flags "")
   set(base_files "")
   set(base_sum "")
-  if(lumo_headers_on_${list})
+  if(lumo_headers_on_${list} STREQUAL standard)
+    lumo_standard_headers(${level} base_pch)
+    set(base_flags -include-pch ${base_pch})
+    set(base_files ${base_pch})
+    set(base_sum ${base_pch}.sum)
+  elseif(lumo_headers_on_${list})
     set(base ${lumo_headers_on_${list}})
     lumo_precompile(${base} ${level})
     string(MAKE_C_IDENTIFIER "${base}${level}" base_name)

@@ -1,7 +1,6 @@
-// The headers that most of the kits' files include, precompiled once for each build (see compiler.cmake). Only
-// headers that seldom change belong here: a change to any of them compiles every file of the kits again.
-#include "cmake/standard_headers.h"
-
+// The headers that most of the kits' files include, precompiled once for each build on top of the standard headers (see
+// compiler.cmake). Only headers that seldom change belong here: a change to any of them compiles every file of the kits
+// again.
 #include "base/engine_log.h"
 #include "base/error.h"
 #include "base/event.h"

@@ -39,12 +39,17 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view content, FileAccess access) {
+  WriteFileAtomically(path, {content}, access);
+}
+
+void WriteFileAtomically(const fs::path& path, std::initializer_list<std::string_view> pieces, FileAccess access) {
   if (path.has_parent_path()) fs::create_directories(path.parent_path());
   std::string temporary = path.string() + ".XXXXXX";
   const int file = mkstemp(temporary.data());  // born readable by the owner only
   if (file < 0) Fail("cannot create", path, errno);
 
-  const bool written = WriteAll(file, content) && (access == FileAccess::OwnerOnly || fchmod(file, 0644) == 0);
+  const bool written = std::ranges::all_of(pieces, [&](std::string_view piece) { return WriteAll(file, piece); }) &&
+                       (access == FileAccess::OwnerOnly || fchmod(file, 0644) == 0);
   if (close(file) == 0 && written && rename(temporary.c_str(), path.c_str()) == 0) return;
   const int error = errno;
   unlink(temporary.c_str());

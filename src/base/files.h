@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // Makes the folder, writes a temporary file and renames it: a reader sees the old content or the new. Throws on
 // failure.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
+                         FileAccess access = FileAccess::Everyone);
+// The pieces one after the other, so that a large content need not be joined in memory first.
+void WriteFileAtomically(const std::filesystem::path& path, std::initializer_list<std::string_view> pieces,
                          FileAccess access = FileAccess::Everyone);
 
 // The normalised path of `relative` below `folder`; leading slashes are ignored. Throws std::invalid_argument when it

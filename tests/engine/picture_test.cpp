@@ -32,6 +32,15 @@ TEST(Bitmap, ReadsTheSizeFromTheHeadOfAFile) {
   }
 }
 
+// An opaque picture is kept in three bytes a pixel, and decodes to its pixels in our order, opaque.
+TEST(Bitmap, AnOpaquePictureDecodesToItsOwnPixels) {
+  const LocalData data;
+  Bitmap opaque{5, 3, Bytes(size_t{4} * 5 * 3)};
+  for (size_t at = 0; at < opaque.pixels.size(); ++at) opaque.pixels[at] = at % 4 == 3 ? 255 : at * 37 + 11;
+  opaque.SavePng(Folders::Root() / "opaque.png", false);
+  EXPECT_EQ(Bitmap::Decode(AsBytes(ReadFile(Folders::Root() / "opaque.png").value())).pixels, opaque.pixels);
+}
+
 TEST(Texture, DecodedOnAWorkerHasItsSizeAtOnceAndItsPixelsInALaterFrame) {
   const LocalData data;
   const Shared<Texture> texture = Texture::Decoding(PngOf(5, 4, Folders::Root()));
@@ -134,9 +143,12 @@ TEST(Device, DrawsAPictureDecodedWithItsFileTheSameOnceItsPixelsWentWithTheBudge
   const Shared<Texture> withFile = Texture::FromDecodedFile(Bitmap::Decode(AsBytes(png)), png);
   device.textureBudget = 0;
   const Bitmap first = DrawnAlone(*plain);
+  const Bitmap smaller = DrawnAlone(*plain, 4, 0.4f);
+  // The pixels go with the first form made, and the second, in the same frame, is decoded from the file.
   for (int round = 0; round < 2; ++round) {
     RunFrames(1);
     EXPECT_EQ(DrawnAlone(*withFile).pixels, first.pixels) << round;
+    EXPECT_EQ(DrawnAlone(*withFile, 4, 0.4f).pixels, smaller.pixels) << round;
   }
   device.textureBudget = budget;
 }

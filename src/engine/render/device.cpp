@@ -72,6 +72,12 @@ Bitmap ToNative(Bitmap bitmap) {
   return bitmap;
 }
 
+// The pixels themselves when nothing else holds them, else a copy. A texture's pixels are never made const.
+Bitmap Taken(std::shared_ptr<const Bitmap> pixels) {
+  if (pixels.use_count() == 1) return std::move(const_cast<Bitmap&>(*pixels));
+  return *pixels;
+}
+
 // From pixels in the device's order.
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Bitmap& native) {
   SDL_Texture* texture = MakeTexture(renderer, SDL_TEXTUREACCESS_STATIC, native.width, native.height);
@@ -194,9 +200,14 @@ SDL_Texture* Device::Upload(const Brush& brush) {
   Brush filter = brush;
   filter.texture = nullptr;
   std::function<Bitmap()> draw;
+  const bool decodesFile = texture.svg.empty() && !texture.bitmap;
   if (texture.svg.empty()) {
-    draw = [filter, step, bitmap = std::shared_ptr<const Bitmap>(texture.bitmap), file = texture.encoded] {
-      return ToNative(Filtered(Halved(bitmap ? *bitmap : Bitmap::Decode(AsBytes(*file)), -step), filter));
+    // Pixels that can be decoded from their file again go with the job rather than being copied for it: the device
+    // keeps its own copy of them, and any other form of the picture decodes the file.
+    std::shared_ptr<const Bitmap> pixels = texture.encoded ? std::move(texture.bitmap) : texture.bitmap;
+    draw = [filter, step, pixels = std::move(pixels), file = texture.encoded]() mutable {
+      return ToNative(
+          Filtered(Halved(pixels ? Taken(std::move(pixels)) : Bitmap::Decode(AsBytes(*file)), -step), filter));
     };
   } else {
     const float scale = std::min(std::exp2(step / 2.f), kLargestRaster / std::max(texture.width, texture.height));
@@ -213,13 +224,12 @@ SDL_Texture* Device::Upload(const Brush& brush) {
       return nullptr;
     }
   } catch (const FormatError& error) {
-    if (!texture.encoded || texture.bitmap) throw;
+    if (!texture.encoded || !decodesFile) throw;
     // A file first decoded now whose body is damaged: the picture stays empty, and is not decoded again.
     EngineLog::Warning(std::string("Cannot decode a picture: ") + error.what());
     texture.encoded.reset();
     return nullptr;
   }
-  if (texture.encoded) texture.bitmap.reset();
   return Keep(uploads, variant, MakeTexture(Renderer(), *drawn));
 }
 

@@ -71,12 +71,10 @@ void Trim() {
 }
 
 void Write(const fs::path& file, const Bitmap& bitmap) {
-  std::string bytes(kHeadSize + bitmap.pixels.size(), '\0');
   const int32_t size[2] = {bitmap.width, bitmap.height};
-  std::memcpy(bytes.data(), size, kHeadSize);
-  std::memcpy(bytes.data() + kHeadSize, bitmap.pixels.data(), bitmap.pixels.size());
   try {
-    WriteFileAtomically(file, bytes);
+    WriteFileAtomically(file,
+                        {std::string_view(reinterpret_cast<const char*>(size), kHeadSize), AsText(bitmap.pixels)});
   } catch (const std::exception& error) {
     EngineLog::Warning(std::string("Cannot keep a drawn picture: ") + error.what());  // drawn again next time
     return;

@@ -14,6 +14,7 @@
 #include "engine/render/device.h"
 #include "engine/render/surface.h"
 #include "engine/routine/workers.h"
+#include "engine/scene/host.h"
 
 namespace Lumo {
 namespace {
@@ -78,12 +79,20 @@ void Straighten(Bitmap& bitmap) {
 
 Bitmap ToBitmap(SDL_Surface* adopted) {
   const Surface source(adopted);
-  // Pixels already in our order are copied as they are, without a converted surface beside them: a large picture
-  // decoded on each worker at once would otherwise hold three copies of itself.
-  if (source && source->w > 0 && source->h > 0 && source->format->format == SDL_PIXELFORMAT_RGBA32 &&
+  // Pixels in our order are copied as they are, and those of another order without a palette (an opaque picture's
+  // three bytes) converted straight into ours, without a converted surface beside them: a large picture decoded on
+  // each worker at once would otherwise hold three copies of itself.
+  if (source && source->w > 0 && source->h > 0 && !SDL_ISPIXELFORMAT_INDEXED(source->format->format) &&
       !SDL_HasColorKey(adopted) && !SDL_MUSTLOCK(adopted)) {
     const size_t rowBytes = size_t{4} * source->w;
     Bitmap bitmap{source->w, source->h, Bytes(rowBytes * source->h)};
+    if (source->format->format != SDL_PIXELFORMAT_RGBA32) {
+      if (SDL_ConvertPixels(source->w, source->h, source->format->format, source->pixels, source->pitch,
+                            SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), static_cast<int>(rowBytes)) != 0) {
+        throw FormatError(std::string("Not a picture: ") + SDL_GetError());
+      }
+      return bitmap;
+    }
     for (int row = 0; row < source->h; ++row) {
       std::memcpy(bitmap.pixels.data() + (rowBytes * row),
                   static_cast<const uint8_t*>(source->pixels) + (static_cast<size_t>(source->pitch) * row), rowBytes);
@@ -180,7 +189,11 @@ void Bitmap::SavePng(const std::string& path, bool withAlpha) const {
 }
 
 Texture::Texture() : uploads(std::make_unique<Uploads>()) {}
-Texture::~Texture() = default;
+Texture::~Texture() {
+  constexpr size_t kLarge = Host::kLargestHeapBlock;
+  if (bitmap && bitmap->pixels.size() >= kLarge) Host::FreeOnWorker(std::move(bitmap));
+  if (encoded && encoded->size() >= kLarge) Host::FreeOnWorker(std::move(encoded));
+}
 
 Shared<Texture> Texture::FromBitmap(Bitmap bitmap) {
   const Shared<Texture> texture = std::shared_ptr<Texture>(new Texture);

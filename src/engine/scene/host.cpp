@@ -100,7 +100,6 @@ Vec2 FromUnits(Vec2 units) { return (units + SizeInUnits() / 2) * PixelsPerUnit(
 
 namespace Host {
 
-constexpr int kLargestHeapBlock = 256 << 10;
 constexpr int64_t kFramesBetweenTrims = 60;
 
 namespace {
@@ -115,6 +114,15 @@ void HandBackFreedMemory() {
     malloc_trim(0);
     trimming = false;
   });
+}
+
+std::vector<std::shared_ptr<const void>>& BlocksToFree() {
+  static auto* blocks = new std::vector<std::shared_ptr<const void>>;
+  return *blocks;
+}
+
+void FreeBlocksOnWorker() {
+  if (!BlocksToFree().empty()) Workers::Run([blocks = std::exchange(BlocksToFree(), {})] {});
 }
 
 }  // namespace
@@ -159,6 +167,7 @@ void RunFrame(float seconds) {
   Lifecycle::RunDestruction();
   RunLogged(FrameEnded());
   SavePreferences();
+  FreeBlocksOnWorker();
   HandBackFreedMemory();
 }
 
@@ -174,6 +183,7 @@ void Shutdown() {
   RunLogged(Quitting());
   Workers::Shutdown();
   Lifecycle::FreeEverything();
+  BlocksToFree().clear();
   SavePreferences();
 }
 
@@ -184,6 +194,10 @@ void SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesP
 bool HasWindow() { return State().hasWindow; }
 void SetHasWindow(bool hasWindow) { State().hasWindow = hasWindow; }
 bool IsMainThread() { return std::this_thread::get_id() == kMainThread; }
+
+void FreeOnWorker(std::shared_ptr<const void> block) {
+  if (IsMainThread()) BlocksToFree().push_back(std::move(block));
+}
 void PressBackKey() { State().backKeyPending = true; }
 bool IsBackKeyReleased() { return State().backKeyReleased; }
 

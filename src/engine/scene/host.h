@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "base/engine_log.h"
@@ -84,6 +85,10 @@ void SetTargetFrameRate(int framesPerSecond);
 bool HasWindow();
 void SetHasWindow(bool hasWindow);
 bool IsMainThread();
+// Larger blocks are mapped on their own, and their pages go back to the system as soon as they are freed.
+constexpr int kLargestHeapBlock = 256 << 10;
+// Such a block, let go of by the main thread, is freed on a worker after the frame: unmapping it is a slow call.
+void FreeOnWorker(std::shared_ptr<const void> block);
 
 // The back key counts as released during the one frame after PressBackKey.
 void PressBackKey();

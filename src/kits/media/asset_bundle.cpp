@@ -9,13 +9,13 @@
 #include "base/error.h"
 #include "base/files.h"
 #include "base/format.h"
-#include "base/json.h"
 #include "base/seq.h"
 #include "base/strings.h"
 #include "engine/render/device.h"
 #include "engine/routine/workers.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/host.h"
+#include "kits/media/bundle_table.h"
 #include "kits/media/zip_archive.h"
 
 namespace Lumo {
@@ -27,28 +27,6 @@ namespace {
 std::map<std::string, std::weak_ptr<AssetBundle>> loadedBundles;
 
 bool IsPicture(AssetType type) { return type == AssetType::Sprite || type == AssetType::Texture; }
-
-// The table of a bundle's members, bundle.json, as the content builder writes it. Read through the record tables,
-// whose reader is compiled once, rather than a JSON library's templates in this file.
-struct BundleMember {
-  std::string name;
-  std::string type;
-  std::string file;
-  std::string factory;
-  TemplateArgs parameters;
-  std::vector<float> border;  // left, bottom, right, top
-  std::vector<float> pivot;
-  std::optional<float> pixelsPerUnit;
-};
-LUMO_RECORD(BundleMember, void, name, type, file, factory, parameters, border, pivot, pixelsPerUnit);
-LUMO_RECORD_TYPE(BundleMember);
-
-struct BundleTable {
-  std::string name;
-  std::vector<BundleMember> assets;
-};
-LUMO_RECORD(BundleTable, void, name, assets);
-LUMO_RECORD_TYPE(BundleTable);
 
 // A list of the given length, or the fallback when it is absent.
 std::vector<float> Numbers(const std::vector<float>& given, std::vector<float> fallback) {
@@ -135,7 +113,7 @@ struct DecodedBundle {
 
   void Decode(const std::string& bytes) {
     ZipContents members = Unzip(bytes);
-    const auto table = Json::Read<BundleTable>(members.at("bundle.json"));
+    const BundleTable table = ReadBundleTable(members.at("bundle.json"));
     if (table.name.empty()) throw FormatError("the bundle has no name");
     name = table.name;
     for (const BundleMember& row : table.assets) items.push_back(DecodeItem(row, members));

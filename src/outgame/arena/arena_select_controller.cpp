@@ -2,14 +2,12 @@
 
 #include "api/answer.h"
 #include "api/endpoints/challenge_cup_api.h"
-#include "api/endpoints/limited_arena_api.h"
 #include "api/endpoints/pvp_api.h"
 #include "base/format.h"
 #include "base/seq.h"
 #include "core/constants/common_const.h"
 #include "core/localize/localize_manager.h"
 #include "data/entity/arena_entities.h"
-#include "data/entity/card/card_logic.h"
 #include "data/master/challenge_cup_repositories.h"
 #include "data/master/home_repositories.h"
 #include "data/master/limited_arena_repositories.h"
@@ -18,10 +16,6 @@
 #include "data/player/user_repositories.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_text.h"
-#include "outgame/arena/limited_arena_transition_data.h"
-#include "outgame/arena/pvp_utility.h"
-#include "outgame/party/quest_party_singleton.h"
-#include "outgame/party/rules/party_limited_arena_logic.h"
 #include "outgame/party/rules/party_logic.h"
 #include "outgame/tutorial/user_tutorial_manager.h"
 #include "resource/sound/sound_call_logic.h"
@@ -164,68 +158,6 @@ void ArenaSelectController::OnclickEventPvp() {
   party->challengeCupMstId = challengeCupMstId;
   party->isPartyEditFromTop = true;
   Leave(SceneName::PvpParty, party);
-}
-
-void ArenaSelectController::OnClickLimitedArenaButton() {
-  if (isTermWithinPeriod)
-    return AlertMessageManager::Instance()->Show(Localize("リミテッドアリーナは現在開催されていません。"));
-  if (isLimitedArenaOpen) return onClickLimitedArena();
-  PopupManager::Instance()->OpenPopupOkBig(
-      EnumPopupType::Normal,
-      Localize(
-          "リミテッドアリーナは現在予選ラウンド期間\nとなります。\n1～3タームの予選ラウンドの結果によって\n"
-          "決勝ラウンドに進出することができます。\nリミテッドアリーナの参加方法については\nヘルプから確認できます。"),
-      Localize("確認"));
-}
-
-// With the arena's records stored, the way is decided here; else the arena's index is asked for first.
-void ArenaSelectController::onClickLimitedArena() {
-  const auto defenceCards = LimitedArenaDeckCardDataModelRepository::Instance()->GetByDeckType(true);
-  const bool hasDefenceCards = defenceCards && !defenceCards->empty();
-  const bool hasSeason = LimitedArenaUserSeasonDataModelRepository::Instance()->GetInSession() != nullptr;
-  const bool isBattlePeriod = LimitedArenaMstModelRepository::Instance()->IsInBattlePeriod();
-  if (hasDefenceCards && hasSeason) {
-    const bool isFixed = LimitedArenaDeckCardDataModelRepository::Instance()->IsFixDefenceDeck();
-    return isFixed || !isBattlePeriod || PartyLimitedArenaLogic::IsAfterNoon() ? transitionLimitedArenaTop()
-                                                                               : transitionDefencePartyEdit();
-  }
-  LimitedArenaApi::GetEventData(Guard([this, isBattlePeriod](const Shared<LimitedArenaTopRes>& res) {
-                                  QuestPartySingleton::Instance()->SetLimitedArenaParameter(res);
-                                  const auto& player = res->PlayerUser;
-                                  const bool isEntered = player && player->LimitedArenaUserSeasonData &&
-                                                         player->LimitedArenaUserSeasonData->userId >= 1;
-                                  const bool mustEditDefence = isEntered && isBattlePeriod &&
-                                                               !player->isDefenceDeckEdited &&
-                                                               !PartyLimitedArenaLogic::IsAfterNoon();
-                                  mustEditDefence ? transitionDefencePartyEdit() : transitionLimitedArenaTop();
-                                }),
-                                Guard([this](const Errors& errors) { OnShowErrorPopup(errors); }));
-}
-
-void ArenaSelectController::transitionDefencePartyEdit() {
-  CardLogic::ResetCardFilter();
-  const auto user = UserDataModelRepository::Instance()->GetUserData();
-  const auto party = MakeShared<LimiteArenaEntity>();
-  party->InitParamType = PvpUtility::InitParamLimitedArena;
-  party->PvpEVENT = static_cast<int>(PvpUtility::PvpEventType::LimitedArena);
-  party->PlayerInfo = MakeShared<PvpBattleUserInfo>(PvpBattleUserInfo{.name = user->name,
-                                                                      .rank = "S1",
-                                                                      .level = user->level,
-                                                                      .point = 0,
-                                                                      .userIconMstId = user->userIconMstId,
-                                                                      .symbolMstId = user->symbolMstId});
-  party->isPartyEditFromTop = true;
-  party->limitedArenaDeckNum = PvpUtility::DefenceDefaultDeckNum;
-  Leave(SceneName::QuestParty, party);
-}
-
-void ArenaSelectController::transitionLimitedArenaTop() {
-  const auto arena = LimitedArenaMstModelRepository::Instance()->GetLimitedArenaRecord();
-  const auto data = MakeShared<LimitedArenaTransitionData>();
-  data->InitParamType = PvpUtility::InitParamLimitedArena;
-  data->pvpEventType = static_cast<int>(PvpUtility::PvpEventType::LimitedArena);
-  data->limitdArenaMstId = arena ? arena->limitedArenaMstId : 0;
-  Leave(SceneName::PvpEventTop, data);
 }
 
 void ArenaSelectController::PlayConformSE() { UiSound::PlayConfirm(); }

@@ -1,37 +1,26 @@
 #include "outgame/home/home_controller.h"
 
 #include "api/endpoints/home_api.h"
-#include "api/endpoints/support_api.h"
 #include "api/server_time_utility.h"
 #include "base/seq.h"
 #include "core/constants/common_const.h"
-#include "core/debug.h"
-#include "core/lumo_shell.h"
-#include "core/save/player_mng.h"
 #include "core/save/pref_store_key.h"
 #include "data/entity/event/event_scene_mst_entity.h"
 #include "data/entity/quest/campaign_entities.h"
 #include "data/master/card_repositories.h"
 #include "data/master/event_repositories.h"
-#include "data/master/voice_repositories.h"
 #include "data/player/card_repositories.h"
 #include "data/player/deck_repositories.h"
 #include "data/player/home_repositories.h"
 #include "data/player/user_repositories.h"
 #include "data/save/temp_data_manager.h"
 #include "engine/ui/controls.h"
-#include "outgame/event/event_menu_transition_data.h"
 #include "outgame/home/banner_link_logic.h"
 #include "outgame/home/home_view.h"
-#include "outgame/shop/shop_transition_data.h"
 #include "outgame/tutorial/tutorial_controller.h"
-#include "outgame/tutorial/tutorial_view_manager.h"
-#include "outgame/voice/voice_room_manager.h"
 #include "resource/loader/image_loader.h"
-#include "resource/sound/mdw_sound_mng.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/header/header_footer_controller.h"
-#include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/restriction/menu_restriction_controller.h"
 #include "screen/scene/scene_loader.h"
@@ -40,8 +29,6 @@
 namespace Lumo {
 
 namespace {
-
-void Toast(const std::string& message) { AlertMessageManager::Instance()->Show(message); }
 
 bool IsLocationEventOpen() { return LocationEventScheduleMstModelRepository::Instance()->IsLocationMissionOpen(); }
 
@@ -92,17 +79,6 @@ void HandOverGuildBadges(const HomeDataRes& summary) {
   shared->SetUrgentQuestRedBadge(badges.urgentQuest);
   shared->SetLabyrinthExplorationRedBadge(badges.labyrinthExploration);
   shared->SetBattleArenaRedBadge(shared->BattleArenaCanReceiveReward || badges.battleArena);
-}
-
-void CompleteContentTutorials() {
-  constexpr int kDone = CommonConst::USER_TUTORIAL_COMPLETE;
-  const auto store = [](const Shared<SupportUserTutorialDataRes>& res) {
-    if (res->userTutorialData) UserTutorialDataRepository::Instance()->InsertOrReplace(res->userTutorialData);
-    auto& flags = PlayerMng::Instance()->CommonFlagOptionLsd;
-    flags.Value->IsFirstTutorial1_3 = true;
-    flags.Save();
-  };
-  Support::TutorialApi::DebugChangeStatus(store, nullptr, kDone, kDone, kDone, kDone, kDone);
 }
 
 void CleanUpAfterLeaving() {
@@ -192,12 +168,6 @@ void HomeController::OpenInformationWebView(Callback<> onClose) {
   PopupManager::Instance()->SetActiveMiniLoading(false);
 }
 
-void HomeController::OnClickInformation() {
-  Preferences::SetString(PrefStoreKey::ViewedInformationTime, ServerTimeUtility::Now().ToString());
-  Preferences::Save();
-  OpenInformationWebView(Method(this, &HomeController::RefreshNewsBadge));
-}
-
 void HomeController::SceneOpenAnim() {
   BaseController::SceneOpenAnim();
   homeView->SceneOpenAnim();
@@ -206,55 +176,6 @@ void HomeController::SceneOpenAnim() {
 void HomeController::Leave(std::string sceneName, Shared<BaseInitialData> data) {
   homeView->SceneCloseAnim();
   SceneCloseAnim(Unowned([sceneName, data] { SceneLoader::Instance()->StartAddScene(sceneName, data); }));
-}
-
-void HomeController::OnClickCharacter() {
-  PlayerMng::Instance()->VoiceRoomDataLsd.Value->IsCharacterRoomOpen = isCharacterRoomOpen;
-  Leave(SceneName::CharacterRoom);
-}
-
-void HomeController::OnClickCheckInMission() {
-  if (IsLocationEventOpen()) return Leave("LocationMission");
-  Toast("報酬受取期間は終了しました。");
-  checkInMissionButton->SetActive(false);
-}
-
-void HomeController::OnClickLuckyBox() {
-  if (!helpBoxController->GetAllowHelpBox())
-    return Toast("現在購入中です。期間終了5日前から継続購入することができます。");
-  if (!helpBoxController->IsLimitTime()) {
-    auto& flags = PlayerMng::Instance()->CommonFlagOptionLsd;
-    flags.Value->ViewedSpecialItemPage = true;
-    flags.Save();
-  }
-  const auto store = MakeShared<ShopTransitionData>();
-  store->ShopType = ShopTransitionData::Type::TYPE_SPECIAL;
-  store->ShopHeaderName = "スペシャルアイテムを購入";
-  Leave(SceneName::ShopList, store);
-}
-
-void HomeController::OnClickEventScene(int eventSceneMstId) {
-  const auto row = EventSceneMstModelRepository::Instance()->GetByMstId(eventSceneMstId);
-  if (!row) return;
-  if (!EventSceneMstEntity(row).IsOpen()) return Toast(row->eventName + " の開催は終了しました");
-  const auto data = MakeShared<EventMenuTransitionData>();
-  data->EventSceneMstId = eventSceneMstId;
-  Leave(SceneName::EventMenu, data);
-}
-
-// An open news page has had the key already, like every popup.
-bool HomeController::ExecBeforeChangeView() {
-  if (!TutorialViewManager::Instance()->CheckTutorial() && homeView->GetActiveCharaView())
-    LumoShell::Instance()->RestartApp();
-  return true;
-}
-
-void HomeController::OnPlayCharacterVoice(int voiceMstId) {
-  const auto voice = VoiceMstModelRepository::Instance()->GetMstById(voiceMstId);
-  if (!voice) return Debug::LogErrorFormat("指定された VoiceMstId={0} は存在しません", voiceMstId);
-  MdwSoundMng::Instance()->StopVoice(0.5f);
-  MdwSoundMng::Instance()->PlayVoice(voice->cueSheetName, voice->cueName);
-  VoiceRoomManager::Instance()->AddDataByCueData(voice->cueSheetName, voice->cueName);
 }
 
 }  // namespace Lumo

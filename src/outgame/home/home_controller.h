@@ -35,9 +35,10 @@ class HomeController : public BaseController, public IBackButtonInterface {
   void StartLoginBonusSequence();
   void ViewLoginBonusPopup();
   void StartInformationSequence();
-  // A login bonus's look is built when it is first shown, not with the screen that seldom shows one: in its place
-  // among the popups, before the name input.
+  // The popups that the screen seldom shows are built when first needed, not on every visit: a login bonus's look,
+  // and the first tutorial's name input.
   Ref<SceneObject> BuildLoginBonusLook(const ui::Node& look);
+  Ref<HomePopupTutorialNameInput> NameInputPopup();
 
  private:
   friend class HomeView;  // Its layout holds the buttons.
@@ -52,6 +53,8 @@ class HomeController : public BaseController, public IBackButtonInterface {
   void RefreshNewsBadge();
   void SetBadgeInfoNum(const Shared<HomeDataRes>& summary);
   void OpenInformationWebView(Callback<> onClose);
+  // The content tutorials are done on the server, and the first one in the save entries.
+  static void CompleteContentTutorials();
 
   void Leave(std::string sceneName, Shared<BaseInitialData> data = nullptr);
   void OnClickQuest() { Leave(SceneName::QuestTop, MakeShared<BaseInitialData>()); }
@@ -80,6 +83,8 @@ class HomeController : public BaseController, public IBackButtonInterface {
   bool OpenRentalFriendIfNeeded();
   void openRadioPopup();
   void OpenHub();
+  // Builds it as the child before `next`, where the screen's tree used to hold it.
+  Ref<SceneObject> BuildBefore(const ui::Node& popup, const Ref<SceneObject>& next);
 
   Ref<HomeView> homeView;
   Ref<TutorialController> tutorialFirstHome, tutorialToBattle;

@@ -105,10 +105,20 @@ void HomeController::ViewLoginBonusPopup() {
                          }));
 }
 
+Ref<SceneObject> HomeController::BuildBefore(const ui::Node& popup, const Ref<SceneObject>& next) {
+  const Ref<SceneObject> object = Instantiate(popup, Object());
+  object->SetSiblingIndex(next->SiblingIndex());
+  return object;
+}
+
 Ref<SceneObject> HomeController::BuildLoginBonusLook(const ui::Node& look) {
-  const Ref<SceneObject> popup = Instantiate(look, Object());
-  popup->SetSiblingIndex(popupNameInput->Object()->SiblingIndex());
-  return popup;
+  return BuildBefore(look, popupNameInput ? popupNameInput->Object() : tutorialFirstHome->Object());
+}
+
+Ref<HomePopupTutorialNameInput> HomeController::NameInputPopup() {
+  if (!popupNameInput)
+    BuildBefore(ui::View<HomePopupTutorialNameInput>().As(popupNameInput), tutorialFirstHome->Object());
+  return popupNameInput;
 }
 
 void HomeController::StartInformationSequence() {

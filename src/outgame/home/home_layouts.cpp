@@ -82,10 +82,8 @@ Node HomeController::Layout() {
       .With<MenuRestrictionController>()
       .As(menuRestriction)
       .Add({
-          View<HomePopupTutorialNameInput>().As(popupNameInput),
           View<TutorialHomeFirst>().As(tutorialFirstHome).Set<TutorialHomeFirst>([this](TutorialHomeFirst& tutorial) {
             tutorial.controller = this;
-            tutorial.nameInputPopup = popupNameInput;
           }),
           View<TutorialHomeToBattle>()
               .As(tutorialToBattle)

@@ -1,21 +1,14 @@
 // The layouts of the raid top's screen: its tabs and lists, the popup before a battle, and the filter.
 #include "core/constants/common_const.h"
 #include "core/localize/localize_manager.h"
-#include "engine/animation/animator.h"
-#include "engine/animation/animator_graph.h"
-#include "engine/ui/controls.h"
-#include "outgame/raid/raid_party_controller.h"
-#include "outgame/raid/raid_result_controller.h"
 #include "outgame/raid/raid_top_controller.h"
 #include "outgame/raid/raid_top_list_view.h"
 #include "outgame/raid/raid_top_popup_boss_info.h"
 #include "outgame/raid/raid_top_popup_filter.h"
-#include "outgame/raid/raid_top_reward_popups.h"
 #include "outgame/raid/raid_top_view.h"
 #include "outgame/tutorial/screen_tutorials.h"
 #include "screen/item/use_item_popup_view.h"
 #include "screen/popup/popup_inner.h"
-#include "screen/widget/long_tap_view.h"
 #include "screen/widgets.h"
 
 namespace Lumo {

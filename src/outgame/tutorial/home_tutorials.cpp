@@ -26,6 +26,7 @@ void TutorialHomeFirst::Initialize() {
 }
 
 void TutorialHomeFirst::OpenNameInput() {
+  nameInputPopup = controller->NameInputPopup();
   nameInputPopup->SetOnClick(Method(this, &TutorialHomeFirst::OnClickTutorialNameInput));
   StartRoutine(nameInputPopup->Initialize(), Method(nameInputPopup, &HomePopupTutorialNameInput::OpenPopup));
 }

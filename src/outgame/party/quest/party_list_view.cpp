@@ -2,29 +2,17 @@
 
 #include "base/format.h"
 #include "base/seq.h"
-#include "core/constants/common_const.h"
 #include "core/constants/ui_messages.h"
 #include "core/localize/localize_manager.h"
-#include "core/save/player_mng.h"
-#include "data/entity/arena_entities.h"
-#include "data/master/card_growth_repositories.h"
-#include "data/player/item_repositories.h"
-#include "data/player/recover_time_calc.h"
-#include "data/player/user_repositories.h"
-#include "data/save/save_entries.h"
-#include "outgame/arena/pvp_event_info_view.h"
 #include "outgame/party/page/party_deck_animation.h"
 #include "outgame/party/page/party_list_prefab.h"
 #include "outgame/party/party_screen.h"
 #include "outgame/party/popups/party_popup_data.h"
 #include "outgame/party/quest/party_controller.h"
-#include "outgame/party/rules/party_challenge_cup_logic.h"
 #include "outgame/party/rules/party_logic.h"
 #include "outgame/quest/auto_lap/auto_lap_logic.h"
-#include "outgame/quest/auto_lap/popup_auto_lap_setting_prefab.h"
 #include "outgame/quest/quest_transition_data.h"
 #include "screen/popup/popup_inner.h"
-#include "screen/popup/popup_manager.h"
 
 namespace Lumo {
 
@@ -165,89 +153,6 @@ Routine PartyListView::RotateEventEffects() {
     for (size_t i = 0; i < entries.size(); ++i) entries[i]->SetActive(i == shown);
     co_await Seconds(2);
   }
-}
-
-void PartyListView::ShowPopupFinishChallengeParty() {
-  PartyScreen::OpenPopup(objPopupFinishChallengeParty, Localize("専用パーティ編成完了"));
-}
-
-void PartyListView::SetLimitedArenaOpponentInfo(bool isWinByDefault) {
-  const Ref<QuestPartySingleton> party = QuestPartySingleton::Instance();
-  const auto rival = seq::FindLast(party->limitedArenaParameter->OpponentContentList, [&](const auto& content) {
-    return content->DeckData->deckIndex == party->limitedArenaOffenceBtnIndex + 1;
-  });
-  if (isWinByDefault || !rival) return DimOnEveryPage(&PartyListPrefab::BtnOpponentInfo, true);
-  limitedArenaOpponentEntity = MakeShared<OpponentPvpUserEntity>();
-  limitedArenaOpponentEntity->DeckCardDataList = rival->DeckCardDataList;
-  limitedArenaOpponentEntity->CardDataList = rival->CardDataList;
-}
-
-void PartyListView::OnClickOpponentInfo() {
-  const Ref<QuestPartySingleton> party = QuestPartySingleton::Instance();
-  if (party->pageMode == PageMode::ChallengeCup) {
-    const auto& cup = party->challengeCupParameter;
-    objChallengCupInfo->SetOpponentData(cup->PlayerChallengCupInfo, cup->OpponentChallengCupInfo,
-                                        cup->OpponentPvpEntity, 1);
-  } else if (limitedArenaOpponentEntity) {
-    const auto& arena = party->limitedArenaParameter;
-    objChallengCupInfo->SetLimitedArenaOpponentData(limitedArenaOpponentEntity, arena->OpponentRankingData,
-                                                    arena->OpponentUserData, party->opponentPvpData);
-  } else {
-    return PartyScreen::Toast(Localize("対戦相手のパーティが設定されていません。"));
-  }
-  objChallengCupInfo->Initialize();
-  PopupManager::Instance()->OpenPopup(EnumPopupType::NoTitleClose, objChallengCupInfo->Object());
-}
-
-void PartyListView::OnClickFightInfo() {
-  if (!controller->IsSetPartyCard()) return PartyScreen::Toast(Localize("専用パーティを編成してください。"));
-  if (IsEdited()) return PartyScreen::Toast(Localize("変更内容を保存してください。"));
-  objPopupFightInfo->SetUI(PartyLogic::GetFightInfoData(controller->CenterDeck()));
-  objPopupFightInfo->SetActiveToggleMusic(!viewData.isBlockMode);
-  OpenFightInfo();
-}
-
-void PartyListView::OnClickRule() {
-  CupRuleData rules;
-  PartyChallengeCupLogic().SetRuleViewClassData(rules);
-  objPopupRule->SetUI(rules);
-  PartyScreen::OpenPopup(objPopupRule->Object());
-}
-
-void PartyListView::OnClickLimitedArenaRule() {
-  objPopupLimitedArenaRule->SetUI(PartyController::CreateLimitedArenaRule());
-  PartyScreen::OpenPopup(objPopupLimitedArenaRule->Object());
-}
-
-void PartyListView::OnClickGoBattle() {
-  AutoLapLogic::SettingGoBattleAutoLapOff();
-  controller->ConfirmBattle();
-}
-
-void PartyListView::OnClickAutoBattle() {
-  if (!controller->isGoAutoLap()) return PartyScreen::Toast(AutoLapUI::AUTO_LAP_CONDITIONS_ALERT_MESSAGE);
-  const int level = UserDataModelRepository::Instance()->GetUserData()->level;
-  const auto apItems = ItemDataModelRepository::Instance()->GetByItemMstId(CommonConst::AP_ITEM_ID);
-  popupAutoLapSetting->SetUI({.nowAp = RecoverTimeCalc::recoverAp(),
-                              .itemRecoverAp = UserLevelMstModelRepository::Instance()->GetByLevel(level)->ap,
-                              .apItemNum = apItems ? apItems->num : 0,
-                              .useAp = viewData.iAp,
-                              .OnClickAutoLapButton = Method(this, &PartyListView::StartAutoLap),
-                              .canChallengeBattle = canChallengeBattle});
-  PopupManager::Instance()->OpenPopup(EnumPopupType::NoTitle, popupAutoLapSetting->Object(), "",
-                                      Method(popupAutoLapSetting, &PopupAutoLapSettingPrefab::SaveAutoLapSetting));
-}
-
-void PartyListView::StartAutoLap() {
-  // Before the lap is counted: the popup's close action would write the settings over it.
-  popupAutoLapSetting->SaveAutoLapSetting();
-  PopupManager::Instance()->CloseAllPopupViews();
-  controller->ConfirmBattle();
-  auto& run = PlayerMng::Instance()->AutoLapDataLsd;
-  run.Value->IsAutoLap = run.Value->IsBattleStartedAutoLap = true;
-  run.Value->GoBattle();
-  run.Value->ResetTotalReward();
-  run.Save();
 }
 
 void PartyListView::OnClickCardGear(Block block) { controller->OnClickCardGear(block); }
