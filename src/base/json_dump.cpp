@@ -10,6 +10,31 @@ nlohmann::json::error_handler_t HandlerOf(BadText badText) {
   return badText == BadText::Replace ? Node::error_handler_t::replace : Node::error_handler_t::strict;
 }
 
+// Whether the keys of every object are in order already, so that the document can be written as it stands.
+bool IsSorted(const Node& node) {
+  if (node.is_array()) return std::ranges::all_of(node, IsSorted);
+  if (!node.is_object()) return true;
+  const std::string* previous = nullptr;
+  for (auto member = node.begin(); member != node.end(); ++member) {
+    if ((previous && !(*previous < member.key())) || !IsSorted(*member)) return false;
+    previous = &member.key();
+  }
+  return true;
+}
+
+// Moves the members of each object into order, copying only the keys.
+void SortInPlace(Node& node) {
+  if (!node.is_structured()) return;
+  for (Node& element : node) SortInPlace(element);
+  if (!node.is_object() || IsSorted(node)) return;
+  std::vector<std::pair<std::string, Node>> members;
+  for (auto member = node.begin(); member != node.end(); ++member)
+    members.emplace_back(member.key(), std::move(*member));
+  std::ranges::sort(members, {}, &std::pair<std::string, Node>::first);
+  node = Node::object();
+  for (auto& [key, value] : members) node.emplace(std::move(key), std::move(value));
+}
+
 }  // namespace
 
 Node Sorted(const Node& node) {
@@ -28,7 +53,13 @@ Node Sorted(const Node& node) {
 }
 
 std::string Value::Dump(int indent, BadText badText) const {
-  return Translated([&] { return Sorted(NodeAccess::Of(*this)).dump(indent, ' ', false, HandlerOf(badText)); });
+  return Translated([&] {
+    const Node& node = NodeAccess::Of(*this);
+    if (IsSorted(node)) return node.dump(indent, ' ', false, HandlerOf(badText));
+    return Sorted(node).dump(indent, ' ', false, HandlerOf(badText));
+  });
 }
+
+void Value::SortKeys() { SortInPlace(NodeAccess::Of(*this)); }
 
 }  // namespace Lumo::Json

@@ -87,6 +87,9 @@ class Value {
 
   // With `indent`, one member or element a line, indented by that many spaces more at each level.
   std::string Dump(int indent = -1, BadText badText = BadText::Throw) const;
+  // Puts the members of every object in the order that Dump writes them in, so that Dump need not copy a document
+  // that is written often.
+  void SortKeys();
 
   // Of the same kind and value: 1 and 1.0 differ, and so do a number read without a sign and one set as signed.
   friend bool operator==(const Value& left, const Value& right);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <string>
+#include <tuple>
 #include <utility>
 
 namespace Lumo::Art {
@@ -303,11 +305,18 @@ Shared<Sprite> Icon(Glyph glyph) {
   return Once(__func__, static_cast<int>(glyph), [&] { return Draw(64, 64, GlyphShape(glyph, "#fff")); });
 }
 
+// Lists ask for the same orb once a row, so each is written once too.
 Shared<Sprite> Orb(Glyph glyph, std::string_view light, std::string_view dark) {
-  return Draw(64, 64,
-              Gradient("g", light, dark) + Circle(30, R"svg(fill="url(#g)" stroke="#1c1226" stroke-width="3")svg") +
-                  Circle(26.5f, R"(fill="none" stroke="#fff" stroke-opacity=".45" stroke-width="1.5")") +
-                  R"svg(<g transform="translate(11 11) scale(.656)">)svg" + GlyphShape(glyph, "#fffdf4") + "</g>");
+  using Key = std::tuple<Glyph, std::string, std::string>;
+  static auto& written = *new std::map<Key, Shared<Sprite>, std::less<>>;
+  Key key{glyph, std::string(light), std::string(dark)};
+  if (const auto found = written.find(key); found != written.end()) return found->second;
+  const Shared<Sprite> orb =
+      Draw(64, 64,
+           Gradient("g", light, dark) + Circle(30, R"svg(fill="url(#g)" stroke="#1c1226" stroke-width="3")svg") +
+               Circle(26.5f, R"(fill="none" stroke="#fff" stroke-opacity=".45" stroke-width="1.5")") +
+               R"svg(<g transform="translate(11 11) scale(.656)">)svg" + GlyphShape(glyph, "#fffdf4") + "</g>");
+  return written.emplace(std::move(key), orb).first->second;
 }
 
 Shared<Sprite> Coin() {

@@ -27,7 +27,14 @@ TEST(JsonValue, WritesKeysSortedWhateverTheOrderGiven) {
       {R"("\u0001\"")", R"("\u0001\"")"},
       {"[18446744073709551615, 1e300, 1.5e-7]", "[18446744073709551615,1e+300,1.5e-07]"},
   };
-  for (const auto& document : documents) EXPECT_EQ(Value::Parse(document.text).Dump(), document.written);
+  for (const auto& document : documents) {
+    Value value = Value::Parse(document.text);
+    EXPECT_EQ(value.Dump(), document.written);
+    const Value before = value;
+    value.SortKeys();  // in place, so that the next writes need no sorted copy
+    EXPECT_EQ(value.Dump(), document.written);
+    EXPECT_EQ(value, before);
+  }
 }
 
 TEST(JsonValue, TellsObjectsFromArraysAsTheyAreBraced) {

@@ -1,6 +1,8 @@
 // A repository holds one table in memory, loaded on first use: from the table's master file when there is one, else
 // from its database. A loaded list never changes; a write or reload replaces it together with its indexes, so whoever
-// still holds rows or a list keeps a consistent old view. Main thread only.
+// still holds rows or a list keeps a consistent old view. After a write, the list is what reading the table again
+// would give, worked out from what was written where nothing else has written to the table since it was read.
+// Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -64,16 +66,18 @@ class RepositoryCore {
 
  protected:
   using NewList = std::shared_ptr<void> (*)();
+  // Appends the row at `index` of the list `from` to `list`: the same row, shared.
+  using KeepRow = void (*)(void* list, const void* from, size_t index);
   // The positions in `list` of the rows that may hold a key, in table order.
   struct Candidates {
     std::shared_ptr<const void> list;
     std::span<const uint32_t> positions;
   };
 
-  RepositoryCore(const TypeInfo& listType, NewList newList);
+  RepositoryCore(const TypeInfo& listType, NewList newList, KeepRow keepRow);
 
   std::shared_ptr<const void> LoadedList();
-  void SetList(std::shared_ptr<void> list);
+  void SetList(std::shared_ptr<void> list, std::optional<uint64_t> writeCount = std::nullopt);
   Candidates LookUp(const TypeInfo& columnType, size_t columnOffset, int64_t indexKey);
   void Store(const void* list, bool reload);
   void Replace(const void* list);
@@ -85,9 +89,12 @@ class RepositoryCore {
   struct Table;
 
   bool LoadMsgPack(void* list) const;
+  void Write(const void* list, bool replacesAll);
+  std::shared_ptr<void> Followed(const void* held, const void* written) const;
 
   const TypeInfo& listType;
   NewList newList;
+  KeepRow keepRow;
   std::shared_ptr<Table> table;
 };
 
@@ -96,7 +103,12 @@ class ModelRepositoryBase : public TelmoSingleton<TRepository>, public Repositor
  public:
   using Record = TRecord;
 
-  ModelRepositoryBase() : RepositoryCore(TypeOf<List>(), [] { return std::shared_ptr<void>(new List()); }) {}
+  ModelRepositoryBase()
+      : RepositoryCore(
+            TypeOf<List>(), [] { return std::shared_ptr<void>(new List()); },
+            [](void* list, const void* from, size_t index) {
+              static_cast<List*>(list)->push_back(static_cast<const List*>(from)->at(index));
+            }) {}
 
   Rows<Record> allRecordList() { return Rows<Record>(std::static_pointer_cast<const List>(LoadedList())); }
 

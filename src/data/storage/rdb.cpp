@@ -1,5 +1,8 @@
 #include "data/storage/rdb.h"
 
+#include <mutex>
+#include <unordered_map>
+
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
 #include "core/save/player_mng.h"
@@ -10,12 +13,6 @@
 
 namespace Lumo {
 namespace {
-
-// A class derived from a row type, as battle data is, is not a row type itself; one that stands on a block of fields
-// that several rows share is.
-bool IsRowType(const TypeInfo& type) {
-  return type.base == &TypeOf<RecordBase>() || (type.base && type.base->base == &TypeOf<RowFields>());
-}
 
 const TypeInfo& ItemType(const TypeInfo& listType) {
   const TypeInfo& element = listType.element();
@@ -36,6 +33,22 @@ std::vector<const void*> RowsOf(const TypeInfo& listType, const void* list) {
   return rows;
 }
 
+// The writes begun on each table in this run, by record name, as the tables' files are named.
+struct WriteCounts {
+  std::mutex lock;
+  std::unordered_map<std::string, uint64_t> byRecord;
+};
+
+WriteCounts& Writes() {
+  static auto& counts = *new WriteCounts();  // outlives the singletons that write at exit
+  return counts;
+}
+
+void CountWrite(const TypeInfo& record) {
+  const std::lock_guard locked(Writes().lock);
+  ++Writes().byRecord[record.name];
+}
+
 void ReadRows(const TypeInfo& listType, void* list) {
   const TypeInfo& record = ItemType(listType);
   try {
@@ -48,6 +61,7 @@ void ReadRows(const TypeInfo& listType, void* list) {
 }
 
 void WriteRows(const TypeInfo& record, const std::vector<const void*>& rows, bool emptyFirst) {
+  CountWrite(record);
   auto connection = SQLiteRepository::Create(DatabasePath(record), StorageUsage::ForWrite).SQLiteOpenForWrite();
   connection.RunInTransaction([&] {
     connection.CreateTable(record);
@@ -57,6 +71,7 @@ void WriteRows(const TypeInfo& record, const std::vector<const void*>& rows, boo
 }
 
 void ChangeIfStored(const TypeInfo& record, const std::function<void(SQLiteConnection&)>& change) {
+  CountWrite(record);
   if (!std::filesystem::exists(DatabasePath(record))) return;
   auto connection = SQLiteRepository::DirectOpenForWrite(DatabasePath(record));
   connection.RunInTransaction([&] { change(connection); });
@@ -73,6 +88,16 @@ void FlagIfUnusable(const SQLiteException& error) {
 [[noreturn]] void Refuse(const char* reason) { throw std::invalid_argument(Localize(reason)); }
 
 }  // namespace
+
+bool Rdb::IsRowType(const TypeInfo& type) {
+  return type.base == &TypeOf<RecordBase>() || (type.base && type.base->base == &TypeOf<RowFields>());
+}
+
+uint64_t Rdb::WriteCount(const TypeInfo& record) {
+  const std::lock_guard locked(Writes().lock);
+  const auto found = Writes().byRecord.find(record.name);
+  return found == Writes().byRecord.end() ? 0 : found->second;
+}
 
 void Rdb::Register(const TypeInfo& type, const void* object) {
   if (IsRowType(type)) {
@@ -176,6 +201,7 @@ void Rdb::DeleteAllRows(const TypeInfo& record) {
 }
 
 void Rdb::ExecuteOn(const TypeInfo& record, const std::string& query, const std::vector<SqlValue>& arguments) {
+  CountWrite(record);
   SQLiteRepository::DirectOpenForWrite(DatabasePath(record)).Execute(query, arguments);
 }
 

@@ -95,6 +95,13 @@ class Rdb : public TelmoSingleton<Rdb> {
   // How many stores of a record type have failed in this run.
   int FailedStoreCount(const std::string& recordName) const;
 
+  // A class derived from a row type, as battle data is, is not a row type itself, and Register stores its fields; one
+  // that stands on a block of fields that several rows share is.
+  static bool IsRowType(const TypeInfo& type);
+  // How many writes to a record type's table this run has begun, whether they failed or not: a copy of the table that
+  // has seen them all holds what the file holds.
+  static uint64_t WriteCount(const TypeInfo& record);
+
  private:
   void Store(const TypeInfo& record, const std::vector<const void*>& rows, bool emptyFirst);
   void ReadAsync(const TypeInfo& listType, std::shared_ptr<void> list, Callback<void()> onRead,

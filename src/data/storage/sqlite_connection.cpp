@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <unordered_map>
 
 #include "base/format.h"
@@ -39,14 +40,20 @@ const char* ColumnType(const TypeInfo& type) {
 
 std::string Declaration(const FieldInfo& field) { return Quoted(field.name) + " " + ColumnType(field.type()); }
 
+// SQLite keeps no NaN and no negative zero: it stores the one as null and the other as 0.
+SqlValue Real(double value) {
+  if (std::isnan(value)) return {};
+  return value == 0 ? 0.0 : value;
+}
+
 SqlValue ToSql(const TypeInfo& type, const void* value) {
   switch (type.kind) {
     case TypeKind::Bool:
       return int64_t{*static_cast<const bool*>(value)};
     case TypeKind::Float:
-      return double{*static_cast<const float*>(value)};
+      return Real(*static_cast<const float*>(value));
     case TypeKind::Double:
-      return *static_cast<const double*>(value);
+      return Real(*static_cast<const double*>(value));
     case TypeKind::String:
       return *static_cast<const std::string*>(value);
     case TypeKind::DateTime:
@@ -57,6 +64,51 @@ SqlValue ToSql(const TypeInfo& type, const void* value) {
       return type.ReadInteger(value);
   }
 }
+
+DateTime StoredDate(int64_t ticks) {
+  if (ticks < 0 || ticks > DateTime::MaxValue().Ticks())
+    throw SQLiteException(SQLITE_CORRUPT, "A date is out of range");
+  return DateTime(ticks);
+}
+
+// Sets a field from a stored value, which `source` gives as a column of a result or as a value still in memory.
+template <class Source>
+void ReadValue(const Source& source, const TypeInfo& type, void* value) {
+  if (source.IsNull()) return type.Zero(value);
+  switch (type.kind) {
+    case TypeKind::Bool:
+      *static_cast<bool*>(value) = source.Integer() != 0;
+      break;
+    case TypeKind::Float:
+      *static_cast<float*>(value) = static_cast<float>(source.Real());
+      break;
+    case TypeKind::Double:
+      *static_cast<double*>(value) = source.Real();
+      break;
+    case TypeKind::String:
+      *static_cast<std::string*>(value) = source.Text();
+      break;
+    case TypeKind::DateTime:
+      *static_cast<DateTime*>(value) = StoredDate(source.Integer());
+      break;
+    case TypeKind::Nullable:
+      ReadValue(source, type.element(), type.add(value, ""));
+      break;
+    default:
+      type.WriteInteger(value, source.Integer());
+  }
+}
+
+// A value as its column would give it back: each field's column has the affinity of that field's kind, so a value
+// arrives as the kind that it was stored as.
+struct StoredValue {
+  const SqlValue& value;
+
+  bool IsNull() const { return std::holds_alternative<std::monostate>(value); }
+  int64_t Integer() const { return std::get<int64_t>(value); }
+  double Real() const { return std::get<double>(value); }
+  const std::string& Text() const { return std::get<std::string>(value); }
+};
 
 }  // namespace
 
@@ -113,6 +165,13 @@ class Statement {
     for (const SqlValue& argument : arguments) Check(database, BindOne(++position, argument));
   }
 
+  // The same with the fields of a row, as ToSql gives them, without copying a text or making a list of them.
+  void BindFields(const TypeInfo& record, const void* row) {
+    sqlite3_reset(handle);
+    int position = 0;
+    for (const FieldInfo& field : record.fields) Check(database, BindField(++position, field.type(), field.In(row)));
+  }
+
   // True while there is a row.
   bool Step() {
     const int result = sqlite3_step(handle);
@@ -127,37 +186,28 @@ class Statement {
     return text ? std::string(text, sqlite3_column_bytes(handle, column)) : std::string();
   }
 
-  void Read(int column, const TypeInfo& type, void* value) const {
-    if (sqlite3_column_type(handle, column) == SQLITE_NULL) return type.Zero(value);
-    switch (type.kind) {
-      case TypeKind::Bool:
-        *static_cast<bool*>(value) = sqlite3_column_int64(handle, column) != 0;
-        break;
-      case TypeKind::Float:
-        *static_cast<float*>(value) = static_cast<float>(sqlite3_column_double(handle, column));
-        break;
-      case TypeKind::Double:
-        *static_cast<double*>(value) = sqlite3_column_double(handle, column);
-        break;
-      case TypeKind::String:
-        *static_cast<std::string*>(value) = Text(column);
-        break;
-      case TypeKind::DateTime:
-        *static_cast<DateTime*>(value) = Date(sqlite3_column_int64(handle, column));
-        break;
-      case TypeKind::Nullable:
-        Read(column, type.element(), type.add(value, ""));
-        break;
-      default:
-        type.WriteInteger(value, sqlite3_column_int64(handle, column));
-    }
-  }
+  // A column of the present row, as ReadValue reads it.
+  struct Column {
+    const Statement& statement;
+    int index;
+
+    bool IsNull() const { return sqlite3_column_type(statement.handle, index) == SQLITE_NULL; }
+    int64_t Integer() const { return sqlite3_column_int64(statement.handle, index); }
+    double Real() const { return sqlite3_column_double(statement.handle, index); }
+    std::string Text() const { return statement.Text(index); }
+  };
+
+  void Read(int column, const TypeInfo& type, void* value) const { ReadValue(Column{*this, column}, type, value); }
 
  private:
-  static DateTime Date(int64_t ticks) {
-    if (ticks < 0 || ticks > DateTime::MaxValue().Ticks())
-      throw SQLiteException(SQLITE_CORRUPT, "A date is out of range");
-    return DateTime(ticks);
+  int BindField(int position, const TypeInfo& type, const void* value) {
+    if (type.kind == TypeKind::String) {
+      const auto& text = *static_cast<const std::string*>(value);
+      return sqlite3_bind_text64(handle, position, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    if (type.kind == TypeKind::Nullable && type.count(value) > 0)
+      return BindField(position, type.element(), type.at(value, 0));
+    return BindOne(position, ToSql(type, value));
   }
 
   int BindOne(int position, const SqlValue& value) {
@@ -252,8 +302,7 @@ void SQLiteConnection::InsertOrReplace(const TypeInfo& record, const std::vector
   Statement statement(*database, Format("insert or replace into {0} ({1}) values ({2})", Quoted(record.name),
                                         QuotedList(columns), str::Join(marks, ", ")));
   for (const void* row : rows) {
-    statement.Bind(
-        seq::Select(record.fields, [row](const FieldInfo& field) { return ToSql(field.type(), field.In(row)); }));
+    statement.BindFields(record, row);
     statement.Step();
   }
 }
@@ -286,6 +335,40 @@ void SQLiteConnection::CheckIntegrity() {
   Statement statement(*database, "pragma quick_check");
   const std::string verdict = statement.Step() ? statement.Text(0) : "";
   if (verdict != "ok") throw SQLiteException(SQLITE_CORRUPT, "database disk image is malformed: " + verdict);
+}
+
+SqlValue ColumnValue(const TypeInfo& type, const void* value) { return ToSql(type, value); }
+
+void CopyAsStored(const TypeInfo& record, const void* from, void* to) {
+  for (const FieldInfo& field : record.fields) {
+    const SqlValue value = ToSql(field.type(), field.In(from));
+    ReadValue(StoredValue{value}, field.type(), field.In(to));
+  }
+}
+
+ReadOrder ReadOrderOf(const TypeInfo& record) {
+  const std::vector<std::string> key = KeyColumns(record);
+  // An index that holds every column could serve a whole read in its own order.
+  const bool isAllKey = !key.empty() && std::ranges::all_of(record.fields, [&](const FieldInfo& field) {
+    return seq::Contains(key, field.name);
+  });
+  if (isAllKey) return ReadOrder::Unknown;
+  if (key.size() != 1) return ReadOrder::ByArrival;
+  const FieldInfo* field = record.Field(key[0]);
+  if (!field) return ReadOrder::Unknown;
+  switch (field->type().kind) {
+    case TypeKind::String:
+      return ReadOrder::ByArrival;
+    case TypeKind::Float:
+    case TypeKind::Double:
+    case TypeKind::Nullable:  // a null key would be given a number of SQLite's choosing
+    case TypeKind::Record:
+    case TypeKind::List:
+    case TypeKind::Map:
+      return ReadOrder::Unknown;
+    default:
+      return ReadOrder::ByKey;  // the one "integer primary key" is the row's own number, which a table is kept in
+  }
 }
 
 }  // namespace Lumo

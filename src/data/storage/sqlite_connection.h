@@ -61,4 +61,15 @@ class SQLiteConnection {
   std::shared_ptr<Database> database;
 };
 
+// A field's value as its column holds it.
+SqlValue ColumnValue(const TypeInfo& type, const void* value);
+
+// Sets the fields of `to` as reading `from` back from its table would: no NaN, no negative zero, no date-time kind.
+void CopyAsStored(const TypeInfo& record, const void* from, void* to);
+
+// The order in which ReadAll gives a table's rows. Most tables keep the order in which rows arrived, a replaced row
+// arriving anew; a table whose one key is a whole number is kept in the order of that key.
+enum class ReadOrder { ByKey, ByArrival, Unknown };
+ReadOrder ReadOrderOf(const TypeInfo& record);
+
 }  // namespace Lumo

@@ -1,6 +1,7 @@
 #include "engine/render/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +20,12 @@ constexpr int kMinimumWidth = 640, kMinimumHeight = 360;
 
 // After a hitch the game slows down instead of jumping.
 constexpr float kLongestFrame = 0.1f;
+
+// The free memory that may stay at the top of the heap. A driver that draws in software allocates and frees many
+// megabytes of buffers in every frame; were they handed back at once, the system would clear fresh pages for them in
+// the next, which doubled the cost of a frame full of pictures. What stays free goes back with the host's regular
+// trim, within two seconds.
+constexpr int kHeapTopKept = 64 << 20;
 
 void Paste(UiTextField& field) {
   char* text = SDL_GetClipboardText();
@@ -41,6 +48,7 @@ Window::Window(const std::string& title) {
     Screen::SetRefreshRate(mode.refresh_rate);
   }
   ReadSize();
+  mallopt(M_TRIM_THRESHOLD, kHeapTopKept);
   Device::Get().Use(renderer);
   Host::SetHasWindow(true);
   AudioOutput::Open();

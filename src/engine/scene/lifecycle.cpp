@@ -244,8 +244,15 @@ void Lifecycle::CopyState(const SceneObject& original, SceneObject& copy) {
   }
 }
 
+// Every layout pass calls this for each object it resized, so it takes the components as they are, with no cast to
+// find them. The list is copied first: a hook may add or remove components.
 void Lifecycle::NotifySizeChanged(const SceneObject& object) {
-  for (const Ref<Component>& component : object.GetComponents<Component>()) {
+  std::vector<Ref<Component>> components;
+  components.reserve(object.OwnedComponents().size());
+  for (const auto& component : object.OwnedComponents()) {
+    if (component->IsAlive()) components.emplace_back(component.get());
+  }
+  for (const Ref<Component>& component : components) {
     if (component && component->running) RunLogged([&] { component->OnSizeChanged(); });
   }
 }

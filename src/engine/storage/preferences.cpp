@@ -77,6 +77,7 @@ void Preferences::Save() {
   // Cleared first: a full disk is reported once per change, not once per frame.
   store.changed = false;
   try {
+    store.values.SortKeys();
     WriteFileAtomically(store.file, store.values.Dump(1, Json::BadText::Replace), FileAccess::OwnerOnly);
   } catch (const std::exception& error) {
     EngineLog::Error(std::string("The preferences could not be saved: ") + error.what());
