@@ -93,7 +93,9 @@ void Client::Frame() {
   if (!frameTimes) return Host::RunFrame();
   const double start = ThreadMilliseconds();
   Host::RunFrame();
-  CollectDrawList();
+  // Without a window nothing is drawn, so the draw list is collected here to count the renderer's own visit of the
+  // scene; in a window the renderer has already collected it.
+  if (!window) CollectDrawList();
   frameTimes->push_back({ThreadMilliseconds() - start, Scenes::ActiveName()});
 }
 
