@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/font.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/controls.h"
@@ -136,6 +137,20 @@ TEST(Pointer, ReachesOnlyWhatCanBeSeen) {
   EXPECT_EQ(hit(40), button);
   button->SetLocalScale({0, 1, 1});
   EXPECT_FALSE(hit(0));
+}
+
+TEST(DrawList, GoesBySortingOrderAndKeepsTheTreeOrderOfEqualOnes) {
+  const std::vector<int> orders = {2, 0, 1, 0, 2, 1, 0, 3, 1};
+  std::vector<Ref<SceneObject>> roots;
+  for (size_t index = 0; index < orders.size(); ++index) {
+    roots.push_back(Instantiate(Stack({Solid(Color::White()).Named(std::to_string(index))}).OnScreen(orders[index])));
+  }
+  std::string drawn;
+  for (const DrawItem& item : CollectDrawList()) {
+    if (item.object && item.object->name.size() == 1) drawn += item.object->name;
+  }
+  EXPECT_EQ(drawn, "136258047");
+  for (const Ref<SceneObject>& root : roots) root->DestroyNow();
 }
 
 TEST(Camera, ConvertsBetweenWorldAndViewport) {

@@ -198,6 +198,39 @@ bool DrawItem::Contains(Vec2 pixel) const {
   return (left > 0) != (right > 0);
 }
 
+namespace {
+
+// The items are large and a screen has thousands, so their keys are sorted, and each item then moves once, in place:
+// a stable sort of the items themselves copies each of them many times, into a buffer of their size.
+void SortByDepthAndOrder(std::vector<DrawItem>& items) {
+  struct Key {
+    float depth;
+    int order;
+    uint32_t index;
+  };
+  std::vector<Key> keys;
+  keys.reserve(items.size());
+  for (uint32_t index = 0; index < items.size(); ++index) {
+    keys.push_back({items[index].depth, items[index].order, index});
+  }
+  std::ranges::stable_sort(keys, {}, [](const Key& key) { return std::pair(key.depth, key.order); });
+  // Position `at` takes the item at `keys[at].index`; each cycle of that permutation is followed once.
+  for (uint32_t start = 0; start < keys.size(); ++start) {
+    if (keys[start].index == start) continue;
+    DrawItem held = std::move(items[start]);
+    uint32_t at = start;
+    for (uint32_t from = keys[at].index; from != start; from = keys[at].index) {
+      items[at] = std::move(items[from]);
+      keys[at].index = at;
+      at = from;
+    }
+    items[at] = std::move(held);
+    keys[at].index = at;
+  }
+}
+
+}  // namespace
+
 std::vector<DrawItem> CollectDrawList(const Texture* target) { return CollectDrawList(Camera::All(), target); }
 
 std::vector<DrawItem> CollectDrawList(const std::vector<Ref<Camera>>& cameras, const Texture* target) {
@@ -206,8 +239,7 @@ std::vector<DrawItem> CollectDrawList(const std::vector<Ref<Camera>>& cameras, c
     if (camera && camera->IsEnabled() && camera->target.Get() == target) Collector(target, camera.Get(), items).Run();
   }
   Collector(target, nullptr, items).Run();
-  // In place: the items are large, and a screen has thousands.
-  std::ranges::stable_sort(items, {}, [](const DrawItem& item) { return std::pair(item.depth, item.order); });
+  SortByDepthAndOrder(items);
   return items;
 }
 
