@@ -56,4 +56,8 @@ ApiCall AppMsgPackDataApi::post(const std::string& path, ApiMessage message, con
   return call;
 }
 
+VoskResContainer* AppMsgPackDataApi::responseOf(const ApiCall& call, const TypeInfo& type) {
+  return call->ResponseContainer(type);
+}
+
 }  // namespace Lumo

@@ -2,9 +2,10 @@
 // maintenance, and turns an exception in a hook or success callback into a dialog and a restart.
 #pragma once
 
+#include "api/callbacks.h"
 #include "api/records/api_endpoint.h"
 #include "api/records/record_bases.h"
-#include "api/transport/vosk_api.h"
+#include "api/transport/api_message.h"
 
 namespace Lumo {
 
@@ -31,8 +32,16 @@ class AppMsgPackDataApi {
 
   template <class Res>
   static CallHandler withPayload(const OnSuccess<Res>& onSuccess) {
-    return Unowned([onSuccess](const ApiCall& call) { onSuccess(call->ResponsePayload<Res>()); });
+    return Unowned([onSuccess](const ApiCall& call) { onSuccess(payloadOf<Res>(call)); });
   }
+
+  // As VoskAPI::ResponsePayload, which this header does not see.
+  template <class Res>
+  static Shared<Res> payloadOf(const ApiCall& call) {
+    VoskResContainer* container = responseOf(call, TypeOf<VoskResContainerOf<Res>>());
+    return container ? static_cast<VoskResContainerOf<Res>&>(*container).payload : nullptr;
+  }
+  static VoskResContainer* responseOf(const ApiCall& call, const TypeInfo& type);
 
   static ApiCall post(const std::string& path, ApiMessage message, const CallHandler& onSuccess, OnError onError,
                       const OnNetworkError& onNetworkError);

@@ -1,6 +1,7 @@
 #include "api/endpoints/resource_manifest_api.h"
 
 #include "api/app_msg_pack_data_api.h"
+#include "api/transport/vosk_api.h"
 
 namespace Lumo {
 

@@ -57,6 +57,11 @@ bool VoskAPI::Retry(bool force) {
   return true;
 }
 
+VoskResContainer* VoskAPI::ResponseContainer(const TypeInfo& type) const {
+  if (&message.responseType != &type) throw std::bad_cast();
+  return BaseResponseContainer.Get();
+}
+
 void VoskAPI::Cancel() {
   if (const auto current = connection.lock(); current && requesting) {
     current->Cancel();

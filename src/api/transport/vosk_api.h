@@ -3,46 +3,17 @@
 #pragma once
 
 #include <functional>
-#include <typeindex>
 
 #include "api/callbacks.h"
 #include "api/http/connection.h"
+#include "api/transport/api_message.h"
 #include "api/transport/retry_strategy.h"
-#include "api/transport/vosk_user_info.h"
 
 namespace Lumo {
 
 // The work that signs a request's body: asked for on the main thread, it runs on a worker and gives the headers to add.
 // The request leaves once they are there.
 using RequestSigning = std::function<HttpHeaders()>;
-
-// All that depends on a call's record types, so that the call itself is compiled once.
-struct ApiMessage {
-  Shared<VoskReqContainer> request;
-  const TypeInfo& requestType;
-  std::type_index payloadType;
-  const TypeInfo& responseType;
-  Shared<VoskResContainer> (*newResponse)();
-
-  template <class Res, class Req>
-  static ApiMessage Of(const Req& payload) {
-    return Holding<Res>(MakeShared<Req>(payload));
-  }
-  // The payload travels as nil.
-  template <class Res>
-  static ApiMessage WithoutRequest() {
-    return Holding<Res, VoskEmptyReq>(nullptr);
-  }
-
- private:
-  template <class Res, class Req>
-  static ApiMessage Holding(Shared<Req> payload) {
-    using Request = VoskReqContainerOf<Req>;
-    using Response = VoskResContainerOf<Res>;
-    return {MakeShared<Request>(Request{VoskUserInfo::NewContainer(), payload}), TypeOf<Request>(), typeid(Req),
-            TypeOf<Response>(), []() -> Shared<VoskResContainer> { return MakeShared<Response>(); }};
-  }
-};
 
 // The application's handlers, which the factory copies into every call.
 struct DefaultApiHandlers {
@@ -75,9 +46,11 @@ class VoskAPI : public std::enable_shared_from_this<VoskAPI> {
   // Null until a response has been decoded. Throws unless Res is the call's response record.
   template <class Res>
   Shared<Res> ResponsePayload() const {
-    if (&message.responseType != &TypeOf<VoskResContainerOf<Res>>()) throw std::bad_cast();
-    return BaseResponseContainer ? static_cast<VoskResContainerOf<Res>&>(*BaseResponseContainer).payload : nullptr;
+    VoskResContainer* container = ResponseContainer(TypeOf<VoskResContainerOf<Res>>());
+    return container ? static_cast<VoskResContainerOf<Res>&>(*container).payload : nullptr;
   }
+  // The same for a container of that type: null until decoded, and throws for another type.
+  VoskResContainer* ResponseContainer(const TypeInfo& type) const;
 
   ExponentialDelayRetryStrategy RetryStrategy;
   const std::string Url;

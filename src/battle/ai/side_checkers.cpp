@@ -2,8 +2,29 @@
 
 #include "battle/core/battle_manager.h"
 #include "battle/skill/skill_slot.h"
+#include "battle/state/unit_states.h"
+#include "battle/unit/general_unit_controller.h"
 
 namespace Lumo {
+
+template <class State, bool exactly>
+bool StateChecker<State, exactly>::hasState(const GeneralUnitController& unit) const {
+  return unit.condition.HasUnitState<State>(exactly);
+}
+
+template class StateChecker<BurnUnitState>;
+template class StateChecker<CharmUnitState>;
+template class StateChecker<DarknessUnitState>;
+template class StateChecker<DeepDarknessUnitState>;
+template class StateChecker<MadnessUnitState>;
+template class StateChecker<ParalysisUnitState>;
+template class StateChecker<PoisonUnitState>;
+template class StateChecker<ProvokeUnitState>;
+template class StateChecker<SilenceUnitState>;
+template class StateChecker<SleepUnitState>;
+template class StateChecker<StunUnitState>;
+template class StateChecker<SuddenDeathUnitState>;
+template class StateChecker<DebuffUnitState, false>;
 
 NegativeStateChecker::NegativeStateChecker() = default;
 NegativeStateChecker::~NegativeStateChecker() = default;

@@ -5,10 +5,24 @@
 
 #include "battle/ai/checker_base.h"
 #include "battle/ai/fuzzy_calc.h"
-#include "battle/state/unit_states.h"
-#include "battle/unit/general_unit_controller.h"
 
 namespace Lumo {
+
+class GeneralUnitController;
+// The states that the checkers below look for (battle/state/unit_states.h).
+class BurnUnitState;
+class CharmUnitState;
+class DarknessUnitState;
+class DebuffUnitState;
+class DeepDarknessUnitState;
+class MadnessUnitState;
+class ParalysisUnitState;
+class PoisonUnitState;
+class ProvokeUnitState;
+class SilenceUnitState;
+class SleepUnitState;
+class StunUnitState;
+class SuddenDeathUnitState;
 
 // Sends "IsDead" or "IsNotDead".
 class LifeAndDeathMonitoring : public CheckerBase {
@@ -41,11 +55,10 @@ class NegativeStateChecker : public CheckerBase {
   virtual bool hasState(const GeneralUnitController& unit) const = 0;
 };
 
+// Compiled once, for the states below, in side_checkers.cpp.
 template <class State, bool exactly = true>
 class StateChecker : public NegativeStateChecker {
-  bool hasState(const GeneralUnitController& unit) const override {
-    return unit.condition.HasUnitState<State>(exactly);
-  }
+  bool hasState(const GeneralUnitController& unit) const override;
 };
 
 using BurnStateChecker = StateChecker<BurnUnitState>;
@@ -61,6 +74,20 @@ using SleepStateChecker = StateChecker<SleepUnitState>;
 using StunStateChecker = StateChecker<StunUnitState>;
 using SuddenDeathStateChecker = StateChecker<SuddenDeathUnitState>;
 using DebuffStateChecker = StateChecker<DebuffUnitState, false>;
+
+extern template class StateChecker<BurnUnitState>;
+extern template class StateChecker<CharmUnitState>;
+extern template class StateChecker<DarknessUnitState>;
+extern template class StateChecker<DeepDarknessUnitState>;
+extern template class StateChecker<MadnessUnitState>;
+extern template class StateChecker<ParalysisUnitState>;
+extern template class StateChecker<PoisonUnitState>;
+extern template class StateChecker<ProvokeUnitState>;
+extern template class StateChecker<SilenceUnitState>;
+extern template class StateChecker<SleepUnitState>;
+extern template class StateChecker<StunUnitState>;
+extern template class StateChecker<SuddenDeathUnitState>;
+extern template class StateChecker<DebuffUnitState, false>;
 
 class GoToNextState : public CheckerBase {
   void OnEnter() override { SendEvent("GoToNextState"); }

@@ -24,18 +24,13 @@ class Chain {
 
   template <class Selector>
   StateGraph::State& Try() {
-    StateGraph::State& state = NextStep().Do<Selector>();
-    return state.On("HasSkillForThisPurpose", kPerform)
-        .On("DoesNothaveSkillForThisPurpose", Ahead(1))
-        .On(StateGraph::kFinished, Ahead(1));
+    return Branch(NextStep().Do<Selector>());
   }
 
   // A no skips the step that follows.
   template <class Checker, class... Args>
   Chain& If(const char* yes, const char* no, Args... args) {
-    StateGraph::State& state = NextStep().Do<Checker>(args...);
-    state.On(yes, Ahead(1)).On(no, Ahead(2));
-    return *this;
+    return Fork(NextStep().Do<Checker>(args...), yes, no);
   }
 
   template <class Checker, class Selector>
@@ -46,6 +41,16 @@ class Chain {
   void Pass() { NextStep().Do<GoToState1>().On("GoToState_1", "Idle"); }
 
  private:
+  // The transitions are written outside the templates, so that each step adds only its action.
+  StateGraph::State& Branch(StateGraph::State& state) {
+    return state.On("HasSkillForThisPurpose", kPerform)
+        .On("DoesNothaveSkillForThisPurpose", Ahead(1))
+        .On(StateGraph::kFinished, Ahead(1));
+  }
+  Chain& Fork(StateGraph::State& state, const char* yes, const char* no) {
+    state.On(yes, Ahead(1)).On(no, Ahead(2));
+    return *this;
+  }
   StateGraph::State& NextStep() { return graph.AddState(std::to_string(++steps)); }
   std::string Ahead(int count) const { return std::to_string(steps + count); }
 

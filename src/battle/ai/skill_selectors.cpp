@@ -14,6 +14,24 @@
 
 namespace Lumo {
 
+template <class Cure>
+bool MemberHasCureSkill<Cure>::Accepts(const Effects& effects) const {
+  return Cures(effects, Cure::kClass);
+}
+
+template class MemberHasCureSkill<CureBurnSkillEffect>;
+template class MemberHasCureSkill<CureCharmSkillEffect>;
+template class MemberHasCureSkill<CureDarknessSkillEffect>;
+template class MemberHasCureSkill<CureDeepDarknessSkillEffect>;
+template class MemberHasCureSkill<CureMadnessSkillEffect>;
+template class MemberHasCureSkill<CureParalysisSkillEffect>;
+template class MemberHasCureSkill<CurePoisonSkillEffect>;
+template class MemberHasCureSkill<CureProvokeSkillEffect>;
+template class MemberHasCureSkill<CureSilenceSkillEffect>;
+template class MemberHasCureSkill<CureSleepSkillEffect>;
+template class MemberHasCureSkill<CureStunSkillEffect>;
+template class MemberHasCureSkill<CureSuddenDeathSkillEffect>;
+
 MemberHasXXSkill::MemberHasXXSkill() = default;
 MemberHasXXSkill::~MemberHasXXSkill() = default;
 

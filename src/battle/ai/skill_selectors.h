@@ -48,9 +48,10 @@ SELECTOR(MemberHasSummonSkill);
 // Whether the effects hold that cure, or the cure of every ailment.
 bool Cures(const MemberHasXXSkill::Effects& effects, const EffectClass& cure);
 
+// Compiled once, for the cures below, in skill_selectors.cpp.
 template <class Cure>
 class MemberHasCureSkill : public MemberHasXXSkill {
-  bool Accepts(const Effects& effects) const override { return Cures(effects, Cure::kClass); }
+  bool Accepts(const Effects& effects) const override;
 };
 
 using MemberHasCureBurnSkill = MemberHasCureSkill<CureBurnSkillEffect>;
@@ -65,6 +66,19 @@ using MemberHasCureSilenceSkill = MemberHasCureSkill<CureSilenceSkillEffect>;
 using MemberHasCureSleepSkill = MemberHasCureSkill<CureSleepSkillEffect>;
 using MemberHasCureStunSkill = MemberHasCureSkill<CureStunSkillEffect>;
 using MemberHasCureSuddenDeathSkill = MemberHasCureSkill<CureSuddenDeathSkillEffect>;
+
+extern template class MemberHasCureSkill<CureBurnSkillEffect>;
+extern template class MemberHasCureSkill<CureCharmSkillEffect>;
+extern template class MemberHasCureSkill<CureDarknessSkillEffect>;
+extern template class MemberHasCureSkill<CureDeepDarknessSkillEffect>;
+extern template class MemberHasCureSkill<CureMadnessSkillEffect>;
+extern template class MemberHasCureSkill<CureParalysisSkillEffect>;
+extern template class MemberHasCureSkill<CurePoisonSkillEffect>;
+extern template class MemberHasCureSkill<CureProvokeSkillEffect>;
+extern template class MemberHasCureSkill<CureSilenceSkillEffect>;
+extern template class MemberHasCureSkill<CureSleepSkillEffect>;
+extern template class MemberHasCureSkill<CureStunSkillEffect>;
+extern template class MemberHasCureSkill<CureSuddenDeathSkillEffect>;
 
 struct SkillProbabily {
   int TargetNum = 0;

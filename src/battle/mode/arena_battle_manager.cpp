@@ -1,44 +1,24 @@
 #include "battle/mode/arena_battle_manager.h"
 
-#include "api/answer.h"
-#include "api/endpoints/challenge_cup_api.h"
-#include "api/endpoints/limited_arena_api.h"
-#include "api/endpoints/pvp_api.h"
 #include "base/format.h"
 #include "base/random.h"
 #include "base/seq.h"
-#include "battle/ai/skill_graphs.h"
 #include "battle/core/attack_unit_turn_manager.h"
 #include "battle/core/battle_wave_controller.h"
-#include "battle/core/wait_for_animation.h"
 #include "battle/data/battle_parameters.h"
-#include "battle/data/battle_records.h"
-#include "battle/data/conversion.h"
 #include "battle/hud/battle_switches.h"
 #include "battle/hud/pause_panel_controller.h"
 #include "battle/mode/battle_mode_common.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_manager.h"
 #include "battle/skill/skill_enemy_group_controller.h"
-#include "battle/skill/skill_panel_container_controller.h"
-#include "battle/skill/special_attack.h"
-#include "battle/state/state_source.h"
 #include "battle/state/unit_state_factory.h"
 #include "battle/unit/unit_bundles.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
 #include "core/save/pref_store_key.h"
-#include "data/player/records/arena_records.h"
-#include "engine/animation/animator.h"
-#include "engine/storage/preferences.h"
 #include "engine/ui/ui_text.h"
-#include "outgame/arena/pvp_event_result_transition_data.h"
-#include "outgame/arena/pvp_result_transition_data.h"
-#include "presentation/creative/pvp_start_controller.h"
 #include "screen/loading/loading_tips_prefab.h"
-#include "screen/popup/popup_manager.h"
-#include "screen/scene/scene_loader.h"
-#include "screen/scene/scene_name.h"
 
 namespace Lumo {
 
@@ -59,32 +39,7 @@ void AddSourcedState(GeneralUnitController& unit, const Shared<SkillEffectData>&
   if (const auto state = UnitStateFactory::Create(source, effect)) unit.condition.AddUnitState(state);
 }
 
-// The finish was refused: its reason, and the way back to the arenas.
-void LeaveBattle(const std::string& reason) {
-  const auto popups = PopupManager::Instance();
-  popups->SetActiveMiniLoading(false);
-  popups->OpenPopupOk(EnumPopupType::Normal, reason, Localize("エラー"),
-                      Unowned([] { SceneLoader::Instance()->StartChangeScene(SceneName::PvpSelect, nullptr); }));
-}
-
-int64_t SumHp(const UnitList& units) {
-  int64_t sum = 0;
-  for (const UnitRef& unit : units) sum += unit->Hp();
-  return sum;
-}
-
 }  // namespace
-
-Shared<PvpResultTransitionData> PvpResultTransitionData::FromResponse(const PvpResultRes& res) {
-  auto data = MakeShared<PvpResultTransitionData>();
-  data->PvpBattleData = res.PvpBattleData;
-  data->BeforePvpUserData = res.BeforePvpUserData;
-  data->AfterPvpUserData = res.AfterPvpUserData;
-  data->PvpBattlePointBonusList = res.PvpBattlePointBonusList;
-  data->FriendPoint = res.FriendPoint;
-  data->achievementMissionTitleList = res.achievementMissionTitleList;
-  return data;
-}
 
 // What it is.
 
@@ -277,114 +232,6 @@ void ArenaBattleManager::applyLimitedSkill(const UnitList& units) {
   for (const UnitRef& unit : units) {
     for (const auto& effect : limited->limitedSkillEffects) AddSourcedState(*unit, effect, StateSource::PassiveSkill);
   }
-}
-
-// The end.
-
-// After the last turn the side with more HP left wins; the player keeps a tie.
-void ArenaBattleManager::TimeOut() {
-  UpdateExAttackStatus();
-  NowState = SceneState::Result;
-  const int64_t party = SumHp(AllyUnitManager->GetUnitList(true));
-  const int64_t rivals = SumHp(EnemyUnitManager->GetUnitList(true));
-  party < rivals ? GameOver() : EnemyAllDead();
-}
-
-void ArenaBattleManager::EnemyAllDead() {
-  if (pausePanelController->isRetire || isEnded) return;
-  isEnded = true;
-  battleEnd();
-  UpdateExAttackStatus();
-  NowState = SceneState::Result;
-  AllyUnitManager->PlayLeaderWinVoice();
-  PlayVictoryMotions(*AllyUnitManager);
-  Tweens::DelayedCall(2, Guard([this] { ShowResult(true); }), true);
-}
-
-void ArenaBattleManager::AllyAllDead() {
-  BattleManager::AllyAllDead();
-  if (pausePanelController->isRetire) return;
-  UpdateExAttackStatus();
-  NowState = SceneState::Result;
-  AllyUnitManager->PlayLeaderLoseVoice();
-  PlayVictoryMotions(*EnemyUnitManager);
-  GameOver();
-}
-
-void ArenaBattleManager::GameOver() {
-  if (isEnded) return;
-  isEnded = true;
-  NowState = SceneState::Result;
-  battleEnd();
-  Tweens::DelayedCall(2, Guard([this] { ShowResult(false); }), true);
-}
-
-void ArenaBattleManager::ShowResult(bool isWin) {
-  (isWin ? ResultWinAnim : ResultLoseAnim)->SetActive(true);
-  StartRoutine(transitionToResultScene(isWin ? ArenaBattleStatus::ResultWinning : ArenaBattleStatus::ResultLosing));
-}
-
-Routine ArenaBattleManager::transitionToResultScene(ArenaBattleStatus status) {
-  const bool isWin = status == ArenaBattleStatus::ResultWinning;
-  StartRoutine(playJingle(isWin ? "jingle_battleresult_win" : "jingle_battleresult_lose", ""));
-  if (isRunningInEditor) co_return;
-  arenaResultParameter = nullptr;
-  co_await SendFinish(status);
-
-  const Ref<Animator> banner = isWin ? ResultWinAnim : ResultLoseAnim;
-  ReleaseResultBanner(*banner);
-  co_await WaitForAnimation(banner);
-  NowState = SceneState::Transition;
-}
-
-// Each mode posts its own finish and opens its own result screen. The stored id is forgotten once the finish is
-// answered; a refused finish leaves it for the title to close, and ends the routine.
-Routine ArenaBattleManager::SendFinish(ArenaBattleStatus status) {
-  const auto onError = Unowned([](const Errors& errors) {
-    for (const auto& error : errors) Debug::LogError(error->reason);
-    LeaveBattle(errors.empty() ? "" : errors.front()->reason);
-  });
-  const auto forget = [](const char* key) {
-    if (!key) return;
-    Preferences::DeleteKey(key);
-    Preferences::Save();
-  };
-  switch (CurrentArenaType()) {
-    case ArenaType::ARENA_EVENT: {
-      const auto answer = co_await Answer(ChallengeCupApi::Finish, onError, ArenaBattleDataId, status, exAttackCount);
-      if (!answer) co_await StopRoutine();
-      resultSceneName = SceneName::PvpEventResult;
-      arenaResultParameter = ChallengeCupResultTransitionData::FromResponse(*answer);
-      forget(PrefStoreChallengeCupBattleId);
-      break;
-    }
-    case ArenaType::LIMITED_ARENA: {
-      // After a retreat the player has no unit left standing.
-      const bool isRetired = pausePanelController->isRetire;
-      const int player = isRetired ? 0 : seq::Size(AllyUnitManager->GetUnitList(true));
-      const int rivals = seq::Size(EnemyUnitManager->GetUnitList(true));
-      const auto answer =
-          co_await Answer(LimitedArenaApi::FinishBattle, onError, ArenaBattleDataId, status, player, rivals);
-      if (!answer) co_await StopRoutine();
-      resultSceneName = SceneName::LimitedArenaResult;
-      arenaResultParameter = LimitedArenaResultTransitionData::FromResponse(*answer);
-      break;
-    }
-    default: {
-      const auto answer = co_await Answer(PvpApi::PvpResultBattle, onError, ArenaBattleDataId, status, exAttackCount);
-      if (!answer) co_await StopRoutine();
-      resultSceneName = SceneName::PvpResult;
-      arenaResultParameter = PvpResultTransitionData::FromResponse(*answer);
-      forget(PrefStoreBattleId);
-      break;
-    }
-  }
-}
-
-void ArenaBattleManager::TransitionAfterBattle() {
-  if (NowState != SceneState::Transition) return;
-  ReleaseBattleSounds(true);
-  SceneLoader::Instance()->StartChangeScene(resultSceneName, arenaResultParameter);
 }
 
 }  // namespace Lumo

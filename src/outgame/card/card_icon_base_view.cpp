@@ -1,5 +1,9 @@
 #include "outgame/card/card_icon_base_view.h"
 
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+
 #include "base/format.h"
 #include "base/seq.h"
 #include "screen/effect/event_effect_parts.h"
@@ -216,7 +220,48 @@ void CardIconBaseView::SetActiveCover(bool isActive, bool isAllBlack) {
     image->color = !isActive ? Color::White() : isAllBlack ? Color::Black() : colorMask;
 }
 
-void CardIconBaseView::SetExpertLv(int expertLv) { textExpertLv->SetText(ToText(expertLv)); }
+void CardIconBaseView::SetExpertLv(int level) {
+  expertLv = level;
+  if (textExpertLv) textExpertLv->SetText(ToText(expertLv));
+}
+
+void CardIconBaseView::ShowMark(Mark mark, bool isActive) {
+  Ref<SceneObject>& object = MarkObject(mark);
+  if (!object && !isActive) return;
+  if (!object) {
+    PlaceMark(Instantiate(MarkLayout(mark), Object()));
+    if (mark == Mark::ExpertLv) SetExpertLv(expertLv);
+  }
+  object->SetActive(isActive);
+}
+
+Ref<SceneObject>& CardIconBaseView::MarkObject(Mark mark) {
+  switch (mark) {
+    case Mark::ExpertLv:
+      return objExpertLv;
+    case Mark::InDeck:
+      return objIconDeckUse;
+    case Mark::Campaign:
+      return objIconCampaign;
+    case Mark::Limitation:
+      return objIconLimitation;
+    case Mark::New:
+      return objIconNew;
+  }
+  throw std::invalid_argument("No such mark");
+}
+
+// Right after the nearest one before it in the order that the layout once declared them all in.
+void CardIconBaseView::PlaceMark(const Ref<SceneObject>& mark) {
+  const std::vector<Ref<SceneObject>> order = {
+      objIconLock,     objExpertLv,       objIconDeckUse, eventEffectGroupParts->Object(),
+      objIconCampaign, objIconLimitation, objIconNew};
+  const auto own =
+      std::ranges::find_if(order, [&](const Ref<SceneObject>& object) { return object.Get() == mark.Get(); });
+  const auto before = std::find_if(std::make_reverse_iterator(own), order.rend(),
+                                   [](const Ref<SceneObject>& object) { return static_cast<bool>(object); });
+  mark->SetSiblingIndex((*before)->SiblingIndex() + 1);
+}
 
 void CardIconBaseView::SetActiveEventEffect(const SharedList<EventSpecialEffectMstRecord>& lstEventEffect) {
   eventEffectGroupParts->SetActive(!lstEventEffect.empty());

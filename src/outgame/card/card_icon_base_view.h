@@ -74,12 +74,12 @@ class CardIconBaseView : public Component {
   // The new, lock and in-party marks and the cover.
   void SetActiveAll(bool isActive);
   void SetActiveCover(bool isActive, bool isAllBlack = false);
-  void SetActiveNew(bool isActive) { objIconNew->SetActive(isActive); }
+  void SetActiveNew(bool isActive) { ShowMark(Mark::New, isActive); }
   void SetActiveLock(bool isActive) { objIconLock->SetActive(isActive); }
-  void SetActiveInDeck(bool isActive) { objIconDeckUse->SetActive(isActive); }
-  void SetActiveLimitation(bool isActive) { objIconLimitation->SetActive(isActive); }
-  void SetActiveCampaignPvp(bool isActive) { objIconCampaign->SetActive(isActive); }
-  void SetActiveExpertLv(bool isActive) { objExpertLv->SetActive(isActive); }
+  void SetActiveInDeck(bool isActive) { ShowMark(Mark::InDeck, isActive); }
+  void SetActiveLimitation(bool isActive) { ShowMark(Mark::Limitation, isActive); }
+  void SetActiveCampaignPvp(bool isActive) { ShowMark(Mark::Campaign, isActive); }
+  void SetActiveExpertLv(bool isActive) { ShowMark(Mark::ExpertLv, isActive); }
   void SetActiveLv(bool isActive) { textLv->SetActive(isActive); }
   void SetActiveNum(bool isActive) { textNum->SetActive(isActive); }
   void SetExpertLv(int expertLv);
@@ -95,6 +95,14 @@ class CardIconBaseView : public Component {
 
  private:
   static constexpr int kHighestAwakening = 4;
+  // The marks that most icons never show. A list builds dozens of icons in one frame, so each mark is built when it is
+  // first shown, in its place among the icon's children.
+  enum class Mark { ExpertLv, InDeck, Campaign, Limitation, New };
+
+  void ShowMark(Mark mark, bool isActive);
+  ui::Node MarkLayout(Mark mark);
+  Ref<SceneObject>& MarkObject(Mark mark);
+  void PlaceMark(const Ref<SceneObject>& mark);
 
   void OnFrame() override;
   void SetUIAttribute();
@@ -114,6 +122,7 @@ class CardIconBaseView : public Component {
   std::vector<Ref<UiImage>> imageMask, imageIconRare;
 
   Shared<ClassCardCommonData> commonData = MakeShared<ClassCardCommonData>();
+  int expertLv = 0;
   SortVisibleMode sortMode = SortVisibleMode::GET_ORDER;
   bool isChangeSortView = false;
   bool isViewingLv = false;  // The shared fade is in its value phase.

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "outgame/card/card_icon_base_big_view.h"
 #include "outgame/card/card_parts.h"
 #include "screen/effect/event_effect_parts.h"
@@ -34,18 +36,30 @@ Node CardIconBaseView::Layout() {
                        .Named("Lock")
                        .As(objIconLock)
                        .Hidden(),
-                   Row({Icon(Glyph::Crown, 18, Palette::Gold), Small().As(textExpertLv)})
-                       .At(Anchor::BottomLeft, 6, 18)
-                       .As(objExpertLv)
-                       .Hidden(),
-                   Tag("編成中", Hue::Green).At(Anchor::TopRight, 2, 2).Scale(0.8f).As(objIconDeckUse).Hidden(),
+                   // The marks of MarkLayout come between these.
                    View<EventEffectGroupParts>().At(Anchor::Right, 2, 4).As(eventEffectGroupParts).Hidden(),
-                   Tag("特効", Hue::Gold).At(Anchor::Right, 2, 4).Scale(0.8f).As(objIconCampaign).Hidden(),
-                   Tag("編成不可", Hue::Red).At(Anchor::Center).As(objIconLimitation).Hidden(),
-                   // Apart from the attribute at the top left.
-                   NewMark().At(Anchor::Top, 0, 6).As(objIconNew).Hidden(),
                })
       .Size(kIconSize, kIconSize);
+}
+
+Node CardIconBaseView::MarkLayout(Mark mark) {
+  switch (mark) {
+    case Mark::ExpertLv:
+      return Row({Icon(Glyph::Crown, 18, Palette::Gold), Small().As(textExpertLv)})
+          .At(Anchor::BottomLeft, 6, 18)
+          .As(objExpertLv)
+          .Hidden();
+    case Mark::InDeck:
+      return Tag("編成中", Hue::Green).At(Anchor::TopRight, 2, 2).Scale(0.8f).As(objIconDeckUse).Hidden();
+    case Mark::Campaign:
+      return Tag("特効", Hue::Gold).At(Anchor::Right, 2, 4).Scale(0.8f).As(objIconCampaign).Hidden();
+    case Mark::Limitation:
+      return Tag("編成不可", Hue::Red).At(Anchor::Center).As(objIconLimitation).Hidden();
+    case Mark::New:
+      // Apart from the attribute at the top left.
+      return NewMark().At(Anchor::Top, 0, 6).As(objIconNew).Hidden();
+  }
+  throw std::invalid_argument("No such mark");
 }
 
 Node CardIconBaseBigView::Layout() {

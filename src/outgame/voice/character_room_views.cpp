@@ -12,7 +12,6 @@
 #include "core/constants/common_const.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
-#include "core/save/player_mng.h"
 #include "data/master/card_repositories.h"
 #include "data/master/character_repositories.h"
 #include "data/master/mission_repositories.h"

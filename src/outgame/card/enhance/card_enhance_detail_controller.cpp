@@ -3,68 +3,25 @@
 
 #include <cmath>
 
-#include "api/answer.h"
-#include "api/endpoints/card_api.h"
 #include "base/enum_names.h"
 #include "base/format.h"
 #include "base/seq.h"
 #include "base/strings.h"
-#include "core/constants/common_const.h"
 #include "core/localize/localize_manager.h"
-#include "core/save/player_mng.h"
-#include "core/util/go_util.h"
 #include "data/entity/card/card_logic.h"
-#include "data/entity/card/card_master_entity.h"
-#include "data/entity/card/card_parameter.h"
 #include "data/entity/card/card_utility.h"
-#include "data/entity/card/skill_enhancement_logic.h"
-#include "data/entity/card/skill_utility.h"
 #include "data/entity/quest/campaign_entities.h"
 #include "data/master/card_growth_repositories.h"
-#include "data/master/card_repositories.h"
-#include "data/master/evolution_repositories.h"
-#include "data/master/item_repositories.h"
 #include "data/player/card_repositories.h"
 #include "data/player/deck_repositories.h"
-#include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
-#include "data/storage/master_data_manager.h"
-#include "engine/animation/animator.h"
-#include "engine/render/camera.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "outgame/card/card_detail_logic.h"
-#include "outgame/card/card_icon_generator.h"
-#include "outgame/card/card_parts.h"
-#include "outgame/card/card_transition_data.h"
-#include "outgame/card/enhance/after_card_parameter.h"
 #include "outgame/card/enhance/card_enhance_info_parts.h"
-#include "outgame/card/enhance/card_enhance_list_screen.h"
-#include "outgame/card/enhance/enhanceablity_logic.h"
-#include "outgame/card/evolution/card_evolution_info.h"
-#include "outgame/card/limit_break/card_limit_break_detail_controller.h"
-#include "outgame/card/limit_break/card_limit_break_result.h"
-#include "outgame/card/list/card_base_list_controller.h"
-#include "outgame/card/rare_break/card_rare_break_info.h"
 #include "outgame/tutorial/tutorial_controller.h"
-#include "outgame/voice/voice_call_logic.h"
-#include "resource/loader/image_loader.h"
-#include "resource/sound/mdw_sound_mng.h"
-#include "resource/sound/sound_call_logic.h"
 #include "screen/header/header_footer_controller.h"
-#include "screen/header/user_icon_utility.h"
-#include "screen/overlay/alert_message_manager.h"
-#include "screen/overlay/filter_manager.h"
-#include "screen/popup/popup_inner.h"
 #include "screen/popup/popup_manager.h"
-#include "screen/restriction/menu_restriction_controller.h"
-#include "screen/scene/common_controller.h"
-#include "screen/scene/scene_change_animation_view.h"
-#include "screen/scene/scene_loader.h"
-#include "screen/scene/scene_name.h"
-#include "screen/view_entity.h"
-#include "screen/widget/long_tap_view.h"
 
 namespace Lumo {
 
@@ -231,111 +188,6 @@ void CardEnhanceDetailController::DoEnhance() {
                            Guard([this] { materialCardDataList.clear(); }));
   PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, confirmPopup->Object(), Localize("強化確認"));
   view->beforeMaterialCount = static_cast<int>(view->GetUIMaterialList().size());
-}
-
-void CardEnhanceDetailController::OnClickBulkMaterialButton() {
-  const Card& base = Share::BaseCardInfo;
-  if (base->IsMaxLevel()) {
-    Toast(Localize("Lv.MAX時は素材一括選択は使用できません。"));
-    return;
-  }
-  materialCardDataList = seq::Where(CardMaterialBulkLogic().GetCardDataList(base, Share::SelecteCardList),
-                                    [](const Card& card) { return !card->lockFlg; });
-  if (!materialCardDataList.empty()) {
-    view->RemoveRangeListMaterial(static_cast<int>(materialCardDataList.size()));
-    view->ResetListMaterialAnimation();
-    Share::TmpSelectedCardsIndex.clear();
-    Share::SelectComplete = false;
-    AfterCardParameter predicted = AfterCardParameter::Of(Share::TmpSelectedCardsIndex, musicSkillEffectData);
-    for (const Card& card : materialCardDataList) {
-      if (!AfterCardParameter::getEnhanceErrorMessage(card, predicted, AfterCardParameter::Variant::BulkSelection)
-               .empty())
-        break;
-      Share::TmpSelectedCardsIndex.push_back(card->cardDataId);
-      predicted = AfterCardParameter::Of(Share::TmpSelectedCardsIndex, musicSkillEffectData);
-    }
-  }
-  if (!materialCardDataList.empty() && !Share::TmpSelectedCardsIndex.empty()) {
-    Share::SelectedCardsIndex = Share::TmpSelectedCardsIndex;
-    materialCardDataList.resize(Share::SelectedCardsIndex.size());
-    setMaterialCard();
-    setStatus();
-    checkError();
-    checkEnhanceBtn();
-    ShowMoneyAndCampaign();
-    return;
-  }
-  materialCardDataList.clear();
-  Toast(Localize("一括選択ができる素材がありません。"));
-}
-
-void CardEnhanceDetailController::OnClickBase() {
-  auto parameter = MakeShared<CardTransitionData>();
-  parameter->SelectType = CardTransitionData::BASE_SELECT;
-  baseController->ChangeScene(SceneName::CardEnhanceList, parameter);
-}
-
-void CardEnhanceDetailController::OnClickMaterial(const Ref<CardEnhanceInMaterialListPrefab>& slot) {
-  if (Share::SelectedCardsIndex.size() > kSlotCount) Share::SelectedCardsIndex.clear();
-  if (slot->GetData()) Share::MaterialSpaceIndex = slot->GetData()->iListNo;
-  auto parameter = MakeShared<CardTransitionData>();
-  parameter->SelectType = CardTransitionData::MATERIAL_SELECT;
-  baseController->ChangeScene(SceneName::CardEnhanceList, parameter);
-}
-
-void CardEnhanceMaterialSpaceView::SetButton(int32_t index) {
-  selfIndex = index;
-  myButton = GetComponent<UiButton>();
-  if (myButton) myButton->onClick.Add(Method(this, &CardEnhanceMaterialSpaceView::OpenMaterialSelectList));
-}
-
-void CardEnhanceMaterialSpaceView::OpenMaterialSelectList() {
-  Share::MaterialSpaceIndex = selfIndex;
-  auto parameter = MakeShared<CardTransitionData>();
-  parameter->SelectType = CardTransitionData::MATERIAL_SELECT;
-  SceneLoader::Instance()->StartAddScene(SceneName::CardEnhanceList, parameter,
-                                         SceneLoadType::ADD_AND_OLDSCENE_DESTROY);
-}
-
-void CardEnhanceDetailController::LongtapCard(const Card& entity) {
-  const auto abilities = CardSpecialAbilityDataModelRepository::Instance()->GetListByCardDataId(entity->cardDataId);
-  const int superLevel = entity->superEvolutionLevel;
-  PopupManager::Instance()->ShowPopUp(entity, CardDetailRoute::RouteA,
-                                      Guard([this, abilities, superLevel](const Card& closed) {
-                                        const Card read = UserInventoryManager::Instance()->MarkAsReadCard(closed);
-                                        if (CardBaseListController::isInitializeList(read->cardDataId, abilities) ||
-                                            read->superEvolutionLevel > superLevel)
-                                          onInitializeList(read);
-                                      }));
-}
-
-void CardEnhanceDetailController::LongtapIcon(const Ref<CardIconBaseView>& icon) {
-  const Card card = icon->GetData()->cardDetailParamEntity;
-  const auto abilities = CardSpecialAbilityDataModelRepository::Instance()->GetListByCardDataId(card->cardDataId);
-  PopupManager::Instance()->ShowPopUp(card, CardDetailRoute::RouteF, Guard([this, icon, abilities](const Card& closed) {
-                                        const Card read = UserInventoryManager::Instance()->MarkAsReadCard(closed);
-                                        icon->SetUI(ClassCardCommonData::Of(read), true);
-                                        icon->SetActiveAll(false);
-                                        if (read->cardDataId != Share::BaseCardInfo->cardDataId)
-                                          icon->SetActiveCover(read->lockFlg);
-                                        ValidateMaterialCards();
-                                        // A slot card whose abilities grew stays a material: the base card is kept and
-                                        // the selection dropped.
-                                        if (CardBaseListController::isInitializeList(read->cardDataId, abilities))
-                                          onInitializeList(Share::BaseCardInfo);
-                                      }));
-}
-
-void CardEnhanceDetailController::onInitializeList(const Card& card) {
-  view->RemoveAllListMaterial();
-  Share::SelectedCardsIndex.clear();
-  Share::TmpSelectedCardsIndex.clear();
-  Share::SelecteCardList.clear();
-  const auto record = CardDataModelRepository::Instance()->GetCardDataById(card->cardDataId);
-  Share::BaseCardInfo =
-      record ? MakeShared<CardDetailParamEntity>(record, DeckCardDataModelRepository::Instance()->allRecordList())
-             : card;
-  Initialize();
 }
 
 }  // namespace Lumo

@@ -10,7 +10,6 @@
 #include "base/strings.h"
 #include "core/constants/common_const.h"
 #include "core/localize/localize_manager.h"
-#include "core/save/player_mng.h"
 #include "core/util/go_util.h"
 #include "data/entity/card/card_logic.h"
 #include "data/entity/card/card_master_entity.h"

@@ -8,7 +8,6 @@
 #include "base/seq.h"
 #include "core/constants/common_const.h"
 #include "core/localize/localize_manager.h"
-#include "core/save/player_mng.h"
 #include "data/entity/card/card_logic.h"
 #include "data/master/card_growth_repositories.h"
 #include "data/master/card_repositories.h"

@@ -11,25 +11,14 @@
 #include "data/entity/card/card_logic.h"
 #include "data/master/card_growth_repositories.h"
 #include "data/master/card_repositories.h"
-#include "data/master/evolution_repositories.h"
 #include "data/player/card_repositories.h"
 #include "data/player/deck_repositories.h"
 #include "data/player/item_repositories.h"
-#include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
-#include "data/save/sort_options.h"
 #include "outgame/card/card_detail_logic.h"
-#include "outgame/card/card_icon_generator.h"
 #include "outgame/card/card_share_variables.h"
-#include "outgame/card/growth_missions.h"
 #include "outgame/card/list/card_sort_utility.h"
-#include "resource/sound/sound_call_logic.h"
 #include "screen/header/header_footer_controller.h"
-#include "screen/popup/popup_manager.h"
-#include "screen/scene/scene_loader.h"
-#include "screen/scene/scene_name.h"
-#include "screen/view_entity.h"
-#include "screen/widget/long_tap_view.h"
 
 namespace Lumo {
 
@@ -323,66 +312,6 @@ void CardLimitBreakMaterialListController::OnClickIcon(const CardLimitBreakMater
   Share::materialCardInfo = data.cardData->cardDetailParamEntity;
   const std::string caller = std::exchange(Share::materialListCaller, SceneName::CardEnhanceInfo);
   baseController->StartChangeSceneRemovePageBackHistory(caller);
-}
-
-// --- the scene ---
-
-void CardLimitBreakListMainController::InitListView(const Shared<CardTransitionData>& data) {
-  transitionData = data;
-  if (data->SelectType != CardTransitionData::BASE_SELECT) {
-    MaterialListView();
-    return;
-  }
-  SceneLoader::Instance()->PopParamAndEmptyDictonaryClear(SceneName::CardLimitBreakList);
-  BaseListView();
-}
-
-Ref<CardBaseListController> CardLimitBreakListMainController::GetCurrentController() const {
-  if (viewMode == CardTransitionData::BASE_SELECT) return limitBreakBaseList;
-  return limitBreakMaterialList;
-}
-
-void CardLimitBreakListMainController::BaseListView() { limitBreakBaseList->Initialize(); }
-void CardLimitBreakListMainController::MaterialListView() { limitBreakMaterialList->Initialize(); }
-
-void CardLimitBreakListMainController::OnClickSortPopup() {
-  if (transitionData->SelectType == CardTransitionData::BASE_SELECT) {
-    limitBreakBaseList->PopupOpenSort();
-  } else {
-    limitBreakMaterialList->PopupOpenSort();
-  }
-}
-
-void CardLimitBreakListBaseController::Initialize(const Shared<BaseInitialData>& data) {
-  BgmCallLogic::PlayBgmCardMenu();
-  Shared<CardTransitionData> transition = MakeShared<CardTransitionData>();
-  transition->SelectType = CardTransitionData::BASE_SELECT;
-  if (const auto given = data.As<CardTransitionData>()) transition = given;
-  const bool isMaterial = transition->SelectType == CardTransitionData::MATERIAL_SELECT;
-  HeaderFooterController::Instance()->SetHeaderTextName(Localize(isMaterial ? "素材選択" : "ベース選択"));
-  const Ref<CardLimitBreakListMainController> main = CardLimitBreakListMainController::Instance();
-  main->viewMode = transition->SelectType;
-  const bool isBase = transition->SelectType == CardTransitionData::BASE_SELECT;
-  cardBaseListController = isBase ? Ref<CardBaseListController>(baseList) : Ref<CardBaseListController>(materialList);
-  baseList->SetActive(isBase);
-  materialList->SetActive(!isBase);
-  main->InitListView(transition);
-  cardBaseListController->CheckFinishInitData(Guard([this] {
-    PopupManager::Instance()->SetActiveMiniLoading(false);
-    if (!Share::missionTitleList.empty()) StartRoutine(OpenMissionsNextFrame(&Share::missionTitleList));
-    SceneOpenAnim();
-  }));
-}
-
-void CardLimitBreakListBaseController::ChangeScene(const std::string& strName) {
-  SceneCloseAnim(Guard([strName] { SceneLoader::Instance()->StartAddScene(strName); }));
-}
-
-void CardLimitBreakListBaseController::StartChangeSceneRemovePageBackHistory(
-    const std::string& strName, const Shared<BaseInitialData>& initialData) {
-  SceneCloseAnim(Guard([strName, initialData] {
-    SceneLoader::Instance()->StartChangeSceneRemovePageBackHistory(strName, initialData);
-  }));
 }
 
 }  // namespace Lumo

@@ -8,46 +8,23 @@
 #include "base/format.h"
 #include "base/seq.h"
 #include "core/localize/localize_manager.h"
-#include "core/save/player_mng.h"
-#include "core/util/go_util.h"
-#include "data/entity/card/card_logic.h"
-#include "data/entity/card/card_utility.h"
 #include "data/master/card_growth_repositories.h"
 #include "data/master/card_repositories.h"
-#include "data/master/evolution_repositories.h"
-#include "data/player/card_repositories.h"
-#include "data/player/deck_repositories.h"
 #include "data/player/item_repositories.h"
 #include "data/player/pictorial_repositories.h"
 #include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
-#include "data/save/sort_options.h"
-#include "data/storage/master_data_manager.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/controls.h"
 #include "outgame/card/card_detail_logic.h"
-#include "outgame/card/card_icon_generator.h"
-#include "outgame/card/card_movie_picture.h"
 #include "outgame/card/card_parts.h"
-#include "outgame/card/card_share_variables.h"
 #include "outgame/card/enhance/card_enhance_info_screen.h"
 #include "outgame/card/growth_missions.h"
-#include "outgame/card/limit_break/card_limit_break_detail_controller.h"
 #include "outgame/card/limit_break/growth_request.h"
-#include "outgame/card/list/card_sort_utility.h"
-#include "outgame/voice/voice_call_logic.h"
-#include "presentation/creative/card_rare_break_controller.h"
-#include "resource/sound/mdw_sound_mng.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/overlay/filter_manager.h"
-#include "screen/popup/popup_inner.h"
 #include "screen/popup/popup_manager.h"
-#include "screen/scene/scene_loader.h"
-#include "screen/scene/scene_name.h"
-#include "screen/show_picture.h"
-#include "screen/view_entity.h"
 #include "screen/widget/long_tap_view.h"
 
 namespace Lumo {
@@ -229,62 +206,6 @@ void CardRareBreakDetailController::startMovie() {
   const Ref<CardRareBreakMovie> movie = rareBreakMovie->GetComponent<CardRareBreakMovie>();
   movie->callBackFinishMove = Method(this, &CardRareBreakDetailController::finishMovie);
   movie->StartMovie();
-}
-
-void CardRareBreakMovie::StartMovie() {
-  // Screen canvases of their own, beside the scene's pages rather than inside the panel.
-  if (!moviecontroller) moviecontroller = GoUtil::CreatePrefab<CardRareBreakController>(moviePrefab);
-  if (!moviecontroller) {
-    // Without its stage the rarity-up still ends in its result.
-    OnClickMovie();
-    return;
-  }
-  moviecontroller->Object()->SetActive(false);
-  if (!objCloseButton) objCloseButton = GoUtil::CreatePrefab(closeButtonPrefab);
-  if (objCloseButton) {
-    if (const Ref<UiButton> button = objCloseButton->GetComponentInChildren<UiButton>())
-      button->onClick.Add(Method(this, &CardRareBreakMovie::OnClickMovie));
-  }
-  SetCloseButtonEnabled(false);
-  StartRoutine(Prepare(), Guard([this] { SetCloseButtonEnabled(true); }));
-}
-
-void CardRareBreakMovie::SetCloseButtonEnabled(bool enabled) {
-  if (!objCloseButton) return;
-  objCloseButton->SetActive(enabled);
-  if (const Ref<UiButton> button = objCloseButton->GetComponentInChildren<UiButton>(true)) button->SetEnabled(enabled);
-}
-
-Routine CardRareBreakMovie::Prepare() {
-  Lifetime here;
-  Ref<SceneObject> before, after;
-  const auto keep = [&here](Ref<SceneObject>& view) {
-    return here.Guard([target = &view](const Ref<SceneObject>& made) { *target = made; });
-  };
-  const Shared<CardDetailParamEntity> base = Share::BaseCardInfo;
-  const Shared<CardDetailParamEntity> broken = Share::AfterCardInfo;
-  StartRoutine(CardMoviePicture::MakeFrame(base, base->cardDetailImageName, cardSizeInMovie, Object(), keep(before)));
-  StartRoutine(
-      CardMoviePicture::MakeFrame(broken, broken->cardDetailImageName, cardSizeInMovie, Object(), keep(after)));
-  co_await Until([&] { return before && after; });
-  // Below ★3 there is no branch of its own: it plays the first.
-  const int branch = std::clamp(base->rarity - 3, 0, 2);
-  moviecontroller->Prepare(CardRareBreakParameters{
-      .BaseCard = before, .RareBrokenCard = after, .Branch = static_cast<RarityStarsBranch>(branch)});
-  MdwSoundMng::Instance()->StopBgm(0.5f);
-  moviecontroller->Play();
-  co_await Seconds(1);
-}
-
-void CardRareBreakMovie::OnClickMovie() {
-  if (moviecontroller) moviecontroller->Object()->SetActive(false);
-  if (MdwSoundMng::IsInstanced()) MdwSoundMng::Instance()->StopSound(MdwSoundMng::iType::Se, 0);
-  BgmCallLogic::PlayBgmCardMenu();
-  if (moviecontroller) moviecontroller->Object()->Destroy();
-  moviecontroller = nullptr;
-  if (objCloseButton) objCloseButton->Destroy();
-  objCloseButton = nullptr;
-  if (callBackFinishMove) callBackFinishMove();
 }
 
 void CardRareBreakDetailController::finishMovie() {

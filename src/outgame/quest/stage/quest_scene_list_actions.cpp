@@ -6,7 +6,6 @@
 #include "core/constants/ui_messages.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
-#include "core/save/player_mng.h"
 #include "data/entity/card/card_logic.h"
 #include "data/entity/quest/quest_progress_data_entity.h"
 #include "data/entity/quest/quest_scene_master_entity.h"

@@ -1,0 +1,126 @@
+// The advent battle's end: a wave's and the battle's, the defeat, the finish it posts and the way out.
+#include "battle/mode/advent_battle_manager.h"
+
+#include "api/answer.h"
+#include "api/endpoints/world_boss_api.h"
+#include "base/seq.h"
+#include "battle/core/wait_for_animation.h"
+#include "battle/data/battle_parameters.h"
+#include "battle/mode/battle_mode_common.h"
+#include "battle/mode/boss_battle_common.h"
+#include "battle/skill/music_switch_manager.h"
+#include "core/constants/common_const.h"
+#include "outgame/world_boss/world_boss_transition_data.h"
+#include "screen/scene/scene_loader.h"
+
+namespace Lumo {
+namespace {
+
+constexpr const char* kTopScene = SceneName::WorldBossTop;
+
+}  // namespace
+
+// The end of a wave, and of the battle.
+
+void AdventBattleManager::EnemyAllDead() {
+  if (isFinished) return;
+  updateDamageScore();
+  NowState = SceneState::Move;
+  StartRoutine(enemyAllDeadCoroutine());
+}
+
+Routine AdventBattleManager::enemyAllDeadCoroutine() {
+  DefeatFollowers(*EnemyUnitManager, Enemies().BossUnit());
+  co_await While([this] { return EnemyUnitManager->IsDuringDisappearAction(); });
+  if (IsRetiring() || isFinished) co_return;
+  Lumo::AdventWaveController& waves = *AdventWaveController;
+  if (!waves.IsLastWave()) {
+    waves.ProceedNextWave();
+    MusicSwitchManager::ChangeBgmIfNeeded(AdventBattleData->adventWaves.at(waves.currentWaveCount - 1)->bgmCue);
+    co_return;
+  }
+  isFinished = true;
+  battleEnd();
+  DefeatFollowers(*EnemyUnitManager, nullptr);
+  co_await While([this] { return EnemyUnitManager->IsDuringDisappearAction(); });
+  AllyUnitManager->PlayLeaderWinVoice();
+  PlayVictoryMotions(*AllyUnitManager);
+  ResultWinAnim->SetActive(true);
+  StartRoutine(transitionToResultScene(true));
+}
+
+void AdventBattleManager::AllyAllDead() {
+  BattleManager::AllyAllDead();
+  if (IsRetiring()) return;
+  updateDamageScore();
+  NowState = SceneState::Result;
+  AllyUnitManager->PlayLeaderLoseVoice();
+  GameOver();
+}
+
+// Reached by the last fall and by a retire, which may come together: the defeat runs once.
+void AdventBattleManager::GameOver() {
+  if (isFinished) return;
+  isFinished = true;
+  NowState = SceneState::Result;
+  battleEnd();
+  StartRoutine(gameOver());
+}
+
+Routine AdventBattleManager::gameOver() {
+  co_await RealSeconds(2);
+  ResultLoseAnim->SetActive(true);
+  StartRoutine(transitionToResultScene(false));
+}
+
+Routine AdventBattleManager::transitionToResultScene(bool isWin) {
+  StartRoutine(playJingle(isWin ? "jingle_battleresult_win" : "jingle_battleresult_lose", ""));
+  timeoutMessage.clear();
+  if (isRunningInEditor) co_return;
+  if (IsRecording()) {
+    const auto answer = co_await Answer(WorldBossApi::FinishWorldBossBattle,
+                                        Unowned([](const Errors& errors) { LogAndLeaveBossBattle(errors, kTopScene); }),
+                                        WorldBossBattleDataId, damageScoreTotal, IsRetiring());
+    if (!answer) co_await StopRoutine();
+    timeoutMessage = answer->errorMessage;
+    if (timeoutMessage.empty()) {
+      const auto result = MakeShared<WorldBossResultTransitionData>();
+      result->worldBossBattleData = answer->worldBossBattleData;
+      result->beforeUserData = AdventParameter::Instance()->beforeUserData;
+      result->userData = answer->userData;
+      result->ownFollowCount = answer->ownFollowCount;
+      result->helperFollowerCount = answer->helperFollowerCount;
+      result->achievementMissionTitleList = answer->achievementMissionTitleList;
+      result->rewardDiff = answer->rewardDiff;
+      worldBossResultParameter = result;
+    }
+  }
+  NowState = SceneState::Transition;
+  if (timeoutMessage.empty()) {
+    StartAutoTransAfterBattle();
+  } else {
+    adventBattlePopup->OpenTimeoutPopup(timeoutMessage);
+  }
+  const Ref<Animator> banner = isWin ? ResultWinAnim : ResultLoseAnim;
+  ReleaseResultBanner(*banner);
+  co_await WaitForAnimation(banner);
+}
+
+void AdventBattleManager::StartAutoTransAfterBattle() {
+  StartAutoTransCoroutine(CommonConst::AutoTransToResultWaitTime,
+                          Method(this, &AdventBattleManager::TransitionAfterBattle));
+}
+
+// Without a result to show (a retire that records nothing, or a finish the server turned down) the way is the top.
+void AdventBattleManager::TransitionAfterBattle() {
+  if (NowState != SceneState::Transition) return;
+  StopAutoTrans();
+  ReleaseBattleSounds(true);
+  if (worldBossResultParameter) {
+    SceneLoader::Instance()->StartChangeScene(SceneName::WorldBossResult, worldBossResultParameter);
+  } else {
+    SceneLoader::Instance()->StartChangeScene(kTopScene);
+  }
+}
+
+}  // namespace Lumo
