@@ -20,6 +20,7 @@ bool Reachability::Reachable() { return net::IsReachable(); }
 std::string Connectivity::PingAddress() { return DefaultContainer::Resolve<IVoskConfig>()->GetBaseURL(); }
 
 Routine Connectivity::Check(Callback<void(Status)> resultCallback) {
+  // A plain ping of the server's address, not an endpoint call: whether it answered before the deadline.
   bool answered = false;
   if (Reachability::Reachable()) {
     const auto ping = WebRequest::Get(PingAddress());

@@ -228,6 +228,7 @@ Routine UserInventoryManager::LoadFirstBalance() {
 
 Routine UserInventoryManager::reloadGemBalance(OnBalance onComplete) {
   const int paidBefore = NumCoin();
+  // The store's balance query answers through the play kit's callbacks, not as a server call, so it is not an Answer.
   Lifetime here;
   bool answered = false;
   PurchasePlayKitBalanceManager::ClearCache();

@@ -10,6 +10,7 @@ namespace {
 // Ends when the picture has loaded or failed; a picture without a path gets no answer, so it is not waited for.
 Routine Load(std::string path) {
   if (path.empty()) co_return;
+  // A picture's load is not a server call, so it is not an Answer: its callbacks are waited for here.
   Lifetime here;
   bool answered = false;
   const Callback<> answer = here.Guard([&] { answered = true; });

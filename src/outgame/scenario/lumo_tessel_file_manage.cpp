@@ -58,6 +58,7 @@ Routine LumoTesselFileManage::CoLoadAsync(float) {
 
 Routine LumoTesselFileManage::LoadImage() {
   const std::string path = str::Replace(fileName, "file://", "");
+  // A picture's load is not a server call, so it is not an Answer: its callbacks are waited for here.
   const Lifetime here;
   bool answered = false;
   const Callback<> answer = here.Guard([&] { answered = true; });

@@ -41,6 +41,7 @@ void NewCardGetController::OnEnterAnimation() {
 Routine NewCardGetController::BuildCard(Shared<CardDetailParamEntity> card) {
   Message = SideQuestMessage(card->cardMstId);
   CardImage->SetSprite(nullptr);
+  // A picture's load is not a server call, so it is not an Answer: its callbacks are waited for here.
   Lifetime here;
   bool answered = false;
   const Callback<> answer = here.Guard([&] { answered = true; });
