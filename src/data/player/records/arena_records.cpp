@@ -1,6 +1,6 @@
-// Compiles the descriptions of the records of arena_records.h here, once for the whole program.
+// Compiles the descriptions of the arena's standing, season, ranking and reward records of arena_records.h here,
+// once for the whole program. Those of its matches and opponents are in arena_match_records.cpp.
 #include "data/player/records/arena_records.h"
-#include "data/player/records/card_records.h"
 
 namespace Lumo {
 
@@ -8,18 +8,7 @@ LUMO_RECORD_TYPE(PvpDataRecord);
 LUMO_RECORD_TYPE(PvpEntity);
 LUMO_RECORD_TYPE(PvpRankingEntity);
 LUMO_RECORD_TYPE(PvpRankingDataEntity);
-LUMO_RECORD_TYPE(PvpCardDataEntity);
-LUMO_RECORD_TYPE(PvpCardDataMapEntity);
-LUMO_RECORD_TYPE(PvpUserEntity);
 LUMO_RECORD_TYPE(PvpRankEntity);
-LUMO_RECORD_TYPE(PvpBattleDataRecord);
-LUMO_RECORD_TYPE(OpponentPvpFormationDataEntity);
-LUMO_RECORD_TYPE(OpponentPvpUserEntity);
-LUMO_RECORD_TYPE(PvpBattlePointBonusList);
-LUMO_RECORD_TYPE(FormationData);
-LUMO_RECORD_TYPE(BattleStageDataEntity);
-LUMO_RECORD_TYPE(CampaignEntity);
-LUMO_RECORD_TYPE(MusicSkillDataEntity);
 LUMO_RECORD_TYPE(PvpUserSeasonData);
 LUMO_RECORD_TYPE(PvpRankRewardData);
 LUMO_RECORD_TYPE(PvpPresentList);
