@@ -1,6 +1,8 @@
 #include "engine/render/device.h"
 
-#include <SDL.h>
+#include <SDL_error.h>
+#include <SDL_render.h>
+#include <SDL_surface.h>
 
 #include <cmath>
 #include <cstring>
