@@ -1,6 +1,7 @@
 // Every endpoint of the challenge cup before its battles, called directly: the cup, its party and its opponents. The
 // battles' are in every_cup_battle_endpoint_test.cpp.
 #include "api/endpoints/challenge_cup_api.h"
+#include "data/master/challenge_cup_repositories.h"
 #include "data/player/arena_repositories.h"
 #include "tests/api/every_endpoint_rows.h"
 

@@ -5,11 +5,7 @@
 #include <functional>
 #include <span>
 
-#include "core/save/player_mng.h"
-#include "data/master/challenge_cup_repositories.h"
 #include "data/player/records/deck_records.h"
-#include "data/player/user_inventory_manager.h"
-#include "engine/scene/scene_object.h"
 #include "tests/support/served_client.h"
 
 namespace Lumo::EveryEndpointRows {
@@ -43,16 +39,7 @@ struct Row {
 
 class EveryEndpoint : public ServedClient {
  public:
-  void SetUp() override {
-    ServedClient::SetUp();
-    SceneObject::Create("PlayerMng")->AddComponent<PlayerMng>();
-    SceneObject::Create("Inventory")->AddComponent<UserInventoryManager>();
-    // A cup's deck locks its cards until the cup closes, so the cup must be known.
-    ChallengeCupMstRecord cup;
-    cup.challengeCupMstId = 2;
-    cup.closeTime = DateTime::Now().AddDays(7);
-    ChallengeCupMstModelRepository::Instance()->InsertOrReplace(MakeShared<ChallengeCupMstRecord>(cup));
-  }
+  void SetUp() override;
 
   void PrepareAnswer(const char* path, const Bytes& packed) {
     server->Faults().Add({.kind = Server::Fault::Kind::Prepared, .path = path, .reason = std::string(AsText(packed))});
@@ -78,25 +65,5 @@ Row Hit(const ApiEndpoint<Req, Res, Sent>& endpoint, const char* request,
 
 inline const Shared<DeckDataRecord> kNoDeck;
 inline const Shared<ExUserDeckDataRecord> kNoExDeck;
-
-inline void EveryEndpoint::Play(std::span<const Row> rows) {
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.path);
-    const size_t before = server->Requests().size();
-    bool answered = false;
-    row.call(*this, answered);
-    EXPECT_TRUE(RunUntil([&] { return answered; }, 2));
-    RunFor(0.1f);
-    const auto requests = server->Requests();
-    const auto sent = std::find_if(requests.begin() + static_cast<ptrdiff_t>(before), requests.end(),
-                                   [&](const auto& request) { return request.path == row.path; });
-    if (sent == requests.end()) {
-      ADD_FAILURE() << "not sent";
-      continue;
-    }
-    EXPECT_EQ(sent->payload, row.request);
-    if (row.stored) EXPECT_TRUE(row.stored());
-  }
-}
 
 }  // namespace Lumo::EveryEndpointRows
