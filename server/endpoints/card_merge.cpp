@@ -1,21 +1,18 @@
-// Training a card with material cards, and the missions that a growing encyclopedia achieves.
+// Training a card with material cards. The missions that a growing encyclopedia achieves are in
+// pictorial_mission.cpp.
 #include <cmath>
 #include <set>
 
 #include "api/records/card_records.h"
-#include "api/records/pictorial_records.h"
 #include "data/master/records/card.h"
 #include "data/master/records/card_growth.h"
-#include "data/master/records/evolution.h"
 #include "data/master/records/item.h"
-#include "data/master/records/mission.h"
 #include "data/master/records/music.h"
 #include "data/player/records/card_records.h"
 #include "data/player/records/deck_records.h"
 #include "data/player/records/music_data_record.h"
 #include "server/frame/endpoint.h"
 #include "server/player/inventory.h"
-#include "server/player/missions.h"
 #include "server/player/rows.h"
 #include "server/tables.h"
 
@@ -26,7 +23,6 @@ constexpr int kMaxMaterials = 10;
 constexpr int kTopRarity = 6;
 constexpr int kTopLevel = 70;
 constexpr int kFinalAwakening = 4;
-constexpr const char* kPictorialCondition = "PICTORIAL_COUNT";
 
 Shared<CardMstRecord> MasterOf(Player& player, const CardDataRecord& card) {
   return Require(FindMaster(player, &CardMstRecord::cardMstId, card.cardMstId));
@@ -188,31 +184,6 @@ void GrantIconAtTop(Player& player, const CardDataRecord& card, const CardMstRec
   for (const auto& row : response.PresentList->userIconDataList) row->isSuffer = owned ? 1 : 0;
 }
 
-// Missions of this condition whose count is reached are granted once; their titles are answered that once.
-std::vector<std::string> AchieveMissions(Player& player, const std::string& condition, int count) {
-  std::vector<std::string> titles;
-  for (const auto& mission : FindAll(player.Master<MissionMstRecord>(), &MissionMstRecord::conditionType, condition)) {
-    const auto progress = MissionProgress(player, mission->missionMstId);
-    if (progress->currentCount >= mission->conditionsCount) continue;
-    progress->currentCount = std::min(count, mission->conditionsCount);
-    if (progress->currentCount >= mission->conditionsCount) titles.push_back(mission->missionTitle);
-  }
-  return titles;
-}
-
-int EncyclopediaCount(Player& player) {
-  int count = 0;
-  for (const auto& row : player.Rows<PictorialDataRecord>()) {
-    const bool counted =
-        row->serial != 10000 && row->serial != 10001 &&
-        seq::Any(player.Master<EvolutionCardMstRecord>(), [&](const Shared<EvolutionCardMstRecord>& r) {
-          return r->serial == row->serial && r->evolutionLevel == row->evolutionLevel;
-        });
-    if (counted) ++count;
-  }
-  return count;
-}
-
 CardEnhanceRes Merge(Player& player, const CardEnhanceReq& request) {
   const auto card = FindOwn(player, &CardDataRecord::cardDataId, request.baseCardDataId);
   if (!card) throw Refusal("所持していないカードです。");
@@ -247,14 +218,7 @@ CardEnhanceRes Merge(Player& player, const CardEnhanceReq& request) {
   return response;
 }
 
-PictorialMissionRes AddPictorialMission(Player& player, const PictorialMissionReq&) {
-  PictorialMissionRes response;
-  response.achievementMissionTitleList = AchieveMissions(player, kPictorialCondition, EncyclopediaCount(player));
-  return response;
-}
-
 LUMO_ENDPOINT(Endpoints::CardEnhance, Merge);
-LUMO_ENDPOINT(Endpoints::PictorialMission, AddPictorialMission);
 
 }  // namespace
 }  // namespace Lumo::Server
