@@ -20,18 +20,26 @@ std::string ReadWhole(const fs::path& path) {
 
 void WriteWhole(const fs::path& path, std::string_view bytes) { WriteFileAtomically(path, bytes); }
 
-void WriteZip(const fs::path& path, const ZipMembers& members) {
+namespace {
+
+[[noreturn]] void FailToWrite(const fs::path& path, const std::string& reason) {
+  throw std::runtime_error("cannot write " + path.string() + ": " + reason);
+}
+
+// The archive's bytes, put together in memory, so that the file itself is written as every other output is.
+std::string ZipBytes(const fs::path& path, const ZipMembers& members) {
   constexpr zip_uint16_t kFirstDay = (1 << 5) | 1;
-  fs::create_directories(path.parent_path());
-  int openError = 0;
-  zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &openError);
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+  zip_t* zip = buffer ? zip_open_from_source(buffer, ZIP_TRUNCATE, &error) : nullptr;
+  const std::string openReason = zip ? "" : zip_error_strerror(&error);
+  zip_error_fini(&error);
   if (!zip) {
-    zip_error_t error;
-    zip_error_init_with_code(&error, openError);
-    const std::string reason = zip_error_strerror(&error);
-    zip_error_fini(&error);
-    throw std::runtime_error("cannot write " + path.string() + ": " + reason);
+    if (buffer) zip_source_free(buffer);
+    FailToWrite(path, openReason);
   }
+  zip_source_keep(buffer);  // closing the archive lets go of it, and its bytes are read after that
   bool isGood = true;
   for (const auto& [name, bytes] : members) {
     zip_source_t* source = zip_source_buffer(zip, bytes.data(), bytes.size(), 0);
@@ -39,11 +47,27 @@ void WriteZip(const fs::path& path, const ZipMembers& members) {
     isGood = isGood && index >= 0 && zip_set_file_compression(zip, index, ZIP_CM_STORE, 0) == 0 &&
              zip_file_set_dostime(zip, index, 0, kFirstDay, 0) == 0;
   }
-  if (isGood && zip_close(zip) == 0) return;
-  const std::string reason = zip_strerror(zip);
-  zip_discard(zip);
-  throw std::runtime_error("cannot write " + path.string() + ": " + reason);
+  if (!isGood || zip_close(zip) != 0) {
+    const std::string reason = zip_strerror(zip);
+    zip_discard(zip);
+    zip_source_free(buffer);
+    FailToWrite(path, reason);
+  }
+  std::string bytes;
+  zip_stat_t stat;
+  if (zip_source_stat(buffer, &stat) == 0 && zip_source_open(buffer) == 0) {
+    bytes.resize(stat.size);
+    if (zip_source_read(buffer, bytes.data(), bytes.size()) != static_cast<zip_int64_t>(stat.size)) bytes.clear();
+    zip_source_close(buffer);
+  }
+  zip_source_free(buffer);
+  if (bytes.empty()) FailToWrite(path, "the archive could not be read back from memory");
+  return bytes;
 }
+
+}  // namespace
+
+void WriteZip(const fs::path& path, const ZipMembers& members) { WriteFileAtomically(path, ZipBytes(path, members)); }
 
 std::vector<fs::path> FilesUnder(const fs::path& folder, std::string_view extension) {
   std::vector<fs::path> files;
