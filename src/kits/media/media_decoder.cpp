@@ -126,6 +126,12 @@ AudioClip DecodeSound(const std::string& bytes) {
   if (!track.stream) return {};
   AudioClip clip{track.codec->sample_rate, std::clamp(track.codec->ch_layout.nb_channels, 1, 2), {}};
   if (clip.sampleRate <= 0) Check(AVERROR_INVALIDDATA);
+  // The length that the container states, when it states one, spares growing the samples as they come.
+  if (const double seconds = static_cast<double>(track.stream->duration) * av_q2d(track.stream->time_base);
+      seconds > 0) {
+    clip.samples.reserve(
+        static_cast<size_t>(std::min(seconds * clip.sampleRate * clip.channels, static_cast<double>(MaxSamples))));
+  }
   const Freed<SwrContext> converter(swr_alloc());
   while (track.Next()) {
     const Freed<AVFrame> converted(av_frame_alloc());
