@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/error.h"
+#include "engine/render/bitmap_filters.h"
 #include "engine/render/device.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/raster_cache.h"
@@ -185,6 +186,31 @@ struct SoftwareWindow {
     SDL_FreeSurface(surface);
   }
 };
+
+// An invisible pixel takes the colour of its visible neighbour below, else above, else right, else left; visible ones
+// keep theirs. Three by three, and the same in the middle of a larger picture, away from its edges.
+TEST(BleedColors, AnInvisiblePixelTakesItsNeighboursColourBelowFirstThenAboveRightAndLeft) {
+  using Rgb = std::array<uint8_t, 3>;
+  const Rgb red = {255, 0, 0}, green = {0, 255, 0}, blue = {0, 0, 255}, white = {255, 255, 255}, none = {9, 9, 9};
+  // Top row first; none marks the invisible pixels.
+  const std::array<Rgb, 9> given = {none, red, none, green, none, blue, none, white, none};
+  const std::array<Rgb, 9> bled = {green, red, blue, green, white, blue, green, white, blue};
+  for (const int size : {3, 9}) {
+    Bitmap bitmap{size, size, Bytes(size_t{4} * size * size, 0)};
+    const int offset = (size - 3) / 2;
+    const auto at = [&](int i) { return size_t{4} * ((static_cast<size_t>(offset + i / 3) * size) + offset + i % 3); };
+    for (int i = 0; i < 9; ++i) {
+      std::copy(given[i].begin(), given[i].end(), bitmap.pixels.begin() + at(i));
+      bitmap.pixels[at(i) + 3] = given[i] == none ? 0 : 255;
+    }
+    BleedColors(bitmap);
+    for (int i = 0; i < 9; ++i) {
+      EXPECT_EQ((Rgb{bitmap.pixels[at(i)], bitmap.pixels[at(i) + 1], bitmap.pixels[at(i) + 2]}), bled[i])
+          << size << " " << i;
+      EXPECT_EQ(bitmap.pixels[at(i) + 3], given[i] == none ? 0 : 255);
+    }
+  }
+}
 
 // Red and blue change places on their way to the device, and back when read.
 TEST(Device, DrawsAPictureInItsOwnColoursWithAndWithoutAWindow) {
