@@ -186,6 +186,16 @@ struct SoftwareWindow {
   }
 };
 
+// Red and blue change places on their way to the device, and back when read.
+TEST(Device, DrawsAPictureInItsOwnColoursWithAndWithoutAWindow) {
+  Bitmap picture{2, 2, {}};
+  for (int i = 0; i < 4; ++i) picture.pixels.insert(picture.pixels.end(), {200, 100, 30, 255});
+  const Bitmap alone = DrawnAlone(*Texture::FromBitmap(picture), 2);
+  EXPECT_EQ(alone.pixels, picture.pixels);
+  const SoftwareWindow window;
+  EXPECT_EQ(DrawnAlone(*Texture::FromBitmap(picture), 2).pixels, picture.pixels);
+}
+
 // Eight megabytes are two frames' share of uploads: the picture goes over frames, and no frame draws it before its
 // last row is there. A capture draws one still on its way whole.
 TEST(Device, InAWindowALargePictureArrivesOverFramesAndIsOnlyDrawnWhole) {
@@ -194,13 +204,13 @@ TEST(Device, InAWindowALargePictureArrivesOverFramesAndIsOnlyDrawnWhole) {
   const Shared<Texture> large = Texture::FromDecodedFile(Plain(2048, 1024, 90));
   int frames = 0;
   for (; frames < 10 && DrawnAlone(*large).pixels == clear.pixels; ++frames) RunFrames(1);
-  EXPECT_EQ(frames, 2) << "a frame for the worker, and one with half of it on the device";
+  EXPECT_EQ(frames, 3) << "a frame for the worker, one for the texture, and one with half of it on the device";
   EXPECT_EQ(DrawnAlone(*large).pixels, Plain(4, 4, 90).pixels);
 
   const Shared<Texture> captured = Texture::FromDecodedFile(Plain(2048, 1024, 160));
   DrawnAlone(*captured);
   RunFrames(1);
-  EXPECT_EQ(DrawnAlone(*captured).pixels, clear.pixels) << "half of it on the device";
+  EXPECT_EQ(DrawnAlone(*captured).pixels, clear.pixels) << "the texture made, and none of it on the device";
   Device::Get().SetCapturing(true);
   EXPECT_EQ(DrawnAlone(*captured).pixels, Plain(4, 4, 160).pixels);
   Device::Get().SetCapturing(false);
