@@ -452,13 +452,14 @@ void Device::Draw(const Brush& brush, const std::array<Vertex, 4>& quad) {
 }
 
 void Device::Flush() {
-  for (const auto& batch : Queued().batches.Take()) {
+  for (const auto& batch : Queued().batches.Queued()) {
     ApplyClip(Renderer(), batch.clip);
     if (batch.texture) SDL_SetTextureBlendMode(batch.texture, static_cast<SDL_BlendMode>(batch.blend));
     SDL_SetRenderDrawBlendMode(Renderer(), static_cast<SDL_BlendMode>(batch.blend));
     SDL_RenderGeometry(Renderer(), batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
                        batch.indices.data(), static_cast<int>(batch.indices.size()));
   }
+  Queued().batches.Clear();
 }
 
 Bitmap Device::ReadPixels() {
