@@ -1,3 +1,4 @@
+#include <SDL_render.h>
 #include <gtest/gtest.h>
 
 #include "base/error.h"
@@ -170,6 +171,39 @@ TEST(Texture, FromAFileDrawsAsOneDecodedAtOnceAndOneWhoseBodyIsDamagedStaysEmpty
   }
   EXPECT_EQ(EngineLog::Take().size(), 1u) << "warned once";
   EXPECT_THROW(Device::FromFile("GIF89a"), FormatError);
+}
+
+// A window's renderer of SDL's own, drawing into a small surface, for as long as it lives.
+struct SoftwareWindow {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+
+  SoftwareWindow() { Device::Get().Use(renderer); }
+  ~SoftwareWindow() {
+    Device::Get().Use(nullptr);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+};
+
+// Eight megabytes are two frames' share of uploads: the picture goes over frames, and no frame draws it before its
+// last row is there. A capture draws one still on its way whole.
+TEST(Device, InAWindowALargePictureArrivesOverFramesAndIsOnlyDrawnWhole) {
+  const SoftwareWindow window;
+  const Bitmap clear{4, 4, Bytes(size_t{4} * 4 * 4, 0)};
+  const Shared<Texture> large = Texture::FromDecodedFile(Plain(2048, 1024, 90));
+  int frames = 0;
+  for (; frames < 10 && DrawnAlone(*large).pixels == clear.pixels; ++frames) RunFrames(1);
+  EXPECT_EQ(frames, 2) << "a frame for the worker, and one with half of it on the device";
+  EXPECT_EQ(DrawnAlone(*large).pixels, Plain(4, 4, 90).pixels);
+
+  const Shared<Texture> captured = Texture::FromDecodedFile(Plain(2048, 1024, 160));
+  DrawnAlone(*captured);
+  RunFrames(1);
+  EXPECT_EQ(DrawnAlone(*captured).pixels, clear.pixels) << "half of it on the device";
+  Device::Get().SetCapturing(true);
+  EXPECT_EQ(DrawnAlone(*captured).pixels, Plain(4, 4, 160).pixels);
+  Device::Get().SetCapturing(false);
 }
 
 // A page of glyphs fills piece by piece: what is on the device takes each piece, and a smaller form of the texture
