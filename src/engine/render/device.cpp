@@ -4,10 +4,12 @@
 #include <SDL_render.h>
 #include <SDL_surface.h>
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "base/engine_log.h"
 #include "base/error.h"
@@ -66,11 +68,13 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int w
   return texture;
 }
 
-// The device's own order of bytes, in place.
+// The device's own order of bytes, in place: ARGB words, which are blue, green, red and alpha in memory. Swapping
+// red and blue by hand is several times quicker than SDL's general conversion, and a screen change makes many.
 Bitmap ToNative(Bitmap bitmap) {
-  const int pitch = bitmap.width * 4;
-  SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch,
-                    SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), pitch);
+  static_assert(std::endian::native == std::endian::little);
+  uint8_t* pixel = bitmap.pixels.data();
+  for (uint8_t* end = pixel + (bitmap.pixels.size() & ~size_t{3}); pixel != end; pixel += 4)
+    std::swap(pixel[0], pixel[2]);
   return bitmap;
 }
 
@@ -272,8 +276,11 @@ SDL_Texture* Device::Fill(Texture::Uploads& uploads, int variant, Bitmap native)
     return Keep(uploads, variant, Uploaded(MakeTexture(Renderer(), native)));
   }
   SDL_Texture* texture = MakeTexture(Renderer(), SDL_TEXTUREACCESS_STATIC, native.width, native.height);
+  // The driver clears a new texture's memory, which costs about as much as copying pixels into it: the first band
+  // waits for the next frame.
+  uploadedThisFrame += native.pixels.size();
   uploads.filling[variant] = {.texture = texture, .native = std::move(native)};
-  return GoOnFilling(uploads, variant);
+  return nullptr;
 }
 
 // The next rows that the frame's share has room for, at least one; all that are left while capturing.
@@ -467,13 +474,14 @@ void Device::Draw(const Brush& brush, const std::array<Vertex, 4>& quad) {
 }
 
 void Device::Flush() {
-  for (const auto& batch : Queued().batches.Take()) {
+  for (const auto& batch : Queued().batches.Queued()) {
     ApplyClip(Renderer(), batch.clip);
     if (batch.texture) SDL_SetTextureBlendMode(batch.texture, static_cast<SDL_BlendMode>(batch.blend));
     SDL_SetRenderDrawBlendMode(Renderer(), static_cast<SDL_BlendMode>(batch.blend));
     SDL_RenderGeometry(Renderer(), batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
                        batch.indices.data(), static_cast<int>(batch.indices.size()));
   }
+  Queued().batches.Clear();
 }
 
 Bitmap Device::ReadPixels() {
