@@ -161,11 +161,14 @@ std::string RealText(double value, int significant, std::string_view format) {
 // `inside` is "index[,width][:format]".
 std::string Placeholder(std::string_view inside, std::span<const FormatArg> args) {
   const size_t colon = std::min(inside.find(':'), inside.size());
-  const std::vector<std::string> head = str::Split(inside.substr(0, colon), ",");
-  const int index = str::ParseInt(head[0]);
+  const std::string_view head = inside.substr(0, colon);
+  const size_t comma = std::min(head.find(','), head.size());
+  const int index = str::ParseInt(head.substr(0, comma));
   if (index < 0 || index >= std::ssize(args)) throw FormatError("No argument for {" + std::string(inside) + "}");
-  const std::string text = args[index].ToString(inside.substr(std::min(colon + 1, inside.size())));
-  const int width = head.size() > 1 ? std::clamp(str::ParseInt(head[1]), -999, 999) : 0;
+  std::string text = args[index].ToString(inside.substr(std::min(colon + 1, inside.size())));
+  if (comma == head.size()) return text;
+  const std::string_view widthText = head.substr(comma + 1, head.find(',', comma + 1) - comma - 1);
+  const int width = std::clamp(str::ParseInt(widthText), -999, 999);
   const std::string padding(std::max(0, std::abs(width) - str::Utf16Length(text)), ' ');
   return width < 0 ? text + padding : padding + text;
 }
@@ -188,12 +191,16 @@ std::string FormatArg::ToString(std::string_view format) const {
   return text;
 }
 
+// Screens build thousands of texts and paths a frame: the text between braces is copied a run at a time.
 std::string FormatList(std::string_view pattern, std::span<const FormatArg> args) {
   std::string text;
+  text.reserve(pattern.size() + 16);
   for (size_t at = 0; at < pattern.size(); ++at) {
     const char c = pattern[at];
     if (c != '{' && c != '}') {
-      text += c;
+      const size_t brace = std::min(pattern.find_first_of("{}", at), pattern.size());
+      text.append(pattern.substr(at, brace - at));
+      at = brace - 1;
     } else if (at + 1 < pattern.size() && pattern[at + 1] == c) {
       text += pattern[++at];
     } else {

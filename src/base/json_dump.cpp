@@ -1,5 +1,6 @@
 // Writing a Value, with the keys of its objects sorted.
 #include <algorithm>
+#include <iterator>
 
 #include "base/json_node.h"
 
@@ -31,8 +32,9 @@ void SortInPlace(Node& node) {
   for (auto member = node.begin(); member != node.end(); ++member)
     members.emplace_back(member.key(), std::move(*member));
   std::ranges::sort(members, {}, &std::pair<std::string, Node>::first);
-  node = Node::object();
-  for (auto& [key, value] : members) node.emplace(std::move(key), std::move(value));
+  // The keys are unique already: adding the members one by one would look each key up among those before it.
+  node.get_ref<Node::object_t&>() =
+      Node::object_t(std::make_move_iterator(members.begin()), std::make_move_iterator(members.end()));
 }
 
 }  // namespace

@@ -94,6 +94,7 @@ float ParseFloat(std::string_view text) { return Parse<float>(text); }
 
 std::u32string ToCodePoints(std::string_view text) {
   std::u32string codePoints;
+  codePoints.reserve(text.size());
   for (size_t at = 0; at < text.size();) codePoints += TakeCodePoint(text, at);
   return codePoints;
 }

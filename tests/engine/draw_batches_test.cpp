@@ -51,6 +51,9 @@ TEST(DrawBatches, QuadsSideBySideShareADrawAndOverlappingOnesKeepTheirOrder) {
       {"a picture over a frame over a picture of the same texture",
        {{1, {0, 0, 50, 50}}, {2, {10, 10, 60, 60}}, {1, {20, 20, 70, 70}}},
        {{1, 1}, {2, 1}, {1, 1}}},
+      {"labels far apart on one row leave room for a frame between them",
+       {{1, {0, 0, 50, 50}}, {2, {10, 10, 40, 40}}, {2, {210, 10, 240, 40}}, {1, {100, 0, 150, 50}}},
+       {{1, 2}, {2, 2}}},
       {"less than a pixel apart counts as overlapping",
        {{1, {0, 0, 50, 50}}, {2, {50.5f, 0, 100, 50}}, {1, {100.5f, 0, 150, 50}}},
        {{1, 1}, {2, 1}, {1, 1}}},
@@ -65,19 +68,21 @@ TEST(DrawBatches, QuadsSideBySideShareADrawAndOverlappingOnesKeepTheirOrder) {
     DrawBatches<Corner> batches;
     for (const Quad& quad : test.quads) Add(batches, quad);
     std::vector<std::pair<uintptr_t, size_t>> drawn;
-    for (const auto& batch : batches.Take())
+    for (const auto& batch : batches.Queued())
       drawn.emplace_back(reinterpret_cast<uintptr_t>(batch.texture) / 16, batch.vertices.size() / 4);
     EXPECT_EQ(drawn, test.drawn) << test.what;
-    EXPECT_TRUE(batches.Take().empty()) << test.what;
+    batches.Clear();
+    EXPECT_TRUE(batches.Queued().empty()) << test.what;
   }
 }
 
 // Whatever the quads, two that overlap are drawn in the order in which they came.
 TEST(DrawBatches, NeverSwapTwoQuadsThatOverlap) {
   Random random(7);
+  // One queue for every round, as the device keeps it from frame to frame.
+  DrawBatches<Corner> batches;
   for (int round = 0; round < 50; ++round) {
     std::vector<Quad> quads;
-    DrawBatches<Corner> batches;
     for (int place = 0; place < 120; ++place) {
       const float left = random.Range(0.f, 600.f), top = random.Range(0.f, 300.f);
       const Quad quad{static_cast<uintptr_t>(random.Range(1, 4)),
@@ -86,9 +91,10 @@ TEST(DrawBatches, NeverSwapTwoQuadsThatOverlap) {
       Add(batches, quad, place);
     }
     std::vector<int> order;
-    for (const auto& batch : batches.Take()) {
+    for (const auto& batch : batches.Queued()) {
       for (size_t corner = 0; corner < batch.vertices.size(); corner += 4) order.push_back(batch.vertices[corner].quad);
     }
+    batches.Clear();
     ASSERT_EQ(order.size(), quads.size());
     for (size_t later = 0; later < order.size(); ++later) {
       for (size_t earlier = 0; earlier < later; ++earlier) {

@@ -1,6 +1,8 @@
+#include <SDL_render.h>
 #include <gtest/gtest.h>
 
 #include "base/error.h"
+#include "engine/render/bitmap_filters.h"
 #include "engine/render/device.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/raster_cache.h"
@@ -170,6 +172,74 @@ TEST(Texture, FromAFileDrawsAsOneDecodedAtOnceAndOneWhoseBodyIsDamagedStaysEmpty
   }
   EXPECT_EQ(EngineLog::Take().size(), 1u) << "warned once";
   EXPECT_THROW(Device::FromFile("GIF89a"), FormatError);
+}
+
+// A window's renderer of SDL's own, drawing into a small surface, for as long as it lives.
+struct SoftwareWindow {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+
+  SoftwareWindow() { Device::Get().Use(renderer); }
+  ~SoftwareWindow() {
+    Device::Get().Use(nullptr);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+};
+
+// An invisible pixel takes the colour of its visible neighbour below, else above, else right, else left; visible ones
+// keep theirs. Three by three, and the same in the middle of a larger picture, away from its edges.
+TEST(BleedColors, AnInvisiblePixelTakesItsNeighboursColourBelowFirstThenAboveRightAndLeft) {
+  using Rgb = std::array<uint8_t, 3>;
+  const Rgb red = {255, 0, 0}, green = {0, 255, 0}, blue = {0, 0, 255}, white = {255, 255, 255}, none = {9, 9, 9};
+  // Top row first; none marks the invisible pixels.
+  const std::array<Rgb, 9> given = {none, red, none, green, none, blue, none, white, none};
+  const std::array<Rgb, 9> bled = {green, red, blue, green, white, blue, green, white, blue};
+  for (const int size : {3, 9}) {
+    Bitmap bitmap{size, size, Bytes(size_t{4} * size * size, 0)};
+    const int offset = (size - 3) / 2;
+    const auto at = [&](int i) { return size_t{4} * ((static_cast<size_t>(offset + i / 3) * size) + offset + i % 3); };
+    for (int i = 0; i < 9; ++i) {
+      std::copy(given[i].begin(), given[i].end(), bitmap.pixels.begin() + at(i));
+      bitmap.pixels[at(i) + 3] = given[i] == none ? 0 : 255;
+    }
+    BleedColors(bitmap);
+    for (int i = 0; i < 9; ++i) {
+      EXPECT_EQ((Rgb{bitmap.pixels[at(i)], bitmap.pixels[at(i) + 1], bitmap.pixels[at(i) + 2]}), bled[i])
+          << size << " " << i;
+      EXPECT_EQ(bitmap.pixels[at(i) + 3], given[i] == none ? 0 : 255);
+    }
+  }
+}
+
+// Red and blue change places on their way to the device, and back when read.
+TEST(Device, DrawsAPictureInItsOwnColoursWithAndWithoutAWindow) {
+  Bitmap picture{2, 2, {}};
+  for (int i = 0; i < 4; ++i) picture.pixels.insert(picture.pixels.end(), {200, 100, 30, 255});
+  const Bitmap alone = DrawnAlone(*Texture::FromBitmap(picture), 2);
+  EXPECT_EQ(alone.pixels, picture.pixels);
+  const SoftwareWindow window;
+  EXPECT_EQ(DrawnAlone(*Texture::FromBitmap(picture), 2).pixels, picture.pixels);
+}
+
+// Eight megabytes are two frames' share of uploads: the picture goes over frames, and no frame draws it before its
+// last row is there. A capture draws one still on its way whole.
+TEST(Device, InAWindowALargePictureArrivesOverFramesAndIsOnlyDrawnWhole) {
+  const SoftwareWindow window;
+  const Bitmap clear{4, 4, Bytes(size_t{4} * 4 * 4, 0)};
+  const Shared<Texture> large = Texture::FromDecodedFile(Plain(2048, 1024, 90));
+  int frames = 0;
+  for (; frames < 10 && DrawnAlone(*large).pixels == clear.pixels; ++frames) RunFrames(1);
+  EXPECT_EQ(frames, 3) << "a frame for the worker, one for the texture, and one with half of it on the device";
+  EXPECT_EQ(DrawnAlone(*large).pixels, Plain(4, 4, 90).pixels);
+
+  const Shared<Texture> captured = Texture::FromDecodedFile(Plain(2048, 1024, 160));
+  DrawnAlone(*captured);
+  RunFrames(1);
+  EXPECT_EQ(DrawnAlone(*captured).pixels, clear.pixels) << "the texture made, and none of it on the device";
+  Device::Get().SetCapturing(true);
+  EXPECT_EQ(DrawnAlone(*captured).pixels, Plain(4, 4, 160).pixels);
+  Device::Get().SetCapturing(false);
 }
 
 // A page of glyphs fills piece by piece: what is on the device takes each piece, and a smaller form of the texture

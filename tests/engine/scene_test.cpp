@@ -204,6 +204,23 @@ TEST(Scene, ADestroyedTreeIsFreedOverAFewFramesAndWholly) {
   EXPECT_EQ(alive, 0);
 }
 
+// The host hands memory back when a screen that was left is wholly freed: the frame that frees its last object says
+// so, once, and freeing a lone object never does.
+TEST(Scene, TheFrameThatFreesTheLastOfALeftSceneSaysSo) {
+  Catalogue::Get().AddScene("Crowd", {ui::Stack(std::vector<ui::Node>(1200, ui::Stack()))});
+  Catalogue::Get().AddScene("Empty", {});
+  Scenes::Load("Crowd");
+  RunFrames(3);
+  SceneObject::Create("lone")->DestroyNow();
+  EXPECT_FALSE(Lifecycle::RunDestruction());
+
+  Scenes::Load("Empty");
+  Lifecycle::FinishSceneOperations();
+  std::vector<bool> said;
+  for (int frame = 0; frame < 6; ++frame) said.push_back(Lifecycle::RunDestruction());
+  EXPECT_THAT(said, testing::ElementsAre(false, false, false, true, false, false));
+}
+
 // The caller takes its share of the jobs, so a pool that is busy with long work does not hold it up, and a job that
 // throws stops none of the others.
 TEST(Workers, ForEachRunsEveryJobOnceAndThrowsTheFirstFailure) {

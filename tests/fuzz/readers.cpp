@@ -7,6 +7,7 @@
 #include "base/message_pack.h"
 #include "battle/data/battle_save_data.h"
 #include "data/master/records/card.h"
+#include "engine/render/sprite.h"
 #include "engine/storage/folders.h"
 #include "engine/ui/text_layout.h"
 #include "kits/media/asset_bundle.h"
@@ -61,6 +62,17 @@ void ReadBundle(const std::string& input) {
   MayRefuse<std::runtime_error>([&] { AssetBundle::LoadFromFile(file); });
 }
 
+// A bundle's pictures are decoded only when drawn, so their decoder is read on its own.
+std::string SamplePicture() {
+  const std::filesystem::path file = Folders::Cache() / "picture.png";
+  Bitmap{3, 2, Bytes(24, 0x80)}.SavePng(file.string());
+  return ReadFile(file).value();
+}
+
+void ReadPicture(const std::string& input) {
+  MayRefuse<FormatError>([&] { Bitmap::Decode(AsBytes(input)); });
+}
+
 void ReadLink(const std::string& input) {
   web_view::Message::Parse(input);
   web_view::Origin(web_view::Resolve("https://127.0.0.1/web/information/index.html", input));
@@ -98,6 +110,7 @@ const std::vector<FuzzedReader>& FuzzedReaders() {
        [](const std::string& input) { ResourceApi::ParseAndSaveResponse(input); }},
       {"battle_save", SampleBattleSave, ReadBattleSave},
       {"bundle", [] { return Served("Android/Asset/Bundle/common_spine_renderer"); }, ReadBundle},
+      {"picture", SamplePicture, ReadPicture},
       {"link", [] { return std::string("transition://GachaTop?id=1&name=%E3%81%82+b#top"); }, ReadLink},
       {"rich_text",
        [] { return std::string("<b>攻撃力</b>が<color=#ff8800><size=30>20%</size></color>\nup, at last。"); },

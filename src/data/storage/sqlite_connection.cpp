@@ -240,8 +240,14 @@ SQLiteConnection::SQLiteConnection(const std::filesystem::path& path, int openFl
   Check(opened, result);
   // The rollback journal is emptied after each commit instead of deleted: making a file anew for every transaction
   // costs more than the transaction. A file that is no database fails at its first statement, as before.
-  if (openFlags & SQLITE_OPEN_READWRITE)
+  // Commits are handed to the system without waiting for the disk: a screen change stores a dozen tables, and the
+  // four or five flushes of each commit cost the frame milliseconds. A client that crashes or is killed loses nothing
+  // that was committed, as the system still writes it; only a machine that loses power mid-commit can damage a file,
+  // and the title's check at the next start then clears the local data, which is fetched again.
+  if (openFlags & SQLITE_OPEN_READWRITE) {
     sqlite3_exec(opened, "pragma journal_mode=truncate", nullptr, nullptr, nullptr);
+    sqlite3_exec(opened, "pragma synchronous=off", nullptr, nullptr, nullptr);
+  }
 }
 
 bool SQLiteConnection::IsIdle() const { return sqlite3_get_autocommit(database->handle) != 0; }

@@ -57,14 +57,38 @@ void Whiten(Bitmap& bitmap) {
   for (size_t at = 0; at < bitmap.pixels.size(); at += 4) std::memset(&bitmap.pixels[at], 255, 3);
 }
 
+// Only invisible pixels change, and they take their colour from visible ones, so each takes that of the first visible
+// neighbour of below, above, right and left. Away from the first and last rows no neighbour lies outside the pixels,
+// and the neighbours are looked at without bounds: a page of glyphs is mostly invisible pixels, and every picture of
+// the window passes through here.
 void BleedColors(Bitmap& bitmap) {
   const ptrdiff_t size = std::ssize(bitmap.pixels), pitch = 4 * bitmap.width;
   uint8_t* pixels = bitmap.pixels.data();
-  for (ptrdiff_t at = 0; at < size; at += 4) {
-    if (pixels[at + 3] != 0) continue;
-    for (const ptrdiff_t from : {at - 4, at + 4, at - pitch, at + pitch}) {
-      if (from >= 0 && from < size && pixels[from + 3] != 0) std::memcpy(pixels + at, pixels + from, 3);
+  const auto isVisible = [&](ptrdiff_t at) { return at >= 0 && at < size && pixels[at + 3] != 0; };
+  const auto bleedChecked = [&](ptrdiff_t at) {
+    for (const ptrdiff_t from : {at + pitch, at - pitch, at + 4, at - 4}) {
+      if (isVisible(from)) {
+        std::memcpy(pixels + at, pixels + from, 3);
+        return;
+      }
     }
+  };
+  const ptrdiff_t innerStart = std::min(size, pitch + 4), innerEnd = std::max(innerStart, size - pitch - 4);
+  ptrdiff_t at = 0;
+  for (; at < innerStart; at += 4) {
+    if (pixels[at + 3] == 0) bleedChecked(at);
+  }
+  for (; at < innerEnd; at += 4) {
+    if (pixels[at + 3] != 0) continue;
+    const uint8_t* from = pixels[at + pitch + 3] != 0   ? pixels + at + pitch
+                          : pixels[at - pitch + 3] != 0 ? pixels + at - pitch
+                          : pixels[at + 4 + 3] != 0     ? pixels + at + 4
+                          : pixels[at - 4 + 3] != 0     ? pixels + at - 4
+                                                        : nullptr;
+    if (from) std::memcpy(pixels + at, from, 3);
+  }
+  for (; at < size; at += 4) {
+    if (pixels[at + 3] == 0) bleedChecked(at);
   }
 }
 

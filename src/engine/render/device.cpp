@@ -4,10 +4,12 @@
 #include <SDL_render.h>
 #include <SDL_surface.h>
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "base/engine_log.h"
 #include "base/error.h"
@@ -66,11 +68,13 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int w
   return texture;
 }
 
-// The device's own order of bytes, in place.
+// The device's own order of bytes, in place: ARGB words, which are blue, green, red and alpha in memory. Swapping
+// red and blue by hand is several times quicker than SDL's general conversion, and a screen change makes many.
 Bitmap ToNative(Bitmap bitmap) {
-  const int pitch = bitmap.width * 4;
-  SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch,
-                    SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), pitch);
+  static_assert(std::endian::native == std::endian::little);
+  uint8_t* pixel = bitmap.pixels.data();
+  for (uint8_t* end = pixel + (bitmap.pixels.size() & ~size_t{3}); pixel != end; pixel += 4)
+    std::swap(pixel[0], pixel[2]);
   return bitmap;
 }
 
@@ -85,6 +89,12 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Bitmap& native) {
   SDL_Texture* texture = MakeTexture(renderer, SDL_TEXTUREACCESS_STATIC, native.width, native.height);
   SDL_UpdateTexture(texture, nullptr, native.pixels.data(), native.width * 4);
   return texture;
+}
+
+size_t BytesOf(SDL_Texture* texture) {
+  int width = 0, height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  return size_t{4} * width * height;
 }
 
 bool IsSoftware(SDL_Renderer* renderer) {
@@ -147,6 +157,9 @@ void Texture::Uploads::Drop() {
   for (const auto& [variant, texture] : std::exchange(byVariant, {})) {
     if (generation == Device::Get().Generation()) SDL_DestroyTexture(texture);
   }
+  for (const auto& [variant, form] : std::exchange(filling, {})) {
+    if (generation == Device::Get().Generation()) SDL_DestroyTexture(form.texture);
+  }
   drawing.clear();
 }
 
@@ -194,6 +207,7 @@ SDL_Texture* Device::Upload(const Brush& brush) {
   const int variant = texture.isTarget ? 0 : VariantOf(step, brush);
   uploads.lastDrawn = Time::FrameCount();
   if (const auto found = uploads.byVariant.find(variant); found != uploads.byVariant.end()) return found->second;
+  if (uploads.filling.contains(variant)) return GoOnFilling(uploads, variant);
 
   if (texture.isTarget) {
     return uploads.byVariant[variant] =
@@ -232,18 +246,50 @@ SDL_Texture* Device::Upload(const Brush& brush) {
     texture.encoded.reset();
     return nullptr;
   }
-  return Keep(uploads, variant, MakeTexture(Renderer(), *drawn));
+  if (window && !capturing && isLate) return Fill(uploads, variant, *std::move(drawn));
+  return Keep(uploads, variant, Uploaded(MakeTexture(Renderer(), *drawn)));
+}
+
+// A picture that a window may show late goes whole while it fits in what is left of the frame's share of uploads, and
+// otherwise a band of rows a frame, so that no frame copies a large picture at once.
+SDL_Texture* Device::Fill(Texture::Uploads& uploads, int variant, Bitmap native) {
+  MayUploadLate();
+  if (native.pixels.size() <= kUploadsPerFrame - std::min(uploadedThisFrame, kUploadsPerFrame)) {
+    return Keep(uploads, variant, Uploaded(MakeTexture(Renderer(), native)));
+  }
+  SDL_Texture* texture = MakeTexture(Renderer(), SDL_TEXTUREACCESS_STATIC, native.width, native.height);
+  // The driver clears a new texture's memory, which costs about as much as copying pixels into it: the first band
+  // waits for the next frame.
+  uploadedThisFrame += native.pixels.size();
+  uploads.filling[variant] = {.texture = texture, .native = std::move(native)};
+  return nullptr;
+}
+
+// The next rows that the frame's share has room for, at least one; all that are left while capturing.
+SDL_Texture* Device::GoOnFilling(Texture::Uploads& uploads, int variant) {
+  Texture::Uploads::Filling& form = uploads.filling.at(variant);
+  if (!capturing && !MayUploadLate()) return nullptr;
+  const size_t rowBytes = size_t{4} * form.native.width;
+  const int left = form.native.height - form.rows;
+  const int rows = capturing ? left
+                             : static_cast<int>(std::clamp<size_t>((kUploadsPerFrame - uploadedThisFrame) / rowBytes, 1,
+                                                                   static_cast<size_t>(left)));
+  const SDL_Rect band = {0, form.rows, form.native.width, rows};
+  SDL_UpdateTexture(form.texture, &band, form.native.pixels.data() + (rowBytes * form.rows),
+                    static_cast<int>(rowBytes));
+  form.rows += rows;
+  uploadedThisFrame += rowBytes * rows;
+  if (form.rows < form.native.height) return nullptr;
+  SDL_Texture* texture = form.texture;
+  uploads.filling.erase(variant);
+  return Keep(uploads, variant, texture);
 }
 
 SDL_Texture* Device::Keep(Texture::Uploads& uploads, int variant, SDL_Texture* texture) {
-  int textureWidth = 0, textureHeight = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
-  const size_t bytes = size_t{4} * textureWidth * textureHeight;
+  const size_t bytes = BytesOf(texture);
   uploads.byVariant[variant] = texture;
   uploads.bytes += bytes;
   textureBytes += bytes;
-  MayUploadLate();
-  uploadedThisFrame += bytes;
   cached.insert(&uploads);
   if (textureBytes > textureBudget) Trim();
   return texture;
@@ -265,6 +311,8 @@ void Device::Patch(Texture& texture, int x, int y, const Bitmap& piece) {
   }
   Texture::Uploads& uploads = *texture.uploads;
   if (uploads.generation != generation) return;
+  // A form still on its way holds the old pixels: it is made again when it is drawn.
+  for (const auto& [variant, form] : std::exchange(uploads.filling, {})) SDL_DestroyTexture(form.texture);
   // The forms at full size take the new pixels as they are. A smaller one goes, and is made again when it is drawn.
   Flush();
   for (auto form = uploads.byVariant.begin(); form != uploads.byVariant.end();) {
@@ -282,9 +330,7 @@ void Device::Patch(Texture& texture, int x, int y, const Bitmap& piece) {
 }
 
 void Device::Release(Texture::Uploads& uploads, SDL_Texture* texture) {
-  int textureWidth = 0, textureHeight = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
-  const size_t bytes = std::min(uploads.bytes, size_t{4} * textureWidth * textureHeight);
+  const size_t bytes = std::min(uploads.bytes, BytesOf(texture));
   uploads.bytes -= bytes;
   if (cached.contains(&uploads)) textureBytes -= bytes;
   SDL_DestroyTexture(texture);
@@ -308,9 +354,16 @@ void Device::Trim() {
   }
 }
 
+// Counts a picture uploaded whole in this frame's share.
+SDL_Texture* Device::Uploaded(SDL_Texture* texture) {
+  MayUploadLate();
+  uploadedThisFrame += BytesOf(texture);
+  return texture;
+}
+
 // The driver copies each picture as it is uploaded, and a screen change would upload all of its pictures in one
 // frame. One that a worker has drawn waits for a later frame once this one has uploaded its share; the first upload of
-// a frame always goes, whatever its size.
+// a frame always goes, if only a band of a large picture's rows.
 bool Device::MayUploadLate() {
   if (uploadFrame != Time::FrameCount()) {
     uploadFrame = Time::FrameCount();
@@ -399,13 +452,14 @@ void Device::Draw(const Brush& brush, const std::array<Vertex, 4>& quad) {
 }
 
 void Device::Flush() {
-  for (const auto& batch : Queued().batches.Take()) {
+  for (const auto& batch : Queued().batches.Queued()) {
     ApplyClip(Renderer(), batch.clip);
     if (batch.texture) SDL_SetTextureBlendMode(batch.texture, static_cast<SDL_BlendMode>(batch.blend));
     SDL_SetRenderDrawBlendMode(Renderer(), static_cast<SDL_BlendMode>(batch.blend));
     SDL_RenderGeometry(Renderer(), batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
                        batch.indices.data(), static_cast<int>(batch.indices.size()));
   }
+  Queued().batches.Clear();
 }
 
 Bitmap Device::ReadPixels() {

@@ -25,11 +25,19 @@ struct Texture::Uploads {
     bool done = false;  // set on the main thread
   };
 
+  // A form too large for one frame's share of uploads, sent a band of rows a frame and drawn once it is whole.
+  struct Filling {
+    SDL_Texture* texture = nullptr;
+    Bitmap native;
+    int rows = 0;  // those on the device, from the top
+  };
+
   ~Uploads() { Drop(); }
   void Drop();
 
   std::map<int, SDL_Texture*> byVariant;
   std::map<int, std::shared_ptr<Drawing>> drawing;
+  std::map<int, Filling> filling;
   int generation = 0;
   size_t bytes = 0;       // of byVariant, while the device's cache counts them
   int64_t lastDrawn = 0;  // the frame
@@ -87,7 +95,10 @@ class Device {
   std::optional<Bitmap> DrawnOnWorker(const Brush& brush, int variant, std::function<Bitmap()> draw);
   void Flush();
   bool MayUploadLate();
+  SDL_Texture* Fill(Texture::Uploads& uploads, int variant, Bitmap native);
+  SDL_Texture* GoOnFilling(Texture::Uploads& uploads, int variant);
   SDL_Texture* Keep(Texture::Uploads& uploads, int variant, SDL_Texture* texture);
+  SDL_Texture* Uploaded(SDL_Texture* texture);
   void Forget(Texture::Uploads& uploads);
   void Release(Texture::Uploads& uploads, SDL_Texture* texture);
   void Trim();
@@ -101,7 +112,8 @@ class Device {
   bool isHardware = false;  // the window's renderer is not SDL's software one
   std::unordered_set<Texture::Uploads*> cached;
   size_t textureBytes = 0;
-  // The bytes uploaded in a frame before those drawn on workers wait for the next: a full screen of pixels.
+  // The bytes uploaded in a frame before those drawn on workers wait for the next: a full screen of pixels. A picture
+  // larger than what is left of them goes over several frames.
   static constexpr size_t kUploadsPerFrame = size_t{4} << 20;
   int64_t uploadFrame = -1;
   size_t uploadedThisFrame = 0;

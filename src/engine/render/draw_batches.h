@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <iterator>
 #include <optional>
-#include <utility>
+#include <span>
 #include <vector>
 
 struct SDL_Texture;
@@ -32,9 +32,12 @@ struct PixelBox {
 };
 
 // The batches keep the order in which they are to be drawn, each one the quads of one texture, blend and clip. A quad
-// joins an earlier batch of its kind when it overlaps nothing queued after that batch: only pixels that two quads share
+// joins an earlier batch of its kind when it overlaps no quad queued after that batch: only pixels that two quads share
 // depend on which of them is drawn first, so the picture stays the same while the driver gets far fewer draws (the
-// frames of a list of icons, their labels and their badges each become one). `Vertex` has a `position` with x and y.
+// frames of a list of icons, their labels and their badges each become one). A batch's quads are compared one by one
+// rather than by their common bounds, since a batch spread over the screen would otherwise stop every later quad.
+// The batches and their buffers are kept from one frame to the next, so that queueing a frame allocates nothing.
+// `Vertex` has a `position` with x and y.
 template <class Vertex>
 class DrawBatches {
  public:
@@ -43,6 +46,7 @@ class DrawBatches {
     int blend = 0;
     std::optional<ClipRect> clip;
     PixelBox bounds;  // of its quads
+    std::vector<PixelBox> quads;
     std::vector<Vertex> vertices;
     std::vector<int> indices;
   };
@@ -53,18 +57,22 @@ class DrawBatches {
   // The corners go round the quad.
   void Add(SDL_Texture* texture, int blend, const std::optional<ClipRect>& clip, const Vertex (&quad)[4]) {
     static constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
-    Batch& batch = For(texture, blend, clip, BoundsOf(quad));
+    const PixelBox bounds = BoundsOf(quad);
+    Batch& batch = For(texture, blend, clip, bounds);
     const int first = static_cast<int>(batch.vertices.size());
+    batch.quads.push_back(bounds);
     batch.vertices.insert(batch.vertices.end(), std::begin(quad), std::end(quad));
     for (const int corner : kTriangles) batch.indices.push_back(first + corner);
   }
 
   bool Uses(const SDL_Texture* texture) const {
-    return std::ranges::any_of(batches, [&](const Batch& batch) { return batch.texture == texture; });
+    return std::ranges::any_of(Queued(), [&](const Batch& batch) { return batch.texture == texture; });
   }
 
-  // All of them, in order, and the queue is empty again.
-  std::vector<Batch> Take() { return std::exchange(batches, {}); }
+  // All of them, in order.
+  std::span<const Batch> Queued() const { return std::span(batches).first(count); }
+  // The queue is empty again, and keeps its buffers for the next.
+  void Clear() { count = 0; }
 
  private:
   static PixelBox BoundsOf(const Vertex (&quad)[4]) {
@@ -74,20 +82,37 @@ class DrawBatches {
     return box;
   }
 
+  // A batch of very many quads is judged by its bounds alone, which costs less than the draw it might save.
+  static bool Covers(const Batch& batch, const PixelBox& bounds) {
+    return batch.bounds.Overlaps(bounds) &&
+           (batch.quads.size() > kLookBack ||
+            std::ranges::any_of(batch.quads, [&](const PixelBox& quad) { return quad.Overlaps(bounds); }));
+  }
+
   Batch& For(SDL_Texture* texture, int blend, const std::optional<ClipRect>& clip, const PixelBox& bounds) {
-    const size_t oldest = batches.size() > kLookBack ? batches.size() - kLookBack : 0;
-    for (size_t index = batches.size(); index-- > oldest;) {
+    const size_t oldest = count > kLookBack ? count - kLookBack : 0;
+    for (size_t index = count; index-- > oldest;) {
       Batch& batch = batches[index];
       if (batch.texture == texture && batch.blend == blend && batch.clip == clip) {
         batch.bounds = batch.bounds.With(bounds);
         return batch;
       }
-      if (batch.bounds.Overlaps(bounds)) break;
+      if (Covers(batch, bounds)) break;
     }
-    return batches.emplace_back(Batch{texture, blend, clip, bounds});
+    if (count == batches.size()) batches.emplace_back();
+    Batch& batch = batches[count++];
+    batch.texture = texture;
+    batch.blend = blend;
+    batch.clip = clip;
+    batch.bounds = bounds;
+    batch.quads.clear();
+    batch.vertices.clear();
+    batch.indices.clear();
+    return batch;
   }
 
-  std::vector<Batch> batches;
+  std::vector<Batch> batches;  // the first `count` are queued
+  size_t count = 0;
 };
 
 }  // namespace Lumo

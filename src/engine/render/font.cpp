@@ -22,9 +22,10 @@ namespace {
 
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf";
 constexpr int kMeasuringSize = 256;
-// A megabyte a page, which is uploaded whole once, when it is first drawn.
-constexpr int kAtlasPageSize = 512;
-constexpr int kMostAtlasPages = 24;
+// Four megabytes a page, which is uploaded whole once, when it is first drawn. Few large pages keep the letters of
+// one text on one page, so that the text goes to the driver as one draw.
+constexpr int kAtlasPageSize = 1024;
+constexpr int kMostAtlasPages = 6;
 // The typeface gives these the whole width of a digit and draws them at its left edge, so that "899,760" reads as
 // two numbers. They take their ink and this margin on each side instead, about the side bearing of a digit.
 constexpr std::u32string_view kNarrow = U",.";

@@ -35,6 +35,11 @@ class Pool {
     wake.notify_one();
   }
 
+  uint64_t Started() {
+    std::lock_guard lock(mutex);
+    return lastNumber;
+  }
+
   std::map<uint64_t, Callback<>> TakeFinished() {
     std::lock_guard lock(mutex);
     return std::exchange(finished, {});
@@ -132,6 +137,8 @@ void ForEach(size_t count, const std::function<void(size_t)>& job) {
 void DeliverFinished() {
   for (const auto& [number, onDone] : ThePool().TakeFinished()) RunLogged(onDone);
 }
+
+uint64_t JobsStarted() { return ThePool().Started(); }
 
 void Shutdown() { ThePool().Stop(); }
 

@@ -32,6 +32,8 @@ void ForEach(size_t count, const std::function<void(size_t)>& job);
 
 // For the frame loop.
 void DeliverFinished();
+// How many jobs were given to the workers so far.
+uint64_t JobsStarted();
 void Shutdown();
 
 }  // namespace Lumo::Workers

@@ -101,19 +101,52 @@ Vec2 FromUnits(Vec2 units) { return (units + SizeInUnits() / 2) * PixelsPerUnit(
 namespace Host {
 
 constexpr int64_t kFramesBetweenTrims = 60;
+// A trim costs a worker about a millisecond.
+constexpr int64_t kLeastFramesBetweenTrims = 15;
 
 namespace {
 
 // Each thread that allocates has an arena of its own, and an arena keeps the pages of the blocks freed in it, so
-// the glyphs, pictures and driver buffers of screens long gone would stay in the process. Every two seconds or so a
-// worker hands those pages back, so that no frame waits for it.
-void HandBackFreedMemory() {
+// the glyphs, pictures and driver buffers of screens long gone would stay in the process. A worker hands those pages
+// back every two seconds or so, so that no frame waits for it.
+//
+// Without a window they also go back soon after much was freed: once a screen that was left has been freed, and
+// once the workers go quiet after a stretch of jobs, whose decoding buffers are freed by then. Else what the
+// process holds depends on where in the two seconds one looks. In a window the driver reuses megabytes of buffers in
+// every frame (see Window), so there only the regular trim runs.
+class TrimTimes {
+ public:
+  // At the end of each frame.
+  bool IsDue(bool screenFreed) {
+    const uint64_t jobs = Workers::JobsStarted();
+    const bool wentQuiet = jobs == std::exchange(jobsAtFrameEnd, jobs) && jobs != jobsAtTrim;
+    if (!HasWindow()) hasFreedMuch = hasFreedMuch || screenFreed || wentQuiet;
+    const int64_t frame = Time::FrameCount();
+    return frame % kFramesBetweenTrims == 0 || (hasFreedMuch && frame - lastTrim >= kLeastFramesBetweenTrims);
+  }
+
+  // After the trim's job was started, which is not a stretch of jobs of its own.
+  void Started() {
+    hasFreedMuch = false;
+    lastTrim = Time::FrameCount();
+    jobsAtTrim = jobsAtFrameEnd = Workers::JobsStarted();
+  }
+
+ private:
+  bool hasFreedMuch = false;
+  int64_t lastTrim = 0;
+  uint64_t jobsAtTrim = 0, jobsAtFrameEnd = 0;
+};
+
+void HandBackFreedMemory(bool screenFreed) {
+  static TrimTimes times;
   static std::atomic<bool> trimming = false;
-  if (Time::FrameCount() % kFramesBetweenTrims != 0 || trimming.exchange(true)) return;
+  if (!times.IsDue(screenFreed) || trimming.exchange(true)) return;
   Workers::Run([] {
     malloc_trim(0);
     trimming = false;
   });
+  times.Started();
 }
 
 std::vector<std::shared_ptr<const void>>& BlocksToFree() {
@@ -164,11 +197,11 @@ void RunFrame(float seconds) {
   if (HasWindow()) RunLogged(Renderer::Present);
   Routines::Step(true);
   for (const LogEntry& entry : EngineLog::Take()) RunLogged([&] { Logged()(entry); });
-  Lifecycle::RunDestruction();
+  const bool screenFreed = Lifecycle::RunDestruction();
   RunLogged(FrameEnded());
   SavePreferences();
   FreeBlocksOnWorker();
-  HandBackFreedMemory();
+  HandBackFreedMemory(screenFreed);
 }
 
 void SetPaused(bool paused) {

@@ -29,6 +29,8 @@ struct Books {
   std::vector<std::shared_ptr<void>> nextGraveyard, laterGraveyard;
   // Dead objects whose time has come, freed a few at a time.
   std::vector<std::unique_ptr<SceneObject>> freeing;
+  // A buried scene's objects are among them.
+  bool isFreeingScene = false;
 };
 
 Books& TheBooks() {
@@ -307,15 +309,18 @@ void Lifecycle::RunDelayedCalls() {
   books.dueCalls.clear();
 }
 
-void Lifecycle::RunDestruction() {
+bool Lifecycle::RunDestruction() {
+  Books& books = TheBooks();
   const auto isDue = [](const TimedCall& destruction) { return !destruction.call || HasCome(destruction.time); };
-  for (std::vector<TimedCall> due; !(due = TakeDue(TheBooks().destructions, isDue)).empty();) {
+  for (std::vector<TimedCall> due; !(due = TakeDue(books.destructions, isDue)).empty();) {
     for (const TimedCall& destruction : due) destruction.call();
   }
-  std::exchange(TheBooks().laterGraveyard, {}).clear();
-  while (!TheBooks().graveyard.empty()) std::exchange(TheBooks().graveyard, {}).clear();
-  TheBooks().laterGraveyard = std::exchange(TheBooks().nextGraveyard, {});
+  if (!books.laterGraveyard.empty()) books.isFreeingScene = true;
+  std::exchange(books.laterGraveyard, {}).clear();
+  while (!books.graveyard.empty()) std::exchange(books.graveyard, {}).clear();
+  books.laterGraveyard = std::exchange(books.nextGraveyard, {});
   FreeObjects(kObjectsFreedPerFrame);
+  return books.freeing.empty() && std::exchange(books.isFreeingScene, false);
 }
 
 // Each object is freed without its children, which wait their turn in the queue.

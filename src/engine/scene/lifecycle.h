@@ -54,7 +54,8 @@ struct Lifecycle {
   static void RunFrameHooks();
   static void RunDelayedCalls();
   static void RunLateHooks();
-  static void RunDestruction();
+  // True in the frame that frees the last object of a buried scene.
+  static bool RunDestruction();
   // Frees what was left for the next frame as well, when there is none.
   static void FreeEverything();
 

@@ -14,7 +14,6 @@
 #include "engine/render/device.h"
 #include "engine/routine/workers.h"
 #include "engine/scene/catalogue.h"
-#include "engine/scene/host.h"
 #include "kits/media/bundle_table.h"
 #include "kits/media/zip_archive.h"
 
@@ -43,12 +42,6 @@ std::string ReadExisting(const std::string& path) {
   std::optional<std::string> bytes = ReadFile(path);
   if (!bytes) throw std::runtime_error("no such file");
   return std::move(*bytes);
-}
-
-Shared<Sprite> MakeSprite(const std::string& name, Bitmap bitmap, std::string file, Insets border) {
-  const Shared<Sprite> sprite = Sprite::Of(Texture::FromDecodedFile(std::move(bitmap), std::move(file)), border);
-  sprite->name = name;
-  return sprite;
 }
 
 }  // namespace
@@ -98,8 +91,7 @@ RecentDecodes& RecentBundles() {
 struct DecodedBundle {
   struct Item {
     Asset asset;
-    Bitmap bitmap;
-    std::string file;  // the picture's own file, from which a window decodes it again after freeing its pixels
+    std::string file;  // the picture's own file, decoded when it is first drawn
     Insets border;
     std::shared_ptr<Texture> texture;  // when a recent load of the same file still shows it
   };
@@ -107,9 +99,6 @@ struct DecodedBundle {
   std::string name;
   std::vector<Item> items;
   std::string error;
-  // In a window, pictures are decoded only when first drawn, and never if they are not; without one, at once, as no
-  // device would take their pixels over.
-  bool decodesLater = false;
 
   void Decode(const std::string& bytes) {
     ZipContents members = Unzip(bytes);
@@ -131,12 +120,10 @@ struct DecodedBundle {
       asset.parameters = row.parameters;
       asset.parameters.insert({{"bundle", name}, {"asset", asset.name}});
     } else if (IsPicture(asset.type)) {
+      // Pictures are decoded only when first drawn, and never if they are not: without a window, only a capture
+      // draws them.
       item.file = members.at(row.file);
-      if (decodesLater) {
-        Bitmap::SizeOf(AsBytes(item.file));  // throws unless the head is a picture's
-      } else {
-        item.bitmap = Bitmap::Decode(AsBytes(item.file));
-      }
+      Bitmap::SizeOf(AsBytes(item.file));  // throws unless the head is a picture's
       const std::vector<float> border = Numbers(row.border, {0, 0, 0, 0});
       const std::vector<float> pivot = Numbers(row.pivot, {0.5f, 0.5f});
       item.border = {border[0], border[3], border[2], border[1]};
@@ -155,15 +142,9 @@ struct DecodedBundle {
       if (IsPicture(item.asset.type) && item.texture) {
         item.asset.sprite = Sprite::Of(item.texture, item.border);
         item.asset.sprite->name = item.asset.name;
-      } else if (IsPicture(item.asset.type) && item.bitmap.pixels.empty()) {
+      } else if (IsPicture(item.asset.type)) {
         item.asset.sprite = Sprite::Of(Device::FromFile(std::move(item.file)), item.border);
         item.asset.sprite->name = item.asset.name;
-        item.texture = item.asset.sprite->texture.Pointer();
-      } else if (IsPicture(item.asset.type)) {
-        // Without a window the pixels never reach a device that could take them over, and the file would only
-        // add to them.
-        std::string file = Host::HasWindow() ? std::move(item.file) : std::string();
-        item.asset.sprite = MakeSprite(item.asset.name, std::move(item.bitmap), std::move(file), item.border);
         item.texture = item.asset.sprite->texture.Pointer();
       }
       bundle->assets.push_back(MakeShared<Asset>(item.asset));
@@ -177,7 +158,6 @@ struct DecodedBundle {
   static Shared<AssetBundleRequest> LoadAsync(std::function<std::string()> read, std::string file = "") {
     const auto request = MakeShared<AssetBundleRequest>();
     const auto decoded = std::make_shared<DecodedBundle>();
-    decoded->decodesLater = Host::HasWindow();
     const auto version = std::make_shared<std::string>();
     Workers::Run(
         [decoded, version, read = std::move(read), file = std::move(file)] {
@@ -217,7 +197,7 @@ void RecentDecodes::Keep(const std::string& version, const DecodedBundle& finish
   Entry entry{version, nullptr, {}};
   auto bare = std::make_shared<DecodedBundle>(DecodedBundle{finished.name, {}, ""});
   for (const DecodedBundle::Item& item : finished.items) {
-    bare->items.push_back({item.asset, {}, {}, item.border, nullptr});
+    bare->items.push_back({item.asset, {}, item.border, nullptr});
     bare->items.back().asset.sprite = nullptr;
     entry.textures.push_back(item.texture);
   }
@@ -244,7 +224,6 @@ Shared<AssetBundleRequest> AssetBundle::LoadFromMemoryAsync(std::string bytes) {
 
 Shared<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
   DecodedBundle decoded;
-  decoded.decodesLater = Host::HasWindow();
   try {
     decoded.Decode(ReadExisting(path));
   } catch (const std::exception& failure) {

@@ -37,7 +37,7 @@ struct AssetBundleRequest;
 
 class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
  public:
-  // The file is read and its pictures are decoded on a worker.
+  // The file is read on a worker. Its pictures are decoded only when first drawn, each on its own.
   static Shared<AssetBundleRequest> LoadFromFileAsync(std::string path);
   static Shared<AssetBundleRequest> LoadFromMemoryAsync(std::string bytes);
   // At once. Throws std::runtime_error for a missing or damaged file.

@@ -18,6 +18,8 @@ namespace {
 constexpr int IoBufferSize = 16384;
 constexpr int MaxMovieSide = 4096;
 constexpr size_t MaxSamples = 64 << 20;
+// More samples than the game's sounds give for a byte of their data: beyond it, the samples grow as they come.
+constexpr double kMostSamplesPerByte = 64;
 
 struct Free {
   void operator()(AVFormatContext* format) const { avformat_close_input(&format); }
@@ -126,6 +128,12 @@ AudioClip DecodeSound(const std::string& bytes) {
   if (!track.stream) return {};
   AudioClip clip{track.codec->sample_rate, std::clamp(track.codec->ch_layout.nb_channels, 1, 2), {}};
   if (clip.sampleRate <= 0) Check(AVERROR_INVALIDDATA);
+  // The length that the container states spares growing the samples as they come. A damaged head could state any
+  // length, so no more is set aside than a file of this size could hold.
+  const double seconds = static_cast<double>(track.stream->duration) * av_q2d(track.stream->time_base);
+  const double mostSamples = std::min(static_cast<double>(MaxSamples), kMostSamplesPerByte * bytes.size());
+  if (seconds > 0)
+    clip.samples.reserve(static_cast<size_t>(std::min(seconds * clip.sampleRate * clip.channels, mostSamples)));
   const Freed<SwrContext> converter(swr_alloc());
   while (track.Next()) {
     const Freed<AVFrame> converted(av_frame_alloc());

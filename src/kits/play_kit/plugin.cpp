@@ -22,6 +22,7 @@ struct Method {
   std::string replyType;
   Keys keys = Keys::Keep;
   std::vector<std::string> steps = {name};  // the server's operations, one request each
+  bool readiesKeys = false;                 // a method that replaces them is likely to follow
 };
 
 namespace {
@@ -30,6 +31,7 @@ constexpr double TimeoutSeconds = 15;
 
 const Method& FindMethod(const std::string& name) {
   const auto plain = [](const char* method) { return Method{method, method}; };
+  const auto readying = [](const char* method) { return Method{method, method, Keys::Keep, {method}, true}; };
   static const std::vector<Method> methods = {
       {"authorize", "payment_initialized", Keys::MakeIfMissing},
       {"updateUserToken", "updateUserToken", Keys::Replace},
@@ -37,10 +39,10 @@ const Method& FindMethod(const std::string& name) {
       {"queryXuid", "queryXUserId"},
       plain("requestMigrationCode"),
       plain("registerMigrationPassword"),
-      plain("verifyMigrationCode"),
+      readying("verifyMigrationCode"),
       plain("registerMigration3rdPartyUserAccount"),
       plain("clearMigration3rdPartyUserAccount"),
-      plain("verifyMigration3rdPartyUserAccount"),
+      readying("verifyMigration3rdPartyUserAccount"),
       plain("registerAge"),
       plain("verifyAge"),
       {"queryProductList", "queryForProductList"},
@@ -77,7 +79,8 @@ Library& TheLibrary() {
   return library;
 }
 
-// Making a key pair takes a few tenths of a second, longer than many frames: a worker makes the next one ahead.
+// Making a key pair takes a few tenths of a second, longer than many frames: a worker makes one ahead, when keys are
+// likely to be asked for soon, and only then, as an account needs few.
 std::shared_future<SigningKeys>& SpareKeys() {
   static std::shared_future<SigningKeys> spare;
   return spare;
@@ -95,12 +98,14 @@ void MakeSpareKeys() {
   });
 }
 
+void ReadySpareKeys() {
+  if (!SpareKeys().valid()) MakeSpareKeys();
+}
+
 // Waits only when keys are asked for before the worker is done, as at once after the set-up.
 SigningKeys TakeSpareKeys() {
-  if (!SpareKeys().valid()) MakeSpareKeys();
-  SigningKeys keys = SpareKeys().get();
-  MakeSpareKeys();
-  return keys;
+  ReadySpareKeys();
+  return std::exchange(SpareKeys(), {}).get();
 }
 
 // The review environment has an application id of its own, which tells whose server to ask.
@@ -153,7 +158,8 @@ void Plugin::initializePayment(std::string appId, std::string appSecret, std::ma
   library.appId = std::move(appId);
   library.appSecret = std::move(appSecret);
   library.config = std::move(config);
-  if (!SpareKeys().valid()) MakeSpareKeys();
+  // A new device authorises with keys of its own, and a changed one replaces those it brought.
+  if (getUuid().empty() || isDeviceChanged()) ReadySpareKeys();
   // Set up again, the library starts afresh: calls still waiting were made for the earlier set-up.
   Payment().calls.clear();
   KeywordFilter().calls.clear();
@@ -171,6 +177,7 @@ void Plugin::resetAuthorization() {
   TheLibrary().identity = {};
   TheLibrary().authorized = false;
   Identity::Erase();
+  ReadySpareKeys();  // for the authorisation that follows
 }
 
 std::string Plugin::sign(const std::string& text) { return signLater(text)(); }
@@ -209,6 +216,7 @@ void Plugin::Send(PendingCall& call) {
   if (call.method->steps.empty()) return;
   const Library& library = TheLibrary();
   const Keys keys = call.method->keys;
+  if (call.method->readiesKeys) ReadySpareKeys();
   if (keys == Keys::Replace || (keys == Keys::MakeIfMissing && getUuid().empty())) {
     call.nextIdentity = Identity::WithKeys(TakeSpareKeys());
   }

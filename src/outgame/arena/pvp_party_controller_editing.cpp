@@ -102,8 +102,8 @@ void PvpPartyController::OnClickFightInfo() {
   const auto page = activeDeckData();
   if (!PartyLogic::IsSetCardParty(page)) return Toast(Localize("専用パーティを編成してください。"));
   if (IsEdited()) return Toast(Localize("変更内容を保存してください。"));
-  partyView->objPopupFightInfo->SetUI(PartyLogic::GetFightInfoData(page));
-  partyView->objPopupFightInfo->ResetScrollPosition();
+  partyView->FightInfo().SetUI(PartyLogic::GetFightInfoData(page));
+  partyView->FightInfo().ResetScrollPosition();
   partyView->OpenFightInfo();
 }
 

@@ -271,9 +271,15 @@ void MusicBoxController::OnClickEffect() {
     if (entity->PassiveEffectType == 2) summary.listMusicDataAbnormal.push_back(row);
     if (entity->PassiveEffectType == 3) summary.listMusicDataOther.push_back(row);
   }
-  popupWarInfoView->SetUI(summary);
-  popupWarInfoView->ShowMusicTab();
-  PopupManager::Instance()->OpenPopup(EnumPopupType::NoTitle, popupWarInfoView->Object(), "");
+  EffectSummary().SetUI(summary);
+  EffectSummary().ShowMusicTab();
+  PopupManager::Instance()->OpenPopup(EnumPopupType::NoTitle, EffectSummary().Object(), "");
+}
+
+// Last among the screen's popups, where the layout would have put it.
+PopupWarInfoView& MusicBoxController::EffectSummary() {
+  if (!popupWarInfoView) popupWarInfoView = Instantiate<PopupWarInfoView>(ui::View<PopupWarInfoView>(), objPopupInner);
+  return *popupWarInfoView;
 }
 
 void MusicBoxController::OnClickSort() {

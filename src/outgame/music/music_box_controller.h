@@ -66,6 +66,8 @@ class MusicBoxController : public BaseController {
   void ShowStepResult(int step);
   void OfferNextTap(bool finishes);
   void OnCloseEnhance();
+  // The summary of the equipped memories, built when it is first shown rather than with the screen.
+  PopupWarInfoView& EffectSummary();
 
   Ref<UiText> txtNumber, textWord;
   Ref<UiImage> imgMusic, imageUnderlay, imageMovie, imageCover;

@@ -239,8 +239,7 @@ Node MusicBoxController::Layout() {
                           FromRight(View<MusicListView>().As(musicListView)).Grow()})
                          .Gap(12),
                      movie}),
-              {View<MusicSortFilterPopupController>().As(popupSortFilter), View<MusicPopupEnhance>().As(popupEnhance),
-               View<PopupWarInfoView>().As(popupWarInfoView)});
+              {View<MusicSortFilterPopupController>().As(popupSortFilter), View<MusicPopupEnhance>().As(popupEnhance)});
 }
 
 }  // namespace Lumo

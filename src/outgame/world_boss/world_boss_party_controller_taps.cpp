@@ -87,9 +87,9 @@ void WorldBossPartyController::OnClickFightInfo() {
   support->advantageAttributeList = Entry().AdvantageAttributeList;
   const WarInfoData info = PartyLogic::GetFightInfoData(FirstPage(), WarInfoRowData::SceneType::WorldBoss,
                                                         SupportChoice(), Entry().AdvantageAttributeList);
-  partyView->objPopupFightInfo->SetUI(info);
-  partyView->objPopupFightInfo->SetUIAssistCard(*support);
-  partyView->objPopupFightInfo->ResetScrollPosition();
+  partyView->FightInfo().SetUI(info);
+  partyView->FightInfo().SetUIAssistCard(*support);
+  partyView->FightInfo().ResetScrollPosition();
   partyView->OpenFightInfo();
 }
 

@@ -156,9 +156,18 @@ void PartyListViewBase::SetUIQuestInfo(const QuestDetailPopupView::ClassData& da
   questInfo->LoadImageLoader();
 }
 
+PopupWarInfoView& PartyListViewBase::FightInfo() {
+  if (!objPopupFightInfo) {
+    objPopupFightInfo = Instantiate<PopupWarInfoView>(ui::View<PopupWarInfoView>(), objPopups);
+    // In its place among the popups, after the quest's.
+    objPopupFightInfo->Object()->SetSiblingIndex(questInfo->Object()->SiblingIndex() + 1);
+  }
+  return *objPopupFightInfo;
+}
+
 void PartyListViewBase::OpenFightInfo() {
-  PopupManager::Instance()->OpenPopup(EnumPopupType::NoTitle, objPopupFightInfo->Object(), "",
-                                      Guard([this] { objPopupFightInfo->SetActiveWarChangeCounter(false); }));
+  PopupManager::Instance()->OpenPopup(EnumPopupType::NoTitle, FightInfo().Object(), "",
+                                      Guard([this] { FightInfo().SetActiveWarChangeCounter(false); }));
 }
 
 void PartyListViewBase::OpenAttackConditions(const AttackConditionsData& data) {

@@ -49,7 +49,9 @@ class PartyListViewBase : public Component, public IPartyInterface {
   void OnClickArrowRight() { TurnPage(1); }
 
   std::vector<Ref<PartyListPrefab>> listParty;
-  Ref<PopupWarInfoView> objPopupFightInfo;
+  // The fight summary, built when it is first asked for: it costs as much as the rest of the screen, which seldom
+  // shows it.
+  PopupWarInfoView& FightInfo();
   Ref<SceneObject> objGoBattleButton, objSetDeckButton;
 
  protected:
@@ -93,6 +95,8 @@ class PartyListViewBase : public Component, public IPartyInterface {
   void ShowLaterPages();
   Routine ShowPagesOneAFrame();
 
+  Ref<PopupWarInfoView> objPopupFightInfo;
+  Ref<SceneObject> objPopups;
   std::map<int, LaterContent> laterContents;
   RoutineHandle laterShowing;
   bool isStatusView = false;

@@ -296,11 +296,10 @@ Node PartyListViewBase::Frame(int pageCount, Node top, std::vector<Node> side, s
           .Add(std::move(side))
           .Gap(10)
           .As(objSide);
-  seq::Append(popups,
-              std::vector{View<QuestDetailPopupView>().As(questInfo), View<PopupWarInfoView>().As(objPopupFightInfo),
-                          View<PopupAttackConditionsView>().As(objPopupAttackConditions)});
+  seq::Append(popups, std::vector{View<QuestDetailPopupView>().As(questInfo),
+                                  View<PopupAttackConditionsView>().As(objPopupAttackConditions)});
   return Row({FromLeft(Column({heading, Node(pages).Grow()}).Gap(4)).Width(kPageWidth + 60),
-              FromRight(buttons).Width(212), Stack(std::move(popups)).Hidden()})
+              FromRight(buttons).Width(212), Stack(std::move(popups)).As(objPopups).Hidden()})
       .Gap(12)
       .Align(Anchor::Center);
 }

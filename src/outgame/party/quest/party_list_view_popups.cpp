@@ -58,8 +58,8 @@ void PartyListView::OnClickOpponentInfo() {
 void PartyListView::OnClickFightInfo() {
   if (!controller->IsSetPartyCard()) return PartyScreen::Toast(Localize("専用パーティを編成してください。"));
   if (IsEdited()) return PartyScreen::Toast(Localize("変更内容を保存してください。"));
-  objPopupFightInfo->SetUI(PartyLogic::GetFightInfoData(controller->CenterDeck()));
-  objPopupFightInfo->SetActiveToggleMusic(!viewData.isBlockMode);
+  FightInfo().SetUI(PartyLogic::GetFightInfoData(controller->CenterDeck()));
+  FightInfo().SetActiveToggleMusic(!viewData.isBlockMode);
   OpenFightInfo();
 }
 

@@ -175,9 +175,9 @@ void SpecialQuestPartyController::OnClickFinishSave() {
 
 void SpecialQuestPartyController::ShowFightInfo() {
   const WarInfoData info = PartyLogic::GetFightInfoData(activeDeckData());
-  partyView->objPopupFightInfo->SetUI(info);
-  if (mode.splitSlotNum > 0) partyView->objPopupFightInfo->SetUISubDeck(info, mode.splitSlotNum);
-  partyView->objPopupFightInfo->ResetScrollPosition();
+  partyView->FightInfo().SetUI(info);
+  if (mode.splitSlotNum > 0) partyView->FightInfo().SetUISubDeck(info, mode.splitSlotNum);
+  partyView->FightInfo().ResetScrollPosition();
   partyView->OpenFightInfo();
 }
 
