@@ -19,8 +19,10 @@ if(LUMO_SANITIZERS)
   set(game_optimization -O0)
   set(engine_optimization -O1)
 else()
-  # The game's code stays at -O1: at -O2 its frames took 0.5 % fewer instructions and its files as long to compile,
-  # against a cold compiler cache for everyone. LUMO_GAME_OPTIMIZATION=-O2 builds it so, to measure again.
+  # The game's code stays at -O1. At -O2 its frames (the new player's road, the endgame tour with its arena battle,
+  # the quest party screen's build) took at most 0.5 % fewer instructions, some none fewer, while its files took 8 %
+  # longer to compile: most of a frame is the engine's code and the allocator's. Only the cipher gained much, and it
+  # alone is built at the engine's level (CMakeLists.txt). LUMO_GAME_OPTIMIZATION=-O2 builds all of it so, to measure.
   set(LUMO_GAME_OPTIMIZATION -O1 CACHE STRING "The optimisation of the game's code, outside the engine")
   set(game_optimization ${LUMO_GAME_OPTIMIZATION})
   set(engine_optimization -O2)

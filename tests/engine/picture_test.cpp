@@ -293,5 +293,39 @@ TEST(GlyphAtlas, PacksPicturesApartAndEmptiesThePageDrawnFromLongestAgoWhenAllAr
   EXPECT_FALSE(atlas.Add(Plain(17, 2, 0), emptied));
 }
 
+// White pictures, as glyphs are, go on a page of their own that keeps only their alpha, and it draws as the same
+// page kept whole would, at its size and smaller, after a patch and after leaving the device.
+TEST(GlyphAtlas, DrawsAPageOfWhitePicturesAsTheWholePixelsWould) {
+  Device& device = Device::Get();
+  Bitmap white{6, 6, Bytes(size_t{4} * 6 * 6, 255)};
+  for (size_t alpha = 3; alpha < white.pixels.size(); alpha += 4) white.pixels[alpha] = (alpha * 29) % 256;
+  GlyphAtlas atlas(16, 3);
+  std::optional<int> emptied;
+  const GlyphAtlas::Placed grey = atlas.Add(Plain(6, 6, 90), emptied).value();
+  const GlyphAtlas::Placed first = atlas.Add(white, emptied).value();
+  EXPECT_NE(first.page, grey.page);
+  Texture& page = *first.sprite->texture;
+  DrawnAlone(page, 16);
+  const GlyphAtlas::Placed second = atlas.Add(white, emptied).value();
+  EXPECT_EQ(second.page, first.page);
+
+  Bitmap whole{16, 16, Bytes(size_t{4} * 16 * 16, 255)};
+  for (size_t alpha = 3; alpha < whole.pixels.size(); alpha += 4) whole.pixels[alpha] = 0;
+  const Shared<Texture> expected = Texture::FromBitmap(whole);
+  for (const GlyphAtlas::Placed& placed : {first, second}) {
+    device.Patch(*expected, ToInt(placed.sprite->region.x), ToInt(placed.sprite->region.y), white);
+  }
+  const size_t budget = device.textureBudget;
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(DrawnAlone(page, 16).pixels, DrawnAlone(*expected, 16).pixels) << round;
+    EXPECT_EQ(DrawnAlone(page, 4, 0.25f).pixels, DrawnAlone(*expected, 4, 0.25f).pixels) << round;
+    // With no budget, the next upload sends the page off the device, and it is made again from what it keeps.
+    device.textureBudget = 0;
+    RunFrames(1);
+    DrawnAlone(*Texture::FromBitmap(Plain(2, 2, 0)));
+  }
+  device.textureBudget = budget;
+}
+
 }  // namespace
 }  // namespace Lumo

@@ -89,6 +89,22 @@ Bitmap Taken(std::shared_ptr<const Bitmap> pixels) {
   return *pixels;
 }
 
+// The pixels of a white texture from the alpha that it keeps.
+Bitmap WhiteWithAlpha(const Bitmap& alpha) {
+  Bitmap white{alpha.width, alpha.height, Bytes(alpha.pixels.size() * 4, 255)};
+  for (size_t at = 0; at < alpha.pixels.size(); ++at) white.pixels[(4 * at) + 3] = alpha.pixels[at];
+  return white;
+}
+
+// Writes the alpha of `piece` into a white texture's pixels.
+void PatchAlpha(Bitmap& alpha, int x, int y, const Bitmap& piece) {
+  for (int row = 0; row < piece.height; ++row) {
+    uint8_t* to = alpha.pixels.data() + ((static_cast<size_t>(y + row) * alpha.width) + x);
+    const uint8_t* from = piece.pixels.data() + (size_t{4} * piece.width * row);
+    for (int column = 0; column < piece.width; ++column) to[column] = from[(4 * column) + 3];
+  }
+}
+
 // From pixels in the device's order.
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Bitmap& native) {
   SDL_Texture* texture = MakeTexture(renderer, SDL_TEXTUREACCESS_STATIC, native.width, native.height);
@@ -226,9 +242,11 @@ SDL_Texture* Device::Upload(const Brush& brush) {
     // Pixels that can be decoded from their file again go with the job rather than being copied for it: the device
     // keeps its own copy of them, and any other form of the picture decodes the file.
     std::shared_ptr<const Bitmap> pixels = texture.encoded ? std::move(texture.bitmap) : texture.bitmap;
-    draw = [filter, step, pixels = std::move(pixels), file = texture.encoded]() mutable {
-      return ToNative(
-          Filtered(Halved(pixels ? Taken(std::move(pixels)) : Bitmap::Decode(AsBytes(*file)), -step), filter));
+    draw = [filter, step, isWhite = texture.isWhite, pixels = std::move(pixels), file = texture.encoded]() mutable {
+      Bitmap source = !pixels   ? Bitmap::Decode(AsBytes(*file))
+                      : isWhite ? WhiteWithAlpha(*pixels)
+                                : Taken(std::move(pixels));
+      return ToNative(Filtered(Halved(std::move(source), -step), filter));
     };
   } else {
     const float scale = std::min(std::exp2(step / 2.f), kLargestRaster / std::max(texture.width, texture.height));
@@ -309,10 +327,14 @@ void Device::Patch(Texture& texture, int x, int y, const Bitmap& piece) {
   // A worker may still be reading the old pixels.
   if (texture.bitmap.use_count() > 1) texture.bitmap = std::make_shared<Bitmap>(*texture.bitmap);
   Bitmap& pixels = const_cast<Bitmap&>(*texture.bitmap);
-  const size_t rowBytes = size_t{4} * piece.width;
-  for (int row = 0; row < piece.height; ++row) {
-    std::memcpy(pixels.pixels.data() + (size_t{4} * ((static_cast<size_t>(y + row) * texture.width) + x)),
-                piece.pixels.data() + (rowBytes * row), rowBytes);
+  if (texture.isWhite) {
+    PatchAlpha(pixels, x, y, piece);
+  } else {
+    const size_t rowBytes = size_t{4} * piece.width;
+    for (int row = 0; row < piece.height; ++row) {
+      std::memcpy(pixels.pixels.data() + (size_t{4} * ((static_cast<size_t>(y + row) * texture.width) + x)),
+                  piece.pixels.data() + (rowBytes * row), rowBytes);
+    }
   }
   Texture::Uploads& uploads = *texture.uploads;
   if (uploads.generation != generation) return;

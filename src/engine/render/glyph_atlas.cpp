@@ -20,9 +20,19 @@ Bitmap ClearWhite(int size) {
   return bitmap;
 }
 
+bool IsWhite(const Bitmap& picture) {
+  for (size_t at = 0; at < picture.pixels.size(); at += 4) {
+    if ((picture.pixels[at] & picture.pixels[at + 1] & picture.pixels[at + 2]) != 255) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-GlyphAtlas::Page GlyphAtlas::NewPage() const { return {.texture = Texture::FromBitmap(ClearWhite(pageSize))}; }
+GlyphAtlas::Page GlyphAtlas::NewPage(bool isWhite) const {
+  return {.texture = isWhite ? Texture::White(pageSize, pageSize) : Texture::FromBitmap(ClearWhite(pageSize)),
+          .isWhite = isWhite};
+}
 
 // On a shelf of its height, or of one a little taller; else on a new shelf.
 std::optional<std::pair<int, int>> GlyphAtlas::Place(Page& page, int width, int height) const {
@@ -40,23 +50,25 @@ std::optional<std::pair<int, int>> GlyphAtlas::Place(Page& page, int width, int 
 
 // The page drawn from longest ago, made empty again with a texture of its own, since sprites of the old one may
 // still be on their way to the device.
-int GlyphAtlas::Emptied() {
+int GlyphAtlas::Emptied(bool isWhite) {
   const auto oldest = std::ranges::min_element(pages, {}, &Page::lastUsed);
-  *oldest = NewPage();
+  *oldest = NewPage(isWhite);
   return static_cast<int>(oldest - pages.begin());
 }
 
 std::optional<GlyphAtlas::Placed> GlyphAtlas::Add(const Bitmap& picture, std::optional<int>& emptied) {
   emptied.reset();
   if (Cell(picture.width) > pageSize || Cell(picture.height) > pageSize) return std::nullopt;
+  const bool isWhite = IsWhite(picture);
   std::optional<std::pair<int, int>> at;
   int page = 0;
-  for (; page < PageCount() && !(at = Place(pages[page], picture.width, picture.height)); ++page) {
+  for (; page < PageCount(); ++page) {
+    if (pages[page].isWhite == isWhite && (at = Place(pages[page], picture.width, picture.height))) break;
   }
   if (!at && PageCount() < mostPages) {
-    pages.push_back(NewPage());
+    pages.push_back(NewPage(isWhite));
   } else if (!at) {
-    page = *(emptied = Emptied());
+    page = *(emptied = Emptied(isWhite));
   }
   if (!at) at = Place(pages[page], picture.width, picture.height);
   Touch(page);

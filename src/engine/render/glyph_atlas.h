@@ -1,7 +1,8 @@
 // Glyph pictures packed side by side into a few large textures, so that a line of text is drawn as a run of quads
 // from one texture, which the device sends as one draw, rather than as one draw for each letter. A page fills by
 // shelves, one for each height of glyph. Once every page is full, the one drawn from longest ago is emptied for the
-// glyphs that come next, and its owner forgets what it held.
+// glyphs that come next, and its owner forgets what it held. White pictures, as glyphs are, go on pages that keep only
+// their alpha, a quarter of the memory; any other picture goes on a page of its own kind.
 #pragma once
 
 #include <algorithm>
@@ -39,11 +40,12 @@ class GlyphAtlas {
     std::vector<Shelf> shelves;
     int top = 0;  // of the shelves' space
     uint64_t lastUsed = 0;
+    bool isWhite = false;
   };
 
-  Page NewPage() const;
+  Page NewPage(bool isWhite) const;
   std::optional<std::pair<int, int>> Place(Page& page, int width, int height) const;
-  int Emptied();
+  int Emptied(bool isWhite);
 
   int pageSize;
   int mostPages;

@@ -269,6 +269,16 @@ Shared<Texture> Texture::Target(int width, int height) {
   return texture;
 }
 
+Shared<Texture> Texture::White(int width, int height) {
+  const Shared<Texture> texture = std::shared_ptr<Texture>(new Texture);
+  texture->width = std::max(1, width);
+  texture->height = std::max(1, height);
+  texture->bitmap = std::make_shared<Bitmap>(
+      Bitmap{texture->width, texture->height, Bytes(static_cast<size_t>(texture->width) * texture->height, 0)});
+  texture->isWhite = true;
+  return texture;
+}
+
 void Texture::Update(Bitmap next) {
   if (next.width <= 0 || next.height <= 0) next = {1, 1};
   next.pixels.resize(size_t{4} * next.width * next.height);
@@ -279,6 +289,7 @@ void Texture::Update(Bitmap next) {
   // Not made const, so that the device can write a patch into pixels that no worker is reading.
   bitmap = std::make_shared<Bitmap>(std::move(next));
   svg.clear();
+  isWhite = false;
   isTarget = false;
   isPending = false;
   encoded.reset();

@@ -40,6 +40,9 @@ class Texture {
   static Shared<Texture> FromSvg(std::string svg);
   // A picture that a camera draws into.
   static Shared<Texture> Target(int width, int height);
+  // Clear white, and white wherever it is patched: only the alpha of its pixels is kept, a byte a texel, which is all
+  // a page of glyphs needs.
+  static Shared<Texture> White(int width, int height);
   ~Texture();
 
   int Width() const { return width; }
@@ -59,8 +62,9 @@ class Texture {
 
   int width = 0;
   int height = 0;
-  // Shared with the worker that scales and filters it for the window.
+  // Shared with the worker that scales and filters it for the window. A white texture's holds one byte a texel.
   std::shared_ptr<const Bitmap> bitmap;
+  bool isWhite = false;
   std::string svg;
   bool isTarget = false;
   bool isPending = false;

@@ -5,6 +5,7 @@
 #include "base/engine_log.h"
 #include "base/files.h"
 #include "base/seq.h"
+#include "engine/render/device.h"
 #include "engine/storage/folders.h"
 #include "kits/media/asset_bundle.h"
 
@@ -17,7 +18,7 @@ namespace {
 // The packaged pictures that something still shows, by file: a second sprite of one shares its texture.
 std::map<fs::path, std::weak_ptr<Texture>> packagedTextures;
 
-// Decoded on a worker; the sprite has its size at once.
+// Decoded when first drawn, as a bundle's pictures are; the sprite has its size at once.
 Shared<Sprite> ReadSprite(const fs::path& file) {
   try {
     std::shared_ptr<Texture> texture = packagedTextures[file].lock();
@@ -25,7 +26,7 @@ Shared<Sprite> ReadSprite(const fs::path& file) {
       std::erase_if(packagedTextures, [](const auto& entry) { return entry.second.expired(); });
       std::optional<std::string> bytes = ReadFile(file);
       if (!bytes) throw std::runtime_error("no such file");
-      texture = Texture::Decoding(std::move(*bytes)).Pointer();
+      texture = Device::FromFile(std::move(*bytes)).Pointer();
       packagedTextures[file] = texture;
     }
     const Shared<Sprite> sprite = Sprite::Of(texture);
