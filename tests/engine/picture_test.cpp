@@ -222,6 +222,31 @@ TEST(Device, DrawsAPictureInItsOwnColoursWithAndWithoutAWindow) {
   EXPECT_EQ(DrawnAlone(*Texture::FromBitmap(picture), 2).pixels, picture.pixels);
 }
 
+// A page that keeps only the alpha of white pixels draws as the same pixels kept whole, in every form.
+TEST(Device, DrawsAWhitePageAsThePicturesItWasPatchedWith) {
+  Bitmap piece{4, 4, Bytes(size_t{4} * 4 * 4, 255)};
+  for (size_t at = 3; at < piece.pixels.size(); at += 4) piece.pixels[at] = static_cast<uint8_t>(at / 4 % 3 * 120);
+  const Shared<Texture> page = Texture::White(4, 4);
+  Device::Get().Patch(*page, 0, 0, piece);
+  const Shared<Texture> whole = Texture::FromBitmap(piece);
+  for (const Tone tone : {Tone::Normal, Tone::Sepia}) {
+    for (const float scale : {1.f, 0.25f}) {
+      const Device::Brush white{page.Get(), scale, tone}, kept{whole.Get(), scale, tone};
+      const auto drawn = [](const Device::Brush& brush) {
+        const Shared<Texture> target = Texture::Target(4, 4);
+        Device::Get().Begin(target.Get(), Color::Clear());
+        const Color color = Color::White();
+        Device::Get().Draw(brush, {Device::Vertex{{0, 0}, {0, 1}, color},
+                                   {{0, 4}, {0, 0}, color},
+                                   {{4, 4}, {1, 0}, color},
+                                   {{4, 0}, {1, 1}, color}});
+        return Device::Get().ReadPixels().pixels;
+      };
+      EXPECT_EQ(drawn(white), drawn(kept)) << static_cast<int>(tone) << " " << scale;
+    }
+  }
+}
+
 // Eight megabytes are two frames' share of uploads: the picture goes over frames, and no frame draws it before its
 // last row is there. A capture draws one still on its way whole.
 TEST(Device, InAWindowALargePictureArrivesOverFramesAndIsOnlyDrawnWhole) {

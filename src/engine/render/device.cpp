@@ -243,6 +243,10 @@ SDL_Texture* Device::Upload(const Brush& brush) {
     // keeps its own copy of them, and any other form of the picture decodes the file.
     std::shared_ptr<const Bitmap> pixels = texture.encoded ? std::move(texture.bitmap) : texture.bitmap;
     draw = [filter, step, isWhite = texture.isWhite, pixels = std::move(pixels), file = texture.encoded]() mutable {
+      // Bleeding, whitening and the device's order of bytes leave white pixels as they are.
+      if (isWhite && pixels && step == 0 && (filter.silhouette || filter.tone == Tone::Normal)) {
+        return WhiteWithAlpha(*pixels);
+      }
       Bitmap source = !pixels   ? Bitmap::Decode(AsBytes(*file))
                       : isWhite ? WhiteWithAlpha(*pixels)
                                 : Taken(std::move(pixels));
