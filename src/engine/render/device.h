@@ -39,8 +39,9 @@ struct Texture::Uploads {
   std::map<int, std::shared_ptr<Drawing>> drawing;
   std::map<int, Filling> filling;
   int generation = 0;
-  size_t bytes = 0;       // of byVariant, while the device's cache counts them
-  int64_t lastDrawn = 0;  // the frame
+  size_t bytes = 0;            // of byVariant, while the device's cache counts them
+  int64_t lastDrawn = 0;       // the frame
+  bool mayArriveLate = false;  // drawn on a worker in a window, and shown a few frames late when it comes back
 };
 
 // Textures on the device are a cache with a budget: once it is over, those drawn longest ago leave it, and are
