@@ -247,6 +247,19 @@ TEST(Device, DrawsAWhitePageAsThePicturesItWasPatchedWith) {
   }
 }
 
+// In a window a texture let go of serves the next one of its size: a picture sent into it shows only itself, and a
+// target drawn before it was ever begun shows nothing, as a new one would.
+TEST(Device, InAWindowATextureLetGoOfServesTheNextOfItsSizeAsANewOne) {
+  const SoftwareWindow window;
+  const Bitmap clear{8, 8, Bytes(size_t{4} * 8 * 8, 0)};
+  EXPECT_EQ(DrawnAlone(*Texture::FromBitmap(Plain(8, 8, 90)), 8).pixels, Plain(8, 8, 90).pixels);
+  EXPECT_EQ(DrawnAlone(*Texture::FromBitmap(Plain(8, 8, 200)), 8).pixels, Plain(8, 8, 200).pixels);
+  // The target that showed the grey is kept, and one only drawn leaves it.
+  const Shared<Texture> unbegun = Texture::Target(8, 8);
+  EXPECT_EQ(DrawnAlone(*unbegun).pixels, Bytes(size_t{4} * 4 * 4, 0));
+  EXPECT_EQ(DrawnAlone(*Texture::FromBitmap(clear), 8).pixels, clear.pixels);
+}
+
 // Eight megabytes are two frames' share of uploads: the picture goes over frames, and no frame draws it before its
 // last row is there. A capture draws one still on its way whole.
 TEST(Device, InAWindowALargePictureArrivesOverFramesAndIsOnlyDrawnWhole) {

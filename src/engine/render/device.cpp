@@ -105,13 +105,6 @@ void PatchAlpha(Bitmap& alpha, int x, int y, const Bitmap& piece) {
   }
 }
 
-// From pixels in the device's order.
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Bitmap& native) {
-  SDL_Texture* texture = MakeTexture(renderer, SDL_TEXTUREACCESS_STATIC, native.width, native.height);
-  SDL_UpdateTexture(texture, nullptr, native.pixels.data(), native.width * 4);
-  return texture;
-}
-
 size_t BytesOf(SDL_Texture* texture) {
   int width = 0, height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
@@ -171,15 +164,53 @@ void ApplyClip(SDL_Renderer* renderer, const std::optional<ClipRect>& clip) {
   SDL_RenderSetClipRect(renderer, clip ? &rect : nullptr);
 }
 
+// Draws a small quad of each kind the game draws, plain and from a picture in every blend, with and without a clip,
+// into the window and into a target, and clears the window again. A driver that compiles its shaders as they are first
+// needed then does it here, as the window opens, rather than in the frames that first draw each kind.
+void WarmUp(SDL_Renderer* renderer) {
+  SDL_Texture* picture = MakeTexture(renderer, SDL_TEXTUREACCESS_STATIC, 4, 4);
+  SDL_Texture* target = MakeTexture(renderer, SDL_TEXTUREACCESS_TARGET, 4, 4);
+  std::array<uint32_t, 16> white{};
+  white.fill(0xFFFFFFFFu);
+  SDL_UpdateTexture(picture, nullptr, white.data(), 16);
+  constexpr SDL_Color kColor = {255, 255, 255, 128};
+  constexpr SDL_Rect kClip = {1, 1, 2, 2};
+  const SDL_Vertex quad[4] = {
+      {{0, 0}, kColor, {0, 0}}, {{4, 0}, kColor, {1, 0}}, {{4, 4}, kColor, {1, 1}}, {{0, 4}, kColor, {0, 1}}};
+  for (SDL_Texture* into : {static_cast<SDL_Texture*>(nullptr), target}) {
+    SDL_SetRenderTarget(renderer, into);
+    for (const SDL_Rect* clip : {static_cast<const SDL_Rect*>(nullptr), &kClip}) {
+      SDL_RenderSetClipRect(renderer, clip);
+      for (const Blend blend : {Blend::Normal, Blend::Additive, Blend::Multiply}) {
+        SDL_SetTextureBlendMode(picture, ToSdl(blend));
+        SDL_SetRenderDrawBlendMode(renderer, ToSdl(blend));
+        SDL_RenderGeometry(renderer, picture, quad, 4, kTriangles, 6);
+        SDL_RenderGeometry(renderer, nullptr, quad, 4, kTriangles, 6);
+      }
+    }
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderTarget(renderer, nullptr);
+  // A camera's target is drawn in its turn, as a picture.
+  SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer, target, quad, 4, kTriangles, 6);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderFlush(renderer);
+  SDL_DestroyTexture(picture);
+  SDL_DestroyTexture(target);
+}
+
 }  // namespace
 
 void Texture::Uploads::Drop() {
   Device::Get().Forget(*this);
   for (const auto& [variant, texture] : std::exchange(byVariant, {})) {
-    if (generation == Device::Get().Generation()) SDL_DestroyTexture(texture);
+    if (generation == Device::Get().Generation()) Device::Get().LetGo(texture);
   }
   for (const auto& [variant, form] : std::exchange(filling, {})) {
-    if (generation == Device::Get().Generation()) SDL_DestroyTexture(form.texture);
+    if (generation == Device::Get().Generation()) Device::Get().LetGo(form.texture);
   }
   drawing.clear();
 }
@@ -206,6 +237,10 @@ void Device::Use(SDL_Renderer* windowRenderer) {
   ++generation;
   for (Texture::Uploads* uploads : std::exchange(cached, {})) uploads->bytes = 0;
   textureBytes = 0;
+  // They belong to the renderer that was, which frees them with itself.
+  spares.clear();
+  spareBytes = 0;
+  if (window && isHardware) WarmUp(window);
 }
 
 SDL_Renderer* Device::Renderer() {
@@ -231,8 +266,7 @@ SDL_Texture* Device::Upload(const Brush& brush) {
   if (uploads.filling.contains(variant)) return GoOnFilling(uploads, variant);
 
   if (texture.isTarget) {
-    return uploads.byVariant[variant] =
-               MakeTexture(Renderer(), SDL_TEXTUREACCESS_TARGET, texture.width, texture.height);
+    return uploads.byVariant[variant] = NewTexture(SDL_TEXTUREACCESS_TARGET, texture.width, texture.height);
   }
   Brush filter = brush;
   filter.texture = nullptr;
@@ -275,7 +309,7 @@ SDL_Texture* Device::Upload(const Brush& brush) {
     return nullptr;
   }
   if (window && !capturing && isLate) return Fill(uploads, variant, *std::move(drawn));
-  return Keep(uploads, variant, Uploaded(MakeTexture(Renderer(), *drawn)));
+  return Keep(uploads, variant, Uploaded(NewTexture(*drawn)));
 }
 
 // A picture that a window may show late goes whole while it fits in what is left of the frame's share of uploads, and
@@ -283,12 +317,13 @@ SDL_Texture* Device::Upload(const Brush& brush) {
 SDL_Texture* Device::Fill(Texture::Uploads& uploads, int variant, Bitmap native) {
   MayUploadLate();
   if (native.pixels.size() <= kUploadsPerFrame - std::min(uploadedThisFrame, kUploadsPerFrame)) {
-    return Keep(uploads, variant, Uploaded(MakeTexture(Renderer(), native)));
+    return Keep(uploads, variant, Uploaded(NewTexture(native)));
   }
-  SDL_Texture* texture = MakeTexture(Renderer(), SDL_TEXTUREACCESS_STATIC, native.width, native.height);
+  const size_t sparesBefore = spares.size();
+  SDL_Texture* texture = NewTexture(SDL_TEXTUREACCESS_STATIC, native.width, native.height);
   // The driver clears a new texture's memory, which costs about as much as copying pixels into it: the first band
-  // waits for the next frame.
-  uploadedThisFrame += native.pixels.size();
+  // waits for the next frame, unless a spare was taken.
+  if (spares.size() == sparesBefore) uploadedThisFrame += native.pixels.size();
   uploads.filling[variant] = {.texture = texture, .native = std::move(native)};
   return nullptr;
 }
@@ -320,7 +355,53 @@ SDL_Texture* Device::Keep(Texture::Uploads& uploads, int variant, SDL_Texture* t
   textureBytes += bytes;
   cached.insert(&uploads);
   if (textureBytes > textureBudget) Trim();
+  DropSpares(textureBudget - std::min(textureBudget, textureBytes));
   return texture;
+}
+
+// A spare of that size and use if there is one, else a new texture.
+SDL_Texture* Device::NewTexture(int access, int width, int height) {
+  const bool mayTakeSpare = access != SDL_TEXTUREACCESS_TARGET || isBeginning;
+  const auto spare = std::ranges::find_if(spares, [&](const Spare& each) {
+    return mayTakeSpare && each.access == access && each.width == width && each.height == height;
+  });
+  if (spare == spares.end()) return MakeTexture(Renderer(), static_cast<SDL_TextureAccess>(access), width, height);
+  SDL_Texture* texture = spare->texture;
+  spareBytes -= size_t{4} * width * height;
+  spares.erase(spare);
+  return texture;
+}
+
+// From pixels in the device's order.
+SDL_Texture* Device::NewTexture(const Bitmap& native) {
+  SDL_Texture* texture = NewTexture(SDL_TEXTUREACCESS_STATIC, native.width, native.height);
+  SDL_UpdateTexture(texture, nullptr, native.pixels.data(), native.width * 4);
+  return texture;
+}
+
+// Kept as a spare while the budget has room for it. One larger than a quarter of the budget would push pictures out.
+void Device::LetGo(SDL_Texture* texture) {
+  Spare spare{.texture = texture};
+  SDL_QueryTexture(texture, nullptr, &spare.access, &spare.width, &spare.height);
+  const size_t bytes = size_t{4} * spare.width * spare.height;
+  if (!window || bytes > textureBudget / 4) {
+    SDL_DestroyTexture(texture);
+    return;
+  }
+  spares.push_back(spare);
+  spareBytes += bytes;
+  DropSpares(textureBudget - std::min(textureBudget, textureBytes));
+}
+
+// The oldest spares go until they take no more than `keep` bytes.
+void Device::DropSpares(size_t keep) {
+  size_t gone = 0;
+  while (gone < spares.size() && spareBytes > keep) {
+    const Spare& oldest = spares[gone++];
+    spareBytes -= size_t{4} * oldest.width * oldest.height;
+    SDL_DestroyTexture(oldest.texture);
+  }
+  spares.erase(spares.begin(), spares.begin() + static_cast<std::ptrdiff_t>(gone));
 }
 
 void Device::Patch(Texture& texture, int x, int y, const Bitmap& piece) {
@@ -344,7 +425,7 @@ void Device::Patch(Texture& texture, int x, int y, const Bitmap& piece) {
   Texture::Uploads& uploads = *texture.uploads;
   if (uploads.generation != generation) return;
   // A form still on its way holds the old pixels: it is made again when it is drawn.
-  for (const auto& [variant, form] : std::exchange(uploads.filling, {})) SDL_DestroyTexture(form.texture);
+  for (const auto& [variant, form] : std::exchange(uploads.filling, {})) LetGo(form.texture);
   // The forms at full size take the new pixels as they are. A smaller one goes, and is made again when it is drawn.
   Flush();
   for (auto form = uploads.byVariant.begin(); form != uploads.byVariant.end();) {
@@ -365,7 +446,7 @@ void Device::Release(Texture::Uploads& uploads, SDL_Texture* texture) {
   const size_t bytes = std::min(uploads.bytes, BytesOf(texture));
   uploads.bytes -= bytes;
   if (cached.contains(&uploads)) textureBytes -= bytes;
-  SDL_DestroyTexture(texture);
+  LetGo(texture);
 }
 
 void Device::Forget(Texture::Uploads& uploads) {
@@ -436,7 +517,10 @@ void Device::Begin(Texture* target, Color clear) {
   Flush();
   width = target ? target->width : Screen::Width();
   height = target ? target->height : Screen::Height();
-  SDL_SetRenderTarget(Renderer(), target ? Upload({target}) : nullptr);
+  isBeginning = true;
+  SDL_Texture* onDevice = target ? Upload({target}) : nullptr;
+  isBeginning = false;
+  SDL_SetRenderTarget(Renderer(), onDevice);
   SDL_RenderSetClipRect(Renderer(), nullptr);
   Queued().clip.reset();
   Queued().applied.reset();

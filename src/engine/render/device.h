@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/render/graphic.h"
 
@@ -45,7 +46,8 @@ struct Texture::Uploads {
 };
 
 // Textures on the device are a cache with a budget: once it is over, those drawn longest ago leave it, and are
-// uploaded again if they are drawn again. Camera targets stay.
+// uploaded again if they are drawn again. Camera targets stay. A window keeps a few textures that were let go, for the
+// next one of the same size: its driver clears each texture it makes, which costs as much as copying a picture in.
 class Device {
  public:
   // The bytes of pictures that the cache may hold. A window's driver keeps them in the process's own memory.
@@ -103,6 +105,18 @@ class Device {
   void Forget(Texture::Uploads& uploads);
   void Release(Texture::Uploads& uploads, SDL_Texture* texture);
   void Trim();
+  SDL_Texture* NewTexture(int access, int width, int height);
+  SDL_Texture* NewTexture(const Bitmap& native);
+  void LetGo(SDL_Texture* texture);
+  void DropSpares(size_t keep);
+
+  // Textures let go of in a window, the oldest first. They count in the budget, and leave it before any picture.
+  struct Spare {
+    SDL_Texture* texture = nullptr;
+    int access = 0;
+    int width = 0;
+    int height = 0;
+  };
 
   SDL_Renderer* window = nullptr;
   SDL_Renderer* software = nullptr;
@@ -113,6 +127,9 @@ class Device {
   bool isHardware = false;  // the window's renderer is not SDL's software one
   std::unordered_set<Texture::Uploads*> cached;
   size_t textureBytes = 0;
+  std::vector<Spare> spares;
+  size_t spareBytes = 0;
+  bool isBeginning = false;  // a target taken now is cleared at once, so a spare will do for it
   // The bytes uploaded in a frame before those drawn on workers wait for the next: a full screen of pixels. A picture
   // larger than what is left of them goes over several frames.
   static constexpr size_t kUploadsPerFrame = size_t{4} << 20;
