@@ -332,7 +332,7 @@ TEST(GlyphAtlas, PacksPicturesApartAndEmptiesThePageDrawnFromLongestAgoWhenAllAr
 }
 
 // White pictures, as glyphs are, go on a page of their own that keeps only their alpha, and it draws as the same
-// page kept whole would, at its size and smaller, after a patch and after leaving the device.
+// page kept whole would, at its size and smaller, after a patch and after the device starts again.
 TEST(GlyphAtlas, DrawsAPageOfWhitePicturesAsTheWholePixelsWould) {
   Device& device = Device::Get();
   Bitmap white{6, 6, Bytes(size_t{4} * 6 * 6, 255)};
@@ -357,12 +357,15 @@ TEST(GlyphAtlas, DrawsAPageOfWhitePicturesAsTheWholePixelsWould) {
   for (int round = 0; round < 2; ++round) {
     EXPECT_EQ(DrawnAlone(page, 16).pixels, DrawnAlone(*expected, 16).pixels) << round;
     EXPECT_EQ(DrawnAlone(page, 4, 0.25f).pixels, DrawnAlone(*expected, 4, 0.25f).pixels) << round;
-    // With no budget, the next upload sends the page off the device, and it is made again from what it keeps.
+    // With no budget the next upload trims the cache, and the page stays: its text would need it back at once. Once
+    // the device starts again, the page is made again from what it keeps.
     device.textureBudget = 0;
-    RunFrames(1);
+    RunFrames(2);
     DrawnAlone(*Texture::FromBitmap(Plain(2, 2, 0)));
+    EXPECT_GT(device.TextureBytes(), size_t{4} * 16 * 16) << round;
+    device.textureBudget = budget;
+    device.Use(nullptr);
   }
-  device.textureBudget = budget;
 }
 
 }  // namespace

@@ -460,13 +460,13 @@ void Device::Forget(Texture::Uploads& uploads) {
 void Device::Trim() {
   std::vector<Texture::Uploads*> oldest(cached.begin(), cached.end());
   std::ranges::sort(oldest, {}, &Texture::Uploads::lastDrawn);
-  // Pictures that may come back late leave first. One that must be drawn at once, a glyph page say, stays while the
-  // last frame drew it: dropped now, it would be uploaded again in this very frame, with the others its screen needs.
+  // Pictures that may come back late leave first. One that must be drawn at once stays while the last frame drew it:
+  // dropped now, it would be uploaded again in this very frame, with the others its screen needs. Glyph pages stay.
   std::ranges::stable_partition(oldest, &Texture::Uploads::mayArriveLate);
   const int64_t frame = Time::FrameCount();
   for (Texture::Uploads* uploads : oldest) {
     if (textureBytes <= textureBudget / 4 * 3) break;
-    if (uploads->lastDrawn >= (uploads->mayArriveLate ? frame : frame - 1)) continue;
+    if (uploads->staysOnDevice || uploads->lastDrawn >= (uploads->mayArriveLate ? frame : frame - 1)) continue;
     uploads->Drop();
   }
 }

@@ -29,9 +29,13 @@ bool IsWhite(const Bitmap& picture) {
 
 }  // namespace
 
+// A page stays on the device: the text of one frame comes from several pages, and a page that had left would come
+// back at once, on the main thread, with the others.
 GlyphAtlas::Page GlyphAtlas::NewPage(bool isWhite) const {
-  return {.texture = isWhite ? Texture::White(pageSize, pageSize) : Texture::FromBitmap(ClearWhite(pageSize)),
-          .isWhite = isWhite};
+  Page page{.texture = isWhite ? Texture::White(pageSize, pageSize) : Texture::FromBitmap(ClearWhite(pageSize)),
+            .isWhite = isWhite};
+  page.texture->StayOnDevice();
+  return page;
 }
 
 // On a shelf of its height, or of one a little taller; else on a new shelf.

@@ -261,6 +261,8 @@ Shared<Texture> Texture::FromSvg(std::string svg) {
   return texture;
 }
 
+void Texture::StayOnDevice() { uploads->staysOnDevice = true; }
+
 Shared<Texture> Texture::Target(int width, int height) {
   const Shared<Texture> texture = std::shared_ptr<Texture>(new Texture);
   texture->width = std::max(1, width);

@@ -54,6 +54,8 @@ class Texture {
   bool IsPending() const { return isPending; }
   // Decodes a pending texture on this thread, for a picture that must be whole now. False if its file is damaged.
   bool FinishDecoding();
+  // Left on the device by its cache's trims: for a page of glyphs, whose atlas keeps few pages and makes room itself.
+  void StayOnDevice();
 
  private:
   friend class Device;
