@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "base/files.h"
 #include "base/strings.h"
 #include "engine/render/geometry.h"
 #include "engine/render/glyph_atlas.h"
@@ -37,9 +38,19 @@ std::mutex& FacesLock() {
   return lock;
 }
 
+// The typeface's file, read once for every face: a face reading it from the disk would seek and read for each glyph.
+const std::string* TypefaceFile() {
+  static const std::optional<std::string> file = ReadFile(kFontFile);
+  return file ? &*file : nullptr;
+}
+
 TTF_Font* Open() {
   const std::lock_guard lock(FacesLock());
-  TTF_Font* font = TTF_Init() == 0 ? TTF_OpenFont(kFontFile, kMeasuringSize) : nullptr;
+  const std::string* file = TypefaceFile();
+  TTF_Font* font =
+      file && TTF_Init() == 0
+          ? TTF_OpenFontRW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1, kMeasuringSize)
+          : nullptr;
   if (!font) throw std::runtime_error("The font is missing: install fonts-motoya-l-maruberi");
   TTF_SetFontHinting(font, TTF_HINTING_NONE);
   return font;
