@@ -4,12 +4,15 @@
 #include <SDL_render.h>
 #include <SDL_surface.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "base/engine_log.h"
 #include "base/error.h"
@@ -94,6 +97,24 @@ Bitmap WhiteWithAlpha(const Bitmap& alpha) {
   Bitmap white{alpha.width, alpha.height, Bytes(alpha.pixels.size() * 4, 255)};
   for (size_t at = 0; at < alpha.pixels.size(); ++at) white.pixels[(4 * at) + 3] = alpha.pixels[at];
   return white;
+}
+
+// Sends the white pixels of that alpha to the device a band of rows at a time, through one small buffer rather than a
+// whole page of pixels made for it.
+void SendWhite(SDL_Texture* texture, const Bitmap& alpha) {
+  constexpr int kBandBytes = 256 << 10;
+  const int rows = std::max(1, kBandBytes / (4 * alpha.width));
+  static std::vector<uint32_t> band;
+  band.resize(static_cast<size_t>(rows) * alpha.width);
+  for (int top = 0; top < alpha.height; top += rows) {
+    const int height = std::min(rows, alpha.height - top);
+    const uint8_t* from = alpha.pixels.data() + (static_cast<size_t>(top) * alpha.width);
+    for (size_t at = 0; at < static_cast<size_t>(height) * alpha.width; ++at) {
+      band[at] = 0x00FFFFFFu | (uint32_t{from[at]} << 24);  // an ARGB word
+    }
+    const SDL_Rect area = {0, top, alpha.width, height};
+    SDL_UpdateTexture(texture, &area, band.data(), alpha.width * 4);
+  }
 }
 
 // Writes the alpha of `piece` into a white texture's pixels.
@@ -268,6 +289,12 @@ SDL_Texture* Device::Upload(const Brush& brush) {
   if (texture.isTarget) {
     return uploads.byVariant[variant] = NewTexture(SDL_TEXTUREACCESS_TARGET, texture.width, texture.height);
   }
+  // Bleeding, whitening and the device's order of bytes leave white pixels as they are.
+  if (texture.isWhite && texture.bitmap && step == 0 && (brush.silhouette || brush.tone == Tone::Normal)) {
+    SDL_Texture* page = NewTexture(SDL_TEXTUREACCESS_STATIC, texture.width, texture.height);
+    SendWhite(page, *texture.bitmap);
+    return Keep(uploads, variant, Uploaded(page));
+  }
   Brush filter = brush;
   filter.texture = nullptr;
   std::function<Bitmap()> draw;
@@ -277,10 +304,6 @@ SDL_Texture* Device::Upload(const Brush& brush) {
     // keeps its own copy of them, and any other form of the picture decodes the file.
     std::shared_ptr<const Bitmap> pixels = texture.encoded ? std::move(texture.bitmap) : texture.bitmap;
     draw = [filter, step, isWhite = texture.isWhite, pixels = std::move(pixels), file = texture.encoded]() mutable {
-      // Bleeding, whitening and the device's order of bytes leave white pixels as they are.
-      if (isWhite && pixels && step == 0 && (filter.silhouette || filter.tone == Tone::Normal)) {
-        return WhiteWithAlpha(*pixels);
-      }
       Bitmap source = !pixels   ? Bitmap::Decode(AsBytes(*file))
                       : isWhite ? WhiteWithAlpha(*pixels)
                                 : Taken(std::move(pixels));
