@@ -260,6 +260,7 @@ void Device::Use(SDL_Renderer* windowRenderer) {
   textureBytes = 0;
   // They belong to the renderer that was, which frees them with itself.
   spares.clear();
+  spareTargets.clear();
   spareBytes = 0;
   if (window && isHardware) WarmUp(window);
 }
@@ -384,14 +385,15 @@ SDL_Texture* Device::Keep(Texture::Uploads& uploads, int variant, SDL_Texture* t
 
 // A spare of that size and use if there is one, else a new texture.
 SDL_Texture* Device::NewTexture(int access, int width, int height) {
-  const bool mayTakeSpare = access != SDL_TEXTUREACCESS_TARGET || isBeginning;
-  const auto spare = std::ranges::find_if(spares, [&](const Spare& each) {
-    return mayTakeSpare && each.access == access && each.width == width && each.height == height;
+  const bool isTarget = access == SDL_TEXTUREACCESS_TARGET;
+  std::vector<Spare>& kept = isTarget ? spareTargets : spares;
+  const auto spare = std::ranges::find_if(kept, [&](const Spare& each) {
+    return (!isTarget || isBeginning) && each.access == access && each.width == width && each.height == height;
   });
-  if (spare == spares.end()) return MakeTexture(Renderer(), static_cast<SDL_TextureAccess>(access), width, height);
+  if (spare == kept.end()) return MakeTexture(Renderer(), static_cast<SDL_TextureAccess>(access), width, height);
   SDL_Texture* texture = spare->texture;
-  spareBytes -= size_t{4} * width * height;
-  spares.erase(spare);
+  if (!isTarget) spareBytes -= size_t{4} * width * height;
+  kept.erase(spare);
   return texture;
 }
 
@@ -402,10 +404,19 @@ SDL_Texture* Device::NewTexture(const Bitmap& native) {
   return texture;
 }
 
-// Kept as a spare while the budget has room for it. One larger than a quarter of the budget would push pictures out.
+// A picture's texture is kept as a spare while the budget has room for it; one larger than a quarter of the budget
+// would push pictures out. A camera's target is kept outside the budget, as targets are, the last one only.
 void Device::LetGo(SDL_Texture* texture) {
   Spare spare{.texture = texture};
   SDL_QueryTexture(texture, nullptr, &spare.access, &spare.width, &spare.height);
+  if (window && spare.access == SDL_TEXTUREACCESS_TARGET) {
+    spareTargets.push_back(spare);
+    if (spareTargets.size() > kMostSpareTargets) {
+      SDL_DestroyTexture(spareTargets.front().texture);
+      spareTargets.erase(spareTargets.begin());
+    }
+    return;
+  }
   const size_t bytes = size_t{4} * spare.width * spare.height;
   if (!window || bytes > textureBudget / 4) {
     SDL_DestroyTexture(texture);

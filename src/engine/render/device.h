@@ -111,7 +111,8 @@ class Device {
   void LetGo(SDL_Texture* texture);
   void DropSpares(size_t keep);
 
-  // Textures let go of in a window, the oldest first. They count in the budget, and leave it before any picture.
+  // Textures let go of in a window, the oldest first. Those of pictures count in the budget, and leave it before any
+  // picture. A character's camera makes a new target each time it is let go, so the last target is kept as well.
   struct Spare {
     SDL_Texture* texture = nullptr;
     int access = 0;
@@ -130,6 +131,8 @@ class Device {
   size_t textureBytes = 0;
   std::vector<Spare> spares;
   size_t spareBytes = 0;
+  std::vector<Spare> spareTargets;
+  static constexpr size_t kMostSpareTargets = 1;
   bool isBeginning = false;  // a target taken now is cleared at once, so a spare will do for it
   // The bytes uploaded in a frame before those drawn on workers wait for the next: a full screen of pixels. A picture
   // larger than what is left of them goes over several frames.
