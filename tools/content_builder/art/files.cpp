@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <mutex>
 #include <stdexcept>
 
 #include "base/bytes.h"
@@ -26,13 +27,21 @@ namespace {
   throw std::runtime_error("cannot write " + path.string() + ": " + reason);
 }
 
+// The zip library works out what a source must support for reading and for writing on its first open, in statics it
+// sets without a lock: two threads opening their first archives at once can find a writable source read-only.
+zip_t* OpenOneAtATime(zip_source_t* source, zip_error_t* error) {
+  static std::mutex opening;
+  const std::lock_guard lock(opening);
+  return zip_open_from_source(source, ZIP_TRUNCATE, error);
+}
+
 // The archive's bytes, put together in memory, so that the file itself is written as every other output is.
 std::string ZipBytes(const fs::path& path, const ZipMembers& members) {
   constexpr zip_uint16_t kFirstDay = (1 << 5) | 1;
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-  zip_t* zip = buffer ? zip_open_from_source(buffer, ZIP_TRUNCATE, &error) : nullptr;
+  zip_t* zip = buffer ? OpenOneAtATime(buffer, &error) : nullptr;
   const std::string openReason = zip ? "" : zip_error_strerror(&error);
   zip_error_fini(&error);
   if (!zip) {
