@@ -392,7 +392,7 @@ SDL_Texture* Device::NewTexture(int access, int width, int height) {
   });
   if (spare == kept.end()) return MakeTexture(Renderer(), static_cast<SDL_TextureAccess>(access), width, height);
   SDL_Texture* texture = spare->texture;
-  if (!isTarget) spareBytes -= size_t{4} * width * height;
+  if (!isTarget) spareBytes -= spare->Bytes();
   kept.erase(spare);
   return texture;
 }
@@ -417,13 +417,12 @@ void Device::LetGo(SDL_Texture* texture) {
     }
     return;
   }
-  const size_t bytes = size_t{4} * spare.width * spare.height;
-  if (!window || bytes > textureBudget / 4) {
+  if (!window || spare.Bytes() > textureBudget / 4) {
     SDL_DestroyTexture(texture);
     return;
   }
   spares.push_back(spare);
-  spareBytes += bytes;
+  spareBytes += spare.Bytes();
   DropSpares(textureBudget - std::min(textureBudget, textureBytes));
 }
 
@@ -432,7 +431,7 @@ void Device::DropSpares(size_t keep) {
   size_t gone = 0;
   while (gone < spares.size() && spareBytes > keep) {
     const Spare& oldest = spares[gone++];
-    spareBytes -= size_t{4} * oldest.width * oldest.height;
+    spareBytes -= oldest.Bytes();
     SDL_DestroyTexture(oldest.texture);
   }
   spares.erase(spares.begin(), spares.begin() + static_cast<std::ptrdiff_t>(gone));

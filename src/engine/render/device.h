@@ -118,6 +118,7 @@ class Device {
     int access = 0;
     int width = 0;
     int height = 0;
+    size_t Bytes() const { return size_t{4} * width * height; }
   };
 
   SDL_Renderer* window = nullptr;
