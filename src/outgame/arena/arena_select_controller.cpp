@@ -52,6 +52,12 @@ void ArenaSelectPreb::SetTermText(int term) {
 }
 
 void ArenaSelectController::Initialize(const Shared<BaseInitialData>&) {
+  // The arenas lead back here; when this hub was never entered on the way, it leads back through the guild's.
+  const Ref<SceneLoader> loader = SceneLoader::Instance();
+  if (!loader->HasWayBack(SceneName::PvpSelect)) {
+    loader->AddBackScene(SceneName::Home, SceneName::GuildTop, MakeShared<BaseInitialData>());
+    loader->AddBackScene(SceneName::GuildTop, SceneName::PvpSelect, MakeShared<BaseInitialData>());
+  }
   objChallegeCupText->SetActive(false);
   SceneOpenAnim();
   HeaderFooterController::Instance()->SetPointActive(HeaderView::PtName::FP);
