@@ -131,34 +131,40 @@ void OtherCallBesideTheEventHub(benchmark::State& state) {
   server.Transact([&](Server::Call& call) {
     for (const auto& mission : call.Data().Table<MissionMstRecord>()) missions.push_back(mission->missionMstId);
   });
-  if (state.range(0) == 0) missions.resize(1000, missions.front());
-  const auto wait = [&](bool isBeside) {
+  // Each mission there is, named again and again.
+  for (size_t index = missions.size(); state.range(0) == 0 && index < 1000; ++index)
+    missions.push_back(missions[index % missions.size()]);
+  double hubTime = 0;
+  std::vector<double> hubTimes;
+  // The other call goes out at once or up to a few milliseconds after the hub's, so that it meets each of its stages.
+  const auto wait = [&](bool isBeside, double headStart) {
+    hubTime = 0;
     const auto hub = hubber.Seal(Endpoints::EventTopData.path, UserEventMenuDataReq{.missionMstIdList = missions});
     const auto birthday = other.Seal(Endpoints::UserUpdateBirth.path, UserUpdateReq{.month = "04", .day = "01"});
+    const Clock::time_point start = Clock::now();
     const Shared<WebRequest> sent = isBeside ? Stranger::Send(hub) : nullptr;
-    for (const Clock::time_point start = Clock::now(); isBeside && MillisecondsSince(start) < 1;)
-      net::WaitForTransfers(1);
+    while (isBeside && MillisecondsSince(start) < headStart) net::WaitForTransfers(1);
     const Clock::time_point asked = Clock::now();
     const auto small = Stranger::Send(birthday);
     double waited = 0;
     while (!small->IsDone() || (sent && !sent->IsDone())) {
       net::WaitForTransfers(1);
       if (small->IsDone() && waited == 0) waited = MillisecondsSince(asked);
+      if (sent && sent->IsDone() && hubTime == 0) hubTime = MillisecondsSince(start);
     }
     return waited == 0 ? MillisecondsSince(asked) : waited;
   };
   std::vector<double> alone, beside;
   for (auto _ : state) {
     for (int round = 0; round < kRounds; ++round) {
-      alone.push_back(wait(false));
-      beside.push_back(wait(true));
+      alone.push_back(wait(false, 0));
+      beside.push_back(wait(true, round % 6));
+      hubTimes.push_back(hubTime);
     }
   }
-  state.counters = {{"ids", static_cast<double>(missions.size())},
-                    {"alone_median_ms", Median(alone)},
-                    {"alone_worst_ms", std::ranges::max(alone)},
-                    {"beside_median_ms", Median(beside)},
-                    {"beside_worst_ms", std::ranges::max(beside)}};
+  state.counters = {{"ids", static_cast<double>(missions.size())}, {"alone_median_ms", Median(alone)},
+                    {"alone_worst_ms", std::ranges::max(alone)},   {"beside_median_ms", Median(beside)},
+                    {"beside_worst_ms", std::ranges::max(beside)}, {"hub_median_ms", Median(hubTimes)}};
   if (std::ranges::max(beside) > std::ranges::max(alone) + kMostHoldMilliseconds)
     state.SkipWithError("The other call waited for the event hub longer than the bound");
 }
