@@ -245,6 +245,13 @@ struct LimitedArenaRivalRecord : RecordBase {
 };
 LUMO_RECORD(LimitedArenaRivalRecord, RecordBase, userId, leagueType, grade, limitedArenaSymbolType, accumulationPoint);
 
+// How much more the party's hits take from the enemies of a raid stage. A stage without a row takes what they deal.
+struct RaidStageDamageRecord : RecordBase {
+  int raidStageMstId = 0;
+  double damageUpRatio = 1;
+};
+LUMO_RECORD(RaidStageDamageRecord, RecordBase, raidStageMstId, damageUpRatio);
+
 // The grade of the next trainings, given instead of a rolled one; none rolls.
 struct MergeGradeRecord : RecordBase {
   int bonusType = 0;
@@ -290,6 +297,7 @@ struct ServerTables {
   SharedList<TreasureBoxRewardRecord> TreasureBoxReward;
   SharedList<PvpScheduleRecord> PvpSchedule;
   SharedList<PvpOpponentRecord> PvpOpponent;
+  SharedList<RaidStageDamageRecord> RaidStageDamage;
   SharedList<MergeGradeRecord> MergeGrade;
 };
 LUMO_RECORD(ServerTables, void,
@@ -331,6 +339,7 @@ LUMO_RECORD(ServerTables, void,
             TreasureBoxReward,
             PvpSchedule,
             PvpOpponent,
+            RaidStageDamage,
             MergeGrade);
 // clang-format on
 
