@@ -13,6 +13,12 @@
 
 namespace Lumo::Server {
 
+// The day around which the content's dates are written (server/frame/content_calendar.h).
+struct ContentCalendarRecord : RecordBase {
+  DateTime contentDay;
+};
+LUMO_RECORD(ContentCalendarRecord, RecordBase, contentDay);
+
 // What a new account starts with. `account` is "fresh" or "veteran"; a veteran gets the rows of both.
 struct StartingCardRecord : RecordBase {
   std::string account;
@@ -259,6 +265,7 @@ struct MergeGradeRecord : RecordBase {
 LUMO_RECORD(MergeGradeRecord, RecordBase, bonusType);
 
 struct ServerTables {
+  SharedList<ContentCalendarRecord> ContentCalendar;
   SharedList<StoreProductRecord> StoreProduct;
   SharedList<PromotionMstRecord> PromotionMst;
   SharedList<GachaMstRecord> GachaMst;
@@ -301,6 +308,7 @@ struct ServerTables {
   SharedList<MergeGradeRecord> MergeGrade;
 };
 LUMO_RECORD(ServerTables, void,
+            ContentCalendar,
             StoreProduct,
             PromotionMst,
             GachaMst,
