@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "tests/support/frames.h"
 #include "tests/support/local_data.h"
+#include "tests/support/software_window.h"
 
 namespace Lumo {
 namespace {
@@ -173,19 +174,6 @@ TEST(Texture, FromAFileDrawsAsOneDecodedAtOnceAndOneWhoseBodyIsDamagedStaysEmpty
   EXPECT_EQ(EngineLog::Take().size(), 1u) << "warned once";
   EXPECT_THROW(Device::FromFile("GIF89a"), FormatError);
 }
-
-// A window's renderer of SDL's own, drawing into a small surface, for as long as it lives.
-struct SoftwareWindow {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-
-  SoftwareWindow() { Device::Get().Use(renderer); }
-  ~SoftwareWindow() {
-    Device::Get().Use(nullptr);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
-};
 
 // An invisible pixel takes the colour of its visible neighbour below, else above, else right, else left; visible ones
 // keep theirs. Three by three, and the same in the middle of a larger picture, away from its edges.
