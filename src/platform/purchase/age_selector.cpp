@@ -40,7 +40,8 @@ void PurchasePlayKitAgeSelector::OnBackClick() { AgeRangeSelectionDialog->Open("
 
 void PurchasePlayKitAgeSelector::OnBirthdaySubmitClick() {
   const std::optional<DateTime> birth = ChosenDate(*ageBirthPopup);
-  if (!birth) return ageBirthPopup->textError->SetText(Localize("生年月日エラー"));
+  // A day still to come is no birth date: it would register a minor whose age is below zero.
+  if (!birth || *birth > DateTime::Now()) return ageBirthPopup->textError->SetText(Localize("生年月日エラー"));
   ageBirthPopup->ClosePopup();
   sequence.RegisterAge(AgeOn(DateTime::Now(), *birth) < kAdultAge, birth->ToString("yyyy-MM-dd"));
 }
