@@ -1,7 +1,7 @@
 #include "platform/purchase/age_selector.h"
 
-#include "base/engine_log.h"
 #include "base/strings.h"
+#include "core/debug.h"
 #include "core/localize/localize_manager.h"
 #include "engine/ui/ui_text_field.h"
 #include "platform/purchase/purchase_popups.h"
@@ -47,7 +47,7 @@ void PurchasePlayKitAgeSelector::OnBirthdaySubmitClick() {
 }
 
 void PurchasePlayKitAgeSelector::OnRegisterAgeFinished() {
-  EngineLog::Info("OnRegisterAgeFinished");
+  Debug::Log("OnRegisterAgeFinished");
   onProceed();
 }
 
