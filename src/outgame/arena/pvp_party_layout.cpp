@@ -17,7 +17,7 @@ constexpr int kMostArenaDecks = 3;
 }  // namespace
 
 Node PvpPartyListView::Layout() {
-  return Frame(kMostArenaDecks, Stat("消費BP", Number().As(textBp)),
+  return Frame(kMostArenaDecks, Stat(Caption("消費BP").As(textBpName), Number().As(textBp)).As(objBp),
                {SaveButton().OnTap(Guard([this] { controller->OnClickSetDeck(); })),
                 BattleButton("挑戦").OnTap(Guard([this] { controller->ConfirmBattle(); }))});
 }
