@@ -27,7 +27,7 @@ Node PvpPartyController::Layout() {
   const Node finished = PopupBody(720, 0, Message("専用パーティの編成が完了しました。\n闘技場に挑戦しましょう！"),
                                   {Closing(PrimaryButton("次へ").OnTap(this, &PvpPartyController::OnClickNext))});
   const Node noSupportMembers = PopupBody(
-      720, 0, Message("援護メンバーが編成されていません。\nこのまま挑戦しますか？"),
+      720, 0, Message("支援メンバーが編成されていません。\nこのまま挑戦しますか？"),
       {CloseButton("キャンセル"), Closing(PrimaryButton("OK").OnTap(this, &PvpPartyController::OnClickGoBattle))});
   return Page(View<PvpPartyListView>().As(partyView).Set<PvpPartyListView>([this](PvpPartyListView& list) {
            list.controller = this;
