@@ -1,5 +1,7 @@
 #include "server/frame/endpoint.h"
 
+#include "base/strings.h"
+
 namespace Lumo::Server {
 namespace {
 
@@ -81,5 +83,18 @@ const Endpoint* FindEndpoint(const std::string& path) {
 
 bool ReadsEveryField(const TypeInfo& reader, const TypeInfo& written) { return Reads(reader, written, true); }
 bool ReadsCommonFields(const TypeInfo& reader, const TypeInfo& written) { return Reads(reader, written, false); }
+
+std::string UnreadFields(const TypeInfo& reader, const TypeInfo& sent, const char* reads) {
+  const std::vector<std::string> names = str::Split(reads ? reads : "", ",");
+  std::string unread;
+  for (const std::string& listed : names) {
+    const std::string name = str::Trim(listed);
+    const FieldInfo* own = reader.Field(name);
+    const FieldInfo* answered = sent.Field(name);
+    if (own && answered && Reads(own->type(), answered->type(), false)) continue;
+    unread += (unread.empty() ? "" : ", ") + (name.empty() ? std::string("no field") : name);
+  }
+  return unread;
+}
 
 }  // namespace Lumo::Server

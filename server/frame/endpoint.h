@@ -80,6 +80,10 @@ void CheckEveryEndpoint();
 bool ReadsEveryField(const TypeInfo& reader, const TypeInfo& written);
 // Whether the fields that both have are of kinds that `reader` reads.
 bool ReadsCommonFields(const TypeInfo& reader, const TypeInfo& written);
+// For a record `reader` that reads an answer of type `sent`: the names among `reads` (separated by commas) that either
+// lacks or that `reader` cannot read as `sent` sends them, joined with commas; "" when it reads them all. A reader
+// that names no field reads none, and is refused too.
+std::string UnreadFields(const TypeInfo& reader, const TypeInfo& sent, const char* reads);
 
 inline bool Register(const std::string& path, WebResponse (*handler)(Call&)) {
   return Register(path, Endpoint{.plain = handler});

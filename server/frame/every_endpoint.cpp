@@ -30,8 +30,10 @@ std::string Fault(const DeclaredEndpoint& declared) {
   if (handler->request && declared.request && !ReadsEveryField(*handler->request, *declared.request)) {
     return "the handler of " + std::string(owner.path) + " does not read the request of " + name;
   }
-  if (!ReadsCommonFields(declared.response, declared.answer)) {
-    return name + " reads the answer of " + owner.path + " as a record of other kinds";
+  if (&declared.response == &declared.answer) return "";
+  if (const std::string unread = UnreadFields(declared.response, declared.answer, declared.endpoint->reads);
+      !unread.empty()) {
+    return name + " reads " + unread + " from the answer of " + owner.path + ", which does not send it";
   }
   return "";
 }

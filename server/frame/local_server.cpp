@@ -87,7 +87,8 @@ class LocalServer::Core {
   explicit Core(const Options& options)
       : folder(MakeStateFolder(options)),
         store(folder / "state.db"),
-        data(options.contentFolder, Settings::LoadOrCreate(options.dataFolder)),
+        data(options.contentFolder, Settings::LoadOrCreate(options.dataFolder),
+             options.keepsSeasonsCurrent ? std::optional(DateTime::UtcNow()) : std::nullopt),
         random(options.seed.value_or(std::hash<std::string>()(RandomBytes(8)))),
         newAccounts(options.newAccounts),
         takesDevelopmentCalls(options.takesDevelopmentCalls),

@@ -69,7 +69,8 @@ struct Library {
   std::string appId;
   std::string appSecret;
   std::map<std::string, std::string> config;
-  Identity identity = Identity::Load();
+  bool isIdentityLost = false;
+  Identity identity = Identity::Load(&isIdentityLost);
   bool authorized = false;
   Value keywordList = Value::Object();  // lists of texts under "black", "gray" and "restrictions"
 };
@@ -178,6 +179,13 @@ void Plugin::resetAuthorization() {
   TheLibrary().authorized = false;
   Identity::Erase();
   ReadySpareKeys();  // for the authorisation that follows
+}
+
+bool Plugin::isIdentityLost() { return TheLibrary().isIdentityLost; }
+
+void Plugin::forgetLostIdentity() {
+  Identity::SetAsideLost();
+  TheLibrary().isIdentityLost = false;
 }
 
 std::string Plugin::sign(const std::string& text) { return signLater(text)(); }
