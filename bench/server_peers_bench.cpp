@@ -1,5 +1,5 @@
-// The local server against peers who take its workers: 200 idle TLS connections and one that sends a byte a second
-// while another player plays on.
+// The local server against peers who take its workers or its memory: 200 idle TLS connections and one that sends a
+// byte a second while another player plays on, and 400 refused requests of 0.8 MB each.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <thread>
 
 #include "api/records/card_records.h"
@@ -20,6 +21,9 @@ namespace {
 constexpr int kIdleConnections = 200;
 constexpr double kMostCallMilliseconds = 50;
 constexpr double kMostSlowSeconds = 15;  // the server cuts a request that is not in whole within 10 s
+constexpr int kRefusedRequests = 400;
+constexpr int kRefusedIds = 170'000;  // a sale of this many unknown cards is a request of about 0.8 MB
+constexpr double kMostPeakGrowthMegabytes = 50;
 
 // A TLS connection of a peer who says nothing after the handshake, or next to nothing.
 class Peer {
@@ -62,6 +66,13 @@ class Peer {
   size_t sent = 0;
 };
 
+double PeakMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+  return 0;
+}
+
 void IdleAndSlowPeersBesideAPlayer(benchmark::State& state) {
   ServerToMeasure measured;
   const Stranger player(measured.server, measured.settings);
@@ -97,6 +108,31 @@ void IdleAndSlowPeersBesideAPlayer(benchmark::State& state) {
                             .c_str());
 }
 BENCHMARK(IdleAndSlowPeersBesideAPlayer)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void ManyLargeRefusedRequests(benchmark::State& state) {
+  ServerToMeasure measured;
+  const Stranger seller(measured.server, measured.settings);
+  std::vector<int64_t> ids(kRefusedIds);
+  for (int index = 0; index < kRefusedIds; ++index) ids[index] = 900'000'000 + index;
+  double growth = 0, bodyMegabytes = 0;
+  size_t kept = 0;
+  for (auto _ : state) {
+    const double before = PeakMegabytes();
+    for (int index = 0; index < kRefusedRequests; ++index) {
+      // Sealed one at a time, so that what grows is the server's.
+      const auto sale = seller.Seal(Endpoints::CardSell.path, CardSellReq{.cardDataId = ids});
+      bodyMegabytes = static_cast<double>(sale.body.size()) / (1 << 20);
+      Stranger::Time(sale);
+    }
+    growth = PeakMegabytes() - before;
+    kept = measured.server.Requests().size();
+  }
+  state.counters = {
+      {"body_mb", bodyMegabytes}, {"peak_growth_mb", growth}, {"requests_kept", static_cast<double>(kept)}};
+  if (growth >= kMostPeakGrowthMegabytes)
+    state.SkipWithError(("The peak grew by " + std::to_string(growth) + " MB").c_str());
+}
+BENCHMARK(ManyLargeRefusedRequests)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Lumo
