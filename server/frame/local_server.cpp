@@ -298,6 +298,11 @@ void LocalServer::Transact(const std::function<void(Call&)>& action) {
   core->Transact(call, action);
 }
 
+std::string LocalServer::Snapshot() const {
+  const std::lock_guard lock(core->mutex);
+  return core->store.Snapshot();
+}
+
 void LocalServer::EditData(const std::function<void(GameData&)>& edit) {
   const std::lock_guard lock(core->mutex);
   edit(core->data);

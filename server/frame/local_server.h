@@ -40,6 +40,8 @@ class LocalServer {
   // Reads or changes the server's state between requests, as a handler would.
   void Transact(const std::function<void(Call&)>& action);
   void EditData(const std::function<void(GameData&)>& edit);
+  // Every player's state and the world's, as one text.
+  std::string Snapshot() const;
 
  private:
   class Core;

@@ -27,6 +27,7 @@ class Account {
   }
   void Wait(int seconds) { WallClock::Set(DateTime::UtcNow().AddSeconds(seconds)); }
   void SetDevelopmentCalls(bool isTaken) { server.SetDevelopmentCalls(isTaken); }
+  std::string Snapshot() const { return server.Snapshot(); }
 
  private:
   TemporaryFolder folder;
