@@ -35,6 +35,7 @@ namespace {
 
 RaidBattleDetailDataRes BattleDetail(Player& player, const RaidBattleDetailDataReq& request) {
   const auto battle = BattleOf(player, request.raidBattleDataId);
+  if (!MayEnter(player, *battle)) throw Refusal("このバトルには参加できません。");
   RaidBattleDetailDataRes res{.raidBattleData = RecordOf(player, *battle)};
   auto entrants = battle->entrants;
   std::ranges::stable_sort(entrants, std::greater{}, [](const auto& entrant) { return entrant->totalDamage; });
