@@ -21,7 +21,7 @@ constexpr time_t kIdleSeconds = 5;
 // A handshake, or a request after the last answer, that is not in whole within this is cut, however slowly it trickles.
 constexpr auto kRequestTime = std::chrono::seconds(10);
 // An answer is given the time to travel at this pace before the next request's time starts.
-constexpr double kLeastBytesPerSecond = 1 << 20;
+constexpr double kLeastBytesPerSecond = 256 << 10;
 
 HttpRequest Read(const httplib::Request& request) {
   HttpRequest read{request.path,
