@@ -24,9 +24,10 @@ inline double MillisecondsSince(Clock::time_point start) {
 
 // A local server in a folder of its own, whose certificate the client trusts.
 struct ServerToMeasure {
-  ServerToMeasure()
+  explicit ServerToMeasure(Server::AccountKind newAccounts = Server::AccountKind::Fresh)
       : server({.dataFolder = folder.path,
-                .contentFolder = std::filesystem::canonical("/proc/self/exe").parent_path() / "content"}),
+                .contentFolder = std::filesystem::canonical("/proc/self/exe").parent_path() / "content",
+                .newAccounts = newAccounts}),
         settings(Settings::Load(folder.path)) {
     net::TrustCertificate(settings.certificateFile);
   }

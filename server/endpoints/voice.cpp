@@ -10,6 +10,7 @@
 #include "data/player/records/pictorial_records.h"
 #include "data/player/records/user_records.h"
 #include "server/frame/endpoint.h"
+#include "server/frame/numbers.h"
 #include "server/player/inventory.h"
 #include "server/player/missions.h"
 #include "server/player/rows.h"
@@ -48,6 +49,7 @@ void RequireUnlockable(Player& player, int voiceMstId) {
 
 // Asking twice for a voice gives it once.
 VoiceDataRes CreateVoices(Player& player, const VoiceDataReq& request) {
+  RequireNoMoreThan(request.voiceMstIdList.size(), player.Master<VoiceMstRecord>().size());
   for (const int voiceMstId : request.voiceMstIdList) {
     RequireUnlockable(player, voiceMstId);
     const auto voice = FindOrAdd(player, &UserVoiceDataRecord::voiceMstId, voiceMstId);
@@ -93,7 +95,8 @@ std::vector<std::string> CountTaps(Player& player, const TapCountData& taps) {
     if (mission->conditionType != "VOICE_ROOM_TAP" || mission->target1 != taps.characterMstId) continue;
     const auto progress = MissionProgress(player, mission->missionMstId);
     if (progress->currentCount >= mission->conditionsCount) continue;
-    progress->currentCount = std::min(progress->currentCount + taps.tapCount, mission->conditionsCount);
+    progress->currentCount =
+        static_cast<int>(std::min<int64_t>(int64_t{progress->currentCount} + taps.tapCount, mission->conditionsCount));
     if (progress->currentCount >= mission->conditionsCount) titles.push_back(mission->missionTitle);
   }
   return titles;
@@ -101,6 +104,7 @@ std::vector<std::string> CountTaps(Player& player, const TapCountData& taps) {
 
 // Every character of the room has a row, wearing its own costume until another is chosen.
 VoiceRoomCharacterDataListRes ListRoomCharacters(Player& player, const VoiceRoomCharacterDataListReq& request) {
+  RequireNoMoreThan(request.tapCountList.size(), player.Master<CharacterMstRecord>().size());
   VoiceRoomCharacterDataListRes res;
   RequirePossibleTaps(player, request.tapCountList);
   for (const auto& taps : request.tapCountList) seq::Append(res.achievementMissionTitleList, CountTaps(player, *taps));

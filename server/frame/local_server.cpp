@@ -97,6 +97,7 @@ struct OpenedRequest {
   const Endpoint* endpoint = nullptr;
   LoggedRequest logged;
   std::string container;  // packed
+  ReadRequest request;
   bool isReadable = true;
 };
 
@@ -146,7 +147,8 @@ class LocalServer::Core {
   explicit Core(const Options& options)
       : folder(MakeStateFolder(options)),
         store(folder / "state.db"),
-        data(options.contentFolder, Settings::LoadOrCreate(options.dataFolder)),
+        data(options.contentFolder, Settings::LoadOrCreate(options.dataFolder),
+             options.keepsSeasonsCurrent ? std::optional(DateTime::UtcNow()) : std::nullopt),
         random(options.seed.value_or(std::hash<std::string>()(RandomBytes(8)))),
         newAccounts(options.newAccounts),
         takesDevelopmentCalls(options.takesDevelopmentCalls),
@@ -193,6 +195,7 @@ class LocalServer::Core {
     if (!opened.endpoint || opened.endpoint->plain) return opened;
     try {
       opened.container = OpenRequest(data.PayloadKey(), request.body, request.headers, opened.logged);
+      opened.request = opened.endpoint->read(AsBytes(opened.container));
     } catch (const std::exception&) {
       opened.isReadable = false;
     }
@@ -229,12 +232,12 @@ class LocalServer::Core {
     }
     if (const auto forged = fault ? Forge(call, *endpoint, *fault) : std::nullopt) return *forged;
     bool isRefused = false;
-    WebResponse answer = Run(call, *endpoint, opened.logged.container, AsBytes(opened.container), isRefused);
+    WebResponse answer = Run(call, *endpoint, opened.logged.container, opened.request, isRefused);
     if (isRefused) requests.CutShort(logged);
     return answer;
   }
 
-  WebResponse Run(Call& call, const Endpoint& endpoint, const VoskReqContainer& container, ByteView request,
+  WebResponse Run(Call& call, const Endpoint& endpoint, const VoskReqContainer& container, const ReadRequest& request,
                   bool& isRefused) {
     isRefused = true;
     try {
@@ -296,11 +299,6 @@ void LocalServer::Transact(const std::function<void(Call&)>& action) {
   const std::lock_guard lock(core->mutex);
   Call call = core->NewCall();
   core->Transact(call, action);
-}
-
-std::string LocalServer::Snapshot() const {
-  const std::lock_guard lock(core->mutex);
-  return core->store.Snapshot();
 }
 
 void LocalServer::EditData(const std::function<void(GameData&)>& edit) {

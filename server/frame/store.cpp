@@ -49,18 +49,6 @@ void Store::Write(uint32_t owner, std::string_view name, std::string_view docume
   if (sqlite3_step(insert.get()) != SQLITE_DONE) Fail(database.get());
 }
 
-std::string Store::Snapshot() const {
-  const auto query = Prepare(database.get(), "SELECT owner, name, body FROM documents ORDER BY owner, name", 0, "");
-  std::string all;
-  while (sqlite3_step(query.get()) == SQLITE_ROW) {
-    for (int column = 0; column < 3; ++column) {
-      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(query.get(), column));
-      all.append(bytes, sqlite3_column_bytes(query.get(), column)).push_back('\n');
-    }
-  }
-  return all;
-}
-
 void Store::Execute(const char* sql) {
   if (sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(database.get());
 }

@@ -18,8 +18,6 @@ class Store {
 
   std::optional<std::string> Read(uint32_t owner, std::string_view name) const;
   void Write(uint32_t owner, std::string_view name, std::string_view document);
-  // Every document with its owner and name, in order: what a test compares to see that a call changed nothing.
-  std::string Snapshot() const;
 
   // Rolls back unless it was committed.
   class Transaction {
