@@ -29,6 +29,13 @@ constexpr int kRaidSlots = 5;  // three in the field, two in reserve
 constexpr int kRescueAll = 1;
 constexpr int kRescueFriends = 2;
 
+// What the party's hits are multiplied by on the stage: its own row's ratio, or 1.
+double DamageUpRatio(Player& player, const RaidStageMstRecord& stage) {
+  const auto row =
+      Find(player.Master<RaidStageDamageRecord>(), &RaidStageDamageRecord::raidStageMstId, stage.raidStageMstId);
+  return row && row->damageUpRatio > 0 ? row->damageUpRatio : 1;
+}
+
 }  // namespace
 
 namespace {
@@ -115,6 +122,7 @@ StartRaidBattleRes StartBattle(Player& player, const StartRaidBattleReq& request
                                                                         .isGround = stage->isGround != 0,
                                                                         .bgmCue = "bgm_boss_01",
                                                                         .campaignUpRatio = 0});
+  data->damageUpRatio = DamageUpRatio(player, *stage);
   const double factor = RewardFactor(player, stage->raidMstId);
   if (factor > 1) data->campaignUpRatio = factor - 1;
   size_t index = 0;

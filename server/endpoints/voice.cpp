@@ -7,6 +7,7 @@
 #include "data/master/records/voice.h"
 #include "data/player/records/card_records.h"
 #include "server/frame/endpoint.h"
+#include "server/frame/numbers.h"
 #include "server/player/inventory.h"
 #include "server/player/missions.h"
 #include "server/player/rows.h"
@@ -16,6 +17,7 @@ namespace {
 
 // Asking twice for a voice gives it once.
 VoiceDataRes CreateVoices(Player& player, const VoiceDataReq& request) {
+  RequireNoMoreThan(request.voiceMstIdList.size(), player.Master<VoiceMstRecord>().size());
   for (const int voiceMstId : request.voiceMstIdList) {
     Require(FindMaster(player, &VoiceMstRecord::voiceMstId, voiceMstId));
     const auto voice = FindOrAdd(player, &UserVoiceDataRecord::voiceMstId, voiceMstId);
@@ -46,7 +48,8 @@ std::vector<std::string> CountTaps(Player& player, const TapCountData& taps) {
     if (mission->conditionType != "VOICE_ROOM_TAP" || mission->target1 != taps.characterMstId) continue;
     const auto progress = MissionProgress(player, mission->missionMstId);
     if (progress->currentCount >= mission->conditionsCount) continue;
-    progress->currentCount = std::min(progress->currentCount + taps.tapCount, mission->conditionsCount);
+    progress->currentCount =
+        static_cast<int>(std::min<int64_t>(int64_t{progress->currentCount} + taps.tapCount, mission->conditionsCount));
     if (progress->currentCount >= mission->conditionsCount) titles.push_back(mission->missionTitle);
   }
   return titles;
@@ -54,6 +57,7 @@ std::vector<std::string> CountTaps(Player& player, const TapCountData& taps) {
 
 // Every character of the room has a row, wearing its own costume until another is chosen.
 VoiceRoomCharacterDataListRes ListRoomCharacters(Player& player, const VoiceRoomCharacterDataListReq& request) {
+  RequireNoMoreThan(request.tapCountList.size(), player.Master<CharacterMstRecord>().size());
   VoiceRoomCharacterDataListRes res;
   for (const auto& taps : request.tapCountList) seq::Append(res.achievementMissionTitleList, CountTaps(player, *taps));
   for (const auto& character : player.Master<VoiceRoomCharacterMstRecord>()) {

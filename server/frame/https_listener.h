@@ -6,7 +6,7 @@
 #include <memory>
 #include <thread>
 
-#include "engine/net/http_headers.h"
+#include "base/http_headers.h"
 
 namespace httplib {
 class SSLServer;

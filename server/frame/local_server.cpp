@@ -37,6 +37,7 @@ struct OpenedRequest {
   const Endpoint* endpoint = nullptr;
   LoggedRequest logged;
   std::string container;  // packed
+  ReadRequest request;
   bool isReadable = true;
 };
 
@@ -86,7 +87,8 @@ class LocalServer::Core {
   explicit Core(const Options& options)
       : folder(MakeStateFolder(options)),
         store(folder / "state.db"),
-        data(options.contentFolder, Settings::LoadOrCreate(options.dataFolder)),
+        data(options.contentFolder, Settings::LoadOrCreate(options.dataFolder),
+             options.keepsSeasonsCurrent ? std::optional(DateTime::UtcNow()) : std::nullopt),
         random(options.seed.value_or(std::hash<std::string>()(RandomBytes(8)))),
         newAccounts(options.newAccounts),
         takesDevelopmentCalls(options.takesDevelopmentCalls),
@@ -133,6 +135,7 @@ class LocalServer::Core {
     if (!opened.endpoint || opened.endpoint->plain) return opened;
     try {
       opened.container = OpenRequest(data.PayloadKey(), request.body, request.headers, opened.logged);
+      opened.request = opened.endpoint->read(AsBytes(opened.container));
     } catch (const std::exception&) {
       opened.isReadable = false;
     }
@@ -169,10 +172,10 @@ class LocalServer::Core {
       if (!goesOn) return Failure(504, "stalled as asked");
     }
     if (const auto forged = fault ? Forge(call, *endpoint, *fault) : std::nullopt) return *forged;
-    return Run(call, *endpoint, opened.logged.container, AsBytes(opened.container));
+    return Run(call, *endpoint, opened.logged.container, opened.request);
   }
 
-  WebResponse Run(Call& call, const Endpoint& endpoint, const VoskReqContainer& container, ByteView request) {
+  WebResponse Run(Call& call, const Endpoint& endpoint, const VoskReqContainer& container, const ReadRequest& request) {
     try {
       WebResponse answer;
       Transact(call, [&](Call&) {

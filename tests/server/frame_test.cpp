@@ -78,6 +78,27 @@ TEST(ServerRecords, ReadOneAnotherWhenTheirFieldsAreOfKindsThatTheyRead) {
   EXPECT_FALSE(Server::ReadsEveryField(TypeOf<NamedPurse>(), TypeOf<Purse>()));
 }
 
+// A record that reads another's answer names the fields it reads, and each must come, of a kind that it reads.
+TEST(ServerRecords, AnAnswerReadAsAnotherRecordSendsEachFieldThatItsReaderNames) {
+  struct Case {
+    const TypeInfo& reader;
+    const TypeInfo& sent;
+    const char* reads;
+    std::string unread;
+  };
+  const Case cases[] = {
+      {TypeOf<Purse>(), TypeOf<Wallet>(), "coins", ""},
+      {TypeOf<Wallet>(), TypeOf<Purse>(), "coins, owner", "owner"},  // not sent
+      {TypeOf<NamedPurse>(), TypeOf<Purse>(), "coins", "coins"},     // sent as a number
+      {TypeOf<Purse>(), TypeOf<Wallet>(), "coins,purse", "purse"},   // the reader has none
+      {TypeOf<Purse>(), TypeOf<Wallet>(), "", "no field"},
+      {TypeOf<Purse>(), TypeOf<Wallet>(), nullptr, "no field"},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(Server::UnreadFields(each.reader, each.sent, each.reads), each.unread) << (each.reads ? each.reads : "");
+  }
+}
+
 TEST_F(ServerFrame, AppliesAContainerOnceAcrossARestartAndRollsBackARefusal) {
   EXPECT_EQ(Read(Post(kAdd.path, Body(5), keys.privateKey)).payload->coins, 5);
   EXPECT_EQ(Read(Post(kAdd.path, Body(2), keys.privateKey)).payload->coins, 7);

@@ -165,6 +165,11 @@ const Step<Supervisor> kSteps[] = {
      [](Supervisor& supervisor, Arguments& arguments) {
        supervisor.clientSetup.time = DateTime::TryParse(arguments.Rest() + "+09:00").value().ToUniversalTime();
      }},
+    {"start today",
+     [](Supervisor& supervisor, Arguments&) {
+       supervisor.clientSetup.time = DateTime::UtcNow();
+       supervisor.serverOptions.keepsSeasonsCurrent = true;
+     }},
     {"engine only",
      [](Supervisor& supervisor, Arguments& arguments) { supervisor.clientSetup.bareScene = arguments.Word(); }},
     {"developer",

@@ -5,11 +5,11 @@
 #include <stdexcept>
 
 #include "base/json_value.h"
+#include "base/play_kit_error_codes.h"
 #include "base/settings.h"
 #include "engine/net/web_request.h"
 #include "engine/routine/workers.h"
 #include "kits/device/device.h"
-#include "kits/play_kit/error_codes.h"
 
 namespace Lumo::play_kit {
 

@@ -69,6 +69,7 @@ Node RaidTopPopupGoToBattle::Layout() {
   return PopupBody(760, 0,
                    Column({Message().As(textContent).Height(90),
                            Centered(Stat(Localize(CommonConst::CP_NAME), Number().As(textNowCp)).Width(360)),
+                           Caption("消費する" + Localize(CommonConst::CP_NAME)).Align(Anchor::Center),
                            Row({cp(btnCp1, textCp1, 1, &RaidTopPopupGoToBattle::OnClickBtnCp1),
                                 cp(btnCp2, textCp2, 2, &RaidTopPopupGoToBattle::OnClickBtnCp2),
                                 cp(btnCp3, textCp3, 3, &RaidTopPopupGoToBattle::OnClickBtnCp3)})
