@@ -46,19 +46,26 @@ void RefuseLongLists(const TypeInfo& type, const void* value) {
     case TypeKind::List:
     case TypeKind::Nullable: {
       const size_t count = type.count(value);
-      if (count > kLongestRequestList) throw Refusal("一度に送れる件数を超えています。");
+      if (count > kLongestRequestList) throw Refusal(kTooManyEntries);
       for (size_t index = 0; index < count; ++index) RefuseLongLists(type.element(), type.at(value, index));
       return;
     }
     case TypeKind::Map: {
       const auto entries = type.entries(value);
-      if (entries.size() > kLongestRequestList) throw Refusal("一度に送れる件数を超えています。");
+      if (entries.size() > kLongestRequestList) throw Refusal(kTooManyEntries);
       for (const MapEntry& entry : entries) RefuseLongLists(type.element(), entry.value);
       return;
     }
     default:
       return;
   }
+}
+
+Bytes Endpoint::Run(Call& call, Player* caller, ByteView request) const { return Serve(call, caller, read(request)); }
+
+Bytes Endpoint::Serve(Call& call, Player* caller, const ReadRequest& request) const {
+  if (request.refusal) throw *request.refusal;
+  return serve(call, caller, request.record.get());
 }
 
 bool Register(const std::string& path, Endpoint endpoint) {
