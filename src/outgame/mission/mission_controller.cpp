@@ -79,7 +79,7 @@ Routine MissionController::LoadTab(int category, int type) {
   OnListAnswered(*answer);
   // Marks the screen's first-visit help as seen; the screen shows none of its own.
   TutorialPopupLogic::IsFirstOpenHelp();
-  SetUI(true);
+  SetUI(true);  // without the popup of achievements, which waits for the guide below
   missionView->HideMissionListOneMoment();
   BuildList();
   SetMiniLoading(false);
