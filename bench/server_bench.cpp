@@ -1,19 +1,15 @@
 // The local server against a stranger: a sale of 100,000 unknown cards in one request of about 900 KB, and another
 // player's small call sent while the server reads it. The sale is refused at once and the other call does not wait.
+// The same beside the event hub's longest lists of mission ids.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <algorithm>
 
 #include "api/records/card_records.h"
-#include "api/records/containers.h"
+#include "api/records/event_records.h"
 #include "api/records/user_records.h"
-#include "base/crypto.h"
-#include "base/message_pack.h"
-#include "base/settings.h"
-#include "engine/net/network.h"
-#include "engine/net/web_request.h"
-#include "server/frame/local_server.h"
-#include "tests/support/temporary_folder.h"
+#include "bench/stranger.h"
+#include "data/master/records/mission.h"
 
 namespace Lumo {
 namespace {
@@ -22,55 +18,9 @@ constexpr int kIds = 100'000;
 constexpr double kMostSaleMilliseconds = 500, kMostWaitMilliseconds = 200;
 constexpr double kHeadStartMilliseconds = 5;
 
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// A player with a session of their own, who signs and seals requests as the client does.
-struct Stranger {
-  Stranger(Server::LocalServer& server, const Settings& settings)
-      : key(DerivePayloadKey(settings.hashKey, settings.hashSalt, settings.msgPackKey)), address(settings.webSiteRoot) {
-    server.Transact([&](Server::Call& call) {
-      Server::Player& player = call.CreatePlayer();
-      session.userId = player.Id();
-      session.uuid = "device-" + std::to_string(player.Id());
-      session.sessionId = call.StartSession(player, *session.uuid, keys.publicKey);
-    });
-  }
-
-  struct Sealed {
-    std::string url, body;
-    HttpHeaders headers;
-  };
-
-  template <class Req>
-  Sealed Seal(const std::string& path, const Req& request) const {
-    std::string body =
-        EncryptPayload(key, AsText(MessagePack::Pack(VoskReqContainerOf<Req>{session, MakeShared<Req>(request)})));
-    HttpHeaders headers{{"X-post-signature", SignText(keys.privateKey, ToBase64(Sha1(body)))},
-                        {"Content-Type", kMsgPackContentType}};
-    return {address + path, std::move(body), std::move(headers)};
-  }
-
-  static Shared<WebRequest> Send(const Sealed& sealed) {
-    return WebRequest::Post(sealed.url, sealed.body, sealed.headers);
-  }
-
-  SigningKeys keys = MakeSigningKeys();
-  VoskReqContainer session;
-  std::string key;
-  std::string address;
-};
-
 void SaleOfAHundredThousandUnknownIds(benchmark::State& state) {
-  const TemporaryFolder folder;
-  Server::LocalServer server({.dataFolder = folder.path,
-                              .contentFolder = std::filesystem::canonical("/proc/self/exe").parent_path() / "content"});
-  const Settings settings = Settings::Load(folder.path);
-  net::TrustCertificate(settings.certificateFile);
-  const Stranger seller(server, settings), other(server, settings);
+  ServerToMeasure measured;
+  const Stranger seller(measured.server, measured.settings), other(measured.server, measured.settings);
   std::vector<int64_t> ids(kIds);
   for (int index = 0; index < kIds; ++index) ids[index] = 900'000'000 + index;
 
@@ -103,6 +53,63 @@ void SaleOfAHundredThousandUnknownIds(benchmark::State& state) {
             .c_str());
 }
 BENCHMARK(SaleOfAHundredThousandUnknownIds)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Another player's small call, alone and then each time beside an event hub request from a stranger: 1,000 mission ids
+// (refused, since the game has fewer missions) or every mission id there is (the longest list that is answered). No
+// valid request holds the lock for more than kMostHoldMilliseconds, so the other call waits no longer than that more.
+constexpr int kRounds = 40;
+constexpr double kMostHoldMilliseconds = 20;
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+void OtherCallBesideTheEventHub(benchmark::State& state) {
+  ServerToMeasure measured(Server::AccountKind::Veteran);
+  const Stranger hubber(measured.server, measured.settings), other(measured.server, measured.settings);
+  std::vector<int> missions;
+  measured.server.Transact([&](Server::Call& call) {
+    for (const auto& mission : call.Data().Table<MissionMstRecord>()) missions.push_back(mission->missionMstId);
+  });
+  // Each mission there is, named again and again.
+  for (size_t index = missions.size(); state.range(0) == 0 && index < 1000; ++index)
+    missions.push_back(missions[index % missions.size()]);
+  double hubTime = 0;
+  std::vector<double> hubTimes;
+  // The other call goes out at once or up to a few milliseconds after the hub's, so that it meets each of its stages.
+  const auto wait = [&](bool isBeside, double headStart) {
+    hubTime = 0;
+    const auto hub = hubber.Seal(Endpoints::EventTopData.path, UserEventMenuDataReq{.missionMstIdList = missions});
+    const auto birthday = other.Seal(Endpoints::UserUpdateBirth.path, UserUpdateReq{.month = "04", .day = "01"});
+    const Clock::time_point start = Clock::now();
+    const Shared<WebRequest> sent = isBeside ? Stranger::Send(hub) : nullptr;
+    while (isBeside && MillisecondsSince(start) < headStart) net::WaitForTransfers(1);
+    const Clock::time_point asked = Clock::now();
+    const auto small = Stranger::Send(birthday);
+    double waited = 0;
+    while (!small->IsDone() || (sent && !sent->IsDone())) {
+      net::WaitForTransfers(1);
+      if (small->IsDone() && waited == 0) waited = MillisecondsSince(asked);
+      if (sent && sent->IsDone() && hubTime == 0) hubTime = MillisecondsSince(start);
+    }
+    return waited == 0 ? MillisecondsSince(asked) : waited;
+  };
+  std::vector<double> alone, beside;
+  for (auto _ : state) {
+    for (int round = 0; round < kRounds; ++round) {
+      alone.push_back(wait(false, 0));
+      beside.push_back(wait(true, round % 6));
+      hubTimes.push_back(hubTime);
+    }
+  }
+  state.counters = {{"ids", static_cast<double>(missions.size())}, {"alone_median_ms", Median(alone)},
+                    {"alone_worst_ms", std::ranges::max(alone)},   {"beside_median_ms", Median(beside)},
+                    {"beside_worst_ms", std::ranges::max(beside)}, {"hub_median_ms", Median(hubTimes)}};
+  if (std::ranges::max(beside) > std::ranges::max(alone) + kMostHoldMilliseconds)
+    state.SkipWithError("The other call waited for the event hub longer than the bound");
+}
+BENCHMARK(OtherCallBesideTheEventHub)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Lumo

@@ -3,9 +3,12 @@
 #   base <- engine <- kits <- theme <- the game <- app
 # and within the game, whose lower folders see one another:
 #   core, screen, api, data, resource, battle <- presentation, platform <- outgame
-# A header sees its own folder and every folder of a lower rank; so does every .cpp file of base, engine and kits, which
-# are libraries of their own. Includes that go upward belong in the game's .cpp files. No file of src/ includes
-# server/, tools/, tests/ or bench/.
+# A header sees its own folder and every folder of a lower rank; so does every .cpp file of base, engine, kits and
+# theme, which are libraries of their own. A .def file is included by headers, so it counts as one. Includes that go
+# upward belong in the game's .cpp files. No file of src/ includes server/, tools/, tests/ or bench/.
+#
+# The server shares with the client only base, the records and the endpoint declarations: a file of server/ includes
+# those and its own files, nothing else of the checkout.
 #
 # Each include is resolved to its file as the compiler finds it, so that <outgame/x.h>, "src/outgame/x.h" and
 # "../../outgame/x.h" count alike: a quoted name is looked for beside the including file first, then in src/ and in
@@ -17,7 +20,7 @@ files=$(mktemp)
 trap 'rm -f "$files"' EXIT
 find src server tools tests bench -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.def' -o -name '*.inc' \) >"$files"
 
-grep -rnE --include='*.h' --include='*.cpp' --include='*.def' '^\s*#\s*include\s*[<"]' src |
+grep -rnE --include='*.h' --include='*.cpp' --include='*.def' '^\s*#\s*include\s*[<"]' src server |
   awk -v files="$files" '
     BEGIN {
       while ((getline path < files) > 0) exists[path] = 1
@@ -26,6 +29,9 @@ grep -rnE --include='*.h' --include='*.cpp' --include='*.def' '^\s*#\s*include\s
       for (i in names) rank[names[i]] = ranks[i] + 0
       shared = 4
       outside["server"] = outside["tools"] = outside["tests"] = outside["bench"] = 1
+      # What the server may include of src/: the folders of the records library, and its battle records.
+      split("src/base/ src/api/records/ src/data/master/records/ src/data/player/records/", shared_folders, " ")
+      shared_files["src/battle/data/battle_records.h"] = 1
       found = 0
     }
     # "a/./b/../c" as "a/c"; an empty result when it climbs out of the checkout.
@@ -54,6 +60,11 @@ grep -rnE --include='*.h' --include='*.cpp' --include='*.def' '^\s*#\s*include\s
       if (candidate in exists) return candidate
       return ""
     }
+    function shared_with_server(target,    i) {
+      if (target in shared_files) return 1
+      for (i in shared_folders) if (index(target, shared_folders[i]) == 1) return 1
+      return 0
+    }
     {
       file = $0; sub(/:.*/, "", file)
       rest = substr($0, length(file) + 2)
@@ -66,9 +77,17 @@ grep -rnE --include='*.h' --include='*.cpp' --include='*.def' '^\s*#\s*include\s
       target = resolve(file, name, quoted)
       if (target == "") next
 
+      split(target, target_parts, "/")
+      if (file ~ /^server\//) {
+        if (target_parts[1] == "server" || shared_with_server(target)) next
+        printf "%s:%s: includes %s, which the server must not see: it shares with the client only %s.\n", file, line,
+          target, "base, the records and the endpoint declarations" > "/dev/stderr"
+        found = 1
+        next
+      }
       split(file, own_parts, "/")
       own = own_parts[2]
-      split(target, target_parts, "/")
+      header = file ~ /\.(h|def)$/
       if (target_parts[1] in outside) {
         printf "%s:%s: includes %s, which the client must not know of.\n", file, line, target > "/dev/stderr"
         found = 1
@@ -77,11 +96,11 @@ grep -rnE --include='*.h' --include='*.cpp' --include='*.def' '^\s*#\s*include\s
       if (target_parts[1] != "src") next
       folder = target_parts[2]
       if (!(own in rank) || !(folder in rank) || own == folder) next
-      if (file !~ /\.h$/ && rank[own] > rank["kits"]) next
+      if (!header && rank[own] > rank["theme"]) next
       if (rank[folder] < rank[own]) next
       if (rank[folder] == shared && rank[own] == shared) next
-      place = file ~ /\.h$/ ? "a header" : "its library"
-      advice = file ~ /\.h$/ && rank[own] > rank["kits"] ? " Include it in the .cpp file." : ""
+      place = header ? "a header" : "its library"
+      advice = header && rank[own] > rank["theme"] ? " Include it in the .cpp file." : ""
       printf "%s:%s: includes %s, which %s/ must not see from %s.%s\n", file, line, target, own, place, advice > "/dev/stderr"
       found = 1
     }

@@ -2,8 +2,10 @@
 # soak.sh [monkey|fuzz|threads|sweep]: the long runs of `./check soak`, with the sanitizers. Each run works in a new
 # folder of its own, build/soak/run-XXXXXX, where failures leave their logs and the fuzzers what crashed them; it goes
 # when it ends empty. The sweeps' logs are in build/sweep. The fuzzers' corpus, build/soak/corpus, grows from run to
-# run: they name what they add by its hash, so runs side by side can share it. The threads run plays journeys that
-# start workers, downloads, sound, movies and restarts under ThreadSanitizer.
+# run: they name what they add by its hash, so runs side by side can share it. The fuzzer "requests" sends every
+# endpoint of a local server requests with hostile fields, and stops at one that is neither answered nor refused with
+# a reason, or whose refusal changed data. The threads run plays journeys that start workers, downloads, sound, movies
+# and restarts under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mkdir -p build/soak

@@ -4,7 +4,8 @@
 # with the call dropped before and after the server acts, answered with HTTP 500 or garbage, or stalled (faults); or
 # with the client killed at it and at 50 random frames (kills). Each play must go on to the end of the road, where the
 # client's belongings equal the server's. The files sweep cuts short or garbles each local file of a veteran, and the
-# save of a battle under way: the client must still reach home. With COUNT, it plays only that many, chosen by SEED;
+# save of a battle under way; empties the identity and fills it at random; puts a folder in the place of each file and
+# a file in the place of each folder: the client must still reach home as the same player. With COUNT, it plays only that many, chosen by SEED;
 # with LUMO_SWEEP_PATHS=REGEX, only the calls whose path matches. Each run works in a folder of its own,
 # build/sweep/KIND-PID (KIND-veteran-PID for the veteran's road), where failures leave their journeys and logs.
 set -euo pipefail
@@ -27,10 +28,12 @@ if [ "$kind" = files ]; then
   road=$PWD/tests/journeys/sweep/damaged_files.steps start=$PWD/tests/journeys/sweep/veteran_road.steps
   printf 'account veteran\ninclude %s\n' "$start" | "$drive" --data "$out/data" >"$out/road.log" 2>&1
   mapfile -t files < <(cd "$out/data" && {
-    ls preferences.json files/*.db
+    ls identity.json device_id preferences.json journal.log files/*.db
     ls files/Common/Asset/Masterdata/* | head -n 4
     ls files/Android/Asset/Bundle/* | head -n 4
   })
+  # Every folder of the client's, but not the server's.
+  mapfile -t folders < <(cd "$out/data" && find . -mindepth 1 -type d -not -path './server*' -printf '%P\n' | sort)
 else
   printf '%s\ninclude %s\nrequests\n' "$setup" "$road" | "$drive" --shots "$out" >"$out/road.log" 2>&1 || {
     echo "FAILED  the road itself: see $out/road.log"
@@ -42,9 +45,13 @@ fi
 # One line per play: its name, then its first steps, separated by "|".
 plays() {
   if [ "$kind" = files ]; then
-    local file how key
+    local file how key folder
+    local begin="account veteran|include $start|restart"
+    for how in empty scramble; do echo "$how-identity.json|$begin|$how file identity.json"; done
+    for file in "${files[@]}"; do echo "folder-${file//\//_}|$begin|put folder at $file"; done
+    for folder in "${folders[@]}"; do echo "file-${folder//\//_}|$begin|put file at $folder"; done
     for how in cut garble; do
-      for file in "${files[@]}"; do echo "$how-${file//\//_}|account veteran|include $start|restart|$how file $file"; done
+      for file in "${files[@]}"; do echo "$how-${file//\//_}|$begin|$how file $file"; done
       for key in TreasureBoxOption CardNewGetData CardSortOption MusicSortOption PvpPartySelectOption MenuRestrictionData \
         VoiceRoomData UserIconSortOption UserSymbolSortOption; do
         echo "$how-$key|account veteran|include $start|$how preference $key|restart"

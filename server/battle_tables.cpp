@@ -13,5 +13,6 @@ LUMO_RECORD_TYPE(TreasureBoxRewardRecord);
 LUMO_RECORD_TYPE(PvpScheduleRecord);
 LUMO_RECORD_TYPE(PvpOpponentRecord);
 LUMO_RECORD_TYPE(LimitedArenaRivalRecord);
+LUMO_RECORD_TYPE(RaidStageDamageRecord);
 
 }  // namespace Lumo::Server

@@ -15,6 +15,7 @@ LUMO_RECORD_TYPE(HelperRecord);
 LUMO_RECORD_TYPE(HelperProfileRecord);
 LUMO_RECORD_TYPE(CheckInSpotRecord);
 LUMO_RECORD_TYPE(MergeGradeRecord);
+LUMO_RECORD_TYPE(ContentCalendarRecord);
 LUMO_RECORD_TYPE(ServerTables);
 
 }  // namespace Lumo::Server

@@ -13,6 +13,12 @@
 
 namespace Lumo::Server {
 
+// The day around which the content's dates are written (server/frame/content_calendar.h).
+struct ContentCalendarRecord : RecordBase {
+  DateTime contentDay;
+};
+LUMO_RECORD(ContentCalendarRecord, RecordBase, contentDay);
+
 // What a new account starts with. `account` is "fresh" or "veteran"; a veteran gets the rows of both.
 struct StartingCardRecord : RecordBase {
   std::string account;
@@ -245,6 +251,13 @@ struct LimitedArenaRivalRecord : RecordBase {
 };
 LUMO_RECORD(LimitedArenaRivalRecord, RecordBase, userId, leagueType, grade, limitedArenaSymbolType, accumulationPoint);
 
+// How much more the party's hits take from the enemies of a raid stage. A stage without a row takes what they deal.
+struct RaidStageDamageRecord : RecordBase {
+  int raidStageMstId = 0;
+  double damageUpRatio = 1;
+};
+LUMO_RECORD(RaidStageDamageRecord, RecordBase, raidStageMstId, damageUpRatio);
+
 // The grade of the next trainings, given instead of a rolled one; none rolls.
 struct MergeGradeRecord : RecordBase {
   int bonusType = 0;
@@ -252,6 +265,7 @@ struct MergeGradeRecord : RecordBase {
 LUMO_RECORD(MergeGradeRecord, RecordBase, bonusType);
 
 struct ServerTables {
+  SharedList<ContentCalendarRecord> ContentCalendar;
   SharedList<StoreProductRecord> StoreProduct;
   SharedList<PromotionMstRecord> PromotionMst;
   SharedList<GachaMstRecord> GachaMst;
@@ -290,9 +304,11 @@ struct ServerTables {
   SharedList<TreasureBoxRewardRecord> TreasureBoxReward;
   SharedList<PvpScheduleRecord> PvpSchedule;
   SharedList<PvpOpponentRecord> PvpOpponent;
+  SharedList<RaidStageDamageRecord> RaidStageDamage;
   SharedList<MergeGradeRecord> MergeGrade;
 };
 LUMO_RECORD(ServerTables, void,
+            ContentCalendar,
             StoreProduct,
             PromotionMst,
             GachaMst,
@@ -331,6 +347,7 @@ LUMO_RECORD(ServerTables, void,
             TreasureBoxReward,
             PvpSchedule,
             PvpOpponent,
+            RaidStageDamage,
             MergeGrade);
 // clang-format on
 

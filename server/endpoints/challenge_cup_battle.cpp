@@ -23,7 +23,7 @@ constexpr int kBoostBattles = 10;
 constexpr int kWinHigher = 25, kWinEqual = 20, kWinLower = 15, kLosePoint = -5;
 constexpr int kMedalsForWinner = 3, kMedalsForLoser = 1;
 constexpr int kDefaultCostCap = 400;
-constexpr char kFirstWinTitle[] = "闘技場で初めて勝利する";
+constexpr char kFirstWinTitle[] = "チャレンジカップで初めて勝利する";
 
 struct Gains {
   SharedList<PvpBattlePointBonusList> season, accumulated;

@@ -3,6 +3,7 @@
 #include "data/master/records/mission.h"
 #include "data/player/records/quest_records.h"
 #include "server/frame/endpoint.h"
+#include "server/frame/numbers.h"
 #include "server/player/missions.h"
 #include "server/player/rows.h"
 
@@ -18,6 +19,7 @@ bool CountWatched(Player& player, const MissionMstRecord& mission, UserMissionDa
 }
 
 UserEventMenuDataRes OpenHub(Player& player, const UserEventMenuDataReq& request) {
+  RequireNoMoreThan(request.missionMstIdList.size(), player.Master<MissionMstRecord>().size());
   UserEventMenuDataRes response;
   for (const int id : request.missionMstIdList) {
     const auto progress = response.UserMissionDataList.emplace_back(MissionProgress(player, id));

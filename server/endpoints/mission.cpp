@@ -5,6 +5,7 @@
 #include "api/records/misc_records.h"
 #include "api/records/mission_records.h"
 #include "server/frame/endpoint.h"
+#include "server/frame/numbers.h"
 #include "server/player/inventory.h"
 #include "server/player/missions.h"
 #include "server/player/rows.h"
@@ -67,6 +68,7 @@ bool IsScreenMission(Player& player, int64_t userMissionDataId) {
 }
 
 MissionReceiveDataRes ReceiveMissions(Player& player, const MissionReceiveDataReq& request) {
+  RequireNoMoreThan(request.userMissionDataId.size(), player.Master<MissionMstRecord>().size());
   if (FreeCardSlots(player) == 0 &&
       seq::Any(request.userMissionDataId, [&](int64_t id) { return IsScreenMission(player, id); })) {
     return {};

@@ -3,6 +3,7 @@
 #include "api/records/present_records.h"
 #include "data/master/records/card.h"
 #include "server/frame/endpoint.h"
+#include "server/frame/numbers.h"
 #include "server/player/inventory.h"
 #include "server/player/rows.h"
 
@@ -44,7 +45,8 @@ Res Page(Player& player, Box box, Shelf shelf, int page, const std::string& orde
     return isAscending ? key(a) < key(b) : key(a) > key(b);
   });
   Res response{.count = seq::Size(rows)};
-  for (int index = std::max(page, 0) * kPageSize; index < seq::Size(rows) && index < (page + 1) * kPageSize; ++index)
+  const PageSpan span = PageOf(page, rows.size(), kPageSize);
+  for (size_t index = span.first; index < span.last; ++index)
     response.PresentDataList.push_back(ForClient(*rows[index], player.Now()));
   return response;
 }
@@ -65,8 +67,10 @@ PresentReceiveDataRes Receive(Player& player, Box box, const std::vector<int64_t
   ObtainedStuffs obtained;
   PresentReceiveDataRes response;
   for (int64_t id : ids) {
+    // Another player's present, or one that never was, is no stale list's: the request is forged.
     const auto present = FindOwn(player, &PresentDataRecord::presentDataId, id);
-    if (!present || !IsIn(*present, box, Shelf::Waiting, player.Now()) || !Fits(player, *present)) continue;
+    if (!present) throw Refusal("このプレゼントは受け取れません。");
+    if (!IsIn(*present, box, Shelf::Waiting, player.Now()) || !Fits(player, *present)) continue;
     present->receivedTime = player.Now();
     Grant(player, {present->presentType, present->objectId, present->num, present->comment}, obtained);
     if (present->presentType == "symbol")

@@ -155,7 +155,7 @@ PvpMatchingRes Match(Player& player, int pvpDataId, int avoidUserId) {
       seq::Where(player.Master<PvpOpponentRecord>(), [&](const auto& rival) { return rival->userId != avoidUserId; });
   if (rivals.empty()) rivals = player.Master<PvpOpponentRecord>();
   if (rivals.empty()) throw Refusal("対戦相手が見つかりません。");
-  const auto& rival = *rivals[player.Random().Range(0, static_cast<int>(rivals.size()) - 1)];
+  const auto& rival = *rivals[player.Random().Range(0, static_cast<int>(rivals.size()))];
   const auto match = AddRow<PvpBattleDataRecord>(player);
   match->pvpBattleDataId = (int64_t{player.Id()} << 32) | static_cast<uint32_t>(player.NextId());
   match->pvpDataId = term.pvpDataId;

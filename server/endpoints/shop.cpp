@@ -2,6 +2,7 @@
 #include "data/master/records/shop.h"
 #include "api/records/shop_records.h"
 #include "server/frame/endpoint.h"
+#include "server/frame/numbers.h"
 #include "server/player/inventory.h"
 #include "server/player/rows.h"
 #include "server/player/stones.h"
@@ -42,7 +43,7 @@ std::string Pay(Player& player, const ShopMstRecord& shop, int count) {
 
 ExchangeItemRes Exchange(Player& player, const ExchangeItemReq& request) {
   const auto shop = Require(FindMaster(player, &ShopMstRecord::shopMstId, request.shopMstId));
-  if (request.num < 1 || request.num > kMostAtOnce) throw Refusal("個数が正しくありません。");
+  Bounded(request.num, 1, kMostAtOnce, "個数が正しくありません。");
   ExchangeItemRes response{.userData = player.One<UserDataRecord>(),
                            .userShopData = CountOf(player, *shop),
                            .paymentItemData = ItemStack(player, shop->paymentItemMstId),

@@ -32,7 +32,7 @@ Player& Authenticate(Call& call, const VoskReqContainer& container) {
   return player;
 }
 
-Bytes RunOnce(Call& call, const Endpoint& endpoint, Player& player, ByteView request) {
+Bytes RunOnce(Call& call, const Endpoint& endpoint, Player& player, const ReadRequest& request) {
   const std::string digest = ToHex(Sha256(call.path + call.body));
   auto& given = player.Rows<GivenAnswer>();
   for (const auto& earlier : given) {
@@ -40,7 +40,7 @@ Bytes RunOnce(Call& call, const Endpoint& endpoint, Player& player, ByteView req
     call.responseHeaders = earlier->headers;
     return ToBytes(FromBase64(earlier->packed));
   }
-  Bytes answer = endpoint.run(call, &player, request);
+  Bytes answer = endpoint.Serve(call, &player, request);
   if (given.size() == kAnswersKept) given.erase(given.begin());
   given.push_back(MakeShared<GivenAnswer>(GivenAnswer{digest, ToBase64(AsText(answer)), call.responseHeaders}));
   return answer;
@@ -60,10 +60,10 @@ std::string OpenRequest(std::string_view payloadKey, const std::string& body, co
   return request;
 }
 
-Bytes Serve(Call& call, const Endpoint& endpoint, const VoskReqContainer& container, ByteView request) {
+Bytes Serve(Call& call, const Endpoint& endpoint, const VoskReqContainer& container, const ReadRequest& request) {
   if (call.IsUnderMaintenance()) throw Refusal(kRegularMaintenance, "ただいまメンテナンス中です。");
   call.uuid = container.uuid.value_or("");
-  if (!endpoint.needsSession) return endpoint.run(call, nullptr, request);
+  if (!endpoint.needsSession) return endpoint.Serve(call, nullptr, request);
   return RunOnce(call, endpoint, Authenticate(call, container), request);
 }
 

@@ -18,9 +18,9 @@ struct LoggedRequest {
 std::string OpenRequest(std::string_view payloadKey, const std::string& body, const HttpHeaders& headers,
                         LoggedRequest& logged);
 
-// Checks the session, runs the handler and gives the packed answer. A container that has been applied already gets its
-// first answer again. Throws a Refusal.
-Bytes Serve(Call& call, const Endpoint& endpoint, const VoskReqContainer& container, ByteView request);
+// Checks the session, runs the handler on the request that the endpoint read and gives the packed answer. A container
+// that has been applied already gets its first answer again. Throws a Refusal, the read request's own too.
+Bytes Serve(Call& call, const Endpoint& endpoint, const VoskReqContainer& container, const ReadRequest& request);
 
 Bytes ErrorContainer(const Refusal& refusal);
 

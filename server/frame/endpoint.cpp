@@ -1,5 +1,7 @@
 #include "server/frame/endpoint.h"
 
+#include "base/strings.h"
+
 namespace Lumo::Server {
 namespace {
 
@@ -44,19 +46,26 @@ void RefuseLongLists(const TypeInfo& type, const void* value) {
     case TypeKind::List:
     case TypeKind::Nullable: {
       const size_t count = type.count(value);
-      if (count > kLongestRequestList) throw Refusal("一度に送れる件数を超えています。");
+      if (count > kLongestRequestList) throw Refusal(kTooManyEntries);
       for (size_t index = 0; index < count; ++index) RefuseLongLists(type.element(), type.at(value, index));
       return;
     }
     case TypeKind::Map: {
       const auto entries = type.entries(value);
-      if (entries.size() > kLongestRequestList) throw Refusal("一度に送れる件数を超えています。");
+      if (entries.size() > kLongestRequestList) throw Refusal(kTooManyEntries);
       for (const MapEntry& entry : entries) RefuseLongLists(type.element(), entry.value);
       return;
     }
     default:
       return;
   }
+}
+
+Bytes Endpoint::Run(Call& call, Player* caller, ByteView request) const { return Serve(call, caller, read(request)); }
+
+Bytes Endpoint::Serve(Call& call, Player* caller, const ReadRequest& request) const {
+  if (request.refusal) throw *request.refusal;
+  return serve(call, caller, request.record.get());
 }
 
 bool Register(const std::string& path, Endpoint endpoint) {
@@ -74,5 +83,18 @@ const Endpoint* FindEndpoint(const std::string& path) {
 
 bool ReadsEveryField(const TypeInfo& reader, const TypeInfo& written) { return Reads(reader, written, true); }
 bool ReadsCommonFields(const TypeInfo& reader, const TypeInfo& written) { return Reads(reader, written, false); }
+
+std::string UnreadFields(const TypeInfo& reader, const TypeInfo& sent, const char* reads) {
+  const std::vector<std::string> names = str::Split(reads ? reads : "", ",");
+  std::string unread;
+  for (const std::string& listed : names) {
+    const std::string name = str::Trim(listed);
+    const FieldInfo* own = reader.Field(name);
+    const FieldInfo* answered = sent.Field(name);
+    if (own && answered && Reads(own->type(), answered->type(), false)) continue;
+    unread += (unread.empty() ? "" : ", ") + (name.empty() ? std::string("no field") : name);
+  }
+  return unread;
+}
 
 }  // namespace Lumo::Server

@@ -15,6 +15,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -32,22 +34,45 @@ struct WebResponse {
   int status = 200;
 };
 
+// A request container read before the lock is taken, so that a long one keeps nobody waiting: its record, or why it is
+// refused. The refusal is given only once the session has been checked.
+struct ReadRequest {
+  std::shared_ptr<const void> record;
+  std::optional<Refusal> refusal;
+};
+
 struct Endpoint {
   // Set for a plain handler; the rest is for the others.
   WebResponse (*plain)(Call&) = nullptr;
 
   bool needsSession = false;
-  // From the packed request container to the packed response container. The caller is null without a session.
-  std::function<Bytes(Call&, Player* caller, ByteView request)> run = {};
+  // Reads the packed request container and bounds its lists. Needs no state, so it runs without the lock.
+  std::function<ReadRequest(ByteView request)> read = {};
+  // Runs the handler on what `read` gave and packs the response container. The caller is null without a session.
+  std::function<Bytes(Call&, Player* caller, const void* record)> serve = {};
 
   // The declaration that the handler was registered with, and the request record that it takes (none for NoRequest).
   const EndpointInfo* declaration = nullptr;
   const TypeInfo* request = nullptr;
+
+  // Reads, then serves. Throws the refusal of either.
+  Bytes Run(Call& call, Player* caller, ByteView request) const;
+  Bytes Serve(Call& call, Player* caller, const ReadRequest& request) const;
 };
 
 bool Register(const std::string& path, Endpoint endpoint);
 // The endpoint with that very path, else the one with the longest fitting "*" path, else null.
 const Endpoint* FindEndpoint(const std::string& path);
+
+// An endpoint as the client's lists declare it.
+struct DeclaredEndpoint {
+  const char* name;
+  const EndpointInfo* endpoint;
+  const TypeInfo* request;  // none for NoRequest
+  const TypeInfo& response;
+  const TypeInfo& answer;
+};
+const std::vector<DeclaredEndpoint>& EveryDeclaredEndpoint();
 
 // Throws unless every endpoint of the client's lists has a handler here that takes its request and sends its answer.
 void CheckEveryEndpoint();
@@ -55,6 +80,10 @@ void CheckEveryEndpoint();
 bool ReadsEveryField(const TypeInfo& reader, const TypeInfo& written);
 // Whether the fields that both have are of kinds that `reader` reads.
 bool ReadsCommonFields(const TypeInfo& reader, const TypeInfo& written);
+// For a record `reader` that reads an answer of type `sent`: the names among `reads` (separated by commas) that either
+// lacks or that `reader` cannot read as `sent` sends them, joined with commas; "" when it reads them all. A reader
+// that names no field reads none, and is refused too.
+std::string UnreadFields(const TypeInfo& reader, const TypeInfo& sent, const char* reads);
 
 inline bool Register(const std::string& path, WebResponse (*handler)(Call&)) {
   return Register(path, Endpoint{.plain = handler});
@@ -63,18 +92,21 @@ inline bool Register(const std::string& path, WebResponse (*handler)(Call&)) {
 // The most entries that any list of a request may hold: more than a full card box, the longest list that the game has.
 // A longer one is refused before its handler runs. Handlers bound their own lists tighter where the game does.
 inline constexpr size_t kLongestRequestList = 1000;
+inline constexpr char kTooManyEntries[] = "一度に送れる件数を超えています。";
 // Throws a Refusal when a list anywhere in the value holds more than kLongestRequestList entries.
 void RefuseLongLists(const TypeInfo& type, const void* value);
+// The request record of a packed container, its lists bounded. A container that is no such record (a field of
+// another type, a number that its field cannot hold) is refused with the reason.
+template <class Req>
+ReadRequest ReadRecord(ByteView bytes);
 
 namespace detail {
 
 template <class Req, class Res, class Caller, class Handler>
 Endpoint RecordsEndpoint(const EndpointInfo& endpoint, Handler handler) {
   constexpr bool kNeedsSession = std::is_same_v<Caller, Player>;
-  const auto run = [handler](Call& call, Player* caller, ByteView bytes) {
-    const auto payload = MessagePack::Unpack<VoskReqContainerOf<Req>>(bytes).payload;
-    const Req request = payload ? *payload : Req();
-    RefuseLongLists(TypeOf<Req>(), &request);
+  const auto serve = [handler](Call& call, Player* caller, const void* record) {
+    const Req& request = *static_cast<const Req*>(record);
     VoskResContainerOf<Res> answer{{.status = 200}};
     if constexpr (kNeedsSession) {
       answer.payload = MakeShared<Res>(handler(*caller, request));
@@ -83,10 +115,28 @@ Endpoint RecordsEndpoint(const EndpointInfo& endpoint, Handler handler) {
     }
     return MessagePack::Pack(answer);
   };
-  return Endpoint{.needsSession = kNeedsSession, .run = run, .declaration = &endpoint, .request = &TypeOf<Req>()};
+  return Endpoint{.needsSession = kNeedsSession,
+                  .read = &ReadRecord<Req>,
+                  .serve = serve,
+                  .declaration = &endpoint,
+                  .request = &TypeOf<Req>()};
 }
 
 }  // namespace detail
+
+template <class Req>
+ReadRequest ReadRecord(ByteView bytes) {
+  try {
+    const auto payload = MessagePack::Unpack<VoskReqContainerOf<Req>>(bytes).payload;
+    std::shared_ptr<const Req> record = payload ? payload.Pointer() : std::make_shared<const Req>();
+    RefuseLongLists(TypeOf<Req>(), record.get());
+    return {.record = std::move(record)};
+  } catch (const Refusal& refusal) {
+    return {.refusal = refusal};
+  } catch (const FormatError& fault) {
+    return {.refusal = Refusal(std::string("リクエストの内容が正しくありません。(") + fault.what() + ")")};
+  }
+}
 
 // A handler of an endpoint's own records, `Res (Player&, const Req&)` or `Res (Call&, const Req&)`.
 template <class Req, class Res, class Sent, class HandlerRes, class Caller, class HandlerReq>
@@ -108,12 +158,14 @@ bool Register(const SharedPathEndpoint<Req, Res, Sent>& endpoint, HandlerRes (*h
 // A handler of an endpoint that the client calls without a request record, `Res (Player&)`.
 template <class Res>
 bool Register(const ApiEndpoint<NoRequest, Res>& endpoint, Res (*handler)(Player&)) {
-  const auto run = [handler](Call&, Player* caller, ByteView) {
+  const auto serve = [handler](Call&, Player* caller, const void*) {
     VoskResContainerOf<Res> answer{{.status = 200}};
     answer.payload = MakeShared<Res>(handler(*caller));
     return MessagePack::Pack(answer);
   };
-  return Register(endpoint.path, Endpoint{.needsSession = true, .run = run, .declaration = &endpoint});
+  const auto read = [](ByteView) { return ReadRequest{}; };
+  return Register(endpoint.path,
+                  Endpoint{.needsSession = true, .read = read, .serve = serve, .declaration = &endpoint});
 }
 
 }  // namespace Lumo::Server

@@ -5,16 +5,8 @@
 namespace Lumo::Server {
 namespace {
 
-struct Declared {
-  const char* name;
-  const EndpointInfo* endpoint;
-  const TypeInfo* request;  // none for NoRequest
-  const TypeInfo& response;
-  const TypeInfo& answer;
-};
-
 template <class Req, class Res, class Sent>
-Declared Declare(const char* name, const ApiEndpoint<Req, Res, Sent>& endpoint) {
+DeclaredEndpoint Declare(const char* name, const ApiEndpoint<Req, Res, Sent>& endpoint) {
   const TypeInfo* request = nullptr;
   if constexpr (!std::is_same_v<Req, NoRequest>) request = &TypeOf<Req>();
   return {name, &endpoint, request, TypeOf<Res>(), TypeOf<Sent>()};
@@ -28,15 +20,9 @@ Declared Declare(const char* name, const ApiEndpoint<Req, Res, Sent>& endpoint) 
 #define LUMO_API_SHARED(name, ...) Declare(#name, Endpoints::name),
 #define LUMO_API_ALSO(name, ...) Declare(#name, Endpoints::name),
 #define LUMO_API_READ_AS(name, ...) Declare(#name, Endpoints::name),
-const std::vector<Declared>& EveryDeclared() {
-  static const std::vector<Declared> declared = {
-#include "api/records/every_endpoint.def"
-  };
-  return declared;
-}
 
 // What is wrong with the handler of a declared endpoint, or nothing.
-std::string Fault(const Declared& declared) {
+std::string Fault(const DeclaredEndpoint& declared) {
   const EndpointInfo& owner = declared.endpoint->first ? *declared.endpoint->first : *declared.endpoint;
   const Endpoint* handler = FindEndpoint(owner.path);
   const std::string name = declared.name;
@@ -44,17 +30,26 @@ std::string Fault(const Declared& declared) {
   if (handler->request && declared.request && !ReadsEveryField(*handler->request, *declared.request)) {
     return "the handler of " + std::string(owner.path) + " does not read the request of " + name;
   }
-  if (!ReadsCommonFields(declared.response, declared.answer)) {
-    return name + " reads the answer of " + owner.path + " as a record of other kinds";
+  if (&declared.response == &declared.answer) return "";
+  if (const std::string unread = UnreadFields(declared.response, declared.answer, declared.endpoint->reads);
+      !unread.empty()) {
+    return name + " reads " + unread + " from the answer of " + owner.path + ", which does not send it";
   }
   return "";
 }
 
 }  // namespace
 
+const std::vector<DeclaredEndpoint>& EveryDeclaredEndpoint() {
+  static const std::vector<DeclaredEndpoint> declared = {
+#include "api/records/every_endpoint.def"
+  };
+  return declared;
+}
+
 void CheckEveryEndpoint() {
   std::string faults;
-  for (const Declared& declared : EveryDeclared()) {
+  for (const DeclaredEndpoint& declared : EveryDeclaredEndpoint()) {
     if (const std::string fault = Fault(declared); !fault.empty()) faults += fault + "\n";
   }
   if (!faults.empty()) throw std::logic_error(faults);

@@ -4,6 +4,9 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "base/message_pack.h"
+#include "data/master/records/mst_record.h"
+#include "server/frame/content_calendar.h"
+#include "server/tables.h"
 
 namespace Lumo::Server {
 namespace {
@@ -18,7 +21,7 @@ std::string FileName(const TypeInfo& listType) {
 
 }  // namespace
 
-GameData::GameData(std::filesystem::path contentFolder, Settings serverSettings)
+GameData::GameData(std::filesystem::path contentFolder, Settings serverSettings, std::optional<DateTime> today)
     : folder(std::move(contentFolder)),
       settings(std::move(serverSettings)),
       payloadKey(DerivePayloadKey(settings.hashKey, settings.hashSalt, settings.msgPackKey)) {
@@ -26,7 +29,27 @@ GameData::GameData(std::filesystem::path contentFolder, Settings serverSettings)
   for (const auto& file : std::filesystem::directory_iterator(folder / "served" / kMasterFolder, notBuilt)) {
     masterFiles[kMasterFolder + file.path().filename().string()] = EncryptPayload(payloadKey, ReadFile(file).value());
   }
+  if (today) MoveCalendarTo(*today);
   ListEntries();
+}
+
+// The tables read so far are read again with their dates moved, and each master file is packed anew from its table.
+// Content that names no day of its own is served as written.
+void GameData::MoveCalendarTo(DateTime today) {
+  if (!is_regular_file(folder / "server_tables" / FileName(TypeOf<SharedList<ContentCalendarRecord>>()))) return;
+  const auto& calendar = Table<ContentCalendarRecord>();
+  if (calendar.empty()) return;
+  calendarShift = CalendarShift(calendar.front()->contentDay, today);
+  tables.clear();
+  const auto repack = [&](const TypeInfo& listType, std::shared_ptr<void> (*make)()) {
+    const auto path = kMasterFolder + FileName(listType);
+    if (!masterFiles.contains(path)) return;
+    masterFiles[path] = EncryptPayload(payloadKey, AsText(MessagePack::PackValue(listType, Load(listType, make))));
+  };
+#define LUMO_REPACK(Name) \
+  repack(TypeOf<SharedList<Name##Record>>(), [] { return std::shared_ptr<void>(new SharedList<Name##Record>()); });
+  LUMO_MASTER_TABLES(LUMO_REPACK)
+#undef LUMO_REPACK
 }
 
 void GameData::Republish() { assetVersion = ToHex(Sha1(assetVersion)); }
@@ -63,6 +86,7 @@ void* GameData::Load(const TypeInfo& listType, std::shared_ptr<void> (*make)()) 
     if (!file) throw std::runtime_error("the content has no table " + FileName(listType));
     const auto rows = make();
     MessagePack::UnpackValue(listType, rows.get(), AsBytes(*file));
+    MoveDates(listType, rows.get(), calendarShift);
     tables[&listType] = rows;
   }
   return tables[&listType].get();

@@ -12,7 +12,9 @@ namespace Lumo::Server {
 
 class GameData {
  public:
-  GameData(std::filesystem::path contentFolder, Settings serverSettings);
+  // With `today`, every date of the content is moved to stand around it as it stands around the content's own day
+  // (server/frame/content_calendar.h); without, the dates are served as written.
+  GameData(std::filesystem::path contentFolder, Settings serverSettings, std::optional<DateTime> today = {});
 
   // A master table, or one of the server's own (server/tables.h). Copy a row before changing it.
   template <class T>
@@ -45,10 +47,12 @@ class GameData {
   void* Load(const TypeInfo& listType, std::shared_ptr<void> (*make)()) const;
   void Replace(const TypeInfo& listType, std::shared_ptr<void> rows);
   void ListEntries();
+  void MoveCalendarTo(DateTime today);
 
   std::filesystem::path folder;
   Settings settings;
   std::string payloadKey;
+  TimeSpan calendarShift;
   mutable std::map<const TypeInfo*, std::shared_ptr<void>> tables;
   std::map<std::string, std::string> masterFiles;
   std::map<std::string, std::string> replacedFiles;

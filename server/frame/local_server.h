@@ -18,6 +18,9 @@ struct Options {
   // The development calls (presents to oneself, the tutorial's flags) take effect only when this is set: any client
   // of a shared server could otherwise grant itself anything.
   bool takesDevelopmentCalls = false;
+  // Set, the content's seasons stand around the day on which the server starts (server/frame/content_calendar.h);
+  // unset, its dates stand as written, as the journeys' fixed dates need.
+  bool keepsSeasonsCurrent = false;
 };
 
 class LocalServer {

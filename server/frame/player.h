@@ -5,9 +5,9 @@
 #include <map>
 #include <stdexcept>
 
+#include "base/http_headers.h"
 #include "base/random.h"
 #include "base/record.h"
-#include "engine/net/http_headers.h"
 #include "server/frame/game_data.h"
 
 namespace Lumo::Server {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "base/json_value.h"
-#include "kits/play_kit/error_codes.h"
+#include "base/play_kit_error_codes.h"
 #include "server/frame/player.h"
 
 namespace Lumo::Server {

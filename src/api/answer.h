@@ -8,11 +8,19 @@
 //   if (!answer) co_await StopRoutine();
 //
 // It takes an endpoint function and that function's arguments without its success callback, in their order; trailing
-// arguments left out are empty. Of two endpoint functions of one name, `Answer<Res>(...)` takes the one of that
-// response. The error callback keeps its meaning: one that is given runs first, an empty one shows the first error as
-// a toast, and `kErrorsHere` runs nothing and leaves the errors to the routine. In each case the routine then resumes.
-// A call that fails to connect is retried or ends the game as before, and resumes nothing, unless `kErrorsHere` stands
-// for its connection-failure callback too: the routine then resumes with neither a response nor errors.
+// arguments left out are empty. A member function comes after its object: Answer(*manager, &Manager::Login, ...). Of
+// two endpoint functions of one name, `Answer<Res>(...)` takes the one of that response. The success callback is the
+// function's first callback of one argument or none, other than the error callback: a record gives the response, a
+// value of another kind (a text) is held as the response, and none gives an answer without a response.
+//
+// The error callback keeps its meaning: one that is given runs first, an empty one shows the first error as a toast,
+// and `kErrorsHere` runs nothing and leaves the errors to the routine. In each case the routine then resumes. A
+// callback after the success callback, other than the error and the connection-failure callbacks, is an error hook,
+// by which the function reports a failure of another kind (a cancel, a refused login): one that is given runs first
+// and `kErrorsHere` runs nothing, and the routine then resumes without a response; one left out stays empty. A call
+// that fails to connect is retried or ends the game as before, and resumes nothing, unless `kErrorsHere` stands for its
+// connection-failure callback too: the routine then resumes with neither a response nor errors. `ResumeAfter{callback}`
+// does the same after running the callback.
 //
 // The call is made at once. Its callbacks belong to the Answer, a local of the routine: a routine stopped while the
 // call is in flight never hears of it, though a given error callback still runs as its own owner allows.
@@ -43,57 +51,85 @@ struct Reply {
   Res& operator*() const { return *response; }
 };
 
-// In the place of the error callback (or the connection-failure one): the routine handles the errors itself, and
-// nothing else runs.
+// The reply of a call whose success callback carries nothing.
+template <>
+struct Reply<void> {
+  Errors errors;
+  bool answered = false;
+
+  explicit operator bool() const { return answered; }
+};
+
+// In the place of the error callback, an error hook or the connection-failure callback: the routine handles the
+// failure itself, and nothing else runs.
 struct ErrorsHere {};
 inline constexpr ErrorsHere kErrorsHere;
+
+// In the place of the connection-failure callback: `then` runs, and the routine resumes as with kErrorsHere.
+struct ResumeAfter {
+  OnNetworkError then;
+};
 
 namespace detail {
 
 template <class T>
-struct SuccessOf {
-  using type = void;
+struct SharedElement {
+  using type = T;
 };
-template <class Res>
-struct SuccessOf<Callback<void(const Shared<Res>&)>> {
-  using type = Res;
+template <class T>
+struct SharedElement<Shared<T>> {
+  using type = T;
 };
 
-template <class P>
-inline constexpr bool kIsSuccess = !std::is_void_v<typename SuccessOf<std::remove_cvref_t<P>>::type>;
+// Whether a parameter is a callback of one argument or none, and the value that it carries.
+template <class T>
+struct CallbackShape {
+  static constexpr bool kIsCallback = false;
+  using Value = void;
+};
+template <>
+struct CallbackShape<Callback<>> {
+  static constexpr bool kIsCallback = true;
+  using Value = void;
+};
+template <class A>
+struct CallbackShape<Callback<void(A)>> {
+  static constexpr bool kIsCallback = true;
+  using Value = std::remove_cvref_t<A>;
+};
+
 template <class P>
 inline constexpr bool kIsError = std::is_same_v<std::remove_cvref_t<P>, OnError>;
+template <class P>
+inline constexpr bool kMaySucceed = CallbackShape<std::remove_cvref_t<P>>::kIsCallback && !kIsError<P>;
+template <class T>
+inline constexpr bool kIsCallback = false;
+template <class Signature>
+inline constexpr bool kIsCallback<Callback<Signature>> = true;
+// After the success callback: a callback that reports a failure, other than the errors and a failed connection.
+template <class P>
+inline constexpr bool kIsHook =
+    kIsCallback<std::remove_cvref_t<P>> && !kIsError<P> && !std::is_same_v<std::remove_cvref_t<P>, OnNetworkError>;
 
-// An endpoint function's parameters: which is the success callback, and where each other one stands among the
-// arguments that the caller gives.
+// An endpoint function's parameters: which is the success callback, what it carries, and where each other one
+// stands among the arguments that the caller gives.
 template <class... P>
 struct Parameters {
   template <size_t I>
   using At = std::remove_cvref_t<std::tuple_element_t<I, std::tuple<P...>>>;
 
-  static constexpr size_t Given(size_t index) {
-    constexpr std::array<bool, sizeof...(P)> isSuccess{kIsSuccess<P>...};
-    size_t given = 0;
-    for (size_t i = 0; i < index; ++i) given += isSuccess[i] ? 0 : 1;
-    return given;
-  }
-};
+  static constexpr size_t kSuccess = [] {
+    constexpr std::array<bool, sizeof...(P)> maySucceed{kMaySucceed<P>...};
+    for (size_t i = 0; i < maySucceed.size(); ++i) {
+      if (maySucceed[i]) return i;
+    }
+    return maySucceed.size();
+  }();
+  static_assert(kSuccess < sizeof...(P), "an endpoint function takes a success callback");
 
-template <class... T>
-struct FirstNonVoid {
-  using type = void;
-};
-template <class T, class... Rest>
-struct FirstNonVoid<T, Rest...> {
-  using type = std::conditional_t<std::is_void_v<T>, typename FirstNonVoid<Rest...>::type, T>;
-};
+  using Response = typename SharedElement<typename CallbackShape<At<kSuccess>>::Value>::type;
 
-// The response of the one success callback among an endpoint function's parameters.
-template <class... P>
-struct ResponseOf {
-  static_assert((static_cast<int>(kIsSuccess<P>) + ... + 0) == 1,
-                "an endpoint function takes exactly one success callback");
-  using type = typename FirstNonVoid<typename SuccessOf<std::remove_cvref_t<P>>::type...>::type;
+  static constexpr size_t Given(size_t index) { return index > kSuccess ? index - 1 : index; }
 };
 
 void OnCancel(const ApiCall& call, Callback<void(const ApiCall&)> then);
@@ -108,12 +144,20 @@ class Answer : public Wait {
  public:
   template <class R, class... P, class... A>
   explicit Answer(R (*endpoint)(P...), A&&... given) {
-    start(endpoint, std::forward<A>(given)...);
+    start(std::type_identity<R(P...)>(), endpoint, std::forward<A>(given)...);
   }
   // Picks, by the response, one of the endpoint functions of one name that take the success callback first.
   template <class R, class... P, class... A>
   explicit Answer(R (*endpoint)(const OnSuccess<Res>&, P...), A&&... given) {
-    start(endpoint, std::forward<A>(given)...);
+    start(std::type_identity<R(const OnSuccess<Res>&, P...)>(), endpoint, std::forward<A>(given)...);
+  }
+  // An endpoint function that is a member of `object`'s class.
+  template <class C, class R, class... P, class... A>
+  explicit Answer(C& object, R (C::*endpoint)(P...), A&&... given) {
+    const auto onObject = [&object, endpoint](P... arguments) -> R {
+      return (object.*endpoint)(std::forward<P>(arguments)...);
+    };
+    start(std::type_identity<R(P...)>(), onObject, std::forward<A>(given)...);
   }
   Answer(const Answer&) = delete;
   Answer& operator=(const Answer&) = delete;
@@ -130,15 +174,17 @@ class Answer : public Wait {
   }
 
  private:
-  template <class R, class... P, class... A>
-  void start(R (*endpoint)(P...), A&&... given) {
+  template <class R, class... P, class F, class... A>
+  void start(std::type_identity<R(P...)> /*signature*/, const F& endpoint, A&&... given) {
     static_assert(sizeof...(A) < sizeof...(P), "more arguments than the endpoint function takes");
+    static_assert(std::is_same_v<Res, typename detail::Parameters<P...>::Response>,
+                  "the endpoint function's success callback carries another response");
     auto arguments = std::forward_as_tuple(std::forward<A>(given)...);
     send<R, detail::Parameters<P...>>(endpoint, arguments, std::index_sequence_for<P...>());
   }
 
   template <class R, class Params, class F, class Tuple, size_t... I>
-  void send(F* endpoint, Tuple& arguments, std::index_sequence<I...>) {
+  void send(const F& endpoint, Tuple& arguments, std::index_sequence<I...>) {
     if constexpr (std::is_same_v<R, ApiCall>) {
       call = endpoint(argument<Params, I>(arguments)...);
     } else {
@@ -151,32 +197,69 @@ class Answer : public Wait {
   typename Params::template At<I> argument(Tuple& arguments) {
     using P = typename Params::template At<I>;
     constexpr size_t given = Params::Given(I);
-    if constexpr (detail::kIsSuccess<P>) {
-      return here.Guard([this](const Shared<Res>& res) {
-        reply.response = res;
-        reply.answered = settled = true;
-      });
+    constexpr bool isGiven = I != Params::kSuccess && given < std::tuple_size_v<Tuple>;
+    if constexpr (I == Params::kSuccess) {
+      return succeed(std::type_identity<P>());
     } else if constexpr (detail::kIsError<P>) {
-      if constexpr (given < std::tuple_size_v<Tuple>) {
+      if constexpr (isGiven) {
         return errorCallback(std::get<given>(arguments));
       } else {
         return errorCallback(OnError());
       }
-    } else if constexpr (given < std::tuple_size_v<Tuple>) {
-      if constexpr (std::is_same_v<std::remove_cvref_t<std::tuple_element_t<given, Tuple>>, ErrorsHere>) {
-        static_assert(std::is_same_v<P, OnNetworkError>, "kErrorsHere stands only for an error callback");
-        return here.Guard([this] { settled = true; });
-      } else {
-        P value = std::get<given>(arguments);
-        return value;
-      }
-    } else {
+    } else if constexpr (!isGiven) {
       return P();
+    } else if constexpr (detail::kIsHook<P> && I > Params::kSuccess) {
+      return hook(std::type_identity<P>(), std::get<given>(arguments));
+    } else if constexpr (std::is_same_v<std::remove_cvref_t<std::tuple_element_t<given, Tuple>>, ErrorsHere>) {
+      static_assert(std::is_same_v<P, OnNetworkError>, "kErrorsHere stands only for an error callback or hook");
+      return here.Guard([this] { settled = true; });
+    } else if constexpr (std::is_same_v<std::remove_cvref_t<std::tuple_element_t<given, Tuple>>, ResumeAfter>) {
+      static_assert(std::is_same_v<P, OnNetworkError>, "ResumeAfter stands only for a connection-failure callback");
+      const Callback<> settleAfter = here.Guard([this] { settled = true; });
+      return Unowned([then = std::get<given>(arguments).then, settleAfter](const ApiCall& call,
+                                                                           const TelmoHttpException& failure) {
+        then(call, failure);
+        settleAfter();
+      });
+    } else {
+      P value = std::get<given>(arguments);
+      return value;
     }
   }
 
-  OnError errorCallback(ErrorsHere) { return detail::SettlingError(nullptr, false, settle()); }
+  template <class... Values>
+  Callback<void(Values...)> succeed(std::type_identity<Callback<void(Values...)>> /*shape*/) {
+    return here.Guard([this](Values... values) {
+      if constexpr (sizeof...(Values) == 1) take(values...);
+      reply.answered = settled = true;
+    });
+  }
+
+  template <class Value>
+  void take(const Value& value) {
+    if constexpr (std::is_same_v<Value, Shared<Res>>) {
+      reply.response = value;
+    } else {
+      reply.response = MakeShared<Res>(value);
+    }
+  }
+
+  OnError errorCallback(ErrorsHere /*here*/) { return detail::SettlingError(nullptr, false, settle()); }
   OnError errorCallback(const OnError& given) { return detail::SettlingError(given, true, settle()); }
+
+  template <class... Args, class Given>
+  Callback<void(Args...)> hook(std::type_identity<Callback<void(Args...)>> /*shape*/, const Given& given) {
+    if constexpr (std::is_same_v<Given, ErrorsHere>) {
+      return here.Guard([this] { settled = true; });
+    } else {
+      const Callback<void(Args...)> run = given;
+      const Callback<> settleAfter = here.Guard([this] { settled = true; });
+      return Unowned([run, settleAfter](Args... values) {
+        run(values...);
+        settleAfter();
+      });
+    }
+  }
 
   Callback<void(const Errors&)> settle() {
     return here.Guard([this](const Errors& errors) {
@@ -192,6 +275,8 @@ class Answer : public Wait {
 };
 
 template <class R, class... P, class... A>
-Answer(R (*)(P...), A&&...) -> Answer<typename detail::ResponseOf<P...>::type>;
+Answer(R (*)(P...), A&&...) -> Answer<typename detail::Parameters<P...>::Response>;
+template <class C, class R, class... P, class... A>
+Answer(C&, R (C::*)(P...), A&&...) -> Answer<typename detail::Parameters<P...>::Response>;
 
 }  // namespace Lumo

@@ -38,8 +38,6 @@ bool HasMaintenanceCode(const Shared<VoskResContainer>& container) {
          code == AppAPIEventHandler::ERROR_CODE_APP_UNDER_REGULAR_MAINTENANCE;
 }
 
-bool IsMaintenanceQuery(const std::string& url) { return str::Contains(url, Endpoints::MaintenanceQueries); }
-
 void syncClientTimeAndServerTime(const HttpHeaders& headers) {
   const auto time =
       DateTime::TryParse(HeaderValue(headers, headers.contains("X-ServerTime") ? "X-ServerTime" : "Date"));
@@ -121,8 +119,8 @@ void AppAPIEventHandler::DefaultLogicalErrorHandler(const ApiCall& api, const Ca
 }
 
 bool AppAPIEventHandler::HandleAppUnderMaintenance(const ApiCall& api, const TelmoHttpException* exception) {
+  // The maintenance query is a plain page request that never comes here, so it cannot lead to the screen itself.
   if (!DetermineAppUnderMaintenance(api, exception)) return false;
-  if ((api && IsMaintenanceQuery(api->Url)) || (exception && IsMaintenanceQuery(exception->Url))) return false;
   MaintenanceController::EnterMaintenance(nullptr);
   return true;
 }

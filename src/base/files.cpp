@@ -7,7 +7,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <stdexcept>
+#include <vector>
+
+#include "base/engine_log.h"
 
 namespace Lumo {
 namespace fs = std::filesystem;
@@ -26,7 +30,114 @@ bool WriteAll(int file, std::string_view content) {
   return true;
 }
 
+struct Remakeable {
+  std::mutex lock;
+  std::vector<fs::path> folders;
+};
+
+Remakeable& TheRemakeable() {
+  static Remakeable remakeable;
+  return remakeable;
+}
+
+bool Exists(const fs::path& path) {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(path, error));
+}
+
+bool IsFile(const fs::path& path) {
+  std::error_code error;
+  return fs::is_regular_file(path, error);
+}
+
+// A file that cannot be read counts as missing here: its copy may stand in.
+std::optional<std::string> ReadWhole(const fs::path& path, bool (*isWhole)(std::string_view)) {
+  try {
+    std::optional<std::string> content = ReadFile(path);
+    if (content && isWhole(*content)) return content;
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
+}
+
+void WriteLogged(const fs::path& path, std::string_view content) {
+  try {
+    WriteFileAtomically(path, content, FileAccess::OwnerOnly);
+  } catch (const std::exception& error) {
+    EngineLog::Warning(std::string("Cannot keep a copy: ") + error.what());
+  }
+}
+
 }  // namespace
+
+void SetRemakeableFolders(std::initializer_list<fs::path> folders) {
+  Remakeable& remakeable = TheRemakeable();
+  const std::scoped_lock hold(remakeable.lock);
+  remakeable.folders.clear();
+  for (const fs::path& folder : folders) remakeable.folders.push_back(fs::absolute(folder).lexically_normal());
+}
+
+bool IsRemakeable(const fs::path& path) {
+  const fs::path normal = fs::absolute(path).lexically_normal();
+  Remakeable& remakeable = TheRemakeable();
+  const std::scoped_lock hold(remakeable.lock);
+  return std::ranges::any_of(remakeable.folders, [&](const fs::path& folder) {
+    const fs::path inside = normal.lexically_relative(folder);
+    return !inside.empty() && *inside.begin() != "..";
+  });
+}
+
+void MakeFolders(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (!error) return;
+  fs::path place;
+  for (const fs::path& part : fs::absolute(folder).lexically_normal()) {
+    place /= part;
+    if (!Exists(place) || fs::is_directory(place, error) || !IsRemakeable(place)) continue;
+    fs::remove(place);
+    EngineLog::Warning("A file stood where the folder " + place.string() + " should be, and was removed");
+    break;
+  }
+  fs::create_directories(folder);
+}
+
+bool ClearPlaceOfFile(const fs::path& path) {
+  std::error_code error;
+  if (!fs::is_directory(fs::symlink_status(path, error)) || !IsRemakeable(path)) return false;
+  fs::remove_all(path);
+  EngineLog::Warning("A folder stood where the file " + path.string() + " should be, and was removed");
+  return true;
+}
+
+fs::path KeptCopyOf(const fs::path& path) { return path.string() + ".kept"; }
+
+KeptRead ReadKeptFile(const fs::path& path, bool (*isWhole)(std::string_view)) {
+  const fs::path copy = KeptCopyOf(path);
+  KeptRead kept{.isBlocked = Exists(path) && !IsFile(path)};
+  if ((kept.content = ReadWhole(path, isWhole))) {
+    if (ReadWhole(copy, isWhole) != kept.content) WriteLogged(copy, *kept.content);
+    return kept;
+  }
+  kept.content = ReadWhole(copy, isWhole);
+  if (!kept.content) {
+    kept.isLost = Exists(path) || Exists(copy);
+    return kept;
+  }
+  if (kept.isBlocked) return kept;
+  std::error_code error;
+  if (Exists(path)) fs::rename(path, path.string() + ".damaged", error);
+  WriteLogged(path, *kept.content);
+  EngineLog::Warning(path.filename().string() + " was damaged or missing, and has been put back from its copy");
+  return kept;
+}
+
+void WriteKeptFile(const fs::path& path, std::string_view content) {
+  // With the file's place taken, the copy is all that keeps the content.
+  if (Exists(path) && !IsFile(path)) return WriteFileAtomically(KeptCopyOf(path), content, FileAccess::OwnerOnly);
+  WriteFileAtomically(path, content, FileAccess::OwnerOnly);
+  WriteLogged(KeptCopyOf(path), content);
+}
 
 std::optional<std::string> ReadFile(const fs::path& path) {
   if (!fs::is_regular_file(path)) return std::nullopt;
@@ -43,14 +154,18 @@ void WriteFileAtomically(const fs::path& path, std::string_view content, FileAcc
 }
 
 void WriteFileAtomically(const fs::path& path, std::initializer_list<std::string_view> pieces, FileAccess access) {
-  if (path.has_parent_path()) fs::create_directories(path.parent_path());
+  if (path.has_parent_path()) MakeFolders(path.parent_path());
   std::string temporary = path.string() + ".XXXXXX";
   const int file = mkstemp(temporary.data());  // born readable by the owner only
   if (file < 0) Fail("cannot create", path, errno);
 
   const bool written = std::ranges::all_of(pieces, [&](std::string_view piece) { return WriteAll(file, piece); }) &&
                        (access == FileAccess::OwnerOnly || fchmod(file, 0644) == 0);
-  if (close(file) == 0 && written && rename(temporary.c_str(), path.c_str()) == 0) return;
+  const auto moved = [&] {
+    return rename(temporary.c_str(), path.c_str()) == 0 ||
+           (ClearPlaceOfFile(path) && rename(temporary.c_str(), path.c_str()) == 0);
+  };
+  if (close(file) == 0 && written && moved()) return;
   const int error = errno;
   unlink(temporary.c_str());
   Fail("cannot write", path, error);

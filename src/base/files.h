@@ -1,4 +1,5 @@
-// Whole-file reads and writes that never leave half a file, and the one way to join a path that came from outside.
+// Whole-file reads and writes that never leave half a file, the mending of what stands in their way, and the one way
+// to join a path that came from outside.
 #pragma once
 
 #include <filesystem>
@@ -21,6 +22,30 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view con
 // The pieces one after the other, so that a large content need not be joined in memory first.
 void WriteFileAtomically(const std::filesystem::path& path, std::initializer_list<std::string_view> pieces,
                          FileAccess access = FileAccess::Everyone);
+
+// The folders whose contents can be made again (downloads, caches, copies of the server's data). Below them, what
+// stands in the way of a write is removed with a warning: a file where a folder should be, or a folder where a file
+// should be. Set once by the host, before any write.
+void SetRemakeableFolders(std::initializer_list<std::filesystem::path> folders);
+bool IsRemakeable(const std::filesystem::path& path);
+// As create_directories, mending a remakeable folder's way. Throws on failure.
+void MakeFolders(const std::filesystem::path& folder);
+// Removes a folder that stands where the remakeable file `path` should be. True when it did.
+bool ClearPlaceOfFile(const std::filesystem::path& path);
+
+// A small file that cannot be fetched again, such as the device's identity: written whole, then its last good copy
+// (PATH.kept) beside it. A read that finds it unreadable (missing, not whole by `isWhole`, or a folder) takes the copy,
+// and puts it back in place with a warning, unless a folder is in the way.
+struct KeptRead {
+  std::optional<std::string> content;  // nothing when neither the file nor its copy could be read
+  bool isBlocked = false;              // something that is not a file stands at the path
+  bool isLost = false;                 // there was a file or a copy, but neither can be read
+};
+KeptRead ReadKeptFile(const std::filesystem::path& path, bool (*isWhole)(std::string_view));
+// Writes the file, unless something that is not a file stands in its way, and then the copy. Throws when neither
+// could be written.
+void WriteKeptFile(const std::filesystem::path& path, std::string_view content);
+std::filesystem::path KeptCopyOf(const std::filesystem::path& path);
 
 // The normalised path of `relative` below `folder`; leading slashes are ignored. Throws std::invalid_argument when it
 // would lead out of the folder.

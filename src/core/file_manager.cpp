@@ -49,7 +49,7 @@ std::optional<Bytes> FileManager::ReadBinary(const std::string& path) {
 
 void FileManager::WriteBinary(const std::string& path, ByteView bytes) { WriteFileAtomically(path, AsText(bytes)); }
 
-void FileManager::CreateDirectory(const std::string& path) { fs::create_directories(path); }
+void FileManager::CreateDirectory(const std::string& path) { MakeFolders(path); }
 
 void FileManager::DeleteFile(const std::string& path) {
   if (FileExists(path)) fs::remove(path);

@@ -130,12 +130,22 @@ void LumoShell::ClearData() {
 }
 
 RoutineHandle LumoShell::ClearDataAtOnline() {
-  return CoroutineManager::Instance()->InvokeCoroutine(WipeWhileOnline());
+  return CoroutineManager::Instance()->InvokeCoroutine(WipeWhileOnline(true));
 }
 
-Routine LumoShell::WipeWhileOnline() {
+RoutineHandle LumoShell::ForgetPlayerAtOnline() {
+  return CoroutineManager::Instance()->InvokeCoroutine(WipeWhileOnline(false));
+}
+
+Routine LumoShell::WipeWhileOnline(bool keepsOptions) {
   ShowLoadingCover(true);
-  ClearData();
+  if (keepsOptions) {
+    ClearData();
+  } else {
+    EraseUserDependData();
+    Preferences::Save();
+    ClearExternalFiles();
+  }
   PlayerMng::Instance()->RestoreSaveData();
   PlayerMng::Instance()->Initialize();
   Preferences::SetInt(PrefStoreKey::NoCachedData, CommonConst::iCacheisEmpty);

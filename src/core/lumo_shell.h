@@ -32,6 +32,9 @@ class LumoShell : public Telmo::SingletonSceneAgent<LumoShell> {
   // The same while the game runs on: keeps the tutorial's state and sets the sound up again.
   RoutineHandle ClearDataAtOnline();
   RoutineHandle ClearCacheAtOnline() { return ClearDataAtOnline(); }
+  // For an account that can no longer be reached: as ClearDataAtOnline, but nothing of its player stays, the options
+  // neither, so that the game that follows starts clean.
+  RoutineHandle ForgetPlayerAtOnline();
   // These keep nothing but the device's identity, which only FullReset drops.
   void EraseAllLocalData();
   void EraseUserDependData();
@@ -53,7 +56,7 @@ class LumoShell : public Telmo::SingletonSceneAgent<LumoShell> {
   bool Restart(const std::string& sceneName);
   Routine restartApp(std::string sceneName);
   Routine RestartSound();
-  Routine WipeWhileOnline();
+  Routine WipeWhileOnline(bool keepsOptions);
   Routine syncGemBalance();
 
   bool isUpToDateApp = true;

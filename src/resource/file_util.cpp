@@ -112,7 +112,7 @@ bool FileUtilCore::Copy(const std::string& src, const std::string& dst) {
 
 void FileUtilCore::CreateDirectory(const std::string& path) {
   const std::scoped_lock lock(lockobj);
-  fs::create_directories(path);
+  MakeFolders(path);
 }
 
 std::string FileUtil::localPath() { return Folders::Persistent(); }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "base/files.h"
 #include "base/seq.h"
 #include "core/common_system_init.h"
 #include "core/debug.h"
@@ -97,8 +98,11 @@ bool ResourceUtil::IsFileDownloaded(const std::string& path) {
   return !ResourceEntryManager::Instance()->GetModifiedResourceEntry(path) && isExistLocalFile(path);
 }
 
+// A folder in a downloaded file's place holds none of it: it goes, and the file counts as missing.
 bool ResourceUtil::isExistLocalFile(const std::string& path) {
-  return FileUtil::IsExist(FileUtil::GetLocalPath(path), true);
+  const std::string local = FileUtil::GetLocalPath(path);
+  ClearPlaceOfFile(local);
+  return FileUtil::IsExist(local, true);
 }
 
 uint32_t ResourceUtil::GetFileSize(const std::string& path) {

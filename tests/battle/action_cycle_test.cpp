@@ -1,5 +1,6 @@
 #include "battle/action/disappear_actions.h"
 #include "battle/avatar/ingame_bridge_logic.h"
+#include "battle/mode/battle_mode_common.h"
 #include "core/device_options.h"
 #include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
@@ -67,6 +68,16 @@ TEST_F(ActionCycle, AVictoryWinsOverADefeatInTheSameBlow) {
   RunSeconds(1.2f);
   EXPECT_EQ(battle->outcome, "won");
   EXPECT_EQ(battle->deathHistoryUnitIdList, std::vector{1});
+}
+
+TEST_F(ActionCycle, OnlyTheLivingCheerAVictory) {
+  const UnitRef standing = Ally();
+  const UnitRef fallen = Ally();
+  Hurt(fallen, 5000);
+  const std::string lying = fallen->skeletonAnimation->AnimationName();
+  PlayVictoryMotions(*battle->AllyUnitManager);
+  EXPECT_EQ(standing->skeletonAnimation->AnimationName(), "Victory");
+  EXPECT_EQ(fallen->skeletonAnimation->AnimationName(), lying);
 }
 
 TEST_F(ActionCycle, EveryFightingSlotIsInViewOnEveryScreen) {

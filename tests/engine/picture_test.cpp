@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "tests/support/frames.h"
 #include "tests/support/local_data.h"
+#include "tests/support/software_window.h"
 
 namespace Lumo {
 namespace {
@@ -111,16 +112,16 @@ uint8_t RedAt(const Bitmap& bitmap, int x, int y) { return bitmap.pixels.at(size
 TEST(Device, KeepsItsPicturesWithinTheBudgetAndDrawsOneThatLeftItTheSameWhenItComesBack) {
   const LocalData data;
   Device& device = Device::Get();
-  const size_t budget = device.textureBudget;
+  const size_t budget = device.Store().budget;
   // A megabyte each. The last is decoded from a file, and its pixels stay only on the device.
   std::vector<Shared<Texture>> textures;
   for (int i = 0; i < 3; ++i) textures.push_back(Texture::FromBitmap({512, 512, Bytes(size_t{1} << 20, 40 * i)}));
   textures.push_back(Texture::Decoding(PngOf(512, 512, Folders::Root())));
   // With no budget, what earlier frames drew leaves at once.
   RunFrames(1);
-  device.textureBudget = 0;
+  device.Store().budget = 0;
   const Bitmap first = DrawnAlone(*textures[3]);
-  device.textureBudget = size_t{3} << 20;
+  device.Store().budget = size_t{3} << 20;
   RunFrames(1);
 
   // The fourth megabyte is over the budget: those drawn longest ago leave until three quarters of it are left, the
@@ -133,17 +134,17 @@ TEST(Device, KeepsItsPicturesWithinTheBudgetAndDrawsOneThatLeftItTheSameWhenItCo
   EXPECT_EQ(DrawnAlone(*textures[3]).pixels, first.pixels);
   DrawnAlone(*textures[0]);
   EXPECT_EQ(device.TextureBytes(), size_t{2} << 20);
-  device.textureBudget = budget;
+  device.Store().budget = budget;
 }
 
 TEST(Device, DrawsAPictureDecodedWithItsFileTheSameOnceItsPixelsWentWithTheBudget) {
   const LocalData data;
   Device& device = Device::Get();
-  const size_t budget = device.textureBudget;
+  const size_t budget = device.Store().budget;
   const std::string png = PngOf(64, 64, Folders::Root());
   const Shared<Texture> plain = Texture::FromDecodedFile(Bitmap::Decode(AsBytes(png)));
   const Shared<Texture> withFile = Texture::FromDecodedFile(Bitmap::Decode(AsBytes(png)), png);
-  device.textureBudget = 0;
+  device.Store().budget = 0;
   const Bitmap first = DrawnAlone(*plain);
   const Bitmap smaller = DrawnAlone(*plain, 4, 0.4f);
   // The pixels go with the first form made, and the second, in the same frame, is decoded from the file.
@@ -152,7 +153,7 @@ TEST(Device, DrawsAPictureDecodedWithItsFileTheSameOnceItsPixelsWentWithTheBudge
     EXPECT_EQ(DrawnAlone(*withFile).pixels, first.pixels) << round;
     EXPECT_EQ(DrawnAlone(*withFile, 4, 0.4f).pixels, smaller.pixels) << round;
   }
-  device.textureBudget = budget;
+  device.Store().budget = budget;
 }
 
 TEST(Texture, FromAFileDrawsAsOneDecodedAtOnceAndOneWhoseBodyIsDamagedStaysEmpty) {
@@ -173,19 +174,6 @@ TEST(Texture, FromAFileDrawsAsOneDecodedAtOnceAndOneWhoseBodyIsDamagedStaysEmpty
   EXPECT_EQ(EngineLog::Take().size(), 1u) << "warned once";
   EXPECT_THROW(Device::FromFile("GIF89a"), FormatError);
 }
-
-// A window's renderer of SDL's own, drawing into a small surface, for as long as it lives.
-struct SoftwareWindow {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-
-  SoftwareWindow() { Device::Get().Use(renderer); }
-  ~SoftwareWindow() {
-    Device::Get().Use(nullptr);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
-};
 
 // An invisible pixel takes the colour of its visible neighbour below, else above, else right, else left; visible ones
 // keep theirs. Three by three, and the same in the middle of a larger picture, away from its edges.
@@ -353,17 +341,17 @@ TEST(GlyphAtlas, DrawsAPageOfWhitePicturesAsTheWholePixelsWould) {
   for (const GlyphAtlas::Placed& placed : {first, second}) {
     device.Patch(*expected, ToInt(placed.sprite->region.x), ToInt(placed.sprite->region.y), white);
   }
-  const size_t budget = device.textureBudget;
+  const size_t budget = device.Store().budget;
   for (int round = 0; round < 2; ++round) {
     EXPECT_EQ(DrawnAlone(page, 16).pixels, DrawnAlone(*expected, 16).pixels) << round;
     EXPECT_EQ(DrawnAlone(page, 4, 0.25f).pixels, DrawnAlone(*expected, 4, 0.25f).pixels) << round;
     // With no budget the next upload trims the cache, and the page stays: its text would need it back at once. Once
     // the device starts again, the page is made again from what it keeps.
-    device.textureBudget = 0;
+    device.Store().budget = 0;
     RunFrames(2);
     DrawnAlone(*Texture::FromBitmap(Plain(2, 2, 0)));
     EXPECT_GT(device.TextureBytes(), size_t{4} * 16 * 16) << round;
-    device.textureBudget = budget;
+    device.Store().budget = budget;
     device.Use(nullptr);
   }
 }

@@ -2,10 +2,14 @@
 
 #include <filesystem>
 
+#include "engine/render/draw_list.h"
+#include "engine/render/painter.h"
 #include "engine/scene/host.h"
 #include "kits/media/asset_bundle.h"
 #include "kits/skeleton/skeleton_animation.h"
 #include "kits/skeleton/skeleton_data_asset.h"
+#include "tests/support/frames.h"
+#include "tests/support/software_window.h"
 
 namespace Lumo {
 namespace {
@@ -80,6 +84,52 @@ TEST_F(SkeletonTest, AHandlerThatStartsTheNextMotionEndsItsOwn) {
   figure->Advance(5);
   EXPECT_THAT(heard, ElementsAre("First", "Hit"));
   EXPECT_EQ(figure->AnimationName(), "Rest");
+}
+
+// A face whose eyes a clip shuts: grey open eyes, and white shut ones.
+constexpr const char* kFace = R"(
+picture open -2 -2 4 4
+picture shut -2 -2 4 4
+bone eyes - 0 0 open
+clip Shut 1
+  eyes.picture 0:shut
+)";
+
+Shared<Sprite> Plain(uint8_t shade) {
+  Bitmap bitmap{4, 4, Bytes(size_t{4} * 4 * 4, shade)};
+  for (size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) bitmap.pixels[alpha] = 255;
+  return Sprite::Of(Texture::FromDecodedFile(std::move(bitmap)));
+}
+
+// A window shows a picture from a file once a worker has made it for the window, frames after it is first drawn; so a
+// face that changes its eyes would show none for a frame, unless the pictures its clips give were ready beforehand.
+TEST(SkeletonPictures, InAWindowABoneShowsThePictureThatAClipGivesItInTheFrameOfTheChange) {
+  const SoftwareWindow window;
+  const auto data = MakeShared<SkeletonData>(SkeletonData::Parse(kFace));
+  data->pictures.at(0).sprite = Plain(90);
+  data->pictures.at(1).sprite = Plain(250);
+  const auto figure = SceneObject::Create("Face")->AddComponent<SkeletonAnimation>();
+  figure->Initialize(data);
+  const auto shadeDrawn = [&] {
+    const Shared<Texture> target = Texture::Target(4, 4);
+    Device::Get().Begin(target.Get(), Color::Clear());
+    const DrawItem item{.graphic = figure.Get(),
+                        .projection = Projection::OfCanvas({4, 4}, {4, 4}),
+                        .clip = {0, 0, 4, 4},
+                        .tint = Color::White()};
+    Painter painter(Device::Get(), item);
+    figure->Paint(painter, {});
+    return Device::Get().ReadPixels().pixels.at(4 * (2 * 4 + 2));
+  };
+  int frames = 0;
+  for (; frames < 10 && shadeDrawn() != 90; ++frames) RunFrames(1);
+  EXPECT_LT(frames, 10) << "the open eyes never arrived";
+
+  figure->SetAnimation("Shut", false);
+  RunFrames(1);
+  EXPECT_EQ(figure->BonePicture("eyes"), "shut");
+  EXPECT_EQ(shadeDrawn(), 250);
+  figure->Object()->DestroyNow();
 }
 
 TEST(Rig, RefusesWhatCouldNotBePlayed) {

@@ -64,8 +64,23 @@ TEST_F(Loaders, APictureIsCachedUntilItIsUnloadedAndFollowsItsDigest) {
   EXPECT_EQ(onScreen->texture->Width(), 4);
 
   Publish({{"Asset/Bundle/image/a", PictureBundle("A", 7)}});
-  loader->ClearSpecifiedImage([](const std::string&) { return true; });
+  loader->UnloadCachedSprite("Image/A.png");
   EXPECT_EQ(WidthOf("Image/A.png"), 7);
+}
+
+TEST_F(Loaders, ClearedPicturesStayOnTheBatchListAndTheNextBatchLoadsThemAgain) {
+  Publish({{"Asset/Bundle/a", PictureBundle("a", 2)}, {"Asset/Bundle/b", PictureBundle("b", 3)}});
+  const auto loader = ImageLoader::Instance();
+  ASSERT_TRUE(LoadBatch(*loader, {"a.png", "b.png"}));
+  loader->ClearLoadingState();
+  loader->ClearSpecifiedImage([](const std::string& path) { return path == "a.png"; });
+  EXPECT_FALSE(loader->IsCached("a.png"));
+  EXPECT_TRUE(loader->IsCached("b.png"));
+  EXPECT_THAT(loader->LoadingImagePathList(), ElementsAre("a.png", "b.png"));
+
+  Publish({{"Asset/Bundle/a", PictureBundle("a", 5)}});
+  ASSERT_TRUE(LoadBatch(*loader, {}));
+  EXPECT_EQ(loader->GetLoadedSprite("a.png")->Size().x, 5);
 }
 
 TEST_F(Loaders, ABatchFinishesWhateverHappensToItsPictures) {

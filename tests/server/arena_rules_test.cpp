@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "api/records/pvp_records.h"
 #include "base/date_time.h"
 #include "data/player/records/card_records.h"
@@ -8,6 +10,7 @@
 #include "server/player/inventory.h"
 #include "server/player/points.h"
 #include "server/player/rows.h"
+#include "server/tables.h"
 #include "tests/support/server_account.h"
 
 // The server's rules for the regular arena: terms on the clock, the reward of a finished term once, and matching.
@@ -87,6 +90,27 @@ TEST(ArenaServerRules, ARematchNeedsTheOpenMatchAndCostsTheStreak) {
     EXPECT_NE(second.OpponentUser->UserData->userId, first.OpponentUser->UserData->userId);
     EXPECT_EQ(Standing(player).PvpUserData->consecutiveVictories, 0);
     EXPECT_THROW(match(first.PvpBattleData->pvpBattleDataId), Refusal);  // replaced already
+  });
+}
+
+TEST(ArenaServerRules, MatchingReachesEveryRivalAndARematchEveryOtherOne) {
+  const ArenaClock clock;
+  Account account;
+  SetClock(10, 12);
+  account.Play([](Player& player) {
+    std::set<int> every;
+    for (const auto& rival : player.Master<PvpOpponentRecord>()) every.insert(rival->userId);
+    std::set<int> matched, rematched;
+    for (int round = 0; round < 40; ++round) {
+      const auto first = AskAt<PvpMatchingRes>(player, Endpoints::PvpMatching.path, PvpDataReq{.pvpDataId = 2});
+      matched.insert(first.OpponentUser->UserData->userId);
+      const auto second =
+          AskAt<PvpMatchingRes>(player, Endpoints::PvpReMatching.path,
+                                PvpDataReq{.pvpDataId = 2, .pvpBattleDataId = first.PvpBattleData->pvpBattleDataId});
+      rematched.insert(second.OpponentUser->UserData->userId);
+    }
+    EXPECT_EQ(matched, every);
+    EXPECT_EQ(rematched, every);
   });
 }
 

@@ -39,7 +39,7 @@ template <class Res, class Req>
 Res Send(Player& player, const ApiEndpoint<Req, Res>& endpoint, const Req& request) {
   VoskReqContainerOf<Req> container;
   container.payload = MakeShared<Req>(request);
-  const Bytes answer = FindEndpoint(endpoint.path)->run(player.call, &player, MessagePack::Pack(container));
+  const Bytes answer = FindEndpoint(endpoint.path)->Run(player.call, &player, MessagePack::Pack(container));
   return *MessagePack::Unpack<VoskResContainerOf<Res>>(answer).payload;
 }
 

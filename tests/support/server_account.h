@@ -27,6 +27,7 @@ class Account {
   }
   void Wait(int seconds) { WallClock::Set(DateTime::UtcNow().AddSeconds(seconds)); }
   void SetDevelopmentCalls(bool isTaken) { server.SetDevelopmentCalls(isTaken); }
+  const std::filesystem::path& DataFolder() const { return folder.path; }
 
  private:
   TemporaryFolder folder;
@@ -39,7 +40,7 @@ template <class Res, class Req>
 Res AskAt(Player& player, const std::string& path, const Req& request) {
   VoskReqContainerOf<Req> container;
   container.payload = MakeShared<Req>(request);
-  const Bytes answer = FindEndpoint(path)->run(player.call, &player, MessagePack::Pack(container));
+  const Bytes answer = FindEndpoint(path)->Run(player.call, &player, MessagePack::Pack(container));
   return *MessagePack::Unpack<VoskResContainerOf<Res>>(answer).payload;
 }
 

@@ -78,11 +78,13 @@ void ExpectAvatarMotion(Client& client, Arguments& arguments) {
   if (playing() != motion) client.RunUntil([&] { return playing() == motion; }, "It plays " + playing(), 1);
 }
 
-// "ALLY KEY TURNS"
+// "ALLY KEY TURNS [VALUE]"
 void GiveState(Client&, Arguments& arguments) {
   const UnitRef unit = Ally(arguments.Integer());
   const std::string key = arguments.Word();
-  const auto effect = SkillEffectData::CreateFromParameter(key, 0, arguments.Integer(), 100);
+  const int turns = arguments.Integer();
+  const float value = arguments.AtEnd() ? 0 : arguments.Number();
+  const auto effect = SkillEffectData::CreateFromParameter(key, value, turns, 100);
   unit->condition.AddUnitState(UnitStateFactory::Create(StateSource::SpecialAttack, effect), nullptr, true);
   Battle().AllUnitRefresh(true);
 }

@@ -67,6 +67,7 @@ Client::Client(const Channel& channel, const ClientSetup& setup)
     const bool allowed =
         seq::Any(allowedErrors, [&](const std::string& piece) { return str::Contains(entry.message, piece); });
     if (entry.level >= leastCountedLevel && !allowed) errors.push_back(entry.message);
+    if (entry.level == LogLevel::Warning) warnings.push_back(entry.message);
   }));
   if (setup.bareScene.empty()) {
     StartApplication(setup.dataFolder, setup.contentFolder);

@@ -38,6 +38,8 @@ class Client : public Lifetime {
   std::vector<std::string> errors;
   std::vector<std::string> allowedErrors;
   LogLevel leastCountedLevel = LogLevel::Error;
+  // Every warning logged, such as those of a file that was mended.
+  std::vector<std::string> warnings;
   // What the step under way tells the supervisor when it is done.
   std::string answer;
   // The processor time of one frame, with its draw list but not its pixels, and the scene that was active after it.

@@ -150,6 +150,15 @@ void ExpectErrors(Client& client, Arguments& arguments) {
   ClaimErrors(client, piece);
 }
 
+// "expect warnings N PIECE": exactly N warnings holding PIECE have been logged since the client started.
+void ExpectWarnings(Client& client, Arguments& arguments) {
+  const int wanted = arguments.Integer();
+  const std::string piece = arguments.Piece();
+  const int count =
+      seq::Count(client.warnings, [&](const std::string& warning) { return str::Contains(warning, piece); });
+  if (count != wanted) throw Failure(Format("{0} such warnings were logged", count));
+}
+
 void ExpectPreference(Client&, Arguments& arguments) {
   const std::string key = arguments.Word(), wanted = arguments.Rest();
   const std::string stored =
@@ -199,6 +208,7 @@ const Step<Client> kSteps[] = {
     {"expect error", ExpectError},
     {"expect errors", ExpectErrors},
     {"expect preference", ExpectPreference},
+    {"expect warnings", ExpectWarnings},
     {"expect no errors",
      [](Client& client, Arguments&) {
        if (!client.errors.empty()) throw Failure("An error was logged: " + client.errors.front());

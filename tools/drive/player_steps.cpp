@@ -184,17 +184,20 @@ void SetItem(Supervisor& supervisor, Arguments& arguments) {
   ChangePlayer(supervisor, [&](Server::Player& player) { Server::ItemStack(player, itemMstId)->num = count; });
 }
 
-const Step<Supervisor> kSteps[] = {{"server set stones", SetStones},
-                                   {"server clear stages", ClearStages},
-                                   {"server set item", SetItem},
-                                   {"server leave stones", LeaveStones},
-                                   {"expect same belongings", CompareBelongings},
-                                   {"server set player", SetPlayer},
-                                   {"server set profile", SetProfileSwitch},
-                                   {"server set point", SetPoint},
-                                   {"server set card", SetCard},
-                                   {"server fill cards", FillCards},
-                                   {"server place character", PlaceCharacter}};
+// "N": the server knows that many players, so that a damaged file made none of its own.
+void ExpectPlayers(Supervisor& supervisor, Arguments& arguments) {
+  const int wanted = arguments.Integer();
+  int players = 0;
+  supervisor.Server().Transact([&](Server::Call& call) { players = seq::Size(call.PlayerIds()); });
+  if (players != wanted) throw Failure(Format("The server knows {0} players", players));
+}
+
+const Step<Supervisor> kSteps[] = {{"server set stones", SetStones},     {"expect players", ExpectPlayers},
+                                   {"server clear stages", ClearStages}, {"server set item", SetItem},
+                                   {"server leave stones", LeaveStones}, {"expect same belongings", CompareBelongings},
+                                   {"server set player", SetPlayer},     {"server set profile", SetProfileSwitch},
+                                   {"server set point", SetPoint},       {"server set card", SetCard},
+                                   {"server fill cards", FillCards},     {"server place character", PlaceCharacter}};
 
 }  // namespace
 }  // namespace Lumo::Drive

@@ -1,5 +1,6 @@
 // The steps that set a run up, work on the client from outside, and control the server. docs/journeys.md lists them.
 #include <iostream>
+#include <random>
 
 #include "base/files.h"
 #include "base/format.h"
@@ -112,6 +113,39 @@ void DamageFile(Supervisor& supervisor, Arguments& arguments, bool cut) {
   WriteFileAtomically(path, *content);
 }
 
+// "empty file PATH" leaves it with no bytes; "scramble file PATH" fills it with as many bytes at random, from the run's
+// seed.
+void EmptyFile(Supervisor& supervisor, Arguments& arguments) {
+  const std::filesystem::path path = SafeJoin(supervisor.clientSetup.dataFolder, arguments.Rest());
+  if (!std::filesystem::is_regular_file(path)) throw Failure("There is no " + path.string());
+  WriteFileAtomically(path, "");
+}
+
+void ScrambleFile(Supervisor& supervisor, Arguments& arguments) {
+  const std::filesystem::path path = SafeJoin(supervisor.clientSetup.dataFolder, arguments.Rest());
+  std::optional<std::string> content = ReadFile(path);
+  if (!content) throw Failure("There is no " + path.string());
+  std::mt19937_64 random(supervisor.clientSetup.seed);
+  for (char& byte : *content) byte = static_cast<char>(random());
+  WriteFileAtomically(path, *content);
+}
+
+// "put folder at PATH" replaces a file by an empty folder, and "put file at PATH" a folder by a small file, as a
+// careless hand or a broken copy might.
+void PutFolder(Supervisor& supervisor, Arguments& arguments) {
+  const std::filesystem::path path = SafeJoin(supervisor.clientSetup.dataFolder, arguments.Rest());
+  if (!std::filesystem::is_regular_file(path)) throw Failure("There is no file " + path.string());
+  std::filesystem::remove(path);
+  std::filesystem::create_directory(path);
+}
+
+void PutFile(Supervisor& supervisor, Arguments& arguments) {
+  const std::filesystem::path path = SafeJoin(supervisor.clientSetup.dataFolder, arguments.Rest());
+  if (!std::filesystem::is_directory(path)) throw Failure("There is no folder " + path.string());
+  std::filesystem::remove_all(path);
+  WriteFileAtomically(path, "not a folder\n");
+}
+
 // The client saves the picture where the supervisor says, so that every picture of a run lands in its folder.
 void Shoot(Supervisor& supervisor, Arguments& arguments) {
   supervisor.Ask("shot " + supervisor.RunFile(arguments.Rest()).string());
@@ -130,6 +164,11 @@ const Step<Supervisor> kSteps[] = {
     {"start at",
      [](Supervisor& supervisor, Arguments& arguments) {
        supervisor.clientSetup.time = DateTime::TryParse(arguments.Rest() + "+09:00").value().ToUniversalTime();
+     }},
+    {"start today",
+     [](Supervisor& supervisor, Arguments&) {
+       supervisor.clientSetup.time = DateTime::UtcNow();
+       supervisor.serverOptions.keepsSeasonsCurrent = true;
      }},
     {"engine only",
      [](Supervisor& supervisor, Arguments& arguments) { supervisor.clientSetup.bareScene = arguments.Word(); }},
@@ -150,6 +189,10 @@ const Step<Supervisor> kSteps[] = {
     {"shot", Shoot},
     {"cut file", [](Supervisor& supervisor, Arguments& arguments) { DamageFile(supervisor, arguments, true); }},
     {"garble file", [](Supervisor& supervisor, Arguments& arguments) { DamageFile(supervisor, arguments, false); }},
+    {"empty file", EmptyFile},
+    {"scramble file", ScrambleFile},
+    {"put folder at", PutFolder},
+    {"put file at", PutFile},
     {"server fault", AddFault},
     {"server clear", [](Supervisor& supervisor, Arguments&) { supervisor.Server().Faults().Clear(); }},
     {"server release",

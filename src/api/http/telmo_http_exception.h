@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "base/enum_names.h"
-#include "engine/net/http_headers.h"
+#include "base/http_headers.h"
 
 namespace Lumo {
 

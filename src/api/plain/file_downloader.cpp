@@ -12,7 +12,7 @@
 namespace Lumo {
 namespace {
 
-void CreateFolderOf(const std::string& file) { create_directories(std::filesystem::absolute(file).parent_path()); }
+void CreateFolderOf(const std::string& file) { MakeFolders(std::filesystem::absolute(file).parent_path()); }
 
 }  // namespace
 

@@ -10,7 +10,12 @@
 //
 // A path has one row, except where several request records share it. Then the first is LUMO_API_SHARED, and each
 // other names it: LUMO_API_ALSO for one that gets the same answer, LUMO_API_READ_AS for one that reads that answer
-// as another record. One handler takes them all, and the server checks that its request reads each of theirs.
+// as another record. One handler takes them all, and the server checks that its request reads each of theirs. A
+// LUMO_API_READ_AS row ends with the fields that its caller reads, and the server does not start unless the answer
+// sends each of them, of a kind that the row's record reads:
+//
+//   LUMO_API_READ_AS(ChallengeCupRematch, ChallengeCupUserDataReq, ChallengeCupMatchRes, ChallengeCupRematching,
+//                    ChallengeCupBattleData)
 #pragma once
 
 #include <array>
@@ -47,6 +52,8 @@ struct EndpointInfo {
   RivalDataList repairs = {};
   // For one of several request records on a path, the first of them.
   const EndpointInfo* first = nullptr;
+  // For one that reads the first's answer as another record: the fields that it reads, separated by commas.
+  const char* reads = nullptr;
 };
 
 // An endpoint without a request record sends none; its handler on the server takes this one.
@@ -70,10 +77,11 @@ template <class Req, class Res, class Sent = Res>
 struct SharedPathEndpoint : ApiEndpoint<Req, Res, Sent> {
   // The first on its path.
   constexpr explicit SharedPathEndpoint(const char* path) : ApiEndpoint<Req, Res, Sent>(path) {}
-  // Another on the path of `first`, answered as it is.
+  // Another on the path of `first`, answered as it is; `reads` names the fields read when Res is not that answer.
   template <class FirstReq, class FirstRes>
-  constexpr explicit SharedPathEndpoint(const SharedPathEndpoint<FirstReq, FirstRes, Sent>& first)
-      : ApiEndpoint<Req, Res, Sent>(EndpointInfo{first.path, {}, &first}) {}
+  constexpr explicit SharedPathEndpoint(const SharedPathEndpoint<FirstReq, FirstRes, Sent>& first,
+                                        const char* reads = nullptr)
+      : ApiEndpoint<Req, Res, Sent>(EndpointInfo{first.path, {}, &first, reads}) {}
 };
 
 // Each name is one of RivalData.
@@ -88,7 +96,8 @@ struct SharedPathEndpoint : ApiEndpoint<Req, Res, Sent> {
   inline constexpr ::Lumo::ApiEndpoint<Req, Res> name{path, LUMO_REPAIRS(__VA_ARGS__)};
 #define LUMO_API_SHARED(name, Req, Res, path) inline constexpr ::Lumo::SharedPathEndpoint<Req, Res> name{path};
 #define LUMO_API_ALSO(name, Req, Res, first) inline constexpr ::Lumo::SharedPathEndpoint<Req, Res> name{first};
-#define LUMO_API_READ_AS(name, Req, Res, first) \
-  inline constexpr ::Lumo::SharedPathEndpoint<Req, Res, std::remove_cvref_t<decltype(first)>::Answer> name{first};
+#define LUMO_API_READ_AS(name, Req, Res, first, ...)                                                        \
+  inline constexpr ::Lumo::SharedPathEndpoint<Req, Res, std::remove_cvref_t<decltype(first)>::Answer> name{ \
+      first, #__VA_ARGS__};
 
 }  // namespace Lumo

@@ -126,8 +126,6 @@ namespace Endpoints {
 
 // The maintenance notice: a plain page, which the client opens and the server serves.
 inline constexpr const char* MaintenancePage = "/web/maintenance/";
-// The paths below this one ask for maintenance themselves, so their failures never lead to the maintenance screen.
-inline constexpr const char* MaintenanceQueries = "/api/maintenance";
 
 #include "api/records/user_endpoints.def"
 

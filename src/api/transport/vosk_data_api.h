@@ -2,6 +2,7 @@
 // The game's endpoints go through AppMsgPackDataApi, which builds on this.
 #pragma once
 
+#include "api/records/api_endpoint.h"
 #include "api/transport/vosk_api.h"
 
 namespace Lumo {
@@ -17,11 +18,21 @@ struct VoskDataAPI {
   static ApiCall Post(const std::string& url, ApiMessage message, const CallHandler& onSuccess,
                       const CallHandler& onLogicalError, const Callback<>& onCancel = {});
 
-  // The callbacks get the payload: Post<Req, Res>(url, request, ...).
-  template <class Req, class Res = VoskEmptyRes>
-  static ApiCall Post(const std::string& url, const Req& request, const OnSuccess<std::type_identity_t<Res>>& onSuccess,
-                      const OnRefusal<std::type_identity_t<Res>>& onLogicalError = {},
+  // The records of a declared endpoint, posted to its path on the API's address; the callbacks get the payload.
+  template <class Req, class Res, class Sent>
+  static ApiCall Post(const ApiEndpoint<Req, Res, Sent>& endpoint, const std::same_as<Req> auto& request,
+                      const std::type_identity_t<OnSuccess<Res>>& onSuccess,
+                      const std::type_identity_t<OnRefusal<Res>>& onLogicalError = {},
                       const Callback<>& onCancel = {}) {
+    return PostTo(GetURL(endpoint.path), endpoint, request, onSuccess, onLogicalError, onCancel);
+  }
+
+  // The same, to an address that a setting gives.
+  template <class Req, class Res, class Sent>
+  static ApiCall PostTo(const std::string& url, const ApiEndpoint<Req, Res, Sent>& /*endpoint*/,
+                        const std::same_as<Req> auto& request, const std::type_identity_t<OnSuccess<Res>>& onSuccess,
+                        const std::type_identity_t<OnRefusal<Res>>& onLogicalError = {},
+                        const Callback<>& onCancel = {}) {
     return Post(url, ApiMessage::Of<Res>(request),
                 Unowned([onSuccess](const ApiCall& call) { onSuccess(call->ResponsePayload<Res>()); }),
                 Unowned([onLogicalError](const ApiCall& call) {

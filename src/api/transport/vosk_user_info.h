@@ -3,7 +3,7 @@
 
 #include "api/records/containers.h"
 #include "api/records/user_status.h"
-#include "engine/net/http_headers.h"
+#include "base/http_headers.h"
 
 namespace Lumo {
 

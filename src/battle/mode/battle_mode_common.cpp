@@ -36,8 +36,9 @@ void StartAutoSkillCheck(BattleManager& battle) { SkillGraphs::StartCheck(*battl
 
 void PlayBattleSe(const std::string& cue) { MdwSoundMng::Instance()->PlaySe("battle_common", cue); }
 
+// The fallen stay down: a figure that has vanished could not cheer either.
 void PlayVictoryMotions(const UnitManager& side) {
-  for (const UnitRef& unit : side.GetUnitList(false)) {
+  for (const UnitRef& unit : side.GetUnitList(true)) {
     if (const auto ally = unit.As<AllyUnitController>()) ally->VictoryMotion();
   }
 }

@@ -20,6 +20,7 @@ void AnswerBattleBackKey(BattleManager& battle);
 void StartAutoSkillCheck(BattleManager& battle);
 
 void PlayBattleSe(const std::string& cue);
+// The side's living allies strike their win pose.
 void PlayVictoryMotions(const UnitManager& side);
 // The result banner holds still until the server has answered.
 void ReleaseResultBanner(const Animator& banner);

@@ -52,7 +52,11 @@ void SkillPanelContainerController::panelSetting() {
     for (const auto& panel : panels) panel->ContainerInit(true);
     WatchForDeath(slot, allies[i]);
   }
-  for (size_t i = allies.size(); i < skillSlotList.size(); ++i) skillSlotList[i]->StatusPanel->Hide();
+  // A smaller party leaves its last places empty: neither a status panel nor skill frames stand there.
+  for (size_t i = allies.size(); i < skillSlotList.size(); ++i) {
+    skillSlotList[i]->StatusPanel->Hide();
+    for (const auto& panel : PanelsOf(*skillSlotList[i])) panel->SetActive(false);
+  }
 }
 
 void SkillPanelContainerController::WatchForDeath(const Shared<SkillSlot>& slot, const UnitRef& unit) {

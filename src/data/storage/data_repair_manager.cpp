@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "api/answer.h"
 #include "api/endpoints/card_api.h"
 #include "api/endpoints/deck_api.h"
 #include "api/endpoints/formation_api.h"
@@ -26,25 +27,24 @@ namespace {
 
 constexpr const char* kLastRepairTimeKey = "LastRepairTime";
 
+// Fetches with one endpoint function, until its call ends in any way; `isFetched` then says whether it was answered.
 template <auto endpoint>
-void Fetch(const Callback<>& onSuccess, const Callback<>& onFailure) {
-  const auto fail = Unowned([onFailure] { onFailure(); });
-  endpoint(Unowned([onSuccess] { onSuccess(); }), fail, fail)->OnCancel.Add(fail);
+Routine Fetch(Shared<bool> isFetched) {
+  const auto answer = co_await Answer(endpoint, kErrorsHere, kErrorsHere).ResumeOnCancel();
+  *isFetched = static_cast<bool>(answer);
 }
 
-void FetchCards(const Callback<>& onSuccess, const Callback<>& onFailure) {
-  Fetch<CardApi::GetCardDataList>(onSuccess, onFailure);
-}
+Routine FetchCards(Shared<bool> isFetched) { return Fetch<CardApi::GetCardDataList>(std::move(isFetched)); }
 
 // The decks count as fetched only once the cards they name have arrived too.
-void FetchDecks(const Callback<>& onSuccess, const Callback<>& onFailure) {
-  const auto thenCards = [onSuccess, onFailure] { FetchCards(onSuccess, onFailure); };
-  Fetch<DeckApi::GetDeckDataList>(Unowned(thenCards), onFailure);
+Routine FetchDecks(Shared<bool> isFetched) {
+  co_await Fetch<DeckApi::GetDeckDataList>(isFetched);
+  if (*isFetched) co_await FetchCards(isFetched);
 }
 
 struct RepairTable {
   std::string name;
-  void (*fetch)(const Callback<>& onSuccess, const Callback<>& onFailure);
+  Routine (*fetch)(Shared<bool> isFetched);
   std::vector<std::string> alsoFills = {};
 
   int FailedStores() const {
@@ -77,6 +77,15 @@ std::string TableKey(const std::string& tableName) {
 
 int RepairTimeNow() { return ToInt((ServerTimeUtility::Now() - CommonConst::UnixEpochTime()).TotalSeconds()); }
 
+// One table, fetched and stored whole; its time is kept then.
+Routine FetchTable(const RepairTable* table, Shared<bool> isStored) {
+  const int failedBefore = table->FailedStores();
+  const auto isFetched = MakeShared<bool>(false);
+  co_await table->fetch(isFetched);
+  *isStored = *isFetched && table->FailedStores() == failedBefore;
+  if (*isStored) Preferences::SetInt(TableKey(table->name), RepairTimeNow());
+}
+
 bool CachePlayerId() {
   const auto user = UserDataModelRepository::Instance()->GetUserData();
   if (user) Preferences::SetString(PrefStoreKey::PlayerIdLocalCache, user->playerId);
@@ -98,34 +107,29 @@ Routine DataRepairManager::Repair() {
   StartSideFetches();
   const auto due =
       seq::Where(RepairTables(), [](const RepairTable& table) { return !Preferences::HasKey(TableKey(table.name)); });
-  const Lifetime here;
   // The player never plays on without cards: when no deck fetch brings them, they are fetched on their own and waited
   // for, and failing to get them leaves the repair invalid.
-  std::optional<bool> isCardsFetched;
-  if (seq::Any(due, [](const RepairTable& table) { return table.fetch == &FetchDecks; })) {
-    isCardsFetched = true;
-  } else {
-    FetchCards(here.Guard([&] { isCardsFetched = true; }), here.Guard([&] { isCardsFetched.emplace(false); }));
-  }
+  const auto isCardsFetched = MakeShared<bool>(true);
+  RoutineHandle cards;
+  if (!seq::Any(due, [](const RepairTable& table) { return table.fetch == &FetchDecks; }))
+    cards = StartRoutine(FetchCards(isCardsFetched));
   if (due.empty()) {
-    co_await Until([&] { return isCardsFetched.has_value(); });
+    co_await cards;
     if (!*isCardsFetched) Invalidate();
     co_return;
   }
 
   Invalidate();
-  // By name, since one call can report twice: a failure first, and its cancellation after that.
-  std::map<std::string, bool> isFetched;
+  // All at once; each ends when its call has, in whatever way.
+  std::vector<RoutineHandle> fetches;
+  std::vector<Shared<bool>> isStored;
   for (const RepairTable& table : due) {
-    const auto onAnswer = [&, failedBefore = table.FailedStores()] {
-      const bool isStored = table.FailedStores() == failedBefore;
-      if (isStored) Preferences::SetInt(TableKey(table.name), RepairTimeNow());
-      isFetched[table.name] = isStored;
-    };
-    table.fetch(here.Guard(onAnswer), here.Guard([&] { isFetched.emplace(table.name, false); }));
+    isStored.push_back(MakeShared<bool>(false));
+    fetches.push_back(StartRoutine(FetchTable(&table, isStored.back())));
   }
-  co_await Until([&] { return isFetched.size() == due.size() && isCardsFetched.has_value(); });
-  if (*isCardsFetched && seq::All(isFetched, [](const auto& entry) { return entry.second; }))
+  for (const RoutineHandle& fetch : fetches) co_await fetch;
+  co_await cards;
+  if (*isCardsFetched && seq::All(isStored, [](const Shared<bool>& stored) { return *stored; }))
     SetLastRepairTime(RepairTimeNow());
 }
 

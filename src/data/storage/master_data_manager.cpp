@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "api/answer.h"
 #include "api/app_api_operation.h"
 #include "api/endpoints/resource_manifest_api.h"
 #include "api/http/connection_config.h"
@@ -122,21 +123,10 @@ void MasterDataManager::Abort() {
 
 Routine MasterDataManager::Reload(OnNetworkError onNetworkError, bool isUpdateRestartApp) {
   const Reloading reloading(*this);
-  const Lifetime here;
-
-  std::optional<bool> goesOn;
-  const auto giveUp = [&] { goesOn = false; };
-  ResourceManifestApi::GetResourceManifest(here.Guard([&](const Shared<ResourceManifestRes>& manifest) {
-    goesOn = ApplyManifest(manifest, isUpdateRestartApp);
-  }),
-                                           here.Guard(giveUp),
-                                           here.Guard([&](const ApiCall& api, const TelmoHttpException& failure) {
-                                             giveUp();
-                                             onNetworkError(api, failure);
-                                           }),
-                                           here.Guard(giveUp));
-  co_await Until([&] { return goesOn.has_value(); });
-  if (!*goesOn) co_return;
+  // Any failure ends the reload; only a failed connection reaches the caller.
+  const auto manifest =
+      co_await Answer(ResourceManifestApi::GetResourceManifest, kErrorsHere, ResumeAfter{onNetworkError}, kErrorsHere);
+  if (!manifest || !ApplyManifest(manifest.response, isUpdateRestartApp)) co_return;
 
   const auto entryList = ResourceEntryManager::Instance()->ReloadEntryList(LastStoredAssetVersion());
   co_await entryList;

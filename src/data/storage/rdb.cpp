@@ -79,10 +79,7 @@ void ChangeIfStored(const TypeInfo& record, const std::function<void(SQLiteConne
 
 // Has the title wipe the local data at the next start.
 void FlagIfUnusable(const SQLiteException& error) {
-  if (!error.IsUnusableFile()) return;
-  auto& flags = PlayerMng::Instance()->CommonFlagOptionLsd;
-  flags.Value->IsErrorLocalDb = true;
-  flags.Save();
+  if (error.IsUnusableFile()) Rdb::FlagLostFile();
 }
 
 [[noreturn]] void Refuse(const char* reason) { throw std::invalid_argument(Localize(reason)); }
@@ -125,6 +122,8 @@ void Rdb::Store(const TypeInfo& record, const std::vector<const void*>& rows, bo
 }
 
 void Rdb::FlagDamagedFiles() {
+  const bool isFolderRemade = Folders::TakePersistentRemade();
+  if (SQLiteRepository::TakeLostFileOffMainThread() || isFolderRemade) FlagLostFile();
   std::error_code ignored;
   for (const auto& entry : std::filesystem::directory_iterator(Folders::Persistent(), ignored)) {
     if (entry.path().extension() != ".db") continue;
@@ -136,6 +135,12 @@ void Rdb::FlagDamagedFiles() {
       FlagIfUnusable(error);
     }
   }
+}
+
+void Rdb::FlagLostFile() {
+  auto& flags = PlayerMng::Instance()->CommonFlagOptionLsd;
+  flags.Value->IsErrorLocalDb = true;
+  flags.Save();
 }
 
 int Rdb::FailedStoreCount(const std::string& recordName) const {

@@ -91,6 +91,8 @@ class Rdb : public TelmoSingleton<Rdb> {
   // Checks every stored file, and has the title wipe the local data when one is damaged: nothing else would notice
   // before a screen reads that table, and the stores into it would fail meanwhile.
   void FlagDamagedFiles();
+  // A stored file was lost, as when a folder stood in its place: its rows must be fetched again.
+  static void FlagLostFile();
 
   // How many stores of a record type have failed in this run.
   int FailedStoreCount(const std::string& recordName) const;

@@ -2,8 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
+
 #include "base/files.h"
 #include "core/container.h"
+#include "data/storage/rdb.h"
 #include "data/storage/sqlite_config.h"
 #include "engine/scene/host.h"
 #include "engine/storage/folders.h"
@@ -66,6 +69,15 @@ class OpenConnections {
   std::vector<Entry> entries;
 };
 
+// A folder in a database's place, or in its journal's, would refuse every statement: it goes, and the rows that the
+// file held are fetched again.
+std::atomic<bool> lostOffMainThread = false;
+
+void ClearPlaceOfDatabase(const fs::path& path) {
+  if (ClearPlaceOfFile(path)) Host::IsMainThread() ? Rdb::FlagLostFile() : lostOffMainThread.store(true);
+  ClearPlaceOfFile(path.string() + "-journal");
+}
+
 }  // namespace
 
 SQLiteConnection SQLiteStorage::SQLiteOpenForRead() const {
@@ -76,7 +88,10 @@ SQLiteConnection SQLiteStorage::SQLiteOpenForWrite() const {
   return SQLiteRepository::DirectOpenForWrite(RealStoragePath);
 }
 
+bool SQLiteRepository::TakeLostFileOffMainThread() { return lostOffMainThread.exchange(false); }
+
 SQLiteConnection SQLiteRepository::DirectOpenForRead(const fs::path& storagePath) {
+  ClearPlaceOfDatabase(storagePath);
   // A write that was killed leaves a journal, and only a connection that may write can roll it back. A finished write
   // leaves it empty.
   std::error_code noJournal;
@@ -86,7 +101,8 @@ SQLiteConnection SQLiteRepository::DirectOpenForRead(const fs::path& storagePath
 }
 
 SQLiteConnection SQLiteRepository::DirectOpenForWrite(const fs::path& storagePath) {
-  fs::create_directories(storagePath.parent_path());
+  ClearPlaceOfDatabase(storagePath);
+  MakeFolders(storagePath.parent_path());
   return OpenConnections::Open(storagePath, true);
 }
 

@@ -24,6 +24,8 @@ struct SQLiteStorage {
 struct SQLiteRepository {
   static SQLiteConnection DirectOpenForRead(const std::filesystem::path& storagePath);
   static SQLiteConnection DirectOpenForWrite(const std::filesystem::path& storagePath);
+  // Whether a worker found a folder in a database's place since the last call; the main thread flags it itself.
+  static bool TakeLostFileOffMainThread();
 
   // A database that ships with the client is used through a copy in the persistent folder. Any other must exist,
   // unless it is wanted for writing.

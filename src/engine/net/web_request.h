@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/net/http_headers.h"
+#include "base/http_headers.h"
 
 namespace Lumo {
 

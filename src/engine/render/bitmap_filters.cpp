@@ -8,7 +8,7 @@ namespace {
 
 Bitmap HalvedOnce(const Bitmap& from) {
   Bitmap to{(from.width + 1) / 2, (from.height + 1) / 2};
-  to.pixels.resize(size_t{4} * to.width * to.height);
+  to.pixels.resize(PixelBytes(to.width, to.height));
   uint8_t* out = to.pixels.data();
   for (int y = 0; y < to.height; ++y) {
     for (int x = 0; x < to.width; ++x, out += 4) {

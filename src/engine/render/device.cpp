@@ -16,7 +16,6 @@
 
 #include "base/engine_log.h"
 #include "base/error.h"
-#include "base/seq.h"
 #include "engine/render/bitmap_filters.h"
 #include "engine/render/draw_batches.h"
 #include "engine/render/geometry.h"
@@ -62,13 +61,6 @@ Bitmap Filtered(Bitmap bitmap, const Device::Brush& brush) {
   ApplyTone(bitmap, brush.tone);
   BleedColors(bitmap);
   return bitmap;
-}
-
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height) {
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height);
-  if (!texture) throw std::runtime_error(std::string("No texture: ") + SDL_GetError());
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return texture;
 }
 
 // The device's own order of bytes, in place: ARGB words, which are blue, green, red and alpha in memory. Swapping
@@ -121,15 +113,9 @@ void SendWhite(SDL_Texture* texture, const Bitmap& alpha) {
 void PatchAlpha(Bitmap& alpha, int x, int y, const Bitmap& piece) {
   for (int row = 0; row < piece.height; ++row) {
     uint8_t* to = alpha.pixels.data() + ((static_cast<size_t>(y + row) * alpha.width) + x);
-    const uint8_t* from = piece.pixels.data() + (size_t{4} * piece.width * row);
+    const uint8_t* from = piece.pixels.data() + PixelBytes(piece.width, row);
     for (int column = 0; column < piece.width; ++column) to[column] = from[(4 * column) + 3];
   }
-}
-
-size_t BytesOf(SDL_Texture* texture) {
-  int width = 0, height = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-  return size_t{4} * width * height;
 }
 
 bool IsSoftware(SDL_Renderer* renderer) {
@@ -188,9 +174,9 @@ void ApplyClip(SDL_Renderer* renderer, const std::optional<ClipRect>& clip) {
 // Draws a small quad of each kind the game draws, plain and from a picture in every blend, with and without a clip,
 // into the window and into a target, and clears the window again. A driver that compiles its shaders as they are first
 // needed then does it here, as the window opens, rather than in the frames that first draw each kind.
-void WarmUp(SDL_Renderer* renderer) {
-  SDL_Texture* picture = MakeTexture(renderer, SDL_TEXTUREACCESS_STATIC, 4, 4);
-  SDL_Texture* target = MakeTexture(renderer, SDL_TEXTUREACCESS_TARGET, 4, 4);
+void WarmUp(SDL_Renderer* renderer, TextureStore& store) {
+  SDL_Texture* picture = store.Take(renderer, SDL_TEXTUREACCESS_STATIC, 4, 4, false);
+  SDL_Texture* target = store.Take(renderer, SDL_TEXTUREACCESS_TARGET, 4, 4, false);
   std::array<uint32_t, 16> white{};
   white.fill(0xFFFFFFFFu);
   SDL_UpdateTexture(picture, nullptr, white.data(), 16);
@@ -225,15 +211,11 @@ void WarmUp(SDL_Renderer* renderer) {
 
 }  // namespace
 
-void Texture::Uploads::Drop() {
-  Device::Get().Forget(*this);
-  for (const auto& [variant, texture] : std::exchange(byVariant, {})) {
-    if (generation == Device::Get().Generation()) Device::Get().LetGo(texture);
-  }
-  for (const auto& [variant, form] : std::exchange(filling, {})) {
-    if (generation == Device::Get().Generation()) Device::Get().LetGo(form.texture);
-  }
-  drawing.clear();
+// A texture leaves only once what is queued to be drawn from it is drawn.
+Device::Device() {
+  store.beforeLettingGo = [this](SDL_Texture* texture) {
+    if (Queued().batches.Uses(texture)) Flush();
+  };
 }
 
 Device& Device::Get() {
@@ -255,14 +237,8 @@ void Device::Use(SDL_Renderer* windowRenderer) {
   Queued() = {};
   window = windowRenderer;
   isHardware = window && !IsSoftware(window);
-  ++generation;
-  for (Texture::Uploads* uploads : std::exchange(cached, {})) uploads->bytes = 0;
-  textureBytes = 0;
-  // They belong to the renderer that was, which frees them with itself.
-  spares.clear();
-  spareTargets.clear();
-  spareBytes = 0;
-  if (window && isHardware) WarmUp(window);
+  store.Restart(window != nullptr);
+  if (window && isHardware) WarmUp(window, store);
 }
 
 SDL_Renderer* Device::Renderer() {
@@ -279,8 +255,7 @@ SDL_Texture* Device::Upload(const Brush& brush) {
   // A picture from a file whose body proved damaged has neither pixels nor a file left to draw it from.
   if (!texture.isTarget && texture.svg.empty() && !texture.bitmap && !texture.encoded) return nullptr;
   Texture::Uploads& uploads = *texture.uploads;
-  if (uploads.generation != generation) uploads.Drop();
-  uploads.generation = generation;
+  store.Adopt(uploads);
   const int step = texture.svg.empty() ? std::min(0, SizeStep(brush.texelScale)) / 2 : SizeStep(brush.texelScale);
   const int variant = texture.isTarget ? 0 : VariantOf(step, brush);
   uploads.lastDrawn = Time::FrameCount();
@@ -294,7 +269,7 @@ SDL_Texture* Device::Upload(const Brush& brush) {
   if (texture.isWhite && texture.bitmap && step == 0 && (brush.silhouette || brush.tone == Tone::Normal)) {
     SDL_Texture* page = NewTexture(SDL_TEXTUREACCESS_STATIC, texture.width, texture.height);
     SendWhite(page, *texture.bitmap);
-    return Keep(uploads, variant, Uploaded(page));
+    return store.Keep(uploads, variant, Uploaded(page));
   }
   Brush filter = brush;
   filter.texture = nullptr;
@@ -333,7 +308,7 @@ SDL_Texture* Device::Upload(const Brush& brush) {
     return nullptr;
   }
   if (window && !capturing && isLate) return Fill(uploads, variant, *std::move(drawn));
-  return Keep(uploads, variant, Uploaded(NewTexture(*drawn)));
+  return store.Keep(uploads, variant, Uploaded(NewTexture(*drawn)));
 }
 
 // A picture that a window may show late goes whole while it fits in what is left of the frame's share of uploads, and
@@ -341,13 +316,13 @@ SDL_Texture* Device::Upload(const Brush& brush) {
 SDL_Texture* Device::Fill(Texture::Uploads& uploads, int variant, Bitmap native) {
   MayUploadLate();
   if (native.pixels.size() <= kUploadsPerFrame - std::min(uploadedThisFrame, kUploadsPerFrame)) {
-    return Keep(uploads, variant, Uploaded(NewTexture(native)));
+    return store.Keep(uploads, variant, Uploaded(NewTexture(native)));
   }
-  const size_t sparesBefore = spares.size();
+  const size_t sparesBefore = store.SpareBytes();
   SDL_Texture* texture = NewTexture(SDL_TEXTUREACCESS_STATIC, native.width, native.height);
   // The driver clears a new texture's memory, which costs about as much as copying pixels into it: the first band
   // waits for the next frame, unless a spare was taken.
-  if (spares.size() == sparesBefore) uploadedThisFrame += native.pixels.size();
+  if (store.SpareBytes() == sparesBefore) uploadedThisFrame += native.pixels.size();
   uploads.filling[variant] = {.texture = texture, .native = std::move(native)};
   return nullptr;
 }
@@ -369,32 +344,12 @@ SDL_Texture* Device::GoOnFilling(Texture::Uploads& uploads, int variant) {
   if (form.rows < form.native.height) return nullptr;
   SDL_Texture* texture = form.texture;
   uploads.filling.erase(variant);
-  return Keep(uploads, variant, texture);
-}
-
-SDL_Texture* Device::Keep(Texture::Uploads& uploads, int variant, SDL_Texture* texture) {
-  const size_t bytes = BytesOf(texture);
-  uploads.byVariant[variant] = texture;
-  uploads.bytes += bytes;
-  textureBytes += bytes;
-  cached.insert(&uploads);
-  if (textureBytes > textureBudget) Trim();
-  DropSpares(textureBudget - std::min(textureBudget, textureBytes));
-  return texture;
+  return store.Keep(uploads, variant, texture);
 }
 
 // A spare of that size and use if there is one, else a new texture.
 SDL_Texture* Device::NewTexture(int access, int width, int height) {
-  const bool isTarget = access == SDL_TEXTUREACCESS_TARGET;
-  std::vector<Spare>& kept = isTarget ? spareTargets : spares;
-  const auto spare = std::ranges::find_if(kept, [&](const Spare& each) {
-    return (!isTarget || isBeginning) && each.access == access && each.width == width && each.height == height;
-  });
-  if (spare == kept.end()) return MakeTexture(Renderer(), static_cast<SDL_TextureAccess>(access), width, height);
-  SDL_Texture* texture = spare->texture;
-  if (!isTarget) spareBytes -= spare->Bytes();
-  kept.erase(spare);
-  return texture;
+  return store.Take(Renderer(), access, width, height, isBeginning);
 }
 
 // From pixels in the device's order.
@@ -404,42 +359,9 @@ SDL_Texture* Device::NewTexture(const Bitmap& native) {
   return texture;
 }
 
-// A picture's texture is kept as a spare while the budget has room for it; one larger than a quarter of the budget
-// would push pictures out. A camera's target is kept outside the budget, as targets are, the last one only.
-void Device::LetGo(SDL_Texture* texture) {
-  Spare spare{.texture = texture};
-  SDL_QueryTexture(texture, nullptr, &spare.access, &spare.width, &spare.height);
-  if (window && spare.access == SDL_TEXTUREACCESS_TARGET) {
-    spareTargets.push_back(spare);
-    if (spareTargets.size() > kMostSpareTargets) {
-      SDL_DestroyTexture(spareTargets.front().texture);
-      spareTargets.erase(spareTargets.begin());
-    }
-    return;
-  }
-  if (!window || spare.Bytes() > textureBudget / 4) {
-    SDL_DestroyTexture(texture);
-    return;
-  }
-  spares.push_back(spare);
-  spareBytes += spare.Bytes();
-  DropSpares(textureBudget - std::min(textureBudget, textureBytes));
-}
-
-// The oldest spares go until they take no more than `keep` bytes.
-void Device::DropSpares(size_t keep) {
-  size_t gone = 0;
-  while (gone < spares.size() && spareBytes > keep) {
-    const Spare& oldest = spares[gone++];
-    spareBytes -= oldest.Bytes();
-    SDL_DestroyTexture(oldest.texture);
-  }
-  spares.erase(spares.begin(), spares.begin() + static_cast<std::ptrdiff_t>(gone));
-}
-
 void Device::Patch(Texture& texture, int x, int y, const Bitmap& piece) {
   if (!texture.bitmap || x < 0 || y < 0 || piece.width > texture.width - x || piece.height > texture.height - y ||
-      piece.pixels.size() < size_t{4} * piece.width * piece.height) {
+      piece.pixels.size() < PixelBytes(piece.width, piece.height)) {
     throw std::out_of_range("The piece does not fit in the picture's pixels");
   }
   if (piece.width <= 0 || piece.height <= 0) return;
@@ -456,15 +378,15 @@ void Device::Patch(Texture& texture, int x, int y, const Bitmap& piece) {
     }
   }
   Texture::Uploads& uploads = *texture.uploads;
-  if (uploads.generation != generation) return;
+  if (!store.Holds(uploads)) return;
   // A form still on its way holds the old pixels: it is made again when it is drawn.
-  for (const auto& [variant, form] : std::exchange(uploads.filling, {})) LetGo(form.texture);
+  for (const auto& [variant, form] : std::exchange(uploads.filling, {})) store.LetGo(form.texture);
   // The forms at full size take the new pixels as they are. A smaller one goes, and is made again when it is drawn.
   Flush();
   for (auto form = uploads.byVariant.begin(); form != uploads.byVariant.end();) {
     const auto [variant, onDevice] = *form;
     if (variant < 0 || variant >= kFormsPerSize) {
-      Release(uploads, onDevice);
+      store.Release(uploads, onDevice);
       form = uploads.byVariant.erase(form);
       continue;
     }
@@ -475,39 +397,10 @@ void Device::Patch(Texture& texture, int x, int y, const Bitmap& piece) {
   }
 }
 
-void Device::Release(Texture::Uploads& uploads, SDL_Texture* texture) {
-  const size_t bytes = std::min(uploads.bytes, BytesOf(texture));
-  uploads.bytes -= bytes;
-  if (cached.contains(&uploads)) textureBytes -= bytes;
-  LetGo(texture);
-}
-
-void Device::Forget(Texture::Uploads& uploads) {
-  if (seq::Any(uploads.byVariant, [](const auto& entry) { return Queued().batches.Uses(entry.second); })) Flush();
-  if (cached.erase(&uploads)) textureBytes -= uploads.bytes;
-  uploads.bytes = 0;
-}
-
-// Down to three quarters of the budget, so that the next few uploads do not each sort the cache again. What this
-// frame has drawn stays, even over the budget.
-void Device::Trim() {
-  std::vector<Texture::Uploads*> oldest(cached.begin(), cached.end());
-  std::ranges::sort(oldest, {}, &Texture::Uploads::lastDrawn);
-  // Pictures that may come back late leave first. One that must be drawn at once stays while the last frame drew it:
-  // dropped now, it would be uploaded again in this very frame, with the others its screen needs. Glyph pages stay.
-  std::ranges::stable_partition(oldest, &Texture::Uploads::mayArriveLate);
-  const int64_t frame = Time::FrameCount();
-  for (Texture::Uploads* uploads : oldest) {
-    if (textureBytes <= textureBudget / 4 * 3) break;
-    if (uploads->staysOnDevice || uploads->lastDrawn >= (uploads->mayArriveLate ? frame : frame - 1)) continue;
-    uploads->Drop();
-  }
-}
-
 // Counts a picture uploaded whole in this frame's share.
 SDL_Texture* Device::Uploaded(SDL_Texture* texture) {
   MayUploadLate();
-  uploadedThisFrame += BytesOf(texture);
+  uploadedThisFrame += TextureStore::BytesOf(texture);
   return texture;
 }
 
@@ -617,7 +510,7 @@ void Device::Flush() {
 
 Bitmap Device::ReadPixels() {
   Flush();
-  Bitmap bitmap{width, height, Bytes(size_t{4} * width * height)};
+  Bitmap bitmap{width, height, Bytes(PixelBytes(width, height))};
   SDL_RenderReadPixels(Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), width * 4);
   SDL_SetRenderTarget(Renderer(), nullptr);
   return bitmap;

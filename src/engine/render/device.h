@@ -3,57 +3,22 @@
 #pragma once
 
 #include <array>
-#include <exception>
 #include <functional>
-#include <map>
-#include <memory>
 #include <optional>
-#include <unordered_set>
-#include <vector>
 
 #include "engine/render/graphic.h"
+#include "engine/render/texture_store.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace Lumo {
 
-// The forms of a texture that are on the device, and those that a worker is still drawing for the window.
-struct Texture::Uploads {
-  struct Drawing {
-    Bitmap bitmap;
-    std::exception_ptr error;
-    bool done = false;  // set on the main thread
-  };
-
-  // A form too large for one frame's share of uploads, sent a band of rows a frame and drawn once it is whole.
-  struct Filling {
-    SDL_Texture* texture = nullptr;
-    Bitmap native;
-    int rows = 0;  // those on the device, from the top
-  };
-
-  ~Uploads() { Drop(); }
-  void Drop();
-
-  std::map<int, SDL_Texture*> byVariant;
-  std::map<int, std::shared_ptr<Drawing>> drawing;
-  std::map<int, Filling> filling;
-  int generation = 0;
-  size_t bytes = 0;            // of byVariant, while the device's cache counts them
-  int64_t lastDrawn = 0;       // the frame
-  bool mayArriveLate = false;  // drawn on a worker in a window, and shown a few frames late when it comes back
-  bool staysOnDevice = false;  // a page of glyphs: its atlas keeps only a few, and makes room among them itself
-};
-
-// Textures on the device are a cache with a budget: once it is over, those drawn longest ago leave it, and are
-// uploaded again if they are drawn again. Camera targets stay. A window keeps a few textures that were let go, for the
-// next one of the same size: its driver clears each texture it makes, which costs as much as copying a picture in.
+// What the window draws, through SDL's renderer: quads in batches, pictures uploaded when first drawn (those from files
+// and SVG drawn on a worker in a window, and sent over several frames when large), and what a capture needs at once.
+// Which textures stay on the device is its store's to say.
 class Device {
  public:
-  // The bytes of pictures that the cache may hold. A window's driver keeps them in the process's own memory.
-  size_t textureBudget = size_t{64} << 20;
-
   struct Vertex {
     Vec2 position;
     Vec2 source;
@@ -76,9 +41,9 @@ class Device {
   void SetCapturing(bool on) { capturing = on; }
   // Null goes back to the software renderer. Textures are uploaded again as they are needed.
   void Use(SDL_Renderer* windowRenderer);
-  int Generation() const { return generation; }
+  TextureStore& Store() { return store; }
   // The bytes of the pictures on the device, camera targets aside.
-  size_t TextureBytes() const { return textureBytes; }
+  size_t TextureBytes() const { return store.Bytes(); }
 
   // Null is the window.
   void Begin(Texture* target, Color clear);
@@ -93,7 +58,7 @@ class Device {
   void Present();
 
  private:
-  friend struct Texture::Uploads;
+  Device();
   SDL_Renderer* Renderer();
   SDL_Texture* Upload(const Brush& brush);
   std::optional<Bitmap> DrawnOnWorker(const Brush& brush, int variant, std::function<Bitmap()> draw);
@@ -101,39 +66,17 @@ class Device {
   bool MayUploadLate();
   SDL_Texture* Fill(Texture::Uploads& uploads, int variant, Bitmap native);
   SDL_Texture* GoOnFilling(Texture::Uploads& uploads, int variant);
-  SDL_Texture* Keep(Texture::Uploads& uploads, int variant, SDL_Texture* texture);
   SDL_Texture* Uploaded(SDL_Texture* texture);
-  void Forget(Texture::Uploads& uploads);
-  void Release(Texture::Uploads& uploads, SDL_Texture* texture);
-  void Trim();
   SDL_Texture* NewTexture(int access, int width, int height);
   SDL_Texture* NewTexture(const Bitmap& native);
-  void LetGo(SDL_Texture* texture);
-  void DropSpares(size_t keep);
-
-  // Textures let go of in a window, the oldest first. Those of pictures count in the budget, and leave it before any
-  // picture. A character's camera makes a new target each time it is let go, so the last target is kept as well.
-  struct Spare {
-    SDL_Texture* texture = nullptr;
-    int access = 0;
-    int width = 0;
-    int height = 0;
-    size_t Bytes() const { return size_t{4} * width * height; }
-  };
 
   SDL_Renderer* window = nullptr;
   SDL_Renderer* software = nullptr;
   bool capturing = false;
-  int generation = 1;
   int width = 0;
   int height = 0;
   bool isHardware = false;  // the window's renderer is not SDL's software one
-  std::unordered_set<Texture::Uploads*> cached;
-  size_t textureBytes = 0;
-  std::vector<Spare> spares;
-  size_t spareBytes = 0;
-  std::vector<Spare> spareTargets;
-  static constexpr size_t kMostSpareTargets = 1;
+  TextureStore store;
   bool isBeginning = false;  // a target taken now is cleared at once, so a spare will do for it
   // The bytes uploaded in a frame before those drawn on workers wait for the next: a full screen of pixels. A picture
   // larger than what is left of them goes over several frames.

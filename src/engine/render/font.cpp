@@ -121,7 +121,7 @@ std::optional<Bitmap> Draw(const GlyphKey& glyph) {
   if (!surface) return std::nullopt;
   Bitmap bitmap = ToBitmap(surface);
   bitmap.height = glyph.pixelSize + glyph.pixelSize / 7 + 2 * glyph.outline;
-  bitmap.pixels.resize(size_t{4} * bitmap.width * bitmap.height);
+  bitmap.pixels.resize(PixelBytes(bitmap.width, bitmap.height));
   return bitmap;
 }
 

@@ -15,7 +15,7 @@ int Cell(int length) { return (length + 1) / 2 * 2 + kGap; }
 
 // Glyphs are white, so the clear space around them is clear white, and a letter's edge blends towards nothing else.
 Bitmap ClearWhite(int size) {
-  Bitmap bitmap{size, size, Bytes(size_t{4} * size * size, 255)};
+  Bitmap bitmap{size, size, Bytes(PixelBytes(size, size), 255)};
   for (size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) bitmap.pixels[alpha] = 0;
   return bitmap;
 }

@@ -42,7 +42,7 @@ std::optional<Bitmap> Read(const fs::path& file) {
     return std::nullopt;
   }
   const bool whole =
-      size[0] > 0 && size[1] > 0 && static_cast<uintmax_t>(fileSize) == kHeadSize + uintmax_t{4} * size[0] * size[1];
+      size[0] > 0 && size[1] > 0 && static_cast<uintmax_t>(fileSize) == kHeadSize + PixelBytes(size[0], size[1]);
   if (!whole) return std::nullopt;
   Bitmap bitmap{size[0], size[1], Bytes(static_cast<size_t>(fileSize) - kHeadSize)};
   if (!in.read(reinterpret_cast<char*>(bitmap.pixels.data()), static_cast<std::streamsize>(bitmap.pixels.size()))) {

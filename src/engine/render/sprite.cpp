@@ -102,7 +102,7 @@ Bitmap ToBitmap(SDL_Surface* adopted) {
   const Surface rgba(source ? SDL_ConvertSurfaceFormat(adopted, SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
   if (!rgba || rgba->w <= 0 || rgba->h <= 0) throw FormatError(std::string("Not a picture: ") + SDL_GetError());
   const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
-  return {rgba->w, rgba->h, Bytes(pixels, pixels + size_t{4} * rgba->w * rgba->h)};
+  return {rgba->w, rgba->h, Bytes(pixels, pixels + PixelBytes(rgba->w, rgba->h))};
 }
 
 void HoldPixelFormats() {
@@ -129,7 +129,7 @@ Bitmap Bitmap::FromSvg(const std::string& svg, float scale) {
   const SvgHandle handle = ParseSvg(svg);
   const Vec2 size = SvgSize(handle);
   Bitmap bitmap{std::max(1, RoundToInt(size.x * scale)), std::max(1, RoundToInt(size.y * scale))};
-  bitmap.pixels.resize(size_t{4} * bitmap.width * bitmap.height);
+  bitmap.pixels.resize(PixelBytes(bitmap.width, bitmap.height));
   cairo_surface_t* surface = cairo_image_surface_create_for_data(bitmap.pixels.data(), CAIRO_FORMAT_ARGB32,
                                                                  bitmap.width, bitmap.height, bitmap.width * 4);
   cairo_t* cairo = cairo_create(surface);
@@ -283,7 +283,7 @@ Shared<Texture> Texture::White(int width, int height) {
 
 void Texture::Update(Bitmap next) {
   if (next.width <= 0 || next.height <= 0) next = {1, 1};
-  next.pixels.resize(size_t{4} * next.width * next.height);
+  next.pixels.resize(PixelBytes(next.width, next.height));
   // A glyph is drawn taller than it is kept, and the rows cut off would otherwise stay allocated beside it.
   next.pixels.shrink_to_fit();
   width = next.width;

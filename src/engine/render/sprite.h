@@ -2,6 +2,7 @@
 // Sprite is a region of one. Nothing reaches the graphics device before it is first drawn.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,6 +12,11 @@
 #include "base/shared.h"
 
 namespace Lumo {
+
+// The bytes of a picture of that size, four a pixel: those of its pixels, and those its texture takes on the device.
+constexpr size_t PixelBytes(int width, int height) {
+  return size_t{4} * static_cast<size_t>(width) * static_cast<size_t>(height);
+}
 
 // RGBA with straight alpha, top row first.
 struct Bitmap {
@@ -57,9 +63,11 @@ class Texture {
   // Left on the device by its cache's trims: for a page of glyphs, whose atlas keeps few pages and makes room itself.
   void StayOnDevice();
 
+  // Its forms on the device, which the device and its store keep.
+  struct Uploads;
+
  private:
   friend class Device;
-  struct Uploads;
   Texture();
 
   int width = 0;

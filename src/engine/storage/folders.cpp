@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
+
+#include "base/files.h"
 
 namespace Lumo {
 namespace fs = std::filesystem;
@@ -9,6 +12,7 @@ namespace {
 
 fs::path rootFolder;
 fs::path packagedFolder;
+bool isPersistentRemade = false;
 
 const fs::path& Chosen(const fs::path& folder) {
   if (folder.empty()) throw std::logic_error("the host has not chosen the data folders");
@@ -21,7 +25,10 @@ void Folders::Use(const fs::path& root, const fs::path& packaged) {
   fs::create_directories(root);
   rootFolder = fs::canonical(root);
   packagedFolder = fs::weakly_canonical(fs::absolute(packaged));
-  for (const fs::path& folder : {Persistent(), Cache(), External()}) fs::create_directories(folder);
+  SetRemakeableFolders({Persistent(), Cache(), External()});
+  std::error_code error;
+  isPersistentRemade = fs::exists(fs::symlink_status(Persistent(), error)) && !fs::is_directory(Persistent(), error);
+  for (const fs::path& folder : {Persistent(), Cache(), External()}) MakeFolders(folder);
 }
 
 fs::path Folders::DefaultRoot() {
@@ -29,6 +36,8 @@ fs::path Folders::DefaultRoot() {
   const char* home = std::getenv("HOME");
   return fs::path(home ? home : ".") / ".local/share/lumo";
 }
+
+bool Folders::TakePersistentRemade() { return std::exchange(isPersistentRemade, false); }
 
 const fs::path& Folders::Root() { return Chosen(rootFolder); }
 

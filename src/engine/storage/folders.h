@@ -8,9 +8,12 @@ namespace Lumo {
 
 class Folders {
  public:
-  // Called once by the host, before anything else. Creates the data folders.
+  // Called once by the host, before anything else. Creates the data folders, and names those that can be made again
+  // (base/files.h), which a file in their place does not stop.
   static void Use(const std::filesystem::path& root, const std::filesystem::path& packaged);
   static std::filesystem::path DefaultRoot();  // in the user's XDG data folder
+  // Whether Use found a file where Persistent should be, so that all that it held must be fetched again. Once.
+  static bool TakePersistentRemade();
 
   static const std::filesystem::path& Root();
   static std::filesystem::path Persistent() { return Root() / "files"; }

@@ -3,6 +3,7 @@
 #include "base/engine_log.h"
 #include "base/files.h"
 #include "base/json_value.h"
+#include "engine/storage/file_notices.h"
 #include "engine/storage/folders.h"
 
 namespace Lumo {
@@ -14,7 +15,14 @@ struct Store {
   std::filesystem::path file;  // empty until it has been read
   Value values;
   bool changed = false;
+  bool isBlocked = false;  // a folder stands in the file's place: the values last for this run only
 } store;
+
+bool IsBlocked(const std::filesystem::path& file) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(file, error)) &&
+         !std::filesystem::is_regular_file(file, error);
+}
 
 Value ReadValues(const std::filesystem::path& file) {
   const std::optional<Value> values = Value::TryParse(ReadFile(file).value_or("{}"));
@@ -28,7 +36,9 @@ Value ReadValues(const std::filesystem::path& file) {
 Value& Values() {
   if (store.file.empty()) {
     const std::filesystem::path file = Folders::Root() / "preferences.json";
-    store = {file, ReadValues(file)};
+    const bool isBlocked = IsBlocked(file);
+    if (isBlocked) FileNotices::Add(file);
+    store = {file, isBlocked ? Value::Object() : ReadValues(file), false, isBlocked};
   }
   return store.values;
 }
@@ -73,7 +83,7 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
-  if (!store.changed) return;
+  if (!store.changed || store.isBlocked) return;
   // Cleared first: a full disk is reported once per change, not once per frame.
   store.changed = false;
   try {

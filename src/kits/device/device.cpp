@@ -7,14 +7,18 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <vector>
 
 #include "base/crypto.h"
 #include "base/date_time.h"
+#include "base/engine_log.h"
 #include "base/files.h"
 #include "base/strings.h"
+#include "engine/storage/file_notices.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
 #include "kits/device/journal.h"
@@ -50,11 +54,23 @@ const char* PermissionKey(Permission permission) {
 
 void SetAttended(bool attended) { isAttended = attended; }
 
+// The id is made once, and kept with a copy: the identity names it, and another would count as another device.
 std::string Id() {
   const std::filesystem::path file = Folders::Root() / "device_id";
-  if (const auto stored = ReadFile(file)) return *stored;
+  const auto isWhole = [](std::string_view text) {
+    return !text.empty() && text.size() <= 64 && std::ranges::all_of(text, [](char letter) {
+      return std::isalnum(static_cast<unsigned char>(letter)) || letter == '-' || letter == '_';
+    });
+  };
+  const KeptRead kept = ReadKeptFile(file, isWhole);
+  if (kept.isBlocked) FileNotices::Add(file);
+  if (kept.content) return *kept.content;
   const std::string id = ToHex(RandomBytes(16));
-  WriteFileAtomically(file, id, FileAccess::OwnerOnly);
+  try {
+    WriteKeptFile(file, id);
+  } catch (const std::exception& error) {
+    EngineLog::Warning(std::string("The device id cannot be kept: ") + error.what());
+  }
   return id;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/json_value.h"
+#include "engine/storage/file_notices.h"
 #include "engine/storage/folders.h"
 #include "kits/device/device.h"
 
@@ -17,36 +18,54 @@ constexpr const char* XuidKey = "#SPK#XUID#";
 
 std::filesystem::path File() { return Folders::Root() / "identity.json"; }
 
+Identity Parse(std::string_view text) {
+  const Value stored = Value::Parse(text);
+  const Value keys = stored.At(KeyPairKey);
+  const auto textAt = [](const Value& object, const char* key) { return object.At(key).Get<std::string>(); };
+  return {textAt(stored, UuidKey),
+          textAt(stored, DeviceIdKey),
+          {textAt(keys, "private"), textAt(keys, "public")},
+          textAt(stored, XuidKey)};
+}
+
+bool IsWhole(std::string_view text) {
+  try {
+    Parse(text);
+    return true;
+  } catch (const Json::Error&) {
+    return false;
+  }
+}
+
 }  // namespace
 
-Identity Identity::Load() {
-  const auto text = ReadFile(File());
-  if (!text) return {};
-  try {
-    const Value stored = Value::Parse(*text);
-    const Value keys = stored.At(KeyPairKey);
-    const auto textAt = [](const Value& object, const char* key) { return object.At(key).Get<std::string>(); };
-    return {textAt(stored, UuidKey),
-            textAt(stored, DeviceIdKey),
-            {textAt(keys, "private"), textAt(keys, "public")},
-            textAt(stored, XuidKey)};
-  } catch (const Json::Error&) {
-    // Kept, because it may be all that is left of an account.
-    std::filesystem::rename(File(), File().string() + ".damaged");
-    return {};
-  }
+Identity Identity::Load(bool* isLost) {
+  const KeptRead kept = ReadKeptFile(File(), &IsWhole);
+  if (kept.isBlocked) FileNotices::Add(File());
+  if (isLost) *isLost = kept.isLost;
+  return kept.content ? Parse(*kept.content) : Identity{};
 }
 
 Identity Identity::WithKeys(SigningKeys keys) { return {"", device::Id(), std::move(keys), ""}; }
 
-void Identity::Erase() { std::filesystem::remove(File()); }
+void Identity::Erase() {
+  std::filesystem::remove(File());
+  std::filesystem::remove(KeptCopyOf(File()));
+}
+
+void Identity::SetAsideLost() {
+  std::error_code error;
+  for (const std::filesystem::path& file : {File(), KeptCopyOf(File())}) {
+    if (std::filesystem::is_regular_file(file, error)) std::filesystem::rename(file, file.string() + ".lost", error);
+  }
+}
 
 void Identity::Save() const {
   const Value stored = {{UuidKey, uuid},
                         {DeviceIdKey, deviceId},
                         {KeyPairKey, {{"private", keys.privateKey}, {"public", keys.publicKey}}},
                         {XuidKey, xuid}};
-  WriteFileAtomically(File(), stored.Dump(1), FileAccess::OwnerOnly);
+  WriteKeptFile(File(), stored.Dump(1));
 }
 
 }  // namespace Lumo::play_kit

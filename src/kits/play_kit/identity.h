@@ -1,4 +1,5 @@
-// Who this device is to the game library. It lies in an owner-only file of its own, out of reach of the game's wipes.
+// Who this device is to the game library. It lies in an owner-only file of its own, out of reach of the game's wipes,
+// with its last good copy beside it.
 #pragma once
 
 #include <string>
@@ -13,10 +14,14 @@ struct Identity {
   SigningKeys keys;
   std::string xuid;
 
-  static Identity Load();  // an empty one when the file is missing or damaged
+  // An empty one when neither the file nor its kept copy can be read; `isLost` then tells whether either was there,
+  // so that an account may have been lost with them.
+  static Identity Load(bool* isLost = nullptr);
   // A new identity of this device with keys that MakeSigningKeys made, which takes a worker a few tenths of a second.
   static Identity WithKeys(SigningKeys keys);
   static void Erase();
+  // Moves an unreadable file and copy out of the way, so that a new game can begin with an identity of its own.
+  static void SetAsideLost();
   void Save() const;
 };
 

@@ -5,11 +5,11 @@
 #include <stdexcept>
 
 #include "base/json_value.h"
+#include "base/play_kit_error_codes.h"
 #include "base/settings.h"
 #include "engine/net/web_request.h"
 #include "engine/routine/workers.h"
 #include "kits/device/device.h"
-#include "kits/play_kit/error_codes.h"
 
 namespace Lumo::play_kit {
 
@@ -69,7 +69,8 @@ struct Library {
   std::string appId;
   std::string appSecret;
   std::map<std::string, std::string> config;
-  Identity identity = Identity::Load();
+  bool isIdentityLost = false;
+  Identity identity = Identity::Load(&isIdentityLost);
   bool authorized = false;
   Value keywordList = Value::Object();  // lists of texts under "black", "gray" and "restrictions"
 };
@@ -178,6 +179,13 @@ void Plugin::resetAuthorization() {
   TheLibrary().authorized = false;
   Identity::Erase();
   ReadySpareKeys();  // for the authorisation that follows
+}
+
+bool Plugin::isIdentityLost() { return TheLibrary().isIdentityLost; }
+
+void Plugin::forgetLostIdentity() {
+  Identity::SetAsideLost();
+  TheLibrary().isIdentityLost = false;
 }
 
 std::string Plugin::sign(const std::string& text) { return signLater(text)(); }

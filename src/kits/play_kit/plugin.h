@@ -44,6 +44,10 @@ class Plugin {
   static bool isAuthorized();
   static bool isDeviceChanged();
   static void resetAuthorization();
+  // The identity's file and its copy were there but neither could be read: the account that they named is out of
+  // reach but by a migration code, and authorising now would make another. Forgetting it sets the files aside.
+  static bool isIdentityLost();
+  static void forgetLostIdentity();
   static std::string sign(const std::string& text);
   // The same signature, made when the result is called, on any thread, with the key of the moment it was asked for.
   static std::function<std::string()> signLater(std::string text);

@@ -1,5 +1,7 @@
 #include "kits/skeleton/skeleton_renderer.h"
 
+#include <algorithm>
+
 #include "engine/render/painter.h"
 
 namespace Lumo {
@@ -7,6 +9,17 @@ namespace Lumo {
 void SkeletonRenderer::Initialize(Shared<SkeletonData> skeletonData) {
   data = std::move(skeletonData);
   pose = data ? data->RestPose() : SkeletonPose();
+  picturesByBone.assign(pose.size(), {});
+  const auto add = [&](int bone, int picture) {
+    std::vector<int>& pictures = picturesByBone.at(bone);
+    if (picture != BonePose::kNoPicture && std::ranges::find(pictures, picture) == pictures.end())
+      pictures.push_back(picture);
+  };
+  for (int bone = 0; bone < std::ssize(pose); ++bone) add(bone, pose.at(bone).picture);
+  if (!data) return;
+  for (const SkeletonClip& clip : data->animations) {
+    for (const SkeletonClip::PictureKey& key : clip.pictureKeys) add(key.bone, key.picture);
+  }
 }
 
 bool SkeletonRenderer::HasBone(std::string_view name) const {
@@ -24,7 +37,22 @@ std::string SkeletonRenderer::BonePicture(std::string_view name) const {
   return picture == BonePose::kNoPicture ? "" : data->pictures.at(picture).name;
 }
 
-void SkeletonRenderer::Paint(Painter& painter, Rect) const { PaintPose(painter, pose, Matrix(), Color::White()); }
+void SkeletonRenderer::Paint(Painter& painter, Rect) const {
+  PaintOtherPictures(painter, pose);
+  PaintPose(painter, pose, Matrix(), Color::White());
+}
+
+// Where the bone stands and at its size, so that each picture is made for the window as it will be shown.
+void SkeletonRenderer::PaintOtherPictures(Painter& painter, const SkeletonPose& shown) const {
+  if (!data || shown.size() != data->bones.size() || picturesByBone.size() != shown.size()) return;
+  for (int bone = 0; bone < std::ssize(shown); ++bone) {
+    for (const int other : picturesByBone.at(bone)) {
+      const SkeletonData::Picture& picture = data->pictures.at(other);
+      if (other == shown.at(bone).picture || !picture.sprite) continue;
+      painter.Draw(picture.sprite.Get(), picture.area, BoneMatrix(shown, bone), Color::Clear());
+    }
+  }
+}
 
 void SkeletonRenderer::PaintPose(Painter& painter, const SkeletonPose& shown, const Matrix& place, Color tint) const {
   if (!data || shown.size() != data->bones.size()) return;

@@ -1,5 +1,9 @@
 // Draws a posed figure at its object's origin, in the world or under a canvas. The graphic's colour tints the whole
 // figure, its material dissolves it, and the object's sortingOrder orders it. Subclasses set the pose.
+//
+// A window shows a picture a few frames after it is first drawn at a size, once a worker has made it for the window.
+// So that a face changing its eyes or mouth never shows a frame without them, every picture that a bone's clips may
+// give it is drawn invisibly with the one it shows, and is ready on the device when the bone takes it.
 #pragma once
 
 #include <optional>
@@ -33,8 +37,10 @@ class SkeletonRenderer : public Graphic {
  private:
   Matrix BoneMatrix(const SkeletonPose& shown, int bone) const;
   float BoneAlpha(const SkeletonPose& shown, int bone) const;
+  void PaintOtherPictures(Painter& painter, const SkeletonPose& shown) const;
 
   Shared<SkeletonData> data;
+  std::vector<std::vector<int>> picturesByBone;  // all that the rest pose and the clips give each bone
 };
 
 }  // namespace Lumo

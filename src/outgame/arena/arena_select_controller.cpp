@@ -23,6 +23,7 @@
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
+#include "screen/scene/way_back.h"
 #include "screen/show_picture.h"
 #include "screen/ui_sound.h"
 
@@ -59,6 +60,8 @@ void ArenaSelectController::Initialize(const Shared<BaseInitialData>&) {
     loader->AddBackScene(SceneName::GuildTop, SceneName::PvpSelect, MakeShared<BaseInitialData>());
   }
   objChallegeCupText->SetActive(false);
+  // Back from a battle, the arena screens come here with no way back of the hub's own.
+  KeepWayBack(SceneName::PvpSelect, {SceneName::Home, SceneName::GuildTop});
   SceneOpenAnim();
   HeaderFooterController::Instance()->SetPointActive(HeaderView::PtName::FP);
   HeaderFooterController::Instance()->SetHelpButtonOpenUrl(CommonConst::WebViewUrls::HelpArenaBattle());

@@ -64,6 +64,7 @@ class PvpController : public BaseController {
   Routine LoadPvpData(bool save, int pvpDataId);
   void AddAvatars();
   void PvpMatch(bool reload);
+  Routine Match(bool reload);
   Routine CheckBpCoroutine();
   Routine ChangeOpponentLater();
   void OfferShop();
@@ -93,7 +94,8 @@ class PvpController : public BaseController {
   int consecutivePoint = 0;
   int iStartBonusVictoryCount = 0;
   bool reMatchDone = false;
-  bool isMatchFailed = false;
+  // The matching in flight, or the last one; the opponent's popup waits for it.
+  RoutineHandle matching;
   bool isSearchEnemy = true;
   bool isBattleTime = false;
   bool isOpenPvp = false;

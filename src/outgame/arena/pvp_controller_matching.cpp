@@ -1,5 +1,6 @@
 // The regular arena's search for an opponent: the matching on the server, the battle points it costs, the popup of
 // the opponent found and the change of opponent.
+#include "api/answer.h"
 #include "api/endpoints/pvp_api.h"
 #include "core/constants/common_const.h"
 #include "core/localize/localize_manager.h"
@@ -28,21 +29,21 @@ void SetMiniLoading(bool isActive) { PopupManager::Instance()->SetActiveMiniLoad
 
 }  // namespace
 
-void PvpController::PvpMatch(bool reload) {
+void PvpController::PvpMatch(bool reload) { matching = StartRoutine(Match(reload)); }
+
+// A refusal shows no popup: the search button greys, and answers that no opponent was found.
+Routine PvpController::Match(bool reload) {
   reMatchDone = false;
-  isMatchFailed = false;
-  PvpApi::PvpMatch(Guard([this](const Shared<PvpMatchingRes>& res) {
-                     opponentPvpDataRecord = res->OpponentPvpUserData;
-                     opponentPvpUserEntity = res->OpponentUser;
-                     pvpBattleId = res->PvpBattleData->pvpBattleDataId;
-                     reMatchDone = true;
-                   }),
-                   Guard([this](const Errors&) {
-                     isSearchEnemy = false;
-                     isMatchFailed = true;
-                     view->SetSearchButtonImage(false);
-                   }),
-                   pvpBattleId, pvpEntity->pvpDataId, reload);
+  const auto match = co_await Answer(PvpApi::PvpMatch, kErrorsHere, pvpBattleId, pvpEntity->pvpDataId, reload);
+  if (!match) {
+    isSearchEnemy = false;
+    view->SetSearchButtonImage(false);
+    co_return;
+  }
+  opponentPvpDataRecord = match->OpponentPvpUserData;
+  opponentPvpUserEntity = match->OpponentUser;
+  pvpBattleId = match->PvpBattleData->pvpBattleDataId;
+  reMatchDone = true;
 }
 
 void PvpController::OnClickSerachEnemy() {
@@ -84,7 +85,7 @@ void PvpController::OfferShop() {
 // Waits for the matching's answer; a failed matching ends the wait too, so that the screen stays usable.
 Routine PvpController::CheckBpCoroutine() {
   SetMiniLoading(true);
-  co_await Until([this] { return reMatchDone || isMatchFailed; });
+  co_await matching;
   SetMiniLoading(false);
   if (!reMatchDone) co_return;
   pvpInfoPopup->SetOpponentData(pvpBattleId, pvpEntity->pvpDataId, myPvpData, opponentPvpDataRecord,

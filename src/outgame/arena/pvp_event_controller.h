@@ -104,7 +104,7 @@ class PvpEventController : public BaseController {
   void ShowPopupOpponentList();
   PvpOpponentSelectView::OpponentViewData CreateOpponentViewData(int index, const OpponentData& opponent) const;
   void SetPvpDataRecord();
-  void MatchOpponentUser(const OpponentData& opponent);
+  Routine MatchOpponentUser(OpponentData opponent);
   void ShowCupReward(const ChallengeCupRewardRes& res);
   Routine MarkRewardDone();
   void ShowLimitedArenaReward(const LimitedArenaRewardRes& res);
@@ -143,7 +143,6 @@ class PvpEventController : public BaseController {
   DateTime remainTime, remainBattleTime;
   int64_t challengeBattleId = 0;
   bool isDoneMatch = false;
-  bool isMatchFailed = false;
   std::vector<OpponentData> opponentDataList;
   std::optional<OpponentData> selectedOpponentData;
   Shared<ChallengeCupBattleData> battleData;

@@ -172,11 +172,18 @@ Node PvpEventView::Layout() {
     };
     rows.push_back(
         Cell(Row({Title(std::to_string(index + 1)).Width(36),
-                  Pressable(Stack({Image(Art::Well()), Stack({}).Scale(0.7f).As(row.offenceIcon)}))
+                  // The party's leader shows over the plus of an empty party.
+                  Pressable(Stack({Image(Art::Well()), Icon(Glyph::Plus, 36).At(Anchor::Center),
+                                   Stack({}).Scale(0.7f).As(row.offenceIcon)}))
                       .Named("Offence" + std::to_string(index + 1))
                       .OnTap(Guard([this, index] { OnClickLimitedArenaOffence(index); }))
                       .As(row.offenceButton)
                       .Size(kIconSize * 0.7f, kIconSize * 0.7f),
+                  SmallButton("編成")
+                      .Named("EditOffence" + std::to_string(index + 1))
+                      .OnTap(Guard([this, index] { OnClickLimitedArenaOffence(index); }))
+                      .As(row.offenceEditButton)
+                      .Width(72),
                   marks(row.playerWin, row.playerLose), Title("VS").Grow(), marks(row.opponentWin, row.opponentLose),
                   Stack({Image(Art::Well()), Stack({}).Scale(0.7f).As(row.opponentIcon),
                          Pressable(Stack({}))

@@ -1,5 +1,6 @@
 // The cup's search for an opponent: the FP check, the list of opponents and its renewal, the choice and the matching
 // that hands the battle to the cup party screen.
+#include "api/answer.h"
 #include "api/endpoints/challenge_cup_api.h"
 #include "base/seq.h"
 #include "core/constants/common_const.h"
@@ -165,24 +166,22 @@ void PvpEventController::OnConfirmOpponent() {
   confirming = StartRoutine(ConfirmOpponent());
 }
 
-void PvpEventController::MatchOpponentUser(const OpponentData& opponent) {
+// A refusal shows nothing.
+Routine PvpEventController::MatchOpponentUser(OpponentData opponent) {
   isDoneMatch = false;
-  isMatchFailed = false;
-  ChallengeCupApi::MatchOpponentUser(ChallengeCupEventId, challengeBattleId, opponent.PvpUserEntity->UserData->userId,
-                                     Guard([this](const Shared<ChallengeCupMatchRes>& res) {
-                                       battleData = res->ChallengeCupBattleData;
-                                       challengeBattleId = battleData->challengeCupBattleDataId;
-                                       isDoneMatch = true;
-                                     }),
-                                     Guard([this](const Errors&) { isMatchFailed = true; }));
+  const auto match = co_await Answer(ChallengeCupApi::MatchOpponentUser, ChallengeCupEventId, challengeBattleId,
+                                     opponent.PvpUserEntity->UserData->userId, kErrorsHere);
+  if (!match) co_return;
+  battleData = match->ChallengeCupBattleData;
+  challengeBattleId = battleData->challengeCupBattleDataId;
+  isDoneMatch = true;
 }
 
 // A failed matching ends the confirmation: the screen stays, and a later choice starts afresh.
 Routine PvpEventController::ConfirmOpponent() {
   const OpponentData opponent = *selectedOpponentData;
   SetMiniLoading(true);
-  MatchOpponentUser(opponent);
-  co_await Until([this] { return isDoneMatch || isMatchFailed; });
+  co_await MatchOpponentUser(opponent);
   SetMiniLoading(false);
   if (!isDoneMatch) co_return;
   const auto user = UserDataModelRepository::Instance()->GetUserData();

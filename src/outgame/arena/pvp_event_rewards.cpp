@@ -50,8 +50,11 @@ void PvpEventController::GetReward() {
                             ShowCupReward(*res);
                             StartRoutine(MarkRewardDone());
                           }),
-                          // Nothing arrived: the reward stays to be received, and a later tap asks again.
-                          Unowned([](const Errors&) { Toast(kNoReward); }),
+                          // The server keeps the reward; entering the screen again offers it once more.
+                          Guard([this](const Errors&) {
+                            StartRoutine(MarkRewardDone());
+                            Toast(kNoReward);
+                          }),
                           challengeCupUserData ? challengeCupUserData->rewardChallengeCupMstId : 0);
 }
 

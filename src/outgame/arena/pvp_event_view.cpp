@@ -386,7 +386,10 @@ void PvpEventView::SetActiveLimitedArenaDefenceSettingButton(bool isActive, bool
 }
 
 void PvpEventView::SetActiveLimitedArenaOffenceSettingButton(bool isActive, bool isEnabled) {
-  for (const BattleRow& row : battleRows) setActiveButton(row.offenceButton, isActive, isEnabled);
+  for (const BattleRow& row : battleRows) {
+    setActiveButton(row.offenceButton, isActive, isEnabled);
+    setActiveButton(row.offenceEditButton, isActive, isEnabled);
+  }
 }
 
 void PvpEventView::SetActiveLimitedArenaRewardButton(bool isActive, bool isEnabled) {

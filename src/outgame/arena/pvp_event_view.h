@@ -116,7 +116,7 @@ class PvpEventView : public Component {
 
  private:
   struct BattleRow {
-    Ref<SceneObject> offenceIcon, opponentIcon, opponentButton, offenceButton;
+    Ref<SceneObject> offenceIcon, opponentIcon, opponentButton, offenceButton, offenceEditButton;
     Ref<SceneObject> playerWin, playerLose, opponentWin, opponentLose;
     Ref<CardIconBaseView> offenceCard, opponentCard;
   };

@@ -150,6 +150,16 @@ void PvpPartyController::setHeaderContents() {
   header->SetHelpButtonOpenUrl(CommonConst::WebViewUrls::HelpArenaBattle());
   const bool isEditOnly = Mode().IsPartyEditFromTop();
   header->SetHeaderTextName(Localize(isEditOnly ? "専用パーティ編成画面" : "出撃準備"));
+  // The gauge and the cost name the point that the mode's battles spend: the cup's FP, the regular arena's BP.
+  const PageMode mode = Party()->pageMode;
+  if (mode == PageMode::Pvp || mode == PageMode::ChallengeCup) {
+    const bool isCup = mode == PageMode::ChallengeCup;
+    header->SetPointActive(isCup ? HeaderView::PtName::FP : HeaderView::PtName::BP);
+    partyView->SetCostPoint(isCup ? "FP" : "BP");
+  } else {
+    header->SetPointHidden();
+    partyView->SetCostPoint("");
+  }
   header->SetExplainText(Localize(isEditOnly ? "闘技場用のパーティを編成してください。"
                                              : "パーティが決まったら「挑戦」をタップしてください"));
 }

@@ -34,6 +34,8 @@ class PvpPartyListView : public PartyBaseListView {
   void SetAlphaBattleButton(bool isDimmed) const;
   void SetAlphaSaveButton(bool isDimmed) const;
   void UpdateTextFormationName(const std::string& name) const { CenterPage()->SetFormationName(name); }
+  // Names the point that a battle spends; an empty name hides the cost.
+  void SetCostPoint(const std::string& name) const;
 
   void OnClickExButton() override;
   void OnClickFormationButton() override;
@@ -46,7 +48,8 @@ class PvpPartyListView : public PartyBaseListView {
   void OnFinishScroll() override;
   void DiscardEdits(int targetNo) override;
 
-  Ref<UiText> textBp;
+  Ref<UiText> textBp, textBpName;
+  Ref<SceneObject> objBp;
 };
 
 class PvpPartyController : public PartyBaseController {

@@ -17,7 +17,7 @@ constexpr int kMostArenaDecks = 3;
 }  // namespace
 
 Node PvpPartyListView::Layout() {
-  return Frame(kMostArenaDecks, Stat("消費BP", Number().As(textBp)),
+  return Frame(kMostArenaDecks, Stat(Caption("消費BP").As(textBpName), Number().As(textBp)).As(objBp),
                {SaveButton().OnTap(Guard([this] { controller->OnClickSetDeck(); })),
                 BattleButton("挑戦").OnTap(Guard([this] { controller->ConfirmBattle(); }))});
 }
@@ -27,7 +27,7 @@ Node PvpPartyController::Layout() {
   const Node finished = PopupBody(720, 0, Message("専用パーティの編成が完了しました。\n闘技場に挑戦しましょう！"),
                                   {Closing(PrimaryButton("次へ").OnTap(this, &PvpPartyController::OnClickNext))});
   const Node noSupportMembers = PopupBody(
-      720, 0, Message("援護メンバーが編成されていません。\nこのまま挑戦しますか？"),
+      720, 0, Message("支援メンバーが編成されていません。\nこのまま挑戦しますか？"),
       {CloseButton("キャンセル"), Closing(PrimaryButton("OK").OnTap(this, &PvpPartyController::OnClickGoBattle))});
   return Page(View<PvpPartyListView>().As(partyView).Set<PvpPartyListView>([this](PvpPartyListView& list) {
            list.controller = this;

@@ -1,4 +1,5 @@
 #include "base/format.h"
+#include "core/localize/localize_manager.h"
 #include "engine/ui/ui_text.h"
 #include "outgame/arena/pvp_party_controller.h"
 #include "outgame/party/party_screen.h"
@@ -9,6 +10,11 @@ void PvpPartyListView::MakeList(const ClassPartyListData& data, PageMode pageMod
   ShowPages(data.listParty, pageMode, 0);
   textBp->SetText(ToText(data.iBp));
   ShowOnEveryPage(&PartyListPrefab::BtnQuestInfo, false);
+}
+
+void PvpPartyListView::SetCostPoint(const std::string& name) const {
+  objBp->SetActive(!name.empty());
+  textBpName->SetText(Localize("消費{0}", name));
 }
 
 void PvpPartyListView::SetActiveOpponentInfoButton(bool isActive) const {

@@ -116,10 +116,10 @@ Node EnhanceCharacterView::Layout() {
                         .Size(104, 104)
                         .Hidden();
   return Row({face,
-              Column({Row({View<RarityParts>().As(rarityParts), Row(Repeat(4, step)),
-                           Icon(Glyph::Lock, 26, Palette::Gold).As(lockIcon)})
+              // The limit-break steps sit beside the title: beside the stars, a seventh would leave no room.
+              Column({Row({View<RarityParts>().As(rarityParts), Icon(Glyph::Lock, 26, Palette::Gold).As(lockIcon)})
                           .Gap(10),
-                      Caption().As(cardText),
+                      Row({Caption().As(cardText).Grow(), Row(Repeat(4, step))}).Gap(8),
                       Row({View<ElementParts>().As(elementParts), Label().FontSize(30).Bold().As(nameText).Grow()})
                           .Gap(8)})
                   .Gap(2)

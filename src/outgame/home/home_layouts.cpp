@@ -265,7 +265,7 @@ Node HomePopupTutorialNameInput::Layout() {
   voiceCueName = "vo_lumi_talk_short";
   const Node form = Panel(
       Column(
-          {Ribbon("団長の名前"), Message("名前を10文字以内で入力してください。"),
+          {Ribbon("灯守の名前"), Message("名前を10文字以内で入力してください。"),
            TextField("タップして入力").Named("Name").As(inputName).OnTap(this, &HomePopupTutorialNameInput::OnSelect),
            Centered(PrimaryButton("決定").OnTap(this, &HomePopupTutorialNameInput::OnClickOk))})
           .Gap(20)

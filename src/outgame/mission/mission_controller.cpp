@@ -79,10 +79,15 @@ Routine MissionController::LoadTab(int category, int type) {
   OnListAnswered(*answer);
   // Marks the screen's first-visit help as seen; the screen shows none of its own.
   TutorialPopupLogic::IsFirstOpenHelp();
-  SetUI(false);
+  SetUI(true);  // without the popup of achievements, which waits for the guide below
   missionView->HideMissionListOneMoment();
   BuildList();
   SetMiniLoading(false);
+  // The missions achieved meanwhile are shown once the first visit's guide is over, not over its words.
+  const std::vector<std::string> achieved = achievementMissionTitleList;
+  if (achieved.empty()) co_return;
+  co_await While([this] { return tutorial->IsPlayingTutorial; });
+  PopupManager::Instance()->OpenMission(achieved);
 }
 
 void MissionController::OnListAnswered(const UserMissionDataRes& res) {

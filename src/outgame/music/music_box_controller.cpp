@@ -30,6 +30,7 @@
 #include "screen/overlay/filter_manager.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
+#include "screen/scene/way_back.h"
 #include "screen/show_picture.h"
 #include "screen/ui_sound.h"
 
@@ -71,6 +72,8 @@ void MusicBoxController::Initialize(const Shared<BaseInitialData>& data) {
   } else {
     BgmCallLogic::PlayBgmCharacterRoom();
     TempDataManager::Instance()->PartyEditOn = false;
+    // The footer drops the history: back and the home button then lead home.
+    KeepWayBack(SceneName::MusicTop, {SceneName::Home});
     header.SetHeaderTextName(Localize("記憶"));
     header.SetExplainText(Localize("記憶の回想と強化ができます。"));
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "api/answer.h"
 #include "core/constants/common_const.h"
 #include "core/localize/localize_manager.h"
 #include "data/entity/card/card_detail_param_entity.h"
@@ -88,10 +89,8 @@ void FailSetUp(const Errors& errors) {
 }
 
 Routine AwaitDefaultMemories() {
-  Lifetime here;
-  bool isGranted = false;
-  MusicLogic::GetMusicDataFromServer(here.Guard([&] { isGranted = true; }), &FailSetUp);
-  co_await Until([&] { return isGranted; });
+  const auto granted = co_await Answer(MusicLogic::GetMusicDataFromServer, &FailSetUp);
+  if (!granted) co_await StopRoutine();
 }
 
 void OpenCardSelection(BaseController& screen, const Shared<PartyUnitSelectInitData>& data) {

@@ -41,7 +41,8 @@ void ShowExCardDetail(const Shared<PartyDataEntity>& page, int index);
 
 // For a call without which the screen cannot open: shows the reason and returns to the screen before.
 void FailSetUp(const Errors& errors);
-// Waits until the player owns the default memory of every character. After a refusal it never ends.
+// Waits until the player owns the default memory of every character. A refusal leaves the screen (FailSetUp) and
+// ends the routine that awaits this one.
 Routine AwaitDefaultMemories();
 
 // These play the closing animation first.

@@ -41,7 +41,8 @@ struct QuestLogic {
                                         OnError onError);
 
  private:
-  static void UseApRecoverItem(const Callback<>& onAnswered);
+  // Uses one AP recovery item. A refusal ends the repeat, with the routine that awaits this one.
+  static Routine UseApRecoverItem();
 };
 
 }  // namespace Lumo

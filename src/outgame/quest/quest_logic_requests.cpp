@@ -51,21 +51,15 @@ Routine QuestLogic::ChallengeQuestAgain(Callback<> onSuccess, Shared<QuestResult
   temp->PartyEditOn = false;
   QuestScreen::SetBusy(true);
   const int cost = GetQuestUseAp(temp->SelectQuestMstId, temp->SelectQuestSceneMstId, temp->SelectQuestPartNum);
-  if (PlayerMng::Instance()->AutoLapDataLsd.Value->IsAutoUseApItem && RecoverTimeCalc::recoverAp() < cost) {
-    Lifetime here;
-    bool isAnswered = false;
-    UseApRecoverItem(here.Guard([&] { isAnswered = true; }));
-    co_await Until([&] { return isAnswered; });
-  }
+  if (PlayerMng::Instance()->AutoLapDataLsd.Value->IsAutoUseApItem && RecoverTimeCalc::recoverAp() < cost)
+    co_await UseApRecoverItem();
   CheckForBattleParameter(onSuccess, resultData, onError);
 }
 
-void QuestLogic::UseApRecoverItem(const Callback<>& onAnswered) {
-  UserApi::UseItem(Unowned([onAnswered](const Shared<UseItemRes>& res) {
-                     if (!res->isSuccess) AlertMessageManager::Instance()->Show(res->error);
-                     onAnswered();
-                   }),
-                   &QuestScreen::Release, CommonConst::AP_ITEM_ID);
+Routine QuestLogic::UseApRecoverItem() {
+  const auto answer = co_await Answer(UserApi::UseItem, &QuestScreen::Release, CommonConst::AP_ITEM_ID);
+  if (!answer) co_await StopRoutine();
+  if (!answer->isSuccess) AlertMessageManager::Instance()->Show(answer->error);
 }
 
 void QuestLogic::CheckForBattleParameter(const Callback<>& onSuccess,

@@ -51,6 +51,13 @@ class TopController : public BaseController, public IBackButtonInterface, public
   Routine RecoverLocalDb();
   void ShowPlayerId();
 
+  // What the data folder could not mend (top_controller_damage.cpp), told at the tap that would start the game. Each
+  // tells whether it held the start back.
+  bool ShowFileNotices();
+  bool OfferWayBack();
+  void AskForNewGame();
+  Routine ForgetLostGame(bool toTransfer);
+
   // The start sequence (top_controller_start.cpp).
   Routine startGame();
   Routine startTutorial();

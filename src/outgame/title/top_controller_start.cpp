@@ -62,7 +62,7 @@ Routine SettleUnfinishedCalls() {
 
 void TopController::OnClickAnyPositionAtScreen() {
   UiSound::PlayConfirm();
-  StartRoutine(startGame());
+  if (!ShowFileNotices() && !OfferWayBack()) StartRoutine(startGame());
 }
 
 Routine TopController::BeginStart() {

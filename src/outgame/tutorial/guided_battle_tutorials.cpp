@@ -110,7 +110,7 @@ void TutorialQuestSceneList::Initialize() {
   }
   CurrentTutorial = {
       Command::Say("はじめてのクエスト、おつかれさま！", "smile"),
-      Command::Say("ステージをクリアすると、次のステージが開くよ。\nここからは団長の思うままに、旅を続けよう！")};
+      Command::Say("ステージをクリアすると、次のステージが開くよ。\nここからは灯守さんの思うままに、旅を続けよう！")};
   EndGuidance();
 }
 

@@ -19,7 +19,7 @@ void TutorialHomeFirst::Initialize() {
   TutorialController::Initialize();
   CurrentTutorial = {
       Command::Say("到着！ ここが旅団の拠点の町だよ。", "smile"),
-      Command::Say("そういえば、団長の名前をまだ聞いてなかった！", "surprised"),
+      Command::Say("そういえば、灯守さんの名前をまだ聞いてなかった！", "surprised"),
       Command::Await(Method(this, &TutorialHomeFirst::OpenNameInput)),
       Command::Say("すてきな名前！\nこれから一緒に、星灯を灯す旅に出ようね！", "smile"),
   };

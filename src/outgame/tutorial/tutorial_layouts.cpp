@@ -39,11 +39,18 @@ Node Arrow() {
 }  // namespace
 
 Node TutorialViewMessage::Layout() {
-  // The hint sits on the guide's words, where it covers none of the screen's own controls.
-  return Stack({Parchment(Ink().FontSize(TypeSize::Large).Wrap().Align(Anchor::Center).As(commentText)),
+  // The hint sits on the parchment, where it covers none of the screen's own controls, in a band of its own below
+  // the words, so that a long line does not run under it.
+  constexpr float kHintBand = 28;
+  return Stack({Parchment(Stack({Ink()
+                                     .FontSize(TypeSize::Large)
+                                     .Wrap()
+                                     .Align(Anchor::Center)
+                                     .Inset(0, 0, 0, kHintBand)
+                                     .As(commentText)})),
                 Tag("ルミ", Hue::Gold).Size(110, 36).At(Anchor::TopLeft, 28, 18),
-                BlinkingHint("タップで次へ").At(Anchor::BottomRight, -34, 14).As(nextHint).Hidden()})
-      .Size(900, 132);
+                BlinkingHint("タップで次へ").At(Anchor::BottomRight, -34, 10).As(nextHint).Hidden()})
+      .Size(900, 132 + kHintBand);
 }
 
 Node TutorialFocusParticle::Layout() {

@@ -21,7 +21,6 @@ namespace Lumo {
 // Waits on two calls; a refusal of either stops here with a toast, and leaves the taps and the heard voices to the
 // next visit.
 Routine CharacterRoomController::SetUp() {
-  Lifetime here;
   LocalSaveData<VoiceRoomTapCountData>& taps = PlayerMng::Instance()->VoiceRoomTapCountDataLsd;
   VoiceApi::TapCounts tapCounts;
   for (const CountData& count : taps.Value->characterList) tapCounts[count.VoiceMstId] = count.CountNum;
@@ -43,13 +42,9 @@ Routine CharacterRoomController::SetUp() {
   VoiceRoomManager::Instance()->SendVoiceData();
   voiceRoomCharacterMstList = VoiceRoomCharacterMstModelRepository::Instance()->allRecordList();
 
-  bool granted = false, grantRefused = false;
-  MusicLogic::GetMusicDataFromServer(here.Guard([&] { granted = true; }), here.Guard([&](const Errors& errors) {
-    AppAPIEventHandler::ShowErrorMessageByAlertManager(errors);
-    grantRefused = granted = true;
-  }));
-  co_await Until([&] { return granted; });
-  if (grantRefused) co_return;
+  // A refusal shows its toast and leaves the rooms unset.
+  const auto granted = co_await Answer(MusicLogic::GetMusicDataFromServer);
+  if (!granted) co_return;
 
   InitShowCharacterIds();
   InitChapterBlock();

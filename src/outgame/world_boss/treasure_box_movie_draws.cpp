@@ -42,10 +42,7 @@ const std::map<Style, FinalParams::TreasureBoxStyleType> treasureBoxTypeMap = {
 
 template <class Key>
 Key Draw(const std::map<Style, TreasureBoxMovieView::Weights<Key>>& table, Style style) {
-  const auto& weights = table.at(style);
-  int total = 0;
-  for (const auto& [key, weight] : weights) total += weight;
-  return TreasureBoxMovieView::chooseOneInRangeAtRandom(weights, total > 0 ? Random::Host().Range(0, total - 1) : 0);
+  return TreasureBoxMovieView::DrawAtRandom(table.at(style));
 }
 
 auto& StartingPoint() { return PlayerMng::Instance()->TreasureBoxOptionLsd; }
@@ -61,8 +58,17 @@ Key TreasureBoxMovieView::chooseOneInRangeAtRandom(const Weights<Key>& weights, 
   return weights.front().first;
 }
 
+// Every value from 0 to the sum of the weights less one is drawn: Range leaves out its upper bound.
+template <class Key>
+Key TreasureBoxMovieView::DrawAtRandom(const Weights<Key>& weights) {
+  int total = 0;
+  for (const auto& [key, weight] : weights) total += weight;
+  return chooseOneInRangeAtRandom(weights, Random::Host().Range(0, total));
+}
+
 template Initial::ChancePatternType TreasureBoxMovieView::chooseOneInRangeAtRandom(
     const Weights<Initial::ChancePatternType>&, int);
+template Initial::ChancePatternType TreasureBoxMovieView::DrawAtRandom(const Weights<Initial::ChancePatternType>&);
 
 Initial::DoorStyleType TreasureBoxMovieView::DoorStyleOf(int treasureBoxType) {
   switch (treasureBoxType) {

@@ -37,6 +37,9 @@ class TreasureBoxMovieView : public Component {
   using Weights = std::vector<std::pair<Key, int>>;
   template <class Key>
   static Key chooseOneInRangeAtRandom(const Weights<Key>& weights, int draw);
+  // A choice by the weights, from the host's generator.
+  template <class Key>
+  static Key DrawAtRandom(const Weights<Key>& weights);
 
   Routine StartGetAssetBundle();
   Routine Prepare(Ref<TreasureBoxController> controller, Shared<TreasureBoxScheduleMstRecord> scheduleMstRecord,

@@ -39,8 +39,7 @@ void LoginAPI::Login(const Shared<LoginReq>& req, OnSucceeded onSucceeded, OnRef
     onSucceeded(res);
     OnLoggedIn()();
   };
-  VoskDataAPI::Post<LoginReq, LoginRes>(VoskDataAPI::GetURL(Endpoints::Login.path), *req, Unowned(announce),
-                                        onLogicalError);
+  VoskDataAPI::Post(Endpoints::Login, *req, Unowned(announce), onLogicalError);
 }
 
 Event<>& LoginAPI::OnLoggedIn() {
@@ -144,7 +143,7 @@ void Self::PrepareDeveloperUser(const std::string& xuid) {
   const auto login = [onSession = Then(&Self::OnSessionOpened)] {
     LoginAPI::Login(LoginAPI::CreateRequest(), onSession);
   };
-  VoskDataAPI::Post(VoskDataAPI::GetURL(Endpoints::DevPrepareUser.path), req, Unowned(login), nullptr);
+  VoskDataAPI::Post(Endpoints::DevPrepareUser, req, Unowned(login));
 }
 
 void Self::OnSessionOpened(const Shared<LoginRes>& res) {

@@ -1,5 +1,6 @@
 #include "platform/login/telmo_mng.h"
 
+#include "api/answer.h"
 #include "api/app_api_operation.h"
 #include "api/retry_manager.h"
 #include "api/transport/vosk_user_info.h"
@@ -60,22 +61,16 @@ Shared<AppApiOperation> TelmoMng::Login() {
 Routine TelmoMng::Attempt(Shared<AppApiOperation> operation) {
   AppConfig::Initilize();
   Lifetime here;
-  bool done = false;
-  const auto succeeded = here.Guard([&] {
-    operation->MarkAsSucceeded();
-    done = true;
-  });
   const auto failed = [&](void (AppApiOperation::*mark)()) {
     return here.Guard([&, mark] {
       Logout();
       ((*operation).*mark)();
-      done = true;
     });
   };
-  LoginManager::Instance()->Login(succeeded, failed(&AppApiOperation::MarkAsLogicalErrorOccured),
-                                  failed(&AppApiOperation::MarkAsNetworkErrorOccured),
-                                  failed(&AppApiOperation::MarkAsCancelled));
-  co_await Until([&] { return done; });
+  const auto login = co_await Answer(
+      *LoginManager::Instance(), &LoginManager::Login, failed(&AppApiOperation::MarkAsLogicalErrorOccured),
+      failed(&AppApiOperation::MarkAsNetworkErrorOccured), failed(&AppApiOperation::MarkAsCancelled));
+  if (login) operation->MarkAsSucceeded();
 }
 
 RoutineHandle TelmoMng::AttemptLoginUntilDone() { return StartRoutine(LoginLoop()); }

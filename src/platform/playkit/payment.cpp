@@ -49,6 +49,8 @@ std::string Payment::getUUID() { return Plugin::getUuid(); }
 bool Payment::isAuthorized() { return Plugin::isAuthorized(); }
 bool Payment::isDeviceChanged() { return Plugin::isDeviceChanged(); }
 void Payment::resetAuthorization() { Plugin::resetAuthorization(); }
+bool Payment::isIdentityLost() { return Plugin::isIdentityLost(); }
+void Payment::forgetLostIdentity() { Plugin::forgetLostIdentity(); }
 std::string Payment::sign(const std::string& data) { return Plugin::sign(data); }
 std::function<std::string()> Payment::signLater(const std::string& data) { return Plugin::signLater(data); }
 PaymentError Payment::getError(int errorCode) { return PaymentError(Plugin::getError(errorCode)); }

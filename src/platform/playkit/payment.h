@@ -27,6 +27,8 @@ struct Payment {
   static bool isAuthorized();
   static bool isDeviceChanged();
   static void resetAuthorization();
+  static bool isIdentityLost();
+  static void forgetLostIdentity();
   static std::string sign(const std::string& data);
   // Takes the key now and signs when called, on any thread.
   static std::function<std::string()> signLater(const std::string& data);

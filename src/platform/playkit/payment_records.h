@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/play_kit_error_codes.h"
 #include "base/shared.h"
-#include "kits/play_kit/error_codes.h"
 #include "platform/playkit/plugin_object_base.h"
 
 namespace Lumo {

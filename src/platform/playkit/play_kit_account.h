@@ -9,6 +9,9 @@ struct PlayKitAccount {
   static bool IsDeviceChanged() { return Payment::isDeviceChanged(); }
   static bool IsAuthorized() { return Payment::isAuthorized(); }
   static void ResetAuthorization() { Payment::resetAuthorization(); }
+  // The device's identity was there but could not be read, nor its copy: only a migration code leads back.
+  static bool IsIdentityLost() { return Payment::isIdentityLost(); }
+  static void ForgetLostIdentity() { Payment::forgetLostIdentity(); }
   static void GetXuid(Payment::OnText onSuccess, Payment::OnFailure onFailure);
   static void GetXuidWithRetry(Payment::OnText onSuccess, Payment::OnFailure onFailure);
 };

@@ -1,7 +1,7 @@
 #include "platform/purchase/age_selector.h"
 
-#include "base/engine_log.h"
 #include "base/strings.h"
+#include "core/debug.h"
 #include "core/localize/localize_manager.h"
 #include "engine/ui/ui_text_field.h"
 #include "platform/purchase/purchase_popups.h"
@@ -40,13 +40,14 @@ void PurchasePlayKitAgeSelector::OnBackClick() { AgeRangeSelectionDialog->Open("
 
 void PurchasePlayKitAgeSelector::OnBirthdaySubmitClick() {
   const std::optional<DateTime> birth = ChosenDate(*ageBirthPopup);
-  if (!birth) return ageBirthPopup->textError->SetText(Localize("生年月日エラー"));
+  // A day still to come is no birth date: it would register a minor whose age is below zero.
+  if (!birth || *birth > DateTime::Now()) return ageBirthPopup->textError->SetText(Localize("生年月日エラー"));
   ageBirthPopup->ClosePopup();
   sequence.RegisterAge(AgeOn(DateTime::Now(), *birth) < kAdultAge, birth->ToString("yyyy-MM-dd"));
 }
 
 void PurchasePlayKitAgeSelector::OnRegisterAgeFinished() {
-  EngineLog::Info("OnRegisterAgeFinished");
+  Debug::Log("OnRegisterAgeFinished");
   onProceed();
 }
 

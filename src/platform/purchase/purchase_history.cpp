@@ -1,6 +1,6 @@
 #include "platform/purchase/purchase_history.h"
 
-#include "base/engine_log.h"
+#include "core/debug.h"
 #include "core/localize/localize_manager.h"
 #include "data/player/user_inventory_manager.h"
 #include "screen/header/header_footer_controller.h"
@@ -13,7 +13,7 @@ namespace {
 // The player sees nothing of a failure here: the screen stays as it was.
 void GiveUp(const PlayKitErrorModel& errorModel) {
   PopupManager::Instance()->SetActiveMiniLoading(false);
-  EngineLog::Info(errorModel.reason);
+  Debug::Log(errorModel.reason);
 }
 
 std::string ChangeText(int change, bool isGain) { return (isGain && change != 0 ? "+" : "") + ToText(change); }
@@ -69,17 +69,17 @@ void PurchasePlayKitCoinLog::ReloadAfterRestore() {
 }
 
 void PurchasePlayKitCoinLog::OnQueryBalance(const Shared<Balance>& balance) {
-  EngineLog::Info(Format("Coin(Paid/Free): {0}({1}/{2})", balance->mTotal, balance->mCharge, balance->mFree));
+  Debug::LogFormat("Coin(Paid/Free): {0}({1}/{2})", balance->mTotal, balance->mCharge, balance->mFree);
   txtPurchaseNum->SetText(ToText(balance->mCharge));
   txtPresentNum->SetText(ToText(balance->mFree));
 }
 
 void PurchasePlayKitCoinLog::OnGetCoinLogFinished(const Shared<TransactionHistory>& history) {
-  EngineLog::Info("OnGetCoinLogFinished");
+  Debug::Log("OnGetCoinLogFinished");
   const SharedList<Transaction>& transactions = history->mTransactions;
   NextButton->SetActive(!transactions.empty() && history->mHasNext);
   PrevButton->SetActive(!transactions.empty() && sequence.PageNo > 0);
-  if (transactions.empty()) return EngineLog::Info("ログがありません。");
+  if (transactions.empty()) return Debug::Log("ログがありません。");
   txtPageNo->SetText(ToText(sequence.PageNo + 1));
   for (const Shared<Transaction>& transaction : transactions) {
     Instantiate<PurchaseHistoryElementPrefab>(ui::View<PurchaseHistoryElementPrefab>(), objListParent)

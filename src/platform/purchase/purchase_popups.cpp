@@ -65,7 +65,8 @@ void LimitPaymentPopup::OnChangeValue() {
 
 void AgeBirthPopup::OnCreate() {
   nowYear = DateTime::Now().Year();
-  yearDropdown->SetOptions(Numbers(nowYear + 1, nowYear + 2 - kOldestYear, -1));
+  // No one registers a birth in a year to come: the list starts at this year.
+  yearDropdown->SetOptions(Numbers(nowYear, nowYear + 1 - kOldestYear, -1));
   monthDropdown->SetOptions(Numbers(1, 12));
   yearDropdown->onValueChanged.Add(Method(this, &AgeBirthPopup::ChangeYear));
   monthDropdown->onValueChanged.Add(Method(this, &AgeBirthPopup::SetDayList));
@@ -73,7 +74,7 @@ void AgeBirthPopup::OnCreate() {
   SetDayList(0);
 }
 
-void AgeBirthPopup::ChangeYear(int index) { IsLeap = DateTime::DaysInMonth(nowYear + 1 - index, 2) == 29; }
+void AgeBirthPopup::ChangeYear(int index) { IsLeap = DateTime::DaysInMonth(nowYear - index, 2) == 29; }
 
 void AgeBirthPopup::SetDayList(int monthIndex) {
   constexpr int kLeapYear = 2000, kCommonYear = 2001;

@@ -1,5 +1,6 @@
 #include "resource/download/st_token.h"
 
+#include "api/answer.h"
 #include "api/records/token_records.h"
 #include "api/server_time_utility.h"
 #include "api/transport/vosk_data_api.h"
@@ -34,12 +35,13 @@ std::string STToken::ToString() const {
 
 bool STToken::IsExpiredOnServer() const { return exp < ServerTimeUtility::Now().ToUnixSeconds(); }
 
-void STTokenAPI::CreateToken(Callback<void(const std::string&)> onSuccess) {
+void STTokenAPI::CreateToken(Callback<void(const std::string&)> onSuccess, Callback<> onFailed) {
   const Shared<ISTTokenConfig> config = DefaultContainer::Resolve<ISTTokenConfig>();
-  if (!config) return;
-  VoskDataAPI::Post<CreateTokenReq, CreateTokenRes>(
-      config->CreateTokenUrl(), {},
-      Unowned([onSuccess](const Shared<CreateTokenRes>& response) { onSuccess(response->token); }));
+  if (!config) return onFailed();
+  const auto fail = Unowned([onFailed] { onFailed(); });
+  VoskDataAPI::PostTo(config->CreateTokenUrl(), Endpoints::CreateToken, CreateTokenReq{},
+                      Unowned([onSuccess](const Shared<CreateTokenRes>& response) { onSuccess(response->token); }),
+                      fail, fail);
 }
 
 // Made once a run, under the root object, which only a shutdown destroys.
@@ -59,8 +61,10 @@ void STTokenManager::GetToken(Callback<void(const std::string&)> onSuccess) {
 Routine STTokenManager::GetTokenCo(Callback<void(const std::string&)> onSuccess) {
   if (!Token || Token->IsExpired() || Token->IsExpiredOnServer()) {
     Token.reset();
-    STTokenAPI::CreateToken(Guard([this](const std::string& text) { Token = STToken::Parse(text); }));
-    co_await Until([&] { return Token.has_value(); });
+    const auto answer = co_await Answer(STTokenAPI::CreateToken, kErrorsHere);
+    // Without a token there is nothing to hand on: the address waits for its own time-out.
+    if (!answer) co_return;
+    Token = STToken::Parse(*answer);
   }
   onSuccess(Token->ToString());
 }

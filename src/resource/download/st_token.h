@@ -37,8 +37,8 @@ struct STTokenConfig : ISTTokenConfig {
 };
 
 struct STTokenAPI {
-  // Failures are left to the default handlers.
-  static void CreateToken(Callback<void(const std::string&)> onSuccess);
+  // Failures are left to the default handlers; `onFailed` only hears that no token comes, refused or cancelled.
+  static void CreateToken(Callback<void(const std::string&)> onSuccess, Callback<> onFailed = {});
 };
 
 class STTokenManager : public Component {

@@ -119,8 +119,11 @@ void ImageLoaderBase::UnloadNonSceneCachedSprite() {
 void ImageLoaderBase::ClearSpecifiedImage(
     const std::function<bool(const std::string&)>& predicateImageShouldBeDeleted) {
   if (!predicateImageShouldBeDeleted) return;
+  // The batch's path list stays as it is, so that the next batch loads these pictures again.
   for (const auto& [path, sprite] : std::map(loadingImageDic)) {
-    if (predicateImageShouldBeDeleted(path)) UnloadCachedSprite(path);
+    if (path.empty() || !predicateImageShouldBeDeleted(path)) continue;
+    loadingImageDic.erase(path);
+    Forget(path);
   }
 }
 

@@ -1,7 +1,7 @@
 #include "screen/restriction/menu_restriction_logic.h"
 
-#include "base/engine_log.h"
 #include "base/format.h"
+#include "core/debug.h"
 #include "core/save/player_mng.h"
 #include "data/entity/quest/menu_restriction_entity.h"
 #include "data/player/records/quest_records.h"
@@ -25,7 +25,7 @@ void MenuRestrictionLogic::ModifyUnlockMenu(const SharedList<QuestProgressDataRe
       const int menuType = static_cast<int>(row->menuType);
       if (DataModel().Value->IsUnlock(menuType)) continue;
       DataModel().Value->SetUnlockMenuType(menuType);
-      EngineLog::Info(Format("Unlocked:: OpenMenuType=>{0} MenuName=>{1}", menuType, row->menuName));
+      Debug::LogFormat("Unlocked:: OpenMenuType=>{0} MenuName=>{1}", menuType, row->menuName);
       changed = true;
     }
   }

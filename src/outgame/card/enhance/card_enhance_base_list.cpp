@@ -65,7 +65,7 @@ void CardEnhanceBaseListPrefab::SetUI(const ClassData& data) {
 
 void CardEnhanceBaseListPrefab::OnFrame() {
   if (!classData || !canvasGroupBase->IsActiveSelf()) return;
-  canvasGroupBase->GetComponent<UiText>()->SetAlpha(ViewEntity::Instance()->GetBaseCardTextAlpha());
+  canvasGroupBase->GetComponentInChildren<UiText>()->SetAlpha(ViewEntity::Instance()->GetBaseCardTextAlpha());
 }
 
 void CardEnhanceBaseListPrefab::SetUISort(int sortType) {

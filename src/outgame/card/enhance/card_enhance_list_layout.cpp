@@ -14,18 +14,20 @@ constexpr Vec2 kCellSize = {kIconSize + 2, kIconSize + 6};
 // A small label on a card icon, such as "ベース".
 Node IconLabel(const char* text, Hue hue) { return Tag(text, hue).At(Anchor::Bottom, 0, -4); }
 
+// The base card's mark, in the middle: the top right holds the party's tag.
+Node BaseMark() { return Tag("ベース", Hue::Gold).At(Anchor::Center); }
+
 // Appears, stays and fades again: the plain and the memory experience take turns.
 const AnimationCurve kShowAndHide = {{0, 0}, {0.15f, 1}, {0.85f, 1}, {1, 0}};
 
 }  // namespace
 
 Node CardEnhanceBaseListPrefab::Layout() {
-  return LongTappable(
-             Stack({Stack().As(transCover),
-                    Label("ベース").FontSize(20).TextColor(Palette::Gold).At(Anchor::Top, 0, 4).As(canvasGroupBase),
-                    IconLabel("MAX", Hue::Red).As(canvasGroupMax),
-                    IconLabel("強化MAX", Hue::Red).As(canvasGroupMateriaLevelMax),
-                    Badge("!").At(Anchor::TopRight, -2, -30).As(objCanEnhance)}))
+  return LongTappable(Stack({Stack().As(transCover), BaseMark().As(canvasGroupBase),
+                             IconLabel("MAX", Hue::Red).As(canvasGroupMax),
+                             IconLabel("強化MAX", Hue::Red).As(canvasGroupMateriaLevelMax),
+                             // Between the party's tag above and an event's bonus below.
+                             Badge("!").At(Anchor::TopRight, 2, -18).Scale(0.8f).As(objCanEnhance)}))
       .As(longtap);
 }
 
@@ -38,13 +40,11 @@ Node CardEnhanceBaseListController::Layout() {
 }
 
 Node CardEnhanceMaterialListPrefab::Layout() {
-  return LongTappable(
-             Stack({Stack().As(transCover),
-                    Label("ベース").FontSize(20).TextColor(Palette::Gold).At(Anchor::Top, 0, 4).As(canvasGroupBase),
-                    Tag("必殺技UP", Hue::Violet).At(Anchor::Bottom, 0, -4).As(objSkillLevelUp),
-                    Stack({Badge().Size(44, 44), Label().FontSize(26).Align(Anchor::Center).As(textSelectNum)})
-                        .At(Anchor::Center)
-                        .As(objSelectNumBlock)}))
+  return LongTappable(Stack({Stack().As(transCover), BaseMark().As(canvasGroupBase),
+                             Tag("必殺技UP", Hue::Violet).At(Anchor::Bottom, 0, -4).As(objSkillLevelUp),
+                             Stack({Badge().Size(44, 44), Label().FontSize(26).Align(Anchor::Center).As(textSelectNum)})
+                                 .At(Anchor::Center)
+                                 .As(objSelectNumBlock)}))
       .As(longtap);
 }
 

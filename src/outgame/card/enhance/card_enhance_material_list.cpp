@@ -60,7 +60,7 @@ void CardEnhanceMaterialListPrefab::SetUI(const ClassMaterialData& data) {
 
 void CardEnhanceMaterialListPrefab::OnFrame() {
   if (!HasData() || !canvasGroupBase->IsActiveSelf()) return;
-  canvasGroupBase->GetComponent<UiText>()->SetAlpha(ViewEntity::Instance()->GetBaseCardTextAlpha());
+  canvasGroupBase->GetComponentInChildren<UiText>()->SetAlpha(ViewEntity::Instance()->GetBaseCardTextAlpha());
 }
 
 void CardEnhanceMaterialListPrefab::SetUISelectNum(bool isActive, int32_t number) {

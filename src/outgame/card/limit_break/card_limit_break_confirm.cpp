@@ -79,6 +79,10 @@ Routine CardLimitBreakConfirmPopupController::doLimitBreakProcess(Callback<> cal
         MakeShared<CardDetailParamEntity>(Share::resultCardInfo, deckCards)));
   }
   Share::selecteCardList = rebuilt;
+  // The material is gone: the lists of training and awakening that the hub goes back to must not show it either.
+  const auto isMaterial = [materialId](const auto& card) { return card->cardDataId == materialId; };
+  std::erase_if(CardEnhanceShareVariable::SelecteCardList, isMaterial);
+  std::erase_if(CardEvolutionShareVariable::SelecteCardList, isMaterial);
   Share::canLimitBreakList[Share::resultCardInfo->cardDataId] = false;
   HeaderFooterController::Instance()->ReloadHeaderData();
   callback();

@@ -150,7 +150,7 @@ Node CardLimitBreakResultView::Layout() {
            Panel(
                Column(
                    {Ribbon("リミットブレイク成功！"),
-                    Row({Column({View<CardClipBaseView>().As(cardClipBaseView).Size(340, 340),
+                    Row({Column({View<CardClipBaseView>().As(cardClipBaseView).Size(300, 300),
                                  Centered(PrimaryButton("閉じる")
                                               .Named("ResultClose")
                                               .OnTap(this, &CardLimitBreakResultView::CloseSet))})
@@ -166,8 +166,9 @@ Node CardLimitBreakResultView::Layout() {
                              .Width(640)})
                         .Gap(20)})
                    .Gap(12))
-               .Size(1100, 600)
-               .At(Anchor::Center))});
+               // Between the header and the footer, which the screen's area below it reaches down into.
+               .Size(1100, 556)
+               .At(Anchor::Center, 0, 8))});
 }
 
 Node CardLimitBreakParts::Content() {

@@ -371,8 +371,9 @@ void CardSellBaseController::Initialize(const Shared<BaseInitialData>& data) {
   PlayerMng::Instance()->CardSortOptionLsd.Value->SetKindIsOn(CardSortOption::MaterialOfOwnType, false);
   PlayerMng::Instance()->CardSortOptionLsd.Save();
   HeaderFooterController::Instance()->SetExplainText(
-      Localize("お別れ/売却するキャラクターや魔道具、素材を選択して下さい。10枚までまとめて選択できます。"
-               "長押しで詳細を確認できます。"));
+      Localize("お別れ/売却するキャラクターや魔道具、素材を選択して下さい。{0}枚までまとめて選択できます。"
+               "長押しで詳細を確認できます。",
+               ToText(CommonConst::CARD_SELL_SELECT_MAX_COUNT_PER_ONCE)));
   HeaderFooterController::Instance()->SetHelpButtonOpenUrl(CommonConst::WebViewUrls::HelpSale());
   baseController->Initialize();
   StartRoutine(Open());

@@ -1,6 +1,6 @@
 #include "outgame/card/super_evolution/super_evolution_controller.h"
 
-#include "base/engine_log.h"
+#include "core/debug.h"
 #include "core/localize/localize_manager.h"
 #include "data/master/evolution_repositories.h"
 #include "data/master/quest_repositories.h"
@@ -96,10 +96,10 @@ void SuperEvolutionConfirmView::Initialize(const Shared<SuperEvolutionCardData>&
   superEvolutionAction = std::move(onSuperEvolution);
   action = MakeShared<SuperEvolutionAction>();
   action->onSuccess = Unowned([changeView](const Shared<SuperEvolutionResponseData>&) {
-    EngineLog::Info("SuperEvolution Success!!!");
+    Debug::Log("SuperEvolution Success!!!");
     changeView();
   });
-  action->onError = Unowned([] { EngineLog::Info("SuperEvolution Erorror!!!"); });
+  action->onError = Unowned([] { Debug::Log("SuperEvolution Erorror!!!"); });
   setActiveSuperEvolutionButton(cardData->route == CardDetailRoute::RouteA);
   setButtonColor(IsQualified() && HasTakenTrial());
 }

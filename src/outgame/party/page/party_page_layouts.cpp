@@ -105,6 +105,14 @@ void CharacterSlot::OnSizeChanged() {
   cardBaseViewCharacter->Object()->SetOffsets({0, above - hidden}, {0, above});
 }
 
+// An icon no wider than its slot: with a friend's column, six members share the page.
+void MagicItemSlot::OnSizeChanged() {
+  const float side = std::min(Object()->Size().x, kItemSize);
+  objBg->SetSize({side, side});
+  const float scale = side / kIconSize;
+  transIconCover->SetLocalScale({scale, scale, 1});
+}
+
 // The caller gives the slot its width. The slot is as tall as an icon, and as tall as its stats while they show, so
 // that they keep a readable size however many slots share the page.
 Node MagicItemSlot::Layout() {

@@ -52,6 +52,9 @@ class MagicItemSlot : public Component {
 
   Ref<SceneObject> ObjPlus;
 
+ protected:
+  void OnSizeChanged() override;
+
  private:
   void ShowIcon(const Shared<ClassCardCommonData>& data);
 

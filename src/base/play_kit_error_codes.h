@@ -1,4 +1,4 @@
-// The codes with which the game library reports a failure.
+// The codes with which the game library reports a failure, which its server and the client share.
 #pragma once
 
 namespace Lumo::play_kit {

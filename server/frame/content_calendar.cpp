@@ -1,0 +1,46 @@
+#include "server/frame/content_calendar.h"
+
+namespace Lumo::Server {
+namespace {
+
+constexpr int64_t kTicksPerWeek = 7 * TimeSpan::kTicksPerDay;
+
+void MoveDate(DateTime& date, TimeSpan shift) {
+  const int64_t moved = date.Ticks() + shift.ticks;
+  if (date.Ticks() == 0 || date.Ticks() == DateTime::MaxValue().Ticks() || moved <= 0 ||
+      moved >= DateTime::MaxValue().Ticks())
+    return;
+  date = DateTime(moved, date.Kind());
+}
+
+}  // namespace
+
+TimeSpan CalendarShift(DateTime contentDay, DateTime today) {
+  const int64_t since = today.Ticks() - contentDay.Date().Ticks();
+  const int64_t weeks = since / kTicksPerWeek - (since % kTicksPerWeek < 0 ? 1 : 0);
+  return {weeks * kTicksPerWeek};
+}
+
+void MoveDates(const TypeInfo& type, void* value, TimeSpan shift) {
+  switch (type.kind) {
+    case TypeKind::DateTime:
+      MoveDate(*static_cast<DateTime*>(value), shift);
+      return;
+    case TypeKind::Record:
+      for (const FieldInfo& field : type.fields) MoveDates(field.type(), field.In(value), shift);
+      return;
+    case TypeKind::Nullable:
+    case TypeKind::List:
+      for (size_t index = 0; index < type.count(value); ++index)
+        MoveDates(type.element(), const_cast<void*>(type.at(value, index)), shift);
+      return;
+    case TypeKind::Map:
+      for (const MapEntry& entry : type.entries(value))
+        MoveDates(type.element(), const_cast<void*>(entry.value), shift);
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace Lumo::Server

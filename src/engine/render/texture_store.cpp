@@ -1,0 +1,150 @@
+#include "engine/render/texture_store.h"
+
+#include <SDL_error.h>
+#include <SDL_render.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "engine/scene/host.h"
+
+namespace Lumo {
+namespace {
+
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, int access, int width, int height) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, static_cast<SDL_TextureAccess>(access), width, height);
+  if (!texture) throw std::runtime_error(std::string("No texture: ") + SDL_GetError());
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+}  // namespace
+
+size_t TextureStore::BytesOf(SDL_Texture* texture) {
+  int width = 0, height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  return PixelBytes(width, height);
+}
+
+void Texture::Uploads::Drop() {
+  if (store) store->Drop(*this);
+  drawing.clear();
+}
+
+void TextureStore::Restart(bool keepSpares) {
+  ++generation;
+  keepsSpares = keepSpares;
+  for (Texture::Uploads* uploads : std::exchange(cached, {})) uploads->bytes = 0;
+  bytes = 0;
+  spares.clear();
+  spareTargets.clear();
+  spareBytes = 0;
+}
+
+void TextureStore::Adopt(Texture::Uploads& uploads) {
+  if (uploads.store && !Holds(uploads)) uploads.Drop();
+  uploads.store = this;
+  uploads.generation = generation;
+}
+
+SDL_Texture* TextureStore::Take(SDL_Renderer* renderer, int access, int width, int height, bool isCleared) {
+  const bool isTarget = access == SDL_TEXTUREACCESS_TARGET;
+  std::vector<Spare>& kept = isTarget ? spareTargets : spares;
+  const auto spare = std::ranges::find_if(kept, [&](const Spare& each) {
+    return (!isTarget || isCleared) && each.access == access && each.width == width && each.height == height;
+  });
+  if (spare == kept.end()) return MakeTexture(renderer, access, width, height);
+  SDL_Texture* texture = spare->texture;
+  if (!isTarget) spareBytes -= PixelBytes(width, height);
+  kept.erase(spare);
+  return texture;
+}
+
+SDL_Texture* TextureStore::Keep(Texture::Uploads& uploads, int variant, SDL_Texture* texture) {
+  const size_t size = BytesOf(texture);
+  uploads.byVariant[variant] = texture;
+  uploads.bytes += size;
+  bytes += size;
+  cached.insert(&uploads);
+  if (bytes > budget) Trim();
+  DropSpares(budget - std::min(budget, bytes));
+  return texture;
+}
+
+void TextureStore::Release(Texture::Uploads& uploads, SDL_Texture* texture) {
+  const size_t size = std::min(uploads.bytes, BytesOf(texture));
+  uploads.bytes -= size;
+  if (cached.contains(&uploads)) bytes -= size;
+  LetGo(texture);
+}
+
+void TextureStore::Drop(Texture::Uploads& uploads) {
+  Forget(uploads);
+  // Those of a renderer that was are freed with it.
+  const bool isCurrent = Holds(uploads);
+  for (const auto& [variant, texture] : std::exchange(uploads.byVariant, {})) {
+    if (isCurrent) LetGo(texture);
+  }
+  for (const auto& [variant, form] : std::exchange(uploads.filling, {})) {
+    if (isCurrent) LetGo(form.texture);
+  }
+}
+
+void TextureStore::LetGo(SDL_Texture* texture) {
+  if (beforeLettingGo) beforeLettingGo(texture);
+  Spare spare{.texture = texture};
+  SDL_QueryTexture(texture, nullptr, &spare.access, &spare.width, &spare.height);
+  if (keepsSpares && spare.access == SDL_TEXTUREACCESS_TARGET) {
+    spareTargets.push_back(spare);
+    if (spareTargets.size() > kMostSpareTargets) {
+      SDL_DestroyTexture(spareTargets.front().texture);
+      spareTargets.erase(spareTargets.begin());
+    }
+    return;
+  }
+  const size_t size = PixelBytes(spare.width, spare.height);
+  if (!keepsSpares || size > budget / 4) {
+    SDL_DestroyTexture(texture);
+    return;
+  }
+  spares.push_back(spare);
+  spareBytes += size;
+  DropSpares(budget - std::min(budget, bytes));
+}
+
+void TextureStore::Forget(Texture::Uploads& uploads) {
+  if (cached.erase(&uploads)) bytes -= uploads.bytes;
+  uploads.bytes = 0;
+}
+
+// Down to three quarters of the budget, so that the next few uploads do not each sort the cache again. What this
+// frame has drawn stays, even over the budget.
+void TextureStore::Trim() {
+  std::vector<Texture::Uploads*> oldest(cached.begin(), cached.end());
+  std::ranges::sort(oldest, {}, &Texture::Uploads::lastDrawn);
+  // Pictures that may come back late leave first. One that must be drawn at once stays while the last frame drew it:
+  // dropped now, it would be uploaded again in this very frame, with the others its screen needs. Glyph pages stay.
+  std::ranges::stable_partition(oldest, &Texture::Uploads::mayArriveLate);
+  const int64_t frame = Time::FrameCount();
+  for (Texture::Uploads* uploads : oldest) {
+    if (bytes <= budget / 4 * 3) break;
+    if (uploads->staysOnDevice || uploads->lastDrawn >= (uploads->mayArriveLate ? frame : frame - 1)) continue;
+    uploads->Drop();
+  }
+}
+
+// The oldest spares go until they take no more than `keep` bytes.
+void TextureStore::DropSpares(size_t keep) {
+  size_t gone = 0;
+  while (gone < spares.size() && spareBytes > keep) {
+    const Spare& oldest = spares[gone++];
+    spareBytes -= PixelBytes(oldest.width, oldest.height);
+    SDL_DestroyTexture(oldest.texture);
+  }
+  spares.erase(spares.begin(), spares.begin() + static_cast<std::ptrdiff_t>(gone));
+}
+
+}  // namespace Lumo

@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "base/format.h"
+#include "data/master/records/mst_record.h"
+#include "server/frame/content_calendar.h"
+#include "server/frame/game_data.h"
+#include "server/tables.h"
+#include "tests/support/temporary_folder.h"
+
+// The sample game's calendar as a server that plays on today's date serves it: whatever the date, every season,
+// event and schedule stands as it stands on the content's own day, so none of them has passed.
+
+namespace Lumo::Server {
+namespace {
+
+std::filesystem::path ContentFolder() { return std::filesystem::canonical("/proc/self/exe").parent_path() / "content"; }
+
+// What a journey's clock reads when it starts, on the content's own day.
+const DateTime kJourneysStart(2026, 6, 10, 3, 0, 0, DateTimeKind::Utc);
+
+// Whether each period of each row is open: a start and an end among the row's dates, by "TABLE ROW START".
+std::map<std::string, bool> Periods(const GameData& data, DateTime now) {
+  constexpr std::pair<const char*, const char*> kPeriods[] = {
+      {"startTime", "closeTime"}, {"from", "to"}, {"canReceiveStartTime", "canReceiveCloseTime"}};
+  std::map<std::string, bool> periods;
+  const auto add = [&]<class Record>(const SharedList<Record>& rows, const std::string& table) {
+    for (size_t row = 0; row < rows.size(); ++row) {
+      for (const auto& [start, end] : kPeriods) {
+        const TypeInfo& type = TypeOf<Record>();
+        const FieldInfo* from = type.Field(start);
+        const FieldInfo* to = type.Field(end);
+        if (!from || !to || from->type().kind != TypeKind::DateTime || to->type().kind != TypeKind::DateTime) continue;
+        const auto& opens = *static_cast<const DateTime*>(from->In(rows[row].Get()));
+        const auto& closes = *static_cast<const DateTime*>(to->In(rows[row].Get()));
+        periods[Format("{0} {1} {2}", table, row, start)] = opens <= now && now < closes;
+      }
+    }
+  };
+#define LUMO_PERIODS(Name) add(data.Table<Name##Record>(), #Name);
+  LUMO_MASTER_TABLES(LUMO_PERIODS)
+#undef LUMO_PERIODS
+  add(data.Table<WorldBossOpenDataRecord>(), "WorldBossOpenData");
+  add(data.Table<TreasureBoxScheduleMstRecord>(), "TreasureBoxScheduleMst");
+  return periods;
+}
+
+TEST(ContentCalendar, EveryPeriodOpenOnTheContentsDayIsOpenOnEachDayOfThisWeekAndOfOthersAndNoClosedOneOpens) {
+  const Settings settings = Settings::MakeFresh();
+  const auto written = Periods(GameData(ContentFolder(), settings), kJourneysStart);
+  ASSERT_TRUE(written.at("WorldBossOpenData 0 startTime"));
+  ASSERT_FALSE(written.at("WorldBossOpenData 1 startTime"));
+  const DateTime today = DateTime::UtcNow();
+  const TemporaryFolder noContent;
+  EXPECT_NO_THROW(GameData(noContent.path, settings, today)) << "content without a day of its own stands as written";
+  for (const DateTime day : {today, today.AddDays(2), today.AddDays(4), today.AddDays(6.9),
+                             kJourneysStart.AddDays(-400), DateTime(2036, 2, 29, 23, 0, 0, DateTimeKind::Utc)}) {
+    SCOPED_TRACE(day.ToString("yyyy-MM-dd HH:mm"));
+    const auto served = Periods(GameData(ContentFolder(), settings, day), day);
+    std::vector<std::string> changed;
+    for (const auto& [period, isOpen] : written) {
+      if (served.at(period) != isOpen) changed.push_back(period);
+    }
+    EXPECT_THAT(changed, testing::IsEmpty());
+  }
+}
+
+TEST(ContentCalendar, MovesDatesByWholeWeeksOnTheSameWeekdayAndLeavesUnsetOnesUnset) {
+  const DateTime contentDay(2026, 6, 10);
+  struct Case {
+    DateTime today;
+    int days;
+  };
+  for (const Case& shift :
+       {Case{DateTime(2026, 6, 10, 0, 0), 0}, Case{DateTime(2026, 6, 16, 23, 59), 0}, Case{DateTime(2026, 6, 17), 7},
+        Case{DateTime(2026, 12, 30, 15, 0), 203}, Case{DateTime(2026, 6, 9, 23, 0), -7}}) {
+    EXPECT_EQ(CalendarShift(contentDay, shift.today).Days(), shift.days) << shift.today.ToString("yyyy-MM-dd HH:mm");
+  }
+
+  WorldBossOpenDataRecord opening{.startTime = DateTime(2026, 6, 1), .closeTime = DateTime(2026, 6, 30)};
+  MoveDates(TypeOf<WorldBossOpenDataRecord>(), &opening, CalendarShift(contentDay, DateTime(2026, 12, 30)));
+  EXPECT_EQ(opening.startTime, DateTime(2026, 12, 21));
+  EXPECT_EQ(opening.startTime.DayOfWeek(), DateTime(2026, 6, 1).DayOfWeek());
+  EXPECT_EQ(opening.updatedTime, DateTime());
+}
+
+}  // namespace
+}  // namespace Lumo::Server
