@@ -32,8 +32,10 @@ struct TutorialStep {
     }
     return false;
   }
-  // The tutorial's own draw is offered at its step only, so that it is drawn once.
-  static constexpr bool OffersTutorialDraw(int step) { return step == Start_Gacha; }
+  // The tutorial's own draw is offered on its leg only: from the download before it to its own step. The leg starts
+  // before its step's record has landed, and a record that is lost and retried lands later still, so the step before
+  // it must offer the draw too. As the step never goes back, a player past the draw is not offered it again.
+  static constexpr bool OffersTutorialDraw(int step) { return Start_AssetDL <= step && step <= Start_Gacha; }
 };
 
 }  // namespace Lumo
