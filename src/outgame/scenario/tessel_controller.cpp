@@ -70,7 +70,7 @@ void TesselController::ExitBgm() {
 
 // The back key closes the log first, as it closes a popup before it leaves a screen.
 bool TesselController::ExecBeforeChangeView() {
-  if (const auto backlog = Object()->GetComponentInChildren<AdvBacklogView>()) {
+  if (const auto backlog = Object()->GetComponentInChildren<AdvBacklogView>(); backlog && backlog->IsOpen()) {
     backlog->Back();
     return true;
   }
