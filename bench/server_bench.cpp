@@ -4,20 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 
 #include "api/records/card_records.h"
-#include "api/records/containers.h"
 #include "api/records/event_records.h"
 #include "api/records/user_records.h"
-#include "base/crypto.h"
-#include "base/message_pack.h"
-#include "base/settings.h"
+#include "bench/stranger.h"
 #include "data/master/records/mission.h"
-#include "engine/net/network.h"
-#include "engine/net/web_request.h"
-#include "server/frame/local_server.h"
-#include "tests/support/temporary_folder.h"
 
 namespace Lumo {
 namespace {
@@ -26,55 +18,9 @@ constexpr int kIds = 100'000;
 constexpr double kMostSaleMilliseconds = 500, kMostWaitMilliseconds = 200;
 constexpr double kHeadStartMilliseconds = 5;
 
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// A player with a session of their own, who signs and seals requests as the client does.
-struct Stranger {
-  Stranger(Server::LocalServer& server, const Settings& settings)
-      : key(DerivePayloadKey(settings.hashKey, settings.hashSalt, settings.msgPackKey)), address(settings.webSiteRoot) {
-    server.Transact([&](Server::Call& call) {
-      Server::Player& player = call.CreatePlayer();
-      session.userId = player.Id();
-      session.uuid = "device-" + std::to_string(player.Id());
-      session.sessionId = call.StartSession(player, *session.uuid, keys.publicKey);
-    });
-  }
-
-  struct Sealed {
-    std::string url, body;
-    HttpHeaders headers;
-  };
-
-  template <class Req>
-  Sealed Seal(const std::string& path, const Req& request) const {
-    std::string body =
-        EncryptPayload(key, AsText(MessagePack::Pack(VoskReqContainerOf<Req>{session, MakeShared<Req>(request)})));
-    HttpHeaders headers{{"X-post-signature", SignText(keys.privateKey, ToBase64(Sha1(body)))},
-                        {"Content-Type", kMsgPackContentType}};
-    return {address + path, std::move(body), std::move(headers)};
-  }
-
-  static Shared<WebRequest> Send(const Sealed& sealed) {
-    return WebRequest::Post(sealed.url, sealed.body, sealed.headers);
-  }
-
-  SigningKeys keys = MakeSigningKeys();
-  VoskReqContainer session;
-  std::string key;
-  std::string address;
-};
-
 void SaleOfAHundredThousandUnknownIds(benchmark::State& state) {
-  const TemporaryFolder folder;
-  Server::LocalServer server({.dataFolder = folder.path,
-                              .contentFolder = std::filesystem::canonical("/proc/self/exe").parent_path() / "content"});
-  const Settings settings = Settings::Load(folder.path);
-  net::TrustCertificate(settings.certificateFile);
-  const Stranger seller(server, settings), other(server, settings);
+  ServerToMeasure measured;
+  const Stranger seller(measured.server, measured.settings), other(measured.server, measured.settings);
   std::vector<int64_t> ids(kIds);
   for (int index = 0; index < kIds; ++index) ids[index] = 900'000'000 + index;
 
@@ -120,15 +66,10 @@ double Median(std::vector<double> values) {
 }
 
 void OtherCallBesideTheEventHub(benchmark::State& state) {
-  const TemporaryFolder folder;
-  Server::LocalServer server({.dataFolder = folder.path,
-                              .contentFolder = std::filesystem::canonical("/proc/self/exe").parent_path() / "content",
-                              .newAccounts = Server::AccountKind::Veteran});
-  const Settings settings = Settings::Load(folder.path);
-  net::TrustCertificate(settings.certificateFile);
-  const Stranger hubber(server, settings), other(server, settings);
+  ServerToMeasure measured(Server::AccountKind::Veteran);
+  const Stranger hubber(measured.server, measured.settings), other(measured.server, measured.settings);
   std::vector<int> missions;
-  server.Transact([&](Server::Call& call) {
+  measured.server.Transact([&](Server::Call& call) {
     for (const auto& mission : call.Data().Table<MissionMstRecord>()) missions.push_back(mission->missionMstId);
   });
   // Each mission there is, named again and again.

@@ -71,7 +71,9 @@ Shared<Wire::DeckData> BattleDeck(Player& player, const std::vector<PartyMember>
     (member.slot <= fieldSlots ? deck->allyUnitData : deck->subUnitData).push_back(Unit(player, member));
     seq::Append(deck->musicSkillData, SongEffects(player, member));
   }
-  deck->leaderSkillData = LeaderSkillOf(player, *deck->allyUnitData.at(0));
+  // A party saved empty, or with its first slot off the field, has no leader to fight with.
+  if (deck->allyUnitData.empty()) throw Refusal("パーティにカードが編成されていません。");
+  deck->leaderSkillData = LeaderSkillOf(player, *deck->allyUnitData.front());
   return deck;
 }
 

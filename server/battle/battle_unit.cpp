@@ -83,7 +83,8 @@ SharedList<Wire::MusicSkillData> SongEffects(Player& player, const PartyMember& 
 }
 
 Shared<Wire::AllyUnitData> Unit(Player& player, const PartyMember& member) {
-  const CardDataRecord& card = *member.cards.at(0);
+  if (member.cards.empty()) throw Refusal("パーティにカードが編成されていません。");
+  const CardDataRecord& card = *member.cards.front();
   const auto unit = MakeShared<Wire::AllyUnitData>(*StageOf(player, card), card.level, card.evolutionLevel,
                                                    card.expertLevel, member.slot);
   const auto character = Require(FindMaster(player, &CharacterMstRecord::characterMstId, unit->characterMstId));

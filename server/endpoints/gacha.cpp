@@ -7,6 +7,7 @@
 #include "base/strings.h"
 #include "data/master/records/card.h"
 #include "data/master/records/shop.h"
+#include "data/player/records/tutorial_step.h"
 #include "server/frame/endpoint.h"
 #include "server/player/card_protection.h"
 #include "server/player/inventory.h"
@@ -22,12 +23,6 @@ struct DesiredCard {
 };
 LUMO_RECORD(DesiredCard, void, groupingKey, cardMstId);
 LUMO_RECORD_TYPE(DesiredCard);
-
-namespace {
-
-constexpr int kTutorialDrawStep = 106;
-
-}  // namespace
 
 Shared<GachaStepUpMstRecord> StepUpOf(Player& player, const Gacha& gacha) {
   return gacha->groupingKey.empty() ? nullptr
@@ -53,7 +48,7 @@ int DesiredCardOf(Player& player, const Gacha& gacha) {
 bool IsOpen(Player& player, const Gacha& gacha) {
   if (player.Now() < gacha->startTime || gacha->closeTime < player.Now()) return false;
   if (gacha->gachaType.starts_with("tutorial") &&
-      str::TryParseInt(player.One<TutorialDataRecord>()->tutorialStep) > kTutorialDrawStep)
+      !TutorialStep::OffersTutorialDraw(str::TryParseInt(player.One<TutorialDataRecord>()->tutorialStep).value_or(0)))
     return false;
   if (const auto stepUp = StepUpOf(player, gacha))
     return gacha->overridePriority == StepsTaken(player, gacha) % stepUp->stepUpNum + 1;

@@ -116,6 +116,15 @@ bool IsFriend(Player& player, int userId) {
   return friendship->isFollow || friendship->isFollower;
 }
 
+bool AsksForRescue(Player& player, const RaidBattle& battle) {
+  return battle.status == "rescue" || (battle.status == "friendRescue" && IsFriend(player, battle.ownerUserId));
+}
+
+bool MayEnter(Player& player, const RaidBattle& battle) {
+  return battle.ownerUserId == static_cast<int>(player.Id()) || EntrantOf(battle, player.Id()) ||
+         AsksForRescue(player, battle);
+}
+
 int FriendStatusOf(Player& player, int userId) {
   if (userId == static_cast<int>(player.Id()) || !FindMaster(player, &HelperRecord::userId, userId)) return 0;
   const auto friendship = FriendshipWith(player, userId);
@@ -254,8 +263,7 @@ bool IsOnTab(Player& player, const RaidBattle& battle, int tabType) {
   if (!IsRunning(player, battle)) return false;
   switch (tabType) {
     case 1:
-      return !isOwner && !hasJoined &&
-             (battle.status == "rescue" || (battle.status == "friendRescue" && IsFriend(player, battle.ownerUserId)));
+      return !isOwner && !hasJoined && AsksForRescue(player, battle);
     case 2:
       return !isOwner && hasJoined;
     case 3:

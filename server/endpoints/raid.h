@@ -23,7 +23,9 @@ struct RaidEntrant {
   bool isReceived = false;
   Shared<UserLeaderIconRecord> icon;
   DateTime createdTime;
-  std::vector<int> startingHp;  // the enemies' HP when the entrant's last battle began: no finish deals more
+  // The enemies' HP when the entrant's battle began: no finish deals more. Empty once it is finished, so that a start
+  // is finished once.
+  std::vector<int> startingHp;
 };
 LUMO_RECORD(RaidEntrant, void, userId, totalDamage, entryNum, isReceived, icon, createdTime, startingHp);
 
@@ -55,6 +57,10 @@ int BossHp(Player& player, const RaidBattle& battle);
 bool IsRunning(Player& player, const RaidBattle& battle);
 Shared<RaidEntrant> EntrantOf(const RaidBattle& battle, int userId);
 bool IsFriend(Player& player, int userId);
+// Whether the battle's owner asks the player for rescue: everyone, or friends and the player is one.
+bool AsksForRescue(Player& player, const RaidBattle& battle);
+// A battle is fought by its owner, by those who have joined it, and by those whom it asks for rescue.
+bool MayEnter(Player& player, const RaidBattle& battle);
 int FriendStatusOf(Player& player, int userId);
 // The player as others see them in a battle: the profile and the leader of the main party.
 Shared<UserLeaderIconRecord> IconOf(Player& player);

@@ -42,6 +42,7 @@ namespace {
 
 RaidBattleDetailDataRes BattleDetail(Player& player, const RaidBattleDetailDataReq& request) {
   const auto battle = BattleOf(player, request.raidBattleDataId);
+  if (!MayEnter(player, *battle)) throw Refusal("このバトルには参加できません。");
   RaidBattleDetailDataRes res{.raidBattleData = RecordOf(player, *battle)};
   auto entrants = battle->entrants;
   std::ranges::stable_sort(entrants, std::greater{}, [](const auto& entrant) { return entrant->totalDamage; });
@@ -105,10 +106,14 @@ StartRaidBattleRes StartBattle(Player& player, const StartRaidBattleReq& request
   const bool isNew = request.raidBattleDataId == 0;
   const auto battle = isNew ? nullptr : BattleOf(player, request.raidBattleDataId);
   const auto stage = Stage(player, isNew ? request.raidStageMstId : battle->raidStageMstId);
+  if (battle && !MayEnter(player, *battle)) throw Refusal("このバトルには参加できません。");
   if (battle && !IsRunning(player, *battle)) throw Refusal("このバトルはすでに終了しています。");
   const auto challenge = ChallengeOf(player, *stage);
   if (isNew && challenge->challengeCount >= kDailyChallenges) throw Refusal("本日の挑戦回数上限に達しています。");
-  if (request.cp < 0 || !Points::Spend(player, Point::Cp, request.cp)) throw Refusal("討伐ポイントが足りません。");
+  // The player chooses how much CP to spend, among the amounts that the battle offers.
+  if (std::ranges::find(kRaidCpChoices, request.cp) == kRaidCpChoices.end())
+    throw Refusal("消費する討伐ポイントが正しくありません。");
+  if (!Points::Spend(player, Point::Cp, request.cp)) throw Refusal("討伐ポイントが足りません。");
 
   const auto target = isNew ? OpenBattle(player, *stage, player.Id()) : battle;
   if (isNew) {
@@ -140,12 +145,8 @@ LUMO_ENDPOINT(Endpoints::StartRaidBattle, StartBattle);
 
 // A battle runs on the client, so its damage cannot be checked; but no enemy loses more than it had when the battle
 // began, and the battle has no more enemies than its stage.
-void RefuseImpossibleDamage(Player& player, const RaidBattle& battle, const RaidEntrant& entrant,
-                            const std::vector<int>& damages) {
-  std::vector<int> most = entrant.startingHp;
-  if (most.empty())
-    for (const auto& [position, enemy] : EnemiesOf(player, *Stage(player, battle.raidStageMstId)))
-      most.push_back(enemy->hp);
+void RefuseImpossibleDamage(const RaidEntrant& entrant, const std::vector<int>& damages) {
+  const std::vector<int>& most = entrant.startingHp;
   if (damages.size() > most.size()) throw Refusal("敵の数より多くのダメージが報告されました。");
   for (size_t index = 0; index < damages.size(); ++index)
     if (damages[index] > most[index]) throw Refusal("敵の体力を超えるダメージは与えられません。");
@@ -154,8 +155,10 @@ void RefuseImpossibleDamage(Player& player, const RaidBattle& battle, const Raid
 FinishRaidBattleRes FinishBattle(Player& player, const FinishRaidBattleReq& request) {
   const auto battle = BattleOf(player, request.raidBattleDataId);
   const auto entrant = Require(EntrantOf(*battle, player.Id()));
-  RefuseImpossibleDamage(player, *battle, *entrant, request.addDamageList);
+  if (entrant->startingHp.empty()) throw Refusal("このバトルの結果はすでに報告されています。");
+  RefuseImpossibleDamage(*entrant, request.addDamageList);
   if (battle->status != "defeat") Damage(player, *battle, *entrant, request.addDamageList);
+  entrant->startingHp.clear();
   return {.raidBattleData = RecordOf(player, *battle),
           .userData = MakeShared<UserDataRecord>(*player.One<UserDataRecord>())};
 }

@@ -3,6 +3,7 @@
 #include "api/records/tutorial_records.h"
 #include "api/records/user_records.h"
 #include "base/strings.h"
+#include "data/player/records/tutorial_step.h"
 #include "server/frame/endpoint.h"
 #include "server/player/texts.h"
 
@@ -12,9 +13,14 @@ namespace {
 
 constexpr int kLongestName = 10;
 
+// The tutorial goes one way, through the steps that the client plays.
 TutorialDataRes RecordStep(Player& player, const TutorialFinishDataReq& request) {
-  if (!str::TryParseInt(request.step)) throw Refusal("チュートリアルの進行状況が正しくありません。");
-  player.One<TutorialDataRecord>()->tutorialStep = request.step;
+  const std::optional<int> step = str::TryParseInt(request.step);
+  if (!step || !TutorialStep::Exists(*step)) throw Refusal("チュートリアルの進行状況が正しくありません。");
+  const auto stored = player.One<TutorialDataRecord>();
+  if (*step < str::TryParseInt(stored->tutorialStep).value_or(0))
+    throw Refusal("チュートリアルを前の段階に戻すことはできません。");
+  stored->tutorialStep = std::to_string(*step);
   return {};
 }
 // With the step alone or marked as the last: both request records read as the second.

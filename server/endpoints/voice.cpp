@@ -5,7 +5,10 @@
 #include "data/master/records/character.h"
 #include "data/master/records/mission.h"
 #include "data/master/records/voice.h"
+#include "data/master/records/voice_condition.h"
 #include "data/player/records/card_records.h"
+#include "data/player/records/pictorial_records.h"
+#include "data/player/records/user_records.h"
 #include "server/frame/endpoint.h"
 #include "server/frame/numbers.h"
 #include "server/player/inventory.h"
@@ -15,11 +18,40 @@
 namespace Lumo::Server {
 namespace {
 
+constexpr int kMissionReceived = 1;
+// Taps that a player can make on the room's characters: a few at once, and some more for each second since the last
+// count.
+constexpr int64_t kTapsAtOnce = 30;
+constexpr int64_t kTapsPerSecond = 10;
+
+// When the taps were counted last.
+struct TapCount {
+  DateTime countedTime;
+};
+LUMO_RECORD(TapCount, void, countedTime);
+LUMO_RECORD_TYPE(TapCount);
+
+VoiceProgress ProgressOf(Player& player, const CharacterVoiceMstRecord& row) {
+  const auto mission = FindOwn(player, &UserMissionDataRecord::missionMstId, row.missionMstId);
+  const auto bond = FindOwn(player, &PictorialExpertDataRecord::serial, row.serial);
+  return {.isMissionReceived = mission && mission->status == kMissionReceived,
+          .bondLevel = bond ? bond->expertLevel : 0};
+}
+
+// A voice of the room is unlocked only when its condition holds; one that the room does not list is heard anywhere.
+void RequireUnlockable(Player& player, int voiceMstId) {
+  Require(FindMaster(player, &VoiceMstRecord::voiceMstId, voiceMstId));
+  const auto rows = FindAll(player.Master<CharacterVoiceMstRecord>(), &CharacterVoiceMstRecord::voiceMstId, voiceMstId);
+  if (rows.empty() || FindOwn(player, &UserVoiceDataRecord::voiceMstId, voiceMstId)) return;
+  if (!seq::Any(rows, [&](const auto& row) { return IsConditionMet(*row, ProgressOf(player, *row)); }))
+    throw Refusal("このボイスはまだ開放されていません。");
+}
+
 // Asking twice for a voice gives it once.
 VoiceDataRes CreateVoices(Player& player, const VoiceDataReq& request) {
   RequireNoMoreThan(request.voiceMstIdList.size(), player.Master<VoiceMstRecord>().size());
   for (const int voiceMstId : request.voiceMstIdList) {
-    Require(FindMaster(player, &VoiceMstRecord::voiceMstId, voiceMstId));
+    RequireUnlockable(player, voiceMstId);
     const auto voice = FindOrAdd(player, &UserVoiceDataRecord::voiceMstId, voiceMstId);
     if (voice->createdTime == DateTime()) voice->createdTime = player.Now();
   }
@@ -40,9 +72,24 @@ UserVoiceDataRes ListVoices(Player& player, const UserVoiceDataReq&) {
 }
 LUMO_ENDPOINT(Endpoints::GetUserVoiceDataList, ListVoices);
 
+// No more taps than a player could make since the last count, which for the first is the account's start.
+void RequirePossibleTaps(Player& player, const SharedList<TapCountData>& taps) {
+  int64_t total = 0;
+  for (const auto& count : taps) {
+    if (count->tapCount < 0) throw Refusal("タップ数が正しくありません。");
+    total += count->tapCount;
+  }
+  const auto counted = player.One<TapCount>();
+  const DateTime since =
+      counted->countedTime == DateTime() ? player.One<UserDataRecord>()->createdTime : counted->countedTime;
+  const int64_t seconds = std::max<int64_t>(0, (player.Now() - since).ticks / TimeSpan::kTicksPerSecond);
+  if (total > kTapsAtOnce + kTapsPerSecond * std::min<int64_t>(seconds, INT32_MAX))
+    throw Refusal("タップ数が正しくありません。");
+  counted->countedTime = player.Now();
+}
+
 // Adds a character's taps to the missions that count them, and gives the titles of those now achieved.
 std::vector<std::string> CountTaps(Player& player, const TapCountData& taps) {
-  if (taps.tapCount < 0) throw Refusal("タップ数が正しくありません。");
   std::vector<std::string> titles;
   for (const auto& mission : player.Master<MissionMstRecord>()) {
     if (mission->conditionType != "VOICE_ROOM_TAP" || mission->target1 != taps.characterMstId) continue;
@@ -59,6 +106,7 @@ std::vector<std::string> CountTaps(Player& player, const TapCountData& taps) {
 VoiceRoomCharacterDataListRes ListRoomCharacters(Player& player, const VoiceRoomCharacterDataListReq& request) {
   RequireNoMoreThan(request.tapCountList.size(), player.Master<CharacterMstRecord>().size());
   VoiceRoomCharacterDataListRes res;
+  RequirePossibleTaps(player, request.tapCountList);
   for (const auto& taps : request.tapCountList) seq::Append(res.achievementMissionTitleList, CountTaps(player, *taps));
   for (const auto& character : player.Master<VoiceRoomCharacterMstRecord>()) {
     const auto row =

@@ -34,7 +34,9 @@ GameData::GameData(std::filesystem::path contentFolder, Settings serverSettings,
 }
 
 // The tables read so far are read again with their dates moved, and each master file is packed anew from its table.
+// Content that names no day of its own is served as written.
 void GameData::MoveCalendarTo(DateTime today) {
+  if (!is_regular_file(folder / "server_tables" / FileName(TypeOf<SharedList<ContentCalendarRecord>>()))) return;
   const auto& calendar = Table<ContentCalendarRecord>();
   if (calendar.empty()) return;
   calendarShift = CalendarShift(calendar.front()->contentDay, today);

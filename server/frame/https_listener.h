@@ -1,4 +1,5 @@
-// Accepts HTTPS requests on the loopback address and hands each to one function, on a thread of its own.
+// Accepts HTTPS requests on the loopback address and hands each to one function. Each connection is served on a thread
+// of its own, and one that keeps its thread without a request for long is closed.
 #pragma once
 
 #include <filesystem>
@@ -38,7 +39,10 @@ class HttpsListener {
   int Port() const { return port; }
 
  private:
+  class Watch;
+
   std::unique_ptr<httplib::SSLServer> server;
+  std::unique_ptr<Watch> watch;
   int port = 0;
   std::thread thread;
 };

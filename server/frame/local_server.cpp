@@ -1,5 +1,6 @@
 #include "server/frame/local_server.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "base/crypto.h"
@@ -12,7 +13,11 @@
 namespace Lumo::Server {
 namespace {
 
+// The requests kept for tests and for lumo-drive: the newest, as many as fit both bounds. A refused request keeps the
+// start of its body only, since a stranger could otherwise fill the memory with requests that are refused at once.
 constexpr size_t kRequestsKept = 5000;
+constexpr size_t kRequestBytesKept = 32 << 20;
+constexpr size_t kRefusedBytesKept = 1024;
 
 // The members with which responses refuse in-band.
 struct RefusedRes {
@@ -31,6 +36,61 @@ LUMO_RECORD(PlainError, void, code, description);
 LUMO_RECORD_TYPE(PlainError);
 
 WebResponse Failure(int status, std::string text) { return {std::move(text), "text/plain; charset=utf-8", status}; }
+
+size_t SizeOf(const LoggedRequest& request) {
+  return sizeof request + request.path.size() + request.payload.size() + request.wire.size();
+}
+
+void CutShort(std::string& text) {
+  if (text.size() <= kRefusedBytesKept) return;
+  text.resize(kRefusedBytesKept);
+  text.shrink_to_fit();
+}
+
+class RequestLog {
+ public:
+  // Gives the entry's number, by which it can be cut short later.
+  uint64_t Add(LoggedRequest request) {
+    bytes += SizeOf(request);
+    entries.push_back({++count, std::move(request)});
+    while (entries.size() > kRequestsKept || (bytes > kRequestBytesKept && entries.size() > 1)) {
+      bytes -= SizeOf(entries.front().request);
+      entries.pop_front();
+    }
+    return count;
+  }
+
+  void CutShort(uint64_t number) {
+    const auto found = std::ranges::find(entries, number, &Entry::number);
+    if (found == entries.end()) return;
+    bytes -= SizeOf(found->request);
+    Server::CutShort(found->request.payload);
+    Server::CutShort(found->request.wire);
+    bytes += SizeOf(found->request);
+  }
+
+  std::vector<LoggedRequest> All() const {
+    std::vector<LoggedRequest> all;
+    all.reserve(entries.size());
+    for (const Entry& entry : entries) all.push_back(entry.request);
+    return all;
+  }
+
+  void Clear() {
+    entries.clear();
+    bytes = 0;
+  }
+
+ private:
+  struct Entry {
+    uint64_t number = 0;
+    LoggedRequest request;
+  };
+
+  std::deque<Entry> entries;
+  size_t bytes = 0;
+  uint64_t count = 0;
+};
 
 // A request as read before the lock is taken, so that deciphering a long one keeps nobody else waiting.
 struct OpenedRequest {
@@ -124,7 +184,7 @@ class LocalServer::Core {
   bool isUnderMaintenance = false;
   bool takesDevelopmentCalls;
   TimeSpan clockOffset;
-  std::deque<LoggedRequest> requests;
+  RequestLog requests;
   HttpsListener listener;  // last, so that it starts last and stops first
 
  private:
@@ -162,8 +222,7 @@ class LocalServer::Core {
     const Endpoint* endpoint = opened.endpoint;
     if (!endpoint) return Failure(404, "no such path");
     if (!opened.isReadable) return Failure(400, "not a request container");
-    if (requests.size() == kRequestsKept) requests.pop_front();
-    requests.push_back(opened.logged);
+    const uint64_t logged = requests.Add(opened.logged);
 
     if (fault && fault->kind == Fault::Kind::Stall) {
       lock.unlock();
@@ -172,15 +231,21 @@ class LocalServer::Core {
       if (!goesOn) return Failure(504, "stalled as asked");
     }
     if (const auto forged = fault ? Forge(call, *endpoint, *fault) : std::nullopt) return *forged;
-    return Run(call, *endpoint, opened.logged.container, opened.request);
+    bool isRefused = false;
+    WebResponse answer = Run(call, *endpoint, opened.logged.container, opened.request, isRefused);
+    if (isRefused) requests.CutShort(logged);
+    return answer;
   }
 
-  WebResponse Run(Call& call, const Endpoint& endpoint, const VoskReqContainer& container, const ReadRequest& request) {
+  WebResponse Run(Call& call, const Endpoint& endpoint, const VoskReqContainer& container, const ReadRequest& request,
+                  bool& isRefused) {
+    isRefused = true;
     try {
       WebResponse answer;
       Transact(call, [&](Call&) {
         answer = endpoint.plain ? endpoint.plain(call) : Seal(call, Serve(call, endpoint, container, request));
       });
+      isRefused = false;
       return answer;
     } catch (const Refusal& refusal) {
       return Refuse(call, endpoint, refusal);
@@ -222,12 +287,12 @@ void LocalServer::SetClockOffset(TimeSpan offset) {
 
 std::vector<LoggedRequest> LocalServer::Requests() const {
   const std::lock_guard lock(core->mutex);
-  return {core->requests.begin(), core->requests.end()};
+  return core->requests.All();
 }
 
 void LocalServer::ForgetRequests() {
   const std::lock_guard lock(core->mutex);
-  core->requests.clear();
+  core->requests.Clear();
 }
 
 void LocalServer::Transact(const std::function<void(Call&)>& action) {

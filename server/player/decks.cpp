@@ -5,6 +5,7 @@
 #include "data/player/records/challenge_cup_records.h"
 #include "data/player/records/limited_arena_records.h"
 #include "data/player/records/music_data_record.h"
+#include "data/player/records/party_rules.h"
 #include "data/player/records/world_boss_records.h"
 #include "server/player/rows.h"
 
@@ -30,15 +31,19 @@ void AddSlot(Player& player, int deckDataId, int slot) {
   }
 }
 
-// Each card stands once and in a position of its kind, and there is a leader.
+// Each card stands once and in a position of its kind, the characters are of different serials, and there is a leader.
 void RequireSoundDeck(Player& player, int deckDataId) {
   const auto filled = seq::Where(CardsOf(player, deckDataId), [](const auto& row) { return row->cardDataId != 0; });
+  std::vector<int> characters;
   for (const auto& row : filled) {
-    const bool isCharacter = FindMaster(player, &CardMstRecord::cardMstId, row->cardMstId)->type == "gear";
+    const auto master = Require(FindMaster(player, &CardMstRecord::cardMstId, row->cardMstId));
+    const bool isCharacter = master->type == "gear";
     if (isCharacter != (row->cardIndex == 1) ||
         FindAll(filled, &DeckCardDataRecord::cardDataId, row->cardDataId).size() > 1)
       throw Refusal("パーティの編成が正しくありません。");
+    if (isCharacter) characters.push_back(master->serial);
   }
+  if (PartyRules::SharedSerial(characters) != 0) throw Refusal("同じキャラクターは1つのパーティに1人までです。");
   if (!seq::Any(filled, [](const auto& row) { return row->deckIndex == 1 && row->cardIndex == 1; }))
     throw Refusal("リーダーが設定されていません。");
 }

@@ -133,13 +133,10 @@ KeptRead ReadKeptFile(const fs::path& path, bool (*isWhole)(std::string_view)) {
 }
 
 void WriteKeptFile(const fs::path& path, std::string_view content) {
-  const bool isBlocked = Exists(path) && !IsFile(path);
-  if (!isBlocked) WriteFileAtomically(path, content, FileAccess::OwnerOnly);
-  if (isBlocked) {
-    WriteFileAtomically(KeptCopyOf(path), content, FileAccess::OwnerOnly);
-  } else {
-    WriteLogged(KeptCopyOf(path), content);
-  }
+  // With the file's place taken, the copy is all that keeps the content.
+  if (Exists(path) && !IsFile(path)) return WriteFileAtomically(KeptCopyOf(path), content, FileAccess::OwnerOnly);
+  WriteFileAtomically(path, content, FileAccess::OwnerOnly);
+  WriteLogged(KeptCopyOf(path), content);
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {

@@ -40,7 +40,7 @@ TEST(BossRules, ARaidBossLosesItsHpOnceForEveryEntrantAndPaysEachOnce) {
     EXPECT_EQ(finish(first.raidBattleDataId, {100, 0, 30000}).raidBattleData->bossEnemyRemnantHp, 70000);
     EXPECT_THROW(receive(first.raidBattleDataId), Refusal);  // not over yet
 
-    const auto again = start(first.raidBattleDataId, 0, 0);
+    const auto again = start(first.raidBattleDataId, 0, 1);
     EXPECT_EQ(again.raidBattleData->raidStageData->enemyRemnantHp, (std::vector<int>{2500, 2600, 70000}));
     const auto won = finish(first.raidBattleDataId, {0, 0, 70000});
     EXPECT_EQ(won.raidBattleData->bossEnemyRemnantHp, 0);
@@ -55,11 +55,11 @@ TEST(BossRules, ARaidBossLosesItsHpOnceForEveryEntrantAndPaysEachOnce) {
     EXPECT_THROW(receive(first.raidBattleDataId), Refusal);
 
     // Three new battles of a stage a day; joining one does not count.
-    start(0, 3, 0);
-    start(0, 3, 0);
-    start(0, 3, 0);
-    EXPECT_THROW(start(0, 3, 0), Refusal);
-    EXPECT_THROW(start(0, 2, 99), Refusal);  // short of CP
+    start(0, 3, 1);
+    start(0, 3, 1);
+    start(0, 3, 1);
+    EXPECT_THROW(start(0, 3, 1), Refusal);
+    EXPECT_THROW(start(0, 2, 1), Refusal);  // short of CP
   });
 }
 

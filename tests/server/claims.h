@@ -37,6 +37,14 @@ struct RefusedClaim {
   std::string reason;
 };
 
+// A row's call: the endpoint with this request, answered with its refusal's reason or with nothing.
+template <class Endpoint>
+std::function<std::string(Account&)> Claim(const Endpoint& endpoint, const typename Endpoint::Request& request) {
+  return [path = std::string(endpoint.path), request](Account& account) {
+    return RefusalOf<typename Endpoint::Response>(account, path, request);
+  };
+}
+
 // Each claim's call in turn, on one account; gives a line for each that was not refused as expected or changed data.
 inline std::string FaultsOf(Account& account, const std::vector<RefusedClaim>& claims) {
   std::string faults;

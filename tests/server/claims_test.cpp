@@ -3,14 +3,21 @@
 #include <gmock/gmock.h>
 
 #include "api/records/card_records.h"
+#include "api/records/deck_records.h"
 #include "api/records/event_records.h"
+#include "api/records/gacha_records.h"
 #include "api/records/misc_records.h"
 #include "api/records/present_records.h"
+#include "api/records/raid_records.h"
 #include "api/records/treasure_box_records.h"
+#include "api/records/tutorial_records.h"
 #include "api/records/user_records.h"
+#include "api/records/voice_records.h"
 #include "data/master/records/mission.h"
 #include "data/player/records/card_records.h"
 #include "data/player/records/user_records.h"
+#include "server/endpoints/raid.h"
+#include "server/player/decks.h"
 #include "server/player/inventory.h"
 #include "server/player/rows.h"
 #include "tests/server/claims.h"
@@ -19,6 +26,105 @@ namespace Lumo::Server {
 namespace {
 
 constexpr int kHammer = 802;
+constexpr int kTutorialGacha = 1;
+constexpr int kStranger = 4242;  // no player of the server, and no friend
+
+// What a veteran's claims below need: battles of others, a battle finished once, and a second card of the leader's.
+struct Claimed {
+  explicit Claimed(Account& account) {
+    account.Play([&](Player& player) {
+      const auto stage = RaidBattles::Stage(player, 1);
+      strangersBattle = RaidBattles::OpenBattle(player, *stage, kStranger)->id;
+      const auto friendsOnly = RaidBattles::OpenBattle(player, *stage, kStranger);
+      friendsOnly->status = "friendRescue";
+      friendsOnlyBattle = friendsOnly->id;
+      finishedBattle = AskAt<StartRaidBattleRes>(player, Endpoints::StartRaidBattle.path,
+                                                 StartRaidBattleReq{.raidStageMstId = 1, .cp = 1})
+                           .raidBattleDataId;
+      AskAt<FinishRaidBattleRes>(player, Endpoints::FinishRaidBattle.path,
+                                 FinishRaidBattleReq{.raidBattleDataId = finishedBattle, .addDamageList = {0, 0, 10}});
+      mainDeck = *Require(FindOwn(player, &DeckDataRecord::deckDataId, player.One<UserDataRecord>()->mainDeckDataId));
+      const auto leader = Require(seq::Find(CardsOf(player, mainDeck.deckDataId), [](const auto& row) {
+        return row->deckIndex == 1 && row->cardIndex == 1;
+      }));
+      twinOfTheLeader = AddCard(player, leader->cardMstId)->cardDataId;
+    });
+  }
+
+  // The leader's twin as the character of the party's second slot.
+  DeckDataSetReq PartyWithTwins() const {
+    const auto twin = MakeShared<DeckCardDataRecord>();
+    twin->deckIndex = 2;
+    twin->cardIndex = 1;
+    twin->cardDataId = twinOfTheLeader;
+    return {.DeckData = MakeShared<DeckDataRecord>(mainDeck), .DeckCardData = {twin}};
+  }
+
+  int64_t strangersBattle = 0, friendsOnlyBattle = 0, finishedBattle = 0, twinOfTheLeader = 0;
+  DeckDataRecord mainDeck;
+};
+
+TEST(Claims, WhatTheServerCanCheckIsRefusedWithItsReasonAndChangesNothing) {
+  Account account(AccountKind::Veteran);
+  const Claimed claimed(account);
+  const auto raid = [](int64_t battle, int stage, int cp) {
+    return Claim(Endpoints::StartRaidBattle,
+                 StartRaidBattleReq{.raidBattleDataId = battle, .raidStageMstId = stage, .cp = cp});
+  };
+  const auto step = [](const std::string& to) {
+    return Claim(Endpoints::TutorialStepFinish, TutorialFinishDataReq{.step = to});
+  };
+  const auto voices = [](std::vector<int> ids) {
+    return Claim(Endpoints::VoiceData, VoiceDataReq{.voiceMstIdList = ids});
+  };
+  const auto taps = [](int count) {
+    return Claim(Endpoints::GetVoiceRoomCharacterDataList,
+                 VoiceRoomCharacterDataListReq{.tapCountList = {MakeShared<TapCountData>(1, count)}});
+  };
+  constexpr char kCp[] = "消費する討伐ポイントが正しくありません。";
+  constexpr char kNotHers[] = "このバトルには参加できません。";
+  constexpr char kStep[] = "チュートリアルの進行状況が正しくありません。";
+  constexpr char kLocked[] = "このボイスはまだ開放されていません。";
+  constexpr char kTaps[] = "タップ数が正しくありません。";
+  const std::vector<RefusedClaim> claims = {
+      {"a raid started for no CP", raid(0, 2, 0), kCp},
+      {"a raid started for less than none", raid(0, 2, -1), kCp},
+      {"a raid started for more CP than any choice", raid(0, 2, kMost), kCp},
+      {"a stranger's battle that asks nobody for rescue", raid(claimed.strangersBattle, 0, 1), kNotHers},
+      {"a stranger's battle that asks friends only", raid(claimed.friendsOnlyBattle, 0, 1), kNotHers},
+      {"a look into a stranger's battle",
+       Claim(Endpoints::GetRaidBattleDetailData, RaidBattleDetailDataReq{.raidBattleDataId = claimed.strangersBattle}),
+       kNotHers},
+      {"a battle finished twice for one start",
+       Claim(Endpoints::FinishRaidBattle,
+             FinishRaidBattleReq{.raidBattleDataId = claimed.finishedBattle, .addDamageList = {0, 0, 10}}),
+       "このバトルの結果はすでに報告されています。"},
+      {"a stranger's battle finished without a start",
+       Claim(Endpoints::FinishRaidBattle, FinishRaidBattleReq{.raidBattleDataId = claimed.strangersBattle}),
+       "データが見つかりません。(RaidEntrant)"},
+      {"a voice whose mission's reward is not received", voices({121}), kLocked},
+      {"a voice of a bond not deep enough", voices({131}), kLocked},
+      {"ten voices, one of them locked", voices({101, 102, 103, 104, 105, 106, 107, 108, 109, 121}), kLocked},
+      {"a tutorial step below zero", step("-5"), kStep},
+      {"a tutorial step that does not exist", step("2147483647"), kStep},
+      {"the tutorial set back", step("100"), "チュートリアルを前の段階に戻すことはできません。"},
+      {"the tutorial's draw after the tutorial",
+       Claim(Endpoints::GachaDraw, GachaDrawReq{.gachaMstId = kTutorialGacha}), "このガチャは現在引けません。"},
+      {"two characters of one serial in a party", Claim(Endpoints::EditDeckData, claimed.PartyWithTwins()),
+       "同じキャラクターは1つのパーティに1人までです。"},
+      {"more taps than there was time for", taps(kMost), kTaps},
+      {"a burst of taps past what a moment holds", taps(31), kTaps},
+      {"taps taken back", taps(-1), kTaps},
+  };
+  EXPECT_EQ(FaultsOf(account, claims), "");
+
+  // What the rules allow goes through: the voices heard, a step taken again, the taps of a moment, a rescue.
+  EXPECT_EQ(voices({101, 130})(account), "");
+  EXPECT_EQ(step("300")(account), "");
+  EXPECT_EQ(taps(30)(account), "");
+  account.Play([&](Player& player) { RaidBattles::BattleOf(player, claimed.friendsOnlyBattle)->status = "rescue"; });
+  EXPECT_EQ(raid(claimed.friendsOnlyBattle, 0, 1)(account), "");
+}
 
 TEST(Claims, AForgedTreasureDoorTotalOpensNothingAndCostsNothing) {
   const LabyrinthDay day;

@@ -7,6 +7,7 @@
 #include "server/frame/content_calendar.h"
 #include "server/frame/game_data.h"
 #include "server/tables.h"
+#include "tests/support/temporary_folder.h"
 
 // The sample game's calendar as a server that plays on today's date serves it: whatever the date, every season,
 // event and schedule stands as it stands on the content's own day, so none of them has passed.
@@ -51,6 +52,8 @@ TEST(ContentCalendar, EveryPeriodOpenOnTheContentsDayIsOpenOnEachDayOfThisWeekAn
   ASSERT_TRUE(written.at("WorldBossOpenData 0 startTime"));
   ASSERT_FALSE(written.at("WorldBossOpenData 1 startTime"));
   const DateTime today = DateTime::UtcNow();
+  const TemporaryFolder noContent;
+  EXPECT_NO_THROW(GameData(noContent.path, settings, today)) << "content without a day of its own stands as written";
   for (const DateTime day : {today, today.AddDays(2), today.AddDays(4), today.AddDays(6.9),
                              kJourneysStart.AddDays(-400), DateTime(2036, 2, 29, 23, 0, 0, DateTimeKind::Utc)}) {
     SCOPED_TRACE(day.ToString("yyyy-MM-dd HH:mm"));

@@ -28,6 +28,21 @@ Purse AddCoins(Server::Player& player, const Purse& request) {
 constexpr ApiEndpoint<Purse, Purse> kAdd{"/api/test/add_coins"};
 LUMO_ENDPOINT(kAdd, AddCoins);
 
+// A letter that the server keeps or refuses as it says.
+struct Letter {
+  std::string text;
+  bool isRefused = false;
+};
+LUMO_RECORD(Letter, void, text, isRefused);
+LUMO_RECORD_TYPE(Letter);
+
+Letter Deliver(Server::Player&, const Letter& letter) {
+  if (letter.isRefused) throw Server::Refusal("refused");
+  return letter;
+}
+constexpr ApiEndpoint<Letter, Letter> kDeliver{"/api/test/deliver"};
+LUMO_ENDPOINT(kDeliver, Deliver);
+
 // Records of one path: a handler's request may take more fields than a caller sends, and hold them as optionals.
 struct Wallet {
   std::optional<int64_t> coins;
@@ -138,6 +153,22 @@ TEST_F(ServerFrame, RefusesBadInputAndChangesNothing) {
   EXPECT_EQ(Post("/api/nothing", Body(1), keys.privateKey)->Status(), 404);
   EXPECT_EQ(Get("/%2e%2e%2fserved/Android/Version.txt")->Status(), 400);
   EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(ServerFrame, KeepsARefusedRequestsFirstKilobyteOnlyAndAnAcceptedOneWhole) {
+  const auto send = [&](bool isRefused) {
+    const std::string body = EncryptPayload(
+        PayloadKey(), AsText(MessagePack::Pack(VoskReqContainerOf<Letter>{
+                          VoskUserInfo::NewContainer(), MakeShared<Letter>(std::string(5000, 'a'), isRefused)})));
+    Post(kDeliver.path, body, keys.privateKey);
+    return Requests(kDeliver.path).back();
+  };
+  const auto kept = send(false);
+  EXPECT_GT(kept.payload.size(), 5000u);
+  EXPECT_GT(kept.wire.size(), 5000u);
+  const auto refused = send(true);
+  EXPECT_EQ(refused.payload, kept.payload.substr(0, 1024));
+  EXPECT_EQ(refused.wire.size(), 1024u);
 }
 
 TEST_F(ServerFrame, AnswersEachRequestWithItsOwnAnswerAfterOneItCannotRead) {

@@ -1,6 +1,7 @@
 // The layouts of the raid top's screen: its tabs and lists, the popup before a battle, and the filter.
 #include "core/constants/common_const.h"
 #include "core/localize/localize_manager.h"
+#include "data/master/records/raid.h"
 #include "outgame/raid/raid_top_controller.h"
 #include "outgame/raid/raid_top_list_view.h"
 #include "outgame/raid/raid_top_popup_boss_info.h"
@@ -70,9 +71,9 @@ Node RaidTopPopupGoToBattle::Layout() {
                    Column({Message().As(textContent).Height(90),
                            Centered(Stat(Localize(CommonConst::CP_NAME), Number().As(textNowCp)).Width(360)),
                            Caption("消費する" + Localize(CommonConst::CP_NAME)).Align(Anchor::Center),
-                           Row({cp(btnCp1, textCp1, 1, &RaidTopPopupGoToBattle::OnClickBtnCp1),
-                                cp(btnCp2, textCp2, 2, &RaidTopPopupGoToBattle::OnClickBtnCp2),
-                                cp(btnCp3, textCp3, 3, &RaidTopPopupGoToBattle::OnClickBtnCp3)})
+                           Row({cp(btnCp1, textCp1, kRaidCpChoices[0], &RaidTopPopupGoToBattle::OnClickBtnCp1),
+                                cp(btnCp2, textCp2, kRaidCpChoices[1], &RaidTopPopupGoToBattle::OnClickBtnCp2),
+                                cp(btnCp3, textCp3, kRaidCpChoices[2], &RaidTopPopupGoToBattle::OnClickBtnCp3)})
                                .Gap(24)
                                .Align(Anchor::Center)
                                .Height(64)})

@@ -40,6 +40,8 @@ Routine TopController::Passing(Check check) {
   Lifetime here;
   bool passed = false;
   (this->*check)(here.Guard([&] { passed = true; }));
+  // Waited by hand: a check is a plain page request or a dialog, not an endpoint function, and its failures end on
+  // screens of their own, never in this callback.
   co_await Until([&] { return passed; });
 }
 

@@ -6,7 +6,7 @@
 
 #include "base/shared.h"
 #include "core/singleton.h"
-#include "outgame/tutorial/tutorial_step.h"
+#include "data/player/records/tutorial_step.h"
 #include "screen/scene/base_initial_data.h"
 
 namespace Lumo {

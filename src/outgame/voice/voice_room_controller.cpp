@@ -13,6 +13,7 @@
 #include "data/master/card_repositories.h"
 #include "data/master/character_repositories.h"
 #include "data/master/mission_repositories.h"
+#include "data/master/records/voice_condition.h"
 #include "data/master/voice_repositories.h"
 #include "data/player/character_repositories.h"
 #include "data/save/new_marks.h"
@@ -223,22 +224,28 @@ std::vector<VoiceListPrefab::ClassVoiceData> VoiceRoomController::MakeEntries(
     const bool unlocked = UserVoiceDataModelRepository::Instance()->GetUserVoiceDataById(row->voiceMstId) != nullptr;
     const auto voice = VoiceMstModelRepository::Instance()->GetMstById(row->voiceMstId);
     VoiceListPrefab::ClassVoiceData entry{.isLock = !unlocked};
-    if (row->conditionType == "mission") {
-      entry.missionMst = MissionMstModelRepository::Instance()->GetMstById(row->missionMstId);
-      if (entry.missionMst) {
-        entry.missionData = seq::Find(voiceMissionDataList, [&](const Shared<UserMissionDataRecord>& progress) {
-          return progress->missionMstId == row->missionMstId;
-        });
-      }
-    } else if (row->conditionType == "expert") {
-      if (const auto card = CardMstModelRepository::Instance()->GetBySerial(row->serial, 0, 0)) {
-        entry.strMessage = Localize("キャラクター「{0}」の絆Lv.{1}到達で開放されます。",
-                                    CardUtility::GetCardFullName(card), row->expertLevel);
-        entry.strItemType = "card";
-        entry.iObjectId = card->cardMstId;
-      }
-    } else if (row->conditionType == "play") {
-      entry.strMessage = Localize("このボイスが再生されると開放されます。");
+    switch (ConditionOf(*row)) {
+      case VoiceCondition::Mission:
+        entry.missionMst = MissionMstModelRepository::Instance()->GetMstById(row->missionMstId);
+        if (entry.missionMst) {
+          entry.missionData = seq::Find(voiceMissionDataList, [&](const Shared<UserMissionDataRecord>& progress) {
+            return progress->missionMstId == row->missionMstId;
+          });
+        }
+        break;
+      case VoiceCondition::Expert:
+        if (const auto card = CardMstModelRepository::Instance()->GetBySerial(row->serial, 0, 0)) {
+          entry.strMessage = Localize("キャラクター「{0}」の絆Lv.{1}到達で開放されます。",
+                                      CardUtility::GetCardFullName(card), row->expertLevel);
+          entry.strItemType = "card";
+          entry.iObjectId = card->cardMstId;
+        }
+        break;
+      case VoiceCondition::Play:
+        entry.strMessage = Localize("このボイスが再生されると開放されます。");
+        break;
+      case VoiceCondition::None:
+        break;
     }
     if (!voice) continue;
     entry.strTitle = voice->voiceTitle;

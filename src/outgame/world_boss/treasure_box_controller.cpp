@@ -207,6 +207,7 @@ void TreasureBoxController::OnClickBackButton() { StartRoutine(Leave()); }
 Routine TreasureBoxController::Leave() {
   if (isSavingPlayData) {
     SetSpinner(true);
+    // Waited by hand: the play request is an Answer of its own routine, which clears the flag however it ends.
     co_await Until([this] { return !isSavingPlayData; });
     SetSpinner(false);
   }

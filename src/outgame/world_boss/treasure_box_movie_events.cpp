@@ -32,6 +32,7 @@ void TreasureBoxMovieView::onTapHome() { StartRoutine(GoHome()); }
 Routine TreasureBoxMovieView::GoHome() {
   isLeaving = true;
   const Ref<TreasureBoxController> screen = treasureBoxController;
+  // Waited by hand: the play request is the screen's own Answer, whose routine clears the flag however it ends.
   co_await Until([screen] { return !screen || !screen->IsSavingPlayData(); });
   SceneLoader::Instance()->StartChangeScene(SceneName::Home);
 }

@@ -48,6 +48,7 @@ Routine CdnManager::Build(std::string url, OnBuilt onBuilt) {
     co_await Until([&] { return LumoShell::Instance()->IsReadyUserAccount() || HasTimedOut(start); });
     if (!LumoShell::Instance()->IsReadyUserAccount()) co_return;
     STTokenManager::GetToken(here.Guard([&](const std::string& text) { token = text; }));
+    // Waited by hand, up to the time-out: the token manager makes the call, on an object that outlives this one.
     co_await Until([&] { return !token.empty() || HasTimedOut(start); });
   }
   if (!token.empty()) onBuilt(url + "?" + token);

@@ -26,6 +26,9 @@ struct RaidMstRecord : RecordBase {
 LUMO_RECORD(RaidMstRecord, RecordBase, raidMstId, battleName, bossEnemyTribe, bossEnemyIcon, attribute, filterCategory,
             valid, updatedTime);
 
+// The CP amounts that a raid battle may spend, of which the player chooses one before the battle starts.
+inline constexpr std::array<int, 3> kRaidCpChoices = {1, 2, 3};
+
 struct RaidStageMstRecord : RecordBase {
   int raidStageMstId = 0;
   int raidMstId = 0;

@@ -13,6 +13,7 @@
 #include "data/master/records/card.h"
 #include "data/master/records/evolution.h"
 #include "data/player/card_repositories.h"
+#include "data/player/records/party_rules.h"
 #include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
 #include "data/save/save_entries.h"
@@ -195,19 +196,19 @@ void PartyUnitSelectController::ApplyBonuses(const Card& card) const {
                                   : PartyChallengeCupLogic::SetRuleParameter(card, initData->challengeCupMstId);
 }
 
-// Two characters of one serial never stand in one party, while magic items may.
+// A character whose serial another position's character has may not take the edited position.
 void PartyUnitSelectController::Label(CardDetailParamEntity& card) const {
   const Position edited = EditedPosition();
-  const auto hasSerial = [&](const Position& position) {
-    return position->IsSetCard() && position->cardMstRecord->serial == card.serial;
-  };
-  const bool hasTwin = card.type == CardType::gear && seq::Any(partyDataEntity->slotDataList, [&](const auto& slot) {
-                         return hasSerial(slot->gearCardEntity);
-                       });
+  std::vector<int> others;
+  for (const auto& slot : partyDataEntity->slotDataList) {
+    const Position& character = slot->gearCardEntity;
+    if (character != edited && character->IsSetCard()) others.push_back(character->cardMstRecord->serial);
+  }
+  const bool hasTwin = card.type == CardType::gear && !PartyRules::MayJoin(others, card.serial);
   if (const Position place = Holding(partyDataEntity, card.cardDataId)) {
     card.deckSelectType = place == edited ? DeckSelectType::Self : DeckSelectType::Exchange;
   } else {
-    card.deckSelectType = hasTwin && !hasSerial(edited) ? DeckSelectType::Same : DeckSelectType::Change;
+    card.deckSelectType = hasTwin ? DeckSelectType::Same : DeckSelectType::Change;
   }
 }
 

@@ -1,4 +1,5 @@
-// The positions of the opening tutorial and of the guided first battle, as the server stores them.
+// The positions of the opening tutorial and of the guided first battle, as the server stores them. The client plays
+// them in this order, and the server takes a step only when it is one of them and not behind the one stored.
 #pragma once
 
 namespace Lumo {
@@ -22,6 +23,17 @@ struct TutorialStep {
   static constexpr bool IsStartTutorialEnded(int step) { return step >= Content_Tutorial; }
   static constexpr bool IsAlreadyBattleStarted(int step) { return step >= Content_BattleStarted; }
   static constexpr bool IsEndedBattleTutorial(int step) { return step >= Content_BattleEnd; }
+
+  static constexpr bool Exists(int step) {
+    for (const int known : {StartTutorial, Start_Adv01, Start_Battle, Start_Adv02, Start_Adv03, Start_AssetDL,
+                            Start_Gacha, Start_Home, Content_Tutorial, Content_BattleSelect, Content_BattleParty,
+                            Content_BattleStarted, Content_BattleResult, Content_BattleEnd}) {
+      if (step == known) return true;
+    }
+    return false;
+  }
+  // The tutorial's own draw is offered at its step only, so that it is drawn once.
+  static constexpr bool OffersTutorialDraw(int step) { return step == Start_Gacha; }
 };
 
 }  // namespace Lumo
