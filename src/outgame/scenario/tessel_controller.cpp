@@ -70,14 +70,17 @@ void TesselController::ExitBgm() {
 
 // The back key closes the log first, as it closes a popup before it leaves a screen.
 bool TesselController::ExecBeforeChangeView() {
-  if (const auto backlog = Object()->GetComponentInChildren<AdvBacklogView>(); backlog && backlog->IsOpen()) {
+  const auto backlog = Object()->GetComponentInChildren<AdvBacklogView>();
+  if (backlog && backlog->IsOpen()) {
     backlog->Back();
     return true;
   }
   const auto mainGame = Object()->GetComponentInChildren<TesselVizuMainGame>();
-  if (!Param || !Param->EnableExitButton || !mainGame) return false;
-  mainGame->OnTapExit();
-  return true;
+  if (Param && Param->EnableExitButton && mainGame) {
+    mainGame->OnTapExit();
+    return true;
+  }
+  return static_cast<bool>(backlog);
 }
 
 void TesselController::OnDestroy() {
