@@ -64,9 +64,53 @@ struct Claimed {
   DeckDataRecord mainDeck;
 };
 
-TEST(Claims, WhatTheServerCanCheckIsRefusedWithItsReasonAndChangesNothing) {
+// A record that holds the name as a number: a field of the wrong type.
+struct NumberAsNameReq {
+  int name = 7;
+};
+LUMO_RECORD(NumberAsNameReq, void, name);
+LUMO_RECORD_TYPE(NumberAsNameReq);
+
+// Empty when the page was answered and holds nothing.
+template <class Res, class Req>
+std::string EmptyPage(Account& account, const std::string& path, int page) {
+  std::string outcome;
+  try {
+    account.Play([&](Player& player) {
+      const size_t count = AskAt<Res>(player, path, Req{.page = page}).PresentDataList.size();
+      if (count > 0) outcome = "a page of " + std::to_string(count);
+    });
+  } catch (const Refusal& refusal) {
+    return refusal.what();
+  }
+  return outcome;
+}
+
+std::string Rename(Account& account, const std::string& name) {
+  return RefusalOf<UserUpdateRes>(account, Endpoints::UserUpdateName.path, UserUpdateReq{.name = name});
+}
+
+TEST(Claims, WhatAHostileClientClaimsIsRefusedWithItsReasonAndChangesNothing) {
   Account account(AccountKind::Veteran);
   const Claimed claimed(account);
+  int64_t othersPresent = 0;
+  int mission = 0;
+  account.Play([&](Player& player) {
+    othersPresent = SendPresent(player.call.CreatePlayer(), {"item", kHammer, 1})->presentDataId;
+    SendPresent(player, {"item", kHammer, 1});
+    mission = player.Master<MissionMstRecord>().at(0)->missionMstId;
+  });
+  const auto pageOf = [](const ApiEndpoint<PresentDataReq, PresentDataRes>& list, int page) {
+    return [&list, page](Account& on) { return EmptyPage<PresentDataRes, PresentDataReq>(on, list.path, page); };
+  };
+  const auto historyOf = [](const ApiEndpoint<PresentHistoryDataReq, PresentHistoryDataRes>& list, int page) {
+    return [&list, page](Account& on) {
+      return EmptyPage<PresentHistoryDataRes, PresentHistoryDataReq>(on, list.path, page);
+    };
+  };
+  const auto named = [](const std::string& name) { return [name](Account& on) { return Rename(on, name); }; };
+  constexpr char kLineBreak[] = "名前に改行や制御文字は使えません。";
+  constexpr char kNothingShown[] = "名前に表示される文字がありません。";
   const auto raid = [](int64_t battle, int stage, int cp) {
     return Claim(Endpoints::StartRaidBattle,
                  StartRaidBattleReq{.raidBattleDataId = battle, .raidStageMstId = stage, .cp = cp});
@@ -115,6 +159,37 @@ TEST(Claims, WhatTheServerCanCheckIsRefusedWithItsReasonAndChangesNothing) {
       {"more taps than there was time for", taps(kMost), kTaps},
       {"a burst of taps past what a moment holds", taps(31), kTaps},
       {"taps taken back", taps(-1), kTaps},
+      {"the present list's page 21474837", pageOf(Endpoints::PresentData, 21'474'837), ""},
+      {"the present list's page 2^31-1", pageOf(Endpoints::PresentData, kMost), ""},
+      {"the gacha box's page 2^31-1", pageOf(Endpoints::GachaPresentData, kMost), ""},
+      {"the received history's page 2^31-1", historyOf(Endpoints::HistoryData, kMost), ""},
+      {"the gacha box history's page 2^31-1", historyOf(Endpoints::GachaHistoryData, kMost), ""},
+      {"a page before the first", pageOf(Endpoints::PresentData, -1), ""},
+      {"a name of the wrong type",
+       [](Account& on) { return RefusalOf<UserUpdateRes>(on, Endpoints::UserUpdateName.path, NumberAsNameReq{}); },
+       "リクエストの内容が正しくありません。(Cannot set \"FixInt\" typed value to UserUpdateReq.name(Nullable))"},
+      {"another player's present",
+       [&](Account& on) {
+         return RefusalOf<PresentReceiveDataRes>(on, Endpoints::PresentReceive.path,
+                                                 PresentReceiveDataReq{.presentDataId = {othersPresent}});
+       },
+       "このプレゼントは受け取れません。"},
+      {"a name with a line separator", named("ab\u2028cd"), kLineBreak},
+      {"a name with a paragraph separator", named("ab\u2029cd"), kLineBreak},
+      {"a name that turns right to left", named("ab\u202Ecd"), "名前に文字の向きを変える記号は使えません。"},
+      {"a name of a zero-width space", named("\u200B"), kNothingShown},
+      {"a name of a byte order mark", named("\uFEFF"), kNothingShown},
+      {"a name of spaces", named("   "), kNothingShown},
+      {"a name of an ideographic space", named("\u3000"), kNothingShown},
+      {"an empty name", named(""), kNothingShown},
+      {"a name with a noncharacter", named("ab\uFFFF"), "名前に文字として使えない記号が含まれています。"},
+      {"1,000 mission ids to the event hub",
+       [&](Account& on) {
+         return RefusalOf<UserEventMenuDataRes>(
+             on, Endpoints::EventTopData.path,
+             UserEventMenuDataReq{.missionMstIdList = std::vector<int>(kLongestRequestList, mission)});
+       },
+       "一度に送れる件数を超えています。"},
   };
   EXPECT_EQ(FaultsOf(account, claims), "");
 
@@ -221,88 +296,6 @@ TEST(Claims, NamesAndCommentsHoldNoControlCharacterAndAreUtf8) {
   EXPECT_EQ(rename("ルミ 🌙"), "");
   EXPECT_EQ(comment("とても楽しい"), "");
   account.Play([](Player& player) { EXPECT_EQ(player.One<UserDataRecord>()->name, "ルミ 🌙"); });
-}
-
-// A record that holds the name as a number: a field of the wrong type.
-struct NumberAsNameReq {
-  int name = 7;
-};
-LUMO_RECORD(NumberAsNameReq, void, name);
-LUMO_RECORD_TYPE(NumberAsNameReq);
-
-// Empty when the page was answered and holds nothing.
-template <class Res, class Req>
-std::string EmptyPage(Account& account, const std::string& path, int page) {
-  std::string outcome;
-  try {
-    account.Play([&](Player& player) {
-      const size_t count = AskAt<Res>(player, path, Req{.page = page}).PresentDataList.size();
-      if (count > 0) outcome = "a page of " + std::to_string(count);
-    });
-  } catch (const Refusal& refusal) {
-    return refusal.what();
-  }
-  return outcome;
-}
-
-std::string Rename(Account& account, const std::string& name) {
-  return RefusalOf<UserUpdateRes>(account, Endpoints::UserUpdateName.path, UserUpdateReq{.name = name});
-}
-
-TEST(Claims, NumbersTypesOthersPresentsNamesAndLongListsFromARequestAreBoundedOrRefusedWithAReason) {
-  Account account(AccountKind::Veteran);
-  int64_t othersPresent = 0;
-  int mission = 0;
-  account.Play([&](Player& player) {
-    othersPresent = SendPresent(player.call.CreatePlayer(), {"item", kHammer, 1})->presentDataId;
-    SendPresent(player, {"item", kHammer, 1});
-    mission = player.Master<MissionMstRecord>().at(0)->missionMstId;
-  });
-  const auto pageOf = [](const ApiEndpoint<PresentDataReq, PresentDataRes>& list, int page) {
-    return [&list, page](Account& on) { return EmptyPage<PresentDataRes, PresentDataReq>(on, list.path, page); };
-  };
-  const auto historyOf = [](const ApiEndpoint<PresentHistoryDataReq, PresentHistoryDataRes>& list, int page) {
-    return [&list, page](Account& on) {
-      return EmptyPage<PresentHistoryDataRes, PresentHistoryDataReq>(on, list.path, page);
-    };
-  };
-  const auto named = [](const std::string& name) { return [name](Account& on) { return Rename(on, name); }; };
-  constexpr char kLineBreak[] = "名前に改行や制御文字は使えません。";
-  constexpr char kNothingShown[] = "名前に表示される文字がありません。";
-  const std::vector<RefusedClaim> claims = {
-      {"the present list's page 21474837", pageOf(Endpoints::PresentData, 21'474'837), ""},
-      {"the present list's page 2^31-1", pageOf(Endpoints::PresentData, kMost), ""},
-      {"the gacha box's page 2^31-1", pageOf(Endpoints::GachaPresentData, kMost), ""},
-      {"the received history's page 2^31-1", historyOf(Endpoints::HistoryData, kMost), ""},
-      {"the gacha box history's page 2^31-1", historyOf(Endpoints::GachaHistoryData, kMost), ""},
-      {"a page before the first", pageOf(Endpoints::PresentData, -1), ""},
-      {"a name of the wrong type",
-       [](Account& on) { return RefusalOf<UserUpdateRes>(on, Endpoints::UserUpdateName.path, NumberAsNameReq{}); },
-       "リクエストの内容が正しくありません。(Cannot set \"FixInt\" typed value to UserUpdateReq.name(Nullable))"},
-      {"another player's present",
-       [&](Account& on) {
-         return RefusalOf<PresentReceiveDataRes>(on, Endpoints::PresentReceive.path,
-                                                 PresentReceiveDataReq{.presentDataId = {othersPresent}});
-       },
-       "このプレゼントは受け取れません。"},
-      {"a name with a line separator", named("ab\u2028cd"), kLineBreak},
-      {"a name with a paragraph separator", named("ab\u2029cd"), kLineBreak},
-      {"a name that turns right to left", named("ab\u202Ecd"), "名前に文字の向きを変える記号は使えません。"},
-      {"a name of a zero-width space", named("\u200B"), kNothingShown},
-      {"a name of a byte order mark", named("\uFEFF"), kNothingShown},
-      {"a name of spaces", named("   "), kNothingShown},
-      {"a name of an ideographic space", named("\u3000"), kNothingShown},
-      {"an empty name", named(""), kNothingShown},
-      {"a name with a noncharacter", named("ab\uFFFF"), "名前に文字として使えない記号が含まれています。"},
-      {"1,000 mission ids to the event hub",
-       [&](Account& on) {
-         return RefusalOf<UserEventMenuDataRes>(
-             on, Endpoints::EventTopData.path,
-             UserEventMenuDataReq{.missionMstIdList = std::vector<int>(kLongestRequestList, mission)});
-       },
-       "一度に送れる件数を超えています。"},
-  };
-  EXPECT_EQ(FaultsOf(account, claims), "");
 }
 
 }  // namespace
