@@ -5,36 +5,26 @@
 
 #include <vector>
 
+#include "tests/support/software_window.h"
+
 namespace Lumo {
 namespace {
 
 constexpr int kPicture = SDL_TEXTUREACCESS_STATIC;
 constexpr int kTarget = SDL_TEXTUREACCESS_TARGET;
 
-// A renderer of SDL's own, drawing into a small surface, and a store of its textures. The renderer frees what is left
-// of them with itself.
-struct Renderer {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-
-  ~Renderer() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
-};
-
 // A texture that is let go of while the spare it would be is still kept cannot share its address with a new one, so
 // that the same address means the spare served.
 TEST(TextureStore, InAWindowAPictureLetGoOfServesTheNextOfItsSizeAndUseAndNoOther) {
-  const Renderer device;
+  const SoftwareWindow window;
   TextureStore store;
   store.Restart(true);
-  SDL_Texture* picture = store.Take(device.renderer, kPicture, 8, 8, false);
+  SDL_Texture* picture = store.Take(window.renderer, kPicture, 8, 8, false);
   store.LetGo(picture);
   EXPECT_EQ(store.SpareBytes(), PixelBytes(8, 8));
-  EXPECT_NE(store.Take(device.renderer, kPicture, 4, 8, false), picture);
-  EXPECT_NE(store.Take(device.renderer, kTarget, 8, 8, true), picture);
-  EXPECT_EQ(store.Take(device.renderer, kPicture, 8, 8, false), picture);
+  EXPECT_NE(store.Take(window.renderer, kPicture, 4, 8, false), picture);
+  EXPECT_NE(store.Take(window.renderer, kTarget, 8, 8, true), picture);
+  EXPECT_EQ(store.Take(window.renderer, kPicture, 8, 8, false), picture);
   EXPECT_EQ(store.SpareBytes(), 0u);
 
   // The renderer that was frees its textures with itself: none is kept for the next.
@@ -43,49 +33,49 @@ TEST(TextureStore, InAWindowAPictureLetGoOfServesTheNextOfItsSizeAndUseAndNoOthe
   EXPECT_EQ(store.SpareBytes(), 0u);
   // Without a window, a texture let go of is destroyed: its driver does not clear a new one.
   store.Restart(false);
-  store.LetGo(store.Take(device.renderer, kPicture, 8, 8, false));
+  store.LetGo(store.Take(window.renderer, kPicture, 8, 8, false));
   EXPECT_EQ(store.SpareBytes(), 0u);
 }
 
 // A target holds the last picture drawn into it, so a spare one serves only a target cleared as it is taken. It is
 // kept outside the budget, and only the last one let go of.
 TEST(TextureStore, ASpareTargetServesOnlyOneClearedAtOnceAndOnlyTheLastIsKept) {
-  const Renderer device;
+  const SoftwareWindow window;
   TextureStore store;
   store.Restart(true);
   store.budget = 0;
-  SDL_Texture* first = store.Take(device.renderer, kTarget, 8, 8, true);
+  SDL_Texture* first = store.Take(window.renderer, kTarget, 8, 8, true);
   store.LetGo(first);
-  SDL_Texture* drawnInto = store.Take(device.renderer, kTarget, 8, 8, false);
+  SDL_Texture* drawnInto = store.Take(window.renderer, kTarget, 8, 8, false);
   EXPECT_NE(drawnInto, first);
-  EXPECT_EQ(store.Take(device.renderer, kTarget, 8, 8, true), first);
+  EXPECT_EQ(store.Take(window.renderer, kTarget, 8, 8, true), first);
   // Both go; were the first still kept, it would serve before the later one.
   store.LetGo(first);
   store.LetGo(drawnInto);
-  EXPECT_EQ(store.Take(device.renderer, kTarget, 8, 8, true), drawnInto);
+  EXPECT_EQ(store.Take(window.renderer, kTarget, 8, 8, true), drawnInto);
   EXPECT_EQ(store.SpareBytes(), 0u);
 }
 
 // Spare pictures count in the budget with the pictures kept, and leave before any of them, the oldest first. One
 // larger than a quarter of the budget is not kept.
 TEST(TextureStore, SparePicturesLeaveTheBudgetFirstAndTheOldestOfThemFirst) {
-  const Renderer device;
+  const SoftwareWindow window;
   TextureStore store;
   store.Restart(true);
   store.budget = 4 * PixelBytes(8, 8);
-  store.LetGo(store.Take(device.renderer, kPicture, 16, 16, false));
+  store.LetGo(store.Take(window.renderer, kPicture, 16, 16, false));
   EXPECT_EQ(store.SpareBytes(), 0u) << "larger than a quarter of the budget";
   std::vector<SDL_Texture*> spares;
-  for (int i = 0; i < 4; ++i) spares.push_back(store.Take(device.renderer, kPicture, 8, 8, false));
+  for (int i = 0; i < 4; ++i) spares.push_back(store.Take(window.renderer, kPicture, 8, 8, false));
   for (SDL_Texture* spare : spares) store.LetGo(spare);
   EXPECT_EQ(store.SpareBytes(), store.budget);
 
   Texture::Uploads picture;
   store.Adopt(picture);
-  store.Keep(picture, 0, store.Take(device.renderer, kPicture, 4, 4, false));
+  store.Keep(picture, 0, store.Take(window.renderer, kPicture, 4, 4, false));
   EXPECT_EQ(store.Bytes(), PixelBytes(4, 4));
   EXPECT_EQ(store.SpareBytes(), 3 * PixelBytes(8, 8)) << "the oldest spare made room";
-  EXPECT_EQ(store.Take(device.renderer, kPicture, 8, 8, false), spares[1]);
+  EXPECT_EQ(store.Take(window.renderer, kPicture, 8, 8, false), spares[1]);
 
   // A picture that leaves the cache leaves its texture as a spare.
   picture.Drop();

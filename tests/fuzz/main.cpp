@@ -20,6 +20,10 @@ void StartRequests(const std::filesystem::path& corpus) {
   static const Lumo::TemporaryFolder folder;
   static Lumo::Server::RequestFuzzer requests(folder.path);
   fuzzer = &requests;
+  std::atexit([] {
+    std::cout << "requests: " << fuzzer->AnsweredCount() << " answered, " << fuzzer->RefusedCount()
+              << " refused with a reason and nothing changed" << std::endl;
+  });
   for (size_t endpoint = 0; endpoint < Lumo::Server::EveryDeclaredEndpoint().size(); ++endpoint) {
     Lumo::WriteFileAtomically(corpus / ("sample-" + std::to_string(endpoint)),
                               Lumo::Server::BytesOf({.endpoint = endpoint}));

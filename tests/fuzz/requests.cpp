@@ -409,6 +409,7 @@ std::string RequestFuzzer::FaultOf(const FuzzedRequest& request) {
       endpoint.Run(call, caller, AsBytes(packed));
     });
   } catch (const Refusal& refusal) {
+    ++refused;
     if (refusal.code == Refusal::kInternalError || std::string_view(refusal.what()).empty())
       return "refused with no reason";
     if (Digest() != lastDigest) return std::string("refused (") + refusal.what() + "), but the data changed";
@@ -416,6 +417,7 @@ std::string RequestFuzzer::FaultOf(const FuzzedRequest& request) {
   } catch (const std::exception& fault) {
     return std::string("an internal error: ") + fault.what();
   }
+  ++answered;
   lastDigest = Digest();
   return "";
 }

@@ -78,6 +78,8 @@ class RequestFuzzer {
   // a sanitizer's report ends the process.
   std::string FaultOf(const FuzzedRequest& request);
   const FuzzedWorld& World() const { return world; }
+  size_t AnsweredCount() const { return answered; }
+  size_t RefusedCount() const { return refused; }
 
  private:
   std::string Digest() const;
@@ -87,6 +89,8 @@ class RequestFuzzer {
   uint32_t player = 0;
   FuzzedWorld world;
   std::string lastDigest;
+  size_t answered = 0;
+  size_t refused = 0;
 };
 
 }  // namespace Lumo::Server

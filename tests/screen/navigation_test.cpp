@@ -72,6 +72,36 @@ TEST_F(Navigation, AScreenThatCannotBeLeftOpensAgain) {
   EXPECT_EQ(taps, 2);
 }
 
+struct NeededRecord : BaseInitialData {};
+struct DerivedRecord : NeededRecord {};
+
+// However it is asked for, the scene is not entered without what its row needs, and the screen that asked opens again.
+TEST_F(Navigation, AScreenIsEnteredOnlyWithWhatItsRowSaysItNeeds) {
+  Catalogue& catalogue = Catalogue::Get();
+  catalogue.AddScene("Needy", {ui::View<PlainScreen>()}, Needs<NeededRecord>());
+  EXPECT_FALSE(catalogue.OpensFromLinks("Needy"));
+  EXPECT_EQ(catalogue.Lacks(SceneName::QuestTop, nullptr), std::nullopt);
+  const Ref<SceneLoader> loader = SceneLoader::Instance();
+  const Callback<> refused[] = {[] { SceneLoader::Instance()->StartAddScene("Needy"); },
+                                [] { SceneLoader::Instance()->StartAddScene("Needy", Record()); },
+                                [] { SceneLoader::Instance()->StartChangeSceneClearHistory("Needy", Record()); }};
+  for (const Callback<>& attempt : refused) {
+    Current()->SceneCloseAnim(attempt);
+    ASSERT_TRUE(Reaches(SceneName::Home));
+    EXPECT_FALSE(loader->IsLoadingScene);
+    EXPECT_EQ(Current()->content->GetComponentInParent<UiGroup>()->alpha, 1);
+  }
+
+  const auto handed = MakeShared<DerivedRecord>();
+  loader->StartAddScene("Needy", handed);
+  ASSERT_TRUE(Reaches("Needy"));
+  EXPECT_EQ(Current()->received, handed);
+  catalogue.AddScene("LoadedAlone", {ui::View<PlainScreen>()}, LoadedDirectly());
+  loader->StartAddScene("LoadedAlone", handed);
+  RunFor(1);
+  EXPECT_EQ(Scenes::ActiveName(), "Needy");
+}
+
 TEST_F(Navigation, TheErrorDialogRestartsAfterAScreenHasThrown) {
   SceneLoader::Instance()->StartAddScene(SceneName::QuestTop, Record("throw"));
   ASSERT_TRUE(WaitForText("エラー"));

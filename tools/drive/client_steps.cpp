@@ -6,6 +6,7 @@
 #include "base/strings.h"
 #include "engine/net/network.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/catalogue.h"
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
@@ -179,6 +180,8 @@ void DamagePreference(Arguments& arguments, bool cut) {
 
 void OpenScene(Client& client, Arguments& arguments) {
   const std::string name = arguments.Rest();
+  if (const std::optional<std::string> lacks = Catalogue::Get().Lacks(name, nullptr))
+    throw Failure("The scene is not entered with nothing handed to it: it needs " + *lacks);
   SceneLoader::Instance()->StartAddScene(name);
   client.RunUntil([&] { return Scenes::ActiveName() == name && !Condition::IsChangingScene(); },
                   "The scene did not open");

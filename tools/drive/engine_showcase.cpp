@@ -124,7 +124,7 @@ const CatalogueSection kShowcase([](Catalogue& catalogue) {
   catalogue.AddScene(
       "EngineShowcase",
       {camera, sparks, Image(Star()).Position({150, 0, 0}).Scale(1.5f).With<Spinner>(), View<EngineShowcase>()},
-      SceneReach::ScreensOnly);  // the tool's own, which no link leads to
+      LoadedDirectly());  // the tool's own, started with the engine alone
 });
 
 }  // namespace

@@ -65,6 +65,7 @@ int Supervise(const std::vector<std::string>& arguments, std::optional<ScratchFo
     }
   }
   Drive::Script script(journey);
+  supervisor.journey = journey;
   if (dataFolder.empty()) dataFolder = scratch.emplace().path / "data";
   std::filesystem::create_directories(dataFolder);
   if (supervisor.runFolder.empty()) supervisor.runFolder = dataFolder.parent_path();

@@ -32,6 +32,8 @@ class Supervisor {
   // The journeys' server takes the development calls unless a journey turns them off.
   Server::Options serverOptions{.takesDevelopmentCalls = true};
   ClientSetup clientSetup;
+  // The file of the journey played, beside which the files that steps name are found.
+  std::filesystem::path journey;
   // Where the screenshots go, the one of a failure too: the data folder's parent, or the folder that --shots names.
   std::filesystem::path runFolder;
   // Once the server has had this many requests, the client is killed, and a new one begins the same step again.

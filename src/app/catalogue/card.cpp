@@ -2,6 +2,7 @@
 #include "outgame/card/card_icon_base_big_view.h"
 #include "outgame/card/card_menu_controller.h"
 #include "outgame/card/card_parts.h"
+#include "outgame/card/card_share_variables.h"
 #include "outgame/card/enhance/card_enhance_info_screen.h"
 #include "outgame/card/enhance/card_enhance_list_screen.h"
 #include "outgame/card/evolution/card_evolution_info.h"
@@ -18,6 +19,12 @@
 namespace Lumo {
 namespace {
 
+// The growth screens work on the card chosen in their list.
+template <class Share>
+SceneNeed ChosenCard() {
+  return {"a card chosen in its list", [](const SceneRecord*) { return Share::BaseCardInfo->cardDataId > 0; }};
+}
+
 const CatalogueSection kCards([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::CardTop, {ui::View<CardMenuController>()});
   catalogue.AddScene(SceneName::CardList, {ui::View<CardCellGenerateController>()});
@@ -25,16 +32,18 @@ const CatalogueSection kCards([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::CardStockList, {ui::View<CardStockListBaseController>()});
   catalogue.AddScene(SceneName::CardLimitBreakList, {ui::View<CardLimitBreakListBaseController>()});
   catalogue.AddScene(SceneName::CardLimitBreakInfo, {ui::View<CardLimitBreakInfoBaseController>()},
-                     SceneReach::ScreensOnly);
+                     SceneNeed{"a card chosen in its list",
+                               [](const SceneRecord*) { return CardLimitBreakShareVariable::IsBaseCard(); }});
   catalogue.AddScene(SceneName::CardEvolutionList, {ui::View<CardEvolutionListBaseController>()});
   catalogue.AddScene(SceneName::CardEvolutionInfo, {ui::View<CardEvolutionInfoBaseController>()},
-                     SceneReach::ScreensOnly);
+                     ChosenCard<CardEvolutionShareVariable>());
   catalogue.AddScene(SceneName::CardRareBreakList, {ui::View<CardRareBreakListBaseController>()});
   catalogue.AddScene(SceneName::CardRareBreakInfo, {ui::View<CardRareBreakInfoBaseController>()},
-                     SceneReach::ScreensOnly);
+                     ChosenCard<CardRareBreakShareVariable>());
   catalogue.AddDeveloperScene("CardScrollTest", {ui::View<CardController>()});
   catalogue.AddScene(SceneName::CardEnhanceList, {ui::View<CardEnhanceListBaseController>()});
-  catalogue.AddScene(SceneName::CardEnhanceInfo, {ui::View<CardEnhanceBaseController>()}, SceneReach::ScreensOnly);
+  catalogue.AddScene(SceneName::CardEnhanceInfo, {ui::View<CardEnhanceBaseController>()},
+                     ChosenCard<CardEnhanceShareVariable>());
   catalogue.AddScene(SceneName::CardPictorial, {ui::View<PictorialCellGenerateController>()});
   catalogue.AddScene("CardEnhanceEffect", {ui::View<CardEnhanceEffectBaseController>()}, SceneReach::ScreensOnly);
   catalogue.AddTemplate("Prefabs/EnhancePlay", ui::View<CardEnhanceEffectController>());

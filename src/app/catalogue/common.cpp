@@ -50,9 +50,8 @@ class SharedServices : public Component {
 const CatalogueSection kCommon([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::Common,
                      {View<CommonController>(), View<ViewEntity>(), View<CardBigEntity>(), View<SharedServices>()},
-                     SceneReach::ScreensOnly);
-  catalogue.AddScene(SceneLoader::kHeaderScene, {View<HeaderFooterController>().Named("Header")},
-                     SceneReach::ScreensOnly);
+                     LoadedDirectly());
+  catalogue.AddScene(SceneLoader::kHeaderScene, {View<HeaderFooterController>().Named("Header")}, LoadedDirectly());
   catalogue.AddScene(SceneName::Loading, {View<LoadingController>()}, SceneReach::ScreensOnly);
   catalogue.AddScene("DummyLoading", {View<LoadingController>()}, SceneReach::ScreensOnly);
 

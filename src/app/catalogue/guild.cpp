@@ -2,6 +2,7 @@
 #include "engine/scene/catalogue.h"
 #include "outgame/guild/guild_select_controller.h"
 #include "outgame/quest/chapter/quest_chapter_list_controller.h"
+#include "outgame/quest/quest_transition_data.h"
 #include "screen/scene/scene_name.h"
 
 namespace Lumo {
@@ -11,7 +12,7 @@ using ui::View;
 
 const CatalogueSection kGuild([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::GuildTop, {View<GuildSelectController>()});
-  catalogue.AddScene(SceneName::QuestBoard, {View<QuestChapterListController>()}, SceneReach::ScreensOnly);
+  catalogue.AddScene(SceneName::QuestBoard, {View<QuestChapterListController>()}, Needs<QuestChapterTransitionData>());
 });
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include "outgame/quest/location/location_mission_controller.h"
 #include "outgame/quest/location/location_test_pages.h"
 #include "outgame/quest/parts/quest_info_rows.h"
+#include "outgame/quest/quest_result_transition_data.h"
+#include "outgame/quest/quest_transition_data.h"
 #include "outgame/quest/result/quest_result_controller.h"
 #include "outgame/quest/select/quest_select_controller.h"
 #include "outgame/quest/stage/quest_scene_list_controller.h"
+#include "outgame/world_boss/world_boss_transition_data.h"
 
 namespace Lumo {
 
@@ -18,10 +21,15 @@ using ui::View;
 
 const CatalogueSection kQuest([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::QuestTop, {View<QuestSelectController>()});
-  catalogue.AddScene(SceneName::QuestChapterList, {View<QuestChapterListController>()}, SceneReach::ScreensOnly);
-  catalogue.AddScene(SceneName::QuestSceneList, {View<QuestSceneListController>()}, SceneReach::ScreensOnly);
-  catalogue.AddScene(SceneName::QuestFriend, {View<QuestFriendController2>()}, SceneReach::ScreensOnly);
-  catalogue.AddScene(SceneName::QuestResult, {View<QuestResultController2>()}, SceneReach::ScreensOnly);
+  catalogue.AddScene(SceneName::QuestChapterList, {View<QuestChapterListController>()},
+                     Needs<QuestChapterTransitionData>());
+  catalogue.AddScene(SceneName::QuestSceneList, {View<QuestSceneListController>()}, Needs<QuestSceneTransitionData>());
+  catalogue.AddScene(SceneName::QuestFriend, {View<QuestFriendController2>()},
+                     SceneNeed{"the quest or the boss that the helper is chosen for", [](const SceneRecord* handed) {
+                                 return dynamic_cast<const QuestFriendTransitionData*>(handed) ||
+                                        dynamic_cast<const WorldBossFriendTransitionData*>(handed);
+                               }});
+  catalogue.AddScene(SceneName::QuestResult, {View<QuestResultController2>()}, Needs<QuestResultTransitionData>());
   catalogue.AddScene(LocationMissionController::kScene, {View<LocationMissionController>()});
   catalogue.AddScene(MenuLoctionAllController::kScene, {View<MenuLoctionAllController>()});
   catalogue.AddScene(MenuLoctionListController::kScene, {View<MenuLoctionListController>()});

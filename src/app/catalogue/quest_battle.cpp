@@ -8,7 +8,7 @@ namespace {
 
 template <class Manager>
 void AddBattle(Catalogue& catalogue, const std::string& name) {
-  catalogue.AddScene(name, {ui::View<Manager>().Named("BattleManager")}, SceneReach::ScreensOnly);
+  catalogue.AddScene(name, {ui::View<Manager>().Named("BattleManager")}, LoadedDirectly());
   catalogue.BuildAhead(name);
 }
 

@@ -14,7 +14,7 @@ namespace {
 using ui::View;
 
 const CatalogueSection kResources([](Catalogue& catalogue) {
-  catalogue.AddScene(SceneName::Movie, {View<MovieController>()}, SceneReach::ScreensOnly);
+  catalogue.AddScene(SceneName::Movie, {View<MovieController>()}, Needs<MovieController::iParam>());
   catalogue.AddTemplate("AppFw/Sound/MdwSoundObjectPF", View<MdwSoundObject>());
   catalogue.AddTemplate("Movie/MovieModulePF", View<MovieModule>());
   catalogue.AddTemplate("Prefabs/ResourceLoaders",

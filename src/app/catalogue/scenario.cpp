@@ -12,7 +12,7 @@ namespace {
 using ui::View;
 
 const CatalogueSection kScenarios([](Catalogue& catalogue) {
-  catalogue.AddScene(SceneName::Adv, {View<TesselController>()}, SceneReach::ScreensOnly);
+  catalogue.AddScene(SceneName::Adv, {View<TesselController>()}, Needs<TesselController::iParam>());
   catalogue.AddDeveloperScene("TesselLocal", {View<TesselLocalController>()}, SceneReach::ScreensOnly);
   catalogue.AddDeveloperScene(
       "TesselEffects",

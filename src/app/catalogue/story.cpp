@@ -1,6 +1,7 @@
 #include "engine/scene/catalogue.h"
 #include "outgame/event/event_cg_controllers.h"
 #include "outgame/event/event_menu_controller.h"
+#include "outgame/quest/quest_transition_data.h"
 #include "outgame/story/story_chapter_list_controller.h"
 #include "outgame/story/story_scene_list_controller.h"
 #include "outgame/story/story_select_controller.h"
@@ -12,14 +13,15 @@ using ui::View;
 
 const CatalogueSection kStories([](Catalogue& catalogue) {
   catalogue.AddScene(SceneName::StoryTop, {View<StorySelectController>()});
-  catalogue.AddScene(SceneName::StoryChapterList, {View<StoryChapterListController>()}, SceneReach::ScreensOnly);
-  catalogue.AddScene(SceneName::StorySceneList, {View<StorySceneListController>()}, SceneReach::ScreensOnly);
+  catalogue.AddScene(SceneName::StoryChapterList, {View<StoryChapterListController>()},
+                     Needs<QuestChapterTransitionData>());
+  catalogue.AddScene(SceneName::StorySceneList, {View<StorySceneListController>()}, Needs<QuestSceneTransitionData>());
 
   catalogue.AddScene(SceneName::EventMenu, {View<EventMenuController>()});
   catalogue.AddTemplate("Event/Layout", &EventMenuContentView::Template);
   catalogue.AddTemplate("Event/Background", &EventMenuContentView::Background);
   catalogue.AddScene(SceneName::EventCGChapterList, {View<EventCGChapterListController>()});
-  catalogue.AddScene(SceneName::EventCGList, {View<EventCGListController>()}, SceneReach::ScreensOnly);
+  catalogue.AddScene(SceneName::EventCGList, {View<EventCGListController>()}, Needs<EventCGTransitionData>());
 });
 
 }  // namespace

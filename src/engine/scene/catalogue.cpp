@@ -26,7 +26,13 @@ void Catalogue::AddScene(std::string name, std::vector<ui::Node> roots, SceneRea
   } else {
     screensOnly.erase(name);
   }
+  needs.erase(name);
   scenes[std::move(name)] = std::move(roots);
+}
+
+void Catalogue::AddScene(std::string name, std::vector<ui::Node> roots, SceneNeed need) {
+  AddScene(name, std::move(roots), SceneReach::ScreensOnly);
+  needs[std::move(name)] = std::move(need);
 }
 void Catalogue::AddTemplate(std::string name, TemplateFactory factory) { templates[std::move(name)] = factory; }
 
@@ -39,12 +45,23 @@ void Catalogue::AddDeveloperScene(std::string name, std::vector<ui::Node> roots,
   AddScene(std::move(name), std::move(roots), reach);
 }
 
+void Catalogue::AddDeveloperScene(std::string name, std::vector<ui::Node> roots, SceneNeed need) {
+  developerNames.insert(name);
+  AddScene(std::move(name), std::move(roots), std::move(need));
+}
+
 void Catalogue::AddDeveloperTemplate(std::string name, ui::Node node) {
   developerNames.insert(name);
   AddTemplate(std::move(name), std::move(node));
 }
 
 bool Catalogue::HasScene(const std::string& name) const { return scenes.contains(name) && !IsHidden(name); }
+
+std::optional<std::string> Catalogue::Lacks(const std::string& name, const SceneRecord* handed) const {
+  const auto found = needs.find(name);
+  if (found == needs.end() || found->second.isMet(handed)) return std::nullopt;
+  return found->second.what;
+}
 
 const std::vector<ui::Node>& Catalogue::SceneRoots(const std::string& name) const {
   if (IsHidden(name)) throw std::out_of_range("There is no scene named " + name);

@@ -53,6 +53,12 @@ void ArenaSelectPreb::SetTermText(int term) {
 }
 
 void ArenaSelectController::Initialize(const Shared<BaseInitialData>&) {
+  // The arenas lead back here; when this hub was never entered on the way, it leads back through the guild's.
+  const Ref<SceneLoader> loader = SceneLoader::Instance();
+  if (!loader->HasWayBack(SceneName::PvpSelect)) {
+    loader->AddBackScene(SceneName::Home, SceneName::GuildTop, MakeShared<BaseInitialData>());
+    loader->AddBackScene(SceneName::GuildTop, SceneName::PvpSelect, MakeShared<BaseInitialData>());
+  }
   objChallegeCupText->SetActive(false);
   // Back from a battle, the arena screens come here with no way back of the hub's own.
   KeepWayBack(SceneName::PvpSelect, {SceneName::Home, SceneName::GuildTop});

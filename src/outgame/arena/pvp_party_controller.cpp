@@ -66,7 +66,8 @@ Routine PvpPartyController::SetUp(Shared<BaseInitialData> data) {
   } else if (data->InitParamType == "ChallengeCup") {
     partyController = &*challengeCupPartyController;
     co_await partyController->InitSetupDeckData(data);
-  } else if (!ApplyReturn(data) && !PartyScreen::CameBack()) {
+  } else if (!ApplyReturn(data) && (!PartyScreen::CameBack() || Pages().empty())) {
+    // Coming back to pages that another screen has dropped builds them again.
     partyController = &*arenaPartyController;
     co_await partyController->InitSetupDeckData(data);
   }
@@ -221,6 +222,7 @@ void PvpPartyController::OnClickPopupFinishPvpParty() {
 
 void PvpPartyController::ConfirmBattle() {
   const auto page = activeDeckData();
+  if (!isInit || !page) return;
   if (const auto check = PartyLogic::ValidateSaveDeck(page, true); !check.isSave) return Toast(check.reason);
   if (GetDeckCost() > Mode().GetMaxCost()) return Toast(Localize(PartyScreen::kCostOverMessage));
   if (!page->exCardEntityList.empty()) return OnClickGoBattle();

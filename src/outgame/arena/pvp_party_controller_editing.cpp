@@ -29,6 +29,8 @@ void PvpPartyController::OnClickCardSupport2(Block block) { OpenCardSelection(bl
 
 void PvpPartyController::OpenCardSelection(const PartyCardData& place) {
   const auto page = activeDeckData();
+  // Until the pages are built there is no party to choose for.
+  if (!isInit || !page) return;
   const auto data = MakeShared<PartyUnitSelectInitData>();
   data->partyData = page;
   data->entity = page->GetCardPartyEntity(place.iSlotIndex, place.iCardIndex);
@@ -48,6 +50,7 @@ void PvpPartyController::OnClickMusic(Block block) {
 }
 
 void PvpPartyController::OnClickFormationPage() {
+  if (!isInit || !activeDeckData()) return;
   const auto data = MakeShared<FormationTransitionData>();
   if (const auto owned = UserFormationDataModelRepository::Instance()->GetByFormationDataId(
           activeDeckData()->deck->userFormationDataId)) {

@@ -68,15 +68,16 @@ void TesselController::ExitBgm() {
   MdwSoundMng::Instance()->RemoveQueSheet(true);
 }
 
+// The back key closes the log first, as it closes a popup before it leaves a screen.
 bool TesselController::ExecBeforeChangeView() {
-  const auto mainGame = Object()->GetComponentInChildren<TesselVizuMainGame>();
-  if (Param && Param->EnableExitButton && mainGame) {
-    mainGame->OnTapExit();
+  if (const auto backlog = Object()->GetComponentInChildren<AdvBacklogView>()) {
+    backlog->Back();
     return true;
   }
-  const auto backlog = Object()->GetComponentInChildren<AdvBacklogView>();
-  if (backlog) backlog->Back();
-  return static_cast<bool>(backlog);
+  const auto mainGame = Object()->GetComponentInChildren<TesselVizuMainGame>();
+  if (!Param || !Param->EnableExitButton || !mainGame) return false;
+  mainGame->OnTapExit();
+  return true;
 }
 
 void TesselController::OnDestroy() {

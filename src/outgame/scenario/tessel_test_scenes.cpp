@@ -65,7 +65,8 @@ void TesselLocalStartMenu::StartScenario(const std::string& scenarioName) {
 
 void TesselEffectsController::Initialize(const Shared<BaseInitialData>& data) {
   if (data) return TesselController::Initialize(data);
-  TesselController::Initialize(MakeShared<iParam>("Start", SceneName::Home, nullptr, nullptr, false));
+  // On its own, the showcase can be left as a replay can.
+  TesselController::Initialize(MakeShared<iParam>("Start", SceneName::Home, nullptr, nullptr, true));
 }
 
 }  // namespace Lumo

@@ -3,11 +3,11 @@
 
 #include <string>
 
+#include "engine/scene/scene_record.h"
+
 namespace Lumo {
 
-struct BaseInitialData {
-  virtual ~BaseInitialData() = default;
-
+struct BaseInitialData : SceneRecord {
   // A free tag that tells the receiving screen which flow it comes from.
   std::string InitParamType;
 };

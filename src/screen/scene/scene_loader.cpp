@@ -75,14 +75,24 @@ void StayOnScreen() {
   if (const Ref<BaseController> controller = SceneLoader::FindController(Scenes::Active())) controller->SceneOpenAnim();
 }
 
-bool CanEnter(const std::string& sceneName) {
-  if (Catalogue::Get().HasScene(KeyOf(sceneName))) return true;
-  // A button that leads nowhere is a fault of the game, not of the player: the toast keeps the game usable, the error
-  // makes a test that reaches it fail.
-  EngineLog::Error("There is no screen named " + sceneName);
-  AlertMessageManager::Instance()->ShowInDevelopment();
-  StayOnScreen();
-  return false;
+// A scene that is not there, or lacks what it needs, is not entered: the player stays where they were.
+bool CanEnter(const std::string& sceneName, const SceneLoader::Data& data) {
+  const Catalogue& catalogue = Catalogue::Get();
+  const std::string key = KeyOf(sceneName);
+  if (!catalogue.HasScene(key)) {
+    // A button that leads nowhere is a fault of the game, not of the player: the toast keeps the game usable, the
+    // error makes a test that reaches it fail.
+    EngineLog::Error("There is no screen named " + sceneName);
+    AlertMessageManager::Instance()->ShowInDevelopment();
+    StayOnScreen();
+    return false;
+  }
+  if (const std::optional<std::string> lacks = catalogue.Lacks(key, data.Get())) {
+    EngineLog::Warning("The screen " + key + " is not entered: it needs " + *lacks);
+    StayOnScreen();
+    return false;
+  }
+  return true;
 }
 
 // Clears the loader's flag however the set-up ends.
@@ -115,7 +125,8 @@ class SceneLoader::Transition {
   // From here the spinner is the entered screen's to hide.
   void HandOver(BaseController& controller, const Data& data) {
     FilterManager::Instance()->OffCanvasFilterDelayEndFrame();
-    if (controller.isContainHeader) HeaderFooterController::Instance()->SetController(&controller);
+    // The back key leaves through the header, which must know the screen even when it does not show.
+    if (HeaderFooterController::HasInstance()) HeaderFooterController::Instance()->SetController(&controller);
     loader->currentSceneParam = data;
     controller.Initialize(data);
     handedOver = true;
@@ -144,7 +155,7 @@ void SceneLoader::StartChangeSceneRemovePageBackHistory(const std::string& scene
 }
 
 void SceneLoader::StartAddScene(const std::string& sceneName, Data data, SceneLoadType loadType) {
-  if (IsLoadingScene || sceneName == Scenes::ActiveName() || !CanEnter(sceneName)) return;
+  if (IsLoadingScene || sceneName == Scenes::ActiveName() || !CanEnter(sceneName, data)) return;
   IsFinishedBaseControllerLoad = false;
   StartRoutine(ChangeSceneCommon(sceneName, loadType, std::move(data)));
 }
@@ -152,7 +163,7 @@ void SceneLoader::StartAddScene(const std::string& sceneName, Data data, SceneLo
 void SceneLoader::StartChangeSceneClearHistory(const std::string& sceneName, Data data) {
   const bool isTop = sceneName == SceneName::Top;
   if (sceneName == Scenes::ActiveName() && !isTop && sceneName != SceneName::SplashScreen) return;
-  if (IsLoadingScene || !CanEnter(sceneName)) return;
+  if (IsLoadingScene || !CanEnter(sceneName, data)) return;
   IsFinishedBaseControllerLoad = false;
   ClearStackScene();
   StartRoutine(ChangeSceneCommon(sceneName, isTop ? SceneLoadType::ADD_AND_OLDSCENE_DESTROY : SceneLoadType::CHANGE,
@@ -160,7 +171,8 @@ void SceneLoader::StartChangeSceneClearHistory(const std::string& sceneName, Dat
 }
 
 void SceneLoader::StartReloadScene(Data data, SceneLoadType loadType) {
-  if (!IsLoadingScene) StartRoutine(ChangeSceneCommon(Scenes::ActiveName(), loadType, std::move(data)));
+  if (IsLoadingScene || !CanEnter(Scenes::ActiveName(), data)) return;
+  StartRoutine(ChangeSceneCommon(Scenes::ActiveName(), loadType, std::move(data)));
 }
 
 void SceneLoader::ReloadSamePage(const std::string& sceneName, const Data& data) {
@@ -191,7 +203,7 @@ Routine SceneLoader::StepBack() {
   const Ref<Scene> oldScene = Scenes::Active();
   const SceneMemoryData entry = PopSceneAndEmptyDictonaryClear(KeyOf(oldScene->Name()));
   if (entry.SceneName.empty()) co_return StayOnScreen();
-  if (!CanEnter(entry.SceneName)) co_return;
+  if (!CanEnter(entry.SceneName, entry.SceneInitData)) co_return;
 
   Transition transition(*this);
   numHopSincePerformedBack = 2;

@@ -56,6 +56,8 @@ class SceneLoader : public SingletonSceneAgent<SceneLoader> {
   SceneMemoryData PopSceneAndEmptyDictonaryClear(const std::string& dicKey);
   Data PopParamAndEmptyDictonaryClear(const std::string& dicKey);
   bool HasCameBackAgain() const { return numHopSincePerformedBack > 0; }
+  // Whether the back key leads somewhere from the scene.
+  bool HasWayBack(const std::string& sceneName) const { return BackSceneDic.contains(sceneName); }
   void DictonaryDebugLog() const;
 
   std::string GetCurrentSceneName() const { return Scenes::ActiveName(); }
