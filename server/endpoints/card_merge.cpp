@@ -207,7 +207,8 @@ CardEnhanceRes Merge(Player& player, const CardEnhanceReq& request) {
 
   CardEnhanceRes response;
   const auto& fixed = player.Master<MergeGradeRecord>();
-  response.bonusType = fixed.empty() ? player.Random().Range(1, 3) : fixed.front()->bonusType;
+  // Success, great success or super success; Range leaves out its upper bound.
+  response.bonusType = fixed.empty() ? player.Random().Range(1, 4) : fixed.front()->bonusType;
   for (const auto& material : materials) {
     response.materialCardDataIdList.push_back(material->cardDataId);
     std::erase(player.Rows<CardDataRecord>(), material);
