@@ -46,8 +46,7 @@ void GameData::MoveCalendarTo(DateTime today) {
     if (!masterFiles.contains(path)) return;
     masterFiles[path] = EncryptPayload(payloadKey, AsText(MessagePack::PackValue(listType, Load(listType, make))));
   };
-#define LUMO_REPACK(Name) \
-  repack(TypeOf<SharedList<Name##Record>>(), [] { return std::shared_ptr<void>(new SharedList<Name##Record>()); });
+#define LUMO_REPACK(Name) repack(TypeOf<SharedList<Name##Record>>(), &NewList<Name##Record>);
   LUMO_MASTER_TABLES(LUMO_REPACK)
 #undef LUMO_REPACK
 }

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 
 #include "base/record.h"
 #include "base/settings.h"
@@ -19,8 +21,7 @@ class GameData {
   // A master table, or one of the server's own (server/tables.h). Copy a row before changing it.
   template <class T>
   const SharedList<T>& Table() const {
-    return *static_cast<SharedList<T>*>(
-        Load(TypeOf<SharedList<T>>(), [] { return std::shared_ptr<void>(new SharedList<T>()); }));
+    return *static_cast<SharedList<T>*>(Load(TypeOf<SharedList<T>>(), &NewList<T>));
   }
   // For a master table this also changes its file and the asset version.
   template <class T>
@@ -44,6 +45,17 @@ class GameData {
   std::optional<std::string> ServedFile(const std::string& path) const;
 
  private:
+  // A master table's list is made where its record is described, so that a file naming every table compiles none of
+  // their lists; the server's own tables are few.
+  template <class T>
+  static std::shared_ptr<void> NewList() {
+    if constexpr (requires { NewListOf(RecordTag<T>()); }) {
+      return NewListOf(RecordTag<T>());
+    } else {
+      return std::shared_ptr<void>(new SharedList<T>());
+    }
+  }
+
   void* Load(const TypeInfo& listType, std::shared_ptr<void> (*make)()) const;
   void Replace(const TypeInfo& listType, std::shared_ptr<void> rows);
   void ListEntries();

@@ -243,17 +243,19 @@ struct BuiltOnceElement<SharedList<T>> {
   using type = T;
 };
 
+// A record's Shared and list are told apart first: asking whether they are records themselves would instantiate them,
+// and their pointers, in every file that names one.
 template <class T>
 const TypeInfo& TypeOf() {
   using Element = typename BuiltOnceElement<T>::type;
-  if constexpr (BuiltOnce<T>) {
-    return TablesOf<T>().record;
-  } else if constexpr (std::is_void_v<Element>) {
-    return detail::DescribedOnce<T>();
-  } else if constexpr (detail::kIsA<T, Shared>) {
+  if constexpr (!std::is_void_v<Element> && detail::kIsA<T, Shared>) {
     return TablesOf<Element>().shared;
-  } else {
+  } else if constexpr (!std::is_void_v<Element>) {
     return TablesOf<Element>().list;
+  } else if constexpr (BuiltOnce<T>) {
+    return TablesOf<T>().record;
+  } else {
+    return detail::DescribedOnce<T>();
   }
 }
 

@@ -20,29 +20,43 @@ std::filesystem::path ContentFolder() { return std::filesystem::canonical("/proc
 // What a journey's clock reads when it starts, on the content's own day.
 const DateTime kJourneysStart(2026, 6, 10, 3, 0, 0, DateTimeKind::Utc);
 
-// Whether each period of each row is open: a start and an end among the row's dates, by "TABLE ROW START".
-std::map<std::string, bool> Periods(const GameData& data, DateTime now) {
+using PeriodsOpen = std::map<std::string, bool>;
+
+// Whether each period of a table's rows is open: a start and an end among the row's dates, by "TABLE ROW START".
+// The rows are walked by their description, so that the test compiles no code of its own for each of the tables.
+void AddPeriods(const TypeInfo& listType, const void* rows, const std::string& table, DateTime now,
+                PeriodsOpen& periods) {
   constexpr std::pair<const char*, const char*> kPeriods[] = {
       {"startTime", "closeTime"}, {"from", "to"}, {"canReceiveStartTime", "canReceiveCloseTime"}};
-  std::map<std::string, bool> periods;
-  const auto add = [&]<class Record>(const SharedList<Record>& rows, const std::string& table) {
-    for (size_t row = 0; row < rows.size(); ++row) {
-      for (const auto& [start, end] : kPeriods) {
-        const TypeInfo& type = TypeOf<Record>();
-        const FieldInfo* from = type.Field(start);
-        const FieldInfo* to = type.Field(end);
-        if (!from || !to || from->type().kind != TypeKind::DateTime || to->type().kind != TypeKind::DateTime) continue;
-        const auto& opens = *static_cast<const DateTime*>(from->In(rows[row].Get()));
-        const auto& closes = *static_cast<const DateTime*>(to->In(rows[row].Get()));
-        periods[Format("{0} {1} {2}", table, row, start)] = opens <= now && now < closes;
-      }
+  const TypeInfo& rowType = listType.element();
+  const TypeInfo& record = rowType.element();
+  for (size_t row = 0; row < listType.count(rows); ++row) {
+    const void* shared = listType.at(rows, row);
+    if (rowType.count(shared) == 0) continue;
+    const void* fields = rowType.at(shared, 0);
+    for (const auto& [start, end] : kPeriods) {
+      const FieldInfo* from = record.Field(start);
+      const FieldInfo* to = record.Field(end);
+      if (!from || !to || from->type().kind != TypeKind::DateTime || to->type().kind != TypeKind::DateTime) continue;
+      const auto& opens = *static_cast<const DateTime*>(from->In(fields));
+      const auto& closes = *static_cast<const DateTime*>(to->In(fields));
+      periods[Format("{0} {1} {2}", table, row, start)] = opens <= now && now < closes;
     }
-  };
-#define LUMO_PERIODS(Name) add(data.Table<Name##Record>(), #Name);
+  }
+}
+
+template <class Record>
+void AddPeriods(const GameData& data, const std::string& table, DateTime now, PeriodsOpen& periods) {
+  AddPeriods(TypeOf<SharedList<Record>>(), &data.Table<Record>(), table, now, periods);
+}
+
+PeriodsOpen Periods(const GameData& data, DateTime now) {
+  PeriodsOpen periods;
+#define LUMO_PERIODS(Name) AddPeriods<Name##Record>(data, #Name, now, periods);
   LUMO_MASTER_TABLES(LUMO_PERIODS)
 #undef LUMO_PERIODS
-  add(data.Table<WorldBossOpenDataRecord>(), "WorldBossOpenData");
-  add(data.Table<TreasureBoxScheduleMstRecord>(), "TreasureBoxScheduleMst");
+  AddPeriods<WorldBossOpenDataRecord>(data, "WorldBossOpenData", now, periods);
+  AddPeriods<TreasureBoxScheduleMstRecord>(data, "TreasureBoxScheduleMst", now, periods);
   return periods;
 }
 
