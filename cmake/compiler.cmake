@@ -39,15 +39,16 @@ add_link_options(-pthread -pie -fuse-ld=mold)
 set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
     CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ccache)
 
-# Gives `target` an optimisation level and precompiled headers: the standard ones, or with HEADERS the list in
-# cmake/HEADERS_headers.h, which holds the project's own most included headers too.
+# Gives `target` an optimisation level, which may be a list of flags such as "-O1;-fsanitize=fuzzer", and precompiled
+# headers: the standard ones, or with HEADERS the list in cmake/HEADERS_headers.h, which holds the project's own most
+# included headers too.
 function(lumo_optimize target level)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "HEADERS" "")
   if(arg_HEADERS)
-    lumo_project_headers(${target} ${level} ${arg_HEADERS})
+    lumo_project_headers(${target} "${level}" ${arg_HEADERS})
     return()
   endif()
-  lumo_standard_headers(${level} pch)
+  lumo_standard_headers("${level}" pch)
   target_compile_options(${target} PRIVATE ${level} "SHELL:-include-pch \"${pch}\"")
 endfunction()
 
@@ -80,7 +81,7 @@ endfunction()
 # shares one cache. The compiler cache does not build it, since a copy from another checkout would name that
 # checkout's files.
 function(lumo_project_headers target level list)
-  lumo_precompile(${list} ${level})
+  lumo_precompile(${list} "${level}")
   string(MAKE_C_IDENTIFIER "${list}${level}" name)
   add_dependencies(${target} ${name}_headers)
   target_compile_options(${target} PRIVATE ${level} "SHELL:-include-pch \"${PROJECT_BINARY_DIR}/headers/${name}.pch\"")
@@ -112,13 +113,13 @@ function(lumo_precompile list level)
   set(base_files "")
   set(base_sum "")
   if(lumo_headers_on_${list} STREQUAL standard)
-    lumo_standard_headers(${level} base_pch)
+    lumo_standard_headers("${level}" base_pch)
     set(base_flags -include-pch ${base_pch})
     set(base_files ${base_pch})
     set(base_sum ${base_pch}.sum)
   elseif(lumo_headers_on_${list})
     set(base ${lumo_headers_on_${list}})
-    lumo_precompile(${base} ${level})
+    lumo_precompile(${base} "${level}")
     string(MAKE_C_IDENTIFIER "${base}${level}" base_name)
     set(base_pch ${PROJECT_BINARY_DIR}/headers/${base_name}.pch)
     set(base_flags -include-pch ${base_pch})
