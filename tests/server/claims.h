@@ -57,6 +57,13 @@ inline std::string FaultsOf(Account& account, const std::vector<RefusedClaim>& c
   return faults;
 }
 
+// The clock stands still from the moment the test begins, so that no claim is judged by how long the earlier ones
+// took: a limit that grows with the time passed, such as the taps a player could have made, stays where it began.
+struct StoppedClock {
+  StoppedClock() { WallClock::Set(DateTime::UtcNow()); }
+  ~StoppedClock() { WallClock::Set(std::nullopt); }
+};
+
 // The sample labyrinth and its treasure box are open on this day.
 struct LabyrinthDay {
   LabyrinthDay() { WallClock::Set(DateTime(2026, 6, 10, 3, 0, 0, DateTimeKind::Utc)); }
