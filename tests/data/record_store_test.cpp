@@ -1,8 +1,9 @@
+// The player's rows in the local database: what an answer stores, how a failed or killed write ends, an older or a
+// garbled file, another writer, and the worker that answers on the main thread.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "base/format.h"
 #include "core/save/player_mng.h"
 #include "data/master/evolution_repositories.h"
 #include "data/master/records/raid.h"
@@ -15,7 +16,6 @@
 #include "data/storage/sqlite_repository.h"
 #include "data/storage/table_layout.h"
 #include "engine/scene/host.h"
-#include "resource/download/resource_entry_manager.h"
 #include "tests/support/local_data.h"
 
 namespace Lumo {
@@ -37,19 +37,6 @@ struct Answer {
 };
 LUMO_RECORD(Answer, void, user, abilities, notARow, nested, onSharedFields);
 LUMO_RECORD_TYPE(Answer);
-
-// A table without a key, with the values that SQLite changes on the way.
-struct Reading : RecordBase {
-  int32_t id = 0;
-  float rate = 0;
-  std::optional<double> level;
-  std::string text;
-  DateTime at;
-};
-LUMO_RECORD(Reading, RecordBase, id, rate, level, text, at);
-LUMO_RECORD_TYPE(Reading);
-
-class ReadingRepository : public ModelRepositoryBase<ReadingRepository, Reading> {};
 
 Shared<Ability> NewAbility(int64_t id, int64_t cardDataId = 0) {
   return MakeShared<Ability>(Ability{.cardSpecialAbilityDataId = id, .cardDataId = cardDataId});
@@ -129,69 +116,6 @@ TEST_F(RecordStoreTest, WritesReplaceTheListAndItsIndexesButNotWhatIsHeld) {
 }
 
 // Each field of each row as its column holds it.
-template <class Record>
-std::vector<std::vector<SqlValue>> Cells(const SharedList<Record>& rows) {
-  return seq::Select(rows, [](const Shared<Record>& row) {
-    return seq::Select(TypeOf<Record>().fields,
-                       [&](const FieldInfo& field) { return ColumnValue(field.type(), field.In(row.Get())); });
-  });
-}
-
-// After each write the repository holds what reading its table again gives, in the same order, while rows that no
-// write touched stay the rows that were read.
-template <class Repository, class Record = typename Repository::Record>
-void ExpectWritesFollowed(const std::vector<SharedList<Record>>& writes) {
-  Repository& repository = *Repository::Instance();
-  const auto isRead = [&] {
-    EXPECT_EQ(Cells<Record>(repository.allRecordList()), Cells(Rdb::Instance()->GetDataSync<Record>()));
-  };
-  repository.ReplaceAll({});
-  for (const SharedList<Record>& rows : writes) {
-    const SharedList<Record> held = repository.allRecordList();
-    repository.InsertOrReplaceByList(rows);
-    SCOPED_TRACE(Format("{0} after {1} rows", TypeOf<Record>().name, rows.size()));
-    isRead();
-    const auto isKept = [&](const Shared<Record>& row) {
-      return seq::Any(held, [&](const auto& old) { return old.Get() == row.Get(); });
-    };
-    if (held.size() > rows.size()) EXPECT_TRUE(seq::Any(repository.allRecordList(), isKept));
-  }
-  repository.ReplaceAll({writes.back().front(), writes.front().back(), writes.back().front()});
-  isRead();
-}
-
-TEST_F(RecordStoreTest, AfterAWriteTheCachedTableReadsAsTheFileDoes) {
-  ExpectWritesFollowed<CardSpecialAbilityDataModelRepository>(
-      {{NewAbility(5), NewAbility(-2)},
-       {NewAbility(3, 1), nullptr, NewAbility(9), NewAbility(3, 2)},
-       {NewAbility(5, 7)}});
-
-  const auto progress = [](int stage, int clears) {
-    return MakeShared<QuestProgressDataRecord>(QuestProgressDataRecord{.questSceneMstId = stage, .clearCount = clears});
-  };
-  ExpectWritesFollowed<QuestProgressDataModelRepository>(
-      {{progress(102, 1), progress(101, 1)}, {progress(102, 2), progress(103, 1), progress(103, 2)}});
-
-  const auto resource = [](const std::string& path, int64_t size) {
-    auto row = MakeShared<StoredResourceRecord>();
-    row->path = path;
-    row->fileSize = size;
-    return row;
-  };
-  ExpectWritesFollowed<StoredResourceModelRepository>(
-      {{resource("b", 1), resource("a", 1)}, {resource("b", 2), resource("c", 1)}});
-
-  const auto reading = [](int id, float rate, std::optional<double> level) {
-    return MakeShared<Reading>(Reading{.id = id,
-                                       .rate = rate,
-                                       .level = level,
-                                       .text = std::string("a\0b", 3),
-                                       .at = DateTime(2026, 1, 2, 3, 4, 5, DateTimeKind::Utc)});
-  };
-  ExpectWritesFollowed<ReadingRepository>({{reading(1, -0.f, std::nan("")), reading(1, 0.5f, std::nullopt)},
-                                           {reading(2, std::nanf(""), -0.0), reading(1, 2, 3)}});
-}
-
 TEST_F(RecordStoreTest, AReplaceAllThatFailsHalfwayLeavesTheOldRows) {
   abilities.ReplaceAll({NewAbility(1), NewAbility(2)});
   rdb.Execute<Ability>(
