@@ -11,6 +11,7 @@
 #include "server/player/points.h"
 #include "server/player/rows.h"
 #include "server/tables.h"
+#include "tests/support/held_clock.h"
 #include "tests/support/server_account.h"
 
 // The server's rules for the regular arena: terms on the clock, the reward of a finished term once, and matching.
@@ -24,10 +25,6 @@ void SetClock(int day, int hour) {
   WallClock::Set(DateTime(2026, 6, day, 0, 0, 0, DateTimeKind::Utc).AddHours(hour - 9));
 }
 
-struct ArenaClock {
-  ~ArenaClock() { WallClock::Set(std::nullopt); }
-};
-
 // The standing as the server keeps it, to change it.
 Shared<PvpDataRecord> StoredStanding(Player& player) {
   return FindOrAdd(player, &PvpDataRecord::userId, static_cast<int>(player.Id()));
@@ -40,7 +37,7 @@ PvpUserDataRes Standing(Player& player, int pvpDataId = 0) {
 bool IsOpen(Player& player) { return AskAt<PvpIsOpenRes>(player, Endpoints::PvpIsOpen.path, PvpIsOpenReq{}).isPvpOpen; }
 
 TEST(ArenaServerRules, ATermClosesForItsCountingHoursAndTheNextOneOffersItsRewardOnce) {
-  const ArenaClock clock;
+  const HeldClock clock;
   Account account(AccountKind::Veteran);
   SetClock(10, 12);
   account.Play([](Player& player) {
@@ -72,7 +69,7 @@ TEST(ArenaServerRules, ATermClosesForItsCountingHoursAndTheNextOneOffersItsRewar
 }
 
 TEST(ArenaServerRules, ARematchNeedsTheOpenMatchAndCostsTheStreak) {
-  const ArenaClock clock;
+  const HeldClock clock;
   Account account;
   SetClock(10, 12);
   account.Play([](Player& player) {
@@ -94,7 +91,7 @@ TEST(ArenaServerRules, ARematchNeedsTheOpenMatchAndCostsTheStreak) {
 }
 
 TEST(ArenaServerRules, MatchingReachesEveryRivalAndARematchEveryOtherOne) {
-  const ArenaClock clock;
+  const HeldClock clock;
   Account account;
   SetClock(10, 12);
   account.Play([](Player& player) {
@@ -115,7 +112,7 @@ TEST(ArenaServerRules, MatchingReachesEveryRivalAndARematchEveryOtherOne) {
 }
 
 TEST(ArenaServerRules, ABattleCostsABpAndIsReportedOnceWithItsPointsAndTheRankTheyReach) {
-  const ArenaClock clock;
+  const HeldClock clock;
   Account account(AccountKind::Veteran);
   SetClock(10, 12);
   account.Play([](Player& player) {

@@ -45,7 +45,7 @@ TEST(Claims, ARaidFinishDealsNoMoreThanTheEnemiesHadWhenTheBattleBegan) {
 }
 
 TEST(Claims, ALabyrinthScoreStaysWithinTheHpOfItsEnemies) {
-  const LabyrinthDay day;
+  const HeldClock day(kContentDay);
   Account account;
   int64_t battleId = 0;
   account.Play([&](Player& player) {

@@ -8,6 +8,7 @@
 #include "server/frame/local_server.h"
 #include "server/player/inventory.h"
 #include "server/player/points.h"
+#include "tests/support/held_clock.h"
 #include "tests/support/server_account.h"
 
 // The server's rules for the shared bosses and the labyrinth: what a raid,
@@ -63,14 +64,8 @@ TEST(BossRules, ARaidBossLosesItsHpOnceForEveryEntrantAndPaysEachOnce) {
   });
 }
 
-// The sample labyrinth and its treasure box are open on this day.
-struct LabyrinthDay {
-  LabyrinthDay() { WallClock::Set(DateTime(2026, 6, 10, 3, 0, 0, DateTimeKind::Utc)); }
-  ~LabyrinthDay() { WallClock::Set(std::nullopt); }
-};
-
 TEST(BossRules, HammersBreakATreasureDoorOnceAndTheNextDoorStandsInItsPlace) {
-  const LabyrinthDay day;
+  const HeldClock day(kContentDay);
   Account().Play([](Player& player) {
     constexpr int kHammer = 802;
     ObtainedStuffs obtained;
@@ -111,7 +106,7 @@ TEST(BossRules, HammersBreakATreasureDoorOnceAndTheNextDoorStandsInItsPlace) {
 }
 
 TEST(BossRules, AWorldBossKeepsTheBestScoreCountsTheDaysChallengesAndPaysItsRankingOnce) {
-  const LabyrinthDay day;
+  const HeldClock day(kContentDay);
   Account().Play([](Player& player) {
     Points::Add(player, Point::Ap, 100);
     const auto deck = AskAt<InitializeWorldBossDeckRes>(player, Endpoints::InitializeWorldBossDeck.path,

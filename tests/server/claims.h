@@ -11,6 +11,7 @@
 #include "base/date_time.h"
 #include "server/frame/endpoint.h"
 #include "tests/server/stored_data.h"
+#include "tests/support/held_clock.h"
 #include "tests/support/server_account.h"
 
 namespace Lumo::Server {
@@ -56,18 +57,5 @@ inline std::string FaultsOf(Account& account, const std::vector<RefusedClaim>& c
   }
   return faults;
 }
-
-// The clock stands still from the moment the test begins, so that no claim is judged by how long the earlier ones
-// took: a limit that grows with the time passed, such as the taps a player could have made, stays where it began.
-struct StoppedClock {
-  StoppedClock() { WallClock::Set(DateTime::UtcNow()); }
-  ~StoppedClock() { WallClock::Set(std::nullopt); }
-};
-
-// The sample labyrinth and its treasure box are open on this day.
-struct LabyrinthDay {
-  LabyrinthDay() { WallClock::Set(DateTime(2026, 6, 10, 3, 0, 0, DateTimeKind::Utc)); }
-  ~LabyrinthDay() { WallClock::Set(std::nullopt); }
-};
 
 }  // namespace Lumo::Server

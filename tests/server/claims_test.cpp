@@ -91,7 +91,9 @@ std::string Rename(Account& account, const std::string& name) {
 }
 
 TEST(Claims, WhatAHostileClientClaimsIsRefusedWithItsReasonAndChangesNothing) {
-  const StoppedClock now;
+  // No claim is judged by how long the earlier ones took: a limit that grows with the time passed, such as the taps a
+  // player could have made, stays where it began.
+  const HeldClock now(DateTime::UtcNow());
   Account account(AccountKind::Veteran);
   const Claimed claimed(account);
   int64_t othersPresent = 0;

@@ -7,6 +7,7 @@
 #include "server/frame/content_calendar.h"
 #include "server/frame/game_data.h"
 #include "server/tables.h"
+#include "tests/support/held_clock.h"
 #include "tests/support/temporary_folder.h"
 
 // The sample game's calendar as a server that plays on today's date serves it: whatever the date, every season,
@@ -16,9 +17,6 @@ namespace Lumo::Server {
 namespace {
 
 std::filesystem::path ContentFolder() { return std::filesystem::canonical("/proc/self/exe").parent_path() / "content"; }
-
-// What a journey's clock reads when it starts, on the content's own day.
-const DateTime kJourneysStart(2026, 6, 10, 3, 0, 0, DateTimeKind::Utc);
 
 using PeriodsOpen = std::map<std::string, bool>;
 
@@ -62,14 +60,14 @@ PeriodsOpen Periods(const GameData& data, DateTime now) {
 
 TEST(ContentCalendar, EveryPeriodOpenOnTheContentsDayIsOpenOnEachDayOfThisWeekAndOfOthersAndNoClosedOneOpens) {
   const Settings settings = Settings::MakeFresh();
-  const auto written = Periods(GameData(ContentFolder(), settings), kJourneysStart);
+  const auto written = Periods(GameData(ContentFolder(), settings), kContentDay);
   ASSERT_TRUE(written.at("WorldBossOpenData 0 startTime"));
   ASSERT_FALSE(written.at("WorldBossOpenData 1 startTime"));
   const DateTime today = DateTime::UtcNow();
   const TemporaryFolder noContent;
   EXPECT_NO_THROW(GameData(noContent.path, settings, today)) << "content without a day of its own stands as written";
-  for (const DateTime day : {today, today.AddDays(2), today.AddDays(4), today.AddDays(6.9),
-                             kJourneysStart.AddDays(-400), DateTime(2036, 2, 29, 23, 0, 0, DateTimeKind::Utc)}) {
+  for (const DateTime day : {today, today.AddDays(2), today.AddDays(4), today.AddDays(6.9), kContentDay.AddDays(-400),
+                             DateTime(2036, 2, 29, 23, 0, 0, DateTimeKind::Utc)}) {
     SCOPED_TRACE(day.ToString("yyyy-MM-dd HH:mm"));
     const auto served = Periods(GameData(ContentFolder(), settings, day), day);
     std::vector<std::string> changed;

@@ -18,7 +18,7 @@ namespace {
 constexpr int kHammer = 802;
 
 TEST(RequestBounds, AForgedTreasureDoorTotalOpensNothingAndCostsNothing) {
-  const LabyrinthDay day;
+  const HeldClock day(kContentDay);
   Account account;
   int doorId = 0;
   account.Play([&](Player& player) {
