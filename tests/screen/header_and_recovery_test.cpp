@@ -68,6 +68,15 @@ TEST_F(SharedScreens, TheHeaderShowsMoneyAndCountsPointsDown) {
   EXPECT_FALSE(ShowsText(before));
 }
 
+TEST_F(SharedScreens, TheFootersExplanationScrollsBesideItsButtonsNotUnderThem) {
+  const Ref<SceneObject> header = HeaderFooterController::Instance()->Object();
+  const Ref<SceneObject> line = header->FindDescendant("Explanation");
+  const Ref<SceneObject> buttons = header->FindDescendant("Footer");
+  ASSERT_TRUE(line && buttons);
+  ASSERT_TRUE(line->clipsChildren);
+  EXPECT_LE(line->WorldRect().Max().x, buttons->WorldRect().Min().x);
+}
+
 TEST_F(SharedScreens, AnItemRecoversApOnceAndARefusalChangesNothing) {
   RunShortOfAp(1);
   bool wentOn = false;

@@ -13,6 +13,11 @@ namespace {
 constexpr float kBarHeight = 72;
 constexpr float kPlateWidth = 470;
 
+// The footer's three buttons at the bottom right; the explanation line scrolls in the room to their left.
+constexpr int kFooterButtons = 3;
+constexpr float kFooterButtonWidth = 136, kFooterGap = 8, kFooterMargin = 16;
+constexpr float kFooterButtonsWidth = kFooterButtons * kFooterButtonWidth + (kFooterButtons - 1) * kFooterGap;
+
 // The left part of the bar, which waits above the screen until its tween brings it in.
 Node Sliding(Node plate) {
   return plate.Size(kPlateWidth, kBarHeight)
@@ -30,7 +35,8 @@ Node HeaderButton(std::string name, Glyph glyph, Hue hue, void (HeaderFooterCont
 
 Node HeaderFooterController::Layout() {
   const auto footerLook = [](Glyph glyph, const char* text) {
-    return Button(Row({Icon(glyph, 22), Small(text)}).Gap(6).Align(Anchor::Center), Hue::Dark).Size(136, 42);
+    return Button(Row({Icon(glyph, 22), Small(text)}).Gap(6).Align(Anchor::Center), Hue::Dark)
+        .Size(kFooterButtonWidth, 42);
   };
   const auto footerButton = [this, footerLook](Glyph glyph, const char* text, void (FooterView::*handler)()) {
     return footerLook(glyph, text).OnTap(Guard([this, handler] { (*footerView.*handler)(); }));
@@ -50,8 +56,8 @@ Node HeaderFooterController::Layout() {
                         footerButton(Glyph::Home, "ホーム", &FooterView::OnClickHome),
                         footerButton(Glyph::Shop, "ショップ", &FooterView::OnClickShop)})
                        .Named("Footer")
-                       .Gap(8)
-                       .At(Anchor::BottomRight, -16, 3)
+                       .Gap(kFooterGap)
+                       .At(Anchor::BottomRight, -kFooterMargin, 3)
                        .With<FooterView>()
                        .As(footerView),
                })
@@ -121,11 +127,14 @@ Node HeaderView::Layout() {
     particles.style = {
         .sprite = Art::Icon(Glyph::Sparkle), .rate = 24, .loop = true, .speed = {10, 40}, .startColor = Palette::Blue};
   });
-  Node explanation =
-      Stack({Small().At(Anchor::Left)}).Clip().Inset(56, 0, 320, 0).With<HeaderVIewInfo>([](HeaderVIewInfo& line) {
-        line.Attach(line.Object()->GetComponentInChildren<UiText>(true));
-        line.fWaitTime = 8;
-      });
+  Node explanation = Stack({Small().At(Anchor::Left)})
+                         .Clip()
+                         .Inset(56, 0, kFooterButtonsWidth + 2 * kFooterMargin, 0)
+                         .Named("Explanation")
+                         .With<HeaderVIewInfo>([](HeaderVIewInfo& line) {
+                           line.Attach(line.Object()->GetComponentInChildren<UiText>(true));
+                           line.fWaitTime = 8;
+                         });
   return Stack({
       Sliding(PlayerPlate()).As(tweenPositionTop),
       Sliding(TitlePlate()).As(tweenPositionNext),
