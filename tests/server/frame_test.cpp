@@ -1,5 +1,6 @@
 // The server's frame, spoken to over HTTPS without the client's API layer.
 #include <csignal>
+#include <thread>
 
 #include "api/crypto/basic_crypto.h"
 #include "api/records/token_records.h"
@@ -192,6 +193,18 @@ TEST_F(ServerFrame, ServesListedFilesOnlyWithAValidToken) {
   EXPECT_EQ(Get("/cdn/%2e%2e%2fserver_tables?" + token)->Status(), 400);
   WallClock::Set(DateTime::UtcNow().AddDays(2));
   EXPECT_EQ(Get("/cdn/" + table + "?" + token)->Status(), 403);
+}
+
+// A screen of pictures comes in over many connections at once, and the player then takes longer than the 5 s for which
+// the server keeps a connection that idles: the next call must still get through.
+TEST_F(ServerFrame, AnswersTheClientOnceTheConnectionsOfABurstHaveIdledPastTheirTime) {
+  std::vector<Shared<WebRequest>> burst;
+  for (int i = 0; i < 12; ++i) burst.push_back(WebRequest::Get(Settings::Current().webSiteRoot + "/web/maintenance/"));
+  ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(burst, [](const auto& each) { return each->IsDone(); }); }));
+  std::this_thread::sleep_for(std::chrono::seconds(6));
+  const auto answer = Get("/web/maintenance/");
+  EXPECT_EQ(answer->Error(), "");
+  EXPECT_EQ(answer->Status(), 200);
 }
 
 TEST_F(ServerFrame, IsNotTrustedWithoutItsCertificate) {

@@ -6,6 +6,8 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 
 #include "engine/net/network.h"
 
@@ -19,6 +21,9 @@ namespace {
 constexpr size_t kMaxBodySize = 64 << 20;
 constexpr long kMaxRedirects = 8;
 constexpr int kFirstErrorStatus = 400;
+// libcurl counts idle time in whole seconds, rounded down: a limit of N reuses a connection idle for less than N + 1 s.
+// Taking this off the server's time keeps a second in hand.
+constexpr long kIdleMargin = 2;
 
 struct Network {
   CURLM* multi = curl_multi_init();
@@ -26,12 +31,33 @@ struct Network {
   bool reachable = true;
   int inFlight = 0;
   std::deque<Transfer*> waiting;  // made, but not yet handed to libcurl
+  // By origin: how long its server keeps a connection that idles, as its Keep-Alive header said.
+  std::map<std::string, long, std::less<>> idleSeconds;
 };
 
 // Never destroyed, because requests held by statics may outlive any other static.
 Network& TheNetwork() {
   static Network* network = new Network;
   return *network;
+}
+
+// "https://host:port" of a URL.
+std::string_view OriginOf(std::string_view url) {
+  const size_t names = url.find("//");
+  return names == std::string_view::npos ? url : url.substr(0, url.find('/', names + 2));
+}
+
+// The idle time of "Keep-Alive: timeout=5, max=100", if the header says one.
+std::optional<long> AnnouncedIdleSeconds(std::string_view header) {
+  constexpr std::string_view kName = "timeout=";
+  const size_t at = header.find(kName);
+  if (at == std::string_view::npos) return std::nullopt;
+  long seconds = 0;
+  const char* first = header.data() + at + kName.size();
+  if (std::from_chars(first, header.data() + header.size(), seconds).ec != std::errc() || seconds < 0) {
+    return std::nullopt;
+  }
+  return seconds;
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -76,6 +102,7 @@ class Transfer {
 
   // Destroys the transfer.
   void Finish(CURLcode result) {
+    RememberIdleTime();
     if (request.status >= kFirstErrorStatus) {
       const std::string statusLine = HeaderValue(request.responseHeaders, "STATUS");
       request.error = statusLine.substr(statusLine.find(' ') + 1);
@@ -93,6 +120,17 @@ class Transfer {
     Configure(request.options);
     curl_multi_add_handle(TheNetwork().multi, easy);
     isSent = true;
+  }
+
+  // A server closes a connection that idles past the time that it announced, and libcurl cannot tell such a TLS
+  // connection from a live one: it takes the closing alert waiting there for data. It tries a request on one dead
+  // connection after another and gives up after five, and a burst of downloads leaves more than five behind. So a
+  // connection is reused only well within its server's time.
+  void RememberIdleTime() {
+    const auto seconds = AnnouncedIdleSeconds(HeaderValue(request.responseHeaders, "Keep-Alive"));
+    const char* url = nullptr;
+    if (!seconds || curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &url) != CURLE_OK || !url) return;
+    TheNetwork().idleSeconds.insert_or_assign(std::string(OriginOf(url)), *seconds);
   }
 
   void AddLaterHeaders() {
@@ -120,6 +158,10 @@ class Transfer {
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    const auto& idleSeconds = TheNetwork().idleSeconds;
+    if (const auto found = idleSeconds.find(OriginOf(options.url)); found != idleSeconds.end()) {
+      curl_easy_setopt(easy, CURLOPT_MAXAGE_CONN, std::max(0L, found->second - kIdleMargin));
+    }
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Forward<&Transfer::ReadHeader>);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
