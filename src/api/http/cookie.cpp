@@ -9,7 +9,7 @@ namespace {
 // The "name=value" texts of a URL's origin, by name.
 std::map<std::string, std::string>& CookiesFor(const std::string& url) {
   static std::map<std::string, std::map<std::string, std::string>> store;
-  return store[url.substr(0, url.find_first_of("/?", url.find("//") + 2))];
+  return store[std::string(OriginOf(url))];
 }
 
 void Remember(const WebRequest& request) {

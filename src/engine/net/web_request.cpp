@@ -41,12 +41,6 @@ Network& TheNetwork() {
   return *network;
 }
 
-// "https://host:port" of a URL.
-std::string_view OriginOf(std::string_view url) {
-  const size_t names = url.find("//");
-  return names == std::string_view::npos ? url : url.substr(0, url.find('/', names + 2));
-}
-
 // The idle time of "Keep-Alive: timeout=5, max=100", if the header says one.
 std::optional<long> AnnouncedIdleSeconds(std::string_view header) {
   constexpr std::string_view kName = "timeout=";
@@ -67,6 +61,11 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 }  // namespace
+
+std::string_view OriginOf(std::string_view url) {
+  const size_t names = url.find("//");
+  return names == std::string_view::npos ? url : url.substr(0, url.find_first_of("/?", names + 2));
+}
 
 // The libcurl side of a request, which exists while the request is on the wire.
 class Transfer {

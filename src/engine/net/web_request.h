@@ -8,10 +8,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/http_headers.h"
 
 namespace Lumo {
+
+// "https://host:port" of a URL: what a server's cookies and its kept connections belong to.
+std::string_view OriginOf(std::string_view url);
 
 class WebRequest {
  public:
