@@ -3,13 +3,8 @@
 // every 8 s; idle connections and one that sends a byte a second; and 400 refused requests of 0.8 MB spread over 100
 // connections. Then what it gives 1 and 50 players who call as fast as they are answered.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <openssl/ssl.h>
-#include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +16,7 @@
 #include "api/records/user_records.h"
 #include "base/format.h"
 #include "bench/stranger.h"
+#include "tests/support/tls_peer.h"
 
 namespace Lumo {
 namespace {
@@ -105,15 +101,6 @@ class ServerProcess {
   pid_t process = 0;
 };
 
-int ConnectTo(int port) {
-  const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (socket >= 0 && connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return socket;
-  if (socket >= 0) close(socket);
-  return -1;
-}
-
 // Connections that never send a byte.
 struct SilentPeers {
   SilentPeers(int port, int count) {
@@ -127,91 +114,6 @@ struct SilentPeers {
   SilentPeers& operator=(const SilentPeers&) = delete;
 
   std::vector<int> sockets;
-};
-
-// A TLS connection of the bench's own, which sends what it is given and reads answers, each within 30 s.
-class TlsPeer {
- public:
-  TlsPeer(SSL_CTX& context, int port) : socket(ConnectTo(port)), tls(SSL_new(&context)) {
-    isOpen = socket >= 0 && SSL_set_fd(tls, socket) == 1 && SSL_connect(tls) == 1;
-    if (socket >= 0) fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
-  }
-  ~TlsPeer() {
-    SSL_free(tls);
-    if (socket >= 0) close(socket);
-  }
-  TlsPeer(const TlsPeer&) = delete;
-  TlsPeer& operator=(const TlsPeer&) = delete;
-
-  bool IsOpen() const { return isOpen; }
-
-  bool Send(std::string_view bytes) {
-    while (isOpen && !bytes.empty()) {
-      const int sent = SSL_write(tls, bytes.data(), static_cast<int>(std::min<size_t>(bytes.size(), 1 << 20)));
-      if (sent > 0) {
-        bytes.remove_prefix(static_cast<size_t>(sent));
-      } else if (!Wait(sent, 30'000)) {
-        isOpen = false;
-      }
-    }
-    return isOpen;
-  }
-
-  // The status of the next answer, read whole; 0 when the connection ended first.
-  int ReadAnswer() {
-    size_t headEnd = std::string::npos;
-    while ((headEnd = input.find("\r\n\r\n")) == std::string::npos)
-      if (ReadSome(30'000) != Came::Some) return 0;
-    const std::string head = input.substr(0, headEnd);
-    const size_t length = head.find("Content-Length: ");
-    const size_t bodyBytes = length == std::string::npos ? 0 : std::stoul(head.substr(length + 16));
-    while (input.size() < headEnd + 4 + bodyBytes)
-      if (ReadSome(30'000) != Came::Some) return 0;
-    input.erase(0, headEnd + 4 + bodyBytes);
-    return std::stoi(head.substr(9, 3));
-  }
-
-  // Sends one byte of a request that never ends, then waits a second. False once the server has hung up.
-  bool Trickle() {
-    static constexpr std::string_view kRequest =
-        "POST /api/user/update_birth HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 99";
-    if (SSL_write(tls, &kRequest[sent++ % kRequest.size()], 1) != 1) return false;
-    const Clock::time_point start = Clock::now();
-    for (double left = 1000; left > 0; left = 1000 - MillisecondsSince(start))
-      if (ReadSome(static_cast<int>(left)) != Came::Nothing) return false;
-    return true;
-  }
-
- private:
-  enum class Came { Some, Nothing, End };
-
-  // Reads what comes within the time. The server's session tickets, which come after the handshake, are no answer.
-  Came ReadSome(int milliseconds) {
-    for (;;) {
-      char bytes[16 << 10];
-      const int read = SSL_read(tls, bytes, sizeof bytes);
-      if (read > 0) {
-        input.append(bytes, static_cast<size_t>(read));
-        return Came::Some;
-      }
-      if (SSL_get_error(tls, read) != SSL_ERROR_WANT_READ) return Came::End;
-      pollfd waiting{.fd = socket, .events = POLLIN};
-      if (poll(&waiting, 1, milliseconds) <= 0) return Came::Nothing;
-    }
-  }
-
-  bool Wait(int result, int milliseconds) const {
-    const int error = SSL_get_error(tls, result);
-    if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) return false;
-    pollfd waiting{.fd = socket, .events = static_cast<short>(error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT)};
-    return poll(&waiting, 1, milliseconds) == 1;
-  }
-
-  int socket;
-  SSL* tls;
-  bool isOpen = false;
-  std::string input;
-  size_t sent = 0;
 };
 
 std::vector<std::unique_ptr<TlsPeer>> OpenTlsPeers(SSL_CTX& context, int port, int count) {
@@ -231,14 +133,6 @@ std::string Wire(const Stranger::Sealed& sealed) {
   for (const auto& [name, value] : sealed.headers) wire += name + ": " + value + "\r\n";
   return wire + "Content-Length: " + std::to_string(sealed.body.size()) + "\r\n\r\n" + sealed.body;
 }
-
-struct TlsClient {
-  TlsClient() : context(SSL_CTX_new(TLS_client_method())) {}
-  ~TlsClient() { SSL_CTX_free(context); }
-  TlsClient(const TlsClient&) = delete;
-  TlsClient& operator=(const TlsClient&) = delete;
-  SSL_CTX* context;
-};
 
 double Median(std::vector<double> values) {
   std::ranges::sort(values);
