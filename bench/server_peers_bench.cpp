@@ -169,11 +169,14 @@ void SilentAndIdlePeersBesideAPlayer(benchmark::State& state) {
 }
 BENCHMARK(SilentAndIdlePeersBesideAPlayer)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The player calls four times a second, every other time on a connection new to the server, as a player who comes
+// along would: a worker held by a silent peer would keep a new connection waiting, if not a kept one.
 void APeerReopeningSilentConnections(benchmark::State& state) {
   constexpr int kSilent = 600;
   constexpr auto kEvery = std::chrono::seconds(8), kFor = std::chrono::seconds(40);
   ServerProcess server(1);
-  std::vector<double> calls;
+  TlsClient client;
+  std::vector<double> kept, fresh;
   for (auto _ : state) {
     std::atomic<bool> isDone = false;
     std::thread peer([&] {
@@ -185,17 +188,28 @@ void APeerReopeningSilentConnections(benchmark::State& state) {
       isDone = true;
     });
     while (!isDone) {
-      calls.push_back(Stranger::Time(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday)));
-      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+      kept.push_back(Stranger::Time(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday)));
+      std::this_thread::sleep_for(std::chrono::milliseconds(125));
+      const std::string wire = Wire(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday));
+      const Clock::time_point start = Clock::now();
+      TlsPeer newcomer(*client.context, server.Port());
+      fresh.push_back(newcomer.Send(wire) && newcomer.ReadAnswer() == 200 ? MillisecondsSince(start) : 1e9);
+      std::this_thread::sleep_for(std::chrono::milliseconds(125));
     }
     peer.join();
   }
-  const auto late = std::ranges::count_if(calls, [](double call) { return call > kMostCallMilliseconds; });
-  state.counters = {{"calls", static_cast<double>(calls.size())},
-                    {"median_call_ms", Median(calls)},
-                    {"worst_call_ms", std::ranges::max(calls)},
+  const auto lateOf = [](const std::vector<double>& calls) {
+    return std::ranges::count_if(calls, [](double call) { return call > kMostCallMilliseconds; });
+  };
+  const auto late = lateOf(kept) + lateOf(fresh);
+  state.counters = {{"calls", static_cast<double>(kept.size() + fresh.size())},
+                    {"kept_median_ms", Median(kept)},
+                    {"kept_worst_ms", std::ranges::max(kept)},
+                    {"new_median_ms", Median(fresh)},
+                    {"new_worst_ms", std::ranges::max(fresh)},
                     {"calls_over_100ms", static_cast<double>(late)}};
-  if (late > 0) state.SkipWithError(Format("{0} of {1} calls took over 100 ms", late, calls.size()).c_str());
+  if (late > 0)
+    state.SkipWithError(Format("{0} of {1} calls took over 100 ms", late, kept.size() + fresh.size()).c_str());
 }
 BENCHMARK(APeerReopeningSilentConnections)->Iterations(1)->Unit(benchmark::kMillisecond);
 
