@@ -209,7 +209,9 @@ void APeerReopeningSilentConnections(benchmark::State& state) {
                     {"new_worst_ms", std::ranges::max(fresh)},
                     {"calls_over_100ms", static_cast<double>(late)}};
   if (late > 0)
-    state.SkipWithError(Format("{0} of {1} calls took over 100 ms", late, kept.size() + fresh.size()).c_str());
+    state.SkipWithError(Format("{0} of {1} calls took over 100 ms: on a kept connection up to {2} ms, on a new one {3}",
+                               late, kept.size() + fresh.size(), std::ranges::max(kept), std::ranges::max(fresh))
+                            .c_str());
 }
 BENCHMARK(APeerReopeningSilentConnections)->Iterations(1)->Unit(benchmark::kMillisecond);
 
