@@ -128,6 +128,8 @@ TEST(Claims, WhatAHostileClientClaimsIsRefusedWithItsReasonAndChangesNothing) {
     return Claim(Endpoints::GetVoiceRoomCharacterDataList,
                  VoiceRoomCharacterDataListReq{.tapCountList = {MakeShared<TapCountData>(1, count)}});
   };
+  constexpr char kMarkFirst[] = "名前の先頭に結合文字は使えません。";
+  constexpr char kDirection[] = "名前に文字の向きを変える記号は使えません。";
   constexpr char kCp[] = "消費する討伐ポイントが正しくありません。";
   constexpr char kNotHers[] = "このバトルには参加できません。";
   constexpr char kStep[] = "チュートリアルの進行状況が正しくありません。";
@@ -179,7 +181,19 @@ TEST(Claims, WhatAHostileClientClaimsIsRefusedWithItsReasonAndChangesNothing) {
        "このプレゼントは受け取れません。"},
       {"a name with a line separator", named("ab\u2028cd"), kLineBreak},
       {"a name with a paragraph separator", named("ab\u2029cd"), kLineBreak},
-      {"a name that turns right to left", named("ab\u202Ecd"), "名前に文字の向きを変える記号は使えません。"},
+      {"a name that turns right to left", named("ab\u202Ecd"), kDirection},
+      {"a name with a left-to-right mark", named("ab\u200Ecd"), kDirection},
+      {"a name with a right-to-left mark", named("ab\u200Fcd"), kDirection},
+      {"a name with an Arabic letter mark", named("ab\u061Ccd"), kDirection},
+      {"a name with an isolate", named("ab\u2066cd\u2069"), kDirection},
+      {"a name of a blank braille pattern", named("\u2800"), kNothingShown},
+      {"a name of blank braille patterns", named("\u2800\u2800\u2800\u2800"), kNothingShown},
+      {"a name of a Hangul filler", named("\u3164"), kNothingShown},
+      {"a name of a variation selector and a word joiner", named("\uFE0F\u2060"), kNothingShown},
+      {"a name of a lone acute accent", named("\u0301"), kMarkFirst},
+      {"a name of ten Thai tone marks", named("\u0E49\u0E49\u0E49\u0E49\u0E49\u0E49\u0E49\u0E49\u0E49\u0E49"),
+       kMarkFirst},
+      {"a name that starts with an accent after a zero-width space", named("\u200B\u0301ab"), kMarkFirst},
       {"a name of a zero-width space", named("\u200B"), kNothingShown},
       {"a name of a byte order mark", named("\uFEFF"), kNothingShown},
       {"a name of spaces", named("   "), kNothingShown},
@@ -196,8 +210,11 @@ TEST(Claims, WhatAHostileClientClaimsIsRefusedWithItsReasonAndChangesNothing) {
   };
   EXPECT_EQ(FaultsOf(account, claims), "");
 
-  // What the rules allow goes through: the voices heard, a step taken again, the taps of a moment, a rescue.
+  // What the rules allow goes through: the voices heard, a step taken again, the taps of a moment, a rescue, and names
+  // of every script.
   EXPECT_EQ(voices({101, 130})(account), "");
+  for (const char* name : {"ルミ", "か\u3099", "e\u0301ma", "👩\u200D💻", "\u2764\uFE0F", "한글", "ไทย", "عربي"})
+    EXPECT_EQ(Rename(account, name), "") << name;
   EXPECT_EQ(step("300")(account), "");
   EXPECT_EQ(taps(30)(account), "");
   account.Play([&](Player& player) { RaidBattles::BattleOf(player, claimed.friendsOnlyBattle)->status = "rescue"; });
