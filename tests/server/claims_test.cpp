@@ -8,6 +8,8 @@
 #include "api/records/gacha_records.h"
 #include "api/records/misc_records.h"
 #include "api/records/present_records.h"
+#include "api/records/quest_battle_records.h"
+#include "api/records/quest_records.h"
 #include "api/records/raid_records.h"
 #include "api/records/treasure_box_records.h"
 #include "api/records/tutorial_records.h"
@@ -48,7 +50,22 @@ struct Claimed {
         return row->deckIndex == 1 && row->cardIndex == 1;
       }));
       twinOfTheLeader = AddCard(player, leader->cardMstId)->cardDataId;
+      othersQuestBattle = StartQuestBattle(player.call.CreatePlayer());
+      runningQuestBattle = StartQuestBattle(player);
+      wonQuestBattle = StartQuestBattle(player);
+      AskAt<UpdateQuestBattleStatusRes>(
+          player, Endpoints::UpdateQuestBattleStatus.path,
+          UpdateQuestBattleStatusReq{.questBattleDataId = wonQuestBattle, .status = QuestBattleStatus::ResultWinning});
     });
+  }
+
+  static int64_t StartQuestBattle(Player& player) {
+    return AskAt<QuestToBattleDataRes>(
+               player, Endpoints::QuestToBattle.path,
+               QuestToBattleDataReq{.questSceneMstId = 101001,
+                                    .partNum = 1,
+                                    .mainDeckDataId = player.One<UserDataRecord>()->mainDeckDataId})
+        .questBattleDataId;
   }
 
   // The leader's twin as the character of the party's second slot.
@@ -61,6 +78,7 @@ struct Claimed {
   }
 
   int64_t strangersBattle = 0, friendsOnlyBattle = 0, finishedBattle = 0, twinOfTheLeader = 0;
+  int64_t othersQuestBattle = 0, runningQuestBattle = 0, wonQuestBattle = 0;
   DeckDataRecord mainDeck;
 };
 
@@ -128,6 +146,13 @@ TEST(Claims, WhatAHostileClientClaimsIsRefusedWithItsReasonAndChangesNothing) {
     return Claim(Endpoints::GetVoiceRoomCharacterDataList,
                  VoiceRoomCharacterDataListReq{.tapCountList = {MakeShared<TapCountData>(1, count)}});
   };
+  const auto report = [](int64_t battle, int status) {
+    return Claim(Endpoints::UpdateQuestBattleStatus,
+                 UpdateQuestBattleStatusReq{.questBattleDataId = battle, .status = QuestBattleStatus(status)});
+  };
+  constexpr int kWon = int(QuestBattleStatus::ResultWinning), kLost = int(QuestBattleStatus::ResultLosing);
+  constexpr char kNoQuestBattle[] = "このバトルは見つかりません。";
+  constexpr char kNoResult[] = "バトルの結果が正しくありません。";
   constexpr char kMarkFirst[] = "名前の先頭に結合文字は使えません。";
   constexpr char kDirection[] = "名前に文字の向きを変える記号は使えません。";
   constexpr char kCp[] = "消費する討伐ポイントが正しくありません。";
@@ -194,6 +219,14 @@ TEST(Claims, WhatAHostileClientClaimsIsRefusedWithItsReasonAndChangesNothing) {
       {"a name of ten Thai tone marks", named("\u0E49\u0E49\u0E49\u0E49\u0E49\u0E49\u0E49\u0E49\u0E49\u0E49"),
        kMarkFirst},
       {"a name that starts with an accent after a zero-width space", named("\u200B\u0301ab"), kMarkFirst},
+      {"another player's quest battle reported won", report(claimed.othersQuestBattle, kWon), kNoQuestBattle},
+      {"another player's quest battle reported lost", report(claimed.othersQuestBattle, kLost), kNoQuestBattle},
+      {"a quest battle that does not exist", report(kMost, kWon), kNoQuestBattle},
+      {"a quest battle of id 0", report(0, kLost), kNoQuestBattle},
+      {"a quest battle's result 2^31-1", report(claimed.runningQuestBattle, kMost), kNoResult},
+      {"a quest battle's result -1", report(claimed.runningQuestBattle, -1), kNoResult},
+      {"a quest battle set back to its start", report(claimed.runningQuestBattle, 1), kNoResult},
+      {"a quest battle won twice", report(claimed.wonQuestBattle, kWon), "このバトルの結果はすでに報告されています。"},
       {"a name of a zero-width space", named("\u200B"), kNothingShown},
       {"a name of a byte order mark", named("\uFEFF"), kNothingShown},
       {"a name of spaces", named("   "), kNothingShown},
@@ -210,9 +243,11 @@ TEST(Claims, WhatAHostileClientClaimsIsRefusedWithItsReasonAndChangesNothing) {
   };
   EXPECT_EQ(FaultsOf(account, claims), "");
 
-  // What the rules allow goes through: the voices heard, a step taken again, the taps of a moment, a rescue, and names
-  // of every script.
+  // What the rules allow goes through: the voices heard, a step taken again, the taps of a moment, a rescue, a battle
+  // that is over given up, a loss, and names of every script.
   EXPECT_EQ(voices({101, 130})(account), "");
+  EXPECT_EQ(report(claimed.wonQuestBattle, kLost)(account), "");
+  EXPECT_EQ(report(claimed.runningQuestBattle, kLost)(account), "");
   for (const char* name : {"ルミ", "か\u3099", "e\u0301ma", "👩\u200D💻", "\u2764\uFE0F", "한글", "ไทย", "عربي"})
     EXPECT_EQ(Rename(account, name), "") << name;
   EXPECT_EQ(step("300")(account), "");
