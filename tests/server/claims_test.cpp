@@ -2,6 +2,8 @@
 // lists, texts and the treasure door's total in request_bounds_test.cpp.
 #include <gmock/gmock.h>
 
+#include "api/crypto/basic_crypto.h"
+
 #include "api/records/card_records.h"
 #include "api/records/deck_records.h"
 #include "api/records/event_records.h"
@@ -15,14 +17,19 @@
 #include "api/records/tutorial_records.h"
 #include "api/records/user_records.h"
 #include "api/records/voice_records.h"
+#include "api/transport/vosk_user_info.h"
+#include "base/settings.h"
 #include "data/master/records/mission.h"
 #include "data/player/records/card_records.h"
 #include "data/player/records/user_records.h"
+#include "engine/net/web_request.h"
 #include "server/endpoints/raid.h"
 #include "server/player/decks.h"
 #include "server/player/inventory.h"
 #include "server/player/rows.h"
+#include "server/player/stones.h"
 #include "tests/server/claims.h"
+#include "tests/support/served_client.h"
 
 namespace Lumo::Server {
 namespace {
@@ -254,6 +261,57 @@ TEST(Claims, WhatAHostileClientClaimsIsRefusedWithItsReasonAndChangesNothing) {
   EXPECT_EQ(taps(30)(account), "");
   account.Play([&](Player& player) { RaidBattles::BattleOf(player, claimed.friendsOnlyBattle)->status = "rescue"; });
   EXPECT_EQ(raid(claimed.friendsOnlyBattle, 0, 1)(account), "");
+}
+
+// Calls sent byte for byte again, as a peer that keeps what it sent could, over the server's own HTTPS.
+class RepeatedCalls : public ServedClient {
+ protected:
+  // A container of the session, made distinct from the others by its action token.
+  template <class Endpoint>
+  static std::string Body(const Endpoint&, const typename Endpoint::Request& request, const std::string& token) {
+    VoskReqContainerOf<typename Endpoint::Request> container{VoskUserInfo::NewContainer(),
+                                                             MakeShared<typename Endpoint::Request>(request)};
+    container.actionToken = token;
+    return EncryptPayload(PayloadKey(), AsText(MessagePack::Pack(container)));
+  }
+  // The refusal's reason, or empty when the call was answered.
+  std::string Send(std::string_view path, const std::string& body) {
+    const auto answer = WebRequest::Post(
+        Settings::Current().webSiteRoot + std::string(path), body,
+        {{"X-post-signature", SignText(keys.privateKey, ToBase64(Sha1(body)))}, {"Content-Type", kMsgPackContentType}});
+    EXPECT_TRUE(RunUntil([&] { return answer->IsDone(); }));
+    const auto read = MessagePack::Unpack<VoskResContainer>(AsBytes(DecryptPayload(PayloadKey(), answer->Body())));
+    return read.errors.empty() ? "" : read.errors.front()->reason;
+  }
+  int Stones() {
+    int stones = 0;
+    server->Transact([&](Call& call) { stones = Stones::Balance(call.Find(VoskUserInfo::UserId)).Total(); });
+    return stones;
+  }
+};
+
+TEST_F(RepeatedCalls, APaidDrawSentAgainGetsItsAnswerWhileKeptAndIsRefusedAfterWithoutPayingAgain) {
+  constexpr int kStandardGacha = 101;
+  server->Transact([](Call& call) { Stones::Add(call.Find(VoskUserInfo::UserId), 0, 1000, "for the test"); });
+  const int beforeTheDraw = Stones();
+  const std::string draw = Body(Endpoints::GachaDraw, GachaDrawReq{.gachaMstId = kStandardGacha}, "draw");
+  ASSERT_EQ(Send(Endpoints::GachaDraw.path, draw), "");
+  const int afterTheDraw = Stones();
+  EXPECT_EQ(afterTheDraw, beforeTheDraw - 300);
+  EXPECT_EQ(Send(Endpoints::GachaDraw.path, draw), "");  // the client's own retry
+  for (int call = 0; call < 33; ++call) {
+    const std::string other = Body(Endpoints::PresentData, PresentDataReq{}, "other " + std::to_string(call));
+    ASSERT_EQ(Send(Endpoints::PresentData.path, other), "");
+  }
+  const std::string before = StoredDigest(folder);
+  EXPECT_EQ(Send(Endpoints::GachaDraw.path, draw), "この操作はすでに受け付けています。");
+  EXPECT_EQ(StoredDigest(folder), before);
+  EXPECT_EQ(Stones(), afterTheDraw);
+  // A draw of its own, a new container, is paid again.
+  EXPECT_EQ(Send(Endpoints::GachaDraw.path,
+                 Body(Endpoints::GachaDraw, GachaDrawReq{.gachaMstId = kStandardGacha}, "another draw")),
+            "");
+  EXPECT_EQ(Stones(), afterTheDraw - 300);
 }
 
 }  // namespace
