@@ -5,11 +5,13 @@
 #include "api/crypto/basic_crypto.h"
 
 #include "api/records/card_records.h"
+#include "api/records/challenge_cup_records.h"
 #include "api/records/deck_records.h"
 #include "api/records/event_records.h"
 #include "api/records/gacha_records.h"
 #include "api/records/misc_records.h"
 #include "api/records/present_records.h"
+#include "api/records/pvp_records.h"
 #include "api/records/quest_battle_records.h"
 #include "api/records/quest_records.h"
 #include "api/records/raid_records.h"
@@ -158,7 +160,7 @@ TEST(Claims, WhatAHostileClientClaimsIsRefusedWithItsReasonAndChangesNothing) {
                  UpdateQuestBattleStatusReq{.questBattleDataId = battle, .status = QuestBattleStatus(status)});
   };
   constexpr int kWon = int(QuestBattleStatus::ResultWinning), kLost = int(QuestBattleStatus::ResultLosing);
-  constexpr char kNoQuestBattle[] = "このバトルは見つかりません。";
+  constexpr char kNoBattle[] = "このバトルは見つかりません。";
   constexpr char kNoResult[] = "バトルの結果が正しくありません。";
   constexpr char kMarkFirst[] = "名前の先頭に結合文字は使えません。";
   constexpr char kDirection[] = "名前に文字の向きを変える記号は使えません。";
@@ -226,13 +228,26 @@ TEST(Claims, WhatAHostileClientClaimsIsRefusedWithItsReasonAndChangesNothing) {
       {"a name of ten Thai tone marks", named("\u0E49\u0E49\u0E49\u0E49\u0E49\u0E49\u0E49\u0E49\u0E49\u0E49"),
        kMarkFirst},
       {"a name that starts with an accent after a zero-width space", named("\u200B\u0301ab"), kMarkFirst},
-      {"another player's quest battle reported won", report(claimed.othersQuestBattle, kWon), kNoQuestBattle},
-      {"another player's quest battle reported lost", report(claimed.othersQuestBattle, kLost), kNoQuestBattle},
-      {"a quest battle that does not exist", report(kMost, kWon), kNoQuestBattle},
-      {"a quest battle of id 0", report(0, kLost), kNoQuestBattle},
+      {"another player's quest battle reported won", report(claimed.othersQuestBattle, kWon), kNoBattle},
+      {"another player's quest battle reported lost", report(claimed.othersQuestBattle, kLost), kNoBattle},
+      {"a quest battle that does not exist", report(kMost, kWon), kNoBattle},
+      {"a quest battle of id 0", report(0, kLost), kNoBattle},
       {"a quest battle's result 2^31-1", report(claimed.runningQuestBattle, kMost), kNoResult},
       {"a quest battle's result -1", report(claimed.runningQuestBattle, -1), kNoResult},
       {"a quest battle set back to its start", report(claimed.runningQuestBattle, 1), kNoResult},
+      {"an arena battle that is none of the player's quit",
+       Claim(Endpoints::PvpQuitBattle, PvpQuitBattleReq{.pvpBattleDataId = kStranger}), kNoBattle},
+      {"a cup battle that does not exist quit",
+       Claim(Endpoints::ChallengeCupBattleQuit, ChallengeCupBattleReq{.challengeCupBattleDataId = kMost}), kNoBattle},
+      {"a picture of the gallery that does not exist seen",
+       Claim(Endpoints::SendPotDataWatch, EventCGDSendPotataReq{.questAlbumMstId = -1}),
+       "データが見つかりません。(QuestAlbumMstRecord)"},
+      {"taps of a character that does not exist",
+       Claim(Endpoints::GetVoiceRoomCharacterDataList,
+             VoiceRoomCharacterDataListReq{.tapCountList = {MakeShared<TapCountData>(kMost, 1)}}),
+       "キャラクターが見つかりません。"},
+      {"the raid list of a tab that does not exist", Claim(Endpoints::GetRaidTopData, RaidTopDataReq{.tabType = 5}),
+       "一覧の種類が正しくありません。"},
       {"a quest battle won twice", report(claimed.wonQuestBattle, kWon), "このバトルの結果はすでに報告されています。"},
       {"a name of a zero-width space", named("\u200B"), kNothingShown},
       {"a name of a byte order mark", named("\uFEFF"), kNothingShown},
