@@ -288,18 +288,21 @@ void CollectNumbers(std::string_view packed, std::map<std::string, std::vector<i
 }
 
 // Whether the request names a thing that no row of the player's holds: an id, a status or a kind below zero or the
-// largest, or the other player's id where the player's own thing is meant.
+// largest, or the other player's id where the player's own thing is meant. A field changed twice holds the last.
 bool NamesWhatIsNone(const FuzzedRequest& request) {
   const DeclaredEndpoint& declared = EveryDeclaredEndpoint().at(request.endpoint);
   if (!declared.request) return false;
   const std::vector<FieldPath> fields = FieldsOf(*declared.request);
-  return std::ranges::any_of(request.changes, [&](const FuzzedChange& change) {
-    if (change.field >= fields.size()) return false;
-    const std::string& name = fields[change.field].back()->name;
+  std::map<size_t, FuzzedValue> last;
+  for (const FuzzedChange& change : request.changes) last[change.field] = change.value;
+  return std::ranges::any_of(last, [&](const auto& change) {
+    const auto& [field, value] = change;
+    if (field >= fields.size()) return false;
+    const std::string& name = fields[field].back()->name;
     const bool names =
         name.ends_with("Id") || name.ends_with("tatus") || name.ends_with("ype") || name.ends_with("ind");
-    return names && (change.value == FuzzedValue::MinusOne || change.value == FuzzedValue::Least ||
-                     change.value == FuzzedValue::Most || change.value == FuzzedValue::OtherPlayer);
+    return names && (value == FuzzedValue::MinusOne || value == FuzzedValue::Least || value == FuzzedValue::Most ||
+                     value == FuzzedValue::OtherPlayer);
   });
 }
 
