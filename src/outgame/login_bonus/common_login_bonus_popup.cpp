@@ -21,7 +21,9 @@
 namespace Lumo {
 
 void CommonLoginBonusPopupItem::SetupUI(const LoginBonusLogic::ItemInfo& itemInfo, int currentDay) {
-  ShowPicture(imgIcon, itemInfo.strIconPath);
+  isIconSettled = itemInfo.strIconPath.empty();
+  const Callback<> settle = Guard([this] { isIconSettled = true; });
+  ShowPicture(imgIcon, itemInfo.strIconPath, settle, settle);
   SetupGetStamp(currentDay, itemInfo.dayCount);
   labelDays->SetText(Format("{0}日目", itemInfo.dayCount));
   labelItemCount->SetText(itemInfo.itemNum < 2 ? "" : Format("x{0}", itemInfo.itemNum));
@@ -98,7 +100,9 @@ Routine CommonLoginBonusPopup::SetViewImg() {
     co_await imgCharacter->SetUpView(
         {std::filesystem::path(infoData.strCharacterImg).replace_extension(".asset"), true});
   }
-  co_await Until([&] { return awaited == 0; });
+  // The calendar's pictures too, so that no day opens as an empty tile while its picture is still on its way.
+  co_await Until(
+      [&] { return awaited == 0 && seq::All(listItemIcons, [](const auto& item) { return item->IsIconSettled(); }); });
   PopupManager::Instance()->SetActiveMiniLoading(false);
   PlayAnimIn();
 }

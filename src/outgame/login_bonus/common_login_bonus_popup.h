@@ -25,6 +25,8 @@ class CommonLoginBonusPopupItem : public Component {
 
   ui::Node Layout();
   void SetupUI(const LoginBonusLogic::ItemInfo& itemInfo, int currentDay);
+  // The reward's picture has been shown, or could not be.
+  bool IsIconSettled() const { return isIconSettled; }
   void PlayAnim();
   // Jumps to the stamp's end; when it is there already, says so.
   void SkipAnim();
@@ -41,6 +43,7 @@ class CommonLoginBonusPopupItem : public Component {
   Ref<UiText> labelDays, labelItemCount;
   std::vector<Ref<UiImage>> imgRareIcons;
   Ref<Animator> stampAnimator;
+  bool isIconSettled = true;
 };
 
 struct CommonLoginBonusPopupPage : Component {
