@@ -21,14 +21,18 @@
 namespace Lumo {
 
 void CommonLoginBonusPopupItem::SetupUI(const LoginBonusLogic::ItemInfo& itemInfo, int currentDay) {
-  isIconSettled = itemInfo.strIconPath.empty();
-  const Callback<> settle = Guard([this] { isIconSettled = true; });
-  ShowPicture(imgIcon, itemInfo.strIconPath, settle, settle);
+  SetupIcon(itemInfo.strIconPath);
   SetupGetStamp(currentDay, itemInfo.dayCount);
   labelDays->SetText(Format("{0}日目", itemInfo.dayCount));
   labelItemCount->SetText(itemInfo.itemNum < 2 ? "" : Format("x{0}", itemInfo.itemNum));
   SetupCard(itemInfo.rare, itemInfo.attribute);
   imgEffect->SetActive(itemInfo.dayCount == currentDay);
+}
+
+void CommonLoginBonusPopupItem::SetupIcon(const std::string& iconPath) {
+  isIconSettled = iconPath.empty();
+  const Callback<> settle = Guard([this] { isIconSettled = true; });
+  ShowPicture(imgIcon, iconPath, settle, settle);
 }
 
 void CommonLoginBonusPopupItem::SetupGetStamp(int currentDay, int selfDay) {

@@ -34,6 +34,7 @@ class CommonLoginBonusPopupItem : public Component {
  private:
   static constexpr char stampStartStateName[] = "Stamp", stampEndStateName[] = "Stamped";
 
+  void SetupIcon(const std::string& iconPath);
   void SetupGetStamp(int currentDay, int selfDay);
   void SetupCard(int rare, Attribute attribute);
   bool IsStamped() const;
