@@ -39,6 +39,28 @@ add_link_options(-pthread -pie -fuse-ld=mold)
 set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
     CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ccache)
 
+# Makes the include folder NAME, which holds only the given files and folders of the checkout, each at its own path
+# less a leading src/, as links; sets NAME to its path.
+function(lumo_include_root name)
+  set(root ${PROJECT_BINARY_DIR}/include_roots/${name})
+  foreach(path IN LISTS ARGN)
+    string(REGEX REPLACE "^src/" "" place ${path})
+    set(link ${root}/${place})
+    set(target ${PROJECT_SOURCE_DIR}/${path})
+    if(IS_SYMLINK ${link})
+      file(READ_SYMLINK ${link} linked)
+      if(linked STREQUAL target)
+        continue()
+      endif()
+      file(REMOVE ${link})
+    endif()
+    get_filename_component(folder ${link} DIRECTORY)
+    file(MAKE_DIRECTORY ${folder})
+    file(CREATE_LINK ${target} ${link} SYMBOLIC)
+  endforeach()
+  set(${name} ${root} PARENT_SCOPE)
+endfunction()
+
 # Gives `target` an optimisation level, which may be a list of flags such as "-O1;-fsanitize=fuzzer", and precompiled
 # headers: the standard ones, or with HEADERS the list in cmake/HEADERS_headers.h, which holds the project's own most
 # included headers too.
@@ -104,6 +126,11 @@ function(lumo_precompile list level)
   endif()
   set(pch ${PROJECT_BINARY_DIR}/headers/${name}.pch)
   set(flags ${code_flags} ${level})
+  # The include folders of the targets that use the list, where they see less than the whole checkout.
+  set(includes -I${PROJECT_SOURCE_DIR}/src -I${PROJECT_SOURCE_DIR})
+  if(lumo_headers_roots_${list})
+    list(TRANSFORM lumo_headers_roots_${list} PREPEND -I OUTPUT_VARIABLE includes)
+  endif()
   # The warnings of the headers are given here, once, and not in the files that include them.
   set(warnings ${warning_flags})
   if(LUMO_SANITIZERS)
@@ -128,8 +155,7 @@ function(lumo_precompile list level)
   endif()
   add_custom_command(
     OUTPUT ${pch} ${pch}.sum
-    COMMAND ${CMAKE_CXX_COMPILER} ${flags} ${warnings} -I${PROJECT_SOURCE_DIR}/src -I${PROJECT_SOURCE_DIR}
-            ${base_flags} -fpch-instantiate-templates -Xclang -fno-pch-timestamp -x c++-header
+    COMMAND ${CMAKE_CXX_COMPILER} ${flags} ${warnings} ${includes} ${base_flags} -fpch-instantiate-templates -Xclang -fno-pch-timestamp -x c++-header
             ${PROJECT_SOURCE_DIR}/cmake/${list}_headers.h -o ${pch} -MD -MF ${pch}.d
     COMMAND ${CMAKE_COMMAND} -DDEPFILE=${pch}.d -DSUM=${pch}.sum -DBASE_SUM=${base_sum} -DROOT=${PROJECT_SOURCE_DIR}
             "-DKEY=${CMAKE_CXX_COMPILER_VERSION} ${flags}" -P ${PROJECT_SOURCE_DIR}/cmake/header_sum.cmake

@@ -7,8 +7,8 @@
 # theme, which are libraries of their own. A .def file is included by headers, so it counts as one. Includes that go
 # upward belong in the game's .cpp files. No file of src/ includes server/, tools/, tests/ or bench/.
 #
-# The server shares with the client only base, the records and the endpoint declarations: a file of server/ includes
-# those and its own files, nothing else of the checkout.
+# The server's wall is the build's: its targets see only the include folders of base, the records and the endpoint
+# declarations and their own (CMakeLists.txt), so that an include of anything else fails to compile, at any depth.
 #
 # Each include is resolved to its file as the compiler finds it, so that <outgame/x.h>, "src/outgame/x.h" and
 # "../../outgame/x.h" count alike: a quoted name is looked for beside the including file first, then in src/ and in
@@ -20,7 +20,7 @@ files=$(mktemp)
 trap 'rm -f "$files"' EXIT
 find src server tools tests bench -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.def' -o -name '*.inc' \) >"$files"
 
-grep -rnE --include='*.h' --include='*.cpp' --include='*.def' '^\s*#\s*include\s*[<"]' src server |
+grep -rnE --include='*.h' --include='*.cpp' --include='*.def' '^\s*#\s*include\s*[<"]' src |
   awk -v files="$files" '
     BEGIN {
       while ((getline path < files) > 0) exists[path] = 1
@@ -29,9 +29,6 @@ grep -rnE --include='*.h' --include='*.cpp' --include='*.def' '^\s*#\s*include\s
       for (i in names) rank[names[i]] = ranks[i] + 0
       shared = 4
       outside["server"] = outside["tools"] = outside["tests"] = outside["bench"] = 1
-      # What the server may include of src/: the folders of the records library, and its battle records.
-      split("src/base/ src/api/records/ src/data/master/records/ src/data/player/records/", shared_folders, " ")
-      shared_files["src/battle/data/battle_records.h"] = 1
       found = 0
     }
     # "a/./b/../c" as "a/c"; an empty result when it climbs out of the checkout.
@@ -60,11 +57,6 @@ grep -rnE --include='*.h' --include='*.cpp' --include='*.def' '^\s*#\s*include\s
       if (candidate in exists) return candidate
       return ""
     }
-    function shared_with_server(target,    i) {
-      if (target in shared_files) return 1
-      for (i in shared_folders) if (index(target, shared_folders[i]) == 1) return 1
-      return 0
-    }
     {
       file = $0; sub(/:.*/, "", file)
       rest = substr($0, length(file) + 2)
@@ -78,13 +70,6 @@ grep -rnE --include='*.h' --include='*.cpp' --include='*.def' '^\s*#\s*include\s
       if (target == "") next
 
       split(target, target_parts, "/")
-      if (file ~ /^server\//) {
-        if (target_parts[1] == "server" || shared_with_server(target)) next
-        printf "%s:%s: includes %s, which the server must not see: it shares with the client only %s.\n", file, line,
-          target, "base, the records and the endpoint declarations" > "/dev/stderr"
-        found = 1
-        next
-      }
       split(file, own_parts, "/")
       own = own_parts[2]
       header = file ~ /\.(h|def)$/

@@ -2,6 +2,7 @@
 # Runs clang-tidy (.clang-tidy says which checks) on the files that a change touches: those that differ from the
 # point where this branch left main, with the working tree's changes, and the .cpp files that include a changed
 # header. Where nothing differs (a fresh clone of main, as in CI), with CI=true or with --all, on every file.
+# The game's own checks (tools/tidy) are built first, as a plugin of clang-tidy, and tried on their fixtures.
 #   scripts/tidy.sh [--all] [BUILD_FOLDER]   the folder's compile_commands.json says how each file is compiled
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,6 +41,25 @@ if [ "$all" != true ]; then
   [ "$all" = true ] || [ ${#files[@]} -gt 0 ] || exit 0
 fi
 
+# The plugin, built again when its source changes; the compiler's cache keeps that quick.
+plugin=build/tidy/lumo_tidy.so
+if [ ! -f "$plugin" ] || [ -n "$(find tools/tidy -name '*.cpp' -newer "$plugin")" ]; then
+  mkdir -p build/tidy
+  read -ra llvm_flags <<<"$(llvm-config-19 --cxxflags)"
+  ccache clang++-19 "${llvm_flags[@]}" -std=c++20 -fno-rtti -fPIC -shared -O1 -Wall -Werror \
+    -o "$plugin.new" tools/tidy/*_check.cpp || fail "The game's clang-tidy checks did not build: see above."
+  mv "$plugin.new" "$plugin"
+fi
+
+# Each fixture marks the lines that a check must find with "// expect"; the check must find those and no others.
+for fixture in tools/tidy/fixtures/*.cpp; do
+  expected=$(grep -n '// expect$' "$fixture" | cut -d: -f1 | tr '\n' ' ')
+  # clang-tidy fails on what it finds; only the lines tell.
+  found=$({ clang-tidy-19 -load "$plugin" -checks='-*,lumo-*' --quiet "$fixture" -- -std=c++20 -Isrc -I. 2>&1 || true; } |
+    sed -n "s|^.*${fixture##*/}:\([0-9]*\):[0-9]*: error: .*|\1|p" | sort -nu | tr '\n' ' ')
+  [ "$found" = "$expected" ] || fail "The game's clang-tidy checks find lines $found of $fixture, not $expected."
+done
+
 # run-clang-tidy takes regular expressions of absolute paths.
 root=$(pwd -P)
 if [ "$all" = true ]; then
@@ -50,7 +70,7 @@ fi
 echo "clang-tidy on $([ "$all" = true ] && echo "every file" || echo "${#patterns[@]} files")"
 # Its progress lines are left out: only the findings are shown.
 set +e
-run-clang-tidy-19 -p "$database" -quiet -j "$jobs" "${patterns[@]}" 2>&1 |
+run-clang-tidy-19 -p "$database" -quiet -j "$jobs" -load "$plugin" "${patterns[@]}" 2>&1 |
   grep -vE '^\[ *[0-9]+/[0-9]+\]|^[0-9]+ warnings? (and [0-9]+ errors? )?generated|^Running clang-tidy|^$'
 status=${PIPESTATUS[0]}
 set -e

@@ -22,15 +22,16 @@ bool LeadsNormalParty(Player& player, const DeckCardDataRecord& place) {
   return place.deckIndex == 1 && place.cardIndex == 1 && deck->type.value_or("normal") == "normal";
 }
 
-// Empties the card's places among the player's rows of one kind, and gives them all.
+// Empties the card's places among the player's stored rows of one kind, and gives all the rows of that kind.
 template <class Row>
-SharedList<Row> Without(Player& player, int64_t cardDataId) {
+SharedList<Row> EmptyPlaces(Player& player, int64_t cardDataId) {
   for (const auto& row : FindAll(player.Rows<Row>(), &Row::cardDataId, cardDataId))
     row->cardDataId = row->cardMstId = 0;
   return player.Rows<Row>();
 }
 
-SharedList<ExUserDeckDataRecord> ExDecksWithout(Player& player, int64_t cardDataId) {
+// Likewise for the six places of each extra deck.
+SharedList<ExUserDeckDataRecord> EmptyExDeckPlaces(Player& player, int64_t cardDataId) {
   using Ex = ExUserDeckDataRecord;
   constexpr std::pair<int64_t Ex::*, int Ex::*> kPlaces[] = {
       {&Ex::cardDataId_1, &Ex::cardMstId_1}, {&Ex::cardDataId_2, &Ex::cardMstId_2},
@@ -51,10 +52,10 @@ ReleaseDeckRes ReleaseDeck(Player& player, const ReleaseDeckReq& request) {
   ReleaseDeckRes response;
   response.DeckList = MakeShared<DeckList>(player.Rows<DeckDataRecord>(), player.Rows<DeckUnitDataRecord>(),
                                            player.Rows<DeckCardDataRecord>());
-  response.ExDeckDataList = ExDecksWithout(player, id);
-  response.supportDeckCardDataList = Without<WorldBossSupportDeckCardDataRecord>(player, id);
-  response.ChallengeCupDeckList = Without<ChallengeCupDeckCardDataRecord>(player, id);
-  response.LimitedArenaDeckList = Without<LimitedArenaDeckCardDataRecord>(player, id);
+  response.ExDeckDataList = EmptyExDeckPlaces(player, id);
+  response.supportDeckCardDataList = EmptyPlaces<WorldBossSupportDeckCardDataRecord>(player, id);
+  response.ChallengeCupDeckList = EmptyPlaces<ChallengeCupDeckCardDataRecord>(player, id);
+  response.LimitedArenaDeckList = EmptyPlaces<LimitedArenaDeckCardDataRecord>(player, id);
   return response;
 }
 

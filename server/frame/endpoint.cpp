@@ -17,23 +17,33 @@ bool IsInteger(TypeKind kind) {
   return kind == TypeKind::Signed || kind == TypeKind::Unsigned || kind == TypeKind::Enum;
 }
 
-// Records nest only a few deep; the limit ends a record that holds its own kind.
-bool Reads(const TypeInfo& reader, const TypeInfo& written, bool everyField, int depth = 0) {
-  if (depth > 16) return true;
+// Whose every field the other side must have, where a record meets a record.
+enum class EveryField { Written, Read };
+
+// Where a value of type `reader` cannot take one of type `written`: "" for the value itself, else the path of the
+// first field that fails, below `path`; none when it takes it. Records nest only a few deep; the limit ends a record
+// that holds its own kind.
+std::optional<std::string> Mismatch(const TypeInfo& reader, const TypeInfo& written, EveryField every,
+                                    const std::string& path, int depth = 0) {
+  if (depth > 16) return std::nullopt;
   const TypeInfo& to = Held(reader);
   const TypeInfo& from = Held(written);
-  if (&to == &from) return true;
-  if (IsInteger(to.kind) && IsInteger(from.kind)) return true;
-  if (to.kind != from.kind) return false;
+  if (&to == &from) return std::nullopt;
+  if (IsInteger(to.kind) && IsInteger(from.kind)) return std::nullopt;
+  if (to.kind != from.kind) return path;
   if (to.kind == TypeKind::List || to.kind == TypeKind::Map) {
-    return Reads(to.element(), from.element(), everyField, depth + 1);
+    return Mismatch(to.element(), from.element(), every, path + "[]", depth + 1);
   }
-  if (to.kind != TypeKind::Record) return true;
-  for (const FieldInfo& field : from.fields) {
+  if (to.kind != TypeKind::Record) return std::nullopt;
+  const TypeInfo& whole = every == EveryField::Written ? from : to;
+  for (const FieldInfo& field : whole.fields) {
     const FieldInfo* own = to.Field(field.name);
-    if (!own ? everyField : !Reads(own->type(), field.type(), everyField, depth + 1)) return false;
+    const FieldInfo* sent = from.Field(field.name);
+    const std::string at = path + (path.empty() ? "" : ".") + field.name;
+    if (!own || !sent) return at;
+    if (auto failed = Mismatch(own->type(), sent->type(), every, at, depth + 1)) return failed;
   }
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -81,8 +91,9 @@ const Endpoint* FindEndpoint(const std::string& path) {
   return found == Endpoints().end() ? nullptr : &found->second;
 }
 
-bool ReadsEveryField(const TypeInfo& reader, const TypeInfo& written) { return Reads(reader, written, true); }
-bool ReadsCommonFields(const TypeInfo& reader, const TypeInfo& written) { return Reads(reader, written, false); }
+bool ReadsEveryField(const TypeInfo& reader, const TypeInfo& written) {
+  return !Mismatch(reader, written, EveryField::Written, "");
+}
 
 std::string UnreadFields(const TypeInfo& reader, const TypeInfo& sent, const char* reads) {
   const std::vector<std::string> names = str::Split(reads ? reads : "", ",");
@@ -91,8 +102,9 @@ std::string UnreadFields(const TypeInfo& reader, const TypeInfo& sent, const cha
     const std::string name = str::Trim(listed);
     const FieldInfo* own = reader.Field(name);
     const FieldInfo* answered = sent.Field(name);
-    if (own && answered && Reads(own->type(), answered->type(), false)) continue;
-    unread += (unread.empty() ? "" : ", ") + (name.empty() ? std::string("no field") : name);
+    std::optional<std::string> failed = name.empty() ? "no field" : name;
+    if (own && answered) failed = Mismatch(own->type(), answered->type(), EveryField::Read, name);
+    if (failed) unread += (unread.empty() ? "" : ", ") + *failed;
   }
   return unread;
 }

@@ -112,16 +112,16 @@ uint8_t RedAt(const Bitmap& bitmap, int x, int y) { return bitmap.pixels.at(size
 TEST(Device, KeepsItsPicturesWithinTheBudgetAndDrawsOneThatLeftItTheSameWhenItComesBack) {
   const LocalData data;
   Device& device = Device::Get();
-  const size_t budget = device.Store().budget;
+  const size_t budget = device.Store().Budget();
   // A megabyte each. The last is decoded from a file, and its pixels stay only on the device.
   std::vector<Shared<Texture>> textures;
   for (int i = 0; i < 3; ++i) textures.push_back(Texture::FromBitmap({512, 512, Bytes(size_t{1} << 20, 40 * i)}));
   textures.push_back(Texture::Decoding(PngOf(512, 512, Folders::Root())));
   // With no budget, what earlier frames drew leaves at once.
   RunFrames(1);
-  device.Store().budget = 0;
+  device.Store().SetBudget(0);
   const Bitmap first = DrawnAlone(*textures[3]);
-  device.Store().budget = size_t{3} << 20;
+  device.Store().SetBudget(size_t{3} << 20);
   RunFrames(1);
 
   // The fourth megabyte is over the budget: those drawn longest ago leave until three quarters of it are left, the
@@ -134,17 +134,17 @@ TEST(Device, KeepsItsPicturesWithinTheBudgetAndDrawsOneThatLeftItTheSameWhenItCo
   EXPECT_EQ(DrawnAlone(*textures[3]).pixels, first.pixels);
   DrawnAlone(*textures[0]);
   EXPECT_EQ(device.TextureBytes(), size_t{2} << 20);
-  device.Store().budget = budget;
+  device.Store().SetBudget(budget);
 }
 
 TEST(Device, DrawsAPictureDecodedWithItsFileTheSameOnceItsPixelsWentWithTheBudget) {
   const LocalData data;
   Device& device = Device::Get();
-  const size_t budget = device.Store().budget;
+  const size_t budget = device.Store().Budget();
   const std::string png = PngOf(64, 64, Folders::Root());
   const Shared<Texture> plain = Texture::FromDecodedFile(Bitmap::Decode(AsBytes(png)));
   const Shared<Texture> withFile = Texture::FromDecodedFile(Bitmap::Decode(AsBytes(png)), png);
-  device.Store().budget = 0;
+  device.Store().SetBudget(0);
   const Bitmap first = DrawnAlone(*plain);
   const Bitmap smaller = DrawnAlone(*plain, 4, 0.4f);
   // The pixels go with the first form made, and the second, in the same frame, is decoded from the file.
@@ -153,7 +153,7 @@ TEST(Device, DrawsAPictureDecodedWithItsFileTheSameOnceItsPixelsWentWithTheBudge
     EXPECT_EQ(DrawnAlone(*withFile).pixels, first.pixels) << round;
     EXPECT_EQ(DrawnAlone(*withFile, 4, 0.4f).pixels, smaller.pixels) << round;
   }
-  device.Store().budget = budget;
+  device.Store().SetBudget(budget);
 }
 
 TEST(Texture, FromAFileDrawsAsOneDecodedAtOnceAndOneWhoseBodyIsDamagedStaysEmpty) {
@@ -341,17 +341,17 @@ TEST(GlyphAtlas, DrawsAPageOfWhitePicturesAsTheWholePixelsWould) {
   for (const GlyphAtlas::Placed& placed : {first, second}) {
     device.Patch(*expected, ToInt(placed.sprite->region.x), ToInt(placed.sprite->region.y), white);
   }
-  const size_t budget = device.Store().budget;
+  const size_t budget = device.Store().Budget();
   for (int round = 0; round < 2; ++round) {
     EXPECT_EQ(DrawnAlone(page, 16).pixels, DrawnAlone(*expected, 16).pixels) << round;
     EXPECT_EQ(DrawnAlone(page, 4, 0.25f).pixels, DrawnAlone(*expected, 4, 0.25f).pixels) << round;
     // With no budget the next upload trims the cache, and the page stays: its text would need it back at once. Once
     // the device starts again, the page is made again from what it keeps.
-    device.Store().budget = 0;
+    device.Store().SetBudget(0);
     RunFrames(2);
     DrawnAlone(*Texture::FromBitmap(Plain(2, 2, 0)));
     EXPECT_GT(device.TextureBytes(), size_t{4} * 16 * 16) << round;
-    device.Store().budget = budget;
+    device.Store().SetBudget(budget);
     device.Use(nullptr);
   }
 }

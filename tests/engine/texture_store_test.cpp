@@ -43,7 +43,7 @@ TEST(TextureStore, ASpareTargetServesOnlyOneClearedAtOnceAndOnlyTheLastIsKept) {
   const SoftwareWindow window;
   TextureStore store;
   store.Restart(true);
-  store.budget = 0;
+  store.SetBudget(0);
   SDL_Texture* first = store.Take(window.renderer, kTarget, 8, 8, true);
   store.LetGo(first);
   SDL_Texture* drawnInto = store.Take(window.renderer, kTarget, 8, 8, false);
@@ -62,13 +62,13 @@ TEST(TextureStore, SparePicturesLeaveTheBudgetFirstAndTheOldestOfThemFirst) {
   const SoftwareWindow window;
   TextureStore store;
   store.Restart(true);
-  store.budget = 4 * PixelBytes(8, 8);
+  store.SetBudget(4 * PixelBytes(8, 8));
   store.LetGo(store.Take(window.renderer, kPicture, 16, 16, false));
   EXPECT_EQ(store.SpareBytes(), 0u) << "larger than a quarter of the budget";
   std::vector<SDL_Texture*> spares;
   for (int i = 0; i < 4; ++i) spares.push_back(store.Take(window.renderer, kPicture, 8, 8, false));
   for (SDL_Texture* spare : spares) store.LetGo(spare);
-  EXPECT_EQ(store.SpareBytes(), store.budget);
+  EXPECT_EQ(store.SpareBytes(), store.Budget());
 
   Texture::Uploads picture;
   store.Adopt(picture);

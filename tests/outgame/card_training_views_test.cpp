@@ -6,6 +6,7 @@
 #include "outgame/card/card_share_variables.h"
 #include "outgame/card/enhance/card_enhance_ele_controller.h"
 #include "outgame/card/enhance/card_enhance_info_screen.h"
+#include "outgame/card/enhance/card_enhance_info_view.h"
 #include "tests/support/running_game.h"
 
 namespace Lumo {

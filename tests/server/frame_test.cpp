@@ -58,6 +58,28 @@ struct NamedPurse {
 };
 LUMO_RECORD(NamedPurse, void, coins);
 LUMO_RECORD_TYPE(NamedPurse);
+// A list of records, read as a list of records with one field more.
+struct Mark {
+  int value = 0;
+};
+LUMO_RECORD(Mark, void, value);
+LUMO_RECORD_TYPE(Mark);
+struct MintedMark {
+  int value = 0;
+  std::string mint;
+};
+LUMO_RECORD(MintedMark, void, value, mint);
+LUMO_RECORD_TYPE(MintedMark);
+struct Hoard {
+  SharedList<Mark> marks;
+};
+LUMO_RECORD(Hoard, void, marks);
+LUMO_RECORD_TYPE(Hoard);
+struct MintedHoard {
+  SharedList<MintedMark> marks;
+};
+LUMO_RECORD(MintedHoard, void, marks);
+LUMO_RECORD_TYPE(MintedHoard);
 
 class ServerFrame : public ServedClient {
  protected:
@@ -91,8 +113,6 @@ class ServerFrame : public ServedClient {
 TEST(ServerRecords, ReadOneAnotherWhenTheirFieldsAreOfKindsThatTheyRead) {
   EXPECT_TRUE(Server::ReadsEveryField(TypeOf<Wallet>(), TypeOf<Purse>()));
   EXPECT_FALSE(Server::ReadsEveryField(TypeOf<Purse>(), TypeOf<Wallet>()));  // no owner
-  EXPECT_TRUE(Server::ReadsCommonFields(TypeOf<Purse>(), TypeOf<Wallet>()));
-  EXPECT_FALSE(Server::ReadsCommonFields(TypeOf<NamedPurse>(), TypeOf<Purse>()));  // coins as a text
   EXPECT_FALSE(Server::ReadsEveryField(TypeOf<NamedPurse>(), TypeOf<Purse>()));
 }
 
@@ -111,6 +131,8 @@ TEST(ServerRecords, AnAnswerReadAsAnotherRecordSendsEachFieldThatItsReaderNames)
       {TypeOf<Purse>(), TypeOf<Wallet>(), "coins,purse", "purse"},   // the reader has none
       {TypeOf<Purse>(), TypeOf<Wallet>(), "", "no field"},
       {TypeOf<Purse>(), TypeOf<Wallet>(), nullptr, "no field"},
+      {TypeOf<Hoard>(), TypeOf<MintedHoard>(), "marks", ""},
+      {TypeOf<MintedHoard>(), TypeOf<Hoard>(), "marks", "marks[].mint"},  // below a named field, every field
   };
   for (const Case& each : cases) {
     EXPECT_EQ(Server::UnreadFields(each.reader, each.sent, each.reads), each.unread) << (each.reads ? each.reads : "");

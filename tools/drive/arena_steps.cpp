@@ -3,6 +3,7 @@
 // EX attack's threshold, and the last turn.
 #include <optional>
 
+#include "api/records/pvp_records.h"
 #include "base/format.h"
 #include "base/json.h"
 #include "base/seq.h"
@@ -59,7 +60,7 @@ void ExpectArenaDeckSent(Supervisor& supervisor, Arguments& arguments) {
   // The log is handed over as a copy, so the payload is kept rather than a pointer into it.
   std::optional<std::string> last;
   for (const Server::LoggedRequest& request : supervisor.Server().Requests()) {
-    if (request.path.ends_with("/api/pvp/deck/edit_deck")) last = request.payload;
+    if (request.path.ends_with(Endpoints::PvpEditDeck.path)) last = request.payload;
   }
   if (!last) throw Failure("No arena party was saved");
   // Each member carries its memory, and each card place its index.

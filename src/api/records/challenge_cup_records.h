@@ -30,10 +30,11 @@ struct ChallengeCupUserDataRes : AppResBase {
 LUMO_RECORD(ChallengeCupUserDataRes, AppResBase, ChallengeCupMst, ChallengeCupRuleMstList, ChallengeCupUserData,
             ChallengeCupUserSeasonData, RankingData);
 
+// A cup deck as the arena's screens read it, from the answer of the edit shape: its cards come as any deck's.
 struct ChallengeCupDeckDataSetRes : AppResBase {
   Shared<DeckDataRecord> DeckData;
   SharedList<DeckUnitDataRecord> DeckUnitDataList;
-  SharedList<ChallengeCupDeckCardDataRecord> DeckCardDataList;
+  SharedList<DeckCardDataRecord> DeckCardDataList;
 };
 LUMO_RECORD(ChallengeCupDeckDataSetRes, AppResBase, DeckData, DeckUnitDataList, DeckCardDataList);
 

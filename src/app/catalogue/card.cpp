@@ -3,6 +3,7 @@
 #include "outgame/card/card_menu_controller.h"
 #include "outgame/card/card_parts.h"
 #include "outgame/card/card_share_variables.h"
+#include "outgame/card/enhance/card_enhance_effect_controller.h"
 #include "outgame/card/enhance/card_enhance_info_screen.h"
 #include "outgame/card/enhance/card_enhance_list_screen.h"
 #include "outgame/card/evolution/card_evolution_info.h"

@@ -212,11 +212,10 @@ void WarmUp(SDL_Renderer* renderer, TextureStore& store) {
 }  // namespace
 
 // A texture leaves only once what is queued to be drawn from it is drawn.
-Device::Device() {
-  store.beforeLettingGo = [this](SDL_Texture* texture) {
-    if (Queued().batches.Uses(texture)) Flush();
-  };
-}
+Device::Device()
+    : store([this](SDL_Texture* texture) {
+        if (Queued().batches.Uses(texture)) Flush();
+      }) {}
 
 Device& Device::Get() {
   static Device device;

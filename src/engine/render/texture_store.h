@@ -53,11 +53,15 @@ struct Texture::Uploads {
 // next one of the same size: its driver clears each texture it makes, which costs as much as copying a picture in.
 class TextureStore {
  public:
+  // `beforeLettingGo` is called before a texture leaves a form, so that what is still queued to be drawn from it is
+  // drawn first.
+  explicit TextureStore(std::function<void(SDL_Texture*)> beforeLettingGo = {})
+      : beforeLettingGo(std::move(beforeLettingGo)) {}
+
   // The bytes of pictures that the cache may hold, spares included. A window's driver keeps them in the process's own
-  // memory.
-  size_t budget = size_t{64} << 20;
-  // Called before a texture leaves a form, so that what is still queued to be drawn from it is drawn first.
-  std::function<void(SDL_Texture*)> beforeLettingGo;
+  // memory. A new budget holds from the next picture kept or let go of.
+  size_t Budget() const { return budget; }
+  void SetBudget(size_t bytes) { budget = bytes; }
 
   // Starts over with the textures of another renderer, which frees those of the one that was with itself. Only a
   // window's keep spares.
@@ -98,6 +102,8 @@ class TextureStore {
   void Trim();
   void DropSpares(size_t keep);
 
+  const std::function<void(SDL_Texture*)> beforeLettingGo;
+  size_t budget = size_t{64} << 20;
   int generation = 1;
   bool keepsSpares = false;
   std::unordered_set<Texture::Uploads*> cached;

@@ -176,6 +176,8 @@ Routine OptionController::setup() {
                                              Guard([this](const PlayKitErrorModel&) { isFinAlertLimit = true; }));
                                        }),
                                        Guard([this](int, const std::string&) { isFinAlertLimit = true; }));
+  // Waited by hand: the age check and the alert setting are the store's calls, not the server's, and every callback
+  // of each, a failure's too, ends the wait.
   co_await Until([this] { return isFinAlertLimit; });
   view->SetPurchaseAlertLimitBox(showPurchaseAlert);
   loadCardProtectionSettings();

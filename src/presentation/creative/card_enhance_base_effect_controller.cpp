@@ -1,6 +1,6 @@
 #include "presentation/creative/card_enhance_base_effect_controller.h"
 
-#include "outgame/card/enhance/card_enhance_info_screen.h"
+#include "outgame/card/enhance/card_enhance_info_view.h"
 #include "presentation/creative/sound_cue_point.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "screen/popup/popup_manager.h"

@@ -32,10 +32,6 @@ struct ISTTokenConfig {
   virtual std::string CreateTokenUrl() const = 0;
 };
 
-struct STTokenConfig : ISTTokenConfig {
-  std::string CreateTokenUrl() const override { return "http://localhost/api/akamai/create_token"; }
-};
-
 struct STTokenAPI {
   // Failures are left to the default handlers; `onFailed` only hears that no token comes, refused or cancelled.
   static void CreateToken(Callback<void(const std::string&)> onSuccess, Callback<> onFailed = {});

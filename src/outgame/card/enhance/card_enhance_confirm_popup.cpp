@@ -1,5 +1,5 @@
 // The confirmation before training, which sends the call and starts the presentation.
-#include "outgame/card/enhance/card_enhance_info_screen.h"
+#include "outgame/card/enhance/card_enhance_confirm_popup.h"
 
 #include <cmath>
 
@@ -39,7 +39,9 @@
 #include "outgame/card/card_parts.h"
 #include "outgame/card/card_transition_data.h"
 #include "outgame/card/enhance/after_card_parameter.h"
+#include "outgame/card/enhance/card_enhance_effect_controller.h"
 #include "outgame/card/enhance/card_enhance_info_parts.h"
+#include "outgame/card/enhance/card_enhance_info_view.h"
 #include "outgame/card/enhance/card_enhance_list_screen.h"
 #include "outgame/card/enhance/enhanceablity_logic.h"
 #include "outgame/card/evolution/card_evolution_info.h"

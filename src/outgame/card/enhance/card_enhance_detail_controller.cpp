@@ -1,5 +1,5 @@
 // The training panel: the base card, its materials, what training would give, and why it cannot start.
-#include "outgame/card/enhance/card_enhance_info_screen.h"
+#include "outgame/card/enhance/card_enhance_detail_controller.h"
 
 #include <cmath>
 
@@ -18,7 +18,10 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "outgame/card/enhance/card_enhance_confirm_popup.h"
 #include "outgame/card/enhance/card_enhance_info_parts.h"
+#include "outgame/card/enhance/card_enhance_info_screen.h"
+#include "outgame/card/enhance/card_enhance_info_view.h"
 #include "outgame/tutorial/tutorial_controller.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/popup/popup_manager.h"

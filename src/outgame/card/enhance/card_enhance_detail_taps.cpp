@@ -1,6 +1,6 @@
 // The training panel's taps: the bulk choice of materials, the base and material slots, and the long taps that show
 // a card.
-#include "outgame/card/enhance/card_enhance_info_screen.h"
+#include "outgame/card/enhance/card_enhance_detail_controller.h"
 
 #include <cmath>
 
@@ -17,7 +17,10 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "outgame/card/card_detail_logic.h"
+#include "outgame/card/card_transition_data.h"
 #include "outgame/card/enhance/card_enhance_info_parts.h"
+#include "outgame/card/enhance/card_enhance_info_screen.h"
+#include "outgame/card/enhance/card_enhance_info_view.h"
 #include "outgame/card/enhance/card_enhance_list_screen.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"

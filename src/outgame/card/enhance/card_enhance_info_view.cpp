@@ -1,5 +1,5 @@
 // The training panel's view and its material slots.
-#include "outgame/card/enhance/card_enhance_info_screen.h"
+#include "outgame/card/enhance/card_enhance_info_view.h"
 
 #include <cmath>
 
@@ -38,6 +38,7 @@
 #include "outgame/card/card_parts.h"
 #include "outgame/card/card_transition_data.h"
 #include "outgame/card/enhance/after_card_parameter.h"
+#include "outgame/card/enhance/card_enhance_detail_controller.h"
 #include "outgame/card/enhance/card_enhance_info_parts.h"
 #include "outgame/card/enhance/card_enhance_list_screen.h"
 #include "outgame/card/enhance/enhanceablity_logic.h"
@@ -68,8 +69,6 @@
 namespace Lumo {
 
 using namespace CardEnhanceInfoParts;
-
-void TweenSliderValue::Apply() { Object()->GetComponent<UiSlider>()->SetValueSilently(Value()); }
 
 // Slots.
 

@@ -1,5 +1,5 @@
 // The result of training: the gauge filling up, the stats and skills after, and what was unlocked.
-#include "outgame/card/enhance/card_enhance_info_screen.h"
+#include "outgame/card/enhance/card_enhance_result_view.h"
 
 #include <cmath>
 
@@ -39,6 +39,7 @@
 #include "outgame/card/card_transition_data.h"
 #include "outgame/card/enhance/after_card_parameter.h"
 #include "outgame/card/enhance/card_enhance_info_parts.h"
+#include "outgame/card/enhance/card_enhance_info_screen.h"
 #include "outgame/card/enhance/card_enhance_list_screen.h"
 #include "outgame/card/enhance/enhanceablity_logic.h"
 #include "outgame/card/evolution/card_evolution_info.h"
@@ -66,6 +67,8 @@
 #include "screen/widget/long_tap_view.h"
 
 namespace Lumo {
+
+void TweenSliderValue::Apply() { Object()->GetComponent<UiSlider>()->SetValueSilently(Value()); }
 
 namespace {
 
