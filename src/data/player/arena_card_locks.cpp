@@ -1,9 +1,10 @@
+#include "data/player/arena_card_locks.h"
+
 #include "api/records/card_records.h"
 #include "api/records/challenge_cup_records.h"
 #include "data/master/challenge_cup_repositories.h"
+#include "data/master/limited_arena_repositories.h"
 #include "data/player/arena_repositories.h"
-#include "outgame/party/rules/card_locks.h"
-#include "outgame/party/rules/party_challenge_cup_logic.h"
 
 namespace Lumo {
 namespace {
@@ -19,7 +20,7 @@ void LockOnly(const SharedList<DeckCard>& cards, DateTime closeTime) {
 
 }  // namespace
 
-void PartyChallengeCupLogic::UpdateChallengeCupCardData(const CardDataRes& res) {
+void ArenaCardLocks::UpdateChallengeCupCardData(const CardDataRes& res) {
   if (!res.LockCardList) return;
   Locks locks;
   for (const auto& entry : *res.LockCardList) {
@@ -28,12 +29,12 @@ void PartyChallengeCupLogic::UpdateChallengeCupCardData(const CardDataRes& res) 
   ChallengeCupCardDataModelRepository::Instance()->ReplaceAll(locks);
 }
 
-void PartyChallengeCupLogic::UpdateChallengeCupCardData(int challengeCupMstId, const ChallengeCupDeckDataEditRes& res) {
+void ArenaCardLocks::UpdateChallengeCupCardData(int challengeCupMstId, const ChallengeCupDeckDataEditRes& res) {
   LockOnly(res.DeckCardDataList,
            ChallengeCupMstModelRepository::Instance()->GetByChallengeCupMstId(challengeCupMstId)->closeTime);
 }
 
-void PartyChallengeCupLogic::UpdateChallengeCupCardDataByMst(const Shared<ChallengeCupMstRecord>& cup) {
+void ArenaCardLocks::UpdateChallengeCupCardDataByMst(const Shared<ChallengeCupMstRecord>& cup) {
   if (!cup) return;
   Locks locks;
   for (const auto& card : ChallengeCupDeckCardDataRepository::Instance()->allRecordList()) {
@@ -42,9 +43,19 @@ void PartyChallengeCupLogic::UpdateChallengeCupCardDataByMst(const Shared<Challe
   ChallengeCupCardDataModelRepository::Instance()->InsertOrReplaceByList(locks);
 }
 
-void PartyChallengeCupLogic::UpdateChallengeCupCardDeckDataList(const SharedList<ChallengeCupDeckCardDataRecord>& cards,
-                                                                DateTime closeTime) {
+void ArenaCardLocks::UpdateChallengeCupCardDeckDataList(const SharedList<ChallengeCupDeckCardDataRecord>& cards,
+                                                        DateTime closeTime) {
   LockOnly(cards, closeTime);
+}
+
+void ArenaCardLocks::UpdateLimitedArenaDeckData(int limitedArenaMstId) {
+  const auto arena = LimitedArenaMstModelRepository::Instance()->GetLimitedArenaRecordByMstId(limitedArenaMstId);
+  const auto cards = LimitedArenaDeckCardDataModelRepository::Instance()->GetInSession();
+  SharedList<LimitedArenaCardDataRecord> locks;
+  if (arena && cards) {
+    for (const auto& card : *cards) AddCardLock(locks, card->cardDataId, arena->closeTime);
+  }
+  LimitedArenaCardDataModelRepository::Instance()->ReplaceAll(locks);
 }
 
 }  // namespace Lumo
