@@ -15,7 +15,7 @@
 #include "data/save/temp_data_manager.h"
 #include "engine/scene/scenes.h"
 #include "outgame/quest/quest_query.h"
-#include "outgame/quest/quest_transition_data.h"
+#include "screen/transition/quest_transition_data.h"
 #include "tools/drive/battle_units.h"
 #include "tools/drive/client.h"
 

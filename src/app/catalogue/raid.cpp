@@ -4,8 +4,8 @@
 #include "outgame/raid/raid_party_controller.h"
 #include "outgame/raid/raid_result_controller.h"
 #include "outgame/raid/raid_top_controller.h"
-#include "outgame/raid/raid_transition_data.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/raid_transition_data.h"
 
 namespace Lumo {
 namespace {

@@ -12,13 +12,13 @@
 #include "outgame/arena/get_condition_cell_view.h"
 #include "outgame/arena/limited_arena_battle_start.h"
 #include "outgame/arena/limited_arena_transition_data.h"
-#include "outgame/arena/pvp_event_result_transition_data.h"
 #include "outgame/party/quest_party_singleton.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/pvp_event_result_transition_data.h"
 
 namespace Lumo {
 namespace {

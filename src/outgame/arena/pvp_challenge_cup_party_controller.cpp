@@ -5,7 +5,6 @@
 #include "core/save/player_mng.h"
 #include "data/entity/arena_entities.h"
 #include "outgame/arena/pvp_event_info_view.h"
-#include "outgame/party/party_unit_select_init_data.h"
 #include "outgame/party/popups/rule_popups.h"
 #include "outgame/party/quest_party_singleton.h"
 #include "outgame/party/rules/party_challenge_cup_rule_logic.h"
@@ -13,6 +12,7 @@
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/base_controller.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/party_unit_select_init_data.h"
 
 namespace Lumo {
 namespace {

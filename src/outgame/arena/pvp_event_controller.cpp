@@ -27,7 +27,6 @@
 #include "outgame/party/quest_party_singleton.h"
 #include "outgame/party/rules/party_challenge_cup_logic.h"
 #include "outgame/party/rules/party_strength_logic.h"
-#include "outgame/shop/shop_transition_data.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/item/use_item_popup_view.h"
@@ -35,6 +34,7 @@
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/shop_transition_data.h"
 
 namespace Lumo {
 namespace {

@@ -8,11 +8,11 @@
 #include "outgame/music/music_transition_data.h"
 #include "outgame/party/party_screen.h"
 #include "outgame/party/party_transition_data.h"
-#include "outgame/party/party_unit_select_init_data.h"
 #include "outgame/party/quest_party_singleton.h"
 #include "outgame/party/rules/party_logic.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/party_unit_select_init_data.h"
 #include "screen/ui_sound.h"
 
 namespace Lumo {

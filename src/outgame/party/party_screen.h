@@ -10,10 +10,10 @@
 #include "outgame/card/card_detail_logic.h"
 #include "outgame/party/page/card_block_data.h"
 #include "outgame/party/party_transition_data.h"
-#include "outgame/party/party_unit_select_init_data.h"
 #include "outgame/party/rules/auto_party_organization.h"
 #include "outgame/quest/quest_screen.h"
 #include "screen/scene/base_controller.h"
+#include "screen/transition/party_unit_select_init_data.h"
 
 namespace Lumo {
 

@@ -16,13 +16,13 @@
 #include "outgame/quest/quest_friend_status.h"
 #include "outgame/quest/quest_logic.h"
 #include "outgame/quest/quest_query.h"
-#include "outgame/quest/quest_result_transition_data.h"
 #include "outgame/quest/quest_screen.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/quest_result_transition_data.h"
 
 namespace Lumo {
 

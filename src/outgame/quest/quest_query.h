@@ -10,7 +10,7 @@
 #include "data/master/records/quest.h"
 #include "data/master/records/quest_part.h"
 #include "data/player/records/quest_records.h"
-#include "outgame/quest/quest_items.h"
+#include "screen/transition/quest_items.h"
 
 namespace Lumo {
 

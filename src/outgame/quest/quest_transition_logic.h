@@ -6,7 +6,7 @@
 #include "base/lifetime.h"
 #include "data/master/records/quest.h"
 #include "data/player/records/music_data_record.h"
-#include "outgame/quest/quest_transition_data.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 

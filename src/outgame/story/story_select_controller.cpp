@@ -10,13 +10,13 @@
 #include "outgame/quest/quest_campaign_logic.h"
 #include "outgame/quest/quest_query.h"
 #include "outgame/quest/quest_screen.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "outgame/tutorial/tutorial_controller.h"
 #include "outgame/tutorial/tutorial_view_manager.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/restriction/menu_restriction_controller.h"
 #include "screen/scene/scene_loader.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 namespace {

@@ -17,7 +17,6 @@
 #include "outgame/home/banner_link_logic.h"
 #include "outgame/world_boss/treasure_box_movie_view.h"
 #include "outgame/world_boss/treasure_box_ui_view.h"
-#include "outgame/world_boss/world_boss_transition_data.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/item/item_icon_data.h"
@@ -26,6 +25,7 @@
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/world_boss_transition_data.h"
 
 namespace Lumo {
 

@@ -15,10 +15,10 @@
 #include "outgame/party/quest_party_singleton.h"
 #include "outgame/party/rules/party_world_boss_logic.h"
 #include "outgame/world_boss/world_boss_support_select_block_view.h"
-#include "outgame/world_boss/world_boss_transition_data.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
+#include "screen/transition/world_boss_transition_data.h"
 
 namespace Lumo {
 namespace {

@@ -8,9 +8,9 @@
 #include "data/master/quest_repositories.h"
 #include "data/player/quest_repositories.h"
 #include "outgame/quest/quest_scene_base_logic.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "outgame/quest/quest_transition_logic.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 

@@ -37,7 +37,6 @@
 #include "outgame/card/card_detail_logic.h"
 #include "outgame/card/card_icon_generator.h"
 #include "outgame/card/card_parts.h"
-#include "outgame/card/card_transition_data.h"
 #include "outgame/card/enhance/after_card_parameter.h"
 #include "outgame/card/enhance/card_enhance_info_parts.h"
 #include "outgame/card/enhance/card_enhance_list_screen.h"
@@ -63,6 +62,7 @@
 #include "screen/scene/scene_change_animation_view.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/card_transition_data.h"
 #include "screen/view_entity.h"
 #include "screen/widget/long_tap_view.h"
 

@@ -18,7 +18,6 @@
 #include "outgame/card/card_detail_logic.h"
 #include "outgame/card/card_icon_generator.h"
 #include "outgame/card/card_share_variables.h"
-#include "outgame/card/card_transition_data.h"
 #include "outgame/card/enhance/enhanceablity_logic.h"
 #include "outgame/card/list/card_sort_utility.h"
 #include "resource/sound/mdw_sound_mng.h"
@@ -28,6 +27,7 @@
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/card_transition_data.h"
 #include "screen/view_entity.h"
 #include "screen/widget/long_tap_view.h"
 

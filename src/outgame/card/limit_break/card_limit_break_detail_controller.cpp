@@ -15,7 +15,6 @@
 #include "outgame/card/card_detail_logic.h"
 #include "outgame/card/card_parts.h"
 #include "outgame/card/card_share_variables.h"
-#include "outgame/card/card_transition_data.h"
 #include "outgame/card/enhance/card_enhance_info_screen.h"
 #include "outgame/card/growth_missions.h"
 #include "outgame/card/limit_break/card_limit_break_confirm.h"
@@ -27,6 +26,7 @@
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
 #include "screen/show_picture.h"
+#include "screen/transition/card_transition_data.h"
 #include "screen/view_entity.h"
 #include "screen/widget/long_tap_view.h"
 

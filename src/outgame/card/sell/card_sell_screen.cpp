@@ -14,7 +14,6 @@
 #include "engine/ui/ui_text.h"
 #include "outgame/card/card_detail_logic.h"
 #include "outgame/card/card_icon_generator.h"
-#include "outgame/card/card_transition_data.h"
 #include "outgame/card/sell/card_sell_confirm_popup.h"
 #include "outgame/card/sell/card_sell_share_variable.h"
 #include "outgame/tutorial/tutorial_controller.h"
@@ -24,6 +23,7 @@
 #include "screen/item/item_icon_generator.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
+#include "screen/transition/card_transition_data.h"
 #include "screen/view_entity.h"
 
 namespace Lumo {

@@ -17,7 +17,6 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_text.h"
 #include "outgame/card/card_detail_logic.h"
-#include "outgame/shop/shop_transition_data.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/item/over_max_card_popup_view.h"
@@ -26,6 +25,7 @@
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/shop_transition_data.h"
 #include "screen/ui_sound.h"
 
 namespace Lumo {

@@ -17,10 +17,10 @@
 #include "outgame/party/quest_party_singleton.h"
 #include "outgame/party/quest_sortie.h"
 #include "outgame/party/rules/quest_conditions_logic.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "outgame/tutorial/tutorial_controller.h"
 #include "screen/scene/base_controller.h"
 #include "screen/scene/base_initial_data.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 

@@ -14,7 +14,6 @@
 #include "outgame/party/rules/party_challenge_cup_logic.h"
 #include "outgame/party/rules/party_logic.h"
 #include "outgame/quest/quest_screen.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "outgame/tutorial/tutorial_view_manager.h"
 #include "outgame/voice/voice_call_logic.h"
 #include "resource/sound/mdw_sound_mng.h"
@@ -23,6 +22,7 @@
 #include "screen/scene/base_initial_data.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 

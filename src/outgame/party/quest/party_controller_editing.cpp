@@ -17,7 +17,6 @@
 #include "outgame/party/page/card_block_data.h"
 #include "outgame/party/party_screen.h"
 #include "outgame/party/party_transition_data.h"
-#include "outgame/party/party_unit_select_init_data.h"
 #include "outgame/party/popups/party_popup_data.h"
 #include "outgame/party/quest/party_controller.h"
 #include "outgame/party/quest_party_singleton.h"
@@ -29,6 +28,7 @@
 #include "screen/popup/popup_inner.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/party_unit_select_init_data.h"
 
 namespace Lumo {
 

@@ -21,7 +21,7 @@
 #include "outgame/party/quest/party_list_view.h"
 #include "outgame/party/quest_party_singleton.h"
 #include "outgame/party/rules/party_logic.h"
-#include "outgame/quest/quest_transition_data.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 

@@ -12,9 +12,9 @@
 #include "outgame/party/quest_party_singleton.h"
 #include "outgame/party/rules/party_logic.h"
 #include "outgame/party/rules/quest_conditions_logic.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 

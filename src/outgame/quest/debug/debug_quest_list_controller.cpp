@@ -10,9 +10,9 @@
 #include "outgame/quest/quest_query.h"
 #include "outgame/quest/quest_scene_base_logic.h"
 #include "outgame/quest/quest_screen.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "screen/item/item_icon_generator.h"
 #include "screen/show_picture.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 

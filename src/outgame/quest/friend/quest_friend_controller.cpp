@@ -12,10 +12,10 @@
 #include "outgame/quest/quest_query.h"
 #include "outgame/quest/quest_screen.h"
 #include "outgame/tutorial/tutorial_controller.h"
-#include "outgame/world_boss/world_boss_transition_data.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
+#include "screen/transition/world_boss_transition_data.h"
 
 namespace Lumo {
 

@@ -14,7 +14,7 @@
 #include "kits/web_view/page.h"
 #include "outgame/quest/quest_friend_status.h"
 #include "outgame/quest/quest_query.h"
-#include "outgame/quest/quest_result_transition_data.h"
+#include "screen/transition/quest_result_transition_data.h"
 
 namespace Lumo {
 

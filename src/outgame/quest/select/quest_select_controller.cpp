@@ -11,13 +11,13 @@
 #include "data/player/user_repositories.h"
 #include "outgame/quest/quest_query.h"
 #include "outgame/quest/quest_screen.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "outgame/tutorial/tutorial_controller.h"
 #include "outgame/tutorial/tutorial_view_manager.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/restriction/menu_restriction_controller.h"
 #include "screen/show_picture.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 

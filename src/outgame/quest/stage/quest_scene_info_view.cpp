@@ -8,9 +8,9 @@
 #include "outgame/quest/parts/quest_info_rows.h"
 #include "outgame/quest/quest_query.h"
 #include "outgame/quest/quest_screen.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "outgame/quest/stage/quest_scene_list_prefab.h"
 #include "screen/show_picture.h"
+#include "screen/transition/quest_transition_data.h"
 #include "screen/view_entity.h"
 
 namespace Lumo {

@@ -21,7 +21,6 @@
 #include "outgame/quest/stage/quest_scene_list_controller.h"
 #include "outgame/quest/stage/quest_scene_popup_filter.h"
 #include "outgame/quest/stage_list_steps.h"
-#include "outgame/shop/shop_transition_data.h"
 #include "outgame/tutorial/tutorial_view_manager.h"
 #include "resource/download/loading_contents_queue.h"
 #include "resource/movie/movie_controller.h"
@@ -30,6 +29,7 @@
 #include "screen/item/use_item_popup_view.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
+#include "screen/transition/shop_transition_data.h"
 
 namespace Lumo {
 

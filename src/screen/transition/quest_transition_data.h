@@ -7,8 +7,8 @@
 #include "core/constants/quest_common_const.h"
 #include "data/player/records/obtained_stuffs.h"
 #include "data/player/records/quest_records.h"
-#include "outgame/quest/quest_items.h"
 #include "screen/scene/base_initial_data.h"
+#include "screen/transition/quest_items.h"
 
 namespace Lumo {
 
