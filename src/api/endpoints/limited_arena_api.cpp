@@ -2,11 +2,11 @@
 
 #include "api/app_msg_pack_data_api.h"
 #include "api/endpoints/response_hooks.h"
+#include "data/entity/party/quest_party_singleton.h"
 #include "data/master/limited_arena_repositories.h"
 #include "data/player/arena_card_locks.h"
 #include "data/player/arena_repositories.h"
 #include "data/player/deck_repositories.h"
-#include "outgame/party/quest_party_singleton.h"
 
 namespace Lumo {
 namespace {

@@ -1,6 +1,6 @@
 #include "battle/mode/raid_battle_manager.h"
+#include "data/entity/party/quest_party_singleton.h"
 #include "engine/scene/catalogue.h"
-#include "outgame/party/quest_party_singleton.h"
 #include "outgame/raid/raid_party_controller.h"
 #include "outgame/raid/raid_result_controller.h"
 #include "outgame/raid/raid_top_controller.h"

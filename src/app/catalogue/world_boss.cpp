@@ -1,6 +1,6 @@
 #include "battle/mode/advent_battle_manager.h"
+#include "data/entity/party/quest_party_singleton.h"
 #include "engine/scene/catalogue.h"
-#include "outgame/party/quest_party_singleton.h"
 #include "outgame/world_boss/treasure_box_controller.h"
 #include "outgame/world_boss/world_boss_party_controller.h"
 #include "outgame/world_boss/world_boss_result_controller.h"

@@ -2,12 +2,12 @@
 
 #include "base/format.h"
 #include "core/localize/localize_manager.h"
+#include "data/entity/card/card_detail_logic.h"
 #include "data/entity/card/card_logic.h"
 #include "data/master/card_repositories.h"
 #include "data/master/music_repositories.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_image.h"
-#include "outgame/card/card_detail_logic.h"
 #include "outgame/card/card_parts.h"
 #include "outgame/friend/friend_type_parts.h"
 #include "resource/sound/sound_call_logic.h"

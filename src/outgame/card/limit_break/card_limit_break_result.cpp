@@ -15,10 +15,10 @@
 #include "outgame/card/card_parts.h"
 #include "outgame/card/card_share_variables.h"
 #include "outgame/card/limit_break/card_limit_break_detail_controller.h"
-#include "outgame/voice/voice_call_logic.h"
 #include "presentation/creative/growth_movie_controllers.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "resource/sound/sound_call_logic.h"
+#include "resource/sound/voice_call_logic.h"
 #include "screen/scene/back_button_manager.h"
 #include "screen/show_picture.h"
 

@@ -1,9 +1,9 @@
 #include "outgame/quest/friend/quest_friend_list_prefab.h"
 
 #include "base/format.h"
+#include "data/entity/card/card_detail_logic.h"
 #include "data/entity/card/card_logic.h"
 #include "engine/ui/controls.h"
-#include "outgame/card/card_detail_logic.h"
 #include "outgame/card/card_parts.h"
 #include "outgame/friend/friend_type_parts.h"
 #include "outgame/quest/quest_friend_status.h"

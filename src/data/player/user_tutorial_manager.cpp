@@ -1,4 +1,4 @@
-#include "outgame/tutorial/user_tutorial_manager.h"
+#include "data/player/user_tutorial_manager.h"
 
 #include <array>
 

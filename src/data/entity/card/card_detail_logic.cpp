@@ -1,4 +1,4 @@
-#include "outgame/card/card_detail_logic.h"
+#include "data/entity/card/card_detail_logic.h"
 
 #include "base/seq.h"
 #include "core/localize/localize_manager.h"

@@ -1,4 +1,4 @@
-#include "outgame/party/quest_party_singleton.h"
+#include "data/entity/party/quest_party_singleton.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "data/master/records/voice.h"
-#include "outgame/voice/voice_call_logic.h"
+#include "resource/sound/voice_call_logic.h"
 
 namespace Lumo {
 namespace {

@@ -1,4 +1,4 @@
-#include "outgame/voice/voice_room_manager.h"
+#include "resource/sound/voice_room_manager.h"
 
 #include "api/endpoints/voice_api.h"
 #include "api/server_time_utility.h"

@@ -1,4 +1,4 @@
-#include "outgame/party/rules/ex_card_damage_bonus_logic.h"
+#include "data/entity/party/ex_card_damage_bonus_logic.h"
 
 #include <algorithm>
 

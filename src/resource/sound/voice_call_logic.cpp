@@ -1,4 +1,4 @@
-#include "outgame/voice/voice_call_logic.h"
+#include "resource/sound/voice_call_logic.h"
 
 #include "base/random.h"
 #include "base/seq.h"
@@ -8,9 +8,9 @@
 #include "data/master/evolution_repositories.h"
 #include "data/master/voice_repositories.h"
 #include "engine/scene/scenes.h"
-#include "outgame/voice/voice_room_manager.h"
 #include "resource/file_util.h"
 #include "resource/sound/mdw_sound_mng.h"
+#include "resource/sound/voice_room_manager.h"
 
 namespace Lumo {
 
