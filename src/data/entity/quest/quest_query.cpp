@@ -1,17 +1,17 @@
-#include "outgame/quest/quest_query.h"
+#include "data/entity/quest/quest_query.h"
 
 #include "api/server_time_utility.h"
 #include "base/format.h"
 #include "core/constants/common_const.h"
 #include "core/debug.h"
 #include "data/entity/quest/quest_schedule_master_entity.h"
+#include "data/entity/reward/present_utility.h"
 #include "data/entity/row_entities.h"
 #include "data/master/enemy_repositories.h"
 #include "data/master/event_repositories.h"
 #include "data/master/quest_part_repositories.h"
 #include "data/master/quest_repositories.h"
 #include "data/player/quest_repositories.h"
-#include "outgame/mission/present_utility.h"
 
 namespace Lumo {
 

@@ -1,4 +1,4 @@
-#include "outgame/mission/present_utility.h"
+#include "data/entity/reward/present_utility.h"
 
 #include <stdexcept>
 

@@ -1,13 +1,13 @@
-#include "outgame/quest/quest_scene_base_logic.h"
+#include "data/entity/quest/quest_scene_base_logic.h"
 
 #include "core/constants/quest_common_const.h"
 #include "core/save/player_mng.h"
+#include "data/entity/quest/quest_query.h"
 #include "data/entity/row_entities.h"
 #include "data/master/mission_repositories.h"
 #include "data/master/quest_repositories.h"
 #include "data/player/pictorial_repositories.h"
 #include "data/save/save_entries.h"
-#include "outgame/quest/quest_query.h"
 
 namespace Lumo {
 
