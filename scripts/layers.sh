@@ -34,7 +34,6 @@ RetryManager api/retry_manager.cpp outgame/tutorial/tutorial_manager.h
 RetryManager api/retry_manager.cpp outgame/tutorial/tutorial_view_manager.h
 PauseManager core/app.cpp outgame/tutorial/tutorial_manager.h
 LumoShell core/lumo_shell.cpp outgame/tutorial/tutorial_view_manager.h
-LumoShell core/lumo_shell.cpp presentation/character/rich_spine_asset_pool.h
 EventSceneContentMstEntity data/entity/event/event_scene_content_mst_entity.cpp outgame/quest/quest_transition_logic.h
 MenuRestrictionEntity data/entity/quest/menu_restriction_entity.cpp outgame/quest/quest_logic.h
 MenuRestrictionEntity data/entity/quest/menu_restriction_entity.cpp outgame/quest/quest_transition_logic.h
@@ -47,8 +46,6 @@ LoginManager platform/login/login_manager.cpp outgame/title/maintenance_controll
 PurchasePlayKitProductController platform/purchase/product_controller.cpp outgame/shop/shop_list_controller.h
 WebViewController platform/web/web_view_controller.cpp outgame/home/banner_link_logic.h
 WebViewController platform/web/web_view_controller.cpp outgame/tutorial/tutorial_manager.h
-ShowCharacterView screen/background/show_character_view.cpp presentation/character/lip_sync.h
-ShowCharacterView screen/background/show_character_view.cpp presentation/character/outgame_rich_spine_view.h
 ItemIconGenerator screen/item/item_icon_generator.cpp outgame/card/card_icon_generator.h
 OverMaxCardPopupView screen/item/over_max_card_popup_view.cpp outgame/card/card_share_variables.h
 PopupCardDetailView screen/popup/popup_card_detail_view.cpp outgame/card/card_icon_base_big_view.h
@@ -68,9 +65,6 @@ ArenaBattleManager battle/mode/arena_battle_turns.cpp presentation/creative/pvp_
 ArenaBattleManager battle/mode/arena_layouts.cpp presentation/creative/pvp_start_controller.h
 BattleAutoLapController battle/mode/battle_auto_lap_controller.cpp outgame/quest/auto_lap/auto_lap_logic.h
 QuestBattleTutorialManager battle/mode/tutorial/quest_battle_tutorial_manager.cpp outgame/tutorial/tutorial_manager.h
-TutorialBattleController battle/mode/tutorial/tutorial_battle_controller.cpp presentation/character/outgame_rich_spine_view.h
-TutorialBattleController battle/mode/tutorial/tutorial_battle_layout.cpp presentation/character/lip_sync.h
-TutorialBattleController battle/mode/tutorial/tutorial_battle_layout.cpp presentation/character/outgame_rich_spine_view.h
 CardEnhanceBaseEffectController presentation/creative/card_enhance_base_effect_controller.cpp outgame/card/enhance/card_enhance_info_screen.h
 GachaMovieObjectFactory presentation/draw/gacha_movie_object_factory.cpp outgame/card/card_icon_generator.h
 GachaMovieObjectFactory presentation/draw/gacha_movie_object_factory.cpp outgame/card/card_parts.h

@@ -1,4 +1,4 @@
-#include "presentation/character/rich_spine_render_spot.h"
+#include "screen/character/rich_spine_render_spot.h"
 
 #include "base/format.h"
 

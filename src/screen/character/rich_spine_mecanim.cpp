@@ -1,4 +1,4 @@
-#include "presentation/character/rich_spine_mecanim.h"
+#include "screen/character/rich_spine_mecanim.h"
 
 #include "base/strings.h"
 

@@ -1,7 +1,7 @@
-#include "presentation/character/adv_spine_player.h"
+#include "screen/character/adv_spine_player.h"
 
-#include "presentation/character/rich_spine_player.h"
-#include "presentation/character/skeleton_color.h"
+#include "screen/character/rich_spine_player.h"
+#include "screen/character/skeleton_color.h"
 
 namespace Lumo {
 

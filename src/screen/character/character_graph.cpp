@@ -1,6 +1,6 @@
-#include "presentation/character/character_graph.h"
+#include "screen/character/character_graph.h"
 
-#include "presentation/character/state_behaviours.h"
+#include "screen/character/state_behaviours.h"
 
 namespace Lumo {
 namespace {

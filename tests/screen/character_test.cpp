@@ -2,13 +2,13 @@
 
 #include "engine/render/renderer.h"
 #include "kits/skeleton/skeleton_renderer.h"
-#include "presentation/character/adv_spine_player.h"
-#include "presentation/character/character_layout.h"
-#include "presentation/character/lip_sync.h"
-#include "presentation/character/rich_spine_asset_pool.h"
-#include "presentation/character/rich_spine_generator.h"
-#include "presentation/character/rich_spine_render_spot.h"
-#include "presentation/character/rich_spine_view.h"
+#include "screen/character/adv_spine_player.h"
+#include "screen/character/character_layout.h"
+#include "screen/character/lip_sync.h"
+#include "screen/character/rich_spine_asset_pool.h"
+#include "screen/character/rich_spine_generator.h"
+#include "screen/character/rich_spine_render_spot.h"
+#include "screen/character/rich_spine_view.h"
 #include "tests/resource/resource_client.h"
 
 namespace Lumo {

@@ -1,7 +1,7 @@
 // Draws its character with a camera of its own into a pooled texture, for an image to show.
 #pragma once
 
-#include "presentation/character/rich_spine_parts.h"
+#include "screen/character/rich_spine_parts.h"
 
 namespace Lumo {
 

@@ -1,6 +1,6 @@
-#include "presentation/character/rich_spine_off_screen_renderer.h"
+#include "screen/character/rich_spine_off_screen_renderer.h"
 
-#include "presentation/character/rich_spine_render_texture_pool.h"
+#include "screen/character/rich_spine_render_texture_pool.h"
 
 namespace Lumo {
 

@@ -1,15 +1,15 @@
-#include "presentation/character/character_layout.h"
+#include "screen/character/character_layout.h"
 
 #include "kits/skeleton/skeleton_mecanim.h"
-#include "presentation/character/adv_spine_player.h"
-#include "presentation/character/outgame_rich_spine_view.h"
-#include "presentation/character/rich_spine_generator.h"
-#include "presentation/character/rich_spine_mecanim.h"
-#include "presentation/character/rich_spine_off_screen_renderer.h"
-#include "presentation/character/rich_spine_render_spot.h"
-#include "presentation/character/rich_spine_render_texture_pool.h"
-#include "presentation/character/rich_spine_view.h"
-#include "presentation/character/skeleton_color.h"
+#include "screen/character/adv_spine_player.h"
+#include "screen/character/outgame_rich_spine_view.h"
+#include "screen/character/rich_spine_generator.h"
+#include "screen/character/rich_spine_mecanim.h"
+#include "screen/character/rich_spine_off_screen_renderer.h"
+#include "screen/character/rich_spine_render_spot.h"
+#include "screen/character/rich_spine_render_texture_pool.h"
+#include "screen/character/rich_spine_view.h"
+#include "screen/character/skeleton_color.h"
 
 namespace Lumo {
 namespace {

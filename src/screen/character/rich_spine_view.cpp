@@ -1,9 +1,9 @@
-#include "presentation/character/rich_spine_view.h"
+#include "screen/character/rich_spine_view.h"
 
 #include "core/debug.h"
-#include "presentation/character/rich_spine_generator.h"
-#include "presentation/character/rich_spine_render_spot.h"
-#include "presentation/character/skeleton_color.h"
+#include "screen/character/rich_spine_generator.h"
+#include "screen/character/rich_spine_render_spot.h"
+#include "screen/character/skeleton_color.h"
 
 namespace Lumo {
 

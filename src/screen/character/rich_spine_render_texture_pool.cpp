@@ -1,4 +1,4 @@
-#include "presentation/character/rich_spine_render_texture_pool.h"
+#include "screen/character/rich_spine_render_texture_pool.h"
 
 #include <algorithm>
 

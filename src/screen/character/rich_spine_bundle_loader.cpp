@@ -1,4 +1,4 @@
-#include "presentation/character/rich_spine_bundle_loader.h"
+#include "screen/character/rich_spine_bundle_loader.h"
 
 #include <filesystem>
 #include <optional>

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
-#include "presentation/character/rich_spine_const.h"
+#include "screen/character/rich_spine_const.h"
 
 namespace Lumo {
 

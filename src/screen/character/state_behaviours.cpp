@@ -1,4 +1,4 @@
-#include "presentation/character/state_behaviours.h"
+#include "screen/character/state_behaviours.h"
 
 #include <cmath>
 

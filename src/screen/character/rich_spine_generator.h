@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/record.h"
-#include "presentation/character/rich_spine_bundle_loader.h"
-#include "presentation/character/rich_spine_player.h"
+#include "screen/character/rich_spine_bundle_loader.h"
+#include "screen/character/rich_spine_player.h"
 
 namespace Lumo {
 

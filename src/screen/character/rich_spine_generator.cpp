@@ -1,13 +1,13 @@
-#include "presentation/character/rich_spine_generator.h"
+#include "screen/character/rich_spine_generator.h"
 
 #include "base/json.h"
 #include "core/debug.h"
 #include "engine/animation/animator.h"
 #include "kits/skeleton/skeleton_data_asset.h"
 #include "kits/skeleton/skeleton_mecanim.h"
-#include "presentation/character/character_graph.h"
-#include "presentation/character/rich_spine_asset_pool.h"
-#include "presentation/character/rich_spine_const.h"
+#include "screen/character/character_graph.h"
+#include "screen/character/rich_spine_asset_pool.h"
+#include "screen/character/rich_spine_const.h"
 
 namespace Lumo {
 namespace {

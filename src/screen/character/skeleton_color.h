@@ -4,7 +4,7 @@
 
 #include "engine/ui/ui_image.h"
 #include "kits/skeleton/skeleton_renderer.h"
-#include "presentation/character/rich_spine_parts.h"
+#include "screen/character/rich_spine_parts.h"
 
 namespace Lumo {
 

@@ -1,4 +1,4 @@
-#include "presentation/character/lip_sync.h"
+#include "screen/character/lip_sync.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "presentation/character/outgame_rich_spine_view.h"
+#include "screen/character/outgame_rich_spine_view.h"
 
 #include "core/debug.h"
-#include "presentation/character/rich_spine_bundle_loader.h"
-#include "presentation/character/rich_spine_player.h"
-#include "presentation/character/rich_spine_view.h"
+#include "screen/character/rich_spine_bundle_loader.h"
+#include "screen/character/rich_spine_player.h"
+#include "screen/character/rich_spine_view.h"
 
 namespace Lumo {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/event.h"
-#include "presentation/character/rich_spine_parts.h"
+#include "screen/character/rich_spine_parts.h"
 
 namespace Lumo {
 

@@ -1,4 +1,4 @@
-#include "presentation/character/rich_spine_player.h"
+#include "screen/character/rich_spine_player.h"
 
 #include "engine/scene/host.h"
 

@@ -1,9 +1,9 @@
-#include "presentation/character/rich_spine_asset_pool.h"
+#include "screen/character/rich_spine_asset_pool.h"
 
 #include <algorithm>
 
 #include "kits/skeleton/skeleton_data_asset.h"
-#include "presentation/character/rich_spine_bundle_loader.h"
+#include "screen/character/rich_spine_bundle_loader.h"
 
 namespace Lumo {
 namespace {

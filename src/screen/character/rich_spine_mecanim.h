@@ -3,8 +3,8 @@
 
 #include <map>
 
-#include "presentation/character/rich_spine_parts.h"
-#include "presentation/character/state_behaviours.h"
+#include "screen/character/rich_spine_parts.h"
+#include "screen/character/state_behaviours.h"
 
 namespace Lumo {
 

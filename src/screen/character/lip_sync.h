@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "presentation/character/outgame_rich_spine_view.h"
+#include "screen/character/outgame_rich_spine_view.h"
 
 namespace Lumo {
 
