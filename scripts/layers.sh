@@ -46,10 +46,7 @@ LoginManager platform/login/login_manager.cpp outgame/title/maintenance_controll
 PurchasePlayKitProductController platform/purchase/product_controller.cpp outgame/shop/shop_list_controller.h
 WebViewController platform/web/web_view_controller.cpp outgame/home/banner_link_logic.h
 WebViewController platform/web/web_view_controller.cpp outgame/tutorial/tutorial_manager.h
-ItemIconGenerator screen/item/item_icon_generator.cpp outgame/card/card_icon_generator.h
 OverMaxCardPopupView screen/item/over_max_card_popup_view.cpp outgame/card/card_share_variables.h
-PopupCardDetailView screen/popup/popup_card_detail_view.cpp outgame/card/card_icon_base_big_view.h
-PopupCardDetailView screen/popup/popup_card_detail_view.cpp outgame/card/card_icon_generator.h
 PopupCardDetailView screen/popup/popup_card_detail_view.cpp outgame/card/popup_card_detail_list_prefab.h
 PopupManager screen/popup/popup_manager.cpp outgame/mission/mission_popup_view.h
 PopupManager screen/popup/popup_manager.cpp outgame/title/ban_popup_prefab.h
@@ -66,14 +63,7 @@ ArenaBattleManager battle/mode/arena_layouts.cpp presentation/creative/pvp_start
 BattleAutoLapController battle/mode/battle_auto_lap_controller.cpp outgame/quest/auto_lap/auto_lap_logic.h
 QuestBattleTutorialManager battle/mode/tutorial/quest_battle_tutorial_manager.cpp outgame/tutorial/tutorial_manager.h
 CardEnhanceBaseEffectController presentation/creative/card_enhance_base_effect_controller.cpp outgame/card/enhance/card_enhance_info_screen.h
-GachaMovieObjectFactory presentation/draw/gacha_movie_object_factory.cpp outgame/card/card_icon_generator.h
-GachaMovieObjectFactory presentation/draw/gacha_movie_object_factory.cpp outgame/card/card_parts.h
-ObtainedCardCutinController presentation/draw/obtained_card_cutin.cpp outgame/card/card_parts.h
-ObtainedCardCutinController presentation/draw/obtained_card_cutin_layout.cpp outgame/card/card_parts.h
 VersatileGachaController presentation/draw/versatile_gacha_layouts.cpp outgame/sns/screen_shot_controller.h
-NewStuffGetController presentation/new_stuff/new_stuff_entries.cpp outgame/card/card_icon_generator.h
-NewStuffGetController presentation/new_stuff/new_stuff_entries.cpp outgame/card/card_parts.h
-NewCardGetController presentation/older/new_card_get_controller.cpp outgame/card/card_icon_generator.h
 TettsuiGachaController presentation/treasure_box/tettsui_gacha_controller.cpp outgame/world_boss/treasure_box_ui_view.h
 TettsuiGachaMovieStarter presentation/treasure_box/tettsui_gacha_movie_starter.cpp outgame/world_boss/treasure_box_ui_view.h
 END

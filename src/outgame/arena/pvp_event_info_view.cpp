@@ -15,7 +15,7 @@
 #include "outgame/arena/pvp_event_controller.h"
 #include "outgame/arena/pvp_rank_logic.h"
 #include "outgame/arena/pvp_user_views.h"
-#include "outgame/card/card_icon_generator.h"
+#include "screen/card/card_icon_generator.h"
 #include "screen/header/user_icon_utility.h"
 #include "screen/header/user_symbol_utility.h"
 #include "screen/overlay/alert_message_manager.h"

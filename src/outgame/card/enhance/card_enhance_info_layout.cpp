@@ -1,7 +1,7 @@
 #include "engine/animation/animator.h"
-#include "outgame/card/card_parts.h"
 #include "outgame/card/enhance/card_enhance_info_screen.h"
 #include "outgame/tutorial/screen_tutorials.h"
+#include "screen/card/card_parts.h"
 #include "screen/widget/long_tap_view.h"
 #include "screen/widgets.h"
 

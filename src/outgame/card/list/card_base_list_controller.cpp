@@ -13,11 +13,11 @@
 #include "data/player/deck_repositories.h"
 #include "data/player/user_inventory_manager.h"
 #include "data/save/sort_options.h"
-#include "outgame/card/card_icon_base_view.h"
 #include "outgame/card/list/card_multi_filter_controller.h"
 #include "outgame/card/list/card_sort_utility.h"
 #include "outgame/card/list/sort_filter_popup_controller.h"
 #include "outgame/event/event_scene_logic.h"
+#include "screen/card/card_icon_base_view.h"
 #include "screen/popup/popup_manager.h"
 
 namespace Lumo {

@@ -6,7 +6,7 @@
 #include "data/master/evolution_repositories.h"
 #include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
-#include "outgame/card/card_icon_generator.h"
+#include "screen/card/card_icon_generator.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/widget/long_tap_view.h"

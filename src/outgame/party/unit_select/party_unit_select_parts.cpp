@@ -7,9 +7,9 @@
 #include "data/entity/card/card_detail_logic.h"
 #include "data/entity/card/card_logic.h"
 #include "data/master/records/card.h"
-#include "outgame/card/card_icon_generator.h"
 #include "outgame/party/party_screen.h"
 #include "outgame/party/unit_select/party_unit_select_controller.h"
+#include "screen/card/card_icon_generator.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/popup/popup_manager.h"
 

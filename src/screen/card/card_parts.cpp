@@ -1,4 +1,4 @@
-#include "outgame/card/card_parts.h"
+#include "screen/card/card_parts.h"
 
 #include "base/format.h"
 #include "base/seq.h"

@@ -1,4 +1,4 @@
-#include "outgame/card/card_icon_generator.h"
+#include "screen/card/card_icon_generator.h"
 
 #include "base/seq.h"
 #include "screen/view_entity.h"

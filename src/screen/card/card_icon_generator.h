@@ -1,8 +1,8 @@
 // Makes card icons and their records.
 #pragma once
 
-#include "outgame/card/card_icon_base_big_view.h"
-#include "outgame/card/card_icon_base_view.h"
+#include "screen/card/card_icon_base_big_view.h"
+#include "screen/card/card_icon_base_view.h"
 
 namespace Lumo {
 

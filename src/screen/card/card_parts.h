@@ -1,7 +1,7 @@
 // The small pieces that card views are put together from.
 #pragma once
 
-#include "outgame/card/card_icon_base_view.h"
+#include "screen/card/card_icon_base_view.h"
 
 namespace Lumo {
 

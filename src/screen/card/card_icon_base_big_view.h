@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/singleton.h"
-#include "outgame/card/card_icon_base_view.h"
+#include "screen/card/card_icon_base_view.h"
 
 namespace Lumo {
 

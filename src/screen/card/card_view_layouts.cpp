@@ -1,7 +1,7 @@
 #include <stdexcept>
 
-#include "outgame/card/card_icon_base_big_view.h"
-#include "outgame/card/card_parts.h"
+#include "screen/card/card_icon_base_big_view.h"
+#include "screen/card/card_parts.h"
 #include "screen/effect/event_effect_parts.h"
 #include "screen/widgets.h"
 

@@ -1,4 +1,4 @@
-#include "outgame/card/card_icon_base_big_view.h"
+#include "screen/card/card_icon_base_big_view.h"
 
 #include <cmath>
 
