@@ -64,8 +64,6 @@ BattleAutoLapController battle/mode/battle_auto_lap_controller.cpp outgame/quest
 QuestBattleTutorialManager battle/mode/tutorial/quest_battle_tutorial_manager.cpp outgame/tutorial/tutorial_manager.h
 CardEnhanceBaseEffectController presentation/creative/card_enhance_base_effect_controller.cpp outgame/card/enhance/card_enhance_info_screen.h
 VersatileGachaController presentation/draw/versatile_gacha_layouts.cpp outgame/sns/screen_shot_controller.h
-TettsuiGachaController presentation/treasure_box/tettsui_gacha_controller.cpp outgame/world_boss/treasure_box_ui_view.h
-TettsuiGachaMovieStarter presentation/treasure_box/tettsui_gacha_movie_starter.cpp outgame/world_boss/treasure_box_ui_view.h
 END
 
 grep -rnE --include='*.h' --include='*.cpp' --include='*.def' '^\s*#\s*include\s*[<"]' src server |

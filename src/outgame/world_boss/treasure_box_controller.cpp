@@ -15,7 +15,7 @@
 #include "outgame/gacha/gacha_logic.h"
 #include "outgame/home/banner_link_logic.h"
 #include "outgame/world_boss/treasure_box_movie_view.h"
-#include "outgame/world_boss/treasure_box_ui_view.h"
+#include "presentation/treasure_box/treasure_box_ui_view.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "screen/card/card_icon_base_view.h"
 #include "screen/header/header_footer_controller.h"

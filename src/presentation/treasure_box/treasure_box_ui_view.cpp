@@ -1,4 +1,4 @@
-#include "outgame/world_boss/treasure_box_ui_view.h"
+#include "presentation/treasure_box/treasure_box_ui_view.h"
 
 #include <cmath>
 
