@@ -8,6 +8,7 @@
 #include "api/records/card_records.h"
 #include "api/records/event_records.h"
 #include "api/records/user_records.h"
+#include "base/format.h"
 #include "bench/stranger.h"
 #include "data/master/records/mission.h"
 
@@ -107,7 +108,9 @@ void OtherCallBesideTheEventHub(benchmark::State& state) {
                     {"alone_worst_ms", std::ranges::max(alone)},   {"beside_median_ms", Median(beside)},
                     {"beside_worst_ms", std::ranges::max(beside)}, {"hub_median_ms", Median(hubTimes)}};
   if (std::ranges::max(beside) > std::ranges::max(alone) + kMostHoldMilliseconds)
-    state.SkipWithError("The other call waited for the event hub longer than the bound");
+    state.SkipWithError(Format("The other call waited up to {0} ms beside the event hub, and up to {1} ms alone",
+                               std::ranges::max(beside), std::ranges::max(alone))
+                            .c_str());
 }
 BENCHMARK(OtherCallBesideTheEventHub)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 

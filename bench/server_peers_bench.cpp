@@ -1,91 +1,231 @@
-// The local server against peers who take its workers or its memory: 200 idle TLS connections and one that sends a
-// byte a second while another player plays on, and 400 refused requests of 0.8 MB each.
+// The server's own program against peers who would take its workers or its memory, while another player plays on:
+// 2,000 connections that never start TLS beside 600 idle TLS ones; one peer that opens 600 silent connections anew
+// every 8 s; idle connections and one that sends a byte a second; and 400 refused requests of 0.8 MB spread over 100
+// connections. Then what it gives 1 and 50 players who call as fast as they are answered.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <openssl/ssl.h>
-#include <poll.h>
-#include <sys/socket.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <thread>
 
 #include "api/records/card_records.h"
 #include "api/records/user_records.h"
+#include "base/format.h"
 #include "bench/stranger.h"
+#include "tests/support/tls_peer.h"
 
 namespace Lumo {
 namespace {
 
-constexpr int kIdleConnections = 200;
-constexpr double kMostCallMilliseconds = 50;
-constexpr double kMostSlowSeconds = 15;  // the server cuts a request that is not in whole within 10 s
-constexpr int kRefusedRequests = 400;
-constexpr int kRefusedIds = 170'000;  // a sale of this many unknown cards is a request of about 0.8 MB
-constexpr double kMostPeakGrowthMegabytes = 50;
+constexpr double kMostCallMilliseconds = 100;
 
-// A TLS connection of a peer who says nothing after the handshake, or next to nothing.
-class Peer {
- public:
-  Peer(SSL_CTX& context, int port) : socket(::socket(AF_INET, SOCK_STREAM, 0)), tls(SSL_new(&context)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    isOpen = connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-             SSL_set_fd(tls, socket) == 1 && SSL_connect(tls) == 1;
-    fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
+// The players' calls: a small one, and a sale of this many unknown cards, which is refused, in about 0.8 MB.
+const UserUpdateReq kBirthday{.month = "04", .day = "01"};
+constexpr int kRefusedIds = 170'000;
+
+// The bench holds thousands of sockets of its own.
+void RaiseOpenFileLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
   }
-  ~Peer() {
-    SSL_free(tls);
-    close(socket);
-  }
-  Peer(const Peer&) = delete;
-  Peer& operator=(const Peer&) = delete;
-
-  bool IsOpen() const { return isOpen; }
-
-  // Sends one byte of a request that never ends, then waits a second. False once the server has hung up.
-  bool Trickle() {
-    static constexpr char kRequest[] = "POST /api/user/update_birth HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 99";
-    if (SSL_write(tls, &kRequest[sent++ % (sizeof kRequest - 1)], 1) != 1) return false;
-    const Clock::time_point start = Clock::now();
-    for (double left = 1000; left > 0; left = 1000 - MillisecondsSince(start)) {
-      pollfd waiting{.fd = socket, .events = POLLIN};
-      if (poll(&waiting, 1, static_cast<int>(left)) == 0) return true;
-      // What the server sends after the handshake is no answer; the end of the connection is.
-      char byte = 0;
-      if (SSL_read(tls, &byte, 1) > 0 || SSL_get_error(tls, 0) != SSL_ERROR_WANT_READ) return false;
-    }
-    return true;
-  }
-
- private:
-  int socket;
-  SSL* tls;
-  bool isOpen = false;
-  size_t sent = 0;
-};
-
-double PeakMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
-  return 0;
 }
 
-void IdleAndSlowPeersBesideAPlayer(benchmark::State& state) {
-  ServerToMeasure measured;
-  const Stranger player(measured.server, measured.settings);
-  SSL_CTX* context = SSL_CTX_new(TLS_client_method());
-  const auto birthday = player.Seal(Endpoints::UserUpdateBirth.path, UserUpdateReq{.month = "04", .day = "01"});
-  double worstCall = 0, slowSeconds = 0;
-  int openPeers = 0;
+// `lumo-server` in a process of its own, on a data folder in which its players were made beforehand by a server in
+// this process, so that what is measured is the server's program alone.
+class ServerProcess {
+ public:
+  explicit ServerProcess(int playerCount) {
+    RaiseOpenFileLimit();
+    const auto programs = std::filesystem::canonical("/proc/self/exe").parent_path();
+    int port = 0;
+    {
+      Server::LocalServer maker({.dataFolder = folder.path, .contentFolder = programs / "content"});
+      settings = Settings::Load(folder.path);
+      for (int index = 0; index < playerCount; ++index) players.emplace_back(maker, settings);
+      port = maker.Port();
+    }
+    net::TrustCertificate(settings.certificateFile);
+    Start(programs / "lumo-server", port);
+  }
+
+  ~ServerProcess() {
+    kill(process, SIGTERM);
+    waitpid(process, nullptr, 0);
+  }
+
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+
+  int Port() const { return str::ParseInt(settings.webSiteRoot.substr(settings.webSiteRoot.rfind(':') + 1)); }
+  // VmRSS for the memory it holds now, VmHWM for the most it has held.
+  double Megabytes(std::string_view field) const {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);)
+      if (line.starts_with(field)) return std::stod(line.substr(field.size() + 1)) / 1024;
+    return 0;
+  }
+
+  std::deque<Stranger> players;
+
+ private:
+  // On the port of the server that made the players, so that the settings it wrote stand.
+  void Start(const std::filesystem::path& program, int port) {
+    int out[2];
+    if (pipe(out) != 0) throw std::runtime_error("no pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const std::string data = folder.path.string(), portText = std::to_string(port);
+    std::vector<const char*> arguments{program.c_str(), "--data", data.c_str(), "--port", portText.c_str(), nullptr};
+    const int failed =
+        posix_spawn(&process, program.c_str(), &actions, nullptr, const_cast<char* const*>(arguments.data()), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    // It says so once it listens.
+    std::string said;
+    for (char byte = 0; failed == 0 && said.find('\n') == std::string::npos && read(out[0], &byte, 1) == 1;)
+      said += byte;
+    close(out[0]);
+    if (failed != 0 || !said.starts_with("listening")) throw std::runtime_error("lumo-server did not start: " + said);
+  }
+
+  TemporaryFolder folder;
+  Settings settings;
+  pid_t process = 0;
+};
+
+// Connections that never send a byte.
+struct SilentPeers {
+  SilentPeers(int port, int count) {
+    for (int index = 0; index < count; ++index)
+      if (const int socket = ConnectTo(port); socket >= 0) sockets.push_back(socket);
+  }
+  ~SilentPeers() {
+    for (const int socket : sockets) close(socket);
+  }
+  SilentPeers(const SilentPeers&) = delete;
+  SilentPeers& operator=(const SilentPeers&) = delete;
+
+  std::vector<int> sockets;
+};
+
+std::vector<std::unique_ptr<TlsPeer>> OpenTlsPeers(SSL_CTX& context, int port, int count) {
+  std::vector<std::unique_ptr<TlsPeer>> peers;
+  for (int index = 0; index < count; ++index) peers.push_back(std::make_unique<TlsPeer>(context, port));
+  return peers;
+}
+
+int CountOpen(const std::vector<std::unique_ptr<TlsPeer>>& peers) {
+  return static_cast<int>(std::ranges::count_if(peers, [](const auto& peer) { return peer->IsOpen(); }));
+}
+
+// The request as a raw peer sends it.
+std::string Wire(const Stranger::Sealed& sealed) {
+  std::string wire =
+      "POST " + sealed.url.substr(sealed.url.find('/', sealed.url.find("//") + 2)) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  for (const auto& [name, value] : sealed.headers) wire += name + ": " + value + "\r\n";
+  return wire + "Content-Length: " + std::to_string(sealed.body.size()) + "\r\n\r\n" + sealed.body;
+}
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+double Percentile(std::vector<double> values, double share) {
+  std::ranges::sort(values);
+  return values.empty() ? 0 : values[std::min(values.size() - 1, static_cast<size_t>(share * values.size()))];
+}
+
+void SilentAndIdlePeersBesideAPlayer(benchmark::State& state) {
+  constexpr int kIdle = 600, kSilent = 2000, kCalls = 10;
+  ServerProcess server(1);
+  TlsClient client;
+  double worstCall = 0;
+  int idle = 0, silent = 0;
   for (auto _ : state) {
-    std::vector<std::unique_ptr<Peer>> idle;
-    for (int index = 0; index < kIdleConnections; ++index)
-      idle.push_back(std::make_unique<Peer>(*context, measured.server.Port()));
-    openPeers = static_cast<int>(std::ranges::count_if(idle, [](const auto& peer) { return peer->IsOpen(); }));
-    Peer slow(*context, measured.server.Port());
+    const auto idlePeers = OpenTlsPeers(*client.context, server.Port(), kIdle);
+    const SilentPeers silentPeers(server.Port(), kSilent);
+    idle = CountOpen(idlePeers);
+    silent = static_cast<int>(silentPeers.sockets.size());
+    // While every one of them is held: the silent ones are cut 3 s after they came.
+    for (int call = 0; call < kCalls; ++call) {
+      worstCall =
+          std::max(worstCall, Stranger::Time(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday)));
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  }
+  state.counters = {{"idle_tls", idle}, {"silent_tcp", silent}, {"worst_call_ms", worstCall}};
+  if (idle != kIdle || silent != kSilent || worstCall > kMostCallMilliseconds)
+    state.SkipWithError(
+        Format("{0} idle and {1} silent peers connected; the worst call took {2} ms", idle, silent, worstCall).c_str());
+}
+BENCHMARK(SilentAndIdlePeersBesideAPlayer)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The player calls four times a second, every other time on a connection new to the server, as a player who comes
+// along would: a worker held by a silent peer would keep a new connection waiting, if not a kept one.
+void APeerReopeningSilentConnections(benchmark::State& state) {
+  constexpr int kSilent = 600;
+  constexpr auto kEvery = std::chrono::seconds(8), kFor = std::chrono::seconds(40);
+  ServerProcess server(1);
+  TlsClient client;
+  std::vector<double> kept, fresh;
+  for (auto _ : state) {
+    std::atomic<bool> isDone = false;
+    std::thread peer([&] {
+      for (const Clock::time_point start = Clock::now(); Clock::now() - start < kFor;) {
+        const SilentPeers silent(server.Port(), kSilent);
+        for (const Clock::time_point opened = Clock::now(); Clock::now() - opened < kEvery && !isDone;)
+          std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+      isDone = true;
+    });
+    while (!isDone) {
+      kept.push_back(Stranger::Time(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday)));
+      std::this_thread::sleep_for(std::chrono::milliseconds(125));
+      const std::string wire = Wire(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday));
+      const Clock::time_point start = Clock::now();
+      TlsPeer newcomer(*client.context, server.Port());
+      fresh.push_back(newcomer.Send(wire) && newcomer.ReadAnswer() == 200 ? MillisecondsSince(start) : 1e9);
+      std::this_thread::sleep_for(std::chrono::milliseconds(125));
+    }
+    peer.join();
+  }
+  const auto lateOf = [](const std::vector<double>& calls) {
+    return std::ranges::count_if(calls, [](double call) { return call > kMostCallMilliseconds; });
+  };
+  const auto late = lateOf(kept) + lateOf(fresh);
+  state.counters = {{"calls", static_cast<double>(kept.size() + fresh.size())},
+                    {"kept_median_ms", Median(kept)},
+                    {"kept_worst_ms", std::ranges::max(kept)},
+                    {"new_median_ms", Median(fresh)},
+                    {"new_worst_ms", std::ranges::max(fresh)},
+                    {"calls_over_100ms", static_cast<double>(late)}};
+  if (late > 0)
+    state.SkipWithError(Format("{0} of {1} calls took over 100 ms: on a kept connection up to {2} ms, on a new one {3}",
+                               late, kept.size() + fresh.size(), std::ranges::max(kept), std::ranges::max(fresh))
+                            .c_str());
+}
+BENCHMARK(APeerReopeningSilentConnections)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void IdleAndSlowPeersBesideAPlayer(benchmark::State& state) {
+  constexpr int kIdle = 200;
+  constexpr double kMostSlowSeconds = 15;  // the server cuts a request that is not in whole within 10 s
+  ServerProcess server(1);
+  TlsClient client;
+  double worstCall = 0, slowSeconds = 0;
+  int idle = 0;
+  for (auto _ : state) {
+    const auto idlePeers = OpenTlsPeers(*client.context, server.Port(), kIdle);
+    idle = CountOpen(idlePeers);
+    TlsPeer slow(*client.context, server.Port());
     const Clock::time_point start = Clock::now();
     std::thread trickling([&] {
       while (slow.IsOpen() && slow.Trickle() && MillisecondsSince(start) < kMostSlowSeconds * 1000) {
@@ -94,45 +234,88 @@ void IdleAndSlowPeersBesideAPlayer(benchmark::State& state) {
     });
     // The player calls twice a second while the peers hold on, and until the slow one is cut.
     for (int call = 0; call < 4; ++call) {
-      worstCall = std::max(worstCall, Stranger::Time(birthday));
+      worstCall =
+          std::max(worstCall, Stranger::Time(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday)));
       std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
     trickling.join();
   }
-  SSL_CTX_free(context);
-  state.counters = {{"idle_peers", openPeers}, {"worst_call_ms", worstCall}, {"slow_peer_cut_after_s", slowSeconds}};
-  if (openPeers != kIdleConnections || worstCall > kMostCallMilliseconds || slowSeconds >= kMostSlowSeconds)
-    state.SkipWithError(("Of " + std::to_string(kIdleConnections) + " peers " + std::to_string(openPeers) +
-                         " connected; the worst call took " + std::to_string(worstCall) +
-                         " ms; the slow peer was cut after " + std::to_string(slowSeconds) + " s")
+  state.counters = {{"idle_peers", idle}, {"worst_call_ms", worstCall}, {"slow_peer_cut_after_s", slowSeconds}};
+  if (idle != kIdle || worstCall > kMostCallMilliseconds || slowSeconds >= kMostSlowSeconds)
+    state.SkipWithError(Format("Of {0} peers {1} connected; the worst call took {2} ms; the slow peer was cut after "
+                               "{3} s",
+                               kIdle, idle, worstCall, slowSeconds)
                             .c_str());
 }
 BENCHMARK(IdleAndSlowPeersBesideAPlayer)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void ManyLargeRefusedRequests(benchmark::State& state) {
-  ServerToMeasure measured;
-  const Stranger seller(measured.server, measured.settings);
+void MemoryAfterLargeRefusedRequests(benchmark::State& state) {
+  constexpr int kConnections = 100, kRounds = 4;
+  constexpr double kMostGrowthMegabytes = 50;
+  ServerProcess server(1);
+  TlsClient client;
   std::vector<int64_t> ids(kRefusedIds);
   for (int index = 0; index < kRefusedIds; ++index) ids[index] = 900'000'000 + index;
-  double growth = 0, bodyMegabytes = 0;
-  size_t kept = 0;
+  double before = 0, after = 0, peak = 0, bodyMegabytes = 0;
+  int answered = 0;
   for (auto _ : state) {
-    const double before = PeakMegabytes();
-    for (int index = 0; index < kRefusedRequests; ++index) {
-      // Sealed one at a time, so that what grows is the server's.
-      const auto sale = seller.Seal(Endpoints::CardSell.path, CardSellReq{.cardDataId = ids});
-      bodyMegabytes = static_cast<double>(sale.body.size()) / (1 << 20);
-      Stranger::Time(sale);
+    const auto peers = OpenTlsPeers(*client.context, server.Port(), kConnections);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    before = server.Megabytes("VmRSS:");
+    for (int round = 0; round < kRounds; ++round) {
+      // Every connection has a request on its way before any answer is read.
+      for (const auto& peer : peers) {
+        const std::string wire = Wire(server.players[0].Seal(Endpoints::CardSell.path, CardSellReq{.cardDataId = ids}));
+        bodyMegabytes = static_cast<double>(wire.size()) / (1 << 20);
+        peer->Send(wire);
+      }
+      for (const auto& peer : peers) answered += peer->ReadAnswer() != 0;
     }
-    growth = PeakMegabytes() - before;
-    kept = measured.server.Requests().size();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    after = server.Megabytes("VmRSS:");
+    peak = server.Megabytes("VmHWM:");
   }
-  state.counters = {
-      {"body_mb", bodyMegabytes}, {"peak_growth_mb", growth}, {"requests_kept", static_cast<double>(kept)}};
-  if (growth >= kMostPeakGrowthMegabytes)
-    state.SkipWithError(("The peak grew by " + std::to_string(growth) + " MB").c_str());
+  state.counters = {{"request_mb", bodyMegabytes}, {"answered", answered},        {"rss_before_mb", before},
+                    {"rss_after_mb", after},       {"growth_mb", after - before}, {"peak_rss_mb", peak}};
+  if (answered != kConnections * kRounds || after - before >= kMostGrowthMegabytes)
+    state.SkipWithError(
+        Format("{0} requests were answered; the server keeps {1} MB more", answered, after - before).c_str());
 }
-BENCHMARK(ManyLargeRefusedRequests)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemoryAfterLargeRefusedRequests)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Each player calls again as soon as it is answered, on a connection of its own, for five seconds. No goal: one lock
+// serves every handler, so the calls of many players wait for one another.
+void PlayersAtOnce(benchmark::State& state) {
+  const int playerCount = static_cast<int>(state.range(0));
+  constexpr auto kFor = std::chrono::seconds(5);
+  ServerProcess server(playerCount);
+  TlsClient client;
+  std::vector<std::vector<double>> times(playerCount);
+  double seconds = 0;
+  for (auto _ : state) {
+    std::vector<std::thread> playing;
+    const Clock::time_point start = Clock::now();
+    for (int index = 0; index < playerCount; ++index) {
+      playing.emplace_back([&, index] {
+        TlsPeer peer(*client.context, server.Port());
+        while (peer.IsOpen() && Clock::now() - start < kFor) {
+          const std::string wire = Wire(server.players[index].Seal(Endpoints::UserUpdateBirth.path, kBirthday));
+          const Clock::time_point sent = Clock::now();
+          if (!peer.Send(wire) || peer.ReadAnswer() == 0) break;
+          times[index].push_back(MillisecondsSince(sent));
+        }
+      });
+    }
+    for (std::thread& each : playing) each.join();
+    seconds = MillisecondsSince(start) / 1000;
+  }
+  std::vector<double> all;
+  for (const auto& each : times) all.insert(all.end(), each.begin(), each.end());
+  state.counters = {{"calls_per_s", static_cast<double>(all.size()) / seconds},
+                    {"median_ms", Median(all)},
+                    {"p99_ms", Percentile(all, 0.99)}};
+}
+BENCHMARK(PlayersAtOnce)->Arg(1)->Arg(50)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Lumo

@@ -7,6 +7,7 @@
 
 #include "api/records/containers.h"
 #include "base/crypto.h"
+#include "base/date_time.h"
 #include "base/message_pack.h"
 #include "base/settings.h"
 #include "engine/net/network.h"
@@ -54,10 +55,13 @@ struct Stranger {
     HttpHeaders headers;
   };
 
+  // Each request is a container of its own, as the client's are: the server answers a repeat from what it kept.
   template <class Req>
   Sealed Seal(const std::string& path, const Req& request) const {
+    VoskReqContainer container = session;
+    container.actionTime = ++sealed;
     std::string body =
-        EncryptPayload(key, AsText(MessagePack::Pack(VoskReqContainerOf<Req>{session, MakeShared<Req>(request)})));
+        EncryptPayload(key, AsText(MessagePack::Pack(VoskReqContainerOf<Req>{container, MakeShared<Req>(request)})));
     HttpHeaders headers{{"X-post-signature", SignText(keys.privateKey, ToBase64(Sha1(body)))},
                         {"Content-Type", kMsgPackContentType}};
     return {address + path, std::move(body), std::move(headers)};
@@ -77,6 +81,7 @@ struct Stranger {
 
   SigningKeys keys = MakeSigningKeys();
   VoskReqContainer session;
+  mutable int64_t sealed = (DateTime::UtcNow() - DateTime(1601, 1, 1)).ticks;
   std::string key;
   std::string address;
 };

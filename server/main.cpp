@@ -1,4 +1,6 @@
 // lumo-server: runs the local server until it is interrupted or terminated.
+#include <malloc.h>
+
 #include <csignal>
 #include <iostream>
 
@@ -39,6 +41,9 @@ Lumo::Server::Options ReadOptions(std::vector<std::string> arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Two arenas for every thread: each worker's arena of its own kept the buffers of a burst of large requests, which
+  // the listener's trim after each cannot give back, since it leaves the top of a thread's arena as it is.
+  mallopt(M_ARENA_MAX, 2);
   // Blocked before any thread starts, so that only the wait below receives them.
   sigset_t stops;
   sigemptyset(&stops);

@@ -1,33 +1,16 @@
-// Accepts HTTPS requests on the loopback address and hands each to one function. Each connection is served on a thread
-// of its own, and one that keeps its thread without a request for long is closed.
+// Accepts HTTPS requests on the loopback address and hands each whole request to one function, on a pool of workers.
+// One thread reads and writes every connection without blocking, so that a peer who connects and says nothing, idles
+// or trickles costs a socket and a few kilobytes, never a worker. Each stage of a connection has a deadline of its own:
+// its handshake, its idling between requests, its request in whole and its answer's travel.
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <thread>
 
-#include "base/http_headers.h"
-
-namespace httplib {
-class SSLServer;
-}
+#include "server/frame/http_message.h"
 
 namespace Lumo::Server {
-
-struct HttpRequest {
-  std::string path;
-  std::map<std::string, std::string> query;
-  HttpHeaders headers;
-  std::string body;
-};
-
-struct HttpResponse {
-  int status = 200;
-  HttpHeaders headers;
-  std::string body;
-  bool breaksOff = false;  // the connection is cut halfway through the body
-};
 
 class HttpsListener {
  public:
@@ -39,12 +22,10 @@ class HttpsListener {
   int Port() const { return port; }
 
  private:
-  class Watch;
+  class Loop;
 
-  std::unique_ptr<httplib::SSLServer> server;
-  std::unique_ptr<Watch> watch;
   int port = 0;
-  std::thread thread;
+  std::unique_ptr<Loop> loop;
 };
 
 }  // namespace Lumo::Server

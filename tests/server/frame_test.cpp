@@ -8,7 +8,9 @@
 #include "base/files.h"
 #include "engine/net/network.h"
 #include "engine/net/web_request.h"
+#include "server/frame/http_message.h"
 #include "tests/support/served_client.h"
+#include "tests/support/tls_peer.h"
 
 namespace Lumo {
 namespace {
@@ -115,6 +117,91 @@ TEST(ServerRecords, AnAnswerReadAsAnotherRecordSendsEachFieldThatItsReaderNames)
   }
 }
 
+// Each head that two readers could frame differently is refused, with the status that says why.
+TEST(HttpHead, IsReadOnlyWhereItsFramingIsPlain) {
+  struct Case {
+    std::string head;
+    int refusal;  // 0: read
+  };
+  const std::string get = "GET / HTTP/1.1\r\nHost: 127.0.0.1";
+  std::string manyHeaders = get;
+  for (int index = 0; index < 101; ++index) manyHeaders += "\r\nX-a: 1";
+  const Case cases[] = {
+      {get, 0},
+      {get + "\r\nContent-Length: 5\r\nContent-Length: 5", 0},
+      {get + "\r\nContent-Length: 5\r\nContent-Length: 6", 400},
+      {get + "\r\nContent-Length: +5", 400},
+      {get + "\r\nContent-Length: -1", 400},
+      {get + "\r\nContent-Length: 0x5", 400},
+      {get + "\r\nContent-Length: 5 5", 400},
+      {get + "\r\nContent-Length:", 400},
+      {get + "\r\nContent-Length: 1048577", 413},
+      {get + "\r\nContent-Length: 2147483647", 413},
+      {get + "\r\nContent-Length: 99999999999999999999999999", 413},
+      {get + "\r\nTransfer-Encoding: chunked", 501},
+      {get + "\r\nContent-Length: 5\r\nTransfer-Encoding: chunked", 501},
+      {get + "\r\nContent-Length : 5", 400},
+      {get + "\r\nX-a: 1\r\n folded", 400},
+      {get + "\r\nX-a: 1\nContent-Length: 5", 400},
+      {get + "\r\nX-a: 1\rContent-Length: 5", 400},
+      {get + std::string("\r\nX-a: \0", 8), 400},
+      {get + "\r\n: no name", 400},
+      {"GET / HTTP/1.1\nHost: 127.0.0.1", 400},
+      {"GET /a?b=1?c=2 HTTP/1.1", 400},
+      {"GET http://127.0.0.1/ HTTP/1.1", 400},
+      {"GET / HTTP/2.0", 505},
+      {"GET /", 400},
+      {"", 400},
+      {"PUT / HTTP/1.1", 405},
+      {"GET /" + std::string(9000, 'a') + " HTTP/1.1", 414},
+      {get + "\r\nX-a: " + std::string(33 << 10, 'a'), 431},
+      {manyHeaders, 431},
+      {get + "\r\nExpect: 100-continue", 0},
+      {get + "\r\nExpect: something", 417},
+  };
+  for (const Case& each : cases) {
+    const auto read = Server::ReadHead(each.head);
+    EXPECT_EQ(std::holds_alternative<int>(read) ? std::get<int>(read) : 0, each.refusal) << each.head.substr(0, 120);
+  }
+}
+
+TEST(HttpHead, GivesThePathDecodedTheQueryByNameAndWhetherTheConnectionStays) {
+  const auto read = Server::ReadHead(
+      "POST /web/a%20b+c?x=1&y=a+b%21&x=2&flag&__token__=st=1~exp=2~acl=/*~hmac=ab%2f HTTP/1.1\r\n"
+      "Host: 127.0.0.1\r\nContent-Length:  12 \r\nexpect: 100-Continue");
+  ASSERT_TRUE(std::holds_alternative<Server::RequestHead>(read));
+  const auto& head = std::get<Server::RequestHead>(read);
+  EXPECT_EQ(head.request.path, "/web/a b+c");
+  const std::map<std::string, std::string> query{
+      {"x", "1"}, {"y", "a b!"}, {"flag", ""}, {"__token__", "st=1~exp=2~acl=/*~hmac=ab%2f"}};
+  EXPECT_EQ(head.request.query, query);
+  EXPECT_EQ(HeaderValue(head.request.headers, "host"), "127.0.0.1");
+  EXPECT_EQ(head.bodyBytes, 12u);
+  EXPECT_TRUE(head.keepsAlive);
+  EXPECT_TRUE(head.expectsContinue);
+
+  const auto keeps = [](const std::string& head) {
+    return std::get<Server::RequestHead>(Server::ReadHead(head)).keepsAlive;
+  };
+  EXPECT_FALSE(keeps("GET / HTTP/1.1\r\nConnection: close"));
+  EXPECT_FALSE(keeps("GET / HTTP/1.0"));
+  EXPECT_TRUE(keeps("GET / HTTP/1.0\r\nConnection: Keep-Alive"));
+}
+
+TEST(HttpAnswer, FramesItselfAndSendsNoHeaderThatAHandlerCouldSplit) {
+  const Server::HttpResponse answer{.status = 404,
+                                    .headers = {{"Content-Type", "text/plain"},
+                                                {"Content-Length", "1"},
+                                                {"X-Split", "a\r\nSet-Cookie: b"},
+                                                {"Bad Name", "c"}},
+                                    .body = "none"};
+  EXPECT_EQ(Server::WriteAnswer(answer, true, 5),
+            "HTTP/1.1 404 Not Found\r\nContent-Type: text/plain\r\nContent-Length: 4\r\n"
+            "Connection: Keep-Alive\r\nKeep-Alive: timeout=5, max=100000\r\n\r\nnone");
+  EXPECT_EQ(Server::WriteAnswer({.body = "abcd", .breaksOff = true}, true, 5),
+            "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nab");
+}
+
 TEST_F(ServerFrame, AppliesAContainerOnceAcrossARestartAndRollsBackARefusal) {
   EXPECT_EQ(Read(Post(kAdd.path, Body(5), keys.privateKey)).payload->coins, 5);
   EXPECT_EQ(Read(Post(kAdd.path, Body(2), keys.privateKey)).payload->coins, 7);
@@ -205,6 +292,70 @@ TEST_F(ServerFrame, AnswersTheClientOnceTheConnectionsOfABurstHaveIdledPastTheir
   const auto answer = Get("/web/maintenance/");
   EXPECT_EQ(answer->Error(), "");
   EXPECT_EQ(answer->Status(), 200);
+}
+
+// Requests sent together are answered in turn; a head that is refused ends its connection, so that what follows it,
+// which a reader of another framing would take for a request, is never run.
+TEST_F(ServerFrame, AnswersRequestsSentTogetherInTurnAndReadsNothingAfterARefusedHead) {
+  const TlsClient client;
+  TlsPeer peer(*client.context, server->Port());
+  ASSERT_TRUE(
+      peer.Send("GET /web/maintenance/ HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"
+                "GET /no/such/page HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+  EXPECT_EQ(peer.ReadAnswer(), 200);
+  EXPECT_TRUE(str::Contains(peer.LastHead(), "Keep-Alive: timeout=5"));
+  EXPECT_EQ(peer.ReadAnswer(), 404);
+
+  ASSERT_TRUE(peer.Send(
+      "POST /web/maintenance/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 48\r\n"
+      "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\nGET /web/maintenance/ HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+  EXPECT_EQ(peer.ReadAnswer(), 501);
+  EXPECT_TRUE(str::Contains(peer.LastHead(), "Connection: close"));
+  EXPECT_EQ(peer.ReadAnswer(), 0);
+}
+
+// More peers than there are workers connect and say nothing, idle after their handshake, or trickle a request in: a
+// player is answered all the while, and each is closed after its own time.
+TEST_F(ServerFrame, AnswersAPlayerBesidePeersWhoSayNothingAndClosesEachAfterItsOwnTime) {
+  constexpr int kPeers = 80;
+  const TlsClient client;
+  std::vector<int> silent;
+  std::vector<std::unique_ptr<TlsPeer>> idle;
+  for (int index = 0; index < kPeers; ++index) {
+    silent.push_back(ConnectTo(server->Port()));
+    idle.push_back(std::make_unique<TlsPeer>(*client.context, server->Port()));
+    ASSERT_TRUE(idle.back()->IsOpen());
+  }
+  const auto start = std::chrono::steady_clock::now();
+  const auto secondsSince = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  double silentEnd = 0, idleEnd = 0, trickleEnd = 0;
+  std::thread watching([&] {
+    EXPECT_TRUE(EndsWithin(silent.back(), 6000));
+    silentEnd = secondsSince();
+    EXPECT_TRUE(idle.back()->EndsWithin(6000));
+    idleEnd = secondsSince();
+  });
+  std::thread trickling([&] {
+    TlsPeer slow(*client.context, server->Port());
+    while (slow.Trickle() && secondsSince() < 20) {
+    }
+    trickleEnd = secondsSince();
+  });
+  const auto answer = Get("/web/maintenance/");
+  EXPECT_EQ(answer->Status(), 200);
+  EXPECT_LT(secondsSince(), 2);
+  watching.join();
+  trickling.join();
+  // A handshake has 3 s; a connection that idles, the 5 s that each answer announces; a request, 10 s in whole.
+  EXPECT_GT(silentEnd, 2.5);
+  EXPECT_LT(silentEnd, 5);
+  EXPECT_GT(idleEnd, 4.8);
+  EXPECT_LT(idleEnd, 7);
+  EXPECT_GT(trickleEnd, 9.5);
+  EXPECT_LT(trickleEnd, 13);
+  for (const int socket : silent) close(socket);
 }
 
 TEST_F(ServerFrame, IsNotTrustedWithoutItsCertificate) {

@@ -47,8 +47,11 @@ void RaidPartyListView::ShowRaidButtons(bool isChallenge) const {
 }
 
 RaidPartyController::RaidPartyController()
-    : SpecialQuestPartyController(
-          {PageMode::Raid, SceneName::RaidParty, PartyLogic::DeckDataTypeRaid, CommonConst::SET_SLOT_NUM}) {}
+    : SpecialQuestPartyController({.pageMode = PageMode::Raid,
+                                   .sceneName = SceneName::RaidParty,
+                                   .deckType = PartyLogic::DeckDataTypeRaid,
+                                   .splitSlotNum = CommonConst::SET_SLOT_NUM,
+                                   .isNoLimitCost = true}) {}
 
 Shared<RaidPartyTransitionData> RaidPartyController::Param() { return QuestPartySingleton::Instance()->raidParameter; }
 

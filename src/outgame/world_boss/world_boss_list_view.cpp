@@ -12,6 +12,8 @@ void WorldBossListView::MakeList(const ClassPartyListData& data, int recommendSt
   ShowOnEveryPage(&PartyListPrefab::BtnElementInfo, false);
   ShowOnEveryPage(&PartyListPrefab::BtnQuestInfo, false);
   for (const auto& page : listParty) {
+    page->SetActiveCost(false);
+    page->SetActiveFormationName(false);
     page->ParentObjView = Object();
     page->SetActiveCover(false);
   }

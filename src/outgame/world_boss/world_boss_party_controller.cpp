@@ -102,7 +102,8 @@ void WorldBossPartyController::EnterFromTop(const Shared<WorldBossPartyTransitio
 void WorldBossPartyController::setUI() {
   WorldBossListView::ClassPartyListData data;
   if (const auto page = FirstPage()) {
-    data.listParty = PartyListPrefab::ClassPartyData::Of(page, PartyLogic::GetPlayerMaxCost(), false, 0);
+    // The boss's party has no cost cap.
+    data.listParty = PartyListPrefab::ClassPartyData::Of(page, 0, false, 0);
   } else {
     data.listParty->SetEmptyData(PageMode::WorldBoss);
   }

@@ -34,6 +34,7 @@ void WorldBossPartyController::OpenCardSelection(const PartyCardData& place) {
   data->entity = FirstPage()->GetCardPartyEntity(place.iSlotIndex, place.iCardIndex);
   data->returnSceneName = SceneName::WorldBossParty;
   data->assistCardList = SupportChoice();
+  data->isNoLimitCost = true;
   PartyScreen::OpenCardSelection(*this, data);
 }
 

@@ -24,6 +24,7 @@ using PartyScreen::Toast;
 
 void SpecialQuestPartyListView::MakeList(const ClassPartyListData& data) {
   ShowPages(data.listParty, QuestPartySingleton::Instance()->pageMode, data.recommendStrength);
+  for (const auto& page : listParty) page->SetActiveCost(data.isShowCost);
   textAp->SetText(ToText(data.iAp));
   SetActiveScroll(!IsEdited());
 }
@@ -92,11 +93,12 @@ Shared<PartyDataEntity> SpecialQuestPartyController::activeDeckData() const {
 }
 
 void SpecialQuestPartyController::setUI() {
-  const auto record = [this](const auto& page) {
-    return PartyListPrefab::ClassPartyData::Of(page, PartyLogic::GetPlayerMaxCost(), mode.splitSlotNum == 0,
-                                               mode.splitSlotNum);
+  const int maxCost = mode.isNoLimitCost ? 0 : PartyLogic::GetPlayerMaxCost();
+  const auto record = [this, maxCost](const auto& page) {
+    return PartyListPrefab::ClassPartyData::Of(page, maxCost, mode.splitSlotNum == 0, mode.splitSlotNum);
   };
-  partyView->MakeList({seq::Select(PartyScreen::Pages(), record), StaminaCost(), RecommendStrength()});
+  partyView->MakeList(
+      {seq::Select(PartyScreen::Pages(), record), StaminaCost(), RecommendStrength(), !mode.isNoLimitCost});
   partyView->SetActiveQuestButtons(QuestSceneMstId != 0);
   updateButtonBlock();
 }
@@ -126,6 +128,7 @@ void SpecialQuestPartyController::OpenCardSelection(const PartyCardData& place) 
   data->partyData = activeDeckData();
   data->entity = activeDeckData()->GetCardPartyEntity(place.iSlotIndex, place.iCardIndex);
   data->returnSceneName = mode.sceneName;
+  data->isNoLimitCost = mode.isNoLimitCost;
   PartyScreen::OpenCardSelection(*this, data);
 }
 

@@ -29,6 +29,7 @@ class SpecialQuestPartyListView : public PartyBaseListView {
     Pages listParty;
     int iAp = 0;
     int recommendStrength = 0;  // colours the party's strength
+    bool isShowCost = true;
   };
   // How a button stands.
   enum class Look { Hidden, Dimmed, Ready };
@@ -81,7 +82,8 @@ class SpecialQuestPartyController : public PartyBaseController, public QuestSort
     PageMode pageMode;
     const char* sceneName;
     const char* deckType;
-    int splitSlotNum;  // the start members, when sub members stand apart
+    int splitSlotNum;            // the start members, when sub members stand apart
+    bool isNoLimitCost = false;  // the party may cost what it will: no cap is shown or kept to
   };
 
   explicit SpecialQuestPartyController(Mode screenMode) : mode(screenMode) {}

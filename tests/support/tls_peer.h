@@ -1,0 +1,144 @@
+// Peers of the local server that speak to it below the client: a plain TCP connection, and a TLS one that sends bytes
+// as they are given and reads answers, each wait bounded. For the tests and benchmarks of what a stranger can send.
+#pragma once
+
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace Lumo {
+
+// A TCP connection to the port on the loopback address, or -1.
+inline int ConnectTo(int port) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (socket >= 0 && connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return socket;
+  if (socket >= 0) close(socket);
+  return -1;
+}
+
+// Whether the other end closes the connection within the time. What it sends on the way is dropped.
+inline bool EndsWithin(int socket, int milliseconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  for (auto now = std::chrono::steady_clock::now(); now < until; now = std::chrono::steady_clock::now()) {
+    pollfd waiting{.fd = socket, .events = POLLIN};
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count();
+    if (poll(&waiting, 1, static_cast<int>(std::max<int64_t>(left, 1))) <= 0) continue;
+    char bytes[4096];
+    if (recv(socket, bytes, sizeof bytes, MSG_DONTWAIT) <= 0) return true;
+  }
+  return false;
+}
+
+// A TLS connection, which trusts any certificate: what is tried is the server's reading, not its identity.
+class TlsPeer {
+ public:
+  TlsPeer(SSL_CTX& context, int port) : socket(ConnectTo(port)), tls(SSL_new(&context)) {
+    isOpen = socket >= 0 && SSL_set_fd(tls, socket) == 1 && SSL_connect(tls) == 1;
+    if (socket >= 0) fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
+  }
+  ~TlsPeer() {
+    SSL_free(tls);
+    if (socket >= 0) close(socket);
+  }
+  TlsPeer(const TlsPeer&) = delete;
+  TlsPeer& operator=(const TlsPeer&) = delete;
+
+  bool IsOpen() const { return isOpen; }
+
+  bool Send(std::string_view bytes) {
+    while (isOpen && !bytes.empty()) {
+      const int sent = SSL_write(tls, bytes.data(), static_cast<int>(std::min<size_t>(bytes.size(), 1 << 20)));
+      if (sent > 0) {
+        bytes.remove_prefix(static_cast<size_t>(sent));
+      } else if (!Wait(sent, kLongestWait)) {
+        isOpen = false;
+      }
+    }
+    return isOpen;
+  }
+
+  // The status of the next answer, read whole; 0 when the connection ended first.
+  int ReadAnswer() {
+    size_t headEnd = std::string::npos;
+    while ((headEnd = input.find("\r\n\r\n")) == std::string::npos)
+      if (ReadSome(kLongestWait) != Came::Some) return 0;
+    const std::string head = input.substr(0, headEnd);
+    const size_t length = head.find("Content-Length: ");
+    const size_t bodyBytes = length == std::string::npos ? 0 : std::stoul(head.substr(length + 16));
+    while (input.size() < headEnd + 4 + bodyBytes)
+      if (ReadSome(kLongestWait) != Came::Some) return 0;
+    lastHead = head;
+    input.erase(0, headEnd + 4 + bodyBytes);
+    return std::stoi(head.substr(9, 3));
+  }
+  // The head of the answer read last.
+  const std::string& LastHead() const { return lastHead; }
+
+  // Whether the server ends the connection within the time without sending anything more.
+  bool EndsWithin(int milliseconds) { return ReadSome(milliseconds) == Came::End; }
+
+  // Sends one byte of a request that never ends, then waits a second. False once the server has hung up.
+  bool Trickle() {
+    static constexpr std::string_view kRequest =
+        "POST /api/user/update_birth HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 99";
+    if (SSL_write(tls, &kRequest[sent++ % kRequest.size()], 1) != 1) return false;
+    return ReadSome(1000) == Came::Nothing;
+  }
+
+ private:
+  static constexpr int kLongestWait = 30'000;
+
+  enum class Came { Some, Nothing, End };
+
+  // Reads what comes within the time. The server's session tickets, which come after the handshake, are no answer.
+  Came ReadSome(int milliseconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    for (;;) {
+      char bytes[16 << 10];
+      const int read = SSL_read(tls, bytes, sizeof bytes);
+      if (read > 0) {
+        input.append(bytes, static_cast<size_t>(read));
+        return Came::Some;
+      }
+      if (SSL_get_error(tls, read) != SSL_ERROR_WANT_READ) return Came::End;
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+      pollfd waiting{.fd = socket, .events = POLLIN};
+      if (left.count() <= 0 || poll(&waiting, 1, static_cast<int>(left.count())) <= 0) return Came::Nothing;
+    }
+  }
+
+  bool Wait(int result, int milliseconds) const {
+    const int error = SSL_get_error(tls, result);
+    if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) return false;
+    pollfd waiting{.fd = socket, .events = static_cast<short>(error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT)};
+    return poll(&waiting, 1, milliseconds) == 1;
+  }
+
+  int socket;
+  SSL* tls;
+  bool isOpen = false;
+  std::string input;
+  std::string lastHead;
+  size_t sent = 0;
+};
+
+// The context that the peers share.
+struct TlsClient {
+  TlsClient() : context(SSL_CTX_new(TLS_client_method())) {}
+  ~TlsClient() { SSL_CTX_free(context); }
+  TlsClient(const TlsClient&) = delete;
+  TlsClient& operator=(const TlsClient&) = delete;
+  SSL_CTX* context;
+};
+
+}  // namespace Lumo
