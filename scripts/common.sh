@@ -2,8 +2,9 @@
 
 build_packages=(clang-19 cmake ninja-build ccache mold pkg-config fonts-motoya-l-maruberi libfmt-dev libsdl2-dev
   libsdl2-ttf-dev libsdl2-image-dev librsvg2-dev libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
-  libswresample-dev libasound2-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev libmsgpack-cxx-dev nlohmann-json3-dev
-  libsqlite3-dev libzip-dev liblitehtml-dev libgumbo-dev libgtest-dev libgmock-dev libbenchmark-dev)
+  libswresample-dev libasound2-dev libcurl4-openssl-dev libssl-dev libmsgpack-cxx-dev nlohmann-json3-dev
+  libsqlite3-dev libzip-dev liblitehtml-dev libgumbo-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libicu-dev)
 
 fail() {
   echo "$*" >&2

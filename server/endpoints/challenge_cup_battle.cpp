@@ -170,11 +170,13 @@ ChallengeCupResultRes FinishBattle(Player& player, const ChallengeCupResultReq& 
 }
 LUMO_ENDPOINT(Endpoints::ChallengeCupBattleResult, FinishBattle);
 
-// A battle that the client could not finish counts as lost, and ends the streak.
+// A battle that the client could not finish counts as lost, and ends the streak. One that is over already stays as it
+// ended.
 PvpQuitBattleRes QuitBattle(Player& player, const ChallengeCupBattleReq& request) {
   const auto match =
       FindOwn(player, &ChallengeCupBattleData::challengeCupBattleDataId, request.challengeCupBattleDataId);
-  if (!match || match->status != kFought) return {};
+  if (!match) throw Refusal("このバトルは見つかりません。");
+  if (match->status != kFought) return {};
   match->status = kLost;
   match->winnerUserId = match->opponentUserId;
   match->finishedTime = player.Now();

@@ -1,6 +1,7 @@
 // The event hub, and the gallery's report.
 #include "api/records/event_records.h"
 #include "data/master/records/mission.h"
+#include "data/master/records/quest.h"
 #include "data/player/records/quest_records.h"
 #include "server/frame/endpoint.h"
 #include "server/frame/numbers.h"
@@ -33,7 +34,11 @@ UserEventMenuDataRes OpenHub(Player& player, const UserEventMenuDataReq& request
 }
 LUMO_ENDPOINT(Endpoints::EventTopData, OpenHub);
 
-EventCGDSendPotataRes TakeAlbumReport(Player&, const EventCGDSendPotataReq&) { return {}; }
+// Nothing is kept of it, but only a picture of the gallery is taken.
+EventCGDSendPotataRes TakeAlbumReport(Player& player, const EventCGDSendPotataReq& request) {
+  Require(FindMaster(player, &QuestAlbumMstRecord::questAlbumMstId, request.questAlbumMstId));
+  return {};
+}
 LUMO_ENDPOINT(Endpoints::SendPotDataWatch, TakeAlbumReport);
 
 }  // namespace

@@ -124,11 +124,13 @@ PvpResultRes FinishBattle(Player& player, const PvpResultReq& request) {
 }
 LUMO_ENDPOINT(Endpoints::PvpResult, FinishBattle);
 
-// A battle that the client could not finish counts as lost, and ends the streak.
+// A battle that the client could not finish counts as lost, and ends the streak. One that is over already stays as it
+// ended.
 PvpQuitBattleRes QuitBattle(Player& player, const PvpQuitBattleReq& request) {
   const auto standing = Standing(player);
   const auto match = FindOwn(player, &PvpBattleDataRecord::pvpBattleDataId, request.pvpBattleDataId);
-  if (!match || match->status != kFought) return {};
+  if (!match) throw Refusal("このバトルは見つかりません。");
+  if (match->status != kFought) return {};
   match->status = kLost;
   match->winnerUserId = match->opponentUserId;
   match->finishedTime = player.Now();

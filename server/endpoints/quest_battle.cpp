@@ -88,13 +88,18 @@ int UnitsOf(const QuestBattle& battle) {
          (deck->friendData && deck->friendData->friendUnitData ? 1 : 0);
 }
 
-// A report for a battle that is over succeeds and gives nothing, so that a stale save can always be given up.
+// A battle's report names one of the player's battles and the way it ended. A loss reported for a battle that is over
+// succeeds and gives nothing, so that a stale save can always be given up; a second win is refused, as it gives
+// nothing.
 UpdateQuestBattleStatusRes UpdateStatus(Player& player, const UpdateQuestBattleStatusReq& request) {
   const bool isWon = request.status == QuestBattleStatus::ResultWinning;
+  if (!isWon && request.status != QuestBattleStatus::ResultLosing) throw Refusal("バトルの結果が正しくありません。");
   const auto battle = FindOwn(player, &QuestBattle::id, request.questBattleDataId);
-  if (battle && battle->IsRunning() && isWon && (request.deadUnitCount < 0 || request.deadUnitCount > UnitsOf(*battle)))
+  if (!battle) throw Refusal("このバトルは見つかりません。");
+  if (!battle->IsRunning() && isWon) throw Refusal("このバトルの結果はすでに報告されています。");
+  if (battle->IsRunning() && isWon && (request.deadUnitCount < 0 || request.deadUnitCount > UnitsOf(*battle)))
     throw Refusal("倒れたキャラクターの数がパーティの人数を超えています。");
-  if (battle && battle->IsRunning() && (isWon || request.status == QuestBattleStatus::ResultLosing)) {
+  if (battle->IsRunning()) {
     battle->data->status = static_cast<int>(request.status);
     if (isWon) return GrantVictory(player, *battle, request);
   }

@@ -294,6 +294,7 @@ RaidUserChallengeDataListRes ChallengeList(Player& player, const RaidUserChallen
 LUMO_ENDPOINT(Endpoints::GetRaidUserChallengeDataList, ChallengeList);
 
 RaidTopDataRes TopData(Player& player, const RaidTopDataReq& request) {
+  if (request.tabType < 1 || request.tabType > 4) throw Refusal("一覧の種類が正しくありません。");
   LetComputerPlayersAct(player);
   RaidTopDataRes res;
   for (const auto& battle : Battles(player))

@@ -28,10 +28,10 @@ LUMO_ENDPOINT(Endpoints::TutorialStep, RecordStep);
 
 template <class Response, class Request>
 Response SetFlags(Player& player, const Request& request) {
+  constexpr bool isDevelopmentCall = std::is_same_v<Request, SupportUserTutorialFinishDataReq>;
+  if (isDevelopmentCall && !player.TakesDevelopmentCalls()) throw Refusal("開発用の操作は受け付けていません。");
   Response response;
   response.userTutorialData = player.One<UserTutorialDataRecord>();
-  constexpr bool isDevelopmentCall = std::is_same_v<Request, SupportUserTutorialFinishDataReq>;
-  if (isDevelopmentCall && !player.TakesDevelopmentCalls()) return response;
   UserTutorialDataRecord& flags = *player.One<UserTutorialDataRecord>();
   flags.questClear1_3 = request.questClear1_3;
   flags.questClear1_10 = request.questClear1_10;

@@ -77,6 +77,8 @@ void RequirePossibleTaps(Player& player, const SharedList<TapCountData>& taps) {
   int64_t total = 0;
   for (const auto& count : taps) {
     if (count->tapCount < 0) throw Refusal("タップ数が正しくありません。");
+    if (!FindMaster(player, &CharacterMstRecord::characterMstId, count->characterMstId))
+      throw Refusal("キャラクターが見つかりません。");
     total += count->tapCount;
   }
   const auto counted = player.One<TapCount>();

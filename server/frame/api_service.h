@@ -19,7 +19,8 @@ std::string OpenRequest(std::string_view payloadKey, const std::string& body, co
                         LoggedRequest& logged);
 
 // Checks the session, runs the handler on the request that the endpoint read and gives the packed answer. A container
-// that has been applied already gets its first answer again. Throws a Refusal, the read request's own too.
+// that the session has run already gets its first answer again while the last 32 answers hold it, and is refused
+// after. Throws a Refusal, the read request's own too.
 Bytes Serve(Call& call, const Endpoint& endpoint, const VoskReqContainer& container, const ReadRequest& request);
 
 Bytes ErrorContainer(const Refusal& refusal);

@@ -1,8 +1,11 @@
 #include "server/player/texts.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include <algorithm>
+#include <climits>
 #include <optional>
-#include <utility>
 
 #include "server/frame/player.h"
 
@@ -11,48 +14,46 @@ namespace {
 
 // The code points of well-formed UTF-8, or nothing: overlong forms, surrogates and values past U+10FFFF are not.
 std::optional<std::u32string> DecodeStrictly(std::string_view text) {
+  if (text.size() > INT32_MAX) return std::nullopt;
   std::u32string decoded;
-  for (size_t at = 0; at < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || at + length > text.size()) return std::nullopt;
-    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (int index = 1; index < length; ++index) {
-      const auto next = static_cast<unsigned char>(text[at + index]);
-      if ((next >> 6) != 0x2) return std::nullopt;
-      code = (code << 6) | (next & 0x3F);
-    }
-    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
-    decoded += code;
-    at += length;
+  const auto length = static_cast<int32_t>(text.size());
+  for (int32_t at = 0; at < length;) {
+    UChar32 code = 0;
+    U8_NEXT(text.data(), at, length, code);
+    if (code < 0) return std::nullopt;
+    decoded += static_cast<char32_t>(code);
   }
   return decoded;
 }
 
-bool IsControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
+bool Is(char32_t code, UProperty property) { return u_hasBinaryProperty(static_cast<UChar32>(code), property) != 0; }
 
-// A line or paragraph separator breaks the line as a line feed does.
-bool IsLineBreak(char32_t code) { return IsControl(code) || code == 0x2028 || code == 0x2029; }
+uint32_t CategoryOf(char32_t code) { return U_MASK(u_charType(static_cast<UChar32>(code))); }
 
-// The embeddings, overrides and isolates, which reorder the text around them: a name could show another's.
-bool IsDirectionControl(char32_t code) {
-  return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+// A control character, or a line or paragraph separator, which breaks the line as a line feed does.
+bool IsLineBreak(char32_t code) { return (CategoryOf(code) & (U_GC_CC_MASK | U_GC_ZL_MASK | U_GC_ZP_MASK)) != 0; }
+
+// The marks, embeddings, overrides and isolates that reorder the text around them: a name could show another's.
+bool IsDirectionControl(char32_t code) { return Is(code, UCHAR_BIDI_CONTROL); }
+
+// Characters that take no room of their own: joiners, fillers, variation selectors, the byte order mark and the other
+// format characters.
+bool IsIgnorable(char32_t code) {
+  return Is(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || (CategoryOf(code) & U_GC_CF_MASK) != 0;
 }
 
-// The code points that Unicode keeps for a program's own use, never for text.
-bool IsNoncharacter(char32_t code) { return (code >= 0xFDD0 && code <= 0xFDEF) || (code & 0xFFFE) == 0xFFFE; }
+// The blank braille pattern is no white space to Unicode, but shows as one.
+constexpr char32_t kBlankBraille = 0x2800;
 
-// Spaces, and the characters that take no room: zero-width ones, joiners, fillers, variation selectors, the byte order
-// mark and the other format characters.
-bool ShowsNothing(char32_t code) {
-  static constexpr std::pair<char32_t, char32_t> kBlank[] = {
-      {0x20, 0x20},     {0xA0, 0xA0},       {0xAD, 0xAD},       {0x34F, 0x34F},   {0x61C, 0x61C},   {0x115F, 0x1160},
-      {0x1680, 0x1680}, {0x17B4, 0x17B5},   {0x180B, 0x180F},   {0x2000, 0x200F}, {0x202F, 0x202F}, {0x205F, 0x2064},
-      {0x206A, 0x206F}, {0x3000, 0x3000},   {0x3164, 0x3164},   {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0},
-      {0xFFF9, 0xFFFB}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
-  };
-  return std::ranges::any_of(kBlank, [&](const auto& range) { return code >= range.first && code <= range.second; });
+bool ShowsNothing(char32_t code) { return Is(code, UCHAR_WHITE_SPACE) || code == kBlankBraille || IsIgnorable(code); }
+
+// The first character that shows something is a mark that should sit on another: it would sit on what stands before
+// the name on the screen.
+bool StartsWithMark(const std::u32string& codes) {
+  for (const char32_t code : codes) {
+    if (!IsIgnorable(code)) return (CategoryOf(code) & U_GC_M_MASK) != 0;
+  }
+  return false;
 }
 
 }  // namespace
@@ -63,15 +64,22 @@ std::string FaultOfTypedText(std::string_view text, std::string_view what) {
   for (const char32_t code : *codes) {
     if (IsLineBreak(code)) return std::string(what) + "に改行や制御文字は使えません。";
     if (IsDirectionControl(code)) return std::string(what) + "に文字の向きを変える記号は使えません。";
-    if (IsNoncharacter(code)) return std::string(what) + "に文字として使えない記号が含まれています。";
+    if (Is(code, UCHAR_NONCHARACTER_CODE_POINT))
+      return std::string(what) + "に文字として使えない記号が含まれています。";
   }
   return "";
 }
 
 void RequireTypedText(std::string_view text, std::string_view what) {
   std::string fault = FaultOfTypedText(text, what);
-  if (fault.empty() && std::ranges::all_of(*DecodeStrictly(text), ShowsNothing))
-    fault = std::string(what) + "に表示される文字がありません。";
+  if (fault.empty()) {
+    const std::u32string codes = *DecodeStrictly(text);
+    if (std::ranges::all_of(codes, ShowsNothing)) {
+      fault = std::string(what) + "に表示される文字がありません。";
+    } else if (StartsWithMark(codes)) {
+      fault = std::string(what) + "の先頭に結合文字は使えません。";
+    }
+  }
   if (!fault.empty()) throw Refusal(fault);
 }
 

@@ -1,9 +1,11 @@
 #include "tests/fuzz/requests.h"
 
 #include <climits>
+#include <iostream>
 
 #include "base/bytes.h"
 #include "base/files.h"
+#include "base/json_message_pack.h"
 #include "server/frame/endpoint.h"
 #include "server/frame/local_server.h"
 #include "tests/server/stored_data.h"
@@ -285,6 +287,31 @@ void CollectNumbers(std::string_view packed, std::map<std::string, std::vector<i
   }
 }
 
+// Whether the request names a thing that no row of the player's holds: an id, a status or a kind below zero or the
+// largest, or the other player's id where the player's own thing is meant. A field changed twice holds the last.
+bool NamesWhatIsNone(const FuzzedRequest& request) {
+  const DeclaredEndpoint& declared = EveryDeclaredEndpoint().at(request.endpoint);
+  if (!declared.request) return false;
+  const std::vector<FieldPath> fields = FieldsOf(*declared.request);
+  std::map<size_t, FuzzedValue> last;
+  for (const FuzzedChange& change : request.changes) last[change.field] = change.value;
+  return std::ranges::any_of(last, [&](const auto& change) {
+    const auto& [field, value] = change;
+    if (field >= fields.size()) return false;
+    const std::string& name = fields[field].back()->name;
+    const bool names =
+        name.ends_with("Id") || name.ends_with("tatus") || name.ends_with("ype") || name.ends_with("ind");
+    return names && (value == FuzzedValue::MinusOne || value == FuzzedValue::Least || value == FuzzedValue::Most ||
+                     value == FuzzedValue::OtherPlayer);
+  });
+}
+
+// Whether the answer says that what was asked was done.
+bool ClaimsSuccess(const Bytes& answer) {
+  const std::string payload = Json::TextOfMessagePack(AsText(answer), "payload").member;
+  return payload.find("\"isSuccess\":true") != std::string::npos;
+}
+
 std::unique_ptr<LocalServer> StartServer(const std::filesystem::path& folder) {
   return std::make_unique<LocalServer>(
       Options{.dataFolder = folder, .contentFolder = ContentFolder(), .seed = 1, .newAccounts = AccountKind::Veteran});
@@ -403,10 +430,11 @@ std::string RequestFuzzer::FaultOf(const FuzzedRequest& request) {
   const DeclaredEndpoint& declared = EveryDeclaredEndpoint().at(request.endpoint);
   const Endpoint& endpoint = HandlerOf(declared);
   const std::string packed = PackRequest(request, world);
+  Bytes answer;
   try {
     server->Transact([&](Call& call) {
       Player* caller = endpoint.needsSession ? &call.Find(player) : nullptr;
-      endpoint.Run(call, caller, AsBytes(packed));
+      answer = endpoint.Run(call, caller, AsBytes(packed));
     });
   } catch (const Refusal& refusal) {
     ++refused;
@@ -418,7 +446,10 @@ std::string RequestFuzzer::FaultOf(const FuzzedRequest& request) {
     return std::string("an internal error: ") + fault.what();
   }
   ++answered;
-  lastDigest = Digest();
+  const std::string digest = Digest();
+  if (digest == lastDigest && NamesWhatIsNone(request) && ClaimsSuccess(answer))
+    return "answered as a success, but nothing changed";
+  lastDigest = digest;
   return "";
 }
 

@@ -1,7 +1,8 @@
 // Hostile requests to every endpoint that the client declares: its request record with fields set to numbers at the
 // edges, lists empty, as long as allowed and past the limit, and values of the wrong type. Each goes through the real
 // decoding and the real handler of a local server with two veteran players, and must be answered or refused with a
-// reason; a refusal must leave every player's data as it was.
+// reason; a refusal must leave every player's data as it was, and a success claimed for an id that no row of the
+// player's holds must have changed something.
 #pragma once
 
 #include <cstdint>
@@ -74,8 +75,9 @@ class RequestFuzzer {
   explicit RequestFuzzer(const std::filesystem::path& folder);
   ~RequestFuzzer();
 
-  // Empty when the request was answered, or refused with a reason and nothing changed; else what went wrong. A crash or
-  // a sanitizer's report ends the process.
+  // Empty when the request was answered, or refused with a reason and nothing changed; else what went wrong, such as
+  // `isSuccess` answered for an id that cannot be the player's while nothing changed. A crash or a sanitizer's report
+  // ends the process.
   std::string FaultOf(const FuzzedRequest& request);
   const FuzzedWorld& World() const { return world; }
   size_t AnsweredCount() const { return answered; }

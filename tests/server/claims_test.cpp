@@ -2,25 +2,37 @@
 // lists, texts and the treasure door's total in request_bounds_test.cpp.
 #include <gmock/gmock.h>
 
+#include "api/crypto/basic_crypto.h"
+
 #include "api/records/card_records.h"
+#include "api/records/challenge_cup_records.h"
 #include "api/records/deck_records.h"
 #include "api/records/event_records.h"
 #include "api/records/gacha_records.h"
 #include "api/records/misc_records.h"
 #include "api/records/present_records.h"
+#include "api/records/pvp_records.h"
+#include "api/records/quest_battle_records.h"
+#include "api/records/quest_records.h"
 #include "api/records/raid_records.h"
+#include "api/records/support_records.h"
 #include "api/records/treasure_box_records.h"
 #include "api/records/tutorial_records.h"
 #include "api/records/user_records.h"
 #include "api/records/voice_records.h"
+#include "api/transport/vosk_user_info.h"
+#include "base/settings.h"
 #include "data/master/records/mission.h"
 #include "data/player/records/card_records.h"
 #include "data/player/records/user_records.h"
+#include "engine/net/web_request.h"
 #include "server/endpoints/raid.h"
 #include "server/player/decks.h"
 #include "server/player/inventory.h"
 #include "server/player/rows.h"
+#include "server/player/stones.h"
 #include "tests/server/claims.h"
+#include "tests/support/served_client.h"
 
 namespace Lumo::Server {
 namespace {
@@ -48,7 +60,22 @@ struct Claimed {
         return row->deckIndex == 1 && row->cardIndex == 1;
       }));
       twinOfTheLeader = AddCard(player, leader->cardMstId)->cardDataId;
+      othersQuestBattle = StartQuestBattle(player.call.CreatePlayer());
+      runningQuestBattle = StartQuestBattle(player);
+      wonQuestBattle = StartQuestBattle(player);
+      AskAt<UpdateQuestBattleStatusRes>(
+          player, Endpoints::UpdateQuestBattleStatus.path,
+          UpdateQuestBattleStatusReq{.questBattleDataId = wonQuestBattle, .status = QuestBattleStatus::ResultWinning});
     });
+  }
+
+  static int64_t StartQuestBattle(Player& player) {
+    return AskAt<QuestToBattleDataRes>(
+               player, Endpoints::QuestToBattle.path,
+               QuestToBattleDataReq{.questSceneMstId = 101001,
+                                    .partNum = 1,
+                                    .mainDeckDataId = player.One<UserDataRecord>()->mainDeckDataId})
+        .questBattleDataId;
   }
 
   // The leader's twin as the character of the party's second slot.
@@ -61,6 +88,7 @@ struct Claimed {
   }
 
   int64_t strangersBattle = 0, friendsOnlyBattle = 0, finishedBattle = 0, twinOfTheLeader = 0;
+  int64_t othersQuestBattle = 0, runningQuestBattle = 0, wonQuestBattle = 0;
   DeckDataRecord mainDeck;
 };
 
@@ -128,6 +156,15 @@ TEST(Claims, WhatAHostileClientClaimsIsRefusedWithItsReasonAndChangesNothing) {
     return Claim(Endpoints::GetVoiceRoomCharacterDataList,
                  VoiceRoomCharacterDataListReq{.tapCountList = {MakeShared<TapCountData>(1, count)}});
   };
+  const auto report = [](int64_t battle, int status) {
+    return Claim(Endpoints::UpdateQuestBattleStatus,
+                 UpdateQuestBattleStatusReq{.questBattleDataId = battle, .status = QuestBattleStatus(status)});
+  };
+  constexpr int kWon = int(QuestBattleStatus::ResultWinning), kLost = int(QuestBattleStatus::ResultLosing);
+  constexpr char kNoBattle[] = "このバトルは見つかりません。";
+  constexpr char kNoResult[] = "バトルの結果が正しくありません。";
+  constexpr char kMarkFirst[] = "名前の先頭に結合文字は使えません。";
+  constexpr char kDirection[] = "名前に文字の向きを変える記号は使えません。";
   constexpr char kCp[] = "消費する討伐ポイントが正しくありません。";
   constexpr char kNotHers[] = "このバトルには参加できません。";
   constexpr char kStep[] = "チュートリアルの進行状況が正しくありません。";
@@ -179,7 +216,43 @@ TEST(Claims, WhatAHostileClientClaimsIsRefusedWithItsReasonAndChangesNothing) {
        "このプレゼントは受け取れません。"},
       {"a name with a line separator", named("ab\u2028cd"), kLineBreak},
       {"a name with a paragraph separator", named("ab\u2029cd"), kLineBreak},
-      {"a name that turns right to left", named("ab\u202Ecd"), "名前に文字の向きを変える記号は使えません。"},
+      {"a name that turns right to left", named("ab\u202Ecd"), kDirection},
+      {"a name with a left-to-right mark", named("ab\u200Ecd"), kDirection},
+      {"a name with a right-to-left mark", named("ab\u200Fcd"), kDirection},
+      {"a name with an Arabic letter mark", named("ab\u061Ccd"), kDirection},
+      {"a name with an isolate", named("ab\u2066cd\u2069"), kDirection},
+      {"a name of a blank braille pattern", named("\u2800"), kNothingShown},
+      {"a name of blank braille patterns", named("\u2800\u2800\u2800\u2800"), kNothingShown},
+      {"a name of a Hangul filler", named("\u3164"), kNothingShown},
+      {"a name of a variation selector and a word joiner", named("\uFE0F\u2060"), kNothingShown},
+      {"a name of a lone acute accent", named("\u0301"), kMarkFirst},
+      {"a name of ten Thai tone marks", named("\u0E49\u0E49\u0E49\u0E49\u0E49\u0E49\u0E49\u0E49\u0E49\u0E49"),
+       kMarkFirst},
+      {"a name that starts with an accent after a zero-width space", named("\u200B\u0301ab"), kMarkFirst},
+      {"another player's quest battle reported won", report(claimed.othersQuestBattle, kWon), kNoBattle},
+      {"another player's quest battle reported lost", report(claimed.othersQuestBattle, kLost), kNoBattle},
+      {"a quest battle that does not exist", report(kMost, kWon), kNoBattle},
+      {"a quest battle of id 0", report(0, kLost), kNoBattle},
+      {"a quest battle's result 2^31-1", report(claimed.runningQuestBattle, kMost), kNoResult},
+      {"a quest battle's result -1", report(claimed.runningQuestBattle, -1), kNoResult},
+      {"a quest battle set back to its start", report(claimed.runningQuestBattle, 1), kNoResult},
+      {"an arena battle that is none of the player's quit",
+       Claim(Endpoints::PvpQuitBattle, PvpQuitBattleReq{.pvpBattleDataId = kStranger}), kNoBattle},
+      {"a cup battle that does not exist quit",
+       Claim(Endpoints::ChallengeCupBattleQuit, ChallengeCupBattleReq{.challengeCupBattleDataId = kMost}), kNoBattle},
+      {"a picture of the gallery that does not exist seen",
+       Claim(Endpoints::SendPotDataWatch, EventCGDSendPotataReq{.questAlbumMstId = -1}),
+       "データが見つかりません。(QuestAlbumMstRecord)"},
+      {"taps of a character that does not exist",
+       Claim(Endpoints::GetVoiceRoomCharacterDataList,
+             VoiceRoomCharacterDataListReq{.tapCountList = {MakeShared<TapCountData>(kMost, 1)}}),
+       "キャラクターが見つかりません。"},
+      {"the raid list of a tab that does not exist", Claim(Endpoints::GetRaidTopData, RaidTopDataReq{.tabType = 5}),
+       "一覧の種類が正しくありません。"},
+      {"the tutorial's flags set by a development call that the server does not take",
+       Claim(Endpoints::TutorialDebugChangeStatus, SupportUserTutorialFinishDataReq{.questClear1_3 = 2}),
+       "開発用の操作は受け付けていません。"},
+      {"a quest battle won twice", report(claimed.wonQuestBattle, kWon), "このバトルの結果はすでに報告されています。"},
       {"a name of a zero-width space", named("\u200B"), kNothingShown},
       {"a name of a byte order mark", named("\uFEFF"), kNothingShown},
       {"a name of spaces", named("   "), kNothingShown},
@@ -196,12 +269,68 @@ TEST(Claims, WhatAHostileClientClaimsIsRefusedWithItsReasonAndChangesNothing) {
   };
   EXPECT_EQ(FaultsOf(account, claims), "");
 
-  // What the rules allow goes through: the voices heard, a step taken again, the taps of a moment, a rescue.
+  // What the rules allow goes through: the voices heard, a step taken again, the taps of a moment, a rescue, a battle
+  // that is over given up, a loss, and names of every script.
   EXPECT_EQ(voices({101, 130})(account), "");
+  EXPECT_EQ(report(claimed.wonQuestBattle, kLost)(account), "");
+  EXPECT_EQ(report(claimed.runningQuestBattle, kLost)(account), "");
+  for (const char* name : {"ルミ", "か\u3099", "e\u0301ma", "👩\u200D💻", "\u2764\uFE0F", "한글", "ไทย", "عربي"})
+    EXPECT_EQ(Rename(account, name), "") << name;
   EXPECT_EQ(step("300")(account), "");
   EXPECT_EQ(taps(30)(account), "");
   account.Play([&](Player& player) { RaidBattles::BattleOf(player, claimed.friendsOnlyBattle)->status = "rescue"; });
   EXPECT_EQ(raid(claimed.friendsOnlyBattle, 0, 1)(account), "");
+}
+
+// Calls sent byte for byte again, as a peer that keeps what it sent could, over the server's own HTTPS.
+class RepeatedCalls : public ServedClient {
+ protected:
+  // A container of the session, made distinct from the others by its action token.
+  template <class Endpoint>
+  static std::string Body(const Endpoint&, const typename Endpoint::Request& request, const std::string& token) {
+    VoskReqContainerOf<typename Endpoint::Request> container{VoskUserInfo::NewContainer(),
+                                                             MakeShared<typename Endpoint::Request>(request)};
+    container.actionToken = token;
+    return EncryptPayload(PayloadKey(), AsText(MessagePack::Pack(container)));
+  }
+  // The refusal's reason, or empty when the call was answered.
+  std::string Send(std::string_view path, const std::string& body) {
+    const auto answer = WebRequest::Post(
+        Settings::Current().webSiteRoot + std::string(path), body,
+        {{"X-post-signature", SignText(keys.privateKey, ToBase64(Sha1(body)))}, {"Content-Type", kMsgPackContentType}});
+    EXPECT_TRUE(RunUntil([&] { return answer->IsDone(); }));
+    const auto read = MessagePack::Unpack<VoskResContainer>(AsBytes(DecryptPayload(PayloadKey(), answer->Body())));
+    return read.errors.empty() ? "" : read.errors.front()->reason;
+  }
+  int Stones() {
+    int stones = 0;
+    server->Transact([&](Call& call) { stones = Stones::Balance(call.Find(VoskUserInfo::UserId)).Total(); });
+    return stones;
+  }
+};
+
+TEST_F(RepeatedCalls, APaidDrawSentAgainGetsItsAnswerWhileKeptAndIsRefusedAfterWithoutPayingAgain) {
+  constexpr int kStandardGacha = 101;
+  server->Transact([](Call& call) { Stones::Add(call.Find(VoskUserInfo::UserId), 0, 1000, "for the test"); });
+  const int beforeTheDraw = Stones();
+  const std::string draw = Body(Endpoints::GachaDraw, GachaDrawReq{.gachaMstId = kStandardGacha}, "draw");
+  ASSERT_EQ(Send(Endpoints::GachaDraw.path, draw), "");
+  const int afterTheDraw = Stones();
+  EXPECT_EQ(afterTheDraw, beforeTheDraw - 300);
+  EXPECT_EQ(Send(Endpoints::GachaDraw.path, draw), "");  // the client's own retry
+  for (int call = 0; call < 33; ++call) {
+    const std::string other = Body(Endpoints::PresentData, PresentDataReq{}, "other " + std::to_string(call));
+    ASSERT_EQ(Send(Endpoints::PresentData.path, other), "");
+  }
+  const std::string before = StoredDigest(folder);
+  EXPECT_EQ(Send(Endpoints::GachaDraw.path, draw), "この操作はすでに受け付けています。");
+  EXPECT_EQ(StoredDigest(folder), before);
+  EXPECT_EQ(Stones(), afterTheDraw);
+  // A draw of its own, a new container, is paid again.
+  EXPECT_EQ(Send(Endpoints::GachaDraw.path,
+                 Body(Endpoints::GachaDraw, GachaDrawReq{.gachaMstId = kStandardGacha}, "another draw")),
+            "");
+  EXPECT_EQ(Stones(), afterTheDraw - 300);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(PlayerRules, ABattleCostsItsApAndPaysOnce) {
 
     const auto money = user->virtualMoney;
     EXPECT_TRUE(win(id).isGetFirstClearReward);
-    EXPECT_TRUE(win(id).isSuccess);
+    EXPECT_THROW(win(id), Refusal);  // reported already
     EXPECT_EQ(user->virtualMoney, money + 100);
     EXPECT_FALSE(win(start(101001).questBattleDataId).isGetFirstClearReward);
 

@@ -16,7 +16,7 @@ using namespace ui;
 Node CardMenuController::Layout() {
   using Menu = CardMenuController;
   using enum MenuRestrictionType;
-  headeName = "カード";
+  headeName = "冒険準備";  // as the home button that leads here is named
   explainText = "パーティの編成や、カードの強化ができます。";
   UseBackground("bg_room");
   const auto entry = [](Node button) { return FromRight(button).Height(104); };

@@ -277,9 +277,11 @@ Node HomePopupTutorialNameInput::Layout() {
                            .Size(1000, 1000)
                            .At(Anchor::Center, -350, -110),
                        View<SpeechBubble>().As(textView).At(Anchor::Center, -350, -200),
+                       // Low enough that a toast about the name, which stands in the upper third, leaves the title
+                       // in view.
                        Node(form)
                            .Width(620)
-                           .At(Anchor::Center, 250, 0)
+                           .At(Anchor::Center, 250, -80)
                            .Do(Scaling(0, 1, 0.25f, {.curve = Ease::OutBack, .manual = true}))
                            .As(tweeners)})
                     .Named("NameInput")

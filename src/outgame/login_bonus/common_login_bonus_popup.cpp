@@ -21,12 +21,18 @@
 namespace Lumo {
 
 void CommonLoginBonusPopupItem::SetupUI(const LoginBonusLogic::ItemInfo& itemInfo, int currentDay) {
-  ShowPicture(imgIcon, itemInfo.strIconPath);
+  SetupIcon(itemInfo.strIconPath);
   SetupGetStamp(currentDay, itemInfo.dayCount);
   labelDays->SetText(Format("{0}日目", itemInfo.dayCount));
   labelItemCount->SetText(itemInfo.itemNum < 2 ? "" : Format("x{0}", itemInfo.itemNum));
   SetupCard(itemInfo.rare, itemInfo.attribute);
   imgEffect->SetActive(itemInfo.dayCount == currentDay);
+}
+
+void CommonLoginBonusPopupItem::SetupIcon(const std::string& iconPath) {
+  isIconSettled = iconPath.empty();
+  const Callback<> settle = Guard([this] { isIconSettled = true; });
+  ShowPicture(imgIcon, iconPath, settle, settle);
 }
 
 void CommonLoginBonusPopupItem::SetupGetStamp(int currentDay, int selfDay) {
@@ -98,7 +104,9 @@ Routine CommonLoginBonusPopup::SetViewImg() {
     co_await imgCharacter->SetUpView(
         {std::filesystem::path(infoData.strCharacterImg).replace_extension(".asset"), true});
   }
-  co_await Until([&] { return awaited == 0; });
+  // The calendar's pictures too, so that no day opens as an empty tile while its picture is still on its way.
+  co_await Until(
+      [&] { return awaited == 0 && seq::All(listItemIcons, [](const auto& item) { return item->IsIconSettled(); }); });
   PopupManager::Instance()->SetActiveMiniLoading(false);
   PlayAnimIn();
 }

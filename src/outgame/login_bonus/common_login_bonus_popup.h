@@ -25,6 +25,8 @@ class CommonLoginBonusPopupItem : public Component {
 
   ui::Node Layout();
   void SetupUI(const LoginBonusLogic::ItemInfo& itemInfo, int currentDay);
+  // The reward's picture has been shown, or could not be.
+  bool IsIconSettled() const { return isIconSettled; }
   void PlayAnim();
   // Jumps to the stamp's end; when it is there already, says so.
   void SkipAnim();
@@ -32,6 +34,7 @@ class CommonLoginBonusPopupItem : public Component {
  private:
   static constexpr char stampStartStateName[] = "Stamp", stampEndStateName[] = "Stamped";
 
+  void SetupIcon(const std::string& iconPath);
   void SetupGetStamp(int currentDay, int selfDay);
   void SetupCard(int rare, Attribute attribute);
   bool IsStamped() const;
@@ -41,6 +44,7 @@ class CommonLoginBonusPopupItem : public Component {
   Ref<UiText> labelDays, labelItemCount;
   std::vector<Ref<UiImage>> imgRareIcons;
   Ref<Animator> stampAnimator;
+  bool isIconSettled = true;
 };
 
 struct CommonLoginBonusPopupPage : Component {

@@ -90,6 +90,7 @@ Routine TreasureBoxController::StartTreasureBoxAsync(int scheduleMstId) {
     co_return;
   }
   HeaderFooterController::Instance()->HeaderHooterActive(false);
+  treasureBoxUIView->Object()->SetActive(true);
   co_await treasureBoxMovieView->Prepare(this, schedule, box, hammer, door);
   SetSpinner(false);
   startSet.Stop();
@@ -100,6 +101,8 @@ Routine TreasureBoxController::StartTreasureBoxAsync(int scheduleMstId) {
 void TreasureBoxController::ShowNoTreasureBox() {
   if (treasureBoxResultView->Object()->IsActiveSelf()) treasureBoxResultView->Object()->SetActive(false);
   treasureBoxMovieView->DestroyMovieObject(false);
+  // With no door there is nothing for the overlay to show, and the header that comes back stays clear of it.
+  treasureBoxUIView->Object()->SetActive(false);
   SetSpinner(false);
   HeaderFooterController::Instance()->HeaderHooterActive(true);
   BackButtonManager::Instance()->SetEnable();

@@ -31,7 +31,8 @@ Node TreasureBoxResultView::Layout() {
 Node TreasureBoxController::Layout() {
   headeName = "宝物庫";
   UseBackground("bg_ruins");
-  return Page(Stack(
+  // The whole window: the header and footer are hidden while a door stands, and the result's shade covers all of it.
+  return FullPage(Stack(
       {Stack().With<TreasureBoxMovieView>().As(treasureBoxMovieView), View<TreasureBoxUIView>().As(treasureBoxUIView),
        View<TreasureBoxResultView>()
            .As(treasureBoxResultView)

@@ -21,6 +21,11 @@ using FinalParams = TettsuiMovieFinalParameters;
 
 constexpr const char* kDoorStyles[] = {"bronze", "silver", "gold"};
 constexpr int kDamageSteps[] = {30, 60, 100};  // ascending: the first that the remaining share fits is shown
+// The corridor rests a little below the middle and the door grows only so far, so that the overlay's title plate at
+// the top never covers the door's arch; from the entrance it stands higher and smaller.
+constexpr float kCorridorY = -40;
+constexpr float kEntranceY = kCorridorY + 60;
+constexpr float kFacingScale = 1.1f;
 
 Shared<Sprite> Resource(const std::string& path) { return PackagedResources::LoadSprite(path); }
 
@@ -53,20 +58,22 @@ void Configure(TettsuiGachaController& controller) {
 AnimationClip Walk() {
   return AnimationClip(1.6f)
       .Scale("Corridor", {{0, 0.7f}, {1.6f, 1, Ease::InOutSine}})
-      .Y("Corridor", {{0, 60}, {1.6f, 0, Ease::InOutSine}})
+      .Y("Corridor", {{0, kEntranceY}, {1.6f, kCorridorY, Ease::InOutSine}})
       .Event(0.2f, "PlaySignSound")
       .Event(0.6f, "PlayChanceVoice");
 }
 
-AnimationClip StepIn() { return AnimationClip(0.5f).Scale("Corridor", {{0, 1}, {0.5f, 1.25f, Ease::OutCubic}}); }
-AnimationClip StepOut() { return AnimationClip(0.5f).Scale("Corridor", {{0, 1.25f}, {0.5f, 1, Ease::OutCubic}}); }
+AnimationClip StepIn() { return AnimationClip(0.5f).Scale("Corridor", {{0, 1}, {0.5f, kFacingScale, Ease::OutCubic}}); }
+AnimationClip StepOut() {
+  return AnimationClip(0.5f).Scale("Corridor", {{0, kFacingScale}, {0.5f, 1, Ease::OutCubic}});
+}
 AnimationClip AtDoor() { return AnimationClip(1).Scale("Corridor", {{0, 1}}); }
-AnimationClip Facing() { return AnimationClip(1).Looping().Scale("Corridor", {{0, 1.25f}}); }
+AnimationClip Facing() { return AnimationClip(1).Looping().Scale("Corridor", {{0, kFacingScale}}); }
 
 // The blow: the damage shows in three steps, with a chance of cheering between.
 AnimationClip Attack(float strength) {
   return AnimationClip(1.2f)
-      .Scale("Corridor", {{0, 1.25f}, {0.15f, 1.25f + 0.05f * strength}, {0.4f, 1.25f}})
+      .Scale("Corridor", {{0, kFacingScale}, {0.15f, kFacingScale + 0.05f * strength}, {0.4f, kFacingScale}})
       .Alpha("Impact", {{0, 0}, {0.1f, 0.8f}, {0.5f, 0}})
       .Event(0.15f, "UpdateDoorBrokeLevel", "", 0, 0.3f)
       .Event(0.45f, "UpdateDoorBrokeLevel", "", 0, 0.7f)
@@ -93,7 +100,8 @@ AnimatorGraph Graph(TettsuiGachaController& self) {
       .Parameter("AggregatedFire", AnimatorParameterType::Bool)
       .Parameter("IsCardGet", AnimatorParameterType::Bool)
       .State("Idle")
-      .State("RemainsAppears", AnimationClip(1).Looping().Scale("Corridor", {{0, 0.7f}}).Y("Corridor", {{0, 60}}))
+      .State("RemainsAppears",
+             AnimationClip(1).Looping().Scale("Corridor", {{0, 0.7f}}).Y("Corridor", {{0, kEntranceY}}))
       .To("Walk", {When::Trigger("Tapped")})
       .To("Attack.Level_1", {When::Trigger("IsSkipped")})
       .State("Walk", Walk())
@@ -203,7 +211,7 @@ Node TettsuiGachaController::Layout() {
                                  ChestOf("rainbow", rainbowTreasureBoxContainers)})
                               .Named("Chests")})
                        .Size(600, 640)
-                       .At(Anchor::Center, 0, -20)
+                       .At(Anchor::Center, 0, kCorridorY)
                        .Named("Corridor"),
                    Picture(Art::Glow(), 900, 900).Additive().Opacity(0).Named("Glow"),
                    Solid(Palette::White).Opacity(0).Named("Impact"),

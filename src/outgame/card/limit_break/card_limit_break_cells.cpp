@@ -156,6 +156,10 @@ void CardLimitBreakMaterialView::SetEmptyTextActive(CardType cardType) {
   objEmptyCharacter->SetActive(cardType == CardType::gear);
   objEmptyMagicItem->SetActive(cardType == CardType::support);
 }
+std::string CardLimitBreakMaterialView::EmptyNote() const {
+  if (objEmptyMagicItem->IsActiveSelf()) return textEmptyMagicItem->Text();
+  return objEmptyCharacter->IsActiveSelf() ? textEmptyCharacter->Text() : "";
+}
 void CardLimitBreakMaterialView::LongtapIcon(const Ref<CardIconBaseView>& icon) { controller->LongtapIcon(icon); }
 void CardLimitBreakMaterialView::OnClickIcon(const CardLimitBreakMaterialListPrefab::ClassData& data) {
   controller->OnClickIcon(data);

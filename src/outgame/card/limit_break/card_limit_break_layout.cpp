@@ -22,16 +22,18 @@ Node StageMarks(std::vector<Ref<UiImage>>& marks) {
 }  // namespace
 
 Node CardLimitBreakBaseTabStatusBlock::Layout() {
+  // The event bonus stands at the right of the top row, inside the block: the block has no room below its skill.
   return Well(Column({Stack({Row({Caption("リミットブレイク"), StageMarks(imagesBreakIcon)}).Gap(10).As(stageRow),
-                             View<RarityParts>().As(rarityParts).Hidden()})
+                             View<RarityParts>().As(rarityParts).Hidden(),
+                             Stack({View<EventEffectGroupParts>().As(eventEffectGroupParts)})
+                                 .Size(96, 26)
+                                 .At(Anchor::Right)
+                                 .As(eventEffectGroupPartsParent)
+                                 .Hidden()})
                           .Height(30),
                       Stat("Lv.", Number().As(textCurrentLevel)), Stat("最大Lv.", Number().As(textMaxLevel)),
                       Stat("最大HP", Number().As(textHp)), Stat("最大攻撃力", Number().As(textAtk)),
-                      Stat("最大防御力", Number().As(textDef)), Paragraph().FontSize(19).As(textSkill).Height(50),
-                      Stack({View<EventEffectGroupParts>().As(eventEffectGroupParts)})
-                          .Height(28)
-                          .As(eventEffectGroupPartsParent)
-                          .Hidden()})
+                      Stat("最大防御力", Number().As(textDef)), Paragraph().FontSize(19).As(textSkill).Height(50)})
                   .Gap(4)
                   .Width(400));
 }

@@ -250,6 +250,7 @@ Routine CardLimitBreakMaterialListController::FillCells() {
   }));
   view->RemoveNewMarkList(myUnitModelList);
   view->SetUISort(StoredSortType());
+  textEmpty->SetText(view->EmptyNote());
   objEmptyCardText->SetActive(myUnitModelList.empty());
   finishLoader = true;
 }

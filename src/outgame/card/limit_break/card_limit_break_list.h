@@ -113,11 +113,14 @@ class CardLimitBreakMaterialView : public Component {
   void RemoveNewMarkList(const SharedList<CardDetailParamEntity>& list);
   void SetUINum(int iCardNum, int iCardMax);
   void SetEmptyTextActive(CardType cardType);
+  // The words of the note that the kind of the base card chose, which the empty list shows.
+  std::string EmptyNote() const;
   void LongtapIcon(const Ref<CardIconBaseView>& icon);
   void OnClickIcon(const CardLimitBreakMaterialListPrefab::ClassData& data);
 
  private:
   Ref<UiText> textNum;
+  Ref<UiText> textEmptyCharacter, textEmptyMagicItem;
 };
 
 class CardLimitBreakBaseListController : public CardBaseListController {

@@ -35,10 +35,12 @@ Node CardLimitBreakMaterialListPrefab::Layout() {
 Node CardLimitBreakBaseView::Layout() { return CountOfCards(textNum); }
 
 Node CardLimitBreakMaterialView::Layout() {
+  // The notes hold the words only: the list's own empty message shows the one chosen, in the middle of the list.
   return Stack(
-      {CountOfCards(textNum), Stack({Hint("素材にできるキャラクターがいません。").As(objEmptyCharacter).Hidden(),
-                                     Hint("素材にできる魔道具がありません。").As(objEmptyMagicItem).Hidden()})
-                                  .Hidden()});
+      {CountOfCards(textNum),
+       Stack({Hint("素材にできるキャラクターがいません。").As(objEmptyCharacter).As(textEmptyCharacter).Hidden(),
+              Hint("素材にできる魔道具がありません。").As(objEmptyMagicItem).As(textEmptyMagicItem).Hidden()})
+           .Hidden()});
 }
 
 Node CardLimitBreakBaseListController::Layout() {

@@ -87,7 +87,8 @@ Node CharacterSlot::Layout() {
                             .Dock(Edge::Bottom, 4),
                         Image().Fitted(Fit::Stretch).As(imageFrame),
                         View<ElementParts>().At(Anchor::TopLeft, 6, -6).As(elementParts),
-                        View<EventEffectGroupParts>().At(Anchor::TopRight, -6, -10).As(eventEffectGroupParts).Hidden(),
+                        // Below the attribute badge, which a slot is too narrow to share its top row with.
+                        View<EventEffectGroupParts>().At(Anchor::TopRight, -4, -52).As(eventEffectGroupParts).Hidden(),
                         Row({Caption("Lv."), Number().As(textLevel)}).At(Anchor::BottomRight, -12, 34),
                         View<RarityParts>().At(Anchor::Bottom, 0, 6).Scale(0.85f).As(rarityParts)})
                      .As(objCharacter)
