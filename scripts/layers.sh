@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Fails when a file of src/ includes a folder that its own layer must not see. From the bottom up:
 #   base <- engine <- kits <- theme <- the game <- app
-# and within the game, whose lower folders see one another:
-#   core, screen, api, data, resource, battle <- presentation, platform <- outgame
-# A header sees its own folder and every folder of a lower rank; so does every .cpp file of base, engine, kits and
-# theme, which are libraries of their own. A .def file is included by headers, so it counts as one. Includes that go
-# upward belong in the game's .cpp files. No file of src/ includes server/, tools/, tests/ or bench/.
+# and within the game:
+#   core, screen, api, data, resource, platform <- battle <- presentation <- outgame
+# The six lower folders of the game are one level: they see one another. The records that the server shares count with
+# them, the battle's among them. A header sees its own folder and every folder of a lower rank, and so does every .cpp
+# file of base, engine, kits and theme, which are libraries of their own. A .def file is included by headers, so it
+# counts as one. A .cpp file of the game includes a higher folder only where its class makes a call up that is listed
+# below and named in docs/architecture.md; a listed call that is gone fails too, so that the list stays true. No file
+# of src/ includes server/, tools/, tests/ or bench/.
 #
 # The server's wall is the build's: its targets see only the include folders of base, the records and the endpoint
 # declarations and their own (CMakeLists.txt), so that an include of anything else fails to compile, at any depth.
@@ -17,17 +20,70 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 files=$(mktemp)
-trap 'rm -f "$files"' EXIT
+calls_up=$(mktemp)
+trap 'rm -f "$files" "$calls_up"' EXIT
 find src server tools tests bench -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.def' -o -name '*.inc' \) >"$files"
 
+# The calls up that a class of a lower folder must make: the class, its .cpp file and the header of the higher folder
+# that it includes, both below src/. docs/architecture.md says why each class calls up.
+cat >"$calls_up" <<'END'
+AppAPIEventHandler api/app_api_event_handler.cpp outgame/title/maintenance_controller.h
+AppAPIEventHandler api/app_api_event_handler.cpp outgame/tutorial/tutorial_manager.h
+AppMsgPackDataApi api/app_msg_pack_data_api.cpp outgame/title/maintenance_controller.h
+RetryManager api/retry_manager.cpp outgame/tutorial/tutorial_manager.h
+RetryManager api/retry_manager.cpp outgame/tutorial/tutorial_view_manager.h
+PauseManager core/app.cpp outgame/tutorial/tutorial_manager.h
+LumoShell core/lumo_shell.cpp outgame/tutorial/tutorial_view_manager.h
+EventSceneContentMstEntity data/entity/event/event_scene_content_mst_entity.cpp outgame/quest/quest_transition_logic.h
+MenuRestrictionEntity data/entity/quest/menu_restriction_entity.cpp outgame/quest/quest_logic.h
+MenuRestrictionEntity data/entity/quest/menu_restriction_entity.cpp outgame/quest/quest_transition_logic.h
+SlotDataEntity data/entity/party/slot_data_entity.cpp outgame/party/rules/party_challenge_cup_logic.h
+SlotDataEntity data/entity/party/slot_data_entity.cpp outgame/party/rules/party_challenge_cup_rule_logic.h
+SlotDataEntity data/entity/party/slot_data_entity.cpp outgame/party/rules/party_limited_arena_logic.h
+UnitDetailAssetBundleLoader resource/loader/unit_detail_asset_bundle_loader.cpp battle/avatar/ingame_bridge_logic.h
+UnitDetailAssetBundleLoader resource/loader/unit_detail_asset_bundle_loader.cpp battle/unit/ally_unit_controller.h
+LoginManager platform/login/login_manager.cpp outgame/title/maintenance_controller.h
+PurchasePlayKitProductController platform/purchase/product_controller.cpp outgame/shop/shop_list_controller.h
+WebViewController platform/web/web_view_controller.cpp outgame/home/banner_link_logic.h
+WebViewController platform/web/web_view_controller.cpp outgame/tutorial/tutorial_manager.h
+OverMaxCardPopupView screen/item/over_max_card_popup_view.cpp outgame/card/card_share_variables.h
+PopupCardDetailView screen/popup/popup_card_detail_view.cpp outgame/card/popup_card_detail_list_prefab.h
+PopupManager screen/popup/popup_manager.cpp outgame/mission/mission_popup_view.h
+PopupManager screen/popup/popup_manager.cpp outgame/title/ban_popup_prefab.h
+PopupManager screen/popup/popup_manager.cpp outgame/title/popup_maintenance.h
+PopupManager screen/popup/popup_manager.cpp outgame/title/update_app_prefab.h
+BackButtonManager screen/scene/back_button_manager.cpp outgame/tutorial/tutorial_manager.h
+BackButtonManager screen/scene/back_button_manager.cpp outgame/tutorial/tutorial_view_manager.h
+BaseController screen/scene/base_controller.cpp outgame/tutorial/tutorial_view_manager.h
+SceneChangeAnimationView screen/scene/scene_change_animation_view.cpp outgame/tutorial/tutorial_view_manager.h
+SceneLoader screen/scene/scene_loader.cpp outgame/tutorial/tutorial_manager.h
+LoserGrowingPopup battle/hud/loser_growing_popup.cpp outgame/quest/quest_transition_logic.h
+ArenaBattleManager battle/mode/arena_battle_turns.cpp presentation/creative/pvp_start_controller.h
+ArenaBattleManager battle/mode/arena_layouts.cpp presentation/creative/pvp_start_controller.h
+BattleAutoLapController battle/mode/battle_auto_lap_controller.cpp outgame/quest/auto_lap/auto_lap_logic.h
+QuestBattleTutorialManager battle/mode/tutorial/quest_battle_tutorial_manager.cpp outgame/tutorial/tutorial_manager.h
+CardEnhanceBaseEffectController presentation/creative/card_enhance_base_effect_controller.cpp outgame/card/enhance/card_enhance_info_view.h
+VersatileGachaController presentation/draw/versatile_gacha_layouts.cpp outgame/sns/screen_shot_controller.h
+END
+
 grep -rnE --include='*.h' --include='*.cpp' --include='*.def' '^\s*#\s*include\s*[<"]' src |
-  awk -v files="$files" '
+  awk -v files="$files" -v calls_up="$calls_up" -v docs=docs/architecture.md '
     BEGIN {
       while ((getline path < files) > 0) exists[path] = 1
-      split("base engine kits theme core screen api data resource battle presentation platform outgame app", names, " ")
-      split("0 1 2 3 4 4 4 4 4 4 5 5 6 7", ranks, " ")
+      split("base engine kits theme core screen api data resource platform battle presentation outgame app", names, " ")
+      split("0 1 2 3 4 4 4 4 4 4 5 6 7 8", ranks, " ")
       for (i in names) rank[names[i]] = ranks[i] + 0
       shared = 4
+      # The records of the battle, which the server shares, stand with the other records.
+      shared_rank["src/battle/data/battle_records.h"] = shared_rank["src/battle/data/battle_records_fwd.h"] = 1
+      # Each line of the list: the class, its .cpp file and the header of a higher folder that it includes.
+      while ((getline entry < calls_up) > 0) {
+        if (entry ~ /^[ \t]*(#|$)/) continue
+        split(entry, call, " ")
+        listed["src/" call[2] " src/" call[3]] = call[1]
+        named[call[1]] = 0
+      }
+      while ((getline entry < docs) > 0) for (class in named) if (index(entry, "`" class "`")) named[class] = 1
       outside["server"] = outside["tools"] = outside["tests"] = outside["bench"] = 1
       found = 0
     }
@@ -81,13 +137,34 @@ grep -rnE --include='*.h' --include='*.cpp' --include='*.def' '^\s*#\s*include\s
       if (target_parts[1] != "src") next
       folder = target_parts[2]
       if (!(own in rank) || !(folder in rank) || own == folder) next
-      if (!header && rank[own] > rank["theme"]) next
-      if (rank[folder] < rank[own]) next
-      if (rank[folder] == shared && rank[own] == shared) next
+      seen = (target in shared_rank) ? shared : rank[folder]
+      if (seen < rank[own] || (seen == shared && rank[own] == shared)) next
+      if (!header && rank[own] > rank["theme"]) {
+        if ((file " " target) in listed) { used[file " " target] = 1; next }
+        printf "%s:%s: includes %s, which is above %s/. Move what it needs down to %s/ or below; %s\n", file, line,
+          target, own, own, "a call up that a class must make is listed in scripts/layers.sh and docs/architecture.md." \
+          > "/dev/stderr"
+        found = 1
+        next
+      }
       place = header ? "a header" : "its library"
-      advice = header && rank[own] > rank["theme"] ? " Include it in the .cpp file." : ""
+      advice = header && rank[own] > rank["theme"] ? " A call up belongs in a .cpp file, on the list of scripts/layers.sh." : ""
       printf "%s:%s: includes %s, which %s/ must not see from %s.%s\n", file, line, target, own, place, advice > "/dev/stderr"
       found = 1
     }
-    END { exit found }
+    END {
+      for (pair in listed) {
+        if (pair in used) continue
+        split(pair, ends, " ")
+        printf "%s no longer includes %s: take that call up of %s off the list of scripts/layers.sh.\n", ends[1], ends[2],
+          listed[pair] > "/dev/stderr"
+        found = 1
+      }
+      for (class in named) {
+        if (named[class]) continue
+        printf "scripts/layers.sh lists a call up by %s, which docs/architecture.md does not name.\n", class > "/dev/stderr"
+        found = 1
+      }
+      exit found
+    }
   '

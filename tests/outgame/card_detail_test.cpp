@@ -1,4 +1,4 @@
-#include "outgame/card/card_detail_logic.h"
+#include "data/entity/card/card_detail_logic.h"
 
 #include "data/entity/card/card_parameter.h"
 #include "data/master/card_growth_repositories.h"

@@ -1,9 +1,9 @@
 // A card's rarity is its number of stars, and every view that draws the stars agrees on it.
 #include "engine/ui/node.h"
-#include "outgame/card/card_icon_base_big_view.h"
-#include "outgame/card/card_icon_base_view.h"
-#include "outgame/card/card_parts.h"
 #include "outgame/party/page/slot_views.h"
+#include "screen/card/card_icon_base_big_view.h"
+#include "screen/card/card_icon_base_view.h"
+#include "screen/card/card_parts.h"
 #include "tests/support/running_game.h"
 
 namespace Lumo {

@@ -9,7 +9,7 @@
 #include "outgame/home/home_radio_logic.h"
 #include "outgame/tutorial/tutorial_manager.h"
 #include "outgame/tutorial/tutorial_popup_logic.h"
-#include "outgame/voice/voice_room_manager.h"
+#include "resource/sound/voice_room_manager.h"
 #include "tests/support/player_data.h"
 
 namespace Lumo {

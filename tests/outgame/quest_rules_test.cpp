@@ -1,5 +1,5 @@
+#include "data/entity/reward/present_utility.h"
 #include "outgame/friend/friend_type_parts.h"
-#include "outgame/mission/present_utility.h"
 #include "outgame/quest/friend/quest_friend_data.h"
 #include "outgame/quest/location/location_session.h"
 #include "outgame/quest/quest_campaign_logic.h"

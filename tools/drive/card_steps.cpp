@@ -5,8 +5,8 @@
 #include "base/seq.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/pointer.h"
-#include "outgame/card/card_icon_base_view.h"
 #include "outgame/card/list/card_list_screen.h"
+#include "screen/card/card_icon_base_view.h"
 #include "tools/drive/client.h"
 #include "tools/drive/sight.h"
 

@@ -1,9 +1,9 @@
 // Steps that read the record a screen was entered with, for the screens that items lead to.
 #include "base/format.h"
 #include "outgame/gacha/gacha_transition_data.h"
-#include "outgame/quest/quest_transition_data.h"
-#include "outgame/shop/shop_transition_data.h"
 #include "screen/scene/scene_loader.h"
+#include "screen/transition/quest_transition_data.h"
+#include "screen/transition/shop_transition_data.h"
 #include "tools/drive/client.h"
 
 namespace Lumo::Drive {

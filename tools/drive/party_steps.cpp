@@ -10,9 +10,9 @@
 #include "outgame/music/music_transition_data.h"
 #include "outgame/party/party_screen.h"
 #include "outgame/party/party_transition_data.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/quest_transition_data.h"
 #include "tools/drive/client.h"
 
 namespace Lumo::Drive {

@@ -13,10 +13,10 @@
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_image.h"
-#include "outgame/card/card_parts.h"
 #include "outgame/party/detail/battle_detail_view.h"
 #include "outgame/party/party_screen.h"
 #include "outgame/party/rules/party_logic.h"
+#include "screen/card/card_parts.h"
 #include "theme/theme.h"
 #include "tools/drive/client.h"
 

@@ -8,9 +8,6 @@
 #include "engine/scene/scenes.h"
 #include "kits/skeleton/skeleton_renderer.h"
 #include "outgame/home/home_chara_list_view.h"
-#include "presentation/character/outgame_rich_spine_view.h"
-#include "presentation/character/rich_spine_player.h"
-#include "presentation/character/rich_spine_view.h"
 #include "presentation/draw/gacha_movie_object_factory.h"
 #include "presentation/draw/versatile_gacha_controller.h"
 #include "presentation/new_stuff/new_stuff_get_controller.h"
@@ -18,6 +15,9 @@
 #include "presentation/older/premium_gacha_controller.h"
 #include "presentation/older/preview_starters.h"
 #include "resource/sound/mdw_sound_mng.h"
+#include "screen/character/outgame_rich_spine_view.h"
+#include "screen/character/rich_spine_player.h"
+#include "screen/character/rich_spine_view.h"
 #include "tools/drive/client.h"
 
 namespace Lumo::Drive {

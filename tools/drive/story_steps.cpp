@@ -4,10 +4,10 @@
 #include "base/strings.h"
 #include "core/save/player_mng.h"
 #include "outgame/event/event_menu_transition_data.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "outgame/scenario/tessel_controller.h"
-#include "presentation/character/adv_spine_player.h"
+#include "screen/character/adv_spine_player.h"
 #include "screen/scene/scene_loader.h"
+#include "screen/transition/quest_transition_data.h"
 #include "tools/drive/client.h"
 
 namespace Lumo::Drive {

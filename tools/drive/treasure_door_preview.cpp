@@ -1,8 +1,8 @@
 // The preview of the treasure-door presentation, reached with `open scene TettsuiGachaMovieStarter`.
 #include "engine/scene/catalogue.h"
-#include "outgame/world_boss/treasure_box_ui_view.h"
 #include "presentation/treasure_box/tettsui_gacha_controller.h"
 #include "presentation/treasure_box/tettsui_gacha_movie_starter.h"
+#include "presentation/treasure_box/treasure_box_ui_view.h"
 
 namespace Lumo {
 

@@ -2,10 +2,10 @@
 
 #include "api/app_msg_pack_data_api.h"
 #include "data/master/evolution_repositories.h"
+#include "data/player/arena_card_locks.h"
 #include "data/player/card_repositories.h"
 #include "data/player/item_repositories.h"
 #include "data/player/user_repositories.h"
-#include "outgame/party/rules/party_challenge_cup_logic.h"
 
 namespace Lumo {
 namespace {
@@ -29,7 +29,7 @@ ApiCall CardApi::GetCardDataList(const OnSuccess<CardDataRes>& onSuccess, const 
                                  const OnNetworkError& onNetworkError) {
   const auto hook = [](const CardDataRes& res) {
     CardDataModelRepository::Instance()->ReplaceAll(res.CardDataList);
-    PartyChallengeCupLogic::UpdateChallengeCupCardData(res);
+    ArenaCardLocks::UpdateChallengeCupCardData(res);
     CardSpecialAbilityDataModelRepository::Instance()->ReplaceAll(res.CardSpecialAbilityDataList);
     CardSpecialAbilityOpenDataModelRepository::Instance()->ReplaceAll(res.CardSpecialAbilityOpenDataList);
   };

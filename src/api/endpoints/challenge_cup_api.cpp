@@ -3,9 +3,9 @@
 #include "api/app_msg_pack_data_api.h"
 #include "api/endpoints/response_hooks.h"
 #include "data/master/challenge_cup_repositories.h"
+#include "data/player/arena_card_locks.h"
 #include "data/player/arena_repositories.h"
 #include "data/player/deck_repositories.h"
-#include "outgame/party/rules/party_challenge_cup_logic.h"
 
 namespace Lumo {
 namespace {
@@ -17,7 +17,7 @@ void StoreCupDeck(int cupId, const ChallengeCupDeckDataEditRes& res) {
     if (stored->challengeCupMstId == cupId) AppendUnlessPlaceTaken(rows, stored);
   }
   ChallengeCupDeckCardDataRepository::Instance()->ReplaceAll(rows);
-  PartyChallengeCupLogic::UpdateChallengeCupCardData(cupId, res);
+  ArenaCardLocks::UpdateChallengeCupCardData(cupId, res);
   ExUserDeckDataModelRepository::Instance()->InsertOrReplace(res.ExDeckData);
 }
 
@@ -27,7 +27,7 @@ void ChallengeCupApi::GetEventData(const OnSuccess<ChallengeCupUserDataRes>& onS
                                    int challengeCupMstId) {
   const auto hook = [](const ChallengeCupUserDataRes& res) {
     ChallengeCupRuleMstRepository::Instance()->ReplaceAll(res.ChallengeCupRuleMstList);
-    PartyChallengeCupLogic::UpdateChallengeCupCardDataByMst(res.ChallengeCupMst);
+    ArenaCardLocks::UpdateChallengeCupCardDataByMst(res.ChallengeCupMst);
   };
   AppMsgPackDataApi::Post(Endpoints::ChallengeCupData, ChallengeCupUserDataReq{.challengeCupMstId = challengeCupMstId},
                           WithHook(hook, onSuccess), onError);

@@ -3,9 +3,9 @@
 #include "api/app_msg_pack_data_api.h"
 #include "api/endpoints/response_hooks.h"
 #include "data/master/challenge_cup_repositories.h"
+#include "data/player/arena_card_locks.h"
 #include "data/player/arena_repositories.h"
 #include "data/player/deck_repositories.h"
-#include "outgame/party/rules/party_challenge_cup_logic.h"
 
 namespace Lumo {
 
@@ -51,7 +51,7 @@ void DeckApi::ReleaseDeck(int64_t cardDataId, const OnSuccess<ReleaseDeckRes>& o
     ChallengeCupDeckCardDataRepository::Instance()->ReplaceAll(res.ChallengeCupDeckList);
     LimitedArenaDeckCardDataModelRepository::Instance()->ReplaceAll(res.LimitedArenaDeckList);
     if (const auto cup = ChallengeCupMstModelRepository::Instance()->GetChallengeCupRecord()) {
-      PartyChallengeCupLogic::UpdateChallengeCupCardDeckDataList(res.ChallengeCupDeckList, cup->closeTime);
+      ArenaCardLocks::UpdateChallengeCupCardDeckDataList(res.ChallengeCupDeckList, cup->closeTime);
     }
   };
   AppMsgPackDataApi::Post(Endpoints::ReleaseDeck, ReleaseDeckReq{.cardDataId = cardDataId}, WithHook(hook, onSuccess),

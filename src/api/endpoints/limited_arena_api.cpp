@@ -2,11 +2,11 @@
 
 #include "api/app_msg_pack_data_api.h"
 #include "api/endpoints/response_hooks.h"
+#include "data/entity/party/quest_party_singleton.h"
 #include "data/master/limited_arena_repositories.h"
+#include "data/player/arena_card_locks.h"
 #include "data/player/arena_repositories.h"
 #include "data/player/deck_repositories.h"
-#include "outgame/party/quest_party_singleton.h"
-#include "outgame/party/rules/party_limited_arena_logic.h"
 
 namespace Lumo {
 namespace {
@@ -45,7 +45,7 @@ void StoreTop(const Shared<LimitedArenaTopRes>& res) {
     ExUserDeckDataModelRepository::Instance()->InsertOrReplace(deck->ExDeckData);
   }
   LimitedArenaDeckCardDataModelRepository::Instance()->ReplaceAll(rows);
-  PartyLimitedArenaLogic::UpdateLimitedArenaDeckData(season->limitedArenaMstId);
+  ArenaCardLocks::UpdateLimitedArenaDeckData(season->limitedArenaMstId);
 }
 
 void StoreEditedDeck(int termId, const LimitedArenaEditDeckRes& res) {
@@ -55,7 +55,7 @@ void StoreEditedDeck(int termId, const LimitedArenaEditDeckRes& res) {
     if (stored->limitedArenaMstId == termId) AppendUnlessPlaceTaken(rows, stored);
   }
   LimitedArenaDeckCardDataModelRepository::Instance()->ReplaceAll(rows);
-  PartyLimitedArenaLogic::UpdateLimitedArenaDeckData(termId);
+  ArenaCardLocks::UpdateLimitedArenaDeckData(termId);
   ExUserDeckDataModelRepository::Instance()->InsertOrReplace(res.ExDeckData);
 }
 

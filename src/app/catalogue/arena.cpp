@@ -9,12 +9,12 @@
 #include "outgame/arena/pvp_bp_confirm_view.h"
 #include "outgame/arena/pvp_controller.h"
 #include "outgame/arena/pvp_event_controller.h"
-#include "outgame/arena/pvp_event_result_transition_data.h"
 #include "outgame/arena/pvp_party_controller.h"
 #include "outgame/arena/pvp_party_ex_card_controller.h"
 #include "outgame/arena/pvp_result_controller.h"
-#include "outgame/arena/pvp_result_transition_data.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/pvp_event_result_transition_data.h"
+#include "screen/transition/pvp_result_transition_data.h"
 
 namespace Lumo {
 namespace {

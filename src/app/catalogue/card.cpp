@@ -1,7 +1,5 @@
 #include "engine/scene/catalogue.h"
-#include "outgame/card/card_icon_base_big_view.h"
 #include "outgame/card/card_menu_controller.h"
-#include "outgame/card/card_parts.h"
 #include "outgame/card/card_share_variables.h"
 #include "outgame/card/enhance/card_enhance_effect_controller.h"
 #include "outgame/card/enhance/card_enhance_info_screen.h"
@@ -15,6 +13,8 @@
 #include "outgame/card/rare_break/card_rare_break_info.h"
 #include "outgame/card/sell/card_sell_screen.h"
 #include "outgame/card/stock/card_stock_list_screen.h"
+#include "screen/card/card_icon_base_big_view.h"
+#include "screen/card/card_parts.h"
 #include "screen/scene/scene_name.h"
 
 namespace Lumo {

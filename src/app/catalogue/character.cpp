@@ -1,6 +1,6 @@
-#include "presentation/character/character_layout.h"
 #include "presentation/creative/card_enhance_base_effect_controller.h"
 #include "presentation/creative/card_rare_break_controller.h"
+#include "screen/character/character_layout.h"
 
 namespace Lumo {
 namespace {

@@ -1,8 +1,8 @@
 // The shared scene, the header, the loading screen, and the templates that all screens use.
 #include "data/player/user_inventory_manager.h"
 #include "engine/scene/catalogue.h"
-#include "outgame/card/card_icon_base_big_view.h"
 #include "outgame/tutorial/tutorial_view_manager.h"
+#include "screen/card/card_icon_base_big_view.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/item/item_common_element_view.h"
 #include "screen/loading/loading_controller.h"

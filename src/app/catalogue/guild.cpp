@@ -2,8 +2,8 @@
 #include "engine/scene/catalogue.h"
 #include "outgame/guild/guild_select_controller.h"
 #include "outgame/quest/chapter/quest_chapter_list_controller.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 namespace {

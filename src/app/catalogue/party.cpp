@@ -8,8 +8,8 @@
 #include "outgame/party/special/conditions_quest_party_controller.h"
 #include "outgame/party/special/hexa_quest_party_controller.h"
 #include "outgame/party/unit_select/party_unit_select_controller.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 namespace {

@@ -6,12 +6,12 @@
 #include "outgame/quest/location/location_mission_controller.h"
 #include "outgame/quest/location/location_test_pages.h"
 #include "outgame/quest/parts/quest_info_rows.h"
-#include "outgame/quest/quest_result_transition_data.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "outgame/quest/result/quest_result_controller.h"
 #include "outgame/quest/select/quest_select_controller.h"
 #include "outgame/quest/stage/quest_scene_list_controller.h"
-#include "outgame/world_boss/world_boss_transition_data.h"
+#include "screen/transition/quest_result_transition_data.h"
+#include "screen/transition/quest_transition_data.h"
+#include "screen/transition/world_boss_transition_data.h"
 
 namespace Lumo {
 

@@ -1,11 +1,11 @@
 #include "battle/mode/raid_battle_manager.h"
+#include "data/entity/party/quest_party_singleton.h"
 #include "engine/scene/catalogue.h"
-#include "outgame/party/quest_party_singleton.h"
 #include "outgame/raid/raid_party_controller.h"
 #include "outgame/raid/raid_result_controller.h"
 #include "outgame/raid/raid_top_controller.h"
-#include "outgame/raid/raid_transition_data.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/raid_transition_data.h"
 
 namespace Lumo {
 namespace {

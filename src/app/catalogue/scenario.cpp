@@ -3,8 +3,8 @@
 #include "outgame/scenario/adv_movie_controller.h"
 #include "outgame/scenario/commands/decorations.h"
 #include "outgame/scenario/tessel_test_scenes.h"
-#include "presentation/character/adv_spine_player.h"
 #include "presentation/creative/tessel_effects_scene_starter.h"
+#include "screen/character/adv_spine_player.h"
 
 namespace Lumo {
 namespace {

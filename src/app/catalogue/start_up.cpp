@@ -3,10 +3,10 @@
 #include "core/splash_screen_controller.h"
 #include "core/util/time_util.h"
 #include "engine/scene/catalogue.h"
-#include "presentation/character/character_layout.h"
 #include "resource/mdw_mng.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "resource/task/thread_mng.h"
+#include "screen/character/character_layout.h"
 
 namespace Lumo {
 namespace {

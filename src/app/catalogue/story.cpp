@@ -1,10 +1,10 @@
 #include "engine/scene/catalogue.h"
 #include "outgame/event/event_cg_controllers.h"
 #include "outgame/event/event_menu_controller.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "outgame/story/story_chapter_list_controller.h"
 #include "outgame/story/story_scene_list_controller.h"
 #include "outgame/story/story_select_controller.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 namespace {

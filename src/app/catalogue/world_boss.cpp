@@ -1,14 +1,14 @@
 #include "battle/mode/advent_battle_manager.h"
+#include "data/entity/party/quest_party_singleton.h"
 #include "engine/scene/catalogue.h"
-#include "outgame/party/quest_party_singleton.h"
 #include "outgame/world_boss/treasure_box_controller.h"
 #include "outgame/world_boss/world_boss_party_controller.h"
 #include "outgame/world_boss/world_boss_result_controller.h"
 #include "outgame/world_boss/world_boss_support_select_controller.h"
 #include "outgame/world_boss/world_boss_top_controller.h"
-#include "outgame/world_boss/world_boss_transition_data.h"
 #include "presentation/treasure_box/tettsui_gacha_controller.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/world_boss_transition_data.h"
 
 namespace Lumo {
 namespace {

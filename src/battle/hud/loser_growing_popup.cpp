@@ -1,11 +1,11 @@
 #include "battle/hud/loser_growing_popup.h"
 
 #include "battle/hud/hud_parts.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "outgame/quest/quest_transition_logic.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/quest_transition_data.h"
 #include "screen/widgets.h"
 
 namespace Lumo {

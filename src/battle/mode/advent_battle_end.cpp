@@ -10,8 +10,8 @@
 #include "battle/mode/boss_battle_common.h"
 #include "battle/skill/music_switch_manager.h"
 #include "core/constants/common_const.h"
-#include "outgame/world_boss/world_boss_transition_data.h"
 #include "screen/scene/scene_loader.h"
+#include "screen/transition/world_boss_transition_data.h"
 
 namespace Lumo {
 namespace {

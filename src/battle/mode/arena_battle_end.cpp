@@ -15,10 +15,10 @@
 #include "core/localize/localize_manager.h"
 #include "core/save/pref_store_key.h"
 #include "engine/ui/ui_text.h"
-#include "outgame/arena/pvp_event_result_transition_data.h"
-#include "outgame/arena/pvp_result_transition_data.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
+#include "screen/transition/pvp_event_result_transition_data.h"
+#include "screen/transition/pvp_result_transition_data.h"
 
 namespace Lumo {
 

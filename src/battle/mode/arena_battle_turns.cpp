@@ -33,8 +33,6 @@
 #include "engine/animation/animator.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/ui_text.h"
-#include "outgame/arena/pvp_event_result_transition_data.h"
-#include "outgame/arena/pvp_result_transition_data.h"
 #include "presentation/creative/pvp_start_controller.h"
 #include "screen/loading/loading_tips_prefab.h"
 #include "screen/popup/popup_manager.h"

@@ -15,15 +15,15 @@
 #include "battle/unit/unit_manager.h"
 #include "core/constants/common_const.h"
 #include "core/debug.h"
+#include "data/entity/quest/quest_query.h"
 #include "data/save/temp_data_manager.h"
 #include "engine/scene/host.h"
-#include "outgame/quest/quest_query.h"
-#include "outgame/quest/quest_result_transition_data.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "platform/native/adjust_tracking_logic.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/quest_result_transition_data.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 namespace {

@@ -25,9 +25,9 @@
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
 #include "engine/ui/ui_text.h"
-#include "outgame/raid/raid_transition_data.h"
 #include "screen/loading/loading_tips_prefab.h"
 #include "screen/scene/scene_loader.h"
+#include "screen/transition/raid_transition_data.h"
 
 namespace Lumo {
 namespace {

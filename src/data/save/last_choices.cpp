@@ -2,7 +2,7 @@
 // chapter, stage, movie or radio episode are in last_scene_choices.cpp.
 #include "data/save/last_choices.h"
 
-#include "outgame/party/quest_party_singleton.h"
+#include "data/entity/party/quest_party_singleton.h"
 
 namespace Lumo {
 

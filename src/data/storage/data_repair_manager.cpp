@@ -18,9 +18,9 @@
 #include "core/constants/common_const.h"
 #include "core/save/pref_store_key.h"
 #include "data/player/user_repositories.h"
+#include "data/player/user_tutorial_manager.h"
 #include "data/storage/rdb.h"
 #include "engine/storage/preferences.h"
-#include "outgame/tutorial/user_tutorial_manager.h"
 
 namespace Lumo {
 namespace {

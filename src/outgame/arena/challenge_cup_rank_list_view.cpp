@@ -13,7 +13,7 @@
 #include "engine/ui/ui_text_field.h"
 #include "outgame/arena/pvp_rank_logic.h"
 #include "outgame/arena/pvp_utility.h"
-#include "outgame/card/card_icon_generator.h"
+#include "screen/card/card_icon_generator.h"
 #include "screen/format/format_utility.h"
 #include "screen/header/user_icon_utility.h"
 #include "screen/header/user_symbol_utility.h"

@@ -13,7 +13,6 @@
 #include "engine/animation/tween.h"
 #include "engine/animation/tweener.h"
 #include "engine/ui/ui_text.h"
-#include "outgame/arena/pvp_event_result_transition_data.h"
 #include "outgame/arena/pvp_result_controller.h"
 #include "presentation/new_stuff/new_stuff_get_controller.h"
 #include "resource/sound/mdw_sound_mng.h"
@@ -23,6 +22,7 @@
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/pvp_event_result_transition_data.h"
 
 namespace Lumo {
 namespace {

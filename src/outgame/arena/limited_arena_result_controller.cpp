@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "core/localize/localize_manager.h"
 #include "data/entity/arena_entities.h"
+#include "data/entity/party/quest_party_singleton.h"
 #include "data/player/records/limited_arena_records.h"
 #include "data/player/user_repositories.h"
 #include "engine/animation/tween.h"
@@ -12,13 +13,12 @@
 #include "outgame/arena/get_condition_cell_view.h"
 #include "outgame/arena/limited_arena_battle_start.h"
 #include "outgame/arena/limited_arena_transition_data.h"
-#include "outgame/arena/pvp_event_result_transition_data.h"
-#include "outgame/party/quest_party_singleton.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/pvp_event_result_transition_data.h"
 
 namespace Lumo {
 namespace {

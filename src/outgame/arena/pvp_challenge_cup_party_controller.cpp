@@ -4,15 +4,15 @@
 #include "base/seq.h"
 #include "core/save/player_mng.h"
 #include "data/entity/arena_entities.h"
+#include "data/entity/party/quest_party_singleton.h"
 #include "outgame/arena/pvp_event_info_view.h"
-#include "outgame/party/party_unit_select_init_data.h"
 #include "outgame/party/popups/rule_popups.h"
-#include "outgame/party/quest_party_singleton.h"
 #include "outgame/party/rules/party_challenge_cup_rule_logic.h"
 #include "outgame/party/rules/party_logic.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/base_controller.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/party_unit_select_init_data.h"
 
 namespace Lumo {
 namespace {

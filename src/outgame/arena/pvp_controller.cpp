@@ -15,11 +15,11 @@
 #include "outgame/arena/pvp_rank_logic.h"
 #include "outgame/arena/pvp_view.h"
 #include "outgame/scenario/tessel_controller.h"
-#include "outgame/shop/shop_transition_data.h"
 #include "screen/format/format_utility.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/shop_transition_data.h"
 
 namespace Lumo {
 namespace {

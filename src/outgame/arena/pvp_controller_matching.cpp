@@ -11,11 +11,11 @@
 #include "outgame/arena/pvp_controller.h"
 #include "outgame/arena/pvp_info_view.h"
 #include "outgame/arena/pvp_view.h"
-#include "outgame/shop/shop_transition_data.h"
 #include "screen/item/use_item_popup_view.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/shop_transition_data.h"
 
 namespace Lumo {
 namespace {

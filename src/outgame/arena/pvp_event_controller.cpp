@@ -10,6 +10,7 @@
 #include "core/localize/localize_manager.h"
 #include "data/entity/arena_entities.h"
 #include "data/entity/card/card_logic.h"
+#include "data/entity/party/quest_party_singleton.h"
 #include "data/master/challenge_cup_repositories.h"
 #include "data/master/limited_arena_repositories.h"
 #include "data/player/recover_time_calc.h"
@@ -24,10 +25,8 @@
 #include "outgame/arena/pvp_opponent_select_view.h"
 #include "outgame/arena/pvp_utility.h"
 #include "outgame/party/popups/rule_popups.h"
-#include "outgame/party/quest_party_singleton.h"
 #include "outgame/party/rules/party_challenge_cup_logic.h"
 #include "outgame/party/rules/party_strength_logic.h"
-#include "outgame/shop/shop_transition_data.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/item/use_item_popup_view.h"
@@ -35,6 +34,7 @@
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/shop_transition_data.h"
 
 namespace Lumo {
 namespace {

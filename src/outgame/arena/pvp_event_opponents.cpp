@@ -17,8 +17,8 @@
 #include "outgame/arena/pvp_opponent_select_view.h"
 #include "outgame/arena/pvp_rank_logic.h"
 #include "outgame/arena/pvp_utility.h"
-#include "outgame/card/card_icon_generator.h"
 #include "outgame/party/rules/party_strength_logic.h"
+#include "screen/card/card_icon_generator.h"
 #include "screen/item/use_item_popup_view.h"
 #include "screen/popup/popup_manager.h"
 

@@ -1,4 +1,4 @@
-#include "outgame/arena/pvp_event_result_transition_data.h"
+#include "screen/transition/pvp_event_result_transition_data.h"
 
 #include "api/records/challenge_cup_records.h"
 #include "api/records/limited_arena_records.h"

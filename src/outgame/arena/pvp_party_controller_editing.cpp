@@ -1,6 +1,7 @@
 // The arena party editor's ways to change a page: the card, music, formation and ex card screens, the opponent's and
 // the rules' popups, the reset, the automatic party and the fight information.
 #include "core/localize/localize_manager.h"
+#include "data/entity/party/quest_party_singleton.h"
 #include "data/player/deck_repositories.h"
 #include "outgame/arena/pvp_party_controller.h"
 #include "outgame/arena/pvp_party_ex_card_transition_data.h"
@@ -8,11 +9,10 @@
 #include "outgame/music/music_transition_data.h"
 #include "outgame/party/party_screen.h"
 #include "outgame/party/party_transition_data.h"
-#include "outgame/party/party_unit_select_init_data.h"
-#include "outgame/party/quest_party_singleton.h"
 #include "outgame/party/rules/party_logic.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/party_unit_select_init_data.h"
 #include "screen/ui_sound.h"
 
 namespace Lumo {

@@ -14,13 +14,13 @@
 #include "engine/animation/tweener.h"
 #include "engine/ui/ui_text.h"
 #include "outgame/arena/pvp_rank_logic.h"
-#include "outgame/arena/pvp_result_transition_data.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/background/show_character_view.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/pvp_result_transition_data.h"
 
 namespace Lumo {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/seq.h"
+#include "data/entity/card/card_detail_logic.h"
 #include "data/entity/card/card_detail_param_entity.h"
 #include "data/player/records/arena_records.h"
 #include "data/player/records/card_records.h"
@@ -11,9 +12,8 @@
 #include "data/player/records/user_records.h"
 #include "engine/ui/ui_text.h"
 #include "outgame/arena/pvp_rank_logic.h"
-#include "outgame/card/card_detail_logic.h"
-#include "outgame/card/card_icon_generator.h"
 #include "outgame/party/rules/party_strength_logic.h"
+#include "screen/card/card_icon_generator.h"
 #include "screen/header/user_icon_utility.h"
 #include "screen/header/user_symbol_utility.h"
 #include "screen/popup/popup_manager.h"

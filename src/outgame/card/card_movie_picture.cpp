@@ -1,8 +1,8 @@
 #include "outgame/card/card_movie_picture.h"
 
-#include "outgame/card/card_icon_generator.h"
 #include "presentation/creative/canvas_rasterizer.h"
 #include "resource/loader/image_loader.h"
+#include "screen/card/card_icon_generator.h"
 
 namespace Lumo {
 namespace {

@@ -10,14 +10,14 @@
 #include "data/player/card_repositories.h"
 #include "engine/animation/tweener.h"
 #include "engine/ui/controls.h"
-#include "outgame/card/card_icon_generator.h"
-#include "outgame/card/card_parts.h"
 #include "outgame/card/detail/card_lock_button_handler.h"
 #include "outgame/card/detail/card_release_all_formation.h"
 #include "outgame/card/detail/popup_card_detail_card_block.h"
 #include "outgame/card/super_evolution/super_evolution_controller.h"
 #include "outgame/quest/result/quest_result_kiwami_level_element.h"
 #include "resource/loader/unit_detail_asset_bundle_loader.h"
+#include "screen/card/card_icon_generator.h"
+#include "screen/card/card_parts.h"
 
 namespace Lumo {
 namespace {

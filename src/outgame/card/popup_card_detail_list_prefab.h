@@ -1,8 +1,8 @@
 // One page of the card detail popup: a card's picture, status, skills, expert level and figure.
 #pragma once
 
+#include "data/entity/card/card_detail_logic.h"
 #include "engine/ui/node.h"
-#include "outgame/card/card_detail_logic.h"
 
 namespace Lumo::Card::SuperEvolution::Controller {
 class SuperEvolutionController;

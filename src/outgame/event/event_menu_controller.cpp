@@ -14,10 +14,10 @@
 #include "outgame/event/event_menu_transition_data.h"
 #include "outgame/mission/mission_transition_data.h"
 #include "outgame/quest/quest_screen.h"
-#include "outgame/shop/shop_transition_data.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
+#include "screen/transition/shop_transition_data.h"
 
 namespace Lumo {
 namespace {

@@ -3,10 +3,10 @@
 #include "base/format.h"
 #include "base/seq.h"
 #include "core/debug.h"
-#include "presentation/character/outgame_rich_spine_view.h"
 #include "resource/loader/own_template.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "screen/background/speech_bubble.h"
+#include "screen/character/outgame_rich_spine_view.h"
 #include "screen/show_picture.h"
 
 namespace Lumo {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/player/records/friend_records.h"
-#include "outgame/card/card_icon_base_view.h"
+#include "screen/card/card_icon_base_view.h"
 #include "screen/header/user_symbol_utility.h"
 
 namespace Lumo {

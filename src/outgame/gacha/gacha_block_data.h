@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/player/records/item_records.h"
-#include "outgame/card/card_icon_base_view.h"
+#include "screen/card/card_icon_base_view.h"
 
 namespace Lumo {
 

@@ -5,9 +5,9 @@
 #include "core/localize/localize_manager.h"
 #include "data/entity/card/card_logic.h"
 #include "engine/animation/tweener.h"
-#include "outgame/card/card_icon_generator.h"
 #include "outgame/gacha/gacha_controller.h"
 #include "outgame/gacha/gacha_view.h"
+#include "screen/card/card_icon_generator.h"
 #include "screen/format/format_utility.h"
 #include "screen/show_picture.h"
 

@@ -5,7 +5,7 @@
 #include "base/seq.h"
 #include "core/constants/ui_messages.h"
 #include "core/localize/localize_manager.h"
-#include "outgame/card/card_detail_logic.h"
+#include "data/entity/card/card_detail_logic.h"
 #include "presentation/new_stuff/new_stuff_get_controller.h"
 #include "screen/coroutine_manager.h"
 #include "screen/header/header_footer_controller.h"

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "outgame/card/card_icon_base_view.h"
 #include "outgame/gacha/gacha_transition_data.h"
+#include "screen/card/card_icon_base_view.h"
 #include "screen/scene/base_controller.h"
 #include "screen/scroll/scroll_loop_logic.h"
 

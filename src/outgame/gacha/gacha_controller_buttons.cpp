@@ -8,7 +8,7 @@
 #include "core/constants/common_const.h"
 #include "core/constants/ui_messages.h"
 #include "core/localize/localize_manager.h"
-#include "outgame/card/card_detail_logic.h"
+#include "data/entity/card/card_detail_logic.h"
 #include "outgame/gacha/gacha_movie_view.h"
 #include "outgame/gacha/gacha_view.h"
 #include "outgame/home/banner_link_logic.h"

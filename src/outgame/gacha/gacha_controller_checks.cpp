@@ -5,11 +5,11 @@
 #include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
 #include "outgame/gacha/gacha_popups.h"
-#include "outgame/shop/shop_transition_data.h"
 #include "screen/item/over_max_card_popup_view.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
+#include "screen/transition/shop_transition_data.h"
 
 namespace Lumo {
 

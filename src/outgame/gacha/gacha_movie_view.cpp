@@ -15,11 +15,11 @@
 #include "kits/media/asset_bundle.h"
 #include "outgame/gacha/gacha_entity.h"
 #include "outgame/gacha/gacha_logic.h"
-#include "outgame/voice/voice_room_manager.h"
 #include "presentation/draw/gacha_movie_object_factory.h"
 #include "presentation/draw/versatile_gacha_controller.h"
 #include "resource/loader/asset_bundle_loader.h"
 #include "resource/loader/image_loader.h"
+#include "resource/sound/voice_room_manager.h"
 
 namespace Lumo {
 

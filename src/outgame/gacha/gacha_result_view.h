@@ -7,7 +7,7 @@
 
 #include "api/records/gacha_records.h"
 #include "engine/ui/node.h"
-#include "outgame/card/card_icon_base_view.h"
+#include "screen/card/card_icon_base_view.h"
 
 namespace Lumo {
 

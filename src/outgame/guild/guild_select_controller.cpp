@@ -5,7 +5,6 @@
 #include "data/player/user_repositories.h"
 #include "data/save/temp_data_manager.h"
 #include "outgame/guild/guild_select_view.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "outgame/scenario/tessel_controller.h"
 #include "outgame/tutorial/tutorial_controller.h"
 #include "outgame/tutorial/tutorial_view_manager.h"
@@ -14,6 +13,7 @@
 #include "screen/popup/popup_manager.h"
 #include "screen/restriction/menu_restriction_controller.h"
 #include "screen/scene/scene_loader.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 namespace {

@@ -20,12 +20,12 @@
 #include "outgame/event/event_menu_transition_data.h"
 #include "outgame/home/home_appeal_controllers.h"
 #include "outgame/mission/mission_transition_data.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "outgame/radio/radio_transition_data.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/external_browser.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/node.h"
 #include "outgame/home/home_controller.h"
 #include "outgame/home/home_view.h"
-#include "presentation/character/outgame_rich_spine_view.h"
+#include "screen/character/outgame_rich_spine_view.h"
 
 namespace Lumo {
 

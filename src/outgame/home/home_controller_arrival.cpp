@@ -18,7 +18,7 @@
 #include "outgame/login_bonus/common_login_bonus_popup.h"
 #include "outgame/login_bonus/login_bonus_logic.h"
 #include "outgame/tutorial/tutorial_controller.h"
-#include "outgame/voice/voice_call_logic.h"
+#include "resource/sound/voice_call_logic.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/restriction/menu_restriction_logic.h"

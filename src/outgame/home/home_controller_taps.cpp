@@ -16,12 +16,12 @@
 #include "outgame/event/event_menu_transition_data.h"
 #include "outgame/home/home_controller.h"
 #include "outgame/home/home_view.h"
-#include "outgame/shop/shop_transition_data.h"
 #include "outgame/tutorial/tutorial_view_manager.h"
-#include "outgame/voice/voice_room_manager.h"
 #include "resource/sound/mdw_sound_mng.h"
+#include "resource/sound/voice_room_manager.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/shop_transition_data.h"
 
 namespace Lumo {
 

@@ -21,8 +21,6 @@
 #include "engine/ui/ui_text.h"
 #include "outgame/gacha/gacha_transition_data.h"
 #include "outgame/home/banner_link_logic.h"
-#include "outgame/quest/quest_transition_data.h"
-#include "outgame/shop/shop_transition_data.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/format/format_utility.h"
 #include "screen/header/header_footer_controller.h"
@@ -32,6 +30,8 @@
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/quest_transition_data.h"
+#include "screen/transition/shop_transition_data.h"
 #include "screen/ui_sound.h"
 
 namespace Lumo {

@@ -1,7 +1,7 @@
 #include "engine/animation/animator.h"
 #include "outgame/login_bonus/common_login_bonus_popup.h"
 #include "outgame/login_bonus/help_box_popup.h"
-#include "presentation/character/lip_sync.h"
+#include "screen/character/lip_sync.h"
 #include "screen/widget/page_switching.h"
 #include "screen/widgets.h"
 

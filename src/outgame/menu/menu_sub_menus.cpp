@@ -4,7 +4,6 @@
 #include "core/localize/localize_manager.h"
 #include "data/player/user_repositories.h"
 #include "engine/ui/controls.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "outgame/scenario/tessel_controller.h"
 #include "resource/download/loading_contents_queue.h"
 #include "resource/movie/movie_controller.h"
@@ -15,6 +14,7 @@
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 

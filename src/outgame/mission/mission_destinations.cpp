@@ -16,7 +16,6 @@
 #include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
 #include "outgame/mission/mission_transition_data.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "outgame/scenario/tessel_controller.h"
 #include "outgame/tutorial/tutorial_controller.h"
 #include "outgame/tutorial/tutorial_popup_logic.h"
@@ -32,6 +31,7 @@
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 

@@ -1,10 +1,10 @@
 #include "outgame/mission/mission_receive_popups.h"
 
 #include "base/format.h"
+#include "data/entity/card/card_detail_logic.h"
 #include "data/master/card_growth_repositories.h"
 #include "data/master/card_repositories.h"
 #include "data/master/evolution_repositories.h"
-#include "outgame/card/card_detail_logic.h"
 #include "screen/item/item_icon_generator.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/widget/long_tap_view.h"

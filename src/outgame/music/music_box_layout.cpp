@@ -5,7 +5,6 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "kits/media/movie_player.h"
-#include "outgame/card/card_parts.h"
 #include "outgame/music/music_box_controller.h"
 #include "outgame/music/music_list_view.h"
 #include "outgame/music/music_logic.h"
@@ -13,6 +12,7 @@
 #include "outgame/music/music_sort_filter_popup_controller.h"
 #include "outgame/music/music_status_view.h"
 #include "outgame/party/popups/popup_war_info_view.h"
+#include "screen/card/card_parts.h"
 #include "screen/scroll/auto_scroll_component.h"
 #include "screen/widgets.h"
 

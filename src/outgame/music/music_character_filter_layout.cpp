@@ -1,7 +1,7 @@
 #include "base/format.h"
 #include "engine/ui/controls.h"
-#include "outgame/card/card_parts.h"
 #include "outgame/music/music_character_filter_popups.h"
+#include "screen/card/card_parts.h"
 #include "screen/widgets.h"
 
 namespace Lumo::Music {

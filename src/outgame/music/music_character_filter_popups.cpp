@@ -5,7 +5,7 @@
 #include "data/entity/card/card_logic.h"
 #include "data/master/character_repositories.h"
 #include "engine/ui/controls.h"
-#include "outgame/card/card_parts.h"
+#include "screen/card/card_parts.h"
 #include "screen/ui_sound.h"
 
 namespace Lumo::Music {

@@ -3,7 +3,7 @@
 #include "base/format.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_text.h"
-#include "outgame/card/card_parts.h"
+#include "screen/card/card_parts.h"
 
 namespace Lumo {
 

@@ -1,10 +1,10 @@
 #include "outgame/party/party_base_controller.h"
 
 #include "base/seq.h"
-#include "outgame/card/card_detail_logic.h"
+#include "data/entity/card/card_detail_logic.h"
 #include "outgame/party/party_screen.h"
 #include "outgame/party/rules/party_logic.h"
-#include "outgame/voice/voice_call_logic.h"
+#include "resource/sound/voice_call_logic.h"
 #include "screen/popup/popup_manager.h"
 
 namespace Lumo {

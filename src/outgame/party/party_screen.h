@@ -5,15 +5,15 @@
 
 #include "api/callbacks.h"
 #include "base/callback.h"
+#include "data/entity/card/card_detail_logic.h"
 #include "data/entity/party/party_data_entity.h"
 #include "data/player/records/deck_records.h"
-#include "outgame/card/card_detail_logic.h"
 #include "outgame/party/page/card_block_data.h"
 #include "outgame/party/party_transition_data.h"
-#include "outgame/party/party_unit_select_init_data.h"
 #include "outgame/party/rules/auto_party_organization.h"
 #include "outgame/quest/quest_screen.h"
 #include "screen/scene/base_controller.h"
+#include "screen/transition/party_unit_select_init_data.h"
 
 namespace Lumo {
 

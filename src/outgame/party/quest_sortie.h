@@ -7,10 +7,10 @@
 #include "api/callbacks.h"
 #include "base/callback.h"
 #include "data/player/records/friend_records.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "screen/effect/enemy_attribute_logic.h"
 #include "screen/scene/base_controller.h"
 #include "screen/scene/base_initial_data.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 

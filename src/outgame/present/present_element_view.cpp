@@ -2,8 +2,8 @@
 
 #include "base/format.h"
 #include "core/localize/localize_manager.h"
+#include "data/entity/card/card_detail_logic.h"
 #include "engine/ui/ui_text.h"
-#include "outgame/card/card_detail_logic.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/item/item_icon_data.h"
 #include "screen/item/item_icon_generator.h"

@@ -1,11 +1,11 @@
 #include "outgame/present/present_view.h"
 
 #include "core/localize/localize_manager.h"
+#include "data/entity/card/card_detail_logic.h"
 #include "data/entity/card/card_logic.h"
 #include "engine/render/graphic.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "outgame/card/card_detail_logic.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/item/over_max_card_popup_view.h"

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "outgame/quest/quest_transition_data.h"
 #include "screen/background/common_background_setter.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 

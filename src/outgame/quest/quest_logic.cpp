@@ -3,10 +3,10 @@
 #include "base/format.h"
 #include "core/debug.h"
 #include "data/entity/quest/quest_master_entity.h"
+#include "data/entity/quest/quest_query.h"
+#include "data/entity/quest/quest_scene_base_logic.h"
 #include "data/master/quest_repositories.h"
 #include "outgame/quest/quest_campaign_logic.h"
-#include "outgame/quest/quest_query.h"
-#include "outgame/quest/quest_scene_base_logic.h"
 
 namespace Lumo {
 

@@ -9,20 +9,20 @@
 #include "core/constants/common_const.h"
 #include "core/constants/ui_messages.h"
 #include "core/save/player_mng.h"
+#include "data/entity/quest/quest_query.h"
 #include "data/entity/quest/quest_result_data_entity.h"
 #include "data/player/recover_time_calc.h"
 #include "data/save/save_entries.h"
 #include "data/save/temp_data_manager.h"
 #include "outgame/quest/quest_friend_status.h"
 #include "outgame/quest/quest_logic.h"
-#include "outgame/quest/quest_query.h"
-#include "outgame/quest/quest_result_transition_data.h"
 #include "outgame/quest/quest_screen.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/quest_result_transition_data.h"
 
 namespace Lumo {
 

@@ -2,15 +2,15 @@
 
 #include "core/constants/common_const.h"
 #include "core/save/player_mng.h"
+#include "data/entity/quest/quest_query.h"
 #include "data/entity/quest/quest_scene_master_entity.h"
+#include "data/entity/reward/present_utility.h"
 #include "data/master/mission_repositories.h"
 #include "data/master/quest_part_repositories.h"
 #include "data/master/quest_repositories.h"
 #include "data/player/quest_repositories.h"
 #include "data/save/save_entries.h"
-#include "outgame/mission/present_utility.h"
 #include "outgame/quest/quest_campaign_logic.h"
-#include "outgame/quest/quest_query.h"
 
 namespace Lumo {
 

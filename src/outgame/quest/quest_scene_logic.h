@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/constants/quest_common_const.h"
+#include "data/entity/quest/quest_scene_base_logic.h"
 #include "data/master/records/event.h"
-#include "outgame/quest/quest_items.h"
-#include "outgame/quest/quest_scene_base_logic.h"
+#include "screen/transition/quest_items.h"
 
 namespace Lumo {
 

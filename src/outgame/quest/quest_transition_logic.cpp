@@ -4,15 +4,15 @@
 #include "base/format.h"
 #include "core/debug.h"
 #include "core/save/player_mng.h"
+#include "data/entity/quest/quest_query.h"
+#include "data/entity/quest/quest_scene_base_logic.h"
 #include "data/master/quest_repositories.h"
 #include "data/save/save_entries.h"
 #include "outgame/quest/quest_logic.h"
-#include "outgame/quest/quest_query.h"
-#include "outgame/quest/quest_result_transition_data.h"
-#include "outgame/quest/quest_scene_base_logic.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/base_controller.h"
 #include "screen/scene/scene_loader.h"
+#include "screen/transition/quest_result_transition_data.h"
 
 namespace Lumo {
 

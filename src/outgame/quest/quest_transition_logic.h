@@ -6,19 +6,14 @@
 #include "base/lifetime.h"
 #include "data/master/records/quest.h"
 #include "data/player/records/music_data_record.h"
-#include "outgame/quest/quest_transition_data.h"
+#include "screen/transition/quest_transition_data.h"
+#include "screen/transition/quest_transition_target.h"
 
 namespace Lumo {
 
 class BaseController;
 struct QuestResultTransitionData;
 struct StartTalkOnlyQuestRes;
-
-// A screen to open and its parameter. It stands outside the logic so that the entities below it can name it.
-struct QuestTransitionTarget {
-  std::string SceneName;
-  Shared<BaseInitialData> InitData;
-};
 
 struct QuestTransitionLogic {
   using TransitionData = QuestTransitionTarget;

@@ -3,7 +3,7 @@
 
 #include "base/lifetime.h"
 #include "engine/routine/routine.h"
-#include "outgame/quest/quest_transition_data.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 class BaseController;

@@ -5,7 +5,7 @@
 #include "data/player/records/deck_records.h"
 #include "engine/ui/node.h"
 #include "outgame/party/special/special_quest_party.h"
-#include "outgame/raid/raid_transition_data.h"
+#include "screen/transition/raid_transition_data.h"
 
 namespace Lumo {
 

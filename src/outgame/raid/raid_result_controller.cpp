@@ -11,7 +11,6 @@
 #include "data/player/user_repositories.h"
 #include "outgame/raid/raid_top_controller.h"
 #include "outgame/raid/raid_top_popup_boss_info.h"
-#include "outgame/raid/raid_transition_data.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/header/header_footer_controller.h"
@@ -19,6 +18,7 @@
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/raid_transition_data.h"
 
 namespace Lumo {
 

@@ -11,7 +11,7 @@
 #include "data/master/records/raid.h"
 #include "data/player/records/raid_records.h"
 #include "engine/ui/node.h"
-#include "outgame/raid/raid_transition_data.h"
+#include "screen/transition/raid_transition_data.h"
 
 namespace Lumo {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ui/node.h"
-#include "outgame/raid/raid_transition_data.h"
+#include "screen/transition/raid_transition_data.h"
 
 namespace Lumo {
 

@@ -6,9 +6,9 @@
 #include "engine/scene/host.h"
 #include "outgame/scenario/adv_engine_starter.h"
 #include "outgame/scenario/scenario_views.h"
-#include "presentation/character/adv_spine_player.h"
-#include "presentation/character/rich_spine_player.h"
 #include "resource/sound/mdw_sound_object.h"
+#include "screen/character/adv_spine_player.h"
+#include "screen/character/rich_spine_player.h"
 
 namespace Lumo {
 namespace {

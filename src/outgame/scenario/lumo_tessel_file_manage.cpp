@@ -6,11 +6,11 @@
 #include "base/strings.h"
 #include "core/debug.h"
 #include "core/lumo_shell.h"
-#include "presentation/character/rich_spine_generator.h"
-#include "presentation/character/rich_spine_render_spot.h"
 #include "resource/loader/file_loaders.h"
 #include "resource/loader/image_loader.h"
 #include "resource/loader/own_template.h"
+#include "screen/character/rich_spine_generator.h"
+#include "screen/character/rich_spine_render_spot.h"
 
 namespace Lumo {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/date_time.h"
-#include "outgame/shop/shop_transition_data.h"
 #include "screen/scene/base_controller.h"
+#include "screen/transition/shop_transition_data.h"
 
 namespace Lumo {
 

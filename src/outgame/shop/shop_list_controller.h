@@ -6,10 +6,10 @@
 
 #include "outgame/shop/shop_confirm_popups.h"
 #include "outgame/shop/shop_rows.h"
-#include "outgame/shop/shop_transition_data.h"
 #include "platform/purchase/product_controller.h"
 #include "screen/background/common_background_setter.h"
 #include "screen/scene/base_controller.h"
+#include "screen/transition/shop_transition_data.h"
 
 namespace Lumo {
 

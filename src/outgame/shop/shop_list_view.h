@@ -6,7 +6,7 @@
 
 #include "engine/ui/node.h"
 #include "outgame/shop/shop_rows.h"
-#include "outgame/shop/shop_transition_data.h"
+#include "screen/transition/shop_transition_data.h"
 
 namespace Lumo {
 

@@ -1,8 +1,8 @@
 // The scene "StorySceneList": the stages of one story chapter. It first presents what the last one brought.
 #pragma once
 
-#include "outgame/quest/quest_transition_data.h"
 #include "screen/scene/base_controller.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 

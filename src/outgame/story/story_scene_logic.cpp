@@ -5,9 +5,9 @@
 #include "core/constants/quest_common_const.h"
 #include "core/save/player_mng.h"
 #include "data/entity/quest/quest_master_entity.h"
+#include "data/entity/quest/quest_query.h"
 #include "data/entity/quest/quest_scene_master_entity.h"
 #include "data/master/quest_part_repositories.h"
-#include "outgame/quest/quest_query.h"
 
 namespace Lumo {
 namespace {

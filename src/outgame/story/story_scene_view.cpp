@@ -2,12 +2,12 @@
 
 #include "base/format.h"
 #include "base/seq.h"
+#include "data/entity/quest/quest_query.h"
 #include "data/master/music_repositories.h"
 #include "engine/animation/tweener.h"
 #include "outgame/quest/parts/quest_campaign_prefab.h"
 #include "outgame/quest/parts/quest_unlock_animator.h"
 #include "outgame/quest/parts/quest_widgets.h"
-#include "outgame/quest/quest_query.h"
 #include "outgame/quest/quest_screen.h"
 #include "outgame/quest/stage/quest_scene_list_prefab.h"
 #include "screen/item/item_icon_data.h"

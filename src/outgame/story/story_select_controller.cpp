@@ -3,20 +3,20 @@
 #include "base/seq.h"
 #include "core/constants/common_const.h"
 #include "core/localize/localize_manager.h"
+#include "data/entity/quest/quest_query.h"
 #include "data/entity/quest/quest_scene_master_entity.h"
 #include "data/entity/quest/quest_schedule_master_entity.h"
 #include "data/master/quest_repositories.h"
 #include "data/player/user_repositories.h"
 #include "outgame/quest/quest_campaign_logic.h"
-#include "outgame/quest/quest_query.h"
 #include "outgame/quest/quest_screen.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "outgame/tutorial/tutorial_controller.h"
 #include "outgame/tutorial/tutorial_view_manager.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/restriction/menu_restriction_controller.h"
 #include "screen/scene/scene_loader.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 namespace {

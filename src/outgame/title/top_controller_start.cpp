@@ -17,7 +17,6 @@
 #include "core/save/pref_store_key.h"
 #include "data/player/user_repositories.h"
 #include "data/storage/master_data_manager.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "outgame/title/top_controller.h"
 #include "outgame/title/top_views.h"
 #include "outgame/tutorial/tutorial_manager.h"
@@ -26,6 +25,7 @@
 #include "resource/sound/mdw_sound_mng.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
+#include "screen/transition/quest_transition_data.h"
 #include "screen/ui_sound.h"
 
 namespace Lumo {

@@ -11,10 +11,10 @@
 #include "outgame/quest/friend/quest_friend_controller.h"
 #include "outgame/quest/friend/quest_friend_list_prefab.h"
 #include "outgame/quest/quest_friend_status.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "outgame/quest/stage/quest_scene_list_controller.h"
 #include "outgame/quest/stage/quest_scene_view.h"
 #include "outgame/tutorial/tutorial_manager.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 

@@ -1,7 +1,7 @@
 #include "outgame/tutorial/tutorial_focus_particle.h"
 #include "outgame/tutorial/tutorial_popup.h"
 #include "outgame/tutorial/tutorial_view_manager.h"
-#include "presentation/character/outgame_rich_spine_view.h"
+#include "screen/character/outgame_rich_spine_view.h"
 #include "screen/scroll/center_on_child.h"
 #include "screen/widgets.h"
 

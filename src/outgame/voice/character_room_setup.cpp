@@ -12,7 +12,7 @@
 #include "data/master/mission_repositories.h"
 #include "data/master/voice_repositories.h"
 #include "outgame/music/music_logic.h"
-#include "outgame/voice/voice_room_manager.h"
+#include "resource/sound/voice_room_manager.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
 

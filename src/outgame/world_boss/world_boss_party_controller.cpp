@@ -9,11 +9,11 @@
 #include "outgame/party/party_screen.h"
 #include "outgame/party/rules/party_logic.h"
 #include "outgame/party/rules/party_world_boss_logic.h"
-#include "outgame/world_boss/world_boss_transition_data.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/world_boss_transition_data.h"
 
 namespace Lumo {
 

@@ -12,12 +12,12 @@
 #include "outgame/party/rules/party_logic.h"
 #include "outgame/party/rules/party_world_boss_logic.h"
 #include "outgame/world_boss/world_boss_party_controller.h"
-#include "outgame/world_boss/world_boss_transition_data.h"
 #include "platform/native/adjust_tracking_logic.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/world_boss_transition_data.h"
 
 namespace Lumo {
 

@@ -8,11 +8,11 @@
 #include "outgame/party/party_screen.h"
 #include "outgame/party/rules/party_logic.h"
 #include "outgame/world_boss/world_boss_party_controller.h"
-#include "outgame/world_boss/world_boss_transition_data.h"
 #include "screen/effect/enemy_attribute_logic.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/world_boss_transition_data.h"
 
 namespace Lumo {
 

@@ -11,12 +11,12 @@
 #include "data/player/user_repositories.h"
 #include "data/save/temp_data_manager.h"
 #include "outgame/quest/result/quest_result_controller.h"
-#include "outgame/world_boss/world_boss_transition_data.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/overlay/filter_manager.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/world_boss_transition_data.h"
 
 namespace Lumo {
 namespace {

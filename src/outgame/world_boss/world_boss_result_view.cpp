@@ -4,11 +4,11 @@
 
 #include "base/format.h"
 #include "core/constants/common_const.h"
+#include "data/entity/card/card_detail_logic.h"
 #include "engine/animation/tweener.h"
 #include "engine/scene/host.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_text.h"
-#include "outgame/card/card_detail_logic.h"
 #include "outgame/quest/result/quest_result_item_list_prefab.h"
 #include "outgame/quest/result/quest_result_panels.h"
 #include "outgame/quest/result/quest_result_point_fade_anime.h"

@@ -2,10 +2,10 @@
 
 #include "base/format.h"
 #include "engine/ui/ui_text.h"
-#include "outgame/card/card_icon_base_view.h"
-#include "outgame/card/card_icon_generator.h"
 #include "outgame/party/rules/party_world_boss_logic.h"
 #include "outgame/quest/quest_screen.h"
+#include "screen/card/card_icon_base_view.h"
+#include "screen/card/card_icon_generator.h"
 
 namespace Lumo {
 

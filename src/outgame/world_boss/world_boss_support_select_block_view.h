@@ -1,28 +1,17 @@
-// The support bonus of a world-boss party: each chosen support card with the attack it adds, and their sum. The
-// support selection and the battle-info popup of the party screens both show it.
+// The block that shows the support bonus of a world-boss party: each chosen support card with the attack it adds, and
+// their sum. The support selection and the battle-info popup of the party screens both show it.
 #pragma once
 
 #include <vector>
 
 #include "base/error.h"
 #include "base/shared.h"
+#include "data/entity/card/world_boss_support_data.h"
 #include "engine/ui/node.h"
 
 namespace Lumo {
 
-class CardDetailParamEntity;
 class UiText;
-
-// The block's data stands outside the view so that the card rules below it can hand it over by name.
-struct WorldBossSupportCard {
-  Shared<CardDetailParamEntity> supportCard;
-  double attackValue = 0;
-};
-
-struct WorldBossSupportData {
-  std::vector<WorldBossSupportCard> supportCard;
-  std::vector<int> advantageAttributeList;
-};
 
 class WorldBossSupportSelectBlockView : public Component {
  public:

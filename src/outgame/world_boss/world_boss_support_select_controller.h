@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "outgame/card/card_icon_base_view.h"
 #include "outgame/card/list/card_multi_filter_controller.h"
 #include "outgame/card/list/ordered_card_picker.h"
+#include "screen/card/card_icon_base_view.h"
 #include "screen/scene/base_controller.h"
 #include "screen/widget/long_tap_view.h"
 

@@ -1,9 +1,9 @@
 // The support selection: the grid of characters on the left, the bonus block and "決定" on the right.
 #include "core/constants/common_const.h"
 #include "engine/ui/ui_text.h"
-#include "outgame/card/card_icon_base_view.h"
 #include "outgame/world_boss/world_boss_support_select_block_view.h"
 #include "outgame/world_boss/world_boss_support_select_controller.h"
+#include "screen/card/card_icon_base_view.h"
 #include "screen/widgets.h"
 
 namespace Lumo {

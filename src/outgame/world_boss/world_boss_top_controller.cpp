@@ -14,15 +14,14 @@
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
 #include "data/entity/card/card_logic.h"
+#include "data/entity/reward/present_utility.h"
 #include "data/master/world_boss_repositories.h"
 #include "data/player/item_repositories.h"
 #include "data/player/recover_time_calc.h"
 #include "data/save/temp_data_manager.h"
-#include "outgame/mission/present_utility.h"
 #include "outgame/quest/quest_screen.h"
 #include "outgame/tutorial/screen_tutorials.h"
 #include "outgame/world_boss/world_boss_top_popup_reward_list.h"
-#include "outgame/world_boss/world_boss_transition_data.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/format/format_utility.h"
 #include "screen/header/header_footer_controller.h"
@@ -31,6 +30,7 @@
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/world_boss_transition_data.h"
 
 namespace Lumo {
 

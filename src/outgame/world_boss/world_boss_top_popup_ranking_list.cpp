@@ -5,8 +5,8 @@
 #include "base/format.h"
 #include "core/localize/localize_manager.h"
 #include "engine/ui/ui_text.h"
-#include "outgame/card/card_icon_base_view.h"
-#include "outgame/card/card_icon_generator.h"
+#include "screen/card/card_icon_base_view.h"
+#include "screen/card/card_icon_generator.h"
 #include "screen/format/format_utility.h"
 
 namespace Lumo {

@@ -1,7 +1,7 @@
 #include "presentation/draw/gacha_movie_object_factory.h"
 
-#include "outgame/card/card_icon_generator.h"
-#include "outgame/card/card_parts.h"
+#include "screen/card/card_icon_generator.h"
+#include "screen/card/card_parts.h"
 #include "screen/view_entity.h"
 
 namespace Lumo {

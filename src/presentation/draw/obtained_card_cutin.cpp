@@ -6,8 +6,8 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/host.h"
 #include "kits/media/asset_bundle.h"
-#include "outgame/card/card_parts.h"
 #include "resource/sound/mdw_sound_mng.h"
+#include "screen/card/card_parts.h"
 
 namespace Lumo {
 

@@ -1,8 +1,8 @@
 #include "engine/ui/controls.h"
-#include "outgame/card/card_parts.h"
 #include "presentation/draw/draw_look.h"
 #include "presentation/draw/obtained_card_cutin.h"
 #include "presentation/draw/state_hooks.h"
+#include "screen/card/card_parts.h"
 
 namespace Lumo {
 

@@ -1,10 +1,10 @@
 #include "presentation/older/new_card_get_controller.h"
 
 #include "engine/animation/animator.h"
-#include "outgame/card/card_icon_generator.h"
 #include "presentation/creative/canvas_rasterizer.h"
 #include "presentation/new_stuff/new_stuff_get_controller.h"
 #include "resource/loader/image_loader.h"
+#include "screen/card/card_icon_generator.h"
 
 namespace Lumo {
 namespace {

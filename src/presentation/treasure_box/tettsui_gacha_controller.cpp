@@ -11,7 +11,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "outgame/world_boss/treasure_box_ui_view.h"
+#include "presentation/treasure_box/treasure_box_ui_view.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "resource/sound/sound_call_logic.h"
 

@@ -3,8 +3,8 @@
 #include "base/format.h"
 #include "engine/render/camera.h"
 #include "engine/scene/host.h"
-#include "outgame/world_boss/treasure_box_ui_view.h"
 #include "presentation/treasure_box/tettsui_gacha_controller.h"
+#include "presentation/treasure_box/treasure_box_ui_view.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
 

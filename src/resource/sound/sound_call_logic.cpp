@@ -1,8 +1,8 @@
 #include "resource/sound/sound_call_logic.h"
 
 #include "core/constants/quest_common_const.h"
+#include "data/entity/party/quest_party_singleton.h"
 #include "data/save/temp_data_manager.h"
-#include "outgame/party/quest_party_singleton.h"
 #include "resource/sound/mdw_sound_mng.h"
 
 namespace Lumo {

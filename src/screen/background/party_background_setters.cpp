@@ -2,12 +2,12 @@
 
 #include "core/constants/quest_common_const.h"
 #include "core/debug.h"
+#include "data/entity/party/quest_party_singleton.h"
 #include "data/save/temp_data_manager.h"
-#include "outgame/party/party_unit_select_init_data.h"
-#include "outgame/party/quest_party_singleton.h"
-#include "outgame/quest/quest_transition_data.h"
-#include "outgame/world_boss/world_boss_transition_data.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/party_unit_select_init_data.h"
+#include "screen/transition/quest_transition_data.h"
+#include "screen/transition/world_boss_transition_data.h"
 
 namespace Lumo {
 

@@ -4,12 +4,12 @@
 #include "core/debug.h"
 #include "data/entity/show_chara_data_entity.h"
 #include "data/master/voice_repositories.h"
-#include "outgame/voice/voice_room_manager.h"
-#include "presentation/character/lip_sync.h"
-#include "presentation/character/outgame_rich_spine_view.h"
 #include "resource/loader/image_loader.h"
 #include "resource/sound/mdw_sound_mng.h"
+#include "resource/sound/voice_room_manager.h"
 #include "screen/background/speech_bubble.h"
+#include "screen/character/lip_sync.h"
+#include "screen/character/outgame_rich_spine_view.h"
 
 namespace Lumo {
 namespace {

@@ -11,7 +11,7 @@
 #include "data/master/quest_repositories.h"
 #include "data/master/voice_repositories.h"
 #include "data/player/records/present_data_record.h"
-#include "outgame/card/card_icon_generator.h"
+#include "screen/card/card_icon_generator.h"
 #include "screen/item/item_common_element_view.h"
 #include "screen/view_entity.h"
 

@@ -6,10 +6,10 @@
 #include "data/player/card_repositories.h"
 #include "data/player/user_repositories.h"
 #include "outgame/card/card_share_variables.h"
-#include "outgame/card/card_transition_data.h"
-#include "outgame/shop/shop_transition_data.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
+#include "screen/transition/card_transition_data.h"
+#include "screen/transition/shop_transition_data.h"
 
 namespace Lumo {
 

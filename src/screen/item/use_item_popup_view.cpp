@@ -11,13 +11,13 @@
 #include "data/player/recover_time_calc.h"
 #include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
-#include "outgame/shop/shop_transition_data.h"
 #include "screen/format/format_utility.h"
 #include "screen/item/item_icon_generator.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/overlay/filter_manager.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
+#include "screen/transition/shop_transition_data.h"
 
 namespace Lumo {
 namespace {

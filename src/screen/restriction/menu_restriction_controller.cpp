@@ -2,11 +2,11 @@
 
 #include "core/localize/localize_manager.h"
 #include "data/entity/quest/menu_restriction_entity.h"
-#include "outgame/quest/quest_transition_logic.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/restriction/menu_restriction_logic.h"
 #include "screen/scene/base_controller.h"
 #include "screen/scene/scene_loader.h"
+#include "screen/transition/quest_transition_target.h"
 #include "screen/widgets.h"
 
 namespace Lumo {

@@ -15,9 +15,9 @@
 #include "core/localize/localize_manager.h"
 #include "engine/scene/host.h"
 #include "engine/ui/controls.h"
-#include "presentation/character/outgame_rich_spine_view.h"
 #include "resource/loader/image_loader.h"
 #include "resource/sound/mdw_sound_mng.h"
+#include "screen/character/outgame_rich_spine_view.h"
 
 namespace Lumo {
 namespace {

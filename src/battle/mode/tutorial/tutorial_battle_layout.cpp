@@ -6,8 +6,8 @@
 #include "battle/party/battle_friend_help_manager.h"
 #include "battle/unit/unit_manager.h"
 #include "engine/animation/animator.h"
-#include "presentation/character/lip_sync.h"
-#include "presentation/character/outgame_rich_spine_view.h"
+#include "screen/character/lip_sync.h"
+#include "screen/character/outgame_rich_spine_view.h"
 #include "screen/widgets.h"
 
 namespace Lumo {

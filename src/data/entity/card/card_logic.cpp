@@ -7,6 +7,7 @@
 #include "core/debug.h"
 #include "core/save/player_mng.h"
 #include "data/entity/card/card_detail_param_entity.h"
+#include "data/entity/card/world_boss_support_data.h"
 #include "data/master/card_repositories.h"
 #include "data/master/character_repositories.h"
 #include "data/master/evolution_repositories.h"
@@ -15,7 +16,6 @@
 #include "data/player/card_repositories.h"
 #include "data/player/deck_repositories.h"
 #include "data/player/user_repositories.h"
-#include "outgame/world_boss/world_boss_support_select_block_view.h"
 
 namespace Lumo {
 
@@ -105,9 +105,8 @@ std::vector<int64_t> CardLogic::GetGoldCardDataIdList(const SharedList<CardDetai
   return ids;
 }
 
-Shared<WorldBossSupportSelectBlockView::ClassData> CardLogic::GetAssistCardClassData(
-    const std::vector<int64_t>& cardDataIds) {
-  const auto block = MakeShared<WorldBossSupportSelectBlockView::ClassData>();
+Shared<WorldBossSupportData> CardLogic::GetAssistCardClassData(const std::vector<int64_t>& cardDataIds) {
+  const auto block = MakeShared<WorldBossSupportData>();
   for (const int64_t id : cardDataIds) {
     const auto card = id > 0 ? CardDataModelRepository::Instance()->GetCardDataById(id) : nullptr;
     if (card) block->supportCard.push_back({MakeShared<CardDetailParamEntity>(card), AssistAttackValue(card->level)});

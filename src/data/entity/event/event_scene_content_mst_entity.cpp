@@ -5,12 +5,12 @@
 #include "core/debug.h"
 #include "data/entity/quest/menu_restriction_entity.h"
 #include "data/entity/quest/quest_master_entity.h"
+#include "data/entity/quest/quest_scene_base_logic.h"
 #include "data/master/quest_repositories.h"
 #include "data/player/quest_repositories.h"
-#include "outgame/quest/quest_scene_base_logic.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "outgame/quest/quest_transition_logic.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 

@@ -3,6 +3,7 @@
 #include "base/seq.h"
 #include "core/constants/common_const.h"
 #include "core/debug.h"
+#include "data/entity/party/ex_card_damage_bonus_logic.h"
 #include "data/master/character_repositories.h"
 #include "data/master/formation_repositories.h"
 #include "data/master/music_repositories.h"
@@ -10,7 +11,6 @@
 #include "data/player/deck_repositories.h"
 #include "data/player/item_repositories.h"
 #include "data/player/records/friend_records.h"
-#include "outgame/party/rules/ex_card_damage_bonus_logic.h"
 
 namespace Lumo {
 

@@ -1,11 +1,11 @@
 #include "battle/avatar/ingame_bridge_logic.h"
 #include "data/entity/card/skill_information.h"
-#include "outgame/card/card_parts.h"
 #include "outgame/card/detail/card_lock_button_handler.h"
 #include "outgame/card/detail/popup_card_detail_card_block.h"
 #include "outgame/card/popup_card_detail_list_prefab.h"
 #include "outgame/card/super_evolution/super_evolution_controller.h"
 #include "outgame/quest/result/quest_result_kiwami_level_element.h"
+#include "screen/card/card_parts.h"
 #include "screen/popup/popup_card_detail_view.h"
 #include "screen/widgets.h"
 

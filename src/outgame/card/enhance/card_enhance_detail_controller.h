@@ -2,9 +2,9 @@
 // the confirmation.
 #pragma once
 
-#include "outgame/card/card_icon_base_view.h"
 #include "outgame/card/enhance/enhance_detail_controller.h"
 #include "outgame/music/music_skill_effect_data.h"
+#include "screen/card/card_icon_base_view.h"
 
 namespace Lumo {
 

@@ -1,9 +1,9 @@
 #include "engine/animation/animator.h"
-#include "outgame/card/card_parts.h"
 #include "outgame/card/enhance/card_enhance_confirm_popup.h"
 #include "outgame/card/enhance/card_enhance_detail_controller.h"
 #include "outgame/card/enhance/card_enhance_info_view.h"
 #include "outgame/tutorial/screen_tutorials.h"
+#include "screen/card/card_parts.h"
 #include "screen/widget/long_tap_view.h"
 #include "screen/widgets.h"
 

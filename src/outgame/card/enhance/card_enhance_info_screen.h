@@ -8,7 +8,6 @@
 #include <array>
 
 #include "core/singleton.h"
-#include "outgame/card/card_icon_base_view.h"
 #include "outgame/card/card_share_variables.h"
 #include "outgame/card/enhance/card_enhance_detail_controller.h"
 #include "outgame/card/enhance/card_enhance_result_view.h"
@@ -17,6 +16,7 @@
 #include "outgame/card/limit_break/card_limit_break_confirm.h"
 #include "outgame/card/rare_break/card_rare_break_info.h"
 #include "outgame/music/music_skill_effect_data.h"
+#include "screen/card/card_icon_base_view.h"
 #include "screen/scene/back_button_manager.h"
 #include "screen/scene/base_controller.h"
 #include "screen/scroll/scroll_loop_logic.h"

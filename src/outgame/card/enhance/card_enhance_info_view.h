@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/animation/tweener.h"
-#include "outgame/card/card_icon_base_view.h"
+#include "screen/card/card_icon_base_view.h"
 #include "screen/scroll/scroll_loop_logic.h"
 
 namespace Lumo {

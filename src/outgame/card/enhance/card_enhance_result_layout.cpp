@@ -1,11 +1,11 @@
 // The layouts of the training's result and of its effect.
-#include "outgame/card/card_parts.h"
 #include "outgame/card/enhance/card_enhance_detail_controller.h"
 #include "outgame/card/enhance/card_enhance_effect_controller.h"
 #include "outgame/card/enhance/card_enhance_info_screen.h"
 #include "outgame/card/enhance/card_enhance_result_view.h"
 #include "outgame/card/limit_break/card_limit_break_detail_controller.h"
 #include "presentation/creative/card_enhance_base_effect_controller.h"
+#include "screen/card/card_parts.h"
 #include "screen/restriction/menu_restriction_controller.h"
 #include "screen/view_entity.h"
 #include "screen/widgets.h"

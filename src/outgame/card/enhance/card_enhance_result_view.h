@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/animation/tweener.h"
-#include "outgame/card/card_icon_base_view.h"
+#include "screen/card/card_icon_base_view.h"
 
 namespace Lumo {
 

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "core/singleton.h"
-#include "outgame/card/card_icon_base_view.h"
 #include "outgame/card/enhance/enhance_detail_controller.h"
 #include "outgame/card/evolution/item_evolution_frame_view.h"
 #include "outgame/card/list/card_base_list_controller.h"
 #include "outgame/card/list/card_multi_filter_controller.h"
+#include "screen/card/card_icon_base_view.h"
 #include "screen/scene/back_button_manager.h"
 #include "screen/scene/base_controller.h"
 

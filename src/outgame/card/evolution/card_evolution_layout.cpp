@@ -1,5 +1,5 @@
-#include "outgame/card/card_parts.h"
 #include "outgame/card/evolution/card_evolution_info.h"
+#include "screen/card/card_parts.h"
 #include "screen/widget/long_tap_view.h"
 #include "screen/widgets.h"
 

@@ -2,9 +2,9 @@
 // the same panel, presentation and result as the growth hub without its tabs.
 #pragma once
 
-#include "outgame/card/card_transition_data.h"
 #include "screen/scene/back_button_manager.h"
 #include "screen/scene/base_controller.h"
+#include "screen/transition/card_transition_data.h"
 
 namespace Lumo {
 

@@ -6,8 +6,8 @@
 
 #include "data/entity/card/card_parameter.h"
 #include "data/entity/card/skill_utility.h"
-#include "outgame/card/card_icon_base_view.h"
 #include "outgame/card/enhance/enhance_detail_controller.h"
+#include "screen/card/card_icon_base_view.h"
 #include "screen/effect/event_effect_parts.h"
 
 namespace Lumo {

@@ -1,7 +1,7 @@
-#include "outgame/card/card_parts.h"
 #include "outgame/card/limit_break/card_limit_break_confirm.h"
 #include "outgame/card/limit_break/card_limit_break_detail_controller.h"
 #include "outgame/card/limit_break/card_limit_break_result.h"
+#include "screen/card/card_parts.h"
 #include "screen/widget/long_tap_view.h"
 #include "screen/widgets.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/singleton.h"
 #include "data/entity/card/skill_utility.h"
-#include "outgame/card/card_icon_base_view.h"
+#include "screen/card/card_icon_base_view.h"
 
 namespace Lumo {
 

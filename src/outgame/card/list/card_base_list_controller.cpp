@@ -5,6 +5,7 @@
 #include "core/constants/common_const.h"
 #include "core/localize/localize_manager.h"
 #include "core/save/player_mng.h"
+#include "data/entity/card/card_detail_logic.h"
 #include "data/entity/event/event_scene_mst_entity.h"
 #include "data/master/event_repositories.h"
 #include "data/master/evolution_repositories.h"
@@ -12,12 +13,11 @@
 #include "data/player/deck_repositories.h"
 #include "data/player/user_inventory_manager.h"
 #include "data/save/sort_options.h"
-#include "outgame/card/card_detail_logic.h"
-#include "outgame/card/card_icon_base_view.h"
 #include "outgame/card/list/card_multi_filter_controller.h"
 #include "outgame/card/list/card_sort_utility.h"
 #include "outgame/card/list/sort_filter_popup_controller.h"
 #include "outgame/event/event_scene_logic.h"
+#include "screen/card/card_icon_base_view.h"
 #include "screen/popup/popup_manager.h"
 
 namespace Lumo {

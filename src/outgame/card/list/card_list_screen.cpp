@@ -2,11 +2,11 @@
 
 #include "base/format.h"
 #include "base/seq.h"
+#include "data/entity/card/card_detail_logic.h"
 #include "data/master/evolution_repositories.h"
 #include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
-#include "outgame/card/card_detail_logic.h"
-#include "outgame/card/card_icon_generator.h"
+#include "screen/card/card_icon_generator.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/widget/long_tap_view.h"

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "core/singleton.h"
-#include "outgame/card/card_icon_base_view.h"
 #include "outgame/card/list/card_base_list_controller.h"
 #include "outgame/card/list/card_multi_filter_controller.h"
+#include "screen/card/card_icon_base_view.h"
 #include "screen/scene/base_controller.h"
 
 namespace Lumo {

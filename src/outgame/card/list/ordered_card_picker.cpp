@@ -2,11 +2,11 @@
 
 #include "base/format.h"
 #include "base/seq.h"
+#include "data/entity/card/card_detail_logic.h"
 #include "data/player/card_repositories.h"
 #include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
 #include "engine/ui/ui_text.h"
-#include "outgame/card/card_detail_logic.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/base_controller.h"
 #include "screen/scene/scene_loader.h"

@@ -2,7 +2,7 @@
 
 #include "base/format.h"
 #include "engine/ui/ui_text.h"
-#include "outgame/card/card_icon_generator.h"
+#include "screen/card/card_icon_generator.h"
 #include "screen/widget/long_tap_view.h"
 #include "screen/widgets.h"
 

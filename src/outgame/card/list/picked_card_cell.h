@@ -2,7 +2,7 @@
 // A picked card is covered, and so is one that cannot be picked.
 #pragma once
 
-#include "outgame/card/card_icon_base_view.h"
+#include "screen/card/card_icon_base_view.h"
 
 namespace Lumo {
 

@@ -9,7 +9,7 @@
 #include "data/entity/card/card_logic.h"
 #include "data/save/sort_options.h"
 #include "engine/ui/controls.h"
-#include "outgame/card/card_parts.h"
+#include "screen/card/card_parts.h"
 #include "screen/ui_sound.h"
 
 namespace Lumo {

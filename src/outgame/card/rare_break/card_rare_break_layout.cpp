@@ -1,6 +1,6 @@
-#include "outgame/card/card_parts.h"
 #include "outgame/card/limit_break/card_limit_break_detail_controller.h"
 #include "outgame/card/rare_break/card_rare_break_info.h"
+#include "screen/card/card_parts.h"
 #include "screen/widget/long_tap_view.h"
 #include "screen/widgets.h"
 

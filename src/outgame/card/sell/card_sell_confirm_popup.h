@@ -2,8 +2,8 @@
 // first), the warning about proceeds beyond the holding limits, and the sale itself.
 #pragma once
 
-#include "outgame/card/card_icon_base_view.h"
 #include "outgame/music/music_skill_effect_data.h"
+#include "screen/card/card_icon_base_view.h"
 
 namespace Lumo {
 

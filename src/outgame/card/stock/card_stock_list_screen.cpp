@@ -8,6 +8,7 @@
 #include "core/constants/common_const.h"
 #include "core/localize/localize_manager.h"
 #include "core/save/player_mng.h"
+#include "data/entity/card/card_detail_logic.h"
 #include "data/entity/card/card_logic.h"
 #include "data/master/evolution_repositories.h"
 #include "data/player/card_repositories.h"
@@ -16,8 +17,6 @@
 #include "data/player/user_repositories.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_text.h"
-#include "outgame/card/card_detail_logic.h"
-#include "outgame/shop/shop_transition_data.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/item/over_max_card_popup_view.h"
@@ -26,6 +25,7 @@
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/shop_transition_data.h"
 #include "screen/ui_sound.h"
 
 namespace Lumo {

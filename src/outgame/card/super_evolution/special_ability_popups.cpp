@@ -8,7 +8,7 @@
 #include "data/player/user_repositories.h"
 #include "engine/render/graphic.h"
 #include "engine/ui/ui_text.h"
-#include "outgame/card/card_icon_generator.h"
+#include "screen/card/card_icon_generator.h"
 #include "screen/item/item_icon_data.h"
 #include "screen/item/item_icon_generator.h"
 #include "screen/overlay/alert_message_manager.h"

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/ui/node.h"
-#include "outgame/card/card_icon_base_view.h"
 #include "outgame/card/super_evolution/special_ability_view.h"
+#include "screen/card/card_icon_base_view.h"
 
 namespace Lumo::Card::SuperEvolution {
 

@@ -1,8 +1,8 @@
-#include "outgame/card/card_icon_base_view.h"
 #include "outgame/card/super_evolution/special_ability_popups.h"
 #include "outgame/card/super_evolution/special_ability_view.h"
 #include "outgame/card/super_evolution/super_evolution_controller.h"
 #include "outgame/card/super_evolution/super_evolution_status.h"
+#include "screen/card/card_icon_base_view.h"
 #include "screen/widgets.h"
 #include "theme/art.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/callback.h"
-#include "outgame/card/card_detail_logic.h"
+#include "data/entity/card/card_detail_logic.h"
 
 namespace Lumo {
 struct CardDataRecord;

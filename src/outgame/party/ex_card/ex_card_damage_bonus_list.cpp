@@ -2,10 +2,10 @@
 
 #include "base/format.h"
 #include "core/constants/ui_messages.h"
+#include "data/entity/party/ex_card_damage_bonus_logic.h"
 #include "data/master/pvp_repositories.h"
 #include "data/master/records/pvp.h"
 #include "engine/ui/ui_text.h"
-#include "outgame/party/rules/ex_card_damage_bonus_logic.h"
 #include "theme/palette.h"
 
 namespace Lumo {

@@ -1,8 +1,8 @@
 #include "core/constants/common_const.h"
 #include "engine/ui/ui_text.h"
-#include "outgame/card/card_icon_base_view.h"
 #include "outgame/party/ex_card/ex_card_damage_bonus_list.h"
 #include "outgame/party/ex_card/ex_card_select_controller.h"
+#include "screen/card/card_icon_base_view.h"
 #include "screen/widgets.h"
 
 namespace Lumo {

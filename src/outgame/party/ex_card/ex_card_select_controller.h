@@ -7,12 +7,12 @@
 
 #include "data/master/records/card.h"
 #include "engine/ui/node.h"
-#include "outgame/card/card_icon_base_view.h"
 #include "outgame/card/list/card_multi_filter_controller.h"
 #include "outgame/card/list/ordered_card_picker.h"
 #include "outgame/party/ex_card/ex_card_damage_bonus_list.h"
 #include "outgame/party/page/party_interface.h"
 #include "outgame/party/party_transition_data.h"
+#include "screen/card/card_icon_base_view.h"
 #include "screen/scene/base_controller.h"
 #include "screen/scene/base_initial_data.h"
 #include "screen/widget/long_tap_view.h"

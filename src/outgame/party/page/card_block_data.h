@@ -9,7 +9,7 @@
 #include "data/entity/party/deck_music_data.h"
 #include "data/entity/party/slot_data_entity.h"
 #include "data/master/records/event.h"
-#include "outgame/card/card_icon_base_view.h"
+#include "screen/card/card_icon_base_view.h"
 
 namespace Lumo {
 

@@ -7,13 +7,13 @@
 
 #include "data/entity/card/card_detail_param_entity.h"
 #include "data/entity/party/party_data_entity.h"
+#include "data/entity/party/quest_party_singleton.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/node.h"
-#include "outgame/card/card_parts.h"
 #include "outgame/party/page/card_block_data.h"
 #include "outgame/party/page/party_interface.h"
 #include "outgame/party/page/party_list_prefab_card_block_view.h"
-#include "outgame/party/quest_party_singleton.h"
+#include "screen/card/card_parts.h"
 #include "screen/widget/ticker.h"
 
 namespace Lumo {

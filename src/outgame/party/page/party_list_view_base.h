@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "data/entity/party/quest_party_singleton.h"
 #include "engine/ui/node.h"
 #include "outgame/party/page/party_interface.h"
 #include "outgame/party/page/party_list_prefab.h"
 #include "outgame/party/popups/party_popup_data.h"
 #include "outgame/party/popups/popup_war_info_view.h"
-#include "outgame/party/quest_party_singleton.h"
 #include "outgame/quest/parts/quest_detail_popup_view.h"
 #include "outgame/quest/parts/quest_popups.h"
 #include "screen/scroll/center_on_child.h"

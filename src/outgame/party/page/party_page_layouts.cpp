@@ -2,7 +2,6 @@
 #include "core/constants/common_const.h"
 #include "engine/animation/tweener.h"
 #include "engine/ui/ui_text.h"
-#include "outgame/card/card_parts.h"
 #include "outgame/party/page/party_deck_animation.h"
 #include "outgame/party/page/party_event_effect_prefab.h"
 #include "outgame/party/page/party_interface.h"
@@ -13,6 +12,7 @@
 #include "outgame/party/popups/popup_war_info_view.h"
 #include "outgame/quest/parts/quest_detail_popup_view.h"
 #include "outgame/quest/parts/quest_popups.h"
+#include "screen/card/card_parts.h"
 #include "screen/effect/event_effect_parts.h"
 #include "screen/widgets.h"
 

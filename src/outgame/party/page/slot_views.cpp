@@ -1,7 +1,7 @@
 #include "outgame/party/page/slot_views.h"
 
 #include "base/format.h"
-#include "outgame/card/card_icon_generator.h"
+#include "screen/card/card_icon_generator.h"
 #include "theme/art.h"
 
 namespace Lumo {

@@ -5,9 +5,9 @@
 #include "data/entity/card/card_detail_param_entity.h"
 #include "data/master/records/event.h"
 #include "engine/ui/node.h"
-#include "outgame/card/card_icon_base_view.h"
-#include "outgame/card/card_parts.h"
 #include "outgame/party/page/card_block_data.h"
+#include "screen/card/card_icon_base_view.h"
+#include "screen/card/card_parts.h"
 #include "screen/effect/event_effect_parts.h"
 #include "screen/widget/long_tap_view.h"
 

@@ -7,8 +7,8 @@
 
 #include "data/entity/card/card_detail_param_entity.h"
 #include "data/entity/party/deck_music_data.h"
-#include "outgame/card/card_icon_base_view.h"
 #include "outgame/music/popup_music_info_list_prefab.h"
+#include "screen/card/card_icon_base_view.h"
 
 namespace Lumo {
 

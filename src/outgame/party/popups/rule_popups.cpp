@@ -5,8 +5,8 @@
 #include "data/entity/card/card_utility.h"
 #include "data/entity/card/charcter_type.h"
 #include "data/master/records/card.h"
-#include "outgame/card/card_icon_base_view.h"
-#include "outgame/card/card_icon_generator.h"
+#include "screen/card/card_icon_base_view.h"
+#include "screen/card/card_icon_generator.h"
 #include "screen/view_entity.h"
 #include "theme/palette.h"
 

@@ -8,19 +8,19 @@
 #include "api/records/challenge_cup_records.h"
 #include "data/entity/arena_entities.h"
 #include "data/entity/party/party_data_entity.h"
+#include "data/entity/party/quest_party_singleton.h"
 #include "data/player/records/deck_records.h"
 #include "engine/ui/node.h"
 #include "outgame/party/page/card_block_data.h"
 #include "outgame/party/page/party_event_effect_prefab.h"
 #include "outgame/party/popups/party_popup_data.h"
 #include "outgame/party/quest/party_list_view.h"
-#include "outgame/party/quest_party_singleton.h"
 #include "outgame/party/quest_sortie.h"
 #include "outgame/party/rules/quest_conditions_logic.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "outgame/tutorial/tutorial_controller.h"
 #include "screen/scene/base_controller.h"
 #include "screen/scene/base_initial_data.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 

@@ -9,6 +9,7 @@
 #include "core/save/player_mng.h"
 #include "data/entity/arena_entities.h"
 #include "data/entity/party/party_data_entity.h"
+#include "data/entity/party/quest_party_singleton.h"
 #include "data/master/event_repositories.h"
 #include "data/master/quest_repositories.h"
 #include "data/player/deck_repositories.h"
@@ -19,9 +20,8 @@
 #include "outgame/party/party_screen.h"
 #include "outgame/party/quest/party_controller.h"
 #include "outgame/party/quest/party_list_view.h"
-#include "outgame/party/quest_party_singleton.h"
 #include "outgame/party/rules/party_logic.h"
-#include "outgame/quest/quest_transition_data.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 

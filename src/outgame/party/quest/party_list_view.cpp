@@ -11,8 +11,8 @@
 #include "outgame/party/quest/party_controller.h"
 #include "outgame/party/rules/party_logic.h"
 #include "outgame/quest/auto_lap/auto_lap_logic.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "screen/popup/popup_inner.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 

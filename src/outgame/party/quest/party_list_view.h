@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "data/entity/party/quest_party_singleton.h"
 #include "data/player/records/arena_records.h"
 #include "engine/ui/node.h"
 #include "outgame/party/page/party_event_effect_prefab.h"
 #include "outgame/party/page/party_interface.h"
 #include "outgame/party/page/party_list_view_base.h"
 #include "outgame/party/popups/rule_popups.h"
-#include "outgame/party/quest_party_singleton.h"
 
 namespace Lumo {
 

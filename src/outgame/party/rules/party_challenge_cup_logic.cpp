@@ -4,11 +4,11 @@
 #include "data/entity/arena_entities.h"
 #include "data/entity/card/card_detail_param_entity.h"
 #include "data/entity/party/party_data_entity.h"
+#include "data/entity/party/quest_party_singleton.h"
 #include "data/master/challenge_cup_repositories.h"
 #include "data/master/records/challenge_cup.h"
 #include "data/player/records/deck_records.h"
 #include "outgame/party/popups/party_popup_data.h"
-#include "outgame/party/quest_party_singleton.h"
 #include "outgame/party/rules/arena_rules.h"
 #include "outgame/party/rules/party_challenge_cup_rule_logic.h"
 

@@ -4,9 +4,9 @@
 #include "core/localize/localize_manager.h"
 #include "data/entity/arena_entities.h"
 #include "data/entity/card/card_detail_param_entity.h"
+#include "data/entity/party/quest_party_singleton.h"
 #include "data/master/records/card.h"
 #include "data/master/records/challenge_cup.h"
-#include "outgame/party/quest_party_singleton.h"
 #include "outgame/party/rules/arena_rules.h"
 #include "outgame/party/rules/party_challenge_cup_logic.h"
 

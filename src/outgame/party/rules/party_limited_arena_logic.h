@@ -11,8 +11,6 @@ struct LimitedArenaRuleData;
 struct LimitedArenaTopRes;
 
 struct PartyLimitedArenaLogic {
-  // Locks the cards of the running arena's decks, and no others.
-  static void UpdateLimitedArenaDeckData(int limitedArenaMstId);
   // Only the running arena's rules are stored, so the id is not needed.
   static void SetRuleParameter(const Shared<CardDetailParamEntity>& card, int limitedArenaMstId = 0);
   static void SetRuleViewClassData(LimitedArenaRuleData& data);

@@ -9,6 +9,7 @@
 #include "data/entity/card/card_utility.h"
 #include "data/entity/card/skill_utility.h"
 #include "data/entity/party/deck_music_data.h"
+#include "data/entity/party/quest_party_singleton.h"
 #include "data/master/card_growth_repositories.h"
 #include "data/master/card_repositories.h"
 #include "data/master/character_repositories.h"
@@ -19,7 +20,6 @@
 #include "data/player/deck_repositories.h"
 #include "data/player/pictorial_repositories.h"
 #include "data/player/user_repositories.h"
-#include "outgame/party/quest_party_singleton.h"
 
 namespace Lumo {
 namespace {

@@ -9,12 +9,12 @@
 #include "data/master/world_boss_repositories.h"
 #include "data/player/card_repositories.h"
 #include "data/player/item_repositories.h"
-#include "outgame/card/card_icon_base_view.h"
 #include "outgame/music/music_logic.h"
 #include "outgame/music/popup_music_info_list_prefab.h"
 #include "outgame/party/popups/party_popup_data.h"
 #include "outgame/party/rules/party_logic.h"
 #include "outgame/party/rules/party_world_boss_logic.h"
+#include "screen/card/card_icon_base_view.h"
 
 namespace Lumo {
 namespace {

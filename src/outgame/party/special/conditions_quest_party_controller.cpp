@@ -6,15 +6,15 @@
 #include "base/seq.h"
 #include "battle/data/battle_parameters.h"
 #include "core/constants/common_const.h"
+#include "data/entity/party/quest_party_singleton.h"
 #include "data/master/card_repositories.h"
 #include "data/player/deck_repositories.h"
 #include "outgame/party/party_screen.h"
-#include "outgame/party/quest_party_singleton.h"
 #include "outgame/party/rules/party_logic.h"
 #include "outgame/party/rules/quest_conditions_logic.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/scene/scene_name.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 

@@ -8,14 +8,14 @@
 #include "outgame/party/page/party_deck_animation.h"
 #include "outgame/party/party_screen.h"
 #include "outgame/party/party_transition_data.h"
-#include "outgame/party/party_unit_select_init_data.h"
 #include "outgame/party/popups/party_popup_data.h"
 #include "outgame/party/rules/auto_party_organization.h"
 #include "outgame/party/rules/party_logic.h"
 #include "outgame/quest/auto_lap/auto_lap_logic.h"
 #include "outgame/quest/parts/quest_detail_popup_view.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "screen/popup/popup_manager.h"
+#include "screen/transition/party_unit_select_init_data.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/entity/party/party_data_entity.h"
+#include "data/entity/party/quest_party_singleton.h"
 #include "engine/ui/node.h"
 #include "outgame/party/page/card_block_data.h"
 #include "outgame/party/page/party_interface.h"
@@ -14,7 +15,6 @@
 #include "outgame/party/party_base_controller.h"
 #include "outgame/party/party_base_list_view.h"
 #include "outgame/party/party_screen.h"
-#include "outgame/party/quest_party_singleton.h"
 #include "outgame/party/quest_sortie.h"
 #include "screen/scene/base_initial_data.h"
 

@@ -12,11 +12,11 @@
 #include "outgame/card/list/card_multi_filter_controller.h"
 #include "outgame/party/page/card_block_data.h"
 #include "outgame/party/party_transition_data.h"
-#include "outgame/party/party_unit_select_init_data.h"
 #include "outgame/party/rules/party_challenge_cup_rule_logic.h"
 #include "outgame/party/unit_select/party_unit_select_parts.h"
 #include "screen/scene/base_controller.h"
 #include "screen/scene/base_initial_data.h"
+#include "screen/transition/party_unit_select_init_data.h"
 
 namespace Lumo {
 

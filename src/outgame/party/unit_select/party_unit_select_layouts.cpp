@@ -1,10 +1,10 @@
 #include "base/format.h"
 #include "engine/ui/ui_text.h"
-#include "outgame/card/card_icon_base_view.h"
 #include "outgame/party/page/slot_views.h"
 #include "outgame/party/unit_select/party_unit_select_controller.h"
 #include "outgame/party/unit_select/party_unit_select_parts.h"
 #include "screen/background/party_background_setters.h"
+#include "screen/card/card_icon_base_view.h"
 #include "screen/widgets.h"
 
 namespace Lumo {

@@ -7,11 +7,11 @@
 #include "data/entity/card/card_detail_param_entity.h"
 #include "data/entity/party/card_party_card_entity.h"
 #include "engine/ui/node.h"
-#include "outgame/card/card_icon_base_view.h"
 #include "outgame/party/page/card_block_data.h"
 #include "outgame/party/page/slot_views.h"
 #include "outgame/party/rules/party_challenge_cup_rule_logic.h"
 #include "outgame/party/rules/party_logic.h"
+#include "screen/card/card_icon_base_view.h"
 #include "screen/scroll/center_on_child.h"
 #include "screen/widget/long_tap_view.h"
 

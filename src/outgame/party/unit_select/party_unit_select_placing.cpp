@@ -2,16 +2,16 @@
 // away, the long taps' detail popups, and the party that goes back to the editor.
 #include "base/seq.h"
 #include "core/constants/common_const.h"
+#include "data/entity/card/card_detail_logic.h"
 #include "data/entity/card/skill_utility.h"
 #include "data/entity/party/slot_data_entity.h"
 #include "data/master/card_repositories.h"
 #include "data/master/evolution_repositories.h"
 #include "data/player/card_repositories.h"
 #include "data/player/user_inventory_manager.h"
-#include "outgame/card/card_detail_logic.h"
 #include "outgame/party/unit_select/party_unit_select_controller.h"
-#include "outgame/voice/voice_call_logic.h"
 #include "resource/sound/mdw_sound_mng.h"
+#include "resource/sound/voice_call_logic.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 

@@ -1,7 +1,7 @@
 #include "outgame/quest/auto_lap/quest_result_auto_lap_total_reward_popup.h"
 
 #include "base/format.h"
-#include "outgame/card/card_detail_logic.h"
+#include "data/entity/card/card_detail_logic.h"
 #include "outgame/quest/result/quest_result_item_list_prefab.h"
 #include "screen/popup/popup_manager.h"
 

@@ -5,12 +5,12 @@
 #include "core/localize/localize_manager.h"
 #include "core/save/player_mng.h"
 #include "data/entity/quest/quest_master_entity.h"
+#include "data/entity/quest/quest_query.h"
 #include "data/entity/quest/quest_scene_master_entity.h"
 #include "data/master/quest_repositories.h"
 #include "data/player/quest_repositories.h"
 #include "data/player/user_repositories.h"
 #include "outgame/quest/quest_logic.h"
-#include "outgame/quest/quest_query.h"
 #include "outgame/quest/quest_scene_logic.h"
 
 namespace Lumo {

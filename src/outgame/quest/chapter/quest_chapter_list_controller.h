@@ -3,8 +3,8 @@
 #pragma once
 
 #include "outgame/quest/chapter/quest_chapter_view.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "screen/scene/base_controller.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 

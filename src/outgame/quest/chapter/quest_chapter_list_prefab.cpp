@@ -7,9 +7,9 @@
 #include "outgame/quest/chapter/quest_chapter_view.h"
 #include "outgame/quest/parts/quest_campaign_prefab.h"
 #include "outgame/quest/parts/quest_unlock_animator.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "resource/loader/image_loader.h"
 #include "screen/show_picture.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 

@@ -4,10 +4,10 @@
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
 #include "data/entity/quest/quest_master_entity.h"
+#include "data/entity/quest/quest_query.h"
 #include "data/master/item_repositories.h"
 #include "data/player/item_repositories.h"
 #include "outgame/quest/chapter/quest_chapter_list_controller.h"
-#include "outgame/quest/quest_query.h"
 #include "outgame/quest/quest_screen.h"
 #include "screen/popup/popup_manager.h"
 

@@ -4,15 +4,15 @@
 #include "core/debug.h"
 #include "core/lumo_shell.h"
 #include "data/entity/quest/quest_master_entity.h"
+#include "data/entity/quest/quest_query.h"
+#include "data/entity/quest/quest_scene_base_logic.h"
 #include "data/master/quest_part_repositories.h"
 #include "data/master/quest_repositories.h"
 #include "outgame/quest/parts/quest_info_rows.h"
-#include "outgame/quest/quest_query.h"
-#include "outgame/quest/quest_scene_base_logic.h"
 #include "outgame/quest/quest_screen.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "screen/item/item_icon_generator.h"
 #include "screen/show_picture.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 

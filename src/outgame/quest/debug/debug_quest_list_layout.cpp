@@ -1,5 +1,5 @@
 #include "outgame/quest/debug/debug_quest_list_controller.h"
-#include "outgame/quest/quest_transition_data.h"
+#include "screen/transition/quest_transition_data.h"
 #include "screen/widgets.h"
 
 namespace Lumo {

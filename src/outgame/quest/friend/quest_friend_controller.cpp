@@ -6,16 +6,16 @@
 #include "core/constants/common_const.h"
 #include "core/localize/localize_manager.h"
 #include "data/entity/card/card_logic.h"
+#include "data/entity/quest/quest_query.h"
 #include "data/master/event_repositories.h"
 #include "outgame/quest/parts/quest_detail_popup_view.h"
 #include "outgame/quest/quest_logic.h"
-#include "outgame/quest/quest_query.h"
 #include "outgame/quest/quest_screen.h"
 #include "outgame/tutorial/tutorial_controller.h"
-#include "outgame/world_boss/world_boss_transition_data.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
+#include "screen/transition/world_boss_transition_data.h"
 
 namespace Lumo {
 

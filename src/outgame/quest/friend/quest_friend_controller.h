@@ -2,8 +2,8 @@
 #pragma once
 
 #include "outgame/quest/friend/quest_friend_list_view.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "screen/scene/base_controller.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 

@@ -1,6 +1,6 @@
 #include "outgame/quest/location/location_mission_view.h"
 
-#include "outgame/card/card_detail_logic.h"
+#include "data/entity/card/card_detail_logic.h"
 #include "outgame/mission/mission_receive_popups.h"
 #include "outgame/quest/location/location_mission_controller.h"
 #include "outgame/quest/quest_screen.h"

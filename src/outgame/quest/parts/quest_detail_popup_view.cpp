@@ -3,13 +3,13 @@
 #include "base/format.h"
 #include "core/localize/localize_manager.h"
 #include "data/entity/card/card_utility.h"
+#include "data/entity/quest/quest_query.h"
 #include "data/master/card_repositories.h"
 #include "data/master/item_repositories.h"
 #include "data/player/card_repositories.h"
 #include "data/player/item_repositories.h"
 #include "data/player/user_repositories.h"
 #include "outgame/quest/quest_campaign_logic.h"
-#include "outgame/quest/quest_query.h"
 #include "screen/popup/popup_manager.h"
 
 namespace Lumo {

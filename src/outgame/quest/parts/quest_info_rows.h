@@ -8,7 +8,7 @@
 #include "data/master/records/enemy.h"
 #include "engine/ui/node.h"
 #include "engine/ui/pointer.h"
-#include "outgame/quest/quest_items.h"
+#include "screen/transition/quest_items.h"
 
 namespace Lumo {
 

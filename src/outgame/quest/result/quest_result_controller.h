@@ -2,9 +2,9 @@
 // comes next: another lap, the story after the battle, or the stage list.
 #pragma once
 
-#include "outgame/quest/quest_result_transition_data.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "screen/scene/base_controller.h"
+#include "screen/transition/quest_result_transition_data.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 

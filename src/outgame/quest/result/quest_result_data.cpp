@@ -3,6 +3,7 @@
 #include "api/records/quest_battle_records.h"
 #include "battle/data/stage_data.h"
 #include "core/localize/localize_manager.h"
+#include "data/entity/quest/quest_query.h"
 #include "data/entity/quest/quest_result_data_entity.h"
 #include "data/master/card_growth_repositories.h"
 #include "data/master/card_repositories.h"
@@ -13,8 +14,7 @@
 #include "data/player/records/user_records.h"
 #include "kits/web_view/page.h"
 #include "outgame/quest/quest_friend_status.h"
-#include "outgame/quest/quest_query.h"
-#include "outgame/quest/quest_result_transition_data.h"
+#include "screen/transition/quest_result_transition_data.h"
 
 namespace Lumo {
 

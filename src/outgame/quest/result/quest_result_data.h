@@ -6,7 +6,7 @@
 
 #include "data/save/auto_lap_save_data.h"
 #include "outgame/quest/friend/quest_friend_data.h"
-#include "outgame/quest/quest_items.h"
+#include "screen/transition/quest_items.h"
 
 namespace Lumo {
 

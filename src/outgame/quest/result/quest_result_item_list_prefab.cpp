@@ -1,6 +1,6 @@
 #include "outgame/quest/result/quest_result_item_list_prefab.h"
 
-#include "outgame/card/card_detail_logic.h"
+#include "data/entity/card/card_detail_logic.h"
 #include "outgame/quest/quest_screen.h"
 #include "outgame/quest/result/quest_result_point_fade_anime.h"
 #include "screen/item/item_icon_generator.h"

@@ -9,11 +9,11 @@
 #include "data/player/records/card_records.h"
 #include "engine/scene/host.h"
 #include "engine/ui/controls.h"
-#include "outgame/card/card_parts.h"
 #include "outgame/quest/quest_screen.h"
 #include "outgame/quest/result/quest_result_kiwami_level_element.h"
 #include "outgame/quest/result/quest_result_point_fade_anime.h"
 #include "resource/sound/mdw_sound_mng.h"
+#include "screen/card/card_parts.h"
 #include "screen/view_entity.h"
 
 namespace Lumo {

@@ -5,14 +5,13 @@
 #include "base/format.h"
 #include "core/constants/ui_messages.h"
 #include "core/save/player_mng.h"
+#include "data/entity/card/card_detail_logic.h"
+#include "data/entity/quest/quest_query.h"
+#include "data/entity/reward/present_utility.h"
 #include "engine/scene/host.h"
 #include "engine/ui/controls.h"
-#include "outgame/card/card_detail_logic.h"
-#include "outgame/mission/present_utility.h"
 #include "outgame/quest/auto_lap/auto_lap_logic.h"
-#include "outgame/quest/quest_query.h"
 #include "outgame/quest/quest_screen.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "outgame/quest/result/quest_result_item_list_prefab.h"
 #include "outgame/quest/result/quest_result_kiwami_view.h"
 #include "outgame/quest/result/quest_result_point_fade_anime.h"
@@ -21,6 +20,7 @@
 #include "resource/sound/mdw_sound_mng.h"
 #include "screen/format/format_utility.h"
 #include "screen/popup/popup_manager.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 

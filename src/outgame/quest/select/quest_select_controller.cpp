@@ -4,20 +4,20 @@
 #include "core/localize/localize_manager.h"
 #include "data/entity/quest/campaign_entities.h"
 #include "data/entity/quest/quest_master_entity.h"
+#include "data/entity/quest/quest_query.h"
 #include "data/entity/quest/quest_scene_master_entity.h"
 #include "data/entity/quest/quest_schedule_master_entity.h"
 #include "data/master/event_repositories.h"
 #include "data/master/quest_repositories.h"
 #include "data/player/user_repositories.h"
-#include "outgame/quest/quest_query.h"
 #include "outgame/quest/quest_screen.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "outgame/tutorial/tutorial_controller.h"
 #include "outgame/tutorial/tutorial_view_manager.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/restriction/menu_restriction_controller.h"
 #include "screen/show_picture.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 

@@ -2,11 +2,11 @@
 
 #include "base/format.h"
 #include "core/constants/ui_messages.h"
+#include "data/entity/quest/quest_query.h"
 #include "data/entity/quest/quest_scene_master_entity.h"
 #include "data/entity/show_chara_data_entity.h"
 #include "engine/animation/tweener.h"
 #include "engine/render/graphic.h"
-#include "outgame/quest/quest_query.h"
 #include "outgame/quest/quest_screen.h"
 #include "outgame/quest/quest_transition_logic.h"
 #include "outgame/quest/stage/quest_scene_list_prefab.h"

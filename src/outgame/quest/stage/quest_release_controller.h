@@ -6,7 +6,7 @@
 
 #include "data/master/records/quest.h"
 #include "engine/ui/node.h"
-#include "outgame/quest/quest_transition_data.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 

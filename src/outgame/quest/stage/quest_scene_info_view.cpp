@@ -3,14 +3,14 @@
 #include "core/constants/ui_messages.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
+#include "data/entity/quest/quest_query.h"
 #include "data/master/quest_repositories.h"
 #include "engine/animation/tweener.h"
 #include "outgame/quest/parts/quest_info_rows.h"
-#include "outgame/quest/quest_query.h"
 #include "outgame/quest/quest_screen.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "outgame/quest/stage/quest_scene_list_prefab.h"
 #include "screen/show_picture.h"
+#include "screen/transition/quest_transition_data.h"
 #include "screen/view_entity.h"
 
 namespace Lumo {

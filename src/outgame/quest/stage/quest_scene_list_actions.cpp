@@ -8,6 +8,7 @@
 #include "core/localize/localize_manager.h"
 #include "data/entity/card/card_logic.h"
 #include "data/entity/quest/quest_progress_data_entity.h"
+#include "data/entity/quest/quest_query.h"
 #include "data/entity/quest/quest_scene_master_entity.h"
 #include "data/master/quest_part_repositories.h"
 #include "data/player/recover_time_calc.h"
@@ -16,12 +17,10 @@
 #include "outgame/party/rules/party_logic.h"
 #include "outgame/quest/parts/quest_popups.h"
 #include "outgame/quest/quest_logic.h"
-#include "outgame/quest/quest_query.h"
 #include "outgame/quest/quest_screen.h"
 #include "outgame/quest/stage/quest_scene_list_controller.h"
 #include "outgame/quest/stage/quest_scene_popup_filter.h"
 #include "outgame/quest/stage_list_steps.h"
-#include "outgame/shop/shop_transition_data.h"
 #include "outgame/tutorial/tutorial_view_manager.h"
 #include "resource/download/loading_contents_queue.h"
 #include "resource/movie/movie_controller.h"
@@ -30,6 +29,7 @@
 #include "screen/item/use_item_popup_view.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
+#include "screen/transition/shop_transition_data.h"
 
 namespace Lumo {
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "data/player/records/mission_records.h"
-#include "outgame/quest/quest_transition_data.h"
 #include "outgame/quest/stage/quest_scene_view.h"
 #include "screen/scene/base_controller.h"
+#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 

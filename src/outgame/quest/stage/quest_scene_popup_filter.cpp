@@ -4,7 +4,7 @@
 #include "data/entity/card/card_logic.h"
 #include "data/master/character_repositories.h"
 #include "engine/ui/controls.h"
-#include "outgame/card/card_parts.h"
+#include "screen/card/card_parts.h"
 #include "screen/popup/popup_manager.h"
 
 namespace Lumo {

@@ -1,11 +1,11 @@
 #include "outgame/quest/stage/quest_scene_view.h"
 
+#include "data/entity/quest/quest_query.h"
 #include "data/master/quest_repositories.h"
 #include "outgame/quest/parts/quest_campaign_prefab.h"
 #include "outgame/quest/parts/quest_difficulty_selector.h"
 #include "outgame/quest/parts/quest_unlock_animator.h"
 #include "outgame/quest/parts/quest_widgets.h"
-#include "outgame/quest/quest_query.h"
 #include "outgame/quest/quest_screen.h"
 #include "outgame/quest/stage/quest_scene_info_view.h"
 #include "outgame/quest/stage/quest_scene_list_controller.h"
