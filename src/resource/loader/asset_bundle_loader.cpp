@@ -1,5 +1,6 @@
 #include "resource/loader/asset_bundle_loader.h"
 
+#include "base/engine_log.h"
 #include "base/seq.h"
 #include "base/strings.h"
 #include "core/constants/common_const.h"
@@ -86,17 +87,29 @@ Routine AssetBundleLoader::LoadBundleAsync(std::string name, BundleDataType type
     co_return;
   }
   if (download) co_await DownLoadAssetBundleAndGetFilePath(name, nullptr);
-  co_await LocalLoadAssetBundle(LocalPathOf(name), name, type);
+  co_await LocalLoadAssetBundle(LocalPathOf(name), name, type, true);
+  // A file that was installed whole and has since been cut or garbled on disk would fail at every start, as its record
+  // says it is current: it is forgotten and fetched again, once.
+  if (!LoadedAssetBundleList.contains(name) && FileUtil::IsExist(LocalPathOf(name), true)) {
+    ResourceUtil::ForgetInstalledFile(CommonConst::GetAssetBundlePath(name));
+    co_await DownLoadAssetBundleAndGetFilePath(name, nullptr);
+    co_await LocalLoadAssetBundle(LocalPathOf(name), name, type, false);
+  }
   loadingBundleList.erase(name);
 }
 
-Routine AssetBundleLoader::LocalLoadAssetBundle(std::string fullPath, std::string name, BundleDataType type) {
+Routine AssetBundleLoader::LocalLoadAssetBundle(std::string fullPath, std::string name, BundleDataType type,
+                                                bool mayRefetch) {
   co_await Until([&] { return localLoadCount <= CommonConst::RESOURCE_DOWNLOAD_MULTIPLE_NUM; });
   const Shared<AssetBundleRequest> request = AssetBundle::LoadFromFileAsync(fullPath);
   ++localLoadCount;
   co_await request;
   --localLoadCount;
-  if (!request->bundle) co_return Debug::LogError(request->error + "\nfile://" + fullPath);
+  if (!request->bundle) {
+    const std::string failure = request->error + "\nfile://" + fullPath;
+    const bool isDamaged = mayRefetch && FileUtil::IsExist(fullPath, true);
+    co_return isDamaged ? EngineLog::Warning(failure + "\nIt is fetched again.") : Debug::LogError(failure);
+  }
   request->bundle->name = name;
   GetBundleList(type)->push_back(MakeShared<BundleInfo>(BundleInfo{request->bundle}));
   LoadedAssetBundleList.insert(name);

@@ -28,7 +28,8 @@ class AssetBundleLoader : public SingletonSceneAgent<AssetBundleLoader> {
   // The callback also comes when a load has failed; that is logged.
   void GetBundle(const std::string& name, Callback<> callback, BundleDataType type);
   void GetMultiBundle(std::vector<std::string> names, Callback<> callback, BundleDataType type);
-  // Downloads nothing. The callback is told whether the bundle is loaded.
+  // Downloads nothing, unless the file proves damaged: it is then fetched again, once. The callback is told whether
+  // the bundle is loaded.
   RoutineHandle GetDownloadedBundle(const std::string& name, Callback<void(bool)> callback, BundleDataType type);
   // The file may still be missing when the callback gets its path.
   Routine DownLoadAssetBundleAndGetFilePath(std::string name, Callback<void(const std::string&)> callback);
@@ -44,7 +45,9 @@ class AssetBundleLoader : public SingletonSceneAgent<AssetBundleLoader> {
   Routine LoadMultiBundle(std::vector<std::string> names, Callback<> callback, BundleDataType type);
   Routine LoadDownloadedBundle(std::string name, Callback<void(bool)> callback, BundleDataType type);
   Routine LoadBundleAsync(std::string name, BundleDataType type, bool download);
-  Routine LocalLoadAssetBundle(std::string fullPath, std::string name, BundleDataType type);
+  // A failure is logged as an error, but as a warning when `mayRefetch` and there is a file: a damaged one, which the
+  // caller forgets, to be fetched again.
+  Routine LocalLoadAssetBundle(std::string fullPath, std::string name, BundleDataType type, bool mayRefetch);
   void Remove(const Shared<BundleInfo>& info, BundleList& list);
 
   std::array<BundleList, 11> bundleLists;  // by kind
