@@ -79,7 +79,15 @@ Routine AssetBundleLoader::LoadDownloadedBundle(std::string name, Callback<void(
   callback(LoadedAssetBundleList.contains(name));
 }
 
-// A second request for a name waits for the first.
+bool AssetBundleLoader::IsDamagedOnDisk(const std::string& name) { return FileUtil::IsExist(LocalPathOf(name), true); }
+
+Routine AssetBundleLoader::FetchDamagedAgain(std::string name, std::string error) {
+  EngineLog::Warning(error + "\nfile://" + LocalPathOf(name) + "\nIt is fetched again.");
+  ResourceUtil::ForgetInstalledFile(CommonConst::GetAssetBundlePath(name));
+  co_await DownLoadAssetBundleAndGetFilePath(name, nullptr);
+}
+
+// A second request for a name waits for the first. A file damaged on disk is fetched again, once.
 Routine AssetBundleLoader::LoadBundleAsync(std::string name, BundleDataType type, bool download) {
   if (LoadedAssetBundleList.contains(name)) co_return;
   if (!loadingBundleList.insert(name).second) {
@@ -88,11 +96,8 @@ Routine AssetBundleLoader::LoadBundleAsync(std::string name, BundleDataType type
   }
   if (download) co_await DownLoadAssetBundleAndGetFilePath(name, nullptr);
   co_await LocalLoadAssetBundle(LocalPathOf(name), name, type, true);
-  // A file that was installed whole and has since been cut or garbled on disk would fail at every start, as its record
-  // says it is current: it is forgotten and fetched again, once.
-  if (!LoadedAssetBundleList.contains(name) && FileUtil::IsExist(LocalPathOf(name), true)) {
-    ResourceUtil::ForgetInstalledFile(CommonConst::GetAssetBundlePath(name));
-    co_await DownLoadAssetBundleAndGetFilePath(name, nullptr);
+  if (!LoadedAssetBundleList.contains(name) && IsDamagedOnDisk(name)) {
+    co_await FetchDamagedAgain(name, lastError);
     co_await LocalLoadAssetBundle(LocalPathOf(name), name, type, false);
   }
   loadingBundleList.erase(name);
@@ -106,9 +111,9 @@ Routine AssetBundleLoader::LocalLoadAssetBundle(std::string fullPath, std::strin
   co_await request;
   --localLoadCount;
   if (!request->bundle) {
-    const std::string failure = request->error + "\nfile://" + fullPath;
-    const bool isDamaged = mayRefetch && FileUtil::IsExist(fullPath, true);
-    co_return isDamaged ? EngineLog::Warning(failure + "\nIt is fetched again.") : Debug::LogError(failure);
+    lastError = request->error;
+    if (!mayRefetch || !IsDamagedOnDisk(name)) Debug::LogError(request->error + "\nfile://" + fullPath);
+    co_return;
   }
   request->bundle->name = name;
   GetBundleList(type)->push_back(MakeShared<BundleInfo>(BundleInfo{request->bundle}));

@@ -33,6 +33,11 @@ class AssetBundleLoader : public SingletonSceneAgent<AssetBundleLoader> {
   RoutineHandle GetDownloadedBundle(const std::string& name, Callback<void(bool)> callback, BundleDataType type);
   // The file may still be missing when the callback gets its path.
   Routine DownLoadAssetBundleAndGetFilePath(std::string name, Callback<void(const std::string&)> callback);
+  // Whether a read of the bundle's file that failed found a file there: one cut or garbled on disk since its install,
+  // which its record still counts as current, so that it would fail at every start.
+  static bool IsDamagedOnDisk(const std::string& name);
+  // Forgets such a file, with a warning that holds `error`, and fetches it again.
+  Routine FetchDamagedAgain(std::string name, std::string error);
 
   void DestroySingleBundle(const std::string& bundleName, BundleDataType type);
   void UnloadRemoveReservedBundles();
@@ -45,8 +50,7 @@ class AssetBundleLoader : public SingletonSceneAgent<AssetBundleLoader> {
   Routine LoadMultiBundle(std::vector<std::string> names, Callback<> callback, BundleDataType type);
   Routine LoadDownloadedBundle(std::string name, Callback<void(bool)> callback, BundleDataType type);
   Routine LoadBundleAsync(std::string name, BundleDataType type, bool download);
-  // A failure is logged as an error, but as a warning when `mayRefetch` and there is a file: a damaged one, which the
-  // caller forgets, to be fetched again.
+  // A failure is logged, unless `mayRefetch` and the file is damaged on disk: the caller then fetches it again.
   Routine LocalLoadAssetBundle(std::string fullPath, std::string name, BundleDataType type, bool mayRefetch);
   void Remove(const Shared<BundleInfo>& info, BundleList& list);
 
@@ -54,6 +58,7 @@ class AssetBundleLoader : public SingletonSceneAgent<AssetBundleLoader> {
   std::set<std::string> LoadedAssetBundleList;
   std::set<std::string> loadingBundleList;
   int localLoadCount = 0;
+  std::string lastError;  // of the last read that failed
 };
 
 }  // namespace Lumo
