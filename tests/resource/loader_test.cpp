@@ -9,9 +9,9 @@ namespace Lumo {
 namespace {
 
 using testing::ElementsAre;
-using testing::UnorderedElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
+using testing::UnorderedElementsAre;
 using Kind = AssetBundleLoader::BundleDataType;
 
 struct Greeting {
