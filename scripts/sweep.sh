@@ -3,10 +3,12 @@
 # LUMO_ROAD=veteran, the veteran's of veteran_road.steps) once to list its server calls, then again for each of them:
 # with the call dropped before and after the server acts, answered with HTTP 500 or garbage, or stalled (faults); or
 # with the client killed at it and at 50 random frames (kills). Each play must go on to the end of the road, where the
-# client's belongings equal the server's. The files sweep cuts short or garbles each local file of a veteran, and the
-# save of a battle under way; empties the identity and fills it at random; puts a folder in the place of each file and
-# a file in the place of each folder: the client must still reach home as the same player. With COUNT, it plays only that many, chosen by SEED;
-# with LUMO_SWEEP_PATHS=REGEX, only the calls whose path matches. Each run works in a folder of its own,
+# client's belongings equal the server's. The files sweep cuts short or garbles each local file of a veteran (every
+# master file and bundle among them), and the save of a battle under way; empties the identity and fills it at random;
+# puts a folder in the place of each file, a file in the place of each folder, and a link that loops in the place of
+# either; makes each database, the files folder and the whole data folder read-only for a client that cannot override
+# file modes: the client must still reach home as the same player. With COUNT, it plays only that many, chosen by SEED;
+# with LUMO_SWEEP_PATHS=REGEX, only the calls whose path matches, or the files plays whose name does. Each run works in a folder of its own,
 # build/sweep/KIND-PID (KIND-veteran-PID for the veteran's road), where failures leave their journeys and logs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,11 +29,10 @@ if [ "$kind" = files ]; then
   # The veteran's road makes the databases and save entries of every screen it passes.
   road=$PWD/tests/journeys/sweep/damaged_files.steps start=$PWD/tests/journeys/sweep/veteran_road.steps
   printf 'account veteran\ninclude %s\n' "$start" | "$drive" --data "$out/data" >"$out/road.log" 2>&1
-  mapfile -t files < <(cd "$out/data" && {
-    ls identity.json device_id preferences.json journal.log files/*.db
-    ls files/Common/Asset/Masterdata/* | head -n 4
-    ls files/Android/Asset/Bundle/* | head -n 4
-  })
+  mapfile -t own < <(cd "$out/data" && ls identity.json device_id preferences.json journal.log files/*.db)
+  mapfile -t databases < <(cd "$out/data" && ls files/*.db)
+  mapfile -t fetched < <(cd "$out/data" && find files/Common/Asset/Masterdata files/Android/Asset/Bundle -type f | sort)
+  files=("${own[@]}" "${fetched[@]}")
   # Every folder of the client's, but not the server's.
   mapfile -t folders < <(cd "$out/data" && find . -mindepth 1 -type d -not -path './server*' -printf '%P\n' | sort)
 else
@@ -50,6 +51,10 @@ plays() {
     for how in empty scramble; do echo "$how-identity.json|$begin|$how file identity.json"; done
     for file in "${files[@]}"; do echo "folder-${file//\//_}|$begin|put folder at $file"; done
     for folder in "${folders[@]}"; do echo "file-${folder//\//_}|$begin|put file at $folder"; done
+    for file in "${own[@]}" "${folders[@]}"; do echo "loop-${file//\//_}|$begin|put loop at $file"; done
+    for file in "${databases[@]}" files .; do
+      echo "read-only-${file//\//_}|without file override|$begin|make read-only $file"
+    done
     for how in cut garble; do
       for file in "${files[@]}"; do echo "$how-${file//\//_}|$begin|$how file $file"; done
       for key in TreasureBoxOption CardNewGetData CardSortOption MusicSortOption PvpPartySelectOption MenuRestrictionData \
@@ -87,6 +92,11 @@ plays() {
   fi
 }
 
+# The files plays whose name matches LUMO_SWEEP_PATHS.
+chosen() {
+  if [ "$kind" = files ]; then grep -E "^[^|]*(${LUMO_SWEEP_PATHS:-.})" || true; else cat; fi
+}
+
 play() {
   local name=${1%%|*} first=${1#*|}
   # The client may log what it was sent or could not reach, as long as it goes on.
@@ -103,5 +113,5 @@ play() {
 
 export out road drive setup
 export -f play
-plays | { ((count > 0)) && shuf -n "$count" --random-source=<(yes "$seed") || cat; } |
+plays | chosen | { ((count > 0)) && shuf -n "$count" --random-source=<(yes "$seed") || cat; } |
   xargs -P "${LUMO_SWEEP_JOBS:-2}" -I{} bash -c 'play "$1"' play {}

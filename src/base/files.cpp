@@ -40,15 +40,9 @@ Remakeable& TheRemakeable() {
   return remakeable;
 }
 
-bool Exists(const fs::path& path) {
-  std::error_code error;
-  return fs::exists(fs::symlink_status(path, error));
-}
+bool Exists(const fs::path& path) { return KindAt(path) != PathKind::Missing; }
 
-bool IsFile(const fs::path& path) {
-  std::error_code error;
-  return fs::is_regular_file(path, error);
-}
+bool IsFile(const fs::path& path) { return KindAt(path) == PathKind::File; }
 
 // A file that cannot be read counts as missing here: its copy may stand in.
 std::optional<std::string> ReadWhole(const fs::path& path, bool (*isWhole)(std::string_view)) {
@@ -69,6 +63,27 @@ void WriteLogged(const fs::path& path, std::string_view content) {
 }
 
 }  // namespace
+
+PathKind KindAt(const fs::path& path) {
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(path, error))) return PathKind::Missing;
+  const fs::file_status status = fs::status(path, error);
+  if (fs::is_regular_file(status)) return PathKind::File;
+  if (fs::is_directory(status)) return PathKind::Folder;
+  return PathKind::Other;
+}
+
+bool MayWrite(const fs::path& file) {
+  if (KindAt(file) != PathKind::Missing) return access(file.c_str(), W_OK) == 0;
+  fs::path folder = fs::absolute(file).parent_path();
+  while (KindAt(folder) == PathKind::Missing && folder.has_relative_path()) folder = folder.parent_path();
+  return access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+bool MayReplace(const fs::path& file) {
+  const fs::path folder = fs::absolute(file).parent_path();
+  return KindAt(folder) == PathKind::Folder ? access(folder.c_str(), W_OK | X_OK) == 0 : MayWrite(folder);
+}
 
 void SetRemakeableFolders(std::initializer_list<fs::path> folders) {
   Remakeable& remakeable = TheRemakeable();
@@ -94,19 +109,26 @@ void MakeFolders(const fs::path& folder) {
   fs::path place;
   for (const fs::path& part : fs::absolute(folder).lexically_normal()) {
     place /= part;
-    if (!Exists(place) || fs::is_directory(place, error) || !IsRemakeable(place)) continue;
+    const PathKind kind = KindAt(place);
+    if (kind == PathKind::Missing || kind == PathKind::Folder || !IsRemakeable(place)) continue;
     fs::remove(place);
-    EngineLog::Warning("A file stood where the folder " + place.string() + " should be, and was removed");
+    EngineLog::Warning(
+        std::string(kind == PathKind::File ? "A file" : "Something that is neither a file nor a folder") +
+        " stood where the folder " + place.string() + " should be, and was removed");
     break;
   }
   fs::create_directories(folder);
 }
 
+// A link is removed itself, never what it leads to.
 bool ClearPlaceOfFile(const fs::path& path) {
   std::error_code error;
-  if (!fs::is_directory(fs::symlink_status(path, error)) || !IsRemakeable(path)) return false;
-  fs::remove_all(path);
-  EngineLog::Warning("A folder stood where the file " + path.string() + " should be, and was removed");
+  const bool isFolder = fs::is_directory(fs::symlink_status(path, error));
+  const PathKind kind = KindAt(path);
+  if (kind == PathKind::Missing || kind == PathKind::File || !IsRemakeable(path)) return false;
+  isFolder ? fs::remove_all(path) : fs::remove(path);
+  EngineLog::Warning(std::string(isFolder ? "A folder" : "Something that is neither a file nor a folder") +
+                     " stood where the file " + path.string() + " should be, and was removed");
   return true;
 }
 
@@ -140,7 +162,7 @@ void WriteKeptFile(const fs::path& path, std::string_view content) {
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-  if (!fs::is_regular_file(path)) return std::nullopt;
+  if (!IsFile(path)) return std::nullopt;
   std::ifstream file(path, std::ios::binary | std::ios::ate);
   if (!file) Fail("cannot open", path, errno);
   std::string content(static_cast<size_t>(file.tellg()), '\0');

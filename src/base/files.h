@@ -12,7 +12,18 @@ namespace Lumo {
 
 enum class FileAccess { Everyone, OwnerOnly };
 
-// Nothing when there is no such file. Throws when it cannot be read.
+// What stands at a path, links followed. A link that leads nowhere or round in a loop is Other, as a pipe or a device
+// is: neither a file nor a folder can be read or written through it.
+enum class PathKind { Missing, File, Folder, Other };
+PathKind KindAt(const std::filesystem::path& path);
+
+// Whether this account may change the file where it stands, or make it there when it is missing (with the folders on
+// its way): what the modes and the file system allow, not whether the disk has room.
+bool MayWrite(const std::filesystem::path& file);
+// Whether WriteFileAtomically may put a new file in the place of `file`, as it makes one in its folder.
+bool MayReplace(const std::filesystem::path& file);
+
+// Nothing when there is no such file, or something that is not a file stands there. Throws when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 // Makes the folder, writes a temporary file and renames it: a reader sees the old content or the new. Throws on
@@ -24,18 +35,19 @@ void WriteFileAtomically(const std::filesystem::path& path, std::initializer_lis
                          FileAccess access = FileAccess::Everyone);
 
 // The folders whose contents can be made again (downloads, caches, copies of the server's data). Below them, what
-// stands in the way of a write is removed with a warning: a file where a folder should be, or a folder where a file
-// should be. Set once by the host, before any write.
+// stands in the way of a write is removed with a warning: a file where a folder should be, a folder where a file
+// should be, or anything else that is neither, such as a link in a loop. Set once by the host, before any write.
 void SetRemakeableFolders(std::initializer_list<std::filesystem::path> folders);
 bool IsRemakeable(const std::filesystem::path& path);
 // As create_directories, mending a remakeable folder's way. Throws on failure.
 void MakeFolders(const std::filesystem::path& folder);
-// Removes a folder that stands where the remakeable file `path` should be. True when it did.
+// Removes what stands where the remakeable file `path` should be: a folder, or what is neither a file nor a folder.
+// True when it did.
 bool ClearPlaceOfFile(const std::filesystem::path& path);
 
 // A small file that cannot be fetched again, such as the device's identity: written whole, then its last good copy
-// (PATH.kept) beside it. A read that finds it unreadable (missing, not whole by `isWhole`, or a folder) takes the copy,
-// and puts it back in place with a warning, unless a folder is in the way.
+// (PATH.kept) beside it. A read that finds it unreadable (missing, not whole by `isWhole`, or not a file) takes the
+// copy, and puts it back in place with a warning, unless something that is not a file is in the way.
 struct KeptRead {
   std::optional<std::string> content;  // nothing when neither the file nor its copy could be read
   bool isBlocked = false;              // something that is not a file stands at the path

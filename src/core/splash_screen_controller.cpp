@@ -49,10 +49,13 @@ void SplashScreenController::CleanUpOnFirstStart() {
   LumoShell::Instance()->ClearExternalFiles();
 }
 
+// The master data is checked and mended on the title, after the splash: a voice table that cannot be read yet plays
+// the fixed voice, and is fetched again there.
 Routine SplashScreenController::PlayCompanyName() {
   const bool inTutorial =
       Preferences::GetInt(PrefStoreKey::TutorialEndKey, CommonConst::iTutorialNotEnd) == CommonConst::iTutorialNotEnd;
-  if (inTutorial || VoiceMstModelRepository::Instance()->allRecordList().size() == 0 ||
+  VoiceMstModelRepository* voices = VoiceMstModelRepository::Instance();
+  if (inTutorial || !voices->TryCacheAll() || voices->allRecordList().size() == 0 ||
       !VoiceCallLogic::StartCompanyNameVoice()) {
     VoiceCallLogic::StartCompanyNameVoiceNoMasterFixVoice();
   }

@@ -7,6 +7,8 @@
 #include "core/common_system_init.h"
 #include "core/debug.h"
 #include "core/lumo_shell.h"
+#include "core/util/util.h"
+#include "data/storage/rdb.h"
 #include "engine/net/web_request.h"
 #include "engine/routine/workers.h"
 #include "engine/scene/host.h"
@@ -96,6 +98,17 @@ void ResourceUtil::ClearAllInstallStatus() {
 bool ResourceUtil::IsFileDownloaded(const std::string& path) {
   RefreshStoredRecords();
   return !ResourceEntryManager::Instance()->GetModifiedResourceEntry(path) && isExistLocalFile(path);
+}
+
+void ResourceUtil::ForgetInstalledFile(const std::string& path) {
+  const std::string key = Util::TrimLeadingSlashes(path);
+  std::erase_if(StoredResourceRecordList, [&](const auto& record) { return record->path == key; });
+  RefreshStoredRecords();
+  if (const auto stored = StoredResourceModelRepository::Instance()->GetByPath(key)) {
+    RunLogged([&] { Rdb::Instance()->Delete<StoredResourceRecord>(stored->path); });
+    StoredResourceModelRepository::Instance()->ClearCache();
+  }
+  FileUtil::Delete(FileUtil::GetLocalPath(path), true);
 }
 
 // A folder in a downloaded file's place holds none of it: it goes, and the file counts as missing.

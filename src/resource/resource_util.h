@@ -26,6 +26,9 @@ struct ResourceUtil {
   static void ClearAllInstallStatus();
 
   static bool IsFileDownloaded(const std::string& path);
+  // The installed file proved unreadable, as when it was cut short on disk: it goes, and so does the record of its
+  // install, so that its next use fetches it again.
+  static void ForgetInstalledFile(const std::string& path);
   static bool isExistLocalFile(const std::string& path);
   static uint32_t GetFileSize(const std::string& path);
   static float GetTargetDownloadProgress(const std::string& path);

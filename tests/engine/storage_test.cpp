@@ -38,7 +38,7 @@ TEST(Preferences, AFolderInTheFilesPlaceIsNamedOnceAndLeftAlone) {
   Preferences::SetInt("count", 3);
   Preferences::Save();
   EXPECT_EQ(Preferences::GetInt("count"), 3);
-  EXPECT_EQ(FileNotices::Take(), std::vector{Folders::Root() / "preferences.json"});
+  EXPECT_EQ(FileNotices::TakeBlocked(), std::vector{Folders::Root() / "preferences.json"});
   EXPECT_TRUE(fs::is_directory(Folders::Root() / "preferences.json"));
   EXPECT_TRUE(TakeLoggedErrors().empty());
 }
@@ -114,6 +114,27 @@ TEST(RemakeableFolders, WhatStandsInTheWayOfAWriteGoesWithAWarning) {
   EXPECT_TRUE(fs::is_directory(Folders::Cache() / "downloads"));
   EXPECT_EQ(ReadFile(Folders::Persistent() / "Masterdata" / "CardMst.dat"), "rows");
   EXPECT_EQ(ReadFile(Folders::Persistent() / "UserData.db"), "rows");
+  EXPECT_EQ(TakeWarnings().size(), 3u);
+}
+
+TEST(RemakeableFolders, ALinkThatLeadsNowhereGoesLikeTheWrongKind) {
+  const LocalData data;
+  const fs::path bundles = Folders::Persistent() / "Bundle", database = Folders::Persistent() / "UserData.db";
+  const fs::path dangling = Folders::Persistent() / "ItemData.db", linked = Folders::Persistent() / "CardData.db";
+  fs::create_symlink("Bundle", bundles);
+  fs::create_symlink("UserData.db", database);
+  fs::create_symlink("gone", dangling);
+  WriteFileAtomically(Folders::Root() / "elsewhere.db", "rows");
+  fs::create_symlink(Folders::Root() / "elsewhere.db", linked);
+  TakeWarnings();
+
+  WriteFileAtomically(bundles / "common", "bundle");
+  EXPECT_TRUE(ClearPlaceOfFile(database));
+  EXPECT_TRUE(ClearPlaceOfFile(dangling));
+  EXPECT_FALSE(ClearPlaceOfFile(linked));
+  EXPECT_EQ(ReadFile(bundles / "common"), "bundle");
+  EXPECT_EQ(KindAt(database), PathKind::Missing);
+  EXPECT_EQ(ReadFile(linked), "rows");
   EXPECT_EQ(TakeWarnings().size(), 3u);
 }
 

@@ -1,3 +1,4 @@
+#include "core/constants/common_const.h"
 #include "resource/loader/asset_bundle_loader.h"
 #include "resource/loader/file_loaders.h"
 #include "resource/loader/image_loader.h"
@@ -10,6 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
+using testing::UnorderedElementsAre;
 using Kind = AssetBundleLoader::BundleDataType;
 
 struct Greeting {
@@ -91,9 +93,34 @@ TEST_F(Loaders, ABatchFinishesWhateverHappensToItsPictures) {
   loader->LoadIndividualImage("good.png", [] {});
   EXPECT_TRUE(LoadBatch(*loader, {"good.png"}));
   EXPECT_TRUE(LoadBatch(*loader, {"cut.png", "misnamed.png"}));
-  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Bundle Load Error."), StartsWith("Bundle Asset Load Error.")));
+  EXPECT_THAT(TakeErrors(),
+              UnorderedElementsAre(StartsWith("Bundle Load Error."), StartsWith("Bundle Asset Load Error.")));
   EXPECT_EQ(WidthOf("good.png"), 3);
   EXPECT_EQ(WidthOf("cut.png"), 0);
+}
+
+// Its record says the file is current, so without a check it would fail at every start.
+TEST_F(Loaders, ABundleCutOnDiskSinceItsInstallIsFetchedAgainOnce) {
+  Publish({{"Asset/Bundle/unit", PictureBundle("unit", 2)}, {"Asset/Bundle/image/a", PictureBundle("A", 3)}});
+  const auto bundles = AssetBundleLoader::Instance();
+  const auto pictures = ImageLoader::Instance();
+  bundles->GetBundle("unit", nullptr, Kind::Unit);
+  RunFor(1);
+  ASSERT_EQ(WidthOf("Image/A.png"), 3);
+  for (const char* name : {"unit", "image/a"}) {
+    const std::string local = FileUtil::GetLocalPath(CommonConst::GetAssetBundlePath(name));
+    Art::WriteWhole(local, Art::ReadWhole(local).substr(0, 150));
+  }
+  bundles->DestroySingleBundle("unit", Kind::Unit);
+  pictures->UnloadCachedSprite("Image/A.png");
+
+  bundles->GetBundle("unit", nullptr, Kind::Unit);
+  RunFor(1);
+  EXPECT_TRUE(bundles->AssetLoad("unit", Kind::Unit));
+  EXPECT_EQ(WidthOf("Image/A.png"), 3);
+  EXPECT_EQ(Fetches("Asset/Bundle/unit"), 2u);
+  EXPECT_EQ(Fetches("Asset/Bundle/image/a"), 2u);
+  EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_F(Loaders, TheRangeLoaderDropsItsOldestPicture) {

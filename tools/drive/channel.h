@@ -41,9 +41,11 @@ struct ClientSetup {
   int64_t killAtFrame = 0;
   // Turns on the developers' tools in the client.
   bool developer = false;
+  // The client gives up the administrator's override of file modes, as a player's account has none.
+  bool withoutFileOverride = false;
 };
 LUMO_RECORD(ClientSetup, void, dataFolder, contentFolder, seed, time, zoneHours, width, height, window, bareScene,
-            allowedErrors, killAtFrame, developer);
+            allowedErrors, killAtFrame, developer, withoutFileOverride);
 
 class Channel {
  public:

@@ -1,5 +1,9 @@
 #include "tools/drive/client.h"
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <thread>
 
 #include "app/application.h"
@@ -40,6 +44,21 @@ static double ThreadMilliseconds() {
   return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
 }
 
+// Run as root, the client would write a file whatever its mode says. Given up before any thread starts, the override is
+// gone for every thread of the client, which then meets a read-only file as a player's account does.
+static void GiveUpFileOverride() {
+  __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+  __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+  if (syscall(SYS_capget, &header, data) != 0) throw Failure("The client cannot read its capabilities");
+  for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER, CAP_LINUX_IMMUTABLE}) {
+    const unsigned bit = 1u << (capability % 32);
+    data[capability / 32].effective &= ~bit;
+    data[capability / 32].permitted &= ~bit;
+    data[capability / 32].inheritable &= ~bit;
+  }
+  if (syscall(SYS_capset, &header, data) != 0) throw Failure("The client cannot give up its override of file modes");
+}
+
 void Client::Serve(int socket) {
   const Channel channel(socket);
   Client client(channel, Json::Read<ClientSetup>(channel.Receive().value().text));
@@ -57,6 +76,7 @@ void Client::Serve(int socket) {
 
 Client::Client(const Channel& channel, const ClientSetup& setup)
     : allowedErrors(setup.allowedErrors), channel(channel), startTime(setup.time), killAtFrame(setup.killAtFrame) {
+  if (setup.withoutFileOverride) GiveUpFileOverride();
   WallClock::SetZoneOffset(TimeSpan::FromHours(setup.zoneHours));
   WallClock::Set(startTime);
   Random::Host() = Random(setup.seed);

@@ -18,6 +18,23 @@ namespace Lumo::Drive {
 Supervisor::~Supervisor() {
   KillClient();
   if (server) server->Faults().Clear();
+  for (const std::filesystem::path& path : std::exchange(madeReadOnly, {})) SetWritable(path, true);
+}
+
+void Supervisor::SetWritable(const std::filesystem::path& path, bool writable) {
+  namespace fs = std::filesystem;
+  constexpr fs::perms kWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  const fs::perm_options how = writable ? fs::perm_options::add : fs::perm_options::remove;
+  std::error_code error;
+  if (!writable) madeReadOnly.push_back(path);
+  // A folder's own permission is taken last and given first, so that what it holds can still be changed.
+  if (writable) fs::permissions(path, fs::perms::owner_write, how, error);
+  if (KindAt(path) == PathKind::Folder) {
+    for (const auto& entry : fs::recursive_directory_iterator(path, error)) {
+      if (!entry.is_symlink()) fs::permissions(entry.path(), writable ? fs::perms::owner_write : kWrite, how, error);
+    }
+  }
+  if (!writable) fs::permissions(path, kWrite, how, error);
 }
 
 int Supervisor::Play(Script& script) {

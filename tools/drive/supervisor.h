@@ -26,6 +26,10 @@ class Supervisor {
   std::string Ask(const std::string& clientStep);
   void KillClient();
 
+  // Gives or takes the write permission of a file, or of a folder and all that it holds. What was taken is given
+  // back as the run ends.
+  void SetWritable(const std::filesystem::path& path, bool writable);
+
   // A file that a step names, inside the run's folder, whose folders are made.
   std::filesystem::path RunFile(std::string_view path) const;
 
@@ -47,6 +51,7 @@ class Supervisor {
   void Finish();
   void Report(const Line& line, const std::string& reason);
 
+  std::vector<std::filesystem::path> madeReadOnly;
   std::unique_ptr<Server::LocalServer> server;
   std::unique_ptr<Channel> channel;
   pid_t client = 0;

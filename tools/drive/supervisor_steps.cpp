@@ -130,8 +130,8 @@ void ScrambleFile(Supervisor& supervisor, Arguments& arguments) {
   WriteFileAtomically(path, *content);
 }
 
-// "put folder at PATH" replaces a file by an empty folder, and "put file at PATH" a folder by a small file, as a
-// careless hand or a broken copy might.
+// "put folder at PATH" replaces a file by an empty folder, and "put file at PATH" a folder (or a link) by a small
+// file, as a careless hand or a broken copy might.
 void PutFolder(Supervisor& supervisor, Arguments& arguments) {
   const std::filesystem::path path = SafeJoin(supervisor.clientSetup.dataFolder, arguments.Rest());
   if (!std::filesystem::is_regular_file(path)) throw Failure("There is no file " + path.string());
@@ -141,9 +141,28 @@ void PutFolder(Supervisor& supervisor, Arguments& arguments) {
 
 void PutFile(Supervisor& supervisor, Arguments& arguments) {
   const std::filesystem::path path = SafeJoin(supervisor.clientSetup.dataFolder, arguments.Rest());
-  if (!std::filesystem::is_directory(path)) throw Failure("There is no folder " + path.string());
+  const PathKind kind = KindAt(path);
+  if (kind == PathKind::Missing || kind == PathKind::File) throw Failure("There is no folder or link " + path.string());
   std::filesystem::remove_all(path);
   WriteFileAtomically(path, "not a folder\n");
+}
+
+// "put loop at PATH" replaces a file or folder by a symbolic link that leads to itself, which no open can follow.
+void PutLoop(Supervisor& supervisor, Arguments& arguments) {
+  const std::filesystem::path path = SafeJoin(supervisor.clientSetup.dataFolder, arguments.Rest());
+  if (KindAt(path) == PathKind::Missing) throw Failure("There is nothing at " + path.string());
+  std::filesystem::remove_all(path);
+  std::filesystem::create_symlink(path.filename(), path);
+}
+
+// "make read-only PATH" takes the write permission away from a file, or from a folder and all that it holds; with
+// "without file override", the client then meets it as a player's account would. "make writable PATH" gives it back,
+// as the run does at its end, so that its folder can be removed.
+void MakeReadOnly(Supervisor& supervisor, Arguments& arguments) {
+  const std::filesystem::path path = SafeJoin(supervisor.clientSetup.dataFolder, arguments.Rest());
+  const PathKind kind = KindAt(path);
+  if (kind != PathKind::File && kind != PathKind::Folder) throw Failure("There is no file or folder " + path.string());
+  supervisor.SetWritable(path, false);
 }
 
 // The client saves the picture where the supervisor says, so that every picture of a run lands in its folder.
@@ -193,6 +212,14 @@ const Step<Supervisor> kSteps[] = {
     {"scramble file", ScrambleFile},
     {"put folder at", PutFolder},
     {"put file at", PutFile},
+    {"put loop at", PutLoop},
+    {"make read-only", MakeReadOnly},
+    {"make writable",
+     [](Supervisor& supervisor, Arguments& arguments) {
+       supervisor.SetWritable(SafeJoin(supervisor.clientSetup.dataFolder, arguments.Rest()), true);
+     }},
+    {"without file override",
+     [](Supervisor& supervisor, Arguments&) { supervisor.clientSetup.withoutFileOverride = true; }},
     {"server fault", AddFault},
     {"server clear", [](Supervisor& supervisor, Arguments&) { supervisor.Server().Faults().Clear(); }},
     {"server release",

@@ -11,6 +11,7 @@
 #include "outgame/arena/pvp_event_controller.h"
 #include "outgame/arena/pvp_party_controller.h"
 #include "outgame/arena/pvp_party_ex_card_controller.h"
+#include "outgame/arena/pvp_party_ex_card_transition_data.h"
 #include "outgame/arena/pvp_result_controller.h"
 #include "screen/scene/scene_name.h"
 #include "screen/transition/pvp_event_result_transition_data.h"
@@ -31,7 +32,11 @@ const CatalogueSection kArena([](Catalogue& catalogue) {
                      SceneNeed{"the arena whose party it is", [](const SceneRecord* handed) {
                                  return dynamic_cast<const ArenaBaseEntity*>(handed) || IsPartyChoice(handed);
                                }});
-  catalogue.AddScene(SceneName::PvpPartyExCard, {ui::View<PvpPartyExCardController>()}, SceneReach::ScreensOnly);
+  catalogue.AddScene(SceneName::PvpPartyExCard, {ui::View<PvpPartyExCardController>()},
+                     SceneNeed{"the arena party page whose support members it shows", [](const SceneRecord* handed) {
+                                 return dynamic_cast<const PvpPartyExCardTransitionData*>(handed) ||
+                                        dynamic_cast<const ExCardTransitionData*>(handed);
+                               }});
   catalogue.AddScene(SceneName::PvpResult, {ui::View<PvpResultController>()}, Needs<PvpResultTransitionData>());
   catalogue.AddScene("ArenaBattle", {ui::View<ArenaBattleManager>().Named("BattleManager")}, LoadedDirectly());
   catalogue.BuildAhead("ArenaBattle");

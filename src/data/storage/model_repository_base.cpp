@@ -23,7 +23,7 @@ std::vector<RepositoryCore*>& AllRepositories() {
 
 // A table with a master file reads from that file, whatever its database holds.
 bool HasMasterFile(const TypeInfo& record) {
-  return std::filesystem::exists(ConstModelRepositoryBase::LocalCachePath(record));
+  return KindAt(ConstModelRepositoryBase::LocalCachePath(record)) != PathKind::Missing;
 }
 
 }  // namespace
@@ -67,6 +67,15 @@ void RepositoryCore::CacheAll() {
   const uint64_t writeCount = Rdb::WriteCount(RecordType());
   Rdb::Instance()->Read(listType, list.get());
   SetList(list, writeCount);
+}
+
+bool RepositoryCore::TryCacheAll() {
+  try {
+    CacheAll();
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 bool RepositoryCore::LoadMsgPack(void* list) const {

@@ -58,6 +58,9 @@ class RepositoryCore {
 
   // Throws when the table cannot be read; it then stays unloaded.
   void CacheAll();
+  // The same, false where CacheAll throws: for what is read before the master data is checked and mended, which then
+  // fetches such a table again.
+  bool TryCacheAll();
   void ClearCache();
   void Delete(int64_t primaryKey);
   void DeleteAll();

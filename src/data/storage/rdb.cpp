@@ -3,12 +3,14 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "base/files.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
 #include "core/save/player_mng.h"
 #include "data/storage/sqlite_async.h"
 #include "data/storage/sqlite_repository.h"
 #include "data/storage/table_layout.h"
+#include "engine/storage/file_notices.h"
 #include "engine/storage/folders.h"
 
 namespace Lumo {
@@ -70,11 +72,23 @@ void WriteRows(const TypeInfo& record, const std::vector<const void*>& rows, boo
   });
 }
 
+// A database that may not be written has been named on the title: a change to it is left undone without a word, so
+// that the calls that change it at every step do not fail at every step. Reads of it go on as before.
+template <class Write>
+void UnlessUnwritable(Write write) {
+  try {
+    write();
+  } catch (const UnwritableDatabase&) {
+  }
+}
+
 void ChangeIfStored(const TypeInfo& record, const std::function<void(SQLiteConnection&)>& change) {
   CountWrite(record);
-  if (!std::filesystem::exists(DatabasePath(record))) return;
-  auto connection = SQLiteRepository::DirectOpenForWrite(DatabasePath(record));
-  connection.RunInTransaction([&] { change(connection); });
+  if (KindAt(DatabasePath(record)) == PathKind::Missing) return;
+  UnlessUnwritable([&] {
+    auto connection = SQLiteRepository::DirectOpenForWrite(DatabasePath(record));
+    connection.RunInTransaction([&] { change(connection); });
+  });
 }
 
 // Has the title wipe the local data at the next start.
@@ -115,6 +129,8 @@ void Rdb::Replace(const TypeInfo& listType, const void* list) {
 void Rdb::Store(const TypeInfo& record, const std::vector<const void*>& rows, bool emptyFirst) {
   try {
     WriteRows(record, rows, emptyFirst);
+  } catch (const UnwritableDatabase&) {
+    ++failedStores[record.name];
   } catch (const std::exception& error) {
     ++failedStores[record.name];
     Debug::LogError(error.what());
@@ -127,6 +143,8 @@ void Rdb::FlagDamagedFiles() {
   std::error_code ignored;
   for (const auto& entry : std::filesystem::directory_iterator(Folders::Persistent(), ignored)) {
     if (entry.path().extension() != ".db") continue;
+    if (KindAt(entry.path()) == PathKind::File && !SQLiteRepository::MayWrite(entry.path()))
+      FileNotices::AddUnwritable(entry.path());
     try {
       SQLiteRepository::DirectOpenForRead(entry.path()).CheckIntegrity();
     } catch (const SQLiteException& error) {
@@ -172,7 +190,7 @@ void Rdb::ReadAsync(const TypeInfo& listType, std::shared_ptr<void> list, Callba
 
 void Rdb::Insert(const TypeInfo& record, const void* row) {
   if (!row) Refuse("オブジェクトがありません。");
-  WriteRows(record, {row}, false);
+  UnlessUnwritable([&] { WriteRows(record, {row}, false); });
 }
 
 void Rdb::DeleteKeys(const TypeInfo& record, const std::vector<SqlValue>& primaryKeys) {
@@ -207,7 +225,7 @@ void Rdb::DeleteAllRows(const TypeInfo& record) {
 
 void Rdb::ExecuteOn(const TypeInfo& record, const std::string& query, const std::vector<SqlValue>& arguments) {
   CountWrite(record);
-  SQLiteRepository::DirectOpenForWrite(DatabasePath(record)).Execute(query, arguments);
+  UnlessUnwritable([&] { SQLiteRepository::DirectOpenForWrite(DatabasePath(record)).Execute(query, arguments); });
 }
 
 }  // namespace Lumo

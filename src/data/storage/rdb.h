@@ -55,7 +55,8 @@ class Rdb : public TelmoSingleton<Rdb> {
     ReadAsync(TypeOf<SharedList<Record>>(), rows, Unowned(deliver), onError);
   }
 
-  // The operations from here to Execute throw when they fail, except DeleteAll.
+  // The operations from here to Execute throw when they fail, except DeleteAll, and except on a database that may not
+  // be written, which the title names and which they leave as it is.
   template <class Record>
   void LocalInsertData(const Shared<Record>& record) {
     Insert(TypeOf<Record>(), record.Get());
@@ -89,7 +90,8 @@ class Rdb : public TelmoSingleton<Rdb> {
   void DeleteAllRows(const TypeInfo& record);
 
   // Checks every stored file, and has the title wipe the local data when one is damaged: nothing else would notice
-  // before a screen reads that table, and the stores into it would fail meanwhile.
+  // before a screen reads that table, and the stores into it would fail meanwhile. One that may not be written is
+  // named on the title.
   void FlagDamagedFiles();
   // A stored file was lost, as when a folder stood in its place: its rows must be fetched again.
   static void FlagLostFile();

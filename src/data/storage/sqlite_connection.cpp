@@ -227,6 +227,9 @@ class Statement {
 
 }  // namespace
 
+UnwritableDatabase::UnwritableDatabase(const std::filesystem::path& path)
+    : SQLiteException(SQLITE_READONLY, path.filename().string() + " may not be written") {}
+
 bool SQLiteException::IsMissingFile() const { return result == SQLITE_CANTOPEN; }
 
 bool SQLiteException::IsUnusableFile() const {

@@ -26,6 +26,12 @@ struct SQLiteException : std::runtime_error {
   int result;
 };
 
+// A database that this account may not write, refused before SQLite tries: the title names it, and the writes of the
+// run leave it as it is.
+struct UnwritableDatabase : SQLiteException {
+  explicit UnwritableDatabase(const std::filesystem::path& path);
+};
+
 class SQLiteConnection {
  public:
   SQLiteConnection(const std::filesystem::path& path, int openFlags);

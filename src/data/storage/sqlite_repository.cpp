@@ -9,6 +9,7 @@
 #include "data/storage/rdb.h"
 #include "data/storage/sqlite_config.h"
 #include "engine/scene/host.h"
+#include "engine/storage/file_notices.h"
 #include "engine/storage/folders.h"
 
 namespace Lumo {
@@ -88,6 +89,11 @@ SQLiteConnection SQLiteStorage::SQLiteOpenForWrite() const {
   return SQLiteRepository::DirectOpenForWrite(RealStoragePath);
 }
 
+// A write changes the file, and its journal beside it, which it makes when it is missing.
+bool SQLiteRepository::MayWrite(const fs::path& storagePath) {
+  return Lumo::MayWrite(storagePath) && Lumo::MayWrite(storagePath.string() + "-journal");
+}
+
 bool SQLiteRepository::TakeLostFileOffMainThread() { return lostOffMainThread.exchange(false); }
 
 SQLiteConnection SQLiteRepository::DirectOpenForRead(const fs::path& storagePath) {
@@ -95,7 +101,8 @@ SQLiteConnection SQLiteRepository::DirectOpenForRead(const fs::path& storagePath
   // A write that was killed leaves a journal, and only a connection that may write can roll it back. A finished write
   // leaves it empty.
   std::error_code noJournal;
-  if (fs::file_size(storagePath.string() + "-journal", noJournal) > 0 && !noJournal && fs::exists(storagePath))
+  if (fs::file_size(storagePath.string() + "-journal", noJournal) > 0 && !noJournal && fs::exists(storagePath) &&
+      SQLiteRepository::MayWrite(storagePath))
     return DirectOpenForWrite(storagePath);
   return OpenConnections::Open(storagePath, false);
 }
@@ -103,17 +110,23 @@ SQLiteConnection SQLiteRepository::DirectOpenForRead(const fs::path& storagePath
 SQLiteConnection SQLiteRepository::DirectOpenForWrite(const fs::path& storagePath) {
   ClearPlaceOfDatabase(storagePath);
   MakeFolders(storagePath.parent_path());
+  // SQLite would open such a file for reading alone, and fail each write on it.
+  if (!SQLiteRepository::MayWrite(storagePath)) {
+    FileNotices::AddUnwritable(storagePath);
+    throw UnwritableDatabase(storagePath);
+  }
   return OpenConnections::Open(storagePath, true);
 }
 
 SQLiteStorage SQLiteRepository::Create(const fs::path& sourceStoragePath, StorageUsage usage) {
   const fs::path insidePackage = sourceStoragePath.lexically_relative(Folders::Packaged());
   if (insidePackage.empty() || *insidePackage.begin() == "..") {
-    if (usage != StorageUsage::ForWrite && !fs::exists(sourceStoragePath)) throw NotFound(sourceStoragePath);
+    if (usage != StorageUsage::ForWrite && KindAt(sourceStoragePath) == PathKind::Missing)
+      throw NotFound(sourceStoragePath);
     return {sourceStoragePath, sourceStoragePath};
   }
   const fs::path copy = Folders::Persistent() / insidePackage;
-  if (!fs::exists(copy)) {
+  if (KindAt(copy) == PathKind::Missing) {
     const auto content = ReadFile(sourceStoragePath);
     if (!content) throw NotFound(sourceStoragePath);
     WriteFileAtomically(copy, *content);

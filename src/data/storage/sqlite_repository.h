@@ -24,6 +24,8 @@ struct SQLiteStorage {
 struct SQLiteRepository {
   static SQLiteConnection DirectOpenForRead(const std::filesystem::path& storagePath);
   static SQLiteConnection DirectOpenForWrite(const std::filesystem::path& storagePath);
+  // Whether this account may write the database and its journal.
+  static bool MayWrite(const std::filesystem::path& storagePath);
   // Whether a worker found a folder in a database's place since the last call; the main thread flags it itself.
   static bool TakeLostFileOffMainThread();
 

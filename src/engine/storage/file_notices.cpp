@@ -1,32 +1,65 @@
 #include "engine/storage/file_notices.h"
 
 #include <algorithm>
+#include <mutex>
+#include <string>
 
 #include "base/engine_log.h"
 
 namespace Lumo::FileNotices {
 namespace {
 
+struct Waiting {
+  std::vector<std::filesystem::path> blocked;
+  std::vector<std::filesystem::path> unwritable;
+};
+
 struct Notices {
+  std::mutex lock;
   std::vector<std::filesystem::path> added;
-  std::vector<std::filesystem::path> waiting;
+  Waiting waiting;
 };
 
 Notices& TheNotices() {
-  static Notices notices;
+  static auto& notices = *new Notices();  // a worker may still add one as the program ends
   return notices;
 }
+
+void AddOnce(const std::filesystem::path& file, std::vector<std::filesystem::path> Waiting::* list,
+             const std::string& warning) {
+  Notices& notices = TheNotices();
+  {
+    const std::scoped_lock hold(notices.lock);
+    if (std::ranges::find(notices.added, file) != notices.added.end()) return;
+    notices.added.push_back(file);
+    (notices.waiting.*list).push_back(file);
+  }
+  EngineLog::Warning(warning);
+}
+
+std::vector<std::filesystem::path> Take(std::vector<std::filesystem::path> Waiting::* list);
 
 }  // namespace
 
 void Add(const std::filesystem::path& file) {
-  Notices& notices = TheNotices();
-  if (std::ranges::find(notices.added, file) != notices.added.end()) return;
-  EngineLog::Warning("Something that is not a file stands where " + file.string() + " should be");
-  notices.added.push_back(file);
-  notices.waiting.push_back(file);
+  AddOnce(file, &Waiting::blocked, "Something that is not a file stands where " + file.string() + " should be");
 }
 
-std::vector<std::filesystem::path> Take() { return std::exchange(TheNotices().waiting, {}); }
+void AddUnwritable(const std::filesystem::path& file) {
+  AddOnce(file, &Waiting::unwritable, file.string() + " may not be written: what the game keeps there is not saved");
+}
 
+std::vector<std::filesystem::path> TakeBlocked() { return Take(&Waiting::blocked); }
+
+std::vector<std::filesystem::path> TakeUnwritable() { return Take(&Waiting::unwritable); }
+
+namespace {
+
+std::vector<std::filesystem::path> Take(std::vector<std::filesystem::path> Waiting::* list) {
+  Notices& notices = TheNotices();
+  const std::scoped_lock hold(notices.lock);
+  return std::exchange(notices.waiting.*list, {});
+}
+
+}  // namespace
 }  // namespace Lumo::FileNotices

@@ -1,5 +1,6 @@
 // Files of the data folder that the game cannot put right by itself, such as a folder standing where the identity
-// should be: each is named to the player once, on the title, with what to do. Main thread only.
+// should be, or a database that this account may not write: each is named to the player once, on the title, with what
+// to do. Any thread may add one; the title takes them on the main thread.
 #pragma once
 
 #include <filesystem>
@@ -9,7 +10,11 @@ namespace Lumo::FileNotices {
 
 // Something that is not a file stands where `file` should be. Named once, however often it is added.
 void Add(const std::filesystem::path& file);
-// The files added since the last call.
-std::vector<std::filesystem::path> Take();
+// This account may not write `file`, or the folder that it is made in. Named once too.
+void AddUnwritable(const std::filesystem::path& file);
+
+// The files of each kind added since the last call for that kind.
+std::vector<std::filesystem::path> TakeBlocked();
+std::vector<std::filesystem::path> TakeUnwritable();
 
 }  // namespace Lumo::FileNotices

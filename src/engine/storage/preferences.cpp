@@ -15,8 +15,14 @@ struct Store {
   std::filesystem::path file;  // empty until it has been read
   Value values;
   bool changed = false;
-  bool isBlocked = false;  // a folder stands in the file's place: the values last for this run only
+  bool isBlocked = false;     // a folder stands in the file's place: the values last for this run only
+  bool isUnwritable = false;  // this account may not write it, as the title says: the same
 } store;
+
+bool IsRefusal(const std::error_code& error) {
+  return error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+         error == std::errc::read_only_file_system;
+}
 
 bool IsBlocked(const std::filesystem::path& file) {
   std::error_code error;
@@ -38,7 +44,8 @@ Value& Values() {
     const std::filesystem::path file = Folders::Root() / "preferences.json";
     const bool isBlocked = IsBlocked(file);
     if (isBlocked) FileNotices::Add(file);
-    store = {file, isBlocked ? Value::Object() : ReadValues(file), false, isBlocked};
+    store = {file, isBlocked ? Value::Object() : ReadValues(file), false, isBlocked, !isBlocked && !MayReplace(file)};
+    if (store.isUnwritable) FileNotices::AddUnwritable(file);
   }
   return store.values;
 }
@@ -83,12 +90,18 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
-  if (!store.changed || store.isBlocked) return;
+  if (!store.changed || store.isBlocked || store.isUnwritable) return;
   // Cleared first: a full disk is reported once per change, not once per frame.
   store.changed = false;
   try {
     store.values.SortKeys();
     WriteFileAtomically(store.file, store.values.Dump(1, Json::BadText::Replace), FileAccess::OwnerOnly);
+  } catch (const std::filesystem::filesystem_error& error) {
+    // A file that no longer takes writes, such as one made immutable, is named as a folder that refuses them is.
+    if (!IsRefusal(error.code()))
+      return EngineLog::Error(std::string("The preferences could not be saved: ") + error.what());
+    store.isUnwritable = true;
+    FileNotices::AddUnwritable(store.file);
   } catch (const std::exception& error) {
     EngineLog::Error(std::string("The preferences could not be saved: ") + error.what());
   }

@@ -59,7 +59,9 @@ void PvpPartyExCardController::SetExCardList() {
                             skills.GetSkillLevel2(), first->IsLimitBreakMaxLevel());
 }
 
+// Without a page, as when the party has none, each button leads back to where the player came from.
 void PvpPartyExCardController::OnClickExCard() {
+  if (!deckData) return SceneLoader::Instance()->StartBackScene();
   const auto data = MakeShared<ExCardSelectInitData>();
   data->partyData = deckData;
   data->returnSceneName = SceneName::PvpPartyExCard;
@@ -70,6 +72,7 @@ void PvpPartyExCardController::OnClickExCard() {
 }
 
 void PvpPartyExCardController::OnClickOk() {
+  if (!deckData) return SceneLoader::Instance()->StartBackScene();
   const auto data = MakeShared<ExCardTransitionData>();
   data->deckDataId = deckData->deck->deckDataId;
   data->cardDataId = deckData->GetExCardCardDataIdList();

@@ -5,6 +5,7 @@
 #include "core/localize/localize_manager.h"
 #include "core/lumo_shell.h"
 #include "engine/storage/file_notices.h"
+#include "engine/storage/folders.h"
 #include "outgame/title/top_controller.h"
 #include "platform/playkit/play_kit_account.h"
 #include "screen/popup/popup_manager.h"
@@ -14,9 +15,14 @@ namespace Lumo {
 namespace {
 
 constexpr const char* kBlockedText =
-    "データフォルダーの次のファイルの場所に、\nフォルダーがあります。\n\n{0}\n\n"
+    "データフォルダーの次のファイルの場所に、\nフォルダーなど、ファイルでないものがあります。\n\n{0}\n\n"
     "ゲームはこのまま遊べますが、このファイルには保存できません。\n"
-    "ゲームを終了して、このフォルダーを別の場所へ移してから\nもう一度始めてください。";
+    "ゲームを終了して、それを別の場所へ移してから\nもう一度始めてください。";
+
+constexpr const char* kUnwritableText =
+    "データフォルダーの次のファイルに書き込めません。\n\n{0}\n\n"
+    "ゲームはこのまま遊べますが、このファイルには保存できません。\n"
+    "ゲームを終了して、このファイルとそのフォルダーに\n書き込みを許可してから、もう一度始めてください。";
 
 constexpr const char* kLostText =
     "この端末のアカウント情報（identity.json）が壊れていて、\nその控えも読めませんでした。\n\n"
@@ -27,17 +33,37 @@ constexpr const char* kNewGameText =
     "新しくゲームを始めますか？\n\n機種変更コードがあれば、以前のデータには\nあとからでも「データ引き継ぎ」で戻せます"
     "。";
 
+constexpr size_t kMostNamesShown = 3;
+
+// Where each file is in the data folder, one a line; past a few, how many more there are, as a folder that cannot be
+// written refuses every file in it.
+std::string Names(const std::vector<std::filesystem::path>& files) {
+  std::string names;
+  for (size_t i = 0; i < std::min(files.size(), kMostNamesShown); ++i) {
+    const std::filesystem::path inside = files[i].lexically_relative(Folders::Root());
+    const bool isInside = !inside.empty() && *inside.begin() != "..";
+    names += (names.empty() ? "" : "\n") + (isInside ? inside : files[i]).string();
+  }
+  if (files.size() > kMostNamesShown)
+    names += "\n" + Localize("ほか {0} 個のファイル", ToText(files.size() - kMostNamesShown));
+  return names;
+}
+
 }  // namespace
 
 bool TopController::ShowFileNotices() {
   // The identity and the device id are read when first asked for: asked now, they add their notices in time.
   PlayKitAccount::IsIdentityLost();
   PlayKitAccount::IsDeviceChanged();
-  std::string names;
-  for (const std::filesystem::path& file : FileNotices::Take())
-    names += (names.empty() ? "" : "\n") + file.filename().string();
+  // One popup at a time: files that may not be written wait for the next tap, which the popup's OK leads to.
+  if (const std::string names = Names(FileNotices::TakeBlocked()); !names.empty()) {
+    PopupManager::Instance()->OpenPopupOkBig(EnumPopupType::Normal, Localize(kBlockedText, names),
+                                             Localize("データの保存場所"));
+    return true;
+  }
+  const std::string names = Names(FileNotices::TakeUnwritable());
   if (names.empty()) return false;
-  PopupManager::Instance()->OpenPopupOkBig(EnumPopupType::Normal, Localize(kBlockedText, names),
+  PopupManager::Instance()->OpenPopupOkBig(EnumPopupType::Normal, Localize(kUnwritableText, names),
                                            Localize("データの保存場所"));
   return true;
 }

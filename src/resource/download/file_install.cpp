@@ -1,9 +1,11 @@
 #include "resource/download/file_install.h"
 
+#include "base/files.h"
 #include "core/constants/common_const.h"
 #include "core/debug.h"
 #include "core/lumo_shell.h"
 #include "engine/scene/host.h"
+#include "engine/storage/file_notices.h"
 #include "resource/download/cdn_manager.h"
 #include "resource/download/resource_api.h"
 #include "resource/file_util.h"
@@ -67,7 +69,14 @@ Routine FileInstall::Attempt() {
 
   co_await Until([&] { return hasEnded || (MdwMng::IsInstanced() && MdwMng::Instance()->HasEnoughFreeInstallers()); });
   if (hasEnded) co_return;
-  request = MyMdwFsServer::instance()->WebInstall(url, FileUtil::GetLocalPath(filePath));
+  const std::string local = FileUtil::GetLocalPath(filePath);
+  // A folder that this account may not write would fail every attempt, which would look like a network fault: the
+  // title names it instead, and the file is not installed.
+  if (!MayReplace(local)) {
+    FileNotices::AddUnwritable(local);
+    co_return Clear();
+  }
+  request = MyMdwFsServer::instance()->WebInstall(url, local);
   numPeakWebInstallers = std::max(numPeakWebInstallers, ++numUsedWebInstallers);
   co_await MyWaitDataLoad();
   if (!hasEnded) Evaluate();

@@ -1,5 +1,6 @@
 #include "resource/loader/asset_bundle_loader.h"
 
+#include "base/engine_log.h"
 #include "base/seq.h"
 #include "base/strings.h"
 #include "core/constants/common_const.h"
@@ -78,7 +79,15 @@ Routine AssetBundleLoader::LoadDownloadedBundle(std::string name, Callback<void(
   callback(LoadedAssetBundleList.contains(name));
 }
 
-// A second request for a name waits for the first.
+bool AssetBundleLoader::IsDamagedOnDisk(const std::string& name) { return FileUtil::IsExist(LocalPathOf(name), true); }
+
+Routine AssetBundleLoader::FetchDamagedAgain(std::string name, std::string error) {
+  EngineLog::Warning(error + "\nfile://" + LocalPathOf(name) + "\nIt is fetched again.");
+  ResourceUtil::ForgetInstalledFile(CommonConst::GetAssetBundlePath(name));
+  co_await DownLoadAssetBundleAndGetFilePath(name, nullptr);
+}
+
+// A second request for a name waits for the first. A file damaged on disk is fetched again, once.
 Routine AssetBundleLoader::LoadBundleAsync(std::string name, BundleDataType type, bool download) {
   if (LoadedAssetBundleList.contains(name)) co_return;
   if (!loadingBundleList.insert(name).second) {
@@ -86,17 +95,26 @@ Routine AssetBundleLoader::LoadBundleAsync(std::string name, BundleDataType type
     co_return;
   }
   if (download) co_await DownLoadAssetBundleAndGetFilePath(name, nullptr);
-  co_await LocalLoadAssetBundle(LocalPathOf(name), name, type);
+  co_await LocalLoadAssetBundle(LocalPathOf(name), name, type, true);
+  if (!LoadedAssetBundleList.contains(name) && IsDamagedOnDisk(name)) {
+    co_await FetchDamagedAgain(name, lastError);
+    co_await LocalLoadAssetBundle(LocalPathOf(name), name, type, false);
+  }
   loadingBundleList.erase(name);
 }
 
-Routine AssetBundleLoader::LocalLoadAssetBundle(std::string fullPath, std::string name, BundleDataType type) {
+Routine AssetBundleLoader::LocalLoadAssetBundle(std::string fullPath, std::string name, BundleDataType type,
+                                                bool mayRefetch) {
   co_await Until([&] { return localLoadCount <= CommonConst::RESOURCE_DOWNLOAD_MULTIPLE_NUM; });
   const Shared<AssetBundleRequest> request = AssetBundle::LoadFromFileAsync(fullPath);
   ++localLoadCount;
   co_await request;
   --localLoadCount;
-  if (!request->bundle) co_return Debug::LogError(request->error + "\nfile://" + fullPath);
+  if (!request->bundle) {
+    lastError = request->error;
+    if (!mayRefetch || !IsDamagedOnDisk(name)) Debug::LogError(request->error + "\nfile://" + fullPath);
+    co_return;
+  }
   request->bundle->name = name;
   GetBundleList(type)->push_back(MakeShared<BundleInfo>(BundleInfo{request->bundle}));
   LoadedAssetBundleList.insert(name);

@@ -28,10 +28,16 @@ class AssetBundleLoader : public SingletonSceneAgent<AssetBundleLoader> {
   // The callback also comes when a load has failed; that is logged.
   void GetBundle(const std::string& name, Callback<> callback, BundleDataType type);
   void GetMultiBundle(std::vector<std::string> names, Callback<> callback, BundleDataType type);
-  // Downloads nothing. The callback is told whether the bundle is loaded.
+  // Downloads nothing, unless the file proves damaged: it is then fetched again, once. The callback is told whether
+  // the bundle is loaded.
   RoutineHandle GetDownloadedBundle(const std::string& name, Callback<void(bool)> callback, BundleDataType type);
   // The file may still be missing when the callback gets its path.
   Routine DownLoadAssetBundleAndGetFilePath(std::string name, Callback<void(const std::string&)> callback);
+  // Whether a read of the bundle's file that failed found a file there: one cut or garbled on disk since its install,
+  // which its record still counts as current, so that it would fail at every start.
+  static bool IsDamagedOnDisk(const std::string& name);
+  // Forgets such a file, with a warning that holds `error`, and fetches it again.
+  Routine FetchDamagedAgain(std::string name, std::string error);
 
   void DestroySingleBundle(const std::string& bundleName, BundleDataType type);
   void UnloadRemoveReservedBundles();
@@ -44,13 +50,15 @@ class AssetBundleLoader : public SingletonSceneAgent<AssetBundleLoader> {
   Routine LoadMultiBundle(std::vector<std::string> names, Callback<> callback, BundleDataType type);
   Routine LoadDownloadedBundle(std::string name, Callback<void(bool)> callback, BundleDataType type);
   Routine LoadBundleAsync(std::string name, BundleDataType type, bool download);
-  Routine LocalLoadAssetBundle(std::string fullPath, std::string name, BundleDataType type);
+  // A failure is logged, unless `mayRefetch` and the file is damaged on disk: the caller then fetches it again.
+  Routine LocalLoadAssetBundle(std::string fullPath, std::string name, BundleDataType type, bool mayRefetch);
   void Remove(const Shared<BundleInfo>& info, BundleList& list);
 
   std::array<BundleList, 11> bundleLists;  // by kind
   std::set<std::string> LoadedAssetBundleList;
   std::set<std::string> loadingBundleList;
   int localLoadCount = 0;
+  std::string lastError;  // of the last read that failed
 };
 
 }  // namespace Lumo

@@ -40,10 +40,16 @@ Routine ImageLoader::LoadBundleAndAsset(std::string imagePath) {
 
   const Lifetime here;
   std::string file;
-  co_await AssetBundleLoader::Instance()->DownLoadAssetBundleAndGetFilePath(
-      names.first, here.Guard([&](const std::string& path) { file = path; }));
-  const Shared<AssetBundleRequest> request = AssetBundle::LoadFromFileAsync(file);
+  const Ref<AssetBundleLoader> loader = AssetBundleLoader::Instance();
+  co_await loader->DownLoadAssetBundleAndGetFilePath(names.first,
+                                                     here.Guard([&](const std::string& path) { file = path; }));
+  Shared<AssetBundleRequest> request = AssetBundle::LoadFromFileAsync(file);
   co_await request;
+  if (!request->bundle && AssetBundleLoader::IsDamagedOnDisk(names.first)) {
+    co_await loader->FetchDamagedAgain(names.first, request->error);
+    request = AssetBundle::LoadFromFileAsync(file);
+    co_await request;
+  }
 
   entry->Bundle = request->bundle;
   entry->Sprite = entry->Bundle ? entry->Bundle->LoadSprite(names.second) : nullptr;
