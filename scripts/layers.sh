@@ -11,7 +11,9 @@
 # of src/ includes server/, tools/, tests/ or bench/.
 #
 # The server's wall is the build's: its targets see only the include folders of base, the records and the endpoint
-# declarations and their own (CMakeLists.txt), so that an include of anything else fails to compile, at any depth.
+# declarations and their own (CMakeLists.txt), so that an include of anything else fails to compile, at any depth. A
+# quoted include is also looked for beside its file, where a name that climbs with .. would reach past those folders,
+# so no include of the checkout climbs.
 #
 # Each include is resolved to its file as the compiler finds it, so that <outgame/x.h>, "src/outgame/x.h" and
 # "../../outgame/x.h" count alike: a quoted name is looked for beside the including file first, then in src/ and in
@@ -65,6 +67,12 @@ QuestBattleTutorialManager battle/mode/tutorial/quest_battle_tutorial_manager.cp
 CardEnhanceBaseEffectController presentation/creative/card_enhance_base_effect_controller.cpp outgame/card/enhance/card_enhance_info_view.h
 VersatileGachaController presentation/draw/versatile_gacha_layouts.cpp outgame/sns/screen_shot_controller.h
 END
+
+if grep -rnE --include='*.h' --include='*.cpp' --include='*.def' --include='*.inc' \
+  '^\s*#\s*include\s*[<"]([^">]*/)?\.\./' src server tools tests bench >&2; then
+  echo "These includes climb with ..: name the file from its include folder instead." >&2
+  exit 1
+fi
 
 grep -rnE --include='*.h' --include='*.cpp' --include='*.def' '^\s*#\s*include\s*[<"]' src |
   awk -v files="$files" -v calls_up="$calls_up" -v docs=docs/architecture.md '
