@@ -230,7 +230,6 @@ struct PvpOpponentRecord : RecordBase {
   int win = 0;
   int lose = 0;
   int consecutiveVictories = 0;
-  int limitedArenaSymbolType = 0;
   int formationMstId = 0;
   int formationLevel = 0;
   int cardLevel = 0;
@@ -238,8 +237,8 @@ struct PvpOpponentRecord : RecordBase {
   int supportCardMstId = 0;  // on every character
 };
 LUMO_RECORD(PvpOpponentRecord, RecordBase, userId, name, level, userIconMstId, symbolMstId, rank, point, win, lose,
-            consecutiveVictories, limitedArenaSymbolType, formationMstId, formationLevel, cardLevel, cardMstId_1,
-            cardMstId_2, cardMstId_3, cardMstId_4, cardMstId_5, supportCardMstId);
+            consecutiveVictories, formationMstId, formationLevel, cardLevel, cardMstId_1, cardMstId_2, cardMstId_3,
+            cardMstId_4, cardMstId_5, supportCardMstId);
 
 // A computer player of the limited arena: a player of the regular arena's table, with its league and standing.
 struct LimitedArenaRivalRecord : RecordBase {

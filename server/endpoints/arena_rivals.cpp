@@ -7,6 +7,7 @@
 #include "data/player/records/deck_records.h"
 #include "data/player/records/pictorial_records.h"
 #include "server/player/rows.h"
+#include "server/tables.h"
 
 namespace Lumo::Server {
 namespace {
@@ -167,6 +168,11 @@ std::string RankAfter(Player& player, std::string rank, int point) {
     }
   }
   return rank;
+}
+
+int LimitedArenaSymbolOf(Player& player, int userId) {
+  const auto rival = FindMaster(player, &LimitedArenaRivalRecord::userId, userId);
+  return rival ? rival->limitedArenaSymbolType : 0;
 }
 
 }  // namespace Lumo::Server

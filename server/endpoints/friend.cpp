@@ -1,7 +1,6 @@
 // The helpers on offer for a quest, follows and favourites.
 #include "api/records/friend_records.h"
 #include "api/records/quest_records.h"
-#include "data/master/records/card.h"
 #include "data/master/records/card_growth.h"
 #include "data/player/records/card_records.h"
 #include "data/player/records/user_records.h"
@@ -44,9 +43,7 @@ bool IsFollowerMax(Player& player, const HelperRecord& helper) {
 Shared<FriendDataRecord> Listed(Player& player, const HelperRecord& helper) {
   const auto row = MakeShared<FriendDataRecord>();
   const auto friendship = FriendshipWith(player, helper.userId);
-  // The friend screens show the helper's own cards, at the helper's level as far as the main card allows.
-  const auto master = FindMaster(player, &CardMstRecord::cardMstId, helper.cardMstId);
-  const SharedList<CardDataRecord> cards = CardsOf(helper, std::min(helper.level, master ? master->maxLevel : 1));
+  const SharedList<CardDataRecord> cards = CardsOf(player, helper);
   row->userId = helper.userId;
   row->name = helper.name;
   row->level = helper.level;

@@ -128,7 +128,7 @@ PvpIsOpenRes IsOpenPvp(Player& player, const PvpIsOpenReq&) {
 }
 LUMO_ENDPOINT(Endpoints::PvpIsOpen, IsOpenPvp);
 
-Shared<PvpDataRecord> StandingOf(const PvpOpponentRecord& rival) {
+Shared<PvpDataRecord> StandingOf(Player& player, const PvpOpponentRecord& rival) {
   return MakeShared<PvpDataRecord>(PvpDataRecord{.userId = rival.userId,
                                                  .point = rival.point,
                                                  .rank = rival.rank,
@@ -138,7 +138,7 @@ Shared<PvpDataRecord> StandingOf(const PvpOpponentRecord& rival) {
                                                  .totalLose = rival.lose,
                                                  .consecutiveVictories = rival.consecutiveVictories,
                                                  .mainDeckDataId = rival.userId,
-                                                 .limitedArenaSymbolType = rival.limitedArenaSymbolType});
+                                                 .limitedArenaSymbolType = LimitedArenaSymbolOf(player, rival.userId)});
 }
 
 Shared<PvpBattleDataRecord> OpenMatch(Player& player, int64_t pvpBattleDataId) {
@@ -164,7 +164,7 @@ PvpMatchingRes Match(Player& player, int pvpDataId, int avoidUserId) {
   match->status = kMatched;
   PvpMatchingRes res;
   res.PvpBattleData = match;
-  res.OpponentPvpUserData = StandingOf(rival);
+  res.OpponentPvpUserData = StandingOf(player, rival);
   res.OpponentUser = MakeShared<OpponentPvpUserEntity>(RivalEntity(player, rival, RankingOf(player, rival.point)));
   return res;
 }

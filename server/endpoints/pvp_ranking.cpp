@@ -47,8 +47,10 @@ PvpDataRes Ranking(Player& player, const PvpDataReq& request) {
     entry->UserIcon->CardDataMap = MakeShared<PvpCardDataMapEntity>();
     entry->UserIcon->CardDataMap->GearCardData = MakeShared<PvpCardDataEntity>(PvpCardDataEntity{
         .cardMstId = rival.cardMstId_1 != 0 ? rival.cardMstId_1 : rival.cardMstId_3, .level = rival.cardLevel});
-    entry->RankingData = MakeShared<PvpRankingDataEntity>(PvpRankingDataEntity{
-        .rank = rival.rank, .point = rival.point, .limitedArenaSymbolType = rival.limitedArenaSymbolType});
+    entry->RankingData = MakeShared<PvpRankingDataEntity>(
+        PvpRankingDataEntity{.rank = rival.rank,
+                             .point = rival.point,
+                             .limitedArenaSymbolType = LimitedArenaSymbolOf(player, rival.userId)});
     return entry;
   };
   for (const auto& rival : player.Master<PvpOpponentRecord>()) res.PvpRankingUserDataList.push_back(row(*rival));

@@ -1,5 +1,6 @@
 #include "server/player/friends.h"
 
+#include "data/master/records/card.h"
 #include "data/player/records/card_records.h"
 #include "data/player/records/user_records.h"
 #include "server/player/rows.h"
@@ -21,8 +22,7 @@ Shared<QuestFriendListDataRecord> Offer(Player& player, const HelperRecord& help
   offer->musicMstId = helper.musicMstId;
   offer->symbolMstId = helper.symbolMstId;
   offer->lastPlayTime = player.Now().AddMinutes(-helper.minutesAway);
-  // The helpers grow with the player, so that they never win a battle alone.
-  offer->cardList = CardsOf(helper, std::min({helper.level, 4 + player.One<UserDataRecord>()->level, 20}));
+  offer->cardList = CardsOf(player, helper);
   offer->friendStatus = kFixedSupport;
   offer->friendPoint = 5;
   if (helper.fixedFriendMstId != 0) return offer;
@@ -37,7 +37,12 @@ Shared<QuestFriendListDataRecord> Offer(Player& player, const HelperRecord& help
 
 }  // namespace
 
-SharedList<CardDataRecord> CardsOf(const HelperRecord& helper, int level) {
+// The helpers grow with the player, so that they never win a battle alone, and no card passes its highest level.
+// Every list that shows a helper shows these cards, so that the one chosen is the one that joins.
+SharedList<CardDataRecord> CardsOf(Player& player, const HelperRecord& helper) {
+  const auto master = FindMaster(player, &CardMstRecord::cardMstId, helper.cardMstId);
+  const int level =
+      std::min({helper.level, 4 + player.One<UserDataRecord>()->level, 20, master ? master->maxLevel : 1});
   SharedList<CardDataRecord> cards;
   for (int cardMstId : {helper.cardMstId, helper.supportCardMstId1, helper.supportCardMstId2}) {
     if (cardMstId == 0) continue;

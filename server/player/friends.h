@@ -25,7 +25,8 @@ int FollowCount(Player& player);
 // battle's start takes the chosen helper from it.
 SharedList<QuestFriendListDataRecord> OfferHelpers(Player& player, bool isLabyrinth = false);
 
-// A helper's cards: the main card at `level`, the support cards at half of it.
-SharedList<CardDataRecord> CardsOf(const HelperRecord& helper, int level);
+// A helper's cards as every list shows them and a battle takes them: the main card at the level that the player's
+// own level allows, the support cards at half of it.
+SharedList<CardDataRecord> CardsOf(Player& player, const HelperRecord& helper);
 
 }  // namespace Lumo::Server

@@ -5,6 +5,7 @@
 #include "api/records/pvp_records.h"
 #include "base/date_time.h"
 #include "data/player/records/card_records.h"
+#include "server/endpoints/arena_rivals.h"
 #include "server/frame/endpoint.h"
 #include "server/player/decks.h"
 #include "server/player/inventory.h"
@@ -108,6 +109,39 @@ TEST(ArenaServerRules, MatchingReachesEveryRivalAndARematchEveryOtherOne) {
     }
     EXPECT_EQ(matched, every);
     EXPECT_EQ(rematched, every);
+  });
+}
+
+// A rival's row in the ranking and its standing when matched: a rank that its points hold, and the title that it
+// carries from the limited arena.
+TEST(ArenaServerRules, ARivalShowsARankItsPointsHoldAndItsLimitedArenaTitle) {
+  const HeldClock clock;
+  Account account;
+  SetClock(10, 12);
+  account.Play([](Player& player) {
+    const auto titleOf = [&](int userId) {
+      const auto rival = FindMaster(player, &LimitedArenaRivalRecord::userId, userId);
+      return rival ? rival->limitedArenaSymbolType : 0;
+    };
+    const auto ranking = AskAt<PvpDataRes>(player, Endpoints::PvpData.path, PvpDataReq{.pvpDataId = 2});
+    int rivals = 0;
+    for (const auto& entry : ranking.PvpRankingUserDataList) {
+      const int userId = entry->UserIcon->userId;
+      if (userId == static_cast<int>(player.Id())) continue;
+      ++rivals;
+      const auto& row = *entry->RankingData;
+      EXPECT_EQ(RankAfter(player, row.rank, row.point), row.rank) << entry->UserIcon->name << " at " << row.point;
+      EXPECT_EQ(row.limitedArenaSymbolType, titleOf(userId)) << entry->UserIcon->name;
+    }
+    EXPECT_EQ(rivals, seq::Size(player.Master<PvpOpponentRecord>()));
+    std::set<int> matched;
+    for (int round = 0; round < 40; ++round) {
+      const auto match = AskAt<PvpMatchingRes>(player, Endpoints::PvpMatching.path, PvpDataReq{.pvpDataId = 2});
+      const auto& standing = *match.OpponentPvpUserData;
+      matched.insert(standing.userId);
+      EXPECT_EQ(standing.limitedArenaSymbolType, titleOf(standing.userId));
+    }
+    EXPECT_EQ(seq::Size(matched), rivals);
   });
 }
 
