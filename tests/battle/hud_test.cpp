@@ -9,6 +9,7 @@
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/special_attack.h"
 #include "data/master/records/music.h"
+#include "engine/render/camera.h"
 #include "engine/ui/ui_text.h"
 #include "kits/media/asset_bundle.h"
 #include "kits/skeleton/skeleton_animation.h"
@@ -97,12 +98,25 @@ TEST_F(Hud, AMirroredCutinKeepsItsNameReadableAndEnds) {
   events->SkillStart({target}, Unowned([&] { ended = true; }), nullptr, true);
 
   const auto worldScaleX = [](const SceneObject& object) { return object.WorldScale().x; };
-  EXPECT_GT(worldScaleX(*cutin->Find("CanStop_base/CameraBox/CutInImage/SkillNameBox")), 0);
   const auto copies = seq::Where(cutin->GetComponentsInChildren<SkeletonAnimation>(true), [](const auto& figure) {
     return figure->Object()->name == "Spine_Chara" && figure->Object()->layer == SkillAnimationEvent::kLayer;
   });
   ASSERT_EQ(seq::Size(copies), 1);
   EXPECT_GT(worldScaleX(*copies.front()->Object()) * worldScaleX(*target->skeletonAnimation->Object()), 0);
+
+  // As the skill camera shows the overlay once it has come to rest: the portrait on the right, where the mirror puts
+  // it, and the name on the left, reading from left to right.
+  RunSeconds(1.3f);
+  const Camera& lens = *cutin->Find("CanStop_base/CameraBox/SkillCamera")->GetComponent<Camera>();
+  const auto seenAt = [&](const SceneObject& object, Vec2 local) {
+    return lens.WorldToViewport(object.WorldMatrix().Point(Vec3::From(local))).x;
+  };
+  const SceneObject& overlay = *cutin->Find("CanStop_base/CameraBox/CutInImage");
+  const SceneObject& title = *overlay.Find("SkillNameBox/SkillName");
+  const Rect line = title.LocalRect();
+  EXPECT_LT(seenAt(title, {line.x, line.y}), seenAt(title, {line.Max().x, line.y}));
+  EXPECT_LT(seenAt(title, {}), 0.5f);
+  EXPECT_GT(seenAt(*overlay.Find("Sheet/Portrait"), {}), 0.5f);
   RunSeconds(10);
   EXPECT_TRUE(ended);
 }

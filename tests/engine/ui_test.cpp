@@ -160,5 +160,17 @@ TEST(Camera, ConvertsBetweenWorldAndViewport) {
   EXPECT_NEAR(camera->ViewportToWorld({1, 0.5f, 800}).x, 821.5, 0.1);
 }
 
+// A mirror above a camera moves it, as it moves everything under it, but does not turn the picture round: what lies to
+// the right in the world is seen on the right.
+TEST(Camera, UnderAMirroredObjectSeesTheWorldTheRightWayRound) {
+  const Ref<SceneObject> mirror =
+      Instantiate(Stack({View<Camera>().Named("Eye").Position({-100, 0, -800})}).Scale({-1, 1, 1}));
+  const Camera& camera = *mirror->Find("Eye")->GetComponent<Camera>();
+  EXPECT_NEAR(camera.WorldToViewport({100, 0, 0}).x, 0.5f, 1e-4);
+  EXPECT_GT(camera.WorldToViewport({200, 0, 0}).x, 0.5f);
+  EXPECT_NEAR(camera.ViewportToWorld(camera.WorldToViewport({250, 40, 0})).x, 250, 0.1);
+  mirror->DestroyNow();
+}
+
 }  // namespace
 }  // namespace Lumo

@@ -130,6 +130,13 @@ int64_t EnemyHp() {
 const std::map<std::string, bool (*)()> kFacts = {
     {"fight", [] { return Scenes::FindComponent<BattleManager>() && Battle().isCooling; }},
     {"cut-in", [] { return Battle().NowState == BattleManager::SceneState::Cutin; }},
+    {"rival-cut-in",
+     [] {
+       const BattleSkillManager& skills = *Battle().skillManager;
+       return Battle().NowState == BattleManager::SceneState::Cutin &&
+              skills.skillUseTeam == BattleSkillManager::SkillUseTeam::Enemy && skills.skillUser &&
+              skills.skillUser->IsAllyController();
+     }},
     {"skill", [] { return Battle().skillManager->isAllySkillUsedNow; }},
     {"recast", [] { return Battle().IsAllyRecast; }},
     {"cool-down", [] { return seq::Any(Panels().AllPanels(), [](const auto& panel) { return panel->isCooling; }); }},

@@ -119,6 +119,35 @@ void WaitLabel(Client& client, Arguments& arguments) {
   client.RunUntil([&] { return LabelAt(pattern) == wanted; }, pattern + " does not read " + wanted);
 }
 
+// How a drawn text lies on the screen: its line runs to the right and its letters stand upright, as the drawing reads
+// them, through every scale of the objects above it and its camera's own.
+std::optional<std::string> Misdrawn(const DrawItem& item) {
+  const Rect rect = item.rect;
+  const Vec2 start = item.ToPixels({rect.x, rect.y}), across = item.ToPixels({rect.Max().x, rect.y}) - start,
+             up = item.ToPixels({rect.x, rect.Max().y}) - start;
+  if (across.x <= 0) return "runs from right to left";
+  if (across.x * up.y - across.y * up.x <= 0) return "has its letters mirrored";
+  return std::nullopt;
+}
+
+// expect reading order [every] T: the drawn text T (a path or a text) reads from left to right with its letters the
+// right way round; with `every`, each text drawn at the end of the path T does.
+void ExpectReadingOrder(Client&, Arguments& arguments) {
+  const bool isEvery = arguments.Take("every");
+  const std::string target = arguments.Rest();
+  int seen = 0;
+  for (const DrawItem& item : CollectDrawList()) {
+    const auto* label = dynamic_cast<const UiText*>(item.graphic);
+    if (!label || !IsDrawn(item) || !(target.starts_with('/') ? MatchesPath(item, target) : ShowsText(item, target)))
+      continue;
+    if (const auto fault = Misdrawn(item))
+      throw Failure(Format("\"{0}\" {1}, at {2}", label->PlainText(), *fault, item.object->Path()));
+    ++seen;
+    if (!isEvery) return;
+  }
+  if (seen == 0) throw Failure(target + " is not drawn");
+}
+
 // expect list scrolled|unscrolled: the recycling list on screen has been scrolled away from its top, or not.
 void ExpectListScrolled(bool wanted) {
   const auto lists = Scenes::FindComponents<ListScrollViewLoop>();
@@ -133,7 +162,8 @@ const Step<Client> kSteps[] = {{"expect list scrolled", [](Client&, Arguments&) 
                                {"expect colour", ExpectColour},
                                {"expect drawn", ExpectDrawn},
                                {"expect label", ExpectLabel},
-                               {"wait label", WaitLabel}};
+                               {"wait label", WaitLabel},
+                               {"expect reading order", ExpectReadingOrder}};
 
 }  // namespace
 }  // namespace Lumo::Drive

@@ -24,6 +24,10 @@ using fx::Shape;
 // The moments of the cut-in's clip. It stands still at kNameTime while the overlay plays.
 constexpr float kNameTime = 0.7f, kStrikeTime = 1.05f, kHitTime = 1.3f, kFinishTime = 2, kEndTime = 2.6f;
 constexpr float kOverlaySeconds = 1.2f;
+// Where the skill's name rests beside the portrait, and how wide it may be: clear of the portrait's face, and inside
+// the narrowest screen, a 4:3 one, whose half width is 500 units at the overlay's distance. A longer name is drawn
+// smaller.
+constexpr float kNameX = 150, kNameWidth = 560;
 constexpr float kCameraDistance = 650;  // from there, one unit of the world is one of the screen
 constexpr float kStandX = 330, kGroundY = -220;
 constexpr Vec2 kSlotPlaces[] = {{0, 0}, {-150, 90}, {170, 70}, {-110, -70}, {190, -60}};
@@ -84,7 +88,9 @@ Node Backdrop(Color color) {
       .Order(0);
 }
 
-// A band with the portrait and the skill's name crosses the screen.
+// A band with the portrait and the skill's name crosses the screen. The name's box is what sweeps, so that in a
+// mirrored cut-in it keeps the far side from the portrait, as the rest of the picture does, while the mirror is taken
+// off the name itself and its letters read as written.
 Node Overlay(Shared<Sprite> portrait, Color color, float facing) {
   const auto sweep = [facing](float x) {
     return AnimationCurve{{0, x - 1500 * facing},
@@ -96,8 +102,10 @@ Node Overlay(Shared<Sprite> portrait, Color color, float facing) {
                                  .Shown("Sheet", 0, 1.1f)
                                  .ScaleY("Band", {{0, 0}, {0.15f, 1, Ease::OutCubic}, {0.95f, 1}, {1.1f, 0}})
                                  .X("Portrait", sweep(-310 * facing))
-                                 .X("SkillName", sweep(250 * facing))
-                                 .Shown("SkillName", 0, 1.1f)
+                                 .X("SkillNameBox", sweep(kNameX * facing))
+                                 // Not in the first pose, which the overlay takes before it plays: a mirrored
+                                 // cut-in's name box then stands where the mirroring put it, in the middle.
+                                 .Shown("SkillName", 0.01f, 1.1f)
                                  .Event(0.2f, "GabureShort", "", 0, 0.2f);
   const auto edge = [](float y) { return Solid(Palette::Gold).Size(3000, 6).Position({0, y, 0}); };
   return Group("CutInImage",
@@ -115,7 +123,7 @@ Node Overlay(Shared<Sprite> portrait, Color color, float facing) {
                                               .Named("SkillName")
                                               .FontSize(76)
                                               .Outline(Palette::Outline, 7)
-                                              .Size(660, 110)
+                                              .Size(kNameWidth, 110)
                                               .Position({0, 10, kCameraDistance})
                                               .Hidden()}),
                })

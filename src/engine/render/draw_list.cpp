@@ -167,6 +167,9 @@ class Collector {
 Projection Projection::Of(const Camera& camera) {
   Matrix eye = camera.Object()->WorldMatrix();
   eye = {eye.x.Normalized(), eye.y.Normalized(), eye.z.Normalized(), eye.origin};
+  // A camera sees from its place and turn alone. Under a mirrored object it stays a plain eye, so that what the mirror
+  // turns round is seen turned round, rather than turned back by the eye.
+  if (eye.Mirrors()) eye.x = -eye.x;
   const Rect pixels = camera.PixelRect();
   return {eye.Inverse(), pixels, !camera.orthographic, pixels.height / 2 / camera.HalfHeightAt(1)};
 }

@@ -40,4 +40,9 @@ Matrix Matrix::Inverse() const {
   return inverse;
 }
 
+bool Matrix::Mirrors() const {
+  const Vec3 c = Cross(x, y);
+  return c.x * z.x + c.y * z.y + c.z * z.z < 0;
+}
+
 }  // namespace Lumo

@@ -22,6 +22,8 @@ struct Matrix {
   }
   // A transform that flattens space has no inverse; the result then only undoes the move.
   Matrix Inverse() const;
+  // Whether it turns space round, as a mirror does.
+  bool Mirrors() const;
 };
 
 }  // namespace Lumo
