@@ -90,10 +90,6 @@ Rect Shown(const DrawItem& item) {
   return Overlap(Overlap(item.PixelBounds(item.rect), item.clip), item.projection.pixels);
 }
 
-bool Encloses(Rect outer, Rect inner) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
-}
-
 // The path of a control on screen that the tutorial's arrow covers, other than the one it points at; empty for none.
 std::string ControlUnderGuideArrow() {
   const Ref<SceneObject> arrow = Scenes::FindObject("GuideArrow"), glow = Scenes::FindObject("FocusGlow");

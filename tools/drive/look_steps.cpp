@@ -148,6 +148,38 @@ void ExpectReadingOrder(Client&, Arguments& arguments) {
   if (seen == 0) throw Failure(target + " is not drawn");
 }
 
+// Where the target T is laid on the screen, in pixels, clip or no clip: the letters of the first drawn text that reads
+// T, or around all that the first drawn object at the end of the path T draws of its own, its children left out.
+std::optional<Rect> PlaceOf(const std::string& target) {
+  std::optional<Rect> place;
+  const SceneObject* found = nullptr;
+  for (const DrawItem& item : CollectDrawList()) {
+    if (!IsDrawn(item)) continue;
+    if (!target.starts_with('/')) {
+      if (ShowsText(item, target)) return item.PixelBounds(static_cast<const UiText*>(item.graphic)->InkRect());
+      continue;
+    }
+    if (!MatchesPath(item, target) || (found && item.object != found)) continue;
+    found = item.object;
+    const Rect drawn = item.PixelBounds(item.rect);
+    place = place ? Around(*place, drawn) : drawn;
+  }
+  return place;
+}
+
+// expect inside INNER OUTER: INNER lies on the screen within OUTER, each a text or a path as PlaceOf reads it: a hint
+// that must stay on its popup, whatever the popup holds.
+void ExpectInside(Client&, Arguments& arguments) {
+  const std::string inner = arguments.Word(), outer = arguments.Word();
+  const std::optional<Rect> small = PlaceOf(inner), large = PlaceOf(outer);
+  if (!small) throw Failure(inner + " is not drawn");
+  if (!large) throw Failure(outer + " is not drawn");
+  if (!Encloses(*large, *small))
+    throw Failure(Format("{0} lies at ({1}, {2})-({3}, {4}), beyond {5} at ({6}, {7})-({8}, {9})", inner, small->x,
+                         small->y, small->Max().x, small->Max().y, outer, large->x, large->y, large->Max().x,
+                         large->Max().y));
+}
+
 // expect list scrolled|unscrolled: the recycling list on screen has been scrolled away from its top, or not.
 void ExpectListScrolled(bool wanted) {
   const auto lists = Scenes::FindComponents<ListScrollViewLoop>();
@@ -161,6 +193,7 @@ const Step<Client> kSteps[] = {{"expect list scrolled", [](Client&, Arguments&) 
                                {"expect list unscrolled", [](Client&, Arguments&) { ExpectListScrolled(false); }},
                                {"expect colour", ExpectColour},
                                {"expect drawn", ExpectDrawn},
+                               {"expect inside", ExpectInside},
                                {"expect label", ExpectLabel},
                                {"wait label", WaitLabel},
                                {"expect reading order", ExpectReadingOrder}};

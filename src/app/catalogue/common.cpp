@@ -10,6 +10,7 @@
 #include "screen/overlay/fade.h"
 #include "screen/overlay/filter_manager.h"
 #include "screen/overlay/touch_effect_view.h"
+#include "screen/popup/popup_layer.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/back_button_manager.h"
 #include "screen/scene/common_controller.h"
@@ -38,7 +39,7 @@ class SharedServices : public Component {
                           View<TutorialViewManager>(),
                           View<FilterManager>(),
                           View<AlertMessageManager>(),
-                          Stack().Named("PopUpCanvas").OnScreen(DrawOrder::kPopup),
+                          Stack().Named(PopupLayer::kName).OnScreen(DrawOrder::kPopup),
                           Stack().Named(TooltipManager::CONTAINER_CANVAS_OBJECT).OnScreen(DrawOrder::kToast),
                           View<TouchEffectView>().Named("TouchEffect"),
                       })

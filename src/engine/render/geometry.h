@@ -39,4 +39,15 @@ inline Rect Overlap(Rect a, Rect b) {
 
 inline bool HasArea(Rect rect) { return rect.width > 0 && rect.height > 0; }
 
+// The smallest rectangle that holds both.
+inline Rect Around(Rect a, Rect b) {
+  const Vec2 low = {std::min(a.x, b.x), std::min(a.y, b.y)};
+  const Vec2 high = {std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)};
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+inline bool Encloses(Rect outer, Rect inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
+}
+
 }  // namespace Lumo

@@ -43,15 +43,16 @@ Node MissionElementView::Layout() {
 Node MissionPopupView::Layout() {
   return Stack({Solid(Palette::Veil).Blocking(), Sparkles(),
                 View<ShowCharacterView>().At(Anchor::BottomLeft, 60).As(showCharacterView),
+                // The hint has a row of its own at the panel's foot, below the list however long it is.
                 Panel(Column({Ribbon("ミッション達成！"),
-                              Scroll(Paragraph().TextColor(Palette::Gold).As(textComment)).As(rectScroll).Grow()})
-                          .Gap(18))
-                    .Size(680, MissionPopupView::kMissionPanelHeight)
+                              Scroll(Paragraph().TextColor(Palette::Gold).As(textComment)).As(rectScroll).Grow(),
+                              Centered(Caption("タップして閉じる").As(closeCaption)).Height(kHintHeight)})
+                          .Gap(kPanelGap))
+                    .Named("Panel")
+                    .Size(680, kMissionPanelHeight)
                     .At(Anchor::Right, -70)
                     .As(panel),
-                Tappable({Caption("タップして閉じる").At(Anchor::Right, -330, -208).As(closeCaption)})
-                    .OnTap(this, &MissionPopupView::ClosePopup)
-                    .As(objTouchScreen)});
+                Tappable().OnTap(this, &MissionPopupView::ClosePopup).As(objTouchScreen)});
 }
 
 Node MissionReceiveResultView::Layout() {

@@ -19,6 +19,7 @@ void MissionPopupView::SetUI(const std::vector<std::string>& strComment, Callbac
   CancelDelayedCalls();
   SetActive(false);
   objTouchScreen->SetActive(false);
+  closeCaption->SetActive(false);
   std::string text;
   for (const std::string& title : strComment)
     text += MissionUtility::ConvertTitle(title) + Localize("<color=white>を達成！</color>\n");
@@ -29,13 +30,11 @@ void MissionPopupView::SetUI(const std::vector<std::string>& strComment, Callbac
   CoroutineManager::Instance()->InvokeCoroutine(Prepare(this));
 }
 
-// As tall as its lines, up to the height at which the list scrolls; the caption below follows the panel's foot.
+// As tall as its lines and the hint below them, up to the height at which the list scrolls.
 void MissionPopupView::FitPanel(int lines) {
-  constexpr float kFrame = 130, kLine = 30, kShortest = 220;
+  constexpr float kFrame = 130 + kPanelGap + kHintHeight, kLine = 30, kShortest = 220;
   const float height = std::clamp(kFrame + kLine * static_cast<float>(lines), kShortest, kMissionPanelHeight);
   panel->SetSize({panel->Size().x, height});
-  constexpr float kBelow = 28;
-  closeCaption->SetAnchoredPosition({closeCaption->AnchoredPosition().x, -(height / 2 + kBelow)});
 }
 
 // Static, since it runs on a host that outlives the popup.
@@ -57,6 +56,7 @@ void MissionPopupView::OpenPopup() {
 
 void MissionPopupView::AcceptTaps() {
   objTouchScreen->SetActive(true);
+  closeCaption->SetActive(true);
   std::exchange(actionOpen, nullptr)();
 }
 

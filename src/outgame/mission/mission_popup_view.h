@@ -20,7 +20,8 @@ class MissionPopupView : public Component {
 
  private:
   static constexpr float waitTime = 1;
-  static constexpr float kMissionPanelHeight = 360;  // the tallest, past which the list scrolls
+  static constexpr float kMissionPanelHeight = 400;  // the tallest, past which the list scrolls
+  static constexpr float kPanelGap = 18, kHintHeight = 28;
 
   static Routine Prepare(Ref<MissionPopupView> popup);
   void OpenPopup();

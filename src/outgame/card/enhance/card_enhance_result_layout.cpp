@@ -69,7 +69,7 @@ Node CardEnhanceResultView::Layout() {
           {Stack({status, skillPage}).Grow(),
            PrimaryButton("閉じる").Named("CloseResult").OnTap(this, &CardEnhanceResultView::CloseSet).As(closeButton)})
           .Gap(12);
-  return Stack({Solid(Palette::Black).Opacity(0.6f),
+  return Stack({Solid(Palette::Black).Opacity(0.6f).Inset(),
                 Panel(Row({View<CardClipBaseView>().Size(300, 420).As(cardClipBaseView), page.Width(520).Height(420)})
                           .Gap(24))
                     .At(Anchor::Center)})
@@ -111,6 +111,7 @@ Node CardEnhanceBaseController::Layout() {
       .With<CardEnhanceInfoMainController>([this](CardEnhanceInfoMainController& main) {
         main.enhanceDetail = enhanceController;
         main.enhanceResult = result;
+        result->transParent = result->Object()->Parent();
         awakeningController = awakening.panel;
         limitBreakController = limitBreak.panel;
         rareBreakController = rareBreak.controller;

@@ -56,6 +56,7 @@
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/overlay/filter_manager.h"
 #include "screen/popup/popup_inner.h"
+#include "screen/popup/popup_layer.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/restriction/menu_restriction_controller.h"
 #include "screen/scene/common_controller.h"
@@ -342,7 +343,13 @@ void CardEnhanceResultView::CloseSet() {
   const auto main = CardEnhanceInfoMainController::Instance();
   main->enhanceDetail->Initialize();
   main->enhanceDetail->UpdateAllCategorySignal();
+  Object()->SetParent(transParent);
   Object()->SetActive(false);
+}
+
+void CardEnhanceResultView::ShowPopup() {
+  Object()->SetActive(true);
+  PopupLayer::Raise(Object());
 }
 
 }  // namespace Lumo

@@ -29,7 +29,10 @@ class CardEnhanceResultView : public Component {
   void EndAnim();
   void SkipAnim();
   void CloseSet();
-  void ShowPopup() { Object()->SetActive(true); }
+  // Over the whole screen, on the popup layer; it goes back under `transParent` as it closes.
+  void ShowPopup();
+
+  Ref<SceneObject> transParent;
 
  private:
   void ShowSkillPage(const Shared<CardDetailParamEntity>& after);

@@ -14,7 +14,6 @@
 #include "data/player/item_repositories.h"
 #include "data/player/pictorial_repositories.h"
 #include "data/player/user_inventory_manager.h"
-#include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
 #include "outgame/card/card_movie_picture.h"
 #include "outgame/card/evolution/card_evolution_rules.h"
@@ -26,6 +25,7 @@
 #include "screen/header/header_footer_controller.h"
 #include "screen/item/item_icon_generator.h"
 #include "screen/overlay/filter_manager.h"
+#include "screen/popup/popup_layer.h"
 #include "screen/popup/popup_manager.h"
 
 namespace Lumo {
@@ -188,7 +188,7 @@ Ref<CardEvolutionResultView> CardEvolutionInfoMainController::IsResultView() con
 void CardEvolutionInfoMainController::ShowResult() {
   BackButtonManager::Instance()->SetEnable();
   evolutionResult->SetActive(true);
-  if (const Ref<SceneObject> layer = Scenes::FindObject("/PopUpCanvas")) evolutionResult->SetParent(layer);
+  PopupLayer::Raise(evolutionResult);
   const auto record = CardDataModelRepository::Instance()->GetCardDataById(Share::ResultCardInfo->cardDataId);
   const auto card = MakeShared<CardDetailParamEntity>(record);
   SkillUtility skills;

@@ -8,7 +8,6 @@
 #include "data/player/card_repositories.h"
 #include "data/player/deck_repositories.h"
 #include "data/storage/master_data_manager.h"
-#include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_image.h"
 #include "outgame/card/card_movie_picture.h"
@@ -19,6 +18,7 @@
 #include "resource/sound/sound_call_logic.h"
 #include "resource/sound/voice_call_logic.h"
 #include "screen/card/card_parts.h"
+#include "screen/popup/popup_layer.h"
 #include "screen/scene/back_button_manager.h"
 #include "screen/show_picture.h"
 
@@ -147,7 +147,7 @@ Ref<CardLimitBreakResultView> CardLimitBreakInfoMainController::IsResultView() c
 void CardLimitBreakInfoMainController::ShowResult() {
   BackButtonManager::Instance()->SetEnable();
   limitBreakResult->SetActive(true);
-  if (const Ref<SceneObject> layer = Scenes::FindObject("/PopUpCanvas")) limitBreakResult->SetParent(layer);
+  PopupLayer::Raise(limitBreakResult);
   const Ref<CardLimitBreakResultView> view = limitBreakResult->GetComponent<CardLimitBreakResultView>();
 
   const auto cards = CardMstModelRepository::Instance();

@@ -25,7 +25,6 @@
 #include "data/player/user_repositories.h"
 #include "data/save/sort_options.h"
 #include "data/storage/master_data_manager.h"
-#include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
 #include "outgame/card/card_movie_picture.h"
 #include "outgame/card/card_share_variables.h"
@@ -44,6 +43,7 @@
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/overlay/filter_manager.h"
 #include "screen/popup/popup_inner.h"
+#include "screen/popup/popup_layer.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
@@ -66,7 +66,7 @@ std::string OneLine(std::string text) {
 
 void CardRareBreakDetailController::showResultView() {
   BackButtonManager::Instance()->SetEnable();
-  if (const Ref<SceneObject> layer = Scenes::FindObject("/PopUpCanvas")) resultPopup->SetParent(layer);
+  PopupLayer::Raise(resultPopup);
   resultPopup->SetActive(true);
   const Shared<CardDetailParamEntity> card = Share::AfterCardInfo;
   const auto cards = CardMstModelRepository::Instance();
@@ -139,9 +139,7 @@ void CardRareBreakDetailController::OnClickConfirmCardSkill() {
   const Shared<CardMstRecord> next = card->GetCardMstOfNextRareBreak();
   // A card with no stage above its own at its limit-break level has no skills to compare with.
   if (!next) return;
-  if (const Ref<SceneObject> layer = Scenes::FindObject("/PopUpCanvas")) objConfirmCardSkill->SetParent(layer);
-  objConfirmCardSkill->SetLocalScale({1, 1, 1});
-  objConfirmCardSkill->SetLocalPosition({});
+  PopupLayer::Raise(objConfirmCardSkill);
   const auto cards = CardMstModelRepository::Instance();
   const auto before = MakeShared<SkillUtility>();
   before->Initialize(card, cards->GetBySerial(card->serial, card->limitBreakLevel, card->rareBreakLevel));
