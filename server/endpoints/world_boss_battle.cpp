@@ -58,7 +58,8 @@ SharedList<Wire::AdventWaveData> Waves(Player& player, int worldBossMstId) {
   return waves;
 }
 
-// The support cards' bonus to attack, in percent: each card's by its level, and more for a weakness of the boss.
+// The support cards' bonus to attack, as a share, which the battle turns into percent: each card's by its level, and
+// more for a weakness of the boss.
 double AssistRatio(Player& player, int deckDataId, int worldBossMstId) {
   const auto weak =
       FindAll(player.Master<WorldBossWeaknessRecord>(), &WorldBossWeaknessRecord::worldBossMstId, worldBossMstId);
@@ -71,7 +72,7 @@ double AssistRatio(Player& player, int deckDataId, int worldBossMstId) {
     const auto master = FindMaster(player, &CardMstRecord::cardMstId, card->cardMstId);
     if (master && Find(weak, &WorldBossWeaknessRecord::attribute, master->attribute)) ratio += kAdvantageBonus;
   }
-  return ratio;
+  return ratio / 100;
 }
 
 StartWorldBossBattleRes Start(Player& player, const StartWorldBossBattleReq& request) {

@@ -56,6 +56,26 @@ TEST_F(Hud, APopupShowsItsMarksUntilThreeSecondsAfterTheLastHit) {
   EXPECT_EQ(ShownBy(*popup), Texts());
 }
 
+// Such as a special's blow and its share of the target's HP: each figure is seen, and stays its own three seconds.
+TEST_F(Hud, HitsThatLandAtOnceShowTheirFiguresInTurn) {
+  const auto popup = Instantiate<PopupPointController>(ui::View<PopupPointController>(), battle->Object());
+  const auto blow = DamageData::Plain(3285, DamageData::SourceType::SpecialAttack);
+  blow->isCritical = true;
+  popup->DamagePopup(blow);
+  popup->DamagePopup(DamageData::Plain(50000, DamageData::SourceType::SpecialAttack));
+  EXPECT_EQ(ShownBy(*popup), (Texts{"3,285", "CRITICAL!"}));
+  RunSeconds(0.3f);
+  EXPECT_EQ(ShownBy(*popup), (Texts{"3,285", "CRITICAL!"}));
+  RunSeconds(0.2f);
+  EXPECT_EQ(ShownBy(*popup), (Texts{"50,000"}));
+  popup->DamagePopup(DamageData::Plain(700, DamageData::SourceType::StateDamage));
+  EXPECT_EQ(ShownBy(*popup), (Texts{"700"}));
+  RunSeconds(2.8f);
+  EXPECT_EQ(ShownBy(*popup), (Texts{"700"}));
+  RunSeconds(0.4f);
+  EXPECT_EQ(ShownBy(*popup), Texts());
+}
+
 TEST_F(Hud, ASkillsEffectsDecideHowItPlays) {
   using Play = SpecialAttack::SkillPlayType;
   using Kind = SpecialAttack::SkillEffectType;

@@ -4,6 +4,7 @@
 #include "api/records/treasure_box_records.h"
 #include "api/records/world_boss_records.h"
 #include "base/date_time.h"
+#include "data/player/records/card_records.h"
 #include "server/frame/endpoint.h"
 #include "server/frame/local_server.h"
 #include "server/player/inventory.h"
@@ -113,12 +114,21 @@ TEST(BossRules, AWorldBossKeepsTheBestScoreCountsTheDaysChallengesAndPaysItsRank
                                                         InitializeWorldBossDeckReq{.worldBossMstId = 1});
     EXPECT_EQ(deck.supportDeckCardDataList.size(), 3u);
     EXPECT_NE(deck.deckCardDataList.at(0)->cardDataId, 0);
+    // The two starting cards support, each with 5 % at its level, and the fire one 10 % more for the boss's weakness:
+    // the battle gets the share, which it turns into percent again.
+    const auto& cards = player.Rows<CardDataRecord>();
+    const auto& supports = player.Rows<WorldBossSupportDeckCardDataRecord>();
+    for (size_t i = 0; i < 2; ++i) {
+      supports.at(i)->cardDataId = cards.at(i)->cardDataId;
+      supports.at(i)->cardMstId = cards.at(i)->cardMstId;
+    }
     const auto challenge = [&](int score) {
       const int before = Points::Current(player, Point::Ap);
       const auto start = AskAt<StartWorldBossBattleRes>(player, Endpoints::StartWorldBossBattle.path,
                                                         StartWorldBossBattleReq{.worldBossOpenDataId = 1});
       EXPECT_EQ(Points::Current(player, Point::Ap), before - 15);
       EXPECT_EQ(start.adventBattleData->adventWaveData.back()->enemyUnitData.size(), 4u);
+      EXPECT_DOUBLE_EQ(start.adventBattleData->assistUpAtkRatio, 0.2);
       return AskAt<FinishWorldBossBattleRes>(
           player, Endpoints::FinishWorldBossBattle.path,
           FinishWorldBossBattleReq{.worldBossBattleDataId = start.worldBossBattleDataId, .score = score});

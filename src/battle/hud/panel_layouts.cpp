@@ -95,7 +95,7 @@ Node FixedEnemyStatusPanelController::Layout() {
                                .Height(24),
                            Stack({Gauge(Hue::Gold, 1).Height(20).As(hpDeltaGageSlider),
                                   BareGauge(Hue::Red).Height(20).As(hpGageSlider),
-                                  Number().FontSize(TypeSize::Small).As(hpText).Inset(0, 0, 12, 0)})
+                                  Number().FontSize(TypeSize::Small).Named("Hp").As(hpText).Inset(0, 0, 12, 0)})
                                .Height(20)})
                        .Gap(1)
                        .Padding(8, 6)
@@ -122,7 +122,7 @@ Node AdventBossStatusPanelController::Layout() {
                                .Gap(10)
                                .Height(24),
                            Stack({Gauge(Hue::Red, 1).Height(22).As(hpGageSlider),
-                                  Number().FontSize(TypeSize::Small).As(hpText).Inset(0, 0, 12, 0)})
+                                  Number().FontSize(TypeSize::Small).Named("Hp").As(hpText).Inset(0, 0, 12, 0)})
                                .Height(22)})
                        .Gap(4)
                        .Width(0)

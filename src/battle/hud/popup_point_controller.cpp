@@ -8,6 +8,7 @@
 #include "core/telmo_coroutine.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
+#include "engine/scene/host.h"
 #include "engine/ui/ui_text.h"
 #include "theme/palette.h"
 
@@ -66,9 +67,9 @@ const PopupPointController::NumberFont PopupPointController::DmgPtFontResist = {
 
 Node PopupPointController::Layout() {
   return Stack({
-                   Springing("", 58, Palette::White, 0).As(PointText),
-                   Springing("", 38, Palette::Orange, -54).As(AttachPointText),
-                   Springing("", 58, Palette::Green, 0).As(RecoveryText),
+                   Springing("", 58, Palette::White, 0).Named("Point").As(PointText),
+                   Springing("", 38, Palette::Orange, -54).Named("AttachPoint").As(AttachPointText),
+                   Springing("", 58, Palette::Green, 0).Named("Recovery").As(RecoveryText),
                    Springing("CRITICAL!", 32, Palette::Gold, 58).As(ImgCritical),
                    Springing("WEAK!", 32, Palette::Red, 54).As(ImgWeak),
                    Springing("CRITICAL! <color=#ff6b62>WEAK!</color>", 32, Palette::Gold, 58).As(ImgCriticalAndWeak),
@@ -131,8 +132,24 @@ void PopupPointController::ShowNumber(UiText& text, int points) {
   ShowPart(text.Object());
 }
 
+// One number at a time is shown: a hit that lands in the frame of another, whose figure nobody has seen yet, waits its
+// turn, so that every point taken shows, such as each effect of a special that hits twice at once.
 void PopupPointController::DamagePopup(const Shared<DamageData>& damageData) {
-  const DamageData& damage = *damageData;
+  if (waitingDamages.empty() && damageShownFrame != Time::FrameCount()) return ShowDamage(*damageData);
+  waitingDamages.push_back(MakeShared<DamageData>(*damageData));
+  if (waitingDamages.size() == 1) ShowNextDamageLater();
+}
+
+void PopupPointController::ShowNextDamageLater() {
+  Tweens::DelayedCall(BattleSeconds(kDamageBeat), Guard([this] {
+                        ShowDamage(*waitingDamages.front());
+                        waitingDamages.erase(waitingDamages.begin());
+                        if (!waitingDamages.empty()) ShowNextDamageLater();
+                      }));
+}
+
+void PopupPointController::ShowDamage(const DamageData& damage) {
+  damageShownFrame = Time::FrameCount();
   const bool isEffective = damage.damageType == DamageType::Strong;
   const bool isResisted = damage.damageType == DamageType::Weak;
   const NumberFont& font = damage.isCritical ? DmgPtFontCritical

@@ -14,6 +14,7 @@ struct DamageData;
 class PopupPointController : public Component {
  public:
   static constexpr float DAMAGE_DISP_TIME = 3;
+  static constexpr float kDamageBeat = 0.4f;  // between the figures of hits that land at once
 
   ui::Node Layout();
   void SetPosition(const Ref<SceneObject>& anchor);
@@ -41,6 +42,8 @@ class PopupPointController : public Component {
   void ShowNumber(UiText& text, int points);
   void PlayAttackMark(Vec3 position, const char* animation);
   void damagePtAnimationPlay(int value);
+  void ShowDamage(const DamageData& damage);
+  void ShowNextDamageLater();
 
   Ref<UiText> PointText;
   Ref<UiText> AttachPointText;
@@ -54,7 +57,9 @@ class PopupPointController : public Component {
   Ref<Animator> aniAddAttack;
   Ref<Animator> aniDeath;
   Ref<SceneObject> targetTransform;
-  std::vector<int> dmgPtRecord;  // one entry for each popup still on screen
+  std::vector<int> dmgPtRecord;           // one entry for each popup still on screen
+  SharedList<DamageData> waitingDamages;  // copies of the hits whose figures follow the one shown, a beat apart
+  int64_t damageShownFrame = -1;
   RoutineHandle recoveryCoroutine;
 };
 
