@@ -171,6 +171,8 @@ void CardEvolutionInfoView::FillColumn(const Ref<UiText>& levelText, const Ref<S
 void CardEvolutionInfoView::SetUI(const CardEvolutionData& data) {
   FillColumn(textBeforeLevel, objBeforeValue, imageBeforeTypeIcon, textBeforeValue, data.beforeEvolutionLevel,
              data.fBeforeValue, data.enumUpType);
+  textBeforeType->SetText(StatusName(data.enumUpType));
+  textAfterType->SetText(StatusName(data.enumUpType));
   textBeforeSkill->SetText(data.strBeforeSkill);
   objAfterMax->SetActive(data.isEvlolutionLevelMax);
   objAfter->SetActive(!data.isEvlolutionLevelMax);
