@@ -23,7 +23,8 @@ void MiniLoading(bool isActive);
 float ExpFraction(int exp, int needed);
 int NeededExp(const CardDetailParamEntity& card, int level);
 
-// HP, attack and defence of the card's master row at a level, with the card's awakening and super-awakening shares.
+// HP, attack and defence of the card's master row at a level, with the card's awakening and super-awakening shares:
+// the stat preview of the limit-break and rarity-up screens, so that the growth tabs agree.
 std::array<int, 3> StatsAt(const CardDetailParamEntity& card, int level);
 
 // The card cache of the training screens: every owned card, built once until a screen empties it.

@@ -38,24 +38,22 @@ struct Rise {
   double before = 0, up = 0;
 };
 
+// The value now is the card's own total at its level, the one that the limit-break and rarity-up previews take at a
+// stage's cap, so a limit break shows here as soon as it changes the card's figure at its level.
 Rise RiseOf(const CardDetailParamEntity& card, const EvolutionCardMstRecord& now, const EvolutionCardMstRecord& next) {
   const std::pair<UpType, double> whole[] = {{UpType::HP, next.hp - now.hp},
                                              {UpType::ATK, next.attack - now.attack},
                                              {UpType::DEF, next.defence - now.defence},
                                              {UpType::SPD, next.speed - now.speed}};
-  const double current[] = {static_cast<double>(card.hp + card.evoHp + card.superEvolutionHp),
-                            static_cast<double>(card.attack + card.evoAttack + card.superEvolutionAttack),
-                            static_cast<double>(card.defence + card.evoDefence + card.superEvolutionDefence),
-                            static_cast<double>(card.speed + card.evoSpeed + card.superEvolutionSpeed)};
+  const double current[] = {static_cast<double>(card.TotalHp()), static_cast<double>(card.TotalAttack()),
+                            static_cast<double>(card.TotalDefence()), static_cast<double>(card.TotalSpeed())};
   for (size_t i = 0; i < 4; ++i) {
     if (whole[i].second >= 1) return {whole[i].first, current[i], whole[i].second};
   }
   if (next.criticalRate - now.criticalRate > 0)
-    return {UpType::CTR, card.criticalRate + card.evoCriticalRate + card.superEvolutionCriticalRate,
-            next.criticalRate - now.criticalRate};
+    return {UpType::CTR, card.TotalCriticalRate(), next.criticalRate - now.criticalRate};
   if (next.criticalRateDamage - now.criticalRateDamage > 0)
-    return {UpType::CTD, card.criticalRateDamage + card.evoCriticalRateDamage + card.superEvolutionCriticalRateDamage,
-            next.criticalRateDamage - now.criticalRateDamage};
+    return {UpType::CTD, card.TotalCriticalRateDamage(), next.criticalRateDamage - now.criticalRateDamage};
   return {};
 }
 
@@ -173,6 +171,8 @@ void CardEvolutionInfoView::FillColumn(const Ref<UiText>& levelText, const Ref<S
 void CardEvolutionInfoView::SetUI(const CardEvolutionData& data) {
   FillColumn(textBeforeLevel, objBeforeValue, imageBeforeTypeIcon, textBeforeValue, data.beforeEvolutionLevel,
              data.fBeforeValue, data.enumUpType);
+  textBeforeType->SetText(StatusName(data.enumUpType));
+  textAfterType->SetText(StatusName(data.enumUpType));
   textBeforeSkill->SetText(data.strBeforeSkill);
   objAfterMax->SetActive(data.isEvlolutionLevelMax);
   objAfter->SetActive(!data.isEvlolutionLevelMax);

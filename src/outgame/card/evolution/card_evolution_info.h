@@ -64,6 +64,8 @@ class CardEvolutionInfoView : public Component {
   Ref<SceneObject> objAfter, objAfterMax, objBeforeValue, objAfterValue;
   Ref<UiText> textBeforeValue, textAfterValue, textBeforeLevel, textAfterLevel;
   Ref<UiImage> imageBeforeTypeIcon, imageAfterTypeIcon;
+  // The parameter's name, which says that the figure is the card's own at its level and not at its cap.
+  Ref<UiText> textBeforeType, textAfterType;
   Ref<UiText> textBeforeSkill, textAfterSkill;
   Ref<SceneObject> transMaterialGrid;
   Ref<EnhanceCharacterView> enhanceCharacterView;

@@ -9,9 +9,12 @@ using namespace ui;
 
 Node CardEvolutionInfoView::Layout() {
   const auto column = [](const char* caption, Ref<UiText>& level, Ref<SceneObject>& group, Ref<UiImage>& icon,
-                         Ref<UiText>& value, Ref<UiText>& skill) {
+                         Ref<UiText>& type, Ref<UiText>& value, Ref<UiText>& skill) {
     return Well(Column({Row({Caption(caption), Label().As(level)}).Gap(10),
-                        Row({Image().Size(36, 36).As(icon), Number().As(value).Grow()}).Gap(8).Height(44).As(group),
+                        Row({Image().Size(36, 36).As(icon), Label().As(type), Number().As(value).Grow()})
+                            .Gap(8)
+                            .Height(44)
+                            .As(group),
                         Caption("パッシブスキル"), Paragraph().FontSize(20).As(skill).Height(90)})
                     .Gap(6)
                     .Width(380));
@@ -21,12 +24,13 @@ Node CardEvolutionInfoView::Layout() {
                     View<EnhanceCharacterView>().As(enhanceCharacterView)})
                 .Gap(8))
           .Width(420);
-  const Node after = Stack(
-      {column("覚醒後", textAfterLevel, objAfterValue, imageAfterTypeIcon, textAfterValue, textAfterSkill).As(objAfter),
-       Centered(Tag("覚醒完了", Hue::Gold)).Size(400, 200).As(objAfterMax).Hidden()});
+  const Node after = Stack({column("覚醒後", textAfterLevel, objAfterValue, imageAfterTypeIcon, textAfterType,
+                                   textAfterValue, textAfterSkill)
+                                .As(objAfter),
+                            Centered(Tag("覚醒完了", Hue::Gold)).Size(400, 200).As(objAfterMax).Hidden()});
   const Node status =
-      Panel(Column({Row({column("現在", textBeforeLevel, objBeforeValue, imageBeforeTypeIcon, textBeforeValue,
-                                textBeforeSkill),
+      Panel(Column({Row({column("現在", textBeforeLevel, objBeforeValue, imageBeforeTypeIcon, textBeforeType,
+                                textBeforeValue, textBeforeSkill),
                          Icon(Glyph::Right, 40, Palette::Gold), after})
                         .Gap(10)
                         .Align(Anchor::Center),
