@@ -14,16 +14,13 @@ constexpr Vec2 kCellSize = {kIconSize + 2, kIconSize + 6};
 // A small label on a card icon, such as "ベース".
 Node IconLabel(const char* text, Hue hue) { return Tag(text, hue).At(Anchor::Bottom, 0, -4); }
 
-// The base card's mark, in the middle: the top right holds the party's tag.
-Node BaseMark() { return Tag("ベース", Hue::Gold).At(Anchor::Center); }
-
 // Appears, stays and fades again: the plain and the memory experience take turns.
 const AnimationCurve kShowAndHide = {{0, 0}, {0.15f, 1}, {0.85f, 1}, {1, 0}};
 
 }  // namespace
 
 Node CardEnhanceBaseListPrefab::Layout() {
-  return LongTappable(Stack({Stack().As(transCover), BaseMark().As(canvasGroupBase),
+  return LongTappable(Stack({Stack().As(transCover), CardIconMark("ベース").As(canvasGroupBase),
                              IconLabel("MAX", Hue::Red).As(canvasGroupMax),
                              IconLabel("強化MAX", Hue::Red).As(canvasGroupMateriaLevelMax),
                              // Between the party's tag above and an event's bonus below.
@@ -40,7 +37,7 @@ Node CardEnhanceBaseListController::Layout() {
 }
 
 Node CardEnhanceMaterialListPrefab::Layout() {
-  return LongTappable(Stack({Stack().As(transCover), BaseMark().As(canvasGroupBase),
+  return LongTappable(Stack({Stack().As(transCover), CardIconMark("ベース").As(canvasGroupBase),
                              Tag("必殺技UP", Hue::Violet).At(Anchor::Bottom, 0, -4).As(objSkillLevelUp),
                              Stack({Badge().Size(44, 44), Label().FontSize(26).Align(Anchor::Center).As(textSelectNum)})
                                  .At(Anchor::Center)

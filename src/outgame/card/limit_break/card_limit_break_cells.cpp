@@ -63,7 +63,7 @@ void CardLimitBreakBaseListPrefab::OnFrame() {
   const Ref<ViewEntity> shared = ViewEntity::Instance();
   const bool shown = shared->enumCardFadeStep2 != 0 && classData->isBase;
   graphicBase->SetActive(shown);
-  if (shown) graphicBase->SetAlpha(shared->GetBaseCardTextAlpha());
+  if (shown) graphicBase->GetComponentInChildren<UiText>()->SetAlpha(shared->GetBaseCardTextAlpha());
 }
 
 void CardLimitBreakMaterialListPrefab::SetUI(const std::optional<ClassData>& data) {
@@ -88,9 +88,9 @@ void CardLimitBreakMaterialListPrefab::OnClickIcon() {
 void CardLimitBreakMaterialListPrefab::OnFrame() {
   if (!classData || !classData->isSameBase) return;
   const float alpha = ViewEntity::Instance()->GetBaseCardTextAlpha();
-  for (const Ref<UiText>& label : {canvasGroupBase, canvasGroupMaterial}) {
-    if (label && label->IsActiveAndEnabled()) {
-      label->SetAlpha(alpha);
+  for (const Ref<SceneObject>& mark : {canvasGroupBase, canvasGroupMaterial}) {
+    if (mark && mark->IsActiveInHierarchy()) {
+      mark->GetComponentInChildren<UiText>()->SetAlpha(alpha);
       return;
     }
   }

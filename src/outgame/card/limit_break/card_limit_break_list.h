@@ -50,7 +50,7 @@ class CardLimitBreakBaseListPrefab : public Component {
   Ref<SceneObject> transCover;
   Ref<LongTapView> longtap;
   Ref<SceneObject> objArrowLimitBreak, objArrowNoLimitBreak;
-  Ref<UiText> graphicBase;
+  Ref<SceneObject> graphicBase;
   Ref<CardIconBaseView> cardBase;
   std::optional<ClassData> classData;
 };
@@ -81,7 +81,7 @@ class CardLimitBreakMaterialListPrefab : public Component {
 
   Ref<SceneObject> transCover;
   Ref<LongTapView> longtap;
-  Ref<UiText> canvasGroupBase, canvasGroupMaterial;
+  Ref<SceneObject> canvasGroupBase, canvasGroupMaterial;
   Ref<CardIconBaseView> cardBase;
   std::optional<ClassData> classData;
 };

@@ -23,13 +23,12 @@ Node CardLimitBreakBaseListPrefab::Layout() {
                     .As(objArrowLimitBreak)
                     .Hidden(),
                 Tag("不可", Hue::Violet).At(Anchor::Top, -16, -2).Scale(0.7f).As(objArrowNoLimitBreak).Hidden(),
-                Small("ベース").At(Anchor::Bottom, 0, 20).As(graphicBase).Hidden()});
+                CardIconMark("ベース").As(graphicBase).Hidden()});
 }
 
 Node CardLimitBreakMaterialListPrefab::Layout() {
-  return Stack({LongTappable(Stack().As(transCover)).As(longtap),
-                Small("ベース").At(Anchor::Bottom, 0, 20).As(canvasGroupBase).Hidden(),
-                Small("選択中").At(Anchor::Bottom, 0, 20).As(canvasGroupMaterial).Hidden()});
+  return Stack({LongTappable(Stack().As(transCover)).As(longtap), CardIconMark("ベース").As(canvasGroupBase).Hidden(),
+                CardIconMark("選択中").As(canvasGroupMaterial).Hidden()});
 }
 
 Node CardLimitBreakBaseView::Layout() { return CountOfCards(textNum); }

@@ -12,6 +12,10 @@ class CardMultiFilterController;
 class SortFilterPopupController;
 enum class CardDetailRoute;
 
+// A mark in the middle of a card's icon in a list, such as the base card's "ベース": the foot of the icon holds the
+// card's level, and the top right its party's tag.
+ui::Node CardIconMark(std::string text);
+
 class CardBaseListController : public Component {
  public:
   using Card = Shared<CardDetailParamEntity>;

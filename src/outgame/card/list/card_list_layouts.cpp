@@ -8,6 +8,8 @@ namespace Lumo {
 
 using namespace ui;
 
+Node CardIconMark(std::string text) { return Tag(std::move(text), Hue::Gold).At(Anchor::Center); }
+
 Node CardBaseListController::CardGrid(Node cell, int columns, Vec2 cellSize, Node barEnd) {
   objItemListPrefab = cell;
   const auto wire = [this](CardMultiFilterController& bar) {
