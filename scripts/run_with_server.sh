@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # run_with_server.sh BUILD_DIR DATA_DIR ACCOUNT: runs the game's window, with the local server for as long as it is open.
+# The server gets only what lumo-drive's journeys also set (the data folder and the kind of new account), so that the
+# journeys play the server that a player has: the rest comes from the options both begin from (PlayersOptions).
 set -euo pipefail
 programs=$1 data=$2 account=$3
 

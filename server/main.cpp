@@ -12,10 +12,8 @@ constexpr const char* kUsage =
     "usage: lumo-server --data DIR [--port N] [--content DIR] [--seed N] [--account fresh|veteran] [--development]";
 
 Lumo::Server::Options ReadOptions(std::vector<std::string> arguments) {
-  Lumo::Server::Options options;
-  options.contentFolder = std::filesystem::canonical("/proc/self/exe").parent_path() / "content";
-  options.takesDevelopmentCalls = std::erase(arguments, "--development") > 0;
-  options.keepsSeasonsCurrent = true;
+  Lumo::Server::Options options = Lumo::Server::PlayersOptions({});
+  if (std::erase(arguments, "--development") > 0) options.takesDevelopmentCalls = true;
   if (arguments.size() % 2 != 0) throw std::invalid_argument(kUsage);
   for (size_t i = 0; i < arguments.size(); i += 2) {
     const std::string& name = arguments[i];

@@ -28,8 +28,6 @@ LUMO_ENDPOINT(Endpoints::TutorialStep, RecordStep);
 
 template <class Response, class Request>
 Response SetFlags(Player& player, const Request& request) {
-  constexpr bool isDevelopmentCall = std::is_same_v<Request, SupportUserTutorialFinishDataReq>;
-  if (isDevelopmentCall && !player.TakesDevelopmentCalls()) throw Refusal("開発用の操作は受け付けていません。");
   Response response;
   response.userTutorialData = player.One<UserTutorialDataRecord>();
   UserTutorialDataRecord& flags = *player.One<UserTutorialDataRecord>();
@@ -43,8 +41,16 @@ Response SetFlags(Player& player, const Request& request) {
   return response;
 }
 LUMO_ENDPOINT(Endpoints::UserTutorialCompleteData, &SetFlags<UserTutorialDataRes, UserTutorialFinishDataReq>);
-LUMO_ENDPOINT(Endpoints::TutorialDebugChangeStatus,
-              &SetFlags<SupportUserTutorialDataRes, SupportUserTutorialFinishDataReq>);
+
+// The home screen asks for every flag to be set on each entry. A development server does so; the player's answers
+// with the player's own record, unchanged and without a refusal, so that nothing opens that was not earned.
+SupportUserTutorialDataRes ChangeStatus(Player& player, const SupportUserTutorialFinishDataReq& request) {
+  if (player.TakesDevelopmentCalls()) return SetFlags<SupportUserTutorialDataRes>(player, request);
+  SupportUserTutorialDataRes response;
+  response.userTutorialData = player.One<UserTutorialDataRecord>();
+  return response;
+}
+LUMO_ENDPOINT(Endpoints::TutorialDebugChangeStatus, ChangeStatus);
 
 UserUpdateRes UpdateName(Player& player, const UserUpdateReq& request) {
   RequireTypedText(request.name.value_or(""), "名前");

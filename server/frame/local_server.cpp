@@ -142,6 +142,13 @@ std::optional<WebResponse> Forge(Call& call, const Endpoint& endpoint, const Fau
 
 }  // namespace
 
+Options PlayersOptions(std::filesystem::path dataFolder) {
+  return {.dataFolder = std::move(dataFolder),
+          .contentFolder = std::filesystem::canonical("/proc/self/exe").parent_path() / "content",
+          .takesDevelopmentCalls = false,
+          .keepsSeasonsCurrent = true};
+}
+
 class LocalServer::Core {
  public:
   explicit Core(const Options& options)

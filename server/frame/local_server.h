@@ -23,6 +23,11 @@ struct Options {
   bool keepsSeasonsCurrent = false;
 };
 
+// The server as a player has it: the one that `./play` starts, and that every journey plays on. lumo-server's command
+// line and lumo-drive's supervisor both begin from these, so that the two cannot drift apart: the content beside the
+// running program, its seasons around today, and no development calls.
+Options PlayersOptions(std::filesystem::path dataFolder);
+
 class LocalServer {
  public:
   explicit LocalServer(const Options& options);

@@ -15,7 +15,6 @@
 #include "api/records/quest_battle_records.h"
 #include "api/records/quest_records.h"
 #include "api/records/raid_records.h"
-#include "api/records/support_records.h"
 #include "api/records/treasure_box_records.h"
 #include "api/records/tutorial_records.h"
 #include "api/records/user_records.h"
@@ -249,9 +248,6 @@ TEST(Claims, WhatAHostileClientClaimsIsRefusedWithItsReasonAndChangesNothing) {
        "キャラクターが見つかりません。"},
       {"the raid list of a tab that does not exist", Claim(Endpoints::GetRaidTopData, RaidTopDataReq{.tabType = 5}),
        "一覧の種類が正しくありません。"},
-      {"the tutorial's flags set by a development call that the server does not take",
-       Claim(Endpoints::TutorialDebugChangeStatus, SupportUserTutorialFinishDataReq{.questClear1_3 = 2}),
-       "開発用の操作は受け付けていません。"},
       {"a quest battle won twice", report(claimed.wonQuestBattle, kWon), "このバトルの結果はすでに報告されています。"},
       {"a name of a zero-width space", named("\u200B"), kNothingShown},
       {"a name of a byte order mark", named("\uFEFF"), kNothingShown},

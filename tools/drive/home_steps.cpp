@@ -1,5 +1,4 @@
 // Steps for the home screen and the tutorials.
-#include "api/endpoints/support_api.h"
 #include "core/constants/common_const.h"
 #include "core/save/player_mng.h"
 #include "data/master/home_repositories.h"
@@ -65,11 +64,6 @@ const Step<Client> kShowBonus("show login bonus", [](Client&, Arguments& argumen
        .strHelpBoxLabel = "おたすけパス",
        .iHelpBoxAmount = 50,
        .iBonusType = static_cast<EnumLoginBonusType>(arguments.Integer())});
-});
-
-// Has the server put that many presents into the box.
-const Step<Client> kSendPresents("send presents", [](Client&, Arguments& arguments) {
-  Support::PresentApi::GetPresentSupportMoneyDataList(nullptr, nullptr, 100, 1, arguments.Integer());
 });
 
 // Stores that tutorial step on the server, once the title has logged in.

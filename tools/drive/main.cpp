@@ -71,7 +71,6 @@ int Supervise(const std::vector<std::string>& arguments, std::optional<ScratchFo
   if (supervisor.runFolder.empty()) supervisor.runFolder = dataFolder.parent_path();
   setup.dataFolder = dataFolder;
   supervisor.serverOptions.dataFolder = setup.dataFolder;
-  supervisor.serverOptions.contentFolder = setup.contentFolder;
   return supervisor.Play(script);
 }
 

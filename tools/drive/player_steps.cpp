@@ -1,6 +1,7 @@
 // Steps that change what the server or the client holds of the player, and check it. The player exists once the client
 // has logged in; VALUE is JSON.
 #include "base/format.h"
+#include "base/json.h"
 #include "base/seq.h"
 #include "core/save/player_mng.h"
 #include "data/entity/quest/quest_schedule_master_entity.h"
@@ -9,6 +10,7 @@
 #include "data/player/item_repositories.h"
 #include "data/player/pictorial_repositories.h"
 #include "data/player/user_inventory_manager.h"
+#include "data/player/user_repositories.h"
 #include "server/player/decks.h"
 #include "server/player/inventory.h"
 #include "server/player/profile.h"
@@ -112,6 +114,37 @@ const Step<Client> kExpectBelongings("expect belongings", [](Client&, Arguments&
   if (owned != wanted) throw Failure("The client has " + owned + " and not " + wanted);
 });
 
+// The content tutorials' flags, as the server and the client each hold them.
+std::string TutorialFlags(const UserTutorialDataRecord& record) {
+  return Format("{0} {1} {2} {3} {4} {5}", record.questClear1_3, record.questClear1_10, record.questClear1_20,
+                record.questClear3_20, record.gearCardLimitBreak, record.qvQuest);
+}
+
+// "FIELD VALUE...": the server's record of the player's content tutorials holds those values, and the client stores the
+// same flags as the server.
+void ExpectTutorialRecord(Supervisor& supervisor, Arguments& arguments) {
+  std::string wrong, flags;
+  ChangePlayer(supervisor, [&](Server::Player& player) {
+    const auto record = player.One<UserTutorialDataRecord>();
+    while (!arguments.AtEnd()) {
+      const std::string name = arguments.Word(), wanted = arguments.Word();
+      const FieldInfo* field = TypeOf<UserTutorialDataRecord>().Field(name);
+      if (!field) throw Failure("The tutorial record has no field " + name);
+      const std::string held = Json::WriteValue(field->type(), field->In(record.Get()));
+      if (held != wanted) wrong += Format(" {0} is {1} and not {2};", name, held, wanted);
+    }
+    flags = TutorialFlags(*record);
+  });
+  if (!wrong.empty()) throw Failure("On the server," + wrong);
+  supervisor.Ask("expect tutorial flags " + flags);
+}
+
+const Step<Client> kExpectTutorialFlags("expect tutorial flags", [](Client&, Arguments& arguments) {
+  const auto record = UserTutorialDataRepository::Instance()->GetUserTutorialData();
+  const std::string held = record ? TutorialFlags(*record) : "none", wanted = arguments.Rest();
+  if (held != wanted) throw Failure("The client holds the tutorial flags " + held + " and not " + wanted);
+});
+
 // "CARD_MST_ID": the client's card table loses those cards, while its stored parties still name them.
 const Step<Client> kForgetCards("forget cards", [](Client&, Arguments& arguments) {
   const int cardMstId = arguments.Integer();
@@ -192,12 +225,19 @@ void ExpectPlayers(Supervisor& supervisor, Arguments& arguments) {
   if (players != wanted) throw Failure(Format("The server knows {0} players", players));
 }
 
-const Step<Supervisor> kSteps[] = {{"server set stones", SetStones},     {"expect players", ExpectPlayers},
-                                   {"server clear stages", ClearStages}, {"server set item", SetItem},
-                                   {"server leave stones", LeaveStones}, {"expect same belongings", CompareBelongings},
-                                   {"server set player", SetPlayer},     {"server set profile", SetProfileSwitch},
-                                   {"server set point", SetPoint},       {"server set card", SetCard},
-                                   {"server fill cards", FillCards},     {"server place character", PlaceCharacter}};
+const Step<Supervisor> kSteps[] = {{"server set stones", SetStones},
+                                   {"expect players", ExpectPlayers},
+                                   {"server clear stages", ClearStages},
+                                   {"server set item", SetItem},
+                                   {"server leave stones", LeaveStones},
+                                   {"expect same belongings", CompareBelongings},
+                                   {"server set player", SetPlayer},
+                                   {"server set profile", SetProfileSwitch},
+                                   {"server set point", SetPoint},
+                                   {"server set card", SetCard},
+                                   {"server fill cards", FillCards},
+                                   {"server place character", PlaceCharacter},
+                                   {"expect tutorial record", ExpectTutorialRecord}};
 
 }  // namespace
 }  // namespace Lumo::Drive

@@ -56,6 +56,13 @@ int Supervisor::Play(Script& script) {
   }
 }
 
+// The content's dates stand as written unless `start today`, so that a journey plays the same days every time.
+Server::Options Supervisor::JourneysServer() {
+  Server::Options options = Server::PlayersOptions({});
+  options.keepsSeasonsCurrent = false;
+  return options;
+}
+
 Server::LocalServer& Supervisor::Server() {
   if (!server) {
     WallClock::SetZoneOffset(TimeSpan::FromHours(clientSetup.zoneHours));

@@ -33,8 +33,9 @@ class Supervisor {
   // A file that a step names, inside the run's folder, whose folders are made.
   std::filesystem::path RunFile(std::string_view path) const;
 
-  // The journeys' server takes the development calls unless a journey turns them off.
-  Server::Options serverOptions{.takesDevelopmentCalls = true};
+  // The player's server, as `./play` starts it, but for the journeys' seed and the content's own day (see
+  // docs/journeys.md). It takes no development calls unless a journey turns them on.
+  Server::Options serverOptions = JourneysServer();
   ClientSetup clientSetup;
   // The file of the journey played, beside which the files that steps name are found.
   std::filesystem::path journey;
@@ -46,6 +47,7 @@ class Supervisor {
   std::optional<std::string> killAtPath;
 
  private:
+  static Server::Options JourneysServer();
   void StartClient();
   bool HasKillingRequest() const;
   void Finish();
