@@ -184,26 +184,55 @@ void GrantIconAtTop(Player& player, const CardDataRecord& card, const CardMstRec
   for (const auto& row : response.PresentList->userIconDataList) row->isSuffer = owned ? 1 : 0;
 }
 
+// Only a rarity-broken card of the top rarity gains skill levels in training.
+bool RollsSkill(const CardMstRecord& master) { return master.rareBreakLevel > 0 && master.rarity >= kTopRarity; }
+
+// What the materials would make of the card, before any roll of a skill level.
+struct Growth {
+  CardDataRecord card;
+  double skillChance = 0;
+};
+
+Growth Grow(Player& player, const CardDataRecord& card, const CardMstRecord& master,
+            const std::vector<Shared<CardDataRecord>>& materials) {
+  Growth growth{.card = card};
+  const int plus = TakesHigherMaterials(card, master) ? 200 : 0;
+  int exp = 0;
+  for (const auto& material : materials) {
+    const auto materialMaster = MasterOf(player, *material);
+    const auto kind = MaterialKindOf(player, materialMaster->cardMstId);
+    if (kind && kind->isParameterMaterial == 1) AddParameters(growth.card, *materialMaster, plus);
+    exp += MaterialExp(player, *materialMaster, master);
+    if (RollsSkill(master)) growth.skillChance += SkillChance(player, card, master, *materialMaster);
+  }
+  AddExp(player, growth.card, master, exp);
+  return growth;
+}
+
+// A training that leaves the card as it is, with no chance of a skill level, would take the money and the materials
+// for nothing: it is refused before either is taken, with the reason the training screen gives.
+void RefuseIfNothingGrows(const CardDataRecord& card, const CardMstRecord& master, const Growth& growth) {
+  const CardDataRecord& grown = growth.card;
+  if (growth.skillChance > 0 || grown.level != card.level || grown.exp != card.exp || grown.hpBonus != card.hpBonus ||
+      grown.attackBonus != card.attackBonus || grown.defenceBonus != card.defenceBonus)
+    return;
+  const int plus = TakesHigherMaterials(card, master) ? 200 : 0;
+  const bool bonusesFull =
+      card.hpBonus >= 500 + plus && card.attackBonus >= 99 + plus && card.defenceBonus >= 99 + plus;
+  if (card.level >= master.maxLevel && !bonusesFull) throw Refusal("Lv.はこれ以上あがりません。");
+  throw Refusal("これ以上強化できません。");
+}
+
 CardEnhanceRes Merge(Player& player, const CardEnhanceReq& request) {
   const auto card = FindOwn(player, &CardDataRecord::cardDataId, request.baseCardDataId);
   if (!card) throw Refusal("所持していないカードです。");
   const auto master = MasterOf(player, *card);
   const auto materials = CheckedMaterials(player, request, *master);
+  const Growth growth = Grow(player, *card, *master, materials);
+  RefuseIfNothingGrows(*card, *master, growth);
   Charge(player, *master, static_cast<int>(materials.size()));
-
-  const int plus = TakesHigherMaterials(*card, *master) ? 200 : 0;
-  const bool rollsSkill = master->rareBreakLevel > 0 && master->rarity >= kTopRarity;
-  int exp = 0;
-  double chance = 0;
-  for (const auto& material : materials) {
-    const auto materialMaster = MasterOf(player, *material);
-    const auto kind = MaterialKindOf(player, materialMaster->cardMstId);
-    if (kind && kind->isParameterMaterial == 1) AddParameters(*card, *materialMaster, plus);
-    exp += MaterialExp(player, *materialMaster, *master);
-    if (rollsSkill) chance += SkillChance(player, *card, *master, *materialMaster);
-  }
-  AddExp(player, *card, *master, exp);
-  if (rollsSkill) RollSkillLevel(player, *card, chance);
+  *card = growth.card;
+  if (RollsSkill(*master)) RollSkillLevel(player, *card, growth.skillChance);
 
   CardEnhanceRes response;
   const auto& fixed = player.Master<MergeGradeRecord>();

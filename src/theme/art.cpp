@@ -87,15 +87,16 @@ std::string Gradient(std::string_view id, std::string_view top, std::string_view
                      id, top, bottom);
 }
 
+// Opaque within its trim, so that nothing behind a panel, a popup's above all, reads through its text.
 Shared<Sprite> Panel() {
   return Once(__func__, 0, [] {
-    return Draw(
-        96, 96,
-        GoldTrim() + Gradient("g", "#2c2b58", "#191733") + Plate(96, 96, 0, 13, R"(fill="#0b0918" opacity=".55")") +
-            Plate(96, 96, 2.5f, 11, R"svg(fill="url(#g)" fill-opacity=".9" stroke="url(#trim)" stroke-width="2")svg") +
-            Plate(96, 96, 6.5f, 8, R"(fill="none" stroke="#e9cf94" stroke-opacity=".18")") +
-            InEachCorner(96, R"(<path d="M11 7l4 4-4 4-4-4z" fill="#ecd08c"/>)"),
-        24);
+    return Draw(96, 96,
+                GoldTrim() + Gradient("g", "#2c2b58", "#191733") +
+                    Plate(96, 96, 0, 13, R"(fill="#0b0918" opacity=".55")") +
+                    Plate(96, 96, 2.5f, 11, R"svg(fill="url(#g)" stroke="url(#trim)" stroke-width="2")svg") +
+                    Plate(96, 96, 6.5f, 8, R"(fill="none" stroke="#e9cf94" stroke-opacity=".18")") +
+                    InEachCorner(96, R"(<path d="M11 7l4 4-4 4-4-4z" fill="#ecd08c"/>)"),
+                24);
   });
 }
 

@@ -1,6 +1,7 @@
 #include "data/master/card_growth_repositories.h"
 #include "data/master/card_repositories.h"
 #include "outgame/card/card_share_variables.h"
+#include "outgame/card/enhance/after_card_parameter.h"
 #include "outgame/card/enhance/card_enhance_list_screen.h"
 #include "tests/support/player_data.h"
 
@@ -125,6 +126,36 @@ TEST_F(Training, BulkCandidatesPreferTheBaseAttributeThenAllRoundersThenLowerRar
   std::vector<int64_t> ids;
   for (const Card& card : chosen) ids.push_back(card->cardDataId);
   EXPECT_THAT(ids, testing::ElementsAre(4, 5, 3, 2, 7, 1));
+}
+
+TEST_F(Training, ATrainingThatWouldLeaveTheCardAsItIsIsRefusedWithItsReason) {
+  const Card& base = Share::BaseCardInfo;
+  base->limitBreakMaxLevel = 30;
+  const int64_t stardust = Add(MakeCard(10, 30001, 1));
+  const Card fruit = MakeCard(11, 30009, 99);
+  fruit->baseHp = 30;
+  const int64_t fruitId = Add(fruit);
+  struct Case {
+    const char* what;
+    int level, hpBonus;
+    std::vector<int64_t> selection;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"nothing chosen", 30, 0, {}, ""},
+      {"experience below the cap", 25, 0, {stardust}, ""},
+      {"experience at the cap", 30, 0, {stardust}, "Lv.はこれ以上あがりません。"},
+      {"a fruit at the cap", 30, 0, {fruitId}, ""},
+      {"a fruit at the cap with its bonus full", 30, 500, {fruitId}, "Lv.はこれ以上あがりません。"},
+  };
+  for (const Case& c : cases) {
+    base->currentLevel = c.level;
+    base->hpBonus = c.hpBonus;
+    EXPECT_EQ(AfterCardParameter::WhyNothingGrows(c.selection, MusicSkillEffectData()), c.reason) << c.what;
+  }
+  base->attackBonus = base->defenceBonus = 99;
+  EXPECT_EQ(AfterCardParameter::WhyNothingGrows({stardust, fruitId}, MusicSkillEffectData()),
+            "これ以上強化できません。");
 }
 
 TEST_F(Training, ClearValueKeepsTheCacheAndTheTabWhileClearAllValueDropsThem) {

@@ -104,6 +104,72 @@ TEST(CardGrowth, ALimitBreakRefusesWhatCannotBeItsMaterial) {
   });
 }
 
+// Two water and two rainbow stardusts: 9,000 experience for ミナ, whose attribute is water.
+std::vector<int64_t> FourStardusts(Player& player) {
+  std::vector<int64_t> ids;
+  for (const int cardMstId : {30002, 30007})
+    for (const auto& card : FindAll(player.Rows<CardDataRecord>(), &CardDataRecord::cardMstId, cardMstId))
+      ids.push_back(card->cardDataId);
+  return ids;
+}
+
+std::string ReasonOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const Refusal& refusal) {
+    return refusal.what();
+  }
+  return "";
+}
+
+TEST(CardGrowth, ALimitBrokenCardTrainsPastItsOldCapTowardsItsNewOne) {
+  Veteran().Play([](Player& player) {
+    const auto card = CardOf(player, 110302);
+    ASSERT_EQ(card->level, 35);
+    Send(
+        player, Endpoints::CardLimitBreak,
+        CardLimitBreakReq{.baseCardDataId = card->cardDataId, .materialCardDataId = CardOf(player, 10302)->cardDataId});
+    const int money = Money(player);
+    const std::vector<int64_t> materials = FourStardusts(player);
+    ASSERT_EQ(materials.size(), 4u);
+    const auto answer = Send(player, Endpoints::CardEnhance,
+                             CardEnhanceReq{.baseCardDataId = card->cardDataId, .materialCardDataId = materials});
+    // 2,625, 2,736 and 2,849 take her from 35 to 38; 790 of the 2,964 that 39 needs are left.
+    EXPECT_EQ(answer.CardData->level, 38);
+    EXPECT_EQ(answer.CardData->exp, 790);
+    EXPECT_EQ(Money(player), money - 4 * 400);
+    for (const int64_t id : materials) EXPECT_FALSE(FindOwn(player, &CardDataRecord::cardDataId, id));
+  });
+}
+
+TEST(CardGrowth, ATrainingThatCouldGiveNothingIsRefusedBeforeItTakesAnything) {
+  Veteran().Play([](Player& player) {
+    const auto card = CardOf(player, 110302);  // at the cap of its stage
+    const int money = Money(player);
+    const std::vector<int64_t> materials = FourStardusts(player);
+    const auto train = [&] {
+      Send(player, Endpoints::CardEnhance,
+           CardEnhanceReq{.baseCardDataId = card->cardDataId, .materialCardDataId = materials});
+    };
+    EXPECT_EQ(ReasonOf(train), "Lv.はこれ以上あがりません。");
+    card->hpBonus = 500;
+    card->attackBonus = card->defenceBonus = 99;
+    EXPECT_EQ(ReasonOf(train), "これ以上強化できません。");
+    EXPECT_EQ(Money(player), money);
+    for (const int64_t id : materials) EXPECT_TRUE(FindOwn(player, &CardDataRecord::cardDataId, id));
+    EXPECT_EQ(card->level, 35);
+
+    // A fruit still raises what is not full.
+    card->hpBonus = 0;
+    const auto fruit = CardOf(player, 30009);
+    const auto answer =
+        Send(player, Endpoints::CardEnhance,
+             CardEnhanceReq{.baseCardDataId = card->cardDataId, .materialCardDataId = {fruit->cardDataId}});
+    EXPECT_GT(answer.CardData->hpBonus, 0);
+    EXPECT_EQ(Money(player), money - 400);
+  });
+}
+
 TEST(CardGrowth, AnAwakeningTakesTheItemsOfItsStepUntilTheTop) {
   Veteran().Play([](Player& player) {
     const auto card = CardOf(player, 10703);

@@ -38,7 +38,12 @@ Node PopupManager::Layout() {
 
 Node PopupFrame::Layout() {
   const auto window = [this](bool titled, bool closable) {
-    Node part = Stack().Background(Art::Window()).Blocking().Inset(-14, titled ? -52 : -14, -14, -14).As(objFrameTypes);
+    Node part = Stack()
+                    .Named("Window")
+                    .Background(Art::Window())
+                    .Blocking()
+                    .Inset(-14, titled ? -52 : -14, -14, -14)
+                    .As(objFrameTypes);
     if (titled) part.Add(Ribbon().Width(480).At(Anchor::Top, 0, 14).As(textTitle));
     if (closable)
       part.Add(Pressable(Stack({Image(Art::RoundButton(Hue::Red)), Icon(Glyph::Close, 28)}), UiSound::Cue::Cancel)

@@ -99,4 +99,21 @@ std::string AfterCardParameter::getEnhanceErrorMessage(const Shared<CardDetailPa
   return refuse(predicted.defenceBonus, caps.defence, CharacterStatus::CHARACTER_STATUS_DEF);
 }
 
+std::string AfterCardParameter::WhyNothingGrows(const std::vector<int64_t>& selection,
+                                                const MusicSkillEffectData& effects) {
+  const auto& base = *Share::BaseCardInfo;
+  if (selection.empty()) return "";
+  const bool atCap = base.currentLevel >= base.limitBreakMaxLevel;
+  if (!atCap && Share::GetEnhanceParam(selection, effects).at("exp") > 0) return "";
+  const AfterCardParameter after = Of(selection, effects);
+  if (after.skillLevelProbability > 0) return "";
+  const Caps caps = CapsFor(base, true);
+  if (std::min(after.hpBonus, caps.hp) > base.hpBonus || std::min(after.attackBonus, caps.attack) > base.attackBonus ||
+      std::min(after.defenceBonus, caps.defence) > base.defenceBonus)
+    return "";
+  const bool bonusesFull =
+      base.hpBonus >= caps.hp && base.attackBonus >= caps.attack && base.defenceBonus >= caps.defence;
+  return Localize(atCap && !bonusesFull ? "Lv.はこれ以上あがりません。" : "これ以上強化できません。");
+}
+
 }  // namespace Lumo

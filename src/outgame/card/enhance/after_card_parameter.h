@@ -26,6 +26,9 @@ struct AfterCardParameter {
   // Empty when the candidate may join the selection that `predicted` was made for; else the reason, localised.
   static std::string getEnhanceErrorMessage(const Shared<CardDetailParamEntity>& candidate,
                                             const AfterCardParameter& predicted, Variant variant);
+  // Why training the base card with this selection would leave it as it is, taking the money and the materials for
+  // nothing; empty when it gives something. The server refuses such a training with the same reasons.
+  static std::string WhyNothingGrows(const std::vector<int64_t>& selection, const MusicSkillEffectData& effects);
 };
 
 }  // namespace Lumo

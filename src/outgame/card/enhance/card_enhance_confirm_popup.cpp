@@ -92,11 +92,13 @@ void CardEnhanceConfirmPopupController::Initialize(const std::vector<Ref<CardEnh
   for (const Ref<SceneObject>& child : transGrid->Children()) child->Destroy();
   Share::SkillLevelProbability = 0;
   bool hasRare = false, hasTrained = false;
+  int shown = 0;
   for (const int64_t id : Share::SelectedCardsIndex) {
     const Card material = Share::GetCardDetailParamEntityByCardDataId(id);
     if (!material) continue;
     const auto icon =
         GoUtil::CreatePrefab(objItemListPrefab, transGrid)->GetComponent<CardEnhanceInMaterialListPrefab>();
+    icon->Object()->name = "Material" + ToText(++shown);
     icon->SetUI(CardEnhanceInMaterialListPrefab::ClassData{ClassCardCommonData::Of(material), 0});
     hasRare = hasRare || material->rarity > CardLogic::CheckMaterialRarity - 1;
     hasTrained = hasTrained || (material->type != CardType::support &&

@@ -18,6 +18,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "outgame/card/enhance/after_card_parameter.h"
 #include "outgame/card/enhance/card_enhance_confirm_popup.h"
 #include "outgame/card/enhance/card_enhance_info_parts.h"
 #include "outgame/card/enhance/card_enhance_info_screen.h"
@@ -168,6 +169,7 @@ void CardEnhanceDetailController::checkError() {
                       none,
                       locked});
   }
+  if (errorMsg.empty()) errorMsg = AfterCardParameter::WhyNothingGrows(selected, musicSkillEffectData);
 }
 
 // Only dimmed: a tap on it still says why training cannot start.

@@ -133,9 +133,11 @@ Node CardEnhanceInfoView::Layout() {
 }
 
 Node CardEnhanceConfirmPopupController::Layout() {
-  objItemListPrefab = View<CardEnhanceInMaterialListPrefab>().Scale(0.8f);
+  objItemListPrefab = View<CardEnhanceInMaterialListPrefab>();
+  // Two rows of five, as on the panel, so that each of the ten materials is seen before it is spent.
   return PopupBody(880, 0,
-                   Column({Message().As(messageText), Well(Row().Gap(6).Padding(8).As(transGrid)).Height(112),
+                   Column({Message().As(messageText),
+                           Well(Centered(Grid(5, {kIconSize, kIconSize}).Gap(8).As(transGrid))).Named("Materials"),
                            Message().TextColor(Palette::Red).FontSize(TypeSize::Small).As(warningMessageText),
                            Message().As(skillEffectLevelText)})
                        .Gap(12),

@@ -37,11 +37,13 @@ Node CardEnhanceBaseListController::Layout() {
 }
 
 Node CardEnhanceMaterialListPrefab::Layout() {
-  return LongTappable(Stack({Stack().As(transCover), CardIconMark("ベース").As(canvasGroupBase),
-                             Tag("必殺技UP", Hue::Violet).At(Anchor::Bottom, 0, -4).As(objSkillLevelUp),
-                             Stack({Badge().Size(44, 44), Label().FontSize(26).Align(Anchor::Center).As(textSelectNum)})
-                                 .At(Anchor::Center)
-                                 .As(objSelectNumBlock)}))
+  return LongTappable(
+             Stack({Stack().As(transCover), CardIconMark("ベース").As(canvasGroupBase),
+                    Tag("必殺技UP", Hue::Violet).At(Anchor::Bottom, 0, -4).As(objSkillLevelUp),
+                    // The badge is only the number's ground.
+                    Stack({Badge("").Size(44, 44), Label().FontSize(26).Align(Anchor::Center).As(textSelectNum)})
+                        .At(Anchor::Center)
+                        .As(objSelectNumBlock)}))
       .As(longtap);
 }
 

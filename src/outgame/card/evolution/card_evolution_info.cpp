@@ -197,6 +197,7 @@ void CardEvolutionInfoView::SetUIBaseCard(const Shared<ClassCardCommonData>& dat
 
 void CardEvolutionInfoView::MakeItem(const std::vector<ItemEvolutionFrameView::ClassData>& list) {
   transMaterialGrid->DestroyChildren();
+  materialHeading->SetActive(!list.empty());
   for (const auto& data : list)
     Instantiate<ItemEvolutionFrameView>(ui::View<ItemEvolutionFrameView>(), transMaterialGrid)->SetUI(data);
 }

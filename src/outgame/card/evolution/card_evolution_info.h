@@ -68,6 +68,7 @@ class CardEvolutionInfoView : public Component {
   Ref<UiText> textBeforeType, textAfterType;
   Ref<UiText> textBeforeSkill, textAfterSkill;
   Ref<SceneObject> transMaterialGrid;
+  Ref<SceneObject> materialHeading;  // hidden over no materials, at the top level
   Ref<EnhanceCharacterView> enhanceCharacterView;
   Ref<CardClipBaseView> cardPicture;
   Ref<LongTapView> longTap;

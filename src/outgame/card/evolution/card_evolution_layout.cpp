@@ -34,7 +34,8 @@ Node CardEvolutionInfoView::Layout() {
                          Icon(Glyph::Right, 40, Palette::Gold), after})
                         .Gap(10)
                         .Align(Anchor::Center),
-                    Caption("必要素材"), Row().Gap(10).Height(kIconSize + 40).As(transMaterialGrid), Divider(),
+                    Caption("必要素材").As(materialHeading), Row().Gap(10).Height(kIconSize + 40).As(transMaterialGrid),
+                    Divider(),
                     Row({Column({Stat("必要魔力", Number().As(needMoney)), Stat("所持魔力", Number().As(haveMoney))})
                              .Gap(8)
                              .Width(320),
@@ -48,7 +49,7 @@ Node CardEvolutionInfoView::Layout() {
                         .Align(Anchor::Center)})
                 .Gap(10))
           .Grow();
-  return Row({FromLeft(card), FromRight(status)}).Gap(14);
+  return Row({FromLeft(card), FromRight(status).Grow()}).Gap(14);
 }
 
 Node CardEvolutionDetailController::Layout() {

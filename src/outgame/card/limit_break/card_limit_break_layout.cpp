@@ -113,7 +113,7 @@ Node CardLimitBreakInfoView::Layout() {
                Divider(), footer})
               .Gap(6))
           .Grow();
-  return Row({FromLeft(card), FromRight(status)}).Gap(14);
+  return Row({FromLeft(card), FromRight(status).Grow()}).Gap(14);
 }
 
 Node CardLimitBreakDetailController::Layout() {

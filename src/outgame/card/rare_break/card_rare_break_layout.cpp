@@ -46,7 +46,7 @@ Node CardRareBreakInfoView::Layout() {
                         .Align(Anchor::Center)})
                 .Gap(6))
           .Grow();
-  return Row({FromLeft(card), FromRight(status)}).Gap(14);
+  return Row({FromLeft(card), FromRight(status).Grow()}).Gap(14);
 }
 
 Node CardRareBreakDetailController::Layout() {
