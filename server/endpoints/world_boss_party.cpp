@@ -21,7 +21,6 @@ namespace Lumo::Server::WorldBosses {
 
 namespace {
 
-constexpr int kDeckSlots = 4;
 constexpr int kSupportCards = 3;
 
 }  // namespace
@@ -40,9 +39,9 @@ namespace {
 
 // A new dedicated party starts as a copy of the main party, with no support cards.
 Shared<DeckDataRecord> AddBossDeck(Player& player, int worldBossMstId) {
-  const auto deck = AddDeck(player, "worldBoss", 1, kDeckSlots, worldBossMstId);
+  const auto deck = AddDeck(player, "worldBoss", 1, kBossDeckSlots, worldBossMstId);
   for (const auto& place : CardsOf(player, player.One<UserDataRecord>()->mainDeckDataId)) {
-    if (place->cardDataId == 0 || place->deckIndex > kDeckSlots) continue;
+    if (place->cardDataId == 0 || place->deckIndex > kBossDeckSlots) continue;
     PlaceCard(player, deck->deckDataId, place->deckIndex, place->cardIndex,
               FindOwn(player, &CardDataRecord::cardDataId, place->cardDataId));
   }
