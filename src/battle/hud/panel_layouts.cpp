@@ -51,7 +51,7 @@ Node StatusPanelController::IconAnchors() {
 // The lower right part is left for the unit's two skill panels.
 Node FixedAllyStatusPanelController::Layout() {
   Node face = Stack({
-      Stack({Image().Fitted(Fit::Cover).As(faceIcon)}).Clip().Inset(),
+      Stack({Image().Fitted(Fit::Cover).Named("Face").As(faceIcon)}).Clip().Inset(),
       Solid(Palette::White).GradientDown(Palette::Clear, Palette::Black).Height(44).Dock(Edge::Bottom),
       Small().Bold().Align(Anchor::Center).As(LevelText).Height(26).Dock(Edge::Bottom),
       Pulsing(Rim(Palette::Pink)).As(musicEffectingEffects).Hidden(),

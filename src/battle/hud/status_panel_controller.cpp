@@ -130,8 +130,10 @@ void FixedAllyStatusPanelController::ReflectHp(int newHp, int maxHp) {
   ShowHp(newHp, maxHp);
   if (newHp > before) {
     if (before > 0) return;
-    if (newHp >= maxHp) ReflectHpNoEmphasis();
-    return hpDeltaGageTweenSequence.Kill();
+    // Back from 0, as by a revival: the face lights again, and a low HP blinks as it does after a blow.
+    hpDeltaGageTweenSequence.Kill();
+    faceIcon->color = Color::White();
+    return ReflectHpEmphasis(newHp, maxHp);
   }
   if (newHp <= 0) FinishSelecting();
   PlayShake();
