@@ -87,6 +87,8 @@ void StatusPanelController::blinkStatusIcon(const std::string& iconKey, bool doB
   }
 }
 
+std::string StatusPanelController::HpText(int hp) { return ToText(hp, "N0"); }
+
 void StatusPanelController::PlayShake() {
   shakeTweener.Kill(true);
   shakeTweener = Tweens::Shake(Object(), BattleSeconds(0.25f), {100, 100}, 100);
@@ -119,7 +121,7 @@ void FixedAllyStatusPanelController::Reflect(GeneralUnitController& unit) {
 
 void FixedAllyStatusPanelController::ShowHp(int newHp, int maxHp) {
   hp = newHp;
-  hpText->SetText(ToText(hp));
+  hpText->SetText(HpText(hp));
   hpGageImage->fillAmount = ShareOf(hp, maxHp);
   hpDeltaGageImage->fillAmount = std::max(hpDeltaGageImage->fillAmount, hpGageImage->fillAmount);
 }
@@ -193,7 +195,7 @@ void FixedEnemyStatusPanelController::Reflect(GeneralUnitController& unit) {
 
 void FixedEnemyStatusPanelController::ShowHp(int newHp, int maxHp) {
   hp = newHp;
-  hpText->SetText(ToText(hp));
+  hpText->SetText(HpText(hp));
   hpGageSlider->SetValue(ShareOf(hp, maxHp));
   hpDeltaGageSlider->SetValue(std::max(hpDeltaGageSlider->Value(), hpGageSlider->Value()));
 }
