@@ -247,7 +247,15 @@ Node SkillPanelPopupController::Layout() {
 }
 
 Node SkillNameController::Layout() {
-  const auto band = [this](Hue hue) { return Image(Art::Button(hue)).Inset().As(damageTypeBackgrounds); };
+  // Drawn of solids rather than a picture, which a window may show frames late: the name never stands without it.
+  const auto band = [this](Hue hue) {
+    const Art::HueShades shades = Art::HueShadesOf(hue);
+    return Stack({Solid(shades.edge).Inset(),
+                  Solid(Palette::White).GradientDown(shades.light, shades.dark).Inset(3, 3, 3, 3),
+                  Solid(Palette::Gold).Height(2).Dock(Edge::Top), Solid(Palette::Gold).Height(2).Dock(Edge::Bottom)})
+        .Inset()
+        .As(damageTypeBackgrounds);
+  };
   return Stack({
                    Stack({band(Hue::Green), band(Hue::Red), band(Hue::Violet),
                           Row({Caption("Lv."), Label().Bold().As(skillLvValue)}).At(Anchor::Right, -22)})
