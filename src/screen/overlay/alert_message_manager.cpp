@@ -1,5 +1,7 @@
 #include "screen/overlay/alert_message_manager.h"
 
+#include <cmath>
+
 #include "base/seq.h"
 #include "engine/animation/tweener.h"
 #include "engine/scene/host.h"
@@ -34,7 +36,11 @@ void AlertMessageManager::Show(const std::string& message) {
 }
 
 Ref<SceneObject> AlertMessageManager::GridAwayFromTouch() const {
-  return Screen::ToUnits(Pointer::Position()).y < -Screen::SizeInUnits().y / 4 ? upperGrid : lowerGrid;
+  // Half a toast and half a button apart, and a little air.
+  constexpr float kClearance = 64;
+  const float touched = Screen::ToUnits(Pointer::Position()).y;
+  const float lower = lowerGrid->WorldPosition().y;
+  return std::abs(touched - lower) < kClearance ? upperGrid : lowerGrid;
 }
 
 void AlertMessageManager::RemovePool(const Ref<AlertMessageManagerPrefab>& toast) { seq::Remove(objListPool, toast); }

@@ -42,7 +42,7 @@ class AlertMessageManager : public SingletonSceneAgent<AlertMessageManager> {
 
   void checkAlertMessage() { isShow = false; }
   // Where a new run of toasts goes: above the footer, clear of the cards, slots and rows that most toasts speak of;
-  // in the upper third when the touch that brought it was in the lowest quarter, on a button there.
+  // in the upper third when the touch that brought it was on a button at that height.
   Ref<SceneObject> GridAwayFromTouch() const;
 
   Ref<SceneObject> transGrid;  // the one in use

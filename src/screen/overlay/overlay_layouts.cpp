@@ -31,7 +31,7 @@ Node PopupMiniLoading::Layout() {
 Node Fade::Layout() { return Stack({View<FadeImage>().As(fade)}).OnScreen(DrawOrder::kHeader - 1); }
 
 Node AlertMessageManager::Layout() {
-  // Above the footer, or in the upper third when the touch that brought the toast was at the foot of the screen. Older
+  // Above the footer, or in the upper third when the touch that brought the toast was at that height. Older
   // toasts climb above the newest; two of them still fit below the header. Toasts take no touch: what they lie over
   // still works.
   return Stack({Stack().Named("Toasts").Size(0, 0).At(Anchor::Top, 0, -232).As(upperGrid).As(transGrid),
