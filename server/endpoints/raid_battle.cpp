@@ -75,17 +75,12 @@ SendRaidBattleRescueRes SendRescue(Player& player, const SendRaidBattleRescueReq
 }
 LUMO_ENDPOINT(Endpoints::SendRaidBattleRescue, SendRescue);
 
+// A new raid party starts as a copy of the main party, its memories with it.
 Shared<DeckDataRecord> RaidDeck(Player& player, int raidMstId) {
-  const auto main = player.One<UserDataRecord>()->mainDeckDataId;
   const bool isNew = !seq::Any(player.Rows<DeckDataRecord>(),
                                [&](const auto& deck) { return deck->type == "raid" && deck->objectId == raidMstId; });
   const auto deck = FindOrAddDeck(player, "raid", 1, kRaidSlots, raidMstId);
-  if (!isNew) return deck;
-  for (const auto& row : CardsOf(player, main)) {
-    if (row->cardDataId == 0 || row->deckIndex > kRaidSlots) continue;
-    PlaceCard(player, deck->deckDataId, row->deckIndex, row->cardIndex,
-              FindOwn(player, &CardDataRecord::cardDataId, row->cardDataId));
-  }
+  if (isNew) CopyMainParty(player, deck->deckDataId, kRaidSlots);
   return deck;
 }
 

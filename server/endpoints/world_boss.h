@@ -10,6 +10,9 @@
 
 namespace Lumo::Server::WorldBosses {
 
+// A dedicated party's places, every one of them on the field beside the helper.
+constexpr int kBossDeckSlots = 4;
+
 bool IsOpen(Player& player, const WorldBossOpenDataRecord& opening);
 // The player's standing against a boss, with the challenges counted since the server's midnight.
 Shared<WorldBossUserDataRecord> Standing(Player& player, int worldBossMstId);

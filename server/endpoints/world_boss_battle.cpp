@@ -22,7 +22,6 @@ namespace Lumo::Server::WorldBosses {
 namespace {
 
 namespace Wire = Model::Battle;
-constexpr int kFieldSlots = 3;
 constexpr double kAdvantageBonus = 10;
 constexpr int kRunning = 1, kFinished = 2, kEscaped = 3;
 
@@ -102,7 +101,7 @@ StartWorldBossBattleRes Start(Player& player, const StartWorldBossBattleReq& req
 
   const auto data = MakeShared<Wire::AdventBattleData>();
   data->adventWaveData = Waves(player, boss->worldBossMstId);
-  data->deckData = BattleDeck(player, members, kFieldSlots);
+  data->deckData = BattleDeck(player, members, kBossDeckSlots);
   data->assistUpAtkRatio = AssistRatio(player, deck->deckDataId, boss->worldBossMstId);
   if (request.friendUserId > 0) {
     const auto helper = Require(

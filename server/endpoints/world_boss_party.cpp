@@ -21,7 +21,6 @@ namespace Lumo::Server::WorldBosses {
 
 namespace {
 
-constexpr int kDeckSlots = 4;
 constexpr int kSupportCards = 3;
 
 }  // namespace
@@ -38,14 +37,10 @@ Shared<DeckDataRecord> BossDeck(Player& player, int worldBossMstId) {
 
 namespace {
 
-// A new dedicated party starts as a copy of the main party, with no support cards.
+// A new dedicated party starts as a copy of the main party, its memories with it, and no support cards.
 Shared<DeckDataRecord> AddBossDeck(Player& player, int worldBossMstId) {
-  const auto deck = AddDeck(player, "worldBoss", 1, kDeckSlots, worldBossMstId);
-  for (const auto& place : CardsOf(player, player.One<UserDataRecord>()->mainDeckDataId)) {
-    if (place->cardDataId == 0 || place->deckIndex > kDeckSlots) continue;
-    PlaceCard(player, deck->deckDataId, place->deckIndex, place->cardIndex,
-              FindOwn(player, &CardDataRecord::cardDataId, place->cardDataId));
-  }
+  const auto deck = AddDeck(player, "worldBoss", 1, kBossDeckSlots, worldBossMstId);
+  CopyMainParty(player, deck->deckDataId, kBossDeckSlots);
   for (int cardIndex = 1; cardIndex <= kSupportCards; ++cardIndex) {
     const auto support = AddRow<WorldBossSupportDeckCardDataRecord>(player);
     support->worldBossSupportDeckCardDataId = player.NextId();

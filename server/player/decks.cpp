@@ -104,6 +104,20 @@ SharedList<DeckCardDataRecord> CardsOf(Player& player, int deckDataId) {
   return FindAll(player.Rows<DeckCardDataRecord>(), &DeckCardDataRecord::deckDataId, deckDataId);
 }
 
+void CopyMainParty(Player& player, int deckDataId, int slotCount) {
+  const int main = player.One<UserDataRecord>()->mainDeckDataId;
+  for (const auto& place : CardsOf(player, main)) {
+    if (place->cardDataId == 0 || place->deckIndex > slotCount) continue;
+    PlaceCard(player, deckDataId, place->deckIndex, place->cardIndex,
+              FindOwn(player, &CardDataRecord::cardDataId, place->cardDataId));
+  }
+  const auto units = UnitsOf(player, deckDataId);
+  for (const auto& unit : UnitsOf(player, main)) {
+    if (const auto copy = Find(units, &DeckUnitDataRecord::deckIndex, unit->deckIndex))
+      copy->musicDataId = unit->musicDataId;
+  }
+}
+
 void PlaceCard(Player& player, int deckDataId, int slot, int cardIndex, const Shared<CardDataRecord>& card) {
   const auto position = Require(seq::Find(CardsOf(player, deckDataId), [&](const auto& row) {
     return row->deckIndex == slot && row->cardIndex == cardIndex;

@@ -22,6 +22,8 @@ Shared<DeckDataRecord> SaveDeck(Player& player, const DeckDataRecord& sent, cons
 SharedList<DeckUnitDataRecord> UnitsOf(Player& player, int deckDataId);
 SharedList<DeckCardDataRecord> CardsOf(Player& player, int deckDataId);
 
+// Fills the first `slotCount` slots of a new deck with the main party's cards and memories.
+void CopyMainParty(Player& player, int deckDataId, int slotCount);
 // Puts a card, or null for none, at a position, and works the deck's cost out again.
 void PlaceCard(Player& player, int deckDataId, int slot, int cardIndex, const Shared<CardDataRecord>& card);
 // Whether the card is in a party of any kind: a deck, an extra deck, the world-boss support, a cup or a limited arena.

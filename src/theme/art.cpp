@@ -238,6 +238,11 @@ Shared<Sprite> Spinner() {
   });
 }
 
+HueShades HueShadesOf(Hue hue) {
+  const Shades& shades = ShadesOf(hue);
+  return {*Color::TryParse(shades.light), *Color::TryParse(shades.dark), *Color::TryParse(shades.edge)};
+}
+
 Shared<Sprite> Button(Hue hue) {
   return Once(__func__, static_cast<int>(hue), [&] {
     const Shades& shades = ShadesOf(hue);

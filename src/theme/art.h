@@ -102,6 +102,11 @@ Shared<Sprite> Rays();       // a white sunburst
 Shared<Sprite> Spinner();
 
 Shared<Sprite> Button(Hue hue);
+// A hue's three shades: the top of its gradient, the bottom and the edge.
+struct HueShades {
+  Color light, dark, edge;
+};
+HueShades HueShadesOf(Hue hue);
 Shared<Sprite> RoundButton(Hue hue);
 Shared<Sprite> Tab(bool selected);
 Shared<Sprite> Tag(Hue hue);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/scene/host.h"
 #include "tests/support/software_window.h"
 
 namespace Lumo {
@@ -82,6 +83,30 @@ TEST(TextureStore, SparePicturesLeaveTheBudgetFirstAndTheOldestOfThemFirst) {
   EXPECT_EQ(store.Bytes(), 0u);
   EXPECT_EQ(store.SpareBytes(), 2 * PixelBytes(8, 8) + PixelBytes(4, 4));
   EXPECT_TRUE(picture.byVariant.empty());
+}
+
+// A large picture uploaded in a frame overflows the budget before the HUD's panels are drawn again. A panel that the
+// last frame drew must stay: in a window it would come back from a worker only frames later, and the frame would show
+// the HUD's texts, whose glyph pages stay, without their panels. Only what no recent frame drew makes room.
+TEST(TextureStore, APictureThatTheLastFrameDrewStaysWhenALargerOneOverflowsTheBudget) {
+  const SoftwareWindow window;
+  TextureStore store;
+  store.Restart(true);
+  store.SetBudget(4 * PixelBytes(8, 8));
+  const int64_t frame = Time::FrameCount();
+  const auto kept = [&](Texture::Uploads& uploads, int size, int64_t lastDrawn) {
+    store.Adopt(uploads);
+    uploads.mayArriveLate = true;
+    uploads.lastDrawn = lastDrawn;
+    store.Keep(uploads, 0, store.Take(window.renderer, kPicture, size, size, false));
+  };
+  Texture::Uploads panel, forgotten, pillar;
+  kept(forgotten, 8, frame - 5);
+  kept(panel, 8, frame - 1);
+  kept(pillar, 12, frame);
+  EXPECT_TRUE(forgotten.byVariant.empty()) << "what no recent frame drew made room";
+  EXPECT_EQ(panel.byVariant.size(), 1u) << "the HUD's panel was dropped in the middle of a frame";
+  EXPECT_EQ(pillar.byVariant.size(), 1u);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "data/entity/card/card_detail_param_entity.h"
 #include "outgame/friend/friend_list_view.h"
-#include "outgame/friend/player_search_controller.h"
 #include "outgame/profile/user_info_controller.h"
 
 namespace Lumo {
@@ -39,20 +38,6 @@ TEST(FriendRules, PlayTimeSortPutsTheMostRecentlyActiveFirst) {
   EXPECT_THAT(Order(0, {Row(1, 10, Attribute::Strength, 3, 1500), Row(2, 10, Attribute::Strength, 3, 12),
                         Row(3, 10, Attribute::Strength, 3, 95)}),
               ElementsAre(2, 3, 1));
-}
-
-TEST(FriendRules, AnIdIsADecimalNumberWithinSixtyFourBits) {
-  const std::vector<std::pair<std::string, std::optional<int64_t>>> cases = {
-      {"123456789", 123456789},
-      {" 42 ", 42},
-      {"9223372036854775807", INT64_MAX},
-      {"", std::nullopt},
-      {"   ", std::nullopt},
-      {"123,456,789", std::nullopt},
-      {"9223372036854775808", std::nullopt},
-      {"12a", std::nullopt},
-  };
-  for (const auto& [text, id] : cases) EXPECT_EQ(PlayerSearchController::ParseId(text), id) << text;
 }
 
 TEST(FriendRules, TheBirthdayKnowsNoLeapYear) {

@@ -3,7 +3,6 @@
 #include "api/records/misc_records.h"
 #include "api/server_time_utility.h"
 #include "core/constants/common_const.h"
-#include "outgame/menu/faq_top_controller.h"
 #include "outgame/menu/information_controller.h"
 #include "outgame/menu/option_controller.h"
 #include "outgame/mission/mission_controller.h"
@@ -70,13 +69,6 @@ TEST(MenuPages, FavouriteSettingsKeepTheirDefaultsWhereTheServerSendsNoEntry) {
   const auto changed = OptionController::CardProtectionSettings::From(response);
   EXPECT_FALSE(changed.isProtectedVeltraneRare5);
   EXPECT_TRUE(changed.isProtectedMaterial);
-}
-
-TEST(MenuPages, TheSupportIdHasSeparatorsUnlessItIsNoNumber) {
-  EXPECT_EQ(FAQTopController::IdText("123456789"), "123,456,789");
-  EXPECT_EQ(FAQTopController::IdText("12"), "12");
-  EXPECT_EQ(FAQTopController::IdText("A12-3"), "A12-3");
-  EXPECT_EQ(FAQTopController::IdText(""), "");
 }
 
 TEST(MenuPages, APresentNamesItsCountWithSeparators) {

@@ -5,6 +5,7 @@
 #include "api/endpoints/quest_api.h"
 #include "base/format.h"
 #include "base/seq.h"
+#include "base/strings.h"
 #include "battle/data/battle_local_save_utility.h"
 #include "battle/data/battle_parameters.h"
 #include "battle/mode/quest_battle_manager_base.h"
@@ -117,16 +118,43 @@ void CheckUnits(Client& client, Arguments& arguments) {
   if (now != wanted) client.RunUntil(holds, Format("It was {0}", now), seconds);
 }
 
+// The names of the living allies in slot order, such as "ミナ, ガレック".
+std::string Fighters() {
+  const UnitManager& side = *RunningBattle().AllyUnitManager;
+  std::vector<std::string> names;
+  for (int slot = 0; slot < side.GetPositionCount(); ++slot) {
+    if (const UnitRef unit = side.GetUnit(slot, true)) names.push_back(unit->unitData->name);
+  }
+  return str::Join(names, ", ");
+}
+
+// expect|wait fighters NAME, NAME...
+template <int seconds>
+void CheckFighters(Client& client, Arguments& arguments) {
+  const std::string wanted = arguments.Rest();
+  if (Fighters() == wanted) return;
+  try {
+    client.RunUntil([&] { return Fighters() == wanted; }, "", seconds);
+  } catch (const Failure&) {
+    throw Failure(Format("They were {0}", Fighters()));
+  }
+}
+
 void ExpectBoxes(Client&, Arguments& arguments) {
   const int count = Battle().GetTotalTreasureCount();
   if (count != arguments.Integer()) throw Failure(Format("There are {0}", count));
 }
 
 const Step<Client> kSteps[] = {
-    {"start battle", StartBattle},   {"load battle", [](Client&, Arguments& scene) { Scenes::Load(scene.Word()); }},
-    {"wait wave", WaitForWave},      {"set", Rig},
-    {"expect units", CheckUnits<0>}, {"wait units", CheckUnits<120>},
+    {"start battle", StartBattle},
+    {"load battle", [](Client&, Arguments& scene) { Scenes::Load(scene.Word()); }},
+    {"wait wave", WaitForWave},
+    {"set", Rig},
+    {"expect units", CheckUnits<0>},
+    {"wait units", CheckUnits<120>},
     {"expect boxes", ExpectBoxes},
+    {"expect fighters", CheckFighters<0>},
+    {"wait fighters", CheckFighters<120>},
 };
 
 }  // namespace

@@ -138,8 +138,8 @@ void Wire(SceneObject& hud, BattleManager& battle, int allySlotCount) {
   WireMusicSwitch(hud, *skills.skillPanelContainerController);
 
   battle.UICanvas->GetComponent<Canvas>()->camera = battle.MainCamera;
-  battle.AllyUnitManager->SetPopupPoints(hud.Find("AllyPopups"), allySlotCount);
-  battle.EnemyUnitManager->SetPopupPoints(hud.Find("EnemyPopups"), kEnemySlotCount);
+  battle.AllyUnitManager->SetPopupPoints(hud.FindDescendant("AllyPopups"), allySlotCount);
+  battle.EnemyUnitManager->SetPopupPoints(hud.FindDescendant("EnemyPopups"), kEnemySlotCount);
   Part<AutoPlaySwitchController>(hud)->battleManager = &battle;
   Part<SpeedUpSwitchController>(hud)->battleManager = &battle;
   Part<PauseButtonController>(hud)->pausePanel = battle.pausePanelController;
@@ -183,9 +183,10 @@ Node BattleHud(BattleManager& battle, int allySlotCount, std::vector<Node> modeP
                    View<MusicSwitchManager>().As(battle.musicSwitchManager),
                    View<SpecialAttack>().Named("ConditionalSkill").As(battle.ConditionalSkill),
                    SkillBackground(),
-                   PopupPoints("AllyPopups"),
-                   PopupPoints("EnemyPopups"),
-                   Stack({panels, View<PausePanelController>().As(battle.pausePanelController)})
+                   // The popups of points come after the panels, so that no figure is drawn under a panel, the
+                   // skill's name or a button; and before the pause panel, which covers them.
+                   Stack({panels, PopupPoints("AllyPopups"), PopupPoints("EnemyPopups"),
+                          View<PausePanelController>().As(battle.pausePanelController)})
                        .Named("UICanvas")
                        .OnScreen(HudOrder::kPanels)
                        .As(battle.UICanvas),

@@ -21,7 +21,7 @@ void AdventBossStatusPanelController::Init(const Shared<EnemyUnitData>& enemyUni
         ViewEntity::Pick(ViewEntity::Instance()->spriteIconAttribute, static_cast<int>(enemyUnitData->attribute)));
   nameText->SetText(enemyUnitData->name);
   // Until the boss stands on the field its HP is that of its record, as the full gauge shows.
-  hpText->SetText(ToText(enemyUnitData->hp));
+  hpText->SetText(HpText(enemyUnitData->hp));
   ShowPicture(FaceImage, CommonConst::GetRaidIconImagePath(enemyUnitData->prefabName),
               Guard([this] { FaceImage->Object()->SetActive(isInfoShown); }));
   Show();
@@ -37,7 +37,7 @@ void AdventBossStatusPanelController::Reflect(GeneralUnitController& unit) {
   StatusPanelController::Reflect(unit);
   const int hp = unit.Hp();
   const int maxHp = unit.MaxHp();
-  hpText->SetText(ToText(hp));
+  hpText->SetText(HpText(hp));
   hpGageSlider->SetValueSilently(maxHp == 0 ? 0.0f : static_cast<float>(hp) / static_cast<float>(maxHp));
 }
 

@@ -51,7 +51,7 @@ Node StatusPanelController::IconAnchors() {
 // The lower right part is left for the unit's two skill panels.
 Node FixedAllyStatusPanelController::Layout() {
   Node face = Stack({
-      Stack({Image().Fitted(Fit::Cover).As(faceIcon)}).Clip().Inset(),
+      Stack({Image().Fitted(Fit::Cover).Named("Face").As(faceIcon)}).Clip().Inset(),
       Solid(Palette::White).GradientDown(Palette::Clear, Palette::Black).Height(44).Dock(Edge::Bottom),
       Small().Bold().Align(Anchor::Center).As(LevelText).Height(26).Dock(Edge::Bottom),
       Pulsing(Rim(Palette::Pink)).As(musicEffectingEffects).Hidden(),
@@ -247,7 +247,15 @@ Node SkillPanelPopupController::Layout() {
 }
 
 Node SkillNameController::Layout() {
-  const auto band = [this](Hue hue) { return Image(Art::Button(hue)).Inset().As(damageTypeBackgrounds); };
+  // Drawn of solids rather than a picture, which a window may show frames late: the name never stands without it.
+  const auto band = [this](Hue hue) {
+    const Art::HueShades shades = Art::HueShadesOf(hue);
+    return Stack({Solid(shades.edge).Inset(),
+                  Solid(Palette::White).GradientDown(shades.light, shades.dark).Inset(3, 3, 3, 3),
+                  Solid(Palette::Gold).Height(2).Dock(Edge::Top), Solid(Palette::Gold).Height(2).Dock(Edge::Bottom)})
+        .Inset()
+        .As(damageTypeBackgrounds);
+  };
   return Stack({
                    Stack({band(Hue::Green), band(Hue::Red), band(Hue::Violet),
                           Row({Caption("Lv."), Label().Bold().As(skillLvValue)}).At(Anchor::Right, -22)})

@@ -2,13 +2,16 @@
 
 #include "base/format.h"
 #include "base/seq.h"
+#include "battle/core/battle_manager.h"
 #include "battle/core/damage_data.h"
 #include "battle/core/game_speed_container.h"
 #include "battle/presentation/effect_pieces.h"
 #include "core/telmo_coroutine.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
+#include "engine/render/camera.h"
 #include "engine/scene/host.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/ui_text.h"
 #include "theme/palette.h"
 
@@ -101,8 +104,27 @@ void PopupPointController::SetPosition(const Ref<SceneObject>& anchor) {
   init();
 }
 
+Vec3 PopupPointController::CanvasPoint(Vec3 world) {
+  if (!worldCamera) {
+    const auto battle = Scenes::FindComponent<BattleManager>();
+    if (battle) worldCamera = battle->BattleCamera;
+  }
+  if (!worldCamera) return world;
+  return Vec3::From(Screen::ToUnits(worldCamera->WorldToScreen(world).XY()));
+}
+
+float PopupPointController::CanvasScale(Vec3 world) {
+  if (!worldCamera) return 1;
+  const float pixels =
+      (worldCamera->WorldToScreen(world + Vec3{1, 0, 0}) - worldCamera->WorldToScreen(world)).XY().Length();
+  return pixels / Screen::PixelsPerUnit();
+}
+
 void PopupPointController::UpdatePosition() {
-  if (targetTransform) Object()->SetWorldPosition(targetTransform->WorldPosition() + Vec3{adjustX, adjustY, 0});
+  if (!targetTransform) return;
+  const Vec3 world = targetTransform->WorldPosition() + Vec3{adjustX, adjustY, 0};
+  Object()->SetLocalPosition(CanvasPoint(world));
+  Object()->SetLocalScale(Vec3::One() * CanvasScale(world));
 }
 
 void PopupPointController::init() {
@@ -180,13 +202,15 @@ void PopupPointController::RecoveryPopup(int recoveryPoint) {
 
 void PopupPointController::CounterPopUp() {
   UpdatePosition();
-  PlayAttackMark(Object()->WorldPosition(), "CounterAnime");
+  PlayAttackMark(targetTransform ? targetTransform->WorldPosition() + Vec3{adjustX, adjustY, 0} : Vec3{},
+                 "CounterAnime");
 }
 
 void PopupPointController::AdditionalAttackpopUp() {
   Appear();
   otherAnimeSetting();
-  PlayAttackMark(Object()->WorldPosition(), "AddAttackAnime");
+  PlayAttackMark(targetTransform ? targetTransform->WorldPosition() + Vec3{adjustX, adjustY, 0} : Vec3{},
+                 "AddAttackAnime");
 }
 
 void PopupPointController::MissAttackpopUp(Vec3 unitPosition) {
@@ -195,8 +219,10 @@ void PopupPointController::MissAttackpopUp(Vec3 unitPosition) {
   PlayAttackMark(unitPosition + Vec3{adjustX, adjustY, 0}, "MissAnime");
 }
 
+// `position` is a point of the battle's world; the mark stands above it.
 void PopupPointController::PlayAttackMark(Vec3 position, const char* animation) {
-  AttackObj->SetWorldPosition(position + attackObjLocalPos);
+  const Vec3 offset = (CanvasPoint(position) - Object()->LocalPosition()) / std::max(CanvasScale(position), 0.01f);
+  AttackObj->SetLocalPosition(offset + attackObjLocalPos);
   ShowPart(AttackObj);
   aniAddAttack->Play(animation);
   damagePtAnimationPlay(0);

@@ -8,6 +8,7 @@
 namespace Lumo {
 
 class Animator;
+class Camera;
 class UiText;
 struct DamageData;
 
@@ -35,6 +36,10 @@ class PopupPointController : public Component {
   static constexpr Vec3 attackObjLocalPos = {0, 70, 0};
 
   void init();
+  // The popups stand on the HUD's canvas, in front of its panels and the skill's name: a point of the battle's world
+  // is placed where the battle's camera shows it, at the size that the camera gives it there.
+  Vec3 CanvasPoint(Vec3 world);
+  float CanvasScale(Vec3 world);
   void UpdatePosition();
   void otherAnimeSetting();
   void Appear();
@@ -57,6 +62,7 @@ class PopupPointController : public Component {
   Ref<Animator> aniAddAttack;
   Ref<Animator> aniDeath;
   Ref<SceneObject> targetTransform;
+  Ref<Camera> worldCamera;                // the battle's, found on first use
   std::vector<int> dmgPtRecord;           // one entry for each popup still on screen
   SharedList<DamageData> waitingDamages;  // copies of the hits whose figures follow the one shown, a beat apart
   int64_t damageShownFrame = -1;

@@ -83,7 +83,7 @@ void SkillNameController::Animate(float share, Ease ease) {
   skillNameWindowAnimeSequence.Kill();
   skillNameWindowAnimeSequence =
       Tweens::Sequence(this)
-          .Append(Tweens::Fade(nameText->Object(), share, kNameSeconds).SetEase(ease))
+          .Append(Tweens::Fade(nameText->Object(), share, BattleSeconds(kNameSeconds)).SetEase(ease))
           .Join(Tweens::Scale(frameObject, {1, share, 0}, BattleSeconds(kNameSeconds)).SetEase(ease));
 }
 

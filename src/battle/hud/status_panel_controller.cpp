@@ -87,6 +87,8 @@ void StatusPanelController::blinkStatusIcon(const std::string& iconKey, bool doB
   }
 }
 
+std::string StatusPanelController::HpText(int hp) { return ToText(hp, "N0"); }
+
 void StatusPanelController::PlayShake() {
   shakeTweener.Kill(true);
   shakeTweener = Tweens::Shake(Object(), BattleSeconds(0.25f), {100, 100}, 100);
@@ -119,7 +121,7 @@ void FixedAllyStatusPanelController::Reflect(GeneralUnitController& unit) {
 
 void FixedAllyStatusPanelController::ShowHp(int newHp, int maxHp) {
   hp = newHp;
-  hpText->SetText(ToText(hp));
+  hpText->SetText(HpText(hp));
   hpGageImage->fillAmount = ShareOf(hp, maxHp);
   hpDeltaGageImage->fillAmount = std::max(hpDeltaGageImage->fillAmount, hpGageImage->fillAmount);
 }
@@ -130,8 +132,10 @@ void FixedAllyStatusPanelController::ReflectHp(int newHp, int maxHp) {
   ShowHp(newHp, maxHp);
   if (newHp > before) {
     if (before > 0) return;
-    if (newHp >= maxHp) ReflectHpNoEmphasis();
-    return hpDeltaGageTweenSequence.Kill();
+    // Back from 0, as by a revival: the face lights again, and a low HP blinks as it does after a blow.
+    hpDeltaGageTweenSequence.Kill();
+    faceIcon->color = Color::White();
+    return ReflectHpEmphasis(newHp, maxHp);
   }
   if (newHp <= 0) FinishSelecting();
   PlayShake();
@@ -191,7 +195,7 @@ void FixedEnemyStatusPanelController::Reflect(GeneralUnitController& unit) {
 
 void FixedEnemyStatusPanelController::ShowHp(int newHp, int maxHp) {
   hp = newHp;
-  hpText->SetText(ToText(hp));
+  hpText->SetText(HpText(hp));
   hpGageSlider->SetValue(ShareOf(hp, maxHp));
   hpDeltaGageSlider->SetValue(std::max(hpDeltaGageSlider->Value(), hpGageSlider->Value()));
 }

@@ -24,6 +24,9 @@ class StatusPanelController : public Component {
   static constexpr char StatusIconAssetbundleName[] = "stateicon";
   static constexpr int kMaxIcons = 5;
 
+  // HP as the battle writes every figure, damage and score alike: with thousands separators.
+  static std::string HpText(int hp);
+
   virtual void Init(GeneralUnitController& unit);
   virtual void Reflect(GeneralUnitController& unit);
   void Show() { SetActive(true); }

@@ -92,7 +92,7 @@ class AdventEnemyUnitManager : public RelocatableUnitManager {
 class AdventAllyUnitManager : public UnitManager {
  public:
   void AdjustSortingOrder() override;
-  // The party stands as in a quest, and the helper behind it.
+  // The party's four and the helper stand in two rows.
   void ChangeUnitPosition(int battleMode) override;
 };
 

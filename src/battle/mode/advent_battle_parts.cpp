@@ -154,12 +154,14 @@ UnitList AdventEnemyUnitManager::GetUnitList(bool onlyAlive) const {
   return units;
 }
 
-// The ally side: the helper's slot stands behind the party.
+// The ally side: the four members and the helper in two rows.
 
-void AdventAllyUnitManager::ChangeUnitPosition(int battleMode) {
-  UnitManager::ChangeUnitPosition(battleMode);
-  constexpr Vec3 kHelperPlace = {-300, -215, -100};
-  if (ParentObjects.size() > 3) ParentObjects[3]->SetLocalPosition(kHelperPlace);
+void AdventAllyUnitManager::ChangeUnitPosition(int) {
+  // Front and middle rows of two, and the third member behind; the boss fills the other half of the field.
+  constexpr std::array<Vec3, 5> kPlaces = {{{-200, -185}, {-330, -275}, {-390, -95}, {-500, -185}, {-620, -275}}};
+  for (size_t slot = 0; slot < std::min(kPlaces.size(), ParentObjects.size()); ++slot)
+    ParentObjects[slot]->SetWorldPosition(kPlaces[slot]);
+  for (const UnitRef& unit : GetSlotUnits()) unit->SetPopupPoint(nullptr);
 }
 
 void AdventAllyUnitManager::AdjustSortingOrder() {

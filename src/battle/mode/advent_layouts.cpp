@@ -17,6 +17,13 @@ namespace Lumo {
 
 using namespace ui;
 
+namespace {
+
+// The dedicated party's four members and the helper.
+constexpr int kAllySlots = 5;
+
+}  // namespace
+
 Node AdventWaveController::Layout() {
   return WaveCutins(WaveCutinAnim, FinalWaveCutinAnim, waveCurrentNumber, waveMaxNumber, "BOSS WAVE");
 }
@@ -64,9 +71,9 @@ Node AdventBattleManager::Layout() {
           .As(StartEffectObject)
           .Hidden();
   const Node scene =
-      Stack({FieldLayout(BattleSide(View<AdventAllyUnitManager>(), false, 4),
+      Stack({FieldLayout(BattleSide(View<AdventAllyUnitManager>(), false, kAllySlots),
                          BattleSide(View<AdventEnemyUnitManager>(), true, 5)),
-             BattleHud(*this, 4, corner, View<AdventSkillEnemyGroupController>()), opening,
+             BattleHud(*this, kAllySlots, corner, View<AdventSkillEnemyGroupController>()), opening,
              View<Lumo::AdventWaveController>().As(AdventWaveController),
              View<AdventBattlePopupController>().As(adventBattlePopup),
              ResultBanner(true, Method(this, &AdventBattleManager::TransitionAfterBattle)).As(ResultWinAnim),

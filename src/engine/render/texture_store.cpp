@@ -121,17 +121,19 @@ void TextureStore::Forget(Texture::Uploads& uploads) {
 }
 
 // Down to three quarters of the budget, so that the next few uploads do not each sort the cache again. What this
-// frame has drawn stays, even over the budget.
+// frame or the last has drawn stays, even over the budget.
 void TextureStore::Trim() {
   std::vector<Texture::Uploads*> oldest(cached.begin(), cached.end());
   std::ranges::sort(oldest, {}, &Texture::Uploads::lastDrawn);
-  // Pictures that may come back late leave first. One that must be drawn at once stays while the last frame drew it:
-  // dropped now, it would be uploaded again in this very frame, with the others its screen needs. Glyph pages stay.
+  // Pictures that may come back late leave first. Any that the last frame drew stays: the screen most likely draws it
+  // again in this one, later than the upload that made the cache overflow. Dropped now, a picture that must be drawn
+  // at once would be uploaded again in this very frame, and one that may come late would be missing from it, leaving
+  // a frame of the HUD's texts without its panels. Glyph pages stay.
   std::ranges::stable_partition(oldest, &Texture::Uploads::mayArriveLate);
   const int64_t frame = Time::FrameCount();
   for (Texture::Uploads* uploads : oldest) {
     if (bytes <= budget / 4 * 3) break;
-    if (uploads->staysOnDevice || uploads->lastDrawn >= (uploads->mayArriveLate ? frame : frame - 1)) continue;
+    if (uploads->staysOnDevice || uploads->lastDrawn >= frame - 1) continue;
     uploads->Drop();
   }
 }

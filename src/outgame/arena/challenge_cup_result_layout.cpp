@@ -37,7 +37,7 @@ Node ChallengeCupResultView::Layout() {
           .Do(Scaling(2.5f, 1, 0.4f,
                       {.curve = Ease::OutBack, .manual = true, .onFinished = Method(this, &Self::EndAnim)}))
           .As(tweenScaleTitle);
-  const Node heads = Row({Spacer(), Caption("闘技場ポイント").Width(170), Caption("累計ポイント").Width(170)})
+  const Node heads = Row({Spacer(), Caption("カップポイント").Width(170), Caption("累計ポイント").Width(170)})
                          .Gap(12)
                          .Padding(20, 0)
                          .Height(28);

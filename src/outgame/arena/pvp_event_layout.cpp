@@ -54,7 +54,7 @@ Node PvpEventInfoView::Layout() {
 Node PvpEventView::Layout() {
   // The cup's standing.
   Node rank = Row({View<PvpRankParts>().As(rankParts).Width(170),
-                   Column({ArenaStat("闘技場ポイント", textAreaP), ArenaStat("累計ポイント", textAccumulationP),
+                   Column({ArenaStat("カップポイント", textAreaP), ArenaStat("累計ポイント", textAccumulationP),
                            ArenaStat("ランキング", textRanking)})
                        .Gap(6)
                        .Grow()})

@@ -1,12 +1,11 @@
 #include "outgame/friend/player_search_controller.h"
 
-#include <charconv>
-
 #include "api/answer.h"
 #include "api/endpoints/friend_api.h"
 #include "base/format.h"
 #include "base/strings.h"
 #include "core/localize/localize_manager.h"
+#include "data/player/player_id.h"
 #include "data/player/user_repositories.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/ui_text_field.h"
@@ -22,8 +21,7 @@ void PlayerSearchController::Initialize(const Shared<BaseInitialData>&) {
   labelIdText->SetText(Localize("あなたのID"));
   labelIdCopyText->SetText(Localize("IDをコピー"));
   userData = UserDataModelRepository::Instance()->GetUserData();
-  const auto ownId = ParseId(userData->playerId);
-  userIdText->SetText(ownId ? Format("{0:#,0}", *ownId) : userData->playerId);
+  userIdText->SetText(PlayerIdText(userData->playerId));
   musicMstList = FriendElementView::ClassFriendData::AllMusic();
   PopupManager::Instance()->SetActiveMiniLoading(false);
   SceneOpenAnim();
@@ -36,18 +34,9 @@ void PlayerSearchController::CopyUserId() {
   NativeUtilitiesPluginInterface::SetClipBoard(userData->playerId);
 }
 
-std::optional<int64_t> PlayerSearchController::ParseId(const std::string& text) {
-  const std::string trimmed = str::Trim(text);
-  int64_t id = 0;
-  const char* end = trimmed.data() + trimmed.size();
-  const auto [stop, error] = std::from_chars(trimmed.data(), end, id);
-  if (trimmed.empty() || error != std::errc{} || stop != end) return std::nullopt;
-  return id;
-}
+std::optional<int64_t> PlayerSearchController::ReadId() const { return ParsePlayerId(inputIdField->Text()); }
 
-std::optional<int64_t> PlayerSearchController::ReadId() const { return ParseId(inputIdField->Text()); }
-
-// A blank entry, and one that is no id, such as the copy with separators, send nothing.
+// A blank entry, and one that is no id, send nothing. The id may be typed as the screen shows it, with separators.
 bool PlayerSearchController::ValidateInputId() {
   if (ReadId()) return true;
   OpenFailedPopup("IDを入力してください。");

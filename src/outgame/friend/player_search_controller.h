@@ -22,9 +22,6 @@ class PlayerSearchController : public BaseController {
   void PlayConformSE();
   void ClearSearchData();
 
-  // A decimal number within the signed 64-bit range, surrounding blanks aside; separators make it unreadable.
-  static std::optional<int64_t> ParseId(const std::string& text);
-
  private:
   std::optional<int64_t> ReadId() const;
   bool ValidateInputId();

@@ -1,10 +1,9 @@
 #include "outgame/menu/faq_top_controller.h"
 
-#include <charconv>
-
 #include "base/format.h"
 #include "core/constants/common_const.h"
 #include "core/localize/localize_manager.h"
+#include "data/player/player_id.h"
 #include "data/player/user_repositories.h"
 #include "engine/ui/ui_text.h"
 #include "outgame/title/contact_mail_utility.h"
@@ -22,16 +21,9 @@ void FAQTopController::Initialize(const Shared<BaseInitialData>&) {
   header->SetExplainText(Localize("本アプリに関するご質問や不具合などのご報告をしていただくことができます。"));
   header->SetHeaderTextName(Localize("お問い合わせ"));
   const auto user = UserDataModelRepository::Instance()->GetUserData();
-  userIdText->SetText(user ? IdText(user->playerId) : "");
+  userIdText->SetText(user ? PlayerIdText(user->playerId) : "");
   PopupManager::Instance()->SetActiveMiniLoading(false);
   SceneOpenAnim();
-}
-
-std::string FAQTopController::IdText(const std::string& playerId) {
-  int64_t id = 0;
-  const auto [end, error] = std::from_chars(playerId.data(), playerId.data() + playerId.size(), id);
-  if (error != std::errc() || end != playerId.data() + playerId.size() || playerId.empty()) return playerId;
-  return Format("{0:#,0}", id);
 }
 
 void FAQTopController::MoveFAQ() { PopupManager::Instance()->OpenWebViewPopup(CommonConst::WebViewUrls::FAQ()); }

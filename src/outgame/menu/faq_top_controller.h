@@ -13,8 +13,6 @@ class FAQTopController : public BaseController {
   static void MoveFAQ();
   void CopyId();
   static void MoveMail();
-  // "{0:#,0}" for a decimal id; any other text shows as it is.
-  static std::string IdText(const std::string& playerId);
 
  private:
   Ref<UiText> userIdText;

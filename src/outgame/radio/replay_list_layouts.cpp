@@ -54,12 +54,19 @@ Node SceneInfoPanel::Layout() {
 }
 
 Node SceneCarouselView::Layout() {
-  const Node carousel =
-      Stack({Carousel(Row().Gap(16).As(transGrid)).As(centerOn),
-             IconButton("Previous", Glyph::Left, Hue::Gold).At(Anchor::Left).Order(100).As(transArrowLeft),
-             IconButton("Next", Glyph::Right, Hue::Gold).At(Anchor::Right).Order(100).As(transArrowRight)})
-          .Height(200)
-          .As(objScrollBlock);
+  const Node carousel = Stack({Carousel(Row().Gap(16).As(transGrid)).As(centerOn),
+                               IconButton("Previous", Glyph::Left, Hue::Gold)
+                                   .At(Anchor::Left)
+                                   .Order(100)
+                                   .As(transArrowLeft)
+                                   .OnTap(this, &SceneCarouselView::OnClickArrowLeft),
+                               IconButton("Next", Glyph::Right, Hue::Gold)
+                                   .At(Anchor::Right)
+                                   .Order(100)
+                                   .As(transArrowRight)
+                                   .OnTap(this, &SceneCarouselView::OnClickArrowRight)})
+                            .Height(200)
+                            .As(objScrollBlock);
   const Node buttons =
       Row({PrimaryButton("再生").Named("Play").As(btnPlay).OnTap(this, &SceneCarouselView::OnClickJudgement),
            Button(Glyph::Film, "高画質で再生", Hue::Gold)

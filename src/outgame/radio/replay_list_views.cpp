@@ -220,6 +220,14 @@ void SceneCarouselView::OnClickRow(const Ref<SceneListRow>& row) {
   if (index >= 0) centerOn->CenterOn(index);
 }
 
+void SceneCarouselView::OnClickArrowLeft() {
+  if (!rows.empty()) centerOn->CenterOn(std::max(centerOn->GetCenterNo() - 1, 0));
+}
+
+void SceneCarouselView::OnClickArrowRight() {
+  if (!rows.empty()) centerOn->CenterOn(std::min(centerOn->GetCenterNo() + 1, seq::Size(rows) - 1));
+}
+
 void SceneCarouselView::OnClickJudgement() {
   if (onPlay) onPlay();
 }

@@ -126,6 +126,9 @@ class SceneCarouselView : public Component {
   Ref<SceneListRow> GetCenterObj() const;
   const std::vector<Ref<SceneListRow>>& Rows() const { return rows; }
   void OnClickRow(const Ref<SceneListRow>& row);
+  // The strip's arrows centre the episode beside the centred one.
+  void OnClickArrowLeft();
+  void OnClickArrowRight();
   void OnClickJudgement();
   void OnClickHighResolutionButton();
   void PlayConformSE();

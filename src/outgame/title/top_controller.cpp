@@ -11,6 +11,7 @@
 #include "core/save/player_mng.h"
 #include "core/save/pref_store_key.h"
 #include "data/master/voice_repositories.h"
+#include "data/player/player_id.h"
 #include "data/player/quest_repositories.h"
 #include "data/storage/rdb.h"
 #include "engine/scene/host.h"
@@ -158,7 +159,7 @@ Routine TopController::SwapBackground(std::string name) {
 }
 
 void TopController::ShowPlayerId() {
-  idText->SetText(Preferences::GetString(PrefStoreKey::PlayerIdLocalCache));
+  idText->SetText(PlayerIdText(Preferences::GetString(PrefStoreKey::PlayerIdLocalCache)));
   if (idText->Text().empty()) objIdBlock->SetActive(false);
 }
 

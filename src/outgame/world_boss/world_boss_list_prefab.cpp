@@ -16,9 +16,11 @@ void WorldBossListPrefab::SetUI(const ClassSceneList& data) {
   SetUIUnderWay();
 }
 
+// A locked card names its labyrinth once, under the lock.
 void WorldBossListPrefab::SetActiveOpen(bool isOpen) {
   for (const auto& block : objOpenBlocks) block->SetActive(isOpen);
   if (objLock) objLock->SetActive(!isOpen);
+  textWorldBossId->Object()->SetActive(isOpen);
 }
 
 // One mark for each challenge of the day: lit for those made, empty for those left.

@@ -1,5 +1,7 @@
 #include "platform/purchase/purchase_popups.h"
 
+#include <algorithm>
+
 #include "core/constants/common_const.h"
 #include "core/localize/localize_manager.h"
 #include "engine/ui/ui_text_field.h"
@@ -11,6 +13,9 @@ namespace Lumo {
 namespace {
 
 constexpr int kOldestYear = 1942;
+// The year the form opens on: a birth year that many players have near them, rather than this year, which no one
+// old enough to buy was born in.
+constexpr int kFirstShownYear = 2000;
 
 std::vector<std::string> Numbers(int first, int count, int step = 1) {
   std::vector<std::string> numbers;
@@ -70,7 +75,9 @@ void AgeBirthPopup::OnCreate() {
   monthDropdown->SetOptions(Numbers(1, 12));
   yearDropdown->onValueChanged.Add(Method(this, &AgeBirthPopup::ChangeYear));
   monthDropdown->onValueChanged.Add(Method(this, &AgeBirthPopup::SetDayList));
-  ChangeYear(0);
+  const int shown = std::clamp(nowYear - kFirstShownYear, 0, nowYear - kOldestYear);
+  yearDropdown->SetValue(shown);
+  ChangeYear(shown);
   SetDayList(0);
 }
 

@@ -102,15 +102,18 @@ void TettsuiGachaController::Play(const Initial& parameters) {
   if (parameters->startAt == Params::StartingPointType::Door) {
     stateMachine->Play("ArriveDoorLoop");
     uiView->SetActionTap(Method(this, &TettsuiGachaController::OnTapStepIn), false);
+    uiView->SetNextPrompt(kStepInPrompt);
   } else {
     stateMachine->Play("RemainsAppears");
     uiView->SetActionTap(Method(this, &TettsuiGachaController::OnTapEnter), false);
+    uiView->SetNextPrompt(kEnterPrompt);
   }
   BgmCallLogic::PlayBgmTreasureBox();
 }
 
 void TettsuiGachaController::OnTapEnter() {
   PlayCommonSe("se_confirm");
+  uiView->SetNextPrompt("");
   stateMachine->SetTrigger("Tapped");
 }
 
@@ -120,11 +123,13 @@ void TettsuiGachaController::OnEnterRemainsStart() {
 
 void TettsuiGachaController::OnExitRemainsStart() {
   uiView->SetActionTap(Method(this, &TettsuiGachaController::OnTapStepIn), false);
+  uiView->SetNextPrompt(kStepInPrompt);
   uiView->SetActiveUI(true);
 }
 
 void TettsuiGachaController::OnTapStepIn() {
   PlayCommonSe("se_confirm");
+  uiView->SetNextPrompt("");
   isPreventLeaving = true;
   SetButtons(false);
   backButtonHandler = Method(this, &TettsuiGachaController::StepOut);
@@ -157,6 +162,7 @@ void TettsuiGachaController::StepOut() {
 void TettsuiGachaController::OnExitStepOutDoor() {
   uiView->SetTapScreenImage(false);
   uiView->SetActionTap(Method(this, &TettsuiGachaController::OnTapStepIn), false);
+  uiView->SetNextPrompt(kStepInPrompt);
 }
 
 void TettsuiGachaController::OnTapBack() {

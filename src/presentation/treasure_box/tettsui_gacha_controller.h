@@ -21,6 +21,9 @@ class TettsuiGachaController : public Component {
  public:
   using Initial = Shared<TettsuiMovieInitialParameters>;
   using Final = Shared<TettsuiMovieFinalParameters>;
+  // Above the next button: what it does at the entrance, and at the door before the player steps in to strike.
+  static constexpr char kEnterPrompt[] = "「次へ」で扉まで進もう";
+  static constexpr char kStepInPrompt[] = "「次へ」で扉の前に立とう";
 
   ui::Node Layout();
 

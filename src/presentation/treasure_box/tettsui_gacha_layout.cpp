@@ -67,7 +67,15 @@ AnimationClip StepIn() { return AnimationClip(0.5f).Scale("Corridor", {{0, 1}, {
 AnimationClip StepOut() {
   return AnimationClip(0.5f).Scale("Corridor", {{0, kFacingScale}, {0.5f, 1, Ease::OutCubic}});
 }
-AnimationClip AtDoor() { return AnimationClip(1).Scale("Corridor", {{0, 1}}); }
+// A run that starts again on the same stage, after a door was broken, finds the door and nothing of the last box.
+AnimationClip Fresh(AnimationClip clip) {
+  return clip.Shown("Doors")
+      .Alpha("Doors", {{0, 1}})
+      .Alpha("Glow", {{0, 0}})
+      .Scale("Chests", {{0, 0}})
+      .Hidden("CardTap");
+}
+AnimationClip AtDoor() { return Fresh(AnimationClip(1).Scale("Corridor", {{0, 1}})); }
 AnimationClip Facing() { return AnimationClip(1).Looping().Scale("Corridor", {{0, kFacingScale}}); }
 
 // The blow: the damage shows in three steps, with a chance of cheering between.
@@ -101,7 +109,7 @@ AnimatorGraph Graph(TettsuiGachaController& self) {
       .Parameter("IsCardGet", AnimatorParameterType::Bool)
       .State("Idle")
       .State("RemainsAppears",
-             AnimationClip(1).Looping().Scale("Corridor", {{0, 0.7f}}).Y("Corridor", {{0, kEntranceY}}))
+             Fresh(AnimationClip(1).Looping().Scale("Corridor", {{0, 0.7f}}).Y("Corridor", {{0, kEntranceY}})))
       .To("Walk", {When::Trigger("Tapped")})
       .To("Attack.Level_1", {When::Trigger("IsSkipped")})
       .State("Walk", Walk())

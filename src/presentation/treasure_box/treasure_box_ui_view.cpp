@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "core/localize/localize_manager.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -55,6 +56,11 @@ void TreasureBoxUIView::SetFadeScreen(bool isFadeIn, Color color, bool isTransit
 
 void TreasureBoxUIView::SetInteractableSkip(bool isInteractable) { disableSkipObj->SetActive(!isInteractable); }
 void TreasureBoxUIView::SetTapScreenImage(bool isActive) { objTapScreenImage->SetActive(isActive); }
+
+void TreasureBoxUIView::SetNextPrompt(const std::string& text) {
+  textNextPrompt->SetText(Localize(text));
+  textNextPrompt->SetActive(!text.empty());
+}
 void TreasureBoxUIView::SetMainTitleName(const std::string& name) { textMainTitle->SetText(name); }
 void TreasureBoxUIView::SetSubTitleName(const std::string& name) { textSubTitle->SetText(name); }
 void TreasureBoxUIView::SetItemCount(int64_t amount) { textItemCount->SetText(Format("{0}Pt", amount)); }

@@ -33,6 +33,8 @@ class TreasureBoxUIView : public Component {
   void SetFadeScreen(bool isFadeIn, Color color, bool isTransition);
   void SetInteractableSkip(bool isInteractable);
   void SetTapScreenImage(bool isActive);
+  // What the next button does, above it; an empty text hides it.
+  void SetNextPrompt(const std::string& text);
   void SetMainTitleName(const std::string& name);
   void SetSubTitleName(const std::string& name);
   void SetItemCount(int64_t amount);
@@ -47,7 +49,7 @@ class TreasureBoxUIView : public Component {
  private:
   void OnChangeHpGauge(float value);
 
-  Ref<UiText> textMainTitle, textSubTitle, textHpGauge, textItemCount, textButtonNext;
+  Ref<UiText> textMainTitle, textSubTitle, textHpGauge, textItemCount, textButtonNext, textNextPrompt;
   Ref<UiSlider> sliderHpGauge;
   Ref<SceneObject> buttonNext, buttonScreen, buttonBack, buttonSkip, objTapScreenImage, disableSkipObj, fadeScreen,
       viewRoot;

@@ -43,7 +43,8 @@ Node TreasureBoxUIView::Layout() {
                        DrawLook::TouchPrompt("画面をタップして扉を叩こう")
                            .At(Anchor::Bottom, 0, 110)
                            .As(objTapScreenImage)
-                           .Hidden()})
+                           .Hidden(),
+                       DrawLook::TouchPrompt("").At(Anchor::Bottom, 0, 110).As(textNextPrompt).Hidden()})
                     .Inset()
                     .As(viewRoot),
                 Image().Tint(Palette::Black).Inset().As(fadeScreen).As(fadeImage)})

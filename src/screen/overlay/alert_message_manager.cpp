@@ -1,7 +1,11 @@
 #include "screen/overlay/alert_message_manager.h"
 
+#include <cmath>
+
 #include "base/seq.h"
 #include "engine/animation/tweener.h"
+#include "engine/scene/host.h"
+#include "engine/ui/pointer.h"
 #include "platform/web/web_view_controller.h"
 #include "screen/view_entity.h"
 
@@ -20,6 +24,7 @@ void AlertMessageManager::Show(const std::string& message) {
   if (const Ref<WebViewController> page = findActiveWebViewController())
     return page->SendCustomEvent("onReceiveAlert", {{"message", message}});
 
+  if (objListPool.empty()) transGrid = GridAwayFromTouch();
   objListPool.push_back(Instantiate<AlertMessageManagerPrefab>(ui::View<AlertMessageManagerPrefab>(), transGrid));
   objListPool.back()->SetUI(message);
   const int count = seq::Size(objListPool);
@@ -28,6 +33,14 @@ void AlertMessageManager::Show(const std::string& message) {
   showingMsg = message;
   isShow = true;
   CallAfter(ViewEntity::fLongAlertTime, Method(this, &AlertMessageManager::checkAlertMessage));
+}
+
+Ref<SceneObject> AlertMessageManager::GridAwayFromTouch() const {
+  // Half a toast and half a button apart, and a little air.
+  constexpr float kClearance = 64;
+  const float touched = Screen::ToUnits(Pointer::Position()).y;
+  const float lower = lowerGrid->WorldPosition().y;
+  return std::abs(touched - lower) < kClearance ? upperGrid : lowerGrid;
 }
 
 void AlertMessageManager::RemovePool(const Ref<AlertMessageManagerPrefab>& toast) { seq::Remove(objListPool, toast); }

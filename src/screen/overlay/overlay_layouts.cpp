@@ -31,9 +31,12 @@ Node PopupMiniLoading::Layout() {
 Node Fade::Layout() { return Stack({View<FadeImage>().As(fade)}).OnScreen(DrawOrder::kHeader - 1); }
 
 Node AlertMessageManager::Layout() {
-  // In the upper third, where the buttons that stand at the foot of so many screens stay in view. Older toasts climb
-  // above the newest, and two of them still fit below the header.
-  return Stack({Stack().Named("Toasts").Size(0, 0).At(Anchor::Top, 0, -232).As(transGrid)}).OnScreen(DrawOrder::kToast);
+  // Above the footer, or in the upper third when the touch that brought the toast was at that height. Older
+  // toasts climb above the newest; two of them still fit below the header. Toasts take no touch: what they lie over
+  // still works.
+  return Stack({Stack().Named("Toasts").Size(0, 0).At(Anchor::Top, 0, -232).As(upperGrid).As(transGrid),
+                Stack().Named("LowerToasts").Size(0, 0).At(Anchor::Bottom, 0, 130).As(lowerGrid)})
+      .OnScreen(DrawOrder::kToast);
 }
 
 Node AlertMessageManagerPrefab::Layout() {
