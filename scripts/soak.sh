@@ -51,4 +51,5 @@ if [ "${1:-sweep}" = sweep ]; then
   for kind in faults kills; do
     LUMO_ROAD=veteran LUMO_SWEEP_JOBS=${LUMO_SOAK_JOBS:-$(nproc)} scripts/sweep.sh "$kind"
   done
+  LUMO_SWEEP_JOBS=${LUMO_SOAK_JOBS:-$(nproc)} scripts/sweep.sh restart
 fi

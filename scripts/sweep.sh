@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# sweep.sh faults|kills|files [COUNT [SEED]]: plays the new player's road of tests/journeys/sweep/road.steps (with
+# sweep.sh faults|kills|files|restart [COUNT [SEED]]: plays the new player's road of tests/journeys/sweep/road.steps (with
 # LUMO_ROAD=veteran, the veteran's of veteran_road.steps) once to list its server calls, then again for each of them:
 # with the call dropped before and after the server acts, answered with HTTP 500 or garbage, or stalled (faults); or
 # with the client killed at it and at 50 random frames (kills). Each play must go on to the end of the road, where the
@@ -22,6 +22,12 @@ road=$PWD/tests/journeys/sweep/road.steps
 setup= frames=3800
 if [ "${LUMO_ROAD:-new}" = veteran ] && [ "$kind" != files ]; then
   road=$PWD/tests/journeys/sweep/veteran_road.steps setup='account veteran' frames=2100 out=$out-veteran
+fi
+# The restart sweep: a veteran at home starts the client again a day later, and each call of that start fails once in
+# each way, as in the faults sweep; each play must go on to an idle home with the server's belongings.
+if [ "$kind" = restart ]; then
+  road=$PWD/tests/journeys/sweep/restart.steps
+  setup=$(printf 'account veteran\ninclude %s' "$PWD/tests/journeys/sweep/before_restart.steps")
 fi
 claim_folder "$out"
 
@@ -75,7 +81,7 @@ plays() {
     local skip=${seen[$path]:-0}
     seen[$path]=$((skip + 1))
     local name=${path//\//_}-$skip
-    if [ "$kind" = faults ]; then
+    if [ "$kind" != kills ]; then
       for fault in drop-before drop-after 'http 500' garbage stall; do
         echo "${name}-${fault// /}|server fault $path $fault skip $skip times 1"
       done

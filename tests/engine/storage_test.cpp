@@ -24,6 +24,16 @@ TEST(Preferences, KeepTheirKindsAcrossARestart) {
   EXPECT_EQ(Preferences::GetString("count", "none"), "none");
 }
 
+TEST(Preferences, AWholeNumberPastAnIntIsReadAsNone) {
+  const LocalData data;
+  WriteFileAtomically(Folders::Root() / "preferences.json",
+                      R"({"top": 2147483647, "bottom": -2147483648, "over": 2147483648, "under": -2147483649,
+                          "far": 18446744073709551615})");
+  EXPECT_EQ(Preferences::GetInt("top"), 2147483647);
+  EXPECT_EQ(Preferences::GetInt("bottom"), -2147483648);
+  for (const char* key : {"over", "under", "far"}) EXPECT_EQ(Preferences::GetInt(key, -7), -7) << key;
+}
+
 TEST(Preferences, ADamagedFileIsSetAside) {
   const LocalData data;
   WriteFileAtomically(Folders::Root() / "preferences.json", R"({"count": 3, "na)");

@@ -1,7 +1,9 @@
 // The steps that the playing process carries out. docs/journeys.md lists them.
 #include <iostream>
 
+#include "base/files.h"
 #include "base/format.h"
+#include "base/json_value.h"
 #include "base/seq.h"
 #include "base/strings.h"
 #include "engine/net/network.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/catalogue.h"
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/ui_text_field.h"
 #include "screen/scene/scene_loader.h"
@@ -178,6 +181,21 @@ void DamagePreference(Arguments& arguments, bool cut) {
   Preferences::Save();
 }
 
+// "store preference KEY NUMBER" writes any whole number under the key, also one that no int holds, as a file written
+// by hand or by another build would.
+void StorePreference(Arguments& arguments) {
+  const std::string key = arguments.Word(), number = arguments.Rest();
+  const std::optional<Json::Value> value = Json::Value::TryParse(number);
+  if (!value || !value->IsInteger()) throw Failure("Not a whole number: " + number);
+  Preferences::Save();
+  const std::filesystem::path file = Folders::Root() / "preferences.json";
+  std::optional<Json::Value> values = Json::Value::TryParse(ReadFile(file).value_or("{}"));
+  if (!values || !values->IsObject()) throw Failure("The preferences cannot be read");
+  values->Set(key, *value);
+  WriteFileAtomically(file, values->Dump());
+  Preferences::Reload();
+}
+
 void OpenScene(Client& client, Arguments& arguments) {
   const std::string name = arguments.Rest();
   if (const std::optional<std::string> lacks = Catalogue::Get().Lacks(name, nullptr))
@@ -222,6 +240,7 @@ const Step<Client> kSteps[] = {
     {"open scene", OpenScene},
     {"cut preference", [](Client&, Arguments& arguments) { DamagePreference(arguments, true); }},
     {"garble preference", [](Client&, Arguments& arguments) { DamagePreference(arguments, false); }},
+    {"store preference", [](Client&, Arguments& arguments) { StorePreference(arguments); }},
     {"resize",
      [](Client& client, Arguments& arguments) {
        const int width = arguments.Integer();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "api/retry_manager.h"
 #include "base/seq.h"
+#include "core/localize/localize_manager.h"
 #include "core/lumo_shell.h"
 #include "core/save/player_mng.h"
 #include "data/entity/card/card_detail_param_entity.h"
@@ -16,6 +18,7 @@
 #include "platform/native/adjust_tracking_logic.h"
 #include "platform/purchase/purchase_managers.h"
 #include "screen/header/header_footer_controller.h"
+#include "screen/popup/popup_manager.h"
 
 namespace Lumo {
 
@@ -217,7 +220,24 @@ void UserInventoryManager::MarkAsReadMusic(int musicMstId) {
 }
 
 RoutineHandle UserInventoryManager::ReloadGemBalance(OnBalance onComplete) {
-  return StartRoutine(reloadGemBalance(onComplete));
+  return balanceQuery = StartRoutine(reloadGemBalance(onComplete));
+}
+
+RoutineHandle UserInventoryManager::AskForGemBalance() {
+  return balanceQuery.IsRunning() ? balanceQuery : ReloadGemBalance();
+}
+
+void UserInventoryManager::WithGemBalance(Callback<> then) {
+  HasGemBalance() ? then() : static_cast<void>(StartRoutine(AwaitGemBalance(std::move(then))));
+}
+
+Routine UserInventoryManager::AwaitGemBalance(Callback<> then) {
+  PopupManager::Instance()->SetActiveMiniLoading(true);
+  co_await AskForGemBalance();
+  PopupManager::Instance()->SetActiveMiniLoading(false);
+  if (HasGemBalance()) co_return then();
+  RetryManager::Instance()->ShowCustomNetworkErrorDialog(
+      Localize("通信エラー"), Localize("電波の良いところで\n再度お試しください。"), Localize("OK"), nullptr);
 }
 
 Routine UserInventoryManager::LoadFirstBalance() {

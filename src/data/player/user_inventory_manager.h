@@ -56,6 +56,13 @@ class UserInventoryManager : public SingletonSceneAgent<UserInventoryManager> {
   RoutineHandle ReloadGemBalance(OnBalance onComplete = nullptr);
   // The last query failed, so the kept balance may be behind the player's stones.
   bool IsGemBalanceOutdated() const { return isGemBalanceOutdated; }
+  // Whether the game library has reported a balance in this run. Until it has, the stones are not 0 but unknown.
+  bool HasGemBalance() const { return lastSavedGemBalance != nullptr; }
+  // Joins the balance query under way, or starts one.
+  RoutineHandle AskForGemBalance();
+  // Runs `then` once a balance is known: at once when one is, else after a query has brought one. When none comes,
+  // the player is told that the connection failed and nothing runs, so that nothing judges stones it has not got.
+  void WithGemBalance(Callback<> then);
 
   Shared<Balance> lastSavedGemBalance;
 
@@ -66,8 +73,10 @@ class UserInventoryManager : public SingletonSceneAgent<UserInventoryManager> {
  private:
   Routine LoadFirstBalance();
   Routine reloadGemBalance(OnBalance onComplete);
+  Routine AwaitGemBalance(Callback<> then);
 
   bool isGemBalanceOutdated = false;
+  RoutineHandle balanceQuery;
 };
 
 }  // namespace Lumo

@@ -1,7 +1,5 @@
 #include "data/storage/data_repair_manager.h"
 
-#include <optional>
-
 #include "api/answer.h"
 #include "api/endpoints/card_api.h"
 #include "api/endpoints/deck_api.h"
@@ -12,6 +10,7 @@
 #include "api/endpoints/user_api.h"
 #include "api/endpoints/voice_api.h"
 #include "api/endpoints/world_boss_api.h"
+#include "api/http/telmo_http_exception.h"
 #include "api/server_time_utility.h"
 #include "api/transport/vosk_api.h"
 #include "base/math.h"
@@ -35,6 +34,11 @@ Routine Fetch(Shared<bool> isFetched) {
 }
 
 Routine FetchCards(Shared<bool> isFetched) { return Fetch<CardApi::GetCardDataList>(std::move(isFetched)); }
+
+void RefreshCards() {
+  CardApi::GetCardDataList(nullptr, Unowned([](const Errors&) {}),
+                           Unowned([](const ApiCall&, const TelmoHttpException&) {}));
+}
 
 // The decks count as fetched only once the cards they name have arrived too.
 Routine FetchDecks(Shared<bool> isFetched) {
@@ -105,19 +109,15 @@ RoutineHandle DataRepairManager::RepairData() { return StartRoutine(Repair()); }
 
 Routine DataRepairManager::Repair() {
   StartSideFetches();
-  const auto due =
-      seq::Where(RepairTables(), [](const RepairTable& table) { return !Preferences::HasKey(TableKey(table.name)); });
-  // The player never plays on without cards: when no deck fetch brings them, they are fetched on their own and waited
-  // for, and failing to get them leaves the repair invalid.
-  const auto isCardsFetched = MakeShared<bool>(true);
-  RoutineHandle cards;
-  if (!seq::Any(due, [](const RepairTable& table) { return table.fetch == &FetchDecks; }))
-    cards = StartRoutine(FetchCards(isCardsFetched));
-  if (due.empty()) {
-    co_await cards;
-    if (!*isCardsFetched) Invalidate();
-    co_return;
-  }
+  const auto isDue = [](const RepairTable& table) { return !Preferences::HasKey(TableKey(table.name)); };
+  auto due = seq::Where(RepairTables(), isDue);
+  // Without a record of a whole repair and with no table left to fetch, nothing would ever make the record again:
+  // that is a repair never done, and every table is fetched.
+  if (due.empty() && !IsValid()) due = RepairTables();
+  // The deck fetch brings the cards it names. Without it they are fetched on their own, and nobody waits for them: a
+  // list that does not come leaves the cards as they were, and the next repair asks for it again.
+  if (!seq::Any(due, [](const RepairTable& table) { return table.fetch == &FetchDecks; })) RefreshCards();
+  if (due.empty()) co_return;
 
   Invalidate();
   // All at once; each ends when its call has, in whatever way.
@@ -128,9 +128,7 @@ Routine DataRepairManager::Repair() {
     fetches.push_back(StartRoutine(FetchTable(&table, isStored.back())));
   }
   for (const RoutineHandle& fetch : fetches) co_await fetch;
-  co_await cards;
-  if (*isCardsFetched && seq::All(isStored, [](const Shared<bool>& stored) { return *stored; }))
-    SetLastRepairTime(RepairTimeNow());
+  if (seq::All(isStored, [](const Shared<bool>& stored) { return *stored; })) SetLastRepairTime(RepairTimeNow());
 }
 
 int DataRepairManager::LastRepairTime() const { return Preferences::GetInt(kLastRepairTimeKey); }

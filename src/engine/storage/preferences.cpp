@@ -1,5 +1,7 @@
 #include "engine/storage/preferences.h"
 
+#include <limits>
+
 #include "base/engine_log.h"
 #include "base/files.h"
 #include "base/json_value.h"
@@ -61,7 +63,11 @@ void Set(std::string_view key, Value value) {
 
 int Preferences::GetInt(const Key& key, int fallback) {
   const Value value = Find(key.name);
-  return value.IsInteger() ? value.Get<int>() : fallback;
+  // A number past an int's range is not one that was stored as an int.
+  if (!value.IsInteger()) return fallback;
+  const double number = value.Get<double>();
+  return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max() ? value.Get<int>()
+                                                                                                : fallback;
 }
 
 float Preferences::GetFloat(const Key& key, float fallback) {

@@ -57,7 +57,10 @@ void PvpController::CheckBP() {
     StartRoutine(CheckBpCoroutine());
     return;
   }
-  if (UserInventoryManager::Instance()->NumPremiumStone() >= CommonConst::RECOVERY_STONE) {
+  // Stones that no query has brought are asked for before they are judged.
+  UserInventoryManager& inventory = *UserInventoryManager::Instance();
+  if (!inventory.HasGemBalance()) return inventory.WithGemBalance(Guard([this] { CheckBP(); }));
+  if (inventory.NumPremiumStone() >= CommonConst::RECOVERY_STONE) {
     popupUseItem->Initialize(UseItemPopupView::EnumItemType::BP);
     popupUseItem->FuncCanCancel = Guard([this] { return isBattleTime; });
     PopupManager::Instance()->OpenPopup(

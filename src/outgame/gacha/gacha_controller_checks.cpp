@@ -62,7 +62,12 @@ bool IsStones(CostType cost) { return cost == CostType::coin || cost == CostType
 
 void GachaController::OnClickGachaButton(int gachaMstId) {
   const Action action = selectedGachaAction = findGachaActionByGachaMstId(gachaMstId);
-  if (action && !RefuseIfExhausted(*action->Entity()) && CanDraw(action)) showConfirmPopup(action);
+  if (!action) return;
+  // Stones that no query has brought are asked for before a shortage is judged or the stones are shown.
+  UserInventoryManager& inventory = *UserInventoryManager::Instance();
+  if (IsStones(action->gachaMst->CostType()) && !inventory.HasGemBalance())
+    return inventory.WithGemBalance(Guard([this, gachaMstId] { OnClickGachaButton(gachaMstId); }));
+  if (!RefuseIfExhausted(*action->Entity()) && CanDraw(action)) showConfirmPopup(action);
 }
 
 void GachaController::OnClickGachaOk() {

@@ -66,6 +66,9 @@ int MostExchanges(const ClassShopData& row, int funds) {
   return row.isLimitCount ? std::min(most, row.RemainingCount()) : most;
 }
 
+// The recoveries and the card box may be paid for with stones; the store's products are paid for with money.
+bool PaysWithStones(EnumUseFulType kind) { return kind != StoreProduct && kind != DirectOrder; }
+
 std::string DoneMessage(EnumUseFulType kind) {
   switch (kind) {
     case RecoveryAp:
@@ -127,6 +130,10 @@ ShopListController::Recovery ShopListController::RecoveryOf(EnumUseFulType kind)
 void ShopListController::OnClickExchangeItem(const Shared<ClassShopData>& row) {
   selectedRow = row;
   if (!row->isUseful) return OfferExchange(*row);
+  // Stones that no query has brought are asked for before a shortage is judged or the stones are shown.
+  UserInventoryManager& inventory = *UserInventoryManager::Instance();
+  if (PaysWithStones(row->iUsefulType) && !inventory.HasGemBalance())
+    return inventory.WithGemBalance(Guard([this, row] { OnClickExchangeItem(row); }));
   switch (row->iUsefulType) {
     case StoreProduct:
       return OrderProduct(*row);

@@ -15,6 +15,7 @@
 #include "core/localize/localize_manager.h"
 #include "core/lumo_shell.h"
 #include "core/save/pref_store_key.h"
+#include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
 #include "data/storage/master_data_manager.h"
 #include "outgame/title/top_controller.h"
@@ -56,6 +57,15 @@ Routine SettleUnfinishedCalls() {
   const bool anyUnfinished = !RecoverApiRepository::Instance()->allRecordList().empty();
   co_await ErrorApiSyncManager::RetryApiCheck();
   if (anyUnfinished) LumoShell::Instance()->SyncGemBalance();
+}
+
+// The stones that the screens show: a balance that the query at login could not get is asked for again before the
+// player leaves the title. One that still does not come is asked for by the screens that need it.
+Routine GetGemBalance() {
+  constexpr int kAttempts = 2;
+  const Ref<UserInventoryManager> inventory = UserInventoryManager::Instance();
+  for (int attempt = 0; attempt < kAttempts && !inventory->HasGemBalance(); ++attempt)
+    co_await inventory->AskForGemBalance();
 }
 
 }  // namespace
@@ -117,6 +127,7 @@ Routine TopController::startGame() {
     if (IsOutdated()) co_return GiveUpStart();
   } while (operation->IsFailed());
 
+  co_await GetGemBalance();
   co_await MdwSoundMng::Instance()->DownloadSoundFileCo("common", "", "Se");
   co_await MdwSoundMng::Instance()->DownloadSoundFileCo("menu_common", "", "Se");
   FinishStart();

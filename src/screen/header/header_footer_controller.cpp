@@ -59,11 +59,19 @@ Routine HeaderFooterController::AttachToCommonCamera() {
 }
 
 Routine HeaderFooterController::RefreshEverySecond() {
+  // While no query has brought the stones, the header shows dashes and asks again now and then.
+  constexpr int kSecondsBetweenBalanceQueries = 10;
+  int secondsToBalanceQuery = 0;
   while (true) {
     if (LumoShell::Instance()->IsReadyUserData()) {
       for (const HeaderView::PtName name : EnumValues<HeaderView::PtName>()) {
         const Point point = kPoints.at(static_cast<int>(name));
         headerView->SetUIRecoverTime(name, RecoverTimeCalc::IsMax(point) ? "--:--" : RecoverTimeCalc::Countdown(point));
+      }
+      const Ref<UserInventoryManager> inventory = UserInventoryManager::Instance();
+      if (!inventory->HasGemBalance() && LumoShell::Instance()->IsReadyUserAccount() && --secondsToBalanceQuery <= 0) {
+        inventory->AskForGemBalance();
+        secondsToBalanceQuery = kSecondsBetweenBalanceQueries;
       }
       ReloadHeaderData();
     }
@@ -81,12 +89,14 @@ void HeaderFooterController::ReloadHeaderData() {
   const auto levelRow = UserLevelMstModelRepository::Instance()->GetByLevel(std::max(player->level, 1));
   if (!levelRow) return;
 
-  HeaderView::ClassData data{.strPlayerName = player->name,
-                             .iLv = player->level,
-                             .iGold = player->virtualMoney,
-                             .iCrystal = UserInventoryManager::Instance()->NumPremiumStone(),
-                             .iExp = player->exp,
-                             .iExpMax = levelRow->exp};
+  const UserInventoryManager& inventory = *UserInventoryManager::Instance();
+  HeaderView::ClassData data{
+      .strPlayerName = player->name,
+      .iLv = player->level,
+      .iGold = player->virtualMoney,
+      .iCrystal = inventory.HasGemBalance() ? std::optional(inventory.NumPremiumStone()) : std::nullopt,
+      .iExp = player->exp,
+      .iExpMax = levelRow->exp};
   const std::array maxima = {levelRow->ap, CommonConst::EP_MAX, CommonConst::BP_MAX, CommonConst::CP_MAX,
                              CommonConst::FP_MAX};
   for (size_t i = 0; i < kPoints.size(); ++i) data.points[i] = {RecoverTimeCalc::Current(kPoints[i]), maxima[i]};

@@ -41,7 +41,9 @@ void HeaderView::SetUIRecoverTime(PtName point, const std::string& countdown) {
   }
 }
 
-void HeaderView::SetCrystal(int amount) { textCrystal->SetText(FormatUtility::ToStringNumber(amount)); }
+void HeaderView::SetCrystal(std::optional<int> amount) {
+  textCrystal->SetText(amount ? FormatUtility::ToStringNumber(*amount) : "--");
+}
 
 void HeaderView::SetUITitle(const std::string& title) { textPageTitle->SetText(title); }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "base/enum_names.h"
@@ -29,7 +30,7 @@ class HeaderView : public Component {
     std::string strPlayerName;
     int iLv = 0;
     int iGold = 0;
-    int iCrystal = 0;
+    std::optional<int> iCrystal;  // none before the game library has reported a balance
     int iExp = 0;
     int iExpMax = 0;
     std::array<Points, kPointKinds> points;  // By PtName.
@@ -37,7 +38,8 @@ class HeaderView : public Component {
 
   ui::Node Layout();
   void SetUIStatus(const ClassData& data);
-  void SetCrystal(int amount);
+  // A balance not yet known shows as dashes, never as 0.
+  void SetCrystal(std::optional<int> amount);
   void SetUITitle(const std::string& title);
   void SetUIInfo(const std::string& info);
   void SetUIUserIcon(int userIconMstId);

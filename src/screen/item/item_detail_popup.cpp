@@ -74,8 +74,12 @@ Details Describe(const ItemIconData& data) {
               player()->virtualMoney};
     case PresentType::friendPoint:
       return {Localize("フレンドP"), Localize("フレンドガチャをまわすために必要なものです。"), player()->friendPoint};
-    case PresentType::freeCoin:
-      return {Localize("zar"), Localize(kStoneDescription), UserInventoryManager::Instance()->NumPremiumStone()};
+    case PresentType::freeCoin: {
+      // Stones that the game library has not reported yet are not shown as 0.
+      const UserInventoryManager& inventory = *UserInventoryManager::Instance();
+      return {Localize("zar"), Localize(kStoneDescription),
+              inventory.HasGemBalance() ? std::optional(inventory.NumPremiumStone()) : std::nullopt};
+    }
     case PresentType::card:
       return {TextOf(CardMstModelRepository::Instance()->GetByCardId(id), &CardMstRecord::cardName)};
     case PresentType::music:

@@ -260,18 +260,22 @@ void SpecialAbilityLevelUpPopup::OnClickCancel() {
 void SpecialAbilityResetPopup::initializeButton(Callback<> confirm) { onConfirm = std::move(confirm); }
 
 void SpecialAbilityResetPopup::setUI(const Shared<SpecialAbilityEntity>& entity) {
-  const int stones = UserInventoryManager::Instance()->NumPremiumStone();
-  const bool isEnough = stones >= needPremiumStoneCount;
+  const UserInventoryManager& inventory = *UserInventoryManager::Instance();
+  const int stones = inventory.NumPremiumStone();
+  const bool isEnough = inventory.HasGemBalance() && stones >= needPremiumStoneCount;
   returnSpecialAbilityPointText->SetText(N0(entity->sumSpentPoint));
   needPremiumStoneText->SetText(N0(needPremiumStoneCount));
-  havePremiumStoneText->SetText(N0(stones));
+  // Stones that the game library has not reported yet are not shown as 0.
+  havePremiumStoneText->SetText(inventory.HasGemBalance() ? N0(stones) : "--");
   needPremiumStoneText->color = isEnough ? kEnoughStones : kShort;
   SetButtonLook(okButton, isEnough);
 }
 
 void SpecialAbilityResetPopup::OnClickOk() {
   PlayConfirmOf(*this);
-  if (UserInventoryManager::Instance()->NumPremiumStone() < needPremiumStoneCount)
+  UserInventoryManager& inventory = *UserInventoryManager::Instance();
+  if (!inventory.HasGemBalance()) return inventory.WithGemBalance(Guard([this] { OnClickOk(); }));
+  if (inventory.NumPremiumStone() < needPremiumStoneCount)
     return AlertMessageManager::Instance()->Show(Localize("zarが足りません。"));
   onConfirm();
   ClosePopupOf(*this);
