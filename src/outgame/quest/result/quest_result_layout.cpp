@@ -251,7 +251,7 @@ Node QuestResultLvUpView::Layout() {
                   .Width(580)
                   .At(Anchor::Center, 230)
                   .Do(Scaling(0, 1, 0.35f, {.curve = Ease::OutBack})),
-              Tappable({TapHint().At(Anchor::Center, 230, -260)})
+              Tappable({TapHint().At(Anchor::Center, 230, -300)})
                   .Named("CloseLevelUp")
                   .OnTap(this, &QuestResultLvUpView::OnClickLvUpViewScreen)
                   .As(objTouchScreen)
