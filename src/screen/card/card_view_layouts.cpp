@@ -136,8 +136,10 @@ Node EnhanceCharacterView::Layout() {
 }
 
 Node CardDetailView::Layout() {
+  // The card is mostly shown at half its size or less: its plate is drawn larger, for letters that can be read.
   return Stack({Image().As(characterImage), View<EnhanceCharacterView>()
-                                                .Size(500, 132)
+                                                .Size(440, 132)
+                                                .Scale(1.25f)
                                                 .Padding(16, 14)
                                                 .Background(Art::Panel())
                                                 .At(Anchor::Bottom, 0, 12)
