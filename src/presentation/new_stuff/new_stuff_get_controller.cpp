@@ -18,7 +18,7 @@ using GotStuff = NewStuffGetParameters::GotStuff;
 constexpr float kTapGuardSeconds = 0.5f;
 constexpr Vec2 kPictureRoom = {300, 420};
 // A character's card, whose plate has its title and name in small letters, has more.
-constexpr Vec2 kCardRoom = {400, 560};
+constexpr Vec2 kCardRoom = {386, 540};
 
 std::string CaptionOf(const NewStuffGetParameters& entry) {
   using enum NewStuffGetParameters::CaptionVariation;
