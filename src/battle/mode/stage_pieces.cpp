@@ -101,10 +101,11 @@ Node ResultBanner(bool isVictory, Callback<> onTap) {
           .Event(1.2f, "DeleteLoadingCondition");
   const Node title =
       Title(isVictory ? "VICTORY" : "DEFEAT").FontSize(104).TextColor(accent).Outline(Palette::Outline, 6);
+  // Across the middle of the field, clear of the buttons down the right-hand side.
   return Stack({Solid(Palette::Night).Named("Veil"),
                 Stack({Strip(Node(title).Named("Title"), accent, 150), isVictory ? Sparkles() : Node()})
-                    .Span({0, 0.7f}, {1, 0.92f}),
-                Label("タップして進む").Named("Prompt").At(Anchor::Center, 0, 120),
+                    .Span({0, 0.42f}, {1, 0.64f}),
+                Label("タップして進む").Named("Prompt").At(Anchor::Center, 0, -110),
                 Tappable().Named("TapArea").OnTap(std::move(onTap)),
                 Stack({View<LoadingTipsPrefab>()}).Named("Waiting").Hidden()})
       .Named(isVictory ? "ResultWin" : "ResultLose")

@@ -1,4 +1,5 @@
-// The tips of the loading screen: each title is followed by its comments.
+// The tips of the loading screen: each title is followed by its comments. What they say of attributes and tribes
+// holds for the game's own: six attributes, the first four in a ring and light and dark against each other.
 #pragma once
 
 namespace Lumo {
@@ -9,13 +10,16 @@ struct LoadingTipsMessage {
   static constexpr const char* LOADING_TIPS_WATER_ATTRIBUTE_COMMENT = "水属性は火属性に有利、土属性に不利。";
   static constexpr const char* LOADING_TIPS_SOIL_ATTRIBUTE_COMMENT = "土属性は水属性に有利、風属性に不利。";
   static constexpr const char* LOADING_TIPS_WIND_ATTRIBUTE_COMMENT = "風属性は土属性に有利、火属性に不利。";
-  static constexpr const char* LOADING_TIPS_MAGIC_ATTRIBUTE_COMMENT = "魔属性は聖属性に有利、同時に不利。";
-  static constexpr const char* LOADING_TIPS_HOLY_ATTRIBUTE_COMMENT = "聖属性は魔属性に有利、同時に不利。";
-  static constexpr const char* LOADING_TIPS_STYLE_A_ATTRIBUTE_COMMENT = "剛の型は柔の型に有利、迅の型に不利。";
-  static constexpr const char* LOADING_TIPS_STYLE_B_ATTRIBUTE_COMMENT = "迅の型は剛の型に有利、柔の型に不利。";
-  static constexpr const char* LOADING_TIPS_STYLE_C_ATTRIBUTE_COMMENT = "柔の型は迅の型に有利、剛の型に不利。";
+  static constexpr const char* LOADING_TIPS_MAGIC_ATTRIBUTE_COMMENT = "闇属性は光属性に有利、同時に不利。";
+  static constexpr const char* LOADING_TIPS_HOLY_ATTRIBUTE_COMMENT = "光属性は闇属性に有利、同時に不利。";
+  static constexpr const char* LOADING_TIPS_STYLE_A_ATTRIBUTE_COMMENT =
+      "相性が有利な相手には2倍のダメージを与え、\nクリティカルも出やすくなります。";
+  static constexpr const char* LOADING_TIPS_STYLE_B_ATTRIBUTE_COMMENT =
+      "相性が不利な相手へのダメージは半分になり、\nクリティカルも出にくくなります。";
+  static constexpr const char* LOADING_TIPS_STYLE_C_ATTRIBUTE_COMMENT =
+      "キャラクターも敵も、相性が有利な相手をねらいやすくなります。";
   static constexpr const char* LOADING_TIPS_FREE_STYLE_ATTRIBUTE_COMMENT =
-      "無の型はほかのすべての属性に有利、同時に不利。";
+      "火は風に、風は土に、土は水に、水は火に有利。\n4つの属性の相性はひとめぐりしています。";
   static constexpr const char* LOADING_TIPS_SPECIAL_MOVE_TITLE = "必殺技";
   static constexpr const char* LOADING_TIPS_RESERVE_SPECIAL_MOVE_COMMENT =
       "バトル中にボタンをタップすると必殺技を発動・予約できます。\n必殺技には攻撃、回復、能力アップなどの種類があります"
@@ -33,7 +37,7 @@ struct LoadingTipsMessage {
   static constexpr const char* LOADING_TIPS_ACTIVATE_MEMORY_COMMENT =
       "解放ボタンを押してキャラクターを選ぶと記憶が発動し、\nそのキャラクターの与えるダメージが上がります。";
   static constexpr const char* LOADING_TIPS_TRIBE_TITLE = "種族";
-  static constexpr const char* LOADING_TIPS_TRIBE_COMMENT = "キャラクターと敵は、9つの種族のいずれかに属しています。";
+  static constexpr const char* LOADING_TIPS_TRIBE_COMMENT = "キャラクターと敵は、8つの種族のいずれかに属しています。";
   static constexpr const char* LOADING_TIPS_NORMAL_ATTACK_TITLE = "通常攻撃";
   static constexpr const char* LOADING_TIPS_NORMAL_ATTACK_COMMENT =
       "キャラクターは時間の経過で通常攻撃を行います。\n素早さが高いほど早く行動できます。";

@@ -34,12 +34,27 @@ void Paste(UiTextField& field) {
   field.Type(pasted);
 }
 
+// The game's size, unless the screen's room for windows is smaller: then nine tenths of that room, at the game's
+// shape, so that the whole window and its frame are seen.
+SDL_Point FirstSize() {
+  const int width = Screen::Width(), height = Screen::Height();
+  SDL_Rect room;
+  if (SDL_GetDisplayUsableBounds(0, &room) != 0 || room.w <= 0 || room.h <= 0) return {width, height};
+  if (width <= room.w && height <= room.h) return {width, height};
+  constexpr float kShare = 0.9f;
+  const float scale = kShare * std::min(static_cast<float>(room.w) / static_cast<float>(width),
+                                        static_cast<float>(room.h) / static_cast<float>(height));
+  return {std::max(kMinimumWidth, static_cast<int>(static_cast<float>(width) * scale)),
+          std::max(kMinimumHeight, static_cast<int>(static_cast<float>(height) * scale))};
+}
+
 }  // namespace
 
 Window::Window(const std::string& title) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(),
-                              Screen::Height(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const SDL_Point size = FirstSize();
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   }
   if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
   if (!renderer) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());

@@ -32,7 +32,7 @@ Node CardMenuController::Layout() {
                    Badge().As(objListBadge).As(textListBadge).Hidden()})),
       entry(MenuButton(Glyph::Shop, "売却", "カードを魔力に換えます", Hue::Violet).OnTap(this, &Menu::OnClickSell)),
   });
-  return Page(Stack({View<ShowCharacterView>().As(showCharacterView).At(Anchor::BottomLeft, 40, -kFooterHeight - 10),
+  return Page(Stack({View<ShowCharacterView>().As(showCharacterView).At(Anchor::BottomLeft, 100, -kFooterHeight - 10),
                      Node(menu).Gap(10).Width(560).At(Anchor::Right, -30), View<TutorialCardMenu>().As(tutorial)}))
       .With<MenuRestrictionController>()
       .As(menuRestriction);

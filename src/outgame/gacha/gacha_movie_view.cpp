@@ -162,6 +162,7 @@ Shared<ObtainedCardParameters> GachaMovieView::createGachaObtainedCardParameters
                      : card->type == CardType::support ? Parameters::CardType::Zederir
                                                        : Parameters::CardType::Veltrane;
   parameters->Rarity = card->rarity;
+  parameters->Name = card->GetCardMstDataOfBaseCard()->cardName;
   parameters->Frame = GetCardFrame(card->rarity);
   parameters->IsPickUp = card->IsPickedUp;
   parameters->IsNew = isNew;

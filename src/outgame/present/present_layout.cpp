@@ -63,12 +63,10 @@ Node PresentView::Layout() {
 
 Node PresentElementView::Layout() {
   return Cell(Row({LongTappable(IconSlot()).As(iconParent).As(longtap),
-                   Column({Label().As(presentNameText), Small().As(presentContentText),
-                           Row({Small().As(itemGetTimeText),
-                                Small().TextColor(Palette::Orange).As(limitTimeText).As(limitTimeObj)})
-                               .Gap(24)
-                               .Align(Anchor::Left)})
-                       .Gap(6)
+                   // The dates each have a line: side by side they were squeezed to letters too small to read.
+                   Column({Label().As(presentNameText), Small().As(presentContentText), Small().As(itemGetTimeText),
+                           Small().TextColor(Palette::Orange).As(limitTimeText).As(limitTimeObj)})
+                       .Gap(2)
                        .Width(0)
                        .Grow(),
                    Button("受け取る", Hue::Gold)

@@ -87,7 +87,7 @@ Node UserInfoController::Layout() {
                             looks})
                         .Gap(12))
                   .Padding(24, 18);
-  return Page(Stack({View<UserInfoCharacterSpineView>().As(characterSpineView).Size(560, 602).At(Anchor::Left, 20, 0),
+  return Page(Stack({View<UserInfoCharacterSpineView>().As(characterSpineView).Size(560, 602).At(Anchor::Left, 60, 0),
                      FromRight(std::move(info)).Width(620).At(Anchor::Right, -30, 0)}),
               {View<UserInfoNamePopup>().As(namePopupView).As(userNamePopup),
                View<UserInfoBirthPopup>().As(birthPopupView).As(birthPopup)});

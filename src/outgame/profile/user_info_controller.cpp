@@ -130,6 +130,8 @@ void UserInfoBirthPopup::OnCreate() {
   birthDropdown->SetOptions(months);
   birthDropdown->onValueChanged.Add(Method(this, &UserInfoBirthPopup::ChangeMonth));
   SetDayList(0);
+  // The profile hands the stored birthday over before the popup first opens, when there is no list to select in yet.
+  SelectStored();
 }
 
 void UserInfoBirthPopup::SetDayList(int monthIndex) {
@@ -143,8 +145,12 @@ void UserInfoBirthPopup::SetDayList(int monthIndex) {
 
 void UserInfoBirthPopup::SetBirthDay(const Shared<UserDataRecord>& record) {
   userRecord = record;
-  if (record->birthday.size() != 4) return;
   birthDay = record->birthday;
+  SelectStored();
+}
+
+void UserInfoBirthPopup::SelectStored() {
+  if (birthDay.size() != 4 || birthDropdown->Options().empty()) return;
   const int month = std::atoi(birthDay.substr(0, 2).c_str()), day = std::atoi(birthDay.substr(2, 2).c_str());
   if (month < 1 || month > 12) return;
   birthDropdown->SetValue(month - 1);

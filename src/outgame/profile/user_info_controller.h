@@ -84,6 +84,7 @@ class UserInfoBirthPopup : public Component {
 
  private:
   Routine CloseLater();
+  void SelectStored();
 
   Ref<UiDropDown> birthDropdown, dayDropdown;
   int days = 29;

@@ -31,7 +31,7 @@ Node ShopController::Layout() {
   UseBackground("bg_town");
   return FullPage(
       Stack({View<ShowBackgroundView>().As(showBackgroundView),
-             View<ShowCharacterView>().As(showCharacterView).At(Anchor::BottomLeft, 10, 0),
+             View<ShowCharacterView>().As(showCharacterView).At(Anchor::BottomLeft, 70, 0),
              FromRight(View<ShopMenuListView>().As(shopMenuListView)).Size(844, 570).At(Anchor::Right, -24, -14),
              View<TutorialShop>().As(tutorial)}),
       {View<ShopPopupEventListView>().As(eventListView)});

@@ -115,8 +115,9 @@ Node StorySceneInfoView::Layout() {
                           .Gap(40)
                           .Height(kIconSize)
                           .As(objRewards)});
-  Node lock = Column({Icon(Glyph::Lock, 64, Palette::Gold), Caption("開放条件").Align(Anchor::Center),
-                      Label().Align(Anchor::Center).As(textOpenRequirement)});
+  // The stage's tile above carries the padlock.
+  Node lock =
+      Column({Caption("開放条件").Align(Anchor::Center), Label().Align(Anchor::Center).As(textOpenRequirement)});
   const auto step = [this](int) { return PartMark(objArrayUnderWayiconBg, objArrayUnderWayicon); };
   Node picture =
       Stack({Image().Fitted(Fit::Cover).As(imageScene),
@@ -144,10 +145,16 @@ Node StorySceneView::Layout() {
                        CarouselArrow(Edge::Right, Guard([this] { centerOn->CenterOnNext(); })).As(objScrollAllowRight),
                        View<QuestUnlockAnimator>().As(unlockAnimator)}))
                   .Grow(),
-              FromRight(Stack({View<StorySceneInfoView>().As(infoView),
-                               SmallButton("出撃条件", Hue::Violet)
-                                   .OnTap(this, &StorySceneView::OnClickConditionsInfo)
-                                   .At(Anchor::BottomRight, -24, 22)}))
+              FromRight(
+                  Stack({View<StorySceneInfoView>().As(infoView),
+                         Row({SmallButton("出撃条件", Hue::Violet).OnTap(this, &StorySceneView::OnClickConditionsInfo),
+                              PrimaryButton("読む")
+                                  .Named("Read")
+                                  .OnTap(this, &StorySceneView::OnClickRead)
+                                  .As(readButton)})
+                             .Gap(16)
+                             .Align(Anchor::Bottom)
+                             .At(Anchor::BottomRight, -24, 22)}))
                   .Height(284),
               Stack().Inset().Blocking().Order(70).As(objDisplayCover).Hidden()})
       .Gap(6);

@@ -101,12 +101,18 @@ void StorySceneView::SetUICenterTarget(int index) { centerOn->CenterOnNoAnim(ind
 void StorySceneView::OnFinishedCenter() {
   const QuestSceneEntry& entry = listPrefab.at(centerOn->iTargetNo)->GetData();
   infoView->SetUI(entry);
+  readButton->SetActive(entry.isOpen);
   onFinishScroll(entry);
   ShowCarouselArrows(objScrollAllowLeft, objScrollAllowRight, centerOn->iTargetNo, seq::Size(listPrefab));
 }
 
 void StorySceneView::OnClickList(int index) {
   index == centerOn->iTargetNo ? onClickJudgement(listPrefab.at(index)->GetData()) : centerOn->CenterOn(index);
+}
+
+void StorySceneView::OnClickRead() {
+  if (centerOn->iTargetNo >= 0 && centerOn->iTargetNo < seq::Size(listPrefab))
+    onClickJudgement(listPrefab.at(centerOn->iTargetNo)->GetData());
 }
 
 void StorySceneView::SetUICampaignInfo(const std::vector<QuestCampaignData>& campaigns) {

@@ -82,6 +82,7 @@ class StorySceneView : public Component {
   void SetUICampaignInfo(const std::vector<QuestCampaignData>& campaigns);
   void OnFinishedSceneOpen() { StartRoutine(PlayUnlocks()); }
   void OnClickConditionsInfo() { onClickConditions(); }
+  void OnClickRead();
 
  private:
   void OnClickList(int index);
@@ -93,6 +94,7 @@ class StorySceneView : public Component {
   Ref<CenterOnChild> centerOn;
   Ref<QuestUnlockAnimator> unlockAnimator;
   Ref<SceneObject> transListGrid, transCampaignObj, objScrollAllowLeft, objScrollAllowRight, objDisplayCover;
+  Ref<SceneObject> readButton;  // Starts the centred stage, as a second tap on it does.
 };
 
 }  // namespace Lumo

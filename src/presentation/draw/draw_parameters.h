@@ -23,6 +23,7 @@ struct ObtainedCardParameters {
   Shared<Sprite> characterDetailSprite;
   CardType Type = CardType::Unknown;
   int Rarity = 0;
+  std::string Name;  // Shown under a single drawn card, which no cut-in may have named.
   bool IsNew = false, HasStory = false, HasDress = false;
   CardFrame Frame = CardFrame::Unknown;
   std::string VoiceCueSheetName, VoiceCueName;

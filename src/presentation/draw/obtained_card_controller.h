@@ -44,6 +44,7 @@ class ObtainedCardController : public Component {
   bool HasBeenFinished() const { return DetermineCurrentStateWithin({"BackToLaidOutPlace", "Faced"}); }
   int CardId() const { return cardParams ? cardParams->CardMstId : 0; }
   int Rarity() const { return cardParams ? cardParams->Rarity : 0; }
+  std::string Name() const { return cardParams ? cardParams->Name : ""; }
   bool IsNew() const { return cardParams && cardParams->IsNew; }
   bool IsSpecialCutIn() const { return cardParams && cardParams->CutInType == ObtainedCardParameters::CutIn::Special; }
 

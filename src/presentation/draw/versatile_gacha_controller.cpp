@@ -72,6 +72,7 @@ void VersatileGachaController::Reset() {
   SetActiveSkipAllButton(true);
   HideOpenAllButton();
   touchScreenButtonContainer->SetActive(false);
+  singleCaption->SetActive(false);
   obtainedCardControllerList.clear();
   currentView->ResetResultLayout();
 }
@@ -103,10 +104,20 @@ bool VersatileGachaController::StageCards() {
 void VersatileGachaController::ListenToSingleCard(ObtainedCardController& card) {
   card.OnEnterSparklingWaitForTap.Add(Guard([this] { SetActiveSkipAllButton(false); }));
   card.OnEnterMoveToCenterAndFocus.Add(Method(this, &Self::Focus));
+  card.OnEnterOpenWaitForTap.Add(Guard([this](const Card& single) { ShowSingleCaption(single, true); }));
+  card.OnExitOpenWaitForTap.Add(Guard([this](const Card& single) { ShowSingleCaption(single, false); }));
   card.OnEnterBackToLaidOutPlace.Add(Guard([this](const Card& single) {
     activeTapHandler.Remove(TapOf(single));
     MarkAsFinished();
   }));
+}
+
+// A single card waits face up for the tap that ends the draw: it is named, as a cut-in names a character, and the
+// prompt says that a tap goes on, as it does under a set of cards.
+void VersatileGachaController::ShowSingleCaption(const Card& card, bool shown) {
+  singleNameText->SetText(card->Name());
+  singleCaption->SetActive(shown && !card->Name().empty());
+  touchScreenButtonContainer->SetActive(shown);
 }
 
 void VersatileGachaController::ListenToCardOfSet(ObtainedCardController& card) {

@@ -66,12 +66,15 @@ class VersatileGachaController : public Component {
   void OnCardGoingBack(const Card& card);
   void OnCardFaced();
   void Focus(const Card& card);
+  void ShowSingleCaption(const Card& card, bool shown);
   void TapNextSpecialCard();
   void MarkCopiesAsOwned(const Card& card, size_t from);
 
   OrderedMap<VersatileGachaParameters::BranchCharacter, Ref<VersatileGachaView>> gachaViews;
   Ref<SceneObject> skipAllButtonContainer, openAllButtonContainer, touchScreenButtonContainer, tapDetector, cutInStage;
   Ref<SceneObject> snsButtonContainer;  // Its action is its own.
+  Ref<SceneObject> singleCaption;
+  Ref<UiText> singleNameText;
   Ref<Camera> uiStageCamera;
   Ref<VersatileGachaFlickDetector> startTapButtonContainer;
   Ref<VersatileGachaPickupMovieView> pickupMovieView;

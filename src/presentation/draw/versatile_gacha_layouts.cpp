@@ -221,7 +221,13 @@ Node VersatileGachaController::Layout() {
                               .At(Anchor::Bottom, 0, 36)
                               .OnTap(this, &Self::OnOpenCardSkipAll)
                               .As(openAllButtonContainer),
-                          DrawLook::TouchPrompt().As(touchScreenButtonContainer), Stack().As(cutInStage)})
+                          DrawLook::TouchPrompt().As(touchScreenButtonContainer),
+                          Panel(Title().As(singleNameText))
+                              .At(Anchor::Bottom, 0, 86)
+                              .Named("SingleName")
+                              .Hidden()
+                              .As(singleCaption),
+                          Stack().As(cutInStage)})
                        .Order(DrawLook::kOrder + 200),
                })
       .OnScreen(DrawLook::kOrder)

@@ -10,6 +10,7 @@
 #include "data/master/evolution_repositories.h"
 #include "data/master/music_repositories.h"
 #include "data/master/quest_repositories.h"
+#include "data/player/card_repositories.h"
 #include "presentation/new_stuff/new_stuff_get_controller.h"
 #include "resource/loader/image_loader.h"
 #include "screen/card/card_icon_generator.h"
@@ -42,13 +43,13 @@ Ref<SceneObject> CardPicture(const Card& card, bool isIcon, const Holder& holder
   return object;
 }
 
-// Completes `entry` once the card's picture has arrived.
-void BuildCard(const Card& card, const Entry& entry, const Holder& holder, const OnEntry& onBuilt) {
+// Completes `entry` once the card's picture has arrived. A card held before is not new, and unlocks nothing again.
+void BuildCard(const Card& card, const Entry& entry, const Holder& holder, const OnEntry& onBuilt, bool isNew = true) {
   const bool isIcon = entry->Stuff == GotStuff::Zederir;
   entry->StuffObjectId = card->cardMstId;
-  entry->IsNew = true;
-  entry->HasStory = !SideQuestMessage(card->cardMstId).empty();
-  entry->HasDress = CharacterDressMstModelRepository::Instance()->IsDressUnlocker(card->cardMstId);
+  entry->IsNew = isNew;
+  entry->HasStory = isNew && !SideQuestMessage(card->cardMstId).empty();
+  entry->HasDress = isNew && CharacterDressMstModelRepository::Instance()->IsDressUnlocker(card->cardMstId);
   const Callback<> complete = holder->Guard([=] {
     entry->StuffImage = CardPicture(card, isIcon, holder);
     onBuilt(entry);
@@ -68,6 +69,25 @@ void BuildNewCard(int cardMstId, const Holder& holder, const OnEntry& onBuilt) {
                        .Message = SideQuestMessage(cardMstId),
                        .ItemName = CardUtility::GetCardFullName(card)}),
             holder, onBuilt);
+}
+
+// The first-clear reward of a character already held: the stage's reward, as the draw shows a repeat, not new.
+void BuildHeldCard(int cardMstId, const Holder& holder, const OnEntry& onBuilt) {
+  const Card card = NewCardPreview(cardMstId);
+  if (!card) return onBuilt(nullptr);
+  BuildCard(
+      card,
+      MakeEntry(
+          {.Stuff = GotStuff::Character, .Caption = QuestClearReward, .ItemName = CardUtility::GetCardFullName(card)}),
+      holder, onBuilt, false);
+}
+
+// The reward itself is among the cards by now: a copy beside it, kept or in the reserve box, was held before.
+bool IsHeldBefore(int cardMstId) {
+  const auto isIt = [cardMstId](const auto& card) { return card->cardMstId == cardMstId; };
+  return seq::Count(CardDataModelRepository::Instance()->allRecordList(), isIt) +
+             seq::Count(CardStockDataModelRepository::Instance()->allRecordList(), isIt) >
+         1;
 }
 
 Entry ItemEntry(SummarizedNewStuffParameters item, NewStuffGetParameters::CaptionVariation caption,
@@ -145,6 +165,11 @@ void NewStuffGetController::PlayQuestFirstClearedAnimation(PresentType type, int
                                                            Callback<> onClose) {
   if (type != PresentType::freeCoin && type != PresentType::card && type != PresentType::item) return onClose();
   const auto card = type == PresentType::card ? CardMstModelRepository::Instance()->GetByCardId(objectId) : nullptr;
+  if (card && card->characterMstId > 0 && IsHeldBefore(objectId)) {
+    return PlaySequence(
+        {Unowned([objectId](const Holder& holder, OnEntry onBuilt) { BuildHeldCard(objectId, holder, onBuilt); })},
+        std::move(onClose));
+  }
   if (card && card->characterMstId > 0) return PlayNewCardGetAnimation({objectId}, std::move(onClose));
   if (amount <= 0) return onClose();
   const Builder build = Unowned([=](const Holder& holder, OnEntry onBuilt) {

@@ -17,6 +17,8 @@ using GotStuff = NewStuffGetParameters::GotStuff;
 
 constexpr float kTapGuardSeconds = 0.5f;
 constexpr Vec2 kPictureRoom = {300, 420};
+// A character's card, whose plate has its title and name in small letters, has more.
+constexpr Vec2 kCardRoom = {386, 540};
 
 std::string CaptionOf(const NewStuffGetParameters& entry) {
   using enum NewStuffGetParameters::CaptionVariation;
@@ -132,7 +134,8 @@ void NewStuffGetController::StagePicture() {
   imageStage->DestroyChildren();
   overwrappedImageStage->DestroyChildren();
   picture->SetParent(imageStage);
-  const float scale = std::min(kPictureRoom.x / picture->Size().x, kPictureRoom.y / picture->Size().y);
+  const Vec2 room = newStuffGetParameters->Stuff == GotStuff::Character ? kCardRoom : kPictureRoom;
+  const float scale = std::min(room.x / picture->Size().x, room.y / picture->Size().y);
   picture->SetLocalScale({scale, scale, 1});
   picture->Copy(overwrappedImageStage);
 }

@@ -31,7 +31,8 @@ Node NewStuffGetController::Layout() {
       Column({Tag("NEW", Hue::Red).As(iconNew), Tag("ストーリー", Hue::Green).As(iconScenario),
               Tag("衣装", Hue::Violet).As(iconDress)})
           .Gap(4)
-          .At(Anchor::Center, -250, 130)
+          // At the top left corner of a character's card, as a drawn card wears them.
+          .At(Anchor::Center, -185, 250)
           .Scale(1.4f)
           .As(iconsContainer),
       Title().At(Anchor::Center, 0, -190).As(summaryText),
@@ -45,7 +46,7 @@ Node NewStuffGetController::Layout() {
                                      .As(effectContainer),
                                  Node(picture).Named("Picture")})
                               .Size(0, 0)
-                              .At(Anchor::Center, 0, 20)
+                              .At(Anchor::Center, 0, 0)
                               .With<NewStuffGetiPhoneX>(),
                           Node(words).Opacity(1).Named("Words")})
                        .Named("Stage")

@@ -233,6 +233,12 @@ void CardIconBaseView::ShowMark(Mark mark, bool isActive) {
     if (mark == Mark::ExpertLv) SetExpertLv(expertLv);
   }
   object->SetActive(isActive);
+  if (mark == Mark::New || mark == Mark::InDeck) KeepTopMarksApart();
+}
+
+// NEW stands at the top, between the attribute and 編成中, with no room for both: 編成中 steps down while NEW shows.
+void CardIconBaseView::KeepTopMarksApart() {
+  if (objInDeckBelowNew) objInDeckBelowNew->SetActive(objIconNew && objIconNew->IsActiveSelf());
 }
 
 Ref<SceneObject>& CardIconBaseView::MarkObject(Mark mark) {

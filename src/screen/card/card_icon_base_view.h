@@ -103,6 +103,7 @@ class CardIconBaseView : public Component {
   ui::Node MarkLayout(Mark mark);
   Ref<SceneObject>& MarkObject(Mark mark);
   void PlaceMark(const Ref<SceneObject>& mark);
+  void KeepTopMarksApart();
 
   void OnFrame() override;
   void SetUIAttribute();
@@ -116,8 +117,8 @@ class CardIconBaseView : public Component {
   Ref<UiImage> imageBg, imageBgMask, imageChara, imageAttribute, imageAttributeFrame, imageAttributeAdvantage,
       imageFrame;
   Ref<UiText> textLv, textNum, textExpertLv;
-  Ref<SceneObject> objLoadingIcon, objIconNew, objIconLock, objIconDeckUse, objIconCampaign, objIconLimitation,
-      objExpertLv;
+  Ref<SceneObject> objLoadingIcon, objIconNew, objIconLock, objIconDeckUse, objInDeckBelowNew, objIconCampaign,
+      objIconLimitation, objExpertLv;
   Ref<EventEffectGroupParts> eventEffectGroupParts;
   std::vector<Ref<UiImage>> imageMask, imageIconRare;
 

@@ -50,7 +50,13 @@ Node CardIconBaseView::MarkLayout(Mark mark) {
           .As(objExpertLv)
           .Hidden();
     case Mark::InDeck:
-      return Tag("編成中", Hue::Green).At(Anchor::TopRight, 2, 2).Scale(0.8f).As(objIconDeckUse).Hidden();
+      // The room above it is taken while NEW shows, which has no room beside it.
+      return Column({Stack().Height(30).As(objInDeckBelowNew).Hidden(), Tag("編成中", Hue::Green)})
+          .Align(Anchor::Right)
+          .At(Anchor::TopRight, 2, 2)
+          .Scale(0.8f)
+          .As(objIconDeckUse)
+          .Hidden();
     case Mark::Campaign:
       return Tag("特効", Hue::Gold).At(Anchor::Right, 2, 4).Scale(0.8f).As(objIconCampaign).Hidden();
     case Mark::Limitation:
@@ -130,8 +136,10 @@ Node EnhanceCharacterView::Layout() {
 }
 
 Node CardDetailView::Layout() {
+  // The card is mostly shown at half its size or less: its plate is drawn larger, for letters that can be read.
   return Stack({Image().As(characterImage), View<EnhanceCharacterView>()
-                                                .Size(500, 132)
+                                                .Size(440, 132)
+                                                .Scale(1.25f)
                                                 .Padding(16, 14)
                                                 .Background(Art::Panel())
                                                 .At(Anchor::Bottom, 0, 12)

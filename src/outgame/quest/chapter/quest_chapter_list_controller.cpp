@@ -87,8 +87,19 @@ void QuestChapterListController::Initialize(const Shared<BaseInitialData>& data)
   difficulty = Parameter->Difficulty;
   if (data->InitParamType == SceneName::StoryChapterList || data->InitParamType == SceneName::StorySceneList)
     ForgetStoryHistory(Parameter);
+  if (Parameter->QuestProgress) KeepWayBack();
   BgmCallLogic::PlayQuestSceneBgm(QuestType);
   StartRoutine(Setup());
+}
+
+// A stage list whose last stage opened a new chapter gives way to this list in its place. Entered so from a stage
+// list that had no chapter list behind it (a link, a mission), the list would have no back key; it goes back to the
+// battle menu, as it does when entered from there.
+void QuestChapterListController::KeepWayBack() {
+  const Ref<SceneLoader> loader = SceneLoader::Instance();
+  if (loader->IsBackButtonAvailable()) return;
+  loader->AddBackScene(SceneName::Home, SceneName::QuestTop, MakeShared<QuestSelectTransitionData>());
+  loader->AddBackScene(SceneName::QuestTop, SceneName::QuestChapterList, nullptr);
 }
 
 Routine QuestChapterListController::Setup() {

@@ -27,7 +27,7 @@ constexpr int kBondPips = 5;
 constexpr int kMissionRows = 5;
 
 Node Gain(Ref<UiText>& amount) {
-  return Row({Number("+").TextColor(Palette::Green), Number().TextColor(Palette::Green).As(amount)})
+  return Row({Number("+").TextColor(Palette::Green), Number().TextColor(Palette::Green).Named("Amount").As(amount)})
       .Align(Anchor::Right);
 }
 
@@ -147,12 +147,12 @@ Node QuestResultKiwamiView::Layout() {
 
 Node QuestResultStatusView::ExpLayout() {
   return Well(Column({Row({Caption("PLAYER Lv."), Number().FontSize(TypeSize::Title).As(textLv), Spacer(),
-                           Caption("獲得経験値"), Gain(textExpAdd)})
+                           Caption("獲得経験値"), Gain(textExpAdd).Named("ExpGain")})
                           .Gap(10)
                           .Align(Anchor::Left),
                       Gauge().As(sliderExp),
                       Row({View<QuestResultPointFadeAnime>().As(expFadeAnime), Spacer(),
-                           Hint("次のレベルまで").As(objNextLevel), Small().As(textNextExp)})
+                           Hint("次のレベルまで").As(objNextLevel), Small().Named("NextExp").As(textNextExp)})
                           .Gap(10)
                           .Align(Anchor::Left)})
                   .Gap(4));
@@ -251,7 +251,7 @@ Node QuestResultLvUpView::Layout() {
                   .Width(580)
                   .At(Anchor::Center, 230)
                   .Do(Scaling(0, 1, 0.35f, {.curve = Ease::OutBack})),
-              Tappable({TapHint().At(Anchor::Center, 230, -260)})
+              Tappable({TapHint().At(Anchor::Center, 230, -300)})
                   .Named("CloseLevelUp")
                   .OnTap(this, &QuestResultLvUpView::OnClickLvUpViewScreen)
                   .As(objTouchScreen)

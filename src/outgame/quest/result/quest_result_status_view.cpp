@@ -8,6 +8,7 @@
 #include "data/entity/card/card_detail_logic.h"
 #include "data/entity/quest/quest_query.h"
 #include "data/entity/reward/present_utility.h"
+#include "data/master/card_growth_repositories.h"
 #include "engine/scene/host.h"
 #include "engine/ui/controls.h"
 #include "outgame/quest/auto_lap/auto_lap_logic.h"
@@ -25,6 +26,16 @@
 namespace Lumo {
 
 using FormatUtility::ToStringNumber;
+
+namespace {
+
+// The experience that a level passed on the way takes, by the level table.
+int ExpToPass(int level, int fallback) {
+  const auto row = UserLevelMstModelRepository::Instance()->GetByLevel(level);
+  return row ? row->exp : fallback;
+}
+
+}  // namespace
 
 void QuestResultStatusView::InitAnim(int questType) {
   enumAnimViewing = questType == QuestTransitionData::TYPE_HEXA ? Step::Item : Step::Exp;
@@ -130,28 +141,30 @@ void QuestResultStatusView::EndAnim() {
   }
 }
 
-// Each wrap drops what overshoots the level, so the levels shown on the way may differ from those gained.
+// Each frame shows the figures after the share of the gain that the count-up's time has reached: the level that share
+// has reached and what that level still lacks. They run on into the after-battle figures, and never jump.
 Routine QuestResultStatusView::ExpGuageAnimeCo() {
-  const QuestResultGrowth exp = viewData.exp;
-  const float addSpeed = exp.iExpAdd / fGoldAnimDuration;
-  float addTotalValue = 0, currentExp = exp.iExpNow, maxExp = exp.iExpNowMax;
-  int currentLevel = exp.iLvNow;
-  while (addTotalValue < exp.iExpAdd) {
-    const float step = addSpeed * Time::Delta();
-    addTotalValue += step;
-    currentExp += step;
-    if (currentExp >= maxExp && currentLevel < exp.iLvNext) {
-      currentExp = 0;
-      maxExp = exp.iExpNextMax;
-      sliderExp->SetRange(0, maxExp);
-      textLv->SetText(ToText(++currentLevel));
-    }
-    sliderExp->SetValue(currentExp);
-    textExpAdd->SetText(ToText(ToInt(std::ceil(addTotalValue)), "N0"));
-    textNextExp->SetText(ToStringNumber(std::max(0, ToInt(std::ceil(maxExp - currentExp)))));
+  const int total = viewData.exp.iExpAdd;
+  for (float elapsed = 0; elapsed < fGoldAnimDuration; elapsed += Time::Delta()) {
+    ShowExpGained(std::min(total, ToInt(std::round(static_cast<float>(total) * elapsed / fGoldAnimDuration))));
     co_await NextFrame();
   }
   ShowFinalExp();
+}
+
+void QuestResultStatusView::ShowExpGained(int gained) {
+  const QuestResultGrowth& exp = viewData.exp;
+  int level = exp.iLvNow, into = exp.iExpNow + gained, levelExp = exp.iExpNowMax;
+  while (level < exp.iLvNext && levelExp > 0 && into >= levelExp) {
+    into -= levelExp;
+    ++level;
+    levelExp = level == exp.iLvNext ? exp.iExpNextMax : ExpToPass(level, exp.iExpNextMax);
+  }
+  textLv->SetText(ToText(level));
+  textExpAdd->SetText(ToText(gained, "N0"));
+  sliderExp->SetRange(0, levelExp);
+  sliderExp->SetValue(into);
+  ShowNextLevel(levelExp == 0 && into == 0, levelExp - into);
 }
 
 void QuestResultStatusView::ShowFinalExp() {

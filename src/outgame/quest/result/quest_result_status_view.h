@@ -47,6 +47,7 @@ class QuestResultStatusView : public Component {
   // For parts that report their end: a tap may have moved on meanwhile.
   void EndStep(Step step);
   Routine ExpGuageAnimeCo();
+  void ShowExpGained(int gained);
   Routine CountEventPoints();
   void ShowNextLevel(bool isAtCap, int remainingExp);
   void ShowFinalExp();
