@@ -1,6 +1,7 @@
 // Screen changes, the way back, the popup stack and the back key.
 #include "engine/scene/catalogue.h"
 #include "engine/scene/host.h"
+#include "engine/ui/pointer.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/overlay/filter_manager.h"
@@ -167,6 +168,31 @@ TEST_F(Popups, ToastsSkipRepeatsAndFade) {
   EXPECT_EQ(Scenes::FindComponents<AlertMessageManagerPrefab>().size(), 3u);
   RunFor(3);
   EXPECT_FALSE(Scenes::FindComponent<AlertMessageManagerPrefab>());
+}
+
+// A toast lies above the footer, clear of the slots and rows that it speaks of, also when no touch brought it, as
+// after a server's answer; after a touch at that height, on a button there, it lies in the upper half instead.
+TEST_F(Popups, AToastKeepsClearOfTheTouchThatBroughtIt) {
+  const float footerHeight = Scenes::FindObject("LowerToasts")->WorldPosition().y;
+  ASSERT_LT(footerHeight, 0);
+  const auto heightOf = [this](const char* text) {
+    AlertMessageManager::Instance()->Show(text);
+    const float height = Scenes::FindComponent<AlertMessageManagerPrefab>()->Object()->WorldPosition().y;
+    RunFor(3);  // Gone, so that the next one finds its own place.
+    return height;
+  };
+  const auto touch = [this](float height) {
+    const Vec2 point = Screen::FromUnits({0, height});
+    Pointer::Press(point);
+    RunFor(0.1f);
+    Pointer::Release(point);
+    RunFor(0.1f);
+  };
+  EXPECT_LT(heightOf("untouched"), 0);
+  touch(0);
+  EXPECT_LT(heightOf("after a touch in the middle"), 0);
+  touch(footerHeight);
+  EXPECT_GT(heightOf("after a touch at the footer's height"), 0);
 }
 
 }  // namespace
