@@ -180,6 +180,33 @@ void ExpectInside(Client&, Arguments& arguments) {
                          large->Max().y));
 }
 
+// What the target T shows on the screen, in pixels, as far as its clips let it: the letters of every drawn text that
+// reads T, or all that the objects at the end of the path T draw (their children too, for a path that ends in /*).
+std::optional<Rect> ShownPlaceOf(const std::string& target) {
+  std::optional<Rect> place;
+  for (const DrawItem& item : CollectDrawList()) {
+    if (!IsDrawn(item)) continue;
+    const bool isText = !target.starts_with('/');
+    if (isText ? !ShowsText(item, target) : !MatchesPath(item, target)) continue;
+    const Rect drawn = item.PixelBounds(isText ? static_cast<const UiText*>(item.graphic)->InkRect() : item.rect);
+    const Rect shown = Overlap(Overlap(drawn, item.clip), item.projection.pixels);
+    if (HasArea(shown)) place = place ? Around(*place, shown) : shown;
+  }
+  return place;
+}
+
+// expect apart A B: what A shows and what B shows on the screen do not cover each other, each a text or a path as
+// ShownPlaceOf reads it: a bubble that must keep off the footer's buttons, a line that must keep off its neighbours.
+void ExpectApart(Client&, Arguments& arguments) {
+  const std::string first = arguments.Word(), second = arguments.Word();
+  const std::optional<Rect> one = ShownPlaceOf(first), other = ShownPlaceOf(second);
+  if (!one) throw Failure(first + " is not drawn");
+  if (!other) throw Failure(second + " is not drawn");
+  if (HasArea(Overlap(*one, *other)))
+    throw Failure(Format("{0} at ({1}, {2})-({3}, {4}) covers {5} at ({6}, {7})-({8}, {9})", first, one->x, one->y,
+                         one->Max().x, one->Max().y, second, other->x, other->y, other->Max().x, other->Max().y));
+}
+
 // expect list scrolled|unscrolled: the recycling list on screen has been scrolled away from its top, or not.
 void ExpectListScrolled(bool wanted) {
   const auto lists = Scenes::FindComponents<ListScrollViewLoop>();
@@ -194,6 +221,7 @@ const Step<Client> kSteps[] = {{"expect list scrolled", [](Client&, Arguments&) 
                                {"expect colour", ExpectColour},
                                {"expect drawn", ExpectDrawn},
                                {"expect inside", ExpectInside},
+                               {"expect apart", ExpectApart},
                                {"expect label", ExpectLabel},
                                {"wait label", WaitLabel},
                                {"expect reading order", ExpectReadingOrder}};
