@@ -2,6 +2,7 @@
 #include <fnmatch.h>
 
 #include <set>
+#include <vector>
 
 #include "base/format.h"
 #include "base/seq.h"
@@ -180,6 +181,37 @@ void ExpectInside(Client&, Arguments& arguments) {
                          large->Max().y));
 }
 
+// What the target T shows on the screen, in pixels, as far as its clips let them: the letters of each drawn text that
+// reads T, or what each object at the end of the path T draws (its children's drawings too, for a path ending in /*).
+std::vector<Rect> ShownPlacesOf(const std::string& target) {
+  std::vector<Rect> places;
+  for (const DrawItem& item : CollectDrawList()) {
+    if (!IsDrawn(item)) continue;
+    const bool isText = !target.starts_with('/');
+    if (isText ? !ShowsText(item, target) : !MatchesPath(item, target)) continue;
+    const Rect drawn = item.PixelBounds(isText ? static_cast<const UiText*>(item.graphic)->InkRect() : item.rect);
+    const Rect shown = Overlap(Overlap(drawn, item.clip), item.projection.pixels);
+    if (HasArea(shown)) places.push_back(shown);
+  }
+  return places;
+}
+
+// expect apart A B: nothing that A shows covers anything that B shows, each a text or a path as ShownPlacesOf reads it:
+// a bubble that must keep off the footer's buttons, or NEW off 編成中 on every card of a list.
+void ExpectApart(Client&, Arguments& arguments) {
+  const std::string first = arguments.Word(), second = arguments.Word();
+  const std::vector<Rect> ones = ShownPlacesOf(first), others = ShownPlacesOf(second);
+  if (ones.empty()) throw Failure(first + " is not drawn");
+  if (others.empty()) throw Failure(second + " is not drawn");
+  for (const Rect& one : ones) {
+    for (const Rect& other : others) {
+      if (!HasArea(Overlap(one, other))) continue;
+      throw Failure(Format("{0} at ({1}, {2})-({3}, {4}) covers {5} at ({6}, {7})-({8}, {9})", first, one.x, one.y,
+                           one.Max().x, one.Max().y, second, other.x, other.y, other.Max().x, other.Max().y));
+    }
+  }
+}
+
 // expect list scrolled|unscrolled: the recycling list on screen has been scrolled away from its top, or not.
 void ExpectListScrolled(bool wanted) {
   const auto lists = Scenes::FindComponents<ListScrollViewLoop>();
@@ -194,6 +226,7 @@ const Step<Client> kSteps[] = {{"expect list scrolled", [](Client&, Arguments&) 
                                {"expect colour", ExpectColour},
                                {"expect drawn", ExpectDrawn},
                                {"expect inside", ExpectInside},
+                               {"expect apart", ExpectApart},
                                {"expect label", ExpectLabel},
                                {"wait label", WaitLabel},
                                {"expect reading order", ExpectReadingOrder}};

@@ -14,6 +14,8 @@ namespace {
 constexpr Color kDim = Palette::Veil;
 constexpr float kBeyondScreen = 4000;
 constexpr Vec2 kHelpPicture = {853, 480};
+// The words at the foot of the screen stand above the footer, whose explanation line and buttons they would cover.
+constexpr float kAboveFooter = kFooterHeight + 12;
 
 // Dims and blocks everything beyond one side of the frame.
 Node Shade(Vec2 side) {
@@ -91,7 +93,7 @@ Node TutorialViewManager::Layout() {
       guide,
       Stack({View<TutorialViewMessage>().As(topMessage).At(Anchor::Top, 0, -40).Hidden(),
              View<TutorialViewMessage>().As(centerMessage).At(Anchor::Center).Hidden(),
-             View<TutorialViewMessage>().As(bottomMessage).At(Anchor::Bottom, 0, 28).Hidden()})
+             View<TutorialViewMessage>().As(bottomMessage).At(Anchor::Bottom, 0, kAboveFooter).Hidden()})
           .As(messageRoot),
       Tappable().Named("Next").OnTap(this, &TutorialViewManager::OnClick).As(screenButton).Hidden(),
   });

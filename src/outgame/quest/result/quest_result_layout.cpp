@@ -286,6 +286,7 @@ Node QuestResultFirstClearView::Layout() {
 Node QuestResultView::Layout() {
   Node window =
       Panel(View<QuestResultStatusView>().As(statusView))
+          .Named("Window")
           .Padding(30, 44, 30, 18)
           .Width(1200)
           .At(Anchor::Center, 0, -20)
