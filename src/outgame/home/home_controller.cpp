@@ -23,19 +23,12 @@
 #include "screen/header/header_footer_controller.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/restriction/menu_restriction_controller.h"
-#include "screen/restriction/menu_restriction_logic.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_task_cleaner.h"
 
 namespace Lumo {
 
 namespace {
-
-// A training campaign is not announced to a player who cannot train yet.
-bool IsTrainingOpen() {
-  return !MenuRestrictionLogic::IsRestrictionMenu(MenuRestrictionType::EnhancementCharacter) ||
-         !MenuRestrictionLogic::IsRestrictionMenu(MenuRestrictionType::EnhancementMagicItem);
-}
 
 bool IsLocationEventOpen() { return LocationEventScheduleMstModelRepository::Instance()->IsLocationMissionOpen(); }
 
@@ -145,7 +138,7 @@ void HomeController::ShowSummary(const HomeDataRes& summary) {
       .iPresentNum = summary.Present->count,
       .iMissionNum = summary.Mission->count,
       .isInfoBadge = HasUnreadNews(summary),
-      .isEnhanceUp = CampaignCardMergeMasterEntity::IsOpenCampaign() && IsTrainingOpen(),
+      .isEnhanceUp = CampaignCardMergeMasterEntity::IsOpenCampaign(),
       .listBannerData = CurrentBanners(summary),
       .listUnitData = FeaturedUnits(),
       .listEventAppealData =
