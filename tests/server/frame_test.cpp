@@ -159,7 +159,7 @@ TEST(HttpHead, IsReadOnlyWhereItsFramingIsPlain) {
       {get + "\r\nContent-Length:", 400},
       {get + "\r\nContent-Length: 1048577", 413},
       {get + "\r\nContent-Length: 2147483647", 413},
-      {get + "\r\nContent-Length: 99999999999999999999999999", 413},
+      {get + "\r\nContent-Length: 99999999999999999999999999", 400},  // no number
       {get + "\r\nTransfer-Encoding: chunked", 501},
       {get + "\r\nContent-Length: 5\r\nTransfer-Encoding: chunked", 501},
       {get + "\r\nContent-Length : 5", 400},
