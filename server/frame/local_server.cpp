@@ -1,6 +1,7 @@
 #include "server/frame/local_server.h"
 
 #include <algorithm>
+#include <climits>
 #include <deque>
 
 #include "base/crypto.h"
@@ -36,6 +37,27 @@ LUMO_RECORD(PlainError, void, code, description);
 LUMO_RECORD_TYPE(PlainError);
 
 WebResponse Failure(int status, std::string text) { return {std::move(text), "text/plain; charset=utf-8", status}; }
+
+// The most of what a peer sent that a line of the log holds.
+constexpr size_t kMostLoggedBytes = 200;
+
+// The text cut to a bounded start, at a character's boundary.
+std::string Clipped(std::string_view text) {
+  if (text.size() <= kMostLoggedBytes) return std::string(text);
+  size_t end = kMostLoggedBytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
+  return std::string(text.substr(0, end)) + "…";
+}
+
+// A segment longer than any file's name names nothing that is served: the file system would refuse to look.
+bool HasOverlongSegment(std::string_view path) {
+  for (size_t start = 0; start <= path.size();) {
+    const size_t end = std::min(path.find('/', start), path.size());
+    if (end - start > NAME_MAX) return true;
+    start = end + 1;
+  }
+  return false;
+}
 
 size_t SizeOf(const LoggedRequest& request) {
   return sizeof request + request.path.size() + request.payload.size() + request.wire.size();
@@ -227,7 +249,7 @@ class LocalServer::Core {
   WebResponse Route(Call& call, OpenedRequest& opened, const std::optional<Fault>& fault,
                     std::unique_lock<std::mutex>& lock) {
     const Endpoint* endpoint = opened.endpoint;
-    if (!endpoint) return Failure(404, "no such path");
+    if (!endpoint || HasOverlongSegment(call.path)) return Failure(404, "no such path");
     if (!opened.isReadable) return Failure(400, "not a request container");
     const uint64_t logged = requests.Add(opened.logged);
 
@@ -256,10 +278,18 @@ class LocalServer::Core {
       return answer;
     } catch (const Refusal& refusal) {
       return Refuse(call, endpoint, refusal);
+    } catch (const std::filesystem::filesystem_error& error) {
+      // A page whose name, with what the handler adds to it, is longer than the file system takes is no page.
+      if (error.code() == std::errc::filename_too_long) return Failure(404, "no such path");
+      return InternalError(call, endpoint, error);
     } catch (const std::exception& exception) {
-      EngineLog::Warning(Format("[server] {0}: {1}", call.path, exception.what()));
-      return Refuse(call, endpoint, Refusal(Refusal::kInternalError, "サーバーでエラーが発生しました。"));
+      return InternalError(call, endpoint, exception);
     }
+  }
+
+  static WebResponse InternalError(Call& call, const Endpoint& endpoint, const std::exception& exception) {
+    EngineLog::Warning(Format("[server] {0}: {1}", Clipped(call.path), Clipped(exception.what())));
+    return Refuse(call, endpoint, Refusal(Refusal::kInternalError, "サーバーでエラーが発生しました。"));
   }
 };
 
