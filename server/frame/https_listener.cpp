@@ -144,16 +144,20 @@ struct HeadReading {
   size_t taken = 0;
 };
 
-// Hands freed memory back to the system on a thread of its own, once for each run of asks: a trim walks every arena.
+// Hands freed memory back to the system on a thread of its own, once things have been quiet for a moment, or at the
+// longest wait: a trim walks every arena with its lock held, and one after each large answer of a burst kept every
+// allocation of the others waiting.
 class Trimmer {
  public:
   Trimmer()
       : thread([this] {
           std::unique_lock lock(mutex);
           for (;;) {
-            wake.wait(lock, [this] { return isAsked || isStopping; });
+            wake.wait(lock, [this] { return firstAsk || isStopping; });
+            while (!isStopping && Clock::now() < std::min(lastAsk + kQuiet, *firstAsk + kLongestWait))
+              wake.wait_until(lock, std::min(lastAsk + kQuiet, *firstAsk + kLongestWait));
             if (isStopping) return;
-            isAsked = false;
+            firstAsk.reset();
             lock.unlock();
             malloc_trim(0);
             lock.lock();
@@ -173,15 +177,19 @@ class Trimmer {
   void Ask() {
     {
       const std::lock_guard lock(mutex);
-      isAsked = true;
+      lastAsk = Clock::now();
+      if (!firstAsk) firstAsk = lastAsk;
     }
     wake.notify_one();
   }
 
  private:
+  static constexpr Clock::duration kQuiet = 100ms, kLongestWait = 1s;
+
   std::mutex mutex;
   std::condition_variable wake;
-  bool isAsked = false;
+  std::optional<Clock::time_point> firstAsk;  // of those not yet trimmed after
+  Clock::time_point lastAsk;
   bool isStopping = false;
   std::thread thread;
 };
@@ -217,18 +225,13 @@ class Holdings {
     size_t bytes = 0;
   };
 
-  // A share for a request's body, unless what is held with it would pass the bound.
+  // A share for a request's body or an answer, unless what is held with it would pass the bound.
   std::optional<Share> TryHold(size_t bytes) {
     if (held.fetch_add(bytes) + bytes > kMostHeldBytes) {
       held -= bytes;
       return std::nullopt;
     }
     return Share(*this, bytes);
-  }
-  // A share for an answer, which is made already.
-  Share Hold(size_t bytes) {
-    held += bytes;
-    return {*this, bytes};
   }
 
  private:
@@ -626,7 +629,14 @@ void HttpsListener::Front::Serve(const std::shared_ptr<Connection>& connection, 
     answered->closes = true;
   }
   request.reset();  // its memory, and then its share
-  answered->share = holdings.Hold(answered->head.size() + answered->body.size());
+  // Answers made side by side may pass the bound together: the one that would is refused in its place.
+  if (auto share = holdings.TryHold(answered->head.size() + answered->body.size())) {
+    answered->share = std::move(*share);
+  } else {
+    answered->head = WriteRefusal(503, kBusy);
+    answered->body = {};
+    answered->closes = true;
+  }
   connection->Answer(std::move(answered));
 }
 

@@ -133,7 +133,8 @@ std::filesystem::path MakeStateFolder(const Options& options) {
 
 WebResponse Refuse(Call& call, const Endpoint& endpoint, const Refusal& refusal) {
   call.responseHeaders.clear();
-  if (endpoint.plain) return {.body = Json::Write(PlainError{refusal.code, refusal.what()}), .status = 400};
+  if (endpoint.plain || endpoint.reading)
+    return {.body = Json::Write(PlainError{refusal.code, refusal.what()}), .status = 400};
   WebResponse answer = Seal(call, ErrorContainer(refusal));
   answer.status = refusal.httpStatus;
   return answer;
@@ -221,7 +222,7 @@ class LocalServer::Core {
   OpenedRequest Open(const HttpRequest& request) const {
     OpenedRequest opened{.endpoint = FindEndpoint(request.path),
                          .logged = {.path = request.path, .payload = request.body}};
-    if (!opened.endpoint || opened.endpoint->plain) return opened;
+    if (!opened.endpoint || opened.endpoint->plain || opened.endpoint->reading) return opened;
     try {
       opened.container = OpenRequest(data.PayloadKey(), request.body, request.headers, opened.logged);
       opened.request = opened.endpoint->read(AsBytes(opened.container));
@@ -234,16 +235,53 @@ class LocalServer::Core {
   HttpResponse Answer(const HttpRequest& request) {
     const std::optional<Fault> fault = faults.Take(request.path);
     OpenedRequest opened = Open(request);
+    if (!fault && opened.endpoint && opened.endpoint->reading && !HasOverlongSegment(request.path))
+      return Read(request, opened);
     std::unique_lock lock(mutex);
     Call call = NewCall();
-    call.path = request.path;
-    call.body = request.body;
-    call.query = request.query;
-    call.requestHeaders = request.headers;
+    Fill(call, request);
     WebResponse answer = Route(call, opened, fault, lock);
     call.responseHeaders["Content-Type"] = answer.contentType;
     const bool drops = fault && (fault->kind == Fault::Kind::DropBefore || fault->kind == Fault::Kind::DropAfter);
     return {answer.status, std::move(call.responseHeaders), std::move(answer.body), drops};
+  }
+
+  static void Fill(Call& call, const HttpRequest& request) {
+    call.path = request.path;
+    call.body = request.body;
+    call.query = request.query;
+    call.requestHeaders = request.headers;
+  }
+
+  // A handler that only reads runs without the lock, which is taken only to keep the request and to make the call.
+  HttpResponse Read(const HttpRequest& request, const OpenedRequest& opened) {
+    const Endpoint& endpoint = *opened.endpoint;
+    uint64_t logged = 0;
+    Call call = [&] {
+      const std::lock_guard lock(mutex);
+      logged = requests.Add(opened.logged);
+      return NewCall();
+    }();
+    Fill(call, request);
+    WebResponse answer;
+    bool isRefused = true;
+    try {
+      answer = endpoint.reading(call);
+      isRefused = false;
+    } catch (const std::filesystem::filesystem_error& error) {
+      answer = error.code() == std::errc::filename_too_long ? Failure(404, "no such path")
+                                                            : InternalError(call, endpoint, error);
+    } catch (const Refusal& refusal) {
+      answer = Refuse(call, endpoint, refusal);
+    } catch (const std::exception& exception) {
+      answer = InternalError(call, endpoint, exception);
+    }
+    if (isRefused) {
+      const std::lock_guard lock(mutex);
+      requests.CutShort(logged);
+    }
+    call.responseHeaders["Content-Type"] = answer.contentType;
+    return {answer.status, std::move(call.responseHeaders), std::move(answer.body)};
   }
 
   WebResponse Route(Call& call, OpenedRequest& opened, const std::optional<Fault>& fault,
@@ -272,7 +310,9 @@ class LocalServer::Core {
     try {
       WebResponse answer;
       Transact(call, [&](Call&) {
-        answer = endpoint.plain ? endpoint.plain(call) : Seal(call, Serve(call, endpoint, container, request));
+        answer = endpoint.plain     ? endpoint.plain(call)
+                 : endpoint.reading ? endpoint.reading(call)
+                                    : Seal(call, Serve(call, endpoint, container, request));
       });
       isRefused = false;
       return answer;
