@@ -469,9 +469,10 @@ void AFloodOfHandshakesBesideAPlayer(benchmark::State& state) {
 BENCHMARK(AFloodOfHandshakesBesideAPlayer)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // 1,000 peers who each announce a request of 1 MB and send all of it but its last byte: past its bound, the server
-// refuses new requests at once, and what it holds for those it took stays under the bound.
+// refuses new requests at once, and what it holds for those it took stays under the bound. The connections' own TLS
+// state, which they hold before they send, is counted apart.
 struct ShortFigures {
-  double beforeMb = 0, heldMb = 0, peakMb = 0, afterMb = 0;
+  double beforeMb = 0, connectedMb = 0, heldMb = 0, peakMb = 0, afterMb = 0;
   int sent = 0, refused = 0, unanswered = 0;
 
   benchmark::UserCounters Counters(const std::string& prefix) const {
@@ -479,8 +480,9 @@ struct ShortFigures {
             {prefix + "refused_503", refused},
             {prefix + "cut_unanswered", unanswered},
             {prefix + "rss_before_mb", beforeMb},
+            {prefix + "connections_mb", connectedMb - beforeMb},
             {prefix + "rss_held_mb", heldMb},
-            {prefix + "peak_growth_mb", peakMb - beforeMb},
+            {prefix + "requests_peak_mb", peakMb - connectedMb},
             {prefix + "kept_after_mb", afterMb - beforeMb}};
   }
 };
@@ -498,6 +500,8 @@ ShortFigures PeersAByteShortOfAMegabyte(const std::filesystem::path& program) {
   figures.beforeMb = server.Megabytes("VmRSS:");
   {
     const auto peers = OpenTlsPeers(*client.context, server.Port(), kPeers);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    figures.connectedMb = server.Megabytes("VmRSS:");
     for (const auto& peer : peers) figures.sent += peer->Send(wire);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     figures.heldMb = server.Megabytes("VmRSS:");
@@ -517,9 +521,9 @@ ShortFigures PeersAByteShortOfAMegabyte(const std::filesystem::path& program) {
 void PeersEachAByteShortOfAMegabyte(benchmark::State& state) {
   constexpr double kBound = 256;  // what the server lets unfinished requests and unsent answers hold, in MB
   const ShortFigures figures = MeasureBoth(state, PeersAByteShortOfAMegabyte);
-  if (figures.peakMb - figures.beforeMb >= kBound || figures.refused == 0)
-    state.SkipWithError((Format("The server held up to {0} MB more, and refused {1} requests",
-                                figures.peakMb - figures.beforeMb, figures.refused) +
+  if (figures.peakMb - figures.connectedMb >= kBound || figures.refused == 0)
+    state.SkipWithError((Format("The requests held up to {0} MB, and {1} were refused",
+                                figures.peakMb - figures.connectedMb, figures.refused) +
                          Described(state.counters))
                             .c_str());
 }

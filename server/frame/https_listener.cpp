@@ -63,6 +63,9 @@ constexpr size_t kTrimAfterBytes = 256 << 10;
 constexpr size_t kMostHeldBytes = 256 << 20;
 constexpr std::string_view kBusy =
     "The server holds as much as it may for the requests and answers on their way. Try again in a moment.";
+// What a connection holds to read a request besides its body, as the bound counts it: its buffer, its parser and the
+// TLS library's record buffers.
+constexpr size_t kReadingBytes = 64 << 10;
 // A connection that waits for a request reads into a small buffer; one whose request has begun, a whole TLS record.
 constexpr size_t kIdleReadBytes = 1 << 10;
 constexpr size_t kReadBytes = 16 << 10;
@@ -475,7 +478,8 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
     Serve();
   }
 
-  // False when the head is refused. Its body's bytes are counted against the bound before any is read.
+  // False when the head is refused. Its body's bytes are counted against the bound before any is read, with what the
+  // connection holds to read them.
   bool TakeHead() {
     auto checked = reading->Checked();
     if (const int* status = std::get_if<int>(&checked)) {
@@ -483,7 +487,7 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
       return false;
     }
     head = std::move(std::get<RequestHead>(checked));
-    std::optional<Holdings::Share> share = front.holdings.TryHold(head->bodyBytes);
+    std::optional<Holdings::Share> share = front.holdings.TryHold(head->bodyBytes + kReadingBytes);
     if (!share) {
       Refuse(503, kBusy);
       return false;
