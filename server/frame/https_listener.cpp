@@ -471,8 +471,10 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
     }
     while (!reading->parser.is_done() && buffer.size() > 0) {
       beast::error_code error;
-      buffer.consume(reading->parser.put(buffer.data(), error));
+      const size_t used = reading->parser.put(buffer.data(), error);
+      buffer.consume(used);
       if (error && error != http::error::need_more) return Refuse(StatusOf(error));
+      if (used == 0) break;
     }
     if (!reading->parser.is_done()) return ReadSome(kReadBytes);
     Serve();
