@@ -355,8 +355,10 @@ struct UnreadFigures {
   }
 };
 
+constexpr int kUnreadPeers = 300;
+
 UnreadFigures PeersWhoNeverReadTheLargestFile(const std::filesystem::path& program) {
-  constexpr int kPeers = 300, kAsks = 3;
+  constexpr int kPeers = kUnreadPeers, kAsks = 3;
   constexpr auto kHeld = std::chrono::seconds(2);
   ServerProcess server(1, program);
   TlsClient client;
@@ -393,9 +395,11 @@ UnreadFigures PeersWhoNeverReadTheLargestFile(const std::filesystem::path& progr
 void PeersWhoNeverReadAnAnswer(benchmark::State& state) {
   constexpr double kMostCall = 300, kMostKept = 64;
   const UnreadFigures figures = MeasureBoth(state, PeersWhoNeverReadTheLargestFile);
-  if (figures.worstCallMs >= kMostCall || figures.afterMb - figures.beforeMb >= kMostKept)
-    state.SkipWithError((Format("A call took up to {0} ms; the server keeps {1} MB more after the peers went",
-                                figures.worstCallMs, figures.afterMb - figures.beforeMb) +
+  if (figures.peers != kUnreadPeers || figures.worstCallMs >= kMostCall ||
+      figures.afterMb - figures.beforeMb >= kMostKept)
+    state.SkipWithError((Format("{0} peers asked; a call took up to {1} ms; the server keeps {2} MB more after the "
+                                "peers went",
+                                figures.peers, figures.worstCallMs, figures.afterMb - figures.beforeMb) +
                          Described(state.counters))
                             .c_str());
 }
@@ -460,7 +464,7 @@ FloodFigures HandshakeFlood(const std::filesystem::path& program) {
 
 void AFloodOfHandshakesBesideAPlayer(benchmark::State& state) {
   const FloodFigures figures = MeasureBoth(state, HandshakeFlood);
-  if (figures.failed > 0 || figures.floodMedianMs > 3 * figures.aloneMedianMs)
+  if (figures.failed > 0 || figures.calls == 0 || figures.floodMedianMs > 3 * figures.aloneMedianMs)
     state.SkipWithError((Format("{0} handshakes failed; the player's median call took {1} ms, alone {2} ms",
                                 figures.failed, figures.floodMedianMs, figures.aloneMedianMs) +
                          Described(state.counters))
@@ -487,8 +491,10 @@ struct ShortFigures {
   }
 };
 
+constexpr int kShortPeers = 1000;
+
 ShortFigures PeersAByteShortOfAMegabyte(const std::filesystem::path& program) {
-  constexpr int kPeers = 1000;
+  constexpr int kPeers = kShortPeers;
   constexpr size_t kAnnounced = 1 << 20;
   ServerProcess server(1, program);
   TlsClient client;
@@ -521,8 +527,8 @@ ShortFigures PeersAByteShortOfAMegabyte(const std::filesystem::path& program) {
 void PeersEachAByteShortOfAMegabyte(benchmark::State& state) {
   constexpr double kBound = 256;  // what the server lets unfinished requests and unsent answers hold, in MB
   const ShortFigures figures = MeasureBoth(state, PeersAByteShortOfAMegabyte);
-  if (figures.peakMb - figures.connectedMb >= kBound || figures.refused == 0)
-    state.SkipWithError((Format("The requests held up to {0} MB, and {1} were refused",
+  if (figures.sent != kShortPeers || figures.peakMb - figures.connectedMb >= kBound || figures.refused == 0)
+    state.SkipWithError((Format("{0} peers sent; the requests held up to {1} MB, and {2} were refused", figures.sent,
                                 figures.peakMb - figures.connectedMb, figures.refused) +
                          Described(state.counters))
                             .c_str());

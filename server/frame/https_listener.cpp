@@ -432,8 +432,8 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
   void WaitForRequest() {
     reading.emplace();
     if (buffer.size() > 0) {  // it came beside the last one
-      Begin();
-      return Take();
+      if (Begin()) Take();
+      return;
     }
     buffer.shrink_to_fit();
     stage = Stage::Idle;
@@ -441,9 +441,18 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
     ReadSome(kIdleReadBytes);
   }
 
-  void Begin() {
+  // False when the request is refused: what its connection holds to read it counts against the bound from its
+  // first byte.
+  bool Begin() {
     stage = Stage::Reading;
     Arm(kRequestTime);
+    std::optional<Holdings::Share> share = front.holdings.TryHold(kReadingBytes);
+    if (!share) {
+      Refuse(503, kBusy);
+      return false;
+    }
+    readingShare = std::move(*share);
+    return true;
   }
 
   void ReadSome(size_t bytes) {
@@ -452,7 +461,7 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
                               if (self->isLate) return self->BeginClosing();
                               if (error) return self->Close();
                               self->buffer.commit(read);
-                              if (self->stage == Stage::Idle) self->Begin();
+                              if (self->stage == Stage::Idle && !self->Begin()) return;
                               self->Take();
                             });
   }
@@ -480,8 +489,7 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
     Serve();
   }
 
-  // False when the head is refused. Its body's bytes are counted against the bound before any is read, with what the
-  // connection holds to read them.
+  // False when the head is refused. Its body's bytes are counted against the bound before any is read.
   bool TakeHead() {
     auto checked = reading->Checked();
     if (const int* status = std::get_if<int>(&checked)) {
@@ -489,7 +497,7 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
       return false;
     }
     head = std::move(std::get<RequestHead>(checked));
-    std::optional<Holdings::Share> share = front.holdings.TryHold(head->bodyBytes + kReadingBytes);
+    std::optional<Holdings::Share> share = front.holdings.TryHold(head->bodyBytes);
     if (!share) {
       Refuse(503, kBusy);
       return false;
@@ -515,6 +523,7 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
     request->request.body = std::move(reading->parser.get().body());
     reading.reset();
     head.reset();
+    readingShare = {};
     front.workers.Add([self = shared_from_this(), request = std::move(request)]() mutable {
       self->front.Serve(self, std::move(request));
     });
@@ -523,6 +532,7 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
   void Refuse(int status, std::string_view reason = {}) {
     reading.reset();
     head.reset();
+    readingShare = {};
     bodyShare = {};
     buffer.consume(buffer.size());
     auto refusal = std::make_shared<HeldAnswer>();
@@ -553,6 +563,7 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
     isLate = false;
     reading.reset();
     head.reset();
+    readingShare = {};
     bodyShare = {};
     buffer = beast::flat_buffer();
     Arm(kClosingTime);
@@ -598,7 +609,7 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
   Stage stage = Stage::Arriving;
   bool isLate = false;  // its reading was cancelled at its deadline
   beast::flat_buffer buffer;
-  Holdings::Share bodyShare;
+  Holdings::Share readingShare, bodyShare;  // of the request on its way
   std::optional<HeadReading> reading;
   std::optional<RequestHead> head;
   std::shared_ptr<HeldAnswer> sending;
