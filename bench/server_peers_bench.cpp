@@ -77,6 +77,8 @@ class ServerProcess {
   ServerProcess& operator=(const ServerProcess&) = delete;
 
   int Port() const { return str::ParseInt(settings.webSiteRoot.substr(settings.webSiteRoot.rfind(':') + 1)); }
+  // The client trusts one server's certificate at a time: the last one started, unless another says so.
+  void Trust() const { net::TrustCertificate(settings.certificateFile); }
   // VmRSS for the memory it holds now, VmHWM for the most it has held.
   double Megabytes(std::string_view field) const {
     std::ifstream status("/proc/" + std::to_string(process) + "/status");
@@ -407,8 +409,10 @@ BENCHMARK(PeersWhoNeverReadAnAnswer)->Iterations(1)->Unit(benchmark::kMillisecon
 
 // 16 peers who open 6,000 TLS connections between them, as fast as the server takes them, while another player calls
 // on a kept connection: the handshakes are spread over the cores, and the player waits little longer than alone.
+// The player's median call is also taken while the same flood goes to a server of its own on this machine: what the
+// machine's load, the bench's peers and the kernel add, which no front of the player's server can take away.
 struct FloodFigures {
-  double aloneMedianMs = 0, floodMedianMs = 0, floodWorstMs = 0, seconds = 0;
+  double aloneMedianMs = 0, floodMedianMs = 0, floodWorstMs = 0, elsewhereMedianMs = 0, seconds = 0;
   int opened = 0, failed = 0, calls = 0;
 
   benchmark::UserCounters Counters(const std::string& prefix) const {
@@ -418,22 +422,25 @@ struct FloodFigures {
             {prefix + "alone_median_ms", aloneMedianMs},
             {prefix + "flood_median_ms", floodMedianMs},
             {prefix + "flood_worst_ms", floodWorstMs},
-            {prefix + "flood_calls", calls}};
+            {prefix + "flood_calls", calls},
+            {prefix + "flood_elsewhere_median_ms", elsewhereMedianMs}};
   }
 };
 
-FloodFigures HandshakeFlood(const std::filesystem::path& program) {
-  constexpr int kPeers = 16, kConnections = 6000, kAloneCalls = 30;
-  ServerProcess server(1, program);
-  TlsClient client;
-  const auto call = [&] { return Stranger::Time(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday)); };
-  std::vector<double> alone, flooded;
-  for (int index = 0; index < kAloneCalls; ++index) {
-    alone.push_back(call());
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+// 16 peers open the connections to the port, as fast as they are taken, while the player calls every 20 ms: the
+// player's times, and how many connections opened and failed.
+struct Flood {
+  std::vector<double> calls;
+  int opened = 0, failed = 0;
+  double seconds = 0;
+};
+
+template <class Call>
+Flood FloodWhileCalling(SSL_CTX& context, int port, const Call& call) {
+  constexpr int kPeers = 16, kConnections = 6000;
   std::atomic<int> opened = 0, failed = 0, left = kPeers;
   std::vector<std::thread> peers;
+  Flood flood;
   const Clock::time_point start = Clock::now();
   for (int peer = 0; peer < kPeers; ++peer) {
     peers.emplace_back([&] {
@@ -441,25 +448,45 @@ FloodFigures HandshakeFlood(const std::filesystem::path& program) {
       // here.
       setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
       for (int index = 0; index < kConnections / kPeers; ++index) {
-        const TlsPeer connection(*client.context, server.Port());
+        const TlsPeer connection(context, port);
         ++(connection.IsOpen() ? opened : failed);
       }
       --left;
     });
   }
   while (left > 0) {
-    flooded.push_back(call());
+    flood.calls.push_back(call());
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  const double seconds = MillisecondsSince(start) / 1000;
+  flood.seconds = MillisecondsSince(start) / 1000;
   for (std::thread& peer : peers) peer.join();
+  flood.opened = opened;
+  flood.failed = failed;
+  return flood;
+}
+
+FloodFigures HandshakeFlood(const std::filesystem::path& program) {
+  constexpr int kAloneCalls = 30;
+  ServerProcess server(1, program);
+  TlsClient client;
+  const auto call = [&] { return Stranger::Time(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday)); };
+  std::vector<double> alone;
+  for (int index = 0; index < kAloneCalls; ++index) {
+    alone.push_back(call());
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  const Flood flood = FloodWhileCalling(*client.context, server.Port(), call);
+  const ServerProcess elsewhere(0, program);
+  server.Trust();
+  const Flood besides = FloodWhileCalling(*client.context, elsewhere.Port(), call);
   return {.aloneMedianMs = Median(alone),
-          .floodMedianMs = Median(flooded),
-          .floodWorstMs = flooded.empty() ? 0 : std::ranges::max(flooded),
-          .seconds = seconds,
-          .opened = opened,
-          .failed = failed,
-          .calls = static_cast<int>(flooded.size())};
+          .floodMedianMs = Median(flood.calls),
+          .floodWorstMs = flood.calls.empty() ? 0 : std::ranges::max(flood.calls),
+          .elsewhereMedianMs = Median(besides.calls),
+          .seconds = flood.seconds,
+          .opened = flood.opened,
+          .failed = flood.failed,
+          .calls = static_cast<int>(flood.calls.size())};
 }
 
 void AFloodOfHandshakesBesideAPlayer(benchmark::State& state) {
@@ -477,10 +504,11 @@ BENCHMARK(AFloodOfHandshakesBesideAPlayer)->Iterations(1)->Unit(benchmark::kMill
 // state, which they hold before they send, is counted apart.
 struct ShortFigures {
   double beforeMb = 0, connectedMb = 0, heldMb = 0, peakMb = 0, afterMb = 0;
-  int sent = 0, refused = 0, unanswered = 0;
+  int connected = 0, sent = 0, refused = 0, unanswered = 0;
 
   benchmark::UserCounters Counters(const std::string& prefix) const {
-    return {{prefix + "sent", sent},
+    return {{prefix + "connected", connected},
+            {prefix + "sent", sent},
             {prefix + "refused_503", refused},
             {prefix + "cut_unanswered", unanswered},
             {prefix + "rss_before_mb", beforeMb},
@@ -506,6 +534,7 @@ ShortFigures PeersAByteShortOfAMegabyte(const std::filesystem::path& program) {
   figures.beforeMb = server.Megabytes("VmRSS:");
   {
     const auto peers = OpenTlsPeers(*client.context, server.Port(), kPeers);
+    figures.connected = CountOpen(peers);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     figures.connectedMb = server.Megabytes("VmRSS:");
     for (const auto& peer : peers) figures.sent += peer->Send(wire);
@@ -527,9 +556,9 @@ ShortFigures PeersAByteShortOfAMegabyte(const std::filesystem::path& program) {
 void PeersEachAByteShortOfAMegabyte(benchmark::State& state) {
   constexpr double kBound = 256;  // what the server lets unfinished requests and unsent answers hold, in MB
   const ShortFigures figures = MeasureBoth(state, PeersAByteShortOfAMegabyte);
-  if (figures.sent != kShortPeers || figures.peakMb - figures.connectedMb >= kBound || figures.refused == 0)
-    state.SkipWithError((Format("{0} peers sent; the requests held up to {1} MB, and {2} were refused", figures.sent,
-                                figures.peakMb - figures.connectedMb, figures.refused) +
+  if (figures.connected != kShortPeers || figures.peakMb - figures.connectedMb >= kBound || figures.refused == 0)
+    state.SkipWithError((Format("{0} peers connected; the requests held up to {1} MB, and {2} were refused",
+                                figures.connected, figures.peakMb - figures.connectedMb, figures.refused) +
                          Described(state.counters))
                             .c_str());
 }
