@@ -9,6 +9,9 @@
 #include <sys/resource.h>
 
 #include <atomic>
+#include <boost/asio/bind_executor.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl/context.hpp>
@@ -51,6 +54,12 @@ constexpr double kLeastBytesPerSecond = 256 << 10;
 // After a refusal or a cut, what the peer still sends is read and dropped for this long, so that the refusal is not
 // lost to the reset that closing over unread bytes would send.
 constexpr auto kClosingTime = 1s;
+// The handshakes run on threads of their own, few and of a lower priority, so that a flood of new connections leaves
+// the players who have made theirs served. On more threads, though still only a core's work in all, they slowed
+// every other thread's TLS: the player's call during 16 peers' flood took 10 ms on 15 threads, 5.6 ms on 4, 2.9 ms
+// on 2, and 1.8 ms alone.
+constexpr unsigned kHandshakeThreads = 2;
+constexpr int kHandshakeNiceness = 10;
 // Out of descriptors, the listening socket rests this long before it accepts again.
 constexpr auto kAcceptRest = 100ms;
 // Workers serve whole requests only, so few are busy at once; more come while every one is taken (a stalled call).
@@ -256,6 +265,13 @@ struct HeldAnswer {
   bool closes = false;
 };
 
+// An Asio context that the front ends itself: a connection's handlers stand in both of its contexts, so each drops
+// them before either is gone.
+class Context : public asio::io_context {
+ public:
+  using asio::io_context::shutdown;
+};
+
 // Runs jobs on threads that it starts as they are needed, up to kMostWorkers, and keeps.
 class Workers {
  public:
@@ -314,17 +330,30 @@ class HttpsListener::Front {
  public:
   Front(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile, int wantedPort,
         std::function<HttpResponse(const HttpRequest&)> answer)
-      : tls(MakeContext(certificateFile, keyFile)), acceptor(io), rest(io), answer(std::move(answer)) {
+      : tls(MakeContext(certificateFile, keyFile)),
+        acceptor(io),
+        rest(io),
+        handshakesWork(handshakes.get_executor()),
+        answer(std::move(answer)) {
     Listen(wantedPort);
     Accept();
     const unsigned count = std::max(2u, std::thread::hardware_concurrency());
-    for (unsigned index = 0; index < count; ++index) threads.emplace_back([this] { Run(); });
+    for (unsigned index = 0; index < count; ++index) threads.emplace_back([this] { Run(io); });
+    for (unsigned index = 0; index < kHandshakeThreads; ++index) {
+      threads.emplace_back([this] {
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kHandshakeNiceness);
+        Run(handshakes);
+      });
+    }
   }
 
   ~Front() {
     io.stop();
+    handshakes.stop();
     for (std::thread& thread : threads) thread.join();
     workers.Stop();
+    handshakes.shutdown();
+    io.shutdown();
   }
 
   Front(const Front&) = delete;
@@ -364,10 +393,10 @@ class HttpsListener::Front {
   void Accept();
 
   // A handler that throws ends only its own connection, which holds no operation any more.
-  void Run() {
+  static void Run(Context& context) {
     for (;;) {
       try {
-        io.run();
+        context.run();
         return;
       } catch (...) {
       }
@@ -379,9 +408,13 @@ class HttpsListener::Front {
 
   asio::ssl::context tls;
   Holdings holdings;
-  asio::io_context io;
+  // Every connection's sockets and timers, and its handlers once its handshake is done.
+  Context io;
   tcp::acceptor acceptor;
   asio::steady_timer rest;
+  // The handlers of the connections' handshakes, on threads of a lower priority.
+  Context handshakes;
+  asio::executor_work_guard<asio::io_context::executor_type> handshakesWork;
   std::function<HttpResponse(const HttpRequest&)> answer;
   Workers workers;
   std::vector<std::thread> threads;
@@ -392,14 +425,20 @@ class HttpsListener::Front {
 class HttpsListener::Front::Connection : public std::enable_shared_from_this<Connection> {
  public:
   Connection(Front& front, tcp::socket arrived)
-      : front(front), executor(arrived.get_executor()), socket(std::move(arrived)), timer(executor) {}
+      : front(front),
+        executor(arrived.get_executor()),
+        handshaking(asio::make_strand(front.handshakes)),
+        socket(std::move(arrived)),
+        timer(executor) {}
 
-  // The handshake waits for the peer's first bytes, so that a peer who says nothing holds no TLS state.
+  // The handshake waits for the peer's first bytes, so that a peer who says nothing holds no TLS state. Until it is
+  // done, the connection's handlers run on a strand of the handshakes' threads.
   void Start() {
     Arm(kHandshakeTime);
-    socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](const beast::error_code& error) {
-      if (!error && self->stage == Stage::Arriving) self->Handshake();
-    });
+    socket.async_wait(tcp::socket::wait_read,
+                      asio::bind_executor(handshaking, [self = shared_from_this()](const beast::error_code& error) {
+                        if (!error && self->stage == Stage::Arriving) self->Handshake();
+                      }));
   }
 
   // From a worker: the answer goes out on the connection's strand.
@@ -422,11 +461,13 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
 
   void Handshake() {
     stream.emplace(std::move(socket), front.tls);
-    stream->async_handshake(asio::ssl::stream_base::server,
-                            [self = shared_from_this()](const beast::error_code& error) {
-                              if (error) return self->Close();
-                              self->WaitForRequest();
-                            });
+    stream->async_handshake(
+        asio::ssl::stream_base::server,
+        asio::bind_executor(handshaking, [self = shared_from_this()](const beast::error_code& error) {
+          if (error) return self->Close();
+          self->Disarm();
+          asio::post(self->executor, [self] { self->WaitForRequest(); });
+        }));
   }
 
   void WaitForRequest() {
@@ -579,9 +620,11 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
 
   void Arm(Clock::duration after) {
     timer.expires_after(after);
-    timer.async_wait([self = shared_from_this(), armed = ++arming](const beast::error_code& error) {
+    auto late = [self = shared_from_this(), armed = ++arming](const beast::error_code& error) {
       if (!error && armed == self->arming) self->Late();
-    });
+    };
+    if (stage == Stage::Arriving) return timer.async_wait(asio::bind_executor(handshaking, std::move(late)));
+    timer.async_wait(std::move(late));
   }
 
   void Disarm() {
@@ -602,10 +645,13 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
 
   Front& front;
   asio::any_io_executor executor;
+  asio::strand<asio::io_context::executor_type> handshaking;
   tcp::socket socket;  // until its handshake begins
   std::optional<beast::ssl_stream<tcp::socket>> stream;
   asio::steady_timer timer;
-  uint64_t arming = 0;  // which arming of the timer is in force
+  // Which arming of the timer is in force. A deadline of the handshake that came as it ended reads it on the other
+  // strand.
+  std::atomic<uint64_t> arming = 0;
   Stage stage = Stage::Arriving;
   bool isLate = false;  // its reading was cancelled at its deadline
   beast::flat_buffer buffer;
