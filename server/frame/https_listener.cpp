@@ -1,7 +1,8 @@
 // The HTTPS front on Boost.Beast's parser over Asio's TLS stream: the one file of the server that sees them. Asio runs
-// the handshakes, reads and writes of every connection on as many threads as the machine has cores, each connection
-// on a strand of its own; what is ours is the policy over it, the deadline of each stage, the strict head, whole
-// requests only to the workers, and one bound on what unfinished requests and unsent answers hold together.
+// the reads and writes of every connection on as many threads as the machine has cores, each connection on a strand
+// of its own, and the handshakes on two threads of their own; what is ours is the policy over it, the deadline of each
+// stage, the strict head, whole requests only to the workers, and one bound on what unfinished requests and unsent
+// answers hold together.
 #include "server/frame/https_listener.h"
 
 #include <malloc.h>

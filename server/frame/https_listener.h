@@ -1,9 +1,9 @@
 // Accepts HTTPS requests on the loopback address and hands each whole request to one function, on a pool of workers.
-// Threads as many as the machine's cores run the handshakes, reads and writes of every connection without waiting on
-// any, so that a peer who connects and says nothing, idles or trickles costs a socket and a few kilobytes, never a
-// worker, and one who floods it with handshakes leaves the others served. Each stage of a connection has a deadline of
-// its own: its handshake, its idling between requests, its request in whole and its answer's travel. What unfinished
-// requests and unsent answers hold together has one bound, past which a new request is refused.
+// Threads as many as the machine's cores read and write every connection without waiting on any, so that a peer who
+// connects and says nothing, idles or trickles costs a socket and a few kilobytes, never a worker; the handshakes run
+// on threads of their own, so that one who floods it with them leaves the others served. Each stage of a connection has
+// a deadline of its own: its handshake, its idling between requests, its request in whole and its answer's travel. What
+// unfinished requests and unsent answers hold together has one bound, past which a new request is refused.
 #pragma once
 
 #include <filesystem>
