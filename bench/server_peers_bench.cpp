@@ -1,7 +1,12 @@
 // The server's own program against peers who would take its workers or its memory, while another player plays on:
 // 2,000 connections that never start TLS beside 600 idle TLS ones; one peer that opens 600 silent connections anew
 // every 8 s; idle connections and one that sends a byte a second; and 400 refused requests of 0.8 MB spread over 100
-// connections. Then what it gives 1 and 50 players who call as fast as they are answered.
+// connections. Then 300 peers who ask for the largest file and never read it, 16 who open 6,000 TLS connections, and
+// 1,000 who each send all of a 1 MB request but its last byte. Then what it gives 1 and 50 players who call as fast as
+// they are answered.
+//
+// The rows of the last three peers measure, in the same run, the front that served before, where a build of it stands
+// beside the bench as lumo-server-loop (docs/server.md says how it is made): their figures beside its, old_*.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -13,6 +18,7 @@
 #include <thread>
 
 #include "api/records/card_records.h"
+#include "api/records/token_records.h"
 #include "api/records/user_records.h"
 #include "base/format.h"
 #include "bench/stranger.h"
@@ -36,13 +42,21 @@ void RaiseOpenFileLimit() {
   }
 }
 
+std::filesystem::path Programs() { return std::filesystem::canonical("/proc/self/exe").parent_path(); }
+
+// The server's program with the front that served before, when a build of it stands beside the bench.
+std::optional<std::filesystem::path> OldFront() {
+  const auto program = Programs() / "lumo-server-loop";
+  return exists(program) ? std::optional(program) : std::nullopt;
+}
+
 // `lumo-server` in a process of its own, on a data folder in which its players were made beforehand by a server in
 // this process, so that what is measured is the server's program alone.
 class ServerProcess {
  public:
-  explicit ServerProcess(int playerCount) {
+  explicit ServerProcess(int playerCount, const std::filesystem::path& program = Programs() / "lumo-server") {
     RaiseOpenFileLimit();
-    const auto programs = std::filesystem::canonical("/proc/self/exe").parent_path();
+    const auto programs = Programs();
     int port = 0;
     {
       Server::LocalServer maker({.dataFolder = folder.path, .contentFolder = programs / "content"});
@@ -51,7 +65,7 @@ class ServerProcess {
       port = maker.Port();
     }
     net::TrustCertificate(settings.certificateFile);
-    Start(programs / "lumo-server", port);
+    Start(program, port);
   }
 
   ~ServerProcess() {
@@ -63,6 +77,8 @@ class ServerProcess {
   ServerProcess& operator=(const ServerProcess&) = delete;
 
   int Port() const { return str::ParseInt(settings.webSiteRoot.substr(settings.webSiteRoot.rfind(':') + 1)); }
+  // The client trusts one server's certificate at a time: the last one started, unless another says so.
+  void Trust() const { net::TrustCertificate(settings.certificateFile); }
   // VmRSS for the memory it holds now, VmHWM for the most it has held.
   double Megabytes(std::string_view field) const {
     std::ifstream status("/proc/" + std::to_string(process) + "/status");
@@ -282,6 +298,271 @@ void MemoryAfterLargeRefusedRequests(benchmark::State& state) {
         Format("{0} requests were answered; the server keeps {1} MB more", answered, after - before).c_str());
 }
 BENCHMARK(MemoryAfterLargeRefusedRequests)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The token with which the content network serves a player's files.
+std::string TokenOf(const Stranger& player) {
+  const auto request = Stranger::Send(player.Seal(Endpoints::CreateToken.path, CreateTokenReq{}));
+  while (!request->IsDone()) net::WaitForTransfers(1);
+  return MessagePack::Unpack<VoskResContainerOf<CreateTokenRes>>(AsBytes(DecryptPayload(player.key, request->Body())))
+      .payload->token;
+}
+
+// The largest file that the content network serves, by its path there, and its size.
+std::pair<std::string, uintmax_t> LargestServedFile() {
+  const auto served = Programs() / "content" / "served";
+  std::pair<std::string, uintmax_t> largest;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(served)) {
+    if (entry.is_regular_file() && entry.file_size() > largest.second)
+      largest = {relative(entry.path(), served).string(), entry.file_size()};
+  }
+  return largest;
+}
+
+// The counters, for a row that fails, whose counters are not shown.
+std::string Described(const benchmark::UserCounters& counters) {
+  std::string described;
+  for (const auto& [name, value] : counters) described += Format(" {0}={1}", name, static_cast<double>(value));
+  return described;
+}
+
+// Runs the measure on the server's program and, where it stands beside the bench, on the front that served before;
+// gives the counters of both, the old ones named old_*.
+template <class Measure>
+auto MeasureBoth(benchmark::State& state, Measure measure) {
+  decltype(measure(Programs() / "lumo-server")) figures;
+  for (auto _ : state) {
+    figures = measure(Programs() / "lumo-server");
+    state.counters = figures.Counters("");
+    if (const auto old = OldFront()) {
+      for (const auto& [name, value] : measure(*old).Counters("old_")) state.counters[name] = value;
+    }
+  }
+  return figures;
+}
+
+// 300 peers who each ask three times for the largest file and never read: each answer is dropped at its deadline or
+// as its peer goes, and the memory that it held goes back to the system. Another player calls all the while.
+struct UnreadFigures {
+  double beforeMb = 0, heldMb = 0, peakMb = 0, afterMb = 0, worstCallMs = 0, fileMb = 0;
+  int peers = 0;
+
+  benchmark::UserCounters Counters(const std::string& prefix) const {
+    return {{prefix + "peers", peers},
+            {prefix + "file_mb", fileMb},
+            {prefix + "rss_before_mb", beforeMb},
+            {prefix + "rss_held_mb", heldMb},
+            {prefix + "peak_rss_mb", peakMb},
+            {prefix + "kept_after_mb", afterMb - beforeMb},
+            {prefix + "worst_call_ms", worstCallMs}};
+  }
+};
+
+constexpr int kUnreadPeers = 300;
+
+UnreadFigures PeersWhoNeverReadTheLargestFile(const std::filesystem::path& program) {
+  constexpr int kPeers = kUnreadPeers, kAsks = 3;
+  constexpr auto kHeld = std::chrono::seconds(2);
+  ServerProcess server(1, program);
+  TlsClient client;
+  const auto [path, bytes] = LargestServedFile();
+  std::string asks;
+  for (int ask = 0; ask < kAsks; ++ask)
+    asks += "GET /cdn/" + path + "?" + TokenOf(server.players[0]) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  UnreadFigures figures{.fileMb = static_cast<double>(bytes) / (1 << 20)};
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  figures.beforeMb = server.Megabytes("VmRSS:");
+  // The player calls ten times a second from before the peers come until they have gone.
+  std::atomic<bool> isDone = false;
+  std::thread playing([&] {
+    while (!isDone) {
+      figures.worstCallMs = std::max(
+          figures.worstCallMs, Stranger::Time(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday)));
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  });
+  {
+    const auto peers = OpenTlsPeers(*client.context, server.Port(), kPeers);
+    for (const auto& peer : peers) figures.peers += peer->Send(asks);
+    std::this_thread::sleep_for(kHeld);
+    figures.heldMb = server.Megabytes("VmRSS:");
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  isDone = true;
+  playing.join();
+  figures.afterMb = server.Megabytes("VmRSS:");
+  figures.peakMb = server.Megabytes("VmHWM:");
+  return figures;
+}
+
+void PeersWhoNeverReadAnAnswer(benchmark::State& state) {
+  constexpr double kMostCall = 300, kMostKept = 64;
+  const UnreadFigures figures = MeasureBoth(state, PeersWhoNeverReadTheLargestFile);
+  if (figures.peers != kUnreadPeers || figures.worstCallMs >= kMostCall ||
+      figures.afterMb - figures.beforeMb >= kMostKept)
+    state.SkipWithError((Format("{0} peers asked; a call took up to {1} ms; the server keeps {2} MB more after the "
+                                "peers went",
+                                figures.peers, figures.worstCallMs, figures.afterMb - figures.beforeMb) +
+                         Described(state.counters))
+                            .c_str());
+}
+BENCHMARK(PeersWhoNeverReadAnAnswer)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// 16 peers who open 6,000 TLS connections between them, as fast as the server takes them, while another player calls
+// on a kept connection: the handshakes are spread over the cores, and the player waits little longer than alone.
+// The player's median call is also taken while the same flood goes to a server of its own on this machine: what the
+// machine's load, the bench's peers and the kernel add, which no front of the player's server can take away.
+struct FloodFigures {
+  double aloneMedianMs = 0, floodMedianMs = 0, floodWorstMs = 0, elsewhereMedianMs = 0, seconds = 0;
+  int opened = 0, failed = 0, calls = 0;
+
+  benchmark::UserCounters Counters(const std::string& prefix) const {
+    return {{prefix + "opened", opened},
+            {prefix + "failed", failed},
+            {prefix + "flood_s", seconds},
+            {prefix + "alone_median_ms", aloneMedianMs},
+            {prefix + "flood_median_ms", floodMedianMs},
+            {prefix + "flood_worst_ms", floodWorstMs},
+            {prefix + "flood_calls", calls},
+            {prefix + "flood_elsewhere_median_ms", elsewhereMedianMs}};
+  }
+};
+
+// 16 peers open the connections to the port, as fast as they are taken, while the player calls every 20 ms: the
+// player's times, and how many connections opened and failed.
+struct Flood {
+  std::vector<double> calls;
+  int opened = 0, failed = 0;
+  double seconds = 0;
+};
+
+template <class Call>
+Flood FloodWhileCalling(SSL_CTX& context, int port, const Call& call) {
+  constexpr int kPeers = 16, kConnections = 6000;
+  std::atomic<int> opened = 0, failed = 0, left = kPeers;
+  std::vector<std::thread> peers;
+  Flood flood;
+  const Clock::time_point start = Clock::now();
+  for (int peer = 0; peer < kPeers; ++peer) {
+    peers.emplace_back([&] {
+      // The peers' own work yields to the server's and the player's, as that of peers elsewhere would take no core
+      // here.
+      setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+      for (int index = 0; index < kConnections / kPeers; ++index) {
+        const TlsPeer connection(context, port);
+        ++(connection.IsOpen() ? opened : failed);
+      }
+      --left;
+    });
+  }
+  while (left > 0) {
+    flood.calls.push_back(call());
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  flood.seconds = MillisecondsSince(start) / 1000;
+  for (std::thread& peer : peers) peer.join();
+  flood.opened = opened;
+  flood.failed = failed;
+  return flood;
+}
+
+FloodFigures HandshakeFlood(const std::filesystem::path& program) {
+  constexpr int kAloneCalls = 30;
+  ServerProcess server(1, program);
+  TlsClient client;
+  const auto call = [&] { return Stranger::Time(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday)); };
+  std::vector<double> alone;
+  for (int index = 0; index < kAloneCalls; ++index) {
+    alone.push_back(call());
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  const Flood flood = FloodWhileCalling(*client.context, server.Port(), call);
+  const ServerProcess elsewhere(0, program);
+  server.Trust();
+  const Flood besides = FloodWhileCalling(*client.context, elsewhere.Port(), call);
+  return {.aloneMedianMs = Median(alone),
+          .floodMedianMs = Median(flood.calls),
+          .floodWorstMs = flood.calls.empty() ? 0 : std::ranges::max(flood.calls),
+          .elsewhereMedianMs = Median(besides.calls),
+          .seconds = flood.seconds,
+          .opened = flood.opened,
+          .failed = flood.failed,
+          .calls = static_cast<int>(flood.calls.size())};
+}
+
+void AFloodOfHandshakesBesideAPlayer(benchmark::State& state) {
+  const FloodFigures figures = MeasureBoth(state, HandshakeFlood);
+  if (figures.failed > 0 || figures.calls == 0 || figures.floodMedianMs > 3 * figures.aloneMedianMs)
+    state.SkipWithError((Format("{0} handshakes failed; the player's median call took {1} ms, alone {2} ms",
+                                figures.failed, figures.floodMedianMs, figures.aloneMedianMs) +
+                         Described(state.counters))
+                            .c_str());
+}
+BENCHMARK(AFloodOfHandshakesBesideAPlayer)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// 1,000 peers who each announce a request of 1 MB and send all of it but its last byte: past its bound, the server
+// refuses new requests at once, and what it holds for those it took stays under the bound. The connections' own TLS
+// state, which they hold before they send, is counted apart.
+struct ShortFigures {
+  double beforeMb = 0, connectedMb = 0, heldMb = 0, peakMb = 0, afterMb = 0;
+  int connected = 0, sent = 0, refused = 0, unanswered = 0;
+
+  benchmark::UserCounters Counters(const std::string& prefix) const {
+    return {{prefix + "connected", connected},
+            {prefix + "sent", sent},
+            {prefix + "refused_503", refused},
+            {prefix + "cut_unanswered", unanswered},
+            {prefix + "rss_before_mb", beforeMb},
+            {prefix + "connections_mb", connectedMb - beforeMb},
+            {prefix + "rss_held_mb", heldMb},
+            {prefix + "requests_peak_mb", peakMb - connectedMb},
+            {prefix + "kept_after_mb", afterMb - beforeMb}};
+  }
+};
+
+constexpr int kShortPeers = 1000;
+
+ShortFigures PeersAByteShortOfAMegabyte(const std::filesystem::path& program) {
+  constexpr int kPeers = kShortPeers;
+  constexpr size_t kAnnounced = 1 << 20;
+  ServerProcess server(1, program);
+  TlsClient client;
+  const std::string wire = "POST " + std::string(Endpoints::UserUpdateBirth.path) +
+                           " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(kAnnounced) +
+                           "\r\n\r\n" + std::string(kAnnounced - 1, 'a');
+  ShortFigures figures;
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  figures.beforeMb = server.Megabytes("VmRSS:");
+  {
+    const auto peers = OpenTlsPeers(*client.context, server.Port(), kPeers);
+    figures.connected = CountOpen(peers);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    figures.connectedMb = server.Megabytes("VmRSS:");
+    for (const auto& peer : peers) figures.sent += peer->Send(wire);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    figures.heldMb = server.Megabytes("VmRSS:");
+    // Each is answered with its refusal, or cut at the request's deadline with none.
+    for (const auto& peer : peers) {
+      const int status = peer->ReadAnswer();
+      figures.refused += status == 503;
+      figures.unanswered += status == 0;
+    }
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  figures.afterMb = server.Megabytes("VmRSS:");
+  figures.peakMb = server.Megabytes("VmHWM:");
+  return figures;
+}
+
+void PeersEachAByteShortOfAMegabyte(benchmark::State& state) {
+  constexpr double kBound = 256;  // what the server lets unfinished requests and unsent answers hold, in MB
+  const ShortFigures figures = MeasureBoth(state, PeersAByteShortOfAMegabyte);
+  if (figures.connected != kShortPeers || figures.peakMb - figures.connectedMb >= kBound || figures.refused == 0)
+    state.SkipWithError((Format("{0} peers connected; the requests held up to {1} MB, and {2} were refused",
+                                figures.connected, figures.peakMb - figures.connectedMb, figures.refused) +
+                         Described(state.counters))
+                            .c_str());
+}
+BENCHMARK(PeersEachAByteShortOfAMegabyte)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Each player calls again as soon as it is answered, on a connection of its own, for five seconds. No goal: one lock
 // serves every handler, so the calls of many players wait for one another.

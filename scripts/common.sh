@@ -4,7 +4,7 @@ build_packages=(clang-19 cmake ninja-build ccache mold pkg-config fonts-motoya-l
   libsdl2-ttf-dev libsdl2-image-dev librsvg2-dev libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
   libswresample-dev libasound2-dev libcurl4-openssl-dev libssl-dev libmsgpack-cxx-dev nlohmann-json3-dev
   libsqlite3-dev libzip-dev liblitehtml-dev libgumbo-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libicu-dev)
+  libicu-dev libboost-dev)
 
 fail() {
   echo "$*" >&2

@@ -36,8 +36,10 @@ CreateTokenRes CreateToken(Player& player, const CreateTokenReq&) {
   return {Format("{0}={1}", kTokenName, Signed(player.call, claims))};
 }
 
-WebResponse GetFile(Call& call) {
-  if (!IsValid(call, call.query[kTokenName])) return {"no valid token", "text/plain", 403};
+// It only reads, so it runs beside other calls: a player's call never waits for the files of a download.
+WebResponse GetFile(const Call& call) {
+  const auto token = call.query.find(kTokenName);
+  if (token == call.query.end() || !IsValid(call, token->second)) return {"no valid token", "text/plain", 403};
   try {
     auto file = call.Data().ServedFile(call.path.substr(kRoot.size()));
     return file ? WebResponse{std::move(*file), "application/octet-stream"}

@@ -92,12 +92,37 @@ PlayerSearchRes Search(Player& player, const PlayerSearchReq& request) {
 }
 LUMO_ENDPOINT(Endpoints::PlayerSearch, Search);
 
+// The helper that a call names, who must be another player: the fixed supports, whose id is 0, are no one to follow.
+const HelperRecord& PlayerHelper(Player& player, int userId) {
+  return *Require(userId == 0 ? nullptr : FindMaster(player, &HelperRecord::userId, userId));
+}
+
+// Looking a helper up stores a row for them, and a call that is refused takes those rows back: it leaves every row
+// as it was. It is refused before it changes any.
+class FriendCall {
+ public:
+  explicit FriendCall(Player& player) : player(player), rowsBefore(player.Rows<Friendship>().size()) {}
+
+  template <class Res>
+  Res Refused(std::string error) const {
+    player.Rows<Friendship>().resize(rowsBefore);
+    return {.error = std::move(error)};
+  }
+
+ private:
+  Player& player;
+  size_t rowsBefore;
+};
+
 FriendRequestRes Follow(Player& player, const FriendRequestReq& request) {
-  const auto friendship = FriendshipWith(player, request.friendUserId);
-  if (friendship->isFollow) return {.error = "すでにフォローしています。"};
-  if (IsFollowMax(player)) return {.error = "あなたのフォロー人数がいっぱいのため、フォローできません。"};
-  if (IsFollowerMax(player, *Require(FindMaster(player, &HelperRecord::userId, request.friendUserId))))
-    return {.error = "相手のフォロワー人数がいっぱいのため、フォローできません。"};
+  const FriendCall call(player);
+  const HelperRecord& helper = PlayerHelper(player, request.friendUserId);
+  const auto friendship = FriendshipWith(player, helper.userId);
+  if (friendship->isFollow) return call.Refused<FriendRequestRes>("すでにフォローしています。");
+  if (IsFollowMax(player))
+    return call.Refused<FriendRequestRes>("あなたのフォロー人数がいっぱいのため、フォローできません。");
+  if (IsFollowerMax(player, helper))
+    return call.Refused<FriendRequestRes>("相手のフォロワー人数がいっぱいのため、フォローできません。");
   friendship->isFollow = true;
   CountUpScreenMissions(player, "FOLLOW");
   return {.dataId = player.NextId(), .isSuccess = true};
@@ -105,16 +130,18 @@ FriendRequestRes Follow(Player& player, const FriendRequestReq& request) {
 LUMO_ENDPOINT(Endpoints::RequestFriend, Follow);
 
 FriendRemoveRes Unfollow(Player& player, const FriendRequestReq& request) {
-  const auto friendship = FriendshipWith(player, request.friendUserId);
-  if (!friendship->isFollow) return {.error = "フォローしていないプレイヤーです。"};
+  const FriendCall call(player);
+  const auto friendship = FriendshipWith(player, PlayerHelper(player, request.friendUserId).userId);
+  if (!friendship->isFollow) return call.Refused<FriendRemoveRes>("フォローしていないプレイヤーです。");
   friendship->isFollow = friendship->isFavorite = false;
   return {.isSuccess = true};
 }
 LUMO_ENDPOINT(Endpoints::RemoveFollow, Unfollow);
 
 FriendRemoveRes RemoveFollower(Player& player, const FriendRequestReq& request) {
-  const auto friendship = FriendshipWith(player, request.friendUserId);
-  if (!friendship->isFollower) return {.error = "フォロワーではないプレイヤーです。"};
+  const FriendCall call(player);
+  const auto friendship = FriendshipWith(player, PlayerHelper(player, request.friendUserId).userId);
+  if (!friendship->isFollower) return call.Refused<FriendRemoveRes>("フォロワーではないプレイヤーです。");
   friendship->isFollower = false;
   return {.isSuccess = true};
 }
@@ -122,8 +149,9 @@ LUMO_ENDPOINT(Endpoints::RemoveFollower, RemoveFollower);
 
 template <bool isFavorite>
 FriendFavoriteRes SetFavorite(Player& player, const FriendFavoriteReq& request) {
-  const auto friendship = FriendshipWith(player, request.friendUserId);
-  if (!friendship->isFollow) return {.error = "フォローしていないプレイヤーです。"};
+  const FriendCall call(player);
+  const auto friendship = FriendshipWith(player, PlayerHelper(player, request.friendUserId).userId);
+  if (!friendship->isFollow) return call.Refused<FriendFavoriteRes>("フォローしていないプレイヤーです。");
   friendship->isFavorite = isFavorite;
   return {.isSuccess = true};
 }

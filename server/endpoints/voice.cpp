@@ -47,8 +47,9 @@ void RequireUnlockable(Player& player, int voiceMstId) {
     throw Refusal("このボイスはまだ開放されていません。");
 }
 
-// Asking twice for a voice gives it once.
+// Asking twice for a voice gives it once. The client asks only once it has heard one: asking for none is refused.
 VoiceDataRes CreateVoices(Player& player, const VoiceDataReq& request) {
+  if (request.voiceMstIdList.empty()) throw Refusal("ボイスが指定されていません。");
   RequireNoMoreThan(request.voiceMstIdList.size(), player.Master<VoiceMstRecord>().size());
   for (const int voiceMstId : request.voiceMstIdList) {
     RequireUnlockable(player, voiceMstId);

@@ -7,7 +7,8 @@
 // One that takes a Player is reached only with that player's session and signature. One that takes the Call is open to
 // callers who have not logged in. One of the form `WebResponse (Call&)` is registered with a path instead: it speaks
 // plain HTTP, by any method, and a path ending in "*" gives it all below that. Every handler runs alone, in one
-// transaction that an exception rolls back.
+// transaction that an exception rolls back, but one of the form `WebResponse (const Call&)`, which reads only the call
+// and the content (the content network's files): it changes nothing, so it runs without the lock, beside the others.
 //
 // Where several request records share a path, the handler is registered with the first of them and takes a record
 // that reads each. The server refuses to start unless every endpoint that the client declares has its handler
@@ -44,6 +45,8 @@ struct ReadRequest {
 struct Endpoint {
   // Set for a plain handler; the rest is for the others.
   WebResponse (*plain)(Call&) = nullptr;
+  // Set for a plain handler that only reads, which runs without the lock.
+  WebResponse (*reading)(const Call&) = nullptr;
 
   bool needsSession = false;
   // Reads the packed request container and bounds its lists. Needs no state, so it runs without the lock.
@@ -86,6 +89,9 @@ std::string UnreadFields(const TypeInfo& reader, const TypeInfo& sent, const cha
 
 inline bool Register(const std::string& path, WebResponse (*handler)(Call&)) {
   return Register(path, Endpoint{.plain = handler});
+}
+inline bool Register(const std::string& path, WebResponse (*handler)(const Call&)) {
+  return Register(path, Endpoint{.reading = handler});
 }
 
 // The most entries that any list of a request may hold: more than a full card box, the longest list that the game has.

@@ -44,7 +44,9 @@ void GameData::MoveCalendarTo(DateTime today) {
   const auto repack = [&](const TypeInfo& listType, std::shared_ptr<void> (*make)()) {
     const auto path = kMasterFolder + FileName(listType);
     if (!masterFiles.contains(path)) return;
-    masterFiles[path] = EncryptPayload(payloadKey, AsText(MessagePack::PackValue(listType, Load(listType, make))));
+    std::string packed = EncryptPayload(payloadKey, AsText(MessagePack::PackValue(listType, Load(listType, make))));
+    const std::unique_lock lock(servedMutex);
+    masterFiles[path] = std::move(packed);
   };
 #define LUMO_REPACK(Name) repack(TypeOf<SharedList<Name##Record>>(), &NewList<Name##Record>);
   LUMO_MASTER_TABLES(LUMO_REPACK)
@@ -54,7 +56,10 @@ void GameData::MoveCalendarTo(DateTime today) {
 void GameData::Republish() { assetVersion = ToHex(Sha1(assetVersion)); }
 
 void GameData::ReplaceFile(const std::string& path, std::string bytes) {
-  replacedFiles[path] = std::move(bytes);
+  {
+    const std::unique_lock lock(servedMutex);
+    replacedFiles[path] = std::move(bytes);
+  }
   ListEntries();
 }
 
@@ -62,7 +67,10 @@ void GameData::PublishNextFiles() {
   const auto root = folder / "republished";
   std::error_code notBuilt;
   for (const auto& file : std::filesystem::recursive_directory_iterator(root, notBuilt)) {
-    if (file.is_regular_file()) nextFiles[file.path().lexically_relative(root).string()] = ReadFile(file).value();
+    if (!file.is_regular_file()) continue;
+    std::string bytes = ReadFile(file).value();
+    const std::unique_lock lock(servedMutex);
+    nextFiles[file.path().lexically_relative(root).string()] = std::move(bytes);
   }
   ListEntries();
 }
@@ -71,10 +79,13 @@ std::optional<std::string> GameData::ServedFile(const std::string& path) const {
   const auto root = (folder / "served").lexically_normal();
   const auto file = SafeJoin(root, path);
   const std::string name = file.lexically_relative(root);
-  if (name == kEntryList) return entryList;
-  if (masterFiles.contains(name)) return masterFiles.at(name);
-  if (replacedFiles.contains(name)) return replacedFiles.at(name);
-  if (nextFiles.contains(name)) return nextFiles.at(name);
+  {
+    const std::shared_lock lock(servedMutex);
+    if (name == kEntryList) return entryList;
+    if (masterFiles.contains(name)) return masterFiles.at(name);
+    if (replacedFiles.contains(name)) return replacedFiles.at(name);
+    if (nextFiles.contains(name)) return nextFiles.at(name);
+  }
   return is_regular_file(file) ? ReadFile(file) : std::nullopt;
 }
 
@@ -93,16 +104,20 @@ void* GameData::Load(const TypeInfo& listType, std::shared_ptr<void> (*make)()) 
 
 void GameData::Replace(const TypeInfo& listType, std::shared_ptr<void> rows) {
   if (const auto file = masterFiles.find(kMasterFolder + FileName(listType)); file != masterFiles.end()) {
-    file->second = EncryptPayload(payloadKey, AsText(MessagePack::PackValue(listType, rows.get())));
+    std::string packed = EncryptPayload(payloadKey, AsText(MessagePack::PackValue(listType, rows.get())));
+    {
+      const std::unique_lock lock(servedMutex);
+      file->second = std::move(packed);
+    }
     ListEntries();
   }
   tables[&listType] = std::move(rows);
 }
 
 void GameData::ListEntries() {
-  entryList.clear();
+  std::string listed;
   const auto listFile = [&](const std::string& path, const std::string& file) {
-    entryList += Format("{0}\t{1}\t{2}\n", path, ToHex(Sha1(file)), file.size());
+    listed += Format("{0}\t{1}\t{2}\n", path, ToHex(Sha1(file)), file.size());
   };
   for (const std::string& line : str::Split(ReadFile(folder / "served" / kEntryList).value_or(""), "\n")) {
     const std::string path = line.substr(0, line.find('\t'));
@@ -110,13 +125,15 @@ void GameData::ListEntries() {
     if (nextFiles.contains(path)) {
       listFile(path, nextFiles.at(path));
     } else {
-      entryList += line + "\n";
+      listed += line + "\n";
     }
   }
   for (const auto* files : {&masterFiles, &replacedFiles}) {
     for (const auto& [path, file] : *files) listFile(path, file);
   }
-  assetVersion = ToHex(Sha1(entryList));
+  assetVersion = ToHex(Sha1(listed));
+  const std::unique_lock lock(servedMutex);
+  entryList = std::move(listed);
 }
 
 }  // namespace Lumo::Server

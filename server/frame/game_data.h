@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <shared_mutex>
 
 #include "base/record.h"
 #include "base/settings.h"
@@ -41,7 +42,8 @@ class GameData {
 
   // It changes with any served file.
   const std::string& AssetVersion() const { return assetVersion; }
-  // A file of the content network. Throws std::invalid_argument for a path that leads out of it.
+  // A file of the content network. Throws std::invalid_argument for a path that leads out of it. It may be read
+  // without the server's lock, beside a change of the served files.
   std::optional<std::string> ServedFile(const std::string& path) const;
 
  private:
@@ -66,6 +68,7 @@ class GameData {
   std::string payloadKey;
   TimeSpan calendarShift;
   mutable std::map<const TypeInfo*, std::shared_ptr<void>> tables;
+  mutable std::shared_mutex servedMutex;  // guards the served files below: they are read without the server's lock
   std::map<std::string, std::string> masterFiles;
   std::map<std::string, std::string> replacedFiles;
   std::map<std::string, std::string> nextFiles;

@@ -90,32 +90,14 @@ std::optional<size_t> LengthOf(std::string_view text) {
   return length;
 }
 
-std::vector<std::string_view> LinesOf(std::string_view head) {
-  std::vector<std::string_view> lines;
-  for (size_t start = 0; start <= head.size();) {
-    const size_t end = std::min(head.find("\r\n", start), head.size());
-    lines.push_back(head.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
-
-// "GET /path?query HTTP/1.1". The status of its refusal, or 0.
-int ReadRequestLine(std::string_view line, RequestHead& read) {
-  const size_t first = line.find(' '), second = line.rfind(' ');
-  if (first == std::string_view::npos || first == second) return 400;
-  const std::string_view method = line.substr(0, first), target = line.substr(first + 1, second - first - 1),
-                         version = line.substr(second + 1);
-  if (version != "HTTP/1.1" && version != "HTTP/1.0") return version.starts_with("HTTP/") ? 505 : 400;
-  if (!std::ranges::all_of(method, IsTokenChar) || method.empty()) return 400;
-  if (method != "GET" && method != "POST") return 405;
+// "/path?query": the status of its refusal, or 0.
+int ReadTarget(std::string_view target, RequestHead& read) {
   if (target.size() > kMostTargetBytes) return 414;
   if (!target.starts_with('/') || target.find(' ') != std::string_view::npos || !IsValueText(target)) return 400;
   const size_t mark = target.find('?');
   if (mark != std::string_view::npos && target.find('?', mark + 1) != std::string_view::npos) return 400;
   read.request.path = Decoded(target.substr(0, mark), false);
   if (mark != std::string_view::npos) read.request.query = QueryOf(target.substr(mark + 1));
-  read.keepsAlive = version == "HTTP/1.1";
   return 0;
 }
 
@@ -180,23 +162,21 @@ bool IsFramingHeader(std::string_view name) {
 
 }  // namespace
 
-std::variant<RequestHead, int> ReadHead(std::string_view head) {
-  if (head.size() > kMostHeadBytes) return 431;
-  const std::vector<std::string_view> lines = LinesOf(head);
-  if (lines.size() > kMostHeaders + 1) return 431;
+std::variant<RequestHead, int> CheckHead(const HeadParts& head) {
+  if (head.fields.size() > kMostHeaders) return 431;
+  if (head.version != 11 && head.version != 10) return 505;
+  if (head.method.empty() || !std::ranges::all_of(head.method, IsTokenChar)) return 400;
+  if (head.method != "GET" && head.method != "POST") return 405;
   RequestHead read;
-  if (const int refusal = ReadRequestLine(lines.front(), read)) return refusal;
+  if (const int refusal = ReadTarget(head.target, read)) return refusal;
+  read.keepsAlive = head.version == 11;
   std::optional<size_t> length;
-  for (size_t index = 1; index < lines.size(); ++index) {
-    const std::string_view line = lines[index];
-    const size_t colon = line.find(':');
-    // No space before the colon and no folded line: each is read as another header by some peers.
-    if (colon == std::string_view::npos || colon == 0 || !std::all_of(line.begin(), line.begin() + colon, IsTokenChar))
-      return 400;
-    const std::string_view name = line.substr(0, colon), value = Trimmed(line.substr(colon + 1));
-    if (!IsValueText(value)) return 400;
+  for (const auto& [name, sentValue] : head.fields) {
+    const std::string_view value = Trimmed(sentValue);
+    if (name.empty() || !std::ranges::all_of(name, IsTokenChar) || !IsValueText(value)) return 400;
     if (SameWord(name, "Transfer-Encoding")) return 501;  // no chunked bodies: every client here sends a length
     if (SameWord(name, "Content-Length")) {
+      // One length, in digits alone: no list, even of one length twice, and no sign.
       const std::optional<size_t> sentLength = LengthOf(value);
       if (!sentLength || (length && *length != *sentLength)) return 400;
       length = sentLength;
@@ -215,7 +195,7 @@ std::variant<RequestHead, int> ReadHead(std::string_view head) {
   return read;
 }
 
-std::string WriteAnswer(const HttpResponse& answer, bool keepsAlive, int idleSeconds) {
+std::string WriteHead(const HttpResponse& answer, bool keepsAlive, int idleSeconds) {
   std::string written = "HTTP/1.1 " + std::to_string(answer.status) + " " + ReasonOf(answer.status) + "\r\n";
   for (const auto& [name, value] : answer.headers) {
     // A header that would end early or start another is left out rather than sent split.
@@ -231,14 +211,23 @@ std::string WriteAnswer(const HttpResponse& answer, bool keepsAlive, int idleSec
   } else {
     written += "Connection: close\r\n\r\n";
   }
-  // Something must arrive: a client sends a request again by itself when a kept-alive connection dies in silence.
-  written.append(answer.body, 0, answer.breaksOff ? answer.body.size() / 2 : answer.body.size());
   return written;
 }
 
-std::string WriteRefusal(int status) {
-  return WriteAnswer({.status = status, .headers = {{"Content-Type", "text/plain"}}, .body = ReasonOf(status)}, false,
-                     0);
+// Something must arrive: a client sends a request again by itself when a kept-alive connection dies in silence.
+size_t SentBodyBytes(const HttpResponse& answer) {
+  return answer.breaksOff ? answer.body.size() / 2 : answer.body.size();
+}
+
+std::string WriteAnswer(const HttpResponse& answer, bool keepsAlive, int idleSeconds) {
+  return WriteHead(answer, keepsAlive, idleSeconds) + answer.body.substr(0, SentBodyBytes(answer));
+}
+
+std::string WriteRefusal(int status, std::string_view reason) {
+  return WriteAnswer({.status = status,
+                      .headers = {{"Content-Type", "text/plain"}},
+                      .body = reason.empty() ? ReasonOf(status) : std::string(reason)},
+                     false, 0);
 }
 
 }  // namespace Lumo::Server

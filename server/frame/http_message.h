@@ -1,12 +1,15 @@
-// The HTTP/1.1 that the listener speaks: a request's head read strictly, and an answer written whole. A head that two
-// readers could frame differently (a length twice, a length beside a transfer coding, a folded or bare-LF line) is
-// refused with the status to answer, and its connection is closed after that answer.
+// The HTTP/1.1 that the listener speaks: a request's head read strictly, and an answer's head written. A head that two
+// readers could frame differently (two lengths, a length beside a transfer coding, a folded or bare-LF line) is
+// refused with the status to answer, and its connection is closed after that answer. The listener's parser splits the
+// head; what is allowed in it is decided here.
 #pragma once
 
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "base/http_headers.h"
 
@@ -37,12 +40,27 @@ struct RequestHead {
   bool expectsContinue = false;
 };
 
-// The head without the empty line that ends it, or the status with which it is refused.
+// A head as the parser split it, its pieces pointing into the parser's copy.
+struct HeadParts {
+  std::string_view method;
+  std::string_view target;
+  int version = 11;  // HTTP/1.1
+  std::vector<std::pair<std::string_view, std::string_view>> fields;
+};
+
+// The request that the head asks for, or the status with which it is refused.
+std::variant<RequestHead, int> CheckHead(const HeadParts& head);
+// The head without the empty line that ends it, read by the listener's parser and then checked: as a connection reads
+// it. Defined beside the listener, whose parser it uses.
 std::variant<RequestHead, int> ReadHead(std::string_view head);
 
-// The answer's bytes as they go on the wire. One that keeps its connection alive announces for how long it idles.
+// The head of the answer as it goes on the wire. One that keeps its connection alive announces for how long it idles.
+std::string WriteHead(const HttpResponse& answer, bool keepsAlive, int idleSeconds);
+// How much of the answer's body is sent after its head: all of it, or half of one that breaks off.
+size_t SentBodyBytes(const HttpResponse& answer);
+// The answer's head and body together.
 std::string WriteAnswer(const HttpResponse& answer, bool keepsAlive, int idleSeconds);
-// A refusal of the reader's own, after which the connection is closed.
-std::string WriteRefusal(int status);
+// A refusal of the reader's own, after which the connection is closed; the reason is the status's own unless given.
+std::string WriteRefusal(int status, std::string_view reason = {});
 
 }  // namespace Lumo::Server

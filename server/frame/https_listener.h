@@ -1,7 +1,9 @@
 // Accepts HTTPS requests on the loopback address and hands each whole request to one function, on a pool of workers.
-// One thread reads and writes every connection without blocking, so that a peer who connects and says nothing, idles
-// or trickles costs a socket and a few kilobytes, never a worker. Each stage of a connection has a deadline of its own:
-// its handshake, its idling between requests, its request in whole and its answer's travel.
+// Threads as many as the machine's cores read and write every connection without waiting on any, so that a peer who
+// connects and says nothing, idles or trickles costs a socket and a few kilobytes, never a worker; the handshakes run
+// on threads of their own, so that one who floods it with them leaves the others served. Each stage of a connection has
+// a deadline of its own: its handshake, its idling between requests, its request in whole and its answer's travel. What
+// unfinished requests and unsent answers hold together has one bound, past which a new request is refused.
 #pragma once
 
 #include <filesystem>
@@ -22,10 +24,10 @@ class HttpsListener {
   int Port() const { return port; }
 
  private:
-  class Loop;
+  class Front;
 
   int port = 0;
-  std::unique_ptr<Loop> loop;
+  std::unique_ptr<Front> front;
 };
 
 }  // namespace Lumo::Server

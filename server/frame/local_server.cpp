@@ -1,6 +1,7 @@
 #include "server/frame/local_server.h"
 
 #include <algorithm>
+#include <climits>
 #include <deque>
 
 #include "base/crypto.h"
@@ -36,6 +37,27 @@ LUMO_RECORD(PlainError, void, code, description);
 LUMO_RECORD_TYPE(PlainError);
 
 WebResponse Failure(int status, std::string text) { return {std::move(text), "text/plain; charset=utf-8", status}; }
+
+// The most of what a peer sent that a line of the log holds.
+constexpr size_t kMostLoggedBytes = 200;
+
+// The text cut to a bounded start, at a character's boundary.
+std::string Clipped(std::string_view text) {
+  if (text.size() <= kMostLoggedBytes) return std::string(text);
+  size_t end = kMostLoggedBytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
+  return std::string(text.substr(0, end)) + "…";
+}
+
+// A segment longer than any file's name names nothing that is served: the file system would refuse to look.
+bool HasOverlongSegment(std::string_view path) {
+  for (size_t start = 0; start <= path.size();) {
+    const size_t end = std::min(path.find('/', start), path.size());
+    if (end - start > NAME_MAX) return true;
+    start = end + 1;
+  }
+  return false;
+}
 
 size_t SizeOf(const LoggedRequest& request) {
   return sizeof request + request.path.size() + request.payload.size() + request.wire.size();
@@ -111,7 +133,8 @@ std::filesystem::path MakeStateFolder(const Options& options) {
 
 WebResponse Refuse(Call& call, const Endpoint& endpoint, const Refusal& refusal) {
   call.responseHeaders.clear();
-  if (endpoint.plain) return {.body = Json::Write(PlainError{refusal.code, refusal.what()}), .status = 400};
+  if (endpoint.plain || endpoint.reading)
+    return {.body = Json::Write(PlainError{refusal.code, refusal.what()}), .status = 400};
   WebResponse answer = Seal(call, ErrorContainer(refusal));
   answer.status = refusal.httpStatus;
   return answer;
@@ -199,7 +222,7 @@ class LocalServer::Core {
   OpenedRequest Open(const HttpRequest& request) const {
     OpenedRequest opened{.endpoint = FindEndpoint(request.path),
                          .logged = {.path = request.path, .payload = request.body}};
-    if (!opened.endpoint || opened.endpoint->plain) return opened;
+    if (!opened.endpoint || opened.endpoint->plain || opened.endpoint->reading) return opened;
     try {
       opened.container = OpenRequest(data.PayloadKey(), request.body, request.headers, opened.logged);
       opened.request = opened.endpoint->read(AsBytes(opened.container));
@@ -212,22 +235,59 @@ class LocalServer::Core {
   HttpResponse Answer(const HttpRequest& request) {
     const std::optional<Fault> fault = faults.Take(request.path);
     OpenedRequest opened = Open(request);
+    if (!fault && opened.endpoint && opened.endpoint->reading && !HasOverlongSegment(request.path))
+      return Read(request, opened);
     std::unique_lock lock(mutex);
     Call call = NewCall();
-    call.path = request.path;
-    call.body = request.body;
-    call.query = request.query;
-    call.requestHeaders = request.headers;
+    Fill(call, request);
     WebResponse answer = Route(call, opened, fault, lock);
     call.responseHeaders["Content-Type"] = answer.contentType;
     const bool drops = fault && (fault->kind == Fault::Kind::DropBefore || fault->kind == Fault::Kind::DropAfter);
     return {answer.status, std::move(call.responseHeaders), std::move(answer.body), drops};
   }
 
+  static void Fill(Call& call, const HttpRequest& request) {
+    call.path = request.path;
+    call.body = request.body;
+    call.query = request.query;
+    call.requestHeaders = request.headers;
+  }
+
+  // A handler that only reads runs without the lock, which is taken only to keep the request and to make the call.
+  HttpResponse Read(const HttpRequest& request, const OpenedRequest& opened) {
+    const Endpoint& endpoint = *opened.endpoint;
+    uint64_t logged = 0;
+    Call call = [&] {
+      const std::lock_guard lock(mutex);
+      logged = requests.Add(opened.logged);
+      return NewCall();
+    }();
+    Fill(call, request);
+    WebResponse answer;
+    bool isRefused = true;
+    try {
+      answer = endpoint.reading(call);
+      isRefused = false;
+    } catch (const std::filesystem::filesystem_error& error) {
+      answer = error.code() == std::errc::filename_too_long ? Failure(404, "no such path")
+                                                            : InternalError(call, endpoint, error);
+    } catch (const Refusal& refusal) {
+      answer = Refuse(call, endpoint, refusal);
+    } catch (const std::exception& exception) {
+      answer = InternalError(call, endpoint, exception);
+    }
+    if (isRefused) {
+      const std::lock_guard lock(mutex);
+      requests.CutShort(logged);
+    }
+    call.responseHeaders["Content-Type"] = answer.contentType;
+    return {answer.status, std::move(call.responseHeaders), std::move(answer.body)};
+  }
+
   WebResponse Route(Call& call, OpenedRequest& opened, const std::optional<Fault>& fault,
                     std::unique_lock<std::mutex>& lock) {
     const Endpoint* endpoint = opened.endpoint;
-    if (!endpoint) return Failure(404, "no such path");
+    if (!endpoint || HasOverlongSegment(call.path)) return Failure(404, "no such path");
     if (!opened.isReadable) return Failure(400, "not a request container");
     const uint64_t logged = requests.Add(opened.logged);
 
@@ -250,16 +310,26 @@ class LocalServer::Core {
     try {
       WebResponse answer;
       Transact(call, [&](Call&) {
-        answer = endpoint.plain ? endpoint.plain(call) : Seal(call, Serve(call, endpoint, container, request));
+        answer = endpoint.plain     ? endpoint.plain(call)
+                 : endpoint.reading ? endpoint.reading(call)
+                                    : Seal(call, Serve(call, endpoint, container, request));
       });
       isRefused = false;
       return answer;
     } catch (const Refusal& refusal) {
       return Refuse(call, endpoint, refusal);
+    } catch (const std::filesystem::filesystem_error& error) {
+      // A page whose name, with what the handler adds to it, is longer than the file system takes is no page.
+      if (error.code() == std::errc::filename_too_long) return Failure(404, "no such path");
+      return InternalError(call, endpoint, error);
     } catch (const std::exception& exception) {
-      EngineLog::Warning(Format("[server] {0}: {1}", call.path, exception.what()));
-      return Refuse(call, endpoint, Refusal(Refusal::kInternalError, "サーバーでエラーが発生しました。"));
+      return InternalError(call, endpoint, exception);
     }
+  }
+
+  static WebResponse InternalError(Call& call, const Endpoint& endpoint, const std::exception& exception) {
+    EngineLog::Warning(Format("[server] {0}: {1}", Clipped(call.path), Clipped(exception.what())));
+    return Refuse(call, endpoint, Refusal(Refusal::kInternalError, "サーバーでエラーが発生しました。"));
   }
 };
 

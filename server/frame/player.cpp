@@ -33,17 +33,24 @@ void* Player::Load(const std::string& name, const TypeInfo& type, std::shared_pt
   auto found = documents.find(name);
   if (found == documents.end()) {
     Loaded loaded{&type, make(), call.server.store.Read(id, name).value_or("")};
-    if (!loaded.stored.empty()) MessagePack::UnpackValue(type, loaded.value.get(), AsBytes(loaded.stored));
+    if (loaded.stored.empty()) {
+      loaded.made = AsText(MessagePack::PackValue(type, loaded.value.get()));
+    } else {
+      MessagePack::UnpackValue(type, loaded.value.get(), AsBytes(loaded.stored));
+    }
     found = documents.emplace(name, std::move(loaded)).first;
   }
   if (found->second.type != &type) throw std::logic_error("two stored record types are named " + name);
   return found->second.value.get();
 }
 
+// A document that was never stored and is still as it was made is not stored either: a call that only looked leaves
+// the stored data as it was.
 void Player::Save() {
   for (const auto& [name, loaded] : documents) {
     const Bytes packed = MessagePack::PackValue(*loaded.type, loaded.value.get());
-    if (AsText(packed) != loaded.stored) call.server.store.Write(id, name, AsText(packed));
+    if (AsText(packed) == loaded.stored || (loaded.stored.empty() && AsText(packed) == loaded.made)) continue;
+    call.server.store.Write(id, name, AsText(packed));
   }
 }
 

@@ -74,6 +74,7 @@ class Player {
     const TypeInfo* type = nullptr;
     std::shared_ptr<void> value;
     std::string stored;
+    std::string made;  // packed as it was made, for one never stored
   };
 
   template <class T>

@@ -8,6 +8,7 @@
 #include "api/records/challenge_cup_records.h"
 #include "api/records/deck_records.h"
 #include "api/records/event_records.h"
+#include "api/records/friend_records.h"
 #include "api/records/gacha_records.h"
 #include "api/records/misc_records.h"
 #include "api/records/present_records.h"
@@ -117,6 +118,51 @@ std::string Rename(Account& account, const std::string& name) {
   return RefusalOf<UserUpdateRes>(account, Endpoints::UserUpdateName.path, UserUpdateReq{.name = name});
 }
 
+// A friend call's refusal, or the error with which it answers.
+template <class Endpoint>
+std::function<std::string(Account&)> Befriend(const Endpoint& endpoint, int userId) {
+  return [path = std::string(endpoint.path), userId](Account& account) {
+    std::string error;
+    try {
+      account.Play([&](Player& player) {
+        error =
+            AskAt<typename Endpoint::Response>(player, path, typename Endpoint::Request{.friendUserId = userId}).error;
+      });
+    } catch (const Refusal& refusal) {
+      return std::string(refusal.what());
+    }
+    return error;
+  };
+}
+
+// Looking a helper up stores a row for them: a call that is refused, even in its answer, takes it back. The fixed
+// supports, whose id is 0, are no player to follow.
+TEST(Claims, AFriendCallThatIsRefusedLeavesEveryRowAsItWas) {
+  Account account;
+  constexpr int kNoPlayer = 0, kFollower = 900008, kStranger = 900010;
+  constexpr char kNoOne[] = "データが見つかりません。(HelperRecord)";
+  constexpr char kNotFollowed[] = "フォローしていないプレイヤーです。";
+  const std::vector<RefusedClaim> claims = {
+      {"the favourite of player 0 released", Befriend(Endpoints::RemoveFavorite, kNoPlayer), kNoOne},
+      {"player 0 made a favourite", Befriend(Endpoints::RequestFavorite, kNoPlayer), kNoOne},
+      {"player 0 followed", Befriend(Endpoints::RequestFriend, kNoPlayer), kNoOne},
+      {"player 0 unfollowed", Befriend(Endpoints::RemoveFollow, kNoPlayer), kNoOne},
+      {"player 0 released as a follower", Befriend(Endpoints::RemoveFollower, kNoPlayer), kNoOne},
+      {"the favourite of a follower not followed released", Befriend(Endpoints::RemoveFavorite, kFollower),
+       kNotFollowed},
+      {"a follower not followed made a favourite", Befriend(Endpoints::RequestFavorite, kFollower), kNotFollowed},
+      {"a follower not followed unfollowed", Befriend(Endpoints::RemoveFollow, kFollower), kNotFollowed},
+      {"a stranger released as a follower", Befriend(Endpoints::RemoveFollower, kStranger),
+       "フォロワーではないプレイヤーです。"},
+      {"a player who does not exist followed", Befriend(Endpoints::RequestFriend, kMost), kNoOne},
+      {"a player whose followers are as many as they may be followed", Befriend(Endpoints::RequestFriend, kStranger),
+       "相手のフォロワー人数がいっぱいのため、フォローできません。"},
+  };
+  EXPECT_EQ(FaultsOf(account, claims), "");
+  EXPECT_EQ(Befriend(Endpoints::RequestFriend, kFollower)(account), "");
+  EXPECT_EQ(Befriend(Endpoints::RequestFriend, kFollower)(account), "すでにフォローしています。");
+}
+
 TEST(Claims, WhatAHostileClientClaimsIsRefusedWithItsReasonAndChangesNothing) {
   // No claim is judged by how long the earlier ones took: a limit that grows with the time passed, such as the taps a
   // player could have made, stays where it began.
@@ -188,6 +234,7 @@ TEST(Claims, WhatAHostileClientClaimsIsRefusedWithItsReasonAndChangesNothing) {
       {"a voice whose mission's reward is not received", voices({121}), kLocked},
       {"a voice of a bond not deep enough", voices({131}), kLocked},
       {"ten voices, one of them locked", voices({101, 102, 103, 104, 105, 106, 107, 108, 109, 121}), kLocked},
+      {"no voice", voices({}), "ボイスが指定されていません。"},
       {"a tutorial step below zero", step("-5"), kStep},
       {"a tutorial step that does not exist", step("2147483647"), kStep},
       {"the tutorial set back", step("100"), "チュートリアルを前の段階に戻すことはできません。"},

@@ -5,6 +5,7 @@
 #include "api/crypto/basic_crypto.h"
 #include "api/records/token_records.h"
 #include "api/transport/vosk_user_info.h"
+#include "base/engine_log.h"
 #include "base/files.h"
 #include "engine/net/network.h"
 #include "engine/net/web_request.h"
@@ -159,7 +160,7 @@ TEST(HttpHead, IsReadOnlyWhereItsFramingIsPlain) {
       {get + "\r\nContent-Length:", 400},
       {get + "\r\nContent-Length: 1048577", 413},
       {get + "\r\nContent-Length: 2147483647", 413},
-      {get + "\r\nContent-Length: 99999999999999999999999999", 413},
+      {get + "\r\nContent-Length: 99999999999999999999999999", 400},  // no number
       {get + "\r\nTransfer-Encoding: chunked", 501},
       {get + "\r\nContent-Length: 5\r\nTransfer-Encoding: chunked", 501},
       {get + "\r\nContent-Length : 5", 400},
@@ -334,6 +335,52 @@ TEST_F(ServerFrame, AnswersRequestsSentTogetherInTurnAndReadsNothingAfterARefuse
   EXPECT_EQ(peer.ReadAnswer(), 501);
   EXPECT_TRUE(str::Contains(peer.LastHead(), "Connection: close"));
   EXPECT_EQ(peer.ReadAnswer(), 0);
+}
+
+// A head ended by bare LFs is refused as soon as it comes, with its status, and ends its connection.
+TEST_F(ServerFrame, RefusesAHeadOfBareLineFeedsAtOnce) {
+  const TlsClient client;
+  TlsPeer peer(*client.context, server->Port());
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(peer.Send("GET /web/maintenance/ HTTP/1.1\nHost: 127.0.0.1\n\n"));
+  EXPECT_EQ(peer.ReadAnswer(), 400);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_TRUE(peer.EndsWithin(2000));
+}
+
+// A head may have 32 KB however its bytes come apart, and no more.
+TEST_F(ServerFrame, ReadsAHeadOf32KilobytesWhetherItComesInOneWriteOrTwo) {
+  const TlsClient client;
+  const auto headOf = [](size_t bytes) {
+    std::string head = "GET /web/maintenance/ HTTP/1.1\r\nHost: 127.0.0.1\r\nX-a: ";
+    return head + std::string(bytes - head.size(), 'a');
+  };
+  const auto statusOf = [&](const std::string& head, size_t firstWrite) {
+    TlsPeer peer(*client.context, server->Port());
+    const std::string wire = head + "\r\n\r\n";
+    if (!peer.Send(wire.substr(0, firstWrite))) return -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return peer.Send(wire.substr(firstWrite)) ? peer.ReadAnswer() : -1;
+  };
+  const std::string whole = headOf(Server::kMostHeadBytes), over = headOf(Server::kMostHeadBytes + 1);
+  EXPECT_EQ(statusOf(whole, whole.size() + 4), 200);
+  EXPECT_EQ(statusOf(whole, whole.size() + 2), 200);
+  EXPECT_EQ(statusOf(whole, whole.size() / 2), 200);
+  EXPECT_EQ(statusOf(over, over.size() + 4), 431);
+  EXPECT_EQ(statusOf(over, over.size() + 2), 431);
+}
+
+// A segment longer than a file's name can be is no page, and the log holds no more than a piece of it.
+TEST_F(ServerFrame, AnswersAPathSegmentLongerThanAFileNameWithNotFound) {
+  EngineLog::Take();
+  const std::string segment(300, 'a');
+  EXPECT_EQ(Get("/web/" + segment)->Status(), 404);
+  EXPECT_EQ(Get("/" + segment + "/index.html")->Status(), 404);
+  EXPECT_EQ(Get("/cdn/Android/" + segment)->Status(), 404);
+  EXPECT_EQ(Get("/web/" + std::string(255, 'a'))->Status(), 404);
+  EXPECT_EQ(Get("/web/" + str::Join(std::vector<std::string>(20, segment), "/"))->Status(), 404);
+  for (const LogEntry& entry : EngineLog::Take())
+    EXPECT_LT(entry.message.size(), 1000u) << entry.message.substr(0, 200);
 }
 
 // More peers than there are workers connect and say nothing, idle after their handshake, or trickle a request in: a
