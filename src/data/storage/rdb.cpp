@@ -1,5 +1,7 @@
 #include "data/storage/rdb.h"
 
+#include <sqlite3.h>
+
 #include <mutex>
 #include <unordered_map>
 
@@ -146,7 +148,12 @@ void Rdb::FlagDamagedFiles() {
     if (KindAt(entry.path()) == PathKind::File && !SQLiteRepository::MayWrite(entry.path()))
       FileNotices::AddUnwritable(entry.path());
     try {
-      SQLiteRepository::DirectOpenForRead(entry.path()).CheckIntegrity();
+      auto database = SQLiteRepository::DirectOpenForRead(entry.path());
+      database.CheckIntegrity();
+      // A sound file without its own table, such as another table's file or an empty one, would read as no rows for
+      // good, and nothing would fetch them again.
+      if (!database.HasTable(TableOfDatabase(entry.path())))
+        throw SQLiteException(SQLITE_NOTADB, "The file holds no table " + TableOfDatabase(entry.path()));
     } catch (const SQLiteException& error) {
       if (!error.IsUnusableFile()) continue;  // busy with a write of the worker, say, which is no damage
       Debug::LogErrorFormat("{0}: {1}", entry.path().filename().string(), error.what());
