@@ -1,5 +1,7 @@
 #include "resource/download/file_install.h"
 
+#include <set>
+
 #include "base/files.h"
 #include "core/constants/common_const.h"
 #include "core/debug.h"
@@ -19,6 +21,7 @@ namespace {
 constexpr int Forbidden = 403;
 
 std::map<std::string, FileInstall*> started;
+std::set<std::string> refused;
 
 }  // namespace
 
@@ -28,6 +31,8 @@ FileInstall* FileInstall::Find(const std::string& filePath) {
   const auto found = started.find(FileUtil::GetUrlPath(filePath));
   return found == started.end() ? nullptr : found->second;
 }
+
+bool FileInstall::TakeRefusal(const std::string& filePath) { return refused.erase(filePath) > 0; }
 
 FileInstall::FileInstall(const std::string& filePath, Shared<ResourceEntryEntity> entry)
     : filePath(filePath), urlPath(FileUtil::GetUrlPath(filePath)), entry(std::move(entry)) {
@@ -105,7 +110,10 @@ void FileInstall::Evaluate() {
     return succeeded ? Clear() : GiveUp("The transfer was stopped.");
   }
   const bool isPicture = filePath.ends_with("jpg") || filePath.ends_with("png");
-  if (status.httpStatusCode == Forbidden && !isPicture) return GiveUp("HTTP 403");
+  if (status.httpStatusCode == Forbidden && !isPicture) {
+    refused.insert(filePath);
+    return GiveUp("HTTP 403");
+  }
 
   // A failure counts once, and once more for each further sign of trouble: the usual ones prompt after two attempts.
   ++retryCount;
