@@ -22,7 +22,12 @@ Supervisor::~Supervisor() {
   KillClient();
   if (server) server->Faults().Clear();
   for (const std::filesystem::path& path : std::exchange(madeReadOnly, {})) SetWritable(path, true);
+  if (mounted.empty()) return;
   for (const std::filesystem::path& path : std::exchange(mounted, {})) umount2(path.c_str(), MNT_DETACH);
+  // The server's state goes back where a run without a small disk keeps it.
+  const std::filesystem::path data(clientSetup.dataFolder);
+  std::error_code ignored;
+  std::filesystem::rename(data.string() + ".server", data / "server", ignored);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
 #include "core/save/player_mng.h"
+#include "data/storage/no_room_notice.h"
 #include "data/storage/sqlite_async.h"
 #include "data/storage/sqlite_repository.h"
 #include "data/storage/table_layout.h"
@@ -135,6 +136,7 @@ void Rdb::Store(const TypeInfo& record, const std::vector<const void*>& rows, bo
     ++failedStores[record.name];
   } catch (const std::exception& error) {
     ++failedStores[record.name];
+    if (IsNoRoom(error)) return NoRoomNotice::AfterFailedStore();
     Debug::LogError(error.what());
   }
 }

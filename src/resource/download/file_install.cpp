@@ -6,6 +6,7 @@
 #include "core/constants/common_const.h"
 #include "core/debug.h"
 #include "core/lumo_shell.h"
+#include "data/storage/no_room_notice.h"
 #include "engine/scene/host.h"
 #include "engine/storage/file_notices.h"
 #include "resource/download/cdn_manager.h"
@@ -48,6 +49,10 @@ void FileInstall::Clear() {
 Routine FileInstall::RequestInstall() {
   while (!hasEnded) {
     co_await Attempt();
+    if (!hasEnded && std::exchange(isNoRoom, false)) {
+      co_await AskForRoom();
+      continue;
+    }
     if (hasEnded || !std::exchange(isPromptDue, false)) continue;
     isPrompting = true;
     co_await ResourceUtil::showRetryDialog();
@@ -88,6 +93,16 @@ Routine FileInstall::Attempt() {
   ReleaseRequest();
 }
 
+Routine FileInstall::AskForRoom() {
+  const Lifetime here;
+  bool answered = false;
+  isPrompting = true;
+  NoRoomNotice::Ask(here.Guard([&] { answered = true; }));
+  co_await Until([&] { return answered; });
+  isPrompting = false;
+  retryCount = 0;
+}
+
 // Ends when the request is done or has stalled.
 Routine FileInstall::MyWaitDataLoad() {
   const bool isLarge = ResourceUtil::GetFileSize(filePath) >= CommonConst::SHORT_TIME_OUT_FILESIZE;
@@ -108,6 +123,11 @@ void FileInstall::Evaluate() {
   if (request->IsDone() && request->error.empty()) {
     succeeded = status.status == MdwFsWebInstaller::Status::Complete;
     return succeeded ? Clear() : GiveUp("The transfer was stopped.");
+  }
+  // Another attempt would meet the same full disk, and a network message would send the player looking for a signal.
+  if (status.error == Error::LocalFs) {
+    isNoRoom = true;
+    return;
   }
   const bool isPicture = filePath.ends_with("jpg") || filePath.ends_with("png");
   if (status.httpStatusCode == Forbidden && !isPicture) {

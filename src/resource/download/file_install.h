@@ -41,6 +41,7 @@ class FileInstall {
  private:
   Routine Attempt();
   Routine MyWaitDataLoad();
+  Routine AskForRoom();
   void Evaluate();
   void GiveUp(const std::string& reason);
   void ReleaseRequest();
@@ -51,6 +52,7 @@ class FileInstall {
   Shared<MyMdwFsWebInstallRequest> request;
   int retryCount = 0;
   bool isPromptDue = false;
+  bool isNoRoom = false;
   bool isPrompting = false;
   bool hasEnded = false;
   bool succeeded = false;
