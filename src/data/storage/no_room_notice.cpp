@@ -41,7 +41,7 @@ void NoRoomNotice::AfterFailedStore() {
   } catch (const std::exception& error) {
     Debug::LogWarning(error.what());
   }
-  if (std::exchange(isStoreRetryDue, true)) return;
+  if (std::exchange(isStoreRetryDue, true) && RetryManager::Instance()->IsShowingDialog()) return;
   Ask(Unowned([] {
     isStoreRetryDue = false;
     LumoShell::Instance()->RestartApp();
@@ -50,7 +50,8 @@ void NoRoomNotice::AfterFailedStore() {
 
 void NoRoomNotice::Ask(Callback<> then) {
   waiting.push_back(std::move(then));
-  if (waiting.size() > 1) return;
+  // A notice already asked for is on screen or waits behind another dialog, unless a restart has dropped them all.
+  if (waiting.size() > 1 && RetryManager::Instance()->IsShowingDialog()) return;
   Debug::LogWarning("The device has no room left");
   RetryManager::Instance()->ShowCustomNetworkErrorDialog(
       Localize("空き容量不足"),

@@ -42,6 +42,7 @@ void LoadingContentsQueue::ClearLoadingContents() {
 }
 
 bool LoadingContentsQueue::StartLoadContents() {
+  isAbandoned = isAsking = false;
   AllContentsCount = GetDownLoadFileCount();
   const bool hasStarted = PopNewDownLoadContents();
   TelmoCoroutine::Process(DownloadLoop());
