@@ -7,7 +7,9 @@
 # master file and bundle among them), and the save of a battle under way; empties the identity and fills it at random;
 # puts a folder in the place of each file, a file in the place of each folder, and a link that loops in the place of
 # either; makes each database, the files folder and the whole data folder read-only for a client that cannot override
-# file modes: the client must still reach home as the same player. With COUNT, it plays only that many, chosen by SEED;
+# file modes; puts another table in each database; garbles the first or the last block of each master file, then waits
+# on the title; fills a small disk, where one can be mounted (a play that cannot is skipped): the client must still
+# reach home as the same player. With COUNT, it plays only that many, chosen by SEED;
 # with LUMO_SWEEP_PATHS=REGEX, only the calls whose path matches, or the files plays whose name does. Each run works in a folder of its own,
 # build/sweep/KIND-PID (KIND-veteran-PID for the veteran's road), where failures leave their journeys and logs.
 set -euo pipefail
@@ -37,6 +39,7 @@ if [ "$kind" = files ]; then
   printf 'account veteran\ninclude %s\n' "$start" | "$drive" --data "$out/data" >"$out/road.log" 2>&1
   mapfile -t own < <(cd "$out/data" && ls identity.json device_id preferences.json journal.log files/*.db)
   mapfile -t databases < <(cd "$out/data" && ls files/*.db)
+  mapfile -t masters < <(cd "$out/data" && find files/Common/Asset/Masterdata -type f | sort)
   mapfile -t fetched < <(cd "$out/data" && find files/Common/Asset/Masterdata files/Android/Asset/Bundle -type f | sort)
   files=("${own[@]}" "${fetched[@]}")
   # Every folder of the client's, but not the server's.
@@ -61,8 +64,21 @@ plays() {
     for file in "${databases[@]}" files .; do
       echo "read-only-${file//\//_}|without file override|$begin|make read-only $file"
     done
+    for file in "${databases[@]}"; do echo "other-table-${file//\//_}|$begin|put other table in file $file"; done
+    # A disk with no room left at the start, where this machine can mount a small one: the client says so, and goes on
+    # once room has been made.
+    echo "full-disk|small disk|$begin|fill disk|wait scene Top|tap /Start|wait text 空き容量が不足しています|free disk"
+    # The title reads a few master tables before the master data is checked, and calls out after three seconds.
+    local title='wait scene Top|wait seconds 5'
+    for how in 'garble first block of' 'garble last block of'; do
+      for file in "${masters[@]}"; do echo "${how// /-}-${file//\//_}|$begin|$how file $file|$title"; done
+    done
     for how in cut garble; do
-      for file in "${files[@]}"; do echo "$how-${file//\//_}|$begin|$how file $file"; done
+      for file in "${files[@]}"; do
+        local wait=
+        [[ $file == files/Common/Asset/Masterdata/* ]] && wait="|$title"
+        echo "$how-${file//\//_}|$begin|$how file $file$wait"
+      done
       for key in TreasureBoxOption CardNewGetData CardSortOption MusicSortOption PvpPartySelectOption MenuRestrictionData \
         VoiceRoomData UserIconSortOption UserSymbolSortOption; do
         echo "$how-$key|account veteran|include $start|$how preference $key|restart"
@@ -108,9 +124,11 @@ play() {
   # The client may log what it was sent or could not reach, as long as it goes on.
   printf '%s\n%s\nallow error [decodeResponse]\nallow error PlayKit login failed\ninclude %s\n' "$setup" \
     "${first//|/$'\n'}" "$road" >"$out/$name.journey"
-  if "$drive" --shots "$out/$name" "$out/$name.journey" >"$out/$name.log" 2>&1; then
+  local status=0
+  "$drive" --shots "$out/$name" "$out/$name.journey" >"$out/$name.log" 2>&1 || status=$?
+  if ((status == 0 || status == 77)); then
+    ((status == 0)) && echo "ok      $name" || echo "skipped $name: $(grep -m1 '^SKIPPED' "$out/$name.log")"
     rm "$out/$name.journey" "$out/$name.log"
-    echo "ok      $name"
   else
     echo "FAILED  $name: see $out/$name.log"
     return 1

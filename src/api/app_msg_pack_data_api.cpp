@@ -7,6 +7,7 @@
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
 #include "core/lumo_shell.h"
+#include "data/storage/no_room_notice.h"
 #include "outgame/title/maintenance_controller.h"
 #include "screen/overlay/filter_manager.h"
 #include "screen/popup/popup_manager.h"
@@ -31,6 +32,8 @@ void Apply(const std::string& path, const ApiCall& call, const VoskDataAPI::Call
     onSuccess(call);
     ErrorApiSyncLogic::SetApiClear(path);
   } catch (const std::exception& exception) {
+    // The server has done its part: what it gave is fetched again once the device has room for it.
+    if (IsNoRoom(exception)) return NoRoomNotice::AfterFailedStore();
     ShowApplicationError(path, exception);
   }
 }

@@ -1,5 +1,5 @@
-// The player's rows in the local database: what an answer stores, how a failed or killed write ends, an older or a
-// garbled file, another writer, and the worker that answers on the main thread.
+// The player's rows in the local database: what an answer stores, how a failed or killed write ends, an older, a
+// garbled or a wrong file, another writer, and the worker that answers on the main thread.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -177,6 +177,24 @@ TEST_F(RecordStoreTest, AGarbledFileFailsTheReadAndAsksForAWipe) {
   WriteFileAtomically(file, std::string(4096, 'x'));
   EXPECT_THROW(abilities.allRecordList(), SQLiteException);
   EXPECT_TRUE(LocalSaveData<CommonFlagOption>().Value->IsErrorLocalDb);
+}
+
+// An empty file, or a sound one that holds another table, reads as no rows: for good, as no start would fetch them
+// again, unless the title's check counts it as damaged.
+TEST_F(RecordStoreTest, AFileWithoutItsOwnTableAsksTheTitleForAWipe) {
+  SceneObject::Create("Player")->AddComponent<PlayerMng>();
+  bool& isWipeDue = PlayerMng::Instance()->CommonFlagOptionLsd.Value->IsErrorLocalDb;
+  for (const bool holdsAnother : {false, true}) {
+    isWipeDue = false;
+    WriteFileAtomically(file, "");
+    if (holdsAnother) SQLiteConnection(file, SQLITE_OPEN_READWRITE).Execute("create table Other (id integer)");
+    rdb.FlagDamagedFiles();
+    EXPECT_TRUE(isWipeDue) << "holds another table: " << holdsAnother;
+  }
+  isWipeDue = false;
+  abilities.ReplaceAll({NewAbility(1)});
+  rdb.FlagDamagedFiles();
+  EXPECT_FALSE(isWipeDue);
 }
 
 TEST_F(RecordStoreTest, TheWorkerAnswersInOrderOnTheMainThread) {

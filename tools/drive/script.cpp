@@ -17,10 +17,20 @@ struct FileStep {
   std::string_view name;
   bool isRest;
 };
-constexpr FileStep kFileSteps[] = {{"shot", true},           {"cut file", true},     {"garble file", true},
-                                   {"expect files", false},  {"empty file", true},   {"scramble file", true},
-                                   {"put folder at", true},  {"put file at", true},  {"put loop at", true},
-                                   {"make read-only", true}, {"make writable", true}};
+constexpr FileStep kFileSteps[] = {{"shot", true},
+                                   {"cut file", true},
+                                   {"garble file", true},
+                                   {"expect files", false},
+                                   {"empty file", true},
+                                   {"scramble file", true},
+                                   {"put folder at", true},
+                                   {"put file at", true},
+                                   {"put loop at", true},
+                                   {"make read-only", true},
+                                   {"make writable", true},
+                                   {"garble first block of file", true},
+                                   {"garble last block of file", true},
+                                   {"put other table in file", true}};
 
 std::optional<std::string> RefusedPath(const std::string& text) {
   for (const FileStep& step : kFileSteps) {

@@ -17,6 +17,13 @@ struct Failure : std::runtime_error {
   using runtime_error::runtime_error;
 };
 
+// A run that this machine cannot give what it needs, such as a small disk: it ends at once, neither passed nor failed.
+struct Skipped : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+// The exit status of a skipped run, which the tests take as skipped.
+constexpr int kSkippedStatus = 77;
+
 struct Line {
   std::string place;  // "file:number"
   std::string text;

@@ -2,15 +2,18 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <iostream>
 
 #include "base/files.h"
+#include "base/format.h"
 #include "base/json.h"
 
 namespace Lumo::Drive {
@@ -19,6 +22,53 @@ Supervisor::~Supervisor() {
   KillClient();
   if (server) server->Faults().Clear();
   for (const std::filesystem::path& path : std::exchange(madeReadOnly, {})) SetWritable(path, true);
+  if (mounted.empty()) return;
+  for (const std::filesystem::path& path : std::exchange(mounted, {})) umount2(path.c_str(), MNT_DETACH);
+  // The server's state goes back where a run without a small disk keeps it.
+  const std::filesystem::path data(clientSetup.dataFolder);
+  std::error_code ignored;
+  std::filesystem::rename(data.string() + ".server", data / "server", ignored);
+}
+
+namespace {
+
+constexpr const char* kSmallDiskSize = "size=64m,mode=0700";
+constexpr const char* kFillerName = "disk-filler";
+
+}  // namespace
+
+void Supervisor::UseSmallDisk() {
+  namespace fs = std::filesystem;
+  if (client || server) throw Failure("A small disk is set up before the client and the server start");
+  const fs::path data(clientSetup.dataFolder);
+  if (mount("lumo-small-disk", data.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, kSmallDiskSize) != 0)
+    throw Skipped(Format("This machine cannot mount a small disk for the run: {0}", std::strerror(errno)));
+  mounted.insert(mounted.begin(), data);
+  const fs::path kept = data.string() + ".server", server = data / "server";
+  fs::create_directories(kept);
+  fs::create_directories(server);
+  if (mount(kept.c_str(), server.c_str(), nullptr, MS_BIND, nullptr) != 0)
+    throw Failure(Format("The server's folder cannot stay on the machine's disk: {0}", std::strerror(errno)));
+  mounted.insert(mounted.begin(), server);
+}
+
+// Writes until the disk refuses, in smaller and smaller pieces, so that not a byte is left.
+void Supervisor::FillDisk() {
+  if (mounted.empty()) throw Failure("There is no small disk: say \"small disk\" first");
+  const std::filesystem::path filler = std::filesystem::path(clientSetup.dataFolder) / kFillerName;
+  const int file = open(filler.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  if (file < 0) throw Failure("The disk cannot be filled");
+  const std::string block(1 << 20, 'x');
+  for (size_t size = block.size(); size > 0; size /= 2) {
+    while (write(file, block.data(), size) == static_cast<ssize_t>(size)) {
+    }
+  }
+  close(file);
+}
+
+void Supervisor::FreeDisk() {
+  if (mounted.empty()) throw Failure("There is no small disk: say \"small disk\" first");
+  std::filesystem::remove(std::filesystem::path(clientSetup.dataFolder) / kFillerName);
 }
 
 void Supervisor::SetWritable(const std::filesystem::path& path, bool writable) {
@@ -50,6 +100,9 @@ int Supervisor::Play(Script& script) {
   } catch (const RefusedLine& refused) {
     Report(refused.line, refused.reason);
     return 1;
+  } catch (const Skipped& skipped) {
+    std::cout << "SKIPPED " << line.place << ": " << skipped.what() << '\n';
+    return kSkippedStatus;
   } catch (const std::exception& error) {
     Report(line, error.what());
     return 1;

@@ -26,6 +26,12 @@ class Supervisor {
   std::string Ask(const std::string& clientStep);
   void KillClient();
 
+  // Puts the client's data folder on a small disk of its own, which "fill disk" fills and "free disk" empties. The
+  // server's own folder in it stays on the machine's disk.
+  void UseSmallDisk();
+  void FillDisk();
+  void FreeDisk();
+
   // Gives or takes the write permission of a file, or of a folder and all that it holds. What was taken is given
   // back as the run ends.
   void SetWritable(const std::filesystem::path& path, bool writable);
@@ -54,6 +60,8 @@ class Supervisor {
   void Report(const Line& line, const std::string& reason);
 
   std::vector<std::filesystem::path> madeReadOnly;
+  // What was mounted for the run, the last first, to be let go as it ends.
+  std::vector<std::filesystem::path> mounted;
   std::unique_ptr<Server::LocalServer> server;
   std::unique_ptr<Channel> channel;
   pid_t client = 0;

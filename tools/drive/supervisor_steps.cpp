@@ -1,4 +1,6 @@
 // The steps that set a run up, work on the client from outside, and control the server. docs/journeys.md lists them.
+#include <sqlite3.h>
+
 #include <iostream>
 #include <random>
 
@@ -6,6 +8,7 @@
 #include "base/format.h"
 #include "base/seq.h"
 #include "base/strings.h"
+#include "data/storage/sqlite_connection.h"
 #include "tools/drive/supervisor.h"
 
 namespace Lumo::Drive {
@@ -113,6 +116,29 @@ void DamageFile(Supervisor& supervisor, Arguments& arguments, bool cut) {
   WriteFileAtomically(path, *content);
 }
 
+// "garble first block of file PATH" and "garble last block of file PATH" change only the cipher's first or last
+// block of 16 bytes, which a check of the whole file's form may miss.
+void GarbleBlock(Supervisor& supervisor, Arguments& arguments, bool first) {
+  constexpr size_t kBlock = 16;
+  const std::filesystem::path path = SafeJoin(supervisor.clientSetup.dataFolder, arguments.Rest());
+  std::optional<std::string> content = ReadFile(path);
+  if (!content || content->size() < kBlock) throw Failure("There is no file of a block at " + path.string());
+  const size_t start = first ? 0 : content->size() - kBlock;
+  for (size_t at = start; at < start + kBlock; ++at) (*content)[at] ^= 0x5A;
+  WriteFileAtomically(path, *content);
+}
+
+// "put other table in file PATH" puts a sound database in the file's place that holds a table of another name, as a
+// copy of the wrong file would.
+void PutOtherTable(Supervisor& supervisor, Arguments& arguments) {
+  const std::filesystem::path path = SafeJoin(supervisor.clientSetup.dataFolder, arguments.Rest());
+  if (!std::filesystem::is_regular_file(path)) throw Failure("There is no file " + path.string());
+  std::filesystem::remove(path);
+  SQLiteConnection database(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  database.Execute("create table \"UnrelatedRecord\" (\"unrelatedId\" integer primary key)");
+  database.Execute("insert into \"UnrelatedRecord\" values (1)");
+}
+
 // "empty file PATH" leaves it with no bytes; "scramble file PATH" fills it with as many bytes at random, from the run's
 // seed.
 void EmptyFile(Supervisor& supervisor, Arguments& arguments) {
@@ -208,6 +234,11 @@ const Step<Supervisor> kSteps[] = {
     {"shot", Shoot},
     {"cut file", [](Supervisor& supervisor, Arguments& arguments) { DamageFile(supervisor, arguments, true); }},
     {"garble file", [](Supervisor& supervisor, Arguments& arguments) { DamageFile(supervisor, arguments, false); }},
+    {"garble first block of file",
+     [](Supervisor& supervisor, Arguments& arguments) { GarbleBlock(supervisor, arguments, true); }},
+    {"garble last block of file",
+     [](Supervisor& supervisor, Arguments& arguments) { GarbleBlock(supervisor, arguments, false); }},
+    {"put other table in file", PutOtherTable},
     {"empty file", EmptyFile},
     {"scramble file", ScrambleFile},
     {"put folder at", PutFolder},
@@ -218,6 +249,9 @@ const Step<Supervisor> kSteps[] = {
      [](Supervisor& supervisor, Arguments& arguments) {
        supervisor.SetWritable(SafeJoin(supervisor.clientSetup.dataFolder, arguments.Rest()), true);
      }},
+    {"small disk", [](Supervisor& supervisor, Arguments&) { supervisor.UseSmallDisk(); }},
+    {"fill disk", [](Supervisor& supervisor, Arguments&) { supervisor.FillDisk(); }},
+    {"free disk", [](Supervisor& supervisor, Arguments&) { supervisor.FreeDisk(); }},
     {"without file override",
      [](Supervisor& supervisor, Arguments&) { supervisor.clientSetup.withoutFileOverride = true; }},
     {"server fault", AddFault},

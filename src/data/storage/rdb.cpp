@@ -1,5 +1,7 @@
 #include "data/storage/rdb.h"
 
+#include <sqlite3.h>
+
 #include <mutex>
 #include <unordered_map>
 
@@ -7,6 +9,7 @@
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
 #include "core/save/player_mng.h"
+#include "data/storage/no_room_notice.h"
 #include "data/storage/sqlite_async.h"
 #include "data/storage/sqlite_repository.h"
 #include "data/storage/table_layout.h"
@@ -133,6 +136,7 @@ void Rdb::Store(const TypeInfo& record, const std::vector<const void*>& rows, bo
     ++failedStores[record.name];
   } catch (const std::exception& error) {
     ++failedStores[record.name];
+    if (IsNoRoom(error)) return NoRoomNotice::AfterFailedStore();
     Debug::LogError(error.what());
   }
 }
@@ -146,7 +150,12 @@ void Rdb::FlagDamagedFiles() {
     if (KindAt(entry.path()) == PathKind::File && !SQLiteRepository::MayWrite(entry.path()))
       FileNotices::AddUnwritable(entry.path());
     try {
-      SQLiteRepository::DirectOpenForRead(entry.path()).CheckIntegrity();
+      auto database = SQLiteRepository::DirectOpenForRead(entry.path());
+      database.CheckIntegrity();
+      // A sound file without its own table, such as another table's file or an empty one, would read as no rows for
+      // good, and nothing would fetch them again.
+      if (!database.HasTable(TableOfDatabase(entry.path())))
+        throw SQLiteException(SQLITE_NOTADB, "The file holds no table " + TableOfDatabase(entry.path()));
     } catch (const SQLiteException& error) {
       if (!error.IsUnusableFile()) continue;  // busy with a write of the worker, say, which is no damage
       Debug::LogErrorFormat("{0}: {1}", entry.path().filename().string(), error.what());

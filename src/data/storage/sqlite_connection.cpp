@@ -272,26 +272,28 @@ void SQLiteConnection::RunInTransaction(const std::function<void()>& action) {
   }
 }
 
-std::vector<std::string> SQLiteConnection::ColumnsOf(const TypeInfo& record) {
+std::vector<std::string> SQLiteConnection::ColumnsOf(const std::string& table) {
   Statement version(*database, "pragma schema_version");
   if (version.Step() && version.Integer(0) != database->schemaVersion) {
     database->columns.clear();
     database->schemaVersion = version.Integer(0);
   }
-  if (const auto found = database->columns.find(record.name); found != database->columns.end()) return found->second;
+  if (const auto found = database->columns.find(table); found != database->columns.end()) return found->second;
   Statement statement(*database, "select name from pragma_table_info(?)");
-  statement.Bind({record.name});
+  statement.Bind({table});
   std::vector<std::string> names;
   while (statement.Step()) names.push_back(statement.Text(0));
-  database->columns[record.name] = names;
+  database->columns[table] = names;
   return names;
 }
 
-bool SQLiteConnection::HasTable(const TypeInfo& record) { return !ColumnsOf(record).empty(); }
+bool SQLiteConnection::HasTable(const TypeInfo& record) { return HasTable(record.name); }
+
+bool SQLiteConnection::HasTable(const std::string& table) { return !ColumnsOf(table).empty(); }
 
 void SQLiteConnection::CreateTable(const TypeInfo& record) {
   const std::string table = Quoted(record.name);
-  if (const auto present = ColumnsOf(record); !present.empty()) {
+  if (const auto present = ColumnsOf(record.name); !present.empty()) {
     for (const FieldInfo& field : record.fields) {
       if (!seq::Contains(present, field.name))
         Execute(Format("alter table {0} add column {1}", table, Declaration(field)));
@@ -330,7 +332,7 @@ void SQLiteConnection::Delete(const TypeInfo& record, const std::vector<std::str
 }
 
 void SQLiteConnection::ReadAll(const TypeInfo& record, const std::function<void*()>& newRow) {
-  const auto columns = seq::Where(ColumnsOf(record), [&](const std::string& name) { return record.Field(name); });
+  const auto columns = seq::Where(ColumnsOf(record.name), [&](const std::string& name) { return record.Field(name); });
   if (columns.empty()) return;
   const auto fields = seq::Select(columns, [&](const std::string& name) { return record.Field(name); });
   Statement statement(*database, Format("select {0} from {1}", QuotedList(columns), Quoted(record.name)));

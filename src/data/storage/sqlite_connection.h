@@ -47,6 +47,7 @@ class SQLiteConnection {
   void RunInTransaction(const std::function<void()>& action);
 
   bool HasTable(const TypeInfo& record);
+  bool HasTable(const std::string& table);
   // Creates the table, or adds the columns that it lacks. Nothing is ever dropped.
   void CreateTable(const TypeInfo& record);
   void InsertOrReplace(const TypeInfo& record, const std::vector<const void*>& rows);
@@ -62,7 +63,7 @@ class SQLiteConnection {
   struct Database;
 
  private:
-  std::vector<std::string> ColumnsOf(const TypeInfo& record);
+  std::vector<std::string> ColumnsOf(const std::string& table);
 
   std::shared_ptr<Database> database;
 };

@@ -14,6 +14,8 @@ std::filesystem::path DatabasePath(const TypeInfo& record) {
   return Folders::Persistent() / TableFileName(record, ".db");
 }
 
+std::string TableOfDatabase(const std::filesystem::path& path) { return path.stem().string() + "Record"; }
+
 std::vector<std::string> KeyColumns(const TypeInfo& record) {
   static const std::map<std::string, std::vector<std::string>> keys = {
       {"CardDataRecord", {"cardDataId"}},

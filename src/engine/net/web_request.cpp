@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cerrno>
 #include <charconv>
 #include <deque>
 #include <filesystem>
@@ -202,7 +203,9 @@ class Transfer {
     request.announced = announced;
     request.downloaded += std::ssize(block);
     if (ToFile() && request.status < kFirstErrorStatus) {
-      return File().write(block.data(), std::ssize(block)).good();
+      if (File().write(block.data(), std::ssize(block)).good()) return true;
+      NoteWriteFailure();
+      return false;
     }
     if (request.body.size() + block.size() > kMaxBodySize) return false;
     request.body += block;
@@ -217,9 +220,15 @@ class Transfer {
     return file;
   }
 
+  // A full disk is told apart from a failed transfer, which a new attempt may mend.
+  void NoteWriteFailure() { request.isOutOfRoom = request.isOutOfRoom || errno == ENOSPC || errno == EDQUOT; }
+
   bool PutFileInPlace() {
     File().close();
-    if (!file) return false;
+    if (!file) {
+      NoteWriteFailure();
+      return false;
+    }
     std::error_code failure;
     std::filesystem::rename(PartialFile(), request.options.destinationFile, failure);
     return !failure;

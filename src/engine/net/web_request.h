@@ -50,6 +50,8 @@ class WebRequest {
 
   // Empty on success. For a status of 400 or more it starts with that number, and the body is kept.
   const std::string& Error() const { return error; }
+  // Whether the download failed because the disk had no room for it.
+  bool IsOutOfRoom() const { return isOutOfRoom; }
   int Status() const { return status; }
   const std::string& Body() const { return body; }
   // Also holds the status line, under "STATUS".
@@ -64,6 +66,7 @@ class WebRequest {
   Options options;
   std::unique_ptr<class Transfer> transfer;
   bool done = false;
+  bool isOutOfRoom = false;
   int status = 0;
   int64_t downloaded = 0;
   int64_t announced = 0;

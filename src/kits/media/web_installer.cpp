@@ -44,6 +44,8 @@ MdwFsWebInstaller::StatusInfo MdwFsWebInstaller::GetStatusInfo() {
       End(Status::Error, Error::Timeout);
   } else if (request->Error().empty()) {
     End(Status::Complete, Error::None);
+  } else if (request->IsOutOfRoom()) {
+    End(Status::Error, Error::LocalFs);
   } else {
     End(Status::Error, info.httpStatusCode >= FirstErrorStatus ? Error::HTTP : Error::Connection);
   }

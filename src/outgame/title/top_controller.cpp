@@ -52,8 +52,10 @@ void ApplyResolution() {
 void PlayTitleCall() {
   if (!LumoShell::Instance()->IsReadySoundSystem()) return;
   const bool hasFinishedTutorial = Preferences::GetInt(PrefStoreKey::TutorialEndKey) == CommonConst::iTutorialEnd;
-  const bool hasVoices = hasFinishedTutorial && LumoShell::Instance()->IsReadyToPlay() &&
-                         VoiceMstModelRepository::Instance()->allRecordList().size() > 0;
+  // The master data is checked and mended only once the player taps: till then a damaged voice table is no table.
+  const auto voices = VoiceMstModelRepository::Instance();
+  const bool hasVoices = hasFinishedTutorial && LumoShell::Instance()->IsReadyToPlay() && voices->TryCacheAll() &&
+                         voices->allRecordList().size() > 0;
   if (!hasVoices || !VoiceCallLogic::StartTitleVoice()) VoiceCallLogic::StartTitleVoiceNoMasterFixVoice();
 }
 

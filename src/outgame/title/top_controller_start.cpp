@@ -41,14 +41,19 @@ void LogReasons(const Errors& errors) {
   for (const auto& error : errors) Debug::LogError(error->reason);
 }
 
-// A key that stays is tried again at the next start.
+// A key that stays is tried again at the next start. One that the server refuses, as it does a damaged id, names no
+// battle of the player's: asking again would only be refused again at every start.
 void QuitOpenBattle(const std::string& key, void (*quit)(int64_t, const OnSuccess<PvpQuitBattleRes>&, const OnError&)) {
   if (!Preferences::HasKey(key)) return;
-  const auto forget = Unowned([key] {
+  const auto forget = [key] {
     Preferences::DeleteKey(key);
     Preferences::Save();
-  });
-  quit(str::TryParseLong(Preferences::GetString(key)).value_or(0), forget, &LogReasons);
+  };
+  const auto refused = [forget](const Errors& errors) {
+    for (const auto& error : errors) Debug::LogWarning(error->reason);
+    forget();
+  };
+  quit(str::TryParseLong(Preferences::GetString(key)).value_or(0), Unowned(forget), Unowned(refused));
 }
 
 // Settles the calls that an earlier run left unfinished. Their answers would also have said whether the stones

@@ -1,9 +1,12 @@
 #include "resource/download/file_install.h"
 
+#include <set>
+
 #include "base/files.h"
 #include "core/constants/common_const.h"
 #include "core/debug.h"
 #include "core/lumo_shell.h"
+#include "data/storage/no_room_notice.h"
 #include "engine/scene/host.h"
 #include "engine/storage/file_notices.h"
 #include "resource/download/cdn_manager.h"
@@ -19,6 +22,7 @@ namespace {
 constexpr int Forbidden = 403;
 
 std::map<std::string, FileInstall*> started;
+std::set<std::string> refused;
 
 }  // namespace
 
@@ -28,6 +32,8 @@ FileInstall* FileInstall::Find(const std::string& filePath) {
   const auto found = started.find(FileUtil::GetUrlPath(filePath));
   return found == started.end() ? nullptr : found->second;
 }
+
+bool FileInstall::TakeRefusal(const std::string& filePath) { return refused.erase(filePath) > 0; }
 
 FileInstall::FileInstall(const std::string& filePath, Shared<ResourceEntryEntity> entry)
     : filePath(filePath), urlPath(FileUtil::GetUrlPath(filePath)), entry(std::move(entry)) {
@@ -43,6 +49,10 @@ void FileInstall::Clear() {
 Routine FileInstall::RequestInstall() {
   while (!hasEnded) {
     co_await Attempt();
+    if (!hasEnded && std::exchange(isNoRoom, false)) {
+      co_await AskForRoom();
+      continue;
+    }
     if (hasEnded || !std::exchange(isPromptDue, false)) continue;
     isPrompting = true;
     co_await ResourceUtil::showRetryDialog();
@@ -83,6 +93,16 @@ Routine FileInstall::Attempt() {
   ReleaseRequest();
 }
 
+Routine FileInstall::AskForRoom() {
+  const Lifetime here;
+  bool answered = false;
+  isPrompting = true;
+  NoRoomNotice::Ask(here.Guard([&] { answered = true; }));
+  co_await Until([&] { return answered; });
+  isPrompting = false;
+  retryCount = 0;
+}
+
 // Ends when the request is done or has stalled.
 Routine FileInstall::MyWaitDataLoad() {
   const bool isLarge = ResourceUtil::GetFileSize(filePath) >= CommonConst::SHORT_TIME_OUT_FILESIZE;
@@ -104,8 +124,16 @@ void FileInstall::Evaluate() {
     succeeded = status.status == MdwFsWebInstaller::Status::Complete;
     return succeeded ? Clear() : GiveUp("The transfer was stopped.");
   }
+  // Another attempt would meet the same full disk, and a network message would send the player looking for a signal.
+  if (status.error == Error::LocalFs) {
+    isNoRoom = true;
+    return;
+  }
   const bool isPicture = filePath.ends_with("jpg") || filePath.ends_with("png");
-  if (status.httpStatusCode == Forbidden && !isPicture) return GiveUp("HTTP 403");
+  if (status.httpStatusCode == Forbidden && !isPicture) {
+    refused.insert(filePath);
+    return GiveUp("HTTP 403");
+  }
 
   // A failure counts once, and once more for each further sign of trouble: the usual ones prompt after two attempts.
   ++retryCount;

@@ -16,6 +16,9 @@ class FileInstall {
   // The installs that have started and not ended, by address.
   static const std::map<std::string, FileInstall*>& Started();
   static FileInstall* Find(const std::string& filePath);
+  // Whether the content network refused the file for good (HTTP 403 on anything but a picture) since the last call.
+  // The install then ends without it, and the download queue counts the refusals.
+  static bool TakeRefusal(const std::string& filePath);
   static inline int numUsedWebInstallers = 0;
   static inline int numPeakWebInstallers = 0;
 
@@ -38,6 +41,7 @@ class FileInstall {
  private:
   Routine Attempt();
   Routine MyWaitDataLoad();
+  Routine AskForRoom();
   void Evaluate();
   void GiveUp(const std::string& reason);
   void ReleaseRequest();
@@ -48,6 +52,7 @@ class FileInstall {
   Shared<MyMdwFsWebInstallRequest> request;
   int retryCount = 0;
   bool isPromptDue = false;
+  bool isNoRoom = false;
   bool isPrompting = false;
   bool hasEnded = false;
   bool succeeded = false;

@@ -37,7 +37,15 @@ class LoadingContentsQueue : public Telmo::SingletonSceneAgent<LoadingContentsQu
 
  private:
   void InstallCurrent();
+  // A file refused for good is tried as often as a failed download is, and then the player is asked.
+  void AfterRefusal();
+  void AskAfterRefusals();
   Routine DownloadLoop();
+
+  int refusedAttempts = 0;
+  bool isAsking = false;
+  // The player went back to the title: nothing more is downloaded, and the batch never counts as done.
+  bool isAbandoned = false;
 };
 
 }  // namespace Lumo

@@ -70,13 +70,25 @@ void UseItemPopupView::Initialize(EnumItemType type) {
   MaxStamina = recovery.maximum;
   NowStamina = RecoverTimeCalc::Current(recovery.point);
 
-  const bool hasStones = UserInventoryManager::Instance()->NumPremiumStone() >= CommonConst::RECOVERY_STONE;
   // Stones do not recover FP: to the shop, its number means a card-box extension.
-  offer = StaminaItemCount > 0 ? EnumType::Item
-          : type == Kind::FP   ? EnumType::None
-          : hasStones          ? EnumType::Cristal
-                               : EnumType::Shop;
+  const bool mayTakeStones = StaminaItemCount == 0 && type != Kind::FP;
+  offer = StaminaItemCount > 0 ? EnumType::Item : EnumType::None;
+  UserInventoryManager& inventory = *UserInventoryManager::Instance();
+  if (mayTakeStones && inventory.HasGemBalance()) offer = OfferForStones();
   SetUI();
+  // Stones that no query has brought are neither offered nor sent to the shop for: they are asked for first.
+  if (mayTakeStones && !inventory.HasGemBalance()) {
+    inventory.WithGemBalance(Guard([this, asked = ++offersAsked] {
+      if (asked != offersAsked || !Object()->IsActiveInHierarchy()) return;
+      offer = OfferForStones();
+      SetUI();
+    }));
+  }
+}
+
+UseItemPopupView::EnumType UseItemPopupView::OfferForStones() {
+  return UserInventoryManager::Instance()->NumPremiumStone() >= CommonConst::RECOVERY_STONE ? EnumType::Cristal
+                                                                                            : EnumType::Shop;
 }
 
 void UseItemPopupView::SetUI() {

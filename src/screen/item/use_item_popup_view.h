@@ -30,6 +30,7 @@ class UseItemPopupView : public Component {
  private:
   enum class EnumType { Item, Cristal, Shop, None };
 
+  EnumType OfferForStones();
   void SetUI();
   std::string OfferItem();
   std::string OfferStones();
@@ -45,6 +46,8 @@ class UseItemPopupView : public Component {
   Ref<SceneObject> objButton1, objButton2, btnTransactions, objIconCover, objNum, objEffect;
   EnumItemType enumTypeStamina = EnumItemType::AP;
   EnumType offer = EnumType::None;
+  // Counts the offers that waited for the stones, so that an answer to an earlier one changes nothing.
+  int offersAsked = 0;
   std::string staminaName;
   int TargetItemId = 0;
   int StaminaItemCount = 0;

@@ -13,6 +13,11 @@ void PopupInnerOk::SetUI(const std::string& strComment, const std::string& strOk
   textOkButton->SetText(strOk);
 }
 
+void PopupInnerOkNo::SetUI(const std::string& strComment, const std::string& strOk, const std::string& strNo) {
+  PopupInnerOk::SetUI(strComment, strOk);
+  textNoButton->SetText(strNo);
+}
+
 void PopupInnerOkNo::OnClickOk() {
   UiSound::PlayConfirm();
   if (!str::Contains(textComment->Text(), Localize("シナリオをスキップしますか？"))) return DelayActionOk();

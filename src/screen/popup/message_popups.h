@@ -31,6 +31,7 @@ class PopupInnerOkNo : public PopupInnerOk {
   Callback<> actionOk;
 
   ui::Node Layout() { return Layout(720, 320); }
+  void SetUI(const std::string& strComment, const std::string& strOk, const std::string& strNo);
   void OnClickOk();
 
  protected:
@@ -38,6 +39,8 @@ class PopupInnerOkNo : public PopupInnerOk {
 
  private:
   void DelayActionOk();
+
+  Ref<UiText> textNoButton;
 };
 
 class PopupInnerOkNoBig : public PopupInnerOkNo {

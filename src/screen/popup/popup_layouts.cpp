@@ -83,9 +83,9 @@ Node PopupInnerOk::Layout(float width, float height) {
 }
 
 Node PopupInnerOkNo::Layout(float width, float height) {
-  return PopupBody(
-      width, height, Message().As(textComment),
-      {CloseButton("キャンセル"), PrimaryButton("OK").As(textOkButton).OnTap(this, &PopupInnerOkNo::OnClickOk)});
+  return PopupBody(width, height, Message().As(textComment),
+                   {CloseButton("キャンセル").As(textNoButton),
+                    PrimaryButton("OK").As(textOkButton).OnTap(this, &PopupInnerOkNo::OnClickOk)});
 }
 
 Node AttributeHelpPopup() {

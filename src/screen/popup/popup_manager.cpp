@@ -110,16 +110,16 @@ void PopupManager::OpenPopupOkBig(EnumPopupType popupType, const std::string& st
 
 void PopupManager::OpenPopupOkNo(EnumPopupType popupType, const std::string& strInnerText, const std::string& strTitle,
                                  Callback<> actionOk, Callback<> actionNo, Callback<> actionOpen,
-                                 const std::string& strOK) {
-  SharedContent<PopupInnerOkNo>(objInnerOkNo).SetUI(strInnerText, strOK);
+                                 const std::string& strOK, const std::string& strNo) {
+  SharedContent<PopupInnerOkNo>(objInnerOkNo).SetUI(strInnerText, strOK, strNo);
   objInnerOkNo->actionOk = actionOk;
   OpenPopup(popupType, objInnerOkNo->Object(), strTitle, actionNo, actionOpen);
 }
 
 void PopupManager::OpenPopupOkNoBig(EnumPopupType popupType, const std::string& strInnerText,
                                     const std::string& strTitle, Callback<> actionOk, Callback<> actionNo,
-                                    Callback<> actionOpen, const std::string& strOK) {
-  SharedContent<PopupInnerOkNoBig>(objInnerOkNoBig).SetUI(strInnerText, strOK);
+                                    Callback<> actionOpen, const std::string& strOK, const std::string& strNo) {
+  SharedContent<PopupInnerOkNoBig>(objInnerOkNoBig).SetUI(strInnerText, strOK, strNo);
   objInnerOkNoBig->actionOk = actionOk;
   OpenPopup(popupType, objInnerOkNoBig->Object(), strTitle, actionNo, actionOpen);
 }

@@ -50,10 +50,10 @@ class PopupManager : public SingletonSceneAgent<PopupManager> {
   // `actionNo` runs for every way of closing but OK.
   void OpenPopupOkNo(EnumPopupType popupType, const std::string& strInnerText, const std::string& strTitle,
                      Callback<> actionOk, Callback<> actionNo = nullptr, Callback<> actionOpen = nullptr,
-                     const std::string& strOK = "OK");
+                     const std::string& strOK = "OK", const std::string& strNo = "キャンセル");
   void OpenPopupOkNoBig(EnumPopupType popupType, const std::string& strInnerText, const std::string& strTitle,
                         Callback<> actionOk, Callback<> actionNo = nullptr, Callback<> actionOpen = nullptr,
-                        const std::string& strOK = "OK");
+                        const std::string& strOK = "OK", const std::string& strNo = "キャンセル");
 
   // These two are drawn above the input filter.
   void OpenPopupTimedOut(const std::string& strButton, const std::string& strInnerText, const std::string& strTitle,
