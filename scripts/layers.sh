@@ -11,11 +11,11 @@
 # that the list gives it; docs/architecture.md names the same calls up in its table, row for row, and a listed call
 # that is gone fails too, so that both stay true. No file of src/ includes server/, tools/, tests/ or bench/.
 #
-# What it reads: every file below src, server, tools, tests and bench, whatever its name, as C++, but for the journeys,
-# their steps and the shell scripts, which no C++ file may include. A link there fails: the build and these checks
-# would read through it to what it names. An include is the directive as the compiler reads it, once continued lines
-# are joined and comments taken out (#, %:, include, include_next, import); one that names its file through a macro
-# fails, since no check could tell where it leads. Includes that climb with .. fail in every file.
+# What it reads: every file below src, server, tools, tests and bench, whatever its name, as C++, but for the
+# journeys, their steps, and the shell and Python scripts, which no C++ file may include. A link there fails: the build
+# and these checks would read through it to what it names. An include is the directive as the compiler reads it, once
+# continued lines are joined and comments taken out (#, %:, include, include_next, import); one that names its file
+# through a macro fails, since no check could tell where it leads. Includes that climb with .. fail in every file.
 #
 # The server's wall is the build's: its targets see only the include folders of base, the records and the endpoint
 # declarations and their own (CMakeLists.txt), so that an include of anything else fails to compile, through any number
@@ -112,7 +112,7 @@ awk -v files="$files" -v calls_up="$calls_up" -v docs=docs/architecture.md '
     if (candidate in exists) return candidate
     return ""
   }
-  function is_data(path) { return path ~ /\.(journey|steps|sh)$/ }
+  function is_data(path) { return path ~ /\.(journey|steps|sh|py)$/ }
   function is_source(path) { return path ~ /\.(cpp|cc|cxx)$/ }
   # The folder of src/ that a path lies in, or "".
   function folder_of(path,    parts) {
