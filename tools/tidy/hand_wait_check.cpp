@@ -1,12 +1,12 @@
 // A clang-tidy check of the game's own, loaded by scripts/tidy.sh: lumo-hand-wait.
 //
 // It fails a routine that waits by hand for a server call: `co_await Until(test)` or `co_await While(test)`, a
-// co_await of the file's own helper around one of them that is handed the test or the state that it reads, or a loop
-// that awaits at each turn (`while (!flag) co_await NextFrame();`), where the state that the test reads is set only by
-// the callbacks of an endpoint function. On a refusal those callbacks may never run and the routine waits for ever,
-// where `co_await Answer(...)` resumes. The check reads the syntax tree, so a flag set through a helper, a test that
-// calls a function, a local pointer or reference to the flag, or a callback held in a local or a member are seen for
-// what they are.
+// co_await of the file's own helper around one of them that is handed the test or the state that it reads, the same
+// kept in a local first, or a loop that awaits at each turn (`while (!flag) co_await NextFrame();`), where the state
+// that the test reads is set only by the callbacks of an endpoint function. On a refusal those callbacks may never run
+// and the routine waits for ever, where `co_await Answer(...)` resumes. The check reads the syntax tree, so a flag set
+// through a helper, a test that calls a function, a pointer or reference to the flag, or a callback held in a local or
+// a member are seen for what they are.
 //
 // An endpoint function is a static function of an API class (CardApi::Bar, VoskDataAPI::Post), one that takes an
 // OnSuccess, OnError or OnNetworkError, or one that takes a callback (a Callback or a std::function) and calls an
@@ -181,6 +181,20 @@ class Collector : public RecursiveASTVisitor<Collector> {
   std::vector<HelperWait> helperWaits;
   std::vector<std::pair<const FunctionDecl*, const CXXConstructExpr*>> untils;  // each Until or While, by function
 
+  // The variable or member that an expression reads or writes: through a reference, or a dereferenced pointer (or a
+  // pointer handed on as one, `through`), what it was made to refer to.
+  const Decl* Resolved(const Expr* expression, bool through) const {
+    if (!expression) return nullptr;
+    const Expr* top = expression->IgnoreParenImpCasts();
+    if (const auto* unary = dyn_cast<UnaryOperator>(top); unary && unary->getOpcode() == UO_Deref) through = true;
+    if (const auto* call = dyn_cast<CXXOperatorCallExpr>(top); call && call->getOperator() == OO_Star) through = true;
+    if (isa<ArraySubscriptExpr>(top)) through = true;
+    const Decl* target = Target(expression);
+    const auto* value = dyn_cast_or_null<ValueDecl>(target);
+    if (through || (value && value->getType()->isReferenceType())) return Aliased(target);
+    return target;
+  }
+
   // What a variable stands for: the target of a local pointer or reference, else itself.
   const Decl* Aliased(const Decl* decl) const {
     for (int step = 0; step < 8 && decl; ++step) {
@@ -211,11 +225,7 @@ class Collector : public RecursiveASTVisitor<Collector> {
   bool TraverseVarDecl(VarDecl* variable) {
     const bool local = variable->isLocalVarDecl() || variable->isInitCapture();
     if (!local || !variable->hasInit()) return Base::TraverseVarDecl(variable);
-    const QualType type = variable->getType();
-    if (type->isReferenceType() || type->isPointerType()) {
-      const Decl* target = Target(variable->getInit());
-      if (target && target != Canonical(variable)) aliases[Canonical(variable)] = target;
-    }
+    NoteAlias(variable, variable->getInit());
     scopes.push_back({Scope::Local, Canonical(variable)});
     const bool result = Base::TraverseVarDecl(variable);
     scopes.pop_back();
@@ -225,6 +235,7 @@ class Collector : public RecursiveASTVisitor<Collector> {
   // A member's initialiser runs where the member is called, as a local's does.
   bool TraverseFieldDecl(FieldDecl* field) {
     if (!field->hasInClassInitializer()) return Base::TraverseFieldDecl(field);
+    NoteAlias(field, field->getInClassInitializer());
     scopes.push_back({Scope::Local, Canonical(field)});
     const bool result = Base::TraverseFieldDecl(field);
     scopes.pop_back();
@@ -234,6 +245,7 @@ class Collector : public RecursiveASTVisitor<Collector> {
   bool TraverseConstructorInitializer(CXXCtorInitializer* init) {
     const FieldDecl* field = init->getMember();
     if (!field) return Base::TraverseConstructorInitializer(init);
+    NoteAlias(field, init->getInit());
     scopes.push_back({Scope::Local, Canonical(field)});
     const bool result = Base::TraverseConstructorInitializer(init);
     scopes.pop_back();
@@ -298,10 +310,16 @@ class Collector : public RecursiveASTVisitor<Collector> {
   }
 
   bool VisitCoawaitExpr(CoawaitExpr* await) {
-    if (const CXXConstructExpr* until = FindUntil(await->getOperand())) {
+    const Expr* operand = await->getOperand();
+    // A wait made first and awaited after: the local's initialiser.
+    if (const auto* name = dyn_cast<DeclRefExpr>(operand->IgnoreImplicit()->IgnoreParenImpCasts())) {
+      const auto* variable = dyn_cast<VarDecl>(name->getDecl());
+      if (variable && variable->isLocalVarDecl() && variable->getInit()) operand = variable->getInit();
+    }
+    if (const CXXConstructExpr* until = FindUntil(operand)) {
       if (until->getNumArgs() != 1) return true;
       if (const Stmt* test = TestBody(until->getArg(0))) waits.push_back({await->getBeginLoc(), test});
-    } else if (const CallExpr* call = CallIn(await->getOperand())) {
+    } else if (const CallExpr* call = CallIn(operand)) {
       helperWaits.push_back({await->getBeginLoc(), call});
     }
     return true;
@@ -406,10 +424,19 @@ class Collector : public RecursiveASTVisitor<Collector> {
     const bool traversed = TraverseStmt(into);
     stored = outer;
     if (!traversed) return false;
+    if (toField) NoteAlias(member->getMemberDecl(), value);
     if (toField) scopes.push_back({Scope::Local, Canonical(member->getMemberDecl())});
     const bool result = TraverseStmt(value);
     if (toField) scopes.pop_back();
     return result;
+  }
+
+  // A pointer or a reference, local or a member, stands for what it is made to point to.
+  void NoteAlias(const ValueDecl* alias, const Expr* value) {
+    const QualType type = alias->getType();
+    if (!value || !(type->isReferenceType() || type->isPointerType())) return;
+    const Decl* target = Target(value);
+    if (target && target != Canonical(alias)) aliases[Canonical(alias)] = target;
   }
 
   bool NoteLoop(const Stmt* loop, const Expr* condition, const Stmt* body) {
@@ -426,8 +453,9 @@ class Collector : public RecursiveASTVisitor<Collector> {
     return false;
   }
 
-  void NoteWrite(const Expr* changed, bool reset = false) {
-    if (const Decl* target = Aliased(Target(changed))) writes[target].push_back({scopes, reset, changed->getExprLoc()});
+  void NoteWrite(const Expr* changed, bool reset = false, bool through = false) {
+    if (const Decl* target = Resolved(changed, through))
+      writes[target].push_back({scopes, reset, changed->getExprLoc()});
   }
 
   void NoteOperator(const CXXOperatorCallExpr* operation) {
@@ -467,7 +495,7 @@ class Collector : public RecursiveASTVisitor<Collector> {
       const auto* local = dyn_cast<DeclRefExpr>(argument);
       if (type->isLValueReferenceType() || (taken && taken->getOpcode() == UO_AddrOf) ||
           (local && aliases.count(Canonical(local->getDecl())))) {
-        NoteWrite(call->getArg(index));
+        NoteWrite(call->getArg(index), false, type->isPointerType());
       }
     }
   }
@@ -577,7 +605,9 @@ class Analysis {
       return test ? HandWaitOn(test, state) : "";
     }
     std::set<const Decl*> read;
-    if (const Decl* target = facts.Aliased(Target(argument))) read.insert(target);
+    if (const Decl* target = facts.Resolved(argument, helper->first->getParamDecl(index)->getType()->isPointerType())) {
+      read.insert(target);
+    }
     return SetOnlyByEndpoint(read, state);
   }
 
@@ -658,11 +688,13 @@ class Analysis {
   // The variables and fields that a test reads, through the functions defined here that it calls.
   void Reads(const Stmt* node, std::set<const Decl*>& read, int depth) const {
     if (!node || depth > 3) return;
-    if (const auto* name = dyn_cast<DeclRefExpr>(node)) {
-      if (const auto* variable = dyn_cast<VarDecl>(name->getDecl())) read.insert(facts.Aliased(Canonical(variable)));
+    if (const auto* unary = dyn_cast<UnaryOperator>(node); unary && unary->getOpcode() == UO_Deref) {
+      if (const Decl* target = facts.Resolved(unary, true)) read.insert(target);
+    } else if (const auto* name = dyn_cast<DeclRefExpr>(node)) {
+      if (isa<VarDecl>(name->getDecl())) read.insert(facts.Resolved(name, false));
       if (const auto* function = dyn_cast<FunctionDecl>(name->getDecl())) Follow(function, read, depth);
     } else if (const auto* member = dyn_cast<MemberExpr>(node)) {
-      if (isa<FieldDecl>(member->getMemberDecl())) read.insert(Canonical(member->getMemberDecl()));
+      if (isa<FieldDecl>(member->getMemberDecl())) read.insert(facts.Resolved(member, false));
       if (const auto* method = dyn_cast<CXXMethodDecl>(member->getMemberDecl())) Follow(method, read, depth);
     }
     for (const Stmt* child : node->children()) Reads(child, read, depth);
