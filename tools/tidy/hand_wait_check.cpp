@@ -328,7 +328,7 @@ class Collector : public RecursiveASTVisitor<Collector> {
   // A loop that waits a frame or more at each turn waits for its condition.
   bool VisitWhileStmt(WhileStmt* loop) { return NoteLoop(loop, loop->getCond(), loop->getBody()); }
   bool VisitDoStmt(DoStmt* loop) { return NoteLoop(loop, loop->getCond(), loop->getBody()); }
-  bool VisitForStmt(ForStmt* loop) { return NoteLoop(loop, loop->getCond(), loop->getBody()); }
+  bool VisitForStmt(ForStmt* loop) { return NoteLoop(loop, loop->getCond(), loop->getBody(), loop->getInc()); }
 
   static bool IsWaitType(const CXXConstructExpr* construct) {
     const StringRef name = Identifier(construct->getConstructor()->getParent());
@@ -439,8 +439,8 @@ class Collector : public RecursiveASTVisitor<Collector> {
     if (target && target != Canonical(alias)) aliases[Canonical(alias)] = target;
   }
 
-  bool NoteLoop(const Stmt* loop, const Expr* condition, const Stmt* body) {
-    if (condition && AwaitsIn(body)) waits.push_back({loop->getBeginLoc(), condition});
+  bool NoteLoop(const Stmt* loop, const Expr* condition, const Stmt* body, const Stmt* step = nullptr) {
+    if (condition && (AwaitsIn(body) || AwaitsIn(step))) waits.push_back({loop->getBeginLoc(), condition});
     return true;
   }
 
