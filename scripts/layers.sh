@@ -84,7 +84,9 @@ CardEnhanceBaseEffectController presentation/creative/card_enhance_base_effect_c
 VersatileGachaController presentation/draw/versatile_gacha_layouts.cpp outgame/sns/screen_shot_controller.h ScreenShotController
 END
 
-awk -v files="$files" -v calls_up="$calls_up" -v docs=docs/architecture.md '
+# The line of this script above the list's first line.
+list_start=$(grep -n "^cat >\"\$calls_up\" <<'END'\$" "$0" | cut -d: -f1)
+awk -v files="$files" -v calls_up="$calls_up" -v docs=docs/architecture.md -v list_start="$list_start" '
   function fault(message) { print message > "/dev/stderr"; found = 1 }
   # "a/./b/../c" as "a/c"; an empty result when it climbs out of the checkout.
   function normal(path,    parts, n, i, kept, out) {
@@ -227,17 +229,21 @@ awk -v files="$files" -v calls_up="$calls_up" -v docs=docs/architecture.md '
     outside["server"] = outside["tools"] = outside["tests"] = outside["bench"] = 1
     # Each line of the list: the class, its .cpp file, the header of a higher folder that it includes and the classes
     # of that folder that it names.
+    entries = 0
     while ((getline entry < calls_up) > 0) {
+      entries++
       n = split(entry, call, " ")
       listed["src/" call[2] " src/" call[3]] = call[1]
       calls_up_of["src/" call[2]] = call[1]
       for (i = 4; i <= n; i++) {
         may_name["src/" call[2], call[i]] = 1
-        pairs[call[1] " " call[i]] = "src/" call[2]
+        pairs[call[1] " " call[i]] = "scripts/layers.sh:" (list_start + entries)
       }
     }
     # The table of docs/architecture.md: the classes of its first column call up those of its second.
+    line = 0
     while ((getline entry < docs) > 0) {
+      line++
       if (entry ~ /^\| Class \|/) { table = 1; continue }
       if (table && entry !~ /^\|/) break
       if (!table || entry ~ /^\|---/) continue
@@ -246,7 +252,7 @@ awk -v files="$files" -v calls_up="$calls_up" -v docs=docs/architecture.md '
       delete called
       classes_in(cells[2], callers)
       classes_in(cells[3], called)
-      for (caller in callers) for (callee in called) documented[caller " " callee] = 1
+      for (caller in callers) for (callee in called) documented[caller " " callee] = docs ":" line
     }
     while ((getline path < files) > 0) exists[path] = 1
     close(files)
@@ -291,7 +297,7 @@ awk -v files="$files" -v calls_up="$calls_up" -v docs=docs/architecture.md '
     for (pair in documented) {
       if (pair in pairs) continue
       split(pair, ends, " ")
-      fault(docs ": the table says that " ends[1] " calls up " ends[2] ", which scripts/layers.sh does not list: " \
+      fault(documented[pair] ": the table says that " ends[1] " calls up " ends[2] ", which scripts/layers.sh does not list: " \
         "take it out of the table, or list the call up.")
     }
     exit found
