@@ -9,9 +9,10 @@
 // a member are seen for what they are.
 //
 // An endpoint function is a static function of an API class (CardApi::Bar, VoskDataAPI::Post), one that takes an
-// OnSuccess, OnError or OnNetworkError, or one that takes a callback (a Callback or a std::function) and calls an
-// endpoint function. That last kind is found in the file that defines it; the files that only see its declaration
-// learn of it from the check's option Wrappers (.clang-tidy), which the defining file's check keeps complete.
+// OnSuccess, OnError or OnNetworkError, or one that takes a callback (a Callback, a std::function or a template's
+// callable) and calls an endpoint function. That last kind is found in the file that defines it; the files that only
+// see its declaration learn of it from the check's option Wrappers (.clang-tidy), which the defining file's check keeps
+// complete.
 //
 // A write of some state counts as made by an endpoint's callbacks when it lies in the arguments of an endpoint call,
 // or in a local, a member that holds a callback, or a function, that is referred to only there, a few levels deep.
@@ -391,7 +392,7 @@ class Collector : public RecursiveASTVisitor<Collector> {
   bool TraverseCall(CallExpr* call) {
     if (!WalkUpFromCallExpr(call)) return false;
     if (const auto* operation = dyn_cast<CXXOperatorCallExpr>(call)) NoteOperator(operation);
-    const FunctionDecl* callee = Written(call->getDirectCallee());
+    const FunctionDecl* callee = Written(CalleeOf(call));
     if (callee && !scopes.empty()) {
       for (auto at = scopes.rbegin(); at != scopes.rend(); ++at) {
         if (at->kind == Scope::Function) {
@@ -401,7 +402,7 @@ class Collector : public RecursiveASTVisitor<Collector> {
       }
     }
     if (const auto* member = dyn_cast<CXXMemberCallExpr>(call)) NoteMemberCall(member);
-    if (callee) NoteReferenceArguments(call, call->getDirectCallee());
+    if (callee) NoteReferenceArguments(call, CalleeOf(call));
 
     auto arguments = call->arguments();
     auto first = arguments.begin();
@@ -413,6 +414,14 @@ class Collector : public RecursiveASTVisitor<Collector> {
     }
     if (callee) scopes.pop_back();
     return true;
+  }
+
+  // The function that a call calls; in a template, the one function that a call of a name yet unresolved can call.
+  static const FunctionDecl* CalleeOf(const CallExpr* call) {
+    if (const FunctionDecl* direct = call->getDirectCallee()) return direct;
+    const auto* lookup = dyn_cast_or_null<UnresolvedLookupExpr>(call->getCallee()->IgnoreParenImpCasts());
+    if (!lookup || lookup->getNumDecls() != 1) return nullptr;
+    return dyn_cast<FunctionDecl>((*lookup->decls_begin())->getUnderlyingDecl());
   }
 
   // An assignment: what is stored into a member runs where the member is called, as a local's initialiser does.
@@ -678,9 +687,11 @@ class Analysis {
     return false;
   }
 
+  // A parameter of a template's own type is taken for a callback too: what else a wrapper template is handed.
   static bool TakesCallback(const FunctionDecl* function) {
     for (const ParmVarDecl* parameter : function->parameters()) {
-      if (IsCallbackType(parameter->getType())) return true;
+      const QualType type = parameter->getType().getNonReferenceType();
+      if (IsCallbackType(type) || type->getAs<TemplateTypeParmType>()) return true;
     }
     return false;
   }
