@@ -653,15 +653,19 @@ class Analysis {
 
   void FindHelpers() {
     for (const auto& [function, until] : facts.untils) {
+      // The parameters that its body names are those of the definition, not of a declaration before it.
+      const auto defined = facts.definitions.find(function);
+      if (defined == facts.definitions.end()) continue;
+      const FunctionDecl* definition = defined->second;
       const Expr* test = until->getArg(0);
-      if (const int handed = Collector::HandedParameter(test, function); handed >= 0) {
+      if (const int handed = Collector::HandedParameter(test, definition); handed >= 0) {
         helpers[function] = {static_cast<unsigned>(handed), true};
         continue;
       }
       std::set<const Decl*> read;
       Reads(Collector::TestBody(test), read, 0);
-      for (unsigned index = 0; index < function->getNumParams(); ++index) {
-        const ParmVarDecl* parameter = function->getParamDecl(index);
+      for (unsigned index = 0; index < definition->getNumParams(); ++index) {
+        const ParmVarDecl* parameter = definition->getParamDecl(index);
         const QualType type = parameter->getType();
         if ((type->isReferenceType() || type->isPointerType()) && read.count(Canonical(parameter))) {
           helpers[function] = {index, false};
@@ -767,10 +771,26 @@ class Analysis {
   // The facts of this file that the table of every file's facts joins (tools/tidy/hand_wait_files.py), one a line:
   //   W|R NAME VERDICT PLACE   a write or reset of a member        C NAME VERDICT PLACE   a reference to it
   //   D FUNCTION NAME...       what a function's body refers to    T PLACE NAME...        a wait and what it reads
+  //   H FUNCTION INDEX         a helper around a wait, and the parameter that it is handed
+  //   U PLACE FUNCTION INDEX=NAME,NAME...   a wait through a function of another file, and what each argument reads
   // A VERDICT is "-", or the endpoint whose callbacks make it and the names whose references must run there too,
   // "E=Endpoint;N=name,name". PLACE is file:line:col. Only the members and functions that other files know are named.
-  std::string Facts(const std::vector<std::pair<SourceLocation, const Stmt*>>& pending) {
+  std::string Facts(const std::vector<std::pair<SourceLocation, const Stmt*>>& pending,
+                    const std::vector<HelperWait>& elsewhere) {
     std::string out;
+    for (const auto& [function, handed] : helpers) {
+      if (KnownElsewhere(function)) out += "H " + Named(function) + " " + std::to_string(handed.first) + "\n";
+    }
+    // A wait through a function that another file may define as a helper: what each argument reads.
+    for (const HelperWait& wait : elsewhere) {
+      out += "U " + Place(wait.at) + " " + Named(CalleeOf(wait.call));
+      for (unsigned index = 0; index < wait.call->getNumArgs(); ++index) {
+        const Expr* argument = wait.call->getArg(index);
+        const Stmt* test = Collector::TestBody(argument);
+        out += " " + std::to_string(index) + "=" + Join(ReadNames(test ? test : argument));
+      }
+      out += "\n";
+    }
     for (const auto& [decl, writes] : facts.writes) {
       if (!KnownElsewhere(decl) || sources.isInSystemHeader(decl->getLocation())) continue;
       for (const Write& write : writes) {
@@ -798,18 +818,18 @@ class Analysis {
       out += "\n";
     }
     for (const auto& [at, test] : pending) {
-      std::set<std::string> names;
-      Mentions(test, names);
-      std::set<const Decl*> read;
-      Reads(test, read, 0);
-      for (const Decl* decl : read) {
-        if (KnownElsewhere(decl)) names.insert(Named(decl));
-      }
       out += "T " + Place(at);
-      for (const std::string& name : names) out += " " + name;
+      for (const std::string& name : ReadNames(test)) out += " " + name;
       out += "\n";
     }
     return out;
+  }
+
+  // Whether a wait through this call is left to the other files: its function is no helper here, and known there.
+  bool LeftToOtherFiles(const CallExpr* call) const {
+    const FunctionDecl* callee = CalleeOf(call);
+    return callee && !helpers.count(Written(callee)) && KnownElsewhere(callee) &&
+           !sources.isInSystemHeader(callee->getLocation());
   }
 
   // The members and functions known elsewhere that a wait through a helper reads, as a test of its own.
@@ -822,6 +842,26 @@ class Analysis {
 
  private:
   std::map<const Decl*, Verdict> judgedAcross;
+
+  static const FunctionDecl* CalleeOf(const CallExpr* call) { return Written(call->getDirectCallee()); }
+
+  // The members and functions known elsewhere that a test or an argument reads or calls.
+  std::set<std::string> ReadNames(const Stmt* node) const {
+    std::set<std::string> names;
+    Mentions(node, names);
+    std::set<const Decl*> read;
+    Reads(node, read, 0);
+    for (const Decl* decl : read) {
+      if (KnownElsewhere(decl)) names.insert(Named(decl));
+    }
+    return names;
+  }
+
+  static std::string Join(const std::set<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : ",") + name;
+    return joined;
+  }
 
   // A name as the facts write it, in one word.
   static std::string Named(const Decl* decl) {
@@ -926,6 +966,7 @@ class HandWaitCheck : public tidy::ClangTidyCheck {
     }
     // The waits that this file alone does not tell for waits by hand, for the table of every file's facts.
     std::vector<std::pair<SourceLocation, const Stmt*>> pending;
+    std::vector<HelperWait> elsewhere;
     const auto report = [&](SourceLocation at, const std::string& endpoint, const std::string& state,
                             const Stmt* test) {
       if (SaysWhy(sources, at)) return;
@@ -949,9 +990,12 @@ class HandWaitCheck : public tidy::ClangTidyCheck {
       std::string state;
       const std::string endpoint = analysis.HandWaitThrough(wait.call, state);
       report(wait.at, endpoint, state, analysis.HelperTest(wait.call));
+      if (endpoint.empty() && !SaysWhy(sources, wait.at) && analysis.LeftToOtherFiles(wait.call)) {
+        elsewhere.push_back(wait);
+      }
     }
     if (const char* folder = std::getenv("LUMO_HAND_WAIT_FACTS"); folder && *folder) {
-      WriteFacts(folder, sources, analysis.Facts(pending));
+      WriteFacts(folder, sources, analysis.Facts(pending, elsewhere));
     }
   }
 

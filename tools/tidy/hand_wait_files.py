@@ -2,8 +2,8 @@
 """The part of lumo-hand-wait that reads every file: a class's members are set and called in its other files.
 
 Each file's check writes its facts to a folder (LUMO_HAND_WAIT_FACTS, tools/tidy/hand_wait_check.cpp says how they
-read): the writes of members, the references to the functions and members that other files know, and the waits that
-the file alone could not tell. This joins them and fails each wait whose state only the callbacks of an endpoint
+read): the writes of members, the references to the functions and members that other files know, the helpers around a
+wait, and the waits that the file alone could not tell. This joins them and fails each wait whose state only the callbacks of an endpoint
 function set, once every file's writes and references are seen.
     tools/tidy/hand_wait_files.py FOLDER
 """
@@ -12,7 +12,7 @@ import sys
 
 
 def read_facts(folder):
-    writes, references, mentions, waits = {}, {}, {}, {}
+    writes, references, mentions, waits, helpers, through = {}, {}, {}, {}, {}, {}
     for name in sorted(os.listdir(folder)):
         if not name.endswith(".facts"):
             continue
@@ -31,6 +31,14 @@ def read_facts(folder):
                     mentions.setdefault(parts[1], set()).update(parts[2:])
                 elif kind == "T" and len(parts) >= 2:
                     waits[parts[1]] = set(parts[2:])
+                elif kind == "H" and len(parts) == 3:
+                    helpers[parts[1]] = parts[2]
+                elif kind == "U" and len(parts) >= 3:
+                    through[parts[1]] = (parts[2], dict(part.split("=", 1) for part in parts[3:] if "=" in part))
+    # A wait through a helper of another file reads what its argument reads.
+    for place, (function, arguments) in through.items():
+        if function in helpers and helpers[function] in arguments:
+            waits[place] = set(filter(None, arguments[helpers[function]].split(",")))
     return writes, references, mentions, waits
 
 
