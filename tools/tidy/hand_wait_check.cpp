@@ -17,10 +17,11 @@
 // A write of some state counts as made by an endpoint's callbacks when it lies in the arguments of an endpoint call,
 // or in a local, a member that holds a callback, or a function, that is referred to only there, a few levels deep.
 // Declarations count as no write, and so do resets (to false, zero, none or empty) but where an endpoint's callbacks
-// make them. A class's members are set and its functions called in its other files too: each file's check writes what
-// it saw to the folder LUMO_HAND_WAIT_FACTS names, and tools/tidy/hand_wait_files.py judges the waits that one file
-// could not tell, once every file is read. A wait that must stay says why, in a comment on its line or the line above
-// that holds "by hand".
+// make them; where the test reads one flag as it stands, or its negation, a write that puts it where the wait goes on
+// counts as none, such as a raise before a While, which waits for the reset. A class's members are set and its
+// functions called in its other files too: each file's check writes what it saw to the folder LUMO_HAND_WAIT_FACTS
+// names, and tools/tidy/hand_wait_files.py judges the waits that one file could not tell, once every file is read. A
+// wait that must stay says why, in a comment on its line or the line above that holds "by hand".
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -53,13 +54,49 @@ using Chain = std::vector<Scope>;
 
 struct Wait {
   SourceLocation at;
-  const Stmt* test;  // the body that the wait's test runs, or a loop's condition
+  const Stmt* test;   // the body that the wait's test runs, or a loop's condition
+  bool endsWhenTrue;  // Until's test ends the wait when it holds; While's and a loop's, when it no longer holds
 };
+
+// What ends a wait whose test reads one flag as it stands, or its negation: the flag set (+1) or put back (-1). A test
+// that reads more, or compares, is 0: any write may end it.
+int Ending(const Stmt* test, bool endsWhenTrue) {
+  if (const auto* body = dyn_cast_or_null<CompoundStmt>(test); body && body->size() == 1) test = body->body_front();
+  if (const auto* returned = dyn_cast_or_null<ReturnStmt>(test)) test = returned->getRetValue();
+  const auto* value = dyn_cast_or_null<Expr>(test);
+  bool set = endsWhenTrue;
+  for (int step = 0; step < 8 && value; ++step) {
+    value = value->IgnoreParenImpCasts();
+    if (const auto* unary = dyn_cast<UnaryOperator>(value); unary && unary->getOpcode() == UO_LNot) {
+      set = !set;
+      value = unary->getSubExpr();
+    } else if (const auto* conversion = dyn_cast<CXXMemberCallExpr>(value);
+               conversion && isa_and_nonnull<CXXConversionDecl>(conversion->getMethodDecl())) {
+      value = conversion->getImplicitObjectArgument();  // an optional or a pointer read as true or false
+    } else {
+      break;
+    }
+  }
+  if (const auto* unary = dyn_cast_or_null<UnaryOperator>(value); unary && unary->getOpcode() == UO_Deref) {
+    value = unary->getSubExpr()->IgnoreParenImpCasts();
+  }
+  const auto* name = dyn_cast_or_null<DeclRefExpr>(value);
+  const auto* member = dyn_cast_or_null<MemberExpr>(value);
+  if (!(name && isa<VarDecl>(name->getDecl())) && !(member && isa<FieldDecl>(member->getMemberDecl()))) return 0;
+  return set ? 1 : -1;
+}
 
 // A co_await of a call, which waits where the function called is the file's own helper around Until or While.
 struct HelperWait {
   SourceLocation at;
   const CallExpr* call;
+};
+
+// A wait that this file alone cannot tell, for the table of every file's facts: what it reads, and what ends it.
+struct Pending {
+  SourceLocation at;
+  const Stmt* test;
+  int ending;
 };
 
 // A declaration's plain name; "" for an operator, a constructor or a conversion, which have none.
@@ -319,7 +356,9 @@ class Collector : public RecursiveASTVisitor<Collector> {
     }
     if (const CXXConstructExpr* until = FindUntil(operand)) {
       if (until->getNumArgs() != 1) return true;
-      if (const Stmt* test = TestBody(until->getArg(0))) waits.push_back({await->getBeginLoc(), test});
+      if (const Stmt* test = TestBody(until->getArg(0))) {
+        waits.push_back({await->getBeginLoc(), test, !IsWhile(until)});
+      }
     } else if (const CallExpr* call = CallIn(operand)) {
       helperWaits.push_back({await->getBeginLoc(), call});
     }
@@ -334,6 +373,9 @@ class Collector : public RecursiveASTVisitor<Collector> {
   static bool IsWaitType(const CXXConstructExpr* construct) {
     const StringRef name = Identifier(construct->getConstructor()->getParent());
     return name == "Until" || name == "While";
+  }
+  static bool IsWhile(const CXXConstructExpr* construct) {
+    return Identifier(construct->getConstructor()->getParent()) == "While";
   }
 
   // The body that a wait's test runs: a lambda's, a function's or a local callable's.
@@ -449,7 +491,7 @@ class Collector : public RecursiveASTVisitor<Collector> {
   }
 
   bool NoteLoop(const Stmt* loop, const Expr* condition, const Stmt* body, const Stmt* step = nullptr) {
-    if (condition && (AwaitsIn(body) || AwaitsIn(step))) waits.push_back({loop->getBeginLoc(), condition});
+    if (condition && (AwaitsIn(body) || AwaitsIn(step))) waits.push_back({loop->getBeginLoc(), condition, false});
     return true;
   }
 
@@ -594,11 +636,12 @@ class Analysis {
     return unlisted;
   }
 
-  // The endpoint whose callbacks alone set the state that a test reads, or nothing.
-  std::string HandWaitOn(const Stmt* test, std::string& state) {
+  // The endpoint whose callbacks alone set the state that a test reads, or nothing. `ending` says what of it ends
+  // the wait (Ending).
+  std::string HandWaitOn(const Stmt* test, int ending, std::string& state) {
     std::set<const Decl*> read;
     Reads(test, read, 0);
-    return SetOnlyByEndpoint(read, state);
+    return SetOnlyByEndpoint(read, ending, state);
   }
 
   // The same for a wait through the file's own helper around Until or While: one that is handed the test, or the
@@ -606,18 +649,25 @@ class Analysis {
   std::string HandWaitThrough(const CallExpr* call, std::string& state) {
     const auto helper = helpers.find(Written(call->getDirectCallee()));
     if (helper == helpers.end()) return "";
-    const auto [index, handsTest] = helper->second;
-    if (index >= call->getNumArgs()) return "";
-    const Expr* argument = call->getArg(index);
-    if (handsTest) {
+    const Helper& found = helper->second;
+    if (found.index >= call->getNumArgs()) return "";
+    const Expr* argument = call->getArg(found.index);
+    if (found.handsTest) {
       const Stmt* test = Collector::TestBody(argument);
-      return test ? HandWaitOn(test, state) : "";
+      return test ? HandWaitOn(test, Ending(test, found.endsWhenTrue), state) : "";
     }
     std::set<const Decl*> read;
-    if (const Decl* target = facts.Resolved(argument, helper->first->getParamDecl(index)->getType()->isPointerType())) {
-      read.insert(target);
-    }
-    return SetOnlyByEndpoint(read, state);
+    const bool pointer = helper->first->getParamDecl(found.index)->getType()->isPointerType();
+    if (const Decl* target = facts.Resolved(argument, pointer)) read.insert(target);
+    return SetOnlyByEndpoint(read, found.ending, state);
+  }
+
+  // What of the state that a wait through a helper reads ends it (Ending); 0 for no helper of this file.
+  int EndingThrough(const CallExpr* call) const {
+    const auto helper = helpers.find(Written(call->getDirectCallee()));
+    if (helper == helpers.end() || helper->second.index >= call->getNumArgs()) return 0;
+    if (!helper->second.handsTest) return helper->second.ending;
+    return Ending(Collector::TestBody(call->getArg(helper->second.index)), helper->second.endsWhenTrue);
   }
 
  private:
@@ -631,16 +681,25 @@ class Analysis {
   std::map<const Decl*, Verdict> judged;
   std::set<const Decl*> judging;
   // The file's own helpers around a wait: the parameter that each is handed, and whether it is the test itself.
-  std::map<const FunctionDecl*, std::pair<unsigned, bool>> helpers;
+  struct Helper {
+    unsigned index;
+    bool handsTest;
+    bool endsWhenTrue;  // an Until's, or a While's
+    int ending;         // for a helper handed the state, what of it ends the wait (Ending)
+  };
+  std::map<const FunctionDecl*, Helper> helpers;
 
-  std::string SetOnlyByEndpoint(const std::set<const Decl*>& read, std::string& state) {
+  // A write that puts the state where the wait goes on does not end it: a While on a flag that the routine raises
+  // before the call waits for the write that puts it back. A reset that the routine makes before an Until, likewise.
+  std::string SetOnlyByEndpoint(const std::set<const Decl*>& read, int ending, std::string& state) {
     std::string endpoint;
     for (const Decl* decl : read) {
       const auto written = facts.writes.find(decl);
       if (written == facts.writes.end()) continue;
       for (const Write& write : written->second) {
+        if (ending < 0 && !write.reset) continue;
         const Verdict verdict = Judge(write.chain, 0);
-        if (!verdict.byEndpoint && write.reset) continue;
+        if (!verdict.byEndpoint && write.reset && ending >= 0) continue;
         if (!verdict.byEndpoint) return "";
         if (endpoint.empty()) {
           endpoint = verdict.endpoint;
@@ -658,8 +717,9 @@ class Analysis {
       if (defined == facts.definitions.end()) continue;
       const FunctionDecl* definition = defined->second;
       const Expr* test = until->getArg(0);
+      const bool endsWhenTrue = !Collector::IsWhile(until);
       if (const int handed = Collector::HandedParameter(test, definition); handed >= 0) {
-        helpers[function] = {static_cast<unsigned>(handed), true};
+        helpers[function] = {static_cast<unsigned>(handed), true, endsWhenTrue, 0};
         continue;
       }
       std::set<const Decl*> read;
@@ -668,7 +728,7 @@ class Analysis {
         const ParmVarDecl* parameter = definition->getParamDecl(index);
         const QualType type = parameter->getType();
         if ((type->isReferenceType() || type->isPointerType()) && read.count(Canonical(parameter))) {
-          helpers[function] = {index, false};
+          helpers[function] = {index, false, endsWhenTrue, Ending(Collector::TestBody(test), endsWhenTrue)};
         }
       }
     }
@@ -770,16 +830,16 @@ class Analysis {
  public:
   // The facts of this file that the table of every file's facts joins (tools/tidy/hand_wait_files.py), one a line:
   //   W|R NAME VERDICT PLACE   a write or reset of a member        C NAME VERDICT PLACE   a reference to it
-  //   D FUNCTION NAME...       what a function's body refers to    T PLACE NAME...        a wait and what it reads
+  //   D FUNCTION NAME...       what a function's body refers to    T PLACE ENDING NAME... a wait and what it reads
   //   H FUNCTION INDEX         a helper around a wait, and the parameter that it is handed
   //   U PLACE FUNCTION INDEX=NAME,NAME...   a wait through a function of another file, and what each argument reads
   // A VERDICT is "-", or the endpoint whose callbacks make it and the names whose references must run there too,
-  // "E=Endpoint;N=name,name". PLACE is file:line:col. Only the members and functions that other files know are named.
-  std::string Facts(const std::vector<std::pair<SourceLocation, const Stmt*>>& pending,
-                    const std::vector<HelperWait>& elsewhere) {
+  // "E=Endpoint;N=name,name". PLACE is file:line:col. ENDING is what ends the wait, "+" the state set, "-" put back, or
+  // "?" either (Ending). Only the members and functions that other files know are named.
+  std::string Facts(const std::vector<Pending>& pending, const std::vector<HelperWait>& elsewhere) {
     std::string out;
     for (const auto& [function, handed] : helpers) {
-      if (KnownElsewhere(function)) out += "H " + Named(function) + " " + std::to_string(handed.first) + "\n";
+      if (KnownElsewhere(function)) out += "H " + Named(function) + " " + std::to_string(handed.index) + "\n";
     }
     // A wait through a function that another file may define as a helper: what each argument reads.
     for (const HelperWait& wait : elsewhere) {
@@ -817,8 +877,8 @@ class Analysis {
       for (const std::string& name : names) out += " " + name;
       out += "\n";
     }
-    for (const auto& [at, test] : pending) {
-      out += "T " + Place(at);
+    for (const auto& [at, test, ending] : pending) {
+      out += "T " + Place(at) + (ending > 0 ? " +" : ending < 0 ? " -" : " ?");
       for (const std::string& name : ReadNames(test)) out += " " + name;
       out += "\n";
     }
@@ -835,9 +895,9 @@ class Analysis {
   // The members and functions known elsewhere that a wait through a helper reads, as a test of its own.
   const Stmt* HelperTest(const CallExpr* call) const {
     const auto helper = helpers.find(Written(call->getDirectCallee()));
-    if (helper == helpers.end() || helper->second.first >= call->getNumArgs()) return nullptr;
-    return helper->second.second ? Collector::TestBody(call->getArg(helper->second.first))
-                                 : call->getArg(helper->second.first);
+    if (helper == helpers.end() || helper->second.index >= call->getNumArgs()) return nullptr;
+    const Expr* argument = call->getArg(helper->second.index);
+    return helper->second.handsTest ? Collector::TestBody(argument) : argument;
   }
 
  private:
@@ -965,13 +1025,13 @@ class HandWaitCheck : public tidy::ClangTidyCheck {
           << NameOf(function);
     }
     // The waits that this file alone does not tell for waits by hand, for the table of every file's facts.
-    std::vector<std::pair<SourceLocation, const Stmt*>> pending;
+    std::vector<Pending> pending;
     std::vector<HelperWait> elsewhere;
-    const auto report = [&](SourceLocation at, const std::string& endpoint, const std::string& state,
-                            const Stmt* test) {
+    const auto report = [&](SourceLocation at, const std::string& endpoint, const std::string& state, const Stmt* test,
+                            int ending) {
       if (SaysWhy(sources, at)) return;
       if (endpoint.empty()) {
-        if (test) pending.emplace_back(at, test);
+        if (test) pending.push_back({at, test, ending});
         return;
       }
       diag(at,
@@ -982,14 +1042,15 @@ class HandWaitCheck : public tidy::ClangTidyCheck {
     for (const Wait& wait : facts.waits) {
       if (!sources.isInMainFile(sources.getExpansionLoc(wait.at))) continue;
       std::string state;
-      const std::string endpoint = analysis.HandWaitOn(wait.test, state);
-      report(wait.at, endpoint, state, wait.test);
+      const int ending = Ending(wait.test, wait.endsWhenTrue);
+      const std::string endpoint = analysis.HandWaitOn(wait.test, ending, state);
+      report(wait.at, endpoint, state, wait.test, ending);
     }
     for (const HelperWait& wait : facts.helperWaits) {
       if (!sources.isInMainFile(sources.getExpansionLoc(wait.at))) continue;
       std::string state;
       const std::string endpoint = analysis.HandWaitThrough(wait.call, state);
-      report(wait.at, endpoint, state, analysis.HelperTest(wait.call));
+      report(wait.at, endpoint, state, analysis.HelperTest(wait.call), analysis.EndingThrough(wait.call));
       if (endpoint.empty() && !SaysWhy(sources, wait.at) && analysis.LeftToOtherFiles(wait.call)) {
         elsewhere.push_back(wait);
       }

@@ -29,8 +29,8 @@ def read_facts(folder):
                     references.setdefault(parts[1], {})[parts[3]] = parts[2]
                 elif kind == "D" and len(parts) >= 2:
                     mentions.setdefault(parts[1], set()).update(parts[2:])
-                elif kind == "T" and len(parts) >= 2:
-                    waits[parts[1]] = set(parts[2:])
+                elif kind == "T" and len(parts) >= 3:
+                    waits[parts[1]] = (parts[2], set(parts[3:]))
                 elif kind == "H" and len(parts) == 3:
                     helpers[parts[1]] = parts[2]
                 elif kind == "U" and len(parts) >= 3:
@@ -38,7 +38,7 @@ def read_facts(folder):
     # A wait through a helper of another file reads what its argument reads.
     for place, (function, arguments) in through.items():
         if function in helpers and helpers[function] in arguments:
-            waits[place] = set(filter(None, arguments[helpers[function]].split(",")))
+            waits[place] = ("?", set(filter(None, arguments[helpers[function]].split(","))))
     return writes, references, mentions, waits
 
 
@@ -92,12 +92,15 @@ def main():
     writes, references, mentions, waits = read_facts(sys.argv[1])
     judge = Judge(references)
     found = 0
-    for place, names in sorted(waits.items()):
+    for place, (ending, names) in sorted(waits.items()):
         endpoint, state, refused = "", "", False
         for name in sorted(read_through(names, mentions)):
             for reset, said in writes.get(name, {}).values():
+                # A write that puts the state where the wait goes on does not end it ("+": set ends it, "-": put back).
+                if ending == "-" and not reset:
+                    continue
                 held, through = judge.verdict(said)
-                if not held and reset:
+                if not held and reset and ending != "-":
                     continue
                 if not held:
                     refused = True
