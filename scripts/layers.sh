@@ -131,26 +131,37 @@ awk -v files="$files" -v calls_up="$calls_up" -v docs=docs/architecture.md -v li
   }
 
   # The line of a file with its comments taken out and its continued lines joined; sets `at` to the line it starts on.
-  function next_line(path,    text, more, opening, closing) {
+  # A quoted string or character is passed over whole, and a line comment ends the line, so that neither opens a
+  # comment with the /* it holds.
+  function next_line(path,    text, more, closing, i, n, c, quote, j) {
     if ((getline text < path) <= 0) return 0
     number++
     at = number
     while (text ~ /\\$/ && (getline more < path) > 0) { number++; text = substr(text, 1, length(text) - 1) more }
+    if (!in_comment && !index(text, "/*")) { out = text; return 1 }
     out = ""
-    while (text != "") {
+    n = length(text)
+    for (i = 1; i <= n; ) {
       if (in_comment) {
-        closing = index(text, "*/")
-        if (!closing) { text = ""; break }
-        text = substr(text, closing + 2)
+        closing = index(substr(text, i), "*/")
+        if (!closing) break
+        i += closing + 1
         in_comment = 0
         out = out " "
         continue
       }
-      opening = index(text, "/*")
-      if (!opening) { out = out text; break }
-      out = out substr(text, 1, opening - 1)
-      text = substr(text, opening + 2)
-      in_comment = 1
+      c = substr(text, i, 2)
+      if (c == "//") break
+      if (c == "/*") { in_comment = 1; i += 2; continue }
+      quote = substr(text, i, 1)
+      if (quote == "\"" || quote == "'"'"'") {
+        for (j = i + 1; j <= n && substr(text, j, 1) != quote; j++) if (substr(text, j, 1) == "\\") j++
+        out = out substr(text, i, j - i + 1)
+        i = j + 1
+        continue
+      }
+      out = out quote
+      i++
     }
     return 1
   }

@@ -49,6 +49,10 @@ plant macro_include 'src/api/server_time_utility.cpp:3: includes what a macro na
   "sed -i '1a #define LUMO_BRIDGE \"outgame/home/banner_link_logic.h\"\n#include LUMO_BRIDGE' src/api/server_time_utility.cpp"
 plant macro_spelled_apart 'src/api/server_time_utility.cpp:3: includes what a macro names' \
   "sed -i '1a #define LUMO_BRIDGE <outgame/home/banner_link_logic.h>\n/* the bridge */ %: include_next \\\\\nLUMO_BRIDGE' src/api/server_time_utility.cpp"
+plant hidden_by_a_string 'src/api/server_time_utility.cpp:3: includes src/outgame/home/banner_link_logic.h, which is above api/' \
+  "sed -i '1a const char* kOpening = \"/*\";\n#include \"outgame/home/banner_link_logic.h\"\n// */' src/api/server_time_utility.cpp"
+plant hidden_by_a_line_comment 'src/api/server_time_utility.cpp:3: includes src/outgame/home/banner_link_logic.h, which is above api/' \
+  "sed -i '1a // /* opens no comment\n#include \"outgame/home/banner_link_logic.h\"\n// */' src/api/server_time_utility.cpp"
 plant data_included 'src/api/server_time_utility.cpp:2: includes tests/journeys/arena_challenge.journey, which is no C++ file' \
   "sed -i '1a #include \"tests/journeys/arena_challenge.journey\"' src/api/server_time_utility.cpp"
 
