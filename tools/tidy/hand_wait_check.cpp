@@ -2,8 +2,9 @@
 //
 // It fails a routine that waits by hand for a server call: `co_await Until(test)` or `co_await While(test)`, a
 // co_await of the file's own helper around one of them that is handed the test or the state that it reads, the same
-// kept in a local first, or a loop that awaits at each turn (`while (!flag) co_await NextFrame();`), where the state
-// that the test reads is set only by the callbacks of an endpoint function. On a refusal those callbacks may never run
+// kept in a local first, or a loop that awaits at each turn (`while (!flag) co_await NextFrame();`, or one whose only
+// way out is an `if` that breaks or returns), where the state that the test reads is set only by the callbacks of an
+// endpoint function. On a refusal those callbacks may never run
 // and the routine waits for ever, where `co_await Answer(...)` resumes. The check reads the syntax tree, so a flag set
 // through a helper, a test that calls a function, a pointer or reference to the flag, or a callback held in a local or
 // a member are seen for what they are.
@@ -208,7 +209,7 @@ class Collector : public RecursiveASTVisitor<Collector> {
   using Base = RecursiveASTVisitor<Collector>;
 
  public:
-  explicit Collector(ASTContext& context) : sources(context.getSourceManager()) {}
+  explicit Collector(ASTContext& context) : context(context), sources(context.getSourceManager()) {}
 
   std::map<const Decl*, std::vector<Write>> writes;                      // by variable or field
   std::map<const Decl*, std::vector<Reference>> references;              // by function, local or field
@@ -427,6 +428,7 @@ class Collector : public RecursiveASTVisitor<Collector> {
   }
 
  private:
+  const ASTContext& context;
   SourceManager& sources;
   Chain scopes;
   const MemberExpr* stored = nullptr;  // the member that an assignment being traversed stores into
@@ -490,9 +492,35 @@ class Collector : public RecursiveASTVisitor<Collector> {
     if (target && target != Canonical(alias)) aliases[Canonical(alias)] = target;
   }
 
+  // A loop with no condition, or one that always holds, waits for the test of its one way out: an `if` of its body
+  // that breaks or returns.
   bool NoteLoop(const Stmt* loop, const Expr* condition, const Stmt* body, const Stmt* step = nullptr) {
-    if (condition && (AwaitsIn(body) || AwaitsIn(step))) waits.push_back({loop->getBeginLoc(), condition, false});
+    if (!AwaitsIn(body) && !AwaitsIn(step)) return true;
+    bool holds = false;
+    if (!condition ||
+        (!condition->isValueDependent() && condition->EvaluateAsBooleanCondition(holds, context) && holds)) {
+      if (const Expr* test = WayOut(body)) waits.push_back({loop->getBeginLoc(), test, true});
+    } else {
+      waits.push_back({loop->getBeginLoc(), condition, false});
+    }
     return true;
+  }
+
+  // The condition of the one `if` of a loop's body that leaves it, or null.
+  static const Expr* WayOut(const Stmt* body) {
+    const auto* block = dyn_cast_or_null<CompoundStmt>(body);
+    if (!block) return nullptr;
+    const Expr* found = nullptr;
+    for (const Stmt* statement : block->body()) {
+      const auto* branch = dyn_cast<IfStmt>(statement);
+      if (!branch || branch->getElse() || branch->hasInitStorage() || branch->hasVarStorage()) continue;
+      const Stmt* then = branch->getThen();
+      if (const auto* inner = dyn_cast<CompoundStmt>(then); inner && inner->size() == 1) then = inner->body_front();
+      if (!isa<BreakStmt>(then) && !isa<ReturnStmt>(then) && !isa<CoreturnStmt>(then)) continue;
+      if (found) return nullptr;
+      found = branch->getCond();
+    }
+    return found;
   }
 
   static bool AwaitsIn(const Stmt* node) {
