@@ -2,7 +2,9 @@
 # Runs clang-tidy (.clang-tidy says which checks) on the files that a change touches: those that differ from the
 # point where this branch left main, with the working tree's changes, and the .cpp files that include a changed
 # header. Where nothing differs (a fresh clone of main, as in CI), with CI=true or with --all, on every file.
-# The game's own checks (tools/tidy) are built first, as a plugin of clang-tidy, and tried on their fixtures.
+# The game's own checks (tools/tidy) are built first, as a plugin of clang-tidy, and tried on their fixtures. On every
+# file, lumo-hand-wait also joins what each file's check saw (tools/tidy/hand_wait_files.py), since a class's state is
+# set and read in its several files; on the files of a change, each file is judged alone.
 #   scripts/tidy.sh [--all] [BUILD_FOLDER]   the folder's compile_commands.json says how each file is compiled
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -51,14 +53,24 @@ if [ ! -f "$plugin" ] || [ -n "$(find tools/tidy -name '*.cpp' -newer "$plugin")
   mv "$plugin.new" "$plugin"
 fi
 
-# Each fixture marks the lines that a check must find with "// expect"; the check must find those and no others.
-for fixture in tools/tidy/fixtures/*.cpp; do
-  expected=$(grep -n '// expect$' "$fixture" | cut -d: -f1 | tr '\n' ' ')
+facts=$(mktemp -d)
+trap 'rm -rf "$facts"' EXIT
+
+# Each fixture marks the lines that a check must find with "// expect"; the check must find those and no others. A
+# folder of fixtures is one class's files, checked one by one and joined.
+for fixture in tools/tidy/fixtures/*; do
+  expected=$(grep -rHn '// expect$' "$fixture" | cut -d: -f1,2 | sort -u | tr '\n' ' ')
+  rm -rf "${facts:?}"/*
   # clang-tidy fails on what it finds; only the lines tell.
-  found=$({ clang-tidy-19 -load "$plugin" -checks='-*,lumo-*' --quiet "$fixture" -- -std=c++20 -Isrc -I. 2>&1 || true; } |
-    sed -n "s|^.*${fixture##*/}:\([0-9]*\):[0-9]*: error: .*|\1|p" | sort -nu | tr '\n' ' ')
+  found=$(for file in $(find "$fixture" -name '*.cpp' | sort); do
+    LUMO_HAND_WAIT_FACTS=$facts clang-tidy-19 -load "$plugin" -checks='-*,lumo-*' --quiet "$file" -- -std=c++20 -Isrc -I. 2>&1 || true
+  done
+    python3 tools/tidy/hand_wait_files.py "$facts" || true)
+  found=$(sed -n "s|^\(.*$fixture[^:]*:[0-9]*\):[0-9]*: error: .*|\1|p" <<<"$found" | sed "s|^.*\($fixture\)|\1|" | sort -u |
+    tr '\n' ' ')
   [ "$found" = "$expected" ] || fail "The game's clang-tidy checks find lines $found of $fixture, not $expected."
 done
+rm -rf "${facts:?}"/*
 
 # run-clang-tidy takes regular expressions of absolute paths.
 root=$(pwd -P)
@@ -70,8 +82,12 @@ fi
 echo "clang-tidy on $([ "$all" = true ] && echo "every file" || echo "${#patterns[@]} files")"
 # Its progress lines are left out: only the findings are shown.
 set +e
-run-clang-tidy-19 -p "$database" -quiet -j "$jobs" -load "$plugin" "${patterns[@]}" 2>&1 |
+LUMO_HAND_WAIT_FACTS=$([ "$all" = true ] && echo "$facts") \
+  run-clang-tidy-19 -p "$database" -quiet -j "$jobs" -load "$plugin" "${patterns[@]}" 2>&1 |
   grep -vE '^\[ *[0-9]+/[0-9]+\]|^[0-9]+ warnings? (and [0-9]+ errors? )?generated|^Running clang-tidy|^$'
 status=${PIPESTATUS[0]}
+if [ "$all" = true ]; then
+  python3 tools/tidy/hand_wait_files.py "$facts" || status=1
+fi
 set -e
 [ "$status" = 0 ] || fail "clang-tidy found faults: see above."

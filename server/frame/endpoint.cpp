@@ -46,6 +46,62 @@ std::optional<std::string> Mismatch(const TypeInfo& reader, const TypeInfo& writ
   return std::nullopt;
 }
 
+// What a value of this kind is called in a message.
+const char* KindName(const TypeInfo& type) {
+  switch (Held(type).kind) {
+    case TypeKind::Bool:
+      return "true or false";
+    case TypeKind::Signed:
+    case TypeKind::Unsigned:
+    case TypeKind::Enum:
+      return "a whole number";
+    case TypeKind::Float:
+    case TypeKind::Double:
+      return "a number with a fraction";
+    case TypeKind::String:
+      return "a string";
+    case TypeKind::DateTime:
+      return "a date";
+    case TypeKind::Record:
+      return "a record";
+    case TypeKind::List:
+      return "a list";
+    case TypeKind::Map:
+      return "a map";
+    case TypeKind::Nullable:
+      break;
+  }
+  return "a value";
+}
+
+// The type at a path of Mismatch ("decks[].cards") below a record, or null where it has no such field.
+const TypeInfo* TypeAt(const TypeInfo& record, const std::string& path) {
+  const TypeInfo* type = &record;
+  for (std::string step : str::Split(path, ".")) {
+    int elements = 0;
+    for (; step.size() > 2 && step.ends_with("[]"); step.resize(step.size() - 2)) ++elements;
+    const FieldInfo* field = Held(*type).kind == TypeKind::Record ? Held(*type).Field(step) : nullptr;
+    if (!field) return nullptr;
+    type = &field->type();
+    for (; elements > 0; --elements) {
+      const TypeKind kind = Held(*type).kind;
+      if (kind != TypeKind::List && kind != TypeKind::Map) return nullptr;
+      type = &Held(*type).element();
+    }
+  }
+  return type;
+}
+
+// Why a reader cannot read the field at `path` of an answer: what the answer sends there, if anything.
+std::string HowSent(const TypeInfo& reader, const TypeInfo& sent, const std::string& path) {
+  const TypeInfo* read = TypeAt(reader, path);
+  const TypeInfo* answered = TypeAt(sent, path);
+  if (!read) return "the row's record does not have";
+  if (!answered) return "the answer does not send";
+  return std::string("the answer sends as ") + KindName(*answered) + ", where the row's record reads " +
+         KindName(*read);
+}
+
 }  // namespace
 
 void RefuseLongLists(const TypeInfo& type, const void* value) {
@@ -102,9 +158,11 @@ std::string UnreadFields(const TypeInfo& reader, const TypeInfo& sent, const cha
     const std::string name = str::Trim(listed);
     const FieldInfo* own = reader.Field(name);
     const FieldInfo* answered = sent.Field(name);
-    std::optional<std::string> failed = name.empty() ? "no field" : name;
+    std::optional<std::string> failed = name;
     if (own && answered) failed = Mismatch(own->type(), answered->type(), EveryField::Read, name);
-    if (failed) unread += (unread.empty() ? "" : ", ") + *failed;
+    if (!failed) continue;
+    const std::string why = name.empty() ? "no field" : *failed + ", which " + HowSent(reader, sent, *failed);
+    unread += (unread.empty() ? "" : "; ") + why;
   }
   return unread;
 }

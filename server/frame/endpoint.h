@@ -82,9 +82,10 @@ void CheckEveryEndpoint();
 // Whether a record of type `reader` takes every field of one of type `written`, each of a kind that it reads.
 bool ReadsEveryField(const TypeInfo& reader, const TypeInfo& written);
 // For a record `reader` that reads an answer of type `sent`: the names among `reads` (separated by commas) that either
-// lacks or that `reader` cannot read as `sent` sends them, joined with commas; "" when it reads them all. Below a
-// named field the reader reads every field of its records, in lists too: one that is not sent is named by its path
-// ("decks[].cards"). A reader that names no field reads none, and is refused too.
+// lacks or that `reader` cannot read as `sent` sends them, each with what `sent` sends there ("coins, which the answer
+// sends as a string, where the row's record reads a whole number"), joined with semicolons; "" when it reads them all.
+// Below a named field the reader reads every field of its records, in lists too: one that is not sent is named by its
+// path ("decks[].cards"). A reader that names no field reads none, and is refused too.
 std::string UnreadFields(const TypeInfo& reader, const TypeInfo& sent, const char* reads);
 
 inline bool Register(const std::string& path, WebResponse (*handler)(Call&)) {

@@ -33,7 +33,7 @@ std::string Fault(const DeclaredEndpoint& declared) {
   if (&declared.response == &declared.answer) return "";
   if (const std::string unread = UnreadFields(declared.response, declared.answer, declared.endpoint->reads);
       !unread.empty()) {
-    return name + " reads " + unread + " from the answer of " + owner.path + ", which does not send it";
+    return name + " reads from the answer of " + owner.path + " what it cannot: " + unread;
   }
   return "";
 }

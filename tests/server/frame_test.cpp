@@ -127,13 +127,20 @@ TEST(ServerRecords, AnAnswerReadAsAnotherRecordSendsEachFieldThatItsReaderNames)
   };
   const Case cases[] = {
       {TypeOf<Purse>(), TypeOf<Wallet>(), "coins", ""},
-      {TypeOf<Wallet>(), TypeOf<Purse>(), "coins, owner", "owner"},  // not sent
-      {TypeOf<NamedPurse>(), TypeOf<Purse>(), "coins", "coins"},     // sent as a number
-      {TypeOf<Purse>(), TypeOf<Wallet>(), "coins,purse", "purse"},   // the reader has none
+      {TypeOf<Wallet>(), TypeOf<Purse>(), "coins, owner", "owner, which the answer does not send"},
+      {TypeOf<NamedPurse>(), TypeOf<Purse>(), "coins",
+       "coins, which the answer sends as a whole number, where the row's record reads a string"},
+      {TypeOf<Purse>(), TypeOf<NamedPurse>(), "coins",
+       "coins, which the answer sends as a string, where the row's record reads a whole number"},
+      {TypeOf<Purse>(), TypeOf<Wallet>(), "coins,purse", "purse, which the row's record does not have"},
       {TypeOf<Purse>(), TypeOf<Wallet>(), "", "no field"},
       {TypeOf<Purse>(), TypeOf<Wallet>(), nullptr, "no field"},
       {TypeOf<Hoard>(), TypeOf<MintedHoard>(), "marks", ""},
-      {TypeOf<MintedHoard>(), TypeOf<Hoard>(), "marks", "marks[].mint"},  // below a named field, every field
+      // Below a named field, every field.
+      {TypeOf<MintedHoard>(), TypeOf<Hoard>(), "marks", "marks[].mint, which the answer does not send"},
+      {TypeOf<Wallet>(), TypeOf<NamedPurse>(), "coins,owner",
+       "coins, which the answer sends as a string, where the row's record reads a whole number; owner, which the "
+       "answer does not send"},
   };
   for (const Case& each : cases) {
     EXPECT_EQ(Server::UnreadFields(each.reader, each.sent, each.reads), each.unread) << (each.reads ? each.reads : "");

@@ -1,19 +1,31 @@
 // A clang-tidy check of the game's own, loaded by scripts/tidy.sh: lumo-hand-wait.
 //
-// It fails a routine that waits by hand for a server call: `co_await Until(test)` where the state that the test reads
-// is set only by the callbacks of an endpoint function. On a refusal those callbacks may never run and the routine
-// waits for ever, where `co_await Answer(...)` resumes. The check reads the syntax tree, so a flag set through a
-// helper, a test that calls a function, or a callback held in a local of its own type are seen for what they are.
+// It fails a routine that waits by hand for a server call: `co_await Until(test)` or `co_await While(test)`, a
+// co_await of the file's own helper around one of them that is handed the test or the state that it reads, the same
+// kept in a local first, or a loop that awaits at each turn (`while (!flag) co_await NextFrame();`, or one whose only
+// way out is an `if` that breaks or returns), where the state that the test reads is set only by the callbacks of an
+// endpoint function. On a refusal those callbacks may never run
+// and the routine waits for ever, where `co_await Answer(...)` resumes. The check reads the syntax tree, so a flag set
+// through a helper, a test that calls a function, a pointer or reference to the flag, or a callback held in a local or
+// a member are seen for what they are.
 //
 // An endpoint function is a static function of an API class (CardApi::Bar, VoskDataAPI::Post), one that takes an
-// OnSuccess, OnError or OnNetworkError, or one that takes a callback and calls an endpoint function. That last kind is
-// found in the file that defines it; the files that only see its declaration learn of it from the check's option
-// Wrappers (.clang-tidy), which the defining file's check keeps complete.
+// OnSuccess, OnError or OnNetworkError, or one that takes a callback (a Callback, a std::function or a template's
+// callable) and calls an endpoint function. That last kind is found in the file that defines it; the files that only
+// see its declaration learn of it from the check's option Wrappers (.clang-tidy), which the defining file's check keeps
+// complete.
 //
 // A write of some state counts as made by an endpoint's callbacks when it lies in the arguments of an endpoint call,
-// or in a local or a function that is referred to only there, however deep. Declarations and resets (to false, zero,
-// none or empty) count as no write. A wait that must stay says why, in a comment on its line or the line above that
-// holds "by hand".
+// or in a local, a member that holds a callback, or a function, that is referred to only there, a few levels deep.
+// Declarations count as no write, and so do resets (to false, zero, none or empty) but where an endpoint's callbacks
+// make them; where the test reads one flag as it stands, or its negation, a write that puts it where the wait goes on
+// counts as none, such as a raise before a While, which waits for the reset. A class's members are set and its
+// functions called in its other files too: each file's check writes what it saw to the folder LUMO_HAND_WAIT_FACTS
+// names, and tools/tidy/hand_wait_files.py judges the waits that one file could not tell, once every file is read. A
+// wait that must stay says why, in a comment on its line or the line above that holds "by hand".
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -25,6 +37,7 @@
 #include "clang/AST/RecursiveASTVisitor.h"
 #include "clang/ASTMatchers/ASTMatchFinder.h"
 #include "llvm/ADT/StringRef.h"
+#include "llvm/Support/raw_ostream.h"
 
 namespace lumo {
 
@@ -42,7 +55,49 @@ using Chain = std::vector<Scope>;
 
 struct Wait {
   SourceLocation at;
-  const Stmt* test;  // the body that the wait's test runs
+  const Stmt* test;   // the body that the wait's test runs, or a loop's condition
+  bool endsWhenTrue;  // Until's test ends the wait when it holds; While's and a loop's, when it no longer holds
+};
+
+// What ends a wait whose test reads one flag as it stands, or its negation: the flag set (+1) or put back (-1). A test
+// that reads more, or compares, is 0: any write may end it.
+int Ending(const Stmt* test, bool endsWhenTrue) {
+  if (const auto* body = dyn_cast_or_null<CompoundStmt>(test); body && body->size() == 1) test = body->body_front();
+  if (const auto* returned = dyn_cast_or_null<ReturnStmt>(test)) test = returned->getRetValue();
+  const auto* value = dyn_cast_or_null<Expr>(test);
+  bool set = endsWhenTrue;
+  for (int step = 0; step < 8 && value; ++step) {
+    value = value->IgnoreParenImpCasts();
+    if (const auto* unary = dyn_cast<UnaryOperator>(value); unary && unary->getOpcode() == UO_LNot) {
+      set = !set;
+      value = unary->getSubExpr();
+    } else if (const auto* conversion = dyn_cast<CXXMemberCallExpr>(value);
+               conversion && isa_and_nonnull<CXXConversionDecl>(conversion->getMethodDecl())) {
+      value = conversion->getImplicitObjectArgument();  // an optional or a pointer read as true or false
+    } else {
+      break;
+    }
+  }
+  if (const auto* unary = dyn_cast_or_null<UnaryOperator>(value); unary && unary->getOpcode() == UO_Deref) {
+    value = unary->getSubExpr()->IgnoreParenImpCasts();
+  }
+  const auto* name = dyn_cast_or_null<DeclRefExpr>(value);
+  const auto* member = dyn_cast_or_null<MemberExpr>(value);
+  if (!(name && isa<VarDecl>(name->getDecl())) && !(member && isa<FieldDecl>(member->getMemberDecl()))) return 0;
+  return set ? 1 : -1;
+}
+
+// A co_await of a call, which waits where the function called is the file's own helper around Until or While.
+struct HelperWait {
+  SourceLocation at;
+  const CallExpr* call;
+};
+
+// A wait that this file alone cannot tell, for the table of every file's facts: what it reads, and what ends it.
+struct Pending {
+  SourceLocation at;
+  const Stmt* test;
+  int ending;
 };
 
 // A declaration's plain name; "" for an operator, a constructor or a conversion, which have none.
@@ -60,9 +115,12 @@ const FunctionDecl* Written(const FunctionDecl* function) {
   return cast<FunctionDecl>(function->getCanonicalDecl());
 }
 
+// A callback of the game's own, or a standard function object.
 bool IsCallbackType(QualType type) {
   const auto* record = type.getNonReferenceType().getCanonicalType()->getAsCXXRecordDecl();
-  return Identifier(record) == "Callback";
+  const StringRef name = Identifier(record);
+  if (name == "Callback") return true;
+  return record && record->isInStdNamespace() && (name == "function" || name == "move_only_function");
 }
 
 // Whether a parameter is declared as one of the callbacks that only endpoint functions take.
@@ -101,7 +159,8 @@ const Decl* Target(const Expr* expression) {
     if (const auto* member = dyn_cast<MemberExpr>(expression)) {
       return isa<FieldDecl>(member->getMemberDecl()) ? Canonical(member->getMemberDecl()) : nullptr;
     }
-    if (const auto* unary = dyn_cast<UnaryOperator>(expression); unary && unary->getOpcode() == UO_Deref) {
+    if (const auto* unary = dyn_cast<UnaryOperator>(expression);
+        unary && (unary->getOpcode() == UO_Deref || unary->getOpcode() == UO_AddrOf)) {
       expression = unary->getSubExpr();
     } else if (const auto* call = dyn_cast<CXXOperatorCallExpr>(expression);
                call && (call->getOperator() == OO_Star || call->getOperator() == OO_Arrow) && call->getNumArgs() > 0) {
@@ -132,17 +191,58 @@ bool IsReset(const Expr* value) {
   return false;
 }
 
+// A write of some state, and where it stands. A reset counts only where an endpoint's callbacks make it: a flag that
+// the answer puts back to false is what a wait `While` it holds waits for.
+struct Write {
+  Chain chain;
+  bool reset;
+  SourceLocation at;
+};
+
+// A reference to a function, a local or a member, and where it stands.
+struct Reference {
+  Chain chain;
+  SourceLocation at;
+};
+
 class Collector : public RecursiveASTVisitor<Collector> {
   using Base = RecursiveASTVisitor<Collector>;
 
  public:
-  explicit Collector(ASTContext& context) : sources(context.getSourceManager()) {}
+  explicit Collector(ASTContext& context) : context(context), sources(context.getSourceManager()) {}
 
-  std::map<const Decl*, std::vector<Chain>> writes;                      // by variable or field
-  std::map<const Decl*, std::vector<Chain>> references;                  // by function, or by local
+  std::map<const Decl*, std::vector<Write>> writes;                      // by variable or field
+  std::map<const Decl*, std::vector<Reference>> references;              // by function, local or field
   std::map<const FunctionDecl*, std::set<const FunctionDecl*>> callees;  // by function defined here
   std::map<const FunctionDecl*, const FunctionDecl*> definitions;
+  std::map<const Decl*, const Decl*> aliases;  // a local pointer or reference, by what it points to
   std::vector<Wait> waits;
+  std::vector<HelperWait> helperWaits;
+  std::vector<std::pair<const FunctionDecl*, const CXXConstructExpr*>> untils;  // each Until or While, by function
+
+  // The variable or member that an expression reads or writes: through a reference, or a dereferenced pointer (or a
+  // pointer handed on as one, `through`), what it was made to refer to.
+  const Decl* Resolved(const Expr* expression, bool through) const {
+    if (!expression) return nullptr;
+    const Expr* top = expression->IgnoreParenImpCasts();
+    if (const auto* unary = dyn_cast<UnaryOperator>(top); unary && unary->getOpcode() == UO_Deref) through = true;
+    if (const auto* call = dyn_cast<CXXOperatorCallExpr>(top); call && call->getOperator() == OO_Star) through = true;
+    if (isa<ArraySubscriptExpr>(top)) through = true;
+    const Decl* target = Target(expression);
+    const auto* value = dyn_cast_or_null<ValueDecl>(target);
+    if (through || (value && value->getType()->isReferenceType())) return Aliased(target);
+    return target;
+  }
+
+  // What a variable stands for: the target of a local pointer or reference, else itself.
+  const Decl* Aliased(const Decl* decl) const {
+    for (int step = 0; step < 8 && decl; ++step) {
+      const auto found = aliases.find(decl);
+      if (found == aliases.end()) break;
+      decl = found->second;
+    }
+    return decl;
+  }
 
   bool TraverseDecl(Decl* decl) {
     if (!decl) return true;
@@ -162,9 +262,31 @@ class Collector : public RecursiveASTVisitor<Collector> {
   }
 
   bool TraverseVarDecl(VarDecl* variable) {
-    if (!variable->isLocalVarDecl() || !variable->hasInit()) return Base::TraverseVarDecl(variable);
+    const bool local = variable->isLocalVarDecl() || variable->isInitCapture();
+    if (!local || !variable->hasInit()) return Base::TraverseVarDecl(variable);
+    NoteAlias(variable, variable->getInit());
     scopes.push_back({Scope::Local, Canonical(variable)});
     const bool result = Base::TraverseVarDecl(variable);
+    scopes.pop_back();
+    return result;
+  }
+
+  // A member's initialiser runs where the member is called, as a local's does.
+  bool TraverseFieldDecl(FieldDecl* field) {
+    if (!field->hasInClassInitializer()) return Base::TraverseFieldDecl(field);
+    NoteAlias(field, field->getInClassInitializer());
+    scopes.push_back({Scope::Local, Canonical(field)});
+    const bool result = Base::TraverseFieldDecl(field);
+    scopes.pop_back();
+    return result;
+  }
+
+  bool TraverseConstructorInitializer(CXXCtorInitializer* init) {
+    const FieldDecl* field = init->getMember();
+    if (!field) return Base::TraverseConstructorInitializer(init);
+    NoteAlias(field, init->getInit());
+    scopes.push_back({Scope::Local, Canonical(field)});
+    const bool result = Base::TraverseConstructorInitializer(init);
     scopes.pop_back();
     return result;
   }
@@ -172,13 +294,23 @@ class Collector : public RecursiveASTVisitor<Collector> {
   bool TraverseCallExpr(CallExpr* call, DataRecursionQueue* = nullptr) { return TraverseCall(call); }
   bool TraverseCXXMemberCallExpr(CXXMemberCallExpr* call, DataRecursionQueue* = nullptr) { return TraverseCall(call); }
   bool TraverseCXXOperatorCallExpr(CXXOperatorCallExpr* call, DataRecursionQueue* = nullptr) {
+    if (call->getOperator() == OO_Equal && call->getNumArgs() == 2) {
+      if (!WalkUpFromCXXOperatorCallExpr(call)) return false;
+      NoteOperator(call);
+      return TraverseStore(call->getArg(0), call->getArg(1));
+    }
     return TraverseCall(call);
+  }
+
+  bool TraverseBinaryOperator(BinaryOperator* operation, DataRecursionQueue* = nullptr) {
+    if (operation->getOpcode() != BO_Assign) return Base::TraverseBinaryOperator(operation);
+    if (!WalkUpFromBinaryOperator(operation)) return false;
+    return TraverseStore(operation->getLHS(), operation->getRHS());
   }
 
   bool VisitBinaryOperator(BinaryOperator* operation) {
     if (!operation->isAssignmentOp()) return true;
-    if (operation->getOpcode() == BO_Assign && IsReset(operation->getRHS())) return true;
-    NoteWrite(operation->getLHS());
+    NoteWrite(operation->getLHS(), operation->getOpcode() == BO_Assign && IsReset(operation->getRHS()));
     return true;
   }
 
@@ -189,112 +321,62 @@ class Collector : public RecursiveASTVisitor<Collector> {
 
   bool VisitDeclRefExpr(DeclRefExpr* name) {
     if (const auto* function = dyn_cast<FunctionDecl>(name->getDecl())) {
-      references[Written(function)].push_back(scopes);
-    } else if (const auto* variable = dyn_cast<VarDecl>(name->getDecl()); variable && variable->isLocalVarDecl()) {
-      references[Canonical(variable)].push_back(scopes);
+      references[Written(function)].push_back({scopes, name->getLocation()});
+    } else if (const auto* variable = dyn_cast<VarDecl>(name->getDecl());
+               variable && (variable->isLocalVarDecl() || variable->isInitCapture())) {
+      references[Canonical(variable)].push_back({scopes, name->getLocation()});
     }
     return true;
   }
 
   bool VisitMemberExpr(MemberExpr* member) {
     if (const auto* method = dyn_cast<CXXMethodDecl>(member->getMemberDecl())) {
-      references[Written(method)].push_back(scopes);
+      references[Written(method)].push_back({scopes, member->getMemberLoc()});
+    } else if (isa<FieldDecl>(member->getMemberDecl()) && member != stored) {
+      references[Canonical(member->getMemberDecl())].push_back({scopes, member->getMemberLoc()});
+    }
+    return true;
+  }
+
+  bool VisitCXXConstructExpr(CXXConstructExpr* construct) {
+    if (!IsWaitType(construct) || construct->getNumArgs() != 1) return true;
+    for (auto at = scopes.rbegin(); at != scopes.rend(); ++at) {
+      if (at->kind != Scope::Function) continue;
+      untils.emplace_back(cast<FunctionDecl>(at->decl), construct);
+      break;
     }
     return true;
   }
 
   bool VisitCoawaitExpr(CoawaitExpr* await) {
-    const CXXConstructExpr* until = FindUntil(await->getOperand());
-    if (!until || until->getNumArgs() != 1) return true;
-    if (const Stmt* test = TestBody(until->getArg(0))) waits.push_back({await->getBeginLoc(), test});
+    const Expr* operand = await->getOperand();
+    // A wait made first and awaited after: the local's initialiser.
+    if (const auto* name = dyn_cast<DeclRefExpr>(operand->IgnoreImplicit()->IgnoreParenImpCasts())) {
+      const auto* variable = dyn_cast<VarDecl>(name->getDecl());
+      if (variable && variable->isLocalVarDecl() && variable->getInit()) operand = variable->getInit();
+    }
+    if (const CXXConstructExpr* until = FindUntil(operand)) {
+      if (until->getNumArgs() != 1) return true;
+      if (const Stmt* test = TestBody(until->getArg(0))) {
+        waits.push_back({await->getBeginLoc(), test, !IsWhile(until)});
+      }
+    } else if (const CallExpr* call = CallIn(operand)) {
+      helperWaits.push_back({await->getBeginLoc(), call});
+    }
     return true;
   }
 
- private:
-  SourceManager& sources;
-  Chain scopes;
+  // A loop that waits a frame or more at each turn waits for its condition.
+  bool VisitWhileStmt(WhileStmt* loop) { return NoteLoop(loop, loop->getCond(), loop->getBody()); }
+  bool VisitDoStmt(DoStmt* loop) { return NoteLoop(loop, loop->getCond(), loop->getBody()); }
+  bool VisitForStmt(ForStmt* loop) { return NoteLoop(loop, loop->getCond(), loop->getBody(), loop->getInc()); }
 
-  bool TraverseCall(CallExpr* call) {
-    if (!WalkUpFromCallExpr(call)) return false;
-    if (const auto* operation = dyn_cast<CXXOperatorCallExpr>(call)) NoteOperator(operation);
-    const FunctionDecl* callee = Written(call->getDirectCallee());
-    if (callee && !scopes.empty()) {
-      for (auto at = scopes.rbegin(); at != scopes.rend(); ++at) {
-        if (at->kind == Scope::Function) {
-          callees[cast<FunctionDecl>(at->decl)].insert(callee);
-          break;
-        }
-      }
-    }
-    if (const auto* member = dyn_cast<CXXMemberCallExpr>(call)) NoteMemberCall(member);
-    if (callee) NoteReferenceArguments(call, call->getDirectCallee());
-
-    auto arguments = call->arguments();
-    auto first = arguments.begin();
-    // An operator's object is its first argument; a member call's object is part of its callee.
-    if (!TraverseStmt(call->getCallee())) return false;
-    if (callee) scopes.push_back({Scope::Call, callee});
-    for (auto at = first; at != arguments.end(); ++at) {
-      if (!TraverseStmt(*at)) return false;
-    }
-    if (callee) scopes.pop_back();
-    return true;
+  static bool IsWaitType(const CXXConstructExpr* construct) {
+    const StringRef name = Identifier(construct->getConstructor()->getParent());
+    return name == "Until" || name == "While";
   }
-
-  void NoteWrite(const Expr* changed) {
-    if (const Decl* target = Target(changed)) writes[target].push_back(scopes);
-  }
-
-  void NoteOperator(const CXXOperatorCallExpr* operation) {
-    const OverloadedOperatorKind kind = operation->getOperator();
-    if (operation->getNumArgs() == 0) return;
-    if (kind == OO_Equal) {
-      if (operation->getNumArgs() == 2 && IsReset(operation->getArg(1))) return;
-      NoteWrite(operation->getArg(0));
-    } else if (kind == OO_PlusEqual || kind == OO_MinusEqual || kind == OO_PlusPlus || kind == OO_MinusMinus ||
-               kind == OO_StarEqual || kind == OO_PipeEqual || kind == OO_AmpEqual) {
-      NoteWrite(operation->getArg(0));
-    }
-  }
-
-  // A call of a method that changes its object: emplace, push_back, insert, and the like. Clearing is a reset.
-  void NoteMemberCall(const CXXMemberCallExpr* call) {
-    const CXXMethodDecl* method = call->getMethodDecl();
-    if (!method || method->isConst() || isa<CXXConversionDecl>(method)) return;
-    const StringRef name = Identifier(method);
-    if (name == "reset" || name == "clear") return;
-    if (name.empty() || name == "operator=") return;
-    // Only the standard containers and optionals of a flag are changed by a call; a method of the game's own is a
-    // call of its own, followed through its body.
-    if (!sources.isInSystemHeader(method->getLocation())) return;
-    NoteWrite(call->getImplicitObjectArgument());
-  }
-
-  // A variable handed to a parameter that is a reference to something that may change.
-  void NoteReferenceArguments(const CallExpr* call, const FunctionDecl* callee) {
-    if (sources.isInSystemHeader(callee->getLocation())) return;
-    const unsigned offset = isa<CXXOperatorCallExpr>(call) && isa<CXXMethodDecl>(callee) ? 1 : 0;
-    for (unsigned index = offset; index < call->getNumArgs() && index - offset < callee->getNumParams(); ++index) {
-      const QualType type = callee->getParamDecl(index - offset)->getType();
-      if (type->isLValueReferenceType() && !type.getNonReferenceType().isConstQualified() && !IsCallbackType(type)) {
-        NoteWrite(call->getArg(index));
-      }
-    }
-  }
-
-  static const CXXConstructExpr* FindUntil(const Expr* operand) {
-    const Stmt* node = operand;
-    for (int step = 0; step < 8 && node; ++step) {
-      if (const auto* construct = dyn_cast<CXXConstructExpr>(node)) {
-        const CXXRecordDecl* made = construct->getConstructor()->getParent();
-        if (Identifier(made) == "Until") return construct;
-      }
-      auto children = node->children();
-      auto first = children.begin();
-      if (first == children.end() || std::next(first) != children.end()) return nullptr;
-      node = *first;
-    }
-    return nullptr;
+  static bool IsWhile(const CXXConstructExpr* construct) {
+    return Identifier(construct->getConstructor()->getParent()) == "While";
   }
 
   // The body that a wait's test runs: a lambda's, a function's or a local callable's.
@@ -319,13 +401,229 @@ class Collector : public RecursiveASTVisitor<Collector> {
     }
     return nullptr;
   }
+
+  // The parameter that an expression hands on as it is, through copies and std::move: its index, or -1.
+  static int HandedParameter(const Expr* expression, const FunctionDecl* function) {
+    for (int step = 0; step < 8 && expression; ++step) {
+      expression = expression->IgnoreImplicit()->IgnoreParenImpCasts();
+      if (const auto* name = dyn_cast<DeclRefExpr>(expression)) {
+        const auto* parameter = dyn_cast<ParmVarDecl>(name->getDecl());
+        if (!parameter) return -1;
+        for (unsigned index = 0; index < function->getNumParams(); ++index) {
+          if (Canonical(function->getParamDecl(index)) == Canonical(parameter)) return static_cast<int>(index);
+        }
+        return -1;
+      }
+      if (const auto* construct = dyn_cast<CXXConstructExpr>(expression); construct && construct->getNumArgs() == 1) {
+        expression = construct->getArg(0);
+      } else if (const auto* call = dyn_cast<CallExpr>(expression); call && call->getNumArgs() == 1 &&
+                                                                    call->getDirectCallee() &&
+                                                                    call->getDirectCallee()->isInStdNamespace()) {
+        expression = call->getArg(0);  // std::move, std::forward
+      } else {
+        return -1;
+      }
+    }
+    return -1;
+  }
+
+ private:
+  const ASTContext& context;
+  SourceManager& sources;
+  Chain scopes;
+  const MemberExpr* stored = nullptr;  // the member that an assignment being traversed stores into
+
+  bool TraverseCall(CallExpr* call) {
+    if (!WalkUpFromCallExpr(call)) return false;
+    if (const auto* operation = dyn_cast<CXXOperatorCallExpr>(call)) NoteOperator(operation);
+    const FunctionDecl* callee = Written(CalleeOf(call));
+    if (callee && !scopes.empty()) {
+      for (auto at = scopes.rbegin(); at != scopes.rend(); ++at) {
+        if (at->kind == Scope::Function) {
+          callees[cast<FunctionDecl>(at->decl)].insert(callee);
+          break;
+        }
+      }
+    }
+    if (const auto* member = dyn_cast<CXXMemberCallExpr>(call)) NoteMemberCall(member);
+    if (callee) NoteReferenceArguments(call, CalleeOf(call));
+
+    auto arguments = call->arguments();
+    auto first = arguments.begin();
+    // An operator's object is its first argument; a member call's object is part of its callee.
+    if (!TraverseStmt(call->getCallee())) return false;
+    if (callee) scopes.push_back({Scope::Call, callee});
+    for (auto at = first; at != arguments.end(); ++at) {
+      if (!TraverseStmt(*at)) return false;
+    }
+    if (callee) scopes.pop_back();
+    return true;
+  }
+
+  // The function that a call calls; in a template, the one function that a call of a name yet unresolved can call.
+  static const FunctionDecl* CalleeOf(const CallExpr* call) {
+    if (const FunctionDecl* direct = call->getDirectCallee()) return direct;
+    const auto* lookup = dyn_cast_or_null<UnresolvedLookupExpr>(call->getCallee()->IgnoreParenImpCasts());
+    if (!lookup || lookup->getNumDecls() != 1) return nullptr;
+    return dyn_cast<FunctionDecl>((*lookup->decls_begin())->getUnderlyingDecl());
+  }
+
+  // An assignment: what is stored into a member runs where the member is called, as a local's initialiser does.
+  bool TraverseStore(Expr* into, Expr* value) {
+    const auto* member = dyn_cast<MemberExpr>(into->IgnoreParenImpCasts());
+    const bool toField = member && isa<FieldDecl>(member->getMemberDecl());
+    const MemberExpr* outer = stored;
+    stored = toField ? member : nullptr;
+    const bool traversed = TraverseStmt(into);
+    stored = outer;
+    if (!traversed) return false;
+    if (toField) NoteAlias(member->getMemberDecl(), value);
+    if (toField) scopes.push_back({Scope::Local, Canonical(member->getMemberDecl())});
+    const bool result = TraverseStmt(value);
+    if (toField) scopes.pop_back();
+    return result;
+  }
+
+  // A pointer or a reference, local or a member, stands for what it is made to point to.
+  void NoteAlias(const ValueDecl* alias, const Expr* value) {
+    const QualType type = alias->getType();
+    if (!value || !(type->isReferenceType() || type->isPointerType())) return;
+    const Decl* target = Target(value);
+    if (target && target != Canonical(alias)) aliases[Canonical(alias)] = target;
+  }
+
+  // A loop with no condition, or one that always holds, waits for the test of its one way out: an `if` of its body
+  // that breaks or returns.
+  bool NoteLoop(const Stmt* loop, const Expr* condition, const Stmt* body, const Stmt* step = nullptr) {
+    if (!AwaitsIn(body) && !AwaitsIn(step)) return true;
+    bool holds = false;
+    if (!condition ||
+        (!condition->isValueDependent() && condition->EvaluateAsBooleanCondition(holds, context) && holds)) {
+      if (const Expr* test = WayOut(body)) waits.push_back({loop->getBeginLoc(), test, true});
+    } else {
+      waits.push_back({loop->getBeginLoc(), condition, false});
+    }
+    return true;
+  }
+
+  // The condition of the one `if` of a loop's body that leaves it, or null.
+  static const Expr* WayOut(const Stmt* body) {
+    const auto* block = dyn_cast_or_null<CompoundStmt>(body);
+    if (!block) return nullptr;
+    const Expr* found = nullptr;
+    for (const Stmt* statement : block->body()) {
+      const auto* branch = dyn_cast<IfStmt>(statement);
+      if (!branch || branch->getElse() || branch->hasInitStorage() || branch->hasVarStorage()) continue;
+      const Stmt* then = branch->getThen();
+      if (const auto* inner = dyn_cast<CompoundStmt>(then); inner && inner->size() == 1) then = inner->body_front();
+      if (!isa<BreakStmt>(then) && !isa<ReturnStmt>(then) && !isa<CoreturnStmt>(then)) continue;
+      if (found) return nullptr;
+      found = branch->getCond();
+    }
+    return found;
+  }
+
+  static bool AwaitsIn(const Stmt* node) {
+    if (!node || isa<LambdaExpr>(node)) return false;
+    if (isa<CoawaitExpr>(node)) return true;
+    for (const Stmt* child : node->children()) {
+      if (AwaitsIn(child)) return true;
+    }
+    return false;
+  }
+
+  void NoteWrite(const Expr* changed, bool reset = false, bool through = false) {
+    if (const Decl* target = Resolved(changed, through))
+      writes[target].push_back({scopes, reset, changed->getExprLoc()});
+  }
+
+  void NoteOperator(const CXXOperatorCallExpr* operation) {
+    const OverloadedOperatorKind kind = operation->getOperator();
+    if (operation->getNumArgs() == 0) return;
+    if (kind == OO_Equal) {
+      NoteWrite(operation->getArg(0), operation->getNumArgs() == 2 && IsReset(operation->getArg(1)));
+    } else if (kind == OO_PlusEqual || kind == OO_MinusEqual || kind == OO_PlusPlus || kind == OO_MinusMinus ||
+               kind == OO_StarEqual || kind == OO_PipeEqual || kind == OO_AmpEqual) {
+      NoteWrite(operation->getArg(0));
+    }
+  }
+
+  // A call of a method that changes its object: emplace, push_back, insert, and the like. Clearing is a reset.
+  void NoteMemberCall(const CXXMemberCallExpr* call) {
+    const CXXMethodDecl* method = call->getMethodDecl();
+    if (!method || method->isConst() || isa<CXXConversionDecl>(method)) return;
+    const StringRef name = Identifier(method);
+    if (name.empty() || name == "operator=") return;
+    // Only the standard containers and optionals of a flag are changed by a call; a method of the game's own is a
+    // call of its own, followed through its body.
+    if (!sources.isInSystemHeader(method->getLocation())) return;
+    NoteWrite(call->getImplicitObjectArgument(), name == "reset" || name == "clear");
+  }
+
+  // A variable handed to a parameter that is a reference or a pointer to something that may change.
+  void NoteReferenceArguments(const CallExpr* call, const FunctionDecl* callee) {
+    if (sources.isInSystemHeader(callee->getLocation())) return;
+    const unsigned offset = isa<CXXOperatorCallExpr>(call) && isa<CXXMethodDecl>(callee) ? 1 : 0;
+    for (unsigned index = offset; index < call->getNumArgs() && index - offset < callee->getNumParams(); ++index) {
+      const QualType type = callee->getParamDecl(index - offset)->getType();
+      if (type->getPointeeType().isNull() || type->getPointeeType().isConstQualified() || IsCallbackType(type))
+        continue;
+      // A pointer is followed where it is taken there, or is a local that points to something.
+      const Expr* argument = call->getArg(index)->IgnoreParenImpCasts();
+      const auto* taken = dyn_cast<UnaryOperator>(argument);
+      const auto* local = dyn_cast<DeclRefExpr>(argument);
+      if (type->isLValueReferenceType() || (taken && taken->getOpcode() == UO_AddrOf) ||
+          (local && aliases.count(Canonical(local->getDecl())))) {
+        NoteWrite(call->getArg(index), false, type->isPointerType());
+      }
+    }
+  }
+
+  static const CXXConstructExpr* FindUntil(const Expr* operand) {
+    const Stmt* node = operand;
+    for (int step = 0; step < 8 && node; ++step) {
+      if (const auto* construct = dyn_cast<CXXConstructExpr>(node); construct && IsWaitType(construct)) {
+        return construct;
+      }
+      auto children = node->children();
+      auto first = children.begin();
+      if (first == children.end() || std::next(first) != children.end()) return nullptr;
+      node = *first;
+    }
+    return nullptr;
+  }
+
+  // The call that a co_await's operand makes, through temporaries and copies.
+  static const CallExpr* CallIn(const Expr* operand) {
+    for (int step = 0; step < 8 && operand; ++step) {
+      operand = operand->IgnoreImplicit()->IgnoreParenImpCasts();
+      if (const auto* call = dyn_cast<CallExpr>(operand)) return call->getDirectCallee() ? call : nullptr;
+      const auto* construct = dyn_cast<CXXConstructExpr>(operand);
+      operand = construct && construct->getNumArgs() == 1 ? construct->getArg(0) : nullptr;
+    }
+    return nullptr;
+  }
 };
 
 // The verdict on where a write or a reference stands.
 struct Verdict {
   bool byEndpoint = false;
   std::string endpoint;  // the endpoint function whose callbacks make it
+  // Judged across files: the functions and members that other files may call or refer to, whose every reference must
+  // run in an endpoint's callbacks too. Then byEndpoint holds only if they do.
+  std::set<const Decl*> needs;
 };
+
+// Whether other files may refer to a function or a member: one that is no lambda's and outside an unnamed namespace.
+bool KnownElsewhere(const Decl* decl) {
+  if (const auto* field = dyn_cast<FieldDecl>(decl)) {
+    const RecordDecl* owner = field->getParent();
+    return owner->getIdentifier() && !owner->isInAnonymousNamespace();
+  }
+  if (const auto* method = dyn_cast<CXXMethodDecl>(decl); method && method->getParent()->isLambda()) return false;
+  const auto* function = dyn_cast<FunctionDecl>(decl);
+  return function && function->isExternallyVisible() && !function->isInAnonymousNamespace();
+}
 
 class Analysis {
  public:
@@ -349,6 +647,7 @@ class Analysis {
         }
       }
     }
+    FindHelpers();
   }
 
   // Endpoint functions found here by what they call, that other files learn of only from the option.
@@ -365,24 +664,38 @@ class Analysis {
     return unlisted;
   }
 
-  // The endpoint whose callbacks alone set the state that a test reads, or nothing.
-  std::string HandWaitOn(const Stmt* test, std::string& state) {
+  // The endpoint whose callbacks alone set the state that a test reads, or nothing. `ending` says what of it ends
+  // the wait (Ending).
+  std::string HandWaitOn(const Stmt* test, int ending, std::string& state) {
     std::set<const Decl*> read;
     Reads(test, read, 0);
-    std::string endpoint;
-    for (const Decl* decl : read) {
-      const auto written = facts.writes.find(decl);
-      if (written == facts.writes.end()) continue;
-      for (const Chain& chain : written->second) {
-        const Verdict verdict = Judge(chain, 0);
-        if (!verdict.byEndpoint) return "";
-        if (endpoint.empty()) {
-          endpoint = verdict.endpoint;
-          state = cast<NamedDecl>(decl)->getNameAsString();
-        }
-      }
+    return SetOnlyByEndpoint(read, ending, state);
+  }
+
+  // The same for a wait through the file's own helper around Until or While: one that is handed the test, or the
+  // state that its test reads, by a parameter.
+  std::string HandWaitThrough(const CallExpr* call, std::string& state) {
+    const auto helper = helpers.find(Written(call->getDirectCallee()));
+    if (helper == helpers.end()) return "";
+    const Helper& found = helper->second;
+    if (found.index >= call->getNumArgs()) return "";
+    const Expr* argument = call->getArg(found.index);
+    if (found.handsTest) {
+      const Stmt* test = Collector::TestBody(argument);
+      return test ? HandWaitOn(test, Ending(test, found.endsWhenTrue), state) : "";
     }
-    return endpoint;
+    std::set<const Decl*> read;
+    const bool pointer = helper->first->getParamDecl(found.index)->getType()->isPointerType();
+    if (const Decl* target = facts.Resolved(argument, pointer)) read.insert(target);
+    return SetOnlyByEndpoint(read, found.ending, state);
+  }
+
+  // What of the state that a wait through a helper reads ends it (Ending); 0 for no helper of this file.
+  int EndingThrough(const CallExpr* call) const {
+    const auto helper = helpers.find(Written(call->getDirectCallee()));
+    if (helper == helpers.end() || helper->second.index >= call->getNumArgs()) return 0;
+    if (!helper->second.handsTest) return helper->second.ending;
+    return Ending(Collector::TestBody(call->getArg(helper->second.index)), helper->second.endsWhenTrue);
   }
 
  private:
@@ -395,6 +708,59 @@ class Analysis {
   std::set<const FunctionDecl*> classified;
   std::map<const Decl*, Verdict> judged;
   std::set<const Decl*> judging;
+  // The file's own helpers around a wait: the parameter that each is handed, and whether it is the test itself.
+  struct Helper {
+    unsigned index;
+    bool handsTest;
+    bool endsWhenTrue;  // an Until's, or a While's
+    int ending;         // for a helper handed the state, what of it ends the wait (Ending)
+  };
+  std::map<const FunctionDecl*, Helper> helpers;
+
+  // A write that puts the state where the wait goes on does not end it: a While on a flag that the routine raises
+  // before the call waits for the write that puts it back. A reset that the routine makes before an Until, likewise.
+  std::string SetOnlyByEndpoint(const std::set<const Decl*>& read, int ending, std::string& state) {
+    std::string endpoint;
+    for (const Decl* decl : read) {
+      const auto written = facts.writes.find(decl);
+      if (written == facts.writes.end()) continue;
+      for (const Write& write : written->second) {
+        if (ending < 0 && !write.reset) continue;
+        const Verdict verdict = Judge(write.chain, 0);
+        if (!verdict.byEndpoint && write.reset && ending >= 0) continue;
+        if (!verdict.byEndpoint) return "";
+        if (endpoint.empty()) {
+          endpoint = verdict.endpoint;
+          state = cast<NamedDecl>(decl)->getNameAsString();
+        }
+      }
+    }
+    return endpoint;
+  }
+
+  void FindHelpers() {
+    for (const auto& [function, until] : facts.untils) {
+      // The parameters that its body names are those of the definition, not of a declaration before it.
+      const auto defined = facts.definitions.find(function);
+      if (defined == facts.definitions.end()) continue;
+      const FunctionDecl* definition = defined->second;
+      const Expr* test = until->getArg(0);
+      const bool endsWhenTrue = !Collector::IsWhile(until);
+      if (const int handed = Collector::HandedParameter(test, definition); handed >= 0) {
+        helpers[function] = {static_cast<unsigned>(handed), true, endsWhenTrue, 0};
+        continue;
+      }
+      std::set<const Decl*> read;
+      Reads(Collector::TestBody(test), read, 0);
+      for (unsigned index = 0; index < definition->getNumParams(); ++index) {
+        const ParmVarDecl* parameter = definition->getParamDecl(index);
+        const QualType type = parameter->getType();
+        if ((type->isReferenceType() || type->isPointerType()) && read.count(Canonical(parameter))) {
+          helpers[function] = {index, false, endsWhenTrue, Ending(Collector::TestBody(test), endsWhenTrue)};
+        }
+      }
+    }
+  }
 
   void ClassifyEndpoint(const FunctionDecl* function) {
     if (!classified.insert(function).second) return;
@@ -413,9 +779,11 @@ class Analysis {
     return false;
   }
 
+  // A parameter of a template's own type is taken for a callback too: what else a wrapper template is handed.
   static bool TakesCallback(const FunctionDecl* function) {
     for (const ParmVarDecl* parameter : function->parameters()) {
-      if (IsCallbackType(parameter->getType())) return true;
+      const QualType type = parameter->getType().getNonReferenceType();
+      if (IsCallbackType(type) || type->getAs<TemplateTypeParmType>()) return true;
     }
     return false;
   }
@@ -423,11 +791,13 @@ class Analysis {
   // The variables and fields that a test reads, through the functions defined here that it calls.
   void Reads(const Stmt* node, std::set<const Decl*>& read, int depth) const {
     if (!node || depth > 3) return;
-    if (const auto* name = dyn_cast<DeclRefExpr>(node)) {
-      if (const auto* variable = dyn_cast<VarDecl>(name->getDecl())) read.insert(Canonical(variable));
+    if (const auto* unary = dyn_cast<UnaryOperator>(node); unary && unary->getOpcode() == UO_Deref) {
+      if (const Decl* target = facts.Resolved(unary, true)) read.insert(target);
+    } else if (const auto* name = dyn_cast<DeclRefExpr>(node)) {
+      if (isa<VarDecl>(name->getDecl())) read.insert(facts.Resolved(name, false));
       if (const auto* function = dyn_cast<FunctionDecl>(name->getDecl())) Follow(function, read, depth);
     } else if (const auto* member = dyn_cast<MemberExpr>(node)) {
-      if (isa<FieldDecl>(member->getMemberDecl())) read.insert(Canonical(member->getMemberDecl()));
+      if (isa<FieldDecl>(member->getMemberDecl())) read.insert(facts.Resolved(member, false));
       if (const auto* method = dyn_cast<CXXMethodDecl>(member->getMemberDecl())) Follow(method, read, depth);
     }
     for (const Stmt* child : node->children()) Reads(child, read, depth);
@@ -442,16 +812,18 @@ class Analysis {
 
   // Whether a node with these scopes runs only in the callbacks of an endpoint function: the innermost scope that
   // tells is the arguments of an endpoint call, or a local or a function whose every reference runs there.
-  Verdict Judge(const Chain& chain, int depth) {
+  // Across files, a function or member that other files may refer to is left to the table of every file's facts.
+  Verdict Judge(const Chain& chain, int depth, bool across = false) {
     for (auto at = chain.rbegin(); at != chain.rend(); ++at) {
       if (at->kind == Scope::Call) {
         const auto* callee = cast<FunctionDecl>(at->decl);
-        if (endpoints.count(callee)) return {true, NameOf(callee)};
+        if (endpoints.count(callee)) return {true, NameOf(callee), {}};
         continue;
       }
       // A routine runs its own course, however it was started: what it sets, it sets.
       if (at->kind == Scope::Function && IsRoutine(cast<FunctionDecl>(at->decl))) return {};
-      return JudgeReferences(at->decl, depth);
+      if (across && KnownElsewhere(at->decl)) return {true, "", {at->decl}};
+      return JudgeReferences(at->decl, depth, across);
     }
     return {};
   }
@@ -461,25 +833,176 @@ class Analysis {
     return defined != facts.definitions.end() && isa_and_nonnull<CoroutineBodyStmt>(defined->second->getBody());
   }
 
-  Verdict JudgeReferences(const Decl* decl, int depth) {
-    if (const auto known = judged.find(decl); known != judged.end()) return known->second;
+  Verdict JudgeReferences(const Decl* decl, int depth, bool across) {
+    std::map<const Decl*, Verdict>& memo = across ? judgedAcross : judged;
+    if (const auto known = memo.find(decl); known != memo.end()) return known->second;
     if (depth > 6 || judging.count(decl)) return {};
     const auto referred = facts.references.find(decl);
-    if (referred == facts.references.end() || referred->second.empty()) return judged[decl] = {};
+    if (referred == facts.references.end() || referred->second.empty()) return memo[decl] = {};
     judging.insert(decl);
     Verdict verdict;
-    for (const Chain& chain : referred->second) {
-      const Verdict one = Judge(chain, depth + 1);
+    for (const Reference& reference : referred->second) {
+      const Verdict one = Judge(reference.chain, depth + 1, across);
       if (!one.byEndpoint) {
         verdict = {};
         break;
       }
-      if (!verdict.byEndpoint) verdict = one;
+      if (verdict.endpoint.empty()) verdict.endpoint = one.endpoint;
+      verdict.byEndpoint = true;
+      verdict.needs.insert(one.needs.begin(), one.needs.end());
     }
     judging.erase(decl);
-    return judged[decl] = verdict;
+    return memo[decl] = verdict;
+  }
+
+ public:
+  // The facts of this file that the table of every file's facts joins (tools/tidy/hand_wait_files.py), one a line:
+  //   W|R NAME VERDICT PLACE   a write or reset of a member        C NAME VERDICT PLACE   a reference to it
+  //   D FUNCTION NAME...       what a function's body refers to    T PLACE ENDING NAME... a wait and what it reads
+  //   H FUNCTION INDEX         a helper around a wait, and the parameter that it is handed
+  //   U PLACE FUNCTION INDEX=NAME,NAME...   a wait through a function of another file, and what each argument reads
+  // A VERDICT is "-", or the endpoint whose callbacks make it and the names whose references must run there too,
+  // "E=Endpoint;N=name,name". PLACE is file:line:col. ENDING is what ends the wait, "+" the state set, "-" put back, or
+  // "?" either (Ending). Only the members and functions that other files know are named.
+  std::string Facts(const std::vector<Pending>& pending, const std::vector<HelperWait>& elsewhere) {
+    std::string out;
+    for (const auto& [function, handed] : helpers) {
+      if (KnownElsewhere(function)) out += "H " + Named(function) + " " + std::to_string(handed.index) + "\n";
+    }
+    // A wait through a function that another file may define as a helper: what each argument reads.
+    for (const HelperWait& wait : elsewhere) {
+      out += "U " + Place(wait.at) + " " + Named(CalleeOf(wait.call));
+      for (unsigned index = 0; index < wait.call->getNumArgs(); ++index) {
+        const Expr* argument = wait.call->getArg(index);
+        const Stmt* test = Collector::TestBody(argument);
+        out += " " + std::to_string(index) + "=" + Join(ReadNames(test ? test : argument));
+      }
+      out += "\n";
+    }
+    for (const auto& [decl, writes] : facts.writes) {
+      if (!KnownElsewhere(decl) || sources.isInSystemHeader(decl->getLocation())) continue;
+      for (const Write& write : writes) {
+        out += std::string(write.reset ? "R " : "W ") + Named(decl) + " " + Said(Judge(write.chain, 0, true)) + " " +
+               Place(write.at) + "\n";
+      }
+    }
+    for (const auto& [decl, references] : facts.references) {
+      // A member matters only as what holds a callback: what is stored there runs where it is called.
+      const auto* field = dyn_cast<FieldDecl>(decl);
+      if (!KnownElsewhere(decl) || sources.isInSystemHeader(decl->getLocation())) continue;
+      if (field && !IsCallbackType(field->getType())) continue;
+      for (const Reference& reference : references) {
+        out += "C " + Named(decl) + " " + Said(Judge(reference.chain, 0, true)) + " " + Place(reference.at) + "\n";
+      }
+    }
+    for (const auto& [function, defined] : facts.definitions) {
+      if (!KnownElsewhere(function) || !defined->getBody() || sources.isInSystemHeader(function->getLocation())) {
+        continue;
+      }
+      std::set<std::string> names;
+      Mentions(defined->getBody(), names);
+      out += "D " + Named(function);
+      for (const std::string& name : names) out += " " + name;
+      out += "\n";
+    }
+    for (const auto& [at, test, ending] : pending) {
+      out += "T " + Place(at) + (ending > 0 ? " +" : ending < 0 ? " -" : " ?");
+      for (const std::string& name : ReadNames(test)) out += " " + name;
+      out += "\n";
+    }
+    return out;
+  }
+
+  // Whether a wait through this call is left to the other files: its function is no helper here, and known there.
+  bool LeftToOtherFiles(const CallExpr* call) const {
+    const FunctionDecl* callee = CalleeOf(call);
+    return callee && !helpers.count(Written(callee)) && KnownElsewhere(callee) &&
+           !sources.isInSystemHeader(callee->getLocation());
+  }
+
+  // The members and functions known elsewhere that a wait through a helper reads, as a test of its own.
+  const Stmt* HelperTest(const CallExpr* call) const {
+    const auto helper = helpers.find(Written(call->getDirectCallee()));
+    if (helper == helpers.end() || helper->second.index >= call->getNumArgs()) return nullptr;
+    const Expr* argument = call->getArg(helper->second.index);
+    return helper->second.handsTest ? Collector::TestBody(argument) : argument;
+  }
+
+ private:
+  std::map<const Decl*, Verdict> judgedAcross;
+
+  static const FunctionDecl* CalleeOf(const CallExpr* call) { return Written(call->getDirectCallee()); }
+
+  // The members and functions known elsewhere that a test or an argument reads or calls.
+  std::set<std::string> ReadNames(const Stmt* node) const {
+    std::set<std::string> names;
+    Mentions(node, names);
+    std::set<const Decl*> read;
+    Reads(node, read, 0);
+    for (const Decl* decl : read) {
+      if (KnownElsewhere(decl)) names.insert(Named(decl));
+    }
+    return names;
+  }
+
+  static std::string Join(const std::set<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : ",") + name;
+    return joined;
+  }
+
+  // A name as the facts write it, in one word.
+  static std::string Named(const Decl* decl) {
+    const auto* function = dyn_cast<FunctionDecl>(decl);
+    std::string name =
+        function ? Written(function)->getQualifiedNameAsString() : cast<NamedDecl>(decl)->getQualifiedNameAsString();
+    std::erase_if(name, [](char c) { return c == ' ' || c == '\t'; });
+    return name;
+  }
+
+  static std::string Said(const Verdict& verdict) {
+    if (!verdict.byEndpoint) return "-";
+    std::string said = "E=" + verdict.endpoint + ";N=";
+    std::erase_if(said, [](char c) { return c == ' ' || c == '\t'; });
+    bool first = true;
+    for (const Decl* need : verdict.needs) {
+      said += (first ? "" : ",") + Named(need);
+      first = false;
+    }
+    return said;
+  }
+
+  std::string Place(SourceLocation at) const {
+    const PresumedLoc presumed = sources.getPresumedLoc(sources.getExpansionLoc(at));
+    if (presumed.isInvalid()) return "?";
+    return std::string(presumed.getFilename()) + ":" + std::to_string(presumed.getLine()) + ":" +
+           std::to_string(presumed.getColumn());
+  }
+
+  // The members and functions known elsewhere that a body refers to.
+  void Mentions(const Stmt* node, std::set<std::string>& names) const {
+    if (!node) return;
+    const Decl* named = nullptr;
+    if (const auto* name = dyn_cast<DeclRefExpr>(node)) named = name->getDecl();
+    if (const auto* member = dyn_cast<MemberExpr>(node)) named = member->getMemberDecl();
+    if (named && (isa<FieldDecl>(named) || isa<FunctionDecl>(named)) && KnownElsewhere(named) &&
+        !sources.isInSystemHeader(named->getLocation())) {
+      names.insert(Named(isa<FunctionDecl>(named) ? Written(cast<FunctionDecl>(named)) : Canonical(named)));
+    }
+    for (const Stmt* child : node->children()) Mentions(child, names);
   }
 };
+
+// Writes a file's facts to a file of its own in the folder, named for the file checked.
+void WriteFacts(const std::string& folder, const SourceManager& sources, const std::string& facts) {
+  const OptionalFileEntryRef main = sources.getFileEntryRefForID(sources.getMainFileID());
+  const std::string name = main ? main->getName().str() : "unknown";
+  char hashed[32];
+  std::snprintf(hashed, sizeof hashed, "%016zx", std::hash<std::string>{}(name));
+  std::error_code failed;
+  llvm::raw_fd_ostream out(folder + "/" + hashed + ".facts", failed);
+  if (!failed) out << facts;
+}
 
 // Whether the line of a wait, or the line above, holds a comment that says "by hand".
 bool SaysWhy(const SourceManager& sources, SourceLocation at) {
@@ -529,15 +1052,39 @@ class HandWaitCheck : public tidy::ClangTidyCheck {
            "that the files that only see its declaration know it for an endpoint function")
           << NameOf(function);
     }
-    for (const Wait& wait : facts.waits) {
-      if (!sources.isInMainFile(sources.getExpansionLoc(wait.at))) continue;
-      std::string state;
-      const std::string endpoint = analysis.HandWaitOn(wait.test, state);
-      if (endpoint.empty() || SaysWhy(sources, wait.at)) continue;
-      diag(wait.at,
+    // The waits that this file alone does not tell for waits by hand, for the table of every file's facts.
+    std::vector<Pending> pending;
+    std::vector<HelperWait> elsewhere;
+    const auto report = [&](SourceLocation at, const std::string& endpoint, const std::string& state, const Stmt* test,
+                            int ending) {
+      if (SaysWhy(sources, at)) return;
+      if (endpoint.empty()) {
+        if (test) pending.push_back({at, test, ending});
+        return;
+      }
+      diag(at,
            "waits by hand for a server call: only the callbacks of %0 set '%1', and a refusal may leave it waiting; "
            "let co_await Answer(...) wait for it, or say why beside the wait in a comment that holds \"by hand\"")
           << endpoint << state;
+    };
+    for (const Wait& wait : facts.waits) {
+      if (!sources.isInMainFile(sources.getExpansionLoc(wait.at))) continue;
+      std::string state;
+      const int ending = Ending(wait.test, wait.endsWhenTrue);
+      const std::string endpoint = analysis.HandWaitOn(wait.test, ending, state);
+      report(wait.at, endpoint, state, wait.test, ending);
+    }
+    for (const HelperWait& wait : facts.helperWaits) {
+      if (!sources.isInMainFile(sources.getExpansionLoc(wait.at))) continue;
+      std::string state;
+      const std::string endpoint = analysis.HandWaitThrough(wait.call, state);
+      report(wait.at, endpoint, state, analysis.HelperTest(wait.call), analysis.EndingThrough(wait.call));
+      if (endpoint.empty() && !SaysWhy(sources, wait.at) && analysis.LeftToOtherFiles(wait.call)) {
+        elsewhere.push_back(wait);
+      }
+    }
+    if (const char* folder = std::getenv("LUMO_HAND_WAIT_FACTS"); folder && *folder) {
+      WriteFacts(folder, sources, analysis.Facts(pending, elsewhere));
     }
   }
 

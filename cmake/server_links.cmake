@@ -1,0 +1,86 @@
+# The server shares base and the records with the client, and nothing else: it links none of the client's libraries,
+# nor the window's, the media's or the downloads'. Its include folders keep it from their headers; this keeps it from
+# their code. When the build is configured, once every target is declared, each library that the server's targets link
+# is followed through the libraries that it links in turn; and the test server.links reads what the built program
+# needs from the system's loader.
+
+# The client's own targets, and the libraries that only the client uses, by their names in the libraries' files.
+set(lumo_client_targets engine kits theme game app drive tests endpoint_posts bench PkgConfig::ENGINE_LIBS
+    PkgConfig::MEDIA_LIBS PkgConfig::SVG)
+set(lumo_client_files "SDL|sdl2|avcodec|avformat|avutil|swscale|swresample|curl|rsvg|cairo|asound|litehtml|gumbo")
+
+# The lines of CMakeLists.txt that declare a link of a route, "a -> b -> c": a line that names a target of it and the
+# library that it links next, as "CMakeLists.txt:12: ".
+function(lumo_link_lines route out)
+  string(REPLACE " -> " ";" steps "${route}")
+  file(STRINGS ${PROJECT_SOURCE_DIR}/CMakeLists.txt lines)
+  set(found "")
+  set(number 0)
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    set(previous "")
+    foreach(step IN LISTS steps)
+      string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" word "${step}")
+      if(previous AND line MATCHES "\\(${previous}[ \t].*[^A-Za-z0-9_]${word}([^A-Za-z0-9_]|$)")
+        string(APPEND found "CMakeLists.txt:${number}: ")
+      endif()
+      set(previous "${word}")
+    endforeach()
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+# Fails the configuration where `target` links, at any remove, a library of the client.
+function(lumo_refuse_client_links target)
+  set(seen "")
+  set(queue "${target}")
+  set(via_${target} "${target}")
+  while(queue)
+    list(POP_FRONT queue item)
+    if(item IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen "${item}")
+    set(route "${via_${item}}")
+    if(item IN_LIST lumo_client_targets OR item MATCHES "(^|[/:]|-l)(lib)?(${lumo_client_files})")
+      lumo_link_lines("${route}" where)
+      message(FATAL_ERROR "${where}${target} links ${item} (${route}): the server shares only base and the records "
+                          "with the client, and links none of its libraries, nor SDL, FFmpeg or curl. Take it out of "
+                          "the libraries that the server's targets link, and move what they need into base.")
+    endif()
+    if(NOT TARGET "${item}")
+      continue()
+    endif()
+    set(links "")
+    foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES LINK_OPTIONS INTERFACE_LINK_OPTIONS)
+      get_target_property(more "${item}" ${property})
+      if(more)
+        list(APPEND links ${more})
+      endif()
+    endforeach()
+    foreach(link IN LISTS links)
+      # $<LINK_ONLY:x> and the like name x; a target linked from another folder carries that folder's mark.
+      string(REGEX REPLACE "^\\$<[A-Z_]+:(.*)>$" "\\1" link "${link}")
+      string(REGEX REPLACE "::@\\(.*\\)$" "" link "${link}")
+      if(link STREQUAL "" OR link IN_LIST seen)
+        continue()
+      endif()
+      set(via_${link} "${route} -> ${link}")
+      list(APPEND queue "${link}")
+    endforeach()
+  endwhile()
+endfunction()
+
+function(lumo_check_server_links)
+  foreach(target IN ITEMS server lumo-server)
+    if(TARGET ${target})
+      lumo_refuse_client_links(${target})
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL lumo_check_server_links)
+
+if(TARGET lumo-server)
+  add_test(NAME server.links COMMAND ${PROJECT_SOURCE_DIR}/cmake/server_links.sh $<TARGET_FILE:lumo-server>
+                                     ${lumo_client_files})
+endif()
