@@ -116,7 +116,9 @@ TEST_F(Download, AStalledOrBrokenTransferLeavesNoFileAndIsTriedAgain) {
   StartQueue({"a.txt"});
   RunFor(14);
   EXPECT_FALSE(IsPrompting());
-  ASSERT_TRUE(RunUntil(IsPrompting, 2));
+  // The server holds the given-up call until the end, so the frames count the next attempt as a stall too and run on
+  // without waiting for its answer: on a loaded machine they can pass its own deadline first, which fails it as well.
+  ASSERT_TRUE(RunUntil(IsPrompting, 30));
   EXPECT_FALSE(Local("a.txt"));
 
   server->Faults().Clear();
