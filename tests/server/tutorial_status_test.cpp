@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "api/records/support_records.h"
 #include "base/json.h"
 #include "tests/support/server_account.h"
@@ -20,10 +22,18 @@ TEST(TutorialStatusChange, GivesAPlayerTheirOwnFlagsBackUnchangedAndADevelopment
     Account account(kind);
     account.Play([](Player& player) {
       const std::string before = Flags(*player.One<UserTutorialDataRecord>());
-      const auto answer = AskAt<SupportUserTutorialDataRes>(player, kPath, kAllDone);
-      ASSERT_TRUE(answer.userTutorialData);
-      EXPECT_EQ(Flags(*answer.userTutorialData), before);
-      EXPECT_EQ(Flags(*player.One<UserTutorialDataRecord>()), before);
+      // What the screen sends, and what no screen does: each is answered with the record as it stands.
+      for (const int state : {2, 0, -1, std::numeric_limits<int>::max()}) {
+        const SupportUserTutorialFinishDataReq request{.questClear1_3 = state,
+                                                       .questClear1_10 = state,
+                                                       .questClear1_20 = state,
+                                                       .questClear3_20 = state,
+                                                       .gearCardLimitBreak = state};
+        const auto answer = AskAt<SupportUserTutorialDataRes>(player, kPath, request);
+        ASSERT_TRUE(answer.userTutorialData);
+        EXPECT_EQ(Flags(*answer.userTutorialData), before) << state;
+        EXPECT_EQ(Flags(*player.One<UserTutorialDataRecord>()), before) << state;
+      }
     });
     account.SetDevelopmentCalls(true);
     account.Play([](Player& player) {
