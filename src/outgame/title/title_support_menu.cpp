@@ -1,4 +1,5 @@
 // The title's support menu: clearing the cache, bringing an account from another device, the pages and the mail.
+#include "outgame/title/title_support_menu.h"
 #include "core/constants/common_const.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/ui_text_field.h"
 #include "outgame/title/contact_mail_utility.h"
 #include "outgame/title/maintenance_controller.h"
-#include "outgame/title/top_controller.h"
 #include "platform/login/telmo_mng.h"
 #include "screen/overlay/filter_manager.h"
 #include "screen/popup/external_browser.h"
@@ -36,28 +36,26 @@ const char* VerifyFailureMessage(int errorCode) {
 
 }  // namespace
 
-void TopController::Close(const Ref<SceneObject>& popup) { popup->GetComponent<PopupInner>()->ClosePopup(); }
-
-bool TopController::ExecBeforeChangeView() {
+bool TitleSupportMenu::ExecBeforeChangeView() {
   PopupManager::Instance()->OpenPopup(EnumPopupType::NoCloseButton, objPopupExitGame);
   return true;
 }
 
-void TopController::OnClickExitGame() { LumoShell::Instance()->QuitApp(); }
+void TitleSupportMenu::OnClickExitGame() { LumoShell::Instance()->QuitApp(); }
 
-void TopController::OnClickMenu() {
+void TitleSupportMenu::OnClickMenu() {
   PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objPopupCacheButtonBlock, Localize("サポート"));
 }
 
-void TopController::OnClickCacheClear() {
+void TitleSupportMenu::OnClickCacheClear() {
   PopupManager::Instance()->OpenPopupOkNoBig(EnumPopupType::Normal,
                                              "アプリ内のキャッシュを削除します。\nアカウントのデータは消えません。\n\n"
                                              "アプリが再起動しますがキャッシュを\n削除してよろしいですか？\n\n"
                                              "※プレイ中のバトルがある場合、\nそのバトルデータは削除されます。",
-                                             "キャッシュ削除", Method(this, &TopController::OnClickCacheClearOK));
+                                             "キャッシュ削除", Method(this, &TitleSupportMenu::OnClickCacheClearOK));
 }
 
-void TopController::OnClickCacheClearOK() {
+void TitleSupportMenu::OnClickCacheClearOK() {
   StartRoutine(ClearCache(), [] {
     PopupManager::Instance()->OpenPopupOk(
         EnumPopupType::Normal, "キャッシュの削除が完了しました。\n「OK」をタップするとアプリが再起動します。",
@@ -65,7 +63,7 @@ void TopController::OnClickCacheClearOK() {
   });
 }
 
-Routine TopController::OpenMigrationForm() {
+Routine TitleSupportMenu::OpenMigrationForm() {
   PopupManager::Instance()->SetActiveMiniLoading(true);
   isBusy = true;
   const Operation checks = MakeShared<AppApiOperation>();
@@ -75,41 +73,41 @@ Routine TopController::OpenMigrationForm() {
   if (checks->IsSucceeded()) PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objChangeDevice);
 }
 
-Routine TopController::checkServiceAvailability(Operation operation) {
-  co_await Passing(&TopController::checkVersion);
-  co_await Passing(&TopController::checkOuterMaintenance);
+Routine TitleSupportMenu::checkServiceAvailability(Operation operation) {
+  co_await Passing(&TitleSupportMenu::checkVersion);
+  co_await Passing(&TitleSupportMenu::checkOuterMaintenance);
   co_await TelmoMng::Instance()->AttemptLoginUntilDone();
   if (!TelmoMng::Instance()->IsLoggedIn()) co_return;
   if (!LumoShell::Instance()->IsUpToDateApp()) co_return OpenUpdatePopup();
-  co_await Passing(&TopController::checkInnerMaintenance);
+  co_await Passing(&TitleSupportMenu::checkInnerMaintenance);
   operation->MarkAsSucceeded();
 }
 
-void TopController::OnIssueDeviceCode() {
+void TitleSupportMenu::OnIssueDeviceCode() {
   ShowCover(true);
   PlayKitMigrationSequence(fieldDeviceCode->Text(), fieldPassword->Text(), this).Execute(1);
 }
 
-void TopController::OnVerifyFailure(int errorCode, const std::string& errorDescription) {
+void TitleSupportMenu::OnVerifyFailure(int errorCode, const std::string& errorDescription) {
   ShowCover(false);
   Debug::LogErrorFormat("[{0}]OnVerifyFailure: {1}", errorCode, errorDescription);
   Close(objChangeDevice);
   PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, Localize(VerifyFailureMessage(errorCode)), "エラー",
-                                        Method(this, &TopController::OnClickTransforButton));
+                                        Method(this, &TitleSupportMenu::OnClickTransforButton));
 }
 
-void TopController::OnPlayKitServerMaintenance() {
+void TitleSupportMenu::OnPlayKitServerMaintenance() {
   EngineLog::Write(LogLevel::Info, "OnPlayKitServerMaintenance");
   ShowCover(false);
   MaintenanceController::EnterMaintenance();
 }
 
-void TopController::OnMigrationFailure(int, const std::string&) {
+void TitleSupportMenu::OnMigrationFailure(int, const std::string&) {
   EngineLog::Write(LogLevel::Info, "OnMigrationFailure");
   ShowCover(false);
 }
 
-void TopController::OnMigrationSuccess() {
+void TitleSupportMenu::OnMigrationSuccess() {
   BackButtonManager::Instance()->SetDisable();
   LumoShell::Instance()->EraseUserDependData();
   Preferences::SetString(PrefStoreKey::PlayerIdLocalCache, "");
@@ -122,29 +120,37 @@ void TopController::OnMigrationSuccess() {
                                       Localize("データ引き継ぎ完了"));
 }
 
-void TopController::OnClickRestartApp() {
+void TitleSupportMenu::OnClickRestartApp() {
   BackButtonManager::Instance()->SetEnable();
   LumoShell::Instance()->RestartAppFromSplashScene();
 }
 
-void TopController::OnClickOpenTerms() {
+void TitleSupportMenu::OnClickOpenTerms() {
   PopupManager::Instance()->OpenWebViewPopup(CommonConst::WebViewUrls::TermOfService());
 }
 
-void TopController::OnClickOpenPolicy() {
+void TitleSupportMenu::OnClickOpenPolicy() {
   PopupManager::Instance()->OpenWebViewPopup(CommonConst::WebViewUrls::PrivacyPolicy());
 }
 
-void TopController::OpenDataForm() { OpenExternalBrowser(CommonConst::WebViewUrls::DataForm()); }
+void TitleSupportMenu::OpenDataForm() { OpenExternalBrowser(CommonConst::WebViewUrls::DataForm()); }
 
-void TopController::OpenContact() { PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objContact); }
+void TitleSupportMenu::OpenContact() { PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objContact); }
 
-void TopController::OpenMailer() {
+void TitleSupportMenu::OpenMailer() {
   const std::string playerId = Preferences::GetString(PrefStoreKey::PlayerIdLocalCache);
   const auto user = playerId.empty() ? nullptr : UserDataModelRepository::Instance()->GetUserData();
   ContactMailUtility::OpenMailer(
       ContactMailUtility::GetSubject(),
       ContactMailUtility::GetText(user ? user->name : "--", playerId.empty() ? "--" : playerId));
+}
+
+Routine TitleSupportMenu::ClearCache() {
+  FilterManager::Instance()->SetActiveCover(true);
+  isBusy = true;
+  co_await LumoShell::Instance()->ClearCacheAtOnline();
+  FilterManager::Instance()->SetActiveCover(false);
+  isBusy = false;
 }
 
 }  // namespace Lumo

@@ -6,7 +6,7 @@
 #include "core/lumo_shell.h"
 #include "engine/storage/file_notices.h"
 #include "engine/storage/folders.h"
-#include "outgame/title/top_controller.h"
+#include "outgame/title/title_data_notices.h"
 #include "platform/playkit/play_kit_account.h"
 #include "screen/popup/popup_manager.h"
 
@@ -51,7 +51,7 @@ std::string Names(const std::vector<std::filesystem::path>& files) {
 
 }  // namespace
 
-bool TopController::ShowFileNotices() {
+bool TitleDataNotices::ShowFileNotices() {
   // The identity and the device id are read when first asked for: asked now, they add their notices in time.
   PlayKitAccount::IsIdentityLost();
   PlayKitAccount::IsDeviceChanged();
@@ -68,23 +68,23 @@ bool TopController::ShowFileNotices() {
   return true;
 }
 
-bool TopController::OfferWayBack() {
+bool TitleDataNotices::OfferWayBack() {
   if (!PlayKitAccount::IsIdentityLost()) return false;
   PopupManager::Instance()->OpenPopupOkNoBig(
       EnumPopupType::Normal, Localize(kLostText), Localize("アカウント情報が読めません"),
-      Guard([this] { StartRoutine(ForgetLostGame(true)); }), Method(this, &TopController::AskForNewGame), nullptr,
+      Guard([this] { StartRoutine(ForgetLostGame(true)); }), Method(this, &TitleDataNotices::AskForNewGame), nullptr,
       Localize("データ引き継ぎ"));
   return true;
 }
 
-void TopController::AskForNewGame() {
+void TitleDataNotices::AskForNewGame() {
   PopupManager::Instance()->OpenPopupOkNo(EnumPopupType::Normal, Localize(kNewGameText), Localize("新しく始める"),
                                           Guard([this] { StartRoutine(ForgetLostGame(false)); }), nullptr, nullptr,
                                           Localize("新しく始める"));
 }
 
 // Nothing of the old game's copies stays, so that the account that follows, new or brought back, has none of them.
-Routine TopController::ForgetLostGame(bool toTransfer) {
+Routine TitleDataNotices::ForgetLostGame(bool toTransfer) {
   isBusy = true;
   PlayKitAccount::ForgetLostIdentity();
   co_await LumoShell::Instance()->ForgetPlayerAtOnline();

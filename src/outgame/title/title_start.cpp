@@ -1,4 +1,5 @@
 // The title's start sequence, from the tap to the closing animation.
+#include "outgame/title/title_start.h"
 #include "api/answer.h"
 #include "api/endpoints/challenge_cup_api.h"
 #include "api/endpoints/pvp_api.h"
@@ -16,15 +17,16 @@
 #include "core/lumo_shell.h"
 #include "core/save/pref_store_key.h"
 #include "data/player/user_inventory_manager.h"
+#include "data/player/player_id.h"
 #include "data/player/user_repositories.h"
 #include "data/storage/master_data_manager.h"
-#include "outgame/title/top_controller.h"
 #include "outgame/title/top_views.h"
 #include "outgame/tutorial/tutorial_manager.h"
 #include "platform/login/telmo_mng.h"
 #include "platform/native/adjust_tracking_logic.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "screen/popup/popup_manager.h"
+#include "screen/scene/back_button_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/transition/quest_transition_data.h"
 #include "screen/ui_sound.h"
@@ -75,21 +77,16 @@ Routine GetGemBalance() {
 
 }  // namespace
 
-void TopController::OnClickAnyPositionAtScreen() {
-  UiSound::PlayConfirm();
-  if (!ShowFileNotices() && !OfferWayBack()) StartRoutine(startGame());
-}
-
-Routine TopController::BeginStart() {
+Routine TitleStart::BeginStart() {
   ShowSpinner(true);
   objTouchScreen->SetActive(false);
   isBusy = true;
-  co_await Passing(&TopController::checkVersion);
-  co_await Passing(&TopController::checkOuterMaintenance);
+  co_await Passing(&TitleStart::checkVersion);
+  co_await Passing(&TitleStart::checkOuterMaintenance);
 }
 
 // The point that a failed download returns to.
-Routine TopController::LogIn(Operation previous) {
+Routine TitleStart::LogIn(Operation previous) {
   isBusy = true;
   if (previous && previous->IsFailed()) {
     Lifetime here;
@@ -104,7 +101,7 @@ Routine TopController::LogIn(Operation previous) {
   co_await TelmoMng::Instance()->AttemptLoginUntilDone();
 }
 
-Routine TopController::startGame() {
+Routine TitleStart::startGame() {
   co_await BeginStart();
   bool isUserDataStored = false;
   Operation operation;
@@ -112,7 +109,7 @@ Routine TopController::startGame() {
     co_await LogIn(operation);
     if (!hasLoggedIn()) co_return GiveUpStart();
     if (IsOutdated()) co_return OpenUpdatePopup();
-    co_await Passing(&TopController::checkInnerMaintenance);
+    co_await Passing(&TitleStart::checkInnerMaintenance);
 
     if (!isUserDataStored) {
       operation = MakeShared<AppApiOperation>();
@@ -138,7 +135,7 @@ Routine TopController::startGame() {
   FinishStart();
 }
 
-Routine TopController::startTutorial() {
+Routine TitleStart::startTutorial() {
   BackButtonManager::Instance()->SetDisable();
   co_await BeginStart();
   Operation operation;
@@ -146,7 +143,7 @@ Routine TopController::startTutorial() {
     co_await LogIn(operation);
     if (!hasLoggedIn()) co_return GiveUpStart();
     co_await SettleUnfinishedCalls();
-    co_await Passing(&TopController::checkInnerMaintenance);
+    co_await Passing(&TitleStart::checkInnerMaintenance);
     operation = AppApiOperation::Run(&GetMasterData);
     co_await operation;
     if (IsOutdated()) co_return GiveUpStart();
@@ -154,7 +151,7 @@ Routine TopController::startTutorial() {
   FinishStart();
 }
 
-Routine TopController::GetUserData(Operation operation) {
+Routine TitleStart::GetUserData(Operation operation) {
   if (const auto stored = UserDataModelRepository::Instance()->GetUserData()) logoutFriendPoint = stored->friendPoint;
   const auto answer = co_await Answer(UserApi::GetUserData, kErrorsHere, kErrorsHere);
   if (!answer) co_return;
@@ -165,7 +162,7 @@ Routine TopController::GetUserData(Operation operation) {
   operation->MarkAsSucceeded();
 }
 
-Routine TopController::GetMasterData(Operation operation) {
+Routine TitleStart::GetMasterData(Operation operation) {
   const Ref<MasterDataManager> masterData = MasterDataManager::Instance();
   const RoutineHandle reload =
       masterData->ReloadMasterData(Unowned([operation] { operation->MarkAsNetworkErrorOccured(); }), false);
@@ -176,27 +173,27 @@ Routine TopController::GetMasterData(Operation operation) {
   operation->MarkAsSucceeded();
 }
 
-void TopController::OpenUpdatePopup() {
+void TitleStart::OpenUpdatePopup() {
   LumoShell::Instance()->SupressLoadingCover();
   PopupManager::Instance()->OpenUpdateAppPopup(EnumPopupType::NoCloseButton);
 }
 
 // The title waits for the next tap.
-void TopController::GiveUpStart() {
+void TitleStart::GiveUpStart() {
   TapStateSetBusy(false);
   objTouchScreen->SetActive(true);
   BackButtonManager::Instance()->SetEnable();
   ShowSpinner(false);
 }
 
-void TopController::FinishStart() {
+void TitleStart::FinishStart() {
   ChangeUiMenu(false);
   BackButtonManager::Instance()->SetDisable();
   topAnimatorController->TitleTouchStartAnimation();
   ShowSpinner(false);
 }
 
-void TopController::AskForConsent() {
+void TitleStart::AskForConsent() {
   isPolicyAccepted = false;
   PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objPolicyView, "利用規約への同意", Guard([this] {
                                         if (!isPolicyAccepted) GiveUpStart();
@@ -204,14 +201,14 @@ void TopController::AskForConsent() {
   ShowSpinner(false);
 }
 
-void TopController::OnClickAcceptPolicy() {
+void TitleStart::OnClickAcceptPolicy() {
   if (std::exchange(isPolicyAccepted, true)) return;
   AdjustTrackingLogic::SendOnTermsOfService();
   Close(objPolicyView);
   StartRoutine(startTutorial());
 }
 
-bool TopController::restoreSavedBattleCheckPoint() {
+bool TitleStart::restoreSavedBattleCheckPoint() {
   if (!hasLoggedIn()) return false;
   BattleLocalSaveUtility& saves = *BattleLocalSaveUtility::Instance();
   questBattleSaveData = saves.GetQuestBattleData();
@@ -229,7 +226,7 @@ bool TopController::restoreSavedBattleCheckPoint() {
   return false;
 }
 
-Routine TopController::OfferResume() {
+Routine TitleStart::OfferResume() {
   Lifetime here;
   bool declined = false;
   PopupManager::Instance()->OpenPopup(EnumPopupType::NoCloseButton, questBattleResume, "",
@@ -238,14 +235,14 @@ Routine TopController::OfferResume() {
   ShowSpinner(true);
 }
 
-void TopController::OnClickQuestBattleResumeButtonYes() {
+void TitleStart::OnClickQuestBattleResumeButtonYes() {
   if (!isButtonEnable) return;
   questBattleSavePartyData->ConvertToTempData(Guard([this](bool isConverted) {
     isConverted ? ResumeBattle() : Debug::LogError("クエストバトルの再開に失敗しました。");
   }));
 }
 
-void TopController::ResumeBattle() {
+void TitleStart::ResumeBattle() {
   if (!std::exchange(isButtonEnable, false)) return;
   const Ref<QuestParameter> quest = QuestParameter::Instance();
   quest->questBattleDataId = questBattleSaveData->questBattleDataId;
@@ -260,7 +257,7 @@ void TopController::ResumeBattle() {
   ShowSpinner(false);
 }
 
-void TopController::OnClickQuestBattleResumeButtonNo() {
+void TitleStart::OnClickQuestBattleResumeButtonNo() {
   const auto onAnswer = [this](const Shared<UpdateQuestBattleStatusRes>& res) {
     if (!res->isSuccess) return Debug::LogError("バトルステータスの更新に失敗しました。");
     BattleLocalSaveUtility::Instance()->DeleteQuestSaveData();
@@ -269,5 +266,22 @@ void TopController::OnClickQuestBattleResumeButtonNo() {
   QuestBattleDataApi::UpdateQuestBattleStatus(questBattleSaveData->questBattleDataId, QuestBattleStatus::ResultLosing,
                                               0, Guard(onAnswer), &LogReasons);
 }
+
+void TitleStart::ShowPlayerId() {
+  idText->SetText(PlayerIdText(Preferences::GetString(PrefStoreKey::PlayerIdLocalCache)));
+  if (idText->Text().empty()) objIdBlock->SetActive(false);
+}
+
+void TitleStart::ChangeUiMenu(bool uiState) {
+  objIdBlock->SetActive(uiState && !idText->Text().empty());
+  for (const auto& part : {objMenuButton, ObjAppVersionBlock, objViewBlock}) part->SetActive(uiState);
+}
+
+void TitleStart::TapStateSetBusy(bool tapstate) {
+  ChangeUiMenu(!tapstate);
+  isBusy = tapstate;
+}
+
+void TitleStart::Close(const Ref<SceneObject>& popup) { popup->GetComponent<PopupInner>()->ClosePopup(); }
 
 }  // namespace Lumo

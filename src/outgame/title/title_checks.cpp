@@ -12,7 +12,7 @@
 #include "core/util/util.h"
 #include "engine/storage/preferences.h"
 #include "outgame/title/maintenance_controller.h"
-#include "outgame/title/top_controller.h"
+#include "outgame/title/title_checks.h"
 
 namespace Lumo {
 
@@ -36,7 +36,7 @@ void GetStaticFile(const std::string& name, int64_t stamp, Callback<void(const s
 
 }  // namespace
 
-Routine TopController::Passing(Check check) {
+Routine TitleChecks::Passing(Check check) {
   Lifetime here;
   bool passed = false;
   (this->*check)(here.Guard([&] { passed = true; }));
@@ -45,11 +45,11 @@ Routine TopController::Passing(Check check) {
   co_await Until([&] { return passed; });
 }
 
-std::string TopController::getCheckVersionKey(const std::string& platform, const std::string& version) {
+std::string TitleChecks::getCheckVersionKey(const std::string& platform, const std::string& version) {
   return Format("checkVersion_{0}_{1}", platform, version);
 }
 
-void TopController::checkVersion(Callback<> onFinish) {
+void TitleChecks::checkVersion(Callback<> onFinish) {
   const std::string platform = Util::GetServerPlatformString();
   const std::string version = ApplicationConfig::Instance()->bundleVersion;
   if (Preferences::HasKey(getCheckVersionKey(platform, version))) return onFinish();
@@ -59,7 +59,7 @@ void TopController::checkVersion(Callback<> onFinish) {
                 }));
 }
 
-bool TopController::isReviewVersion(const std::string& json, const std::string& platform, const std::string& version) {
+bool TitleChecks::isReviewVersion(const std::string& json, const std::string& platform, const std::string& version) {
   const Json::Value versions = Json::Value::Parse(json).At(platform);
   if (!versions.IsObject() || !versions.Contains(version)) return false;
   const bool isReleased = versions.At(version).Get<bool>();
@@ -67,12 +67,12 @@ bool TopController::isReviewVersion(const std::string& json, const std::string& 
   return !isReleased;
 }
 
-void TopController::setReviewSettings() {
+void TitleChecks::setReviewSettings() {
   static_cast<ServerEnvironment&>(*ApplicationConfig::Instance()) = Settings::Current().review;
   AppConfig::BindServerEnvironment();
 }
 
-void TopController::checkOuterMaintenance(Callback<> onFinish) {
+void TitleChecks::checkOuterMaintenance(Callback<> onFinish) {
   // The minutes pass through a float, as the web server's cache has always seen them.
   const int64_t minutes = DateTime::UtcNow().ToUnixSeconds() / 60;
   const auto rounded = static_cast<int64_t>(std::floor(static_cast<float>(minutes)));
@@ -82,12 +82,12 @@ void TopController::checkOuterMaintenance(Callback<> onFinish) {
                 }));
 }
 
-bool TopController::isForceMaintenance(const std::string& json) {
+bool TitleChecks::isForceMaintenance(const std::string& json) {
   const Json::Value document = Json::Value::Parse(json);
   return document.IsObject() && document.At("status").Get<bool>();
 }
 
-void TopController::checkInnerMaintenance(Callback<> onFinish) {
+void TitleChecks::checkInnerMaintenance(Callback<> onFinish) {
   const auto onAnswer = [onFinish](const Shared<MaintenanceRes>& res) {
     if (!res) return onFinish();
     const auto data = MakeShared<MaintenanceData>();
