@@ -1,5 +1,6 @@
 // The regular arena's rewards: receiving the reward of the term before, and the popups of the ranking and of the
 // reward lists.
+#include "outgame/arena/pvp_rewards.h"
 #include "api/endpoints/pvp_api.h"
 #include "base/seq.h"
 #include "core/localize/localize_manager.h"
@@ -7,7 +8,6 @@
 #include "data/master/item_repositories.h"
 #include "data/master/pvp_repositories.h"
 #include "data/player/item_repositories.h"
-#include "outgame/arena/pvp_controller.h"
 #include "outgame/arena/pvp_rank_list_view.h"
 #include "outgame/arena/pvp_reward_list_view.h"
 #include "outgame/arena/pvp_view.h"
@@ -26,17 +26,17 @@ void Toast(const std::string& text) { AlertMessageManager::Instance()->Show(Loca
 
 }  // namespace
 
-std::string PvpController::ItemName(int itemMstId) {
+std::string PvpRewards::ItemName(int itemMstId) {
   const auto item = ItemMstModelRepository::Instance()->GetByItemMstId(itemMstId);
   return item ? item->name : "";
 }
 
-void PvpController::OnClickRewardGet() {
+void PvpRewards::OnClickRewardGet() {
   if (!isOpenPvp) return Toast(kNoReward);
   GetReward();
 }
 
-void PvpController::GetReward() {
+void PvpRewards::GetReward() {
   if (rewardDone) return Toast(kNoReward);
   PvpApi::PvpReward(Guard([this](const Shared<PvpRewardRes>& res) {
                       ShowReward(*res);
@@ -49,12 +49,12 @@ void PvpController::GetReward() {
                     myPvpData->rewardPvpDataId);
 }
 
-Routine PvpController::MarkRewardDone() {
+Routine PvpRewards::MarkRewardDone() {
   co_await RealSeconds(kRewardDoneDelay);
   rewardDone = true;
 }
 
-void PvpController::ShowReward(const PvpRewardRes& res) {
+void PvpRewards::ShowReward(const PvpRewardRes& res) {
   int medals = 0, rankStones = 0, rankingStones = 0;
   const auto rank = PvpRankMstModelRepository::Instance()->GetByRank(res.PvpUserSeasonData->afterRank);
   for (const auto& reward :
@@ -100,12 +100,12 @@ void PvpController::ShowReward(const PvpRewardRes& res) {
 }
 
 // The lists load while their popup is open: a closed one runs no routine.
-void PvpController::ShowRank() {
+void PvpRewards::ShowRank() {
   PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, popupRankingView->Object(), Localize("ランキング"));
   popupRankingView->Initialize(pvpEntity ? pvpEntity->pvpDataId : 0);
 }
 
-void PvpController::ShowRewardList() {
+void PvpRewards::ShowRewardList() {
   PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, popupReardListView->Object(), "");
   popupReardListView->Initialize();
 }

@@ -1,5 +1,6 @@
 // The regular arena's search for an opponent: the matching on the server, the battle points it costs, the popup of
 // the opponent found and the change of opponent.
+#include "outgame/arena/pvp_matching.h"
 #include "api/answer.h"
 #include "api/endpoints/pvp_api.h"
 #include "core/constants/common_const.h"
@@ -8,12 +9,12 @@
 #include "data/player/arena_repositories.h"
 #include "data/player/recover_time_calc.h"
 #include "data/player/user_inventory_manager.h"
-#include "outgame/arena/pvp_controller.h"
 #include "outgame/arena/pvp_info_view.h"
 #include "outgame/arena/pvp_view.h"
 #include "screen/item/use_item_popup_view.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
+#include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
 #include "screen/transition/shop_transition_data.h"
 
@@ -29,10 +30,10 @@ void SetMiniLoading(bool isActive) { PopupManager::Instance()->SetActiveMiniLoad
 
 }  // namespace
 
-void PvpController::PvpMatch(bool reload) { matching = StartRoutine(Match(reload)); }
+void PvpMatching::PvpMatch(bool reload) { matching = StartRoutine(Match(reload)); }
 
 // A refusal shows no popup: the search button greys, and answers that no opponent was found.
-Routine PvpController::Match(bool reload) {
+Routine PvpMatching::Match(bool reload) {
   reMatchDone = false;
   const auto match = co_await Answer(PvpApi::PvpMatch, kErrorsHere, pvpBattleId, pvpEntity->pvpDataId, reload);
   if (!match) {
@@ -46,13 +47,13 @@ Routine PvpController::Match(bool reload) {
   reMatchDone = true;
 }
 
-void PvpController::OnClickSerachEnemy() {
+void PvpMatching::OnClickSerachEnemy() {
   if (!isOpenPvp) return Toast(kOutOfPeriod);
   if (isSearchEnemy && isBattleTime) return CheckBP();
   Toast(isSearchEnemy ? kOutOfPeriod : kNoOpponent);
 }
 
-void PvpController::CheckBP() {
+void PvpMatching::CheckBP() {
   if (RecoverTimeCalc::Current(RecoverTimeCalc::Point::Bp) > 0) {
     StartRoutine(CheckBpCoroutine());
     return;
@@ -65,13 +66,13 @@ void PvpController::CheckBP() {
     popupUseItem->FuncCanCancel = Guard([this] { return isBattleTime; });
     PopupManager::Instance()->OpenPopup(
         EnumPopupType::Normal, popupUseItem->Object(), Localize("討伐ポイント不足"),
-        Guard([this] { popupUseItem->SetActionUseItemClose(Method(this, &PvpController::CheckBP)); }));
+        Guard([this] { popupUseItem->SetActionUseItemClose(Method(this, &PvpMatching::CheckBP)); }));
     return;
   }
   OfferShop();
 }
 
-void PvpController::OfferShop() {
+void PvpMatching::OfferShop() {
   const std::string stone = CommonConst::PURCHASE_ITEM_NAME;
   PopupManager::Instance()->OpenPopupOkNo(
       EnumPopupType::Normal,
@@ -86,7 +87,7 @@ void PvpController::OfferShop() {
 }
 
 // Waits for the matching's answer; a failed matching ends the wait too, so that the screen stays usable.
-Routine PvpController::CheckBpCoroutine() {
+Routine PvpMatching::CheckBpCoroutine() {
   SetMiniLoading(true);
   co_await matching;
   SetMiniLoading(false);
@@ -94,18 +95,18 @@ Routine PvpController::CheckBpCoroutine() {
   pvpInfoPopup->SetOpponentData(pvpBattleId, pvpEntity->pvpDataId, myPvpData, opponentPvpDataRecord,
                                 opponentPvpUserEntity, 0);
   pvpInfoPopup->Initialize();
-  pvpInfoPopup->ChangeOpponent = Method(this, &PvpController::SetChangeOpponent);
+  pvpInfoPopup->ChangeOpponent = Method(this, &PvpMatching::SetChangeOpponent);
   PopupManager::Instance()->OpenPopup(EnumPopupType::NoTitleClose, pvpInfoPopup->Object(), "");
 }
 
-void PvpController::SetChangeOpponent() {
+void PvpMatching::SetChangeOpponent() {
   SetMiniLoading(true);
   PvpMatch(true);
   PopupManager::Instance()->CloseAllPopupViews();
   StartRoutine(ChangeOpponentLater());
 }
 
-Routine PvpController::ChangeOpponentLater() {
+Routine PvpMatching::ChangeOpponentLater() {
   co_await RealSeconds(kRematchDelay);
   SetPvpDataRecord();
   if (isSearchEnemy) {
@@ -116,10 +117,16 @@ Routine PvpController::ChangeOpponentLater() {
 }
 
 // The new opponent costs the streak, which the screen shows at once, whether or not the matching went through.
-void PvpController::SetPvpDataRecord() {
+void PvpMatching::SetPvpDataRecord() {
   myPvpData->consecutiveVictories = 0;
   PvpDataModelRepository::Instance()->ReplaceAll({myPvpData});
   view->SetUIWinContinue(0, consecutivePoint, true);
+}
+
+void PvpMatching::Leave(const std::string& sceneName, const Shared<BaseInitialData>& data) {
+  SceneCloseAnim(Unowned([sceneName, data] {
+    SceneLoader::Instance()->StartAddScene(sceneName, data, SceneLoadType::ADD_AND_OLDSCENE_DESTROY);
+  }));
 }
 
 }  // namespace Lumo
