@@ -5,6 +5,7 @@
 #include "base/ordered_map.h"
 #include "base/seq.h"
 #include "core/constants/common_const.h"
+#include "core/constants/ui_messages.h"
 #include "core/localize/localize_manager.h"
 #include "core/save/player_mng.h"
 #include "data/entity/arena_entities.h"
@@ -18,9 +19,10 @@
 #include "outgame/party/page/party_event_effect_prefab.h"
 #include "outgame/party/page/party_list_prefab.h"
 #include "outgame/party/party_screen.h"
-#include "outgame/party/quest/party_controller.h"
 #include "outgame/party/quest/party_list_view.h"
+#include "outgame/party/quest/party_pages.h"
 #include "outgame/party/rules/party_logic.h"
+#include "screen/header/header_footer_controller.h"
 #include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
@@ -43,24 +45,23 @@ void Store(Entry& entry, int& field, int deckDataId) {
 
 }  // namespace
 
-PartyController::Deck PartyController::CenterDeck() const { return Pages().at(partyView->GetCenterTaretNo()); }
-int PartyController::GetDeckCost() const { return PartyLogic::GetPartyCost(CenterDeck()); }
-bool PartyController::IsSetPartyCard() const { return !IsPvpEvent(Mode()) || isSetDeck; }
+PartyPages::Deck PartyPages::CenterDeck() const { return Pages().at(partyView->GetCenterTaretNo()); }
+int PartyPages::GetDeckCost() const { return PartyLogic::GetPartyCost(CenterDeck()); }
+bool PartyPages::IsSetPartyCard() const { return !IsPvpEvent(Mode()) || isSetDeck; }
 
-PartyController::Deck PartyController::activeDeckData() const {
+PartyPages::Deck PartyPages::activeDeckData() const {
   const int arenaDeck = PlayerMng::Instance()->PvpPartySelectOptionLsd.Value->deckDataId;
   return DeckDataModelRepository::Instance()->GetByDeckDataId(arenaDeck) ? CenterDeck() : seq::FirstOrDefault(Pages());
 }
 
-PartyController::Deck PartyController::createPartyDataEntity(int deckIndex,
-                                                             const Shared<DeckDataRecord>& deckData) const {
+PartyPages::Deck PartyPages::createPartyDataEntity(int deckIndex, const Shared<DeckDataRecord>& deckData) const {
   const auto page = MakeShared<PartyDataEntity>();
   page->CreateDeckData(deckIndex, deckData);
   return Complete(page);
 }
 
 template <class Content>
-PartyController::Deck PartyController::createPartyDataEntity(const Shared<Content>& content, bool withExCards) const {
+PartyPages::Deck PartyPages::createPartyDataEntity(const Shared<Content>& content, bool withExCards) const {
   const auto page = MakeShared<PartyDataEntity>();
   page->CreateDeckData(content->DeckData->deckIndex, content->DeckData, content->DeckCardDataList,
                        content->DeckUnitDataList);
@@ -68,7 +69,7 @@ PartyController::Deck PartyController::createPartyDataEntity(const Shared<Conten
   return Complete(page);
 }
 
-PartyController::Deck PartyController::Complete(const Deck& page) const {
+PartyPages::Deck PartyPages::Complete(const Deck& page) const {
   PartyLogic::UpdateLeaderSkill(page);
   page->AddFriendCardData(Mode() == PageMode::Quest ? friendDataRecord : nullptr);
   PartyLogic::UpdateFriendSkill(page);
@@ -76,7 +77,7 @@ PartyController::Deck PartyController::Complete(const Deck& page) const {
   return page;
 }
 
-void PartyController::ApplyModeBonuses(const Deck& page) const {
+void PartyPages::ApplyModeBonuses(const Deck& page) const {
   if (Mode() == PageMode::ChallengeCup) {
     page->SetLimitation();
     page->SetRule(Party()->challengeCupParameter->challengeCupMstId);
@@ -88,7 +89,7 @@ void PartyController::ApplyModeBonuses(const Deck& page) const {
 }
 
 // Only the remembered deck and its neighbours are built; the others are placeholders until they come near.
-void PartyController::getLocalDeckData() {
+void PartyPages::getLocalDeckData() {
   const auto decks = NormalDecks();
   const int selected =
       std::max(seq::FindIndex(decks, [&](const auto& deck) { return deck->deckDataId == RememberedDeck(); }), 0);
@@ -102,12 +103,12 @@ void PartyController::getLocalDeckData() {
   Pages() = pages;
 }
 
-void PartyController::regenerationChallengeCupDeckDataList() {
+void PartyPages::regenerationChallengeCupDeckDataList() {
   Pages() = seq::Select(Party()->challengeCupDeckDataEditList->contentList,
                         [this](const auto& content) { return createPartyDataEntity(content, true); });
 }
 
-void PartyController::regenerationLimitedArenaDeckDataList() {
+void PartyPages::regenerationLimitedArenaDeckDataList() {
   const Ref<QuestPartySingleton> party = Party();
   party->ResetDeckDataList();
   for (const auto& content : party->limitedArenaDeckDataEditList->contentList) {
@@ -120,19 +121,19 @@ void PartyController::regenerationLimitedArenaDeckDataList() {
   }
 }
 
-void PartyController::RegenerateArenaPages() {
+void PartyPages::RegenerateArenaPages() {
   if (Mode() == PageMode::ChallengeCup) regenerationChallengeCupDeckDataList();
   if (Mode() == PageMode::LimtedArena) regenerationLimitedArenaDeckDataList();
 }
 
-int PartyController::RememberedDeck() const {
+int PartyPages::RememberedDeck() const {
   const auto saves = PlayerMng::Instance();
   if (Mode() == PageMode::ChallengeCup) return saves->ChallengeCupPartySelectOptionLsd.Value->deckDataId;
   if (Mode() == PageMode::LimtedArena) return saves->LimitedArenaPartySelectOptionLsd.Value->GetDeckDataId();
   return saves->PartySelectOptionLsd.Value->deckDataId;
 }
 
-void PartyController::RememberDeck(int deckDataId) {
+void PartyPages::RememberDeck(int deckDataId) {
   const auto saves = PlayerMng::Instance();
   auto& cup = saves->ChallengeCupPartySelectOptionLsd;
   auto& arena = saves->LimitedArenaPartySelectOptionLsd;
@@ -143,7 +144,7 @@ void PartyController::RememberDeck(int deckDataId) {
         deckDataId);
 }
 
-int PartyController::getDeckIndex() const {
+int PartyPages::getDeckIndex() const {
   const int deckDataId = RememberedDeck();
   return std::max(
       seq::FindIndex(Pages(),
@@ -151,7 +152,7 @@ int PartyController::getDeckIndex() const {
       0);
 }
 
-void PartyController::setUI() {
+void PartyPages::setUI() {
   const Deck selected = Pages().at(getDeckIndex());
   PartyListView::ClassPartyListData list;
   list.listParty = seq::Select(Pages(), [this](const Deck& page) {
@@ -172,24 +173,22 @@ void PartyController::setUI() {
   if (Party()->activeStartDeck) setFrontStartDeck();
 }
 
-void PartyController::checkDeckScroll() {
-  partyView->SetActiveScroll(Party()->activeStartDeck && !PartyScreen::IsEdited());
-}
+void PartyPages::checkDeckScroll() { partyView->SetActiveScroll(Party()->activeStartDeck && !PartyScreen::IsEdited()); }
 
-void PartyController::OnClickStartDeck() {
+void PartyPages::OnClickStartDeck() {
   if (!isInit || Party()->activeStartDeck) return;
   Party()->activeStartDeck = true;
   checkDeckScroll();
-  partyView->OnAppearStartDeck(Method(this, &PartyController::setFrontStartDeck));
+  partyView->OnAppearStartDeck(Method(this, &PartyPages::setFrontStartDeck));
 }
 
-void PartyController::setFrontStartDeck() {
+void PartyPages::setFrontStartDeck() {
   Party()->activeStartDeck = true;
   if (IsPvpEvent(Mode())) partyView->SetExPageView(false, getDeckIndex());
   for (const auto& page : partyView->listParty) page->SetFrontStartDeck(true);
 }
 
-void PartyController::CallBackFinishScroll() {
+void PartyPages::CallBackFinishScroll() {
   const bool isOffenceDeck = Mode() == PageMode::LimtedArena && Party()->isLimitedArenaOffenceDeck;
   const int number = (isOffenceDeck ? Party()->limitedArenaOffenceBtnIndex : partyView->GetCenterTaretNo()) + 1;
   partyView->SetPartyName(tapBlockMode ? Localize("固定パーティ") : "パーティ" + ToText(number, "D2"));
@@ -198,7 +197,7 @@ void PartyController::CallBackFinishScroll() {
   if (isInit) StartRoutine(SettleOnPage());
 }
 
-Routine PartyController::SettleOnPage() {
+Routine PartyPages::SettleOnPage() {
   co_await NextFrame();
   if (IsPvpEvent(Mode())) {
     isSetDeck = PartyLogic::GetDeckStatus(CenterDeck()->deck);
@@ -212,7 +211,7 @@ Routine PartyController::SettleOnPage() {
   partyView->EndChangeDeck();
 }
 
-void PartyController::UpdateDeckUI(int targetNo) {
+void PartyPages::UpdateDeckUI(int targetNo) {
   if (IsPvpEvent(Mode())) {
     RegenerateArenaPages();
   } else {
@@ -223,15 +222,15 @@ void PartyController::UpdateDeckUI(int targetNo) {
   setExplainText();
 }
 
-bool PartyController::isEventEffectQuest() const { return Mode() == PageMode::Quest && !ListEventItems().empty(); }
+bool PartyPages::isEventEffectQuest() const { return Mode() == PageMode::Quest && !ListEventItems().empty(); }
 
-void PartyController::GetEventEffectNum() {
+void PartyPages::GetEventEffectNum() {
   if (Mode() != PageMode::Quest || QuestType != QuestTransitionData::TYPE_EVENT || IsPrologue()) return;
   const auto bonuses = SumEventBonuses();
   partyView->SetUIEventEffectInfo(bonuses.empty() ? ListEventItems() : bonuses);
 }
 
-std::vector<PartyEventBonus> PartyController::SumEventBonuses() const {
+std::vector<PartyEventBonus> PartyPages::SumEventBonuses() const {
   OrderedMap<int, ClassItemData> sums;
   for (const auto& slot : CenterDeck()->slotDataList) {
     for (const auto& place : slot->GetCardEntities()) {
@@ -248,7 +247,7 @@ std::vector<PartyEventBonus> PartyController::SumEventBonuses() const {
   return seq::Select(sums, [](const auto& entry) { return entry.second; });
 }
 
-std::vector<PartyEventBonus> PartyController::ListEventItems() const {
+std::vector<PartyEventBonus> PartyPages::ListEventItems() const {
   const auto rows = seq::Where(
       EventSpecialEffectMstModelRepository::Instance()->allRecordList(),
       [this](const auto& row) { return row->targetEventMstId == QuestMstId && row->effectTargetItemMstId > 0; });
@@ -260,6 +259,36 @@ std::vector<PartyEventBonus> PartyController::ListEventItems() const {
         return ClassItemData{.iItemId = item.first,
                              .zeroBonusType = hasValue ? (hasRate ? Both : Value) : (hasRate ? Rate : None)};
       });
+}
+
+PageMode PartyPages::Mode() { return Party()->pageMode; }
+
+bool PartyPages::IsPrologue() const {
+  return QuestSceneMstModelRepository::Instance()->GetByQuestSceneMstId(QuestSceneMstId)->isPrologue;
+}
+
+void PartyPages::setExplainText() const {
+  const char* text =
+      "キャラクター、魔道具、記憶を選んでパーティ編成をしてください。左右フリックすることでパーティを変更できます。パー"
+      "ティが決まったら「保存」をタップしてください。";
+  if (tapBlockMode) {
+    text = "このイベントバトルは、よりシナリオを楽しんでもらうため、特別な編成で挑むバトルになります。";
+  } else if (Mode() == PageMode::ChallengeCup && Party()->IsInitChallengeCupPartyView()) {
+    text = "闘技場用のパーティを編成してください。";
+  } else if (Mode() == PageMode::ChallengeCup || (Mode() == PageMode::Quest && !PartyScreen::IsEdited())) {
+    text = PartyFormationUIMessage::PARTY_CONFIRM_TICKER;
+  }
+  if (Localize(text) != explainText) HeaderFooterController::Instance()->SetExplainText(Localize(text));
+}
+
+bool PartyPages::isMatchConditons() const {
+  return Mode() != PageMode::Quest ||
+         questConditionsLogic->CheckPartyIsFulfillConditions(PartyScreen::Pages().at(getDeckIndex()));
+}
+
+bool PartyPages::isEventRulePartyCard() const {
+  return Mode() == PageMode::ChallengeCup && !Party()->IsInitChallengeCupPartyView() &&
+         PartyChallengeCupLogic::ValidatePartyCard(PartyScreen::Pages().at(0));
 }
 
 }  // namespace Lumo

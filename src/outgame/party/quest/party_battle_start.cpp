@@ -1,3 +1,4 @@
+#include "outgame/party/quest/party_battle_start.h"
 #include "api/endpoints/challenge_cup_api.h"
 #include "api/records/challenge_cup_records.h"
 #include "base/seq.h"
@@ -10,7 +11,6 @@
 #include "data/save/temp_data_manager.h"
 #include "engine/scene/scenes.h"
 #include "outgame/party/party_screen.h"
-#include "outgame/party/quest/party_controller.h"
 #include "outgame/party/rules/party_challenge_cup_logic.h"
 #include "outgame/party/rules/party_logic.h"
 #include "outgame/quest/quest_screen.h"
@@ -45,27 +45,17 @@ void OnCupBattleRefused(const Errors& errors) {
 
 }  // namespace
 
-bool PartyController::isGoAutoLap() const {
+bool PartyBattleStart::isGoAutoLap() const {
   const auto& quest = Party()->parameter;
   return quest && quest->IsQuestClear &&
          seq::All(quest->QuestMissions, [](const auto& mission) { return mission.IsClear; });
 }
 
-bool PartyController::isMatchConditons() const {
-  return Mode() != PageMode::Quest ||
-         questConditionsLogic->CheckPartyIsFulfillConditions(PartyScreen::Pages().at(getDeckIndex()));
-}
-
-bool PartyController::isEventRulePartyCard() const {
-  return Mode() == PageMode::ChallengeCup && !Party()->IsInitChallengeCupPartyView() &&
-         PartyChallengeCupLogic::ValidatePartyCard(PartyScreen::Pages().at(0));
-}
-
-void PartyController::ConfirmBattle() {
+void PartyBattleStart::ConfirmBattle() {
   if (Mode() == PageMode::ChallengeCup ? isGoBattleChallengeCup() : isGoBattleChallengeCupOther()) GoBattle();
 }
 
-bool PartyController::isGoBattleChallengeCup() {
+bool PartyBattleStart::isGoBattleChallengeCup() {
   if (CenterDeck()->deck->userFormationDataId == 0) {
     Toast(Localize("陣形を選択してください。"));
   } else if (isEventRulePartyCard()) {
@@ -80,7 +70,7 @@ bool PartyController::isGoBattleChallengeCup() {
   return false;
 }
 
-bool PartyController::isGoBattleChallengeCupOther() const {
+bool PartyBattleStart::isGoBattleChallengeCupOther() const {
   if (tapBlockMode || isMatchConditons()) return true;
   PopupManager::Instance()->OpenPopupOk(
       EnumPopupType::NoTitle,
@@ -88,7 +78,7 @@ bool PartyController::isGoBattleChallengeCupOther() const {
   return false;
 }
 
-void PartyController::GoBattle() {
+void PartyBattleStart::GoBattle() {
   if (Mode() != PageMode::ChallengeCup && !tapBlockMode && PartyLogic::CheckOverCost(CenterDeck()))
     return Toast(Localize(PartyScreen::kCostOverMessage));
   OnSelectToBattle();
@@ -98,7 +88,7 @@ void PartyController::GoBattle() {
   PartyScreen::SetBusy(true);
   if (Mode() == PageMode::Quest) {
     StartRoutine(CheckForBattleParameter(this, {"QuestBattle", CenterDeck()->deck->deckDataId, QuestType,
-                                                Method(this, &PartyController::OnQuestBattleStarted), ErrorPopup()}));
+                                                Method(this, &PartyBattleStart::OnQuestBattleStarted), ErrorPopup()}));
   } else if (Party()->IsInitChallengeCupPartyView()) {
     QuestScreen::Leave(*this, SceneName::PvpEventTop, MakeShared<BaseInitialData>());
   } else {
@@ -106,7 +96,7 @@ void PartyController::GoBattle() {
   }
 }
 
-void PartyController::OnQuestBattleStarted() {
+void PartyBattleStart::OnQuestBattleStarted() {
   QuestParameter::Instance()->is5on = false;
   if (!tapBlockMode) SetNowMainDeck();
   if (QuestSceneMstModelRepository::Instance()->GetByQuestSceneMstId(QuestSceneMstId)->type ==
@@ -114,19 +104,19 @@ void PartyController::OnQuestBattleStarted() {
     TempDataManager::Instance()->SetQuestBoardRedBadge(false);
 }
 
-void PartyController::SetNowMainDeck() const {
+void PartyBattleStart::SetNowMainDeck() const {
   const auto user = UserDataModelRepository::Instance()->GetUserData();
   user->mainDeckDataId = CenterDeck()->deck->deckDataId;
   UserDataModelRepository::Instance()->InsertOrReplace(user);
 }
 
-void PartyController::GoChallengeCupBattle() {
+void PartyBattleStart::GoChallengeCupBattle() {
   const auto& cup = Party()->challengeCupParameter;
-  ChallengeCupApi::Battle(Method(this, &PartyController::EnterArenaBattle), &OnCupBattleRefused, cup->challengeCupMstId,
-                          cup->challengeCupBattleDataId, CenterDeck()->deck->deckDataId);
+  ChallengeCupApi::Battle(Method(this, &PartyBattleStart::EnterArenaBattle), &OnCupBattleRefused,
+                          cup->challengeCupMstId, cup->challengeCupBattleDataId, CenterDeck()->deck->deckDataId);
 }
 
-void PartyController::EnterArenaBattle(const Shared<ChallengeCupBattleRes>& res) {
+void PartyBattleStart::EnterArenaBattle(const Shared<ChallengeCupBattleRes>& res) {
   MdwSoundMng::Instance()->StopBgm(PartyLogic::StopBgmFadeBattleStart);
   PartyScreen::SetBusy(false);
   const auto& cup = Party()->challengeCupParameter;

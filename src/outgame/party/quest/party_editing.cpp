@@ -1,3 +1,4 @@
+#include "outgame/party/quest/party_editing.h"
 #include "api/endpoints/challenge_cup_api.h"
 #include "api/endpoints/deck_api.h"
 #include "api/endpoints/limited_arena_api.h"
@@ -19,7 +20,6 @@
 #include "outgame/party/party_screen.h"
 #include "outgame/party/party_transition_data.h"
 #include "outgame/party/popups/party_popup_data.h"
-#include "outgame/party/quest/party_controller.h"
 #include "outgame/party/rules/auto_party_organization.h"
 #include "outgame/party/rules/party_limited_arena_logic.h"
 #include "outgame/party/rules/party_logic.h"
@@ -50,12 +50,12 @@ void ReplaceDeck(SharedList<Content>& contents, const Shared<Content>& saved) {
 
 }  // namespace
 
-bool PartyController::IsEditable(const char* refusal) const {
+bool PartyEditing::IsEditable(const char* refusal) const {
   if (tapBlockMode) Toast(Localize(refusal));
   return !tapBlockMode;
 }
 
-void PartyController::OpenCardSelection(const PartyCardData& place) {
+void PartyEditing::OpenCardSelection(const PartyCardData& place) {
   if (!IsEditable(kFixedPartyRefusal)) return;
   const bool isCharacter = place.iCardIndex == CommonConst::CARDINDEX_GEAR;
   const auto data = MakeShared<PartyUnitSelectInitData>();
@@ -74,7 +74,7 @@ void PartyController::OpenCardSelection(const PartyCardData& place) {
   PartyScreen::OpenCardSelection(*this, data);
 }
 
-void PartyController::OnClickMusic(Block block) {
+void PartyEditing::OnClickMusic(Block block) {
   if (!IsEditable(kFixedPartyRefusal)) return;
   const char* kind = Mode() == PageMode::ChallengeCup  ? "ChallengeCupPartyMusicBox"
                      : Mode() == PageMode::LimtedArena ? "LimitedArenaPartyMusicBox"
@@ -82,14 +82,14 @@ void PartyController::OnClickMusic(Block block) {
   PartyScreen::OpenMusicBox(*this, block, {kind, SceneName::QuestParty, partyView->GetCenterTaretNo()});
 }
 
-void PartyController::OnClickExCard() {
+void PartyEditing::OnClickExCard() {
   const auto data = MakeShared<ExCardSelectInitData>();
   data->partyData = CenterDeck();
   data->returnSceneName = SceneName::QuestParty;
   QuestScreen::Leave(*this, SceneName::ExCardSelect, data);
 }
 
-void PartyController::OnClickFormationPage() {
+void PartyEditing::OnClickFormationPage() {
   using Parent = FormationTransitionData::ParentTransition;
   const auto data = MakeShared<FormationTransitionData>();
   if (const auto owned =
@@ -104,18 +104,18 @@ void PartyController::OnClickFormationPage() {
   QuestScreen::Leave(*this, SceneName::Formation, data);
 }
 
-void PartyController::OnLongTapCard(const PartyCardData& place, bool isFriend) {
+void PartyEditing::OnLongTapCard(const PartyCardData& place, bool isFriend) {
   if (TutorialManager::isTutorial()) return;
   const CardDetailRoute own = Mode() == PageMode::LimtedArena ? CardDetailRoute::RouteA : CardDetailRoute::RouteG;
   PartyScreen::ShowCardDetail(CenterDeck(), place, isFriend || tapBlockMode ? CardDetailRoute::RouteD : own);
 }
 
-void PartyController::OnClickReSetDeck() {
+void PartyEditing::OnClickReSetDeck() {
   if (!IsEditable("固定パーティのためリセットすることはできません。")) return;
-  PartyScreen::AskToReset(Method(this, &PartyController::ResetDeck));
+  PartyScreen::AskToReset(Method(this, &PartyEditing::ResetDeck));
 }
 
-void PartyController::ResetDeck() {
+void PartyEditing::ResetDeck() {
   // Emptying an arena party that was never saved leaves nothing to save.
   IsEdited() = true;
   if (Mode() == PageMode::ChallengeCup) {
@@ -134,15 +134,15 @@ void PartyController::ResetDeck() {
   ShowEdits();
 }
 
-void PartyController::OnClickAutoPartyOrganization() {
+void PartyEditing::OnClickAutoPartyOrganization() {
   if (!IsEditable("固定パーティのためおすすめ編成することはできません。")) return;
   PartyScreen::Ask(
       "パーティのおすすめ編成を行いますか？\n\n<color=#be9b0a>"
       "※パラメータやコストによっては全ての\nスロットに編成されない場合や挑戦条件を満たせない\n場合があります。</color>",
-      "おすすめ編成", Method(this, &PartyController::OrganizeParty));
+      "おすすめ編成", Method(this, &PartyEditing::OrganizeParty));
 }
 
-void PartyController::OrganizeParty() {
+void PartyEditing::OrganizeParty() {
   AutoPartyOrganizationQuest builder(maxCost, Enemies(QuestPartNum), questConditionsLogic);
   PartyLogic::EmptyOwnSlots(partyView->GetCenterTaretNo());
   PartyScreen::FillPage(partyView->GetCenterTaretNo(), builder);
@@ -152,14 +152,14 @@ void PartyController::OrganizeParty() {
   OnSetAutoParty();
 }
 
-void PartyController::ShowEdits() {
+void PartyEditing::ShowEdits() {
   setUI();
   setExplainText();
   GetEventEffectNum();
   partyView->SetFormationName(PartyLogic::GetFormationName(CenterDeck()->deck));
 }
 
-bool PartyController::checkValidation() const {
+bool PartyEditing::checkValidation() const {
   const auto refuse = [](const std::string& reason) {
     Toast(reason);
     return false;
@@ -177,18 +177,18 @@ bool PartyController::checkValidation() const {
   return true;
 }
 
-void PartyController::OnClickSetDeck() {
+void PartyEditing::OnClickSetDeck() {
   if (!checkValidation()) return;
   PartyScreen::SetBusy(true);
   if (Mode() == PageMode::ChallengeCup) return saveChallengeCupDeck();
   Mode() == PageMode::LimtedArena ? saveLimitedArenaDeck() : saveDeck();
 }
 
-Shared<ExUserDeckDataRecord> PartyController::CreateExDeck(const std::string& exDeckType) const {
+Shared<ExUserDeckDataRecord> PartyEditing::CreateExDeck(const std::string& exDeckType) const {
   return PartyScreen::ExDeckRow(CenterDeck(), exDeckType);
 }
 
-void PartyController::saveDeck() {
+void PartyEditing::saveDeck() {
   const PartyScreen::DeckRows rows(CenterDeck(), PartyLogic::DeckDataTypeNormal);
   rows.deck->deckIndex = rows.deck->userFormationDataId = rows.deck->objectId = 0;
   const auto onSaved = Guard([this] {
@@ -198,7 +198,7 @@ void PartyController::saveDeck() {
   DeckApi::SetDeckDataList(onSaved, [] { PartyScreen::SetBusy(false); }, rows.deck, rows.units, rows.cards);
 }
 
-void PartyController::saveChallengeCupDeck() {
+void PartyEditing::saveChallengeCupDeck() {
   const PartyScreen::DeckRows rows(CenterDeck(), PartyLogic::DeckDataTypeChallengeCup);
   const auto onSaved = Guard([this](const Shared<ChallengeCupDeckDataEditRes>& res) {
     ReplaceDeck(Party()->challengeCupDeckDataEditList->contentList, res);
@@ -211,7 +211,7 @@ void PartyController::saveChallengeCupDeck() {
       rows.units, rows.cards, CreateExDeck(PartyLogic::DeckDataTypeChallengeCup));
 }
 
-void PartyController::saveLimitedArenaDeck() {
+void PartyEditing::saveLimitedArenaDeck() {
   const bool isDefence = Party()->isLimitedArenaDefenceDeck;
   const bool wasDefenceOpen = isDefence && !LimitedArenaDeckCardDataModelRepository::Instance()->IsFixDefenceDeck();
   const PartyScreen::DeckRows rows(
@@ -225,7 +225,7 @@ void PartyController::saveLimitedArenaDeck() {
     if (!wasDefenceOpen || !res->isDefenceDeckEdited) return ShowSavedAlert();
     PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal,
                                           Localize("防衛パーティを保存しました。\n「OK」をタップしてください。"),
-                                          "確認", Method(this, &PartyController::LeaveForLimitedArena));
+                                          "確認", Method(this, &PartyEditing::LeaveForLimitedArena));
   });
   LimitedArenaApi::SetDeckData(onSaved, ErrorPopup(), Party()->limitedArenaParameter->limitedArenaMstId, rows.deck,
                                rows.units, rows.cards,
@@ -233,23 +233,23 @@ void PartyController::saveLimitedArenaDeck() {
                                                       : PartyLogic::DeckDataTypeLimitedArenaOffence));
 }
 
-void PartyController::OnSaved() {
+void PartyEditing::OnSaved() {
   PartyScreen::SetBusy(false);
   IsEdited() = false;
   RegenerateArenaPages();
   ShowEdits();
 }
 
-void PartyController::ShowSavedAlert() const { Toast(partyView->GetPartyName() + Localize("を保存しました。")); }
+void PartyEditing::ShowSavedAlert() const { Toast(partyView->GetPartyName() + Localize("を保存しました。")); }
 
-void PartyController::LeaveForLimitedArena() {
+void PartyEditing::LeaveForLimitedArena() {
   const auto data = MakeShared<LimitedArenaTransitionData>();
   data->InitParamType = "LimitedArena";
   data->limitdArenaMstId = Party()->limitedArenaParameter->limitedArenaMstId;
   QuestScreen::Leave(*this, SceneName::PvpEventTop, data);
 }
 
-LimitedArenaRuleData PartyController::CreateLimitedArenaRule() {
+LimitedArenaRuleData PartyEditing::CreateLimitedArenaRule() {
   LimitedArenaRuleData rules;
   PartyLimitedArenaLogic::SetRuleViewClassData(rules);
   PartyLimitedArenaLogic::SetPointCondition(Party()->limitedArenaTopRes, rules);
