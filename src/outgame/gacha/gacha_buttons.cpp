@@ -1,6 +1,6 @@
 // The gacha screen's buttons beside the draw: the card lists, the rates and step-up pages, the choice of a desired
 // card, and the links to the purchase history, the questions and the legal page.
-#include "outgame/gacha/gacha_controller.h"
+#include "outgame/gacha/gacha_buttons.h"
 
 #include <algorithm>
 
@@ -13,20 +13,21 @@
 #include "outgame/gacha/gacha_view.h"
 #include "outgame/home/banner_link_logic.h"
 #include "presentation/new_stuff/new_stuff_get_controller.h"
+#include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
 
 namespace Lumo {
 
-void GachaController::OnClickPurchaseHistory() { LeaveFor(SceneName::PurchaseHistory); }
+void GachaButtons::OnClickPurchaseHistory() { LeaveFor(SceneName::PurchaseHistory); }
 
-void GachaController::OnClickResearch() { LeaveFor(SceneName::FAQTop); }
+void GachaButtons::OnClickResearch() { LeaveFor(SceneName::FAQTop); }
 
-void GachaController::OnClickLaw() {
+void GachaButtons::OnClickLaw() {
   if (!gachaMovieView->IsPlayingBack())
     PopupManager::Instance()->OpenWebViewPopup(CommonConst::WebViewUrls::SpecifiedCommercialTransactions());
 }
 
-void GachaController::OnClickCardInfo(int gachaMstId) {
+void GachaButtons::OnClickCardInfo(int gachaMstId) {
   const auto entity = findGachaEntityByGachaMstId(gachaMstId);
   if (!entity || gachaMovieView->IsPlayingBack()) return;
   auto cards = seq::Select(entity->windowDisplayCardMstIdList, &NewCardPreview);
@@ -34,7 +35,7 @@ void GachaController::OnClickCardInfo(int gachaMstId) {
   if (!cards.empty()) PopupManager::Instance()->ShowPopUpList(cards, CardDetailRoute::RouteC);
 }
 
-void GachaController::OnClickOffer(int oneDrawId, int tenDrawId) {
+void GachaButtons::OnClickOffer(int oneDrawId, int tenDrawId) {
   if (gachaMovieView->IsPlayingBack()) return;
   std::vector<std::string> parameters;
   for (int id : {oneDrawId, tenDrawId}) {
@@ -44,7 +45,7 @@ void GachaController::OnClickOffer(int oneDrawId, int tenDrawId) {
       Format("{0}?{1}", CommonConst::WebViewUrls::RootUrl() + probabilityPagePath, str::Join(parameters, "&")));
 }
 
-void GachaController::OnClickGachaInfo(int gachaMstId) {
+void GachaButtons::OnClickGachaInfo(int gachaMstId) {
   const auto entity = findGachaEntityByGachaMstId(gachaMstId);
   if (!entity || !entity->IsStepUp() || entity->gachaStepUpMst->url.empty()) return;
   const std::string url = entity->gachaStepUpMst->url;
@@ -54,7 +55,7 @@ void GachaController::OnClickGachaInfo(int gachaMstId) {
                                      : Format("transition://Information?detailNum=0&alias={0}&isImp=false", url));
 }
 
-void GachaController::OnClickSetDesiredCard(int gachaMstId) {
+void GachaButtons::OnClickSetDesiredCard(int gachaMstId) {
   const auto entity = findGachaEntityByGachaMstId(gachaMstId);
   if (!entity || !entity->IsStepUp() || entity->gachaStepUpMst->cardMstId.empty() || RefuseIfExhausted(*entity)) return;
   const auto data = MakeShared<GachaCardSelectTransitionData>();
@@ -65,16 +66,21 @@ void GachaController::OnClickSetDesiredCard(int gachaMstId) {
   LeaveFor(SceneName::GachaCardSelect, data);
 }
 
-void GachaController::OnClick11renList() {
+void GachaButtons::OnClick11renList() {
   PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objPopup11renList,
                                       Localize(GachaUIMassage::GACHA_INFO_POPUP_TITLE),
                                       Method(gachaView, &GachaView::OnClickClose11renList));
 }
 
-void GachaController::OnPressResultCardIcon(const Ref<CardIconBaseView>& icon) {
+void GachaButtons::OnPressResultCardIcon(const Ref<CardIconBaseView>& icon) {
   const ClassCardCommonData& card = *icon->GetData();
   PopupManager::Instance()->ShowPopUp(card.cardDetailParamEntity,
                                       card.iCardDataId < 1 ? CardDetailRoute::RouteE : CardDetailRoute::RouteA);
+}
+
+bool GachaButtons::RefuseIfExhausted(const GachaEntity& entity) {
+  if (entity.IsOutOfService()) AlertMessageManager::Instance()->Show(Localize("ガチャ回数の上限に達しました。"));
+  return entity.IsOutOfService();
 }
 
 }  // namespace Lumo

@@ -1,4 +1,4 @@
-#include "outgame/gacha/gacha_controller.h"
+#include "outgame/gacha/gacha_draw.h"
 
 #include "api/endpoints/gacha_api.h"
 #include "api/endpoints/misc_api.h"
@@ -23,6 +23,7 @@
 #include "screen/popup/external_browser.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/popup/review_popup_prefab.h"
+#include "screen/scene/back_button_manager.h"
 #include "screen/scene/scene_loader.h"
 
 namespace Lumo {
@@ -58,7 +59,7 @@ struct Outcome : Lifetime {
 
 }  // namespace
 
-Routine GachaController::performGachaAsync(Action action) {
+Routine GachaDraw::performGachaAsync(Action action) {
   const Shared<GachaEntity> entity = action->Entity();
   const Shared<GachaMstRecord> draw = action->gachaMst;
   Lifetime here;
@@ -97,7 +98,7 @@ Routine GachaController::performGachaAsync(Action action) {
   ReloadOn(draw->gachaType);
 }
 
-Routine GachaController::HandleDrawError(int code, std::string gachaType) {
+Routine GachaDraw::HandleDrawError(int code, std::string gachaType) {
   // After any other code the draw may have happened, so the title screen must still find it unfinished.
   const bool wasRefused = code >= GachaApi::ERROR_CODE_GACHA_MST && code <= GachaApi::ERROR_CODE_APP_UPDATE;
   if (wasRefused) ErrorApiSyncLogic::SetApiClearManual(Endpoints::GachaDraw.path);
@@ -113,15 +114,15 @@ Routine GachaController::HandleDrawError(int code, std::string gachaType) {
   }
 }
 
-void GachaController::AbandonDraw(const std::string& gachaType) {
+void GachaDraw::AbandonDraw(const std::string& gachaType) {
   BackButtonManager::Instance()->SetEnable();
   PopupManager::Instance()->SetActiveMiniLoading(false);
   HeaderFooterController::Instance()->HeaderHooterActive(true);
   ReloadOn(gachaType, true);
 }
 
-Routine GachaController::PresentResult(Shared<GachaEntity> entity, Shared<GachaDrawRes> result,
-                                       std::vector<int> notOwnedCardMstIds) {
+Routine GachaDraw::PresentResult(Shared<GachaEntity> entity, Shared<GachaDrawRes> result,
+                                 std::vector<int> notOwnedCardMstIds) {
   HeaderFooterController::Instance()->HeaderHooterActive(false);
   co_await gachaMovieView->Prepare(entity, result->CardDataList, notOwnedCardMstIds);
   objBlockScreen->SetActive(true);
@@ -139,7 +140,7 @@ Routine GachaController::PresentResult(Shared<GachaEntity> entity, Shared<GachaD
   HeaderFooterController::Instance()->HeaderHooterActive(true);
 }
 
-void GachaController::ShowResult(const GachaDrawRes& result) {
+void GachaDraw::ShowResult(const GachaDrawRes& result) {
   const auto rows = seq::Select(gachaMovieView->GetResultCardEntityList(), [](const auto& card) {
     return GachaResultCardPrefab::ClassData{card->IsSubQuestUnlocker, card->IsDressUnlocker, card->cardDataId < 0,
                                             ClassCardCommonData::Of(card)};
@@ -150,7 +151,7 @@ void GachaController::ShowResult(const GachaDrawRes& result) {
                              seq::Any(rows, [](const auto& row) { return row.isInPresentBox; }));
 }
 
-Routine GachaController::AnnounceAfterDraw(Shared<GachaDrawRes> result) {
+Routine GachaDraw::AnnounceAfterDraw(Shared<GachaDrawRes> result) {
   BackButtonManager::Instance()->SetEnable();
   if (!result->achievementMissionTitleList.empty()) {
     Lifetime here;
@@ -165,22 +166,22 @@ Routine GachaController::AnnounceAfterDraw(Shared<GachaDrawRes> result) {
   }
 }
 
-void GachaController::unloadCardDetailAssets() {
+void GachaDraw::unloadCardDetailAssets() {
   for (const Ref<SceneObject>& root : Scenes::Active()->Roots()) {
     if (root->GetComponent<GeneralUnitController>()) root->Destroy();
   }
   UnitDetailAssetBundleLoader::Instance()->UnloadDetailUnitBundles();
 }
 
-void GachaController::openReviewPopup() {
+void GachaDraw::openReviewPopup() {
   reviewPopupIsVisible = true;
-  reviewPopup->actionTransmision = Method(this, &GachaController::onClickReviewPopupSendComment);
-  reviewPopup->actionReview = Method(this, &GachaController::onClickReviewPopupReview);
-  reviewPopup->actionClose = Method(this, &GachaController::onClickReviewPopupClose);
+  reviewPopup->actionTransmision = Method(this, &GachaDraw::onClickReviewPopupSendComment);
+  reviewPopup->actionReview = Method(this, &GachaDraw::onClickReviewPopupReview);
+  reviewPopup->actionClose = Method(this, &GachaDraw::onClickReviewPopupClose);
   reviewPopup->OpenPopupReviewInfo();
 }
 
-void GachaController::onClickReviewPopupSendComment(const std::string& comment) {
+void GachaDraw::onClickReviewPopupSendComment(const std::string& comment) {
   if (comment.empty()) return AlertMessageManager::Instance()->Show(Localize("ご意見をご記入ください。"));
   ReviewApi::SendMessage(comment, Guard([this] {
                            AlertMessageManager::Instance()->Show(Localize("ご協力ありがとうございました。"));
@@ -190,7 +191,7 @@ void GachaController::onClickReviewPopupSendComment(const std::string& comment) 
                          }));
 }
 
-void GachaController::onClickReviewPopupReview() {
+void GachaDraw::onClickReviewPopupReview() {
   OpenExternalBrowser(CommonConst::GetStoreUrl());
   reviewPopup->ClosePopupReviewInfo();
   reviewPopupIsVisible = false;

@@ -1,4 +1,4 @@
-#include "outgame/gacha/gacha_controller.h"
+#include "outgame/gacha/gacha_checks.h"
 
 #include "core/localize/localize_manager.h"
 #include "data/master/item_repositories.h"
@@ -60,7 +60,7 @@ bool IsStones(CostType cost) { return cost == CostType::coin || cost == CostType
 
 }  // namespace
 
-void GachaController::OnClickGachaButton(int gachaMstId) {
+void GachaChecks::OnClickGachaButton(int gachaMstId) {
   const Action action = selectedGachaAction = findGachaActionByGachaMstId(gachaMstId);
   if (!action) return;
   // Stones that no query has brought are asked for before a shortage is judged or the stones are shown.
@@ -70,26 +70,21 @@ void GachaController::OnClickGachaButton(int gachaMstId) {
   if (!RefuseIfExhausted(*action->Entity()) && CanDraw(action)) showConfirmPopup(action);
 }
 
-void GachaController::OnClickGachaOk() {
+void GachaChecks::OnClickGachaOk() {
   const Action action = std::exchange(selectedGachaAction, nullptr);
   if (!action || !CanDraw(action)) return;
   onExecuteGacha();
   PerformGacha(action);
 }
 
-bool GachaController::RefuseIfExhausted(const GachaEntity& entity) {
-  if (entity.IsOutOfService()) AlertMessageManager::Instance()->Show(Localize("ガチャ回数の上限に達しました。"));
-  return entity.IsOutOfService();
-}
-
-bool GachaController::CanDraw(const Action& action) {
+bool GachaChecks::CanDraw(const Action& action) {
   if (!checkPrerequirements(action)) return false;
   const bool lacksCard = action->Entity()->IsSelectStepUpGacha() && action->Entity()->IsDesiredCardRequired();
   if (lacksCard) showNotSetDesiredCardPopup(action->gachaMst->gachaMstId);
   return !lacksCard;
 }
 
-bool GachaController::checkPrerequirements(const Action& action) {
+bool GachaChecks::checkPrerequirements(const Action& action) {
   const bool canPay = action->HasEnoughInventory();
   const CostType cost = action->gachaMst->CostType();
   // Missing tickets are reported before the period. Only friend draws need room: other cards go to the present box.
@@ -105,7 +100,7 @@ bool GachaController::checkPrerequirements(const Action& action) {
   return false;
 }
 
-void GachaController::showConfirmPopup(const Action& action) {
+void GachaChecks::showConfirmPopup(const Action& action) {
   const GachaMstRecord& draw = *action->gachaMst;
   const CostType cost = draw.CostType();
   if (cost == CostType::freeFriendPoint) return OnClickGachaOk();
@@ -122,7 +117,7 @@ void GachaController::showConfirmPopup(const Action& action) {
   PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, gachaPopupConfirmView->Object());
 }
 
-void GachaController::showNotEnoughInventoryPopup(const Action& action) {
+void GachaChecks::showNotEnoughInventoryPopup(const Action& action) {
   const GachaMstRecord& draw = *action->gachaMst;
   const std::string title = ShortageTitle(draw);
   if (title.empty()) return;
@@ -133,7 +128,7 @@ void GachaController::showNotEnoughInventoryPopup(const Action& action) {
   PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, gachaPopupNotEnoughStuffView->Object(), title);
 }
 
-void GachaController::OnClickNotEnoughOk(CostType costType) {
+void GachaChecks::OnClickNotEnoughOk(CostType costType) {
   if (IsStones(costType)) {
     RememberCentredGacha();
     SceneLoader::Instance()->StartAddScene(SceneName::ShopList, MakeShared<ShopTransitionData>());
@@ -142,17 +137,17 @@ void GachaController::OnClickNotEnoughOk(CostType costType) {
   }
 }
 
-void GachaController::showNotOnSalePopup() {
+void GachaChecks::showNotOnSalePopup() {
   PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, Localize("このガチャの提供期間は終了しました。"),
                                         Localize("期間外"));
 }
 
-void GachaController::showNotEnoughSlotPopup() {
+void GachaChecks::showNotEnoughSlotPopup() {
   objPopupGachaNotEnoughSlot->Initialize();
   PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objPopupGachaNotEnoughSlot->Object());
 }
 
-void GachaController::showNotSetDesiredCardPopup(int gachaMstId) {
+void GachaChecks::showNotSetDesiredCardPopup(int gachaMstId) {
   PopupManager::Instance()->OpenPopupOkNo(
       EnumPopupType::Normal, Localize("確定枠が選択されていません。\n確定枠を選択してください。"), Localize("未選択"),
       Guard([this, gachaMstId] { OnClickSetDesiredCard(gachaMstId); }));
