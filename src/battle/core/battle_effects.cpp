@@ -1,5 +1,5 @@
 // The lasting effects that come from the party: its music, leader skills, passive skills and special abilities.
-#include "battle/core/battle_manager.h"
+#include "battle/core/battle_effects.h"
 #include "battle/effect/passive_skill.h"
 #include "battle/state/unit_state_factory.h"
 #include "battle/unit/unit_manager.h"
@@ -9,8 +9,8 @@ namespace {
 
 // Skills are leader skills or special abilities: anything with a list of effect records.
 template <class Skill>
-void ReplaceStates(const BattleManager& battle, const UnitRef& unit, StateSource source,
-                   const SharedList<Skill>& skills, const UnitRef& giver) {
+void ReplaceStates(const BattleGround& battle, const UnitRef& unit, StateSource source, const SharedList<Skill>& skills,
+                   const UnitRef& giver) {
   unit->condition.RemoveState(source);
   for (const auto& skill : skills) {
     if (!skill) continue;
@@ -23,7 +23,7 @@ void ReplaceStates(const BattleManager& battle, const UnitRef& unit, StateSource
 
 }  // namespace
 
-void BattleManager::loadMusicEffect(const UnitList& targetUnits, const SharedList<SkillEffectData>& musicEffects) {
+void BattleEffects::loadMusicEffect(const UnitList& targetUnits, const SharedList<SkillEffectData>& musicEffects) {
   for (const UnitRef& unit : targetUnits) {
     for (const auto& effect : musicEffects) {
       if (effect->targetBattle != SkillEffectData::TargetBattleType::None && effect->targetBattle != BattleType())
@@ -33,20 +33,20 @@ void BattleManager::loadMusicEffect(const UnitList& targetUnits, const SharedLis
   }
 }
 
-void BattleManager::reloadLeaderEffect(const UnitList& targetUnits, const SharedList<PassiveSkillData>& leaderSkills) {
+void BattleEffects::reloadLeaderEffect(const UnitList& targetUnits, const SharedList<PassiveSkillData>& leaderSkills) {
   for (const UnitRef& unit : targetUnits) ReplaceStates(*this, unit, StateSource::LeaderSkill, leaderSkills, nullptr);
 }
 
-void BattleManager::ReloadSpecialAbilityEffect(const UnitRef& unit) {
+void BattleEffects::ReloadSpecialAbilityEffect(const UnitRef& unit) {
   if (const AllyUnitData* ally = unit->AsAllyData())
     ReplaceStates(*this, unit, StateSource::SpecialAbility, ally->specialAbilities, unit);
 }
 
-void BattleManager::ReloadPassiveEffect(const UnitRef& userUnit, bool onlyPermanent) {
+void BattleEffects::ReloadPassiveEffect(const UnitRef& userUnit, bool onlyPermanent) {
   ReloadPassiveEffect(userUnit, AllyUnitManager->GetUnitList(true), EnemyUnitManager->GetUnitList(true), onlyPermanent);
 }
 
-void BattleManager::ReloadPassiveEffect(const UnitRef& userUnit, const UnitList& allyUnits, const UnitList& enemyUnits,
+void BattleEffects::ReloadPassiveEffect(const UnitRef& userUnit, const UnitList& allyUnits, const UnitList& enemyUnits,
                                         bool onlyPermanent) {
   const bool isPlayer = userUnit->IsPlayer();
   for (const auto& skill : userUnit->AllPassiveSkills()) {
@@ -55,20 +55,20 @@ void BattleManager::ReloadPassiveEffect(const UnitRef& userUnit, const UnitList&
   }
 }
 
-void BattleManager::RemovePassiveEffectByUnit(const UnitRef& userUnit) {
+void BattleEffects::RemovePassiveEffectByUnit(const UnitRef& userUnit) {
   for (const UnitRef& unit : AllUnits(false)) {
     unit->condition.RemoveState(StateSource::PassiveSkill, &*userUnit);
     unit->condition.RemoveState(StateSource::SupportCard, &*userUnit);
   }
 }
 
-void BattleManager::ReceivePassiveEffect(const UnitList& receiveUnitList, bool isPlayerSide) {
+void BattleEffects::ReceivePassiveEffect(const UnitList& receiveUnitList, bool isPlayerSide) {
   for (const UnitRef& giver : AllUnits(true)) {
     if (!Holds(receiveUnitList, giver)) receivePassiveEffect(receiveUnitList, giver, giver->IsPlayer() != isPlayerSide);
   }
 }
 
-void BattleManager::receivePassiveEffect(const UnitList& receiveUnits, const UnitRef& giveUnit, bool isFromEnemy) {
+void BattleEffects::receivePassiveEffect(const UnitList& receiveUnits, const UnitRef& giveUnit, bool isFromEnemy) {
   const int aliveNum = AllyUnitManager->GetAliveUnitCount();  // whichever side receives
   for (const auto& skill : giveUnit->AllPassiveSkills()) {
     skill->SelectAdditionalTargets(receiveUnits, isFromEnemy, aliveNum);
@@ -76,11 +76,11 @@ void BattleManager::receivePassiveEffect(const UnitList& receiveUnits, const Uni
   }
 }
 
-void BattleManager::AllUnitRefresh(bool onlyAlive) {
+void BattleEffects::AllUnitRefresh(bool onlyAlive) {
   for (const UnitRef& unit : AllUnits(onlyAlive)) unit->condition.Refresh();
 }
 
-void BattleManager::ModeSettingByEnemySize() {
+void BattleEffects::ModeSettingByEnemySize() {
   int largest = 1;
   for (const UnitRef& unit : EnemyUnitManager->GetUnitList(false)) largest = std::max(largest, unit->Size());
   if (largest <= 2) mode = ModeType::Normal;

@@ -1,7 +1,7 @@
 // What a battle must hold before it starts: sounds, bundles, the background and the skills' cut-ins.
+#include "battle/core/battle_loading.h"
 #include "base/seq.h"
 #include "battle/action/appear_actions.h"
-#include "battle/core/battle_manager.h"
 #include "battle/presentation/skill_animation_event.h"
 #include "battle/unit/unit_bundles.h"
 #include "battle/unit/unit_loader.h"
@@ -12,7 +12,7 @@ namespace Lumo {
 using Kind = UnitLoader::BundleKind;
 
 // A battle without cut-ins registers no cue sheets at all.
-Routine BattleManager::readCueSheets(SharedList<UnitData>) {
+Routine BattleLoading::readCueSheets(SharedList<UnitData>) {
   co_await Until([] { return MdwSoundMng::IsInstanced() && MdwSoundMng::Instance()->IsSetup; });
   if (!IsOmmitCutinSkill()) {
     for (const std::string& name : seCueSheetNames) co_await MdwSoundMng::Instance()->RegistCueSheetSeCo(name);
@@ -20,7 +20,7 @@ Routine BattleManager::readCueSheets(SharedList<UnitData>) {
   isReadySound = true;
 }
 
-void BattleManager::setAssetBundleNames(const SharedList<UnitData>& unitDataList, std::vector<std::string> iconNameList,
+void BattleLoading::setAssetBundleNames(const SharedList<UnitData>& unitDataList, std::vector<std::string> iconNameList,
                                         std::vector<std::string> backgroundNameList) {
   UnitBundles bundles{materialAssetBundleNames, unitAssetBundleNames, skillAssetBundleNames};
   bundles.Add(unitDataList);
@@ -35,7 +35,7 @@ void BattleManager::setAssetBundleNames(const SharedList<UnitData>& unitDataList
   }
 }
 
-Routine BattleManager::loadAssetBundle() {
+Routine BattleLoading::loadAssetBundle() {
   co_await UnitLoader::LoadBundles(commonMaterialAssetBundlesNames, Kind::Material);
   co_await UnitLoader::LoadBundles(materialAssetBundleNames, Kind::Material);
   co_await UnitLoader::LoadBundles(unitAssetBundleNames, Kind::Unit);
@@ -46,7 +46,7 @@ Routine BattleManager::loadAssetBundle() {
 }
 
 // Its bundle is loaded, so the swap takes no time. A missing background leaves the field bare.
-void BattleManager::ChangeBackground(const std::string& backgroundName) {
+void BattleLoading::ChangeBackground(const std::string& backgroundName) {
   if (backgroundName != currentBackgroundName) {
     Background->DestroyChildren();
     UnitLoader::LoadObjectAndSetPrefab(Background, backgroundName, backgroundName, Kind::Background);
@@ -55,13 +55,13 @@ void BattleManager::ChangeBackground(const std::string& backgroundName) {
   isBackgroundLoaded = true;
 }
 
-Routine BattleManager::SkillPrefabSetup(SharedList<UnitData> units) {
+Routine BattleLoading::SkillPrefabSetup(SharedList<UnitData> units) {
   if (IsOmmitCutinSkill()) co_return;
   for (const auto& unit : units) co_await SkillPrefabSetup(unit->specialAttacks);
 }
 
 // One template a frame, so that many of them do not freeze the screen.
-Routine BattleManager::SkillPrefabSetup(SharedList<SkillData> skills) {
+Routine BattleLoading::SkillPrefabSetup(SharedList<SkillData> skills) {
   for (const auto& skill : skills) {
     if (!skill || skill->cutinPrefabName.empty()) continue;
     ui::Node cutin = UnitLoader::LoadObject(skill->cutinPrefabName, skill->cutinPrefabName, Kind::Skill);
@@ -74,11 +74,11 @@ Routine BattleManager::SkillPrefabSetup(SharedList<SkillData> skills) {
   }
 }
 
-void BattleManager::AppearUnits(const UnitList& units, Callback<> afterAction) {
+void BattleLoading::AppearUnits(const UnitList& units, Callback<> afterAction) {
   StartRoutine(AppearTogether(units, true), std::move(afterAction));
 }
 
-Routine BattleManager::playJingle(std::string jingleName, std::string afterBgmName) {
+Routine BattleLoading::playJingle(std::string jingleName, std::string afterBgmName) {
   const auto sound = MdwSoundMng::Instance();
   sound->StopBgm();
   sound->PlayBgm(jingleName);

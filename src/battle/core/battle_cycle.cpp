@@ -1,9 +1,9 @@
 // The action cycle: decide, attack, deal with what follows, treat the dead, and decide again.
+#include "battle/core/battle_cycle.h"
 #include "base/seq.h"
 #include "battle/ai/conditional_checker_base.h"
 #include "battle/core/attack_unit_turn_manager.h"
 #include "battle/core/battle_damage_calculator.h"
-#include "battle/core/battle_manager.h"
 #include "battle/core/battle_math.h"
 #include "battle/core/game_speed_container.h"
 #include "battle/core/target_select_system.h"
@@ -87,7 +87,7 @@ UnitRef PickAdditionalAttacker(const UnitList& units) {
 
 }  // namespace
 
-void BattleManager::GotoNextAttack(bool isReload) {
+void BattleCycle::GotoNextAttack(bool isReload) {
   if (NowState != SceneState::Battle || !EnemyUnitManager->CanContinueBattle()) return;
   isCooling = true;
   if (!isReload) skipAllySkill = skipEnemySkill = skipConditionalSkill = false;
@@ -111,13 +111,13 @@ void BattleManager::GotoNextAttack(bool isReload) {
   }
 }
 
-bool BattleManager::canAllySkillStart() const {
+bool BattleCycle::canAllySkillStart() const {
   if (skillManager->isAllySkillUsedNow || IsAllyRecast) return false;
   return skillManager->isSkillReserve ? skillManager->CanUseSkillFirstReserve() : IsAutoMode();
 }
 
 // The player's first reservation, or else what auto mode chooses. False when nothing was started.
-bool BattleManager::StartAllySkill() {
+bool BattleCycle::StartAllySkill() {
   if (skillManager->isSkillReserve ? !skillManager->CanUseSkillFirstReserve() : !IsAutoMode()) return false;
   LatestSkillActionSide = AllyUnitManager;
   if (!skillManager->isSkillReserve) {
@@ -131,7 +131,7 @@ bool BattleManager::StartAllySkill() {
   return true;
 }
 
-void BattleManager::PassedThroughSkillAction() {
+void BattleCycle::PassedThroughSkillAction() {
   if (skillManager->IsNowConditionalSkill) {
     skipConditionalSkill = true;
   } else if (LatestSkillActionSide == EnemyUnitManager) {
@@ -142,14 +142,14 @@ void BattleManager::PassedThroughSkillAction() {
   GotoNextAttack(true);
 }
 
-void BattleManager::SkillPerform() { skillManager->SkillStart(); }
+void BattleCycle::SkillPerform() { skillManager->SkillStart(); }
 
-void BattleManager::AutoSkillPerform(const UnitRef& skillUser) {
+void BattleCycle::AutoSkillPerform(const UnitRef& skillUser) {
   if (!CurrentUseSet || (skillUser->IsPlayer() && skillManager->isSkillReserve)) return;
   skillManager->AutoSkillStart(skillUser);
 }
 
-Routine BattleManager::normalAttackStart(float intervalSeconds) {
+Routine BattleCycle::normalAttackStart(float intervalSeconds) {
   co_await Seconds(BattleSeconds(intervalSeconds));
   const auto turns = AttackUnitTurnManager::Instance();
   turns->DecideNextAttackUnit();
@@ -175,13 +175,13 @@ Routine BattleManager::normalAttackStart(float intervalSeconds) {
   } else {
     attacker->BeginNormalAttack(target, damageCalculator->CalcDamageForNormalAttack(*attacker, *target),
                                 Guard([this, attacker](const Shared<UnitList>& killed) {
-                                  PostAttack(attacker, killed, Method(this, &BattleManager::NormalAttackEnd));
+                                  PostAttack(attacker, killed, Method(this, &BattleCycle::NormalAttackEnd));
                                 }));
   }
 }
 
 // A death sentence, regeneration, then poison and burns. These waits ignore the battle speed.
-Routine BattleManager::SufferStatesBeforeAttack(UnitRef attacker) {
+Routine BattleCycle::SufferStatesBeforeAttack(UnitRef attacker) {
   if (attacker->condition.IsDead) {
     attacker->PopupDeath();
     co_await Seconds(0.7f);
@@ -202,7 +202,7 @@ Routine BattleManager::SufferStatesBeforeAttack(UnitRef attacker) {
 }
 
 // An enemy leaves out its attack when the next decision is going to run one of its conditional skills.
-bool BattleManager::IsHeldBackByConditions(GeneralUnitController& attacker) const {
+bool BattleCycle::IsHeldBackByConditions(GeneralUnitController& attacker) const {
   return seq::Any(conditionalCheckerBases, [&](const auto& checker) {
     return seq::Any(attacker.actionConditionList,
                     [&](const auto& action) { return checker->IsTargetConditionData(*action); }) &&
@@ -210,12 +210,11 @@ bool BattleManager::IsHeldBackByConditions(GeneralUnitController& attacker) cons
   });
 }
 
-void BattleManager::PostAttack(const UnitRef& attackUnit, const Shared<UnitList>& deadUnitList,
-                               AfterAttack afterAction) {
+void BattleCycle::PostAttack(const UnitRef& attackUnit, const Shared<UnitList>& deadUnitList, AfterAttack afterAction) {
   StartRoutine(postAttack(attackUnit, deadUnitList, std::move(afterAction)));
 }
 
-Routine BattleManager::postAttack(UnitRef attackUnit, Shared<UnitList> deadUnitList, AfterAttack afterAction) {
+Routine BattleCycle::postAttack(UnitRef attackUnit, Shared<UnitList> deadUnitList, AfterAttack afterAction) {
   const auto reflection = TakeReflections(AllUnits(false), *attackUnit);
   const bool dealtMore = DealAdditionalDamage(*attackUnit, *deadUnitList);
   const std::optional<int> heal = TakeHealAfterAttack(*attackUnit, seq::Size(*deadUnitList));
@@ -231,7 +230,7 @@ Routine BattleManager::postAttack(UnitRef attackUnit, Shared<UnitList> deadUnitL
   co_await FollowUp(attackUnit, deadUnitList, afterAction);
 }
 
-bool BattleManager::DealAdditionalDamage(GeneralUnitController& attacker, UnitList& deadUnits) {
+bool BattleCycle::DealAdditionalDamage(GeneralUnitController& attacker, UnitList& deadUnits) {
   const UnitList receivers = UnitsWhere(AllUnits(true), [&](const UnitRef& unit) {
     return unit->AdditionalDamageOrigin && AreOpponents(*unit, attacker);
   });
@@ -246,7 +245,7 @@ bool BattleManager::DealAdditionalDamage(GeneralUnitController& attacker, UnitLi
 }
 
 // A counter-attack, or else an additional attack, continues the chain; with neither it ends.
-Routine BattleManager::FollowUp(UnitRef attackUnit, Shared<UnitList> deadUnitList, AfterAttack afterAction) {
+Routine BattleCycle::FollowUp(UnitRef attackUnit, Shared<UnitList> deadUnitList, AfterAttack afterAction) {
   const UnitRef counter = attackUnit ? TakeCounterAttacker(AllUnits(true), *attackUnit) : nullptr;
   const UnitRef striker = counter ? counter : PickAdditionalAttacker(AllUnits(false));
   if (!striker) {
@@ -268,7 +267,7 @@ Routine BattleManager::FollowUp(UnitRef attackUnit, Shared<UnitList> deadUnitLis
                              }));
 }
 
-void BattleManager::NormalAttackEnd(const Shared<UnitList>& deadUnitList) {
+void BattleCycle::NormalAttackEnd(const Shared<UnitList>& deadUnitList) {
   const auto turns = AttackUnitTurnManager::Instance();
   const UnitRef unit = seq::FirstOrDefault(turns->turnUnitList);
   if (unit && unit->isAlive && !Holds(*deadUnitList, unit)) {
@@ -279,7 +278,7 @@ void BattleManager::NormalAttackEnd(const Shared<UnitList>& deadUnitList) {
   GotoNextAttack(false);
 }
 
-bool BattleManager::TreatmentAfterDeath(const Shared<UnitList>& deadUnitList) {
+bool BattleCycle::TreatmentAfterDeath(const Shared<UnitList>& deadUnitList) {
   AttackUnitTurnManager::Instance()->RemoveAttackUnit(*deadUnitList);
   *deadUnitList = UnitsWhere(*deadUnitList, [this](const UnitRef& unit) { return !TreatDeadUnit(unit); });
   AllUnitRefresh(false);
@@ -300,7 +299,7 @@ bool BattleManager::TreatmentAfterDeath(const Shared<UnitList>& deadUnitList) {
 }
 
 // True when a revival state brought the unit back.
-bool BattleManager::TreatDeadUnit(const UnitRef& unit) {
+bool BattleCycle::TreatDeadUnit(const UnitRef& unit) {
   if (unit->IsPlayer() && !seq::Contains(deathHistoryUnitIdList, unit->unitData->id))
     deathHistoryUnitIdList.push_back(unit->unitData->id);
   unit->DoCounterAttack = false;
