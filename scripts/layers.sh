@@ -47,7 +47,6 @@ find "${folders[@]}" -type f | sort >"$files"
 cat >"$calls_up" <<'END'
 AppAPIEventHandler api/app_api_event_handler.cpp outgame/title/maintenance_controller.h MaintenanceController
 AppAPIEventHandler api/app_api_event_handler.cpp outgame/tutorial/tutorial_manager.h TutorialManager
-AppMsgPackDataApi api/app_msg_pack_data_api.cpp outgame/title/maintenance_controller.h MaintenanceController
 RetryManager api/retry_manager.cpp outgame/tutorial/tutorial_manager.h TutorialManager
 RetryManager api/retry_manager.cpp outgame/tutorial/tutorial_view_manager.h TutorialViewManager
 PauseManager core/app.cpp outgame/tutorial/tutorial_manager.h TutorialManager
