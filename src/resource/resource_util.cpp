@@ -14,6 +14,7 @@
 #include "engine/net/web_request.h"
 #include "engine/routine/workers.h"
 #include "engine/scene/host.h"
+#include "engine/storage/file_notices.h"
 #include "kits/media/asset_bundle.h"
 #include "resource/download/file_install.h"
 #include "resource/file_util.h"
@@ -62,6 +63,21 @@ bool HasListedSize(const std::string& path, bool isWarned) {
   return false;
 }
 
+// A folder that this account may not make, as in a data folder that may not be written, is named on the title, and
+// the file is not installed: its reader meets a missing file. Another failure, such as a full disk, is left to the
+// install, which asks for room.
+bool MakeFolderOf(const std::string& localPath) {
+  const std::filesystem::path folder = std::filesystem::path(localPath).parent_path();
+  try {
+    FileUtilCore::CreateDirectory(folder);
+  } catch (const std::filesystem::filesystem_error&) {
+    if (MayWrite(folder)) return true;
+    FileNotices::AddUnwritable(folder);
+    return false;
+  }
+  return true;
+}
+
 void ReportFailure(const std::string& error, const std::string& path, const ResourceUtil::OnFailure& onFailure) {
   if (onFailure) return onFailure(std::runtime_error(error + "\nPath:" + path));
   Debug::LogErrorFormat("{0}\n{1}", error, path);
@@ -79,7 +95,7 @@ Routine ResourceUtil::CheckInstallCo(std::string filePath, bool isCacheClearAndR
     if (isCacheClearAndReload) RefreshStoredRecords();
     const Shared<ResourceEntryEntity> entry = entries->GetModifiedResourceEntry(filePath);
     if ((entry && !IsAwaitingRecord(*entry)) || !isExistLocalFile(filePath) || !HasListedSize(filePath, true)) {
-      FileUtilCore::CreateDirectory(std::filesystem::path(localPath).parent_path());
+      if (!MakeFolderOf(localPath)) co_return;
       FileInstall install(filePath, entry);
       co_await install.RequestInstall();
       if (install.HasSucceeded()) RecordInstall(entry, isCacheClearAndReload);
