@@ -1,5 +1,6 @@
 // What the title tells of a data folder that the game could not mend by itself: files with folders in their place,
-// and an identity that neither its file nor its copy can give back, for which the way back is a migration code.
+// files that may not be read or written, and an identity that neither its file nor its copy can give back, for which
+// the way back is a migration code.
 #include <algorithm>
 
 #include "core/localize/localize_manager.h"
@@ -23,6 +24,16 @@ constexpr const char* kUnwritableText =
     "データフォルダーの次のファイルに書き込めません。\n\n{0}\n\n"
     "ゲームはこのまま遊べますが、このファイルには保存できません。\n"
     "ゲームを終了して、このファイルとそのフォルダーに\n書き込みを許可してから、もう一度始めてください。";
+
+constexpr const char* kUnreadableText =
+    "データフォルダーの次のファイルを読み込めません。\n\n{0}\n\n"
+    "ゲームはこのまま遊べますが、このファイルの内容は使われず、\n保存もされません。\n"
+    "ゲームを終了して、このファイルとそのフォルダーに\n読み書きを許可してから、もう一度始めてください。";
+
+constexpr const char* kIdentityUnreadableText =
+    "この端末のアカウント情報（identity.json）と\nその控えを読み込めません。\n\n"
+    "ファイルはそのまま残っています。\nゲームを終了して、これらのファイルに\n読み書きを許可してから、もう一度始めてくだ"
+    "さい。";
 
 constexpr const char* kLostText =
     "この端末のアカウント情報（identity.json）が壊れていて、\nその控えも読めませんでした。\n\n"
@@ -55,9 +66,21 @@ bool TitleDataNotices::ShowFileNotices() {
   // The identity and the device id are read when first asked for: asked now, they add their notices in time.
   PlayKitAccount::IsIdentityLost();
   PlayKitAccount::IsDeviceChanged();
-  // One popup at a time: files that may not be written wait for the next tap, which the popup's OK leads to.
+  // Without its identity the game would start as another player: the title says so at every tap, and starts nothing.
+  if (PlayKitAccount::IsIdentityUnreadable()) {
+    FileNotices::TakeUnreadable();
+    PopupManager::Instance()->OpenPopupOkBig(EnumPopupType::Normal, Localize(kIdentityUnreadableText),
+                                             Localize("アカウント情報が読めません"));
+    return true;
+  }
+  // One popup at a time: files that may not be read or written wait for the next tap, which the popup's OK leads to.
   if (const std::string names = Names(FileNotices::TakeBlocked()); !names.empty()) {
     PopupManager::Instance()->OpenPopupOkBig(EnumPopupType::Normal, Localize(kBlockedText, names),
+                                             Localize("データの保存場所"));
+    return true;
+  }
+  if (const std::string names = Names(FileNotices::TakeUnreadable()); !names.empty()) {
+    PopupManager::Instance()->OpenPopupOkBig(EnumPopupType::Normal, Localize(kUnreadableText, names),
                                              Localize("データの保存場所"));
     return true;
   }

@@ -16,8 +16,8 @@
 #include "core/localize/localize_manager.h"
 #include "core/lumo_shell.h"
 #include "core/save/pref_store_key.h"
-#include "data/player/user_inventory_manager.h"
 #include "data/player/player_id.h"
+#include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
 #include "data/storage/master_data_manager.h"
 #include "outgame/title/top_views.h"
@@ -75,6 +75,34 @@ Routine GetGemBalance() {
     co_await inventory->AskForGemBalance();
 }
 
+// The master data's manifest may wait on the server for as long as its call's bound. Past a player's patience the
+// title says that it waits, and offers to begin again from the title or to wait on; it asks again later while the
+// call goes on, and the question goes once the answer is there.
+Routine AwaitPatiently(Shared<AppApiOperation> operation) {
+  constexpr float kPatienceSeconds = 20;
+  while (!operation->IsDone()) {
+    Seconds patience(kPatienceSeconds);
+    co_await Until([&] { return operation->IsDone() || patience.IsOver(); });
+    if (operation->IsDone()) co_return;
+
+    Lifetime here;
+    std::optional<bool> startsAgain;
+    ShowSpinner(false);
+    PopupManager::Instance()->OpenPopupOkNo(
+        EnumPopupType::Normal,
+        Localize("サーバーからの応答を待っています。\n「やり直す」をタップすると\nタイトル画面からやり直します。"),
+        Localize("通信中"), here.Guard([&] { startsAgain = true; }), here.Guard([&] { startsAgain = false; }), nullptr,
+        Localize("やり直す"), Localize("待つ"));
+    co_await Until([&] { return startsAgain.has_value() || operation->IsDone(); });
+    if (!startsAgain) PopupManager::Instance()->CloseTopPopup();
+    if (startsAgain == true) {
+      LumoShell::Instance()->RestartApp();
+      co_await StopRoutine();
+    }
+    ShowSpinner(true);
+  }
+}
+
 }  // namespace
 
 Routine TitleStart::BeginStart() {
@@ -125,7 +153,7 @@ Routine TitleStart::startGame() {
       co_return AskForConsent();
 
     operation = AppApiOperation::Run(&GetMasterData);
-    co_await operation;
+    co_await AwaitPatiently(operation);
     if (IsOutdated()) co_return GiveUpStart();
   } while (operation->IsFailed());
 
@@ -145,7 +173,7 @@ Routine TitleStart::startTutorial() {
     co_await SettleUnfinishedCalls();
     co_await Passing(&TitleStart::checkInnerMaintenance);
     operation = AppApiOperation::Run(&GetMasterData);
-    co_await operation;
+    co_await AwaitPatiently(operation);
     if (IsOutdated()) co_return GiveUpStart();
   } while (operation->IsFailed());
   FinishStart();
