@@ -6,8 +6,8 @@
 #   cmake/server_links_test.sh BUILD_FOLDER PATTERN   PATTERN: the client's libraries' names (cmake/server_links.cmake)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/common.sh"
 work=$1 pattern=$2
-jobs=${LUMO_JOBS:-$(nproc)}
 mkdir -p "$work"
 
 # judge FIXTURE: says what is wrong with the check's verdict on it, and fails, or stays silent.
@@ -32,21 +32,6 @@ judge() {
   fi
 }
 
-failures=0
-running=0
-rm -f "$work"/*.verdict
-for fixture in "$root"/tests/checks/fixtures/server_links/*/; do
-  judge "$fixture" >"$work/$(basename "$fixture").verdict" &
-  running=$((running + 1))
-  if [ "$running" -ge "$jobs" ]; then
-    wait -n || failures=$((failures + 1))
-    running=$((running - 1))
-  fi
-done
-while [ "$running" -gt 0 ]; do
-  wait -n || failures=$((failures + 1))
-  running=$((running - 1))
-done
-cat "$work"/*.verdict >&2
+side_by_side "$work" judge "$root"/tests/checks/fixtures/server_links/*/
 [ "$failures" = 0 ] || { echo "$failures fixtures of the link check were not judged as they should be." >&2; exit 1; }
 echo "The link check refuses every fixture's link, and passes the clean one."

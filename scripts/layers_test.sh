@@ -14,7 +14,6 @@ if [ -z "$work" ]; then
   trap 'rm -rf "$work"' EXIT
 fi
 mkdir -p "$work"
-rm -f "$work"/*.verdict
 
 # judge FIXTURE: says what is wrong with the check's verdict on it, and fails, or stays silent.
 judge() {
@@ -41,21 +40,7 @@ judge() {
   fi
 }
 
-failures=0
-running=0
-for fixture in tests/checks/fixtures/layers/*/; do
-  judge "$fixture" >"$work/$(basename "$fixture").verdict" &
-  running=$((running + 1))
-  if [ "$running" -ge "$jobs" ]; then
-    wait -n || failures=$((failures + 1))
-    running=$((running - 1))
-  fi
-done
-while [ "$running" -gt 0 ]; do
-  wait -n || failures=$((failures + 1))
-  running=$((running - 1))
-done
-cat "$work"/*.verdict >&2
+side_by_side "$work" judge tests/checks/fixtures/layers/*/
 
 [ "$failures" = 0 ] || fail "$failures fixtures were not judged as they should be."
 echo "layers.sh refuses every fixture's fault, and passes the rest."
