@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # sweep.sh faults|kills|files|restart [COUNT [SEED]]: plays the new player's road of tests/journeys/sweep/road.steps (with
 # LUMO_ROAD=veteran, the veteran's of veteran_road.steps) once to list its server calls, then again for each of them:
-# with the call dropped before and after the server acts, answered with HTTP 500 or garbage, or stalled (faults); or
+# with the call dropped before and after the server acts, answered with HTTP 500 or garbage, stalled, refused with a
+# sealed answer that holds no record of its kind, or sealed with the status 500, 401 or 503 and no error (faults); or
 # with the client killed at it and at 50 random frames (kills). Each play must go on to the end of the road, where the
 # client's belongings equal the server's. The files sweep cuts short or garbles each local file of a veteran (every
 # master file and bundle among them), and the save of a battle under way; empties the identity and fills it at random;
@@ -103,7 +104,7 @@ plays() {
     seen[$path]=$((skip + 1))
     local name=${path//\//_}-$skip
     if [ "$kind" != kills ]; then
-      for fault in drop-before drop-after 'http 500' garbage stall; do
+      for fault in drop-before drop-after 'http 500' garbage stall refuse 'status 500' 'status 401' 'status 503'; do
         echo "${name}-${fault// /}|server fault $path $fault skip $skip times 1"
       done
     else
