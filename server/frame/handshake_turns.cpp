@@ -5,28 +5,38 @@ namespace Lumo::Server {
 void HandshakeTurns::Take(bool resumes, std::function<void()> start) {
   {
     const std::lock_guard lock(mutex);
-    if (running >= most) {
-      (resumes ? resuming : full).push_back(std::move(start));
-      return;
-    }
-    ++running;
+    (resumes ? resuming : full).push_back(std::move(start));
+    start = Next();
   }
-  start();
+  if (start) start();
 }
 
-void HandshakeTurns::Done() {
+void HandshakeTurns::Done(bool resumed) {
   std::function<void()> next;
   {
     const std::lock_guard lock(mutex);
-    std::deque<std::function<void()>>& waiting = resuming.empty() ? full : resuming;
-    if (waiting.empty()) {
-      --running;
-      return;
-    }
-    next = std::move(waiting.front());
-    waiting.pop_front();
+    --running;
+    if (!resumed) --runningFull;
+    next = Next();
   }
-  next();
+  if (next) next();
+}
+
+std::function<void()> HandshakeTurns::Next() {
+  if (running >= most) return {};
+  std::function<void()> next;
+  if (!resuming.empty()) {
+    next = std::move(resuming.front());
+    resuming.pop_front();
+  } else if (!full.empty() && runningFull < mostFull) {
+    next = std::move(full.front());
+    full.pop_front();
+    ++runningFull;
+  } else {
+    return {};
+  }
+  ++running;
+  return next;
 }
 
 void HandshakeTurns::Clear() {

@@ -223,7 +223,7 @@ class HttpsListener::Front {
         std::function<HttpResponse(const HttpRequest&)> answer)
       : tls(MakeContext(certificateFile, keyFile)),
         held(trim),
-        turns(std::max(2u, std::thread::hardware_concurrency() / 2)),
+        turns(std::max(2u, std::thread::hardware_concurrency()), std::max(2u, std::thread::hardware_concurrency() / 4)),
         acceptor(io),
         rest(io),
         answer(std::move(answer)) {
@@ -332,7 +332,8 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
         buffer.prepare(kHelloBytes), [self = shared_from_this()](const beast::error_code& error, size_t read) {
           if (error) return self->Close();
           self->buffer.commit(read);
-          self->front.turns.Take(OffersASession(self->Buffered()),
+          self->offersASession = OffersASession(self->Buffered());
+          self->front.turns.Take(self->offersASession,
                                  [self] { asio::post(self->executor, [self] { self->Handshake(); }); });
         });
   }
@@ -353,7 +354,7 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
     arriving.reset();
     stream->async_handshake(asio::ssl::stream_base::server, buffer.data(),
                             [self = shared_from_this()](const beast::error_code& error, size_t) {
-                              self->front.turns.Done();
+                              self->front.turns.Done(self->offersASession);
                               if (error) return self->Close();
                               self->buffer.consume(self->buffer.size());
                               self->WaitForRequest();
@@ -524,8 +525,9 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
   std::optional<beast::tcp_stream> arriving;  // until its handshake begins
   std::optional<beast::ssl_stream<beast::tcp_stream>> stream;
   beast::flat_buffer buffer;
-  HeldBytes::Share share;  // what the request on its way holds
-  bool isReading = false;  // its first byte has come
+  HeldBytes::Share share;       // what the request on its way holds
+  bool offersASession = false;  // its hello does
+  bool isReading = false;       // its first byte has come
   std::optional<HeadReading> reading;
   std::optional<RequestHead> head;
   std::shared_ptr<HeldAnswer> sending;
