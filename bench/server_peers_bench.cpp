@@ -7,9 +7,8 @@
 // peers who send bodies in records of one byte. Then what it gives 1 and 50 players who call as fast as they are
 // answered.
 //
-// The rows of the 300, the 16 and the 1,000 peers measure, in the same run, the front that served before, where a build
-// of it stands beside the bench as lumo-server-loop (docs/server.md says how it is made): their figures beside its,
-// old_*.
+// The rows from the 300 peers on measure, in the same run, the front that served before, where a build of it stands
+// beside the bench as lumo-server-before (docs/server.md says how it is made): their figures beside its, old_*.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -50,7 +49,7 @@ std::filesystem::path Programs() { return std::filesystem::canonical("/proc/self
 
 // The server's program with the front that served before, when a build of it stands beside the bench.
 std::optional<std::filesystem::path> OldFront() {
-  const auto program = Programs() / "lumo-server-loop";
+  const auto program = Programs() / "lumo-server-before";
   return exists(program) ? std::optional(program) : std::nullopt;
 }
 
@@ -638,10 +637,24 @@ std::pair<int, double> TimedCall(const Stranger::Sealed& sealed) {
 // 240 strangers who send only a head that announces a body of 1 MB, and 20 who send one byte, each coming again as
 // soon as the server cuts it at its request's deadline, while a player calls ten times a second: none of the
 // player's calls is refused, since the strangers hold what they sent, a few kilobytes each, not what they announced.
-void StrangersAnnouncingBodiesBesideAPlayer(benchmark::State& state) {
-  constexpr int kAnnouncing = 240, kOneByte = 20;
+struct AnnouncingFigures {
+  int calls = 0, refused = 0, renewed = 0;
+  double medianMs = 0, peakMb = 0;
+
+  benchmark::UserCounters Counters(const std::string& prefix) const {
+    return {{prefix + "calls", calls},
+            {prefix + "refused", refused},
+            {prefix + "strangers_renewed", renewed},
+            {prefix + "median_ms", medianMs},
+            {prefix + "rss_highest_mb", peakMb}};
+  }
+};
+
+constexpr int kAnnouncing = 240, kOneByte = 20;
+
+AnnouncingFigures StrangersAnnouncingBodies(const std::filesystem::path& program) {
   constexpr auto kFor = std::chrono::seconds(20);
-  ServerProcess server(1);
+  ServerProcess server(1, program);
   TlsClient client;
   const std::string announcing = "POST " + std::string(Endpoints::UserUpdateBirth.path) +
                                  " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(1 << 20) +
@@ -651,42 +664,41 @@ void StrangersAnnouncingBodiesBesideAPlayer(benchmark::State& state) {
     peer->Send(index < kAnnouncing ? announcing : std::string("P"));
     return peer;
   };
-  int calls = 0, refused = 0, renewed = 0;
-  double peakMb = 0;
+  AnnouncingFigures figures;
   std::vector<double> times;
-  for (auto _ : state) {
-    std::vector<std::unique_ptr<TlsPeer>> strangers;
-    for (int index = 0; index < kAnnouncing + kOneByte; ++index) strangers.push_back(come(index));
-    std::atomic<bool> isDone = false;
-    std::thread renewing([&] {
-      while (!isDone) {
-        for (int index = 0; index < kAnnouncing + kOneByte && !isDone; ++index) {
-          if (!strangers[index]->EndsWithin(1)) continue;
-          strangers[index] = come(index);
-          ++renewed;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  std::vector<std::unique_ptr<TlsPeer>> strangers;
+  for (int index = 0; index < kAnnouncing + kOneByte; ++index) strangers.push_back(come(index));
+  std::atomic<bool> isDone = false;
+  std::thread renewing([&] {
+    while (!isDone) {
+      for (int index = 0; index < kAnnouncing + kOneByte && !isDone; ++index) {
+        if (!strangers[index]->EndsWithin(1)) continue;
+        strangers[index] = come(index);
+        ++figures.renewed;
       }
-    });
-    for (const Clock::time_point start = Clock::now(); Clock::now() - start < kFor;) {
-      const auto [status, took] = TimedCall(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday));
-      ++calls;
-      refused += status != 200;
-      times.push_back(took);
-      peakMb = std::max(peakMb, server.Megabytes("VmRSS:"));
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
-    isDone = true;
-    renewing.join();
+  });
+  for (const Clock::time_point start = Clock::now(); Clock::now() - start < kFor;) {
+    const auto [status, took] = TimedCall(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday));
+    ++figures.calls;
+    figures.refused += status != 200;
+    times.push_back(took);
+    figures.peakMb = std::max(figures.peakMb, server.Megabytes("VmRSS:"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  state.counters = {{"calls", calls},
-                    {"refused", refused},
-                    {"strangers_renewed", renewed},
-                    {"median_ms", Median(times)},
-                    {"rss_highest_mb", peakMb}};
-  if (calls == 0 || refused > 0 || renewed < kAnnouncing)
-    state.SkipWithError(Format("{0} of the player's {1} calls were refused; the strangers came again {2} times",
-                               refused, calls, renewed)
+  isDone = true;
+  renewing.join();
+  figures.medianMs = Median(times);
+  return figures;
+}
+
+void StrangersAnnouncingBodiesBesideAPlayer(benchmark::State& state) {
+  const AnnouncingFigures figures = MeasureBoth(state, StrangersAnnouncingBodies);
+  if (figures.calls == 0 || figures.refused > 0 || figures.renewed < kAnnouncing)
+    state.SkipWithError((Format("{0} of the player's {1} calls were refused; the strangers came again {2} times",
+                                figures.refused, figures.calls, figures.renewed) +
+                         Described(state.counters))
                             .c_str());
 }
 BENCHMARK(StrangersAnnouncingBodiesBesideAPlayer)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -694,56 +706,71 @@ BENCHMARK(StrangersAnnouncingBodiesBesideAPlayer)->Iterations(1)->Unit(benchmark
 // A burst of 3,000 TLS connections, each of which makes a call and then idles: what an idle connection costs, taken
 // once the first 500 have come, well within the time they may idle, and what the server keeps 30 s after they have
 // gone, which is handed back without waiting for a large answer.
-void MemoryAfterABurstOfConnections(benchmark::State& state) {
-  constexpr int kConnections = 3000, kOpeners = 8, kSampled = 500;
-  constexpr double kMostKeptMegabytes = 50;
-  ServerProcess server(1);
-  TlsClient client;
-  const std::string get = "GET /web/maintenance/ HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+struct BurstFigures {
   double beforeMb = 0, sampledMb = 0, heldMb = 0, afterMb = 0, peakMb = 0, sampledSeconds = 0, openSeconds = 0;
   int answered = 0;
-  for (auto _ : state) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    beforeMb = server.Megabytes("VmRSS:");
-    {
-      std::vector<std::unique_ptr<TlsPeer>> peers(kConnections);
-      std::atomic<int> served = 0, done = 0;
-      std::vector<std::thread> openers;
-      const Clock::time_point opening = Clock::now();
-      for (int opener = 0; opener < kOpeners; ++opener) {
-        openers.emplace_back([&, opener] {
-          for (int index = opener; index < kConnections; index += kOpeners) {
-            peers[index] = std::make_unique<TlsPeer>(*client.context, server.Port());
-            served += peers[index]->Send(get) && peers[index]->ReadAnswer() == 200;
-            ++done;
-          }
-        });
-      }
-      while (done < kSampled) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      sampledMb = server.Megabytes("VmRSS:");
-      sampledSeconds = MillisecondsSince(opening) / 1000;
-      for (std::thread& opener : openers) opener.join();
-      answered = served;
-      openSeconds = MillisecondsSince(opening) / 1000;
-      heldMb = server.Megabytes("VmRSS:");
-    }
-    std::this_thread::sleep_for(std::chrono::seconds(30));
-    afterMb = server.Megabytes("VmRSS:");
-    peakMb = server.Megabytes("VmHWM:");
+
+  benchmark::UserCounters Counters(const std::string& prefix) const {
+    return {{prefix + "answered", answered},
+            {prefix + "opened_in_s", openSeconds},
+            {prefix + "first_500_in_s", sampledSeconds},
+            {prefix + "idle_connection_kb", (sampledMb - beforeMb) * 1024 / kSampled},
+            {prefix + "rss_before_mb", beforeMb},
+            {prefix + "rss_all_opened_mb", heldMb},
+            {prefix + "peak_rss_mb", peakMb},
+            {prefix + "rss_30s_after_mb", afterMb},
+            {prefix + "kept_after_mb", afterMb - beforeMb}};
   }
-  state.counters = {{"answered", answered},
-                    {"opened_in_s", openSeconds},
-                    {"first_500_in_s", sampledSeconds},
-                    {"idle_connection_kb", (sampledMb - beforeMb) * 1024 / kSampled},
-                    {"rss_before_mb", beforeMb},
-                    {"rss_all_opened_mb", heldMb},
-                    {"peak_rss_mb", peakMb},
-                    {"rss_30s_after_mb", afterMb},
-                    {"kept_after_mb", afterMb - beforeMb}};
-  if (answered != kConnections || afterMb - beforeMb >= kMostKeptMegabytes)
-    state.SkipWithError(Format("{0} of {1} connections were answered; 30 s after they went the server keeps {2} MB "
-                               "more",
-                               answered, kConnections, afterMb - beforeMb)
+
+  static constexpr int kSampled = 500;
+};
+
+constexpr int kBurst = 3000;
+
+BurstFigures BurstOfConnections(const std::filesystem::path& program) {
+  constexpr int kOpeners = 8;
+  ServerProcess server(1, program);
+  TlsClient client;
+  const std::string get = "GET /web/maintenance/ HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  BurstFigures figures;
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  figures.beforeMb = server.Megabytes("VmRSS:");
+  {
+    std::vector<std::unique_ptr<TlsPeer>> peers(kBurst);
+    std::atomic<int> served = 0, done = 0;
+    std::vector<std::thread> openers;
+    const Clock::time_point opening = Clock::now();
+    for (int opener = 0; opener < kOpeners; ++opener) {
+      openers.emplace_back([&, opener] {
+        for (int index = opener; index < kBurst; index += kOpeners) {
+          peers[index] = std::make_unique<TlsPeer>(*client.context, server.Port());
+          served += peers[index]->Send(get) && peers[index]->ReadAnswer() == 200;
+          ++done;
+        }
+      });
+    }
+    while (done < BurstFigures::kSampled) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    figures.sampledMb = server.Megabytes("VmRSS:");
+    figures.sampledSeconds = MillisecondsSince(opening) / 1000;
+    for (std::thread& opener : openers) opener.join();
+    figures.answered = served;
+    figures.openSeconds = MillisecondsSince(opening) / 1000;
+    figures.heldMb = server.Megabytes("VmRSS:");
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(30));
+  figures.afterMb = server.Megabytes("VmRSS:");
+  figures.peakMb = server.Megabytes("VmHWM:");
+  return figures;
+}
+
+void MemoryAfterABurstOfConnections(benchmark::State& state) {
+  constexpr double kMostKeptMegabytes = 50;
+  const BurstFigures figures = MeasureBoth(state, BurstOfConnections);
+  if (figures.answered != kBurst || figures.afterMb - figures.beforeMb >= kMostKeptMegabytes)
+    state.SkipWithError((Format("{0} of {1} connections were answered; 30 s after they went the server keeps {2} MB "
+                                "more",
+                                figures.answered, kBurst, figures.afterMb - figures.beforeMb) +
+                         Described(state.counters))
                             .c_str());
 }
 BENCHMARK(MemoryAfterABurstOfConnections)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -751,48 +778,63 @@ BENCHMARK(MemoryAfterABurstOfConnections)->Iterations(1)->Unit(benchmark::kMilli
 // 4 peers who send a request's body in TLS records of one byte each, as fast as they can, until the server cuts them
 // at the request's deadline, while a player calls: what a record costs the server, and the player's median call
 // meanwhile beside its median alone.
-void BodiesInOneByteRecords(benchmark::State& state) {
+struct RecordFigures {
+  double cpuSeconds = 0, cutAfter = 0, aloneMedianMs = 0, meanwhileMedianMs = 0;
+  int64_t records = 0;
+  int calls = 0;
+
+  benchmark::UserCounters Counters(const std::string& prefix) const {
+    return {{prefix + "records", static_cast<double>(records)},
+            {prefix + "server_us_per_record", records > 0 ? cpuSeconds * 1e6 / static_cast<double>(records) : 0},
+            {prefix + "cut_after_s", cutAfter},
+            {prefix + "alone_median_ms", aloneMedianMs},
+            {prefix + "meanwhile_median_ms", meanwhileMedianMs}};
+  }
+};
+
+RecordFigures OneByteRecords(const std::filesystem::path& program) {
   constexpr int kPeers = 4;
-  ServerProcess server(1);
+  ServerProcess server(1, program);
   TlsClient client;
   const std::string head = "POST " + std::string(Endpoints::UserUpdateBirth.path) +
                            " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(1 << 20) + "\r\n\r\n";
   const auto call = [&] { return Stranger::Time(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday)); };
   std::vector<double> alone, meanwhile;
-  std::atomic<int64_t> records = 0;
-  double cpuSeconds = 0, cutAfter = 0;
-  for (auto _ : state) {
-    for (int index = 0; index < 30; ++index) {
-      alone.push_back(call());
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    const double cpuBefore = server.CpuSeconds();
-    std::atomic<int> left = kPeers;
-    const Clock::time_point start = Clock::now();
-    std::vector<std::thread> peers;
-    for (int index = 0; index < kPeers; ++index) {
-      peers.emplace_back([&] {
-        TlsPeer peer(*client.context, server.Port());
-        peer.Send(head);
-        while (peer.Send("a") && MillisecondsSince(start) < 20'000) ++records;
-        --left;
-      });
-    }
-    while (left > 0) {
-      meanwhile.push_back(call());
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    cutAfter = MillisecondsSince(start) / 1000;
-    for (std::thread& peer : peers) peer.join();
-    cpuSeconds = server.CpuSeconds() - cpuBefore;
+  for (int index = 0; index < 30; ++index) {
+    alone.push_back(call());
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  state.counters = {{"records", static_cast<double>(records)},
-                    {"server_us_per_record", records > 0 ? cpuSeconds * 1e6 / static_cast<double>(records) : 0},
-                    {"cut_after_s", cutAfter},
-                    {"alone_median_ms", Median(alone)},
-                    {"meanwhile_median_ms", Median(meanwhile)}};
-  if (records == 0 || meanwhile.empty())
-    state.SkipWithError(Format("{0} records were sent", static_cast<int64_t>(records)).c_str());
+  std::atomic<int64_t> records = 0;
+  const double cpuBefore = server.CpuSeconds();
+  std::atomic<int> left = kPeers;
+  const Clock::time_point start = Clock::now();
+  std::vector<std::thread> peers;
+  for (int index = 0; index < kPeers; ++index) {
+    peers.emplace_back([&] {
+      TlsPeer peer(*client.context, server.Port());
+      peer.Send(head);
+      while (peer.Send("a") && MillisecondsSince(start) < 20'000) ++records;
+      --left;
+    });
+  }
+  while (left > 0) {
+    meanwhile.push_back(call());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  RecordFigures figures{.cutAfter = MillisecondsSince(start) / 1000,
+                        .aloneMedianMs = Median(alone),
+                        .meanwhileMedianMs = Median(meanwhile),
+                        .calls = static_cast<int>(meanwhile.size())};
+  for (std::thread& peer : peers) peer.join();
+  figures.cpuSeconds = server.CpuSeconds() - cpuBefore;
+  figures.records = records;
+  return figures;
+}
+
+void BodiesInOneByteRecords(benchmark::State& state) {
+  const RecordFigures figures = MeasureBoth(state, OneByteRecords);
+  if (figures.records == 0 || figures.calls == 0)
+    state.SkipWithError((Format("{0} records were sent", figures.records) + Described(state.counters)).c_str());
 }
 BENCHMARK(BodiesInOneByteRecords)->Iterations(1)->Unit(benchmark::kMillisecond);
 
