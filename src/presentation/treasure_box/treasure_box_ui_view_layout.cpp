@@ -30,7 +30,7 @@ Node TreasureBoxUIView::Layout() {
                            .OnTap(this, &TreasureBoxUIView::OnClickBackButton)
                            .As(buttonBack),
                        // See-through while it cannot be used, as other buttons are.
-                       Stack({Button(Glyph::Fast, "SKIP", Hue::Dark)
+                       Stack({Button(Glyph::Fast, "スキップ", Hue::Dark)
                                   .OnTap(this, &TreasureBoxUIView::OnClickSkip)
                                   .As(skipButton)})
                            .With<UiGroup>()
