@@ -8,7 +8,7 @@
 # master file and bundle among them), and the save of a battle under way; empties the identity and fills it at random;
 # puts a folder in the place of each file, a file in the place of each folder, and a link that loops in the place of
 # either; makes each database, the files folder and the whole data folder read-only for a client that cannot override
-# file modes; puts another table in each database; garbles the first or the last block of each master file, then waits
+# file modes, and each local file and folder unreadable for it; puts another table in each database; garbles the first or the last block of each master file, then waits
 # on the title; fills a small disk, where one can be mounted (a play that cannot is skipped): the client must still
 # reach home as the same player. With COUNT, it plays only that many, chosen by SEED;
 # with LUMO_SWEEP_PATHS=REGEX, only the calls whose path matches, or the files plays whose name does. Each run works in a folder of its own,
@@ -64,6 +64,11 @@ plays() {
     for file in "${own[@]}" "${folders[@]}"; do echo "loop-${file//\//_}|$begin|put loop at $file"; done
     for file in "${databases[@]}" files .; do
       echo "read-only-${file//\//_}|without file override|$begin|make read-only $file"
+    done
+    # What may not be read at all: the identity and the device id, either of them or its copy, the preferences and the
+    # journal, each database, master file and bundle, and each folder.
+    for file in "${own[@]}" identity.json.kept device_id.kept "${fetched[@]}" "${folders[@]}"; do
+      echo "unreadable-${file//\//_}|without file override|$begin|make unreadable $file"
     done
     for file in "${databases[@]}"; do echo "other-table-${file//\//_}|$begin|put other table in file $file"; done
     # A disk with no room left at the start, where this machine can mount a small one: the client says so, and goes on
