@@ -11,6 +11,10 @@ namespace Lumo {
 namespace {
 
 constexpr int kDropDownOrder = 30'000;
+// What an open list leaves free along the screen's top and bottom, for the bars that a game lays there, and the least
+// height that it opens below the field with.
+constexpr float kScreenBarRoom = 80;
+constexpr float kShortestList = 160;
 
 Ref<UiTextField>& FocusedField() {
   static Ref<UiTextField> field;
@@ -105,13 +109,23 @@ void UiDropDown::OnPointerClick(const PointerEvent&) {
   if (IsInteractable()) Open();
 }
 
-// The list is a canvas of its own, so that nothing clips or covers it and a tap beside it closes it.
+// The list is a canvas of its own, so that nothing clips or covers it and a tap beside it closes it. It opens below the
+// field, made shorter to stay clear of the bars along the screen's bottom (its rows scroll), or above the field where
+// too little room is left below.
 void UiDropDown::Open() {
   Close();
   OpenDropDown() = Ref<UiDropDown>(this);
   overlay = Instantiate(ui::Stack().Named("DropDown").OnScreen(kDropDownOrder).OnTap(this, &UiDropDown::Close));
   const Rect field = Object()->WorldRect();
-  const Ref<SceneObject> list = Instantiate(ui::Node(listTemplate).Width(field.width).At(Anchor::Center), overlay);
+  const ui::Node shape = ui::Node(listTemplate).Width(field.width).At(Anchor::Center);
+  Ref<SceneObject> list = Instantiate(shape, overlay);
+  const float edge = Screen::SizeInUnits().y / 2 - kScreenBarRoom;
+  const float below = field.y + edge, above = edge - field.Max().y;
+  const bool opensBelow = below >= std::min(list->Size().y, kShortestList) || below >= above;
+  if (const float room = opensBelow ? below : above; list->Size().y > room) {
+    list->DestroyNow();
+    list = Instantiate(ui::Node(shape).Height(std::max(room, 0.0f)), overlay);
+  }
   const Ref<SceneObject> rows = list->GetComponentInChildren<UiScroll>(true)->content;
   for (int index = 0; index < seq::Size(options); ++index) {
     const Ref<SceneObject> row = Instantiate(rowTemplate, rows);
@@ -122,8 +136,7 @@ void UiDropDown::Open() {
     }));
   }
   const float height = list->Size().y;
-  const bool fitsBelow = field.y - height >= -Screen::SizeInUnits().y / 2;
-  list->SetWorldPosition({field.Center().x, fitsBelow ? field.y - height / 2 : field.Max().y + height / 2});
+  list->SetWorldPosition({field.Center().x, opensBelow ? field.y - height / 2 : field.Max().y + height / 2});
 }
 
 void UiDropDown::Close() {

@@ -31,6 +31,16 @@ void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool isActive) {
   for (const Ref<SceneObject>& object : objects) object->SetActive(isActive);
 }
 
+// A skill's name and what it does under its heading. A card without such a skill says なし there rather than leaving
+// the place empty, and a skill known only by what it does leaves no empty line above it.
+void ShowSkill(const Ref<UiText>& name, const Ref<UiText>& comment, const std::string& skillName,
+               const std::string& description) {
+  const bool hasNone = skillName.empty() && description.empty();
+  name->SetText(hasNone ? Localize("なし") : skillName);
+  name->SetActive(hasNone || !skillName.empty());
+  comment->SetText(description);
+}
+
 }  // namespace
 
 void PopupCardDetailListPrefab::SetUI(const Shared<CardDetailData>& cardData, const Ref<SceneObject>& parentOfZoom,
@@ -171,10 +181,8 @@ void PopupCardDetailListPrefab::UpdateExpertLevel() {
 void PopupCardDetailListPrefab::UpdateSkills() {
   const CardDetailData& data = *cardDetailData;
   const bool hasSkillLevels = data.selectedCardEntity->IsRareBreakAndMaxRarity();
-  textLeaderSkillName->SetText(data.leaderSkillName);
-  textLeaderSkillComment->SetText(data.leaderSkillDescription);
-  textPassiveSkillName->SetText(data.passiveSkillName);
-  textPassiveSkillComment->SetText(data.passiveSkillDescription);
+  ShowSkill(textLeaderSkillName, textLeaderSkillComment, data.leaderSkillName, data.leaderSkillDescription);
+  ShowSkill(textPassiveSkillName, textPassiveSkillComment, data.passiveSkillName, data.passiveSkillDescription);
   skillInformation1->SetUI(data.skillPath1, data.skillName1, data.skillDescription1, data.skillLevel1, hasSkillLevels);
   skillInformation2->SetUI(data.skillPath2, data.skillName2, data.skillDescription2, data.skillLevel2, hasSkillLevels);
   textSkillLevelInfo->SetText(data.skillLevelInfo);

@@ -54,7 +54,10 @@ void TreasureBoxUIView::SetFadeScreen(bool isFadeIn, Color color, bool isTransit
   }
 }
 
-void TreasureBoxUIView::SetInteractableSkip(bool isInteractable) { disableSkipObj->SetActive(!isInteractable); }
+void TreasureBoxUIView::SetInteractableSkip(bool isInteractable) {
+  skipButton->interactable = isInteractable;
+  skipGroup->alpha = isInteractable ? 1 : 0.6f;
+}
 void TreasureBoxUIView::SetTapScreenImage(bool isActive) { objTapScreenImage->SetActive(isActive); }
 
 void TreasureBoxUIView::SetNextPrompt(const std::string& text) {

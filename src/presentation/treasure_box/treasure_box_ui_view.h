@@ -12,6 +12,7 @@
 namespace Lumo {
 
 class UiButton;
+class UiGroup;
 class UiImage;
 class UiSlider;
 class UiText;
@@ -51,9 +52,10 @@ class TreasureBoxUIView : public Component {
 
   Ref<UiText> textMainTitle, textSubTitle, textHpGauge, textItemCount, textButtonNext, textNextPrompt;
   Ref<UiSlider> sliderHpGauge;
-  Ref<SceneObject> buttonNext, buttonScreen, buttonBack, buttonSkip, objTapScreenImage, disableSkipObj, fadeScreen,
-      viewRoot;
+  Ref<SceneObject> buttonNext, buttonScreen, buttonBack, buttonSkip, objTapScreenImage, fadeScreen, viewRoot;
   Ref<UiImage> fadeImage;
+  Ref<UiButton> skipButton;
+  Ref<UiGroup> skipGroup;
   Tween gaugeTween, fadeTween, viewTween;
   int maxHp = 0;
   Callback<> onClickTap, onClickBackButton, onClickSkip;

@@ -29,8 +29,12 @@ Node TreasureBoxUIView::Layout() {
                            .At(Anchor::TopLeft, 20, -26)
                            .OnTap(this, &TreasureBoxUIView::OnClickBackButton)
                            .As(buttonBack),
-                       Stack({Button(Glyph::Fast, "スキップ", Hue::Dark).OnTap(this, &TreasureBoxUIView::OnClickSkip),
-                              Solid(Palette::Night.WithAlpha(0.6f)).Inset().Blocking().As(disableSkipObj)})
+                       // See-through while it cannot be used, as other buttons are.
+                       Stack({Button(Glyph::Fast, "スキップ", Hue::Dark)
+                                  .OnTap(this, &TreasureBoxUIView::OnClickSkip)
+                                  .As(skipButton)})
+                           .With<UiGroup>()
+                           .As(skipGroup)
                            .Size(170, 60)
                            .At(Anchor::BottomLeft, 24, 24)
                            .As(buttonSkip),

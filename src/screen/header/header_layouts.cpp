@@ -99,8 +99,8 @@ Node HeaderView::PointPlate(PtName point, PtList& parts) {
   static constexpr std::array kHues = {Hue::Green, Hue::Violet, Hue::Red, Hue::Gold, Hue::Blue};
   const Hue hue = kHues.at(static_cast<int>(point));
   return Row({Tag(EnumName(point), hue),
-              Column({Row({Caption().FontSize(16).As(parts.textRecoverTime).Grow(), Small().Bold().As(parts.textPtNow),
-                           Caption("/"), Caption().As(parts.textPtMax)})
+              Column({Row({Caption().FontSize(TypeSize::Small).As(parts.textRecoverTime).Grow(),
+                           Small().Bold().As(parts.textPtNow), Caption("/"), Caption().As(parts.textPtMax)})
                           .Gap(2)
                           .Height(24),
                       Gauge(hue).Height(12).As(parts.gauge)})

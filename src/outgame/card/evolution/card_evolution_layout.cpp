@@ -15,7 +15,7 @@ Node CardEvolutionInfoView::Layout() {
                             .Gap(8)
                             .Height(44)
                             .As(group),
-                        Caption("パッシブスキル"), Paragraph().FontSize(20).As(skill).Height(90)})
+                        Caption("パッシブスキル"), Paragraph().FontSize(20).As(skill).Height(64)})
                     .Gap(6)
                     .Width(380));
   };
@@ -34,7 +34,8 @@ Node CardEvolutionInfoView::Layout() {
                          Icon(Glyph::Right, 40, Palette::Gold), after})
                         .Gap(10)
                         .Align(Anchor::Center),
-                    Caption("必要素材").As(materialHeading), Row().Gap(10).Height(kIconSize + 40).As(transMaterialGrid),
+                    // Two lines of a skill and a row of materials with their counts leave 所持魔力 inside the panel.
+                    Caption("必要素材").As(materialHeading), Row().Gap(10).Height(kIconSize + 28).As(transMaterialGrid),
                     Divider(),
                     Row({Column({Stat("必要魔力", Number().As(needMoney)), Stat("所持魔力", Number().As(haveMoney))})
                              .Gap(8)

@@ -11,6 +11,9 @@ using namespace ui;
 
 namespace {
 
+// Two blocks and the arrow between them fit the growth hub's right panel, as the rarity-up tab shows them.
+constexpr float kBlockWidth = 340;
+
 Node StageMarks(std::vector<Ref<UiImage>>& marks) {
   const auto mark = [&](int) {
     return Stack(
@@ -35,7 +38,7 @@ Node CardLimitBreakBaseTabStatusBlock::Layout() {
                       Stat("最大HP", Number().As(textHp)), Stat("最大攻撃力", Number().As(textAtk)),
                       Stat("最大防御力", Number().As(textDef)), Paragraph().FontSize(19).As(textSkill).Height(50)})
                   .Gap(4)
-                  .Width(400));
+                  .Width(kBlockWidth));
 }
 
 Node CardLimitBreakBaseTabView::Layout() {
@@ -50,7 +53,7 @@ Node CardLimitBreakSkillTabStatusBlock::Layout() {
                            Stat("Lv.", Number().As(textLevel)).Width(120)})
                           .Gap(8),
                       Paragraph().FontSize(20).As(textDescription).Height(120)})
-                  .Width(400));
+                  .Width(kBlockWidth));
 }
 
 Node CardLimitBreakSkillTabView::Layout() {

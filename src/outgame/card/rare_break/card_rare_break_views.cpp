@@ -103,11 +103,11 @@ void CardRareBreakDetailController::showResultView() {
                                                                .skillLevel2 = std::to_string(skills->GetSkillLevel2()),
                                                                .isSkillChange = isSkillChange,
                                                                .baseCommonData = ClassCardCommonData::Of(card)});
-  if (card->IsCardMaxRarity()) {
-    AlertMessageManager::Instance()->Show(
-        Format(Localize("{0}の上限解放達成！！\n強化画面から必殺技Lv.を上げることができるようになりました！"),
-               CardUtility::GetCardFullName(cards->GetByCardId(card->cardMstId))));
-  }
+  noticeAfterResult =
+      card->IsCardMaxRarity()
+          ? Format(Localize("{0}の上限解放達成！！\n強化画面から必殺技Lv.を上げることができるようになりました！"),
+                   CardUtility::GetCardFullName(cards->GetByCardId(card->cardMstId)))
+          : "";
   VoiceCallLogic::StartCardRareBreakVoice(card->cardMstId);
 }
 
@@ -117,6 +117,7 @@ void CardRareBreakDetailController::OnClickCloseResultView() {
   resultPopup->SetActive(false);
   resultPopup->SetParent(transMain);
   ReloadGrowthScreen(*this);
+  if (!noticeAfterResult.empty()) AlertMessageManager::Instance()->Show(std::exchange(noticeAfterResult, ""));
 }
 
 // --- the skill comparison ---

@@ -52,8 +52,9 @@ Node QuestUnlockAnimator::Layout() {
 }
 
 Node QuestCampaignPrefab::Layout() {
-  return Row({Icon(Glyph::Sparkle, 24, Palette::Gold), Small().FontSize(16).As(textCampaignName).Grow(),
-              Caption().FontSize(TypeSize::Tiny).As(textLimitTime)})
+  // Large enough to read on a chapter's side tile at the smallest window, where the plate is drawn at half its size.
+  return Row({Icon(Glyph::Sparkle, 24, Palette::Gold), Small().FontSize(18).As(textCampaignName).Grow(),
+              Caption().FontSize(TypeSize::Small).As(textLimitTime)})
       .Gap(6)
       .Padding(12, 0)
       .Align(Anchor::Left)
