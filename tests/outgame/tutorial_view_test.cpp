@@ -33,6 +33,7 @@ class TutorialViewTest : public testing::Test {
 
 TEST_F(TutorialViewTest, TheScreenIsDimmedAroundTheFramedControlOnly) {
   EXPECT_EQ(RedAt(0.5f, 0.5f), 255);
+  view->SetUIAction(Unowned([] {}));  // the tap of a tutorial, which a screen's controller gives it
   view->SetActive(true);
   view->SetFocusTarget(nullptr);
   EXPECT_LT(RedAt(0.5f, 0.5f), 128);
@@ -45,6 +46,21 @@ TEST_F(TutorialViewTest, TheScreenIsDimmedAroundTheFramedControlOnly) {
 
   view->SetActive(false);
   EXPECT_EQ(RedAt(0.05f, 0.05f), 255);
+}
+
+TEST_F(TutorialViewTest, AnOverlayWhoseTutorialIsGoneIsPutAway) {
+  struct Screen : Lifetime {
+    void Next() {}
+  };
+  auto screen = std::make_unique<Screen>();
+  view->SetUIAction(Method(screen.get(), &Screen::Next));
+  view->SetActive(true);
+  view->SetActiveButton(true);
+  EXPECT_LT(RedAt(0.5f, 0.5f), 128);
+  EXPECT_TRUE(view->CheckTutorial());
+  screen.reset();
+  EXPECT_EQ(RedAt(0.5f, 0.5f), 255);
+  EXPECT_FALSE(view->CheckTutorial());
 }
 
 }  // namespace

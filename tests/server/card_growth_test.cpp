@@ -187,6 +187,27 @@ TEST(CardGrowth, AGreatSuccessAddsHalfAsMuchAgainAndASuperSuccessDoubles) {
   EXPECT_EQ(gain(3), 2 * success);
 }
 
+TEST(CardGrowth, ATrainingOfCardsThatAreNotThePlayersIsRefusedAndTakesNothing) {
+  Veteran().Play([](Player& player) {
+    const int64_t base = CardOf(player, 10103)->cardDataId;
+    const int64_t material = CardOf(player, 30002)->cardDataId;
+    const int64_t others = CardOf(player.call.CreatePlayer(), 30002)->cardDataId;
+    const int money = Money(player);
+    const auto train = [&](int64_t baseId, int64_t materialId) {
+      return ReasonOf([&] {
+        Send(player, Endpoints::CardEnhance,
+             CardEnhanceReq{.baseCardDataId = baseId, .materialCardDataId = {materialId}});
+      });
+    };
+    for (const int64_t wrong : {int64_t{0}, int64_t{-1}, int64_t{INT32_MAX}, others}) {
+      EXPECT_EQ(train(wrong, material), "所持していないカードです。") << wrong;
+      EXPECT_EQ(train(base, wrong), "所持していない素材です。") << wrong;
+    }
+    EXPECT_EQ(Money(player), money);
+    EXPECT_TRUE(FindOwn(player, &CardDataRecord::cardDataId, material));
+  });
+}
+
 TEST(CardGrowth, ATrainingThatCouldGiveNothingIsRefusedBeforeItTakesAnything) {
   Veteran().Play([](Player& player) {
     const auto card = CardOf(player, 110302);  // at the cap of its stage

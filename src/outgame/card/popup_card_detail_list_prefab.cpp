@@ -129,7 +129,7 @@ void PopupCardDetailListPrefab::UpdateLock() {
     card->lockFlg = owned->isProtected;
   cardLockButtonHandler->Initialize(card);
   cardLockButtonHandler->SetLockActive(card->lockFlg);
-  cardLockButtonHandler->LockChangedCallback = Method(characterView, &EnhanceCharacterView::SetLockIcon);
+  cardLockButtonHandler->SetLockChangedCallback(Method(characterView, &EnhanceCharacterView::SetLockIcon));
   characterView->SetLockIcon(card->lockFlg);
 }
 

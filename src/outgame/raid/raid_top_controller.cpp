@@ -64,6 +64,9 @@ void RaidTopController::Initialize(const Shared<BaseInitialData>& data) {
   header.SetHelpButtonOpenUrl(CommonConst::WebViewUrls::HelpUrgentQuest());
   header.ReloadHeaderData();
   header.SetPointActive(HeaderView::PtName::CP);
+  // The footer's line says what the screen is for, as on every other screen.
+  header.SetExplainText(
+      Localize("討伐ポイントを使ってボスに挑みましょう。救援要請で、ほかの灯守と力を合わせられます。"));
   BgmCallLogic::PlayBgmGuildSelect();
   popupGoToBattle->OnSelectCpBtnAction = Method(this, &RaidTopController::GoToNextScene);
 }

@@ -10,7 +10,9 @@ class CardDetailParamEntity;
 
 class CardLockButtonHandler : public Component {
  public:
+  // Told the new state after each switch that the server granted.
   Callback<void(bool)> LockChangedCallback;
+  void SetLockChangedCallback(Callback<void(bool)> callBack) { LockChangedCallback = std::move(callBack); }
 
   ui::Node Layout();
   void Initialize(const Shared<CardDetailParamEntity>& card) { cardDetailData = card; }
