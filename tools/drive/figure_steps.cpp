@@ -1,16 +1,29 @@
 // Steps that watch a battle frame by frame. In a window, every picture that a figure's pose shows must be drawn in each
-// frame, or the figure shows in pieces, a weapon in the air without its owner.
+// frame, or the figure shows in pieces, a weapon in the air without its owner. The damage and healing figures stand
+// over the unit that they belong to wherever the camera goes, clear of the skill's name and of the states' labels, and
+// nowhere while a cut-in covers the field.
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 
 #include "base/format.h"
 #include "base/seq.h"
 #include "base/strings.h"
+#include "battle/hud/popup_point_controller.h"
+#include "battle/hud/skill_displays.h"
+#include "battle/presentation/skill_animation_controller.h"
+#include "battle/skill/battle_skill_manager.h"
+#include "battle/unit/general_unit_controller.h"
+#include "engine/render/camera.h"
 #include "engine/render/device.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/geometry.h"
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/ui_text.h"
 #include "kits/skeleton/skeleton_renderer.h"
+#include "tools/drive/battle_units.h"
 #include "tools/drive/client.h"
 
 namespace Lumo::Drive {
@@ -93,9 +106,149 @@ void ExpectFiguresWhole(Client&, Arguments&) {
   throw Failure("Figures were shown in pieces, in " + str::Join(seen->breaks, "\n"));
 }
 
+constexpr float kFaintest = 0.05f;
+constexpr float kSlackPixels = 2;
+
+bool IsDrawn(const DrawItem& item) {
+  if (!item.graphic || item.tint.a * item.graphic->color.a < kFaintest) return false;
+  return HasArea(Overlap(Overlap(item.PixelBounds(item.rect), item.clip), item.projection.pixels));
+}
+
+bool IsBelow(const SceneObject* object, const SceneObject& above) {
+  for (; object; object = object->Parent().Get())
+    if (object == &above) return true;
+  return false;
+}
+
+std::string Where(Rect rect) {
+  return Format("({0:F0}, {1:F0})-({2:F0}, {3:F0})", rect.x, rect.y, rect.Max().x, rect.Max().y);
+}
+
+// What one frame shows of the damage figures, and what they must keep clear of.
+struct DamageFrame {
+  struct Figure {
+    std::string text;
+    Rect ink;
+    const SceneObject* popup = nullptr;
+    Projection projection;
+  };
+  std::vector<Figure> figures;
+  struct Obstacle {
+    const char* kind;
+    std::string name;
+    Rect place;
+  };
+  std::vector<Obstacle> obstacles;  // the skill's name and the states' labels
+};
+
+DamageFrame LookAtDamageFigures(BattleManager& battle) {
+  DamageFrame frame;
+  const SceneObject& plate = *battle.skillManager->SkillNameWindow->Object();
+  const std::vector<Ref<PopupPointController>> popups = Scenes::FindComponents<PopupPointController>();
+  for (const DrawItem& item : CollectDrawList()) {
+    if (!item.object || !IsDrawn(item)) continue;
+    const auto* text = dynamic_cast<const UiText*>(item.graphic);
+    if (IsBelow(item.object, plate)) {
+      frame.obstacles.push_back({"the skill's name", "its plate", item.PixelBounds(item.rect)});
+    } else if (text && item.object->Path().find("/eff_Summary") != std::string::npos) {
+      frame.obstacles.push_back({"a state's label", text->PlainText(), item.PixelBounds(text->InkRect())});
+    } else if (text) {
+      for (const Ref<PopupPointController>& popup : popups) {
+        if (IsBelow(item.object, *popup->Object()))
+          frame.figures.push_back(
+              {text->PlainText(), item.PixelBounds(text->InkRect()), popup->Object(), item.projection});
+      }
+    }
+  }
+  return frame;
+}
+
+struct DamageFigureWatch {
+  Lifetime here;
+  int frames = 0;
+  int figuresSeen = 0;
+  // By kind: how many, and the first two.
+  std::map<std::string, std::pair<int, std::vector<std::string>>> faults;
+
+  void Fault(const std::string& kind, std::string fault) {
+    auto& [count, examples] = faults[kind];
+    ++count;
+    if (examples.size() < 2) examples.push_back(Format("frame {0}: {1}", Time::FrameCount(), fault));
+  }
+
+  std::string Report() const {
+    std::vector<std::string> lines;
+    for (const auto& [kind, seen] : faults) {
+      lines.push_back(Format("{0} ({1} times)", kind, seen.first));
+      for (const std::string& example : seen.second) lines.push_back("  " + example);
+    }
+    return str::Join(lines, "\n");
+  }
+
+  void Look() {
+    const auto battle = Scenes::FindComponent<BattleManager>();
+    if (!battle || !battle->skillManager || !battle->skillManager->SkillNameWindow || !battle->BattleCamera) return;
+    ++frames;
+    const DamageFrame frame = LookAtDamageFigures(*battle);
+    figuresSeen += seq::Size(frame.figures);
+    const Ref<SkillAnimationController> cutins = battle->skillManager->skillAnimationController;
+    const bool isFieldShown = battle->BattleCamera->IsActiveAndEnabled() && !(cutins && cutins->IsCoveringField());
+    const bool isNameShown = battle->skillManager->SkillNameWindow->ShownPlate().has_value();
+    for (const DamageFrame::Figure& figure : frame.figures) {
+      if (!isFieldShown) Fault("over a cut-in", Format("\"{0}\" is drawn", figure.text));
+      for (const auto& [kind, name, place] : frame.obstacles) {
+        if (HasArea(Overlap(figure.ink, place)))
+          Fault(std::string("covering ") + kind,
+                Format("\"{0}\" at {1} covers {2} at {3}", figure.text, Where(figure.ink), name, Where(place)));
+      }
+    }
+    // Each unit's figures stand where the camera shows it: only the skill's name may move them down.
+    for (const UnitRef& unit : battle->AllUnits(false)) {
+      if (!unit->popupPointController || !unit->PopupPointTarget || !isFieldShown) continue;
+      const auto shown = std::ranges::find_if(frame.figures, [&](const DamageFrame::Figure& figure) {
+        return figure.popup == unit->popupPointController->Object();
+      });
+      if (shown == frame.figures.end()) continue;
+      const Vec3 point = unit->PopupPointTarget->WorldPosition() +
+                         Vec3{PopupPointController::adjustX, PopupPointController::adjustY, 0};
+      const Vec2 wanted = Projection::Of(*battle->BattleCamera).Project(point).XY();
+      const Vec2 drawn = shown->projection.Project(shown->popup->WorldPosition()).XY();
+      const bool isOff =
+          std::abs(drawn.x - wanted.x) > kSlackPixels || (!isNameShown && std::abs(drawn.y - wanted.y) > kSlackPixels);
+      if (isOff)
+        Fault("away from its unit",
+              Format("\"{0}\" stands at ({1:F0}, {2:F0}), and its unit {3} is shown at ({4:F0}, {5:F0})", shown->text,
+                     drawn.x, drawn.y, NameOf(unit), wanted.x, wanted.y));
+    }
+  }
+};
+
+std::unique_ptr<DamageFigureWatch> damageWatch;
+
+void RecordDamageFigures(Client&, Arguments&) {
+  damageWatch = std::make_unique<DamageFigureWatch>();
+  Host::FrameEnded().Add(damageWatch->here.Guard([] { damageWatch->Look(); }));
+}
+
+// "[MINIMUM]": in every frame since the recording began, the damage figures stood over their units, clear of the
+// skill's name and of the states' labels, and none over a cut-in; with MINIMUM, at least that many were seen, over all
+// the frames.
+void ExpectDamageFiguresClear(Client&, Arguments& arguments) {
+  if (!damageWatch) throw Failure("No damage figures are being recorded");
+  const std::unique_ptr<DamageFigureWatch> seen = std::move(damageWatch);
+  std::puts(Format("damage figures: {0} frames, {1} figures drawn, {2} faults", seen->frames, seen->figuresSeen,
+                   seen->faults.size())
+                .c_str());
+  if (!seen->faults.empty()) throw Failure("The damage figures went astray:\n" + seen->Report());
+  if (!arguments.AtEnd() && seen->figuresSeen < arguments.Integer())
+    throw Failure(Format("Only {0} figures were drawn", seen->figuresSeen));
+}
+
 const Step<Client> kSteps[] = {
     {"record figures", RecordFigures},
     {"expect figures whole", ExpectFiguresWhole},
+    {"record damage figures", RecordDamageFigures},
+    {"expect damage figures clear", ExpectDamageFiguresClear},
 };
 
 }  // namespace

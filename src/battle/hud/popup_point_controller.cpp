@@ -5,11 +5,16 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/damage_data.h"
 #include "battle/core/game_speed_container.h"
+#include "battle/hud/skill_displays.h"
 #include "battle/presentation/effect_pieces.h"
+#include "battle/presentation/skill_animation_controller.h"
+#include "battle/skill/battle_skill_manager.h"
 #include "core/telmo_coroutine.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/render/camera.h"
+#include "engine/render/geometry.h"
+#include "engine/render/graphic.h"
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_text.h"
@@ -95,6 +100,8 @@ Node PopupPointController::Layout() {
                })
       .Position({})
       .Order(BattleOrder::Effects + 20)
+      .Opacity(1)
+      .As(group)
       .Hidden();
 }
 
@@ -104,11 +111,18 @@ void PopupPointController::SetPosition(const Ref<SceneObject>& anchor) {
   init();
 }
 
+void PopupPointController::FindBattleParts() {
+  if (worldCamera) return;
+  const auto battle = Scenes::FindComponent<BattleManager>();
+  if (!battle) return;
+  worldCamera = battle->BattleCamera;
+  if (!battle->skillManager) return;
+  skillName = battle->skillManager->SkillNameWindow;
+  cutins = battle->skillManager->skillAnimationController;
+}
+
 Vec3 PopupPointController::CanvasPoint(Vec3 world) {
-  if (!worldCamera) {
-    const auto battle = Scenes::FindComponent<BattleManager>();
-    if (battle) worldCamera = battle->BattleCamera;
-  }
+  FindBattleParts();
   if (!worldCamera) return world;
   return Vec3::From(Screen::ToUnits(worldCamera->WorldToScreen(world).XY()));
 }
@@ -123,9 +137,28 @@ float PopupPointController::CanvasScale(Vec3 world) {
 void PopupPointController::UpdatePosition() {
   if (!targetTransform) return;
   const Vec3 world = targetTransform->WorldPosition() + Vec3{adjustX, adjustY, 0};
+  const float scale = CanvasScale(world);
   Object()->SetLocalPosition(CanvasPoint(world));
-  Object()->SetLocalScale(Vec3::One() * CanvasScale(world));
+  Object()->SetLocalScale(Vec3::One() * scale);
+  KeepBelowSkillName(scale);
+  const bool isFieldShown = worldCamera && worldCamera->IsActiveAndEnabled() && !(cutins && cutins->IsCoveringField());
+  group->alpha = isFieldShown ? 1 : 0;
 }
+
+void PopupPointController::KeepBelowSkillName(float scale) {
+  const std::optional<Rect> shown = skillName ? skillName->ShownPlate() : std::nullopt;
+  if (!shown) return;
+  constexpr float kMargin = 6;
+  const Rect plate = {shown->x - kMargin, shown->y - kMargin, shown->width + (2 * kMargin),
+                      shown->height + (2 * kMargin)};
+  const Vec3 place = Object()->WorldPosition();
+  const Rect box = {place.x + (kFiguresBox.x * scale), place.y + (kFiguresBox.y * scale), kFiguresBox.width * scale,
+                    kFiguresBox.height * scale};
+  if (!HasArea(Overlap(box, plate))) return;
+  Object()->SetWorldPosition({place.x, plate.y - (kFiguresBox.Max().y * scale), place.z});
+}
+
+void PopupPointController::OnLateFrame() { UpdatePosition(); }
 
 void PopupPointController::init() {
   for (const auto& part : Object()->Children()) part->SetActive(false);

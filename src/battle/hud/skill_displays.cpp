@@ -64,6 +64,11 @@ void SkillNameController::SetShown(bool isShown) {
   nameText->SetActive(isShown);
 }
 
+std::optional<Rect> SkillNameController::ShownPlate() const {
+  if (!frameObject->IsActiveInHierarchy()) return std::nullopt;
+  return frameObject->WorldRect();
+}
+
 void SkillNameController::Open(const SpecialAttack& specialAttack) {
   nameText->SetText(specialAttack.skillName);
   skillLvValue->SetText(ToText(std::max(specialAttack.skillLevel, 1)));

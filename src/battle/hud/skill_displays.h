@@ -2,6 +2,8 @@
 // equaliser, and a button that shows a tip while it is held.
 #pragma once
 
+#include <optional>
+
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
 #include "engine/ui/node.h"
@@ -38,6 +40,8 @@ class SkillNameController : public Component {
   void Init();
   void Open(const SpecialAttack& specialAttack);
   void Close();
+  // Where the name's plate stands while it is shown, in its canvas's world.
+  std::optional<Rect> ShownPlate() const;
 
  private:
   void SetShown(bool isShown);

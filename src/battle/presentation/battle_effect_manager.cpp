@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "base/seq.h"
 #include "battle/core/game_speed_container.h"
+#include "battle/hud/popup_point_controller.h"
 #include "battle/presentation/effect_components.h"
 #include "battle/presentation/effect_library.h"
 #include "battle/presentation/effect_pieces.h"
@@ -124,7 +125,11 @@ void BattleEffectManager::SkillEffectAppear(const std::string& name, Vec3 positi
 
 void BattleEffectManager::SkillEffectSummaryAppear(const GeneralUnitController& unit, const std::string& effectType) {
   TakeTemplates();
-  EffectAppear(skillEffectTypeSummaryPrefabMap.GetSummaryPrefab(effectType), unit.HitPosition(), 0, unit.Object());
+  // Above the box that the unit's damage and healing figures spring in, so that the label never crosses them.
+  const float lift = PopupPointController::adjustY + PopupPointController::kFiguresBox.Max().y;
+  const Vec3 place =
+      unit.PopupPointTarget ? unit.PopupPointTarget->WorldPosition() + Vec3{0, lift, 0} : unit.HitPosition();
+  EffectAppear(skillEffectTypeSummaryPrefabMap.GetSummaryPrefab(effectType), place, 0, unit.Object());
 }
 
 Ref<SceneObject> BattleEffectManager::UnitConditionEffectAppear(const std::string& name) {

@@ -20,6 +20,8 @@ class SkillAnimationController : public Component {
   void EndSkillAnime();
   // Leaves the rest of the attack to the skill manager.
   void ForceEndSkillAnime();
+  // A cut-in is on the screen, from its start until the white flash that ends it has cleared it away.
+  bool IsCoveringField() const { return nowPlaySkillAnimeObj && nowPlaySkillAnimeObj->IsActiveInHierarchy(); }
   void FadeOutBlackStart();
   void FadeOutBlackOff();
   Routine PlayMovie(std::string fileName);
