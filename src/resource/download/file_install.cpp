@@ -46,6 +46,15 @@ std::string ArrivalFault(const std::string& local, uint32_t size, const std::str
   return str::EqualsIgnoreCase(ToHex(Sha1(*content)), str::Trim(digest)) ? "" : "its hash is not the listed one";
 }
 
+// Most files of a start are small, and hashing one costs a fraction of a millisecond: they are checked in the frame
+// in which they arrive, so that the check adds no frame to a start's thousand transfers. A larger one goes to a worker.
+bool IsCheckedAtOnce(const std::string& local) {
+  constexpr uintmax_t kLargest = uintmax_t{1} << 20;
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(local, error);
+  return error || size <= kLargest;
+}
+
 }  // namespace
 
 const std::map<std::string, FileInstall*>& FileInstall::Started() { return started; }
@@ -114,15 +123,20 @@ Routine FileInstall::Attempt() {
   request = MyMdwFsServer::instance()->WebInstall(url, local);
   numPeakWebInstallers = std::max(numPeakWebInstallers, ++numUsedWebInstallers);
   co_await MyWaitDataLoad();
-  if (!hasEnded && request->IsDone() && request->error.empty()) co_await CheckArrival(local);
+  if (!hasEnded && request->IsDone() && request->error.empty() && listed) {
+    if (IsCheckedAtOnce(local)) {
+      TakeArrival(local, ArrivalFault(local, listed->fileSize, listed->digest));
+    } else {
+      co_await CheckArrival(local);
+    }
+  }
   if (!hasEnded) Evaluate();
   ReleaseRequest();
 }
 
-// On a worker, as a start checks a thousand files. A file that is not the listed one goes at once, so that no reader
-// takes it for the file, and the attempt counts as failed.
+// A large file is checked on a worker. A file that is not the listed one goes at once, so that no reader takes it for
+// the file, and the attempt counts as failed.
 Routine FileInstall::CheckArrival(std::string local) {
-  if (!listed) co_return;
   const std::shared_future<std::string> fault = Workers::Later<std::string>(
       [local, size = listed->fileSize, digest = listed->digest] { return ArrivalFault(local, size, digest); });
   co_await Until([&] { return fault.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
@@ -132,7 +146,11 @@ Routine FileInstall::CheckArrival(std::string local) {
   } catch (const std::exception& error) {
     why = error.what();
   }
-  if (why.empty()) co_return;
+  TakeArrival(local, why);
+}
+
+void FileInstall::TakeArrival(const std::string& local, const std::string& why) {
+  if (why.empty()) return;
   isNotListedFile = true;
   std::error_code ignored;
   std::filesystem::remove(local, ignored);

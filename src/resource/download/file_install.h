@@ -42,6 +42,8 @@ class FileInstall {
   Routine Attempt();
   Routine MyWaitDataLoad();
   Routine CheckArrival(std::string local);
+  // Drops the file that arrived at `local` when `why` says it is not the listed one.
+  void TakeArrival(const std::string& local, const std::string& why);
   Routine AskForRoom();
   void Evaluate();
   void GiveUp(const std::string& reason);
