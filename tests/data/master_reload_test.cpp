@@ -126,7 +126,9 @@ TEST_F(MasterReload, FetchesEverythingOnceAndThenOnlyWhatChanged) {
   EXPECT_THAT(DownloadedTables(), ElementsAre("CardMst"));
   EXPECT_EQ(CardMstModelRepository::Instance()->allRecordList().at(0)->cardName, "renamed");
 
-  WriteFileAtomically(ConstModelRepositoryBase::LocalCachePath(TypeOf<BannerMstRecord>()), "garbled");
+  // Garbled at its own size, so that the download's size check keeps it and the table's own check finds it damaged.
+  const auto banners = ConstModelRepositoryBase::LocalCachePath(TypeOf<BannerMstRecord>());
+  WriteFileAtomically(banners, std::string(ReadFile(banners).value().size(), 'x'));
   RepositoryCore::ClearAllCaches();
   EXPECT_TRUE(Reload());
   EXPECT_THAT(errors, ElementsAre("Repository can not be instantiated! : BannerMstModelRepository",
