@@ -61,6 +61,10 @@ class Device {
   Device();
   SDL_Renderer* Renderer();
   SDL_Texture* Upload(const Brush& brush);
+  SDL_Texture* MakeForm(const Brush& brush, int step, int variant);
+  static int StepOf(const Texture& texture, float texelScale);
+  static SDL_Texture* LargerForm(const Texture::Uploads& uploads, int variant, int steps);
+  static SDL_Texture* NearestForm(const Texture::Uploads& uploads, int variant);
   std::optional<Bitmap> DrawnOnWorker(const Brush& brush, int variant, std::function<Bitmap()> draw);
   void Flush();
   bool MayUploadLate();
@@ -78,9 +82,10 @@ class Device {
   bool isHardware = false;  // the window's renderer is not SDL's software one
   TextureStore store;
   bool isBeginning = false;  // a target taken now is cleared at once, so a spare will do for it
-  // The bytes uploaded in a frame before those drawn on workers wait for the next: a full screen of pixels. A picture
-  // larger than what is left of them goes over several frames.
-  static constexpr size_t kUploadsPerFrame = size_t{4} << 20;
+  // The bytes uploaded in a frame before those drawn on workers wait for the next, new textures' clearing counted: half
+  // a screen of pixels, which the window's software driver copies in about 2 ms. A picture larger than what is left of
+  // them goes over several frames.
+  static constexpr size_t kUploadsPerFrame = size_t{2} << 20;
   int64_t uploadFrame = -1;
   size_t uploadedThisFrame = 0;
 };
