@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # sweep.sh faults|kills|files|restart [COUNT [SEED]]: plays the new player's road of tests/journeys/sweep/road.steps (with
 # LUMO_ROAD=veteran, the veteran's of veteran_road.steps) once to list its server calls, then again for each of them:
-# with the call dropped before and after the server acts, answered with HTTP 500 or garbage, or stalled (faults); or
+# with the call dropped before and after the server acts, answered with HTTP 500 or garbage, stalled, refused with a
+# sealed answer that holds no record of its kind, or sealed with the status 500, 401 or 503 and no error (faults); or
 # with the client killed at it and at 50 random frames (kills). Each play must go on to the end of the road, where the
 # client's belongings equal the server's. The files sweep cuts short or garbles each local file of a veteran (every
 # master file and bundle among them), and the save of a battle under way; empties the identity and fills it at random;
 # puts a folder in the place of each file, a file in the place of each folder, and a link that loops in the place of
 # either; makes each database, the files folder and the whole data folder read-only for a client that cannot override
-# file modes; puts another table in each database; garbles the first or the last block of each master file, then waits
+# file modes, and each local file and folder unreadable for it; puts another table in each database; garbles the first or the last block of each master file, then waits
 # on the title; fills a small disk, where one can be mounted (a play that cannot is skipped): the client must still
 # reach home as the same player. With COUNT, it plays only that many, chosen by SEED;
 # with LUMO_SWEEP_PATHS=REGEX, only the calls whose path matches, or the files plays whose name does. Each run works in a folder of its own,
@@ -64,6 +65,11 @@ plays() {
     for file in "${databases[@]}" files .; do
       echo "read-only-${file//\//_}|without file override|$begin|make read-only $file"
     done
+    # What may not be read at all: the identity and the device id, either of them or its copy, the preferences and the
+    # journal, each database, master file and bundle, and each folder.
+    for file in "${own[@]}" identity.json.kept device_id.kept "${fetched[@]}" "${folders[@]}"; do
+      echo "unreadable-${file//\//_}|without file override|$begin|make unreadable $file"
+    done
     for file in "${databases[@]}"; do echo "other-table-${file//\//_}|$begin|put other table in file $file"; done
     # A disk with no room left at the start, where this machine can mount a small one: the client says so, and goes on
     # once room has been made.
@@ -98,7 +104,7 @@ plays() {
     seen[$path]=$((skip + 1))
     local name=${path//\//_}-$skip
     if [ "$kind" != kills ]; then
-      for fault in drop-before drop-after 'http 500' garbage stall; do
+      for fault in drop-before drop-after 'http 500' garbage stall refuse 'status 500' 'status 401' 'status 503'; do
         echo "${name}-${fault// /}|server fault $path $fault skip $skip times 1"
       done
     else

@@ -2,6 +2,7 @@
 #include "api/records/card_records.h"
 #include "api/records/deck_records.h"
 #include "data/player/records/card_records.h"
+#include "server/endpoints/card_stock.h"
 #include "server/frame/endpoint.h"
 #include "server/player/decks.h"
 #include "server/player/rows.h"
@@ -9,11 +10,19 @@
 namespace Lumo::Server {
 namespace {
 
+// A card of the box or of the reserve; the answer says which, so that the client stores the row where it keeps it.
 template <class Request, class Response, bool isProtected>
 Response SetProtected(Player& player, const Request& request) {
   Response response;
-  response.CardDataList = {Require(FindOwn(player, &CardDataRecord::cardDataId, request.cardDataId))};
-  response.CardDataList[0]->isProtected = isProtected;
+  if (const auto card = FindOwn(player, &CardDataRecord::cardDataId, request.cardDataId)) {
+    card->isProtected = isProtected;
+    response.CardDataList = {card};
+    return response;
+  }
+  const auto reserve = Require(FindReserve(player, request.cardDataId));
+  reserve->isProtected = isProtected;
+  response.isStockCard = true;
+  response.CardDataList = {MakeShared<CardDataRecord>(*reserve)};
   return response;
 }
 

@@ -193,8 +193,25 @@ struct Growth {
   double skillChance = 0;
 };
 
+// The success grades that the training screen shows: 1 success, 2 great success, 3 super success.
+constexpr int kGreatSuccess = 2;
+constexpr int kSuperSuccess = 3;
+
+int ChooseGrade(Player& player) {
+  const auto& fixed = player.Master<MergeGradeRecord>();
+  // Range leaves out its upper bound.
+  return fixed.empty() ? player.Random().Range(1, kSuperSuccess + 1) : fixed.front()->bonusType;
+}
+
+// A great success adds half as much again, a super success doubles; the screen's preview is the plain success's.
+int GradedExp(int exp, int grade) {
+  if (grade == kSuperSuccess) return exp * 2;
+  if (grade == kGreatSuccess) return exp + exp / 2;
+  return exp;
+}
+
 Growth Grow(Player& player, const CardDataRecord& card, const CardMstRecord& master,
-            const std::vector<Shared<CardDataRecord>>& materials) {
+            const std::vector<Shared<CardDataRecord>>& materials, int grade) {
   Growth growth{.card = card};
   const int plus = TakesHigherMaterials(card, master) ? 200 : 0;
   int exp = 0;
@@ -205,7 +222,7 @@ Growth Grow(Player& player, const CardDataRecord& card, const CardMstRecord& mas
     exp += MaterialExp(player, *materialMaster, master);
     if (RollsSkill(master)) growth.skillChance += SkillChance(player, card, master, *materialMaster);
   }
-  AddExp(player, growth.card, master, exp);
+  AddExp(player, growth.card, master, GradedExp(exp, grade));
   return growth;
 }
 
@@ -228,16 +245,16 @@ CardEnhanceRes Merge(Player& player, const CardEnhanceReq& request) {
   if (!card) throw Refusal("所持していないカードです。");
   const auto master = MasterOf(player, *card);
   const auto materials = CheckedMaterials(player, request, *master);
-  const Growth growth = Grow(player, *card, *master, materials);
+  // The grade is chosen first, since it is a share of the growth.
+  const int grade = ChooseGrade(player);
+  const Growth growth = Grow(player, *card, *master, materials, grade);
   RefuseIfNothingGrows(*card, *master, growth);
   Charge(player, *master, static_cast<int>(materials.size()));
   *card = growth.card;
   if (RollsSkill(*master)) RollSkillLevel(player, *card, growth.skillChance);
 
   CardEnhanceRes response;
-  const auto& fixed = player.Master<MergeGradeRecord>();
-  // Success, great success or super success; Range leaves out its upper bound.
-  response.bonusType = fixed.empty() ? player.Random().Range(1, 4) : fixed.front()->bonusType;
+  response.bonusType = grade;
   for (const auto& material : materials) {
     response.materialCardDataIdList.push_back(material->cardDataId);
     std::erase(player.Rows<CardDataRecord>(), material);

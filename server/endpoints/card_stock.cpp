@@ -1,6 +1,7 @@
 // The reserve box: cards that wait outside the card box, whole, until they are moved back.
+#include "server/endpoints/card_stock.h"
+
 #include "api/records/stock_records.h"
-#include "data/player/records/card_records.h"
 #include "data/player/records/user_records.h"
 #include "server/frame/endpoint.h"
 #include "server/player/decks.h"
@@ -8,10 +9,11 @@
 
 namespace Lumo::Server {
 
-// A card in the reserve keeps every value it had in the box.
-struct ReserveCardRecord : CardDataRecord {};
-LUMO_RECORD(ReserveCardRecord, CardDataRecord);
 LUMO_RECORD_TYPE(ReserveCardRecord);
+
+Shared<ReserveCardRecord> FindReserve(Player& player, int64_t cardDataId) {
+  return seq::Find(player.Rows<ReserveCardRecord>(), [&](const auto& card) { return card->cardDataId == cardDataId; });
+}
 
 namespace {
 
@@ -57,8 +59,7 @@ CardFromStockRes FromReserve(Player& player, const CardFromStockReq& request) {
     throw Refusal("所持数を超えるため移動できません。");
   CardFromStockRes response;
   for (const int64_t id : ids) {
-    const auto reserve =
-        Require(seq::Find(player.Rows<ReserveCardRecord>(), [&](const auto& card) { return card->cardDataId == id; }));
+    const auto reserve = Require(FindReserve(player, id));
     const auto card = player.Rows<CardDataRecord>().emplace_back(MakeShared<CardDataRecord>(*reserve));
     std::erase(player.Rows<ReserveCardRecord>(), reserve);
     response.CardDataList.push_back(card);

@@ -126,7 +126,9 @@ bool AppAPIEventHandler::HandleAppUnderMaintenance(const ApiCall& api, const Tel
 }
 
 bool AppAPIEventHandler::DetermineAppUnderMaintenance(const ApiCall& api, const TelmoHttpException* exception) {
-  if (exception && SaysServiceUnavailable(exception->ResponseHeaders)) return true;
+  // An answer that says 503 in its container, not its head, carries that status in the failure it became.
+  if (exception && (exception->StatusCode == kServiceUnavailable || SaysServiceUnavailable(exception->ResponseHeaders)))
+    return true;
   return api && (HasMaintenanceCode(api->BaseResponseContainer) || api->HttpErrorStatusCode == kServiceUnavailable ||
                  SaysServiceUnavailable(api->ResponseHeader));
 }

@@ -8,7 +8,6 @@
 #include "core/localize/localize_manager.h"
 #include "core/lumo_shell.h"
 #include "data/storage/no_room_notice.h"
-#include "outgame/title/maintenance_controller.h"
 #include "screen/overlay/filter_manager.h"
 #include "screen/popup/popup_manager.h"
 
@@ -26,9 +25,6 @@ void ShowApplicationError(const std::string& path, const std::exception& excepti
 
 void Apply(const std::string& path, const ApiCall& call, const VoskDataAPI::CallHandler& onSuccess) {
   try {
-    if (AppAPIEventHandler::DetermineAppUnderMaintenance(call->BaseResponseContainer)) {
-      return MaintenanceController::EnterMaintenance(nullptr);
-    }
     onSuccess(call);
     ErrorApiSyncLogic::SetApiClear(path);
   } catch (const std::exception& exception) {

@@ -1,5 +1,6 @@
 // The one entry of the game's server calls. It records a call as unfinished until its answer has been applied, detects
-// maintenance, and turns an exception in a hook or success callback into a dialog and a restart.
+// maintenance on a failed connection, and turns an exception in a hook or success callback into a dialog and a
+// restart. Its hooks and callbacks see only the endpoint's own answer (api/transport/usable_answer.h).
 #pragma once
 
 #include "api/callbacks.h"
@@ -16,7 +17,9 @@ class AppMsgPackDataApi {
   static ApiCall Post(const ApiEndpoint<Req, Res, Sent>& endpoint, const std::same_as<Req> auto& request,
                       const std::type_identity_t<OnSuccess<Res>>& onSuccess, const OnError& onError,
                       const OnNetworkError& onNetworkError = {}) {
-    return post(endpoint.path, ApiMessage::Of<Res>(request), withPayload(onSuccess), onError, onNetworkError);
+    ApiMessage message = ApiMessage::Of<Res>(request);
+    message.reads = endpoint.reads;
+    return post(endpoint.path, std::move(message), withPayload(onSuccess), onError, onNetworkError);
   }
 
   // An endpoint without a request record.

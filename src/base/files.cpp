@@ -85,6 +85,11 @@ bool MayReplace(const fs::path& file) {
   return KindAt(folder) == PathKind::Folder ? access(folder.c_str(), W_OK | X_OK) == 0 : MayWrite(folder);
 }
 
+bool MayRead(const fs::path& path) {
+  const PathKind kind = KindAt(path);
+  return kind == PathKind::Missing || access(path.c_str(), kind == PathKind::Folder ? R_OK | X_OK : R_OK) == 0;
+}
+
 void SetRemakeableFolders(std::initializer_list<fs::path> folders) {
   Remakeable& remakeable = TheRemakeable();
   const std::scoped_lock hold(remakeable.lock);
@@ -120,6 +125,47 @@ void MakeFolders(const fs::path& folder) {
   fs::create_directories(folder);
 }
 
+namespace {
+
+// The owner's modes on a folder and the folders that it holds, so that they can be emptied. A link is not followed.
+void GiveFoldersBack(const fs::path& folder) {
+  std::error_code error;
+  if (!fs::is_directory(fs::symlink_status(folder, error))) return;
+  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, error);
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) GiveFoldersBack(entry.path());
+}
+
+void ClearUnreadableAt(const fs::path& path, bool isFolder, UnreadableClearing& clearing) {
+  std::error_code error;
+  if (access(path.c_str(), isFolder ? R_OK | X_OK : R_OK) == 0) {
+    if (!isFolder) return;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path, error)) {
+      const fs::file_status status = entry.symlink_status(error);
+      if (!error && !fs::is_symlink(status)) ClearUnreadableAt(entry.path(), fs::is_directory(status), clearing);
+    }
+    return;
+  }
+  if (IsRemakeable(path)) {
+    GiveFoldersBack(path);
+    fs::remove_all(path, error);
+  }
+  if (!IsRemakeable(path) || error || Exists(path)) return clearing.kept.push_back(path);
+  clearing.removed.push_back(path);
+  EngineLog::Warning(std::string(isFolder ? "The folder " : "The file ") + path.string() +
+                     " could not be read, and was removed: it is fetched again");
+}
+
+}  // namespace
+
+UnreadableClearing ClearUnreadable(const fs::path& folder) {
+  UnreadableClearing clearing;
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(folder, error);
+  if (!error && fs::exists(status) && !fs::is_symlink(status))
+    ClearUnreadableAt(folder, fs::is_directory(status), clearing);
+  return clearing;
+}
+
 // A link is removed itself, never what it leads to.
 bool ClearPlaceOfFile(const fs::path& path) {
   std::error_code error;
@@ -143,7 +189,8 @@ KeptRead ReadKeptFile(const fs::path& path, bool (*isWhole)(std::string_view)) {
   }
   kept.content = ReadWhole(copy, isWhole);
   if (!kept.content) {
-    kept.isLost = Exists(path) || Exists(copy);
+    kept.isUnreadable = !MayRead(path) || !MayRead(copy);
+    kept.isLost = !kept.isUnreadable && (Exists(path) || Exists(copy));
     return kept;
   }
   if (kept.isBlocked) return kept;
@@ -155,10 +202,14 @@ KeptRead ReadKeptFile(const fs::path& path, bool (*isWhole)(std::string_view)) {
 }
 
 void WriteKeptFile(const fs::path& path, std::string_view content) {
+  const fs::path copy = KeptCopyOf(path);
+  if (!MayRead(path) || !MayRead(copy))
+    throw fs::filesystem_error("may not be read, so is not written over", path,
+                               std::make_error_code(std::errc::permission_denied));
   // With the file's place taken, the copy is all that keeps the content.
-  if (Exists(path) && !IsFile(path)) return WriteFileAtomically(KeptCopyOf(path), content, FileAccess::OwnerOnly);
+  if (Exists(path) && !IsFile(path)) return WriteFileAtomically(copy, content, FileAccess::OwnerOnly);
   WriteFileAtomically(path, content, FileAccess::OwnerOnly);
-  WriteLogged(KeptCopyOf(path), content);
+  WriteLogged(copy, content);
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {

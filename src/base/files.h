@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Lumo {
 
@@ -22,6 +23,8 @@ PathKind KindAt(const std::filesystem::path& path);
 bool MayWrite(const std::filesystem::path& file);
 // Whether WriteFileAtomically may put a new file in the place of `file`, as it makes one in its folder.
 bool MayReplace(const std::filesystem::path& file);
+// Whether this account may read the file, or list and enter the folder, that stands at `path`; true when none does.
+bool MayRead(const std::filesystem::path& path);
 
 // Nothing when there is no such file, or something that is not a file stands there. Throws when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
@@ -41,6 +44,14 @@ void SetRemakeableFolders(std::initializer_list<std::filesystem::path> folders);
 bool IsRemakeable(const std::filesystem::path& path);
 // As create_directories, mending a remakeable folder's way. Throws on failure.
 void MakeFolders(const std::filesystem::path& folder);
+// Removes the files and folders of the remakeable `folder`, itself among them, that this account may not read or look
+// into, each with a warning: a locked folder has the owner's modes given back first, so that what it holds can go.
+// What is not remakeable, or cannot be removed, stays, and is told apart.
+struct UnreadableClearing {
+  std::vector<std::filesystem::path> removed;
+  std::vector<std::filesystem::path> kept;
+};
+UnreadableClearing ClearUnreadable(const std::filesystem::path& folder);
 // Removes what stands where the remakeable file `path` should be: a folder, or what is neither a file nor a folder.
 // True when it did.
 bool ClearPlaceOfFile(const std::filesystem::path& path);
@@ -52,10 +63,13 @@ struct KeptRead {
   std::optional<std::string> content;  // nothing when neither the file nor its copy could be read
   bool isBlocked = false;              // something that is not a file stands at the path
   bool isLost = false;                 // there was a file or a copy, but neither can be read
+  // Neither gave its content, and this account may not read one of them, which may well be whole: it is no loss, and
+  // neither is written over until the account may read them again.
+  bool isUnreadable = false;
 };
 KeptRead ReadKeptFile(const std::filesystem::path& path, bool (*isWhole)(std::string_view));
-// Writes the file, unless something that is not a file stands in its way, and then the copy. Throws when neither
-// could be written.
+// Writes the file, unless something that is not a file stands in its way, and then the copy; neither is written over
+// while this account may not read it. Throws when neither could be written.
 void WriteKeptFile(const std::filesystem::path& path, std::string_view content);
 std::filesystem::path KeptCopyOf(const std::filesystem::path& path);
 

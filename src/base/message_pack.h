@@ -11,6 +11,9 @@ namespace Lumo::MessagePack {
 
 Bytes PackValue(const TypeInfo& type, const void* value);
 void UnpackValue(const TypeInfo& type, void* value, ByteView bytes);
+// The keys of the map that the document's outer map holds under `member`, in their order: none when that member is
+// absent, nil or no map, or the document no map. A bad document throws FormatError, as for UnpackValue.
+std::optional<std::vector<std::string>> KeysUnder(ByteView bytes, std::string_view member);
 
 template <class T>
 Bytes Pack(const T& value) {

@@ -72,6 +72,30 @@ class Reader {
     --depth;
   }
 
+  std::optional<std::vector<std::string>> KeysUnder(std::string_view member) {
+    const Head outer = ReadHead();
+    if (outer.form != Form::Map) return std::nullopt;
+    Descend();
+    std::optional<std::vector<std::string>> keys;
+    for (uint64_t i = 0; i < outer.number; ++i) {
+      const bool wanted = Key() == member && !keys;
+      const Head head = ReadHead();
+      if (!wanted || head.form != Form::Map) {
+        SkipAfter(head);
+        continue;
+      }
+      Descend();
+      keys.emplace();
+      for (uint64_t entry = 0; entry < head.number; ++entry) {
+        keys->emplace_back(Key());
+        Skip();
+      }
+      --depth;
+    }
+    --depth;
+    return keys;
+  }
+
   // A whole message is one value and nothing after it.
   void End() const {
     if (!rest.empty()) throw FormatError(Format("The document has {0} bytes after its value", rest.size()));
@@ -128,8 +152,9 @@ class Reader {
     return AsText(Take(head.number));
   }
 
-  void Skip() {
-    const Head head = ReadHead();
+  void Skip() { SkipAfter(ReadHead()); }
+
+  void SkipAfter(Head head) {
     if (head.form == Form::Raw || head.form == Form::Binary) Take(head.number);
     if (head.form != Form::Array && head.form != Form::Map) return;
     Descend();
@@ -241,6 +266,13 @@ void UnpackValue(const TypeInfo& type, void* value, ByteView bytes) {
   Reader reader(bytes);
   reader.Value(type, value, type, "");
   reader.End();
+}
+
+std::optional<std::vector<std::string>> KeysUnder(ByteView bytes, std::string_view member) {
+  Reader reader(bytes);
+  auto keys = reader.KeysUnder(member);
+  reader.End();
+  return keys;
 }
 
 }  // namespace Lumo::MessagePack

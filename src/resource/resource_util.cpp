@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "base/engine_log.h"
 #include "base/files.h"
+#include "base/format.h"
 #include "base/seq.h"
 #include "core/common_system_init.h"
 #include "core/debug.h"
@@ -12,6 +14,7 @@
 #include "engine/net/web_request.h"
 #include "engine/routine/workers.h"
 #include "engine/scene/host.h"
+#include "engine/storage/file_notices.h"
 #include "kits/media/asset_bundle.h"
 #include "resource/download/file_install.h"
 #include "resource/file_util.h"
@@ -46,6 +49,35 @@ bool IsAwaitingRecord(const ResourceEntryEntity& entry) {
                   [&](const auto& record) { return record->path == entry.path && record->digest == entry.digest; });
 }
 
+// A file kept on disk whose size is not the one listed was cut or damaged there, or kept by an older client that
+// took any answer for the file: it is fetched again, though its record says that it is current.
+bool HasListedSize(const std::string& path, bool isWarned) {
+  const Shared<ResourceEntryRecord> listed = ResourceEntryModelRepository::Instance()->GetByPath(path);
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(FileUtil::GetLocalPath(path), error);
+  if (!listed || error || size == listed->fileSize) return true;
+  if (isWarned)
+    EngineLog::Warning(
+        Format("[ResourceUtil] {0} is kept as {1} bytes, and the entry list gives {2}. It is fetched again.", path,
+               size, listed->fileSize));
+  return false;
+}
+
+// A folder that this account may not make, as in a data folder that may not be written, is named on the title, and
+// the file is not installed: its reader meets a missing file. Another failure, such as a full disk, is left to the
+// install, which asks for room.
+bool MakeFolderOf(const std::string& localPath) {
+  const std::filesystem::path folder = std::filesystem::path(localPath).parent_path();
+  try {
+    FileUtilCore::CreateDirectory(folder);
+  } catch (const std::filesystem::filesystem_error&) {
+    if (MayWrite(folder)) return true;
+    FileNotices::AddUnwritable(folder);
+    return false;
+  }
+  return true;
+}
+
 void ReportFailure(const std::string& error, const std::string& path, const ResourceUtil::OnFailure& onFailure) {
   if (onFailure) return onFailure(std::runtime_error(error + "\nPath:" + path));
   Debug::LogErrorFormat("{0}\n{1}", error, path);
@@ -62,8 +94,8 @@ Routine ResourceUtil::CheckInstallCo(std::string filePath, bool isCacheClearAndR
              LumoShell::Instance()->IsReadyUserAccount()) {
     if (isCacheClearAndReload) RefreshStoredRecords();
     const Shared<ResourceEntryEntity> entry = entries->GetModifiedResourceEntry(filePath);
-    if ((entry && !IsAwaitingRecord(*entry)) || !isExistLocalFile(filePath)) {
-      FileUtilCore::CreateDirectory(std::filesystem::path(localPath).parent_path());
+    if ((entry && !IsAwaitingRecord(*entry)) || !isExistLocalFile(filePath) || !HasListedSize(filePath, true)) {
+      if (!MakeFolderOf(localPath)) co_return;
       FileInstall install(filePath, entry);
       co_await install.RequestInstall();
       if (install.HasSucceeded()) RecordInstall(entry, isCacheClearAndReload);
@@ -97,7 +129,8 @@ void ResourceUtil::ClearAllInstallStatus() {
 
 bool ResourceUtil::IsFileDownloaded(const std::string& path) {
   RefreshStoredRecords();
-  return !ResourceEntryManager::Instance()->GetModifiedResourceEntry(path) && isExistLocalFile(path);
+  return !ResourceEntryManager::Instance()->GetModifiedResourceEntry(path) && isExistLocalFile(path) &&
+         HasListedSize(path, false);
 }
 
 void ResourceUtil::ForgetInstalledFile(const std::string& path) {

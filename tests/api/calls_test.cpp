@@ -188,13 +188,17 @@ TEST_P(TroubledCalls, NeverLeaveThePlayerWaiting) {
 
 INSTANTIATE_TEST_SUITE_P(
     , TroubledCalls,
-    testing::Values(Trouble{"Silence", {.kind = Kind::Stall}, "通信エラー", 15, 1, true},
-                    Trouble{"Garbage", {.kind = Kind::Garbage}, "通信エラー", 0, 1, true},
-                    Trouble{"Http500", {.kind = Kind::HttpStatus, .value = 500}, "通信エラー", 0, 1, true},
-                    Trouble{"Refused", {.value = 101, .reason = "足りません"}, "足りません", 0, 1, false},
-                    Trouble{"Polled", {.value = 20000, .times = kAlways}, "通信エラー", 5.3f, 6, true},
-                    Trouble{"Recoverable", {.value = 21000}, "通信エラー", 0, 1, true},
-                    Trouble{"Fatal", {.value = 50000}, "エラーコード：50000", 0, 1, true}),
+    testing::Values(
+        Trouble{"Silence", {.kind = Kind::Stall}, "通信エラー", 15, 1, true},
+        Trouble{"Garbage", {.kind = Kind::Garbage}, "通信エラー", 0, 1, true},
+        Trouble{"Http500", {.kind = Kind::HttpStatus, .value = 500}, "通信エラー", 0, 1, true},
+        Trouble{"Refused", {.value = 101, .reason = "足りません"}, "足りません", 0, 1, false},
+        Trouble{"RefusedWithoutItsRecord", {.kind = Kind::Refusal}, "通信エラー", 0, 1, true},
+        Trouble{"SealedAsFailed", {.kind = Kind::ContainerStatus, .value = 500}, "通信エラー", 0, 1, true},
+        Trouble{"SealedAsUnauthorized", {.kind = Kind::ContainerStatus, .value = 401}, "通信エラー", 0, 1, true},
+        Trouble{"Polled", {.value = 20000, .times = kAlways}, "通信エラー", 5.3f, 6, true},
+        Trouble{"Recoverable", {.value = 21000}, "通信エラー", 0, 1, true},
+        Trouble{"Fatal", {.value = 50000}, "エラーコード：50000", 0, 1, true}),
     [](const auto& each) { return each.param.name; });
 
 TEST_F(Calls, AnAnswerWithBytesAfterItsContainerIsRefusedAsGarbage) {

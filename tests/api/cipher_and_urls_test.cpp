@@ -4,6 +4,7 @@
 
 #include "api/server_time_utility.h"
 #include "api/url/url_string.h"
+#include "api/url/urls.h"
 #include "base/bytes.h"
 #include "base/crypto.h"
 
@@ -27,6 +28,15 @@ TEST(UrlString, JoinsWithOneSeparator) {
   for (const auto& [base, rel, param, url] : cases) EXPECT_EQ(UrlString::Join(base, rel, param), url);
   EXPECT_THROW(UrlString::Join("", ""), std::invalid_argument);
   EXPECT_EQ(UrlString::Create("u", {{"k", "a b/é"}, {"n", std::nullopt}}), "u?k=a%20b%2F%C3%A9&n=");
+}
+
+TEST(RemoteUrl, GivesThePathAndQueryThatAreSentWithoutTheFragment) {
+  const std::array<const char*, 2> cases[] = {
+      {"https://h/a/b?x=1#top", "/a/b?x=1"}, {"https://h:8443/a#x?y", "/a"}, {"https://h/a?x=1", "/a?x=1"},
+      {"https://h?x=1#f", "/?x=1"},          {"https://h#f", "/"},           {"http://h", "/"}};
+  for (const auto& [url, expected] : cases) EXPECT_EQ(RemoteUrl(url).PathAndQuery(), expected) << url;
+  // A file's name may hold '#'.
+  EXPECT_EQ(LocalUrl("file:///tmp/a#1.png").LocalPath(), "/tmp/a#1.png");
 }
 
 TEST(ServerClock, RunsFromASettingInTheFirstSecond) {

@@ -57,7 +57,7 @@ Row Hit(const ApiEndpoint<Req, Res, Sent>& endpoint, const char* request,
   const char* path = endpoint.path;
   const auto run = [=](EveryEndpoint& test, bool& answered) {
     const Res res = Json::Read<Res>(answer, true);
-    test.PrepareAnswer(path, MessagePack::Pack(VoskResContainerOf<Res>{{}, MakeShared<Res>(res)}));
+    test.PrepareAnswer(path, MessagePack::Pack(VoskResContainerOf<Res>{{.status = 200}, MakeShared<Res>(res)}));
     call(test.Guard([&answered](const Shared<Res>&) { answered = true; }));
   };
   return {path, request, run, stored};

@@ -42,6 +42,17 @@ TEST(MessagePack, SkipsUnknownKeysAndZeroesAbsentOnes) {
   EXPECT_EQ(Json::Read<Root>(R"({"z": [1]})").a, 9);
 }
 
+TEST(MessagePack, ListsTheKeysOfTheMapUnderAMemberAndNoneWhereThereIsNoMap) {
+  Tree tree;
+  tree.c.push_back(MakeShared<Tree>());
+  const Bytes packed = MessagePack::Pack(tree);
+  EXPECT_EQ(MessagePack::KeysUnder(packed, "c"), std::nullopt);  // a list
+  EXPECT_EQ(MessagePack::KeysUnder(FromHex("82a17a81a16101a16381a16201"), "c"), std::vector<std::string>{"b"});
+  EXPECT_EQ(MessagePack::KeysUnder(FromHex("81a163c0"), "c"), std::nullopt);
+  EXPECT_EQ(MessagePack::KeysUnder(FromHex("81a16301"), "z"), std::nullopt);
+  EXPECT_THROW(MessagePack::KeysUnder(FromHex("82a16381a162"), "c"), FormatError);
+}
+
 TEST(MessagePack, RefusesBadDocuments) {
   std::string nested = "81a17a";
   for (int i = 0; i < 10'000; ++i) nested += "91";

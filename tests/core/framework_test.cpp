@@ -5,6 +5,7 @@
 #include "core/constants/common_const.h"
 #include "core/constants/quest_common_const.h"
 #include "core/extendable_enum.h"
+#include "core/localize/localized_manager.h"
 #include "core/operation/operation_scheduler.h"
 #include "core/save/player_mng.h"
 #include "core/signal.h"
@@ -114,6 +115,33 @@ TEST_F(Framework, EachSingletonBaseSettlesADuplicateItsOwnWay) {
   EXPECT_EQ(Manager::Instance(), manager);
   EXPECT_EQ(made->Object(), TelmoRootObject::Instance()->Object());
   EXPECT_FALSE(latePlaced || early || lateManager);
+}
+
+TEST_F(Framework, TheSpriteFactoryIsFoundOrMadeWithItsObject) {
+  const LocalData data;
+  LocalizeConfigManager::SetConfig(MakeShared<LocalizeConfigDefault>());
+  const Ref<LocalizedPrefabFactory> made = LocalizedPrefabFactory::Instance();
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->Object()->name, "LocalizedPrefabFactory");
+  EXPECT_EQ(LocalizedPrefabFactory::Instance(), made);
+  made->AddPrefab(nullptr);
+  made->AddPrefab(SceneObject::Create("Sprite"));
+  EXPECT_EQ(made->TargetPrefabs.size(), 1u);
+  RunFrames();  // localises on its first frame, keeping the one language's sprites
+
+  // Once it is gone, the one that a scene placed on an object of that name is taken.
+  made->Object()->DestroyNow();
+  struct Placed : LocalizedPrefabFactory {
+    void LocalizeReplaceSprite(const std::string& code, const std::vector<Ref<SceneObject>>&) override {
+      codes.push_back(code);
+    }
+    std::vector<std::string> codes;
+  };
+  const Ref<Placed> placed = SceneObject::Create("LocalizedPrefabFactory")->AddComponent<Placed>();
+  EXPECT_EQ(LocalizedPrefabFactory::Instance(), placed);
+  RunFrames();
+  EXPECT_EQ(placed->codes, std::vector<std::string>{"ja"});
+  EXPECT_TRUE(TakeLoggedErrors().empty());
 }
 
 TEST(Signal, HoldsAListenerOnceAndForgetsOneShots) {

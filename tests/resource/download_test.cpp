@@ -128,6 +128,40 @@ TEST_F(Download, AStalledOrBrokenTransferLeavesNoFileAndIsTriedAgain) {
   EXPECT_EQ(ResourceUtil::NumUsedWebInstallers(), 0);
 }
 
+// Answers of status 200 that the content network might give in a file's place, one of them as long as the file: each
+// is removed as it arrives, and the next attempt fetches the file.
+TEST_F(Download, AnAnswerThatIsNotTheListedFileIsNotKeptAndIsTriedAgain) {
+  const std::string listed(100, 'x');
+  const Fault faults[] = {{.kind = Fault::Kind::Garbage},
+                          {.kind = Fault::Kind::Refusal, .reason = "refused"},
+                          {.kind = Fault::Kind::ContainerStatus, .value = 404},
+                          {.kind = Fault::Kind::Prepared, .reason = std::string(100, 'y')}};
+  for (Fault fault : faults) {
+    SCOPED_TRACE(static_cast<int>(fault.kind));
+    Publish({{"a.acb", listed}});
+    const size_t before = Fetches("a.acb");
+    fault.path = "a.acb";
+    server->Faults().Add(fault);
+    ASSERT_TRUE(Run(ResourceUtil::CheckInstallCo("a.acb", false)));
+    EXPECT_EQ(Local("a.acb"), listed);
+    EXPECT_EQ(Fetches("a.acb"), before + 2);
+    EXPECT_TRUE(ResourceUtil::IsFileDownloaded("a.acb"));
+    ResourceUtil::ForgetInstalledFile("a.acb");
+  }
+}
+
+// A file cut on disk since it arrived, as a full disk or an older client might leave it, is fetched again though its
+// record says that it is current.
+TEST_F(Download, AKeptFileOfAnotherSizeThanTheListedOneIsFetchedAgain) {
+  Publish({{"a.acb", "the listed file"}});
+  Run(ResourceUtil::CheckInstallCo("a.acb", false));
+  WriteFileAtomically(FileUtil::GetLocalPath("a.acb"), "cut");
+  EXPECT_FALSE(ResourceUtil::IsFileDownloaded("a.acb"));
+  Run(ResourceUtil::CheckInstallCo("a.acb", false));
+  EXPECT_EQ(Local("a.acb"), "the listed file");
+  EXPECT_EQ(Fetches("a.acb"), 2u);
+}
+
 TEST_F(Download, AForbiddenOrStoppedInstallRecordsNothingAndHoldsNothing) {
   Publish({{"a.acb", "one"}});
   server->Faults().Add({.kind = Fault::Kind::HttpStatus, .path = "a.acb", .value = 403});

@@ -3,12 +3,15 @@
 #include "api/records/card_records.h"
 #include "base/seq.h"
 #include "data/master/records/card.h"
+#include "data/master/records/card_growth.h"
 #include "data/player/records/card_records.h"
 #include "data/player/records/user_records.h"
 #include "server/frame/endpoint.h"
+#include "server/frame/game_data.h"
 #include "server/frame/local_server.h"
 #include "server/player/inventory.h"
 #include "server/player/rows.h"
+#include "server/tables.h"
 #include "tests/support/temporary_folder.h"
 
 namespace Lumo::Server {
@@ -27,6 +30,16 @@ class Veteran {
 
   void Play(const std::function<void(Player&)>& action) {
     server.Transact([&](Call& call) { action(call.Find(id)); });
+  }
+
+  // The success grade of the next trainings; 0 rolls again.
+  Veteran& WithGrade(int grade) {
+    server.EditData([&](GameData& data) {
+      SharedList<MergeGradeRecord> rows;
+      if (grade != 0) rows.push_back(MakeShared<MergeGradeRecord>(RecordBase(), grade));
+      data.SetTable(rows);
+    });
+    return *this;
   }
 
  private:
@@ -123,7 +136,7 @@ std::string ReasonOf(const std::function<void()>& call) {
 }
 
 TEST(CardGrowth, ALimitBrokenCardTrainsPastItsOldCapTowardsItsNewOne) {
-  Veteran().Play([](Player& player) {
+  Veteran().WithGrade(1).Play([](Player& player) {
     const auto card = CardOf(player, 110302);
     ASSERT_EQ(card->level, 35);
     Send(
@@ -140,6 +153,38 @@ TEST(CardGrowth, ALimitBrokenCardTrainsPastItsOldCapTowardsItsNewOne) {
     EXPECT_EQ(Money(player), money - 4 * 400);
     for (const int64_t id : materials) EXPECT_FALSE(FindOwn(player, &CardDataRecord::cardDataId, id));
   });
+}
+
+// The experience that the card holds since its first level.
+int64_t ExpSinceFirstLevel(Player& player, const CardDataRecord& card) {
+  const auto master = Require(FindMaster(player, &CardMstRecord::cardMstId, card.cardMstId));
+  int64_t total = card.exp;
+  for (const auto& row : player.Master<CardLevelMstRecord>()) {
+    if (row->type == master->type && row->rarity == master->rarity && row->rareBreakLevel == master->rareBreakLevel &&
+        row->level < card.level)
+      total += row->exp;
+  }
+  return total;
+}
+
+TEST(CardGrowth, AGreatSuccessAddsHalfAsMuchAgainAndASuperSuccessDoubles) {
+  const auto gain = [](int grade) {
+    int64_t gained = 0;
+    Veteran().WithGrade(grade).Play([&](Player& player) {
+      const auto card = CardOf(player, 10103);
+      const int64_t before = ExpSinceFirstLevel(player, *card);
+      const auto answer = Send(player, Endpoints::CardEnhance,
+                               CardEnhanceReq{.baseCardDataId = card->cardDataId,
+                                              .materialCardDataId = {CardOf(player, 30002)->cardDataId}});
+      EXPECT_EQ(answer.bonusType, grade);
+      gained = ExpSinceFirstLevel(player, *answer.CardData) - before;
+    });
+    return gained;
+  };
+  const int64_t success = gain(1);
+  EXPECT_EQ(success, 1000);  // one stardust, as the screen previews it
+  EXPECT_EQ(gain(2), success + success / 2);
+  EXPECT_EQ(gain(3), 2 * success);
 }
 
 TEST(CardGrowth, ATrainingThatCouldGiveNothingIsRefusedBeforeItTakesAnything) {

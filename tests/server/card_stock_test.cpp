@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "api/records/card_records.h"
 #include "api/records/stock_records.h"
 #include "data/player/records/card_records.h"
 #include "data/player/records/user_records.h"
@@ -53,6 +54,54 @@ TEST(ReserveBox, RefusesPartyMembersAndWhatDoesNotFit) {
     EXPECT_THROW(
         AskAt<CardFromStockRes>(player, Endpoints::CardFromStock.path, CardFromStockReq{.cardDataIdList = {reserved}}),
         Refusal);
+  });
+}
+
+TEST(ReserveBox, LocksAndUnlocksACardWhereItLiesAndNoOneElses) {
+  Account(AccountKind::Veteran).Play([](Player& player) {
+    const int64_t id = IdOf(player, 10101);
+    AskAt<CardToStockRes>(player, Endpoints::CardToStock.path, CardToStockReq{.cardDataIdList = {id}});
+    const auto locked = AskAt<CardProtectRes>(player, Endpoints::CardProtect.path, CardProtectReq{.cardDataId = id});
+    EXPECT_TRUE(locked.isStockCard);
+    ASSERT_EQ(locked.CardDataList.size(), 1u);
+    EXPECT_EQ(locked.CardDataList[0]->cardDataId, id);
+    EXPECT_TRUE(locked.CardDataList[0]->isProtected);
+    const auto reserve = [&] {
+      return AskAt<StockCardDataRes>(player, Endpoints::StockCardDataList.path, StockCardDataReq{}).CardDataList.at(0);
+    };
+    EXPECT_TRUE(reserve()->isProtected);
+    EXPECT_FALSE(FindOwn(player, &CardDataRecord::cardDataId, id));
+
+    const auto unlocked =
+        AskAt<CardUnProtectRes>(player, Endpoints::CardUnProtect.path, CardUnProtectReq{.cardDataId = id});
+    EXPECT_TRUE(unlocked.isStockCard);
+    EXPECT_FALSE(unlocked.CardDataList.at(0)->isProtected);
+    EXPECT_FALSE(reserve()->isProtected);
+
+    // A card of the box is answered as one.
+    const int64_t owned = IdOf(player, 10201);
+    const auto box = AskAt<CardProtectRes>(player, Endpoints::CardProtect.path, CardProtectReq{.cardDataId = owned});
+    EXPECT_FALSE(box.isStockCard);
+    EXPECT_TRUE(Require(FindOwn(player, &CardDataRecord::cardDataId, owned))->isProtected);
+
+    // Ids that no screen sends, another player's card among them, in the box or the reserve.
+    Player& other = player.call.CreatePlayer();
+    const int64_t othersCard = IdOf(other, 10101);
+    for (const int64_t wrong : {int64_t{0}, int64_t{-1}, int64_t{INT32_MAX}, othersCard}) {
+      EXPECT_THROW(AskAt<CardProtectRes>(player, Endpoints::CardProtect.path, CardProtectReq{.cardDataId = wrong}),
+                   Refusal)
+          << wrong;
+      EXPECT_THROW(
+          AskAt<CardUnProtectRes>(player, Endpoints::CardUnProtect.path, CardUnProtectReq{.cardDataId = wrong}),
+          Refusal)
+          << wrong;
+    }
+    AskAt<CardToStockRes>(other, Endpoints::CardToStock.path, CardToStockReq{.cardDataIdList = {othersCard}});
+    EXPECT_THROW(AskAt<CardProtectRes>(player, Endpoints::CardProtect.path, CardProtectReq{.cardDataId = othersCard}),
+                 Refusal);
+    EXPECT_FALSE(AskAt<StockCardDataRes>(other, Endpoints::StockCardDataList.path, StockCardDataReq{})
+                     .CardDataList.at(0)
+                     ->isProtected);
   });
 }
 

@@ -27,7 +27,7 @@ class ServedClient : public testing::Test, public Lifetime {
   // The server answers the next call with this in place of its handler's response.
   template <class Res>
   void Prepare(const Res& res) {
-    const Bytes packed = MessagePack::Pack(VoskResContainerOf<Res>{{}, MakeShared<Res>(res)});
+    const Bytes packed = MessagePack::Pack(VoskResContainerOf<Res>{{.status = 200}, MakeShared<Res>(res)});
     server->Faults().Add({.kind = Server::Fault::Kind::Prepared, .reason = std::string(AsText(packed))});
   }
 

@@ -1,4 +1,8 @@
 // Steps about the files that the client has fetched.
+#include <filesystem>
+
+#include "base/crypto.h"
+#include "base/files.h"
 #include "base/format.h"
 #include "base/seq.h"
 #include "base/strings.h"
@@ -53,7 +57,35 @@ void ListFile(Supervisor& supervisor, Arguments& arguments) {
   supervisor.Server().EditData([&](Server::GameData& data) { data.ReplaceFile(path, "listed by a journey"); });
 }
 
-const Step<Supervisor> kServerSteps[] = {{"server list file", ListFile}};
+// "expect fetched files whole [PATH...]": each file that the client keeps of those the served entry list names has the
+// listed size and hash, so that nothing the content network sent in a file's place was kept as the file; each PATH of
+// the list, such as Common/Asset/Sound/Voice/cv_lumi.acb, is kept.
+void ExpectFetchedFilesWhole(Supervisor& supervisor, Arguments& arguments) {
+  std::string list;
+  supervisor.Server().EditData(
+      [&](Server::GameData& data) { list = data.ServedFile("Android/Version.txt").value_or(""); });
+  const std::filesystem::path files = std::filesystem::path(supervisor.clientSetup.dataFolder) / "files";
+  std::vector<std::string> wanted = str::Split(arguments.Rest(), " ");
+  std::erase(wanted, "");
+  std::string faults;
+  for (const std::string& line : str::Split(list, "\n")) {
+    const std::vector<std::string> columns = str::Split(line, "\t");
+    if (columns.size() != 3) continue;
+    const std::optional<std::string> kept =
+        KindAt(files / columns[0]) == PathKind::File ? ReadFile(files / columns[0]) : std::nullopt;
+    const bool isWanted = std::erase(wanted, columns[0]) > 0;
+    if (!kept) {
+      if (isWanted) faults += "\n" + columns[0] + " is not kept";
+    } else if (std::to_string(kept->size()) != columns[2] || ToHex(Sha1(*kept)) != columns[1]) {
+      faults += Format("\n{0} is kept as {1} bytes, not the {2} listed", columns[0], kept->size(), columns[2]);
+    }
+  }
+  for (const std::string& path : wanted) faults += "\n" + path + " is not listed";
+  if (!faults.empty()) throw Failure("Not as the entry list gives them:" + faults);
+}
+
+const Step<Supervisor> kServerSteps[] = {{"server list file", ListFile},
+                                         {"expect fetched files whole", ExpectFetchedFilesWhole}};
 
 const Step<Client> kSteps[] = {
     {"expect picture", ExpectPicture}, {"open movies", OpenMovies}, {"wait movie", WaitMovie}};

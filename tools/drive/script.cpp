@@ -28,6 +28,8 @@ constexpr FileStep kFileSteps[] = {{"shot", true},
                                    {"put loop at", true},
                                    {"make read-only", true},
                                    {"make writable", true},
+                                   {"make unreadable", true},
+                                   {"make readable", true},
                                    {"garble first block of file", true},
                                    {"garble last block of file", true},
                                    {"put other table in file", true}};

@@ -22,6 +22,7 @@ Supervisor::~Supervisor() {
   KillClient();
   if (server) server->Faults().Clear();
   for (const std::filesystem::path& path : std::exchange(madeReadOnly, {})) SetWritable(path, true);
+  while (!madeUnreadable.empty()) SetReadable(madeUnreadable.begin()->first, true);
   if (mounted.empty()) return;
   for (const std::filesystem::path& path : std::exchange(mounted, {})) umount2(path.c_str(), MNT_DETACH);
   // The server's state goes back where a run without a small disk keeps it.
@@ -85,6 +86,19 @@ void Supervisor::SetWritable(const std::filesystem::path& path, bool writable) {
     }
   }
   if (!writable) fs::permissions(path, kWrite, how, error);
+}
+
+void Supervisor::SetReadable(const std::filesystem::path& path, bool readable) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (!readable) {
+    const fs::perms modes = fs::symlink_status(path, error).permissions();
+    if (!error && !madeUnreadable.contains(path)) madeUnreadable[path] = modes;
+    fs::permissions(path, fs::perms::none, error);
+  } else if (const auto taken = madeUnreadable.find(path); taken != madeUnreadable.end()) {
+    fs::permissions(path, taken->second, error);
+    madeUnreadable.erase(taken);
+  }
 }
 
 int Supervisor::Play(Script& script) {

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string_view>
 
@@ -35,6 +36,9 @@ class Supervisor {
   // Gives or takes the write permission of a file, or of a folder and all that it holds. What was taken is given
   // back as the run ends.
   void SetWritable(const std::filesystem::path& path, bool writable);
+  // Takes every permission from a file or a folder, which a client without the override of file modes then can neither
+  // read nor write, nor look into; gives back the modes that it had. What was taken is given back as the run ends.
+  void SetReadable(const std::filesystem::path& path, bool readable);
 
   // A file that a step names, inside the run's folder, whose folders are made.
   std::filesystem::path RunFile(std::string_view path) const;
@@ -60,6 +64,7 @@ class Supervisor {
   void Report(const Line& line, const std::string& reason);
 
   std::vector<std::filesystem::path> madeReadOnly;
+  std::map<std::filesystem::path, std::filesystem::perms> madeUnreadable;  // with the modes that they had
   // What was mounted for the run, the last first, to be let go as it ends.
   std::vector<std::filesystem::path> mounted;
   std::unique_ptr<Server::LocalServer> server;

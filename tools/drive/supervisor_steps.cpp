@@ -191,6 +191,16 @@ void MakeReadOnly(Supervisor& supervisor, Arguments& arguments) {
   supervisor.SetWritable(path, false);
 }
 
+// "make unreadable PATH" takes every permission from a file or a folder, as a careless copy or a change of owner might;
+// with "without file override", the client can then neither read, write nor look into it. "make readable PATH" gives
+// its modes back, as the run does at its end.
+void MakeUnreadable(Supervisor& supervisor, Arguments& arguments) {
+  const std::filesystem::path path = SafeJoin(supervisor.clientSetup.dataFolder, arguments.Rest());
+  const PathKind kind = KindAt(path);
+  if (kind != PathKind::File && kind != PathKind::Folder) throw Failure("There is no file or folder " + path.string());
+  supervisor.SetReadable(path, false);
+}
+
 // The client saves the picture where the supervisor says, so that every picture of a run lands in its folder.
 void Shoot(Supervisor& supervisor, Arguments& arguments) {
   supervisor.Ask("shot " + supervisor.RunFile(arguments.Rest()).string());
@@ -248,6 +258,11 @@ const Step<Supervisor> kSteps[] = {
     {"make writable",
      [](Supervisor& supervisor, Arguments& arguments) {
        supervisor.SetWritable(SafeJoin(supervisor.clientSetup.dataFolder, arguments.Rest()), true);
+     }},
+    {"make unreadable", MakeUnreadable},
+    {"make readable",
+     [](Supervisor& supervisor, Arguments& arguments) {
+       supervisor.SetReadable(SafeJoin(supervisor.clientSetup.dataFolder, arguments.Rest()), true);
      }},
     {"small disk", [](Supervisor& supervisor, Arguments&) { supervisor.UseSmallDisk(); }},
     {"fill disk", [](Supervisor& supervisor, Arguments&) { supervisor.FillDisk(); }},

@@ -17,6 +17,9 @@ struct ApiMessage {
   std::type_index payloadType;
   const TypeInfo& responseType;
   Shared<VoskResContainer> (*newResponse)();
+  // Where the answer is read as another record than the one sent: the fields that the caller reads, separated by
+  // commas. Otherwise every field of the response record is the answer's.
+  const char* reads = nullptr;
 
   template <class Res, class Req>
   static ApiMessage Of(const Req& payload) {

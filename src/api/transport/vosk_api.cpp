@@ -1,6 +1,7 @@
 #include "api/transport/vosk_api.h"
 
 #include "api/crypto/basic_crypto.h"
+#include "api/transport/usable_answer.h"
 #include "api/transport/vosk_config.h"
 #include "base/message_pack.h"
 #include "core/container.h"
@@ -131,28 +132,44 @@ void VoskAPI::decodeResponse(std::string body) {
   const size_t size = body.size();
   const auto container = message.newResponse();
   const auto error = MakeShared<std::optional<std::string>>();
-  const auto decode = [body = std::move(body), key = PayloadKey(), type = &message.responseType, container, error] {
+  const auto unusable = MakeShared<std::optional<std::string>>();
+  const auto decode = [body = std::move(body), key = PayloadKey(), type = &message.responseType, reads = message.reads,
+                       container, error, unusable] {
     try {
-      MessagePack::UnpackValue(*type, container.Get(), AsBytes(BasicCrypto::Decrypt(key, body)));
+      const std::string packed = BasicCrypto::Decrypt(key, body);
+      MessagePack::UnpackValue(*type, container.Get(), AsBytes(packed));
+      *unusable = WhyUnusable(*type, reads, *container, AsBytes(packed));
     } catch (const std::exception& exception) {
       *error = exception.what();
     }
   };
-  Workers::Run(decode, Unowned([self = shared_from_this(), container, error, size] {
+  Workers::Run(decode, Unowned([self = shared_from_this(), container, error, unusable, size] {
                  self->Active = false;
-                 *error ? self->reportDecodeFailure(**error, size) : self->dispatch(container);
+                 *error ? self->reportDecodeFailure(**error, size) : self->dispatch(container, *unusable);
                }));
 }
 
-void VoskAPI::dispatch(const Shared<VoskResContainer>& container) {
+void VoskAPI::dispatch(const Shared<VoskResContainer>& container, const std::optional<std::string>& unusable) {
   const ApiCall self = shared_from_this();
   BaseResponseContainer = container;
   defaults.DefaultFinishHandler(self);
+  if (unusable) return failUnusable(container->status, *unusable);
   if (!container->HasError()) return OnSuccess(self);
 
   FirstResError = container->errors.front();
   if (defaults.DefaultLogicalErrorHandler.Count() == 0) return OnLogicalError(self);
   defaults.DefaultLogicalErrorHandler(self, Unowned([self] { self->OnLogicalError(self); }));
+}
+
+// An answer that is not the endpoint's is a server that failed, fit to be retried: the road of a failed connection,
+// whose status the maintenance test reads.
+void VoskAPI::failUnusable(int status, const std::string& why) {
+  TelmoHttpException failure(TelmoHttpException::Reason::ServerError, "the answer cannot be used: " + why, Url);
+  failure.HasResponse = true;
+  failure.StatusCode = status >= 400 ? status : 0;
+  failure.ResponseHeaders = ResponseHeader;
+  EngineLog::Warning(Format("[dispatch] {0}: {1}", Url, failure.RawErrorMessage));
+  OnError(shared_from_this(), failure);
 }
 
 // The body can hold the session id, so it is never logged or reported.

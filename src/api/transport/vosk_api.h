@@ -75,7 +75,8 @@ class VoskAPI : public std::enable_shared_from_this<VoskAPI> {
   void onError(const TelmoHttpException& failure);
   void onCancel();
   void decodeResponse(std::string body);
-  void dispatch(const Shared<VoskResContainer>& container);
+  void dispatch(const Shared<VoskResContainer>& container, const std::optional<std::string>& unusable);
+  void failUnusable(int status, const std::string& why);
   void reportDecodeFailure(const std::string& error, size_t size);
 
   ApiMessage message;

@@ -29,11 +29,13 @@ struct VoskDataAPI {
 
   // The same, to an address that a setting gives.
   template <class Req, class Res, class Sent>
-  static ApiCall PostTo(const std::string& url, const ApiEndpoint<Req, Res, Sent>& /*endpoint*/,
+  static ApiCall PostTo(const std::string& url, const ApiEndpoint<Req, Res, Sent>& endpoint,
                         const std::same_as<Req> auto& request, const std::type_identity_t<OnSuccess<Res>>& onSuccess,
                         const std::type_identity_t<OnRefusal<Res>>& onLogicalError = {},
                         const Callback<>& onCancel = {}) {
-    return Post(url, ApiMessage::Of<Res>(request),
+    ApiMessage message = ApiMessage::Of<Res>(request);
+    message.reads = endpoint.reads;
+    return Post(url, std::move(message),
                 Unowned([onSuccess](const ApiCall& call) { onSuccess(call->ResponsePayload<Res>()); }),
                 Unowned([onLogicalError](const ApiCall& call) {
                   onLogicalError(call->FirstResError, call->ResponsePayload<Res>());

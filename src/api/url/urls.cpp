@@ -41,9 +41,18 @@ bool UniversalUrl::IsDataPath() const {
   return !IsStreamingAssetsPath() && absoluteUrl.starts_with(MotorFilePath::dataPathUrl());
 }
 
+// A local path is taken as it stands, '#' and '?' included, since a file's name may hold them. A remote address's
+// fragment is the reader's and is never sent, and its path begins where its host ends, at '/', '?' or '#'.
 std::string UniversalUrl::PathAndQuery() const {
-  const size_t start = absoluteUrl.find('/', absoluteUrl.find(kSchemeEnd) + kSchemeEnd.size());
-  return start == std::string::npos ? "/" : absoluteUrl.substr(start);
+  const size_t host = absoluteUrl.find(kSchemeEnd) + kSchemeEnd.size();
+  if (IsLocalPath()) {
+    const size_t start = absoluteUrl.find('/', host);
+    return start == std::string::npos ? "/" : absoluteUrl.substr(start);
+  }
+  const std::string sent = absoluteUrl.substr(0, absoluteUrl.find('#'));
+  const size_t start = std::min(sent.find_first_of("/?", host), sent.size());
+  const std::string path = sent.substr(start);
+  return path.starts_with('/') ? path : "/" + path;
 }
 
 std::string UniversalUrl::LocalPath() const {

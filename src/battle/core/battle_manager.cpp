@@ -61,15 +61,6 @@ Routine BattleManager::init() {
   co_await Init();
 }
 
-bool BattleManager::IsMeantForThisBattle(const SkillEffectData& effect) const {
-  return (effect.targetBattle == SkillEffectData::TargetBattleType::None || effect.targetBattle == BattleType()) &&
-         (effect.targetBoss.empty() || effect.targetBoss == BossPrefabName());
-}
-
-UnitList BattleManager::AllUnits(bool onlyAlive) const {
-  return Joined(AllyUnitManager->GetUnitList(onlyAlive), EnemyUnitManager->GetUnitList(onlyAlive));
-}
-
 void BattleManager::AutoSwitch() {
   isAutoMode = !isAutoMode;
   Preferences::SetInt(PrefStoreAutoModeSaveKey, isAutoMode ? 1 : 0);
@@ -102,41 +93,6 @@ void BattleManager::speedChangeReflect() {
   AllyUnitManager->UnitGameSpeedRenew();
   EnemyUnitManager->UnitGameSpeedRenew();
   BattleEffectManager::Instance()->AllEffectSpeedChange();
-}
-
-Routine BattleManager::RetireAfterVictory() {
-  co_await While([this] { return pausePanelController && pausePanelController->isPause; });
-  EnemyAllDead();
-}
-
-void BattleManager::Retire() {
-  if (NowState == SceneState::Cutin) skillManager->ForceStopCutinSkill();
-  GameOver();
-}
-
-void BattleManager::AllyAllDead() { musicSwitchManager->CloseSwitchPanel(); }
-
-void BattleManager::battleEnd() {
-  device::KeepAwake(false);
-  if (!pausePanelController || !pausePanelController->isRetire)
-    VibrationManager::Instance()->VibrateIfTurnedOnBattleIsOver();
-  skillManager->HideCutinStage();
-}
-
-void BattleManager::StartAutoTransCoroutine(float waitTime, Callback<> transAction) {
-  StopAutoTrans();
-  autoTransCoroutine = StartRoutine(AutoTransCoroutine(waitTime, std::move(transAction)));
-}
-
-void BattleManager::StopAutoTrans() {
-  if (autoTransCoroutine) std::exchange(autoTransCoroutine, nullptr).Stop();
-}
-
-Routine BattleManager::AutoTransCoroutine(float waitTime, Callback<> transAction) {
-  co_await Seconds(waitTime);
-  co_await Until([this] { return NowState == SceneState::Transition; });
-  transAction();
-  autoTransCoroutine = nullptr;
 }
 
 }  // namespace Lumo

@@ -64,9 +64,25 @@ std::string MessageCatalog::GetString(const std::string& text) const {
   return found == translations.end() ? text : found->second;
 }
 
+namespace {
+
+// The game is written in the one language that it ships, so the sprites that its scenes draw are already that
+// language's: the factory made where a scene brings none keeps them as they are.
+class KeptSpritesFactory final : public LocalizedPrefabFactory {
+ protected:
+  void LocalizeReplaceSprite(const std::string&, const std::vector<Ref<SceneObject>>&) override {}
+};
+
+}  // namespace
+
 Ref<LocalizedPrefabFactory> LocalizedPrefabFactory::Instance() {
-  const Ref<SceneObject> object = Scenes::FindObject("LocalizedPrefabFactory");
-  return object ? object->GetComponent<LocalizedPrefabFactory>() : nullptr;
+  if (instance) return instance;
+  constexpr const char* kName = "LocalizedPrefabFactory";
+  Ref<SceneObject> object = Scenes::FindObject(kName);
+  if (!object) object = SceneObject::Create(kName);
+  instance = object->GetComponent<LocalizedPrefabFactory>();
+  if (!instance) instance = object->AddComponent<KeptSpritesFactory>();
+  return instance;
 }
 
 void LocalizedPrefabFactory::OnFirstFrame() {

@@ -51,7 +51,8 @@ class MessageCatalog {
 
 class LocalizedPrefabFactory : public Component {
  public:
-  static Ref<LocalizedPrefabFactory> Instance();  // the one on the object of this name, or null
+  // The one found last, else the one on the object of this name; the object and the component are made when missing.
+  static Ref<LocalizedPrefabFactory> Instance();
 
   std::vector<Ref<SceneObject>> TargetPrefabs;
   bool IsAutoLocalize = true;
@@ -63,6 +64,9 @@ class LocalizedPrefabFactory : public Component {
   virtual void LocalizeReplaceSprite(const std::string& languageCode,
                                      const std::vector<Ref<SceneObject>>& targetObjects) = 0;
   void OnFirstFrame() override;
+
+ private:
+  static inline Ref<LocalizedPrefabFactory> instance;
 };
 
 }  // namespace Lumo

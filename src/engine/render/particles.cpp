@@ -43,7 +43,7 @@ void Particles::Stop() { emitting = false; }
 void Particles::Clear() { particles.clear(); }
 
 void Particles::OnFrame() {
-  const float seconds = Time::Delta() * speed;
+  const float seconds = (isUnscaledTime ? Time::UnscaledDelta() : Time::Delta()) * speed;
   for (Particle& particle : particles) {
     particle.velocity = particle.velocity * std::exp(-style.drag * seconds) + style.gravity * seconds;
     particle.position += particle.velocity * seconds;

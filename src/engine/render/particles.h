@@ -38,6 +38,8 @@ class Particles : public Graphic {
   ParticleStyle style;
   bool playOnEnable = true;
   float speed = 1;  // Of the simulation.
+  // Runs on the unscaled clock, on through a pause, as the sparks of a tap do.
+  bool isUnscaledTime = false;
 
   void Play();
   // Stops emitting; the living particles go on unless cleared.

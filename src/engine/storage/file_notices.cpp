@@ -12,6 +12,7 @@ namespace {
 struct Waiting {
   std::vector<std::filesystem::path> blocked;
   std::vector<std::filesystem::path> unwritable;
+  std::vector<std::filesystem::path> unreadable;
 };
 
 struct Notices {
@@ -49,9 +50,15 @@ void AddUnwritable(const std::filesystem::path& file) {
   AddOnce(file, &Waiting::unwritable, file.string() + " may not be written: what the game keeps there is not saved");
 }
 
+void AddUnreadable(const std::filesystem::path& file) {
+  AddOnce(file, &Waiting::unreadable, file.string() + " may not be read: the game neither uses nor writes it");
+}
+
 std::vector<std::filesystem::path> TakeBlocked() { return Take(&Waiting::blocked); }
 
 std::vector<std::filesystem::path> TakeUnwritable() { return Take(&Waiting::unwritable); }
+
+std::vector<std::filesystem::path> TakeUnreadable() { return Take(&Waiting::unreadable); }
 
 namespace {
 

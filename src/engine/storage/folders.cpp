@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/files.h"
+#include "engine/storage/file_notices.h"
 
 namespace Lumo {
 namespace fs = std::filesystem;
@@ -28,7 +29,16 @@ void Folders::Use(const fs::path& root, const fs::path& packaged) {
   SetRemakeableFolders({Persistent(), Cache(), External()});
   std::error_code error;
   isPersistentRemade = fs::exists(fs::symlink_status(Persistent(), error)) && !fs::is_directory(Persistent(), error);
-  for (const fs::path& folder : {Persistent(), Cache(), External()}) MakeFolders(folder);
+  for (const fs::path& folder : {Persistent(), Cache(), External()}) {
+    MakeFolders(folder);
+    // What may not be read is fetched again, a database among them, and the local data with it.
+    const UnreadableClearing cleared = ClearUnreadable(folder);
+    for (const fs::path& kept : cleared.kept) FileNotices::AddUnreadable(kept);
+    for (const fs::path& removed : cleared.removed) {
+      isPersistentRemade |= removed == Persistent() || removed.parent_path() == Persistent();
+    }
+    MakeFolders(folder);
+  }
 }
 
 fs::path Folders::DefaultRoot() {

@@ -1,6 +1,7 @@
 #include "engine/storage/preferences.h"
 
 #include <limits>
+#include <optional>
 
 #include "base/engine_log.h"
 #include "base/files.h"
@@ -19,6 +20,7 @@ struct Store {
   bool changed = false;
   bool isBlocked = false;     // a folder stands in the file's place: the values last for this run only
   bool isUnwritable = false;  // this account may not write it, as the title says: the same
+  bool isUnreadable = false;  // nor read it, as the title says: the same, and the file stays whole for the next start
 } store;
 
 bool IsRefusal(const std::error_code& error) {
@@ -41,12 +43,27 @@ Value ReadValues(const std::filesystem::path& file) {
   return Value::Object();
 }
 
+// A file that cannot be read is not taken for a damaged one: it is left as it is, once, and not read again each time
+// that a value is asked for.
+std::optional<Value> TryReadValues(const std::filesystem::path& file) {
+  if (!MayRead(file)) return std::nullopt;
+  try {
+    return ReadValues(file);
+  } catch (const std::filesystem::filesystem_error& error) {
+    EngineLog::Warning(std::string("The preferences could not be read: ") + error.what());
+    return std::nullopt;
+  }
+}
+
 Value& Values() {
   if (store.file.empty()) {
     const std::filesystem::path file = Folders::Root() / "preferences.json";
     const bool isBlocked = IsBlocked(file);
     if (isBlocked) FileNotices::Add(file);
-    store = {file, isBlocked ? Value::Object() : ReadValues(file), false, isBlocked, !isBlocked && !MayReplace(file)};
+    const std::optional<Value> values = isBlocked ? Value::Object() : TryReadValues(file);
+    store = {file,      values.value_or(Value::Object()),          false,
+             isBlocked, !isBlocked && values && !MayReplace(file), !values.has_value()};
+    if (store.isUnreadable) FileNotices::AddUnreadable(file);
     if (store.isUnwritable) FileNotices::AddUnwritable(file);
   }
   return store.values;
@@ -96,7 +113,7 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
-  if (!store.changed || store.isBlocked || store.isUnwritable) return;
+  if (!store.changed || store.isBlocked || store.isUnwritable || store.isUnreadable) return;
   // Cleared first: a full disk is reported once per change, not once per frame.
   store.changed = false;
   try {

@@ -64,6 +64,9 @@ std::string Id() {
   };
   const KeptRead kept = ReadKeptFile(file, isWhole);
   if (kept.isBlocked) FileNotices::Add(file);
+  for (const std::filesystem::path& named : {file, KeptCopyOf(file)}) {
+    if (kept.isUnreadable && !MayRead(named)) FileNotices::AddUnreadable(named);
+  }
   if (kept.content) return *kept.content;
   const std::string id = ToHex(RandomBytes(16));
   try {

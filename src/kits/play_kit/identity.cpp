@@ -39,10 +39,14 @@ bool IsWhole(std::string_view text) {
 
 }  // namespace
 
-Identity Identity::Load(bool* isLost) {
+Identity Identity::Load(bool* isLost, bool* isUnreadable) {
   const KeptRead kept = ReadKeptFile(File(), &IsWhole);
   if (kept.isBlocked) FileNotices::Add(File());
+  for (const std::filesystem::path& file : {File(), KeptCopyOf(File())}) {
+    if (kept.isUnreadable && !MayRead(file)) FileNotices::AddUnreadable(file);
+  }
   if (isLost) *isLost = kept.isLost;
+  if (isUnreadable) *isUnreadable = kept.isUnreadable;
   return kept.content ? Parse(*kept.content) : Identity{};
 }
 

@@ -15,8 +15,9 @@ struct Identity {
   std::string xuid;
 
   // An empty one when neither the file nor its kept copy can be read; `isLost` then tells whether either was there,
-  // so that an account may have been lost with them.
-  static Identity Load(bool* isLost = nullptr);
+  // so that an account may have been lost with them, and `isUnreadable` whether this account may not read one of
+  // them, which is no loss: they are named on the title and stay as they are.
+  static Identity Load(bool* isLost = nullptr, bool* isUnreadable = nullptr);
   // A new identity of this device with keys that MakeSigningKeys made, which takes a worker a few tenths of a second.
   static Identity WithKeys(SigningKeys keys);
   static void Erase();

@@ -70,7 +70,8 @@ struct Library {
   std::string appSecret;
   std::map<std::string, std::string> config;
   bool isIdentityLost = false;
-  Identity identity = Identity::Load(&isIdentityLost);
+  bool isIdentityUnreadable = false;
+  Identity identity = Identity::Load(&isIdentityLost, &isIdentityUnreadable);
   bool authorized = false;
   Value keywordList = Value::Object();  // lists of texts under "black", "gray" and "restrictions"
 };
@@ -182,6 +183,8 @@ void Plugin::resetAuthorization() {
 }
 
 bool Plugin::isIdentityLost() { return TheLibrary().isIdentityLost; }
+
+bool Plugin::isIdentityUnreadable() { return TheLibrary().isIdentityUnreadable; }
 
 void Plugin::forgetLostIdentity() {
   Identity::SetAsideLost();

@@ -48,6 +48,9 @@ class Plugin {
   // reach but by a migration code, and authorising now would make another. Forgetting it sets the files aside.
   static bool isIdentityLost();
   static void forgetLostIdentity();
+  // This account may not read the identity's file or its copy, so that neither gave it: authorising now would make
+  // another account, and write over files that may be whole.
+  static bool isIdentityUnreadable();
   static std::string sign(const std::string& text);
   // The same signature, made when the result is called, on any thread, with the key of the moment it was asked for.
   static std::function<std::string()> signLater(std::string text);

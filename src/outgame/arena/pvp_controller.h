@@ -1,6 +1,11 @@
 // The scene "Pvp": the regular arena's main screen. It loads the player's standing of the shown term, asks the server
 // for an opponent, keeps the term's and the streak's timers running, opens the opponent popup and hands the chosen
 // battle to the arena party screen. It also receives the reward of the term before.
+//
+// The screen's own part: its loading (the player's data, the standing of the shown term, or of the term before while
+// its ranking is final, the figures of the chosen party, and whether the arena is open), the timers of each frame and
+// the ways out. It is built on the screen's other jobs, each a class of its own: the search for an opponent
+// (pvp_matching.h) and the rewards (pvp_rewards.h). Its layout is in pvp_layout.cpp.
 #pragma once
 
 #include <string>
@@ -8,40 +13,24 @@
 
 #include "base/date_time.h"
 #include "outgame/arena/arena_party_stands.h"
-#include "screen/scene/base_controller.h"
+#include "outgame/arena/pvp_rewards.h"
 
 namespace Lumo {
 
-class PvpInfoView;
-class PvpRankListView;
-class PvpRewardListView;
-class PvpView;
-class UseItemPopupView;
-struct OpponentPvpUserEntity;
 struct PvpBattleEntity;
-struct PvpDataRecord;
-struct PvpEntity;
 struct PvpRankingEntity;
-struct PvpRewardRes;
 struct UserDataRecord;
 
-class PvpController : public BaseController {
+class PvpController : public PvpRewards {
  public:
   using AvatarData = ArenaPartyStands::AvatarData;
 
   ui::Node Layout();
   void Initialize(const Shared<BaseInitialData>& data) override;
 
-  void OnClickSerachEnemy();
   void OnClickPartyEdit();
-  void OnClickRewardGet();
-  void SetChangeOpponent();
-  void CheckBP();
   void TransitionPartySetting();
   void GoNextScene(const Shared<PvpBattleEntity>& entity);
-  void GetReward();
-  void ShowRank();
-  void ShowRewardList();
   void OnClickMoviePlay();
   void OnClickShopButton();
 
@@ -49,56 +38,20 @@ class PvpController : public BaseController {
   static int startBonusVictoryCount();
   static int GetpointVictory(int consecutiveVictories);
   static std::string SetRemainTime(TimeSpan span);
-  // The name of an item, empty for one that the master data lacks. The event screen names its rewards so too.
-  static std::string ItemName(int itemMstId);
-
-  Shared<PvpEntity> GetPvpParameter() const { return pvpEntity; }
-  Shared<PvpDataRecord> GetPvpDataRecord() const { return myPvpData; }
-  bool IsSearchEnemy() const { return isSearchEnemy; }
-  bool IsBattleTime() const { return isBattleTime; }
-  bool IsOpenPvp() const { return isOpenPvp; }
 
  private:
   void OnFrame() override;
   Routine InitData();
   Routine LoadPvpData(bool save, int pvpDataId);
   void AddAvatars();
-  void PvpMatch(bool reload);
-  Routine Match(bool reload);
-  Routine CheckBpCoroutine();
-  Routine ChangeOpponentLater();
-  void OfferShop();
-  void ShowReward(const PvpRewardRes& res);
-  Routine MarkRewardDone();
   Routine ReloadLater();
   void SetUI();
   std::string SetVictoryTime();
-  void SetPvpDataRecord();
-  void Leave(const std::string& sceneName, const Shared<BaseInitialData>& data);
-
-  Ref<PvpView> view;
-  Ref<PvpInfoView> pvpInfoPopup;
-  Ref<PvpRankListView> popupRankingView;
-  Ref<PvpRewardListView> popupReardListView;
-  Ref<UseItemPopupView> popupUseItem;
 
   Shared<UserDataRecord> userData;
-  Shared<PvpEntity> pvpEntity;
-  Shared<PvpDataRecord> myPvpData;
   Shared<PvpRankingEntity> myRanking;
-  Shared<PvpDataRecord> opponentPvpDataRecord;
-  Shared<OpponentPvpUserEntity> opponentPvpUserEntity;
-  int64_t pvpBattleId = 0;
-  bool rewardDone = true;
   DateTime remainTime;
-  int consecutivePoint = 0;
   int iStartBonusVictoryCount = 0;
-  bool reMatchDone = false;
-  // The matching in flight, or the last one; the opponent's popup waits for it.
-  RoutineHandle matching;
-  bool isSearchEnemy = true;
-  bool isBattleTime = false;
-  bool isOpenPvp = false;
   bool isVictoryTime = false;
   std::vector<AvatarData> avatarDataList;
   RoutineHandle initData;

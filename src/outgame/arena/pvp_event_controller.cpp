@@ -39,12 +39,8 @@
 namespace Lumo {
 namespace {
 
-constexpr char kOutOfBattlePeriod[] = "バトル期間外です。";
-constexpr float kReloadDelay = 1;
 constexpr int kStreakWindowMinutes = CommonConst::PVP_CONSECUTIVE_WIN_LIMIT_MINUTES;
 
-void Toast(const std::string& text) { AlertMessageManager::Instance()->Show(Localize(text)); }
-void SetMiniLoading(bool isActive) { PopupManager::Instance()->SetActiveMiniLoading(isActive); }
 Ref<QuestPartySingleton> Party() { return QuestPartySingleton::Instance(); }
 
 Shared<PvpBattleUserInfo> BannerOf(const UserDataRecord& user, int point) {
@@ -169,42 +165,6 @@ void PvpEventController::TransitionPartySetting() {
   entity->battleData = battleData;
   CardLogic::ResetCardFilter();
   GoNextScene(entity);
-}
-
-// Without a main party the player builds one first.
-void PvpEventController::TransitionPartyEdit() {
-  SetMiniLoading(false);
-  const auto entity = MakeShared<ChallengeCupBattleEntity>();
-  entity->PvpEVENT = static_cast<int>(PvpUtility::PvpEventType::ChallengeCup);
-  entity->InitParamType = "ChallengeCup";
-  entity->challengeCupMstId = ChallengeCupEventId;
-  entity->isPartyEditFromTop = true;
-  entity->IsForceTransitionEdit = true;
-  Leave(SceneName::PvpParty, entity);
-}
-
-void PvpEventController::GoNextScene(const Shared<ChallengeCupBattleEntity>& entity) {
-  if (ChallengeCupMstModelRepository::Instance()->IsEventDo() !=
-      ChallengeCupMstModelRepository::EVENT_TYPE::BATTLE_CLOSE)
-    return Leave(SceneName::PvpParty, entity);
-  SetMiniLoading(false);
-  Toast(kOutOfBattlePeriod);
-  StartRoutine(ReloadLater());
-}
-
-Routine PvpEventController::ReloadLater() {
-  co_await RealSeconds(kReloadDelay);
-  SceneLoader::Instance()->ReloadSamePage(SceneName::PvpEventTop, MakeShared<BaseInitialData>());
-}
-
-void PvpEventController::ShowAlertPopup(const std::string& message) {
-  PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, Localize(message), Localize("確認"));
-}
-
-void PvpEventController::Leave(const std::string& sceneName, const Shared<BaseInitialData>& data) {
-  SceneCloseAnim(Unowned([sceneName, data] {
-    SceneLoader::Instance()->StartAddScene(sceneName, data, SceneLoadType::ADD_AND_OLDSCENE_DESTROY);
-  }));
 }
 
 }  // namespace Lumo

@@ -1,5 +1,6 @@
 // The cup's form of the event screen: its loading of the running cup, the player's season and main party, the
 // figures of that party, and the view's figures.
+#include "outgame/arena/pvp_event_cup.h"
 #include "api/answer.h"
 #include "api/endpoints/challenge_cup_api.h"
 #include "api/server_time_utility.h"
@@ -11,9 +12,10 @@
 #include "data/master/challenge_cup_repositories.h"
 #include "data/player/card_repositories.h"
 #include "outgame/arena/challenge_cup_point_logic.h"
-#include "outgame/arena/pvp_event_controller.h"
 #include "outgame/arena/pvp_event_view.h"
 #include "outgame/arena/pvp_rank_logic.h"
+#include "outgame/arena/pvp_user_views.h"
+#include "outgame/arena/pvp_utility.h"
 #include "outgame/party/rules/party_challenge_cup_logic.h"
 #include "screen/format/format_utility.h"
 #include "screen/header/header_footer_controller.h"
@@ -25,6 +27,9 @@
 namespace Lumo {
 namespace {
 
+constexpr char kOutOfBattlePeriod[] = "バトル期間外です。";
+constexpr float kReloadDelay = 1;
+
 void Toast(const std::string& text) { AlertMessageManager::Instance()->Show(Localize(text)); }
 void SetMiniLoading(bool isActive) { PopupManager::Instance()->SetActiveMiniLoading(isActive); }
 
@@ -35,7 +40,7 @@ Shared<CardSerialMstRecord> SerialOfCardMst(int cardMstId) {
 
 }  // namespace
 
-Routine PvpEventController::ChallengeCupLoading() {
+Routine PvpEventCup::ChallengeCupLoading() {
   challengeCupMstRecord = nullptr;
   const auto event = co_await Answer(ChallengeCupApi::GetEventData, kErrorsHere, -1);
   if (!event) {
@@ -94,7 +99,7 @@ Routine PvpEventController::ChallengeCupLoading() {
 
   const auto& season = *challengeCupUserSeasonData;
   consecutivePoint = ChallengeCupPointLogic::GetConsecutiveBonusPoint(season.consecutiveVictories);
-  iStartBonusVictoryCount = PvpEventController::StartBonusVictoryCount();
+  iStartBonusVictoryCount = PvpEventCup::StartBonusVictoryCount();
   rewardDone = !(challengeCupUserData && challengeCupUserData->rewardChallengeCupMstId == season.challengeCupMstId);
   const int lastPlace = ChallengeCupRankingMstModelRepository::Instance()->GetRewardNotRanking();
   isNotRanking = !(season.afterRanking == 0 || season.afterRanking > lastPlace);
@@ -104,7 +109,7 @@ Routine PvpEventController::ChallengeCupLoading() {
 }
 
 // The bonus rows are sorted in place by id; the first with a bonus names the streak from which bonuses start.
-int PvpEventController::StartBonusVictoryCount() {
+int PvpEventCup::StartBonusVictoryCount() {
   const auto rows = ChallengeCupConsecutiveVictoryBonusMstModelRepository::Instance();
   rows->SortByMstId();
   const auto first = seq::Find(rows->allRecordList(), [](const auto& row) { return row->pointBonus > 0; });
@@ -113,7 +118,7 @@ int PvpEventController::StartBonusVictoryCount() {
 
 // One figure per character of the main party, in deck order, then the support member's. Both lists start empty on
 // every load, so that a reload shows each figure and icon once.
-void PvpEventController::BuildAvatars() {
+void PvpEventCup::BuildAvatars() {
   avatarDataList.clear();
   deckGearCardDataList.clear();
   for (const auto& card : deckCardData) {
@@ -137,7 +142,7 @@ void PvpEventController::BuildAvatars() {
   }
 }
 
-void PvpEventController::SetUI() {
+void PvpEventCup::SetUI() {
   const auto& season = *challengeCupUserSeasonData;
   PvpEventView::ClassData data;
   data.iAreaP = season.point;
@@ -160,6 +165,42 @@ void PvpEventController::SetUI() {
   view->SetUI(data);
   view->SetShopData(challengeCupMstRecord->battleRewardItemMstId);
   view->StandParty(avatarDataList, Object());
+}
+
+// Without a main party the player builds one first.
+void PvpEventCup::TransitionPartyEdit() {
+  SetMiniLoading(false);
+  const auto entity = MakeShared<ChallengeCupBattleEntity>();
+  entity->PvpEVENT = static_cast<int>(PvpUtility::PvpEventType::ChallengeCup);
+  entity->InitParamType = "ChallengeCup";
+  entity->challengeCupMstId = ChallengeCupEventId;
+  entity->isPartyEditFromTop = true;
+  entity->IsForceTransitionEdit = true;
+  Leave(SceneName::PvpParty, entity);
+}
+
+void PvpEventCup::GoNextScene(const Shared<ChallengeCupBattleEntity>& entity) {
+  if (ChallengeCupMstModelRepository::Instance()->IsEventDo() !=
+      ChallengeCupMstModelRepository::EVENT_TYPE::BATTLE_CLOSE)
+    return Leave(SceneName::PvpParty, entity);
+  SetMiniLoading(false);
+  Toast(kOutOfBattlePeriod);
+  StartRoutine(ReloadLater());
+}
+
+Routine PvpEventCup::ReloadLater() {
+  co_await RealSeconds(kReloadDelay);
+  SceneLoader::Instance()->ReloadSamePage(SceneName::PvpEventTop, MakeShared<BaseInitialData>());
+}
+
+void PvpEventCup::ShowAlertPopup(const std::string& message) {
+  PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, Localize(message), Localize("確認"));
+}
+
+void PvpEventCup::Leave(const std::string& sceneName, const Shared<BaseInitialData>& data) {
+  SceneCloseAnim(Unowned([sceneName, data] {
+    SceneLoader::Instance()->StartAddScene(sceneName, data, SceneLoadType::ADD_AND_OLDSCENE_DESTROY);
+  }));
 }
 
 }  // namespace Lumo

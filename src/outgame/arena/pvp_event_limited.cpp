@@ -1,5 +1,6 @@
 // The limited arena's form of the event screen: its loading, the party buttons, the sortie and the battle start, the
 // opponent's defence parties, the rules and the lists.
+#include "outgame/arena/pvp_event_limited.h"
 #include "api/answer.h"
 #include "api/endpoints/limited_arena_api.h"
 #include "api/server_time_utility.h"
@@ -16,7 +17,6 @@
 #include "outgame/arena/challenge_cup_rank_list_view.h"
 #include "outgame/arena/challenge_cup_reward_list_view.h"
 #include "outgame/arena/limited_arena_battle_start.h"
-#include "outgame/arena/pvp_event_controller.h"
 #include "outgame/arena/pvp_event_info_view.h"
 #include "outgame/arena/pvp_event_view.h"
 #include "outgame/arena/pvp_rank_logic.h"
@@ -59,7 +59,7 @@ bool IsWinByDefault(const LimitedArenaTopRes& res) {
 
 }  // namespace
 
-Routine PvpEventController::LimitedArenaLoading() {
+Routine PvpEventLimited::LimitedArenaLoading() {
   view->SetChallengeCupEffect(false);
   if (limitedArenaMstRecord) {
     limitedArenaRemainTime = limitedArenaMstRecord->closeTime;
@@ -82,7 +82,7 @@ Routine PvpEventController::LimitedArenaLoading() {
   InitLimitedArena();
 }
 
-void PvpEventController::InitLimitedArena() {
+void PvpEventLimited::InitLimitedArena() {
   const auto& res = *limitedArenaTopRes;
   const auto& entry = Party()->limitedArenaParameter;
   isOpenLimitedArena =
@@ -113,7 +113,7 @@ void PvpEventController::InitLimitedArena() {
   PopupManager::Instance()->SetActiveMiniLoading(false);
 }
 
-std::string PvpEventController::getLimitedArenaRank() const {
+std::string PvpEventLimited::getLimitedArenaRank() const {
   const auto& player = limitedArenaTopRes ? limitedArenaTopRes->PlayerUser : nullptr;
   const auto& pvp = player ? player->PvpUserData : nullptr;
   if (!pvp) return "";
@@ -122,7 +122,7 @@ std::string PvpEventController::getLimitedArenaRank() const {
   return pvp->grade;
 }
 
-void PvpEventController::TransitionLimitedArenaPartySetting(int deckNum) {
+void PvpEventLimited::TransitionLimitedArenaPartySetting(int deckNum) {
   if (!isPassing) return ShowAlertPopup(PvpUtility::NotPassingLimitedArenaUserMessage);
   const bool isDefence = deckNum == PvpUtility::DefenceDefaultDeckNum;
   if (isDefence && PartyLimitedArenaLogic::IsAfterNoon()) {
@@ -137,7 +137,7 @@ void PvpEventController::TransitionLimitedArenaPartySetting(int deckNum) {
 }
 
 // The parties are edited on the quest party screen, whose limited-arena pages build offence and defence parties alike.
-void PvpEventController::OpenLimitedArenaParty(int deckNum) {
+void PvpEventLimited::OpenLimitedArenaParty(int deckNum) {
   const auto user = UserDataModelRepository::Instance()->GetUserData();
   const auto entity = MakeShared<LimiteArenaEntity>();
   entity->PvpEVENT = static_cast<int>(PvpUtility::PvpEventType::LimitedArena);
@@ -158,7 +158,7 @@ void PvpEventController::OpenLimitedArenaParty(int deckNum) {
   Leave(SceneName::QuestParty, entity);
 }
 
-void PvpEventController::LimitedArenaBattleStart() {
+void PvpEventLimited::LimitedArenaBattleStart() {
   if (!isPassing) return ShowAlertPopup(PvpUtility::NotPassingLimitedArenaUserMessage);
   if (!isFixLimitedOffenceDeck) return ShowAlertPopup(PvpUtility::NotSettingOffenceDeckMessage);
   const bool isInPeriod = LimitedArenaMstModelRepository::Instance()->IsInBattlePeriod();
@@ -177,12 +177,12 @@ void PvpEventController::LimitedArenaBattleStart() {
   PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, Localize(reason), Localize("出撃詳細"));
 }
 
-void PvpEventController::GoLimitedArenaBattle() {
+void PvpEventLimited::GoLimitedArenaBattle() {
   LimitedArenaBattleStart::Start(this, Party()->limitedArenaParameter->limitedArenaBattleDataId);
 }
 
 // The last of the opponent's parties with that number, counted from 0 here and from 1 in the deck.
-void PvpEventController::ViewLimitedArenaOpponentInfo(int deckIndex) {
+void PvpEventLimited::ViewLimitedArenaOpponentInfo(int deckIndex) {
   const auto& entry = Party()->limitedArenaParameter;
   Shared<OpponentContent> content;
   for (const auto& candidate : entry->OpponentContentList) {
@@ -199,7 +199,7 @@ void PvpEventController::ViewLimitedArenaOpponentInfo(int deckIndex) {
   PopupManager::Instance()->OpenPopup(EnumPopupType::NoTitleClose, infoView->Object(), "");
 }
 
-bool PvpEventController::CreateLimitedArenaRule() {
+bool PvpEventLimited::CreateLimitedArenaRule() {
   if (!LimitedArenaMstModelRepository::Instance()->GetLimitedArenaRecord()) {
     ShowAlertPopup(PvpUtility::OutOfTermMessage);
     view->SetActiveLimitedArenaRuleButton(false, true);
@@ -212,7 +212,7 @@ bool PvpEventController::CreateLimitedArenaRule() {
   return true;
 }
 
-void PvpEventController::ShowLimitedArenaRewardList() {
+void PvpEventLimited::ShowLimitedArenaRewardList() {
   if (!LimitedArenaMstModelRepository::Instance()->GetLimitedArenaRecord()) {
     ShowAlertPopup(PvpUtility::OutOfTermMessage);
     return view->SetActiveLimitedArenaRewardButton(false, true);
@@ -222,7 +222,7 @@ void PvpEventController::ShowLimitedArenaRewardList() {
       limitedArenaUserSeasonDataRecord ? limitedArenaUserSeasonDataRecord->accumulationPoint : 0);
 }
 
-void PvpEventController::ShowLimitedArenaRank() {
+void PvpEventLimited::ShowLimitedArenaRank() {
   PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, rankListView->Object(), Localize("ランキング"));
   rankListView->InitializeLimitedArena(limitedArenaMstId);
 }

@@ -1,5 +1,6 @@
 // The cup's search for an opponent: the FP check, the list of opponents and its renewal, the choice and the matching
 // that hands the battle to the cup party screen.
+#include "outgame/arena/pvp_event_opponents.h"
 #include "api/answer.h"
 #include "api/endpoints/challenge_cup_api.h"
 #include "base/seq.h"
@@ -11,7 +12,6 @@
 #include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
 #include "outgame/arena/challenge_cup_point_logic.h"
-#include "outgame/arena/pvp_event_controller.h"
 #include "outgame/arena/pvp_event_info_view.h"
 #include "outgame/arena/pvp_event_view.h"
 #include "outgame/arena/pvp_opponent_select_view.h"
@@ -27,15 +27,15 @@ namespace {
 
 void SetMiniLoading(bool isActive) { PopupManager::Instance()->SetActiveMiniLoading(isActive); }
 
-std::vector<PvpEventController::OpponentData> OpponentsOf(const SharedList<OpponentChallengeCupUser>& list) {
-  std::vector<PvpEventController::OpponentData> opponents;
+std::vector<PvpEventOpponents::OpponentData> OpponentsOf(const SharedList<OpponentChallengeCupUser>& list) {
+  std::vector<PvpEventOpponents::OpponentData> opponents;
   for (const auto& entry : list) opponents.push_back({entry->OpponentChallengeCupUserSeasonData, entry->OpponentUser});
   return opponents;
 }
 
 }  // namespace
 
-void PvpEventController::CheckFP() {
+void PvpEventOpponents::CheckFP() {
   if (RecoverTimeCalc::recoverFp() > 0) {
     if (!opponentDataList.empty()) return ShowPopupOpponentList();
     SetMiniLoading(true);
@@ -46,21 +46,21 @@ void PvpEventController::CheckFP() {
     popupUseItem->Initialize(UseItemPopupView::EnumItemType::FP);
     PopupManager::Instance()->OpenPopup(
         EnumPopupType::Normal, popupUseItem->Object(), Localize("{0}不足", CommonConst::FP_NAME),
-        Guard([this] { popupUseItem->SetActionUseItemClose(Method(this, &PvpEventController::CheckFP)); }));
+        Guard([this] { popupUseItem->SetActionUseItemClose(Method(this, &PvpEventOpponents::CheckFP)); }));
     return;
   }
   PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal,
                                         Localize(std::string(CommonConst::FP_NAME) + "が不足しています。"), "");
 }
 
-void PvpEventController::TakeOpponents(const Shared<ChallengeCupBattleData>& battle,
-                                       const std::vector<OpponentData>& opponents) {
+void PvpEventOpponents::TakeOpponents(const Shared<ChallengeCupBattleData>& battle,
+                                      const std::vector<OpponentData>& opponents) {
   battleData = battle;
   challengeBattleId = battle ? battle->challengeCupBattleDataId : 0;
   for (const auto& opponent : opponents) opponentDataList.push_back(opponent);
 }
 
-void PvpEventController::GetOpponentUserList(Callback<void(bool)> onFinished) {
+void PvpEventOpponents::GetOpponentUserList(Callback<void(bool)> onFinished) {
   isDoneMatch = false;
   selectedOpponentData.reset();
   opponentDataList.clear();
@@ -75,7 +75,7 @@ void PvpEventController::GetOpponentUserList(Callback<void(bool)> onFinished) {
       }));
 }
 
-void PvpEventController::RematchingOpponentUserList(Callback<void(bool)> onFinished) {
+void PvpEventOpponents::RematchingOpponentUserList(Callback<void(bool)> onFinished) {
   isDoneMatch = false;
   selectedOpponentData.reset();
   opponentDataList.clear();
@@ -91,8 +91,8 @@ void PvpEventController::RematchingOpponentUserList(Callback<void(bool)> onFinis
       }));
 }
 
-PvpOpponentSelectView::OpponentViewData PvpEventController::CreateOpponentViewData(int index,
-                                                                                   const OpponentData& opponent) const {
+PvpOpponentSelectView::OpponentViewData PvpEventOpponents::CreateOpponentViewData(int index,
+                                                                                  const OpponentData& opponent) const {
   const auto& season = *challengeCupUserSeasonData;
   const int base = ChallengeCupPointLogic::GetWinPoint(season.rank, opponent.PvpDataRecord->rank);
   const int boost = ChallengeCupPointLogic::GetBoostBonus(season.win + season.lose, base);
@@ -105,7 +105,7 @@ PvpOpponentSelectView::OpponentViewData PvpEventController::CreateOpponentViewDa
       .UnitListViewData = PvpViewDataLogic::CreateUnitIconListViewData(*opponent.PvpUserEntity)};
 }
 
-void PvpEventController::ShowPopupOpponentList() {
+void PvpEventOpponents::ShowPopupOpponentList() {
   const auto user = UserDataModelRepository::Instance()->GetUserData();
   PvpOpponentSelectView::PlayerViewData player;
   player.UserInfoViewData = {.UserData = user,
@@ -124,22 +124,22 @@ void PvpEventController::ShowPopupOpponentList() {
   opponentSelectView->SetOpponentList(opponents);
   opponentSelectView->SetOnSelectAction(Guard(
       [this](const PvpOpponentSelectView::ResultSelect& result) { OnSelectOpponent(result.Opponent.OpponentIndex); }));
-  opponentSelectView->SetOnRequestChangeAction(Method(this, &PvpEventController::SetChangeOpponent));
+  opponentSelectView->SetOnRequestChangeAction(Method(this, &PvpEventOpponents::SetChangeOpponent));
   SetMiniLoading(false);
   PopupManager::Instance()->OpenPopup(EnumPopupType::NoTitleClose, opponentSelectView->Object(), "");
 }
 
-void PvpEventController::SetChangeOpponent() {
+void PvpEventOpponents::SetChangeOpponent() {
   const std::string body =
       challengeCupUserSeasonData->consecutiveVictories > 0
           ? Localize("対戦者を更新します。\n※対戦者を更新すると連勝数が\nリセットされます。\nよろしいですか？")
           : Localize("対戦者を更新します。\nよろしいですか？");
   PopupManager::Instance()->OpenPopupOkNo(EnumPopupType::Normal, body, Localize("対戦者更新"),
-                                          Method(this, &PvpEventController::ReturnPvpOpponent));
+                                          Method(this, &PvpEventOpponents::ReturnPvpOpponent));
 }
 
 // The streak shows 0 once the renewal has answered, even when it failed.
-void PvpEventController::ReturnPvpOpponent() {
+void PvpEventOpponents::ReturnPvpOpponent() {
   if (infoView->Object()->IsActiveInHierarchy()) PopupManager::Instance()->CloseTopPopup();
   SetMiniLoading(true);
   RematchingOpponentUserList(Guard([this](bool isFound) {
@@ -148,18 +148,18 @@ void PvpEventController::ReturnPvpOpponent() {
   }));
 }
 
-void PvpEventController::SetPvpDataRecord() {
+void PvpEventOpponents::SetPvpDataRecord() {
   challengeCupUserSeasonData->consecutiveVictories = 0;
   view->SetUIWinContinue(0, consecutivePoint);
 }
 
-void PvpEventController::OnSelectOpponent(int opponentIndex) {
+void PvpEventOpponents::OnSelectOpponent(int opponentIndex) {
   if (opponentIndex < 0 || opponentIndex >= static_cast<int>(opponentDataList.size())) return;
   selectedOpponentData = opponentDataList[opponentIndex];
   OnConfirmOpponent();
 }
 
-void PvpEventController::OnConfirmOpponent() {
+void PvpEventOpponents::OnConfirmOpponent() {
   if (!selectedOpponentData) return SetMiniLoading(false);
   // A confirmation still waiting belongs to an earlier choice: only the newest one may change the scene.
   if (confirming) confirming.Stop();
@@ -167,7 +167,7 @@ void PvpEventController::OnConfirmOpponent() {
 }
 
 // A refusal shows nothing.
-Routine PvpEventController::MatchOpponentUser(OpponentData opponent) {
+Routine PvpEventOpponents::MatchOpponentUser(OpponentData opponent) {
   isDoneMatch = false;
   const auto match = co_await Answer(ChallengeCupApi::MatchOpponentUser, ChallengeCupEventId, challengeBattleId,
                                      opponent.PvpUserEntity->UserData->userId, kErrorsHere);
@@ -178,7 +178,7 @@ Routine PvpEventController::MatchOpponentUser(OpponentData opponent) {
 }
 
 // A failed matching ends the confirmation: the screen stays, and a later choice starts afresh.
-Routine PvpEventController::ConfirmOpponent() {
+Routine PvpEventOpponents::ConfirmOpponent() {
   const OpponentData opponent = *selectedOpponentData;
   SetMiniLoading(true);
   co_await MatchOpponentUser(opponent);

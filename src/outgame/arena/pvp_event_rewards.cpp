@@ -1,5 +1,6 @@
 // The ranking rewards of both events, received once their battles are over: the request, the records that arrived,
 // and the one message that lists them.
+#include "outgame/arena/pvp_event_rewards.h"
 #include "api/endpoints/challenge_cup_api.h"
 #include "api/endpoints/limited_arena_api.h"
 #include "base/seq.h"
@@ -12,7 +13,6 @@
 #include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
 #include "outgame/arena/pvp_controller.h"
-#include "outgame/arena/pvp_event_controller.h"
 #include "outgame/arena/pvp_utility.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/header/user_symbol_utility.h"
@@ -44,7 +44,7 @@ int GrantedNum(const ItemDataRecord& stack) {
 
 // The cup.
 
-void PvpEventController::GetReward() {
+void PvpEventRewards::GetReward() {
   if (rewardDone) return Toast(kNoReward);
   ChallengeCupApi::Reward(Guard([this](const Shared<ChallengeCupRewardRes>& res) {
                             ShowCupReward(*res);
@@ -58,12 +58,12 @@ void PvpEventController::GetReward() {
                           challengeCupUserData ? challengeCupUserData->rewardChallengeCupMstId : 0);
 }
 
-Routine PvpEventController::MarkRewardDone() {
+Routine PvpEventRewards::MarkRewardDone() {
   co_await RealSeconds(kRewardDoneDelay);
   rewardDone = true;
 }
 
-void PvpEventController::ShowCupReward(const ChallengeCupRewardRes& res) {
+void PvpEventRewards::ShowCupReward(const ChallengeCupRewardRes& res) {
   const auto& presents = *res.PresentList;
   if (presents.userData) UserDataModelRepository::Instance()->InsertOrReplace(presents.userData);
   std::string heading, currencyLines, itemLine, symbolLine, overflowLines;
@@ -103,7 +103,7 @@ void PvpEventController::ShowCupReward(const ChallengeCupRewardRes& res) {
 
 // The limited arena.
 
-void PvpEventController::GetLimitedArenaReward() {
+void PvpEventRewards::GetLimitedArenaReward() {
   if (!isPassing) return ShowAlertPopup(PvpUtility::NotPassingLimitedArenaUserMessage);
   const bool canReceive = limitedArenaTopRes && limitedArenaTopRes->isReceiveRewardTime &&
                           limitedArenaUserSeasonDataRecord &&
@@ -114,7 +114,7 @@ void PvpEventController::GetLimitedArenaReward() {
 }
 
 // Every list of the present list is stored, the cards among them, so that a card reward is owned at once.
-void PvpEventController::ShowLimitedArenaReward(const LimitedArenaRewardRes& res) {
+void PvpEventRewards::ShowLimitedArenaReward(const LimitedArenaRewardRes& res) {
   const auto& presents = *res.PresentList;
   if (presents.userData) UserDataModelRepository::Instance()->InsertOrReplace(presents.userData);
   isReceivedLimitedArenaReward = true;

@@ -17,10 +17,10 @@ using namespace ui;
 
 namespace {
 
-// A menu of entries in two columns on the right, leaving room for a figure on the left.
+// A menu of entries in two columns on the right, leaving room on the left for a figure's face and words.
 Node MenuPage(std::vector<Node> entries) {
-  for (Node& entry : entries) entry.Width(460);
-  return FromRight(Grid(2, {460, 104}, std::move(entries)).Gap(16)).Size(936, 600).At(Anchor::Right, -40, 10);
+  for (Node& entry : entries) entry.Width(416);
+  return FromRight(Grid(2, {416, 104}, std::move(entries)).Gap(16)).Size(848, 600).At(Anchor::Right, -32, 10);
 }
 
 // Covers a locked entry; taps still reach the entry, which tells why.
@@ -39,7 +39,7 @@ Node MenuListController::Layout() {
   headeName = "メニュー";
   explainText = "各種機能の一覧です。";
   Node page = Stack(
-      {View<ShowCharacterView>().As(characterView).At(Anchor::BottomLeft, 40, -kFooterHeight - 10),
+      {View<ShowCharacterView>().As(characterView).At(Anchor::BottomLeft, 0, -kFooterHeight - 10),
        MenuPage({
            MenuButton(Glyph::Friends, "フレンド", "フレンドの一覧と申請")
                .Named("Friend")

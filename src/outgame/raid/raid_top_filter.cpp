@@ -1,5 +1,5 @@
 // The raid top's filter: its categories, their names, and the list that a choice leaves.
-#include "outgame/raid/raid_top_controller.h"
+#include "outgame/raid/raid_top_filter.h"
 
 #include <algorithm>
 #include <tuple>
@@ -54,13 +54,13 @@ bool IsInteger(const std::string& text) {
 
 }  // namespace
 
-std::string RaidTopController::GetFilterName(const std::string& filterCategory, const std::string& attribute) {
+std::string RaidTopFilter::GetFilterName(const std::string& filterCategory, const std::string& attribute) {
   if (filterCategory.empty()) return CommonConst::GetAttributeString(IsInteger(attribute) ? std::stoi(attribute) : 0);
   if (IsInteger(filterCategory)) return CommonConst::GetAttributeString(std::stoi(filterCategory));
   return filterCategory;
 }
 
-std::vector<std::string> RaidTopController::FilterCategories() {
+std::vector<std::string> RaidTopFilter::FilterCategories() {
   std::vector<std::string> categories;
   for (const auto& raid : RaidMstModelRepository::Instance()->allRecordList()) {
     if (raid->valid != 1 || raid->filterCategory.empty() || IsInteger(raid->filterCategory)) continue;
@@ -70,7 +70,7 @@ std::vector<std::string> RaidTopController::FilterCategories() {
   return categories;
 }
 
-void RaidTopController::ChangeFilter(int iNo) {
+void RaidTopFilter::ChangeFilter(int iNo) {
   raidTopListView->Init();
   std::vector<ClassRaidData> rows;
   for (const auto& row : raidBattleDataList) {
@@ -93,14 +93,14 @@ void RaidTopController::ChangeFilter(int iNo) {
   raidTopListView->InitLoop(rows, currentTabType);
 }
 
-void RaidTopController::OnClickFilter() {
+void RaidTopFilter::OnClickFilter() {
   popupFilter->SetUI();
   OpenPopup(*popupFilter);
 }
 
-void RaidTopController::OnClickPopupFilterOk() { ChangeFilter(raidTopView->GetActiveButtonFilter()); }
+void RaidTopFilter::OnClickPopupFilterOk() { ChangeFilter(raidTopView->GetActiveButtonFilter()); }
 
-void RaidTopController::RefreshDisplayedList(const SharedList<RaidBattleDataRecord>& records) {
+void RaidTopFilter::RefreshDisplayedList(const SharedList<RaidBattleDataRecord>& records) {
   if (currentTabType != RaidTabType::ResultTab) return;
   auto& displayed = PlayerMng::Instance()->RaidResultDisplayedDataLsd;
   std::erase_if(displayed.Value->displayTable, [&](int64_t id) {

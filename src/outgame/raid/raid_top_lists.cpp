@@ -1,5 +1,5 @@
 // The raid top's lists: its rows built from the server's records, and the campaigns that a row shows.
-#include "outgame/raid/raid_top_controller.h"
+#include "outgame/raid/raid_top_lists.h"
 
 #include <algorithm>
 #include <tuple>
@@ -41,7 +41,7 @@ std::string BossName(const RaidStageMstRecord& stage) {
 
 }  // namespace
 
-std::vector<CampaignRaidMasterEntity> RaidTopController::MakeOpenCampaignTypeList(int raidMstId, DateTime targetTime) {
+std::vector<CampaignRaidMasterEntity> RaidTopLists::MakeOpenCampaignTypeList(int raidMstId, DateTime targetTime) {
   std::vector<CampaignRaidMasterEntity> open;
   for (const auto& row : CampaignRaidMstModelRepository::Instance()->GetListByRaidMstId(raidMstId)) {
     CampaignRaidMasterEntity campaign(row);
@@ -50,7 +50,7 @@ std::vector<CampaignRaidMasterEntity> RaidTopController::MakeOpenCampaignTypeLis
   return open;
 }
 
-void RaidTopController::MakeChallengeList(const SharedList<RaidUserChallengeDataRecord>& records) {
+void RaidTopLists::MakeChallengeList(const SharedList<RaidUserChallengeDataRecord>& records) {
   raidBattleDataList.clear();
   const DateTime now = ServerTimeUtility::Now();
   struct Entry {
@@ -96,8 +96,7 @@ void RaidTopController::MakeChallengeList(const SharedList<RaidUserChallengeData
   ChangeFilter(raidTopView->GetActiveButtonFilter());
 }
 
-std::optional<RaidTopController::ClassRaidData> RaidTopController::MakeBattleRow(
-    const RaidBattleDataRecord& record) const {
+std::optional<RaidTopLists::ClassRaidData> RaidTopLists::MakeBattleRow(const RaidBattleDataRecord& record) const {
   const auto raid = RaidMstModelRepository::Instance()->GetByMstId(record.raidMstId);
   if (!raid) {
     Debug::LogError(Format("【Mstエラー】RaidMstのマスタデータが存在しません。raidMstId:{0}", record.raidMstId));
@@ -134,7 +133,7 @@ std::optional<RaidTopController::ClassRaidData> RaidTopController::MakeBattleRow
                        .CampaignList = MakeOpenCampaignTypeList(record.raidMstId, record.createdTime)};
 }
 
-void RaidTopController::MakeBattleList(const SharedList<RaidBattleDataRecord>& records) {
+void RaidTopLists::MakeBattleList(const SharedList<RaidBattleDataRecord>& records) {
   raidBattleDataList.clear();
   SharedList<RaidBattleDataRecord> ordered = records;
   const int userId = UserId();

@@ -1,4 +1,5 @@
 // The raid top's popups that a row opens: the boss's details, the rewards, and receiving them.
+#include "outgame/raid/raid_top_row_popups.h"
 #include "outgame/raid/raid_top_controller.h"
 
 #include <algorithm>
@@ -50,15 +51,15 @@ void OpenPopup(const Component& content, const std::string& title = "") {
 
 }  // namespace
 
-void RaidTopController::OnClickBossInfo(const ClassRaidData& row) {
-  SetWaiting(true);
+void RaidTopRowPopups::OnClickBossInfo(const ClassRaidData& row) {
+  RaidTopController::SetWaiting(true);
   StartRoutine(GetRaidBattleDetailData(row.iBattleDataId, row.strBossName));
 }
 
-Routine RaidTopController::GetRaidBattleDetailData(int64_t raidBattleDataId, std::string bossName) {
-  const auto answer =
-      co_await Answer(RaidApi::GetRaidBattleDetailData, Unowned([](const Errors&) { SetWaiting(false); }),
-                      &RetryManager::OfferRetry, raidBattleDataId);
+Routine RaidTopRowPopups::GetRaidBattleDetailData(int64_t raidBattleDataId, std::string bossName) {
+  const auto answer = co_await Answer(RaidApi::GetRaidBattleDetailData,
+                                      Unowned([](const Errors&) { RaidTopController::SetWaiting(false); }),
+                                      &RetryManager::OfferRetry, raidBattleDataId);
   if (!answer) co_return;
   RaidTopPopupBossInfo::ClassData data;
   RaidTopPopupBossInfo::Entries entries;
@@ -67,9 +68,9 @@ Routine RaidTopController::GetRaidBattleDetailData(int64_t raidBattleDataId, std
     popupBossInfo->InitLoop(entries);
     OpenPopup(*popupBossInfo);
   }
-  SetWaiting(false);
+  RaidTopController::SetWaiting(false);
 }
-void RaidTopController::OnClickListRewardInfo(const ClassRaidData& row) {
+void RaidTopRowPopups::OnClickListRewardInfo(const ClassRaidData& row) {
   using Prefab = RaidTopPopupRewardListPrefab;
   std::vector<Prefab::ClassData> rewards;
   auto& repository = *RaidBattleRewardMstModelRepository::Instance();
@@ -95,9 +96,9 @@ void RaidTopController::OnClickListRewardInfo(const ClassRaidData& row) {
   OpenPopup(*popupRewardList);
 }
 
-Routine RaidTopController::ReceiveRaidBattleReward(int64_t raidBattleDataId) {
+Routine RaidTopRowPopups::ReceiveRaidBattleReward(int64_t raidBattleDataId) {
   const auto answer = co_await Answer(RaidApi::ReceiveRaidBattleReward, Unowned([](const Errors& errors) {
-                                        SetWaiting(false);
+                                        RaidTopController::SetWaiting(false);
                                         if (!errors.empty())
                                           AlertMessageManager::Instance()->Show(errors.front()->reason);
                                       }),
@@ -106,13 +107,13 @@ Routine RaidTopController::ReceiveRaidBattleReward(int64_t raidBattleDataId) {
   OnRewardReceived(answer.response);
 }
 
-void RaidTopController::OnClickListGetReward(const ClassRaidData& row) {
-  SetWaiting(true);
+void RaidTopRowPopups::OnClickListGetReward(const ClassRaidData& row) {
+  RaidTopController::SetWaiting(true);
   receivingRow = row;
   StartRoutine(ReceiveRaidBattleReward(row.iBattleDataId));
 }
 
-void RaidTopController::OnRewardReceived(const Shared<RaidBattleRewardRes>& res) {
+void RaidTopRowPopups::OnRewardReceived(const Shared<RaidBattleRewardRes>& res) {
   const ClassRaidData row = receivingRow;
   std::erase_if(raidBattleDataList, [&](const ClassRaidData& held) { return held.iBattleDataId == row.iBattleDataId; });
   raidRewardCount = static_cast<int>(raidBattleDataList.size());
@@ -135,10 +136,10 @@ void RaidTopController::OnRewardReceived(const Shared<RaidBattleRewardRes>& res)
   } else {
     ViewRewardPopup(data);
   }
-  SetWaiting(false);
+  RaidTopController::SetWaiting(false);
 }
 
-void RaidTopController::ViewRewardPopup(const RaidTopPopupGetReward::ClassData& data) {
+void RaidTopRowPopups::ViewRewardPopup(const RaidTopPopupGetReward::ClassData& data) {
   if (data.IsNoneReward()) {
     AlertMessageManager::Instance()->Show(Localize("受け取れる報酬はありません。"));
     OnClickRewardPopupOk();
@@ -146,13 +147,13 @@ void RaidTopController::ViewRewardPopup(const RaidTopPopupGetReward::ClassData& 
   }
   popupGetReward->SetUI(data);
   PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, popupGetReward->Object(), "",
-                                      Method(this, &RaidTopController::OnClickRewardPopupOk));
+                                      Method(this, &RaidTopRowPopups::OnClickRewardPopupOk));
 }
 
-void RaidTopController::OnClickRewardPopupOk() {
-  SetWaiting(true);
+void RaidTopRowPopups::OnClickRewardPopupOk() {
+  RaidTopController::SetWaiting(true);
   ChangeFilter(raidTopView->GetActiveButtonFilter());
-  SetWaiting(false);
+  RaidTopController::SetWaiting(false);
 }
 
 }  // namespace Lumo

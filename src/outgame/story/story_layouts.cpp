@@ -44,8 +44,9 @@ Node StorySelectView::Layout() {
               FromRight(
                   tile("イベントストーリー", "いまだけ読める特別な物語", "festival").Named("Event").As(objEventQuest))
                   .Grow(),
-              FromRight(Row({Lockable(MenuRestrictionType::StoryCharacter, side).Width(0).Grow(),
-                             Lockable(MenuRestrictionType::StoryOriginal, original).Width(0).Grow()})
+              // Where the tiles' own padlocks stand, as on the battle's.
+              FromRight(Row({Lockable(MenuRestrictionType::StoryCharacter, side, Anchor::Center).Width(0).Grow(),
+                             Lockable(MenuRestrictionType::StoryOriginal, original, Anchor::Center).Width(0).Grow()})
                             .Gap(12))
                   .Grow()})
       .Gap(12);

@@ -40,7 +40,6 @@ void StorySelectController::Initialize(const Shared<BaseInitialData>& data) {
   HeaderFooterController::Instance()->SetPointActive("AP");
   const auto parameter = data.As<QuestSelectTransitionData>();
   IsRemain = parameter && parameter->IsRemine;
-  menuRestriction->Initialize();
   if (IsRemain) {
     QuestScreen::SetHeader(Localize("クエスト回想"), Localize("回想するクエストを選択してください。"));
   } else {
@@ -53,6 +52,8 @@ void StorySelectController::Initialize(const Shared<BaseInitialData>& data) {
   selectView->objEventQuest->SetUI(MakeSelectData(Kind::EVENT_STORY), onClick);
   selectView->objSideQuest->SetUI(MakeSelectData(Kind::CHARACTER_STORY), onClick);
   selectView->objQvQuest->SetUI(MakeSelectData(Kind::ORIGINAL_STORY), onClick);
+  // After the tiles' own locks, which a restriction's padlock stands for.
+  menuRestriction->Initialize();
 
   SceneOpenAnim();
   QuestScreen::SetSpinner(false);

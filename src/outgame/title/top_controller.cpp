@@ -11,7 +11,6 @@
 #include "core/save/player_mng.h"
 #include "core/save/pref_store_key.h"
 #include "data/master/voice_repositories.h"
-#include "data/player/player_id.h"
 #include "data/player/quest_repositories.h"
 #include "data/storage/rdb.h"
 #include "engine/scene/host.h"
@@ -32,6 +31,7 @@
 #include "screen/overlay/filter_manager.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
+#include "screen/ui_sound.h"
 
 namespace Lumo {
 
@@ -113,14 +113,6 @@ void TopController::Initialize(const Shared<BaseInitialData>&) {
   }
 }
 
-Routine TopController::ClearCache() {
-  FilterManager::Instance()->SetActiveCover(true);
-  isBusy = true;
-  co_await LumoShell::Instance()->ClearCacheAtOnline();
-  FilterManager::Instance()->SetActiveCover(false);
-  isBusy = false;
-}
-
 Routine TopController::RecoverLocalDb() {
   co_await ClearCache();
   auto& flags = PlayerMng::Instance()->CommonFlagOptionLsd;
@@ -160,19 +152,9 @@ Routine TopController::SwapBackground(std::string name) {
   objDefaultBg->DestroyNow();
 }
 
-void TopController::ShowPlayerId() {
-  idText->SetText(PlayerIdText(Preferences::GetString(PrefStoreKey::PlayerIdLocalCache)));
-  if (idText->Text().empty()) objIdBlock->SetActive(false);
-}
-
-void TopController::ChangeUiMenu(bool uiState) {
-  objIdBlock->SetActive(uiState && !idText->Text().empty());
-  for (const auto& part : {objMenuButton, ObjAppVersionBlock, objViewBlock}) part->SetActive(uiState);
-}
-
-void TopController::TapStateSetBusy(bool tapstate) {
-  ChangeUiMenu(!tapstate);
-  isBusy = tapstate;
+void TopController::OnClickAnyPositionAtScreen() {
+  UiSound::PlayConfirm();
+  if (!ShowFileNotices() && !OfferWayBack()) StartRoutine(startGame());
 }
 
 void TopController::OnAnimationEnd() {

@@ -55,6 +55,15 @@ void TutorialViewManager::SetFocusTarget(const Ref<SceneObject>& target) {
   UpdateFocus();
 }
 
+// Every tutorial plays through a screen's controller, which takes the overlay's tap. A screen left while its tutorial
+// was starting (a back key in its opening frames) is gone, and so is the owner of that tap: the overlay would cover
+// the next screen with words that no tap moves on.
+void TutorialViewManager::PutAwayIfOrphaned() {
+  if (!isFocus || actionOnClick != nullptr) return;
+  CleanUp();
+  SetActive(false);
+}
+
 // A popup over the overlay is what the player answers now, so the frame, its arrow and the comment step aside until
 // it closes: they would point at a control the popup covers.
 void TutorialViewManager::UpdateCover() {

@@ -63,9 +63,11 @@ class TutorialViewManager : public SingletonSceneAgent<TutorialViewManager> {
 
  private:
   void OnLateFrame() override {
+    PutAwayIfOrphaned();
     UpdateCover();
     UpdateFocus();
   }
+  void PutAwayIfOrphaned();
   void UpdateCover();
   void UpdateFocus();
   ui::Node FocusFrame();

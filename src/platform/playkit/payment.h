@@ -29,6 +29,7 @@ struct Payment {
   static void resetAuthorization();
   static bool isIdentityLost();
   static void forgetLostIdentity();
+  static bool isIdentityUnreadable();
   static std::string sign(const std::string& data);
   // Takes the key now and signs when called, on any thread.
   static std::function<std::string()> signLater(const std::string& data);

@@ -12,6 +12,8 @@ struct PlayKitAccount {
   // The device's identity was there but could not be read, nor its copy: only a migration code leads back.
   static bool IsIdentityLost() { return Payment::isIdentityLost(); }
   static void ForgetLostIdentity() { Payment::forgetLostIdentity(); }
+  // This account may not read the identity, nor its copy: the title names them and starts no game until it may.
+  static bool IsIdentityUnreadable() { return Payment::isIdentityUnreadable(); }
   static void GetXuid(Payment::OnText onSuccess, Payment::OnFailure onFailure);
   static void GetXuidWithRetry(Payment::OnText onSuccess, Payment::OnFailure onFailure);
 };

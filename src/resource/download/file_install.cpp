@@ -1,12 +1,20 @@
 #include "resource/download/file_install.h"
 
+#include <chrono>
+#include <filesystem>
+#include <future>
 #include <set>
 
+#include "base/crypto.h"
+#include "base/engine_log.h"
 #include "base/files.h"
+#include "base/format.h"
+#include "base/strings.h"
 #include "core/constants/common_const.h"
 #include "core/debug.h"
 #include "core/lumo_shell.h"
 #include "data/storage/no_room_notice.h"
+#include "engine/routine/workers.h"
 #include "engine/scene/host.h"
 #include "engine/storage/file_notices.h"
 #include "resource/download/cdn_manager.h"
@@ -24,6 +32,20 @@ constexpr int Forbidden = 403;
 std::map<std::string, FileInstall*> started;
 std::set<std::string> refused;
 
+// Why the file that arrived at `local` is not the listed one, or nothing when it is: the content network may answer
+// with something else and a status of 200, such as an error page or a refusal, or break off a transfer that a proxy
+// then closes as if whole. The size is checked first, as it costs no read.
+std::string ArrivalFault(const std::string& local, uint32_t size, const std::string& digest) {
+  std::error_code error;
+  const uintmax_t arrived = std::filesystem::file_size(local, error);
+  if (error) return "it is not where it arrived";
+  if (arrived != size) return Format("it arrived as {0} bytes, and the entry list gives {1}", arrived, size);
+  if (str::Trim(digest).empty()) return "";
+  const std::optional<std::string> content = ReadFile(local);
+  if (!content) return "it is not where it arrived";
+  return str::EqualsIgnoreCase(ToHex(Sha1(*content)), str::Trim(digest)) ? "" : "its hash is not the listed one";
+}
+
 }  // namespace
 
 const std::map<std::string, FileInstall*>& FileInstall::Started() { return started; }
@@ -36,7 +58,10 @@ FileInstall* FileInstall::Find(const std::string& filePath) {
 bool FileInstall::TakeRefusal(const std::string& filePath) { return refused.erase(filePath) > 0; }
 
 FileInstall::FileInstall(const std::string& filePath, Shared<ResourceEntryEntity> entry)
-    : filePath(filePath), urlPath(FileUtil::GetUrlPath(filePath)), entry(std::move(entry)) {
+    : filePath(filePath),
+      urlPath(FileUtil::GetUrlPath(filePath)),
+      entry(std::move(entry)),
+      listed(ResourceEntryModelRepository::Instance()->GetByPath(filePath)) {
   started[urlPath] = this;
 }
 
@@ -89,8 +114,29 @@ Routine FileInstall::Attempt() {
   request = MyMdwFsServer::instance()->WebInstall(url, local);
   numPeakWebInstallers = std::max(numPeakWebInstallers, ++numUsedWebInstallers);
   co_await MyWaitDataLoad();
+  if (!hasEnded && request->IsDone() && request->error.empty()) co_await CheckArrival(local);
   if (!hasEnded) Evaluate();
   ReleaseRequest();
+}
+
+// On a worker, as a start checks a thousand files. A file that is not the listed one goes at once, so that no reader
+// takes it for the file, and the attempt counts as failed.
+Routine FileInstall::CheckArrival(std::string local) {
+  if (!listed) co_return;
+  const std::shared_future<std::string> fault = Workers::Later<std::string>(
+      [local, size = listed->fileSize, digest = listed->digest] { return ArrivalFault(local, size, digest); });
+  co_await Until([&] { return fault.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+  std::string why;
+  try {
+    why = fault.get();
+  } catch (const std::exception& error) {
+    why = error.what();
+  }
+  if (why.empty()) co_return;
+  isNotListedFile = true;
+  std::error_code ignored;
+  std::filesystem::remove(local, ignored);
+  EngineLog::Warning(Format("[ResourceUtil] {0} is not the listed file: {1}. It is fetched again.", filePath, why));
 }
 
 Routine FileInstall::AskForRoom() {
@@ -120,7 +166,8 @@ Routine FileInstall::MyWaitDataLoad() {
 void FileInstall::Evaluate() {
   using Error = MdwFsWebInstaller::Error;
   const MdwFsWebInstaller::StatusInfo status = request->downLoadStatus;
-  if (request->IsDone() && request->error.empty()) {
+  const bool isOtherFile = std::exchange(isNotListedFile, false);
+  if (request->IsDone() && request->error.empty() && !isOtherFile) {
     succeeded = status.status == MdwFsWebInstaller::Status::Complete;
     return succeeded ? Clear() : GiveUp("The transfer was stopped.");
   }
@@ -135,9 +182,10 @@ void FileInstall::Evaluate() {
     return GiveUp("HTTP 403");
   }
 
-  // A failure counts once, and once more for each further sign of trouble: the usual ones prompt after two attempts.
+  // A failure counts once, and once more for each further sign of trouble: the usual ones, and an answer that was not
+  // the file, prompt after two attempts.
   ++retryCount;
-  if (status.error == Error::Timeout || status.error == Error::HTTP) ++retryCount;
+  if (status.error == Error::Timeout || status.error == Error::HTTP || isOtherFile) ++retryCount;
   if (status.httpStatusCode == -1) ++retryCount;
   isPromptDue = retryCount > CommonConst::BACKGROUND_RETRY_NUM;
   if (isPromptDue) Debug::Log("AutoRetry");

@@ -1,5 +1,5 @@
-// The download of one file, from the decision to fetch it to its end: attempts, the watch for stalls, and the prompt.
-// ResourceUtil is its public face.
+// The download of one file, from the decision to fetch it to its end: attempts, the watch for stalls, the check of
+// what arrived against the entry list, and the prompt. ResourceUtil is its public face.
 #pragma once
 
 #include <map>
@@ -41,6 +41,7 @@ class FileInstall {
  private:
   Routine Attempt();
   Routine MyWaitDataLoad();
+  Routine CheckArrival(std::string local);
   Routine AskForRoom();
   void Evaluate();
   void GiveUp(const std::string& reason);
@@ -49,10 +50,12 @@ class FileInstall {
   std::string filePath;
   std::string urlPath;
   Shared<ResourceEntryEntity> entry;
+  Shared<ResourceEntryRecord> listed;  // what the entry list gives of the file, if it names it
   Shared<MyMdwFsWebInstallRequest> request;
   int retryCount = 0;
   bool isPromptDue = false;
   bool isNoRoom = false;
+  bool isNotListedFile = false;  // what arrived is not the file that the entry list names
   bool isPrompting = false;
   bool hasEnded = false;
   bool succeeded = false;

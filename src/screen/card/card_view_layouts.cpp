@@ -37,7 +37,8 @@ Node CardIconBaseView::Layout() {
                        .As(objIconLock)
                        .Hidden(),
                    // The marks of MarkLayout come between these.
-                   View<EventEffectGroupParts>().At(Anchor::Right, 2, 4).As(eventEffectGroupParts).Hidden(),
+                   // Below 編成中, which steps down while NEW shows, and above the level.
+                   View<EventEffectGroupParts>().At(Anchor::Right, 2, -2).As(eventEffectGroupParts).Hidden(),
                })
       .Size(kIconSize, kIconSize);
 }

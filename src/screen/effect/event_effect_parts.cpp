@@ -81,7 +81,8 @@ EventEffectPartsData& EventEffectPartsData::Add(const EventRule& rule) {
   return *this;
 }
 
-ui::Node EventEffectGroupParts::Layout() { return ui::Stack().Size(96, 26); }
+// Narrow enough to leave a card icon's lock beside it.
+ui::Node EventEffectGroupParts::Layout() { return ui::Stack().Size(80, 26); }
 
 void EventEffectGroupParts::SetUI(const SharedList<EventSpecialEffectMstRecord>& effectMstRecordList) {
   SetUI(seq::Select(effectMstRecordList, [](const auto& effect) { return EventEffectPartsData(*effect); }));

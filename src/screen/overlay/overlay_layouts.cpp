@@ -59,6 +59,8 @@ Node TouchEffectView::Layout() {
                     .Size(12, 12)
                     .With<Particles>([](Particles& sparks) {
                       sparks.playOnEnable = false;
+                      // A tap on the pause popup sparkles and fades as any other.
+                      sparks.isUnscaledTime = true;
                       sparks.style = {.sprite = Art::Icon(Glyph::Sparkle),
                                       .rate = 14,
                                       .burst = 8,

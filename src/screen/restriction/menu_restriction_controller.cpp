@@ -14,6 +14,7 @@ namespace Lumo {
 void MenuRestrictionElementView::SetLockStatus(bool isLock, const std::string& conditionMessage) {
   for (const Ref<SceneObject>& object : restrictionActiveObjects) object->SetActive(isLock);
   for (const Ref<UiControl>& control : restrictionOffSelectableObjects) control->interactable = !isLock;
+  if (isLock && ownPadlock) ownPadlock->SetActive(false);
   if (conditionalMessageLabel) conditionalMessageLabel->SetText(conditionMessage);
 }
 
@@ -55,6 +56,7 @@ ui::Node ui::Lockable(MenuRestrictionType menuType, Node button, Vec2 padlockAt)
         element.conditionalMessageLabel = cover->GetComponentInChildren<UiText>(true);
         element.restrictionActiveObjects = {cover};
         element.restrictionOffSelectableObjects = element.Object()->Child(0)->GetComponents<UiControl>();
+        element.ownPadlock = element.Object()->Child(0)->FindDescendant("Lock");
         cover->GetComponent<UiButton>()->onClick.Add(Method(&element, &MenuRestrictionElementView::OnClicked));
         element.SetLockStatus(true);
       });

@@ -23,6 +23,8 @@ class MenuRestrictionElementView : public Component {
   Ref<UiText> conditionalMessageLabel;  // Optional.
   std::vector<Ref<UiControl>> restrictionOffSelectableObjects;
   std::vector<Ref<SceneObject>> restrictionActiveObjects;
+  // The button's own padlock, for a state of its own, which the cover's padlock stands for while the cover shows.
+  Ref<SceneObject> ownPadlock;
   Event<MenuRestrictionType> OnClick;
 
   void SetLockStatus(bool isLock, const std::string& conditionMessage = "");
@@ -48,7 +50,8 @@ class MenuRestrictionController : public Component {
 namespace ui {
 
 // Lays a tappable lock over the button. Size the result. The padlock sits at the end, where it leaves the button's name
-// readable; a button with a padlock of its own puts this one on top of it.
+// readable. A button with a padlock of its own (a "Lock") shows one padlock: while the cover shows, the button's own is
+// hidden, so the screen sets the button's state before it initialises the restrictions.
 Node Lockable(MenuRestrictionType menuType, Node button, Vec2 padlockAt = Anchor::Right);
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/strings.h"
+#include "core/constants/common_const.h"
 #include "core/localize/localize_manager.h"
 #include "data/entity/card/card_utility.h"
 #include "data/master/box_repositories.h"
@@ -33,7 +34,7 @@ std::optional<PresentType> FindPresentType(const std::string& presentType) {
 std::string RewardName(PresentType kind, int objectId) {
   switch (kind) {
     case PresentType::freeCoin:
-      return Localize("zar");
+      return CommonConst::PURCHASE_ITEM_NAME;  // a name, which no language changes
     case PresentType::virtualMoney:
       return Localize("魔力");
     case PresentType::friendPoint:

@@ -39,8 +39,6 @@ Ref<QuestPartySingleton> Party() { return QuestPartySingleton::Instance(); }
 
 }  // namespace
 
-PageMode PartyController::Mode() { return Party()->pageMode; }
-
 void PartyController::Initialize(const Shared<BaseInitialData>& data) {
   isInit = false;
   PopupManager::Instance()->SetActiveMiniLoading(true);
@@ -176,10 +174,6 @@ void PartyController::ApplyReturn(const Shared<BaseInitialData>& data) {
   }
 }
 
-bool PartyController::IsPrologue() const {
-  return QuestSceneMstModelRepository::Instance()->GetByQuestSceneMstId(QuestSceneMstId)->isPrologue;
-}
-
 void PartyController::SetEventParameter() {
   if (Mode() == PageMode::Quest && !IsPrologue()) {
     eventType = CommonConst::EVENT_SPECIAL_EFFECT_QUEST;
@@ -232,20 +226,6 @@ void PartyController::SetHeader() {
   setExplainText();
   header->SetHeaderTextName(Localize(isCupEntry ? "専用パーティ編成" : "パーティ編成"));
   header->SetHelpButtonOpenUrl(Mode() == PageMode::Deck ? CommonConst::WebViewUrls::HelpPartyOrganization() : "");
-}
-
-void PartyController::setExplainText() const {
-  const char* text =
-      "キャラクター、魔道具、記憶を選んでパーティ編成をしてください。左右フリックすることでパーティを変更できます。パー"
-      "ティが決まったら「保存」をタップしてください。";
-  if (tapBlockMode) {
-    text = "このイベントバトルは、よりシナリオを楽しんでもらうため、特別な編成で挑むバトルになります。";
-  } else if (Mode() == PageMode::ChallengeCup && Party()->IsInitChallengeCupPartyView()) {
-    text = "闘技場用のパーティを編成してください。";
-  } else if (Mode() == PageMode::ChallengeCup || (Mode() == PageMode::Quest && !PartyScreen::IsEdited())) {
-    text = PartyFormationUIMessage::PARTY_CONFIRM_TICKER;
-  }
-  if (Localize(text) != explainText) HeaderFooterController::Instance()->SetExplainText(Localize(text));
 }
 
 }  // namespace Lumo

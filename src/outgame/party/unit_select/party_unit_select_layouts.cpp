@@ -93,12 +93,16 @@ Node PartyUnitSelectCardBlock::Layout() {
 }
 
 Node PartyUnitSelectListPrefab::Layout() {
-  const auto label = [](const char* text, Hue hue, Ref<SceneObject>& field) {
-    return Tag(text, hue).At(Anchor::Center).As(field).Hidden();
+  // Where 編成中 stands on the card list, below NEW at the top right, so that the middle keeps the lock and the bonus.
+  const auto tag = [](const char* text, Hue hue) {
+    return Column({Stack().Height(30), Tag(text, hue)}).Align(Anchor::Right).At(Anchor::TopRight, 2, 2).Scale(0.8f);
+  };
+  const auto label = [&](const char* text, Hue hue, Ref<SceneObject>& field) {
+    return tag(text, hue).As(field).Hidden();
   };
   return LongTappable(Stack({View<CardIconBaseView>().As(cardIcon), label("装備中", Hue::Green, objEquipped),
                              label("編成中", Hue::Green, objInTeam),
-                             Stack({Selection(), Tag("選択中", Hue::Gold).At(Anchor::Center)}).As(objSelected).Hidden(),
+                             Stack({Selection(), tag("選択中", Hue::Gold)}).As(objSelected).Hidden(),
                              label("選択不可", Hue::Dark, objCantSelect), label("コスト超過", Hue::Red, objCostOver),
                              label("条件対象", Hue::Violet, objIsNeed)}))
       .As(longTapView);

@@ -75,9 +75,10 @@ void QuestSelectController::Initialize(const Shared<BaseInitialData>& data) {
   const auto parameter = data.As<QuestSelectTransitionData>();
   IsRemain = parameter && parameter->IsRemine;
   userTutorialData = UserTutorialDataRepository::Instance()->GetUserTutorialData();
-  menuRestriction->Initialize();
   SetHeader();
   SetUI();
+  // After the tiles' own locks, which a restriction's padlock stands for.
+  menuRestriction->Initialize();
   SceneOpenAnim();
   QuestScreen::SetSpinner(false);
   BgmCallLogic::PlayBgmBattleSelect();

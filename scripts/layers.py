@@ -1,0 +1,495 @@
+#!/usr/bin/env python3
+"""Judges the includes that the compiler saw against the layers' ranks; scripts/layers.sh runs it.
+
+From the bottom up:  base <- engine <- kits <- theme <- the game <- app,  and within the game
+core, screen, api, data, resource, platform <- battle <- presentation <- outgame. The six lower folders of the game are
+one level and see one another; the records that the server shares count with them, the battle's among them. A file
+sees its own folder and the folders of a lower rank. A .cpp file of the game sees a higher folder only where its class
+makes a call up that scripts/layers_calls_up.txt lists, and names there only the classes that the list gives it;
+docs/architecture.md names the same calls up in its table, row for row. Every header that a file of src/ sees lies in
+a folder of a rank or is one that the build precompiles: one elsewhere (a new folder, the top of src/, cmake/) is
+refused, and so is a file of server/, tools/, tests/ or bench/, or a journey, a step or a script. The server sees only
+its own folder, base and the records, the folders that the build gives it.
+
+What is judged is what the compiler read, whatever the spelling, the folder or the encoding of the include: the
+build's dependency records (ninja's), for each file that the build compiles, and the preprocessor's, with the same
+command, for a file that the build has not compiled since it changed or does not know. Without a build, the
+preprocessor is asked with the checkout's two include folders. A file that sees what it must not is preprocessed once
+more, to find the line of the include that first leaves its layer.
+
+Classes are read by hand: a class of a higher folder that a listed file names, and one that a lower file defines
+again under the same name, so that its calls reach the higher folder with no include at all.
+  scripts/layers.sh [ROOT]   the checkout to check, by default this one
+"""
+import json
+import os
+import re
+import shlex
+import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
+
+ROOT = os.path.realpath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
+FOLDERS = ["src", "server", "tools", "tests", "bench"]
+NAMES = "base engine kits theme core screen api data resource platform battle presentation outgame app".split()
+RANK = dict(zip(NAMES, [0, 1, 2, 3, 4, 4, 4, 4, 4, 4, 5, 6, 7, 8]))
+SHARED, THEME, APP = 4, RANK["theme"], RANK["app"]
+# The records of the battle, which the server shares, stand with the other records.
+SHARED_HEADERS = {"src/battle/data/battle_records.h", "src/battle/data/battle_records_fwd.h"}
+# The include folders of the server's targets (CMakeLists.txt, lumo_include_root).
+SERVER_SEES = ("server/", "src/base/", "src/api/records/", "src/data/master/records/", "src/data/player/records/",
+               "src/battle/data/battle_records.h")
+# The headers that the build precompiles, which every file of a target reads first.
+PRECOMPILED = {f"cmake/{name}_headers.h" for name in "standard game kits json endpoints server tests".split()}
+DATA = (".journey", ".steps", ".sh", ".py")
+SOURCE = (".cpp", ".cc", ".cxx")
+JOBS = int(os.environ.get("LUMO_JOBS") or os.cpu_count() or 1)
+
+faults = []
+
+
+def fault(message):
+    faults.append(message)
+
+
+def relative(path, cwd):
+    """The path inside the checkout, the links followed, or None for one outside (the system's headers)."""
+    real = os.path.realpath(os.path.join(cwd, path))
+    return real[len(ROOT) + 1:] if real.startswith(ROOT + "/") else None
+
+
+def folder_of(rel):
+    parts = rel.split("/")
+    return parts[1] if parts[0] == "src" and len(parts) > 2 and parts[1] in RANK else None
+
+
+def rank_of(rel):
+    return SHARED if rel in SHARED_HEADERS else RANK[folder_of(rel)]
+
+
+def refusal(includer, target, listed=()):
+    """Why `includer` may not include `target`, or None. A .cpp file of the game may include what it lists."""
+    if target.endswith(DATA):
+        return "which is no C++ file: only C++ files may be included"
+    if target in PRECOMPILED or target.startswith("build/"):
+        return None
+    if includer.startswith("server/"):
+        return None if target.startswith(SERVER_SEES) else "which the server must not see: it shares only base and the records"
+    own = folder_of(includer)
+    if own is None:
+        return None
+    top = target.split("/")[0]
+    if top in ("server", "tools", "tests", "bench"):
+        return "which the client must not know of"
+    theirs = folder_of(target)
+    if theirs is None:
+        return "which lies in no layer's folder: put it in the folder of the layer that it belongs to"
+    seen, mine = rank_of(target), RANK[own]
+    if theirs == own or seen < mine or (seen == SHARED and mine == SHARED):
+        return None
+    if includer.endswith(SOURCE) and mine > THEME:
+        if target in listed:
+            return None
+        return (f"which is above {own}/. Move what it needs down to {own}/ or below; a call up that a class must make "
+                "is listed in scripts/layers_calls_up.txt and docs/architecture.md")
+    place = "its library" if includer.endswith(SOURCE) else "a header"
+    advice = (" A call up belongs in a .cpp file, on the list of scripts/layers_calls_up.txt."
+              if place == "a header" and mine > THEME else "")
+    return f"which {own}/ must not see from {place}.{advice}"
+
+
+# The build: its records, its commands, and the objects that it would compile again.
+
+def find_build():
+    for name in ["check"] + sorted(os.listdir(os.path.join(ROOT, "build")) if os.path.isdir(os.path.join(ROOT, "build")) else []):
+        folder = os.path.join(ROOT, "build", name)
+        if all(os.path.isfile(os.path.join(folder, f)) for f in (".ninja_deps", "compile_commands.json")):
+            return folder
+    return None
+
+
+def run(command, cwd):
+    return subprocess.run(command, cwd=cwd, capture_output=True, text=True, errors="replace")
+
+
+def preprocessor_command(entry, flag):
+    """The compile command of `entry`, made to preprocess only: -M for the dependencies, -E for the include lines."""
+    words = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+    out, skip = [], 0
+    for i, word in enumerate(words):
+        if skip:
+            skip -= 1
+            continue
+        if word in ("-o", "-MT", "-MF", "-MQ"):
+            skip = 1
+        elif word == "-include-pch":
+            skip = 1
+            name = re.sub(r"_O\w*\.pch$", "", os.path.basename(words[i + 1]))
+            out += ["-include", os.path.join(ROOT, "cmake", f"{name}_headers.h")]
+        elif word not in ("-c", "-MD", "-MMD") and not word.startswith("-fsanitize"):
+            out.append(word)
+    return out + [flag, "-MG"] if flag == "-M" else out + [flag]
+
+
+def default_entry(rel):
+    return {"directory": ROOT, "file": os.path.join(ROOT, rel),
+            "arguments": ["clang++-19", "-std=c++20", "-I", os.path.join(ROOT, "src"), "-I", ROOT, "-c",
+                          os.path.join(ROOT, rel)]}
+
+
+def moved_entry(entry, rel, language=()):
+    """The command of `entry` for another file; a header is read as C++."""
+    words = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+    path = os.path.join(ROOT, rel)
+    arguments = []
+    for word in words:
+        arguments += [*language, path] if word == entry["file"] else [word]
+    return {"directory": entry["directory"], "file": path, "arguments": arguments}
+
+
+def preprocessed_deps(entry):
+    result = run(preprocessor_command(entry, "-M"), entry["directory"])
+    text = result.stdout.replace("\\\n", " ")
+    paths = text.split(":", 1)[1].split() if ":" in text else []
+    paths = [p for p in paths if os.path.exists(os.path.join(entry["directory"], p))]
+    return [p for p in (relative(p, entry["directory"]) for p in paths) if p]
+
+
+def build_deps(build, wanted):
+    """The source and the dependencies that the build recorded for each object in `wanted` (object -> its source)."""
+    text = run(["ninja", "-C", build, "-t", "deps"], build).stdout
+    deps, current, cache, changed = {}, None, {}, set()
+    for line in text.splitlines():
+        if not line.startswith(" "):
+            current = line.split(":", 1)[0] if line else None
+            built = modified(os.path.join(build, current)) if current in wanted and "(VALID)" in line else None
+            if built is not None:
+                deps[current] = (wanted[current], [])
+            else:
+                current = None
+        elif current is not None:
+            path = line.strip()
+            if path not in cache:
+                cache[path] = (relative(path, build), modified(os.path.join(build, path)))
+            rel, mtime = cache[path]
+            # A file changed or gone since the object was built: the record is not what the compiler would read now.
+            if mtime is None or mtime > built:
+                changed.add(current)
+            if rel:
+                deps[current][1].append(rel)
+    return {obj: found for obj, found in deps.items() if obj not in changed}
+
+
+def modified(path):
+    try:
+        return os.stat(path).st_mtime_ns
+    except OSError:
+        return None
+
+
+def object_of(entry):
+    if "arguments" in entry:
+        words = entry["arguments"]
+        return words[words.index("-o") + 1] if "-o" in words else None
+    found = re.search(r"(?:^|\s)-o\s+(\S+)", entry["command"])
+    return found.group(1) if found else None
+
+
+def sources():
+    found = []
+    for top in FOLDERS:
+        for folder, dirs, files in os.walk(os.path.join(ROOT, top)):
+            dirs[:] = [d for d in dirs if d != "fixtures"]
+            found += [os.path.relpath(os.path.join(folder, f), ROOT) for f in files]
+    return sorted(found)
+
+
+def what_the_compiler_saw(files):
+    """Each translation unit of the checkout, with the files that it read."""
+    build = find_build()
+    units = [f for f in files if f.endswith(SOURCE)]
+    entries, deps = {}, {}
+    if build:
+        with open(os.path.join(build, "compile_commands.json")) as db:
+            commands = json.load(db)
+        wanted, entry_of = {}, {}
+        for entry in commands:
+            rel = relative(entry["file"], entry["directory"])
+            obj = object_of(entry)
+            if rel and rel.split("/")[0] in FOLDERS and obj:
+                entry_of[obj] = entry
+                wanted[obj] = rel
+                entries.setdefault(rel, entry)
+        # A file that more than one target compiles: any one of its records, and the command that made it.
+        for obj, (rel, found) in build_deps(build, wanted).items():
+            if rel not in deps:
+                deps[rel], entries[rel] = found, entry_of[obj]
+    # A file that the build does not know takes the command of a file of its folder, or the checkout's default.
+    by_folder = {os.path.dirname(rel): entry for rel, entry in entries.items()}
+    for rel in units:
+        if rel not in entries:
+            near = by_folder.get(os.path.dirname(rel))
+            entries[rel] = moved_entry(near, rel) if near else default_entry(rel)
+    missing = [rel for rel in units if rel not in deps]
+    with ThreadPoolExecutor(JOBS) as pool:
+        for rel, found in zip(missing, pool.map(lambda r: preprocessed_deps(entries[r]), missing)):
+            deps[rel] = found
+    return entries, deps
+
+
+def include_lines(entry):
+    """Each include that the preprocessor followed, (depth, includer, line, included), from its line markers."""
+    result = run(preprocessor_command(entry, "-E"), entry["directory"])
+    stack, edges = [], []
+    for text in result.stdout.splitlines():
+        marker = re.match(r'# (\d+) "((?:[^"\\]|\\.)*)"((?: \d)*)$', text)
+        if not marker:
+            if stack:
+                stack[-1][1] += 1
+            continue
+        line, name, flags = int(marker.group(1)), marker.group(2), marker.group(3).split()
+        rel = None if name.startswith("<") else relative(name, entry["directory"])
+        if "1" in flags:
+            if stack:
+                edges.append((len(stack), stack[-1][0], stack[-1][1], rel))
+            stack.append([rel, line])
+        elif "2" in flags and len(stack) > 1:
+            stack.pop()
+            stack[-1] = [rel, line]
+        elif stack:
+            stack[-1] = [rel, line]
+        else:
+            stack.append([rel, line])
+    failure = None
+    if result.returncode != 0:
+        failure = next((line for line in result.stderr.splitlines() if "error" in line), result.stderr.strip())
+    return edges, failure
+
+
+def locate(unit, entry, listed):
+    """The includes of `unit`, as the preprocessor followed them, that first leave their includer's layer."""
+    found, faulted_at = [], None
+    # What it read up to an include that it could not follow is judged too.
+    edges, failure = include_lines(entry)
+    for depth, includer, line, included in edges:
+        if faulted_at is not None and depth > faulted_at:
+            continue
+        faulted_at = None
+        if includer is None or included is None:
+            continue
+        own = unit if includer in PRECOMPILED else includer
+        why = refusal(own, included, listed if own == unit else ())
+        if why:
+            found.append(f"{includer}:{line}: includes {included}, {why}")
+            faulted_at = depth
+    if failure and not found:
+        found.append(f"{unit}: the preprocessor could not read it, so its includes cannot be judged: {failure}")
+    return found
+
+
+def judge_includes(entries, deps, calls_up):
+    listed = {}
+    for call in calls_up:
+        listed.setdefault(call["file"], set()).add(call["header"])
+    own_source = {rel[:-4] + ".h": rel for rel in deps if rel.endswith(".cpp")}
+    to_locate = []
+    for unit in sorted(deps):
+        seen = set(deps[unit]) - {unit}
+        allowed = set(listed.get(unit, ()))
+        # What a listed header brings with it: the files that its own .cpp file reads, or that it reads alone.
+        for header in listed.get(unit, ()):
+            if header in own_source:
+                allowed |= set(deps[own_source[header]])
+            else:
+                allowed |= set(preprocessed_deps(moved_entry(entries[unit], header, ["-x", "c++"])))
+            if header not in seen:
+                fault(f"{unit} no longer includes {header}: take that call up of {calls_up_class(calls_up, unit, header)} "
+                      "off the list of scripts/layers_calls_up.txt.")
+        if any(target not in allowed and refusal(unit, target, allowed) for target in seen):
+            to_locate.append(unit)
+    with ThreadPoolExecutor(JOBS) as pool:
+        for unit, found in zip(to_locate, pool.map(lambda u: locate(u, entries[u], listed.get(u, set())), to_locate)):
+            for message in found:
+                fault(message)
+
+
+def calls_up_class(calls_up, unit, header):
+    return next(call["class"] for call in calls_up if call["file"] == unit and call["header"] == header)
+
+
+# The classes, read by hand.
+
+def code_lines(path):
+    """The lines of a file with comments, strings and raw strings blanked, continued lines joined: (number, text)."""
+    try:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+    except OSError:
+        return []
+    out, i, n = [], 0, len(text)
+    pattern = re.compile(r'//|/\*|R"([^()\\\s]{0,16})\(|"|\'')
+    while i < n:
+        m = pattern.search(text, i)
+        if not m:
+            out.append(text[i:])
+            break
+        out.append(text[i:m.start()])
+        token = m.group(0)
+        if token == "//":
+            end = text.find("\n", m.end())
+            while end != -1 and text[end - 1] == "\\":
+                end = text.find("\n", end + 1)
+            end = n if end == -1 else end
+        elif token == "/*":
+            end = text.find("*/", m.end())
+            end = n if end == -1 else end + 2
+        elif token.startswith("R"):
+            end = text.find(")" + m.group(1) + '"', m.end())
+            end = n if end == -1 else end + len(m.group(1)) + 2
+        else:
+            end = m.end()
+            while end < n and text[end] != token and text[end] != "\n":
+                end += 2 if text[end] == "\\" else 1
+            end += 1
+        skipped = text[m.start():end]
+        out.append('""' if token in ('"', "'") or token.startswith("R") else " ")
+        out.append("\n" * skipped.count("\n"))
+        i = end
+    lines = "".join(out).split("\n")
+    joined, number = [], 0
+    while number < len(lines):
+        start, line = number + 1, lines[number]
+        while line.endswith("\\") and number + 1 < len(lines):
+            number += 1
+            line = line[:-1] + lines[number]
+        joined.append((start, line))
+        number += 1
+    return joined
+
+
+DEFINITION = re.compile(r"^(?:class|struct|union|enum(?:\s+class|\s+struct)?)\s+([A-Za-z_]\w*)\s*(?:final\s*)?(?:[:{]|$)")
+
+
+def read_classes(files, calls_up):
+    """Defines each class at the level of its namespace, by folder; and each name that a listed file uses."""
+    defined, definitions, used = {}, [], {}
+    listed_files = {call["file"] for call in calls_up}
+    for rel in files:
+        folder = folder_of(rel)
+        if folder is None or rel.endswith(DATA):
+            continue
+        namespaces, unnamed = [], 0
+        for number, code in code_lines(os.path.join(ROOT, rel)):
+            opening = re.match(r"^namespace\s*([\w:]*)\s*\{", code)
+            if opening:
+                namespaces.append(opening.group(1))
+                unnamed += not opening.group(1)
+            elif re.match(r"^\}", code) and namespaces:
+                unnamed -= not namespaces.pop()
+            match = DEFINITION.match(code)
+            if match and not unnamed:
+                key = ("::".join(n for n in namespaces if n), match.group(1))
+                definitions.append((rel, number, folder, key))
+                if not rel.endswith(SOURCE):
+                    defined.setdefault(key, set()).add(folder)
+            if rel in listed_files:
+                for word in re.findall(r"[A-Za-z_]\w*", code):
+                    used.setdefault((rel, word), number)
+    return defined, definitions, used
+
+
+def higher_folder(defined, key, own):
+    above = [f for f in defined.get(key, ()) if RANK[own] < RANK[f] < APP and f != own]
+    below = [f for f in defined.get(key, ()) if RANK[f] <= RANK[own]]
+    return None if not above or below else max(above, key=RANK.get)
+
+
+def judge_classes(files, calls_up):
+    defined, definitions, used = read_classes(files, calls_up)
+    for rel, number, folder, key in definitions:
+        higher = higher_folder(defined, key, folder)
+        if higher:
+            fault(f"{rel}:{number}: defines {key[1]} again, a class of {higher}/: a call to it would reach {higher}/ with no "
+                  "include. Include its header where a call up is listed, or give this class a name of its own.")
+    may_name = {(call["file"], name) for call in calls_up for name in call["classes"]}
+    caller = {call["file"]: call["class"] for call in calls_up}
+    names = {key[1]: key for key in defined}
+    for (rel, word), number in sorted(used.items()):
+        if (rel, word) in may_name or word not in names:
+            continue
+        higher = higher_folder(defined, names[word], folder_of(rel))
+        if higher:
+            fault(f"{rel}:{number}: names {word}, a class of {higher}/ that no call up of {caller[rel]} lists: move what "
+                  "it needs down, or list the call up in scripts/layers_calls_up.txt and docs/architecture.md.")
+
+
+# The list of calls up and the table of docs/architecture.md.
+
+def read_calls_up():
+    path = os.path.join(ROOT, "scripts", "layers_calls_up.txt")
+    calls = []
+    if not os.path.isfile(path):
+        return calls
+    with open(path) as f:
+        for number, line in enumerate(f, 1):
+            words = line.split()
+            if not words or words[0].startswith("#"):
+                continue
+            calls.append({"class": words[0], "file": "src/" + words[1], "header": "src/" + words[2],
+                          "classes": words[3:], "at": f"scripts/layers_calls_up.txt:{number}"})
+    return calls
+
+
+def judge_table(calls_up):
+    path = os.path.join(ROOT, "docs", "architecture.md")
+    if not os.path.isfile(path):
+        return
+    documented, table = {}, False
+    with open(path) as f:
+        for number, line in enumerate(f, 1):
+            if line.startswith("| Class |"):
+                table = True
+                continue
+            if table and not line.startswith("|"):
+                break
+            if not table or line.startswith("|---"):
+                continue
+            cells = line.split("|")
+            callers = {w for w in re.findall(r"`([^`]+)`", cells[1]) if re.fullmatch(r"[A-Za-z_]\w*", w)}
+            called = {w for w in re.findall(r"`([^`]+)`", cells[2]) if re.fullmatch(r"[A-Za-z_]\w*", w)}
+            for a in callers:
+                for b in called:
+                    documented[(a, b)] = f"docs/architecture.md:{number}"
+    pairs = {(call["class"], name): call["at"] for call in calls_up for name in call["classes"]}
+    for (a, b), at in sorted(pairs.items()):
+        if (a, b) not in documented:
+            fault(f"{at}: the call up of {a} to {b} has no row of docs/architecture.md that names both: add {a} to the "
+                  f"first column of the row of {b}, or a row of its own.")
+    for (a, b), at in sorted(documented.items()):
+        if (a, b) not in pairs:
+            fault(f"{at}: the table says that {a} calls up {b}, which scripts/layers_calls_up.txt does not list: take it "
+                  "out of the table, or list the call up.")
+
+
+def main():
+    links = []
+    for top in FOLDERS:
+        for folder, dirs, files in os.walk(os.path.join(ROOT, top)):
+            links += [os.path.join(folder, d) for d in dirs if os.path.islink(os.path.join(folder, d))]
+            links += [os.path.join(folder, f) for f in files if os.path.islink(os.path.join(folder, f))]
+    for link in sorted(links):
+        fault(f"{os.path.relpath(link, ROOT)}: is a link. Put the file or folder itself here: the build and its checks "
+              "read through a link to what it names.")
+    files = sources()
+    calls_up = read_calls_up()
+    entries, deps = what_the_compiler_saw(files)
+    judge_includes(entries, deps, calls_up)
+    judge_classes(files, calls_up)
+    judge_table(calls_up)
+    for message in faults:
+        print(message, file=sys.stderr)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

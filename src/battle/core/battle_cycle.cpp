@@ -1,0 +1,317 @@
+// The action cycle: decide, attack, deal with what follows, treat the dead, and decide again.
+#include "battle/core/battle_cycle.h"
+#include "base/seq.h"
+#include "battle/ai/conditional_checker_base.h"
+#include "battle/core/attack_unit_turn_manager.h"
+#include "battle/core/battle_damage_calculator.h"
+#include "battle/core/battle_math.h"
+#include "battle/core/game_speed_container.h"
+#include "battle/core/target_select_system.h"
+#include "battle/presentation/battle_effect_manager.h"
+#include "battle/skill/battle_skill_manager.h"
+#include "battle/skill/music_switch_controller.h"
+#include "battle/state/random_tool.h"
+#include "battle/state/unit_states.h"
+#include "battle/unit/unit_manager.h"
+#include "engine/animation/tween.h"
+
+namespace Lumo {
+namespace {
+
+using Source = DamageData::SourceType;
+using Param = ConditionParameter;
+
+float Percent(const GeneralUnitController& unit, Param parameter) {
+  return unit.condition.GetEffectParameter(parameter, ConditionValue::Ratio);
+}
+
+bool AreOpponents(const GeneralUnitController& a, const GeneralUnitController& b) {
+  return a.IsPlayer() != b.IsPlayer();
+}
+
+// The share that a heal after an attack gives back, with the unit's healing power added.
+double HealShare(const GeneralUnitController& unit, Param parameter) {
+  return (ToDecimal(Percent(unit, parameter)) + ToDecimal(Percent(unit, Param::Recovery))) / 100;
+}
+
+// What the attacker heals for the damage it dealt and the units it beat, if it has the states for that.
+std::optional<int> TakeHealAfterAttack(GeneralUnitController& attacker, int beaten) {
+  const float dealt = std::exchange(attacker.attackRecoveryPoint, 0.f);
+  const bool drains = dealt > 0 && attacker.condition.HasUnitState<AttackRecoveryUnitState>();
+  const bool feasts = beaten > 0 && attacker.condition.HasUnitState<DefeatRecoveryUnitState>();
+  if (!attacker.isAlive || (!drains && !feasts)) return std::nullopt;
+  return CeilDecimal((drains ? ToDecimal(dealt) * HealShare(attacker, Param::AttackRecovery) : 0) +
+                     (feasts ? attacker.MaxHp() * HealShare(attacker, Param::DefeatRecovery) * beaten : 0));
+}
+
+// All that the units reflect back at the attacker, as one hit.
+Shared<DamageData> TakeReflections(const UnitList& units, const GeneralUnitController& attacker) {
+  const auto sum = DamageData::Plain(0, Source::Reflect);
+  for (const UnitRef& unit : units) {
+    const auto reflected = std::exchange(unit->ReflectDamage, nullptr);
+    if (!reflected || !attacker.isAlive || !unit->isAlive || !AreOpponents(*unit, attacker)) continue;
+    sum->point += reflected->point;
+    sum->effectType = reflected->effectType;
+  }
+  return sum;
+}
+
+bool SufferReflection(GeneralUnitController& attacker, const Shared<DamageData>& reflection) {
+  if (attacker.condition.HasUnitState<DwnReflectDmgRatioUnitState>()) {
+    reflection->point -=
+        CeilToInt(Percent(attacker, Param::DwnReflectDmg) / 100 * static_cast<float>(reflection->point));
+  }
+  BattleEffectManager::Instance()->HitEffectAppear(attacker.Attribute(), attacker.HitPosition(), false);
+  return attacker.Damage(reflection);
+}
+
+// Clears every mark, and draws one of the units that may strike back.
+UnitRef TakeCounterAttacker(const UnitList& living, const GeneralUnitController& attacker) {
+  const UnitList candidates = UnitsWhere(living, [&](const UnitRef& unit) {
+    return std::exchange(unit->DoCounterAttack, false) && AreOpponents(*unit, attacker) && unit->condition.CanAction;
+  });
+  if (!attacker.isAlive || attacker.condition.HasUnitState<InvalidCounterAttackUnitState>()) return nullptr;
+  return RandomTool::PickupAtRandom(candidates);
+}
+
+// The units that cannot make theirs lose their additional attack; the others keep it for later in the chain.
+UnitRef PickAdditionalAttacker(const UnitList& units) {
+  for (const UnitRef& unit : units) {
+    const UnitRef& target = unit->AdditionalAttackTarget;
+    if (!unit->isAlive || !unit->condition.CanAction || !target || !target->isAlive)
+      unit->AdditionalAttackTarget = nullptr;
+  }
+  return RandomTool::PickupAtRandom(
+      UnitsWhere(units, [](const UnitRef& unit) { return unit->AdditionalAttackTarget != nullptr; }));
+}
+
+}  // namespace
+
+void BattleCycle::GotoNextAttack(bool isReload) {
+  if (NowState != SceneState::Battle || !EnemyUnitManager->CanContinueBattle()) return;
+  isCooling = true;
+  if (!isReload) skipAllySkill = skipEnemySkill = skipConditionalSkill = false;
+
+  conditionalSkillUnitList = UnitsWhere(EnemyUnitManager->GetUnitList(true), [](const UnitRef& unit) {
+    return !unit->actionConditionList.empty() && unit->condition.CanAction && unit->condition.CanUseSkill;
+  });
+  RandomTool::Shuffle(conditionalSkillUnitList);
+  if (!conditionalSkillUnitList.empty() && !skillManager->IsNowConditionalSkill && !skipConditionalSkill)
+    return ConditionalSkillAction();
+  skillManager->IsNowConditionalSkill = false;
+
+  const bool allyMay = canAllySkillStart() && !skipAllySkill;
+  const bool enemyMay = !IsEnemyRecast && !skipEnemySkill;
+  // When both may, they take turns.
+  if (enemyMay && (!allyMay || LatestSkillActionSide != EnemyUnitManager)) {
+    LatestSkillActionSide = EnemyUnitManager;
+    NormalSkillAction();
+  } else if (!allyMay || !StartAllySkill()) {
+    NormalAttackStart();
+  }
+}
+
+bool BattleCycle::canAllySkillStart() const {
+  if (skillManager->isAllySkillUsedNow || IsAllyRecast) return false;
+  return skillManager->isSkillReserve ? skillManager->CanUseSkillFirstReserve() : IsAutoMode();
+}
+
+// The player's first reservation, or else what auto mode chooses. False when nothing was started.
+bool BattleCycle::StartAllySkill() {
+  if (skillManager->isSkillReserve ? !skillManager->CanUseSkillFirstReserve() : !IsAutoMode()) return false;
+  LatestSkillActionSide = AllyUnitManager;
+  if (!skillManager->isSkillReserve) {
+    NormalSkillAction();
+  } else if (const auto musicSwitch = skillManager->CurrentSkillPanel().As<MusicSwitchController>()) {
+    if (!musicSwitch->isCanAction) return false;
+    skillManager->MusicSwitchStart();
+  } else {
+    SkillPerform();
+  }
+  return true;
+}
+
+void BattleCycle::PassedThroughSkillAction() {
+  if (skillManager->IsNowConditionalSkill) {
+    skipConditionalSkill = true;
+  } else if (LatestSkillActionSide == EnemyUnitManager) {
+    skipEnemySkill = true;
+  } else {
+    skipAllySkill = true;
+  }
+  GotoNextAttack(true);
+}
+
+void BattleCycle::SkillPerform() { skillManager->SkillStart(); }
+
+void BattleCycle::AutoSkillPerform(const UnitRef& skillUser) {
+  if (!CurrentUseSet || (skillUser->IsPlayer() && skillManager->isSkillReserve)) return;
+  skillManager->AutoSkillStart(skillUser);
+}
+
+Routine BattleCycle::normalAttackStart(float intervalSeconds) {
+  co_await Seconds(BattleSeconds(intervalSeconds));
+  const auto turns = AttackUnitTurnManager::Instance();
+  turns->DecideNextAttackUnit();
+  co_await While([&] { return turns->isDuringDeciding; });
+
+  const UnitRef attacker = turns->GetCurrentAttackUnit();
+  const auto deadUnits = MakeShared<UnitList>();
+  const auto selector = TargetSelectSystem::Instance();
+  if (attacker)
+    selector->SelectAttackTarget(attacker,
+                                 (attacker->IsPlayer() ? EnemyUnitManager : AllyUnitManager)->GetUnitList(false), 1);
+  const UnitRef target = attacker ? seq::FirstOrDefault(selector->AttackTargetUnits) : nullptr;
+  if (!target) co_return NormalAttackEnd(deadUnits);
+
+  co_await SufferStatesBeforeAttack(attacker);
+  if (!attacker->isAlive) {
+    deadUnits->push_back(attacker);
+    if (TreatmentAfterDeath(deadUnits)) co_return;
+    co_await While([this] { return IsDuringTurnWaiting(); });
+    NormalAttackEnd(deadUnits);
+  } else if (!attacker->condition.CanAction || IsHeldBackByConditions(*attacker)) {
+    NormalAttackEnd(deadUnits);
+  } else {
+    attacker->BeginNormalAttack(target, damageCalculator->CalcDamageForNormalAttack(*attacker, *target),
+                                Guard([this, attacker](const Shared<UnitList>& killed) {
+                                  PostAttack(attacker, killed, Method(this, &BattleCycle::NormalAttackEnd));
+                                }));
+  }
+}
+
+// A death sentence, regeneration, then poison and burns. These waits ignore the battle speed.
+Routine BattleCycle::SufferStatesBeforeAttack(UnitRef attacker) {
+  if (attacker->condition.IsDead) {
+    attacker->PopupDeath();
+    co_await Seconds(0.7f);
+    attacker->Damage(DamageData::Plain(attacker->MaxHp(), Source::SuddenDeath));
+    co_await Seconds(1);
+    if (!attacker->isAlive) co_return;
+  }
+  if (attacker->condition.HasUnitState<ContinueRecoveryUnitState>()) {
+    const float share = Percent(*attacker, Param::ContinueRecovery) + Percent(*attacker, Param::Recovery) * 0.01f;
+    attacker->Recovery(CeilToInt(share * static_cast<float>(attacker->MaxHp())));
+    co_await Seconds(0.5f);
+  }
+  if (const float percent = attacker->condition.GetStateDamageRatio(); percent > 0) {
+    attacker->Damage(
+        DamageData::Plain(CeilToInt(percent / 100 * static_cast<float>(attacker->MaxHp())), Source::StateDamage));
+    co_await Seconds(1);
+  }
+}
+
+// An enemy leaves out its attack when the next decision is going to run one of its conditional skills.
+bool BattleCycle::IsHeldBackByConditions(GeneralUnitController& attacker) const {
+  return seq::Any(conditionalCheckerBases, [&](const auto& checker) {
+    return seq::Any(attacker.actionConditionList,
+                    [&](const auto& action) { return checker->IsTargetConditionData(*action); }) &&
+           checker->IsConditionMatchedWhenNormalAttack(attacker);
+  });
+}
+
+void BattleCycle::PostAttack(const UnitRef& attackUnit, const Shared<UnitList>& deadUnitList, AfterAttack afterAction) {
+  StartRoutine(postAttack(attackUnit, deadUnitList, std::move(afterAction)));
+}
+
+Routine BattleCycle::postAttack(UnitRef attackUnit, Shared<UnitList> deadUnitList, AfterAttack afterAction) {
+  const auto reflection = TakeReflections(AllUnits(false), *attackUnit);
+  const bool dealtMore = DealAdditionalDamage(*attackUnit, *deadUnitList);
+  const std::optional<int> heal = TakeHealAfterAttack(*attackUnit, seq::Size(*deadUnitList));
+  const bool isDecided = !deadUnitList->empty() && TreatmentAfterDeath(deadUnitList);
+  if (heal) attackUnit->Recovery(*heal);
+  if (isDecided) co_return;
+
+  const bool isReflected = reflection->point >= 1;
+  if (isReflected && !SufferReflection(*attackUnit, reflection) &&
+      TreatmentAfterDeath(MakeShared<UnitList>(1, attackUnit)))
+    co_return;
+  if (isReflected || dealtMore || heal) co_await Seconds(BattleSeconds(1));
+  co_await FollowUp(attackUnit, deadUnitList, afterAction);
+}
+
+bool BattleCycle::DealAdditionalDamage(GeneralUnitController& attacker, UnitList& deadUnits) {
+  const UnitList receivers = UnitsWhere(AllUnits(true), [&](const UnitRef& unit) {
+    return unit->AdditionalDamageOrigin && AreOpponents(*unit, attacker);
+  });
+  for (const UnitRef& receiver : receivers) {
+    if (const auto blow = attacker.condition.GetAdditionalDamage(*receiver, *damageCalculator)) {
+      BattleEffectManager::Instance()->HitEffectAppear(attacker.Attribute(), receiver->HitPosition(), false);
+      if (!receiver->Damage(blow)) AddOnce(deadUnits, receiver);
+    }
+    receiver->AdditionalDamageOrigin = nullptr;
+  }
+  return !receivers.empty();
+}
+
+// A counter-attack, or else an additional attack, continues the chain; with neither it ends.
+Routine BattleCycle::FollowUp(UnitRef attackUnit, Shared<UnitList> deadUnitList, AfterAttack afterAction) {
+  const UnitRef counter = attackUnit ? TakeCounterAttacker(AllUnits(true), *attackUnit) : nullptr;
+  const UnitRef striker = counter ? counter : PickAdditionalAttacker(AllUnits(false));
+  if (!striker) {
+    co_await While([this] { return IsDuringTurnWaiting(); });
+    co_return afterAction(deadUnitList);
+  }
+
+  const UnitRef target = counter ? attackUnit : std::exchange(striker->AdditionalAttackTarget, nullptr);
+  const auto hit = damageCalculator->CalcDamageForNormalAttack(*striker, *target);
+  hit->sourceType = counter ? Source::CounterAttack : Source::AdditionalAttack;
+  if (counter) {
+    striker->PopupCounter();
+  } else {
+    striker->PopupAdditionalAttack();
+  }
+  co_await Seconds(BattleSeconds(1));
+  striker->BeginNormalAttack(target, hit, Guard([this, striker, afterAction](const Shared<UnitList>& killed) {
+                               PostAttack(striker, killed, afterAction);
+                             }));
+}
+
+void BattleCycle::NormalAttackEnd(const Shared<UnitList>& deadUnitList) {
+  const auto turns = AttackUnitTurnManager::Instance();
+  const UnitRef unit = seq::FirstOrDefault(turns->turnUnitList);
+  if (unit && unit->isAlive && !Holds(*deadUnitList, unit)) {
+    unit->condition.PassingTurn(1);
+    unit->Idle();
+  }
+  turns->FinishCurrentTurn();
+  GotoNextAttack(false);
+}
+
+bool BattleCycle::TreatmentAfterDeath(const Shared<UnitList>& deadUnitList) {
+  AttackUnitTurnManager::Instance()->RemoveAttackUnit(*deadUnitList);
+  *deadUnitList = UnitsWhere(*deadUnitList, [this](const UnitRef& unit) { return !TreatDeadUnit(unit); });
+  AllUnitRefresh(false);
+
+  const bool alliesFightOn = AllyUnitManager->CanContinueBattle();
+  const UnitRef leader = AllyUnitManager->GetUnit(0, false);
+  for (const UnitRef& unit : *deadUnitList) {
+    if (alliesFightOn || unit != leader)
+      unit->voicePlayer->PlayReservedKnockoutVoice();  // the leader has the last word
+  }
+  // A victory wins over a defeat in the same blow.
+  if (!EnemyUnitManager->CanContinueBattle()) {
+    Tweens::DelayedCall(1, Guard([this] { StartRoutine(RetireAfterVictory()); }), true);
+    return true;
+  }
+  if (!alliesFightOn) AllyAllDead();
+  return !alliesFightOn;
+}
+
+// True when a revival state brought the unit back.
+bool BattleCycle::TreatDeadUnit(const UnitRef& unit) {
+  if (unit->IsPlayer() && !seq::Contains(deathHistoryUnitIdList, unit->unitData->id))
+    deathHistoryUnitIdList.push_back(unit->unitData->id);
+  unit->DoCounterAttack = false;
+  unit->AdditionalAttackTarget = nullptr;
+  unit->ReflectDamage = nullptr;
+  const bool isRevived = unit->RevivalUnitStateWork();
+  if (isRevived) ReloadSpecialAbilityEffect(unit);
+  RemovePassiveEffectByUnit(unit);
+  if (!isRevived) return false;
+  ReloadPassiveEffect(unit, true);
+  if (unit->IsPlayer()) skillManager->ActivateSkillPanel(unit);
+  return true;
+}
+
+}  // namespace Lumo

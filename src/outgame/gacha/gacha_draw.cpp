@@ -1,0 +1,200 @@
+#include "outgame/gacha/gacha_draw.h"
+
+#include "api/endpoints/gacha_api.h"
+#include "api/endpoints/misc_api.h"
+#include "api/recovery/error_api_sync_logic.h"
+#include "api/transport/vosk_api.h"
+#include "base/seq.h"
+#include "battle/unit/general_unit_controller.h"
+#include "core/constants/common_const.h"
+#include "core/debug.h"
+#include "core/localize/localize_manager.h"
+#include "core/lumo_shell.h"
+#include "engine/scene/scenes.h"
+#include "outgame/gacha/gacha_logic.h"
+#include "outgame/gacha/gacha_movie_view.h"
+#include "outgame/gacha/gacha_result_view.h"
+#include "outgame/tutorial/tutorial_controller.h"
+#include "resource/loader/unit_detail_asset_bundle_loader.h"
+#include "resource/sound/mdw_sound_mng.h"
+#include "resource/sound/sound_call_logic.h"
+#include "screen/header/header_footer_controller.h"
+#include "screen/overlay/alert_message_manager.h"
+#include "screen/popup/external_browser.h"
+#include "screen/popup/popup_manager.h"
+#include "screen/popup/review_popup_prefab.h"
+#include "screen/scene/back_button_manager.h"
+#include "screen/scene/scene_loader.h"
+
+namespace Lumo {
+
+namespace {
+
+constexpr float kErrorPauseSeconds = 3;
+
+// How a call ended. A cancelled one has neither a response nor an error.
+template <class Res>
+struct Outcome : Lifetime {
+  OnSuccess<Res> Accept() {
+    return Guard([this](const Shared<Res>& res) {
+      response = res;
+      hasEnded = true;
+    });
+  }
+  OnError Refuse() {
+    return Guard([this](const Errors& errors) {
+      error = seq::FirstOrDefault(errors);
+      hasEnded = true;
+    });
+  }
+  auto EndOf(const ApiCall& call) {
+    call->OnCancel.Add(Guard([this] { hasEnded = true; }));
+    return Until([this] { return hasEnded; });
+  }
+
+  Shared<Res> response;
+  Shared<VoskResError> error;
+  bool hasEnded = false;
+};
+
+}  // namespace
+
+Routine GachaDraw::performGachaAsync(Action action) {
+  const Shared<GachaEntity> entity = action->Entity();
+  const Shared<GachaMstRecord> draw = action->gachaMst;
+  Lifetime here;
+  bool hasBeenFramedOut = false;
+  SceneCloseAnim(here.Guard([&] { hasBeenFramedOut = true; }));
+  // From the confirmation on, so that the key cannot leave the screen under a draw that is about to be sent.
+  BackButtonManager::Instance()->SetDisable();
+  co_await Until([&] { return hasBeenFramedOut; });
+
+  PopupManager::Instance()->SetActiveMiniLoading(true);
+  unloadCardDetailAssets();
+  if (entity->IsStepUp() && !entity->IsSelectStepUpGacha() && entity->StepUpCount() == 1) {
+    Outcome<GachaSetDesiredCardRes> reset;
+    co_await reset.EndOf(GachaApi::GachaSetDesiredCard(draw->gachaMstId, 0, reset.Accept(), reset.Refuse()));
+    if (reset.error) Debug::LogError(reset.error->reason);
+    if (!reset.response) co_return AbandonDraw(draw->gachaType);
+  }
+  co_await gachaMovieView->StartGetAssetBundle();
+
+  Outcome<GachaDrawRes> drawn;
+  co_await drawn.EndOf(GachaApi::DrawGacha(draw->gachaMstId, drawn.Accept(), drawn.Refuse()));
+  if (drawn.error) co_return co_await HandleDrawError(drawn.error->code, draw->gachaType);
+  const Shared<GachaDrawRes> result = drawn.response;
+  if (!result) co_return AbandonDraw(draw->gachaType);
+
+  const std::vector<int> notOwnedCardMstIds = GachaLogic::saveGachaResult(*result);
+  ErrorApiSyncLogic::SetApiClearManual(Endpoints::GachaDraw.path);
+  result->CardDataList = GachaLogic::SupplyOverflowedCardList(result->CardDataList, result->PresentCardMstIdList);
+  if (result->CardDataList.empty()) co_return AbandonDraw(draw->gachaType);
+  GachaLogic::SendAttribution(*draw);
+
+  co_await PresentResult(entity, result, notOwnedCardMstIds);
+  // The key was lent to the result; a tutorial that goes on takes it back.
+  if (tutorial->IsPlayingTutorial) BackButtonManager::Instance()->SetDisable();
+  RemoveGachaVoices();
+  ReloadOn(draw->gachaType);
+}
+
+Routine GachaDraw::HandleDrawError(int code, std::string gachaType) {
+  // After any other code the draw may have happened, so the title screen must still find it unfinished.
+  const bool wasRefused = code >= GachaApi::ERROR_CODE_GACHA_MST && code <= GachaApi::ERROR_CODE_APP_UPDATE;
+  if (wasRefused) ErrorApiSyncLogic::SetApiClearManual(Endpoints::GachaDraw.path);
+  co_await Seconds(kErrorPauseSeconds);
+  if (wasRefused && code != GachaApi::ERROR_CODE_APP_UPDATE) co_return AbandonDraw(gachaType);
+
+  BackButtonManager::Instance()->SetEnable();
+  PopupManager::Instance()->SetActiveMiniLoading(false);
+  if (wasRefused) {
+    LumoShell::Instance()->RestartAppFromSplashScene();
+  } else {
+    SceneLoader::Instance()->StartChangeScene(SceneName::Home);
+  }
+}
+
+void GachaDraw::AbandonDraw(const std::string& gachaType) {
+  BackButtonManager::Instance()->SetEnable();
+  PopupManager::Instance()->SetActiveMiniLoading(false);
+  HeaderFooterController::Instance()->HeaderHooterActive(true);
+  ReloadOn(gachaType, true);
+}
+
+Routine GachaDraw::PresentResult(Shared<GachaEntity> entity, Shared<GachaDrawRes> result,
+                                 std::vector<int> notOwnedCardMstIds) {
+  HeaderFooterController::Instance()->HeaderHooterActive(false);
+  co_await gachaMovieView->Prepare(entity, result->CardDataList, notOwnedCardMstIds);
+  objBlockScreen->SetActive(true);
+  PopupManager::Instance()->SetActiveMiniLoading(false);
+  co_await gachaMovieView->StartGachaDirection();
+
+  MdwSoundMng::Instance()->StopSe(0.5f);
+  MdwSoundMng::Instance()->StopVoice(0.5f);
+  BgmCallLogic::PlayBgmGacha();
+  ShowResult(*result);
+  co_await gachaMovieView->FadeOut();
+  co_await AnnounceAfterDraw(result);
+  gachaResultView->SetActiveInteractable(true);
+  co_await While([&] { return gachaResultView->Object()->IsActiveSelf(); });
+  HeaderFooterController::Instance()->HeaderHooterActive(true);
+}
+
+void GachaDraw::ShowResult(const GachaDrawRes& result) {
+  const auto rows = seq::Select(gachaMovieView->GetResultCardEntityList(), [](const auto& card) {
+    return GachaResultCardPrefab::ClassData{card->IsSubQuestUnlocker, card->IsDressUnlocker, card->cardDataId < 0,
+                                            ClassCardCommonData::Of(card)};
+  });
+  gachaResultView->SetActive(true);
+  gachaResultView->SetActiveInteractable(false);
+  gachaResultView->SetUIList(rows, result.PresentList, result.GachaPresent,
+                             seq::Any(rows, [](const auto& row) { return row.isInPresentBox; }));
+}
+
+Routine GachaDraw::AnnounceAfterDraw(Shared<GachaDrawRes> result) {
+  BackButtonManager::Instance()->SetEnable();
+  if (!result->achievementMissionTitleList.empty()) {
+    Lifetime here;
+    bool isModalDialogAppears = true;
+    PopupManager::Instance()->OpenMission(result->achievementMissionTitleList,
+                                          here.Guard([&] { isModalDialogAppears = false; }));
+    co_await While([&] { return isModalDialogAppears; });
+  }
+  if (result->shouldBeOpenReviewPopup) {
+    openReviewPopup();
+    co_await While([&] { return reviewPopupIsVisible; });
+  }
+}
+
+void GachaDraw::unloadCardDetailAssets() {
+  for (const Ref<SceneObject>& root : Scenes::Active()->Roots()) {
+    if (root->GetComponent<GeneralUnitController>()) root->Destroy();
+  }
+  UnitDetailAssetBundleLoader::Instance()->UnloadDetailUnitBundles();
+}
+
+void GachaDraw::openReviewPopup() {
+  reviewPopupIsVisible = true;
+  reviewPopup->actionTransmision = Method(this, &GachaDraw::onClickReviewPopupSendComment);
+  reviewPopup->actionReview = Method(this, &GachaDraw::onClickReviewPopupReview);
+  reviewPopup->actionClose = Method(this, &GachaDraw::onClickReviewPopupClose);
+  reviewPopup->OpenPopupReviewInfo();
+}
+
+void GachaDraw::onClickReviewPopupSendComment(const std::string& comment) {
+  if (comment.empty()) return AlertMessageManager::Instance()->Show(Localize("ご意見をご記入ください。"));
+  ReviewApi::SendMessage(comment, Guard([this] {
+                           AlertMessageManager::Instance()->Show(Localize("ご協力ありがとうございました。"));
+                           reviewPopup->ClosePopupReviewInfoComment();
+                           reviewPopup->ClosePopupReviewInfo();
+                           reviewPopupIsVisible = false;
+                         }));
+}
+
+void GachaDraw::onClickReviewPopupReview() {
+  OpenExternalBrowser(CommonConst::GetStoreUrl());
+  reviewPopup->ClosePopupReviewInfo();
+  reviewPopupIsVisible = false;
+}
+
+}  // namespace Lumo

@@ -1,0 +1,315 @@
+// The title's start sequence, from the tap to the closing animation.
+#include "outgame/title/title_start.h"
+#include "api/answer.h"
+#include "api/endpoints/challenge_cup_api.h"
+#include "api/endpoints/pvp_api.h"
+#include "api/endpoints/quest_battle_data_api.h"
+#include "api/endpoints/user_api.h"
+#include "api/recovery/error_api_sync_logic.h"
+#include "api/recovery/error_api_sync_manager.h"
+#include "api/retry_manager.h"
+#include "api/server_time_utility.h"
+#include "base/strings.h"
+#include "battle/data/battle_local_save_utility.h"
+#include "battle/data/battle_parameters.h"
+#include "core/debug.h"
+#include "core/localize/localize_manager.h"
+#include "core/lumo_shell.h"
+#include "core/save/pref_store_key.h"
+#include "data/player/player_id.h"
+#include "data/player/user_inventory_manager.h"
+#include "data/player/user_repositories.h"
+#include "data/storage/master_data_manager.h"
+#include "outgame/title/top_views.h"
+#include "outgame/tutorial/tutorial_manager.h"
+#include "platform/login/telmo_mng.h"
+#include "platform/native/adjust_tracking_logic.h"
+#include "resource/sound/mdw_sound_mng.h"
+#include "screen/popup/popup_manager.h"
+#include "screen/scene/back_button_manager.h"
+#include "screen/scene/scene_loader.h"
+#include "screen/transition/quest_transition_data.h"
+#include "screen/ui_sound.h"
+
+namespace Lumo {
+
+namespace {
+
+void ShowSpinner(bool isShown) { PopupManager::Instance()->SetActiveMiniLoading(isShown); }
+bool hasLoggedIn() { return TelmoMng::IsInstanced() && TelmoMng::Instance()->IsLoggedIn(); }
+bool IsOutdated() { return !LumoShell::Instance()->IsUpToDateApp(); }
+
+void LogReasons(const Errors& errors) {
+  for (const auto& error : errors) Debug::LogError(error->reason);
+}
+
+// A key that stays is tried again at the next start. One that the server refuses, as it does a damaged id, names no
+// battle of the player's: asking again would only be refused again at every start.
+void QuitOpenBattle(const std::string& key, void (*quit)(int64_t, const OnSuccess<PvpQuitBattleRes>&, const OnError&)) {
+  if (!Preferences::HasKey(key)) return;
+  const auto forget = [key] {
+    Preferences::DeleteKey(key);
+    Preferences::Save();
+  };
+  const auto refused = [forget](const Errors& errors) {
+    for (const auto& error : errors) Debug::LogWarning(error->reason);
+    forget();
+  };
+  quit(str::TryParseLong(Preferences::GetString(key)).value_or(0), Unowned(forget), Unowned(refused));
+}
+
+// Settles the calls that an earlier run left unfinished. Their answers would also have said whether the stones
+// changed, so the stones are asked for again too.
+Routine SettleUnfinishedCalls() {
+  const bool anyUnfinished = !RecoverApiRepository::Instance()->allRecordList().empty();
+  co_await ErrorApiSyncManager::RetryApiCheck();
+  if (anyUnfinished) LumoShell::Instance()->SyncGemBalance();
+}
+
+// The stones that the screens show: a balance that the query at login could not get is asked for again before the
+// player leaves the title. One that still does not come is asked for by the screens that need it.
+Routine GetGemBalance() {
+  constexpr int kAttempts = 2;
+  const Ref<UserInventoryManager> inventory = UserInventoryManager::Instance();
+  for (int attempt = 0; attempt < kAttempts && !inventory->HasGemBalance(); ++attempt)
+    co_await inventory->AskForGemBalance();
+}
+
+// The master data's manifest may wait on the server for as long as its call's bound. Past a player's patience the
+// title says that it waits, and offers to begin again from the title or to wait on; it asks again later while the
+// call goes on, and the question goes once the answer is there.
+Routine AwaitPatiently(Shared<AppApiOperation> operation) {
+  constexpr float kPatienceSeconds = 20;
+  while (!operation->IsDone()) {
+    Seconds patience(kPatienceSeconds);
+    co_await Until([&] { return operation->IsDone() || patience.IsOver(); });
+    if (operation->IsDone()) co_return;
+
+    Lifetime here;
+    std::optional<bool> startsAgain;
+    ShowSpinner(false);
+    PopupManager::Instance()->OpenPopupOkNo(
+        EnumPopupType::Normal,
+        Localize("サーバーからの応答を待っています。\n「やり直す」をタップすると\nタイトル画面からやり直します。"),
+        Localize("通信中"), here.Guard([&] { startsAgain = true; }), here.Guard([&] { startsAgain = false; }), nullptr,
+        Localize("やり直す"), Localize("待つ"));
+    co_await Until([&] { return startsAgain.has_value() || operation->IsDone(); });
+    if (!startsAgain) PopupManager::Instance()->CloseTopPopup();
+    if (startsAgain == true) {
+      LumoShell::Instance()->RestartApp();
+      co_await StopRoutine();
+    }
+    ShowSpinner(true);
+  }
+}
+
+}  // namespace
+
+Routine TitleStart::BeginStart() {
+  ShowSpinner(true);
+  objTouchScreen->SetActive(false);
+  isBusy = true;
+  co_await Passing(&TitleStart::checkVersion);
+  co_await Passing(&TitleStart::checkOuterMaintenance);
+}
+
+// The point that a failed download returns to.
+Routine TitleStart::LogIn(Operation previous) {
+  isBusy = true;
+  if (previous && previous->IsFailed()) {
+    Lifetime here;
+    bool closed = false;
+    const Callback<> close = here.Guard([&] { closed = true; });
+    RetryManager::Instance()->ShowCustomNetworkErrorDialog(Localize("通信エラー"),
+                                                           Localize("電波の良いところで\n再度お試しください。"),
+                                                           Localize("リトライ"), close, close);
+    co_await Until([&] { return closed; });
+    ShowSpinner(true);
+  }
+  co_await TelmoMng::Instance()->AttemptLoginUntilDone();
+}
+
+Routine TitleStart::startGame() {
+  co_await BeginStart();
+  bool isUserDataStored = false;
+  Operation operation;
+  do {
+    co_await LogIn(operation);
+    if (!hasLoggedIn()) co_return GiveUpStart();
+    if (IsOutdated()) co_return OpenUpdatePopup();
+    co_await Passing(&TitleStart::checkInnerMaintenance);
+
+    if (!isUserDataStored) {
+      operation = MakeShared<AppApiOperation>();
+      co_await GetUserData(operation);
+      isUserDataStored = operation->IsSucceeded();
+      if (!isUserDataStored) continue;
+    }
+    co_await SettleUnfinishedCalls();
+    if (restoreSavedBattleCheckPoint()) co_await OfferResume();
+    QuitOpenBattle("ArenaBattle_BattleId", &PvpApi::PvpQuitBattle);
+    QuitOpenBattle("ArenaBattle_ChallengeCup_BattleId", &ChallengeCupApi::QuitBattle);
+    if (TutorialManager::isTutorial() && TutorialManager::GetCurrentStep() <= TutorialStep::Start_Adv01)
+      co_return AskForConsent();
+
+    operation = AppApiOperation::Run(&GetMasterData);
+    co_await AwaitPatiently(operation);
+    if (IsOutdated()) co_return GiveUpStart();
+  } while (operation->IsFailed());
+
+  co_await GetGemBalance();
+  co_await MdwSoundMng::Instance()->DownloadSoundFileCo("common", "", "Se");
+  co_await MdwSoundMng::Instance()->DownloadSoundFileCo("menu_common", "", "Se");
+  FinishStart();
+}
+
+Routine TitleStart::startTutorial() {
+  BackButtonManager::Instance()->SetDisable();
+  co_await BeginStart();
+  Operation operation;
+  do {
+    co_await LogIn(operation);
+    if (!hasLoggedIn()) co_return GiveUpStart();
+    co_await SettleUnfinishedCalls();
+    co_await Passing(&TitleStart::checkInnerMaintenance);
+    operation = AppApiOperation::Run(&GetMasterData);
+    co_await AwaitPatiently(operation);
+    if (IsOutdated()) co_return GiveUpStart();
+  } while (operation->IsFailed());
+  FinishStart();
+}
+
+Routine TitleStart::GetUserData(Operation operation) {
+  if (const auto stored = UserDataModelRepository::Instance()->GetUserData()) logoutFriendPoint = stored->friendPoint;
+  const auto answer = co_await Answer(UserApi::GetUserData, kErrorsHere, kErrorsHere);
+  if (!answer) co_return;
+  const auto user = UserDataModelRepository::Instance()->GetUserData();
+  if (!user) co_return;
+  Preferences::SetString(PrefStoreKey::PlayerIdLocalCache, user->playerId);
+  ShowPlayerId();
+  operation->MarkAsSucceeded();
+}
+
+Routine TitleStart::GetMasterData(Operation operation) {
+  const Ref<MasterDataManager> masterData = MasterDataManager::Instance();
+  const RoutineHandle reload =
+      masterData->ReloadMasterData(Unowned([operation] { operation->MarkAsNetworkErrorOccured(); }), false);
+  if (!reload) co_return;
+  co_await reload;
+  if (!masterData->IsReloadSucceeded()) co_return;
+  SceneLoader::Instance()->IsStartDataDownloadFinished = true;
+  operation->MarkAsSucceeded();
+}
+
+void TitleStart::OpenUpdatePopup() {
+  LumoShell::Instance()->SupressLoadingCover();
+  PopupManager::Instance()->OpenUpdateAppPopup(EnumPopupType::NoCloseButton);
+}
+
+// The title waits for the next tap.
+void TitleStart::GiveUpStart() {
+  TapStateSetBusy(false);
+  objTouchScreen->SetActive(true);
+  BackButtonManager::Instance()->SetEnable();
+  ShowSpinner(false);
+}
+
+void TitleStart::FinishStart() {
+  ChangeUiMenu(false);
+  BackButtonManager::Instance()->SetDisable();
+  topAnimatorController->TitleTouchStartAnimation();
+  ShowSpinner(false);
+}
+
+void TitleStart::AskForConsent() {
+  isPolicyAccepted = false;
+  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objPolicyView, "利用規約への同意", Guard([this] {
+                                        if (!isPolicyAccepted) GiveUpStart();
+                                      }));
+  ShowSpinner(false);
+}
+
+void TitleStart::OnClickAcceptPolicy() {
+  if (std::exchange(isPolicyAccepted, true)) return;
+  AdjustTrackingLogic::SendOnTermsOfService();
+  Close(objPolicyView);
+  StartRoutine(startTutorial());
+}
+
+bool TitleStart::restoreSavedBattleCheckPoint() {
+  if (!hasLoggedIn()) return false;
+  BattleLocalSaveUtility& saves = *BattleLocalSaveUtility::Instance();
+  questBattleSaveData = saves.GetQuestBattleData();
+  questBattleSavePartyData = saves.GetQuestPartyData();
+  if (!questBattleSaveData || !questBattleSavePartyData) return false;
+  if (questBattleSaveData->saveTime.empty()) return true;
+
+  const std::optional<DateTime> saved = DateTime::TryParse(questBattleSaveData->saveTime);
+  if (!saved) {
+    Debug::LogError("クエスト保存時間変換失敗 : " + questBattleSaveData->saveTime);
+    return false;
+  }
+  if (ServerTimeUtility::Now() - *saved <= TimeSpan::FromDays(BattleLocalSaveUtility::SaveDaysTerm)) return true;
+  saves.DeleteQuestSaveData();
+  return false;
+}
+
+Routine TitleStart::OfferResume() {
+  Lifetime here;
+  bool declined = false;
+  PopupManager::Instance()->OpenPopup(EnumPopupType::NoCloseButton, questBattleResume, "",
+                                      here.Guard([&] { declined = isButtonEnable; }), [] { ShowSpinner(false); });
+  co_await Until([&] { return declined; });
+  ShowSpinner(true);
+}
+
+void TitleStart::OnClickQuestBattleResumeButtonYes() {
+  if (!isButtonEnable) return;
+  questBattleSavePartyData->ConvertToTempData(Guard([this](bool isConverted) {
+    isConverted ? ResumeBattle() : Debug::LogError("クエストバトルの再開に失敗しました。");
+  }));
+}
+
+void TitleStart::ResumeBattle() {
+  if (!std::exchange(isButtonEnable, false)) return;
+  const Ref<QuestParameter> quest = QuestParameter::Instance();
+  quest->questBattleDataId = questBattleSaveData->questBattleDataId;
+  quest->questType = questBattleSaveData->questType;
+  quest->is5on = questBattleSaveData->is5on;
+  quest->questBattleSaveData = questBattleSaveData;
+  Close(questBattleResume);
+  SceneLoader::Instance()->AddBackScene(SceneName::Home, SceneName::QuestSceneList, nullptr);
+  Scenes::Load(quest->questType == QuestTransitionData::TYPE_CONDITIONS ? "ConditionalQuestBattle"
+               : quest->questType == QuestTransitionData::TYPE_HEXA     ? "HexaQuestBattle"
+                                                                        : "QuestBattle");
+  ShowSpinner(false);
+}
+
+void TitleStart::OnClickQuestBattleResumeButtonNo() {
+  const auto onAnswer = [this](const Shared<UpdateQuestBattleStatusRes>& res) {
+    if (!res->isSuccess) return Debug::LogError("バトルステータスの更新に失敗しました。");
+    BattleLocalSaveUtility::Instance()->DeleteQuestSaveData();
+    Close(questBattleResume);
+  };
+  QuestBattleDataApi::UpdateQuestBattleStatus(questBattleSaveData->questBattleDataId, QuestBattleStatus::ResultLosing,
+                                              0, Guard(onAnswer), &LogReasons);
+}
+
+void TitleStart::ShowPlayerId() {
+  idText->SetText(PlayerIdText(Preferences::GetString(PrefStoreKey::PlayerIdLocalCache)));
+  if (idText->Text().empty()) objIdBlock->SetActive(false);
+}
+
+void TitleStart::ChangeUiMenu(bool uiState) {
+  objIdBlock->SetActive(uiState && !idText->Text().empty());
+  for (const auto& part : {objMenuButton, ObjAppVersionBlock, objViewBlock}) part->SetActive(uiState);
+}
+
+void TitleStart::TapStateSetBusy(bool tapstate) {
+  ChangeUiMenu(!tapstate);
+  isBusy = tapstate;
+}
+
+void TitleStart::Close(const Ref<SceneObject>& popup) { popup->GetComponent<PopupInner>()->ClosePopup(); }
+
+}  // namespace Lumo
