@@ -1,8 +1,9 @@
 # The server shares base and the records with the client, and nothing else: it links none of the client's libraries,
 # nor the window's, the media's or the downloads'. Its include folders keep it from their headers; this keeps it from
 # their code. When the build is configured, once every target is declared, each library that the server's targets link
-# is followed through the libraries that it links in turn; and the test server.links reads what the built program
-# needs from the system's loader.
+# is followed through the libraries that it links in turn, which names the line of CMakeLists.txt; the test
+# server.link_line reads the link line that the build generated (cmake/server_link_line.py), which no spelling of a
+# link escapes; and the test server.links reads what the built program needs from the system's loader.
 
 # The client's own targets, and the libraries that only the client uses, by their names in the libraries' files.
 set(lumo_client_targets engine kits theme game app drive tests endpoint_posts bench PkgConfig::ENGINE_LIBS
@@ -83,4 +84,12 @@ cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL lumo_check_server_link
 if(TARGET lumo-server)
   add_test(NAME server.links COMMAND ${PROJECT_SOURCE_DIR}/cmake/server_links.sh $<TARGET_FILE:lumo-server>
                                      ${lumo_client_files})
+  # The link line that the build generated, with the archives and libraries on it, whatever CMake's spelling.
+  add_test(NAME server.link_line COMMAND python3 ${PROJECT_SOURCE_DIR}/cmake/server_link_line.py ${PROJECT_BINARY_DIR}
+                                         ${lumo_client_files})
+endif()
+# Each link that the line's check must refuse, in a fixture of its own.
+if(EXISTS ${PROJECT_SOURCE_DIR}/tests/checks/fixtures/server_links)
+  add_test(NAME checks.server_link_line COMMAND ${PROJECT_SOURCE_DIR}/cmake/server_links_test.sh
+                                                ${PROJECT_BINARY_DIR}/link_line_fixtures ${lumo_client_files})
 endif()

@@ -51,3 +51,26 @@ claim_folder() {
   out=$base-$$
   mkdir -p "$out"
 }
+
+# side_by_side FOLDER FUNCTION ITEM...: runs FUNCTION ITEM for each item, $jobs at a time, with what each says kept in
+# FOLDER and shown after them all; sets `failures` to how many failed.
+side_by_side() {
+  local folder=$1 function=$2 item running=0
+  shift 2
+  failures=0
+  mkdir -p "$folder"
+  rm -f "$folder"/*.verdict
+  for item in "$@"; do
+    "$function" "$item" >"$folder/$(basename "$item").verdict" &
+    running=$((running + 1))
+    if [ "$running" -ge "$jobs" ]; then
+      wait -n || failures=$((failures + 1))
+      running=$((running - 1))
+    fi
+  done
+  while [ "$running" -gt 0 ]; do
+    wait -n || failures=$((failures + 1))
+    running=$((running - 1))
+  done
+  cat "$folder"/*.verdict >&2
+}

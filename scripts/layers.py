@@ -21,10 +21,12 @@ Classes are read by hand: a class of a higher folder that a listed file names, a
 again under the same name, so that its calls reach the higher folder with no include at all.
   scripts/layers.sh [ROOT]   the checkout to check, by default this one
 """
+import functools
 import json
 import os
 import re
 import shlex
+import struct
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
@@ -52,6 +54,7 @@ def fault(message):
     faults.append(message)
 
 
+@functools.lru_cache(maxsize=None)
 def relative(path, cwd):
     """The path inside the checkout, the links followed, or None for one outside (the system's headers)."""
     real = os.path.realpath(os.path.join(cwd, path))
@@ -155,28 +158,45 @@ def preprocessed_deps(entry):
     return [p for p in (relative(p, entry["directory"]) for p in paths) if p]
 
 
+def ninja_deps(build):
+    """The dependency records of ninja's log (.ninja_deps), the last of each output: {output: [paths]}."""
+    with open(os.path.join(build, ".ninja_deps"), "rb") as f:
+        data = f.read()
+    if not data.startswith(b"# ninjadeps\n") or struct.unpack_from("<i", data, 12)[0] != 4:
+        return None
+    paths, records, at = [], {}, 16
+    while at + 4 <= len(data):
+        (header,) = struct.unpack_from("<I", data, at)
+        size, at = header & 0x7FFFFFFF, at + 4
+        if header >> 31:
+            out = struct.unpack_from("<i", data, at)[0]
+            records[out] = struct.unpack_from(f"<{(size - 12) // 4}i", data, at + 12)
+        else:
+            paths.append(data[at:at + size - 4].rstrip(b"\0").decode(errors="replace"))
+        at += size
+    return {paths[out]: [paths[i] for i in ids] for out, ids in records.items() if out < len(paths)}
+
+
 def build_deps(build, wanted):
     """The source and the dependencies that the build recorded for each object in `wanted` (object -> its source)."""
-    text = run(["ninja", "-C", build, "-t", "deps"], build).stdout
-    deps, current, cache, changed = {}, None, {}, set()
-    for line in text.splitlines():
-        if not line.startswith(" "):
-            current = line.split(":", 1)[0] if line else None
-            built = modified(os.path.join(build, current)) if current in wanted and "(VALID)" in line else None
-            if built is not None:
-                deps[current] = (wanted[current], [])
-            else:
-                current = None
-        elif current is not None:
-            path = line.strip()
+    recorded = ninja_deps(build) or {}
+    deps, cache, changed = {}, {}, set()
+    for obj, paths in recorded.items():
+        built = modified(os.path.join(build, obj)) if obj in wanted else None
+        if built is None:
+            continue
+        found = []
+        for path in paths:
             if path not in cache:
                 cache[path] = (relative(path, build), modified(os.path.join(build, path)))
             rel, mtime = cache[path]
             # A file changed or gone since the object was built: the record is not what the compiler would read now.
             if mtime is None or mtime > built:
-                changed.add(current)
+                changed.add(obj)
+                break
             if rel:
-                deps[current][1].append(rel)
+                found.append(rel)
+        deps[obj] = (wanted[obj], found)
     return {obj: found for obj, found in deps.items() if obj not in changed}
 
 
@@ -367,6 +387,17 @@ def code_lines(path):
     return joined
 
 
+CLASS_LINE = re.compile(rb"^(?:class|struct|union|enum)\s", re.M)
+
+
+def starts_a_class(path):
+    try:
+        with open(path, "rb") as f:
+            return CLASS_LINE.search(f.read()) is not None
+    except OSError:
+        return False
+
+
 DEFINITION = re.compile(r"^(?:class|struct|union|enum(?:\s+class|\s+struct)?)\s+([A-Za-z_]\w*)\s*(?:final\s*)?(?:[:{]|$)")
 
 
@@ -378,8 +409,12 @@ def read_classes(files, calls_up):
         folder = folder_of(rel)
         if folder is None or rel.endswith(DATA):
             continue
+        path = os.path.join(ROOT, rel)
+        # A file that defines no class at the start of a line and lists no call up has nothing to read.
+        if rel not in listed_files and not starts_a_class(path):
+            continue
         namespaces, unnamed = [], 0
-        for number, code in code_lines(os.path.join(ROOT, rel)):
+        for number, code in code_lines(path):
             opening = re.match(r"^namespace\s*([\w:]*)\s*\{", code)
             if opening:
                 namespaces.append(opening.group(1))

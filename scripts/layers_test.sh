@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs scripts/layers.sh on each of its fixtures (tests/checks/fixtures/layers), small checkouts that each hold one
-# fault: the check must fail on it with the line that its `refused` file holds, and pass a fixture that has none. Then
-# the checkout itself must pass. A fixture's `links` file names the links to make in a copy of it (PATH TARGET a line),
-# since the checkout holds no link.
+# fault: the check must fail on it with the line that its `refused` file holds, and pass a fixture that has none (the
+# checkout itself is judged by ./check). A fixture's `links` file names the links to make in a copy of it (PATH TARGET
+# a line), since the checkout holds no link. The fixtures are judged side by side.
 #   scripts/layers_test.sh [FOLDER]   the folder to copy fixtures with links into, by default a new one removed after
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,8 +15,9 @@ if [ -z "$work" ]; then
 fi
 mkdir -p "$work"
 
-failures=0
-for fixture in tests/checks/fixtures/layers/*/; do
+# judge FIXTURE: says what is wrong with the check's verdict on it, and fails, or stays silent.
+judge() {
+  local fixture=$1 name root report
   name=$(basename "$fixture")
   root=$fixture
   if [ -f "$fixture/links" ]; then
@@ -29,16 +30,17 @@ for fixture in tests/checks/fixtures/layers/*/; do
     done <"$fixture/links"
   fi
   if [ ! -f "$fixture/refused" ]; then
-    scripts/layers.sh "$root" || { echo "layers.sh refused the fixture $name, which holds no fault." >&2; failures=$((failures + 1)); }
+    report=$(scripts/layers.sh "$root" 2>&1) || { printf 'layers.sh refused the fixture %s, which holds no fault:\n%s\n' "$name" "$report"; return 1; }
   elif report=$(scripts/layers.sh "$root" 2>&1); then
-    echo "layers.sh let the fixture $name through." >&2
-    failures=$((failures + 1))
+    echo "layers.sh let the fixture $name through."
+    return 1
   elif ! grep -qF -- "$(cat "$fixture/refused")" <<<"$report"; then
-    printf 'layers.sh refused the fixture %s without saying "%s":\n%s\n' "$name" "$(cat "$fixture/refused")" "$report" >&2
-    failures=$((failures + 1))
+    printf 'layers.sh refused the fixture %s without saying "%s":\n%s\n' "$name" "$(cat "$fixture/refused")" "$report"
+    return 1
   fi
-done
-scripts/layers.sh || { echo "layers.sh refuses the checkout itself." >&2; failures=$((failures + 1)); }
+}
+
+side_by_side "$work" judge tests/checks/fixtures/layers/*/
 
 [ "$failures" = 0 ] || fail "$failures fixtures were not judged as they should be."
 echo "layers.sh refuses every fixture's fault, and passes the rest."

@@ -268,9 +268,25 @@ TEST(Device, InAWindowALargePictureArrivesOverFramesAndIsOnlyDrawnWhole) {
   Device::Get().SetCapturing(false);
 }
 
-// A shrinking picture keeps the form it has while that is at most an octave larger; a growing one shows the form it
-// has until the larger one arrives, rather than nothing.
-TEST(Device, InAWindowAPictureOfAnotherSizeShowsTheFormOnTheDeviceNearestToIt) {
+// A form at a new size is made on a worker. Until it comes, the window draws the nearest form that it has, so that a
+// picture shown before never leaves a frame; one that has none yet is left out, and the device says so.
+TEST(Device, InAWindowAPictureWantedAtANewSizeShowsItsNearestFormUntilItsOwnComes) {
+  const SoftwareWindow window;
+  const Bitmap clear{4, 4, Bytes(size_t{4} * 4 * 4, 0)};
+  const Shared<Texture> picture = Texture::FromDecodedFile(Plain(64, 64, 90));
+  EXPECT_EQ(DrawnAlone(*picture).pixels, clear.pixels);
+  EXPECT_TRUE(Device::Get().WasLeftOut(*picture));
+  for (int frames = 0; frames < 10 && DrawnAlone(*picture).pixels == clear.pixels; ++frames) RunFrames(1);
+  ASSERT_EQ(DrawnAlone(*picture).pixels, Plain(4, 4, 90).pixels);
+
+  RunFrames(1);
+  EXPECT_EQ(DrawnAlone(*picture, 4, 0.25f).pixels, Plain(4, 4, 90).pixels) << "a quarter's form is not made yet";
+  EXPECT_FALSE(Device::Get().WasLeftOut(*picture));
+}
+
+// A shrinking picture keeps the form it has while that is at most an octave larger, rather than have a smaller one
+// drawn and uploaded.
+TEST(Device, InAWindowAFormUpToAnOctaveLargerServesASmallerPicture) {
   const SoftwareWindow window;
   Device& device = Device::Get();
   const Shared<Texture> picture = Texture::FromDecodedFile(Plain(64, 64, 90));
@@ -282,18 +298,11 @@ TEST(Device, InAWindowAPictureOfAnotherSizeShowsTheFormOnTheDeviceNearestToIt) {
     RunFrames(1);
   }
   EXPECT_EQ(device.TextureBytes(), bytes) << "half the size is an octave: the whole form serves";
-
-  const Shared<Texture> growing = Texture::FromDecodedFile(Plain(64, 64, 160));
-  for (int frames = 0; frames < 5 && DrawnAlone(*growing, 4, 0.25f).pixels != Plain(4, 4, 160).pixels; ++frames) {
+  for (int frames = 0; frames < 3; ++frames) {
+    DrawnAlone(*picture, 4, 0.25f);
     RunFrames(1);
   }
-  EXPECT_EQ(DrawnAlone(*growing).pixels, Plain(4, 4, 160).pixels) << "the quarter form stands in for the whole";
-  EXPECT_TRUE(RunUntil(
-      [&] {
-        DrawnAlone(*growing);
-        return device.TextureBytes() == bytes + (size_t{4} * ((64 * 64) + (16 * 16)));
-      },
-      1));
+  EXPECT_EQ(device.TextureBytes(), bytes + (size_t{4} * 16 * 16)) << "a quarter is made";
 }
 
 // Magnified past the screen, a picture from SVG is drawn no larger than the screen: a glow of 256 texels filling it 16

@@ -1,13 +1,14 @@
 // A clang-tidy check of the game's own, loaded by scripts/tidy.sh: lumo-hand-wait.
 //
 // It fails a routine that waits by hand for a server call: `co_await Until(test)` or `co_await While(test)`, a
-// co_await of the file's own helper around one of them that is handed the test or the state that it reads, the same
-// kept in a local first, or a loop that awaits at each turn (`while (!flag) co_await NextFrame();`, or one whose only
-// way out is an `if` that breaks or returns), where the state that the test reads is set only by the callbacks of an
-// endpoint function. On a refusal those callbacks may never run
-// and the routine waits for ever, where `co_await Answer(...)` resumes. The check reads the syntax tree, so a flag set
-// through a helper, a test that calls a function, a pointer or reference to the flag, or a callback held in a local or
-// a member are seen for what they are.
+// co_await of the file's own helper around one of them (a function, or a lambda held in a local) that is handed the
+// test or the state that it reads, the same kept in a local first, or a loop that awaits at each turn
+// (`while (!flag) co_await NextFrame();`, one whose only way out is an `if` that breaks or returns, or one that goes on
+// with `continue` while an `if` holds and leaves after it), where the state that the test reads is set only by the
+// callbacks of an endpoint function. On a refusal those callbacks may never run and the routine waits for ever, where
+// `co_await Answer(...)` resumes. The check reads the syntax tree, so a flag set through a helper, a test that calls a
+// function or binds a member (std::bind_front), a pointer or reference to the flag (& or std::addressof), an endpoint
+// called through a const local pointer, or a callback held in a local or a member are seen for what they are.
 //
 // An endpoint function is a static function of an API class (CardApi::Bar, VoskDataAPI::Post), one that takes an
 // OnSuccess, OnError or OnNetworkError, or one that takes a callback (a Callback, a std::function or a template's
@@ -19,10 +20,11 @@
 // or in a local, a member that holds a callback, or a function, that is referred to only there, a few levels deep.
 // Declarations count as no write, and so do resets (to false, zero, none or empty) but where an endpoint's callbacks
 // make them; where the test reads one flag as it stands, or its negation, a write that puts it where the wait goes on
-// counts as none, such as a raise before a While, which waits for the reset. A class's members are set and its
-// functions called in its other files too: each file's check writes what it saw to the folder LUMO_HAND_WAIT_FACTS
-// names, and tools/tidy/hand_wait_files.py judges the waits that one file could not tell, once every file is read. A
-// wait that must stay says why, in a comment on its line or the line above that holds "by hand".
+// counts as none, such as a raise before a While, which waits for the reset. A class's members, and the variables of a
+// namespace that its files share, are set and its functions called in its other files too: each file's check writes
+// what it saw to the folder LUMO_HAND_WAIT_FACTS names, and tools/tidy/hand_wait_files.py judges the waits that one
+// file could not tell, once every file is read. A wait that must stay says why, in a comment on its line or the line
+// above that holds "by hand".
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -149,10 +151,22 @@ std::string NameOf(const FunctionDecl* function) {
   return plain.starts_with("Lumo::") ? plain.drop_front(6).str() : name;
 }
 
+// A call of std::addressof, which takes the address of its argument as & does, or null.
+const Expr* AddressOfArgument(const Expr* expression) {
+  const auto* call = dyn_cast_or_null<CallExpr>(expression);
+  const FunctionDecl* callee = call ? call->getDirectCallee() : nullptr;
+  if (!callee || call->getNumArgs() != 1 || !callee->isInStdNamespace()) return nullptr;
+  return Identifier(callee) == "addressof" ? call->getArg(0) : nullptr;
+}
+
 // The expression that a write changes, as the declaration of the variable or field that holds it.
 const Decl* Target(const Expr* expression) {
   for (int step = 0; step < 8 && expression; ++step) {
     expression = expression->IgnoreParenImpCasts();
+    if (const Expr* taken = AddressOfArgument(expression)) {
+      expression = taken;
+      continue;
+    }
     if (const auto* name = dyn_cast<DeclRefExpr>(expression)) {
       return isa<VarDecl>(name->getDecl()) ? Canonical(name->getDecl()) : nullptr;
     }
@@ -261,6 +275,17 @@ class Collector : public RecursiveASTVisitor<Collector> {
     return result;
   }
 
+  // A lambda's call operator is a helper around a wait like a function, when its body makes one.
+  // Its body is traversed at once, not queued, so that what it holds is known to be in it.
+  bool TraverseLambdaExpr(LambdaExpr* lambda, DataRecursionQueue* = nullptr) {
+    const CXXMethodDecl* call = lambda->getCallOperator();
+    if (call) definitions[Written(call)] = call;
+    if (call) lambdas.push_back(Written(call));
+    const bool result = Base::TraverseLambdaExpr(lambda, nullptr);
+    if (call) lambdas.pop_back();
+    return result;
+  }
+
   bool TraverseVarDecl(VarDecl* variable) {
     const bool local = variable->isLocalVarDecl() || variable->isInitCapture();
     if (!local || !variable->hasInit()) return Base::TraverseVarDecl(variable);
@@ -345,6 +370,7 @@ class Collector : public RecursiveASTVisitor<Collector> {
       untils.emplace_back(cast<FunctionDecl>(at->decl), construct);
       break;
     }
+    if (!lambdas.empty()) untils.emplace_back(lambdas.back(), construct);
     return true;
   }
 
@@ -384,6 +410,13 @@ class Collector : public RecursiveASTVisitor<Collector> {
     for (int step = 0; step < 8 && test; ++step) {
       test = test->IgnoreImplicit()->IgnoreParenImpCasts();
       if (const auto* lambda = dyn_cast<LambdaExpr>(test)) return lambda->getBody();
+      if (const auto* bound = dyn_cast<CallExpr>(test);
+          bound && bound->getNumArgs() >= 1 && bound->getDirectCallee() &&
+          bound->getDirectCallee()->isInStdNamespace() &&
+          (Identifier(bound->getDirectCallee()) == "bind_front" || Identifier(bound->getDirectCallee()) == "bind")) {
+        test = bound->getArg(0);
+        continue;
+      }
       if (const auto* construct = dyn_cast<CXXConstructExpr>(test); construct && construct->getNumArgs() == 1) {
         test = construct->getArg(0);
       } else if (const auto* unary = dyn_cast<UnaryOperator>(test); unary && unary->getOpcode() == UO_AddrOf) {
@@ -431,7 +464,8 @@ class Collector : public RecursiveASTVisitor<Collector> {
   const ASTContext& context;
   SourceManager& sources;
   Chain scopes;
-  const MemberExpr* stored = nullptr;  // the member that an assignment being traversed stores into
+  std::vector<const FunctionDecl*> lambdas;  // the call operators of the lambdas being traversed
+  const MemberExpr* stored = nullptr;        // the member that an assignment being traversed stores into
 
   bool TraverseCall(CallExpr* call) {
     if (!WalkUpFromCallExpr(call)) return false;
@@ -463,9 +497,29 @@ class Collector : public RecursiveASTVisitor<Collector> {
   // The function that a call calls; in a template, the one function that a call of a name yet unresolved can call.
   static const FunctionDecl* CalleeOf(const CallExpr* call) {
     if (const FunctionDecl* direct = call->getDirectCallee()) return direct;
+    if (const FunctionDecl* pointed = PointedFunction(call->getCallee())) return pointed;
     const auto* lookup = dyn_cast_or_null<UnresolvedLookupExpr>(call->getCallee()->IgnoreParenImpCasts());
     if (!lookup || lookup->getNumDecls() != 1) return nullptr;
     return dyn_cast<FunctionDecl>((*lookup->decls_begin())->getUnderlyingDecl());
+  }
+
+  // The function that a local pointer to a function, made once, points to: `auto fetch = &CardApi::Bar; fetch(...)`.
+  static const FunctionDecl* PointedFunction(const Expr* callee) {
+    for (int step = 0; step < 8 && callee; ++step) {
+      callee = callee->IgnoreParenImpCasts();
+      if (const auto* unary = dyn_cast<UnaryOperator>(callee);
+          unary && (unary->getOpcode() == UO_Deref || unary->getOpcode() == UO_AddrOf)) {
+        callee = unary->getSubExpr();
+        continue;
+      }
+      const auto* name = dyn_cast<DeclRefExpr>(callee);
+      if (!name) return nullptr;
+      if (const auto* function = dyn_cast<FunctionDecl>(name->getDecl())) return function;
+      const auto* variable = dyn_cast<VarDecl>(name->getDecl());
+      if (!variable || !variable->isLocalVarDecl() || !variable->getType().isConstQualified()) return nullptr;
+      callee = variable->getInit();
+    }
+    return nullptr;
   }
 
   // An assignment: what is stored into a member runs where the member is called, as a local's initialiser does.
@@ -499,7 +553,11 @@ class Collector : public RecursiveASTVisitor<Collector> {
     bool holds = false;
     if (!condition ||
         (!condition->isValueDependent() && condition->EvaluateAsBooleanCondition(holds, context) && holds)) {
-      if (const Expr* test = WayOut(body)) waits.push_back({loop->getBeginLoc(), test, true});
+      if (const Expr* test = WayOut(body)) {
+        waits.push_back({loop->getBeginLoc(), test, true});
+      } else if (const Expr* goesOn = GoesOnWhile(body)) {
+        waits.push_back({loop->getBeginLoc(), goesOn, false});
+      }
     } else {
       waits.push_back({loop->getBeginLoc(), condition, false});
     }
@@ -521,6 +579,41 @@ class Collector : public RecursiveASTVisitor<Collector> {
       found = branch->getCond();
     }
     return found;
+  }
+
+  // The condition of a loop's body that goes on to the next turn while it holds, where the body leaves after it and
+  // nothing else leaves: `if (!flag) { co_await NextFrame(); continue; }` and then a break or a return. Or null.
+  static const Expr* GoesOnWhile(const Stmt* body) {
+    const auto* block = dyn_cast_or_null<CompoundStmt>(body);
+    if (!block || block->size() < 2) return nullptr;
+    const Stmt* last = block->body_back();
+    if (!isa<BreakStmt>(last) && !isa<ReturnStmt>(last) && !isa<CoreturnStmt>(last)) return nullptr;
+    const Expr* found = nullptr;
+    for (const Stmt* statement : block->body()) {
+      if (statement == last) break;
+      if (Leaves(statement)) return nullptr;
+      const auto* branch = dyn_cast<IfStmt>(statement);
+      if (!branch || branch->getElse() || branch->hasInitStorage() || branch->hasVarStorage()) continue;
+      const auto* then = dyn_cast<CompoundStmt>(branch->getThen());
+      const Stmt* end = then && !then->body_empty() ? then->body_back() : branch->getThen();
+      if (!isa<ContinueStmt>(end)) continue;
+      if (found) return nullptr;
+      found = branch->getCond();
+    }
+    return found;
+  }
+
+  // Whether a statement may leave the loop that holds it: a break, a return or a co_return outside a nested loop.
+  static bool Leaves(const Stmt* node) {
+    if (!node || isa<LambdaExpr>(node) || isa<ForStmt>(node) || isa<WhileStmt>(node) || isa<DoStmt>(node) ||
+        isa<SwitchStmt>(node)) {
+      return isa_and_nonnull<ReturnStmt>(node) || isa_and_nonnull<CoreturnStmt>(node);
+    }
+    if (isa<BreakStmt>(node) || isa<ReturnStmt>(node) || isa<CoreturnStmt>(node)) return true;
+    for (const Stmt* child : node->children()) {
+      if (Leaves(child)) return true;
+    }
+    return false;
   }
 
   static bool AwaitsIn(const Stmt* node) {
@@ -620,6 +713,11 @@ bool KnownElsewhere(const Decl* decl) {
     const RecordDecl* owner = field->getParent();
     return owner->getIdentifier() && !owner->isInAnonymousNamespace();
   }
+  if (const auto* variable = dyn_cast<VarDecl>(decl)) {
+    // A variable of a namespace that other files declare: a flag that the files of a class share.
+    return variable->hasGlobalStorage() && !variable->isStaticLocal() && variable->isExternallyVisible() &&
+           !variable->isInAnonymousNamespace() && !variable->isStaticDataMember();
+  }
   if (const auto* method = dyn_cast<CXXMethodDecl>(decl); method && method->getParent()->isLambda()) return false;
   const auto* function = dyn_cast<FunctionDecl>(decl);
   return function && function->isExternallyVisible() && !function->isInAnonymousNamespace();
@@ -678,8 +776,9 @@ class Analysis {
     const auto helper = helpers.find(Written(call->getDirectCallee()));
     if (helper == helpers.end()) return "";
     const Helper& found = helper->second;
-    if (found.index >= call->getNumArgs()) return "";
-    const Expr* argument = call->getArg(found.index);
+    const unsigned index = found.index + ObjectArguments(call);
+    if (index >= call->getNumArgs()) return "";
+    const Expr* argument = call->getArg(index);
     if (found.handsTest) {
       const Stmt* test = Collector::TestBody(argument);
       return test ? HandWaitOn(test, Ending(test, found.endsWhenTrue), state) : "";
@@ -693,9 +792,15 @@ class Analysis {
   // What of the state that a wait through a helper reads ends it (Ending); 0 for no helper of this file.
   int EndingThrough(const CallExpr* call) const {
     const auto helper = helpers.find(Written(call->getDirectCallee()));
-    if (helper == helpers.end() || helper->second.index >= call->getNumArgs()) return 0;
+    const unsigned index = helper == helpers.end() ? 0 : helper->second.index + ObjectArguments(call);
+    if (helper == helpers.end() || index >= call->getNumArgs()) return 0;
     if (!helper->second.handsTest) return helper->second.ending;
-    return Ending(Collector::TestBody(call->getArg(helper->second.index)), helper->second.endsWhenTrue);
+    return Ending(Collector::TestBody(call->getArg(index)), helper->second.endsWhenTrue);
+  }
+
+  // A call of a lambda's or an object's operator() has the object for its first argument.
+  static unsigned ObjectArguments(const CallExpr* call) {
+    return isa<CXXOperatorCallExpr>(call) && isa_and_nonnull<CXXMethodDecl>(call->getDirectCallee()) ? 1 : 0;
   }
 
  private:
@@ -923,8 +1028,9 @@ class Analysis {
   // The members and functions known elsewhere that a wait through a helper reads, as a test of its own.
   const Stmt* HelperTest(const CallExpr* call) const {
     const auto helper = helpers.find(Written(call->getDirectCallee()));
-    if (helper == helpers.end() || helper->second.index >= call->getNumArgs()) return nullptr;
-    const Expr* argument = call->getArg(helper->second.index);
+    const unsigned index = helper == helpers.end() ? 0 : helper->second.index + ObjectArguments(call);
+    if (helper == helpers.end() || index >= call->getNumArgs()) return nullptr;
+    const Expr* argument = call->getArg(index);
     return helper->second.handsTest ? Collector::TestBody(argument) : argument;
   }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -45,9 +46,6 @@ int VariantOf(int sizeStep, const Device::Brush& brush) {
   return sizeStep * kFormsPerSize + (brush.silhouette ? kFormsPerSize - 1 : static_cast<int>(brush.tone));
 }
 
-// The filter of a form of any size: its tone, or its silhouette.
-int FilterIndex(int variant) { return ((variant % kFormsPerSize) + kFormsPerSize) % kFormsPerSize; }
-
 // The filter that made a form of full size.
 Device::Brush FilterOf(int variant) {
   const bool silhouette = variant == kFormsPerSize - 1;
@@ -56,6 +54,28 @@ Device::Brush FilterOf(int variant) {
 
 // Sizes go in half octaves, so that a growing picture is not made anew in each frame.
 int SizeStep(float texelScale) { return Clamp(CeilToInt(2 * std::log2(texelScale) - 0.05f), -8, 6); }
+
+int FilterIndexOf(int variant) { return ((variant % kFormsPerSize) + kFormsPerSize) % kFormsPerSize; }
+int SizeStepOf(int variant) { return (variant - FilterIndexOf(variant)) / kFormsPerSize; }
+
+// The form on the device nearest to the one wanted: of its filter, or else of another tone, at the nearest size, the
+// larger of two as near. A silhouette stands only for a silhouette.
+SDL_Texture* NearestForm(const Texture::Uploads& uploads, int wanted) {
+  const bool isSilhouette = FilterIndexOf(wanted) == kFormsPerSize - 1;
+  SDL_Texture* nearest = nullptr;
+  int best = std::numeric_limits<int>::max();
+  for (const auto& [variant, texture] : uploads.byVariant) {
+    const bool isSameFilter = FilterIndexOf(variant) == FilterIndexOf(wanted);
+    if (!isSameFilter && (isSilhouette || FilterIndexOf(variant) == kFormsPerSize - 1)) continue;
+    const int steps = SizeStepOf(variant) - SizeStepOf(wanted);
+    const int distance = (isSameFilter ? 0 : 1000) + (std::abs(steps) * 2) - (steps > 0 ? 1 : 0);
+    if (distance < best) {
+      best = distance;
+      nearest = texture;
+    }
+  }
+  return nearest;
+}
 
 Bitmap Filtered(Bitmap bitmap, const Device::Brush& brush) {
   if (brush.silhouette) {
@@ -266,7 +286,32 @@ SDL_Renderer* Device::Renderer() {
   return software;
 }
 
+// A file's pictures are only ever made smaller, by halves. A picture from SVG is drawn no larger than the screen beyond
+// its own size: magnified past it, it shows only in part, and a soft one, such as a glow filling the screen, looks the
+// same from a smaller picture. Drawn whole, it would take a frame's share of uploads many times.
+int Device::SizeStepOf(const Texture& texture, const Brush& brush) {
+  if (texture.svg.empty()) return std::min(0, SizeStep(brush.texelScale)) / 2;
+  const float screen = static_cast<float>(std::max(Screen::Width(), Screen::Height()));
+  const int largest =
+      std::max(0, FloorToInt(2 * std::log2(screen / static_cast<float>(std::max({texture.width, texture.height, 1})))));
+  return std::min(SizeStep(brush.texelScale), largest);
+}
+
+int Device::FormOf(const Texture& texture, const Brush& brush) {
+  return texture.isTarget ? 0 : VariantOf(SizeStepOf(texture, brush), brush);
+}
+
+// A form that a worker draws is shown a few frames after it is first wanted. Meanwhile the window shows the nearest
+// form that it has, so that a picture shown before never leaves a frame as the camera zooms or a figure changes its
+// tone, which would show a figure in pieces.
 SDL_Texture* Device::Upload(const Brush& brush) {
+  if (SDL_Texture* form = UploadForm(brush)) return form;
+  const Texture::Uploads& uploads = *brush.texture->uploads;
+  if (!window || capturing || !store.Holds(uploads)) return nullptr;
+  return NearestForm(uploads, FormOf(*brush.texture, brush));
+}
+
+SDL_Texture* Device::UploadForm(const Brush& brush) {
   Texture& texture = *brush.texture;
   // The window shows a picture once a worker has decoded it. What is drawn without one, or captured, is whole.
   if (texture.isPending && ((window && !capturing) || !DecodedNow(texture))) return nullptr;
@@ -274,23 +319,17 @@ SDL_Texture* Device::Upload(const Brush& brush) {
   if (!texture.isTarget && texture.svg.empty() && !texture.bitmap && !texture.encoded) return nullptr;
   Texture::Uploads& uploads = *texture.uploads;
   store.Adopt(uploads);
-  const int step = StepOf(texture, brush.texelScale);
-  const int variant = texture.isTarget ? 0 : VariantOf(step, brush);
+  const int step = SizeStepOf(texture, brush);
+  const int variant = FormOf(texture, brush);
   uploads.lastDrawn = Time::FrameCount();
   if (const auto found = uploads.byVariant.find(variant); found != uploads.byVariant.end()) return found->second;
-  const bool mayStandIn = window && !capturing && !texture.isTarget;
-  // A shrinking picture would otherwise be drawn and uploaded again at each half octave.
-  if (SDL_Texture* larger = mayStandIn ? LargerForm(uploads, variant, texture.svg.empty() ? 1 : 2) : nullptr) {
+  // A shrinking picture would otherwise be drawn and uploaded again at each half octave: in a window, a form up to an
+  // octave larger serves as it is.
+  if (SDL_Texture* larger = window && !capturing && !texture.isTarget
+                                ? LargerForm(uploads, variant, texture.svg.empty() ? 1 : 2)
+                                : nullptr) {
     return larger;
   }
-  SDL_Texture* made = MakeForm(brush, step, variant);
-  return made || !mayStandIn ? made : NearestForm(uploads, variant);
-}
-
-// The form of that size and filter, or nothing while it is on its way.
-SDL_Texture* Device::MakeForm(const Brush& brush, int step, int variant) {
-  Texture& texture = *brush.texture;
-  Texture::Uploads& uploads = *texture.uploads;
   if (uploads.filling.contains(variant)) return GoOnFilling(uploads, variant);
 
   if (texture.isTarget) {
@@ -438,17 +477,6 @@ void Device::Patch(Texture& texture, int x, int y, const Bitmap& piece) {
   }
 }
 
-// Sizes go in half octaves from the picture's own, that of a file only down. A picture from SVG is drawn no larger
-// than the screen beyond its own size: magnified past it, it shows only in part, and a soft one, such as a glow filling
-// the screen, looks the same from a smaller picture. Drawn whole, it would take a frame's share of uploads many times.
-int Device::StepOf(const Texture& texture, float texelScale) {
-  if (texture.svg.empty()) return std::min(0, SizeStep(texelScale)) / 2;
-  const float screen = static_cast<float>(std::max(Screen::Width(), Screen::Height()));
-  const int largest =
-      std::max(0, FloorToInt(2 * std::log2(screen / static_cast<float>(std::max({texture.width, texture.height, 1})))));
-  return std::min(SizeStep(texelScale), largest);
-}
-
 // A form on the device of the same filter, up to that many steps larger.
 SDL_Texture* Device::LargerForm(const Texture::Uploads& uploads, int variant, int steps) {
   for (int larger = 1; larger <= steps; ++larger) {
@@ -456,22 +484,6 @@ SDL_Texture* Device::LargerForm(const Texture::Uploads& uploads, int variant, in
     if (found != uploads.byVariant.end()) return found->second;
   }
   return nullptr;
-}
-
-// While a form is on its way, the window shows the form of the same filter nearest to its size, the larger of two.
-SDL_Texture* Device::NearestForm(const Texture::Uploads& uploads, int variant) {
-  const int filter = FilterIndex(variant);
-  SDL_Texture* nearest = nullptr;
-  int distance = 0;
-  for (const auto& [other, onDevice] : uploads.byVariant) {
-    if (FilterIndex(other) != filter) continue;
-    const int away = std::abs(other - variant) / kFormsPerSize;
-    if (!nearest || away <= distance) {
-      nearest = onDevice;
-      distance = away;
-    }
-  }
-  return nearest;
 }
 
 // Counts a picture uploaded whole in this frame's share.
@@ -545,7 +557,11 @@ void Device::Fill(Rect pixels, Color color) {
 
 void Device::Draw(const Brush& brush, const std::array<Vertex, 4>& quad) {
   SDL_Texture* texture = brush.texture ? Upload(brush) : nullptr;
-  if (brush.texture && !texture) return;
+  if (brush.texture && !texture) {
+    // A flash's glow over a picture is no part of it.
+    if (!brush.silhouette) NoteLeftOut(*brush.texture);
+    return;
+  }
   const bool isSoftware = !window || !isHardware;
   if (texture && isSoftware && OverflowsSoftware(quad, texture)) {
     for (const Vertex& corner : quad) Draw(brush, Quarter(quad, corner));
@@ -572,6 +588,19 @@ void Device::Draw(const Brush& brush, const std::array<Vertex, 4>& quad) {
   const int atOnce = texture && isQuarterTurned ? 3 : 6;
   for (int first = 0; first < 6; first += atOnce)
     SDL_RenderGeometry(Renderer(), texture, vertices, 4, kTriangles + first, atOnce);
+}
+
+void Device::NoteLeftOut(const Texture& texture) {
+  if (!window || capturing) return;
+  if (leftOutFrame != Time::FrameCount()) {
+    leftOutFrame = Time::FrameCount();
+    leftOut.clear();
+  }
+  leftOut.insert(&texture);
+}
+
+bool Device::WasLeftOut(const Texture& texture) const {
+  return leftOutFrame == Time::FrameCount() && leftOut.contains(&texture);
 }
 
 void Device::Flush() {

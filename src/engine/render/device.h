@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <unordered_set>
 
 #include "engine/render/graphic.h"
 #include "engine/render/texture_store.h"
@@ -56,15 +57,20 @@ class Device {
   void Patch(Texture& texture, int x, int y, const Bitmap& piece);
   Bitmap ReadPixels();
   void Present();
+  // Whether the window's last frame drew nothing of the picture, as no form of it was on the device. Checks of whole
+  // figures read it.
+  bool WasLeftOut(const Texture& texture) const;
 
  private:
   Device();
   SDL_Renderer* Renderer();
+  static int SizeStepOf(const Texture& texture, const Brush& brush);
+  // Which of the texture's forms the brush draws.
+  static int FormOf(const Texture& texture, const Brush& brush);
   SDL_Texture* Upload(const Brush& brush);
-  SDL_Texture* MakeForm(const Brush& brush, int step, int variant);
-  static int StepOf(const Texture& texture, float texelScale);
+  SDL_Texture* UploadForm(const Brush& brush);
   static SDL_Texture* LargerForm(const Texture::Uploads& uploads, int variant, int steps);
-  static SDL_Texture* NearestForm(const Texture::Uploads& uploads, int variant);
+  void NoteLeftOut(const Texture& texture);
   std::optional<Bitmap> DrawnOnWorker(const Brush& brush, int variant, std::function<Bitmap()> draw);
   void Flush();
   bool MayUploadLate();
@@ -88,6 +94,8 @@ class Device {
   static constexpr size_t kUploadsPerFrame = size_t{2} << 20;
   int64_t uploadFrame = -1;
   size_t uploadedThisFrame = 0;
+  std::unordered_set<const Texture*> leftOut;  // in the window's frame of leftOutFrame
+  int64_t leftOutFrame = -1;
 };
 
 }  // namespace Lumo
