@@ -2,11 +2,13 @@
 // 2,000 connections that never start TLS beside 600 idle TLS ones; one peer that opens 600 silent connections anew
 // every 8 s; idle connections and one that sends a byte a second; and 400 refused requests of 0.8 MB spread over 100
 // connections. Then 300 peers who ask for the largest file and never read it, 16 who open 6,000 TLS connections, and
-// 1,000 who each send all of a 1 MB request but its last byte. Then what it gives 1 and 50 players who call as fast as
-// they are answered.
+// 1,000 who each send all of a 1 MB request but its last byte; 260 strangers who announce bodies that they never send;
+// a burst of 3,000 connections, what each costs while it idles and what the server keeps after they have gone; and 4
+// peers who send bodies in records of one byte. Then what it gives 1 and 50 players who call as fast as they are
+// answered.
 //
-// The rows of the last three peers measure, in the same run, the front that served before, where a build of it stands
-// beside the bench as lumo-server-loop (docs/server.md says how it is made): their figures beside its, old_*.
+// The rows from the 300 peers on measure, in the same run, the front that served before, where a build of it stands
+// beside the bench as lumo-server-before (docs/server.md says how it is made): their figures beside its, old_*.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -15,6 +17,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "api/records/card_records.h"
@@ -46,7 +49,7 @@ std::filesystem::path Programs() { return std::filesystem::canonical("/proc/self
 
 // The server's program with the front that served before, when a build of it stands beside the bench.
 std::optional<std::filesystem::path> OldFront() {
-  const auto program = Programs() / "lumo-server-loop";
+  const auto program = Programs() / "lumo-server-before";
   return exists(program) ? std::optional(program) : std::nullopt;
 }
 
@@ -85,6 +88,19 @@ class ServerProcess {
     for (std::string line; std::getline(status, line);)
       if (line.starts_with(field)) return std::stod(line.substr(field.size() + 1)) / 1024;
     return 0;
+  }
+
+  // The processor time it has taken, in its own threads and in the kernel for it.
+  double CpuSeconds() const {
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    // After the state, the 11th and 12th fields: the time in user mode and in the kernel.
+    for (int index = 0; index < 13 && fields >> field; ++index)
+      if (index >= 11) ticks += std::stod(field);
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
   }
 
   std::deque<Stranger> players;
@@ -407,30 +423,64 @@ void PeersWhoNeverReadAnAnswer(benchmark::State& state) {
 }
 BENCHMARK(PeersWhoNeverReadAnAnswer)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// 16 peers who open 6,000 TLS connections between them, as fast as the server takes them, while another player calls
-// on a kept connection: the handshakes are spread over the cores, and the player waits little longer than alone.
-// The player's median call is also taken while the same flood goes to a server of its own on this machine: what the
-// machine's load, the bench's peers and the kernel add, which no front of the player's server can take away.
+// 16 peers who open 6,000 TLS connections between them, as fast as the server takes them, while two players call:
+// one on a kept connection, and one who opens a connection for each call, as a player who comes back after a while
+// does, offering the session of its last one. Each waits little longer than alone. The players' median calls are also
+// taken while the same flood goes to a server of its own on this machine: what the machine's load, the bench's peers
+// and the kernel add, which no front of the player's server can take away.
 struct FloodFigures {
-  double aloneMedianMs = 0, floodMedianMs = 0, floodWorstMs = 0, elsewhereMedianMs = 0, seconds = 0;
-  int opened = 0, failed = 0, calls = 0;
+  double aloneMedianMs = 0, floodMedianMs = 0, elsewhereMedianMs = 0;
+  double newAloneMedianMs = 0, newFloodMedianMs = 0, newFloodWorstMs = 0, newElsewhereMedianMs = 0, seconds = 0;
+  int opened = 0, failed = 0, calls = 0, newResumed = 0;
 
   benchmark::UserCounters Counters(const std::string& prefix) const {
     return {{prefix + "opened", opened},
             {prefix + "failed", failed},
             {prefix + "flood_s", seconds},
-            {prefix + "alone_median_ms", aloneMedianMs},
-            {prefix + "flood_median_ms", floodMedianMs},
-            {prefix + "flood_worst_ms", floodWorstMs},
-            {prefix + "flood_calls", calls},
-            {prefix + "flood_elsewhere_median_ms", elsewhereMedianMs}};
+            {prefix + "kept_alone_median_ms", aloneMedianMs},
+            {prefix + "kept_flood_median_ms", floodMedianMs},
+            {prefix + "kept_elsewhere_median_ms", elsewhereMedianMs},
+            {prefix + "new_alone_median_ms", newAloneMedianMs},
+            {prefix + "new_flood_median_ms", newFloodMedianMs},
+            {prefix + "new_flood_worst_ms", newFloodWorstMs},
+            {prefix + "new_elsewhere_median_ms", newElsewhereMedianMs},
+            {prefix + "new_resumed", newResumed},
+            {prefix + "flood_calls", calls}};
   }
 };
 
-// 16 peers open the connections to the port, as fast as they are taken, while the player calls every 20 ms: the
-// player's times, and how many connections opened and failed.
+// A player who opens a connection of its own for each call, and offers the session of the last one.
+struct Newcomer {
+  ~Newcomer() { SSL_SESSION_free(session); }
+
+  // The milliseconds the call took, connection and all; a failed one counts as taking for ever.
+  double Call(SSL_CTX& context, int port, const std::string& wire) {
+    const Clock::time_point start = Clock::now();
+    TlsPeer peer(context, port, session);
+    if (!peer.Send(wire) || peer.ReadAnswer() != 200) return 1e9;
+    const double took = MillisecondsSince(start);
+    resumed += peer.IsResumed();
+    // A copy: the library takes a session for spent once its connection goes without a TLS close.
+    SSL_SESSION* last = peer.Session();
+    SSL_SESSION_free(session);
+    session = last ? SSL_SESSION_dup(last) : nullptr;
+    SSL_SESSION_free(last);
+    return took;
+  }
+
+  SSL_SESSION* session = nullptr;
+  int resumed = 0;
+};
+
+// The players' times, each call of theirs in turn.
+struct Calls {
+  std::vector<double> kept, fresh;
+};
+
+// 16 peers open the connections to the port, as fast as they are taken, while the players call every 20 ms: the
+// players' times, and how many connections opened and failed.
 struct Flood {
-  std::vector<double> calls;
+  Calls calls;
   int opened = 0, failed = 0;
   double seconds = 0;
 };
@@ -455,7 +505,7 @@ Flood FloodWhileCalling(SSL_CTX& context, int port, const Call& call) {
     });
   }
   while (left > 0) {
-    flood.calls.push_back(call());
+    call(flood.calls);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   flood.seconds = MillisecondsSince(start) / 1000;
@@ -469,31 +519,43 @@ FloodFigures HandshakeFlood(const std::filesystem::path& program) {
   constexpr int kAloneCalls = 30;
   ServerProcess server(1, program);
   TlsClient client;
-  const auto call = [&] { return Stranger::Time(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday)); };
-  std::vector<double> alone;
+  Newcomer newcomer;
+  const auto call = [&](Calls& calls) {
+    calls.kept.push_back(Stranger::Time(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday)));
+    calls.fresh.push_back(newcomer.Call(*client.context, server.Port(),
+                                        Wire(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday))));
+  };
+  Calls alone;
   for (int index = 0; index < kAloneCalls; ++index) {
-    alone.push_back(call());
+    call(alone);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+  newcomer.resumed = 0;
   const Flood flood = FloodWhileCalling(*client.context, server.Port(), call);
+  const int resumed = newcomer.resumed;
   const ServerProcess elsewhere(0, program);
   server.Trust();
   const Flood besides = FloodWhileCalling(*client.context, elsewhere.Port(), call);
-  return {.aloneMedianMs = Median(alone),
-          .floodMedianMs = Median(flood.calls),
-          .floodWorstMs = flood.calls.empty() ? 0 : std::ranges::max(flood.calls),
-          .elsewhereMedianMs = Median(besides.calls),
+  return {.aloneMedianMs = Median(alone.kept),
+          .floodMedianMs = Median(flood.calls.kept),
+          .elsewhereMedianMs = Median(besides.calls.kept),
+          .newAloneMedianMs = Median(alone.fresh),
+          .newFloodMedianMs = Median(flood.calls.fresh),
+          .newFloodWorstMs = flood.calls.fresh.empty() ? 0 : std::ranges::max(flood.calls.fresh),
+          .newElsewhereMedianMs = Median(besides.calls.fresh),
           .seconds = flood.seconds,
           .opened = flood.opened,
           .failed = flood.failed,
-          .calls = static_cast<int>(flood.calls.size())};
+          .calls = static_cast<int>(flood.calls.fresh.size()),
+          .newResumed = resumed};
 }
 
 void AFloodOfHandshakesBesideAPlayer(benchmark::State& state) {
   const FloodFigures figures = MeasureBoth(state, HandshakeFlood);
-  if (figures.failed > 0 || figures.calls == 0 || figures.floodMedianMs > 3 * figures.aloneMedianMs)
-    state.SkipWithError((Format("{0} handshakes failed; the player's median call took {1} ms, alone {2} ms",
-                                figures.failed, figures.floodMedianMs, figures.aloneMedianMs) +
+  if (figures.failed > 0 || figures.calls == 0 || figures.newFloodMedianMs > 3 * figures.newAloneMedianMs)
+    state.SkipWithError((Format("{0} handshakes failed; the new-connection player's median call took {1} ms, alone "
+                                "{2} ms",
+                                figures.failed, figures.newFloodMedianMs, figures.newAloneMedianMs) +
                          Described(state.counters))
                             .c_str());
 }
@@ -563,6 +625,218 @@ void PeersEachAByteShortOfAMegabyte(benchmark::State& state) {
                             .c_str());
 }
 BENCHMARK(PeersEachAByteShortOfAMegabyte)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The status of a player's call, and the milliseconds it took.
+std::pair<int, double> TimedCall(const Stranger::Sealed& sealed) {
+  const Clock::time_point start = Clock::now();
+  const auto request = Stranger::Send(sealed);
+  while (!request->IsDone()) net::WaitForTransfers(1);
+  return {request->Status(), MillisecondsSince(start)};
+}
+
+// 240 strangers who send only a head that announces a body of 1 MB, and 20 who send one byte, each coming again as
+// soon as the server cuts it at its request's deadline, while a player calls ten times a second: none of the
+// player's calls is refused, since the strangers hold what they sent, a few kilobytes each, not what they announced.
+struct AnnouncingFigures {
+  int calls = 0, refused = 0, renewed = 0;
+  double medianMs = 0, peakMb = 0;
+
+  benchmark::UserCounters Counters(const std::string& prefix) const {
+    return {{prefix + "calls", calls},
+            {prefix + "refused", refused},
+            {prefix + "strangers_renewed", renewed},
+            {prefix + "median_ms", medianMs},
+            {prefix + "rss_highest_mb", peakMb}};
+  }
+};
+
+constexpr int kAnnouncing = 240, kOneByte = 20;
+
+AnnouncingFigures StrangersAnnouncingBodies(const std::filesystem::path& program) {
+  constexpr auto kFor = std::chrono::seconds(20);
+  ServerProcess server(1, program);
+  TlsClient client;
+  const std::string announcing = "POST " + std::string(Endpoints::UserUpdateBirth.path) +
+                                 " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(1 << 20) +
+                                 "\r\n\r\n";
+  const auto come = [&](int index) {
+    auto peer = std::make_unique<TlsPeer>(*client.context, server.Port());
+    peer->Send(index < kAnnouncing ? announcing : std::string("P"));
+    return peer;
+  };
+  AnnouncingFigures figures;
+  std::vector<double> times;
+  std::vector<std::unique_ptr<TlsPeer>> strangers;
+  for (int index = 0; index < kAnnouncing + kOneByte; ++index) strangers.push_back(come(index));
+  std::atomic<bool> isDone = false;
+  std::thread renewing([&] {
+    while (!isDone) {
+      for (int index = 0; index < kAnnouncing + kOneByte && !isDone; ++index) {
+        if (!strangers[index]->EndsWithin(1)) continue;
+        strangers[index] = come(index);
+        ++figures.renewed;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+  });
+  for (const Clock::time_point start = Clock::now(); Clock::now() - start < kFor;) {
+    const auto [status, took] = TimedCall(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday));
+    ++figures.calls;
+    figures.refused += status != 200;
+    times.push_back(took);
+    figures.peakMb = std::max(figures.peakMb, server.Megabytes("VmRSS:"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  isDone = true;
+  renewing.join();
+  figures.medianMs = Median(times);
+  return figures;
+}
+
+void StrangersAnnouncingBodiesBesideAPlayer(benchmark::State& state) {
+  const AnnouncingFigures figures = MeasureBoth(state, StrangersAnnouncingBodies);
+  if (figures.calls == 0 || figures.refused > 0 || figures.renewed < kAnnouncing)
+    state.SkipWithError((Format("{0} of the player's {1} calls were refused; the strangers came again {2} times",
+                                figures.refused, figures.calls, figures.renewed) +
+                         Described(state.counters))
+                            .c_str());
+}
+BENCHMARK(StrangersAnnouncingBodiesBesideAPlayer)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A burst of 3,000 TLS connections, each of which makes a call and then idles: what an idle connection costs, taken
+// once the first 500 have come, well within the time they may idle, and what the server keeps 30 s after they have
+// gone, which is handed back without waiting for a large answer.
+struct BurstFigures {
+  double beforeMb = 0, sampledMb = 0, heldMb = 0, afterMb = 0, peakMb = 0, sampledSeconds = 0, openSeconds = 0;
+  int answered = 0;
+
+  benchmark::UserCounters Counters(const std::string& prefix) const {
+    return {{prefix + "answered", answered},
+            {prefix + "opened_in_s", openSeconds},
+            {prefix + "first_500_in_s", sampledSeconds},
+            {prefix + "idle_connection_kb", (sampledMb - beforeMb) * 1024 / kSampled},
+            {prefix + "rss_before_mb", beforeMb},
+            {prefix + "rss_all_opened_mb", heldMb},
+            {prefix + "peak_rss_mb", peakMb},
+            {prefix + "rss_30s_after_mb", afterMb},
+            {prefix + "kept_after_mb", afterMb - beforeMb}};
+  }
+
+  static constexpr int kSampled = 500;
+};
+
+constexpr int kBurst = 3000;
+
+BurstFigures BurstOfConnections(const std::filesystem::path& program) {
+  constexpr int kOpeners = 8;
+  ServerProcess server(1, program);
+  TlsClient client;
+  const std::string get = "GET /web/maintenance/ HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  BurstFigures figures;
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  figures.beforeMb = server.Megabytes("VmRSS:");
+  {
+    std::vector<std::unique_ptr<TlsPeer>> peers(kBurst);
+    std::atomic<int> served = 0, done = 0;
+    std::vector<std::thread> openers;
+    const Clock::time_point opening = Clock::now();
+    for (int opener = 0; opener < kOpeners; ++opener) {
+      openers.emplace_back([&, opener] {
+        for (int index = opener; index < kBurst; index += kOpeners) {
+          peers[index] = std::make_unique<TlsPeer>(*client.context, server.Port());
+          served += peers[index]->Send(get) && peers[index]->ReadAnswer() == 200;
+          ++done;
+        }
+      });
+    }
+    while (done < BurstFigures::kSampled) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    figures.sampledMb = server.Megabytes("VmRSS:");
+    figures.sampledSeconds = MillisecondsSince(opening) / 1000;
+    for (std::thread& opener : openers) opener.join();
+    figures.answered = served;
+    figures.openSeconds = MillisecondsSince(opening) / 1000;
+    figures.heldMb = server.Megabytes("VmRSS:");
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(30));
+  figures.afterMb = server.Megabytes("VmRSS:");
+  figures.peakMb = server.Megabytes("VmHWM:");
+  return figures;
+}
+
+void MemoryAfterABurstOfConnections(benchmark::State& state) {
+  constexpr double kMostKeptMegabytes = 50;
+  const BurstFigures figures = MeasureBoth(state, BurstOfConnections);
+  if (figures.answered != kBurst || figures.afterMb - figures.beforeMb >= kMostKeptMegabytes)
+    state.SkipWithError((Format("{0} of {1} connections were answered; 30 s after they went the server keeps {2} MB "
+                                "more",
+                                figures.answered, kBurst, figures.afterMb - figures.beforeMb) +
+                         Described(state.counters))
+                            .c_str());
+}
+BENCHMARK(MemoryAfterABurstOfConnections)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// 4 peers who send a request's body in TLS records of one byte each, as fast as they can, until the server cuts them
+// at the request's deadline, while a player calls: what a record costs the server, and the player's median call
+// meanwhile beside its median alone.
+struct RecordFigures {
+  double cpuSeconds = 0, cutAfter = 0, aloneMedianMs = 0, meanwhileMedianMs = 0;
+  int64_t records = 0;
+  int calls = 0;
+
+  benchmark::UserCounters Counters(const std::string& prefix) const {
+    return {{prefix + "records", static_cast<double>(records)},
+            {prefix + "server_us_per_record", records > 0 ? cpuSeconds * 1e6 / static_cast<double>(records) : 0},
+            {prefix + "cut_after_s", cutAfter},
+            {prefix + "alone_median_ms", aloneMedianMs},
+            {prefix + "meanwhile_median_ms", meanwhileMedianMs}};
+  }
+};
+
+RecordFigures OneByteRecords(const std::filesystem::path& program) {
+  constexpr int kPeers = 4;
+  ServerProcess server(1, program);
+  TlsClient client;
+  const std::string head = "POST " + std::string(Endpoints::UserUpdateBirth.path) +
+                           " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(1 << 20) + "\r\n\r\n";
+  const auto call = [&] { return Stranger::Time(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday)); };
+  std::vector<double> alone, meanwhile;
+  for (int index = 0; index < 30; ++index) {
+    alone.push_back(call());
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  std::atomic<int64_t> records = 0;
+  const double cpuBefore = server.CpuSeconds();
+  std::atomic<int> left = kPeers;
+  const Clock::time_point start = Clock::now();
+  std::vector<std::thread> peers;
+  for (int index = 0; index < kPeers; ++index) {
+    peers.emplace_back([&] {
+      TlsPeer peer(*client.context, server.Port());
+      peer.Send(head);
+      while (peer.Send("a") && MillisecondsSince(start) < 20'000) ++records;
+      --left;
+    });
+  }
+  while (left > 0) {
+    meanwhile.push_back(call());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  RecordFigures figures{.cutAfter = MillisecondsSince(start) / 1000,
+                        .aloneMedianMs = Median(alone),
+                        .meanwhileMedianMs = Median(meanwhile),
+                        .calls = static_cast<int>(meanwhile.size())};
+  for (std::thread& peer : peers) peer.join();
+  figures.cpuSeconds = server.CpuSeconds() - cpuBefore;
+  figures.records = records;
+  return figures;
+}
+
+void BodiesInOneByteRecords(benchmark::State& state) {
+  const RecordFigures figures = MeasureBoth(state, OneByteRecords);
+  if (figures.records == 0 || figures.calls == 0)
+    state.SkipWithError((Format("{0} records were sent", figures.records) + Described(state.counters)).c_str());
+}
+BENCHMARK(BodiesInOneByteRecords)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Each player calls again as soon as it is answered, on a connection of its own, for five seconds. No goal: one lock
 // serves every handler, so the calls of many players wait for one another.

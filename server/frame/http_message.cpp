@@ -176,9 +176,9 @@ std::variant<RequestHead, int> CheckHead(const HeadParts& head) {
     if (name.empty() || !std::ranges::all_of(name, IsTokenChar) || !IsValueText(value)) return 400;
     if (SameWord(name, "Transfer-Encoding")) return 501;  // no chunked bodies: every client here sends a length
     if (SameWord(name, "Content-Length")) {
-      // One length, in digits alone: no list, even of one length twice, and no sign.
+      // One length, in digits alone: no list, no second field even of the same length, and no sign.
       const std::optional<size_t> sentLength = LengthOf(value);
-      if (!sentLength || (length && *length != *sentLength)) return 400;
+      if (!sentLength || length) return 400;
       length = sentLength;
     }
     read.request.headers.emplace(name, value);

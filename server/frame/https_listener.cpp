@@ -1,17 +1,13 @@
-// The HTTPS front on Boost.Beast's parser over Asio's TLS stream: the one file of the server that sees them. Asio runs
-// the reads and writes of every connection on as many threads as the machine has cores, each connection on a strand
-// of its own, and the handshakes on two threads of their own; what is ours is the policy over it, the deadline of each
-// stage, the strict head, whole requests only to the workers, and one bound on what unfinished requests and unsent
-// answers hold together.
+// The HTTPS front: Boost.Beast's HTTP/1 parser over Asio's TLS stream, the one file of the server that sees them, and
+// each peer's connection from its arrival to its end. Asio runs every connection on as many threads as the machine has
+// cores, each connection on a strand of its own. What is ours is the policy over it: a deadline on each operation, the
+// strict head, whole requests only to the workers, what is held counted against its bound as it comes, and the
+// lingering close after a refusal.
 #include "server/frame/https_listener.h"
 
-#include <malloc.h>
 #include <openssl/ssl.h>
 #include <sys/resource.h>
 
-#include <atomic>
-#include <boost/asio/bind_executor.hpp>
-#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -20,18 +16,20 @@
 #include <boost/asio/strand.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/parser.hpp>
-#include <boost/beast/http/string_body.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
 #include <chrono>
-#include <condition_variable>
 #include <csignal>
-#include <deque>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
+
+#include "server/frame/handshake_turns.h"
+#include "server/frame/held_bytes.h"
+#include "server/frame/memory_trim.h"
+#include "server/frame/workers.h"
 
 namespace Lumo::Server {
 namespace {
@@ -41,7 +39,6 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
-using Parser = http::request_parser<http::string_body>;
 using namespace std::chrono_literals;
 
 // A connection's handshake, from its arrival, must be done within this.
@@ -52,33 +49,22 @@ constexpr int kIdleSeconds = 5;
 constexpr auto kRequestTime = 10s;
 // An answer is given this long, and the time to travel at the pace below, to reach its peer.
 constexpr double kLeastBytesPerSecond = 256 << 10;
-// After a refusal or a cut, what the peer still sends is read and dropped for this long, so that the refusal is not
-// lost to the reset that closing over unread bytes would send.
+// After a refusal, what the peer still sends is read and dropped for this long, so that the refusal is not lost to
+// the reset that closing over unread bytes would send.
 constexpr auto kClosingTime = 1s;
-// The handshakes run on threads of their own, few and of a lower priority, so that a flood of new connections leaves
-// the players who have made theirs served. On more threads, though still only a core's work in all, they slowed
-// every other thread's TLS: the player's call during 16 peers' flood took 10 ms on 15 threads, 5.6 ms on 4, 2.9 ms
-// on 2, and 1.8 ms alone.
-constexpr unsigned kHandshakeThreads = 2;
-constexpr int kHandshakeNiceness = 10;
 // Out of descriptors, the listening socket rests this long before it accepts again.
 constexpr auto kAcceptRest = 100ms;
-// Workers serve whole requests only, so few are busy at once; more come while every one is taken (a stalled call).
-constexpr size_t kMostWorkers = 64;
-// After a request or an answer this large is freed, the memory goes back to the system: the allocator otherwise keeps
-// it, and 300 peers who never read a large file kept 600 MB after they had gone.
-constexpr size_t kTrimAfterBytes = 256 << 10;
-// What the bodies of unfinished requests and the unsent answers of every connection hold together. Past it a new
-// request is refused at once, so that the server's memory never grows with the number of peers who send or never read.
-constexpr size_t kMostHeldBytes = 256 << 20;
 constexpr std::string_view kBusy =
     "The server holds as much as it may for the requests and answers on their way. Try again in a moment.";
-// What a connection holds to read a request besides its body, as the bound counts it: its buffer, its parser and the
-// TLS library's record buffers.
-constexpr size_t kReadingBytes = 64 << 10;
-// A connection that waits for a request reads into a small buffer; one whose request has begun, a whole TLS record.
+// While a request is on its way, the TLS library holds a record of it that has partly come, as the bound counts it.
+constexpr size_t kRecordBytes = 17 << 10;
+// A connection that waits for a request reads into a small buffer; one whose request has begun, a whole TLS record;
+// one that has just come, its peer's hello.
 constexpr size_t kIdleReadBytes = 1 << 10;
 constexpr size_t kReadBytes = 16 << 10;
+constexpr size_t kHelloBytes = 2 << 10;
+// What is read and dropped at a time in the lingering close.
+constexpr size_t kDroppedBytes = 4 << 10;
 // The head with the empty line that ends it.
 constexpr size_t kMostHeadWithEndBytes = kMostHeadBytes + 4;
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
@@ -100,6 +86,58 @@ void RaiseOpenFileLimit() {
     setrlimit(RLIMIT_NOFILE, &limit);
   }
 }
+
+// Whether a TLS hello, as its first bytes came, offers a session to resume: a pre-shared key of TLS 1.3, or a
+// ticket of TLS 1.2. A hello that came apart is read as one that offers none.
+bool OffersASession(std::string_view bytes) {
+  const auto byteAt = [&](size_t at) { return at < bytes.size() ? static_cast<uint8_t>(bytes[at]) : 0u; };
+  const auto twoAt = [&](size_t at) { return byteAt(at) << 8 | byteAt(at + 1); };
+  // The record's head (5 bytes), the hello's (4), its version (2) and its random (32).
+  if (byteAt(0) != 22 || byteAt(5) != 1) return false;
+  size_t at = 5 + 4 + 2 + 32;
+  at += 1 + byteAt(at);  // the session id
+  at += 2 + twoAt(at);   // the cipher suites
+  at += 1 + byteAt(at);  // the compression methods
+  const size_t end = std::min(bytes.size(), at + 2 + twoAt(at));
+  for (at += 2; at + 4 <= end; at += 4 + twoAt(at + 2)) {
+    const unsigned type = twoAt(at), length = twoAt(at + 2);
+    if (type == 41 || (type == 35 && length > 0)) return true;
+  }
+  return false;
+}
+
+// A request's body that holds what has come of it, as the connection reserves it: Beast's string body reserves the
+// whole announced length at once, which a stranger could announce and never send.
+struct GrowingBody {
+  using value_type = std::string;
+
+  class reader {
+   public:
+    template <bool isRequest, class Fields>
+    reader(http::header<isRequest, Fields>&, value_type& body) : body(body) {}
+
+    void init(const boost::optional<uint64_t>&, beast::error_code& error) { error = {}; }
+
+    template <class Buffers>
+    size_t put(const Buffers& buffers, beast::error_code& error) {
+      error = {};
+      size_t taken = 0;
+      for (auto each = asio::buffer_sequence_begin(buffers); each != asio::buffer_sequence_end(buffers); ++each) {
+        const asio::const_buffer piece(*each);
+        body.append(static_cast<const char*>(piece.data()), piece.size());
+        taken += piece.size();
+      }
+      return taken;
+    }
+
+    void finish(beast::error_code& error) { error = {}; }
+
+   private:
+    value_type& body;
+  };
+};
+
+using Parser = http::request_parser<GrowingBody>;
 
 // Beast's reading errors, as the status of their refusal. The parser reads HTTP/1 only: a request line that names
 // another version of HTTP is answered so.
@@ -157,172 +195,24 @@ struct HeadReading {
   size_t taken = 0;
 };
 
-// Hands freed memory back to the system on a thread of its own, once things have been quiet for a moment, or at the
-// longest wait: a trim walks every arena with its lock held, and one after each large answer of a burst kept every
-// allocation of the others waiting.
-class Trimmer {
- public:
-  Trimmer()
-      : thread([this] {
-          std::unique_lock lock(mutex);
-          for (;;) {
-            wake.wait(lock, [this] { return firstAsk || isStopping; });
-            while (!isStopping && Clock::now() < std::min(lastAsk + kQuiet, *firstAsk + kLongestWait))
-              wake.wait_until(lock, std::min(lastAsk + kQuiet, *firstAsk + kLongestWait));
-            if (isStopping) return;
-            firstAsk.reset();
-            lock.unlock();
-            malloc_trim(0);
-            lock.lock();
-          }
-        }) {}
-  ~Trimmer() {
-    {
-      const std::lock_guard lock(mutex);
-      isStopping = true;
-    }
-    wake.notify_one();
-    thread.join();
-  }
-  Trimmer(const Trimmer&) = delete;
-  Trimmer& operator=(const Trimmer&) = delete;
-
-  void Ask() {
-    {
-      const std::lock_guard lock(mutex);
-      lastAsk = Clock::now();
-      if (!firstAsk) firstAsk = lastAsk;
-    }
-    wake.notify_one();
-  }
-
- private:
-  static constexpr Clock::duration kQuiet = 100ms, kLongestWait = 1s;
-
-  std::mutex mutex;
-  std::condition_variable wake;
-  std::optional<Clock::time_point> firstAsk;  // of those not yet trimmed after
-  Clock::time_point lastAsk;
-  bool isStopping = false;
-  std::thread thread;
-};
-
-// The bytes that unfinished requests and unsent answers hold, counted against their bound.
-class Holdings {
- public:
-  // A share of the bound, given back when it goes, after what it counted was freed; a large one has the freed memory
-  // handed back to the system.
-  class Share {
-   public:
-    Share() = default;
-    Share(Holdings& holdings, size_t bytes) : holdings(&holdings), bytes(bytes) {}
-    Share(Share&& other) noexcept
-        : holdings(std::exchange(other.holdings, nullptr)), bytes(std::exchange(other.bytes, 0)) {}
-    Share& operator=(Share&& other) noexcept {
-      Release();
-      holdings = std::exchange(other.holdings, nullptr);
-      bytes = std::exchange(other.bytes, 0);
-      return *this;
-    }
-    ~Share() { Release(); }
-
-   private:
-    void Release() {
-      if (!holdings) return;
-      holdings->held -= bytes;
-      if (bytes >= kTrimAfterBytes) holdings->trimmer.Ask();
-      holdings = nullptr;
-    }
-
-    Holdings* holdings = nullptr;
-    size_t bytes = 0;
-  };
-
-  // A share for a request's body or an answer, unless what is held with it would pass the bound.
-  std::optional<Share> TryHold(size_t bytes) {
-    if (held.fetch_add(bytes) + bytes > kMostHeldBytes) {
-      held -= bytes;
-      return std::nullopt;
-    }
-    return Share(*this, bytes);
-  }
-
- private:
-  Trimmer trimmer;
-  std::atomic<size_t> held = 0;
-};
-
 // A whole request, with its share of the bound, which goes after it.
 struct HeldRequest {
-  Holdings::Share share;
+  HeldBytes::Share share;
   HttpRequest request;
   bool keepsAlive = true;
 };
 
 // An answer on its way, its share going after it.
 struct HeldAnswer {
-  Holdings::Share share;
+  HeldBytes::Share share;
   std::string head, body;
   bool closes = false;
 };
 
-// An Asio context that the front ends itself: a connection's handlers stand in both of its contexts, so each drops
-// them before either is gone.
+// An Asio context that the front ends itself: the connections' handlers are dropped before it goes.
 class Context : public asio::io_context {
  public:
   using asio::io_context::shutdown;
-};
-
-// Runs jobs on threads that it starts as they are needed, up to kMostWorkers, and keeps.
-class Workers {
- public:
-  ~Workers() { Stop(); }
-
-  void Add(std::function<void()> job) {
-    const std::lock_guard lock(mutex);
-    jobs.push_back(std::move(job));
-    if (jobs.size() > idle && threads.size() < kMostWorkers) {
-      threads.emplace_back([this] { Work(); });
-    } else {
-      wake.notify_one();
-    }
-  }
-
-  // Waits for the jobs that have started; those that have not are dropped.
-  void Stop() {
-    {
-      const std::lock_guard lock(mutex);
-      isStopping = true;
-    }
-    wake.notify_all();
-    for (std::thread& thread : threads) thread.join();
-    threads.clear();
-    jobs.clear();
-  }
-
- private:
-  void Work() {
-    std::unique_lock lock(mutex);
-    for (;;) {
-      ++idle;
-      wake.wait(lock, [this] { return !jobs.empty() || isStopping; });
-      --idle;
-      if (isStopping) return;
-      std::function<void()> job = std::move(jobs.front());
-      jobs.pop_front();
-      lock.unlock();
-      job();
-      job = nullptr;
-      lock.lock();
-    }
-  }
-
-  std::mutex mutex;
-  std::condition_variable wake;
-  std::deque<std::function<void()>> jobs;
-  std::vector<std::thread> threads;  // guarded by mutex while the front runs
-  size_t idle = 0;
-  bool isStopping = false;
 };
 
 }  // namespace
@@ -332,28 +222,22 @@ class HttpsListener::Front {
   Front(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile, int wantedPort,
         std::function<HttpResponse(const HttpRequest&)> answer)
       : tls(MakeContext(certificateFile, keyFile)),
+        held(trim),
+        turns(std::max(2u, std::thread::hardware_concurrency()), std::max(2u, std::thread::hardware_concurrency() / 4)),
         acceptor(io),
         rest(io),
-        handshakesWork(handshakes.get_executor()),
         answer(std::move(answer)) {
     Listen(wantedPort);
     Accept();
     const unsigned count = std::max(2u, std::thread::hardware_concurrency());
-    for (unsigned index = 0; index < count; ++index) threads.emplace_back([this] { Run(io); });
-    for (unsigned index = 0; index < kHandshakeThreads; ++index) {
-      threads.emplace_back([this] {
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kHandshakeNiceness);
-        Run(handshakes);
-      });
-    }
+    for (unsigned index = 0; index < count; ++index) threads.emplace_back([this] { Run(); });
   }
 
   ~Front() {
     io.stop();
-    handshakes.stop();
     for (std::thread& thread : threads) thread.join();
     workers.Stop();
-    handshakes.shutdown();
+    turns.Clear();
     io.shutdown();
   }
 
@@ -373,6 +257,10 @@ class HttpsListener::Front {
     SSL_CTX_set_options(native, SSL_OP_NO_RENEGOTIATION);
     // Buffers go back while a connection idles.
     SSL_CTX_set_mode(native, SSL_MODE_RELEASE_BUFFERS);
+    // A returning client resumes its session from the ticket it was given, without a full handshake.
+    static constexpr unsigned char kSessionContext[] = "lumo";
+    SSL_CTX_set_session_id_context(native, kSessionContext, sizeof kSessionContext - 1);
+    SSL_CTX_set_num_tickets(native, 1);
     if (SSL_CTX_use_certificate_chain_file(native, certificateFile.c_str()) != 1 ||
         SSL_CTX_use_PrivateKey_file(native, keyFile.c_str(), SSL_FILETYPE_PEM) != 1 ||
         SSL_CTX_check_private_key(native) != 1)
@@ -394,10 +282,10 @@ class HttpsListener::Front {
   void Accept();
 
   // A handler that throws ends only its own connection, which holds no operation any more.
-  static void Run(Context& context) {
+  void Run() {
     for (;;) {
       try {
-        context.run();
+        io.run();
         return;
       } catch (...) {
       }
@@ -408,38 +296,46 @@ class HttpsListener::Front {
   void Serve(const std::shared_ptr<Connection>& connection, std::shared_ptr<HeldRequest> request);
 
   asio::ssl::context tls;
-  Holdings holdings;
-  // Every connection's sockets and timers, and its handlers once its handshake is done.
+  MemoryTrim trim;
+  HeldBytes held;
+  HandshakeTurns turns;
   Context io;
   tcp::acceptor acceptor;
   asio::steady_timer rest;
-  // The handlers of the connections' handshakes, on threads of a lower priority.
-  Context handshakes;
-  asio::executor_work_guard<asio::io_context::executor_type> handshakesWork;
   std::function<HttpResponse(const HttpRequest&)> answer;
   Workers workers;
   std::vector<std::thread> threads;
 };
 
-// One peer's connection, from its arrival to its end, on a strand of its own: every handler of its operations and of
-// its deadline runs there, one at a time. It lives while an operation or a worker holds it.
+// One peer's connection, from its arrival to its end, on a strand of its own. Each operation is given its deadline
+// as it starts, on the TCP stream below TLS, which closes the socket when it passes: the hello and the handshake
+// 3 s from the arrival, the wait for a request 5 s, the request 10 s from its first byte, the answer its travel, the
+// lingering close its second. It lives while an operation or a worker holds it.
 class HttpsListener::Front::Connection : public std::enable_shared_from_this<Connection> {
  public:
   Connection(Front& front, tcp::socket arrived)
-      : front(front),
-        executor(arrived.get_executor()),
-        handshaking(asio::make_strand(front.handshakes)),
-        socket(std::move(arrived)),
-        timer(executor) {}
+      : front(front), executor(arrived.get_executor()), arriving(std::move(arrived)), share(front.held) {}
 
-  // The handshake waits for the peer's first bytes, so that a peer who says nothing holds no TLS state. Until it is
-  // done, the connection's handlers run on a strand of the handshakes' threads.
+  // Its TLS state, some 70 KB, goes back to the system with the others of a burst.
+  ~Connection() {
+    if (stream) front.trim.Ask();
+  }
+
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // The peer's hello is read below TLS, so that a peer who says nothing holds no TLS state, and is handed to the
+  // handshake once its turn comes.
   void Start() {
-    Arm(kHandshakeTime);
-    socket.async_wait(tcp::socket::wait_read,
-                      asio::bind_executor(handshaking, [self = shared_from_this()](const beast::error_code& error) {
-                        if (!error && self->stage == Stage::Arriving) self->Handshake();
-                      }));
+    arriving->expires_after(kHandshakeTime);
+    arriving->async_read_some(
+        buffer.prepare(kHelloBytes), [self = shared_from_this()](const beast::error_code& error, size_t read) {
+          if (error) return self->Close();
+          self->buffer.commit(read);
+          self->offersASession = OffersASession(self->Buffered());
+          self->front.turns.Take(self->offersASession,
+                                 [self] { asio::post(self->executor, [self] { self->Handshake(); }); });
+        });
   }
 
   // From a worker: the answer goes out on the connection's strand.
@@ -449,66 +345,59 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
   }
 
  private:
-  enum class Stage {
-    Arriving,  // until its handshake is done
-    Idle,      // between requests
-    Reading,   // a request has begun
-    Serving,   // a worker has the request
-    Writing,   // the answer is on its way
-    Closing,   // a refusal or a cut was sent; what comes is dropped
-  };
+  beast::tcp_stream& Lowest() { return stream ? beast::get_lowest_layer(*stream) : *arriving; }
 
-  tcp::socket& Socket() { return stream ? stream->next_layer() : socket; }
+  std::string_view Buffered() const { return {static_cast<const char*>(buffer.data().data()), buffer.data().size()}; }
 
   void Handshake() {
-    stream.emplace(std::move(socket), front.tls);
-    stream->async_handshake(
-        asio::ssl::stream_base::server,
-        asio::bind_executor(handshaking, [self = shared_from_this()](const beast::error_code& error) {
-          if (error) return self->Close();
-          self->Disarm();
-          asio::post(self->executor, [self] { self->WaitForRequest(); });
-        }));
+    stream.emplace(std::move(*arriving), front.tls);
+    arriving.reset();
+    stream->async_handshake(asio::ssl::stream_base::server, buffer.data(),
+                            [self = shared_from_this()](const beast::error_code& error, size_t) {
+                              self->front.turns.Done(self->offersASession);
+                              if (error) return self->Close();
+                              self->buffer.consume(self->buffer.size());
+                              self->WaitForRequest();
+                            });
   }
 
   void WaitForRequest() {
     reading.emplace();
     if (buffer.size() > 0) {  // it came beside the last one
-      if (Begin()) Take();
-      return;
+      Begin();
+      return Take();
     }
     buffer.shrink_to_fit();
-    stage = Stage::Idle;
-    Arm(std::chrono::seconds(kIdleSeconds));
+    Lowest().expires_after(std::chrono::seconds(kIdleSeconds));
     ReadSome(kIdleReadBytes);
   }
 
-  // False when the request is refused: what its connection holds to read it counts against the bound from its
-  // first byte.
-  bool Begin() {
-    stage = Stage::Reading;
-    Arm(kRequestTime);
-    std::optional<Holdings::Share> share = front.holdings.TryHold(kReadingBytes);
-    if (!share) {
-      Refuse(503, kBusy);
-      return false;
-    }
-    readingShare = std::move(*share);
-    return true;
+  // A request's first byte has come.
+  void Begin() {
+    isReading = true;
+    Lowest().expires_after(kRequestTime);
   }
+
+  // What the connection holds for the request on its way, counted against the bound; false, with the request refused,
+  // when there is no room for it.
+  bool Count(size_t bodyBytes) {
+    if (share.Set(buffer.capacity() + (isReading ? bodyBytes + kRecordBytes : 0))) return true;
+    Refuse(503, kBusy);
+    return false;
+  }
+
+  size_t BodyCapacity() { return reading ? reading->parser.get().body().capacity() : 0; }
 
   void ReadSome(size_t bytes) {
-    stream->async_read_some(buffer.prepare(bytes),
-                            [self = shared_from_this()](const beast::error_code& error, size_t read) {
-                              if (self->isLate) return self->BeginClosing();
-                              if (error) return self->Close();
-                              self->buffer.commit(read);
-                              if (self->stage == Stage::Idle && !self->Begin()) return;
-                              self->Take();
-                            });
+    const auto space = buffer.prepare(bytes);
+    if (!Count(BodyCapacity())) return;
+    stream->async_read_some(space, [self = shared_from_this()](const beast::error_code& error, size_t read) {
+      if (error) return self->Close();
+      self->buffer.commit(read);
+      if (!self->isReading) self->Begin();
+      self->Take();
+    });
   }
-
-  std::string_view Buffered() const { return {static_cast<const char*>(buffer.data().data()), buffer.data().size()}; }
 
   // Takes what the buffer holds into the request: reads more, refuses, or hands the whole request to a worker.
   void Take() {
@@ -521,6 +410,7 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
       if (head->expectsContinue && buffer.size() < head->bodyBytes) return SendContinue();
     }
     while (!reading->parser.is_done() && buffer.size() > 0) {
+      if (!MakeRoomForBody()) return;
       beast::error_code error;
       const size_t used = reading->parser.put(buffer.data(), error);
       buffer.consume(used);
@@ -531,7 +421,7 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
     Serve();
   }
 
-  // False when the head is refused. Its body's bytes are counted against the bound before any is read.
+  // False when the head is refused.
   bool TakeHead() {
     auto checked = reading->Checked();
     if (const int* status = std::get_if<int>(&checked)) {
@@ -539,43 +429,48 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
       return false;
     }
     head = std::move(std::get<RequestHead>(checked));
-    std::optional<Holdings::Share> share = front.holdings.TryHold(head->bodyBytes);
-    if (!share) {
-      Refuse(503, kBusy);
-      return false;
-    }
-    bodyShare = std::move(*share);
+    return true;
+  }
+
+  // The body grows by what has come of it, its room reserved and counted before the bytes go in: twice what it had,
+  // as a string grows, but never past its announced length.
+  bool MakeRoomForBody() {
+    std::string& body = reading->parser.get().body();
+    const size_t wanted = body.size() + std::min(buffer.size(), head->bodyBytes - body.size());
+    if (wanted <= body.capacity()) return true;
+    const size_t room = std::max(wanted, std::min(2 * body.capacity(), head->bodyBytes));
+    if (!Count(room)) return false;
+    body.reserve(room);
     return true;
   }
 
   void SendContinue() {
     asio::async_write(*stream, asio::buffer(kContinue),
                       [self = shared_from_this()](const beast::error_code& error, size_t) {
-                        if (self->isLate) return self->BeginClosing();
                         if (error) return self->Close();
                         self->Take();
                       });
   }
 
   void Serve() {
-    stage = Stage::Serving;
-    Disarm();
     auto request = std::make_shared<HeldRequest>(HeldRequest{
-        .share = std::move(bodyShare), .request = std::move(head->request), .keepsAlive = head->keepsAlive});
+        .share = share.Part(BodyCapacity()), .request = std::move(head->request), .keepsAlive = head->keepsAlive});
     request->request.body = std::move(reading->parser.get().body());
-    reading.reset();
-    head.reset();
-    readingShare = {};
+    EndRequest();
     front.workers.Add([self = shared_from_this(), request = std::move(request)]() mutable {
       self->front.Serve(self, std::move(request));
     });
   }
 
-  void Refuse(int status, std::string_view reason = {}) {
+  void EndRequest() {
     reading.reset();
     head.reset();
-    readingShare = {};
-    bodyShare = {};
+    isReading = false;
+    share.Set(buffer.capacity());
+  }
+
+  void Refuse(int status, std::string_view reason = {}) {
+    EndRequest();
     buffer.consume(buffer.size());
     auto refusal = std::make_shared<HeldAnswer>();
     refusal->head = WriteRefusal(status, reason);
@@ -585,8 +480,7 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
 
   void Send(std::shared_ptr<HeldAnswer> answer) {
     sending = std::move(answer);
-    stage = Stage::Writing;
-    Arm(kRequestTime + TravelTime(sending->head.size() + sending->body.size()));
+    Lowest().expires_after(kRequestTime + TravelTime(sending->head.size() + sending->body.size()));
     // Not a std::array: Asio's walk over an array of two gives the TLS stream an empty buffer before the body, which
     // Beast takes for the end of what there is to write.
     const std::vector buffers{asio::buffer(std::as_const(sending->head)), asio::buffer(std::as_const(sending->body))};
@@ -594,69 +488,46 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
       const bool closes = self->sending->closes;
       self->sending.reset();
       if (error) return self->Close();
-      if (closes) return self->BeginClosing();
+      if (closes) return self->CloseLingering();
       self->WaitForRequest();
     });
   }
 
-  // Tells the peer that the connection ends, and drops what it still sends until it ends it too or the time is up.
-  void BeginClosing() {
-    stage = Stage::Closing;
-    isLate = false;
-    reading.reset();
-    head.reset();
-    readingShare = {};
-    bodyShare = {};
+  // The lingering close: the TLS close goes after the refusal without waiting for the peer's, then the end of what
+  // this side sends; what the peer still sends is read below TLS and dropped until it ends the connection too or the
+  // second is up.
+  void CloseLingering() {
+    EndRequest();
     buffer = beast::flat_buffer();
-    Arm(kClosingTime);
-    stream->async_shutdown([self = shared_from_this()](const beast::error_code&) { self->Close(); });
+    Lowest().expires_after(kClosingTime);
+    SSL_set_shutdown(stream->native_handle(), SSL_RECEIVED_SHUTDOWN);
+    stream->async_shutdown([self = shared_from_this()](const beast::error_code& error) {
+      if (error) return self->Close();
+      beast::error_code ignored;
+      self->Lowest().socket().shutdown(tcp::socket::shutdown_send, ignored);
+      self->Drop();
+    });
+  }
+
+  void Drop() {
+    Lowest().async_read_some(buffer.prepare(kDroppedBytes),
+                             [self = shared_from_this()](const beast::error_code& error, size_t) {
+                               if (error) return self->Close();
+                               self->Drop();
+                             });
   }
 
   // Ends every operation of the connection; it goes once their handlers have run.
-  void Close() {
-    beast::error_code ignored;
-    Socket().close(ignored);
-    Disarm();
-  }
-
-  void Arm(Clock::duration after) {
-    timer.expires_after(after);
-    auto late = [self = shared_from_this(), armed = ++arming](const beast::error_code& error) {
-      if (!error && armed == self->arming) self->Late();
-    };
-    if (stage == Stage::Arriving) return timer.async_wait(asio::bind_executor(handshaking, std::move(late)));
-    timer.async_wait(std::move(late));
-  }
-
-  void Disarm() {
-    ++arming;
-    timer.cancel();
-  }
-
-  // Past the stage's deadline: one that idles or sends a request too slowly is told so, any other is cut.
-  void Late() {
-    if (stage == Stage::Idle || stage == Stage::Reading) {
-      isLate = true;
-      beast::error_code ignored;
-      Socket().cancel(ignored);
-    } else if (stage != Stage::Serving) {
-      Close();
-    }
-  }
+  void Close() { Lowest().close(); }
 
   Front& front;
   asio::any_io_executor executor;
-  asio::strand<asio::io_context::executor_type> handshaking;
-  tcp::socket socket;  // until its handshake begins
-  std::optional<beast::ssl_stream<tcp::socket>> stream;
-  asio::steady_timer timer;
-  // Which arming of the timer is in force. A deadline of the handshake that came as it ended reads it on the other
-  // strand.
-  std::atomic<uint64_t> arming = 0;
-  Stage stage = Stage::Arriving;
-  bool isLate = false;  // its reading was cancelled at its deadline
+  std::optional<beast::tcp_stream> arriving;  // until its handshake begins
+  std::optional<beast::ssl_stream<beast::tcp_stream>> stream;
   beast::flat_buffer buffer;
-  Holdings::Share readingShare, bodyShare;  // of the request on its way
+  HeldBytes::Share share;       // what the request on its way holds
+  bool offersASession = false;  // its hello does
+  bool isReading = false;       // its first byte has come
   std::optional<HeadReading> reading;
   std::optional<RequestHead> head;
   std::shared_ptr<HeldAnswer> sending;
@@ -694,9 +565,8 @@ void HttpsListener::Front::Serve(const std::shared_ptr<Connection>& connection, 
   }
   request.reset();  // its memory, and then its share
   // Answers made side by side may pass the bound together: the one that would is refused in its place.
-  if (auto share = holdings.TryHold(answered->head.size() + answered->body.size())) {
-    answered->share = std::move(*share);
-  } else {
+  answered->share = HeldBytes::Share(held);
+  if (!answered->share.Set(answered->head.size() + answered->body.size())) {
     answered->head = WriteRefusal(503, kBusy);
     answered->body = {};
     answered->closes = true;

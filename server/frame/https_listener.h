@@ -1,9 +1,9 @@
 // Accepts HTTPS requests on the loopback address and hands each whole request to one function, on a pool of workers.
-// Threads as many as the machine's cores read and write every connection without waiting on any, so that a peer who
-// connects and says nothing, idles or trickles costs a socket and a few kilobytes, never a worker; the handshakes run
-// on threads of their own, so that one who floods it with them leaves the others served. Each stage of a connection has
-// a deadline of its own: its handshake, its idling between requests, its request in whole and its answer's travel. What
-// unfinished requests and unsent answers hold together has one bound, past which a new request is refused.
+// Threads as many as the machine's cores read, write and make the handshakes of every connection without waiting on
+// any, so that a peer who connects and says nothing, idles or trickles costs a socket and a few kilobytes, never a
+// worker; handshakes take turns, so that one who floods it with them leaves the others served. Each operation of a
+// connection has a deadline of its own: its handshake, its wait for a request, its request in whole, its answer's
+// travel and its close. What unfinished requests and unsent answers hold is counted as it is held, against one bound.
 #pragma once
 
 #include <filesystem>

@@ -268,6 +268,22 @@ TEST(Device, InAWindowALargePictureArrivesOverFramesAndIsOnlyDrawnWhole) {
   Device::Get().SetCapturing(false);
 }
 
+// A form at a new size is made on a worker. Until it comes, the window draws the nearest form that it has, so that a
+// picture shown before never leaves a frame; one that has none yet is left out, and the device says so.
+TEST(Device, InAWindowAPictureWantedAtANewSizeShowsItsNearestFormUntilItsOwnComes) {
+  const SoftwareWindow window;
+  const Bitmap clear{4, 4, Bytes(size_t{4} * 4 * 4, 0)};
+  const Shared<Texture> picture = Texture::FromDecodedFile(Plain(64, 64, 90));
+  EXPECT_EQ(DrawnAlone(*picture).pixels, clear.pixels);
+  EXPECT_TRUE(Device::Get().WasLeftOut(*picture));
+  for (int frames = 0; frames < 10 && DrawnAlone(*picture).pixels == clear.pixels; ++frames) RunFrames(1);
+  ASSERT_EQ(DrawnAlone(*picture).pixels, Plain(4, 4, 90).pixels);
+
+  RunFrames(1);
+  EXPECT_EQ(DrawnAlone(*picture, 4, 0.25f).pixels, Plain(4, 4, 90).pixels) << "a quarter's form is not made yet";
+  EXPECT_FALSE(Device::Get().WasLeftOut(*picture));
+}
+
 // A page of glyphs fills piece by piece: what is on the device takes each piece, and a smaller form of the texture
 // is made again from the new pixels. (The software renderer may move a copy by a texel, so the pixels looked at stand
 // clear of the edges.)

@@ -158,7 +158,7 @@ TEST(HttpHead, IsReadOnlyWhereItsFramingIsPlain) {
   for (int index = 0; index < 101; ++index) manyHeaders += "\r\nX-a: 1";
   const Case cases[] = {
       {get, 0},
-      {get + "\r\nContent-Length: 5\r\nContent-Length: 5", 0},
+      {get + "\r\nContent-Length: 5\r\nContent-Length: 5", 400},
       {get + "\r\nContent-Length: 5\r\nContent-Length: 6", 400},
       {get + "\r\nContent-Length: +5", 400},
       {get + "\r\nContent-Length: -1", 400},
@@ -342,6 +342,54 @@ TEST_F(ServerFrame, AnswersRequestsSentTogetherInTurnAndReadsNothingAfterARefuse
   EXPECT_EQ(peer.ReadAnswer(), 501);
   EXPECT_TRUE(str::Contains(peer.LastHead(), "Connection: close"));
   EXPECT_EQ(peer.ReadAnswer(), 0);
+
+  // Two lengths that agree are two lengths all the same.
+  TlsPeer again(*client.context, server->Port());
+  ASSERT_TRUE(again.Send(
+      "POST /web/maintenance/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\nContent-Length: 2\r\n\r\nab"
+      "GET /web/maintenance/ HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+  EXPECT_EQ(again.ReadAnswer(), 400);
+  EXPECT_EQ(again.ReadAnswer(), 0);
+}
+
+// A peer still sending its body when its head is refused reads the refusal, and the connection ends only after the
+// second in which what it sends is dropped: closing over unread bytes at once would reset it, and the refusal with it.
+TEST_F(ServerFrame, KeepsReadingForASecondAfterARefusalSoThatThePeerReadsIt) {
+  const TlsClient client;
+  TlsPeer peer(*client.context, server->Port());
+  const std::string chunk(4096, 'a');
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(
+      peer.Send("POST /web/maintenance/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 900000\r\n"
+                "Transfer-Encoding: chunked\r\n\r\n" +
+                chunk));
+  EXPECT_EQ(peer.ReadAnswer(), 501);
+  while (peer.Send(chunk) && std::chrono::steady_clock::now() - start < std::chrono::seconds(4))
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_GT(seconds, 0.9);
+  EXPECT_LT(seconds, 3);
+}
+
+// Strangers who each announce the largest body and send none of it, and others who send one byte, hold a few
+// kilobytes each, not what they announced: a player's call beside them is answered.
+TEST_F(ServerFrame, AnswersAPlayerBesideStrangersWhoAnnounceBodiesTheyNeverSend) {
+  constexpr int kAnnouncing = 250, kOneByte = 30;
+  const TlsClient client;
+  std::vector<std::unique_ptr<TlsPeer>> strangers;
+  for (int index = 0; index < kAnnouncing + kOneByte; ++index) {
+    strangers.push_back(std::make_unique<TlsPeer>(*client.context, server->Port()));
+    ASSERT_TRUE(strangers.back()->Send(index >= kAnnouncing ? std::string("P")
+                                                            : "POST /web/maintenance/ HTTP/1.1\r\nHost: "
+                                                              "127.0.0.1\r\nContent-Length: " +
+                                                                  std::to_string(Server::kMostBodyBytes) + "\r\n\r\n"));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const auto answer = Get("/web/maintenance/");
+  EXPECT_EQ(answer->Status(), 200) << answer->Body();
+  TlsPeer player(*client.context, server->Port());
+  ASSERT_TRUE(player.Send("POST /web/maintenance/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\nab"));
+  EXPECT_EQ(player.ReadAnswer(), 200);
 }
 
 // A head ended by bare LFs is refused as soon as it comes, with its status, and ends its connection.
@@ -432,6 +480,23 @@ TEST_F(ServerFrame, AnswersAPlayerBesidePeersWhoSayNothingAndClosesEachAfterItsO
   EXPECT_GT(trickleEnd, 9.5);
   EXPECT_LT(trickleEnd, 13);
   for (const int socket : silent) close(socket);
+}
+
+// A returning client that offers the session of its last connection has it resumed, without a full handshake.
+TEST_F(ServerFrame, ResumesTheSessionThatAReturningClientOffers) {
+  const TlsClient client;
+  const std::string get = "GET /web/maintenance/ HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  TlsPeer first(*client.context, server->Port());
+  ASSERT_TRUE(first.Send(get));
+  ASSERT_EQ(first.ReadAnswer(), 200);
+  EXPECT_FALSE(first.IsResumed());
+  SSL_SESSION* session = first.Session();
+  ASSERT_NE(session, nullptr);
+  TlsPeer returning(*client.context, server->Port(), session);
+  SSL_SESSION_free(session);
+  ASSERT_TRUE(returning.Send(get));
+  EXPECT_EQ(returning.ReadAnswer(), 200);
+  EXPECT_TRUE(returning.IsResumed());
 }
 
 TEST_F(ServerFrame, IsNotTrustedWithoutItsCertificate) {

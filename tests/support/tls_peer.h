@@ -42,7 +42,10 @@ inline bool EndsWithin(int socket, int milliseconds) {
 // A TLS connection, which trusts any certificate: what is tried is the server's reading, not its identity.
 class TlsPeer {
  public:
-  TlsPeer(SSL_CTX& context, int port) : socket(ConnectTo(port)), tls(SSL_new(&context)) {
+  // A session given, one of an earlier connection's, is offered for resumption.
+  TlsPeer(SSL_CTX& context, int port, SSL_SESSION* offered = nullptr)
+      : socket(ConnectTo(port)), tls(SSL_new(&context)) {
+    if (offered) SSL_set_session(tls, offered);
     isOpen = socket >= 0 && SSL_set_fd(tls, socket) == 1 && SSL_connect(tls) == 1;
     if (socket >= 0) fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
   }
@@ -54,6 +57,10 @@ class TlsPeer {
   TlsPeer& operator=(const TlsPeer&) = delete;
 
   bool IsOpen() const { return isOpen; }
+  // Whether the server took the session offered, without a full handshake.
+  bool IsResumed() const { return SSL_session_reused(tls) == 1; }
+  // The session to offer next time, once an answer has come with its ticket; the caller frees it.
+  SSL_SESSION* Session() const { return SSL_get1_session(tls); }
 
   bool Send(std::string_view bytes) {
     while (isOpen && !bytes.empty()) {

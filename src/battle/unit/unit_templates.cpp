@@ -115,9 +115,20 @@ Ref<DisappearAction> AddDisappear(SceneObject& unit, const std::string& kind) {
   return motion;
 }
 
+// A battle figure's pictures stay on the device while their bundle is loaded. The device's cache lets go first of
+// what it drew longest ago, and while a cut-in hides the field its large pictures would push the field's figures out:
+// those would come back in pieces as the cut-in ends, each picture when a worker had made it again.
+Shared<SkeletonData> FigureOf(const TemplateArgs& args) {
+  const auto skeleton = SkeletonDataAsset::Load(args.at("bundle"), args.at("skeleton"));
+  for (const SkeletonData::Picture& picture : skeleton->pictures) {
+    if (picture.sprite) picture.sprite->texture->StayOnDevice();
+  }
+  return skeleton;
+}
+
 template <class Controller>
 ui::Node UnitTemplate(const TemplateArgs& args, float facing, const std::string& appear, const std::string& disappear) {
-  const auto skeleton = SkeletonDataAsset::Load(args.at("bundle"), args.at("skeleton"));
+  const auto skeleton = FigureOf(args);
   return Body(skeleton, str::ParseFloat(args.at("height")), facing)
       .Named(args.at("asset"))
       .Position({})

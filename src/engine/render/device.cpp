@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -52,6 +53,28 @@ Device::Brush FilterOf(int variant) {
 
 // Sizes go in half octaves, so that a growing picture is not made anew in each frame.
 int SizeStep(float texelScale) { return Clamp(CeilToInt(2 * std::log2(texelScale) - 0.05f), -8, 6); }
+
+int FilterIndexOf(int variant) { return ((variant % kFormsPerSize) + kFormsPerSize) % kFormsPerSize; }
+int SizeStepOf(int variant) { return (variant - FilterIndexOf(variant)) / kFormsPerSize; }
+
+// The form on the device nearest to the one wanted: of its filter, or else of another tone, at the nearest size, the
+// larger of two as near. A silhouette stands only for a silhouette.
+SDL_Texture* NearestForm(const Texture::Uploads& uploads, int wanted) {
+  const bool isSilhouette = FilterIndexOf(wanted) == kFormsPerSize - 1;
+  SDL_Texture* nearest = nullptr;
+  int best = std::numeric_limits<int>::max();
+  for (const auto& [variant, texture] : uploads.byVariant) {
+    const bool isSameFilter = FilterIndexOf(variant) == FilterIndexOf(wanted);
+    if (!isSameFilter && (isSilhouette || FilterIndexOf(variant) == kFormsPerSize - 1)) continue;
+    const int steps = SizeStepOf(variant) - SizeStepOf(wanted);
+    const int distance = (isSameFilter ? 0 : 1000) + (std::abs(steps) * 2) - (steps > 0 ? 1 : 0);
+    if (distance < best) {
+      best = distance;
+      nearest = texture;
+    }
+  }
+  return nearest;
+}
 
 Bitmap Filtered(Bitmap bitmap, const Device::Brush& brush) {
   if (brush.silhouette) {
@@ -247,7 +270,26 @@ SDL_Renderer* Device::Renderer() {
   return software;
 }
 
+// A file's pictures are only ever made smaller, by halves.
+int Device::SizeStepOf(const Texture& texture, const Brush& brush) {
+  return texture.svg.empty() ? std::min(0, SizeStep(brush.texelScale)) / 2 : SizeStep(brush.texelScale);
+}
+
+int Device::FormOf(const Texture& texture, const Brush& brush) {
+  return texture.isTarget ? 0 : VariantOf(SizeStepOf(texture, brush), brush);
+}
+
+// A form that a worker draws is shown a few frames after it is first wanted. Meanwhile the window shows the nearest
+// form that it has, so that a picture shown before never leaves a frame as the camera zooms or a figure changes its
+// tone, which would show a figure in pieces.
 SDL_Texture* Device::Upload(const Brush& brush) {
+  if (SDL_Texture* form = UploadForm(brush)) return form;
+  const Texture::Uploads& uploads = *brush.texture->uploads;
+  if (!window || capturing || !store.Holds(uploads)) return nullptr;
+  return NearestForm(uploads, FormOf(*brush.texture, brush));
+}
+
+SDL_Texture* Device::UploadForm(const Brush& brush) {
   Texture& texture = *brush.texture;
   // The window shows a picture once a worker has decoded it. What is drawn without one, or captured, is whole.
   if (texture.isPending && ((window && !capturing) || !texture.FinishDecoding())) return nullptr;
@@ -255,8 +297,8 @@ SDL_Texture* Device::Upload(const Brush& brush) {
   if (!texture.isTarget && texture.svg.empty() && !texture.bitmap && !texture.encoded) return nullptr;
   Texture::Uploads& uploads = *texture.uploads;
   store.Adopt(uploads);
-  const int step = texture.svg.empty() ? std::min(0, SizeStep(brush.texelScale)) / 2 : SizeStep(brush.texelScale);
-  const int variant = texture.isTarget ? 0 : VariantOf(step, brush);
+  const int step = SizeStepOf(texture, brush);
+  const int variant = FormOf(texture, brush);
   uploads.lastDrawn = Time::FrameCount();
   if (const auto found = uploads.byVariant.find(variant); found != uploads.byVariant.end()) return found->second;
   if (uploads.filling.contains(variant)) return GoOnFilling(uploads, variant);
@@ -467,7 +509,11 @@ void Device::Fill(Rect pixels, Color color) {
 
 void Device::Draw(const Brush& brush, const std::array<Vertex, 4>& quad) {
   SDL_Texture* texture = brush.texture ? Upload(brush) : nullptr;
-  if (brush.texture && !texture) return;
+  if (brush.texture && !texture) {
+    // A flash's glow over a picture is no part of it.
+    if (!brush.silhouette) NoteLeftOut(*brush.texture);
+    return;
+  }
   const bool isSoftware = !window || !isHardware;
   if (texture && isSoftware && OverflowsSoftware(quad, texture)) {
     for (const Vertex& corner : quad) Draw(brush, Quarter(quad, corner));
@@ -494,6 +540,19 @@ void Device::Draw(const Brush& brush, const std::array<Vertex, 4>& quad) {
   const int atOnce = texture && isQuarterTurned ? 3 : 6;
   for (int first = 0; first < 6; first += atOnce)
     SDL_RenderGeometry(Renderer(), texture, vertices, 4, kTriangles + first, atOnce);
+}
+
+void Device::NoteLeftOut(const Texture& texture) {
+  if (!window || capturing) return;
+  if (leftOutFrame != Time::FrameCount()) {
+    leftOutFrame = Time::FrameCount();
+    leftOut.clear();
+  }
+  leftOut.insert(&texture);
+}
+
+bool Device::WasLeftOut(const Texture& texture) const {
+  return leftOutFrame == Time::FrameCount() && leftOut.contains(&texture);
 }
 
 void Device::Flush() {

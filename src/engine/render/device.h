@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <unordered_set>
 
 #include "engine/render/graphic.h"
 #include "engine/render/texture_store.h"
@@ -56,11 +57,19 @@ class Device {
   void Patch(Texture& texture, int x, int y, const Bitmap& piece);
   Bitmap ReadPixels();
   void Present();
+  // Whether the window's last frame drew nothing of the picture, as no form of it was on the device. Checks of whole
+  // figures read it.
+  bool WasLeftOut(const Texture& texture) const;
 
  private:
   Device();
   SDL_Renderer* Renderer();
+  static int SizeStepOf(const Texture& texture, const Brush& brush);
+  // Which of the texture's forms the brush draws.
+  static int FormOf(const Texture& texture, const Brush& brush);
   SDL_Texture* Upload(const Brush& brush);
+  SDL_Texture* UploadForm(const Brush& brush);
+  void NoteLeftOut(const Texture& texture);
   std::optional<Bitmap> DrawnOnWorker(const Brush& brush, int variant, std::function<Bitmap()> draw);
   void Flush();
   bool MayUploadLate();
@@ -83,6 +92,8 @@ class Device {
   static constexpr size_t kUploadsPerFrame = size_t{4} << 20;
   int64_t uploadFrame = -1;
   size_t uploadedThisFrame = 0;
+  std::unordered_set<const Texture*> leftOut;  // in the window's frame of leftOutFrame
+  int64_t leftOutFrame = -1;
 };
 
 }  // namespace Lumo

@@ -268,7 +268,7 @@ Node HomePopupTutorialNameInput::Layout() {
           {Ribbon("灯守の名前"), Message("名前を10文字以内で入力してください。"),
            TextField("タップして入力").Named("Name").As(inputName).OnTap(this, &HomePopupTutorialNameInput::OnSelect),
            Centered(PrimaryButton("決定").OnTap(this, &HomePopupTutorialNameInput::OnClickOk))})
-          .Gap(20)
+          .Gap(14)
           .Padding(16));
   return Stack({Stack({Solid(Palette::Veil).Blocking(),
                        View<OutgameRichSpineView>()
@@ -276,12 +276,11 @@ Node HomePopupTutorialNameInput::Layout() {
                            .As(spineView)
                            .Size(1000, 1000)
                            .At(Anchor::Center, -350, -110),
-                       View<SpeechBubble>().As(textView).At(Anchor::Center, -350, -200),
-                       // Low enough that a toast about the name, which stands in the upper third, leaves the title
-                       // in view.
+                       View<SpeechBubble>().As(textView).At(Anchor::Center, -350, -190),
+                       // Clear of a toast about the name, which stands above the footer, away from the button.
                        Node(form)
                            .Width(620)
-                           .At(Anchor::Center, 250, -80)
+                           .At(Anchor::Center, 250, -36)
                            .Do(Scaling(0, 1, 0.25f, {.curve = Ease::OutBack, .manual = true}))
                            .As(tweeners)})
                     .Named("NameInput")

@@ -7,6 +7,7 @@
 #include "outgame/music/music_box_controller.h"
 #include "outgame/music/music_logic.h"
 #include "screen/overlay/alert_message_manager.h"
+#include "screen/popup/popup_frame.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/back_button_manager.h"
 #include "screen/ui_sound.h"
@@ -57,6 +58,9 @@ Routine MusicBoxController::DoEnhanceProcess(int times) {
   }
   PopupManager::Instance()->SetActiveMiniLoading(false);
   if (answer && !Steps().empty()) {
+    // The popup that asked now shows what came of it.
+    if (const Ref<PopupFrame> frame = popupEnhance->Object()->GetComponentInParent<PopupFrame>())
+      frame->SetUITitle(Localize("記憶強化結果"));
     StartMusicEffect();
     co_await Until([this] { return finishEnhance; });
   }

@@ -15,7 +15,7 @@ ui::Node NightSky();
 ui::Node TurningRays(Color color, float size);
 // Sparks that fly out each time it is activated.
 ui::Node Burst(Color color, float reach);
-ui::Node TouchPrompt(const std::string& text = "TOUCH SCREEN");
+ui::Node TouchPrompt(const std::string& text = "タップして進む");
 ui::Node MessageWindow(Ref<UiText>& text);
 
 }  // namespace Lumo::DrawLook

@@ -213,7 +213,8 @@ Node VersatileGachaController::Layout() {
                                 snsButtonContainer->GetComponent<Menu::Sns::ScreenShotController>()->OnClickShare();
                               }))
                               .As(snsButtonContainer),
-                          Button(Glyph::Fast, "SKIP", Hue::Dark)
+                          Button(Glyph::Fast, "スキップ", Hue::Dark)
+                              .Named("SkipAll")
                               .At(Anchor::TopRight, -24, -20)
                               .OnTap(this, &Self::OnSkipAll)
                               .As(skipAllButtonContainer),

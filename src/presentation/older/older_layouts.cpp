@@ -62,7 +62,8 @@ Node PremiumGachaController::Layout() {
                   .As(ObtainedCard),
               DrawLook::TouchPrompt().Named("Prompt").As(TapPendant),
               DrawLook::MessageWindow(MessageText).As(MessageWindow),
-              Button(Glyph::Fast, "SKIP", Hue::Dark)
+              Button(Glyph::Fast, "スキップ", Hue::Dark)
+                  .Named("SkipAll")
                   .At(Anchor::TopRight, -24, -20)
                   .OnTap(this, &Self::SkipAll)
                   .As(SkipAllButton)})

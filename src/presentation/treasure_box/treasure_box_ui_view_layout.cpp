@@ -29,7 +29,7 @@ Node TreasureBoxUIView::Layout() {
                            .At(Anchor::TopLeft, 20, -26)
                            .OnTap(this, &TreasureBoxUIView::OnClickBackButton)
                            .As(buttonBack),
-                       Stack({Button(Glyph::Fast, "SKIP", Hue::Dark).OnTap(this, &TreasureBoxUIView::OnClickSkip),
+                       Stack({Button(Glyph::Fast, "スキップ", Hue::Dark).OnTap(this, &TreasureBoxUIView::OnClickSkip),
                               Solid(Palette::Night.WithAlpha(0.6f)).Inset().Blocking().As(disableSkipObj)})
                            .Size(170, 60)
                            .At(Anchor::BottomLeft, 24, 24)

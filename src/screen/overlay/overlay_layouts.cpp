@@ -35,7 +35,7 @@ Node AlertMessageManager::Layout() {
   // toasts climb above the newest; two of them still fit below the header. Toasts take no touch: what they lie over
   // still works.
   return Stack({Stack().Named("Toasts").Size(0, 0).At(Anchor::Top, 0, -232).As(upperGrid).As(transGrid),
-                Stack().Named("LowerToasts").Size(0, 0).At(Anchor::Bottom, 0, 130).As(lowerGrid)})
+                Stack().Named("LowerToasts").Size(0, 0).At(Anchor::Bottom, 0, 110).As(lowerGrid)})
       .OnScreen(DrawOrder::kToast);
 }
 

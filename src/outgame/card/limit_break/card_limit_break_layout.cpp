@@ -131,8 +131,9 @@ Node CardLimitBreakConfirmPopupController::Layout() {
 Node CardLimitBreakResultView::Layout() {
   std::vector<Node> marks;
   for (int i = 0; i < 4; ++i) marks.push_back(Icon(Glyph::Sparkle, 34, Palette::Blue).As(objsLimitBreakLevel));
-  const auto change = [](const char* name, Ref<UiText>& before, Ref<UiText>& after) {
-    return Stat(name, BeforeAfter(Number().As(before).Width(90), Number().As(after).Width(90)));
+  // The figures are the caps at the top level, before and after, as the tab's own rows call them.
+  const auto change = [](const std::string& name, Ref<UiText>& before, Ref<UiText>& after) {
+    return Stat("最大" + name, BeforeAfter(Number().As(before).Width(90), Number().As(after).Width(90)));
   };
   const Node skills =
       Stack({Column({Caption("スキル"), Label().As(skillName1Text), Paragraph().FontSize(19).As(skillDescription1Text),

@@ -57,7 +57,7 @@ Node CardSellBaseListView::Layout() {
                                            Number(Format("/{0}", CommonConst::CARD_SELL_SELECT_MAX_COUNT_PER_ONCE))})
                                           .Align(Anchor::Right)),
                        Divider(), Proceed(Picture(Art::Coin(), 30, 30), "獲得魔力", prices),
-                       Proceed(Medal(), "ノーマルメダル", Number().As(normalMedal)),
+                       Proceed(Medal(), "冒険者メダル", Number().As(normalMedal)),
                        View<CardSellEventItemView>().As(cardSellEventItemView).Hidden(), Spacer(),
                        Row({Button("リセット", Hue::Dark).Named("Reset").Grow().As(buttonReset).OnTap(Guard([this] {
                               controller->OnClickResetButton();
@@ -108,7 +108,7 @@ Node CardSellConfirmPopupView::Layout() {
   return PopupBody(1000, 0,
                    Column({Well(ConfirmGrid(10).As(transGrid)).Height(3 * kConfirmIcon + 40),
                            Row({Proceed(Picture(Art::Coin(), 30, 30), "獲得魔力", Number().As(textSellMoney)).Grow(),
-                                Proceed(Medal(), "ノーマルメダル", Number().As(textNormalMedal)).Grow(),
+                                Proceed(Medal(), "冒険者メダル", Number().As(textNormalMedal)).Grow(),
                                 Stat(Row({Stack({IconSlot().Scale(30 / kIconSize).As(iconEventMedal)}).Size(30, 30),
                                           Caption("イベントメダル")})
                                          .Gap(6),
