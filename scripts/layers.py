@@ -13,8 +13,8 @@ its own folder, base and the records, the folders that the build gives it.
 
 What is judged is what the compiler read, whatever the spelling, the folder or the encoding of the include: the
 build's dependency records (ninja's), for each file that the build compiles, and the preprocessor's, with the same
-command, for a file that the build has not compiled since it changed or does not know. Without a build, the
-preprocessor is asked with the checkout's two include folders. A file that sees what it must not is preprocessed once
+command, for a file that the build has not compiled since it changed, or a file of src/ or server/ that it does not
+know. Without a build, the preprocessor is asked with the checkout's two include folders. A file that sees what it must not is preprocessed once
 more, to find the line of the include that first leaves its layer.
 
 Classes are read by hand: a class of a higher folder that a listed file names, and one that a lower file defines
@@ -250,7 +250,9 @@ def what_the_compiler_saw(files):
         if rel not in entries:
             near = by_folder.get(os.path.dirname(rel))
             entries[rel] = moved_entry(near, rel) if near else default_entry(rel)
-    missing = [rel for rel in units if rel not in deps]
+    # The build's own files below tests/, tools/ and bench/ that it does not compile here (bench/ in the check build,
+    # the clang-tidy plugin) are judged in the build that compiles them; a file of the client or the server, always.
+    missing = [rel for rel in units if rel not in deps and (not build or rel.split("/")[0] in ("src", "server"))]
     with ThreadPoolExecutor(JOBS) as pool:
         for rel, found in zip(missing, pool.map(lambda r: preprocessed_deps(entries[r]), missing)):
             deps[rel] = found
