@@ -69,6 +69,7 @@ class Device {
   static int FormOf(const Texture& texture, const Brush& brush);
   SDL_Texture* Upload(const Brush& brush);
   SDL_Texture* UploadForm(const Brush& brush);
+  static SDL_Texture* LargerForm(const Texture::Uploads& uploads, int variant, int steps);
   void NoteLeftOut(const Texture& texture);
   std::optional<Bitmap> DrawnOnWorker(const Brush& brush, int variant, std::function<Bitmap()> draw);
   void Flush();
@@ -87,9 +88,10 @@ class Device {
   bool isHardware = false;  // the window's renderer is not SDL's software one
   TextureStore store;
   bool isBeginning = false;  // a target taken now is cleared at once, so a spare will do for it
-  // The bytes uploaded in a frame before those drawn on workers wait for the next: a full screen of pixels. A picture
-  // larger than what is left of them goes over several frames.
-  static constexpr size_t kUploadsPerFrame = size_t{4} << 20;
+  // The bytes uploaded in a frame before those drawn on workers wait for the next, new textures' clearing counted: half
+  // a screen of pixels, which the window's software driver copies in about 2 ms. A picture larger than what is left of
+  // them goes over several frames.
+  static constexpr size_t kUploadsPerFrame = size_t{2} << 20;
   int64_t uploadFrame = -1;
   size_t uploadedThisFrame = 0;
   std::unordered_set<const Texture*> leftOut;  // in the window's frame of leftOutFrame
