@@ -284,6 +284,60 @@ TEST(Device, InAWindowAPictureWantedAtANewSizeShowsItsNearestFormUntilItsOwnCome
   EXPECT_FALSE(Device::Get().WasLeftOut(*picture));
 }
 
+// Draws the pictures side by side as one figure, each over a square of the target, in the colour given with it.
+Bitmap DrawnAsOneFigure(const std::vector<std::pair<Texture*, Color>>& pictures) {
+  const Shared<Texture> target = Texture::Target(4 * static_cast<int>(pictures.size()), 4);
+  Device& device = Device::Get();
+  device.Begin(target.Get(), Color::Clear());
+  {
+    const Device::Whole figure(device);
+    for (float left = 0; const auto& [texture, color] : pictures) {
+      device.Draw({texture}, {Device::Vertex{{left, 0}, {0, 1}, color},
+                              {{left, 4}, {0, 0}, color},
+                              {{left + 4, 4}, {1, 0}, color},
+                              {{left + 4, 0}, {1, 1}, color}});
+      left += 4;
+    }
+  }
+  return device.ReadPixels();
+}
+
+// A figure's pictures come to the window in different frames when they are large. While one that shows is still on
+// its way, the figure draws none of them and each counts as left out; once it is there, all of them are drawn. One
+// drawn clear, only to ready it, and one whose file is damaged hold nothing back.
+TEST(Device, InAWindowAFigureShowsWholeOrNotAtAll) {
+  const LocalData data;
+  const SoftwareWindow window;
+  Device& device = Device::Get();
+  const Shared<Texture> small = Texture::FromDecodedFile(Plain(4, 4, 90));
+  for (int frames = 0; frames < 5 && DrawnAlone(*small).pixels != Plain(4, 4, 90).pixels; ++frames) RunFrames(1);
+  ASSERT_EQ(DrawnAlone(*small).pixels, Plain(4, 4, 90).pixels);
+
+  std::string damaged = PngOf(4, 4, Folders::Root());
+  damaged.resize(40);
+  const Shared<Texture> cut = Device::FromFile(damaged);
+  const Shared<Texture> large = Texture::FromDecodedFile(Plain(2048, 512, 160));
+  const Shared<Texture> readied = Texture::FromDecodedFile(Plain(2048, 1024, 30));
+  const Color white = Color::White();
+  const std::vector<std::pair<Texture*, Color>> figure = {
+      {small.Get(), white}, {large.Get(), white}, {readied.Get(), Color::Clear()}, {cut.Get(), white}};
+  EngineLog::Take();
+  int frames = 0;
+  for (; frames < 10 && DrawnAsOneFigure(figure).pixels == Bytes(size_t{4} * 16 * 4, 0); ++frames) {
+    EXPECT_TRUE(device.WasLeftOut(*small)) << frames;
+    EXPECT_TRUE(device.WasLeftOut(*large)) << frames;
+    RunFrames(1);
+  }
+  EXPECT_EQ(frames, 3) << "the large picture's frames: one for the worker, one for the texture, one with half of it";
+  const Bitmap drawn = DrawnAsOneFigure(figure);
+  EXPECT_EQ(RedAt(drawn, 1, 1), 90);
+  EXPECT_EQ(RedAt(drawn, 6, 1), 160);
+  EXPECT_EQ(RedAt(drawn, 9, 1), 0) << "drawn clear";
+  EXPECT_FALSE(device.WasLeftOut(*small));
+  EXPECT_FALSE(device.WasLeftOut(*large));
+  EngineLog::Take();
+}
+
 // A shrinking picture keeps the form it has while that is at most an octave larger, rather than have a smaller one
 // drawn and uploaded.
 TEST(Device, InAWindowAFormUpToAnOctaveLargerServesASmallerPicture) {

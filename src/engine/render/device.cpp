@@ -521,7 +521,8 @@ std::optional<Bitmap> Device::DrawnOnWorker(const Brush& brush, int variant, std
         Unowned([drawing] { drawing->done = true; }));
     return std::nullopt;
   }
-  if (!drawing->done || !MayUploadLate()) return std::nullopt;
+  // A job that failed uploads nothing, so it is heard of at once, whatever is left of the frame's share.
+  if (!drawing->done || (!drawing->error && !MayUploadLate())) return std::nullopt;
   const std::shared_ptr<Texture::Uploads::Drawing> done = std::exchange(drawing, nullptr);
   brush.texture->uploads->drawing.erase(variant);
   if (done->error) std::rethrow_exception(done->error);
@@ -560,11 +561,20 @@ void Device::Draw(const Brush& brush, const std::array<Vertex, 4>& quad) {
   if (brush.texture && !texture) {
     // A flash's glow over a picture is no part of it.
     if (!brush.silhouette) NoteLeftOut(*brush.texture);
+    if (wholeDepth > 0 && !brush.silhouette && IsSeen(quad) && IsOnItsWay(*brush.texture)) isWholeShort = true;
     return;
   }
+  if (wholeDepth > 0 && window && !capturing) {
+    held.push_back({texture, brush, quad});
+    return;
+  }
+  DrawWith(texture, brush, quad);
+}
+
+void Device::DrawWith(SDL_Texture* texture, const Brush& brush, const std::array<Vertex, 4>& quad) {
   const bool isSoftware = !window || !isHardware;
   if (texture && isSoftware && OverflowsSoftware(quad, texture)) {
-    for (const Vertex& corner : quad) Draw(brush, Quarter(quad, corner));
+    for (const Vertex& corner : quad) DrawWith(texture, brush, Quarter(quad, corner));
     return;
   }
   SDL_Vertex vertices[4];
@@ -588,6 +598,32 @@ void Device::Draw(const Brush& brush, const std::array<Vertex, 4>& quad) {
   const int atOnce = texture && isQuarterTurned ? 3 : 6;
   for (int first = 0; first < 6; first += atOnce)
     SDL_RenderGeometry(Renderer(), texture, vertices, 4, kTriangles + first, atOnce);
+}
+
+Device::Whole::Whole(Device& device) : device(device) { ++device.wholeDepth; }
+
+// The figure's draws go now if every picture that shows was on the device, else none of them.
+Device::Whole::~Whole() {
+  if (--device.wholeDepth > 0) return;
+  const bool isShort = std::exchange(device.isWholeShort, false);
+  for (const Held& each : std::exchange(device.held, {})) {
+    if (!isShort) {
+      device.DrawWith(each.texture, each.brush, each.quad);
+    } else if (each.brush.texture && !each.brush.silhouette) {
+      device.NoteLeftOut(*each.brush.texture);
+    }
+  }
+}
+
+// A picture that a window will have once a worker has drawn it or its rows have gone over: not one whose file proved
+// damaged, which has nothing left to draw.
+bool Device::IsOnItsWay(const Texture& texture) {
+  return texture.isTarget || !texture.svg.empty() || texture.bitmap || texture.encoded;
+}
+
+// Drawn with some colour that shows: a picture drawn clear only readies its forms.
+bool Device::IsSeen(const std::array<Vertex, 4>& quad) {
+  return std::ranges::any_of(quad, [](const Vertex& corner) { return corner.color.a > 0; });
 }
 
 void Device::NoteLeftOut(const Texture& texture) {

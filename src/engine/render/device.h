@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/render/graphic.h"
 #include "engine/render/texture_store.h"
@@ -51,6 +52,19 @@ class Device {
   void SetClip(Rect pixels);
   void Fill(Rect pixels, Color color);
   void Draw(const Brush& brush, const std::array<Vertex, 4>& quad);
+  // The pictures drawn while one lives make one figure. In a window, while any of them that shows is still on its way
+  // to the device, none of them is drawn and each counts as left out: a figure shows whole or not at all, never its
+  // arms without its body. Without a window, or captured, every picture is there at once and is drawn as it comes.
+  class Whole {
+   public:
+    explicit Whole(Device& device);
+    ~Whole();
+    Whole(const Whole&) = delete;
+    Whole& operator=(const Whole&) = delete;
+
+   private:
+    Device& device;
+  };
   // Writes `piece` over the texture's pixels with its top left corner at `x`, `y`, and over those of its forms here,
   // so that a page of small pictures fills as they come without being uploaded whole again. Throws std::out_of_range
   // when the piece is not inside the pixels, or the texture keeps none.
@@ -71,6 +85,9 @@ class Device {
   SDL_Texture* UploadForm(const Brush& brush);
   static SDL_Texture* LargerForm(const Texture::Uploads& uploads, int variant, int steps);
   void NoteLeftOut(const Texture& texture);
+  void DrawWith(SDL_Texture* texture, const Brush& brush, const std::array<Vertex, 4>& quad);
+  static bool IsOnItsWay(const Texture& texture);
+  static bool IsSeen(const std::array<Vertex, 4>& quad);
   std::optional<Bitmap> DrawnOnWorker(const Brush& brush, int variant, std::function<Bitmap()> draw);
   void Flush();
   bool MayUploadLate();
@@ -96,6 +113,15 @@ class Device {
   size_t uploadedThisFrame = 0;
   std::unordered_set<const Texture*> leftOut;  // in the window's frame of leftOutFrame
   int64_t leftOutFrame = -1;
+  // The draws of a figure being drawn whole, held until it ends, and whether a picture of it that shows was missing.
+  struct Held {
+    SDL_Texture* texture = nullptr;
+    Brush brush;
+    std::array<Vertex, 4> quad;
+  };
+  int wholeDepth = 0;
+  bool isWholeShort = false;
+  std::vector<Held> held;
 };
 
 }  // namespace Lumo
