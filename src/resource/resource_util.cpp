@@ -14,7 +14,6 @@
 #include "engine/net/web_request.h"
 #include "engine/routine/workers.h"
 #include "engine/scene/host.h"
-#include "engine/storage/file_notices.h"
 #include "kits/media/asset_bundle.h"
 #include "resource/download/file_install.h"
 #include "resource/file_util.h"
@@ -63,19 +62,10 @@ bool HasListedSize(const std::string& path, bool isWarned) {
   return false;
 }
 
-// A folder that this account may not make, as in a data folder that may not be written, is named on the title, and
-// the file is not installed: its reader meets a missing file. Another failure, such as a full disk, is left to the
-// install, which asks for room.
+// A folder that may not be made is named on the title, and the file is not installed: its reader meets a missing file.
+// Another failure is left to the install, which asks for room when the disk is full.
 bool MakeFolderOf(const std::string& localPath) {
-  const std::filesystem::path folder = std::filesystem::path(localPath).parent_path();
-  try {
-    FileUtilCore::CreateDirectory(folder);
-  } catch (const std::filesystem::filesystem_error&) {
-    if (MayWrite(folder)) return true;
-    FileNotices::AddUnwritable(folder);
-    return false;
-  }
-  return true;
+  return FileUtilCore::CreateDirectoryOrName(std::filesystem::path(localPath).parent_path());
 }
 
 void ReportFailure(const std::string& error, const std::string& path, const ResourceUtil::OnFailure& onFailure) {
