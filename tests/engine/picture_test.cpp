@@ -248,18 +248,18 @@ TEST(Device, InAWindowATextureLetGoOfServesTheNextOfItsSizeAsANewOne) {
   EXPECT_EQ(DrawnAlone(*Texture::FromBitmap(clear), 8).pixels, clear.pixels);
 }
 
-// Eight megabytes are two frames' share of uploads: the picture goes over frames, and no frame draws it before its
+// Four megabytes are two frames' share of uploads: the picture goes over frames, and no frame draws it before its
 // last row is there. A capture draws one still on its way whole.
 TEST(Device, InAWindowALargePictureArrivesOverFramesAndIsOnlyDrawnWhole) {
   const SoftwareWindow window;
   const Bitmap clear{4, 4, Bytes(size_t{4} * 4 * 4, 0)};
-  const Shared<Texture> large = Texture::FromDecodedFile(Plain(2048, 1024, 90));
+  const Shared<Texture> large = Texture::FromDecodedFile(Plain(2048, 512, 90));
   int frames = 0;
   for (; frames < 10 && DrawnAlone(*large).pixels == clear.pixels; ++frames) RunFrames(1);
   EXPECT_EQ(frames, 3) << "a frame for the worker, one for the texture, and one with half of it on the device";
   EXPECT_EQ(DrawnAlone(*large).pixels, Plain(4, 4, 90).pixels);
 
-  const Shared<Texture> captured = Texture::FromDecodedFile(Plain(2048, 1024, 160));
+  const Shared<Texture> captured = Texture::FromDecodedFile(Plain(2048, 512, 160));
   DrawnAlone(*captured);
   RunFrames(1);
   EXPECT_EQ(DrawnAlone(*captured).pixels, clear.pixels) << "the texture made, and none of it on the device";
@@ -282,6 +282,97 @@ TEST(Device, InAWindowAPictureWantedAtANewSizeShowsItsNearestFormUntilItsOwnCome
   RunFrames(1);
   EXPECT_EQ(DrawnAlone(*picture, 4, 0.25f).pixels, Plain(4, 4, 90).pixels) << "a quarter's form is not made yet";
   EXPECT_FALSE(Device::Get().WasLeftOut(*picture));
+}
+
+// Draws the pictures side by side as one figure, each over a square of the target, in the colour given with it.
+Bitmap DrawnAsOneFigure(const std::vector<std::pair<Texture*, Color>>& pictures) {
+  const Shared<Texture> target = Texture::Target(4 * static_cast<int>(pictures.size()), 4);
+  Device& device = Device::Get();
+  device.Begin(target.Get(), Color::Clear());
+  {
+    const Device::Whole figure(device);
+    for (float left = 0; const auto& [texture, color] : pictures) {
+      device.Draw({texture}, {Device::Vertex{{left, 0}, {0, 1}, color},
+                              {{left, 4}, {0, 0}, color},
+                              {{left + 4, 4}, {1, 0}, color},
+                              {{left + 4, 0}, {1, 1}, color}});
+      left += 4;
+    }
+  }
+  return device.ReadPixels();
+}
+
+// A figure's pictures come to the window in different frames when they are large. While one that shows is still on
+// its way, the figure draws none of them and each counts as left out; once it is there, all of them are drawn. One
+// drawn clear, only to ready it, and one whose file is damaged hold nothing back.
+TEST(Device, InAWindowAFigureShowsWholeOrNotAtAll) {
+  const LocalData data;
+  const SoftwareWindow window;
+  Device& device = Device::Get();
+  const Shared<Texture> small = Texture::FromDecodedFile(Plain(4, 4, 90));
+  for (int frames = 0; frames < 5 && DrawnAlone(*small).pixels != Plain(4, 4, 90).pixels; ++frames) RunFrames(1);
+  ASSERT_EQ(DrawnAlone(*small).pixels, Plain(4, 4, 90).pixels);
+
+  std::string damaged = PngOf(4, 4, Folders::Root());
+  damaged.resize(40);
+  const Shared<Texture> cut = Device::FromFile(damaged);
+  const Shared<Texture> large = Texture::FromDecodedFile(Plain(2048, 512, 160));
+  const Shared<Texture> readied = Texture::FromDecodedFile(Plain(2048, 1024, 30));
+  const Color white = Color::White();
+  const std::vector<std::pair<Texture*, Color>> figure = {
+      {small.Get(), white}, {large.Get(), white}, {readied.Get(), Color::Clear()}, {cut.Get(), white}};
+  EngineLog::Take();
+  int frames = 0;
+  for (; frames < 10 && DrawnAsOneFigure(figure).pixels == Bytes(size_t{4} * 16 * 4, 0); ++frames) {
+    EXPECT_TRUE(device.WasLeftOut(*small)) << frames;
+    EXPECT_TRUE(device.WasLeftOut(*large)) << frames;
+    RunFrames(1);
+  }
+  EXPECT_EQ(frames, 3) << "the large picture's frames: one for the worker, one for the texture, one with half of it";
+  const Bitmap drawn = DrawnAsOneFigure(figure);
+  EXPECT_EQ(RedAt(drawn, 1, 1), 90);
+  EXPECT_EQ(RedAt(drawn, 6, 1), 160);
+  EXPECT_EQ(RedAt(drawn, 9, 1), 0) << "drawn clear";
+  EXPECT_FALSE(device.WasLeftOut(*small));
+  EXPECT_FALSE(device.WasLeftOut(*large));
+  EngineLog::Take();
+}
+
+// A shrinking picture keeps the form it has while that is at most an octave larger, rather than have a smaller one
+// drawn and uploaded.
+TEST(Device, InAWindowAFormUpToAnOctaveLargerServesASmallerPicture) {
+  const SoftwareWindow window;
+  Device& device = Device::Get();
+  const Shared<Texture> picture = Texture::FromDecodedFile(Plain(64, 64, 90));
+  for (int frames = 0; frames < 5 && DrawnAlone(*picture).pixels != Plain(4, 4, 90).pixels; ++frames) RunFrames(1);
+  const size_t bytes = device.TextureBytes();
+  ASSERT_EQ(bytes, size_t{4} * 64 * 64);
+  for (int frames = 0; frames < 3; ++frames) {
+    EXPECT_EQ(DrawnAlone(*picture, 4, 0.5f).pixels, Plain(4, 4, 90).pixels);
+    RunFrames(1);
+  }
+  EXPECT_EQ(device.TextureBytes(), bytes) << "half the size is an octave: the whole form serves";
+  for (int frames = 0; frames < 3; ++frames) {
+    DrawnAlone(*picture, 4, 0.25f);
+    RunFrames(1);
+  }
+  EXPECT_EQ(device.TextureBytes(), bytes + (size_t{4} * 16 * 16)) << "a quarter is made";
+}
+
+// Magnified past the screen, a picture from SVG is drawn no larger than the screen: a glow of 256 texels filling it 16
+// times over is drawn at 1024, not 2048.
+TEST(Device, DrawsAPictureFromSvgNoLargerThanTheScreenBeyondItsOwnSize) {
+  constexpr const char* kGlow = R"(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256">)"
+                                R"(<circle cx="128" cy="128" r="128" fill="#fff"/></svg>)";
+  const LocalData data;
+  Device& device = Device::Get();
+  const Shared<Texture> glow = Texture::FromSvg(kGlow);
+  const size_t before = device.TextureBytes();
+  DrawnAlone(*glow, 4, 16);
+  EXPECT_EQ(device.TextureBytes() - before, size_t{4} * 1024 * 1024);
+  const Shared<Texture> small = Texture::FromSvg(kSquare);
+  DrawnAlone(*small, 4, 4);
+  EXPECT_EQ(device.TextureBytes() - before, (size_t{4} * 1024 * 1024) + (4 * 32 * 24)) << "within the screen, as asked";
 }
 
 // A page of glyphs fills piece by piece: what is on the device takes each piece, and a smaller form of the texture

@@ -12,6 +12,7 @@
 #include "base/seq.h"
 #include "core/debug_utilities/developer_switch.h"
 #include "engine/net/network.h"
+#include "engine/render/frame_phases.h"
 #include "engine/render/window.h"
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
@@ -113,11 +114,16 @@ void Client::Frame() {
   }
   if (!frameTimes) return Host::RunFrame();
   const double start = ThreadMilliseconds();
+  FramePhases::BeginFrame();
   Host::RunFrame();
   // Without a window nothing is drawn, so the draw list is collected here to count the renderer's own visit of the
   // scene; in a window the renderer has already collected it.
-  if (!window) CollectDrawList();
-  frameTimes->push_back({ThreadMilliseconds() - start, Scenes::ActiveName()});
+  if (!window) {
+    const FramePhases::Scope drawing(FramePhases::Phase::Draw);
+    CollectDrawList();
+  }
+  const FramePhases::Tally phases = FramePhases::EndFrame();
+  frameTimes->push_back({ThreadMilliseconds() - start, Scenes::ActiveName(), phases});
 }
 
 // The server reads the time from us, and tells us which transfers it is holding on purpose.

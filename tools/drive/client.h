@@ -7,6 +7,7 @@
 #include "base/engine_log.h"
 #include "base/lifetime.h"
 #include "base/math.h"
+#include "engine/render/frame_phases.h"
 #include "tools/drive/channel.h"
 #include "tools/drive/script.h"
 
@@ -42,10 +43,12 @@ class Client : public Lifetime {
   std::vector<std::string> warnings;
   // What the step under way tells the supervisor when it is done.
   std::string answer;
-  // The processor time of one frame, with its draw list but not its pixels, and the scene that was active after it.
+  // The processor time of one frame, with its draw list but not its pixels, the scene that was active after it, and
+  // the time by phase.
   struct FrameTime {
     double milliseconds;
     std::string scene;
+    FramePhases::Tally phases;
   };
   // While this is set, it gets each frame's time.
   std::optional<std::vector<FrameTime>> frameTimes;

@@ -6,6 +6,7 @@
 
 #include "base/strings.h"
 #include "engine/render/device.h"
+#include "engine/render/frame_phases.h"
 #include "engine/render/raster_cache.h"
 #include "tools/drive/client.h"
 #include "tools/drive/supervisor.h"
@@ -50,19 +51,25 @@ void ReportFrames(Client& client, Arguments& arguments) {
   PrintRow(arguments, frames.at((frames.size() - 1) * percentile / 100).milliseconds, "ms");
 }
 
-// "report slowest frame GOAL WHAT": the slowest frame and the scene it ended in. The frames go on being measured.
+// "report slowest frame GOAL WHAT": the slowest frame, the scene it ended in and its milliseconds by phase, the
+// longest first. The frames go on being measured.
 void ReportSlowestFrame(Client& client, Arguments& arguments) {
   const std::vector<Client::FrameTime>& frames = client.frameTimes.value();
   const auto slowest = std::ranges::max_element(frames, {}, &Client::FrameTime::milliseconds);
   if (slowest == frames.end()) throw Failure("No frame was measured");
-  PrintRow(arguments, slowest->milliseconds, "ms", Goal::AtMost, "in " + slowest->scene);
+  PrintRow(arguments, slowest->milliseconds, "ms", Goal::AtMost,
+           "in " + slowest->scene + ": " + FramePhases::Describe(slowest->phases));
 }
 
 double notedMegabytes = 0;
 int64_t notedDrawings = 0;
 
 const Step<Client> kClientSteps[] = {
-    {"measure frames", [](Client& client, Arguments&) { client.frameTimes.emplace(); }},
+    {"measure frames",
+     [](Client& client, Arguments&) {
+       client.frameTimes.emplace();
+       FramePhases::SetMeasuring(true);
+     }},
     {"report slowest frame", ReportSlowestFrame},
     {"report frames", ReportFrames},
     {"measure memory", [](Client&, Arguments&) { notedMegabytes = Megabytes("VmRSS:"); }},

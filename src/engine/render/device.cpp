@@ -19,6 +19,7 @@
 #include "base/error.h"
 #include "engine/render/bitmap_filters.h"
 #include "engine/render/draw_batches.h"
+#include "engine/render/frame_phases.h"
 #include "engine/render/geometry.h"
 #include "engine/render/raster_cache.h"
 #include "engine/routine/workers.h"
@@ -141,6 +142,12 @@ void PatchAlpha(Bitmap& alpha, int x, int y, const Bitmap& piece) {
   }
 }
 
+// A picture still being decoded, decoded now, for a frame drawn without a window or captured.
+bool DecodedNow(Texture& texture) {
+  const FramePhases::Scope decoding(FramePhases::Phase::Pictures);
+  return texture.FinishDecoding();
+}
+
 bool IsSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -194,15 +201,22 @@ void ApplyClip(SDL_Renderer* renderer, const std::optional<ClipRect>& clip) {
   SDL_RenderSetClipRect(renderer, clip ? &rect : nullptr);
 }
 
-// Draws a small quad of each kind the game draws, plain and from a picture in every blend, with and without a clip,
+// Draws a small quad of each kind the game draws, plain and from pictures in every blend, with and without a clip,
 // into the window and into a target, and clears the window again. A driver that compiles its shaders as they are first
-// needed then does it here, as the window opens, rather than in the frames that first draw each kind.
+// needed then does it here, as the window opens, rather than in the frames that first draw each kind. The window's
+// software driver compiles one for each blend and target with each of a picture's sides a power of two or not, so
+// there are pictures of each of those shapes: without them, frames early in a battle took 17 ms to draw.
 void WarmUp(SDL_Renderer* renderer, TextureStore& store) {
-  SDL_Texture* picture = store.Take(renderer, SDL_TEXTUREACCESS_STATIC, 4, 4, false);
+  constexpr std::array<std::array<int, 2>, 4> kShapes = {{{4, 4}, {3, 3}, {4, 3}, {3, 4}}};
+  std::vector<SDL_Texture*> pictures;
+  for (const auto& [width, height] : kShapes) {
+    SDL_Texture* picture = store.Take(renderer, SDL_TEXTUREACCESS_STATIC, width, height, false);
+    std::array<uint32_t, 16> white{};
+    white.fill(0xFFFFFFFFu);
+    SDL_UpdateTexture(picture, nullptr, white.data(), width * 4);
+    pictures.push_back(picture);
+  }
   SDL_Texture* target = store.Take(renderer, SDL_TEXTUREACCESS_TARGET, 4, 4, false);
-  std::array<uint32_t, 16> white{};
-  white.fill(0xFFFFFFFFu);
-  SDL_UpdateTexture(picture, nullptr, white.data(), 16);
   constexpr SDL_Color kColor = {255, 255, 255, 128};
   constexpr SDL_Rect kClip = {1, 1, 2, 2};
   const SDL_Vertex quad[4] = {
@@ -212,9 +226,11 @@ void WarmUp(SDL_Renderer* renderer, TextureStore& store) {
     for (const SDL_Rect* clip : {static_cast<const SDL_Rect*>(nullptr), &kClip}) {
       SDL_RenderSetClipRect(renderer, clip);
       for (const Blend blend : {Blend::Normal, Blend::Additive, Blend::Multiply}) {
-        SDL_SetTextureBlendMode(picture, ToSdl(blend));
         SDL_SetRenderDrawBlendMode(renderer, ToSdl(blend));
-        SDL_RenderGeometry(renderer, picture, quad, 4, kTriangles, 6);
+        for (SDL_Texture* picture : pictures) {
+          SDL_SetTextureBlendMode(picture, ToSdl(blend));
+          SDL_RenderGeometry(renderer, picture, quad, 4, kTriangles, 6);
+        }
         SDL_RenderGeometry(renderer, nullptr, quad, 4, kTriangles, 6);
       }
     }
@@ -228,7 +244,7 @@ void WarmUp(SDL_Renderer* renderer, TextureStore& store) {
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   SDL_RenderFlush(renderer);
-  SDL_DestroyTexture(picture);
+  for (SDL_Texture* picture : pictures) SDL_DestroyTexture(picture);
   SDL_DestroyTexture(target);
 }
 
@@ -270,9 +286,15 @@ SDL_Renderer* Device::Renderer() {
   return software;
 }
 
-// A file's pictures are only ever made smaller, by halves.
+// A file's pictures are only ever made smaller, by halves. A picture from SVG is drawn no larger than the screen beyond
+// its own size: magnified past it, it shows only in part, and a soft one, such as a glow filling the screen, looks the
+// same from a smaller picture. Drawn whole, it would take a frame's share of uploads many times.
 int Device::SizeStepOf(const Texture& texture, const Brush& brush) {
-  return texture.svg.empty() ? std::min(0, SizeStep(brush.texelScale)) / 2 : SizeStep(brush.texelScale);
+  if (texture.svg.empty()) return std::min(0, SizeStep(brush.texelScale)) / 2;
+  const float screen = static_cast<float>(std::max(Screen::Width(), Screen::Height()));
+  const int largest =
+      std::max(0, FloorToInt(2 * std::log2(screen / static_cast<float>(std::max({texture.width, texture.height, 1})))));
+  return std::min(SizeStep(brush.texelScale), largest);
 }
 
 int Device::FormOf(const Texture& texture, const Brush& brush) {
@@ -292,7 +314,7 @@ SDL_Texture* Device::Upload(const Brush& brush) {
 SDL_Texture* Device::UploadForm(const Brush& brush) {
   Texture& texture = *brush.texture;
   // The window shows a picture once a worker has decoded it. What is drawn without one, or captured, is whole.
-  if (texture.isPending && ((window && !capturing) || !texture.FinishDecoding())) return nullptr;
+  if (texture.isPending && ((window && !capturing) || !DecodedNow(texture))) return nullptr;
   // A picture from a file whose body proved damaged has neither pixels nor a file left to draw it from.
   if (!texture.isTarget && texture.svg.empty() && !texture.bitmap && !texture.encoded) return nullptr;
   Texture::Uploads& uploads = *texture.uploads;
@@ -301,6 +323,13 @@ SDL_Texture* Device::UploadForm(const Brush& brush) {
   const int variant = FormOf(texture, brush);
   uploads.lastDrawn = Time::FrameCount();
   if (const auto found = uploads.byVariant.find(variant); found != uploads.byVariant.end()) return found->second;
+  // A shrinking picture would otherwise be drawn and uploaded again at each half octave: in a window, a form up to an
+  // octave larger serves as it is.
+  if (SDL_Texture* larger = window && !capturing && !texture.isTarget
+                                ? LargerForm(uploads, variant, texture.svg.empty() ? 1 : 2)
+                                : nullptr) {
+    return larger;
+  }
   if (uploads.filling.contains(variant)) return GoOnFilling(uploads, variant);
 
   if (texture.isTarget) {
@@ -308,6 +337,7 @@ SDL_Texture* Device::UploadForm(const Brush& brush) {
   }
   // Bleeding, whitening and the device's order of bytes leave white pixels as they are.
   if (texture.isWhite && texture.bitmap && step == 0 && (brush.silhouette || brush.tone == Tone::Normal)) {
+    const FramePhases::Scope uploading(FramePhases::Phase::Upload);
     SDL_Texture* page = NewTexture(SDL_TEXTUREACCESS_STATIC, texture.width, texture.height);
     SendWhite(page, *texture.bitmap);
     return store.Keep(uploads, variant, Uploaded(page));
@@ -337,6 +367,7 @@ SDL_Texture* Device::UploadForm(const Brush& brush) {
   std::optional<Bitmap> drawn;
   try {
     if (!window || capturing || !isLate) {
+      const FramePhases::Scope drawing(FramePhases::Phase::Pictures);
       drawn = draw();
     } else if (!(drawn = DrawnOnWorker(brush, variant, std::move(draw)))) {
       return nullptr;
@@ -378,6 +409,7 @@ SDL_Texture* Device::GoOnFilling(Texture::Uploads& uploads, int variant) {
                              : static_cast<int>(std::clamp<size_t>((kUploadsPerFrame - uploadedThisFrame) / rowBytes, 1,
                                                                    static_cast<size_t>(left)));
   const SDL_Rect band = {0, form.rows, form.native.width, rows};
+  const FramePhases::Scope uploading(FramePhases::Phase::Upload);
   SDL_UpdateTexture(form.texture, &band, form.native.pixels.data() + (rowBytes * form.rows),
                     static_cast<int>(rowBytes));
   form.rows += rows;
@@ -390,12 +422,18 @@ SDL_Texture* Device::GoOnFilling(Texture::Uploads& uploads, int variant) {
 
 // A spare of that size and use if there is one, else a new texture.
 SDL_Texture* Device::NewTexture(int access, int width, int height) {
+  const FramePhases::Scope uploading(FramePhases::Phase::Upload);
   return store.Take(Renderer(), access, width, height, isBeginning);
 }
 
-// From pixels in the device's order.
+// From pixels in the device's order. The driver clears a new texture's memory, which costs about as much as copying
+// the pixels in: it counts in the frame's share of uploads, unless a spare was taken.
 SDL_Texture* Device::NewTexture(const Bitmap& native) {
+  const FramePhases::Scope uploading(FramePhases::Phase::Upload);
+  const size_t sparesBefore = store.SpareBytes();
+  MayUploadLate();
   SDL_Texture* texture = NewTexture(SDL_TEXTUREACCESS_STATIC, native.width, native.height);
+  if (store.SpareBytes() == sparesBefore) uploadedThisFrame += native.pixels.size();
   SDL_UpdateTexture(texture, nullptr, native.pixels.data(), native.width * 4);
   return texture;
 }
@@ -406,6 +444,7 @@ void Device::Patch(Texture& texture, int x, int y, const Bitmap& piece) {
     throw std::out_of_range("The piece does not fit in the picture's pixels");
   }
   if (piece.width <= 0 || piece.height <= 0) return;
+  const FramePhases::Scope uploading(FramePhases::Phase::Upload);
   // A worker may still be reading the old pixels.
   if (texture.bitmap.use_count() > 1) texture.bitmap = std::make_shared<Bitmap>(*texture.bitmap);
   Bitmap& pixels = const_cast<Bitmap&>(*texture.bitmap);
@@ -436,6 +475,15 @@ void Device::Patch(Texture& texture, int x, int y, const Bitmap& piece) {
     SDL_UpdateTexture(onDevice, &area, native.pixels.data(), piece.width * 4);
     ++form;
   }
+}
+
+// A form on the device of the same filter, up to that many steps larger.
+SDL_Texture* Device::LargerForm(const Texture::Uploads& uploads, int variant, int steps) {
+  for (int larger = 1; larger <= steps; ++larger) {
+    const auto found = uploads.byVariant.find(variant + (larger * kFormsPerSize));
+    if (found != uploads.byVariant.end()) return found->second;
+  }
+  return nullptr;
 }
 
 // Counts a picture uploaded whole in this frame's share.
@@ -473,7 +521,8 @@ std::optional<Bitmap> Device::DrawnOnWorker(const Brush& brush, int variant, std
         Unowned([drawing] { drawing->done = true; }));
     return std::nullopt;
   }
-  if (!drawing->done || !MayUploadLate()) return std::nullopt;
+  // A job that failed uploads nothing, so it is heard of at once, whatever is left of the frame's share.
+  if (!drawing->done || (!drawing->error && !MayUploadLate())) return std::nullopt;
   const std::shared_ptr<Texture::Uploads::Drawing> done = std::exchange(drawing, nullptr);
   brush.texture->uploads->drawing.erase(variant);
   if (done->error) std::rethrow_exception(done->error);
@@ -512,11 +561,20 @@ void Device::Draw(const Brush& brush, const std::array<Vertex, 4>& quad) {
   if (brush.texture && !texture) {
     // A flash's glow over a picture is no part of it.
     if (!brush.silhouette) NoteLeftOut(*brush.texture);
+    if (wholeDepth > 0 && !brush.silhouette && IsSeen(quad) && IsOnItsWay(*brush.texture)) isWholeShort = true;
     return;
   }
+  if (wholeDepth > 0 && window && !capturing) {
+    held.push_back({texture, brush, quad});
+    return;
+  }
+  DrawWith(texture, brush, quad);
+}
+
+void Device::DrawWith(SDL_Texture* texture, const Brush& brush, const std::array<Vertex, 4>& quad) {
   const bool isSoftware = !window || !isHardware;
   if (texture && isSoftware && OverflowsSoftware(quad, texture)) {
-    for (const Vertex& corner : quad) Draw(brush, Quarter(quad, corner));
+    for (const Vertex& corner : quad) DrawWith(texture, brush, Quarter(quad, corner));
     return;
   }
   SDL_Vertex vertices[4];
@@ -542,6 +600,32 @@ void Device::Draw(const Brush& brush, const std::array<Vertex, 4>& quad) {
     SDL_RenderGeometry(Renderer(), texture, vertices, 4, kTriangles + first, atOnce);
 }
 
+Device::Whole::Whole(Device& device) : device(device) { ++device.wholeDepth; }
+
+// The figure's draws go now if every picture that shows was on the device, else none of them.
+Device::Whole::~Whole() {
+  if (--device.wholeDepth > 0) return;
+  const bool isShort = std::exchange(device.isWholeShort, false);
+  for (const Held& each : std::exchange(device.held, {})) {
+    if (!isShort) {
+      device.DrawWith(each.texture, each.brush, each.quad);
+    } else if (each.brush.texture && !each.brush.silhouette) {
+      device.NoteLeftOut(*each.brush.texture);
+    }
+  }
+}
+
+// A picture that a window will have once a worker has drawn it or its rows have gone over: not one whose file proved
+// damaged, which has nothing left to draw.
+bool Device::IsOnItsWay(const Texture& texture) {
+  return texture.isTarget || !texture.svg.empty() || texture.bitmap || texture.encoded;
+}
+
+// Drawn with some colour that shows: a picture drawn clear only readies its forms.
+bool Device::IsSeen(const std::array<Vertex, 4>& quad) {
+  return std::ranges::any_of(quad, [](const Vertex& corner) { return corner.color.a > 0; });
+}
+
 void Device::NoteLeftOut(const Texture& texture) {
   if (!window || capturing) return;
   if (leftOutFrame != Time::FrameCount()) {
@@ -556,6 +640,7 @@ bool Device::WasLeftOut(const Texture& texture) const {
 }
 
 void Device::Flush() {
+  const FramePhases::Scope drawing(FramePhases::Phase::Draw);
   for (const auto& batch : Queued().batches.Queued()) {
     ApplyClip(Renderer(), batch.clip);
     if (batch.texture) SDL_SetTextureBlendMode(batch.texture, static_cast<SDL_BlendMode>(batch.blend));

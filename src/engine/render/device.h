@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/render/graphic.h"
 #include "engine/render/texture_store.h"
@@ -51,6 +52,19 @@ class Device {
   void SetClip(Rect pixels);
   void Fill(Rect pixels, Color color);
   void Draw(const Brush& brush, const std::array<Vertex, 4>& quad);
+  // The pictures drawn while one lives make one figure. In a window, while any of them that shows is still on its way
+  // to the device, none of them is drawn and each counts as left out: a figure shows whole or not at all, never its
+  // arms without its body. Without a window, or captured, every picture is there at once and is drawn as it comes.
+  class Whole {
+   public:
+    explicit Whole(Device& device);
+    ~Whole();
+    Whole(const Whole&) = delete;
+    Whole& operator=(const Whole&) = delete;
+
+   private:
+    Device& device;
+  };
   // Writes `piece` over the texture's pixels with its top left corner at `x`, `y`, and over those of its forms here,
   // so that a page of small pictures fills as they come without being uploaded whole again. Throws std::out_of_range
   // when the piece is not inside the pixels, or the texture keeps none.
@@ -69,7 +83,11 @@ class Device {
   static int FormOf(const Texture& texture, const Brush& brush);
   SDL_Texture* Upload(const Brush& brush);
   SDL_Texture* UploadForm(const Brush& brush);
+  static SDL_Texture* LargerForm(const Texture::Uploads& uploads, int variant, int steps);
   void NoteLeftOut(const Texture& texture);
+  void DrawWith(SDL_Texture* texture, const Brush& brush, const std::array<Vertex, 4>& quad);
+  static bool IsOnItsWay(const Texture& texture);
+  static bool IsSeen(const std::array<Vertex, 4>& quad);
   std::optional<Bitmap> DrawnOnWorker(const Brush& brush, int variant, std::function<Bitmap()> draw);
   void Flush();
   bool MayUploadLate();
@@ -87,13 +105,23 @@ class Device {
   bool isHardware = false;  // the window's renderer is not SDL's software one
   TextureStore store;
   bool isBeginning = false;  // a target taken now is cleared at once, so a spare will do for it
-  // The bytes uploaded in a frame before those drawn on workers wait for the next: a full screen of pixels. A picture
-  // larger than what is left of them goes over several frames.
-  static constexpr size_t kUploadsPerFrame = size_t{4} << 20;
+  // The bytes uploaded in a frame before those drawn on workers wait for the next, new textures' clearing counted: half
+  // a screen of pixels, which the window's software driver copies in about 2 ms. A picture larger than what is left of
+  // them goes over several frames.
+  static constexpr size_t kUploadsPerFrame = size_t{2} << 20;
   int64_t uploadFrame = -1;
   size_t uploadedThisFrame = 0;
   std::unordered_set<const Texture*> leftOut;  // in the window's frame of leftOutFrame
   int64_t leftOutFrame = -1;
+  // The draws of a figure being drawn whole, held until it ends, and whether a picture of it that shows was missing.
+  struct Held {
+    SDL_Texture* texture = nullptr;
+    Brush brush;
+    std::array<Vertex, 4> quad;
+  };
+  int wholeDepth = 0;
+  bool isWholeShort = false;
+  std::vector<Held> held;
 };
 
 }  // namespace Lumo

@@ -13,6 +13,7 @@
 
 #include "base/files.h"
 #include "base/strings.h"
+#include "engine/render/frame_phases.h"
 #include "engine/render/geometry.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/surface.h"
@@ -23,10 +24,11 @@ namespace {
 
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf";
 constexpr int kMeasuringSize = 256;
-// Four megabytes a page, which is uploaded whole once, when it is first drawn. Few large pages keep the letters of
-// one text on one page, so that the text goes to the driver as one draw.
-constexpr int kAtlasPageSize = 1024;
-constexpr int kMostAtlasPages = 6;
+// A megabyte a page, which is uploaded whole once, when it is first drawn: a page of four cost the frame that opened
+// it 6 ms in a window, made and uploaded at once. The letters of one text on two pages still go to the driver as
+// two draws, since a letter joins the draw of its page's letters that it overlaps nothing after.
+constexpr int kAtlasPageSize = 512;
+constexpr int kMostAtlasPages = 24;
 // The typeface gives these the whole width of a digit and draws them at its left edge, so that "899,760" reads as
 // two numbers. They take their ink and this margin on each side instead, about the side bearing of a digit.
 constexpr std::u32string_view kNarrow = U",.";
@@ -191,6 +193,7 @@ Shared<Sprite> Glyph(char32_t letter, int pixelSize, int outline) {
   if (IsBlank(letter)) return nullptr;
   const GlyphKey glyph{letter, pixelSize, outline};
   if (const Shared<Sprite>* found = Glyphs().Find(glyph)) return *found;
+  const FramePhases::Scope drawing(FramePhases::Phase::Pictures);
   return Glyphs().Add(glyph, Draw(glyph));
 }
 
@@ -203,6 +206,7 @@ void Prepare(const std::vector<GlyphKey>& wanted) {
     }
   }
   if (missing.size() < 2) return;
+  const FramePhases::Scope drawing(FramePhases::Phase::Pictures);
   HoldPixelFormats();
   std::vector<std::optional<Bitmap>> drawn(missing.size());
   Workers::ForEach(missing.size(), [&](size_t index) { drawn[index] = Draw(missing[index]); });

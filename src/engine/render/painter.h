@@ -33,6 +33,8 @@ class Painter {
   // Draws in this colour in place of the graphic's, keeping only its alpha. Nullopt goes back.
   void ReplaceColor(std::optional<Color> replacement);
 
+  // What a figure is drawn on, for a Device::Whole that keeps it from showing in pieces.
+  Device& OnDevice() const { return device; }
   // How many pixels one local unit covers.
   float PixelsPerUnit() const;
   // The local point nearest to `point` that falls on a whole pixel.

@@ -28,9 +28,11 @@ class Pool {
  public:
   ~Pool() { Stop(); }
 
-  void Add(std::function<void()> work, Callback<> onDone) {
+  // `first`: before the jobs that wait, for one whose caller waits for it.
+  void Add(std::function<void()> work, Callback<> onDone, bool first = false) {
     std::lock_guard lock(mutex);
-    waiting.emplace_back(new Job{++lastNumber, std::move(work), std::move(onDone)});
+    std::unique_ptr<Job> job(new Job{++lastNumber, std::move(work), std::move(onDone)});
+    first ? waiting.push_front(std::move(job)) : waiting.push_back(std::move(job));
     if (threads.size() < kThreadCount && !stopping) threads.emplace_back([this] { Work(); });
     wake.notify_one();
   }
@@ -91,7 +93,9 @@ Pool& ThePool() {
 }
 
 // The jobs of one ForEach, which its caller and any worker take one at a time. A worker that starts after the last
-// one was taken finds nothing left and ends at once, so the caller never waits for a busy pool.
+// one was taken finds nothing left and ends at once, so the caller never waits for a busy pool. The workers' turns go
+// before the jobs that wait: the caller, the main thread drawing a frame's letters, would otherwise take every turn
+// itself while the workers draw a screen's pictures.
 struct Share {
   Share(const std::function<void(size_t)>& job, size_t count) : job(&job), count(count) {}
 
@@ -126,7 +130,7 @@ void ForEach(size_t count, const std::function<void(size_t)>& job) {
   if (count == 0) return;
   const auto share = std::make_shared<Share>(job, count);
   for (size_t helper = 0; helper < std::min(kThreadCount, count - 1); ++helper) {
-    ThePool().Add([share] { share->TakeTurns(); }, nullptr);
+    ThePool().Add([share] { share->TakeTurns(); }, nullptr, true);
   }
   share->TakeTurns();
   std::unique_lock lock(share->mutex);

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/net/network.h"
+#include "engine/render/frame_phases.h"
 #include "engine/render/renderer.h"
 #include "engine/routine/workers.h"
 #include "engine/scene/lifecycle.h"
@@ -193,8 +194,14 @@ void RunFrame(float seconds) {
   Routines::Step(false);
   RunLogged(Animating());
   Lifecycle::RunLateHooks();
-  LayOutAllScenes();
-  if (HasWindow()) RunLogged(Renderer::Present);
+  {
+    const FramePhases::Scope layingOut(FramePhases::Phase::Layout);
+    LayOutAllScenes();
+  }
+  if (HasWindow()) {
+    const FramePhases::Scope drawing(FramePhases::Phase::Draw);
+    RunLogged(Renderer::Present);
+  }
   Routines::Step(true);
   for (const LogEntry& entry : EngineLog::Take()) RunLogged([&] { Logged()(entry); });
   const bool screenFreed = Lifecycle::RunDestruction();

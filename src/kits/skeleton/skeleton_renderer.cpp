@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/device.h"
 #include "engine/render/painter.h"
 
 namespace Lumo {
@@ -56,6 +57,7 @@ void SkeletonRenderer::PaintOtherPictures(Painter& painter, const SkeletonPose& 
 
 void SkeletonRenderer::PaintPose(Painter& painter, const SkeletonPose& shown, const Matrix& place, Color tint) const {
   if (!data || shown.size() != data->bones.size()) return;
+  const Device::Whole figure(painter.OnDevice());
   for (int bone = 0; bone < std::ssize(shown); ++bone) {
     if (shown.at(bone).picture == BonePose::kNoPicture) continue;
     const SkeletonData::Picture& picture = data->pictures.at(shown.at(bone).picture);

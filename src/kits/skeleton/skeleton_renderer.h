@@ -3,7 +3,8 @@
 //
 // A window shows a picture a few frames after it is first drawn at a size, once a worker has made it for the window.
 // So that a face changing its eyes or mouth never shows a frame without them, every picture that a bone's clips may
-// give it is drawn invisibly with the one it shows, and is ready on the device when the bone takes it.
+// give it is drawn invisibly with the one it shows, and is ready on the device when the bone takes it. A figure first
+// shown waits, unseen, until each of its pictures is there, so that it never shows a limb without its body.
 #pragma once
 
 #include <optional>
