@@ -75,21 +75,30 @@ void ReportFailure(const std::string& error, const std::string& path, const Reso
 
 }  // namespace
 
+// An install that is called off, as when the player is logged out for a restart or for the maintenance screen, is
+// taken up again by those who waited for it once the player is back, so that none of them reads the file missing.
 Routine ResourceUtil::CheckInstallCo(std::string filePath, bool isCacheClearAndReload) {
   const std::string localPath = FileUtil::GetLocalPath(filePath);
   const auto entries = ResourceEntryManager::Instance();
-  if (FileInstall::Find(filePath)) {
-    co_await While([&] { return FileInstall::Find(filePath); });
-  } else if (!localPath.empty() && entries->IsResourceEntryExist(filePath) &&
-             LumoShell::Instance()->IsReadyUserAccount()) {
-    if (isCacheClearAndReload) RefreshStoredRecords();
-    const Shared<ResourceEntryEntity> entry = entries->GetModifiedResourceEntry(filePath);
-    if ((entry && !IsAwaitingRecord(*entry)) || !isExistLocalFile(filePath) || !HasListedSize(filePath, true)) {
+  const auto isReady = [] { return LumoShell::Instance()->IsReadyUserAccount(); };
+  for (;;) {
+    if (FileInstall::Find(filePath)) {
+      co_await While([&] { return FileInstall::Find(filePath); });
+    } else if (!localPath.empty() && entries->IsResourceEntryExist(filePath) && isReady()) {
+      if (isCacheClearAndReload) RefreshStoredRecords();
+      const Shared<ResourceEntryEntity> entry = entries->GetModifiedResourceEntry(filePath);
+      const bool isNeeded =
+          (entry && !IsAwaitingRecord(*entry)) || !isExistLocalFile(filePath) || !HasListedSize(filePath, true);
+      if (!isNeeded) break;
       if (!MakeFolderOf(localPath)) co_return;
       FileInstall install(filePath, entry);
       co_await install.RequestInstall();
       if (install.HasSucceeded()) RecordInstall(entry, isCacheClearAndReload);
+    } else {
+      break;
     }
+    if (!FileInstall::WasCalledOff(filePath) && !FileInstall::Find(filePath)) break;
+    co_await Until([&] { return FileInstall::Find(filePath) || isReady(); });
   }
   co_await NextFrame();
 }
