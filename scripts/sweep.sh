@@ -127,9 +127,11 @@ chosen() {
 
 play() {
   local name=${1%%|*} first=${1#*|}
-  # The client may log what it was sent or could not reach, as long as it goes on.
-  printf '%s\n%s\nallow error [decodeResponse]\nallow error PlayKit login failed\ninclude %s\n' "$setup" \
-    "${first//|/$'\n'}" "$road" >"$out/$name.journey"
+  # The client may log what it was sent or could not reach, as long as it goes on. A damaged file never fails a login:
+  # the files plays allow no failed one.
+  local allowed='allow error [decodeResponse]'
+  [ "$kind" = files ] || allowed+=$'\nallow error PlayKit login failed'
+  printf '%s\n%s\n%s\ninclude %s\n' "$setup" "${first//|/$'\n'}" "$allowed" "$road" >"$out/$name.journey"
   local status=0
   "$drive" --shots "$out/$name" "$out/$name.journey" >"$out/$name.log" 2>&1 || status=$?
   if ((status == 0 || status == 77)); then
@@ -141,7 +143,7 @@ play() {
   fi
 }
 
-export out road drive setup
+export out road drive setup kind
 export -f play
 plays | chosen | { ((count > 0)) && shuf -n "$count" --random-source=<(yes "$seed") || cat; } |
   xargs -P "${LUMO_SWEEP_JOBS:-2}" -I{} bash -c 'play "$1"' play {}

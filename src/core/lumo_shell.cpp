@@ -65,7 +65,12 @@ void ReleaseLoadedAssets() {
   RichSpineAssetPool::ReleaseCacheAll();
   UserDataModelRepository::Instance()->ClearCache();
   if (ResourceMng::IsInstanced()) ResourceMng::Instance()->ClearAll();
-  if (ImageLoader::HasInstance()) ImageLoader::Instance()->ClearAllImage();
+  // The loads of the screens left behind stop first: with their images forgotten they would begin again, for a player
+  // who is not logged in and cannot fetch them.
+  if (ImageLoader::HasInstance()) {
+    ImageLoader::Instance()->CancelAllLoading();
+    ImageLoader::Instance()->ClearAllImage();
+  }
 }
 
 }  // namespace

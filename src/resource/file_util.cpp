@@ -7,6 +7,7 @@
 #include "core/debug.h"
 #include "core/util/convert_util.h"
 #include "core/util/util.h"
+#include "engine/storage/file_notices.h"
 #include "engine/storage/folders.h"
 #include "resource/download/resource_api.h"
 #include "resource/task/thread_mng.h"
@@ -113,6 +114,17 @@ bool FileUtilCore::Copy(const std::string& src, const std::string& dst) {
 void FileUtilCore::CreateDirectory(const std::string& path) {
   const std::scoped_lock lock(lockobj);
   MakeFolders(path);
+}
+
+bool FileUtilCore::CreateDirectoryOrName(const std::string& path) {
+  try {
+    CreateDirectory(path);
+  } catch (const fs::filesystem_error&) {
+    if (MayWrite(path)) return true;
+    FileNotices::AddUnwritable(path);
+    return false;
+  }
+  return true;
 }
 
 std::string FileUtil::localPath() { return Folders::Persistent(); }

@@ -24,6 +24,10 @@ struct FileUtilCore {
   static bool DeleteDirLocal(const std::string& path);
   static bool Copy(const std::string& src, const std::string& dst);
   static void CreateDirectory(const std::string& path);
+  // As CreateDirectory, for a folder that a file is to be written in. One that this account may not make, as in a data
+  // folder that may not be written, is named on the title and gives false. Another failure, such as a full disk, is
+  // left to the writing that follows, which meets it.
+  static bool CreateDirectoryOrName(const std::string& path);
 };
 
 class FileUtil {

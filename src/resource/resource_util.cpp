@@ -14,7 +14,6 @@
 #include "engine/net/web_request.h"
 #include "engine/routine/workers.h"
 #include "engine/scene/host.h"
-#include "engine/storage/file_notices.h"
 #include "kits/media/asset_bundle.h"
 #include "resource/download/file_install.h"
 #include "resource/file_util.h"
@@ -63,19 +62,10 @@ bool HasListedSize(const std::string& path, bool isWarned) {
   return false;
 }
 
-// A folder that this account may not make, as in a data folder that may not be written, is named on the title, and
-// the file is not installed: its reader meets a missing file. Another failure, such as a full disk, is left to the
-// install, which asks for room.
+// A folder that may not be made is named on the title, and the file is not installed: its reader meets a missing file.
+// Another failure is left to the install, which asks for room when the disk is full.
 bool MakeFolderOf(const std::string& localPath) {
-  const std::filesystem::path folder = std::filesystem::path(localPath).parent_path();
-  try {
-    FileUtilCore::CreateDirectory(folder);
-  } catch (const std::filesystem::filesystem_error&) {
-    if (MayWrite(folder)) return true;
-    FileNotices::AddUnwritable(folder);
-    return false;
-  }
-  return true;
+  return FileUtilCore::CreateDirectoryOrName(std::filesystem::path(localPath).parent_path());
 }
 
 void ReportFailure(const std::string& error, const std::string& path, const ResourceUtil::OnFailure& onFailure) {
@@ -85,21 +75,30 @@ void ReportFailure(const std::string& error, const std::string& path, const Reso
 
 }  // namespace
 
+// An install that is called off, as when the player is logged out for a restart or for the maintenance screen, is
+// taken up again by those who waited for it once the player is back, so that none of them reads the file missing.
 Routine ResourceUtil::CheckInstallCo(std::string filePath, bool isCacheClearAndReload) {
   const std::string localPath = FileUtil::GetLocalPath(filePath);
   const auto entries = ResourceEntryManager::Instance();
-  if (FileInstall::Find(filePath)) {
-    co_await While([&] { return FileInstall::Find(filePath); });
-  } else if (!localPath.empty() && entries->IsResourceEntryExist(filePath) &&
-             LumoShell::Instance()->IsReadyUserAccount()) {
-    if (isCacheClearAndReload) RefreshStoredRecords();
-    const Shared<ResourceEntryEntity> entry = entries->GetModifiedResourceEntry(filePath);
-    if ((entry && !IsAwaitingRecord(*entry)) || !isExistLocalFile(filePath) || !HasListedSize(filePath, true)) {
+  const auto isReady = [] { return LumoShell::Instance()->IsReadyUserAccount(); };
+  for (;;) {
+    if (FileInstall::Find(filePath)) {
+      co_await While([&] { return FileInstall::Find(filePath); });
+    } else if (!localPath.empty() && entries->IsResourceEntryExist(filePath) && isReady()) {
+      if (isCacheClearAndReload) RefreshStoredRecords();
+      const Shared<ResourceEntryEntity> entry = entries->GetModifiedResourceEntry(filePath);
+      const bool isNeeded =
+          (entry && !IsAwaitingRecord(*entry)) || !isExistLocalFile(filePath) || !HasListedSize(filePath, true);
+      if (!isNeeded) break;
       if (!MakeFolderOf(localPath)) co_return;
       FileInstall install(filePath, entry);
       co_await install.RequestInstall();
       if (install.HasSucceeded()) RecordInstall(entry, isCacheClearAndReload);
+    } else {
+      break;
     }
+    if (!FileInstall::WasCalledOff(filePath) && !FileInstall::Find(filePath)) break;
+    co_await Until([&] { return FileInstall::Find(filePath) || isReady(); });
   }
   co_await NextFrame();
 }

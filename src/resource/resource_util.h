@@ -17,11 +17,12 @@ struct Sprite;
 
 struct ResourceUtil {
   // Ends when the file is current or cannot be installed. Network failures are retried, with a prompt now and then,
-  // until the download succeeds. With isCacheClearAndReload the install is recorded at the next screen change.
+  // until the download succeeds, and an install that is called off is taken up again once the player is logged in.
+  // With isCacheClearAndReload the install is recorded at the next screen change.
   static Routine CheckInstallCo(std::string filePath, bool isCacheClearAndReload = true);
   static Routine showRetryDialog();
   static void InsertOrReplaceStoredResourceRecordList();
-  // Ends the install of that file, or of all files.
+  // Calls off the install of that file, or of all files: nothing that they have brought is kept.
   static void ClearInstallStatus(const std::string& filePath);
   static void ClearAllInstallStatus();
 

@@ -18,6 +18,7 @@
 #include "engine/net/network.h"
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/file_notices.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/ui_text.h"
@@ -249,6 +250,23 @@ TEST_F(Calls, PlainRequestsReadTheMaintenancePageAndLeaveNoFileAfterAnError) {
   EXPECT_TRUE(found->IsSucceeded() && missing->HasError());
   EXPECT_TRUE(ReadFile(folder / "new/found").value().starts_with("{"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "new"), {}), 1);
+}
+
+// A file in the way of the folder, where the game may not remove it, stops a download or a copy as a folder that may
+// not be written does: the title names the folder, and the operation fails with no exception and no file.
+TEST_F(Calls, FileDownloadsIntoAFolderThatCannotBeMadeNameItAndFail) {
+  WriteFileAtomically(folder / "blocker", "not a folder");
+  const std::filesystem::path into = folder / "blocker/inside";
+  const std::string site = Settings::Current().webSiteRoot;
+  const auto download = FileDownloader(RemoteUrl(site + "/static/version.json"), into / "downloaded").Start();
+  const auto copy = FileDownloader(LocalUrl((folder / "blocker").string()), into / "copied").Start();
+  RunFor(0.2f);
+  for (const auto& operation : {download, copy}) {
+    EXPECT_TRUE(operation->HasError());
+    EXPECT_FALSE(operation->Error());
+  }
+  EXPECT_EQ(FileNotices::TakeUnwritable(), std::vector<std::filesystem::path>{into});
+  EXPECT_EQ(ReadFile(folder / "blocker"), "not a folder");
 }
 
 }  // namespace

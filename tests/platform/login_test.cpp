@@ -41,12 +41,14 @@ TEST_F(Login, AFailureOffersARetryAfterAPause) {
   EXPECT_FALSE(ShowsText("通信エラー"));
 }
 
-TEST_F(Login, ASecondAttemptWithinASecondIsReportedAsAFailure) {
-  AllowError("PlayKit login failed");
+// The library takes one authorization a second: a login asked for at once after the last waits its turn, and is not
+// refused as a repeat that the player would read as a bad connection.
+TEST_F(Login, ASecondAttemptWithinASecondWaitsItsTurn) {
   LogIn();
   TelmoMng::Instance()->Logout();
   TelmoMng::Instance()->AttemptLoginUntilDone();
-  EXPECT_TRUE(WaitForText("通信エラー"));
+  ASSERT_TRUE(RunUntil([] { return TelmoMng::Instance()->IsLoggedIn(); }));
+  EXPECT_FALSE(ShowsText("通信エラー"));
 }
 
 TEST_F(Login, AChangedDeviceStartsOverAsTheSamePlayer) {

@@ -1,4 +1,5 @@
 #include "api/server_time_utility.h"
+#include "api/transport/vosk_user_info.h"
 #include "base/files.h"
 #include "engine/net/network.h"
 #include "resource/download/loading_contents_queue.h"
@@ -143,7 +144,7 @@ TEST_F(Download, AnAnswerThatIsNotTheListedFileIsNotKeptAndIsTriedAgain) {
     fault.path = "a.acb";
     server->Faults().Add(fault);
     ASSERT_TRUE(Run(ResourceUtil::CheckInstallCo("a.acb", false)));
-    EXPECT_EQ(Local("a.acb"), listed);
+    EXPECT_TRUE(Local("a.acb") == listed);
     EXPECT_EQ(Fetches("a.acb"), before + 2);
     EXPECT_TRUE(ResourceUtil::IsFileDownloaded("a.acb"));
     ResourceUtil::ForgetInstalledFile("a.acb");
@@ -169,13 +170,40 @@ TEST_F(Download, AForbiddenOrStoppedInstallRecordsNothingAndHoldsNothing) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("a.acb: HTTP 403")));
 
   TelmoCoroutine::Process(ResourceUtil::CheckInstallCo("a.acb", false)).Stop();
-  const RoutineHandle cleared = TelmoCoroutine::Process(ResourceUtil::CheckInstallCo("a.acb", false));
-  EXPECT_EQ(ResourceUtil::NumUsedWebInstallers(), 1);
-  ResourceUtil::ClearInstallStatus("a.acb");
-  EXPECT_TRUE(RunUntil([&] { return !cleared.IsRunning(); }, 1));
   EXPECT_EQ(ResourceUtil::NumStartedInstalls() + ResourceUtil::NumUsedWebInstallers(), 0);
   EXPECT_FALSE(ResourceUtil::IsFileDownloaded("a.acb"));
   EXPECT_TRUE(ResourceEntryManager::Instance()->GetModifiedResourceEntry("a.acb"));
+}
+
+// Installs are called off when the player is logged out, for the maintenance screen or a restart, and by the queue when
+// a file goes missing. Those who waited for one, the caller that began it among them, neither end without the file
+// nor begin again before the player is back; then one install fetches it whole for them all.
+TEST_F(Download, AnInstallCalledOffIsTakenUpAgainOnceThePlayerIsBack) {
+  const std::string listed(100'000, 'x');
+  for (const bool isLoggedOut : {false, true}) {
+    SCOPED_TRACE(isLoggedOut);
+    Publish({{"a.acb", listed}});
+    server->Faults().Add({.kind = Fault::Kind::Stall, .path = "a.acb"});
+    const size_t before = Fetches("a.acb");
+    const RoutineHandle first = TelmoCoroutine::Process(ResourceUtil::CheckInstallCo("a.acb", false));
+    const RoutineHandle second = TelmoCoroutine::Process(ResourceUtil::CheckInstallCo("a.acb", false));
+    ASSERT_TRUE(RunUntil([] { return ResourceUtil::NumRunningInstallers() == 1; }));
+    ResourceUtil::ClearAllInstallStatus();
+    if (isLoggedOut) {
+      const auto session = std::tuple(VoskUserInfo::UUID, VoskUserInfo::UserId, VoskUserInfo::SessionId);
+      TelmoMng::Instance()->Logout();
+      RunFor(20);
+      EXPECT_TRUE(first.IsRunning() && second.IsRunning());
+      EXPECT_EQ(ResourceUtil::NumStartedInstalls() + ResourceUtil::NumUsedWebInstallers(), 0);
+      EXPECT_FALSE(Local("a.acb"));
+      std::tie(VoskUserInfo::UUID, VoskUserInfo::UserId, VoskUserInfo::SessionId) = session;
+    }
+    ASSERT_TRUE(RunUntil([&] { return !first.IsRunning() && !second.IsRunning(); }));
+    EXPECT_TRUE(Local("a.acb") == listed);
+    EXPECT_EQ(Fetches("a.acb"), before + 2);  // the stalled one, and the one taken up
+    EXPECT_TRUE(ResourceUtil::IsFileDownloaded("a.acb"));
+    ResourceUtil::ForgetInstalledFile("a.acb");
+  }
 }
 
 TEST_F(Download, ATokenThatTheServersClockHasPassedIsRenewed) {

@@ -8,11 +8,15 @@
 #include "core/container.h"
 #include "engine/routine/workers.h"
 #include "engine/storage/folders.h"
+#include "resource/file_util.h"
 
 namespace Lumo {
 namespace {
 
-void CreateFolderOf(const std::string& file) { MakeFolders(std::filesystem::absolute(file).parent_path()); }
+// A folder that may not be made is named on the title, and the operation fails without a file.
+bool MakeFolderOf(const std::string& file) {
+  return FileUtilCore::CreateDirectoryOrName(std::filesystem::absolute(file).parent_path());
+}
 
 }  // namespace
 
@@ -30,23 +34,27 @@ Shared<IOperation> FileDownloader::Start() const {
 void FileCopyOperation::update() {
   if (std::exchange(started, true)) return;
   const auto failure = std::make_shared<std::exception_ptr>();
-  const auto copy = [from = srcPath, to = destPath, failure] {
+  const auto isCopied = std::make_shared<bool>(false);
+  const auto copy = [from = srcPath, to = destPath, failure, isCopied] {
     try {
-      CreateFolderOf(to);
-      std::filesystem::copy_file(from, to);
+      *isCopied = MakeFolderOf(to) && std::filesystem::copy_file(from, to);
     } catch (const std::exception&) {
       *failure = std::current_exception();
     }
   };
-  Workers::Run(copy, Guard([this, failure] {
+  Workers::Run(copy, Guard([this, failure, isCopied] {
                  if (*failure) SetError(*failure);
-                 if (!resultStatus) resultStatus = OperationResultStatus::Succeeded;
+                 if (!resultStatus)
+                   resultStatus = *isCopied ? OperationResultStatus::Succeeded : OperationResultStatus::Failed;
                }));
 }
 
 void FileDownloadOperation::update() {
   if (!request) {
-    CreateFolderOf(destPath);
+    if (!MakeFolderOf(destPath)) {
+      resultStatus = OperationResultStatus::Failed;
+      return;
+    }
     const int bufferSize = DefaultContainer::Resolve<IConnectionConfig>()->GetDownloaderBufferSize();
     request = MakeShared<WebRequest>(
         WebRequest::Options{.url = srcUrl, .headers = headers, .destinationFile = destPath, .bufferSize = bufferSize});

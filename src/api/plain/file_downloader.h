@@ -21,7 +21,7 @@ class FileDownloader {
   HttpHeaders headers;
 };
 
-// Copies on a worker. It fails when the destination exists.
+// Copies on a worker. It fails when the destination exists, or its folder may not be made, which the title names.
 class FileCopyOperation : public BasicOperation, public Lifetime {
  public:
   FileCopyOperation(std::string source, std::string destination)
@@ -36,7 +36,8 @@ class FileCopyOperation : public BasicOperation, public Lifetime {
   bool started = false;
 };
 
-// A failure, an HTTP error status included, leaves no file.
+// A failure, an HTTP error status included, leaves no file. A folder that may not be made is named on the title, and
+// fails the download before it begins.
 class FileDownloadOperation : public BasicOperation {
  public:
   FileDownloadOperation(std::string source, std::string destination, HttpHeaders requestHeaders)

@@ -68,6 +68,7 @@ std::string Id() {
     if (kept.isUnreadable && !MayRead(named)) FileNotices::AddUnreadable(named);
   }
   if (kept.content) return *kept.content;
+  if (kept.isUnreadable) return {};
   const std::string id = ToHex(RandomBytes(16));
   try {
     WriteKeptFile(file, id);

@@ -11,7 +11,9 @@ namespace Lumo::device {
 // Without a person at the machine (the default), nothing outside the game is touched: the journal alone tells.
 void SetAttended(bool attended);
 
-std::string Id();  // random, made once per data folder
+// Random, made once per data folder. Empty while the id's file or its copy is there but this account may not read it:
+// no other is made then, as another would count as another device.
+std::string Id();
 std::string Model();
 std::string OperatingSystem();
 std::string ProcessorType();

@@ -173,7 +173,13 @@ std::string Plugin::getUuid() { return TheLibrary().identity.uuid; }
 
 bool Plugin::isAuthorized() { return TheLibrary().authorized; }
 
-bool Plugin::isDeviceChanged() { return !getUuid().empty() && TheLibrary().identity.deviceId != device::Id(); }
+// An id that may not be read is no other device's: the title names it and starts nothing until it may be read.
+bool Plugin::isDeviceChanged() {
+  const std::string deviceId = device::Id();
+  return !getUuid().empty() && !deviceId.empty() && TheLibrary().identity.deviceId != deviceId;
+}
+
+bool Plugin::isDeviceIdUnreadable() { return device::Id().empty(); }
 
 void Plugin::resetAuthorization() {
   TheLibrary().identity = {};

@@ -51,6 +51,8 @@ class Plugin {
   // This account may not read the identity's file or its copy, so that neither gave it: authorising now would make
   // another account, and write over files that may be whole.
   static bool isIdentityUnreadable();
+  // Nor may it read the device id's file or its copy: authorising now would name another device, or this one anew.
+  static bool isDeviceIdUnreadable();
   static std::string sign(const std::string& text);
   // The same signature, made when the result is called, on any thread, with the key of the moment it was asked for.
   static std::function<std::string()> signLater(std::string text);

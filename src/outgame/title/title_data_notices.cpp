@@ -35,6 +35,11 @@ constexpr const char* kIdentityUnreadableText =
     "ファイルはそのまま残っています。\nゲームを終了して、これらのファイルに\n読み書きを許可してから、もう一度始めてくだ"
     "さい。";
 
+constexpr const char* kDeviceIdUnreadableText =
+    "この端末の識別情報（device_id）と\nその控えを読み込めません。\n\n"
+    "ファイルはそのまま残っています。\nゲームを終了して、これらのファイルに\n読み書きを許可してから、もう一度始めてくだ"
+    "さい。";
+
 constexpr const char* kLostText =
     "この端末のアカウント情報（identity.json）が壊れていて、\nその控えも読めませんでした。\n\n"
     "以前のデータは「データ引き継ぎ」で、発行した\n機種変更コードとパスワードから戻せます。\n"
@@ -66,11 +71,18 @@ bool TitleDataNotices::ShowFileNotices() {
   // The identity and the device id are read when first asked for: asked now, they add their notices in time.
   PlayKitAccount::IsIdentityLost();
   PlayKitAccount::IsDeviceChanged();
-  // Without its identity the game would start as another player: the title says so at every tap, and starts nothing.
+  // Without its identity the game would start as another player, and without the device id as another device, which
+  // forgets the player's copies: the title says so at every tap, and starts nothing.
   if (PlayKitAccount::IsIdentityUnreadable()) {
     FileNotices::TakeUnreadable();
     PopupManager::Instance()->OpenPopupOkBig(EnumPopupType::Normal, Localize(kIdentityUnreadableText),
                                              Localize("アカウント情報が読めません"));
+    return true;
+  }
+  if (PlayKitAccount::IsDeviceIdUnreadable()) {
+    FileNotices::TakeUnreadable();
+    PopupManager::Instance()->OpenPopupOkBig(EnumPopupType::Normal, Localize(kDeviceIdUnreadableText),
+                                             Localize("端末の識別情報が読めません"));
     return true;
   }
   // One popup at a time: files that may not be read or written wait for the next tap, which the popup's OK leads to.

@@ -57,13 +57,17 @@ void Self::Login() {
   wasUserEmptyOnStartup = Payment::getUUID().empty();
   if (Payment::isDeviceChanged()) return handler->OnPlayKitRestrationRequired(Then(&Self::RestoreToken));
 
-  const DateTime now = DateTime::Now();
-  if (now >= lastAuthRequest && (now - lastAuthRequest).TotalSeconds() < 1) {
+  if (!MayAuthorize()) {
     return handler->OnPlayKitLoginFailure(COMMON_ALREADY_RECIEVED_SAME_REQUEST, "Authorization was requested just now");
   }
-  lastAuthRequest = now;
+  lastAuthRequest = DateTime::Now();
   Payment::authorize(Json::Write(*LoginAPI::CreateRequest()), Then(&Self::OnAuthorized),
                      Then(&Self::OnAuthorizationFailed));
+}
+
+bool Self::MayAuthorize() {
+  const DateTime now = DateTime::Now();
+  return now < lastAuthRequest || (now - lastAuthRequest).TotalSeconds() >= 1;
 }
 
 void Self::ResetAuthorization() {

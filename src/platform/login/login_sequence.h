@@ -43,6 +43,9 @@ class PlayKitLoginSequence : public std::enable_shared_from_this<PlayKitLoginSeq
   explicit PlayKitLoginSequence(Shared<IPlayKitLoginEventHandler> handler) : handler(std::move(handler)) {}
 
   void Login();
+  // Whether an authorization may be asked for now: the library refuses a second one within a second of the last, which
+  // a start of the title just after a restart behind a login would ask for.
+  static bool MayAuthorize();
   // Forgets the device's sign-in, the session and when the last sign-in was asked for.
   static void ResetAuthorization();
 

@@ -7,6 +7,7 @@
 #include "core/app_config.h"
 #include "core/localize/localize_manager.h"
 #include "platform/login/login_manager.h"
+#include "platform/login/login_sequence.h"
 #include "platform/purchase/purchase_managers.h"
 #include "screen/overlay/filter_manager.h"
 #include "screen/popup/popup_manager.h"
@@ -60,6 +61,9 @@ Shared<AppApiOperation> TelmoMng::Login() {
 
 Routine TelmoMng::Attempt(Shared<AppApiOperation> operation) {
   AppConfig::Initilize();
+  // One authorization at a time: one asked for within a second of the last waits for its turn, not for a refusal
+  // that would read as a bad connection.
+  if (!IsLoggedIn()) co_await Until(&PlayKitLoginSequence::MayAuthorize);
   Lifetime here;
   const auto failed = [&](void (AppApiOperation::*mark)()) {
     return here.Guard([&, mark] {

@@ -52,6 +52,7 @@ void Payment::resetAuthorization() { Plugin::resetAuthorization(); }
 bool Payment::isIdentityLost() { return Plugin::isIdentityLost(); }
 void Payment::forgetLostIdentity() { Plugin::forgetLostIdentity(); }
 bool Payment::isIdentityUnreadable() { return Plugin::isIdentityUnreadable(); }
+bool Payment::isDeviceIdUnreadable() { return Plugin::isDeviceIdUnreadable(); }
 std::string Payment::sign(const std::string& data) { return Plugin::sign(data); }
 std::function<std::string()> Payment::signLater(const std::string& data) { return Plugin::signLater(data); }
 PaymentError Payment::getError(int errorCode) { return PaymentError(Plugin::getError(errorCode)); }

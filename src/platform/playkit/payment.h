@@ -30,6 +30,7 @@ struct Payment {
   static bool isIdentityLost();
   static void forgetLostIdentity();
   static bool isIdentityUnreadable();
+  static bool isDeviceIdUnreadable();
   static std::string sign(const std::string& data);
   // Takes the key now and signs when called, on any thread.
   static std::function<std::string()> signLater(const std::string& data);

@@ -14,6 +14,8 @@ struct PlayKitAccount {
   static void ForgetLostIdentity() { Payment::forgetLostIdentity(); }
   // This account may not read the identity, nor its copy: the title names them and starts no game until it may.
   static bool IsIdentityUnreadable() { return Payment::isIdentityUnreadable(); }
+  // Nor the device id, nor its copy, so that the device cannot be told from another: the same.
+  static bool IsDeviceIdUnreadable() { return Payment::isDeviceIdUnreadable(); }
   static void GetXuid(Payment::OnText onSuccess, Payment::OnFailure onFailure);
   static void GetXuidWithRetry(Payment::OnText onSuccess, Payment::OnFailure onFailure);
 };

@@ -31,6 +31,7 @@ constexpr int Forbidden = 403;
 
 std::map<std::string, FileInstall*> started;
 std::set<std::string> refused;
+std::set<std::string> calledOff;
 
 // Why the file that arrived at `local` is not the listed one, or nothing when it is: the content network may answer
 // with something else and a status of 200, such as an error page or a refusal, or break off a transfer that a proxy
@@ -66,15 +67,32 @@ FileInstall* FileInstall::Find(const std::string& filePath) {
 
 bool FileInstall::TakeRefusal(const std::string& filePath) { return refused.erase(filePath) > 0; }
 
+bool FileInstall::WasCalledOff(const std::string& filePath) {
+  return calledOff.contains(FileUtil::GetUrlPath(filePath));
+}
+
 FileInstall::FileInstall(const std::string& filePath, Shared<ResourceEntryEntity> entry)
     : filePath(filePath),
       urlPath(FileUtil::GetUrlPath(filePath)),
       entry(std::move(entry)),
       listed(ResourceEntryModelRepository::Instance()->GetByPath(filePath)) {
   started[urlPath] = this;
+  calledOff.erase(urlPath);
 }
 
+// While a request is held, the file's place holds only what it has brought, as the request cleared the place when it
+// began: a transfer that was whole but not yet checked, or nothing.
 void FileInstall::Clear() {
+  if (hasEnded) return;
+  const bool isAttempting = static_cast<bool>(request);
+  End();
+  calledOff.insert(urlPath);
+  if (!isAttempting) return;
+  std::error_code ignored;
+  std::filesystem::remove(FileUtil::GetLocalPath(filePath), ignored);
+}
+
+void FileInstall::End() {
   if (std::exchange(hasEnded, true)) return;
   ReleaseRequest();
   started.erase(urlPath);
@@ -118,7 +136,7 @@ Routine FileInstall::Attempt() {
   // title names it instead, and the file is not installed.
   if (!MayReplace(local)) {
     FileNotices::AddUnwritable(local);
-    co_return Clear();
+    co_return End();
   }
   request = MyMdwFsServer::instance()->WebInstall(url, local);
   numPeakWebInstallers = std::max(numPeakWebInstallers, ++numUsedWebInstallers);
@@ -150,7 +168,8 @@ Routine FileInstall::CheckArrival(std::string local) {
 }
 
 void FileInstall::TakeArrival(const std::string& local, const std::string& why) {
-  if (why.empty()) return;
+  // Called off meanwhile: the file went then, and another install may be under way.
+  if (hasEnded || why.empty()) return;
   isNotListedFile = true;
   std::error_code ignored;
   std::filesystem::remove(local, ignored);
@@ -187,7 +206,7 @@ void FileInstall::Evaluate() {
   const bool isOtherFile = std::exchange(isNotListedFile, false);
   if (request->IsDone() && request->error.empty() && !isOtherFile) {
     succeeded = status.status == MdwFsWebInstaller::Status::Complete;
-    return succeeded ? Clear() : GiveUp("The transfer was stopped.");
+    return succeeded ? End() : GiveUp("The transfer was stopped.");
   }
   // Another attempt would meet the same full disk, and a network message would send the player looking for a signal.
   if (status.error == Error::LocalFs) {
@@ -211,7 +230,7 @@ void FileInstall::Evaluate() {
 
 void FileInstall::GiveUp(const std::string& reason) {
   Debug::LogError("[ResourceUtil] Cannot install " + filePath + ": " + reason);
-  Clear();
+  End();
 }
 
 void FileInstall::ReleaseRequest() {

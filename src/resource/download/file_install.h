@@ -19,17 +19,21 @@ class FileInstall {
   // Whether the content network refused the file for good (HTTP 403 on anything but a picture) since the last call.
   // The install then ends without it, and the download queue counts the refusals.
   static bool TakeRefusal(const std::string& filePath);
+  // Whether the last install of the file was called off rather than ended: cleared, stopped with its routine, or left
+  // without the player's account. Those who waited for it take it up again.
+  static bool WasCalledOff(const std::string& filePath);
   static inline int numUsedWebInstallers = 0;
   static inline int numPeakWebInstallers = 0;
 
-  // It counts as started from here until it is cleared or destroyed, so a stopped routine leaves nothing behind.
-  // `entry` is null for a file that is only missing, not outdated.
+  // It counts as started from here until it ends, is cleared or is destroyed, so a stopped routine leaves nothing
+  // behind. `entry` is null for a file that is only missing, not outdated.
   FileInstall(const std::string& filePath, Shared<ResourceEntryEntity> entry);
   ~FileInstall() { Clear(); }
   FileInstall(const FileInstall&) = delete;
 
   Routine RequestInstall();
-  // Stops the transfer and lets RequestInstall end.
+  // Calls the install off: stops the transfer, removes what it has put in the file's place, which nothing has checked,
+  // and lets RequestInstall end.
   void Clear();
 
   bool HasSucceeded() const { return succeeded; }
@@ -47,6 +51,8 @@ class FileInstall {
   Routine AskForRoom();
   void Evaluate();
   void GiveUp(const std::string& reason);
+  // Ends the install as it stands: installed, or given up for good.
+  void End();
   void ReleaseRequest();
 
   std::string filePath;
