@@ -20,18 +20,22 @@ struct Corner {
 // The batches never look inside a texture, so any address names one.
 SDL_Texture* TextureNamed(uintptr_t name) { return reinterpret_cast<SDL_Texture*>(name * 16); }
 
+using Colour = DrawBatches<Corner>::Colour;
+constexpr Colour kMixed = DrawBatches<Corner>::kMixed;
+
 struct Quad {
   uintptr_t texture;
   PixelBox at;
   int blend = 1;
   std::optional<ClipRect> clip;
+  Colour colour = kMixed;
 };
 
 void Add(DrawBatches<Corner>& batches, const Quad& quad, int place = 0) {
   const auto [left, top, right, bottom] = quad.at;
   const Corner corners[4] = {
       {{left, bottom}, place}, {{left, top}, place}, {{right, top}, place}, {{right, bottom}, place}};
-  batches.Add(TextureNamed(quad.texture), quad.blend, quad.clip, corners);
+  batches.Add(TextureNamed(quad.texture), quad.blend, quad.clip, corners, quad.colour);
 }
 
 TEST(DrawBatches, QuadsSideBySideShareADrawAndOverlappingOnesKeepTheirOrder) {
@@ -63,6 +67,30 @@ TEST(DrawBatches, QuadsSideBySideShareADrawAndOverlappingOnesKeepTheirOrder) {
       {"another clip is another draw",
        {{1, {0, 0, 50, 50}}, {1, {100, 0, 150, 50}, 1, list}, {1, {200, 0, 250, 50}}},
        {{1, 2}, {1, 1}}},
+      {"a list's rows, each a panel, an icon of its own and a label, make one draw of panels and one of labels",
+       {{1, {0, 0, 300, 40}},
+        {11, {5, 5, 35, 35}},
+        {2, {40, 10, 200, 30}},
+        {1, {0, 50, 300, 90}},
+        {12, {5, 55, 35, 85}},
+        {2, {40, 60, 200, 80}},
+        {1, {0, 100, 300, 140}},
+        {13, {5, 105, 35, 135}},
+        {2, {40, 110, 200, 130}}},
+       {{1, 3}, {11, 1}, {2, 3}, {12, 1}, {13, 1}}},
+      {"letters of one colour from two pages make a draw for each page, however closely they sit",
+       {{1, {0, 0, 20, 20}, 1, {}, 5},
+        {2, {18, 0, 38, 20}, 1, {}, 5},
+        {1, {36, 0, 56, 20}, 1, {}, 5},
+        {2, {54, 0, 74, 20}, 1, {}, 5}},
+       {{1, 2}, {2, 2}}},
+      {"letters do not pass those of another colour, nor a picture",
+       {{1, {0, 0, 20, 20}, 1, {}, 5},
+        {2, {18, 0, 38, 20}, 1, {}, 6},
+        {1, {36, 0, 56, 20}, 1, {}, 5},
+        {3, {54, 0, 74, 20}},
+        {1, {72, 0, 92, 20}, 1, {}, 5}},
+       {{1, 1}, {2, 1}, {1, 1}, {3, 1}, {1, 1}}},
   };
   for (const Case& test : cases) {
     DrawBatches<Corner> batches;
@@ -76,7 +104,7 @@ TEST(DrawBatches, QuadsSideBySideShareADrawAndOverlappingOnesKeepTheirOrder) {
   }
 }
 
-// Whatever the quads, two that overlap are drawn in the order in which they came.
+// Whatever the quads, two that overlap are drawn in the order in which they came, unless both lay the same colour.
 TEST(DrawBatches, NeverSwapTwoQuadsThatOverlap) {
   Random random(7);
   // One queue for every round, as the device keeps it from frame to frame.
@@ -86,7 +114,10 @@ TEST(DrawBatches, NeverSwapTwoQuadsThatOverlap) {
     for (int place = 0; place < 120; ++place) {
       const float left = random.Range(0.f, 600.f), top = random.Range(0.f, 300.f);
       const Quad quad{static_cast<uintptr_t>(random.Range(1, 4)),
-                      {left, top, left + random.Range(1.f, 80.f), top + random.Range(1.f, 80.f)}};
+                      {left, top, left + random.Range(1.f, 80.f), top + random.Range(1.f, 80.f)},
+                      1,
+                      {},
+                      static_cast<Colour>(random.Range(0, 2))};
       quads.push_back(quad);
       Add(batches, quad, place);
     }
@@ -100,7 +131,10 @@ TEST(DrawBatches, NeverSwapTwoQuadsThatOverlap) {
       for (size_t earlier = 0; earlier < later; ++earlier) {
         const PixelBox &a = quads[order[earlier]].at, &b = quads[order[later]].at;
         const bool overlap = a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-        EXPECT_FALSE(overlap && order[earlier] > order[later]) << "quads " << order[earlier] << " and " << order[later];
+        const Colour colour = quads[order[earlier]].colour;
+        const bool mayPass = colour != kMixed && colour == quads[order[later]].colour;
+        EXPECT_FALSE(overlap && !mayPass && order[earlier] > order[later])
+            << "quads " << order[earlier] << " and " << order[later];
       }
     }
   }

@@ -571,6 +571,19 @@ void Device::Draw(const Brush& brush, const std::array<Vertex, 4>& quad) {
   DrawWith(texture, brush, quad);
 }
 
+// A quad that lays one colour over what it covers, whatever the order: a plain fill, or a white picture shown as it is,
+// such as letters, tinted alike at each corner and blended normally or added.
+Device::Batches::Colour Device::OneColour(const Brush& brush, const SDL_Vertex (&quad)[4]) {
+  const bool isWhite = !brush.texture || (brush.texture->isWhite && (brush.silhouette || brush.tone == Tone::Normal));
+  const bool isOneColour = std::all_of(std::begin(quad), std::end(quad), [&](const SDL_Vertex& corner) {
+    return std::memcmp(&corner.color, &quad[0].color, sizeof(SDL_Color)) == 0;
+  });
+  if (!isWhite || !isOneColour || brush.blend == Blend::Multiply) return Batches::kMixed;
+  const SDL_Color& color = quad[0].color;
+  return (((uint64_t{color.r} << 24) | (uint64_t{color.g} << 16) | (uint64_t{color.b} << 8) | color.a) << 2) |
+         (brush.blend == Blend::Additive ? 2U : 1U);
+}
+
 void Device::DrawWith(SDL_Texture* texture, const Brush& brush, const std::array<Vertex, 4>& quad) {
   const bool isSoftware = !window || !isHardware;
   if (texture && isSoftware && OverflowsSoftware(quad, texture)) {
@@ -587,7 +600,7 @@ void Device::DrawWith(SDL_Texture* texture, const Brush& brush, const std::array
   }
   const SDL_BlendMode blend = ToSdl(brush.blend);
   if (!isSoftware) {
-    Queued().batches.Add(texture, blend, Queued().clip, vertices);
+    Queued().batches.Add(texture, blend, Queued().clip, vertices, OneColour(brush, vertices));
     return;
   }
   if (texture) SDL_SetTextureBlendMode(texture, blend);
@@ -661,6 +674,7 @@ Bitmap Device::ReadPixels() {
 
 void Device::Present() {
   Flush();
+  const FramePhases::Scope presenting(FramePhases::Phase::Present);
   SDL_RenderPresent(Renderer());
 }
 

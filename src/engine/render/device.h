@@ -8,11 +8,13 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/render/draw_batches.h"
 #include "engine/render/graphic.h"
 #include "engine/render/texture_store.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace Lumo {
 
@@ -86,6 +88,8 @@ class Device {
   static SDL_Texture* LargerForm(const Texture::Uploads& uploads, int variant, int steps);
   void NoteLeftOut(const Texture& texture);
   void DrawWith(SDL_Texture* texture, const Brush& brush, const std::array<Vertex, 4>& quad);
+  using Batches = DrawBatches<SDL_Vertex>;
+  static Batches::Colour OneColour(const Brush& brush, const SDL_Vertex (&quad)[4]);
   static bool IsOnItsWay(const Texture& texture);
   static bool IsSeen(const std::array<Vertex, 4>& quad);
   std::optional<Bitmap> DrawnOnWorker(const Brush& brush, int variant, std::function<Bitmap()> draw);

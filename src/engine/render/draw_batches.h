@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -36,17 +37,30 @@ struct PixelBox {
 // depend on which of them is drawn first, so the picture stays the same while the driver gets far fewer draws (the
 // frames of a list of icons, their labels and their badges each become one). A batch's quads are compared one by one
 // rather than by their common bounds, since a batch spread over the screen would otherwise stop every later quad.
+// Quads that lay one colour with the same blend, as letters from white pages and plain fills do, give the same pixels
+// in either order, so such a quad also passes later quads of its colour: the letters of a line spread over two pages
+// make two draws, where each letter that overlapped its neighbour on the other page used to make one. Each draw costs
+// the window's driver about as much as a hundred quads.
 // The batches and their buffers are kept from one frame to the next, so that queueing a frame allocates nothing.
 // `Vertex` has a `position` with x and y.
 template <class Vertex>
 class DrawBatches {
  public:
+  // Quads of one colour and blend, which may change places with each other; kMixed for any other.
+  using Colour = uint64_t;
+  static constexpr Colour kMixed = 0;
+
+  struct Placed {
+    PixelBox box;
+    Colour colour = kMixed;
+  };
   struct Batch {
     SDL_Texture* texture = nullptr;
     int blend = 0;
     std::optional<ClipRect> clip;
-    PixelBox bounds;  // of its quads
-    std::vector<PixelBox> quads;
+    PixelBox bounds;         // of its quads
+    Colour colour = kMixed;  // of all its quads, if they have one
+    std::vector<Placed> quads;
     std::vector<Vertex> vertices;
     std::vector<int> indices;
   };
@@ -55,12 +69,15 @@ class DrawBatches {
   static constexpr size_t kLookBack = 64;
 
   // The corners go round the quad.
-  void Add(SDL_Texture* texture, int blend, const std::optional<ClipRect>& clip, const Vertex (&quad)[4]) {
+  void Add(SDL_Texture* texture, int blend, const std::optional<ClipRect>& clip, const Vertex (&quad)[4],
+           Colour colour = kMixed) {
     static constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
-    const PixelBox bounds = BoundsOf(quad);
-    Batch& batch = For(texture, blend, clip, bounds);
+    const Placed placed{BoundsOf(quad), colour};
+    Batch& batch = For(texture, blend, clip, placed);
     const int first = static_cast<int>(batch.vertices.size());
-    batch.quads.push_back(bounds);
+    if (batch.quads.empty()) batch.colour = colour;
+    if (batch.colour != colour) batch.colour = kMixed;
+    batch.quads.push_back(placed);
     batch.vertices.insert(batch.vertices.end(), std::begin(quad), std::end(quad));
     for (const int corner : kTriangles) batch.indices.push_back(first + corner);
   }
@@ -82,14 +99,18 @@ class DrawBatches {
     return box;
   }
 
+  static bool MayPass(Colour earlier, Colour later) { return later != kMixed && later == earlier; }
+
   // A batch of very many quads is judged by its bounds alone, which costs less than the draw it might save.
-  static bool Covers(const Batch& batch, const PixelBox& bounds) {
-    return batch.bounds.Overlaps(bounds) &&
-           (batch.quads.size() > kLookBack ||
-            std::ranges::any_of(batch.quads, [&](const PixelBox& quad) { return quad.Overlaps(bounds); }));
+  static bool Covers(const Batch& batch, const Placed& quad) {
+    return batch.bounds.Overlaps(quad.box) && !MayPass(batch.colour, quad.colour) &&
+           (batch.quads.size() > kLookBack || std::ranges::any_of(batch.quads, [&](const Placed& queued) {
+              return queued.box.Overlaps(quad.box) && !MayPass(queued.colour, quad.colour);
+            }));
   }
 
-  Batch& For(SDL_Texture* texture, int blend, const std::optional<ClipRect>& clip, const PixelBox& bounds) {
+  Batch& For(SDL_Texture* texture, int blend, const std::optional<ClipRect>& clip, const Placed& quad) {
+    const PixelBox& bounds = quad.box;
     const size_t oldest = count > kLookBack ? count - kLookBack : 0;
     for (size_t index = count; index-- > oldest;) {
       Batch& batch = batches[index];
@@ -97,7 +118,7 @@ class DrawBatches {
         batch.bounds = batch.bounds.With(bounds);
         return batch;
       }
-      if (Covers(batch, bounds)) break;
+      if (Covers(batch, quad)) break;
     }
     if (count == batches.size()) batches.emplace_back();
     Batch& batch = batches[count++];

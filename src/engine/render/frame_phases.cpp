@@ -39,7 +39,7 @@ void SwitchTo(int next) {
 }  // namespace
 
 const char* NameOf(Phase phase) {
-  constexpr const char* kNames[kPhases] = {"scripts", "layout", "pictures", "upload", "draw"};
+  constexpr const char* kNames[kPhases] = {"scripts", "layout", "pictures", "upload", "draw", "present"};
   return kNames[std::clamp(static_cast<int>(phase), 0, kPhases - 1)];
 }
 

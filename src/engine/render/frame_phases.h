@@ -8,9 +8,10 @@
 namespace Lumo::FramePhases {
 
 // What a frame's time is spent on. Scripts is all that no other phase claims: hooks, routines, animation, and the
-// building of scenes and of their trees.
-enum class Phase { Scripts, Layout, Pictures, Upload, Draw };
-constexpr int kPhases = 5;
+// building of scenes and of their trees. Draw is the game's own visit of the scene and the queueing of its quads;
+// Present is the window's driver carrying out those draws and showing the frame, which grows with the number of draws.
+enum class Phase { Scripts, Layout, Pictures, Upload, Draw, Present };
+constexpr int kPhases = 6;
 using Tally = std::array<double, kPhases>;  // milliseconds, by phase
 
 const char* NameOf(Phase phase);
