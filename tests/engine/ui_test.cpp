@@ -88,6 +88,46 @@ TEST_F(TextPainting, NarrowMarksArePaintedInTheRoomTheyAreLaidOutIn) {
   }
 }
 
+// A banner that shrinks draws its letters from glyphs already drawn at a near size rather than from new ones each
+// frame, yet at its own size in every frame; once it rests, it is drawn from glyphs of that size.
+TEST_F(TextPainting, AShrinkingTextDrawsFewGlyphSizesAndShowsEachFrameAtItsOwnSize) {
+  constexpr char32_t kLetter = U'鯨';
+  const auto inkWidth = [] {
+    const Bitmap shot = Renderer::Capture();
+    int first = shot.width, last = -1;
+    for (int y = 0; y < shot.height; ++y) {
+      for (int x = 0; x < shot.width; ++x) {
+        if (shot.pixels.at(size_t{4} * (size_t{1} * y * shot.width + x)) > 128) {
+          first = std::min(first, x);
+          last = std::max(last, x);
+        }
+      }
+    }
+    return static_cast<float>(last - first + 1);
+  };
+  Ref<UiText> label;
+  const auto screen = Instantiate(Stack({Solid(Color::Black()), Text("鯨").FontSize(240).As(label)}).OnScreen(0));
+  Host::RunFrame();
+  const float perSize = inkWidth() / 240;
+  for (int size = 232; size >= 104; size -= 8) {
+    SCOPED_TRACE(size);
+    label->SetFontSize(static_cast<float>(size));
+    Host::RunFrame();
+    EXPECT_NEAR(inkWidth() / static_cast<float>(size), perSize, 0.03f * perSize);
+  }
+  const auto drawnSizes = [&] {
+    int drawn = 0;
+    for (int size = 72; size <= 256; size += 8) drawn += Font::IsDrawn({kLetter, size, 0}) ? 1 : 0;
+    return drawn;
+  };
+  EXPECT_LE(drawnSizes(), 3) << "240, and one or two near the end of the shrinking";
+  EXPECT_FALSE(Font::IsDrawn({kLetter, 104, 0}));
+  Host::RunFrame();
+  EXPECT_NEAR(inkWidth() / 104, perSize, 0.03f * perSize);
+  EXPECT_TRUE(Font::IsDrawn({kLetter, 104, 0})) << "at rest";
+  screen->Destroy();
+}
+
 // Each worker draws with a face of its own, set to each glyph's size and rim in turn.
 TEST(Font, GlyphsDrawnTogetherHaveEachTheirOwnSizeAndRim) {
   std::vector<Font::GlyphKey> glyphs;

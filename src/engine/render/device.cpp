@@ -390,19 +390,24 @@ SDL_Texture* Device::Fill(Texture::Uploads& uploads, int variant, Bitmap native)
   if (native.pixels.size() <= kUploadsPerFrame - std::min(uploadedThisFrame, kUploadsPerFrame)) {
     return store.Keep(uploads, variant, Uploaded(NewTexture(native)));
   }
-  const size_t sparesBefore = store.SpareBytes();
-  SDL_Texture* texture = NewTexture(SDL_TEXTUREACCESS_STATIC, native.width, native.height);
-  // The driver clears a new texture's memory, which costs about as much as copying pixels into it: the first band
-  // waits for the next frame, unless a spare was taken.
-  if (store.SpareBytes() == sparesBefore) uploadedThisFrame += native.pixels.size();
-  uploads.filling[variant] = {.texture = texture, .native = std::move(native)};
-  return nullptr;
+  uploads.filling[variant] = {.native = std::move(native)};
+  return GoOnFilling(uploads, variant);
 }
 
 // The next rows that the frame's share has room for, at least one; all that are left while capturing.
 SDL_Texture* Device::GoOnFilling(Texture::Uploads& uploads, int variant) {
   Texture::Uploads::Filling& form = uploads.filling.at(variant);
   if (!capturing && !MayUploadLate()) return nullptr;
+  if (!form.texture) {
+    // The driver clears a new texture's memory, which costs about as much as copying pixels into it: a large one is
+    // made only by a frame that has uploaded nothing yet, and its first band waits for the next, unless a spare was
+    // taken.
+    if (!capturing && uploadedThisFrame > 0) return nullptr;
+    const size_t sparesBefore = store.SpareBytes();
+    form.texture = NewTexture(SDL_TEXTUREACCESS_STATIC, form.native.width, form.native.height);
+    if (store.SpareBytes() == sparesBefore) uploadedThisFrame += form.native.pixels.size();
+    if (!capturing && !MayUploadLate()) return nullptr;
+  }
   const size_t rowBytes = size_t{4} * form.native.width;
   const int left = form.native.height - form.rows;
   const int rows = capturing ? left

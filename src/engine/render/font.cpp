@@ -197,6 +197,8 @@ Shared<Sprite> Glyph(char32_t letter, int pixelSize, int outline) {
   return Glyphs().Add(glyph, Draw(glyph));
 }
 
+bool IsDrawn(const GlyphKey& glyph) { return IsBlank(glyph.letter) || Glyphs().Contains(glyph); }
+
 void Prepare(const std::vector<GlyphKey>& wanted) {
   std::vector<GlyphKey> missing;
   std::unordered_set<uint64_t> seen;

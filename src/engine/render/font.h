@@ -18,6 +18,8 @@ float Advance(char32_t letter);
 // A white picture to be centred on the letter's advance, or null for a blank. With `outline` it is the rim alone.
 // That of a narrow letter is cut to its ink, which then lands in the middle of its narrow advance.
 Shared<Sprite> Glyph(char32_t letter, int pixelSize, int outline = 0);
+// Whether the glyph is in the cache, so that asking for it draws nothing.
+bool IsDrawn(const GlyphKey& glyph);
 // Draws the glyphs that are not in the cache yet side by side on the workers, so that a screen full of new text does
 // not hold up its first frame while they are drawn one after another.
 void Prepare(const std::vector<GlyphKey>& glyphs);

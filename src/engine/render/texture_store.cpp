@@ -94,6 +94,7 @@ void TextureStore::Drop(Texture::Uploads& uploads) {
 }
 
 void TextureStore::LetGo(SDL_Texture* texture) {
+  if (!texture) return;  // a large picture's form that waited for its texture
   if (beforeLettingGo) beforeLettingGo(texture);
   Spare spare{.texture = texture};
   SDL_QueryTexture(texture, nullptr, &spare.access, &spare.width, &spare.height);

@@ -28,7 +28,7 @@ struct Texture::Uploads {
 
   // A form too large for one frame's share of uploads, sent a band of rows a frame and drawn once it is whole.
   struct Filling {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // made by a frame that had uploaded nothing else
     Bitmap native;
     int rows = 0;  // those on the device, from the top
   };

@@ -7,6 +7,7 @@
 #include "base/strings.h"
 #include "engine/render/font.h"
 #include "engine/render/painter.h"
+#include "engine/scene/host.h"
 #include "engine/ui/text_layout.h"
 
 namespace Lumo {
@@ -15,19 +16,43 @@ namespace {
 constexpr float kSmallestScale = 0.5f;
 constexpr float kShrinkStep = 0.05f;
 
+constexpr int kSmallestStep = 64;
+constexpr int kStep = 8;
+constexpr int kLargestGlyph = 256;
+
 // Large sizes go in steps, so that a growing text does not fill the glyph cache.
 int GlyphSize(float pixels) {
-  const int size = Clamp(RoundToInt(pixels), 4, 256);
-  return size <= 64 ? size : size / 8 * 8;
+  const int size = Clamp(RoundToInt(pixels), 4, kLargestGlyph);
+  return size <= kSmallestStep ? size : size / kStep * kStep;
 }
 
-// The glyph that shows a letter of `size` units, and the units of one of its texels.
-std::pair<Font::GlyphKey, float> GlyphOf(const Painter& painter, const Letter& letter, float size, float outline) {
-  const float perUnit = painter.PixelsPerUnit();
-  const int pixels = GlyphSize(size * perUnit);
+// The glyph of `pixels` that shows a letter of `size` units, and the units of one of its texels.
+std::pair<Font::GlyphKey, float> GlyphAt(int pixels, float perUnit, const Letter& letter, float size, float outline) {
   const float unitsPerTexel = std::abs(pixels - size * perUnit) <= 0.5f ? 1 / perUnit : size / pixels;
   const int rim = outline > 0 ? Clamp(RoundToInt(outline / unitsPerTexel), 1, 32) : 0;
   return {{letter.code, pixels, rim}, unitsPerTexel};
+}
+
+// The glyph that shows a letter of `size` units, and the units of one of its texels. While its text changes size, as
+// a banner does when it zooms, a large letter is drawn from a glyph already drawn at a size near its own, larger ones
+// first, so that each frame of the zoom does not draw glyphs of a new size; once the text rests, from its own.
+std::pair<Font::GlyphKey, float> GlyphOf(const Painter& painter, const Letter& letter, float size, float outline,
+                                         bool isResizing) {
+  constexpr float kFurthestSize = 1.5f;
+  const float perUnit = painter.PixelsPerUnit();
+  const int pixels = GlyphSize(size * perUnit);
+  if (isResizing && pixels > kSmallestStep) {
+    const int largest = std::min(kLargestGlyph, static_cast<int>(static_cast<float>(pixels) * kFurthestSize));
+    const int smallest =
+        std::max(kSmallestStep, static_cast<int>(std::ceil(static_cast<float>(pixels) / kFurthestSize)));
+    for (int near = pixels + kStep; near <= largest; near += kStep) {
+      if (auto found = GlyphAt(near, perUnit, letter, size, outline); Font::IsDrawn(found.first)) return found;
+    }
+    for (int near = pixels - kStep; near >= smallest; near -= kStep) {
+      if (auto found = GlyphAt(near, perUnit, letter, size, outline); Font::IsDrawn(found.first)) return found;
+    }
+  }
+  return GlyphAt(pixels, perUnit, letter, size, outline);
 }
 
 // How many of the letters are shown: all, or the first `visible` while the text is being typed out.
@@ -36,8 +61,8 @@ size_t ShownLetters(const TextLayout& layout, int visible) {
 }
 
 // The rim of one letter must not cover the face of another, so they are drawn in two passes.
-void PaintLetter(Painter& painter, const Letter& letter, Vec2 centre, float size, float outline) {
-  const auto [key, unitsPerTexel] = GlyphOf(painter, letter, size, outline);
+void PaintLetter(Painter& painter, const Letter& letter, Vec2 centre, float size, float outline, bool isResizing) {
+  const auto [key, unitsPerTexel] = GlyphOf(painter, letter, size, outline, isResizing);
   const Shared<Sprite> glyph = Font::Glyph(key.letter, key.pixelSize, key.outline);
   if (!glyph) return;
   const Vec2 extent = glyph->Size() * unitsPerTexel;
@@ -117,6 +142,7 @@ void UiText::Paint(Painter& painter, Rect rect) const {
   const TextLayout& layout = LaidOutIn(rect.Size());
   const size_t shown = ShownLetters(layout, visibleCharacters);
   const float scale = layout.scale;
+  const bool isResizing = IsResizing(painter, layout);
   for (const bool rim : {true, false}) {
     if (rim && style.outline <= 0) continue;
     float top = InkRect().Max().y;
@@ -128,7 +154,8 @@ void UiText::Paint(Painter& painter, Rect rect) const {
         const Letter& letter = layout.letters[at];
         const float size = letter.size * scale, advance = Advance(letter) * scale;
         painter.ReplaceColor(rim ? style.outlineColor : letter.color);
-        PaintLetter(painter, letter, {x + advance / 2, foot + size / 2}, size, rim ? style.outline * scale : 0);
+        PaintLetter(painter, letter, {x + advance / 2, foot + size / 2}, size, rim ? style.outline * scale : 0,
+                    isResizing);
         x += advance;
       }
       top -= height;
@@ -139,11 +166,26 @@ void UiText::Paint(Painter& painter, Rect rect) const {
 void UiText::AddGlyphs(const Painter& painter, Rect rect, std::vector<Font::GlyphKey>& glyphs) const {
   if (text.empty() || !(painter.PixelsPerUnit() > 0.01f)) return;
   const TextLayout& layout = LaidOutIn(rect.Size());
+  const bool isResizing = IsResizing(painter, layout);
   for (const Letter& letter : std::span(layout.letters).first(ShownLetters(layout, visibleCharacters))) {
     const float size = letter.size * layout.scale;
-    if (style.outline > 0) glyphs.push_back(GlyphOf(painter, letter, size, style.outline * layout.scale).first);
-    glyphs.push_back(GlyphOf(painter, letter, size, 0).first);
+    if (style.outline > 0) {
+      glyphs.push_back(GlyphOf(painter, letter, size, style.outline * layout.scale, isResizing).first);
+    }
+    glyphs.push_back(GlyphOf(painter, letter, size, 0, isResizing).first);
   }
+}
+
+// Whether the text is drawn at another size in this frame than in the one before. The first call of a frame decides.
+bool UiText::IsResizing(const Painter& painter, const TextLayout& layout) const {
+  const float pixels = painter.PixelsPerUnit() * layout.scale * style.size;
+  const int64_t frame = Time::FrameCount();
+  if (sizing.frame != frame) {
+    sizing.before = sizing.frame == frame - 1 ? sizing.pixels : 0;
+    sizing.frame = frame;
+    sizing.pixels = pixels;
+  }
+  return sizing.before > 0 && std::abs(sizing.before - sizing.pixels) > 0.5f;
 }
 
 void UiText::CopyStateFrom(const Component& original) {

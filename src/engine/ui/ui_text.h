@@ -1,6 +1,7 @@
 // Draws a text in its object's rectangle, with Japanese line breaking and the tags <b>, <size=N> and <color=C>.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -59,11 +60,19 @@ class UiText : public Graphic {
 
  private:
   const TextLayout& LaidOutIn(Vec2 size) const;
+  bool IsResizing(const Painter& painter, const TextLayout& layout) const;
   void Invalidate();
 
   std::string text;
   TextStyle style;
   mutable std::shared_ptr<TextLayout> fitted, natural, wrapped;
+  // The size in pixels at which the text was drawn in the last frame that drew it, and in the frame before that.
+  struct Sizing {
+    int64_t frame = -1;
+    float pixels = 0;
+    float before = 0;  // 0 when the frame before did not draw it
+  };
+  mutable Sizing sizing;
 };
 
 }  // namespace Lumo
