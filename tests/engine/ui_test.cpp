@@ -7,6 +7,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/node.h"
 #include "engine/ui/text_layout.h"
+#include "engine/ui/ui_image.h"
 #include "tests/support/frames.h"
 
 namespace Lumo {
@@ -210,6 +211,40 @@ TEST(Camera, UnderAMirroredObjectSeesTheWorldTheRightWayRound) {
   EXPECT_GT(camera.WorldToViewport({200, 0, 0}).x, 0.5f);
   EXPECT_NEAR(camera.ViewportToWorld(camera.WorldToViewport({250, 40, 0})).x, 250, 0.1);
   mirror->DestroyNow();
+}
+
+// Draws nothing, and counts the times it is asked to.
+struct Counted : Graphic {
+  mutable int paints = 0;
+  void Paint(Painter& painter, Rect rect) const override { ++paints; }
+};
+
+// A camera whose target only images read draws it in the frames that draw such an image, and one that others may read
+// in every frame.
+TEST(Camera, ThatDrawsOnlyWhileShownDrawsItsTargetInTheFramesThatShowIt) {
+  Ref<Camera> camera;
+  Ref<Counted> world;
+  const Ref<SceneObject> seen = Instantiate(Stack({View<Camera>().As(camera), View<Counted>().As(world).Size(10, 10)}));
+  camera->target = Texture::Target(8, 8);
+  camera->drawsOnlyWhileShown = true;
+  world->color = Color::White();
+  Ref<UiImage> image;
+  const Ref<SceneObject> screen = Instantiate(Stack({Image(Sprite::Of(camera->target)).As(image)}).OnScreen(0));
+  const auto paintsInAFrame = [&] {
+    const int before = world->paints;
+    Renderer::Capture();
+    return world->paints - before;
+  };
+  EXPECT_EQ(paintsInAFrame(), 1);
+  image->Object()->SetActive(false);
+  EXPECT_EQ(paintsInAFrame(), 0);
+  camera->drawsOnlyWhileShown = false;
+  EXPECT_EQ(paintsInAFrame(), 1);
+  camera->drawsOnlyWhileShown = true;
+  image->Object()->SetActive(true);
+  EXPECT_EQ(paintsInAFrame(), 1);
+  screen->DestroyNow();
+  seen->DestroyNow();
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ class Camera : public Component {
   Tone tone = Tone::Normal;
   // Draws here instead of on the screen.
   Shared<Texture> target;
+  // The target is read only by images that show it, so a frame where none that is drawn shows it leaves it as it was.
+  bool drawsOnlyWhileShown = false;
 
   Rect PixelRect() const;
   float Aspect() const;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -26,6 +27,28 @@
 #include "engine/scene/host.h"
 
 namespace Lumo {
+
+// The time while it is in scope is the frame's uploading, in the frame's share and in the bench's phases.
+class Device::Uploading {
+ public:
+  explicit Uploading(Device& device) : device(device), phase(FramePhases::Phase::Upload) {
+    device.MayUploadLate();
+    if (device.uploadDepth++ == 0) start = std::chrono::steady_clock::now();
+  }
+  ~Uploading() {
+    if (--device.uploadDepth > 0) return;
+    device.uploadTimeThisFrame +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+  Uploading(const Uploading&) = delete;
+  Uploading& operator=(const Uploading&) = delete;
+
+ private:
+  Device& device;
+  const FramePhases::Scope phase;
+  std::chrono::steady_clock::time_point start;
+};
+
 namespace {
 
 constexpr float kLargestRaster = 4096;
@@ -337,7 +360,7 @@ SDL_Texture* Device::UploadForm(const Brush& brush) {
   }
   // Bleeding, whitening and the device's order of bytes leave white pixels as they are.
   if (texture.isWhite && texture.bitmap && step == 0 && (brush.silhouette || brush.tone == Tone::Normal)) {
-    const FramePhases::Scope uploading(FramePhases::Phase::Upload);
+    const Uploading uploading(*this);
     SDL_Texture* page = NewTexture(SDL_TEXTUREACCESS_STATIC, texture.width, texture.height);
     SendWhite(page, *texture.bitmap);
     return store.Keep(uploads, variant, Uploaded(page));
@@ -414,7 +437,7 @@ SDL_Texture* Device::GoOnFilling(Texture::Uploads& uploads, int variant) {
                              : static_cast<int>(std::clamp<size_t>((kUploadsPerFrame - uploadedThisFrame) / rowBytes, 1,
                                                                    static_cast<size_t>(left)));
   const SDL_Rect band = {0, form.rows, form.native.width, rows};
-  const FramePhases::Scope uploading(FramePhases::Phase::Upload);
+  const Uploading uploading(*this);
   SDL_UpdateTexture(form.texture, &band, form.native.pixels.data() + (rowBytes * form.rows),
                     static_cast<int>(rowBytes));
   form.rows += rows;
@@ -427,14 +450,14 @@ SDL_Texture* Device::GoOnFilling(Texture::Uploads& uploads, int variant) {
 
 // A spare of that size and use if there is one, else a new texture.
 SDL_Texture* Device::NewTexture(int access, int width, int height) {
-  const FramePhases::Scope uploading(FramePhases::Phase::Upload);
+  const Uploading uploading(*this);
   return store.Take(Renderer(), access, width, height, isBeginning);
 }
 
 // From pixels in the device's order. The driver clears a new texture's memory, which costs about as much as copying
 // the pixels in: it counts in the frame's share of uploads, unless a spare was taken.
 SDL_Texture* Device::NewTexture(const Bitmap& native) {
-  const FramePhases::Scope uploading(FramePhases::Phase::Upload);
+  const Uploading uploading(*this);
   const size_t sparesBefore = store.SpareBytes();
   MayUploadLate();
   SDL_Texture* texture = NewTexture(SDL_TEXTUREACCESS_STATIC, native.width, native.height);
@@ -449,7 +472,7 @@ void Device::Patch(Texture& texture, int x, int y, const Bitmap& piece) {
     throw std::out_of_range("The piece does not fit in the picture's pixels");
   }
   if (piece.width <= 0 || piece.height <= 0) return;
-  const FramePhases::Scope uploading(FramePhases::Phase::Upload);
+  const Uploading uploading(*this);
   // A worker may still be reading the old pixels.
   if (texture.bitmap.use_count() > 1) texture.bitmap = std::make_shared<Bitmap>(*texture.bitmap);
   Bitmap& pixels = const_cast<Bitmap&>(*texture.bitmap);
@@ -499,14 +522,15 @@ SDL_Texture* Device::Uploaded(SDL_Texture* texture) {
 }
 
 // The driver copies each picture as it is uploaded, and a screen change would upload all of its pictures in one
-// frame. One that a worker has drawn waits for a later frame once this one has uploaded its share; the first upload of
-// a frame always goes, if only a band of a large picture's rows.
+// frame. One that a worker has drawn waits for a later frame once this one has uploaded its share of bytes or of time;
+// the first upload of a frame always goes, if only a band of a large picture's rows.
 bool Device::MayUploadLate() {
   if (uploadFrame != Time::FrameCount()) {
     uploadFrame = Time::FrameCount();
     uploadedThisFrame = 0;
+    uploadTimeThisFrame = 0;
   }
-  return uploadedThisFrame < kUploadsPerFrame;
+  return uploadedThisFrame < kUploadsPerFrame && uploadTimeThisFrame < kUploadTimePerFrame;
 }
 
 // The window shows a picture from a file or from SVG once a worker has drawn, scaled and filtered it, so that no frame

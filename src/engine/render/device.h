@@ -113,8 +113,13 @@ class Device {
   // a screen of pixels, which the window's software driver copies in about 2 ms. A picture larger than what is left of
   // them goes over several frames.
   static constexpr size_t kUploadsPerFrame = size_t{2} << 20;
+  // And the milliseconds of a frame spent uploading before those wait: a slow machine copies fewer bytes a frame.
+  static constexpr double kUploadTimePerFrame = 3;
+  class Uploading;
   int64_t uploadFrame = -1;
   size_t uploadedThisFrame = 0;
+  double uploadTimeThisFrame = 0;
+  int uploadDepth = 0;                         // of Uploading scopes
   std::unordered_set<const Texture*> leftOut;  // in the window's frame of leftOutFrame
   int64_t leftOutFrame = -1;
   // The draws of a figure being drawn whole, held until it ends, and whether a picture of it that shows was missing.

@@ -44,6 +44,8 @@ class Graphic : public Component {
   virtual void AddGlyphs(const Painter& painter, Rect rect, std::vector<Font::GlyphKey>& glyphs) const {}
   // The size it would like; `width` is negative while the width is still open.
   virtual Vec2 PreferredSize(float width) const { return {}; }
+  // Whether it draws the texture as a picture, for a camera that draws its target only while it is shown.
+  virtual bool Shows(const Texture& texture) const { return false; }
 
  protected:
   void CopyStateFrom(const Component& original) override;

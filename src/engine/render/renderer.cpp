@@ -1,6 +1,8 @@
 #include "engine/render/renderer.h"
 
-#include "base/seq.h"
+#include <algorithm>
+#include <vector>
+
 #include "engine/render/device.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/font.h"
@@ -39,19 +41,55 @@ void DrawItems(Device& device, const std::vector<DrawItem>& items) {
   }
 }
 
+// A camera target and what is drawn in it.
+struct TargetDrawing {
+  Texture* target = nullptr;
+  std::vector<DrawItem> items;
+  bool isOnlyWhileShown = true;  // every camera that draws it does so only while it is shown
+  bool isWanted = false;
+};
+
+bool IsShownIn(const std::vector<DrawItem>& items, const Texture& target) {
+  return std::ranges::any_of(
+      items, [&](const DrawItem& item) { return IsShown(item) && item.graphic && item.graphic->Shows(target); });
+}
+
+// A target drawn only while shown is wanted when the screen, or a wanted target, shows it: a character of a screen
+// that is not drawn costs nothing.
+void MarkWanted(std::vector<TargetDrawing>& drawings, const std::vector<DrawItem>& screen) {
+  for (TargetDrawing& drawing : drawings) drawing.isWanted = !drawing.isOnlyWhileShown;
+  for (bool found = true; found;) {
+    found = false;
+    for (TargetDrawing& drawing : drawings) {
+      if (drawing.isWanted) continue;
+      drawing.isWanted = IsShownIn(screen, *drawing.target) || std::ranges::any_of(drawings, [&](const auto& other) {
+                           return other.isWanted && IsShownIn(other.items, *drawing.target);
+                         });
+      found = found || drawing.isWanted;
+    }
+  }
+}
+
 // Null is the window.
 void DrawFrame(Device& device, Texture* screen) {
   const std::vector<Ref<Camera>> cameras = Camera::All();
-  std::vector<Texture*> targets;
+  std::vector<TargetDrawing> drawings;
   for (const Ref<Camera>& camera : cameras) {
-    if (camera->IsEnabled() && camera->target) targets.push_back(camera->target.Get());
+    if (!camera->IsEnabled() || !camera->target) continue;
+    auto drawing = std::ranges::find(drawings, camera->target.Get(), &TargetDrawing::target);
+    if (drawing == drawings.end()) drawing = drawings.insert(drawings.end(), {.target = camera->target.Get()});
+    drawing->isOnlyWhileShown = drawing->isOnlyWhileShown && camera->drawsOnlyWhileShown;
   }
-  for (Texture* target : seq::Distinct(targets)) {
-    device.Begin(target, Color::Clear());
-    DrawItems(device, CollectDrawList(cameras, target));
+  for (TargetDrawing& drawing : drawings) drawing.items = CollectDrawList(cameras, drawing.target);
+  const std::vector<DrawItem> items = CollectDrawList(cameras, nullptr);
+  MarkWanted(drawings, items);
+  for (const TargetDrawing& drawing : drawings) {
+    if (!drawing.isWanted) continue;
+    device.Begin(drawing.target, Color::Clear());
+    DrawItems(device, drawing.items);
   }
   device.Begin(screen, Color::Black());
-  DrawItems(device, CollectDrawList(cameras, nullptr));
+  DrawItems(device, items);
 }
 
 }  // namespace

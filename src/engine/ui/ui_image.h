@@ -29,6 +29,7 @@ class UiImage : public Graphic {
 
   void Paint(Painter& painter, Rect rect) const override;
   Vec2 PreferredSize(float width) const override;
+  bool Shows(const Texture& texture) const override { return sprite && sprite->texture.Get() == &texture; }
 
  protected:
   void CopyStateFrom(const Component& original) override;

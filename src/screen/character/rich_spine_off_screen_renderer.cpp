@@ -4,7 +4,11 @@
 
 namespace Lumo {
 
-void RichSpineOffScreenRenderer::OnCreate() { renderCamera->SetEnabled(false); }
+// Only an image shows the texture, so a character of a screen that is hidden or covered is not drawn.
+void RichSpineOffScreenRenderer::OnCreate() {
+  renderCamera->drawsOnlyWhileShown = true;
+  renderCamera->SetEnabled(false);
+}
 
 Shared<Sprite> RichSpineOffScreenRenderer::GetRenderTexture() const {
   return renderTextureInfo ? renderTextureInfo->RenderTex : nullptr;
