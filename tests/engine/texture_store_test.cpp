@@ -85,6 +85,28 @@ TEST(TextureStore, SparePicturesLeaveTheBudgetFirstAndTheOldestOfThemFirst) {
   EXPECT_TRUE(picture.byVariant.empty());
 }
 
+// The largest spare stays when the budget is full, so that the next picture of its size takes it rather than a new
+// texture that the driver clears; smaller ones leave first.
+TEST(TextureStore, TheLargestSparePictureStaysWhenTheBudgetIsFull) {
+  const SoftwareWindow window;
+  TextureStore store;
+  store.Restart(true);
+  store.SetBudget(4 * PixelBytes(8, 8));
+  SDL_Texture* large = store.Take(window.renderer, kPicture, 8, 8, false);
+  std::vector<SDL_Texture*> small;
+  for (int i = 0; i < 2; ++i) small.push_back(store.Take(window.renderer, kPicture, 4, 4, false));
+  store.LetGo(large);
+  for (SDL_Texture* spare : small) store.LetGo(spare);
+  std::vector<Texture::Uploads> pictures(4);
+  for (Texture::Uploads& picture : pictures) {
+    store.Adopt(picture);
+    store.Keep(picture, 0, store.Take(window.renderer, kPicture, 16, 4, false));
+  }
+  EXPECT_EQ(store.Bytes(), store.Budget());
+  EXPECT_EQ(store.SpareBytes(), PixelBytes(8, 8)) << "the smaller spares left, though older";
+  EXPECT_EQ(store.Take(window.renderer, kPicture, 8, 8, false), large);
+}
+
 // A large picture uploaded in a frame overflows the budget before the HUD's panels are drawn again. A panel that the
 // last frame drew must stay: in a window it would come back from a worker only frames later, and the frame would show
 // the HUD's texts, whose glyph pages stay, without their panels. Only what no recent frame drew makes room.

@@ -4,9 +4,11 @@
 #include <SDL_render.h>
 
 #include <algorithm>
+#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/scene/host.h"
 
@@ -139,15 +141,21 @@ void TextureStore::Trim() {
   }
 }
 
-// The oldest spares go until they take no more than `keep` bytes.
+// The oldest spares go until they take no more than `keep` bytes, the largest aside.
 void TextureStore::DropSpares(size_t keep) {
-  size_t gone = 0;
-  while (gone < spares.size() && spareBytes > keep) {
-    const Spare& oldest = spares[gone++];
-    spareBytes -= PixelBytes(oldest.width, oldest.height);
-    SDL_DestroyTexture(oldest.texture);
+  if (spares.empty()) return;
+  const auto bytesOf = [](const Spare& spare) { return PixelBytes(spare.width, spare.height); };
+  const SDL_Texture* largest = std::ranges::max_element(spares | std::views::reverse, {}, bytesOf)->texture;
+  std::vector<Spare> kept;
+  for (const Spare& spare : spares) {
+    if (spareBytes <= keep || spare.texture == largest) {
+      kept.push_back(spare);
+      continue;
+    }
+    spareBytes -= bytesOf(spare);
+    SDL_DestroyTexture(spare.texture);
   }
-  spares.erase(spares.begin(), spares.begin() + static_cast<std::ptrdiff_t>(gone));
+  spares = std::move(kept);
 }
 
 }  // namespace Lumo

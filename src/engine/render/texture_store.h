@@ -58,8 +58,8 @@ class TextureStore {
   explicit TextureStore(std::function<void(SDL_Texture*)> beforeLettingGo = {})
       : beforeLettingGo(std::move(beforeLettingGo)) {}
 
-  // The bytes of pictures that the cache may hold, spares included. A window's driver keeps them in the process's own
-  // memory. A new budget holds from the next picture kept or let go of.
+  // The bytes of pictures that the cache may hold, spares but the largest included. A window's driver keeps them in the
+  // process's own memory. A new budget holds from the next picture kept or let go of.
   size_t Budget() const { return budget; }
   void SetBudget(size_t bytes) { budget = bytes; }
 
@@ -87,7 +87,9 @@ class TextureStore {
   void Release(Texture::Uploads& uploads, SDL_Texture* texture);
   void Drop(Texture::Uploads& uploads);
   // A picture's texture is kept as a spare while the budget has room for it; one larger than a quarter of the budget
-  // would push pictures out. A camera's target is kept outside the budget, the last one only.
+  // would push pictures out. The largest spare, the newest of those as large, stays even when the budget is full: a
+  // large picture, such as the next battle's background, would otherwise cost a frame the clearing of its texture. A
+  // camera's target is kept outside the budget, the last one only.
   void LetGo(SDL_Texture* texture);
 
  private:
