@@ -39,8 +39,8 @@ TEST(TextureStore, InAWindowAPictureLetGoOfServesTheNextOfItsSizeAndUseAndNoOthe
 }
 
 // A target holds the last picture drawn into it, so a spare one serves only a target cleared as it is taken. It is
-// kept outside the budget, and only the last one let go of.
-TEST(TextureStore, ASpareTargetServesOnlyOneClearedAtOnceAndOnlyTheLastIsKept) {
+// kept outside the budget, and only the last two let go of.
+TEST(TextureStore, ASpareTargetServesOnlyOneClearedAtOnceAndOnlyTheLastTwoAreKept) {
   const SoftwareWindow window;
   TextureStore store;
   store.Restart(true);
@@ -50,10 +50,11 @@ TEST(TextureStore, ASpareTargetServesOnlyOneClearedAtOnceAndOnlyTheLastIsKept) {
   SDL_Texture* drawnInto = store.Take(window.renderer, kTarget, 8, 8, false);
   EXPECT_NE(drawnInto, first);
   EXPECT_EQ(store.Take(window.renderer, kTarget, 8, 8, true), first);
-  // Both go; were the first still kept, it would serve before the later one.
-  store.LetGo(first);
-  store.LetGo(drawnInto);
+  // Three go; were the first still kept, it would serve before the later ones.
+  SDL_Texture* last = store.Take(window.renderer, kTarget, 8, 8, true);
+  for (SDL_Texture* target : {first, drawnInto, last}) store.LetGo(target);
   EXPECT_EQ(store.Take(window.renderer, kTarget, 8, 8, true), drawnInto);
+  EXPECT_EQ(store.Take(window.renderer, kTarget, 8, 8, true), last);
   EXPECT_EQ(store.SpareBytes(), 0u);
 }
 

@@ -593,11 +593,20 @@ void Device::Draw(const Brush& brush, const std::array<Vertex, 4>& quad) {
     if (wholeDepth > 0 && !brush.silhouette && IsSeen(quad) && IsOnItsWay(*brush.texture)) isWholeShort = true;
     return;
   }
+  // A quad drawn clear, such as a figure's picture drawn only to have it ready, is on the device now and changes no
+  // pixel; queued, it would cost the window's driver a draw of its own.
+  if (LeavesNoMark(brush, quad)) return;
   if (wholeDepth > 0 && window && !capturing) {
     held.push_back({texture, brush, quad});
     return;
   }
   DrawWith(texture, brush, quad);
+}
+
+// Blended normally or added, a quad whose every corner is clear leaves what it covers as it was.
+bool Device::LeavesNoMark(const Brush& brush, const std::array<Vertex, 4>& quad) {
+  return brush.blend != Blend::Multiply &&
+         std::ranges::all_of(quad, [](const Vertex& corner) { return ToByte(corner.color.a) == 0; });
 }
 
 // A quad that lays one colour over what it covers, whatever the order: a plain fill, or a white picture shown as it is,

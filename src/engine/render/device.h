@@ -92,6 +92,7 @@ class Device {
   static Batches::Colour OneColour(const Brush& brush, const SDL_Vertex (&quad)[4]);
   static bool IsOnItsWay(const Texture& texture);
   static bool IsSeen(const std::array<Vertex, 4>& quad);
+  static bool LeavesNoMark(const Brush& brush, const std::array<Vertex, 4>& quad);
   std::optional<Bitmap> DrawnOnWorker(const Brush& brush, int variant, std::function<Bitmap()> draw);
   void Flush();
   bool MayUploadLate();

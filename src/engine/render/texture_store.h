@@ -89,7 +89,7 @@ class TextureStore {
   // A picture's texture is kept as a spare while the budget has room for it; one larger than a quarter of the budget
   // would push pictures out. The largest spare, the newest of those as large, stays even when the budget is full: a
   // large picture, such as the next battle's background, would otherwise cost a frame the clearing of its texture. A
-  // camera's target is kept outside the budget, the last one only.
+  // camera's target is kept outside the budget, the last two only.
   void LetGo(SDL_Texture* texture);
 
  private:
@@ -111,11 +111,12 @@ class TextureStore {
   std::unordered_set<Texture::Uploads*> cached;
   size_t bytes = 0;
   // Textures let go of, the oldest first. Those of pictures count in the budget, and leave it before any picture. A
-  // character's camera makes a new target each time it is let go, so the last target is kept as well.
+  // character's camera makes a new target each time it is let go, so the last two targets are kept as well: a screen
+  // that shows two characters after one that showed two then clears no new one.
   std::vector<Spare> spares;
   size_t spareBytes = 0;
   std::vector<Spare> spareTargets;
-  static constexpr size_t kMostSpareTargets = 1;
+  static constexpr size_t kMostSpareTargets = 2;
 };
 
 }  // namespace Lumo
