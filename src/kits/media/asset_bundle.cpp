@@ -91,13 +91,16 @@ RecentDecodes& RecentBundles() {
 struct DecodedBundle {
   struct Item {
     Asset asset;
-    std::string file;  // the picture's own file, decoded when it is first drawn
+    std::string file;  // of its picture, in `pictures`
     Insets border;
+    Rect region;                       // on its file, or empty for the whole file
     std::shared_ptr<Texture> texture;  // when a recent load of the same file still shows it
   };
 
   std::string name;
   std::vector<Item> items;
+  // The bytes of each picture file, decoded when first drawn. The pictures that share a file share its texture.
+  std::map<std::string, std::string> pictures;
   std::string error;
 
   void Decode(const std::string& bytes) {
@@ -108,7 +111,7 @@ struct DecodedBundle {
     for (const BundleMember& row : table.assets) items.push_back(DecodeItem(row, members));
   }
 
-  Item DecodeItem(const BundleMember& row, const ZipContents& members) const {
+  Item DecodeItem(const BundleMember& row, ZipContents& members) {
     if (row.name.empty()) throw FormatError("a member of " + name + " has no name");
     Item item;
     Asset& asset = item.asset;
@@ -122,8 +125,10 @@ struct DecodedBundle {
     } else if (IsPicture(asset.type)) {
       // Pictures are decoded only when first drawn, and never if they are not: without a window, only a capture
       // draws them.
-      item.file = members.at(row.file);
-      Bitmap::SizeOf(AsBytes(item.file));  // throws unless the head is a picture's
+      item.file = row.file;
+      if (!pictures.contains(row.file)) pictures[row.file] = std::move(members.at(row.file));
+      const auto [width, height] = Bitmap::SizeOf(AsBytes(pictures.at(row.file)));  // unless its head is a picture's
+      item.region = RegionOn(row, width, height);
       const std::vector<float> border = Numbers(row.border, {0, 0, 0, 0});
       const std::vector<float> pivot = Numbers(row.pivot, {0.5f, 0.5f});
       item.border = {border[0], border[3], border[2], border[1]};
@@ -135,17 +140,31 @@ struct DecodedBundle {
     return item;
   }
 
+  // A region must lie on its file's pixels and show some of them.
+  Rect RegionOn(const BundleMember& row, int width, int height) const {
+    if (row.region.empty()) return {};
+    const std::vector<float> area = Numbers(row.region, {0, 0, 0, 0});
+    const Rect region{area[0], area[1], area[2], area[3]};
+    if (!(region.x >= 0 && region.y >= 0 && region.width > 0 && region.height > 0 &&
+          region.x + region.width <= static_cast<float>(width) &&
+          region.y + region.height <= static_cast<float>(height))) {
+      throw FormatError("the picture " + row.name + " of " + name + " lies outside its file");
+    }
+    return region;
+  }
+
   Shared<AssetBundle> Finish(const std::string& version = "") {
     const auto bundle = MakeShared<AssetBundle>();
     bundle->name = bundle->ownName = name;
+    std::map<std::string, std::shared_ptr<Texture>> textures;  // by file
     for (Item& item : items) {
-      if (IsPicture(item.asset.type) && item.texture) {
+      if (IsPicture(item.asset.type)) {
+        std::shared_ptr<Texture>& made = textures[item.file];
+        if (!item.texture) item.texture = made ? made : Device::FromFile(std::move(pictures.at(item.file))).Pointer();
+        made = item.texture;
         item.asset.sprite = Sprite::Of(item.texture, item.border);
+        item.asset.sprite->region = item.region;
         item.asset.sprite->name = item.asset.name;
-      } else if (IsPicture(item.asset.type)) {
-        item.asset.sprite = Sprite::Of(Device::FromFile(std::move(item.file)), item.border);
-        item.asset.sprite->name = item.asset.name;
-        item.texture = item.asset.sprite->texture.Pointer();
       }
       bundle->assets.push_back(MakeShared<Asset>(item.asset));
     }
@@ -195,9 +214,9 @@ bool RecentDecodes::Find(const std::string& version, DecodedBundle& into) {
 
 void RecentDecodes::Keep(const std::string& version, const DecodedBundle& finished) {
   Entry entry{version, nullptr, {}};
-  auto bare = std::make_shared<DecodedBundle>(DecodedBundle{finished.name, {}, ""});
+  auto bare = std::make_shared<DecodedBundle>(DecodedBundle{.name = finished.name});
   for (const DecodedBundle::Item& item : finished.items) {
-    bare->items.push_back({item.asset, {}, item.border, nullptr});
+    bare->items.push_back({item.asset, {}, item.border, item.region, nullptr});
     bare->items.back().asset.sprite = nullptr;
     entry.textures.push_back(item.texture);
   }

@@ -21,8 +21,11 @@ struct BundleMember {
   std::vector<float> border;  // left, bottom, right, top
   std::vector<float> pivot;
   std::optional<float> pixelsPerUnit;
+  // x, y, width and height in the file's pixels from its top left corner, for a picture that shares its file with
+  // others; none for the whole file.
+  std::vector<float> region;
 };
-LUMO_RECORD(BundleMember, void, name, type, file, factory, parameters, border, pivot, pixelsPerUnit);
+LUMO_RECORD(BundleMember, void, name, type, file, factory, parameters, border, pivot, pixelsPerUnit, region);
 
 struct BundleTable {
   std::string name;

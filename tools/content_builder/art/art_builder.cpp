@@ -11,10 +11,13 @@
 #include "files.h"
 #include "rasteriser.h"
 #include "recipes.h"
+#include "sheet.h"
 
 namespace Lumo::Art {
 namespace {
 namespace fs = std::filesystem;
+
+constexpr const char* kSheetName = "layers.png";
 
 // The line of a rig that says where a trimmed layer lies in the figure, with y up.
 std::string PlaceLayer(const Asset& layer, const Document& document, const Raster& raster) {
@@ -39,8 +42,16 @@ std::string ObjectText(const std::vector<Member>& members) {
   return text.empty() ? "{}" : text + "}";
 }
 
-std::string DescribePicture(const Asset& asset) {
-  std::vector<Member> entry = {{"name", asset.name}, {"type", "Sprite"}, {"file", asset.name + ".png"}};
+// A sprite's own file, or its place on the bundle's sheet of layers.
+std::string DescribePicture(const Asset& asset, const Raster& raster, const Sheet::Place* onSheet) {
+  std::vector<Member> entry = {{"name", asset.name}, {"type", "Sprite"}};
+  if (onSheet) {
+    entry.push_back({"file", kSheetName});
+    entry.push_back({"region", Json::Value::Parse(
+                                   fmt::format("[{},{},{},{}]", onSheet->x, onSheet->y, raster.width, raster.height))});
+  } else {
+    entry.push_back({"file", asset.name + ".png"});
+  }
   for (const auto& [name, value] : asset.settings) {
     if (name == "border" || name == "pivot") entry.push_back({name, Json::Value::Parse("[" + value + "]")});
     if (name == "pixelsPerUnit") entry.push_back({name, std::stod(value)});
@@ -48,10 +59,23 @@ std::string DescribePicture(const Asset& asset) {
   return ObjectText(entry);
 }
 
+// The layers of a bundle go on one sheet; its other pictures have files of their own.
 void WriteBundle(const fs::path& path, const Product& product, const std::vector<Document>& documents) {
+  std::vector<Raster> rasters(product.assets.size());
+  std::vector<Raster> layers;
+  for (size_t i = 0; i < product.assets.size(); ++i) {
+    const Asset::Kind kind = product.assets[i].kind;
+    if (kind == Asset::Kind::Sprite || kind == Asset::Kind::Layer) {
+      rasters[i] = Rasterise(documents[i], kind == Asset::Kind::Layer);
+    }
+    if (kind == Asset::Kind::Layer) layers.push_back(rasters[i]);
+  }
+  Sheet sheet = layers.empty() ? Sheet{} : PackLayers(layers);
+
   std::vector<std::string> entries;
   ZipMembers members;
-  std::string layers;
+  std::string placements;
+  size_t layer = 0;
   for (size_t i = 0; i < product.assets.size(); ++i) {
     const Asset& asset = product.assets[i];
     if (asset.kind == Asset::Kind::Template) {
@@ -61,14 +85,16 @@ void WriteBundle(const fs::path& path, const Product& product, const std::vector
           {{"name", asset.name}, {"type", "Template"}, {"factory", asset.text}, {"parameters", parameters}}));
     } else if (asset.kind == Asset::Kind::Text || asset.kind == Asset::Kind::Rig) {
       entries.push_back(ObjectText({{"name", asset.name}, {"type", "Text"}, {"file", asset.name}}));
-      members.emplace_back(asset.name, asset.kind == Asset::Kind::Rig ? asset.text + layers : asset.text);
+      members.emplace_back(asset.name, asset.kind == Asset::Kind::Rig ? asset.text + placements : asset.text);
+    } else if (asset.kind == Asset::Kind::Layer) {
+      entries.push_back(DescribePicture(asset, rasters[i], &sheet.places.at(layer++)));
+      placements += PlaceLayer(asset, documents[i], rasters[i]);
     } else {
-      Raster raster = Rasterise(documents[i], asset.kind == Asset::Kind::Layer);
-      entries.push_back(DescribePicture(asset));
-      if (asset.kind == Asset::Kind::Layer) layers += PlaceLayer(asset, documents[i], raster);
-      members.emplace_back(asset.name + ".png", std::move(raster.png));
+      entries.push_back(DescribePicture(asset, rasters[i], nullptr));
+      members.emplace_back(asset.name + ".png", std::move(rasters[i].png));
     }
   }
+  if (!layers.empty()) members.emplace_back(kSheetName, std::move(sheet.png));
   std::string assets;
   for (const std::string& entry : entries) assets += (assets.empty() ? "" : ",") + entry;
   members.emplace_back("bundle.json",
@@ -79,7 +105,8 @@ void WriteBundle(const fs::path& path, const Product& product, const std::vector
 // Makes the product unless its file was made from the same sources, and gives the digest of those.
 std::string Make(const Product& product, const PartLibrary& library, const fs::path& outDir, const Values& stamps) {
   std::vector<Document> documents;
-  std::string sources;
+  // A bundle made by an older builder, which gave every layer a file of its own, is made again.
+  std::string sources = product.bundleName.empty() ? "" : "layers on a sheet\n";
   for (const Asset& asset : product.assets) {
     documents.push_back(asset.drawing.part.empty() ? Document{} : library.Assemble(asset.drawing));
     sources += fmt::format("{} {} {} {}\n", static_cast<int>(asset.kind), asset.name, asset.text, documents.back().svg);

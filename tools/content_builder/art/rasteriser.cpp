@@ -58,13 +58,7 @@ Raster Draw(const Document& document, bool trim) {
   cairo_translate(pen.get(), -raster.left, -raster.top);
   rsvg_handle_render_document(svg.get(), pen.get(), &page, &error);
   ThrowIfSet(error);
-  const auto append = [](void* png, const unsigned char* bytes, unsigned size) {
-    static_cast<std::string*>(png)->append(reinterpret_cast<const char*>(bytes), size);
-    return CAIRO_STATUS_SUCCESS;
-  };
-  if (cairo_surface_write_to_png_stream(surface.get(), append, &raster.png) != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error("cannot encode the picture");
-  }
+  raster.png = EncodePng(surface.get());
   return raster;
 }
 
@@ -78,6 +72,18 @@ Raster ReadEntry(const fs::path& path) {
 }
 
 }  // namespace
+
+std::string EncodePng(cairo_surface_t* surface) {
+  std::string png;
+  const auto append = [](void* into, const unsigned char* bytes, unsigned size) {
+    static_cast<std::string*>(into)->append(reinterpret_cast<const char*>(bytes), size);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  if (cairo_surface_write_to_png_stream(surface, append, &png) != CAIRO_STATUS_SUCCESS) {
+    throw std::runtime_error("cannot encode the picture");
+  }
+  return png;
+}
 
 Raster Rasterise(const Document& document, bool trim) {
   const fs::path entry = CacheFolder() / (Sha1Hex(document.svg) + (trim ? "-trimmed" : ""));

@@ -2,6 +2,8 @@
 // on a machine draws each picture once.
 #pragma once
 
+#include <cairo.h>
+
 #include <string>
 
 #include "part_library.h"
@@ -15,6 +17,9 @@ struct Raster {
   int height = 0;
   std::string png;
 };
+
+// Throws std::runtime_error.
+std::string EncodePng(cairo_surface_t* surface);
 
 // With `trim`, the empty margins are cut away.
 Raster Rasterise(const Document& document, bool trim);

@@ -1,0 +1,24 @@
+// Puts a figure's layers on one picture, so that the window draws a figure's parts from one texture, in one draw,
+// rather than one draw a part.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "rasteriser.h"
+
+namespace Lumo::Art {
+
+struct Sheet {
+  struct Place {
+    int x = 0, y = 0;  // of the layer's top left corner on the sheet
+  };
+  std::vector<Place> places;  // one for each layer, in their order
+  std::string png;
+};
+
+// Layers lie side by side, the tallest first, with a clear gutter between them: a figure drawn at a quarter of its size
+// halves the sheet twice, and a gutter of that many texels keeps each part's edge clear of its neighbours'.
+Sheet PackLayers(const std::vector<Raster>& layers);
+
+}  // namespace Lumo::Art
