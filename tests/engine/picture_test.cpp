@@ -248,18 +248,18 @@ TEST(Device, InAWindowATextureLetGoOfServesTheNextOfItsSizeAsANewOne) {
   EXPECT_EQ(DrawnAlone(*Texture::FromBitmap(clear), 8).pixels, clear.pixels);
 }
 
-// Four megabytes are two frames' share of uploads: the picture goes over frames, and no frame draws it before its
+// Two megabytes are two frames' share of uploads: the picture goes over frames, and no frame draws it before its
 // last row is there. A capture draws one still on its way whole.
 TEST(Device, InAWindowALargePictureArrivesOverFramesAndIsOnlyDrawnWhole) {
   const SoftwareWindow window;
   const Bitmap clear{4, 4, Bytes(size_t{4} * 4 * 4, 0)};
-  const Shared<Texture> large = Texture::FromDecodedFile(Plain(2048, 512, 90));
+  const Shared<Texture> large = Texture::FromDecodedFile(Plain(1024, 512, 90));
   int frames = 0;
   for (; frames < 10 && DrawnAlone(*large).pixels == clear.pixels; ++frames) RunFrames(1);
   EXPECT_EQ(frames, 3) << "a frame for the worker, one for the texture, and one with half of it on the device";
   EXPECT_EQ(DrawnAlone(*large).pixels, Plain(4, 4, 90).pixels);
 
-  const Shared<Texture> captured = Texture::FromDecodedFile(Plain(2048, 512, 160));
+  const Shared<Texture> captured = Texture::FromDecodedFile(Plain(1024, 512, 160));
   DrawnAlone(*captured);
   RunFrames(1);
   EXPECT_EQ(DrawnAlone(*captured).pixels, clear.pixels) << "the texture made, and none of it on the device";
@@ -316,8 +316,8 @@ TEST(Device, InAWindowAFigureShowsWholeOrNotAtAll) {
   std::string damaged = PngOf(4, 4, Folders::Root());
   damaged.resize(40);
   const Shared<Texture> cut = Device::FromFile(damaged);
-  const Shared<Texture> large = Texture::FromDecodedFile(Plain(2048, 512, 160));
-  const Shared<Texture> readied = Texture::FromDecodedFile(Plain(2048, 1024, 30));
+  const Shared<Texture> large = Texture::FromDecodedFile(Plain(1024, 512, 160));
+  const Shared<Texture> readied = Texture::FromDecodedFile(Plain(1024, 1024, 30));
   const Color white = Color::White();
   const std::vector<std::pair<Texture*, Color>> figure = {
       {small.Get(), white}, {large.Get(), white}, {readied.Get(), Color::Clear()}, {cut.Get(), white}};

@@ -58,7 +58,7 @@ TEST_F(ArtBuilderTest, NamesTheLineOfAMistake) {
   }
 }
 
-// The window draws a figure from one texture: its layers share a sheet, each on its own clear ground.
+// The window draws a battle figure from one texture: its layers share a sheet, each on its own clear ground.
 TEST_F(ArtBuilderTest, PutsABundlesLayersOnOneSheetEachApartFromTheOthers) {
   Build(
       "bundle served figure\n"
@@ -107,6 +107,14 @@ TEST_F(ArtBuilderTest, PutsABundlesLayersOnOneSheetEachApartFromTheOthers) {
     }
   }
   EXPECT_THAT(inked, testing::Each(testing::Gt(0)));
+
+  // Layers of more texels than a sheet takes keep files of their own.
+  WriteWhole(source.path / "block.svg",
+             R"svg(<part id="square" box="0 0 10 10"><rect width="10" height="10"/></part>)svg");
+  Build("bundle served standing\n  layer body 1100x1000 block.square\n  layer arm 200x200 block.square\n");
+  const ZipContents standing = Unzip(ReadWhole(out.path / "served/Android/Asset/Bundle/standing"));
+  EXPECT_TRUE(standing.contains("body.png") && standing.contains("arm.png"));
+  EXPECT_FALSE(standing.contains("layers.png"));
 }
 
 }  // namespace

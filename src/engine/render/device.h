@@ -110,12 +110,13 @@ class Device {
   bool isHardware = false;  // the window's renderer is not SDL's software one
   TextureStore store;
   bool isBeginning = false;  // a target taken now is cleared at once, so a spare will do for it
-  // The bytes uploaded in a frame before those drawn on workers wait for the next, new textures' clearing counted: half
-  // a screen of pixels, which the window's software driver copies in about 2 ms. A picture larger than what is left of
-  // them goes over several frames.
-  static constexpr size_t kUploadsPerFrame = size_t{2} << 20;
+  // The bytes uploaded in a frame before those drawn on workers wait for the next, new textures' clearing counted: a
+  // quarter of a screen of pixels, which the window's software driver copies in about 1 ms, so that the pictures of a
+  // new screen add a little to many frames rather than 3 ms to a few. A picture larger than what is left of them goes
+  // over several frames.
+  static constexpr size_t kUploadsPerFrame = size_t{1} << 20;
   // And the milliseconds of a frame spent uploading before those wait: a slow machine copies fewer bytes a frame.
-  static constexpr double kUploadTimePerFrame = 3;
+  static constexpr double kUploadTimePerFrame = 1.5;
   class Uploading;
   int64_t uploadFrame = -1;
   size_t uploadedThisFrame = 0;

@@ -59,7 +59,7 @@ std::string DescribePicture(const Asset& asset, const Raster& raster, const Shee
   return ObjectText(entry);
 }
 
-// The layers of a bundle go on one sheet; its other pictures have files of their own.
+// The layers of a bundle go on one sheet unless it would be too large; its other pictures have files of their own.
 void WriteBundle(const fs::path& path, const Product& product, const std::vector<Document>& documents) {
   std::vector<Raster> rasters(product.assets.size());
   std::vector<Raster> layers;
@@ -70,7 +70,7 @@ void WriteBundle(const fs::path& path, const Product& product, const std::vector
     }
     if (kind == Asset::Kind::Layer) layers.push_back(rasters[i]);
   }
-  Sheet sheet = layers.empty() ? Sheet{} : PackLayers(layers);
+  std::optional<Sheet> sheet = layers.empty() ? std::nullopt : PackLayers(layers);
 
   std::vector<std::string> entries;
   ZipMembers members;
@@ -86,15 +86,16 @@ void WriteBundle(const fs::path& path, const Product& product, const std::vector
     } else if (asset.kind == Asset::Kind::Text || asset.kind == Asset::Kind::Rig) {
       entries.push_back(ObjectText({{"name", asset.name}, {"type", "Text"}, {"file", asset.name}}));
       members.emplace_back(asset.name, asset.kind == Asset::Kind::Rig ? asset.text + placements : asset.text);
-    } else if (asset.kind == Asset::Kind::Layer) {
-      entries.push_back(DescribePicture(asset, rasters[i], &sheet.places.at(layer++)));
+    } else if (asset.kind == Asset::Kind::Layer && sheet) {
+      entries.push_back(DescribePicture(asset, rasters[i], &sheet->places.at(layer++)));
       placements += PlaceLayer(asset, documents[i], rasters[i]);
     } else {
       entries.push_back(DescribePicture(asset, rasters[i], nullptr));
+      if (asset.kind == Asset::Kind::Layer) placements += PlaceLayer(asset, documents[i], rasters[i]);
       members.emplace_back(asset.name + ".png", std::move(rasters[i].png));
     }
   }
-  if (!layers.empty()) members.emplace_back(kSheetName, std::move(sheet.png));
+  if (sheet) members.emplace_back(kSheetName, std::move(sheet->png));
   std::string assets;
   for (const std::string& entry : entries) assets += (assets.empty() ? "" : ",") + entry;
   members.emplace_back("bundle.json",
@@ -106,7 +107,7 @@ void WriteBundle(const fs::path& path, const Product& product, const std::vector
 std::string Make(const Product& product, const PartLibrary& library, const fs::path& outDir, const Values& stamps) {
   std::vector<Document> documents;
   // A bundle made by an older builder, which gave every layer a file of its own, is made again.
-  std::string sources = product.bundleName.empty() ? "" : "layers on a sheet\n";
+  std::string sources = product.bundleName.empty() ? "" : "layers on a sheet of at most a mebitexel\n";
   for (const Asset& asset : product.assets) {
     documents.push_back(asset.drawing.part.empty() ? Document{} : library.Assemble(asset.drawing));
     sources += fmt::format("{} {} {} {}\n", static_cast<int>(asset.kind), asset.name, asset.text, documents.back().svg);

@@ -111,9 +111,10 @@ Surface Decoded(const std::string& png) {
 
 }  // namespace
 
-Sheet PackLayers(const std::vector<Raster>& layers) {
+std::optional<Sheet> PackLayers(const std::vector<Raster>& layers) {
   int width = 0, height = 0;
   Sheet sheet{.places = Arrange(layers, width, height)};
+  if (static_cast<int64_t>(width) * height > kMostSheetTexels) return std::nullopt;
   const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
   const std::unique_ptr<cairo_t, FreePen> pen(cairo_create(surface.get()));
   cairo_set_operator(pen.get(), CAIRO_OPERATOR_SOURCE);
