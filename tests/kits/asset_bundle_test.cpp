@@ -16,12 +16,12 @@ class AssetBundleTest : public testing::Test {
     return Art::ReadWhole(folder.path / "draft.png");
   }
 
-  // A sheet of 8 by 4 pixels shared by two pictures, with the regions given, and a picture of 2 by 2 of its own.
+  // A sheet of 8 by 4 pixels shared by two pictures, with the regions given, and by a text; and a picture of 2 by 2.
   Shared<AssetBundle> Load(const std::string& firstRegion, const std::string& secondRegion = "[4,0,4,4]") {
     const std::string table =
         R"({"name": "sheet", "assets": [{"name": "a", "type": "Sprite", "file": "layers.png", "region": )" +
         firstRegion + R"(}, {"name": "b", "type": "Sprite", "file": "layers.png", "region": )" + secondRegion +
-        R"(}, {"name": "c", "type": "Sprite", "file": "c.png"}]})";
+        R"(}, {"name": "c", "type": "Sprite", "file": "c.png"}, {"name": "t", "type": "Text", "file": "layers.png"}]})";
     const auto file = folder.path / "sheet.zip";
     Art::WriteZip(file, {{"bundle.json", table}, {"layers.png", Png(8, 4)}, {"c.png", Png(2, 2)}});
     return AssetBundle::LoadFromFile(file);
@@ -38,6 +38,7 @@ TEST_F(AssetBundleTest, PicturesOfOneFileShareItsTextureEachShowingItsRegion) {
   EXPECT_EQ(a->Region(), (Rect{0, 0, 4, 4}));
   EXPECT_EQ(b->Region(), (Rect{4, 1, 4, 3}));
   EXPECT_EQ(c->Region(), (Rect{0, 0, 2, 2}));
+  EXPECT_EQ(bundle->LoadText("t"), Png(8, 4)) << "a file that pictures share is still whole for a text";
   bundle->Unload(true);
 }
 

@@ -111,7 +111,7 @@ struct DecodedBundle {
     for (const BundleMember& row : table.assets) items.push_back(DecodeItem(row, members));
   }
 
-  Item DecodeItem(const BundleMember& row, ZipContents& members) {
+  Item DecodeItem(const BundleMember& row, const ZipContents& members) {
     if (row.name.empty()) throw FormatError("a member of " + name + " has no name");
     Item item;
     Asset& asset = item.asset;
@@ -126,7 +126,7 @@ struct DecodedBundle {
       // Pictures are decoded only when first drawn, and never if they are not: without a window, only a capture
       // draws them.
       item.file = row.file;
-      if (!pictures.contains(row.file)) pictures[row.file] = std::move(members.at(row.file));
+      if (!pictures.contains(row.file)) pictures[row.file] = members.at(row.file);
       const auto [width, height] = Bitmap::SizeOf(AsBytes(pictures.at(row.file)));  // unless its head is a picture's
       item.region = RegionOn(row, width, height);
       const std::vector<float> border = Numbers(row.border, {0, 0, 0, 0});
