@@ -74,7 +74,7 @@ TEST(TextureStore, SparePicturesLeaveTheBudgetFirstAndTheOldestOfThemFirst) {
 
   Texture::Uploads picture;
   store.Adopt(picture);
-  store.Keep(picture, 0, store.Take(window.renderer, kPicture, 4, 4, false));
+  store.Keep(picture, 0, {store.Take(window.renderer, kPicture, 4, 4, false)});
   EXPECT_EQ(store.Bytes(), PixelBytes(4, 4));
   EXPECT_EQ(store.SpareBytes(), 3 * PixelBytes(8, 8)) << "the oldest spare made room";
   EXPECT_EQ(store.Take(window.renderer, kPicture, 8, 8, false), spares[1]);
@@ -101,7 +101,7 @@ TEST(TextureStore, TheLargestSparePictureStaysWhenTheBudgetIsFull) {
   std::vector<Texture::Uploads> pictures(4);
   for (Texture::Uploads& picture : pictures) {
     store.Adopt(picture);
-    store.Keep(picture, 0, store.Take(window.renderer, kPicture, 16, 4, false));
+    store.Keep(picture, 0, {store.Take(window.renderer, kPicture, 16, 4, false)});
   }
   EXPECT_EQ(store.Bytes(), store.Budget());
   EXPECT_EQ(store.SpareBytes(), PixelBytes(8, 8)) << "the smaller spares left, though older";
@@ -121,7 +121,7 @@ TEST(TextureStore, APictureThatTheLastFrameDrewStaysWhenALargerOneOverflowsTheBu
     store.Adopt(uploads);
     uploads.mayArriveLate = true;
     uploads.lastDrawn = lastDrawn;
-    store.Keep(uploads, 0, store.Take(window.renderer, kPicture, size, size, false));
+    store.Keep(uploads, 0, {store.Take(window.renderer, kPicture, size, size, false)});
   };
   Texture::Uploads panel, forgotten, pillar;
   kept(forgotten, 8, frame - 5);
@@ -130,6 +130,36 @@ TEST(TextureStore, APictureThatTheLastFrameDrewStaysWhenALargerOneOverflowsTheBu
   EXPECT_TRUE(forgotten.byVariant.empty()) << "what no recent frame drew made room";
   EXPECT_EQ(panel.byVariant.size(), 1u) << "the HUD's panel was dropped in the middle of a frame";
   EXPECT_EQ(pillar.byVariant.size(), 1u);
+}
+
+// In a window small pictures share a page, each counting its own pixels, and the page is a spare once its last picture
+// leaves. A larger picture, or any without a window, gets no cell.
+TEST(TextureStore, InAWindowSmallPicturesShareAPageThatGoesWithTheLastOfThem) {
+  const SoftwareWindow window;
+  TextureStore store;
+  store.Restart(true);
+  bool opened = false;
+  std::vector<Texture::Uploads> pictures(2);
+  std::vector<Texture::Uploads::Form> forms;
+  for (Texture::Uploads& picture : pictures) {
+    store.Adopt(picture);
+    const auto form = store.Place(window.renderer, 4, 6, true, opened);
+    ASSERT_TRUE(form && form->slot);
+    EXPECT_EQ(opened, forms.empty());
+    forms.push_back(store.Keep(picture, 0, *form));
+  }
+  EXPECT_EQ(forms[0].texture, forms[1].texture);
+  EXPECT_NE(forms[0].slot->x, forms[1].slot->x);
+  EXPECT_EQ(store.Bytes(), 2 * PixelBytes(4, 6));
+  EXPECT_FALSE(store.Place(window.renderer, TextureStore::kLargestOnPage + 1, 4, true, opened));
+
+  pictures[0].Drop();
+  EXPECT_EQ(store.SpareBytes(), 0u) << "the page holds another";
+  pictures[1].Drop();
+  EXPECT_EQ(store.Bytes(), 0u);
+  EXPECT_EQ(store.SpareBytes(), PixelBytes(TextureStore::kPageSize, TextureStore::kPageSize));
+  store.Restart(false);
+  EXPECT_FALSE(store.Place(window.renderer, 4, 6, true, opened));
 }
 
 }  // namespace

@@ -83,18 +83,18 @@ int SizeStepOf(int variant) { return (variant - FilterIndexOf(variant)) / kForms
 
 // The form on the device nearest to the one wanted: of its filter, or else of another tone, at the nearest size, the
 // larger of two as near. A silhouette stands only for a silhouette.
-SDL_Texture* NearestForm(const Texture::Uploads& uploads, int wanted) {
+Texture::Uploads::Form NearestForm(const Texture::Uploads& uploads, int wanted) {
   const bool isSilhouette = FilterIndexOf(wanted) == kFormsPerSize - 1;
-  SDL_Texture* nearest = nullptr;
+  Texture::Uploads::Form nearest;
   int best = std::numeric_limits<int>::max();
-  for (const auto& [variant, texture] : uploads.byVariant) {
+  for (const auto& [variant, form] : uploads.byVariant) {
     const bool isSameFilter = FilterIndexOf(variant) == FilterIndexOf(wanted);
     if (!isSameFilter && (isSilhouette || FilterIndexOf(variant) == kFormsPerSize - 1)) continue;
     const int steps = SizeStepOf(variant) - SizeStepOf(wanted);
     const int distance = (isSameFilter ? 0 : 1000) + (std::abs(steps) * 2) - (steps > 0 ? 1 : 0);
     if (distance < best) {
       best = distance;
-      nearest = texture;
+      nearest = form;
     }
   }
   return nearest;
@@ -163,6 +163,34 @@ void PatchAlpha(Bitmap& alpha, int x, int y, const Bitmap& piece) {
     const uint8_t* from = piece.pixels.data() + PixelBytes(piece.width, row);
     for (int column = 0; column < piece.width; ++column) to[column] = from[(4 * column) + 3];
   }
+}
+
+// The picture inside a border of that many texels on each side that repeats its edges, for a cell of a page.
+Bitmap Bordered(const Bitmap& picture, int border) {
+  const int width = picture.width + (2 * border), height = picture.height + (2 * border);
+  Bitmap cell{width, height, Bytes(PixelBytes(width, height))};
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* from = picture.pixels.data() + PixelBytes(picture.width, Clamp(y - border, 0, picture.height - 1));
+    uint8_t* to = cell.pixels.data() + PixelBytes(width, y);
+    for (int x = 0; x < border; ++x) {
+      std::memcpy(to + (size_t{4} * x), from, 4);
+      std::memcpy(to + (size_t{4} * (width - 1 - x)), from + PixelBytes(picture.width - 1, 1), 4);
+    }
+    std::memcpy(to + PixelBytes(border, 1), from, PixelBytes(picture.width, 1));
+  }
+  return cell;
+}
+
+// Where a point of a form, in fractions of its size, lies on its texture: on a page, within its cell's border.
+SDL_FPoint OnPageAt(const Texture::Uploads::Form& form, SDL_FPoint at) {
+  if (!form.slot) return at;
+  constexpr int kBorder = PicturePages::kBorder;
+  constexpr float kPage = TextureStore::kPageSize;
+  const PicturePages::Slot& slot = *form.slot;
+  const auto along = [](int start, int length, float at) {
+    return (static_cast<float>(start + kBorder) + (at * static_cast<float>(length - (2 * kBorder)))) / kPage;
+  };
+  return {along(slot.x, slot.width, at.x), along(slot.y, slot.height, at.y)};
 }
 
 // A picture still being decoded, decoded now, for a frame drawn without a window or captured.
@@ -327,19 +355,19 @@ int Device::FormOf(const Texture& texture, const Brush& brush) {
 // A form that a worker draws is shown a few frames after it is first wanted. Meanwhile the window shows the nearest
 // form that it has, so that a picture shown before never leaves a frame as the camera zooms or a figure changes its
 // tone, which would show a figure in pieces.
-SDL_Texture* Device::Upload(const Brush& brush) {
-  if (SDL_Texture* form = UploadForm(brush)) return form;
+Device::Form Device::Upload(const Brush& brush) {
+  if (Form form = UploadForm(brush); form.texture) return form;
   const Texture::Uploads& uploads = *brush.texture->uploads;
-  if (!window || capturing || !store.Holds(uploads)) return nullptr;
+  if (!window || capturing || !store.Holds(uploads)) return {};
   return NearestForm(uploads, FormOf(*brush.texture, brush));
 }
 
-SDL_Texture* Device::UploadForm(const Brush& brush) {
+Device::Form Device::UploadForm(const Brush& brush) {
   Texture& texture = *brush.texture;
   // The window shows a picture once a worker has decoded it. What is drawn without one, or captured, is whole.
-  if (texture.isPending && ((window && !capturing) || !DecodedNow(texture))) return nullptr;
+  if (texture.isPending && ((window && !capturing) || !DecodedNow(texture))) return {};
   // A picture from a file whose body proved damaged has neither pixels nor a file left to draw it from.
-  if (!texture.isTarget && texture.svg.empty() && !texture.bitmap && !texture.encoded) return nullptr;
+  if (!texture.isTarget && texture.svg.empty() && !texture.bitmap && !texture.encoded) return {};
   Texture::Uploads& uploads = *texture.uploads;
   store.Adopt(uploads);
   const int step = SizeStepOf(texture, brush);
@@ -348,22 +376,22 @@ SDL_Texture* Device::UploadForm(const Brush& brush) {
   if (const auto found = uploads.byVariant.find(variant); found != uploads.byVariant.end()) return found->second;
   // A shrinking picture would otherwise be drawn and uploaded again at each half octave: in a window, a form up to an
   // octave larger serves as it is.
-  if (SDL_Texture* larger = window && !capturing && !texture.isTarget
-                                ? LargerForm(uploads, variant, texture.svg.empty() ? 1 : 2)
-                                : nullptr) {
-    return larger;
+  if (const Form* larger = window && !capturing && !texture.isTarget
+                               ? LargerForm(uploads, variant, texture.svg.empty() ? 1 : 2)
+                               : nullptr) {
+    return *larger;
   }
   if (uploads.filling.contains(variant)) return GoOnFilling(uploads, variant);
 
   if (texture.isTarget) {
-    return uploads.byVariant[variant] = NewTexture(SDL_TEXTUREACCESS_TARGET, texture.width, texture.height);
+    return uploads.byVariant[variant] = {NewTexture(SDL_TEXTUREACCESS_TARGET, texture.width, texture.height)};
   }
   // Bleeding, whitening and the device's order of bytes leave white pixels as they are.
   if (texture.isWhite && texture.bitmap && step == 0 && (brush.silhouette || brush.tone == Tone::Normal)) {
     const Uploading uploading(*this);
     SDL_Texture* page = NewTexture(SDL_TEXTUREACCESS_STATIC, texture.width, texture.height);
     SendWhite(page, *texture.bitmap);
-    return store.Keep(uploads, variant, Uploaded(page));
+    return store.Keep(uploads, variant, {Uploaded(page)});
   }
   Brush filter = brush;
   filter.texture = nullptr;
@@ -393,43 +421,45 @@ SDL_Texture* Device::UploadForm(const Brush& brush) {
       const FramePhases::Scope drawing(FramePhases::Phase::Pictures);
       drawn = draw();
     } else if (!(drawn = DrawnOnWorker(brush, variant, std::move(draw)))) {
-      return nullptr;
+      return {};
     }
   } catch (const FormatError& error) {
     if (!texture.encoded || !decodesFile) throw;
     // A file first decoded now whose body is damaged: the picture stays empty, and is not decoded again.
     EngineLog::Warning(std::string("Cannot decode a picture: ") + error.what());
     texture.encoded.reset();
-    return nullptr;
+    return {};
   }
   if (window && !capturing && isLate) return Fill(uploads, variant, *std::move(drawn));
-  return store.Keep(uploads, variant, Uploaded(NewTexture(*drawn)));
+  if (std::optional<Form> placed = OnPage(uploads, variant, *drawn)) return *placed;
+  return store.Keep(uploads, variant, {Uploaded(NewTexture(*drawn))});
 }
 
 // A picture that a window may show late goes whole while it fits in what is left of the frame's share of uploads, and
 // otherwise a band of rows a frame, so that no frame copies a large picture at once.
-SDL_Texture* Device::Fill(Texture::Uploads& uploads, int variant, Bitmap native) {
+Device::Form Device::Fill(Texture::Uploads& uploads, int variant, Bitmap native) {
   MayUploadLate();
+  if (std::optional<Form> placed = OnPage(uploads, variant, native)) return *placed;
   if (native.pixels.size() <= kUploadsPerFrame - std::min(uploadedThisFrame, kUploadsPerFrame)) {
-    return store.Keep(uploads, variant, Uploaded(NewTexture(native)));
+    return store.Keep(uploads, variant, {Uploaded(NewTexture(native))});
   }
   uploads.filling[variant] = {.native = std::move(native)};
   return GoOnFilling(uploads, variant);
 }
 
 // The next rows that the frame's share has room for, at least one; all that are left while capturing.
-SDL_Texture* Device::GoOnFilling(Texture::Uploads& uploads, int variant) {
+Device::Form Device::GoOnFilling(Texture::Uploads& uploads, int variant) {
   Texture::Uploads::Filling& form = uploads.filling.at(variant);
-  if (!capturing && !MayUploadLate()) return nullptr;
+  if (!capturing && !MayUploadLate()) return {};
   if (!form.texture) {
     // The driver clears a new texture's memory, which costs about as much as copying pixels into it: a large one is
     // made only by a frame that has uploaded nothing yet, and its first band waits for the next, unless a spare was
     // taken.
-    if (!capturing && uploadedThisFrame > 0) return nullptr;
+    if (!capturing && uploadedThisFrame > 0) return {};
     const size_t sparesBefore = store.SpareBytes();
     form.texture = NewTexture(SDL_TEXTUREACCESS_STATIC, form.native.width, form.native.height);
     if (store.SpareBytes() == sparesBefore) uploadedThisFrame += form.native.pixels.size();
-    if (!capturing && !MayUploadLate()) return nullptr;
+    if (!capturing && !MayUploadLate()) return {};
   }
   const size_t rowBytes = size_t{4} * form.native.width;
   const int left = form.native.height - form.rows;
@@ -442,10 +472,31 @@ SDL_Texture* Device::GoOnFilling(Texture::Uploads& uploads, int variant) {
                     static_cast<int>(rowBytes));
   form.rows += rows;
   uploadedThisFrame += rowBytes * rows;
-  if (form.rows < form.native.height) return nullptr;
+  if (form.rows < form.native.height) return {};
   SDL_Texture* texture = form.texture;
   uploads.filling.erase(variant);
-  return store.Keep(uploads, variant, texture);
+  return store.Keep(uploads, variant, {texture});
+}
+
+// In a window, a small picture goes on a page that it shares with others, inside a border that repeats its edges, so
+// that the quads of many pictures join one batch; SDL's software renderer, which draws each quad at once, samples a
+// region of a large texture unevenly and keeps its pictures apart. A
+// page is opened only by a frame that has uploaded nothing yet, or one captured: otherwise, with every page full, the
+// picture takes a texture of its own, which costs the driver less than clearing a page.
+std::optional<Device::Form> Device::OnPage(Texture::Uploads& uploads, int variant, const Bitmap& native) {
+  if (!window || !isHardware || uploads.staysOnDevice) return std::nullopt;
+  const Uploading uploading(*this);
+  const bool mayOpen = capturing || uploadedThisFrame == 0;
+  bool opened = false;
+  const std::optional<Form> placed = store.Place(Renderer(), native.width, native.height, mayOpen, opened);
+  if (!placed) return std::nullopt;
+  if (opened) uploadedThisFrame += PixelBytes(TextureStore::kPageSize, TextureStore::kPageSize);
+  const PicturePages::Slot& slot = *placed->slot;
+  const Bitmap cell = Bordered(native, PicturePages::kBorder);
+  const SDL_Rect area = {slot.x, slot.y, slot.width, slot.height};
+  SDL_UpdateTexture(placed->texture, &area, cell.pixels.data(), cell.width * 4);
+  uploadedThisFrame += cell.pixels.size();
+  return store.Keep(uploads, variant, *placed);
 }
 
 // A spare of that size and use if there is one, else a new texture.
@@ -489,27 +540,57 @@ void Device::Patch(Texture& texture, int x, int y, const Bitmap& piece) {
   if (!store.Holds(uploads)) return;
   // A form still on its way holds the old pixels: it is made again when it is drawn.
   for (const auto& [variant, form] : std::exchange(uploads.filling, {})) store.LetGo(form.texture);
-  // The forms at full size take the new pixels as they are. A smaller one goes, and is made again when it is drawn.
+  // The forms at full size take the new pixels as they are. In a window, smaller ones take the block around them,
+  // halved: made again whole, a page of glyphs shown small would cost the frame that adds a letter to it a few
+  // milliseconds. With SDL's software renderer a smaller form so patched was seen to keep showing its old pixels, so
+  // there it goes, and is made again when it is drawn.
   Flush();
   for (auto form = uploads.byVariant.begin(); form != uploads.byVariant.end();) {
     const auto [variant, onDevice] = *form;
-    if (variant < 0 || variant >= kFormsPerSize) {
+    if (variant >= kFormsPerSize || onDevice.slot || (variant < 0 && !isHardware)) {
       store.Release(uploads, onDevice);
       form = uploads.byVariant.erase(form);
       continue;
     }
-    const Bitmap native = ToNative(Filtered(piece, FilterOf(variant)));
-    const SDL_Rect area = {x, y, piece.width, piece.height};
-    SDL_UpdateTexture(onDevice, &area, native.pixels.data(), piece.width * 4);
+    const Device::Brush filter = FilterOf(FilterIndexOf(variant));
+    if (variant < 0) {
+      PatchSmaller(texture, onDevice.texture, -Lumo::SizeStepOf(variant), filter, {x, y, piece.width, piece.height});
+    } else {
+      const Bitmap native = ToNative(Filtered(piece, filter));
+      const SDL_Rect area = {x, y, piece.width, piece.height};
+      SDL_UpdateTexture(onDevice.texture, &area, native.pixels.data(), piece.width * 4);
+    }
     ++form;
   }
 }
 
+// The block of the texture's pixels around a patch, from and to texels that its halvings keep apart, halves to the
+// same texels as the whole picture does, so a smaller form takes it in place.
+void Device::PatchSmaller(const Texture& texture, SDL_Texture* form, int halvings, const Brush& filter,
+                          const SDL_Rect& patch) {
+  const int unit = 1 << halvings;
+  const int left = patch.x / unit * unit, top = patch.y / unit * unit;
+  const int right = std::min(texture.width, (patch.x + patch.w + unit - 1) / unit * unit);
+  const int bottom = std::min(texture.height, (patch.y + patch.h + unit - 1) / unit * unit);
+  const Bitmap& pixels = *texture.bitmap;
+  const int bytesPerTexel = texture.isWhite ? 1 : 4;
+  Bitmap block{right - left, bottom - top, {}};
+  block.pixels.reserve(PixelBytes(block.width, block.height));
+  for (int row = top; row < bottom; ++row) {
+    const auto* from = pixels.pixels.data() + (static_cast<size_t>(bytesPerTexel) * ((row * texture.width) + left));
+    block.pixels.insert(block.pixels.end(), from, from + (static_cast<size_t>(bytesPerTexel) * block.width));
+  }
+  if (texture.isWhite) block = WhiteWithAlpha(block);
+  const Bitmap native = ToNative(Filtered(Halved(std::move(block), halvings), filter));
+  const SDL_Rect area = {left / unit, top / unit, native.width, native.height};
+  SDL_UpdateTexture(form, &area, native.pixels.data(), native.width * 4);
+}
+
 // A form on the device of the same filter, up to that many steps larger.
-SDL_Texture* Device::LargerForm(const Texture::Uploads& uploads, int variant, int steps) {
+const Device::Form* Device::LargerForm(const Texture::Uploads& uploads, int variant, int steps) {
   for (int larger = 1; larger <= steps; ++larger) {
     const auto found = uploads.byVariant.find(variant + (larger * kFormsPerSize));
-    if (found != uploads.byVariant.end()) return found->second;
+    if (found != uploads.byVariant.end()) return &found->second;
   }
   return nullptr;
 }
@@ -563,7 +644,7 @@ void Device::Begin(Texture* target, Color clear) {
   width = target ? target->width : Screen::Width();
   height = target ? target->height : Screen::Height();
   isBeginning = true;
-  SDL_Texture* onDevice = target ? Upload({target}) : nullptr;
+  SDL_Texture* onDevice = target ? Upload({target}).texture : nullptr;
   isBeginning = false;
   SDL_SetRenderTarget(Renderer(), onDevice);
   SDL_RenderSetClipRect(Renderer(), nullptr);
@@ -586,8 +667,8 @@ void Device::Fill(Rect pixels, Color color) {
 }
 
 void Device::Draw(const Brush& brush, const std::array<Vertex, 4>& quad) {
-  SDL_Texture* texture = brush.texture ? Upload(brush) : nullptr;
-  if (brush.texture && !texture) {
+  const Form form = brush.texture ? Upload(brush) : Form{};
+  if (brush.texture && !form.texture) {
     // A flash's glow over a picture is no part of it.
     if (!brush.silhouette) NoteLeftOut(*brush.texture);
     if (wholeDepth > 0 && !brush.silhouette && IsSeen(quad) && IsOnItsWay(*brush.texture)) isWholeShort = true;
@@ -597,10 +678,10 @@ void Device::Draw(const Brush& brush, const std::array<Vertex, 4>& quad) {
   // pixel; queued, it would cost the window's driver a draw of its own.
   if (LeavesNoMark(brush, quad)) return;
   if (wholeDepth > 0 && window && !capturing) {
-    held.push_back({texture, brush, quad});
+    held.push_back({form, brush, quad});
     return;
   }
-  DrawWith(texture, brush, quad);
+  DrawWith(form, brush, quad);
 }
 
 // Blended normally or added, a quad whose every corner is clear leaves what it covers as it was.
@@ -622,10 +703,11 @@ Device::Batches::Colour Device::OneColour(const Brush& brush, const SDL_Vertex (
          (brush.blend == Blend::Additive ? 2U : 1U);
 }
 
-void Device::DrawWith(SDL_Texture* texture, const Brush& brush, const std::array<Vertex, 4>& quad) {
+void Device::DrawWith(const Form& form, const Brush& brush, const std::array<Vertex, 4>& quad) {
+  SDL_Texture* texture = form.texture;
   const bool isSoftware = !window || !isHardware;
   if (texture && isSoftware && OverflowsSoftware(quad, texture)) {
-    for (const Vertex& corner : quad) DrawWith(texture, brush, Quarter(quad, corner));
+    for (const Vertex& corner : quad) DrawWith(form, brush, Quarter(quad, corner));
     return;
   }
   SDL_Vertex vertices[4];
@@ -633,7 +715,7 @@ void Device::DrawWith(SDL_Texture* texture, const Brush& brush, const std::array
     const auto& [position, source, color] = quad[i];
     vertices[i] = {{position.x, height - position.y},
                    {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)},
-                   {Clamp01(source.x), Clamp01(source.y)}};
+                   OnPageAt(form, {Clamp01(source.x), Clamp01(source.y)})};
     if (!window) RoundForSoftware(vertices[i]);
   }
   const SDL_BlendMode blend = ToSdl(brush.blend);
@@ -659,7 +741,7 @@ Device::Whole::~Whole() {
   const bool isShort = std::exchange(device.isWholeShort, false);
   for (const Held& each : std::exchange(device.held, {})) {
     if (!isShort) {
-      device.DrawWith(each.texture, each.brush, each.quad);
+      device.DrawWith(each.form, each.brush, each.quad);
     } else if (each.brush.texture && !each.brush.silhouette) {
       device.NoteLeftOut(*each.brush.texture);
     }

@@ -12,6 +12,7 @@
 #include "engine/render/graphic.h"
 #include "engine/render/texture_store.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -83,11 +84,14 @@ class Device {
   static int SizeStepOf(const Texture& texture, const Brush& brush);
   // Which of the texture's forms the brush draws.
   static int FormOf(const Texture& texture, const Brush& brush);
-  SDL_Texture* Upload(const Brush& brush);
-  SDL_Texture* UploadForm(const Brush& brush);
-  static SDL_Texture* LargerForm(const Texture::Uploads& uploads, int variant, int steps);
+  using Form = Texture::Uploads::Form;
+  Form Upload(const Brush& brush);
+  Form UploadForm(const Brush& brush);
+  static void PatchSmaller(const Texture& texture, SDL_Texture* form, int halvings, const Brush& filter,
+                           const SDL_Rect& patch);
+  static const Form* LargerForm(const Texture::Uploads& uploads, int variant, int steps);
   void NoteLeftOut(const Texture& texture);
-  void DrawWith(SDL_Texture* texture, const Brush& brush, const std::array<Vertex, 4>& quad);
+  void DrawWith(const Form& form, const Brush& brush, const std::array<Vertex, 4>& quad);
   using Batches = DrawBatches<SDL_Vertex>;
   static Batches::Colour OneColour(const Brush& brush, const SDL_Vertex (&quad)[4]);
   static bool IsOnItsWay(const Texture& texture);
@@ -96,8 +100,9 @@ class Device {
   std::optional<Bitmap> DrawnOnWorker(const Brush& brush, int variant, std::function<Bitmap()> draw);
   void Flush();
   bool MayUploadLate();
-  SDL_Texture* Fill(Texture::Uploads& uploads, int variant, Bitmap native);
-  SDL_Texture* GoOnFilling(Texture::Uploads& uploads, int variant);
+  Form Fill(Texture::Uploads& uploads, int variant, Bitmap native);
+  Form GoOnFilling(Texture::Uploads& uploads, int variant);
+  std::optional<Form> OnPage(Texture::Uploads& uploads, int variant, const Bitmap& native);
   SDL_Texture* Uploaded(SDL_Texture* texture);
   SDL_Texture* NewTexture(int access, int width, int height);
   SDL_Texture* NewTexture(const Bitmap& native);
@@ -126,7 +131,7 @@ class Device {
   int64_t leftOutFrame = -1;
   // The draws of a figure being drawn whole, held until it ends, and whether a picture of it that shows was missing.
   struct Held {
-    SDL_Texture* texture = nullptr;
+    Form form;
     Brush brush;
     std::array<Vertex, 4> quad;
   };

@@ -31,6 +31,12 @@ size_t TextureStore::BytesOf(SDL_Texture* texture) {
   return PixelBytes(width, height);
 }
 
+// A form on a page counts its own pixels, without the border of its cell.
+size_t TextureStore::BytesOf(const Texture::Uploads::Form& form) {
+  if (!form.slot) return BytesOf(form.texture);
+  return PixelBytes(form.slot->width - (2 * PicturePages::kBorder), form.slot->height - (2 * PicturePages::kBorder));
+}
+
 void Texture::Uploads::Drop() {
   if (store) store->Drop(*this);
   drawing.clear();
@@ -44,6 +50,8 @@ void TextureStore::Restart(bool keepSpares) {
   spares.clear();
   spareTargets.clear();
   spareBytes = 0;
+  pages.Clear();
+  pageTextures.clear();
 }
 
 void TextureStore::Adopt(Texture::Uploads& uploads) {
@@ -65,30 +73,52 @@ SDL_Texture* TextureStore::Take(SDL_Renderer* renderer, int access, int width, i
   return texture;
 }
 
-SDL_Texture* TextureStore::Keep(Texture::Uploads& uploads, int variant, SDL_Texture* texture) {
-  const size_t size = BytesOf(texture);
-  uploads.byVariant[variant] = texture;
+Texture::Uploads::Form TextureStore::Keep(Texture::Uploads& uploads, int variant, Texture::Uploads::Form form) {
+  const size_t size = BytesOf(form);
+  uploads.byVariant[variant] = form;
   uploads.bytes += size;
   bytes += size;
   cached.insert(&uploads);
   if (bytes > budget) Trim();
   DropSpares(budget - std::min(budget, bytes));
-  return texture;
+  return form;
 }
 
-void TextureStore::Release(Texture::Uploads& uploads, SDL_Texture* texture) {
-  const size_t size = std::min(uploads.bytes, BytesOf(texture));
+void TextureStore::Release(Texture::Uploads& uploads, const Texture::Uploads::Form& form) {
+  const size_t size = std::min(uploads.bytes, BytesOf(form));
   uploads.bytes -= size;
   if (cached.contains(&uploads)) bytes -= size;
-  LetGo(texture);
+  LetGo(form);
+}
+
+std::optional<Texture::Uploads::Form> TextureStore::Place(SDL_Renderer* renderer, int width, int height, bool mayOpen,
+                                                          bool& opened) {
+  opened = false;
+  if (!keepsSpares || width > kLargestOnPage || height > kLargestOnPage) return std::nullopt;
+  const std::optional<PicturePages::Slot> slot = pages.Place(width, height, Time::FrameCount(), mayOpen, opened);
+  if (!slot) return std::nullopt;
+  if (opened) {
+    pageTextures.resize(std::max(pageTextures.size(), static_cast<size_t>(slot->page) + 1));
+    pageTextures[slot->page] = Take(renderer, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize, false);
+  }
+  return Texture::Uploads::Form{pageTextures[slot->page], slot};
+}
+
+void TextureStore::LetGo(const Texture::Uploads::Form& form) {
+  if (!form.slot) {
+    LetGo(form.texture);
+    return;
+  }
+  if (!pages.Free(*form.slot, Time::FrameCount())) return;
+  LetGo(std::exchange(pageTextures[form.slot->page], nullptr));
 }
 
 void TextureStore::Drop(Texture::Uploads& uploads) {
   Forget(uploads);
   // Those of a renderer that was are freed with it.
   const bool isCurrent = Holds(uploads);
-  for (const auto& [variant, texture] : std::exchange(uploads.byVariant, {})) {
-    if (isCurrent) LetGo(texture);
+  for (const auto& [variant, form] : std::exchange(uploads.byVariant, {})) {
+    if (isCurrent) LetGo(form);
   }
   for (const auto& [variant, form] : std::exchange(uploads.filling, {})) {
     if (isCurrent) LetGo(form.texture);

@@ -1,14 +1,17 @@
-// The textures on the graphics device: the forms of pictures, a cache with a budget, and the textures let go of in a
-// window, kept for the next of their size. The device decides what to upload and when; this decides what stays.
+// The textures on the graphics device: the forms of pictures, a cache with a budget, the pages that small pictures
+// share in a window, and the textures let go of in a window, kept for the next of their size. The device decides what
+// to upload and when; this decides what stays.
 #pragma once
 
 #include <exception>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
+#include "engine/render/picture_pages.h"
 #include "engine/render/sprite.h"
 
 struct SDL_Renderer;
@@ -33,11 +36,17 @@ struct Texture::Uploads {
     int rows = 0;  // those on the device, from the top
   };
 
+  // A form on the device: a texture of its own, or a cell of a page that it shares with other small pictures.
+  struct Form {
+    SDL_Texture* texture = nullptr;
+    std::optional<PicturePages::Slot> slot;
+  };
+
   ~Uploads() { Drop(); }
   // The forms leave the device, and what the workers draw for them is no longer waited for.
   void Drop();
 
-  std::map<int, SDL_Texture*> byVariant;
+  std::map<int, Form> byVariant;
   std::map<int, std::shared_ptr<Drawing>> drawing;
   std::map<int, Filling> filling;
   TextureStore* store = nullptr;  // whose textures the forms are, once one is made
@@ -82,9 +91,18 @@ class TextureStore {
   // last picture drawn into it, so it serves only one that is cleared at once.
   SDL_Texture* Take(SDL_Renderer* renderer, int access, int width, int height, bool isCleared);
   // Counts a picture's form in the cache, which then leaves what it must to keep within the budget.
-  SDL_Texture* Keep(Texture::Uploads& uploads, int variant, SDL_Texture* texture);
-  // A form leaves the cache and the picture.
-  void Release(Texture::Uploads& uploads, SDL_Texture* texture);
+  Texture::Uploads::Form Keep(Texture::Uploads& uploads, int variant, Texture::Uploads::Form form);
+  // A form leaves the cache; the caller takes it from the picture.
+  void Release(Texture::Uploads& uploads, const Texture::Uploads::Form& form);
+
+  // In a window, pictures no larger than this on either side share pages of this size.
+  static constexpr int kPageSize = 1024;
+  static constexpr int kLargestOnPage = 256;
+  // A cell for a small picture's form on a page that has room for it, else on a new page while `mayOpen`: the driver
+  // clears each texture it makes, and a page costs a frame as much as copying in its 4 MB. Nothing without a window,
+  // for a larger picture, or when no page has room and none may open. `opened` tells whether a page was made for it.
+  std::optional<Texture::Uploads::Form> Place(SDL_Renderer* renderer, int width, int height, bool mayOpen,
+                                              bool& opened);
   void Drop(Texture::Uploads& uploads);
   // A picture's texture is kept as a spare while the budget has room for it; one larger than a quarter of the budget
   // would push pictures out. The largest spare, the newest of those as large, stays even when the budget is full: a
@@ -101,6 +119,9 @@ class TextureStore {
   };
 
   void Forget(Texture::Uploads& uploads);
+  static size_t BytesOf(const Texture::Uploads::Form& form);
+  // The form's texture goes, or its cell, and with the last of a page's cells the page.
+  void LetGo(const Texture::Uploads::Form& form);
   void Trim();
   void DropSpares(size_t keep);
 
@@ -117,6 +138,8 @@ class TextureStore {
   size_t spareBytes = 0;
   std::vector<Spare> spareTargets;
   static constexpr size_t kMostSpareTargets = 2;
+  PicturePages pages{kPageSize};
+  std::vector<SDL_Texture*> pageTextures;  // of the pages open, by number
 };
 
 }  // namespace Lumo
