@@ -5,6 +5,8 @@
 #include <span>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "base/seq.h"
 #include "engine/render/geometry.h"
@@ -45,16 +47,23 @@ struct RoleCasts {
   }
 };
 
-// One walk over all scenes. `viewer` is the camera whose world is wanted, or null for the canvases.
+// One walk over all scenes. `viewer` is the camera whose world is wanted, into the list of its target, or null for the
+// canvases, each into the list of its camera's target, so that one walk serves every target.
 class Collector {
  public:
-  Collector(const Texture* target, const Camera* viewer, std::vector<DrawItem>& items)
-      : target(target), viewer(viewer), items(items) {}
+  using Lists = std::span<std::pair<const Texture*, std::vector<DrawItem>*>>;
+
+  Collector(Lists lists, const Camera* viewer) : lists(lists), viewer(viewer) {}
 
   void Run() {
     Inherited start{.item = {.catchesPointer = true}};
-    if (viewer) Look(start.item, Projection::Of(*viewer), viewer);
-    if (viewer && viewer->background.a > 0) AddBackground(start.item);
+    if (viewer) {
+      start.into = ListOf(viewer->target.Get());
+      // A camera drawing into a target that is not wanted has nothing to walk for.
+      if (!start.into) return;
+      Look(start.item, Projection::Of(*viewer), viewer);
+      if (viewer->background.a > 0) AddBackground(start);
+    }
     for (const Ref<SceneObject>& root : Scenes::AllRoots()) Visit(*root, start);
   }
 
@@ -63,8 +72,13 @@ class Collector {
     DrawItem item;
     int layer = 0;
     bool onCanvas = false;
-    bool canvasShown = false;
+    std::vector<DrawItem>* into = nullptr;  // where what is seen goes: none, for a canvas not shown
   };
+
+  std::vector<DrawItem>* ListOf(const Texture* target) const {
+    const auto found = std::ranges::find(lists, target, &Lists::value_type::first);
+    return found == lists.end() ? nullptr : found->second;
+  }
 
   static void Look(DrawItem& item, const Projection& projection, const Camera* camera) {
     item.projection = projection;
@@ -73,18 +87,22 @@ class Collector {
     item.tone = camera ? camera->tone : Tone::Normal;
   }
 
-  void AddBackground(DrawItem item) {
+  void AddBackground(const Inherited& state) const {
+    if (!state.into) return;
+    DrawItem item = state.item;
     item.order = INT_MIN;
     item.tint = viewer->background;
     item.catchesPointer = false;
-    items.push_back(item);
+    state.into->push_back(item);
   }
 
+  // A canvas is drawn into its camera's target, or onto the screen without one.
   void EnterCanvas(const Canvas& canvas, Inherited& state) const {
     const Camera* camera = canvas.camera.Get();
     if (state.onCanvas && !camera) return;
     state.onCanvas = true;
-    state.canvasShown = camera ? camera->IsActiveAndEnabled() && camera->target.Get() == target : !target;
+    const Texture* target = camera ? camera->target.Get() : nullptr;
+    state.into = !camera || camera->IsActiveAndEnabled() ? ListOf(target) : nullptr;
     const Vec2 screen = Screen::SizeInUnits() * Screen::PixelsPerUnit();
     Projection projection = Projection::OfCanvas(target ? target->Size() : screen, Screen::SizeInUnits());
     Look(state.item, projection, camera);
@@ -119,7 +137,8 @@ class Collector {
   }
 
   bool Sees(const Inherited& state) const {
-    if (!viewer) return state.canvasShown;
+    if (!state.into) return false;
+    if (!viewer) return true;
     const float distance = state.item.projection.toEye.Point(state.item.world.origin).z;
     const float nearest = viewer->orthographic ? viewer->nearPlane : std::max(viewer->nearPlane, 0.01f);
     return (viewer->layerMask >> (state.layer & 31) & 1) && distance >= nearest && distance <= viewer->farPlane;
@@ -140,13 +159,13 @@ class Collector {
     item.rect = object.LocalRect();
     item.order = object.sortingOrder.value_or(item.order);
     state.layer = object.layer.value_or(state.layer);
-    if (Sees(state)) Add(item, std::span(graphics).subspan(first));
+    if (Sees(state)) Add(*state.into, item, std::span(graphics).subspan(first));
     restore();
     if (object.clipsChildren) item.clip = Overlap(item.clip, item.PixelBounds(item.rect));
     for (const auto& child : object.OwnedChildren()) Visit(*child, state);
   }
 
-  void Add(DrawItem item, std::span<const Graphic* const> own) {
+  static void Add(std::vector<DrawItem>& items, DrawItem item, std::span<const Graphic* const> own) {
     if (item.catchesPointer && item.object->catchesPointer) items.push_back(item);
     item.catchesPointer = false;
     for (const Graphic* graphic : own) {
@@ -156,9 +175,8 @@ class Collector {
     }
   }
 
-  const Texture* target;
+  Lists lists;
   const Camera* viewer;
-  std::vector<DrawItem>& items;
   std::vector<const Graphic*> graphics;
 };
 
@@ -237,13 +255,21 @@ void SortByDepthAndOrder(std::vector<DrawItem>& items) {
 std::vector<DrawItem> CollectDrawList(const Texture* target) { return CollectDrawList(Camera::All(), target); }
 
 std::vector<DrawItem> CollectDrawList(const std::vector<Ref<Camera>>& cameras, const Texture* target) {
-  std::vector<DrawItem> items;
+  return std::move(CollectDrawLists(cameras, {target}).front());
+}
+
+// Each camera's world is walked once, into its target's list, and then the canvases once, into theirs.
+std::vector<std::vector<DrawItem>> CollectDrawLists(const std::vector<Ref<Camera>>& cameras,
+                                                    const std::vector<const Texture*>& targets) {
+  std::vector<std::vector<DrawItem>> lists(targets.size());
+  std::vector<std::pair<const Texture*, std::vector<DrawItem>*>> byTarget;
+  for (size_t index = 0; index < targets.size(); ++index) byTarget.emplace_back(targets[index], &lists[index]);
   for (const Ref<Camera>& camera : cameras) {
-    if (camera && camera->IsEnabled() && camera->target.Get() == target) Collector(target, camera.Get(), items).Run();
+    if (camera && camera->IsEnabled()) Collector(byTarget, camera.Get()).Run();
   }
-  Collector(target, nullptr, items).Run();
-  SortByDepthAndOrder(items);
-  return items;
+  Collector(byTarget, nullptr).Run();
+  for (std::vector<DrawItem>& items : lists) SortByDepthAndOrder(items);
+  return lists;
 }
 
 }  // namespace Lumo

@@ -42,8 +42,12 @@ struct DrawItem {
 
 // For the screen, or for one camera target.
 std::vector<DrawItem> CollectDrawList(const Texture* target = nullptr);
-// The same, with the scenes' cameras already found (Camera::All), for a caller that walks several targets.
+// The same, with the scenes' cameras already found (Camera::All).
 std::vector<DrawItem> CollectDrawList(const std::vector<Ref<Camera>>& cameras, const Texture* target);
+// A list for each target, null for the screen, from one walk of the scenes for each camera and one for the canvases:
+// a screen of several characters' targets would otherwise walk its whole interface once for each of them.
+std::vector<std::vector<DrawItem>> CollectDrawLists(const std::vector<Ref<Camera>>& cameras,
+                                                    const std::vector<const Texture*>& targets);
 Ref<SceneObject> TopmostHit(const std::vector<DrawItem>& items, Vec2 screenPoint);
 
 }  // namespace Lumo

@@ -80,8 +80,11 @@ void DrawFrame(Device& device, Texture* screen) {
     if (drawing == drawings.end()) drawing = drawings.insert(drawings.end(), {.target = camera->target.Get()});
     drawing->isOnlyWhileShown = drawing->isOnlyWhileShown && camera->drawsOnlyWhileShown;
   }
-  for (TargetDrawing& drawing : drawings) drawing.items = CollectDrawList(cameras, drawing.target);
-  const std::vector<DrawItem> items = CollectDrawList(cameras, nullptr);
+  std::vector<const Texture*> targets{nullptr};
+  for (const TargetDrawing& drawing : drawings) targets.push_back(drawing.target);
+  std::vector<std::vector<DrawItem>> lists = CollectDrawLists(cameras, targets);
+  for (size_t index = 0; index < drawings.size(); ++index) drawings[index].items = std::move(lists[index + 1]);
+  const std::vector<DrawItem>& items = lists.front();
   MarkWanted(drawings, items);
   for (const TargetDrawing& drawing : drawings) {
     if (!drawing.isWanted) continue;
