@@ -235,6 +235,29 @@ TEST(Device, DrawsAWhitePageAsThePicturesItWasPatchedWith) {
   }
 }
 
+// A page of glyphs is sent as far down as its glyphs reach, and a glyph further down, or reaching further, sends the
+// rows down to it: drawn from a spare texture that still holds another picture, the page shows only its own pixels.
+TEST(Device, APageOfGlyphsSentInPartShowsOnlyItsOwnPixelsOnceItFills) {
+  const SoftwareWindow window;
+  Device& device = Device::Get();
+  DrawnAlone(*Texture::FromBitmap(Plain(16, 16, 90)), 16);
+  ASSERT_EQ(device.Store().SpareBytes(), PixelBytes(16, 16));
+  Bitmap glyph{4, 4, Bytes(size_t{4} * 4 * 4, 255)};
+  for (size_t alpha = 3; alpha < glyph.pixels.size(); alpha += 4) glyph.pixels[alpha] = (alpha * 29) % 256;
+  const Shared<Texture> page = Texture::White(16, 16);
+  device.Patch(*page, 0, 0, glyph);
+  DrawnAlone(*page, 16);
+  EXPECT_EQ(device.Store().SpareBytes(), 0u) << "the page took the spare";
+  device.Patch(*page, 8, 4, glyph);
+  device.Patch(*page, 8, 10, glyph);
+
+  Bitmap whole{16, 16, Bytes(size_t{4} * 16 * 16, 255)};
+  for (size_t alpha = 3; alpha < whole.pixels.size(); alpha += 4) whole.pixels[alpha] = 0;
+  const Shared<Texture> expected = Texture::FromBitmap(whole);
+  for (const auto [x, y] : {std::pair{0, 0}, {8, 4}, {8, 10}}) device.Patch(*expected, x, y, glyph);
+  EXPECT_EQ(DrawnAlone(*page, 16).pixels, DrawnAlone(*expected, 16).pixels);
+}
+
 // In a window a texture let go of serves the next one of its size: a picture sent into it shows only itself, and a
 // target drawn before it was ever begun shows nothing, as a new one would.
 TEST(Device, InAWindowATextureLetGoOfServesTheNextOfItsSizeAsANewOne) {

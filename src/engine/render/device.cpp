@@ -138,15 +138,15 @@ Bitmap WhiteWithAlpha(const Bitmap& alpha) {
   return white;
 }
 
-// Sends the white pixels of that alpha to the device a band of rows at a time, through one small buffer rather than a
-// whole page of pixels made for it.
-void SendWhite(SDL_Texture* texture, const Bitmap& alpha) {
+// Sends the white pixels of those rows of that alpha to the device a band of rows at a time, through one small buffer
+// rather than a whole page of pixels made for it.
+void SendWhite(SDL_Texture* texture, const Bitmap& alpha, int firstRow, int endRow) {
   constexpr int kBandBytes = 256 << 10;
   const int rows = std::max(1, kBandBytes / (4 * alpha.width));
   static std::vector<uint32_t> band;
   band.resize(static_cast<size_t>(rows) * alpha.width);
-  for (int top = 0; top < alpha.height; top += rows) {
-    const int height = std::min(rows, alpha.height - top);
+  for (int top = firstRow; top < endRow; top += rows) {
+    const int height = std::min(rows, endRow - top);
     const uint8_t* from = alpha.pixels.data() + (static_cast<size_t>(top) * alpha.width);
     for (size_t at = 0; at < static_cast<size_t>(height) * alpha.width; ++at) {
       band[at] = 0x00FFFFFFu | (uint32_t{from[at]} << 24);  // an ARGB word
@@ -154,6 +154,18 @@ void SendWhite(SDL_Texture* texture, const Bitmap& alpha) {
     const SDL_Rect area = {0, top, alpha.width, height};
     SDL_UpdateTexture(texture, &area, band.data(), alpha.width * 4);
   }
+}
+
+// The clear rows below a white texture's last texel that shows that a quad drawn between texels reaches.
+constexpr int kClearRowsBelow = 2;
+
+// The rows of a white texture from the top as far as its last texel that shows, and the clear rows below it: a new
+// page of glyphs holds only its first few, and the rest need not be sent.
+int RowsInUse(const Bitmap& alpha) {
+  const auto last = std::find_if(alpha.pixels.rbegin(), alpha.pixels.rend(), [](uint8_t each) { return each != 0; });
+  if (last == alpha.pixels.rend() || alpha.width <= 0) return 0;
+  const auto index = static_cast<int>(alpha.pixels.rend() - last - 1);
+  return std::min(alpha.height, (index / alpha.width) + 1 + kClearRowsBelow);
 }
 
 // Writes the alpha of `piece` into a white texture's pixels.
@@ -390,8 +402,9 @@ Device::Form Device::UploadForm(const Brush& brush) {
   if (texture.isWhite && texture.bitmap && step == 0 && (brush.silhouette || brush.tone == Tone::Normal)) {
     const Uploading uploading(*this);
     SDL_Texture* page = NewTexture(SDL_TEXTUREACCESS_STATIC, texture.width, texture.height);
-    SendWhite(page, *texture.bitmap);
-    return store.Keep(uploads, variant, {Uploaded(page)});
+    const int rows = RowsInUse(*texture.bitmap);
+    SendWhite(page, *texture.bitmap, 0, rows);
+    return store.Keep(uploads, variant, {.texture = Uploaded(page), .rowsSent = rows});
   }
   Brush filter = brush;
   filter.texture = nullptr;
@@ -555,6 +568,12 @@ void Device::Patch(Texture& texture, int x, int y, const Bitmap& piece) {
     const Device::Brush filter = FilterOf(FilterIndexOf(variant));
     if (variant < 0) {
       PatchSmaller(texture, onDevice.texture, -Lumo::SizeStepOf(variant), filter, {x, y, piece.width, piece.height});
+    } else if (const int reach = std::min(texture.height, y + piece.height + kClearRowsBelow);
+               reach > onDevice.rowsSent) {
+      // Reaching below the rows sent so far: the rows go whole from the piece's top, or from the last row sent, as far
+      // as the piece and the clear rows under it.
+      SendWhite(onDevice.texture, pixels, std::min(y, onDevice.rowsSent), reach);
+      form->second.rowsSent = reach;
     } else {
       const Bitmap native = ToNative(Filtered(piece, filter));
       const SDL_Rect area = {x, y, piece.width, piece.height};

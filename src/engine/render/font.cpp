@@ -24,11 +24,12 @@ namespace {
 
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf";
 constexpr int kMeasuringSize = 256;
-// A megabyte a page, which is uploaded whole once, when it is first drawn: a page of four cost the frame that opened
-// it 6 ms in a window, made and uploaded at once. The letters of one text on two pages still go to the driver as
-// two draws, since a letter joins the draw of its page's letters that it overlaps nothing after.
-constexpr int kAtlasPageSize = 512;
-constexpr int kMostAtlasPages = 24;
+// Four megabytes a page on the device, of which a window sends only the rows that hold glyphs when it is first drawn,
+// and a new shelf's rows as it fills. The letters of one text on two pages go to the driver as two draws, since a
+// letter joins the draw of its page's letters that it overlaps nothing after: on pages of a quarter of the size, a
+// party screen's texts came from a dozen pages, and made 150 of its 210 draws.
+constexpr int kAtlasPageSize = 1024;
+constexpr int kMostAtlasPages = 6;
 // The typeface gives these the whole width of a digit and draws them at its left edge, so that "899,760" reads as
 // two numbers. They take their ink and this margin on each side instead, about the side bearing of a digit.
 constexpr std::u32string_view kNarrow = U",.";

@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,6 +41,9 @@ struct Texture::Uploads {
   struct Form {
     SDL_Texture* texture = nullptr;
     std::optional<PicturePages::Slot> slot;
+    // The rows from the top that hold the picture, of a page of glyphs sent only as far as its glyphs reach: below
+    // them the texture holds whatever the driver made it with, until a glyph there sends them.
+    int rowsSent = std::numeric_limits<int>::max();
   };
 
   ~Uploads() { Drop(); }
