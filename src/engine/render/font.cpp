@@ -24,12 +24,13 @@ namespace {
 
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf";
 constexpr int kMeasuringSize = 256;
-// Four megabytes a page on the device, of which a window sends only the rows that hold glyphs when it is first drawn,
-// and a new shelf's rows as it fills. The letters of one text on two pages go to the driver as two draws, since a
-// letter joins the draw of its page's letters that it overlaps nothing after: on pages of a quarter of the size, a
-// party screen's texts came from a dozen pages, and made 150 of its 210 draws.
-constexpr int kAtlasPageSize = 1024;
-constexpr int kMostAtlasPages = 6;
+// A megabyte a page on the device, of which a window sends only the rows that hold glyphs when it is first drawn, and
+// a new shelf's rows as it fills. The letters of one text on two pages still go to the driver as two draws, since a
+// letter joins the draw of its page's letters that it overlaps nothing after. Pages of 1024 put a party screen's texts
+// on a few pages rather than a dozen, but with them a frame of a chapter's list of stages on the road took 30 to 43 ms,
+// in uploads and in drawing glyphs, where it took 11 at most with these.
+constexpr int kAtlasPageSize = 512;
+constexpr int kMostAtlasPages = 24;
 // The typeface gives these the whole width of a digit and draws them at its left edge, so that "899,760" reads as
 // two numbers. They take their ink and this margin on each side instead, about the side bearing of a digit.
 constexpr std::u32string_view kNarrow = U",.";
