@@ -9,6 +9,7 @@
 #include "engine/ui/text_layout.h"
 #include "engine/ui/ui_image.h"
 #include "tests/support/frames.h"
+#include "tests/support/software_window.h"
 
 namespace Lumo {
 namespace {
@@ -127,6 +128,53 @@ TEST_F(TextPainting, AShrinkingTextDrawsFewGlyphSizesAndShowsEachFrameAtItsOwnSi
   EXPECT_NEAR(inkWidth() / 104, perSize, 0.03f * perSize);
   EXPECT_TRUE(Font::IsDrawn({kLetter, 104, 0})) << "at rest";
   screen->Destroy();
+}
+
+// In a window a text first shown waits, unseen, while the workers draw its letters, and shows once they are all there;
+// a letter that a shown text gains is drawn at once, so that it does not blink out as it types out. A capture, and a
+// frame without a window, draw a new text's letters at once.
+TEST(Text, InAWindowANewTextWaitsForItsLettersAndAShownOneDrawsNewOnesAtOnce) {
+  constexpr int kSize = 47;
+  const auto isDrawn = [](std::u32string_view letters) {
+    return std::ranges::all_of(letters, [](char32_t letter) { return Font::IsDrawn({letter, kSize, 0}); });
+  };
+  Ref<UiText> label;
+  const auto shown = [&](const std::string& text) {
+    return Instantiate(Stack({Text(text).FontSize(kSize).As(label)}).OnScreen(0));
+  };
+  {
+    const SoftwareWindow window;
+    const auto first = shown("鰯鰹");
+    Host::RunFrame();
+    Renderer::Present();
+    EXPECT_FALSE(isDrawn(U"鰯鰹")) << "the frame drew none of them";
+    EXPECT_TRUE(Font::IsComing({U'鰯', kSize, 0}) && Font::IsComing({U'鰹', kSize, 0}));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          Renderer::Present();
+          return isDrawn(U"鰯鰹");
+        },
+        5));
+    EXPECT_FALSE(Font::IsComing({U'鰯', kSize, 0}));
+    Renderer::Present();
+    label->SetText("鰯鰹鱈");
+    Host::RunFrame();
+    Renderer::Present();
+    EXPECT_TRUE(isDrawn(U"鱈")) << "a shown text's new letter";
+
+    const auto captured = shown("鯖鮪");
+    Host::RunFrame();
+    Renderer::Capture();
+    EXPECT_TRUE(isDrawn(U"鯖鮪"));
+    first->Destroy();
+    captured->Destroy();
+  }
+  const auto headless = shown("鰆鰈");
+  Host::RunFrame();
+  Renderer::Present();
+  EXPECT_TRUE(isDrawn(U"鰆鰈"));
+  headless->Destroy();
+  Host::RunFrame();
 }
 
 // Each worker draws with a face of its own, set to each glyph's size and rim in turn.

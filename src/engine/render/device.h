@@ -44,6 +44,9 @@ class Device {
   static Shared<Texture> FromFile(std::string file);
   // While set, a picture still being decoded is decoded at once rather than left out of the window's frame.
   void SetCapturing(bool on) { capturing = on; }
+  // Whether what is drawn now may leave out what is not ready yet, to show it in a later frame: in a window, unless
+  // captured.
+  bool ShowsLate() const { return window && !capturing; }
   // Null goes back to the software renderer. Textures are uploaded again as they are needed.
   void Use(SDL_Renderer* windowRenderer);
   TextureStore& Store() { return store; }

@@ -3,14 +3,17 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
+#include "base/engine_log.h"
 #include "base/files.h"
 #include "base/strings.h"
 #include "engine/render/frame_phases.h"
@@ -142,6 +145,30 @@ class GlyphCache {
 
   bool Contains(const GlyphKey& glyph) const { return byKey.contains(KeyOf(glyph)); }
 
+  // Glyphs that a worker draws for texts that wait for them, taken in once it is done.
+  struct Batch {
+    std::vector<GlyphKey> glyphs;
+    std::vector<std::optional<Bitmap>> drawn;
+    std::atomic<bool> isDone = false;
+  };
+
+  bool IsComing(const GlyphKey& glyph) const { return coming.contains(KeyOf(glyph)); }
+  void Expect(const std::shared_ptr<Batch>& batch) {
+    for (const GlyphKey& glyph : batch->glyphs) coming.insert(KeyOf(glyph));
+    batches.push_back(batch);
+  }
+  void TakeArrived() {
+    std::erase_if(batches, [&](const std::shared_ptr<Batch>& batch) {
+      if (!batch->isDone) return false;
+      for (size_t index = 0; index < batch->glyphs.size(); ++index) {
+        const GlyphKey& glyph = batch->glyphs[index];
+        coming.erase(KeyOf(glyph));
+        if (!Contains(glyph)) Add(glyph, batch->drawn[index]);
+      }
+      return true;
+    });
+  }
+
   // Nothing stands for a letter that the typeface cannot draw.
   const Shared<Sprite>& Add(const GlyphKey& glyph, const std::optional<Bitmap>& drawn) {
     Entry entry;
@@ -168,6 +195,8 @@ class GlyphCache {
 
   GlyphAtlas atlas{kAtlasPageSize, kMostAtlasPages};
   std::unordered_map<uint64_t, Entry> byKey;
+  std::unordered_set<uint64_t> coming;
+  std::vector<std::shared_ptr<Batch>> batches;
 };
 
 GlyphCache& Glyphs() {
@@ -201,14 +230,54 @@ Shared<Sprite> Glyph(char32_t letter, int pixelSize, int outline) {
 
 bool IsDrawn(const GlyphKey& glyph) { return IsBlank(glyph.letter) || Glyphs().Contains(glyph); }
 
-void Prepare(const std::vector<GlyphKey>& wanted) {
+namespace {
+
+// Those of the glyphs that are not in the cache, each once, and not those that a worker is drawing if `orComing`.
+std::vector<GlyphKey> Missing(std::span<const GlyphKey> wanted, bool orComing) {
   std::vector<GlyphKey> missing;
   std::unordered_set<uint64_t> seen;
   for (const GlyphKey& glyph : wanted) {
-    if (!IsBlank(glyph.letter) && !Glyphs().Contains(glyph) && seen.insert(KeyOf(glyph)).second) {
+    if (!IsBlank(glyph.letter) && !Glyphs().Contains(glyph) && !(orComing && Glyphs().IsComing(glyph)) &&
+        seen.insert(KeyOf(glyph)).second) {
       missing.push_back(glyph);
     }
   }
+  return missing;
+}
+
+}  // namespace
+
+bool IsComing(const GlyphKey& glyph) { return Glyphs().IsComing(glyph); }
+
+// A glyph that fails to draw on the worker is a letter left blank, as one that the typeface lacks, rather than a text
+// that waits for it for ever. The batch is taken in by the main thread, which looks for it each frame, rather than
+// when the worker's job reports, since a job's report is dropped when the workers stop.
+void DrawLater(std::span<const GlyphKey> wanted) {
+  auto batch = std::make_shared<GlyphCache::Batch>();
+  batch->glyphs = Missing(wanted, true);
+  if (batch->glyphs.empty()) return;
+  batch->drawn.resize(batch->glyphs.size());
+  Glyphs().Expect(batch);
+  HoldPixelFormats();
+  Workers::RunFirst([batch] {
+    for (size_t index = 0; index < batch->glyphs.size(); ++index) {
+      try {
+        batch->drawn[index] = Draw(batch->glyphs[index]);
+      } catch (const std::exception& error) {
+        EngineLog::Warning(std::string("Cannot draw a letter: ") + error.what());
+      }
+    }
+    batch->isDone = true;
+  });
+}
+
+void TakeArrived() {
+  const FramePhases::Scope adding(FramePhases::Phase::Pictures);
+  Glyphs().TakeArrived();
+}
+
+void Prepare(const std::vector<GlyphKey>& wanted) {
+  const std::vector<GlyphKey> missing = Missing(wanted, false);
   if (missing.size() < 2) return;
   const FramePhases::Scope drawing(FramePhases::Phase::Pictures);
   HoldPixelFormats();

@@ -1,6 +1,7 @@
 // The game's one typeface: widths for layout, and cached glyph pictures for drawing.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/sprite.h"
@@ -23,5 +24,12 @@ bool IsDrawn(const GlyphKey& glyph);
 // Draws the glyphs that are not in the cache yet side by side on the workers, so that a screen full of new text does
 // not hold up its first frame while they are drawn one after another.
 void Prepare(const std::vector<GlyphKey>& glyphs);
+// Has the workers draw the glyphs that are not in the cache yet, put in it by a later TakeArrived, so that a text first
+// shown in a window can wait, unseen, for its letters rather than have the frame draw them.
+void DrawLater(std::span<const GlyphKey> glyphs);
+// Puts in the cache the glyphs that the workers have drawn since.
+void TakeArrived();
+// Whether a worker is drawing the glyph.
+bool IsComing(const GlyphKey& glyph);
 
 }  // namespace Lumo::Font

@@ -1,6 +1,10 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/device.h"
@@ -18,19 +22,75 @@ bool IsShown(const DrawItem& item) {
          (!item.graphic || item.graphic->color.a > 0);
 }
 
-// The letters of the whole picture that have no glyph yet are drawn together, rather than one text after another.
-void PrepareGlyphs(Device& device, const std::vector<DrawItem>& items) {
+// What became of each text in the frame before and in this one. A text is remembered only while it is drawn.
+class Texts {
+ public:
+  enum class Fate { Shown, Waited };
+
+  static Texts& OfThisFrame() {
+    static Texts texts;
+    texts.Turn();
+    return texts;
+  }
+
+  std::optional<Fate> Before(const Graphic* text) const {
+    if (const auto found = now.find(text); found != now.end()) return found->second;
+    if (const auto found = before.find(text); found != before.end()) return found->second;
+    return std::nullopt;
+  }
+  void Note(const Graphic* text, Fate fate) { now[text] = fate; }
+
+ private:
+  void Turn() {
+    if (frame == Time::FrameCount()) return;
+    before = frame + 1 == Time::FrameCount() ? std::exchange(now, {}) : decltype(now){};
+    now.clear();
+    frame = Time::FrameCount();
+  }
+
+  int64_t frame = -1;
+  std::unordered_map<const Graphic*, Fate> before, now;
+};
+
+// Whether a text not drawn before waits, unseen, for a worker to draw the letters it lacks: in a window, in the first
+// frame that wants it, and then while each letter it still lacks is on its way. A text already shown, or one whose
+// size changed while it waited, draws its letters at once, so that it never blinks out as it types out or grows.
+bool Waits(const Device& device, const Graphic* text, std::span<const Font::GlyphKey> glyphs) {
+  if (!device.ShowsLate()) return false;
+  const std::optional<Texts::Fate> before = Texts::OfThisFrame().Before(text);
+  if (before == Texts::Fate::Shown || std::ranges::all_of(glyphs, Font::IsDrawn)) return false;
+  return !before ||
+         std::ranges::all_of(glyphs, [](const auto& glyph) { return Font::IsDrawn(glyph) || Font::IsComing(glyph); });
+}
+
+// The letters of the whole picture that have no glyph yet are drawn together, rather than one text after another;
+// those of a text that waits, on the workers, so that a frame that opens a screen full of new text does not spend
+// milliseconds drawing letters. Whether each item waits.
+std::vector<bool> PrepareGlyphs(Device& device, const std::vector<DrawItem>& items) {
+  std::vector<bool> waits(items.size());
   std::vector<Font::GlyphKey> glyphs;
-  for (const DrawItem& item : items) {
-    if (IsShown(item) && item.graphic) item.graphic->AddGlyphs(Painter(device, item), item.rect, glyphs);
+  for (size_t index = 0; index < items.size(); ++index) {
+    const DrawItem& item = items[index];
+    if (!IsShown(item) || !item.graphic) continue;
+    const size_t first = glyphs.size();
+    item.graphic->AddGlyphs(Painter(device, item), item.rect, glyphs);
+    if (glyphs.size() == first) continue;
+    const std::span<const Font::GlyphKey> own(glyphs.begin() + static_cast<ptrdiff_t>(first), glyphs.end());
+    waits[index] = Waits(device, item.graphic, own);
+    Texts::OfThisFrame().Note(item.graphic, waits[index] ? Texts::Fate::Waited : Texts::Fate::Shown);
+    if (!waits[index]) continue;
+    RunLogged([&] { Font::DrawLater(own); });
+    glyphs.resize(first);
   }
   RunLogged([&] { Font::Prepare(glyphs); });
+  return waits;
 }
 
 void DrawItems(Device& device, const std::vector<DrawItem>& items) {
-  PrepareGlyphs(device, items);
-  for (const DrawItem& item : items) {
-    if (!IsShown(item)) continue;
+  const std::vector<bool> waits = PrepareGlyphs(device, items);
+  for (size_t index = 0; index < items.size(); ++index) {
+    const DrawItem& item = items[index];
+    if (!IsShown(item) || waits[index]) continue;
     device.SetClip(item.clip);
     if (item.graphic) {
       Painter painter(device, item);
@@ -72,6 +132,7 @@ void MarkWanted(std::vector<TargetDrawing>& drawings, const std::vector<DrawItem
 
 // Null is the window.
 void DrawFrame(Device& device, Texture* screen) {
+  RunLogged(Font::TakeArrived);
   const std::vector<Ref<Camera>> cameras = Camera::All();
   std::vector<TargetDrawing> drawings;
   for (const Ref<Camera>& camera : cameras) {

@@ -126,6 +126,8 @@ struct Share {
 
 void Run(std::function<void()> job, Callback<> onDone) { ThePool().Add(std::move(job), std::move(onDone)); }
 
+void RunFirst(std::function<void()> job) { ThePool().Add(std::move(job), nullptr, true); }
+
 void ForEach(size_t count, const std::function<void(size_t)>& job) {
   if (count == 0) return;
   const auto share = std::make_shared<Share>(job, count);

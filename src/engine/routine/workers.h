@@ -12,6 +12,9 @@ namespace Lumo::Workers {
 // Runs `job` on a worker. `onDone` follows on the main thread at the start of a later frame; the completions of one
 // frame come in the order their jobs were started.
 void Run(std::function<void()> job, Callback<> onDone = nullptr);
+// As Run, but before the jobs that wait: for a small job that a frame soon needs, such as letters that a text waits
+// for while the workers decode a screen's pictures.
+void RunFirst(std::function<void()> job);
 // Runs `job` on a worker. The future gives its result, or throws what it threw, on any thread.
 template <class T>
 std::shared_future<T> Later(std::function<T()> job) {

@@ -33,23 +33,30 @@ std::pair<Font::GlyphKey, float> GlyphAt(int pixels, float perUnit, const Letter
   return {{letter.code, pixels, rim}, unitsPerTexel};
 }
 
+// The glyph sizes next to a size, above and below it.
+int LargerSize(int pixels) { return pixels < kSmallestStep ? pixels + 1 : (pixels / kStep + 1) * kStep; }
+int SmallerSize(int pixels) { return pixels <= kSmallestStep ? pixels - 1 : pixels - kStep; }
+
 // The glyph that shows a letter of `size` units, and the units of one of its texels. While its text changes size, as
-// a banner does when it zooms, a large letter is drawn from a glyph already drawn at a size near its own, larger ones
-// first, so that each frame of the zoom does not draw glyphs of a new size; once the text rests, from its own.
+// a banner does when it zooms or a number when it pops up, a letter is drawn from a glyph already drawn, or on its
+// way, at a size near its own, larger ones first, so that each frame of the zoom does not draw glyphs of a new size;
+// once the text rests, from its own.
 std::pair<Font::GlyphKey, float> GlyphOf(const Painter& painter, const Letter& letter, float size, float outline,
                                          bool isResizing) {
   constexpr float kFurthestSize = 1.5f;
+  constexpr int kSmallestGlyph = 4;
   const float perUnit = painter.PixelsPerUnit();
   const int pixels = GlyphSize(size * perUnit);
-  if (isResizing && pixels > kSmallestStep) {
-    const int largest = std::min(kLargestGlyph, static_cast<int>(static_cast<float>(pixels) * kFurthestSize));
-    const int smallest =
-        std::max(kSmallestStep, static_cast<int>(std::ceil(static_cast<float>(pixels) / kFurthestSize)));
-    for (int near = pixels + kStep; near <= largest; near += kStep) {
-      if (auto found = GlyphAt(near, perUnit, letter, size, outline); Font::IsDrawn(found.first)) return found;
+  if (!isResizing) return GlyphAt(pixels, perUnit, letter, size, outline);
+  const int largest = std::min(kLargestGlyph, static_cast<int>(static_cast<float>(pixels) * kFurthestSize));
+  const int smallest =
+      std::max(kSmallestGlyph, static_cast<int>(std::ceil(static_cast<float>(pixels) / kFurthestSize)));
+  for (const auto isAtHand : {Font::IsDrawn, Font::IsComing}) {
+    for (int near = LargerSize(pixels); near <= largest; near = LargerSize(near)) {
+      if (auto found = GlyphAt(near, perUnit, letter, size, outline); isAtHand(found.first)) return found;
     }
-    for (int near = pixels - kStep; near >= smallest; near -= kStep) {
-      if (auto found = GlyphAt(near, perUnit, letter, size, outline); Font::IsDrawn(found.first)) return found;
+    for (int near = SmallerSize(pixels); near >= smallest; near = SmallerSize(near)) {
+      if (auto found = GlyphAt(near, perUnit, letter, size, outline); isAtHand(found.first)) return found;
     }
   }
   return GlyphAt(pixels, perUnit, letter, size, outline);
