@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/strings.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/font.h"
@@ -90,44 +91,53 @@ TEST_F(TextPainting, NarrowMarksArePaintedInTheRoomTheyAreLaidOutIn) {
   }
 }
 
-// A banner that shrinks draws its letters from glyphs already drawn at a near size rather than from new ones each
-// frame, yet at its own size in every frame; once it rests, it is drawn from glyphs of that size.
+// A banner that shrinks, or a number that pops up, draws its letters from glyphs already drawn at a near size rather
+// than from new ones each frame, yet at its own size in every frame; once it rests, it is drawn from glyphs of that
+// size.
 TEST_F(TextPainting, AShrinkingTextDrawsFewGlyphSizesAndShowsEachFrameAtItsOwnSize) {
-  constexpr char32_t kLetter = U'鯨';
-  const auto inkWidth = [] {
-    const Bitmap shot = Renderer::Capture();
-    int first = shot.width, last = -1;
-    for (int y = 0; y < shot.height; ++y) {
-      for (int x = 0; x < shot.width; ++x) {
-        if (shot.pixels.at(size_t{4} * (size_t{1} * y * shot.width + x)) > 128) {
-          first = std::min(first, x);
-          last = std::max(last, x);
+  struct Case {
+    char32_t letter;
+    int from, to, step;
+  };
+  for (const auto [letter, from, to, step] : {Case{U'鯨', 240, 104, 8}, Case{U'鯱', 60, 30, 2}}) {
+    SCOPED_TRACE(testing::Message() << from << " to " << to);
+    const auto inkWidth = [] {
+      const Bitmap shot = Renderer::Capture();
+      int first = shot.width, last = -1;
+      for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+          if (shot.pixels.at(size_t{4} * (size_t{1} * y * shot.width + x)) > 128) {
+            first = std::min(first, x);
+            last = std::max(last, x);
+          }
         }
       }
-    }
-    return static_cast<float>(last - first + 1);
-  };
-  Ref<UiText> label;
-  const auto screen = Instantiate(Stack({Solid(Color::Black()), Text("鯨").FontSize(240).As(label)}).OnScreen(0));
-  Host::RunFrame();
-  const float perSize = inkWidth() / 240;
-  for (int size = 232; size >= 104; size -= 8) {
-    SCOPED_TRACE(size);
-    label->SetFontSize(static_cast<float>(size));
+      return static_cast<float>(last - first + 1);
+    };
+    Ref<UiText> label;
+    const std::string text = str::FromCodePoints(std::u32string(1, letter));
+    const auto screen = Instantiate(
+        Stack({Solid(Color::Black()), Text(text).FontSize(static_cast<float>(from)).As(label)}).OnScreen(0));
     Host::RunFrame();
-    EXPECT_NEAR(inkWidth() / static_cast<float>(size), perSize, 0.03f * perSize);
+    const float perSize = inkWidth() / static_cast<float>(from);
+    // A few hundredths of the width, and a pixel and a half at the edges of a small one.
+    const auto inkSlack = [&](int size) { return std::max(1.5f, 0.03f * perSize * static_cast<float>(size)); };
+    for (int size = from - step; size >= to; size -= step) {
+      SCOPED_TRACE(size);
+      label->SetFontSize(static_cast<float>(size));
+      Host::RunFrame();
+      EXPECT_NEAR(inkWidth(), perSize * static_cast<float>(size), inkSlack(size));
+    }
+    int drawnSizes = 0;
+    for (int size = to - 1; size <= from; ++size) drawnSizes += Font::IsDrawn({letter, size, 0}) ? 1 : 0;
+    EXPECT_LE(drawnSizes, 3) << "the first, and one or two near the end of the shrinking";
+    EXPECT_FALSE(Font::IsDrawn({letter, to, 0}));
+    Host::RunFrame();
+    EXPECT_NEAR(inkWidth(), perSize * static_cast<float>(to), inkSlack(to));
+    EXPECT_TRUE(Font::IsDrawn({letter, to, 0})) << "at rest";
+    screen->Destroy();
+    Host::RunFrame();
   }
-  const auto drawnSizes = [&] {
-    int drawn = 0;
-    for (int size = 72; size <= 256; size += 8) drawn += Font::IsDrawn({kLetter, size, 0}) ? 1 : 0;
-    return drawn;
-  };
-  EXPECT_LE(drawnSizes(), 3) << "240, and one or two near the end of the shrinking";
-  EXPECT_FALSE(Font::IsDrawn({kLetter, 104, 0}));
-  Host::RunFrame();
-  EXPECT_NEAR(inkWidth() / 104, perSize, 0.03f * perSize);
-  EXPECT_TRUE(Font::IsDrawn({kLetter, 104, 0})) << "at rest";
-  screen->Destroy();
 }
 
 // In a window a text first shown waits, unseen, while the workers draw its letters, and shows once they are all there;
@@ -196,6 +206,28 @@ TEST(Font, GlyphsDrawnTogetherHaveEachTheirOwnSizeAndRim) {
     if (glyph.pixelSize < 60) EXPECT_LT(width(glyph), width({glyph.letter, glyph.pixelSize + 12, glyph.outline}));
     if (glyph.outline < 4) EXPECT_LT(width(glyph), width({glyph.letter, glyph.pixelSize, glyph.outline + 2}));
   }
+  Host::Shutdown();
+}
+
+// Large letters drawn on the workers, as a banner's, go into the cache a page's worth of texels a frame, so that no
+// frame takes in, and sends, them all.
+TEST(Font, LettersDrawnOnTheWorkersArriveAPagesWorthAFrame) {
+  const SoftwareWindow window;
+  std::vector<Font::GlyphKey> glyphs;
+  for (const char32_t letter : std::u32string_view(U"壱弐参肆伍陸漆捌玖拾")) glyphs.push_back({letter, 200, 6});
+  Font::DrawLater(glyphs);
+  Host::WaitUntilIdle(30);
+  const auto arrived = [&] { return std::ranges::count_if(glyphs, Font::IsDrawn); };
+  EXPECT_EQ(arrived(), 0);
+  int frames = 0;
+  for (; frames < 20 && arrived() < std::ssize(glyphs); ++frames) {
+    const auto before = arrived();
+    Font::TakeArrived();
+    EXPECT_GT(arrived(), before) << "at least one a frame";
+  }
+  EXPECT_EQ(arrived(), std::ssize(glyphs));
+  EXPECT_GE(frames, 2);
+  EXPECT_FALSE(Font::IsComing(glyphs.front()));
   Host::Shutdown();
 }
 

@@ -803,6 +803,10 @@ void Device::Flush() {
   Queued().batches.Clear();
 }
 
+void Device::Ready(Texture& texture) {
+  if (ShowsLate()) Upload({&texture});
+}
+
 Bitmap Device::ReadPixels() {
   Flush();
   Bitmap bitmap{width, height, Bytes(PixelBytes(width, height))};

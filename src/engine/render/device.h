@@ -75,6 +75,9 @@ class Device {
   // so that a page of small pictures fills as they come without being uploaded whole again. Throws std::out_of_range
   // when the piece is not inside the pixels, or the texture keeps none.
   void Patch(Texture& texture, int x, int y, const Bitmap& piece);
+  // Sends the picture to a window's device now, at its own size, as drawing it would: a page of glyphs opened for
+  // letters drawn on the workers goes in the frame that fills it rather than in the one that first shows it.
+  void Ready(Texture& texture);
   Bitmap ReadPixels();
   void Present();
   // Whether the window's last frame drew nothing of the picture, as no form of it was on the device. Checks of whole

@@ -16,6 +16,7 @@
 #include "base/engine_log.h"
 #include "base/files.h"
 #include "base/strings.h"
+#include "engine/render/device.h"
 #include "engine/render/frame_phases.h"
 #include "engine/render/geometry.h"
 #include "engine/render/glyph_atlas.h"
@@ -34,6 +35,10 @@ constexpr int kMeasuringSize = 256;
 // in uploads and in drawing glyphs, where it took 11 at most with these.
 constexpr int kAtlasPageSize = 512;
 constexpr int kMostAtlasPages = 24;
+// The texels that glyphs drawn on the workers add to the pages in one frame, a page that they open counted whole, which
+// is sent to the device at once: the letters of a banner, each a few hundred texels a side, would otherwise open and
+// send several pages in the frame that first shows them.
+constexpr int64_t kArrivingTexelsPerFrame = int64_t{kAtlasPageSize} * kAtlasPageSize;
 // The typeface gives these the whole width of a digit and draws them at its left edge, so that "899,760" reads as
 // two numbers. They take their ink and this margin on each side instead, about the side bearing of a digit.
 constexpr std::u32string_view kNarrow = U",.";
@@ -150,6 +155,7 @@ class GlyphCache {
     std::vector<GlyphKey> glyphs;
     std::vector<std::optional<Bitmap>> drawn;
     std::atomic<bool> isDone = false;
+    size_t taken = 0;  // of its glyphs, into the cache
   };
 
   bool IsComing(const GlyphKey& glyph) const { return coming.contains(KeyOf(glyph)); }
@@ -157,20 +163,33 @@ class GlyphCache {
     for (const GlyphKey& glyph : batch->glyphs) coming.insert(KeyOf(glyph));
     batches.push_back(batch);
   }
+
+  // The glyphs that have arrived, in the order they were asked for, while the frame's share lasts; at least one.
   void TakeArrived() {
-    std::erase_if(batches, [&](const std::shared_ptr<Batch>& batch) {
-      if (!batch->isDone) return false;
-      for (size_t index = 0; index < batch->glyphs.size(); ++index) {
-        const GlyphKey& glyph = batch->glyphs[index];
+    int64_t texels = 0;
+    for (const std::shared_ptr<Batch>& batch : batches) {
+      for (; batch->isDone && batch->taken < batch->glyphs.size() && texels < kArrivingTexelsPerFrame; ++batch->taken) {
+        const GlyphKey& glyph = batch->glyphs[batch->taken];
+        const std::optional<Bitmap>& drawn = batch->drawn[batch->taken];
         coming.erase(KeyOf(glyph));
-        if (!Contains(glyph)) Add(glyph, batch->drawn[index]);
+        if (Contains(glyph)) continue;
+        const int pages = atlas.PageCount();
+        std::optional<int> emptied;
+        const Shared<Sprite>& sprite = Add(glyph, drawn, &emptied);
+        texels += drawn ? int64_t{drawn->width} * drawn->height : 0;
+        if (sprite && (emptied || atlas.PageCount() > pages)) {
+          texels += int64_t{kAtlasPageSize} * kAtlasPageSize;
+          Device::Get().Ready(*sprite->texture);
+        }
       }
-      return true;
-    });
+    }
+    std::erase_if(batches, [](const auto& batch) { return batch->taken == batch->glyphs.size(); });
   }
 
   // Nothing stands for a letter that the typeface cannot draw.
-  const Shared<Sprite>& Add(const GlyphKey& glyph, const std::optional<Bitmap>& drawn) {
+  // `emptied`, if given, is the page that was emptied for it.
+  const Shared<Sprite>& Add(const GlyphKey& glyph, const std::optional<Bitmap>& drawn,
+                            std::optional<int>* emptiedPage = nullptr) {
     Entry entry;
     std::optional<int> emptied;
     if (drawn) {
@@ -183,6 +202,7 @@ class GlyphCache {
       }
     }
     if (emptied) std::erase_if(byKey, [&](const auto& kept) { return kept.second.page == *emptied; });
+    if (emptiedPage) *emptiedPage = emptied;
     const Entry& kept = byKey[KeyOf(glyph)] = std::move(entry);
     return kept.sprite;
   }

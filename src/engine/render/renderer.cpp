@@ -22,10 +22,11 @@ bool IsShown(const DrawItem& item) {
          (!item.graphic || item.graphic->color.a > 0);
 }
 
-// What became of each text in the frame before and in this one. A text is remembered only while it is drawn.
+// What became of each text in the frame before and in this one: shown, or waiting since some frame. A text is
+// remembered only while it is drawn.
 class Texts {
  public:
-  enum class Fate { Shown, Waited };
+  static constexpr int64_t kShown = -1;
 
   static Texts& OfThisFrame() {
     static Texts texts;
@@ -33,12 +34,13 @@ class Texts {
     return texts;
   }
 
-  std::optional<Fate> Before(const Graphic* text) const {
+  // kShown, the frame it began to wait in, or nothing for a text not drawn before.
+  std::optional<int64_t> Before(const Graphic* text) const {
     if (const auto found = now.find(text); found != now.end()) return found->second;
     if (const auto found = before.find(text); found != before.end()) return found->second;
     return std::nullopt;
   }
-  void Note(const Graphic* text, Fate fate) { now[text] = fate; }
+  void Note(const Graphic* text, int64_t fate) { now[text] = fate; }
 
  private:
   void Turn() {
@@ -49,18 +51,20 @@ class Texts {
   }
 
   int64_t frame = -1;
-  std::unordered_map<const Graphic*, Fate> before, now;
+  std::unordered_map<const Graphic*, int64_t> before, now;
 };
 
-// Whether a text not drawn before waits, unseen, for a worker to draw the letters it lacks: in a window, in the first
-// frame that wants it, and then while each letter it still lacks is on its way. A text already shown, or one whose
-// size changed while it waited, draws its letters at once, so that it never blinks out as it types out or grows.
-bool Waits(const Device& device, const Graphic* text, std::span<const Font::GlyphKey> glyphs) {
-  if (!device.ShowsLate()) return false;
-  const std::optional<Texts::Fate> before = Texts::OfThisFrame().Before(text);
-  if (before == Texts::Fate::Shown || std::ranges::all_of(glyphs, Font::IsDrawn)) return false;
-  return !before ||
-         std::ranges::all_of(glyphs, [](const auto& glyph) { return Font::IsDrawn(glyph) || Font::IsComing(glyph); });
+// The frames that a text not drawn before waits at most, a sixth of a second, for letters of the sizes it takes as it
+// zooms in; then it draws them at once.
+constexpr int64_t kLongestWait = 10;
+
+// Whether a text not drawn before waits, unseen, for a worker to draw the letters it lacks: in a window, for a few
+// frames at most. A text already shown draws its letters at once, so that it never blinks out as it types out or
+// grows. The frame it waits since, or kShown.
+int64_t WaitsSince(const Device& device, const Graphic* text, std::span<const Font::GlyphKey> glyphs) {
+  if (!device.ShowsLate() || std::ranges::all_of(glyphs, Font::IsDrawn)) return Texts::kShown;
+  const int64_t since = Texts::OfThisFrame().Before(text).value_or(Time::FrameCount());
+  return since == Texts::kShown || Time::FrameCount() - since >= kLongestWait ? Texts::kShown : since;
 }
 
 // The letters of the whole picture that have no glyph yet are drawn together, rather than one text after another;
@@ -76,8 +80,9 @@ std::vector<bool> PrepareGlyphs(Device& device, const std::vector<DrawItem>& ite
     item.graphic->AddGlyphs(Painter(device, item), item.rect, glyphs);
     if (glyphs.size() == first) continue;
     const std::span<const Font::GlyphKey> own(glyphs.begin() + static_cast<ptrdiff_t>(first), glyphs.end());
-    waits[index] = Waits(device, item.graphic, own);
-    Texts::OfThisFrame().Note(item.graphic, waits[index] ? Texts::Fate::Waited : Texts::Fate::Shown);
+    const int64_t since = WaitsSince(device, item.graphic, own);
+    Texts::OfThisFrame().Note(item.graphic, since);
+    waits[index] = since != Texts::kShown;
     if (!waits[index]) continue;
     RunLogged([&] { Font::DrawLater(own); });
     glyphs.resize(first);
