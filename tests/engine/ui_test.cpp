@@ -226,7 +226,7 @@ TEST(Font, LettersDrawnOnTheWorkersArriveAPagesWorthAFrame) {
     EXPECT_GT(arrived(), before) << "at least one a frame";
   }
   EXPECT_EQ(arrived(), std::ssize(glyphs));
-  EXPECT_GE(frames, 2);
+  EXPECT_GE(frames, 3) << "a page that they open ends the frame's share";
   EXPECT_FALSE(Font::IsComing(glyphs.front()));
   Host::Shutdown();
 }
