@@ -73,7 +73,7 @@ bool ScenarioEngine::StartGame(const std::string& label) {
   files->UnloadUnused();
 
   lastLabel = label;
-  isSkipped = keepsMusicOnEnd = isSceneGallery = false;
+  keepsMusicOnEnd = isSceneGallery = false;
   resumedPage = 0;
   ui = {.isOpen = true};
   state = State::Playing;

@@ -61,8 +61,10 @@ class ScenarioEngine : public Component {
   SaveType saveType = SaveType::Default;
   Shared<Texture> captureTexture;
   bool isMoviePlaying = false;
-  // Both are cleared when a label starts.
+  // Set by the reader's skip and kept while the scene lives, so that the labels after a skipped one are reported as
+  // skipped too.
   bool isSkipped = false;
+  // Cleared when a label starts.
   bool keepsMusicOnEnd = false;
 
   // The book is a table of the files beside it, with the columns Type (Layers, Graphics, Sounds or Sheet) and FileName.

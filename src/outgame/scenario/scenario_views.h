@@ -39,7 +39,6 @@ class AdvBacklogView : public Component {
   ui::Node Layout();
   void Open();
   void Back();
-  bool IsOpen() const { return window && window->IsActiveSelf(); }
 
  private:
   static ui::Node Entry(const ScenarioPage::Line& line);

@@ -69,18 +69,18 @@ void TesselController::ExitBgm() {
 }
 
 // The back key closes the log first, as it closes a popup before it leaves a screen.
+// With the exit button shown, the back key asks to end the scene even over an open log; without it, the log takes
+// the key (and closes if it is open).
 bool TesselController::ExecBeforeChangeView() {
-  const auto backlog = Object()->GetComponentInChildren<AdvBacklogView>();
-  if (backlog && backlog->IsOpen()) {
-    backlog->Back();
-    return true;
-  }
   const auto mainGame = Object()->GetComponentInChildren<TesselVizuMainGame>();
   if (Param && Param->EnableExitButton && mainGame) {
     mainGame->OnTapExit();
     return true;
   }
-  return static_cast<bool>(backlog);
+  const auto backlog = Object()->GetComponentInChildren<AdvBacklogView>();
+  if (!backlog) return false;
+  backlog->Back();
+  return true;
 }
 
 void TesselController::OnDestroy() {

@@ -109,10 +109,6 @@ void TesselVizuMainGame::OnLabelEnded(TesselController& controller) {
   storyList.push_back(MakeShared<StoryData>(engine->LastLabel(), engine->isSkipped ? 1 : 0,
                                             controller.Param->EnableExitButton ? 1 : 0));
   ForgetPendingStory(engine->LastLabel());
-  for (const std::string& label : std::exchange(skippedLabels, {})) {
-    storyList.push_back(MakeShared<StoryData>(label, 1, controller.Param->EnableExitButton ? 1 : 0));
-    ForgetPendingStory(label);
-  }
   RemoveLeftovers();
   if (!StartNextLabel(controller)) Exit();
 }
@@ -172,7 +168,7 @@ void TesselVizuMainGame::OnTapEndScenario() {
                                           "スキップ確認", Guard([this, wasAuto] {
                                             SaveIsAutoBrPageOn(wasAuto);
                                             FilterManager::Instance()->CanvasFilterView(false);
-                                            SkipStory();
+                                            SkipLabel();
                                           }));
 }
 
@@ -181,17 +177,6 @@ void TesselVizuMainGame::OnTapExit() {
                                             TesselController::FindTessel(Object())->Param->ScenarioQueue.clear();
                                             SkipLabel();
                                           }));
-}
-
-// The question asks to skip the scenario, which may be told in several labels: all that are left go with the one
-// playing, and are reported as skipped, as the one playing is.
-void TesselVizuMainGame::SkipStory() {
-  if (const Ref<TesselController> controller = TesselController::FindTessel(Object())) {
-    auto& queue = controller->Param->ScenarioQueue;
-    skippedLabels.insert(skippedLabels.end(), queue.begin(), queue.end());
-    queue.clear();
-  }
-  SkipLabel();
 }
 
 void TesselVizuMainGame::SkipLabel() {

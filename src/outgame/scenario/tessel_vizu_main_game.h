@@ -48,7 +48,6 @@ class TesselVizuMainGame : public Component {
   void AutoStateChange(bool isOn);
   static void SaveIsAutoBrPageOn(bool isOn);
   void SkipLabel();
-  void SkipStory();
   Routine ShowBgmBanner();
   Routine Capture(Callback<> then);
   void CaptureScreenOnSavePoint();
@@ -61,7 +60,6 @@ class TesselVizuMainGame : public Component {
   std::string scenarioLabel;  // The queue's first.
   bool isInit = false;
   SharedList<StoryData> storyList;
-  std::vector<std::string> skippedLabels;  // Skipped with the label playing, to be reported after it.
 };
 
 }  // namespace Lumo
