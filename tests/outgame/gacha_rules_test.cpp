@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "base/seq.h"
+#include "outgame/gacha/gacha_block_data.h"
 #include "outgame/gacha/gacha_entity.h"
 #include "outgame/gacha/gacha_logic.h"
 
@@ -44,6 +45,20 @@ TEST(GachaEntity, AStepUpCyclesUntilItIsExhausted) {
     EXPECT_EQ(gacha->StepUpCount(), step);
     EXPECT_EQ(gacha->IsDesiredCardRequired(), step == 3);
     EXPECT_EQ(gacha->IsOutOfService(), drawn == 6);
+  }
+}
+
+TEST(GachaBlockData, TheCardInfoButtonListsThePlainSingleDrawFirstThenTheTicketOneThenTheMultiDraws) {
+  struct Case {
+    int one, oneTicket, ten, tenTicket, listed;
+  };
+  for (const Case& draws : {Case{201, 501, 202, 502, 201}, Case{0, 501, 202, 502, 501}, Case{0, 0, 202, 502, 202},
+                            Case{0, 0, 0, 502, 502}, Case{0, 0, 0, 0, 0}}) {
+    const GachaBlockData block{.iGachaIdOne = draws.one,
+                               .iGachaIdTen = draws.ten,
+                               .iGachaIdOneTicket = draws.oneTicket,
+                               .iGachaIdTenTicket = draws.tenTicket};
+    EXPECT_EQ(block.CardInfoDrawId(), draws.listed) << draws.one << " " << draws.oneTicket << " " << draws.ten;
   }
 }
 

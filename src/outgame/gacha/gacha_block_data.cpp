@@ -17,6 +17,12 @@ GachaBlockData::EnumViewMode GachaBlockData::decideGachaBlockViewMode(const Gach
   return entity.isTicketOnly ? EnumViewMode::RareTicketOnly : EnumViewMode::Rare;
 }
 
+int GachaBlockData::CardInfoDrawId() const {
+  for (const int id : {iGachaIdOne, iGachaIdOneTicket, iGachaIdTen})
+    if (id >= 1) return id;
+  return iGachaIdTenTicket;
+}
+
 Shared<GachaBlockData> GachaBlockData::Of(const GachaEntity& entity) {
   const auto data = MakeShared<GachaBlockData>();
   if (entity.DesiredCardMstId() > 0) {

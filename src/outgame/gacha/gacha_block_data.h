@@ -25,6 +25,9 @@ struct GachaBlockData {
   // Tickets are spent before anything else.
   int OneDrawId() const { return iGachaIdOneTicket > 0 ? iGachaIdOneTicket : iGachaIdOne; }
   int TenDrawId() const { return iGachaIdTenTicket > 0 ? iGachaIdTenTicket : iGachaIdTen; }
+  // The draw whose cards the card-info button lists: the plain single draw first, then the ticket single draw and the
+  // multi draws.
+  int CardInfoDrawId() const;
 
   EnumViewMode enumViewMode = EnumViewMode::Rare;
   std::string strGachaType;

@@ -128,9 +128,7 @@ void GachaBlockView::OnClickOne() { Controller().OnClickGachaButton(data->OneDra
 
 void GachaBlockView::OnClickTen() { Controller().OnClickGachaButton(data->TenDrawId()); }
 
-void GachaBlockView::OnClickCardInfo() {
-  Controller().OnClickCardInfo(data->OneDrawId() > 0 ? data->OneDrawId() : data->TenDrawId());
-}
+void GachaBlockView::OnClickCardInfo() { Controller().OnClickCardInfo(data->CardInfoDrawId()); }
 
 void GachaBlockView::OnClickGachaInfo() { Controller().OnClickGachaInfo(data->TenDrawId()); }
 

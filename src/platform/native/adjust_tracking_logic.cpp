@@ -41,8 +41,9 @@ void AdjustTrackingLogic::SendOnPurchaseInAppItem(double amount, const std::stri
 
 void AdjustTrackingLogic::SendOnPlayerLevelUp(int level) { SendListed(AdjustEventToken::OnPlayerLevelUpDic, level); }
 
-void AdjustTrackingLogic::SendOnClearQuest(int clearCount, int questSceneMstId) {
-  if (clearCount == 1) SendListed(AdjustEventToken::OnFirstQuestClearDic, questSceneMstId);
+// The caller sends only a first clear; `progress` is the parts of the scene played, which the event does not carry.
+void AdjustTrackingLogic::SendOnClearQuest(int progress, int questSceneMstId) {
+  SendListed(AdjustEventToken::OnFirstQuestClearDic, questSceneMstId);
 }
 
 }  // namespace Lumo

@@ -24,7 +24,7 @@ struct AdjustTrackingLogic {
   static void SendOnPurchaseInAppItem(double amount, const std::string& currency);
   // These report only the levels and the scenes that have a token.
   static void SendOnPlayerLevelUp(int level);
-  static void SendOnClearQuest(int clearCount, int questSceneMstId);  // the first clear only
+  static void SendOnClearQuest(int progress, int questSceneMstId);
 };
 
 }  // namespace Lumo
