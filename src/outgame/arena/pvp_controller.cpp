@@ -20,6 +20,7 @@
 #include "data/player/card_repositories.h"
 #include "data/player/deck_repositories.h"
 #include "data/player/user_repositories.h"
+#include "outgame/arena/arena_leave.h"
 #include "outgame/arena/pvp_rank_logic.h"
 #include "outgame/arena/pvp_view.h"
 #include "outgame/scenario/tessel_controller.h"
@@ -79,7 +80,7 @@ int PvpController::GetpointVictory(int consecutiveVictories) {
 }
 
 void PvpController::SetUI() {
-  const auto& record = *myPvpData;
+  const auto& record = *standing.myPvpData;
   PvpView::ClassData data;
   data.iAreaP = record.point;
   data.iWinNum = record.win;
@@ -87,7 +88,7 @@ void PvpController::SetUI() {
   data.iBattleNum = record.win + record.lose;
   data.strRanking = myRanking ? FormatUtility::ToStringNumber(myRanking->rank) : "0";
   data.iWinContinue = record.consecutiveVictories;
-  data.iWinNextBonus = consecutivePoint;
+  data.iWinNextBonus = standing.consecutivePoint;
   data.iStartBonusVictoryCount = iStartBonusVictoryCount;
   data.enumRank = static_cast<int>(PvPRankEntity::GetRankImage(record.rank));
   data.iRankNo = PvPRankEntity::RankNo(record.rank);
@@ -105,20 +106,21 @@ void PvpController::SetUI() {
 }
 
 void PvpController::OnFrame() {
-  if (!myPvpData || !view) return;
+  if (!standing.myPvpData || !view) return;
   const std::string remain = SetRemainTime(remainTime - ServerTimeUtility::Now());
-  isBattleTime = !remain.empty();
+  standing.isBattleTime = !remain.empty();
   view->SetUIRemainTime(remain);
-  if (rewardDone) {
+  if (rewards.rewardDone) {
     view->SetUIRewardGetTime(true, Localize("受取り済み"));
   } else {
     view->SetUIRewardGetTime(false, remain);
   }
   const bool wasVictoryTime = isVictoryTime;
   const std::string window = SetVictoryTime();
-  view->SetUIWInContinueTime(wasVictoryTime, window, myPvpData->consecutiveVictories, consecutivePoint);
-  view->SetSearchButtonImage(isBattleTime);
-  view->SetAlphaPartyEditButton(!isBattleTime);
+  view->SetUIWInContinueTime(wasVictoryTime, window, standing.myPvpData->consecutiveVictories,
+                             standing.consecutivePoint);
+  view->SetSearchButtonImage(standing.isBattleTime);
+  view->SetAlphaPartyEditButton(!standing.isBattleTime);
 }
 
 std::string PvpController::SetRemainTime(TimeSpan span) {
@@ -133,13 +135,13 @@ std::string PvpController::SetRemainTime(TimeSpan span) {
 
 // A last victory long ago gives a span far below zero, which still compares as it should.
 std::string PvpController::SetVictoryTime() {
-  const TimeSpan span = myPvpData->lastVictoryTime.AddMinutes(60) - ServerTimeUtility::Now();
+  const TimeSpan span = standing.myPvpData->lastVictoryTime.AddMinutes(60) - ServerTimeUtility::Now();
   isVictoryTime = span.TotalSeconds() > 0 && span.Hours() < 1;
   return Format("{0}:{1}", ToText(span.Minutes(), "D2"), ToText(span.Seconds(), "D2"));
 }
 
 void PvpController::OnClickPartyEdit() {
-  if (!isOpenPvp) return Toast(kOutOfPeriod);
+  if (!standing.isOpenPvp) return Toast(kOutOfPeriod);
   TransitionPartySetting();
 }
 
@@ -147,8 +149,8 @@ void PvpController::TransitionPartySetting() {
   const auto entity = MakeShared<PvpBattleEntity>();
   entity->PvpEVENT = 0;
   entity->InitParamType = "pvp";
-  entity->pvpBattleDataId = pvpBattleId;
-  entity->pvpDataId = pvpEntity->pvpDataId;
+  entity->pvpBattleDataId = matching.PvpBattleId();
+  entity->pvpDataId = standing.pvpEntity->pvpDataId;
   entity->PlayerInfo = MakeShared<PvpBattleUserInfo>(PvpBattleUserInfo{.name = userData->name,
                                                                        .level = userData->level,
                                                                        .userIconMstId = userData->userIconMstId,
@@ -159,7 +161,7 @@ void PvpController::TransitionPartySetting() {
 }
 
 void PvpController::GoNextScene(const Shared<PvpBattleEntity>& entity) {
-  if (isBattleTime) return Leave(SceneName::PvpParty, entity);
+  if (standing.isBattleTime) return LeaveArenaScreen(*this, SceneName::PvpParty, entity);
   Toast(kOutOfPeriod);
   StartRoutine(ReloadLater());
 }
@@ -182,7 +184,7 @@ void PvpController::OnClickShopButton() {
   shop->ShopType = ShopTransitionData::Type::TYPE_ARENA;
   shop->ItemMstId = CommonConst::ARENA_MEDAL_ITEM_ID;
   shop->ShopHeaderName = Localize("アリーナメダルで購入");
-  Leave(SceneName::ShopList, shop);
+  LeaveArenaScreen(*this, SceneName::ShopList, shop);
 }
 
 void PvpController::Initialize(const Shared<BaseInitialData>&) {
@@ -199,18 +201,18 @@ void PvpController::Initialize(const Shared<BaseInitialData>&) {
 }
 
 Routine PvpController::LoadPvpData(bool save, int pvpDataId) {
-  pvpEntity = nullptr;
-  myPvpData = nullptr;
+  standing.pvpEntity = nullptr;
+  standing.myPvpData = nullptr;
   const auto answer = co_await Answer(PvpApi::GetPvpUserData, kErrorsHere, save, pvpDataId);
   if (!answer) {
     OnShowErrorPopup(answer.errors);
     co_await StopRoutine();
   }
-  pvpEntity = answer->PvpData;
-  myPvpData = answer->PvpUserData;
+  standing.pvpEntity = answer->PvpData;
+  standing.myPvpData = answer->PvpUserData;
   myRanking = answer->RankingData;
   // Without the term and the player's record there is nothing to show.
-  if (!pvpEntity || !myPvpData) co_await StopRoutine();
+  if (!standing.pvpEntity || !standing.myPvpData) co_await StopRoutine();
 }
 
 Routine PvpController::InitData() {
@@ -221,17 +223,18 @@ Routine PvpController::InitData() {
 
   const auto open = co_await Answer(PvpApi::IsOpenPvp);
   if (!open) co_await StopRoutine();
-  isOpenPvp = open->isPvpOpen;
+  standing.isOpenPvp = open->isPvpOpen;
   // Between a term's close and its end the arena shows the term before, whose ranking is final.
-  if (!isOpenPvp && (pvpEntity->closeTime - ServerTimeUtility::Now()).TotalSeconds() > 0)
-    co_await LoadPvpData(false, pvpEntity->pvpDataId - 1);
+  if (!standing.isOpenPvp && (standing.pvpEntity->closeTime - ServerTimeUtility::Now()).TotalSeconds() > 0)
+    co_await LoadPvpData(false, standing.pvpEntity->pvpDataId - 1);
 
-  consecutivePoint = GetpointVictory(myPvpData->consecutiveVictories);
+  standing.consecutivePoint = GetpointVictory(standing.myPvpData->consecutiveVictories);
   iStartBonusVictoryCount = startBonusVictoryCount();
-  if (isOpenPvp) PvpMatch(false);
-  HeaderFooterController::Instance()->SetHeaderTextName(Localize("第{0}回 闘技場", pvpEntity->pvpDataId));
-  remainTime = pvpEntity->closeTime;
-  rewardDone = !(myPvpData->rewardPvpDataId != 0 && myPvpData->rewardPvpDataId + 1 == pvpEntity->pvpDataId);
+  if (standing.isOpenPvp) matching.PvpMatch(false);
+  HeaderFooterController::Instance()->SetHeaderTextName(Localize("第{0}回 闘技場", standing.pvpEntity->pvpDataId));
+  remainTime = standing.pvpEntity->closeTime;
+  rewards.rewardDone = !(standing.myPvpData->rewardPvpDataId != 0 &&
+                         standing.myPvpData->rewardPvpDataId + 1 == standing.pvpEntity->pvpDataId);
   SetUI();
   SceneOpenAnim();
   SetMiniLoading(false);
@@ -241,7 +244,8 @@ Routine PvpController::InitData() {
 void PvpController::AddAvatars() {
   avatarDataList.clear();
   const auto decks = DeckDataModelRepository::Instance()->GetListByType(kDeckType);
-  const auto deck = seq::Find(decks, [&](const auto& row) { return row->deckDataId == myPvpData->mainDeckDataId; });
+  const auto deck =
+      seq::Find(decks, [&](const auto& row) { return row->deckDataId == standing.myPvpData->mainDeckDataId; });
   if (!deck) return;
   for (const auto& card : DeckCardDataModelRepository::Instance()->GetCardByDeckDataId(deck->deckDataId)) {
     if (card->cardIndex != 1) continue;

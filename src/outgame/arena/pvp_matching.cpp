@@ -9,12 +9,13 @@
 #include "data/player/arena_repositories.h"
 #include "data/player/recover_time_calc.h"
 #include "data/player/user_inventory_manager.h"
+#include "outgame/arena/arena_leave.h"
 #include "outgame/arena/pvp_info_view.h"
 #include "outgame/arena/pvp_view.h"
 #include "screen/item/use_item_popup_view.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
-#include "screen/scene/scene_loader.h"
+#include "screen/scene/base_controller.h"
 #include "screen/scene/scene_name.h"
 #include "screen/transition/shop_transition_data.h"
 
@@ -30,12 +31,12 @@ void SetMiniLoading(bool isActive) { PopupManager::Instance()->SetActiveMiniLoad
 
 }  // namespace
 
-void PvpMatching::PvpMatch(bool reload) { matching = StartRoutine(Match(reload)); }
+void PvpMatching::PvpMatch(bool reload) { matching = screen.StartRoutine(Match(reload)); }
 
 // A refusal shows no popup: the search button greys, and answers that no opponent was found.
 Routine PvpMatching::Match(bool reload) {
   reMatchDone = false;
-  const auto match = co_await Answer(PvpApi::PvpMatch, kErrorsHere, pvpBattleId, pvpEntity->pvpDataId, reload);
+  const auto match = co_await Answer(PvpApi::PvpMatch, kErrorsHere, pvpBattleId, standing.pvpEntity->pvpDataId, reload);
   if (!match) {
     isSearchEnemy = false;
     view->SetSearchButtonImage(false);
@@ -48,25 +49,25 @@ Routine PvpMatching::Match(bool reload) {
 }
 
 void PvpMatching::OnClickSerachEnemy() {
-  if (!isOpenPvp) return Toast(kOutOfPeriod);
-  if (isSearchEnemy && isBattleTime) return CheckBP();
+  if (!standing.isOpenPvp) return Toast(kOutOfPeriod);
+  if (isSearchEnemy && standing.isBattleTime) return CheckBP();
   Toast(isSearchEnemy ? kOutOfPeriod : kNoOpponent);
 }
 
 void PvpMatching::CheckBP() {
   if (RecoverTimeCalc::Current(RecoverTimeCalc::Point::Bp) > 0) {
-    StartRoutine(CheckBpCoroutine());
+    screen.StartRoutine(CheckBpCoroutine());
     return;
   }
   // Stones that no query has brought are asked for before they are judged.
   UserInventoryManager& inventory = *UserInventoryManager::Instance();
-  if (!inventory.HasGemBalance()) return inventory.WithGemBalance(Guard([this] { CheckBP(); }));
+  if (!inventory.HasGemBalance()) return inventory.WithGemBalance(screen.Guard([this] { CheckBP(); }));
   if (inventory.NumPremiumStone() >= CommonConst::RECOVERY_STONE) {
     popupUseItem->Initialize(UseItemPopupView::EnumItemType::BP);
-    popupUseItem->FuncCanCancel = Guard([this] { return isBattleTime; });
+    popupUseItem->FuncCanCancel = screen.Guard([this] { return standing.isBattleTime; });
     PopupManager::Instance()->OpenPopup(
         EnumPopupType::Normal, popupUseItem->Object(), Localize("討伐ポイント不足"),
-        Guard([this] { popupUseItem->SetActionUseItemClose(Method(this, &PvpMatching::CheckBP)); }));
+        screen.Guard([this] { popupUseItem->SetActionUseItemClose(screen.Guard([this] { CheckBP(); })); }));
     return;
   }
   OfferShop();
@@ -77,11 +78,11 @@ void PvpMatching::OfferShop() {
   PopupManager::Instance()->OpenPopupOkNo(
       EnumPopupType::Normal,
       Localize("討伐ポイントが不足しています。\n{0}を所持していないので回復できません。\n{0}を購入しますか？", stone),
-      Localize("討伐ポイント不足"), Guard([this] {
+      Localize("討伐ポイント不足"), screen.Guard([this] {
         const auto shop = MakeShared<ShopTransitionData>();
         shop->ShopType = ShopTransitionData::Type::TYPE_STONE;
         shop->ShopHeaderName = Localize("zarを購入");
-        Leave(SceneName::ShopList, shop);
+        LeaveArenaScreen(screen, SceneName::ShopList, shop);
       }),
       nullptr, nullptr, Localize("ショップで\n購入"));
 }
@@ -92,10 +93,10 @@ Routine PvpMatching::CheckBpCoroutine() {
   co_await matching;
   SetMiniLoading(false);
   if (!reMatchDone) co_return;
-  pvpInfoPopup->SetOpponentData(pvpBattleId, pvpEntity->pvpDataId, myPvpData, opponentPvpDataRecord,
+  pvpInfoPopup->SetOpponentData(pvpBattleId, standing.pvpEntity->pvpDataId, standing.myPvpData, opponentPvpDataRecord,
                                 opponentPvpUserEntity, 0);
   pvpInfoPopup->Initialize();
-  pvpInfoPopup->ChangeOpponent = Method(this, &PvpMatching::SetChangeOpponent);
+  pvpInfoPopup->ChangeOpponent = screen.Guard([this] { SetChangeOpponent(); });
   PopupManager::Instance()->OpenPopup(EnumPopupType::NoTitleClose, pvpInfoPopup->Object(), "");
 }
 
@@ -103,14 +104,14 @@ void PvpMatching::SetChangeOpponent() {
   SetMiniLoading(true);
   PvpMatch(true);
   PopupManager::Instance()->CloseAllPopupViews();
-  StartRoutine(ChangeOpponentLater());
+  screen.StartRoutine(ChangeOpponentLater());
 }
 
 Routine PvpMatching::ChangeOpponentLater() {
   co_await RealSeconds(kRematchDelay);
   SetPvpDataRecord();
   if (isSearchEnemy) {
-    StartRoutine(CheckBpCoroutine());
+    screen.StartRoutine(CheckBpCoroutine());
   } else {
     SetMiniLoading(false);
   }
@@ -118,15 +119,9 @@ Routine PvpMatching::ChangeOpponentLater() {
 
 // The new opponent costs the streak, which the screen shows at once, whether or not the matching went through.
 void PvpMatching::SetPvpDataRecord() {
-  myPvpData->consecutiveVictories = 0;
-  PvpDataModelRepository::Instance()->ReplaceAll({myPvpData});
-  view->SetUIWinContinue(0, consecutivePoint, true);
-}
-
-void PvpMatching::Leave(const std::string& sceneName, const Shared<BaseInitialData>& data) {
-  SceneCloseAnim(Unowned([sceneName, data] {
-    SceneLoader::Instance()->StartAddScene(sceneName, data, SceneLoadType::ADD_AND_OLDSCENE_DESTROY);
-  }));
+  standing.myPvpData->consecutiveVictories = 0;
+  PvpDataModelRepository::Instance()->ReplaceAll({standing.myPvpData});
+  view->SetUIWinContinue(0, standing.consecutivePoint, true);
 }
 
 }  // namespace Lumo

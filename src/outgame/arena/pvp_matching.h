@@ -1,47 +1,34 @@
-// The regular arena's search for an opponent, at the bottom of the arena screen's classes: the matching on the server,
-// the battle points it costs, the popup of the opponent found and the change of opponent. It holds the player's
-// standing that the screen's other parts show. The rewards (pvp_rewards.h) are built on it.
+// The regular arena's search for an opponent: the matching on the server, the battle points it costs, the popup of
+// the opponent found and the change of opponent. A part of the arena screen (pvp_controller.h), which runs its
+// routines and hands it the player's standing and the views it opens.
 #pragma once
 
-#include <string>
+#include <cstdint>
 
-#include "screen/scene/base_controller.h"
+#include "engine/routine/routine.h"
+#include "outgame/arena/pvp_standing.h"
 
 namespace Lumo {
 
+class BaseController;
 class PvpInfoView;
 class PvpView;
 class UseItemPopupView;
 struct OpponentPvpUserEntity;
-struct PvpDataRecord;
-struct PvpEntity;
 
-class PvpMatching : public BaseController {
+class PvpMatching {
  public:
+  PvpMatching(BaseController& screen, const PvpStanding& standing, const Ref<PvpView>& view,
+              const Ref<PvpInfoView>& pvpInfoPopup, const Ref<UseItemPopupView>& popupUseItem)
+      : screen(screen), standing(standing), view(view), pvpInfoPopup(pvpInfoPopup), popupUseItem(popupUseItem) {}
+
+  void PvpMatch(bool reload);
   void OnClickSerachEnemy();
   void SetChangeOpponent();
   void CheckBP();
 
-  Shared<PvpEntity> GetPvpParameter() const { return pvpEntity; }
-  Shared<PvpDataRecord> GetPvpDataRecord() const { return myPvpData; }
+  int64_t PvpBattleId() const { return pvpBattleId; }
   bool IsSearchEnemy() const { return isSearchEnemy; }
-  bool IsBattleTime() const { return isBattleTime; }
-  bool IsOpenPvp() const { return isOpenPvp; }
-
- protected:
-  void PvpMatch(bool reload);
-  void Leave(const std::string& sceneName, const Shared<BaseInitialData>& data);
-
-  Ref<PvpView> view;
-  Ref<PvpInfoView> pvpInfoPopup;
-  Ref<UseItemPopupView> popupUseItem;
-
-  Shared<PvpEntity> pvpEntity;
-  Shared<PvpDataRecord> myPvpData;
-  int64_t pvpBattleId = 0;
-  int consecutivePoint = 0;
-  bool isBattleTime = false;
-  bool isOpenPvp = false;
 
  private:
   Routine Match(bool reload);
@@ -50,6 +37,13 @@ class PvpMatching : public BaseController {
   void OfferShop();
   void SetPvpDataRecord();
 
+  BaseController& screen;
+  const PvpStanding& standing;
+  const Ref<PvpView>& view;
+  const Ref<PvpInfoView>& pvpInfoPopup;
+  const Ref<UseItemPopupView>& popupUseItem;
+
+  int64_t pvpBattleId = 0;
   Shared<PvpDataRecord> opponentPvpDataRecord;
   Shared<OpponentPvpUserEntity> opponentPvpUserEntity;
   bool reMatchDone = false;

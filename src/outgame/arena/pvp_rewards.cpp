@@ -15,6 +15,7 @@
 #include "screen/header/user_symbol_utility.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
+#include "screen/scene/base_controller.h"
 
 namespace Lumo {
 namespace {
@@ -32,21 +33,21 @@ std::string PvpRewards::ItemName(int itemMstId) {
 }
 
 void PvpRewards::OnClickRewardGet() {
-  if (!isOpenPvp) return Toast(kNoReward);
+  if (!standing.isOpenPvp) return Toast(kNoReward);
   GetReward();
 }
 
 void PvpRewards::GetReward() {
   if (rewardDone) return Toast(kNoReward);
-  PvpApi::PvpReward(Guard([this](const Shared<PvpRewardRes>& res) {
-                      ShowReward(*res);
-                      StartRoutine(MarkRewardDone());
-                    }),
+  PvpApi::PvpReward(screen.Guard([this](const Shared<PvpRewardRes>& res) {
+    ShowReward(*res);
+    screen.StartRoutine(MarkRewardDone());
+  }),
                     Unowned([](const Errors&) {
                       // Nothing arrived: the reward stays to be received, and a later tap asks again.
                       Toast(kNoReward);
                     }),
-                    myPvpData->rewardPvpDataId);
+                    standing.myPvpData->rewardPvpDataId);
 }
 
 Routine PvpRewards::MarkRewardDone() {
@@ -102,7 +103,7 @@ void PvpRewards::ShowReward(const PvpRewardRes& res) {
 // The lists load while their popup is open: a closed one runs no routine.
 void PvpRewards::ShowRank() {
   PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, popupRankingView->Object(), Localize("ランキング"));
-  popupRankingView->Initialize(pvpEntity ? pvpEntity->pvpDataId : 0);
+  popupRankingView->Initialize(standing.pvpEntity ? standing.pvpEntity->pvpDataId : 0);
 }
 
 void PvpRewards::ShowRewardList() {

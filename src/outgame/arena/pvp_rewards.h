@@ -1,19 +1,31 @@
 // The regular arena's rewards: receiving the reward of the term before, and the popups of the ranking and of the
-// reward lists. Built on the search for an opponent (pvp_matching.h); the screen (pvp_controller.h) is built on it.
+// reward lists. A part of the arena screen (pvp_controller.h), which runs its routines and hands it the player's
+// standing and the views it opens.
 #pragma once
 
 #include <string>
 
-#include "outgame/arena/pvp_matching.h"
+#include "engine/routine/routine.h"
+#include "outgame/arena/pvp_standing.h"
 
 namespace Lumo {
 
+class BaseController;
 class PvpRankListView;
 class PvpRewardListView;
+class PvpView;
 struct PvpRewardRes;
 
-class PvpRewards : public PvpMatching {
+class PvpRewards {
  public:
+  PvpRewards(BaseController& screen, const PvpStanding& standing, const Ref<PvpView>& view,
+             const Ref<PvpRankListView>& popupRankingView, const Ref<PvpRewardListView>& popupReardListView)
+      : screen(screen),
+        standing(standing),
+        view(view),
+        popupRankingView(popupRankingView),
+        popupReardListView(popupReardListView) {}
+
   void OnClickRewardGet();
   void GetReward();
   void ShowRank();
@@ -21,14 +33,18 @@ class PvpRewards : public PvpMatching {
   // The name of an item, empty for one that the master data lacks. The event screen names its rewards so too.
   static std::string ItemName(int itemMstId);
 
- protected:
-  Ref<PvpRankListView> popupRankingView;
-  Ref<PvpRewardListView> popupReardListView;
+  // Whether the reward of the term before is received, or there is none; the screen sets it on loading.
   bool rewardDone = true;
 
  private:
   void ShowReward(const PvpRewardRes& res);
   Routine MarkRewardDone();
+
+  BaseController& screen;
+  const PvpStanding& standing;
+  const Ref<PvpView>& view;
+  const Ref<PvpRankListView>& popupRankingView;
+  const Ref<PvpRewardListView>& popupReardListView;
 };
 
 }  // namespace Lumo
