@@ -16,6 +16,7 @@
 #include "data/player/recover_time_calc.h"
 #include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
+#include "outgame/arena/arena_leave.h"
 #include "outgame/arena/challenge_cup_rank_list_view.h"
 #include "outgame/arena/challenge_cup_reward_list_view.h"
 #include "outgame/arena/limited_arena_transition_data.h"
@@ -69,22 +70,23 @@ void PvpEventController::Initialize(const Shared<BaseInitialData>& data) {
   SceneLoader::Instance()->AddBackScene(SceneName::PvpSelect, SceneName::PvpEventTop, nullptr);
   // A reload runs this again on the live screen: the routines of the entry before must not go on beside the new ones.
   if (loading) loading.Stop();
-  if (confirming) confirming.Stop();
+  opponents.StopConfirming();
   if (IsLimitedArenaEntry(data)) {
     Party()->pageMode = PageMode::LimtedArena;
-    limitedArenaMstRecord = LimitedArenaMstModelRepository::Instance()->GetLimitedArenaRecord();
-    limitedArenaMstId = limitedArenaMstRecord ? limitedArenaMstRecord->limitedArenaMstId : 0;
+    limitedStanding.limitedArenaMstRecord = LimitedArenaMstModelRepository::Instance()->GetLimitedArenaRecord();
+    limitedStanding.limitedArenaMstId =
+        limitedStanding.limitedArenaMstRecord ? limitedStanding.limitedArenaMstRecord->limitedArenaMstId : 0;
     header->SetExplainText(Localize("対戦相手は自動で抽選されます。"));
     header->SetPointHidden();
     view->SetViewMode(false);
-    loading = StartRoutine(LimitedArenaLoading());
+    loading = StartRoutine(limited.LimitedArenaLoading());
     return;
   }
   Party()->pageMode = PageMode::ChallengeCup;
   view->SetViewMode(true);
   UserApi::GetUserData(Guard([this](const Shared<UserDataRes>&) {
     HeaderFooterController::Instance()->ReloadHeaderData();
-    loading = StartRoutine(ChallengeCupLoading());
+    loading = StartRoutine(cup.ChallengeCupLoading());
   }));
 }
 
@@ -92,25 +94,29 @@ void PvpEventController::Initialize(const Shared<BaseInitialData>& data) {
 
 void PvpEventController::OnFrame() {
   const DateTime now = ServerTimeUtility::Now();
-  if (challengeCupUserSeasonData && challengeCupMstRecord && Party()->pageMode == PageMode::ChallengeCup) {
-    const TimeSpan ts = remainTime - now;
-    const TimeSpan battleTs = remainBattleTime - now;
-    isOpenPvpEvent = battleTs.TotalSeconds() > 0;
-    view->SetUIRewardGetTime(rewardDone, rewardDone ? Localize("受取り済み") : SetRemainTime(ts));
+  if (cupStanding.challengeCupUserSeasonData && cupStanding.challengeCupMstRecord &&
+      Party()->pageMode == PageMode::ChallengeCup) {
+    const TimeSpan ts = cupStanding.remainTime - now;
+    const TimeSpan battleTs = cupStanding.remainBattleTime - now;
+    cupStanding.isOpenPvpEvent = battleTs.TotalSeconds() > 0;
+    view->SetUIRewardGetTime(cupStanding.rewardDone,
+                             cupStanding.rewardDone ? Localize("受取り済み") : SetRemainTime(ts));
     const std::string window = SetVictoryTime();
-    view->SetUIWInContinueTime(isVictoryTime, window, challengeCupUserSeasonData->consecutiveVictories,
-                               consecutivePoint);
+    view->SetUIWInContinueTime(isVictoryTime, window, cupStanding.challengeCupUserSeasonData->consecutiveVictories,
+                               cupStanding.consecutivePoint);
     view->SetUIRemainTime(SetRemainTime(battleTs));
-    view->SetSearchButtonImage(isOpenPvpEvent);
+    view->SetSearchButtonImage(cupStanding.isOpenPvpEvent);
   }
-  if (limitedArenaTopRes && limitedArenaUserSeasonDataRecord && limitedArenaMstRecord) {
-    if (now <= limitedArenaMstRecord->closeBattleTime)
-      view->SetLimitedArenaRemainTime(SetRemainTime(limitedArenaBattleRemainTime - now));
-    if (limitedArenaTopRes->isReceiveRewardTime && now <= limitedArenaRemainTime) {
-      if (limitedArenaUserSeasonDataRecord->limitedArenaRankingMstId < 1 || isReceivedLimitedArenaReward) {
+  if (limitedStanding.limitedArenaTopRes && limitedStanding.limitedArenaUserSeasonDataRecord &&
+      limitedStanding.limitedArenaMstRecord) {
+    if (now <= limitedStanding.limitedArenaMstRecord->closeBattleTime)
+      view->SetLimitedArenaRemainTime(SetRemainTime(limitedStanding.limitedArenaBattleRemainTime - now));
+    if (limitedStanding.limitedArenaTopRes->isReceiveRewardTime && now <= limitedStanding.limitedArenaRemainTime) {
+      if (limitedStanding.limitedArenaUserSeasonDataRecord->limitedArenaRankingMstId < 1 ||
+          limitedStanding.isReceivedLimitedArenaReward) {
         view->SetLimitedArenaRewardButton(false, true, Localize("受取り済み"));
       } else {
-        view->SetLimitedArenaRewardButton(true, true, SetRemainTime(limitedArenaRemainTime - now));
+        view->SetLimitedArenaRewardButton(true, true, SetRemainTime(limitedStanding.limitedArenaRemainTime - now));
       }
     } else {
       view->SetLimitedArenaRewardButton(false, false, "");
@@ -122,26 +128,27 @@ void PvpEventController::OnFrame() {
 std::string PvpEventController::SetRemainTime(TimeSpan span) { return PvpController::SetRemainTime(span); }
 
 std::string PvpEventController::SetVictoryTime() {
-  const TimeSpan span =
-      challengeCupUserSeasonData->lastVictoryTime.AddMinutes(kStreakWindowMinutes) - ServerTimeUtility::Now();
+  const TimeSpan span = cupStanding.challengeCupUserSeasonData->lastVictoryTime.AddMinutes(kStreakWindowMinutes) -
+                        ServerTimeUtility::Now();
   isVictoryTime = span.TotalSeconds() > 0;
   return Format("{0}:{1}:{2}", ToText(span.Hours(), "D2"), ToText(span.Minutes(), "D2"), ToText(span.Seconds(), "D2"));
 }
 
 void PvpEventController::ShowRank() {
   PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, rankListView->Object(), Localize("ランキング"));
-  rankListView->Initialize(ChallengeCupEventId);
+  rankListView->Initialize(cupStanding.ChallengeCupEventId);
 }
 
 void PvpEventController::ShowRewardList() {
-  rewardListView->UserAccPoint = challengeCupUserSeasonData ? challengeCupUserSeasonData->accumulationPoint : 0;
+  rewardListView->UserAccPoint =
+      cupStanding.challengeCupUserSeasonData ? cupStanding.challengeCupUserSeasonData->accumulationPoint : 0;
   PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, rewardListView->Object(), "");
   rewardListView->StartSelectedTabUI();
 }
 
 void PvpEventController::ShowRulePopup() {
   PopupRuleView::ClassData data;
-  PartyChallengeCupLogic(ChallengeCupEventId).SetRuleViewClassData(data);
+  PartyChallengeCupLogic(cupStanding.ChallengeCupEventId).SetRuleViewClassData(data);
   popupRuleView->SetUI(data);
   PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, popupRuleView->Object(), "");
 }
@@ -149,8 +156,8 @@ void PvpEventController::ShowRulePopup() {
 void PvpEventController::OnClickShopButton() {
   const auto shop = MakeShared<ShopTransitionData>();
   shop->ShopType = ShopTransitionData::Type::TYPE_ARENA;
-  shop->ItemMstId = challengeCupMstRecord ? challengeCupMstRecord->battleRewardItemMstId : 0;
-  Leave(SceneName::ShopList, shop);
+  shop->ItemMstId = cupStanding.challengeCupMstRecord ? cupStanding.challengeCupMstRecord->battleRewardItemMstId : 0;
+  LeaveArenaScreen(*this, SceneName::ShopList, shop);
 }
 
 void PvpEventController::TransitionPartySetting() {
@@ -158,13 +165,13 @@ void PvpEventController::TransitionPartySetting() {
   const auto entity = MakeShared<ChallengeCupBattleEntity>();
   entity->PvpEVENT = static_cast<int>(PvpUtility::PvpEventType::ChallengeCup);
   entity->InitParamType = "ChallengeCup";
-  entity->challengeCupBattleDataId = challengeBattleId;
-  entity->challengeCupMstId = ChallengeCupEventId;
+  entity->challengeCupBattleDataId = opponents.ChallengeBattleId();
+  entity->challengeCupMstId = cupStanding.ChallengeCupEventId;
   entity->PlayerInfo = BannerOf(*user, 0);
   entity->isPartyEditFromTop = true;
-  entity->battleData = battleData;
+  entity->battleData = opponents.BattleData();
   CardLogic::ResetCardFilter();
-  GoNextScene(entity);
+  cup.GoNextScene(entity);
 }
 
 }  // namespace Lumo

@@ -11,6 +11,7 @@
 #include "data/master/card_repositories.h"
 #include "data/master/challenge_cup_repositories.h"
 #include "data/player/card_repositories.h"
+#include "outgame/arena/arena_leave.h"
 #include "outgame/arena/challenge_cup_point_logic.h"
 #include "outgame/arena/pvp_event_view.h"
 #include "outgame/arena/pvp_rank_logic.h"
@@ -21,6 +22,7 @@
 #include "screen/header/header_footer_controller.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
+#include "screen/scene/base_controller.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
 
@@ -41,40 +43,40 @@ Shared<CardSerialMstRecord> SerialOfCardMst(int cardMstId) {
 }  // namespace
 
 Routine PvpEventCup::ChallengeCupLoading() {
-  challengeCupMstRecord = nullptr;
+  standing.challengeCupMstRecord = nullptr;
   const auto event = co_await Answer(ChallengeCupApi::GetEventData, kErrorsHere, -1);
   if (!event) {
-    OnShowErrorPopup(event.errors);
+    screen.OnShowErrorPopup(event.errors);
     co_await StopRoutine();
   }
-  challengeCupMstRecord = event->ChallengeCupMst;
-  challengeCupUserSeasonData = event->ChallengeCupUserSeasonData;
-  challengeCupUserData = event->ChallengeCupUserData;
-  challengeCupRankingData = event->RankingData;
+  standing.challengeCupMstRecord = event->ChallengeCupMst;
+  standing.challengeCupUserSeasonData = event->ChallengeCupUserSeasonData;
+  standing.challengeCupUserData = event->ChallengeCupUserData;
+  standing.challengeCupRankingData = event->RankingData;
   myRank = event->RankingData ? event->RankingData->rank : 0;
   // The screen needs the running cup; an answer without one leaves nothing to show.
-  if (!challengeCupMstRecord || !challengeCupUserSeasonData) {
+  if (!standing.challengeCupMstRecord || !standing.challengeCupUserSeasonData) {
     SetMiniLoading(false);
     Toast("闘技場は開催されていません。");
     SceneLoader::Instance()->StartChangeScene(SceneName::PvpSelect, MakeShared<BaseInitialData>());
     co_return;
   }
-  ChallengeCupEventId = challengeCupMstRecord->challengeCupMstId;
-  remainTime = challengeCupMstRecord->closeTime;
-  remainBattleTime = challengeCupMstRecord->closeBattleTime;
-  isOpenPvpEvent = (remainBattleTime - ServerTimeUtility::Now()).TotalSeconds() > 0;
+  standing.ChallengeCupEventId = standing.challengeCupMstRecord->challengeCupMstId;
+  standing.remainTime = standing.challengeCupMstRecord->closeTime;
+  standing.remainBattleTime = standing.challengeCupMstRecord->closeBattleTime;
+  standing.isOpenPvpEvent = (standing.remainBattleTime - ServerTimeUtility::Now()).TotalSeconds() > 0;
 
-  const auto decks =
-      co_await Answer<ChallengeCupDeckDataListRes>(ChallengeCupApi::GetDeckData, kErrorsHere, ChallengeCupEventId);
+  const auto decks = co_await Answer<ChallengeCupDeckDataListRes>(ChallengeCupApi::GetDeckData, kErrorsHere,
+                                                                  standing.ChallengeCupEventId);
   if (!decks) {
-    OnShowErrorPopup(decks.errors);
+    screen.OnShowErrorPopup(decks.errors);
     co_await StopRoutine();
   }
-  const int mainDeckDataId = challengeCupUserSeasonData->mainDeckDataId;
+  const int mainDeckDataId = standing.challengeCupUserSeasonData->mainDeckDataId;
   if (mainDeckDataId == 0) co_return TransitionPartyEdit();
   const auto main = seq::Find(decks->contentList,
                               [&](const auto& content) { return content->DeckData->deckDataId == mainDeckDataId; });
-  partyDataEntity = MakeShared<PartyDataEntity>();
+  standing.partyDataEntity = MakeShared<PartyDataEntity>();
   deckCardData.clear();
   if (main) {
     SharedList<DeckCardDataRecord> cards;
@@ -89,22 +91,23 @@ Routine PvpEventCup::ChallengeCupLoading() {
                                                                         .cardMstId = card->cardMstId}));
     }
     deckCardData = cards;
-    partyDataEntity->CreateDeckData(main->DeckData->deckIndex, main->DeckData, cards, main->DeckUnitDataList);
+    standing.partyDataEntity->CreateDeckData(main->DeckData->deckIndex, main->DeckData, cards, main->DeckUnitDataList);
   }
 
-  HeaderFooterController::Instance()->SetHeaderTextName(Localize("第{0}回 闘技場", ChallengeCupEventId));
-  view->SetActiveRuleButton(!PartyChallengeCupLogic(ChallengeCupEventId).RuleList().empty());
+  HeaderFooterController::Instance()->SetHeaderTextName(Localize("第{0}回 闘技場", standing.ChallengeCupEventId));
+  view->SetActiveRuleButton(!PartyChallengeCupLogic(standing.ChallengeCupEventId).RuleList().empty());
   BuildAvatars();
   co_await ArenaPartyStands::LoadBundles(avatarDataList);
 
-  const auto& season = *challengeCupUserSeasonData;
-  consecutivePoint = ChallengeCupPointLogic::GetConsecutiveBonusPoint(season.consecutiveVictories);
+  const auto& season = *standing.challengeCupUserSeasonData;
+  standing.consecutivePoint = ChallengeCupPointLogic::GetConsecutiveBonusPoint(season.consecutiveVictories);
   iStartBonusVictoryCount = PvpEventCup::StartBonusVictoryCount();
-  rewardDone = !(challengeCupUserData && challengeCupUserData->rewardChallengeCupMstId == season.challengeCupMstId);
+  standing.rewardDone = !(standing.challengeCupUserData &&
+                          standing.challengeCupUserData->rewardChallengeCupMstId == season.challengeCupMstId);
   const int lastPlace = ChallengeCupRankingMstModelRepository::Instance()->GetRewardNotRanking();
-  isNotRanking = !(season.afterRanking == 0 || season.afterRanking > lastPlace);
+  standing.isNotRanking = !(season.afterRanking == 0 || season.afterRanking > lastPlace);
   SetUI();
-  SceneOpenAnim();
+  screen.SceneOpenAnim();
   SetMiniLoading(false);
 }
 
@@ -120,7 +123,7 @@ int PvpEventCup::StartBonusVictoryCount() {
 // every load, so that a reload shows each figure and icon once.
 void PvpEventCup::BuildAvatars() {
   avatarDataList.clear();
-  deckGearCardDataList.clear();
+  standing.deckGearCardDataList.clear();
   for (const auto& card : deckCardData) {
     if (card->cardIndex != 1) continue;
     AvatarData avatar;
@@ -131,11 +134,11 @@ void PvpEventCup::BuildAvatars() {
         avatar.unitAsset = serial->prefabName;
         avatar.materialAsset = serial->materialName;
       }
-      deckGearCardDataList.push_back(owned);
+      standing.deckGearCardDataList.push_back(owned);
     }
     avatarDataList.push_back(avatar);
   }
-  const auto& exCards = partyDataEntity->exCardEntityList;
+  const auto& exCards = standing.partyDataEntity->exCardEntityList;
   if (!exCards.empty() && exCards.front() && exCards.front()->cardMstId != 0) {
     if (const auto serial = SerialOfCardMst(exCards.front()->cardMstId))
       avatarDataList.push_back({serial->prefabName, serial->materialName, true});
@@ -143,7 +146,7 @@ void PvpEventCup::BuildAvatars() {
 }
 
 void PvpEventCup::SetUI() {
-  const auto& season = *challengeCupUserSeasonData;
+  const auto& season = *standing.challengeCupUserSeasonData;
   PvpEventView::ClassData data;
   data.iAreaP = season.point;
   data.iAccumulationP = season.accumulationPoint;
@@ -153,7 +156,7 @@ void PvpEventCup::SetUI() {
   data.strRankName = PvpRankLogic::GetRankName(season);
   data.strRanking = FormatUtility::ToStringNumber(myRank);
   data.iWinContinue = season.consecutiveVictories;
-  data.iWinNextBonus = consecutivePoint;
+  data.iWinNextBonus = standing.consecutivePoint;
   data.iStartBonusVictoryCount = iStartBonusVictoryCount;
   data.dateWinContinueTime = season.lastVictoryTime;
   data.fWinRange = static_cast<float>(PvpViewDataLogic::WinRate(season.win, season.lose));
@@ -163,8 +166,8 @@ void PvpEventCup::SetUI() {
       ChallengeCupPointAchievementRewardMstModelRepository::Instance()->GetRewardListByMstId(next).value_or(
           SharedList<ChallengeCupPointAchievementRewardMstRecord>{});
   view->SetUI(data);
-  view->SetShopData(challengeCupMstRecord->battleRewardItemMstId);
-  view->StandParty(avatarDataList, Object());
+  view->SetShopData(standing.challengeCupMstRecord->battleRewardItemMstId);
+  view->StandParty(avatarDataList, screen.Object());
 }
 
 // Without a main party the player builds one first.
@@ -173,19 +176,19 @@ void PvpEventCup::TransitionPartyEdit() {
   const auto entity = MakeShared<ChallengeCupBattleEntity>();
   entity->PvpEVENT = static_cast<int>(PvpUtility::PvpEventType::ChallengeCup);
   entity->InitParamType = "ChallengeCup";
-  entity->challengeCupMstId = ChallengeCupEventId;
+  entity->challengeCupMstId = standing.ChallengeCupEventId;
   entity->isPartyEditFromTop = true;
   entity->IsForceTransitionEdit = true;
-  Leave(SceneName::PvpParty, entity);
+  LeaveArenaScreen(screen, SceneName::PvpParty, entity);
 }
 
 void PvpEventCup::GoNextScene(const Shared<ChallengeCupBattleEntity>& entity) {
   if (ChallengeCupMstModelRepository::Instance()->IsEventDo() !=
       ChallengeCupMstModelRepository::EVENT_TYPE::BATTLE_CLOSE)
-    return Leave(SceneName::PvpParty, entity);
+    return LeaveArenaScreen(screen, SceneName::PvpParty, entity);
   SetMiniLoading(false);
   Toast(kOutOfBattlePeriod);
-  StartRoutine(ReloadLater());
+  screen.StartRoutine(ReloadLater());
 }
 
 Routine PvpEventCup::ReloadLater() {
@@ -195,12 +198,6 @@ Routine PvpEventCup::ReloadLater() {
 
 void PvpEventCup::ShowAlertPopup(const std::string& message) {
   PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, Localize(message), Localize("確認"));
-}
-
-void PvpEventCup::Leave(const std::string& sceneName, const Shared<BaseInitialData>& data) {
-  SceneCloseAnim(Unowned([sceneName, data] {
-    SceneLoader::Instance()->StartAddScene(sceneName, data, SceneLoadType::ADD_AND_OLDSCENE_DESTROY);
-  }));
 }
 
 }  // namespace Lumo

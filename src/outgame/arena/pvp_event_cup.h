@@ -1,74 +1,45 @@
-// The cup's form of the event screen "PvpEvent", at the bottom of the screen's classes: its loading of the running
-// cup, the player's season and main party, the figures of that party and the view's figures, and the way to the cup
-// party screen. It holds the views that both forms show. The search for an opponent (pvp_event_opponents.h) is built
-// on it.
+// The cup's form of the event screen "PvpEvent": its loading of the running cup, the player's season and main party,
+// the figures of that party and the view's figures, and the way to the cup party screen. A part of the event screen
+// (pvp_event_controller.h), which runs its routines and hands it the standing that it fills and the view.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "base/date_time.h"
+#include "engine/routine/routine.h"
 #include "outgame/arena/arena_party_stands.h"
-#include "screen/scene/base_controller.h"
+#include "outgame/arena/pvp_event_standing.h"
 
 namespace Lumo {
 
-class ChallengeCupRankListView;
-class ChallengeCupRewardListView;
-class PartyDataEntity;
-class PopupRuleView;
-class PvpEventInfoView;
+class BaseController;
 class PvpEventView;
-struct CardDataRecord;
+struct BaseInitialData;
 struct ChallengeCupBattleEntity;
-struct ChallengeCupMstRecord;
-struct ChallengeCupUserDataRecord;
-struct ChallengeCupUserSeasonDataRecord;
 struct DeckCardDataRecord;
-struct RankingData;
 
-class PvpEventCup : public BaseController {
+class PvpEventCup {
  public:
   using AvatarData = ArenaPartyStands::AvatarData;
 
+  PvpEventCup(BaseController& screen, ChallengeCupStanding& standing, const Ref<PvpEventView>& view)
+      : screen(screen), standing(standing), view(view) {}
+
+  Routine ChallengeCupLoading();
   void GoNextScene(const Shared<ChallengeCupBattleEntity>& entity);
-  void ShowAlertPopup(const std::string& message);
+  static void ShowAlertPopup(const std::string& message);
   // The streak from which the cup's bonus starts: the bonus rows are sorted in place by id.
   static int StartBonusVictoryCount();
 
-  bool IsOpenPvpEvent() const { return isOpenPvpEvent; }
-  bool IsNotRanking() const { return isNotRanking; }
-
- protected:
-  Routine ChallengeCupLoading();
+ private:
   void SetUI();
   Routine ReloadLater();
-  void Leave(const std::string& sceneName, const Shared<BaseInitialData>& data);
-
-  Ref<PvpEventView> view;
-  Ref<PvpEventInfoView> infoView;
-  Ref<PopupRuleView> popupRuleView;
-  Ref<ChallengeCupRankListView> rankListView;
-  Ref<ChallengeCupRewardListView> rewardListView;
-
-  int ChallengeCupEventId = 0;
-  bool isOpenPvpEvent = true;
-  bool isNotRanking = true;
-  Shared<ChallengeCupMstRecord> challengeCupMstRecord;
-  Shared<ChallengeCupUserSeasonDataRecord> challengeCupUserSeasonData;
-  Shared<ChallengeCupUserDataRecord> challengeCupUserData;
-  Shared<RankingData> challengeCupRankingData;
-  Shared<PartyDataEntity> partyDataEntity;
-  SharedList<CardDataRecord> deckGearCardDataList;
-  int consecutivePoint = 0;
-  bool rewardDone = true;
-  DateTime remainTime, remainBattleTime;
-
-  RoutineHandle loading;
-
- private:
   void BuildAvatars();
   void TransitionPartyEdit();
+
+  BaseController& screen;
+  ChallengeCupStanding& standing;
+  const Ref<PvpEventView>& view;
 
   int myRank = 0;
   SharedList<DeckCardDataRecord> deckCardData;

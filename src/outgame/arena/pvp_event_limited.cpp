@@ -14,9 +14,11 @@
 #include "data/player/card_repositories.h"
 #include "data/player/user_repositories.h"
 #include "data/save/temp_data_manager.h"
+#include "outgame/arena/arena_leave.h"
 #include "outgame/arena/challenge_cup_rank_list_view.h"
 #include "outgame/arena/challenge_cup_reward_list_view.h"
 #include "outgame/arena/limited_arena_battle_start.h"
+#include "outgame/arena/pvp_event_cup.h"
 #include "outgame/arena/pvp_event_info_view.h"
 #include "outgame/arena/pvp_event_view.h"
 #include "outgame/arena/pvp_rank_logic.h"
@@ -26,6 +28,7 @@
 #include "screen/header/header_footer_controller.h"
 #include "screen/overlay/filter_manager.h"
 #include "screen/popup/popup_manager.h"
+#include "screen/scene/base_controller.h"
 #include "screen/scene/scene_name.h"
 
 namespace Lumo {
@@ -60,61 +63,65 @@ bool IsWinByDefault(const LimitedArenaTopRes& res) {
 }  // namespace
 
 Routine PvpEventLimited::LimitedArenaLoading() {
-  view->SetChallengeCupEffect(false);
-  if (limitedArenaMstRecord) {
-    limitedArenaRemainTime = limitedArenaMstRecord->closeTime;
-    limitedArenaBattleRemainTime = limitedArenaMstRecord->closeBattleTime;
+  views.view->SetChallengeCupEffect(false);
+  if (standing.limitedArenaMstRecord) {
+    standing.limitedArenaRemainTime = standing.limitedArenaMstRecord->closeTime;
+    standing.limitedArenaBattleRemainTime = standing.limitedArenaMstRecord->closeBattleTime;
   }
   const auto event = co_await Answer(LimitedArenaApi::GetEventData, kErrorsHere);
   if (!event) {
-    OnShowErrorPopup(event.errors);
+    screen.OnShowErrorPopup(event.errors);
     co_await StopRoutine();
   }
   const Shared<LimitedArenaTopRes>& answer = event.response;
-  limitedArenaTopRes = answer;
+  standing.limitedArenaTopRes = answer;
   Party()->limitedArenaTopRes = answer;
   Party()->SetLimitedArenaParameter(answer);
-  limitedArenaUserSeasonDataRecord = answer->PlayerUser->LimitedArenaUserSeasonData;
-  isPassing = limitedArenaUserSeasonDataRecord && limitedArenaUserSeasonDataRecord->userId > 0;
+  standing.limitedArenaUserSeasonDataRecord = answer->PlayerUser->LimitedArenaUserSeasonData;
+  standing.isPassing =
+      standing.limitedArenaUserSeasonDataRecord && standing.limitedArenaUserSeasonDataRecord->userId > 0;
   const int lastPlace = LimitedArenaRankingMstModelRepository::Instance()->GetRewardNotRanking();
-  const int afterRanking = limitedArenaUserSeasonDataRecord ? limitedArenaUserSeasonDataRecord->afterRanking : 0;
-  isNotRankingLimitedArena = !(afterRanking == 0 || afterRanking > lastPlace);
+  const int afterRanking =
+      standing.limitedArenaUserSeasonDataRecord ? standing.limitedArenaUserSeasonDataRecord->afterRanking : 0;
+  standing.isNotRankingLimitedArena = !(afterRanking == 0 || afterRanking > lastPlace);
   InitLimitedArena();
 }
 
 void PvpEventLimited::InitLimitedArena() {
-  const auto& res = *limitedArenaTopRes;
+  const auto& res = *standing.limitedArenaTopRes;
   const auto& entry = Party()->limitedArenaParameter;
   isOpenLimitedArena =
       LimitedArenaMstModelRepository::Instance()->GetLimitedArenaRecordByMstId(entry->limitedArenaMstId) != nullptr;
-  view->SetLimitedArenaOffenceIcon(LeadersOf(res.PlayerUser->contentList, kOffence, [](const auto&, int64_t id) {
+  views.view->SetLimitedArenaOffenceIcon(LeadersOf(res.PlayerUser->contentList, kOffence, [](const auto&, int64_t id) {
     return CardDataModelRepository::Instance()->GetCardDataById(id);
   }));
-  view->SetLimitedArenaOpponentIcon(
+  views.view->SetLimitedArenaOpponentIcon(
       LeadersOf(res.OpponentUser->contentList, kDefence,
                 [](const OpponentContent& content, int64_t id) {
                   return seq::Find(content.CardDataList, [&](const auto& card) { return card->cardDataId == id; });
                 }),
       IsWinByDefault(res));
-  view->SetLimitedArenaViewMode(isPassing);
-  if (limitedArenaMstRecord)
-    view->SetLimitedArenaOpenTime(limitedArenaMstRecord->startTime, limitedArenaMstRecord->closeBattleTime);
-  if (isPassing) {
+  views.view->SetLimitedArenaViewMode(standing.isPassing);
+  if (standing.limitedArenaMstRecord)
+    views.view->SetLimitedArenaOpenTime(standing.limitedArenaMstRecord->startTime,
+                                        standing.limitedArenaMstRecord->closeBattleTime);
+  if (standing.isPassing) {
     isFixLimitedOffenceDeck = LimitedArenaDeckCardDataModelRepository::Instance()->IsFixOffenceDeck();
-    view->SetLimitedArenaView(res, isOpenLimitedArena, isFixLimitedOffenceDeck,
-                              entry->nextLimitedArenaBattleDataId > 0);
+    views.view->SetLimitedArenaView(res, isOpenLimitedArena, isFixLimitedOffenceDeck,
+                                    entry->nextLimitedArenaBattleDataId > 0);
   } else {
-    view->ViewRankIcon(false);
+    views.view->ViewRankIcon(false);
   }
-  view->ViewLimitedArenaBattleTime(limitedArenaMstRecord &&
-                                   ServerTimeUtility::Now() <= limitedArenaMstRecord->closeBattleTime);
-  HeaderFooterController::Instance()->SetHeaderTextName(Localize("第{0}回 リミテッドアリーナ", limitedArenaMstId));
-  SceneOpenAnim();
+  views.view->ViewLimitedArenaBattleTime(standing.limitedArenaMstRecord &&
+                                         ServerTimeUtility::Now() <= standing.limitedArenaMstRecord->closeBattleTime);
+  HeaderFooterController::Instance()->SetHeaderTextName(
+      Localize("第{0}回 リミテッドアリーナ", standing.limitedArenaMstId));
+  screen.SceneOpenAnim();
   PopupManager::Instance()->SetActiveMiniLoading(false);
 }
 
 std::string PvpEventLimited::getLimitedArenaRank() const {
-  const auto& player = limitedArenaTopRes ? limitedArenaTopRes->PlayerUser : nullptr;
+  const auto& player = standing.limitedArenaTopRes ? standing.limitedArenaTopRes->PlayerUser : nullptr;
   const auto& pvp = player ? player->PvpUserData : nullptr;
   if (!pvp) return "";
   if (pvp->limitedArenaSymbolType == 1) return PvpUtility::LimitedArenaGMImageName;
@@ -123,15 +130,15 @@ std::string PvpEventLimited::getLimitedArenaRank() const {
 }
 
 void PvpEventLimited::TransitionLimitedArenaPartySetting(int deckNum) {
-  if (!isPassing) return ShowAlertPopup(PvpUtility::NotPassingLimitedArenaUserMessage);
+  if (!standing.isPassing) return PvpEventCup::ShowAlertPopup(PvpUtility::NotPassingLimitedArenaUserMessage);
   const bool isDefence = deckNum == PvpUtility::DefenceDefaultDeckNum;
   if (isDefence && PartyLimitedArenaLogic::IsAfterNoon()) {
-    ShowAlertPopup(PvpUtility::DefenceDeckSettingTimeOverMessage);
-    return view->SetActiveLimitedArenaDefenceSettingButton(false, true);
+    PvpEventCup::ShowAlertPopup(PvpUtility::DefenceDeckSettingTimeOverMessage);
+    return views.view->SetActiveLimitedArenaDefenceSettingButton(false, true);
   }
   if (!isDefence && !LimitedArenaMstModelRepository::Instance()->IsInBattlePeriod()) {
-    ShowAlertPopup(PvpUtility::OutOfTermMessage);
-    return view->SetActiveLimitedArenaOffenceSettingButton(false, true);
+    PvpEventCup::ShowAlertPopup(PvpUtility::OutOfTermMessage);
+    return views.view->SetActiveLimitedArenaOffenceSettingButton(false, true);
   }
   OpenLimitedArenaParty(deckNum);
 }
@@ -142,9 +149,9 @@ void PvpEventLimited::OpenLimitedArenaParty(int deckNum) {
   const auto entity = MakeShared<LimiteArenaEntity>();
   entity->PvpEVENT = static_cast<int>(PvpUtility::PvpEventType::LimitedArena);
   entity->InitParamType = PvpUtility::InitParamLimitedArena;
-  entity->limitedArenaMstId = limitedArenaMstId;
-  const int symbol = limitedArenaTopRes && limitedArenaTopRes->PlayerUser->PvpUserData
-                         ? limitedArenaTopRes->PlayerUser->PvpUserData->limitedArenaSymbolType
+  entity->limitedArenaMstId = standing.limitedArenaMstId;
+  const int symbol = standing.limitedArenaTopRes && standing.limitedArenaTopRes->PlayerUser->PvpUserData
+                         ? standing.limitedArenaTopRes->PlayerUser->PvpUserData->limitedArenaSymbolType
                          : 0;
   entity->PlayerInfo = MakeShared<PvpBattleUserInfo>(PvpBattleUserInfo{.name = user->name,
                                                                        .rank = getLimitedArenaRank(),
@@ -155,12 +162,12 @@ void PvpEventLimited::OpenLimitedArenaParty(int deckNum) {
   entity->isPartyEditFromTop = true;
   entity->limitedArenaDeckNum = deckNum;
   CardLogic::ResetCardFilter();
-  Leave(SceneName::QuestParty, entity);
+  LeaveArenaScreen(screen, SceneName::QuestParty, entity);
 }
 
 void PvpEventLimited::LimitedArenaBattleStart() {
-  if (!isPassing) return ShowAlertPopup(PvpUtility::NotPassingLimitedArenaUserMessage);
-  if (!isFixLimitedOffenceDeck) return ShowAlertPopup(PvpUtility::NotSettingOffenceDeckMessage);
+  if (!standing.isPassing) return PvpEventCup::ShowAlertPopup(PvpUtility::NotPassingLimitedArenaUserMessage);
+  if (!isFixLimitedOffenceDeck) return PvpEventCup::ShowAlertPopup(PvpUtility::NotSettingOffenceDeckMessage);
   const bool isInPeriod = LimitedArenaMstModelRepository::Instance()->IsInBattlePeriod();
   const int next = Party()->limitedArenaParameter->nextLimitedArenaBattleDataId;
   const bool isAfter11 = PartyLimitedArenaLogic::IsAfterNoon();
@@ -170,15 +177,15 @@ void PvpEventLimited::LimitedArenaBattleStart() {
     FilterManager::Instance()->CanvasFilterView(true, 5);
     return GoLimitedArenaBattle();
   }
-  const char* reason = IsWinByDefault(*limitedArenaTopRes) ? PvpUtility::WinByDefaultErrorMessage
-                       : !isInPeriod                       ? PvpUtility::OutOfTermMessage
-                       : !isAfter11                        ? PvpUtility::NotTimeForBattleErrorMessage
-                                                           : PvpUtility::NotNextLimitedBattleErrorMessage;
+  const char* reason = IsWinByDefault(*standing.limitedArenaTopRes) ? PvpUtility::WinByDefaultErrorMessage
+                       : !isInPeriod                                ? PvpUtility::OutOfTermMessage
+                       : !isAfter11                                 ? PvpUtility::NotTimeForBattleErrorMessage
+                                                                    : PvpUtility::NotNextLimitedBattleErrorMessage;
   PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, Localize(reason), Localize("出撃詳細"));
 }
 
 void PvpEventLimited::GoLimitedArenaBattle() {
-  LimitedArenaBattleStart::Start(this, Party()->limitedArenaParameter->limitedArenaBattleDataId);
+  LimitedArenaBattleStart::Start(&screen, Party()->limitedArenaParameter->limitedArenaBattleDataId);
 }
 
 // The last of the opponent's parties with that number, counted from 0 here and from 1 in the deck.
@@ -192,39 +199,39 @@ void PvpEventLimited::ViewLimitedArenaOpponentInfo(int deckIndex) {
   const auto entity = MakeShared<OpponentPvpUserEntity>();
   entity->DeckCardDataList = content->DeckCardDataList;
   entity->CardDataList = content->CardDataList;
-  infoView->SetLimitedArenaOpponentData(entity, entry->OpponentRankingData, entry->OpponentUserData,
-                                        limitedArenaTopRes->OpponentUser->PvpUserData);
-  infoView->Initialize();
+  views.infoView->SetLimitedArenaOpponentData(entity, entry->OpponentRankingData, entry->OpponentUserData,
+                                              standing.limitedArenaTopRes->OpponentUser->PvpUserData);
+  views.infoView->Initialize();
   PopupManager::Instance()->SetActiveMiniLoading(false);
-  PopupManager::Instance()->OpenPopup(EnumPopupType::NoTitleClose, infoView->Object(), "");
+  PopupManager::Instance()->OpenPopup(EnumPopupType::NoTitleClose, views.infoView->Object(), "");
 }
 
 bool PvpEventLimited::CreateLimitedArenaRule() {
   if (!LimitedArenaMstModelRepository::Instance()->GetLimitedArenaRecord()) {
-    ShowAlertPopup(PvpUtility::OutOfTermMessage);
-    view->SetActiveLimitedArenaRuleButton(false, true);
+    PvpEventCup::ShowAlertPopup(PvpUtility::OutOfTermMessage);
+    views.view->SetActiveLimitedArenaRuleButton(false, true);
     return false;
   }
   PopupLimitedArenaRuleView::ClassData data;
   PartyLimitedArenaLogic::SetRuleViewClassData(data);
-  PartyLimitedArenaLogic::SetPointCondition(limitedArenaTopRes, data);
-  view->SetUILimitedArenaRule(data);
+  PartyLimitedArenaLogic::SetPointCondition(standing.limitedArenaTopRes, data);
+  views.view->SetUILimitedArenaRule(data);
   return true;
 }
 
 void PvpEventLimited::ShowLimitedArenaRewardList() {
   if (!LimitedArenaMstModelRepository::Instance()->GetLimitedArenaRecord()) {
-    ShowAlertPopup(PvpUtility::OutOfTermMessage);
-    return view->SetActiveLimitedArenaRewardButton(false, true);
+    PvpEventCup::ShowAlertPopup(PvpUtility::OutOfTermMessage);
+    return views.view->SetActiveLimitedArenaRewardButton(false, true);
   }
-  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, limitedArenaRewardListView->Object(), "");
-  limitedArenaRewardListView->Initialize(
-      limitedArenaUserSeasonDataRecord ? limitedArenaUserSeasonDataRecord->accumulationPoint : 0);
+  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, views.limitedArenaRewardListView->Object(), "");
+  views.limitedArenaRewardListView->Initialize(
+      standing.limitedArenaUserSeasonDataRecord ? standing.limitedArenaUserSeasonDataRecord->accumulationPoint : 0);
 }
 
 void PvpEventLimited::ShowLimitedArenaRank() {
-  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, rankListView->Object(), Localize("ランキング"));
-  rankListView->InitializeLimitedArena(limitedArenaMstId);
+  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, views.rankListView->Object(), Localize("ランキング"));
+  views.rankListView->InitializeLimitedArena(standing.limitedArenaMstId);
 }
 
 }  // namespace Lumo

@@ -1,20 +1,35 @@
 // The limited arena's form of the event screen: its loading, the party buttons, the sortie and the battle start, the
-// opponent's defence parties, the rules and the lists. Built on the cup's search for an opponent
-// (pvp_event_opponents.h); the rewards (pvp_event_rewards.h) are built on it.
+// opponent's defence parties, the rules and the lists. A part of the event screen (pvp_event_controller.h), which runs
+// its routines and hands it the standing that it fills and the views it opens.
 #pragma once
 
-#include "outgame/arena/pvp_event_opponents.h"
+#include <string>
+
+#include "engine/routine/routine.h"
+#include "outgame/arena/pvp_event_standing.h"
 
 namespace Lumo {
 
+class BaseController;
+class ChallengeCupRankListView;
 class LimitedArenaRewardListView;
-class PopupLimitedArenaRuleView;
-struct LimitedArenaMstRecord;
-struct LimitedArenaTopRes;
-struct LimitedArenaUserSeasonDataRecord;
+class PvpEventInfoView;
+class PvpEventView;
+struct BaseInitialData;
 
-class PvpEventLimited : public PvpEventOpponents {
+class PvpEventLimited {
  public:
+  struct Views {
+    const Ref<PvpEventView>& view;
+    const Ref<PvpEventInfoView>& infoView;
+    const Ref<ChallengeCupRankListView>& rankListView;
+    const Ref<LimitedArenaRewardListView>& limitedArenaRewardListView;
+  };
+
+  PvpEventLimited(BaseController& screen, LimitedArenaStanding& standing, Views views)
+      : screen(screen), standing(standing), views(views) {}
+
+  Routine LimitedArenaLoading();
   void ShowLimitedArenaRank();
   void ShowLimitedArenaRewardList();
   void TransitionLimitedArenaPartySetting(int deckNum);
@@ -23,29 +38,14 @@ class PvpEventLimited : public PvpEventOpponents {
   bool CreateLimitedArenaRule();
   std::string getLimitedArenaRank() const;
 
-  bool isPassingUser() const { return isPassing; }
-  const Shared<LimitedArenaTopRes>& LimitedArenaTop() const { return limitedArenaTopRes; }
-
- protected:
-  Routine LimitedArenaLoading();
-
-  Ref<PopupLimitedArenaRuleView> popupLimitedArenaRuleView;
-  Ref<LimitedArenaRewardListView> limitedArenaRewardListView;
-
-  int limitedArenaMstId = 0;
-  bool isNotRankingLimitedArena = true;
-  bool isPassing = false;
-  bool isReceivedLimitedArenaReward = false;
-  Shared<LimitedArenaMstRecord> limitedArenaMstRecord;
-  Shared<LimitedArenaUserSeasonDataRecord> limitedArenaUserSeasonDataRecord;
-  Shared<LimitedArenaTopRes> limitedArenaTopRes;
-  DateTime limitedArenaRemainTime, limitedArenaBattleRemainTime;
-
  private:
   void InitLimitedArena();
   void GoLimitedArenaBattle();
   void OpenLimitedArenaParty(int deckNum);
-  Shared<BaseInitialData> LimitedArenaEntry() const;
+
+  BaseController& screen;
+  LimitedArenaStanding& standing;
+  Views views;
 
   bool isFixLimitedOffenceDeck = false;
   bool isOpenLimitedArena = false;

@@ -12,6 +12,7 @@
 #include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
 #include "outgame/arena/challenge_cup_point_logic.h"
+#include "outgame/arena/pvp_event_cup.h"
 #include "outgame/arena/pvp_event_info_view.h"
 #include "outgame/arena/pvp_event_view.h"
 #include "outgame/arena/pvp_opponent_select_view.h"
@@ -21,6 +22,7 @@
 #include "screen/card/card_icon_generator.h"
 #include "screen/item/use_item_popup_view.h"
 #include "screen/popup/popup_manager.h"
+#include "screen/scene/base_controller.h"
 
 namespace Lumo {
 namespace {
@@ -40,13 +42,13 @@ void PvpEventOpponents::CheckFP() {
     if (!opponentDataList.empty()) return ShowPopupOpponentList();
     SetMiniLoading(true);
     return GetOpponentUserList(
-        Guard([this](bool isFound) { isFound ? ShowPopupOpponentList() : SetMiniLoading(false); }));
+        screen.Guard([this](bool isFound) { isFound ? ShowPopupOpponentList() : SetMiniLoading(false); }));
   }
   if (UserInventoryManager::Instance()->NumItem(CommonConst::FP_ITEM_ID) >= 1) {
-    popupUseItem->Initialize(UseItemPopupView::EnumItemType::FP);
+    views.popupUseItem->Initialize(UseItemPopupView::EnumItemType::FP);
     PopupManager::Instance()->OpenPopup(
-        EnumPopupType::Normal, popupUseItem->Object(), Localize("{0}不足", CommonConst::FP_NAME),
-        Guard([this] { popupUseItem->SetActionUseItemClose(Method(this, &PvpEventOpponents::CheckFP)); }));
+        EnumPopupType::Normal, views.popupUseItem->Object(), Localize("{0}不足", CommonConst::FP_NAME),
+        screen.Guard([this] { views.popupUseItem->SetActionUseItemClose(screen.Guard([this] { CheckFP(); })); }));
     return;
   }
   PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal,
@@ -65,12 +67,12 @@ void PvpEventOpponents::GetOpponentUserList(Callback<void(bool)> onFinished) {
   selectedOpponentData.reset();
   opponentDataList.clear();
   ChallengeCupApi::GetOpponentUserList(
-      ChallengeCupEventId, Guard([this, onFinished](const Shared<ChallengeCupGetOpponentListRes>& res) {
+      standing.ChallengeCupEventId, screen.Guard([this, onFinished](const Shared<ChallengeCupGetOpponentListRes>& res) {
         TakeOpponents(res->ChallengeCupBattleData, OpponentsOf(res->OpponentChallengeCupUserList));
         if (onFinished) onFinished(true);
       }),
-      Guard([this, onFinished](const Errors& errors) {
-        OnShowErrorPopup(errors);
+      screen.Guard([this, onFinished](const Errors& errors) {
+        screen.OnShowErrorPopup(errors);
         if (onFinished) onFinished(false);
       }));
 }
@@ -80,20 +82,20 @@ void PvpEventOpponents::RematchingOpponentUserList(Callback<void(bool)> onFinish
   selectedOpponentData.reset();
   opponentDataList.clear();
   ChallengeCupApi::RematchingOpponentUserList(
-      ChallengeCupEventId, challengeBattleId,
-      Guard([this, onFinished](const Shared<ChallengeCupGetOpponentListRes>& res) {
+      standing.ChallengeCupEventId, challengeBattleId,
+      screen.Guard([this, onFinished](const Shared<ChallengeCupGetOpponentListRes>& res) {
         TakeOpponents(res->ChallengeCupBattleData, OpponentsOf(res->OpponentChallengeCupUserList));
         if (onFinished) onFinished(true);
       }),
-      Guard([this, onFinished](const Errors& errors) {
-        OnShowErrorPopup(errors);
+      screen.Guard([this, onFinished](const Errors& errors) {
+        screen.OnShowErrorPopup(errors);
         if (onFinished) onFinished(false);
       }));
 }
 
 PvpOpponentSelectView::OpponentViewData PvpEventOpponents::CreateOpponentViewData(int index,
                                                                                   const OpponentData& opponent) const {
-  const auto& season = *challengeCupUserSeasonData;
+  const auto& season = *standing.challengeCupUserSeasonData;
   const int base = ChallengeCupPointLogic::GetWinPoint(season.rank, opponent.PvpDataRecord->rank);
   const int boost = ChallengeCupPointLogic::GetBoostBonus(season.win + season.lose, base);
   // The bonus of the streak held now, not of the one that the win would make.
@@ -108,49 +110,51 @@ PvpOpponentSelectView::OpponentViewData PvpEventOpponents::CreateOpponentViewDat
 void PvpEventOpponents::ShowPopupOpponentList() {
   const auto user = UserDataModelRepository::Instance()->GetUserData();
   PvpOpponentSelectView::PlayerViewData player;
-  player.UserInfoViewData = {.UserData = user,
-                             .RankName = PvpRankLogic::GetRankName(*challengeCupUserSeasonData),
-                             .RankingNum = challengeCupRankingData ? challengeCupRankingData->rank : 0,
-                             .PartyStrength = PartyStrengthLogic::CalcPartyTotalStrength(partyDataEntity)};
-  player.UnitListViewData.CardIconViewDataList = CardIconLogic::CreateCardIconViewDatas(deckGearCardDataList, false);
-  player.BattleRecordViewData = PvpViewDataLogic::CreateBattleRecordViewData(*challengeCupUserSeasonData);
-  opponentSelectView->SetPlayerInfo(player);
+  player.UserInfoViewData = {
+      .UserData = user,
+      .RankName = PvpRankLogic::GetRankName(*standing.challengeCupUserSeasonData),
+      .RankingNum = standing.challengeCupRankingData ? standing.challengeCupRankingData->rank : 0,
+      .PartyStrength = PartyStrengthLogic::CalcPartyTotalStrength(standing.partyDataEntity)};
+  player.UnitListViewData.CardIconViewDataList =
+      CardIconLogic::CreateCardIconViewDatas(standing.deckGearCardDataList, false);
+  player.BattleRecordViewData = PvpViewDataLogic::CreateBattleRecordViewData(*standing.challengeCupUserSeasonData);
+  views.opponentSelectView->SetPlayerInfo(player);
   std::vector<PvpOpponentSelectView::OpponentViewData> opponents;
   for (size_t index = 0; index < opponentDataList.size(); ++index)
     opponents.push_back(CreateOpponentViewData(static_cast<int>(index), opponentDataList[index]));
   opponents = seq::SortedBy(opponents, [](const auto& opponent) {
     return std::pair(opponent.UserInfoViewData.RankingNum, -opponent.UserInfoViewData.PartyStrength);
   });
-  opponentSelectView->SetOpponentList(opponents);
-  opponentSelectView->SetOnSelectAction(Guard(
+  views.opponentSelectView->SetOpponentList(opponents);
+  views.opponentSelectView->SetOnSelectAction(screen.Guard(
       [this](const PvpOpponentSelectView::ResultSelect& result) { OnSelectOpponent(result.Opponent.OpponentIndex); }));
-  opponentSelectView->SetOnRequestChangeAction(Method(this, &PvpEventOpponents::SetChangeOpponent));
+  views.opponentSelectView->SetOnRequestChangeAction(screen.Guard([this] { SetChangeOpponent(); }));
   SetMiniLoading(false);
-  PopupManager::Instance()->OpenPopup(EnumPopupType::NoTitleClose, opponentSelectView->Object(), "");
+  PopupManager::Instance()->OpenPopup(EnumPopupType::NoTitleClose, views.opponentSelectView->Object(), "");
 }
 
 void PvpEventOpponents::SetChangeOpponent() {
   const std::string body =
-      challengeCupUserSeasonData->consecutiveVictories > 0
+      standing.challengeCupUserSeasonData->consecutiveVictories > 0
           ? Localize("対戦者を更新します。\n※対戦者を更新すると連勝数が\nリセットされます。\nよろしいですか？")
           : Localize("対戦者を更新します。\nよろしいですか？");
   PopupManager::Instance()->OpenPopupOkNo(EnumPopupType::Normal, body, Localize("対戦者更新"),
-                                          Method(this, &PvpEventOpponents::ReturnPvpOpponent));
+                                          screen.Guard([this] { ReturnPvpOpponent(); }));
 }
 
 // The streak shows 0 once the renewal has answered, even when it failed.
 void PvpEventOpponents::ReturnPvpOpponent() {
-  if (infoView->Object()->IsActiveInHierarchy()) PopupManager::Instance()->CloseTopPopup();
+  if (views.infoView->Object()->IsActiveInHierarchy()) PopupManager::Instance()->CloseTopPopup();
   SetMiniLoading(true);
-  RematchingOpponentUserList(Guard([this](bool isFound) {
+  RematchingOpponentUserList(screen.Guard([this](bool isFound) {
     SetPvpDataRecord();
     isFound ? ShowPopupOpponentList() : SetMiniLoading(false);
   }));
 }
 
 void PvpEventOpponents::SetPvpDataRecord() {
-  challengeCupUserSeasonData->consecutiveVictories = 0;
-  view->SetUIWinContinue(0, consecutivePoint);
+  standing.challengeCupUserSeasonData->consecutiveVictories = 0;
+  views.view->SetUIWinContinue(0, standing.consecutivePoint);
 }
 
 void PvpEventOpponents::OnSelectOpponent(int opponentIndex) {
@@ -159,18 +163,22 @@ void PvpEventOpponents::OnSelectOpponent(int opponentIndex) {
   OnConfirmOpponent();
 }
 
+void PvpEventOpponents::StopConfirming() {
+  if (confirming) confirming.Stop();
+}
+
 void PvpEventOpponents::OnConfirmOpponent() {
   if (!selectedOpponentData) return SetMiniLoading(false);
   // A confirmation still waiting belongs to an earlier choice: only the newest one may change the scene.
   if (confirming) confirming.Stop();
-  confirming = StartRoutine(ConfirmOpponent());
+  confirming = screen.StartRoutine(ConfirmOpponent());
 }
 
 // A refusal shows nothing.
 Routine PvpEventOpponents::MatchOpponentUser(OpponentData opponent) {
   isDoneMatch = false;
-  const auto match = co_await Answer(ChallengeCupApi::MatchOpponentUser, ChallengeCupEventId, challengeBattleId,
-                                     opponent.PvpUserEntity->UserData->userId, kErrorsHere);
+  const auto match = co_await Answer(ChallengeCupApi::MatchOpponentUser, standing.ChallengeCupEventId,
+                                     challengeBattleId, opponent.PvpUserEntity->UserData->userId, kErrorsHere);
   if (!match) co_return;
   battleData = match->ChallengeCupBattleData;
   challengeBattleId = battleData->challengeCupBattleDataId;
@@ -185,12 +193,12 @@ Routine PvpEventOpponents::ConfirmOpponent() {
   SetMiniLoading(false);
   if (!isDoneMatch) co_return;
   const auto user = UserDataModelRepository::Instance()->GetUserData();
-  const auto& player = challengeCupUserSeasonData;
+  const auto& player = standing.challengeCupUserSeasonData;
   const auto entity = MakeShared<ChallengeCupBattleEntity>();
   entity->PvpEVENT = static_cast<int>(PvpUtility::PvpEventType::ChallengeCup);
   entity->InitParamType = "ChallengeCup";
   entity->challengeCupBattleDataId = challengeBattleId;
-  entity->challengeCupMstId = ChallengeCupEventId;
+  entity->challengeCupMstId = standing.ChallengeCupEventId;
   entity->PlayerInfo = MakeShared<PvpBattleUserInfo>(PvpBattleUserInfo{.name = user->name,
                                                                        .rank = "S1",
                                                                        .level = user->level,
@@ -209,7 +217,7 @@ Routine PvpEventOpponents::ConfirmOpponent() {
   entity->OpponentPvpEntity = opponent.PvpUserEntity;
   entity->battleData = battleData;
   CardLogic::ResetCardFilter();
-  GoNextScene(entity);
+  cup.GoNextScene(entity);
 }
 
 }  // namespace Lumo

@@ -12,12 +12,14 @@
 #include "data/player/item_repositories.h"
 #include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
-#include "outgame/arena/pvp_controller.h"
+#include "outgame/arena/pvp_event_cup.h"
+#include "outgame/arena/pvp_rewards.h"
 #include "outgame/arena/pvp_utility.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/header/user_symbol_utility.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
+#include "screen/scene/base_controller.h"
 
 namespace Lumo {
 namespace {
@@ -45,22 +47,22 @@ int GrantedNum(const ItemDataRecord& stack) {
 // The cup.
 
 void PvpEventRewards::GetReward() {
-  if (rewardDone) return Toast(kNoReward);
-  ChallengeCupApi::Reward(Guard([this](const Shared<ChallengeCupRewardRes>& res) {
-                            ShowCupReward(*res);
-                            StartRoutine(MarkRewardDone());
-                          }),
+  if (cup.rewardDone) return Toast(kNoReward);
+  ChallengeCupApi::Reward(screen.Guard([this](const Shared<ChallengeCupRewardRes>& res) {
+    ShowCupReward(*res);
+    screen.StartRoutine(MarkRewardDone());
+  }),
                           // The server keeps the reward; entering the screen again offers it once more.
-                          Guard([this](const Errors&) {
-                            StartRoutine(MarkRewardDone());
+                          screen.Guard([this](const Errors&) {
+                            screen.StartRoutine(MarkRewardDone());
                             Toast(kNoReward);
                           }),
-                          challengeCupUserData ? challengeCupUserData->rewardChallengeCupMstId : 0);
+                          cup.challengeCupUserData ? cup.challengeCupUserData->rewardChallengeCupMstId : 0);
 }
 
 Routine PvpEventRewards::MarkRewardDone() {
   co_await RealSeconds(kRewardDoneDelay);
-  rewardDone = true;
+  cup.rewardDone = true;
 }
 
 void PvpEventRewards::ShowCupReward(const ChallengeCupRewardRes& res) {
@@ -71,17 +73,17 @@ void PvpEventRewards::ShowCupReward(const ChallengeCupRewardRes& res) {
     const int afterRanking = res.ChallengeCupUserSeasonData->afterRanking;
     const auto band = seq::Find(ChallengeCupRankingMstModelRepository::Instance()->allRecordList(),
                                 [&](const auto& row) { return row->ranking >= afterRanking; });
-    heading = Localize("第{0}回闘技場報酬\n{1}位", ChallengeCupEventId, afterRanking);
+    heading = Localize("第{0}回闘技場報酬\n{1}位", cup.ChallengeCupEventId, afterRanking);
     for (const auto& reward : ChallengeCupRankingRewardMstModelRepository::Instance()->allRecordList()) {
       if (!band || reward->challengeCupRankingMstId != band->challengeCupRankingMstId || reward->objectId != 0 ||
-          reward->challengeCupMstId != ChallengeCupEventId)
+          reward->challengeCupMstId != cup.ChallengeCupEventId)
         continue;
       currencyLines +=
           Localize("\n{0}x{1}", PresentUtility::GetNameByPresentTypeAndId(reward->presentType, 0), reward->num);
     }
   }
   for (const auto& item : presents.itemDataList) {
-    itemLine = Localize("\n{0}x{1}", PvpController::ItemName(item->itemMstId), GrantedNum(*item));
+    itemLine = Localize("\n{0}x{1}", PvpRewards::ItemName(item->itemMstId), GrantedNum(*item));
     ItemDataModelRepository::Instance()->InsertOrReplace(item);
   }
   for (const auto& present : presents.presentDataList) {
@@ -90,7 +92,7 @@ void PvpEventRewards::ShowCupReward(const ChallengeCupRewardRes& res) {
           Localize("\n魔力の所持数上限に達したため魔力x{0}をプレゼントボックスに送りました。", present->num);
     if (present->presentType == "item")
       overflowLines += Localize("\n{0}の所持数上限に達したため{0}x{1}をプレゼントボックスに送りました。",
-                                PvpController::ItemName(present->objectId), present->num);
+                                PvpRewards::ItemName(present->objectId), present->num);
   }
   for (const auto& symbol : presents.userSymbolDataList) {
     symbolLine = Localize("\n{0}", SymbolName(symbol->symbolMstId));
@@ -104,23 +106,25 @@ void PvpEventRewards::ShowCupReward(const ChallengeCupRewardRes& res) {
 // The limited arena.
 
 void PvpEventRewards::GetLimitedArenaReward() {
-  if (!isPassing) return ShowAlertPopup(PvpUtility::NotPassingLimitedArenaUserMessage);
-  const bool canReceive = limitedArenaTopRes && limitedArenaTopRes->isReceiveRewardTime &&
-                          limitedArenaUserSeasonDataRecord &&
-                          limitedArenaUserSeasonDataRecord->limitedArenaRankingMstId > 0 && isNotRankingLimitedArena;
+  if (!limited.isPassing) return PvpEventCup::ShowAlertPopup(PvpUtility::NotPassingLimitedArenaUserMessage);
+  const bool canReceive = limited.limitedArenaTopRes && limited.limitedArenaTopRes->isReceiveRewardTime &&
+                          limited.limitedArenaUserSeasonDataRecord &&
+                          limited.limitedArenaUserSeasonDataRecord->limitedArenaRankingMstId > 0 &&
+                          limited.isNotRankingLimitedArena;
   if (!canReceive) return Toast(kNoReward);
-  LimitedArenaApi::Reward(Guard([this](const Shared<LimitedArenaRewardRes>& res) { ShowLimitedArenaReward(*res); }),
-                          Unowned([](const Errors&) { Toast(kNoReward); }));
+  LimitedArenaApi::Reward(
+      screen.Guard([this](const Shared<LimitedArenaRewardRes>& res) { ShowLimitedArenaReward(*res); }),
+      Unowned([](const Errors&) { Toast(kNoReward); }));
 }
 
 // Every list of the present list is stored, the cards among them, so that a card reward is owned at once.
 void PvpEventRewards::ShowLimitedArenaReward(const LimitedArenaRewardRes& res) {
   const auto& presents = *res.PresentList;
   if (presents.userData) UserDataModelRepository::Instance()->InsertOrReplace(presents.userData);
-  isReceivedLimitedArenaReward = true;
+  limited.isReceivedLimitedArenaReward = true;
   std::string itemLine;
   for (const auto& item : presents.itemDataList)
-    itemLine = Localize("{0}x{1}を受け取りました。", PvpController::ItemName(item->itemMstId), GrantedNum(*item));
+    itemLine = Localize("{0}x{1}を受け取りました。", PvpRewards::ItemName(item->itemMstId), GrantedNum(*item));
   auto stuffs = MakeShared<ObtainedStuffs>();
   stuffs->cardDataList = presents.cardDataList;
   stuffs->itemDataList = presents.itemDataList;
@@ -139,7 +143,7 @@ void PvpEventRewards::ShowLimitedArenaReward(const LimitedArenaRewardRes& res) {
       const auto reward =
           seq::Find(LimitedArenaRankingRewardMstModelRepository::Instance()->allRecordList(), [&](const auto& row) {
             return band && row->limitedArenaRankingMstId == band->limitedArenaRankingMstId && row->objectId == 0 &&
-                   row->limitedArenaMstId == limitedArenaMstId && row->presentType == presentType;
+                   row->limitedArenaMstId == limited.limitedArenaMstId && row->presentType == presentType;
           });
       return reward ? reward->num : 0;
     };
@@ -154,7 +158,7 @@ void PvpEventRewards::ShowLimitedArenaReward(const LimitedArenaRewardRes& res) {
       moneyLine = Localize("魔力の所持数上限に達したため魔力x{0}をプレゼントボックスに送りました。", present->num);
     if (present->presentType == "item")
       itemLine = Localize("{0}の所持数上限に達したため{0}x{1}をプレゼントボックスに送りました。",
-                          PvpController::ItemName(present->objectId), present->num);
+                          PvpRewards::ItemName(present->objectId), present->num);
   }
   for (const auto& symbol : presents.userSymbolDataList) {
     symbolLine = Localize("{0}を受け取りました。", SymbolName(symbol->symbolMstId));

@@ -1,17 +1,22 @@
 // The ranking rewards of both events on the event screen, received once their battles are over: the request, the
-// records that arrived, and the one message that lists them. Built on the limited arena's form (pvp_event_limited.h);
-// the screen (pvp_event_controller.h) is built on it.
+// records that arrived, and the one message that lists them. A part of the event screen (pvp_event_controller.h),
+// which runs its routines and hands it both forms' standing, whose reward marks it sets.
 #pragma once
 
-#include "outgame/arena/pvp_event_limited.h"
+#include "engine/routine/routine.h"
+#include "outgame/arena/pvp_event_standing.h"
 
 namespace Lumo {
 
+class BaseController;
 struct ChallengeCupRewardRes;
 struct LimitedArenaRewardRes;
 
-class PvpEventRewards : public PvpEventLimited {
+class PvpEventRewards {
  public:
+  PvpEventRewards(BaseController& screen, ChallengeCupStanding& cup, LimitedArenaStanding& limited)
+      : screen(screen), cup(cup), limited(limited) {}
+
   void GetReward();
   void GetLimitedArenaReward();
 
@@ -19,6 +24,10 @@ class PvpEventRewards : public PvpEventLimited {
   void ShowCupReward(const ChallengeCupRewardRes& res);
   Routine MarkRewardDone();
   void ShowLimitedArenaReward(const LimitedArenaRewardRes& res);
+
+  BaseController& screen;
+  ChallengeCupStanding& cup;
+  LimitedArenaStanding& limited;
 };
 
 }  // namespace Lumo
