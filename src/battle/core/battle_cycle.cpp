@@ -88,43 +88,44 @@ UnitRef PickAdditionalAttacker(const UnitList& units) {
 }  // namespace
 
 void BattleCycle::GotoNextAttack(bool isReload) {
-  if (NowState != SceneState::Battle || !EnemyUnitManager->CanContinueBattle()) return;
-  isCooling = true;
+  if (ground.NowState != BattleGround::SceneState::Battle || !ground.EnemyUnitManager->CanContinueBattle()) return;
+  ground.isCooling = true;
   if (!isReload) skipAllySkill = skipEnemySkill = skipConditionalSkill = false;
 
-  conditionalSkillUnitList = UnitsWhere(EnemyUnitManager->GetUnitList(true), [](const UnitRef& unit) {
+  ground.conditionalSkillUnitList = UnitsWhere(ground.EnemyUnitManager->GetUnitList(true), [](const UnitRef& unit) {
     return !unit->actionConditionList.empty() && unit->condition.CanAction && unit->condition.CanUseSkill;
   });
-  RandomTool::Shuffle(conditionalSkillUnitList);
-  if (!conditionalSkillUnitList.empty() && !skillManager->IsNowConditionalSkill && !skipConditionalSkill)
-    return ConditionalSkillAction();
-  skillManager->IsNowConditionalSkill = false;
+  RandomTool::Shuffle(ground.conditionalSkillUnitList);
+  if (!ground.conditionalSkillUnitList.empty() && !ground.skillManager->IsNowConditionalSkill && !skipConditionalSkill)
+    return hooks.ConditionalSkillAction();
+  ground.skillManager->IsNowConditionalSkill = false;
 
-  const bool allyMay = canAllySkillStart() && !skipAllySkill;
-  const bool enemyMay = !IsEnemyRecast && !skipEnemySkill;
+  const bool allyMay = hooks.canAllySkillStart() && !skipAllySkill;
+  const bool enemyMay = !ground.IsEnemyRecast && !skipEnemySkill;
   // When both may, they take turns.
-  if (enemyMay && (!allyMay || LatestSkillActionSide != EnemyUnitManager)) {
-    LatestSkillActionSide = EnemyUnitManager;
-    NormalSkillAction();
+  if (enemyMay && (!allyMay || ground.LatestSkillActionSide != ground.EnemyUnitManager)) {
+    ground.LatestSkillActionSide = ground.EnemyUnitManager;
+    hooks.NormalSkillAction();
   } else if (!allyMay || !StartAllySkill()) {
-    NormalAttackStart();
+    hooks.NormalAttackStart();
   }
 }
 
 bool BattleCycle::canAllySkillStart() const {
-  if (skillManager->isAllySkillUsedNow || IsAllyRecast) return false;
-  return skillManager->isSkillReserve ? skillManager->CanUseSkillFirstReserve() : IsAutoMode();
+  if (ground.skillManager->isAllySkillUsedNow || ground.IsAllyRecast) return false;
+  return ground.skillManager->isSkillReserve ? ground.skillManager->CanUseSkillFirstReserve() : hooks.IsAutoMode();
 }
 
 // The player's first reservation, or else what auto mode chooses. False when nothing was started.
 bool BattleCycle::StartAllySkill() {
-  if (skillManager->isSkillReserve ? !skillManager->CanUseSkillFirstReserve() : !IsAutoMode()) return false;
-  LatestSkillActionSide = AllyUnitManager;
-  if (!skillManager->isSkillReserve) {
-    NormalSkillAction();
-  } else if (const auto musicSwitch = skillManager->CurrentSkillPanel().As<MusicSwitchController>()) {
+  const auto& skills = ground.skillManager;
+  if (skills->isSkillReserve ? !skills->CanUseSkillFirstReserve() : !hooks.IsAutoMode()) return false;
+  ground.LatestSkillActionSide = ground.AllyUnitManager;
+  if (!skills->isSkillReserve) {
+    hooks.NormalSkillAction();
+  } else if (const auto musicSwitch = skills->CurrentSkillPanel().As<MusicSwitchController>()) {
     if (!musicSwitch->isCanAction) return false;
-    skillManager->MusicSwitchStart();
+    skills->MusicSwitchStart();
   } else {
     SkillPerform();
   }
@@ -132,21 +133,21 @@ bool BattleCycle::StartAllySkill() {
 }
 
 void BattleCycle::PassedThroughSkillAction() {
-  if (skillManager->IsNowConditionalSkill) {
+  if (ground.skillManager->IsNowConditionalSkill) {
     skipConditionalSkill = true;
-  } else if (LatestSkillActionSide == EnemyUnitManager) {
+  } else if (ground.LatestSkillActionSide == ground.EnemyUnitManager) {
     skipEnemySkill = true;
   } else {
     skipAllySkill = true;
   }
-  GotoNextAttack(true);
+  hooks.GotoNextAttack(true);
 }
 
-void BattleCycle::SkillPerform() { skillManager->SkillStart(); }
+void BattleCycle::SkillPerform() { ground.skillManager->SkillStart(); }
 
 void BattleCycle::AutoSkillPerform(const UnitRef& skillUser) {
-  if (!CurrentUseSet || (skillUser->IsPlayer() && skillManager->isSkillReserve)) return;
-  skillManager->AutoSkillStart(skillUser);
+  if (!ground.CurrentUseSet || (skillUser->IsPlayer() && ground.skillManager->isSkillReserve)) return;
+  ground.skillManager->AutoSkillStart(skillUser);
 }
 
 Routine BattleCycle::normalAttackStart(float intervalSeconds) {
@@ -159,23 +160,25 @@ Routine BattleCycle::normalAttackStart(float intervalSeconds) {
   const auto deadUnits = MakeShared<UnitList>();
   const auto selector = TargetSelectSystem::Instance();
   if (attacker)
-    selector->SelectAttackTarget(attacker,
-                                 (attacker->IsPlayer() ? EnemyUnitManager : AllyUnitManager)->GetUnitList(false), 1);
+    selector->SelectAttackTarget(
+        attacker, (attacker->IsPlayer() ? ground.EnemyUnitManager : ground.AllyUnitManager)->GetUnitList(false), 1);
   const UnitRef target = attacker ? seq::FirstOrDefault(selector->AttackTargetUnits) : nullptr;
-  if (!target) co_return NormalAttackEnd(deadUnits);
+  if (!target) co_return hooks.NormalAttackEnd(deadUnits);
 
   co_await SufferStatesBeforeAttack(attacker);
   if (!attacker->isAlive) {
     deadUnits->push_back(attacker);
-    if (TreatmentAfterDeath(deadUnits)) co_return;
-    co_await While([this] { return IsDuringTurnWaiting(); });
-    NormalAttackEnd(deadUnits);
+    if (hooks.TreatmentAfterDeath(deadUnits)) co_return;
+    co_await While([this] { return hooks.IsDuringTurnWaiting(); });
+    hooks.NormalAttackEnd(deadUnits);
   } else if (!attacker->condition.CanAction || IsHeldBackByConditions(*attacker)) {
-    NormalAttackEnd(deadUnits);
+    hooks.NormalAttackEnd(deadUnits);
   } else {
-    attacker->BeginNormalAttack(target, damageCalculator->CalcDamageForNormalAttack(*attacker, *target),
-                                Guard([this, attacker](const Shared<UnitList>& killed) {
-                                  PostAttack(attacker, killed, Method(this, &BattleCycle::NormalAttackEnd));
+    attacker->BeginNormalAttack(target, ground.damageCalculator->CalcDamageForNormalAttack(*attacker, *target),
+                                host.Guard([this, attacker](const Shared<UnitList>& killed) {
+                                  PostAttack(attacker, killed, host.Guard([this](const Shared<UnitList>& dead) {
+                                    hooks.NormalAttackEnd(dead);
+                                  }));
                                 }));
   }
 }
@@ -211,31 +214,31 @@ bool BattleCycle::IsHeldBackByConditions(GeneralUnitController& attacker) const 
 }
 
 void BattleCycle::PostAttack(const UnitRef& attackUnit, const Shared<UnitList>& deadUnitList, AfterAttack afterAction) {
-  StartRoutine(postAttack(attackUnit, deadUnitList, std::move(afterAction)));
+  host.StartRoutine(postAttack(attackUnit, deadUnitList, std::move(afterAction)));
 }
 
 Routine BattleCycle::postAttack(UnitRef attackUnit, Shared<UnitList> deadUnitList, AfterAttack afterAction) {
-  const auto reflection = TakeReflections(AllUnits(false), *attackUnit);
+  const auto reflection = TakeReflections(ground.AllUnits(false), *attackUnit);
   const bool dealtMore = DealAdditionalDamage(*attackUnit, *deadUnitList);
   const std::optional<int> heal = TakeHealAfterAttack(*attackUnit, seq::Size(*deadUnitList));
-  const bool isDecided = !deadUnitList->empty() && TreatmentAfterDeath(deadUnitList);
+  const bool isDecided = !deadUnitList->empty() && hooks.TreatmentAfterDeath(deadUnitList);
   if (heal) attackUnit->Recovery(*heal);
   if (isDecided) co_return;
 
   const bool isReflected = reflection->point >= 1;
   if (isReflected && !SufferReflection(*attackUnit, reflection) &&
-      TreatmentAfterDeath(MakeShared<UnitList>(1, attackUnit)))
+      hooks.TreatmentAfterDeath(MakeShared<UnitList>(1, attackUnit)))
     co_return;
   if (isReflected || dealtMore || heal) co_await Seconds(BattleSeconds(1));
   co_await FollowUp(attackUnit, deadUnitList, afterAction);
 }
 
 bool BattleCycle::DealAdditionalDamage(GeneralUnitController& attacker, UnitList& deadUnits) {
-  const UnitList receivers = UnitsWhere(AllUnits(true), [&](const UnitRef& unit) {
+  const UnitList receivers = UnitsWhere(ground.AllUnits(true), [&](const UnitRef& unit) {
     return unit->AdditionalDamageOrigin && AreOpponents(*unit, attacker);
   });
   for (const UnitRef& receiver : receivers) {
-    if (const auto blow = attacker.condition.GetAdditionalDamage(*receiver, *damageCalculator)) {
+    if (const auto blow = attacker.condition.GetAdditionalDamage(*receiver, *ground.damageCalculator)) {
       BattleEffectManager::Instance()->HitEffectAppear(attacker.Attribute(), receiver->HitPosition(), false);
       if (!receiver->Damage(blow)) AddOnce(deadUnits, receiver);
     }
@@ -246,15 +249,15 @@ bool BattleCycle::DealAdditionalDamage(GeneralUnitController& attacker, UnitList
 
 // A counter-attack, or else an additional attack, continues the chain; with neither it ends.
 Routine BattleCycle::FollowUp(UnitRef attackUnit, Shared<UnitList> deadUnitList, AfterAttack afterAction) {
-  const UnitRef counter = attackUnit ? TakeCounterAttacker(AllUnits(true), *attackUnit) : nullptr;
-  const UnitRef striker = counter ? counter : PickAdditionalAttacker(AllUnits(false));
+  const UnitRef counter = attackUnit ? TakeCounterAttacker(ground.AllUnits(true), *attackUnit) : nullptr;
+  const UnitRef striker = counter ? counter : PickAdditionalAttacker(ground.AllUnits(false));
   if (!striker) {
-    co_await While([this] { return IsDuringTurnWaiting(); });
+    co_await While([this] { return hooks.IsDuringTurnWaiting(); });
     co_return afterAction(deadUnitList);
   }
 
   const UnitRef target = counter ? attackUnit : std::exchange(striker->AdditionalAttackTarget, nullptr);
-  const auto hit = damageCalculator->CalcDamageForNormalAttack(*striker, *target);
+  const auto hit = ground.damageCalculator->CalcDamageForNormalAttack(*striker, *target);
   hit->sourceType = counter ? Source::CounterAttack : Source::AdditionalAttack;
   if (counter) {
     striker->PopupCounter();
@@ -262,9 +265,9 @@ Routine BattleCycle::FollowUp(UnitRef attackUnit, Shared<UnitList> deadUnitList,
     striker->PopupAdditionalAttack();
   }
   co_await Seconds(BattleSeconds(1));
-  striker->BeginNormalAttack(target, hit, Guard([this, striker, afterAction](const Shared<UnitList>& killed) {
-                               PostAttack(striker, killed, afterAction);
-                             }));
+  striker->BeginNormalAttack(target, hit, host.Guard([this, striker, afterAction](const Shared<UnitList>& killed) {
+    PostAttack(striker, killed, afterAction);
+  }));
 }
 
 void BattleCycle::NormalAttackEnd(const Shared<UnitList>& deadUnitList) {
@@ -275,42 +278,42 @@ void BattleCycle::NormalAttackEnd(const Shared<UnitList>& deadUnitList) {
     unit->Idle();
   }
   turns->FinishCurrentTurn();
-  GotoNextAttack(false);
+  hooks.GotoNextAttack(false);
 }
 
 bool BattleCycle::TreatmentAfterDeath(const Shared<UnitList>& deadUnitList) {
   AttackUnitTurnManager::Instance()->RemoveAttackUnit(*deadUnitList);
   *deadUnitList = UnitsWhere(*deadUnitList, [this](const UnitRef& unit) { return !TreatDeadUnit(unit); });
-  AllUnitRefresh(false);
+  effects.AllUnitRefresh(false);
 
-  const bool alliesFightOn = AllyUnitManager->CanContinueBattle();
-  const UnitRef leader = AllyUnitManager->GetUnit(0, false);
+  const bool alliesFightOn = ground.AllyUnitManager->CanContinueBattle();
+  const UnitRef leader = ground.AllyUnitManager->GetUnit(0, false);
   for (const UnitRef& unit : *deadUnitList) {
     if (alliesFightOn || unit != leader)
       unit->voicePlayer->PlayReservedKnockoutVoice();  // the leader has the last word
   }
   // A victory wins over a defeat in the same blow.
-  if (!EnemyUnitManager->CanContinueBattle()) {
-    Tweens::DelayedCall(1, Guard([this] { StartRoutine(RetireAfterVictory()); }), true);
+  if (!ground.EnemyUnitManager->CanContinueBattle()) {
+    Tweens::DelayedCall(1, host.Guard([this] { host.StartRoutine(hooks.RetireAfterVictory()); }), true);
     return true;
   }
-  if (!alliesFightOn) AllyAllDead();
+  if (!alliesFightOn) hooks.AllyAllDead();
   return !alliesFightOn;
 }
 
 // True when a revival state brought the unit back.
 bool BattleCycle::TreatDeadUnit(const UnitRef& unit) {
-  if (unit->IsPlayer() && !seq::Contains(deathHistoryUnitIdList, unit->unitData->id))
-    deathHistoryUnitIdList.push_back(unit->unitData->id);
+  if (unit->IsPlayer() && !seq::Contains(ground.deathHistoryUnitIdList, unit->unitData->id))
+    ground.deathHistoryUnitIdList.push_back(unit->unitData->id);
   unit->DoCounterAttack = false;
   unit->AdditionalAttackTarget = nullptr;
   unit->ReflectDamage = nullptr;
   const bool isRevived = unit->RevivalUnitStateWork();
-  if (isRevived) ReloadSpecialAbilityEffect(unit);
-  RemovePassiveEffectByUnit(unit);
+  if (isRevived) effects.ReloadSpecialAbilityEffect(unit);
+  effects.RemovePassiveEffectByUnit(unit);
   if (!isRevived) return false;
-  ReloadPassiveEffect(unit, true);
-  if (unit->IsPlayer()) skillManager->ActivateSkillPanel(unit);
+  hooks.ReloadPassiveEffect(unit, true);
+  if (unit->IsPlayer()) ground.skillManager->ActivateSkillPanel(unit);
   return true;
 }
 

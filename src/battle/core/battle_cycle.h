@@ -1,44 +1,42 @@
-// The action cycle: decide, attack, deal with what follows, treat the dead, and decide again. Built on the end of a
-// battle (battle_ending.h); the battle manager (battle_manager.h) is built on it.
+// The action cycle: decide, attack, deal with what follows, treat the dead, and decide again. It reads and moves the
+// ground's state, uses the lasting effects on the dead and the revived, asks the battle's hooks at each step (so that
+// a mode's answer is the one it hears), and runs its routines on the battle's component.
 #pragma once
 
 #include <vector>
 
-#include "battle/core/battle_ending.h"
+#include "battle/core/battle_effects.h"
+#include "battle/core/battle_ground.h"
+#include "battle/core/battle_mode_hooks.h"
 
 namespace Lumo {
 
 class ConditionalCheckerBase;
 
-class BattleCycle : public BattleEnding {
+class BattleCycle {
  public:
-  // The action cycle waits while this holds, for example while a unit steps in for a fallen one.
-  virtual bool IsDuringTurnWaiting() const { return false; }
+  BattleCycle(BattleGround& ground, BattleEffects& effects, BattleModeHooks& hooks, Component& host)
+      : ground(ground), effects(effects), hooks(hooks), host(host) {}
 
-  // GotoNextAttack decides what happens next, and acts only during the fight itself.
-  virtual void GotoNextAttack(bool isReload);
+  // Decides what happens next, and acts only during the fight itself.
+  void GotoNextAttack(bool isReload);
   // The skill turn that was offered is not taken: decides again without that side.
   void PassedThroughSkillAction();
-  virtual bool canAllySkillStart() const;
+  bool canAllySkillStart() const;
   void SkillPerform();
   void AutoSkillPerform(const UnitRef& skillUser);
+  void NormalAttackStart() { host.StartRoutine(normalAttackStart(0.5f)); }
+  Routine normalAttackStart(float intervalSeconds);
   // Deals with all that follows an attack: second blows, heals, deaths, reflection, counters and additional attacks.
   // `afterAction` runs once, after the last of them, unless they decide the wave.
   void PostAttack(const UnitRef& attackUnit, const Shared<UnitList>& deadUnitList, AfterAttack afterAction);
-  virtual void NormalAttackEnd(const Shared<UnitList>& deadUnitList);
+  void NormalAttackEnd(const Shared<UnitList>& deadUnitList);
   // Takes the revived units off the list. True when the wave or the battle is decided.
-  virtual bool TreatmentAfterDeath(const Shared<UnitList>& deadUnitList);
-  virtual void WaveTurnIncrement() { ++waveTurn; }
-  virtual void WaveTurnReset(int turnCount) { waveTurn = turnCount; }
+  bool TreatmentAfterDeath(const Shared<UnitList>& deadUnitList);
+  void WaveTurnIncrement() { ++ground.waveTurn; }
+  void WaveTurnReset(int turnCount) { ground.waveTurn = turnCount; }
 
- protected:
-  virtual void NormalAttackStart() { StartRoutine(normalAttackStart(0.5f)); }
-  // An enemy with action conditions may act, or a side is offered a skill turn. Both must end in AutoSkillPerform,
-  // PassedThroughSkillAction or NormalAttackStart.
-  virtual void ConditionalSkillAction() = 0;
-  virtual void NormalSkillAction() = 0;
-  Routine normalAttackStart(float intervalSeconds);
-
+  // The actions of the enemies' conditional-skill graph that check conditions.
   std::vector<Ref<ConditionalCheckerBase>> conditionalCheckerBases;
 
  private:
@@ -50,6 +48,10 @@ class BattleCycle : public BattleEnding {
   Routine FollowUp(UnitRef attackUnit, Shared<UnitList> deadUnitList, AfterAttack afterAction);
   bool TreatDeadUnit(const UnitRef& unit);
 
+  BattleGround& ground;
+  BattleEffects& effects;
+  BattleModeHooks& hooks;
+  Component& host;
   // The sides that have passed their skill turn in the decision under way.
   bool skipAllySkill = false;
   bool skipEnemySkill = false;

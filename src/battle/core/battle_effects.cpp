@@ -9,8 +9,8 @@ namespace {
 
 // Skills are leader skills or special abilities: anything with a list of effect records.
 template <class Skill>
-void ReplaceStates(const BattleGround& battle, const UnitRef& unit, StateSource source, const SharedList<Skill>& skills,
-                   const UnitRef& giver) {
+void ReplaceStates(const BattleEffects& battle, const UnitRef& unit, StateSource source,
+                   const SharedList<Skill>& skills, const UnitRef& giver) {
   unit->condition.RemoveState(source);
   for (const auto& skill : skills) {
     if (!skill) continue;
@@ -23,10 +23,16 @@ void ReplaceStates(const BattleGround& battle, const UnitRef& unit, StateSource 
 
 }  // namespace
 
+bool BattleEffects::IsMeantForThisBattle(const SkillEffectData& effect) const {
+  return (effect.targetBattle == SkillEffectData::TargetBattleType::None ||
+          effect.targetBattle == hooks.BattleType()) &&
+         (effect.targetBoss.empty() || effect.targetBoss == hooks.BossPrefabName());
+}
+
 void BattleEffects::loadMusicEffect(const UnitList& targetUnits, const SharedList<SkillEffectData>& musicEffects) {
   for (const UnitRef& unit : targetUnits) {
     for (const auto& effect : musicEffects) {
-      if (effect->targetBattle != SkillEffectData::TargetBattleType::None && effect->targetBattle != BattleType())
+      if (effect->targetBattle != SkillEffectData::TargetBattleType::None && effect->targetBattle != hooks.BattleType())
         continue;
       unit->condition.AddUnitState(UnitStateFactory::Create(StateSource::MusicEffect, effect));
     }
@@ -43,7 +49,8 @@ void BattleEffects::ReloadSpecialAbilityEffect(const UnitRef& unit) {
 }
 
 void BattleEffects::ReloadPassiveEffect(const UnitRef& userUnit, bool onlyPermanent) {
-  ReloadPassiveEffect(userUnit, AllyUnitManager->GetUnitList(true), EnemyUnitManager->GetUnitList(true), onlyPermanent);
+  ReloadPassiveEffect(userUnit, ground.AllyUnitManager->GetUnitList(true), ground.EnemyUnitManager->GetUnitList(true),
+                      onlyPermanent);
 }
 
 void BattleEffects::ReloadPassiveEffect(const UnitRef& userUnit, const UnitList& allyUnits, const UnitList& enemyUnits,
@@ -56,20 +63,20 @@ void BattleEffects::ReloadPassiveEffect(const UnitRef& userUnit, const UnitList&
 }
 
 void BattleEffects::RemovePassiveEffectByUnit(const UnitRef& userUnit) {
-  for (const UnitRef& unit : AllUnits(false)) {
+  for (const UnitRef& unit : ground.AllUnits(false)) {
     unit->condition.RemoveState(StateSource::PassiveSkill, &*userUnit);
     unit->condition.RemoveState(StateSource::SupportCard, &*userUnit);
   }
 }
 
 void BattleEffects::ReceivePassiveEffect(const UnitList& receiveUnitList, bool isPlayerSide) {
-  for (const UnitRef& giver : AllUnits(true)) {
+  for (const UnitRef& giver : ground.AllUnits(true)) {
     if (!Holds(receiveUnitList, giver)) receivePassiveEffect(receiveUnitList, giver, giver->IsPlayer() != isPlayerSide);
   }
 }
 
 void BattleEffects::receivePassiveEffect(const UnitList& receiveUnits, const UnitRef& giveUnit, bool isFromEnemy) {
-  const int aliveNum = AllyUnitManager->GetAliveUnitCount();  // whichever side receives
+  const int aliveNum = ground.AllyUnitManager->GetAliveUnitCount();  // whichever side receives
   for (const auto& skill : giveUnit->AllPassiveSkills()) {
     skill->SelectAdditionalTargets(receiveUnits, isFromEnemy, aliveNum);
     skill->SkillEffectTriggering(false);
@@ -77,17 +84,17 @@ void BattleEffects::receivePassiveEffect(const UnitList& receiveUnits, const Uni
 }
 
 void BattleEffects::AllUnitRefresh(bool onlyAlive) {
-  for (const UnitRef& unit : AllUnits(onlyAlive)) unit->condition.Refresh();
+  for (const UnitRef& unit : ground.AllUnits(onlyAlive)) unit->condition.Refresh();
 }
 
 void BattleEffects::ModeSettingByEnemySize() {
   int largest = 1;
-  for (const UnitRef& unit : EnemyUnitManager->GetUnitList(false)) largest = std::max(largest, unit->Size());
-  if (largest <= 2) mode = ModeType::Normal;
-  if (largest == 3) mode = ModeType::Large;
-  if (largest == 4) mode = ModeType::ExtraLarge;
-  AllyUnitManager->ChangeUnitPosition(static_cast<int>(mode));
-  EnemyUnitManager->ChangeUnitPosition(static_cast<int>(mode));
+  for (const UnitRef& unit : ground.EnemyUnitManager->GetUnitList(false)) largest = std::max(largest, unit->Size());
+  if (largest <= 2) ground.mode = BattleGround::ModeType::Normal;
+  if (largest == 3) ground.mode = BattleGround::ModeType::Large;
+  if (largest == 4) ground.mode = BattleGround::ModeType::ExtraLarge;
+  ground.AllyUnitManager->ChangeUnitPosition(static_cast<int>(ground.mode));
+  ground.EnemyUnitManager->ChangeUnitPosition(static_cast<int>(ground.mode));
 }
 
 }  // namespace Lumo

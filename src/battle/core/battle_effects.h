@@ -1,18 +1,24 @@
-// The lasting effects that come from the party: its music, leader skills, passive skills and special abilities.
-// Built on what every part of the battle reads (battle_ground.h); the loading (battle_loading.h) is built on it.
+// The lasting effects that come from the party: its music, leader skills, passive skills and special abilities. It
+// reads the two sides of the ground, and asks the battle's hooks what kind of battle this is.
 #pragma once
 
 #include "battle/core/battle_ground.h"
+#include "battle/core/battle_mode_hooks.h"
 
 namespace Lumo {
 
-class BattleEffects : public BattleGround {
+class BattleEffects {
  public:
+  BattleEffects(BattleGround& ground, const BattleModeHooks& hooks) : ground(ground), hooks(hooks) {}
+
+  // False for an effect that is limited to another kind of battle or to another boss.
+  bool IsMeantForThisBattle(const SkillEffectData& effect) const;
+
   void loadMusicEffect(const UnitList& targetUnits, const SharedList<SkillEffectData>& musicEffects);
   // Null skills are skipped.
   void reloadLeaderEffect(const UnitList& targetUnits, const SharedList<PassiveSkillData>& leaderSkills);
-  virtual void ReloadLeaderEffect() = 0;
-  virtual void ReloadPassiveEffect(const UnitRef& userUnit, bool onlyPermanent);
+  // Every living unit of both sides is a target.
+  void ReloadPassiveEffect(const UnitRef& userUnit, bool onlyPermanent);
   void ReloadPassiveEffect(const UnitRef& userUnit, const UnitList& allyUnits, const UnitList& enemyUnits,
                            bool onlyPermanent);
   void RemovePassiveEffectByUnit(const UnitRef& userUnit);
@@ -20,10 +26,14 @@ class BattleEffects : public BattleGround {
   void ReceivePassiveEffect(const UnitList& receiveUnitList, bool isPlayerSide);
   void ReloadSpecialAbilityEffect(const UnitRef& unit);
   void AllUnitRefresh(bool onlyAlive);
-  virtual void ModeSettingByEnemySize();
+  // Chooses the field's layout by the largest enemy, and places both sides by it.
+  void ModeSettingByEnemySize();
 
  private:
   void receivePassiveEffect(const UnitList& receiveUnits, const UnitRef& giveUnit, bool isFromEnemy);
+
+  BattleGround& ground;
+  const BattleModeHooks& hooks;
 };
 
 }  // namespace Lumo

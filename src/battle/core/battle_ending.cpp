@@ -1,3 +1,4 @@
+// The end of a battle: the retreat, the side that has fallen, the vibration and the wait before the result screen.
 #include "battle/core/battle_ending.h"
 
 #include "battle/hud/pause_panel_controller.h"
@@ -9,27 +10,27 @@
 namespace Lumo {
 
 Routine BattleEnding::RetireAfterVictory() {
-  co_await While([this] { return pausePanelController && pausePanelController->isPause; });
-  EnemyAllDead();
+  co_await While([this] { return ground.pausePanelController && ground.pausePanelController->isPause; });
+  hooks.EnemyAllDead();
 }
 
 void BattleEnding::Retire() {
-  if (NowState == SceneState::Cutin) skillManager->ForceStopCutinSkill();
-  GameOver();
+  if (ground.NowState == BattleGround::SceneState::Cutin) ground.skillManager->ForceStopCutinSkill();
+  hooks.GameOver();
 }
 
-void BattleEnding::AllyAllDead() { musicSwitchManager->CloseSwitchPanel(); }
+void BattleEnding::AllyAllDead() { ground.musicSwitchManager->CloseSwitchPanel(); }
 
 void BattleEnding::battleEnd() {
   device::KeepAwake(false);
-  if (!pausePanelController || !pausePanelController->isRetire)
+  if (!ground.pausePanelController || !ground.pausePanelController->isRetire)
     VibrationManager::Instance()->VibrateIfTurnedOnBattleIsOver();
-  skillManager->HideCutinStage();
+  ground.skillManager->HideCutinStage();
 }
 
 void BattleEnding::StartAutoTransCoroutine(float waitTime, Callback<> transAction) {
   StopAutoTrans();
-  autoTransCoroutine = StartRoutine(AutoTransCoroutine(waitTime, std::move(transAction)));
+  autoTransCoroutine = host.StartRoutine(AutoTransCoroutine(waitTime, std::move(transAction)));
 }
 
 void BattleEnding::StopAutoTrans() {
@@ -38,7 +39,7 @@ void BattleEnding::StopAutoTrans() {
 
 Routine BattleEnding::AutoTransCoroutine(float waitTime, Callback<> transAction) {
   co_await Seconds(waitTime);
-  co_await Until([this] { return NowState == SceneState::Transition; });
+  co_await Until([this] { return ground.NowState == BattleGround::SceneState::Transition; });
   transAction();
   autoTransCoroutine = nullptr;
 }

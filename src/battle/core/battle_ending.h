@@ -1,28 +1,33 @@
-// The end of a battle: the retreat, the side that has fallen, the vibration and the wait before the result screen.
-// Built on the loading (battle_loading.h); the action cycle (battle_cycle.h) is built on it.
+// The end of a battle: the retreat, the side that has fallen, the vibration and the wait before the result screen. It
+// reads the ground's state and managers, tells the battle's hooks of a defeat or a victory, and runs its routines on
+// the battle's component.
 #pragma once
 
-#include "battle/core/battle_loading.h"
+#include "battle/core/battle_ground.h"
+#include "battle/core/battle_mode_hooks.h"
 
 namespace Lumo {
 
-class BattleEnding : public BattleLoading {
+class BattleEnding {
  public:
-  virtual void Retire();
-  virtual void GameOver() = 0;
-  virtual void AllyAllDead();
-  virtual void EnemyAllDead() = 0;
-  virtual void battleEnd();
+  BattleEnding(BattleGround& ground, BattleModeHooks& hooks, Component& host)
+      : ground(ground), hooks(hooks), host(host) {}
+
+  // The victory once the pause panel has closed.
+  Routine RetireAfterVictory();
+  void Retire();
+  void AllyAllDead();
+  void battleEnd();
   // Calls `transAction` after the wait, once the state is Transition. A second call replaces the first.
   void StartAutoTransCoroutine(float waitTime, Callback<> transAction);
   void StopAutoTrans();
 
- protected:
-  virtual Routine RetireAfterVictory();
-
  private:
   Routine AutoTransCoroutine(float waitTime, Callback<> transAction);
 
+  BattleGround& ground;
+  BattleModeHooks& hooks;
+  Component& host;
   RoutineHandle autoTransCoroutine;
 };
 

@@ -4,11 +4,6 @@
 
 namespace Lumo {
 
-bool BattleGround::IsMeantForThisBattle(const SkillEffectData& effect) const {
-  return (effect.targetBattle == SkillEffectData::TargetBattleType::None || effect.targetBattle == BattleType()) &&
-         (effect.targetBoss.empty() || effect.targetBoss == BossPrefabName());
-}
-
 UnitList BattleGround::AllUnits(bool onlyAlive) const {
   return Joined(AllyUnitManager->GetUnitList(onlyAlive), EnemyUnitManager->GetUnitList(onlyAlive));
 }

@@ -1,6 +1,6 @@
-// What every part of a battle scene reads, at the bottom of the battle manager's classes: the kind of battle, the two
-// sides and the managers that the layouts bind, the scene's state and the player's options. The lasting effects
-// (battle_effects.h) are built on it, and the battle manager (battle_manager.h) on those.
+// What every part of a battle scene reads: the two sides and the managers that the layouts bind, the scene's state and
+// the player's options. The battle manager (battle_manager.h) holds it, reaches each of its fields by the field's own
+// name, and hands it to the parts that read it.
 #pragma once
 
 #include <string>
@@ -23,25 +23,10 @@ class StateGraph;
 class UnitManager;
 struct SkillUseSet;
 
-class BattleGround : public Component {
- public:
+struct BattleGround {
   enum class SceneState { Start, Move, Battle, Cutin, Result, Transition };
   // The layout of the field, by the size of the largest enemy.
   enum class ModeType { Normal, Large, ExtraLarge, UltraLarge };
-
-  static constexpr char PrefStoreSpeedUpSaveKey[] = "Battle_SpeedUpSaveKey";
-  static constexpr char PrefStoreAutoModeSaveKey[] = "Battle_AutoModeSaveKey";
-
-  // What kind of battle this is.
-  virtual SkillEffectData::TargetBattleType BattleType() const = 0;
-  virtual std::string BossPrefabName() const { return ""; }
-  virtual bool IsOmmitCutinSkill() const { return false; }
-  virtual std::string OmmitCutinSkillMsg() const { return ""; }
-  virtual bool IsLimitedPassiveSkill() const { return false; }
-  // False for an effect that is limited to another kind of battle or to another boss.
-  bool IsMeantForThisBattle(const SkillEffectData& effect) const;
-
-  virtual bool IsAutoMode() const { return isAutoMode; }
 
   // The units of both sides, allies first.
   UnitList AllUnits(bool onlyAlive) const;

@@ -14,10 +14,10 @@ using Kind = UnitLoader::BundleKind;
 // A battle without cut-ins registers no cue sheets at all.
 Routine BattleLoading::readCueSheets(SharedList<UnitData>) {
   co_await Until([] { return MdwSoundMng::IsInstanced() && MdwSoundMng::Instance()->IsSetup; });
-  if (!IsOmmitCutinSkill()) {
+  if (!hooks.IsOmmitCutinSkill()) {
     for (const std::string& name : seCueSheetNames) co_await MdwSoundMng::Instance()->RegistCueSheetSeCo(name);
   }
-  isReadySound = true;
+  ground.isReadySound = true;
 }
 
 void BattleLoading::setAssetBundleNames(const SharedList<UnitData>& unitDataList, std::vector<std::string> iconNameList,
@@ -29,7 +29,7 @@ void BattleLoading::setAssetBundleNames(const SharedList<UnitData>& unitDataList
   skillAssetBundleNames = bundles.skills;
   iconAssetBundleNames = std::move(iconNameList);
   backgroundAssetBundleNames = std::move(backgroundNameList);
-  if (!IsOmmitCutinSkill()) return;
+  if (!hooks.IsOmmitCutinSkill()) return;
   for (const auto& unit : unitDataList) {
     for (const auto& skill : unit->AllSkills()) seq::Remove(skillAssetBundleNames, skill->cutinPrefabName);
   }
@@ -42,21 +42,21 @@ Routine BattleLoading::loadAssetBundle() {
   co_await UnitLoader::LoadBundles(skillAssetBundleNames, Kind::Skill);
   co_await UnitLoader::LoadBundles(iconAssetBundleNames, Kind::Icon);
   co_await UnitLoader::LoadBundles(backgroundAssetBundleNames, Kind::Background);
-  isAssetBundleLoaded = true;
+  ground.isAssetBundleLoaded = true;
 }
 
 // Its bundle is loaded, so the swap takes no time. A missing background leaves the field bare.
 void BattleLoading::ChangeBackground(const std::string& backgroundName) {
   if (backgroundName != currentBackgroundName) {
-    Background->DestroyChildren();
-    UnitLoader::LoadObjectAndSetPrefab(Background, backgroundName, backgroundName, Kind::Background);
+    ground.Background->DestroyChildren();
+    UnitLoader::LoadObjectAndSetPrefab(ground.Background, backgroundName, backgroundName, Kind::Background);
     currentBackgroundName = backgroundName;
   }
-  isBackgroundLoaded = true;
+  ground.isBackgroundLoaded = true;
 }
 
 Routine BattleLoading::SkillPrefabSetup(SharedList<UnitData> units) {
-  if (IsOmmitCutinSkill()) co_return;
+  if (hooks.IsOmmitCutinSkill()) co_return;
   for (const auto& unit : units) co_await SkillPrefabSetup(unit->specialAttacks);
 }
 
@@ -66,7 +66,7 @@ Routine BattleLoading::SkillPrefabSetup(SharedList<SkillData> skills) {
     if (!skill || skill->cutinPrefabName.empty()) continue;
     ui::Node cutin = UnitLoader::LoadObject(skill->cutinPrefabName, skill->cutinPrefabName, Kind::Skill);
     if (!cutin) continue;
-    const auto instance = Instantiate(cutin.Hidden(), Object());
+    const auto instance = Instantiate(cutin.Hidden(), host.Object());
     if (const auto events = instance->GetComponentInChildren<SkillAnimationEvent>(true))
       co_await events->LoadResources();
     instance->DestroyNow();
@@ -75,7 +75,7 @@ Routine BattleLoading::SkillPrefabSetup(SharedList<SkillData> skills) {
 }
 
 void BattleLoading::AppearUnits(const UnitList& units, Callback<> afterAction) {
-  StartRoutine(AppearTogether(units, true), std::move(afterAction));
+  host.StartRoutine(AppearTogether(units, true), std::move(afterAction));
 }
 
 Routine BattleLoading::playJingle(std::string jingleName, std::string afterBgmName) {

@@ -1,31 +1,32 @@
-// What a battle must hold before it starts: sounds, bundles, the background and the skills' cut-ins. Built on the
-// lasting effects (battle_effects.h); the end of a battle (battle_ending.h) is built on it.
+// What a battle must hold before it starts: sounds, bundles, the background and the skills' cut-ins. It sets the
+// ground's flags as each is done, asks the battle's hooks whether the cut-ins are left out, and runs its routines on
+// the battle's component.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "battle/core/battle_effects.h"
+#include "battle/core/battle_ground.h"
+#include "battle/core/battle_mode_hooks.h"
 
 namespace Lumo {
 
-class BattleLoading : public BattleEffects {
+class BattleLoading {
  public:
-  // Loading. The flags of the field turn true when each is done. A battle that omits its cut-ins registers no cue
-  // sheets, loads no cut-in bundles and sets up no cut-ins.
-  virtual Routine readCueSheets(SharedList<UnitData> unitDataList);
-  virtual void setAssetBundleNames(const SharedList<UnitData>& unitDataList, std::vector<std::string> iconNameList,
-                                   std::vector<std::string> backgroundNameList);
+  BattleLoading(BattleGround& ground, const BattleModeHooks& hooks, Component& host)
+      : ground(ground), hooks(hooks), host(host) {}
+
+  // A battle that omits its cut-ins registers no cue sheets, loads no cut-in bundles and sets up no cut-ins.
+  Routine readCueSheets(SharedList<UnitData> unitDataList);
+  void setAssetBundleNames(const SharedList<UnitData>& unitDataList, std::vector<std::string> iconNameList,
+                           std::vector<std::string> backgroundNameList);
   Routine loadAssetBundle();
   void ChangeBackground(const std::string& backgroundName);
   // Loads what the cut-ins of these skills need, so that their first use does not stall.
-  virtual Routine SkillPrefabSetup(SharedList<UnitData> units);
+  Routine SkillPrefabSetup(SharedList<UnitData> units);
   Routine SkillPrefabSetup(SharedList<SkillData> skills);
   void AppearUnits(const UnitList& units, Callback<> afterAction);
   Routine playJingle(std::string jingleName, std::string afterBgmName);
-
- protected:
-  virtual void setAssetBundleNames() = 0;
 
   std::vector<std::string> seCueSheetNames = {"battle_common"};
   std::vector<std::string> commonMaterialAssetBundlesNames = {"common_material"};
@@ -35,6 +36,11 @@ class BattleLoading : public BattleEffects {
   std::vector<std::string> iconAssetBundleNames = {"stateicon"};
   std::vector<std::string> backgroundAssetBundleNames;
   std::string currentBackgroundName;
+
+ private:
+  BattleGround& ground;
+  const BattleModeHooks& hooks;
+  Component& host;
 };
 
 }  // namespace Lumo

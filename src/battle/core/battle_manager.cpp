@@ -41,7 +41,7 @@ void BattleManager::OnCreate() {
   SetSpeed();
   SetIsSkipShowedCutinSkill(LoadOption(PrefStoreKey::OptionShowedCutinSkillSkip));
   SetIsSkipAllCutinSkill(LoadOption(PrefStoreKey::OptionAllCutinSkillSkip));
-  if (conditionalSkillFsm) conditionalCheckerBases = conditionalSkillFsm->ActionsOf<ConditionalCheckerBase>();
+  if (conditionalSkillFsm) cycle.conditionalCheckerBases = conditionalSkillFsm->ActionsOf<ConditionalCheckerBase>();
 }
 
 void BattleManager::OnFirstFrame() {

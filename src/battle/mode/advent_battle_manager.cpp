@@ -149,9 +149,9 @@ Routine AdventBattleManager::LoadResources() {
 }
 
 void AdventBattleManager::setAssetBundleNames() {
-  std::vector<std::string> backgrounds = backgroundAssetBundleNames;
+  std::vector<std::string> backgrounds = loading.backgroundAssetBundleNames;
   for (const auto& wave : AdventBattleData->adventWaves) UnitBundles::AddName(backgrounds, wave->backgroundImageName);
-  setAssetBundleNames(AllFighters(), iconAssetBundleNames, backgrounds);
+  setAssetBundleNames(AllFighters(), loading.iconAssetBundleNames, backgrounds);
 }
 
 // The helper stands after the last party member, and fights as one of them.

@@ -162,9 +162,9 @@ void ArenaBattleManager::setAssetBundleNames() {
   SharedList<UnitData> units = AsUnitData(battle.playerDeck->allyUnits);
   seq::Append(units, AsUnitData(battle.rivalDeck->allyUnits));
   if (!battle.playerDeck->subUnits.empty()) units.push_back(battle.playerDeck->subUnits.front());
-  std::vector<std::string> backgrounds = backgroundAssetBundleNames;
+  std::vector<std::string> backgrounds = loading.backgroundAssetBundleNames;
   UnitBundles::AddName(backgrounds, battle.arenaStage->backgroundImgName);
-  setAssetBundleNames(units, iconAssetBundleNames, backgrounds);
+  setAssetBundleNames(units, loading.iconAssetBundleNames, backgrounds);
 }
 
 Routine ArenaBattleManager::PlaceUnits() {

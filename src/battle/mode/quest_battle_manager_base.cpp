@@ -111,8 +111,8 @@ Routine QuestBattleManagerBase::LoadResources() {
 }
 
 void QuestBattleManagerBase::setAssetBundleNames() {
-  setAssetBundleNames(AllFighters(*BattleData), iconAssetBundleNames,
-                      WithBackgrounds(backgroundAssetBundleNames, *BattleData->questPart));
+  setAssetBundleNames(AllFighters(*BattleData), loading.iconAssetBundleNames,
+                      WithBackgrounds(loading.backgroundAssetBundleNames, *BattleData->questPart));
 }
 
 Routine QuestBattleManagerBase::InitAllies() {

@@ -150,9 +150,9 @@ void RaidBattleManager::setAssetBundleNames() {
   const RaidStageData& stage = *RaidBattleData->raidStage;
   SharedList<UnitData> units = AsUnitData(RaidBattleData->deck->allyUnits);
   seq::Append(units, stage.enemyUnits);
-  std::vector<std::string> backgrounds = backgroundAssetBundleNames;
+  std::vector<std::string> backgrounds = loading.backgroundAssetBundleNames;
   UnitBundles::AddName(backgrounds, stage.backgroundImgName);
-  setAssetBundleNames(units, iconAssetBundleNames, backgrounds);
+  setAssetBundleNames(units, loading.iconAssetBundleNames, backgrounds);
 }
 
 Routine RaidBattleManager::PlaceUnits() {

@@ -98,8 +98,8 @@ Routine QuestBattleTutorialManager::LoadBattle() {
 }
 
 void QuestBattleTutorialManager::setAssetBundleNames() {
-  setAssetBundleNames(AllFighters(*questBattleData), iconAssetBundleNames,
-                      WithBackgrounds(backgroundAssetBundleNames, *questBattleData->questPart));
+  setAssetBundleNames(AllFighters(*questBattleData), loading.iconAssetBundleNames,
+                      WithBackgrounds(loading.backgroundAssetBundleNames, *questBattleData->questPart));
 }
 
 Routine QuestBattleTutorialManager::InitAllies() {
