@@ -53,7 +53,8 @@ void TitleChecks::checkVersion(Callback<> onFinish) {
   const std::string platform = Util::GetServerPlatformString();
   const std::string version = ApplicationConfig::Instance()->bundleVersion;
   if (Preferences::HasKey(getCheckVersionKey(platform, version))) return onFinish();
-  GetStaticFile("version.json", DateTime::UtcNow().ToUnixSeconds() / 600 * 600, Guard([=](const std::string& json) {
+  GetStaticFile("version.json", DateTime::UtcNow().ToUnixSeconds() / 600 * 600,
+                owner.Guard([=](const std::string& json) {
                   if (isReviewVersion(json, platform, version)) setReviewSettings();
                   onFinish();
                 }));
@@ -76,10 +77,9 @@ void TitleChecks::checkOuterMaintenance(Callback<> onFinish) {
   // The minutes pass through a float, as the web server's cache has always seen them.
   const int64_t minutes = DateTime::UtcNow().ToUnixSeconds() / 60;
   const auto rounded = static_cast<int64_t>(std::floor(static_cast<float>(minutes)));
-  GetStaticFile("maintenance.json", rounded * 60, Guard([onFinish](const std::string& json) {
-                  isForceMaintenance(json) ? MaintenanceController::EnterMaintenance(MakeShared<MaintenanceData>())
-                                           : onFinish();
-                }));
+  GetStaticFile("maintenance.json", rounded * 60, owner.Guard([onFinish](const std::string& json) {
+    isForceMaintenance(json) ? MaintenanceController::EnterMaintenance(MakeShared<MaintenanceData>()) : onFinish();
+  }));
 }
 
 bool TitleChecks::isForceMaintenance(const std::string& json) {
@@ -96,7 +96,7 @@ void TitleChecks::checkInnerMaintenance(Callback<> onFinish) {
     data->maintenanceType = res->maintenanceType;
     MaintenanceController::EnterMaintenance(data);
   };
-  UserApi::MaintenanceService(Guard(onAnswer), &ShowNetworkError, [](const TelmoHttpException& failure) {
+  UserApi::MaintenanceService(owner.Guard(onAnswer), &ShowNetworkError, [](const TelmoHttpException& failure) {
     if (!AppAPIEventHandler::DetermineAppServiceUnavailable(&failure)) return ShowNetworkError();
     MaintenanceController::EnterMaintenance(MakeShared<MaintenanceData>());
   });

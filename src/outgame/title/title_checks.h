@@ -1,20 +1,22 @@
 // What the title asks before it goes on, to start the game or to bring an account over: whether this version is in
-// store review, and whether the service is down. The title's screen is built on it (top_controller.h).
+// store review, and whether the service is down. Its answers are guarded by the title's life, which it is handed.
+// The title's screen (top_controller.h) holds it.
 #pragma once
 
 #include <string>
 
-#include "screen/scene/base_controller.h"
+#include "engine/routine/routine.h"
 
 namespace Lumo {
 
-class TitleChecks : public BaseController {
+class TitleChecks {
  public:
+  explicit TitleChecks(const Lifetime& owner) : owner(owner) {}
+
   // The first throws for a document that it cannot read, and remembers a released version.
   static bool isReviewVersion(const std::string& json, const std::string& platform, const std::string& version);
   static bool isForceMaintenance(const std::string& json);
 
- protected:
   using Check = void (TitleChecks::*)(Callback<>);
 
   // Each check calls `onFinish` only when the start may go on.
@@ -26,6 +28,8 @@ class TitleChecks : public BaseController {
  private:
   static std::string getCheckVersionKey(const std::string& platform, const std::string& version);
   static void setReviewSettings();
+
+  const Lifetime& owner;
 };
 
 }  // namespace Lumo

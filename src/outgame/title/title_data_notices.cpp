@@ -107,28 +107,28 @@ bool TitleDataNotices::OfferWayBack() {
   if (!PlayKitAccount::IsIdentityLost()) return false;
   PopupManager::Instance()->OpenPopupOkNoBig(
       EnumPopupType::Normal, Localize(kLostText), Localize("アカウント情報が読めません"),
-      Guard([this] { StartRoutine(ForgetLostGame(true)); }), Method(this, &TitleDataNotices::AskForNewGame), nullptr,
+      host.Guard([this] { host.StartRoutine(ForgetLostGame(true)); }), host.Guard([this] { AskForNewGame(); }), nullptr,
       Localize("データ引き継ぎ"));
   return true;
 }
 
 void TitleDataNotices::AskForNewGame() {
   PopupManager::Instance()->OpenPopupOkNo(EnumPopupType::Normal, Localize(kNewGameText), Localize("新しく始める"),
-                                          Guard([this] { StartRoutine(ForgetLostGame(false)); }), nullptr, nullptr,
-                                          Localize("新しく始める"));
+                                          host.Guard([this] { host.StartRoutine(ForgetLostGame(false)); }), nullptr,
+                                          nullptr, Localize("新しく始める"));
 }
 
 // Nothing of the old game's copies stays, so that the account that follows, new or brought back, has none of them.
 Routine TitleDataNotices::ForgetLostGame(bool toTransfer) {
-  isBusy = true;
+  start.TapStateSetBusyOnly(true);
   PlayKitAccount::ForgetLostIdentity();
   co_await LumoShell::Instance()->ForgetPlayerAtOnline();
-  ShowPlayerId();
-  isBusy = false;
+  start.ShowPlayerId();
+  start.TapStateSetBusyOnly(false);
   if (toTransfer) {
-    co_await OpenMigrationForm();
+    co_await supportMenu.OpenMigrationForm();
   } else {
-    co_await startGame();
+    co_await start.startGame();
   }
 }
 

@@ -109,8 +109,8 @@ Routine TitleStart::BeginStart() {
   ShowSpinner(true);
   objTouchScreen->SetActive(false);
   isBusy = true;
-  co_await Passing(&TitleStart::checkVersion);
-  co_await Passing(&TitleStart::checkOuterMaintenance);
+  co_await checks.Passing(&TitleChecks::checkVersion);
+  co_await checks.Passing(&TitleChecks::checkOuterMaintenance);
 }
 
 // The point that a failed download returns to.
@@ -137,7 +137,7 @@ Routine TitleStart::startGame() {
     co_await LogIn(operation);
     if (!hasLoggedIn()) co_return GiveUpStart();
     if (IsOutdated()) co_return OpenUpdatePopup();
-    co_await Passing(&TitleStart::checkInnerMaintenance);
+    co_await checks.Passing(&TitleChecks::checkInnerMaintenance);
 
     if (!isUserDataStored) {
       operation = MakeShared<AppApiOperation>();
@@ -171,7 +171,7 @@ Routine TitleStart::startTutorial() {
     co_await LogIn(operation);
     if (!hasLoggedIn()) co_return GiveUpStart();
     co_await SettleUnfinishedCalls();
-    co_await Passing(&TitleStart::checkInnerMaintenance);
+    co_await checks.Passing(&TitleChecks::checkInnerMaintenance);
     operation = AppApiOperation::Run(&GetMasterData);
     co_await AwaitPatiently(operation);
     if (IsOutdated()) co_return GiveUpStart();
@@ -223,9 +223,9 @@ void TitleStart::FinishStart() {
 
 void TitleStart::AskForConsent() {
   isPolicyAccepted = false;
-  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objPolicyView, "利用規約への同意", Guard([this] {
-                                        if (!isPolicyAccepted) GiveUpStart();
-                                      }));
+  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objPolicyView, "利用規約への同意", host.Guard([this] {
+    if (!isPolicyAccepted) GiveUpStart();
+  }));
   ShowSpinner(false);
 }
 
@@ -233,7 +233,7 @@ void TitleStart::OnClickAcceptPolicy() {
   if (std::exchange(isPolicyAccepted, true)) return;
   AdjustTrackingLogic::SendOnTermsOfService();
   Close(objPolicyView);
-  StartRoutine(startTutorial());
+  host.StartRoutine(startTutorial());
 }
 
 bool TitleStart::restoreSavedBattleCheckPoint() {
@@ -265,7 +265,7 @@ Routine TitleStart::OfferResume() {
 
 void TitleStart::OnClickQuestBattleResumeButtonYes() {
   if (!isButtonEnable) return;
-  questBattleSavePartyData->ConvertToTempData(Guard([this](bool isConverted) {
+  questBattleSavePartyData->ConvertToTempData(host.Guard([this](bool isConverted) {
     isConverted ? ResumeBattle() : Debug::LogError("クエストバトルの再開に失敗しました。");
   }));
 }
@@ -292,7 +292,7 @@ void TitleStart::OnClickQuestBattleResumeButtonNo() {
     Close(questBattleResume);
   };
   QuestBattleDataApi::UpdateQuestBattleStatus(questBattleSaveData->questBattleDataId, QuestBattleStatus::ResultLosing,
-                                              0, Guard(onAnswer), &LogReasons);
+                                              0, host.Guard(onAnswer), &LogReasons);
 }
 
 void TitleStart::ShowPlayerId() {

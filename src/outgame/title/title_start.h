@@ -1,30 +1,35 @@
 // The title's start sequence, from the player's tap to the closing animation: the checks, the login, the player's
 // data, a battle left unfinished, the consent to the terms and the master data. It holds the title's parts that the
-// sequence shows and hides; the support menu (title_support_menu.h) is built on it.
+// sequence shows and hides, is handed the checks it passes, and runs its routines on the title's screen
+// (top_controller.h), which holds it.
 #pragma once
 
 #include "api/app_api_operation.h"
+#include "engine/scene/component.h"
 #include "outgame/title/title_checks.h"
 
 namespace Lumo {
 
 class TopAnimatorController;
+class UiText;
 struct QuestBattleSaveData;
 struct QuestBattleSavePartyData;
 
-class TitleStart : public TitleChecks {
+class TitleStart {
  public:
+  using Operation = Shared<AppApiOperation>;
+
+  TitleStart(TitleChecks& checks, Component& host) : checks(checks), host(host) {}
+
   bool IsBusy() const { return isBusy; }
   void ChangeUiMenu(bool uiState);
   void TapStateSetBusy(bool tapstate);
   void TapStateSetBusyOnly(bool tapstate) { isBusy = tapstate; }
 
- protected:
-  using Operation = Shared<AppApiOperation>;
-
   Routine startGame();
   Routine startTutorial();
   static void OpenUpdatePopup();
+  // The title waits for the next tap.
   void GiveUpStart();
   void OnClickAcceptPolicy();
   void OnClickQuestBattleResumeButtonYes();
@@ -36,7 +41,7 @@ class TitleStart : public TitleChecks {
   Ref<SceneObject> objIdBlock, objMenuButton, ObjAppVersionBlock, objViewBlock, objTouchScreen, objPolicyView,
       questBattleResume;
   Ref<TopAnimatorController> topAnimatorController;
-  bool isBusy = true;
+  // The friend points of the player's stored data before this login, which the home screen is handed.
   int logoutFriendPoint = 0;
 
  private:
@@ -50,6 +55,9 @@ class TitleStart : public TitleChecks {
   Routine OfferResume();
   void ResumeBattle();
 
+  TitleChecks& checks;
+  Component& host;
+  bool isBusy = true;
   bool isPolicyAccepted = false;
   bool isButtonEnable = true;
   Shared<QuestBattleSaveData> questBattleSaveData;

@@ -13,6 +13,7 @@
 #include "screen/overlay/filter_manager.h"
 #include "screen/popup/external_browser.h"
 #include "screen/popup/popup_manager.h"
+#include "screen/scene/back_button_manager.h"
 
 namespace Lumo {
 
@@ -52,11 +53,11 @@ void TitleSupportMenu::OnClickCacheClear() {
                                              "アプリ内のキャッシュを削除します。\nアカウントのデータは消えません。\n\n"
                                              "アプリが再起動しますがキャッシュを\n削除してよろしいですか？\n\n"
                                              "※プレイ中のバトルがある場合、\nそのバトルデータは削除されます。",
-                                             "キャッシュ削除", Method(this, &TitleSupportMenu::OnClickCacheClearOK));
+                                             "キャッシュ削除", host.Guard([this] { OnClickCacheClearOK(); }));
 }
 
 void TitleSupportMenu::OnClickCacheClearOK() {
-  StartRoutine(ClearCache(), [] {
+  host.StartRoutine(ClearCache(), [] {
     PopupManager::Instance()->OpenPopupOk(
         EnumPopupType::Normal, "キャッシュの削除が完了しました。\n「OK」をタップするとアプリが再起動します。",
         "キャッシュ削除完了", [] { LumoShell::Instance()->RestartAppFromSplashScene(); });
@@ -65,21 +66,21 @@ void TitleSupportMenu::OnClickCacheClearOK() {
 
 Routine TitleSupportMenu::OpenMigrationForm() {
   PopupManager::Instance()->SetActiveMiniLoading(true);
-  isBusy = true;
-  const Operation checks = MakeShared<AppApiOperation>();
-  co_await checkServiceAvailability(checks);
-  isBusy = false;
+  start.TapStateSetBusyOnly(true);
+  const TitleStart::Operation passed = MakeShared<AppApiOperation>();
+  co_await checkServiceAvailability(passed);
+  start.TapStateSetBusyOnly(false);
   PopupManager::Instance()->SetActiveMiniLoading(false);
-  if (checks->IsSucceeded()) PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objChangeDevice);
+  if (passed->IsSucceeded()) PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objChangeDevice);
 }
 
-Routine TitleSupportMenu::checkServiceAvailability(Operation operation) {
-  co_await Passing(&TitleSupportMenu::checkVersion);
-  co_await Passing(&TitleSupportMenu::checkOuterMaintenance);
+Routine TitleSupportMenu::checkServiceAvailability(TitleStart::Operation operation) {
+  co_await checks.Passing(&TitleChecks::checkVersion);
+  co_await checks.Passing(&TitleChecks::checkOuterMaintenance);
   co_await TelmoMng::Instance()->AttemptLoginUntilDone();
   if (!TelmoMng::Instance()->IsLoggedIn()) co_return;
-  if (!LumoShell::Instance()->IsUpToDateApp()) co_return OpenUpdatePopup();
-  co_await Passing(&TitleSupportMenu::checkInnerMaintenance);
+  if (!LumoShell::Instance()->IsUpToDateApp()) co_return TitleStart::OpenUpdatePopup();
+  co_await checks.Passing(&TitleChecks::checkInnerMaintenance);
   operation->MarkAsSucceeded();
 }
 
@@ -91,9 +92,9 @@ void TitleSupportMenu::OnIssueDeviceCode() {
 void TitleSupportMenu::OnVerifyFailure(int errorCode, const std::string& errorDescription) {
   ShowCover(false);
   Debug::LogErrorFormat("[{0}]OnVerifyFailure: {1}", errorCode, errorDescription);
-  Close(objChangeDevice);
+  TitleStart::Close(objChangeDevice);
   PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, Localize(VerifyFailureMessage(errorCode)), "エラー",
-                                        Method(this, &TitleSupportMenu::OnClickTransforButton));
+                                        host.Guard([this] { OnClickTransforButton(); }));
 }
 
 void TitleSupportMenu::OnPlayKitServerMaintenance() {
@@ -115,7 +116,7 @@ void TitleSupportMenu::OnMigrationSuccess() {
   Preferences::SetInt(PrefStoreKey::NoCachedData, CommonConst::iCacheisEmpty);
   TelmoMng::Instance()->Logout();
   ShowCover(false);
-  Close(objChangeDevice);
+  TitleStart::Close(objChangeDevice);
   PopupManager::Instance()->OpenPopup(EnumPopupType::NoCloseButton, objChangeDeviceFinish,
                                       Localize("データ引き継ぎ完了"));
 }
@@ -147,10 +148,10 @@ void TitleSupportMenu::OpenMailer() {
 
 Routine TitleSupportMenu::ClearCache() {
   FilterManager::Instance()->SetActiveCover(true);
-  isBusy = true;
+  start.TapStateSetBusyOnly(true);
   co_await LumoShell::Instance()->ClearCacheAtOnline();
   FilterManager::Instance()->SetActiveCover(false);
-  isBusy = false;
+  start.TapStateSetBusyOnly(false);
 }
 
 }  // namespace Lumo

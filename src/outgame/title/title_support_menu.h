@@ -1,26 +1,30 @@
 // The title's support menu and its account actions: clearing the cache, bringing an account from another device,
-// the pages and the mail, and the quit popup of the back key. What the data folder could not mend
-// (title_data_notices.h) is built on it.
+// the pages and the mail, and the quit popup of the back key. It is handed the checks that bringing an account
+// passes, the start sequence whose busy state it sets, and the title's screen (top_controller.h), which holds it and
+// whose life ends the migration's answers.
 #pragma once
 
+#include "outgame/title/title_checks.h"
 #include "outgame/title/title_start.h"
 #include "platform/login/migration_sequence.h"
-#include "screen/scene/back_button_manager.h"
 
 namespace Lumo {
 
 class UiTextField;
 
-class TitleSupportMenu : public TitleStart, public IBackButtonInterface, public IPlayKitMigrationEventHandler {
+class TitleSupportMenu : public IPlayKitMigrationEventHandler {
  public:
-  bool ExecBeforeChangeView() override;
+  TitleSupportMenu(TitleChecks& checks, TitleStart& start, Component& host)
+      : checks(checks), start(start), host(host) {}
 
- protected:
+  // The back key asks whether to quit.
+  bool ExecBeforeChangeView();
+
   Routine ClearCache();
   Routine OpenMigrationForm();
   void OnClickMenu();
   void OnClickCacheClear();
-  void OnClickTransforButton() { StartRoutine(OpenMigrationForm()); }
+  void OnClickTransforButton() { host.StartRoutine(OpenMigrationForm()); }
   void OnIssueDeviceCode();
   void OpenContact();
   static void OnClickRestartApp();
@@ -30,12 +34,15 @@ class TitleSupportMenu : public TitleStart, public IBackButtonInterface, public 
   static void OpenMailer();
   static void OnClickExitGame();
 
+  // The migration's answers come while the title's screen lives.
+  const Liveness& Watch() const { return host.Watch(); }
+
   Ref<SceneObject> objPopupCacheButtonBlock, objPopupExitGame, objChangeDevice, objChangeDeviceFinish, objContact;
   Ref<UiTextField> fieldDeviceCode, fieldPassword;
 
  private:
   void OnClickCacheClearOK();
-  Routine checkServiceAvailability(Operation operation);
+  Routine checkServiceAvailability(TitleStart::Operation operation);
 
   void OnConfirmRequired(const Shared<MigrationCodeVerifyResult>&, const Callback<>& confirmed) override {
     confirmed();
@@ -44,6 +51,10 @@ class TitleSupportMenu : public TitleStart, public IBackButtonInterface, public 
   void OnPlayKitServerMaintenance() override;
   void OnMigrationFailure(int errorCode, const std::string& errorDescription) override;
   void OnMigrationSuccess() override;
+
+  TitleChecks& checks;
+  TitleStart& start;
+  Component& host;
 };
 
 }  // namespace Lumo

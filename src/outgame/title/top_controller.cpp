@@ -94,7 +94,7 @@ std::string PendingStory() {
 
 void TopController::BeforeInit() {
   BaseController::BeforeInit();
-  objMenuButton->SetActive(false);
+  start.objMenuButton->SetActive(false);
 }
 
 void TopController::Initialize(const Shared<BaseInitialData>&) {
@@ -114,15 +114,15 @@ void TopController::Initialize(const Shared<BaseInitialData>&) {
 }
 
 Routine TopController::RecoverLocalDb() {
-  co_await ClearCache();
+  co_await supportMenu.ClearCache();
   auto& flags = PlayerMng::Instance()->CommonFlagOptionLsd;
   flags.Value->IsErrorLocalDb = false;
   flags.Save();
 }
 
 Routine TopController::Appear() {
-  versionText->SetText(ApplicationConfig::Instance()->bundleVersion);
-  ShowPlayerId();
+  start.versionText->SetText(ApplicationConfig::Instance()->bundleVersion);
+  start.ShowPlayerId();
   co_await Until([] { return Scenes::IsLoaded(SceneName::Common); });
   const TopBackGroundOption background = *PlayerMng::Instance()->TopBackGroundOptionLsd.Value;
   if (background.TopBgPrefabName != TopBgDefaultPrefabName) co_await SwapBackground(background.TopBgPrefabName);
@@ -148,13 +148,13 @@ Routine TopController::SwapBackground(std::string name) {
   const Shared<AssetBundle> bundle = AssetBundleLoader::Instance()->AssetLoad(name, kKind);
   const ui::Node bgAssetObject = bundle ? bundle->LoadTemplate(name) : nullptr;
   if (!bgAssetObject) co_return;
-  topAnimatorController = Instantiate<TopAnimatorController>(bgAssetObject, objDefaultBg->Parent());
+  start.topAnimatorController = Instantiate<TopAnimatorController>(bgAssetObject, objDefaultBg->Parent());
   objDefaultBg->DestroyNow();
 }
 
 void TopController::OnClickAnyPositionAtScreen() {
   UiSound::PlayConfirm();
-  if (!ShowFileNotices() && !OfferWayBack()) StartRoutine(startGame());
+  if (!dataNotices.ShowFileNotices() && !dataNotices.OfferWayBack()) StartRoutine(start.startGame());
 }
 
 void TopController::OnAnimationEnd() {
@@ -182,7 +182,7 @@ void TopController::loadingBgAsset() {
   PopupManager::Instance()->SetActiveMiniLoading(false);
   PromotionApi::GetTopPromotionMst(
       Guard([this](const Shared<PromotionMstRes>& res) { ApplyPromotion(res->promotionMst); }),
-      Method(this, &TopController::homeOnAnimationEnd), Guard([this] { GiveUpStart(); }));
+      Method(this, &TopController::homeOnAnimationEnd), Guard([this] { start.GiveUpStart(); }));
 }
 
 void TopController::ApplyPromotion(const Shared<PromotionMstRecord>& promotion) {
@@ -209,7 +209,7 @@ void TopController::ApplyPromotion(const Shared<PromotionMstRecord>& promotion) 
 
 void TopController::homeOnAnimationEnd() const {
   PopupManager::Instance()->SetActiveMiniLoading(false);
-  const auto homeData = HomeData::FromTitle(logoutFriendPoint);
+  const auto homeData = HomeData::FromTitle(start.logoutFriendPoint);
   const Callback<> enterHome =
       Unowned([homeData] { SceneLoader::Instance()->StartChangeSceneClearHistory(SceneName::Home, homeData); });
 

@@ -1,16 +1,22 @@
-// The title scene "Top": what it shows on entering and where it leads once the start sequence is done. It is built on
-// the title's other jobs, each a class of its own, from the bottom: the checks (title_checks.h), the start sequence
+// The title scene "Top": what it shows on entering and where it leads once the start sequence is done. It holds the
+// title's other jobs as its parts, each handed only what it uses: the checks (title_checks.h), the start sequence
 // (title_start.h), the support menu (title_support_menu.h) and what the data folder could not mend
-// (title_data_notices.h). Its layout is in top_controller_layout.cpp.
+// (title_data_notices.h). The taps and the title's views reach the parts' operations from here, by their own names.
+// Its layout is in top_controller_layout.cpp.
 #pragma once
 
+#include "outgame/title/title_checks.h"
 #include "outgame/title/title_data_notices.h"
+#include "outgame/title/title_start.h"
+#include "outgame/title/title_support_menu.h"
+#include "screen/scene/back_button_manager.h"
+#include "screen/scene/base_controller.h"
 
 namespace Lumo {
 
 struct PromotionMstRecord;
 
-class TopController : public TitleDataNotices {
+class TopController : public BaseController, public IBackButtonInterface {
  public:
   static constexpr char TopBgDefaultPrefabName[] = "applytitle_default_1";
   static constexpr char TopBgDefaultMusicName[] = "musicBase";
@@ -22,6 +28,21 @@ class TopController : public TitleDataNotices {
   void OnClickAnyPositionAtScreen();
   // After the background's closing animation.
   void OnAnimationEnd();
+
+  static bool isReviewVersion(const std::string& json, const std::string& platform, const std::string& version) {
+    return TitleChecks::isReviewVersion(json, platform, version);
+  }
+  static bool isForceMaintenance(const std::string& json) { return TitleChecks::isForceMaintenance(json); }
+  bool IsBusy() const { return start.IsBusy(); }
+  void TapStateSetBusy(bool tapstate) { start.TapStateSetBusy(tapstate); }
+  void TapStateSetBusyOnly(bool tapstate) { start.TapStateSetBusyOnly(tapstate); }
+  bool ExecBeforeChangeView() override { return supportMenu.ExecBeforeChangeView(); }
+
+  // The parts, each handed the screen and the parts that it leads to.
+  TitleChecks checks{*this};
+  TitleStart start{checks, *this};
+  TitleSupportMenu supportMenu{checks, start, *this};
+  TitleDataNotices dataNotices{start, supportMenu, *this};
 
  protected:
   void OnFirstFrame() override { StartRoutine(Appear()); }
