@@ -128,8 +128,7 @@ class BattleManager : public Component, public BattleModeHooks {
     return loading.playJingle(std::move(jingleName), std::move(afterBgmName));
   }
 
-  // The action cycle. The action cycle waits while IsDuringTurnWaiting holds, for example while a unit steps in for a
-  // fallen one.
+  // The action cycle, which waits while IsDuringTurnWaiting holds, for example while a unit steps in for a fallen one.
   bool IsDuringTurnWaiting() const override { return false; }
   void GotoNextAttack(bool isReload) override { cycle.GotoNextAttack(isReload); }
   void PassedThroughSkillAction() { cycle.PassedThroughSkillAction(); }
@@ -173,7 +172,7 @@ class BattleManager : public Component, public BattleModeHooks {
   void OnFirstFrame() override;
   void OnDestroy() override;
 
-  // Named here again, beside the other of its name, which the modes keep.
+  // Declared again beside its overload, so that a mode that overrides only this one is not warned of hiding the other.
   void setAssetBundleNames() override = 0;
   void NormalAttackStart() override { cycle.NormalAttackStart(); }
   Routine normalAttackStart(float intervalSeconds) { return cycle.normalAttackStart(intervalSeconds); }

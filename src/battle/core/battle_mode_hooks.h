@@ -1,6 +1,6 @@
 // What a kind of battle supplies to the battle manager, or replaces of what it does: one list, in the order in which a
-// battle meets them. BattleManager (battle_manager.h) gives every hook but those a mode must write its common
-// behaviour, and its parts call the hooks back, so that a mode's answer is the one they hear.
+// battle meets them. BattleManager (battle_manager.h) answers each hook with the common behaviour, but for those that
+// every mode must write; its parts call the hooks, so that a mode's answer is the one they hear.
 #pragma once
 
 #include <string>
