@@ -106,14 +106,17 @@ void Client::Frame() {
     channel.Send({Message::Kind::Kill, "", DateTime::UtcNow().Ticks()});
     channel.Receive();
   }
-  AwaitOutsideWork();
+  const auto [transfers, workers] = AwaitOutsideWork();
   WallClock::Set(startTime + TimeSpan{(Time::FrameCount() + 1) * TimeSpan::kTicksPerSecond / kFramesPerSecond});
   if (window) {
     window->PumpEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000 / kFramesPerSecond));
+    // A frame lasts a step of the clock, or what its work takes when that is longer, as on a player's screen.
+    std::this_thread::sleep_until(lastFrameStart + std::chrono::microseconds(1'000'000 / kFramesPerSecond));
+    lastFrameStart = std::chrono::steady_clock::now();
   }
-  if (!frameTimes) return Host::RunFrame();
+  if (!frameTimes && !costHeard) return Host::RunFrame();
   const double start = ThreadMilliseconds();
+  const auto wallStart = std::chrono::steady_clock::now();
   FramePhases::BeginFrame();
   Host::RunFrame();
   // Without a window nothing is drawn, so the draw list is collected here to count the renderer's own visit of the
@@ -123,7 +126,10 @@ void Client::Frame() {
     CollectDrawList();
   }
   const FramePhases::Tally phases = FramePhases::EndFrame();
-  frameTimes->push_back({ThreadMilliseconds() - start, Scenes::ActiveName(), phases});
+  if (frameTimes) frameTimes->push_back({ThreadMilliseconds() - start, Scenes::ActiveName(), phases});
+  if (!costHeard) return;
+  const double main = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  costHeard({transfers, workers, main, std::max(1.0 / kFramesPerSecond, transfers + workers + main), phases});
 }
 
 // The server reads the time from us, and tells us which transfers it is holding on purpose.
@@ -132,17 +138,30 @@ void Client::ShareClock() {
   stalledRequests = channel.Receive().value().number;
 }
 
-void Client::AwaitOutsideWork() {
+std::pair<double, double> Client::AwaitOutsideWork() {
+  using Seconds = std::chrono::duration<double>;
+  const auto start = std::chrono::steady_clock::now();
+  double withTransfers = 0;
+  const auto waited = [&] {
+    const double all = Seconds(std::chrono::steady_clock::now() - start).count();
+    return std::pair{std::min(withTransfers, all), all - std::min(withTransfers, all)};
+  };
   const bool hasTransfers = net::TransfersInFlight() > 0;
   if (hasTransfers) ShareClock();
-  for (int slice = 0; !Host::WaitUntilIdle(stalledRequests > 0 ? 0 : kOutsideWorkSlice); ++slice) {
-    if (stalledRequests > 0 && net::TransfersInFlight() <= stalledRequests && !Host::HasBusyWork()) return;
+  for (int slice = 0;; ++slice) {
+    const bool hadTransfers = net::TransfersInFlight() > 0;
+    const auto sliceStart = std::chrono::steady_clock::now();
+    const bool isIdle = Host::WaitUntilIdle(stalledRequests > 0 ? 0 : kOutsideWorkSlice);
+    if (hadTransfers) withTransfers += Seconds(std::chrono::steady_clock::now() - sliceStart).count();
+    if (isIdle) break;
+    if (stalledRequests > 0 && net::TransfersInFlight() <= stalledRequests && !Host::HasBusyWork()) return waited();
     if (slice == kMostSlices) throw Failure("A transfer or a worker job never ends");
     if (stalledRequests > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ShareClock();
   }
   // The supervisor's chance to kill us between the server's work and our handling of its answer.
   if (hasTransfers) ShareClock();
+  return waited();
 }
 
 void Client::RunFor(float seconds) {
@@ -154,7 +173,8 @@ void Client::RunUntil(const std::function<bool()>& holds, const std::string& com
   // Looking costs more than a frame does, so it is done less often as the wait grows.
   for (int looks = 0; !holds(); ++looks) {
     if (Time::Real() > deadline) throw Failure(complaint);
-    for (int frames = std::min(1 + looks / 10, 5); frames > 0 && !Host::IsQuitRequested(); --frames) Frame();
+    const int framesBetweenLooks = costHeard ? 1 : std::min(1 + looks / 10, 5);
+    for (int frames = framesBetweenLooks; frames > 0 && !Host::IsQuitRequested(); --frames) Frame();
     if (Host::IsQuitRequested() && !holds()) throw Failure(kHasQuit);
   }
 }

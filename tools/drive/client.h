@@ -1,6 +1,7 @@
 // The playing process: the whole client on a fixed step, with a clock that waits for transfers and worker jobs.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -52,11 +53,22 @@ class Client : public Lifetime {
   };
   // While this is set, it gets each frame's time.
   std::optional<std::vector<FrameTime>> frameTimes;
+  // What a frame cost in machine seconds, for the waits that tools/drive/wait_steps.cpp times.
+  struct FrameCost {
+    double transfers = 0;  // waiting for the server's answers
+    double workers = 0;    // waiting for the workers' jobs alone: files read, pictures decoded and drawn
+    double main = 0;       // the frame itself on the main thread, drawing and showing it included
+    double whole = 0;      // as a player meets it: at least a step of the clock, which a window keeps
+    FramePhases::Tally phases{};
+  };
+  // While this is set, it hears of each frame's cost, and a wait for a condition looks at every frame.
+  std::function<void(const FrameCost&)> costHeard;
 
  private:
   Client(const Channel& channel, const ClientSetup& setup);
   ~Client();
-  void AwaitOutsideWork();
+  // Gives the machine seconds that it waited with transfers in flight and with worker jobs alone.
+  std::pair<double, double> AwaitOutsideWork();
   void ShareClock();
 
   const Channel& channel;
@@ -64,6 +76,8 @@ class Client : public Lifetime {
   DateTime startTime;
   int64_t killAtFrame;
   int64_t stalledRequests = 0;
+  // In a window, when the last frame began: a frame lasts a step of the clock at least, as on a player's screen.
+  std::chrono::steady_clock::time_point lastFrameStart;
 };
 
 }  // namespace Lumo::Drive

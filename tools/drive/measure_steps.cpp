@@ -8,25 +8,23 @@
 #include "engine/render/device.h"
 #include "engine/render/frame_phases.h"
 #include "engine/render/raster_cache.h"
+#include "tools/drive/bench_row.h"
 #include "tools/drive/client.h"
 #include "tools/drive/supervisor.h"
 
 namespace Lumo::Drive {
-namespace {
 
-using Clock = std::chrono::steady_clock;
-
-enum class Goal { AtMost, AtLeast };
-
-// The arguments are "GOAL WHAT...".
-void PrintRow(Arguments& arguments, double figure, const char* unit, Goal kind = Goal::AtMost,
-              const std::string& where = "") {
+void PrintRow(Arguments& arguments, double figure, const char* unit, Goal kind, const std::string& where) {
   const double goal = arguments.Number();
   const bool isMet = kind == Goal::AtMost ? figure <= goal : figure >= goal;
   fmt::print("{:<58} {:>9.2f} {:<5} {} {:<5g} {:<6} {}\n", arguments.Rest(), figure, unit,
              kind == Goal::AtMost ? "at most " : "at least", goal, isMet ? "" : "MISSED", where);
   std::fflush(stdout);
 }
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
