@@ -2,49 +2,37 @@
 
 namespace Lumo::Server {
 
-void HandshakeTurns::Take(bool resumes, std::function<void()> start) {
+void HandshakeTurns::Take(std::function<void()> start) {
   {
     const std::lock_guard lock(mutex);
-    (resumes ? resuming : full).push_back(std::move(start));
-    start = Next();
+    if (running >= most || !waiting.empty()) {
+      waiting.push_back(std::move(start));
+      return;
+    }
+    ++running;
   }
-  if (start) start();
+  start();
 }
 
-void HandshakeTurns::Done(bool resumed) {
+void HandshakeTurns::Done() {
   std::function<void()> next;
   {
     const std::lock_guard lock(mutex);
-    --running;
-    if (!resumed) --runningFull;
-    next = Next();
+    if (waiting.empty()) {
+      --running;
+      return;
+    }
+    next = std::move(waiting.front());
+    waiting.pop_front();
   }
-  if (next) next();
-}
-
-std::function<void()> HandshakeTurns::Next() {
-  if (running >= most) return {};
-  std::function<void()> next;
-  if (!resuming.empty()) {
-    next = std::move(resuming.front());
-    resuming.pop_front();
-  } else if (!full.empty() && runningFull < mostFull) {
-    next = std::move(full.front());
-    full.pop_front();
-    ++runningFull;
-  } else {
-    return {};
-  }
-  ++running;
-  return next;
+  next();
 }
 
 void HandshakeTurns::Clear() {
-  std::deque<std::function<void()>> dropped, droppedFull;
+  std::deque<std::function<void()>> dropped;
   {
     const std::lock_guard lock(mutex);
-    dropped.swap(resuming);
-    droppedFull.swap(full);
+    dropped.swap(waiting);
   }
 }
 

@@ -1,7 +1,8 @@
-// Takes turns for the front's TLS handshakes. As many run at once as the machine has cores, but only a few of them
-// full ones, so that a flood of new connections leaves cores for the players' calls; a hello that offers a session to
-// resume, a returning client's, costs no signature and takes any free turn, before every full handshake that waits.
-// Those past the bound wait, holding a socket and their hello, never TLS state.
+// Takes turns for the front's TLS handshakes: a few do the server's part at once, and those past them wait in the order
+// they came, holding a socket and their hello, never TLS state. Nothing that a hello says puts it ahead
+// of another: a session that it offers to resume may be one that the server never gave, and a session that it gave
+// any peer may ask for, so a hello that offered one went before every full handshake that waited, the players' among
+// them, whose client offers none on a new connection.
 #pragma once
 
 #include <cstddef>
@@ -13,22 +14,20 @@ namespace Lumo::Server {
 
 class HandshakeTurns {
  public:
-  HandshakeTurns(size_t most, size_t mostFull) : most(most), mostFull(mostFull) {}
+  explicit HandshakeTurns(size_t most) : most(most) {}
 
-  // Runs the start now if a turn is free, else once one is; the handshake calls Done with the same word as it ends.
-  void Take(bool resumes, std::function<void()> start);
-  void Done(bool resumed);
+  // Runs the start now if a turn is free, else once the turns of all who came before it have begun; the handshake
+  // calls Done as it ends.
+  void Take(std::function<void()> start);
+  void Done();
   // Drops those that wait.
   void Clear();
 
  private:
-  // The next start that may run, taken from those that wait; empty when none may.
-  std::function<void()> Next();
-
   std::mutex mutex;
-  const size_t most, mostFull;
-  size_t running = 0, runningFull = 0;
-  std::deque<std::function<void()>> resuming, full;
+  const size_t most;
+  size_t running = 0;
+  std::deque<std::function<void()>> waiting;
 };
 
 }  // namespace Lumo::Server

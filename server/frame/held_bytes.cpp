@@ -5,16 +5,29 @@
 
 namespace Lumo::Server {
 
+size_t HeldBytes::Room::Take(size_t wanted) {
+  size_t now = used;
+  size_t taken = 0;
+  do {
+    taken = std::min(wanted, size - std::min(size, now));
+  } while (taken > 0 && !used.compare_exchange_weak(now, now + taken));
+  return taken;
+}
+
 HeldBytes::Share::Share(Share&& other) noexcept
     : held(std::exchange(other.held, nullptr)),
-      bytes(std::exchange(other.bytes, 0)),
+      room(std::exchange(other.room, nullptr)),
+      inRoom(std::exchange(other.inRoom, 0)),
+      inCommon(std::exchange(other.inCommon, 0)),
       most(std::exchange(other.most, 0)) {}
 
 HeldBytes::Share& HeldBytes::Share::operator=(Share&& other) noexcept {
   if (this != &other) {
     Release();
     held = std::exchange(other.held, nullptr);
-    bytes = std::exchange(other.bytes, 0);
+    room = std::exchange(other.room, nullptr);
+    inRoom = std::exchange(other.inRoom, 0);
+    inCommon = std::exchange(other.inCommon, 0);
     most = std::exchange(other.most, 0);
   }
   return *this;
@@ -22,37 +35,53 @@ HeldBytes::Share& HeldBytes::Share::operator=(Share&& other) noexcept {
 
 bool HeldBytes::Share::Set(size_t wanted) {
   if (!held) return wanted == 0;
+  const size_t bytes = Bytes();
   if (wanted > bytes) {
-    if (!held->Take(wanted - bytes, wanted)) return false;
+    const size_t more = wanted - bytes;
+    const size_t fromRoom = room->Take(more);
+    if (fromRoom < more && !held->Take(more - fromRoom)) {
+      room->Give(fromRoom);
+      return false;
+    }
+    inRoom += fromRoom;
+    inCommon += more - fromRoom;
   } else {
-    held->Give(bytes - wanted);
+    // The common part's bytes go back first, for the others.
+    const size_t less = bytes - wanted, fromCommon = std::min(less, inCommon);
+    held->Give(fromCommon);
+    room->Give(less - fromCommon);
+    inCommon -= fromCommon;
+    inRoom -= less - fromCommon;
   }
-  bytes = wanted;
-  most = std::max(most, bytes);
+  most = std::max(most, wanted);
   return true;
 }
 
 HeldBytes::Share HeldBytes::Share::Part(size_t moved) {
   Share part;
   if (!held) return part;
-  moved = std::min(moved, bytes);
   part.held = held;
-  part.bytes = part.most = moved;
-  bytes -= moved;
+  part.room = room;
+  part.inCommon = std::min(moved, inCommon);
+  part.inRoom = std::min(moved - part.inCommon, inRoom);
+  part.most = part.Bytes();
+  inCommon -= part.inCommon;
+  inRoom -= part.inRoom;
   return part;
 }
 
 void HeldBytes::Share::Release() {
   if (!held) return;
-  held->Give(bytes);
+  held->Give(inCommon);
+  room->Give(inRoom);
   if (most >= kTrimAfterBytes) held->trim.Ask();
   held = nullptr;
-  bytes = most = 0;
+  room = nullptr;
+  inRoom = inCommon = most = 0;
 }
 
-bool HeldBytes::Take(size_t bytes, size_t shareAfter) {
-  const size_t limit = shareAfter <= kSmallShare ? kMost : kMost - kReserve;
-  if (held.fetch_add(bytes) + bytes > limit) {
+bool HeldBytes::Take(size_t bytes) {
+  if (held.fetch_add(bytes) + bytes > common) {
     held -= bytes;
     return false;
   }

@@ -1,8 +1,8 @@
 // The HTTPS front: Boost.Beast's HTTP/1 parser over Asio's TLS stream, the one file of the server that sees them, and
 // each peer's connection from its arrival to its end. Asio runs every connection on as many threads as the machine has
 // cores, each connection on a strand of its own. What is ours is the policy over it: a deadline on each operation, the
-// strict head, whole requests only to the workers, what is held counted against its bound as it comes, and the
-// lingering close after a refusal.
+// strict head, whole requests only to the workers, what is held counted against its bound as it comes, the bound on
+// connections, and the lingering close after a refusal.
 #include "server/frame/https_listener.h"
 
 #include <openssl/ssl.h>
@@ -21,6 +21,8 @@
 #include <boost/beast/ssl/ssl_stream.hpp>
 #include <chrono>
 #include <csignal>
+#include <list>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -56,13 +58,15 @@ constexpr auto kClosingTime = 1s;
 constexpr auto kAcceptRest = 100ms;
 constexpr std::string_view kBusy =
     "The server holds as much as it may for the requests and answers on their way. Try again in a moment.";
-// While a request is on its way, the TLS library holds a record of it that has partly come, as the bound counts it.
-constexpr size_t kRecordBytes = 17 << 10;
-// A connection that waits for a request reads into a small buffer; one whose request has begun, a whole TLS record;
-// one that has just come, its peer's hello.
+// A connection that waits for a request reads into a small buffer; one whose request has begun, a few kilobytes at a
+// time, so that a small call stays within its connection's room, and a whole TLS record at a time once its body is
+// larger than the room; one that has just come, its peer's hello.
 constexpr size_t kIdleReadBytes = 1 << 10;
+constexpr size_t kSmallReadBytes = 4 << 10;
 constexpr size_t kReadBytes = 16 << 10;
 constexpr size_t kHelloBytes = 2 << 10;
+// Descriptors that the process keeps beside its connections: its store, its content files, its log.
+constexpr size_t kOtherDescriptors = 100;
 // What is read and dropped at a time in the lingering close.
 constexpr size_t kDroppedBytes = 4 << 10;
 // The head with the empty line that ends it.
@@ -87,23 +91,40 @@ void RaiseOpenFileLimit() {
   }
 }
 
-// Whether a TLS hello, as its first bytes came, offers a session to resume: a pre-shared key of TLS 1.3, or a
-// ticket of TLS 1.2. A hello that came apart is read as one that offers none.
-bool OffersASession(std::string_view bytes) {
-  const auto byteAt = [&](size_t at) { return at < bytes.size() ? static_cast<uint8_t>(bytes[at]) : 0u; };
-  const auto twoAt = [&](size_t at) { return byteAt(at) << 8 | byteAt(at + 1); };
-  // The record's head (5 bytes), the hello's (4), its version (2) and its random (32).
-  if (byteAt(0) != 22 || byteAt(5) != 1) return false;
-  size_t at = 5 + 4 + 2 + 32;
-  at += 1 + byteAt(at);  // the session id
-  at += 2 + twoAt(at);   // the cipher suites
-  at += 1 + byteAt(at);  // the compression methods
-  const size_t end = std::min(bytes.size(), at + 2 + twoAt(at));
-  for (at += 2; at + 4 <= end; at += 4 + twoAt(at + 2)) {
-    const unsigned type = twoAt(at), length = twoAt(at + 2);
-    if (type == 41 || (type == 35 && length > 0)) return true;
+// As many connections as asked, and fewer where the process may not open as many files: a peer past the bound is then
+// closed at once rather than left in the backlog while the listener waits for a descriptor.
+size_t MostConnections(size_t asked) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return asked;
+  return std::min(asked,
+                  static_cast<size_t>(std::max<rlim_t>(limit.rlim_cur, 2 * kOtherDescriptors)) - kOtherDescriptors);
+}
+
+// A handshake's turn, which it holds while the server does its part: until its first flight is written, with the
+// signature in it, or until the handshake ends before. What comes after waits on the peer, whom a stranger may make as
+// slow as its deadline lets it: a turn held over that wait left the players' hellos waiting behind peers who do
+// nothing.
+struct HeldTurn {
+  HandshakeTurns* turns = nullptr;
+
+  void Release() {
+    if (turns) std::exchange(turns, nullptr)->Done();
   }
-  return false;
+};
+
+// Where a connection's TLS state points to its turn: Asio keeps the state's own pointer for itself.
+int TurnIndex() {
+  static const int index = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+  return index;
+}
+
+// Told of each step of a handshake, on the connection's strand, within the handshake's own operation.
+void ReleaseTheTurnOnceTheServersPartIsWritten(const SSL* ssl, int where, int) {
+  if ((where & SSL_CB_LOOP) == 0) return;
+  // A full handshake of TLS 1.2 ends the server's first flight with its hello done; every other, with its finished.
+  const OSSL_HANDSHAKE_STATE state = SSL_get_state(ssl);
+  if (state != TLS_ST_SW_SRVR_DONE && state != TLS_ST_SW_FINISHED) return;
+  if (auto* turn = static_cast<HeldTurn*>(SSL_get_ex_data(ssl, TurnIndex()))) turn->Release();
 }
 
 // A request's body that holds what has come of it, as the connection reserves it: Beast's string body reserves the
@@ -220,10 +241,11 @@ class Context : public asio::io_context {
 class HttpsListener::Front {
  public:
   Front(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile, int wantedPort,
-        std::function<HttpResponse(const HttpRequest&)> answer)
+        std::function<HttpResponse(const HttpRequest&)> answer, const FrontLimits& limits)
       : tls(MakeContext(certificateFile, keyFile)),
-        held(trim),
-        turns(std::max(2u, std::thread::hardware_concurrency()), std::max(2u, std::thread::hardware_concurrency() / 4)),
+        mostConnections(MostConnections(limits.connections)),
+        held(trim, mostConnections),
+        turns(limits.handshakes > 0 ? limits.handshakes : std::max(2u, std::thread::hardware_concurrency() / 2)),
         acceptor(io),
         rest(io),
         answer(std::move(answer)) {
@@ -261,6 +283,7 @@ class HttpsListener::Front {
     static constexpr unsigned char kSessionContext[] = "lumo";
     SSL_CTX_set_session_id_context(native, kSessionContext, sizeof kSessionContext - 1);
     SSL_CTX_set_num_tickets(native, 1);
+    SSL_CTX_set_info_callback(native, ReleaseTheTurnOnceTheServersPartIsWritten);
     if (SSL_CTX_use_certificate_chain_file(native, certificateFile.c_str()) != 1 ||
         SSL_CTX_use_PrivateKey_file(native, keyFile.c_str(), SSL_FILETYPE_PEM) != 1 ||
         SSL_CTX_check_private_key(native) != 1)
@@ -280,6 +303,13 @@ class HttpsListener::Front {
   }
 
   void Accept();
+  // Whether a connection that has just come may stay: under the bound, or once the one that has idled longest has been
+  // told to go in its place.
+  bool Admit();
+  // A connection that waits for its peer's next request may be closed for a newcomer; one that is busy may not.
+  void Idles(const std::shared_ptr<Connection>& connection);
+  void Works(Connection& connection);
+  void Leaves(Connection& connection);
 
   // A handler that throws ends only its own connection, which holds no operation any more.
   void Run() {
@@ -296,8 +326,12 @@ class HttpsListener::Front {
   void Serve(const std::shared_ptr<Connection>& connection, std::shared_ptr<HeldRequest> request);
 
   asio::ssl::context tls;
+  const size_t mostConnections;
   MemoryTrim trim;
   HeldBytes held;
+  std::mutex connectionsMutex;  // guards the two below and each connection's place among the idle
+  size_t connections = 0;
+  std::list<std::weak_ptr<Connection>> idle;  // the one that has idled longest first
   HandshakeTurns turns;
   Context io;
   tcp::acceptor acceptor;
@@ -314,10 +348,11 @@ class HttpsListener::Front {
 class HttpsListener::Front::Connection : public std::enable_shared_from_this<Connection> {
  public:
   Connection(Front& front, tcp::socket arrived)
-      : front(front), executor(arrived.get_executor()), arriving(std::move(arrived)), share(front.held) {}
+      : front(front), executor(arrived.get_executor()), arriving(std::move(arrived)), share(front.held, room) {}
 
   // Its TLS state, some 70 KB, goes back to the system with the others of a burst.
   ~Connection() {
+    front.Leaves(*this);
     if (stream) front.trim.Ask();
   }
 
@@ -332,9 +367,7 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
         buffer.prepare(kHelloBytes), [self = shared_from_this()](const beast::error_code& error, size_t read) {
           if (error) return self->Close();
           self->buffer.commit(read);
-          self->offersASession = OffersASession(self->Buffered());
-          self->front.turns.Take(self->offersASession,
-                                 [self] { asio::post(self->executor, [self] { self->Handshake(); }); });
+          self->front.turns.Take([self] { asio::post(self->executor, [self] { self->Handshake(); }); });
         });
   }
 
@@ -344,6 +377,16 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
                [self = shared_from_this(), answer = std::move(answer)]() mutable { self->Send(std::move(answer)); });
   }
 
+  // From any thread: the connection is closed to make room for another.
+  void Evict() {
+    asio::post(executor, [self = shared_from_this()] { self->Close(); });
+  }
+
+  HeldBytes::Room room;  // before the shares that use it
+  // Under the front's lock: whether it counts among the front's connections, and its place among the idle ones.
+  bool isCounted = true;
+  std::optional<std::list<std::weak_ptr<Connection>>::iterator> idleAt;
+
  private:
   beast::tcp_stream& Lowest() { return stream ? beast::get_lowest_layer(*stream) : *arriving; }
 
@@ -352,9 +395,11 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
   void Handshake() {
     stream.emplace(std::move(*arriving), front.tls);
     arriving.reset();
+    turn.turns = &front.turns;
+    SSL_set_ex_data(stream->native_handle(), TurnIndex(), &turn);
     stream->async_handshake(asio::ssl::stream_base::server, buffer.data(),
                             [self = shared_from_this()](const beast::error_code& error, size_t) {
-                              self->front.turns.Done(self->offersASession);
+                              self->turn.Release();
                               if (error) return self->Close();
                               self->buffer.consume(self->buffer.size());
                               self->WaitForRequest();
@@ -369,6 +414,7 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
     }
     buffer.shrink_to_fit();
     Lowest().expires_after(std::chrono::seconds(kIdleSeconds));
+    front.Idles(shared_from_this());
     ReadSome(kIdleReadBytes);
   }
 
@@ -379,9 +425,10 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
   }
 
   // What the connection holds for the request on its way, counted against the bound; false, with the request refused,
-  // when there is no room for it.
+  // when there is no room for it. The TLS record that has partly come is the connection's own, as the rest of its TLS
+  // state, and the bound on connections bounds it.
   bool Count(size_t bodyBytes) {
-    if (share.Set(buffer.capacity() + (isReading ? bodyBytes + kRecordBytes : 0))) return true;
+    if (share.Set(buffer.capacity() + (isReading ? bodyBytes : 0))) return true;
     Refuse(503, kBusy);
     return false;
   }
@@ -392,6 +439,7 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
     const auto space = buffer.prepare(bytes);
     if (!Count(BodyCapacity())) return;
     stream->async_read_some(space, [self = shared_from_this()](const beast::error_code& error, size_t read) {
+      if (!self->isReading) self->front.Works(*self);
       if (error) return self->Close();
       self->buffer.commit(read);
       if (!self->isReading) self->Begin();
@@ -405,7 +453,7 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
       const auto [used, refusal] = reading->Take(Buffered());
       buffer.consume(used);
       if (refusal) return Refuse(refusal);
-      if (!reading->parser.is_header_done()) return ReadSome(kReadBytes);
+      if (!reading->parser.is_header_done()) return ReadSome(kSmallReadBytes);
       if (!TakeHead()) return;
       if (head->expectsContinue && buffer.size() < head->bodyBytes) return SendContinue();
     }
@@ -417,7 +465,8 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
       if (error && error != http::error::need_more) return Refuse(StatusOf(error));
       if (used == 0) break;
     }
-    if (!reading->parser.is_done()) return ReadSome(kReadBytes);
+    if (!reading->parser.is_done())
+      return ReadSome(head->bodyBytes > HeldBytes::kRoomBytes ? kReadBytes : kSmallReadBytes);
     Serve();
   }
 
@@ -523,11 +572,11 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
   Front& front;
   asio::any_io_executor executor;
   std::optional<beast::tcp_stream> arriving;  // until its handshake begins
+  HeldTurn turn;  // while its handshake does the server's part, before the TLS state that points to it
   std::optional<beast::ssl_stream<beast::tcp_stream>> stream;
   beast::flat_buffer buffer;
-  HeldBytes::Share share;       // what the request on its way holds
-  bool offersASession = false;  // its hello does
-  bool isReading = false;       // its first byte has come
+  HeldBytes::Share share;  // what the request on its way holds
+  bool isReading = false;  // its first byte has come
   std::optional<HeadReading> reading;
   std::optional<RequestHead> head;
   std::shared_ptr<HeldAnswer> sending;
@@ -541,13 +590,55 @@ void HttpsListener::Front::Accept() {
       rest.async_wait([this](const beast::error_code&) { Accept(); });
       return;
     }
-    if (!error) {
+    if (!error && !Admit()) {
+      beast::error_code ignored;
+      socket.close(ignored);
+    } else if (!error) {
       beast::error_code ignored;
       socket.set_option(tcp::no_delay(true), ignored);
       std::make_shared<Connection>(*this, std::move(socket))->Start();
     }
     if (error != asio::error::operation_aborted) Accept();
   });
+}
+
+bool HttpsListener::Front::Admit() {
+  std::shared_ptr<Connection> evicted;
+  {
+    const std::lock_guard lock(connectionsMutex);
+    if (connections < mostConnections) {
+      ++connections;
+      return true;
+    }
+    // One that is going already leaves its place to its own end.
+    for (auto each = idle.begin(); !evicted && each != idle.end(); ++each) evicted = each->lock();
+    if (!evicted) return false;
+    idle.erase(*evicted->idleAt);
+    evicted->idleAt.reset();
+    // The newcomer takes its place in the count at once, so that the count never passes the bound.
+    evicted->isCounted = false;
+  }
+  evicted->Evict();
+  return true;
+}
+
+void HttpsListener::Front::Idles(const std::shared_ptr<Connection>& connection) {
+  const std::lock_guard lock(connectionsMutex);
+  if (!connection->isCounted) return;
+  connection->idleAt = idle.insert(idle.end(), connection);
+}
+
+void HttpsListener::Front::Works(Connection& connection) {
+  const std::lock_guard lock(connectionsMutex);
+  if (connection.idleAt) idle.erase(*connection.idleAt);
+  connection.idleAt.reset();
+}
+
+void HttpsListener::Front::Leaves(Connection& connection) {
+  const std::lock_guard lock(connectionsMutex);
+  if (connection.idleAt) idle.erase(*connection.idleAt);
+  connection.idleAt.reset();
+  if (connection.isCounted) --connections;
 }
 
 void HttpsListener::Front::Serve(const std::shared_ptr<Connection>& connection, std::shared_ptr<HeldRequest> request) {
@@ -565,7 +656,7 @@ void HttpsListener::Front::Serve(const std::shared_ptr<Connection>& connection, 
   }
   request.reset();  // its memory, and then its share
   // Answers made side by side may pass the bound together: the one that would is refused in its place.
-  answered->share = HeldBytes::Share(held);
+  answered->share = HeldBytes::Share(held, connection->room);
   if (!answered->share.Set(answered->head.size() + answered->body.size())) {
     answered->head = WriteRefusal(503, kBusy);
     answered->body = {};
@@ -583,11 +674,12 @@ std::variant<RequestHead, int> ReadHead(std::string_view head) {
 }
 
 HttpsListener::HttpsListener(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile,
-                             int wantedPort, std::function<HttpResponse(const HttpRequest&)> answer) {
+                             int wantedPort, std::function<HttpResponse(const HttpRequest&)> answer,
+                             FrontLimits limits) {
   // A peer that hangs up while its answer is written must not end the process.
   std::signal(SIGPIPE, SIG_IGN);
   RaiseOpenFileLimit();
-  front = std::make_unique<Front>(certificateFile, keyFile, wantedPort, std::move(answer));
+  front = std::make_unique<Front>(certificateFile, keyFile, wantedPort, std::move(answer), limits);
   port = front->Port();
 }
 

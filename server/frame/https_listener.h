@@ -3,9 +3,11 @@
 // any, so that a peer who connects and says nothing, idles or trickles costs a socket and a few kilobytes, never a
 // worker; handshakes take turns, so that one who floods it with them leaves the others served. Each operation of a
 // connection has a deadline of its own: its handshake, its wait for a request, its request in whole, its answer's
-// travel and its close. What unfinished requests and unsent answers hold is counted as it is held, against one bound.
+// travel and its close. What unfinished requests and unsent answers hold is counted as it is held, against one bound,
+// and the connections are bounded in number: at the bound, the one that has idled longest makes room for a newcomer.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -14,11 +16,21 @@
 
 namespace Lumo::Server {
 
+// How much the front takes on at once.
+struct FrontLimits {
+  // Handshakes that do the server's part at once; 0 for half as many as the machine has cores, so that the other
+  // threads read and write the connections that have made theirs.
+  size_t handshakes = 0;
+  // Connections at once, and fewer where the process may open fewer files. Their rooms take half of what requests and
+  // answers may hold (held_bytes.h).
+  size_t connections = 8192;
+};
+
 class HttpsListener {
  public:
   // Port 0 takes any free one. Throws when it cannot listen.
   HttpsListener(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile, int wantedPort,
-                std::function<HttpResponse(const HttpRequest&)> answer);
+                std::function<HttpResponse(const HttpRequest&)> answer, FrontLimits limits = {});
   ~HttpsListener();
 
   int Port() const { return port; }

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -64,6 +65,7 @@ class TlsPeer {
 
   bool Send(std::string_view bytes) {
     while (isOpen && !bytes.empty()) {
+      ERR_clear_error();
       const int sent = SSL_write(tls, bytes.data(), static_cast<int>(std::min<size_t>(bytes.size(), 1 << 20)));
       if (sent > 0) {
         bytes.remove_prefix(static_cast<size_t>(sent));
@@ -112,6 +114,9 @@ class TlsPeer {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     for (;;) {
       char bytes[16 << 10];
+      // The library reads the thread's queue of errors to say why a read stopped: one that another connection left
+      // there would make this one's wait look like its end.
+      ERR_clear_error();
       const int read = SSL_read(tls, bytes, sizeof bytes);
       if (read > 0) {
         input.append(bytes, static_cast<size_t>(read));
