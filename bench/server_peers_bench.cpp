@@ -1,11 +1,13 @@
 // The server's own program against peers who would take its workers or its memory, while another player plays on:
 // 2,000 connections that never start TLS beside 600 idle TLS ones; one peer that opens 600 silent connections anew
 // every 8 s; idle connections and one that sends a byte a second; and 400 refused requests of 0.8 MB spread over 100
-// connections. Then 300 peers who ask for the largest file and never read it, 16 who open 6,000 TLS connections, and
-// 1,000 who each send all of a 1 MB request but its last byte; 260 strangers who announce bodies that they never send;
-// a burst of 3,000 connections, what each costs while it idles and what the server keeps after they have gone; and 4
-// peers who send bodies in records of one byte. Then what it gives 1 and 50 players who call as fast as they are
-// answered.
+// connections. Then 300 peers who ask for the largest file and never read it; 32 who open 6,000 TLS connections,
+// offering no session, a foreign one or one that the server gave them; 1,000 who each send all of a 1 MB request but
+// its last byte; 260 strangers who announce bodies that they never send; 7,000 who keep small requests on their way,
+// and 14,000 who keep idle connections; a burst of 3,000 connections, what each costs while it idles and what the
+// server keeps after they have gone; and 4 peers who send bodies in records of one byte. Then what it gives 1 and 50
+// players who call as fast as they are answered, and what a call costs late in a long session. The players call as the
+// game's client connects: on a kept connection, or on a new one with no session to resume.
 //
 // The rows from the 300 peers on measure, in the same run, the front that served before, where a build of it stands
 // beside the bench as lumo-server-before (docs/server.md says how it is made): their figures beside its, old_*.
@@ -341,6 +343,17 @@ std::string Described(const benchmark::UserCounters& counters) {
   return described;
 }
 
+// The status of a player's call, and the milliseconds it took.
+std::pair<int, double> TimedCall(const Stranger::Sealed& sealed) {
+  const Clock::time_point start = Clock::now();
+  const auto request = Stranger::Send(sealed);
+  while (!request->IsDone()) net::WaitForTransfers(1);
+  return {request->Status(), MillisecondsSince(start)};
+}
+
+// A call that failed, among the times of calls.
+constexpr double kFailedCall = 1e9;
+
 // Runs the measure on the server's program and, where it stands beside the bench, on the front that served before;
 // gives the counters of both, the old ones named old_*.
 template <class Measure>
@@ -423,83 +436,94 @@ void PeersWhoNeverReadAnAnswer(benchmark::State& state) {
 }
 BENCHMARK(PeersWhoNeverReadAnAnswer)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// 16 peers who open 6,000 TLS connections between them, as fast as the server takes them, while two players call:
-// one on a kept connection, and one who opens a connection for each call, as a player who comes back after a while
-// does, offering the session of its last one. Each waits little longer than alone. The players' median calls are also
-// taken while the same flood goes to a server of its own on this machine: what the machine's load, the bench's peers
-// and the kernel add, which no front of the player's server can take away.
+// Peers who open 6,000 TLS connections between them, as fast as the server takes them, while two players call as the
+// game's client connects: one on a kept connection, and one who opens a new connection for each call and offers no
+// session to resume. The peers offer no session (a flood of full handshakes), one that another server gave (a foreign
+// ticket, which asked to go first), or one that this server gave them, on every connection. Neither player's call
+// fails, and the new-connection player's median stays within three times its own alone. For the flood of full
+// handshakes, the players' median calls are also taken while the same flood goes to a server of its own on this
+// machine: what the machine's load, the bench's peers and the kernel add, which no front of the player's server can
+// take away.
+enum class Offered { Nothing, ForeignTicket, IssuedTicket };
+
 struct FloodFigures {
   double aloneMedianMs = 0, floodMedianMs = 0, elsewhereMedianMs = 0;
   double newAloneMedianMs = 0, newFloodMedianMs = 0, newFloodWorstMs = 0, newElsewhereMedianMs = 0, seconds = 0;
-  int opened = 0, failed = 0, calls = 0, newResumed = 0;
+  int opened = 0, failed = 0, resumed = 0, calls = 0, keptFailed = 0, newFailed = 0;
 
   benchmark::UserCounters Counters(const std::string& prefix) const {
-    return {{prefix + "opened", opened},
-            {prefix + "failed", failed},
-            {prefix + "flood_s", seconds},
-            {prefix + "kept_alone_median_ms", aloneMedianMs},
-            {prefix + "kept_flood_median_ms", floodMedianMs},
-            {prefix + "kept_elsewhere_median_ms", elsewhereMedianMs},
-            {prefix + "new_alone_median_ms", newAloneMedianMs},
-            {prefix + "new_flood_median_ms", newFloodMedianMs},
-            {prefix + "new_flood_worst_ms", newFloodWorstMs},
-            {prefix + "new_elsewhere_median_ms", newElsewhereMedianMs},
-            {prefix + "new_resumed", newResumed},
-            {prefix + "flood_calls", calls}};
+    benchmark::UserCounters counters{{prefix + "opened", opened},
+                                     {prefix + "failed", failed},
+                                     {prefix + "peers_resumed", resumed},
+                                     {prefix + "flood_s", seconds},
+                                     {prefix + "kept_alone_median_ms", aloneMedianMs},
+                                     {prefix + "kept_flood_median_ms", floodMedianMs},
+                                     {prefix + "kept_failed", keptFailed},
+                                     {prefix + "new_alone_median_ms", newAloneMedianMs},
+                                     {prefix + "new_flood_median_ms", newFloodMedianMs},
+                                     {prefix + "new_flood_worst_ms", newFloodWorstMs},
+                                     {prefix + "new_failed", newFailed},
+                                     {prefix + "flood_calls", calls}};
+    if (elsewhereMedianMs > 0) {
+      counters[prefix + "kept_elsewhere_median_ms"] = elsewhereMedianMs;
+      counters[prefix + "new_elsewhere_median_ms"] = newElsewhereMedianMs;
+    }
+    return counters;
   }
 };
 
-// A player who opens a connection of its own for each call, and offers the session of the last one.
-struct Newcomer {
-  ~Newcomer() { SSL_SESSION_free(session); }
-
-  // The milliseconds the call took, connection and all; a failed one counts as taking for ever.
-  double Call(SSL_CTX& context, int port, const std::string& wire) {
-    const Clock::time_point start = Clock::now();
-    TlsPeer peer(context, port, session);
-    if (!peer.Send(wire) || peer.ReadAnswer() != 200) return 1e9;
-    const double took = MillisecondsSince(start);
-    resumed += peer.IsResumed();
-    // A copy: the library takes a session for spent once its connection goes without a TLS close.
-    SSL_SESSION* last = peer.Session();
-    SSL_SESSION_free(session);
-    session = last ? SSL_SESSION_dup(last) : nullptr;
-    SSL_SESSION_free(last);
-    return took;
-  }
-
-  SSL_SESSION* session = nullptr;
-  int resumed = 0;
-};
+// A call on a connection of its own, with no session to resume, as the game's client makes it when it has no
+// connection to keep: the milliseconds it took, connection and all; a failed one counts as taking for ever.
+double NewConnectionCall(SSL_CTX& context, int port, const std::string& wire) {
+  const Clock::time_point start = Clock::now();
+  TlsPeer peer(context, port);
+  if (!peer.Send(wire) || peer.ReadAnswer() != 200) return kFailedCall;
+  return MillisecondsSince(start);
+}
 
 // The players' times, each call of theirs in turn.
 struct Calls {
   std::vector<double> kept, fresh;
 };
 
-// 16 peers open the connections to the port, as fast as they are taken, while the players call every 20 ms: the
-// players' times, and how many connections opened and failed.
+// The session that a server gives a peer after its call; the caller frees it.
+SSL_SESSION* SessionOf(SSL_CTX& context, int port) {
+  TlsPeer peer(context, port);
+  if (!peer.Send("GET /web/maintenance/ HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n") || peer.ReadAnswer() != 200)
+    return nullptr;
+  return peer.Session();
+}
+
+// The peers open the connections to the port, as fast as they are taken, each offering the session given, while the
+// players call every 20 ms: the players' times, and how many connections opened, failed and were resumed.
 struct Flood {
   Calls calls;
-  int opened = 0, failed = 0;
+  int opened = 0, failed = 0, resumed = 0;
   double seconds = 0;
 };
 
+constexpr int kFloodPeers = 32;
+
 template <class Call>
-Flood FloodWhileCalling(SSL_CTX& context, int port, const Call& call) {
-  constexpr int kPeers = 16, kConnections = 6000;
-  std::atomic<int> opened = 0, failed = 0, left = kPeers;
+Flood FloodWhileCalling(SSL_CTX& context, int port, const std::vector<SSL_SESSION*>& offered, const Call& call) {
+  constexpr int kConnections = 6000;
+  std::atomic<int> opened = 0, failed = 0, resumed = 0, left = kFloodPeers;
   std::vector<std::thread> peers;
   Flood flood;
   const Clock::time_point start = Clock::now();
-  for (int peer = 0; peer < kPeers; ++peer) {
-    peers.emplace_back([&] {
+  for (int peer = 0; peer < kFloodPeers; ++peer) {
+    peers.emplace_back([&, peer] {
       // The peers' own work yields to the server's and the player's, as that of peers elsewhere would take no core
       // here.
       setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
-      for (int index = 0; index < kConnections / kPeers; ++index) {
-        const TlsPeer connection(context, port);
+      SSL_SESSION* const session = offered.empty() ? nullptr : offered[peer];
+      for (int index = 0; index < kConnections / kFloodPeers; ++index) {
+        // A copy each time: the library takes a session for spent once its connection goes without a TLS close.
+        SSL_SESSION* copy = session ? SSL_SESSION_dup(session) : nullptr;
+        const TlsPeer connection(context, port, copy);
+        SSL_SESSION_free(copy);
         ++(connection.IsOpen() ? opened : failed);
+        resumed += connection.IsResumed();
       }
       --left;
     });
@@ -512,54 +536,78 @@ Flood FloodWhileCalling(SSL_CTX& context, int port, const Call& call) {
   for (std::thread& peer : peers) peer.join();
   flood.opened = opened;
   flood.failed = failed;
+  flood.resumed = resumed;
   return flood;
 }
 
-FloodFigures HandshakeFlood(const std::filesystem::path& program) {
+int FailedOf(const std::vector<double>& calls) { return static_cast<int>(std::ranges::count(calls, kFailedCall)); }
+
+FloodFigures HandshakeFlood(const std::filesystem::path& program, Offered offered) {
   constexpr int kAloneCalls = 30;
   ServerProcess server(1, program);
   TlsClient client;
-  Newcomer newcomer;
   const auto call = [&](Calls& calls) {
-    calls.kept.push_back(Stranger::Time(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday)));
-    calls.fresh.push_back(newcomer.Call(*client.context, server.Port(),
-                                        Wire(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday))));
+    const auto [status, took] = TimedCall(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday));
+    calls.kept.push_back(status == 200 ? took : kFailedCall);
+    calls.fresh.push_back(NewConnectionCall(*client.context, server.Port(),
+                                            Wire(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday))));
   };
   Calls alone;
   for (int index = 0; index < kAloneCalls; ++index) {
     call(alone);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  newcomer.resumed = 0;
-  const Flood flood = FloodWhileCalling(*client.context, server.Port(), call);
-  const int resumed = newcomer.resumed;
-  const ServerProcess elsewhere(0, program);
+  std::vector<SSL_SESSION*> sessions;
+  std::optional<ServerProcess> other;
+  if (offered == Offered::ForeignTicket) other.emplace(0, program);
+  for (int peer = 0; offered != Offered::Nothing && peer < kFloodPeers; ++peer)
+    sessions.push_back(SessionOf(*client.context, other ? other->Port() : server.Port()));
   server.Trust();
-  const Flood besides = FloodWhileCalling(*client.context, elsewhere.Port(), call);
-  return {.aloneMedianMs = Median(alone.kept),
-          .floodMedianMs = Median(flood.calls.kept),
-          .elsewhereMedianMs = Median(besides.calls.kept),
-          .newAloneMedianMs = Median(alone.fresh),
-          .newFloodMedianMs = Median(flood.calls.fresh),
-          .newFloodWorstMs = flood.calls.fresh.empty() ? 0 : std::ranges::max(flood.calls.fresh),
-          .newElsewhereMedianMs = Median(besides.calls.fresh),
-          .seconds = flood.seconds,
-          .opened = flood.opened,
-          .failed = flood.failed,
-          .calls = static_cast<int>(flood.calls.fresh.size()),
-          .newResumed = resumed};
+  const Flood flood = FloodWhileCalling(*client.context, server.Port(), sessions, call);
+  for (SSL_SESSION* session : sessions) SSL_SESSION_free(session);
+  other.reset();
+  FloodFigures figures{.aloneMedianMs = Median(alone.kept),
+                       .floodMedianMs = Median(flood.calls.kept),
+                       .newAloneMedianMs = Median(alone.fresh),
+                       .newFloodMedianMs = Median(flood.calls.fresh),
+                       .newFloodWorstMs = flood.calls.fresh.empty() ? 0 : std::ranges::max(flood.calls.fresh),
+                       .seconds = flood.seconds,
+                       .opened = flood.opened,
+                       .failed = flood.failed,
+                       .resumed = flood.resumed,
+                       .calls = static_cast<int>(flood.calls.fresh.size()),
+                       .keptFailed = FailedOf(alone.kept) + FailedOf(flood.calls.kept),
+                       .newFailed = FailedOf(alone.fresh) + FailedOf(flood.calls.fresh)};
+  if (offered == Offered::Nothing) {
+    const ServerProcess elsewhere(0, program);
+    server.Trust();
+    const Flood besides = FloodWhileCalling(*client.context, elsewhere.Port(), {}, call);
+    figures.elsewhereMedianMs = Median(besides.calls.kept);
+    figures.newElsewhereMedianMs = Median(besides.calls.fresh);
+  }
+  return figures;
 }
 
 void AFloodOfHandshakesBesideAPlayer(benchmark::State& state) {
-  const FloodFigures figures = MeasureBoth(state, HandshakeFlood);
-  if (figures.failed > 0 || figures.calls == 0 || figures.newFloodMedianMs > 3 * figures.newAloneMedianMs)
-    state.SkipWithError((Format("{0} handshakes failed; the new-connection player's median call took {1} ms, alone "
-                                "{2} ms",
-                                figures.failed, figures.newFloodMedianMs, figures.newAloneMedianMs) +
+  const auto offered = static_cast<Offered>(state.range(0));
+  const FloodFigures figures =
+      MeasureBoth(state, [&](const std::filesystem::path& program) { return HandshakeFlood(program, offered); });
+  if (figures.failed > 0 || figures.calls == 0 || figures.keptFailed > 0 || figures.newFailed > 0 ||
+      figures.newFloodMedianMs > 3 * figures.newAloneMedianMs)
+    state.SkipWithError((Format("{0} handshakes failed; the players' calls failed {1} times on a kept connection and "
+                                "{2} on new ones; the new-connection player's median call took {3} ms, alone {4} ms",
+                                figures.failed, figures.keptFailed, figures.newFailed, figures.newFloodMedianMs,
+                                figures.newAloneMedianMs) +
                          Described(state.counters))
                             .c_str());
 }
-BENCHMARK(AFloodOfHandshakesBesideAPlayer)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(AFloodOfHandshakesBesideAPlayer)
+    ->ArgName("offered")
+    ->Arg(static_cast<int>(Offered::Nothing))
+    ->Arg(static_cast<int>(Offered::ForeignTicket))
+    ->Arg(static_cast<int>(Offered::IssuedTicket))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // 1,000 peers who each announce a request of 1 MB and send all of it but its last byte: past its bound, the server
 // refuses new requests at once, and what it holds for those it took stays under the bound. The connections' own TLS
@@ -625,14 +673,6 @@ void PeersEachAByteShortOfAMegabyte(benchmark::State& state) {
                             .c_str());
 }
 BENCHMARK(PeersEachAByteShortOfAMegabyte)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-// The status of a player's call, and the milliseconds it took.
-std::pair<int, double> TimedCall(const Stranger::Sealed& sealed) {
-  const Clock::time_point start = Clock::now();
-  const auto request = Stranger::Send(sealed);
-  while (!request->IsDone()) net::WaitForTransfers(1);
-  return {request->Status(), MillisecondsSince(start)};
-}
 
 // 240 strangers who send only a head that announces a body of 1 MB, and 20 who send one byte, each coming again as
 // soon as the server cuts it at its request's deadline, while a player calls ten times a second: none of the
@@ -702,6 +742,248 @@ void StrangersAnnouncingBodiesBesideAPlayer(benchmark::State& state) {
                             .c_str());
 }
 BENCHMARK(StrangersAnnouncingBodiesBesideAPlayer)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Two players who call ten times a second as the game's client connects, one on a kept connection and one on a new
+// connection for each call: their times alone and beside others, and how many of their calls were refused or failed.
+struct TwoPlayers {
+  explicit TwoPlayers(ServerProcess& server, SSL_CTX& context) : server(server), context(context) {}
+
+  void Call(Calls& calls) {
+    const auto [status, took] = TimedCall(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday));
+    calls.kept.push_back(status == 200 ? took : kFailedCall);
+    calls.fresh.push_back(NewConnectionCall(context, server.Port(),
+                                            Wire(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday))));
+  }
+  void CallAlone() {
+    for (int index = 0; index < 30; ++index) {
+      Call(alone);
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+  // Until the time has passed.
+  void CallBeside(std::chrono::seconds time) {
+    for (const Clock::time_point start = Clock::now(); Clock::now() - start < time;) {
+      Call(beside);
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  }
+
+  ServerProcess& server;
+  SSL_CTX& context;
+  Calls alone, beside;
+};
+
+// The players' calls, alone and beside others, as counters.
+struct PlayersFigures {
+  Calls alone, beside;
+
+  void AddCounters(benchmark::UserCounters& counters, const std::string& prefix) const {
+    counters[prefix + "calls"] = static_cast<double>(beside.kept.size() + beside.fresh.size());
+    counters[prefix + "kept_alone_median_ms"] = Median(alone.kept);
+    counters[prefix + "kept_beside_median_ms"] = Median(beside.kept);
+    counters[prefix + "new_alone_median_ms"] = Median(alone.fresh);
+    counters[prefix + "new_beside_median_ms"] = Median(beside.fresh);
+    counters[prefix + "new_beside_p99_ms"] = Percentile(beside.fresh, 0.99);
+    counters[prefix + "kept_failed"] = FailedOf(beside.kept);
+    counters[prefix + "new_failed"] = FailedOf(beside.fresh);
+  }
+  int Failed() const {
+    return FailedOf(alone.kept) + FailedOf(alone.fresh) + FailedOf(beside.kept) + FailedOf(beside.fresh);
+  }
+};
+
+// 7,000 strangers who each keep a request of 44 KB on its way: its head and 40 KB of its body at once, the rest 8 s
+// later, within the request's deadline, and the next request at once after the answer, on the same connection or,
+// when refused, on a new one; while two players call. The strangers take their rooms and the common part, and are
+// refused past it; no call of a player is.
+struct CrowdFigures {
+  PlayersFigures players;
+  int opened = 0, answered = 0, refused = 0, cut = 0;
+  double beforeMb = 0, peakMb = 0, openSeconds = 0;
+
+  benchmark::UserCounters Counters(const std::string& prefix) const {
+    benchmark::UserCounters counters{
+        {prefix + "strangers_opened", opened},       {prefix + "strangers_answered", answered},
+        {prefix + "strangers_refused_503", refused}, {prefix + "strangers_cut", cut},
+        {prefix + "opened_in_s", openSeconds},       {prefix + "rss_before_mb", beforeMb},
+        {prefix + "rss_highest_mb", peakMb}};
+    players.AddCounters(counters, prefix);
+    return counters;
+  }
+};
+
+constexpr int kCrowd = 7000;
+
+CrowdFigures CrowdOfSmallRequests(const std::filesystem::path& program) {
+  constexpr int kThreads = 14;
+  constexpr size_t kBody = 44 << 10, kTail = 4 << 10;
+  constexpr auto kFor = std::chrono::seconds(20), kTrickle = std::chrono::seconds(8);
+  ServerProcess server(1, program);
+  TlsClient client;
+  TwoPlayers players(server, *client.context);
+  players.CallAlone();
+  const std::string head =
+      "POST /web/maintenance/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(kBody) + "\r\n\r\n" +
+      std::string(kBody - kTail, 'a');
+  const std::string tail(kTail, 'a');
+  CrowdFigures figures;
+  figures.beforeMb = server.Megabytes("VmRSS:");
+  std::atomic<int> opened = 0, answered = 0, refused = 0, cut = 0, ready = 0;
+  std::atomic<bool> isDone = false;
+  std::vector<std::thread> threads;
+  const Clock::time_point opening = Clock::now();
+  for (int thread = 0; thread < kThreads; ++thread) {
+    threads.emplace_back([&] {
+      struct Held {
+        std::unique_ptr<TlsPeer> peer;
+        Clock::time_point sent;
+      };
+      const auto begin = [&](Held& held, bool anew) {
+        if (anew) {
+          held.peer = std::make_unique<TlsPeer>(*client.context, server.Port());
+          opened += held.peer->IsOpen();
+        }
+        held.peer->Send(head);
+        held.sent = Clock::now();
+      };
+      // Each request's rest goes once its time has come, also while the others are still being opened.
+      std::vector<Held> crowd;
+      crowd.reserve(kCrowd / kThreads);
+      const auto finishDue = [&] {
+        for (Held& held : crowd) {
+          if (isDone || Clock::now() - held.sent < kTrickle) continue;
+          held.peer->Send(tail);
+          const int status = held.peer->ReadAnswer();
+          answered += status == 200;
+          refused += status == 503;
+          cut += status == 0;
+          begin(held, status != 200);
+        }
+      };
+      for (int index = 0; index < kCrowd / kThreads; ++index) {
+        begin(crowd.emplace_back(), true);
+        if (index % 20 == 0) finishDue();
+      }
+      ++ready;
+      while (!isDone) {
+        finishDue();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+    });
+  }
+  while (ready < kThreads) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  figures.openSeconds = MillisecondsSince(opening) / 1000;
+  players.CallBeside(kFor);
+  isDone = true;
+  for (std::thread& thread : threads) thread.join();
+  figures.players = {players.alone, players.beside};
+  figures.opened = opened;
+  figures.answered = answered;
+  figures.refused = refused;
+  figures.cut = cut;
+  figures.peakMb = server.Megabytes("VmHWM:");
+  return figures;
+}
+
+void SmallRequestsHeldBesideAPlayer(benchmark::State& state) {
+  const CrowdFigures figures = MeasureBoth(state, CrowdOfSmallRequests);
+  if (figures.opened < kCrowd || figures.players.Failed() > 0)
+    state.SkipWithError(
+        (Format("{0} strangers opened; {1} of the players' calls failed", figures.opened, figures.players.Failed()) +
+         Described(state.counters))
+            .c_str());
+}
+BENCHMARK(SmallRequestsHeldBesideAPlayer)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// 14,000 strangers who each open a TLS connection, make a call, and call again on it every 3 s to keep it, opening it
+// again once it is closed, for 20 s: past the server's bound on connections, those that have idled longest are closed
+// for newcomers, so the server holds no more than its bound, and a player who connects meanwhile is served, never
+// left in the backlog. What the server holds, and what it keeps 30 s after the strangers have gone.
+struct IdleCrowdFigures {
+  PlayersFigures players;
+  int opened = 0, openedAtEnd = 0, reopened = 0;
+  double beforeMb = 0, peakMb = 0, afterMb = 0;
+
+  benchmark::UserCounters Counters(const std::string& prefix) const {
+    benchmark::UserCounters counters{
+        {prefix + "strangers_opened", opened},     {prefix + "strangers_open_at_end", openedAtEnd},
+        {prefix + "strangers_reopened", reopened}, {prefix + "rss_before_mb", beforeMb},
+        {prefix + "rss_highest_mb", peakMb},       {prefix + "kept_30s_after_mb", afterMb - beforeMb}};
+    players.AddCounters(counters, prefix);
+    return counters;
+  }
+};
+
+constexpr int kIdleCrowd = 14'000, kMostConnections = 8192;
+
+IdleCrowdFigures IdleCrowd(const std::filesystem::path& program) {
+  constexpr int kThreads = 16;
+  constexpr auto kFor = std::chrono::seconds(20), kEvery = std::chrono::seconds(3);
+  ServerProcess server(1, program);
+  TlsClient client;
+  TwoPlayers players(server, *client.context);
+  players.CallAlone();
+  const std::string get = "GET /web/maintenance/ HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  IdleCrowdFigures figures;
+  figures.beforeMb = server.Megabytes("VmRSS:");
+  std::atomic<int> opened = 0, reopened = 0, openAtEnd = 0;
+  std::atomic<bool> isDone = false;
+  {
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < kThreads; ++thread) {
+      threads.emplace_back([&] {
+        struct Kept {
+          std::unique_ptr<TlsPeer> peer;
+          Clock::time_point called;
+        };
+        std::vector<Kept> crowd(kIdleCrowd / kThreads);
+        const auto call = [&](Kept& kept) {
+          if (!kept.peer || kept.peer->EndsWithin(0)) {
+            reopened += kept.peer != nullptr;
+            ++opened;
+            kept.peer = std::make_unique<TlsPeer>(*client.context, server.Port());
+          }
+          if (kept.peer->Send(get)) kept.peer->ReadAnswer();
+          kept.called = Clock::now();
+        };
+        for (Kept& kept : crowd) {
+          if (isDone) break;
+          call(kept);
+        }
+        while (!isDone) {
+          for (Kept& kept : crowd)
+            if (!isDone && Clock::now() - kept.called >= kEvery) call(kept);
+          std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        for (Kept& kept : crowd) openAtEnd += kept.peer && !kept.peer->EndsWithin(0);
+      });
+    }
+    players.CallBeside(kFor);
+    isDone = true;
+    for (std::thread& thread : threads) thread.join();
+    figures.peakMb = server.Megabytes("VmHWM:");
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(30));
+  figures.afterMb = server.Megabytes("VmRSS:");
+  figures.players = {players.alone, players.beside};
+  figures.opened = opened;
+  figures.openedAtEnd = openAtEnd;
+  figures.reopened = reopened;
+  return figures;
+}
+
+void IdleConnectionsPastTheBoundBesideAPlayer(benchmark::State& state) {
+  constexpr double kMostKeptMegabytes = 50;
+  const IdleCrowdFigures figures = MeasureBoth(state, IdleCrowd);
+  if (figures.openedAtEnd > kMostConnections || figures.players.Failed() > 0 ||
+      figures.afterMb - figures.beforeMb >= kMostKeptMegabytes)
+    state.SkipWithError((Format("{0} strangers were still open; {1} of the players' calls failed; 30 s after, the "
+                                "server keeps {2} MB more",
+                                figures.openedAtEnd, figures.players.Failed(), figures.afterMb - figures.beforeMb) +
+                         Described(state.counters))
+                            .c_str());
+}
+BENCHMARK(IdleConnectionsPastTheBoundBesideAPlayer)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A burst of 3,000 TLS connections, each of which makes a call and then idles: what an idle connection costs, taken
 // once the first 500 have come, well within the time they may idle, and what the server keeps 30 s after they have
@@ -837,6 +1119,21 @@ void BodiesInOneByteRecords(benchmark::State& state) {
     state.SkipWithError((Format("{0} records were sent", figures.records) + Described(state.counters)).c_str());
 }
 BENCHMARK(BodiesInOneByteRecords)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One player's session that calls 9,900 times, near the 10,000 after which it must log in again: the median call of
+// its first 500 and of its last 500. The server reads and writes the digests of the session's calls with each call.
+void CallsLateInALongSession(benchmark::State& state) {
+  constexpr int kCalls = 9900, kSampled = 500;
+  ServerProcess server(1);
+  std::vector<double> times;
+  for (auto _ : state) {
+    for (int index = 0; index < kCalls; ++index)
+      times.push_back(Stranger::Time(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday)));
+  }
+  const std::vector<double> first(times.begin(), times.begin() + kSampled), last(times.end() - kSampled, times.end());
+  state.counters = {{"first_500_median_ms", Median(first)}, {"last_500_median_ms", Median(last)}};
+}
+BENCHMARK(CallsLateInALongSession)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Each player calls again as soon as it is answered, on a connection of its own, for five seconds. No goal: one lock
 // serves every handler, so the calls of many players wait for one another.
