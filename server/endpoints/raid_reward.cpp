@@ -49,7 +49,8 @@ Shared<Raid::RaidBattleRewardMstRecord> GrantReward(Player& player, const RaidBa
 RaidBattleRewardRes ReceiveReward(Player& player, const RaidBattleRewardReq& request) {
   const auto battle = BattleOf(player, request.raidBattleDataId);
   const auto mine = EntrantOf(*battle, player.Id());
-  if (!mine || mine->isReceived) throw Refusal("この報酬はすでに受け取っています。");
+  if (!mine) throw Refusal("このバトルには参加していません。");
+  if (mine->isReceived) throw Refusal("この報酬はすでに受け取っています。");
   if (IsRunning(player, *battle)) throw Refusal("バトルはまだ終わっていません。");
   if (player.Now() >= battle->receiveLimitTime) throw Refusal("受け取り期限が過ぎています。");
   mine->isReceived = true;

@@ -139,10 +139,11 @@ FinishWorldBossBattleRes Finish(Player& player, const FinishWorldBossBattleReq& 
   const auto opening =
       Require(FindMaster(player, &WorldBossOpenDataRecord::worldBossOpenDataId, battle->worldBossOpenDataId));
   const auto boss = Require(FindMaster(player, &WorldBossMstRecord::worldBossMstId, battle->worldBossMstId));
+  if (request.score < 0) throw Refusal("スコアが正しくありません。");
   if (request.score > HighestScore(player, boss->worldBossMstId))
     throw Refusal("スコアが敵の体力の合計を超えています。");
   battle->status = request.isEscape ? kEscaped : kFinished;
-  battle->score = std::max(0, request.score);
+  battle->score = request.score;
   battle->updatedTime = player.Now();
 
   FinishWorldBossBattleRes response;

@@ -4,7 +4,9 @@
 #include "api/records/treasure_box_records.h"
 #include "api/records/world_boss_records.h"
 #include "base/date_time.h"
+#include "base/seq.h"
 #include "data/player/records/card_records.h"
+#include "server/endpoints/raid.h"
 #include "server/frame/endpoint.h"
 #include "server/frame/local_server.h"
 #include "server/player/inventory.h"
@@ -55,6 +57,18 @@ TEST(BossRules, ARaidBossLosesItsHpOnceForEveryEntrantAndPaysEachOnce) {
     EXPECT_FALSE(rewards.addCreateReward);
     EXPECT_EQ(rewards.achievementMissionTitleList.size(), 1u);
     EXPECT_THROW(receive(first.raidBattleDataId), Refusal);
+    // The battle that asks everyone for rescue, which the player never entered, pays the player nothing, and says so.
+    AskAt<RaidTopDataRes>(player, Endpoints::GetRaidTopData.path, RaidTopDataReq{.tabType = 1});
+    const auto rescue = seq::Find(RaidBattles::Battles(player), [&](const auto& battle) {
+      return !RaidBattles::EntrantOf(*battle, static_cast<int>(player.Id()));
+    });
+    ASSERT_TRUE(rescue);
+    try {
+      receive(rescue->id);
+      ADD_FAILURE() << "a reward for a raid never entered was paid";
+    } catch (const Refusal& refusal) {
+      EXPECT_STREQ(refusal.what(), "このバトルには参加していません。");
+    }
 
     // Three new battles of a stage a day; joining one does not count.
     start(0, 3, 1);
@@ -122,18 +136,23 @@ TEST(BossRules, AWorldBossKeepsTheBestScoreCountsTheDaysChallengesAndPaysItsRank
       supports.at(i)->cardDataId = cards.at(i)->cardDataId;
       supports.at(i)->cardMstId = cards.at(i)->cardMstId;
     }
-    const auto challenge = [&](int score) {
+    const auto challenge = [&](int score, int refusedScore = 0) {
       const int before = Points::Current(player, Point::Ap);
       const auto start = AskAt<StartWorldBossBattleRes>(player, Endpoints::StartWorldBossBattle.path,
                                                         StartWorldBossBattleReq{.worldBossOpenDataId = 1});
       EXPECT_EQ(Points::Current(player, Point::Ap), before - 15);
       EXPECT_EQ(start.adventBattleData->adventWaveData.back()->enemyUnitData.size(), 4u);
       EXPECT_DOUBLE_EQ(start.adventBattleData->assistUpAtkRatio, 0.2);
-      return AskAt<FinishWorldBossBattleRes>(
-          player, Endpoints::FinishWorldBossBattle.path,
-          FinishWorldBossBattleReq{.worldBossBattleDataId = start.worldBossBattleDataId, .score = score});
+      const auto finish = [&](int each) {
+        return AskAt<FinishWorldBossBattleRes>(
+            player, Endpoints::FinishWorldBossBattle.path,
+            FinishWorldBossBattleReq{.worldBossBattleDataId = start.worldBossBattleDataId, .score = each});
+      };
+      if (refusedScore != 0) EXPECT_THROW(finish(refusedScore), Refusal);
+      return finish(score);
     };
-    const auto best = challenge(6000);
+    // A score below 0 is refused, and the battle waits to be finished with one the rules allow.
+    const auto best = challenge(6000, -1);
     EXPECT_EQ(best.rewardItemList->itemDataList.at(0)->num, 30);
     challenge(100);
     challenge(200);
