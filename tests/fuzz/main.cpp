@@ -42,6 +42,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   const bool isRequests = name && std::string_view(name) == kRequests;
   if ((!chosen && !isRequests) || *argc < 2) std::exit(name ? 2 : 0);
   static const Lumo::LocalData data;
+  if (isRequests && !Lumo::Server::HasBuiltContent()) {
+    std::cout << "lumo-fuzz: the content is missing beside the program; build the content target first." << std::endl;
+    std::exit(2);
+  }
   if (isRequests) {
     StartRequests((*argv)[1]);
   } else {

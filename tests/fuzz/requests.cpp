@@ -319,6 +319,8 @@ std::unique_ptr<LocalServer> StartServer(const std::filesystem::path& folder) {
 
 }  // namespace
 
+bool HasBuiltContent() { return std::filesystem::is_directory(ContentFolder() / "served/Common/Asset/Masterdata"); }
+
 std::vector<FieldPath> FieldsOf(const TypeInfo& request) {
   std::vector<FieldPath> fields;
   Collect(request, {}, fields);

@@ -70,6 +70,10 @@ std::string BytesOf(const FuzzedRequest& request);
 std::vector<FuzzedRequest> EveryEdgeRequest(const FuzzedWorld& world);
 std::string Describe(const FuzzedRequest& request);
 
+// Whether the content that the server serves has been built beside the program: the fuzzer's server cannot start
+// without it.
+bool HasBuiltContent();
+
 class RequestFuzzer {
  public:
   explicit RequestFuzzer(const std::filesystem::path& folder);
