@@ -51,10 +51,10 @@ void OpenPopup(const Component& content, const std::string& title = "") {
 
 void RaidTopController::Initialize(const Shared<BaseInitialData>& data) {
   Parameter = data.As<RaidTopTransitionData>();
-  currentTabType = Parameter ? Parameter->TabType : RaidTabType::QuestTab;
+  rows.currentTabType = Parameter ? Parameter->TabType : RaidTabType::QuestTab;
   raidTopView->SetButtonFilter(PlayerMng::Instance()->CommonFlagOptionLsd.Value->RaidDifficultyNo);
-  popupFilter->Init(FilterCategories());
-  raidTopView->SetTab(currentTabType);
+  popupFilter->Init(RaidTopFilter::FilterCategories());
+  raidTopView->SetTab(rows.currentTabType);
   SceneOpenAnim();
   raidTopListView->Init();
   SetWaiting(true);
@@ -91,13 +91,13 @@ void RaidTopController::OnRequestFailed(const Errors& errors) {
 }
 
 Routine RaidTopController::LoadTab(bool isFirst) {
-  if (currentTabType == RaidTabType::QuestTab) {
+  if (rows.currentTabType == RaidTabType::QuestTab) {
     co_await GetRaidUserChallengeDataList();
-    MakeChallengeList(raidUserChallengeDataList);
+    lists.MakeChallengeList(raidUserChallengeDataList);
   } else {
-    co_await GetRaidTopData(static_cast<int>(currentTabType));
-    MakeBattleList(raidBattleDataRecordList);
-    RefreshDisplayedList(raidBattleDataRecordList);
+    co_await GetRaidTopData(static_cast<int>(rows.currentTabType));
+    lists.MakeBattleList(raidBattleDataRecordList);
+    filter.RefreshDisplayedList(raidBattleDataRecordList);
   }
   if (!isFirst) SetWaiting(false);
 }
@@ -107,7 +107,7 @@ Routine RaidTopController::GetRaidUserChallengeDataList() {
                                       Method(this, &RaidTopController::OnRequestFailed), &RetryManager::OfferRetry);
   if (!answer) co_await StopRoutine();
   raidUserChallengeDataList = answer->raidUserChallengeDataList;
-  raidRewardCount = answer->rewardCount;
+  rows.raidRewardCount = answer->rewardCount;
 }
 
 Routine RaidTopController::GetRaidTopData(int tabType) {
@@ -115,7 +115,7 @@ Routine RaidTopController::GetRaidTopData(int tabType) {
                                       &RetryManager::OfferRetry, tabType);
   if (!answer) co_await StopRoutine();
   raidBattleDataRecordList = answer->raidBattleDataList;
-  raidRewardCount = answer->rewardCount;
+  rows.raidRewardCount = answer->rewardCount;
 }
 
 void RaidTopController::ChangeTab(int iNo, bool reload) {
@@ -123,9 +123,9 @@ void RaidTopController::ChangeTab(int iNo, bool reload) {
 }
 
 void RaidTopController::ChangeTab(RaidTabType selectTabType, bool reload) {
-  if (selectTabType == currentTabType && !reload) return;
+  if (selectTabType == rows.currentTabType && !reload) return;
   if (!std::exchange(isOpenFirst, false)) SeCallLogic::PlaySeCommonConfirm();
-  currentTabType = selectTabType;
+  rows.currentTabType = selectTabType;
   SetWaiting(true);
   raidTopListView->Init();
   StartRoutine(LoadTab(false));

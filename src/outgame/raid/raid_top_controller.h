@@ -1,22 +1,37 @@
 // The raid top: the stages the player can start, the battles asking for rescue, those joined, those being fought and
 // those whose rewards wait. The server decides which battles a tab holds; this screen orders, filters and lists them.
 //
-// The screen's own part: opening, the tabs, a battle's start and the way to its party; it is built on the screen's
-// other jobs, each a class of its own, from the bottom: the filter (raid_top_filter.h), the lists (raid_top_lists.h)
-// and the popups that a row opens (raid_top_row_popups.h). Its layout is in raid_top_screen_layouts.cpp.
+// The screen itself opens, changes tabs, starts a battle and leads to its party. It holds three parts, each handed the
+// rows of the shown tab (raid_top_rows.h) and the views it fills: the filter (raid_top_filter.h), the lists
+// (raid_top_lists.h) and the popups that a row opens (raid_top_row_popups.h). Its layout is in
+// raid_top_screen_layouts.cpp.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "outgame/raid/raid_top_filter.h"
+#include "outgame/raid/raid_top_lists.h"
 #include "outgame/raid/raid_top_popup_go_to_battle.h"
 #include "outgame/raid/raid_top_row_popups.h"
+#include "outgame/raid/raid_top_rows.h"
+#include "screen/scene/base_controller.h"
 
 namespace Lumo {
 
+class RaidTopListView;
+class RaidTopPopupBossInfo;
+class RaidTopPopupFilter;
+class RaidTopView;
+class TutorialController;
+class UseItemPopupView;
 struct RaidTopDataRes;
 struct RaidUserChallengeDataListRes;
-class UseItemPopupView;
 
-class RaidTopController : public RaidTopRowPopups {
+class RaidTopController : public BaseController {
  public:
+  using ClassRaidData = RaidTopListPrefab::ClassRaidData;
+
   ui::Node Layout();
   void Initialize(const Shared<BaseInitialData>& data) override;
 
@@ -33,6 +48,27 @@ class RaidTopController : public RaidTopRowPopups {
   void GoToNextScene(const RaidTopPopupGoToBattle::ClassData& data);
   void OnClickListDeck(const ClassRaidData& row);
 
+  // The filter.
+  void ChangeFilter(int iNo) { filter.ChangeFilter(iNo); }
+  void OnClickFilter() { filter.OnClickFilter(); }
+  void OnClickPopupFilterOk() { filter.OnClickPopupFilterOk(); }
+  static std::string GetFilterName(const std::string& filterCategory, const std::string& attribute) {
+    return RaidTopFilter::GetFilterName(filterCategory, attribute);
+  }
+  void RefreshDisplayedList(const SharedList<RaidBattleDataRecord>& records) { filter.RefreshDisplayedList(records); }
+
+  // The lists.
+  static std::vector<CampaignRaidMasterEntity> MakeOpenCampaignTypeList(int raidMstId, DateTime targetTime) {
+    return RaidTopLists::MakeOpenCampaignTypeList(raidMstId, targetTime);
+  }
+
+  // The popups that a row opens.
+  void OnClickBossInfo(const ClassRaidData& row) { rowPopups.OnClickBossInfo(row); }
+  void OnClickListRewardInfo(const ClassRaidData& row) { rowPopups.OnClickListRewardInfo(row); }
+  void OnClickListGetReward(const ClassRaidData& row) { rowPopups.OnClickListGetReward(row); }
+  void ViewRewardPopup(const RaidTopPopupGetReward::ClassData& data) { rowPopups.ViewRewardPopup(data); }
+  void OnClickRewardPopupOk() { rowPopups.OnClickRewardPopupOk(); }
+
  private:
   Routine Open();
   Routine LoadTab(bool isFirst);
@@ -41,13 +77,25 @@ class RaidTopController : public RaidTopRowPopups {
   void OnRequestFailed(const Errors& errors);
   void MoveToParty(const Shared<RaidPartyTransitionData>& data);
 
+  Ref<RaidTopView> raidTopView;
+  Ref<RaidTopListView> raidTopListView;
+  Ref<RaidTopPopupFilter> popupFilter;
+  Ref<TutorialController> tutorial;
+  Ref<RaidTopPopupBossInfo> popupBossInfo;
+  Ref<RaidTopPopupRewardList> popupRewardList;
+  Ref<RaidTopPopupGetReward> popupGetReward;
   Ref<UseItemPopupView> popupUseItem;
   Ref<RaidTopPopupGoToBattle> popupGoToBattle;
 
+  RaidTopRows rows;
   bool isOpenFirst = true;
   Shared<RaidTopTransitionData> Parameter;
   SharedList<RaidUserChallengeDataRecord> raidUserChallengeDataList;
   SharedList<RaidBattleDataRecord> raidBattleDataRecordList;
+
+  RaidTopFilter filter{rows, raidTopView, raidTopListView, popupFilter};
+  RaidTopLists lists{rows, filter, raidTopView};
+  RaidTopRowPopups rowPopups{*this, rows, filter, {raidTopView, popupBossInfo, popupRewardList, popupGetReward}};
 };
 
 }  // namespace Lumo

@@ -72,25 +72,25 @@ std::vector<std::string> RaidTopFilter::FilterCategories() {
 
 void RaidTopFilter::ChangeFilter(int iNo) {
   raidTopListView->Init();
-  std::vector<ClassRaidData> rows;
-  for (const auto& row : raidBattleDataList) {
+  std::vector<ClassRaidData> shown;
+  for (const auto& row : rows.raidBattleDataList) {
     using RaidConst::RaidDifficulty;
     if (iNo == 1 && row.enumDifficulty != RaidDifficulty::easy) continue;
     if (iNo == 2 && row.enumDifficulty != RaidDifficulty::normal) continue;
     if (iNo == 3 && row.enumDifficulty != RaidDifficulty::hard) continue;
-    rows.push_back(row);
+    shown.push_back(row);
   }
   const auto choice = popupFilter->GetSortIndexName();
   if (choice.filterName != "ALL") {
-    std::erase_if(rows, [&](const ClassRaidData& row) {
+    std::erase_if(shown, [&](const ClassRaidData& row) {
       return row.strFilterName != choice.filterCategory.at(1) && row.strFilterName != choice.filterCategory.at(2);
     });
   }
   auto& flags = PlayerMng::Instance()->CommonFlagOptionLsd;
   flags.Value->RaidDifficultyNo = iNo;
   flags.Save();
-  raidTopView->SetRewardCount(raidRewardCount);
-  raidTopListView->InitLoop(rows, currentTabType);
+  raidTopView->SetRewardCount(rows.raidRewardCount);
+  raidTopListView->InitLoop(shown, rows.currentTabType);
 }
 
 void RaidTopFilter::OnClickFilter() {
@@ -101,7 +101,7 @@ void RaidTopFilter::OnClickFilter() {
 void RaidTopFilter::OnClickPopupFilterOk() { ChangeFilter(raidTopView->GetActiveButtonFilter()); }
 
 void RaidTopFilter::RefreshDisplayedList(const SharedList<RaidBattleDataRecord>& records) {
-  if (currentTabType != RaidTabType::ResultTab) return;
+  if (rows.currentTabType != RaidTabType::ResultTab) return;
   auto& displayed = PlayerMng::Instance()->RaidResultDisplayedDataLsd;
   std::erase_if(displayed.Value->displayTable, [&](int64_t id) {
     return std::ranges::none_of(records, [id](const auto& record) { return record->raidBattleDataId == id; });

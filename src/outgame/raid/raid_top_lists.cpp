@@ -11,6 +11,7 @@
 #include "data/master/event_repositories.h"
 #include "data/master/raid_repositories.h"
 #include "data/player/user_repositories.h"
+#include "outgame/raid/raid_top_filter.h"
 #include "outgame/raid/raid_top_popup_boss_info.h"
 #include "outgame/raid/raid_top_view.h"
 #include "screen/format/format_utility.h"
@@ -51,7 +52,7 @@ std::vector<CampaignRaidMasterEntity> RaidTopLists::MakeOpenCampaignTypeList(int
 }
 
 void RaidTopLists::MakeChallengeList(const SharedList<RaidUserChallengeDataRecord>& records) {
-  raidBattleDataList.clear();
+  rows.raidBattleDataList.clear();
   const DateTime now = ServerTimeUtility::Now();
   struct Entry {
     Shared<RaidStageMstRecord> stage;
@@ -79,9 +80,9 @@ void RaidTopLists::MakeChallengeList(const SharedList<RaidUserChallengeDataRecor
                       .strBossName = BossName(*stage),
                       .strBossIconPath = raid->bossEnemyIcon,
                       .strBossAttribute = raid->attribute,
-                      .strFilterName = GetFilterName(raid->filterCategory, raid->attribute),
+                      .strFilterName = RaidTopFilter::GetFilterName(raid->filterCategory, raid->attribute),
                       .enumDifficulty = stage->GetRaidDifficulty(),
-                      .tabType = currentTabType,
+                      .tabType = rows.currentTabType,
                       .iUseCp = stage->stamina,
                       .CampaignList = campaigns};
     const auto challenge = std::ranges::find_if(records, [&](const auto& record) {
@@ -91,9 +92,9 @@ void RaidTopLists::MakeChallengeList(const SharedList<RaidUserChallengeDataRecor
       row.iChallengeCount = (*challenge)->challengeCount;
       row.isEntry = (*challenge)->isEntry != 0;
     }
-    raidBattleDataList.push_back(std::move(row));
+    rows.raidBattleDataList.push_back(std::move(row));
   }
-  ChangeFilter(raidTopView->GetActiveButtonFilter());
+  filter.ChangeFilter(raidTopView->GetActiveButtonFilter());
 }
 
 std::optional<RaidTopLists::ClassRaidData> RaidTopLists::MakeBattleRow(const RaidBattleDataRecord& record) const {
@@ -109,7 +110,7 @@ std::optional<RaidTopLists::ClassRaidData> RaidTopLists::MakeBattleRow(const Rai
     return std::nullopt;
   }
   CheckTribe(*raid);
-  const bool isResult = currentTabType == RaidTabType::ResultTab;
+  const bool isResult = rows.currentTabType == RaidTabType::ResultTab;
   return ClassRaidData{.iRaidMstId = record.raidMstId,
                        .iRaidStageMstId = record.raidStageMstId,
                        .iBattleDataId = record.raidBattleDataId,
@@ -118,10 +119,10 @@ std::optional<RaidTopLists::ClassRaidData> RaidTopLists::MakeBattleRow(const Rai
                        .strBossIconPath = raid->bossEnemyIcon,
                        .strBossAttribute = raid->attribute,
                        .iBossEnemyMstId = record.bossEnemyMstId,
-                       .strFilterName = GetFilterName(raid->filterCategory, raid->attribute),
+                       .strFilterName = RaidTopFilter::GetFilterName(raid->filterCategory, raid->attribute),
                        .enumDifficulty = stage->GetRaidDifficulty(),
                        .enumStatus = record.GetRaidStatus(),
-                       .tabType = currentTabType,
+                       .tabType = rows.currentTabType,
                        .iNowHp = record.bossEnemyRemnantHp,
                        .iMaxHp = record.raidEnemyMst ? record.raidEnemyMst->hp : 0,
                        .isOwner = record.ownerUserId == UserId(),
@@ -134,10 +135,10 @@ std::optional<RaidTopLists::ClassRaidData> RaidTopLists::MakeBattleRow(const Rai
 }
 
 void RaidTopLists::MakeBattleList(const SharedList<RaidBattleDataRecord>& records) {
-  raidBattleDataList.clear();
+  rows.raidBattleDataList.clear();
   SharedList<RaidBattleDataRecord> ordered = records;
   const int userId = UserId();
-  if (currentTabType == RaidTabType::ResultTab) {
+  if (rows.currentTabType == RaidTabType::ResultTab) {
     std::ranges::stable_sort(ordered, {}, [](const auto& record) { return record->receiveLimitTime; });
   } else {
     // One stable sort on the whole key: HP left, then time left, then the player's own battles.
@@ -147,8 +148,8 @@ void RaidTopLists::MakeBattleList(const SharedList<RaidBattleDataRecord>& record
     });
   }
   for (const auto& record : ordered)
-    if (auto row = MakeBattleRow(*record)) raidBattleDataList.push_back(std::move(*row));
-  ChangeFilter(raidTopView->GetActiveButtonFilter());
+    if (auto row = MakeBattleRow(*record)) rows.raidBattleDataList.push_back(std::move(*row));
+  filter.ChangeFilter(raidTopView->GetActiveButtonFilter());
 }
 
 }  // namespace Lumo

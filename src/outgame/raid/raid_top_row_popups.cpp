@@ -22,6 +22,7 @@
 #include "data/master/raid_repositories.h"
 #include "data/player/recover_time_calc.h"
 #include "data/player/user_repositories.h"
+#include "outgame/raid/raid_top_filter.h"
 #include "outgame/raid/raid_top_list_view.h"
 #include "outgame/raid/raid_top_popup_boss_info.h"
 #include "outgame/raid/raid_top_popup_filter.h"
@@ -53,7 +54,7 @@ void OpenPopup(const Component& content, const std::string& title = "") {
 
 void RaidTopRowPopups::OnClickBossInfo(const ClassRaidData& row) {
   RaidTopController::SetWaiting(true);
-  StartRoutine(GetRaidBattleDetailData(row.iBattleDataId, row.strBossName));
+  screen.StartRoutine(GetRaidBattleDetailData(row.iBattleDataId, row.strBossName));
 }
 
 Routine RaidTopRowPopups::GetRaidBattleDetailData(int64_t raidBattleDataId, std::string bossName) {
@@ -64,9 +65,9 @@ Routine RaidTopRowPopups::GetRaidBattleDetailData(int64_t raidBattleDataId, std:
   RaidTopPopupBossInfo::ClassData data;
   RaidTopPopupBossInfo::Entries entries;
   if (RaidTopPopupBossInfo::Read(*answer, bossName, data, entries)) {
-    popupBossInfo->SetUI(data);
-    popupBossInfo->InitLoop(entries);
-    OpenPopup(*popupBossInfo);
+    views.popupBossInfo->SetUI(data);
+    views.popupBossInfo->InitLoop(entries);
+    OpenPopup(*views.popupBossInfo);
   }
   RaidTopController::SetWaiting(false);
 }
@@ -92,8 +93,8 @@ void RaidTopRowPopups::OnClickListRewardInfo(const ClassRaidData& row) {
     }
     rewards.push_back(std::move(entry));
   }
-  popupRewardList->SetUI(rewards);
-  OpenPopup(*popupRewardList);
+  views.popupRewardList->SetUI(rewards);
+  OpenPopup(*views.popupRewardList);
 }
 
 Routine RaidTopRowPopups::ReceiveRaidBattleReward(int64_t raidBattleDataId) {
@@ -110,13 +111,14 @@ Routine RaidTopRowPopups::ReceiveRaidBattleReward(int64_t raidBattleDataId) {
 void RaidTopRowPopups::OnClickListGetReward(const ClassRaidData& row) {
   RaidTopController::SetWaiting(true);
   receivingRow = row;
-  StartRoutine(ReceiveRaidBattleReward(row.iBattleDataId));
+  screen.StartRoutine(ReceiveRaidBattleReward(row.iBattleDataId));
 }
 
 void RaidTopRowPopups::OnRewardReceived(const Shared<RaidBattleRewardRes>& res) {
   const ClassRaidData row = receivingRow;
-  std::erase_if(raidBattleDataList, [&](const ClassRaidData& held) { return held.iBattleDataId == row.iBattleDataId; });
-  raidRewardCount = static_cast<int>(raidBattleDataList.size());
+  std::erase_if(rows.raidBattleDataList,
+                [&](const ClassRaidData& held) { return held.iBattleDataId == row.iBattleDataId; });
+  rows.raidRewardCount = static_cast<int>(rows.raidBattleDataList.size());
   RaidTopPopupGetReward::ClassData data;
   for (const auto& campaign : row.CampaignList)
     if (campaign.CampaignType == RaidCampaignType::rewardUp) data.CampaignList.push_back(campaign);
@@ -132,7 +134,7 @@ void RaidTopRowPopups::OnRewardReceived(const Shared<RaidBattleRewardRes>& res) 
   data.contributeReward = item(res->contributeReward);
   if (!res->achievementMissionTitleList.empty()) {
     PopupManager::Instance()->OpenMission(res->achievementMissionTitleList,
-                                          Guard([this, data] { ViewRewardPopup(data); }));
+                                          screen.Guard([this, data] { ViewRewardPopup(data); }));
   } else {
     ViewRewardPopup(data);
   }
@@ -145,14 +147,14 @@ void RaidTopRowPopups::ViewRewardPopup(const RaidTopPopupGetReward::ClassData& d
     OnClickRewardPopupOk();
     return;
   }
-  popupGetReward->SetUI(data);
-  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, popupGetReward->Object(), "",
-                                      Method(this, &RaidTopRowPopups::OnClickRewardPopupOk));
+  views.popupGetReward->SetUI(data);
+  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, views.popupGetReward->Object(), "",
+                                      screen.Guard([this] { OnClickRewardPopupOk(); }));
 }
 
 void RaidTopRowPopups::OnClickRewardPopupOk() {
   RaidTopController::SetWaiting(true);
-  ChangeFilter(raidTopView->GetActiveButtonFilter());
+  filter.ChangeFilter(views.raidTopView->GetActiveButtonFilter());
   RaidTopController::SetWaiting(false);
 }
 
