@@ -26,7 +26,6 @@ class QuestSortie {
   int FriendUserId = 0;
   Shared<QuestFriendListDataRecord> friendDataRecord;
 
- protected:
   struct Battle {
     std::string sceneName;
     int deckDataId = 0;  // 0: a fixed party
@@ -39,7 +38,8 @@ class QuestSortie {
   // 0 without a quest.
   int getBattleStamina() const;
   EnemyAttributeLogic Enemies(int partNum) const;
-  // Asks the server to start the battle and leaves the screen accordingly. `screen` is this same object.
+  // Asks the server to start the battle and leaves the screen accordingly. `screen` is the party screen that holds this
+  // quest.
   Routine CheckForBattleParameter(Ref<BaseController> screen, Battle battle);
 
  private:

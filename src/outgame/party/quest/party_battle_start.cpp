@@ -1,3 +1,4 @@
+// Starting the battle from the party screen: its checks, the confirmation and the way into each mode's battle.
 #include "outgame/party/quest/party_battle_start.h"
 #include "api/endpoints/challenge_cup_api.h"
 #include "api/records/challenge_cup_records.h"
@@ -11,6 +12,8 @@
 #include "data/save/temp_data_manager.h"
 #include "engine/scene/scenes.h"
 #include "outgame/party/party_screen.h"
+#include "outgame/party/quest/party_pages.h"
+#include "outgame/party/quest_sortie.h"
 #include "outgame/party/rules/party_challenge_cup_logic.h"
 #include "outgame/party/rules/party_logic.h"
 #include "outgame/quest/quest_screen.h"
@@ -19,6 +22,7 @@
 #include "resource/sound/voice_call_logic.h"
 #include "screen/popup/popup_inner.h"
 #include "screen/popup/popup_manager.h"
+#include "screen/scene/base_controller.h"
 #include "screen/scene/base_initial_data.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
@@ -52,17 +56,18 @@ bool PartyBattleStart::isGoAutoLap() const {
 }
 
 void PartyBattleStart::ConfirmBattle() {
-  if (Mode() == PageMode::ChallengeCup ? isGoBattleChallengeCup() : isGoBattleChallengeCupOther()) GoBattle();
+  if (PartyPages::Mode() == PageMode::ChallengeCup ? isGoBattleChallengeCup() : isGoBattleChallengeCupOther())
+    GoBattle();
 }
 
 bool PartyBattleStart::isGoBattleChallengeCup() {
-  if (CenterDeck()->deck->userFormationDataId == 0) {
+  if (pages.CenterDeck()->deck->userFormationDataId == 0) {
     Toast(Localize("陣形を選択してください。"));
-  } else if (isEventRulePartyCard()) {
+  } else if (pages.isEventRulePartyCard()) {
     Toast(Localize("「Lv.制限」の対象外が含まれています。"));
-  } else if (GetDeckCost() > maxCost) {
+  } else if (pages.GetDeckCost() > state.maxCost) {
     Toast(Localize(PartyScreen::kCostOverMessage));
-  } else if (!Party()->IsInitChallengeCupPartyView() && CenterDeck()->exCardEntityList.empty()) {
+  } else if (!Party()->IsInitChallengeCupPartyView() && pages.CenterDeck()->exCardEntityList.empty()) {
     PartyScreen::OpenPopup(objPopupConfirmExCard);
   } else {
     return true;
@@ -71,7 +76,7 @@ bool PartyBattleStart::isGoBattleChallengeCup() {
 }
 
 bool PartyBattleStart::isGoBattleChallengeCupOther() const {
-  if (tapBlockMode || isMatchConditons()) return true;
+  if (state.tapBlockMode || pages.isMatchConditons()) return true;
   PopupManager::Instance()->OpenPopupOk(
       EnumPopupType::NoTitle,
       "バトル参加条件のキャラクターが\n編成されていないようです。\n参加条件を確認してくださいね！");
@@ -79,18 +84,20 @@ bool PartyBattleStart::isGoBattleChallengeCupOther() const {
 }
 
 void PartyBattleStart::GoBattle() {
-  if (Mode() != PageMode::ChallengeCup && !tapBlockMode && PartyLogic::CheckOverCost(CenterDeck()))
+  if (PartyPages::Mode() != PageMode::ChallengeCup && !state.tapBlockMode &&
+      PartyLogic::CheckOverCost(pages.CenterDeck()))
     return Toast(Localize(PartyScreen::kCostOverMessage));
   OnSelectToBattle();
   OnSelectToBattle.Clear();
-  VoiceCallLogic::StartQuestSortieVoice(CenterDeck()->GetLeaderCharacterMstId());
+  VoiceCallLogic::StartQuestSortieVoice(pages.CenterDeck()->GetLeaderCharacterMstId());
   PartyScreen::IsEdited() = false;
   PartyScreen::SetBusy(true);
-  if (Mode() == PageMode::Quest) {
-    StartRoutine(CheckForBattleParameter(this, {"QuestBattle", CenterDeck()->deck->deckDataId, QuestType,
-                                                Method(this, &PartyBattleStart::OnQuestBattleStarted), ErrorPopup()}));
+  if (PartyPages::Mode() == PageMode::Quest) {
+    screen.StartRoutine(sortie.CheckForBattleParameter(
+        &screen, {"QuestBattle", pages.CenterDeck()->deck->deckDataId, sortie.QuestType,
+                  screen.Guard([this] { OnQuestBattleStarted(); }), screen.ErrorPopup()}));
   } else if (Party()->IsInitChallengeCupPartyView()) {
-    QuestScreen::Leave(*this, SceneName::PvpEventTop, MakeShared<BaseInitialData>());
+    QuestScreen::Leave(screen, SceneName::PvpEventTop, MakeShared<BaseInitialData>());
   } else {
     GoChallengeCupBattle();
   }
@@ -98,22 +105,23 @@ void PartyBattleStart::GoBattle() {
 
 void PartyBattleStart::OnQuestBattleStarted() {
   QuestParameter::Instance()->is5on = false;
-  if (!tapBlockMode) SetNowMainDeck();
-  if (QuestSceneMstModelRepository::Instance()->GetByQuestSceneMstId(QuestSceneMstId)->type ==
+  if (!state.tapBlockMode) SetNowMainDeck();
+  if (QuestSceneMstModelRepository::Instance()->GetByQuestSceneMstId(sortie.QuestSceneMstId)->type ==
       QuestTransitionData::TYPE_EVENT)
     TempDataManager::Instance()->SetQuestBoardRedBadge(false);
 }
 
 void PartyBattleStart::SetNowMainDeck() const {
   const auto user = UserDataModelRepository::Instance()->GetUserData();
-  user->mainDeckDataId = CenterDeck()->deck->deckDataId;
+  user->mainDeckDataId = pages.CenterDeck()->deck->deckDataId;
   UserDataModelRepository::Instance()->InsertOrReplace(user);
 }
 
 void PartyBattleStart::GoChallengeCupBattle() {
   const auto& cup = Party()->challengeCupParameter;
-  ChallengeCupApi::Battle(Method(this, &PartyBattleStart::EnterArenaBattle), &OnCupBattleRefused,
-                          cup->challengeCupMstId, cup->challengeCupBattleDataId, CenterDeck()->deck->deckDataId);
+  ChallengeCupApi::Battle(screen.Guard([this](const Shared<ChallengeCupBattleRes>& res) { EnterArenaBattle(res); }),
+                          &OnCupBattleRefused, cup->challengeCupMstId, cup->challengeCupBattleDataId,
+                          pages.CenterDeck()->deck->deckDataId);
 }
 
 void PartyBattleStart::EnterArenaBattle(const Shared<ChallengeCupBattleRes>& res) {
@@ -127,7 +135,7 @@ void PartyBattleStart::EnterArenaBattle(const Shared<ChallengeCupBattleRes>& res
   battle->PvpPlayerInfo = cup->PlayerInfo;
   battle->PvpOpponentInfo = cup->OpponentInfo;
   battle->LimitedArena = nullptr;
-  SceneCloseAnim([] {
+  screen.SceneCloseAnim([] {
     TutorialViewManager::Instance()->SetActive(false);
     Scenes::Load("ArenaBattle");
   });

@@ -1,3 +1,4 @@
+// The party screen's entry in each mode, its return from a sub-screen, its header, music and tutorial.
 #include "outgame/party/quest/party_controller.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "core/constants/ui_messages.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
+#include "data/entity/arena_entities.h"
 #include "data/entity/event/event_scene_mst_entity.h"
 #include "data/master/quest_repositories.h"
 #include "engine/routine/routine.h"
@@ -18,11 +20,14 @@
 #include "outgame/music/music_transition_data.h"
 #include "outgame/party/party_screen.h"
 #include "outgame/party/party_transition_data.h"
+#include "outgame/party/quest/party_list_view.h"
 #include "outgame/party/rules/fix_deck_data_logic.h"
 #include "outgame/party/rules/party_challenge_cup_logic.h"
 #include "outgame/party/rules/party_limited_arena_logic.h"
 #include "outgame/party/rules/party_logic.h"
+#include "outgame/party/rules/quest_conditions_logic.h"
 #include "outgame/quest/parts/quest_detail_popup_view.h"
+#include "outgame/tutorial/tutorial_controller.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/popup/popup_manager.h"
@@ -40,7 +45,7 @@ Ref<QuestPartySingleton> Party() { return QuestPartySingleton::Instance(); }
 }  // namespace
 
 void PartyController::Initialize(const Shared<BaseInitialData>& data) {
-  isInit = false;
+  state.isInit = false;
   PopupManager::Instance()->SetActiveMiniLoading(true);
   StartRoutine(SetUp(data));
 }
@@ -49,7 +54,7 @@ Routine PartyController::SetUp(Shared<BaseInitialData> data) {
   partyView->BuildLaterPages();  // a frame after the screen's own, which built one page
   co_await NextFrame();
   co_await PartyScreen::AwaitDefaultMemories();
-  maxCost = PartyLogic::GetPlayerMaxCost();
+  state.maxCost = PartyLogic::GetPlayerMaxCost();
   const std::string kind = data ? data->InitParamType : "";
   if (!data) {
     EnterDeckMenu();
@@ -64,19 +69,19 @@ Routine PartyController::SetUp(Shared<BaseInitialData> data) {
     SceneLoader::Instance()->StartChangeScene(SceneName::Home, MakeShared<BaseInitialData>());
     co_return;
   }
-  questConditionsLogic = MakeShared<QuestConditionsLogic>(QuestSceneMstId);
+  state.questConditionsLogic = MakeShared<QuestConditionsLogic>(QuestSceneMstId);
   PlayBgm();
   SetUpMode();
   SetHeader();
-  setUI();
+  pages.setUI();
   partyView->PartyViewContainerInit();
-  partyView->CenterDeck(getDeckIndex(), false);
+  partyView->CenterDeck(pages.getDeckIndex(), false);
   co_await NextFrame();
   OnInitialized();
 }
 
 void PartyController::OnInitialized() {
-  isInit = true;
+  state.isInit = true;
   PopupManager::Instance()->SetActiveMiniLoading(false);
   SceneOpenAnim();
   if (!PlayTutorialIfNeeded()) CommonController::Instance()->ShowResumeCurrentView();
@@ -85,12 +90,12 @@ void PartyController::OnInitialized() {
 bool PartyController::PlayTutorialIfNeeded() { return tutorial && tutorial->PlayIfDue(); }
 
 void PartyController::EnterDeckMenu() {
-  const bool resumesEdits = PartyScreen::CameBack() && PartyScreen::IsEdited() && Mode() == PageMode::Deck;
+  const bool resumesEdits = PartyScreen::CameBack() && PartyScreen::IsEdited() && PartyPages::Mode() == PageMode::Deck;
   Party()->pageMode = PageMode::Deck;
   Party()->parameter = nullptr;
   if (!resumesEdits) Party()->ResetDeckDataList();
   SetEventParameter();
-  getLocalDeckData();
+  pages.getLocalDeckData();
   if (!PartyScreen::CameBack()) Party()->ResetActiveStartDeck();
 }
 
@@ -107,12 +112,12 @@ void PartyController::EnterQuest(const Shared<QuestPartyTransitionData>& quest) 
   fixed.SetPartyController(this);
   if (fixed.IsFixDeckData()) {
     Party()->deckDataList = fixed.GetFixDeckData();
-    tapBlockMode = !Party()->deckDataList.empty();
-    if (tapBlockMode) return;
+    state.tapBlockMode = !Party()->deckDataList.empty();
+    if (state.tapBlockMode) return;
     Debug::LogErrorFormat("[Mstエラー]FixedDeckMstが存在しません。MstId:{0}, PartNum:{1}", QuestSceneMstId,
                           QuestPartNum);
   }
-  getLocalDeckData();
+  pages.getLocalDeckData();
 }
 
 Routine PartyController::EnterChallengeCup(Shared<ChallengeCupBattleEntity> cup) {
@@ -125,7 +130,7 @@ Routine PartyController::EnterChallengeCup(Shared<ChallengeCupBattleEntity> cup)
                                                                       &PartyScreen::FailSetUp, cup->challengeCupMstId);
   if (!decks) co_await StopRoutine();
   Party()->challengeCupDeckDataEditList = decks.response;
-  regenerationChallengeCupDeckDataList();
+  pages.regenerationChallengeCupDeckDataList();
   Party()->ResetActiveStartDeck();
 }
 
@@ -140,28 +145,28 @@ Routine PartyController::EnterLimitedArena(Shared<LimiteArenaEntity> arena) {
   const auto top = co_await Answer(LimitedArenaApi::GetEventData, &PartyScreen::FailSetUp);
   if (!top) co_await StopRoutine();
   Party()->SetLimitedArenaParameter(top.response);
-  regenerationLimitedArenaDeckDataList();
+  pages.regenerationLimitedArenaDeckDataList();
   Party()->ResetActiveStartDeck();
 }
 
 bool PartyController::ReturnFromSubScreen(const Shared<BaseInitialData>& data) {
   const char* const kinds[] = {PartyReturn::Cards, PartyReturn::Music, PartyReturn::ExCards, PartyReturn::Formation};
   if (!seq::Contains(kinds, data->InitParamType)) return false;
-  if (Mode() == PageMode::Quest) TakeQuest(Party()->parameter);
+  if (PartyPages::Mode() == PageMode::Quest) TakeQuest(Party()->parameter);
   SetEventParameter();
   if (!PartyScreen::CameBack()) {
     ApplyReturn(data);
   } else if (data->InitParamType == PartyReturn::ExCards && !PartyScreen::IsEdited()) {
-    RegenerateArenaPages();
+    pages.RegenerateArenaPages();
   }
   return true;
 }
 
 void PartyController::ApplyReturn(const Shared<BaseInitialData>& data) {
-  const Deck page = Party()->deckDataList.at(getDeckIndex());
+  const Deck page = Party()->deckDataList.at(pages.getDeckIndex());
   if (const auto choices = data.As<QuestPartySelectTwoPainTransitionData>()) {
     PartyScreen::ApplyCardChoices(*choices);
-    ApplyModeBonuses(page);
+    pages.ApplyModeBonuses(page);
   } else if (const auto music = data.As<MusicSelectTransitionData>()) {
     PartyScreen::SetSlotMusic(Party()->deckDataList.at(music->CurrentSelectedDeck), music->currentSlotNo,
                               music->selectedMusicDataId);
@@ -175,20 +180,20 @@ void PartyController::ApplyReturn(const Shared<BaseInitialData>& data) {
 }
 
 void PartyController::SetEventParameter() {
-  if (Mode() == PageMode::Quest && !IsPrologue()) {
-    eventType = CommonConst::EVENT_SPECIAL_EFFECT_QUEST;
-    eventQuestMstId = QuestMstId;
+  if (PartyPages::Mode() == PageMode::Quest && !pages.IsPrologue()) {
+    state.eventType = CommonConst::EVENT_SPECIAL_EFFECT_QUEST;
+    state.eventQuestMstId = QuestMstId;
   }
-  if (Mode() != PageMode::Deck) return;
+  if (PartyPages::Mode() != PageMode::Deck) return;
   const auto event = seq::FirstOrDefault(EventSceneLogic::GetOpenBattleContentEvents());
   if (const auto content = event ? event->GetBattleQuestContent() : nullptr) {
-    eventType = CommonConst::EVENT_SPECIAL_EFFECT_QUEST;
-    eventQuestMstId = content->ContentMstId;
+    state.eventType = CommonConst::EVENT_SPECIAL_EFFECT_QUEST;
+    state.eventQuestMstId = content->ContentMstId;
   }
 }
 
 void PartyController::PlayBgm() const {
-  switch (Mode()) {
+  switch (PartyPages::Mode()) {
     case PageMode::Quest:
       return BgmCallLogic::PlayQuestSceneBgm(QuestType);
     case PageMode::Deck:
@@ -199,22 +204,22 @@ void PartyController::PlayBgm() const {
     case PageMode::LimtedArena:
       return BgmCallLogic::PlayBgmGuildSelect();
     default:
-      Debug::LogErrorFormat("PartyController.PlayBgm() => Not Implemented PartyPageMode: {0}", Mode());
+      Debug::LogErrorFormat("PartyController.PlayBgm() => Not Implemented PartyPageMode: {0}", PartyPages::Mode());
   }
 }
 
 void PartyController::SetUpMode() {
-  if (Mode() == PageMode::Quest)
+  if (PartyPages::Mode() == PageMode::Quest)
     partyView->SetUIQuestInfo(
         QuestStageDetailLogic::GetQuestDetailPopupData(QuestSceneMstId, QuestPartNum, QuestMstId));
-  if (!IsPvpEvent(Mode())) return;
-  isSetDeck = PartyLogic::GetDeckStatus(Party()->deckDataList.at(getDeckIndex())->deck);
-  if (Mode() == PageMode::ChallengeCup) {
+  if (!IsPvpEvent(PartyPages::Mode())) return;
+  state.isSetDeck = PartyLogic::GetDeckStatus(Party()->deckDataList.at(pages.getDeckIndex())->deck);
+  if (PartyPages::Mode() == PageMode::ChallengeCup) {
     const int limit = PartyChallengeCupLogic::GetLessCost(Party()->challengeCupParameter->challengeCupMstId);
-    maxCost = limit >= 1 ? limit : PartyLogic::CHALLENGE_CUP_MAX_COST;
+    state.maxCost = limit >= 1 ? limit : PartyLogic::CHALLENGE_CUP_MAX_COST;
     return;
   }
-  maxCost = PartyLogic::LIMITED_ARENA_MAX_COST;
+  state.maxCost = PartyLogic::LIMITED_ARENA_MAX_COST;
   if (!Party()->isLimitedArenaOffenceDeck) return;
   partyView->SetLimitedArenaOpponentInfo(PartyLimitedArenaLogic::IsWinByDefault(
       Party()->limitedArenaDeckDataEditList->LimitedArenaBattleDataList, Party()->limitedArenaOffenceBtnIndex + 1));
@@ -222,10 +227,11 @@ void PartyController::SetUpMode() {
 
 void PartyController::SetHeader() {
   const Ref<HeaderFooterController> header = HeaderFooterController::Instance();
-  const bool isCupEntry = Mode() == PageMode::ChallengeCup && Party()->IsInitChallengeCupPartyView();
-  setExplainText();
+  const bool isCupEntry = PartyPages::Mode() == PageMode::ChallengeCup && Party()->IsInitChallengeCupPartyView();
+  pages.setExplainText();
   header->SetHeaderTextName(Localize(isCupEntry ? "専用パーティ編成" : "パーティ編成"));
-  header->SetHelpButtonOpenUrl(Mode() == PageMode::Deck ? CommonConst::WebViewUrls::HelpPartyOrganization() : "");
+  header->SetHelpButtonOpenUrl(PartyPages::Mode() == PageMode::Deck ? CommonConst::WebViewUrls::HelpPartyOrganization()
+                                                                    : "");
 }
 
 }  // namespace Lumo

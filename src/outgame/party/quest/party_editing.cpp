@@ -1,3 +1,4 @@
+// Editing the page in the centre of the party screen, and saving it for each mode.
 #include "outgame/party/quest/party_editing.h"
 #include "api/endpoints/challenge_cup_api.h"
 #include "api/endpoints/deck_api.h"
@@ -20,13 +21,18 @@
 #include "outgame/party/party_screen.h"
 #include "outgame/party/party_transition_data.h"
 #include "outgame/party/popups/party_popup_data.h"
+#include "outgame/party/quest/party_list_view.h"
+#include "outgame/party/quest/party_pages.h"
+#include "outgame/party/quest_sortie.h"
 #include "outgame/party/rules/auto_party_organization.h"
 #include "outgame/party/rules/party_limited_arena_logic.h"
 #include "outgame/party/rules/party_logic.h"
+#include "outgame/party/rules/quest_conditions_logic.h"
 #include "outgame/quest/quest_screen.h"
 #include "outgame/tutorial/tutorial_manager.h"
 #include "screen/popup/popup_inner.h"
 #include "screen/popup/popup_manager.h"
+#include "screen/scene/base_controller.h"
 #include "screen/scene/scene_name.h"
 #include "screen/transition/party_unit_select_init_data.h"
 
@@ -51,8 +57,8 @@ void ReplaceDeck(SharedList<Content>& contents, const Shared<Content>& saved) {
 }  // namespace
 
 bool PartyEditing::IsEditable(const char* refusal) const {
-  if (tapBlockMode) Toast(Localize(refusal));
-  return !tapBlockMode;
+  if (state.tapBlockMode) Toast(Localize(refusal));
+  return !state.tapBlockMode;
 }
 
 void PartyEditing::OpenCardSelection(const PartyCardData& place) {
@@ -60,76 +66,80 @@ void PartyEditing::OpenCardSelection(const PartyCardData& place) {
   const bool isCharacter = place.iCardIndex == CommonConst::CARDINDEX_GEAR;
   const auto data = MakeShared<PartyUnitSelectInitData>();
   data->CurrentSelectedDeck = partyView->GetCenterTaretNo();
-  data->partyData = CenterDeck();
-  data->entity = CenterDeck()->GetCardPartyEntity(place.iSlotIndex, place.iCardIndex);
+  data->partyData = pages.CenterDeck();
+  data->entity = pages.CenterDeck()->GetCardPartyEntity(place.iSlotIndex, place.iCardIndex);
   data->returnSceneName = SceneName::QuestParty;
-  data->eventType = eventType;
-  data->eventMstId = eventQuestMstId;
-  data->useRule = IsPvpEvent(Mode());
+  data->eventType = state.eventType;
+  data->eventMstId = state.eventQuestMstId;
+  data->useRule = PartyPages::IsPvpEvent(PartyPages::Mode());
   if (data->useRule) data->fixMaxCost = PartyLogic::PVP_MAX_COST;
-  if (Mode() == PageMode::ChallengeCup) data->challengeCupMstId = Party()->challengeCupParameter->challengeCupMstId;
-  if (Mode() == PageMode::LimtedArena) data->limitedrenaMstId = Party()->limitedArenaParameter->limitedArenaMstId;
-  data->exCardList = CenterDeck()->GetExCardCardDataIdList();
-  if (isCharacter) data->questConditionsLogic = questConditionsLogic;
-  PartyScreen::OpenCardSelection(*this, data);
+  if (PartyPages::Mode() == PageMode::ChallengeCup)
+    data->challengeCupMstId = Party()->challengeCupParameter->challengeCupMstId;
+  if (PartyPages::Mode() == PageMode::LimtedArena)
+    data->limitedrenaMstId = Party()->limitedArenaParameter->limitedArenaMstId;
+  data->exCardList = pages.CenterDeck()->GetExCardCardDataIdList();
+  if (isCharacter) data->questConditionsLogic = state.questConditionsLogic;
+  PartyScreen::OpenCardSelection(screen, data);
 }
 
 void PartyEditing::OnClickMusic(Block block) {
   if (!IsEditable(kFixedPartyRefusal)) return;
-  const char* kind = Mode() == PageMode::ChallengeCup  ? "ChallengeCupPartyMusicBox"
-                     : Mode() == PageMode::LimtedArena ? "LimitedArenaPartyMusicBox"
-                                                       : "QuestPartyMusicBox";
-  PartyScreen::OpenMusicBox(*this, block, {kind, SceneName::QuestParty, partyView->GetCenterTaretNo()});
+  const char* kind = PartyPages::Mode() == PageMode::ChallengeCup  ? "ChallengeCupPartyMusicBox"
+                     : PartyPages::Mode() == PageMode::LimtedArena ? "LimitedArenaPartyMusicBox"
+                                                                   : "QuestPartyMusicBox";
+  PartyScreen::OpenMusicBox(screen, block, {kind, SceneName::QuestParty, partyView->GetCenterTaretNo()});
 }
 
 void PartyEditing::OnClickExCard() {
   const auto data = MakeShared<ExCardSelectInitData>();
-  data->partyData = CenterDeck();
+  data->partyData = pages.CenterDeck();
   data->returnSceneName = SceneName::QuestParty;
-  QuestScreen::Leave(*this, SceneName::ExCardSelect, data);
+  QuestScreen::Leave(screen, SceneName::ExCardSelect, data);
 }
 
 void PartyEditing::OnClickFormationPage() {
   using Parent = FormationTransitionData::ParentTransition;
   const auto data = MakeShared<FormationTransitionData>();
-  if (const auto owned =
-          UserFormationDataModelRepository::Instance()->GetByFormationDataId(CenterDeck()->deck->userFormationDataId)) {
+  if (const auto owned = UserFormationDataModelRepository::Instance()->GetByFormationDataId(
+          pages.CenterDeck()->deck->userFormationDataId)) {
     data->setFormationMstId = owned->formationMstId;
     data->setFormationUserId = owned->userFormationDataId;
   }
-  if (IsPvpEvent(Mode()))
-    data->parentTransition = Mode() == PageMode::ChallengeCup ? Parent::CharrangeCup : Parent::LimitedArena;
+  if (PartyPages::IsPvpEvent(PartyPages::Mode()))
+    data->parentTransition = PartyPages::Mode() == PageMode::ChallengeCup ? Parent::CharrangeCup : Parent::LimitedArena;
   data->InitParamType = PartyReturn::Formation;
   data->returnSceneName = SceneName::QuestParty;
-  QuestScreen::Leave(*this, SceneName::Formation, data);
+  QuestScreen::Leave(screen, SceneName::Formation, data);
 }
 
 void PartyEditing::OnLongTapCard(const PartyCardData& place, bool isFriend) {
   if (TutorialManager::isTutorial()) return;
-  const CardDetailRoute own = Mode() == PageMode::LimtedArena ? CardDetailRoute::RouteA : CardDetailRoute::RouteG;
-  PartyScreen::ShowCardDetail(CenterDeck(), place, isFriend || tapBlockMode ? CardDetailRoute::RouteD : own);
+  const CardDetailRoute own =
+      PartyPages::Mode() == PageMode::LimtedArena ? CardDetailRoute::RouteA : CardDetailRoute::RouteG;
+  PartyScreen::ShowCardDetail(pages.CenterDeck(), place,
+                              isFriend || state.tapBlockMode ? CardDetailRoute::RouteD : own);
 }
 
 void PartyEditing::OnClickReSetDeck() {
   if (!IsEditable("固定パーティのためリセットすることはできません。")) return;
-  PartyScreen::AskToReset(Method(this, &PartyEditing::ResetDeck));
+  PartyScreen::AskToReset(screen.Guard([this] { ResetDeck(); }));
 }
 
 void PartyEditing::ResetDeck() {
   // Emptying an arena party that was never saved leaves nothing to save.
   IsEdited() = true;
-  if (Mode() == PageMode::ChallengeCup) {
+  if (PartyPages::Mode() == PageMode::ChallengeCup) {
     const int cup = Party()->challengeCupParameter->challengeCupMstId;
     IsEdited() = !ChallengeCupDeckCardDataRepository::Instance()->GetDeckDataInEvent(cup).empty() ||
                  !Party()->IsInitChallengeCupPartyView();
-  } else if (Mode() == PageMode::LimtedArena) {
+  } else if (PartyPages::Mode() == PageMode::LimtedArena) {
     const auto stored = LimitedArenaDeckCardDataModelRepository::Instance()->GetInSession();
     IsEdited() = (stored && !stored->empty()) || !Party()->IsInitLimitedArenaPartyView();
   }
   PartyLogic::EmptyOwnSlots(partyView->GetCenterTaretNo());
-  if (IsPvpEvent(Mode())) {
-    CenterDeck()->deck->userFormationDataId = 0;
-    CenterDeck()->ResetExCard();
+  if (PartyPages::IsPvpEvent(PartyPages::Mode())) {
+    pages.CenterDeck()->deck->userFormationDataId = 0;
+    pages.CenterDeck()->ResetExCard();
   }
   ShowEdits();
 }
@@ -139,24 +149,24 @@ void PartyEditing::OnClickAutoPartyOrganization() {
   PartyScreen::Ask(
       "パーティのおすすめ編成を行いますか？\n\n<color=#be9b0a>"
       "※パラメータやコストによっては全ての\nスロットに編成されない場合や挑戦条件を満たせない\n場合があります。</color>",
-      "おすすめ編成", Method(this, &PartyEditing::OrganizeParty));
+      "おすすめ編成", screen.Guard([this] { OrganizeParty(); }));
 }
 
 void PartyEditing::OrganizeParty() {
-  AutoPartyOrganizationQuest builder(maxCost, Enemies(QuestPartNum), questConditionsLogic);
+  AutoPartyOrganizationQuest builder(state.maxCost, sortie.Enemies(sortie.QuestPartNum), state.questConditionsLogic);
   PartyLogic::EmptyOwnSlots(partyView->GetCenterTaretNo());
   PartyScreen::FillPage(partyView->GetCenterTaretNo(), builder);
-  if (Mode() == PageMode::ChallengeCup) CenterDeck()->ResetExCard();
-  ApplyModeBonuses(CenterDeck());
+  if (PartyPages::Mode() == PageMode::ChallengeCup) pages.CenterDeck()->ResetExCard();
+  pages.ApplyModeBonuses(pages.CenterDeck());
   ShowEdits();
   OnSetAutoParty();
 }
 
 void PartyEditing::ShowEdits() {
-  setUI();
-  setExplainText();
-  GetEventEffectNum();
-  partyView->SetFormationName(PartyLogic::GetFormationName(CenterDeck()->deck));
+  pages.setUI();
+  pages.setExplainText();
+  pages.GetEventEffectNum();
+  partyView->SetFormationName(PartyLogic::GetFormationName(pages.CenterDeck()->deck));
 }
 
 bool PartyEditing::checkValidation() const {
@@ -164,10 +174,11 @@ bool PartyEditing::checkValidation() const {
     Toast(reason);
     return false;
   };
-  if (const auto check = PartyLogic::ValidateSaveDeck(CenterDeck(), true); IsPvpEvent(Mode()) && !check.isSave)
+  if (const auto check = PartyLogic::ValidateSaveDeck(pages.CenterDeck(), true);
+      PartyPages::IsPvpEvent(PartyPages::Mode()) && !check.isSave)
     return refuse(check.reason);
   if (!IsEdited()) return refuse(Localize("このパーティは保存済みです。"));
-  for (const auto& slot : seq::Take(CenterDeck()->slotDataList, CommonConst::SET_SLOT_NUM)) {
+  for (const auto& slot : seq::Take(pages.CenterDeck()->slotDataList, CommonConst::SET_SLOT_NUM)) {
     if (slot->gearCardEntity->IsSetCard()) continue;
     if (!slot->GetCardEntities().empty())
       return refuse(Localize("魔道具をセットした枠のキャラクターを選択してください。"));
@@ -180,18 +191,18 @@ bool PartyEditing::checkValidation() const {
 void PartyEditing::OnClickSetDeck() {
   if (!checkValidation()) return;
   PartyScreen::SetBusy(true);
-  if (Mode() == PageMode::ChallengeCup) return saveChallengeCupDeck();
-  Mode() == PageMode::LimtedArena ? saveLimitedArenaDeck() : saveDeck();
+  if (PartyPages::Mode() == PageMode::ChallengeCup) return saveChallengeCupDeck();
+  PartyPages::Mode() == PageMode::LimtedArena ? saveLimitedArenaDeck() : saveDeck();
 }
 
 Shared<ExUserDeckDataRecord> PartyEditing::CreateExDeck(const std::string& exDeckType) const {
-  return PartyScreen::ExDeckRow(CenterDeck(), exDeckType);
+  return PartyScreen::ExDeckRow(pages.CenterDeck(), exDeckType);
 }
 
 void PartyEditing::saveDeck() {
-  const PartyScreen::DeckRows rows(CenterDeck(), PartyLogic::DeckDataTypeNormal);
+  const PartyScreen::DeckRows rows(pages.CenterDeck(), PartyLogic::DeckDataTypeNormal);
   rows.deck->deckIndex = rows.deck->userFormationDataId = rows.deck->objectId = 0;
-  const auto onSaved = Guard([this] {
+  const auto onSaved = screen.Guard([this] {
     OnSaved();
     ShowSavedAlert();
   });
@@ -199,10 +210,10 @@ void PartyEditing::saveDeck() {
 }
 
 void PartyEditing::saveChallengeCupDeck() {
-  const PartyScreen::DeckRows rows(CenterDeck(), PartyLogic::DeckDataTypeChallengeCup);
-  const auto onSaved = Guard([this](const Shared<ChallengeCupDeckDataEditRes>& res) {
+  const PartyScreen::DeckRows rows(pages.CenterDeck(), PartyLogic::DeckDataTypeChallengeCup);
+  const auto onSaved = screen.Guard([this](const Shared<ChallengeCupDeckDataEditRes>& res) {
     ReplaceDeck(Party()->challengeCupDeckDataEditList->contentList, res);
-    isSetDeck = PartyLogic::GetDeckStatus(res->DeckData);
+    state.isSetDeck = PartyLogic::GetDeckStatus(res->DeckData);
     OnSaved();
     Party()->IsInitChallengeCupPartyView() ? partyView->ShowPopupFinishChallengeParty() : ShowSavedAlert();
   });
@@ -214,21 +225,21 @@ void PartyEditing::saveChallengeCupDeck() {
 void PartyEditing::saveLimitedArenaDeck() {
   const bool isDefence = Party()->isLimitedArenaDefenceDeck;
   const bool wasDefenceOpen = isDefence && !LimitedArenaDeckCardDataModelRepository::Instance()->IsFixDefenceDeck();
-  const PartyScreen::DeckRows rows(
-      CenterDeck(), isDefence ? PartyLogic::LimitedArenaDeckTypeDefence : PartyLogic::LimitedArenaDeckTypeOffence);
-  const auto onSaved = Guard([this, wasDefenceOpen](const Shared<LimitedArenaEditDeckRes>& res) {
+  const PartyScreen::DeckRows rows(pages.CenterDeck(), isDefence ? PartyLogic::LimitedArenaDeckTypeDefence
+                                                                 : PartyLogic::LimitedArenaDeckTypeOffence);
+  const auto onSaved = screen.Guard([this, wasDefenceOpen](const Shared<LimitedArenaEditDeckRes>& res) {
     ReplaceDeck(
         Party()->limitedArenaDeckDataEditList->contentList,
         MakeShared<PlayerContent>(res->DeckData, res->DeckUnitDataList, res->DeckCardDataList, res->ExDeckData));
-    isSetDeck = PartyLogic::GetDeckStatus(res->DeckData);
+    state.isSetDeck = PartyLogic::GetDeckStatus(res->DeckData);
     OnSaved();
     if (!wasDefenceOpen || !res->isDefenceDeckEdited) return ShowSavedAlert();
     PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal,
                                           Localize("防衛パーティを保存しました。\n「OK」をタップしてください。"),
-                                          "確認", Method(this, &PartyEditing::LeaveForLimitedArena));
+                                          "確認", screen.Guard([this] { LeaveForLimitedArena(); }));
   });
-  LimitedArenaApi::SetDeckData(onSaved, ErrorPopup(), Party()->limitedArenaParameter->limitedArenaMstId, rows.deck,
-                               rows.units, rows.cards,
+  LimitedArenaApi::SetDeckData(onSaved, screen.ErrorPopup(), Party()->limitedArenaParameter->limitedArenaMstId,
+                               rows.deck, rows.units, rows.cards,
                                CreateExDeck(isDefence ? PartyLogic::DeckDataTypeLimitedArenaDefence
                                                       : PartyLogic::DeckDataTypeLimitedArenaOffence));
 }
@@ -236,7 +247,7 @@ void PartyEditing::saveLimitedArenaDeck() {
 void PartyEditing::OnSaved() {
   PartyScreen::SetBusy(false);
   IsEdited() = false;
-  RegenerateArenaPages();
+  pages.RegenerateArenaPages();
   ShowEdits();
 }
 
@@ -246,7 +257,7 @@ void PartyEditing::LeaveForLimitedArena() {
   const auto data = MakeShared<LimitedArenaTransitionData>();
   data->InitParamType = "LimitedArena";
   data->limitdArenaMstId = Party()->limitedArenaParameter->limitedArenaMstId;
-  QuestScreen::Leave(*this, SceneName::PvpEventTop, data);
+  QuestScreen::Leave(screen, SceneName::PvpEventTop, data);
 }
 
 LimitedArenaRuleData PartyEditing::CreateLimitedArenaRule() {

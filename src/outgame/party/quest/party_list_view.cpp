@@ -4,6 +4,7 @@
 #include "base/seq.h"
 #include "core/constants/ui_messages.h"
 #include "core/localize/localize_manager.h"
+#include "data/entity/arena_entities.h"
 #include "outgame/party/page/party_deck_animation.h"
 #include "outgame/party/page/party_list_prefab.h"
 #include "outgame/party/party_screen.h"

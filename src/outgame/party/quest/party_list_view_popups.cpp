@@ -5,6 +5,7 @@
 #include "core/constants/ui_messages.h"
 #include "core/localize/localize_manager.h"
 #include "core/save/player_mng.h"
+#include "data/entity/arena_entities.h"
 #include "data/master/card_growth_repositories.h"
 #include "data/player/item_repositories.h"
 #include "data/player/recover_time_calc.h"

@@ -1,3 +1,6 @@
+// The pages of the party screen: built for the mode, the page in the centre, its figures and its event bonuses.
+#include "outgame/party/quest/party_pages.h"
+
 #include <algorithm>
 
 #include "api/records/challenge_cup_records.h"
@@ -20,9 +23,12 @@
 #include "outgame/party/page/party_list_prefab.h"
 #include "outgame/party/party_screen.h"
 #include "outgame/party/quest/party_list_view.h"
-#include "outgame/party/quest/party_pages.h"
+#include "outgame/party/quest_sortie.h"
+#include "outgame/party/rules/party_challenge_cup_logic.h"
 #include "outgame/party/rules/party_logic.h"
+#include "outgame/party/rules/quest_conditions_logic.h"
 #include "screen/header/header_footer_controller.h"
+#include "screen/scene/base_controller.h"
 #include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
@@ -47,7 +53,7 @@ void Store(Entry& entry, int& field, int deckDataId) {
 
 PartyPages::Deck PartyPages::CenterDeck() const { return Pages().at(partyView->GetCenterTaretNo()); }
 int PartyPages::GetDeckCost() const { return PartyLogic::GetPartyCost(CenterDeck()); }
-bool PartyPages::IsSetPartyCard() const { return !IsPvpEvent(Mode()) || isSetDeck; }
+bool PartyPages::IsSetPartyCard() const { return !IsPvpEvent(Mode()) || state.isSetDeck; }
 
 PartyPages::Deck PartyPages::activeDeckData() const {
   const int arenaDeck = PlayerMng::Instance()->PvpPartySelectOptionLsd.Value->deckDataId;
@@ -71,7 +77,7 @@ PartyPages::Deck PartyPages::createPartyDataEntity(const Shared<Content>& conten
 
 PartyPages::Deck PartyPages::Complete(const Deck& page) const {
   PartyLogic::UpdateLeaderSkill(page);
-  page->AddFriendCardData(Mode() == PageMode::Quest ? friendDataRecord : nullptr);
+  page->AddFriendCardData(Mode() == PageMode::Quest ? sortie.friendDataRecord : nullptr);
   PartyLogic::UpdateFriendSkill(page);
   ApplyModeBonuses(page);
   return page;
@@ -84,7 +90,7 @@ void PartyPages::ApplyModeBonuses(const Deck& page) const {
   } else if (Mode() == PageMode::LimtedArena) {
     page->SetLimitedArenaRule(Party()->limitedArenaParameter->limitedArenaMstId);
   } else {
-    page->SetEventSpecialEffect(eventType, eventQuestMstId);
+    page->SetEventSpecialEffect(state.eventType, state.eventQuestMstId);
   }
 }
 
@@ -156,17 +162,18 @@ void PartyPages::setUI() {
   const Deck selected = Pages().at(getDeckIndex());
   PartyListView::ClassPartyListData list;
   list.listParty = seq::Select(Pages(), [this](const Deck& page) {
-    return PartyListPrefab::ClassPartyData::Of(page, maxCost, !tapBlockMode && Mode() != PageMode::LimtedArena, 0);
+    return PartyListPrefab::ClassPartyData::Of(page, state.maxCost,
+                                               !state.tapBlockMode && Mode() != PageMode::LimtedArena, 0);
   });
-  list.iAp = getBattleStamina();
+  list.iAp = sortie.getBattleStamina();
   list.iFp = Mode() == PageMode::ChallengeCup ? 1 : 0;
   list.isRuleCard = isEventRulePartyCard();
-  list.isBlockMode = tapBlockMode;
-  list.isCostOver = PartyLogic::GetPartyCost(selected) > maxCost;
+  list.isBlockMode = state.tapBlockMode;
+  list.isCostOver = PartyLogic::GetPartyCost(selected) > state.maxCost;
   list.isSaveDeck = PartyLogic::ValidateSaveDeck(selected, IsPvpEvent(Mode())).isSave;
   list.isExQuestCondition = isMatchConditons();
-  list.isExQuest = QuestConditionsMstModelRepository::Instance()->GetIsSuperEvolutionQuest(QuestSceneMstId);
-  list.hasConditions = questConditionsLogic->AnyConditions();
+  list.isExQuest = QuestConditionsMstModelRepository::Instance()->GetIsSuperEvolutionQuest(sortie.QuestSceneMstId);
+  list.hasConditions = state.questConditionsLogic->AnyConditions();
   partyView->MakeList(list, Mode());
   checkDeckScroll();
   partyView->ChangeViewMode(Mode());
@@ -176,10 +183,10 @@ void PartyPages::setUI() {
 void PartyPages::checkDeckScroll() { partyView->SetActiveScroll(Party()->activeStartDeck && !PartyScreen::IsEdited()); }
 
 void PartyPages::OnClickStartDeck() {
-  if (!isInit || Party()->activeStartDeck) return;
+  if (!state.isInit || Party()->activeStartDeck) return;
   Party()->activeStartDeck = true;
   checkDeckScroll();
-  partyView->OnAppearStartDeck(Method(this, &PartyPages::setFrontStartDeck));
+  partyView->OnAppearStartDeck(screen.Guard([this] { setFrontStartDeck(); }));
 }
 
 void PartyPages::setFrontStartDeck() {
@@ -191,17 +198,17 @@ void PartyPages::setFrontStartDeck() {
 void PartyPages::CallBackFinishScroll() {
   const bool isOffenceDeck = Mode() == PageMode::LimtedArena && Party()->isLimitedArenaOffenceDeck;
   const int number = (isOffenceDeck ? Party()->limitedArenaOffenceBtnIndex : partyView->GetCenterTaretNo()) + 1;
-  partyView->SetPartyName(tapBlockMode ? Localize("固定パーティ") : "パーティ" + ToText(number, "D2"));
+  partyView->SetPartyName(state.tapBlockMode ? Localize("固定パーティ") : "パーティ" + ToText(number, "D2"));
   if (IsPvpEvent(Mode())) partyView->SetFormationName(PartyLogic::GetFormationName(CenterDeck()->deck));
   checkDeckScroll();
-  if (isInit) StartRoutine(SettleOnPage());
+  if (state.isInit) screen.StartRoutine(SettleOnPage());
 }
 
 Routine PartyPages::SettleOnPage() {
   co_await NextFrame();
   if (IsPvpEvent(Mode())) {
-    isSetDeck = PartyLogic::GetDeckStatus(CenterDeck()->deck);
-  } else if (!tapBlockMode) {
+    state.isSetDeck = PartyLogic::GetDeckStatus(CenterDeck()->deck);
+  } else if (!state.tapBlockMode) {
     // A long flick may end on a placeholder, which knows no deck.
     if (RememberedDeck() == 0) RememberDeck(NormalDecks().at(partyView->GetCenterTaretNo())->deckDataId);
     getLocalDeckData();
@@ -218,14 +225,15 @@ void PartyPages::UpdateDeckUI(int targetNo) {
     Pages().at(targetNo) = createPartyDataEntity(targetNo + 1, NormalDecks().at(targetNo));
   }
   partyView->UpdatePartyData(
-      targetNo, PartyListPrefab::ClassPartyData::Of(Pages().at(targetNo), maxCost, !tapBlockMode, 0), Mode());
+      targetNo, PartyListPrefab::ClassPartyData::Of(Pages().at(targetNo), state.maxCost, !state.tapBlockMode, 0),
+      Mode());
   setExplainText();
 }
 
 bool PartyPages::isEventEffectQuest() const { return Mode() == PageMode::Quest && !ListEventItems().empty(); }
 
 void PartyPages::GetEventEffectNum() {
-  if (Mode() != PageMode::Quest || QuestType != QuestTransitionData::TYPE_EVENT || IsPrologue()) return;
+  if (Mode() != PageMode::Quest || sortie.QuestType != QuestTransitionData::TYPE_EVENT || IsPrologue()) return;
   const auto bonuses = SumEventBonuses();
   partyView->SetUIEventEffectInfo(bonuses.empty() ? ListEventItems() : bonuses);
 }
@@ -250,7 +258,7 @@ std::vector<PartyEventBonus> PartyPages::SumEventBonuses() const {
 std::vector<PartyEventBonus> PartyPages::ListEventItems() const {
   const auto rows = seq::Where(
       EventSpecialEffectMstModelRepository::Instance()->allRecordList(),
-      [this](const auto& row) { return row->targetEventMstId == QuestMstId && row->effectTargetItemMstId > 0; });
+      [this](const auto& row) { return row->targetEventMstId == sortie.QuestMstId && row->effectTargetItemMstId > 0; });
   return seq::Select(
       seq::GroupBy(rows, [](const auto& row) { return row->effectTargetItemMstId; }), [](const auto& item) {
         using enum ClassItemData::BonusType;
@@ -264,26 +272,26 @@ std::vector<PartyEventBonus> PartyPages::ListEventItems() const {
 PageMode PartyPages::Mode() { return Party()->pageMode; }
 
 bool PartyPages::IsPrologue() const {
-  return QuestSceneMstModelRepository::Instance()->GetByQuestSceneMstId(QuestSceneMstId)->isPrologue;
+  return QuestSceneMstModelRepository::Instance()->GetByQuestSceneMstId(sortie.QuestSceneMstId)->isPrologue;
 }
 
 void PartyPages::setExplainText() const {
   const char* text =
       "キャラクター、魔道具、記憶を選んでパーティ編成をしてください。左右フリックすることでパーティを変更できます。パー"
       "ティが決まったら「保存」をタップしてください。";
-  if (tapBlockMode) {
+  if (state.tapBlockMode) {
     text = "このイベントバトルは、よりシナリオを楽しんでもらうため、特別な編成で挑むバトルになります。";
   } else if (Mode() == PageMode::ChallengeCup && Party()->IsInitChallengeCupPartyView()) {
     text = "闘技場用のパーティを編成してください。";
   } else if (Mode() == PageMode::ChallengeCup || (Mode() == PageMode::Quest && !PartyScreen::IsEdited())) {
     text = PartyFormationUIMessage::PARTY_CONFIRM_TICKER;
   }
-  if (Localize(text) != explainText) HeaderFooterController::Instance()->SetExplainText(Localize(text));
+  if (Localize(text) != screen.explainText) HeaderFooterController::Instance()->SetExplainText(Localize(text));
 }
 
 bool PartyPages::isMatchConditons() const {
   return Mode() != PageMode::Quest ||
-         questConditionsLogic->CheckPartyIsFulfillConditions(PartyScreen::Pages().at(getDeckIndex()));
+         state.questConditionsLogic->CheckPartyIsFulfillConditions(PartyScreen::Pages().at(getDeckIndex()));
 }
 
 bool PartyPages::isEventRulePartyCard() const {

@@ -1,38 +1,36 @@
-// The pages of the party screen "QuestParty", at the bottom of the screen's classes: the parties built from the
-// player's decks for the mode that the screen is in, the page in the centre and its scrolling, its figures, and the
-// event bonuses of the page's cards. It holds what the screen's other parts share: the mode, the stage's conditions
-// and the party list. Editing the page (party_editing.h) is built on it.
+// The pages of the party screen "QuestParty": the parties built from the player's decks for the mode that the screen
+// is in, the page in the centre and its scrolling, its figures, and the event bonuses of the page's cards. A part of
+// the party screen (party_controller.h), which runs its routines and hands it the shared state, the quest and the
+// list view.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "api/records/challenge_cup_records.h"
-#include "data/entity/arena_entities.h"
 #include "data/entity/party/party_data_entity.h"
 #include "data/entity/party/quest_party_singleton.h"
 #include "data/player/records/deck_records.h"
-#include "engine/ui/node.h"
-#include "outgame/party/page/card_block_data.h"
+#include "engine/routine/routine.h"
 #include "outgame/party/page/party_event_effect_prefab.h"
-#include "outgame/party/popups/party_popup_data.h"
-#include "outgame/party/quest/party_list_view.h"
-#include "outgame/party/quest_sortie.h"
-#include "outgame/party/rules/quest_conditions_logic.h"
-#include "outgame/tutorial/tutorial_controller.h"
-#include "screen/scene/base_controller.h"
-#include "screen/scene/base_initial_data.h"
-#include "screen/transition/quest_transition_data.h"
+#include "outgame/party/quest/party_page_state.h"
 
 namespace Lumo {
 
-class PartyPages : public BaseController, public QuestSortie {
+class BaseController;
+class PartyListView;
+class QuestSortie;
+
+class PartyPages {
  public:
   using PageMode = Lumo::PageMode;
   using ClassItemData = PartyEventBonus;
-  using Block = const ClassCardBlockData&;
   using Deck = Shared<PartyDataEntity>;
 
+  PartyPages(BaseController& screen, PartyPageState& state, const QuestSortie& sortie,
+             const Ref<PartyListView>& partyView)
+      : screen(screen), state(state), sortie(sortie), partyView(partyView) {}
+
+  static PageMode Mode();
   static bool IsPvpEvent(PageMode mode) { return mode == PageMode::ChallengeCup || mode == PageMode::LimtedArena; }
   static bool IsPvpFiveOn(PageMode mode) { return IsPvpEvent(mode) || mode == PageMode::Pvp; }
   static bool IsFiveOn(PageMode mode) { return IsPvpFiveOn(mode) || mode == PageMode::ConditionsQuest; }
@@ -50,12 +48,6 @@ class PartyPages : public BaseController, public QuestSortie {
   void OnClickStartDeck();
   int GetDeckCost() const;
 
-  Ref<PartyListView> partyView;
-  Event<> OnSetAutoParty;
-  Event<> OnSelectToBattle;  // cleared each time it is raised
-
- protected:
-  static PageMode Mode();
   void setExplainText() const;
   bool IsPrologue() const;
   bool isMatchConditons() const;
@@ -70,15 +62,6 @@ class PartyPages : public BaseController, public QuestSortie {
   int getDeckIndex() const;
   void setUI();
 
-  Ref<TutorialController> tutorial;
-  Shared<QuestConditionsLogic> questConditionsLogic;
-  int eventType = 0;
-  int eventQuestMstId = 0;
-  int maxCost = 0;
-  bool isSetDeck = false;
-  bool isInit = false;
-  bool tapBlockMode = false;  // the stage has a fixed party
-
  private:
   Deck Complete(const Deck& page) const;
   template <class Content>
@@ -89,6 +72,11 @@ class PartyPages : public BaseController, public QuestSortie {
   Routine SettleOnPage();
   std::vector<ClassItemData> SumEventBonuses() const;
   std::vector<ClassItemData> ListEventItems() const;
+
+  BaseController& screen;
+  PartyPageState& state;
+  const QuestSortie& sortie;
+  const Ref<PartyListView>& partyView;
 };
 
 }  // namespace Lumo
