@@ -15,28 +15,29 @@
 #include "presentation/new_stuff/new_stuff_get_controller.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
+#include "screen/scene/scene_name.h"
 
 namespace Lumo {
 
-void GachaButtons::OnClickPurchaseHistory() { LeaveFor(SceneName::PurchaseHistory); }
+void GachaButtons::OnClickPurchaseHistory() { list.LeaveFor(SceneName::PurchaseHistory); }
 
-void GachaButtons::OnClickResearch() { LeaveFor(SceneName::FAQTop); }
+void GachaButtons::OnClickResearch() { list.LeaveFor(SceneName::FAQTop); }
 
 void GachaButtons::OnClickLaw() {
-  if (!gachaMovieView->IsPlayingBack())
+  if (!views.gachaMovieView->IsPlayingBack())
     PopupManager::Instance()->OpenWebViewPopup(CommonConst::WebViewUrls::SpecifiedCommercialTransactions());
 }
 
 void GachaButtons::OnClickCardInfo(int gachaMstId) {
-  const auto entity = findGachaEntityByGachaMstId(gachaMstId);
-  if (!entity || gachaMovieView->IsPlayingBack()) return;
+  const auto entity = list.findGachaEntityByGachaMstId(gachaMstId);
+  if (!entity || views.gachaMovieView->IsPlayingBack()) return;
   auto cards = seq::Select(entity->windowDisplayCardMstIdList, &NewCardPreview);
   std::erase(cards, nullptr);
   if (!cards.empty()) PopupManager::Instance()->ShowPopUpList(cards, CardDetailRoute::RouteC);
 }
 
 void GachaButtons::OnClickOffer(int oneDrawId, int tenDrawId) {
-  if (gachaMovieView->IsPlayingBack()) return;
+  if (views.gachaMovieView->IsPlayingBack()) return;
   std::vector<std::string> parameters;
   for (int id : {oneDrawId, tenDrawId}) {
     if (id > 0) parameters.push_back(Format("gachaMstId%5B%5D={0}", id));
@@ -46,7 +47,7 @@ void GachaButtons::OnClickOffer(int oneDrawId, int tenDrawId) {
 }
 
 void GachaButtons::OnClickGachaInfo(int gachaMstId) {
-  const auto entity = findGachaEntityByGachaMstId(gachaMstId);
+  const auto entity = list.findGachaEntityByGachaMstId(gachaMstId);
   if (!entity || !entity->IsStepUp() || entity->gachaStepUpMst->url.empty()) return;
   const std::string url = entity->gachaStepUpMst->url;
   if (url.starts_with("/")) return PopupManager::Instance()->OpenWebViewPopup(url);
@@ -56,20 +57,20 @@ void GachaButtons::OnClickGachaInfo(int gachaMstId) {
 }
 
 void GachaButtons::OnClickSetDesiredCard(int gachaMstId) {
-  const auto entity = findGachaEntityByGachaMstId(gachaMstId);
+  const auto entity = list.findGachaEntityByGachaMstId(gachaMstId);
   if (!entity || !entity->IsStepUp() || entity->gachaStepUpMst->cardMstId.empty() || RefuseIfExhausted(*entity)) return;
   const auto data = MakeShared<GachaCardSelectTransitionData>();
   data->GachaMstId = gachaMstId;
   data->StepUpCardMstIdList = entity->gachaStepUpMst->cardMstId;
   data->MaxStepUpCount = entity->gachaStepUpMst->stepUpNum;
   data->DesiredCardMstId = entity->DesiredCardMstId();
-  LeaveFor(SceneName::GachaCardSelect, data);
+  list.LeaveFor(SceneName::GachaCardSelect, data);
 }
 
 void GachaButtons::OnClick11renList() {
-  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objPopup11renList,
+  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, views.objPopup11renList,
                                       Localize(GachaUIMassage::GACHA_INFO_POPUP_TITLE),
-                                      Method(gachaView, &GachaView::OnClickClose11renList));
+                                      Method(views.gachaView, &GachaView::OnClickClose11renList));
 }
 
 void GachaButtons::OnPressResultCardIcon(const Ref<CardIconBaseView>& icon) {

@@ -1,13 +1,17 @@
+// The gacha screen's checks before a draw, and the popups that each opens when it fails.
 #include "outgame/gacha/gacha_checks.h"
 
 #include "core/localize/localize_manager.h"
 #include "data/master/item_repositories.h"
 #include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
+#include "outgame/gacha/gacha_buttons.h"
+#include "outgame/gacha/gacha_draw.h"
 #include "outgame/gacha/gacha_popups.h"
 #include "screen/item/over_max_card_popup_view.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
+#include "screen/scene/base_controller.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/transition/shop_transition_data.h"
 
@@ -61,20 +65,20 @@ bool IsStones(CostType cost) { return cost == CostType::coin || cost == CostType
 }  // namespace
 
 void GachaChecks::OnClickGachaButton(int gachaMstId) {
-  const Action action = selectedGachaAction = findGachaActionByGachaMstId(gachaMstId);
+  const Action action = list.selectedGachaAction = list.findGachaActionByGachaMstId(gachaMstId);
   if (!action) return;
   // Stones that no query has brought are asked for before a shortage is judged or the stones are shown.
   UserInventoryManager& inventory = *UserInventoryManager::Instance();
   if (IsStones(action->gachaMst->CostType()) && !inventory.HasGemBalance())
-    return inventory.WithGemBalance(Guard([this, gachaMstId] { OnClickGachaButton(gachaMstId); }));
-  if (!RefuseIfExhausted(*action->Entity()) && CanDraw(action)) showConfirmPopup(action);
+    return inventory.WithGemBalance(screen.Guard([this, gachaMstId] { OnClickGachaButton(gachaMstId); }));
+  if (!GachaButtons::RefuseIfExhausted(*action->Entity()) && CanDraw(action)) showConfirmPopup(action);
 }
 
 void GachaChecks::OnClickGachaOk() {
-  const Action action = std::exchange(selectedGachaAction, nullptr);
+  const Action action = std::exchange(list.selectedGachaAction, nullptr);
   if (!action || !CanDraw(action)) return;
   onExecuteGacha();
-  PerformGacha(action);
+  gachaDraw.PerformGacha(action);
 }
 
 bool GachaChecks::CanDraw(const Action& action) {
@@ -107,33 +111,34 @@ void GachaChecks::showConfirmPopup(const Action& action) {
   if (cost == CostType::freeCoin) return;
   const int balance = BalanceFor(draw);
   const int price = cost == CostType::free ? 0 : draw.num;
-  gachaPopupConfirmView->SetUI({.iDrawNum = draw.drawNum,
-                                .iUseNum = price,
-                                .iBeforeNum = balance,
-                                .iAfterNum = std::max(balance - price, 0),
-                                .strItemName = cost == CostType::item ? getItemNameByItemMstId(draw.objectId) : "",
-                                .costType = cost,
-                                .isFullCardSlot = !action->HasEnoughSlot()});
-  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, gachaPopupConfirmView->Object());
+  views.gachaPopupConfirmView->SetUI(
+      {.iDrawNum = draw.drawNum,
+       .iUseNum = price,
+       .iBeforeNum = balance,
+       .iAfterNum = std::max(balance - price, 0),
+       .strItemName = cost == CostType::item ? getItemNameByItemMstId(draw.objectId) : "",
+       .costType = cost,
+       .isFullCardSlot = !action->HasEnoughSlot()});
+  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, views.gachaPopupConfirmView->Object());
 }
 
 void GachaChecks::showNotEnoughInventoryPopup(const Action& action) {
   const GachaMstRecord& draw = *action->gachaMst;
   const std::string title = ShortageTitle(draw);
   if (title.empty()) return;
-  gachaPopupNotEnoughStuffView->SetUI({.iHaveNum = BalanceFor(draw),
-                                       .iNeedNum = draw.num,
-                                       .costType = draw.CostType(),
-                                       .isShowCancelButton = IsStones(draw.CostType())});
-  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, gachaPopupNotEnoughStuffView->Object(), title);
+  views.gachaPopupNotEnoughStuffView->SetUI({.iHaveNum = BalanceFor(draw),
+                                             .iNeedNum = draw.num,
+                                             .costType = draw.CostType(),
+                                             .isShowCancelButton = IsStones(draw.CostType())});
+  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, views.gachaPopupNotEnoughStuffView->Object(), title);
 }
 
 void GachaChecks::OnClickNotEnoughOk(CostType costType) {
   if (IsStones(costType)) {
-    RememberCentredGacha();
+    list.RememberCentredGacha();
     SceneLoader::Instance()->StartAddScene(SceneName::ShopList, MakeShared<ShopTransitionData>());
   } else if (costType == CostType::item) {
-    SceneCloseAnim(Guard([this] { ReloadOn(GachaTransitionData::LastFacedGachaType); }));
+    screen.SceneCloseAnim(screen.Guard([this] { list.ReloadOn(GachaTransitionData::LastFacedGachaType); }));
   }
 }
 
@@ -143,14 +148,14 @@ void GachaChecks::showNotOnSalePopup() {
 }
 
 void GachaChecks::showNotEnoughSlotPopup() {
-  objPopupGachaNotEnoughSlot->Initialize();
-  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, objPopupGachaNotEnoughSlot->Object());
+  views.objPopupGachaNotEnoughSlot->Initialize();
+  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, views.objPopupGachaNotEnoughSlot->Object());
 }
 
 void GachaChecks::showNotSetDesiredCardPopup(int gachaMstId) {
   PopupManager::Instance()->OpenPopupOkNo(
       EnumPopupType::Normal, Localize("確定枠が選択されていません。\n確定枠を選択してください。"), Localize("未選択"),
-      Guard([this, gachaMstId] { OnClickSetDesiredCard(gachaMstId); }));
+      screen.Guard([this, gachaMstId] { buttons.OnClickSetDesiredCard(gachaMstId); }));
 }
 
 }  // namespace Lumo

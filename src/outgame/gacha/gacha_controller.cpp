@@ -1,3 +1,4 @@
+// The gacha screen's entry, its tutorial and its back key.
 #include "outgame/gacha/gacha_controller.h"
 
 #include "api/server_time_utility.h"
@@ -16,11 +17,12 @@ void GachaController::Initialize(const Shared<BaseInitialData>& data) {
   HeaderFooterController::Instance()->SetExplainText("");
   const bool returnsToGacha =
       SceneLoader::Instance()->HasCameBackAgain() && !GachaTransitionData::LastFacedGachaType.empty();
-  Reload(returnsToGacha ? Shared<BaseInitialData>(FocusOn(GachaTransitionData::LastFacedGachaType)) : data);
+  list.Reload(returnsToGacha ? Shared<BaseInitialData>(GachaList::FocusOn(GachaTransitionData::LastFacedGachaType))
+                             : data);
   gachaView->SetActive(true);
   gachaResultView->SetActive(false);
   BgmCallLogic::PlayBgmGacha();
-  SceneTaskCleaner::Instance()->Add(Unowned([images = gachaImageList] { cleanupScene(*images); }));
+  SceneTaskCleaner::Instance()->Add(Unowned([images = list.ImageList()] { GachaList::cleanupScene(*images); }));
 
   if (!tutorial->IsTutorial())
     return Preferences::SetString(PrefStoreKey::ViewedGachaIndexTime, ServerTimeUtility::Now().ToString());

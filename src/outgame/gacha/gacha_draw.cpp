@@ -1,3 +1,4 @@
+// The gacha screen's draw: the request, its refusals, the presentation, the result and what follows it.
 #include "outgame/gacha/gacha_draw.h"
 
 #include "api/endpoints/gacha_api.h"
@@ -24,6 +25,7 @@
 #include "screen/popup/popup_manager.h"
 #include "screen/popup/review_popup_prefab.h"
 #include "screen/scene/back_button_manager.h"
+#include "screen/scene/base_controller.h"
 #include "screen/scene/scene_loader.h"
 
 namespace Lumo {
@@ -59,12 +61,14 @@ struct Outcome : Lifetime {
 
 }  // namespace
 
+void GachaDraw::PerformGacha(const Action& action) { screen.StartRoutine(performGachaAsync(action)); }
+
 Routine GachaDraw::performGachaAsync(Action action) {
   const Shared<GachaEntity> entity = action->Entity();
   const Shared<GachaMstRecord> draw = action->gachaMst;
   Lifetime here;
   bool hasBeenFramedOut = false;
-  SceneCloseAnim(here.Guard([&] { hasBeenFramedOut = true; }));
+  screen.SceneCloseAnim(here.Guard([&] { hasBeenFramedOut = true; }));
   // From the confirmation on, so that the key cannot leave the screen under a draw that is about to be sent.
   BackButtonManager::Instance()->SetDisable();
   co_await Until([&] { return hasBeenFramedOut; });
@@ -77,7 +81,7 @@ Routine GachaDraw::performGachaAsync(Action action) {
     if (reset.error) Debug::LogError(reset.error->reason);
     if (!reset.response) co_return AbandonDraw(draw->gachaType);
   }
-  co_await gachaMovieView->StartGetAssetBundle();
+  co_await views.gachaMovieView->StartGetAssetBundle();
 
   Outcome<GachaDrawRes> drawn;
   co_await drawn.EndOf(GachaApi::DrawGacha(draw->gachaMstId, drawn.Accept(), drawn.Refuse()));
@@ -93,9 +97,9 @@ Routine GachaDraw::performGachaAsync(Action action) {
 
   co_await PresentResult(entity, result, notOwnedCardMstIds);
   // The key was lent to the result; a tutorial that goes on takes it back.
-  if (tutorial->IsPlayingTutorial) BackButtonManager::Instance()->SetDisable();
-  RemoveGachaVoices();
-  ReloadOn(draw->gachaType);
+  if (views.tutorial->IsPlayingTutorial) BackButtonManager::Instance()->SetDisable();
+  GachaList::RemoveGachaVoices();
+  list.ReloadOn(draw->gachaType);
 }
 
 Routine GachaDraw::HandleDrawError(int code, std::string gachaType) {
@@ -118,37 +122,37 @@ void GachaDraw::AbandonDraw(const std::string& gachaType) {
   BackButtonManager::Instance()->SetEnable();
   PopupManager::Instance()->SetActiveMiniLoading(false);
   HeaderFooterController::Instance()->HeaderHooterActive(true);
-  ReloadOn(gachaType, true);
+  list.ReloadOn(gachaType, true);
 }
 
 Routine GachaDraw::PresentResult(Shared<GachaEntity> entity, Shared<GachaDrawRes> result,
                                  std::vector<int> notOwnedCardMstIds) {
   HeaderFooterController::Instance()->HeaderHooterActive(false);
-  co_await gachaMovieView->Prepare(entity, result->CardDataList, notOwnedCardMstIds);
-  objBlockScreen->SetActive(true);
+  co_await views.gachaMovieView->Prepare(entity, result->CardDataList, notOwnedCardMstIds);
+  views.objBlockScreen->SetActive(true);
   PopupManager::Instance()->SetActiveMiniLoading(false);
-  co_await gachaMovieView->StartGachaDirection();
+  co_await views.gachaMovieView->StartGachaDirection();
 
   MdwSoundMng::Instance()->StopSe(0.5f);
   MdwSoundMng::Instance()->StopVoice(0.5f);
   BgmCallLogic::PlayBgmGacha();
   ShowResult(*result);
-  co_await gachaMovieView->FadeOut();
+  co_await views.gachaMovieView->FadeOut();
   co_await AnnounceAfterDraw(result);
-  gachaResultView->SetActiveInteractable(true);
-  co_await While([&] { return gachaResultView->Object()->IsActiveSelf(); });
+  views.gachaResultView->SetActiveInteractable(true);
+  co_await While([&] { return views.gachaResultView->Object()->IsActiveSelf(); });
   HeaderFooterController::Instance()->HeaderHooterActive(true);
 }
 
 void GachaDraw::ShowResult(const GachaDrawRes& result) {
-  const auto rows = seq::Select(gachaMovieView->GetResultCardEntityList(), [](const auto& card) {
+  const auto rows = seq::Select(views.gachaMovieView->GetResultCardEntityList(), [](const auto& card) {
     return GachaResultCardPrefab::ClassData{card->IsSubQuestUnlocker, card->IsDressUnlocker, card->cardDataId < 0,
                                             ClassCardCommonData::Of(card)};
   });
-  gachaResultView->SetActive(true);
-  gachaResultView->SetActiveInteractable(false);
-  gachaResultView->SetUIList(rows, result.PresentList, result.GachaPresent,
-                             seq::Any(rows, [](const auto& row) { return row.isInPresentBox; }));
+  views.gachaResultView->SetActive(true);
+  views.gachaResultView->SetActiveInteractable(false);
+  views.gachaResultView->SetUIList(rows, result.PresentList, result.GachaPresent,
+                                   seq::Any(rows, [](const auto& row) { return row.isInPresentBox; }));
 }
 
 Routine GachaDraw::AnnounceAfterDraw(Shared<GachaDrawRes> result) {
@@ -175,25 +179,26 @@ void GachaDraw::unloadCardDetailAssets() {
 
 void GachaDraw::openReviewPopup() {
   reviewPopupIsVisible = true;
-  reviewPopup->actionTransmision = Method(this, &GachaDraw::onClickReviewPopupSendComment);
-  reviewPopup->actionReview = Method(this, &GachaDraw::onClickReviewPopupReview);
-  reviewPopup->actionClose = Method(this, &GachaDraw::onClickReviewPopupClose);
-  reviewPopup->OpenPopupReviewInfo();
+  views.reviewPopup->actionTransmision =
+      screen.Guard([this](const std::string& comment) { onClickReviewPopupSendComment(comment); });
+  views.reviewPopup->actionReview = screen.Guard([this] { onClickReviewPopupReview(); });
+  views.reviewPopup->actionClose = screen.Guard([this] { onClickReviewPopupClose(); });
+  views.reviewPopup->OpenPopupReviewInfo();
 }
 
 void GachaDraw::onClickReviewPopupSendComment(const std::string& comment) {
   if (comment.empty()) return AlertMessageManager::Instance()->Show(Localize("ご意見をご記入ください。"));
-  ReviewApi::SendMessage(comment, Guard([this] {
-                           AlertMessageManager::Instance()->Show(Localize("ご協力ありがとうございました。"));
-                           reviewPopup->ClosePopupReviewInfoComment();
-                           reviewPopup->ClosePopupReviewInfo();
-                           reviewPopupIsVisible = false;
-                         }));
+  ReviewApi::SendMessage(comment, screen.Guard([this] {
+    AlertMessageManager::Instance()->Show(Localize("ご協力ありがとうございました。"));
+    views.reviewPopup->ClosePopupReviewInfoComment();
+    views.reviewPopup->ClosePopupReviewInfo();
+    reviewPopupIsVisible = false;
+  }));
 }
 
 void GachaDraw::onClickReviewPopupReview() {
   OpenExternalBrowser(CommonConst::GetStoreUrl());
-  reviewPopup->ClosePopupReviewInfo();
+  views.reviewPopup->ClosePopupReviewInfo();
   reviewPopupIsVisible = false;
 }
 

@@ -1,3 +1,4 @@
+// The gacha screen's list: its loading, the gacha in the centre, the look-ups and the ways out.
 #include "outgame/gacha/gacha_list.h"
 
 #include "api/answer.h"
@@ -22,6 +23,7 @@
 #include "screen/header/header_footer_controller.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
+#include "screen/scene/base_controller.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_task_cleaner.h"
 
@@ -40,11 +42,11 @@ bool IsVisible(const Shared<GachaEntity>& entity) {
 
 void GachaList::Reload(const Shared<BaseInitialData>& data) {
   gachaTransitionData = data.As<GachaTransitionData>();
-  gachaView->ClearFirstOpen();
+  views.gachaView->ClearFirstOpen();
   PopupManager::Instance()->SetActiveMiniLoading(true);
-  backdrop->interactable = backdrop->catchesPointer = false;
+  views.backdrop->interactable = views.backdrop->catchesPointer = false;
   listLoading.Stop();
-  listLoading = StartRoutine(LoadList());
+  listLoading = screen.StartRoutine(LoadList());
 }
 
 void GachaList::ReloadOn(const std::string& gachaType, bool syncGemBalance) {
@@ -81,28 +83,28 @@ Routine GachaList::LoadList() {
   *gachaImageList = seq::Distinct(*gachaImageList);
   if (blocks.empty()) co_return LeaveWithMessage(Localize("現在利用可能なガチャはありません。"));
 
-  gachaView->SetUI(std::move(blocks));
+  views.gachaView->SetUI(std::move(blocks));
   co_await NextFrame();
   OnListReady();
 }
 
 void GachaList::LeaveWithMessage(const std::string& message) {
   QuestScreen::Release();
-  objBlockScreen->SetActive(false);
+  views.objBlockScreen->SetActive(false);
   PopupManager::Instance()->OpenPopupOk(EnumPopupType::NoTitle, message, "",
                                         [] { HeaderFooterController::Instance()->OnClickBackButton(); });
 }
 
 void GachaList::OnListReady() {
-  SceneOpenAnim();
+  screen.SceneOpenAnim();
   ShowGachaFromTransitionData();
   PopupManager::Instance()->SetActiveMiniLoading(false);
-  objBlockScreen->SetActive(false);
+  views.objBlockScreen->SetActive(false);
   if (gachaTransitionData && gachaTransitionData->SyncGemBalanceOnLoad) LumoShell::Instance()->SyncGemBalance();
 }
 
 void GachaList::ShowGachaFromTransitionData() {
-  if (!gachaTransitionData) return gachaView->Focus(0);
+  if (!gachaTransitionData) return views.gachaView->Focus(0);
   if (gachaTransitionData->TicketItemMstId != 0) {
     const std::string gachaType = GetGachaTypeFromTicketId();
     if (gachaType.empty()) {
@@ -112,8 +114,8 @@ void GachaList::ShowGachaFromTransitionData() {
     }
   }
   const int index = GetShowGachaIndex();
-  if (index < 0) gachaView->ClearSelectedNum();
-  gachaView->Focus(std::max(index, 0));
+  if (index < 0) views.gachaView->ClearSelectedNum();
+  views.gachaView->Focus(std::max(index, 0));
 }
 
 std::string GachaList::GetGachaTypeFromTicketId() const {
@@ -140,13 +142,14 @@ GachaList::Action GachaList::findGachaActionByGachaMstId(int gachaMstId) const {
 }
 
 void GachaList::RememberCentredGacha() {
-  if (const auto centred = gachaView->GetCenterData()) GachaTransitionData::LastFacedGachaType = centred->strGachaType;
+  if (const auto centred = views.gachaView->GetCenterData())
+    GachaTransitionData::LastFacedGachaType = centred->strGachaType;
 }
 
 void GachaList::LeaveFor(const std::string& sceneName, const Shared<BaseInitialData>& data) {
-  if (gachaMovieView->IsPlayingBack()) return;
+  if (views.gachaMovieView->IsPlayingBack()) return;
   RememberCentredGacha();
-  QuestScreen::Leave(*this, sceneName, data);
+  QuestScreen::Leave(screen, sceneName, data);
 }
 
 void GachaList::RemoveGachaVoices() {

@@ -1,51 +1,49 @@
-// The list of the gacha screen, at the bottom of the screen's classes: the gachas on offer, loaded in the order of the
-// banners, the one in the centre, their look-ups, the reload on one of them and the ways out. It holds the views that
-// every part of the screen shows. The draw (gacha_draw.h) is built on it.
+// The list of the gacha screen: the gachas on offer, loaded in the order of the banners, the one in the centre, their
+// look-ups, the reload on one of them and the ways out. A part of the gacha screen (gacha_controller.h), which runs
+// its routines and hands it the views that the list fills.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "engine/routine/routine.h"
 #include "outgame/gacha/gacha_entity.h"
 #include "outgame/gacha/gacha_transition_data.h"
-#include "screen/scene/base_controller.h"
 
 namespace Lumo {
 
+class BaseController;
 class GachaMovieView;
-class GachaResultView;
 class GachaView;
-class TutorialController;
+class SceneObject;
 class UiGroup;
 
-class GachaList : public BaseController {
+class GachaList {
  public:
   using Action = Shared<GachaEntity::GachaAction>;
+  struct Views {
+    const Ref<GachaView>& gachaView;
+    const Ref<GachaMovieView>& gachaMovieView;
+    const Ref<SceneObject>& objBlockScreen;
+    const Ref<UiGroup>& backdrop;
+  };
 
-  Ref<GachaView> gachaView;
+  GachaList(BaseController& screen, Views views) : screen(screen), views(views) {}
 
   void Reload(const Shared<BaseInitialData>& data);
-
- protected:
+  void ReloadOn(const std::string& gachaType, bool syncGemBalance = false);
   static Shared<GachaTransitionData> FocusOn(const std::string& gachaType);
   int IndexOfGacha(const std::string& gachaType) const;
   Shared<GachaEntity> findGachaEntityByGachaMstId(int gachaMstId) const;
   Action findGachaActionByGachaMstId(int gachaMstId) const;
   void RememberCentredGacha();
   void LeaveFor(const std::string& sceneName, const Shared<BaseInitialData>& data = nullptr);
-  void ReloadOn(const std::string& gachaType, bool syncGemBalance = false);
   static void RemoveGachaVoices();
   static void cleanupScene(const std::vector<std::string>& imagePaths);
+  // The banners' and guarantees' pictures that the list has loaded, for the cleanup when the screen goes.
+  const Shared<std::vector<std::string>>& ImageList() const { return gachaImageList; }
 
-  Ref<GachaMovieView> gachaMovieView;
-  Ref<GachaResultView> gachaResultView;
-  Ref<SceneObject> objBlockScreen;
-  Ref<TutorialController> tutorial;
-  Ref<UiGroup> backdrop;
-
-  SharedList<GachaEntity> possibleGachaList;  // In the order of the banners; empty while loading.
-  Action selectedGachaAction;                 // Tapped, and not yet confirmed.
-  Shared<std::vector<std::string>> gachaImageList = MakeShared<std::vector<std::string>>();
+  Action selectedGachaAction;  // Tapped, and not yet confirmed.
 
  private:
   Routine LoadList();
@@ -55,6 +53,11 @@ class GachaList : public BaseController {
   std::string GetGachaTypeFromTicketId() const;
   int GetShowGachaIndex() const;
 
+  BaseController& screen;
+  Views views;
+
+  SharedList<GachaEntity> possibleGachaList;  // In the order of the banners; empty while loading.
+  Shared<std::vector<std::string>> gachaImageList = MakeShared<std::vector<std::string>>();
   Shared<GachaTransitionData> gachaTransitionData;
   RoutineHandle listLoading;
 };
