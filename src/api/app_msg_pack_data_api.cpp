@@ -2,6 +2,7 @@
 
 #include "api/app_api_event_handler.h"
 #include "api/recovery/error_api_sync_logic.h"
+#include "api/retry_manager.h"
 #include "api/transport/vosk_data_api.h"
 #include "core/constants/common_const.h"
 #include "core/debug.h"
@@ -53,6 +54,11 @@ ApiCall AppMsgPackDataApi::post(const std::string& path, ApiMessage message, con
     });
   }
   return call;
+}
+
+OnNetworkError AppMsgPackDataApi::orRetry(const EndpointInfo& endpoint, const OnNetworkError& given) {
+  if (given || endpoint.repairs.empty()) return given;
+  return &RetryManager::OfferRetry;
 }
 
 VoskResContainer* AppMsgPackDataApi::responseOf(const ApiCall& call, const TypeInfo& type) {

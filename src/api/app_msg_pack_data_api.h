@@ -1,6 +1,8 @@
 // The one entry of the game's server calls. It records a call as unfinished until its answer has been applied, detects
 // maintenance on a failed connection, and turns an exception in a hook or success callback into a dialog and a
-// restart. Its hooks and callbacks see only the endpoint's own answer (api/transport/usable_answer.h).
+// restart. Its hooks and callbacks see only the endpoint's own answer (api/transport/usable_answer.h). A call whose
+// endpoint changes the player and whose caller gives no connection-failure callback offers リトライ when its answer is
+// lost or cannot be used, and sends the same request again, so that what the server did is learnt and done once.
 #pragma once
 
 #include "api/callbacks.h"
@@ -19,7 +21,7 @@ class AppMsgPackDataApi {
                       const OnNetworkError& onNetworkError = {}) {
     ApiMessage message = ApiMessage::Of<Res>(request);
     message.reads = endpoint.reads;
-    return post(endpoint.path, std::move(message), withPayload(onSuccess), onError, onNetworkError);
+    return post(endpoint.path, std::move(message), withPayload(onSuccess), onError, orRetry(endpoint, onNetworkError));
   }
 
   // An endpoint without a request record.
@@ -27,10 +29,14 @@ class AppMsgPackDataApi {
   static ApiCall Post(const ApiEndpoint<NoRequest, Res, Sent>& endpoint,
                       const std::type_identity_t<OnSuccess<Res>>& onSuccess, const OnError& onError,
                       const OnNetworkError& onNetworkError = {}) {
-    return post(endpoint.path, ApiMessage::WithoutRequest<Res>(), withPayload(onSuccess), onError, onNetworkError);
+    return post(endpoint.path, ApiMessage::WithoutRequest<Res>(), withPayload(onSuccess), onError,
+                orRetry(endpoint, onNetworkError));
   }
 
  private:
+  // The caller's callback, or for a call that changes the player the dialog that sends it again.
+  static OnNetworkError orRetry(const EndpointInfo& endpoint, const OnNetworkError& given);
+
   using CallHandler = Callback<void(const ApiCall&)>;
 
   template <class Res>

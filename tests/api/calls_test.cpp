@@ -42,6 +42,9 @@ Tally AddToTally(Server::Player& player, const Tally& request) {
 }
 constexpr ApiEndpoint<Tally, Tally> kTally{"/api/test/tally"};
 LUMO_ENDPOINT(kTally, AddToTally);
+// The same, declared as a call that changes the player's items.
+constexpr ApiEndpoint<Tally, Tally> kItemTally{"/api/test/item_tally", {RivalData::Item}};
+LUMO_ENDPOINT(kItemTally, AddToTally);
 
 class Calls : public ServedClient {
  protected:
@@ -52,9 +55,10 @@ class Calls : public ServedClient {
     RunFor(0.2f);
   }
 
-  ApiCall Add(int count, const OnNetworkError& onNetworkError = {}) {
+  ApiCall Add(int count, const OnNetworkError& onNetworkError = {},
+              const ApiEndpoint<Tally, Tally>& endpoint = kTally) {
     const OnSuccess<Tally> onSuccess = Guard([this](const Shared<Tally>& res) { totals.push_back(res->count); });
-    return AppMsgPackDataApi::Post(kTally, Tally{.count = count}, onSuccess, {}, onNetworkError);
+    return AppMsgPackDataApi::Post(endpoint, Tally{.count = count}, onSuccess, {}, onNetworkError);
   }
 
   static Ref<UiText> FindText(std::string_view text) {
@@ -131,6 +135,27 @@ TEST_F(Calls, ARetryAfterALostAnswerSendsTheSameContainerAndIsAppliedOnce) {
   RunFor(0.2f);
   EXPECT_EQ(totals, std::vector({5, 10}));
   EXPECT_FALSE(IsUnfinished(kTally.path));
+}
+
+// An answer that cannot be read leaves what the server did unknown, as a lost one does. A call that changes the player
+// offers リトライ without being asked to, and learns the kept answer; one that only reads still offers the way back.
+TEST_F(Calls, AGarbledOrLostAnswerToACallThatChangesThePlayerIsLearntByTheSameContainer) {
+  for (const Kind kind : {Kind::Garbage, Kind::DropAfter, Kind::DropBefore}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    totals.clear();
+    server->ForgetRequests();
+    server->Faults().Add({.kind = kind});
+    Add(5, {}, kItemTally);
+    ASSERT_GE(SecondsUntilText("リトライ"), 0);
+    EXPECT_TRUE(IsUnfinished(kItemTally.path));
+    Tap("リトライ");
+    RunFor(0.5f);
+    ASSERT_EQ(Requests(kItemTally.path).size(), 2u);
+    EXPECT_EQ(Requests(kItemTally.path).at(0).wire, Requests(kItemTally.path).at(1).wire);
+    ASSERT_EQ(totals.size(), 1u);
+    EXPECT_FALSE(IsUnfinished(kItemTally.path));
+  }
+  EXPECT_EQ(totals, std::vector({15}));
 }
 
 TEST_F(Calls, ACallCancelledBeforeItLeavesSendsNothingAndHoldsUpNoOther) {
@@ -230,7 +255,7 @@ TEST_F(Calls, AnInterruptedDrawStaysRecordedUntilEveryRefetchHasSucceeded) {
     RepositoryCore::ClearAllCaches();
     TelmoCoroutine::Process(ErrorApiSyncManager::RetryApiCheck());
     RunFor(1);
-    EXPECT_EQ(server->Requests().size(), 4u);
+    EXPECT_EQ(server->Requests().size(), 6u);
     EXPECT_EQ(IsUnfinished(Endpoints::GachaDraw.path), staysRecorded);
   }
 }

@@ -39,7 +39,7 @@ std::vector<Declared> EveryEndpoint() {
 
 class EveryDeclaredEndpoint : public ServedClient {
  protected:
-  // The fetch that settles each group, as the start-up repair makes it.
+  // The fetch that settles each group, as the start-up repair makes it; none for the groups that their screens fetch.
   static const char* FetchPath(RivalData group) {
     switch (group) {
       case RivalData::Item:
@@ -56,8 +56,13 @@ class EveryDeclaredEndpoint : public ServedClient {
         return Endpoints::GetLoginBonusDataList.path;
       case RivalData::Deck:
         return Endpoints::DeckData.path;
+      case RivalData::Card:
+        return Endpoints::CardData.path;
+      case RivalData::User:
+        return Endpoints::UserData.path;
+      default:
+        return nullptr;
     }
-    return "";
   }
 
   static bool IsUnfinished(std::string_view path) {
@@ -94,11 +99,15 @@ TEST_F(EveryDeclaredEndpoint, LeftUnfinishedIsSettledAtTheNextStartByFetchingThe
     SCOPED_TRACE(declared.name);
     ++repairing;
     ErrorApiSyncLogic::SetApiStart(declared.endpoint.path);
+    // The calls that their screens settle by themselves are not recorded.
+    if (!IsUnfinished(declared.endpoint.path)) continue;
     server->ForgetRequests();
     RepositoryCore::ClearAllCaches();
     TelmoCoroutine::Process(ErrorApiSyncManager::RetryApiCheck());
     RunFor(1);
-    for (const RivalData group : declared.endpoint.repairs) EXPECT_EQ(Requests(FetchPath(group)).size(), 1u);
+    for (const RivalData group : declared.endpoint.repairs) {
+      if (const char* fetch = FetchPath(group)) EXPECT_EQ(Requests(fetch).size(), 1u);
+    }
     EXPECT_FALSE(IsUnfinished(declared.endpoint.path));
   }
   EXPECT_GT(repairing, 0);

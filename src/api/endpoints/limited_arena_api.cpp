@@ -93,7 +93,8 @@ void LimitedArenaApi::FinishBattle(const OnSuccess<LimitedArenaResultRes>& onSuc
                                       .status = status,
                                       .playerAliveUnitNum = playerAliveUnitNum,
                                       .opponentAliveUnitNum = opponentAliveUnitNum};
-  AppMsgPackDataApi::Post(Endpoints::LimitedArenaBattleResult, request, onSuccess, onError);
+  AppMsgPackDataApi::Post(Endpoints::LimitedArenaBattleResult, request, onSuccess, onError,
+                          OfferRetryIfDecided(status));
 }
 
 void LimitedArenaApi::Reward(const OnSuccess<LimitedArenaRewardRes>& onSuccess, const OnError& onError) {

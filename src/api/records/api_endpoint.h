@@ -4,9 +4,12 @@
 //   LUMO_API(CardSell, CardSellReq, CardSellRes, "/api/card/sell", Item)
 //
 // The client posts through it and the server registers its handler with it, so both send and expect the same records
-// on the same path; a handler of other records does not compile. The names after the path are the player data that a
-// call left unfinished by an earlier run may have changed, which the next start fetches again. Every row is also in
-// every_endpoint.def, from which the start-up repair, the server's check of its handlers and the tests read them.
+// on the same path; a handler of other records does not compile. The names after the path say what of the player the
+// call can change: the groups of the player data that its answer holds or the server changes. A row that changes
+// nothing says Nothing, and a row that says neither does not compile. A call that changes something offers to send the
+// same request again when its answer is lost, which the server answers from its kept answer; and a call that was left
+// unfinished has those groups fetched again before they are shown. Every row is also in every_endpoint.def, from
+// which the start-up repair, the server's check of its handlers and the tests read them.
 //
 // A path has one row, except where several request records share it. Then the first is LUMO_API_SHARED, and each
 // other names it: LUMO_API_ALSO for one that gets the same answer, LUMO_API_READ_AS for one that reads that answer
@@ -25,25 +28,52 @@
 
 namespace Lumo {
 
-// The player data that the start-up repair can fetch again, one call each.
-enum class RivalData { Item, QuestProgress, QuestOpen, Music, Pictorial, Login, Deck };
+// What of the player a call can change. The groups up to Deck are kept by the client and fetched again, one call each,
+// after a call that was left unfinished; the others are fetched by the screens that show them whenever they open.
+// Nothing is no group: it says that the call changes nothing.
+enum class RivalData {
+  Item,
+  QuestProgress,
+  QuestOpen,
+  Music,
+  Pictorial,
+  Login,
+  Deck,
+  Card,
+  User,
+  Arena,
+  Cup,
+  LimitedArena,
+  Raid,
+  Labyrinth,
+  Mission,
+  Present,
+  Friend,
+  Gacha,
+  Nothing
+};
 
 // A few of them, in the order they are fetched.
 class RivalDataList {
  public:
   constexpr RivalDataList() = default;
-  constexpr RivalDataList(std::initializer_list<RivalData> groups) {
-    for (const RivalData group : groups) items.at(count++) = group;
+  constexpr RivalDataList(std::initializer_list<RivalData> groups) : declared(groups.size() > 0) {
+    for (const RivalData group : groups) {
+      if (group != RivalData::Nothing) items.at(count++) = group;
+    }
   }
 
   constexpr const RivalData* begin() const { return items.data(); }
   constexpr const RivalData* end() const { return items.data() + count; }
   constexpr std::size_t size() const { return count; }
   constexpr bool empty() const { return count == 0; }
+  // Whether the row said what the call changes, if only Nothing.
+  constexpr bool IsDeclared() const { return declared; }
 
  private:
-  std::array<RivalData, 7> items{};
+  std::array<RivalData, 8> items{};
   std::size_t count = 0;
+  bool declared = false;
 };
 
 // What every endpoint has, whatever its records.
@@ -92,8 +122,9 @@ struct SharedPathEndpoint : ApiEndpoint<Req, Res, Sent> {
   }()
 
 // The rows of the lists, as declarations. A file that reads the lists for something else defines them anew.
-#define LUMO_API(name, Req, Res, path, ...) \
-  inline constexpr ::Lumo::ApiEndpoint<Req, Res> name{path, LUMO_REPAIRS(__VA_ARGS__)};
+#define LUMO_API(name, Req, Res, path, ...)                                             \
+  inline constexpr ::Lumo::ApiEndpoint<Req, Res> name{path, LUMO_REPAIRS(__VA_ARGS__)}; \
+  static_assert(name.repairs.IsDeclared(), "the row of " #name " says what its call changes, or Nothing");
 #define LUMO_API_SHARED(name, Req, Res, path) inline constexpr ::Lumo::SharedPathEndpoint<Req, Res> name{path};
 #define LUMO_API_ALSO(name, Req, Res, first) inline constexpr ::Lumo::SharedPathEndpoint<Req, Res> name{first};
 #define LUMO_API_READ_AS(name, Req, Res, first, ...)                                                        \

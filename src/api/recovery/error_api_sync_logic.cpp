@@ -52,7 +52,6 @@ constexpr std::string_view noRetryList[] = {
     Endpoints::GetUserMissionDataByMissionMstIdList.path,
     Endpoints::PvpQuitBattle.path,
     Endpoints::QuestToBattle.path,
-    Endpoints::PvpResult.path,
     Endpoints::GetQuestBattleData.path,
     Endpoints::GetTutorialBattleData.path,
     Endpoints::CanContinueQuestBattle.path,

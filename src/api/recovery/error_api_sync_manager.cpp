@@ -3,6 +3,7 @@
 #include <iterator>
 #include <map>
 
+#include "api/endpoints/card_api.h"
 #include "api/endpoints/deck_api.h"
 #include "api/endpoints/music_api.h"
 #include "api/endpoints/pictorial_api.h"
@@ -57,25 +58,50 @@ const std::map<std::string, RivalDataList>& DicRivalUrl() {
   return table;
 }
 
-ApiCall Fetch(RivalData group, const Callback<>& onStored) {
+// The groups that the client keeps are fetched again; the others' screens fetch them whenever they open.
+void Fetch(RivalData group, const Callback<>& onStored) {
   const auto onSuccess = Unowned([onStored] { onStored(); });
   switch (group) {
     case Item:
-      return UserApi::GetItemData(onSuccess);
+      UserApi::GetItemData(onSuccess);
+      return;
     case QuestProgress:
-      return QuestApi::GetQuestProgressDataList(onSuccess);
+      QuestApi::GetQuestProgressDataList(onSuccess);
+      return;
     case QuestOpen:
-      return QuestApi::GetQuestOpenDataList(onSuccess);
+      QuestApi::GetQuestOpenDataList(onSuccess);
+      return;
     case Music:
-      return MusicApi::GetMusicData(onSuccess);
+      MusicApi::GetMusicData(onSuccess);
+      return;
     case Pictorial:
-      return PictorialApi::GetPictorialData(onSuccess);
+      PictorialApi::GetPictorialData(onSuccess);
+      return;
     case Login:
-      return UserApi::GetLoginBonusDataList(onSuccess);
+      UserApi::GetLoginBonusDataList(onSuccess);
+      return;
     case Deck:
-      return DeckApi::GetDeckDataList(onSuccess);
+      DeckApi::GetDeckDataList(onSuccess);
+      return;
+    case Card:
+      CardApi::GetCardDataList(onSuccess);
+      return;
+    case User:
+      UserApi::GetUserData(onSuccess);
+      return;
+    case Arena:
+    case Cup:
+    case LimitedArena:
+    case Raid:
+    case Labyrinth:
+    case Mission:
+    case Present:
+    case Friend:
+    case Gacha:
+    case Nothing:
+      onStored();
+      return;
   }
-  return nullptr;
 }
 
 }  // namespace

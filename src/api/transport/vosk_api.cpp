@@ -172,12 +172,16 @@ void VoskAPI::failUnusable(int status, const std::string& why) {
   OnError(shared_from_this(), failure);
 }
 
-// The body can hold the session id, so it is never logged or reported.
+// The body can hold the session id, so it is never logged or reported. An answer that cannot be read leaves unknown
+// what the server did, as a lost one does: the call's own road for a failed connection, which may send it again.
 void VoskAPI::reportDecodeFailure(const std::string& error, size_t size) {
   const std::string report = Format("[decodeResponse] {0} ({1} bytes): {2}", Url, size, error);
   Debug::LogError(report);
   device::Journal::Record("crash report: " + report);
-  defaults.DefaultErrorHandler(shared_from_this(), {TelmoHttpException::Reason::DecodeError, error, Url});
+  TelmoHttpException failure(TelmoHttpException::Reason::ServerError, "the answer cannot be read: " + error, Url);
+  failure.HasResponse = true;
+  failure.ResponseHeaders = ResponseHeader;
+  OnError(shared_from_this(), failure);
 }
 
 RequestSigning APISigning::Sign(const ApiCall&, const std::string& data) {

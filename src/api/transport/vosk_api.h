@@ -66,7 +66,7 @@ class VoskAPI : public std::enable_shared_from_this<VoskAPI> {
   Callback<void(const ApiCall&)> OnSuccess;
   Event<const ApiCall&> OnLogicalError;
   Event<const ApiCall&> OnCancel;
-  OnNetworkError OnError;  // for a failed connection; a failed decoding always goes to the default handler
+  OnNetworkError OnError;  // for a failed connection, and an answer that cannot be read or used
 
  private:
   std::string encode();
