@@ -151,7 +151,12 @@ std::string FileUtil::GetNativePath(const std::string& path) {
   return path.empty() ? localPath() : SafeJoin(localPath(), path).string();
 }
 
-std::string FileUtil::GetExternalFilesDir() { return fs::weakly_canonical(Folders::External()); }
+// A data folder that cannot be looked into gives the folder as it is written.
+std::string FileUtil::GetExternalFilesDir() {
+  std::error_code error;
+  const fs::path resolved = fs::weakly_canonical(Folders::External(), error);
+  return error ? Folders::External() : resolved;
+}
 
 std::optional<Bytes> FileUtil::Read(const std::string& path, bool isNativePath, bool dontCrypt) {
   const std::optional<Bytes> bytes = FileUtilCore::Read(Resolve(path, isNativePath));

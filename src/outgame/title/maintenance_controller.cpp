@@ -21,12 +21,24 @@ void MaintenanceController::Initialize(const Shared<BaseInitialData>& data) {
   TelmoMng::Instance()->Logout();
   LumoShell::Instance()->SupressLoadingCover();
   // The notice shows neither the period nor the kind, so every answer ends in the same popup.
-  const auto showNotice = Guard([] {
+  const auto showNotice = Guard([this] {
     PopupManager::Instance()->SetActiveMiniLoading(false);
-    PopupManager::Instance()->OpenPopupMaintenace();
+    ShowNotice();
   });
   if (data.As<MaintenanceData>()) return Callback<>(showNotice)();
   UserApi::MaintenanceService(showNotice, showNotice, showNotice);
+}
+
+void MaintenanceController::ShowNotice() {
+  isNoticeShown = true;
+  PopupManager::Instance()->OpenPopupMaintenace();
+}
+
+// The notice holds the scene's only way on, its restart: whatever closed it, the back key among them, it opens again
+// once nothing else is shown. A restart closes it behind its spinner, and is left to go on.
+void MaintenanceController::OnFrame() {
+  const auto popups = PopupManager::Instance();
+  if (isNoticeShown && !popups->IsActiveMiniLoading() && !popups->GetPopupView()) ShowNotice();
 }
 
 }  // namespace Lumo

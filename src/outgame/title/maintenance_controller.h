@@ -1,4 +1,5 @@
-// The "Maintenance" scene: a dead end that logs the player out and shows the notice. Only a restart leaves it.
+// The "Maintenance" scene: a dead end that logs the player out and shows the notice, which the back key cannot close.
+// Only a restart leaves it.
 #pragma once
 
 #include "base/date_time.h"
@@ -19,6 +20,12 @@ class MaintenanceController : public BaseController {
 
   ui::Node Layout();
   void Initialize(const Shared<BaseInitialData>& data) override;
+
+ private:
+  void OnFrame() override;
+  void ShowNotice();
+
+  bool isNoticeShown = false;
 };
 
 }  // namespace Lumo

@@ -5,6 +5,7 @@
 #include "core/constants/ui_messages.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
+#include "core/lumo_shell.h"
 #include "core/save/player_mng.h"
 #include "data/player/item_repositories.h"
 #include "data/player/user_inventory_manager.h"
@@ -41,6 +42,10 @@ void Tell(const char* title, const std::string& text, Callback<> onOpen = nullpt
 }
 
 void ReloadBalance() { UserInventoryManager::Instance()->ReloadGemBalance(); }
+
+// After a purchase the stones have changed on the server, whatever its answer said: a balance that cannot be fetched
+// is asked for again a little later, so that the header does not go on showing the old one.
+void SyncBalance() { LumoShell::Instance()->SyncGemBalance(); }
 
 // An order that was charged and never granted is made good whenever a store page opens.
 void RestoreUnfinishedOrder() {
@@ -223,13 +228,15 @@ void Self::ShowSuccess() {
 
 void Self::OnSuccessClosed() {
   if (HeaderFooterController::HasInstance()) HeaderFooterController::Instance()->PlayAnimCrystalParticle();
-  ReloadBalance();
+  SyncBalance();
   OnClickProductList();
 }
 
 void Self::OnOrderPurchaseFailure(const PlayKitErrorModel& errorModel) {
   LogPurchaseFailure("OnOrderPurchaseFailure", errorModel);
   EndProcessing();
+  // An answer lost on its way back may hide a grant that the server made.
+  SyncBalance();
   const int code = errorModel.paymentError.ErrorCode;
   if (code == SUBMIT_FAMILY_DEFFERED) return;
   const bool unstable = code == SUBMIT_STORE_TRANSACTION_FAILED || code == COMMON_INTERNAL_CLIENT_ERROR;

@@ -28,6 +28,7 @@ namespace Lumo {
 namespace {
 
 constexpr int Forbidden = 403;
+constexpr float kUnwritablePauseSeconds = 1;
 
 std::map<std::string, FileInstall*> started;
 std::set<std::string> refused;
@@ -133,11 +134,16 @@ Routine FileInstall::Attempt() {
   if (hasEnded) co_return;
   const std::string local = FileUtil::GetLocalPath(filePath);
   // A folder that this account may not write would fail every attempt, which would look like a network fault: the
-  // title names it instead, and the file is not installed.
+  // title names it instead, and the file is not installed. One that stopped being writable while the file came is a
+  // failed transfer, tried again and then offered to the player, so that the file is not passed over.
   if (!MayReplace(local)) {
     FileNotices::AddUnwritable(local);
-    co_return End();
+    if (!hasTransferred) co_return End();
+    isPromptDue = ++retryCount > CommonConst::BACKGROUND_RETRY_NUM;
+    co_await RealSeconds(kUnwritablePauseSeconds);
+    co_return;
   }
+  hasTransferred = true;
   request = MyMdwFsServer::instance()->WebInstall(url, local);
   numPeakWebInstallers = std::max(numPeakWebInstallers, ++numUsedWebInstallers);
   co_await MyWaitDataLoad();

@@ -62,6 +62,7 @@ class FileInstall {
   Shared<MyMdwFsWebInstallRequest> request;
   int retryCount = 0;
   bool isPromptDue = false;
+  bool hasTransferred = false;  // an attempt began to bring the file
   bool isNoRoom = false;
   bool isNotListedFile = false;  // what arrived is not the file that the entry list names
   bool isPrompting = false;
