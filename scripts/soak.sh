@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# soak.sh [monkey|fuzz|threads|sweep]: the long runs of `./check soak`, with the sanitizers. Each run works in a new
+# soak.sh [monkey|faulty|fuzz|threads|sweep]: the long runs of `./check soak`, with the sanitizers. Each run works in a new
 # folder of its own, build/soak/run-XXXXXX, where failures leave their logs and the fuzzers what crashed them; it goes
 # when it ends empty. The sweeps' logs are in build/sweep. The fuzzers' corpus, build/soak/corpus, grows from run to
 # run: they name what they add by its hash, so runs side by side can share it. The fuzzer "requests" sends every
 # endpoint of a local server requests with hostile fields, and stops at one that is neither answered nor refused with
-# a reason, or whose refusal changed data. The threads run plays journeys that start workers, downloads, sound, movies
+# a reason, or whose refusal changed data. The faulty monkeys play as the monkeys do, with a call failed once in a way
+# chosen at random every few hundred moves. The threads run plays journeys that start workers, downloads, sound, movies
 # and restarts under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,6 +20,15 @@ monkey() {
   local start='include tests/journeys/parts/title.steps'
   (($1 % 2)) || start=$'account veteran\ninclude tests/journeys/parts/home.steps'
   printf 'seed %s\n%s\nmonkey %s\n' "$1" "$start" "$moves" | build/check/lumo-drive --shots "$out/monkey-$1"
+}
+
+# The same, with a call failed once every few hundred moves. The client may log what it could not read or reach.
+faulty() {
+  local start='include tests/journeys/parts/title.steps'
+  (($1 % 2)) || start=$'account veteran\ninclude tests/journeys/parts/home.steps'
+  local allowed=$'allow error [decodeResponse]\nallow error PlayKit login failed\nallow error Failure\nallow error [ResourceUtil]'
+  printf 'seed %s\n%s\n%s\nmonkey with faults %s\n' "$1" "$allowed" "$start" "$moves" |
+    build/check/lumo-drive --shots "$out/faulty-$1"
 }
 
 fuzz() {
@@ -36,9 +46,10 @@ run() {
 }
 
 export out corpus moves seconds
-export -f monkey fuzz run
+export -f monkey faulty fuzz run
 {
   [ "${1:-monkey}" != monkey ] || seq -f 'monkey %g' 16
+  [ "${1:-faulty}" != faulty ] || seq -f 'faulty %g' 20
   [ "${1:-fuzz}" != fuzz ] || build/check/lumo-fuzz | sed 's/^/fuzz /'
 } | xargs -r -P "${LUMO_SOAK_JOBS:-$(nproc)}" -L 1 bash -c 'run "$@"' run
 if [ "${1:-threads}" = threads ]; then
@@ -51,5 +62,5 @@ if [ "${1:-sweep}" = sweep ]; then
   for kind in faults kills; do
     LUMO_ROAD=veteran LUMO_SWEEP_JOBS=${LUMO_SOAK_JOBS:-$(nproc)} scripts/sweep.sh "$kind"
   done
-  LUMO_SWEEP_JOBS=${LUMO_SOAK_JOBS:-$(nproc)} scripts/sweep.sh restart
+  for kind in restart endpoints; do LUMO_SWEEP_JOBS=${LUMO_SOAK_JOBS:-$(nproc)} scripts/sweep.sh "$kind"; done
 fi

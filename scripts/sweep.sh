@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# sweep.sh faults|kills|files|restart [COUNT [SEED]]: plays the new player's road of tests/journeys/sweep/road.steps (with
+# sweep.sh faults|kills|files|restart|endpoints [COUNT [SEED]]: plays the new player's road of tests/journeys/sweep/road.steps (with
 # LUMO_ROAD=veteran, the veteran's of veteran_road.steps) once to list its server calls, then again for each of them:
 # with the call dropped before and after the server acts, answered with HTTP 500 or garbage, stalled, refused with a
 # sealed answer that holds no record of its kind, or sealed with the status 500, 401 or 503 and no error (faults); or
@@ -10,7 +10,12 @@
 # either; makes each database, the files folder and the whole data folder read-only for a client that cannot override
 # file modes, and each local file and folder unreadable for it; puts another table in each database; garbles the first or the last block of each master file, then waits
 # on the title; fills a small disk, where one can be mounted (a play that cannot is skipped): the client must still
-# reach home as the same player. With COUNT, it plays only that many, chosen by SEED;
+# reach home as the same player. The endpoints sweep plays each road of tests/journeys/sweep/endpoints/, which takes a
+# veteran from home to calls that change the player from the screens that make them, once to list those calls, then
+# again with each of them failed once in each way of the faults sweep: each play must reach the road's end with the
+# client holding what the server holds, and where the fault lost or garbled an answer, with the server's records of
+# the player (tools/drive/same_player_steps.cpp) as the play without a fault left them. The faults and restart sweeps
+# compare the same at their ends. With COUNT, it plays only that many, chosen by SEED;
 # with LUMO_SWEEP_PATHS=REGEX, only the calls whose path matches, or the files plays whose name does. Each run works in a folder of its own,
 # build/sweep/KIND-PID (KIND-veteran-PID for the veteran's road), where failures leave their journeys and logs.
 set -euo pipefail
@@ -34,7 +39,18 @@ if [ "$kind" = restart ]; then
 fi
 claim_folder "$out"
 
-if [ "$kind" = files ]; then
+if [ "$kind" = endpoints ]; then
+  road= setup='account veteran'
+  mapfile -t roads < <(ls "$PWD"/tests/journeys/sweep/endpoints/*.steps)
+  for each in "${roads[@]}"; do
+    name=$(basename "$each" .steps)
+    printf '%s\ninclude %s\nexpect same player\nchanging requests\n' "$setup" "$each" |
+      "$drive" --shots "$out/clean-$name" >"$out/clean-$name.log" 2>&1 || {
+      echo "FAILED  the road $name itself: see $out/clean-$name.log"
+      exit 1
+    }
+  done
+elif [ "$kind" = files ]; then
   # The veteran's road makes the databases and save entries of every screen it passes.
   road=$PWD/tests/journeys/sweep/damaged_files.steps start=$PWD/tests/journeys/sweep/veteran_road.steps
   printf 'account veteran\ninclude %s\n' "$start" | "$drive" --data "$out/data" >"$out/road.log" 2>&1
@@ -55,6 +71,22 @@ fi
 
 # One line per play: its name, then its first steps, separated by "|".
 plays() {
+  if [ "$kind" = endpoints ]; then
+    local each name path fault
+    for each in "${roads[@]}"; do
+      name=$(basename "$each" .steps)
+      local -A seen=()
+      while read -r path; do
+        [[ $path =~ ${LUMO_SWEEP_PATHS:-.} ]] || continue
+        local skip=${seen[$path]:-0}
+        seen[$path]=$((skip + 1))
+        for fault in drop-before drop-after 'http 500' garbage stall refuse 'status 500' 'status 401' 'status 503'; do
+          echo "$name${path//\//_}-$skip-${fault// /}|server fault $path $fault skip $skip times 1|include $each"
+        done
+      done < <(grep -E '^/' "$out/clean-$name.log")
+    done
+    return
+  fi
   if [ "$kind" = files ]; then
     local file how key folder
     local begin="account veteran|include $start|restart"
@@ -131,9 +163,24 @@ play() {
   # the files plays allow no failed one.
   local allowed='allow error [decodeResponse]'
   [ "$kind" = files ] || allowed+=$'\nallow error PlayKit login failed'
-  printf '%s\n%s\n%s\ninclude %s\n' "$setup" "${first//|/$'\n'}" "$allowed" "$road" >"$out/$name.journey"
+  local ending="include $road"
+  if [ "$kind" = endpoints ]; then
+    ending="${first##*|}"$'\n''expect same player' first=${first%|*}
+  fi
+  printf '%s\n%s\n%s\n%s\n' "$setup" "${first//|/$'\n'}" "$allowed" "$ending" >"$out/$name.journey"
   local status=0
   "$drive" --shots "$out/$name" "$out/$name.journey" >"$out/$name.log" 2>&1 || status=$?
+  # The server's records of the player end as they do without the fault, where the fault lost or garbled an answer. A
+  # refusal or a maintenance is the server declining the call, which the player may or may not make again, and a killed
+  # client may have left a battle that the title gives up, as a player's would.
+  local clean=$out/clean-${name%%_*}/player.txt
+  [ "$kind" = endpoints ] || clean=$out/player.txt
+  if ((status == 0)) && [ "$kind" != kills ] && [[ ! $name =~ -(refuse|status503)$ ]] && [ -f "$clean" ] &&
+    [ -f "$out/$name/player.txt" ] &&
+    ! diff "$clean" "$out/$name/player.txt" >>"$out/$name.log"; then
+    echo "The server's records of the player differ from those of the play without a fault" >>"$out/$name.log"
+    status=1
+  fi
   if ((status == 0 || status == 77)); then
     ((status == 0)) && echo "ok      $name" || echo "skipped $name: $(grep -m1 '^SKIPPED' "$out/$name.log")"
     rm "$out/$name.journey" "$out/$name.log"
