@@ -27,7 +27,7 @@ faulty() {
   local start='include tests/journeys/parts/title.steps'
   (($1 % 2)) || start=$'account veteran\ninclude tests/journeys/parts/home.steps'
   local allowed=$'allow error [decodeResponse]\nallow error PlayKit login failed\nallow error Failure\nallow error [ResourceUtil]'
-  printf 'seed %s\n%s\n%s\nmonkey with faults %s\n' "$1" "$allowed" "$start" "$moves" |
+  printf 'seed %s\n%s\n%s\nmonkey with faults %s\n' "$1" "$start" "$allowed" "$moves" |
     build/check/lumo-drive --shots "$out/faulty-$1"
 }
 

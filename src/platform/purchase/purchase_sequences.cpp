@@ -1,13 +1,17 @@
 #include "platform/purchase/purchase_sequences.h"
 
+#include "base/engine_log.h"
+#include "base/format.h"
 #include "core/debug.h"
 #include "screen/overlay/filter_manager.h"
 #include "screen/popup/popup_manager.h"
 
 namespace Lumo {
 
+// A connection that failed is the player's network, which the dialog tells of, not a fault of the game.
 void LogPurchaseFailure(const char* slot, const PlayKitErrorModel& errorModel) {
-  Debug::LogErrorFormat("[{0}]{1}: {2}", errorModel.paymentError.ErrorCode, slot, errorModel.reason);
+  const std::string text = Format("[{0}]{1}: {2}", errorModel.paymentError.ErrorCode, slot, errorModel.reason);
+  errorModel.category == PlayKitErrorCategory::Retriable ? EngineLog::Warning(text) : Debug::LogError(text);
 }
 
 void IPurchasePlayKitEventHandler::OnProcessStart() { PopupManager::Instance()->SetActiveMiniLoading(true); }
