@@ -51,10 +51,13 @@ void ChallengeCupApi::Battle(const OnSuccess<ChallengeCupBattleRes>& onSuccess, 
 
 void ChallengeCupApi::Finish(const OnSuccess<ChallengeCupResultRes>& onSuccess, const OnError& onError,
                              int64_t challengeCupBattleDataId, ArenaBattleStatus status, int exAttackCount) {
+  // What the battle gave is kept as the answer comes, so that a client that stops on the result screen does not lose
+  // it.
   const auto hook = [](const ChallengeCupResultRes& res) {
-    if (const auto& rewards = res.PointAchievementRewardPresentList) {
-      UserInventoryManager::Instance()->MarkAsNewCard(rewards->cardDataList);
-    }
+    const Ref<UserInventoryManager> inventory = UserInventoryManager::Instance();
+    if (const auto& rewards = res.PointAchievementRewardPresentList) inventory->MarkAsNewCard(rewards->cardDataList);
+    inventory->SaveObtainedStuffs(res.ParticipationRewardPresentList);
+    inventory->SaveObtainedStuffs(res.PointAchievementRewardPresentList);
     HideMiniLoading();
   };
   const ChallengeCupResultReq request{
