@@ -14,8 +14,8 @@
 # veteran from home to calls that change the player from the screens that make them, once to list those calls, then
 # again with each of them failed once in each way of the faults sweep: each play must reach the road's end with the
 # client holding what the server holds, and where the fault lost or garbled an answer, with the server's records of
-# the player (tools/drive/same_player_steps.cpp) as the play without a fault left them. The faults and restart sweeps
-# compare the same at their ends. With COUNT, it plays only that many, chosen by SEED;
+# the player (tools/drive/same_player_steps.cpp) as the play without a fault left them. The faults and restart roads
+# end with the client holding what the server holds of the player. With COUNT, it plays only that many, chosen by SEED;
 # with LUMO_SWEEP_PATHS=REGEX, only the calls whose path matches, or the files plays whose name does. Each run works in a folder of its own,
 # build/sweep/KIND-PID (KIND-veteran-PID for the veteran's road), where failures leave their journeys and logs.
 set -euo pipefail
@@ -170,12 +170,12 @@ play() {
   printf '%s\n%s\n%s\n%s\n' "$setup" "${first//|/$'\n'}" "$allowed" "$ending" >"$out/$name.journey"
   local status=0
   "$drive" --shots "$out/$name" "$out/$name.journey" >"$out/$name.log" 2>&1 || status=$?
-  # The server's records of the player end as they do without the fault, where the fault lost or garbled an answer. A
-  # refusal or a maintenance is the server declining the call, which the player may or may not make again, and a killed
-  # client may have left a battle that the title gives up, as a player's would.
+  # On an endpoint's road, the server's records of the player end as they do without the fault, where the fault lost or
+  # garbled an answer: a refusal or a maintenance is the server declining the call, which the player may or may not make
+  # again. The long roads are not compared so: a labyrinth battle retired from keeps a score that grows with the time it
+  # ran, and a restart gives up an arena battle that was matched.
   local clean=$out/clean-${name%%_*}/player.txt
-  [ "$kind" = endpoints ] || clean=$out/player.txt
-  if ((status == 0)) && [ "$kind" != kills ] && [[ ! $name =~ -(refuse|status503)$ ]] && [ -f "$clean" ] &&
+  if ((status == 0)) && [ "$kind" = endpoints ] && [[ ! $name =~ -(refuse|status503)$ ]] && [ -f "$clean" ] &&
     [ -f "$out/$name/player.txt" ] &&
     ! diff "$clean" "$out/$name/player.txt" >>"$out/$name.log"; then
     echo "The server's records of the player differ from those of the play without a fault" >>"$out/$name.log"
