@@ -10,9 +10,8 @@ namespace {
 constexpr int kRegularMaintenance = 2002;
 constexpr int kBanned = 41001;
 constexpr size_t kAnswersKept = 32;
-// A session that has run this many calls is over, and the player logs in again: the digests of its calls are read and
-// written with each call, and stay within a third of a megabyte.
-constexpr size_t kCallsOfASession = 10'000;
+// A session that has run this many calls is over, and the player logs in again.
+constexpr int kCallsOfASession = 10'000;
 constexpr size_t kDigestLength = 32;  // in hexadecimal digits
 
 // Every answer brings a fresh action token, so a later call never equals an earlier one: an equal body is a repeat.
@@ -24,13 +23,23 @@ struct GivenAnswer {
 LUMO_RECORD(GivenAnswer, void, requestDigest, packed, headers);
 LUMO_RECORD_TYPE(GivenAnswer);
 
-// The calls that the player's session has run, each by the first half of its digest, one after another.
+// The calls that the player's session has run, each by the first half of its digest, in 256 rows by the digest's first
+// two digits, so that a call reads and writes one small row however long its session: kept in one row, they were read
+// and written whole with each call, a third of a megabyte late in a session, and a call took 68% longer there.
 struct RunCalls {
   std::string sessionId;
   std::string digests;
 };
 LUMO_RECORD(RunCalls, void, sessionId, digests);
 LUMO_RECORD_TYPE(RunCalls);
+
+// How many calls the session has run.
+struct RunCallCount {
+  std::string sessionId;
+  int count = 0;
+};
+LUMO_RECORD(RunCallCount, void, sessionId, count);
+LUMO_RECORD_TYPE(RunCallCount);
 
 Player& Authenticate(Call& call, const VoskReqContainer& container) {
   const Refusal notLoggedIn(Refusal::kNotLoggedIn, "ログインの有効期限が切れました。");
@@ -50,17 +59,36 @@ const Shared<GivenAnswer>* KeptAnswer(Player& player, const std::string& digest)
   return found == given.end() ? nullptr : &*found;
 }
 
-// The session's calls, forgotten once another session has begun.
-RunCalls& CallsOf(Player& player) {
-  RunCalls& calls = *player.One<RunCalls>();
-  const std::string& sessionId = player.One<Session>()->sessionId;
-  if (calls.sessionId != sessionId) calls = {.sessionId = sessionId};
-  return calls;
+// The row of the session's calls in which the digest stands, forgotten once another session has begun.
+RunCalls& RowOf(Player& player, const std::string& sessionId, std::string_view digest) {
+  RunCalls& row =
+      *player.Named<RunCalls>(std::string(TypeOf<RunCalls>().name) + "." + std::string(digest.substr(0, 2)));
+  if (row.sessionId != sessionId) row = {.sessionId = sessionId};
+  return row;
 }
 
-bool HasRun(const RunCalls& calls, std::string_view digest) {
-  for (size_t at = 0; at + kDigestLength <= calls.digests.size(); at += kDigestLength) {
-    if (std::string_view(calls.digests).substr(at, kDigestLength) == digest) return true;
+// The count of the session's calls, forgotten once another session has begun. The calls of a session that began
+// while they were kept in one row move to their rows first.
+RunCallCount& CountOf(Player& player) {
+  const std::string& sessionId = player.One<Session>()->sessionId;
+  RunCallCount& count = *player.One<RunCallCount>();
+  if (count.sessionId == sessionId) return count;
+  count = {.sessionId = sessionId};
+  RunCalls& kept = *player.One<RunCalls>();
+  if (kept.sessionId == sessionId) {
+    for (size_t at = 0; at + kDigestLength <= kept.digests.size(); at += kDigestLength) {
+      const std::string_view digest = std::string_view(kept.digests).substr(at, kDigestLength);
+      RowOf(player, sessionId, digest).digests += digest;
+      ++count.count;
+    }
+  }
+  if (!kept.sessionId.empty() || !kept.digests.empty()) kept = {};
+  return count;
+}
+
+bool HasRun(const RunCalls& row, std::string_view digest) {
+  for (size_t at = 0; at + kDigestLength <= row.digests.size(); at += kDigestLength) {
+    if (std::string_view(row.digests).substr(at, kDigestLength) == digest) return true;
   }
   return false;
 }
@@ -72,13 +100,14 @@ Bytes RunOnce(Call& call, const Endpoint& endpoint, Player& player, const ReadRe
     call.responseHeaders = (*earlier)->headers;
     return ToBytes(FromBase64((*earlier)->packed));
   }
-  RunCalls& calls = CallsOf(player);
+  RunCallCount& count = CountOf(player);
   const std::string_view shortDigest = std::string_view(digest).substr(0, kDigestLength);
+  RunCalls& calls = RowOf(player, count.sessionId, shortDigest);
   if (HasRun(calls, shortDigest)) throw Refusal("この操作はすでに受け付けています。");
-  if (calls.digests.size() >= kCallsOfASession * kDigestLength)
-    throw Refusal(Refusal::kNotLoggedIn, "ログインの有効期限が切れました。");
+  if (count.count >= kCallsOfASession) throw Refusal(Refusal::kNotLoggedIn, "ログインの有効期限が切れました。");
   Bytes answer = endpoint.Serve(call, &player, request);
   calls.digests += shortDigest;
+  ++count.count;
   auto& given = player.Rows<GivenAnswer>();
   if (given.size() == kAnswersKept) given.erase(given.begin());
   given.push_back(MakeShared<GivenAnswer>(GivenAnswer{digest, ToBase64(AsText(answer)), call.responseHeaders}));

@@ -46,7 +46,12 @@ class Player {
   // Made on first use.
   template <class T>
   Shared<T>& One() {
-    auto& row = Document<Shared<T>>(TypeOf<T>().name);
+    return Named<T>(TypeOf<T>().name);
+  }
+  // One of many rows of a type, by a name of its own, for rows that a call reads only a few of. Made on first use.
+  template <class T>
+  Shared<T>& Named(const std::string& name) {
+    auto& row = Document<Shared<T>>(name);
     if (!row) row = MakeShared<T>();
     return row;
   }
