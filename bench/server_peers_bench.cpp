@@ -486,12 +486,16 @@ struct Calls {
   std::vector<double> kept, fresh;
 };
 
-// The session that a server gives a peer after its call; the caller frees it.
+// The session that a server gives a peer after its call; the caller frees it. A copy, taken before its connection
+// goes: the library takes a session for spent once its connection goes without a TLS close, and offers it no more.
 SSL_SESSION* SessionOf(SSL_CTX& context, int port) {
   TlsPeer peer(context, port);
   if (!peer.Send("GET /web/maintenance/ HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n") || peer.ReadAnswer() != 200)
     return nullptr;
-  return peer.Session();
+  SSL_SESSION* given = peer.Session();
+  SSL_SESSION* copy = given ? SSL_SESSION_dup(given) : nullptr;
+  SSL_SESSION_free(given);
+  return copy;
 }
 
 // The peers open the connections to the port, as fast as they are taken, each offering the session given, while the
@@ -518,7 +522,7 @@ Flood FloodWhileCalling(SSL_CTX& context, int port, const std::vector<SSL_SESSIO
       setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
       SSL_SESSION* const session = offered.empty() ? nullptr : offered[peer];
       for (int index = 0; index < kConnections / kFloodPeers; ++index) {
-        // A copy each time: the library takes a session for spent once its connection goes without a TLS close.
+        // A copy each time, as above.
         SSL_SESSION* copy = session ? SSL_SESSION_dup(session) : nullptr;
         const TlsPeer connection(context, port, copy);
         SSL_SESSION_free(copy);

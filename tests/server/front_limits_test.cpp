@@ -110,7 +110,10 @@ TEST(FrontTurns, AreNotHeldByPeersWhoStallTheirHandshakes) {
     TlsPeer elsewhere(*client.context, other.Port());
     ASSERT_TRUE(elsewhere.Send(kGet));
     ASSERT_EQ(elsewhere.ReadAnswer(), 200);
-    foreign = elsewhere.Session();
+    // A copy, taken before its connection goes without a TLS close, after which the library offers it no more.
+    SSL_SESSION* given = elsewhere.Session();
+    foreign = given ? SSL_SESSION_dup(given) : nullptr;
+    SSL_SESSION_free(given);
   }
   ASSERT_NE(foreign, nullptr);
   std::vector<std::unique_ptr<StalledHello>> stalled;
