@@ -21,6 +21,7 @@
 #include "api/records/user_records.h"
 #include "api/records/voice_records.h"
 #include "api/transport/vosk_user_info.h"
+#include "base/crypto.h"
 #include "base/settings.h"
 #include "data/master/records/mission.h"
 #include "data/player/records/card_records.h"
@@ -374,6 +375,29 @@ TEST_F(RepeatedCalls, APaidDrawSentAgainGetsItsAnswerWhileKeptAndIsRefusedAfterW
                  Body(Endpoints::GachaDraw, GachaDrawReq{.gachaMstId = kStandardGacha}, "another draw")),
             "");
   EXPECT_EQ(Stones(), afterTheDraw - 300);
+}
+
+// The calls of a session that began while they were kept in one row, as they were before: they move to the rows they
+// are kept in now, and one of them sent again is still refused, before the move is stored and after.
+struct CallsKeptInOneRow {
+  std::string sessionId;
+  std::string digests;
+};
+LUMO_RECORD(CallsKeptInOneRow, void, sessionId, digests);
+LUMO_RECORD_TYPE(CallsKeptInOneRow);
+
+TEST_F(RepeatedCalls, ACallRunWhileTheSessionsCallsWereKeptInOneRowIsRefusedAgain) {
+  const std::string draw = Body(Endpoints::GachaDraw, GachaDrawReq{.gachaMstId = 101}, "draw");
+  const std::string digest = ToHex(Sha256(std::string(Endpoints::GachaDraw.path) + draw)).substr(0, 32);
+  server->Transact([&](Call& call) {
+    Player& player = call.Find(VoskUserInfo::UserId);
+    *player.Named<CallsKeptInOneRow>("RunCalls") = {.sessionId = player.One<Session>()->sessionId, .digests = digest};
+  });
+  const int stones = Stones();
+  EXPECT_EQ(Send(Endpoints::GachaDraw.path, draw), "この操作はすでに受け付けています。");
+  EXPECT_EQ(Send(Endpoints::PresentData.path, Body(Endpoints::PresentData, PresentDataReq{}, "other")), "");
+  EXPECT_EQ(Send(Endpoints::GachaDraw.path, draw), "この操作はすでに受け付けています。");
+  EXPECT_EQ(Stones(), stones);
 }
 
 }  // namespace
