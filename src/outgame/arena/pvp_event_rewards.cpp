@@ -12,6 +12,7 @@
 #include "data/player/item_repositories.h"
 #include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
+#include "engine/scene/component.h"
 #include "outgame/arena/pvp_event_cup.h"
 #include "outgame/arena/pvp_rewards.h"
 #include "outgame/arena/pvp_utility.h"
@@ -19,7 +20,6 @@
 #include "screen/header/user_symbol_utility.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
-#include "screen/scene/base_controller.h"
 
 namespace Lumo {
 namespace {

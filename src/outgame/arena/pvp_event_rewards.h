@@ -1,6 +1,6 @@
 // The ranking rewards of both events on the event screen, received once their battles are over: the request, the
 // records that arrived, and the one message that lists them. A part of the event screen (pvp_event_controller.h),
-// which runs its routines and hands it both forms' standing, whose reward marks it sets.
+// whose component runs its routines, and which hands it both forms' standing, whose reward marks it sets.
 #pragma once
 
 #include "engine/routine/routine.h"
@@ -8,13 +8,13 @@
 
 namespace Lumo {
 
-class BaseController;
+class Component;
 struct ChallengeCupRewardRes;
 struct LimitedArenaRewardRes;
 
 class PvpEventRewards {
  public:
-  PvpEventRewards(BaseController& screen, ChallengeCupStanding& cup, LimitedArenaStanding& limited)
+  PvpEventRewards(Component& screen, ChallengeCupStanding& cup, LimitedArenaStanding& limited)
       : screen(screen), cup(cup), limited(limited) {}
 
   void GetReward();
@@ -25,7 +25,7 @@ class PvpEventRewards {
   Routine MarkRewardDone();
   void ShowLimitedArenaReward(const LimitedArenaRewardRes& res);
 
-  BaseController& screen;
+  Component& screen;
   ChallengeCupStanding& cup;
   LimitedArenaStanding& limited;
 };

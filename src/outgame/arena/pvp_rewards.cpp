@@ -8,6 +8,7 @@
 #include "data/master/item_repositories.h"
 #include "data/master/pvp_repositories.h"
 #include "data/player/item_repositories.h"
+#include "engine/scene/component.h"
 #include "outgame/arena/pvp_rank_list_view.h"
 #include "outgame/arena/pvp_reward_list_view.h"
 #include "outgame/arena/pvp_view.h"
@@ -15,7 +16,6 @@
 #include "screen/header/user_symbol_utility.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
-#include "screen/scene/base_controller.h"
 
 namespace Lumo {
 namespace {

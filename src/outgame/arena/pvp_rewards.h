@@ -1,6 +1,6 @@
 // The regular arena's rewards: receiving the reward of the term before, and the popups of the ranking and of the
-// reward lists. A part of the arena screen (pvp_controller.h), which runs its routines and hands it the player's
-// standing and the views it opens.
+// reward lists. A part of the arena screen (pvp_controller.h), whose component runs its routines, and which hands it
+// the player's standing and the views it opens.
 #pragma once
 
 #include <string>
@@ -10,7 +10,7 @@
 
 namespace Lumo {
 
-class BaseController;
+class Component;
 class PvpRankListView;
 class PvpRewardListView;
 class PvpView;
@@ -18,7 +18,7 @@ struct PvpRewardRes;
 
 class PvpRewards {
  public:
-  PvpRewards(BaseController& screen, const PvpStanding& standing, const Ref<PvpView>& view,
+  PvpRewards(Component& screen, const PvpStanding& standing, const Ref<PvpView>& view,
              const Ref<PvpRankListView>& popupRankingView, const Ref<PvpRewardListView>& popupReardListView)
       : screen(screen),
         standing(standing),
@@ -40,7 +40,7 @@ class PvpRewards {
   void ShowReward(const PvpRewardRes& res);
   Routine MarkRewardDone();
 
-  BaseController& screen;
+  Component& screen;
   const PvpStanding& standing;
   const Ref<PvpView>& view;
   const Ref<PvpRankListView>& popupRankingView;
