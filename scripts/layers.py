@@ -26,9 +26,11 @@ import json
 import os
 import re
 import shlex
+import shutil
 import struct
 import subprocess
 import sys
+import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
 ROOT = os.path.realpath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
@@ -39,8 +41,14 @@ SHARED, THEME, APP = 4, RANK["theme"], RANK["app"]
 # The records of the battle, which the server shares, stand with the other records.
 SHARED_HEADERS = {"src/battle/data/battle_records.h", "src/battle/data/battle_records_fwd.h"}
 # The include folders of the server's targets (CMakeLists.txt, lumo_include_root).
-SERVER_SEES = ("server/", "src/base/", "src/api/records/", "src/data/master/records/", "src/data/player/records/",
-               "src/battle/data/battle_records.h")
+SERVER_FOLDERS = ("server/", "src/base/", "src/api/records/", "src/data/master/records/", "src/data/player/records/")
+SERVER_FILES = {"src/battle/data/battle_records.h"}
+# The server's targets (CMakeLists.txt), whose objects see only those folders wherever their sources lie; and the
+# layer of each client's target, whose rule judges an object of it whose source lies in no layer's folder.
+SERVER_TARGETS = {"lumo-server", "server", "records", "base", "json", "slow_base"}
+TARGET_LAYERS = {"lumo-server": "server", "server": "server", "records": "src/api/records", "base": "src/base",
+                 "json": "src/base", "slow_base": "src/base", "engine": "src/engine", "kits": "src/kits",
+                 "theme": "src/theme", "game": "src/core", "app": "src/app", "lumo": "src/app"}
 # The headers that the build precompiles, which every file of a target reads first.
 PRECOMPILED = {f"cmake/{name}_headers.h" for name in "standard game kits json endpoints server tests".split()}
 DATA = (".journey", ".steps", ".sh", ".py")
@@ -48,6 +56,8 @@ SOURCE = (".cpp", ".cc", ".cxx")
 JOBS = int(os.environ.get("LUMO_JOBS") or os.cpu_count() or 1)
 
 faults = []
+# The folders that configuring the checkout without a build made, removed at the end.
+SCRATCH = []
 
 
 def fault(message):
@@ -70,14 +80,18 @@ def rank_of(rel):
     return SHARED if rel in SHARED_HEADERS else RANK[folder_of(rel)]
 
 
+def server_sees(target):
+    return target in SERVER_FILES or target.startswith(SERVER_FOLDERS)
+
+
 def refusal(includer, target, listed=()):
     """Why `includer` may not include `target`, or None. A .cpp file of the game may include what it lists."""
     if target.endswith(DATA):
         return "which is no C++ file: only C++ files may be included"
-    if target in PRECOMPILED or target.startswith("build/"):
+    if target in PRECOMPILED:
         return None
     if includer.startswith("server/"):
-        return None if target.startswith(SERVER_SEES) else "which the server must not see: it shares only base and the records"
+        return None if server_sees(target) else "which the server must not see: it shares only base and the records"
     own = folder_of(includer)
     if own is None:
         return None
@@ -99,6 +113,25 @@ def refusal(includer, target, listed=()):
     advice = (" A call up belongs in a .cpp file, on the list of scripts/layers_calls_up.txt."
               if place == "a header" and mine > THEME else "")
     return f"which {own}/ must not see from {place}.{advice}"
+
+
+def the_rule_of(unit):
+    """The file whose rule judges what a unit reads: its source, where that lies in src/ or server/, else a file of
+    the folder of the layer that its target builds (a source in cmake/, the build folder or outside the checkout)."""
+    if unit.source and unit.source.split("/")[0] in ("src", "server") and (
+            unit.source.startswith("server/") or folder_of(unit.source)):
+        return unit.source
+    layer = TARGET_LAYERS.get(unit.target)
+    return f"{layer}/unit.cpp" if layer else None
+
+
+def unit_refusal(unit, target, listed=()):
+    """Why a unit may not read `target`: by its source's rule or its target's (the server's sees only its folders)."""
+    rule = the_rule_of(unit)
+    why = refusal(rule, target, listed if rule == unit.source else ()) if rule else None
+    if why is None and unit.target in SERVER_TARGETS and target not in PRECOMPILED and not server_sees(target):
+        why = f"which {unit.target}, a library of the server, must not see: it shares only base and the records"
+    return why
 
 
 # The build: its records, its commands, and the objects that it would compile again.
@@ -178,9 +211,9 @@ def ninja_deps(build):
 
 
 def build_deps(build, wanted):
-    """The source and the dependencies that the build recorded for each object in `wanted` (object -> its source)."""
+    """The files that the build recorded for each object in `wanted`, those that it would read again as they are."""
     recorded = ninja_deps(build) or {}
-    deps, cache, changed = {}, {}, set()
+    deps, cache = {}, {}
     for obj, paths in recorded.items():
         built = modified(os.path.join(build, obj)) if obj in wanted else None
         if built is None:
@@ -192,12 +225,13 @@ def build_deps(build, wanted):
             rel, mtime = cache[path]
             # A file changed or gone since the object was built: the record is not what the compiler would read now.
             if mtime is None or mtime > built:
-                changed.add(obj)
+                found = None
                 break
             if rel:
                 found.append(rel)
-        deps[obj] = (wanted[obj], found)
-    return {obj: found for obj, found in deps.items() if obj not in changed}
+        if found is not None:
+            deps[obj] = found
+    return deps
 
 
 def modified(path):
@@ -224,39 +258,89 @@ def sources():
     return sorted(found)
 
 
+class Unit:
+    """An object that the build compiles, or a source of src/ or server/ that it does not: the source (inside the
+    checkout, or its absolute path), the target that compiles it, its command and the files that it read."""
+
+    def __init__(self, source, target, entry, deps=None):
+        self.source, self.target, self.entry, self.deps = source, target, entry, deps
+
+    def __str__(self):
+        return self.source if self.target in (None, "") else f"{self.source} (of {self.target})"
+
+
+def target_of(obj):
+    found = re.search(r"(?:^|/)CMakeFiles/([^/]+)\.dir/", obj or "")
+    return found.group(1) if found else None
+
+
+def configured_commands():
+    """Without a build, the compile commands that configuring the checkout gives, in a folder of its own, so that
+    every object is judged with its own command as the build would compile it; None where it cannot be configured."""
+    if not os.path.isfile(os.path.join(ROOT, "CMakeLists.txt")):
+        return None, None
+    folder = tempfile.mkdtemp(prefix="layers-")
+    result = run(["cmake", "-S", ROOT, "-B", folder, "-G", "Ninja", "-DCMAKE_CXX_COMPILER=clang++-19",
+                  "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON", "--log-level=ERROR"], ROOT)
+    path = os.path.join(folder, "compile_commands.json")
+    if result.returncode != 0 or not os.path.isfile(path):
+        fault(f"CMakeLists.txt: configuring the checkout failed, so the objects of its build cannot be judged: "
+              f"{result.stderr.strip()[-400:]}")
+        return None, folder
+    with open(path) as db:
+        return json.load(db), folder
+
+
 def what_the_compiler_saw(files):
-    """Each translation unit of the checkout, with the files that it read."""
-    build = find_build()
-    units = [f for f in files if f.endswith(SOURCE)]
-    entries, deps = {}, {}
+    """Each object of the build, whatever folder its source lies in, and each source of the checkout that it does
+    not compile, with the files that it read."""
+    build, scratch = find_build(), None
+    commands = None
     if build:
         with open(os.path.join(build, "compile_commands.json")) as db:
             commands = json.load(db)
-        wanted, entry_of = {}, {}
-        for entry in commands:
-            rel = relative(entry["file"], entry["directory"])
-            obj = object_of(entry)
-            if rel and rel.split("/")[0] in FOLDERS and obj:
-                entry_of[obj] = entry
-                wanted[obj] = rel
-                entries.setdefault(rel, entry)
-        # A file that more than one target compiles: any one of its records, and the command that made it.
-        for obj, (rel, found) in build_deps(build, wanted).items():
-            if rel not in deps:
-                deps[rel], entries[rel] = found, entry_of[obj]
+    else:
+        commands, scratch = configured_commands()
+    units, by_object = [], {}
+    for entry in commands or []:
+        obj = object_of(entry)
+        if not obj:
+            continue
+        path = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
+        unit = Unit(relative(path, "/") or path, target_of(obj), entry)
+        units.append(unit)
+        by_object[obj] = unit
+    if build:
+        for obj, found in build_deps(build, by_object).items():
+            by_object[obj].deps = found
+        # An object that this build never made (a target that it leaves out, such as the fuzzers or the bench) is
+        # judged where it is made; its source, where another object of it is judged, or where it lies in src/ or
+        # server/, by the preprocessor with its command.
+        judged = {unit.source for unit in units if unit.deps is not None}
+        made = [unit for obj, unit in by_object.items() if unit.deps is not None or modified(os.path.join(build, obj))]
+        kept = set(map(id, made))
+        left = {unit.source: unit for unit in units if id(unit) not in kept and unit.source not in judged
+                and unit.source.split("/")[0] in ("src", "server")}
+        units = made + list(left.values())
     # A file that the build does not know takes the command of a file of its folder, or the checkout's default.
-    by_folder = {os.path.dirname(rel): entry for rel, entry in entries.items()}
-    for rel in units:
-        if rel not in entries:
+    known = {unit.source for unit in units}
+    by_folder = {os.path.dirname(unit.source): unit.entry for unit in units}
+    for rel in files:
+        if rel.endswith(SOURCE) and rel not in known and rel.split("/")[0] in ("src", "server"):
             near = by_folder.get(os.path.dirname(rel))
-            entries[rel] = moved_entry(near, rel) if near else default_entry(rel)
+            units.append(Unit(rel, None, moved_entry(near, rel) if near else default_entry(rel)))
     # The build's own files below tests/, tools/ and bench/ that it does not compile here (bench/ in the check build,
-    # the clang-tidy plugin) are judged in the build that compiles them; a file of the client or the server, always.
-    missing = [rel for rel in units if rel not in deps and (not build or rel.split("/")[0] in ("src", "server"))]
+    # the clang-tidy plugin) are judged in the build that compiles them.
+    if not commands:
+        units += [Unit(rel, None, default_entry(rel)) for rel in files
+                  if rel.endswith(SOURCE) and rel.split("/")[0] not in ("src", "server")]
+    missing = [unit for unit in units if unit.deps is None]
     with ThreadPoolExecutor(JOBS) as pool:
-        for rel, found in zip(missing, pool.map(lambda r: preprocessed_deps(entries[r]), missing)):
-            deps[rel] = found
-    return entries, deps
+        for unit, found in zip(missing, pool.map(lambda u: preprocessed_deps(u.entry), missing)):
+            unit.deps = found
+    if scratch:
+        SCRATCH.append(scratch)
+    return units
 
 
 def include_lines(entry):
@@ -288,51 +372,64 @@ def include_lines(entry):
     return edges, failure
 
 
-def locate(unit, entry, listed):
-    """The includes of `unit`, as the preprocessor followed them, that first leave their includer's layer."""
-    found, faulted_at = [], None
+def locate(unit, listed):
+    """Each file that `unit` reads and must not see, by its includer's rule or by the unit's own, with the chain of
+    includes that brought it: {file: message}."""
+    found = {}
     # What it read up to an include that it could not follow is judged too.
-    edges, failure = include_lines(entry)
+    edges, failure = include_lines(unit.entry)
+    chain = []
     for depth, includer, line, included in edges:
-        if faulted_at is not None and depth > faulted_at:
+        del chain[depth - 1:]
+        chain.append(f"{includer or '(a file outside the checkout)'}:{line}")
+        if included is None or included in found:
             continue
-        faulted_at = None
-        if includer is None or included is None:
-            continue
-        own = unit if includer in PRECOMPILED else includer
-        why = refusal(own, included, listed if own == unit else ())
+        own = unit.source if includer in PRECOMPILED or includer is None else includer
+        why = refusal(own, included, listed if own == unit.source else ()) if own else None
+        why = why or unit_refusal(unit, included, listed)
         if why:
-            found.append(f"{includer}:{line}: includes {included}, {why}")
-            faulted_at = depth
+            through = " > ".join(chain)
+            found[included] = f"{includer or chain[0]}:{line}: includes {included}, {why} (read by {unit}: {through})"
     if failure and not found:
-        found.append(f"{unit}: the preprocessor could not read it, so its includes cannot be judged: {failure}")
+        found[None] = f"{unit.source}: the preprocessor could not read it, so its includes cannot be judged: {failure}"
     return found
 
 
-def judge_includes(entries, deps, calls_up):
+def judge_includes(units, calls_up):
     listed = {}
     for call in calls_up:
         listed.setdefault(call["file"], set()).add(call["header"])
-    own_source = {rel[:-4] + ".h": rel for rel in deps if rel.endswith(".cpp")}
+    own_deps = {unit.source: unit.deps for unit in units if unit.source.endswith(".cpp")}
     to_locate = []
-    for unit in sorted(deps):
-        seen = set(deps[unit]) - {unit}
-        allowed = set(listed.get(unit, ()))
+    for unit in sorted(units, key=str):
+        seen = set(unit.deps) - {unit.source}
+        allowed = set(listed.get(unit.source, ()))
         # What a listed header brings with it: the files that its own .cpp file reads, or that it reads alone.
-        for header in listed.get(unit, ()):
-            if header in own_source:
-                allowed |= set(deps[own_source[header]])
+        for header in listed.get(unit.source, ()):
+            if header[:-2] + ".cpp" in own_deps:
+                allowed |= set(own_deps[header[:-2] + ".cpp"])
             else:
-                allowed |= set(preprocessed_deps(moved_entry(entries[unit], header, ["-x", "c++"])))
+                allowed |= set(preprocessed_deps(moved_entry(unit.entry, header, ["-x", "c++"])))
             if header not in seen:
-                fault(f"{unit} no longer includes {header}: take that call up of {calls_up_class(calls_up, unit, header)} "
-                      "off the list of scripts/layers_calls_up.txt.")
-        if any(target not in allowed and refusal(unit, target, allowed) for target in seen):
-            to_locate.append(unit)
+                fault(f"{unit.source} no longer includes {header}: take that call up of "
+                      f"{calls_up_class(calls_up, unit.source, header)} off the list of scripts/layers_calls_up.txt.")
+        refused = {target: why for target in sorted(seen - allowed) if (why := unit_refusal(unit, target, allowed))}
+        if refused:
+            to_locate.append((unit, refused))
+    # Each file that an object must not see is named, with the includes that brought it; one that the preprocessor
+    # does not show again, with what the build recorded.
+    said = {}
     with ThreadPoolExecutor(JOBS) as pool:
-        for unit, found in zip(to_locate, pool.map(lambda u: locate(u, entries[u], listed.get(u, set())), to_locate)):
-            for message in found:
-                fault(message)
+        located = pool.map(lambda u: locate(u[0], listed.get(u[0].source, set())), to_locate)
+        for (unit, refused), found in zip(to_locate, located):
+            for target, why in refused.items():
+                found.setdefault(target, f"{unit.source}: reads {target}, {why} (read by {unit}, through includes that "
+                                         "the build recorded)")
+            for message in found.values():
+                key = message.split(" (read by ")[0]
+                said[key] = said.get(key, (message, 0))[0], said.get(key, (message, 0))[1] + 1
+    for key, (message, count) in sorted(said.items()):
+        fault(message if count == 1 else f"{message}; and {count - 1} other objects")
 
 
 def calls_up_class(calls_up, unit, header):
@@ -519,8 +616,11 @@ def main():
               "read through a link to what it names.")
     files = sources()
     calls_up = read_calls_up()
-    entries, deps = what_the_compiler_saw(files)
-    judge_includes(entries, deps, calls_up)
+    try:
+        judge_includes(what_the_compiler_saw(files), calls_up)
+    finally:
+        for folder in SCRATCH:
+            shutil.rmtree(folder, ignore_errors=True)
     judge_classes(files, calls_up)
     judge_table(calls_up)
     for message in faults:
