@@ -354,7 +354,9 @@ def include_lines(entry):
                 stack[-1][1] += 1
             continue
         line, name, flags = int(marker.group(1)), marker.group(2), marker.group(3).split()
-        rel = None if name.startswith("<") else relative(name, entry["directory"])
+        # A file outside the checkout goes by its whole path, the command line by its own name.
+        rel = name if name.startswith("<") else relative(name, entry["directory"]) or os.path.realpath(
+            os.path.join(entry["directory"], name))
         if "1" in flags:
             if stack:
                 edges.append((len(stack), stack[-1][0], stack[-1][1], rel))
@@ -381,18 +383,23 @@ def locate(unit, listed):
     chain = []
     for depth, includer, line, included in edges:
         del chain[depth - 1:]
-        chain.append(f"{includer or '(a file outside the checkout)'}:{line}")
-        if included is None or included in found:
+        chain.append(f"{includer}:{line}")
+        if outside(included) or included in found:
             continue
-        own = unit.source if includer in PRECOMPILED or includer is None else includer
-        why = refusal(own, included, listed if own == unit.source else ()) if own else None
+        own = unit.source if includer in PRECOMPILED or outside(includer) else includer
+        why = refusal(own, included, listed if own == unit.source else ())
         why = why or unit_refusal(unit, included, listed)
         if why:
             through = " > ".join(chain)
-            found[included] = f"{includer or chain[0]}:{line}: includes {included}, {why} (read by {unit}: {through})"
+            found[included] = f"{includer}:{line}: includes {included}, {why} (read by {unit}: {through})"
     if failure and not found:
         found[None] = f"{unit.source}: the preprocessor could not read it, so its includes cannot be judged: {failure}"
     return found
+
+
+def outside(name):
+    """Whether a file that the preprocessor read lies outside the checkout, or is the command line."""
+    return name.startswith(("/", "<"))
 
 
 def judge_includes(units, calls_up):
