@@ -2,8 +2,9 @@
 # nor the window's, the media's or the downloads'. Its include folders keep it from their headers; this keeps it from
 # their code. When the build is configured, once every target is declared, each library that the server's targets link
 # is followed through the libraries that it links in turn, which names the line of CMakeLists.txt; the test
-# server.link_line reads the link line that the build generated (cmake/server_link_line.py), which no spelling of a
-# link escapes; and the test server.links reads what the built program needs from the system's loader.
+# server.link_inputs reads what the linker put into the program, from the map that the linker writes as it links
+# (cmake/server_link_inputs.py), which no spelling of a link, a source or a flag escapes; and the test server.links
+# reads what the built program needs from the system's loader.
 
 # The client's own targets, and the libraries that only the client uses, by their names in the libraries' files.
 set(lumo_client_targets engine kits theme game app drive tests endpoint_posts bench PkgConfig::ENGINE_LIBS
@@ -82,14 +83,16 @@ endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL lumo_check_server_links)
 
 if(TARGET lumo-server)
+  # The linker's own record of what it put into the program, as it links it: cmake/server_link_inputs.py reads it.
+  target_link_options(lumo-server PRIVATE "LINKER:--Map=${PROJECT_BINARY_DIR}/lumo-server.map")
   add_test(NAME server.links COMMAND ${PROJECT_SOURCE_DIR}/cmake/server_links.sh $<TARGET_FILE:lumo-server>
                                      ${lumo_client_files})
-  # The link line that the build generated, with the archives and libraries on it, whatever CMake's spelling.
-  add_test(NAME server.link_line COMMAND python3 ${PROJECT_SOURCE_DIR}/cmake/server_link_line.py ${PROJECT_BINARY_DIR}
-                                         ${lumo_client_files})
+  # Every object and archive member that the linker put into the program, traced to what made it.
+  add_test(NAME server.link_inputs COMMAND python3 ${PROJECT_SOURCE_DIR}/cmake/server_link_inputs.py
+                                           ${PROJECT_BINARY_DIR} ${lumo_client_files})
 endif()
-# Each link that the line's check must refuse, in a fixture of its own.
+# Each way of putting the client's code into the server that the check must refuse, in a fixture of its own.
 if(EXISTS ${PROJECT_SOURCE_DIR}/tests/checks/fixtures/server_links)
-  add_test(NAME checks.server_link_line COMMAND ${PROJECT_SOURCE_DIR}/cmake/server_links_test.sh
-                                                ${PROJECT_BINARY_DIR}/link_line_fixtures ${lumo_client_files})
+  add_test(NAME checks.server_link_inputs COMMAND ${PROJECT_SOURCE_DIR}/cmake/server_links_test.sh
+                                                  ${PROJECT_BINARY_DIR}/link_fixtures ${lumo_client_files})
 endif()

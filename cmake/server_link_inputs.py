@@ -1,0 +1,171 @@
+#!/usr/bin/env python3
+"""Fails when the server's program holds anything made from the client's code, judged by what the linker put in.
+
+The linker writes a map of the program as it links it (cmake/server_links.cmake asks for it): every object and
+archive member whose sections went into the program. Each is traced to what made it, in build.ninja: an object to the
+target that compiled it and its source, and an archive member to the objects of the archive's own statement; and,
+through the build's dependency records (ninja -t deps), to every source that the object's compile read, so that a
+source generated, or grouping others (a unity build, an include of a .cpp file), is judged by what it holds. An object
+of a target other than the server's, or made from a source of the client other than base and the records, is refused
+with its name; so is one that no statement of the build made, but the system's, and a library of the system that only
+the client uses, among the inputs or among the libraries that the program needs from the system's loader.
+  cmake/server_link_inputs.py [--root FOLDER] BUILD_FOLDER PATTERN [PROGRAM]
+    PATTERN: the client's libraries' names, an extended regular expression; PROGRAM: lumo-server by default; FOLDER:
+    the folder that holds src/, by default this checkout
+"""
+import os
+import re
+import subprocess
+import sys
+
+SERVER_TARGETS = {"lumo-server", "server", "records", "base", "json", "slow_base"}
+# The client's sources that the server's libraries compile: base and the records (CMakeLists.txt).
+SHARED_FOLDERS = ("src/base/", "src/api/records/", "src/data/master/records/", "src/data/player/records/")
+SHARED_FILES = {"src/battle/data/battle_records.cpp", "src/battle/data/battle_enemy_records.cpp"}
+SOURCE = (".cpp", ".cc", ".cxx", ".c", ".c++", ".C")
+ROOT = os.path.realpath(os.path.join(os.path.dirname(__file__), ".."))
+if sys.argv[1:2] == ["--root"]:
+    ROOT = os.path.realpath(sys.argv[2])
+    del sys.argv[1:3]
+
+
+def statements(path):
+    """Each build statement of a ninja file, by output: (rule, explicit inputs)."""
+    with open(path) as f:
+        lines = f.read().split("\n")
+    found, i = {}, 0
+    while i < len(lines):
+        text = lines[i]
+        while text.endswith("$") and i + 1 < len(lines):
+            i += 1
+            text = text[:-1] + lines[i].lstrip()
+        i += 1
+        if not text.startswith("build "):
+            continue
+        outputs, rest = re.split(r"(?<!\$):", text[6:], maxsplit=1)
+        words = rest.split()
+        inputs = []
+        for word in words[1:]:
+            if word in ("|", "||", "|@"):
+                break
+            inputs.append(word.replace("$ ", " ").replace("$:", ":"))
+        for out in outputs.split():
+            found[out.replace("$:", ":")] = (words[0], inputs)
+    return found
+
+
+def map_inputs(path):
+    """The input files of the linker's map, in its order: (file, archive member or None)."""
+    seen = {}
+    with open(path, errors="replace") as f:
+        for line in f:
+            match = re.match(r"^\s+0x[0-9a-f]+\s+\d+\s+\d+\s+(\S.*):\([^()]*\)$", line)
+            if not match:
+                continue
+            name = match.group(1)
+            member = re.match(r"^(.*)\(([^()]+)\)$", name)
+            seen.setdefault((member.group(1), member.group(2)) if member else (name, None), None)
+    return list(seen)
+
+
+def sources_read(build, objects):
+    """The sources that each object's compile read, from the build's dependency records: {object: [path]}."""
+    result = subprocess.run(["ninja", "-C", build, "-t", "deps", *objects], capture_output=True, text=True)
+    found, current = {}, None
+    for line in result.stdout.splitlines():
+        if line and not line[0].isspace():
+            current = line.split(":", 1)[0]
+            found[current] = []
+        elif current and line.strip().endswith(SOURCE):
+            found[current].append(line.strip())
+    return found
+
+
+def inside(path, folder):
+    return path == folder or path.startswith(folder + "/")
+
+
+def place(build, path):
+    """A path as the checkout names it, or the build's folder's, or as it is."""
+    real = os.path.realpath(os.path.join(build, path))
+    if inside(real, os.path.realpath(build)):
+        return os.path.relpath(real, os.path.realpath(build))
+    return os.path.relpath(real, ROOT) if inside(real, ROOT) else real
+
+
+def client_source(build, path):
+    """Whether a source read is the client's: one of src/ other than base and the records."""
+    rel = os.path.relpath(os.path.realpath(os.path.join(build, path)), ROOT)
+    return rel.startswith("src/") and not rel.startswith(SHARED_FOLDERS) and rel not in SHARED_FILES
+
+
+def main():
+    build, pattern = sys.argv[1], sys.argv[2]
+    program = sys.argv[3] if len(sys.argv) > 3 else "lumo-server"
+    client = re.compile(rf"^(lib)?({pattern})")
+    made = statements(os.path.join(build, "build.ninja"))
+    made_real = {os.path.realpath(os.path.join(build, out)): out for out in made}
+    record = os.path.join(build, f"{program}.map")
+    binary = os.path.join(build, program)
+    if not os.path.isfile(binary):
+        print(f"{binary} is not built.", file=sys.stderr)
+        return 1
+    if not os.path.isfile(record) or os.stat(record).st_mtime_ns < os.stat(binary).st_mtime_ns:
+        print(f"The linker left no map of {program} as it last linked it ({program}.map): a link option of the server's "
+              "targets may have taken the place of the one that cmake/server_links.cmake gives.", file=sys.stderr)
+        return 1
+    faults, objects = [], {}
+
+    def target_of(out):
+        found = re.search(r"(?:^|/)CMakeFiles/([^/]+)\.dir/", out)
+        return found.group(1) if found else None
+
+    for path, member in map_inputs(record):
+        name = f"{path}({member})" if member else path
+        out = made_real.get(os.path.realpath(os.path.join(build, path)))
+        if out is None:
+            real = os.path.realpath(os.path.join(build, path))
+            if inside(real, ROOT) or inside(real, os.path.realpath(build)):
+                faults.append(f"{program} holds {place(build, path)}{f'({member})' if member else ''}, which no target "
+                              "of the build made, so nothing tells what it was made from.")
+            elif client.match(os.path.basename(path)):
+                faults.append(f"{program} holds {name}, of a library that only the client uses.")
+            continue
+        if member is None:
+            objects.setdefault(out, name)
+            continue
+        rule, inputs = made[out]
+        # An archive's member is one of the objects of its statement, by the name that it is stored under.
+        candidates = [i for i in inputs if os.path.basename(i) == member] or [out]
+        for candidate in candidates:
+            objects.setdefault(candidate if candidate in made else out, f"{place(build, out)}({member})")
+    read = sources_read(build, [o for o in objects if o in made])
+    for out, name in objects.items():
+        target = target_of(out)
+        rule, inputs = made.get(out, ("", []))
+        if "STATIC_LIBRARY" in rule or target is None and out not in made:
+            faults.append(f"{program} holds {name}, which no compile of the build made.")
+            continue
+        if target not in SERVER_TARGETS:
+            faults.append(f"{program} holds {name}, an object of {target or 'no target'}, which is the client's.")
+            continue
+        sources = [s for s in inputs + read.get(out, []) if s.endswith(SOURCE)]
+        for source in dict.fromkeys(sources):
+            if client_source(build, source):
+                faults.append(f"{program} holds {name}, which {target} compiled from the client's "
+                              f"{place(build, source)}.")
+    needed = subprocess.run(["readelf", "-d", binary], capture_output=True, text=True).stdout
+    built_names = {os.path.basename(out) for out in made}
+    for library in re.findall(r"\(NEEDED\).*\[(.*)\]", needed):
+        if client.match(library) or library in built_names:
+            faults.append(f"{program} needs {library} from the system's loader, a library of the client's.")
+    for message in dict.fromkeys(faults):
+        print(message + " The server shares only base and the records with the client, and links none of its"
+              " libraries, nor SDL, FFmpeg or curl.", file=sys.stderr)
+    if not faults:
+        print(f"{program} holds {len(objects)} objects, each the server's, and the system's libraries.")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
