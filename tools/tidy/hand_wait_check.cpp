@@ -159,6 +159,27 @@ const Expr* AddressOfArgument(const Expr* expression) {
   return Identifier(callee) == "addressof" ? call->getArg(0) : nullptr;
 }
 
+// The function of the standard library that a call calls, by its plain name; "" for any other call.
+StringRef StdCallee(const Expr* expression) {
+  const auto* call = dyn_cast_or_null<CallExpr>(expression);
+  const FunctionDecl* callee = call ? call->getDirectCallee() : nullptr;
+  return callee && callee->isInStdNamespace() ? Identifier(callee) : StringRef();
+}
+
+// A std::reference_wrapper, which std::ref makes: it stands for what it refers to, as a reference does.
+bool IsReferenceWrapper(QualType type) {
+  const auto* record = type.getNonReferenceType().getCanonicalType()->getAsCXXRecordDecl();
+  return record && record->isInStdNamespace() && Identifier(record) == "reference_wrapper";
+}
+
+// The object of a std::reference_wrapper's get() or conversion, which reads or writes what it refers to, or null.
+const Expr* ReferredThrough(const Expr* expression) {
+  const auto* call = dyn_cast_or_null<CXXMemberCallExpr>(expression);
+  if (!call || !call->getMethodDecl()) return nullptr;
+  const Expr* object = call->getImplicitObjectArgument();
+  return object && IsReferenceWrapper(object->getType()) ? object : nullptr;
+}
+
 // The expression that a write changes, as the declaration of the variable or field that holds it.
 const Decl* Target(const Expr* expression) {
   for (int step = 0; step < 8 && expression; ++step) {
@@ -177,8 +198,13 @@ const Decl* Target(const Expr* expression) {
         unary && (unary->getOpcode() == UO_Deref || unary->getOpcode() == UO_AddrOf)) {
       expression = unary->getSubExpr();
     } else if (const auto* call = dyn_cast<CXXOperatorCallExpr>(expression);
-               call && (call->getOperator() == OO_Star || call->getOperator() == OO_Arrow) && call->getNumArgs() > 0) {
-      expression = call->getArg(0);
+               call &&
+               (call->getOperator() == OO_Star || call->getOperator() == OO_Arrow ||
+                call->getOperator() == OO_Subscript) &&
+               call->getNumArgs() > 0) {
+      expression = call->getArg(0);  // a pointer's, an optional's or a container's element
+    } else if (const Expr* referred = ReferredThrough(expression)) {
+      expression = referred;
     } else if (const auto* subscript = dyn_cast<ArraySubscriptExpr>(expression)) {
       expression = subscript->getBase();
     } else {
@@ -232,6 +258,24 @@ class Collector : public RecursiveASTVisitor<Collector> {
   std::map<const Decl*, const Decl*> aliases;  // a local pointer or reference, by what it points to
   std::vector<Wait> waits;
   std::vector<HelperWait> helperWaits;
+  // A wait kept in a variable or a member (an optional, an array, a member of the class) and awaited from there: what
+  // was stored into each, and each await of one, with whether it is a While.
+  std::map<const Decl*, std::vector<const Expr*>> storedWaits;
+  struct HeldAwait {
+    SourceLocation at;
+    const Decl* holder;
+    bool isWhile;
+  };
+  std::vector<HeldAwait> heldAwaits;
+  // An `if` that jumps back with a goto while its condition holds, and where the label stands: a loop if a co_await
+  // lies between them.
+  struct GotoLoop {
+    SourceLocation at;
+    const Expr* condition;
+    SourceLocation label, end;
+  };
+  std::vector<GotoLoop> gotoLoops;
+  std::vector<SourceLocation> awaitsAt;
   std::vector<std::pair<const FunctionDecl*, const CXXConstructExpr*>> untils;  // each Until or While, by function
 
   // The variable or member that an expression reads or writes: through a reference, or a dereferenced pointer (or a
@@ -241,7 +285,7 @@ class Collector : public RecursiveASTVisitor<Collector> {
     const Expr* top = expression->IgnoreParenImpCasts();
     if (const auto* unary = dyn_cast<UnaryOperator>(top); unary && unary->getOpcode() == UO_Deref) through = true;
     if (const auto* call = dyn_cast<CXXOperatorCallExpr>(top); call && call->getOperator() == OO_Star) through = true;
-    if (isa<ArraySubscriptExpr>(top)) through = true;
+    if (isa<ArraySubscriptExpr>(top) || ReferredThrough(top)) through = true;
     const Decl* target = Target(expression);
     const auto* value = dyn_cast_or_null<ValueDecl>(target);
     if (through || (value && value->getType()->isReferenceType())) return Aliased(target);
@@ -290,6 +334,7 @@ class Collector : public RecursiveASTVisitor<Collector> {
     const bool local = variable->isLocalVarDecl() || variable->isInitCapture();
     if (!local || !variable->hasInit()) return Base::TraverseVarDecl(variable);
     NoteAlias(variable, variable->getInit());
+    NoteStoredWait(variable, variable->getInit());
     scopes.push_back({Scope::Local, Canonical(variable)});
     const bool result = Base::TraverseVarDecl(variable);
     scopes.pop_back();
@@ -300,6 +345,7 @@ class Collector : public RecursiveASTVisitor<Collector> {
   bool TraverseFieldDecl(FieldDecl* field) {
     if (!field->hasInClassInitializer()) return Base::TraverseFieldDecl(field);
     NoteAlias(field, field->getInClassInitializer());
+    NoteStoredWait(field, field->getInClassInitializer());
     scopes.push_back({Scope::Local, Canonical(field)});
     const bool result = Base::TraverseFieldDecl(field);
     scopes.pop_back();
@@ -310,6 +356,7 @@ class Collector : public RecursiveASTVisitor<Collector> {
     const FieldDecl* field = init->getMember();
     if (!field) return Base::TraverseConstructorInitializer(init);
     NoteAlias(field, init->getInit());
+    NoteStoredWait(field, init->getInit());
     scopes.push_back({Scope::Local, Canonical(field)});
     const bool result = Base::TraverseConstructorInitializer(init);
     scopes.pop_back();
@@ -375,6 +422,7 @@ class Collector : public RecursiveASTVisitor<Collector> {
   }
 
   bool VisitCoawaitExpr(CoawaitExpr* await) {
+    awaitsAt.push_back(await->getBeginLoc());
     const Expr* operand = await->getOperand();
     // A wait made first and awaited after: the local's initialiser.
     if (const auto* name = dyn_cast<DeclRefExpr>(operand->IgnoreImplicit()->IgnoreParenImpCasts())) {
@@ -383,13 +431,111 @@ class Collector : public RecursiveASTVisitor<Collector> {
     }
     if (const CXXConstructExpr* until = FindUntil(operand)) {
       if (until->getNumArgs() != 1) return true;
-      if (const Stmt* test = TestBody(until->getArg(0))) {
-        waits.push_back({await->getBeginLoc(), test, !IsWhile(until)});
+      bool negated = false;
+      if (const Stmt* test = TestBody(until->getArg(0), &negated)) {
+        waits.push_back({await->getBeginLoc(), test, IsWhile(until) == negated});
       }
+    } else if (const Decl* holder = HolderOf(await->getOperand())) {
+      heldAwaits.push_back({await->getBeginLoc(), holder, IsWhileType(await->getOperand()->getType())});
     } else if (const CallExpr* call = CallIn(operand)) {
       helperWaits.push_back({await->getBeginLoc(), call});
     }
     return true;
+  }
+
+  // A loop without a loop statement: an `if` whose branch jumps back to a label before it with a goto, or awaits the
+  // routine that it stands in again, goes on while its condition holds.
+  bool VisitIfStmt(IfStmt* branch) {
+    if (branch->getElse() || branch->hasInitStorage() || branch->hasVarStorage()) return true;
+    const Stmt* then = branch->getThen();
+    const auto* block = dyn_cast<CompoundStmt>(then);
+    const Stmt* last = block && !block->body_empty() ? block->body_back() : then;
+    if (const auto* jump = dyn_cast_or_null<GotoStmt>(last); jump && jump->getLabel()->getStmt()) {
+      const SourceLocation label = jump->getLabel()->getStmt()->getBeginLoc();
+      if (sources.isBeforeInTranslationUnit(label, branch->getBeginLoc())) {
+        gotoLoops.push_back({branch->getBeginLoc(), branch->getCond(), label, jump->getBeginLoc()});
+      }
+      return true;
+    }
+    for (auto at = scopes.rbegin(); at != scopes.rend(); ++at) {
+      if (at->kind != Scope::Function) continue;
+      if (AwaitsCallOf(then, cast<FunctionDecl>(at->decl)))
+        waits.push_back({branch->getBeginLoc(), branch->getCond(), false});
+      break;
+    }
+    return true;
+  }
+
+  // Whether a statement awaits a call of the function, outside a lambda.
+  static bool AwaitsCallOf(const Stmt* node, const FunctionDecl* function) {
+    if (!node || isa<LambdaExpr>(node)) return false;
+    if (const auto* await = dyn_cast<CoawaitExpr>(node)) {
+      const CallExpr* call = CallIn(await->getOperand());
+      if (call && Written(call->getDirectCallee()) == function) return true;
+    }
+    for (const Stmt* child : node->children()) {
+      if (AwaitsCallOf(child, function)) return true;
+    }
+    return false;
+  }
+
+  // Once the file is read: each wait awaited from where it was kept waits for the test of what was stored there, and
+  // each goto that jumps back over a co_await makes a loop.
+  void JoinHeldWaits() {
+    for (const GotoLoop& loop : gotoLoops) {
+      for (const SourceLocation await : awaitsAt) {
+        if (sources.isBeforeInTranslationUnit(loop.label, await) &&
+            sources.isBeforeInTranslationUnit(await, loop.end)) {
+          waits.push_back({loop.at, loop.condition, false});
+          break;
+        }
+      }
+    }
+    for (const HeldAwait& await : heldAwaits) {
+      const auto stored = storedWaits.find(await.holder);
+      if (stored == storedWaits.end()) continue;
+      for (const Expr* value : stored->second) {
+        if (const Stmt* test = TestBody(value)) waits.push_back({await.at, test, !await.isWhile});
+      }
+    }
+  }
+
+  static bool IsWaitRecord(QualType type) {
+    const StringRef name = Identifier(type.getNonReferenceType().getCanonicalType()->getAsCXXRecordDecl());
+    return name == "Until" || name == "While";
+  }
+  static bool IsWhileType(QualType type) {
+    return Identifier(type.getNonReferenceType().getCanonicalType()->getAsCXXRecordDecl()) == "While";
+  }
+
+  // The variable or member that an awaited wait is kept in: a local or a member, moved or not, or an optional's or an
+  // array's element. Null for a wait made where it is awaited.
+  static const Decl* HolderOf(const Expr* operand) {
+    if (!operand || !IsWaitRecord(operand->getType())) return nullptr;
+    for (int step = 0; step < 8 && operand; ++step) {
+      operand = operand->IgnoreImplicit()->IgnoreParenImpCasts();
+      if (const StringRef name = StdCallee(operand);
+          (name == "move" || name == "forward") && cast<CallExpr>(operand)->getNumArgs() == 1) {
+        operand = cast<CallExpr>(operand)->getArg(0);
+      } else if (const auto* member = dyn_cast<CXXMemberCallExpr>(operand);
+                 member && member->getMethodDecl() && member->getMethodDecl()->getParent()->isInStdNamespace()) {
+        operand = member->getImplicitObjectArgument();  // value(), front(), back()
+      } else if (isa<CXXOperatorCallExpr>(operand) || isa<ArraySubscriptExpr>(operand) || isa<DeclRefExpr>(operand) ||
+                 isa<MemberExpr>(operand)) {
+        return Target(operand);
+      } else {
+        return nullptr;
+      }
+    }
+    return nullptr;
+  }
+
+  // A value stored into a variable or member whose type holds a wait, for the awaits of it.
+  void NoteStoredWait(const ValueDecl* holder, const Expr* value) {
+    if (!value || !holder) return;
+    const std::string type = holder->getType().getCanonicalType().getAsString();
+    if (type.find("Until<") == std::string::npos && type.find("While<") == std::string::npos) return;
+    storedWaits[Canonical(holder)].push_back(value);
   }
 
   // A loop that waits a frame or more at each turn waits for its condition.
@@ -405,16 +551,26 @@ class Collector : public RecursiveASTVisitor<Collector> {
     return Identifier(construct->getConstructor()->getParent()) == "While";
   }
 
-  // The body that a wait's test runs: a lambda's, a function's or a local callable's.
-  static const Stmt* TestBody(const Expr* test) {
+  // The body that a wait's test runs: a lambda's, a function's, a local callable's or an object's call operator; for
+  // a test that chooses between two, the choice itself, which reads both. `negated` is flipped for std::not_fn.
+  static const Stmt* TestBody(const Expr* test, bool* negated = nullptr) {
     for (int step = 0; step < 8 && test; ++step) {
       test = test->IgnoreImplicit()->IgnoreParenImpCasts();
       if (const auto* lambda = dyn_cast<LambdaExpr>(test)) return lambda->getBody();
-      if (const auto* bound = dyn_cast<CallExpr>(test);
-          bound && bound->getNumArgs() >= 1 && bound->getDirectCallee() &&
-          bound->getDirectCallee()->isInStdNamespace() &&
-          (Identifier(bound->getDirectCallee()) == "bind_front" || Identifier(bound->getDirectCallee()) == "bind")) {
-        test = bound->getArg(0);
+      if (isa<ConditionalOperator>(test) || isa<BinaryConditionalOperator>(test)) return test;
+      if (const Stmt* called = CallOperatorBody(test)) return called;
+      if (const auto* list = dyn_cast<InitListExpr>(test)) {
+        test = list->getNumInits() == 1 ? list->getInit(0) : nullptr;
+        continue;
+      }
+      if (const auto* made = dyn_cast<CXXFunctionalCastExpr>(test)) {
+        test = made->getSubExpr();
+        continue;
+      }
+      const StringRef made = StdCallee(test);
+      if ((made == "bind_front" || made == "bind" || made == "not_fn") && cast<CallExpr>(test)->getNumArgs() >= 1) {
+        if (made == "not_fn" && negated) *negated = !*negated;
+        test = cast<CallExpr>(test)->getArg(0);
         continue;
       }
       if (const auto* construct = dyn_cast<CXXConstructExpr>(test); construct && construct->getNumArgs() == 1) {
@@ -430,6 +586,22 @@ class Collector : public RecursiveASTVisitor<Collector> {
         test = variable && variable->isLocalVarDecl() ? variable->getInit() : nullptr;
       } else {
         return nullptr;
+      }
+    }
+    return nullptr;
+  }
+
+  // The body of the call operator of an object of the game's own class, which a wait calls as its test, or null.
+  static const Stmt* CallOperatorBody(const Expr* test) {
+    const auto* record = test->getType()->getAsCXXRecordDecl();
+    if (!record || record->isLambda() || !record->hasDefinition()) return nullptr;
+    for (const CXXMethodDecl* method : record->methods()) {
+      const FunctionDecl* defined = nullptr;
+      if (method->getOverloadedOperator() == OO_Call && method->hasBody(defined)) {
+        return defined->getLocation().isValid() &&
+                       !defined->getASTContext().getSourceManager().isInSystemHeader(defined->getLocation())
+                   ? defined->getBody()
+                   : nullptr;
       }
     }
     return nullptr;
@@ -480,7 +652,8 @@ class Collector : public RecursiveASTVisitor<Collector> {
       }
     }
     if (const auto* member = dyn_cast<CXXMemberCallExpr>(call)) NoteMemberCall(member);
-    if (callee) NoteReferenceArguments(call, CalleeOf(call));
+    NoteStandardWrites(call);
+    if (callee && !Invoked(call)) NoteReferenceArguments(call, CalleeOf(call));
 
     auto arguments = call->arguments();
     auto first = arguments.begin();
@@ -494,8 +667,17 @@ class Collector : public RecursiveASTVisitor<Collector> {
     return true;
   }
 
+  // The function that std::invoke is handed to call, or null.
+  static const FunctionDecl* Invoked(const CallExpr* call) {
+    const StringRef name = StdCallee(call);
+    if ((name != "invoke" && name != "invoke_r") || call->getNumArgs() == 0) return nullptr;
+    return PointedFunction(call->getArg(0));
+  }
+
   // The function that a call calls; in a template, the one function that a call of a name yet unresolved can call.
+  // A call of std::invoke calls the function that it is handed.
   static const FunctionDecl* CalleeOf(const CallExpr* call) {
+    if (const FunctionDecl* invoked = Invoked(call)) return invoked;
     if (const FunctionDecl* direct = call->getDirectCallee()) return direct;
     if (const FunctionDecl* pointed = PointedFunction(call->getCallee())) return pointed;
     const auto* lookup = dyn_cast_or_null<UnresolvedLookupExpr>(call->getCallee()->IgnoreParenImpCasts());
@@ -515,8 +697,12 @@ class Collector : public RecursiveASTVisitor<Collector> {
       const auto* name = dyn_cast<DeclRefExpr>(callee);
       if (!name) return nullptr;
       if (const auto* function = dyn_cast<FunctionDecl>(name->getDecl())) return function;
+      // A const pointer, or a reference, which no later line makes point elsewhere.
       const auto* variable = dyn_cast<VarDecl>(name->getDecl());
-      if (!variable || !variable->isLocalVarDecl() || !variable->getType().isConstQualified()) return nullptr;
+      if (!variable || !variable->isLocalVarDecl() ||
+          !(variable->getType().isConstQualified() || variable->getType()->isReferenceType())) {
+        return nullptr;
+      }
       callee = variable->getInit();
     }
     return nullptr;
@@ -524,6 +710,7 @@ class Collector : public RecursiveASTVisitor<Collector> {
 
   // An assignment: what is stored into a member runs where the member is called, as a local's initialiser does.
   bool TraverseStore(Expr* into, Expr* value) {
+    if (const auto* held = dyn_cast_or_null<ValueDecl>(Target(into))) NoteStoredWait(held, value);
     const auto* member = dyn_cast<MemberExpr>(into->IgnoreParenImpCasts());
     const bool toField = member && isa<FieldDecl>(member->getMemberDecl());
     const MemberExpr* outer = stored;
@@ -541,7 +728,21 @@ class Collector : public RecursiveASTVisitor<Collector> {
   // A pointer or a reference, local or a member, stands for what it is made to point to.
   void NoteAlias(const ValueDecl* alias, const Expr* value) {
     const QualType type = alias->getType();
-    if (!value || !(type->isReferenceType() || type->isPointerType())) return;
+    if (!value) return;
+    // A std::reference_wrapper that std::ref makes refers to its argument.
+    if (IsReferenceWrapper(type)) {
+      for (int step = 0; step < 4 && value; ++step) {
+        value = value->IgnoreImplicit()->IgnoreParenImpCasts();
+        const auto* construct = dyn_cast<CXXConstructExpr>(value);
+        value = construct && construct->getNumArgs() == 1 ? construct->getArg(0) : value;
+        if (!construct || construct->getNumArgs() != 1) break;
+      }
+      const StringRef made = StdCallee(value);
+      if (made != "ref" && made != "cref") return;
+      value = cast<CallExpr>(value)->getArg(0);
+    } else if (!(type->isReferenceType() || type->isPointerType())) {
+      return;
+    }
     const Decl* target = Target(value);
     if (target && target != Canonical(alias)) aliases[Canonical(alias)] = target;
   }
@@ -630,9 +831,27 @@ class Collector : public RecursiveASTVisitor<Collector> {
       writes[target].push_back({scopes, reset, changed->getExprLoc()});
   }
 
+  // The standard library's calls that write their arguments: std::exchange its first (a reset where it puts back),
+  // std::swap both.
+  void NoteStandardWrites(const CallExpr* call) {
+    const StringRef name = StdCallee(call);
+    if (name == "exchange" && call->getNumArgs() == 2) {
+      NoteWrite(call->getArg(0), IsReset(call->getArg(1)));
+    } else if ((name == "swap" || name == "iter_swap") && call->getNumArgs() == 2) {
+      NoteWrite(call->getArg(0));
+      NoteWrite(call->getArg(1));
+    }
+  }
+
   void NoteOperator(const CXXOperatorCallExpr* operation) {
     const OverloadedOperatorKind kind = operation->getOperator();
     if (operation->getNumArgs() == 0) return;
+    // An assignment to std::tie(...) writes each variable that it ties.
+    if (const auto* tie = dyn_cast<CallExpr>(operation->getArg(0)->IgnoreImplicit()->IgnoreParenImpCasts());
+        kind == OO_Equal && StdCallee(tie) == "tie") {
+      for (const Expr* tied : tie->arguments()) NoteWrite(tied);
+      return;
+    }
     if (kind == OO_Equal) {
       NoteWrite(operation->getArg(0), operation->getNumArgs() == 2 && IsReset(operation->getArg(1)));
     } else if (kind == OO_PlusEqual || kind == OO_MinusEqual || kind == OO_PlusPlus || kind == OO_MinusMinus ||
@@ -651,6 +870,9 @@ class Collector : public RecursiveASTVisitor<Collector> {
     // call of its own, followed through its body.
     if (!sources.isInSystemHeader(method->getLocation())) return;
     NoteWrite(call->getImplicitObjectArgument(), name == "reset" || name == "clear");
+    if (const auto* held = dyn_cast_or_null<ValueDecl>(Target(call->getImplicitObjectArgument()))) {
+      for (const Expr* argument : call->arguments()) NoteStoredWait(held, argument);
+    }
   }
 
   // A variable handed to a parameter that is a reference or a pointer to something that may change.
@@ -1151,6 +1373,7 @@ class HandWaitCheck : public tidy::ClangTidyCheck {
     const SourceManager& sources = context.getSourceManager();
     Collector facts(context);
     facts.TraverseAST(context);
+    facts.JoinHeldWaits();
     Analysis analysis(facts, context, wrappers);
     for (const FunctionDecl* function : analysis.Unlisted()) {
       diag(function->getLocation(),
