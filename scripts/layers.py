@@ -11,11 +11,16 @@ a folder of a rank or is one that the build precompiles: one elsewhere (a new fo
 refused, and so is a file of server/, tools/, tests/ or bench/, or a journey, a step or a script. The server sees only
 its own folder, base and the records, the folders that the build gives it.
 
-What is judged is what the compiler read, whatever the spelling, the folder or the encoding of the include: the
-build's dependency records (ninja's), for each file that the build compiles, and the preprocessor's, with the same
-command, for a file that the build has not compiled since it changed, or a file of src/ or server/ that it does not
-know. Without a build, the preprocessor is asked with the checkout's two include folders. A file that sees what it must not is preprocessed once
-more, to find the line of the include that first leaves its layer.
+What is judged is what the compiler read, whatever the spelling, the folder or the encoding of the include, for
+every object of the build, whatever folder its source lies in (cmake/, the build folder, outside the checkout): the
+build's dependency records (ninja's), and the preprocessor's, with the object's command, for an object older than a
+file that it read, or one that the build has not made, and for a source of src/ or server/ that the build does not
+know. Without a build, the checkout is configured into a folder of its own for the commands, so that each object is
+judged as the build would compile it; a checkout with no CMakeLists.txt, with its two include folders. An object is
+judged by its source's rule, where that lies in src/ or server/, and by its target's: one of the server's libraries
+sees only the server's folders, and one of a client's library whose source lies elsewhere, that layer's. Each file that
+it must not see is named, with the chain of includes that brought it: an object that reads one is preprocessed once
+more, and each include is judged by the object's rule and its includer's own.
 
 Classes are read by hand: a class of a higher folder that a listed file names, and one that a lower file defines
 again under the same name, so that its calls reach the higher folder with no include at all.
