@@ -45,7 +45,7 @@ fi
 
 # The plugin, built again when its source changes; the compiler's cache keeps that quick.
 plugin=build/tidy/lumo_tidy.so
-if [ ! -f "$plugin" ] || [ -n "$(find tools/tidy -name '*.cpp' -newer "$plugin")" ]; then
+if [ ! -f "$plugin" ] || [ -n "$(find tools/tidy \( -name '*.cpp' -o -name '*.h' \) -newer "$plugin")" ]; then
   mkdir -p build/tidy
   read -ra llvm_flags <<<"$(llvm-config-19 --cxxflags)"
   ccache clang++-19 "${llvm_flags[@]}" -std=c++20 -fno-rtti -fPIC -shared -O1 -Wall -Werror \
