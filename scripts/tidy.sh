@@ -57,19 +57,24 @@ facts=$(mktemp -d)
 trap 'rm -rf "$facts"' EXIT
 
 # Each fixture marks the lines that a check must find with "// expect"; the check must find those and no others. A
-# folder of fixtures is one class's files, checked one by one and joined.
-for fixture in tools/tidy/fixtures/*; do
+# folder of fixtures is one class's files, checked one by one and joined. The fixtures are checked side by side.
+# judge_fixture FIXTURE: says what is wrong with the checks' findings on it, and fails, or stays silent.
+judge_fixture() {
+  local fixture=$1 expected found own
+  own=$facts/fixtures/$(basename "$fixture")
+  mkdir -p "$own"
   expected=$(grep -rHn '// expect$' "$fixture" | cut -d: -f1,2 | sort -u | tr '\n' ' ')
-  rm -rf "${facts:?}"/*
   # clang-tidy fails on what it finds; only the lines tell.
   found=$(for file in $(find "$fixture" -name '*.cpp' | sort); do
-    LUMO_HAND_WAIT_FACTS=$facts clang-tidy-19 -load "$plugin" -checks='-*,lumo-*' --quiet "$file" -- -std=c++20 -Isrc -I. 2>&1 || true
+    LUMO_HAND_WAIT_FACTS=$own clang-tidy-19 -load "$plugin" -checks='-*,lumo-*' --quiet "$file" -- -std=c++20 -Isrc -I. 2>&1 || true
   done
-    python3 tools/tidy/hand_wait_files.py "$facts" || true)
+    python3 tools/tidy/hand_wait_files.py "$own" || true)
   found=$(sed -n "s|^\(.*$fixture[^:]*:[0-9]*\):[0-9]*: error: .*|\1|p" <<<"$found" | sed "s|^.*\($fixture\)|\1|" | sort -u |
     tr '\n' ' ')
-  [ "$found" = "$expected" ] || fail "The game's clang-tidy checks find lines $found of $fixture, not $expected."
-done
+  [ "$found" = "$expected" ] || { echo "The game's clang-tidy checks find lines $found of $fixture, not $expected."; return 1; }
+}
+side_by_side "$facts/verdicts" judge_fixture tools/tidy/fixtures/*
+[ "$failures" = 0 ] || fail "The game's clang-tidy checks did not find what their fixtures hold: see above."
 rm -rf "${facts:?}"/*
 
 # run-clang-tidy takes regular expressions of absolute paths.
