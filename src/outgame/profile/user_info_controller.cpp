@@ -36,6 +36,17 @@ namespace {
 constexpr float kCloseDelay = 0.5f;
 constexpr float kShortestSpeechSeconds = 2;
 
+// Equipping an icon makes the icon screen the profile's way back, for the back key that follows. Once the player
+// goes on to the icons or titles again, back from the profile leads where it led before the icon screen was opened,
+// not through an icon list that was left behind.
+void ForgetIconScreenBehind() {
+  SceneLoader& loader = *SceneLoader::Instance();
+  if (loader.BackTargetOf(SceneName::UserInfo) != SceneName::UserIcon) return;
+  loader.PopSceneAndEmptyDictonaryClear(SceneName::UserInfo);
+  if (loader.BackTargetOf(SceneName::UserIcon) == SceneName::UserInfo)
+    loader.PopSceneAndEmptyDictonaryClear(SceneName::UserIcon);
+}
+
 }  // namespace
 
 // The character.
@@ -246,7 +257,10 @@ void UserInfoController::OnClickBirthday() {
 
 void UserInfoController::MoveScene(const std::string& sceneName, bool isEnabled) {
   if (!isEnabled) return;
-  SceneCloseAnim(Unowned([sceneName] { SceneLoader::Instance()->StartAddScene(sceneName); }));
+  SceneCloseAnim(Unowned([sceneName] {
+    ForgetIconScreenBehind();
+    SceneLoader::Instance()->StartAddScene(sceneName);
+  }));
 }
 
 void UserInfoController::OnClickUserIcon() {

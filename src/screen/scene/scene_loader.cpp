@@ -307,6 +307,11 @@ SceneLoader::SceneMemoryData SceneLoader::PopSceneAndEmptyDictonaryClear(const s
   return Pop(BackSceneDic, KeyOf(dicKey));
 }
 
+std::string SceneLoader::BackTargetOf(const std::string& sceneName) const {
+  const auto found = BackSceneDic.find(KeyOf(sceneName));
+  return found == BackSceneDic.end() ? std::string() : found->second.back().SceneName;
+}
+
 SceneLoader::Data SceneLoader::PopParamAndEmptyDictonaryClear(const std::string& dicKey) {
   return Pop(BackParamDic, KeyOf(dicKey));
 }

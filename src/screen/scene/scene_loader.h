@@ -54,6 +54,8 @@ class SceneLoader : public SingletonSceneAgent<SceneLoader> {
   void AddBackScene(const std::string& oldSceneName, const std::string& nextSceneName, Data nextSceneParam);
   void ClearStackScene();
   SceneMemoryData PopSceneAndEmptyDictonaryClear(const std::string& dicKey);
+  // Where back from the scene leads now, or "" when it has no back entry.
+  std::string BackTargetOf(const std::string& sceneName) const;
   Data PopParamAndEmptyDictonaryClear(const std::string& dicKey);
   bool HasCameBackAgain() const { return numHopSincePerformedBack > 0; }
   void DictonaryDebugLog() const;
