@@ -27,6 +27,7 @@ void AlertMessageManager::Show(const std::string& message) {
   if (objListPool.empty()) transGrid = GridAwayFromTouch();
   objListPool.push_back(Instantiate<AlertMessageManagerPrefab>(ui::View<AlertMessageManagerPrefab>(), transGrid));
   objListPool.back()->SetUI(message);
+  objListPool.back()->shownFrame = Time::FrameCount();
   const int count = seq::Size(objListPool);
   for (int i = std::max(0, count - iViewMaxNum); i < count; ++i)
     objListPool[i]->PlayAnim(i + 1 < count ? objListPool[i + 1]->Object() : nullptr);
@@ -44,6 +45,16 @@ Ref<SceneObject> AlertMessageManager::GridAwayFromTouch() const {
 }
 
 void AlertMessageManager::RemovePool(const Ref<AlertMessageManagerPrefab>& toast) { seq::Remove(objListPool, toast); }
+
+void AlertMessageManager::RemoveShownBefore(int64_t frame) {
+  for (const auto& toast : std::vector(objListPool)) {
+    if (toast->shownFrame >= frame) continue;
+    RemovePool(toast);
+    toast->Object()->DestroyNow();
+  }
+  // The same text may be said again on the new screen.
+  if (objListPool.empty()) isShow = false;
+}
 
 void AlertMessageManagerPrefab::SetUI(const std::string& message) {
   textComment->SetText(message);

@@ -1,6 +1,7 @@
 // Toasts: short messages that need no answer. They stack upwards and fade. A visible web page gets them instead.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ class AlertMessageManagerPrefab : public Component {
   void SetUI(const std::string& message);
   // The newest toast has nothing below it and fades in; an older one makes room for `rectBottom`.
   void PlayAnim(const Ref<SceneObject>& rectBottom);
+  int64_t shownFrame = 0;
 
  private:
   static constexpr float fSpace = 8;
@@ -36,6 +38,8 @@ class AlertMessageManager : public SingletonSceneAgent<AlertMessageManager> {
   void Show(const std::string& message);
   void ShowInDevelopment() { Show("開発中です"); }
   void RemovePool(const Ref<AlertMessageManagerPrefab>& toast);
+  // Takes away the toasts shown before that frame, as their screen has gone.
+  void RemoveShownBefore(int64_t frame);
 
  private:
   static constexpr int iViewMaxNum = 5;

@@ -7,6 +7,7 @@
 #include "core/debug.h"
 #include "engine/render/camera.h"
 #include "engine/scene/catalogue.h"
+#include "engine/scene/host.h"
 #include "outgame/tutorial/tutorial_manager.h"
 #include "resource/loader/asset_bundle_loader.h"
 #include "resource/loader/image_loader.h"
@@ -108,7 +109,7 @@ struct HeaderSetUp {
 // Marks the loader busy and blocks input for one change or back step, and undoes both when that fails on the way.
 class SceneLoader::Transition {
  public:
-  explicit Transition(SceneLoader& busy) : loader(&busy) {
+  explicit Transition(SceneLoader& busy) : loader(&busy), startFrame(Time::FrameCount()) {
     FilterManager::Instance()->CanvasFilterView(true, -1);
     PopupManager::Instance()->SetActiveMiniLoading(true);
     if (MdwSoundMng::IsInstanced()) MdwSoundMng::Instance()->StopVoice(1);
@@ -125,6 +126,8 @@ class SceneLoader::Transition {
   // From here the spinner is the entered screen's to hide.
   void HandOver(BaseController& controller, const Data& data) {
     FilterManager::Instance()->OffCanvasFilterDelayEndFrame();
+    // A toast spoke of the screen left behind; one shown as the change was asked for is meant for the new screen.
+    if (AlertMessageManager::HasInstance()) AlertMessageManager::Instance()->RemoveShownBefore(startFrame);
     // The back key leaves through the header, which must know the screen even when it does not show.
     if (HeaderFooterController::HasInstance()) HeaderFooterController::Instance()->SetController(&controller);
     loader->currentSceneParam = data;
@@ -135,6 +138,7 @@ class SceneLoader::Transition {
 
  private:
   Ref<SceneLoader> loader;
+  int64_t startFrame;
   bool handedOver = false;
 };
 
