@@ -19,12 +19,12 @@ Node TreasureBoxUIView::Layout() {
       Panel(Row({titles, Spacer(), hp,
                  Row({Icon(Glyph::Target, 30, Palette::Gold), Number().As(textItemCount)}).Gap(6).Width(150)})
                 .Gap(20)
-                .Padding(16, 6))
-          .Height(96)
+                .Padding(16, 12))
+          .Height(112)
           .Dock(Edge::Top, 8)
           .Inset(96, 0, 24, 0);
   return Stack({Stack({Stack().Inset().OnTap(this, &TreasureBoxUIView::OnClickTap).Named("ScreenTap").As(buttonScreen),
-                       Column({Row({Spacer().Width(84), Node(top).Grow()}).Height(96), Spacer()}).Inset(12, 10, 24, 0),
+                       Column({Row({Spacer().Width(84), Node(top).Grow()}).Height(112), Spacer()}).Inset(12, 10, 24, 0),
                        IconButton("Back", Glyph::Back, Hue::Red)
                            .At(Anchor::TopLeft, 20, -26)
                            .OnTap(this, &TreasureBoxUIView::OnClickBackButton)
