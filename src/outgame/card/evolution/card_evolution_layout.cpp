@@ -16,8 +16,8 @@ Node CardEvolutionInfoView::Layout() {
                             .Height(44)
                             .As(group),
                         Caption("パッシブスキル"), Paragraph().FontSize(20).As(skill).Height(64)})
-                    .Gap(6)
-                    .Width(380));
+                    .Gap(6))
+        .Grow();
   };
   const Node card =
       Panel(Column({LongTappable(View<CardClipBaseView>().As(cardPicture).Size(380, 380)).Named("BaseCard").As(longTap),
@@ -27,7 +27,8 @@ Node CardEvolutionInfoView::Layout() {
   const Node after = Stack({column("覚醒後", textAfterLevel, objAfterValue, imageAfterTypeIcon, textAfterType,
                                    textAfterValue, textAfterSkill)
                                 .As(objAfter),
-                            Centered(Tag("覚醒完了", Hue::Gold)).Size(400, 200).As(objAfterMax).Hidden()});
+                            Centered(Tag("覚醒完了", Hue::Gold)).Size(400, 200).As(objAfterMax).Hidden()})
+                         .Grow();
   const Node status =
       Panel(Column({Row({column("現在", textBeforeLevel, objBeforeValue, imageBeforeTypeIcon, textBeforeType,
                                 textBeforeValue, textBeforeSkill),
