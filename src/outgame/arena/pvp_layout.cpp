@@ -81,7 +81,8 @@ Node PvpView::Layout() {
                                                                       .Named("PartyEdit")
                                                                       .As(imagePartyEditButton)})
                                  .Height(44),
-                             View<ArenaPartyStands>().As(partyStands)})
+                             // In the middle of the room that a taller screen leaves.
+                             Column({View<ArenaPartyStands>().As(partyStands)}).Align(Anchor::Center).Grow()})
                          .Gap(6))
                    .Grow();
   Node term = Row({Icon(Glyph::Clock, 26, Palette::Gold), Label().As(textRemainTime).Grow(),

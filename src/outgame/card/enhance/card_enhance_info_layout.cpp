@@ -96,7 +96,8 @@ Node CardEnhanceInfoView::Layout() {
                        Stack().Size(0, 0).As(objCurrentStatusAfter),
                        Stack().Size(0, 0).As(imageArrow),
                    })
-                .Gap(8));
+                .Gap(8))
+          .Grow();
   std::vector<Node> slots;
   for (int i = 1; i <= 10; ++i)
     slots.push_back(View<CardEnhanceInMaterialListPrefab>().Named("Slot" + ToText(i)).As(listMaterial));
@@ -117,16 +118,21 @@ Node CardEnhanceInfoView::Layout() {
                                 .As(imageEnhanceImage)
                                 .OnTap(this, &CardEnhanceInfoView::onClickEnhance)})
                            .Gap(16);
+  // On a taller screen the panels take the height, as the other tabs' panels do, the materials in the middle of theirs.
   return Row({Column({header.Height(140), status}).Gap(10).Width(620),
-              Column({Pressable(Panel(Column({Heading("素材"), Stack({grid, LoopGrid(5, {kIconSize, kIconSize}, 10)
-                                                                                .Height(2 * kIconSize + 10)
-                                                                                .As(scrolLoop)
-                                                                                .Hidden()})})
-                                          .Gap(8)))
-                          .Named("MaterialSpace")
-                          .With<CardEnhanceMaterialSpaceView>(
-                              [](CardEnhanceMaterialSpaceView& space) { space.SetButton(0); }),
-                      money, buttons})
+              Column(
+                  {Pressable(Panel(Column({Heading("素材"), Column({Stack({grid, LoopGrid(5, {kIconSize, kIconSize}, 10)
+                                                                                     .Height(2 * kIconSize + 10)
+                                                                                     .As(scrolLoop)
+                                                                                     .Hidden()})})
+                                                                .Align(Anchor::Center)
+                                                                .Grow()})
+                                       .Gap(8)))
+                       .Named("MaterialSpace")
+                       .Grow()
+                       .With<CardEnhanceMaterialSpaceView>(
+                           [](CardEnhanceMaterialSpaceView& space) { space.SetButton(0); }),
+                   money, buttons})
                   .Gap(12)
                   .Grow()})
       .Gap(16);
