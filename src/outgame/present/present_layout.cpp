@@ -42,7 +42,8 @@ Node PresentView::Layout() {
                                 .Gap(10)
                                 .As(recieveButtons)})
                         .Gap(12)
-                        .Width(270);
+                        // Room for プレゼント in its tab at the size of ガチャ.
+                        .Width(310);
   const Node lists =
       Stack({Stack({LoopList().As(presentLoop),
                     Centered(Message("受け取れるプレゼントはありません。")).As(emptyPresentText).Hidden()})
