@@ -10,6 +10,7 @@
 #include "data/master/event_repositories.h"
 #include "data/master/quest_repositories.h"
 #include "data/player/user_repositories.h"
+#include "engine/render/graphic.h"
 #include "outgame/quest/quest_screen.h"
 #include "outgame/tutorial/tutorial_controller.h"
 #include "outgame/tutorial/tutorial_view_manager.h"
@@ -18,6 +19,7 @@
 #include "screen/restriction/menu_restriction_controller.h"
 #include "screen/show_picture.h"
 #include "screen/transition/quest_transition_data.h"
+#include "theme/palette.h"
 
 namespace Lumo {
 
@@ -65,6 +67,9 @@ void QuestSelectPrefab::SetUI(const QuestSelectData& data, Callback<void(const Q
   textQuestCount->SetText(ToText(data.iNewCount));
   objNew->SetActive(data.isNew);
   objLockBlock->SetActive(data.isLock);
+  // A locked tile is dimmed as one that a restriction locks, its padlock bright, and still says on a tap what opens it.
+  for (const Ref<SceneObject>& part : {Ref<SceneObject>(imageIcon->Object()), textTitle->Object()->Parent()})
+    part->GetOrAddComponent<UiGroup>()->tint = data.isLock ? Palette::Disabled : Color::White();
   objCampaingBadge->SetActive(data.isCampaign);
   objQuizQuestBadge->SetActive(data.isQuizQuest);
   objApEventBlock->SetActive(data.isCampaign || data.isQuizQuest);
