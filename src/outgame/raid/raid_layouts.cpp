@@ -22,10 +22,15 @@ namespace Lumo {
 using namespace ui;
 
 Node RaidTopPopupRewardListPrefab::Layout() {
-  return Cell(Column({Caption().As(textRewardName).Height(30),
-                      Row(Repeat(kSlots, [this](int) { return IconSlot().As(objCover); })).Gap(12).Align(Anchor::Left)})
+  // Each item with its name below it, as what a reward is cannot always be told from its picture.
+  const auto item = [this](int) {
+    return Column({IconSlot().As(objCover), Small().Align(Anchor::Center).As(textItemNames).Height(24)})
+        .Gap(4)
+        .Width(kIconSize + 24);
+  };
+  return Cell(Column({Caption().As(textRewardName).Height(30), Row(Repeat(kSlots, item)).Gap(8).Align(Anchor::Left)})
                   .Gap(6))
-      .Height(kIconSize + 60);
+      .Height(kIconSize + 88);
 }
 
 Node RaidTopPopupRewardList::Layout() {

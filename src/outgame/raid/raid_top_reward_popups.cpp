@@ -58,8 +58,10 @@ void RaidTopPopupRewardListPrefab::SetUI(const ClassData& data) {
   for (size_t index = 0; index < objCover.size(); ++index) {
     const Ref<SceneObject>& slot = objCover[index];
     slot->SetActive(index < data.listItemData.size());
+    textItemNames[index]->Object()->SetActive(index < data.listItemData.size());
     if (index >= data.listItemData.size()) continue;
     const auto& item = data.listItemData[index];
+    textItemNames[index]->SetText(PresentUtility::GetNameByPresentTypeAndId(item->strType, item->iItemId));
     const auto icon = ItemIconGenerator::GenerateGeneralIcon(slot, item);
     if (item->strType != "card") continue;
     const auto card = CardDetailLogic::Instance()->GetCardDetailParamEntityRouteE(item->iItemId);

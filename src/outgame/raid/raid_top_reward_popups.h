@@ -34,6 +34,7 @@ class RaidTopPopupRewardListPrefab : public Component {
  private:
   Ref<UiText> textRewardName;
   std::vector<Ref<SceneObject>> objCover;
+  std::vector<Ref<UiText>> textItemNames;  // under each slot
   SharedList<CardDetailParamEntity> rewardCardDetailData;
 };
 
