@@ -159,7 +159,8 @@ Node SkillPanelController::Layout() {
   Node face = Stack({
                         Image().As(skillIcon).Inset(2).Hidden(),
                         Solid(Palette::Night.WithAlpha(0.78f)).Filled(FillFrom::Top).As(FillCover).Inset(3),
-                        Title().FontSize(TypeSize::Title).As(textCoolTime),
+                        // Outlined, so that the count reads apart from what the skill's picture shows, such as Zz.
+                        Title().FontSize(TypeSize::Title).Outline(Palette::Outline, 5).As(textCoolTime),
                         Stack({Icon(Glyph::Close, 52, Palette::Red)})
                             .Background(Palette::Veil)
                             .Inset(3)
