@@ -48,7 +48,8 @@ Node VoiceRoomView::Layout() {
   const Node voices =
       Panel(Stack({LoopList(6).As(scrolLoop), Message("ボイスがありません。").As(objEmptyText).Hidden()}))
           .Padding(12)
-          .Width(420);
+          // Wide enough for every sample title whole; a longer one moves as a ticker.
+          .Width(480);
   return Stack({Image().Fitted(Fit::Cover).As(imageBg), Row({FromLeft(profile), figure, FromRight(voices)}).Gap(12),
                 View<PopupCondition>().As(objPopupCondition).Hidden(),
                 View<PopupMissionCondition>().As(objPopupMissionCondition).Hidden(),
