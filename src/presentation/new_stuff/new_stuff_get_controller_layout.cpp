@@ -36,8 +36,9 @@ Node NewStuffGetController::Layout() {
           .Scale(1.4f)
           .As(iconsContainer),
       Title().At(Anchor::Center, 0, -190).As(summaryText),
-      DrawLook::MessageWindow(messageWindowText).As(messageWindowContainer),
-      DrawLook::TouchPrompt().As(touchScreenContainer),
+      // Above the footer of the screen underneath, whose frame showed through the prompt.
+      DrawLook::MessageWindow(messageWindowText).At(Anchor::Bottom, 0, 108).As(messageWindowContainer),
+      DrawLook::TouchPrompt().At(Anchor::Bottom, 0, 64).As(touchScreenContainer),
   });
   return Stack({
                    Solid(Palette::Night.WithAlpha(0.88f)),
