@@ -1,5 +1,7 @@
 #include "battle/presentation/music_switch_cutin_controller.h"
 
+#include <set>
+
 #include "base/format.h"
 #include "base/seq.h"
 #include "battle/hud/battle_hud.h"
@@ -118,21 +120,26 @@ SharedList<MusicMstRecord> MusicSwitchCutinController::pickMusicMst(const Shared
   return {candidates.begin() + first, candidates.begin() + first + kWindow};
 }
 
+// The thumbnails and the movies' installs are fetched all at once: one after another, each took frames of its own.
 Routine MusicSwitchCutinController::LoadResources(SharedList<AllyUnitData> allies) {
   std::erase(allies, nullptr);
+  std::vector<RoutineHandle> loads;
+  std::set<std::string> fetched;
   for (const auto& ally : allies) {
     const SharedList<MusicMstRecord> songs = OtherSongsOf(*ally);
     allyUnitMusicMsts.emplace_back(ally, songs);
     for (const auto& song : songs) {
       const std::string path = ThumbnailOf(*song);
-      if (loadedSprites.contains(path)) continue;
-      co_await ImageLoader::Instance()->SpriteGetCo(
-          path, Guard([this, path](const Shared<Sprite>& sprite) { loadedSprites[path] = sprite; }));
+      if (loadedSprites.contains(path) || !fetched.insert(path).second) continue;
+      loads.push_back(StartRoutine(ImageLoader::Instance()->SpriteGetCo(
+          path, Guard([this, path](const Shared<Sprite>& sprite) { loadedSprites[path] = sprite; }))));
     }
   }
   for (const auto& ally : allies) {
-    if (HasMovie(*ally)) co_await ResourceUtil::CheckInstallCo(ally->playMusic->moviePath());
+    if (HasMovie(*ally) && fetched.insert(ally->playMusic->moviePath()).second)
+      loads.push_back(StartRoutine(ResourceUtil::CheckInstallCo(ally->playMusic->moviePath())));
   }
+  co_await While([&] { return seq::Any(loads, [](const RoutineHandle& load) { return load.IsRunning(); }); });
 }
 
 Shared<AllyUnitData> MusicSwitchCutinController::allyUnitData() const { return allyUnit->unitData.As<AllyUnitData>(); }
