@@ -19,7 +19,9 @@ class MissionPopupView : public Component {
   bool IsOpen() const { return Object()->IsActiveSelf(); }
 
  private:
-  static constexpr float waitTime = 1;
+  // Seconds in which it ignores taps once shown: long enough that a tap meant for the screen behind does not close it
+  // unread, short enough that the player is not kept from going on.
+  static constexpr float waitTime = 0.4f;
   static constexpr float kMissionPanelHeight = 400;  // the tallest, past which the list scrolls
   static constexpr float kPanelGap = 18, kHintHeight = 28;
 
