@@ -246,8 +246,8 @@ std::string WhereTimeWent(const WaitCase& wait) {
       wait.startUp > 0 ? fmt::format("start-up before the first frame {:.2f} s, ", wait.startUp) : "";
   const std::string calls = wait.requests > 0 ? fmt::format(" ({} calls)", wait.requests) : "";
   return fmt::format(
-      "slowest {}: {}{} frames; server {:.2f} s{}, workers {:.2f} s ({} pictures drawn), main thread {:.2f} s ({}), "
-      "fades and pauses {:.2f} s; by scene: {}",
+      "slowest {}: {}{} frames; server {:.2f} s{}, workers {:.2f} s ({} pictures drawn), "
+      "main thread {:.2f} s (on its processor: {}), fades and pauses {:.2f} s; by scene: {}",
       wait.name, startUp, wait.frames, wait.transfers, calls, wait.workers, wait.pictures, wait.main,
       wait.phases.empty() ? "-" : wait.phases, restful, wait.scenes);
 }
