@@ -55,17 +55,19 @@ def statements(path):
 
 
 def map_inputs(path):
-    """The input files of the linker's map, in its order: (file, archive member or None)."""
-    seen = {}
+    """The input files of the linker's map, in its order: (file, archive member or None). Its first line names the
+    columns; an input section's line reads "FILE:(SECTION)" at the column "In", a symbol's stands further in."""
+    names = {}
     with open(path, errors="replace") as f:
+        column = f.readline().find(" In ") + 1
         for line in f:
-            match = re.match(r"^\s+0x[0-9a-f]+\s+\d+\s+\d+\s+(\S.*):\([^()]*\)$", line)
-            if not match:
-                continue
-            name = match.group(1)
-            member = re.match(r"^(.*)\(([^()]+)\)$", name)
-            seen.setdefault((member.group(1), member.group(2)) if member else (name, None), None)
-    return list(seen)
+            if 0 < column < len(line) and line[column - 1] == " " and line[column] != " ":
+                names.setdefault(line[column:].rstrip("\n").rpartition(":(")[0])
+    found = []
+    for name in filter(None, names):
+        member = re.match(r"^(.*)\(([^()]+)\)$", name)
+        found.append((member.group(1), member.group(2)) if member else (name, None))
+    return found
 
 
 def sources_read(build, objects):
