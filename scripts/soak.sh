@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# soak.sh [monkey|faulty|fuzz|threads|sweep]: the long runs of `./check soak`, with the sanitizers. Each run works in a new
-# folder of its own, build/soak/run-XXXXXX, where failures leave their logs and the fuzzers what crashed them; it goes
-# when it ends empty. The sweeps' logs are in build/sweep. The fuzzers' corpus, build/soak/corpus, grows from run to
+# soak.sh [monkey|faulty|roads|fuzz|threads|sweep]: the long runs of `./check soak`, with the sanitizers. Each run
+# works in a new folder of its own, build/soak/run-XXXXXX, where failures leave their logs and the fuzzers what crashed
+# them; it goes when it ends empty. The sweeps' logs are in build/sweep. The fuzzers' corpus, build/soak/corpus, grows from run to
 # run: they name what they add by its hash, so runs side by side can share it. The fuzzer "requests" sends every
 # endpoint of a local server requests with hostile fields, and stops at one that is neither answered nor refused with
 # a reason, or whose refusal changed data. The faulty monkeys play as the monkeys do, with a call failed once in a way
-# chosen at random every few hundred moves. The threads run plays journeys that start workers, downloads, sound, movies
+# chosen at random every few hundred moves. The roads run plays the first chapter's journey and the new player's and
+# the veteran's roads of the sweeps on LUMO_SOAK_SEEDS seeds in a row (6) from a new one, or from LUMO_SOAK_SEED, as a
+# journey holds on any seed. The threads run plays journeys that start workers, downloads, sound, movies
 # and restarts under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,6 +33,18 @@ faulty() {
     build/check/lumo-drive --shots "$out/faulty-$1"
 }
 
+# road NAME-SEED: plays the first chapter's journey, or a sweep's road (road, veteran_road) after its setup, on that seed.
+road() {
+  local name=${1%-*} seed=${1##*-} setup=
+  if [ "$name" = first_chapter ]; then
+    build/check/lumo-drive --seed "$seed" --shots "$out/road-$1" tests/journeys/first_chapter.journey
+    return
+  fi
+  [ "$name" = road ] || setup='account veteran'
+  printf '%s\ninclude %s\nexpect same belongings\n' "$setup" "$PWD/tests/journeys/sweep/$name.steps" |
+    build/check/lumo-drive --seed "$seed" --shots "$out/road-$1"
+}
+
 fuzz() {
   mkdir -p "$corpus/$1"
   LUMO_READER=$1 build/check/lumo-fuzz "$corpus/$1" -max_total_time="$seconds" -timeout=10 -close_fd_mask=2 \
@@ -46,10 +60,17 @@ run() {
 }
 
 export out corpus moves seconds
-export -f monkey faulty fuzz run
+first_seed=${LUMO_SOAK_SEED:-$((10000 + RANDOM % 90000))}
+export -f monkey faulty road fuzz run
+[ "${1:-roads}" != roads ] || echo "The roads from seed $first_seed"
 {
   [ "${1:-monkey}" != monkey ] || seq -f 'monkey %g' 16
   [ "${1:-faulty}" != faulty ] || seq -f 'faulty %g' 20
+  if [ "${1:-roads}" = roads ]; then
+    for seed in $(seq "$first_seed" $((first_seed + ${LUMO_SOAK_SEEDS:-6} - 1))); do
+      printf 'road %s\n' "first_chapter-$seed" "road-$seed" "veteran_road-$seed"
+    done
+  fi
   [ "${1:-fuzz}" != fuzz ] || build/check/lumo-fuzz | sed 's/^/fuzz /'
 } | xargs -r -P "${LUMO_SOAK_JOBS:-$(nproc)}" -L 1 bash -c 'run "$@"' run
 if [ "${1:-threads}" = threads ]; then
