@@ -12,6 +12,7 @@ LUMO_RECORD_TYPE(WorldBossWeaknessRecord);
 LUMO_RECORD_TYPE(TreasureBoxRewardRecord);
 LUMO_RECORD_TYPE(PvpScheduleRecord);
 LUMO_RECORD_TYPE(PvpOpponentRecord);
+LUMO_RECORD_TYPE(PvpCampaignRecord);
 LUMO_RECORD_TYPE(LimitedArenaRivalRecord);
 LUMO_RECORD_TYPE(RaidStageDamageRecord);
 

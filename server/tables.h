@@ -240,6 +240,17 @@ LUMO_RECORD(PvpOpponentRecord, RecordBase, userId, name, level, userIconMstId, s
             consecutiveVictories, formationMstId, formationLevel, cardLevel, cardMstId_1, cardMstId_2, cardMstId_3,
             cardMstId_4, cardMstId_5, supportCardMstId);
 
+// One unit that a term's campaign of the regular arena favours; a term's rows share their effect. Term 0 stands for
+// every term that has no rows of its own.
+struct PvpCampaignRecord : RecordBase {
+  int pvpDataId = 0;
+  int targetType = 0;  // 1: targetId is a character
+  int targetId = 0;
+  std::string effectType;
+  double effectValue = 0;
+};
+LUMO_RECORD(PvpCampaignRecord, RecordBase, pvpDataId, targetType, targetId, effectType, effectValue);
+
 // A computer player of the limited arena: a player of the regular arena's table, with its league and standing.
 struct LimitedArenaRivalRecord : RecordBase {
   int userId = 0;
@@ -303,6 +314,7 @@ struct ServerTables {
   SharedList<TreasureBoxRewardRecord> TreasureBoxReward;
   SharedList<PvpScheduleRecord> PvpSchedule;
   SharedList<PvpOpponentRecord> PvpOpponent;
+  SharedList<PvpCampaignRecord> PvpCampaign;
   SharedList<RaidStageDamageRecord> RaidStageDamage;
   SharedList<MergeGradeRecord> MergeGrade;
 };
@@ -346,6 +358,7 @@ LUMO_RECORD(ServerTables, void,
             TreasureBoxReward,
             PvpSchedule,
             PvpOpponent,
+            PvpCampaign,
             RaidStageDamage,
             MergeGrade);
 // clang-format on

@@ -93,6 +93,22 @@ Shared<PvpDataRecord> Standing(Player& player) {
 
 namespace {
 
+// The campaign of a term: its own rows, or else those of term 0. None when neither has rows.
+Shared<CampaignEntity> CampaignOf(Player& player, int pvpDataId) {
+  const auto& rows = player.Master<PvpCampaignRecord>();
+  const auto ofTerm = [&](int term) {
+    return seq::Where(rows, [&](const auto& row) { return row->pvpDataId == term; });
+  };
+  auto chosen = ofTerm(pvpDataId);
+  if (chosen.empty()) chosen = ofTerm(0);
+  if (chosen.empty()) return nullptr;
+  auto campaign = MakeShared<CampaignEntity>(CampaignEntity{.targetType = chosen.front()->targetType,
+                                                            .effectType = chosen.front()->effectType,
+                                                            .effectValue = chosen.front()->effectValue});
+  for (const auto& row : chosen) campaign->targetIds.push_back(row->targetId);
+  return campaign;
+}
+
 PvpUserDataRes PvpUserData(Player& player, const PvpDataReq& request) {
   const auto standing = Standing(player);
   PvpUserDataRes res;
@@ -102,6 +118,7 @@ PvpUserDataRes PvpUserData(Player& player, const PvpDataReq& request) {
     res.PvpData = EntityOf(CurrentTerm(player));
     res.PvpUserData = standing;
     res.RankingData = MakeShared<PvpRankingEntity>(PvpRankingEntity{.rank = RankingOf(player, standing->point)});
+    res.PvpCampaignData = CampaignOf(player, current);
     return res;
   }
   if (request.pvpDataId < 1 || request.pvpDataId > current) throw Refusal("このタームの記録はありません。");

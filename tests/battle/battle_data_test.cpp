@@ -3,11 +3,13 @@
 #include "base/crypto.h"
 #include "base/json.h"
 #include "base/settings.h"
+#include "battle/data/arena_battle_data.h"
 #include "battle/data/battle_local_save_utility.h"
 #include "battle/data/battle_records.h"
 #include "battle/data/stage_data.h"
 #include "battle/unit/relocatable_unit_manager.h"
 #include "core/util/convert_util.h"
+#include "data/player/records/arena_records.h"
 #include "tests/support/frames.h"
 #include "tests/support/local_data.h"
 
@@ -55,6 +57,33 @@ TEST(BattleData, IsRejectedWhenMalformed) {
                                                          {"deckData", "other"}};
   for (const auto& [sound, damaged] : damages)
     EXPECT_THROW(Convert(str::Replace(kBattle, sound, damaged)), FormatError) << sound;
+}
+
+TEST(ArenaCampaign, RaisesAttackOrDefenceByItsShareAndLogsAnyOtherKind) {
+  const LocalData data;
+  TakeLoggedErrors();
+  const std::tuple<const char*, double, const char*, float> cases[] = {
+      {"ATK_UP", 0.1, "UP_ATK_RATIO", 10}, {"DEF_UP", 0.25, "UP_DEF_RATIO", 25}, {"HP_UP", 0.1, "", 10}};
+  for (const auto& [kind, value, effectType, percent] : cases) {
+    const auto effect = SkillEffectData::CreateFromServerData(CampaignEntity{.effectType = kind, .effectValue = value});
+    EXPECT_EQ(std::tuple(effect->effectType, effect->effectValue, effect->effectTurn, effect->probability),
+              std::tuple(effectType, percent, 0, 100.0F))
+        << kind;
+  }
+  EXPECT_EQ(TakeLoggedErrors(), std::vector<std::string>{"Arena Campaign Type Error : HP_UP"});
+}
+
+TEST(ArenaCampaign, ReachesTheCharactersThatItNamesOrEveryUnit) {
+  AllyUnitData luka, mina;
+  luka.characterId = 1;
+  mina.characterId = 3;
+  const auto named =
+      ArenaCampaignData::CreateFromServerData({.targetType = 1, .targetIds = {1}, .effectType = "ATK_UP"});
+  EXPECT_TRUE(named->IsTargetUnit(luka));
+  EXPECT_FALSE(named->IsTargetUnit(mina));
+  EXPECT_TRUE(ArenaCampaignData::CreateFromServerData({.targetType = 0, .effectType = "ATK_UP"})->IsTargetUnit(mina));
+  EXPECT_FALSE(ArenaCampaignData::CreateFromServerData({.targetType = 7, .targetIds = {3}, .effectType = "ATK_UP"})
+                   ->IsTargetUnit(mina));
 }
 
 TEST(BattleSave, IsEncipheredAndCountsAsAbsentWhenGarbled) {

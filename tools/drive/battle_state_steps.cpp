@@ -70,6 +70,17 @@ void WaitForState(Client& client, Arguments& arguments) {
   client.RunUntil([&] { return Keys(units).contains(key); }, "They never held it; they hold " + Listed(Keys(units)));
 }
 
+const std::map<StateSource, std::string> kSourceNames = {
+    {StateSource::SpecialAttack, "skill"}, {StateSource::PassiveSkill, "passive"}, {StateSource::MusicEffect, "song"},
+    {StateSource::LeaderSkill, "leader"},  {StateSource::SupportCard, "item"},     {StateSource::MusicSwitch, "switch"},
+    {StateSource::Campaign, "campaign"},
+};
+
+std::string SourceName(StateSource source) {
+  const auto named = kSourceNames.find(source);
+  return named == kSourceNames.end() ? "other" : named->second;
+}
+
 // "UNITS KEY...": they hold each of these states between them.
 void ExpectStates(Client&, Arguments& arguments) {
   const UnitList units = NamedUnits(arguments);
@@ -88,11 +99,21 @@ void ExpectNoStates(Client&, Arguments& arguments) {
   }
 }
 
-// "UNIT PERCENT": how much its states raise its attack, all sources together.
+// "UNIT PERCENT [from SOURCE]": how much its states raise its attack, all sources together or those of one source by
+// the values of their attack ratio states.
 void ExpectRaisedAttack(Client&, Arguments& arguments) {
   const UnitRef unit = NamedUnits(arguments).at(0);
-  const float raised = unit->condition.GetEffectParameter(ConditionParameter::BaseAttack, ConditionValue::Ratio);
-  if (raised != arguments.Number()) throw Failure(Format("It is raised by {0}", raised));
+  const float wanted = arguments.Number();
+  float raised = unit->condition.GetEffectParameter(ConditionParameter::BaseAttack, ConditionValue::Ratio);
+  if (!arguments.AtEnd()) {
+    arguments.Take("from");
+    const std::string source = arguments.Word();
+    raised = 0;
+    for (const auto& state : unit->condition.stateList) {
+      if (state->Class().key == "UP_ATK_RATIO" && SourceName(state->source) == source) raised += state->effectValue;
+    }
+  }
+  if (raised != wanted) throw Failure(Format("It is raised by {0}", raised));
 }
 
 // "UNIT KEY TURNS": the turns left of that state, as a skill gave it.
@@ -185,16 +206,6 @@ void ExpectHp(Client& client, Arguments& arguments) {
   const auto reading = [&] { return Format("{0} of {1}", unit->Hp(), unit->MaxHp()); };
   const auto holds = [&] { return unit->Hp() == hp && unit->MaxHp() == max; };
   if (!holds()) client.RunUntil(holds, "It has " + reading(), 2);
-}
-
-const std::map<StateSource, std::string> kSourceNames = {
-    {StateSource::SpecialAttack, "skill"}, {StateSource::PassiveSkill, "passive"}, {StateSource::MusicEffect, "song"},
-    {StateSource::LeaderSkill, "leader"},  {StateSource::SupportCard, "item"},     {StateSource::MusicSwitch, "switch"},
-};
-
-std::string SourceName(StateSource source) {
-  const auto named = kSourceNames.find(source);
-  return named == kSourceNames.end() ? "other" : named->second;
 }
 
 std::string Sources(const UnitRef& unit, const std::string& key) {

@@ -43,6 +43,24 @@ bool InvalidFieldData::IsTargetUnit(const AllyUnitData& unitData,
   });
 }
 
+Shared<ArenaCampaignData> ArenaCampaignData::CreateFromServerData(const CampaignEntity& campaign) {
+  return MakeShared<ArenaCampaignData>(
+      ArenaCampaignData{.targetType = static_cast<TargetType>(campaign.targetType),
+                        .targetIds = campaign.targetIds,
+                        .skillEffect = SkillEffectData::CreateFromServerData(campaign)});
+}
+
+// A target type that this client does not know reaches nobody.
+bool ArenaCampaignData::IsTargetUnit(const AllyUnitData& unitData) const {
+  switch (targetType) {
+    case TargetType::All:
+      return true;
+    case TargetType::Character:
+      return seq::Contains(targetIds, unitData.characterId);
+  }
+  return false;
+}
+
 Shared<Battle::LimitedArenaData> Battle::LimitedArenaData::CreateFromServerData(const Lumo::LimitedArenaData& data) {
   auto rules = MakeShared<LimitedArenaData>();
   for (const auto& rule : data.FieldRuleData)
@@ -75,6 +93,7 @@ Shared<ArenaBattleData> ArenaBattleData::CreateFromParameterData(const PvpStartP
       .rivalFormationType = FormationTypeOf(parameter.OpponentFormationMstId),
       .rivalFormationSkills = CreateArrayFromServerData<FormationSkillData>(parameter.OpponentFormationData),
       .limitedArena = ConvertIfPresent<Battle::LimitedArenaData>(parameter.LimitedArena),
+      .campaign = ConvertIfPresent<ArenaCampaignData>(parameter.ArenaCampaignData),
       .isOmmitCutinSkillAnimation = parameter.isOmmitCutinSkillAnimation,
   });
 }

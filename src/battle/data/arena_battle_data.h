@@ -9,6 +9,7 @@
 namespace Lumo {
 
 class PvpStartParameter;
+struct CampaignEntity;
 struct FormationData;
 struct LimitedArenaData;
 struct LimitedArenaFieldRuleInvalidData;
@@ -48,6 +49,18 @@ struct InvalidFieldData {
   int characterId = 0;
 };
 
+// The regular arena's campaign: the bonus that it gives the player's units that it names.
+struct ArenaCampaignData {
+  enum class TargetType { All, Character };
+
+  static Shared<ArenaCampaignData> CreateFromServerData(const CampaignEntity& campaign);
+  bool IsTargetUnit(const AllyUnitData& unitData) const;
+
+  TargetType targetType = TargetType::All;
+  std::vector<int> targetIds;
+  Shared<SkillEffectData> skillEffect;
+};
+
 namespace Battle {
 
 // The rules of a limited arena. The server's form of them has the same name outside this namespace.
@@ -77,6 +90,7 @@ struct ArenaBattleData {
   FormationSkillData::FormationType rivalFormationType{};
   SharedList<FormationSkillData> rivalFormationSkills;
   Shared<Battle::LimitedArenaData> limitedArena;  // null in the other arenas
+  Shared<ArenaCampaignData> campaign;             // null when none is in force
   bool isOmmitCutinSkillAnimation = false;
 };
 

@@ -11,6 +11,7 @@
 namespace Lumo {
 
 struct BattleStageDataEntity;
+struct CampaignEntity;
 struct FormationData;
 struct LimitedArenaData;
 struct PvpBattleUserInfo;
@@ -57,10 +58,12 @@ class PvpStartParameter : public Telmo::SingletonSceneAgent<PvpStartParameter> {
   int OpponentFormationMstId = 0;
   SharedList<FormationData> PlayerFormationData;
   SharedList<FormationData> OpponentFormationData;
-  Shared<LimitedArenaData> LimitedArena;  // null outside the limited arena
+  Shared<LimitedArenaData> LimitedArena;     // null outside the limited arena
+  Shared<CampaignEntity> ArenaCampaignData;  // the regular arena's campaign in force, from its top screen
   bool isOmmitCutinSkillAnimation = false;
 
-  // What the server's answer to a battle start holds: the stage, both decks and formations.
+  // What the server's answer to a battle start holds: the stage, both decks and formations. The campaign is not in it,
+  // and is left to the mode that has one.
   template <class StartResponse>
   void TakeStart(const StartResponse& res) {
     ArenaStageData = res.ArenaStageData;
@@ -72,6 +75,7 @@ class PvpStartParameter : public Telmo::SingletonSceneAgent<PvpStartParameter> {
     OpponentFormationMstId = res.OpponentFormationMstId;
     OpponentFormationData = res.OpponentFormationData;
     isOmmitCutinSkillAnimation = res.isOmmitCutinSkillAnimation;
+    ArenaCampaignData = nullptr;
   }
 };
 

@@ -1,6 +1,8 @@
 #include "battle/data/skill_effect_data.h"
 
 #include "battle/data/battle_records.h"
+#include "core/debug.h"
+#include "data/player/records/arena_records.h"
 
 namespace Lumo {
 namespace {
@@ -58,6 +60,14 @@ Shared<SkillEffectData> SkillEffectData::CreateFromServerData(const Model::Battl
   effect->targetBattle = static_cast<TargetBattleType>(row.targetBattle);
   effect->effectAttribute = ParseAttribute(row.effectAttribute);
   return effect;
+}
+
+Shared<SkillEffectData> SkillEffectData::CreateFromServerData(const CampaignEntity& campaign) {
+  const auto value = static_cast<float>(campaign.effectValue * 100);
+  if (campaign.effectType == "ATK_UP") return CreateFromParameter("UP_ATK_RATIO", value, 0, 100);
+  if (campaign.effectType == "DEF_UP") return CreateFromParameter("UP_DEF_RATIO", value, 0, 100);
+  Debug::LogError("Arena Campaign Type Error : " + campaign.effectType);
+  return CreateFromParameter("", value, 0, 100);
 }
 
 Shared<SkillEffectData> SkillEffectData::CreateFromParameter(std::string effectType, float effectValue, int effectTurn,

@@ -11,6 +11,8 @@
 
 namespace Lumo {
 
+struct CampaignEntity;
+
 struct SkillEffectData {
   using TargetAttribute = UnitAttribute;
   enum class TargetBattleType {
@@ -31,6 +33,9 @@ struct SkillEffectData {
   static Shared<SkillEffectData> CreateFromServerData(const Model::Battle::LeaderSkillEffectiveData& row);
   static Shared<SkillEffectData> CreateFromServerData(const Model::Battle::SpecialAbilityEffectiveData& row);
   static Shared<SkillEffectData> CreateFromServerData(const Model::Battle::MusicSkillData& row);
+  // An arena campaign raises attack or defence by its value as a share: 0.1 is 10 percent. Any other kind is logged
+  // and gives an effect without a type, which makes no state.
+  static Shared<SkillEffectData> CreateFromServerData(const CampaignEntity& campaign);
   static Shared<SkillEffectData> CreateFromParameter(std::string effectType, float effectValue, int effectTurn,
                                                      float probability);
   static Shared<SkillEffectData> CreateEmpty() { return MakeShared<SkillEffectData>(); }

@@ -192,6 +192,7 @@ void ArenaBattleManager::PrepareFight() {
   loadMusicEffect(EnemyUnitManager->GetUnitList(true), battle.rivalDeck->musicEffects);
   applyLimitedSkill(party);
   applyLimitedSkill(rivals);
+  applyCampaign(party);
   if (!battle.limitedArena || !battle.limitedArena->isLimitedLeaderSkill) {
     ReloadLeaderEffect();
     reloadLeaderEffect(EnemyUnitManager->GetUnitList(true), {battle.rivalDeck->leaderSkill});
@@ -223,6 +224,16 @@ void ArenaBattleManager::applyFieldEffect(const UnitList& units) {
       if (!rules.empty() && ally && InvalidFieldData::IsTargetUnit(*ally, rules)) continue;
       AddSourcedState(*unit, effect, StateSource::FieldEffect);
     }
+  }
+}
+
+// The campaign favours units of the player's side alone.
+void ArenaBattleManager::applyCampaign(const UnitList& units) {
+  const auto& campaign = ArenaBattleData->campaign;
+  if (!campaign || campaign->skillEffect->effectType.empty()) return;
+  for (const UnitRef& unit : units) {
+    const AllyUnitData* ally = unit->AsAllyData();
+    if (ally && campaign->IsTargetUnit(*ally)) AddSourcedState(*unit, campaign->skillEffect, StateSource::Campaign);
   }
 }
 

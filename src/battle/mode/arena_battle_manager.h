@@ -207,6 +207,7 @@ class ArenaBattleManager : public BattleManager {
   void PrepareFight();
   void applyFieldEffect(const UnitList& units);
   void applyLimitedSkill(const UnitList& units);
+  void applyCampaign(const UnitList& units);
   Routine startBattle();
   void ShowField(bool isShown);
   void WriteTurnText();

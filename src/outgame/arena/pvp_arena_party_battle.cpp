@@ -58,6 +58,7 @@ void EnterBattle(const Shared<PvpBattleRes>& res) {
   battle->PvpBattleDataId = entry->pvpBattleDataId;
   battle->PvpDataId = entry->pvpDataId;
   battle->TakeStart(*res);
+  battle->ArenaCampaignData = entry->ArenaCampaignData;
   battle->LimitedArena = nullptr;
   if (entry->PlayerInfo) ShowSymbol(*entry->PlayerInfo, entry->PlayerPvpInfo.Get());
   if (entry->OpponentInfo) ShowSymbol(*entry->OpponentInfo, entry->OpponentPvpInfo.Get());

@@ -161,6 +161,7 @@ void PvpController::TransitionPartySetting() {
 }
 
 void PvpController::GoNextScene(const Shared<PvpBattleEntity>& entity) {
+  entity->ArenaCampaignData = campaign;
   if (standing.isBattleTime) return LeaveArenaScreen(*this, SceneName::PvpParty, entity);
   Toast(kOutOfPeriod);
   StartRoutine(ReloadLater());
@@ -211,6 +212,7 @@ Routine PvpController::LoadPvpData(bool save, int pvpDataId) {
   standing.pvpEntity = answer->PvpData;
   standing.myPvpData = answer->PvpUserData;
   myRanking = answer->RankingData;
+  campaign = answer->PvpCampaignData;
   // Without the term and the player's record there is nothing to show.
   if (!standing.pvpEntity || !standing.myPvpData) co_await StopRoutine();
 }

@@ -25,6 +25,7 @@ class PvpRankListView;
 class PvpRewardListView;
 class PvpView;
 class UseItemPopupView;
+struct CampaignEntity;
 struct PvpBattleEntity;
 struct PvpRankingEntity;
 struct UserDataRecord;
@@ -83,6 +84,7 @@ class PvpController : public BaseController {
   PvpStanding standing;
   Shared<UserDataRecord> userData;
   Shared<PvpRankingEntity> myRanking;
+  Shared<CampaignEntity> campaign;  // the term's, handed on to the battle
   DateTime remainTime;
   int iStartBonusVictoryCount = 0;
   bool isVictoryTime = false;
