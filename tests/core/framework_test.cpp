@@ -198,6 +198,9 @@ TEST(Helpers, HandleTheirEdges) {
                                       CommonConst::GetAttributeString(11)}),
             (std::vector<std::string>{"火", "闇", "万能", "その他", "その他"}));
   EXPECT_TRUE(QuestCommonConst::IsSpQuest(5));
+  EXPECT_EQ((std::vector<int>{QuestCommonConst::ListedQuestType(12), QuestCommonConst::ListedQuestType(4),
+                              QuestCommonConst::ListedQuestType(14), QuestCommonConst::ListedQuestType(1)}),
+            (std::vector<int>{4, 4, 14, 1}));
   EXPECT_EQ(QuestCommonConst::BattleToStoryQuestType(9), 16);
   EXPECT_EQ(QuestCommonConst::StoryToBattleQuestType(1), -1);
 }

@@ -46,6 +46,7 @@ bool QuestCommonConst::IsDailyLimitQuestType(int questType) { return IsAmong(que
 bool QuestCommonConst::IsTicketLimitQuestType(int questType) { return questType == static_cast<int>(LIMIT_TICKET); }
 bool QuestCommonConst::IsTrainingQuest(int questType) { return questType == static_cast<int>(TRAINING_BATTLE); }
 bool QuestCommonConst::IsSpQuest(int questType) { return IsAmong(questType, EnumValues<SpQuestType>()); }
+int QuestCommonConst::ListedQuestType(int questType) { return IsSpQuest(questType) ? static_cast<int>(SP) : questType; }
 bool QuestCommonConst::IsLimitQuest(int questType) { return IsAmong(questType, EnumValues<LimitQuestType>()); }
 bool QuestCommonConst::IsCloseUnlimitedQuest(int questType) {
   return IsAmong(questType, EnumValues<CloseUnlimitedJudgeQuestType>());

@@ -84,6 +84,8 @@ struct QuestCommonConst {
   static bool IsTicketLimitQuestType(int questType);
   static bool IsTrainingQuest(int questType);
   static bool IsSpQuest(int questType);
+  // The kind that a list of chapters or stages goes by: the special kinds all share that of the special list, 4.
+  static int ListedQuestType(int questType);
   static bool IsLimitQuest(int questType);
   static bool IsCloseUnlimitedQuest(int questType);
 

@@ -87,7 +87,7 @@ void StorySceneListController::SetupParameter() {
   temp->QuestIsRemineMode = parameter->IsRemine;
   temp->SelectQuestMstId = parameter->QuestMstId;
   temp->SelectQuestType = parameter->QuestType;
-  parameter->QuestType = QuestQuery::Chapter(parameter->QuestMstId)->questType;
+  parameter->QuestType = QuestCommonConst::ListedQuestType(QuestQuery::Chapter(parameter->QuestMstId)->questType);
   BgmCallLogic::PlayQuestSceneBgm(parameter->QuestType);
   if (!parameter->IsRemine) sceneView->SetUICampaignInfo(QuestCampaignLogic::GetOpenCampaigns(parameter->QuestMstId));
   sceneView->onFinishScroll = Guard([this](const QuestSceneEntry& entry) { selectedSceneMstId = entry.iQuestId; });

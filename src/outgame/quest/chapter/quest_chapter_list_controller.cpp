@@ -81,7 +81,7 @@ void QuestChapterListController::Initialize(const Shared<BaseInitialData>& data)
   Parameter = data.As<QuestChapterTransitionData>();
   if (!Parameter) return SceneLoader::Instance()->StartChangeScene(SceneName::Top, MakeShared<BaseInitialData>());
   // A record made from one special chapter names that chapter's own kind; they all share one list.
-  QuestType = QuestCommonConst::IsSpQuest(Parameter->QuestType) ? Kind::TYPE_SPECIAL : Parameter->QuestType;
+  QuestType = QuestCommonConst::ListedQuestType(Parameter->QuestType);
   IsRemineMode = Parameter->IsRemine;
   IsCloseTab = Parameter->IsCloseTab;
   difficulty = Parameter->Difficulty;
