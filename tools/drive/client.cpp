@@ -4,9 +4,11 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <thread>
 
 #include "app/application.h"
+#include "base/format.h"
 #include "base/json.h"
 #include "base/random.h"
 #include "base/seq.h"
@@ -170,9 +172,14 @@ void Client::RunFor(float seconds) {
 
 void Client::RunUntil(const std::function<bool()>& holds, const std::string& complaint, float seconds) {
   const float deadline = Time::Real() + seconds;
+  const auto clockDeadline =
+      std::chrono::steady_clock::now() + std::chrono::duration<float>(std::max(seconds, kPatience));
+  const auto isLate = [&] {
+    return Time::Real() > deadline || (window && std::chrono::steady_clock::now() > clockDeadline);
+  };
   // Looking costs more than a frame does, so it is done less often as the wait grows.
   for (int looks = 0; !holds(); ++looks) {
-    if (Time::Real() > deadline) throw Failure(complaint);
+    if (isLate()) throw Failure(complaint);
     const int framesBetweenLooks = costHeard ? 1 : std::min(1 + looks / 10, 5);
     for (int frames = framesBetweenLooks; frames > 0 && !Host::IsQuitRequested(); --frames) Frame();
     if (Host::IsQuitRequested() && !holds()) throw Failure(kHasQuit);
@@ -201,6 +208,19 @@ void Client::Press(Vec2 point, float seconds) {
 void Client::MoveClock(TimeSpan by) {
   startTime = startTime + by;
   Frame();
+}
+
+void Client::Resize(int width, int height) {
+  if (!window) return Screen::SetNativeSize(width, height);
+  window->Resize(width, height);
+  // The window takes its new size a few events later.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (Screen::Width() != width || Screen::Height() != height) {
+    if (std::chrono::steady_clock::now() > deadline)
+      throw Failure(Format("The window is {0}x{1}", Screen::Width(), Screen::Height()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    window->PumpEvents();
+  }
 }
 
 std::string Client::State() const {

@@ -28,12 +28,16 @@ class Client : public Lifetime {
 
   void Frame();
   void RunFor(float seconds);
-  // Runs frames until `holds`; after `seconds` of game time it fails with `complaint`.
+  // Runs frames until `holds`; after `seconds` of game time it fails with `complaint`. A window draws each frame,
+  // which may take longer than the frame's game time: there it also fails once as many seconds of the clock have
+  // passed, and never before the patience of a wait.
   void RunUntil(const std::function<bool()>& holds, const std::string& complaint, float seconds = kPatience);
   // Waits until the target can be reached and has stopped moving.
   Vec2 Find(const std::string& target);
   void Press(Vec2 point, float seconds);
   void MoveClock(TimeSpan by);
+  // The size that the game draws at; in a window, that of the window itself.
+  void Resize(int width, int height);
   std::string State() const;
 
   // Logged errors that no step has claimed, and pieces of errors that are not counted.

@@ -244,7 +244,7 @@ const Step<Client> kSteps[] = {
     {"resize",
      [](Client& client, Arguments& arguments) {
        const int width = arguments.Integer();
-       Screen::SetNativeSize(width, arguments.Integer());
+       client.Resize(width, arguments.Integer());
        client.RunFor(0.1f);
      }},
     {"expect screen",

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "base/math.h"
 #include "engine/audio/audio_output.h"
 #include "engine/render/device.h"
 #include "engine/scene/host.h"
@@ -99,6 +100,12 @@ void Window::PumpEvents() {
   // An input method should open only while a field has the keyboard.
   const bool typing = UiTextField::Focused() != nullptr;
   if (typing != static_cast<bool>(SDL_IsTextInputActive())) typing ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+void Window::Resize(int width, int height) {
+  SDL_SetWindowSize(window, RoundToInt(static_cast<float>(width) / pixelsPerPoint),
+                    RoundToInt(static_cast<float>(height) / pixelsPerPoint));
+  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 void Window::ReadSize() {

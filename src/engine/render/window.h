@@ -17,6 +17,9 @@ class Window {
   ~Window();
 
   void PumpEvents();
+  // Asks for a window of that size in pixels, centred on the screen as it opened. The game draws at it once the window
+  // has taken it, at a later pump of the events; a window manager may give another.
+  void Resize(int width, int height);
   // Runs frames at the game's rate until the window is closed or the game quits.
   void Run();
 
