@@ -244,11 +244,76 @@ void ExpectDamageFiguresClear(Client&, Arguments& arguments) {
     throw Failure(Format("Only {0} figures were drawn", seen->figuresSeen));
 }
 
+// The states' labels rise over their units in the battle's world, and the HUD stands over the field: a label that the
+// camera carries under a name plate, a counter or the skill's name is read across them.
+struct LabelWatch {
+  Lifetime here;
+  int frames = 0;
+  int labelsSeen = 0;
+  int faults = 0;
+  std::set<std::string> covered;
+  std::vector<std::string> examples;
+
+  void Look() {
+    const auto battle = Scenes::FindComponent<BattleManager>();
+    if (!battle || !battle->UICanvas) return;
+    ++frames;
+    const std::vector<Ref<PopupPointController>> popups = Scenes::FindComponents<PopupPointController>();
+    const auto isFigure = [&](const SceneObject* object) {
+      return std::ranges::any_of(popups, [&](const auto& popup) { return IsBelow(object, *popup->Object()); });
+    };
+    std::vector<std::pair<std::string, Rect>> labels, hud;
+    for (const DrawItem& item : CollectDrawList()) {
+      if (!item.object || !IsDrawn(item)) continue;
+      const auto* text = dynamic_cast<const UiText*>(item.graphic);
+      if (text && item.object->Path().find("/eff_Summary") != std::string::npos) {
+        labels.emplace_back(text->PlainText(), item.PixelBounds(text->InkRect()));
+      } else if (IsBelow(item.object, *battle->UICanvas) && !isFigure(item.object)) {
+        const Rect place = text ? item.PixelBounds(text->InkRect()) : item.PixelBounds(item.rect);
+        hud.emplace_back(text ? "\"" + text->PlainText() + "\"" : item.object->Path(), place);
+      }
+    }
+    labelsSeen += seq::Size(labels);
+    for (const auto& [label, ink] : labels) {
+      for (const auto& [name, place] : hud) {
+        if (!HasArea(Overlap(ink, place))) continue;
+        ++faults;
+        // The first fault over each part of the HUD.
+        if (!covered.insert(name).second || examples.size() >= 6) continue;
+        examples.push_back(Format("frame {0}: \"{1}\" at {2} covers {3} at {4}", Time::FrameCount(), label, Where(ink),
+                                  name, Where(place)));
+      }
+    }
+  }
+};
+
+std::unique_ptr<LabelWatch> labelWatch;
+
+void RecordStateLabels(Client&, Arguments&) {
+  labelWatch = std::make_unique<LabelWatch>();
+  Host::FrameEnded().Add(labelWatch->here.Guard([] { labelWatch->Look(); }));
+}
+
+// "[MINIMUM]": in every frame since the recording began, no state's label covered anything of the HUD but the damage
+// figures; with MINIMUM, at least that many labels were drawn, over all the frames.
+void ExpectStateLabelsClear(Client&, Arguments& arguments) {
+  if (!labelWatch) throw Failure("No state labels are being recorded");
+  const std::unique_ptr<LabelWatch> seen = std::move(labelWatch);
+  std::puts(Format("state labels: {0} frames, {1} labels drawn, {2} over the HUD", seen->frames, seen->labelsSeen,
+                   seen->faults)
+                .c_str());
+  if (seen->faults > 0) throw Failure("The states' labels covered the HUD:\n" + str::Join(seen->examples, "\n"));
+  if (!arguments.AtEnd() && seen->labelsSeen < arguments.Integer())
+    throw Failure(Format("Only {0} labels were drawn", seen->labelsSeen));
+}
+
 const Step<Client> kSteps[] = {
     {"record figures", RecordFigures},
     {"expect figures whole", ExpectFiguresWhole},
     {"record damage figures", RecordDamageFigures},
     {"expect damage figures clear", ExpectDamageFiguresClear},
+    {"record state labels", RecordStateLabels},
+    {"expect state labels clear", ExpectStateLabelsClear},
 };
 
 }  // namespace

@@ -2,13 +2,59 @@
 
 #include <cmath>
 
+#include "battle/core/battle_manager.h"
 #include "battle/presentation/battle_effect_manager.h"
+#include "engine/animation/animated.h"
 #include "engine/render/camera.h"
+#include "engine/render/geometry.h"
+#include "engine/render/graphic.h"
 #include "engine/render/particles.h"
 #include "engine/scene/host.h"
+#include "engine/scene/scenes.h"
 #include "resource/sound/mdw_sound_mng.h"
 
 namespace Lumo {
+
+namespace {
+
+// What a graphic shows through the groups above it, up to `top`.
+float ShownAlpha(const Graphic& graphic, const SceneObject& top) {
+  float alpha = graphic.color.a;
+  for (const SceneObject* object = graphic.Object(); object && alpha > 0; object = object->Parent().Get()) {
+    if (const auto* group = object->FindInterface<UiGroup>()) alpha *= group->alpha;
+    if (object == &top) break;
+  }
+  return alpha;
+}
+
+}  // namespace
+
+void StateLabelKeeper::OnLateFrame() {
+  if (CoversHud()) SetAlphaOf(*Object(), 0);
+}
+
+bool StateLabelKeeper::CoversHud() {
+  if (!camera || !hudParts) {
+    const auto battle = Scenes::FindComponent<BattleManager>();
+    if (!battle || !battle->BattleCamera || !battle->UICanvas) return false;
+    camera = battle->BattleCamera;
+    hudParts = battle->UICanvas->FindDescendant("Panels");
+    if (!hudParts) return false;
+  }
+  // The HUD's units are the screen's: the label's corners go there as the battle's camera shows them.
+  const Rect world = Object()->WorldRect();
+  if (!HasArea(world) || !camera->IsActiveAndEnabled()) return false;
+  const float depth = Object()->WorldPosition().z;
+  const Vec2 from = Screen::ToUnits(camera->WorldToScreen(Vec3::From(world.Min(), depth)).XY());
+  const Vec2 to = Screen::ToUnits(camera->WorldToScreen(Vec3::From(world.Max(), depth)).XY());
+  const Rect label = {std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y)};
+  constexpr float kFaintest = 0.05f;
+  for (const Ref<Graphic>& part : hudParts->GetComponentsInChildren<Graphic>()) {
+    if (ShownAlpha(*part, *hudParts) < kFaintest) continue;
+    if (HasArea(Overlap(label, part->Object()->WorldRect()))) return true;
+  }
+  return false;
+}
 namespace {
 
 float Degrees(float opposite, float adjacent) { return std::atan2(opposite, adjacent) * 180 / kPi; }

@@ -7,6 +7,10 @@
 #include "engine/scene/component.h"
 
 namespace Lumo {
+class Camera;
+}
+
+namespace Lumo {
 
 class BattleEffectController : public Component {
  public:
@@ -17,6 +21,18 @@ class BattleEffectController : public Component {
 
  private:
   void OnFirstFrame() override;
+};
+
+// Keeps a state's label clear of the HUD, as the damage figures are kept clear of the skill's name. The label rises
+// over its unit in the battle's world, where the camera zooming in for a skill may carry it under a name plate, a
+// counter or the skill's name: in a frame where it would cover any of them it is not drawn.
+class StateLabelKeeper : public Component {
+ private:
+  void OnLateFrame() override;
+  bool CoversHud();
+
+  Ref<Camera> camera;         // the battle's
+  Ref<SceneObject> hudParts;  // the HUD's panels, plates and buttons
 };
 
 // Points a projectile.

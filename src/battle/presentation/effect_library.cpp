@@ -146,7 +146,8 @@ ui::Node Summary(const std::string& caption, bool isGood) {
                                     .TextColor(color)
                                     .Outline(Palette::Outline, 4)
                                     .Position({})
-                                    .Do(Animating(AnimatorGraph().State("Rise", rise)))})
+                                    .Do(Animating(AnimatorGraph().State("Rise", rise)))
+                                    .With<StateLabelKeeper>()})
       .Order(BattleOrder::Effects + 10);
 }
 
