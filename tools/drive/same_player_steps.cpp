@@ -25,11 +25,11 @@
 namespace Lumo::Drive {
 namespace {
 
-// The documents that say nothing of what the player played: the login, the calls run and their kept answers, the
-// device and the ids handed out.
+// The documents that say nothing of what the player played: the login, the calls run (in one row, or in rows named
+// by their digests, and their count) and their kept answers, the device and the ids handed out.
 bool IsBookkeeping(std::string_view name) {
-  return name == "Session" || name == "RunCalls" || name == "GivenAnswer[]" || name == "DeviceRegistry" ||
-         name == "Register" || name == "TapCount";
+  return name == "Session" || name == "RunCalls" || name.starts_with("RunCalls.") || name == "RunCallCount" ||
+         name == "GivenAnswer[]" || name == "DeviceRegistry" || name == "Register" || name == "TapCount";
 }
 
 // A document, packed, as JSON text: it is read as the one member of a map.
