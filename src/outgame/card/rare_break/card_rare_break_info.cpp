@@ -155,6 +155,8 @@ void CardRareBreakDetailController::OnLongTapIcon() {
 }
 
 void CardRareBreakDetailController::OnClickRareBreakConfirm() {
+  // The effect takes no tap before its close appears: the button below it would ask again for what was just done.
+  if (rareBreakMovie->IsActiveSelf()) return;
   SeCallLogic::PlaySeCommonConfirm();
   if (rareBreakError.isError) {
     AlertMessageManager::Instance()->Show(rareBreakError.reason);
