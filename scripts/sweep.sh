@@ -16,7 +16,8 @@
 # client holding what the server holds, and where the fault lost or garbled an answer, with the server's records of
 # the player (tools/drive/same_player_steps.cpp) as the play without a fault left them. The faults and restart roads
 # end with the client holding what the server holds of the player. With COUNT, it plays only that many, chosen by SEED;
-# with LUMO_SWEEP_PATHS=REGEX, only the calls whose path matches, or the files plays whose name does. Each run works in a folder of its own,
+# with LUMO_SWEEP_PATHS=REGEX, only the calls whose path matches, or the files plays whose name does; with
+# LUMO_SWEEP_ROADS=REGEX, only the endpoints' roads whose name matches (a road's name holds no "_"). Each run works in a folder of its own,
 # build/sweep/KIND-PID (KIND-veteran-PID for the veteran's road), where failures leave their journeys and logs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,7 +42,7 @@ claim_folder "$out"
 
 if [ "$kind" = endpoints ]; then
   road= setup='account veteran'
-  mapfile -t roads < <(ls "$PWD"/tests/journeys/sweep/endpoints/*.steps)
+  mapfile -t roads < <(ls "$PWD"/tests/journeys/sweep/endpoints/*.steps | grep -E "/(${LUMO_SWEEP_ROADS:-.*})\.steps$")
   for each in "${roads[@]}"; do
     name=$(basename "$each" .steps)
     printf '%s\ninclude %s\nexpect same player\nchanging requests\n' "$setup" "$each" |
