@@ -67,13 +67,15 @@ void FillField(Client& client, const std::string& text) {
 
 // "keep tapping T [T...] until CONDITION" taps the first target that can be reached. A target "T=TEXT" is a text
 // field: it is filled with TEXT, and left alone until another target has been tapped. A target "T!" is tapped once
-// and then left alone in the same way, for a button that stays in sight after it has done its work.
+// and then left alone in the same way, for a button that stays in sight after it has done its work. A target "T~" is
+// held, as a finger opens a card's detail.
 void KeepTapping(Client& client, Arguments& arguments) {
   struct Target {
     std::string path;
     std::optional<std::string> text;
     bool once = false;
     bool filled = false;
+    float hold = 0;
   };
   std::vector<Target> targets;
   while (!arguments.Take("until")) {
@@ -83,6 +85,8 @@ void KeepTapping(Client& client, Arguments& arguments) {
       targets.push_back({word.substr(0, equals), word.substr(equals + 1)});
     else if (word.size() > 1 && word.ends_with('!'))
       targets.push_back({word.substr(0, word.size() - 1), std::nullopt, true});
+    else if (word.size() > 1 && word.ends_with('~'))
+      targets.push_back({.path = word.substr(0, word.size() - 1), .hold = 0.8f});
     else
       targets.push_back({word, std::nullopt});
   }
@@ -94,7 +98,7 @@ void KeepTapping(Client& client, Arguments& arguments) {
         seq::FindIndex(targets, [&](const Target& target) { return !target.filled && sight.Locate(target.path); });
     if (reachable < 0) continue;
     Target& target = targets[reachable];
-    client.Press(*sight.Locate(target.path), 0);
+    client.Press(*sight.Locate(target.path), target.hold);
     if (target.text) {
       // A field that is still on its way in takes no keyboard yet: it is tapped again.
       target.filled = static_cast<bool>(UiTextField::Focused());
