@@ -35,6 +35,14 @@ std::string SymbolName(int symbolMstId) {
 
 void ReloadHeader() { HeaderFooterController::Instance()->ReloadHeaderData(); }
 
+// The header shows what the reward brought as its answer comes, under the message, as other rewards' screens do; the
+// stones follow once the balance that the answer marks as changed has been fetched.
+void StoreUser(const Shared<UserDataRecord>& user) {
+  if (!user) return;
+  UserDataModelRepository::Instance()->InsertOrReplace(user);
+  ReloadHeader();
+}
+
 // The server sends a rewarded stack as it now stands, so what the reward gave is the change from the stack held.
 int GrantedNum(const ItemDataRecord& stack) {
   const auto held = seq::Find(ItemDataModelRepository::Instance()->allRecordList(),
@@ -48,6 +56,10 @@ int GrantedNum(const ItemDataRecord& stack) {
 
 void PvpEventRewards::GetReward() {
   if (cup.rewardDone) return Toast(kNoReward);
+  // A tap before the answer has come would ask again for what is being granted, and the refusal would say that there
+  // is no reward beside the message of the one received.
+  if (asking) return;
+  asking = true;
   ChallengeCupApi::Reward(screen.Guard([this](const Shared<ChallengeCupRewardRes>& res) {
     ShowCupReward(*res);
     screen.StartRoutine(MarkRewardDone());
@@ -63,11 +75,12 @@ void PvpEventRewards::GetReward() {
 Routine PvpEventRewards::MarkRewardDone() {
   co_await RealSeconds(kRewardDoneDelay);
   cup.rewardDone = true;
+  asking = false;
 }
 
 void PvpEventRewards::ShowCupReward(const ChallengeCupRewardRes& res) {
   const auto& presents = *res.PresentList;
-  if (presents.userData) UserDataModelRepository::Instance()->InsertOrReplace(presents.userData);
+  StoreUser(presents.userData);
   std::string heading, currencyLines, itemLine, symbolLine, overflowLines;
   if (!res.ChallengeCupRankingRewardMstList.empty() && res.ChallengeCupUserSeasonData) {
     const int afterRanking = res.ChallengeCupUserSeasonData->afterRanking;
@@ -112,15 +125,22 @@ void PvpEventRewards::GetLimitedArenaReward() {
                           limited.limitedArenaUserSeasonDataRecord->limitedArenaRankingMstId > 0 &&
                           limited.isNotRankingLimitedArena;
   if (!canReceive) return Toast(kNoReward);
-  LimitedArenaApi::Reward(
-      screen.Guard([this](const Shared<LimitedArenaRewardRes>& res) { ShowLimitedArenaReward(*res); }),
-      Unowned([](const Errors&) { Toast(kNoReward); }));
+  if (asking) return;
+  asking = true;
+  LimitedArenaApi::Reward(screen.Guard([this](const Shared<LimitedArenaRewardRes>& res) {
+    asking = false;
+    ShowLimitedArenaReward(*res);
+  }),
+                          screen.Guard([this](const Errors&) {
+                            asking = false;
+                            Toast(kNoReward);
+                          }));
 }
 
 // Every list of the present list is stored, the cards among them, so that a card reward is owned at once.
 void PvpEventRewards::ShowLimitedArenaReward(const LimitedArenaRewardRes& res) {
   const auto& presents = *res.PresentList;
-  if (presents.userData) UserDataModelRepository::Instance()->InsertOrReplace(presents.userData);
+  StoreUser(presents.userData);
   limited.isReceivedLimitedArenaReward = true;
   std::string itemLine;
   for (const auto& item : presents.itemDataList)

@@ -28,6 +28,8 @@ class PvpEventRewards {
   Component& screen;
   ChallengeCupStanding& cup;
   LimitedArenaStanding& limited;
+  // A reward's request is out and its answer has not come: the buttons take no tap meanwhile.
+  bool asking = false;
 };
 
 }  // namespace Lumo

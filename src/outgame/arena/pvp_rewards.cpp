@@ -39,12 +39,16 @@ void PvpRewards::OnClickRewardGet() {
 
 void PvpRewards::GetReward() {
   if (rewardDone) return Toast(kNoReward);
+  // A tap before the answer has come would ask again for what is being granted.
+  if (asking) return;
+  asking = true;
   PvpApi::PvpReward(screen.Guard([this](const Shared<PvpRewardRes>& res) {
     ShowReward(*res);
     screen.StartRoutine(MarkRewardDone());
   }),
-                    Unowned([](const Errors&) {
+                    screen.Guard([this](const Errors&) {
                       // Nothing arrived: the reward stays to be received, and a later tap asks again.
+                      asking = false;
                       Toast(kNoReward);
                     }),
                     standing.myPvpData->rewardPvpDataId);
@@ -53,6 +57,7 @@ void PvpRewards::GetReward() {
 Routine PvpRewards::MarkRewardDone() {
   co_await RealSeconds(kRewardDoneDelay);
   rewardDone = true;
+  asking = false;
 }
 
 void PvpRewards::ShowReward(const PvpRewardRes& res) {

@@ -45,6 +45,8 @@ class PvpRewards {
   const Ref<PvpView>& view;
   const Ref<PvpRankListView>& popupRankingView;
   const Ref<PvpRewardListView>& popupReardListView;
+  // The reward's request is out and its answer has not come: the button takes no tap meanwhile.
+  bool asking = false;
 };
 
 }  // namespace Lumo
