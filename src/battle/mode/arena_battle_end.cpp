@@ -11,6 +11,7 @@
 #include "battle/data/battle_parameters.h"
 #include "battle/hud/pause_panel_controller.h"
 #include "battle/mode/battle_mode_common.h"
+#include "battle/mode/limited_arena_finish.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
 #include "core/save/pref_store_key.h"
@@ -139,8 +140,12 @@ Routine ArenaBattleManager::SendFinish(ArenaBattleStatus status) {
       const bool isRetired = pausePanelController->isRetire;
       const int player = isRetired ? 0 : seq::Size(AllyUnitManager->GetUnitList(true));
       const int rivals = seq::Size(EnemyUnitManager->GetUnitList(true));
-      const auto answer =
-          co_await Answer(LimitedArenaApi::FinishBattle, onError, ArenaBattleDataId, status, player, rivals);
+      // Kept until the server answers, so that a finish that meets a maintenance is sent again on the next visit.
+      const LimitedArenaFinish finish{ArenaBattleDataId, status, player, rivals};
+      finish.Keep();
+      const auto answer = co_await Answer(LimitedArenaApi::FinishBattle, onError, finish.limitedArenaBattleDataId,
+                                          status, player, rivals);
+      LimitedArenaFinish::Forget();
       if (!answer) co_await StopRoutine();
       resultSceneName = SceneName::LimitedArenaResult;
       arenaResultParameter = LimitedArenaResultTransitionData::FromResponse(*answer);

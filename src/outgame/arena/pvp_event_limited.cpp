@@ -5,6 +5,7 @@
 #include "api/endpoints/limited_arena_api.h"
 #include "api/server_time_utility.h"
 #include "base/seq.h"
+#include "battle/mode/limited_arena_finish.h"
 #include "core/localize/localize_manager.h"
 #include "data/entity/arena_entities.h"
 #include "data/entity/card/card_logic.h"
@@ -68,6 +69,8 @@ Routine PvpEventLimited::LimitedArenaLoading() {
     standing.limitedArenaRemainTime = standing.limitedArenaMstRecord->closeTime;
     standing.limitedArenaBattleRemainTime = standing.limitedArenaMstRecord->closeBattleTime;
   }
+  // A battle whose finish went unanswered is recorded first, so that the day's battles show how it ended.
+  co_await LimitedArenaFinish::SendKept();
   const auto event = co_await Answer(LimitedArenaApi::GetEventData, kErrorsHere);
   if (!event) {
     screen.OnShowErrorPopup(event.errors);

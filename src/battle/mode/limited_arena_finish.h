@@ -1,0 +1,33 @@
+// A limited arena battle's finish, kept in the preferences from the moment it is sent until the server has answered
+// it. The limited arena keeps no id for the title to close: a finish that met a maintenance, or a client that was
+// killed before the answer came, would leave the battle started on the server for good, its outcome lost though the
+// client knew it. The limited arena's screen sends a kept finish again before it loads, and the server records it then,
+// or refuses it as already finished.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "api/records/battle_status.h"
+#include "engine/routine/routine.h"
+
+namespace Lumo {
+
+struct LimitedArenaFinish {
+  int64_t limitedArenaBattleDataId = 0;
+  ArenaBattleStatus status = ArenaBattleStatus::ResultLosing;
+  int playerAliveUnitNum = 0;
+  int opponentAliveUnitNum = 0;
+
+  // Stored before the finish is sent.
+  void Keep() const;
+  // Once the server has answered it, with a result or a refusal.
+  static void Forget();
+  // The finish kept, if any; a stored text that does not read as one is forgotten.
+  static std::optional<LimitedArenaFinish> Kept();
+  // Sends a kept finish again and waits for its answer; a refusal is forgotten with a warning. A connection that
+  // fails offers リトライ, as the battle's own finish does; a maintenance leaves the finish kept for the next visit.
+  static Routine SendKept();
+};
+
+}  // namespace Lumo
