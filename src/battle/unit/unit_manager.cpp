@@ -55,6 +55,7 @@ void UnitManager::InitUnits(const SharedList<UnitData>& unitDataArray, BattleMan
 Routine UnitManager::InitUnitsInternal(SharedList<UnitData> unitDataArray, Ref<BattleManager> battleManager) {
   isReady = false;
   AllClear();
+  co_await Until([&] { return battleManager->voiceMapper.IsSettled(); });
   UnitList created;
   for (int arrayIndex = 0; arrayIndex < seq::Size(unitDataArray); ++arrayIndex) {
     const Shared<UnitData> record = unitDataArray[arrayIndex];

@@ -14,7 +14,7 @@ bool UnitVoiceSet::IsBattleVoiceSheet(const std::string& name) {
 }
 
 void UnitVoiceMapper::Init() {
-  JsonLoader::Instance()->LoadJson<UnitVoiceMap>(
+  loading = JsonLoader::Instance()->LoadJson<UnitVoiceMap>(
       std::string(UnitVoiceJsonDirectory) + UnitVoiceMapJsonFile,
       Guard([this](const Shared<UnitVoiceMap>& map) { battleVoiceMap = map; }));
 }
