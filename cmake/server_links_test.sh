@@ -3,29 +3,46 @@
 # the server's libraries and the client's that puts the client's code into the server in one way, and checks what the
 # linker put into its lumo-server: the check must fail with the words of the fixture's `refused` file, and pass the
 # fixture that has none. A fixture that configuring refuses (cmake/server_links.cmake) is judged by what that says. The
-# fixtures are judged side by side.
+# compiler is found once, by configuring the clean fixture apart, and each fixture starts from what that found; they are
+# judged side by side.
 #   cmake/server_links_test.sh BUILD_FOLDER PATTERN   PATTERN: the client's libraries' names (cmake/server_links.cmake)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/common.sh"
 work=$1 pattern=$2
 mkdir -p "$work"
+python=$(python_interpreter)
+fixtures=$root/tests/checks/fixtures/server_links
+
+configure() {
+  cmake -S "$1" -B "$2" -G Ninja -DLUMO_ROOT="$root" -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+    --log-level=WARNING
+}
+
+# seed FIXTURE FOLDER: starts FOLDER from the compiler's configuration, so that configuring FIXTURE there skips finding
+# and testing the compiler, nine tenths of configuring a fixture. The cache names its two folders.
+seed() {
+  local compiler=$work/compiler
+  rm -rf "${2:?}"
+  mkdir -p "$2/CMakeFiles"
+  cp -r "$compiler"/CMakeFiles/[0-9]* "$2/CMakeFiles/"
+  sed -e "s|$compiler|$2|g" -e "s|$fixtures/clean|$1|g" "$compiler/CMakeCache.txt" >"$2/CMakeCache.txt"
+}
 
 # judge FIXTURE: says what is wrong with the check's verdict on it, and fails, or stays silent.
 judge() {
   local fixture=$1 name report
   name=$(basename "$fixture")
-  rm -rf "${work:?}/$name"
-  if ! report=$(cmake -S "$fixture" -B "$work/$name" -G Ninja -DLUMO_ROOT="$root" -DCMAKE_CXX_COMPILER=clang++-19 \
-    --log-level=WARNING 2>&1 && ninja -C "$work/$name" 2>&1); then
+  seed "$fixture" "$work/$name"
+  if ! report=$(configure "$fixture" "$work/$name" 2>&1 && ninja -C "$work/$name" 2>&1); then
     if [ -f "$fixture/refused" ] && grep -qF -- "$(cat "$fixture/refused")" <<<"$report"; then return 0; fi
     printf 'The fixture %s did not build:\n%s\n' "$name" "$report"
     return 1
   fi
   if [ ! -f "$fixture/refused" ]; then
-    report=$(python3 "$root/cmake/server_link_inputs.py" --root "$fixtures" "$work/$name" "$pattern" 2>&1) ||
+    report=$("$python" "$root/cmake/server_link_inputs.py" --root "$fixtures" "$work/$name" "$pattern" 2>&1) ||
       { printf 'The link check refused the fixture %s, which links nothing of the client'"'"'s:\n%s\n' "$name" "$report"; return 1; }
-  elif report=$(python3 "$root/cmake/server_link_inputs.py" --root "$fixtures" "$work/$name" "$pattern" 2>&1); then
+  elif report=$("$python" "$root/cmake/server_link_inputs.py" --root "$fixtures" "$work/$name" "$pattern" 2>&1); then
     echo "The link check let the fixture $name through."
     return 1
   elif ! grep -qF -- "$(cat "$fixture/refused")" <<<"$report"; then
@@ -34,7 +51,8 @@ judge() {
   fi
 }
 
-fixtures=$root/tests/checks/fixtures/server_links
+rm -rf "${work:?}/compiler"
+report=$(configure "$fixtures/clean" "$work/compiler" 2>&1) || fail "The clean fixture of the link check did not configure: $report"
 mapfile -t projects < <(dirname "$fixtures"/*/CMakeLists.txt)
 side_by_side "$work" judge "${projects[@]}"
 [ "$failures" = 0 ] || { echo "$failures fixtures of the link check were not judged as they should be." >&2; exit 1; }

@@ -25,6 +25,12 @@ install_missing() {
     fail "The packages could not be installed. As root, run: apt-get install ${missing[*]}"
 }
 
+# The interpreter that python3 names, found once: a version manager's wrapper in its place takes a tenth of a second
+# on each call, which a check that runs it for each of its fixtures pays many times over.
+python_interpreter() {
+  python3 -c 'import sys; print(sys.executable)'
+}
+
 # How many jobs builds and tests run at once; LUMO_JOBS lowers it on a shared machine.
 jobs=${LUMO_JOBS:-$(nproc)}
 

@@ -15,6 +15,7 @@ if [ -z "$work" ]; then
   trap 'rm -rf "$work"' EXIT
 fi
 mkdir -p "$work"
+python=$(python_interpreter)
 
 # judge FIXTURE: says what is wrong with the check's verdict on it, and fails, or stays silent.
 judge() {
@@ -33,8 +34,8 @@ judge() {
     done <"$fixture/links"
   fi
   if [ ! -f "$fixture/refused" ]; then
-    report=$(scripts/layers.sh "$root" 2>&1) || { printf 'layers.sh refused the fixture %s, which holds no fault:\n%s\n' "$name" "$report"; return 1; }
-  elif report=$(scripts/layers.sh "$root" 2>&1); then
+    report=$("$python" scripts/layers.py "$root" 2>&1) || { printf 'layers.sh refused the fixture %s, which holds no fault:\n%s\n' "$name" "$report"; return 1; }
+  elif report=$("$python" scripts/layers.py "$root" 2>&1); then
     echo "layers.sh let the fixture $name through."
     return 1
   else
