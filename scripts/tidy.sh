@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs clang-tidy (.clang-tidy says which checks) on the files that a change touches: those that differ from the
 # point where this branch left main, with the working tree's changes, and the .cpp files that include a changed
-# header. Where nothing differs (a fresh clone of main, as in CI), with CI=true or with --all, on every file.
+# header. Where nothing differs (a fresh clone of main, as in CI), where .clang-tidy changed, with CI=true or with
+# --all, on every file.
 # The game's own checks (tools/tidy) are built first, as a plugin of clang-tidy, and tried on their fixtures. On every
 # file, lumo-hand-wait also joins what each file's check saw (tools/tidy/hand_wait_files.py), since a class's state is
 # set and read in its several files; on the files of a change, each file is judged alone.
@@ -37,38 +38,49 @@ sources_of() {
 
 files=()
 if [ "$all" != true ]; then
-  mapfile -t changed < <(changed_files | grep -E "^($(IFS='|'; echo "${folders[*]}"))/" || true)
-  [ ${#changed[@]} -gt 0 ] || all=true
+  mapfile -t touched < <(changed_files)
+  mapfile -t changed < <(printf '%s\n' "${touched[@]}" | grep -E "^($(IFS='|'; echo "${folders[*]}"))/" || true)
+  # A change of scripts or docs alone checks no file; one that changes which checks run checks every file.
+  if [ ${#touched[@]} = 0 ] || printf '%s\n' "${touched[@]}" | grep -qx .clang-tidy; then all=true; fi
   for file in "${changed[@]}"; do mapfile -t -O ${#files[@]} files < <(sources_of "$file"); done
-  [ "$all" = true ] || [ ${#files[@]} -gt 0 ] || exit 0
 fi
 
-# The plugin, built again when its source changes; the compiler's cache keeps that quick.
+# The plugin, built again when its source changes (its fixtures are not its source). The compiler's cache keeps that
+# quick where the source is as it was, as after a checkout, but only for a compile apart from the link.
 plugin=build/tidy/lumo_tidy.so
-if [ ! -f "$plugin" ] || [ -n "$(find tools/tidy \( -name '*.cpp' -o -name '*.h' \) -newer "$plugin")" ]; then
+if [ ! -f "$plugin" ] || [ -n "$(find tools/tidy -maxdepth 1 \( -name '*.cpp' -o -name '*.h' \) -newer "$plugin")" ]; then
   mkdir -p build/tidy
   read -ra llvm_flags <<<"$(llvm-config-19 --cxxflags)"
-  ccache clang++-19 "${llvm_flags[@]}" -std=c++20 -fno-rtti -fPIC -shared -O1 -Wall -Werror \
-    -o "$plugin.new" tools/tidy/*_check.cpp || fail "The game's clang-tidy checks did not build: see above."
+  objects=()
+  for source in tools/tidy/*_check.cpp; do
+    objects+=("build/tidy/$(basename "$source" .cpp).o")
+    ccache clang++-19 "${llvm_flags[@]}" -std=c++20 -fno-rtti -fPIC -O1 -Wall -Werror -c "$source" -o "${objects[-1]}" ||
+      fail "The game's clang-tidy checks did not build: see above."
+  done
+  clang++-19 -shared -o "$plugin.new" "${objects[@]}" || fail "The game's clang-tidy checks did not link: see above."
   mv "$plugin.new" "$plugin"
 fi
 
+python=$(python_interpreter)
 facts=$(mktemp -d)
 trap 'rm -rf "$facts"' EXIT
 
 # Each fixture marks the lines that a check must find with "// expect"; the check must find those and no others. A
-# folder of fixtures is one class's files, checked one by one and joined. The fixtures are checked side by side.
+# folder of fixtures is one class's files, each checked alone and then joined. The fixtures, and a folder's files, are
+# checked side by side.
 # judge_fixture FIXTURE: says what is wrong with the checks' findings on it, and fails, or stays silent.
 judge_fixture() {
-  local fixture=$1 expected found own
+  local fixture=$1 expected found own file
   own=$facts/fixtures/$(basename "$fixture")
-  mkdir -p "$own"
+  mkdir -p "$own/found"
   expected=$(grep -rHn '// expect$' "$fixture" | cut -d: -f1,2 | sort -u | tr '\n' ' ')
   # clang-tidy fails on what it finds; only the lines tell.
-  found=$(for file in $(find "$fixture" -name '*.cpp' | sort); do
-    LUMO_HAND_WAIT_FACTS=$own clang-tidy-19 -load "$plugin" -checks='-*,lumo-*' --quiet "$file" -- -std=c++20 -Isrc -I. 2>&1 || true
+  for file in $(find "$fixture" -name '*.cpp'); do
+    LUMO_HAND_WAIT_FACTS=$own clang-tidy-19 -load "$plugin" -checks='-*,lumo-*' --quiet "$file" -- -std=c++20 -Isrc -I. \
+      >"$own/found/$(basename "$file")" 2>&1 &
   done
-    python3 tools/tidy/hand_wait_files.py "$own" || true)
+  wait
+  found=$(cat "$own"/found/*; "$python" tools/tidy/hand_wait_files.py "$own" || true)
   found=$(sed -n "s|^\(.*$fixture[^:]*:[0-9]*\):[0-9]*: error: .*|\1|p" <<<"$found" | sed "s|^.*\($fixture\)|\1|" | sort -u |
     tr '\n' ' ')
   [ "$found" = "$expected" ] || { echo "The game's clang-tidy checks find lines $found of $fixture, not $expected."; return 1; }
@@ -76,6 +88,8 @@ judge_fixture() {
 side_by_side "$facts/verdicts" judge_fixture tools/tidy/fixtures/*
 [ "$failures" = 0 ] || fail "The game's clang-tidy checks did not find what their fixtures hold: see above."
 rm -rf "${facts:?}"/*
+# The game's checks are tried on their fixtures whatever changed; the files, only where a change reaches one.
+[ "$all" = true ] || [ ${#files[@]} -gt 0 ] || exit 0
 
 # run-clang-tidy takes regular expressions of absolute paths.
 root=$(pwd -P)
