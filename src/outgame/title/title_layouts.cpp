@@ -30,10 +30,11 @@ AnimatorGraph TitleAnimation() {
       .Then("Idle")
       .State("Idle")
       .To("Out", {When::Trigger("TitleTouchStart")})
-      // The title hands over once its flash has peaked: the rest of the flash fades under the next screen's loading.
+      // The title hands over as soon as its flash has peaked: the rest of the flash fades under the next screen's
+      // loading.
       .State("Out", AnimationClip(1.2f)
                         .Alpha("Flash", {{0, 0}, {0.15f, 0.85f}, {1.2f, 0}})
-                        .Event(0.3f, "PolicyCheckAfterSceneChange"))
+                        .Event(0.15f, "PolicyCheckAfterSceneChange"))
       .Then("Idle");
   return graph;
 }

@@ -158,9 +158,17 @@ Routine TitleStart::startGame() {
   } while (operation->IsFailed());
 
   co_await GetGemBalance();
-  co_await MdwSoundMng::Instance()->DownloadSoundFileCo("common", "", "Se");
-  co_await MdwSoundMng::Instance()->DownloadSoundFileCo("menu_common", "", "Se");
+  co_await DownloadCommonSounds();
   FinishStart();
+}
+
+// The two sound sheets that every screen plays from, fetched side by side.
+Routine TitleStart::DownloadCommonSounds() {
+  const Ref<MdwSoundMng> sounds = MdwSoundMng::Instance();
+  const RoutineHandle common = host.StartRoutine(sounds->DownloadSoundFileCo("common", "", "Se"));
+  const RoutineHandle menu = host.StartRoutine(sounds->DownloadSoundFileCo("menu_common", "", "Se"));
+  co_await common;
+  co_await menu;
 }
 
 Routine TitleStart::startTutorial() {
@@ -215,6 +223,7 @@ void TitleStart::GiveUpStart() {
 }
 
 void TitleStart::FinishStart() {
+  onClosing();
   ChangeUiMenu(false);
   BackButtonManager::Instance()->SetDisable();
   topAnimatorController->TitleTouchStartAnimation();

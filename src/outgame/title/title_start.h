@@ -43,12 +43,15 @@ class TitleStart {
   Ref<TopAnimatorController> topAnimatorController;
   // The friend points of the player's stored data before this login, which the home screen is handed.
   int logoutFriendPoint = 0;
+  // Runs as the closing animation begins, once the start is done.
+  Callback<> onClosing;
 
  private:
   Routine BeginStart();
   Routine LogIn(Operation previous);
   Routine GetUserData(Operation operation);
   static Routine GetMasterData(Operation operation);
+  Routine DownloadCommonSounds();
   void FinishStart();
   void AskForConsent();
   bool restoreSavedBattleCheckPoint();

@@ -10,6 +10,9 @@
 #include "core/lumo_shell.h"
 #include "core/save/player_mng.h"
 #include "core/save/pref_store_key.h"
+#include "data/entity/scene_code.h"
+#include "data/entity/show_chara_data_entity.h"
+#include "data/master/show_chara_repositories.h"
 #include "data/master/voice_repositories.h"
 #include "data/player/quest_repositories.h"
 #include "data/storage/rdb.h"
@@ -24,6 +27,7 @@
 #include "platform/native/notification_manager.h"
 #include "resource/download/loading_contents_queue.h"
 #include "resource/loader/asset_bundle_loader.h"
+#include "resource/loader/image_loader.h"
 #include "resource/resource_util.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "resource/sound/voice_call_logic.h"
@@ -47,6 +51,14 @@ void ApplyResolution() {
   system->highResolutionWidth = Screen::NativeWidth();
   system->highResolutionHeight = Screen::NativeHeight();
   HighResolutionLogic::SetScreenResolutionFromSetting();
+}
+
+// Each background that home may pick, so that the one it picks is already decoded.
+void ReadHomeBackgrounds() {
+  const auto entity = ShowCharaDataEntity::CreateEntity(SceneCode::Home);
+  if (!entity) return;
+  for (const auto& detail : ShowCharaDetailMstModelRepository::Instance()->GetListByShowCode(entity->ShowCode()))
+    ImageLoader::Instance()->SpriteGetAfterLoad(CommonConst::GetBackgroundImagePath(detail->background), nullptr);
 }
 
 void PlayTitleCall() {
@@ -94,6 +106,7 @@ std::string PendingStory() {
 
 void TopController::BeforeInit() {
   BaseController::BeforeInit();
+  start.onClosing = Method(this, &TopController::OnClosing);
   start.objMenuButton->SetActive(false);
 }
 
@@ -178,11 +191,48 @@ void TopController::tutorialOnAnimationEnd() {
   missing.empty() ? resume() : DownloadUpdate(missing, resume);
 }
 
+// Home is entered as the closing animation ends: what it asks of the server and its background's pictures are
+// fetched while the animation plays.
+void TopController::OnClosing() {
+  if (TutorialManager::isTutorial()) return;
+  AskForPromotion();
+  // Without the downloaded files home is entered after the download, which the pictures may need.
+  if (!IsCacheEmpty()) ReadHomeBackgrounds();
+}
+
+void TopController::AskForPromotion() {
+  if (promotion == Promotion::Asked) return;
+  promotion = Promotion::Asked;
+  isWaitingForPromotion = false;
+  PromotionApi::GetTopPromotionMst(
+      Guard([this](const Shared<PromotionMstRes>& res) { SettlePromotion(Promotion::Answered, res); }),
+      Guard([this](const Errors&) { SettlePromotion(Promotion::Refused, nullptr); }),
+      Guard([this] { SettlePromotion(Promotion::Failed, nullptr); }));
+}
+
+void TopController::SettlePromotion(Promotion outcome, Shared<PromotionMstRes> answer) {
+  promotion = outcome;
+  promotionAnswer = answer;
+  if (std::exchange(isWaitingForPromotion, false)) LeaveWithPromotion();
+}
+
 void TopController::loadingBgAsset() {
   PopupManager::Instance()->SetActiveMiniLoading(false);
-  PromotionApi::GetTopPromotionMst(
-      Guard([this](const Shared<PromotionMstRes>& res) { ApplyPromotion(res->promotionMst); }),
-      Method(this, &TopController::homeOnAnimationEnd), Guard([this] { start.GiveUpStart(); }));
+  if (promotion == Promotion::NotAsked) AskForPromotion();
+  if (promotion == Promotion::Asked) {
+    isWaitingForPromotion = true;
+    return;
+  }
+  LeaveWithPromotion();
+}
+
+// Each answer leads on once: a tap on the title after a failed connection asks again.
+void TopController::LeaveWithPromotion() {
+  const Promotion outcome = std::exchange(promotion, Promotion::NotAsked);
+  const Shared<PromotionMstRes> answer = std::exchange(promotionAnswer, nullptr);
+  if (outcome == Promotion::Answered) return ApplyPromotion(answer->promotionMst);
+  if (outcome == Promotion::Refused) return homeOnAnimationEnd();
+  start.GiveUpStart();
 }
 
 void TopController::ApplyPromotion(const Shared<PromotionMstRecord>& promotion) {

@@ -15,6 +15,7 @@
 namespace Lumo {
 
 struct PromotionMstRecord;
+struct PromotionMstRes;
 
 class TopController : public BaseController, public IBackButtonInterface {
  public:
@@ -53,15 +54,24 @@ class TopController : public BaseController, public IBackButtonInterface {
   Routine SwapBackground(std::string name);
   Routine RecoverLocalDb();
 
-  // Leaving.
+  // Leaving. The promotion is asked for as the closing animation begins, so that its answer is there when the
+  // animation hands over; a failed connection gives the title back to the player only then.
+  enum class Promotion { NotAsked, Asked, Answered, Refused, Failed };
   static void tutorialOnAnimationEnd();
+  void OnClosing();
+  void AskForPromotion();
+  void SettlePromotion(Promotion outcome, Shared<PromotionMstRes> answer);
   void loadingBgAsset();
+  void LeaveWithPromotion();
   void ApplyPromotion(const Shared<PromotionMstRecord>& promotion);
   void homeOnAnimationEnd() const;
 
   std::vector<ui::Node> Popups();
 
   Ref<SceneObject> objDefaultBg;
+  Promotion promotion = Promotion::NotAsked;
+  Shared<PromotionMstRes> promotionAnswer;
+  bool isWaitingForPromotion = false;
 };
 
 }  // namespace Lumo
