@@ -9,7 +9,9 @@
 //                                old screen has gone (after its fade) to the first in which the new one takes a tap
 //   note screen changes          ends that, and keeps its cases
 //   report waits ROW GOAL WHAT   the slowest case of that row, in seconds; its cases are then forgotten
-// A wait's seconds are its frames as a player meets them: each lasts a step of the clock, or its work when longer.
+// A wait's seconds are its frames as a player meets them: each lasts a step of the clock, or its work when longer. The
+// frames of an unlock's presentation, which shows what was just opened as the screens' rules have it, are a wait on
+// purpose: a row names them beside the case and measures the rest.
 #include <fmt/core.h>
 
 #include <chrono>
@@ -22,6 +24,8 @@
 #include "engine/render/raster_cache.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/pointer.h"
+#include "outgame/quest/parts/quest_unlock_animator.h"
+#include "outgame/story/story_scene_view.h"
 #include "screen/scene/scene_loader.h"
 #include "tools/drive/bench_row.h"
 #include "tools/drive/client.h"
@@ -43,11 +47,12 @@ struct WaitCase {
   std::string scenes;
   int64_t pictures = 0;
   int64_t requests = 0;
+  double onPurpose = 0;   // in presentations that show something new, as the screens' rules have them
   double startUp = 0;     // a launch's, before its first frame
   int64_t startedAt = 0;  // the steady clock's microseconds, which the supervisor's and the client's share
 };
 LUMO_RECORD(WaitCase, void, row, name, frames, seconds, transfers, workers, main, phases, scenes, pictures, requests,
-            startUp, startedAt);
+            onPurpose, startUp, startedAt);
 LUMO_RECORD_TYPE(WaitCase);
 
 namespace {
@@ -72,6 +77,15 @@ std::string DescribePhases(const FramePhases::Tally& milliseconds) {
   return text;
 }
 
+// A presentation that the screens' rules fix and that shows something new: the unlock of a stage or chapter just
+// opened. Its frames are a wait on purpose, which the rows name apart from the rest.
+bool PlaysOnPurpose() {
+  return seq::Any(Scenes::FindComponents<QuestUnlockAnimator>(),
+                  [](const Ref<QuestUnlockAnimator>& unlock) { return unlock->IsPlaying(); }) ||
+         seq::Any(Scenes::FindComponents<StorySceneView>(),
+                  [](const Ref<StorySceneView>& view) { return view->IsPlayingUnlocks(); });
+}
+
 // The client's side: the wait under way.
 class Tally {
  public:
@@ -83,6 +97,7 @@ class Tally {
     done.transfers += cost.transfers;
     done.workers += cost.workers;
     done.main += cost.main;
+    if (PlaysOnPurpose()) done.onPurpose += cost.whole;
     for (int phase = 0; phase < FramePhases::kPhases; ++phase) phases[phase] += cost.phases[phase];
     const std::string scene = Scenes::ActiveName();
     if (scenes.empty() || scenes.back().first != scene) scenes.emplace_back(scene, 0);
@@ -116,10 +131,10 @@ void StartTally(Client& client) {
   client.costHeard = [](const Client::FrameCost& cost) { tally->Add(cost); };
 }
 
-// The active screen or a popup over it has something that takes a tap.
+// The active screen, a popup over it or the tutorial's guide over it has something that takes a tap.
 bool TakesTap() {
   if (SceneLoader::HasInstance() && SceneLoader::Instance()->IsLoadingScene) return false;
-  std::vector<std::string> roots = {"/Services/PopupManager/"};
+  std::vector<std::string> roots = {"/Services/PopupManager/", "/Services/TutorialViewManager/"};
   if (const Ref<Scene> scene = Scenes::Active()) {
     for (const Ref<SceneObject>& root : scene->Roots()) roots.push_back(root->Path() + "/");
   }
@@ -129,7 +144,8 @@ bool TakesTap() {
 }
 
 // Each change of screen, from the frame in which the loader takes over to the first that takes a tap. A change that
-// leads on to another (a loading screen, then the battle) is one case. A battle's own rows time its start.
+// leads on to another (a loading screen, then the battle) is one case. A battle's own rows time its start, and its
+// end to its result.
 class ScreenChanges {
  public:
   explicit ScreenChanges(std::string row) : row(std::move(row)) {}
@@ -140,11 +156,12 @@ class ScreenChanges {
       if (!isLoading) return;
       under.emplace();
       from = Scenes::ActiveName();
+      fromBattle = static_cast<bool>(Scenes::FindComponent<BattleManager>());
       return;
     }
     under->Add(cost);
     if (isLoading || !TakesTap()) return;
-    if (!Scenes::FindComponent<BattleManager>())
+    if (!fromBattle && !Scenes::FindComponent<BattleManager>())
       cases.push_back(under->Done(row, from + " to " + Scenes::ActiveName()));
     under.reset();
   }
@@ -155,6 +172,7 @@ class ScreenChanges {
   std::string row;
   std::optional<Tally> under;
   std::string from;
+  bool fromBattle = false;
 };
 
 std::optional<ScreenChanges> screenChanges;
@@ -240,16 +258,22 @@ void NoteScreenChanges(Supervisor& supervisor, Arguments&) {
     kept.cases.push_back(std::move(change));
 }
 
+// What a row measures of a wait: the whole of it but the presentations on purpose, which it names apart.
+double Measured(const WaitCase& wait) { return wait.seconds - wait.onPurpose; }
+
 std::string WhereTimeWent(const WaitCase& wait) {
-  const double restful = std::max(0.0, wait.seconds - wait.startUp - wait.transfers - wait.workers - wait.main);
+  const double restful =
+      std::max(0.0, wait.seconds - wait.onPurpose - wait.startUp - wait.transfers - wait.workers - wait.main);
+  const std::string onPurpose =
+      wait.onPurpose > 0 ? fmt::format("; beside it, unlocks shown on purpose {:.2f} s", wait.onPurpose) : "";
   const std::string startUp =
       wait.startUp > 0 ? fmt::format("start-up before the first frame {:.2f} s, ", wait.startUp) : "";
   const std::string calls = wait.requests > 0 ? fmt::format(" ({} calls)", wait.requests) : "";
   return fmt::format(
       "slowest {}: {}{} frames; server {:.2f} s{}, workers {:.2f} s ({} pictures drawn), "
-      "main thread {:.2f} s (on its processor: {}), fades and pauses {:.2f} s; by scene: {}",
+      "main thread {:.2f} s (on its processor: {}), fades and pauses {:.2f} s{}; by scene: {}",
       wait.name, startUp, wait.frames, wait.transfers, calls, wait.workers, wait.pictures, wait.main,
-      wait.phases.empty() ? "-" : wait.phases, restful, wait.scenes);
+      wait.phases.empty() ? "-" : wait.phases, restful, onPurpose, wait.scenes);
 }
 
 void ReportWaits(Supervisor&, Arguments& arguments) {
@@ -260,9 +284,9 @@ void ReportWaits(Supervisor&, Arguments& arguments) {
     cases.push_back(std::move(wait));
     return true;
   });
-  const auto slowest = std::ranges::max_element(cases, {}, &WaitCase::seconds);
+  const auto slowest = std::ranges::max_element(cases, {}, Measured);
   if (slowest == cases.end()) throw Failure("No wait was timed");
-  PrintRow(arguments, slowest->seconds, "s", Goal::AtMost, WhereTimeWent(*slowest));
+  PrintRow(arguments, Measured(*slowest), "s", Goal::AtMost, WhereTimeWent(*slowest));
 }
 
 const Step<Supervisor> kSupervisorSteps[] = {{"measure wait", MeasureWait},

@@ -75,6 +75,8 @@ class StorySceneView : public Component {
   Callback<> onClickBattle, onClickConditions;
   // Until the screen has opened and the new stages have been unlocked.
   bool IsPlayingOpenAnimation = true;
+  // The unlocks of the stages just opened are playing, under the cover that keeps taps from the list meanwhile.
+  bool IsPlayingUnlocks() const { return objDisplayCover->IsActiveSelf(); }
 
   ui::Node Layout();
   void MakeList(const SharedList<QuestSceneEntry>& rows);

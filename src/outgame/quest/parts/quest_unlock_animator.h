@@ -12,6 +12,7 @@ class QuestUnlockAnimator : public Component, public IStateMachineExitEventHandl
   ui::Node Layout();
   // Ends when the animation does.
   Routine StartOpenAnimation();
+  bool IsPlaying() const { return isStarted; }
   void OnStateExit(Animator&, const AnimatorStateInfo&, int) override { isEnded = true; }
 
  private:
