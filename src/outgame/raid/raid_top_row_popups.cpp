@@ -104,11 +104,16 @@ Routine RaidTopRowPopups::ReceiveRaidBattleReward(int64_t raidBattleDataId) {
                                           AlertMessageManager::Instance()->Show(errors.front()->reason);
                                       }),
                                       raidBattleDataId);
-  if (!answer) co_return;
+  if (!answer) {
+    claimedBattleIds.erase(raidBattleDataId);
+    co_return;
+  }
   OnRewardReceived(answer.response);
 }
 
 void RaidTopRowPopups::OnClickListGetReward(const ClassRaidData& row) {
+  // The row stays in the list under the reward's popups until they are closed: a second tap on it asks for nothing.
+  if (!claimedBattleIds.insert(row.iBattleDataId).second) return;
   RaidTopController::SetWaiting(true);
   receivingRow = row;
   screen.StartRoutine(ReceiveRaidBattleReward(row.iBattleDataId));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "engine/routine/routine.h"
@@ -47,6 +48,8 @@ class RaidTopRowPopups {
   Views views;
 
   ClassRaidData receivingRow;
+  // The battles whose rewards have been asked for, or received, on this visit.
+  std::set<int64_t> claimedBattleIds;
 };
 
 }  // namespace Lumo
