@@ -95,9 +95,11 @@ void UserInfoNamePopup::SetName(const Shared<UserDataRecord>& record) {
   userRecord = record;
   userName->SetText(record->name);
   alertText->SetText("");
+  isClosing = false;
 }
 
 void UserInfoNamePopup::EditUserNameAction() {
+  if (isClosing) return;
   const std::string typed = userName->Text();
   if (StringUtility::StripNonPrintableCharacters(typed).empty()) {
     alertText->SetText(Localize("1文字以上入力してください。"));
@@ -105,6 +107,7 @@ void UserInfoNamePopup::EditUserNameAction() {
   }
   UserApi::UserUpdateName(Guard([this, typed](const Shared<UserUpdateRes>& res) {
                             if (!res->isSuccess) return;
+                            isClosing = true;
                             userRecord->name = typed;
                             UserDataModelRepository::Instance()->InsertOrReplace(userRecord);
                             StartRoutine(CloseLater(typed));
@@ -157,6 +160,7 @@ void UserInfoBirthPopup::SetDayList(int monthIndex) {
 void UserInfoBirthPopup::SetBirthDay(const Shared<UserDataRecord>& record) {
   userRecord = record;
   birthDay = record->birthday;
+  isClosing = false;
   SelectStored();
 }
 
@@ -170,11 +174,13 @@ void UserInfoBirthPopup::SelectStored() {
 }
 
 void UserInfoBirthPopup::SetBirthDayAction() {
+  if (isClosing) return;
   const std::string month = Format("{0:D2}", birthDropdown->Value() + 1);
   const std::string day = Format("{0:D2}", dayDropdown->Value() + 1);
   // A server error shows its reason through the default handling, and the popup stays.
   UserApi::UserUpdateBirthDay(Guard([this, month, day](const Shared<UserUpdateRes>& res) {
                                 if (!res->isSuccess) return;
+                                isClosing = true;
                                 userRecord->birthday = month + day;
                                 UserDataModelRepository::Instance()->InsertOrReplace(userRecord);
                                 StartRoutine(CloseLater());

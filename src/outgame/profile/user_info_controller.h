@@ -63,6 +63,8 @@ class UserInfoNamePopup : public Component {
   Ref<UiText> alertText;
   Shared<UserDataRecord> userRecord;
   bool isError = false;
+  // Set once the server has taken the name: the popup closes a moment later, and its button asks for nothing more.
+  bool isClosing = false;
 };
 
 class UserInfoBirthPopup : public Component {
@@ -90,6 +92,8 @@ class UserInfoBirthPopup : public Component {
   int days = 29;
   std::string birthDay;
   Shared<UserDataRecord> userRecord;
+  // Set once the server has taken the day: the popup closes a moment later, and its OK asks for nothing more.
+  bool isClosing = false;
 };
 
 class UserInfoController : public BaseController {
