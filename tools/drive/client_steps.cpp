@@ -24,7 +24,8 @@ namespace {
 constexpr int kDragFrames = 8;
 constexpr float kRepeatedTapPause = 0.3f;
 
-// "scene NAME", "text TEXT", "target T" or "frame N", each optionally after "no".
+// "scene NAME", "text TEXT", "reads PATH TEXT" (a text at the end of PATH reads TEXT whole, as a name does outside the
+// field that it is typed in), "target T" or "frame N", each optionally after "no".
 struct Condition {
   explicit Condition(Arguments& arguments)
       : negated(arguments.Take("no")), kind(arguments.Word()), value(arguments.Rest()) {}
@@ -32,6 +33,10 @@ struct Condition {
   bool operator()() const {
     if (kind == "scene") return negated != (Scenes::ActiveName() == value && !IsChangingScene());
     if (kind == "text") return negated != Sight().ShowsText(value);
+    if (kind == "reads") {
+      const size_t space = value.find(' ');
+      return negated != Sight().ShowsTextAt(value.substr(0, space), space == value.npos ? "" : value.substr(space + 1));
+    }
     if (kind == "target") return negated != Sight().Locate(value).has_value();
     if (kind == "frame") return negated != (Time::FrameCount() >= str::ParseInt(value));
     throw Failure("There is no condition \"" + kind + "\"");

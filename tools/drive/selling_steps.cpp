@@ -5,6 +5,7 @@
 #include "api/endpoints/card_api.h"
 #include "api/endpoints/deck_api.h"
 #include "api/endpoints/music_api.h"
+#include "api/endpoints/user_api.h"
 #include "data/master/records/music.h"
 #include "data/player/records/music_data_record.h"
 #include "engine/render/draw_list.h"
@@ -61,6 +62,7 @@ const Step<Client> kFetchMemories("fetch memories", [](Client&, Arguments&) { Mu
 // The same for the parties and the cards that the server has changed.
 const Step<Client> kFetchParties("fetch parties", [](Client&, Arguments&) { DeckApi::GetDeckDataList(nullptr); });
 const Step<Client> kFetchCards("fetch cards", [](Client&, Arguments&) { CardApi::GetCardDataList(nullptr); });
+const Step<Client> kFetchItems("fetch items", [](Client&, Arguments&) { UserApi::GetItemData(nullptr); });
 
 }  // namespace
 }  // namespace Lumo::Drive

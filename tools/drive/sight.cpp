@@ -49,6 +49,12 @@ bool Sight::ShowsText(const std::string& piece) const {
   return seq::Any(texts, [&](const ShownText& shown) { return str::Contains(shown.text, piece); });
 }
 
+bool Sight::ShowsTextAt(const std::string& pattern, const std::string& text) const {
+  return seq::Any(texts, [&](const ShownText& shown) {
+    return shown.text == text && fnmatch(("*" + pattern).c_str(), shown.object->Path().c_str(), 0) == 0;
+  });
+}
+
 std::vector<Tap> Sight::Taps() const {
   std::vector<Tap> taps;
   for (const DrawItem& item : items) {

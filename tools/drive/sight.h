@@ -23,6 +23,8 @@ class Sight {
   // Drawn texts, back to front, those behind a popup too.
   std::vector<std::string> Texts() const;
   bool ShowsText(const std::string& piece) const;
+  // Whether a drawn text at the end of the path `pattern` reads `text` whole.
+  bool ShowsTextAt(const std::string& pattern, const std::string& text) const;
   std::vector<Tap> Taps() const;
 
   // The screen point at which a finger reaches `target`, if it can. A target is "X,Y", a visible text (a whole text
