@@ -185,11 +185,13 @@ void SceneLoader::ReloadSamePage(const std::string& sceneName, const Data& data)
 
 Routine SceneLoader::ChangeSceneCommon(std::string sceneName, SceneLoadType loadType, Data data) {
   Transition transition(*this);
-  const Ref<Scene> oldScene = Scenes::Active();
-  const std::string oldKey = KeyOf(Scenes::ActiveName());
   const std::string newKey = KeyOf(sceneName);
 
   co_await LoadScene(newKey, nullptr);
+  // The screen left is the one shown once the new one has loaded: a scene that replaced every other meanwhile, as a
+  // battle does, is left too, and not kept under the new screen.
+  const Ref<Scene> oldScene = Scenes::Active();
+  const std::string oldKey = KeyOf(Scenes::ActiveName());
   const Ref<Scene> scene = async->scene;
   co_await Enter(scene, oldScene, data);
   RecordHistory(oldKey, newKey, loadType);
@@ -213,7 +215,7 @@ Routine SceneLoader::StepBack() {
   numHopSincePerformedBack = 2;
   if (!ContainsScene(entry.SceneName)) co_await LoadScene(entry.SceneName, nullptr);
   const Ref<Scene> scene = Scenes::Find(entry.SceneName);
-  co_await Enter(scene, oldScene, entry.SceneInitData);
+  co_await Enter(scene, Scenes::Active(), entry.SceneInitData);
   transition.HandOver(*FindController(scene), entry.SceneInitData);
   PushParam(entry.SceneName, entry.SceneInitData);
 }
