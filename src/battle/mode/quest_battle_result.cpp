@@ -137,7 +137,8 @@ Routine QuestBattleManagerBase::Report(QuestBattleStatus status) {
                                       seq::Size(deathHistoryUnitIdList), &LogAndAbandonBattle);
   if (!answer) co_await StopRoutine();
   if (!answer->isSuccess) {
-    Debug::LogError("バトルステータスの更新に失敗しました。");
+    // The server declined the report: a refusal of the player's state, not a fault of the game.
+    EngineLog::Warning("バトルステータスの更新に失敗しました。");
     AbandonBattle();
     co_await StopRoutine();
   }

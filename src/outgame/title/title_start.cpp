@@ -296,7 +296,7 @@ void TitleStart::ResumeBattle() {
 
 void TitleStart::OnClickQuestBattleResumeButtonNo() {
   const auto onAnswer = [this](const Shared<UpdateQuestBattleStatusRes>& res) {
-    if (!res->isSuccess) return Debug::LogError("バトルステータスの更新に失敗しました。");
+    if (!res->isSuccess) return EngineLog::Warning("バトルステータスの更新に失敗しました。");
     BattleLocalSaveUtility::Instance()->DeleteQuestSaveData();
     Close(questBattleResume);
   };
