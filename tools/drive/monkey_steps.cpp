@@ -9,11 +9,14 @@
 #include "base/format.h"
 #include "base/random.h"
 #include "base/seq.h"
+#include "base/strings.h"
+#include "core/lumo_shell.h"
 #include "engine/net/network.h"
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/ui_text_field.h"
+#include "resource/download/file_install.h"
 #include "resource/loader/image_loader.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
@@ -150,10 +153,23 @@ class Monkey {
     const bool spinner = PopupManager::HasInstance() && PopupManager::Instance()->IsActiveMiniLoading();
     const bool pictures = ImageLoader::HasInstance() &&
                           ImageLoader::Instance()->GetLoadingStatus() == ImageLoader::LoadingStatus::LoadingNow;
-    return Format("spinner {0}, picture batch {1}, scene loading {2}, transfers {3}", spinner ? "on" : "off",
-                  pictures ? "loading" : "idle",
-                  SceneLoader::HasInstance() && SceneLoader::Instance()->IsLoadingScene ? "yes" : "no",
-                  net::TransfersInFlight());
+    return Format(
+        "spinner {0}, picture batch {1}, scene loading {2}, transfers {3}, logged in {4}, installs [{5}], "
+        "pictures awaited [{6}]",
+        spinner ? "on" : "off", pictures ? "loading" : "idle",
+        SceneLoader::HasInstance() && SceneLoader::Instance()->IsLoadingScene ? "yes" : "no", net::TransfersInFlight(),
+        LumoShell::Instance()->IsReadyUserAccount() ? "yes" : "no",
+        str::Join(seq::Select(FileInstall::Started(), [](const auto& entry) { return entry.first; }), ", "),
+        AwaitedPictures());
+  }
+
+  // The pictures that a single request or a batch asked for and that are not in the cache yet.
+  static std::string AwaitedPictures() {
+    if (!ImageLoader::HasInstance()) return "";
+    const auto loader = ImageLoader::Instance();
+    return str::Join(
+        seq::Where(loader->LoadingImagePathList(), [&](const std::string& path) { return !loader->IsCached(path); }),
+        ", ");
   }
 
   Random random;
