@@ -39,8 +39,9 @@ void ExpectPartyChange(Client& client, Arguments& arguments) {
   // Frame by frame, since an ordinary wait looks too seldom to time anything.
   const auto timeUntil = [&](bool isWaiting) {
     const float start = Time::Real();
+    const Deadline deadline = client.After(Client::kPatience);
     while (battle->IsDuringTurnWaiting() != isWaiting) {
-      if (Time::Real() - start > 120) throw Failure("Nobody stepped in");
+      if (deadline.HasPassed()) throw Failure("Nobody stepped in");
       client.Frame();
     }
     return Time::Real() - start;
@@ -61,13 +62,14 @@ void WaitForWaveCutin(Client& client, Arguments& arguments) {
     }
     return nullptr;
   };
-  const float start = Time::Real();
+  const Deadline deadline = client.After(Client::kPatience);
   Ref<Animator> cutin;
   while (!(cutin = playing())) {
-    if (Time::Real() - start > 120) throw Failure("That cut-in did not play");
+    if (deadline.HasPassed()) throw Failure("That cut-in did not play");
     client.Frame();
   }
   while (cutin->CurrentState().normalizedTime < 1) {
+    if (deadline.HasPassed()) throw Failure("The cut-in never ended");
     client.Frame();
     if (!cutin || !cutin->IsActiveAndEnabled() || !cutin->CurrentState().IsName(state)) {
       throw Failure("The cut-in was cut short");
@@ -102,9 +104,9 @@ void ExpectTurns(Client& client, Arguments& arguments) {
   const UnitList units = RunningBattle().AllUnits(true);
   std::vector<int> counts = seq::Select(units, [](const UnitRef& unit) { return unit->turn; });
   std::vector<std::string> seen;
-  const float start = Time::Real();
+  const Deadline deadline = client.After(Client::kPatience);
   while (seen.size() < wanted.size()) {
-    if (Time::Real() - start > 120) throw Failure("The turns stopped");
+    if (deadline.HasPassed()) throw Failure("The turns stopped");
     client.Frame();
     for (size_t i = 0; i < units.size(); ++i) {
       if (!units[i] || units[i]->turn == counts[i]) continue;

@@ -167,9 +167,9 @@ void ExpectSkippedTurns(Client& client, Arguments& arguments) {
   std::vector<bool> struck;
   bool isStriking = false;
   int turn = unit->turn;
-  const float start = Time::Real();
+  const Deadline deadline = client.After(Client::kPatience);
   while (seq::Size(struck) <= skipped) {
-    if (Time::Real() - start > 120) throw Failure("Its turns stopped");
+    if (deadline.HasPassed()) throw Failure("Its turns stopped");
     client.Frame();
     if (!unit) throw Failure("It has gone");
     isStriking = isStriking || IsStriking(unit);

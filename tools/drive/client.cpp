@@ -170,16 +170,22 @@ void Client::RunFor(float seconds) {
   for (int frames = RoundToInt(seconds * kFramesPerSecond); frames > 0; --frames) Frame();
 }
 
+Deadline::Deadline(float seconds, bool isInWindow) : gameTime(Time::Real() + seconds) {
+  if (isInWindow)
+    clockTime =
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                               std::chrono::duration<float>(std::max(seconds, Client::kPatience)));
+}
+
+bool Deadline::HasPassed() const {
+  return Time::Real() > gameTime || (clockTime && std::chrono::steady_clock::now() > *clockTime);
+}
+
 void Client::RunUntil(const std::function<bool()>& holds, const std::string& complaint, float seconds) {
-  const float deadline = Time::Real() + seconds;
-  const auto clockDeadline =
-      std::chrono::steady_clock::now() + std::chrono::duration<float>(std::max(seconds, kPatience));
-  const auto isLate = [&] {
-    return Time::Real() > deadline || (window && std::chrono::steady_clock::now() > clockDeadline);
-  };
+  const Deadline deadline = After(seconds);
   // Looking costs more than a frame does, so it is done less often as the wait grows.
   for (int looks = 0; !holds(); ++looks) {
-    if (isLate()) throw Failure(complaint);
+    if (deadline.HasPassed()) throw Failure(complaint);
     const int framesBetweenLooks = costHeard ? 1 : std::min(1 + looks / 10, 5);
     for (int frames = framesBetweenLooks; frames > 0 && !Host::IsQuitRequested(); --frames) Frame();
     if (Host::IsQuitRequested() && !holds()) throw Failure(kHasQuit);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "base/engine_log.h"
 #include "base/lifetime.h"
@@ -18,6 +19,18 @@ class Window;
 
 namespace Lumo::Drive {
 
+// When a wait gives up: after its seconds of game time and, in a window, where a frame may take longer than its step
+// of the clock, also once as many seconds of the clock have passed, but never before the patience of a wait.
+class Deadline {
+ public:
+  Deadline(float seconds, bool isInWindow);
+  bool HasPassed() const;
+
+ private:
+  float gameTime;
+  std::optional<std::chrono::steady_clock::time_point> clockTime;
+};
+
 class Client : public Lifetime {
  public:
   static constexpr float kPatience = 120;
@@ -28,10 +41,10 @@ class Client : public Lifetime {
 
   void Frame();
   void RunFor(float seconds);
-  // Runs frames until `holds`; after `seconds` of game time it fails with `complaint`. A window draws each frame,
-  // which may take longer than the frame's game time: there it also fails once as many seconds of the clock have
-  // passed, and never before the patience of a wait.
+  // Runs frames until `holds`; once the deadline of `seconds` has passed, it fails with `complaint`.
   void RunUntil(const std::function<bool()>& holds, const std::string& complaint, float seconds = kPatience);
+  // The deadline of a wait of `seconds` that starts now, for the steps that run their frames themselves.
+  Deadline After(float seconds) const { return Deadline(seconds, window != nullptr); }
   // Waits until the target can be reached and has stopped moving.
   Vec2 Find(const std::string& target);
   void Press(Vec2 point, float seconds);

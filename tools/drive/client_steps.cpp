@@ -96,8 +96,9 @@ void KeepTapping(Client& client, Arguments& arguments) {
       targets.push_back({word, std::nullopt});
   }
   const Condition condition(arguments);
-  for (const float deadline = Time::Real() + 5 * Client::kPatience; !condition(); client.RunFor(kRepeatedTapPause)) {
-    if (Time::Real() > deadline) throw Failure(condition.Complaint());
+  // Long enough for a whole battle of taps.
+  for (const Deadline deadline = client.After(5 * Client::kPatience); !condition(); client.RunFor(kRepeatedTapPause)) {
+    if (deadline.HasPassed()) throw Failure(condition.Complaint());
     const Sight sight;
     const int reachable =
         seq::FindIndex(targets, [&](const Target& target) { return !target.filled && sight.Locate(target.path); });
