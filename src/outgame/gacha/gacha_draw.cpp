@@ -68,6 +68,8 @@ Routine GachaDraw::performGachaAsync(Action action) {
   const Shared<GachaMstRecord> draw = action->gachaMst;
   Lifetime here;
   bool hasBeenFramedOut = false;
+  // The list's parts stay tappable for a moment after they have faded, and the strip of banners may still glide.
+  list.HoldForDraw();
   screen.SceneCloseAnim(here.Guard([&] { hasBeenFramedOut = true; }));
   // From the confirmation on, so that the key cannot leave the screen under a draw that is about to be sent.
   BackButtonManager::Instance()->SetDisable();

@@ -49,6 +49,11 @@ void GachaList::Reload(const Shared<BaseInitialData>& data) {
   listLoading = screen.StartRoutine(LoadList());
 }
 
+void GachaList::HoldForDraw() {
+  views.gachaView->HoldSelection();
+  views.objBlockScreen->SetActive(true);
+}
+
 void GachaList::ReloadOn(const std::string& gachaType, bool syncGemBalance) {
   const auto data = FocusOn(gachaType);
   data->SyncGemBalanceOnLoad = syncGemBalance;

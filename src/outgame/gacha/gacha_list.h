@@ -31,6 +31,8 @@ class GachaList {
   GachaList(BaseController& screen, Views views) : screen(screen), views(views) {}
 
   void Reload(const Shared<BaseInitialData>& data);
+  // From a draw's confirmation until the list is loaded again, the list takes no tap and keeps the block on show.
+  void HoldForDraw();
   void ReloadOn(const std::string& gachaType, bool syncGemBalance = false);
   static Shared<GachaTransitionData> FocusOn(const std::string& gachaType);
   int IndexOfGacha(const std::string& gachaType) const;

@@ -33,6 +33,7 @@ void Gacha11renListPrefab::SetUI(const std::string& text, bool hasSeparator) {
 
 void GachaView::SetUI(SharedList<GachaBlockData> records) {
   dataList = std::move(records);
+  isSelectionHeld = false;
   blockLoading.Stop();
   imageTimer->Stop();
   for (const auto& parent : {blockArea, bannerRow}) {
@@ -61,7 +62,7 @@ Ref<SceneObject> GachaView::GetFocusTargetGachaButton() const {
 }
 
 void GachaView::OnSelectBanner(int index) {
-  if (index == selectedNum && !isFirstOpen) return;
+  if (isSelectionHeld || (index == selectedNum && !isFirstOpen)) return;
   selectedNum = index;
   isFirstOpen = false;
   for (int i = 0; i < seq::Size(banners); ++i) banners[i]->SetSelected(i == index);

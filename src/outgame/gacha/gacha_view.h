@@ -58,6 +58,9 @@ class GachaView : public Component {
   void ClearFirstOpen() { isFirstOpen = true; }
   // The multi-draw button of the block that is shown.
   Ref<SceneObject> GetFocusTargetGachaButton() const;
+  // Until the list is set again, the block on show stays whatever banner the strip comes to rest on: a draw is of the
+  // gacha that was on show, and a strip still gliding as it was confirmed would bring another in under it.
+  void HoldSelection() { isSelectionHeld = true; }
 
   void OnPrevImage() { ChangeImage(GachaSwitchingImageView::Direction::Left); }
   void OnNextImage() { ChangeImage(GachaSwitchingImageView::Direction::Right); }
@@ -80,6 +83,7 @@ class GachaView : public Component {
   SharedList<GachaBlockData> dataList;
   RoutineHandle blockLoading;
   int selectedNum = 0;
+  bool isSelectionHeld = false;
   bool isFirstOpen = true;
   int imageIndex = 0;
 };
