@@ -14,6 +14,7 @@
 #include "outgame/quest/stage/quest_scene_list_controller.h"
 #include "outgame/quest/stage/quest_scene_view.h"
 #include "outgame/tutorial/tutorial_manager.h"
+#include "outgame/tutorial/tutorial_view_manager.h"
 #include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
@@ -178,7 +179,20 @@ void TutorialQuestParty::Initialize() {
 }
 
 void TutorialQuestParty::SetFocusTargetAutoEdit() {
-  Focus(ScreenOf<PartyController>(this).partyView->GetCurrentAutoPartyButton());
+  autoEditButton = ScreenOf<PartyController>(this).partyView->GetCurrentAutoPartyButton();
+  Focus(autoEditButton);
+}
+
+// A drag that starts on the framed button turns the pages too, and the frame would leave with its page, out of reach:
+// it moves to the button of the page in the middle.
+void TutorialQuestParty::OnFrame() {
+  const Shared<TutorialCommand> command = GetCurrentCommand();
+  if (!IsPlayingTutorial || !autoEditButton || !command || command->focusTarget != autoEditButton) return;
+  const Ref<SceneObject> centred = ScreenOf<PartyController>(this).partyView->GetCurrentAutoPartyButton();
+  if (!centred || centred == autoEditButton) return;
+  autoEditButton = centred;
+  Focus(centred);
+  TutorialViewManager::Instance()->SetFocusTarget(centred);
 }
 
 void TutorialQuestParty::SetFocusTargetSaveParty() {

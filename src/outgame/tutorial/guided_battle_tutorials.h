@@ -84,9 +84,11 @@ class TutorialQuestParty : public TutorialController {
   void SetFocusTargetAutoEdit();
   void SetFocusTargetSaveParty();
   void SetFocusTargetGoBattle();
+  void OnFrame() override;
 
   bool isPlayedPartyTutorial = false;
   bool isPlayedBattlePartyTutorial = false;
+  Ref<SceneObject> autoEditButton;  // while the guide points at it
 };
 
 }  // namespace Lumo
