@@ -40,7 +40,6 @@
 #include "screen/card/card_icon_generator.h"
 #include "screen/card/card_parts.h"
 #include "screen/header/header_footer_controller.h"
-#include "screen/overlay/alert_message_manager.h"
 #include "screen/overlay/filter_manager.h"
 #include "screen/popup/popup_inner.h"
 #include "screen/popup/popup_layer.h"
@@ -117,7 +116,8 @@ void CardRareBreakDetailController::OnClickCloseResultView() {
   resultPopup->SetActive(false);
   resultPopup->SetParent(transMain);
   ReloadGrowthScreen(*this);
-  if (!noticeAfterResult.empty()) AlertMessageManager::Instance()->Show(std::exchange(noticeAfterResult, ""));
+  if (!noticeAfterResult.empty())
+    StartRoutine(ToastAfterMissions(&Share::MissionTitleList, std::exchange(noticeAfterResult, "")));
 }
 
 // --- the skill comparison ---
