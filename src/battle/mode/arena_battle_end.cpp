@@ -10,6 +10,7 @@
 #include "battle/core/wait_for_animation.h"
 #include "battle/data/battle_parameters.h"
 #include "battle/hud/pause_panel_controller.h"
+#include "battle/mode/arena_kept_finish.h"
 #include "battle/mode/battle_mode_common.h"
 #include "battle/mode/limited_arena_finish.h"
 #include "core/debug.h"
@@ -115,7 +116,8 @@ Routine ArenaBattleManager::transitionToResultScene(ArenaBattleStatus status) {
 }
 
 // Each mode posts its own finish and opens its own result screen. The stored id is forgotten once the finish is
-// answered; a refused finish leaves it for the title to close, and ends the routine.
+// answered; a refused finish leaves it for the title to close, and ends the routine. Until the answer comes, the
+// decided result is kept beside the id, so that the title sends the finish again rather than give the battle up.
 Routine ArenaBattleManager::SendFinish(ArenaBattleStatus status) {
   const auto onError = Unowned([](const Errors& errors) {
     for (const auto& error : errors) Debug::LogError(error->reason);
@@ -128,7 +130,9 @@ Routine ArenaBattleManager::SendFinish(ArenaBattleStatus status) {
   };
   switch (CurrentArenaType()) {
     case ArenaType::ARENA_EVENT: {
+      ArenaKeptFinish{status, exAttackCount}.Keep(PrefStoreChallengeCupBattleId);
       const auto answer = co_await Answer(ChallengeCupApi::Finish, onError, ArenaBattleDataId, status, exAttackCount);
+      ArenaKeptFinish::Forget(PrefStoreChallengeCupBattleId);
       if (!answer) co_await StopRoutine();
       resultSceneName = SceneName::PvpEventResult;
       arenaResultParameter = ChallengeCupResultTransitionData::FromResponse(*answer);
@@ -152,7 +156,9 @@ Routine ArenaBattleManager::SendFinish(ArenaBattleStatus status) {
       break;
     }
     default: {
+      ArenaKeptFinish{status, exAttackCount}.Keep(PrefStoreBattleId);
       const auto answer = co_await Answer(PvpApi::PvpResultBattle, onError, ArenaBattleDataId, status, exAttackCount);
+      ArenaKeptFinish::Forget(PrefStoreBattleId);
       if (!answer) co_await StopRoutine();
       resultSceneName = SceneName::PvpResult;
       arenaResultParameter = PvpResultTransitionData::FromResponse(*answer);

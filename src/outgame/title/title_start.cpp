@@ -12,6 +12,7 @@
 #include "base/strings.h"
 #include "battle/data/battle_local_save_utility.h"
 #include "battle/data/battle_parameters.h"
+#include "battle/mode/arena_kept_finish.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
 #include "core/lumo_shell.h"
@@ -44,18 +45,26 @@ void LogReasons(const Errors& errors) {
 }
 
 // A key that stays is tried again at the next start. One that the server refuses, as it does a damaged id, names no
-// battle of the player's: asking again would only be refused again at every start.
-void QuitOpenBattle(const std::string& key, void (*quit)(int64_t, const OnSuccess<PvpQuitBattleRes>&, const OnError&)) {
+// battle of the player's: asking again would only be refused again at every start. A battle that was decided, and
+// whose finish went unanswered, is finished with the result kept beside its id rather than given up.
+template <class Res>
+void QuitOpenBattle(const std::string& key, void (*quit)(int64_t, const OnSuccess<PvpQuitBattleRes>&, const OnError&),
+                    void (*finish)(const OnSuccess<Res>&, const OnError&, int64_t, ArenaBattleStatus, int)) {
   if (!Preferences::HasKey(key)) return;
   const auto forget = [key] {
     Preferences::DeleteKey(key);
+    ArenaKeptFinish::Forget(key);
     Preferences::Save();
   };
   const auto refused = [forget](const Errors& errors) {
     for (const auto& error : errors) Debug::LogWarning(error->reason);
     forget();
   };
-  quit(str::TryParseLong(Preferences::GetString(key)).value_or(0), Unowned(forget), Unowned(refused));
+  const int64_t battleId = str::TryParseLong(Preferences::GetString(key)).value_or(0);
+  if (const auto decided = ArenaKeptFinish::Kept(key))
+    return finish(Unowned([forget](const Shared<Res>&) { forget(); }), Unowned(refused), battleId, decided->status,
+                  decided->exAttackCount);
+  quit(battleId, Unowned(forget), Unowned(refused));
 }
 
 // Settles the calls that an earlier run left unfinished. Their answers would also have said whether the stones
@@ -147,8 +156,8 @@ Routine TitleStart::startGame() {
     }
     co_await SettleUnfinishedCalls();
     if (restoreSavedBattleCheckPoint()) co_await OfferResume();
-    QuitOpenBattle("ArenaBattle_BattleId", &PvpApi::PvpQuitBattle);
-    QuitOpenBattle("ArenaBattle_ChallengeCup_BattleId", &ChallengeCupApi::QuitBattle);
+    QuitOpenBattle("ArenaBattle_BattleId", &PvpApi::PvpQuitBattle, &PvpApi::PvpResultBattle);
+    QuitOpenBattle("ArenaBattle_ChallengeCup_BattleId", &ChallengeCupApi::QuitBattle, &ChallengeCupApi::Finish);
     if (TutorialManager::isTutorial() && TutorialManager::GetCurrentStep() <= TutorialStep::Start_Adv01)
       co_return AskForConsent();
 
