@@ -10,8 +10,9 @@
 //   note screen changes          ends that, and keeps its cases
 //   report waits ROW GOAL WHAT   the slowest case of that row, in seconds; its cases are then forgotten
 // A wait's seconds are its frames as a player meets them: each lasts a step of the clock, or its work when longer. The
-// frames of an unlock's presentation, which shows what was just opened as the screens' rules have it, are a wait on
-// purpose: a row names them beside the case and measures the rest.
+// frames of a pause on purpose are named beside the case and the row measures the rest: those that the game marks so
+// (engine/routine/wait_marks.h: a banner, a presentation, a delay that its rules fix) and an unlock's presentation,
+// which shows what was just opened as the screens' rules have it. The rest goes by the work marked in its frames.
 #include <fmt/core.h>
 
 #include <chrono>
@@ -22,6 +23,7 @@
 #include "battle/core/battle_manager.h"
 #include "engine/render/frame_phases.h"
 #include "engine/render/raster_cache.h"
+#include "engine/routine/wait_marks.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/pointer.h"
 #include "outgame/quest/parts/quest_unlock_animator.h"
@@ -47,12 +49,14 @@ struct WaitCase {
   std::string scenes;
   int64_t pictures = 0;
   int64_t requests = 0;
-  double onPurpose = 0;   // in presentations that show something new, as the screens' rules have them
+  double onPurpose = 0;   // under pauses on purpose
+  std::string purposes;   // those pauses, with their seconds
+  std::string work;       // the other frames, by the work marked in them
   double startUp = 0;     // a launch's, before its first frame
   int64_t startedAt = 0;  // the steady clock's microseconds, which the supervisor's and the client's share
 };
 LUMO_RECORD(WaitCase, void, row, name, frames, seconds, transfers, workers, main, phases, scenes, pictures, requests,
-            onPurpose, startUp, startedAt);
+            onPurpose, purposes, work, startUp, startedAt);
 LUMO_RECORD_TYPE(WaitCase);
 
 namespace {
@@ -86,10 +90,37 @@ bool PlaysOnPurpose() {
                   [](const Ref<StorySceneView>& view) { return view->IsPlayingUnlocks(); });
 }
 
+// What a frame was spent on: the pause on purpose under way in it, if any.
+const char* PurposeOf(const WaitMarks::Frame& marks) {
+  if (marks.purpose) return marks.purpose;
+  return PlaysOnPurpose() ? "an unlock's presentation" : nullptr;
+}
+
+// "the wave's banner 0.50 s, the allies 0.13 s": seconds by name, in the order first met.
+using Durations = std::vector<std::pair<std::string, double>>;
+
+void AddTo(Durations& durations, const std::string& name, double seconds) {
+  if (const auto found = std::ranges::find(durations, name, &Durations::value_type::first); found != durations.end()) {
+    found->second += seconds;
+  } else {
+    durations.emplace_back(name, seconds);
+  }
+}
+
+std::string Describe(const Durations& durations) {
+  std::string text;
+  for (const auto& [name, seconds] : durations)
+    text += fmt::format("{}{} {:.2f} s", text.empty() ? "" : ", ", name, seconds);
+  return text;
+}
+
 // The client's side: the wait under way.
 class Tally {
  public:
-  Tally() : drawnBefore(RasterCache::DrawnCount()) { done.startedAt = SteadyMicroseconds(); }
+  Tally() : drawnBefore(RasterCache::DrawnCount()) {
+    done.startedAt = SteadyMicroseconds();
+    WaitMarks::TakeFrame();
+  }
 
   void Add(const Client::FrameCost& cost) {
     ++done.frames;
@@ -97,11 +128,16 @@ class Tally {
     done.transfers += cost.transfers;
     done.workers += cost.workers;
     done.main += cost.main;
-    if (PlaysOnPurpose()) done.onPurpose += cost.whole;
     for (int phase = 0; phase < FramePhases::kPhases; ++phase) phases[phase] += cost.phases[phase];
     const std::string scene = Scenes::ActiveName();
-    if (scenes.empty() || scenes.back().first != scene) scenes.emplace_back(scene, 0);
-    scenes.back().second += cost.whole;
+    AddTo(scenes, scene, cost.whole);
+    const WaitMarks::Frame marks = WaitMarks::TakeFrame();
+    if (const char* purpose = PurposeOf(marks)) {
+      done.onPurpose += cost.whole;
+      AddTo(purposes, purpose, cost.whole);
+    } else {
+      AddTo(work, marks.work ? marks.work : scene, cost.whole);
+    }
   }
 
   WaitCase Done(std::string row, std::string name) const {
@@ -110,8 +146,9 @@ class Tally {
     result.name = std::move(name);
     result.phases = DescribePhases(phases);
     result.pictures = RasterCache::DrawnCount() - drawnBefore;
-    for (const auto& [scene, seconds] : scenes)
-      result.scenes += fmt::format("{}{} {:.2f} s", result.scenes.empty() ? "" : ", ", scene, seconds);
+    result.scenes = Describe(scenes);
+    result.purposes = Describe(purposes);
+    result.work = Describe(work);
     return result;
   }
 
@@ -119,7 +156,9 @@ class Tally {
   WaitCase done;
   FramePhases::Tally phases{};
   // The seconds spent in each scene that was active, in turn.
-  std::vector<std::pair<std::string, double>> scenes;
+  Durations scenes;
+  Durations purposes;
+  Durations work;
   int64_t drawnBefore;
 };
 
@@ -265,15 +304,16 @@ std::string WhereTimeWent(const WaitCase& wait) {
   const double restful =
       std::max(0.0, wait.seconds - wait.onPurpose - wait.startUp - wait.transfers - wait.workers - wait.main);
   const std::string onPurpose =
-      wait.onPurpose > 0 ? fmt::format("; beside it, unlocks shown on purpose {:.2f} s", wait.onPurpose) : "";
+      wait.onPurpose > 0 ? fmt::format("; beside it, on purpose {:.2f} s ({})", wait.onPurpose, wait.purposes) : "";
   const std::string startUp =
       wait.startUp > 0 ? fmt::format("start-up before the first frame {:.2f} s, ", wait.startUp) : "";
   const std::string calls = wait.requests > 0 ? fmt::format(" ({} calls)", wait.requests) : "";
   return fmt::format(
       "slowest {}: {}{} frames; server {:.2f} s{}, workers {:.2f} s ({} pictures drawn), "
-      "main thread {:.2f} s (on its processor: {}), fades and pauses {:.2f} s{}; by scene: {}",
+      "main thread {:.2f} s (on its processor: {}), fades and pauses {:.2f} s{}; by scene: {}; the rest by what it "
+      "waited on: {}",
       wait.name, startUp, wait.frames, wait.transfers, calls, wait.workers, wait.pictures, wait.main,
-      wait.phases.empty() ? "-" : wait.phases, restful, onPurpose, wait.scenes);
+      wait.phases.empty() ? "-" : wait.phases, restful, onPurpose, wait.scenes, wait.work.empty() ? "-" : wait.work);
 }
 
 void ReportWaits(Supervisor&, Arguments& arguments) {
@@ -286,7 +326,13 @@ void ReportWaits(Supervisor&, Arguments& arguments) {
   });
   const auto slowest = std::ranges::max_element(cases, {}, Measured);
   if (slowest == cases.end()) throw Failure("No wait was timed");
-  PrintRow(arguments, Measured(*slowest), "s", Goal::AtMost, WhereTimeWent(*slowest));
+  std::string others;
+  for (const WaitCase& wait : cases) {
+    if (&wait == &*slowest) continue;
+    others += fmt::format("{}{} {:.2f} s", others.empty() ? "; the others: " : ", ", wait.name, Measured(wait));
+    if (wait.onPurpose > 0) others += fmt::format(" (and {:.2f} s on purpose)", wait.onPurpose);
+  }
+  PrintRow(arguments, Measured(*slowest), "s", Goal::AtMost, WhereTimeWent(*slowest) + others);
 }
 
 const Step<Supervisor> kSupervisorSteps[] = {{"measure wait", MeasureWait},
