@@ -14,6 +14,7 @@
 #include "core/device_options.h"
 #include "core/save/pref_store_key.h"
 #include "engine/render/camera.h"
+#include "engine/routine/wait_marks.h"
 #include "engine/storage/preferences.h"
 #include "kits/device/device.h"
 #include "kits/state_graph/state_graph.h"
@@ -56,6 +57,7 @@ void BattleManager::OnFirstFrame() {
 void BattleManager::OnDestroy() { device::KeepAwake(false); }
 
 Routine BattleManager::init() {
+  const WaitMarks::Working working("the battle's set-up");
   co_await Until([] { return TelmoMng::Instance()->IsLoggedIn(); });
   voiceMapper.Init();
   co_await Init();

@@ -11,6 +11,7 @@
 #include "battle/state/state_families.h"
 #include "battle/unit/unit_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/routine/wait_marks.h"
 #include "resource/sound/mdw_sound_mng.h"
 
 namespace Lumo {
@@ -48,7 +49,8 @@ Routine BattleWaveController::proceedNextWave(Ref<BattleManager> battleManager, 
 }
 
 Routine BattleWaveController::enemySetting(Ref<BattleManager> battleManager, SharedList<EnemyUnitData> enemyUnits) {
-  co_await Seconds(1);
+  co_await WaitMarks::Pause("the pause before a wave's enemies are set up", 1);
+  const WaitMarks::Working working("the enemies");
   isNotDisappear = seq::Any(enemyUnits, [](const auto& enemy) { return enemy->isNotDisappear; });
   enemyUnitManager->InitUnits(AsUnitData(enemyUnits), *battleManager);
   co_await Until([this] { return enemyUnitManager->isReady; });
@@ -115,7 +117,10 @@ Routine BattleWaveController::appearUnits(UnitList units, Callback<> afterAction
     unit->condition.ConditionEffectDispControl(false);
     unit->Object()->SetLocalPosition({});
   }
-  co_await AppearTogether(units, false);
+  {
+    const WaitMarks::OnPurpose entrance("the units' appear actions");
+    co_await AppearTogether(units, false);
+  }
   for (const UnitRef& unit : units) unit->condition.ConditionEffectDispControl(true);
   afterAction();
 }
@@ -137,7 +142,8 @@ void BattleWaveController::PlayIn(const Ref<Animator>& cutin, const char* state)
   cutin->SetActive(true);
   cutin->speed = GameSpeedContainer::Instance()->speedRatio;
   cutin->Play(state);
-  StartRoutine(animationEndAction(cutin, Method(this, &BattleWaveController::waveInAnimationFinished)));
+  StartRoutine(
+      animationEndAction(cutin, Method(this, &BattleWaveController::waveInAnimationFinished), "the wave's banner"));
 }
 
 void BattleWaveController::PlayOut(const Ref<Animator>& cutin, const char* state) {
@@ -145,7 +151,9 @@ void BattleWaveController::PlayOut(const Ref<Animator>& cutin, const char* state
   StartRoutine(animationEndAction(cutin, cutin->Guard([cutin] { cutin->SetActive(false); })));
 }
 
-Routine BattleWaveController::animationEndAction(Ref<Animator> animator, Callback<> action) {
+Routine BattleWaveController::animationEndAction(Ref<Animator> animator, Callback<> action, const char* purpose) {
+  std::optional<WaitMarks::OnPurpose> onPurpose;
+  if (purpose) onPurpose.emplace(purpose);
   co_await NextFrame();
   co_await While([&] { return animator->CurrentState().normalizedTime < 1; });
   action();

@@ -54,7 +54,8 @@ class BattleWaveController : public Component {
   void waveSwitchDirecting();
   void waveCutinAnimeOut() { PlayOut(WaveCutinAnim, "normal_out"); }
   void finalWaveCutinAnimeOut() { PlayOut(FinalWaveCutinAnim, "final_out"); }
-  Routine animationEndAction(Ref<Animator> animator, Callback<> action);
+  // A purpose names the animation as a pause on purpose, for the rows that time the waits.
+  Routine animationEndAction(Ref<Animator> animator, Callback<> action, const char* purpose = nullptr);
 
   Ref<UnitManager> allyUnitManager;
   Ref<UnitManager> enemyUnitManager;

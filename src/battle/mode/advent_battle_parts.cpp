@@ -10,6 +10,7 @@
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/skill_slot.h"
 #include "engine/animation/tween.h"
+#include "engine/routine/wait_marks.h"
 #include "engine/ui/ui_text.h"
 #include "screen/popup/popup_inner.h"
 #include "screen/popup/popup_manager.h"
@@ -35,7 +36,8 @@ int AdventWaveController::MaxWaveCount() const { return seq::Size(adventWaves); 
 // The next wave comes two seconds after the last one fell, in real time.
 void AdventWaveController::proceedNextWave() {
   const std::string background = adventWaves.at(currentWaveCount - 1)->backgroundImageName;
-  Tweens::DelayedCall(2, Guard([this, background] { StartWave(background); }), true);
+  StartRoutine(WaitMarks::Pause("the two seconds before a labyrinth's wave", 2, false),
+               Guard([this, background] { StartWave(background); }));
 }
 
 void AdventWaveController::StartWave(std::string backgroundImageName) {
@@ -96,7 +98,7 @@ Routine AdventWaveController::appearUnits(UnitList units, Callback<> afterAction
   const bool isFirstWave = currentWaveCount == 1;
   if (isFirstWave) {
     battle.StartEffectObject->SetActive(true);
-    co_await Seconds(1);
+    co_await WaitMarks::Pause("the labyrinth's opening effect", 1);
     enemyUnitManager->ShowAll();
   } else {
     units = UnitsWhere(units, [](const UnitRef& unit) { return !unit->IsPlayer(); });
@@ -104,7 +106,7 @@ Routine AdventWaveController::appearUnits(UnitList units, Callback<> afterAction
   if (IsLastWave()) battle.BossStatusPanel()->BossInfoDisplay(true);
   co_await BattleWaveController::appearUnits(std::move(units), [] {});
   if (isFirstWave) {
-    co_await Seconds(1);
+    co_await WaitMarks::Pause("the labyrinth's opening effect", 1);
     battle.StartEffectObject->SetActive(false);
   }
   afterAction();

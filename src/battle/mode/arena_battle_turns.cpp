@@ -31,6 +31,7 @@
 #include "core/save/pref_store_key.h"
 #include "data/player/records/arena_records.h"
 #include "engine/animation/animator.h"
+#include "engine/routine/wait_marks.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/ui_text.h"
 #include "presentation/creative/pvp_start_controller.h"
@@ -61,9 +62,9 @@ Routine ArenaBattleManager::startBattle() {
   ShowField(false);
   PvPStart->Object()->SetActive(true);
   LoadingScreen->SetActive(false);
-  co_await Seconds(PvPStart->BgmStartSeconds());
+  co_await WaitMarks::Pause("the versus presentation", PvPStart->BgmStartSeconds());
   MusicSwitchManager::StartBgm("bgm_arenabattle");
-  co_await Seconds(PvPStart->AnimationEndSeconds());
+  co_await WaitMarks::Pause("the versus presentation", PvPStart->AnimationEndSeconds());
 
   if (playerName && playerInfo) playerName->SetText(playerInfo->name);
   if (rivalName && rivalInfo) rivalName->SetText(rivalInfo->name);
@@ -75,7 +76,10 @@ Routine ArenaBattleManager::startBattle() {
   ShowField(true);
   NowState = SceneState::Battle;
   const UnitRef speaker = AllyUnitManager->PlayLeaderStartVoice(QuestWaveData::WaveType::Minion);
-  co_await While([speaker] { return speaker && speaker->voicePlayer->isPlaying; });
+  {
+    const WaitMarks::OnPurpose voice("the leader's start voice");
+    co_await While([speaker] { return speaker && speaker->voicePlayer->isPlaying; });
+  }
 
   AttackUnitTurnManager::Instance()->Reset();
   skillManager->skillPanelContainerController->RecastStart(true);

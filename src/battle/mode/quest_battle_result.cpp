@@ -17,6 +17,7 @@
 #include "core/debug.h"
 #include "data/entity/quest/quest_query.h"
 #include "data/save/temp_data_manager.h"
+#include "engine/routine/wait_marks.h"
 #include "engine/scene/host.h"
 #include "platform/native/adjust_tracking_logic.h"
 #include "resource/sound/mdw_sound_mng.h"
@@ -106,7 +107,10 @@ Routine QuestBattleManagerBase::Win() {
   co_await Until([this] { return questResultParameter != nullptr; });
   ReleaseResultBanner(*ResultWinAnim);
   StartRoutine(WaitForWinVoice(cueSheetName));
-  co_await WaitForAnimation(ResultWinAnim);
+  {
+    const WaitMarks::OnPurpose banner("the victory banner");
+    co_await WaitForAnimation(ResultWinAnim);
+  }
   NowState = SceneState::Transition;
 }
 
@@ -150,7 +154,7 @@ Routine QuestBattleManagerBase::Report(QuestBattleStatus status) {
 
 Routine QuestBattleManagerBase::CreateResultParameter(Shared<UpdateQuestBattleStatusRes> response) {
   co_await NextFrame();
-  co_await RealSeconds(0.5f);
+  co_await WaitMarks::Pause("the half second before the result's record", 0.5f, false);
   const auto result = MakeShared<QuestResultTransitionData>();
   for (const auto& wave : BattleData->questPart->questWaves)
     seq::Append(result->questDropRewardDataList, wave->questDropRewards);

@@ -2,6 +2,7 @@
 
 #include "base/seq.h"
 #include "engine/render/graphic.h"
+#include "engine/routine/wait_marks.h"
 #include "engine/scene/host.h"
 #include "outgame/tutorial/tutorial_view_manager.h"
 #include "screen/header/header_footer_controller.h"
@@ -107,7 +108,7 @@ void SceneChangeAnimationView::PlayOutAnim(Callback<> action) {
 }
 
 Routine SceneChangeAnimationView::FinishClosing(Callback<> action) {
-  co_await Seconds(ViewEntity::fAnimMoveDuration);
+  co_await WaitMarks::Pause("a screen's closing", ViewEntity::fAnimMoveDuration);
   FilterManager::Instance()->CanvasFilterView(false);
   action();
 }

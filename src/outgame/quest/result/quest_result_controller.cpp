@@ -14,6 +14,7 @@
 #include "data/player/records/deck_records.h"
 #include "data/player/user_repositories.h"
 #include "data/save/temp_data_manager.h"
+#include "engine/routine/wait_marks.h"
 #include "outgame/quest/auto_lap/auto_lap_logic.h"
 #include "outgame/quest/quest_logic.h"
 #include "outgame/quest/quest_screen.h"
@@ -44,7 +45,8 @@ void QuestResultController2::Initialize(const Shared<BaseInitialData>& data) {
   resultView->SetUIWin(true);
   resultView->SetUI(
       QuestResultViewData::Of(*Parameter, before, after, temp->SelectQuestSceneMstId, temp->SelectQuestPartNum));
-  CallAfter(1, Method(this, &QuestResultController2::PlayAnim));
+  StartRoutine(WaitMarks::Pause("the second before the result's sequence", 1),
+               Method(this, &QuestResultController2::PlayAnim));
 }
 
 void QuestResultController2::LoadLeaderCard() { resultView->SetUILvUpImage(LeaderCardImage()); }

@@ -47,6 +47,7 @@ void QuestResultView::Enter(EnumViewing step) {
 void QuestResultView::PlayAnim() {
   switch (enumViewing) {
     case EnumViewing::Title:
+      titleShowing.emplace("the result's title");
       return tweenTitle->PlayForward();
     case EnumViewing::ClearStamp:
       QuestScreen::PlaySe("se_menu_loginbonus", "menu_common");

@@ -2,9 +2,11 @@
 // taps move it on; at its end every tap goes to the controller.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/routine/wait_marks.h"
 #include "outgame/quest/result/quest_result_panels.h"
 
 namespace Lumo {
@@ -56,7 +58,10 @@ class QuestResultView : public Component {
 
  private:
   void Enter(EnumViewing step);
-  void EndAnimTitle() { Enter(EnumViewing::ClearStamp); }
+  void EndAnimTitle() {
+    titleShowing.reset();
+    Enter(EnumViewing::ClearStamp);
+  }
   void EndAnimClearStamp();
   void EndAnimBattleMission() { Enter(EnumViewing::Status); }
   void OfferFollow();
@@ -66,6 +71,7 @@ class QuestResultView : public Component {
   void Finish();
 
   Ref<Tweener> tweenTitle, tweenClearStamp;
+  std::optional<WaitMarks::OnPurpose> titleShowing;  // the sequence's opening, which takes no tap
   Ref<SceneObject> objTouchScreen, objWin, objLose;
   Ref<QuestResultBattleMissionIconsView> battleMissionIconsView;
   Ref<QuestResultMissionWindow> missionWindowView;
