@@ -3,16 +3,28 @@
 #include "base/seq.h"
 #include "battle/action/appear_actions.h"
 #include "battle/presentation/skill_animation_event.h"
+#include "battle/skill/music_switch_manager.h"
 #include "battle/unit/unit_bundles.h"
 #include "battle/unit/unit_loader.h"
+#include "engine/routine/wait_marks.h"
 #include "resource/sound/mdw_sound_mng.h"
 
 namespace Lumo {
 
 using Kind = UnitLoader::BundleKind;
 
+namespace {
+
+Routine LoadSongs(Ref<MusicSwitchManager> manager, SharedList<AllyUnitData> party) {
+  const WaitMarks::Working working("the music switch's songs");
+  co_await manager->LoadResources(std::move(party));
+}
+
+}  // namespace
+
 // A battle without cut-ins registers no cue sheets at all.
 Routine BattleLoading::readCueSheets(SharedList<UnitData>) {
+  const WaitMarks::Working working("the battle's cue sheets");
   co_await Until([] { return MdwSoundMng::IsInstanced() && MdwSoundMng::Instance()->IsSetup; });
   if (!hooks.IsOmmitCutinSkill()) {
     for (const std::string& name : seCueSheetNames) co_await MdwSoundMng::Instance()->RegistCueSheetSeCo(name);
@@ -20,30 +32,61 @@ Routine BattleLoading::readCueSheets(SharedList<UnitData>) {
   ground.isReadySound = true;
 }
 
+namespace {
+
+// A battle that omits its cut-ins loads none of their bundles.
+void AddUnits(UnitBundles& bundles, const SharedList<UnitData>& units, bool omitsCutins) {
+  bundles.Add(units);
+  if (!omitsCutins) return;
+  for (const auto& unit : units) {
+    for (const auto& skill : unit->AllSkills()) seq::Remove(bundles.skills, skill->cutinPrefabName);
+  }
+}
+
+BattleLoading::Kinds InLoadingOrder(std::vector<std::string> common, UnitBundles bundles,
+                                    std::vector<std::string> icons, std::vector<std::string> backgrounds) {
+  return {{std::move(common), Kind::Material},    {std::move(bundles.materials), Kind::Material},
+          {std::move(bundles.units), Kind::Unit}, {std::move(bundles.skills), Kind::Skill},
+          {std::move(icons), Kind::Icon},         {std::move(backgrounds), Kind::Background}};
+}
+
+}  // namespace
+
+BattleLoading::Kinds BattleLoading::KindsOf(const SharedList<UnitData>& units, std::vector<std::string> icons,
+                                            std::vector<std::string> backgrounds, bool omitsCutins) {
+  UnitBundles bundles;
+  AddUnits(bundles, units, omitsCutins);
+  return InLoadingOrder(kCommonMaterials, std::move(bundles), std::move(icons), std::move(backgrounds));
+}
+
+void BattleLoading::LoadAhead(Kinds kinds) {
+  AssetBundleLoader::Instance()->GetBundlesInOrder(std::move(kinds), [] {});
+}
+
 void BattleLoading::setAssetBundleNames(const SharedList<UnitData>& unitDataList, std::vector<std::string> iconNameList,
                                         std::vector<std::string> backgroundNameList) {
   UnitBundles bundles{materialAssetBundleNames, unitAssetBundleNames, skillAssetBundleNames};
-  bundles.Add(unitDataList);
+  AddUnits(bundles, unitDataList, hooks.IsOmmitCutinSkill());
   materialAssetBundleNames = bundles.materials;
   unitAssetBundleNames = bundles.units;
   skillAssetBundleNames = bundles.skills;
   iconAssetBundleNames = std::move(iconNameList);
   backgroundAssetBundleNames = std::move(backgroundNameList);
-  if (!hooks.IsOmmitCutinSkill()) return;
-  for (const auto& unit : unitDataList) {
-    for (const auto& skill : unit->AllSkills()) seq::Remove(skillAssetBundleNames, skill->cutinPrefabName);
-  }
 }
 
 Routine BattleLoading::loadAssetBundle() {
-  co_await UnitLoader::LoadBundles(commonMaterialAssetBundlesNames, Kind::Material);
-  co_await UnitLoader::LoadBundles(materialAssetBundleNames, Kind::Material);
-  co_await UnitLoader::LoadBundles(unitAssetBundleNames, Kind::Unit);
-  co_await UnitLoader::LoadBundles(skillAssetBundleNames, Kind::Skill);
-  co_await UnitLoader::LoadBundles(iconAssetBundleNames, Kind::Icon);
-  co_await UnitLoader::LoadBundles(backgroundAssetBundleNames, Kind::Background);
+  const WaitMarks::Working working("the battle's bundles");
+  co_await UnitLoader::LoadBundles(InLoadingOrder(
+      commonMaterialAssetBundlesNames, {materialAssetBundleNames, unitAssetBundleNames, skillAssetBundleNames},
+      iconAssetBundleNames, backgroundAssetBundleNames));
   ground.isAssetBundleLoaded = true;
 }
+
+void BattleLoading::StartLoadingSongs(SharedList<AllyUnitData> party) {
+  songsLoad = host.StartRoutine(LoadSongs(ground.musicSwitchManager, std::move(party)));
+}
+
+Routine BattleLoading::SongsLoaded() { co_await songsLoad; }
 
 // Its bundle is loaded, so the swap takes no time. A missing background leaves the field bare.
 void BattleLoading::ChangeBackground(const std::string& backgroundName) {
@@ -62,6 +105,7 @@ Routine BattleLoading::SkillPrefabSetup(SharedList<UnitData> units) {
 
 // One template a frame, so that many of them do not freeze the screen.
 Routine BattleLoading::SkillPrefabSetup(SharedList<SkillData> skills) {
+  const WaitMarks::Working working("the cut-ins' templates");
   for (const auto& skill : skills) {
     if (!skill || skill->cutinPrefabName.empty()) continue;
     ui::Node cutin = UnitLoader::LoadObject(skill->cutinPrefabName, skill->cutinPrefabName, Kind::Skill);

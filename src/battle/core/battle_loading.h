@@ -8,11 +8,22 @@
 
 #include "battle/core/battle_ground.h"
 #include "battle/core/battle_mode_hooks.h"
+#include "resource/loader/asset_bundle_loader.h"
 
 namespace Lumo {
 
 class BattleLoading {
  public:
+  using Kinds = std::vector<AssetBundleLoader::Kind>;
+
+  // The bundles that a battle of these units loads, kind by kind in the order it loads them, with the default common
+  // material; the modes list their units, icons and backgrounds as they do for setAssetBundleNames.
+  static Kinds KindsOf(const SharedList<UnitData>& units, std::vector<std::string> icons,
+                       std::vector<std::string> backgrounds, bool omitsCutins);
+  // Starts loading them while the screen before the battle closes. The battle then finds them loaded, each as the
+  // kind it lists it under; nothing pins them, so they go at the next change of screen if no battle comes.
+  static void LoadAhead(Kinds kinds);
+
   BattleLoading(BattleGround& ground, const BattleModeHooks& hooks, Component& host)
       : ground(ground), hooks(hooks), host(host) {}
 
@@ -21,6 +32,10 @@ class BattleLoading {
   void setAssetBundleNames(const SharedList<UnitData>& unitDataList, std::vector<std::string> iconNameList,
                            std::vector<std::string> backgroundNameList);
   Routine loadAssetBundle();
+  // The music switch's songs for the party, on the battle's component. Placing the units needs none of them, so the
+  // modes place their units while the songs load, and wait for both.
+  void StartLoadingSongs(SharedList<AllyUnitData> party);
+  Routine SongsLoaded();
   void ChangeBackground(const std::string& backgroundName);
   // Loads what the cut-ins of these skills need, so that their first use does not stall.
   Routine SkillPrefabSetup(SharedList<UnitData> units);
@@ -29,13 +44,16 @@ class BattleLoading {
   Routine playJingle(std::string jingleName, std::string afterBgmName);
 
   std::vector<std::string> seCueSheetNames = {"battle_common"};
-  std::vector<std::string> commonMaterialAssetBundlesNames = {"common_material"};
+  static inline const std::vector<std::string> kCommonMaterials = {"common_material"};
+  std::vector<std::string> commonMaterialAssetBundlesNames = kCommonMaterials;
   std::vector<std::string> materialAssetBundleNames;
   std::vector<std::string> unitAssetBundleNames;
   std::vector<std::string> skillAssetBundleNames;
-  std::vector<std::string> iconAssetBundleNames = {"stateicon"};
+  static inline const std::vector<std::string> kIcons = {"stateicon"};
+  std::vector<std::string> iconAssetBundleNames = kIcons;
   std::vector<std::string> backgroundAssetBundleNames;
   std::string currentBackgroundName;
+  RoutineHandle songsLoad;
 
  private:
   BattleGround& ground;

@@ -118,6 +118,8 @@ class BattleManager : public Component, public BattleModeHooks {
     loading.setAssetBundleNames(unitDataList, std::move(iconNameList), std::move(backgroundNameList));
   }
   Routine loadAssetBundle() { return loading.loadAssetBundle(); }
+  void StartLoadingSongs(SharedList<AllyUnitData> party) { loading.StartLoadingSongs(std::move(party)); }
+  Routine SongsLoaded() { return loading.SongsLoaded(); }
   void ChangeBackground(const std::string& backgroundName) { loading.ChangeBackground(backgroundName); }
   Routine SkillPrefabSetup(SharedList<UnitData> units) override { return loading.SkillPrefabSetup(std::move(units)); }
   Routine SkillPrefabSetup(SharedList<SkillData> skills) { return loading.SkillPrefabSetup(std::move(skills)); }

@@ -102,6 +102,7 @@ Routine AdventBattleManager::Init() {
 
   co_await LoadResources();
   co_await PlaceParty();
+  co_await SongsLoaded();
   AllyUnitManager->AdjustSortingOrder();
   const Lumo::AdventBattleData& battle = *AdventBattleData;
   if (!battle.adventWaves.empty()) MusicSwitchManager::StartBgm(battle.adventWaves.front()->bgmCue);
@@ -130,28 +131,43 @@ void AdventBattleManager::RefuseBattle(const std::string& reason) {
   LeaveBossBattle(reason, kTopScene);
 }
 
-// The party, the helper and every wave's enemies.
-SharedList<UnitData> AdventBattleManager::AllFighters() const {
-  SharedList<UnitData> units = AsUnitData(PartyAndFriend(*AdventBattleData->deck));
-  for (const auto& wave : AdventBattleData->adventWaves) seq::Append(units, wave->enemyUnits);
+SharedList<UnitData> AdventBattleManager::AllFighters(const Lumo::AdventBattleData& battle) {
+  SharedList<UnitData> units = AsUnitData(PartyAndFriend(*battle.deck));
+  for (const auto& wave : battle.adventWaves) seq::Append(units, wave->enemyUnits);
   return units;
 }
 
+std::vector<std::string> AdventBattleManager::Backgrounds(const Lumo::AdventBattleData& battle,
+                                                          std::vector<std::string> backgrounds) {
+  for (const auto& wave : battle.adventWaves) UnitBundles::AddName(backgrounds, wave->backgroundImageName);
+  return backgrounds;
+}
+
+// A record that cannot be read loads nothing ahead; the battle reports it.
+void AdventBattleManager::LoadBundlesAhead(const AdventParameter& parameter) {
+  if (!parameter.adventBattleData) return;
+  try {
+    const auto battle = Lumo::AdventBattleData::CreateFromServerData(*parameter.adventBattleData);
+    BattleLoading::LoadAhead(BattleLoading::KindsOf(AllFighters(*battle), BattleLoading::kIcons,
+                                                    Backgrounds(*battle, {}), battle->isOmmitCutinSkillAnimation));
+  } catch (const FormatError&) {
+  }
+}
+
 Routine AdventBattleManager::LoadResources() {
-  co_await readCueSheets(AllFighters());
+  co_await readCueSheets(AllFighters(*AdventBattleData));
   co_await While([this] { return isLoading; });
   if (AdventBattleData->isOmmitCutinSkillAnimation) isOmmitCutinSkill = true;
   Enemies().Init();
   co_await Until([this] { return EnemyUnitManager->GetUnitCount() == 0; });
   setAssetBundleNames();
   co_await loadAssetBundle();
-  co_await musicSwitchManager->LoadResources(PartyAndFriend(*AdventBattleData->deck));
+  StartLoadingSongs(PartyAndFriend(*AdventBattleData->deck));
 }
 
 void AdventBattleManager::setAssetBundleNames() {
-  std::vector<std::string> backgrounds = loading.backgroundAssetBundleNames;
-  for (const auto& wave : AdventBattleData->adventWaves) UnitBundles::AddName(backgrounds, wave->backgroundImageName);
-  setAssetBundleNames(AllFighters(), loading.iconAssetBundleNames, backgrounds);
+  setAssetBundleNames(AllFighters(*AdventBattleData), loading.iconAssetBundleNames,
+                      Backgrounds(*AdventBattleData, loading.backgroundAssetBundleNames));
 }
 
 // The helper stands after the last party member, and fights as one of them.

@@ -16,6 +16,7 @@
 namespace Lumo {
 
 class AdventBattleManager;
+class AdventParameter;
 class AdventBossStatusPanelController;
 class Animator;
 class ScorePanelController;
@@ -149,6 +150,8 @@ class AdventBattleManager : public BattleManager, public IBattleBackButtonInterf
       "アドベントバトル奥義演出スキップ設定が有効になっています\n変更する場合はオプションから変更できます";
 
   ui::Node Layout();
+  // Starts loading the bundles of the battle that the parameter holds, for the party screen to call as it closes.
+  static void LoadBundlesAhead(const AdventParameter& parameter);
 
   bool IsOmmitCutinSkill() const override { return isOmmitCutinSkill; }
   bool IsDuringTurnWaiting() const override;
@@ -203,7 +206,10 @@ class AdventBattleManager : public BattleManager, public IBattleBackButtonInterf
   void WireScene();
   bool ReadBattleData();
   void RefuseBattle(const std::string& reason);
-  SharedList<UnitData> AllFighters() const;
+  // The party, the helper and every wave's enemies; and the waves' backgrounds after `backgrounds`.
+  static SharedList<UnitData> AllFighters(const Lumo::AdventBattleData& battle);
+  static std::vector<std::string> Backgrounds(const Lumo::AdventBattleData& battle,
+                                              std::vector<std::string> backgrounds);
   Routine LoadResources();
   Routine PlaceParty();
   void applyAssistPartyEffect();

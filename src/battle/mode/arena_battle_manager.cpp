@@ -126,6 +126,7 @@ Routine ArenaBattleManager::Init() {
   isLimitedPassiveSkill = battle.limitedArena && battle.limitedArena->isLimitedPassiveSkill;
   co_await LoadResources();
   co_await PlaceUnits();
+  co_await SongsLoaded();
   PrepareFight();
   StartRoutine(startBattle());
 }
@@ -154,17 +155,37 @@ Routine ArenaBattleManager::LoadResources() {
   });
   setAssetBundleNames();
   co_await loadAssetBundle();
-  co_await musicSwitchManager->LoadResources(battle.playerDeck->allyUnits);
+  StartLoadingSongs(battle.playerDeck->allyUnits);
 }
 
-void ArenaBattleManager::setAssetBundleNames() {
-  const Lumo::ArenaBattleData& battle = *ArenaBattleData;
+// Both parties and the player's first sub unit.
+SharedList<UnitData> ArenaBattleManager::BundleUnits(const Lumo::ArenaBattleData& battle) {
   SharedList<UnitData> units = AsUnitData(battle.playerDeck->allyUnits);
   seq::Append(units, AsUnitData(battle.rivalDeck->allyUnits));
   if (!battle.playerDeck->subUnits.empty()) units.push_back(battle.playerDeck->subUnits.front());
-  std::vector<std::string> backgrounds = loading.backgroundAssetBundleNames;
+  return units;
+}
+
+std::vector<std::string> ArenaBattleManager::Backgrounds(const Lumo::ArenaBattleData& battle,
+                                                         std::vector<std::string> backgrounds) {
   UnitBundles::AddName(backgrounds, battle.arenaStage->backgroundImgName);
-  setAssetBundleNames(units, loading.iconAssetBundleNames, backgrounds);
+  return backgrounds;
+}
+
+void ArenaBattleManager::setAssetBundleNames() {
+  setAssetBundleNames(BundleUnits(*ArenaBattleData), loading.iconAssetBundleNames,
+                      Backgrounds(*ArenaBattleData, loading.backgroundAssetBundleNames));
+}
+
+// A record that cannot be read loads nothing ahead; the battle reports it.
+void ArenaBattleManager::LoadBundlesAhead(const PvpStartParameter& parameter) {
+  if (parameter.PvpBattleDataId <= 0) return;
+  try {
+    const auto battle = Lumo::ArenaBattleData::CreateFromParameterData(parameter);
+    BattleLoading::LoadAhead(BattleLoading::KindsOf(BundleUnits(*battle), BattleLoading::kIcons,
+                                                    Backgrounds(*battle, {}), battle->isOmmitCutinSkillAnimation));
+  } catch (const FormatError&) {
+  }
 }
 
 Routine ArenaBattleManager::PlaceUnits() {

@@ -22,6 +22,7 @@ namespace Lumo {
 
 class Animator;
 class PvPStartController;
+class PvpStartParameter;
 class SkillPanelPopupController;
 class SpecialAttack;
 class UiButton;
@@ -138,6 +139,9 @@ class RuleButtonlController : public Component {
 
 class ArenaBattleManager : public BattleManager {
  public:
+  // Starts loading the bundles of the battle that the parameter holds, for the party screen to call as it closes.
+  static void LoadBundlesAhead(const PvpStartParameter& parameter);
+
   static constexpr char PrefStoreBattleId[] = "ArenaBattle_BattleId";
   static constexpr char PrefStoreChallengeCupBattleId[] = "ArenaBattle_ChallengeCup_BattleId";
   static constexpr int BattleTurnNum = 98;
@@ -202,6 +206,9 @@ class ArenaBattleManager : public BattleManager {
   ArenaUnitManager& Allies() const;
   ArenaUnitManager& Rivals() const;
   void StoreBattleId();
+  static SharedList<UnitData> BundleUnits(const Lumo::ArenaBattleData& battle);
+  static std::vector<std::string> Backgrounds(const Lumo::ArenaBattleData& battle,
+                                              std::vector<std::string> backgrounds);
   Routine LoadResources();
   Routine PlaceUnits();
   void PrepareFight();

@@ -21,6 +21,7 @@
 #include "battle/unit/unit_manager.h"
 #include "core/localize/localize_manager.h"
 #include "core/lumo_shell.h"
+#include "engine/routine/wait_marks.h"
 #include "screen/loading/loading_tips_prefab.h"
 #include "screen/popup/popup_manager.h"
 
@@ -33,10 +34,13 @@ void QuestBattleManagerBase::OnCreate() {
 
 Routine QuestBattleManagerBase::Init() {
   LoadSaveData();
+  // The battle's own sounds need nothing from its record, so they are registered while it comes.
+  StartRoutine(readCueSheets({}));
   co_await InitBattleData();
   ShowTreasureCount();
   co_await LoadResources();
   co_await InitAllies();
+  co_await SongsLoaded();
   MusicSwitchManager::StartBgm(BattleData->questPart->questWaves.at(0)->bgmCue);
   co_await NextFrame();
 
@@ -64,6 +68,7 @@ void QuestBattleManagerBase::LoadSaveData() {
 }
 
 Routine QuestBattleManagerBase::InitBattleData() {
+  const WaitMarks::Working working("the battle's record");
   BattleDataId = QuestParameter::Instance()->questBattleDataId;
   QuestType = QuestParameter::Instance()->questType;
   isLoading = true;
@@ -101,13 +106,11 @@ void QuestBattleManagerBase::battleStartFailure() {
 }
 
 Routine QuestBattleManagerBase::LoadResources() {
-  SharedList<UnitData> voices = AllFighters(*BattleData);
-  seq::Append(voices, BattleData->deck->subUnits);
-  co_await readCueSheets(voices);
+  co_await Until([this] { return isReadySound; });
   EnemyUnitManager->AllClear();
   setAssetBundleNames();
   co_await loadAssetBundle();
-  co_await musicSwitchManager->LoadResources(PartyAndFriend(*BattleData->deck));
+  StartLoadingSongs(PartyAndFriend(*BattleData->deck));
 }
 
 void QuestBattleManagerBase::setAssetBundleNames() {
@@ -116,6 +119,7 @@ void QuestBattleManagerBase::setAssetBundleNames() {
 }
 
 Routine QuestBattleManagerBase::InitAllies() {
+  const WaitMarks::Working working("the allies");
   ReplaceUnitData();
   AllyUnitManager->InitUnits(AsUnitData(BattleData->deck->allyUnits), *this);
   co_await Until([this] { return AllyUnitManager->isReady; });
@@ -164,7 +168,7 @@ Routine QuestBattleManagerBase::BattleStart() {
   if (isOpening) {
     AllyUnitManager->PlayLeaderStartVoice(questWaveController->CurrentWaveType());
   } else {
-    co_await Seconds(1);
+    co_await WaitMarks::Pause("the pause before a later wave's battle", 1);
   }
   NowState = SceneState::Battle;
   AttackUnitTurnManager::Instance()->Reset();

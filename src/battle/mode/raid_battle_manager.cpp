@@ -24,6 +24,7 @@
 #include "core/constants/common_const.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
+#include "engine/routine/wait_marks.h"
 #include "engine/ui/ui_text.h"
 #include "screen/loading/loading_tips_prefab.h"
 #include "screen/scene/scene_loader.h"
@@ -104,6 +105,7 @@ Routine RaidBattleManager::Init() {
   damageCalculator->DamageUpRatio = battle.raidStage->damageUpRatio;
   co_await LoadResources();
   co_await PlaceUnits();
+  co_await SongsLoaded();
   SetRemnantHp();
   PrepareFight();
   StartRoutine(startBattle());
@@ -142,17 +144,36 @@ Routine RaidBattleManager::LoadResources() {
   co_await loadAssetBundle();
   SharedList<AllyUnitData> musicUnits = battle.deck->allyUnits;
   seq::Append(musicUnits, battle.deck->subUnits);
-  co_await musicSwitchManager->LoadResources(musicUnits);
+  StartLoadingSongs(musicUnits);
 }
 
 // The reserves load their own bundles.
+SharedList<UnitData> RaidBattleManager::BundleUnits(const Lumo::RaidBattleData& battle) {
+  SharedList<UnitData> units = AsUnitData(battle.deck->allyUnits);
+  seq::Append(units, battle.raidStage->enemyUnits);
+  return units;
+}
+
+std::vector<std::string> RaidBattleManager::Backgrounds(const Lumo::RaidBattleData& battle,
+                                                        std::vector<std::string> backgrounds) {
+  UnitBundles::AddName(backgrounds, battle.raidStage->backgroundImgName);
+  return backgrounds;
+}
+
 void RaidBattleManager::setAssetBundleNames() {
-  const RaidStageData& stage = *RaidBattleData->raidStage;
-  SharedList<UnitData> units = AsUnitData(RaidBattleData->deck->allyUnits);
-  seq::Append(units, stage.enemyUnits);
-  std::vector<std::string> backgrounds = loading.backgroundAssetBundleNames;
-  UnitBundles::AddName(backgrounds, stage.backgroundImgName);
-  setAssetBundleNames(units, loading.iconAssetBundleNames, backgrounds);
+  setAssetBundleNames(BundleUnits(*RaidBattleData), loading.iconAssetBundleNames,
+                      Backgrounds(*RaidBattleData, loading.backgroundAssetBundleNames));
+}
+
+// A record that cannot be read loads nothing ahead; the battle reports it.
+void RaidBattleManager::LoadBundlesAhead(const RaidParameter& parameter) {
+  if (!parameter.raidBattleData) return;
+  try {
+    const auto battle = Lumo::RaidBattleData::CreateFromServerData(*parameter.raidBattleData);
+    BattleLoading::LoadAhead(
+        BattleLoading::KindsOf(BundleUnits(*battle), BattleLoading::kIcons, Backgrounds(*battle, {}), false));
+  } catch (const FormatError&) {
+  }
 }
 
 Routine RaidBattleManager::PlaceUnits() {
@@ -217,7 +238,7 @@ Routine RaidBattleManager::startBattle() {
   EnemyUnitManager->HideAll();
   const RoutineHandle bannerIn = startAnimController->StartInAnim();
   PlayBattleSe("se_finalwave");
-  co_await Seconds(0.25f);
+  co_await WaitMarks::Pause("the quarter second of the raid's banner", 0.25f);
 
   raidStartEffectObject->SetActive(false);
   LoadingScreen->SetActive(false);

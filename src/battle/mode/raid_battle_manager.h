@@ -18,6 +18,7 @@ namespace Lumo {
 class Animator;
 class BattleSubUnitManager;
 class RaidBattleManager;
+class RaidParameter;
 class RaidBossStatusPanelController;
 class ScorePanelController;
 class UiText;
@@ -57,13 +58,14 @@ class RaidStartAnimController : public Component {
   RoutineHandle StartOutAnim();
   void PlayAnimation(const std::string& name);
   static Routine WaitEndAnimation(Ref<Animator> animator, Callback<> onAnimationEnd);
-
   Ref<Animator> startAnim;
 };
 
 class RaidBattleManager : public BattleManager, public IBattleBackButtonInterface {
  public:
   static constexpr char RemainingTurnFormat[] = "{0} TURN";
+  // Starts loading the bundles of the raid that the parameter holds, for the party screen to call as it closes.
+  static void LoadBundlesAhead(const RaidParameter& parameter);
 
   ui::Node Layout();
 
@@ -114,6 +116,9 @@ class RaidBattleManager : public BattleManager, public IBattleBackButtonInterfac
 
  private:
   bool ReadBattleData();
+  // The units whose bundles a raid loads, and its backgrounds after `backgrounds`.
+  static SharedList<UnitData> BundleUnits(const Lumo::RaidBattleData& battle);
+  static std::vector<std::string> Backgrounds(const Lumo::RaidBattleData& battle, std::vector<std::string> backgrounds);
   void RefuseBattle(const std::string& reason);
   Routine LoadResources();
   Routine PlaceUnits();

@@ -1,5 +1,6 @@
 #include "battle/unit/unit_loader.h"
 
+#include "base/seq.h"
 #include "base/strings.h"
 #include "battle/core/battle_manager.h"
 #include "battle/unit/ally_unit_controller.h"
@@ -40,12 +41,16 @@ UnitRef UnitLoader::CreateUnit(const Ref<SceneObject>& parent, const Shared<Unit
   return unit;
 }
 
-Routine UnitLoader::LoadBundles(std::vector<std::string> names, BundleKind type) {
-  if (names.empty()) co_return;
+Routine UnitLoader::LoadBundles(std::vector<AssetBundleLoader::Kind> kinds) {
+  if (seq::All(kinds, [](const auto& kind) { return kind.names.empty(); })) co_return;
   const Lifetime here;
   bool isLoaded = false;
-  AssetBundleLoader::Instance()->GetMultiBundle(names, here.Guard([&] { isLoaded = true; }), type);
+  AssetBundleLoader::Instance()->GetBundlesInOrder(std::move(kinds), here.Guard([&] { isLoaded = true; }));
   co_await Until([&] { return isLoaded; });
+}
+
+Routine UnitLoader::LoadBundles(std::vector<std::string> names, BundleKind type) {
+  return LoadBundles({{std::move(names), type}});
 }
 
 }  // namespace Lumo

@@ -22,7 +22,8 @@ struct UnitLoader {
   // mirrored.
   static Ref<GeneralUnitController> CreateUnit(const Ref<SceneObject>& parent, const Shared<UnitData>& record,
                                                BattleManager& battle, bool isEnemySide = false);
-  // Loads the bundles, downloading them first when needed.
+  // Loads the bundles, downloading them first when needed, each name as the first kind that lists it.
+  static Routine LoadBundles(std::vector<AssetBundleLoader::Kind> kinds);
   static Routine LoadBundles(std::vector<std::string> names, BundleKind type);
 };
 

@@ -2,6 +2,7 @@
 
 #include "api/endpoints/limited_arena_api.h"
 #include "battle/data/battle_parameters.h"
+#include "battle/mode/arena_battle_manager.h"
 #include "core/localize/localize_manager.h"
 #include "data/entity/arena_entities.h"
 #include "data/entity/party/quest_party_singleton.h"
@@ -42,6 +43,7 @@ void Enter(const Ref<BaseController>& screen, int64_t battleId, const LimitedAre
                                                     .FieldRuleInvalidData = res.LimitedArenaFieldRuleInvalidData,
                                                     .LimitedSkills = res.LimitedArenaSkillInvalidData,
                                                     .BattleDetailData = res.BattleDetailData});
+  ArenaBattleManager::LoadBundlesAhead(*battle);
   const Callback<> load = Unowned([] {
     Release();
     Scenes::Load(kArenaBattleScene);

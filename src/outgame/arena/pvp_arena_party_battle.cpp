@@ -3,6 +3,7 @@
 #include "api/answer.h"
 #include "api/endpoints/pvp_api.h"
 #include "battle/data/battle_parameters.h"
+#include "battle/mode/arena_battle_manager.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
 #include "data/entity/arena_entities.h"
@@ -65,6 +66,7 @@ void EnterBattle(const Shared<PvpBattleRes>& res) {
   battle->PvpPlayerInfo = entry->PlayerInfo;
   battle->PvpOpponentInfo = entry->OpponentInfo;
   TempDataManager::Instance()->SetBattleArenaRedBadge(false);
+  ArenaBattleManager::LoadBundlesAhead(*battle);
   const auto editor = SceneLoader::FindController(SceneName::PvpParty);
   const Callback<> load = Unowned([] {
     TutorialViewManager::Instance()->SetActive(false);

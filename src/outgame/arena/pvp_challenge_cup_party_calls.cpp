@@ -4,6 +4,7 @@
 #include "api/endpoints/challenge_cup_api.h"
 #include "base/seq.h"
 #include "battle/data/battle_parameters.h"
+#include "battle/mode/arena_battle_manager.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
 #include "data/entity/arena_entities.h"
@@ -51,6 +52,7 @@ void EnterBattle(const Shared<ChallengeCupBattleRes>& res) {
   battle->PvpPlayerInfo = entry.PlayerInfo;
   battle->PvpOpponentInfo = entry.OpponentInfo;
   battle->LimitedArena = nullptr;
+  ArenaBattleManager::LoadBundlesAhead(*battle);
   const auto editor = SceneLoader::FindController(SceneName::PvpParty);
   const Callback<> load = Unowned([] {
     TutorialViewManager::Instance()->SetActive(false);

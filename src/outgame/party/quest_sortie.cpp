@@ -2,13 +2,18 @@
 
 #include "api/endpoints/quest_api.h"
 #include "api/records/quest_records.h"
+#include "battle/core/battle_loading.h"
 #include "battle/data/battle_local_save_utility.h"
 #include "battle/data/battle_parameters.h"
+#include "battle/unit/unit_bundles.h"
 #include "core/constants/common_const.h"
 #include "core/localize/localize_manager.h"
 #include "core/save/player_mng.h"
 #include "data/entity/quest/quest_result_data_entity.h"
+#include "data/master/card_repositories.h"
 #include "data/master/quest_part_repositories.h"
+#include "data/player/card_repositories.h"
+#include "data/player/deck_repositories.h"
 #include "data/save/save_entries.h"
 #include "data/save/temp_data_manager.h"
 #include "engine/scene/scenes.h"
@@ -63,7 +68,33 @@ EnemyAttributeLogic QuestSortie::Enemies(int partNum) const {
   return QuestEnemyAttributeLogic(QuestSceneMstId, partNum);
 }
 
+namespace {
+
+// The members' figures and materials, with the common material and the state icons: what the battle will load first
+// for the party, each as the kind it lists it under. Its enemies, cut-ins and backgrounds come with its record.
+void LoadPartyBundlesAhead(int deckDataId) {
+  std::vector<std::string> materials, figures;
+  for (const auto& slot : DeckCardDataModelRepository::Instance()->GetCardByDeckDataId(deckDataId)) {
+    if (slot->cardIndex != CommonConst::CARDINDEX_GEAR) continue;
+    const auto card = CardDataModelRepository::Instance()->GetCardDataById(slot->cardDataId);
+    const auto master = card ? CardMstModelRepository::Instance()->GetByCardId(card->cardMstId) : nullptr;
+    const auto serial = master ? CardSerialMstModelRepository::Instance()->GetBySerial(master->serial) : nullptr;
+    if (!serial) continue;
+    UnitBundles::AddName(materials, serial->materialName);
+    UnitBundles::AddName(figures, serial->prefabName);
+  }
+  using Kind = AssetBundleLoader::BundleDataType;
+  BattleLoading::LoadAhead({{BattleLoading::kCommonMaterials, Kind::Material},
+                            {std::move(materials), Kind::Material},
+                            {std::move(figures), Kind::Unit},
+                            {BattleLoading::kIcons, Kind::Icon}});
+}
+
+}  // namespace
+
+// The party's bundles load during the call and the screen's closing.
 Routine QuestSortie::CheckForBattleParameter(Ref<BaseController> screen, Battle battle) {
+  LoadPartyBundlesAhead(battle.deckDataId);
   co_await NextFrame();
   const auto onAnswer = screen->Guard([this, screen, battle](const Shared<QuestToBattleDataRes>& res) {
     res->isSuccess ? EnterBattle(*screen, battle, res->questBattleDataId) : LeaveRefused(res->error);

@@ -5,6 +5,7 @@
 #include "api/retry_manager.h"
 #include "base/seq.h"
 #include "battle/data/battle_parameters.h"
+#include "battle/mode/raid_battle_manager.h"
 #include "core/constants/common_const.h"
 #include "core/constants/ui_messages.h"
 #include "core/localize/localize_manager.h"
@@ -182,6 +183,7 @@ void RaidPartyController::EnterRaidBattle(const Shared<StartRaidBattleRes>& res)
   parameter->raidBattleDataId = res->raidBattleDataId;
   parameter->raidBattleData = res->raidBattleData;
   parameter->cp = Param()->UseStamina;
+  RaidBattleManager::LoadBundlesAhead(*parameter);
   TempDataManager::Instance()->SetUrgentQuestRedBadge(false);
   AdjustTrackingLogic::SendOnRaidBattle();
   SceneCloseAnim(Unowned([] {

@@ -3,6 +3,7 @@
 #include "api/answer.h"
 #include "api/endpoints/world_boss_api.h"
 #include "battle/data/battle_parameters.h"
+#include "battle/mode/advent_battle_manager.h"
 #include "core/localize/localize_manager.h"
 #include "data/player/card_repositories.h"
 #include "data/player/user_repositories.h"
@@ -94,6 +95,7 @@ void WorldBossPartyController::OnClickGoBattle() {
                                        parameter->wordBossBattleDataId = res->worldBossBattleDataId;
                                        parameter->adventBattleData = res->adventBattleData;
                                        parameter->beforeUserData = before;
+                                       AdventBattleManager::LoadBundlesAhead(*parameter);
                                        AdjustTrackingLogic::SendOnWorldBossBattle();
                                        SceneCloseAnim(Unowned([] {
                                          PartyScreen::SetBusy(false);

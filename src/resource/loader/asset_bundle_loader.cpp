@@ -46,7 +46,11 @@ void AssetBundleLoader::GetBundle(const std::string& name, Callback<> callback, 
 }
 
 void AssetBundleLoader::GetMultiBundle(std::vector<std::string> names, Callback<> callback, BundleDataType type) {
-  StartRoutine(LoadMultiBundle(std::move(names), callback, type));
+  GetBundlesInOrder({{std::move(names), type}}, std::move(callback));
+}
+
+void AssetBundleLoader::GetBundlesInOrder(std::vector<Kind> kinds, Callback<> callback) {
+  StartRoutine(LoadMultiBundle(std::move(kinds), std::move(callback)));
 }
 
 RoutineHandle AssetBundleLoader::GetDownloadedBundle(const std::string& name, Callback<void(bool)> callback,
@@ -61,12 +65,16 @@ Routine AssetBundleLoader::DownLoadAssetBundleAndGetFilePath(std::string name,
   callback(LocalPathOf(name));
 }
 
-Routine AssetBundleLoader::LoadMultiBundle(std::vector<std::string> names, Callback<> callback, BundleDataType type) {
+// Each load claims its name as it starts, so the loads are started in the kinds' order and a later kind that lists
+// the name waits for the first one's load.
+Routine AssetBundleLoader::LoadMultiBundle(std::vector<Kind> kinds, Callback<> callback) {
   std::vector<RoutineHandle> loads;
-  for (const std::string& name : names) {
-    if (name.empty() || !GetBundleList(type)) continue;
-    loads.push_back(StartRoutine(LoadBundleAsync(name, type, true)));
-    co_await Until([] { return ResourceUtil::NumStartedInstalls() <= CommonConst::RESOURCE_DOWNLOAD_MULTIPLE_NUM; });
+  for (const Kind& kind : kinds) {
+    for (const std::string& name : kind.names) {
+      if (name.empty() || !GetBundleList(kind.type)) continue;
+      loads.push_back(StartRoutine(LoadBundleAsync(name, kind.type, true)));
+      co_await Until([] { return ResourceUtil::NumStartedInstalls() <= CommonConst::RESOURCE_DOWNLOAD_MULTIPLE_NUM; });
+    }
   }
   co_await While([&] { return seq::Any(loads, [](const RoutineHandle& load) { return load.IsRunning(); }); });
   callback();

@@ -16,6 +16,11 @@ class AssetBundleLoader : public SingletonSceneAgent<AssetBundleLoader> {
  public:
   enum class BundleDataType { Material, Unit, Skill, Icon, Background, Gacha, Top, Bat, Adv, RichSpine, UI };
   using BundleList = SharedList<BundleInfo>;
+  // Bundles of one kind.
+  struct Kind {
+    std::vector<std::string> names;
+    BundleDataType type;
+  };
 
   // Null for a value that is no kind.
   BundleList* GetBundleList(BundleDataType type);
@@ -28,6 +33,9 @@ class AssetBundleLoader : public SingletonSceneAgent<AssetBundleLoader> {
   // The callback also comes when a load has failed; that is logged.
   void GetBundle(const std::string& name, Callback<> callback, BundleDataType type);
   void GetMultiBundle(std::vector<std::string> names, Callback<> callback, BundleDataType type);
+  // Several kinds' bundles with one callback. A name that two kinds list goes to the first, as though each kind had
+  // waited for the one before it; only the files' reads overlap.
+  void GetBundlesInOrder(std::vector<Kind> kinds, Callback<> callback);
   // Downloads nothing, unless the file proves damaged: it is then fetched again, once. The callback is told whether
   // the bundle is loaded.
   RoutineHandle GetDownloadedBundle(const std::string& name, Callback<void(bool)> callback, BundleDataType type);
@@ -47,7 +55,7 @@ class AssetBundleLoader : public SingletonSceneAgent<AssetBundleLoader> {
   void OnDestroy() override;
 
  private:
-  Routine LoadMultiBundle(std::vector<std::string> names, Callback<> callback, BundleDataType type);
+  Routine LoadMultiBundle(std::vector<Kind> kinds, Callback<> callback);
   Routine LoadDownloadedBundle(std::string name, Callback<void(bool)> callback, BundleDataType type);
   Routine LoadBundleAsync(std::string name, BundleDataType type, bool download);
   // A failure is logged, unless `mayRefetch` and the file is damaged on disk: the caller then fetches it again.

@@ -4,6 +4,7 @@
 #include "api/records/challenge_cup_records.h"
 #include "base/seq.h"
 #include "battle/data/battle_parameters.h"
+#include "battle/mode/arena_battle_manager.h"
 #include "core/localize/localize_manager.h"
 #include "data/entity/arena_entities.h"
 #include "data/entity/party/quest_party_singleton.h"
@@ -135,6 +136,7 @@ void PartyBattleStart::EnterArenaBattle(const Shared<ChallengeCupBattleRes>& res
   battle->PvpPlayerInfo = cup->PlayerInfo;
   battle->PvpOpponentInfo = cup->OpponentInfo;
   battle->LimitedArena = nullptr;
+  ArenaBattleManager::LoadBundlesAhead(*battle);
   screen.SceneCloseAnim([] {
     TutorialViewManager::Instance()->SetActive(false);
     Scenes::Load("ArenaBattle");
