@@ -154,6 +154,26 @@ TEST_F(Loaders, ASecondBundleRequestWaitsAFailedOneIsTriedAgainAndPinsOutlastThe
   EXPECT_FALSE(loader->AssetLoad("sky", Kind::Unit));
 }
 
+// The loads overlap, but the loader lets only a few installs start at once: were each kind started apart, the second
+// would claim the shared name while the first still waited its turn.
+TEST_F(Loaders, KindsLoadedTogetherGiveANameThatTwoListToTheFirst) {
+  std::map<std::string, std::string> files;
+  for (const char* name : {"a", "b", "c", "d", "shared", "e"})
+    files["Asset/Bundle/" + std::string(name)] = PictureBundle(name, 1);
+  Publish(files);
+  const auto loader = AssetBundleLoader::Instance();
+  int callbacks = 0;
+  loader->GetBundlesInOrder({{{"a", "b", "c", "d", "shared"}, Kind::Material}, {{"shared", "e"}, Kind::Unit}},
+                            Guard([&] { ++callbacks; }));
+  RunFor(1);
+  EXPECT_EQ(callbacks, 1);
+  EXPECT_TRUE(loader->AssetLoad("shared", Kind::Material));
+  EXPECT_FALSE(loader->AssetLoad("shared", Kind::Unit));
+  for (const char* name : {"a", "b", "c", "d"}) EXPECT_TRUE(loader->AssetLoad(name, Kind::Material)) << name;
+  EXPECT_TRUE(loader->AssetLoad("e", Kind::Unit));
+  EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(Loaders, PlainFilesLoadAndDamagedOnesEndInALoggedFailure) {
   Publish({{"a.png", Png(5)},
            {"bad.png", "no picture"},
