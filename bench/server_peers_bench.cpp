@@ -27,6 +27,7 @@
 #include "api/records/user_records.h"
 #include "base/format.h"
 #include "bench/stranger.h"
+#include "server/frame/held_bytes.h"
 #include "tests/support/tls_peer.h"
 
 namespace Lumo {
@@ -901,7 +902,7 @@ BENCHMARK(SmallRequestsHeldBesideAPlayer)->Iterations(1)->Unit(benchmark::kMilli
 
 // 14,000 strangers who each open a TLS connection, make a call, and call again on it every 3 s to keep it, opening it
 // again once it is closed, for 20 s: past the server's bound on connections, those that have idled longest are closed
-// for newcomers, so the server holds no more than its bound, and a player who connects meanwhile is served, never
+// for newcomers, so the server grows by no more than its bound, and a player who connects meanwhile is served, never
 // left in the backlog. What the server holds, and what it keeps 30 s after the strangers have gone.
 struct IdleCrowdFigures {
   PlayersFigures players;
@@ -918,7 +919,8 @@ struct IdleCrowdFigures {
   }
 };
 
-constexpr int kIdleCrowd = 14'000, kMostConnections = 8192;
+constexpr int kIdleCrowd = 14'000;
+constexpr int kMostConnections = static_cast<int>(Server::HeldBytes::kMostConnections);
 
 IdleCrowdFigures IdleCrowd(const std::filesystem::path& program) {
   constexpr int kThreads = 16;
@@ -979,15 +981,90 @@ IdleCrowdFigures IdleCrowd(const std::filesystem::path& program) {
 void IdleConnectionsPastTheBoundBesideAPlayer(benchmark::State& state) {
   constexpr double kMostKeptMegabytes = 50;
   const IdleCrowdFigures figures = MeasureBoth(state, IdleCrowd);
+  constexpr double kBoundMegabytes = Server::HeldBytes::kMost >> 20;
   if (figures.openedAtEnd > kMostConnections || figures.players.Failed() > 0 ||
-      figures.afterMb - figures.beforeMb >= kMostKeptMegabytes)
-    state.SkipWithError((Format("{0} strangers were still open; {1} of the players' calls failed; 30 s after, the "
-                                "server keeps {2} MB more",
-                                figures.openedAtEnd, figures.players.Failed(), figures.afterMb - figures.beforeMb) +
+      figures.peakMb - figures.beforeMb > kBoundMegabytes || figures.afterMb - figures.beforeMb >= kMostKeptMegabytes)
+    state.SkipWithError((Format("{0} strangers were still open; {1} of the players' calls failed; the server grew by "
+                                "{2} MB at most, and 30 s after keeps {3} MB more",
+                                figures.openedAtEnd, figures.players.Failed(), figures.peakMb - figures.beforeMb,
+                                figures.afterMb - figures.beforeMb) +
                          Described(state.counters))
                             .c_str());
 }
 BENCHMARK(IdleConnectionsPastTheBoundBesideAPlayer)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// What a connection holds at its most outside what its requests and answers hold, as the bound on connections counts
+// it: 1,000 peers send their TLS hello and stall once the server has written its part, then 1,000 make their handshakes
+// and send all but the last byte of a record of 16 KB. What the server's resident memory grows by for each.
+struct MostHeldFigures {
+  double stalledKb = 0, halfRecordKb = 0;
+
+  benchmark::UserCounters Counters(const std::string& prefix) const {
+    return {{prefix + "stalled_handshake_kb", stalledKb},
+            {prefix + "half_record_kb", halfRecordKb},
+            {prefix + "counted_kb", static_cast<double>(Server::HeldBytes::kConnectionBytes >> 10)}};
+  }
+};
+
+// A TLS hello, as a client that then waits for the server writes it.
+std::string HelloOf(SSL_CTX& context) {
+  SSL* tls = SSL_new(&context);
+  BIO* written = BIO_new(BIO_s_mem());
+  SSL_set_bio(tls, BIO_new(BIO_s_mem()), written);
+  SSL_connect(tls);
+  char* bytes = nullptr;
+  const long size = BIO_get_mem_data(written, &bytes);
+  std::string hello(bytes, static_cast<size_t>(std::max(size, 0L)));
+  SSL_free(tls);
+  return hello;
+}
+
+MostHeldFigures WhatConnectionsHold(const std::filesystem::path& program) {
+  constexpr int kPeers = 1000, kOpeners = 8;
+  constexpr auto kSettle = std::chrono::milliseconds(700);
+  ServerProcess server(1, program);
+  TlsClient client;
+  MostHeldFigures figures;
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  double before = server.Megabytes("VmRSS:");
+  {
+    const std::string hello = HelloOf(*client.context);
+    SilentPeers peers(server.Port(), kPeers);
+    for (const int socket : peers.sockets) send(socket, hello.data(), hello.size(), MSG_NOSIGNAL);
+    std::this_thread::sleep_for(kSettle);
+    figures.stalledKb = (server.Megabytes("VmRSS:") - before) * 1024 / static_cast<double>(peers.sockets.size());
+  }
+  // The stalled handshakes end at their deadline.
+  std::this_thread::sleep_for(std::chrono::seconds(4));
+  before = server.Megabytes("VmRSS:");
+  {
+    std::vector<std::unique_ptr<TlsPeer>> peers(kPeers);
+    std::vector<std::thread> openers;
+    // A record header announcing 16,401 bytes, and all of them but the last.
+    const std::string halfRecord = std::string("\x17\x03\x03\x40\x11", 5) + std::string(16'400, '\0');
+    for (int opener = 0; opener < kOpeners; ++opener) {
+      openers.emplace_back([&, opener] {
+        for (int index = opener; index < kPeers; index += kOpeners) {
+          peers[index] = std::make_unique<TlsPeer>(*client.context, server.Port());
+          peers[index]->SendBelowTls(halfRecord);
+        }
+      });
+    }
+    for (std::thread& opener : openers) opener.join();
+    std::this_thread::sleep_for(kSettle);
+    figures.halfRecordKb = (server.Megabytes("VmRSS:") - before) * 1024 / kPeers;
+  }
+  return figures;
+}
+
+void WhatAConnectionHoldsAtItsMost(benchmark::State& state) {
+  const MostHeldFigures figures = MeasureBoth(state, WhatConnectionsHold);
+  constexpr double kCountedKb = Server::HeldBytes::kConnectionBytes >> 10;
+  if (figures.stalledKb > kCountedKb || figures.halfRecordKb > kCountedKb)
+    state.SkipWithError(
+        ("a connection holds more than the bound on connections counts for it" + Described(state.counters)).c_str());
+}
+BENCHMARK(WhatAConnectionHoldsAtItsMost)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A burst of 3,000 TLS connections, each of which makes a call and then idles: what an idle connection costs, taken
 // once the first 500 have come, well within the time they may idle, and what the server keeps 30 s after they have

@@ -2,11 +2,14 @@
 
 namespace Lumo::Server {
 
-void HandshakeTurns::Take(std::function<void()> start) {
+void HandshakeTurns::Take(std::function<void()> start, bool isResumed) {
   {
     const std::lock_guard lock(mutex);
     if (running >= most || !waiting.empty()) {
-      waiting.push_back(std::move(start));
+      if (isResumed)
+        waiting.push_front(std::move(start));
+      else
+        waiting.push_back(std::move(start));
       return;
     }
     ++running;

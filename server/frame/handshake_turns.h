@@ -17,8 +17,9 @@ class HandshakeTurns {
   explicit HandshakeTurns(size_t most) : most(most) {}
 
   // Runs the start now if a turn is free, else once the turns of all who came before it have begun; the handshake
-  // calls Done as it ends.
-  void Take(std::function<void()> start);
+  // calls Done as it ends. A handshake that goes on after its peer has answered a question of the server's took its
+  // turn in its order already, and goes on before those that wait.
+  void Take(std::function<void()> start, bool isResumed = false);
   void Done();
   // Drops those that wait.
   void Clear();

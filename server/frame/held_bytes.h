@@ -2,12 +2,12 @@
 // never from what a head announces. The bound is in two parts. Each connection has a room of its own, kept for it from
 // its arrival to its end, which no other connection can take: a head and a body of a few kilobytes, or a small answer,
 // fit in it. What a connection's request or answer holds beyond its room comes from the common part, which all share
-// and past which requests are refused. The front takes no more connections than the rooms leave the common part, so a
-// crowd of strangers, however they spread what they hold, leaves a player's small call its room. Every peer here comes
+// and past which requests are refused. The front takes no more connections than the bound holds beside the common part,
+// each with its room and with what it holds outside the shares at its most, so that a crowd of strangers, however they
+// spread what they hold, leaves a player's small call its room and the server within the bound. Every peer here comes
 // from the loopback address, so a share per address would tell no stranger from a player.
 #pragma once
 
-#include <algorithm>
 #include <atomic>
 #include <cstddef>
 
@@ -19,6 +19,12 @@ class HeldBytes {
  public:
   static constexpr size_t kMost = 256 << 20;
   static constexpr size_t kRoomBytes = 16 << 10;
+  static constexpr size_t kCommonBytes = 128 << 20;
+  // What a connection holds outside its shares at its most, as the server's resident memory grows with connections:
+  // midway through its handshake, 47 KB; once made, 21 KB idle, and a TLS record of 16 KB more half read, and another
+  // on its way out while its peer does not read its answer, 54 KB; its socket and objects are among them.
+  static constexpr size_t kConnectionBytes = 56 << 10;
+  static constexpr size_t kMostConnections = (kMost - kCommonBytes) / (kRoomBytes + kConnectionBytes);
   // A share that held this much has its freed memory handed back to the system once it goes.
   static constexpr size_t kTrimAfterBytes = 256 << 10;
 
@@ -66,9 +72,7 @@ class HeldBytes {
     size_t most = 0;  // the most it has counted, for the trim
   };
 
-  // The common part is what the bound leaves beside the rooms of so many connections.
-  HeldBytes(MemoryTrim& trim, size_t connections, size_t bound = kMost, size_t roomBytes = kRoomBytes)
-      : trim(trim), common(bound - std::min(bound, connections * roomBytes)) {}
+  explicit HeldBytes(MemoryTrim& trim, size_t common = kCommonBytes) : trim(trim), common(common) {}
 
   // What the shares hold in the common part.
   size_t Common() const { return held; }

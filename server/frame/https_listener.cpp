@@ -1,24 +1,23 @@
-// The HTTPS front: Boost.Beast's HTTP/1 parser over Asio's TLS stream, the one file of the server that sees them, and
-// each peer's connection from its arrival to its end. Asio runs every connection on as many threads as the machine has
-// cores, each connection on a strand of its own. What is ours is the policy over it: a deadline on each operation, the
-// strict head, whole requests only to the workers, what is held counted against its bound as it comes, the bound on
-// connections, and the lingering close after a refusal.
+// The HTTPS front: Boost.Beast's HTTP/1 parser over OpenSSL on Asio's sockets, the one file of the server that sees
+// them, and each peer's connection from its arrival to its end. Asio runs every connection on as many threads as the
+// machine has cores, each connection on a strand of its own. What is ours is the policy over it: a deadline on each
+// operation, the strict head, whole requests only to the workers, what is held counted against its bound as it comes,
+// the bound on connections, and the lingering close after a refusal.
 #include "server/frame/https_listener.h"
 
+#include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <sys/resource.h>
 
+#include <boost/asio/defer.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
-#include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/parser.hpp>
-#include <boost/beast/ssl/ssl_stream.hpp>
 #include <chrono>
 #include <csignal>
 #include <list>
@@ -60,11 +59,10 @@ constexpr std::string_view kBusy =
     "The server holds as much as it may for the requests and answers on their way. Try again in a moment.";
 // A connection that waits for a request reads into a small buffer; one whose request has begun, a few kilobytes at a
 // time, so that a small call stays within its connection's room, and a whole TLS record at a time once its body is
-// larger than the room; one that has just come, its peer's hello.
+// larger than the room.
 constexpr size_t kIdleReadBytes = 1 << 10;
 constexpr size_t kSmallReadBytes = 4 << 10;
 constexpr size_t kReadBytes = 16 << 10;
-constexpr size_t kHelloBytes = 2 << 10;
 // Descriptors that the process keeps beside its connections: its store, its content files, its log.
 constexpr size_t kOtherDescriptors = 100;
 // What is read and dropped at a time in the lingering close.
@@ -94,6 +92,7 @@ void RaiseOpenFileLimit() {
 // As many connections as asked, and fewer where the process may not open as many files: a peer past the bound is then
 // closed at once rather than left in the backlog while the listener waits for a descriptor.
 size_t MostConnections(size_t asked) {
+  asked = std::min(asked, HeldBytes::kMostConnections);
   rlimit limit{};
   if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return asked;
   return std::min(asked,
@@ -103,16 +102,18 @@ size_t MostConnections(size_t asked) {
 // A handshake's turn, which it holds while the server does its part: until its first flight is written, with the
 // signature in it, or until the handshake ends before. What comes after waits on the peer, whom a stranger may make as
 // slow as its deadline lets it: a turn held over that wait left the players' hellos waiting behind peers who do
-// nothing.
+// nothing. A hello that the server asks again for, with a key share that it takes, gives back its turn as the question
+// is written, and takes another for the hello that answers it, ahead of those that wait, which came after it.
 struct HeldTurn {
   HandshakeTurns* turns = nullptr;
+  bool isAskedAgain = false;
 
   void Release() {
     if (turns) std::exchange(turns, nullptr)->Done();
   }
 };
 
-// Where a connection's TLS state points to its turn: Asio keeps the state's own pointer for itself.
+// Where a connection's TLS state points to its turn.
 int TurnIndex() {
   static const int index = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
   return index;
@@ -121,10 +122,214 @@ int TurnIndex() {
 // Told of each step of a handshake, on the connection's strand, within the handshake's own operation.
 void ReleaseTheTurnOnceTheServersPartIsWritten(const SSL* ssl, int where, int) {
   if ((where & SSL_CB_LOOP) == 0) return;
+  auto* turn = static_cast<HeldTurn*>(SSL_get_ex_data(ssl, TurnIndex()));
+  if (!turn) return;
   // A full handshake of TLS 1.2 ends the server's first flight with its hello done; every other, with its finished.
+  // One that comes to wait for what the client sends before its finished has asked for another hello.
   const OSSL_HANDSHAKE_STATE state = SSL_get_state(ssl);
-  if (state != TLS_ST_SW_SRVR_DONE && state != TLS_ST_SW_FINISHED) return;
-  if (auto* turn = static_cast<HeldTurn*>(SSL_get_ex_data(ssl, TurnIndex()))) turn->Release();
+  if (state == TLS_ST_SW_SRVR_DONE || state == TLS_ST_SW_FINISHED) return turn->Release();
+  if (state == TLS_ST_EARLY_DATA && turn->turns) {
+    turn->isAskedAgain = true;
+    turn->Release();
+  }
+}
+
+// What OpenSSL writes is kept for the connection to send, up to about two records at a time.
+constexpr size_t kMostOutgoingBytes = 32 << 10;
+
+// OpenSSL's output, taken into the string that the connection sends from.
+BIO_METHOD* OutgoingMethod() {
+  static BIO_METHOD* const method = [] {
+    BIO_METHOD* made = BIO_meth_new(BIO_get_new_index() | BIO_TYPE_SOURCE_SINK, "outgoing");
+    BIO_meth_set_write_ex(made, [](BIO* bio, const char* bytes, size_t size, size_t* written) {
+      auto& outgoing = *static_cast<std::string*>(BIO_get_data(bio));
+      BIO_clear_retry_flags(bio);
+      if (outgoing.size() >= kMostOutgoingBytes) {
+        BIO_set_retry_write(bio);
+        return 0;
+      }
+      outgoing.append(bytes, size);
+      *written = size;
+      return 1;
+    });
+    BIO_meth_set_ctrl(made, [](BIO*, int command, long, void*) -> long { return command == BIO_CTRL_FLUSH ? 1 : 0; });
+    BIO_meth_set_create(made, [](BIO* bio) {
+      BIO_set_init(bio, 1);
+      return 1;
+    });
+    return made;
+  }();
+  return method;
+}
+
+// A connection's TLS. OpenSSL reads the socket itself, once Asio has seen that something has come, and writes into a
+// string that Asio sends: Asio's own TLS stream kept two buffers of a record and a pair of 17 KB buffers between the
+// two, 68 KB a connection, idle or not, where OpenSSL alone gives back its buffers whenever it holds no part of a
+// record. Asio reads and writes speculatively, so that what comes or drains just before it is asked to wait is not
+// missed, as it would be by a plain wait on the socket. Each operation ends through the connection's strand, never
+// within its start, so that records that have all come at once, however many, are taken one turn after another.
+class TlsSocket {
+ public:
+  TlsSocket(tcp::socket& socket, SSL_CTX& context) : socket(socket), ssl(SSL_new(&context), SSL_free) {
+    if (!ssl) throw std::bad_alloc();
+    BIO* incoming = BIO_new_socket(socket.native_handle(), BIO_NOCLOSE);
+    BIO* out = BIO_new(OutgoingMethod());
+    if (!incoming || !out) {
+      BIO_free(incoming);
+      BIO_free(out);
+      throw std::bad_alloc();
+    }
+    BIO_set_data(out, &outgoing);
+    SSL_set_bio(ssl.get(), incoming, out);
+    SSL_set_accept_state(ssl.get());
+  }
+
+  SSL* Native() const { return ssl.get(); }
+
+  // Each handler is called with the error, or none. Before the handshake goes on with what its peer has sent, it is
+  // given to the pause, which runs it when it may go on.
+  template <class Handler>
+  void Handshake(Handler handler, std::function<void(std::function<void()>)> pause) {
+    pauseOnIncoming = std::move(pause);
+    Drive([this](size_t&) { return SSL_do_handshake(ssl.get()); },
+          [this, handler = std::move(handler)](const beast::error_code& error, size_t) mutable {
+            pauseOnIncoming = nullptr;
+            handler(error);
+          });
+  }
+
+  // The handler is called with the error and the bytes read.
+  template <class Handler>
+  void ReadSome(asio::mutable_buffer space, Handler handler) {
+    Drive([this, space](size_t& read) { return SSL_read_ex(ssl.get(), space.data(), space.size(), &read); },
+          std::move(handler));
+  }
+
+  // Writes the bytes in whole; they must stay as they are until the handler is called.
+  template <class Handler>
+  void Write(std::vector<asio::const_buffer> pieces, Handler handler) {
+    WriteFrom(std::move(pieces), 0,
+              [handler = std::move(handler)](const beast::error_code& error, size_t) mutable { handler(error); });
+  }
+
+  // Sends the TLS close, without waiting for the peer's.
+  template <class Handler>
+  void Shutdown(Handler handler) {
+    Drive(
+        [this](size_t&) {
+          const int result = SSL_shutdown(ssl.get());
+          return result >= 0 ? 1 : result;
+        },
+        [handler = std::move(handler)](const beast::error_code& error, size_t) mutable { handler(error); });
+  }
+
+ private:
+  // Runs the step, which returns what its OpenSSL call does, until it is done or fails; what it wrote is sent before
+  // it is done and before it waits for the peer.
+  template <class Step, class Handler>
+  void Drive(Step step, Handler handler) {
+    // OpenSSL's errors are kept for each thread: one left by another connection would read as this one's.
+    ERR_clear_error();
+    // A closed socket's descriptor may be another connection's by now.
+    if (!socket.is_open()) return Finish(std::move(handler), asio::error::bad_descriptor);
+    size_t bytes = 0;
+    const int result = step(bytes);
+    const int error = result == 1 ? SSL_ERROR_NONE : SSL_get_error(ssl.get(), result);
+    if (!outgoing.empty() && (error == SSL_ERROR_NONE || error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE))
+      return Send([this, step = std::move(step), handler = std::move(handler), error,
+                   bytes](const beast::error_code& failed) mutable {
+        if (failed) return Finish(std::move(handler), failed);
+        if (error == SSL_ERROR_NONE) return Finish(std::move(handler), {}, bytes);
+        Drive(std::move(step), std::move(handler));
+      });
+    switch (error) {
+      case SSL_ERROR_NONE:
+        return Finish(std::move(handler), {}, bytes);
+      case SSL_ERROR_WANT_READ:
+        return AwaitIncoming(std::move(step), std::move(handler));
+      case SSL_ERROR_ZERO_RETURN:
+        return Finish(std::move(handler), asio::error::eof);
+      default:
+        return Finish(std::move(handler), asio::error::connection_reset);
+    }
+  }
+
+  // Sends what OpenSSL wrote; the next step is told of the error, or none.
+  template <class Next>
+  void Send(Next next) {
+    sending = std::move(outgoing);
+    outgoing = {};
+    asio::async_write(socket, asio::buffer(sending),
+                      [this, next = std::move(next)](const beast::error_code& error, size_t) mutable {
+                        sending = {};
+                        next(error);
+                      });
+  }
+
+  // Waits for something to come, without taking it: OpenSSL reads it.
+  template <class Step, class Handler>
+  void AwaitIncoming(Step step, Handler handler) {
+    socket.async_receive(
+        asio::buffer(&peeked, 1), tcp::socket::message_peek,
+        [this, step = std::move(step), handler = std::move(handler)](const beast::error_code& error, size_t) mutable {
+          if (error) return Finish(std::move(handler), error);
+          if (!pauseOnIncoming) return Drive(std::move(step), std::move(handler));
+          pauseOnIncoming([this, step, handler] { Drive(step, handler); });
+        });
+  }
+
+  template <class Handler>
+  void WriteFrom(std::vector<asio::const_buffer> pieces, size_t next, Handler handler) {
+    while (next < pieces.size() && pieces[next].size() == 0) ++next;
+    if (next == pieces.size()) return Finish(std::move(handler), {});
+    const asio::const_buffer piece = pieces[next];
+    Drive([this, piece](size_t& written) { return SSL_write_ex(ssl.get(), piece.data(), piece.size(), &written); },
+          [this, pieces = std::move(pieces), next, handler = std::move(handler)](const beast::error_code& error,
+                                                                                 size_t) mutable {
+            if (error) return handler(error, 0);
+            WriteFrom(std::move(pieces), next + 1, std::move(handler));
+          });
+  }
+
+  // Deferred, as what follows on the same thread, rather than posted, which would wake another for it.
+  template <class Handler>
+  void Finish(Handler handler, beast::error_code error, size_t bytes = 0) {
+    asio::defer(socket.get_executor(),
+                [handler = std::move(handler), error, bytes]() mutable { handler(error, bytes); });
+  }
+
+  tcp::socket& socket;
+  std::unique_ptr<SSL, decltype(&SSL_free)> ssl;
+  std::string outgoing, sending;
+  char peeked = 0;
+  std::function<void(std::function<void()>)> pauseOnIncoming;  // while the handshake lasts
+};
+
+// A hello longer than a record is refused once read: OpenSSL takes one of up to 128 KB, and keeps the buffer that it
+// grew for it until the handshake ends, after the turn, for as long as the peer stalls. The hellos of clients are of a
+// few hundred bytes to a few kilobytes.
+constexpr size_t kMostHelloBytes = 16 << 10;
+
+size_t HelloBytes(SSL* ssl) {
+  const unsigned char* part = nullptr;
+  size_t bytes = 2 + 32 + 1 + SSL_client_hello_get0_session_id(ssl, &part) + 2 +
+                 SSL_client_hello_get0_ciphers(ssl, &part) + 1 + SSL_client_hello_get0_compression_methods(ssl, &part);
+  int* types = nullptr;
+  size_t count = 0;
+  if (SSL_client_hello_get1_extensions_present(ssl, &types, &count) != 1) return bytes;
+  for (size_t index = 0; index < count; ++index) {
+    size_t extension = 0;
+    SSL_client_hello_get0_ext(ssl, static_cast<unsigned>(types[index]), &part, &extension);
+    bytes += 4 + extension;
+  }
+  OPENSSL_free(types);
+  return bytes;
+}
+
+int RefuseALongHello(SSL* ssl, int* alert, void*) {
+  if (HelloBytes(ssl) <= kMostHelloBytes) return SSL_CLIENT_HELLO_SUCCESS;
+  *alert = SSL_AD_DECODE_ERROR;
+  return SSL_CLIENT_HELLO_ERROR;
 }
 
 // A request's body that holds what has come of it, as the connection reserves it: Beast's string body reserves the
@@ -244,7 +449,7 @@ class HttpsListener::Front {
         std::function<HttpResponse(const HttpRequest&)> answer, const FrontLimits& limits)
       : tls(MakeContext(certificateFile, keyFile)),
         mostConnections(MostConnections(limits.connections)),
-        held(trim, mostConnections),
+        held(trim),
         turns(limits.handshakes > 0 ? limits.handshakes : std::max(2u, std::thread::hardware_concurrency() / 2)),
         acceptor(io),
         rest(io),
@@ -271,11 +476,18 @@ class HttpsListener::Front {
  private:
   class Connection;
 
-  static asio::ssl::context MakeContext(const std::filesystem::path& certificateFile,
-                                        const std::filesystem::path& keyFile) {
-    asio::ssl::context context(asio::ssl::context::tls_server);
-    SSL_CTX* native = context.native_handle();
+  using TlsContext = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
+
+  static TlsContext MakeContext(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile) {
+    TlsContext context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+    if (!context) throw std::runtime_error("cannot make the server's TLS context");
+    SSL_CTX* native = context.get();
     SSL_CTX_set_min_proto_version(native, TLS1_2_VERSION);
+    // The key exchange on the two curves that are cheap to compute, whatever the system's settings prefer: P-384 costs
+    // the server 20 times what they do, and made a flood of handshakes 20 times as heavy. A client that offers another
+    // first is asked again for one of these, which every client of TLS 1.3 has.
+    if (SSL_CTX_set1_groups_list(native, "X25519:P-256") != 1)
+      throw std::runtime_error("cannot set the server's key exchange");
     SSL_CTX_set_options(native, SSL_OP_NO_RENEGOTIATION);
     // Buffers go back while a connection idles.
     SSL_CTX_set_mode(native, SSL_MODE_RELEASE_BUFFERS);
@@ -283,7 +495,11 @@ class HttpsListener::Front {
     static constexpr unsigned char kSessionContext[] = "lumo";
     SSL_CTX_set_session_id_context(native, kSessionContext, sizeof kSessionContext - 1);
     SSL_CTX_set_num_tickets(native, 1);
+    // The tickets hold the sessions to resume, so the server keeps none: its cache would hold a session for each full
+    // handshake of TLS 1.2, 20,000 of them for five minutes, outside every bound.
+    SSL_CTX_set_session_cache_mode(native, SSL_SESS_CACHE_OFF);
     SSL_CTX_set_info_callback(native, ReleaseTheTurnOnceTheServersPartIsWritten);
+    SSL_CTX_set_client_hello_cb(native, RefuseALongHello, nullptr);
     if (SSL_CTX_use_certificate_chain_file(native, certificateFile.c_str()) != 1 ||
         SSL_CTX_use_PrivateKey_file(native, keyFile.c_str(), SSL_FILETYPE_PEM) != 1 ||
         SSL_CTX_check_private_key(native) != 1)
@@ -302,12 +518,15 @@ class HttpsListener::Front {
       throw std::runtime_error("cannot listen on port " + std::to_string(wantedPort));
   }
 
+  using Waiting = std::list<std::weak_ptr<Connection>>;
+
   void Accept();
-  // Whether a connection that has just come may stay: under the bound, or once the one that has idled longest has been
-  // told to go in its place.
+  // Whether a connection that has just come may stay: under the bound, or once the one that has waited longest on its
+  // peer has been told to go in its place.
   bool Admit();
-  // A connection that waits for its peer's next request may be closed for a newcomer; one that is busy may not.
-  void Idles(const std::shared_ptr<Connection>& connection);
+  // A connection that waits on its peer, for its next request, the rest of a request or the rest of its handshake, may
+  // be closed for a newcomer; one that the server works for may not.
+  void Waits(const std::shared_ptr<Connection>& connection);
   void Works(Connection& connection);
   void Leaves(Connection& connection);
 
@@ -325,13 +544,13 @@ class HttpsListener::Front {
   // On a worker's thread.
   void Serve(const std::shared_ptr<Connection>& connection, std::shared_ptr<HeldRequest> request);
 
-  asio::ssl::context tls;
+  TlsContext tls;
   const size_t mostConnections;
   MemoryTrim trim;
   HeldBytes held;
-  std::mutex connectionsMutex;  // guards the two below and each connection's place among the idle
+  std::mutex connectionsMutex;  // guards the two below and each connection's place among those that wait
   size_t connections = 0;
-  std::list<std::weak_ptr<Connection>> idle;  // the one that has idled longest first
+  Waiting waiting;  // the one that has waited longest on its peer first
   HandshakeTurns turns;
   Context io;
   tcp::acceptor acceptor;
@@ -348,25 +567,33 @@ class HttpsListener::Front {
 class HttpsListener::Front::Connection : public std::enable_shared_from_this<Connection> {
  public:
   Connection(Front& front, tcp::socket arrived)
-      : front(front), executor(arrived.get_executor()), arriving(std::move(arrived)), share(front.held, room) {}
+      : front(front),
+        executor(arrived.get_executor()),
+        socket(std::move(arrived)),
+        deadline(executor),
+        share(front.held, room) {}
 
-  // Its TLS state, some 70 KB, goes back to the system with the others of a burst.
+  // Its TLS state goes back to the system with the others of a burst.
   ~Connection() {
     front.Leaves(*this);
-    if (stream) front.trim.Ask();
+    if (tls) front.trim.Ask();
   }
 
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
 
-  // The peer's hello is read below TLS, so that a peer who says nothing holds no TLS state, and is handed to the
-  // handshake once its turn comes.
+  // The handshake waits for the peer's hello to come, so that a peer who says nothing holds no TLS state, and takes
+  // its turn once it has.
   void Start() {
-    arriving->expires_after(kHandshakeTime);
-    arriving->async_read_some(
-        buffer.prepare(kHelloBytes), [self = shared_from_this()](const beast::error_code& error, size_t read) {
+    beast::error_code error;
+    socket.non_blocking(true, error);
+    if (error) return Close();
+    ExpireAfter(kHandshakeTime);
+    // Asio receives speculatively, where a plain wait would miss what came just before it.
+    socket.async_receive(
+        asio::buffer(&peeked, 1), tcp::socket::message_peek,
+        [self = shared_from_this()](const beast::error_code& error, size_t) {
           if (error) return self->Close();
-          self->buffer.commit(read);
           self->front.turns.Take([self] { asio::post(self->executor, [self] { self->Handshake(); }); });
         });
   }
@@ -383,27 +610,43 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
   }
 
   HeldBytes::Room room;  // before the shares that use it
-  // Under the front's lock: whether it counts among the front's connections, and its place among the idle ones.
+  // Under the front's lock: whether it counts among the front's connections, and its place among those that wait on
+  // their peers.
   bool isCounted = true;
-  std::optional<std::list<std::weak_ptr<Connection>>::iterator> idleAt;
+  std::optional<Waiting::iterator> waitsAt;
 
  private:
-  beast::tcp_stream& Lowest() { return stream ? beast::get_lowest_layer(*stream) : *arriving; }
+  // Closes the connection once the time has passed, unless another deadline is given before.
+  void ExpireAfter(Clock::duration time) {
+    deadline.expires_after(time);
+    deadline.async_wait([connection = weak_from_this()](const beast::error_code& error) {
+      if (error) return;
+      if (auto self = connection.lock()) self->Close();
+    });
+  }
 
   std::string_view Buffered() const { return {static_cast<const char*>(buffer.data().data()), buffer.data().size()}; }
 
   void Handshake() {
-    stream.emplace(std::move(*arriving), front.tls);
-    arriving.reset();
     turn.turns = &front.turns;
-    SSL_set_ex_data(stream->native_handle(), TurnIndex(), &turn);
-    stream->async_handshake(asio::ssl::stream_base::server, buffer.data(),
-                            [self = shared_from_this()](const beast::error_code& error, size_t) {
-                              self->turn.Release();
-                              if (error) return self->Close();
-                              self->buffer.consume(self->buffer.size());
-                              self->WaitForRequest();
-                            });
+    if (!socket.is_open()) return turn.Release();
+    tls.emplace(socket, *front.tls);
+    SSL_set_ex_data(tls->Native(), TurnIndex(), &turn);
+    front.Waits(shared_from_this());
+    tls->Handshake(
+        [self = shared_from_this()](const beast::error_code& error) {
+          self->turn.Release();
+          if (error) return self->Close();
+          self->front.Works(*self);
+          self->WaitForRequest();
+        },
+        [connection = weak_from_this()](std::function<void()> goOn) {
+          const auto self = connection.lock();
+          if (!self) return;
+          if (!std::exchange(self->turn.isAskedAgain, false)) return goOn();
+          self->turn.turns = &self->front.turns;
+          self->front.turns.Take([self, goOn = std::move(goOn)] { asio::post(self->executor, goOn); }, true);
+        });
   }
 
   void WaitForRequest() {
@@ -413,15 +656,16 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
       return Take();
     }
     buffer.shrink_to_fit();
-    Lowest().expires_after(std::chrono::seconds(kIdleSeconds));
-    front.Idles(shared_from_this());
+    ExpireAfter(std::chrono::seconds(kIdleSeconds));
+    front.Waits(shared_from_this());
     ReadSome(kIdleReadBytes);
   }
 
   // A request's first byte has come.
   void Begin() {
     isReading = true;
-    Lowest().expires_after(kRequestTime);
+    ExpireAfter(kRequestTime);
+    front.Waits(shared_from_this());
   }
 
   // What the connection holds for the request on its way, counted against the bound; false, with the request refused,
@@ -438,7 +682,7 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
   void ReadSome(size_t bytes) {
     const auto space = buffer.prepare(bytes);
     if (!Count(BodyCapacity())) return;
-    stream->async_read_some(space, [self = shared_from_this()](const beast::error_code& error, size_t read) {
+    tls->ReadSome(space, [self = shared_from_this()](const beast::error_code& error, size_t read) {
       if (!self->isReading) self->front.Works(*self);
       if (error) return self->Close();
       self->buffer.commit(read);
@@ -494,11 +738,10 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
   }
 
   void SendContinue() {
-    asio::async_write(*stream, asio::buffer(kContinue),
-                      [self = shared_from_this()](const beast::error_code& error, size_t) {
-                        if (error) return self->Close();
-                        self->Take();
-                      });
+    tls->Write({asio::buffer(kContinue)}, [self = shared_from_this()](const beast::error_code& error) {
+      if (error) return self->Close();
+      self->Take();
+    });
   }
 
   void Serve() {
@@ -512,6 +755,7 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
   }
 
   void EndRequest() {
+    front.Works(*this);
     reading.reset();
     head.reset();
     isReading = false;
@@ -529,17 +773,15 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
 
   void Send(std::shared_ptr<HeldAnswer> answer) {
     sending = std::move(answer);
-    Lowest().expires_after(kRequestTime + TravelTime(sending->head.size() + sending->body.size()));
-    // Not a std::array: Asio's walk over an array of two gives the TLS stream an empty buffer before the body, which
-    // Beast takes for the end of what there is to write.
-    const std::vector buffers{asio::buffer(std::as_const(sending->head)), asio::buffer(std::as_const(sending->body))};
-    asio::async_write(*stream, buffers, [self = shared_from_this()](const beast::error_code& error, size_t) {
-      const bool closes = self->sending->closes;
-      self->sending.reset();
-      if (error) return self->Close();
-      if (closes) return self->CloseLingering();
-      self->WaitForRequest();
-    });
+    ExpireAfter(kRequestTime + TravelTime(sending->head.size() + sending->body.size()));
+    tls->Write({asio::buffer(std::as_const(sending->head)), asio::buffer(std::as_const(sending->body))},
+               [self = shared_from_this()](const beast::error_code& error) {
+                 const bool closes = self->sending->closes;
+                 self->sending.reset();
+                 if (error) return self->Close();
+                 if (closes) return self->CloseLingering();
+                 self->WaitForRequest();
+               });
   }
 
   // The lingering close: the TLS close goes after the refusal without waiting for the peer's, then the end of what
@@ -548,32 +790,37 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
   void CloseLingering() {
     EndRequest();
     buffer = beast::flat_buffer();
-    Lowest().expires_after(kClosingTime);
-    SSL_set_shutdown(stream->native_handle(), SSL_RECEIVED_SHUTDOWN);
-    stream->async_shutdown([self = shared_from_this()](const beast::error_code& error) {
+    ExpireAfter(kClosingTime);
+    SSL_set_shutdown(tls->Native(), SSL_RECEIVED_SHUTDOWN);
+    tls->Shutdown([self = shared_from_this()](const beast::error_code& error) {
       if (error) return self->Close();
       beast::error_code ignored;
-      self->Lowest().socket().shutdown(tcp::socket::shutdown_send, ignored);
+      self->socket.shutdown(tcp::socket::shutdown_send, ignored);
       self->Drop();
     });
   }
 
   void Drop() {
-    Lowest().async_read_some(buffer.prepare(kDroppedBytes),
-                             [self = shared_from_this()](const beast::error_code& error, size_t) {
-                               if (error) return self->Close();
-                               self->Drop();
-                             });
+    socket.async_read_some(buffer.prepare(kDroppedBytes),
+                           [self = shared_from_this()](const beast::error_code& error, size_t) {
+                             if (error) return self->Close();
+                             self->Drop();
+                           });
   }
 
   // Ends every operation of the connection; it goes once their handlers have run.
-  void Close() { Lowest().close(); }
+  void Close() {
+    beast::error_code ignored;
+    socket.close(ignored);
+  }
 
   Front& front;
   asio::any_io_executor executor;
-  std::optional<beast::tcp_stream> arriving;  // until its handshake begins
-  HeldTurn turn;  // while its handshake does the server's part, before the TLS state that points to it
-  std::optional<beast::ssl_stream<beast::tcp_stream>> stream;
+  tcp::socket socket;
+  char peeked = 0;  // the first byte of the hello, left for the handshake
+  asio::steady_timer deadline;
+  HeldTurn turn;                 // while its handshake does the server's part, before the TLS state that points to it
+  std::optional<TlsSocket> tls;  // from its handshake on
   beast::flat_buffer buffer;
   HeldBytes::Share share;  // what the request on its way holds
   bool isReading = false;  // its first byte has come
@@ -611,10 +858,10 @@ bool HttpsListener::Front::Admit() {
       return true;
     }
     // One that is going already leaves its place to its own end.
-    for (auto each = idle.begin(); !evicted && each != idle.end(); ++each) evicted = each->lock();
+    for (auto each = waiting.begin(); !evicted && each != waiting.end(); ++each) evicted = each->lock();
     if (!evicted) return false;
-    idle.erase(*evicted->idleAt);
-    evicted->idleAt.reset();
+    waiting.erase(*evicted->waitsAt);
+    evicted->waitsAt.reset();
     // The newcomer takes its place in the count at once, so that the count never passes the bound.
     evicted->isCounted = false;
   }
@@ -622,22 +869,22 @@ bool HttpsListener::Front::Admit() {
   return true;
 }
 
-void HttpsListener::Front::Idles(const std::shared_ptr<Connection>& connection) {
+void HttpsListener::Front::Waits(const std::shared_ptr<Connection>& connection) {
   const std::lock_guard lock(connectionsMutex);
-  if (!connection->isCounted) return;
-  connection->idleAt = idle.insert(idle.end(), connection);
+  if (!connection->isCounted || connection->waitsAt) return;
+  connection->waitsAt = waiting.insert(waiting.end(), connection);
 }
 
 void HttpsListener::Front::Works(Connection& connection) {
   const std::lock_guard lock(connectionsMutex);
-  if (connection.idleAt) idle.erase(*connection.idleAt);
-  connection.idleAt.reset();
+  if (connection.waitsAt) waiting.erase(*connection.waitsAt);
+  connection.waitsAt.reset();
 }
 
 void HttpsListener::Front::Leaves(Connection& connection) {
   const std::lock_guard lock(connectionsMutex);
-  if (connection.idleAt) idle.erase(*connection.idleAt);
-  connection.idleAt.reset();
+  if (connection.waitsAt) waiting.erase(*connection.waitsAt);
+  connection.waitsAt.reset();
   if (connection.isCounted) --connections;
 }
 

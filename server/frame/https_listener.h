@@ -4,7 +4,8 @@
 // worker; handshakes take turns, so that one who floods it with them leaves the others served. Each operation of a
 // connection has a deadline of its own: its handshake, its wait for a request, its request in whole, its answer's
 // travel and its close. What unfinished requests and unsent answers hold is counted as it is held, against one bound,
-// and the connections are bounded in number: at the bound, the one that has idled longest makes room for a newcomer.
+// and the connections are bounded in number, so that what they hold stays within it too: at the bound, the one that has
+// waited longest on its peer, idle, in a request or in its handshake, makes room for a newcomer.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "server/frame/held_bytes.h"
 #include "server/frame/http_message.h"
 
 namespace Lumo::Server {
@@ -21,9 +23,9 @@ struct FrontLimits {
   // Handshakes that do the server's part at once; 0 for half as many as the machine has cores, so that the other
   // threads read and write the connections that have made theirs.
   size_t handshakes = 0;
-  // Connections at once, and fewer where the process may open fewer files. Their rooms take half of what requests and
-  // answers may hold (held_bytes.h).
-  size_t connections = 8192;
+  // Connections at once, and fewer where the process may open fewer files: at most as many as the bound on what the
+  // front holds has room for (held_bytes.h).
+  size_t connections = HeldBytes::kMostConnections;
 };
 
 class HttpsListener {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <future>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,16 +19,17 @@
 namespace Lumo {
 namespace {
 
-// A front of its own that answers every request with 200.
+// A front of its own that answers every request with 200, by default at once.
 struct SmallFront {
-  explicit SmallFront(Server::FrontLimits limits)
+  explicit SmallFront(
+      Server::FrontLimits limits, std::function<Server::HttpResponse(const Server::HttpRequest&)> answer =
+                                      [](const Server::HttpRequest&) { return Server::HttpResponse{.body = "ok"}; })
       : listener(
             [&] {
               Server::EnsureCertificate(folder.path / "certificate.pem", folder.path / "key.pem");
               return folder.path / "certificate.pem";
             }(),
-            folder.path / "key.pem", 0, [](const Server::HttpRequest&) { return Server::HttpResponse{.body = "ok"}; },
-            limits) {}
+            folder.path / "key.pem", 0, std::move(answer), limits) {}
 
   int Port() const { return listener.Port(); }
 
@@ -97,6 +100,11 @@ TEST(FrontTurns, GiveAHelloThatOffersATicketNoTurnAheadOfAFullHandshakeThatCameF
   turns.Done();
   turns.Take([&] { begun.emplace_back("later"); });
   EXPECT_EQ(begun.back(), "later");
+  // A handshake that goes on with the hello that the server asked again for came in its order already.
+  turns.Take([&] { begun.emplace_back("hello after"); });
+  turns.Take([&] { begun.emplace_back("answer to the question"); }, true);
+  turns.Done();
+  EXPECT_EQ(begun.back(), "answer to the question");
 }
 
 // A handshake holds its turn while the server does its part, not while it waits for the peer: peers who send their
@@ -137,7 +145,7 @@ TEST(FrontTurns, AreNotHeldByPeersWhoStallTheirHandshakes) {
 TEST(FrontRooms, LeaveAPlayersSmallCallItsRoomHoweverManyStrangersHoldSmallRequests) {
   constexpr size_t kRoom = Server::HeldBytes::kRoomBytes, kConnections = 10;
   Server::MemoryTrim trim;
-  Server::HeldBytes held(trim, kConnections, kConnections * kRoom + 4 * kRoom);
+  Server::HeldBytes held(trim, 4 * kRoom);
   std::deque<Server::HeldBytes::Room> rooms(kConnections);
   std::vector<Server::HeldBytes::Share> strangers;
   int refused = 0;
@@ -166,33 +174,78 @@ TEST(FrontRooms, LeaveAPlayersSmallCallItsRoomHoweverManyStrangersHoldSmallReque
   EXPECT_EQ(held.Common(), 0u);
 }
 
-// At its bound on connections, the front closes the one that has idled longest for a newcomer; with none idle, it
-// closes the newcomer at once, rather than leave it in the backlog.
-TEST(FrontConnections, CloseTheLongestIdleOneForANewcomerAtTheBoundAndANewcomerWhenNoneIdles) {
-  const SmallFront front({.connections = 3});
+// At its bound on connections, the front closes for a newcomer the one that has waited longest on its peer, whether it
+// idles after an answer or has a request on its way; with none waiting, only answers being made, it closes the newcomer
+// at once, rather than leave it in the backlog.
+TEST(FrontConnections, CloseTheOneThatHasWaitedLongestOnItsPeerForANewcomerAtTheBoundAndTheNewcomerWhenNoneWaits) {
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  const SmallFront front({.connections = 3}, [released](const Server::HttpRequest& request) {
+    if (request.path == "/held") released.wait();
+    return Server::HttpResponse{.body = "ok"};
+  });
   const TlsClient client;
-  std::vector<std::unique_ptr<TlsPeer>> peers;
-  for (int index = 0; index < 3; ++index) {
-    peers.push_back(std::make_unique<TlsPeer>(*client.context, front.Port()));
-    ASSERT_TRUE(peers.back()->Send(kGet));
-    ASSERT_EQ(peers.back()->ReadAnswer(), 200);
-  }
-  TlsPeer newcomer(*client.context, front.Port());
-  ASSERT_TRUE(newcomer.Send(kGet));
-  EXPECT_EQ(newcomer.ReadAnswer(), 200);
-  EXPECT_TRUE(peers[0]->EndsWithin(2000));
-  // The others are busy with requests that have begun.
-  for (TlsPeer* busy : {peers[1].get(), peers[2].get(), &newcomer})
-    ASSERT_TRUE(busy->Send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
+  std::map<std::string, std::unique_ptr<TlsPeer>> peers;
+  const auto call = [&](const std::string& name) {
+    auto& peer = peers[name];
+    if (!peer) peer = std::make_unique<TlsPeer>(*client.context, front.Port());
+    ASSERT_TRUE(peer->Send(kGet));
+    ASSERT_EQ(peer->ReadAnswer(), 200);
+  };
+  const auto isClosed = [&](const std::string& name) { return peers[name]->EndsWithin(2000); };
+  for (const char* name : {"first", "second", "third"}) call(name);
+  call("fourth");
+  EXPECT_TRUE(isClosed("first"));
+  ASSERT_TRUE(peers["second"]->Send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
+  // Once the server has read its first bytes.
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  call("fifth");
+  EXPECT_TRUE(isClosed("third"));
+  call("sixth");
+  EXPECT_TRUE(isClosed("fourth"));
+  // The request on its way has waited longer than the fifth and the sixth have idled.
+  call("seventh");
+  EXPECT_TRUE(isClosed("second"));
+
+  for (const char* name : {"fifth", "sixth", "seventh"}) ASSERT_TRUE(peers[name]->Send("GET /held HTTP/1.1\r\n\r\n"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
   const int over = ConnectTo(front.Port());
   ASSERT_GE(over, 0);
   // Its hello would have 3 s.
-  EXPECT_TRUE(EndsWithin(over, 2000));
+  EXPECT_TRUE(EndsWithin(over, 1000));
   close(over);
-  for (TlsPeer* busy : {peers[1].get(), peers[2].get(), &newcomer}) {
-    ASSERT_TRUE(busy->Send("\r\n"));
-    EXPECT_EQ(busy->ReadAnswer(), 200);
+  release.set_value();
+  for (const char* name : {"fifth", "sixth", "seventh"}) EXPECT_EQ(peers[name]->ReadAnswer(), 200);
+}
+
+// A client whose hellos carry an extension of the given size, of a type that no server reads.
+struct PaddedHellos {
+  explicit PaddedHellos(size_t bytes) : padding(bytes, 'p') {
+    SSL_CTX_add_client_custom_ext(client.context, kType, Add, nullptr, this, nullptr, nullptr);
+  }
+
+  static int Add(SSL*, unsigned, const unsigned char** out, size_t* length, int*, void* self) {
+    const std::string& padding = static_cast<PaddedHellos*>(self)->padding;
+    *out = reinterpret_cast<const unsigned char*>(padding.data());
+    *length = padding.size();
+    return 1;
+  }
+
+  static constexpr unsigned kType = 65000;
+  TlsClient client;
+  std::string padding;
+};
+
+// A hello longer than a record is refused: what the library grew to read it would stay until the handshake ends, past
+// its turn, for as long as its peer stalls. One of some kilobytes is served.
+TEST(FrontHellos, AreServedUpToARecordAndRefusedPastIt) {
+  const SmallFront front({});
+  for (const auto& [bytes, isServed] : {std::pair{12 << 10, true}, {17 << 10, false}}) {
+    SCOPED_TRACE(bytes);
+    PaddedHellos hellos(bytes);
+    TlsPeer peer(*hellos.client.context, front.Port());
+    EXPECT_EQ(peer.IsOpen(), isServed);
+    if (isServed) EXPECT_TRUE(peer.Send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n") && peer.ReadAnswer() == 200);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -72,6 +73,20 @@ class TlsPeer {
       } else if (!Wait(sent, kLongestWait)) {
         isOpen = false;
       }
+    }
+    return isOpen;
+  }
+
+  // Sends bytes on the socket below TLS, as part of a record that the peer makes itself.
+  bool SendBelowTls(std::string_view bytes) {
+    while (isOpen && !bytes.empty()) {
+      const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      if (sent > 0) {
+        bytes.remove_prefix(static_cast<size_t>(sent));
+        continue;
+      }
+      pollfd waiting{.fd = socket, .events = POLLOUT};
+      if (sent == 0 || errno != EAGAIN || poll(&waiting, 1, kLongestWait) != 1) isOpen = false;
     }
     return isOpen;
   }
