@@ -15,7 +15,8 @@
 # again with each of them failed once in each way of the faults sweep: each play must reach the road's end with the
 # client holding what the server holds, and where the fault lost or garbled an answer, with the server's records of
 # the player (tools/drive/same_player_steps.cpp) as the play without a fault left them. The faults and restart roads
-# end with the client holding what the server holds of the player. With COUNT, it plays only that many, chosen by SEED;
+# end with the client holding what the server holds of the player. With COUNT, it plays only that many, chosen by SEED
+# (for the endpoints, from as many roads, which alone are played clean);
 # with LUMO_SWEEP_PATHS=REGEX, only the calls whose path matches, or the files plays whose name does; with
 # LUMO_SWEEP_ROADS=REGEX, only the endpoints' roads whose name matches (a road's name holds no "_"). Each run works in a folder of its own,
 # build/sweep/KIND-PID (KIND-veteran-PID for the veteran's road), where failures leave their journeys and logs.
@@ -43,6 +44,10 @@ claim_folder "$out"
 if [ "$kind" = endpoints ]; then
   road= setup='account veteran'
   mapfile -t roads < <(ls "$PWD"/tests/journeys/sweep/endpoints/*.steps | grep -E "/(${LUMO_SWEEP_ROADS:-.*})\.steps$")
+  # A sample of COUNT plays draws them from as many roads, chosen by SEED, so that only those are played clean.
+  if ((count > 0)); then
+    mapfile -t roads < <(printf '%s\n' "${roads[@]}" | shuf -n "$count" --random-source=<(yes "$seed"))
+  fi
   for each in "${roads[@]}"; do
     name=$(basename "$each" .steps)
     printf '%s\ninclude %s\nexpect same player\nchanging requests\n' "$setup" "$each" |
