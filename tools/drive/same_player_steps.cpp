@@ -26,10 +26,12 @@ namespace Lumo::Drive {
 namespace {
 
 // The documents that say nothing of what the player played: the login, the calls run (in one row, or in rows named
-// by their digests, and their count) and their kept answers, the device and the ids handed out.
+// by their digests, and their count) and their kept answers, the device, the ids handed out, and the index of the
+// device change's codes, which are drawn at random.
 bool IsBookkeeping(std::string_view name) {
   return name == "Session" || name == "RunCalls" || name.starts_with("RunCalls.") || name == "RunCallCount" ||
-         name == "GivenAnswer[]" || name == "DeviceRegistry" || name == "Register" || name == "TapCount";
+         name == "GivenAnswer[]" || name == "DeviceRegistry" || name == "Register" || name == "TapCount" ||
+         name == "MigrationIndex";
 }
 
 // A document, packed, as JSON text: it is read as the one member of a map.
@@ -40,10 +42,12 @@ std::string AsJson(std::string_view packed) {
   return Json::TextOfMessagePack(wrapped, "d").member;
 }
 
-// Times and ids follow the clock and the order of other players' calls, not what this one did.
+// Times and ids follow the clock and the order of other players' calls, not what this one did; a device change's
+// code, its password's salt and hash and its token are drawn at random.
 std::string WithoutTimes(const std::string& json) {
   static const std::regex stamp(R"re("(\w*(Time|time|Date|date|At|Day|day))":("[^"]*"|-?[0-9]+))re");
-  return std::regex_replace(json, stamp, "\"$1\":_");
+  static const std::regex drawn(R"re("(code|salt|passwordHash|token)":"[^"]*")re");
+  return std::regex_replace(std::regex_replace(json, stamp, "\"$1\":_"), drawn, "\"$1\":_");
 }
 
 std::string ServerDocuments(Supervisor& supervisor, uint32_t playerId) {
