@@ -29,6 +29,14 @@ void SetPlayer(Supervisor& supervisor, Arguments& arguments) {
                [&](Server::Player& player) { SetField<UserDataRecord>({player.One<UserDataRecord>()}, arguments); });
 }
 
+// "FIELD VALUE": a flag of the player's content tutorials, such as questClear1_20 1 for an arena open but not yet
+// introduced.
+void SetTutorial(Supervisor& supervisor, Arguments& arguments) {
+  ChangePlayer(supervisor, [&](Server::Player& player) {
+    SetField<UserTutorialDataRecord>({player.One<UserTutorialDataRecord>()}, arguments);
+  });
+}
+
 // "FIELD VALUE": a profile switch, such as isUserIconOff true.
 void SetProfileSwitch(Supervisor& supervisor, Arguments& arguments) {
   ChangePlayer(supervisor, [&](Server::Player& player) {
@@ -233,6 +241,7 @@ const Step<Supervisor> kSteps[] = {{"server set stones", SetStones},
                                    {"expect same belongings", CompareBelongings},
                                    {"server set player", SetPlayer},
                                    {"server set profile", SetProfileSwitch},
+                                   {"server set tutorial", SetTutorial},
                                    {"server set point", SetPoint},
                                    {"server set card", SetCard},
                                    {"server fill cards", FillCards},
