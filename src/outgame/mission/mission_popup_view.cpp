@@ -5,6 +5,7 @@
 #include "core/localize/localize_manager.h"
 #include "data/entity/reward/mission_utility.h"
 #include "data/entity/show_chara_data_entity.h"
+#include "engine/routine/wait_marks.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "screen/background/show_character_view.h"
 #include "screen/coroutine_manager.h"
@@ -39,6 +40,7 @@ void MissionPopupView::FitPanel(int lines) {
 
 // Static, since it runs on a host that outlives the popup.
 Routine MissionPopupView::Prepare(Ref<MissionPopupView> popup) {
+  const WaitMarks::Working working("the achievement popup's character");
   co_await popup->showCharacterView->SetupView(ShowCharaDataEntity::CreateEntity(SceneCode::Achieve),
                                                {.IsAutoShow = false, .IsAutoCloseSpeechBubble = false});
   MdwSoundMng::Instance()->PlaySe("menu_common", "se_menu_mission");
@@ -50,6 +52,7 @@ void MissionPopupView::OpenPopup() {
   // The wait has a timer of its own: the screen behind may switch the filter meanwhile, which cancels the filter's.
   FilterManager::Instance()->CanvasFilterView(true, waitTime);
   CallAfter(waitTime, Method(this, &MissionPopupView::AcceptTaps));
+  StartRoutine(WaitMarks::Pause("the achievement popup's tap guard", waitTime));
   showCharacterView->ShowCharacter();
   StartRoutine(PopupManager::SetScroll(textComment->Object(), rectScroll));
 }

@@ -2,6 +2,7 @@
 
 #include "core/constants/quest_common_const.h"
 #include "core/localize/localize_manager.h"
+#include "engine/routine/wait_marks.h"
 #include "outgame/scenario/tessel_controller.h"
 #include "resource/loader/image_loader.h"
 #include "resource/sound/mdw_sound_mng.h"
@@ -61,6 +62,7 @@ void PlayScenario(const std::string& label, const Shared<BaseInitialData>& stage
 }
 
 Routine LoadQueuedImages() {
+  const WaitMarks::Working working("the queued pictures");
   const Ref<ImageLoader> loader = ImageLoader::Instance();
   const auto isLoaded = MakeShared<bool>(false);
   // The loader is freed for the next batch even when the screen has gone meanwhile.

@@ -7,6 +7,7 @@
 #include "core/save/player_mng.h"
 #include "data/entity/quest/quest_query.h"
 #include "data/save/temp_data_manager.h"
+#include "engine/routine/wait_marks.h"
 #include "outgame/party/rules/party_logic.h"
 #include "outgame/quest/parts/quest_popups.h"
 #include "outgame/quest/quest_logic.h"
@@ -74,7 +75,7 @@ Routine StorySceneListController::Setup() {
   SceneOpenAnim();
   QuestScreen::SetSpinner(false);
   QuestScreen::SetFilter(true);
-  co_await While([this] { return sceneView->IsPlayingOpenAnimation; });
+  co_await WaitMarks::Hold("a list's opening", Guard([this] { return !sceneView->IsPlayingOpenAnimation; }));
   QuestScreen::SetFilter(false);
   FilterManager::Instance()->OffCanvasFilterDelayEndFrame();
   if (tutorial->PlayIfDue()) co_await While([this] { return tutorial->IsPlayingTutorial; });

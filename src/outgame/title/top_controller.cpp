@@ -16,6 +16,7 @@
 #include "data/master/voice_repositories.h"
 #include "data/player/quest_repositories.h"
 #include "data/storage/rdb.h"
+#include "engine/routine/wait_marks.h"
 #include "engine/scene/host.h"
 #include "kits/media/asset_bundle.h"
 #include "outgame/home/home_data.h"
@@ -108,6 +109,8 @@ void TopController::BeforeInit() {
   BaseController::BeforeInit();
   start.onClosing = Method(this, &TopController::OnClosing);
   start.objMenuButton->SetActive(false);
+  // Until its opening clip lets it, the title takes no tap.
+  StartRoutine(WaitMarks::Hold("the title's opening clip", Guard([this] { return !start.IsBusy(); })));
 }
 
 void TopController::Initialize(const Shared<BaseInitialData>&) {

@@ -2,6 +2,7 @@
 
 #include "base/seq.h"
 #include "engine/render/camera.h"
+#include "engine/routine/wait_marks.h"
 #include "engine/ui/pointer.h"
 
 namespace Lumo {
@@ -40,6 +41,7 @@ Routine CommonController::Setup(BgViewType viewType, BgLoadType loadType, std::v
   }
   if (loadType == BgLoadType::Clear) co_return;
 
+  const WaitMarks::Working working(viewType == BgViewType::Screen ? "the screen's picture" : "the screen's character");
   const auto viewData = seq::Find(viewDatas, [&](const auto& data) { return data->ViewType == viewType; });
   for (const BackgroundTemplate& prefab : bgViewPrefabs) {
     if (prefab.ViewType != viewType) continue;

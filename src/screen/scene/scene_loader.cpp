@@ -6,6 +6,7 @@
 #include "base/strings.h"
 #include "core/debug.h"
 #include "engine/render/camera.h"
+#include "engine/routine/wait_marks.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/host.h"
 #include "outgame/tutorial/tutorial_manager.h"
@@ -234,6 +235,7 @@ Routine SceneLoader::Enter(Ref<Scene> scene, Ref<Scene> oldScene, Data data) {
   co_await StartRoutine(SetupBg(controller, data));
   const bool isOldScreen =
       oldScene && oldScene != scene && oldScene->Name() != SceneName::Common && oldScene->Name() != kHeaderScene;
+  const WaitMarks::Working working("the old screen's unloading");
   if (isOldScreen) co_await Scenes::Unload(oldScene);
   FreeCaches();
 }
@@ -249,6 +251,7 @@ Routine SceneLoader::LoadCommonSceneIfNeeded() {
 Routine SceneLoader::LoadCommonResources() { return FontBundleLoader::LoadFontBundle(); }
 
 Routine SceneLoader::LoadScene(std::string sceneName, Callback<void(const Ref<Scene>&)> onLoadedScene) {
+  const WaitMarks::Working working("the scene's load");
   co_await LoadCommonSceneIfNeeded();
   co_await LoadCommonResources();
   const Shared<SceneOperation> load = async = Scenes::Load(sceneName, LoadMode::Additive);
@@ -261,6 +264,7 @@ Routine SceneLoader::LoadScene(std::string sceneName, Callback<void(const Ref<Sc
 
 Routine SceneLoader::CommonAndHeaderFotterLoader(Ref<BaseController> newSceneBaseController) {
   const HeaderSetUp setUp{this};
+  const WaitMarks::Working working("the header");
   IsCommonAndHeaderFooterLoading = true;
   co_await LoadCommonSceneIfNeeded();
   const Ref<Camera> camera = CommonController::CommonCamera();
@@ -279,6 +283,7 @@ Routine SceneLoader::CommonAndHeaderFotterLoader(Ref<BaseController> newSceneBas
 
 Routine SceneLoader::SetupBg(Ref<BaseController> controller, Data initData) {
   const Ref<CommonController> common = CommonController::Instance();
+  const WaitMarks::Working working("the background");
   if (!controller->bgSetter)
     co_return co_await common->SetupBg(controller->GetBgLoadType(), controller->GetBgLoadSetting(),
                                        controller->GetBgPrefabs());

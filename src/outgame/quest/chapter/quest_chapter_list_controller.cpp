@@ -4,6 +4,7 @@
 #include "core/localize/localize_manager.h"
 #include "core/save/player_mng.h"
 #include "data/save/temp_data_manager.h"
+#include "engine/routine/wait_marks.h"
 #include "outgame/quest/chapter/quest_chapter_builder.h"
 #include "outgame/quest/parts/quest_difficulty_selector.h"
 #include "outgame/quest/quest_logic.h"
@@ -124,7 +125,7 @@ Routine QuestChapterListController::Setup() {
   CommonController::Instance()->ShowResumeCurrentView();
   isFinishedOpenAnim = false;
   SceneOpenAnim();
-  co_await Until([this] { return isFinishedOpenAnim; });
+  co_await WaitMarks::Hold("a list's opening", Guard([this] { return isFinishedOpenAnim; }));
 
   co_await chapterView->PlayOpenNewChapter(newChapter);
   co_await ViewNewOpenQuests();

@@ -9,6 +9,7 @@
 #include "data/master/item_repositories.h"
 #include "data/player/item_repositories.h"
 #include "data/save/temp_data_manager.h"
+#include "engine/routine/wait_marks.h"
 #include "outgame/quest/parts/quest_difficulty_selector.h"
 #include "outgame/quest/quest_screen.h"
 #include "outgame/quest/quest_transition_logic.h"
@@ -73,7 +74,7 @@ Routine QuestSceneListController::Initializing() {
   co_await SetupMissionStatus();
   QuestScreen::SetSpinner(false);
   QuestScreen::SetFilter(true);
-  co_await While([this] { return sceneView->IsPlayingOpenAnimation; });
+  co_await WaitMarks::Hold("a list's opening", Guard([this] { return !sceneView->IsPlayingOpenAnimation; }));
   QuestScreen::SetFilter(false);
   if (sceneView->IsTransitionToOpenChapter) co_return;
 
