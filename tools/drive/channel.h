@@ -43,9 +43,12 @@ struct ClientSetup {
   bool developer = false;
   // The client gives up the administrator's override of file modes, as a player's account has none.
   bool withoutFileOverride = false;
+  // When set, the game's generator is seeded anew as each battle's scene comes in, from this and the battle's count,
+  // so that what the battle draws depends on neither the frames nor the draws before it.
+  std::optional<uint64_t> battleSeed;
 };
 LUMO_RECORD(ClientSetup, void, dataFolder, contentFolder, seed, time, zoneHours, width, height, window, bareScene,
-            allowedErrors, killAtFrame, developer, withoutFileOverride);
+            allowedErrors, killAtFrame, developer, withoutFileOverride, battleSeed);
 
 class Channel {
  public:

@@ -17,6 +17,7 @@
 #include "engine/render/frame_phases.h"
 #include "engine/render/window.h"
 #include "engine/scene/host.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/folders.h"
 #include "engine/ui/pointer.h"
@@ -77,6 +78,18 @@ void Client::Serve(int socket) {
   }
 }
 
+static bool IsBattle(const Scene& scene) {
+  return seq::Any(scene.OwnedRoots(),
+                  [](const std::unique_ptr<SceneObject>& root) { return root->name == "BattleManager"; });
+}
+
+// Each battle gets a generator of its own from the seed and its count, well apart from the seed's next battle.
+void Client::SeedBattles(uint64_t seed) {
+  Scenes::Loaded().Add(Guard([this, seed](const Ref<Scene>& scene, LoadMode) {
+    if (IsBattle(*scene)) Random::Host() = Random(Random(seed + (battlesSeeded++ << 40)).Next());
+  }));
+}
+
 Client::Client(const Channel& channel, const ClientSetup& setup)
     : allowedErrors(setup.allowedErrors), channel(channel), startTime(setup.time), killAtFrame(setup.killAtFrame) {
   if (setup.withoutFileOverride) GiveUpFileOverride();
@@ -86,6 +99,7 @@ Client::Client(const Channel& channel, const ClientSetup& setup)
   Screen::SetNativeSize(setup.width, setup.height);
   if (setup.window) window = std::make_unique<Window>("Lumo");
   if (setup.developer) DeveloperSwitch::TurnOn();
+  if (setup.battleSeed) SeedBattles(*setup.battleSeed);
   Host::Logged().Add(Guard([this](const LogEntry& entry) {
     const bool allowed =
         seq::Any(allowedErrors, [&](const std::string& piece) { return str::Contains(entry.message, piece); });

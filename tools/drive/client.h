@@ -87,12 +87,14 @@ class Client : public Lifetime {
   // Gives the machine seconds that it waited with transfers in flight and with worker jobs alone.
   std::pair<double, double> AwaitOutsideWork();
   void ShareClock();
+  void SeedBattles(uint64_t seed);
 
   const Channel& channel;
   std::unique_ptr<Window> window;
   DateTime startTime;
   int64_t killAtFrame;
   int64_t stalledRequests = 0;
+  uint64_t battlesSeeded = 0;
   // In a window, when the last frame began: a frame lasts a step of the clock at least, as on a player's screen.
   std::chrono::steady_clock::time_point lastFrameStart;
 };

@@ -15,7 +15,8 @@ namespace {
 using namespace Lumo;
 
 constexpr const char* kUsage =
-    "usage: lumo-drive [--data DIR] [--shots DIR] [--seed N] [--account fresh|veteran] [--window] [--developer] [FILE]";
+    "usage: lumo-drive [--data DIR] [--shots DIR] [--seed N] [--battle-seed N] [--account fresh|veteran] [--window] "
+    "[--developer] [FILE]";
 
 // A folder of its own, new for each run, that holds the data folder and the pictures. One named after the process could
 // be a folder that a killed run left behind, whose player and server this run would then take up. The data goes with
@@ -54,6 +55,8 @@ int Supervise(const std::vector<std::string>& arguments, std::optional<ScratchFo
       supervisor.runFolder = std::filesystem::absolute(arguments[++i]);
     } else if ((name == "--seed" || name == "--account") && hasValue) {
       Drive::Step<Drive::Supervisor>::Run(supervisor, name.substr(2) + " " + arguments[++i]);
+    } else if (name == "--battle-seed" && hasValue) {
+      Drive::Step<Drive::Supervisor>::Run(supervisor, "battle seed " + arguments[++i]);
     } else if (name == "--window") {
       setup.window = true;
     } else if (name == "--developer") {

@@ -214,6 +214,8 @@ const Step<Supervisor> kSteps[] = {
        supervisor.serverOptions.newAccounts = kinds.at(arguments.Word());
      }},
     {"seed", [](Supervisor& supervisor, Arguments& arguments) { supervisor.clientSetup.seed = arguments.Integer(); }},
+    {"battle seed",
+     [](Supervisor& supervisor, Arguments& arguments) { supervisor.clientSetup.battleSeed = arguments.Integer(); }},
     {"zone",
      [](Supervisor& supervisor, Arguments& arguments) { supervisor.clientSetup.zoneHours = arguments.Integer(); }},
     {"start at",
