@@ -115,11 +115,13 @@ class SceneLoader::Transition {
     PopupManager::Instance()->SetActiveMiniLoading(true);
     if (MdwSoundMng::IsInstanced()) MdwSoundMng::Instance()->StopVoice(1);
     loader->IsLoadingScene = true;
+    loader->isBetweenScreens = true;
   }
 
   ~Transition() {
     if (!loader) return;
     loader->IsLoadingScene = false;
+    loader->isBetweenScreens = false;
     loader->async = nullptr;
     if (!handedOver) ReleaseInput();
   }
@@ -132,6 +134,7 @@ class SceneLoader::Transition {
     // The back key leaves through the header, which must know the screen even when it does not show.
     if (HeaderFooterController::HasInstance()) HeaderFooterController::Instance()->SetController(&controller);
     loader->currentSceneParam = data;
+    loader->isBetweenScreens = false;
     controller.Initialize(data);
     handedOver = true;
     if (controller.isContainHeader) HeaderFooterController::Instance()->ReloadHeaderData();
@@ -195,6 +198,7 @@ Routine SceneLoader::ChangeSceneCommon(std::string sceneName, SceneLoadType load
   const std::string oldKey = KeyOf(Scenes::ActiveName());
   const Ref<Scene> scene = async->scene;
   co_await Enter(scene, oldScene, data);
+  if (!scene) co_return;
   RecordHistory(oldKey, newKey, loadType);
   transition.HandOver(*FindController(scene), data);
   PushParam(newKey, data);
@@ -217,11 +221,15 @@ Routine SceneLoader::StepBack() {
   if (!ContainsScene(entry.SceneName)) co_await LoadScene(entry.SceneName, nullptr);
   const Ref<Scene> scene = Scenes::Find(entry.SceneName);
   co_await Enter(scene, Scenes::Active(), entry.SceneInitData);
+  if (!scene) co_return;
   transition.HandOver(*FindController(scene), entry.SceneInitData);
   PushParam(entry.SceneName, entry.SceneInitData);
 }
 
+// A scene that replaces every other meanwhile, as a battle does, takes the new one with it and stands alone: the change
+// then stops where it is, and its caller hands nothing over.
 Routine SceneLoader::Enter(Ref<Scene> scene, Ref<Scene> oldScene, Data data) {
+  if (!scene) co_return;
   const Ref<BaseController> controller = FindController(scene);
   if (!controller) {
     const std::string name = scene->Name();
@@ -231,12 +239,15 @@ Routine SceneLoader::Enter(Ref<Scene> scene, Ref<Scene> oldScene, Data data) {
   }
   Scenes::SetActive(scene);
   co_await CommonAndHeaderFotterLoader(controller);
+  if (!scene) co_return;
   // A screen is better entered without its background than not at all.
   co_await StartRoutine(SetupBg(controller, data));
+  if (!scene) co_return;
   const bool isOldScreen =
       oldScene && oldScene != scene && oldScene->Name() != SceneName::Common && oldScene->Name() != kHeaderScene;
   const WaitMarks::Working working("the old screen's unloading");
   if (isOldScreen) co_await Scenes::Unload(oldScene);
+  if (!scene) co_return;
   FreeCaches();
 }
 
@@ -267,6 +278,7 @@ Routine SceneLoader::CommonAndHeaderFotterLoader(Ref<BaseController> newSceneBas
   const WaitMarks::Working working("the header");
   IsCommonAndHeaderFooterLoading = true;
   co_await LoadCommonSceneIfNeeded();
+  if (!newSceneBaseController) co_return;
   const Ref<Camera> camera = CommonController::CommonCamera();
   camera->orthographic = newSceneBaseController->isOrthographicCamera;
   PopupManager::Instance()->SetCamera(camera);
@@ -330,7 +342,9 @@ SceneLoader::Data SceneLoader::PopParamAndEmptyDictonaryClear(const std::string&
 bool SceneLoader::IsBackButtonAvailable() {
   const std::string name = KeyOf(Scenes::ActiveName());
   if (BackSceneDic.contains(name)) return true;
-  if (!KeepsHistoryWithoutBackEntry(name)) ClearStackScene();
+  // A screen being left, such as one whose back step has taken its entry, has not lost its way back: the history is
+  // the change's to record.
+  if (!KeepsHistoryWithoutBackEntry(name) && !isBetweenScreens) ClearStackScene();
   if (str::Contains(name, SceneName::InformationTop)) {
     BackSceneDic.try_emplace(SceneName::InformationTop, std::vector<SceneMemoryData>{{SceneName::Home, nullptr}});
     return true;
@@ -339,10 +353,12 @@ bool SceneLoader::IsBackButtonAvailable() {
          ContainsAny(name, {"QuestSelect", "QuestChapterList", "QuestSceneList", "QuestFriend"});
 }
 
+// The scene that a change has loaded and not yet made active stays: the change is about to enter it.
 void SceneLoader::ClearStackScene() {
+  const Ref<Scene> entering = async ? async->scene : nullptr;
   for (const auto& [name, entries] : std::exchange(BackSceneDic, {})) {
     const Ref<Scene> scene = Scenes::Find(name);
-    if (scene && scene != Scenes::Active()) Scenes::UnloadNow(scene);
+    if (scene && scene != Scenes::Active() && scene != entering) Scenes::UnloadNow(scene);
   }
   BackParamDic.clear();
 }

@@ -98,6 +98,8 @@ class SceneLoader : public SingletonSceneAgent<SceneLoader> {
   std::map<std::string, std::vector<SceneMemoryData>> BackSceneDic;
   int numHopSincePerformedBack = 0;
   Data currentSceneParam;
+  // From the start of a change or back step until the new screen is handed its record.
+  bool isBetweenScreens = false;
 };
 
 }  // namespace Lumo
