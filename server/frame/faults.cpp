@@ -34,12 +34,18 @@ bool Faults::Stall() {
   std::unique_lock lock(mutex);
   const int place = ++stalls;
   wake.wait(lock, [&] { return released >= place; });
-  return place > cleared;
+  return place > cleared && calledOff.erase(place) == 0;
 }
 
 void Faults::Release(int count) {
   const std::lock_guard lock(mutex);
   released += std::min(count, stalls - released);
+  wake.notify_all();
+}
+
+void Faults::CallOff(int count) {
+  const std::lock_guard lock(mutex);
+  for (; count > 0 && released < stalls; --count) calledOff.insert(++released);
   wake.notify_all();
 }
 

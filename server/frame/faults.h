@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ struct Fault {
     HttpStatus,       // `value`, with a body that is no container
     Refusal,          // a success whose `isSuccess` is false and whose `error` is `reason`
     Prepared,         // `reason` is the packed response container
-    Stall,            // silence until the stall is released; the request then goes through
+    Stall,            // silence until the stall is released; the request then goes through, unless it was called off
     Garbage,
     DropBefore,  // the connection breaks off and nothing was applied
     DropAfter,   // the request is applied, and its answer breaks off
@@ -40,9 +41,11 @@ class Faults {
   // The fault that this request meets, if any.
   std::optional<Fault> Take(const std::string& path);
 
-  // Blocks until released, the longest waiting first. False when it was cleared instead.
+  // Blocks until released, the longest waiting first. False when it was cleared or called off instead.
   bool Stall();
   void Release(int count);
+  // Ends the `count` longest waiting without applying them, as their client has given them up.
+  void CallOff(int count);
   int StalledCount() const;
 
  private:
@@ -52,6 +55,7 @@ class Faults {
   int stalls = 0;
   int released = 0;
   int cleared = 0;
+  std::set<int> calledOff;  // the places in the line of stalls
 };
 
 }  // namespace Lumo::Server

@@ -8,6 +8,7 @@
 #include "engine/animation/tween.h"
 #include "engine/routine/workers.h"
 #include "engine/scene/catalogue.h"
+#include "engine/scene/host.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "tests/support/frames.h"
@@ -249,6 +250,22 @@ TEST(Workers, ForEachRunsEveryJobOnceAndThrowsTheFirstFailure) {
   };
   EXPECT_THROW(Workers::ForEach(again.size(), failing), std::runtime_error);
   EXPECT_TRUE(std::ranges::all_of(again, [](const std::atomic<int>& count) { return count == 1; }));
+  Workers::Shutdown();
+}
+
+TEST(Workers, AJobStartedWhileHeldBeginsOnceTheHoldEndsButWhatCanBeWaitedForRunsAtOnce) {
+  std::atomic<bool> ran = false;
+  Workers::Hold(true);
+  Workers::Run([&] { ran = true; });
+  EXPECT_EQ(Workers::Later<int>([] { return 7; }).get(), 7);
+  std::vector<std::atomic<int>> runs(50);
+  Workers::ForEach(runs.size(), [&](size_t index) { ++runs[index]; });
+  EXPECT_TRUE(std::ranges::all_of(runs, [](const std::atomic<int>& count) { return count == 1; }));
+  EXPECT_FALSE(Host::WaitUntilIdle(0.05));
+  EXPECT_FALSE(ran);
+  Workers::Hold(false);
+  EXPECT_TRUE(Host::WaitUntilIdle(5));
+  EXPECT_TRUE(ran);
   Workers::Shutdown();
 }
 

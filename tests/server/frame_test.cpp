@@ -9,6 +9,7 @@
 #include "base/files.h"
 #include "engine/net/network.h"
 #include "engine/net/web_request.h"
+#include "server/frame/faults.h"
 #include "server/frame/http_message.h"
 #include "tests/support/served_client.h"
 #include "tests/support/tls_peer.h"
@@ -230,6 +231,27 @@ TEST(HttpAnswer, FramesItselfAndSendsNoHeaderThatAHandlerCouldSplit) {
             "Connection: Keep-Alive\r\nKeep-Alive: timeout=5, max=100000\r\n\r\nnone");
   EXPECT_EQ(Server::WriteAnswer({.body = "abcd", .breaksOff = true}, true, 5),
             "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nab");
+}
+
+// Stalls end in turn: the one called off as its client gave it up goes unapplied, the one released goes on.
+TEST(ServerFaults, AStallCalledOffEndsUnappliedAndOnlyTheStallsStillWaitedForAreCounted) {
+  Server::Faults faults;
+  bool firstGoesOn = true, secondGoesOn = false;
+  std::thread first([&] { firstGoesOn = faults.Stall(); });
+  while (faults.StalledCount() < 1) std::this_thread::yield();
+  std::thread second([&] { secondGoesOn = faults.Stall(); });
+  while (faults.StalledCount() < 2) std::this_thread::yield();
+  faults.CallOff(1);
+  EXPECT_EQ(faults.StalledCount(), 1);
+  first.join();
+  faults.CallOff(0);
+  faults.Release(5);
+  second.join();
+  EXPECT_EQ(faults.StalledCount(), 0);
+  faults.CallOff(3);
+  EXPECT_EQ(faults.StalledCount(), 0);
+  EXPECT_FALSE(firstGoesOn);
+  EXPECT_TRUE(secondGoesOn);
 }
 
 TEST_F(ServerFrame, AppliesAContainerOnceAcrossARestartAndRollsBackARefusal) {

@@ -15,7 +15,8 @@ struct Message {
     Step,    // To the client: `text` is the line.
     Done,    // From the client: `text` is what the step answered, if anything.
     Failed,  // From the client: `text` is why.
-    Clock,   // From the client: `number` is its time in ticks. The answer's is how many requests are stalled.
+    Clock,   // From the client: `number` is its time in ticks, `text` how many transfers it has given up on the wire.
+             // The answer's `number` is how many requests are stalled.
     Kill,    // From the client, which has reached the frame to be killed at: `number` is its time in ticks.
   };
 

@@ -16,6 +16,7 @@
 #include "engine/net/network.h"
 #include "engine/render/frame_phases.h"
 #include "engine/render/window.h"
+#include "engine/routine/workers.h"
 #include "engine/scene/host.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -116,6 +117,18 @@ Client::Client(const Channel& channel, const ClientSetup& setup)
 
 Client::~Client() { Host::Shutdown(); }
 
+namespace {
+
+// The workers' jobs started in a frame begin once it has ended, and the next frame waits for them.
+struct HeldWorkers {
+  explicit HeldWorkers(bool holds) { Workers::Hold(holds); }
+  ~HeldWorkers() { Workers::Hold(false); }
+  HeldWorkers(const HeldWorkers&) = delete;
+  HeldWorkers& operator=(const HeldWorkers&) = delete;
+};
+
+}  // namespace
+
 void Client::Frame() {
   if (Host::IsQuitRequested()) throw Failure(kHasQuit);
   if (killAtFrame > 0 && Time::FrameCount() >= killAtFrame) {
@@ -130,6 +143,7 @@ void Client::Frame() {
     std::this_thread::sleep_until(lastFrameStart + std::chrono::microseconds(1'000'000 / kFramesPerSecond));
     lastFrameStart = std::chrono::steady_clock::now();
   }
+  const HeldWorkers held(holdsWorkers);
   if (!frameTimes && !costHeard) return Host::RunFrame();
   const double start = ThreadMilliseconds();
   const auto wallStart = std::chrono::steady_clock::now();
@@ -150,7 +164,7 @@ void Client::Frame() {
 
 // The server reads the time from us, and tells us which transfers it is holding on purpose.
 void Client::ShareClock() {
-  channel.Send({Message::Kind::Clock, "", DateTime::UtcNow().Ticks()});
+  channel.Send({Message::Kind::Clock, std::to_string(net::TransfersGivenUp()), DateTime::UtcNow().Ticks()});
   stalledRequests = channel.Receive().value().number;
 }
 

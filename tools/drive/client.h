@@ -57,6 +57,9 @@ class Client : public Lifetime {
   std::vector<std::string> errors;
   std::vector<std::string> allowedErrors;
   LogLevel leastCountedLevel = LogLevel::Error;
+  // The workers' jobs that a frame starts begin once it has ended, rather than beside it: set by random play, so that
+  // no frame sees a job end early on a quiet machine and late on a busy one, and a seed plays the same at any load.
+  bool holdsWorkers = false;
   // Every warning logged, such as those of a file that was mended.
   std::vector<std::string> warnings;
   // What the step under way tells the supervisor when it is done.

@@ -2,6 +2,8 @@
 // once in a way chosen at random, whatever its path: a connection that breaks off before or after the server acts, an
 // HTTP error, garbage, a stall, a refusal without its record, or a sealed error status. The game must go on as with
 // none: every fault ends in a dialog with a way on.
+#include <iostream>
+
 #include "base/format.h"
 #include "base/random.h"
 #include "tools/drive/client.h"
@@ -15,17 +17,22 @@ using Server::Fault;
 constexpr int kFewestMovesBetweenFaults = 200;
 constexpr int kMostMovesBetweenFaults = 400;
 
-Fault RandomFault(Random& random) {
-  static const Fault kFaults[] = {
-      {.kind = Fault::Kind::DropBefore},
-      {.kind = Fault::Kind::DropAfter},
-      {.kind = Fault::Kind::HttpStatus, .value = 500},
-      {.kind = Fault::Kind::Garbage},
-      {.kind = Fault::Kind::Stall},
-      {.kind = Fault::Kind::Refusal, .reason = "試験用のエラーです。"},
-      {.kind = Fault::Kind::ContainerStatus, .value = 500},
-      {.kind = Fault::Kind::ContainerStatus, .value = 401},
-      {.kind = Fault::Kind::ContainerStatus, .value = 503},
+struct NamedFault {
+  const char* name;
+  Fault fault;
+};
+
+const NamedFault& RandomFault(Random& random) {
+  static const NamedFault kFaults[] = {
+      {"drop-before", {.kind = Fault::Kind::DropBefore}},
+      {"drop-after", {.kind = Fault::Kind::DropAfter}},
+      {"http 500", {.kind = Fault::Kind::HttpStatus, .value = 500}},
+      {"garbage", {.kind = Fault::Kind::Garbage}},
+      {"stall", {.kind = Fault::Kind::Stall}},
+      {"refuse", {.kind = Fault::Kind::Refusal, .reason = "試験用のエラーです。"}},
+      {"status 500", {.kind = Fault::Kind::ContainerStatus, .value = 500}},
+      {"status 401", {.kind = Fault::Kind::ContainerStatus, .value = 401}},
+      {"status 503", {.kind = Fault::Kind::ContainerStatus, .value = 503}},
   };
   return kFaults[random.Range(0, static_cast<int>(std::size(kFaults)))];
 }
@@ -36,7 +43,10 @@ const Step<Supervisor> kMonkeyWithFaults("monkey with faults", [](Supervisor& su
   for (int left = arguments.Integer(); left > 0;) {
     const int moves = std::min(left, random.Range(kFewestMovesBetweenFaults, kMostMovesBetweenFaults + 1));
     left -= moves;
-    supervisor.Server().Faults().Add(RandomFault(random));
+    const NamedFault& fault = RandomFault(random);
+    // For whoever reads the log of a failed run, beside the scenes that the monkey names.
+    std::cerr << "[monkey] the next request meets " << fault.name << '\n';
+    supervisor.Server().Faults().Add(fault.fault);
     try {
       supervisor.Ask(Format("random moves {0} {1}{2}", moves, random.Range(0, INT32_MAX), left == 0 ? " last" : ""));
     } catch (const Failure& failure) {

@@ -2,6 +2,7 @@
 // error that the game logs and gets over does not.
 // "explore N": N taps, each on what has been tapped least on that screen, as a player who reads nothing would find
 // their way around. Any error logged fails it; "expect explored SCENE..." checks where it went.
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <set>
@@ -12,6 +13,7 @@
 #include "base/strings.h"
 #include "core/lumo_shell.h"
 #include "engine/net/network.h"
+#include "engine/routine/workers.h"
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/pointer.h"
@@ -37,6 +39,7 @@ class Monkey {
   // The last moves play on until the screen changes, so that a dead end that they began is still seen.
   void Play(Client& client, int moves, uint64_t seed, bool isLast) {
     random = Random(seed);
+    client.holdsWorkers = true;
     client.leastCountedLevel = LogLevel::Exception;
     for (; (moves > 0 || (isLast && movesWithoutChange > 0)) && client.errors.empty(); --moves) {
       const std::vector<Tap> taps = Sight().Taps();
@@ -51,6 +54,7 @@ class Monkey {
   // Answers the scenes it was in, a line each.
   void Explore(Client& client, int moves, uint64_t seed) {
     random = Random(seed);
+    client.holdsWorkers = true;
     std::set<std::string> scenes;
     for (; moves > 0 && client.errors.empty(); --moves) {
       const std::vector<Tap> taps = Sight().Taps();
@@ -83,21 +87,37 @@ class Monkey {
   }
 
   void Move(Client& client, const std::vector<Tap>& taps) {
+    tapCount = taps.size();
     const int kind = random.Range(0, 100);
     if (const Ref<UiTextField> field = UiTextField::Focused(); field && kind < 30) {
+      Trace("type");
       Type(*field);
       client.Frame();
     } else if (kind < 4) {
+      Trace("back");
       Host::PressBackKey();
       client.Frame();
     } else if (kind < 12) {
+      Trace("drag");
       Drag(client);
     } else if (kind < 24 || taps.empty()) {
-      client.Press(Anywhere(), 0);
+      const Vec2 point = Anywhere();
+      Trace(Format("press {0} {1}", RoundToInt(point.x), RoundToInt(point.y)));
+      client.Press(point, 0);
     } else {
       const Tap& tap = taps[random.Range(0, seq::Size(taps))];
+      Trace("tap " + tap.path);
       client.Press({static_cast<float>(tap.x), static_cast<float>(Screen::Height() - tap.y)}, kind < 28 ? 0.8f : 0);
     }
+  }
+
+  // With LUMO_MONKEY_MOVES set, each move is logged with the frame it begins in, so that two plays of one seed can be
+  // laid side by side to find where they part.
+  void Trace(const std::string& move) const {
+    static const bool isTraced = std::getenv("LUMO_MONKEY_MOVES") != nullptr;
+    if (isTraced)
+      std::cerr << "[move] " << Time::FrameCount() << ' ' << Scenes::ActiveName() << " taps " << tapCount << " jobs "
+                << Workers::JobsStarted() << ' ' << move << '\n';
   }
 
   void Drag(Client& client) {
@@ -173,6 +193,7 @@ class Monkey {
   }
 
   Random random;
+  size_t tapCount = 0;
   std::map<std::string, int> tapCounts;  // by scene and path
   std::string lastScene, lastView;
   int movesWithoutChange = 0;

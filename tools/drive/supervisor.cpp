@@ -15,6 +15,7 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "base/json.h"
+#include "base/strings.h"
 
 namespace Lumo::Drive {
 
@@ -173,10 +174,19 @@ std::string Supervisor::Ask(const std::string& clientStep) {
       KillClient();
       return Ask(clientStep);
     }
-    channel->Send({Message::Kind::Clock, "", server ? server->Faults().StalledCount() : 0});
+    channel->Send({Message::Kind::Clock, "", server ? CallOffGivenUp(answer->text) : 0});
   }
   KillClient();
   throw Failure("The client crashed");
+}
+
+// Between frames the client has no transfer on the wire but those that the server stalls, so one that it gave up was
+// stalled: the server ends it unapplied. Else the server would go on counting it, and the client would take a new
+// transfer for a stalled one and not wait for it, to go on after an answer as early or as late as the machine allows.
+int Supervisor::CallOffGivenUp(const std::string& givenUp) {
+  const int count = str::ParseInt(givenUp);
+  server->Faults().CallOff(count - std::exchange(transfersGivenUp, count));
+  return server->Faults().StalledCount();
 }
 
 bool Supervisor::HasKillingRequest() const {
@@ -185,11 +195,14 @@ bool Supervisor::HasKillingRequest() const {
   return std::ranges::any_of(requests, [&](const auto& request) { return request.path.ends_with(*killAtPath); });
 }
 
+// The client's stalled requests go with it.
 void Supervisor::KillClient() {
   if (!client) return;
   kill(client, SIGKILL);
   waitpid(std::exchange(client, 0), nullptr, 0);
   channel.reset();
+  transfersGivenUp = 0;
+  if (server) server->Faults().CallOff(server->Faults().StalledCount());
 }
 
 // A client that leaks or crashes on its way out fails the run too.

@@ -60,6 +60,7 @@ class Supervisor {
   static Server::Options JourneysServer();
   void StartClient();
   bool HasKillingRequest() const;
+  int CallOffGivenUp(const std::string& givenUp);
   void Finish();
   void Report(const Line& line, const std::string& reason);
 
@@ -70,6 +71,7 @@ class Supervisor {
   std::unique_ptr<Server::LocalServer> server;
   std::unique_ptr<Channel> channel;
   pid_t client = 0;
+  int transfersGivenUp = 0;  // by the client, as it last said
 };
 
 // Changes the player who logged in last, in one transaction of the server's.

@@ -9,6 +9,9 @@ namespace Lumo::net {
 void Pump();
 
 int TransfersInFlight();
+// How many transfers were given up on the wire so far: sent, and ended before their answer had come, as a request
+// whose time ran out is.
+int TransfersGivenUp();
 
 // Pumps, sleeping until something arrives or the time is up, for runs whose clock waits for the network.
 void WaitForTransfers(int milliseconds);

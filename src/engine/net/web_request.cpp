@@ -31,6 +31,7 @@ struct Network {
   std::string certificateFile;
   bool reachable = true;
   int inFlight = 0;
+  int givenUp = 0;
   std::deque<Transfer*> waiting;  // made, but not yet handed to libcurl
   // By origin: how long its server keeps a connection that idles, as its Keep-Alive header said.
   std::map<std::string, long, std::less<>> idleSeconds;
@@ -82,6 +83,7 @@ class Transfer {
 
   ~Transfer() {
     --TheNetwork().inFlight;
+    if (isSent && !isFinished) ++TheNetwork().givenUp;
     std::erase(TheNetwork().waiting, this);
     if (isSent) curl_multi_remove_handle(TheNetwork().multi, easy);
     curl_easy_cleanup(easy);
@@ -112,6 +114,7 @@ class Transfer {
       request.error = "Cannot write " + request.options.destinationFile;
     }
     request.done = true;
+    isFinished = true;
     request.transfer.reset();
   }
 
@@ -240,6 +243,7 @@ class Transfer {
   curl_slist* headerLines = nullptr;
   std::ofstream file;
   bool isSent = false;
+  bool isFinished = false;
 };
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url, HttpHeaders headers) {
@@ -298,6 +302,7 @@ void Pump() {
 }
 
 int TransfersInFlight() { return TheNetwork().inFlight; }
+int TransfersGivenUp() { return TheNetwork().givenUp; }
 
 void WaitForTransfers(int milliseconds) {
   Pump();

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -29,12 +30,27 @@ class Pool {
   ~Pool() { Stop(); }
 
   // `first`: before the jobs that wait, for one whose caller waits for it.
-  void Add(std::function<void()> work, Callback<> onDone, bool first = false) {
+  void Add(std::function<void()> work, Callback<> onDone, bool first = false, bool holds = true) {
     std::lock_guard lock(mutex);
     std::unique_ptr<Job> job(new Job{++lastNumber, std::move(work), std::move(onDone)});
+    if (isHeld && holds && Host::IsMainThread())
+      return first ? held.push_front(std::move(job)) : held.push_back(std::move(job));
     first ? waiting.push_front(std::move(job)) : waiting.push_back(std::move(job));
-    if (threads.size() < kThreadCount && !stopping) threads.emplace_back([this] { Work(); });
-    wake.notify_one();
+    Wake();
+  }
+
+  bool HoldsHere() {
+    std::lock_guard lock(mutex);
+    return isHeld && Host::IsMainThread();
+  }
+
+  void Hold(bool holds) {
+    std::lock_guard lock(mutex);
+    isHeld = holds;
+    if (holds || held.empty()) return;
+    std::ranges::move(held, std::back_inserter(waiting));
+    held.clear();
+    Wake();
   }
 
   uint64_t Started() {
@@ -56,10 +72,16 @@ class Pool {
     for (std::thread& thread : threads) thread.join();
     threads.clear();
     finished.clear();
+    held.clear();
     stopping = false;
   }
 
  private:
+  void Wake() {
+    if (threads.size() < kThreadCount && !stopping) threads.emplace_back([this] { Work(); });
+    wake.notify_one();
+  }
+
   std::unique_ptr<Job> Next() {
     std::unique_lock lock(mutex);
     wake.wait(lock, [this] { return stopping || !waiting.empty(); });
@@ -81,10 +103,12 @@ class Pool {
   std::mutex mutex;
   std::condition_variable wake;
   std::deque<std::unique_ptr<Job>> waiting;
+  std::deque<std::unique_ptr<Job>> held;  // until the hold ends
   std::map<uint64_t, Callback<>> finished;
   std::vector<std::thread> threads;
   uint64_t lastNumber = 0;
   bool stopping = false;
+  bool isHeld = false;
 };
 
 Pool& ThePool() {
@@ -128,11 +152,16 @@ void Run(std::function<void()> job, Callback<> onDone) { ThePool().Add(std::move
 
 void RunFirst(std::function<void()> job) { ThePool().Add(std::move(job), nullptr, true); }
 
+void RunAwaited(std::function<void()> job) {
+  if (!ThePool().HoldsHere()) return Run(std::move(job));
+  RunLogged(job);
+}
+
 void ForEach(size_t count, const std::function<void(size_t)>& job) {
   if (count == 0) return;
   const auto share = std::make_shared<Share>(job, count);
   for (size_t helper = 0; helper < std::min(kThreadCount, count - 1); ++helper) {
-    ThePool().Add([share] { share->TakeTurns(); }, nullptr, true);
+    ThePool().Add([share] { share->TakeTurns(); }, nullptr, true, false);
   }
   share->TakeTurns();
   std::unique_lock lock(share->mutex);
@@ -145,6 +174,8 @@ void DeliverFinished() {
 }
 
 uint64_t JobsStarted() { return ThePool().Started(); }
+
+void Hold(bool held) { ThePool().Hold(held); }
 
 void Shutdown() { ThePool().Stop(); }
 

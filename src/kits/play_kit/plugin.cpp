@@ -88,20 +88,8 @@ std::shared_future<SigningKeys>& SpareKeys() {
   return spare;
 }
 
-void MakeSpareKeys() {
-  const auto made = std::make_shared<std::promise<SigningKeys>>();
-  SpareKeys() = made->get_future().share();
-  Workers::Run([made] {
-    try {
-      made->set_value(MakeSigningKeys());
-    } catch (...) {
-      made->set_exception(std::current_exception());
-    }
-  });
-}
-
 void ReadySpareKeys() {
-  if (!SpareKeys().valid()) MakeSpareKeys();
+  if (!SpareKeys().valid()) SpareKeys() = Workers::Later<SigningKeys>(MakeSigningKeys);
 }
 
 // Waits only when keys are asked for before the worker is done, as at once after the set-up.
