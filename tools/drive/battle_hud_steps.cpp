@@ -132,6 +132,13 @@ const std::map<std::string, bool (*)()> kFacts = {
     {"cut-in", [] { return Battle().NowState == BattleManager::SceneState::Cutin; }},
     // The result's banner has played, and a tap on it leads on.
     {"result", [] { return Battle().NowState == BattleManager::SceneState::Transition; }},
+    // One of the player's side's cut-ins, once it shows its skill's name.
+    {"own-cut-in",
+     [] {
+       return Battle().NowState == BattleManager::SceneState::Cutin &&
+              Battle().skillManager->skillUseTeam == BattleSkillManager::SkillUseTeam::Player &&
+              Scenes::FindObject("SkillNameBox/SkillName");
+     }},
     {"rival-cut-in",
      [] {
        const BattleSkillManager& skills = *Battle().skillManager;
