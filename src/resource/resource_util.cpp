@@ -103,6 +103,14 @@ Routine ResourceUtil::CheckInstallCo(std::string filePath, bool isCacheClearAndR
   co_await NextFrame();
 }
 
+bool ResourceUtil::IsInstalledAndCurrent(const std::string& filePath) {
+  const auto entries = ResourceEntryManager::Instance();
+  if (FileInstall::Find(filePath) || !entries->IsResourceEntryExist(filePath)) return false;
+  RefreshStoredRecords();
+  const Shared<ResourceEntryEntity> entry = entries->GetModifiedResourceEntry(filePath);
+  return (!entry || IsAwaitingRecord(*entry)) && isExistLocalFile(filePath) && HasListedSize(filePath, false);
+}
+
 Routine ResourceUtil::showRetryDialog() {
   Debug::Log("RetryPopUp");
   const auto system = CommonSystemInit::Instance();

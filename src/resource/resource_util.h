@@ -20,6 +20,8 @@ struct ResourceUtil {
   // until the download succeeds, and an install that is called off is taken up again once the player is logged in.
   // With isCacheClearAndReload the install is recorded at the next screen change.
   static Routine CheckInstallCo(std::string filePath, bool isCacheClearAndReload = true);
+  // The file is listed, on disk and current, and no install of it is under way: a check would find nothing to do.
+  static bool IsInstalledAndCurrent(const std::string& filePath);
   static Routine showRetryDialog();
   static void InsertOrReplaceStoredResourceRecordList();
   // Calls off the install of that file, or of all files: nothing that they have brought is kept.

@@ -60,8 +60,14 @@ RoutineHandle AssetBundleLoader::GetDownloadedBundle(const std::string& name, Ca
 
 Routine AssetBundleLoader::DownLoadAssetBundleAndGetFilePath(std::string name,
                                                              Callback<void(const std::string&)> callback) {
+  // A bundle already loaded whose file is current: its readers are given the one loaded, and a check of its file would
+  // find nothing to do a frame later. A file that the entry list has changed since, or whose install was called off,
+  // is still installed now.
+  const std::string path = CommonConst::GetAssetBundlePath(name);
+  if (LoadedAssetBundleList.contains(name) && ResourceUtil::IsInstalledAndCurrent(path))
+    co_return callback(LocalPathOf(name));
   // On the loader's own object, so that the install outlives a caller that is stopped.
-  co_await StartRoutine(ResourceUtil::CheckInstallCo(CommonConst::GetAssetBundlePath(name)));
+  co_await StartRoutine(ResourceUtil::CheckInstallCo(path));
   callback(LocalPathOf(name));
 }
 

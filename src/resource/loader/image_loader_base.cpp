@@ -63,8 +63,9 @@ bool ImageLoaderBase::LoadImgeFromList(bool isSceneCache) {
   currentLoadStatus = LoadingStatus::LoadingNow;
   int waitFrame = 0;
   for (const std::string& path : std::vector(loadingImagePathList)) {
-    // The list keeps the images of earlier batches; only those still to load take a frame each.
-    StartLoading(path, isSceneCache, IsCached(path) ? 0 : waitFrame++);
+    // The starts are spread over frames, one load a frame. The list keeps the images of earlier batches, and a
+    // single request may have started one already: only those that nobody loads yet take a frame each.
+    StartLoading(path, isSceneCache, StatusOf(path) ? 0 : waitFrame++);
   }
   return true;
 }
