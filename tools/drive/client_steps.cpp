@@ -14,6 +14,7 @@
 #include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/ui_text_field.h"
+#include "kits/device/journal.h"
 #include "screen/scene/scene_loader.h"
 #include "tools/drive/client.h"
 #include "tools/drive/sight.h"
@@ -25,7 +26,8 @@ constexpr int kDragFrames = 8;
 constexpr float kRepeatedTapPause = 0.3f;
 
 // "scene NAME", "text TEXT", "reads PATH TEXT" (a text at the end of PATH reads TEXT whole, as a name does outside the
-// field that it is typed in), "target T" or "frame N", each optionally after "no".
+// field that it is typed in), "target T", "frame N" or "journal TEXT" (a line of this run's device journal holds TEXT,
+// as a share that leaves nothing on the screen does), each optionally after "no".
 struct Condition {
   explicit Condition(Arguments& arguments)
       : negated(arguments.Take("no")), kind(arguments.Word()), value(arguments.Rest()) {}
@@ -39,6 +41,9 @@ struct Condition {
     }
     if (kind == "target") return negated != Sight().Locate(value).has_value();
     if (kind == "frame") return negated != (Time::FrameCount() >= str::ParseInt(value));
+    if (kind == "journal")
+      return negated !=
+             seq::Any(device::Journal::ThisRun(), [&](const std::string& line) { return str::Contains(line, value); });
     throw Failure("There is no condition \"" + kind + "\"");
   }
   std::string Complaint() const {
