@@ -27,10 +27,11 @@ constexpr float kRepeatedTapPause = 0.3f;
 
 // "scene NAME", "text TEXT", "reads PATH TEXT" (a text at the end of PATH reads TEXT whole, as a name does outside the
 // field that it is typed in), "target T", "frame N" or "journal TEXT" (a line of this run's device journal holds TEXT,
-// as a share that leaves nothing on the screen does), each optionally after "no".
+// as a share that leaves nothing on the screen does) or "passes expect ..." (that check of the client's holds, as
+// `expect worn` does for a costume's mark), each optionally after "no".
 struct Condition {
-  explicit Condition(Arguments& arguments)
-      : negated(arguments.Take("no")), kind(arguments.Word()), value(arguments.Rest()) {}
+  Condition(Client& client, Arguments& arguments)
+      : client(client), negated(arguments.Take("no")), kind(arguments.Word()), value(arguments.Rest()) {}
 
   bool operator()() const {
     if (kind == "scene") return negated != (Scenes::ActiveName() == value && !IsChangingScene());
@@ -44,25 +45,40 @@ struct Condition {
     if (kind == "journal")
       return negated !=
              seq::Any(device::Journal::ThisRun(), [&](const std::string& line) { return str::Contains(line, value); });
+    if (kind == "passes") return negated != Passes();
     throw Failure("There is no condition \"" + kind + "\"");
   }
+  // A check that fails is a condition that does not hold yet; a line that is no step is a fault of the journey.
+  bool Passes() const {
+    if (!value.starts_with("expect ")) throw Failure("A condition passes only a check: \"" + value + "\"");
+    bool isStep = false;
+    try {
+      isStep = Step<Client>::Run(client, value);
+    } catch (const Failure&) {
+      return false;
+    }
+    if (!isStep) throw Failure("There is no step \"" + value + "\"");
+    return true;
+  }
   std::string Complaint() const {
+    if (kind == "passes") return Format("The check \"{0}\" {1}", value, negated ? "still passes" : "does not pass");
     return Format("The {0} \"{1}\" is {2}there", kind, value, negated ? "still " : "not ");
   }
   static bool IsChangingScene() { return SceneLoader::HasInstance() && SceneLoader::Instance()->IsLoadingScene; }
 
+  Client& client;
   bool negated;
   std::string kind;
   std::string value;
 };
 
 void WaitFor(Client& client, Arguments& arguments) {
-  const Condition condition(arguments);
+  const Condition condition(client, arguments);
   client.RunUntil(condition, condition.Complaint());
 }
 
-void Expect(Client&, Arguments& arguments) {
-  const Condition condition(arguments);
+void Expect(Client& client, Arguments& arguments) {
+  const Condition condition(client, arguments);
   if (!condition()) throw Failure(condition.Complaint());
 }
 
@@ -100,7 +116,7 @@ void KeepTapping(Client& client, Arguments& arguments) {
     else
       targets.push_back({word, std::nullopt});
   }
-  const Condition condition(arguments);
+  const Condition condition(client, arguments);
   // Long enough for a whole battle of taps.
   for (const Deadline deadline = client.After(5 * Client::kPatience); !condition(); client.RunFor(kRepeatedTapPause)) {
     if (deadline.HasPassed()) throw Failure(condition.Complaint());
