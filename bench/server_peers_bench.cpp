@@ -179,6 +179,38 @@ double Percentile(std::vector<double> values, double share) {
   return values.empty() ? 0 : values[std::min(values.size() - 1, static_cast<size_t>(share * values.size()))];
 }
 
+// The TLS of a player who opens a new connection, as the game's client makes it (src/engine/net/web_request.cpp):
+// X25519 first among the key exchange's groups, which the server takes with the first hello. The strangers keep the
+// system's, which may put another first. The hellos that it sends are counted: past one a connection, the server asked
+// again.
+class PlayerTls {
+ public:
+  PlayerTls() {
+    SSL_CTX_set1_groups_list(tls.context, "X25519:P-256:P-384:P-521");
+    SSL_CTX_set_msg_callback(tls.context, CountHellos);
+    SSL_CTX_set_msg_callback_arg(tls.context, &hellos);
+  }
+
+  // A connection of the player's.
+  std::unique_ptr<TlsPeer> Connect(int port) {
+    ++connections;
+    return std::make_unique<TlsPeer>(*tls.context, port);
+  }
+  // The hellos that the server asked again for.
+  int AskedAgain() const { return hellos - connections; }
+
+ private:
+  static void CountHellos(int isWritten, int, int type, const void* bytes, size_t size, SSL*, void* count) {
+    if (isWritten && type == SSL3_RT_HANDSHAKE && size > 0 &&
+        *static_cast<const unsigned char*>(bytes) == SSL3_MT_CLIENT_HELLO)
+      ++*static_cast<std::atomic<int>*>(count);
+  }
+
+  TlsClient tls;
+  std::atomic<int> hellos = 0;
+  int connections = 0;
+};
+
 void SilentAndIdlePeersBesideAPlayer(benchmark::State& state) {
   constexpr int kIdle = 600, kSilent = 2000, kCalls = 10;
   ServerProcess server(1);
@@ -210,7 +242,7 @@ void APeerReopeningSilentConnections(benchmark::State& state) {
   constexpr int kSilent = 600;
   constexpr auto kEvery = std::chrono::seconds(8), kFor = std::chrono::seconds(40);
   ServerProcess server(1);
-  TlsClient client;
+  PlayerTls player;
   std::vector<double> kept, fresh;
   for (auto _ : state) {
     std::atomic<bool> isDone = false;
@@ -227,8 +259,8 @@ void APeerReopeningSilentConnections(benchmark::State& state) {
       std::this_thread::sleep_for(std::chrono::milliseconds(125));
       const std::string wire = Wire(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday));
       const Clock::time_point start = Clock::now();
-      TlsPeer newcomer(*client.context, server.Port());
-      fresh.push_back(newcomer.Send(wire) && newcomer.ReadAnswer() == 200 ? MillisecondsSince(start) : 1e9);
+      const auto newcomer = player.Connect(server.Port());
+      fresh.push_back(newcomer->Send(wire) && newcomer->ReadAnswer() == 200 ? MillisecondsSince(start) : 1e9);
       std::this_thread::sleep_for(std::chrono::milliseconds(125));
     }
     peer.join();
@@ -441,29 +473,40 @@ BENCHMARK(PeersWhoNeverReadAnAnswer)->Iterations(1)->Unit(benchmark::kMillisecon
 // game's client connects: one on a kept connection, and one who opens a new connection for each call and offers no
 // session to resume. The peers offer no session (a flood of full handshakes), one that another server gave (a foreign
 // ticket, which asked to go first), or one that this server gave them, on every connection. Neither player's call
-// fails, and the new-connection player's median stays within three times its own alone. For the flood of full
-// handshakes, the players' median calls are also taken while the same flood goes to a server of its own on this
-// machine: what the machine's load, the bench's peers and the kernel add, which no front of the player's server can
-// take away.
+// fails, and the new-connection player's median stays within three times its own alone. On a quiet machine a flood
+// lasts two seconds, some 40 calls of each player, so the flood comes in rounds, each after the players have called
+// alone, and the medians are of every round's calls. For the flood of full handshakes, the players' median calls are
+// also taken while the same flood goes to a server of its own on this machine: what the machine's load, the bench's
+// peers and the kernel add, which no front of the player's server can take away.
 enum class Offered { Nothing, ForeignTicket, IssuedTicket };
+
+constexpr int kFloodRounds = 6;
 
 struct FloodFigures {
   double aloneMedianMs = 0, floodMedianMs = 0, elsewhereMedianMs = 0;
-  double newAloneMedianMs = 0, newFloodMedianMs = 0, newFloodWorstMs = 0, newElsewhereMedianMs = 0, seconds = 0;
-  int opened = 0, failed = 0, resumed = 0, calls = 0, keptFailed = 0, newFailed = 0;
+  double newAloneMedianMs = 0, newFloodMedianMs = 0, newFloodP99Ms = 0, newFloodWorstMs = 0, newElsewhereMedianMs = 0;
+  double seconds = 0;
+  int opened = 0, failed = 0, resumed = 0, aloneCalls = 0, calls = 0, keptFailed = 0, newFailed = 0, askedAgain = 0;
+
+  double Ratio() const { return newAloneMedianMs > 0 ? newFloodMedianMs / newAloneMedianMs : 0; }
 
   benchmark::UserCounters Counters(const std::string& prefix) const {
     benchmark::UserCounters counters{{prefix + "opened", opened},
                                      {prefix + "failed", failed},
                                      {prefix + "peers_resumed", resumed},
+                                     {prefix + "rounds", kFloodRounds},
                                      {prefix + "flood_s", seconds},
                                      {prefix + "kept_alone_median_ms", aloneMedianMs},
                                      {prefix + "kept_flood_median_ms", floodMedianMs},
                                      {prefix + "kept_failed", keptFailed},
                                      {prefix + "new_alone_median_ms", newAloneMedianMs},
                                      {prefix + "new_flood_median_ms", newFloodMedianMs},
+                                     {prefix + "new_flood_to_alone", Ratio()},
+                                     {prefix + "new_flood_p99_ms", newFloodP99Ms},
                                      {prefix + "new_flood_worst_ms", newFloodWorstMs},
                                      {prefix + "new_failed", newFailed},
+                                     {prefix + "new_asked_again", askedAgain},
+                                     {prefix + "alone_calls", aloneCalls},
                                      {prefix + "flood_calls", calls}};
     if (elsewhereMedianMs > 0) {
       counters[prefix + "kept_elsewhere_median_ms"] = elsewhereMedianMs;
@@ -475,16 +518,21 @@ struct FloodFigures {
 
 // A call on a connection of its own, with no session to resume, as the game's client makes it when it has no
 // connection to keep: the milliseconds it took, connection and all; a failed one counts as taking for ever.
-double NewConnectionCall(SSL_CTX& context, int port, const std::string& wire) {
+double NewConnectionCall(PlayerTls& player, int port, const std::string& wire) {
   const Clock::time_point start = Clock::now();
-  TlsPeer peer(context, port);
-  if (!peer.Send(wire) || peer.ReadAnswer() != 200) return kFailedCall;
+  const auto peer = player.Connect(port);
+  if (!peer->Send(wire) || peer->ReadAnswer() != 200) return kFailedCall;
   return MillisecondsSince(start);
 }
 
 // The players' times, each call of theirs in turn.
 struct Calls {
   std::vector<double> kept, fresh;
+
+  void Add(const Calls& more) {
+    kept.insert(kept.end(), more.kept.begin(), more.kept.end());
+    fresh.insert(fresh.end(), more.fresh.begin(), more.fresh.end());
+  }
 };
 
 // The session that a server gives a peer after its call; the caller frees it. A copy, taken before its connection
@@ -505,6 +553,14 @@ struct Flood {
   Calls calls;
   int opened = 0, failed = 0, resumed = 0;
   double seconds = 0;
+
+  void Add(const Flood& round) {
+    calls.Add(round.calls);
+    opened += round.opened;
+    failed += round.failed;
+    resumed += round.resumed;
+    seconds += round.seconds;
+  }
 };
 
 constexpr int kFloodPeers = 32;
@@ -547,50 +603,61 @@ Flood FloodWhileCalling(SSL_CTX& context, int port, const std::vector<SSL_SESSIO
 
 int FailedOf(const std::vector<double>& calls) { return static_cast<int>(std::ranges::count(calls, kFailedCall)); }
 
+// The sessions that the strangers offer, one each.
+std::vector<SSL_SESSION*> OfferedSessions(const std::filesystem::path& program, Offered offered, SSL_CTX& context,
+                                          const ServerProcess& server) {
+  std::vector<SSL_SESSION*> sessions;
+  if (offered == Offered::Nothing) return sessions;
+  std::optional<ServerProcess> other;
+  if (offered == Offered::ForeignTicket) other.emplace(0, program);
+  for (int peer = 0; peer < kFloodPeers; ++peer)
+    sessions.push_back(SessionOf(context, other ? other->Port() : server.Port()));
+  return sessions;
+}
+
 FloodFigures HandshakeFlood(const std::filesystem::path& program, Offered offered) {
   constexpr int kAloneCalls = 30;
   ServerProcess server(1, program);
-  TlsClient client;
+  TlsClient strangers;
+  PlayerTls player;
   const auto call = [&](Calls& calls) {
     const auto [status, took] = TimedCall(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday));
     calls.kept.push_back(status == 200 ? took : kFailedCall);
-    calls.fresh.push_back(NewConnectionCall(*client.context, server.Port(),
+    calls.fresh.push_back(NewConnectionCall(player, server.Port(),
                                             Wire(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday))));
   };
-  Calls alone;
-  for (int index = 0; index < kAloneCalls; ++index) {
-    call(alone);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  std::vector<SSL_SESSION*> sessions;
-  std::optional<ServerProcess> other;
-  if (offered == Offered::ForeignTicket) other.emplace(0, program);
-  for (int peer = 0; offered != Offered::Nothing && peer < kFloodPeers; ++peer)
-    sessions.push_back(SessionOf(*client.context, other ? other->Port() : server.Port()));
+  const std::vector<SSL_SESSION*> sessions = OfferedSessions(program, offered, *strangers.context, server);
+  std::optional<ServerProcess> elsewhere;
+  if (offered == Offered::Nothing) elsewhere.emplace(0, program);
   server.Trust();
-  const Flood flood = FloodWhileCalling(*client.context, server.Port(), sessions, call);
-  for (SSL_SESSION* session : sessions) SSL_SESSION_free(session);
-  other.reset();
-  FloodFigures figures{.aloneMedianMs = Median(alone.kept),
-                       .floodMedianMs = Median(flood.calls.kept),
-                       .newAloneMedianMs = Median(alone.fresh),
-                       .newFloodMedianMs = Median(flood.calls.fresh),
-                       .newFloodWorstMs = flood.calls.fresh.empty() ? 0 : std::ranges::max(flood.calls.fresh),
-                       .seconds = flood.seconds,
-                       .opened = flood.opened,
-                       .failed = flood.failed,
-                       .resumed = flood.resumed,
-                       .calls = static_cast<int>(flood.calls.fresh.size()),
-                       .keptFailed = FailedOf(alone.kept) + FailedOf(flood.calls.kept),
-                       .newFailed = FailedOf(alone.fresh) + FailedOf(flood.calls.fresh)};
-  if (offered == Offered::Nothing) {
-    const ServerProcess elsewhere(0, program);
-    server.Trust();
-    const Flood besides = FloodWhileCalling(*client.context, elsewhere.Port(), {}, call);
-    figures.elsewhereMedianMs = Median(besides.calls.kept);
-    figures.newElsewhereMedianMs = Median(besides.calls.fresh);
+  Calls alone, besides;
+  Flood flood;
+  for (int round = 0; round < kFloodRounds; ++round) {
+    for (int index = 0; index < kAloneCalls; ++index) {
+      call(alone);
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    flood.Add(FloodWhileCalling(*strangers.context, server.Port(), sessions, call));
+    if (elsewhere) besides.Add(FloodWhileCalling(*strangers.context, elsewhere->Port(), {}, call).calls);
   }
-  return figures;
+  for (SSL_SESSION* session : sessions) SSL_SESSION_free(session);
+  return {.aloneMedianMs = Median(alone.kept),
+          .floodMedianMs = Median(flood.calls.kept),
+          .elsewhereMedianMs = Median(besides.kept),
+          .newAloneMedianMs = Median(alone.fresh),
+          .newFloodMedianMs = Median(flood.calls.fresh),
+          .newFloodP99Ms = Percentile(flood.calls.fresh, 0.99),
+          .newFloodWorstMs = flood.calls.fresh.empty() ? 0 : std::ranges::max(flood.calls.fresh),
+          .newElsewhereMedianMs = Median(besides.fresh),
+          .seconds = flood.seconds / kFloodRounds,
+          .opened = flood.opened,
+          .failed = flood.failed,
+          .resumed = flood.resumed,
+          .aloneCalls = static_cast<int>(alone.fresh.size()),
+          .calls = static_cast<int>(flood.calls.fresh.size()),
+          .keptFailed = FailedOf(alone.kept) + FailedOf(flood.calls.kept),
+          .newFailed = FailedOf(alone.fresh) + FailedOf(flood.calls.fresh),
+          .askedAgain = player.AskedAgain()};
 }
 
 void AFloodOfHandshakesBesideAPlayer(benchmark::State& state) {
@@ -751,12 +818,12 @@ BENCHMARK(StrangersAnnouncingBodiesBesideAPlayer)->Iterations(1)->Unit(benchmark
 // Two players who call ten times a second as the game's client connects, one on a kept connection and one on a new
 // connection for each call: their times alone and beside others, and how many of their calls were refused or failed.
 struct TwoPlayers {
-  explicit TwoPlayers(ServerProcess& server, SSL_CTX& context) : server(server), context(context) {}
+  explicit TwoPlayers(ServerProcess& server) : server(server) {}
 
   void Call(Calls& calls) {
     const auto [status, took] = TimedCall(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday));
     calls.kept.push_back(status == 200 ? took : kFailedCall);
-    calls.fresh.push_back(NewConnectionCall(context, server.Port(),
+    calls.fresh.push_back(NewConnectionCall(player, server.Port(),
                                             Wire(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday))));
   }
   void CallAlone() {
@@ -774,7 +841,7 @@ struct TwoPlayers {
   }
 
   ServerProcess& server;
-  SSL_CTX& context;
+  PlayerTls player;
   Calls alone, beside;
 };
 
@@ -825,7 +892,7 @@ CrowdFigures CrowdOfSmallRequests(const std::filesystem::path& program) {
   constexpr auto kFor = std::chrono::seconds(20), kTrickle = std::chrono::seconds(8);
   ServerProcess server(1, program);
   TlsClient client;
-  TwoPlayers players(server, *client.context);
+  TwoPlayers players(server);
   players.CallAlone();
   const std::string head =
       "POST /web/maintenance/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(kBody) + "\r\n\r\n" +
@@ -927,7 +994,7 @@ IdleCrowdFigures IdleCrowd(const std::filesystem::path& program) {
   constexpr auto kFor = std::chrono::seconds(20), kEvery = std::chrono::seconds(3);
   ServerProcess server(1, program);
   TlsClient client;
-  TwoPlayers players(server, *client.context);
+  TwoPlayers players(server);
   players.CallAlone();
   const std::string get = "GET /web/maintenance/ HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
   IdleCrowdFigures figures;

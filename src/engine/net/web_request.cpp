@@ -25,6 +25,10 @@ constexpr int kFirstErrorStatus = 400;
 // libcurl counts idle time in whole seconds, rounded down: a limit of N reuses a connection idle for less than N + 1 s.
 // Taking this off the server's time keeps a second in hand.
 constexpr long kIdleMargin = 2;
+// The key exchange's groups, X25519 first: the client sends a key share for the first only, and a system whose
+// settings put P-384 first had the local server, which takes X25519 and P-256, ask every new connection for another
+// hello, a round trip and a wasted share more. The others stay for servers that take only them.
+constexpr const char* kKeyExchangeGroups = "X25519:P-256:P-384:P-521";
 
 struct Network {
   CURLM* multi = curl_multi_init();
@@ -161,6 +165,7 @@ class Transfer {
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_EC_CURVES, kKeyExchangeGroups);
     const auto& idleSeconds = TheNetwork().idleSeconds;
     if (const auto found = idleSeconds.find(OriginOf(options.url)); found != idleSeconds.end()) {
       curl_easy_setopt(easy, CURLOPT_MAXAGE_CONN, std::max(0L, found->second - kIdleMargin));
