@@ -1,8 +1,8 @@
 // The HTTPS front: Boost.Beast's HTTP/1 parser over OpenSSL on Asio's sockets, the one file of the server that sees
-// them, and each peer's connection from its arrival to its end. Asio runs every connection on as many threads as the
-// machine has cores, each connection on a strand of its own. What is ours is the policy over it: a deadline on each
-// operation, the strict head, whole requests only to the workers, what is held counted against its bound as it comes,
-// the bound on connections, and the lingering close after a refusal.
+// them, and each peer's connection from its arrival to its end. Asio runs every connection on a few threads, each
+// connection on a strand of its own. What is ours is the policy over it: a deadline on each operation, the strict
+// head, whole requests only to the workers, what is held counted against its bound as it comes, the bound on
+// connections, and the lingering close after a refusal.
 #include "server/frame/https_listener.h"
 
 #include <openssl/err.h>
@@ -88,6 +88,12 @@ void RaiseOpenFileLimit() {
     setrlimit(RLIMIT_NOFILE, &limit);
   }
 }
+
+// The threads that read and write every connection and make their handshakes: a quarter as many as the machine has
+// cores, at least two. A connection's reads and writes are short, and its handshake's turns bound the long part, so
+// that a few threads serve them all. With one for each core, each thread was woken to take a handler from the one
+// queue of them, and beside a flood of handshakes a player's call waited at each step of its own for one to come.
+unsigned FrontThreads() { return std::max(2u, (std::thread::hardware_concurrency() + 3) / 4); }
 
 // As many connections as asked, and fewer where the process may not open as many files: a peer past the bound is then
 // closed at once rather than left in the backlog while the listener waits for a descriptor.
@@ -450,14 +456,13 @@ class HttpsListener::Front {
       : tls(MakeContext(certificateFile, keyFile)),
         mostConnections(MostConnections(limits.connections)),
         held(trim),
-        turns(limits.handshakes > 0 ? limits.handshakes : std::max(2u, std::thread::hardware_concurrency() / 2)),
+        turns(limits.handshakes > 0 ? limits.handshakes : std::max(1u, FrontThreads() / 2)),
         acceptor(io),
         rest(io),
         answer(std::move(answer)) {
     Listen(wantedPort);
     Accept();
-    const unsigned count = std::max(2u, std::thread::hardware_concurrency());
-    for (unsigned index = 0; index < count; ++index) threads.emplace_back([this] { Run(); });
+    for (unsigned index = 0; index < FrontThreads(); ++index) threads.emplace_back([this] { Run(); });
   }
 
   ~Front() {
