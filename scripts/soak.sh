@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# soak.sh [monkey|faulty|roads|fuzz|threads|sweep]: the long runs of `./check soak`, with the sanitizers. Each run
+# soak.sh [monkey|faulty|roads|draws|fuzz|threads|sweep]: the long runs of `./check soak`, with the sanitizers. Each run
 # works in a new folder of its own, build/soak/run-XXXXXX, where failures leave their logs and the fuzzers what crashed
 # them; it goes when it ends empty. The sweeps' logs are in build/sweep. The fuzzers' corpus, build/soak/corpus, grows from run to
 # run: they name what they add by its hash, so runs side by side can share it. The fuzzer "requests" sends every
@@ -7,7 +7,8 @@
 # a reason, or whose refusal changed data. The faulty monkeys play as the monkeys do, with a call failed once in a way
 # chosen at random every few hundred moves. The roads run plays the first chapter's journey and the new player's and
 # the veteran's roads of the sweeps on LUMO_SOAK_SEEDS seeds in a row (6) from a new one, or from LUMO_SOAK_SEED, as a
-# journey holds on any seed. The threads run plays journeys that start workers, downloads, sound, movies
+# journey holds on any seed. The draws run plays the journeys that fight battles with each battle's draws seeded anew
+# from that seed (`--battle-seed`), as they must hold whatever the frames before a battle draw. The threads run plays journeys that start workers, downloads, sound, movies
 # and restarts under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -45,6 +46,11 @@ road() {
     build/check/lumo-drive --seed "$seed" --shots "$out/road-$1"
 }
 
+# draws NAME-SEED: plays a journey of tests/journeys with its battles' draws seeded from SEED.
+draws() {
+  build/check/lumo-drive --battle-seed "${1##*-}" --shots "$out/draws-$1" "tests/journeys/${1%-*}.journey"
+}
+
 fuzz() {
   mkdir -p "$corpus/$1"
   LUMO_READER=$1 build/check/lumo-fuzz "$corpus/$1" -max_total_time="$seconds" -timeout=10 -close_fd_mask=2 \
@@ -61,14 +67,20 @@ run() {
 
 export out corpus moves seconds
 first_seed=${LUMO_SOAK_SEED:-$((10000 + RANDOM % 90000))}
-export -f monkey faulty road fuzz run
+export -f monkey faulty road draws fuzz run
 [ "${1:-roads}" != roads ] || echo "The roads from seed $first_seed"
+[ "${1:-draws}" != draws ] || echo "The battles' draws from seed $first_seed"
 {
   [ "${1:-monkey}" != monkey ] || seq -f 'monkey %g' 16
   [ "${1:-faulty}" != faulty ] || seq -f 'faulty %g' 20
   if [ "${1:-roads}" = roads ]; then
     for seed in $(seq "$first_seed" $((first_seed + ${LUMO_SOAK_SEEDS:-6} - 1))); do
       printf 'road %s\n' "first_chapter-$seed" "road-$seed" "veteran_road-$seed"
+    done
+  fi
+  if [ "${1:-draws}" = draws ]; then
+    for journey in tests/journeys/{battle,arena,raid,quest,world_boss,tutorial,cup,limited}_*.journey; do
+      printf 'draws %s-%s\n' "$(basename "$journey" .journey)" "$first_seed"
     done
   fi
   [ "${1:-fuzz}" != fuzz ] || build/check/lumo-fuzz | sed 's/^/fuzz /'
