@@ -6,7 +6,8 @@
 
 namespace Lumo {
 
-// The device's identity is not among them: the game library keeps that in a file of its own.
+// The device's identity is not among them: the game library keeps that in a file of its own. The arena battle's kept
+// result goes with its id, so that a battle decided before a wipe is finished after it, not given up.
 PreferenceBackup::PreferenceBackup() {
   using enum PrefStoreKey;
   const auto keep = [this](auto read, const std::vector<Preferences::Key>& keys) {
@@ -14,9 +15,10 @@ PreferenceBackup::PreferenceBackup() {
       if (Preferences::HasKey(key)) backedUpPrefStoreData[key.name] = read(key, {});
     }
   };
-  keep(Preferences::GetString, {"Telmo.CrashReport.PPNameForUserId", PlayerIdLocalCache, BuiltInSceneNames,
-                                "CommonFlagOption", "VoiceRoomTapCountData", "ArenaBattle_BattleId",
-                                "zentrikId.Editor.TTID", "debug_uuid", "debug_sessionid", JasracLocalCache});
+  keep(Preferences::GetString,
+       {"Telmo.CrashReport.PPNameForUserId", PlayerIdLocalCache, BuiltInSceneNames, "CommonFlagOption",
+        "VoiceRoomTapCountData", "ArenaBattle_BattleId", "ArenaBattle_BattleId_Finish", "zentrikId.Editor.TTID",
+        "debug_uuid", "debug_sessionid", JasracLocalCache});
   keep(Preferences::GetFloat, {OptionSoundBgmVolume, OptionSoundSeVolume, OptionSoundVoiceVolume});
   keep(Preferences::GetInt, {OptionSoundBgmIsMuted, OptionSoundSeIsMuted, OptionSoundVoiceIsMuted, OptionNotifyApIsFull,
                              OptionNotifyEpIsFull, OptionNotifyBpIsFull, OptionNotifyCpIsFull, OptionNotifyInformation,

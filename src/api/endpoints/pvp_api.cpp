@@ -4,6 +4,7 @@
 #include "api/endpoints/response_hooks.h"
 #include "data/player/arena_repositories.h"
 #include "data/player/deck_repositories.h"
+#include "data/player/user_repositories.h"
 
 namespace Lumo {
 namespace {
@@ -17,6 +18,16 @@ void StoreArenaDeck(const PvpDeckDataSetRes& res) {
   StoreDeck(res.DeckData, res.DeckUnitDataList, res.DeckCardDataList);
   ExUserDeckDataModelRepository::Instance()->InsertOrReplace(res.ExDeckData);
   UserFormationDataModelRepository::Instance()->InsertOrReplace(res.FormationData);
+}
+
+// The finish's answer holds the friend points it gave, not the player's record: they are added to the record kept, as
+// the server added them, for a finish that no arena screen follows (the title's, of a battle left decided).
+void LearnFriendPoints(const PvpResultRes& res) {
+  const auto user = UserDataModelRepository::Instance()->GetUserData();
+  if (!user || res.FriendPoint <= 0) return;
+  auto learnt = MakeShared<UserDataRecord>(*user);
+  learnt->friendPoint += res.FriendPoint;
+  UserDataModelRepository::Instance()->InsertOrReplace(learnt);
 }
 
 }  // namespace
@@ -47,7 +58,10 @@ void PvpApi::PvpBattleStart(const OnSuccess<PvpBattleRes>& onSuccess, const OnEr
 
 void PvpApi::PvpResultBattle(const OnSuccess<PvpResultRes>& onSuccess, const OnError& onError, int64_t pvpBattleDataId,
                              ArenaBattleStatus status, int exAttackCount) {
-  const auto hook = [](const PvpResultRes&) { HideMiniLoading(); };
+  const auto hook = [](const PvpResultRes& res) {
+    HideMiniLoading();
+    LearnFriendPoints(res);
+  };
   const PvpResultReq request{.pvpBattleDataId = pvpBattleDataId, .status = status, .exAttackCount = exAttackCount};
   AppMsgPackDataApi::Post(Endpoints::PvpResult, request, WithHook(hook, onSuccess), onError,
                           OfferRetryIfDecided(status));
