@@ -31,10 +31,31 @@ bool LoadOption(PrefStoreKey key) { return Preferences::GetInt(EnumName(key)) ==
 // Written at the end of the frame, with whatever else changed in it: the battle's first frame stores both options.
 void StoreOption(PrefStoreKey key, bool on) { Preferences::SetInt(EnumName(key), on ? 1 : 0); }
 
+constexpr int kPicturesLetGoPerFrame = 4;
+
+// The pictures that the screens' cache held, which no screen shows any more, go a few a frame while the battle loads:
+// freed together, the eighty that the screens of a first chapter leave took about 3 ms of the battle's first frame in a
+// window.
+Routine LetGoAFewAFrame(std::vector<Shared<Sprite>> pictures) {
+  while (!pictures.empty()) {
+    co_await NextFrame();
+    pictures.resize(pictures.size() - std::min<size_t>(pictures.size(), kPicturesLetGoPerFrame));
+  }
+}
+
 }  // namespace
 
+// The cache forgets the screens' pictures at once, so that the battle loads any that it shows anew, as before.
+void BattleManager::ForgetScreensPictures() {
+  ImageLoader& loader = *ImageLoader::Instance();
+  std::vector<Shared<Sprite>> pictures =
+      seq::Select(loader.LoadingImageDic(), [](const auto& entry) { return entry.second; });
+  loader.ClearAllImage();
+  StartRoutine(LetGoAFewAFrame(std::move(pictures)));
+}
+
 void BattleManager::OnCreate() {
-  if (SceneLoader::HasInstance()) ImageLoader::Instance()->ClearAllImage();
+  if (SceneLoader::HasInstance()) ForgetScreensPictures();
   ScreenUtil::Instance()->AdjustScreen(*BattleCamera);
   if (Preferences::GetInt(PrefStoreAutoModeSaveKey, 1) == 1) AutoSwitch();
   SpeedUpRank = Preferences::GetInt(PrefStoreSpeedUpSaveKey);

@@ -183,6 +183,7 @@ class BattleManager : public Component, public BattleModeHooks {
 
  private:
   Routine init();
+  void ForgetScreensPictures();
 };
 
 }  // namespace Lumo
