@@ -1,7 +1,7 @@
 // Steps that watch a battle frame by frame. In a window, every picture that a figure's pose shows must be drawn in each
 // frame, or the figure shows in pieces, a weapon in the air without its owner. The damage and healing figures stand
-// over the unit that they belong to wherever the camera goes, clear of the skill's name and of the states' labels, and
-// nowhere while a cut-in covers the field.
+// over the unit that they belong to wherever the camera goes, clear of the skill's name and of their unit's states'
+// labels, in front of other units' labels, and nowhere while a cut-in covers the field.
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -12,6 +12,7 @@
 #include "base/strings.h"
 #include "battle/hud/popup_point_controller.h"
 #include "battle/hud/skill_displays.h"
+#include "battle/presentation/effect_components.h"
 #include "battle/presentation/skill_animation_controller.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/unit/general_unit_controller.h"
@@ -124,39 +125,62 @@ std::string Where(Rect rect) {
   return Format("({0:F0}, {1:F0})-({2:F0}, {3:F0})", rect.x, rect.y, rect.Max().x, rect.Max().y);
 }
 
-// What one frame shows of the damage figures, and what they must keep clear of.
+// What one frame shows of the damage figures, and what they must keep clear of. Each names the unit that it stands
+// over, and its place in the order of drawing.
 struct DamageFrame {
   struct Figure {
     std::string text;
     Rect ink;
     const SceneObject* popup = nullptr;
     Projection projection;
+    const SceneObject* unit = nullptr;
+    size_t order = 0;
   };
   std::vector<Figure> figures;
   struct Obstacle {
     const char* kind;
     std::string name;
     Rect place;
+    const SceneObject* unit = nullptr;  // none for the skill's name
+    size_t order = 0;
   };
   std::vector<Obstacle> obstacles;  // the skill's name and the states' labels
 };
+
+// The unit that a state's label rises over.
+const SceneObject* LabelOwner(const SceneObject* label) {
+  for (; label; label = label->Parent().Get()) {
+    if (const auto effect = label->GetComponent<BattleEffectController>()) return effect->trgUnit.Get();
+  }
+  return nullptr;
+}
+
+const SceneObject* PopupOwner(BattleManager& battle, const PopupPointController& popup) {
+  for (const UnitRef& unit : battle.AllUnits(false)) {
+    if (unit->popupPointController.Get() == &popup) return unit->Object();
+  }
+  return nullptr;
+}
 
 DamageFrame LookAtDamageFigures(BattleManager& battle) {
   DamageFrame frame;
   const SceneObject& plate = *battle.skillManager->SkillNameWindow->Object();
   const std::vector<Ref<PopupPointController>> popups = Scenes::FindComponents<PopupPointController>();
-  for (const DrawItem& item : CollectDrawList()) {
+  const std::vector<DrawItem> items = CollectDrawList();
+  for (size_t order = 0; order < items.size(); ++order) {
+    const DrawItem& item = items[order];
     if (!item.object || !IsDrawn(item)) continue;
     const auto* text = dynamic_cast<const UiText*>(item.graphic);
     if (IsBelow(item.object, plate)) {
-      frame.obstacles.push_back({"the skill's name", "its plate", item.PixelBounds(item.rect)});
+      frame.obstacles.push_back({"the skill's name", "its plate", item.PixelBounds(item.rect), nullptr, order});
     } else if (text && item.object->Path().find("/eff_Summary") != std::string::npos) {
-      frame.obstacles.push_back({"a state's label", text->PlainText(), item.PixelBounds(text->InkRect())});
+      frame.obstacles.push_back(
+          {"a state's label", text->PlainText(), item.PixelBounds(text->InkRect()), LabelOwner(item.object), order});
     } else if (text) {
       for (const Ref<PopupPointController>& popup : popups) {
         if (IsBelow(item.object, *popup->Object()))
-          frame.figures.push_back(
-              {text->PlainText(), item.PixelBounds(text->InkRect()), popup->Object(), item.projection});
+          frame.figures.push_back({text->PlainText(), item.PixelBounds(text->InkRect()), popup->Object(),
+                                   item.projection, PopupOwner(battle, *popup), order});
       }
     }
   }
@@ -196,10 +220,18 @@ struct DamageFigureWatch {
     const bool isNameShown = battle->skillManager->SkillNameWindow->ShownPlate().has_value();
     for (const DamageFrame::Figure& figure : frame.figures) {
       if (!isFieldShown) Fault("over a cut-in", Format("\"{0}\" is drawn", figure.text));
-      for (const auto& [kind, name, place] : frame.obstacles) {
-        if (HasArea(Overlap(figure.ink, place)))
-          Fault(std::string("covering ") + kind,
-                Format("\"{0}\" at {1} covers {2} at {3}", figure.text, Where(figure.ink), name, Where(place)));
+      for (const auto& [kind, name, place, unit, order] : frame.obstacles) {
+        if (!HasArea(Overlap(figure.ink, place))) continue;
+        // Units that stand close, as the camera zooms in on them, carry one's labels across the other's figures: those
+        // are drawn in front, and stay legible.
+        if (unit && unit != figure.unit) {
+          if (order > figure.order)
+            Fault("behind another unit's state label", Format("\"{0}\" at {1} is drawn under {2} at {3}", figure.text,
+                                                              Where(figure.ink), name, Where(place)));
+          continue;
+        }
+        Fault(std::string("covering ") + kind,
+              Format("\"{0}\" at {1} covers {2} at {3}", figure.text, Where(figure.ink), name, Where(place)));
       }
     }
     // Each unit's figures stand where the camera shows it: only the skill's name may move them down.
@@ -231,8 +263,8 @@ void RecordDamageFigures(Client&, Arguments&) {
 }
 
 // "[MINIMUM]": in every frame since the recording began, the damage figures stood over their units, clear of the
-// skill's name and of the states' labels, and none over a cut-in; with MINIMUM, at least that many were seen, over all
-// the frames.
+// skill's name and of their unit's states' labels, in front of other units' labels, and none over a cut-in; with
+// MINIMUM, at least that many were seen, over all the frames.
 void ExpectDamageFiguresClear(Client&, Arguments& arguments) {
   if (!damageWatch) throw Failure("No damage figures are being recorded");
   const std::unique_ptr<DamageFigureWatch> seen = std::move(damageWatch);
