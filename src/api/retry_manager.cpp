@@ -1,6 +1,7 @@
 #include "api/retry_manager.h"
 
 #include "api/app_api_event_handler.h"
+#include "api/transport/vosk_api.h"
 #include "core/constants/common_const.h"
 #include "core/lumo_shell.h"
 #include "engine/scene/host.h"
@@ -92,6 +93,14 @@ void RetryManager::ShowDefaultRetryDialog(const ApiCall& api, const TelmoHttpExc
 
 void RetryManager::OfferRetry(const ApiCall& api, const TelmoHttpException& exception) {
   Instance()->ShowDefaultRetryDialog(api, exception);
+}
+
+OnNetworkError RetryManager::ShowDefaultNetworkErrorWhile(const Liveness& screen) {
+  return Unowned([screen](const ApiCall& api, const TelmoHttpException&) {
+    if (!screen.IsAlive()) return api->Cancel();
+    Instance()->AddApiToRetryQueue(api);
+    Instance()->ShowDefaultNetworkErrorDialog();
+  });
 }
 
 void RetryManager::pokeQueuedNetworkErrorDialogs() {

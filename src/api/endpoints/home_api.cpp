@@ -5,7 +5,8 @@
 
 namespace Lumo {
 
-void HomeApi::GetHomeDataList(const OnSuccess<HomeDataRes>& onSuccess, const OnError& onError) {
+void HomeApi::GetHomeDataList(const OnSuccess<HomeDataRes>& onSuccess, const OnError& onError,
+                              const OnNetworkError& onNetworkError) {
   const auto hook = [](const HomeDataRes& res) {
     auto boost = MakeShared<BeginnerBoostRecord>();
     boost->beginnerBoostMaxLevel = res.BeginnerBoost->beginnerBoostMaxLevel;
@@ -14,7 +15,7 @@ void HomeApi::GetHomeDataList(const OnSuccess<HomeDataRes>& onSuccess, const OnE
     ShopPickupRepository::Instance()->ReplaceAll({res.Shop});
     UserContentsRepository::Instance()->ReplaceAll({res.UserContents});
   };
-  AppMsgPackDataApi::Post(Endpoints::HomeData, HomeDataReq{}, WithHook(hook, onSuccess), onError);
+  AppMsgPackDataApi::Post(Endpoints::HomeData, HomeDataReq{}, WithHook(hook, onSuccess), onError, onNetworkError);
 }
 
 }  // namespace Lumo

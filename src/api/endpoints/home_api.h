@@ -10,7 +10,8 @@ class HomeApi {
  public:
   static constexpr const char* HomeDataUrl = Endpoints::HomeData.path;
 
-  static void GetHomeDataList(const OnSuccess<HomeDataRes>& onSuccess, const OnError& onError = {});
+  static void GetHomeDataList(const OnSuccess<HomeDataRes>& onSuccess, const OnError& onError = {},
+                              const OnNetworkError& onNetworkError = {});
 };
 
 }  // namespace Lumo

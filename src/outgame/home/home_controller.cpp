@@ -1,6 +1,7 @@
 #include "outgame/home/home_controller.h"
 
 #include "api/endpoints/home_api.h"
+#include "api/retry_manager.h"
 #include "api/server_time_utility.h"
 #include "base/seq.h"
 #include "core/constants/common_const.h"
@@ -118,7 +119,8 @@ void HomeController::SetUI(Callback<> onComplete) {
     ShowSummary(*summary);
     finish();
   };
-  HomeApi::GetHomeDataList(Guard(onSummary), Guard([finish] { finish(); }));
+  HomeApi::GetHomeDataList(Guard(onSummary), Guard([finish] { finish(); }),
+                           RetryManager::ShowDefaultNetworkErrorWhile(Watch()));
 }
 
 void HomeController::ShowSummary(const HomeDataRes& summary) {
@@ -152,7 +154,10 @@ void HomeController::ShowSummary(const HomeDataRes& summary) {
   });
 }
 
-void HomeController::RefreshNewsBadge() { HomeApi::GetHomeDataList(Method(this, &HomeController::SetBadgeInfoNum)); }
+void HomeController::RefreshNewsBadge() {
+  HomeApi::GetHomeDataList(Method(this, &HomeController::SetBadgeInfoNum), {},
+                           RetryManager::ShowDefaultNetworkErrorWhile(Watch()));
+}
 
 void HomeController::SetBadgeInfoNum(const Shared<HomeDataRes>& summary) {
   if (summary) homeView->SetBadgeInfoActive(HasUnreadNews(*summary));
