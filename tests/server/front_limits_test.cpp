@@ -196,6 +196,9 @@ TEST(FrontConnections, CloseTheOneThatHasWaitedLongestOnItsPeerForANewcomerAtThe
   for (const char* name : {"first", "second", "third"}) call(name);
   call("fourth");
   EXPECT_TRUE(isClosed("first"));
+  // The fourth's place among those that wait is taken once its answer has gone out, which can come after the peer
+  // has read it: the second's request must begin after that.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   ASSERT_TRUE(peers["second"]->Send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
   // Once the server has read its first bytes.
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
