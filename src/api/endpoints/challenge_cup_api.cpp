@@ -24,19 +24,20 @@ void StoreCupDeck(int cupId, const ChallengeCupDeckDataEditRes& res) {
 }  // namespace
 
 void ChallengeCupApi::GetEventData(const OnSuccess<ChallengeCupUserDataRes>& onSuccess, const OnError& onError,
-                                   int challengeCupMstId) {
+                                   int challengeCupMstId, const OnNetworkError& onNetworkError) {
   const auto hook = [](const ChallengeCupUserDataRes& res) {
     ChallengeCupRuleMstRepository::Instance()->ReplaceAll(res.ChallengeCupRuleMstList);
     ArenaCardLocks::UpdateChallengeCupCardDataByMst(res.ChallengeCupMst);
   };
   AppMsgPackDataApi::Post(Endpoints::ChallengeCupData, ChallengeCupUserDataReq{.challengeCupMstId = challengeCupMstId},
-                          WithHook(hook, onSuccess), onError);
+                          WithHook(hook, onSuccess), onError, onNetworkError);
 }
 
 void ChallengeCupApi::GetDeckData(const OnSuccess<ChallengeCupDeckDataListRes>& onSuccess, const OnError& onError,
-                                  int challengeCupMstId) {
+                                  int challengeCupMstId, const OnNetworkError& onNetworkError) {
   AppMsgPackDataApi::Post(Endpoints::ChallengeCupMainDeck,
-                          ChallengeCupUserDataReq{.challengeCupMstId = challengeCupMstId}, onSuccess, onError);
+                          ChallengeCupUserDataReq{.challengeCupMstId = challengeCupMstId}, onSuccess, onError,
+                          onNetworkError);
 }
 
 void ChallengeCupApi::GetDeckData(const OnSuccess<ChallengeCupDeckDataEditListRes>& onSuccess, const OnError& onError,

@@ -22,9 +22,9 @@ class ChallengeCupApi {
   static constexpr const char* reward_url = Endpoints::ChallengeCupReward.path;
 
   static void GetEventData(const OnSuccess<ChallengeCupUserDataRes>& onSuccess, const OnError& onError,
-                           int challengeCupMstId);
+                           int challengeCupMstId, const OnNetworkError& onNetworkError = {});
   static void GetDeckData(const OnSuccess<ChallengeCupDeckDataListRes>& onSuccess, const OnError& onError,
-                          int challengeCupMstId);
+                          int challengeCupMstId, const OnNetworkError& onNetworkError = {});
   static void GetDeckData(const OnSuccess<ChallengeCupDeckDataEditListRes>& onSuccess, const OnError& onError,
                           int challengeCupMstId);
   static void SetDeckData(const OnSuccess<ChallengeCupDeckDataEditRes>& onSuccess, const OnError& onError,

@@ -45,9 +45,9 @@ void PvpApi::GetPvpUserData(const OnSuccess<PvpUserDataRes>& onSuccess, const On
 }
 
 void PvpApi::PvpMatch(const OnSuccess<PvpMatchingRes>& onSuccess, const OnError& onError, int64_t pvpBattleDataId,
-                      int pvpDataId, bool rematch) {
+                      int pvpDataId, bool rematch, const OnNetworkError& onNetworkError) {
   AppMsgPackDataApi::Post(rematch ? Endpoints::PvpReMatching : Endpoints::PvpMatching,
-                          ForSeason(pvpDataId, rematch ? pvpBattleDataId : 0), onSuccess, onError);
+                          ForSeason(pvpDataId, rematch ? pvpBattleDataId : 0), onSuccess, onError, onNetworkError);
 }
 
 void PvpApi::PvpBattleStart(const OnSuccess<PvpBattleRes>& onSuccess, const OnError& onError, int64_t pvpBattleDataId,

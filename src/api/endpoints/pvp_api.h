@@ -26,7 +26,7 @@ class PvpApi {
   static void GetPvpUserData(const OnSuccess<PvpUserDataRes>& onSuccess, const OnError& onError, bool save,
                              int pvpDataId);
   static void PvpMatch(const OnSuccess<PvpMatchingRes>& onSuccess, const OnError& onError, int64_t pvpBattleDataId,
-                       int pvpDataId, bool rematch);
+                       int pvpDataId, bool rematch, const OnNetworkError& onNetworkError = {});
   static void PvpBattleStart(const OnSuccess<PvpBattleRes>& onSuccess, const OnError& onError, int64_t pvpBattleDataId,
                              int pvpDataId, int deckDataId);
   static void PvpResultBattle(const OnSuccess<PvpResultRes>& onSuccess, const OnError& onError, int64_t pvpBattleDataId,

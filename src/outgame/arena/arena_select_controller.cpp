@@ -3,6 +3,7 @@
 #include "api/answer.h"
 #include "api/endpoints/challenge_cup_api.h"
 #include "api/endpoints/pvp_api.h"
+#include "api/retry_manager.h"
 #include "base/format.h"
 #include "base/seq.h"
 #include "core/constants/common_const.h"
@@ -117,8 +118,10 @@ Routine ArenaSelectController::CheckChallengeCupDeck() {
     isGetChallengeDeckData = true;
     co_return;
   }
-  const auto decks =
-      co_await Answer<ChallengeCupDeckDataListRes>(ChallengeCupApi::GetDeckData, kErrorsHere, challengeCupMstId);
+  // The player may go on to the regular arena while these are out: once the hub has gone, a failure is not shown.
+  const auto onNetworkError = RetryManager::ShowDefaultNetworkErrorWhile(Watch());
+  const auto decks = co_await Answer<ChallengeCupDeckDataListRes>(ChallengeCupApi::GetDeckData, kErrorsHere,
+                                                                  challengeCupMstId, onNetworkError);
   if (!decks) {
     OnShowErrorPopup(decks.errors);
     co_await StopRoutine();
@@ -126,7 +129,7 @@ Routine ArenaSelectController::CheckChallengeCupDeck() {
   isSetDeck = !decks->contentList.empty() && decks->contentList.front()->DeckData->cost != 0;
   isGetChallengeDeckData = true;
   if (hasRules) co_return;
-  const auto event = co_await Answer(ChallengeCupApi::GetEventData, kErrorsHere, -1);
+  const auto event = co_await Answer(ChallengeCupApi::GetEventData, kErrorsHere, -1, onNetworkError);
   if (!event) OnShowErrorPopup(event.errors);
 }
 

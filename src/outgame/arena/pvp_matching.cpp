@@ -3,6 +3,7 @@
 #include "outgame/arena/pvp_matching.h"
 #include "api/answer.h"
 #include "api/endpoints/pvp_api.h"
+#include "api/retry_manager.h"
 #include "core/constants/common_const.h"
 #include "core/localize/localize_manager.h"
 #include "data/entity/arena_entities.h"
@@ -33,10 +34,12 @@ void SetMiniLoading(bool isActive) { PopupManager::Instance()->SetActiveMiniLoad
 
 void PvpMatching::PvpMatch(bool reload) { matching = screen.StartRoutine(Match(reload)); }
 
-// A refusal shows no popup: the search button greys, and answers that no opponent was found.
+// A refusal shows no popup: the search button greys, and answers that no opponent was found. The screen matches as it
+// opens, and the player may leave it before the answer: once it has gone, a failure is not shown.
 Routine PvpMatching::Match(bool reload) {
   reMatchDone = false;
-  const auto match = co_await Answer(PvpApi::PvpMatch, kErrorsHere, pvpBattleId, standing.pvpEntity->pvpDataId, reload);
+  const auto match = co_await Answer(PvpApi::PvpMatch, kErrorsHere, pvpBattleId, standing.pvpEntity->pvpDataId, reload,
+                                     RetryManager::ShowDefaultNetworkErrorWhile(screen.Watch()));
   if (!match) {
     isSearchEnemy = false;
     view->SetSearchButtonImage(false);
