@@ -180,13 +180,15 @@ double Percentile(std::vector<double> values, double share) {
 }
 
 // The TLS of a player who opens a new connection, as the game's client makes it (src/engine/net/web_request.cpp):
-// X25519 first among the key exchange's groups, which the server takes with the first hello. The strangers keep the
-// system's, which may put another first. The hellos that it sends are counted: past one a connection, the server asked
-// again.
+// X25519 first among the key exchange's groups, which the server takes with the first hello. The strangers of the
+// floods keep the system's, which may put another first, or offer the same. The hellos that it sends are counted: past
+// one a connection, the server asked again.
 class PlayerTls {
  public:
+  static constexpr const char* kGroups = "X25519:P-256:P-384:P-521";
+
   PlayerTls() {
-    SSL_CTX_set1_groups_list(tls.context, "X25519:P-256:P-384:P-521");
+    SSL_CTX_set1_groups_list(tls.context, kGroups);
     SSL_CTX_set_msg_callback(tls.context, CountHellos);
     SSL_CTX_set_msg_callback_arg(tls.context, &hellos);
   }
@@ -472,8 +474,10 @@ BENCHMARK(PeersWhoNeverReadAnAnswer)->Iterations(1)->Unit(benchmark::kMillisecon
 // Peers who open 6,000 TLS connections between them, as fast as the server takes them, while two players call as the
 // game's client connects: one on a kept connection, and one who opens a new connection for each call and offers no
 // session to resume. The peers offer no session (a flood of full handshakes), one that another server gave (a foreign
-// ticket, which asked to go first), or one that this server gave them, on every connection. Neither player's call
-// fails, and the new-connection player's median stays within three times its own alone. On a quiet machine a flood
+// ticket, which asked to go first), or one that this server gave them, on every connection, which it resumes once.
+// They offer the system's groups for the key exchange, as a client elsewhere would, or X25519 first, as the game's
+// client does, which the server takes with the first hello. Neither player's call fails, and the new-connection
+// player's median stays within three times its own alone. On a quiet machine a flood
 // lasts two seconds, some 40 calls of each player, so the flood comes in rounds, each after the players have called
 // alone, and the medians are of every round's calls. For the flood of full handshakes, the players' median calls are
 // also taken while the same flood goes to a server of its own on this machine: what the machine's load, the bench's
@@ -615,10 +619,11 @@ std::vector<SSL_SESSION*> OfferedSessions(const std::filesystem::path& program, 
   return sessions;
 }
 
-FloodFigures HandshakeFlood(const std::filesystem::path& program, Offered offered) {
+FloodFigures HandshakeFlood(const std::filesystem::path& program, Offered offered, bool offersX25519) {
   constexpr int kAloneCalls = 30;
   ServerProcess server(1, program);
   TlsClient strangers;
+  if (offersX25519) SSL_CTX_set1_groups_list(strangers.context, PlayerTls::kGroups);
   PlayerTls player;
   const auto call = [&](Calls& calls) {
     const auto [status, took] = TimedCall(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday));
@@ -662,8 +667,8 @@ FloodFigures HandshakeFlood(const std::filesystem::path& program, Offered offere
 
 void AFloodOfHandshakesBesideAPlayer(benchmark::State& state) {
   const auto offered = static_cast<Offered>(state.range(0));
-  const FloodFigures figures =
-      MeasureBoth(state, [&](const std::filesystem::path& program) { return HandshakeFlood(program, offered); });
+  const FloodFigures figures = MeasureBoth(
+      state, [&](const std::filesystem::path& program) { return HandshakeFlood(program, offered, state.range(1)); });
   if (figures.failed > 0 || figures.calls == 0 || figures.keptFailed > 0 || figures.newFailed > 0 ||
       figures.newFloodMedianMs > 3 * figures.newAloneMedianMs)
     state.SkipWithError((Format("{0} handshakes failed; the players' calls failed {1} times on a kept connection and "
@@ -674,10 +679,10 @@ void AFloodOfHandshakesBesideAPlayer(benchmark::State& state) {
                             .c_str());
 }
 BENCHMARK(AFloodOfHandshakesBesideAPlayer)
-    ->ArgName("offered")
-    ->Arg(static_cast<int>(Offered::Nothing))
-    ->Arg(static_cast<int>(Offered::ForeignTicket))
-    ->Arg(static_cast<int>(Offered::IssuedTicket))
+    ->ArgNames({"offered", "x25519"})
+    ->ArgsProduct({{static_cast<int>(Offered::Nothing), static_cast<int>(Offered::ForeignTicket),
+                    static_cast<int>(Offered::IssuedTicket)},
+                   {0, 1}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -20,6 +20,7 @@
 #include <boost/beast/http/parser.hpp>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <list>
 #include <mutex>
 #include <optional>
@@ -30,6 +31,7 @@
 #include "server/frame/handshake_turns.h"
 #include "server/frame/held_bytes.h"
 #include "server/frame/memory_trim.h"
+#include "server/frame/used_tickets.h"
 #include "server/frame/workers.h"
 
 namespace Lumo::Server {
@@ -138,6 +140,51 @@ void ReleaseTheTurnOnceTheServersPartIsWritten(const SSL* ssl, int where, int) {
     turn->isAskedAgain = true;
     turn->Release();
   }
+}
+
+// How long a ticket may be used, as OpenSSL has it by default, and how many used ones are remembered over that time,
+// some 4 MB at most: each ticket comes from a full handshake, so that a stranger fills the list only with as many full
+// handshakes, each in its turn, and then only ends resumptions until the oldest are forgotten.
+constexpr long kTicketSeconds = 7200;
+constexpr size_t kMostUsedTickets = 1 << 16;
+
+// Where a connection's TLS state points to the fingerprint of the ticket that resumed it.
+int TicketIndex() {
+  static const int index = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+  return index;
+}
+
+// A ticket's session is known by its key, which is the ticket's own: TLS 1.3 gives each ticket a key of its own.
+uint64_t FingerprintOf(const SSL_SESSION* session) {
+  unsigned char key[SSL_MAX_MASTER_KEY_LENGTH] = {};
+  const size_t size = SSL_SESSION_get_master_key(session, key, sizeof key);
+  const uint64_t fingerprint = std::hash<std::string_view>{}({reinterpret_cast<const char*>(key), size});
+  OPENSSL_cleanse(key, sizeof key);
+  return fingerprint;
+}
+
+// Told of each ticket that a hello offers, once OpenSSL has read it: a ticket resumes its session once, and a
+// resumption brings no new ticket. A hello that the server asked again for offers the ticket that its first claimed.
+SSL_TICKET_RETURN ResumeEachTicketOnce(SSL* ssl, SSL_SESSION* session, const unsigned char*, size_t,
+                                       SSL_TICKET_STATUS status, void* used) {
+  switch (status) {
+    case SSL_TICKET_SUCCESS:
+    case SSL_TICKET_SUCCESS_RENEW:
+      break;
+    case SSL_TICKET_EMPTY:
+    case SSL_TICKET_NO_DECRYPT:
+      return SSL_TICKET_RETURN_IGNORE_RENEW;
+    case SSL_TICKET_NONE:
+      return SSL_TICKET_RETURN_IGNORE;
+    default:
+      return SSL_TICKET_RETURN_ABORT;
+  }
+  auto* claimed = static_cast<std::optional<uint64_t>*>(SSL_get_ex_data(ssl, TicketIndex()));
+  const uint64_t fingerprint = FingerprintOf(session);
+  if (claimed && *claimed == fingerprint) return SSL_TICKET_RETURN_USE;
+  if (!claimed || !static_cast<UsedTickets*>(used)->Claim(fingerprint)) return SSL_TICKET_RETURN_IGNORE_RENEW;
+  *claimed = fingerprint;
+  return SSL_TICKET_RETURN_USE;
 }
 
 // What OpenSSL writes is kept for the connection to send, up to about two records at a time.
@@ -453,7 +500,7 @@ class HttpsListener::Front {
  public:
   Front(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile, int wantedPort,
         std::function<HttpResponse(const HttpRequest&)> answer, const FrontLimits& limits)
-      : tls(MakeContext(certificateFile, keyFile)),
+      : tls(MakeContext(certificateFile, keyFile, usedTickets)),
         mostConnections(MostConnections(limits.connections)),
         held(trim),
         turns(limits.handshakes > 0 ? limits.handshakes : std::max(1u, FrontThreads() / 2)),
@@ -483,7 +530,8 @@ class HttpsListener::Front {
 
   using TlsContext = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
 
-  static TlsContext MakeContext(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile) {
+  static TlsContext MakeContext(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile,
+                                UsedTickets& usedTickets) {
     TlsContext context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
     if (!context) throw std::runtime_error("cannot make the server's TLS context");
     SSL_CTX* native = context.get();
@@ -496,13 +544,16 @@ class HttpsListener::Front {
     SSL_CTX_set_options(native, SSL_OP_NO_RENEGOTIATION);
     // Buffers go back while a connection idles.
     SSL_CTX_set_mode(native, SSL_MODE_RELEASE_BUFFERS);
-    // A returning client resumes its session from the ticket it was given, without a full handshake.
+    // A returning client resumes its session from the ticket it was given, without a full handshake, once for each
+    // ticket (used_tickets.h).
     static constexpr unsigned char kSessionContext[] = "lumo";
     SSL_CTX_set_session_id_context(native, kSessionContext, sizeof kSessionContext - 1);
     SSL_CTX_set_num_tickets(native, 1);
     // The tickets hold the sessions to resume, so the server keeps none: its cache would hold a session for each full
     // handshake of TLS 1.2, 20,000 of them for five minutes, outside every bound.
     SSL_CTX_set_session_cache_mode(native, SSL_SESS_CACHE_OFF);
+    SSL_CTX_set_timeout(native, kTicketSeconds);
+    SSL_CTX_set_session_ticket_cb(native, nullptr, ResumeEachTicketOnce, &usedTickets);
     SSL_CTX_set_info_callback(native, ReleaseTheTurnOnceTheServersPartIsWritten);
     SSL_CTX_set_client_hello_cb(native, RefuseALongHello, nullptr);
     if (SSL_CTX_use_certificate_chain_file(native, certificateFile.c_str()) != 1 ||
@@ -549,6 +600,7 @@ class HttpsListener::Front {
   // On a worker's thread.
   void Serve(const std::shared_ptr<Connection>& connection, std::shared_ptr<HeldRequest> request);
 
+  UsedTickets usedTickets{kMostUsedTickets, std::chrono::seconds(kTicketSeconds)};  // before the context that uses it
   TlsContext tls;
   const size_t mostConnections;
   MemoryTrim trim;
@@ -637,6 +689,7 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
     if (!socket.is_open()) return turn.Release();
     tls.emplace(socket, *front.tls);
     SSL_set_ex_data(tls->Native(), TurnIndex(), &turn);
+    SSL_set_ex_data(tls->Native(), TicketIndex(), &ticket);
     front.Waits(shared_from_this());
     tls->Handshake(
         [self = shared_from_this()](const beast::error_code& error) {
@@ -824,8 +877,9 @@ class HttpsListener::Front::Connection : public std::enable_shared_from_this<Con
   tcp::socket socket;
   char peeked = 0;  // the first byte of the hello, left for the handshake
   asio::steady_timer deadline;
-  HeldTurn turn;                 // while its handshake does the server's part, before the TLS state that points to it
-  std::optional<TlsSocket> tls;  // from its handshake on
+  HeldTurn turn;                   // while its handshake does the server's part, before the TLS state that points to it
+  std::optional<uint64_t> ticket;  // the fingerprint of the one that resumed it, before the TLS state that points to it
+  std::optional<TlsSocket> tls;    // from its handshake on
   beast::flat_buffer buffer;
   HeldBytes::Share share;  // what the request on its way holds
   bool isReading = false;  // its first byte has come

@@ -13,6 +13,7 @@
 #include "server/frame/handshake_turns.h"
 #include "server/frame/held_bytes.h"
 #include "server/frame/https_listener.h"
+#include "server/frame/used_tickets.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/tls_peer.h"
 
@@ -250,6 +251,77 @@ TEST(FrontHellos, AreServedUpToARecordAndRefusedPastIt) {
     EXPECT_EQ(peer.IsOpen(), isServed);
     if (isServed) EXPECT_TRUE(peer.Send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n") && peer.ReadAnswer() == 200);
   }
+}
+
+// Clients whose connections count the tickets that they are given, and offer the groups given for the key exchange.
+struct CountedTickets {
+  explicit CountedTickets(const char* groups) {
+    SSL_CTX_set1_groups_list(client.context, groups);
+    SSL_CTX_set_msg_callback(client.context, Count);
+    SSL_CTX_set_msg_callback_arg(client.context, &tickets);
+  }
+
+  static void Count(int isWritten, int, int type, const void* bytes, size_t size, SSL*, void* tickets) {
+    if (!isWritten && type == SSL3_RT_HANDSHAKE && size > 0 &&
+        *static_cast<const unsigned char*>(bytes) == SSL3_MT_NEWSESSION_TICKET)
+      ++*static_cast<int*>(tickets);
+  }
+
+  // A call on a new connection that offers the session: whether the server resumed it, and the session to offer
+  // next, the one it was given or the one it resumed, which the caller frees. A copy, taken before its connection goes
+  // without a TLS close, after which the library offers it no more.
+  std::pair<bool, SSL_SESSION*> Call(int port, SSL_SESSION* offered) {
+    TlsPeer peer(*client.context, port, offered);
+    if (!peer.Send(kGet) || peer.ReadAnswer() != 200) return {false, nullptr};
+    SSL_SESSION* given = peer.Session();
+    SSL_SESSION* copy = given ? SSL_SESSION_dup(given) : nullptr;
+    SSL_SESSION_free(given);
+    return {peer.IsResumed(), copy};
+  }
+
+  TlsClient client;
+  int tickets = 0;
+};
+
+// A ticket resumes its session once, and the resumption brings no new one: a stranger who offers the ticket that the
+// server gave it on every connection, or the one from each connection on the next, resumes no more often than it
+// makes full handshakes. A client whose first key share the server does not take, asked for another hello, resumes
+// with the ticket that its first hello offered.
+TEST(FrontTickets, ResumeTheirSessionOnceAndBringNoNewTicketWithTheResumption) {
+  const SmallFront front({});
+  for (const char* groups : {"X25519:P-256", "P-384:X25519"}) {
+    SCOPED_TRACE(groups);
+    CountedTickets peer(groups);
+    auto [isResumed, given] = peer.Call(front.Port(), nullptr);
+    ASSERT_NE(given, nullptr);
+    EXPECT_EQ(peer.tickets, 1);
+    // The same ticket on three connections, one after another.
+    std::vector<bool> resumed;
+    for (int index = 0; index < 3; ++index) {
+      const auto [isResumedNow, next] = peer.Call(front.Port(), given);
+      resumed.push_back(isResumedNow);
+      SSL_SESSION_free(next);
+    }
+    EXPECT_EQ(resumed, (std::vector<bool>{true, false, false}));
+    // Only the full handshakes were given tickets.
+    EXPECT_EQ(peer.tickets, 3);
+    SSL_SESSION_free(given);
+  }
+}
+
+// The list of used tickets forgets each once a ticket given with it could be used no more, and while it is full no
+// ticket resumes.
+TEST(FrontTickets, AreRememberedAsUsedForTheirLifetimeAndNoneResumesWhileTheListIsFull) {
+  using namespace std::chrono_literals;
+  Server::UsedTickets used(2, 10s);
+  const auto start = Server::UsedTickets::Clock::now();
+  EXPECT_TRUE(used.Claim(1, start));
+  EXPECT_FALSE(used.Claim(1, start + 9s));
+  EXPECT_TRUE(used.Claim(2, start + 9s));
+  EXPECT_FALSE(used.Claim(3, start + 9s));
+  EXPECT_TRUE(used.Claim(3, start + 10s));
+  EXPECT_FALSE(used.Claim(2, start + 10s));
+  EXPECT_TRUE(used.Claim(1, start + 19s));
 }
 
 }  // namespace
