@@ -15,8 +15,9 @@
 # again with each of them failed once in each way of the faults sweep: each play must reach the road's end with the
 # client holding what the server holds, and where the fault lost or garbled an answer, with the server's records of
 # the player (tools/drive/same_player_steps.cpp) as the play without a fault left them. The faults and restart roads
-# end with the client holding what the server holds of the player. With COUNT, it plays only that many, chosen by SEED
-# (for the endpoints, from as many roads, which alone are played clean);
+# end with the client holding what the server holds of the player, and the server's records of the player summarised
+# (tools/drive/player_summary.h) as the road played without a fault left them. With COUNT, it plays only that many,
+# chosen by SEED (for the endpoints, from as many roads, which alone are played clean);
 # with LUMO_SWEEP_PATHS=REGEX, only the calls whose path matches, or the files plays whose name does; with
 # LUMO_SWEEP_ROADS=REGEX, only the endpoints' roads whose name matches (a road's name holds no "_"). Each run works in a folder of its own,
 # build/sweep/KIND-PID (KIND-veteran-PID for the veteran's road), where failures leave their journeys and logs.
@@ -163,6 +164,21 @@ chosen() {
   if [ "$kind" = files ]; then grep -E "^[^|]*(${LUMO_SWEEP_PATHS:-.})" || true; else cat; fi
 }
 
+# same_summary FOLDER: the summary of the server's records that the play in FOLDER left equals the road's without a
+# fault; where it does not, the play's log says which records differ.
+same_summary() {
+  local play=$1
+  [ -f "$play/summary.txt" ] || {
+    echo "The play left no summary of the server's records" >>"$play.log"
+    return 1
+  }
+  local differences
+  differences=$(diff -U0 --label "without a fault" --label "with it" "$out/summary.txt" "$play/summary.txt") && return 0
+  printf "The server's records of the player differ from those of the road played without a fault:\n%s\n" \
+    "$differences" >>"$play.log"
+  return 1
+}
+
 play() {
   local name=${1%%|*} first=${1#*|}
   # The client may log what it was sent or could not reach, as long as it goes on. A damaged file never fails a login:
@@ -176,16 +192,19 @@ play() {
   printf '%s\n%s\n%s\n%s\n' "$setup" "${first//|/$'\n'}" "$allowed" "$ending" >"$out/$name.journey"
   local status=0
   "$drive" --shots "$out/$name" "$out/$name.journey" >"$out/$name.log" 2>&1 || status=$?
-  # On an endpoint's road, the server's records of the player end as they do without the fault, where the fault lost or
-  # garbled an answer: a refusal or a maintenance is the server declining the call, which the player may or may not make
-  # again. The long roads are not compared so: a labyrinth battle retired from keeps a score that grows with the time it
-  # ran, and a restart gives up an arena battle that was matched.
-  local clean=$out/clean-${name%%_*}/player.txt
-  if ((status == 0)) && [ "$kind" = endpoints ] && [[ ! $name =~ -(refuse|status503)$ ]] && [ -f "$clean" ] &&
-    [ -f "$out/$name/player.txt" ] &&
-    ! diff "$clean" "$out/$name/player.txt" >>"$out/$name.log"; then
-    echo "The server's records of the player differ from those of the play without a fault" >>"$out/$name.log"
-    status=1
+  # Each play ends with the server's records of the player as the play without the fault left them, unless the fault
+  # was a refusal or a maintenance: the server declining the call, which the player may or may not make again. On an
+  # endpoint's road the records are compared whole. The long roads go on until each step's landmark whatever failed, and
+  # their records are compared summarised, without the ids, times and unfought battles that two plays of a road differ
+  # in.
+  if ((status == 0)) && [[ ! $name =~ -(refuse|status503)$ ]]; then
+    local clean=$out/clean-${name%%_*}/player.txt
+    if [ "$kind" = endpoints ] && [ -f "$clean" ] && [ -f "$out/$name/player.txt" ] &&
+      ! diff "$clean" "$out/$name/player.txt" >>"$out/$name.log"; then
+      echo "The server's records of the player differ from those of the play without a fault" >>"$out/$name.log"
+      status=1
+    fi
+    if { [ "$kind" = faults ] || [ "$kind" = restart ]; } && ! same_summary "$out/$name"; then status=1; fi
   fi
   if ((status == 0 || status == 77)); then
     ((status == 0)) && echo "ok      $name" || echo "skipped $name: $(grep -m1 '^SKIPPED' "$out/$name.log")"
@@ -197,6 +216,6 @@ play() {
 }
 
 export out road drive setup kind
-export -f play
+export -f play same_summary
 plays | chosen | { ((count > 0)) && shuf -n "$count" --random-source=<(yes "$seed") || cat; } |
   xargs -P "${LUMO_SWEEP_JOBS:-2}" -I{} bash -c 'play "$1"' play {}

@@ -4,7 +4,8 @@
 // The client keeps the belongings, its record of the player and the cards' special abilities; the rest (the arenas'
 // points and records, the raids and the labyrinths, missions, presents, rewards received) its screens fetch whenever
 // they open. The server's documents of the player and of the world are written to player.txt in the run's folder as
-// JSON, one a line, without what differs from run to run whatever was played: times, the session, the answers kept.
+// JSON, one a line, without what differs from run to run whatever was played: times, the session, the answers kept;
+// and, summarised without ids (tools/drive/player_summary.h), to summary.txt, for the long roads' sweeps.
 #include <sqlite3.h>
 
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "data/player/user_repositories.h"
 #include "server/player/rows.h"
 #include "tools/drive/client.h"
+#include "tools/drive/player_summary.h"
 #include "tools/drive/supervisor.h"
 
 namespace Lumo::Drive {
@@ -50,14 +52,15 @@ std::string WithoutTimes(const std::string& json) {
   return std::regex_replace(std::regex_replace(json, stamp, "\"$1\":_"), drawn, "\"$1\":_");
 }
 
-std::string ServerDocuments(Supervisor& supervisor, uint32_t playerId) {
+// The server's documents of the player, its own and the world's.
+std::vector<Document> ServerDocuments(Supervisor& supervisor, uint32_t playerId) {
   const std::filesystem::path file = std::filesystem::path(supervisor.serverOptions.dataFolder) / "server/state.db";
   sqlite3* database = nullptr;
   if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
     sqlite3_close(database);
     throw Failure("The server's state cannot be read");
   }
-  std::string text;
+  std::vector<Document> documents;
   sqlite3_stmt* query = nullptr;
   sqlite3_prepare_v2(database, "SELECT owner, name, body FROM documents WHERE owner IN (0, ?) ORDER BY owner, name", -1,
                      &query, nullptr);
@@ -67,11 +70,18 @@ std::string ServerDocuments(Supervisor& supervisor, uint32_t playerId) {
     if (IsBookkeeping(name)) continue;
     const auto* body = static_cast<const char*>(sqlite3_column_blob(query, 2));
     const std::string packed(body ? body : "", static_cast<size_t>(sqlite3_column_bytes(query, 2)));
-    const char* owner = sqlite3_column_int64(query, 0) == 0 ? "world" : "player";
-    text += Format("{0} {1} {2}\n", owner, name, WithoutTimes(AsJson(packed)));
+    documents.push_back({sqlite3_column_int64(query, 0) == 0 ? "world" : "player", name, AsJson(packed)});
   }
   sqlite3_finalize(query);
   sqlite3_close(database);
+  return documents;
+}
+
+std::string DocumentsText(const std::vector<Document>& documents) {
+  std::string text;
+  for (const Document& document : documents) {
+    text += Format("{0} {1} {2}\n", document.owner, document.name, WithoutTimes(document.json));
+  }
   return text;
 }
 
@@ -99,7 +109,9 @@ void ExpectSamePlayer(Supervisor& supervisor, Arguments&) {
     playerId = player.Id();
   });
   supervisor.Ask("expect kept player " + kept);
-  std::ofstream(supervisor.RunFile("player.txt")) << ServerDocuments(supervisor, playerId);
+  const std::vector<Document> documents = ServerDocuments(supervisor, playerId);
+  std::ofstream(supervisor.RunFile("player.txt")) << DocumentsText(documents);
+  std::ofstream(supervisor.RunFile("summary.txt")) << Summary(documents, playerId);
 }
 
 const Step<Client> kExpectKeptPlayer("expect kept player", [](Client&, Arguments& arguments) {

@@ -99,11 +99,12 @@ Node HeaderView::PointPlate(PtName point, PtList& parts) {
   static constexpr std::array kHues = {Hue::Green, Hue::Violet, Hue::Red, Hue::Gold, Hue::Blue};
   const Hue hue = kHues.at(static_cast<int>(point));
   return Row({Tag(EnumName(point), hue),
-              Column({Row({Caption().FontSize(TypeSize::Small).As(parts.textRecoverTime).Grow(),
-                           Small().Bold().As(parts.textPtNow), Caption("/"), Caption().As(parts.textPtMax)})
-                          .Gap(2)
-                          .Height(24),
-                      Gauge(hue).Height(12).As(parts.gauge)})
+              Column(
+                  {Row({Caption().FontSize(TypeSize::Small).As(parts.textRecoverTime).Grow(),
+                        Small().Bold().Named("Now").As(parts.textPtNow), Caption("/"), Caption().As(parts.textPtMax)})
+                       .Gap(2)
+                       .Height(24),
+                   Gauge(hue).Height(12).As(parts.gauge)})
                   .Align(Anchor::Left)
                   .Grow()})
       .Named(EnumName(point))
