@@ -24,9 +24,10 @@ class RetryManager : public Telmo::SingletonSceneAgent<RetryManager> {
 
   // ShowDefaultRetryDialog as a network-error callback: pass &RetryManager::OfferRetry.
   static void OfferRetry(const ApiCall& api, const TelmoHttpException& exception);
-  // For a call that only reads for a screen: while the screen is there, its failure queues it and shows the default
-  // network-error dialog, as the default handler does. Once the player has left the screen, the call is called off
-  // unseen, so that a late time-out does not restart the game over whatever the player went on to, such as a battle.
+  // For a call that only reads for a screen, or that the screen sends again each time it is entered: while the screen
+  // is there, its failure queues it and shows the default network-error dialog, as the default handler does. Once the
+  // player has left the screen, the call is called off unseen, so that a late time-out does not restart the game over
+  // whatever the player went on to, such as a battle.
   static OnNetworkError ShowDefaultNetworkErrorWhile(const Liveness& screen);
 
  private:

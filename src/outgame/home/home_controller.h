@@ -54,7 +54,7 @@ class HomeController : public BaseController, public IBackButtonInterface {
   void SetBadgeInfoNum(const Shared<HomeDataRes>& summary);
   void OpenInformationWebView(Callback<> onClose);
   // The content tutorials are done on the server, and the first one in the save entries.
-  static void CompleteContentTutorials();
+  void CompleteContentTutorials();
 
   void Leave(std::string sceneName, Shared<BaseInitialData> data = nullptr);
   void OnClickQuest() { Leave(SceneName::QuestTop, MakeShared<BaseInitialData>()); }

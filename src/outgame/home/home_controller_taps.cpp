@@ -2,6 +2,7 @@
 // event's banner and a character's voice, and the back key. Here too the content tutorials are marked done, since
 // that writes the save entries that the taps write.
 #include "api/endpoints/support_api.h"
+#include "api/retry_manager.h"
 #include "api/server_time_utility.h"
 #include "core/constants/common_const.h"
 #include "core/debug.h"
@@ -96,7 +97,10 @@ void HomeController::CompleteContentTutorials() {
     flags.Value->IsFirstTutorial1_3 = true;
     flags.Save();
   };
-  Support::TutorialApi::DebugChangeStatus(store, nullptr, kDone, kDone, kDone, kDone, kDone);
+  // Every entry sends the flags again, so a call that fails once this visit of home has gone is called off: a late
+  // time-out must not restart the game over a battle that the player went on to.
+  Support::TutorialApi::DebugChangeStatus(store, nullptr, kDone, kDone, kDone, kDone, kDone,
+                                          RetryManager::ShowDefaultNetworkErrorWhile(Watch()));
 }
 
 }  // namespace Lumo
