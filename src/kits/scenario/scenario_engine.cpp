@@ -5,6 +5,7 @@
 #include "base/engine_log.h"
 #include "base/seq.h"
 #include "base/strings.h"
+#include "engine/routine/wait_marks.h"
 
 namespace Lumo {
 
@@ -16,6 +17,7 @@ void ScenarioEngine::Boot(const std::string& bookPath) {
 }
 
 Routine ScenarioEngine::ReadBook(std::string bookPath) {
+  const WaitMarks::Working working("the scenario's book");
   const Shared<ScenarioFile> index = files->Get(bookPath);
   files->Load(index);
   co_await FilesLoaded();

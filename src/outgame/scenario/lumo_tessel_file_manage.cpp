@@ -1,25 +1,70 @@
 #include "outgame/scenario/lumo_tessel_file_manage.h"
 
 #include <filesystem>
+#include <map>
+#include <optional>
 
 #include "base/seq.h"
 #include "base/strings.h"
 #include "core/debug.h"
 #include "core/lumo_shell.h"
+#include "resource/file_util.h"
 #include "resource/loader/file_loaders.h"
 #include "resource/loader/image_loader.h"
 #include "resource/loader/own_template.h"
+#include "resource/resource_util.h"
 #include "screen/character/rich_spine_generator.h"
 #include "screen/character/rich_spine_render_spot.h"
 
 namespace Lumo {
 
+namespace {
+
+// The book and its sheets as they were last read, by the path they were read from. Every scenario reads the same few
+// small files; one whose file on the device is still current and untouched since is taken from here, where a read
+// would wait a frame for a check that finds nothing to do and a frame for the workers.
+struct LastRead {
+  Bytes content;
+  std::filesystem::file_time_type writtenAt;
+  uintmax_t size = 0;
+};
+
+std::map<std::string, LastRead>& LastReads() {
+  static auto* reads = new std::map<std::string, LastRead>;
+  return *reads;
+}
+
+// The local file as it stands: when it was last written, and its size.
+std::optional<std::pair<std::filesystem::file_time_type, uintmax_t>> Stamp(const std::string& path) {
+  const std::filesystem::path local = FileUtil::GetLocalPath(path);
+  std::error_code timeError;
+  std::error_code sizeError;
+  const auto writtenAt = std::filesystem::last_write_time(local, timeError);
+  const uintmax_t size = std::filesystem::file_size(local, sizeError);
+  if (timeError || sizeError) return std::nullopt;
+  return std::pair(writtenAt, size);
+}
+
+void RememberRead(const std::string& path, const Bytes& content) {
+  if (const auto stamp = Stamp(path)) LastReads()[path] = {content, stamp->first, stamp->second};
+}
+
+const Bytes* FindLastRead(const std::string& path) {
+  const auto found = LastReads().find(path);
+  if (found == LastReads().end() || !ResourceUtil::IsInstalledAndCurrent(path)) return nullptr;
+  const LastRead& read = found->second;
+  return Stamp(path) == std::pair(read.writtenAt, read.size) ? &read.content : nullptr;
+}
+
+}  // namespace
+
 Routine LumoTesselDataFile::CoLoadAsync(float) {
   co_await Until([] { return LumoShell::Instance()->IsReadyTelmo() && LumoShell::Instance()->IsReadyMiddleware(); });
   const std::string path = setting.isAlreadyEncoded ? fileName + ".tessel" : fileName;
-  const Callback<void(const Bytes&)> keep = Guard([this](const Bytes& content) {
-    Keep(setting.isAlreadyEncoded ? ScenarioFileManager::Decode(content) : content);
-    isLoadEnd = true;
+  if (const Bytes* read = FindLastRead(path)) co_return Take(*read);
+  const Callback<void(const Bytes&)> keep = Guard([this, path](const Bytes& content) {
+    RememberRead(path, content);
+    Take(content);
   });
   if (isFromCache) {
     co_await ByteArrayLoader::loadCachedByteArray(path, keep);
@@ -27,6 +72,11 @@ Routine LumoTesselDataFile::CoLoadAsync(float) {
     co_await ByteArrayLoader::Instance()->LoadByteArray(path, keep);
   }
   isLoadError = !isLoadEnd;
+}
+
+void LumoTesselDataFile::Take(const Bytes& content) {
+  Keep(setting.isAlreadyEncoded ? ScenarioFileManager::Decode(content) : content);
+  isLoadEnd = true;
 }
 
 void LumoTesselDataFile::Unload() {

@@ -16,6 +16,8 @@ class LumoTesselDataFile : public ScenarioFile {
   bool isFromCache = false;
 
  private:
+  // The file's content as it was read: decoded, kept, and the file marked loaded.
+  void Take(const Bytes& content);
   virtual void Keep(const Bytes& content) = 0;
 };
 

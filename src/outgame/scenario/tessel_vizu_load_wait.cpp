@@ -6,6 +6,7 @@
 #include "core/common_system_init.h"
 #include "core/constants/common_const.h"
 #include "core/localize/localize_manager.h"
+#include "engine/routine/wait_marks.h"
 #include "kits/device/device.h"
 #include "outgame/scenario/adv_engine_starter.h"
 #include "outgame/scenario/scenario_views.h"
@@ -131,6 +132,7 @@ Routine TesselVizuLoadWait::CoUpdateLoading() {
   downLoadFilePathForProgress.clear();
   co_await While([this] { return engine->IsWaitBootLoading(); });
   co_await NextFrame();
+  const WaitMarks::Working working("the scenario's files");
 
   const std::deque<std::string> labels = CommonSystemInit::Instance()->tesselOpenSceneNameQueue;
   if (!labels.empty()) engine->Preload(labels.front());
