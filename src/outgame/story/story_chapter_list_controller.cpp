@@ -16,6 +16,7 @@
 #include "outgame/tutorial/tutorial_controller.h"
 #include "resource/loader/image_loader.h"
 #include "resource/sound/sound_call_logic.h"
+#include "screen/background/load_ahead.h"
 #include "screen/scene/common_controller.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/show_picture.h"
@@ -76,6 +77,8 @@ void StoryChapterListController::Initialize(const Shared<BaseInitialData>& data)
   BgmCallLogic::PlayQuestSceneBgm(Parameter->QuestType);
   StartRoutine(Setup());
 }
+
+void StoryChapterListController::LoadBackgroundsAhead() { LoadAhead::Backgrounds(kBackground, kHost); }
 
 Routine StoryChapterListController::Setup() {
   QuestScreen::SetSpinner(true);

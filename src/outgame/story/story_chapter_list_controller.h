@@ -1,6 +1,7 @@
 // The scene "StoryChapterList": the chapters of one kind of story.
 #pragma once
 
+#include "data/entity/scene_code.h"
 #include "outgame/quest/chapter/quest_chapter_list_prefab.h"
 #include "screen/scene/base_controller.h"
 #include "screen/transition/quest_transition_data.h"
@@ -28,6 +29,8 @@ class StoryChapterListController : public BaseController {
   ui::Node Layout();
   void Initialize(const Shared<BaseInitialData>& data) override;
   void TutorialStepGoQuestTop();
+  // Loads this screen's backgrounds while the screen that leads here is still up.
+  static void LoadBackgroundsAhead();
 
  private:
   Routine Setup();
@@ -36,6 +39,10 @@ class StoryChapterListController : public BaseController {
   void MakeList();
   void OnClickChapterList(int index);
   void OnClickBattle();
+
+  // What stands behind the list.
+  static constexpr const char* kBackground = "bg_room";
+  static constexpr SceneCode kHost = SceneCode::StoryMain;
 
   Shared<QuestChapterTransitionData> Parameter;
   std::vector<QuestChapterData> chapters;

@@ -72,7 +72,7 @@ Node StoryChapterListPrefab::Layout() {
 }
 
 Node StoryChapterListController::Layout() {
-  UseBackground("bg_room", SceneCode::StoryMain);
+  UseBackground(kBackground, kHost);
   return Page(Stack({Column({FromRight(Row({Ribbon().Width(0).Grow().As(textStoryName),
                                             BattleButton().OnTap(this, &StoryChapterListController::OnClickBattle)})
                                            .Gap(16)

@@ -11,6 +11,7 @@
 #include "outgame/quest/quest_scene_logic.h"
 #include "outgame/quest/quest_screen.h"
 #include "outgame/quest/stage/quest_release_controller.h"
+#include "outgame/story/story_chapter_list_controller.h"
 #include "outgame/tutorial/tutorial_controller.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/overlay/filter_manager.h"
@@ -109,13 +110,16 @@ Routine QuestChapterListController::Setup() {
   SetHeaderTitle();
   SetupDifficultySelector();
   chapterView->SetUIType(QuestType, IsRemineMode);
-  chapterView->SetActiveStoryButton(QuestCommonConst::BattleToStoryQuestType(QuestType) > 0);
+  chapterView->SetActiveStoryButton(HasStoryButton());
   if (!MakeQuestList()) {
     co_await While([] { return SceneLoader::Instance()->IsLoadingScene; });
     QuestScreen::SetFilter(false);
     QuestScreen::ReturnToQuestTop(QuestType);
     co_return;
   }
+  // The popup of what has opened comes after the list's opening and the new chapter's, which leave it time to load.
+  if (Parameter->QuestProgress && Parameter->QuestProgress->IsNewOpenQuest())
+    QuestReleaseController::LoadCharacterAhead();
   co_await QuestScreen::LoadQueuedImages();
 
   const int newChapter = Parameter->QuestProgress ? Parameter->QuestProgress->NewOpenQuestMstId : 0;
@@ -125,6 +129,7 @@ Routine QuestChapterListController::Setup() {
   CommonController::Instance()->ShowResumeCurrentView();
   isFinishedOpenAnim = false;
   SceneOpenAnim();
+  if (HasStoryButton()) StoryChapterListController::LoadBackgroundsAhead();
   co_await WaitMarks::Hold("a list's opening", Guard([this] { return isFinishedOpenAnim; }));
 
   co_await chapterView->PlayOpenNewChapter(newChapter);
@@ -211,6 +216,10 @@ void QuestChapterListController::OnClickChapterList(const QuestChapterData& chap
   TempDataManager::Instance()->SelectQuestType = QuestType;
   RememberChapter(chapter.iQuestMstId);
   QuestScreen::Leave(*this, SceneName::QuestSceneList, stages);
+}
+
+bool QuestChapterListController::HasStoryButton() const {
+  return QuestCommonConst::BattleToStoryQuestType(QuestType) > 0;
 }
 
 void QuestChapterListController::OnClickStory() {

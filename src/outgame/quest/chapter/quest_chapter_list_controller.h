@@ -31,6 +31,7 @@ class QuestChapterListController : public BaseController {
  private:
   using Difficulty = QuestCommonConst::Difficulty;
 
+  bool HasStoryButton() const;
   void KeepWayBack();
   Routine Setup();
   void SetHeaderTitle();

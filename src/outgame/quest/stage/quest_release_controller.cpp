@@ -11,6 +11,7 @@
 #include "outgame/quest/quest_transition_logic.h"
 #include "outgame/quest/stage/quest_scene_list_prefab.h"
 #include "outgame/story/story_scene_view.h"
+#include "screen/background/load_ahead.h"
 #include "screen/background/show_character_view.h"
 #include "screen/scene/base_controller.h"
 #include "screen/scene/common_controller.h"
@@ -18,8 +19,14 @@
 
 namespace Lumo {
 
+namespace {
+
+constexpr SceneCode kHost = SceneCode::QuestOpen;
+
+}  // namespace
+
 Routine QuestReleaseView::SetupCharacter() {
-  co_await characterView->SetupView(ShowCharaDataEntity::CreateEntity(SceneCode::QuestOpen), {.IsAutoShow = false});
+  co_await characterView->SetupView(ShowCharaDataEntity::CreateEntity(kHost), {.IsAutoShow = false});
 }
 
 void QuestReleaseView::SetInteractable(bool isInteractable) { interactableGroup->interactable = isInteractable; }
@@ -41,6 +48,8 @@ void QuestReleaseView::CloseAnimation(Callback<> callback) {
   }
   CallAfter(longest, std::move(callback));
 }
+
+void QuestReleaseController::LoadCharacterAhead() { LoadAhead::Characters(kHost); }
 
 void QuestReleaseController::PlayRelease(const Shared<QuestProgressTransitionData>& transitionData,
                                          Callback<> onClosedStayScene) {

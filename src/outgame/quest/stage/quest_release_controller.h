@@ -37,6 +37,8 @@ class QuestReleaseController : public Component {
   ui::Node Layout();
   // The callback runs when the player stays on this screen; at once when there is nothing to announce.
   void PlayRelease(const Shared<QuestProgressTransitionData>& transitionData, Callback<> onClosedStayScene);
+  // Loads the popup's character while the screen's opening plays before it.
+  static void LoadCharacterAhead();
 
  private:
   static constexpr float waitInteractable = 0.5f;
