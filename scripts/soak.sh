@@ -51,6 +51,14 @@ draws() {
   build/check/lumo-drive --battle-seed "${1##*-}" --shots "$out/draws-$1" "tests/journeys/${1%-*}.journey"
 }
 
+# fights_battle JOURNEY: whether it fights a battle, by its name, or by a step of its own or of a file it includes that
+# starts a battle, waits on one or sets its units.
+fights_battle() {
+  local steps='^(start battle|load battle|tap (出撃|挑戦)$|wait (wave|hud|fighters|units|scene [A-Za-z]*Battle$)|set (allies|enemies|ally|enemy) |toughen units)'
+  [[ $(basename "$1") =~ ^(battle|arena|raid|quest|world_boss|tutorial|cup|limited)_ ]] && return
+  { cat "$1"; sed -n "s|^include \(.*\)|$(dirname "$1")/\1|p" "$1" | xargs -r cat; } | grep -E "$steps" >/dev/null
+}
+
 fuzz() {
   mkdir -p "$corpus/$1"
   LUMO_READER=$1 build/check/lumo-fuzz "$corpus/$1" -max_total_time="$seconds" -timeout=10 -close_fd_mask=2 \
@@ -79,8 +87,8 @@ export -f monkey faulty road draws fuzz run
     done
   fi
   if [ "${1:-draws}" = draws ]; then
-    for journey in tests/journeys/{battle,arena,raid,quest,world_boss,tutorial,cup,limited}_*.journey; do
-      printf 'draws %s-%s\n' "$(basename "$journey" .journey)" "$first_seed"
+    for journey in tests/journeys/*.journey; do
+      fights_battle "$journey" && printf 'draws %s-%s\n' "$(basename "$journey" .journey)" "$first_seed"
     done
   fi
   [ "${1:-fuzz}" != fuzz ] || build/check/lumo-fuzz | sed 's/^/fuzz /'
