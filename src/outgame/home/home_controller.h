@@ -48,6 +48,9 @@ class HomeController : public BaseController, public IBackButtonInterface {
     Shared<LoginBonusMstRecord> MstRecord;
   };
 
+  // The arrival chain goes on through server answers; once another screen has taken this one's place it stops, or the
+  // rest of it would show over that screen (the hub's header over a scenario).
+  bool IsLeft() const;
   void SetUI(Callback<> onComplete);
   void ShowSummary(const HomeDataRes& summary);
   void RefreshNewsBadge();

@@ -43,7 +43,10 @@ void ReloadInPlace() {
 
 }  // namespace
 
+bool HomeController::IsLeft() const { return Scenes::Active() != Object()->GetScene(); }
+
 void HomeController::StartLoginBonusSequence() {
+  if (IsLeft()) return;
   if (!LoginBonusLogic::isDisplayLoginBonus()) return StartInformationSequence();
   PopupManager::Instance()->SetActiveMiniLoading(true);
   UserApi::AddLoginBonus(Method(this, &HomeController::OnLoginBonusGranted), Guard([this] {
@@ -73,6 +76,7 @@ void HomeController::OnLoginBonusGranted(const Shared<AddLoginBonusRes>& res) {
 }
 
 void HomeController::ViewLoginBonusPopup() {
+  if (IsLeft()) return;
   HeaderFooterController::Instance()->HeaderHooterActive(false);
   if (nowPopupNo >= seq::Size(_loginBonusArr)) {
     PopupManager::Instance()->SetActiveMiniLoading(false);
@@ -122,6 +126,7 @@ Ref<HomePopupTutorialNameInput> HomeController::NameInputPopup() {
 }
 
 void HomeController::StartInformationSequence() {
+  if (IsLeft()) return;
   const bool hasOpened = OpenClearMissionIfNeeded() || OpenUnreadInformationIfNeeded() || OpenAppealPageIfNeeded() ||
                          OpenUnlockMenusPopupIfNeeded() || OpenRentalFriendIfNeeded();
   if (!hasOpened) OpenHub();
