@@ -265,10 +265,10 @@ Routine SceneLoader::LoadScene(std::string sceneName, Callback<void(const Ref<Sc
   const WaitMarks::Working working("the scene's load");
   co_await LoadCommonSceneIfNeeded();
   co_await LoadCommonResources();
+  // The engine reads nothing ahead of a scene's activation: the whole scene is built in one step at the next frame's
+  // scene operations. Holding the activation back until the load is ready would only wait a frame on nothing, so the
+  // load goes on at once, and the new screen still appears in one step.
   const Shared<SceneOperation> load = async = Scenes::Load(sceneName, LoadMode::Additive);
-  load->allowActivation = false;
-  co_await Until([&] { return load->progress >= 0.9f; });
-  load->allowActivation = true;
   co_await load;
   onLoadedScene(load->scene);
 }
