@@ -111,6 +111,23 @@ TEST_F(Navigation, TheErrorDialogRestartsAfterAScreenHasThrown) {
   EXPECT_TRUE(Reaches(SceneName::Top));
 }
 
+struct BrokenBackgroundScreen : PlainScreen {
+  std::vector<BackgroundTemplate> GetBgPrefabs() const override {
+    throw std::runtime_error("The background is broken");
+  }
+};
+
+TEST_F(Navigation, AScreenWhoseBackgroundCannotBeSetUpIsEnteredWithoutIt) {
+  Catalogue::Get().AddScene("BrokenBackground", {ui::View<BrokenBackgroundScreen>()});
+  AllowError("The background is broken");
+  const auto record = Record();
+  SceneLoader::Instance()->StartAddScene("BrokenBackground", record);
+  ASSERT_TRUE(RunUntil([] { return !SceneLoader::Instance()->IsLoadingScene; }));
+  EXPECT_EQ(Scenes::ActiveName(), "BrokenBackground");
+  EXPECT_EQ(Current()->received, record);
+  EXPECT_EQ(Scenes::All().size(), 3u) << "the shared scene, the header's and the screen";
+}
+
 TEST_F(Navigation, TheServicesOutliveABattle) {
   Catalogue::Get().AddScene("TestBattle", {ui::View<ViewEntity>()});
   Scenes::Load("TestBattle");

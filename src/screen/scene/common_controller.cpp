@@ -6,6 +6,21 @@
 #include "engine/ui/pointer.h"
 
 namespace Lumo {
+namespace {
+
+// The end of a routine that a view runs for the set-up, seen in the frame it comes: the set-up runs on its caller's
+// routine, which steps before the view's, so it looks again once every routine has stepped.
+class ViewSetUpEnd : public Wait {
+ public:
+  explicit ViewSetUpEnd(RoutineHandle running) : running(std::move(running)) {}
+  bool IsOver() override { return !running.IsRunning(); }
+  bool EndsAfterDrawing() const override { return true; }
+
+ private:
+  RoutineHandle running;
+};
+
+}  // namespace
 
 void CommonController::BgViewInstance::DestroyInstance() const {
   if (Instance) Instance->Object()->Destroy();
@@ -23,16 +38,16 @@ Routine CommonController::SetupBg(BgLoadType defaultLoadType, BgLoadSetting load
   const Ref<CommonController> self = this;
   const auto orDefault = [&](BgLoadType type) { return type == BgLoadType::None ? defaultLoadType : type; };
   sortOrder = -1;
-  // This runs on the caller, and a battle may replace the shared scene meanwhile.
-  co_await StartRoutine(Setup(BgViewType::Screen, orDefault(loadSetting.screenLoadType), bgViewPrefabs, viewDatas));
-  if (self)
-    co_await StartRoutine(
-        Setup(BgViewType::Character, orDefault(loadSetting.characterLoadType), bgViewPrefabs, viewDatas));
+  // This runs on the caller, and a battle may replace the shared scene meanwhile: each step looks at `self` after its
+  // waits. Awaited in place, a step's end is seen in the frame it comes.
+  co_await Setup(BgViewType::Screen, orDefault(loadSetting.screenLoadType), bgViewPrefabs, viewDatas);
+  if (self) co_await Setup(BgViewType::Character, orDefault(loadSetting.characterLoadType), bgViewPrefabs, viewDatas);
   if (self) SwapView();
 }
 
 Routine CommonController::Setup(BgViewType viewType, BgLoadType loadType, std::vector<BackgroundTemplate> bgViewPrefabs,
                                 ViewDatas viewDatas) {
+  const Ref<CommonController> self = this;
   if (loadType == BgLoadType::None || loadType == BgLoadType::Keep) co_return;
   for (const auto& view : seq::Where(currents, [&](const auto& view) { return view->prefab.ViewType == viewType; })) {
     view->IsEnabled = false;
@@ -54,7 +69,9 @@ Routine CommonController::Setup(BgViewType viewType, BgLoadType loadType, std::v
     }
     view->IsEnabled = true;
     view->ViewOrder = ++sortOrder;
-    co_await view->Instance->StartRoutine(view->Instance->SetupView(viewData));
+    // The view runs its own set-up, which ends with it.
+    co_await ViewSetUpEnd(view->Instance->StartRoutine(view->Instance->SetupView(viewData)));
+    if (!self) co_return;
   }
 }
 

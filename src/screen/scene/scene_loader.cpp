@@ -241,7 +241,11 @@ Routine SceneLoader::Enter(Ref<Scene> scene, Ref<Scene> oldScene, Data data) {
   co_await CommonAndHeaderFotterLoader(controller);
   if (!scene) co_return;
   // A screen is better entered without its background than not at all.
-  co_await StartRoutine(SetupBg(controller, data));
+  try {
+    co_await SetupBg(controller, data);
+  } catch (...) {
+    EngineLog::CurrentException();
+  }
   if (!scene) co_return;
   const bool isOldScreen =
       oldScene && oldScene != scene && oldScene->Name() != SceneName::Common && oldScene->Name() != kHeaderScene;
