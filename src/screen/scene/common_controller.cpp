@@ -76,9 +76,13 @@ Routine CommonController::Setup(BgViewType viewType, BgLoadType loadType, std::v
 }
 
 void CommonController::SwapView() {
+  hasShownNewView = false;
   for (const auto& view : currents) {
     if (!view->Instance) continue;
-    if (view->IsEnabled) view->UpdateOrder();
+    if (view->IsEnabled) {
+      view->UpdateOrder();
+      hasShownNewView |= !view->Instance->IsShowing();
+    }
     StartRoutine(view->IsEnabled ? view->Instance->Show() : view->Instance->Close());
   }
   std::erase_if(currents, [](const auto& view) { return !view->IsEnabled; });

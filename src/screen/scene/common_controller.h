@@ -42,6 +42,8 @@ class CommonController : public SingletonSceneAgent<CommonController> {
   Routine Setup(BgViewType viewType, BgLoadType loadType, std::vector<BackgroundTemplate> bgViewPrefabs,
                 ViewDatas viewDatas = {});
   void SwapView();
+  // Whether the last swap showed a view that was not showing: its pictures are first drawn in the next frame.
+  bool HasShownNewView() const { return hasShownNewView; }
   void HideCurrentView(BgViewType bgViewType);
   // Keeps the backgrounds' characters from speaking in bubbles, which the tutorial's words would cover.
   void SetSpeechHushed(bool hushed);
@@ -56,6 +58,7 @@ class CommonController : public SingletonSceneAgent<CommonController> {
   SharedList<BgViewInstance> currents;
   int sortOrder = -1;
   bool isSpeechHushed = false;
+  bool hasShownNewView = false;
 };
 
 }  // namespace Lumo

@@ -249,6 +249,13 @@ Routine SceneLoader::Enter(Ref<Scene> scene, Ref<Scene> oldScene, Data data) {
   if (!scene) co_return;
   const bool isOldScreen =
       oldScene && oldScene != scene && oldScene->Name() != SceneName::Common && oldScene->Name() != kHeaderScene;
+  if (isOldScreen && CommonController::HasInstance() && CommonController::Instance()->HasShownNewView()) {
+    // A background just shown is first drawn, its pictures sent to the device, in a frame apart from the old screen's
+    // destruction: each is among the heaviest work of a frame.
+    const WaitMarks::Working drawing("the background's first drawing");
+    co_await NextFrame();
+    if (!scene) co_return;
+  }
   const WaitMarks::Working working("the old screen's unloading");
   if (isOldScreen) co_await Scenes::Unload(oldScene);
   if (!scene) co_return;
