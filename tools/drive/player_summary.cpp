@@ -57,6 +57,33 @@ bool IsUnfought(std::string_view document, const Json::Value& row) {
   return false;
 }
 
+// Rows that hold nothing played: an empty place of a party, a party with no cards, the units of a party (which hold
+// only ids once those are left out), and the cup's records before any battle. The screens' reads make them as they
+// first open, so a read called off leaves them unmade, and the next read makes them.
+struct EmptyRows {
+  std::string_view document;
+  std::vector<std::string_view> zeros;  // the members that are 0 in such a row; none: every row
+};
+const EmptyRows kEmpty[] = {
+    {"DeckCardDataRecord[]", {"cardMstId"}},
+    {"DeckDataRecord[]", {"cost"}},
+    {"DeckUnitDataRecord[]", {}},
+    {"ExUserDeckDataRecord[]",
+     {"cardMstId_1", "cardMstId_2", "cardMstId_3", "cardMstId_4", "cardMstId_5", "cardMstId_6"}},
+    {"ChallengeCupUserDataRecord", {"point", "totalWin", "totalLose"}},
+    {"ChallengeCupUserSeasonDataRecord[]", {"point", "win", "lose"}},
+};
+
+bool IsEmpty(std::string_view document, const Json::Value& row) {
+  for (const EmptyRows& rows : kEmpty) {
+    if (rows.document != document) continue;
+    return std::ranges::all_of(rows.zeros, [&](std::string_view member) {
+      return row.Contains(member) && row.At(member).IsNumber() && row.At(member).Get<double>() == 0;
+    });
+  }
+  return false;
+}
+
 // A time is kept only as whether it was set (a present received, a victory had): the server packs it as seconds
 // since 1970, and one never set as a time long before.
 bool IsSetTime(const Json::Value& value) {
@@ -123,12 +150,10 @@ std::string Summary(const std::vector<Document>& documents, uint32_t playerId) {
     const Summariser summariser(document.name, document.json, playerId);
     const Json::Value value = Json::Value::Parse(document.json);
     const std::string head = document.owner + " " + document.name + " ";
-    if (!value.IsArray()) {
-      lines.push_back(head + summariser.Of(value).Dump());
-      continue;
-    }
-    for (const Json::Value& row : value.Elements()) {
-      if (!IsUnfought(document.name, row)) lines.push_back(head + summariser.Of(row).Dump());
+    for (const Json::Value& row : value.IsArray() ? value.Elements() : std::vector{value}) {
+      if (!IsUnfought(document.name, row) && !IsEmpty(document.name, row)) {
+        lines.push_back(head + summariser.Of(row).Dump());
+      }
     }
   }
   std::ranges::sort(lines);

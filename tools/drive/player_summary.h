@@ -2,7 +2,8 @@
 // without a fault must leave the same summary. What two runs differ in whatever was played is left out: the ids the
 // server hands out (a call sent again hands out one more, and every later id shifts), the player's own id (a second
 // account made by a login sent again is the same player), times, what is drawn at random, battles matched and never
-// fought, and the labyrinth's scores, which grow with the time a battle ran.
+// fought, the labyrinth's scores, which grow with the time a battle ran, and rows that hold nothing played, which the
+// screens' reads make as they first open.
 #pragma once
 
 #include <cstdint>
