@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "battle/core/battle_manager.h"
+#include "battle/hud/popup_point_controller.h"
 #include "battle/presentation/battle_effect_manager.h"
+#include "battle/unit/general_unit_controller.h"
 #include "engine/animation/animated.h"
 #include "engine/render/camera.h"
 #include "engine/render/geometry.h"
@@ -30,28 +32,67 @@ float ShownAlpha(const Graphic& graphic, const SceneObject& top) {
 }  // namespace
 
 void StateLabelKeeper::OnLateFrame() {
-  if (CoversHud()) SetAlphaOf(*Object(), 0);
+  // The rise sets the label's height in each frame; where it does not, the height kept from the last frame already
+  // holds the drop.
+  const Vec3 local = Object()->LocalPosition();
+  if (local != placed) Object()->SetLocalPosition(local - Vec3{0, drop, 0});
+  for (int tries = 0; tries < kMaxTries; ++tries) {
+    const std::optional<float> below = DropClearOfHud();
+    if (!below) break;
+    drop += *below;
+    Object()->SetLocalPosition(Object()->LocalPosition() - Vec3{0, *below, 0});
+  }
+  placed = Object()->LocalPosition();
+  if (DropClearOfHud() || CoversOwnFigures()) SetAlphaOf(*Object(), 0);
 }
 
-bool StateLabelKeeper::CoversHud() {
-  if (!camera || !hudParts) {
-    const auto battle = Scenes::FindComponent<BattleManager>();
-    if (!battle || !battle->BattleCamera || !battle->UICanvas) return false;
-    camera = battle->BattleCamera;
-    hudParts = battle->UICanvas->FindDescendant("Panels");
-    if (!hudParts) return false;
+bool StateLabelKeeper::FindBattleParts() {
+  if (camera && hudParts) return true;
+  const auto battle = Scenes::FindComponent<BattleManager>();
+  if (!battle || !battle->BattleCamera || !battle->UICanvas) return false;
+  camera = battle->BattleCamera;
+  hudParts = battle->UICanvas->FindDescendant("Panels");
+  for (const SceneObject* object = Object(); object && !figures; object = object->Parent().Get()) {
+    const auto effect = object->GetComponent<BattleEffectController>();
+    const auto unit = effect && effect->trgUnit ? effect->trgUnit->GetComponent<GeneralUnitController>() : nullptr;
+    if (unit && unit->popupPointController) figures = unit->popupPointController->Object();
   }
-  // The HUD's units are the screen's: the label's corners go there as the battle's camera shows them.
+  return hudParts != nullptr;
+}
+
+// The HUD's units are the screen's: the label's corners go there as the battle's camera shows them.
+std::optional<Rect> StateLabelKeeper::OnScreen() {
+  if (!FindBattleParts()) return std::nullopt;
   const Rect world = Object()->WorldRect();
-  if (!HasArea(world) || !camera->IsActiveAndEnabled()) return false;
+  if (!HasArea(world) || !camera->IsActiveAndEnabled()) return std::nullopt;
   const float depth = Object()->WorldPosition().z;
   const Vec2 from = Screen::ToUnits(camera->WorldToScreen(Vec3::From(world.Min(), depth)).XY());
   const Vec2 to = Screen::ToUnits(camera->WorldToScreen(Vec3::From(world.Max(), depth)).XY());
-  const Rect label = {std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y)};
+  return Rect{std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y)};
+}
+
+std::optional<float> StateLabelKeeper::DropClearOfHud() {
+  const std::optional<Rect> label = OnScreen();
+  if (!label || !HasArea(*label)) return std::nullopt;
   constexpr float kFaintest = 0.05f;
+  float screenDrop = 0;
   for (const Ref<Graphic>& part : hudParts->GetComponentsInChildren<Graphic>()) {
     if (ShownAlpha(*part, *hudParts) < kFaintest) continue;
-    if (HasArea(Overlap(label, part->Object()->WorldRect()))) return true;
+    const Rect place = part->Object()->WorldRect();
+    if (HasArea(Overlap(*label, place))) screenDrop = std::max(screenDrop, label->Max().y - place.y);
+  }
+  if (screenDrop <= 0) return std::nullopt;
+  // Back to the battle's world, at the scale that the camera shows the label at, and a hair more so that it clears.
+  constexpr float kClearance = 1;
+  return (screenDrop + kClearance) * Object()->WorldRect().height / label->height;
+}
+
+// A label dropped below the skill's name may meet its own unit's figures, which that name has moved down too.
+bool StateLabelKeeper::CoversOwnFigures() {
+  const std::optional<Rect> label = OnScreen();
+  if (!label || !figures) return false;
+  for (const Ref<Graphic>& part : figures->GetComponentsInChildren<Graphic>()) {
+    if (ShownAlpha(*part, *figures) > 0 && HasArea(Overlap(*label, part->Object()->WorldRect()))) return true;
   }
   return false;
 }

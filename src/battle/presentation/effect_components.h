@@ -1,6 +1,7 @@
 // Small components of effect templates, which adjust an effect once it has been placed.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/animation/curve.h"
@@ -25,14 +26,24 @@ class BattleEffectController : public Component {
 
 // Keeps a state's label clear of the HUD, as the damage figures are kept clear of the skill's name. The label rises
 // over its unit in the battle's world, where the camera zooming in for a skill may carry it under a name plate, a
-// counter or the skill's name: in a frame where it would cover any of them it is not drawn.
+// counter or the skill's name: there it stops, just below what it would cover, and goes on rising once that has gone.
+// A label that no drop can clear, or that its unit's figures stand on, is left undrawn in that frame.
 class StateLabelKeeper : public Component {
  private:
+  static constexpr int kMaxTries = 4;  // each drop clears one row of the HUD
+
   void OnLateFrame() override;
-  bool CoversHud();
+  bool FindBattleParts();
+  std::optional<Rect> OnScreen();  // in the HUD's units
+  // How far down the label must go, in its own units, to clear the HUD it covers now; none when it covers nothing.
+  std::optional<float> DropClearOfHud();
+  bool CoversOwnFigures();
 
   Ref<Camera> camera;         // the battle's
   Ref<SceneObject> hudParts;  // the HUD's panels, plates and buttons
+  Ref<SceneObject> figures;   // its unit's damage and healing figures
+  float drop = 0;             // how far the label stands below its rise, which only grows
+  Vec3 placed;                // where it was left in the last frame
 };
 
 // Points a projectile.
