@@ -7,6 +7,8 @@
 #include <openssl/rand.h>
 #include <openssl/rsa.h>
 
+#include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -77,6 +79,34 @@ std::shared_ptr<EVP_PKEY> ReadPrivateKey(std::string_view text) {
   }
   return lastKey;
 }
+
+// Each call of a session is checked with the session's key, and reading a key from its text cost more than checking
+// the signature, three times as much again while other threads used the library for their handshakes: the keys read
+// lately are kept, the oldest forgotten first. A key is never changed once read, so threads may check with it at once.
+class PublicKeys {
+ public:
+  std::shared_ptr<EVP_PKEY> Read(std::string_view text) {
+    const std::scoped_lock lock(mutex);
+    if (const auto found = keys.find(text); found != keys.end()) return found->second;
+    std::shared_ptr<EVP_PKEY> key(PEM_read_bio_PUBKEY(Reading(text).get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
+    if (!key) return nullptr;
+    if (order.size() == kMostKeys) {
+      keys.erase(keys.find(order.front()));
+      order.pop_front();
+    }
+    order.emplace_back(text);
+    keys.emplace(order.back(), key);
+    return key;
+  }
+
+ private:
+  // Some 3 MB at most, for as many players calling at once.
+  static constexpr size_t kMostKeys = 1024;
+
+  std::mutex mutex;
+  std::map<std::string, std::shared_ptr<EVP_PKEY>, std::less<>> keys;
+  std::deque<std::string> order;  // the oldest first
+};
 
 }  // namespace
 
@@ -180,7 +210,8 @@ bool VerifySignature(std::string_view publicKey, std::string_view text, std::str
   } catch (const CryptoError&) {
     return false;
   }
-  const Key key(PEM_read_bio_PUBKEY(Reading(publicKey).get(), nullptr, nullptr, nullptr));
+  static PublicKeys keys;
+  const std::shared_ptr<EVP_PKEY> key = keys.Read(publicKey);
   const DigestContext context(EVP_MD_CTX_new());
   return key && EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha256(), nullptr, key.get()) == 1 &&
          EVP_DigestVerify(context.get(), In(bytes), bytes.size(), In(text), text.size()) == 1;
