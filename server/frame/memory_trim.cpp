@@ -15,13 +15,17 @@ MemoryTrim::~MemoryTrim() {
   thread.join();
 }
 
+// Only the first ask of a round wakes the thread: it waits until a moment after the last by itself, and a wake for each
+// of a flood's thousands of connections a second took the front's threads into the kernel and back for nothing.
 void MemoryTrim::Ask() {
+  bool isFirst = false;
   {
     const std::lock_guard lock(mutex);
     lastAsk = Clock::now();
-    if (!firstAsk) firstAsk = lastAsk;
+    isFirst = !firstAsk;
+    if (isFirst) firstAsk = lastAsk;
   }
-  wake.notify_one();
+  if (isFirst) wake.notify_one();
 }
 
 void MemoryTrim::Run() {
