@@ -568,21 +568,24 @@ struct Flood {
 };
 
 constexpr int kFloodPeers = 32;
+constexpr int kFloodConnections = 6000;
 
-template <class Call>
-Flood FloodWhileCalling(SSL_CTX& context, int port, const std::vector<SSL_SESSION*>& offered, const Call& call) {
-  constexpr int kConnections = 6000;
-  std::atomic<int> opened = 0, failed = 0, resumed = 0, left = kFloodPeers;
+// What the peers' process tells of their connections.
+struct FloodCounts {
+  int opened = 0, failed = 0, resumed = 0;
+};
+
+// The peers' connections, in this process.
+FloodCounts OpenFloodConnections(SSL_CTX& context, int port, const std::vector<SSL_SESSION*>& offered) {
+  std::atomic<int> opened = 0, failed = 0, resumed = 0;
   std::vector<std::thread> peers;
-  Flood flood;
-  const Clock::time_point start = Clock::now();
   for (int peer = 0; peer < kFloodPeers; ++peer) {
     peers.emplace_back([&, peer] {
       // The peers' own work yields to the server's and the player's, as that of peers elsewhere would take no core
       // here.
       setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
       SSL_SESSION* const session = offered.empty() ? nullptr : offered[peer];
-      for (int index = 0; index < kConnections / kFloodPeers; ++index) {
+      for (int index = 0; index < kFloodConnections / kFloodPeers; ++index) {
         // A copy each time, as above.
         SSL_SESSION* copy = session ? SSL_SESSION_dup(session) : nullptr;
         const TlsPeer connection(context, port, copy);
@@ -590,18 +593,41 @@ Flood FloodWhileCalling(SSL_CTX& context, int port, const std::vector<SSL_SESSIO
         ++(connection.IsOpen() ? opened : failed);
         resumed += connection.IsResumed();
       }
-      --left;
     });
   }
-  while (left > 0) {
+  for (std::thread& peer : peers) peer.join();
+  return {opened, failed, resumed};
+}
+
+// The peers run in a process of their own, as strangers' programs do: in the players' process they shared its TLS
+// library's locks, and the players' calls took twice as long beside a flood that went to another server. The bench
+// runs no thread but this one as it forks. A process that ends without telling counts every connection as failed.
+template <class Call>
+Flood FloodWhileCalling(SSL_CTX& context, int port, const std::vector<SSL_SESSION*>& offered, const Call& call) {
+  int told[2];
+  if (pipe(told) != 0) throw std::runtime_error("no pipe");
+  const Clock::time_point start = Clock::now();
+  const pid_t peers = fork();
+  if (peers < 0) throw std::runtime_error("no process for the peers");
+  if (peers == 0) {
+    close(told[0]);
+    const FloodCounts counts = OpenFloodConnections(context, port, offered);
+    const bool isTold = write(told[1], &counts, sizeof counts) == sizeof counts;
+    _exit(isTold ? 0 : 1);
+  }
+  close(told[1]);
+  Flood flood;
+  while (waitpid(peers, nullptr, WNOHANG) == 0) {
     call(flood.calls);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   flood.seconds = MillisecondsSince(start) / 1000;
-  for (std::thread& peer : peers) peer.join();
-  flood.opened = opened;
-  flood.failed = failed;
-  flood.resumed = resumed;
+  FloodCounts counts{.failed = kFloodConnections};
+  if (read(told[0], &counts, sizeof counts) != sizeof counts) counts = {.failed = kFloodConnections};
+  close(told[0]);
+  flood.opened = counts.opened;
+  flood.failed = counts.failed;
+  flood.resumed = counts.resumed;
   return flood;
 }
 
