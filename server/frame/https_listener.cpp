@@ -91,11 +91,17 @@ void RaiseOpenFileLimit() {
   }
 }
 
-// The threads that read and write every connection and make their handshakes: a quarter as many as the machine has
-// cores, at least two. A connection's reads and writes are short, and its handshake's turns bound the long part, so
-// that a few threads serve them all. With one for each core, each thread was woken to take a handler from the one
-// queue of them, and beside a flood of handshakes a player's call waited at each step of its own for one to come.
-unsigned FrontThreads() { return std::max(2u, (std::thread::hardware_concurrency() + 3) / 4); }
+// The threads that read and write every connection and make their handshakes: two in every five of the machine's
+// cores, at least two (6 of 15). A connection's reads and writes are short, and its handshake's turns bound the long
+// part, so that a few threads serve them all. With one for each core, each thread was woken to take a handler from the
+// one queue of them, and beside a flood of handshakes a player's call waited at each of its steps for one to come; with
+// a quarter of the cores and half of them for the turns (4 and 2), a player's hello waited about a millisecond behind
+// the flood's for a turn, its median call 1.8 to 2.6 times its median alone, against 1.6 to 2.1 with 6 and 4.
+unsigned FrontThreads() { return std::max(2u, (2 * std::thread::hardware_concurrency() + 2) / 5); }
+
+// Handshakes that do the server's part at once, by default: two of every three threads, so that the others read and
+// write the connections that have made theirs, and accept new ones.
+size_t DefaultTurns() { return std::max(1u, 2 * FrontThreads() / 3); }
 
 // As many connections as asked, and fewer where the process may not open as many files: a peer past the bound is then
 // closed at once rather than left in the backlog while the listener waits for a descriptor.
@@ -503,7 +509,7 @@ class HttpsListener::Front {
       : tls(MakeContext(certificateFile, keyFile, usedTickets)),
         mostConnections(MostConnections(limits.connections)),
         held(trim),
-        turns(limits.handshakes > 0 ? limits.handshakes : std::max(1u, FrontThreads() / 2)),
+        turns(limits.handshakes > 0 ? limits.handshakes : DefaultTurns()),
         acceptor(io),
         rest(io),
         answer(std::move(answer)) {

@@ -1,5 +1,5 @@
 // Accepts HTTPS requests on the loopback address and hands each whole request to one function, on a pool of workers.
-// A few threads, a quarter as many as the machine's cores, read, write and make the handshakes of every connection
+// A few threads, two for every five of the machine's cores, read, write and make the handshakes of every connection
 // without waiting on any, so that a peer who connects and says nothing, idles or trickles costs a socket and a few
 // kilobytes, never a worker; handshakes take turns, so that one who floods it with them leaves the others served. Each
 // operation of a connection has a deadline of its own: its handshake, its wait for a request, its request in whole, its
@@ -20,7 +20,7 @@ namespace Lumo::Server {
 
 // How much the front takes on at once.
 struct FrontLimits {
-  // Handshakes that do the server's part at once; 0 for half as many as the front has threads, so that the other
+  // Handshakes that do the server's part at once; 0 for two of every three of the front's threads, so that the other
   // threads read and write the connections that have made theirs.
   size_t handshakes = 0;
   // Connections at once, and fewer where the process may open fewer files: at most as many as the bound on what the
