@@ -193,11 +193,13 @@ void ExpectWarnings(Client& client, Arguments& arguments) {
   if (count != wanted) throw Failure(Format("{0} such warnings were logged", count));
 }
 
+// "KEY VALUE": a number is the stored value whole, a text a piece of it; "none" is no such key, and "some" any value.
 void ExpectPreference(Client&, Arguments& arguments) {
   const std::string key = arguments.Word(), wanted = arguments.Rest();
   const std::string stored =
       Preferences::HasKey(key) ? Preferences::GetString(key, ToText(Preferences::GetInt(key))) : "none";
   const bool isNumber = str::TryParseLong(wanted).has_value();
+  if (wanted == "some" && stored != "none") return;
   if (isNumber ? stored != wanted : !str::Contains(stored, wanted)) throw Failure("The preference is " + stored);
 }
 
