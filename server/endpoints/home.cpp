@@ -72,12 +72,17 @@ HomeDataRes GetHomeData(Player& player, const HomeDataReq&) {
 }
 LUMO_ENDPOINT(Endpoints::HomeData, GetHomeData);
 
-// The normal bonus starts over after its last day; any other ends there.
+// The normal bonus starts over after its last day; any other ends there. A bonus granted already on this date is
+// answered with its day again and grants nothing: the client asks again when the first answer was lost, or when its
+// start ended before it showed the day.
 void GrantNextDay(Player& player, const LoginBonusMstRecord& bonus, AddLoginBonusRes& response) {
   const auto rewards = FindAll(player.Master<LoginBonusRewardMstRecord>(), &LoginBonusRewardMstRecord::loginBonusMstId,
                                bonus.loginBonusMstId);
   const auto progress = FindOrAdd(player, &LoginBonusDataRecord::loginBonusMstId, bonus.loginBonusMstId);
-  if (progress->dayCount > 0 && progress->updatedTime.Date() == player.Now().Date()) return;
+  if (progress->dayCount > 0 && progress->updatedTime.Date() == player.Now().Date()) {
+    response.loginBonusDataList.push_back(progress);
+    return;
+  }
   const bool isComplete = !Find(rewards, &LoginBonusRewardMstRecord::dayCount, progress->dayCount + 1);
   if (isComplete && bonus.type != kNormalBonus) return;
 

@@ -2,11 +2,13 @@
 
 #include "core/constants/common_const.h"
 #include "core/save/pref_store_key.h"
+#include "data/master/home_repositories.h"
 #include "data/master/radio_repositories.h"
 #include "data/player/character_repositories.h"
 #include "data/player/user_repositories.h"
 #include "outgame/home/banner_link_logic.h"
 #include "outgame/home/home_radio_logic.h"
+#include "outgame/login_bonus/login_bonus_logic.h"
 #include "outgame/tutorial/tutorial_manager.h"
 #include "outgame/tutorial/tutorial_popup_logic.h"
 #include "resource/sound/voice_room_manager.h"
@@ -66,6 +68,39 @@ TEST_F(HomeTest, AHeardVoiceIsQueuedOnceUnlessItIsOwned) {
   for (const int heard : {3, 2, 1, 3}) VoiceRoomManager::Instance()->AddDataByVoiceMstId(heard);
   Restart();
   EXPECT_EQ(PlayerMng::Instance()->VoiceRoomDataLsd.Value->voiceMstIds, (std::vector{3, 1}));
+}
+
+TEST_F(HomeTest, ADayGrantedButNotYetSeenIsAskedForAgainThatDayOnly) {
+  Store<LoginBonusMstModelRepository>({{.loginBonusMstId = 1, .type = 5}, {.loginBonusMstId = 2, .type = 1}});
+  const auto progress = [&](int id, DateTime updated) {
+    return LoginBonusDataRecord{.loginBonusMstId = id, .dayCount = 3, .updatedTime = updated};
+  };
+  Store<LoginBonusDataModelRepository>({progress(1, now.AddDays(-1)), progress(2, now.AddDays(-1))});
+  EXPECT_TRUE(LoginBonusLogic::isDisplayLoginBonus());
+  EXPECT_FALSE(LoginBonusLogic::IsGrantUnshown());
+
+  // Asked, granted and stored, and the process ends before the popups have closed.
+  LoginBonusLogic::MarkGrantAsked();
+  Store<LoginBonusDataModelRepository>({progress(1, now), progress(2, now)});
+  Restart();
+  EXPECT_FALSE(LoginBonusLogic::isDisplayLoginBonus());
+  EXPECT_TRUE(LoginBonusLogic::IsGrantUnshown());
+  LoginBonusLogic::MarkShown(2);
+  EXPECT_TRUE(LoginBonusLogic::IsShown(2));
+  EXPECT_FALSE(LoginBonusLogic::IsShown(1));
+
+  // The next day grants anew, whatever was left unseen.
+  ServerTimeUtility::SetNow(now.AddDays(1));
+  EXPECT_FALSE(LoginBonusLogic::IsGrantUnshown());
+  EXPECT_FALSE(LoginBonusLogic::IsShown(2));
+
+  // A bonus that the client holds as granted today was shown by another start, and is not shown again.
+  Store<LoginBonusDataModelRepository>({progress(1, now.AddDays(1))});
+  LoginBonusLogic::MarkGrantAsked();
+  EXPECT_TRUE(LoginBonusLogic::IsShown(1));
+  EXPECT_FALSE(LoginBonusLogic::IsShown(2));
+  LoginBonusLogic::MarkGrantShown();
+  EXPECT_FALSE(LoginBonusLogic::IsGrantUnshown());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ LUMO_ENUM(PrefStoreKey, ResourceEntryVersion, SchemeVersion, MasterDataVersion, 
           JasracLocalCache, TutorialPartyEditSave, AppealMovie, BuiltInSceneNames, IOsOverrideIPodMusic, AdvVoiceOn,
           LowResolution, DoneAutomaticallyCleanup, WebViewSetupAfterCleaned, OptionShowedCutinSkillSkip,
           PlayedCutinSkillList, OptionArenaSkillSkip, OptionAdventBattleSkillSkip, HomeRadioMovie,
-          OptionAllCutinSkillSkip, AdvIsAutoBrPage, ViewedInformationTime, ViewedGachaIndexTime, OptionNotifyFpIsFull);
+          OptionAllCutinSkillSkip, AdvIsAutoBrPage, ViewedInformationTime, ViewedGachaIndexTime, OptionNotifyFpIsFull,
+          LoginBonusUnshown);
 
 }  // namespace Lumo

@@ -47,7 +47,10 @@ bool HomeController::IsLeft() const { return Scenes::Active() != Object()->GetSc
 
 void HomeController::StartLoginBonusSequence() {
   if (IsLeft()) return;
-  if (!LoginBonusLogic::isDisplayLoginBonus()) return StartInformationSequence();
+  if (!LoginBonusLogic::IsGrantUnshown()) {
+    if (!LoginBonusLogic::isDisplayLoginBonus()) return StartInformationSequence();
+    LoginBonusLogic::MarkGrantAsked();
+  }
   PopupManager::Instance()->SetActiveMiniLoading(true);
   UserApi::AddLoginBonus(Method(this, &HomeController::OnLoginBonusGranted), Guard([this] {
                            PopupManager::Instance()->SetActiveMiniLoading(false);
@@ -56,8 +59,11 @@ void HomeController::StartLoginBonusSequence() {
 }
 
 void HomeController::OnLoginBonusGranted(const Shared<AddLoginBonusRes>& res) {
+  // A call again on the date of a grant answers with the same day, which may have been shown already.
+  const auto unseen = seq::Where(res->loginBonusDataList,
+                                 [](const auto& record) { return !LoginBonusLogic::IsShown(record->loginBonusMstId); });
   std::vector<LoginBonusData> granted;
-  for (const auto& record : res->loginBonusDataList) {
+  for (const auto& record : unseen) {
     if (const auto master = LoginBonusMstModelRepository::Instance()->GetByMstId(record->loginBonusMstId)) {
       granted.push_back({record, master});
     } else {
@@ -68,7 +74,7 @@ void HomeController::OnLoginBonusGranted(const Shared<AddLoginBonusRes>& res) {
   _loginHelpBoxArr = res->helpBoxDataList;
   achievementMissionTitleList = res->achievementMissionTitleList;
   nowPopupNo = 0;
-  if (!res->loginBonusDataList.empty()) {
+  if (!unseen.empty()) {
     Preferences::DeleteKey(PrefStoreKey::PlayedCutinSkillList);
     Preferences::Save();
   }
@@ -78,7 +84,9 @@ void HomeController::OnLoginBonusGranted(const Shared<AddLoginBonusRes>& res) {
 void HomeController::ViewLoginBonusPopup() {
   if (IsLeft()) return;
   HeaderFooterController::Instance()->HeaderHooterActive(false);
+  if (nowPopupNo > 0) LoginBonusLogic::MarkShown(_loginBonusArr.at(nowPopupNo - 1).MstRecord->loginBonusMstId);
   if (nowPopupNo >= seq::Size(_loginBonusArr)) {
+    LoginBonusLogic::MarkGrantShown();
     PopupManager::Instance()->SetActiveMiniLoading(false);
     return StartInformationSequence();
   }

@@ -3,7 +3,9 @@
 #include "api/server_time_utility.h"
 #include "base/format.h"
 #include "base/seq.h"
+#include "base/strings.h"
 #include "core/constants/common_const.h"
+#include "core/save/pref_store_key.h"
 #include "data/master/box_repositories.h"
 #include "data/master/card_repositories.h"
 #include "data/master/character_repositories.h"
@@ -46,6 +48,23 @@ std::string IconPath(const std::string& type, int id) {
   return "";
 }
 
+bool IsToday(DateTime time) { return time.Date() == ServerTimeUtility::Now().Date(); }
+
+std::string Today() { return ServerTimeUtility::Now().ToString("yyyy/MM/dd"); }
+
+// The server's date of the grant asked, then the ids of its bonuses shown, apart by spaces; empty unless asked today.
+std::vector<std::string> UnshownGrant() {
+  std::vector<std::string> words = str::Split(Preferences::GetString(PrefStoreKey::LoginBonusUnshown), " ");
+  if (words.front() != Today()) return {};
+  return words;
+}
+
+void StoreUnshownGrant(const std::vector<std::string>& words) {
+  Preferences::SetString(PrefStoreKey::LoginBonusUnshown, str::Join(words, " "));
+  // The call goes out before the frame ends, and an end of the process then must find the grant asked.
+  Preferences::Save();
+}
+
 }  // namespace
 
 void LoginBonusInfo::ResetHelpBox() {
@@ -64,8 +83,33 @@ bool LoginBonusLogic::isDisplayLoginBonus() {
       LoginBonusMstModelRepository::Instance()->GetListByType(static_cast<int>(EnumLoginBonusType::Normal)),
       [](const auto& bonus) {
         const auto progress = LoginBonusDataModelRepository::Instance()->GetByLoginBonusMstId(bonus->loginBonusMstId);
-        return progress && progress->updatedTime.Date() == ServerTimeUtility::Now().Date();
+        return progress && IsToday(progress->updatedTime);
       });
+}
+
+bool LoginBonusLogic::IsGrantUnshown() { return !UnshownGrant().empty(); }
+
+void LoginBonusLogic::MarkGrantAsked() {
+  std::vector<std::string> words = {Today()};
+  for (const auto& progress : LoginBonusDataModelRepository::Instance()->allRecordList()) {
+    if (IsToday(progress->updatedTime)) words.push_back(ToText(progress->loginBonusMstId));
+  }
+  StoreUnshownGrant(words);
+}
+
+bool LoginBonusLogic::IsShown(int loginBonusMstId) { return seq::Contains(UnshownGrant(), ToText(loginBonusMstId)); }
+
+void LoginBonusLogic::MarkShown(int loginBonusMstId) {
+  std::vector<std::string> words = UnshownGrant();
+  if (words.empty() || seq::Contains(words, ToText(loginBonusMstId))) return;
+  words.push_back(ToText(loginBonusMstId));
+  StoreUnshownGrant(words);
+}
+
+void LoginBonusLogic::MarkGrantShown() {
+  if (!Preferences::HasKey(PrefStoreKey::LoginBonusUnshown)) return;
+  Preferences::DeleteKey(PrefStoreKey::LoginBonusUnshown);
+  Preferences::Save();
 }
 
 LoginBonusLogic::ItemInfo LoginBonusLogic::ConvertItemInfo(const LoginBonusRewardMstRecord& reward) {

@@ -38,6 +38,15 @@ struct LoginBonusLogic {
 
   // False once a normal bonus has been granted on the server's date.
   static bool isDisplayLoginBonus();
+  // A grant asked for is remembered, outliving the process, until each bonus it brought has been shown and closed. A
+  // start cut in between (the maintenance screen, the client's end, an answer lost on its way) asks again on the same
+  // date, when the server answers with that date's day again, and shows what is still unseen.
+  static bool IsGrantUnshown();
+  // Counts the bonuses that the client already holds as granted today as shown: another start of the day showed them.
+  static void MarkGrantAsked();
+  static bool IsShown(int loginBonusMstId);
+  static void MarkShown(int loginBonusMstId);
+  static void MarkGrantShown();
   static ItemInfo ConvertItemInfo(const LoginBonusRewardMstRecord& reward);
 };
 
