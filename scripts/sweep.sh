@@ -19,7 +19,8 @@
 # (tools/drive/player_summary.h) as the road played without a fault left them. With COUNT, it plays only that many,
 # chosen by SEED (for the endpoints, from as many roads, which alone are played clean);
 # with LUMO_SWEEP_PATHS=REGEX, only the calls whose path matches, or the files plays whose name does; with
-# LUMO_SWEEP_ROADS=REGEX, only the endpoints' roads whose name matches (a road's name holds no "_"). Each run works in a folder of its own,
+# LUMO_SWEEP_ROADS=REGEX, only the endpoints' roads whose name matches (a road's name holds no "_"); with
+# LUMO_SWEEP_FROM=N, from the Nth of those plays on, to go on with a run that was stopped. Each run works in a folder of its own,
 # build/sweep/KIND-PID (KIND-veteran-PID for the veteran's road), where failures leave their journeys and logs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -217,5 +218,5 @@ play() {
 
 export out road drive setup kind
 export -f play same_summary
-plays | chosen | { ((count > 0)) && shuf -n "$count" --random-source=<(yes "$seed") || cat; } |
+plays | chosen | { ((count > 0)) && shuf -n "$count" --random-source=<(yes "$seed") || cat; } | tail -n "+${LUMO_SWEEP_FROM:-1}" |
   xargs -P "${LUMO_SWEEP_JOBS:-2}" -I{} bash -c 'play "$1"' play {}
