@@ -63,34 +63,22 @@ std::string Drain(const Buffer& buffer) {
 
 Buffer Reading(std::string_view text) { return Buffer(BIO_new_mem_buf(text.data(), Length(text))); }
 
-// Every request is signed with the same key, and reading it from its text costs as much as the signature: the last key
-// read is kept. A key is never changed once read, so threads may sign with it at once.
-std::shared_ptr<EVP_PKEY> ReadPrivateKey(std::string_view text) {
-  static std::mutex mutex;
-  static std::string lastText;
-  static std::shared_ptr<EVP_PKEY> lastKey;
-  const std::scoped_lock lock(mutex);
-  if (!lastKey || lastText != text) {
-    std::shared_ptr<EVP_PKEY> key(PEM_read_bio_PrivateKey(Reading(text).get(), nullptr, nullptr, nullptr),
-                                  EVP_PKEY_free);
-    Require(key != nullptr, "not a private key");
-    lastText = text;
-    lastKey = std::move(key);
-  }
-  return lastKey;
-}
-
-// Each call of a session is checked with the session's key, and reading a key from its text cost more than checking
-// the signature, three times as much again while other threads used the library for their handshakes: the keys read
-// lately are kept, the oldest forgotten first. A key is never changed once read, so threads may check with it at once.
-class PublicKeys {
+// Reading a key from its text costs more than the signature made or checked with it, three times as much again while
+// other threads use the library for their handshakes: the keys read lately are kept, the oldest forgotten first. A key
+// is never changed once read, so threads may use it at once.
+class KeptKeys {
  public:
+  using Reader = EVP_PKEY* (*)(BIO*, EVP_PKEY**, pem_password_cb*, void*);
+
+  KeptKeys(size_t most, Reader read) : most(most), read(read) {}
+
+  // Null when the text is no key.
   std::shared_ptr<EVP_PKEY> Read(std::string_view text) {
     const std::scoped_lock lock(mutex);
     if (const auto found = keys.find(text); found != keys.end()) return found->second;
-    std::shared_ptr<EVP_PKEY> key(PEM_read_bio_PUBKEY(Reading(text).get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
+    std::shared_ptr<EVP_PKEY> key(read(Reading(text).get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
     if (!key) return nullptr;
-    if (order.size() == kMostKeys) {
+    if (order.size() == most) {
       keys.erase(keys.find(order.front()));
       order.pop_front();
     }
@@ -100,13 +88,27 @@ class PublicKeys {
   }
 
  private:
-  // Some 3 MB at most, for as many players calling at once.
-  static constexpr size_t kMostKeys = 1024;
-
+  const size_t most;
+  const Reader read;
   std::mutex mutex;
   std::map<std::string, std::shared_ptr<EVP_PKEY>, std::less<>> keys;
   std::deque<std::string> order;  // the oldest first
 };
+
+// Every request of a client is signed with its one key.
+std::shared_ptr<EVP_PKEY> ReadPrivateKey(std::string_view text) {
+  static KeptKeys keys(1, PEM_read_bio_PrivateKey);
+  std::shared_ptr<EVP_PKEY> key = keys.Read(text);
+  Require(key != nullptr, "not a private key");
+  return key;
+}
+
+// Each call of a player is checked with the key of the player's login: some 3 MB at most, for as many players calling
+// at once.
+std::shared_ptr<EVP_PKEY> ReadPublicKey(std::string_view text) {
+  static KeptKeys keys(1024, PEM_read_bio_PUBKEY);
+  return keys.Read(text);
+}
 
 }  // namespace
 
@@ -210,8 +212,7 @@ bool VerifySignature(std::string_view publicKey, std::string_view text, std::str
   } catch (const CryptoError&) {
     return false;
   }
-  static PublicKeys keys;
-  const std::shared_ptr<EVP_PKEY> key = keys.Read(publicKey);
+  const std::shared_ptr<EVP_PKEY> key = ReadPublicKey(publicKey);
   const DigestContext context(EVP_MD_CTX_new());
   return key && EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha256(), nullptr, key.get()) == 1 &&
          EVP_DigestVerify(context.get(), In(bytes), bytes.size(), In(text), text.size()) == 1;
