@@ -32,10 +32,7 @@ constexpr int kBannedUser = 41001;
 bool SaysServiceUnavailable(const HttpHeaders& headers) { return str::Contains(HeaderValue(headers, "STATUS"), "503"); }
 
 bool HasMaintenanceCode(const Shared<VoskResContainer>& container) {
-  if (!container || !container->HasError()) return false;
-  const int code = container->errors.front()->code;
-  return code == AppAPIEventHandler::ERROR_CODE_APP_UNDER_DB_LESS_MAINTENANCE ||
-         code == AppAPIEventHandler::ERROR_CODE_APP_UNDER_REGULAR_MAINTENANCE;
+  return container && container->HasError() && AppAPIEventHandler::IsMaintenanceRefusal(container->errors);
 }
 
 void syncClientTimeAndServerTime(const HttpHeaders& headers) {
@@ -145,6 +142,12 @@ bool AppAPIEventHandler::DetermineAppServiceUnavailable(const TelmoHttpException
 
 void AppAPIEventHandler::ShowErrorMessageByAlertManager(const Errors& errors) {
   if (!errors.empty() && !errors.front()->reason.empty()) AlertMessageManager::Instance()->Show(errors.front()->reason);
+}
+
+bool AppAPIEventHandler::IsMaintenanceRefusal(const Errors& errors) {
+  if (errors.empty() || !errors.front()) return false;
+  const int code = errors.front()->code;
+  return code == ERROR_CODE_APP_UNDER_DB_LESS_MAINTENANCE || code == ERROR_CODE_APP_UNDER_REGULAR_MAINTENANCE;
 }
 
 void AppAPIEventHandler::OnRetryExpired(const ApiCall& api) {

@@ -30,6 +30,8 @@ class AppAPIEventHandler : public IVoskAPIEventListener {
   static bool DetermineAppUnderMaintenance(const Shared<VoskResContainer>& container);
   static bool DetermineAppServiceUnavailable(const TelmoHttpException* exception);
   static void ShowErrorMessageByAlertManager(const Errors& errors);
+  // Whether a refusal is the maintenance's: the server did not look at the call, whose outcome is still unknown.
+  static bool IsMaintenanceRefusal(const Errors& errors);
 
   void OnRetry(const ApiCall& api, int attemptTimes) override {}
   void OnRetryExpired(const ApiCall& api) override;

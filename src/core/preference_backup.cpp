@@ -8,7 +8,8 @@ namespace Lumo {
 
 // The device's identity is not among them: the game library keeps that in a file of its own. The ids of the regular
 // arena's and the cup's battles left open are kept, so that a wipe cannot dodge a loss, and each kept result goes with
-// its id, so that a battle decided before a wipe is finished after it, not given up.
+// its id, so that a battle decided before a wipe is finished after it, not given up. So are the finishes of the other
+// modes, kept until the server has them.
 PreferenceBackup::PreferenceBackup() {
   using enum PrefStoreKey;
   const auto keep = [this](auto read, const std::vector<Preferences::Key>& keys) {
@@ -19,8 +20,9 @@ PreferenceBackup::PreferenceBackup() {
   keep(Preferences::GetString,
        {"Telmo.CrashReport.PPNameForUserId", PlayerIdLocalCache, BuiltInSceneNames, "CommonFlagOption",
         "VoiceRoomTapCountData", "ArenaBattle_BattleId", "ArenaBattle_BattleId_Finish",
-        "ArenaBattle_ChallengeCup_BattleId", "ArenaBattle_ChallengeCup_BattleId_Finish", "zentrikId.Editor.TTID",
-        "debug_uuid", "debug_sessionid", JasracLocalCache});
+        "ArenaBattle_ChallengeCup_BattleId", "ArenaBattle_ChallengeCup_BattleId_Finish", "LimitedArena_Finish",
+        "RaidBattle_Finish", "WorldBossBattle_Finish", "zentrikId.Editor.TTID", "debug_uuid", "debug_sessionid",
+        JasracLocalCache});
   keep(Preferences::GetFloat, {OptionSoundBgmVolume, OptionSoundSeVolume, OptionSoundVoiceVolume});
   keep(Preferences::GetInt, {OptionSoundBgmIsMuted, OptionSoundSeIsMuted, OptionSoundVoiceIsMuted, OptionNotifyApIsFull,
                              OptionNotifyEpIsFull, OptionNotifyBpIsFull, OptionNotifyCpIsFull, OptionNotifyInformation,

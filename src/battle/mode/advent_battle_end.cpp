@@ -8,6 +8,7 @@
 #include "battle/data/battle_parameters.h"
 #include "battle/mode/battle_mode_common.h"
 #include "battle/mode/boss_battle_common.h"
+#include "battle/mode/boss_kept_finishes.h"
 #include "battle/skill/music_switch_manager.h"
 #include "core/constants/common_const.h"
 #include "screen/scene/scene_loader.h"
@@ -78,9 +79,13 @@ Routine AdventBattleManager::transitionToResultScene(bool isWin) {
   timeoutMessage.clear();
   if (isRunningInEditor) co_return;
   if (IsRecording()) {
+    const FinishWorldBossBattleReq finish{
+        .worldBossBattleDataId = WorldBossBattleDataId, .score = damageScoreTotal, .isEscape = IsRetiring()};
+    BossKeptFinishes::Labyrinth().Keep(finish);
     const auto answer = co_await Answer(WorldBossApi::FinishWorldBossBattle,
                                         Unowned([](const Errors& errors) { LogAndLeaveBossBattle(errors, kTopScene); }),
-                                        WorldBossBattleDataId, damageScoreTotal, IsRetiring());
+                                        finish.worldBossBattleDataId, finish.score, finish.isEscape);
+    if (SettlesFinish(answer)) BossKeptFinishes::Labyrinth().Forget();
     if (!answer) co_await StopRoutine();
     timeoutMessage = answer->errorMessage;
     if (timeoutMessage.empty()) {

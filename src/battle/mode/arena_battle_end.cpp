@@ -2,6 +2,7 @@
 #include "battle/mode/arena_battle_manager.h"
 
 #include "api/answer.h"
+#include "api/app_api_event_handler.h"
 #include "api/endpoints/challenge_cup_api.h"
 #include "api/endpoints/limited_arena_api.h"
 #include "api/endpoints/pvp_api.h"
@@ -12,6 +13,7 @@
 #include "battle/hud/pause_panel_controller.h"
 #include "battle/mode/arena_kept_finish.h"
 #include "battle/mode/battle_mode_common.h"
+#include "battle/mode/kept_finish.h"
 #include "battle/mode/limited_arena_finish.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
@@ -116,10 +118,12 @@ Routine ArenaBattleManager::transitionToResultScene(ArenaBattleStatus status) {
 }
 
 // Each mode posts its own finish and opens its own result screen. The stored id is forgotten once the finish is
-// answered; a refused finish leaves it for the title to close, and ends the routine. Until the answer comes, the
-// decided result is kept beside the id, so that the title sends the finish again rather than give the battle up.
+// answered; a refused finish leaves it for the title to close, and ends the routine. Until the outcome is known, the
+// decided result is kept beside the id, so that the title sends the finish again rather than give the battle up: a
+// maintenance's refusal leaves it kept, as the server never looked at the finish, and its screen takes over.
 Routine ArenaBattleManager::SendFinish(ArenaBattleStatus status) {
   const auto onError = Unowned([](const Errors& errors) {
+    if (AppAPIEventHandler::IsMaintenanceRefusal(errors)) return;
     for (const auto& error : errors) Debug::LogError(error->reason);
     LeaveBattle(errors.empty() ? "" : errors.front()->reason);
   });
@@ -132,7 +136,7 @@ Routine ArenaBattleManager::SendFinish(ArenaBattleStatus status) {
     case ArenaType::ARENA_EVENT: {
       ArenaKeptFinish{status, exAttackCount}.Keep(PrefStoreChallengeCupBattleId);
       const auto answer = co_await Answer(ChallengeCupApi::Finish, onError, ArenaBattleDataId, status, exAttackCount);
-      ArenaKeptFinish::Forget(PrefStoreChallengeCupBattleId);
+      if (SettlesFinish(answer)) ArenaKeptFinish::Forget(PrefStoreChallengeCupBattleId);
       if (!answer) co_await StopRoutine();
       resultSceneName = SceneName::PvpEventResult;
       arenaResultParameter = ChallengeCupResultTransitionData::FromResponse(*answer);
@@ -144,12 +148,12 @@ Routine ArenaBattleManager::SendFinish(ArenaBattleStatus status) {
       const bool isRetired = pausePanelController->isRetire;
       const int player = isRetired ? 0 : seq::Size(AllyUnitManager->GetUnitList(true));
       const int rivals = seq::Size(EnemyUnitManager->GetUnitList(true));
-      // Kept until the server answers, so that a finish that meets a maintenance is sent again on the next visit.
+      // Kept until the outcome is known, so that a finish that meets a maintenance is sent again on the next visit.
       const LimitedArenaFinish finish{ArenaBattleDataId, status, player, rivals};
       finish.Keep();
       const auto answer = co_await Answer(LimitedArenaApi::FinishBattle, onError, finish.limitedArenaBattleDataId,
                                           status, player, rivals);
-      LimitedArenaFinish::Forget();
+      if (SettlesFinish(answer)) LimitedArenaFinish::Forget();
       if (!answer) co_await StopRoutine();
       resultSceneName = SceneName::LimitedArenaResult;
       arenaResultParameter = LimitedArenaResultTransitionData::FromResponse(*answer);
@@ -158,7 +162,7 @@ Routine ArenaBattleManager::SendFinish(ArenaBattleStatus status) {
     default: {
       ArenaKeptFinish{status, exAttackCount}.Keep(PrefStoreBattleId);
       const auto answer = co_await Answer(PvpApi::PvpResultBattle, onError, ArenaBattleDataId, status, exAttackCount);
-      ArenaKeptFinish::Forget(PrefStoreBattleId);
+      if (SettlesFinish(answer)) ArenaKeptFinish::Forget(PrefStoreBattleId);
       if (!answer) co_await StopRoutine();
       resultSceneName = SceneName::PvpResult;
       arenaResultParameter = PvpResultTransitionData::FromResponse(*answer);

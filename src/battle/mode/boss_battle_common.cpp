@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "api/app_api_event_handler.h"
 #include "base/seq.h"
 #include "battle/data/skill_effect_data.h"
 #include "battle/state/unit_state_factory.h"
@@ -58,6 +59,7 @@ void LeaveBossBattle(const std::string& reason, const char* topScene) {
 }
 
 void LogAndLeaveBossBattle(const Errors& errors, const char* topScene) {
+  if (AppAPIEventHandler::IsMaintenanceRefusal(errors)) return;  // its own screen takes over
   for (const auto& error : errors) Debug::LogError(error->reason);
   LeaveBossBattle(errors.empty() ? Localize("バトルの結果を送れませんでした。") : errors.front()->reason, topScene);
 }

@@ -24,6 +24,7 @@ int AddScore(int total, int added);
 void DefeatFollowers(const UnitManager& enemies, const UnitRef& boss);
 // A one-button dialog with the reason, whose OK changes to the mode's top screen.
 void LeaveBossBattle(const std::string& reason, const char* topScene);
+// The same for a refused finish, its reasons logged; a maintenance's refusal leaves the way to its own screen.
 void LogAndLeaveBossBattle(const Errors& errors, const char* topScene);
 
 }  // namespace Lumo

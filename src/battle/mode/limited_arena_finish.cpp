@@ -6,6 +6,8 @@
 #include "api/answer.h"
 #include "api/endpoints/limited_arena_api.h"
 #include "base/engine_log.h"
+#include "battle/mode/kept_finish.h"
+#include "engine/routine/stop_routine.h"
 #include "engine/storage/preferences.h"
 
 namespace Lumo {
@@ -56,6 +58,7 @@ Routine LimitedArenaFinish::SendKept() {
   if (!finish) co_return;
   const auto answer = co_await Answer(LimitedArenaApi::FinishBattle, kErrorsHere, finish->limitedArenaBattleDataId,
                                       finish->status, finish->playerAliveUnitNum, finish->opponentAliveUnitNum);
+  if (!SettlesFinish(answer)) co_await StopRoutine();
   if (!answer) {
     for (const auto& error : answer.errors)
       EngineLog::Warning("The limited arena's kept finish was refused: " + error->reason);

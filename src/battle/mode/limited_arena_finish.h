@@ -26,7 +26,8 @@ struct LimitedArenaFinish {
   // The finish kept, if any; a stored text that does not read as one is forgotten.
   static std::optional<LimitedArenaFinish> Kept();
   // Sends a kept finish again and waits for its answer; a refusal is forgotten with a warning. A connection that
-  // fails offers リトライ, as the battle's own finish does; a maintenance leaves the finish kept for the next visit.
+  // fails offers リトライ, as the battle's own finish does; a maintenance, or its refusal, leaves the finish kept for
+  // the next visit.
   static Routine SendKept();
 };
 

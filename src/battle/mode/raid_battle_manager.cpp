@@ -16,6 +16,7 @@
 #include "battle/hud/pause_panel_controller.h"
 #include "battle/mode/battle_mode_common.h"
 #include "battle/mode/boss_battle_common.h"
+#include "battle/mode/boss_kept_finishes.h"
 #include "battle/party/battle_sub_unit_manager.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_manager.h"
@@ -370,9 +371,15 @@ Routine RaidBattleManager::transitionToResultScene(bool isWin) {
   if (isRunningInEditor) co_return;
 
   raidResultParameter = nullptr;
+  const FinishRaidBattleReq finish{.raidBattleDataId = RaidBattleDataId,
+                                   .addDamageList = addDamageList,
+                                   .isDefeat = isDefeat,
+                                   .cp = RaidParameter::Instance()->cp};
+  BossKeptFinishes::Raid().Keep(finish);
   const auto answer = co_await Answer(RaidApi::FinishRaidBattle,
                                       Unowned([](const Errors& errors) { LogAndLeaveBossBattle(errors, kTopScene); }),
-                                      RaidBattleDataId, addDamageList, isDefeat, RaidParameter::Instance()->cp);
+                                      finish.raidBattleDataId, finish.addDamageList, finish.isDefeat, finish.cp);
+  if (SettlesFinish(answer)) BossKeptFinishes::Raid().Forget();
   if (!answer) co_await StopRoutine();
   const auto result = MakeShared<RaidResultTransitionData>();
   result->BattleData = answer->raidBattleData;

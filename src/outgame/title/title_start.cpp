@@ -1,6 +1,7 @@
 // The title's start sequence, from the tap to the closing animation.
 #include "outgame/title/title_start.h"
 #include "api/answer.h"
+#include "api/app_api_event_handler.h"
 #include "api/endpoints/challenge_cup_api.h"
 #include "api/endpoints/pvp_api.h"
 #include "api/endpoints/quest_battle_data_api.h"
@@ -13,6 +14,7 @@
 #include "battle/data/battle_local_save_utility.h"
 #include "battle/data/battle_parameters.h"
 #include "battle/mode/arena_kept_finish.h"
+#include "battle/mode/boss_kept_finishes.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
 #include "core/lumo_shell.h"
@@ -57,6 +59,7 @@ void QuitOpenBattle(const std::string& key, void (*quit)(int64_t, const OnSucces
     Preferences::Save();
   };
   const auto refused = [forget](const Errors& errors) {
+    if (AppAPIEventHandler::IsMaintenanceRefusal(errors)) return;  // the server did not look at it: tried again
     for (const auto& error : errors) Debug::LogWarning(error->reason);
     forget();
   };
@@ -155,6 +158,7 @@ Routine TitleStart::startGame() {
       if (!isUserDataStored) continue;
     }
     co_await SettleUnfinishedCalls();
+    co_await BossKeptFinishes::SendAgain();
     if (restoreSavedBattleCheckPoint()) co_await OfferResume();
     QuitOpenBattle("ArenaBattle_BattleId", &PvpApi::PvpQuitBattle, &PvpApi::PvpResultBattle);
     QuitOpenBattle("ArenaBattle_ChallengeCup_BattleId", &ChallengeCupApi::QuitBattle, &ChallengeCupApi::Finish);

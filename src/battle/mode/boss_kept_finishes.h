@@ -1,0 +1,24 @@
+// The raid's and the labyrinth's battle finishes, kept from the moment they are sent until their outcomes are known
+// (kept_finish.h). Their battles were paid for as they began: a finish that met a maintenance, or whose client was
+// killed at its dialog, is sent again as the game starts, before anything else of those modes, so that the blow is
+// struck and the score recorded.
+#pragma once
+
+#include "api/records/raid_records.h"
+#include "api/records/world_boss_records.h"
+#include "battle/mode/kept_finish.h"
+#include "engine/routine/routine.h"
+
+namespace Lumo {
+
+struct BossKeptFinishes {
+  static KeptFinish<FinishRaidBattleReq> Raid() { return KeptFinish<FinishRaidBattleReq>("RaidBattle_Finish"); }
+  static KeptFinish<FinishWorldBossBattleReq> Labyrinth() {
+    return KeptFinish<FinishWorldBossBattleReq>("WorldBossBattle_Finish");
+  }
+  // Sends each kept finish again and waits for its answer. A failed connection offers リトライ, as the battle's own
+  // finish does; a maintenance leaves the finish kept for the next start.
+  static Routine SendAgain();
+};
+
+}  // namespace Lumo

@@ -1,0 +1,69 @@
+// A battle's finish, kept in the preferences from the moment it is sent until its outcome is known. The battle was
+// decided and paid for on the client: a finish that met a maintenance, or whose client was killed at its dialog, is
+// sent again at the next start, before anything else of its mode, and the server records it then or refuses it as
+// one it already has. A refusal for a reason of the server's own settles the finish too; a maintenance's does not.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "api/answer.h"
+#include "api/app_api_event_handler.h"
+#include "base/engine_log.h"
+#include "base/error.h"
+#include "base/json.h"
+#include "engine/storage/preferences.h"
+
+namespace Lumo {
+
+// Whether the answer settles a finish's outcome: the server took it, or refused it for a reason of its own.
+template <class Res>
+bool SettlesFinish(const Reply<Res>& answer) {
+  return answer || !AppAPIEventHandler::IsMaintenanceRefusal(answer.errors);
+}
+
+// The finish's request, kept whole under its key.
+template <class Req>
+class KeptFinish {
+ public:
+  explicit KeptFinish(std::string key) : key(std::move(key)) {}
+
+  // Stored before the finish is sent.
+  void Keep(const Req& request) const {
+    Preferences::SetString(key, Json::Write(request));
+    Preferences::Save();
+  }
+  // Once its outcome is known.
+  void Forget() const {
+    if (!Preferences::HasKey(key)) return;
+    Preferences::DeleteKey(key);
+    Preferences::Save();
+  }
+  // The finish kept, if any; a stored text that does not read as one is forgotten with a warning.
+  std::optional<Req> Kept() const {
+    if (!Preferences::HasKey(key)) return std::nullopt;
+    const std::string stored = Preferences::GetString(key);
+    try {
+      return Json::Read<Req>(stored, true);
+    } catch (const FormatError&) {
+      EngineLog::Warning("The kept finish " + key + " does not read as one and is forgotten: " + stored);
+      Forget();
+      return std::nullopt;
+    }
+  }
+  // Forgets the finish once the answer settles it, with a warning for a refusal; tells whether it did.
+  template <class Res>
+  bool Settle(const Reply<Res>& answer) const {
+    if (!SettlesFinish(answer)) return false;
+    if (!answer) {
+      for (const auto& error : answer.errors) EngineLog::Warning("The kept finish was refused: " + error->reason);
+    }
+    Forget();
+    return true;
+  }
+
+ private:
+  std::string key;
+};
+
+}  // namespace Lumo
