@@ -117,20 +117,8 @@ struct ChallengeCupBattleReq : AppReqBase {
 };
 LUMO_RECORD(ChallengeCupBattleReq, AppReqBase, challengeCupMstId, challengeCupBattleDataId, challengeCupUserDeckDataId);
 
-struct ChallengeCupBattleRes : AppResBase {
-  Shared<BattleStageDataEntity> ArenaStageData;
-  Shared<Model::Battle::DeckData> PlayerDeckData;
-  Shared<Model::Battle::DeckData> OpponentDeckData;
-  int ExAttackDamage = 0;
-  int PlayerFormationMstId = 0;
-  SharedList<FormationData> PlayerFormationData;
-  int OpponentFormationMstId = 0;
-  SharedList<FormationData> OpponentFormationData;
-  bool isOmmitCutinSkillAnimation = false;
-};
-LUMO_RECORD(ChallengeCupBattleRes, AppResBase, ArenaStageData, PlayerDeckData, OpponentDeckData, ExAttackDamage,
-            PlayerFormationMstId, PlayerFormationData, OpponentFormationMstId, OpponentFormationData,
-            isOmmitCutinSkillAnimation);
+// The cup's battle starts with the same answer as the arena's.
+using ChallengeCupBattleRes = PvpBattleRes;
 
 struct ChallengeCupResultReq : AppReqBase {
   int64_t challengeCupBattleDataId = 0;

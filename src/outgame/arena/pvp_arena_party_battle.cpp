@@ -3,16 +3,14 @@
 #include "api/answer.h"
 #include "api/endpoints/pvp_api.h"
 #include "battle/data/battle_parameters.h"
-#include "battle/mode/arena_battle_manager.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
 #include "data/entity/arena_entities.h"
 #include "data/entity/party/quest_party_singleton.h"
 #include "data/save/temp_data_manager.h"
-#include "engine/scene/scenes.h"
+#include "outgame/arena/arena_battle_entry.h"
 #include "outgame/arena/pvp_arena_party_controller.h"
 #include "outgame/tutorial/tutorial_view_manager.h"
-#include "resource/sound/mdw_sound_mng.h"
 #include "screen/overlay/filter_manager.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/base_controller.h"
@@ -23,7 +21,6 @@ namespace Lumo {
 namespace {
 
 constexpr char kDeckType[] = "pvp_2";
-constexpr char kArenaBattleScene[] = "ArenaBattle";
 
 Ref<QuestPartySingleton> Party() { return QuestPartySingleton::Instance(); }
 
@@ -51,29 +48,14 @@ void OnBattleRefused(const Errors& errors) {
 }
 
 void EnterBattle(const Shared<PvpBattleRes>& res) {
-  MdwSoundMng::Instance()->StopBgm(1.0f);
-  SetBusy(false);
-  const auto& entry = Party()->pvpParameter;
-  const Ref<PvpStartParameter> battle = PvpStartParameter::Instance();
-  battle->arenaType = static_cast<PvpStartParameter::ArenaType>(entry->PvpEVENT);
-  battle->PvpBattleDataId = entry->pvpBattleDataId;
-  battle->PvpDataId = entry->pvpDataId;
-  battle->TakeStart(*res);
-  battle->ArenaCampaignData = entry->ArenaCampaignData;
-  battle->LimitedArena = nullptr;
-  if (entry->PlayerInfo) ShowSymbol(*entry->PlayerInfo, entry->PlayerPvpInfo.Get());
-  if (entry->OpponentInfo) ShowSymbol(*entry->OpponentInfo, entry->OpponentPvpInfo.Get());
-  battle->PvpPlayerInfo = entry->PlayerInfo;
-  battle->PvpOpponentInfo = entry->OpponentInfo;
+  const auto& entry = *Party()->pvpParameter;
+  PvpStartParameter& battle = ArenaBattleEntry::Take(entry, entry.pvpBattleDataId, *res);
+  battle.PvpDataId = entry.pvpDataId;
+  battle.ArenaCampaignData = entry.ArenaCampaignData;
+  if (entry.PlayerInfo) ShowSymbol(*entry.PlayerInfo, entry.PlayerPvpInfo.Get());
+  if (entry.OpponentInfo) ShowSymbol(*entry.OpponentInfo, entry.OpponentPvpInfo.Get());
   TempDataManager::Instance()->SetBattleArenaRedBadge(false);
-  ArenaBattleManager::LoadBundlesAhead(*battle);
-  const auto editor = SceneLoader::FindController(SceneName::PvpParty);
-  const Callback<> load = Unowned([] {
-    TutorialViewManager::Instance()->SetActive(false);
-    SetBusy(false);
-    Scenes::Load(kArenaBattleScene);
-  });
-  editor ? editor->SceneCloseAnim(load) : load();
+  ArenaBattleEntry::Enter(battle);
 }
 
 }  // namespace

@@ -3,17 +3,14 @@
 #include "api/answer.h"
 #include "api/endpoints/challenge_cup_api.h"
 #include "base/seq.h"
-#include "battle/data/battle_parameters.h"
-#include "battle/mode/arena_battle_manager.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
 #include "data/entity/arena_entities.h"
 #include "data/entity/party/quest_party_singleton.h"
 #include "data/save/temp_data_manager.h"
-#include "engine/scene/scenes.h"
+#include "outgame/arena/arena_battle_entry.h"
 #include "outgame/arena/pvp_challenge_cup_party_controller.h"
 #include "outgame/tutorial/tutorial_view_manager.h"
-#include "resource/sound/mdw_sound_mng.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/overlay/filter_manager.h"
 #include "screen/popup/popup_manager.h"
@@ -25,7 +22,6 @@ namespace Lumo {
 namespace {
 
 constexpr char kDeckType[] = "challengeCup";
-constexpr char kArenaBattleScene[] = "ArenaBattle";
 
 Ref<QuestPartySingleton> Party() { return QuestPartySingleton::Instance(); }
 const Shared<ChallengeCupBattleEntity>& Entry() { return Party()->challengeCupParameter; }
@@ -42,24 +38,8 @@ std::string Reasons(const Errors& errors) {
 }
 
 void EnterBattle(const Shared<ChallengeCupBattleRes>& res) {
-  MdwSoundMng::Instance()->StopBgm(1.0f);
-  SetBusy(false);
   const auto& entry = *Entry();
-  const Ref<PvpStartParameter> battle = PvpStartParameter::Instance();
-  battle->arenaType = static_cast<PvpStartParameter::ArenaType>(entry.PvpEVENT);
-  battle->PvpBattleDataId = entry.challengeCupBattleDataId;
-  battle->TakeStart(*res);
-  battle->PvpPlayerInfo = entry.PlayerInfo;
-  battle->PvpOpponentInfo = entry.OpponentInfo;
-  battle->LimitedArena = nullptr;
-  ArenaBattleManager::LoadBundlesAhead(*battle);
-  const auto editor = SceneLoader::FindController(SceneName::PvpParty);
-  const Callback<> load = Unowned([] {
-    TutorialViewManager::Instance()->SetActive(false);
-    SetBusy(false);
-    Scenes::Load(kArenaBattleScene);
-  });
-  editor ? editor->SceneCloseAnim(load) : load();
+  ArenaBattleEntry::Enter(ArenaBattleEntry::Take(entry, entry.challengeCupBattleDataId, *res));
 }
 
 void OnBattleRefused(const Errors& errors) {

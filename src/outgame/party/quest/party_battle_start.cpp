@@ -120,12 +120,12 @@ void PartyBattleStart::SetNowMainDeck() const {
 
 void PartyBattleStart::GoChallengeCupBattle() {
   const auto& cup = Party()->challengeCupParameter;
-  ChallengeCupApi::Battle(screen.Guard([this](const Shared<ChallengeCupBattleRes>& res) { EnterArenaBattle(res); }),
+  ChallengeCupApi::Battle(screen.Guard([this](const Shared<PvpBattleRes>& res) { EnterArenaBattle(res); }),
                           &OnCupBattleRefused, cup->challengeCupMstId, cup->challengeCupBattleDataId,
                           pages.CenterDeck()->deck->deckDataId);
 }
 
-void PartyBattleStart::EnterArenaBattle(const Shared<ChallengeCupBattleRes>& res) {
+void PartyBattleStart::EnterArenaBattle(const Shared<PvpBattleRes>& res) {
   MdwSoundMng::Instance()->StopBgm(PartyLogic::StopBgmFadeBattleStart);
   PartyScreen::SetBusy(false);
   const auto& cup = Party()->challengeCupParameter;

@@ -13,7 +13,7 @@ class BaseController;
 class PartyPages;
 class QuestSortie;
 class SceneObject;
-struct ChallengeCupBattleRes;
+struct PvpBattleRes;
 
 class PartyBattleStart {
  public:
@@ -36,7 +36,7 @@ class PartyBattleStart {
   void OnQuestBattleStarted();
   void SetNowMainDeck() const;
   void GoChallengeCupBattle();
-  void EnterArenaBattle(const Shared<ChallengeCupBattleRes>& res);
+  void EnterArenaBattle(const Shared<PvpBattleRes>& res);
 
   BaseController& screen;
   const PartyPageState& state;
