@@ -9,8 +9,6 @@
 #include "data/master/enemy_repositories.h"
 #include "data/master/raid_repositories.h"
 #include "data/player/user_repositories.h"
-#include "outgame/raid/raid_top_controller.h"
-#include "outgame/raid/raid_top_popup_boss_info.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/header/header_footer_controller.h"
@@ -35,12 +33,7 @@ void RaidResultView::SetUI(const ClassData& data) {
 
 void RaidResultView::SetInfo(const ClassData& data) {
   if (data.isWin) return;
-  enemyInfoView->MakeEnemyIcon(data.strBossIconPath);
-  enemyInfoView->SetAttributeIcon(data.strBossAttribute);
-  enemyInfoView->SetEnemyName(data.strEnemyName);
-  enemyInfoView->SetHealth(data.iHp, data.iHpMax);
-  raidInfoView->SetDifficultyIcon(data.enumDifficulty);
-  raidInfoView->SetRemainTime(data.dateTimeLimit);
+  ShowRaidBoss(*enemyInfoView, *raidInfoView, data.boss);
   const bool isRescued = data.enumStatus == RaidStatus::rescue || data.enumStatus == RaidStatus::friendRescue;
   SetActiveHelpIcon(data.isOwner && isRescued);
   SetActiveHelpBtn(data.isOwner && data.enumStatus == RaidStatus::challenge);
@@ -102,14 +95,14 @@ void RaidResultController::SetUI() {
   const auto& missions = Parameter->achievementMissionTitleList;
   const RaidResultView::ClassData data{
       .isWin = battle.bossEnemyRemnantHp == 0,
-      .strEnemyName = battle.raidEnemyMst ? battle.raidEnemyMst->name : "",
-      .strBossIconPath = raid->bossEnemyIcon,
-      .strBossAttribute = raid->attribute,
+      .boss = {.strEnemyName = battle.raidEnemyMst ? battle.raidEnemyMst->name : "",
+               .strBossIconPath = raid->bossEnemyIcon,
+               .strBossAttribute = raid->attribute,
+               .iHp = battle.bossEnemyRemnantHp,
+               .iHpMax = battle.raidEnemyMst ? battle.raidEnemyMst->hp : 0,
+               .dateTimeLimit = battle.closeTime,
+               .enumDifficulty = stage->GetRaidDifficulty()},
       .iBossEnemyMstId = battle.bossEnemyMstId,
-      .iHp = battle.bossEnemyRemnantHp,
-      .iHpMax = battle.raidEnemyMst ? battle.raidEnemyMst->hp : 0,
-      .dateTimeLimit = battle.closeTime,
-      .enumDifficulty = stage->GetRaidDifficulty(),
       .enumStatus = battle.GetRaidStatus(),
       .isOwner = battle.ownerUserId == userId,
       .isMission = !missions.empty(),
@@ -134,7 +127,7 @@ void RaidResultController::OnClickHelpCall(int target) {
       target == CommonConst::RAID_REQUEST_RESCUE_ALL ? Localize("みんな") : Localize("フレンド&フォロワー");
   const int64_t battleId = Parameter->BattleData->raidBattleDataId;
   const auto onAnswer = [this](const Shared<SendRaidBattleRescueRes>& res) {
-    RaidTopController::SetWaiting(false);
+    wait.Set(false);
     if (!res->isSuccess) return AlertMessageManager::Instance()->Show(res->error);
     AlertMessageManager::Instance()->Show(Localize("救援要請しました。"));
     view->SetActiveHelpIcon(true);
@@ -142,7 +135,7 @@ void RaidResultController::OnClickHelpCall(int target) {
   };
   PopupManager::Instance()->OpenPopupOkNo(EnumPopupType::Normal, Localize("{0}へ救援要請を\n出しますか？", who),
                                           Localize("救援要請"), Guard([this, battleId, target, onAnswer] {
-                                            RaidTopController::SetWaiting(true);
+                                            wait.Set(true);
                                             StartRoutine(SendRaidBattleRescue(Guard(onAnswer), battleId, target));
                                           }));
   setSceneHeaderActive(false);
@@ -150,7 +143,7 @@ void RaidResultController::OnClickHelpCall(int target) {
 
 Routine RaidResultController::SendRaidBattleRescue(Callback<void(const Shared<SendRaidBattleRescueRes>&)> callback,
                                                    int64_t raidBattleDataId, int target) {
-  Answer rescue(RaidApi::SendRaidBattleRescue, Unowned([](const Errors&) { RaidTopController::SetWaiting(false); }),
+  Answer rescue(RaidApi::SendRaidBattleRescue, Unowned([wait = wait](const Errors&) { wait.Set(false); }),
                 raidBattleDataId, target);
   setSceneHeaderActive(false);
   const auto answer = co_await rescue;

@@ -7,12 +7,11 @@
 
 #include "base/date_time.h"
 #include "data/player/records/raid_records.h"
+#include "outgame/raid/raid_top_popup_boss_info.h"
 #include "screen/scene/base_controller.h"
 
 namespace Lumo {
 
-class RaidBattleInfoView;
-class RaidEnemyInfoView;
 struct RaidResultTransitionData;
 struct SendRaidBattleRescueRes;
 
@@ -20,14 +19,8 @@ class RaidResultView : public Component {
  public:
   struct ClassData {
     bool isWin = false;
-    std::string strEnemyName;
-    std::string strBossIconPath;
-    std::string strBossAttribute;
+    RaidBossFigures boss;
     int iBossEnemyMstId = 0;
-    int iHp = 0;
-    int iHpMax = 0;
-    DateTime dateTimeLimit;
-    RaidConst::RaidDifficulty enumDifficulty = RaidConst::RaidDifficulty::normal;
     RaidConst::RaidStatus enumStatus = RaidConst::RaidStatus::challenge;
     bool isOwner = false;
     bool isMission = false;
@@ -72,6 +65,7 @@ class RaidResultController : public BaseController {
 
   Ref<RaidResultView> view;
   Shared<RaidResultTransitionData> Parameter;
+  RaidWait wait;
 };
 
 }  // namespace Lumo

@@ -57,7 +57,7 @@ void RaidTopController::Initialize(const Shared<BaseInitialData>& data) {
   raidTopView->SetTab(rows.currentTabType);
   SceneOpenAnim();
   raidTopListView->Init();
-  SetWaiting(true);
+  wait.Set(true);
   StartRoutine(Open());
 
   auto& header = *HeaderFooterController::Instance();
@@ -73,20 +73,15 @@ void RaidTopController::Initialize(const Shared<BaseInitialData>& data) {
 
 Routine RaidTopController::Open() {
   co_await LoadTab(true);
-  SetWaiting(false);
+  wait.Set(false);
   if (tutorial && tutorial->IsTutorial()) {
     tutorial->Initialize();
     tutorial->PlayTutorial();
   }
 }
 
-void RaidTopController::SetWaiting(bool isWaiting) {
-  PopupManager::Instance()->SetActiveMiniLoading(isWaiting);
-  FilterManager::Instance()->CanvasFilterView(isWaiting, 5);
-}
-
 void RaidTopController::OnRequestFailed(const Errors& errors) {
-  SetWaiting(false);
+  wait.Set(false);
   OnShowErrorPopup(errors);
 }
 
@@ -99,7 +94,7 @@ Routine RaidTopController::LoadTab(bool isFirst) {
     lists.MakeBattleList(raidBattleDataRecordList);
     filter.RefreshDisplayedList(raidBattleDataRecordList);
   }
-  if (!isFirst) SetWaiting(false);
+  if (!isFirst) wait.Set(false);
 }
 
 Routine RaidTopController::GetRaidUserChallengeDataList() {
@@ -126,7 +121,7 @@ void RaidTopController::ChangeTab(RaidTabType selectTabType, bool reload) {
   if (selectTabType == rows.currentTabType && !reload) return;
   if (!std::exchange(isOpenFirst, false)) SeCallLogic::PlaySeCommonConfirm();
   rows.currentTabType = selectTabType;
-  SetWaiting(true);
+  wait.Set(true);
   raidTopListView->Init();
   StartRoutine(LoadTab(false));
 }

@@ -39,8 +39,6 @@ class RaidTopController : public BaseController {
   void ChangeTab(int iNo, bool reload);
   void OnClickShopButton();
   void OnClickPlayInfo(const ClassRaidData& row);
-  // The mini loading indicator and the input filter, together.
-  static void SetWaiting(bool isWaiting);
 
   // Row actions.
   void OnClickListBattle(const ClassRaidData& row);
@@ -88,6 +86,7 @@ class RaidTopController : public BaseController {
   Ref<RaidTopPopupGoToBattle> popupGoToBattle;
 
   RaidTopRows rows;
+  RaidWait wait;
   bool isOpenFirst = true;
   Shared<RaidTopTransitionData> Parameter;
   SharedList<RaidUserChallengeDataRecord> raidUserChallengeDataList;
@@ -95,7 +94,7 @@ class RaidTopController : public BaseController {
 
   RaidTopFilter filter{rows, raidTopView, raidTopListView, popupFilter};
   RaidTopLists lists{rows, filter, raidTopView};
-  RaidTopRowPopups rowPopups{*this, rows, filter, {raidTopView, popupBossInfo, popupRewardList, popupGetReward}};
+  RaidTopRowPopups rowPopups{*this, rows, filter, wait, {raidTopView, popupBossInfo, popupRewardList, popupGetReward}};
 };
 
 }  // namespace Lumo

@@ -14,7 +14,6 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "outgame/raid/raid_top_controller.h"
 #include "screen/card/card_icon_generator.h"
 #include "screen/format/format_utility.h"
 #include "screen/header/user_icon_utility.h"
@@ -61,6 +60,15 @@ void RaidEnemyInfoView::SetLevel(int level) { enemyLevel->SetText(Format("{0}{1}
 void RaidEnemyInfoView::SetHealth(int hp, int maxHp) {
   enemyHealth->SetText(FormatUtility::ToStringNumber(hp) + "/" + FormatUtility::ToStringNumber(maxHp));
   enemyHealthBar->SetValueSilently(maxHp == 0 ? 0.0f : static_cast<float>(hp) / static_cast<float>(maxHp));
+}
+
+void ShowRaidBoss(RaidEnemyInfoView& enemy, RaidBattleInfoView& battle, const RaidBossFigures& boss) {
+  enemy.MakeEnemyIcon(boss.strBossIconPath);
+  enemy.SetAttributeIcon(boss.strBossAttribute);
+  enemy.SetEnemyName(boss.strEnemyName);
+  enemy.SetHealth(boss.iHp, boss.iHpMax);
+  battle.SetDifficultyIcon(boss.enumDifficulty);
+  battle.SetRemainTime(boss.dateTimeLimit);
 }
 
 void RaidBattleInfoView::SetRemainTime(DateTime limit) {
@@ -110,14 +118,14 @@ bool RaidTopPopupBossInfo::Read(const RaidBattleDetailDataRes& res, const std::s
   const int userId = UserDataModelRepository::Instance()->GetUserData()->userId;
   const auto& owner = battle.userLeaderIcon;
   data = ClassData{.iRaidBattleDataId = battle.raidBattleDataId,
-                   .strEnemyName = enemyName,
-                   .strBossIconPath = raid->bossEnemyIcon,
-                   .strBossAttribute = raid->attribute,
+                   .boss = {.strEnemyName = enemyName,
+                            .strBossIconPath = raid->bossEnemyIcon,
+                            .strBossAttribute = raid->attribute,
+                            .iHp = battle.bossEnemyRemnantHp,
+                            .iHpMax = battle.raidEnemyMst ? battle.raidEnemyMst->hp : 0,
+                            .dateTimeLimit = battle.closeTime,
+                            .enumDifficulty = battle.GetRaidDifficulty()},
                    .iBossEnemyMstId = battle.bossEnemyMstId,
-                   .iHp = battle.bossEnemyRemnantHp,
-                   .iHpMax = battle.raidEnemyMst ? battle.raidEnemyMst->hp : 0,
-                   .dateTimeLimit = battle.closeTime,
-                   .enumDifficulty = battle.GetRaidDifficulty(),
                    .enumStatus = battle.GetRaidStatus(),
                    .isOwner = battle.ownerUserId == userId,
                    .strPlayerName = owner ? owner->name : "",
@@ -147,19 +155,15 @@ void RaidTopPopupBossInfo::SetUI(const ClassData& record) {
   data = record;
   ShowCard(objCoverPlayer, cardIcon, isMake, data.cardParam);
   const bool isRescue = data.enumStatus == RaidStatus::rescue || data.enumStatus == RaidStatus::friendRescue;
-  if (ServerTimeUtility::Now() > data.dateTimeLimit) {
+  if (ServerTimeUtility::Now() > data.boss.dateTimeLimit) {
     SetActiveHelpIcon(false);
     SetActiveHelpButton(false);
   } else {
     SetActiveHelpIcon(data.isOwner && isRescue);
-    SetActiveHelpButton(data.isOwner && data.iNum >= 1 && data.iHp >= 1 && data.enumStatus == RaidStatus::challenge);
+    SetActiveHelpButton(data.isOwner && data.iNum >= 1 && data.boss.iHp >= 1 &&
+                        data.enumStatus == RaidStatus::challenge);
   }
-  enemyInfoView->MakeEnemyIcon(data.strBossIconPath);
-  enemyInfoView->SetAttributeIcon(data.strBossAttribute);
-  enemyInfoView->SetEnemyName(data.strEnemyName);
-  enemyInfoView->SetHealth(data.iHp, data.iHpMax);
-  raidInfoView->SetDifficultyIcon(data.enumDifficulty);
-  raidInfoView->SetRemainTime(data.dateTimeLimit);
+  ShowRaidBoss(*enemyInfoView, *raidInfoView, data.boss);
   textPlayerName->SetText(data.strPlayerName);
   textPlayerLv->SetText("Lv." + (data.cardParam ? ToText(data.cardParam->currentLevel) : std::string()));
   textAddNum->SetText(Localize("{0}回", data.iNum));
@@ -182,16 +186,16 @@ void RaidTopPopupBossInfo::OnClickHelpCallAll() { OnClickPopupHelpCall(CommonCon
 void RaidTopPopupBossInfo::OnClickHelpCallFriend() { OnClickPopupHelpCall(CommonConst::RAID_REQUEST_RESCUE_FRIEND); }
 
 void RaidTopPopupBossInfo::OnClickPopupHelpCall(int target) {
-  RaidTopController::SetWaiting(true);
+  wait.Set(true);
   StartRoutine(SendRaidBattleRescue(data.iRaidBattleDataId, target));
 }
 
 Routine RaidTopPopupBossInfo::SendRaidBattleRescue(int64_t raidBattleDataId, int target) {
   const auto answer =
-      co_await Answer(RaidApi::SendRaidBattleRescue,
-                      Unowned([](const Errors&) { RaidTopController::SetWaiting(false); }), raidBattleDataId, target);
+      co_await Answer(RaidApi::SendRaidBattleRescue, Unowned([wait = wait](const Errors&) { wait.Set(false); }),
+                      raidBattleDataId, target);
   if (!answer) co_return;
-  RaidTopController::SetWaiting(false);
+  wait.Set(false);
   if (!answer->isSuccess) {
     AlertMessageManager::Instance()->Show(answer->error);
     co_return;

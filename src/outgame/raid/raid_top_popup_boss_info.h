@@ -9,6 +9,7 @@
 #include "data/master/records/raid.h"
 #include "data/player/records/raid_records.h"
 #include "engine/ui/node.h"
+#include "outgame/raid/raid_wait.h"
 #include "screen/header/user_symbol_utility.h"
 #include "screen/scroll/scroll_loop_logic.h"
 
@@ -52,6 +53,20 @@ class RaidBattleInfoView : public Component {
   std::vector<Shared<Sprite>> difficultySprites;
 };
 
+// What the two boss views show of a raid battle's boss, on the raid top's popup and on the result alike.
+struct RaidBossFigures {
+  std::string strEnemyName;
+  std::string strBossIconPath;
+  std::string strBossAttribute;
+  int iHp = 0;
+  int iHpMax = 0;
+  DateTime dateTimeLimit;
+  RaidConst::RaidDifficulty enumDifficulty = RaidConst::RaidDifficulty::normal;
+};
+
+// Shows the boss: its picture, attribute, name and HP on the one view, the difficulty and the time left on the other.
+void ShowRaidBoss(RaidEnemyInfoView& enemy, RaidBattleInfoView& battle, const RaidBossFigures& boss);
+
 // One player who joined the battle.
 class RaidTopEntryPlayerListPrefab : public Component {
  public:
@@ -83,14 +98,8 @@ class RaidTopPopupBossInfo : public Component {
  public:
   struct ClassData {
     int64_t iRaidBattleDataId = 0;
-    std::string strEnemyName;
-    std::string strBossIconPath;
-    std::string strBossAttribute;
+    RaidBossFigures boss;
     int iBossEnemyMstId = 0;
-    int iHp = 0;
-    int iHpMax = 0;
-    DateTime dateTimeLimit;
-    RaidConst::RaidDifficulty enumDifficulty = RaidConst::RaidDifficulty::normal;
     RaidConst::RaidStatus enumStatus = RaidConst::RaidStatus::challenge;
     bool isOwner = false;
     std::string strPlayerName;
@@ -137,6 +146,7 @@ class RaidTopPopupBossInfo : public Component {
   bool isInit = false;
   bool isMake = false;
   ClassData data;
+  RaidWait wait;
 };
 
 }  // namespace Lumo

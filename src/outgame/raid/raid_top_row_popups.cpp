@@ -1,6 +1,5 @@
 // The raid top's popups that a row opens: the boss's details, the rewards, and receiving them.
 #include "outgame/raid/raid_top_row_popups.h"
-#include "outgame/raid/raid_top_controller.h"
 
 #include <algorithm>
 #include <tuple>
@@ -53,14 +52,14 @@ void OpenPopup(const Component& content, const std::string& title = "") {
 }  // namespace
 
 void RaidTopRowPopups::OnClickBossInfo(const ClassRaidData& row) {
-  RaidTopController::SetWaiting(true);
+  wait.Set(true);
   screen.StartRoutine(GetRaidBattleDetailData(row.iBattleDataId, row.strBossName));
 }
 
 Routine RaidTopRowPopups::GetRaidBattleDetailData(int64_t raidBattleDataId, std::string bossName) {
-  const auto answer = co_await Answer(RaidApi::GetRaidBattleDetailData,
-                                      Unowned([](const Errors&) { RaidTopController::SetWaiting(false); }),
-                                      &RetryManager::OfferRetry, raidBattleDataId);
+  const auto answer =
+      co_await Answer(RaidApi::GetRaidBattleDetailData, Unowned([wait = wait](const Errors&) { wait.Set(false); }),
+                      &RetryManager::OfferRetry, raidBattleDataId);
   if (!answer) co_return;
   RaidTopPopupBossInfo::ClassData data;
   RaidTopPopupBossInfo::Entries entries;
@@ -69,7 +68,7 @@ Routine RaidTopRowPopups::GetRaidBattleDetailData(int64_t raidBattleDataId, std:
     views.popupBossInfo->InitLoop(entries);
     OpenPopup(*views.popupBossInfo);
   }
-  RaidTopController::SetWaiting(false);
+  wait.Set(false);
 }
 void RaidTopRowPopups::OnClickListRewardInfo(const ClassRaidData& row) {
   using Prefab = RaidTopPopupRewardListPrefab;
@@ -98,8 +97,8 @@ void RaidTopRowPopups::OnClickListRewardInfo(const ClassRaidData& row) {
 }
 
 Routine RaidTopRowPopups::ReceiveRaidBattleReward(int64_t raidBattleDataId) {
-  const auto answer = co_await Answer(RaidApi::ReceiveRaidBattleReward, Unowned([](const Errors& errors) {
-                                        RaidTopController::SetWaiting(false);
+  const auto answer = co_await Answer(RaidApi::ReceiveRaidBattleReward, Unowned([wait = wait](const Errors& errors) {
+                                        wait.Set(false);
                                         if (!errors.empty())
                                           AlertMessageManager::Instance()->Show(errors.front()->reason);
                                       }),
@@ -114,7 +113,7 @@ Routine RaidTopRowPopups::ReceiveRaidBattleReward(int64_t raidBattleDataId) {
 void RaidTopRowPopups::OnClickListGetReward(const ClassRaidData& row) {
   // The row stays in the list under the reward's popups until they are closed: a second tap on it asks for nothing.
   if (!claimedBattleIds.insert(row.iBattleDataId).second) return;
-  RaidTopController::SetWaiting(true);
+  wait.Set(true);
   receivingRow = row;
   screen.StartRoutine(ReceiveRaidBattleReward(row.iBattleDataId));
 }
@@ -143,7 +142,7 @@ void RaidTopRowPopups::OnRewardReceived(const Shared<RaidBattleRewardRes>& res) 
   } else {
     ViewRewardPopup(data);
   }
-  RaidTopController::SetWaiting(false);
+  wait.Set(false);
 }
 
 void RaidTopRowPopups::ViewRewardPopup(const RaidTopPopupGetReward::ClassData& data) {
@@ -158,9 +157,9 @@ void RaidTopRowPopups::ViewRewardPopup(const RaidTopPopupGetReward::ClassData& d
 }
 
 void RaidTopRowPopups::OnClickRewardPopupOk() {
-  RaidTopController::SetWaiting(true);
+  wait.Set(true);
   filter.ChangeFilter(views.raidTopView->GetActiveButtonFilter());
-  RaidTopController::SetWaiting(false);
+  wait.Set(false);
 }
 
 }  // namespace Lumo
