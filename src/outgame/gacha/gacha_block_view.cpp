@@ -5,7 +5,6 @@
 #include "core/localize/localize_manager.h"
 #include "data/entity/card/card_logic.h"
 #include "engine/animation/tweener.h"
-#include "outgame/gacha/gacha_controller.h"
 #include "outgame/gacha/gacha_view.h"
 #include "screen/card/card_icon_generator.h"
 #include "screen/format/format_utility.h"
@@ -122,21 +121,19 @@ void GachaBlockView::ShowStepUp() {
   if (isChosen) CardIconGenerator::GenerateCard(transDesiredCard, data->desiredCardData);
 }
 
-GachaController& GachaBlockView::Controller() const { return *gachaView->controller; }
+void GachaBlockView::OnClickOne() { asks.draw(data->OneDrawId()); }
 
-void GachaBlockView::OnClickOne() { Controller().OnClickGachaButton(data->OneDrawId()); }
+void GachaBlockView::OnClickTen() { asks.draw(data->TenDrawId()); }
 
-void GachaBlockView::OnClickTen() { Controller().OnClickGachaButton(data->TenDrawId()); }
+void GachaBlockView::OnClickCardInfo() { asks.cardInfo(data->CardInfoDrawId()); }
 
-void GachaBlockView::OnClickCardInfo() { Controller().OnClickCardInfo(data->CardInfoDrawId()); }
+void GachaBlockView::OnClickGachaInfo() { asks.gachaInfo(data->TenDrawId()); }
 
-void GachaBlockView::OnClickGachaInfo() { Controller().OnClickGachaInfo(data->TenDrawId()); }
-
-void GachaBlockView::OnClickSetDesiredCard() { Controller().OnClickSetDesiredCard(data->TenDrawId()); }
+void GachaBlockView::OnClickSetDesiredCard() { asks.setDesiredCard(data->TenDrawId()); }
 
 void GachaBlockView::OnClickOffer() {
-  Controller().OnClickOffer(data->iGachaIdOne != 0 ? data->iGachaIdOne : data->iGachaIdOneTicket,
-                            data->iGachaIdTen != 0 ? data->iGachaIdTen : data->iGachaIdTenTicket);
+  asks.offer(data->iGachaIdOne != 0 ? data->iGachaIdOne : data->iGachaIdOneTicket,
+             data->iGachaIdTen != 0 ? data->iGachaIdTen : data->iGachaIdTenTicket);
 }
 
 void GachaBlockView::OnClick11renList() {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "base/callback.h"
 #include "engine/ui/node.h"
 #include "outgame/gacha/gacha_block_data.h"
 
 namespace Lumo {
 
-class GachaController;
 class GachaSwitchingImageView;
 class GachaView;
 class TweenAlpha;
@@ -35,9 +35,17 @@ class GachaBlockView : public Component {
  public:
   using ClassData = GachaBlockData;
   using EnumViewMode = GachaBlockData::EnumViewMode;
+  // What the block asks of the screen when its buttons are tapped: the checks before a draw of a gacha, the pages of
+  // a gacha and its desired card, the offer, and the links below.
+  struct Asks {
+    Callback<void(int)> draw, cardInfo, gachaInfo, setDesiredCard;
+    Callback<void(int, int)> offer;
+    Callback<> law, purchaseHistory, research;
+  };
 
   Ref<GachaView> gachaView;
   Ref<GachaSwitchingImageView> charaImage;
+  Asks asks;
 
   // It is invisible and takes no input until SetUI.
   ui::Node Layout();
@@ -65,7 +73,6 @@ class GachaBlockView : public Component {
   void ShowStepUp();
   Routine RefreshPeriod();
 
-  GachaController& Controller() const;
   void OnClickOne();
   void OnClickTen();
   void OnClickCardInfo();

@@ -1,7 +1,6 @@
 #include "outgame/gacha/gacha_block_view.h"
 
 #include "core/constants/common_const.h"
-#include "outgame/gacha/gacha_controller.h"
 #include "outgame/gacha/gacha_view.h"
 #include "screen/widget/eventers.h"
 #include "screen/widgets.h"
@@ -118,8 +117,8 @@ Node GachaBlockView::DrawButtons() {
 }
 
 Node GachaBlockView::Layout() {
-  const auto link = [this](const char* text, void (GachaController::*open)()) {
-    return SmallButton(text, Hue::Dark).OnTap(Guard([this, open] { (Controller().*open)(); }));
+  const auto link = [this](const char* text, Callback<> Asks::* open) {
+    return SmallButton(text, Hue::Dark).OnTap(Guard([this, open] { (asks.*open)(); }));
   };
   const Node character = Stack(Repeat(2, [](int) { return View<GachaSwitchableCharaImage>(); }))
                              .With<GachaSwitchingImageView>()
@@ -136,9 +135,8 @@ Node GachaBlockView::Layout() {
                                gachaView->OnNextImage();
                              }))})
                           .As(objImageArrows);
-  const Node links = Row({link("特定商取引法に基づく表示", &GachaController::OnClickLaw),
-                          link("購入履歴", &GachaController::OnClickPurchaseHistory),
-                          link("お問い合わせ", &GachaController::OnClickResearch)})
+  const Node links = Row({link("特定商取引法に基づく表示", &Asks::law), link("購入履歴", &Asks::purchaseHistory),
+                          link("お問い合わせ", &Asks::research)})
                          .Gap(6)
                          .Height(44)
                          .Align(Anchor::Center)

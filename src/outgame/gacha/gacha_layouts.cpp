@@ -44,6 +44,14 @@ Node GachaController::Layout() {
       .Then(Guard([this] {
         gachaView->trans11renList = trans11renList;
         gachaView->controller = gachaResultView->controller = this;
+        gachaView->blockAsks = {.draw = Method(this, &GachaController::OnClickGachaButton),
+                                .cardInfo = Method(this, &GachaController::OnClickCardInfo),
+                                .gachaInfo = Method(this, &GachaController::OnClickGachaInfo),
+                                .setDesiredCard = Method(this, &GachaController::OnClickSetDesiredCard),
+                                .offer = Method(this, &GachaController::OnClickOffer),
+                                .law = Method(this, &GachaController::OnClickLaw),
+                                .purchaseHistory = Method(this, &GachaController::OnClickPurchaseHistory),
+                                .research = Method(this, &GachaController::OnClickResearch)};
         gachaPopupConfirmView->controller = gachaPopupNotEnoughStuffView->controller = this;
       }));
 }

@@ -76,6 +76,7 @@ void GachaView::showMainGachaView(int index) {
   if (currentBlockView) currentBlockView->HideAndDestroy();
   currentBlockView = Instantiate<GachaBlockView>(ui::View<GachaBlockView>(), blockArea);
   currentBlockView->gachaView = this;
+  currentBlockView->asks = blockAsks;
   HeaderFooterController::Instance()->SetExplainText(dataList.at(index)->strTicker);
   blockLoading.Stop();
   blockLoading = StartRoutine(LoadBlock(dataList.at(index)));

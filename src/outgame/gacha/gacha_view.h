@@ -6,12 +6,12 @@
 
 #include "engine/ui/node.h"
 #include "outgame/gacha/gacha_block_data.h"
+#include "outgame/gacha/gacha_block_view.h"
 #include "outgame/gacha/gacha_switching_image_view.h"
 
 namespace Lumo {
 
 class CenterOnChild;
-class GachaBlockView;
 class GachaController;
 class TimeEventer;
 
@@ -45,6 +45,8 @@ class GachaView : public Component {
  public:
   Ref<GachaController> controller;
   Ref<SceneObject> trans11renList;
+  // What each block that it shows asks of the screen.
+  GachaBlockView::Asks blockAsks;
   bool IsLoadedGachaBlockView = false;
 
   ui::Node Layout();
