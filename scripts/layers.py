@@ -15,12 +15,18 @@ What is judged is what the compiler read, whatever the spelling, the folder or t
 every object of the build, whatever folder its source lies in (cmake/, the build folder, outside the checkout): the
 build's dependency records (ninja's), and the preprocessor's, with the object's command, for an object older than a
 file that it read, or one that the build has not made, and for a source of src/ or server/ that the build does not
-know. Without a build, the checkout is configured into a folder of its own for the commands, so that each object is
-judged as the build would compile it; a checkout with no CMakeLists.txt, with its two include folders. An object is
-judged by its source's rule, where that lies in src/ or server/, and by its target's: one of the server's libraries
-sees only the server's folders, and one of a client's library whose source lies elsewhere, that layer's. Each file that
-it must not see is named, with the chain of includes that brought it: an object that reads one is preprocessed once
-more, and each include is judged by the object's rule and its includer's own.
+know. Without a build, the checkout is configured into a folder of its own for the commands, which stands for the
+build folder, so that each object is judged as the build would compile it, on the same files as with a build; a
+checkout with no CMakeLists.txt, with its two include folders. A precompiled header is read as the lists of headers
+that it was made of. An object is judged by its source's rule, where that lies in src/ or server/, and by its
+target's: one of the server's libraries sees only the server's folders, and one of a client's library whose source
+lies elsewhere, that layer's. Each file that it must not see is named, with the chain of includes that brought it: an
+object that reads one is preprocessed once more, and each include is judged by the object's rule and its includer's
+own.
+
+What cannot be judged fails, with its name: a header that the preprocessor cannot find, a list of precompiled headers
+that the checkout does not hold, a preprocessor that fails or answers nothing, an object whose source lies outside the
+checkout, and one of a target that neither table below names.
 
 Classes are read by hand: a class of a higher folder that a listed file names, and one that a lower file defines
 again under the same name, so that its calls reach the higher folder with no include at all.
@@ -53,19 +59,30 @@ SERVER_FILES = {"src/battle/data/battle_records.h"}
 SERVER_TARGETS = {"lumo-server", "server", "records", "base", "json", "slow_base"}
 TARGET_LAYERS = {"lumo-server": "server", "server": "server", "records": "src/api/records", "base": "src/base",
                  "json": "src/base", "slow_base": "src/base", "engine": "src/engine", "kits": "src/kits",
-                 "theme": "src/theme", "game": "src/core", "app": "src/app", "lumo": "src/app"}
+                 "theme": "src/theme", "game": "src/core", "app": "src/app", "lumo": "src/app",
+                 # The tools', the tests' and the measurements' own targets, which may see the whole client.
+                 "drive": "tools", "lumo-drive": "tools", "content_builder": "tools", "plain_content_builder": "tools",
+                 "lumo-content": "tools", "tests": "tests", "endpoint_posts": "tests", "lumo-tests": "tests",
+                 "lumo-fuzz": "tests", "bench": "bench", "lumo-bench": "bench"}
 # The headers that the build precompiles, which every file of a target reads first.
 PRECOMPILED = {f"cmake/{name}_headers.h" for name in "standard game kits json endpoints server tests".split()}
+# The precompiled headers that each list is precompiled on top of (cmake/compiler.cmake, lumo_headers_on_LIST).
+ON_TOP_OF = re.compile(r"^set\(lumo_headers_on_(\w+) (\w+)\)", re.M)
 DATA = (".journey", ".steps", ".sh", ".py")
 SOURCE = (".cpp", ".cc", ".cxx")
 JOBS = int(os.environ.get("LUMO_JOBS") or os.cpu_count() or 1)
 
 faults = []
-# The folders that configuring the checkout without a build made, removed at the end.
+# The folders that configuring the checkout without a build made, removed at the end, and the name that a file of
+# theirs goes by, as one of the build folder.
 SCRATCH = []
+CONFIGURED = "build/(configured)"
 
 
 def fault(message):
+    # A file of the folder that the checkout was configured into stands in for one of the build folder.
+    for folder in SCRATCH:
+        message = message.replace(folder, CONFIGURED)
     faults.append(message)
 
 
@@ -73,6 +90,10 @@ def fault(message):
 def relative(path, cwd):
     """The path inside the checkout, the links followed, or None for one outside (the system's headers)."""
     real = os.path.realpath(os.path.join(cwd, path))
+    # The folder that the checkout was configured into stands for the build folder, inside the checkout.
+    for folder in SCRATCH:
+        if real.startswith(folder + "/"):
+            return CONFIGURED + real[len(folder):]
     return real[len(ROOT) + 1:] if real.startswith(ROOT + "/") else None
 
 
@@ -144,7 +165,7 @@ def unit_refusal(unit, target, listed=()):
 def find_build():
     for name in ["check"] + sorted(os.listdir(os.path.join(ROOT, "build")) if os.path.isdir(os.path.join(ROOT, "build")) else []):
         folder = os.path.join(ROOT, "build", name)
-        if all(os.path.isfile(os.path.join(folder, f)) for f in (".ninja_deps", "compile_commands.json")):
+        if all(os.path.isfile(os.path.join(folder, f)) for f in ("build.ninja", "compile_commands.json")):
             return folder
     return None
 
@@ -154,9 +175,10 @@ def run(command, cwd):
 
 
 def preprocessor_command(entry, flag):
-    """The compile command of `entry`, made to preprocess only: -M for the dependencies, -E for the include lines."""
+    """The compile command of `entry`, made to preprocess only: -M for the dependencies, -E for the include lines; and
+    why it cannot stand for the compile, or None. A precompiled header is read as the lists that it was made of."""
     words = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
-    out, skip = [], 0
+    out, skip, problem = [], 0, None
     for i, word in enumerate(words):
         if skip:
             skip -= 1
@@ -165,11 +187,38 @@ def preprocessor_command(entry, flag):
             skip = 1
         elif word == "-include-pch":
             skip = 1
-            name = re.sub(r"_O\w*\.pch$", "", os.path.basename(words[i + 1]))
-            out += ["-include", os.path.join(ROOT, "cmake", f"{name}_headers.h")]
+            headers, missing = precompiled_lists(words[i + 1] if i + 1 < len(words) else "")
+            out += [w for header in headers for w in ("-include", os.path.join(ROOT, header))]
+            problem = problem or missing
         elif word not in ("-c", "-MD", "-MMD") and not word.startswith("-fsanitize"):
             out.append(word)
-    return out + [flag, "-MG"] if flag == "-M" else out + [flag]
+    return out + [flag], problem
+
+
+@functools.lru_cache(maxsize=None)
+def on_top_of():
+    """The list that each list of precompiled headers is precompiled on top of, as cmake/compiler.cmake says."""
+    try:
+        with open(os.path.join(ROOT, "cmake", "compiler.cmake")) as f:
+            return dict(ON_TOP_OF.findall(f.read()))
+    except OSError:
+        return {}
+
+
+def precompiled_lists(pch):
+    """The lists of headers that the precompiled header `pch` holds, the lowest first (a project's list is named for
+    the list and its level, as game_O0.pch; the standard headers', standard.pch), and why one cannot be read, or None."""
+    name = re.sub(r"_O\w*$", "", re.sub(r"\.pch$", "", os.path.basename(pch)))
+    lists, seen = [], set()
+    while name and name not in seen:
+        seen.add(name)
+        lists.insert(0, f"cmake/{name}_headers.h")
+        name = on_top_of().get(name)
+    missing = next((header for header in lists if not os.path.isfile(os.path.join(ROOT, header))), None)
+    if missing:
+        return [h for h in lists if h != missing], (f"its command includes the precompiled header {pch}, whose list "
+                                                    f"{missing} cannot be found")
+    return lists, None
 
 
 def default_entry(rel):
@@ -189,17 +238,34 @@ def moved_entry(entry, rel, language=()):
 
 
 def preprocessed_deps(entry):
-    result = run(preprocessor_command(entry, "-M"), entry["directory"])
+    """The files of the checkout that the preprocessor reads for `entry`, and why it could not say them all, or None:
+    a header that it cannot find, a failure, or an answer with nothing in it."""
+    command, problem = preprocessor_command(entry, "-M")
+    result = run(command, entry["directory"])
     text = result.stdout.replace("\\\n", " ")
     paths = text.split(":", 1)[1].split() if ":" in text else []
-    paths = [p for p in paths if os.path.exists(os.path.join(entry["directory"], p))]
-    return [p for p in (relative(p, entry["directory"]) for p in paths) if p]
+    if result.returncode != 0:
+        problem = problem or "the preprocessor failed: " + first_error(result.stderr)
+    elif not paths:
+        problem = problem or "the preprocessor answered nothing" + (": " + first_error(result.stderr)
+                                                                    if result.stderr.strip() else "")
+    gone = next((p for p in paths if not os.path.exists(os.path.join(entry["directory"], p))), None)
+    if gone:
+        problem = problem or f"the preprocessor names {gone}, which cannot be found"
+    return [p for p in (relative(p, entry["directory"]) for p in paths) if p], problem
+
+
+def first_error(stderr):
+    return next((line for line in stderr.splitlines() if "error" in line), stderr.strip()[-400:])
 
 
 def ninja_deps(build):
     """The dependency records of ninja's log (.ninja_deps), the last of each output: {output: [paths]}."""
-    with open(os.path.join(build, ".ninja_deps"), "rb") as f:
-        data = f.read()
+    try:
+        with open(os.path.join(build, ".ninja_deps"), "rb") as f:
+            data = f.read()
+    except FileNotFoundError:
+        return {}  # a build that has compiled nothing yet
     if not data.startswith(b"# ninjadeps\n") or struct.unpack_from("<i", data, 12)[0] != 4:
         return None
     paths, records, at = [], {}, 16
@@ -269,6 +335,8 @@ class Unit:
 
     def __init__(self, source, target, entry, deps=None):
         self.source, self.target, self.entry, self.deps = source, target, entry, deps
+        # Why the preprocessor could not say all that it reads, or None.
+        self.problem = None
 
     def __str__(self):
         return self.source if self.target in (None, "") else f"{self.source} (of {self.target})"
@@ -279,33 +347,56 @@ def target_of(obj):
     return found.group(1) if found else None
 
 
+def folder_of_target(obj):
+    """The folder whose CMakeLists.txt made the target of `obj`, as the build folder mirrors it."""
+    found = re.search(r"^(.*?)/?CMakeFiles/[^/]+\.dir/", obj or "")
+    return found.group(1) if found and found.group(1) else "."
+
+
+def judged_closed(units, objects):
+    """Fails where an object cannot be judged as it is built: its source lies outside the checkout (and outside the
+    folder that it was configured into), or neither its source nor its target says which layer's rule it keeps."""
+    for obj, unit in objects.items():
+        if unit.source.startswith("/"):
+            fault(f"{unit}: its source lies outside the checkout, so no folder of the checkout says what it may read. "
+                  "Compile a file of the checkout.")
+        elif unit.target not in TARGET_LAYERS:
+            fault(f"{unit}: {unit.target}, a target of {folder_of_target(obj)}/CMakeLists.txt, is in neither of the "
+                  "tables of scripts/layers.py (SERVER_TARGETS and TARGET_LAYERS), so the rule of its objects is not "
+                  "known: add it to them.")
+    for unit in units:
+        if unit.problem:
+            fault(f"{unit}: {unit.problem}, so what it reads cannot be judged.")
+
+
 def configured_commands():
-    """Without a build, the compile commands that configuring the checkout gives, in a folder of its own, so that
-    every object is judged with its own command as the build would compile it; None where it cannot be configured."""
+    """Without a build, the compile commands that configuring the checkout gives, in a folder of its own that stands
+    for the build folder, so that every object is judged with its own command as the build would compile it; None
+    where it cannot be configured."""
     if not os.path.isfile(os.path.join(ROOT, "CMakeLists.txt")):
-        return None, None
+        return None
     folder = tempfile.mkdtemp(prefix="layers-")
+    SCRATCH.append(folder)
     result = run(["cmake", "-S", ROOT, "-B", folder, "-G", "Ninja", "-DCMAKE_CXX_COMPILER=clang++-19",
                   "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON", "--log-level=ERROR"], ROOT)
     path = os.path.join(folder, "compile_commands.json")
     if result.returncode != 0 or not os.path.isfile(path):
         fault(f"CMakeLists.txt: configuring the checkout failed, so the objects of its build cannot be judged: "
               f"{result.stderr.strip()[-400:]}")
-        return None, folder
+        return None
     with open(path) as db:
-        return json.load(db), folder
+        return json.load(db)
 
 
 def what_the_compiler_saw(files):
     """Each object of the build, whatever folder its source lies in, and each source of the checkout that it does
     not compile, with the files that it read."""
-    build, scratch = find_build(), None
-    commands = None
+    build, commands = find_build(), None
     if build:
         with open(os.path.join(build, "compile_commands.json")) as db:
             commands = json.load(db)
     else:
-        commands, scratch = configured_commands()
+        commands = configured_commands()
     units, by_object = [], {}
     for entry in commands or []:
         obj = object_of(entry)
@@ -319,13 +410,12 @@ def what_the_compiler_saw(files):
         for obj, found in build_deps(build, by_object).items():
             by_object[obj].deps = found
         # An object that this build never made (a target that it leaves out, such as the fuzzers or the bench) is
-        # judged where it is made; its source, where another object of it is judged, or where it lies in src/ or
-        # server/, by the preprocessor with its command.
+        # judged by the preprocessor with its command, whatever folder its source lies in, as it would be with no
+        # build; once for each source that no other object of the build has judged.
         judged = {unit.source for unit in units if unit.deps is not None}
         made = [unit for obj, unit in by_object.items() if unit.deps is not None or modified(os.path.join(build, obj))]
         kept = set(map(id, made))
-        left = {unit.source: unit for unit in units if id(unit) not in kept and unit.source not in judged
-                and unit.source.split("/")[0] in ("src", "server")}
+        left = {unit.source: unit for unit in units if id(unit) not in kept and unit.source not in judged}
         units = made + list(left.values())
     # A file that the build does not know takes the command of a file of its folder, or the checkout's default.
     known = {unit.source for unit in units}
@@ -341,16 +431,15 @@ def what_the_compiler_saw(files):
                   if rel.endswith(SOURCE) and rel.split("/")[0] not in ("src", "server")]
     missing = [unit for unit in units if unit.deps is None]
     with ThreadPoolExecutor(JOBS) as pool:
-        for unit, found in zip(missing, pool.map(lambda u: preprocessed_deps(u.entry), missing)):
-            unit.deps = found
-    if scratch:
-        SCRATCH.append(scratch)
+        for unit, (found, problem) in zip(missing, pool.map(lambda u: preprocessed_deps(u.entry), missing)):
+            unit.deps, unit.problem = found, problem
+    judged_closed(units, by_object)
     return units
 
 
 def include_lines(entry):
     """Each include that the preprocessor followed, (depth, includer, line, included), from its line markers."""
-    result = run(preprocessor_command(entry, "-E"), entry["directory"])
+    result = run(preprocessor_command(entry, "-E")[0], entry["directory"])
     stack, edges = [], []
     for text in result.stdout.splitlines():
         marker = re.match(r'# (\d+) "((?:[^"\\]|\\.)*)"((?: \d)*)$', text)
@@ -421,7 +510,10 @@ def judge_includes(units, calls_up):
             if header[:-2] + ".cpp" in own_deps:
                 allowed |= set(own_deps[header[:-2] + ".cpp"])
             else:
-                allowed |= set(preprocessed_deps(moved_entry(unit.entry, header, ["-x", "c++"])))
+                found, problem = preprocessed_deps(moved_entry(unit.entry, header, ["-x", "c++"]))
+                allowed |= set(found)
+                if problem:
+                    fault(f"{header}, as {unit.source} lists it: {problem}, so what it brings cannot be judged.")
             if header not in seen:
                 fault(f"{unit.source} no longer includes {header}: take that call up of "
                       f"{calls_up_class(calls_up, unit.source, header)} off the list of scripts/layers_calls_up.txt.")
