@@ -27,7 +27,15 @@ const PvpOpponentRecord& Rival(Player& player, int userId) {
 
 namespace {
 
+// A new list stands in for the player's earlier ones: a match listed or made but never fought, its answer lost or
+// its player gone, is replaced rather than left behind.
 Shared<ChallengeCupBattleData> AddMatch(Player& player, int challengeCupMstId) {
+  for (const auto& earlier : player.Rows<ChallengeCupBattleData>()) {
+    if (earlier->challengeCupMstId != challengeCupMstId) continue;
+    if (earlier->status != kListed && earlier->status != kMatched) continue;
+    earlier->status = kReplaced;
+    earlier->updatedTime = player.Now();
+  }
   const auto match = AddRow<ChallengeCupBattleData>(player);
   match->challengeCupBattleDataId = (int64_t{player.Id()} << 32) | static_cast<uint32_t>(player.NextId());
   match->challengeCupMstId = challengeCupMstId;

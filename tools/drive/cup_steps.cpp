@@ -106,6 +106,19 @@ void FillLimitedArenaParties(Supervisor& supervisor, Arguments& arguments) {
   });
 }
 
+// "N": the player's cup matches that the server holds unfought, listed or matched: once a battle is over, none is
+// left but the opponents that the client still shows.
+void ExpectUnfoughtCupMatches(Supervisor& supervisor, Arguments& arguments) {
+  constexpr int kListed = 0, kMatched = 1;
+  const int expected = arguments.Integer();
+  int unfought = 0;
+  ChangePlayer(supervisor, [&](Server::Player& player) {
+    unfought = seq::Count(player.Rows<ChallengeCupBattleData>(),
+                          [](const auto& match) { return match->status == kListed || match->status == kMatched; });
+  });
+  if (unfought != expected) throw Failure("The server holds " + std::to_string(unfought) + " unfought cup matches");
+}
+
 // "N...": the point thresholds that the cup's reward list shows as reached, in its order.
 void ExpectReached(Client&, Arguments& arguments) {
   std::vector<int> expected;
@@ -125,7 +138,8 @@ const Step<Supervisor> kSteps[] = {{"server set cup cost cap", SetCupCostCap},
                                    {"server set cup", SetCup},
                                    {"server set limited arena", SetLimitedArena},
                                    {"server set limited arena battles", SetLimitedArenaBattles},
-                                   {"server fill limited arena", FillLimitedArenaParties}};
+                                   {"server fill limited arena", FillLimitedArenaParties},
+                                   {"expect unfought cup matches", ExpectUnfoughtCupMatches}};
 
 }  // namespace
 }  // namespace Lumo::Drive
