@@ -16,8 +16,7 @@ constexpr char kOutOfTerm[] = "開催期間外です。";
 constexpr int kFullParty = 5;
 
 Shared<LimitedArenaBattleDataRecord> BattleOf(Player& player, int64_t limitedArenaBattleDataId) {
-  return FindOwn(player, &LimitedArenaBattleDataRecord::limitedArenaBattleDataId,
-                 static_cast<int>(limitedArenaBattleDataId));
+  return FindOwn(player, &LimitedArenaBattleDataRecord::limitedArenaBattleDataId, limitedArenaBattleDataId);
 }
 
 // The player's offence party of that number in the arena, or null.

@@ -9,7 +9,7 @@ namespace {
 constexpr int kBanned = 41001;
 
 // `claimedUserId` may be 0: a device that the server knows need not name its account.
-const Device& SigningDevice(Call& call, uint32_t claimedUserId) {
+const Device& SigningDevice(Call& call, int64_t claimedUserId) {
   const auto& devices = call.World().One<DeviceRegistry>()->byUuid;
   const auto found = devices.find(call.uuid);
   if (found == devices.end() || found->second.isMigrated) throw Refusal("この端末ではログインできません。");
@@ -20,7 +20,7 @@ const Device& SigningDevice(Call& call, uint32_t claimedUserId) {
 }
 
 LoginRes Login(Call& call, const LoginReq& request) {
-  const Device& device = SigningDevice(call, static_cast<uint32_t>(request.xuid));
+  const Device& device = SigningDevice(call, request.xuid);
   Player& player = call.Find(device.userId);
   if (player.One<Session>()->isBanned) throw Refusal(kBanned, "このアカウントは利用を停止されています。");
   const bool isNew = player.One<Session>()->uuid.empty();

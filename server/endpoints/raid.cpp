@@ -233,7 +233,7 @@ Shared<RaidUserChallengeDataRecord> ChallengeOf(Player& player, const RaidStageM
 }
 
 Shared<RaidBattle> BattleOf(Player& player, int64_t raidBattleDataId) {
-  return Require(Find(Battles(player), &RaidBattle::id, static_cast<int>(raidBattleDataId)));
+  return Require(Find(Battles(player), &RaidBattle::id, raidBattleDataId));
 }
 
 double RewardFactor(Player& player, int raidMstId) {

@@ -133,8 +133,8 @@ int HighestScore(Player& player, int worldBossMstId) {
 }
 
 FinishWorldBossBattleRes Finish(Player& player, const FinishWorldBossBattleReq& request) {
-  const auto battle = Require(FindOwn(player, &WorldBossBattleDataRecord::worldBossBattleDataId,
-                                      static_cast<int>(request.worldBossBattleDataId)));
+  const auto battle =
+      Require(FindOwn(player, &WorldBossBattleDataRecord::worldBossBattleDataId, request.worldBossBattleDataId));
   if (battle->status != kRunning) throw Refusal("このバトルはすでに終了しています。");
   const auto opening =
       Require(FindMaster(player, &WorldBossOpenDataRecord::worldBossOpenDataId, battle->worldBossOpenDataId));

@@ -1,22 +1,38 @@
 // Finding and adding rows, of a player or of the master tables.
 #pragma once
 
+#include <concepts>
 #include <string>
+#include <utility>
 
 #include "base/seq.h"
 #include "server/frame/player.h"
 
 namespace Lumo::Server {
 
+// Whether a column holds the key. Numbers are compared at their full widths and signs, so that an id from a request
+// names only the row whose id it is: a 64-bit id narrowed to a 32-bit column named another row.
+template <class T>
+concept Counted = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, char8_t> &&
+                  !std::same_as<T, char16_t> && !std::same_as<T, char32_t> && !std::same_as<T, wchar_t>;
+
+template <class Column, class Key>
+bool Holds(const Column& column, const Key& key) {
+  if constexpr (Counted<Column> && Counted<Key>)
+    return std::cmp_equal(column, key);
+  else
+    return column == key;
+}
+
 // The first row whose column holds the key, or null; and all such rows.
 template <class Record, class Column, class Key>
 Shared<Record> Find(const SharedList<Record>& rows, Column Record::* column, const Key& key) {
-  return seq::Find(rows, [&](const Shared<Record>& row) { return (*row).*column == key; });
+  return seq::Find(rows, [&](const Shared<Record>& row) { return Holds((*row).*column, key); });
 }
 
 template <class Record, class Column, class Key>
 SharedList<Record> FindAll(const SharedList<Record>& rows, Column Record::* column, const Key& key) {
-  return seq::Where(rows, [&](const Shared<Record>& row) { return (*row).*column == key; });
+  return seq::Where(rows, [&](const Shared<Record>& row) { return Holds((*row).*column, key); });
 }
 
 // FindOwn(player, &CardDataRecord::cardDataId, id), FindMaster(player, &CardMstRecord::cardMstId, id).

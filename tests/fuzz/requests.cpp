@@ -103,6 +103,10 @@ void PackValue(Packer& packer, const FieldInfo& field, const FuzzedChange& chang
     case FuzzedValue::Known:
       return held.kind == TypeKind::String ? packer.Text(std::to_string(KnownValue(world, field, change.number)))
                                            : packer.Integer(KnownValue(world, field, change.number));
+    case FuzzedValue::KnownPast32Bits:
+      // A list of ids holds the one.
+      if (held.kind == TypeKind::List) packer.Array(1);
+      return packer.Integer(KnownValue(world, field, change.number) + (int64_t{1} << 32));
     case FuzzedValue::Number:
       return packer.Integer(change.number);
     case FuzzedValue::Nil:
@@ -287,6 +291,8 @@ void CollectNumbers(std::string_view packed, std::map<std::string, std::vector<i
   }
 }
 
+bool IsAnId(std::string_view name) { return name.ends_with("Id") || name.ends_with("IdList"); }
+
 // Whether the request names a thing that no row of the player's holds: an id, a status or a kind below zero or the
 // largest, or the other player's id where the player's own thing is meant. A field changed twice holds the last.
 bool NamesWhatIsNone(const FuzzedRequest& request) {
@@ -304,6 +310,25 @@ bool NamesWhatIsNone(const FuzzedRequest& request) {
     return names && (value == FuzzedValue::MinusOne || value == FuzzedValue::Least || value == FuzzedValue::Most ||
                      value == FuzzedValue::OtherPlayer);
   });
+}
+
+// Whether the request is of known values but one id, a known one past 32 bits: none is, at the id's own width, so
+// nothing may change, where an id narrowed to 32 bits would name the known one. Other values may change what they
+// will, and a value given for a whole list or record leaves out what was given within it.
+bool NamesOnlyAnIdPast32Bits(const FuzzedRequest& request) {
+  const DeclaredEndpoint& declared = EveryDeclaredEndpoint().at(request.endpoint);
+  if (!declared.request) return false;
+  const std::vector<FieldPath> fields = FieldsOf(*declared.request);
+  int past = 0;
+  for (const FuzzedChange& change : request.changes) {
+    if (change.field >= fields.size()) return false;
+    if (change.value == FuzzedValue::KnownPast32Bits && IsAnId(fields[change.field].back()->name)) {
+      ++past;
+    } else if (change.value != FuzzedValue::Known) {
+      return false;
+    }
+  }
+  return past == 1;
 }
 
 // Whether the answer says that what was asked was done.
@@ -354,7 +379,8 @@ FuzzedRequest RequestOfBytes(std::string_view bytes) {
     FuzzedChange change{.field = reader.Next(1) % fields,
                         .value = static_cast<FuzzedValue>(reader.Next(1) % static_cast<int>(FuzzedValue::kCount))};
     if (change.value == FuzzedValue::Number) change.number = static_cast<int32_t>(reader.Next(4));
-    if (change.value == FuzzedValue::Known) change.number = static_cast<int64_t>(reader.Next(1));
+    if (change.value == FuzzedValue::Known || change.value == FuzzedValue::KnownPast32Bits)
+      change.number = static_cast<int64_t>(reader.Next(1));
     request.changes.push_back(change);
   }
   return request;
@@ -367,7 +393,8 @@ std::string BytesOf(const FuzzedRequest& request) {
     Append(bytes, change.field, 1);
     Append(bytes, static_cast<uint64_t>(change.value), 1);
     if (change.value == FuzzedValue::Number) Append(bytes, static_cast<uint32_t>(change.number), 4);
-    if (change.value == FuzzedValue::Known) Append(bytes, static_cast<uint64_t>(change.number), 1);
+    if (change.value == FuzzedValue::Known || change.value == FuzzedValue::KnownPast32Bits)
+      Append(bytes, static_cast<uint64_t>(change.number), 1);
   }
   return bytes;
 }
@@ -391,14 +418,25 @@ std::vector<FuzzedRequest> EveryEdgeRequest(const FuzzedWorld& world) {
         request.changes.push_back({.field = field, .value = FuzzedValue(value)});
         requests.push_back(request);
       }
+      // Each known id past 32 bits, since the first known may name none of the player's rows.
+      const auto named = world.known.find(fields[field].back()->name);
+      if (named == world.known.end() || !IsAnId(named->first)) continue;
+      for (size_t which = 1; which < named->second.size(); ++which) {
+        FuzzedRequest request = known;
+        std::erase_if(request.changes, [&](const FuzzedChange& change) { return change.field == field; });
+        request.changes.push_back(
+            {.field = field, .value = FuzzedValue::KnownPast32Bits, .number = static_cast<int64_t>(which)});
+        requests.push_back(request);
+      }
     }
   }
   return requests;
 }
 
 std::string Describe(const FuzzedRequest& request) {
-  static constexpr const char* kValues[] = {"0",  "-1",     "INT_MIN", "INT_MAX",    "other player", "known",
-                                            "[]", "[1000]", "[1001]",  "wrong type", "nil",          "number"};
+  static constexpr const char* kValues[] = {"0",          "-1",         "INT_MIN", "INT_MAX", "other player",
+                                            "known",      "known+2^32", "[]",      "[1000]",  "[1001]",
+                                            "wrong type", "nil",        "number"};
   const DeclaredEndpoint& declared = EveryDeclaredEndpoint().at(request.endpoint);
   std::string text = declared.name;
   const std::vector<FieldPath> fields = declared.request ? FieldsOf(*declared.request) : std::vector<FieldPath>();
@@ -449,6 +487,10 @@ std::string RequestFuzzer::FaultOf(const FuzzedRequest& request) {
   }
   ++answered;
   const std::string digest = Digest();
+  if (digest != lastDigest && NamesOnlyAnIdPast32Bits(request)) {
+    lastDigest = digest;
+    return "answered, and the data changed, for an id past 32 bits that names nothing";
+  }
   if (digest == lastDigest && NamesWhatIsNone(request) && ClaimsSuccess(answer))
     return "answered as a success, but nothing changed";
   lastDigest = digest;

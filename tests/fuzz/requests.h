@@ -1,8 +1,8 @@
 // Hostile requests to every endpoint that the client declares: its request record with fields set to numbers at the
 // edges, lists empty, as long as allowed and past the limit, and values of the wrong type. Each goes through the real
 // decoding and the real handler of a local server with two veteran players, and must be answered or refused with a
-// reason; a refusal must leave every player's data as it was, and a success claimed for an id that no row of the
-// player's holds must have changed something.
+// reason; a refusal must leave every player's data as it was, a success claimed for an id that no row of the
+// player's holds must have changed something, and an id that is a known one past 32 bits changes nothing.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +26,8 @@ enum class FuzzedValue {
   Least,  // INT_MIN
   Most,   // INT_MAX
   OtherPlayer,
-  Known,  // a value that the player's rows or the game's tables hold under the field's name
+  Known,            // a value that the player's rows or the game's tables hold under the field's name
+  KnownPast32Bits,  // a known value with 2^32 added, which names nothing: an id narrowed to 32 bits would name it
   EmptyList,
   LongestList,
   TooLongList,
@@ -42,7 +43,7 @@ using FieldPath = std::vector<const FieldInfo*>;
 struct FuzzedChange {
   size_t field = 0;  // in FieldsOf(the request)
   FuzzedValue value = FuzzedValue::Zero;
-  int64_t number = 0;  // for FuzzedValue::Number; for Known, which of the values
+  int64_t number = 0;  // for FuzzedValue::Number; for Known and KnownPast32Bits, which of the values
 };
 
 // What the requests are made of beyond their edges: the other player, and by name the numbers that the player's rows

@@ -1,5 +1,5 @@
 // What a player who edits requests may claim of a battle's outcome: no more damage, score or survivors than the
-// battle held.
+// battle held, and of no battle but the one its id names.
 #include <gmock/gmock.h>
 
 #include "api/records/limited_arena_records.h"
@@ -123,6 +123,51 @@ TEST(Claims, AQuestWinLosesNoMoreUnitsThanFought) {
   EXPECT_EQ(win(-1), "倒れたキャラクターの数がパーティの人数を超えています。");
   EXPECT_EQ(win(kMost), "倒れたキャラクターの数がパーティの人数を超えています。");
   EXPECT_EQ(win(1), "");
+}
+
+// A battle's id is 64 bits in a request and 32 in the battle's row: 2^32 + N names no battle, and battle N, running,
+// is neither finished nor paid.
+TEST(Claims, AFinishNamingABattlePast32BitsIsRefusedAndTheBattleOfItsLowBitsStandsAsItWas) {
+  const HeldClock day(kContentDay);
+  Account account(AccountKind::Veteran);
+  constexpr int64_t kPast32Bits = int64_t{1} << 32;
+  int64_t boss = 0, raid = 0, arena = 0;
+  account.Play([&](Player& player) {
+    Points::Add(player, Point::Ap, 100);
+    AskAt<InitializeWorldBossDeckRes>(player, Endpoints::InitializeWorldBossDeck.path,
+                                      InitializeWorldBossDeckReq{.worldBossMstId = 1});
+    boss = AskAt<StartWorldBossBattleRes>(player, Endpoints::StartWorldBossBattle.path,
+                                          StartWorldBossBattleReq{.worldBossOpenDataId = 1})
+               .worldBossBattleDataId;
+    raid = AskAt<StartRaidBattleRes>(player, Endpoints::StartRaidBattle.path,
+                                     StartRaidBattleReq{.raidStageMstId = 1, .cp = 1})
+               .raidBattleDataId;
+    const auto battle = AddRow<LimitedArenaBattleDataRecord>(player);
+    battle->limitedArenaBattleDataId = player.NextId();
+    arena = battle->limitedArenaBattleDataId;
+    battle->limitedArenaMstId = battle->battleNo = 1;
+    battle->status = 1;  // in battle
+  });
+  const auto bossFinish = [](int64_t id) {
+    return Claim(Endpoints::FinishWorldBossBattle, {.worldBossBattleDataId = id, .score = 1});
+  };
+  const auto raidFinish = [](int64_t id) {
+    return Claim(Endpoints::FinishRaidBattle, {.raidBattleDataId = id, .addDamageList = {0, 0, 1}});
+  };
+  const auto arenaFinish = [](int64_t id) {
+    return Claim(Endpoints::LimitedArenaBattleResult,
+                 {.limitedArenaBattleDataId = id, .status = ArenaBattleStatus::ResultLosing});
+  };
+  EXPECT_EQ(FaultsOf(account,
+                     {{"a world boss's finish", bossFinish(kPast32Bits + boss),
+                       "データが見つかりません。(WorldBossBattleDataRecord)"},
+                      {"a raid's finish", raidFinish(kPast32Bits + raid), "データが見つかりません。(RaidBattle)"},
+                      {"a limited arena's result", arenaFinish(kPast32Bits + arena), "このバトルは終了しています。"}}),
+            "");
+  // Each battle still runs, and is finished by its own id.
+  EXPECT_EQ(bossFinish(boss)(account), "");
+  EXPECT_EQ(raidFinish(raid)(account), "");
+  EXPECT_EQ(arenaFinish(arena)(account), "");
 }
 
 }  // namespace
