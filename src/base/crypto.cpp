@@ -7,7 +7,8 @@
 #include <openssl/rand.h>
 #include <openssl/rsa.h>
 
-#include <deque>
+#include <iterator>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -64,8 +65,10 @@ std::string Drain(const Buffer& buffer) {
 Buffer Reading(std::string_view text) { return Buffer(BIO_new_mem_buf(text.data(), Length(text))); }
 
 // Reading a key from its text costs more than the signature made or checked with it, three times as much again while
-// other threads use the library for their handshakes: the keys read lately are kept, the oldest forgotten first. A key
-// is never changed once read, so threads may use it at once.
+// other threads use the library for their handshakes: the keys read lately are kept, the one used least lately
+// forgotten first, so that a stranger who cycles through more keys than are kept pushes out only the keys of those who
+// call no more, never those of the players calling now. A key is never changed once read, so threads may use it at
+// once.
 class KeptKeys {
  public:
   using Reader = EVP_PKEY* (*)(BIO*, EVP_PKEY**, pem_password_cb*, void*);
@@ -75,24 +78,29 @@ class KeptKeys {
   // Null when the text is no key.
   std::shared_ptr<EVP_PKEY> Read(std::string_view text) {
     const std::scoped_lock lock(mutex);
-    if (const auto found = keys.find(text); found != keys.end()) return found->second;
+    if (const auto found = keys.find(text); found != keys.end()) {
+      byUse.splice(byUse.end(), byUse, found->second);
+      return found->second->second;
+    }
     std::shared_ptr<EVP_PKEY> key(read(Reading(text).get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
     if (!key) return nullptr;
-    if (order.size() == most) {
-      keys.erase(keys.find(order.front()));
-      order.pop_front();
+    if (byUse.size() == most) {
+      keys.erase(byUse.front().first);
+      byUse.pop_front();
     }
-    order.emplace_back(text);
-    keys.emplace(order.back(), key);
+    byUse.emplace_back(text, key);
+    keys.emplace(byUse.back().first, std::prev(byUse.end()));
     return key;
   }
 
  private:
+  using Kept = std::list<std::pair<std::string, std::shared_ptr<EVP_PKEY>>>;
+
   const size_t most;
   const Reader read;
   std::mutex mutex;
-  std::map<std::string, std::shared_ptr<EVP_PKEY>, std::less<>> keys;
-  std::deque<std::string> order;  // the oldest first
+  Kept byUse;                                       // the one used least lately first
+  std::map<std::string_view, Kept::iterator> keys;  // by the texts that byUse holds
 };
 
 // Every request of a client is signed with its one key.
