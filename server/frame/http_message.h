@@ -51,7 +51,7 @@ struct HeadParts {
 // The request that the head asks for, or the status with which it is refused.
 std::variant<RequestHead, int> CheckHead(const HeadParts& head);
 // The head without the empty line that ends it, read by the listener's parser and then checked: as a connection reads
-// it. Defined beside the listener, whose parser it uses.
+// it. Defined beside the connection's reading (request_reading.cpp), whose parser it uses.
 std::variant<RequestHead, int> ReadHead(std::string_view head);
 
 // The head of the answer as it goes on the wire. One that keeps its connection alive announces for how long it idles.

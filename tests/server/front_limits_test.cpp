@@ -2,6 +2,7 @@
 // its connections, and the number of connections.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <deque>
 #include <future>
 #include <map>
@@ -85,6 +86,38 @@ class StalledHello {
 
 const std::string kGet = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 
+// The hello that a client of the context sends first.
+std::string HelloOf(SSL_CTX& context) {
+  SSL* tls = SSL_new(&context);
+  BIO* written = BIO_new(BIO_s_mem());
+  SSL_set_bio(tls, BIO_new(BIO_s_mem()), written);
+  SSL_connect(tls);
+  char* bytes = nullptr;
+  const long size = BIO_get_mem_data(written, &bytes);
+  std::string hello(bytes, static_cast<size_t>(std::max(size, 0L)));
+  SSL_free(tls);
+  return hello;
+}
+
+// A TCP connection that has sent these bytes, or -1.
+int Sending(int port, std::string_view bytes) {
+  const int socket = ConnectTo(port);
+  if (socket >= 0 && send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(bytes.size())) {
+    close(socket);
+    return -1;
+  }
+  return socket;
+}
+
+// Whether the server has closed the connection, what it sent before dropped; false while it is open.
+bool IsClosed(int socket) {
+  char bytes[4096];
+  ssize_t read = 0;
+  while ((read = recv(socket, bytes, sizeof bytes, MSG_DONTWAIT)) > 0) {
+  }
+  return read == 0 || (read < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+}
+
 // Hellos take their turns in the order they came, whatever they offer: one that offered a session to resume went
 // before every full handshake that waited, and any peer may offer one, another server's or one this server gave it.
 TEST(FrontTurns, GiveAHelloThatOffersATicketNoTurnAheadOfAFullHandshakeThatCameFirst) {
@@ -139,6 +172,31 @@ TEST(FrontTurns, AreNotHeldByPeersWhoStallTheirHandshakes) {
   EXPECT_FALSE(player.IsResumed());
   // It was served before any of them was cut at its deadline.
   for (const auto& peer : stalled) EXPECT_FALSE(peer->IsEnded());
+}
+
+// A turn goes only to a hello that is whole in hand: peers who send the first byte of theirs, or all of it but its last
+// byte, and wait, leave the one turn to a player, and each keeps only its own connection waiting, until its deadline.
+TEST(FrontTurns, AreGivenOnlyToAHelloThatIsWholeInHand) {
+  const SmallFront front({.handshakes = 1});
+  const TlsClient client;
+  const std::string hello = HelloOf(*client.context);
+  ASSERT_GT(hello.size(), 5u);
+  const int firstByte = Sending(front.Port(), hello.substr(0, 1));
+  const int allButTheLast = Sending(front.Port(), hello.substr(0, hello.size() - 1));
+  ASSERT_GE(firstByte, 0);
+  ASSERT_GE(allButTheLast, 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  TlsPeer player(*client.context, front.Port());
+  ASSERT_TRUE(player.IsOpen());
+  ASSERT_TRUE(player.Send(kGet));
+  EXPECT_EQ(player.ReadAnswer(), 200);
+  // It was served while both still waited on their own.
+  EXPECT_FALSE(IsClosed(firstByte));
+  EXPECT_FALSE(IsClosed(allButTheLast));
+  EXPECT_TRUE(EndsWithin(firstByte, 4000));
+  EXPECT_TRUE(EndsWithin(allButTheLast, 4000));
+  close(firstByte);
+  close(allButTheLast);
 }
 
 // Strangers who each keep a request of some tens of kilobytes on its way take the common part, and are refused past
@@ -222,6 +280,49 @@ TEST(FrontConnections, CloseTheOneThatHasWaitedLongestOnItsPeerForANewcomerAtThe
   for (const char* name : {"fifth", "sixth", "seventh"}) EXPECT_EQ(peers[name]->ReadAnswer(), 200);
 }
 
+// A connection that has sent nothing waits on its peer from its arrival: at the cap it is closed for a newcomer before
+// a kept connection that has idled since, less long.
+TEST(FrontConnections, CloseASilentConnectionForANewcomerBeforeAKeptOneThatHasWaitedLess) {
+  const SmallFront front({.connections = 2});
+  const TlsClient client;
+  const int silent = ConnectTo(front.Port());
+  ASSERT_GE(silent, 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  TlsPeer kept(*client.context, front.Port());
+  ASSERT_TRUE(kept.Send(kGet));
+  ASSERT_EQ(kept.ReadAnswer(), 200);
+  TlsPeer newcomer(*client.context, front.Port());
+  ASSERT_TRUE(newcomer.Send(kGet));
+  EXPECT_EQ(newcomer.ReadAnswer(), 200);
+  EXPECT_TRUE(EndsWithin(silent, 1000));
+  ASSERT_TRUE(kept.Send(kGet));
+  EXPECT_EQ(kept.ReadAnswer(), 200);
+  close(silent);
+}
+
+// An answer waits on its peer to read it: a peer who asks for an answer larger than the system holds for a connection
+// and reads none of it has waited longest once its answer stops going out, and is closed for a newcomer before a kept
+// connection that has idled since.
+TEST(FrontConnections, CloseOneWhoseAnswerItsPeerDoesNotReadForANewcomerBeforeAKeptOne) {
+  const SmallFront front({.connections = 2}, [](const Server::HttpRequest& request) {
+    return Server::HttpResponse{.body = request.path == "/large" ? std::string(32 << 20, 'a') : "ok"};
+  });
+  const TlsClient client;
+  TlsPeer unread(*client.context, front.Port());
+  ASSERT_TRUE(unread.Send("GET /large HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+  // Once what the system holds for the connection is full.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  TlsPeer kept(*client.context, front.Port());
+  ASSERT_TRUE(kept.Send(kGet));
+  ASSERT_EQ(kept.ReadAnswer(), 200);
+  TlsPeer newcomer(*client.context, front.Port());
+  ASSERT_TRUE(newcomer.Send(kGet));
+  EXPECT_EQ(newcomer.ReadAnswer(), 200);
+  EXPECT_EQ(unread.ReadAnswer(), 0);  // what had come of its answer, and then the end
+  ASSERT_TRUE(kept.Send(kGet));
+  EXPECT_EQ(kept.ReadAnswer(), 200);
+}
+
 // A client whose hellos carry an extension of the given size, of a type that no server reads.
 struct PaddedHellos {
   explicit PaddedHellos(size_t bytes) : padding(bytes, 'p') {
@@ -240,17 +341,36 @@ struct PaddedHellos {
   std::string padding;
 };
 
+// The reason for the library's refusal, as its peer was told it in an alert; 0 when the handshake was made.
+unsigned long RefusalOfHandshake(SSL_CTX& context, int port) {
+  const int socket = ConnectTo(port);
+  SSL* tls = SSL_new(&context);
+  SSL_set_fd(tls, socket);
+  ERR_clear_error();
+  const unsigned long reason = SSL_connect(tls) == 1 ? 0 : ERR_GET_REASON(ERR_peek_last_error());
+  SSL_free(tls);
+  close(socket);
+  return reason;
+}
+
 // A hello longer than a record is refused: what the library grew to read it would stay until the handshake ends, past
-// its turn, for as long as its peer stalls. One of some kilobytes is served.
-TEST(FrontHellos, AreServedUpToARecordAndRefusedPastIt) {
+// its turn, for as long as its peer stalls. One of some kilobytes is served. A refusal comes with its alert, which
+// tells the peer why, rather than a bare close.
+TEST(FrontHellos, AreServedUpToARecordAndRefusedPastItWithTheirAlert) {
   const SmallFront front({});
-  for (const auto& [bytes, isServed] : {std::pair{12 << 10, true}, {17 << 10, false}}) {
+  for (const auto& [bytes, isServed] : {std::pair{12 << 10, true}, {17 << 10, false}, {60 << 10, false}}) {
     SCOPED_TRACE(bytes);
     PaddedHellos hellos(bytes);
     TlsPeer peer(*hellos.client.context, front.Port());
     EXPECT_EQ(peer.IsOpen(), isServed);
     if (isServed) EXPECT_TRUE(peer.Send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n") && peer.ReadAnswer() == 200);
+    if (!isServed) EXPECT_EQ(RefusalOfHandshake(*hellos.client.context, front.Port()), SSL_R_TLSV1_ALERT_DECODE_ERROR);
   }
+  const TlsClient old;
+  SSL_CTX_set_min_proto_version(old.context, TLS1_1_VERSION);
+  SSL_CTX_set_max_proto_version(old.context, TLS1_1_VERSION);
+  SSL_CTX_set_security_level(old.context, 0);
+  EXPECT_EQ(RefusalOfHandshake(*old.context, front.Port()), SSL_R_TLSV1_ALERT_PROTOCOL_VERSION);
 }
 
 // Clients whose connections count the tickets that they are given, and offer the groups given for the key exchange.

@@ -1,0 +1,338 @@
+#include "server/frame/https_session.h"
+
+#include <boost/asio/post.hpp>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace Lumo::Server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// A connection's hello and handshake, from its arrival, must be done within this.
+constexpr auto kHandshakeTime = 3s;
+// A request whose first byte has come must be in whole within this, head and body, however slowly it trickles.
+constexpr auto kRequestTime = 10s;
+// An answer is given this long, and the time to travel at the pace below, to reach its peer.
+constexpr double kLeastBytesPerSecond = 256 << 10;
+// After a refusal, what the peer still sends is read and dropped for this long, so that the refusal is not lost to
+// the reset that closing over unread bytes would send.
+constexpr auto kClosingTime = 1s;
+constexpr std::string_view kBusy =
+    "The server holds as much as it may for the requests and answers on their way. Try again in a moment.";
+// A connection that waits for a request reads into a small buffer; one whose request has begun, a few kilobytes at a
+// time, so that a small call stays within its connection's room, and a whole TLS record at a time once its body is
+// larger than the room.
+constexpr size_t kIdleReadBytes = 1 << 10;
+constexpr size_t kSmallReadBytes = 4 << 10;
+constexpr size_t kReadBytes = 16 << 10;
+// What is read and dropped at a time in the lingering close.
+constexpr size_t kDroppedBytes = 4 << 10;
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+
+Clock::duration TravelTime(size_t bytes) {
+  return std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(static_cast<double>(bytes) / kLeastBytesPerSecond));
+}
+
+}  // namespace
+
+// A whole request, with its share of the bound, which goes after it.
+struct HttpsSession::HeldRequest {
+  HeldBytes::Share share;
+  HttpRequest request;
+  bool keepsAlive = true;
+};
+
+// An answer on its way, its share going after it.
+struct HttpsSession::HeldAnswer {
+  HeldBytes::Share share;
+  std::string head, body;
+  bool closes = false;
+};
+
+HttpsSession::HttpsSession(SessionParts& parts, tcp::socket arrived, std::unique_ptr<Admission::Place> place)
+    : parts(parts),
+      executor(arrived.get_executor()),
+      socket(std::move(arrived)),
+      deadline(executor),
+      place(std::move(place)),
+      share(parts.held, room) {}
+
+HttpsSession::~HttpsSession() {
+  if (tls) parts.trim.Ask();
+}
+
+// It waits on its peer from its arrival, for the first byte of its hello and the rest of it, and holds no TLS state
+// until its hello is whole in hand and its turn has come.
+void HttpsSession::Start() {
+  beast::error_code error;
+  socket.non_blocking(true, error);
+  if (error) return Close();
+  place->CloseWith([session = weak_from_this()] {
+    if (const auto self = session.lock()) asio::post(self->executor, [self] { self->Close(); });
+  });
+  place->Waits();
+  ExpireAfter(kHandshakeTime);
+  ReadHello(socket, hello, [self = shared_from_this()](const beast::error_code& error) {
+    if (error) return self->CloseAfterAlert();
+    self->place->Works();
+    self->parts.turns.Take([self] { asio::post(self->executor, [self] { self->Handshake(); }); });
+  });
+}
+
+// Closes the connection once the time has passed, unless another deadline is given before.
+void HttpsSession::ExpireAfter(Clock::duration time) {
+  deadline.expires_after(time);
+  deadline.async_wait([session = weak_from_this()](const beast::error_code& error) {
+    if (error) return;
+    if (const auto self = session.lock()) self->Close();
+  });
+}
+
+std::string_view HttpsSession::Buffered() const {
+  return {static_cast<const char*>(buffer.data().data()), buffer.data().size()};
+}
+
+// In its turn. The server's part done, the handshake waits on its peer until it ends.
+void HttpsSession::Handshake() {
+  turn.turns = &parts.turns;
+  if (!socket.is_open()) return turn.Release();
+  tls.emplace(socket, parts.tls, std::move(hello));
+  PointTo(tls->Native(), turn, ticket);
+  place->Waits();
+  tls->Handshake(
+      [self = shared_from_this()](const beast::error_code& error) {
+        self->turn.Release();
+        if (error) return self->CloseAfterAlert();
+        self->place->Works();
+        self->WaitForRequest();
+      },
+      turn.isAskedAgain,
+      [session = weak_from_this()](std::function<void()> goOn) {
+        if (const auto self = session.lock()) self->PauseForTheNextHello(std::move(goOn));
+      });
+}
+
+// The hello that answers the server's question, whole in hand, takes a turn ahead of those that came after the first.
+void HttpsSession::PauseForTheNextHello(std::function<void()> goOn) {
+  if (!std::exchange(turn.isAskedAgain, false)) return goOn();
+  turn.turns = &parts.turns;
+  parts.turns.Take([self = shared_from_this(), goOn = std::move(goOn)] { asio::post(self->executor, goOn); }, true);
+}
+
+void HttpsSession::WaitForRequest() {
+  reading.emplace();
+  if (buffer.size() > 0) {  // it came beside the last one
+    Begin();
+    return Take();
+  }
+  buffer.shrink_to_fit();
+  ExpireAfter(std::chrono::seconds(kIdleSeconds));
+  place->Waits();
+  ReadSome(kIdleReadBytes);
+}
+
+// A request's first byte has come: it waits from now for the rest.
+void HttpsSession::Begin() {
+  isReading = true;
+  ExpireAfter(kRequestTime);
+  place->Works();
+  place->Waits();
+}
+
+// What the connection holds for the request on its way, counted against the bound; false, with the request refused,
+// when there is no room for it. The TLS record that has partly come is the connection's own, as the rest of its TLS
+// state, and the bound on connections bounds it.
+bool HttpsSession::Count(size_t bodyBytes) {
+  if (share.Set(buffer.capacity() + (isReading ? bodyBytes : 0))) return true;
+  Refuse(503, kBusy);
+  return false;
+}
+
+size_t HttpsSession::BodyCapacity() { return reading ? reading->parser.get().body().capacity() : 0; }
+
+void HttpsSession::ReadSome(size_t bytes) {
+  const auto space = buffer.prepare(bytes);
+  if (!Count(BodyCapacity())) return;
+  tls->ReadSome(space, [self = shared_from_this()](const beast::error_code& error, size_t read) {
+    if (error) return self->CloseAfterAlert();
+    self->buffer.commit(read);
+    if (!self->isReading) self->Begin();
+    self->Take();
+  });
+}
+
+// Takes what the buffer holds into the request: reads more, refuses, or hands the whole request to a worker.
+void HttpsSession::Take() {
+  if (!reading->parser.is_header_done()) {
+    const auto [used, refusal] = reading->Take(Buffered());
+    buffer.consume(used);
+    if (refusal) return Refuse(refusal);
+    if (!reading->parser.is_header_done()) return ReadSome(kSmallReadBytes);
+    if (!TakeHead()) return;
+    if (head->expectsContinue && buffer.size() < head->bodyBytes) return SendContinue();
+  }
+  while (!reading->parser.is_done() && buffer.size() > 0) {
+    if (!MakeRoomForBody()) return;
+    beast::error_code error;
+    const size_t used = reading->parser.put(buffer.data(), error);
+    buffer.consume(used);
+    if (error && error != http::error::need_more) return Refuse(StatusOf(error));
+    if (used == 0) break;
+  }
+  if (!reading->parser.is_done())
+    return ReadSome(head->bodyBytes > HeldBytes::kRoomBytes ? kReadBytes : kSmallReadBytes);
+  Serve();
+}
+
+// False when the head is refused.
+bool HttpsSession::TakeHead() {
+  auto checked = reading->Checked();
+  if (const int* status = std::get_if<int>(&checked)) {
+    Refuse(*status);
+    return false;
+  }
+  head = std::move(std::get<RequestHead>(checked));
+  return true;
+}
+
+// The body grows by what has come of it, its room reserved and counted before the bytes go in: twice what it had, as
+// a string grows, but never past its announced length.
+bool HttpsSession::MakeRoomForBody() {
+  std::string& body = reading->parser.get().body();
+  const size_t wanted = body.size() + std::min(buffer.size(), head->bodyBytes - body.size());
+  if (wanted <= body.capacity()) return true;
+  const size_t size = std::max(wanted, std::min(2 * body.capacity(), head->bodyBytes));
+  if (!Count(size)) return false;
+  body.reserve(size);
+  return true;
+}
+
+void HttpsSession::SendContinue() {
+  tls->Write({asio::buffer(kContinue)}, [self = shared_from_this()](const beast::error_code& error) {
+    if (error) return self->CloseAfterAlert();
+    self->Take();
+  });
+}
+
+void HttpsSession::Serve() {
+  auto request = std::make_shared<HeldRequest>(HeldRequest{
+      .share = share.Part(BodyCapacity()), .request = std::move(head->request), .keepsAlive = head->keepsAlive});
+  request->request.body = std::move(reading->parser.get().body());
+  EndRequest();
+  parts.workers.Add(
+      [self = shared_from_this(), request = std::move(request)]() mutable { Answer(self, std::move(request)); });
+}
+
+// On a worker's thread; the answer goes out on the connection's strand.
+void HttpsSession::Answer(const std::shared_ptr<HttpsSession>& self, std::shared_ptr<HeldRequest> request) {
+  auto answered = std::make_shared<HeldAnswer>();
+  try {
+    HttpResponse response = self->parts.answer(request->request);
+    answered->head = WriteHead(response, request->keepsAlive, kIdleSeconds);
+    response.body.resize(SentBodyBytes(response));
+    answered->body = std::move(response.body);
+    answered->closes = !request->keepsAlive || response.breaksOff;
+  } catch (...) {
+    answered->head = WriteRefusal(500);
+    answered->body.clear();
+    answered->closes = true;
+  }
+  request.reset();  // its memory, and then its share
+  // Answers made side by side may pass the bound together: the one that would is refused in its place.
+  answered->share = HeldBytes::Share(self->parts.held, self->room);
+  if (!answered->share.Set(answered->head.size() + answered->body.size())) {
+    answered->head = WriteRefusal(503, kBusy);
+    answered->body = {};
+    answered->closes = true;
+  }
+  asio::post(self->executor, [self, answered = std::move(answered)]() mutable { self->Send(std::move(answered)); });
+}
+
+// The server works for it until its answer goes out.
+void HttpsSession::EndRequest() {
+  place->Works();
+  reading.reset();
+  head.reset();
+  isReading = false;
+  share.Set(buffer.capacity());
+}
+
+void HttpsSession::Refuse(int status, std::string_view reason) {
+  EndRequest();
+  buffer.consume(buffer.size());
+  auto refusal = std::make_shared<HeldAnswer>();
+  refusal->head = WriteRefusal(status, reason);
+  refusal->closes = true;
+  Send(std::move(refusal));
+}
+
+// An answer waits on its peer to read it: one that its peer does not read may be closed for a newcomer, as an idle
+// connection may, once it has waited longest.
+void HttpsSession::Send(std::shared_ptr<HeldAnswer> answer) {
+  sending = std::move(answer);
+  ExpireAfter(kRequestTime + TravelTime(sending->head.size() + sending->body.size()));
+  place->Waits();
+  tls->Write({asio::buffer(std::as_const(sending->head)), asio::buffer(std::as_const(sending->body))},
+             [self = shared_from_this()](const beast::error_code& error) {
+               const bool closes = self->sending->closes;
+               self->sending.reset();
+               self->place->Works();
+               if (error) return self->CloseAfterAlert();
+               if (closes) return self->CloseLingering();
+               self->WaitForRequest();
+             });
+}
+
+// The lingering close: the TLS close goes after the refusal without waiting for the peer's, then the end of what this
+// side sends; what the peer still sends is read below TLS and dropped until it ends the connection too or the second
+// is up.
+void HttpsSession::CloseLingering() {
+  EndRequest();
+  buffer = beast::flat_buffer();
+  ExpireAfter(kClosingTime);
+  SSL_set_shutdown(tls->Native(), SSL_RECEIVED_SHUTDOWN);
+  tls->Shutdown([self = shared_from_this()](const beast::error_code& error) {
+    if (error) return self->Close();
+    beast::error_code ignored;
+    self->socket.shutdown(tcp::socket::shutdown_send, ignored);
+    self->place->Waits();
+    self->Drop();
+  });
+}
+
+// After TLS has failed: what it sent last, the alert that says why among it, reaches the peer before the close, as a
+// refusal does. A connection closed already, at its deadline or for a newcomer, ends at once.
+void HttpsSession::CloseAfterAlert() {
+  if (!socket.is_open()) return;
+  beast::error_code error;
+  socket.shutdown(tcp::socket::shutdown_send, error);
+  if (error) return Close();
+  buffer = beast::flat_buffer();
+  ExpireAfter(kClosingTime);
+  place->Waits();
+  Drop();
+}
+
+void HttpsSession::Drop() {
+  socket.async_read_some(buffer.prepare(kDroppedBytes),
+                         [self = shared_from_this()](const beast::error_code& error, size_t) {
+                           if (error) return self->Close();
+                           self->Drop();
+                         });
+}
+
+// Ends every operation of the connection; it goes once their handlers have run.
+void HttpsSession::Close() {
+  beast::error_code ignored;
+  socket.close(ignored);
+}
+
+}  // namespace Lumo::Server
