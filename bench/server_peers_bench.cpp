@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -179,6 +180,25 @@ double Percentile(std::vector<double> values, double share) {
   return values.empty() ? 0 : values[std::min(values.size() - 1, static_cast<size_t>(share * values.size()))];
 }
 
+// The status of a player's call, and the milliseconds it took.
+std::pair<int, double> TimedCall(const Stranger::Sealed& sealed) {
+  const Clock::time_point start = Clock::now();
+  const auto request = Stranger::Send(sealed);
+  while (!request->IsDone()) net::WaitForTransfers(1);
+  return {request->Status(), MillisecondsSince(start)};
+}
+
+// A call that failed, among the times of calls: it took for ever, past every bound on a call's time.
+constexpr double kFailedCall = 1e9;
+
+int FailedOf(const std::vector<double>& calls) { return static_cast<int>(std::ranges::count(calls, kFailedCall)); }
+
+// The player's call on its kept connection: the milliseconds it took, or kFailedCall when it was not answered.
+double KeptCall(const Stranger& player) {
+  const auto [status, took] = TimedCall(player.Seal(Endpoints::UserUpdateBirth.path, kBirthday));
+  return status == 200 ? took : kFailedCall;
+}
+
 // The TLS of a player who opens a new connection, as the game's client makes it (src/engine/net/web_request.cpp):
 // X25519 first among the key exchange's groups, which the server takes with the first hello. The strangers of the
 // floods keep the system's, which may put another first, or offer the same. The hellos that it sends are counted: past
@@ -217,7 +237,7 @@ void SilentAndIdlePeersBesideAPlayer(benchmark::State& state) {
   constexpr int kIdle = 600, kSilent = 2000, kCalls = 10;
   ServerProcess server(1);
   TlsClient client;
-  double worstCall = 0;
+  std::vector<double> calls;
   int idle = 0, silent = 0;
   for (auto _ : state) {
     const auto idlePeers = OpenTlsPeers(*client.context, server.Port(), kIdle);
@@ -226,15 +246,18 @@ void SilentAndIdlePeersBesideAPlayer(benchmark::State& state) {
     silent = static_cast<int>(silentPeers.sockets.size());
     // While every one of them is held: the silent ones are cut 3 s after they came.
     for (int call = 0; call < kCalls; ++call) {
-      worstCall =
-          std::max(worstCall, Stranger::Time(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday)));
+      calls.push_back(KeptCall(server.players[0]));
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
   }
-  state.counters = {{"idle_tls", idle}, {"silent_tcp", silent}, {"worst_call_ms", worstCall}};
+  const double worstCall = std::ranges::max(calls);
+  state.counters = {
+      {"idle_tls", idle}, {"silent_tcp", silent}, {"worst_call_ms", worstCall}, {"failed", FailedOf(calls)}};
   if (idle != kIdle || silent != kSilent || worstCall > kMostCallMilliseconds)
     state.SkipWithError(
-        Format("{0} idle and {1} silent peers connected; the worst call took {2} ms", idle, silent, worstCall).c_str());
+        Format("{0} idle and {1} silent peers connected; {2} of {3} calls failed; the worst took {4} ms", idle, silent,
+               FailedOf(calls), calls.size(), worstCall)
+            .c_str());
 }
 BENCHMARK(SilentAndIdlePeersBesideAPlayer)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -257,12 +280,12 @@ void APeerReopeningSilentConnections(benchmark::State& state) {
       isDone = true;
     });
     while (!isDone) {
-      kept.push_back(Stranger::Time(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday)));
+      kept.push_back(KeptCall(server.players[0]));
       std::this_thread::sleep_for(std::chrono::milliseconds(125));
       const std::string wire = Wire(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday));
       const Clock::time_point start = Clock::now();
       const auto newcomer = player.Connect(server.Port());
-      fresh.push_back(newcomer->Send(wire) && newcomer->ReadAnswer() == 200 ? MillisecondsSince(start) : 1e9);
+      fresh.push_back(newcomer->Send(wire) && newcomer->ReadAnswer() == 200 ? MillisecondsSince(start) : kFailedCall);
       std::this_thread::sleep_for(std::chrono::milliseconds(125));
     }
     peer.join();
@@ -276,10 +299,13 @@ void APeerReopeningSilentConnections(benchmark::State& state) {
                     {"kept_worst_ms", std::ranges::max(kept)},
                     {"new_median_ms", Median(fresh)},
                     {"new_worst_ms", std::ranges::max(fresh)},
-                    {"calls_over_100ms", static_cast<double>(late)}};
+                    {"calls_over_100ms", static_cast<double>(late)},
+                    {"failed", FailedOf(kept) + FailedOf(fresh)}};
   if (late > 0)
-    state.SkipWithError(Format("{0} of {1} calls took over 100 ms: on a kept connection up to {2} ms, on a new one {3}",
-                               late, kept.size() + fresh.size(), std::ranges::max(kept), std::ranges::max(fresh))
+    state.SkipWithError(Format("{0} of {1} calls took over 100 ms or failed ({2}): on a kept connection up to {3} ms, "
+                               "on a new one {4}",
+                               late, kept.size() + fresh.size(), FailedOf(kept) + FailedOf(fresh),
+                               std::ranges::max(kept), std::ranges::max(fresh))
                             .c_str());
 }
 BENCHMARK(APeerReopeningSilentConnections)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -290,7 +316,7 @@ void IdleAndSlowPeersBesideAPlayer(benchmark::State& state) {
   ServerProcess server(1);
   TlsClient client;
   double worstCall = 0, slowSeconds = 0;
-  int idle = 0;
+  int idle = 0, failed = 0;
   for (auto _ : state) {
     const auto idlePeers = OpenTlsPeers(*client.context, server.Port(), kIdle);
     idle = CountOpen(idlePeers);
@@ -303,17 +329,19 @@ void IdleAndSlowPeersBesideAPlayer(benchmark::State& state) {
     });
     // The player calls twice a second while the peers hold on, and until the slow one is cut.
     for (int call = 0; call < 4; ++call) {
-      worstCall =
-          std::max(worstCall, Stranger::Time(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday)));
+      const double took = KeptCall(server.players[0]);
+      failed += took == kFailedCall;
+      worstCall = std::max(worstCall, took);
       std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
     trickling.join();
   }
-  state.counters = {{"idle_peers", idle}, {"worst_call_ms", worstCall}, {"slow_peer_cut_after_s", slowSeconds}};
+  state.counters = {
+      {"idle_peers", idle}, {"worst_call_ms", worstCall}, {"slow_peer_cut_after_s", slowSeconds}, {"failed", failed}};
   if (idle != kIdle || worstCall > kMostCallMilliseconds || slowSeconds >= kMostSlowSeconds)
-    state.SkipWithError(Format("Of {0} peers {1} connected; the worst call took {2} ms; the slow peer was cut after "
-                               "{3} s",
-                               kIdle, idle, worstCall, slowSeconds)
+    state.SkipWithError(Format("Of {0} peers {1} connected; {2} of 4 calls failed; the worst took {3} ms; the slow "
+                               "peer was cut after {4} s",
+                               kIdle, idle, failed, worstCall, slowSeconds)
                             .c_str());
 }
 BENCHMARK(IdleAndSlowPeersBesideAPlayer)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -378,17 +406,6 @@ std::string Described(const benchmark::UserCounters& counters) {
   return described;
 }
 
-// The status of a player's call, and the milliseconds it took.
-std::pair<int, double> TimedCall(const Stranger::Sealed& sealed) {
-  const Clock::time_point start = Clock::now();
-  const auto request = Stranger::Send(sealed);
-  while (!request->IsDone()) net::WaitForTransfers(1);
-  return {request->Status(), MillisecondsSince(start)};
-}
-
-// A call that failed, among the times of calls.
-constexpr double kFailedCall = 1e9;
-
 // Runs the measure on the server's program and, where it stands beside the bench, on the front that served before;
 // gives the counters of both, the old ones named old_*.
 template <class Measure>
@@ -408,7 +425,7 @@ auto MeasureBoth(benchmark::State& state, Measure measure) {
 // as its peer goes, and the memory that it held goes back to the system. Another player calls all the while.
 struct UnreadFigures {
   double beforeMb = 0, heldMb = 0, peakMb = 0, afterMb = 0, worstCallMs = 0, fileMb = 0;
-  int peers = 0;
+  int peers = 0, failed = 0;
 
   benchmark::UserCounters Counters(const std::string& prefix) const {
     return {{prefix + "peers", peers},
@@ -417,7 +434,8 @@ struct UnreadFigures {
             {prefix + "rss_held_mb", heldMb},
             {prefix + "peak_rss_mb", peakMb},
             {prefix + "kept_after_mb", afterMb - beforeMb},
-            {prefix + "worst_call_ms", worstCallMs}};
+            {prefix + "worst_call_ms", worstCallMs},
+            {prefix + "failed", failed}};
   }
 };
 
@@ -439,8 +457,9 @@ UnreadFigures PeersWhoNeverReadTheLargestFile(const std::filesystem::path& progr
   std::atomic<bool> isDone = false;
   std::thread playing([&] {
     while (!isDone) {
-      figures.worstCallMs = std::max(
-          figures.worstCallMs, Stranger::Time(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday)));
+      const double took = KeptCall(server.players[0]);
+      figures.failed += took == kFailedCall;
+      figures.worstCallMs = std::max(figures.worstCallMs, took);
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
   });
@@ -463,11 +482,12 @@ void PeersWhoNeverReadAnAnswer(benchmark::State& state) {
   const UnreadFigures figures = MeasureBoth(state, PeersWhoNeverReadTheLargestFile);
   if (figures.peers != kUnreadPeers || figures.worstCallMs >= kMostCall ||
       figures.afterMb - figures.beforeMb >= kMostKept)
-    state.SkipWithError((Format("{0} peers asked; a call took up to {1} ms; the server keeps {2} MB more after the "
-                                "peers went",
-                                figures.peers, figures.worstCallMs, figures.afterMb - figures.beforeMb) +
-                         Described(state.counters))
-                            .c_str());
+    state.SkipWithError(
+        (Format("{0} peers asked; {1} calls failed; a call took up to {2} ms; the server keeps {3} MB "
+                "more after the peers went",
+                figures.peers, figures.failed, figures.worstCallMs, figures.afterMb - figures.beforeMb) +
+         Described(state.counters))
+            .c_str());
 }
 BENCHMARK(PeersWhoNeverReadAnAnswer)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -630,8 +650,6 @@ Flood FloodWhileCalling(SSL_CTX& context, int port, const std::vector<SSL_SESSIO
   flood.resumed = counts.resumed;
   return flood;
 }
-
-int FailedOf(const std::vector<double>& calls) { return static_cast<int>(std::ranges::count(calls, kFailedCall)); }
 
 // The sessions that the strangers offer, one each.
 std::vector<SSL_SESSION*> OfferedSessions(const std::filesystem::path& program, Offered offered, SSL_CTX& context,
@@ -1164,6 +1182,206 @@ void WhatAConnectionHoldsAtItsMost(benchmark::State& state) {
 }
 BENCHMARK(WhatAConnectionHoldsAtItsMost)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Strangers who keep the server waiting on them at its cap, beside the two players, as the game's client connects: a
+// connection that waits longest on its peer makes room for a newcomer, whatever it waits for, so that neither player's
+// call fails and the new-connection player's median stays within three times its own alone. The strangers run in a
+// process of their own for 20 s, each connection opened again as the server closes it; the server's memory is taken
+// before them, at its highest, and 30 s after they have gone.
+struct BesideFigures {
+  PlayersFigures players;
+  int64_t opened = 0;
+  double beforeMb = 0, highestMb = 0, afterMb = 0;
+
+  double Ratio() const {
+    const double alone = Median(players.alone.fresh);
+    return alone > 0 ? Median(players.beside.fresh) / alone : 0;
+  }
+
+  benchmark::UserCounters Counters(const std::string& prefix) const {
+    benchmark::UserCounters counters{{prefix + "strangers_opened", static_cast<double>(opened)},
+                                     {prefix + "new_beside_to_alone", Ratio()},
+                                     {prefix + "rss_before_mb", beforeMb},
+                                     {prefix + "rss_highest_mb", highestMb},
+                                     {prefix + "kept_30s_after_mb", afterMb - beforeMb}};
+    players.AddCounters(counters, prefix);
+    return counters;
+  }
+};
+
+// What the strangers do until the time: the connections that they opened.
+using Strangers = int64_t (*)(int port, Clock::time_point until);
+
+BesideFigures PlayersBesideStrangers(const std::filesystem::path& program, Strangers strangers) {
+  constexpr auto kFor = std::chrono::seconds(20);
+  ServerProcess server(1, program);
+  TwoPlayers players(server);
+  players.CallAlone();
+  BesideFigures figures{.beforeMb = server.Megabytes("VmRSS:")};
+  int told[2];
+  if (pipe(told) != 0) throw std::runtime_error("no pipe");
+  // The bench runs no thread but this one as it forks.
+  const pid_t process = fork();
+  if (process < 0) throw std::runtime_error("no process for the strangers");
+  if (process == 0) {
+    close(told[0]);
+    // The strangers' own work yields to the server's and the players', as that of peers elsewhere would take no core
+    // here; their threads take the same.
+    setpriority(PRIO_PROCESS, 0, 19);
+    const int64_t opened = strangers(server.Port(), Clock::now() + kFor);
+    _exit(write(told[1], &opened, sizeof opened) == sizeof opened ? 0 : 1);
+  }
+  close(told[1]);
+  while (waitpid(process, nullptr, WNOHANG) == 0) {
+    players.Call(players.beside);
+    figures.highestMb = std::max(figures.highestMb, server.Megabytes("VmRSS:"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  if (read(told[0], &figures.opened, sizeof figures.opened) != sizeof figures.opened) figures.opened = -1;
+  close(told[0]);
+  std::this_thread::sleep_for(std::chrono::seconds(30));
+  figures.afterMb = server.Megabytes("VmRSS:");
+  figures.players = {players.alone, players.beside};
+  return figures;
+}
+
+void FailUnlessThePlayersStayServed(benchmark::State& state, const BesideFigures& figures) {
+  constexpr double kMostKeptMegabytes = 50;
+  if (figures.opened <= 0 || figures.players.Failed() > 0 || figures.Ratio() > 3 ||
+      figures.afterMb - figures.beforeMb >= kMostKeptMegabytes)
+    state.SkipWithError(
+        (Format("the strangers opened {0} connections; {1} of the players' calls failed; the "
+                "new-connection player's median was {2} times alone; 30 s after, the server keeps {3} "
+                "MB more",
+                figures.opened, figures.players.Failed(), figures.Ratio(), figures.afterMb - figures.beforeMb) +
+         Described(state.counters))
+            .c_str());
+}
+
+// Whether the server has closed the connection: what it sent is dropped.
+bool IsClosedByServer(int socket) {
+  char bytes[4096];
+  ssize_t read = 0;
+  while ((read = recv(socket, bytes, sizeof bytes, MSG_DONTWAIT)) > 0) {
+  }
+  return read == 0 || (read < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+}
+
+// 2,000 TCP connections that never send a byte, more than the server's cap.
+int64_t SilentConnectionsAgain(int port, Clock::time_point until) {
+  constexpr int kSilent = 2000;
+  std::vector<pollfd> sockets(kSilent);
+  int64_t opened = 0;
+  for (pollfd& each : sockets) {
+    each = {.fd = ConnectTo(port), .events = POLLIN};
+    ++opened;
+  }
+  while (Clock::now() < until) {
+    if (poll(sockets.data(), sockets.size(), 50) <= 0) continue;
+    for (pollfd& each : sockets) {
+      if (each.fd >= 0 && (each.revents == 0 || !IsClosedByServer(each.fd))) continue;
+      if (each.fd >= 0) close(each.fd);
+      each.fd = ConnectTo(port);
+      ++opened;
+    }
+  }
+  for (const pollfd& each : sockets)
+    if (each.fd >= 0) close(each.fd);
+  return opened;
+}
+
+void SilentConnectionsAtTheCapBesideThePlayers(benchmark::State& state) {
+  const BesideFigures figures = MeasureBoth(state, [](const std::filesystem::path& program) {
+    return PlayersBesideStrangers(program, SilentConnectionsAgain);
+  });
+  FailUnlessThePlayersStayServed(state, figures);
+}
+BENCHMARK(SilentConnectionsAtTheCapBesideThePlayers)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Four peers who each send the first byte of a TLS hello and wait, or all of it a byte every 20 ms, until the server
+// closes the connection at the hello's deadline, and then come again.
+template <bool isTrickled>
+int64_t HellosAByteAtATime(int port, Clock::time_point until) {
+  constexpr int kPeers = 4;
+  std::atomic<int64_t> opened = 0;
+  std::vector<std::thread> peers;
+  for (int peer = 0; peer < kPeers; ++peer) {
+    peers.emplace_back([&] {
+      TlsClient client;
+      const std::string hello = HelloOf(*client.context);
+      while (Clock::now() < until) {
+        const int socket = ConnectTo(port);
+        if (socket < 0) continue;
+        ++opened;
+        for (size_t sent = 0; sent < (isTrickled ? hello.size() : 1) && Clock::now() < until; ++sent) {
+          if (send(socket, &hello[sent], 1, MSG_NOSIGNAL) != 1 || IsClosedByServer(socket)) break;
+          if (isTrickled) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        while (Clock::now() < until && !EndsWithin(socket, 100)) {
+        }
+        close(socket);
+      }
+    });
+  }
+  for (std::thread& peer : peers) peer.join();
+  return opened;
+}
+
+void HellosAByteAtATimeBesideThePlayers(benchmark::State& state) {
+  const bool isTrickled = state.range(0) != 0;
+  const BesideFigures figures = MeasureBoth(state, [&](const std::filesystem::path& program) {
+    return PlayersBesideStrangers(program, isTrickled ? HellosAByteAtATime<true> : HellosAByteAtATime<false>);
+  });
+  FailUnlessThePlayersStayServed(state, figures);
+}
+BENCHMARK(HellosAByteAtATimeBesideThePlayers)
+    ->ArgName("trickled")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// 2,000 TLS connections, more than the server's cap, each of which sends 64 requests at once and reads none of their
+// answers, with a receive buffer of 16 KB, so that the answers wait in the server for their peers to read them.
+int64_t PipeliningPeersWhoNeverRead(int port, Clock::time_point until) {
+  constexpr int kPeers = 2000, kThreads = 8, kRequests = 64, kReceiveBytes = 16 << 10;
+  std::string requests;
+  for (int request = 0; request < kRequests; ++request)
+    requests += "GET /help.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  std::atomic<int64_t> opened = 0;
+  std::vector<std::thread> threads;
+  for (int thread = 0; thread < kThreads; ++thread) {
+    threads.emplace_back([&] {
+      TlsClient client;
+      const auto open = [&] {
+        auto peer = std::make_unique<TlsPeer>(*client.context, port, nullptr, kReceiveBytes);
+        ++opened;
+        peer->Send(requests);
+        return peer;
+      };
+      std::vector<std::unique_ptr<TlsPeer>> peers;
+      for (int index = 0; index < kPeers / kThreads && Clock::now() < until; ++index) peers.push_back(open());
+      std::vector<pollfd> watched(peers.size());
+      while (Clock::now() < until) {
+        for (size_t index = 0; index < peers.size(); ++index)
+          watched[index] = {.fd = peers[index]->Descriptor(), .events = POLLRDHUP};
+        if (poll(watched.data(), watched.size(), 50) <= 0) continue;
+        for (size_t index = 0; index < peers.size() && Clock::now() < until; ++index)
+          if (watched[index].revents != 0 || watched[index].fd < 0) peers[index] = open();
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  return opened;
+}
+
+void PipeliningPeersWhoNeverReadBesideThePlayers(benchmark::State& state) {
+  const BesideFigures figures = MeasureBoth(state, [](const std::filesystem::path& program) {
+    return PlayersBesideStrangers(program, PipeliningPeersWhoNeverRead);
+  });
+  FailUnlessThePlayersStayServed(state, figures);
+}
+BENCHMARK(PipeliningPeersWhoNeverReadBesideThePlayers)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // A burst of 3,000 TLS connections, each of which makes a call and then idles: what an idle connection costs, taken
 // once the first 500 have come, well within the time they may idle, and what the server keeps 30 s after they have
 // gone, which is handed back without waiting for a large answer.
@@ -1242,14 +1460,15 @@ BENCHMARK(MemoryAfterABurstOfConnections)->Iterations(1)->Unit(benchmark::kMilli
 struct RecordFigures {
   double cpuSeconds = 0, cutAfter = 0, aloneMedianMs = 0, meanwhileMedianMs = 0;
   int64_t records = 0;
-  int calls = 0;
+  int calls = 0, failed = 0;
 
   benchmark::UserCounters Counters(const std::string& prefix) const {
     return {{prefix + "records", static_cast<double>(records)},
             {prefix + "server_us_per_record", records > 0 ? cpuSeconds * 1e6 / static_cast<double>(records) : 0},
             {prefix + "cut_after_s", cutAfter},
             {prefix + "alone_median_ms", aloneMedianMs},
-            {prefix + "meanwhile_median_ms", meanwhileMedianMs}};
+            {prefix + "meanwhile_median_ms", meanwhileMedianMs},
+            {prefix + "failed", failed}};
   }
 };
 
@@ -1259,7 +1478,7 @@ RecordFigures OneByteRecords(const std::filesystem::path& program) {
   TlsClient client;
   const std::string head = "POST " + std::string(Endpoints::UserUpdateBirth.path) +
                            " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(1 << 20) + "\r\n\r\n";
-  const auto call = [&] { return Stranger::Time(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday)); };
+  const auto call = [&] { return KeptCall(server.players[0]); };
   std::vector<double> alone, meanwhile;
   for (int index = 0; index < 30; ++index) {
     alone.push_back(call());
@@ -1285,7 +1504,8 @@ RecordFigures OneByteRecords(const std::filesystem::path& program) {
   RecordFigures figures{.cutAfter = MillisecondsSince(start) / 1000,
                         .aloneMedianMs = Median(alone),
                         .meanwhileMedianMs = Median(meanwhile),
-                        .calls = static_cast<int>(meanwhile.size())};
+                        .calls = static_cast<int>(meanwhile.size()),
+                        .failed = FailedOf(alone) + FailedOf(meanwhile)};
   for (std::thread& peer : peers) peer.join();
   figures.cpuSeconds = server.CpuSeconds() - cpuBefore;
   figures.records = records;
@@ -1294,8 +1514,10 @@ RecordFigures OneByteRecords(const std::filesystem::path& program) {
 
 void BodiesInOneByteRecords(benchmark::State& state) {
   const RecordFigures figures = MeasureBoth(state, OneByteRecords);
-  if (figures.records == 0 || figures.calls == 0)
-    state.SkipWithError((Format("{0} records were sent", figures.records) + Described(state.counters)).c_str());
+  if (figures.records == 0 || figures.calls == 0 || figures.failed > 0)
+    state.SkipWithError(
+        (Format("{0} records were sent; {1} calls failed", figures.records, figures.failed) + Described(state.counters))
+            .c_str());
 }
 BENCHMARK(BodiesInOneByteRecords)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -1306,11 +1528,13 @@ void CallsLateInALongSession(benchmark::State& state) {
   ServerProcess server(1);
   std::vector<double> times;
   for (auto _ : state) {
-    for (int index = 0; index < kCalls; ++index)
-      times.push_back(Stranger::Time(server.players[0].Seal(Endpoints::UserUpdateBirth.path, kBirthday)));
+    for (int index = 0; index < kCalls; ++index) times.push_back(KeptCall(server.players[0]));
   }
   const std::vector<double> first(times.begin(), times.begin() + kSampled), last(times.end() - kSampled, times.end());
-  state.counters = {{"first_500_median_ms", Median(first)}, {"last_500_median_ms", Median(last)}};
+  state.counters = {
+      {"first_500_median_ms", Median(first)}, {"last_500_median_ms", Median(last)}, {"failed", FailedOf(times)}};
+  if (FailedOf(times) > 0)
+    state.SkipWithError(Format("{0} of {1} calls failed", FailedOf(times), times.size()).c_str());
 }
 BENCHMARK(CallsLateInALongSession)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -1322,6 +1546,7 @@ void PlayersAtOnce(benchmark::State& state) {
   ServerProcess server(playerCount);
   TlsClient client;
   std::vector<std::vector<double>> times(playerCount);
+  std::atomic<int> failed = 0;
   double seconds = 0;
   for (auto _ : state) {
     std::vector<std::thread> playing;
@@ -1332,7 +1557,10 @@ void PlayersAtOnce(benchmark::State& state) {
         while (peer.IsOpen() && Clock::now() - start < kFor) {
           const std::string wire = Wire(server.players[index].Seal(Endpoints::UserUpdateBirth.path, kBirthday));
           const Clock::time_point sent = Clock::now();
-          if (!peer.Send(wire) || peer.ReadAnswer() == 0) break;
+          if (!peer.Send(wire) || peer.ReadAnswer() != 200) {
+            ++failed;
+            break;
+          }
           times[index].push_back(MillisecondsSince(sent));
         }
       });
@@ -1344,7 +1572,10 @@ void PlayersAtOnce(benchmark::State& state) {
   for (const auto& each : times) all.insert(all.end(), each.begin(), each.end());
   state.counters = {{"calls_per_s", static_cast<double>(all.size()) / seconds},
                     {"median_ms", Median(all)},
-                    {"p99_ms", Percentile(all, 0.99)}};
+                    {"p99_ms", Percentile(all, 0.99)},
+                    {"failed", static_cast<double>(failed.load())}};
+  if (failed > 0)
+    state.SkipWithError(Format("{0} of the {1} players' calls failed", failed.load(), playerCount).c_str());
 }
 BENCHMARK(PlayersAtOnce)->Arg(1)->Arg(50)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -71,14 +71,6 @@ struct Stranger {
     return WebRequest::Post(sealed.url, sealed.body, sealed.headers);
   }
 
-  // Sends and waits for the answer; the milliseconds it took.
-  static double Time(const Sealed& sealed) {
-    const Clock::time_point start = Clock::now();
-    const auto request = Send(sealed);
-    while (!request->IsDone()) net::WaitForTransfers(1);
-    return MillisecondsSince(start);
-  }
-
   SigningKeys keys = MakeSigningKeys();
   VoskReqContainer session;
   mutable int64_t sealed = (DateTime::UtcNow() - DateTime(1601, 1, 1)).ticks;

@@ -1,10 +1,10 @@
 // Which connections the front holds at its cap. Each connection has a place from its arrival to its end, and while it
 // waits on its peer (for the first byte of its hello or the rest of it, for its next request or the rest of one, for
-// its peer to read its answer or to end a refused connection) its place stands in line by how long it has waited. At the
-// cap a newcomer takes the place of the one that has waited longest, which is closed; while the server works for every
-// one (a handshake's part, a request with the workers), the newcomer is closed at once rather than left in the backlog.
-// A peer can hold a place only by keeping the server waiting, and the one that has kept it waiting longest goes first,
-// so that silent peers, trickled hellos and answers that nobody reads make room for a player who comes.
+// its peer to read its answer or to end a refused connection) its place stands in line by how long it has waited. At
+// the cap a newcomer takes the place of the one that has waited longest, which is closed; while the server works for
+// every one (a handshake's part, a request with the workers), the newcomer is closed at once rather than left in the
+// backlog. A peer can hold a place only by keeping the server waiting, and the one that has kept it waiting longest
+// goes first, so that silent peers, trickled hellos and answers that nobody reads make room for a player who comes.
 #pragma once
 
 #include <cstddef>
@@ -47,8 +47,8 @@ class Admission {
 
   explicit Admission(size_t most) : most(most) {}
 
-  // The newcomer's place, under the cap or in the place of the one that has waited longest on its peer, which is told to
-  // close; null when every connection has the server working for it.
+  // The newcomer's place, under the cap or in the place of the one that has waited longest on its peer, which is told
+  // to close; null when every connection has the server working for it.
   std::unique_ptr<Place> Admit();
   size_t Most() const { return most; }
 

@@ -86,10 +86,11 @@ class HttpsListener::Front {
         held(trim),
         turns(limits.handshakes > 0 ? limits.handshakes : DefaultTurns()),
         answer(std::move(answering)),
-        acceptor(io),
-        rest(io) {
+        acceptor(io) {
     Listen(wantedPort);
-    Accept();
+    // An accept for each thread, so that a crowd who connect again as fast as they are closed at the cap keeps a
+    // newcomer waiting behind it in the backlog for less: each arrival's setting up runs on a thread of its own.
+    for (unsigned index = 0; index < FrontThreads(); ++index) Accept();
     for (unsigned index = 0; index < FrontThreads(); ++index) threads.emplace_back([this] { Run(); });
   }
 
@@ -122,8 +123,8 @@ class HttpsListener::Front {
     acceptor.async_accept(asio::make_strand(io), [this](const boost::system::error_code& error, tcp::socket socket) {
       if (error == asio::error::no_descriptors || error == asio::error::no_buffer_space ||
           error == asio::error::no_memory) {
-        rest.expires_after(kAcceptRest);
-        rest.async_wait([this](const boost::system::error_code&) { Accept(); });
+        auto rest = std::make_shared<asio::steady_timer>(io, kAcceptRest);
+        rest->async_wait([this, rest](const boost::system::error_code&) { Accept(); });
         return;
       }
       if (!error) Arrives(std::move(socket));
@@ -164,7 +165,6 @@ class HttpsListener::Front {
   SessionParts parts{*tls, turns, held, trim, workers, answer};
   Context io;
   tcp::acceptor acceptor;
-  asio::steady_timer rest;
   std::vector<std::thread> threads;
 };
 

@@ -329,9 +329,12 @@ void HttpsSession::Drop() {
                          });
 }
 
-// Ends every operation of the connection; it goes once their handlers have run.
+// Ends every operation of the connection; it goes once their handlers have run. One that has begun no TLS has nothing
+// to be told, and is reset rather than closed, so that neither side keeps what a polite close leaves behind: a crowd
+// who connect again as fast as they are closed at the cap made the server close some 15,000 a second.
 void HttpsSession::Close() {
   beast::error_code ignored;
+  if (!tls) socket.set_option(tcp::socket::linger(true, 0), ignored);
   socket.close(ignored);
 }
 

@@ -95,13 +95,13 @@ void ReadUntil(tcp::socket& socket, std::string& bytes, Measure measure, Done ha
   }
   const size_t had = bytes.size();
   bytes.resize(had + *wanted);
-  socket.async_receive(asio::buffer(bytes.data() + had, *wanted),
-                       [&socket, &bytes, had, measure, handler = std::move(handler)](const ErrorCode& error,
-                                                                                      size_t read) mutable {
-                         bytes.resize(had + read);
-                         if (error) return handler(error);
-                         ReadUntil(socket, bytes, measure, std::move(handler));
-                       });
+  socket.async_receive(
+      asio::buffer(bytes.data() + had, *wanted),
+      [&socket, &bytes, had, measure, handler = std::move(handler)](const ErrorCode& error, size_t read) mutable {
+        bytes.resize(had + read);
+        if (error) return handler(error);
+        ReadUntil(socket, bytes, measure, std::move(handler));
+      });
 }
 
 // OpenSSL's input: what was read below TLS, then the socket once the handshake is done.
@@ -239,8 +239,8 @@ void TlsSocket::Drive(Step step, TlsDone handler) {
   size_t bytes = 0;
   const int result = step(bytes);
   const int error = result == 1 ? SSL_ERROR_NONE : SSL_get_error(ssl.get(), result);
-  const ErrorCode failed = error == SSL_ERROR_ZERO_RETURN ? ErrorCode(asio::error::eof)
-                                                          : ErrorCode(asio::error::connection_reset);
+  const ErrorCode failed =
+      error == SSL_ERROR_ZERO_RETURN ? ErrorCode(asio::error::eof) : ErrorCode(asio::error::connection_reset);
   const bool goesOn = error == SSL_ERROR_NONE || error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE;
   if (!outgoing.empty()) {
     return Send([this, step = std::move(step), handler = std::move(handler), error, goesOn, failed,
@@ -279,21 +279,21 @@ void TlsSocket::AwaitIncoming(Step step, TlsDone handler) {
     if (*isHelloNext) return ReadUntil(socket, incoming.bytes, HelloWanted, std::move(goOn));
     return ReadUntil(socket, incoming.bytes, RecordWanted, std::move(goOn));
   }
-  socket.async_receive(asio::buffer(&peeked, 1), tcp::socket::message_peek,
-                       [this, step = std::move(step), handler = std::move(handler)](const ErrorCode& error,
-                                                                                    size_t) mutable {
-                         if (error) return Finish(std::move(handler), error);
-                         Drive(std::move(step), std::move(handler));
-                       });
+  socket.async_receive(
+      asio::buffer(&peeked, 1), tcp::socket::message_peek,
+      [this, step = std::move(step), handler = std::move(handler)](const ErrorCode& error, size_t) mutable {
+        if (error) return Finish(std::move(handler), error);
+        Drive(std::move(step), std::move(handler));
+      });
 }
 
 void TlsSocket::WriteFrom(std::vector<asio::const_buffer> pieces, size_t next, Done handler) {
   while (next < pieces.size() && pieces[next].size() == 0) ++next;
-  if (next == pieces.size()) return Finish([handler = std::move(handler)](const ErrorCode&, size_t) { handler({}); }, {});
+  if (next == pieces.size())
+    return Finish([handler = std::move(handler)](const ErrorCode&, size_t) { handler({}); }, {});
   const asio::const_buffer piece = pieces[next];
   Drive([this, piece](size_t& written) { return SSL_write_ex(ssl.get(), piece.data(), piece.size(), &written); },
-        [this, pieces = std::move(pieces), next, handler = std::move(handler)](const ErrorCode& error,
-                                                                               size_t) mutable {
+        [this, pieces = std::move(pieces), next, handler = std::move(handler)](const ErrorCode& error, size_t) mutable {
           if (error) return handler(error);
           WriteFrom(std::move(pieces), next + 1, std::move(handler));
         });

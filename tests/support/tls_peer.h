@@ -18,9 +18,11 @@
 
 namespace Lumo {
 
-// A TCP connection to the port on the loopback address, or -1.
-inline int ConnectTo(int port) {
+// A TCP connection to the port on the loopback address, or -1. A peer that reads nothing may ask the system to hold
+// little for it, as a stranger who wants the server to hold its answers would.
+inline int ConnectTo(int port, int receiveBytes = 0) {
   const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (socket >= 0 && receiveBytes > 0) setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receiveBytes, sizeof receiveBytes);
   sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   if (socket >= 0 && connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return socket;
@@ -45,8 +47,8 @@ inline bool EndsWithin(int socket, int milliseconds) {
 class TlsPeer {
  public:
   // A session given, one of an earlier connection's, is offered for resumption.
-  TlsPeer(SSL_CTX& context, int port, SSL_SESSION* offered = nullptr)
-      : socket(ConnectTo(port)), tls(SSL_new(&context)) {
+  TlsPeer(SSL_CTX& context, int port, SSL_SESSION* offered = nullptr, int receiveBytes = 0)
+      : socket(ConnectTo(port, receiveBytes)), tls(SSL_new(&context)) {
     if (offered) SSL_set_session(tls, offered);
     isOpen = socket >= 0 && SSL_set_fd(tls, socket) == 1 && SSL_connect(tls) == 1;
     if (socket >= 0) fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
@@ -59,6 +61,7 @@ class TlsPeer {
   TlsPeer& operator=(const TlsPeer&) = delete;
 
   bool IsOpen() const { return isOpen; }
+  int Descriptor() const { return socket; }
   // Whether the server took the session offered, without a full handshake.
   bool IsResumed() const { return SSL_session_reused(tls) == 1; }
   // The session to offer next time, once an answer has come with its ticket; the caller frees it.
