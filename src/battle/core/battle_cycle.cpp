@@ -13,7 +13,6 @@
 #include "battle/state/random_tool.h"
 #include "battle/state/unit_states.h"
 #include "battle/unit/unit_manager.h"
-#include "engine/animation/tween.h"
 
 namespace Lumo {
 namespace {
@@ -100,26 +99,26 @@ void BattleCycle::GotoNextAttack(bool isReload) {
     return hooks.ConditionalSkillAction();
   ground.skillManager->IsNowConditionalSkill = false;
 
-  const bool allyMay = hooks.canAllySkillStart() && !skipAllySkill;
+  const bool allyMay = canAllySkillStart() && !skipAllySkill;
   const bool enemyMay = !ground.IsEnemyRecast && !skipEnemySkill;
   // When both may, they take turns.
   if (enemyMay && (!allyMay || ground.LatestSkillActionSide != ground.EnemyUnitManager)) {
     ground.LatestSkillActionSide = ground.EnemyUnitManager;
     hooks.NormalSkillAction();
   } else if (!allyMay || !StartAllySkill()) {
-    hooks.NormalAttackStart();
+    NormalAttackStart();
   }
 }
 
 bool BattleCycle::canAllySkillStart() const {
   if (ground.skillManager->isAllySkillUsedNow || ground.IsAllyRecast) return false;
-  return ground.skillManager->isSkillReserve ? ground.skillManager->CanUseSkillFirstReserve() : hooks.IsAutoMode();
+  return ground.skillManager->isSkillReserve ? ground.skillManager->CanUseSkillFirstReserve() : ground.isAutoMode;
 }
 
 // The player's first reservation, or else what auto mode chooses. False when nothing was started.
 bool BattleCycle::StartAllySkill() {
   const auto& skills = ground.skillManager;
-  if (skills->isSkillReserve ? !skills->CanUseSkillFirstReserve() : !hooks.IsAutoMode()) return false;
+  if (skills->isSkillReserve ? !skills->CanUseSkillFirstReserve() : !ground.isAutoMode) return false;
   ground.LatestSkillActionSide = ground.AllyUnitManager;
   if (!skills->isSkillReserve) {
     hooks.NormalSkillAction();
@@ -292,13 +291,7 @@ bool BattleCycle::TreatmentAfterDeath(const Shared<UnitList>& deadUnitList) {
     if (alliesFightOn || unit != leader)
       unit->voicePlayer->PlayReservedKnockoutVoice();  // the leader has the last word
   }
-  // A victory wins over a defeat in the same blow.
-  if (!ground.EnemyUnitManager->CanContinueBattle()) {
-    Tweens::DelayedCall(1, host.Guard([this] { host.StartRoutine(hooks.RetireAfterVictory()); }), true);
-    return true;
-  }
-  if (!alliesFightOn) hooks.AllyAllDead();
-  return !alliesFightOn;
+  return outcome.Decide();
 }
 
 // True when a revival state brought the unit back.

@@ -1,6 +1,7 @@
 // The action cycle: decide, attack, deal with what follows, treat the dead, and decide again. It reads and moves the
-// ground's state, uses the lasting effects on the dead and the revived, asks the battle's hooks at each step (so that
-// a mode's answer is the one it hears), and runs its routines on the battle's component.
+// ground's state, uses the lasting effects on the dead and the revived, asks the outcome after every death, calls the
+// mode's turn hooks at each step (so that a mode's answer is the one it hears), and runs its routines on the battle's
+// component.
 #pragma once
 
 #include <vector>
@@ -8,6 +9,7 @@
 #include "battle/core/battle_effects.h"
 #include "battle/core/battle_ground.h"
 #include "battle/core/battle_mode_hooks.h"
+#include "battle/core/battle_outcome.h"
 
 namespace Lumo {
 
@@ -15,8 +17,9 @@ class ConditionalCheckerBase;
 
 class BattleCycle {
  public:
-  BattleCycle(BattleGround& ground, BattleEffects& effects, BattleModeHooks& hooks, Component& host)
-      : ground(ground), effects(effects), hooks(hooks), host(host) {}
+  BattleCycle(BattleGround& ground, BattleEffects& effects, BattleOutcome& outcome, BattleTurnHooks& hooks,
+              Component& host)
+      : ground(ground), effects(effects), outcome(outcome), hooks(hooks), host(host) {}
 
   // Decides what happens next, and acts only during the fight itself.
   void GotoNextAttack(bool isReload);
@@ -31,7 +34,7 @@ class BattleCycle {
   // `afterAction` runs once, after the last of them, unless they decide the wave.
   void PostAttack(const UnitRef& attackUnit, const Shared<UnitList>& deadUnitList, AfterAttack afterAction);
   void NormalAttackEnd(const Shared<UnitList>& deadUnitList);
-  // Takes the revived units off the list. True when the wave or the battle is decided.
+  // Takes the revived units off the list, and asks the outcome. True when the wave or the battle is decided.
   bool TreatmentAfterDeath(const Shared<UnitList>& deadUnitList);
   void WaveTurnIncrement() { ++ground.waveTurn; }
   void WaveTurnReset(int turnCount) { ground.waveTurn = turnCount; }
@@ -50,7 +53,8 @@ class BattleCycle {
 
   BattleGround& ground;
   BattleEffects& effects;
-  BattleModeHooks& hooks;
+  BattleOutcome& outcome;
+  BattleTurnHooks& hooks;
   Component& host;
   // The sides that have passed their skill turn in the decision under way.
   bool skipAllySkill = false;

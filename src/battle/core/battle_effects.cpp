@@ -24,15 +24,14 @@ void ReplaceStates(const BattleEffects& battle, const UnitRef& unit, StateSource
 }  // namespace
 
 bool BattleEffects::IsMeantForThisBattle(const SkillEffectData& effect) const {
-  return (effect.targetBattle == SkillEffectData::TargetBattleType::None ||
-          effect.targetBattle == hooks.BattleType()) &&
-         (effect.targetBoss.empty() || effect.targetBoss == hooks.BossPrefabName());
+  return (effect.targetBattle == SkillEffectData::TargetBattleType::None || effect.targetBattle == kind.BattleType()) &&
+         (effect.targetBoss.empty() || effect.targetBoss == kind.BossPrefabName());
 }
 
 void BattleEffects::loadMusicEffect(const UnitList& targetUnits, const SharedList<SkillEffectData>& musicEffects) {
   for (const UnitRef& unit : targetUnits) {
     for (const auto& effect : musicEffects) {
-      if (effect->targetBattle != SkillEffectData::TargetBattleType::None && effect->targetBattle != hooks.BattleType())
+      if (effect->targetBattle != SkillEffectData::TargetBattleType::None && effect->targetBattle != kind.BattleType())
         continue;
       unit->condition.AddUnitState(UnitStateFactory::Create(StateSource::MusicEffect, effect));
     }

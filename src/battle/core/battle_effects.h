@@ -1,5 +1,5 @@
 // The lasting effects that come from the party: its music, leader skills, passive skills and special abilities. It
-// reads the two sides of the ground, and asks the battle's hooks what kind of battle this is.
+// reads the two sides of the ground, and asks the mode what kind of battle this is.
 #pragma once
 
 #include "battle/core/battle_ground.h"
@@ -9,7 +9,7 @@ namespace Lumo {
 
 class BattleEffects {
  public:
-  BattleEffects(BattleGround& ground, const BattleModeHooks& hooks) : ground(ground), hooks(hooks) {}
+  BattleEffects(BattleGround& ground, const BattleKind& kind) : ground(ground), kind(kind) {}
 
   // False for an effect that is limited to another kind of battle or to another boss.
   bool IsMeantForThisBattle(const SkillEffectData& effect) const;
@@ -33,7 +33,7 @@ class BattleEffects {
   void receivePassiveEffect(const UnitList& receiveUnits, const UnitRef& giveUnit, bool isFromEnemy);
 
   BattleGround& ground;
-  const BattleModeHooks& hooks;
+  const BattleKind& kind;
 };
 
 }  // namespace Lumo

@@ -26,10 +26,10 @@ Routine LoadSongs(Ref<MusicSwitchManager> manager, SharedList<AllyUnitData> part
 Routine BattleLoading::readCueSheets(SharedList<UnitData>) {
   const WaitMarks::Working working("the battle's cue sheets");
   co_await Until([] { return MdwSoundMng::IsInstanced() && MdwSoundMng::Instance()->IsSetup; });
-  if (!hooks.IsOmmitCutinSkill()) {
+  if (!kind.IsOmmitCutinSkill()) {
     for (const std::string& name : seCueSheetNames) co_await MdwSoundMng::Instance()->RegistCueSheetSeCo(name);
   }
-  ground.isReadySound = true;
+  isReadySound = true;
 }
 
 namespace {
@@ -66,7 +66,7 @@ void BattleLoading::LoadAhead(Kinds kinds) {
 void BattleLoading::setAssetBundleNames(const SharedList<UnitData>& unitDataList, std::vector<std::string> iconNameList,
                                         std::vector<std::string> backgroundNameList) {
   UnitBundles bundles{materialAssetBundleNames, unitAssetBundleNames, skillAssetBundleNames};
-  AddUnits(bundles, unitDataList, hooks.IsOmmitCutinSkill());
+  AddUnits(bundles, unitDataList, kind.IsOmmitCutinSkill());
   materialAssetBundleNames = bundles.materials;
   unitAssetBundleNames = bundles.units;
   skillAssetBundleNames = bundles.skills;
@@ -79,7 +79,7 @@ Routine BattleLoading::loadAssetBundle() {
   co_await UnitLoader::LoadBundles(InLoadingOrder(
       commonMaterialAssetBundlesNames, {materialAssetBundleNames, unitAssetBundleNames, skillAssetBundleNames},
       iconAssetBundleNames, backgroundAssetBundleNames));
-  ground.isAssetBundleLoaded = true;
+  isAssetBundleLoaded = true;
 }
 
 void BattleLoading::StartLoadingSongs(SharedList<AllyUnitData> party) {
@@ -95,11 +95,11 @@ void BattleLoading::ChangeBackground(const std::string& backgroundName) {
     UnitLoader::LoadObjectAndSetPrefab(ground.Background, backgroundName, backgroundName, Kind::Background);
     currentBackgroundName = backgroundName;
   }
-  ground.isBackgroundLoaded = true;
+  isBackgroundLoaded = true;
 }
 
 Routine BattleLoading::SkillPrefabSetup(SharedList<UnitData> units) {
-  if (hooks.IsOmmitCutinSkill()) co_return;
+  if (kind.IsOmmitCutinSkill()) co_return;
   for (const auto& unit : units) co_await SkillPrefabSetup(unit->specialAttacks);
 }
 

@@ -1,5 +1,5 @@
-// What a battle must hold before it starts: sounds, bundles, the background and the skills' cut-ins. It sets the
-// ground's flags as each is done, asks the battle's hooks whether the cut-ins are left out, and runs its routines on
+// What a battle must hold before it starts: sounds, bundles, the background and the skills' cut-ins. It keeps a flag
+// for each that turns true when it is done, asks the mode whether the cut-ins are left out, and runs its routines on
 // the battle's component.
 #pragma once
 
@@ -24,8 +24,8 @@ class BattleLoading {
   // kind it lists it under; nothing pins them, so they go at the next change of screen if no battle comes.
   static void LoadAhead(Kinds kinds);
 
-  BattleLoading(BattleGround& ground, const BattleModeHooks& hooks, Component& host)
-      : ground(ground), hooks(hooks), host(host) {}
+  BattleLoading(BattleGround& ground, const BattleKind& kind, Component& host)
+      : ground(ground), kind(kind), host(host) {}
 
   // A battle that omits its cut-ins registers no cue sheets, loads no cut-in bundles and sets up no cut-ins.
   Routine readCueSheets(SharedList<UnitData> unitDataList);
@@ -54,10 +54,13 @@ class BattleLoading {
   std::vector<std::string> backgroundAssetBundleNames;
   std::string currentBackgroundName;
   RoutineHandle songsLoad;
+  bool isReadySound = false;
+  bool isAssetBundleLoaded = false;
+  bool isBackgroundLoaded = false;
 
  private:
   BattleGround& ground;
-  const BattleModeHooks& hooks;
+  const BattleKind& kind;
   Component& host;
 };
 

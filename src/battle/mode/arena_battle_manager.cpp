@@ -197,7 +197,8 @@ Routine ArenaBattleManager::PlaceUnits() {
   co_await NextFrame();
   AllySubUnitManager->InitUnits(AsUnitData(battle.playerDeck->subUnits), *this);
   co_await Until([this] {
-    return AllyUnitManager->isReady && EnemyUnitManager->isReady && AllySubUnitManager->isReady && isBackgroundLoaded;
+    return AllyUnitManager->isReady && EnemyUnitManager->isReady && AllySubUnitManager->isReady &&
+           loading.isBackgroundLoaded;
   });
 }
 

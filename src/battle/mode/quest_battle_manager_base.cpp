@@ -106,7 +106,7 @@ void QuestBattleManagerBase::battleStartFailure() {
 }
 
 Routine QuestBattleManagerBase::LoadResources() {
-  co_await Until([this] { return isReadySound; });
+  co_await Until([this] { return loading.isReadySound; });
   EnemyUnitManager->AllClear();
   setAssetBundleNames();
   co_await loadAssetBundle();

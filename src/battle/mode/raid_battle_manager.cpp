@@ -184,7 +184,8 @@ Routine RaidBattleManager::PlaceUnits() {
   AllyUnitManager->InitUnits(AsUnitData(battle.deck->allyUnits), *this);
   EnemyUnitManager->InitUnits(AsUnitData(battle.raidStage->enemyUnits), *this);
   co_await Until([this] {
-    return AllyUnitManager->isReady && EnemyUnitManager->isReady && BattleSubUnitManager->isReady && isBackgroundLoaded;
+    return AllyUnitManager->isReady && EnemyUnitManager->isReady && BattleSubUnitManager->isReady &&
+           loading.isBackgroundLoaded;
   });
 }
 
