@@ -9,6 +9,15 @@
 #include "kits/device/device.h"
 
 namespace Lumo {
+namespace {
+
+int64_t SumHp(const UnitList& units) {
+  int64_t sum = 0;
+  for (const UnitRef& unit : units) sum += unit->Hp();
+  return sum;
+}
+
+}  // namespace
 
 // A victory wins over a defeat in the same blow.
 bool BattleOutcome::Decide() {
@@ -40,6 +49,12 @@ void BattleOutcome::Defeat() { hooks.AllyAllDead(); }
 void BattleOutcome::Retire() {
   if (ground.NowState == BattleGround::SceneState::Cutin) ground.skillManager->ForceStopCutinSkill();
   hooks.GameOver();
+}
+
+void BattleOutcome::DecideByHp() {
+  const int64_t party = SumHp(ground.AllyUnitManager->GetUnitList(true));
+  const int64_t rivals = SumHp(ground.EnemyUnitManager->GetUnitList(true));
+  party < rivals ? hooks.GameOver() : hooks.EnemyAllDead();
 }
 
 void BattleOutcome::battleEnd() {

@@ -19,6 +19,8 @@ class BattleOutcome {
   bool Decide();
   // The player's retreat from the pause panel.
   void Retire();
+  // In a battle of limited turns, after the last: the side with more HP left wins, and the player keeps a tie.
+  void DecideByHp();
 
   // What every end does once the mode has its result.
   void battleEnd();

@@ -40,12 +40,6 @@ void LeaveBattle(const std::string& reason) {
                       Unowned([] { SceneLoader::Instance()->StartChangeScene(SceneName::PvpSelect, nullptr); }));
 }
 
-int64_t SumHp(const UnitList& units) {
-  int64_t sum = 0;
-  for (const UnitRef& unit : units) sum += unit->Hp();
-  return sum;
-}
-
 }  // namespace
 
 Shared<PvpResultTransitionData> PvpResultTransitionData::FromResponse(const PvpResultRes& res) {
@@ -61,13 +55,11 @@ Shared<PvpResultTransitionData> PvpResultTransitionData::FromResponse(const PvpR
 
 // The end.
 
-// After the last turn the side with more HP left wins; the player keeps a tie.
+// After the last turn the outcome goes by the HP left.
 void ArenaBattleManager::TimeOut() {
   UpdateExAttackStatus();
   NowState = SceneState::Result;
-  const int64_t party = SumHp(AllyUnitManager->GetUnitList(true));
-  const int64_t rivals = SumHp(EnemyUnitManager->GetUnitList(true));
-  party < rivals ? GameOver() : EnemyAllDead();
+  outcome.DecideByHp();
 }
 
 void ArenaBattleManager::EnemyAllDead() {
