@@ -20,6 +20,11 @@ constexpr int kStrengthKey = 30, kEvolutionKey = 31, kBookmark = 163;
 constexpr int kOpenMinutes = 30;
 constexpr char kNoItem[] = "アイテムが足りません。";
 
+// A story is a stage without battles; read again, it counts again, as a daily mission to read one asks.
+bool IsStoryReadToItsEnd(const SharedList<QuestPartMstRecord>& parts, int partNum) {
+  return partNum >= seq::Size(parts) && seq::All(parts, [](const auto& part) { return part->waveNum == 0; });
+}
+
 StartTalkOnlyQuestRes PlayTalk(Player& player, const StartTalkOnlyQuestReq& request) {
   const auto parts =
       FindAll(player.Master<QuestPartMstRecord>(), &QuestPartMstRecord::questSceneMstId, request.questSceneMstId);
@@ -30,6 +35,8 @@ StartTalkOnlyQuestRes PlayTalk(Player& player, const StartTalkOnlyQuestReq& requ
     throw Refusal("まだ開放されていません。");
   ObtainedStuffs obtained;
   const bool isFirstClear = CompletePart(player, request.questSceneMstId, request.partNum, obtained);
+  if (IsStoryReadToItsEnd(parts, request.partNum))
+    CountUpScreenMissions(player, "STORY_WATCH", request.questSceneMstId);
   return {.isSuccess = true,
           .questProgressDataList = obtained.questProgressDataList,
           .musicDataList = obtained.musicDataList,

@@ -77,11 +77,12 @@ void StartPeriodIfOver(Player& player, const MissionMstRecord& mission, UserMiss
   progress.limitTime = PeriodEnd(mission, player.Now());
 }
 
-std::vector<std::string> CountUpScreenMissions(Player& player, const std::string& conditionType) {
+std::vector<std::string> CountUpScreenMissions(Player& player, const std::string& conditionType, int questSceneMstId) {
   std::vector<std::string> achieved;
   for (const auto& mission : player.Master<MissionMstRecord>()) {
     if (mission->conditionType != conditionType || !IsListedMission(*mission) || !IsOpenMission(*mission, player.Now()))
       continue;
+    if (questSceneMstId != 0 && mission->target1 != 0 && mission->target1 != questSceneMstId) continue;
     const auto progress = MissionProgress(player, mission->missionMstId);
     StartPeriodIfOver(player, *mission, *progress);
     if (progress->currentCount >= mission->conditionsCount) continue;

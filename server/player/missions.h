@@ -25,9 +25,10 @@ bool IsListedMission(const MissionMstRecord& mission);
 bool IsOpenMission(const MissionMstRecord& mission, DateTime now);
 // A daily or weekly mission's row starts over when its period has ended.
 void StartPeriodIfOver(Player& player, const MissionMstRecord& mission, UserMissionDataRecord& progress);
-// Counts one play of a kind (a stage cleared, a follow) for the mission screen's open missions that name it; gives
-// "title=id" of each that it achieves.
-std::vector<std::string> CountUpScreenMissions(Player& player, const std::string& conditionType);
+// Counts one play of a kind (a stage cleared, a follow, a story read) for the mission screen's open missions that name
+// it; gives "title=id" of each that it achieves. With the stage played, a mission that names another stage is left.
+std::vector<std::string> CountUpScreenMissions(Player& player, const std::string& conditionType,
+                                               int questSceneMstId = 0);
 // Counts the victory for the stage's missions and lists them in the response. Battle missions grant their reward at
 // once; others wait to be received.
 void AdvanceMissions(Player& player, const Victory& victory, ObtainedStuffs& obtained,
