@@ -54,6 +54,8 @@ SharedList<PartyDataEntity> PvpArenaPartyController::GetOrCreateDeckDataList() c
     if (deck->userFormationDataId == 0) page->SetDefaultFormationData();
     const auto members = ExUserDeckDataModelRepository::Instance()->GetDataByDeckType(kDeckType, deck->deckIndex);
     page->GenerateExCardDeck(members ? members->GetCardDataIds() : std::vector<int64_t>{});
+    const auto& entry = Party()->pvpParameter;
+    for (const auto& slot : page->slotDataList) slot->SetCampaignPvp(entry ? entry->ArenaCampaignData : nullptr);
     pages.push_back(page);
   }
   return pages;

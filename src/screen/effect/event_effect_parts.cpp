@@ -4,6 +4,7 @@
 #include "core/constants/common_const.h"
 #include "core/debug.h"
 #include "data/master/records/event.h"
+#include "data/player/records/arena_records.h"
 #include "screen/show_picture.h"
 #include "screen/view_entity.h"
 #include "theme/theme.h"
@@ -81,6 +82,14 @@ EventEffectPartsData& EventEffectPartsData::Add(const EventRule& rule) {
   return *this;
 }
 
+EventEffectPartsData EventEffectPartsData::OfCampaign(const CampaignEntity& campaign) {
+  const char* ruleType = campaign.effectType == "ATK_UP"   ? CommonConst::EVENT_EFFECT_TYPE_ATK_STR_ID
+                         : campaign.effectType == "DEF_UP" ? CommonConst::EVENT_EFFECT_TYPE_DEF_STR_ID
+                                                           : "";
+  return EventEffectPartsData(
+      EventRule{.ruleType = ruleType, .value = static_cast<int>(std::lround(campaign.effectValue * 100))});
+}
+
 // Narrow enough to leave a card icon's lock beside it.
 ui::Node EventEffectGroupParts::Layout() { return ui::Stack().Size(80, 26); }
 
@@ -89,12 +98,17 @@ void EventEffectGroupParts::SetUI(const SharedList<EventSpecialEffectMstRecord>&
 }
 
 void EventEffectGroupParts::SetUI(const SharedList<CardDetailParamEntity::EventRule>& eventRules) {
+  SetUI(SumsOf(eventRules));
+}
+
+std::vector<EventEffectPartsData> EventEffectGroupParts::SumsOf(
+    const SharedList<CardDetailParamEntity::EventRule>& eventRules) {
   std::vector<EventEffectPartsData> sums;
   for (const auto& [ruleType, rules] : seq::GroupBy(eventRules, [](const auto& rule) { return rule->ruleType; })) {
     sums.emplace_back(*rules.front());
     for (size_t i = 1; i < rules.size(); ++i) sums.back().Add(*rules[i]);
   }
-  SetUI(sums);
+  return sums;
 }
 
 void EventEffectGroupParts::SetUI(const std::vector<EventEffectPartsData>& effectDatas) {

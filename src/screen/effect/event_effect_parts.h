@@ -10,6 +10,7 @@
 namespace Lumo {
 
 class UiGroup;
+struct CampaignEntity;
 struct EventSpecialEffectMstRecord;
 
 LUMO_ENUM(EventEffectType, None, DropItemUp, DamageUp, HpUp, AtkUp, DefUp, SpdUp, CtrUp, CtdUp);
@@ -22,6 +23,9 @@ struct EventEffectPartsData {
   explicit EventEffectPartsData(const EventRule& rule);
   // Adds a rule of the same kind, and ignores any other.
   EventEffectPartsData& Add(const EventRule& rule);
+  // The regular arena's campaign, shown as a rule of its share: ATK_UP and DEF_UP raise attack or defence by
+  // effectValue x 100 percent, as in battle; any other effect shows no mark.
+  static EventEffectPartsData OfCampaign(const CampaignEntity& campaign);
 
   EventEffectType EffectType = EventEffectType::None;
   int EffectValue = 0;
@@ -46,6 +50,7 @@ class EventEffectGroupParts : public Component {
   // Rules of one type are summed.
   void SetUI(const SharedList<CardDetailParamEntity::EventRule>& eventRules);
   void SetUI(const std::vector<EventEffectPartsData>& effectDatas);
+  static std::vector<EventEffectPartsData> SumsOf(const SharedList<CardDetailParamEntity::EventRule>& eventRules);
 
  private:
   void OnFrame() override;

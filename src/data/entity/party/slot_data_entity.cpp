@@ -7,6 +7,7 @@
 #include "data/master/card_repositories.h"
 #include "data/master/event_repositories.h"
 #include "data/player/deck_repositories.h"
+#include "data/player/records/arena_records.h"
 #include "data/player/records/card_records.h"
 #include "outgame/party/rules/party_challenge_cup_logic.h"
 #include "outgame/party/rules/party_challenge_cup_rule_logic.h"
@@ -126,6 +127,16 @@ void SlotDataEntity::SetLimitedArenaRule(int limitedArenaMstId) {
   PartyLimitedArenaLogic arena;
   for (const Position& position : GetCardEntities())
     arena.SetRuleParameter(position->cardDetailEntity, limitedArenaMstId);
+}
+
+void SlotDataEntity::SetCampaignPvp(const Shared<CampaignEntity>& campaign) {
+  const auto isNamed = [&](const Position& position) {
+    return campaign && position->IsSetCard() &&
+           IsCampaignTarget(*campaign, static_cast<int>(position->cardDetailEntity->characterMstId));
+  };
+  isCampaignPvpGear = isNamed(gearCardEntity);
+  isCampaignPvpSupport1 = isNamed(support1CardEntity);
+  isCampaignPvpSupport2 = isNamed(support2CardEntity);
 }
 
 void SlotDataEntity::Put(int cardIndex, const Position& entity) {

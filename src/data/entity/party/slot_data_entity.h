@@ -5,6 +5,8 @@
 
 namespace Lumo {
 
+struct CampaignEntity;
+
 class SlotDataEntity {
  public:
   using Position = Shared<CardPartyCardEntity>;
@@ -65,6 +67,9 @@ class SlotDataEntity {
   void SetLimitation();
   void SetRule(int challengeCupMstId);
   void SetLimitedArenaRule(int limitedArenaMstId);
+  // Marks each position whose card the regular arena's campaign names: each card of a campaign for every unit, or
+  // those of the characters that it lists. Without a campaign no position is marked.
+  void SetCampaignPvp(const Shared<CampaignEntity>& campaign);
 
   const EventEffects& GetEventEffectGear() const { return lstEventEffectGearList; }
   const EventEffects& GetEventEffectSupport1() const { return lstEventEffectSupport1List; }

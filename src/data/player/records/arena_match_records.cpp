@@ -1,5 +1,7 @@
 // Compiles the descriptions of the arena's match, opponent, card and bonus records of arena_records.h here, once
 // for the whole program. The others are in arena_records.cpp.
+#include <algorithm>
+
 #include "data/player/records/arena_records.h"
 #include "data/player/records/card_records.h"
 
@@ -16,5 +18,12 @@ LUMO_RECORD_TYPE(FormationData);
 LUMO_RECORD_TYPE(BattleStageDataEntity);
 LUMO_RECORD_TYPE(CampaignEntity);
 LUMO_RECORD_TYPE(MusicSkillDataEntity);
+
+bool IsCampaignTarget(const CampaignEntity& campaign, int characterMstId) {
+  constexpr int kEveryUnit = 0, kCharacters = 1;
+  if (campaign.targetType == kEveryUnit) return true;
+  return campaign.targetType == kCharacters &&
+         std::ranges::find(campaign.targetIds, characterMstId) != campaign.targetIds.end();
+}
 
 }  // namespace Lumo

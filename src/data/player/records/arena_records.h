@@ -157,6 +157,9 @@ struct CampaignEntity {
   double effectValue = 0;
 };
 LUMO_RECORD(CampaignEntity, void, targetType, targetIds, effectType, effectValue);
+// Whether the campaign reaches a unit or card of that character: targetType 0 reaches every one, 1 the characters
+// of targetIds, another type none.
+bool IsCampaignTarget(const CampaignEntity& campaign, int characterMstId);
 
 struct MusicSkillDataEntity {
   int type = 0;

@@ -85,7 +85,7 @@ Node CharacterSlot::Layout() {
                             .GradientDown(Palette::Clear, Palette::Night.WithAlpha(0.9f))
                             .Height(70)
                             .Dock(Edge::Bottom, 4),
-                        Image().Fitted(Fit::Stretch).As(imageFrame),
+                        Image().Fitted(Fit::Stretch).Named("Portrait").As(imageFrame),
                         View<ElementParts>().At(Anchor::TopLeft, 6, -6).As(elementParts),
                         // Below the attribute badge, which a slot is too narrow to share its top row with.
                         View<EventEffectGroupParts>().At(Anchor::TopRight, -4, -52).As(eventEffectGroupParts).Hidden(),

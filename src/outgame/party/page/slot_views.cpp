@@ -1,6 +1,9 @@
 #include "outgame/party/page/slot_views.h"
 
 #include "base/format.h"
+#include "base/seq.h"
+#include "data/entity/arena_entities.h"
+#include "data/entity/party/quest_party_singleton.h"
 #include "screen/card/card_icon_generator.h"
 #include "theme/art.h"
 
@@ -12,6 +15,16 @@ void ShowStatus(StatusParts& parts, const PartyCardData& place) {
   const ClassCardCommonData& card = *place.cardData;
   parts.SetStatus(card.iLv, card.iHp, card.iAtk, card.iDef, card.iSpd, card.iHpBonus + card.iHpEventBonus,
                   card.iAtkBonus + card.iAtkEventBonus, card.iDefBonus + card.iDefEventBonus, 0);
+}
+
+// The campaign of the regular arena whose party is being edited; the marks of its places say which cards it names.
+Shared<CampaignEntity> ArenaCampaign() {
+  const auto& entry = QuestPartySingleton::Instance()->pvpParameter;
+  return entry ? entry->ArenaCampaignData : nullptr;
+}
+
+std::vector<EventEffectPartsData> Marks(const SharedList<EventSpecialEffectMstRecord>& effects) {
+  return seq::Select(effects, [](const auto& effect) { return EventEffectPartsData(*effect); });
 }
 
 }  // namespace
@@ -26,21 +39,29 @@ void CharacterSlot::SetupData(const PartyCardData& place) {
   imageGround->SetSprite(Art::RarityGround(look));
   imageFrame->SetSprite(Art::RarityFrame(look));
   cardBaseViewCharacter->SetUI(place.cardData);
-  place.lstEventEffect.empty() ? SetRuleBonusEffect(card.ruleEffectList)
-                               : SetEventEffectGroupParts(place.lstEventEffect);
+  std::vector<EventEffectPartsData> marks =
+      place.lstEventEffect.empty() ? EventEffectGroupParts::SumsOf(card.ruleEffectList) : Marks(place.lstEventEffect);
+  // The regular arena's campaign shows beside the other bonuses, as the cup's rules show theirs.
+  if (place.isCampaignPvp) {
+    if (const auto campaign = ArenaCampaign()) marks.push_back(EventEffectPartsData::OfCampaign(*campaign));
+  }
+  ShowMarks(marks);
   textLevel->SetText(ToText(card.iLv));
   rarityParts->SetRarity(card.iRare, card.iRareBreak);
   elementParts->SetElement(card.Attribute);
 }
 
 void CharacterSlot::SetEventEffectGroupParts(const SharedList<EventSpecialEffectMstRecord>& effects) {
-  eventEffectGroupParts->SetActive(!effects.empty());
-  if (!effects.empty()) eventEffectGroupParts->SetUI(effects);
+  ShowMarks(Marks(effects));
 }
 
 void CharacterSlot::SetRuleBonusEffect(const SharedList<CardDetailParamEntity::EventRule>& rules) {
-  eventEffectGroupParts->SetActive(!rules.empty());
-  if (!rules.empty()) eventEffectGroupParts->SetUI(rules);
+  ShowMarks(EventEffectGroupParts::SumsOf(rules));
+}
+
+void CharacterSlot::ShowMarks(const std::vector<EventEffectPartsData>& marks) {
+  eventEffectGroupParts->SetActive(!marks.empty());
+  if (!marks.empty()) eventEffectGroupParts->SetUI(marks);
 }
 
 void MagicItemSlot::SetupData(const PartyCardData& place) {

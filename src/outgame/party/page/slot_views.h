@@ -25,6 +25,7 @@ class CharacterSlot : public Component {
 
  private:
   void OnSizeChanged() override;
+  void ShowMarks(const std::vector<EventEffectPartsData>& marks);
 
   Ref<SceneObject> objBlank, objCharacter;
   Ref<UiImage> imageGround, imageFrame;
