@@ -152,18 +152,17 @@ void ShowAlert(const std::string& title, const std::string& message, const std::
   Ask(title, message, {button});
 }
 
+// A stored value that is no answer (a damaged preference) asks again.
 PermissionState CheckPermission(Permission permission) {
-  return static_cast<PermissionState>(Preferences::GetInt(PermissionKey(permission)));
+  const int stored = Preferences::GetInt(PermissionKey(permission));
+  const bool isAnswer =
+      stored == static_cast<int>(PermissionState::Granted) || stored == static_cast<int>(PermissionState::Denied);
+  return isAnswer ? static_cast<PermissionState>(stored) : PermissionState::NotAsked;
 }
 
-PermissionState RequestPermission(Permission permission) {
-  if (CheckPermission(permission) == PermissionState::NotAsked) {
-    const std::string what = permission == Permission::Location ? "位置情報の利用" : "通知";
-    const bool granted = Ask("Lumo", what + "を許可しますか？", {"許可する", "許可しない"}) == 0;
-    Preferences::SetInt(PermissionKey(permission),
-                        static_cast<int>(granted ? PermissionState::Granted : PermissionState::Denied));
-  }
-  return CheckPermission(permission);
+void RememberPermission(Permission permission, bool isGranted) {
+  Preferences::SetInt(PermissionKey(permission),
+                      static_cast<int>(isGranted ? PermissionState::Granted : PermissionState::Denied));
 }
 
 }  // namespace Lumo::device

@@ -38,9 +38,12 @@ void Share(const std::string& text, const std::string& link, const std::string& 
 // Returns when its one button has been pressed.
 void ShowAlert(const std::string& title, const std::string& message, const std::string& button);
 
+// What the person answered when the game asked for a permission, in its own popup
+// (platform/native/permission_request.h): a question of the system's would stop the game's drawing while it waits, and
+// read in the system's fonts.
 enum class Permission { Location, Notifications };
 enum class PermissionState { NotAsked, Granted, Denied };
 PermissionState CheckPermission(Permission permission);
-PermissionState RequestPermission(Permission permission);  // asks the person the first time
+void RememberPermission(Permission permission, bool isGranted);
 
 }  // namespace Lumo::device

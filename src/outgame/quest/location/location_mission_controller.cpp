@@ -110,10 +110,8 @@ void LocationMissionController::OnClickCheckInButton() {
   if (problem) return QuestScreen::Toast("チェックインミッションは開催期間外です。");
   if (!LocationEventScheduleMstModelRepository::Instance()->IsLocationMissionOpen()) return;
 
-  const auto onConsent = Guard([this] {
-    if (!LocationSession::ObtainPermission()) return OpenAccessPopup();
-    StartRoutine(Sample());
-  });
+  const auto onConsent =
+      Guard([this] { LocationSession::ObtainPermission(Guard([this] { StartRoutine(Sample()); }), &OpenAccessPopup); });
   PopupManager::Instance()->OpenPopupOkNoBig(
       EnumPopupType::Normal,
       "チェックインミッションでは端末の位置情報を使用します。\n位置情報の利用に同意をいただいた方は、[OK]"

@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "kits/device/device.h"
+#include "platform/native/permission_request.h"
 
 namespace Lumo {
 
 using device::LocationService;
 
-bool LocationSession::ObtainPermission() {
-  return device::RequestPermission(device::Permission::Location) == device::PermissionState::Granted;
+void LocationSession::ObtainPermission(Callback<> onGranted, Callback<> onRefused) {
+  PermissionRequest::Request(device::Permission::Location, std::move(onGranted), std::move(onRefused));
 }
 
 Routine LocationSession::WaitForFix() {

@@ -1,6 +1,7 @@
 // Keeps the location service on for as long as it lives, so that every way out of a routine stops it.
 #pragma once
 
+#include "base/callback.h"
 #include "engine/routine/routine.h"
 #include "kits/device/location_service.h"
 
@@ -14,8 +15,8 @@ class LocationSession {
   LocationSession(const LocationSession&) = delete;
   ~LocationSession() { device::LocationService::Stop(); }
 
-  // Asks the player the first time.
-  static bool ObtainPermission();
+  // Asks the player the first time, in the game's popup; then calls one of the two.
+  static void ObtainPermission(Callback<> onGranted, Callback<> onRefused);
   // Waits up to ten seconds, then sets `outcome`.
   Routine WaitForFix();
 

@@ -42,9 +42,12 @@ void MenuTopLoctionController::Initialize(const Shared<BaseInitialData>& data) {
   locationId = (parameter ? *parameter : LocationTransitionData()).LocationId;
   Open("位置情報比較ページ" + ToText(locationId), "目的地と現在地の比較を行なうページです");
   textInfo->SetText("Android 位置情報サービスが無効であった");
-  if (!LocationSession::ObtainPermission()) return textInfo->SetText("Android  位置情報サービスを有効にできなかった");
-  textInfo->SetText("Android  位置情報サービスを有効にしました");
-  StartReading(Purpose::Show);
+  LocationSession::ObtainPermission(
+      Guard([this] {
+        textInfo->SetText("Android  位置情報サービスを有効にしました");
+        StartReading(Purpose::Show);
+      }),
+      Guard([this] { textInfo->SetText("Android  位置情報サービスを有効にできなかった"); }));
 }
 
 void MenuTopLoctionController::StartReading(Purpose purpose) {
