@@ -98,7 +98,7 @@ class PvpEventController : public BaseController {
   PvpEventCup cup{*this, cupStanding, view};
   PvpEventOpponents opponents{*this, cupStanding, cup, {view, infoView, opponentSelectView, popupUseItem}};
   PvpEventLimited limited{*this, limitedStanding, {view, infoView, rankListView, limitedArenaRewardListView}};
-  PvpEventRewards rewards{*this, cupStanding, limitedStanding};
+  PvpEventRewards rewards{*this, cupStanding, limitedStanding, view};
 };
 
 }  // namespace Lumo

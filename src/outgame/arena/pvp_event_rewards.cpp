@@ -14,6 +14,7 @@
 #include "data/player/user_repositories.h"
 #include "engine/scene/component.h"
 #include "outgame/arena/pvp_event_cup.h"
+#include "outgame/arena/pvp_event_view.h"
 #include "outgame/arena/pvp_rewards.h"
 #include "outgame/arena/pvp_utility.h"
 #include "screen/header/header_footer_controller.h"
@@ -111,9 +112,15 @@ void PvpEventRewards::ShowCupReward(const ChallengeCupRewardRes& res) {
     symbolLine = Localize("\n{0}", SymbolName(symbol->symbolMstId));
     UserSymbolUtility::SetNewSymbol(symbol->symbolMstId);
   }
+  ShowMedals();
   PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal,
                                         heading + itemLine + currencyLines + symbolLine + overflowLines,
                                         Localize("報酬受け取り"), Unowned(&ReloadHeader));
+}
+
+// The count beside the medal shop, as the stacks now stand.
+void PvpEventRewards::ShowMedals() {
+  if (view && cup.challengeCupMstRecord) view->SetShopData(cup.challengeCupMstRecord->battleRewardItemMstId);
 }
 
 // The limited arena.
@@ -152,6 +159,7 @@ void PvpEventRewards::ShowLimitedArenaReward(const LimitedArenaRewardRes& res) {
   stuffs->userIconDataList = presents.userIconDataList;
   stuffs->questProgressDataList = presents.questProgressDataList;
   UserInventoryManager::Instance()->SaveObtainedStuffs(stuffs);
+  ShowMedals();
 
   int money = 0, coins = 0;
   if (!res.LimitedArenaRankingRewardMstList.empty() && res.LimitedArenaUserSeasonData) {
