@@ -260,6 +260,38 @@ TEST(Pointer, ReachesOnlyWhatCanBeSeen) {
   EXPECT_FALSE(hit(0));
 }
 
+// A screen's parts slide in as it opens: a tap on a button of theirs, pressed and released at the one point, is the
+// button's though it has slid aside by the release. A finger that moved away still takes the tap back, and a button
+// hidden meanwhile takes none.
+TEST(Pointer, ATapOfAStillFingerStaysWithAButtonThatSlidAside) {
+  static int taps = 0;
+  Ref<SceneObject> button;
+  Instantiate(
+      Stack(
+          {Stack({Tappable().Size(40, 40).As(button).OnTap([] { ++taps; })}).Size(120, 120).Background(Color::White())})
+          .OnScreen(0));
+  RunFrames();
+  const auto tap = [&](Vec2 slide, Vec2 release, bool isHidden = false) {
+    taps = 0;
+    button->SetLocalPosition({});
+    button->SetActive(true);
+    RunFrames();
+    Pointer::Press(Screen::FromUnits({}));
+    RunFrames();
+    button->SetLocalPosition(Vec3::From(slide));
+    button->SetActive(!isHidden);
+    RunFrames();
+    Pointer::Release(Screen::FromUnits(release));
+    RunFrames();
+    return taps;
+  };
+  EXPECT_EQ(tap({}, {}), 1);
+  EXPECT_EQ(tap({41, 0}, {}), 1);
+  EXPECT_EQ(tap({200, 0}, {}), 1);
+  EXPECT_EQ(tap({}, {50, 0}), 0);
+  EXPECT_EQ(tap({}, {}, true), 0);
+}
+
 TEST(DrawList, GoesBySortingOrderAndKeepsTheTreeOrderOfEqualOnes) {
   const std::vector<int> orders = {2, 0, 1, 0, 2, 1, 0, 3, 1};
   std::vector<Ref<SceneObject>> roots;

@@ -102,9 +102,17 @@ class Finger {
     wasReleased = true;
     event.hit = Hit();
     Send(pressed, &PressHandler::OnPointerUp, event);
-    if (Bubble<ClickHandler>(event.hit) == clicked) Send(clicked, &ClickHandler::OnPointerClick, event);
+    if (IsClickOf(clicked)) Send(clicked, &ClickHandler::OnPointerClick, event);
     if (event.dragging) Send(dragged, &DragHandler::OnEndDrag, event);
     Hover(nullptr);
+  }
+
+  // A release over the control that was pressed clicks it. So does a finger that stayed put while the control slid
+  // from under it, as a screen's parts do as they come in: the tap was the control's, whatever slid in its place.
+  bool IsClickOf(const Ref<SceneObject>& control) const {
+    if (!control || Bubble<ClickHandler>(event.hit) == control) return !!control;
+    const bool isStill = (event.position - event.pressPosition).Length() < kDragThreshold * Screen::PixelsPerUnit();
+    return isStill && !event.dragging && control->IsActiveInHierarchy();
   }
 
   // The finger is over the hit object and all its ancestors.
