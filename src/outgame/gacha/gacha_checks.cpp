@@ -67,6 +67,7 @@ bool IsStones(CostType cost) { return cost == CostType::coin || cost == CostType
 void GachaChecks::OnClickGachaButton(int gachaMstId) {
   const Action action = list.selectedGachaAction = list.findGachaActionByGachaMstId(gachaMstId);
   if (!action) return;
+  list.ReturnToShownGacha();
   // Stones that no query has brought are asked for before a shortage is judged or the stones are shown.
   UserInventoryManager& inventory = *UserInventoryManager::Instance();
   if (IsStones(action->gachaMst->CostType()) && !inventory.HasGemBalance())

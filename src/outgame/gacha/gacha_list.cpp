@@ -54,6 +54,8 @@ void GachaList::HoldForDraw() {
   views.objBlockScreen->SetActive(true);
 }
 
+void GachaList::ReturnToShownGacha() { views.gachaView->ReturnToShownGacha(); }
+
 void GachaList::ReloadOn(const std::string& gachaType, bool syncGemBalance) {
   const auto data = FocusOn(gachaType);
   data->SyncGemBalanceOnLoad = syncGemBalance;

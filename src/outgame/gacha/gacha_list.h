@@ -33,6 +33,8 @@ class GachaList {
   void Reload(const Shared<BaseInitialData>& data);
   // From a draw's confirmation until the list is loaded again, the list takes no tap and keeps the block on show.
   void HoldForDraw();
+  // A button of the block on show was tapped: the strip comes back to rest on that gacha's banner.
+  void ReturnToShownGacha();
   void ReloadOn(const std::string& gachaType, bool syncGemBalance = false);
   static Shared<GachaTransitionData> FocusOn(const std::string& gachaType);
   int IndexOfGacha(const std::string& gachaType) const;

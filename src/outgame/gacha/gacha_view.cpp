@@ -53,6 +53,11 @@ void GachaView::Focus(int index) { centerOnChild->CenterOnNoAnim(index); }
 
 int GachaView::GetCenterNo() const { return centerOnChild->GetCenterNo(); }
 
+void GachaView::ReturnToShownGacha() {
+  if (currentBlockView && (centerOnChild->GetIsCentering() || GetCenterNo() != selectedNum))
+    centerOnChild->CenterOn(selectedNum);
+}
+
 Shared<GachaBlockData> GachaView::GetCenterData() const {
   return currentBlockView ? dataList.at(selectedNum) : nullptr;
 }

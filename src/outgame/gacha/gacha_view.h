@@ -63,6 +63,9 @@ class GachaView : public Component {
   // Until the list is set again, the block on show stays whatever banner the strip comes to rest on: a draw is of the
   // gacha that was on show, and a strip still gliding as it was confirmed would bring another in under it.
   void HoldSelection() { isSelectionHeld = true; }
+  // A button of the block on show was tapped: a strip still gliding comes back to rest on its banner, so that the popup
+  // that the tap opens stands over its own gacha.
+  void ReturnToShownGacha();
 
   void OnPrevImage() { ChangeImage(GachaSwitchingImageView::Direction::Left); }
   void OnNextImage() { ChangeImage(GachaSwitchingImageView::Direction::Right); }
