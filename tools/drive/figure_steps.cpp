@@ -1,7 +1,7 @@
 // Steps that watch a battle frame by frame. In a window, every picture that a figure's pose shows must be drawn in each
 // frame, or the figure shows in pieces, a weapon in the air without its owner. The damage and healing figures stand
-// over the unit that they belong to wherever the camera goes, clear of the skill's name and of their unit's states'
-// labels, in front of other units' labels, and nowhere while a cut-in covers the field.
+// over the unit that they belong to wherever the camera goes, clear of the skill's name, of their unit's states'
+// labels and of the other units' figures, in front of other units' labels, and nowhere while a cut-in covers the field.
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -137,6 +137,7 @@ struct DamageFrame {
     size_t order = 0;
   };
   std::vector<Figure> figures;
+  std::vector<Figure> offScreen;  // those the screen cuts off, which still make room for themselves
   struct Obstacle {
     const char* kind;
     std::string name;
@@ -169,8 +170,17 @@ DamageFrame LookAtDamageFigures(BattleManager& battle) {
   const std::vector<DrawItem> items = CollectDrawList();
   for (size_t order = 0; order < items.size(); ++order) {
     const DrawItem& item = items[order];
-    if (!item.object || !IsDrawn(item)) continue;
+    if (!item.object) continue;
     const auto* text = dynamic_cast<const UiText*>(item.graphic);
+    if (!IsDrawn(item)) {
+      const bool isFaint = !item.graphic || item.tint.a * item.graphic->color.a < kFaintest;
+      for (const Ref<PopupPointController>& popup : popups) {
+        if (text && !isFaint && IsBelow(item.object, *popup->Object()))
+          frame.offScreen.push_back({text->PlainText(), item.PixelBounds(text->InkRect()), popup->Object(),
+                                     item.projection, PopupOwner(battle, *popup), order});
+      }
+      continue;
+    }
     if (IsBelow(item.object, plate)) {
       frame.obstacles.push_back({"the skill's name", "its plate", item.PixelBounds(item.rect), nullptr, order});
     } else if (text && item.object->Path().find("/eff_Summary") != std::string::npos) {
@@ -234,7 +244,17 @@ struct DamageFigureWatch {
               Format("\"{0}\" at {1} covers {2} at {3}", figure.text, Where(figure.ink), name, Where(place)));
       }
     }
-    // Each unit's figures stand where the camera shows it: only the skill's name may move them down.
+    // Two units' figures never run into one another, as two numbers read as one.
+    for (size_t a = 0; a < frame.figures.size(); ++a) {
+      for (size_t b = a + 1; b < frame.figures.size(); ++b) {
+        const DamageFrame::Figure &one = frame.figures[a], &other = frame.figures[b];
+        if (one.popup == other.popup || !HasArea(Overlap(one.ink, other.ink))) continue;
+        Fault("covering another unit's figure", Format("\"{0}\" at {1} runs into \"{2}\" at {3}", one.text,
+                                                       Where(one.ink), other.text, Where(other.ink)));
+      }
+    }
+    // Each unit's figures stand where the camera shows it: only the skill's name may move them down, and the other
+    // units' figures beside them aside.
     for (const UnitRef& unit : battle->AllUnits(false)) {
       if (!unit->popupPointController || !unit->PopupPointTarget || !isFieldShown) continue;
       const auto shown = std::ranges::find_if(frame.figures, [&](const DamageFrame::Figure& figure) {
@@ -245,8 +265,22 @@ struct DamageFigureWatch {
                          Vec3{PopupPointController::adjustX, PopupPointController::adjustY, 0};
       const Vec2 wanted = Projection::Of(*battle->BattleCamera).Project(point).XY();
       const Vec2 drawn = shown->projection.Project(shown->popup->WorldPosition()).XY();
+      // Stepping aside clears the other units' figures in its row, and goes no further than they are wide.
+      // The row is that of all the unit's figures, such as a blow with its CRITICAL! above it.
+      Rect own = shown->ink;
+      for (const DamageFrame::Figure& figure : frame.figures) {
+        if (figure.popup == shown->popup) own = Around(own, figure.ink);
+      }
+      float aside = kSlackPixels;
+      for (const auto* figures : {&frame.figures, &frame.offScreen}) {
+        for (const DamageFrame::Figure& figure : *figures) {
+          const bool isInRow = figure.ink.y < own.Max().y && own.y < figure.ink.Max().y;
+          if (figure.popup != shown->popup && isInRow) aside += figure.ink.width;
+        }
+      }
+      if (aside > kSlackPixels) aside += shown->ink.width;
       const bool isOff =
-          std::abs(drawn.x - wanted.x) > kSlackPixels || (!isNameShown && std::abs(drawn.y - wanted.y) > kSlackPixels);
+          std::abs(drawn.x - wanted.x) > aside || (!isNameShown && std::abs(drawn.y - wanted.y) > kSlackPixels);
       if (isOff)
         Fault("away from its unit",
               Format("\"{0}\" stands at ({1:F0}, {2:F0}), and its unit {3} is shown at ({4:F0}, {5:F0})", shown->text,

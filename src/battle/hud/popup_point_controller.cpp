@@ -1,10 +1,14 @@
 #include "battle/hud/popup_point_controller.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/format.h"
 #include "base/seq.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/damage_data.h"
 #include "battle/core/game_speed_container.h"
+#include "battle/hud/figure_spacing.h"
 #include "battle/hud/skill_displays.h"
 #include "battle/presentation/effect_pieces.h"
 #include "battle/presentation/skill_animation_controller.h"
@@ -34,6 +38,30 @@ Node Lettering(std::string text, float size, Color color, Vec2 place) {
       .Outline(Palette::Outline, 5)
       .Align(Anchor::Center)
       .Position(Vec3::From(place));
+}
+
+// A figure that has all but faded out makes no room for itself.
+constexpr float kFaintest = 0.05f;
+
+// What a text shows through all the groups above it, the HUD's own as it fades among them.
+float ShownAlpha(const UiText& text) {
+  float alpha = text.color.a;
+  for (const SceneObject* object = text.Object(); object && alpha > 0; object = object->Parent().Get()) {
+    if (const auto* group = object->FindInterface<UiGroup>()) alpha *= group->alpha;
+  }
+  return alpha;
+}
+
+// Around the letters that the text draws, as the canvas holds them.
+Rect InkOnCanvas(const UiText& text) {
+  const Rect ink = text.InkRect();
+  Vec2 low = {INFINITY, INFINITY}, high = {-INFINITY, -INFINITY};
+  for (const Vec2 corner : {ink.Min(), ink.Max(), Vec2{ink.x, ink.Max().y}, Vec2{ink.Max().x, ink.y}}) {
+    const Vec2 world = text.Object()->LocalToWorld(Vec3::From(corner)).XY();
+    low = {std::min(low.x, world.x), std::min(low.y, world.y)};
+    high = {std::max(high.x, world.x), std::max(high.y, world.y)};
+  }
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 // Springs up and fades before its timer hides it.
@@ -143,6 +171,7 @@ void PopupPointController::UpdatePosition() {
   KeepBelowSkillName(scale);
   const bool isFieldShown = worldCamera && worldCamera->IsActiveAndEnabled() && !(cutins && cutins->IsCoveringField());
   group->alpha = isFieldShown ? 1 : 0;
+  FigureSpacing::KeepClear(*this);
 }
 
 void PopupPointController::KeepBelowSkillName(float scale) {
@@ -159,6 +188,19 @@ void PopupPointController::KeepBelowSkillName(float scale) {
 }
 
 void PopupPointController::OnLateFrame() { UpdatePosition(); }
+
+// A text given in this frame is measured before the frame's layout would.
+std::optional<Rect> PopupPointController::ShownBox() const {
+  if (group->alpha <= 0) return std::nullopt;
+  Object()->LayOutNow();
+  std::optional<Rect> box;
+  for (const Ref<UiText>& text : Object()->GetComponentsInChildren<UiText>()) {
+    if (text->Text().empty() || ShownAlpha(*text) < kFaintest) continue;
+    const Rect place = InkOnCanvas(*text);
+    box = box ? Around(*box, place) : place;
+  }
+  return box;
+}
 
 void PopupPointController::init() {
   for (const auto& part : Object()->Children()) part->SetActive(false);

@@ -1,6 +1,8 @@
 // The numbers and marks that pop up over one slot's unit.
 #pragma once
 
+#include <optional>
+
 #include "base/shared.h"
 #include "engine/scene/component.h"
 #include "engine/ui/node.h"
@@ -33,6 +35,9 @@ class PopupPointController : public Component {
   void MissAttackpopUp(Vec3 unitPosition);
   void DeathPopUp();
 
+  // Around the texts shown now, on the HUD's canvas; none while nothing shows.
+  std::optional<Rect> ShownBox() const;
+
  private:
   struct NumberFont {
     float size;
@@ -47,8 +52,9 @@ class PopupPointController : public Component {
   // is placed where the battle's camera shows it, at the size that the camera gives it there.
   Vec3 CanvasPoint(Vec3 world);
   float CanvasScale(Vec3 world);
-  // The figures stand where the camera shows their unit now, below the skill's name while it is shown, and are hidden
-  // while the battle's camera does not show the field or a cut-in covers it.
+  // The figures stand where the camera shows their unit now, below the skill's name while it is shown, and aside
+  // from the figures of the units beside it (FigureSpacing); they are hidden while the battle's camera does not show
+  // the field or a cut-in covers it.
   void UpdatePosition();
   void KeepBelowSkillName(float scale);
   void OnLateFrame() override;
