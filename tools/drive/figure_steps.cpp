@@ -311,7 +311,8 @@ void ExpectDamageFiguresClear(Client&, Arguments& arguments) {
 }
 
 // The states' labels rise over their units in the battle's world, and the HUD stands over the field: a label that the
-// camera carries under a name plate, a counter or the skill's name is read across them.
+// camera carries under a name plate, a counter or the skill's name is read across them, and one that runs into another
+// unit's label is read as one word with it.
 struct LabelWatch {
   Lifetime here;
   int frames = 0;
@@ -329,17 +330,30 @@ struct LabelWatch {
       return std::ranges::any_of(popups, [&](const auto& popup) { return IsBelow(object, *popup->Object()); });
     };
     std::vector<std::pair<std::string, Rect>> labels, hud;
+    std::vector<const SceneObject*> owners;
     for (const DrawItem& item : CollectDrawList()) {
       if (!item.object || !IsDrawn(item)) continue;
       const auto* text = dynamic_cast<const UiText*>(item.graphic);
       if (text && item.object->Path().find("/eff_Summary") != std::string::npos) {
         labels.emplace_back(text->PlainText(), item.PixelBounds(text->InkRect()));
+        owners.push_back(LabelOwner(item.object));
       } else if (IsBelow(item.object, *battle->UICanvas) && !isFigure(item.object)) {
         const Rect place = text ? item.PixelBounds(text->InkRect()) : item.PixelBounds(item.rect);
         hud.emplace_back(text ? "\"" + text->PlainText() + "\"" : item.object->Path(), place);
       }
     }
     labelsSeen += seq::Size(labels);
+    // Two units' labels never run into one another, as two words read as one.
+    for (size_t a = 0; a < labels.size(); ++a) {
+      for (size_t b = a + 1; b < labels.size(); ++b) {
+        if (owners[a] == owners[b] || !HasArea(Overlap(labels[a].second, labels[b].second))) continue;
+        ++faults;
+        if (examples.size() >= 6) continue;
+        examples.push_back(Format("frame {0}: \"{1}\" at {2} runs into another unit's \"{3}\" at {4}",
+                                  Time::FrameCount(), labels[a].first, Where(labels[a].second), labels[b].first,
+                                  Where(labels[b].second)));
+      }
+    }
     for (const auto& [label, ink] : labels) {
       for (const auto& [name, place] : hud) {
         if (!HasArea(Overlap(ink, place))) continue;
@@ -361,14 +375,15 @@ void RecordStateLabels(Client&, Arguments&) {
 }
 
 // "[MINIMUM]": in every frame since the recording began, no state's label covered anything of the HUD but the damage
-// figures; with MINIMUM, at least that many labels were drawn, over all the frames.
+// figures, nor another unit's label; with MINIMUM, at least that many labels were drawn, over all the frames.
 void ExpectStateLabelsClear(Client&, Arguments& arguments) {
   if (!labelWatch) throw Failure("No state labels are being recorded");
   const std::unique_ptr<LabelWatch> seen = std::move(labelWatch);
-  std::puts(Format("state labels: {0} frames, {1} labels drawn, {2} over the HUD", seen->frames, seen->labelsSeen,
-                   seen->faults)
+  std::puts(Format("state labels: {0} frames, {1} labels drawn, {2} over the HUD or one another", seen->frames,
+                   seen->labelsSeen, seen->faults)
                 .c_str());
-  if (seen->faults > 0) throw Failure("The states' labels covered the HUD:\n" + str::Join(seen->examples, "\n"));
+  if (seen->faults > 0)
+    throw Failure("The states' labels covered the HUD or one another:\n" + str::Join(seen->examples, "\n"));
   if (!arguments.AtEnd() && seen->labelsSeen < arguments.Integer())
     throw Failure(Format("Only {0} labels were drawn", seen->labelsSeen));
 }

@@ -1,8 +1,11 @@
 #include "battle/presentation/effect_components.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "battle/core/battle_manager.h"
+#include "battle/hud/figure_spacing.h"
 #include "battle/hud/popup_point_controller.h"
 #include "battle/presentation/battle_effect_manager.h"
 #include "battle/unit/general_unit_controller.h"
@@ -29,21 +32,53 @@ float ShownAlpha(const Graphic& graphic, const SceneObject& top) {
   return alpha;
 }
 
+// The labels shown in this frame so far, with the units they rise over, on the HUD's screen.
+struct PlacedLabel {
+  const SceneObject* unit;
+  Rect place;
+};
+
+std::vector<PlacedLabel>& LabelsPlaced() {
+  static int64_t frame = -1;
+  static std::vector<PlacedLabel> labels;
+  if (std::exchange(frame, Time::FrameCount()) != Time::FrameCount()) labels.clear();
+  return labels;
+}
+
 }  // namespace
 
 void StateLabelKeeper::OnLateFrame() {
   // The rise sets the label's height in each frame; where it does not, the height kept from the last frame already
-  // holds the drop.
+  // holds the drop, and the step aside, which is taken anew.
   const Vec3 local = Object()->LocalPosition();
-  if (local != placed) Object()->SetLocalPosition(local - Vec3{0, drop, 0});
+  Object()->SetLocalPosition(local != placed ? local - Vec3{0, drop, 0} : local - Vec3{aside, 0, 0});
+  aside = 0;
   for (int tries = 0; tries < kMaxTries; ++tries) {
     const std::optional<float> below = DropClearOfHud();
     if (!below) break;
     drop += *below;
     Object()->SetLocalPosition(Object()->LocalPosition() - Vec3{0, *below, 0});
   }
+  StepAsideFromOtherLabels();
   placed = Object()->LocalPosition();
-  if (DropClearOfHud() || CoversOwnFigures()) SetAlphaOf(*Object(), 0);
+  if (DropClearOfHud() || CoversOwnFigures()) {
+    SetAlphaOf(*Object(), 0);
+  } else if (const std::optional<Rect> shown = OnScreen()) {
+    LabelsPlaced().push_back({unit.Get(), *shown});
+  }
+}
+
+void StateLabelKeeper::StepAsideFromOtherLabels() {
+  const std::optional<Rect> label = OnScreen();
+  if (!label || !HasArea(*label)) return;
+  std::vector<Rect> others;
+  for (const auto& [owner, place] : LabelsPlaced()) {
+    if (owner != unit.Get()) others.push_back(place);
+  }
+  const float screenAside = FigureSpacing::Aside(*label, others);
+  if (screenAside == 0) return;
+  aside = screenAside * Object()->WorldRect().width / label->width;
+  Object()->SetLocalPosition(Object()->LocalPosition() + Vec3{aside, 0, 0});
 }
 
 bool StateLabelKeeper::FindBattleParts() {
@@ -55,7 +90,10 @@ bool StateLabelKeeper::FindBattleParts() {
   for (const SceneObject* object = Object(); object && !figures; object = object->Parent().Get()) {
     const auto effect = object->GetComponent<BattleEffectController>();
     const auto unit = effect && effect->trgUnit ? effect->trgUnit->GetComponent<GeneralUnitController>() : nullptr;
-    if (unit && unit->popupPointController) figures = unit->popupPointController->Object();
+    if (unit && unit->popupPointController) {
+      figures = unit->popupPointController->Object();
+      this->unit = unit->Object();
+    }
   }
   return hudParts != nullptr;
 }
