@@ -130,7 +130,7 @@ const Step<Supervisor> kExpectSamePlayer("expect same player", ExpectSamePlayer)
 #undef LUMO_API_ALSO
 #undef LUMO_API_READ_AS
 #define LUMO_API(name, Req, Res, path, ...) Endpoints::name,
-#define LUMO_API_SHARED(...)
+#define LUMO_API_SHARED(name, ...) Endpoints::name,
 #define LUMO_API_ALSO(...)
 #define LUMO_API_READ_AS(...)
 const std::set<std::string>& ChangingPaths() {

@@ -11,11 +11,12 @@
 // unfinished has those groups fetched again before they are shown. Every row is also in every_endpoint.def, from
 // which the start-up repair, the server's check of its handlers and the tests read them.
 //
-// A path has one row, except where several request records share it. Then the first is LUMO_API_SHARED, and each
-// other names it: LUMO_API_ALSO for one that gets the same answer, LUMO_API_READ_AS for one that reads that answer
-// as another record. One handler takes them all, and the server checks that its request reads each of theirs. A
-// LUMO_API_READ_AS row ends with the fields that its caller reads, and the server does not start unless the answer
-// sends each of them, of a kind that the row's record reads:
+// A path has one row, except where several request records share it. Then the first is LUMO_API_SHARED, which says
+// what the path's calls change as LUMO_API does, and each other names it: LUMO_API_ALSO for one that gets the same
+// answer, LUMO_API_READ_AS for one that reads that answer as another record; both change what the first says. One
+// handler takes them all, and the server checks that its request reads each of theirs. A LUMO_API_READ_AS row ends with
+// the fields that its caller reads, and the server does not start unless the answer sends each of them, of a kind that
+// the row's record reads:
 //
 //   LUMO_API_READ_AS(ChallengeCupRematch, ChallengeCupUserDataReq, ChallengeCupMatchRes, ChallengeCupRematching,
 //                    ChallengeCupBattleData)
@@ -106,12 +107,13 @@ struct ApiEndpoint : EndpointInfo {
 template <class Req, class Res, class Sent = Res>
 struct SharedPathEndpoint : ApiEndpoint<Req, Res, Sent> {
   // The first on its path.
-  constexpr explicit SharedPathEndpoint(const char* path) : ApiEndpoint<Req, Res, Sent>(path) {}
-  // Another on the path of `first`, answered as it is; `reads` names the fields read when Res is not that answer.
+  constexpr SharedPathEndpoint(const char* path, RivalDataList repairs) : ApiEndpoint<Req, Res, Sent>(path, repairs) {}
+  // Another on the path of `first`, answered as it is, and changing what it changes; `reads` names the fields read
+  // when Res is not that answer.
   template <class FirstReq, class FirstRes>
   constexpr explicit SharedPathEndpoint(const SharedPathEndpoint<FirstReq, FirstRes, Sent>& first,
                                         const char* reads = nullptr)
-      : ApiEndpoint<Req, Res, Sent>(EndpointInfo{first.path, {}, &first, reads}) {}
+      : ApiEndpoint<Req, Res, Sent>(EndpointInfo{first.path, first.repairs, &first, reads}) {}
 };
 
 // Each name is one of RivalData.
@@ -125,7 +127,9 @@ struct SharedPathEndpoint : ApiEndpoint<Req, Res, Sent> {
 #define LUMO_API(name, Req, Res, path, ...)                                             \
   inline constexpr ::Lumo::ApiEndpoint<Req, Res> name{path, LUMO_REPAIRS(__VA_ARGS__)}; \
   static_assert(name.repairs.IsDeclared(), "the row of " #name " says what its call changes, or Nothing");
-#define LUMO_API_SHARED(name, Req, Res, path) inline constexpr ::Lumo::SharedPathEndpoint<Req, Res> name{path};
+#define LUMO_API_SHARED(name, Req, Res, path, ...)                                             \
+  inline constexpr ::Lumo::SharedPathEndpoint<Req, Res> name{path, LUMO_REPAIRS(__VA_ARGS__)}; \
+  static_assert(name.repairs.IsDeclared(), "the row of " #name " says what its calls change, or Nothing");
 #define LUMO_API_ALSO(name, Req, Res, first) inline constexpr ::Lumo::SharedPathEndpoint<Req, Res> name{first};
 #define LUMO_API_READ_AS(name, Req, Res, first, ...)                                                        \
   inline constexpr ::Lumo::SharedPathEndpoint<Req, Res, std::remove_cvref_t<decltype(first)>::Answer> name{ \

@@ -23,7 +23,7 @@ using enum RivalData;
 #undef LUMO_API_ALSO
 #undef LUMO_API_READ_AS
 #define LUMO_API(name, Req, Res, path, ...) {path, LUMO_REPAIRS(__VA_ARGS__)},
-#define LUMO_API_SHARED(name, Req, Res, path) {path},
+#define LUMO_API_SHARED(name, Req, Res, path, ...) {path, LUMO_REPAIRS(__VA_ARGS__)},
 #define LUMO_API_ALSO(...)
 #define LUMO_API_READ_AS(...)
 constexpr EndpointInfo kEveryPath[] = {
