@@ -2,6 +2,7 @@
 
 #include "api/app_api_event_handler.h"
 #include "api/recovery/error_api_sync_logic.h"
+#include "api/recovery/error_api_sync_manager.h"
 #include "api/retry_manager.h"
 #include "api/transport/vosk_data_api.h"
 #include "core/constants/common_const.h"
@@ -35,6 +36,16 @@ void Apply(const std::string& path, const ApiCall& call, const VoskDataAPI::Call
   }
 }
 
+// A refusal settles the call only where it answers what the server was first sent. A maintenance says nothing of what
+// was done before it, and the server refuses a container that it made and no longer keeps the answer of: after a lost
+// answer, what the call can change is fetched again at once, and it stays unfinished until then. A maintenance leaves
+// it to the next start, which the maintenance leads to.
+void SettleRefused(const std::string& path, const ApiCall& call) {
+  if (AppAPIEventHandler::DetermineAppUnderMaintenance(call, nullptr)) return;
+  if (call->HasLostAnAnswer) return ErrorApiSyncManager::SettleNow(path);
+  ErrorApiSyncLogic::SetApiClear(path);
+}
+
 }  // namespace
 
 ApiCall AppMsgPackDataApi::post(const std::string& path, ApiMessage message, const CallHandler& onSuccess,
@@ -44,7 +55,7 @@ ApiCall AppMsgPackDataApi::post(const std::string& path, ApiMessage message, con
 
   const auto succeed = [path, onSuccess](const ApiCall& answered) { Apply(path, answered, onSuccess); };
   const auto refuse = [path, onError](const ApiCall& answered) {
-    ErrorApiSyncLogic::SetApiClear(path);
+    SettleRefused(path, answered);
     onError(answered->BaseResponseContainer->errors);
   };
   ApiCall call = VoskDataAPI::Post(CommonConst::GetApiUrl(path), std::move(message), Unowned(succeed), Unowned(refuse));

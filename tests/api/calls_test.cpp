@@ -1,6 +1,8 @@
 // A call's road through the scheduler, the default handlers and the dialogs, against the real server.
 #include "api/app_msg_pack_data_api.h"
 #include "api/endpoints/gacha_api.h"
+#include "api/endpoints/music_api.h"
+#include "api/endpoints/shop_api.h"
 #include "api/endpoints/user_api.h"
 #include "api/plain/file_downloader.h"
 #include "api/records/containers.h"
@@ -156,6 +158,23 @@ TEST_F(Calls, AGarbledOrLostAnswerToACallThatChangesThePlayerIsLearntByTheSameCo
     EXPECT_FALSE(IsUnfinished(kItemTally.path));
   }
   EXPECT_EQ(totals, std::vector({15}));
+}
+
+// The fetch that settles a call is awaited: one that fails offers リトライ, and the call stays unfinished until each of
+// its groups has been stored.
+TEST_F(Calls, AFetchAgainThatFailsOffersRetryAndSettlesTheCallOnceStored) {
+  const std::string exchange = Endpoints::ExchangeItem.path;
+  ErrorApiSyncLogic::SetApiStart(exchange);
+  server->Faults().Add({.kind = Kind::HttpStatus, .path = "get_item_data", .value = 500});
+  ErrorApiSyncManager::SettleNow(exchange);
+  ASSERT_GE(SecondsUntilText("リトライ"), 0);
+  EXPECT_TRUE(IsUnfinished(exchange));
+  EXPECT_EQ(server->Requests().size(), 1u) << "the next group waits for the first";
+  Tap("リトライ");
+  RunFor(1);
+  EXPECT_EQ(Requests(Endpoints::ItemData.path).size(), 2u);
+  EXPECT_EQ(Requests(Endpoints::MusicData.path).size(), 1u);
+  EXPECT_FALSE(IsUnfinished(exchange));
 }
 
 TEST_F(Calls, ACallCancelledBeforeItLeavesSendsNothingAndHoldsUpNoOther) {

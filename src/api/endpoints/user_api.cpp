@@ -7,8 +7,8 @@
 
 namespace Lumo {
 
-void UserApi::GetUserData(const OnSuccess<UserDataRes>& onSuccess, const OnError& onError,
-                          const OnNetworkError& onNetworkError) {
+ApiCall UserApi::GetUserData(const OnSuccess<UserDataRes>& onSuccess, const OnError& onError,
+                             const OnNetworkError& onNetworkError) {
   const auto hook = [](const UserDataRes& res) {
     auto tutorial = MakeShared<TutorialDataRecord>();
     tutorial->userId = res.userData->userId;
@@ -16,7 +16,8 @@ void UserApi::GetUserData(const OnSuccess<UserDataRes>& onSuccess, const OnError
     TutorialDataRepository::Instance()->InsertOrReplace(tutorial);
     UserDataModelRepository::Instance()->InsertOrReplace(res.userData);
   };
-  AppMsgPackDataApi::Post(Endpoints::UserData, UserDataReq{}, WithHook(hook, onSuccess), onError, onNetworkError);
+  return AppMsgPackDataApi::Post(Endpoints::UserData, UserDataReq{}, WithHook(hook, onSuccess), onError,
+                                 onNetworkError);
 }
 
 ApiCall UserApi::GetItemData(const OnSuccess<ItemDataRes>& onSuccess, const OnError& onError,

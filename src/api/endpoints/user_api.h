@@ -21,8 +21,8 @@ class UserApi {
   static constexpr const char* EquipIconUrl = Endpoints::EquipIcon.path;
   static constexpr const char* MaintenanceUrl = Endpoints::MaintenancePage;
 
-  static void GetUserData(const OnSuccess<UserDataRes>& onSuccess, const OnError& onError = {},
-                          const OnNetworkError& onNetworkError = {});
+  static ApiCall GetUserData(const OnSuccess<UserDataRes>& onSuccess, const OnError& onError = {},
+                             const OnNetworkError& onNetworkError = {});
   static ApiCall GetItemData(const OnSuccess<ItemDataRes>& onSuccess, const OnError& onError = {},
                              const OnNetworkError& onNetworkError = {});
   static void UseItem(const OnSuccess<UseItemRes>& onSuccess, const OnError& onError, int itemMstId);

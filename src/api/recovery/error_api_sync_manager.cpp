@@ -3,6 +3,7 @@
 #include <iterator>
 #include <map>
 
+#include "api/answer.h"
 #include "api/endpoints/card_api.h"
 #include "api/endpoints/deck_api.h"
 #include "api/endpoints/music_api.h"
@@ -10,6 +11,8 @@
 #include "api/endpoints/quest_api.h"
 #include "api/endpoints/user_api.h"
 #include "api/recovery/error_api_sync_logic.h"
+#include "api/retry_manager.h"
+#include "core/lumo_shell.h"
 
 namespace Lumo {
 namespace {
@@ -58,37 +61,46 @@ const std::map<std::string, RivalDataList>& DicRivalUrl() {
   return table;
 }
 
+// One group fetched again, awaited. A failed connection offers リトライ, which sends the same fetch; a refusal is
+// shown as a toast. `stored` turns false unless the answer was stored.
+template <class Res>
+Routine FetchGroup(ApiCall (*fetch)(const OnSuccess<Res>&, const OnError&, const OnNetworkError&),
+                   Shared<bool> stored) {
+  const OnNetworkError offerRetry = &RetryManager::OfferRetry;
+  const auto answer = co_await Answer(fetch, OnError(), offerRetry).ResumeOnCancel();
+  if (!answer) *stored = false;
+}
+
 // The groups that the client keeps are fetched again; the others' screens fetch them whenever they open.
-void Fetch(RivalData group, const Callback<>& onStored) {
-  const auto onSuccess = Unowned([onStored] { onStored(); });
+Routine Fetch(RivalData group, Shared<bool> stored) {
   switch (group) {
     case Item:
-      UserApi::GetItemData(onSuccess);
-      return;
+      co_await FetchGroup(&UserApi::GetItemData, stored);
+      co_return;
     case QuestProgress:
-      QuestApi::GetQuestProgressDataList(onSuccess);
-      return;
+      co_await FetchGroup(&QuestApi::GetQuestProgressDataList, stored);
+      co_return;
     case QuestOpen:
-      QuestApi::GetQuestOpenDataList(onSuccess);
-      return;
+      co_await FetchGroup(&QuestApi::GetQuestOpenDataList, stored);
+      co_return;
     case Music:
-      MusicApi::GetMusicData(onSuccess);
-      return;
+      co_await FetchGroup(&MusicApi::GetMusicData, stored);
+      co_return;
     case Pictorial:
-      PictorialApi::GetPictorialData(onSuccess);
-      return;
+      co_await FetchGroup(&PictorialApi::GetPictorialData, stored);
+      co_return;
     case Login:
-      UserApi::GetLoginBonusDataList(onSuccess);
-      return;
+      co_await FetchGroup(&UserApi::GetLoginBonusDataList, stored);
+      co_return;
     case Deck:
-      DeckApi::GetDeckDataList(onSuccess);
-      return;
+      co_await FetchGroup(&DeckApi::GetDeckDataList, stored);
+      co_return;
     case Card:
-      CardApi::GetCardDataList(onSuccess);
-      return;
+      co_await FetchGroup(&CardApi::GetCardDataList, stored);
+      co_return;
     case User:
-      UserApi::GetUserData(onSuccess);
-      return;
+      co_await FetchGroup(&UserApi::GetUserData, stored);
+      co_return;
     case Arena:
     case Cup:
     case LimitedArena:
@@ -99,9 +111,14 @@ void Fetch(RivalData group, const Callback<>& onStored) {
     case Friend:
     case Gacha:
     case Nothing:
-      onStored();
-      return;
+      co_return;
   }
+}
+
+// A call settled in the run: its answer would also have said whether the stones changed.
+Routine SettleInRun(std::string path) {
+  co_await ErrorApiSyncManager::RetryApi(path);
+  LumoShell::Instance()->SyncGemBalance();
 }
 
 }  // namespace
@@ -112,17 +129,18 @@ Routine ErrorApiSyncManager::RetryApiCheck() {
 
 Routine ErrorApiSyncManager::RetryApi(std::string SendingApi) {
   const auto entry = DicRivalUrl().find(SendingApi);
-  if (entry == DicRivalUrl().end()) {
-    RecoverApiRepository::Instance()->DeleteUrl(SendingApi);
-    co_return;
+  const auto stored = MakeShared<bool>(true);
+  if (entry != DicRivalUrl().end()) {
+    for (const RivalData group : entry->second) co_await Fetch(group, stored);
   }
-  const Callback<> onStored = Unowned([SendingApi, outstanding = entry->second.size()]() mutable {
-    if (--outstanding == 0) RecoverApiRepository::Instance()->DeleteUrl(SendingApi);
-  });
-  for (const RivalData group : entry->second) {
-    Fetch(group, onStored);
-    co_await NextFrame();
+  if (*stored) {
+    RecoverApiRepository::Instance()->DeleteUrl(SendingApi);
+  } else {
+    // Its screen may have cleared it meanwhile, as the gacha's does after a refusal; the next start tries again.
+    ErrorApiSyncLogic::SetApiStart(SendingApi);
   }
 }
+
+void ErrorApiSyncManager::SettleNow(const std::string& path) { Instance()->StartRoutine(SettleInRun(path)); }
 
 }  // namespace Lumo

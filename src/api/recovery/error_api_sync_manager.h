@@ -1,21 +1,26 @@
-// Settles the calls that an earlier run left unfinished, by fetching again the player data they may have changed.
+// Settles the calls that were left unfinished, by fetching again the player data they may have changed: those that an
+// earlier run left, at the next start, and one whose container sent again was refused, at once.
 #pragma once
 
 #include <string>
 
 #include "api/records/api_endpoint.h"
-#include "engine/scene/component.h"
+#include "core/singleton.h"
 
 namespace Lumo {
 
-class ErrorApiSyncManager : public Component {
+class ErrorApiSyncManager : public Telmo::SingletonSceneAgent<ErrorApiSyncManager> {
  public:
   // Declared with the endpoints, which name the groups they repair.
   using RivalData = Lumo::RivalData;
 
-  // Ends when the fetches have been started. A path stays recorded until all of its fetches have succeeded.
+  // Ends when every recorded call has been settled or given up for now. Each fetch is awaited, and one that fails
+  // offers リトライ. A path stays recorded until all of its fetches have been stored.
   static Routine RetryApiCheck();
   static Routine RetryApi(std::string SendingApi);
+
+  // Settles the path beside whatever the player does meanwhile, in the run's own object, which no screen takes away.
+  static void SettleNow(const std::string& path);
 };
 
 }  // namespace Lumo

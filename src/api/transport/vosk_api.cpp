@@ -117,6 +117,7 @@ void VoskAPI::onError(const TelmoHttpException& failure) {
   if (failure.StatusCode != 0 && HeaderValue(failure.ResponseHeaders, "CONTENT-TYPE") == kMsgPackContentType) {
     onFinish(*Shared<Connection>(connection.lock())->www);
   } else {
+    HasLostAnAnswer = true;
     OnError(shared_from_this(), failure);
   }
 }
@@ -169,6 +170,7 @@ void VoskAPI::failUnusable(int status, const std::string& why) {
   failure.StatusCode = status >= 400 ? status : 0;
   failure.ResponseHeaders = ResponseHeader;
   EngineLog::Warning(Format("[dispatch] {0}: {1}", Url, failure.RawErrorMessage));
+  HasLostAnAnswer = true;
   OnError(shared_from_this(), failure);
 }
 
@@ -181,6 +183,7 @@ void VoskAPI::reportDecodeFailure(const std::string& error, size_t size) {
   TelmoHttpException failure(TelmoHttpException::Reason::ServerError, "the answer cannot be read: " + error, Url);
   failure.HasResponse = true;
   failure.ResponseHeaders = ResponseHeader;
+  HasLostAnAnswer = true;
   OnError(shared_from_this(), failure);
 }
 

@@ -62,6 +62,9 @@ class VoskAPI : public std::enable_shared_from_this<VoskAPI> {
   Shared<VoskResError> FirstResError;
   bool Active = false;
   bool EnableErrorUI = true;
+  // An answer of this call broke off or could not be used, so what the server did stays unknown until an answer of
+  // the container sent again says it: a refusal then may be of the same container, made before.
+  bool HasLostAnAnswer = false;
 
   Callback<void(const ApiCall&)> OnSuccess;
   Event<const ApiCall&> OnLogicalError;

@@ -206,10 +206,11 @@ void Self::OnOrderPurchaseSuccess() {
   const Product& product = *purchaseConfirmProduct;
   AdjustTrackingLogic::SendOnPurchaseInAppItem(product.mPrice, product.mCurrencyCode);
   if (product.mThumbnail == ShopCommonConst::THUMBNAIL_STOCK_EXT_MAX) {
-    return UserApi::GetUserData(Guard([this] {
+    UserApi::GetUserData(Guard([this] {
       HeaderFooterController::Instance()->ReloadHeaderData();
       ShowSuccess();
     }));
+    return;
   }
   if (product.mThumbnail == ShopCommonConst::THUMBNAIL_HELP_BOX) {
     auto& flags = PlayerMng::Instance()->CommonFlagOptionLsd;
