@@ -71,5 +71,18 @@ TEST_F(SaveEntriesTest, AnEncryptedObjectNeedsItsKey) {
   EXPECT_THAT(TakeLoggedErrors(), testing::ElementsAre("復号失敗 : Battle"));
 }
 
+// A plain text that does not read as its record, whether garbled or of another shape, reads as no record and is
+// dropped, so that its owner writes it anew.
+TEST_F(SaveEntriesTest, APlainObjectThatDoesNotParseReadsAsNoneAndIsDropped) {
+  for (const std::string damaged : {R"({"StoryName": "sto)", "\x01\xfe{{", R"({"StoryName": [1, 2]})"}) {
+    SCOPED_TRACE(damaged);
+    Preferences::SetString("Story", damaged);
+    EXPECT_FALSE(PrefStoreUtils::GetObject<QuestAdvEntry>("Story"));
+    EXPECT_FALSE(Preferences::HasKey("Story"));
+  }
+  PrefStoreUtils::SetObject("Story", QuestAdvEntry{.StoryName = "story"});
+  EXPECT_EQ(PrefStoreUtils::GetObject<QuestAdvEntry>("Story")->StoryName, "story");
+}
+
 }  // namespace
 }  // namespace Lumo

@@ -15,11 +15,12 @@ class PrefStoreUtils {
     Preferences::SetString(key, Json::Write(object));
   }
 
-  // Null when nothing is stored.
+  // Null when nothing is stored. A text that does not read as the record is damaged: it is dropped with a warning,
+  // so that it reads as no record, and its owner writes it anew.
   template <class T>
   static Shared<T> GetObject(const Preferences::Key& key) {
-    const std::string json = Preferences::GetString(key);
-    return json.empty() ? nullptr : Json::Read<Shared<T>>(json);
+    Shared<T> object;
+    return ReadPlain(key, TypeOf<Shared<T>>(), &object) ? object : nullptr;
   }
 
   template <class T>
@@ -35,6 +36,7 @@ class PrefStoreUtils {
   }
 
  private:
+  static bool ReadPlain(const Preferences::Key& key, const TypeInfo& type, void* value);
   static void SetEncrypted(const Preferences::Key& key, const std::string& json, const std::string& cryptKey);
   static bool ReadEncrypted(const Preferences::Key& key, const std::string& cryptKey, const TypeInfo& type,
                             void* value);
