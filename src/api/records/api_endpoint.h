@@ -5,10 +5,11 @@
 //
 // The client posts through it and the server registers its handler with it, so both send and expect the same records
 // on the same path; a handler of other records does not compile. The names after the path say what of the player the
-// call can change: the groups of the player data that its answer holds or the server changes. A row that changes
-// nothing says Nothing, and a row that says neither does not compile. A call that changes something offers to send the
-// same request again when its answer is lost, which the server answers from its kept answer; and a call that was left
-// unfinished has those groups fetched again before they are shown. Every row is also in every_endpoint.def, from
+// call can change: the groups of the player data that its answer holds or the server changes, the rows that a read
+// makes the first time it is asked (a season's standing, a default party) among them. A row that changes nothing says
+// Nothing, and a row that says neither does not compile. A call that changes something offers to send the same request
+// again when its answer is lost, which the server answers from its kept answer; and a call that was left unfinished
+// has those groups fetched again before they are shown. Every row is also in every_endpoint.def, from
 // which the start-up repair, the server's check of its handlers and the tests read them.
 //
 // A path has one row, except where several request records share it. Then the first is LUMO_API_SHARED, which says
