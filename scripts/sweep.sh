@@ -12,9 +12,12 @@
 # on the title; fills a small disk, where one can be mounted (a play that cannot is skipped): the client must still
 # reach home as the same player. The endpoints sweep plays each road of tests/journeys/sweep/endpoints/, which takes a
 # veteran from home to calls that change the player from the screens that make them, once to list those calls, then
-# again with each of them failed once in each way of the faults sweep: each play must reach the road's end with the
-# client holding what the server holds, and where the fault lost or garbled an answer, with the server's records of
-# the player (tools/drive/same_player_steps.cpp) as the play without a fault left them. The faults and restart roads
+# again with each of them failed once in each way of the faults sweep and garbled after the server acted, and with its
+# answer lost for good (lost_answers below): each play must reach the road's end, or home after a lost answer, with the
+# client holding what the server holds and each call having changed only what its row declares; and where the fault
+# lost or garbled an answer that the road could retry, with the server's records of the player
+# (tools/drive/same_player_steps.cpp) as the play without a fault left them. LUMO_SWEEP_LOST=0 leaves out the plays of
+# answers lost for good, and LUMO_SWEEP_DECLARED=0 the comparison with the rows. The faults and restart roads
 # end with the client holding what the server holds of the player, and the server's records of the player summarised
 # (tools/drive/player_summary.h) as the road played without a fault left them. With COUNT, it plays only that many,
 # chosen by SEED (for the endpoints, from as many roads, which alone are played clean);
@@ -52,7 +55,9 @@ if [ "$kind" = endpoints ]; then
   fi
   for each in "${roads[@]}"; do
     name=$(basename "$each" .steps)
-    printf '%s\ninclude %s\nexpect same player\nchanging requests\n' "$setup" "$each" |
+    declared=
+    if ((${LUMO_SWEEP_DECLARED:-1})); then declared='expect declared changes'; fi
+    printf '%s\ninclude %s\nexpect same player\n%s\nchanging requests\n' "$setup" "$each" "$declared" |
       "$drive" --shots "$out/clean-$name" >"$out/clean-$name.log" 2>&1 || {
       echo "FAILED  the road $name itself: see $out/clean-$name.log"
       exit 1
@@ -77,7 +82,28 @@ else
   mapfile -t paths < <(grep -E '^/' "$out/road.log" | cut -d' ' -f1)
 fi
 
-# One line per play: its name, then its first steps, separated by "|".
+# The way home from the title, a retry, a maintenance or a refusal, as the roads begin.
+home='keep tapping /Start リトライ 再起動 はい OK 閉じる /LoginBonus/Close until target /Home/*/Quest'
+
+# lost_answers PLAY PATH SKIP ROAD: the plays of the endpoints sweep whose call's answer is lost for good: the call made
+# and its answer dropped, then its retry met by a maintenance, or by the refusal of a container that the server no
+# longer keeps; the answer of a call not made or made lost, and the client killed at the dialog that offers a retry,
+# the second time with the fetch of what the call changed stalled at the next start. Where the call was made, the road
+# is left as the answer is lost, since its landmark may never come again, and the player goes home from there.
+lost_answers() {
+  local play=$1 path=$2 skip=$3 road=$4
+  local made="server fault $path drop-after skip $skip times 1" retried="leave at request $path $((skip + 2))"
+  local maintenance='code 2002 skip '$skip' times 1 ただいまメンテナンス中です。'
+  local refusal='code 100 skip '$skip' times 1 この操作はすでに受け付けています。'
+  echo "$play-retrymaintenance|$made|server fault $path $maintenance|$retried|@include $road|$home"
+  # The client may log the refusal that it shows.
+  echo "$play-retryrefusal|$made|server fault $path $refusal|allow error この操作はすでに受け付けています。|$retried|@include $road|wait seconds 3|restart|$home"
+  echo "$play-dialogkill|server fault $path drop-before skip $skip times 1|kill at dialog|@include $road"
+  echo "$play-fetchstall|server fault $path garbage-after skip $skip times 1|kill at dialog|stall fetch again of $path|leave at request $path $((skip + 1))|@include $road|$home"
+}
+
+# One line per play: its name, then its first steps, separated by "|"; on an endpoint's road, "@" marks the step that
+# plays the road, which the allowed errors come before.
 plays() {
   if [ "$kind" = endpoints ]; then
     local each name path fault
@@ -88,9 +114,12 @@ plays() {
         [[ $path =~ ${LUMO_SWEEP_PATHS:-.} ]] || continue
         local skip=${seen[$path]:-0}
         seen[$path]=$((skip + 1))
-        for fault in drop-before drop-after 'http 500' garbage stall refuse 'status 500' 'status 401' 'status 503'; do
-          echo "$name${path//\//_}-$skip-${fault// /}|server fault $path $fault skip $skip times 1|include $each"
+        local play=$name${path//\//_}-$skip
+        for fault in drop-before drop-after garbage-after 'http 500' garbage stall refuse 'status 500' 'status 401' \
+          'status 503'; do
+          echo "$play-${fault// /}|server fault $path $fault skip $skip times 1|@include $each"
         done
+        if ((${LUMO_SWEEP_LOST:-1})); then lost_answers "$play" "$path" "$skip" "$each"; fi
       done < <(grep -E '^/' "$out/clean-$name.log")
     done
     return
@@ -188,17 +217,21 @@ play() {
   [ "$kind" = files ] || allowed+=$'\nallow error PlayKit login failed'
   local ending="include $road"
   if [ "$kind" = endpoints ]; then
-    ending="${first##*|}"$'\n''expect same player' first=${first%|*}
+    ending="${first#*@}" first=${first%%@*}
+    ending="${ending//|/$'\n'}"$'\n''expect same player'
+    if ((${LUMO_SWEEP_DECLARED:-1})); then ending+=$'\n''expect declared changes'; fi
   fi
   printf '%s\n%s\n%s\n%s\n' "$setup" "${first//|/$'\n'}" "$allowed" "$ending" >"$out/$name.journey"
   local status=0
   "$drive" --shots "$out/$name" "$out/$name.journey" >"$out/$name.log" 2>&1 || status=$?
   # Each play ends with the server's records of the player as the play without the fault left them, unless the fault
-  # was a refusal or a maintenance: the server declining the call, which the player may or may not make again. On an
+  # was a refusal or a maintenance: the server declining the call, which the player may or may not make again; or the
+  # answer was lost for good, where a road that begins its step again after a kill may pay for another battle once
+  # the first has been settled. On an
   # endpoint's road the records are compared whole. The long roads go on until each step's landmark whatever failed, and
   # their records are compared summarised, without the ids, times and unfought battles that two plays of a road differ
   # in.
-  if ((status == 0)) && [[ ! $name =~ -(refuse|status503)$ ]]; then
+  if ((status == 0)) && [[ ! $name =~ -(refuse|status503|retrymaintenance|retryrefusal|dialogkill|fetchstall)$ ]]; then
     local clean=$out/clean-${name%%_*}/player.txt
     if [ "$kind" = endpoints ] && [ -f "$clean" ] && [ -f "$out/$name/player.txt" ] &&
       ! diff "$clean" "$out/$name/player.txt" >>"$out/$name.log"; then

@@ -12,6 +12,9 @@ struct LoggedRequest {
   std::string wire;     // the whole container as JSON
   VoskReqContainer container;
   bool isSigned = false;
+  // The documents that the call's transaction changed, by owner and name, so that a test can hold them against what
+  // the endpoint says its call changes.
+  std::vector<std::pair<uint32_t, std::string>> changed;
 };
 
 // The packed container of an encrypted body. Throws for a body that is none.

@@ -19,8 +19,9 @@ struct Fault {
     Prepared,         // `reason` is the packed response container
     Stall,            // silence until the stall is released; the request then goes through, unless it was called off
     Garbage,
-    DropBefore,  // the connection breaks off and nothing was applied
-    DropAfter,   // the request is applied, and its answer breaks off
+    DropBefore,    // the connection breaks off and nothing was applied
+    DropAfter,     // the request is applied, and its answer breaks off
+    GarbageAfter,  // the request is applied, and its answer is garbage
   };
   static constexpr int kAlways = -1;
 

@@ -82,6 +82,11 @@ class RequestLog {
     return count;
   }
 
+  void SetChanged(uint64_t number, std::vector<std::pair<uint32_t, std::string>> changed) {
+    const auto found = std::ranges::find(entries, number, &Entry::number);
+    if (found != entries.end()) found->request.changed = std::move(changed);
+  }
+
   void CutShort(uint64_t number) {
     const auto found = std::ranges::find(entries, number, &Entry::number);
     if (found == entries.end()) return;
@@ -141,6 +146,8 @@ WebResponse Refuse(Call& call, const Endpoint& endpoint, const Refusal& refusal)
 }
 
 // The answer that a fault gives in the handler's place, if it does.
+WebResponse Garbage() { return {std::string(47, '\xc1'), kMsgPackContentType}; }
+
 std::optional<WebResponse> Forge(Call& call, const Endpoint& endpoint, const Fault& fault) {
   switch (fault.kind) {
     case Fault::Kind::ResultCode:
@@ -155,7 +162,7 @@ std::optional<WebResponse> Forge(Call& call, const Endpoint& endpoint, const Fau
     case Fault::Kind::HttpStatus:
       return Failure(fault.value, "failed as asked");
     case Fault::Kind::Garbage:
-      return WebResponse{std::string(47, '\xc1'), kMsgPackContentType};
+      return Garbage();
     case Fault::Kind::DropBefore:
       return Failure(200, "dropped as asked");
     default:
@@ -301,6 +308,9 @@ class LocalServer::Core {
     bool isRefused = false;
     WebResponse answer = Run(call, *endpoint, opened.logged.container, opened.request, isRefused);
     if (isRefused) requests.CutShort(logged);
+    requests.SetChanged(logged, call.Changed());
+    // The call stands as made, and the answer that the container's repeat gets is kept whole.
+    if (fault && fault->kind == Fault::Kind::GarbageAfter) return Garbage();
     return answer;
   }
 

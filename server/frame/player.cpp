@@ -32,7 +32,7 @@ bool Player::TakesDevelopmentCalls() const { return call.TakesDevelopmentCalls()
 void* Player::Load(const std::string& name, const TypeInfo& type, std::shared_ptr<void> (*make)()) {
   auto found = documents.find(name);
   if (found == documents.end()) {
-    Loaded loaded{&type, make(), call.server.store.Read(id, name).value_or("")};
+    Loaded loaded{&type, make(), call.server.store.Read(id, name).value_or(""), "", make};
     if (loaded.stored.empty()) {
       loaded.made = AsText(MessagePack::PackValue(type, loaded.value.get()));
     } else {
@@ -51,7 +51,15 @@ void Player::Save() {
     const Bytes packed = MessagePack::PackValue(*loaded.type, loaded.value.get());
     if (AsText(packed) == loaded.stored || (loaded.stored.empty() && AsText(packed) == loaded.made)) continue;
     call.server.store.Write(id, name, AsText(packed));
+    if (!IsSetUp(loaded, AsText(packed))) call.changed.emplace_back(id, name);
   }
+}
+
+bool Player::IsSetUp(const Loaded& loaded, std::string_view packed) {
+  if (!loaded.stored.empty() || loaded.type->kind != TypeKind::Nullable) return false;
+  const std::shared_ptr<void> fresh = loaded.make();
+  loaded.type->add(fresh.get(), "");
+  return AsText(MessagePack::PackValue(*loaded.type, fresh.get())) == packed;
 }
 
 int Call::NextId() { return ++World().One<Register>()->lastId; }

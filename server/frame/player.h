@@ -80,7 +80,11 @@ class Player {
     std::shared_ptr<void> value;
     std::string stored;
     std::string made;  // packed as it was made, for one never stored
+    std::shared_ptr<void> (*make)() = nullptr;
   };
+  // A document never stored that holds only a new record with its fields as they begin, as a call that only looked
+  // makes one: it was set up rather than changed.
+  static bool IsSetUp(const Loaded& loaded, std::string_view packed);
 
   template <class T>
   T& Document(const std::string& name) {
@@ -140,6 +144,8 @@ class Call {
   void RequireSignature(const std::string& publicKey) const;
 
   void Save();
+  // The documents that Save changed, by owner and name; not those only set up, which hold a new record as it begins.
+  const std::vector<std::pair<uint32_t, std::string>>& Changed() const { return changed; }
 
   std::string path;
   std::string body;  // as it arrived
@@ -156,6 +162,7 @@ class Call {
   ServerState server;
   DateTime now;
   std::map<uint32_t, Player> players;
+  std::vector<std::pair<uint32_t, std::string>> changed;
 };
 
 // Gives a new player what an account of that kind starts with.

@@ -142,7 +142,7 @@ TEST_F(Calls, ARetryAfterALostAnswerSendsTheSameContainerAndIsAppliedOnce) {
 // An answer that cannot be read leaves what the server did unknown, as a lost one does. A call that changes the player
 // offers リトライ without being asked to, and learns the kept answer; one that only reads still offers the way back.
 TEST_F(Calls, AGarbledOrLostAnswerToACallThatChangesThePlayerIsLearntByTheSameContainer) {
-  for (const Kind kind : {Kind::Garbage, Kind::DropAfter, Kind::DropBefore}) {
+  for (const Kind kind : {Kind::Garbage, Kind::DropAfter, Kind::DropBefore, Kind::GarbageAfter}) {
     SCOPED_TRACE(static_cast<int>(kind));
     totals.clear();
     server->ForgetRequests();
@@ -157,7 +157,7 @@ TEST_F(Calls, AGarbledOrLostAnswerToACallThatChangesThePlayerIsLearntByTheSameCo
     ASSERT_EQ(totals.size(), 1u);
     EXPECT_FALSE(IsUnfinished(kItemTally.path));
   }
-  EXPECT_EQ(totals, std::vector({15}));
+  EXPECT_EQ(totals, std::vector({20}));
 }
 
 // The fetch that settles a call is awaited: one that fails offers リトライ, and the call stays unfinished until each of

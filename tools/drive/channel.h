@@ -16,9 +16,12 @@ struct Message {
     Done,    // From the client: `text` is what the step answered, if anything.
     Failed,  // From the client: `text` is why.
     Clock,   // From the client: `number` is its time in ticks, `text` how many transfers it has given up on the wire.
-             // The answer's `number` is how many requests are stalled.
+             // The answer's `number` is how many requests are stalled; its `text` is kLeave when the step under way
+             // is given up.
     Kill,    // From the client, which has reached the frame to be killed at: `number` is its time in ticks.
   };
+
+  static constexpr const char* kLeave = "leave";
 
   Kind kind = Kind::Done;
   std::string text;
@@ -40,6 +43,8 @@ struct ClientSetup {
   std::vector<std::string> allowedErrors;
   // When set, the client asks to be killed as it begins this frame.
   int64_t killAtFrame = 0;
+  // When set, the client asks to be killed as it begins a frame with a network error's dialog shown.
+  bool killAtDialog = false;
   // Turns on the developers' tools in the client.
   bool developer = false;
   // The client gives up the administrator's override of file modes, as a player's account has none.
@@ -49,7 +54,7 @@ struct ClientSetup {
   std::optional<uint64_t> battleSeed;
 };
 LUMO_RECORD(ClientSetup, void, dataFolder, contentFolder, seed, time, zoneHours, width, height, window, bareScene,
-            allowedErrors, killAtFrame, developer, withoutFileOverride, battleSeed);
+            allowedErrors, killAtFrame, killAtDialog, developer, withoutFileOverride, battleSeed);
 
 class Channel {
  public:

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "api/retry_manager.h"
 #include "app/application.h"
 #include "base/format.h"
 #include "base/json.h"
@@ -73,6 +74,8 @@ void Client::Serve(int socket) {
       if (!Step<Client>::Run(client, message->text)) throw Failure("There is no such step");
       client.ShareClock();
       channel.Send({Message::Kind::Done, std::exchange(client.answer, "")});
+    } catch (const LeftStep&) {
+      channel.Send({Message::Kind::Done, std::exchange(client.answer, "")});
     } catch (const std::exception& error) {
       channel.Send({Message::Kind::Failed, error.what()});
     }
@@ -92,7 +95,11 @@ void Client::SeedBattles(uint64_t seed) {
 }
 
 Client::Client(const Channel& channel, const ClientSetup& setup)
-    : allowedErrors(setup.allowedErrors), channel(channel), startTime(setup.time), killAtFrame(setup.killAtFrame) {
+    : allowedErrors(setup.allowedErrors),
+      killsAtDialog(setup.killAtDialog),
+      channel(channel),
+      startTime(setup.time),
+      killAtFrame(setup.killAtFrame) {
   if (setup.withoutFileOverride) GiveUpFileOverride();
   WallClock::SetZoneOffset(TimeSpan::FromHours(setup.zoneHours));
   WallClock::Set(startTime);
@@ -131,7 +138,8 @@ struct HeldWorkers {
 
 void Client::Frame() {
   if (Host::IsQuitRequested()) throw Failure(kHasQuit);
-  if (killAtFrame > 0 && Time::FrameCount() >= killAtFrame) {
+  if ((killAtFrame > 0 && Time::FrameCount() >= killAtFrame) ||
+      (killsAtDialog && RetryManager::Instance()->IsShowingDialog())) {
     channel.Send({Message::Kind::Kill, "", DateTime::UtcNow().Ticks()});
     channel.Receive();
   }
@@ -165,7 +173,9 @@ void Client::Frame() {
 // The server reads the time from us, and tells us which transfers it is holding on purpose.
 void Client::ShareClock() {
   channel.Send({Message::Kind::Clock, std::to_string(net::TransfersGivenUp()), DateTime::UtcNow().Ticks()});
-  stalledRequests = channel.Receive().value().number;
+  const Message answer = channel.Receive().value();
+  stalledRequests = answer.number;
+  if (answer.text == Message::kLeave) throw LeftStep();
 }
 
 std::pair<double, double> Client::AwaitOutsideWork() {

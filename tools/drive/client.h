@@ -83,6 +83,11 @@ class Client : public Lifetime {
   };
   // While this is set, it hears of each frame's cost, and a wait for a condition looks at every frame.
   std::function<void(const FrameCost&)> costHeard;
+  // While this is set, the client asks to be killed at the first frame that begins with a network error's dialog shown.
+  bool killsAtDialog = false;
+  // Thrown out of the step under way when the supervisor gives it up (see Supervisor::leaveAtRequest). It is no
+  // std::exception, so that no step that catches those can take it for a failure of its own.
+  struct LeftStep {};
 
  private:
   Client(const Channel& channel, const ClientSetup& setup);

@@ -1,7 +1,7 @@
 // "monkey with faults N": the monkey's N random moves, with the next request after every few hundred of them failed
 // once in a way chosen at random, whatever its path: a connection that breaks off before or after the server acts, an
-// HTTP error, garbage, a stall, a refusal without its record, or a sealed error status. The game must go on as with
-// none: every fault ends in a dialog with a way on.
+// HTTP error, garbage before or after the server acts, a stall, a refusal without its record, or a sealed error status.
+// The game must go on as with none: every fault ends in a dialog with a way on.
 #include <iostream>
 
 #include "base/format.h"
@@ -26,6 +26,7 @@ const NamedFault& RandomFault(Random& random) {
   static const NamedFault kFaults[] = {
       {"drop-before", {.kind = Fault::Kind::DropBefore}},
       {"drop-after", {.kind = Fault::Kind::DropAfter}},
+      {"garbage-after", {.kind = Fault::Kind::GarbageAfter}},
       {"http 500", {.kind = Fault::Kind::HttpStatus, .value = 500}},
       {"garbage", {.kind = Fault::Kind::Garbage}},
       {"stall", {.kind = Fault::Kind::Stall}},

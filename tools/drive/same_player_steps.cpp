@@ -21,20 +21,12 @@
 #include "data/player/user_repositories.h"
 #include "server/player/rows.h"
 #include "tools/drive/client.h"
+#include "tools/drive/endpoint_rows.h"
 #include "tools/drive/player_summary.h"
 #include "tools/drive/supervisor.h"
 
 namespace Lumo::Drive {
 namespace {
-
-// The documents that say nothing of what the player played: the login, the calls run (in one row, or in rows named
-// by their digests, and their count) and their kept answers, the device, the ids handed out, and the index of the
-// device change's codes, which are drawn at random.
-bool IsBookkeeping(std::string_view name) {
-  return name == "Session" || name == "RunCalls" || name.starts_with("RunCalls.") || name == "RunCallCount" ||
-         name == "GivenAnswer[]" || name == "DeviceRegistry" || name == "Register" || name == "TapCount" ||
-         name == "MigrationIndex";
-}
 
 // A document, packed, as JSON text: it is read as the one member of a map.
 std::string AsJson(std::string_view packed) {
@@ -123,28 +115,6 @@ const Step<Client> kExpectKeptPlayer("expect kept player", [](Client&, Arguments
 });
 
 const Step<Supervisor> kExpectSamePlayer("expect same player", ExpectSamePlayer);
-
-// The paths of the endpoints whose rows say that their calls change the player.
-#undef LUMO_API
-#undef LUMO_API_SHARED
-#undef LUMO_API_ALSO
-#undef LUMO_API_READ_AS
-#define LUMO_API(name, Req, Res, path, ...) Endpoints::name,
-#define LUMO_API_SHARED(name, ...) Endpoints::name,
-#define LUMO_API_ALSO(...)
-#define LUMO_API_READ_AS(...)
-const std::set<std::string>& ChangingPaths() {
-  static const std::set<std::string> paths = [] {
-    std::set<std::string> changing;
-    for (const EndpointInfo& endpoint : std::initializer_list<EndpointInfo>{
-#include "api/records/every_endpoint.def"
-         }) {
-      if (!endpoint.repairs.empty()) changing.insert(endpoint.path);
-    }
-    return changing;
-  }();
-  return paths;
-}
 
 // "changing requests": as "requests", the calls so far that change the player, one a line.
 const Step<Supervisor> kChangingRequests("changing requests", [](Supervisor& supervisor, Arguments&) {

@@ -73,6 +73,10 @@ void Script::Open(const std::filesystem::path& file, int times) {
   sources.push_back({file, std::move(stream), 0, times});
 }
 
+void Script::LeaveIncludes() {
+  if (sources.size() > 1) sources.resize(1);
+}
+
 std::optional<Line> Script::Next() {
   while (!sources.empty()) {
     Source& source = sources.back();

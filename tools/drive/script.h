@@ -44,6 +44,8 @@ class Script {
   // The empty path is standard input, whose lines are checked as they come.
   explicit Script(const std::filesystem::path& file);
   std::optional<Line> Next();
+  // Gives up the rest of every file included, so that the next line is the journey's own.
+  void LeaveIncludes();
 
  private:
   struct WithoutReadingAhead {};

@@ -108,6 +108,7 @@ int Supervisor::Play(Script& script) {
     while (const std::optional<Line> next = script.Next()) {
       line = *next;
       if (!Step<Supervisor>::Run(*this, line.text)) Ask(line.text);
+      if (std::exchange(hasLeft, false)) script.LeaveIncludes();
     }
     line.text = "(the end)";
     Finish();
@@ -165,6 +166,7 @@ std::string Supervisor::Ask(const std::string& clientStep) {
     WallClock::Set(clientSetup.time);
     if (answer->kind == Message::Kind::Kill) {
       clientSetup.killAtFrame = 0;
+      clientSetup.killAtDialog = false;
       KillClient();
       return Ask(clientStep);
     }
@@ -174,7 +176,12 @@ std::string Supervisor::Ask(const std::string& clientStep) {
       KillClient();
       return Ask(clientStep);
     }
-    channel->Send({Message::Kind::Clock, "", server ? CallOffGivenUp(answer->text) : 0});
+    const bool leaves = HasLeavingRequest();
+    if (leaves) {
+      leaveAtRequest.reset();
+      hasLeft = true;
+    }
+    channel->Send({Message::Kind::Clock, leaves ? Message::kLeave : "", server ? CallOffGivenUp(answer->text) : 0});
   }
   KillClient();
   throw Failure("The client crashed");
@@ -195,6 +202,14 @@ bool Supervisor::HasKillingRequest() const {
   return std::ranges::any_of(requests, [&](const auto& request) { return request.path.ends_with(*killAtPath); });
 }
 
+bool Supervisor::HasLeavingRequest() const {
+  if (!leaveAtRequest || !server) return false;
+  const std::vector<Server::LoggedRequest> requests = server->Requests();
+  return std::ranges::count_if(requests, [&](const auto& request) {
+           return request.path.ends_with(leaveAtRequest->path);
+         }) >= leaveAtRequest->count;
+}
+
 // The client's stalled requests go with it.
 void Supervisor::KillClient() {
   if (!client) return;
@@ -202,7 +217,10 @@ void Supervisor::KillClient() {
   waitpid(std::exchange(client, 0), nullptr, 0);
   channel.reset();
   transfersGivenUp = 0;
-  if (server) server->Faults().CallOff(server->Faults().StalledCount());
+  if (!server) return;
+  server->Faults().CallOff(server->Faults().StalledCount());
+  for (const std::string& path : std::exchange(stallsAfterKill, {}))
+    server->Faults().Add({.kind = Server::Fault::Kind::Stall, .path = path});
 }
 
 // A client that leaks or crashes on its way out fails the run too.

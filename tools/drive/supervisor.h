@@ -25,6 +25,7 @@ class Supervisor {
   Server::LocalServer& Server();
   // Plays a step in the client. Gives what the step answered, if anything.
   std::string Ask(const std::string& clientStep);
+  bool HasClient() const { return client != 0; }
   void KillClient();
 
   // Puts the client's data folder on a small disk of its own, which "fill disk" fills and "free disk" empties. The
@@ -55,11 +56,22 @@ class Supervisor {
   std::optional<size_t> killAtRequest;
   // Or once the server has had a request whose path ends so.
   std::optional<std::string> killAtPath;
+  // Once the server has had this many requests whose path ends so, the step under way is given up with the rest of
+  // every file included, and the journey goes on at its own next line: the way on after a call whose answer is lost
+  // for good, where the file's own landmark may never come.
+  struct RequestCount {
+    std::string path;
+    int count = 1;
+  };
+  std::optional<RequestCount> leaveAtRequest;
+  // The paths that a kill of the client arms with a stall each, the first request to each after the kill.
+  std::vector<std::string> stallsAfterKill;
 
  private:
   static Server::Options JourneysServer();
   void StartClient();
   bool HasKillingRequest() const;
+  bool HasLeavingRequest() const;
   int CallOffGivenUp(const std::string& givenUp);
   void Finish();
   void Report(const Line& line, const std::string& reason);
@@ -72,6 +84,7 @@ class Supervisor {
   std::unique_ptr<Channel> channel;
   pid_t client = 0;
   int transfersGivenUp = 0;  // by the client, as it last said
+  bool hasLeft = false;      // the step under way was given up, with the files included
 };
 
 // Changes the player who logged in last, in one transaction of the server's.

@@ -26,7 +26,8 @@ const OrderedMap<std::string, Fault::Kind> kFaultKinds = {{"code", Fault::Kind::
                                                           {"stall", Fault::Kind::Stall},
                                                           {"garbage", Fault::Kind::Garbage},
                                                           {"drop-before", Fault::Kind::DropBefore},
-                                                          {"drop-after", Fault::Kind::DropAfter}};
+                                                          {"drop-after", Fault::Kind::DropAfter},
+                                                          {"garbage-after", Fault::Kind::GarbageAfter}};
 
 // "server fault PATH|any KIND [VALUE] [skip N] [times N|always] [REASON]"
 void AddFault(Supervisor& supervisor, Arguments& arguments) {

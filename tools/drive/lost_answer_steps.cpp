@@ -1,0 +1,185 @@
+// The steps that lose an answer for good, and the check that each call changed only what its endpoint's row says.
+//
+// "kill at dialog" kills the client as it shows a network error's dialog; "leave at request PATH [N]" gives up the
+// file being played once the server has had N requests to PATH, for a way on that the file's landmark may never see;
+// "stall fetch again of PATH" stalls, after the next kill, the first of each fetch that settles PATH left unfinished.
+// "expect declared changes" holds each call so far against its row (api/records/api_endpoint.h): each of the server's
+// documents of the player that the call changed belongs to a group that the row names.
+#include <iostream>
+#include <map>
+#include <set>
+
+#include "api/records/every_endpoint.h"
+#include "base/format.h"
+#include "base/seq.h"
+#include "tools/drive/client.h"
+#include "tools/drive/endpoint_rows.h"
+#include "tools/drive/supervisor.h"
+
+namespace Lumo::Drive {
+namespace {
+
+using enum RivalData;
+
+// It holds for the clients after a restart too, until one is killed so.
+const Step<Supervisor> kKillAtDialog("kill at dialog", [](Supervisor& supervisor, Arguments&) {
+  supervisor.clientSetup.killAtDialog = true;
+  if (supervisor.HasClient()) supervisor.Ask("kill running client at dialog");
+});
+
+const Step<Client> kKillRunningAtDialog("kill running client at dialog",
+                                        [](Client& client, Arguments&) { client.killsAtDialog = true; });
+
+const Step<Supervisor> kLeaveAtRequest("leave at request", [](Supervisor& supervisor, Arguments& arguments) {
+  Supervisor::RequestCount trigger{.path = arguments.Word()};
+  if (!arguments.AtEnd()) trigger.count = arguments.Integer();
+  supervisor.leaveAtRequest = trigger;
+});
+
+// The call that fetches each group that the client keeps again, after a call that was left unfinished.
+const std::map<RivalData, const char*>& FetchOfGroup() {
+  static const std::map<RivalData, const char*> fetches = {
+      {Item, Endpoints::ItemData.path},           {QuestProgress, Endpoints::QuestProgressData.path},
+      {QuestOpen, Endpoints::QuestOpenData.path}, {Music, Endpoints::MusicData.path},
+      {Pictorial, Endpoints::PictorialData.path}, {Login, Endpoints::GetLoginBonusDataList.path},
+      {Deck, Endpoints::DeckData.path},
+  };
+  return fetches;
+}
+
+const Step<Supervisor> kStallFetchAgain("stall fetch again of", [](Supervisor& supervisor, Arguments& arguments) {
+  const std::string path = arguments.Word();
+  for (const RivalData group : DeclaredChanges(path)) {
+    if (const auto fetch = FetchOfGroup().find(group); fetch != FetchOfGroup().end())
+      supervisor.stallsAfterKill.emplace_back(fetch->second);
+  }
+});
+
+// The groups that hold each of the server's documents of a player, by the document's name: the group whose fetch
+// brings it to the client, or whose screens fetch it as they open. A call that changed the document declares one of
+// them. A document that no group holds fails the check, so that none is forgotten.
+const std::map<std::string_view, RivalDataList>& GroupsOfDocument() {
+  static const std::map<std::string_view, RivalDataList> groups = {
+      {"ItemDataRecord[]", {Item}},
+      {"ItemTotalDataRecord[]", {Item}},
+      // The shop's and the treasure boxes' counts of what was bought or opened show with the belongings.
+      {"ShopDataRecord[]", {Item}},
+      {"TreasureBoxUserDataRecord[]", {Item}},
+      // Stones: the client fetches their balance whenever an answer says that it changed, and at each start.
+      {"StoneEntry[]", {Item, User}},
+      {"UserDataRecord", {User}},
+      {"UserTutorialDataRecord", {User}},
+      {"TutorialDataRecord", {User}},
+      {"UserIconDataRecord[]", {User}},
+      {"UserSymbolDataRecord[]", {User}},
+      {"UserFormationDataRecord[]", {User}},
+      {"UserVoiceDataRecord[]", {User}},
+      {"VoiceRoomCharacterDataRecord[]", {User}},
+      {"CharacterDressDataRecord[]", {User}},
+      {"ProfileSwitches", {User}},
+      {"Shopper", {User}},
+      {"Migration", {User}},
+      {"CardDataRecord[]", {Card}},
+      {"CardSpecialAbilityDataRecord[]", {Card}},
+      {"CardSpecialAbilityOpenDataRecord[]", {Card}},
+      {"ReserveCardRecord[]", {Card}},
+      {"CardProtectionSettings", {Card, User}},
+      {"PictorialDataRecord[]", {Pictorial}},
+      {"PictorialExpertDataRecord[]", {Pictorial}},
+      {"PictorialRareBreakDataRecord[]", {Pictorial}},
+      {"MusicDataRecord[]", {Music}},
+      {"QuestProgressDataRecord[]", {QuestProgress}},
+      // The battle under way, which its start's answer carries with the points that it cost.
+      {"QuestBattle[]", {QuestProgress, User}},
+      {"QuestLimitUserDataRecord[]", {QuestOpen}},
+      {"LoginBonusDataRecord[]", {Login}},
+      // The parties: the arenas', the cup's and the labyrinth's screens fetch theirs as they open; the raid's keeps
+      // what its saves answered.
+      {"DeckDataRecord[]", {Deck, Arena, Cup, LimitedArena, Labyrinth}},
+      {"DeckCardDataRecord[]", {Deck, Arena, Cup, LimitedArena, Labyrinth}},
+      {"DeckUnitDataRecord[]", {Deck, Arena, Cup, LimitedArena, Labyrinth}},
+      {"ExUserDeckDataRecord[]", {Deck, Arena, Cup, LimitedArena}},
+      {"PvpDataRecord[]", {Arena}},
+      {"PvpProgress", {Arena}},
+      {"PvpBattleDataRecord[]", {Arena}},
+      {"PvpTermStanding[]", {Arena}},
+      {"ChallengeCupUserDataRecord", {Cup}},
+      {"ChallengeCupUserSeasonDataRecord[]", {Cup}},
+      {"ChallengeCupBattleData[]", {Cup}},
+      {"CupRewardReceipt[]", {Cup}},
+      {"LimitedArenaUserSeasonDataRecord[]", {LimitedArena}},
+      {"LimitedArenaStanding[]", {LimitedArena}},
+      {"LimitedArenaBattleDataRecord[]", {LimitedArena}},
+      {"RaidUserChallengeDataRecord[]", {Raid}},
+      {"WorldBossUserDataRecord[]", {Labyrinth}},
+      {"WorldBossSupportDeckCardDataRecord[]", {Labyrinth}},
+      {"UserMissionDataRecord[]", {Mission}},
+      {"LocationMissionData[]", {Mission}},
+      {"PresentDataRecord[]", {Present}},
+      {"Friendship[]", {Friend}},
+      {"QuestFriendListDataRecord[]", {Friend}},
+      {"GachaUserDataRecord[]", {Gacha}},
+      {"DesiredCard[]", {Gacha}},
+  };
+  return groups;
+}
+
+// The groups up to User are those that the client keeps and fetches again after a call left unfinished.
+bool IsKept(RivalData group) { return group < Arena; }
+
+// A change is declared by a group that holds the document. Of a call that declares something, a change held only by
+// groups that the screens fetch whenever they open (a mission's count, an arena's standing) is shown fresh whatever
+// the call declares; a call that declares nothing gets no second try and no repair, so any change of its fails.
+bool IsUndeclared(const RivalDataList& holders, const RivalDataList& declared) {
+  if (seq::Any(holders, [&](RivalData group) { return seq::Contains(declared, group); })) return false;
+  return declared.empty() || seq::Any(holders, IsKept);
+}
+
+std::string GroupNames(const RivalDataList& groups) {
+  std::string names;
+  for (const RivalData group : groups) names += (names.empty() ? "" : ", ") + std::string(RivalDataName(group));
+  return names.empty() ? "nothing" : names;
+}
+
+void ExpectDeclaredChanges(Supervisor& supervisor, Arguments&) {
+  uint32_t playerId = 0;
+  ChangePlayer(supervisor, [&](Server::Player& player) { playerId = player.Id(); });
+  std::vector<std::string> faults;
+  for (const Server::LoggedRequest& request : supervisor.Server().Requests()) {
+    // The game library's calls, such as the one that makes the account, have no rows.
+    if (!HasRow(request.path)) continue;
+    const RivalDataList declared = DeclaredChanges(request.path);
+    std::set<std::string> undeclared;
+    for (const auto& [owner, name] : request.changed) {
+      if (owner != playerId || IsBookkeeping(name)) continue;
+      const auto holders = GroupsOfDocument().find(name);
+      if (holders == GroupsOfDocument().end()) {
+        undeclared.insert(name + " (of no group)");
+      } else if (IsUndeclared(holders->second, declared)) {
+        undeclared.insert(Format("{0} ({1})", name, GroupNames(holders->second)));
+      }
+    }
+    if (undeclared.empty()) continue;
+    std::string names;
+    for (const std::string& name : undeclared) names += (names.empty() ? "" : ", ") + name;
+    faults.push_back(Format("{0} declares {1} and changed {2}", request.path, GroupNames(declared), names));
+  }
+  if (faults.empty()) return;
+  for (const std::string& fault : faults) std::cerr << "  " << fault << '\n';
+  throw Failure(Format("{0} calls changed what their rows do not declare", faults.size()));
+}
+
+const Step<Supervisor> kExpectDeclaredChanges("expect declared changes", ExpectDeclaredChanges);
+
+// "changed documents": each call so far that changed the server's documents, with their owners and names.
+const Step<Supervisor> kChangedDocuments("changed documents", [](Supervisor& supervisor, Arguments&) {
+  for (const Server::LoggedRequest& request : supervisor.Server().Requests()) {
+    if (request.changed.empty()) continue;
+    std::cout << request.path;
+    for (const auto& [owner, name] : request.changed) std::cout << ' ' << owner << ':' << name;
+    std::cout << std::endl;
+  }
+});
+
+}  // namespace
+}  // namespace Lumo::Drive
