@@ -62,9 +62,8 @@ const std::map<std::string_view, RivalDataList>& GroupsOfDocument() {
   static const std::map<std::string_view, RivalDataList> groups = {
       {"ItemDataRecord[]", {Item}},
       {"ItemTotalDataRecord[]", {Item}},
-      // The shop's and the treasure boxes' counts of what was bought or opened show with the belongings.
+      // The shop's counts of what was bought show with the belongings.
       {"ShopDataRecord[]", {Item}},
-      {"TreasureBoxUserDataRecord[]", {Item}},
       // Stones: the client fetches their balance whenever an answer says that it changed, and at each start.
       {"StoneEntry[]", {Item, User}},
       {"UserDataRecord", {User}},
@@ -112,6 +111,8 @@ const std::map<std::string_view, RivalDataList>& GroupsOfDocument() {
       {"LimitedArenaBattleDataRecord[]", {LimitedArena}},
       {"RaidUserChallengeDataRecord[]", {Raid}},
       {"WorldBossUserDataRecord[]", {Labyrinth}},
+      // The labyrinth's treasure boxes, which its screens fetch as they open.
+      {"TreasureBoxUserDataRecord[]", {Labyrinth}},
       {"WorldBossSupportDeckCardDataRecord[]", {Labyrinth}},
       {"UserMissionDataRecord[]", {Mission}},
       {"LocationMissionData[]", {Mission}},
