@@ -104,6 +104,7 @@ void HomeController::Initialize(const Shared<BaseInitialData>& data) {
   SetUI(Guard([this] {
     if (!tutorialFirstHome->PlayIfDue()) StartLoginBonusSequence();
   }));
+  AskForLoginBonusEarly();
   if (homeData && homeData->IsFromTopPage) header->HeaderHooterActive(false);
   header->SetExplainText("冒険準備をして、ストーリーやバトルを楽しみましょう。");
   SceneTaskCleaner::Instance()->Add(&CleanUpAfterLeaving);

@@ -1,6 +1,8 @@
 // The home screen: the hub between all activities, and the chain of popups that greets the player on arriving.
 #pragma once
 
+#include <optional>
+
 #include "api/records/user_records.h"
 #include "outgame/home/home_data.h"
 #include "outgame/home/home_radio_logic.h"
@@ -77,6 +79,9 @@ class HomeController : public BaseController, public IBackButtonInterface {
   void OnClickInformation();
   void OnClickEventScene(int eventSceneMstId);
 
+  // Today's bonus is asked for as the screen is set up, beside its summary; its popups wait for the summary.
+  void AskForLoginBonusEarly();
+  void GoOnWithEarlyBonus();
   void OnLoginBonusGranted(const Shared<AddLoginBonusRes>& res);
   // Each tells whether it opened something, whose closing then goes on with the chain.
   bool OpenClearMissionIfNeeded();
@@ -107,6 +112,10 @@ class HomeController : public BaseController, public IBackButtonInterface {
   std::vector<LoginBonusData> _loginBonusArr;
   SharedList<HelpBoxRecord> _loginHelpBoxArr;
   int nowPopupNo = 0;
+  enum class EarlyBonus { None, Asking, Granted, Failed };
+  EarlyBonus earlyBonus = EarlyBonus::None;
+  std::optional<Shared<AddLoginBonusRes>> earlyBonusAnswer;
+  bool isEarlyBonusAwaited = false;
 };
 
 }  // namespace Lumo

@@ -45,8 +45,41 @@ void ReloadInPlace() {
 
 bool HomeController::IsLeft() const { return Scenes::Active() != Object()->GetScene(); }
 
+// The first visit's tutorial asks for the bonus itself once it ends.
+void HomeController::AskForLoginBonusEarly() {
+  if (tutorialFirstHome->IsPlayingTutorial || tutorialFirstHome->IsTutorial()) return;
+  if (!LoginBonusLogic::IsGrantUnshown()) {
+    if (!LoginBonusLogic::isDisplayLoginBonus()) return;
+    LoginBonusLogic::MarkGrantAsked();
+  }
+  earlyBonus = EarlyBonus::Asking;
+  UserApi::AddLoginBonus(Guard([this](const Shared<AddLoginBonusRes>& res) {
+                           earlyBonusAnswer = res;
+                           earlyBonus = EarlyBonus::Granted;
+                           GoOnWithEarlyBonus();
+                         }),
+                         Guard([this] {
+                           earlyBonus = EarlyBonus::Failed;
+                           GoOnWithEarlyBonus();
+                         }));
+}
+
+void HomeController::GoOnWithEarlyBonus() {
+  if (!isEarlyBonusAwaited || earlyBonus == EarlyBonus::Asking) return;
+  isEarlyBonusAwaited = false;
+  if (std::exchange(earlyBonus, EarlyBonus::None) == EarlyBonus::Granted)
+    return OnLoginBonusGranted(*std::exchange(earlyBonusAnswer, std::nullopt));
+  PopupManager::Instance()->SetActiveMiniLoading(false);
+  StartInformationSequence();
+}
+
 void HomeController::StartLoginBonusSequence() {
   if (IsLeft()) return;
+  if (earlyBonus != EarlyBonus::None) {
+    isEarlyBonusAwaited = true;
+    PopupManager::Instance()->SetActiveMiniLoading(true);
+    return GoOnWithEarlyBonus();
+  }
   if (!LoginBonusLogic::IsGrantUnshown()) {
     if (!LoginBonusLogic::isDisplayLoginBonus()) return StartInformationSequence();
     LoginBonusLogic::MarkGrantAsked();

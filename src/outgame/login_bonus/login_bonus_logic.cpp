@@ -15,6 +15,7 @@
 #include "data/master/music_repositories.h"
 #include "data/master/voice_repositories.h"
 #include "data/player/user_repositories.h"
+#include "resource/loader/image_loader.h"
 
 namespace Lumo {
 
@@ -110,6 +111,21 @@ void LoginBonusLogic::MarkGrantShown() {
   if (!Preferences::HasKey(PrefStoreKey::LoginBonusUnshown)) return;
   Preferences::DeleteKey(PrefStoreKey::LoginBonusUnshown);
   Preferences::Save();
+}
+
+void LoginBonusLogic::ReadPicturesAhead() {
+  if (!IsGrantUnshown() && !isDisplayLoginBonus()) return;
+  const Ref<ImageLoader> loader = ImageLoader::Instance();
+  for (const auto& bonus : LoginBonusMstModelRepository::Instance()->GetListByActive()) {
+    std::vector<std::string> paths = {CommonConst::GetLoginBonusTitlePath(bonus->titleImg),
+                                      CommonConst::GetLoginBonusBgPath(bonus->backgroundImg)};
+    for (const auto& reward :
+         LoginBonusRewardMstModelRepository::Instance()->GetListByLoginBonusMstId(bonus->loginBonusMstId))
+      paths.push_back(ConvertItemInfo(*reward).strIconPath);
+    for (const std::string& path : paths) {
+      if (!path.empty()) loader->SpriteGetAfterLoad(path, nullptr);
+    }
+  }
 }
 
 LoginBonusLogic::ItemInfo LoginBonusLogic::ConvertItemInfo(const LoginBonusRewardMstRecord& reward) {

@@ -48,6 +48,9 @@ struct LoginBonusLogic {
   static void MarkShown(int loginBonusMstId);
   static void MarkGrantShown();
   static ItemInfo ConvertItemInfo(const LoginBonusRewardMstRecord& reward);
+  // When today's bonus is still to be shown, fetches the pictures of every bonus open now, ahead of its popup, which
+  // then finds them on the device.
+  static void ReadPicturesAhead();
 };
 
 }  // namespace Lumo

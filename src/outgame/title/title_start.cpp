@@ -23,6 +23,7 @@
 #include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
 #include "data/storage/master_data_manager.h"
+#include "engine/routine/wait_marks.h"
 #include "outgame/title/top_views.h"
 #include "outgame/tutorial/tutorial_manager.h"
 #include "platform/login/telmo_mng.h"
@@ -118,6 +119,7 @@ Routine AwaitPatiently(Shared<AppApiOperation> operation) {
 }  // namespace
 
 Routine TitleStart::BeginStart() {
+  const WaitMarks::Working working("the title's checks");
   ShowSpinner(true);
   objTouchScreen->SetActive(false);
   isBusy = true;
@@ -138,6 +140,7 @@ Routine TitleStart::LogIn(Operation previous) {
     co_await Until([&] { return closed; });
     ShowSpinner(true);
   }
+  const WaitMarks::Working working("the login");
   co_await TelmoMng::Instance()->AttemptLoginUntilDone();
 }
 
@@ -177,6 +180,7 @@ Routine TitleStart::startGame() {
 
 // The two sound sheets that every screen plays from, fetched side by side.
 Routine TitleStart::DownloadCommonSounds() {
+  const WaitMarks::Working working("the common sounds");
   const Ref<MdwSoundMng> sounds = MdwSoundMng::Instance();
   const RoutineHandle common = host.StartRoutine(sounds->DownloadSoundFileCo("common", "", "Se"));
   const RoutineHandle menu = host.StartRoutine(sounds->DownloadSoundFileCo("menu_common", "", "Se"));
@@ -201,6 +205,7 @@ Routine TitleStart::startTutorial() {
 }
 
 Routine TitleStart::GetUserData(Operation operation) {
+  const WaitMarks::Working working("the player's data");
   if (const auto stored = UserDataModelRepository::Instance()->GetUserData()) logoutFriendPoint = stored->friendPoint;
   const auto answer = co_await Answer(UserApi::GetUserData, kErrorsHere, kErrorsHere);
   if (!answer) co_return;
@@ -212,6 +217,7 @@ Routine TitleStart::GetUserData(Operation operation) {
 }
 
 Routine TitleStart::GetMasterData(Operation operation) {
+  const WaitMarks::Working working("the master data");
   const Ref<MasterDataManager> masterData = MasterDataManager::Instance();
   const RoutineHandle reload =
       masterData->ReloadMasterData(Unowned([operation] { operation->MarkAsNetworkErrorOccured(); }), false);

@@ -20,6 +20,7 @@
 #include "engine/scene/host.h"
 #include "kits/media/asset_bundle.h"
 #include "outgame/home/home_data.h"
+#include "outgame/login_bonus/login_bonus_logic.h"
 #include "outgame/scenario/tessel_controller.h"
 #include "outgame/title/top_views.h"
 #include "outgame/tutorial/tutorial_down_list_add.h"
@@ -200,7 +201,9 @@ void TopController::OnClosing() {
   if (TutorialManager::isTutorial()) return;
   AskForPromotion();
   // Without the downloaded files home is entered after the download, which the pictures may need.
-  if (!IsCacheEmpty()) ReadHomeBackgrounds();
+  if (IsCacheEmpty()) return;
+  ReadHomeBackgrounds();
+  LoginBonusLogic::ReadPicturesAhead();
 }
 
 void TopController::AskForPromotion() {

@@ -28,7 +28,8 @@ Routine OutgameRichSpineView::SetUpView(ViewData data, bool isCache) {
 Routine OutgameRichSpineView::GenerateModel(ViewData data, bool isCache) {
   const Ref<RichSpineView> view = spineView;
   co_await view->SetupModel(data.AssetName, isCache);
-  if (!view) co_return;
+  // A figure removed while it was on its way was not wanted any more.
+  if (!view || view->IsReservedRemoveModel) co_return;
   if (!view->IsLoadedModel) co_return Debug::LogError("Load Failed: " + data.AssetName);
 
   if (!data.IsAutoRemove) KeepBundleWithModel(data.BundleName);
