@@ -2,6 +2,8 @@
 
 #include <fnmatch.h>
 
+#include <span>
+
 #include "base/seq.h"
 #include "base/strings.h"
 #include "engine/render/geometry.h"
@@ -15,6 +17,8 @@ namespace {
 constexpr float kFaintest = 0.05f;
 // Where in a rectangle a finger tries: the middle first.
 constexpr Vec2 kAims[] = {{0.5f, 0.5f}, {0.2f, 0.5f}, {0.8f, 0.5f}, {0.5f, 0.2f}, {0.5f, 0.8f}, {0.05f, 0.05f}};
+// A finger high on its target, as a player who taps a button near its upper edge (points count upwards here).
+constexpr Vec2 kHighAims[] = {{0.5f, 0.85f}, {0.5f, 0.75f}};
 
 Rect VisiblePixels(const DrawItem& item, Rect local) { return Overlap(item.PixelBounds(local), item.clip); }
 
@@ -68,9 +72,9 @@ std::vector<Tap> Sight::Taps() const {
 
 // Something in a control is reached where that control gets the tap. Anything else is reached where nothing of a
 // higher sorting order is in the way, as with a prompt under a button that fills the screen.
-std::optional<Vec2> Sight::Reach(SceneObject& object, Rect pixels) const {
+std::optional<Vec2> Sight::Reach(SceneObject& object, Rect pixels, bool isHigh) const {
   const Ref<SceneObject> control = ClickTargetOf(&object);
-  for (const Vec2 aim : kAims) {
+  for (const Vec2 aim : isHigh ? std::span<const Vec2>(kHighAims) : std::span<const Vec2>(kAims)) {
     const Vec2 point = pixels.Min() + pixels.Size() * aim;
     const Ref<SceneObject> hit = HasArea(pixels) ? TopmostHit(items, point) : nullptr;
     if (hit && (control ? ClickTargetOf(hit) == control : hit->SortingOrder() <= object.SortingOrder())) return point;
@@ -78,14 +82,14 @@ std::optional<Vec2> Sight::Reach(SceneObject& object, Rect pixels) const {
   return std::nullopt;
 }
 
-std::vector<Vec2> Sight::PlacesOfPath(const std::string& pattern) const {
+std::vector<Vec2> Sight::PlacesOfPath(const std::string& pattern, bool isHigh) const {
   std::vector<Vec2> places;
   std::vector<Ref<SceneObject>> found;
   for (const DrawItem& item : items) {
     Ref<SceneObject> named = item.catchesPointer ? item.object : nullptr;
     while (named && fnmatch(("*" + pattern).c_str(), named->Path().c_str(), 0) != 0) named = named->Parent();
     if (!named || seq::Contains(found, named)) continue;
-    if (const std::optional<Vec2> point = Reach(*item.object, VisiblePixels(item, item.rect))) {
+    if (const std::optional<Vec2> point = Reach(*item.object, VisiblePixels(item, item.rect), isHigh)) {
       places.push_back(*point);
       found.push_back(named);
     }
@@ -93,11 +97,11 @@ std::vector<Vec2> Sight::PlacesOfPath(const std::string& pattern) const {
   return places;
 }
 
-std::vector<Vec2> Sight::PlacesOfText(const std::string& text, bool whole) const {
+std::vector<Vec2> Sight::PlacesOfText(const std::string& text, bool whole, bool isHigh) const {
   std::vector<Vec2> inControls, elsewhere;
   for (const ShownText& shown : texts) {
     if (whole ? shown.text != text : !str::Contains(shown.text, text)) continue;
-    const std::optional<Vec2> point = Reach(*shown.object, shown.pixels);
+    const std::optional<Vec2> point = Reach(*shown.object, shown.pixels, isHigh);
     if (point) (ClickTargetOf(shown.object) ? inControls : elsewhere).push_back(*point);
   }
   const bool isInCoveredControl =
@@ -105,13 +109,15 @@ std::vector<Vec2> Sight::PlacesOfText(const std::string& text, bool whole) const
   return !inControls.empty() || isInCoveredControl ? inControls : elsewhere;
 }
 
-std::optional<Vec2> Sight::Locate(const std::string& target) const {
-  if (const std::optional<Vec2> point = ReadPoint(target)) return point;
+std::optional<Vec2> Sight::Locate(const std::string& whole) const {
+  if (const std::optional<Vec2> point = ReadPoint(whole)) return point;
+  const bool isHigh = whole.size() > 1 && whole.ends_with('^');
+  const std::string target = isHigh ? whole.substr(0, whole.size() - 1) : whole;
   const size_t mark = target.rfind('#');
   const std::optional<int> number = mark != target.npos ? str::TryParseInt(target.substr(mark + 1)) : std::nullopt;
   const std::string name = number ? target.substr(0, mark) : target;
   const std::vector<Vec2> places =
-      name.starts_with('/') ? PlacesOfPath(name) : PlacesOfText(name, seq::Contains(Texts(), name));
+      name.starts_with('/') ? PlacesOfPath(name, isHigh) : PlacesOfText(name, seq::Contains(Texts(), name), isHigh);
   const int index = number.value_or(1) - 1;
   return index >= 0 && index < seq::Size(places) ? std::optional(places[index]) : std::nullopt;
 }

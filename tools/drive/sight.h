@@ -29,7 +29,8 @@ class Sight {
 
   // The screen point at which a finger reaches `target`, if it can. A target is "X,Y", a visible text (a whole text
   // before a part of one), or the end of an object's path ("/Popup/Ok", with "*" for any levels between). "#N" after
-  // it picks the Nth match in drawing order; otherwise the first one that can be reached is taken.
+  // it picks the Nth match in drawing order; otherwise the first one that can be reached is taken. A "^" at the end
+  // aims high on the target, near its upper edge.
   std::optional<Vec2> Locate(const std::string& target) const;
 
  private:
@@ -39,9 +40,9 @@ class Sight {
     Rect pixels;
   };
 
-  std::optional<Vec2> Reach(SceneObject& object, Rect pixels) const;
-  std::vector<Vec2> PlacesOfPath(const std::string& pattern) const;
-  std::vector<Vec2> PlacesOfText(const std::string& text, bool whole) const;
+  std::optional<Vec2> Reach(SceneObject& object, Rect pixels, bool isHigh = false) const;
+  std::vector<Vec2> PlacesOfPath(const std::string& pattern, bool isHigh) const;
+  std::vector<Vec2> PlacesOfText(const std::string& text, bool whole, bool isHigh) const;
 
   std::vector<DrawItem> items;
   std::vector<ShownText> texts;

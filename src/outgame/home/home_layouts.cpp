@@ -267,7 +267,7 @@ Node HomePopupTutorialNameInput::Layout() {
       Column(
           {Ribbon("灯守の名前"), Message("名前を10文字以内で入力してください。"),
            TextField("タップして入力").Named("Name").As(inputName).OnTap(this, &HomePopupTutorialNameInput::OnSelect),
-           Centered(PrimaryButton("決定").OnTap(this, &HomePopupTutorialNameInput::OnClickOk))})
+           Centered(PrimaryButton("決定").Named("Decide").OnTap(this, &HomePopupTutorialNameInput::OnClickOk))})
           .Gap(14)
           .Padding(16));
   return Stack({Stack({Solid(Palette::Veil).Blocking(),
