@@ -65,6 +65,7 @@ class MusicBoxController : public BaseController {
   void StartMusicEffect();
   void ShowStepResult(int step);
   void OfferNextTap(bool finishes);
+  void SetEnhancePopupTitle(const std::string& title);
   void OnCloseEnhance();
   // The summary of the equipped memories, built when it is first shown rather than with the screen.
   PopupWarInfoView& EffectSummary();

@@ -59,8 +59,7 @@ Routine MusicBoxController::DoEnhanceProcess(int times) {
   PopupManager::Instance()->SetActiveMiniLoading(false);
   if (answer && !Steps().empty()) {
     // The popup that asked now shows what came of it.
-    if (const Ref<PopupFrame> frame = popupEnhance->Object()->GetComponentInParent<PopupFrame>())
-      frame->SetUITitle(Localize("記憶強化結果"));
+    SetEnhancePopupTitle(Localize("記憶強化結果"));
     StartMusicEffect();
     co_await Until([this] { return finishEnhance; });
   }
@@ -112,9 +111,16 @@ void MusicBoxController::OnTapAreaButton() {
   if (!isTapArea) return;
   popupEnhance->ShowTouchScreenImage(false);
   if (enhanceCount < static_cast<int>(Steps().size())) return StartMusicEffect();
+  // The popup is the form again, which asks for the next enhance.
   popupEnhance->SetUI(MusicLogic::ConvertToEnhanceData(*MusicShareVariable::ResultMusicData, false));
+  SetEnhancePopupTitle(Localize("記憶強化確認"));
   finishEnhance = true;
   isTapArea = false;
+}
+
+void MusicBoxController::SetEnhancePopupTitle(const std::string& title) {
+  if (const Ref<PopupFrame> frame = popupEnhance->Object()->GetComponentInParent<PopupFrame>())
+    frame->SetUITitle(title);
 }
 
 void MusicBoxController::OnClickSkip() {
