@@ -59,6 +59,8 @@ void PvpRewardEle::SetUI(const ClassData& data) {
   objListOrder->SetActive(!isRank);
   if (isRank) {
     textArenaP->SetText(FormatUtility::ToStringNumber(data.iArenaBorder));
+    // The highest rank has no promotion to give points for: its caption stands alone.
+    textArenaP->Object()->SetActive(data.iRankNo != 0);
     ObjtextArenaP->SetActive(data.iRankNo != 0);
     ObjtextMaster->SetActive(data.iRankNo == 0);
     PvPRankEntity::ShowEntry(imageRankBg, imageRankNo, data.enumRank, data.iRankNo == 0 ? -1 : data.iRankNo);
