@@ -54,7 +54,10 @@ Node LimitedArenaRewardListView::Layout() { return ArenaRewardTabs::Layout("マ�
 Node ChallengeCupRankEle::Layout() {
   return ArenaRankRow(
       {rankText, transCover, imageUserIcon, pvpuserNameText, userRankText, userSymbolView, rankMarkBg, rankMarkImage},
-      Stat(Caption("ポイント").As(pvpPointLabelText), Number().As(pvpPointText)));
+      // The points under their name, which in the limited arena is too long to stand beside them.
+      Column({Caption("ポイント").Align(Anchor::Right).As(pvpPointLabelText), Number().As(pvpPointText)})
+          .Padding(14, 4)
+          .Background(Art::Well()));
 }
 
 Node ChallengeCupRankListView::Layout() {
