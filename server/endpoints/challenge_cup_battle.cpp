@@ -122,7 +122,9 @@ Shared<ObtainedStuffs> GrantAchievements(Player& player, int before, int after) 
 // The outcome, once: points with their breakdown, the streak, the rank, the medals of taking part and the first
 // win's title.
 ChallengeCupResultRes FinishBattle(Player& player, const ChallengeCupResultReq& request) {
-  const auto match = MatchIn(player, request.challengeCupBattleDataId, kFought);
+  const auto match =
+      FindOwn(player, &ChallengeCupBattleData::challengeCupBattleDataId, request.challengeCupBattleDataId);
+  if (!match || match->status != kFought) throw Refusal(kBattleOutcomeKnownCode, "このバトルは終了しています。");
   const bool isWin = request.status == ArenaBattleStatus::ResultWinning;
   if (!isWin && request.status != ArenaBattleStatus::ResultLosing) throw Refusal("バトルの結果が正しくありません。");
   const auto cup = Require(FindMaster(player, &ChallengeCupMstRecord::challengeCupMstId, match->challengeCupMstId));

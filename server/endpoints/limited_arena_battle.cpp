@@ -84,7 +84,7 @@ int PartySize(Player& player, const LimitedArenaBattleDataRecord& battle) {
 // The points of the conditions that the battle met, the next battle of the day, and both standings.
 LimitedArenaResultRes FinishBattle(Player& player, const LimitedArenaResultReq& request) {
   const auto battle = BattleOf(player, request.limitedArenaBattleDataId);
-  if (!battle || battle->status != kInBattle) throw Refusal("このバトルは終了しています。");
+  if (!battle || battle->status != kInBattle) throw Refusal(kBattleOutcomeKnownCode, "このバトルは終了しています。");
   const bool isWin = request.status == ArenaBattleStatus::ResultWinning;
   if (!isWin && request.status != ArenaBattleStatus::ResultLosing) throw Refusal("バトルの結果が正しくありません。");
   if (request.playerAliveUnitNum < 0 || request.playerAliveUnitNum > PartySize(player, *battle))

@@ -80,7 +80,8 @@ bool IsFirstOfWeek(Player& player, const PvpBattleDataRecord& match) {
 // The outcome, once: points with their breakdown, the streak, the rank, friend points and the first win's title.
 PvpResultRes FinishBattle(Player& player, const PvpResultReq& request) {
   const auto standing = Standing(player);
-  const auto match = MatchToFight(player, request.pvpBattleDataId, kFought);
+  const auto match = FindOwn(player, &PvpBattleDataRecord::pvpBattleDataId, request.pvpBattleDataId);
+  if (!match || match->status != kFought) throw Refusal(kBattleOutcomeKnownCode, "このバトルは終了しています。");
   const bool isWin = request.status == ArenaBattleStatus::ResultWinning;
   if (!isWin && request.status != ArenaBattleStatus::ResultLosing) throw Refusal("バトルの結果が正しくありません。");
   PvpResultRes res;

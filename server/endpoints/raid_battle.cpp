@@ -1,5 +1,6 @@
 // A raid's battles: the detail of one and its call for rescue, the raid party, and a battle begun on a new or rescued
 // raid and finished with the damage it dealt, bounded by what its enemies had.
+#include "api/records/battle_status.h"
 #include "api/records/raid_records.h"
 #include "data/master/records/event.h"
 #include "data/master/records/mission.h"
@@ -148,9 +149,10 @@ void RefuseImpossibleDamage(const RaidEntrant& entrant, const std::vector<int>& 
 }
 
 FinishRaidBattleRes FinishBattle(Player& player, const FinishRaidBattleReq& request) {
-  const auto battle = BattleOf(player, request.raidBattleDataId);
-  const auto entrant = Require(EntrantOf(*battle, player.Id()));
-  if (entrant->startingHp.empty()) throw Refusal("このバトルの結果はすでに報告されています。");
+  const auto battle = Find(Battles(player), &RaidBattle::id, request.raidBattleDataId);
+  const auto entrant = battle ? EntrantOf(*battle, player.Id()) : nullptr;
+  if (!entrant) throw Refusal(kBattleOutcomeKnownCode, "このバトルは見つかりません。");
+  if (entrant->startingHp.empty()) throw Refusal(kBattleOutcomeKnownCode, "このバトルの結果はすでに報告されています。");
   RefuseImpossibleDamage(*entrant, request.addDamageList);
   if (battle->status != "defeat") Damage(player, *battle, *entrant, request.addDamageList);
   entrant->startingHp.clear();

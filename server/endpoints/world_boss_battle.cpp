@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "api/records/battle_status.h"
 #include "api/records/world_boss_records.h"
 #include "data/master/records/card.h"
 #include "data/master/records/world_boss.h"
@@ -133,9 +134,9 @@ int HighestScore(Player& player, int worldBossMstId) {
 }
 
 FinishWorldBossBattleRes Finish(Player& player, const FinishWorldBossBattleReq& request) {
-  const auto battle =
-      Require(FindOwn(player, &WorldBossBattleDataRecord::worldBossBattleDataId, request.worldBossBattleDataId));
-  if (battle->status != kRunning) throw Refusal("このバトルはすでに終了しています。");
+  const auto battle = FindOwn(player, &WorldBossBattleDataRecord::worldBossBattleDataId, request.worldBossBattleDataId);
+  if (!battle) throw Refusal(kBattleOutcomeKnownCode, "このバトルは見つかりません。");
+  if (battle->status != kRunning) throw Refusal(kBattleOutcomeKnownCode, "このバトルはすでに終了しています。");
   const auto opening =
       Require(FindMaster(player, &WorldBossOpenDataRecord::worldBossOpenDataId, battle->worldBossOpenDataId));
   const auto boss = Require(FindMaster(player, &WorldBossMstRecord::worldBossMstId, battle->worldBossMstId));

@@ -159,9 +159,8 @@ TEST(Claims, AFinishNamingABattlePast32BitsIsRefusedAndTheBattleOfItsLowBitsStan
                  {.limitedArenaBattleDataId = id, .status = ArenaBattleStatus::ResultLosing});
   };
   EXPECT_EQ(FaultsOf(account,
-                     {{"a world boss's finish", bossFinish(kPast32Bits + boss),
-                       "データが見つかりません。(WorldBossBattleDataRecord)"},
-                      {"a raid's finish", raidFinish(kPast32Bits + raid), "データが見つかりません。(RaidBattle)"},
+                     {{"a world boss's finish", bossFinish(kPast32Bits + boss), "このバトルは見つかりません。"},
+                      {"a raid's finish", raidFinish(kPast32Bits + raid), "このバトルは見つかりません。"},
                       {"a limited arena's result", arenaFinish(kPast32Bits + arena), "このバトルは終了しています。"}}),
             "");
   // Each battle still runs, and is finished by its own id.

@@ -231,7 +231,7 @@ TEST(Claims, WhatAHostileClientClaimsIsRefusedWithItsReasonAndChangesNothing) {
        "このバトルの結果はすでに報告されています。"},
       {"a stranger's battle finished without a start",
        Claim(Endpoints::FinishRaidBattle, FinishRaidBattleReq{.raidBattleDataId = claimed.strangersBattle}),
-       "データが見つかりません。(RaidEntrant)"},
+       "このバトルは見つかりません。"},
       {"a voice whose mission's reward is not received", voices({121}), kLocked},
       {"a voice of a bond not deep enough", voices({131}), kLocked},
       {"ten voices, one of them locked", voices({101, 102, 103, 104, 105, 106, 107, 108, 109, 121}), kLocked},

@@ -1,13 +1,15 @@
 // The decided result of a regular arena or cup battle, kept beside the battle's stored id from the moment its finish
-// is sent until the server answers it. The title closes a battle whose id stays, so that leaving a battle does not
-// dodge its loss; a battle whose finish was sent and never answered was decided, and the title sends that finish again
-// in the place of the quit, so that a won battle is not counted as lost.
+// is sent until its outcome is known (kept_finish.h). The title closes a battle whose id stays, so that leaving a
+// battle does not dodge its loss; a battle whose finish was sent and met a maintenance, a refusal or no answer was
+// decided, and the title and the mode's screen send that finish again in the place of the quit, so that a won battle
+// is not counted as lost.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "api/records/battle_status.h"
+#include "engine/routine/routine.h"
 
 namespace Lumo {
 
@@ -17,11 +19,16 @@ struct ArenaKeptFinish {
 
   // Stored beside the id that idKey holds, before the finish is sent.
   void Keep(const std::string& idKey) const;
-  // Once the server has answered the finish, with a result or a refusal.
+  // Once the finish's outcome is known.
   static void Forget(const std::string& idKey);
   // The finish kept beside that id, if any; a stored text that does not read as one is forgotten, and the battle is
   // closed as before.
   static std::optional<ArenaKeptFinish> Kept(const std::string& idKey);
+  // Send the finish kept beside the regular arena's or the cup's id again, if any, and wait for its answer; the id
+  // goes with the finish once the outcome is known. A failed connection offers リトライ, as the battle's own finish
+  // does; a maintenance ends the routine and its callers, and its screen takes over.
+  static Routine SendRegularAgain();
+  static Routine SendCupAgain();
 };
 
 }  // namespace Lumo

@@ -1,7 +1,7 @@
 // The raid's and the labyrinth's battle finishes, kept from the moment they are sent until their outcomes are known
-// (kept_finish.h). Their battles were paid for as they began: a finish that met a maintenance, or whose client was
-// killed at its dialog, is sent again as the game starts, before anything else of those modes, so that the blow is
-// struck and the score recorded.
+// (kept_finish.h). Their battles were paid for as they began: a finish that met a maintenance or a refusal, or whose
+// client was killed at its dialog, is sent again as the game starts and as the mode's top screen opens, before
+// anything else of the mode, so that the blow is struck and the score recorded.
 #pragma once
 
 #include "api/records/raid_records.h"
@@ -16,8 +16,10 @@ struct BossKeptFinishes {
   static KeptFinish<FinishWorldBossBattleReq> Labyrinth() {
     return KeptFinish<FinishWorldBossBattleReq>("WorldBossBattle_Finish");
   }
-  // Sends each kept finish again and waits for its answer. A failed connection offers リトライ, as the battle's own
-  // finish does; a maintenance leaves the finish kept for the next start.
+  // Each sends its kept finish again, if any, and waits for the answer. A failed connection offers リトライ, as the
+  // battle's own finish does; a maintenance ends the routine and its callers, and its screen takes over.
+  static Routine SendRaidAgain();
+  static Routine SendLabyrinthAgain();
   static Routine SendAgain();
 };
 

@@ -1,14 +1,14 @@
 // A battle's finish, kept in the preferences from the moment it is sent until its outcome is known. The battle was
-// decided and paid for on the client: a finish that met a maintenance, or whose client was killed at its dialog, is
-// sent again at the next start, before anything else of its mode, and the server records it then or refuses it as
-// one it already has. A refusal for a reason of the server's own settles the finish too; a maintenance's does not.
+// decided and paid for on the client: a finish that met a maintenance or a refusal, or whose client was killed at its
+// dialog, is sent again at the next start or visit, before anything else of its mode, and the server records it then
+// or refuses it as one whose outcome it knows already.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "api/answer.h"
-#include "api/app_api_event_handler.h"
+#include "api/records/battle_status.h"
 #include "base/engine_log.h"
 #include "base/error.h"
 #include "base/json.h"
@@ -16,10 +16,11 @@
 
 namespace Lumo {
 
-// Whether the answer settles a finish's outcome: the server took it, or refused it for a reason of its own.
+// Whether the answer settles a finish's outcome: the server took it, or refused it as one whose outcome it knows.
+bool SettlesFinish(const Errors& refusal);
 template <class Res>
 bool SettlesFinish(const Reply<Res>& answer) {
-  return answer || !AppAPIEventHandler::IsMaintenanceRefusal(answer.errors);
+  return answer || SettlesFinish(answer.errors);
 }
 
 // The finish's request, kept whole under its key.
@@ -51,15 +52,14 @@ class KeptFinish {
       return std::nullopt;
     }
   }
-  // Forgets the finish once the answer settles it, with a warning for a refusal; tells whether it did.
+  // Forgets the finish once the answer settles it; a refusal is told in a warning, and one that does not settle it
+  // leaves it kept for the next time.
   template <class Res>
-  bool Settle(const Reply<Res>& answer) const {
-    if (!SettlesFinish(answer)) return false;
+  void Settle(const Reply<Res>& answer) const {
     if (!answer) {
       for (const auto& error : answer.errors) EngineLog::Warning("The kept finish was refused: " + error->reason);
     }
-    Forget();
-    return true;
+    if (SettlesFinish(answer)) Forget();
   }
 
  private:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "api/answer.h"
+#include "api/app_api_event_handler.h"
 #include "api/endpoints/limited_arena_api.h"
 #include "base/engine_log.h"
 #include "battle/mode/kept_finish.h"
@@ -58,12 +59,12 @@ Routine LimitedArenaFinish::SendKept() {
   if (!finish) co_return;
   const auto answer = co_await Answer(LimitedArenaApi::FinishBattle, kErrorsHere, finish->limitedArenaBattleDataId,
                                       finish->status, finish->playerAliveUnitNum, finish->opponentAliveUnitNum);
-  if (!SettlesFinish(answer)) co_await StopRoutine();
   if (!answer) {
     for (const auto& error : answer.errors)
       EngineLog::Warning("The limited arena's kept finish was refused: " + error->reason);
   }
-  Forget();
+  if (SettlesFinish(answer)) Forget();
+  if (!answer && AppAPIEventHandler::IsMaintenanceRefusal(answer.errors)) co_await StopRoutine();
 }
 
 }  // namespace Lumo

@@ -1,5 +1,5 @@
-// A limited arena battle's finish, kept in the preferences from the moment it is sent until the server has answered
-// it. The limited arena keeps no id for the title to close: a finish that met a maintenance, or a client that was
+// A limited arena battle's finish, kept in the preferences from the moment it is sent until its outcome is known. The
+// limited arena keeps no id for the title to close: a finish that met a maintenance or a refusal, or a client that was
 // killed before the answer came, would leave the battle started on the server for good, its outcome lost though the
 // client knew it. The limited arena's screen sends a kept finish again before it loads, and the server records it then,
 // or refuses it as already finished.
@@ -21,13 +21,13 @@ struct LimitedArenaFinish {
 
   // Stored before the finish is sent.
   void Keep() const;
-  // Once the server has answered it, with a result or a refusal.
+  // Once its outcome is known.
   static void Forget();
   // The finish kept, if any; a stored text that does not read as one is forgotten.
   static std::optional<LimitedArenaFinish> Kept();
-  // Sends a kept finish again and waits for its answer; a refusal is forgotten with a warning. A connection that
-  // fails offers リトライ, as the battle's own finish does; a maintenance, or its refusal, leaves the finish kept for
-  // the next visit.
+  // Sends a kept finish again and waits for its answer. A refusal is told in a warning, and forgets the finish only
+  // where it says that the outcome is known (kept_finish.h). A connection that fails offers リトライ, as the battle's
+  // own finish does; a maintenance leaves the finish kept for the next visit, and its screen takes over.
   static Routine SendKept();
 };
 

@@ -10,6 +10,7 @@
 #include "api/server_time_utility.h"
 #include "base/format.h"
 #include "base/seq.h"
+#include "battle/mode/arena_kept_finish.h"
 #include "core/constants/common_const.h"
 #include "core/localize/localize_manager.h"
 #include "data/entity/arena_entities.h"
@@ -218,6 +219,8 @@ Routine PvpController::LoadPvpData(bool save, int pvpDataId) {
 }
 
 Routine PvpController::InitData() {
+  // A battle whose finish the server has not taken yet is recorded first, so that the standing shows how it ended.
+  co_await ArenaKeptFinish::SendRegularAgain();
   co_await LoadPvpData(true, -1);
   userData = UserDataModelRepository::Instance()->GetUserData();
   AddAvatars();

@@ -5,6 +5,7 @@
 #include "api/endpoints/challenge_cup_api.h"
 #include "api/server_time_utility.h"
 #include "base/seq.h"
+#include "battle/mode/arena_kept_finish.h"
 #include "core/localize/localize_manager.h"
 #include "data/entity/arena_entities.h"
 #include "data/entity/party/party_data_entity.h"
@@ -44,6 +45,8 @@ Shared<CardSerialMstRecord> SerialOfCardMst(int cardMstId) {
 
 Routine PvpEventCup::ChallengeCupLoading() {
   standing.challengeCupMstRecord = nullptr;
+  // A battle whose finish the server has not taken yet is recorded first, so that the standing shows how it ended.
+  co_await ArenaKeptFinish::SendCupAgain();
   const auto event = co_await Answer(ChallengeCupApi::GetEventData, kErrorsHere, -1);
   if (!event) {
     screen.OnShowErrorPopup(event.errors);

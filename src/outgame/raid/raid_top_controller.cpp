@@ -9,6 +9,7 @@
 #include "api/server_time_utility.h"
 #include "base/format.h"
 #include "base/seq.h"
+#include "battle/mode/boss_kept_finishes.h"
 #include "core/constants/common_const.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
@@ -72,6 +73,8 @@ void RaidTopController::Initialize(const Shared<BaseInitialData>& data) {
 }
 
 Routine RaidTopController::Open() {
+  // A battle whose finish the server has not taken yet strikes its blow first, so that the list shows it.
+  co_await BossKeptFinishes::SendRaidAgain();
   co_await LoadTab(true);
   wait.Set(false);
   if (tutorial && tutorial->IsTutorial()) {

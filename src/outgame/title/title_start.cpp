@@ -48,15 +48,12 @@ void LogReasons(const Errors& errors) {
 }
 
 // A key that stays is tried again at the next start. One that the server refuses, as it does a damaged id, names no
-// battle of the player's: asking again would only be refused again at every start. A battle that was decided, and
-// whose finish went unanswered, is finished with the result kept beside its id rather than given up.
-template <class Res>
-void QuitOpenBattle(const std::string& key, void (*quit)(int64_t, const OnSuccess<PvpQuitBattleRes>&, const OnError&),
-                    void (*finish)(const OnSuccess<Res>&, const OnError&, int64_t, ArenaBattleStatus, int)) {
-  if (!Preferences::HasKey(key)) return;
+// battle of the player's: asking again would only be refused again at every start. A battle that was decided is not
+// given up: the finish kept beside its id is sent again instead (arena_kept_finish.h).
+void QuitOpenBattle(const std::string& key, void (*quit)(int64_t, const OnSuccess<PvpQuitBattleRes>&, const OnError&)) {
+  if (!Preferences::HasKey(key) || ArenaKeptFinish::Kept(key)) return;
   const auto forget = [key] {
     Preferences::DeleteKey(key);
-    ArenaKeptFinish::Forget(key);
     Preferences::Save();
   };
   const auto refused = [forget](const Errors& errors) {
@@ -65,10 +62,14 @@ void QuitOpenBattle(const std::string& key, void (*quit)(int64_t, const OnSucces
     forget();
   };
   const int64_t battleId = str::TryParseLong(Preferences::GetString(key)).value_or(0);
-  if (const auto decided = ArenaKeptFinish::Kept(key))
-    return finish(Unowned([forget](const Shared<Res>&) { forget(); }), Unowned(refused), battleId, decided->status,
-                  decided->exAttackCount);
   quit(battleId, Unowned(forget), Unowned(refused));
+}
+
+// The battles that were decided and whose finishes the server has not taken yet.
+Routine SendKeptFinishes() {
+  co_await ArenaKeptFinish::SendRegularAgain();
+  co_await ArenaKeptFinish::SendCupAgain();
+  co_await BossKeptFinishes::SendAgain();
 }
 
 // Settles the calls that an earlier run left unfinished. Their answers would also have said whether the stones
@@ -161,10 +162,10 @@ Routine TitleStart::startGame() {
       if (!isUserDataStored) continue;
     }
     co_await SettleUnfinishedCalls();
-    co_await BossKeptFinishes::SendAgain();
+    co_await SendKeptFinishes();
     if (restoreSavedBattleCheckPoint()) co_await OfferResume();
-    QuitOpenBattle("ArenaBattle_BattleId", &PvpApi::PvpQuitBattle, &PvpApi::PvpResultBattle);
-    QuitOpenBattle("ArenaBattle_ChallengeCup_BattleId", &ChallengeCupApi::QuitBattle, &ChallengeCupApi::Finish);
+    QuitOpenBattle("ArenaBattle_BattleId", &PvpApi::PvpQuitBattle);
+    QuitOpenBattle("ArenaBattle_ChallengeCup_BattleId", &ChallengeCupApi::QuitBattle);
     if (TutorialManager::isTutorial() && TutorialManager::GetCurrentStep() <= TutorialStep::Start_Adv01)
       co_return AskForConsent();
 

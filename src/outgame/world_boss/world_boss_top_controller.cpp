@@ -10,6 +10,7 @@
 #include "api/server_time_utility.h"
 #include "base/format.h"
 #include "base/seq.h"
+#include "battle/mode/boss_kept_finishes.h"
 #include "core/constants/common_const.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
@@ -58,6 +59,8 @@ Routine WorldBossTopController::Initializing() {
   co_await Until([] { return HeaderFooterController::HasInstance(); });
   HeaderFooterController::Instance()->SetHelpButtonOpenUrl(CommonConst::WebViewUrls::HelpSearchQuest());
   HeaderFooterController::Instance()->ReloadHeaderData();
+  // A battle whose finish the server has not taken yet records its score first, so that the screen shows it.
+  co_await BossKeptFinishes::SendLabyrinthAgain();
   // The first row's centring reads the boxes, so they come before the list.
   co_await SetupTreasureBoxInfoList();
   co_await SetupWorldBossList();
