@@ -88,6 +88,8 @@ void CommonLoginBonusPopup::SetUI(const LoginBonusInfo& data, Callback<> onFinis
   StartRoutine(SetViewImg());
 }
 
+// The character is set up beside the pictures, and the entry does not wait for it: it comes in only once the
+// background has faded in, and a figure still on its way then comes in as it arrives.
 Routine CommonLoginBonusPopup::SetViewImg() {
   const WaitMarks::Working working("the login bonus's pictures");
   PopupManager::Instance()->SetActiveMiniLoading(true);
@@ -103,8 +105,8 @@ Routine CommonLoginBonusPopup::SetViewImg() {
   load(imgTitle, infoData.strTitleIconImg, "LoginBonus Title Image Load Error: ");
   load(imgBg, infoData.strBackgroundImg, "LoginBonus Background Image Load Error: ");
   if (!infoData.strCharacterImg.empty()) {
-    co_await imgCharacter->SetUpView(
-        {std::filesystem::path(infoData.strCharacterImg).replace_extension(".asset"), true});
+    StartRoutine(
+        imgCharacter->SetUpView({std::filesystem::path(infoData.strCharacterImg).replace_extension(".asset"), true}));
   }
   // The calendar's pictures too, so that no day opens as an empty tile while its picture is still on its way.
   co_await Until(
@@ -154,8 +156,8 @@ void CommonLoginBonusPopup::EndAnimAlpha() {
 
 void CommonLoginBonusPopup::PlayInCharacter(float fadeInSec) {
   if (infoData.strCharacterImg.empty()) return;
-  imgCharacter->FadeIn(fadeInSec);
-  imgCharacter->PlayPreset(infoData.strCharacterAnimation);
+  imgCharacter->ReserveFadeIn(fadeInSec);
+  imgCharacter->ReservePlayPreset(infoData.strCharacterAnimation);
   textLipSync->SetupText(infoData.strCharacterText, characterFeedTimeSec);
 }
 
