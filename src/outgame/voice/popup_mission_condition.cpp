@@ -42,11 +42,10 @@ void PopupMissionCondition::ShowReward(const Ref<MissionReceiveResultView>& view
                .num = reward.num,
                .presentType = reward.presentType});
   PopupManager::Instance()->SetActiveMiniLoading(false);
-  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, view->Object(), Localize("報酬受け取り"), nullptr,
-                                      Unowned([onOpened] {
-                                        MdwSoundMng::Instance()->PlaySe("common", "se_acquisition");
-                                        onOpened();
-                                      }));
+  PopupManager::Instance()->OpenPopup(EnumPopupType::Normal, view->Object(), Localize("報酬受け取り"));
+  // Not once the frame has unfolded: a popup closed before then would leave the room showing the reward unreceived.
+  MdwSoundMng::Instance()->PlaySe("common", "se_acquisition");
+  onOpened();
 }
 
 void PopupMissionCondition::recieveIndividualButton(const MissionElementView::ClassRecieveData& reward) {

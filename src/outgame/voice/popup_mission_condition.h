@@ -23,7 +23,8 @@ class PopupMissionCondition : public Component {
   // Fills and opens it titled "開放条件"; `onReceived` hears of a reward collected, by one connection however often
   // it is opened.
   void Open(const ClassPopupData& data, const Callback<void(const MissionElementView::ClassRecieveData&)>& onReceived);
-  // The collected reward in its result popup; `onOpened` runs as it opens, with the sound of the acquisition.
+  // The collected reward in its result popup; `onOpened` runs as it opens, with the sound of the acquisition, even if
+  // the popup is closed before its frame has unfolded.
   static void ShowReward(const Ref<MissionReceiveResultView>& view, const MissionElementView::ClassRecieveData& reward,
                          Callback<> onOpened);
 
