@@ -137,16 +137,25 @@ void KeepTapping(Client& client, Arguments& arguments) {
   }
 }
 
+// "tap over T": a finger lands on the middle of T, whatever covers it, as on a button under a popup.
+void TapOver(Client& client, Arguments& arguments) {
+  const std::string target = arguments.Rest();
+  std::optional<Vec2> place;
+  client.RunUntil([&] { return (place = Sight().Beneath(target)).has_value(); }, "\"" + target + "\" is not drawn");
+  client.Press(*place, 0);
+}
+
 void Hold(Client& client, Arguments& arguments) {
   const Vec2 point = client.Find(arguments.Word());
   client.Press(point, arguments.Number());
 }
 
-// The finger rests before it lifts, so that nothing coasts, unless it is a fling.
+// The finger rests before it lifts, so that nothing coasts, unless it is a fling. The way is given in pixels of the
+// reference size, so that a drag moves a list as far at every size of the screen.
 void Drag(Client& client, Arguments& arguments, bool rests) {
   const Vec2 start = client.Find(arguments.Word());
   const float right = arguments.Number();
-  const Vec2 way = {right, -arguments.Number()};
+  const Vec2 way = Vec2{right, -arguments.Number()} * Screen::PixelsPerUnit();
   Pointer::Press(start);
   client.Frame();
   for (int frame = 1; frame <= kDragFrames; ++frame) {
@@ -245,6 +254,7 @@ const Step<Client> kSteps[] = {
      [](Client& client, Arguments& arguments) { client.RunFor(arguments.Number() * Host::kFrameSeconds); }},
     {"wait quit", [](Client& client, Arguments&) { client.RunUntil(Host::IsQuitRequested, "The game did not quit"); }},
     {"tap", [](Client& client, Arguments& arguments) { client.Press(client.Find(arguments.Rest()), 0); }},
+    {"tap over", TapOver},
     {"keep tapping", KeepTapping},
     {"hold", Hold},
     {"drag", [](Client& client, Arguments& arguments) { Drag(client, arguments, true); }},

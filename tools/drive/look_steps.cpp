@@ -1,5 +1,4 @@
 // Steps that check how things are drawn: a button's dimmed look, a label's colour, how many of a picture show.
-#include <fnmatch.h>
 
 #include <set>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "screen/scroll/list_scroll_view_loop.h"
 #include "theme/palette.h"
 #include "tools/drive/client.h"
+#include "tools/drive/sight.h"
 
 namespace Lumo::Drive {
 namespace {
@@ -45,9 +45,7 @@ bool IsDrawn(const DrawItem& item) {
   return HasArea(Overlap(Overlap(item.PixelBounds(item.rect), item.clip), item.projection.pixels));
 }
 
-bool MatchesPath(const DrawItem& item, const std::string& pattern) {
-  return fnmatch(("*" + pattern).c_str(), item.object->Path().c_str(), 0) == 0;
-}
+bool MatchesPath(const DrawItem& item, const std::string& pattern) { return Drive::MatchesPath(*item.object, pattern); }
 
 bool ShowsText(const DrawItem& item, const std::string& text) {
   const auto* label = dynamic_cast<const UiText*>(item.graphic);

@@ -7,6 +7,7 @@
 
 #include "app/application.h"
 #include "base/date_time.h"
+#include "base/strings.h"
 #include "tools/drive/client.h"
 #include "tools/drive/supervisor.h"
 
@@ -15,8 +16,8 @@ namespace {
 using namespace Lumo;
 
 constexpr const char* kUsage =
-    "usage: lumo-drive [--data DIR] [--shots DIR] [--seed N] [--battle-seed N] [--account fresh|veteran] [--window] "
-    "[--developer] [FILE]";
+    "usage: lumo-drive [--data DIR] [--shots DIR] [--seed N] [--battle-seed N] [--account fresh|veteran] [--size WxH] "
+    "[--window] [--developer] [FILE]";
 
 // A folder of its own, new for each run, that holds the data folder and the pictures. One named after the process could
 // be a folder that a killed run left behind, whose player and server this run would then take up. The data goes with
@@ -39,6 +40,16 @@ class ScratchFolder {
   std::filesystem::path path;
 };
 
+// "--size WxH" starts the game at that size, as a device of that screen, so that a journey can be played at each.
+void ReadSize(const std::string& text, Drive::ClientSetup& setup) {
+  const std::vector<std::string> parts = str::Split(text, "x");
+  const std::optional<int> width = parts.size() == 2 ? str::TryParseInt(parts[0]) : std::nullopt;
+  const std::optional<int> height = parts.size() == 2 ? str::TryParseInt(parts[1]) : std::nullopt;
+  if (!width || !height || *width < 1 || *height < 1) throw std::invalid_argument(kUsage);
+  setup.width = *width;
+  setup.height = *height;
+}
+
 // The scratch folder is the caller's, so that it outlives the server and the client that use it.
 int Supervise(const std::vector<std::string>& arguments, std::optional<ScratchFolder>& scratch) {
   Drive::Supervisor supervisor;
@@ -57,6 +68,8 @@ int Supervise(const std::vector<std::string>& arguments, std::optional<ScratchFo
       Drive::Step<Drive::Supervisor>::Run(supervisor, name.substr(2) + " " + arguments[++i]);
     } else if (name == "--battle-seed" && hasValue) {
       Drive::Step<Drive::Supervisor>::Run(supervisor, "battle seed " + arguments[++i]);
+    } else if (name == "--size" && hasValue) {
+      ReadSize(arguments[++i], setup);
     } else if (name == "--window") {
       setup.window = true;
     } else if (name == "--developer") {

@@ -10,6 +10,16 @@
 
 namespace Lumo::Drive {
 
+// The object's path, with each view of a recycling list named "@N" after the item N (from 1) of the list that it shows
+// now, where Path() names it after the view: a list of another height holds other views, and scrolled, recycles them.
+std::string ItemPath(const SceneObject& object);
+// Whether the end of the object's path matches `pattern` ("*" for levels between); a pattern that holds "@" is matched
+// against ItemPath(), so that "/Grid/@15/*" is the 15th card of a grid at any size and scroll.
+bool MatchesPath(const SceneObject& object, const std::string& pattern);
+
+// The target of a tap anywhere, to go on: a spot where the tap meets no button, or the screen's own catcher.
+inline constexpr const char* kAnywhere = "anywhere";
+
 struct Tap {
   std::string path;
   int x = 0;
@@ -28,10 +38,14 @@ class Sight {
   std::vector<Tap> Taps() const;
 
   // The screen point at which a finger reaches `target`, if it can. A target is "X,Y", a visible text (a whole text
-  // before a part of one), or the end of an object's path ("/Popup/Ok", with "*" for any levels between). "#N" after
+  // before a part of one), or the end of an object's path ("/Popup/Ok", with "*" for any levels between, and "@N" for
+  // the view of a recycling list that shows its Nth item), or kAnywhere. "#N" after
   // it picks the Nth match in drawing order; otherwise the first one that can be reached is taken. A "^" at the end
   // aims high on the target, near its upper edge.
   std::optional<Vec2> Locate(const std::string& target) const;
+  // The middle of what `target` (a visible text, or the end of a path) draws, whatever covers it: where a finger over
+  // it lands, which something in front may take.
+  std::optional<Vec2> Beneath(const std::string& target) const;
 
  private:
   struct ShownText {
@@ -40,6 +54,7 @@ class Sight {
     Rect pixels;
   };
 
+  std::optional<Vec2> FreeSpot() const;
   std::optional<Vec2> Reach(SceneObject& object, Rect pixels, bool isHigh = false) const;
   std::vector<Vec2> PlacesOfPath(const std::string& pattern, bool isHigh) const;
   std::vector<Vec2> PlacesOfText(const std::string& text, bool whole, bool isHigh) const;

@@ -160,6 +160,8 @@ void ItemListView::SetUIItem(const SharedList<ItemListEle::ClassData>& list) {
   listItem.clear();
   for (const auto& data : list) {
     const auto row = Instantiate(ui::View<ItemListEle>(), transGridItem)->GetComponent<ItemListEle>();
+    // Named after its item, so that a row can be told from the others by more than its place.
+    row->Object()->name = "Item" + ToText(data->entity.itemMst->itemMstId);
     row->view = this;
     row->SetUI(data);
     listItem.push_back(row);
