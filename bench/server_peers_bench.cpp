@@ -1122,19 +1122,6 @@ struct MostHeldFigures {
   }
 };
 
-// A TLS hello, as a client that then waits for the server writes it.
-std::string HelloOf(SSL_CTX& context) {
-  SSL* tls = SSL_new(&context);
-  BIO* written = BIO_new(BIO_s_mem());
-  SSL_set_bio(tls, BIO_new(BIO_s_mem()), written);
-  SSL_connect(tls);
-  char* bytes = nullptr;
-  const long size = BIO_get_mem_data(written, &bytes);
-  std::string hello(bytes, static_cast<size_t>(std::max(size, 0L)));
-  SSL_free(tls);
-  return hello;
-}
-
 MostHeldFigures WhatConnectionsHold(const std::filesystem::path& program) {
   constexpr int kPeers = 1000, kOpeners = 8;
   constexpr auto kSettle = std::chrono::milliseconds(700);
@@ -1257,15 +1244,6 @@ void FailUnlessThePlayersStayServed(benchmark::State& state, const BesideFigures
             .c_str());
 }
 
-// Whether the server has closed the connection: what it sent is dropped.
-bool IsClosedByServer(int socket) {
-  char bytes[4096];
-  ssize_t read = 0;
-  while ((read = recv(socket, bytes, sizeof bytes, MSG_DONTWAIT)) > 0) {
-  }
-  return read == 0 || (read < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
-}
-
 // 2,000 TCP connections that never send a byte, more than the server's cap.
 int64_t SilentConnectionsAgain(int port, Clock::time_point until) {
   constexpr int kSilent = 2000;
@@ -1278,7 +1256,7 @@ int64_t SilentConnectionsAgain(int port, Clock::time_point until) {
   while (Clock::now() < until) {
     if (poll(sockets.data(), sockets.size(), 50) <= 0) continue;
     for (pollfd& each : sockets) {
-      if (each.fd >= 0 && (each.revents == 0 || !IsClosedByServer(each.fd))) continue;
+      if (each.fd >= 0 && (each.revents == 0 || !IsClosed(each.fd))) continue;
       if (each.fd >= 0) close(each.fd);
       each.fd = ConnectTo(port);
       ++opened;
@@ -1313,7 +1291,7 @@ int64_t HellosAByteAtATime(int port, Clock::time_point until) {
         if (socket < 0) continue;
         ++opened;
         for (size_t sent = 0; sent < (isTrickled ? hello.size() : 1) && Clock::now() < until; ++sent) {
-          if (send(socket, &hello[sent], 1, MSG_NOSIGNAL) != 1 || IsClosedByServer(socket)) break;
+          if (send(socket, &hello[sent], 1, MSG_NOSIGNAL) != 1 || IsClosed(socket)) break;
           if (isTrickled) std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         while (Clock::now() < until && !EndsWithin(socket, 100)) {

@@ -1,5 +1,8 @@
 #include "server/frame/https_session.h"
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+
 #include <boost/asio/post.hpp>
 #include <utility>
 #include <variant>
@@ -35,6 +38,12 @@ constexpr size_t kReadBytes = 16 << 10;
 // What is read and dropped at a time in the lingering close.
 constexpr size_t kDroppedBytes = 4 << 10;
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+
+// Whether the system still holds some of what was sent on the socket, not yet taken by the peer.
+bool HoldsUnread(tcp::socket& socket) {
+  int bytes = 0;
+  return ioctl(socket.native_handle(), SIOCOUTQ, &bytes) == 0 && bytes > 0;
+}
 
 Clock::duration TravelTime(size_t bytes) {
   return std::chrono::duration_cast<Clock::duration>(
@@ -139,10 +148,12 @@ void HttpsSession::WaitForRequest() {
   ReadSome(kIdleReadBytes);
 }
 
-// A request's first byte has come: it waits from now for the rest.
+// A request's first byte has come: it waits from now for the rest, and from before while its peer has not read the
+// answers before it.
 void HttpsSession::Begin() {
   isReading = true;
   ExpireAfter(kRequestTime);
+  place->IsUnread(HoldsUnread(socket));
   place->Works();
   place->Waits();
 }
@@ -275,7 +286,8 @@ void HttpsSession::Refuse(int status, std::string_view reason) {
 }
 
 // An answer waits on its peer to read it: one that its peer does not read may be closed for a newcomer, as an idle
-// connection may, once it has waited longest.
+// connection may, once it has waited longest. Once it is written, what the system still holds of it keeps the
+// connection waiting on its peer from the answer's start, while the server serves the requests that came beside it.
 void HttpsSession::Send(std::shared_ptr<HeldAnswer> answer) {
   sending = std::move(answer);
   ExpireAfter(kRequestTime + TravelTime(sending->head.size() + sending->body.size()));
@@ -284,6 +296,7 @@ void HttpsSession::Send(std::shared_ptr<HeldAnswer> answer) {
              [self = shared_from_this()](const beast::error_code& error) {
                const bool closes = self->sending->closes;
                self->sending.reset();
+               if (!error) self->place->IsUnread(HoldsUnread(self->socket));
                self->place->Works();
                if (error) return self->CloseAfterAlert();
                if (closes) return self->CloseLingering();
@@ -322,6 +335,7 @@ void HttpsSession::CloseAfterAlert() {
 }
 
 void HttpsSession::Drop() {
+  isDropping = true;
   socket.async_read_some(buffer.prepare(kDroppedBytes),
                          [self = shared_from_this()](const beast::error_code& error, size_t) {
                            if (error) return self->Close();
@@ -331,10 +345,14 @@ void HttpsSession::Drop() {
 
 // Ends every operation of the connection; it goes once their handlers have run. One that has begun no TLS has nothing
 // to be told, and is reset rather than closed, so that neither side keeps what a polite close leaves behind: a crowd
-// who connect again as fast as they are closed at the cap made the server close some 15,000 a second.
+// who connect again as fast as they are closed at the cap made the server close some 15,000 a second. So is one cut,
+// at its deadline or for a newcomer, while the system holds answers that its peer has not read: a polite close sends
+// its end after them, which a peer who does not read never receives, and the system kept each such connection, and
+// what it held, long after the server had closed it, while its peer took it for open. What a lingering close has
+// told its peer is left to reach it.
 void HttpsSession::Close() {
   beast::error_code ignored;
-  if (!tls) socket.set_option(tcp::socket::linger(true, 0), ignored);
+  if (!tls || (!isDropping && HoldsUnread(socket))) socket.set_option(tcp::socket::linger(true, 0), ignored);
   socket.close(ignored);
 }
 

@@ -98,6 +98,7 @@ class HttpsSession : public std::enable_shared_from_this<HttpsSession> {
   std::optional<HeadReading> reading;
   std::optional<RequestHead> head;
   std::shared_ptr<HeldAnswer> sending;
+  bool isDropping = false;  // in its lingering close, its end sent
 };
 
 }  // namespace Lumo::Server

@@ -2,6 +2,7 @@
 // its connections, and the number of connections.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <deque>
 #include <future>
@@ -42,20 +43,12 @@ struct SmallFront {
 // A peer that sends its TLS hello and then nothing more, so that its handshake, once begun, holds its turn.
 class StalledHello {
  public:
-  StalledHello(SSL_CTX& context, int port, SSL_SESSION* offered = nullptr)
-      : socket(ConnectTo(port)), tls(SSL_new(&context)) {
-    BIO* written = BIO_new(BIO_s_mem());
-    SSL_set_bio(tls, BIO_new(BIO_s_mem()), written);
-    if (offered) SSL_set_session(tls, offered);
-    SSL_connect(tls);  // it waits for the server: its hello is written
-    char* hello = nullptr;
-    const long bytes = BIO_get_mem_data(written, &hello);
-    isSent = socket >= 0 && bytes > 0 && send(socket, hello, static_cast<size_t>(bytes), MSG_NOSIGNAL) == bytes;
+  StalledHello(SSL_CTX& context, int port, SSL_SESSION* offered = nullptr) : socket(ConnectTo(port)) {
+    const std::string hello = HelloOf(context, offered);
+    isSent = socket >= 0 && !hello.empty() &&
+             send(socket, hello.data(), hello.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(hello.size());
   }
-  ~StalledHello() {
-    SSL_free(tls);
-    Close();
-  }
+  ~StalledHello() { Close(); }
   StalledHello(const StalledHello&) = delete;
   StalledHello& operator=(const StalledHello&) = delete;
 
@@ -66,13 +59,7 @@ class StalledHello {
     return poll(&waiting, 1, milliseconds) == 1;
   }
   // Whether the server has ended the connection, what it sent before dropped.
-  bool IsEnded() const {
-    char bytes[4096];
-    ssize_t read = 0;
-    while ((read = recv(socket, bytes, sizeof bytes, MSG_DONTWAIT)) > 0) {
-    }
-    return read == 0;
-  }
+  bool IsEnded() const { return IsClosed(socket); }
   void Close() {
     if (socket >= 0) close(socket);
     socket = -1;
@@ -80,24 +67,10 @@ class StalledHello {
 
  private:
   int socket;
-  SSL* tls;
   bool isSent = false;
 };
 
 const std::string kGet = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-
-// The hello that a client of the context sends first.
-std::string HelloOf(SSL_CTX& context) {
-  SSL* tls = SSL_new(&context);
-  BIO* written = BIO_new(BIO_s_mem());
-  SSL_set_bio(tls, BIO_new(BIO_s_mem()), written);
-  SSL_connect(tls);
-  char* bytes = nullptr;
-  const long size = BIO_get_mem_data(written, &bytes);
-  std::string hello(bytes, static_cast<size_t>(std::max(size, 0L)));
-  SSL_free(tls);
-  return hello;
-}
 
 // A TCP connection that has sent these bytes, or -1.
 int Sending(int port, std::string_view bytes) {
@@ -107,15 +80,6 @@ int Sending(int port, std::string_view bytes) {
     return -1;
   }
   return socket;
-}
-
-// Whether the server has closed the connection, what it sent before dropped; false while it is open.
-bool IsClosed(int socket) {
-  char bytes[4096];
-  ssize_t read = 0;
-  while ((read = recv(socket, bytes, sizeof bytes, MSG_DONTWAIT)) > 0) {
-  }
-  return read == 0 || (read < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
 }
 
 // Hellos take their turns in the order they came, whatever they offer: one that offered a session to resume went
@@ -321,6 +285,70 @@ TEST(FrontConnections, CloseOneWhoseAnswerItsPeerDoesNotReadForANewcomerBeforeAK
   EXPECT_EQ(unread.ReadAnswer(), 0);  // what had come of its answer, and then the end
   ASSERT_TRUE(kept.Send(kGet));
   EXPECT_EQ(kept.ReadAnswer(), 200);
+}
+
+// Whether the peer is told, within the time, that the connection has ended, without reading what came before.
+bool IsToldOfItsEndWithin(int socket, int milliseconds) {
+  pollfd waiting{.fd = socket, .events = POLLRDHUP};
+  return poll(&waiting, 1, milliseconds) == 1 && (waiting.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
+// An answer that its peer has not read keeps its connection waiting on that peer while the server goes on to serve the
+// requests sent beside it: a peer who sends two at once and reads neither answer has waited on its peer since the
+// first went out, and is closed for a newcomer before a kept connection that has idled since, while its second request
+// is with a worker. It is told so, though it reads nothing: a polite close would wait behind the answer it left.
+TEST(FrontConnections, CloseAPeerWhoReadsNoneOfItsPipelinedAnswersForANewcomerBeforeAKeptOne) {
+  std::promise<void> reached, release;
+  const std::shared_future<void> released = release.get_future().share();
+  const SmallFront front({.connections = 2}, [&reached, released](const Server::HttpRequest& request) {
+    if (request.path == "/held") {
+      reached.set_value();
+      released.wait();
+    }
+    return Server::HttpResponse{.body = request.path == "/page" ? std::string(16 << 10, 'a') : "ok"};
+  });
+  // The worker goes on before the front ends, whatever fails first.
+  const std::unique_ptr<std::promise<void>, void (*)(std::promise<void>*)> releasing(
+      &release, [](std::promise<void>* promise) { promise->set_value(); });
+  const TlsClient client;
+  // It asks the system to hold as little as it may for it, so that the page's answer stays partly unread.
+  TlsPeer unread(*client.context, front.Port(), nullptr, 1);
+  ASSERT_TRUE(
+      unread.Send("GET /page HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\nGET /held HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+  // The page's answer has gone out, and the second request is with a worker.
+  ASSERT_EQ(reached.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  TlsPeer kept(*client.context, front.Port());
+  ASSERT_TRUE(kept.Send(kGet));
+  ASSERT_EQ(kept.ReadAnswer(), 200);
+  TlsPeer newcomer(*client.context, front.Port());
+  ASSERT_TRUE(newcomer.Send(kGet));
+  EXPECT_EQ(newcomer.ReadAnswer(), 200);
+  EXPECT_TRUE(IsToldOfItsEndWithin(unread.Descriptor(), 2000));
+  ASSERT_TRUE(kept.Send(kGet));
+  EXPECT_EQ(kept.ReadAnswer(), 200);
+}
+
+// A peer who sends many requests at once and reads none of the answers has no more of them served once the system
+// holds a few of its answers unsent: it costs the workers no more while it does not read, and a peer who reads goes on.
+TEST(FrontConnections, ServeNoMoreOfThePipelinedRequestsOfAPeerWhoReadsNoneOfTheAnswers) {
+  constexpr int kRequests = 200;
+  std::atomic<int> served = 0;
+  const SmallFront front({}, [&served](const Server::HttpRequest&) {
+    ++served;
+    return Server::HttpResponse{.body = std::string(8 << 10, 'a')};
+  });
+  std::string requests;
+  for (int index = 0; index < kRequests; ++index) requests += kGet;
+  const TlsClient client;
+  TlsPeer unread(*client.context, front.Port(), nullptr, 1);
+  ASSERT_TRUE(unread.Send(requests));
+  // Time to serve them all, were they served.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_LT(served, 32);
+  // Read, they are answered in turn.
+  int answered = 0;
+  while (answered < kRequests && unread.ReadAnswer() == 200) ++answered;
+  EXPECT_EQ(answered, kRequests);
 }
 
 // A client whose hellos carry an extension of the given size, of a type that no server reads.

@@ -43,6 +43,30 @@ inline bool EndsWithin(int socket, int milliseconds) {
   return false;
 }
 
+// Whether the other end has closed the connection, what it sent before dropped; false while it is open.
+inline bool IsClosed(int socket) {
+  char bytes[4096];
+  ssize_t read = 0;
+  while ((read = recv(socket, bytes, sizeof bytes, MSG_DONTWAIT)) > 0) {
+  }
+  return read == 0 || (read < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+}
+
+// The TLS hello that a client of the context sends first, offering the session given, as one that then waits for
+// the server writes it.
+inline std::string HelloOf(SSL_CTX& context, SSL_SESSION* offered = nullptr) {
+  SSL* tls = SSL_new(&context);
+  BIO* written = BIO_new(BIO_s_mem());
+  SSL_set_bio(tls, BIO_new(BIO_s_mem()), written);
+  if (offered) SSL_set_session(tls, offered);
+  SSL_connect(tls);
+  char* bytes = nullptr;
+  const long size = BIO_get_mem_data(written, &bytes);
+  std::string hello(bytes, static_cast<size_t>(std::max(size, 0L)));
+  SSL_free(tls);
+  return hello;
+}
+
 // A TLS connection, which trusts any certificate: what is tried is the server's reading, not its identity.
 class TlsPeer {
  public:
