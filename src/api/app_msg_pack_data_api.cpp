@@ -56,6 +56,9 @@ ApiCall AppMsgPackDataApi::post(const std::string& path, ApiMessage message, con
   const auto succeed = [path, onSuccess](const ApiCall& answered) { Apply(path, answered, onSuccess); };
   const auto refuse = [path, onError](const ApiCall& answered) {
     SettleRefused(path, answered);
+    // A maintenance is no refusal of the call: its screen takes over from the caller's, and the call ends as a
+    // cancelled one would, so that neither the caller's error nor its awaiting routine reports it.
+    if (AppAPIEventHandler::DetermineAppUnderMaintenance(answered, nullptr)) return answered->Cancel();
     onError(answered->BaseResponseContainer->errors);
   };
   ApiCall call = VoskDataAPI::Post(CommonConst::GetApiUrl(path), std::move(message), Unowned(succeed), Unowned(refuse));
