@@ -103,6 +103,13 @@ OnNetworkError RetryManager::ShowDefaultNetworkErrorWhile(const Liveness& screen
   });
 }
 
+OnNetworkError RetryManager::OfferRetryWhile(const Liveness& screen) {
+  return Unowned([screen](const ApiCall& api, const TelmoHttpException& exception) {
+    if (!screen.IsAlive()) return api->Cancel();
+    OfferRetry(api, exception);
+  });
+}
+
 void RetryManager::pokeQueuedNetworkErrorDialogs() {
   if (dialogDescriptionQueue.empty() || foregroundDialog) return;
   const auto dialog = MakeShared<NetworkErrorDialogDescription>(std::move(dialogDescriptionQueue.front()));

@@ -29,6 +29,10 @@ class RetryManager : public Telmo::SingletonSceneAgent<RetryManager> {
   // player has left the screen, the call is called off unseen, so that a late time-out does not restart the game over
   // whatever the player went on to, such as a battle.
   static OnNetworkError ShowDefaultNetworkErrorWhile(const Liveness& screen);
+  // The same for a call whose row says what it changes, which by default offers a retry: while the screen is there,
+  // the retry dialog sends the same request again, so that an answer lost after the server acted is answered as it
+  // was; once the player has left the screen, the call is called off unseen.
+  static OnNetworkError OfferRetryWhile(const Liveness& screen);
 
  private:
   struct NetworkErrorDialogDescription {

@@ -119,7 +119,7 @@ Routine ArenaSelectController::CheckChallengeCupDeck() {
     co_return;
   }
   // The player may go on to the regular arena while these are out: once the hub has gone, a failure is not shown.
-  const auto onNetworkError = RetryManager::ShowDefaultNetworkErrorWhile(Watch());
+  const auto onNetworkError = RetryManager::OfferRetryWhile(Watch());
   const auto decks = co_await Answer<ChallengeCupDeckDataListRes>(ChallengeCupApi::GetDeckData, kErrorsHere,
                                                                   challengeCupMstId, onNetworkError);
   if (!decks) {

@@ -39,7 +39,7 @@ void PvpMatching::PvpMatch(bool reload) { matching = screen.StartRoutine(Match(r
 Routine PvpMatching::Match(bool reload) {
   reMatchDone = false;
   const auto match = co_await Answer(PvpApi::PvpMatch, kErrorsHere, pvpBattleId, standing.pvpEntity->pvpDataId, reload,
-                                     RetryManager::ShowDefaultNetworkErrorWhile(screen.Watch()));
+                                     RetryManager::OfferRetryWhile(screen.Watch()));
   if (!match) {
     isSearchEnemy = false;
     view->SetSearchButtonImage(false);
