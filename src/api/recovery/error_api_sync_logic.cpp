@@ -23,6 +23,8 @@
 namespace Lumo {
 namespace {
 
+// The calls that leave no unfinished mark. A quest battle's continue is not among them: it spends stones, and where
+// its answer was lost for good the next start syncs them.
 constexpr std::string_view noRetryList[] = {
     Endpoints::ItemData.path,
     Endpoints::ResourceManifest.path,
@@ -58,7 +60,6 @@ constexpr std::string_view noRetryList[] = {
     Endpoints::PvpMatching.path,
     Endpoints::PvpReMatching.path,
     Endpoints::PvpBattle.path,
-    Endpoints::ContinueQuestBattle.path,
     Endpoints::LocationMissionList.path,
 };
 
