@@ -23,6 +23,7 @@
 # chosen by SEED (for the endpoints, from as many roads, which alone are played clean);
 # with LUMO_SWEEP_PATHS=REGEX, only the calls whose path matches, or the files plays whose name does; with
 # LUMO_SWEEP_ROADS=REGEX, only the endpoints' roads whose name matches (a road's name holds no "_"); with
+# LUMO_SWEEP_PLAYS=REGEX, only the plays whose name matches, as a failure names them, to play them again; with
 # LUMO_SWEEP_FROM=N, from the Nth of those plays on, to go on with a run that was stopped. Each run works in a folder of its own,
 # build/sweep/KIND-PID (KIND-veteran-PID for the veteran's road), where failures leave their journeys and logs.
 set -euo pipefail
@@ -82,8 +83,9 @@ else
   mapfile -t paths < <(grep -E '^/' "$out/road.log" | cut -d' ' -f1)
 fi
 
-# The way home from the title, a retry, a maintenance or a refusal, as the roads begin.
-home='keep tapping /Start リトライ 再起動 はい OK 閉じる /LoginBonus/Close until target /Home/*/Quest'
+# The way home from the title, a retry, a maintenance or a refusal, as the roads begin; and, where a restart took a
+# battle up again and it was won, through its result and from the screen that follows it.
+home='keep tapping /Start リトライ 再起動 はい OK 閉じる /LoginBonus/Close タップして進む タップして次へ /TouchScreen /HeaderView/*/Home until target /Home/*/Quest'
 
 # lost_answers PLAY PATH SKIP ROAD: the plays of the endpoints sweep whose call's answer is lost for good: the call made
 # and its answer dropped, then its retry met by a maintenance, or by the refusal of a container that the server no
@@ -189,9 +191,11 @@ plays() {
   fi
 }
 
-# The files plays whose name matches LUMO_SWEEP_PATHS.
+# The plays whose name matches LUMO_SWEEP_PLAYS, and of the files plays those whose name matches LUMO_SWEEP_PATHS.
 chosen() {
-  if [ "$kind" = files ]; then grep -E "^[^|]*(${LUMO_SWEEP_PATHS:-.})" || true; else cat; fi
+  local files=.
+  [ "$kind" != files ] || files=${LUMO_SWEEP_PATHS:-.}
+  grep -E "^[^|]*($files)" | grep -E "^[^|]*(${LUMO_SWEEP_PLAYS:-.})" || true
 }
 
 # same_summary FOLDER: the summary of the server's records that the play in FOLDER left equals the road's without a
