@@ -196,16 +196,22 @@ void PartyPages::setFrontStartDeck() {
 }
 
 void PartyPages::CallBackFinishScroll() {
+  checkDeckScroll();
+  if (!state.isInit) return ShowPartyName();
+  screen.StartRoutine(SettleOnPage());
+}
+
+// The name goes up with the page it names: a placeholder page gets its members only as it settles.
+void PartyPages::ShowPartyName() {
   const bool isOffenceDeck = Mode() == PageMode::LimtedArena && Party()->isLimitedArenaOffenceDeck;
   const int number = (isOffenceDeck ? Party()->limitedArenaOffenceBtnIndex : partyView->GetCenterTaretNo()) + 1;
   partyView->SetPartyName(state.tapBlockMode ? Localize("固定パーティ") : "パーティ" + ToText(number, "D2"));
   if (IsPvpEvent(Mode())) partyView->SetFormationName(PartyLogic::GetFormationName(CenterDeck()->deck));
-  checkDeckScroll();
-  if (state.isInit) screen.StartRoutine(SettleOnPage());
 }
 
 Routine PartyPages::SettleOnPage() {
   co_await NextFrame();
+  ShowPartyName();
   if (IsPvpEvent(Mode())) {
     state.isSetDeck = PartyLogic::GetDeckStatus(CenterDeck()->deck);
   } else if (!state.tapBlockMode) {

@@ -69,6 +69,7 @@ class PartyPages {
   int RememberedDeck() const;
   void checkDeckScroll();
   void setFrontStartDeck();
+  void ShowPartyName();
   Routine SettleOnPage();
   std::vector<ClassItemData> SumEventBonuses() const;
   std::vector<ClassItemData> ListEventItems() const;
