@@ -1,7 +1,5 @@
 #include "outgame/login_bonus/common_login_bonus_popup.h"
 
-#include <filesystem>
-
 #include "base/format.h"
 #include "base/seq.h"
 #include "core/debug.h"
@@ -88,8 +86,7 @@ void CommonLoginBonusPopup::SetUI(const LoginBonusInfo& data, Callback<> onFinis
   StartRoutine(SetViewImg());
 }
 
-// The character is set up beside the pictures, and the entry does not wait for it: it comes in only once the
-// background has faded in, and a figure still on its way then comes in as it arrives.
+// The entry waits for the pictures and the character, which the title has read ahead (LoginBonusLogic::ReadAhead).
 Routine CommonLoginBonusPopup::SetViewImg() {
   const WaitMarks::Working working("the login bonus's pictures");
   PopupManager::Instance()->SetActiveMiniLoading(true);
@@ -105,8 +102,7 @@ Routine CommonLoginBonusPopup::SetViewImg() {
   load(imgTitle, infoData.strTitleIconImg, "LoginBonus Title Image Load Error: ");
   load(imgBg, infoData.strBackgroundImg, "LoginBonus Background Image Load Error: ");
   if (!infoData.strCharacterImg.empty()) {
-    StartRoutine(
-        imgCharacter->SetUpView({std::filesystem::path(infoData.strCharacterImg).replace_extension(".asset"), true}));
+    co_await imgCharacter->SetUpView({LoginBonusLogic::CharacterAsset(infoData.strCharacterImg), true});
   }
   // The calendar's pictures too, so that no day opens as an empty tile while its picture is still on its way.
   co_await Until(
@@ -156,8 +152,8 @@ void CommonLoginBonusPopup::EndAnimAlpha() {
 
 void CommonLoginBonusPopup::PlayInCharacter(float fadeInSec) {
   if (infoData.strCharacterImg.empty()) return;
-  imgCharacter->ReserveFadeIn(fadeInSec);
-  imgCharacter->ReservePlayPreset(infoData.strCharacterAnimation);
+  imgCharacter->FadeIn(fadeInSec);
+  imgCharacter->PlayPreset(infoData.strCharacterAnimation);
   textLipSync->SetupText(infoData.strCharacterText, characterFeedTimeSec);
 }
 

@@ -1,5 +1,7 @@
 #include "outgame/login_bonus/login_bonus_logic.h"
 
+#include <filesystem>
+
 #include "api/server_time_utility.h"
 #include "base/format.h"
 #include "base/seq.h"
@@ -13,9 +15,11 @@
 #include "data/master/home_repositories.h"
 #include "data/master/item_repositories.h"
 #include "data/master/music_repositories.h"
+#include "data/master/show_chara_repositories.h"
 #include "data/master/voice_repositories.h"
 #include "data/player/user_repositories.h"
 #include "resource/loader/image_loader.h"
+#include "screen/character/rich_spine_generator.h"
 
 namespace Lumo {
 
@@ -113,10 +117,13 @@ void LoginBonusLogic::MarkGrantShown() {
   Preferences::Save();
 }
 
-void LoginBonusLogic::ReadPicturesAhead() {
+void LoginBonusLogic::ReadAhead() {
   if (!IsGrantUnshown() && !isDisplayLoginBonus()) return;
   const Ref<ImageLoader> loader = ImageLoader::Instance();
-  for (const auto& bonus : LoginBonusMstModelRepository::Instance()->GetListByActive()) {
+  // In the order of their popups, as the bundles are read one after another.
+  const auto bonuses = seq::SortedBy(LoginBonusMstModelRepository::Instance()->GetListByActive(),
+                                     [](const auto& bonus) { return bonus->priority; });
+  for (const auto& bonus : bonuses) {
     std::vector<std::string> paths = {CommonConst::GetLoginBonusTitlePath(bonus->titleImg),
                                       CommonConst::GetLoginBonusBgPath(bonus->backgroundImg)};
     for (const auto& reward :
@@ -125,7 +132,16 @@ void LoginBonusLogic::ReadPicturesAhead() {
     for (const std::string& path : paths) {
       if (!path.empty()) loader->SpriteGetAfterLoad(path, nullptr);
     }
+    // Its character is drawn from the group as the popup opens, so each of the group is read.
+    for (const auto& speaker :
+         ShowCharaDetailMstModelRepository::Instance()->GetListByShowCode(bonus->characterGroupId)) {
+      if (!speaker->character.empty()) RichSpineGenerator::ReadAhead(CharacterAsset(speaker->character));
+    }
   }
+}
+
+std::string LoginBonusLogic::CharacterAsset(const std::string& character) {
+  return std::filesystem::path(character).replace_extension(".asset").string();
 }
 
 LoginBonusLogic::ItemInfo LoginBonusLogic::ConvertItemInfo(const LoginBonusRewardMstRecord& reward) {

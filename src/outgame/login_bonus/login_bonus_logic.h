@@ -49,8 +49,10 @@ struct LoginBonusLogic {
   static void MarkGrantShown();
   static ItemInfo ConvertItemInfo(const LoginBonusRewardMstRecord& reward);
   // When today's bonus is still to be shown, fetches the pictures of every bonus open now, ahead of its popup, which
-  // then finds them on the device.
-  static void ReadPicturesAhead();
+  // then finds them on the device, and reads the characters that it may show.
+  static void ReadAhead();
+  // The asset that the popup's character view shows for a character of the master.
+  static std::string CharacterAsset(const std::string& character);
 };
 
 }  // namespace Lumo

@@ -203,7 +203,7 @@ void TopController::OnClosing() {
   // Without the downloaded files home is entered after the download, which the pictures may need.
   if (IsCacheEmpty()) return;
   ReadHomeBackgrounds();
-  LoginBonusLogic::ReadPicturesAhead();
+  LoginBonusLogic::ReadAhead();
 }
 
 void TopController::AskForPromotion() {

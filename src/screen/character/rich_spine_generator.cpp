@@ -2,6 +2,7 @@
 
 #include "base/json.h"
 #include "core/debug.h"
+#include "core/telmo_coroutine.h"
 #include "engine/animation/animator.h"
 #include "kits/skeleton/skeleton_data_asset.h"
 #include "kits/skeleton/skeleton_mecanim.h"
@@ -81,6 +82,24 @@ Routine RichSpineGenerator::LoadParts(std::string bundleName, std::string assetN
   co_await LoadContainerObject(bundleName, assetName, containerSuffix);
   co_await LoadRichSpineDataAsset(bundleName);
   co_await LoadRenderObject(rendererName);
+}
+
+// The renderer's bundle beside the character's: each read takes frames of its own, whatever its size.
+void RichSpineGenerator::ReadAhead(const std::string& assetName) {
+  if (str::Trim(assetName).empty()) return;
+  TelmoCoroutine::Process(PoolSkeleton(assetName));
+  TelmoCoroutine::Process(KeepRenderer());
+}
+
+Routine RichSpineGenerator::PoolSkeleton(std::string assetName) {
+  RichSpineGenerator generator;
+  generator.IsCacheTarget = true;
+  co_await generator.LoadSkeletonDataAsset(CharacterBundleName(assetName), assetName);
+}
+
+Routine RichSpineGenerator::KeepRenderer() {
+  RichSpineGenerator generator;
+  co_await generator.LoadRenderObject(OffScreenRendererName);
 }
 
 Routine RichSpineGenerator::LoadSkeletonDataAsset(std::string bundleName, std::string assetName) {

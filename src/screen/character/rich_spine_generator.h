@@ -41,6 +41,10 @@ class RichSpineGenerator {
   Routine GenerateAdvRichSpineOld(std::string bundleName, std::string assetName, Ref<SceneObject> parent);
   Routine GenerateOutGameRichSpineOld(std::string bundleName, std::string assetName, Ref<SceneObject> parent);
 
+  // Reads a character's bundle and skeleton into the pool, outliving the screen, so that its first showing starts from
+  // them. A character already pooled only counts as shown once more.
+  static void ReadAhead(const std::string& assetName);
+
   static void WorldToCanvas(SceneObject& node, float rootScale);
   static void CanvasToWorld(SceneObject& node, float rootScale);
 
@@ -48,6 +52,8 @@ class RichSpineGenerator {
   Routine LoadBundle(std::string bundleName, std::string assetName, AssetType type, Shared<Asset>* loaded);
   Routine LoadParts(std::string bundleName, std::string assetName, std::string containerSuffix,
                     std::string rendererName);
+  static Routine PoolSkeleton(std::string assetName);
+  static Routine KeepRenderer();
   Routine LoadSkeletonDataAsset(std::string bundleName, std::string assetName);
   Routine SetupSkeletonData();
   Routine LoadContainerObject(std::string bundleName, std::string assetName, std::string containerSuffix);
