@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cerrno>
 #include <deque>
+#include <functional>
 #include <future>
 #include <map>
 #include <string>
@@ -244,6 +245,20 @@ TEST(FrontConnections, CloseTheOneThatHasWaitedLongestOnItsPeerForANewcomerAtThe
   for (const char* name : {"fifth", "sixth", "seventh"}) EXPECT_EQ(peers[name]->ReadAnswer(), 200);
 }
 
+// At a cap of two connections, one of them the connection that must go: a kept connection calls and idles, a
+// newcomer comes and is served, the check says whether the first was closed for it, and the kept one is served again.
+void ExpectANewcomerToCloseItBeforeAKeptOne(SSL_CTX& context, int port, const std::function<bool()>& isClosed) {
+  TlsPeer kept(context, port);
+  ASSERT_TRUE(kept.Send(kGet));
+  ASSERT_EQ(kept.ReadAnswer(), 200);
+  TlsPeer newcomer(context, port);
+  ASSERT_TRUE(newcomer.Send(kGet));
+  EXPECT_EQ(newcomer.ReadAnswer(), 200);
+  EXPECT_TRUE(isClosed());
+  ASSERT_TRUE(kept.Send(kGet));
+  EXPECT_EQ(kept.ReadAnswer(), 200);
+}
+
 // A connection that has sent nothing waits on its peer from its arrival: at the cap it is closed for a newcomer before
 // a kept connection that has idled since, less long.
 TEST(FrontConnections, CloseASilentConnectionForANewcomerBeforeAKeptOneThatHasWaitedLess) {
@@ -252,15 +267,7 @@ TEST(FrontConnections, CloseASilentConnectionForANewcomerBeforeAKeptOneThatHasWa
   const int silent = ConnectTo(front.Port());
   ASSERT_GE(silent, 0);
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  TlsPeer kept(*client.context, front.Port());
-  ASSERT_TRUE(kept.Send(kGet));
-  ASSERT_EQ(kept.ReadAnswer(), 200);
-  TlsPeer newcomer(*client.context, front.Port());
-  ASSERT_TRUE(newcomer.Send(kGet));
-  EXPECT_EQ(newcomer.ReadAnswer(), 200);
-  EXPECT_TRUE(EndsWithin(silent, 1000));
-  ASSERT_TRUE(kept.Send(kGet));
-  EXPECT_EQ(kept.ReadAnswer(), 200);
+  ExpectANewcomerToCloseItBeforeAKeptOne(*client.context, front.Port(), [&] { return EndsWithin(silent, 1000); });
   close(silent);
 }
 
@@ -276,15 +283,8 @@ TEST(FrontConnections, CloseOneWhoseAnswerItsPeerDoesNotReadForANewcomerBeforeAK
   ASSERT_TRUE(unread.Send("GET /large HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
   // Once what the system holds for the connection is full.
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  TlsPeer kept(*client.context, front.Port());
-  ASSERT_TRUE(kept.Send(kGet));
-  ASSERT_EQ(kept.ReadAnswer(), 200);
-  TlsPeer newcomer(*client.context, front.Port());
-  ASSERT_TRUE(newcomer.Send(kGet));
-  EXPECT_EQ(newcomer.ReadAnswer(), 200);
-  EXPECT_EQ(unread.ReadAnswer(), 0);  // what had come of its answer, and then the end
-  ASSERT_TRUE(kept.Send(kGet));
-  EXPECT_EQ(kept.ReadAnswer(), 200);
+  // What had come of its answer, and then the end.
+  ExpectANewcomerToCloseItBeforeAKeptOne(*client.context, front.Port(), [&] { return unread.ReadAnswer() == 0; });
 }
 
 // Whether the peer is told, within the time, that the connection has ended, without reading what came before.
@@ -317,15 +317,8 @@ TEST(FrontConnections, CloseAPeerWhoReadsNoneOfItsPipelinedAnswersForANewcomerBe
       unread.Send("GET /page HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\nGET /held HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
   // The page's answer has gone out, and the second request is with a worker.
   ASSERT_EQ(reached.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
-  TlsPeer kept(*client.context, front.Port());
-  ASSERT_TRUE(kept.Send(kGet));
-  ASSERT_EQ(kept.ReadAnswer(), 200);
-  TlsPeer newcomer(*client.context, front.Port());
-  ASSERT_TRUE(newcomer.Send(kGet));
-  EXPECT_EQ(newcomer.ReadAnswer(), 200);
-  EXPECT_TRUE(IsToldOfItsEndWithin(unread.Descriptor(), 2000));
-  ASSERT_TRUE(kept.Send(kGet));
-  EXPECT_EQ(kept.ReadAnswer(), 200);
+  ExpectANewcomerToCloseItBeforeAKeptOne(*client.context, front.Port(),
+                                         [&] { return IsToldOfItsEndWithin(unread.Descriptor(), 2000); });
 }
 
 // A peer who sends many requests at once and reads none of the answers has no more of them served once the system
