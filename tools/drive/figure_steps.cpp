@@ -1,7 +1,8 @@
 // Steps that watch a battle frame by frame. In a window, every picture that a figure's pose shows must be drawn in each
 // frame, or the figure shows in pieces, a weapon in the air without its owner. The damage and healing figures stand
 // over the unit that they belong to wherever the camera goes, clear of the skill's name, of their unit's states'
-// labels and of the other units' figures, in front of other units' labels, and nowhere while a cut-in covers the field.
+// labels, of the HUD's panels and of the other units' figures, in front of other units' labels, and nowhere while a
+// cut-in covers the field.
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -145,7 +146,7 @@ struct DamageFrame {
     const SceneObject* unit = nullptr;  // none for the skill's name
     size_t order = 0;
   };
-  std::vector<Obstacle> obstacles;  // the skill's name and the states' labels
+  std::vector<Obstacle> obstacles;  // the skill's name, the HUD's panels and the states' labels
 };
 
 // The unit that a state's label rises over.
@@ -166,6 +167,7 @@ const SceneObject* PopupOwner(BattleManager& battle, const PopupPointController&
 DamageFrame LookAtDamageFigures(BattleManager& battle) {
   DamageFrame frame;
   const SceneObject& plate = *battle.skillManager->SkillNameWindow->Object();
+  const SceneObject* panels = battle.UICanvas ? battle.UICanvas->FindDescendant("Panels").Get() : nullptr;
   const std::vector<Ref<PopupPointController>> popups = Scenes::FindComponents<PopupPointController>();
   const std::vector<DrawItem> items = CollectDrawList();
   for (size_t order = 0; order < items.size(); ++order) {
@@ -183,6 +185,10 @@ DamageFrame LookAtDamageFigures(BattleManager& battle) {
     }
     if (IsBelow(item.object, plate)) {
       frame.obstacles.push_back({"the skill's name", "its plate", item.PixelBounds(item.rect), nullptr, order});
+    } else if (panels && IsBelow(item.object, *panels)) {
+      const Rect place = text ? item.PixelBounds(text->InkRect()) : item.PixelBounds(item.rect);
+      frame.obstacles.push_back(
+          {"the HUD", text ? "\"" + text->PlainText() + "\"" : item.object->Path(), place, nullptr, order});
     } else if (text && item.object->Path().find("/eff_Summary") != std::string::npos) {
       frame.obstacles.push_back(
           {"a state's label", text->PlainText(), item.PixelBounds(text->InkRect()), LabelOwner(item.object), order});
@@ -195,6 +201,16 @@ DamageFrame LookAtDamageFigures(BattleManager& battle) {
     }
   }
   return frame;
+}
+
+// The room that a unit's figures take as the client spaces them, in pixels: the box of all that they show, which may
+// reach a little past the ink drawn.
+Vec2 RoomOf(const SceneObject& popup, Rect ink) {
+  const auto controller = popup.GetComponent<PopupPointController>();
+  const std::optional<Rect> box = controller ? controller->ShownBox() : std::nullopt;
+  if (!box) return ink.Size();
+  const float perUnit = Screen::PixelsPerUnit();
+  return {std::max(ink.width, box->width * perUnit), std::max(ink.height, box->height * perUnit)};
 }
 
 struct DamageFigureWatch {
@@ -253,8 +269,8 @@ struct DamageFigureWatch {
                                                        Where(one.ink), other.text, Where(other.ink)));
       }
     }
-    // Each unit's figures stand where the camera shows it: only the skill's name may move them down, and the other
-    // units' figures beside them aside.
+    // Each unit's figures stand where the camera shows it: only the skill's name may move them down, the HUD's panels
+    // up or down, and the other units' figures beside them aside, or up or down where their row has no room.
     for (const UnitRef& unit : battle->AllUnits(false)) {
       if (!unit->popupPointController || !unit->PopupPointTarget || !isFieldShown) continue;
       const auto shown = std::ranges::find_if(frame.figures, [&](const DamageFrame::Figure& figure) {
@@ -265,26 +281,47 @@ struct DamageFigureWatch {
                          Vec3{PopupPointController::adjustX, PopupPointController::adjustY, 0};
       const Vec2 wanted = Projection::Of(*battle->BattleCamera).Project(point).XY();
       const Vec2 drawn = shown->projection.Project(shown->popup->WorldPosition()).XY();
-      // Stepping aside clears the other units' figures in its row, and goes no further than they are wide.
-      // The row is that of all the unit's figures, such as a blow with its CRITICAL! above it.
+      // The unit's figures move together, such as a blow with its CRITICAL! above it.
       Rect own = shown->ink;
       for (const DamageFrame::Figure& figure : frame.figures) {
         if (figure.popup == shown->popup) own = Around(own, figure.ink);
       }
-      float aside = kSlackPixels;
+      // Over its unit, they would cover the HUD's panels or other units' figures, and they went to the nearest place
+      // that clears them: aside in their row, or up or down, past the panels and into a row above or below another
+      // figure. So they went no further than the figures in their row, the panels that they would cover and the parts
+      // and figures on the way are wide or high.
+      const Rect overUnit = {own.x + (wanted.x - drawn.x), own.y + (wanted.y - drawn.y), own.width, own.height};
+      // The skill's name may have moved them down first, anywhere below their unit.
+      const Rect way =
+          isNameShown ? Around(Around(own, overUnit), {overUnit.x, 0, overUnit.width, own.y}) : Around(own, overUnit);
+      const Vec2 ownRoom = RoomOf(*shown->popup, own);
+      float aside = 0, upright = 0;
+      const auto makeRoom = [&](Rect place, Vec2 room, bool isInRow) {
+        const bool isOnWay = HasArea(Overlap(way, place)), isOverUnit = HasArea(Overlap(overUnit, place));
+        aside += (room.x + ownRoom.x) * static_cast<float>(isInRow + isOnWay + isOverUnit);
+        upright += (room.y + ownRoom.y) * static_cast<float>(isOnWay + isOverUnit);
+      };
       for (const auto* figures : {&frame.figures, &frame.offScreen}) {
         for (const DamageFrame::Figure& figure : *figures) {
+          if (figure.popup == shown->popup) continue;
           const bool isInRow = figure.ink.y < own.Max().y && own.y < figure.ink.Max().y;
-          if (figure.popup != shown->popup && isInRow) aside += figure.ink.width;
+          makeRoom(figure.ink, RoomOf(*figure.popup, figure.ink), isInRow);
         }
       }
-      if (aside > kSlackPixels) aside += shown->ink.width;
+      for (const DamageFrame::Obstacle& part : frame.obstacles) {
+        if (part.kind == std::string_view("the HUD")) makeRoom(part.place, part.place.Size(), false);
+      }
+      aside += kSlackPixels;
+      upright += kSlackPixels;
       const bool isOff =
-          std::abs(drawn.x - wanted.x) > aside || (!isNameShown && std::abs(drawn.y - wanted.y) > kSlackPixels);
+          std::abs(drawn.x - wanted.x) > aside || (!isNameShown && std::abs(drawn.y - wanted.y) > upright);
       if (isOff)
-        Fault("away from its unit",
-              Format("\"{0}\" stands at ({1:F0}, {2:F0}), and its unit {3} is shown at ({4:F0}, {5:F0})", shown->text,
-                     drawn.x, drawn.y, NameOf(unit), wanted.x, wanted.y));
+        Fault(
+            "away from its unit",
+            Format("\"{0}\" stands at ({1:F0}, {2:F0}), and its unit {3} is shown at ({4:F0}, {5:F0}): what it cleared "
+                   "leaves room for {6:F0} across and {7:F0} up or down",
+                   shown->text, drawn.x, drawn.y, NameOf(unit), wanted.x, wanted.y, aside,
+                   isNameShown ? 0.0f : upright));
     }
   }
 };
@@ -297,8 +334,8 @@ void RecordDamageFigures(Client&, Arguments&) {
 }
 
 // "[MINIMUM]": in every frame since the recording began, the damage figures stood over their units, clear of the
-// skill's name and of their unit's states' labels, in front of other units' labels, and none over a cut-in; with
-// MINIMUM, at least that many were seen, over all the frames.
+// skill's name, of the HUD's panels and of their unit's states' labels, in front of other units' labels, and none over
+// a cut-in; with MINIMUM, at least that many were seen, over all the frames.
 void ExpectDamageFiguresClear(Client&, Arguments& arguments) {
   if (!damageWatch) throw Failure("No damage figures are being recorded");
   const std::unique_ptr<DamageFigureWatch> seen = std::move(damageWatch);

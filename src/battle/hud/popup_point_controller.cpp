@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/format.h"
 #include "base/seq.h"
@@ -144,6 +145,7 @@ void PopupPointController::FindBattleParts() {
   const auto battle = Scenes::FindComponent<BattleManager>();
   if (!battle) return;
   worldCamera = battle->BattleCamera;
+  if (battle->UICanvas) hudParts = battle->UICanvas->FindDescendant("Panels");
   if (!battle->skillManager) return;
   skillName = battle->skillManager->SkillNameWindow;
   cutins = battle->skillManager->skillAnimationController;
@@ -171,7 +173,9 @@ void PopupPointController::UpdatePosition() {
   KeepBelowSkillName(scale);
   const bool isFieldShown = worldCamera && worldCamera->IsActiveAndEnabled() && !(cutins && cutins->IsCoveringField());
   group->alpha = isFieldShown ? 1 : 0;
-  FigureSpacing::KeepClear(*this);
+  const std::vector<Rect> hud = hudParts ? FigureSpacing::ShownParts(*hudParts) : std::vector<Rect>{};
+  KeepOffHud(hud);
+  FigureSpacing::KeepClear(*this, hud);
 }
 
 void PopupPointController::KeepBelowSkillName(float scale) {
@@ -185,6 +189,36 @@ void PopupPointController::KeepBelowSkillName(float scale) {
                     kFiguresBox.height * scale};
   if (!HasArea(Overlap(box, plate))) return;
   Object()->SetWorldPosition({place.x, plate.y - (kFiguresBox.Max().y * scale), place.z});
+}
+
+// A large figure over a unit that stands low would be read across its member's HP, and one over a unit high up across
+// an enemy's plate: it rises above the one or drops below the other, or, where that takes it further past the screen's
+// top or bottom than its unit stands, as the camera zooms on a unit at the edge, goes the other way. Where no move
+// clears the HUD so, as between a button and a member's panel, it stays, and steps aside from the parts in its row as
+// it does from the figures beside it.
+void PopupPointController::KeepOffHud(const std::vector<Rect>& parts) {
+  const std::optional<Rect> first = ShownBox();
+  if (!first) return;
+  const Rect screen = FigureSpacing::ScreenOnCanvas();
+  const auto beyondScreen = [&](Rect box) {
+    return std::max(0.0f, screen.y - box.y) + std::max(0.0f, box.Max().y - screen.Max().y);
+  };
+  const Vec3 start = Object()->WorldPosition();
+  using enum FigureSpacing::Way;
+  for (const FigureSpacing::Way way : {Nearer, Down, Up}) {
+    constexpr int kMaxTries = 4;  // each move clears one row of the HUD
+    for (int tries = 0; tries < kMaxTries; ++tries) {
+      const Rect box = ShownBox().value_or(*first);
+      const float upright = FigureSpacing::Upright(box, parts, way);
+      if (upright == 0) {
+        if (beyondScreen(box) <= beyondScreen(*first)) return;
+        break;
+      }
+      constexpr float kClearance = 1;
+      Object()->SetWorldPosition(Object()->WorldPosition() + Vec3{0, upright + std::copysign(kClearance, upright), 0});
+    }
+    Object()->SetWorldPosition(start);
+  }
 }
 
 void PopupPointController::OnLateFrame() { UpdatePosition(); }

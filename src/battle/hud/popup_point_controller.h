@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "base/shared.h"
 #include "engine/scene/component.h"
@@ -52,11 +53,12 @@ class PopupPointController : public Component {
   // is placed where the battle's camera shows it, at the size that the camera gives it there.
   Vec3 CanvasPoint(Vec3 world);
   float CanvasScale(Vec3 world);
-  // The figures stand where the camera shows their unit now, below the skill's name while it is shown, and aside
-  // from the figures of the units beside it (FigureSpacing); they are hidden while the battle's camera does not show
-  // the field or a cut-in covers it.
+  // The figures stand where the camera shows their unit now, below the skill's name while it is shown, off the HUD's
+  // panels and aside from the figures of the units beside it (FigureSpacing); they are hidden while the battle's
+  // camera does not show the field or a cut-in covers it.
   void UpdatePosition();
   void KeepBelowSkillName(float scale);
+  void KeepOffHud(const std::vector<Rect>& parts);
   void OnLateFrame() override;
   void otherAnimeSetting();
   void Appear();
@@ -81,6 +83,7 @@ class PopupPointController : public Component {
   Ref<SceneObject> targetTransform;
   Ref<Camera> worldCamera;  // the battle's, and its skill's name, found on first use
   Ref<SkillNameController> skillName;
+  Ref<SceneObject> hudParts;  // the HUD's panels, plates and buttons
   Ref<SkillAnimationController> cutins;
   Ref<UiGroup> group;
   std::vector<int> dmgPtRecord;           // one entry for each popup still on screen

@@ -22,16 +22,6 @@ namespace Lumo {
 
 namespace {
 
-// What a graphic shows through the groups above it, up to `top`.
-float ShownAlpha(const Graphic& graphic, const SceneObject& top) {
-  float alpha = graphic.color.a;
-  for (const SceneObject* object = graphic.Object(); object && alpha > 0; object = object->Parent().Get()) {
-    if (const auto* group = object->FindInterface<UiGroup>()) alpha *= group->alpha;
-    if (object == &top) break;
-  }
-  return alpha;
-}
-
 // The labels shown in this frame so far, with the units they rise over, on the HUD's screen.
 struct PlacedLabel {
   const SceneObject* unit;
@@ -75,7 +65,7 @@ void StateLabelKeeper::StepAsideFromOtherLabels() {
   for (const auto& [owner, place] : LabelsPlaced()) {
     if (owner != unit.Get()) others.push_back(place);
   }
-  const float screenAside = FigureSpacing::Aside(*label, others);
+  const float screenAside = FigureSpacing::Aside(*label, others, FigureSpacing::ScreenOnCanvas());
   if (screenAside == 0) return;
   aside = screenAside * Object()->WorldRect().width / label->width;
   Object()->SetLocalPosition(Object()->LocalPosition() + Vec3{aside, 0, 0});
@@ -112,13 +102,9 @@ std::optional<Rect> StateLabelKeeper::OnScreen() {
 std::optional<float> StateLabelKeeper::DropClearOfHud() {
   const std::optional<Rect> label = OnScreen();
   if (!label || !HasArea(*label)) return std::nullopt;
-  constexpr float kFaintest = 0.05f;
-  float screenDrop = 0;
-  for (const Ref<Graphic>& part : hudParts->GetComponentsInChildren<Graphic>()) {
-    if (ShownAlpha(*part, *hudParts) < kFaintest) continue;
-    const Rect place = part->Object()->WorldRect();
-    if (HasArea(Overlap(*label, place))) screenDrop = std::max(screenDrop, label->Max().y - place.y);
-  }
+  // A label only ever drops, since it goes on rising once what it covers has gone.
+  const float screenDrop =
+      -FigureSpacing::Upright(*label, FigureSpacing::ShownParts(*hudParts), FigureSpacing::Way::Down);
   if (screenDrop <= 0) return std::nullopt;
   // Back to the battle's world, at the scale that the camera shows the label at, and a hair more so that it clears.
   constexpr float kClearance = 1;
@@ -130,7 +116,8 @@ bool StateLabelKeeper::CoversOwnFigures() {
   const std::optional<Rect> label = OnScreen();
   if (!label || !figures) return false;
   for (const Ref<Graphic>& part : figures->GetComponentsInChildren<Graphic>()) {
-    if (ShownAlpha(*part, *figures) > 0 && HasArea(Overlap(*label, part->Object()->WorldRect()))) return true;
+    if (FigureSpacing::ShownAlpha(*part, *figures) > 0 && HasArea(Overlap(*label, part->Object()->WorldRect())))
+      return true;
   }
   return false;
 }
