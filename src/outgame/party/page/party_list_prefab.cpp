@@ -12,6 +12,7 @@
 #include "outgame/party/formation/formation_status.h"
 #include "outgame/party/rules/party_logic.h"
 #include "outgame/party/rules/party_strength_logic.h"
+#include "screen/format/format_utility.h"
 #include "screen/show_picture.h"
 #include "screen/view_entity.h"
 
@@ -113,7 +114,8 @@ void PartyListPrefab::SetUI(const Data& data, PageMode pageMode, int questRecomm
   MakeBlocks(*data);
   UpdateUI(data, pageMode);
   data->loadStatus = DeckLoadStatus::Finish;
-  textPartyStrength->SetText(ToText(data->iPartyStrength));
+  // With separators, as the members' figures on the same page.
+  textPartyStrength->SetText(FormatUtility::ToStringNumber(data->iPartyStrength));
   textPartyStrength->color =
       data->iPartyStrength > questRecommendStrength ? ViewEntity::colorBaseValue : ViewEntity::colorNgValue;
 }
