@@ -9,6 +9,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/geometry.h"
 #include "engine/render/graphic.h"
+#include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_text.h"
 #include "screen/scroll/list_scroll_view_loop.h"
@@ -179,6 +180,18 @@ void ExpectInside(Client&, Arguments& arguments) {
                          large->Max().y));
 }
 
+// expect below T SHARE: T lies on the screen wholly below that share of its height, counted from the top: the rows of a
+// panel that a taller screen spreads over its height, where they would otherwise crowd its upper part.
+void ExpectBelow(Client&, Arguments& arguments) {
+  const std::string target = arguments.Word();
+  const float share = arguments.Number();
+  const std::optional<Rect> place = PlaceOf(target);
+  if (!place) throw Failure(target + " is not drawn");
+  const float height = static_cast<float>(Screen::Height());
+  const float top = 1 - place->Max().y / height;
+  if (top < share) throw Failure(Format("{0} reaches up to {1} of the screen's height, above {2}", target, top, share));
+}
+
 // What the target T shows on the screen, in pixels, as far as its clips let them: the letters of each drawn text that
 // reads T, or what each object at the end of the path T draws (its children's drawings too, for a path ending in /*).
 std::vector<Rect> ShownPlacesOf(const std::string& target) {
@@ -224,6 +237,7 @@ const Step<Client> kSteps[] = {{"expect list scrolled", [](Client&, Arguments&) 
                                {"expect colour", ExpectColour},
                                {"expect drawn", ExpectDrawn},
                                {"expect inside", ExpectInside},
+                               {"expect below", ExpectBelow},
                                {"expect apart", ExpectApart},
                                {"expect label", ExpectLabel},
                                {"wait label", WaitLabel},

@@ -351,6 +351,16 @@ Node Column(std::vector<Node> children) {
   return Arranged("Column", {.kind = LayoutKind::Column, .align = Anchor::Top}, std::move(children));
 }
 
+Node Spread(std::vector<Node> children, float gap) {
+  std::vector<Node> spaced;
+  for (Node& child : children) {
+    if (!child) continue;
+    if (!spaced.empty()) spaced.push_back(Spacer().Height(gap));
+    spaced.push_back(std::move(child));
+  }
+  return Column(std::move(spaced));
+}
+
 Node Grid(int columns, Vec2 cellSize, std::vector<Node> children) {
   return Arranged("Grid", {.kind = LayoutKind::Grid, .align = Anchor::Top, .cellSize = cellSize, .columns = columns},
                   std::move(children));

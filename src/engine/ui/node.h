@@ -193,6 +193,9 @@ Node Column(std::vector<Node> children = {});
 Node Grid(int columns, Vec2 cellSize, std::vector<Node> children = {});
 // Takes the room that is left in a row or column.
 Node Spacer();
+// A column whose gaps, `gap` at the least, share out the height it has beyond its children's, so that a panel on a
+// taller screen spreads its rows over its height rather than leaving its lower part empty. Give it no Gap of its own.
+Node Spread(std::vector<Node> children, float gap = 0);
 Node Image(Shared<Sprite> sprite = nullptr);
 Node Solid(Color color);
 Node Text(std::string text = "");

@@ -98,21 +98,25 @@ Node PvpEventView::Layout() {
            Spacer(), shop})
           .Gap(10)
           .Height(48);
-  Node party = Panel(Column({Row({Heading("出撃パーティ").Grow(), SmallButton("パーティ編成")
-                                                                      .OnTap(this, &PvpEventView::OnClickPartyEdit)
-                                                                      .Named("PartyEdit")
-                                                                      .As(partyEditButton)})
-                                 .Height(44),
-                             Stack({View<ArenaPartyStands>().As(partyStands), Stack({}).Hidden().As(objCupEffect)})})
-                         .Gap(6))
-                   .Grow();
+  Node party =
+      Panel(Column({Row({Heading("出撃パーティ").Grow(), SmallButton("パーティ編成")
+                                                             .OnTap(this, &PvpEventView::OnClickPartyEdit)
+                                                             .Named("PartyEdit")
+                                                             .As(partyEditButton)})
+                        .Height(44),
+                    // In the middle of the room that a taller screen leaves, as the regular arena's.
+                    Column({Stack({View<ArenaPartyStands>().As(partyStands), Stack({}).Hidden().As(objCupEffect)})})
+                        .Align(Anchor::Center)
+                        .Grow()})
+                .Gap(6))
+          .Grow();
   Node search = Button(Label("対戦相手を探す").FontSize(28).Align(Anchor::Center).As(textSearch), Hue::Gold)
                     .Named("SearchEnemy")
                     .OnTap(this, &PvpEventView::OnClickSerachEnemy)
                     .As(searchButton)
                     .Size(360, 72);
   Node standing =
-      Panel(Column({rank, record, streak, nextReward, Spacer(), Divider(), term, links}).Gap(10)).Width(600);
+      Panel(Spread({rank, record, streak, nextReward, Column({Divider(), term, links}).Gap(10)}, 10)).Width(600);
   Node cup = Row({FromLeft(standing), FromRight(Column({party, Row({Spacer(), search}).Height(72)}).Gap(12).Grow())})
                  .Gap(16)
                  .As(objCupRoot);
@@ -193,7 +197,8 @@ Node PvpEventView::Layout() {
                       .Size(kIconSize * 0.7f, kIconSize * 0.7f)})
                  .Gap(12)
                  .Padding(12, 4))
-            .Height(kIconSize * 0.7f + 12));
+            .Height(kIconSize * 0.7f + 12)
+            .Grow());
   }
   Node day =
       Panel(Column({Row({Heading("本日の対戦").Grow(),
@@ -207,7 +212,8 @@ Node PvpEventView::Layout() {
                              .As(limitedPartyEditButton)})
                         .Gap(10)
                         .Height(44),
-                    Column(std::move(rows)).Gap(8).As(objDeckParts)})
+                    // The day's parties share the panel's height, however tall the screen.
+                    Column(std::move(rows)).Gap(8).Grow().As(objDeckParts)})
                 .Gap(8))
           .Grow();
   Node sortie = Stack({Button(Label("出撃").FontSize(28).Align(Anchor::Center), Hue::Gold)

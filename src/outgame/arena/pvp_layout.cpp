@@ -105,7 +105,8 @@ Node PvpView::Layout() {
                     .OnTap(this, &PvpView::OnClickSerachEnemy)
                     .As(imageSearchButton)
                     .Size(360, 72);
-  Node standing = Panel(Column({rank, record, streak, nextRank, Spacer(), Divider(), term, links}).Gap(12)).Width(600);
+  Node standing =
+      Panel(Spread({rank, record, streak, nextRank, Column({Divider(), term, links}).Gap(12)}, 12)).Width(600);
   Node side = Column({party, Row({Spacer(), search}).Height(72)}).Gap(12).Grow();
   return Row({FromLeft(standing), FromRight(side)}).Gap(16);
 }

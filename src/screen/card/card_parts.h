@@ -5,6 +5,7 @@
 
 namespace Lumo {
 
+class LongTapView;
 class UiToggle;
 
 // A card's tall clip picture (1 by 2), covering its rectangle. It is invisible while it loads.
@@ -135,5 +136,9 @@ struct CharacterIconGenerator {
   static Ref<SceneObject> GenerateCharacter(const ui::Node& objCharacter, const Ref<SceneObject>& transParent,
                                             CharacterIconBaseView::CharacterUIData data);
 };
+
+// The growth tabs' panel of the base card, 420 wide: its picture over its header. The picture takes the height that a
+// taller screen leaves, showing more of the tall clip where the panel's lower part would otherwise stand empty.
+ui::Node GrowthCardPanel(Ref<CardClipBaseView>& picture, Ref<LongTapView>& longTap, Ref<EnhanceCharacterView>& header);
 
 }  // namespace Lumo

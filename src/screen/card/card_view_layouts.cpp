@@ -3,6 +3,7 @@
 #include "screen/card/card_icon_base_big_view.h"
 #include "screen/card/card_parts.h"
 #include "screen/effect/event_effect_parts.h"
+#include "screen/widget/long_tap_view.h"
 #include "screen/widgets.h"
 
 namespace Lumo {
@@ -84,6 +85,17 @@ Node CardIconBaseBigView::Layout() {
                    Stack({Title().FontSize(TypeSize::Huge).As(textName)}).At(Anchor::Bottom, 0, -100).As(objSkillBlock),
                })
       .Size(3 * kIconSize, 3 * kIconSize);
+}
+
+Node GrowthCardPanel(Ref<CardClipBaseView>& picture, Ref<LongTapView>& longTap, Ref<EnhanceCharacterView>& header) {
+  return Panel(Column({LongTappable(View<CardClipBaseView>().As(picture))
+                           .Named("BaseCard")
+                           .As(longTap)
+                           .Size(380, 380)
+                           .Grow(),
+                       View<EnhanceCharacterView>().As(header)})
+                   .Gap(8))
+      .Width(420);
 }
 
 Node CardClipBaseView::Layout() { return Image().Fitted(Fit::Cover).As(imageChara); }

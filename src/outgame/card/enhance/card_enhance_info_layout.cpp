@@ -83,20 +83,15 @@ Node CardEnhanceInfoView::Layout() {
       Stack({Gauge(Hue::Blue).As(sliderAfter), Gauge(Hue::Green).Background(Color::Clear()).As(sliderBefore)})
           .Height(16);
   const Node status =
-      Panel(Column({
-                       level,
-                       gauges,
-                       Row({Caption("獲得経験値"), exp,
-                            Row({Caption("次のLvまで"), Number().As(textExpNext)}).Gap(8).As(objNextExp)})
-                           .Gap(12),
-                       Divider(),
-                       StatRow("体力", Hp()),
-                       StatRow("攻撃力", Atk()),
-                       StatRow("防御力", Def()),
-                       Stack().Size(0, 0).As(objCurrentStatusAfter),
-                       Stack().Size(0, 0).As(imageArrow),
-                   })
-                .Gap(8))
+      Panel(Spread({Column({level, gauges,
+                            Row({Caption("獲得経験値"), exp,
+                                 Row({Caption("次のLvまで"), Number().As(textExpNext)}).Gap(8).As(objNextExp)})
+                                .Gap(12)})
+                        .Gap(8),
+                    Column({Divider(), StatRow("体力", Hp())}).Gap(8), StatRow("攻撃力", Atk()),
+                    Stack({StatRow("防御力", Def()), Stack().Size(0, 0).As(objCurrentStatusAfter),
+                           Stack().Size(0, 0).As(imageArrow)})},
+                   8))
           .Grow();
   std::vector<Node> slots;
   for (int i = 1; i <= 10; ++i)

@@ -19,37 +19,36 @@ Node CardEvolutionInfoView::Layout() {
                     .Gap(6))
         .Grow();
   };
-  const Node card =
-      Panel(Column({LongTappable(View<CardClipBaseView>().As(cardPicture).Size(380, 380)).Named("BaseCard").As(longTap),
-                    View<EnhanceCharacterView>().As(enhanceCharacterView)})
-                .Gap(8))
-          .Width(420);
+  const Node card = GrowthCardPanel(cardPicture, longTap, enhanceCharacterView);
   const Node after = Stack({column("覚醒後", textAfterLevel, objAfterValue, imageAfterTypeIcon, textAfterType,
                                    textAfterValue, textAfterSkill)
                                 .As(objAfter),
                             Centered(Tag("覚醒完了", Hue::Gold)).Size(400, 200).As(objAfterMax).Hidden()})
                          .Grow();
   const Node status =
-      Panel(Column({Row({column("現在", textBeforeLevel, objBeforeValue, imageBeforeTypeIcon, textBeforeType,
+      Panel(Spread({Row({column("現在", textBeforeLevel, objBeforeValue, imageBeforeTypeIcon, textBeforeType,
                                 textBeforeValue, textBeforeSkill),
                          Icon(Glyph::Right, 40, Palette::Gold), after})
                         .Gap(10)
                         .Align(Anchor::Center),
                     // Two lines of a skill and a row of materials with their counts leave 所持魔力 inside the panel.
-                    Caption("必要素材").As(materialHeading), Row().Gap(10).Height(kIconSize + 28).As(transMaterialGrid),
-                    Divider(),
-                    Row({Column({Stat("必要魔力", Number().As(needMoney)), Stat("所持魔力", Number().As(haveMoney))})
-                             .Gap(8)
-                             .Width(320),
-                         Button("覚醒", Hue::Gold)
-                             .Named("EvolutionButton")
-                             .Width(260)
-                             .As(buttonEvo)
-                             .As(buttonImage)
-                             .OnTap(this, &CardEvolutionInfoView::OnClickEvo)})
-                        .Gap(40)
-                        .Align(Anchor::Center)})
-                .Gap(10))
+                    Column({Caption("必要素材").As(materialHeading),
+                            Row().Gap(10).Height(kIconSize + 28).As(transMaterialGrid)})
+                        .Gap(10),
+                    Column({Divider(), Row({Column({Stat("必要魔力", Number().As(needMoney)),
+                                                    Stat("所持魔力", Number().As(haveMoney))})
+                                                .Gap(8)
+                                                .Width(320),
+                                            Button("覚醒", Hue::Gold)
+                                                .Named("EvolutionButton")
+                                                .Width(260)
+                                                .As(buttonEvo)
+                                                .As(buttonImage)
+                                                .OnTap(this, &CardEvolutionInfoView::OnClickEvo)})
+                                           .Gap(40)
+                                           .Align(Anchor::Center)})
+                        .Gap(10)},
+                   10))
           .Grow();
   return Row({FromLeft(card), FromRight(status).Grow()}).Gap(14);
 }

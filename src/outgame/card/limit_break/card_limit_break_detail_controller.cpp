@@ -163,7 +163,7 @@ void CardLimitBreakDetailController::checkError() {
   const auto reason = [&]() -> std::string {
     if (base.IsLimitBreakMaxLevel()) return "これ以上リミットブレイクすることはできません。";
     if (Share::IsLockMaterialCard()) return "お気に入りが含まれています。\nお気に入りは素材にすることができません。";
-    if (!base.IsMaxLevel()) return "Lv.を現時点の最大まであげてください。";
+    if (!base.IsMaxLevel()) return kLimitBreakLevelBelowCap;
     if (!Share::IsMaterialCard()) return "素材を選択してください。";
     return getHaveMoney() < getNeedMoney() ? "魔力が不足しています。" : "";
   }();
@@ -247,6 +247,7 @@ void CardLimitBreakInfoView::SetUI(const InitData& initData) {
   skill1Tab->SetActive(false);
   skill2Tab->SetActive(false);
   SetBaseTabView(initData);
+  levelNote->SetActive(!initData.IsCurrentLevelSuffice);
   objLimitBreakMax->SetActive(initData.IsLimitBreakMax);
   materialSlot->SetActive(!initData.IsLimitBreakMax);
   if (!initData.IsLimitBreakMax) SetMaterialSlot(initData.MaterialData);

@@ -48,6 +48,13 @@ class CardLimitBreakBaseTabStatusBlock : public Component {
   Ref<EventEffectGroupParts> eventEffectGroupParts;
 };
 
+// What the limit-break button answers for a base card below its level cap.
+inline constexpr const char* kLimitBreakLevelBelowCap = "Lv.を現時点の最大まであげてください。";
+
+// A growth panel's price and button over the line, hidden until its panel shows it, that says why the current level
+// is in the refusal colour: `text`, as the panel's button answers a tap.
+ui::Node LevelNoted(ui::Node priceAndButton, Ref<UiText>& note, const char* text);
+
 class CardLimitBreakBaseTabView : public Component {
  public:
   struct InitData {
@@ -180,6 +187,8 @@ class CardLimitBreakInfoView : public Component {
   Ref<UiToggle> baseTab, skill1Tab, skill2Tab;
   Ref<LimitBreakMaterialSlot> materialSlot;
   Ref<UiText> needMoney, haveMoney;
+  // Beside the price while the current level shows in the refusal colour: why, as the button answers a tap.
+  Ref<UiText> levelNote;
   Ref<UiButton> buttonLimitBreak;
   Ref<UiImage> buttonImage;
 };

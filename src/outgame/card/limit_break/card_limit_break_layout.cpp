@@ -1,3 +1,4 @@
+#include "core/localize/localize_manager.h"
 #include "outgame/card/limit_break/card_limit_break_confirm.h"
 #include "outgame/card/limit_break/card_limit_break_detail_controller.h"
 #include "outgame/card/limit_break/card_limit_break_result.h"
@@ -24,9 +25,16 @@ Node StageMarks(std::vector<Ref<UiImage>>& marks) {
 
 }  // namespace
 
+Node LevelNoted(Node priceAndButton, Ref<UiText>& note, const char* text) {
+  return Column(
+             {std::move(priceAndButton),
+              Small(Localize(text)).TextColor(Palette::Red).Align(Anchor::Center).Named("LevelNote").As(note).Hidden()})
+      .Gap(6);
+}
+
 Node CardLimitBreakBaseTabStatusBlock::Layout() {
   // The event bonus stands at the right of the top row, inside the block: the block has no room below its skill.
-  return Well(Column({Stack({Row({Caption("リミットブレイク"), StageMarks(imagesBreakIcon)}).Gap(10).As(stageRow),
+  return Well(Spread({Stack({Row({Caption("リミットブレイク"), StageMarks(imagesBreakIcon)}).Gap(10).As(stageRow),
                              View<RarityParts>().As(rarityParts).Hidden(),
                              Stack({View<EventEffectGroupParts>().As(eventEffectGroupParts)})
                                  .Size(96, 26)
@@ -36,8 +44,8 @@ Node CardLimitBreakBaseTabStatusBlock::Layout() {
                           .Height(30),
                       Stat("Lv.", Number().As(textCurrentLevel)), Stat("最大Lv.", Number().As(textMaxLevel)),
                       Stat("最大HP", Number().As(textHp)), Stat("最大攻撃力", Number().As(textAtk)),
-                      Stat("最大防御力", Number().As(textDef)), Paragraph().FontSize(19).As(textSkill).Height(50)})
-                  .Gap(4)
+                      Stat("最大防御力", Number().As(textDef)), Paragraph().FontSize(19).As(textSkill).Height(50)},
+                     4)
                   .Width(kBlockWidth));
 }
 
@@ -80,12 +88,7 @@ Node CardLimitBreakInfoView::Layout() {
   const auto tab = [this](const char* name, Ref<UiToggle>& toggle) {
     return Tab(name).As(toggle).OnToggle(Guard([this, &toggle](bool) { OnTabToggleValueChange(toggle); }));
   };
-  const Node card = Panel(Column({LongTappable(View<CardClipBaseView>().As(cardPicture).Size(380, 380))
-                                      .Named("BaseCard")
-                                      .As(characterViewLongTap),
-                                  View<EnhanceCharacterView>().As(enhanceCharacterView)})
-                              .Gap(8))
-                        .Width(420);
+  const Node card = GrowthCardPanel(cardPicture, characterViewLongTap, enhanceCharacterView);
   const Node footer =
       Row({Pressable(Column({Caption("素材"),
                              Stack({View<LimitBreakMaterialSlot>().As(materialSlot),
@@ -95,15 +98,18 @@ Node CardLimitBreakInfoView::Layout() {
                .Named("MaterialSpace")
                .With<CardLimitBreakMaterialSpaceView>(
                    [](CardLimitBreakMaterialSpaceView& space) { space.SetButton(); }),
-           Column({Stat("必要魔力", Number().As(needMoney)), Stat("所持魔力", Number().As(haveMoney))})
-               .Gap(8)
-               .Width(300),
-           Button("リミットブレイク", Hue::Gold)
-               .Named("LimitBreakButton")
-               .Width(260)
-               .As(buttonLimitBreak)
-               .As(buttonImage)
-               .OnTap(this, &InfoView::OnClickLimitBreak)})
+           LevelNoted(Row({Column({Stat("必要魔力", Number().As(needMoney)), Stat("所持魔力", Number().As(haveMoney))})
+                               .Gap(8)
+                               .Width(300),
+                           Button("リミットブレイク", Hue::Gold)
+                               .Named("LimitBreakButton")
+                               .Width(260)
+                               .As(buttonLimitBreak)
+                               .As(buttonImage)
+                               .OnTap(this, &InfoView::OnClickLimitBreak)})
+                          .Gap(24)
+                          .Align(Anchor::Center),
+                      levelNote, kLimitBreakLevelBelowCap)})
           .Gap(24)
           .Align(Anchor::Center);
   const Node status =

@@ -106,7 +106,7 @@ CardRareBreakDetailController::RareBreakError CardRareBreakDetailController::che
   const auto reason = [&]() -> std::string {
     if (card.IsRareBreakAndMaxRarity()) return "これ以上レアリティアップできません。";
     if (!card.IsLimitBreakMaxLevel()) return "リミットブレイク段階を満たしていません。";
-    if (!card.IsMaxLevel()) return "必要Lv.が足りません。";
+    if (!card.IsMaxLevel()) return kRareBreakLevelBelowCap;
     if (materialDataList.empty()) return "素材が足りません。";
     std::string message;
     if (seq::Any(materialDataList, [](const auto& row) { return row.iHaveNum < row.iNeedNum; }))

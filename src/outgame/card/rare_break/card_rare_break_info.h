@@ -73,6 +73,8 @@ class CardRareBreakInfoView : public Component {
   Ref<SceneObject> objMax, materialGrid, needMoneyRow;
   std::vector<Ref<ItemEvolutionFrameView>> MaterialObjList;
   Ref<UiText> haveMoney, needMoney;
+  // Beside the price while the current level shows in the refusal colour: why, as the button answers a tap.
+  Ref<UiText> levelNote;
   Ref<UiImage> buttonImage;
 };
 
@@ -172,6 +174,9 @@ class CardRareBreakMovie : public Component {
   Routine Prepare();
   void SetCloseButtonEnabled(bool enabled);
 };
+
+// What the rarity-up button answers for a base card below its level cap.
+inline constexpr const char* kRareBreakLevelBelowCap = "必要Lv.が足りません。";
 
 class CardRareBreakDetailController : public Component, public IEnhanceDetailController {
  public:

@@ -10,13 +10,7 @@ using namespace ui;
 
 Node CardRareBreakInfoView::Layout() {
   using InfoView = CardRareBreakInfoView;
-  const Node card =
-      Panel(
-          Column(
-              {LongTappable(View<CardClipBaseView>().As(cardPicture).Size(380, 380)).Named("BaseCard").As(iconLongTap),
-               View<EnhanceCharacterView>().As(enhanceCharacterView)})
-              .Gap(8))
-          .Width(420);
+  const Node card = GrowthCardPanel(cardPicture, iconLongTap, enhanceCharacterView);
   const Node status =
       Panel(Column({Tabs({Tab("ステータス").On().As(baseTab).OnToggle(this, &InfoView::OnBaseTabValueChange),
                           Tab("スキル1").As(skill1Tab).OnToggle(this, &InfoView::OnSkillTab1ValueChange),
@@ -29,19 +23,23 @@ Node CardRareBreakInfoView::Layout() {
                     Row({Stack({Row().Gap(8).As(materialGrid),
                                 Centered(Tag("レアリティ上限", Hue::Gold)).As(objMax).Hidden()})
                              .Size(250, kIconSize + 30),
-                         Column({Stat("必要魔力", Number().As(needMoney)).As(needMoneyRow),
-                                 Stat("所持魔力", Number().As(haveMoney))})
-                             .Gap(8)
-                             .Width(260),
-                         Column({Button("スキル比較").Named("SkillComparison").Height(44).OnTap(Guard([this] {
-                                   controller->OnClickConfirmCardSkill();
-                                 })),
-                                 Button("レアリティアップ", Hue::Gold)
-                                     .Named("RareBreakButton")
-                                     .As(buttonImage)
-                                     .OnTap(Guard([this] { controller->OnClickRareBreakConfirm(); }))})
-                             .Gap(8)
-                             .Width(250)})
+                         LevelNoted(
+                             Row({Column({Stat("必要魔力", Number().As(needMoney)).As(needMoneyRow),
+                                          Stat("所持魔力", Number().As(haveMoney))})
+                                      .Gap(8)
+                                      .Width(260),
+                                  Column({Button("スキル比較").Named("SkillComparison").Height(44).OnTap(Guard([this] {
+                                            controller->OnClickConfirmCardSkill();
+                                          })),
+                                          Button("レアリティアップ", Hue::Gold)
+                                              .Named("RareBreakButton")
+                                              .As(buttonImage)
+                                              .OnTap(Guard([this] { controller->OnClickRareBreakConfirm(); }))})
+                                      .Gap(8)
+                                      .Width(250)})
+                                 .Gap(20)
+                                 .Align(Anchor::Center),
+                             levelNote, kRareBreakLevelBelowCap)})
                         .Gap(20)
                         .Align(Anchor::Center)})
                 .Gap(6))

@@ -191,6 +191,7 @@ void CardRareBreakInfoView::SetUI(const InitData& data) {
   needMoney->SetText(Format("{0:#,0}", data.NeedMoney));
   CardLogic::UpdateTextColorNg(haveMoney, data.HaveMoney < data.NeedMoney);
   objMax->SetActive(data.IsRareBreakMax);
+  levelNote->SetActive(!data.IsCurrentLevelSuffice);
   // A card at the top rarity has no price to pay.
   needMoneyRow->SetActive(!data.IsRareBreakMax);
   FillTab();
