@@ -1,4 +1,4 @@
-// Steps for a battle's friend and for its saves.
+// Steps for a battle's friend, for its saves and for a kill as it is decided.
 #include <cmath>
 
 #include "base/format.h"
@@ -142,7 +142,15 @@ void GarblePreference(Client&, Arguments& arguments) {
   Preferences::Save();
 }
 
-const Step<Supervisor> kServerSteps[] = {{"server offer friend", OfferFriend}};
+// It holds for the clients after a restart too, until one is killed so.
+void KillAtBattleEnd(Supervisor& supervisor, Arguments&) {
+  supervisor.clientSetup.killAtBattleEnd = true;
+  if (supervisor.HasClient()) supervisor.Ask("kill running client at battle end");
+}
+
+void KillRunningAtBattleEnd(Client& client, Arguments&) { client.killsAtBattleEnd = true; }
+
+const Step<Supervisor> kServerSteps[] = {{"server offer friend", OfferFriend}, {"kill at battle end", KillAtBattleEnd}};
 const Step<Client> kSteps[] = {{"expect party change", ExpectPartyChange},
                                {"garble preference", GarblePreference},
                                {"wait wave cut-in", WaitForWaveCutin},
@@ -150,7 +158,8 @@ const Step<Client> kSteps[] = {{"expect party change", ExpectPartyChange},
                                {"empty gauges", RestartTurns},
                                {"expect turns", ExpectTurns},
                                {"expect battle speed", ExpectBattleSpeed},
-                               {"expect units in view", ExpectUnitsInView}};
+                               {"expect units in view", ExpectUnitsInView},
+                               {"kill running client at battle end", KillRunningAtBattleEnd}};
 
 }  // namespace
 }  // namespace Lumo::Drive

@@ -45,6 +45,8 @@ struct ClientSetup {
   int64_t killAtFrame = 0;
   // When set, the client asks to be killed as it begins a frame with a network error's dialog shown.
   bool killAtDialog = false;
+  // When set, the client asks to be killed as it begins the first frame after a battle's outcome was decided.
+  bool killAtBattleEnd = false;
   // Turns on the developers' tools in the client.
   bool developer = false;
   // The client gives up the administrator's override of file modes, as a player's account has none.
@@ -54,7 +56,7 @@ struct ClientSetup {
   std::optional<uint64_t> battleSeed;
 };
 LUMO_RECORD(ClientSetup, void, dataFolder, contentFolder, seed, time, zoneHours, width, height, window, bareScene,
-            allowedErrors, killAtFrame, killAtDialog, developer, withoutFileOverride, battleSeed);
+            allowedErrors, killAtFrame, killAtDialog, killAtBattleEnd, developer, withoutFileOverride, battleSeed);
 
 class Channel {
  public:

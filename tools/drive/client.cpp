@@ -13,6 +13,7 @@
 #include "base/json.h"
 #include "base/random.h"
 #include "base/seq.h"
+#include "battle/core/battle_manager.h"
 #include "core/debug_utilities/developer_switch.h"
 #include "engine/net/network.h"
 #include "engine/render/frame_phases.h"
@@ -82,6 +83,11 @@ void Client::Serve(int socket) {
   }
 }
 
+static bool HasBattleEnded() {
+  const auto battle = Scenes::FindComponent<BattleManager>();
+  return battle && battle->IsOver();
+}
+
 static bool IsBattle(const Scene& scene) {
   return seq::Any(scene.OwnedRoots(),
                   [](const std::unique_ptr<SceneObject>& root) { return root->name == "BattleManager"; });
@@ -97,6 +103,7 @@ void Client::SeedBattles(uint64_t seed) {
 Client::Client(const Channel& channel, const ClientSetup& setup)
     : allowedErrors(setup.allowedErrors),
       killsAtDialog(setup.killAtDialog),
+      killsAtBattleEnd(setup.killAtBattleEnd),
       channel(channel),
       startTime(setup.time),
       killAtFrame(setup.killAtFrame) {
@@ -139,7 +146,7 @@ struct HeldWorkers {
 void Client::Frame() {
   if (Host::IsQuitRequested()) throw Failure(kHasQuit);
   if ((killAtFrame > 0 && Time::FrameCount() >= killAtFrame) ||
-      (killsAtDialog && RetryManager::Instance()->IsShowingDialog())) {
+      (killsAtDialog && RetryManager::Instance()->IsShowingDialog()) || (killsAtBattleEnd && HasBattleEnded())) {
     channel.Send({Message::Kind::Kill, "", DateTime::UtcNow().Ticks()});
     channel.Receive();
   }

@@ -167,6 +167,7 @@ std::string Supervisor::Ask(const std::string& clientStep) {
     if (answer->kind == Message::Kind::Kill) {
       clientSetup.killAtFrame = 0;
       clientSetup.killAtDialog = false;
+      clientSetup.killAtBattleEnd = false;
       KillClient();
       return Ask(clientStep);
     }

@@ -159,6 +159,7 @@ class BattleManager : public Component, public BattleKind, public BattleTurnHook
   void AllyAllDead() override;
   void Retire() { outcome.Retire(); }
   void battleEnd() { outcome.battleEnd(); }
+  bool IsOver() const { return outcome.IsOver(); }
   void StartAutoTransCoroutine(float waitTime, Callback<> transAction) {
     outcome.StartAutoTransCoroutine(waitTime, std::move(transAction));
   }

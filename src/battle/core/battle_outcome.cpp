@@ -58,6 +58,7 @@ void BattleOutcome::DecideByHp() {
 }
 
 void BattleOutcome::battleEnd() {
+  isOver = true;
   device::KeepAwake(false);
   if (!ground.pausePanelController || !ground.pausePanelController->isRetire)
     VibrationManager::Instance()->VibrateIfTurnedOnBattleIsOver();

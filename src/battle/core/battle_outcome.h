@@ -24,6 +24,8 @@ class BattleOutcome {
 
   // What every end does once the mode has its result.
   void battleEnd();
+  // Whether the battle has ended so: its outcome is decided.
+  bool IsOver() const { return isOver; }
   // Calls `transAction` after the wait, once the state is Transition. A second call replaces the first.
   void StartAutoTransCoroutine(float waitTime, Callback<> transAction);
   void StopAutoTrans();
@@ -38,6 +40,7 @@ class BattleOutcome {
   BattleOutcomeHooks& hooks;
   Component& host;
   RoutineHandle autoTransCoroutine;
+  bool isOver = false;
 };
 
 }  // namespace Lumo

@@ -41,6 +41,7 @@ Routine AdventBattleManager::enemyAllDeadCoroutine() {
     co_return;
   }
   isFinished = true;
+  KeepFinish();
   battleEnd();
   DefeatFollowers(*EnemyUnitManager, nullptr);
   co_await While([this] { return EnemyUnitManager->IsDuringDisappearAction(); });
@@ -64,6 +65,7 @@ void AdventBattleManager::GameOver() {
   if (isFinished) return;
   isFinished = true;
   NowState = SceneState::Result;
+  KeepFinish();
   battleEnd();
   StartRoutine(gameOver());
 }
@@ -74,14 +76,19 @@ Routine AdventBattleManager::gameOver() {
   StartRoutine(transitionToResultScene(false));
 }
 
+// The finish of a battle that records its score is kept from the moment the battle is decided until the server has
+// it: one whose client is killed before it goes, or that meets a maintenance, a refusal or no answer, is sent again at
+// the next start.
+void AdventBattleManager::KeepFinish() {
+  finish = {.worldBossBattleDataId = WorldBossBattleDataId, .score = damageScoreTotal, .isEscape = IsRetiring()};
+  if (!isRunningInEditor && IsRecording()) BossKeptFinishes::Labyrinth().Keep(finish);
+}
+
 Routine AdventBattleManager::transitionToResultScene(bool isWin) {
   StartRoutine(playJingle(isWin ? "jingle_battleresult_win" : "jingle_battleresult_lose", ""));
   timeoutMessage.clear();
   if (isRunningInEditor) co_return;
   if (IsRecording()) {
-    const FinishWorldBossBattleReq finish{
-        .worldBossBattleDataId = WorldBossBattleDataId, .score = damageScoreTotal, .isEscape = IsRetiring()};
-    BossKeptFinishes::Labyrinth().Keep(finish);
     const auto answer = co_await Answer(WorldBossApi::FinishWorldBossBattle,
                                         Unowned([](const Errors& errors) { LogAndLeaveBossBattle(errors, kTopScene); }),
                                         finish.worldBossBattleDataId, finish.score, finish.isEscape);

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "api/records/world_boss_records.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/battle_wave_controller.h"
 #include "battle/skill/skill_enemy_group_controller.h"
@@ -219,11 +220,13 @@ class AdventBattleManager : public BattleManager, public IBattleBackButtonInterf
   Routine enemyAllDeadCoroutine();
   Routine gameOver();
   Routine transitionToResultScene(bool isWin);
+  void KeepFinish();
   bool IsRetiring() const;
   bool IsRecording() const;
 
   std::string timeoutMessage;
-  bool isFinished = false;  // the end is decided, and must not be decided again
+  bool isFinished = false;          // the end is decided, and must not be decided again
+  FinishWorldBossBattleReq finish;  // as decided
 };
 
 }  // namespace Lumo

@@ -67,6 +67,7 @@ void ArenaBattleManager::EnemyAllDead() {
   isEnded = true;
   battleEnd();
   UpdateExAttackStatus();
+  KeepFinish(ArenaBattleStatus::ResultWinning);
   NowState = SceneState::Result;
   AllyUnitManager->PlayLeaderWinVoice();
   PlayVictoryMotions(*AllyUnitManager);
@@ -86,6 +87,7 @@ void ArenaBattleManager::AllyAllDead() {
 void ArenaBattleManager::GameOver() {
   if (isEnded) return;
   isEnded = true;
+  KeepFinish(ArenaBattleStatus::ResultLosing);
   NowState = SceneState::Result;
   battleEnd();
   Tweens::DelayedCall(2, Guard([this] { ShowResult(false); }), true);
@@ -101,7 +103,7 @@ Routine ArenaBattleManager::transitionToResultScene(ArenaBattleStatus status) {
   StartRoutine(playJingle(isWin ? "jingle_battleresult_win" : "jingle_battleresult_lose", ""));
   if (isRunningInEditor) co_return;
   arenaResultParameter = nullptr;
-  co_await SendFinish(status);
+  co_await SendFinish();
 
   const Ref<Animator> banner = isWin ? ResultWinAnim : ResultLoseAnim;
   ReleaseResultBanner(*banner);
@@ -109,11 +111,34 @@ Routine ArenaBattleManager::transitionToResultScene(ArenaBattleStatus status) {
   NowState = SceneState::Transition;
 }
 
-// Each mode posts its own finish and opens its own result screen. The stored id is forgotten once the finish is
-// answered; a refused finish leaves it for the title to close, and ends the routine. Until the outcome is known, the
-// decided result is kept beside the id, so that the title sends the finish again rather than give the battle up: a
-// maintenance's refusal leaves it kept, as the server never looked at the finish, and its screen takes over.
-Routine ArenaBattleManager::SendFinish(ArenaBattleStatus status) {
+// The finish is kept from the moment the outcome is decided, until the outcome is known to the server: a battle
+// whose client is killed before its finish goes, or whose finish meets a maintenance, a refusal or no answer, was
+// decided, and the title and the mode's screen send that finish again in the place of the quit.
+void ArenaBattleManager::KeepFinish(ArenaBattleStatus status) {
+  if (isRunningInEditor) return;
+  switch (CurrentArenaType()) {
+    case ArenaType::ARENA_EVENT:
+      arenaFinish = {status, exAttackCount};
+      arenaFinish.Keep(PrefStoreChallengeCupBattleId);
+      break;
+    case ArenaType::LIMITED_ARENA: {
+      // After a retreat the player has no unit left standing.
+      const int player = pausePanelController->isRetire ? 0 : seq::Size(AllyUnitManager->GetUnitList(true));
+      limitedFinish = {ArenaBattleDataId, status, player, seq::Size(EnemyUnitManager->GetUnitList(true))};
+      limitedFinish.Keep();
+      break;
+    }
+    default:
+      arenaFinish = {status, exAttackCount};
+      arenaFinish.Keep(PrefStoreBattleId);
+      break;
+  }
+}
+
+// Each mode posts its own finish, as kept, and opens its own result screen. The stored id is forgotten once the
+// finish is answered; a refused finish leaves it for the title to close, and ends the routine. A maintenance's
+// refusal leaves the finish kept, as the server never looked at it, and its screen takes over.
+Routine ArenaBattleManager::SendFinish() {
   const auto onError = Unowned([](const Errors& errors) {
     if (AppAPIEventHandler::IsMaintenanceRefusal(errors)) return;
     for (const auto& error : errors) Debug::LogError(error->reason);
@@ -126,8 +151,8 @@ Routine ArenaBattleManager::SendFinish(ArenaBattleStatus status) {
   };
   switch (CurrentArenaType()) {
     case ArenaType::ARENA_EVENT: {
-      ArenaKeptFinish{status, exAttackCount}.Keep(PrefStoreChallengeCupBattleId);
-      const auto answer = co_await Answer(ChallengeCupApi::Finish, onError, ArenaBattleDataId, status, exAttackCount);
+      const auto answer = co_await Answer(ChallengeCupApi::Finish, onError, ArenaBattleDataId, arenaFinish.status,
+                                          arenaFinish.exAttackCount);
       if (SettlesFinish(answer)) ArenaKeptFinish::Forget(PrefStoreChallengeCupBattleId);
       if (!answer) co_await StopRoutine();
       resultSceneName = SceneName::PvpEventResult;
@@ -136,15 +161,9 @@ Routine ArenaBattleManager::SendFinish(ArenaBattleStatus status) {
       break;
     }
     case ArenaType::LIMITED_ARENA: {
-      // After a retreat the player has no unit left standing.
-      const bool isRetired = pausePanelController->isRetire;
-      const int player = isRetired ? 0 : seq::Size(AllyUnitManager->GetUnitList(true));
-      const int rivals = seq::Size(EnemyUnitManager->GetUnitList(true));
-      // Kept until the outcome is known, so that a finish that meets a maintenance is sent again on the next visit.
-      const LimitedArenaFinish finish{ArenaBattleDataId, status, player, rivals};
-      finish.Keep();
+      const LimitedArenaFinish& finish = limitedFinish;
       const auto answer = co_await Answer(LimitedArenaApi::FinishBattle, onError, finish.limitedArenaBattleDataId,
-                                          status, player, rivals);
+                                          finish.status, finish.playerAliveUnitNum, finish.opponentAliveUnitNum);
       if (SettlesFinish(answer)) LimitedArenaFinish::Forget();
       if (!answer) co_await StopRoutine();
       resultSceneName = SceneName::LimitedArenaResult;
@@ -152,8 +171,8 @@ Routine ArenaBattleManager::SendFinish(ArenaBattleStatus status) {
       break;
     }
     default: {
-      ArenaKeptFinish{status, exAttackCount}.Keep(PrefStoreBattleId);
-      const auto answer = co_await Answer(PvpApi::PvpResultBattle, onError, ArenaBattleDataId, status, exAttackCount);
+      const auto answer = co_await Answer(PvpApi::PvpResultBattle, onError, ArenaBattleDataId, arenaFinish.status,
+                                          arenaFinish.exAttackCount);
       if (SettlesFinish(answer)) ArenaKeptFinish::Forget(PrefStoreBattleId);
       if (!answer) co_await StopRoutine();
       resultSceneName = SceneName::PvpResult;

@@ -13,6 +13,8 @@
 #include "base/error.h"
 #include "battle/core/battle_manager.h"
 #include "battle/data/arena_battle_data.h"
+#include "battle/mode/arena_kept_finish.h"
+#include "battle/mode/limited_arena_finish.h"
 #include "battle/unit/relocatable_unit_manager.h"
 #include "battle/unit/unit_manager.h"
 #include "data/entity/arena_entities.h"
@@ -221,9 +223,13 @@ class ArenaBattleManager : public BattleManager {
   void exAttackAction();
   void ShowResult(bool isWin);
   Routine transitionToResultScene(ArenaBattleStatus status);
-  Routine SendFinish(ArenaBattleStatus status);
+  void KeepFinish(ArenaBattleStatus status);
+  Routine SendFinish();
 
   bool isEnded = false;  // the end is decided, and runs once
+  // The finish as decided: the regular arena's and the cup's, or the limited arena's.
+  ArenaKeptFinish arenaFinish;
+  LimitedArenaFinish limitedFinish;
 };
 
 }  // namespace Lumo

@@ -1,8 +1,8 @@
-// The decided result of a regular arena or cup battle, kept beside the battle's stored id from the moment its finish
-// is sent until its outcome is known (kept_finish.h). The title closes a battle whose id stays, so that leaving a
-// battle does not dodge its loss; a battle whose finish was sent and met a maintenance, a refusal or no answer was
-// decided, and the title and the mode's screen send that finish again in the place of the quit, so that a won battle
-// is not counted as lost.
+// The decided result of a regular arena or cup battle, kept beside the battle's stored id from the moment the battle is
+// decided until its outcome is known (kept_finish.h). The title closes a battle whose id stays, so that leaving a
+// battle does not dodge its loss; a battle that was decided, whose finish has not gone yet or met a maintenance, a
+// refusal or no answer, was decided all the same, and the title and the mode's screen send that finish again in the
+// place of the quit, so that a won battle is not counted as lost.
 #pragma once
 
 #include <optional>
@@ -17,7 +17,7 @@ struct ArenaKeptFinish {
   ArenaBattleStatus status = ArenaBattleStatus::ResultLosing;
   int exAttackCount = 0;
 
-  // Stored beside the id that idKey holds, before the finish is sent.
+  // Stored beside the id that idKey holds, as the battle is decided.
   void Keep(const std::string& idKey) const;
   // Once the finish's outcome is known.
   static void Forget(const std::string& idKey);

@@ -1,7 +1,7 @@
-// The raid's and the labyrinth's battle finishes, kept from the moment they are sent until their outcomes are known
-// (kept_finish.h). Their battles were paid for as they began: a finish that met a maintenance or a refusal, or whose
-// client was killed at its dialog, is sent again as the game starts and as the mode's top screen opens, before
-// anything else of the mode, so that the blow is struck and the score recorded.
+// The raid's and the labyrinth's battle finishes, kept from the moment their battles are decided until their outcomes
+// are known (kept_finish.h). Their battles were paid for as they began: a finish that met a maintenance or a refusal,
+// or whose client was killed before it went or at its dialog, is sent again as the game starts and as the mode's top
+// screen opens, before anything else of the mode, so that the blow is struck and the score recorded.
 #pragma once
 
 #include "api/records/raid_records.h"

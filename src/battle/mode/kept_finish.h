@@ -1,7 +1,7 @@
-// A battle's finish, kept in the preferences from the moment it is sent until its outcome is known. The battle was
-// decided and paid for on the client: a finish that met a maintenance or a refusal, or whose client was killed at its
-// dialog, is sent again at the next start or visit, before anything else of its mode, and the server records it then
-// or refuses it as one whose outcome it knows already.
+// A battle's finish, kept in the preferences from the moment the battle is decided until its outcome is known. The
+// battle was decided and paid for on the client: a finish that met a maintenance or a refusal, or whose client was
+// killed before it went or at its dialog, is sent again at the next start or visit, before anything else of its mode,
+// and the server records it then or refuses it as one whose outcome it knows already.
 #pragma once
 
 #include <optional>
@@ -29,7 +29,7 @@ class KeptFinish {
  public:
   explicit KeptFinish(std::string key) : key(std::move(key)) {}
 
-  // Stored before the finish is sent.
+  // Stored as the battle is decided.
   void Keep(const Req& request) const {
     Preferences::SetString(key, Json::Write(request));
     Preferences::Save();

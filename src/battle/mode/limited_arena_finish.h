@@ -1,8 +1,8 @@
-// A limited arena battle's finish, kept in the preferences from the moment it is sent until its outcome is known. The
-// limited arena keeps no id for the title to close: a finish that met a maintenance or a refusal, or a client that was
-// killed before the answer came, would leave the battle started on the server for good, its outcome lost though the
-// client knew it. The limited arena's screen sends a kept finish again before it loads, and the server records it then,
-// or refuses it as already finished.
+// A limited arena battle's finish, kept in the preferences from the moment the battle is decided until its outcome
+// is known. The limited arena keeps no id for the title to close: a finish that met a maintenance or a refusal, or a
+// client that was killed before the answer came, would leave the battle started on the server for good, its outcome
+// lost though the client knew it. The limited arena's screen sends a kept finish again before it loads, and the server
+// records it then, or refuses it as already finished.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +19,7 @@ struct LimitedArenaFinish {
   int playerAliveUnitNum = 0;
   int opponentAliveUnitNum = 0;
 
-  // Stored before the finish is sent.
+  // Stored as the battle is decided.
   void Keep() const;
   // Once its outcome is known.
   static void Forget();

@@ -313,6 +313,7 @@ void RaidBattleManager::EnemyAllDead() {
   isCleared = true;
   updateDamageScore();
   NowState = SceneState::Result;
+  KeepFinish();
   battleEnd();
   StartRoutine(raidClear());
 }
@@ -348,6 +349,7 @@ Routine RaidBattleManager::gameOver() {
     co_await Until([this] { return canRetire; });
     if (IsBossDead()) co_return;  // the victory has taken over
   }
+  KeepFinish();
   battleEnd();
   co_await Seconds(2);
   ResultLoseAnim->SetActive(true);
@@ -365,18 +367,21 @@ std::vector<int> RaidBattleManager::AddDamageList() const {
   return damages;
 }
 
+// The finish is kept from the moment the battle is decided until the server has it: one whose client is killed
+// before it goes, or that meets a maintenance, a refusal or no answer, is sent again at the next start.
+void RaidBattleManager::KeepFinish() {
+  finish = {.raidBattleDataId = RaidBattleDataId,
+            .addDamageList = AddDamageList(),
+            .isDefeat = IsBossDead(),
+            .cp = RaidParameter::Instance()->cp};
+  if (!isRunningInEditor) BossKeptFinishes::Raid().Keep(finish);
+}
+
 Routine RaidBattleManager::transitionToResultScene(bool isWin) {
   StartRoutine(playJingle(isWin ? "jingle_battleresult_win" : "jingle_battleresult_lose", ""));
-  const std::vector<int> addDamageList = AddDamageList();
-  const bool isDefeat = IsBossDead();
   if (isRunningInEditor) co_return;
 
   raidResultParameter = nullptr;
-  const FinishRaidBattleReq finish{.raidBattleDataId = RaidBattleDataId,
-                                   .addDamageList = addDamageList,
-                                   .isDefeat = isDefeat,
-                                   .cp = RaidParameter::Instance()->cp};
-  BossKeptFinishes::Raid().Keep(finish);
   const auto answer = co_await Answer(RaidApi::FinishRaidBattle,
                                       Unowned([](const Errors& errors) { LogAndLeaveBossBattle(errors, kTopScene); }),
                                       finish.raidBattleDataId, finish.addDamageList, finish.isDefeat, finish.cp);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "api/records/raid_records.h"
 #include "battle/core/battle_manager.h"
 #include "battle/unit/unit_manager.h"
 #include "screen/scene/back_button_manager.h"
@@ -131,13 +132,15 @@ class RaidBattleManager : public BattleManager, public IBattleBackButtonInterfac
   Routine raidClear();
   Routine gameOver();
   Routine transitionToResultScene(bool isWin);
+  void KeepFinish();
   std::vector<int> AddDamageList() const;
   bool IsBossDead() const;
   RaidEnemyUnitManager& Enemies() const;
 
   bool isPartyAppearing = false;
   bool isCleared = false;
-  bool isGameOver = false;  // the defeat is under way, and must not start twice
+  bool isGameOver = false;     // the defeat is under way, and must not start twice
+  FinishRaidBattleReq finish;  // as decided
 };
 
 }  // namespace Lumo
