@@ -1,47 +1,20 @@
 #include "tools/drive/endpoint_rows.h"
 
-#include <map>
-
-#include "api/records/every_endpoint.h"
+#include "api/records/declared_changes.h"
 
 namespace Lumo::Drive {
-namespace {
 
-// Every path once, with what its row declares. The rows of a path's other request records name the first's.
-#undef LUMO_API
-#undef LUMO_API_SHARED
-#undef LUMO_API_ALSO
-#undef LUMO_API_READ_AS
-#define LUMO_API(name, Req, Res, path, ...) {path, LUMO_REPAIRS(__VA_ARGS__)},
-#define LUMO_API_SHARED(name, Req, Res, path, ...) {path, LUMO_REPAIRS(__VA_ARGS__)},
-#define LUMO_API_ALSO(...)
-#define LUMO_API_READ_AS(...)
-const std::map<std::string, RivalDataList>& RowsByPath() {
-  static const std::map<std::string, RivalDataList> rows = [] {
-    std::map<std::string, RivalDataList> byPath;
-    for (const EndpointInfo& endpoint : std::initializer_list<EndpointInfo>{
-#include "api/records/every_endpoint.def"
-         }) {
-      byPath.emplace(endpoint.path, endpoint.repairs);
-    }
-    return byPath;
-  }();
-  return rows;
-}
-
-}  // namespace
-
-bool HasRow(const std::string& path) { return RowsByPath().contains(path); }
+bool HasRow(const std::string& path) { return DeclaredChangesByPath().contains(path); }
 
 RivalDataList DeclaredChanges(const std::string& path) {
-  const auto row = RowsByPath().find(path);
-  return row == RowsByPath().end() ? RivalDataList{} : row->second;
+  const auto row = DeclaredChangesByPath().find(path);
+  return row == DeclaredChangesByPath().end() ? RivalDataList{} : row->second;
 }
 
 const std::set<std::string>& ChangingPaths() {
   static const std::set<std::string> paths = [] {
     std::set<std::string> changing;
-    for (const auto& [path, groups] : RowsByPath()) {
+    for (const auto& [path, groups] : DeclaredChangesByPath()) {
       if (!groups.empty()) changing.insert(path);
     }
     return changing;

@@ -1,6 +1,5 @@
 #include "api/recovery/error_api_sync_manager.h"
 
-#include <iterator>
 #include <map>
 
 #include "api/answer.h"
@@ -10,6 +9,7 @@
 #include "api/endpoints/pictorial_api.h"
 #include "api/endpoints/quest_api.h"
 #include "api/endpoints/user_api.h"
+#include "api/records/declared_changes.h"
 #include "api/recovery/error_api_sync_logic.h"
 #include "api/retry_manager.h"
 #include "core/lumo_shell.h"
@@ -19,42 +19,13 @@ namespace {
 
 using enum RivalData;
 
-// The paths whose unfinished calls leave player data to fetch again, each with the groups that its endpoint names.
-// The paths of the endpoints of one path's other request records have a row of the first, if any.
-#undef LUMO_API
-#undef LUMO_API_SHARED
-#undef LUMO_API_ALSO
-#undef LUMO_API_READ_AS
-#define LUMO_API(name, Req, Res, path, ...) {path, LUMO_REPAIRS(__VA_ARGS__)},
-#define LUMO_API_SHARED(name, Req, Res, path, ...) {path, LUMO_REPAIRS(__VA_ARGS__)},
-#define LUMO_API_ALSO(...)
-#define LUMO_API_READ_AS(...)
-constexpr EndpointInfo kEveryPath[] = {
-#include "api/records/every_endpoint.def"
-};
-
-constexpr bool SamePath(const char* a, const char* b) {
-  while (*a != 0 && *a == *b) ++a, ++b;
-  return *a == *b;
-}
-
-// A path with two rows would be two endpoints that the server cannot tell apart.
-constexpr bool HasEachPathOnce() {
-  for (size_t i = 0; i < std::size(kEveryPath); ++i) {
-    for (size_t j = 0; j < i; ++j) {
-      if (SamePath(kEveryPath[i].path, kEveryPath[j].path)) return false;
-    }
-  }
-  return true;
-}
-static_assert(HasEachPathOnce(), "two endpoints declare one path; several request records on a path share it");
-
-// Keyed by the path as the call recorded it.
+// The paths whose unfinished calls leave player data to fetch again, each with the groups that its endpoint names,
+// keyed by the path as the call recorded it.
 const std::map<std::string, RivalDataList>& DicRivalUrl() {
   static const std::map<std::string, RivalDataList> table = [] {
     std::map<std::string, RivalDataList> byPath;
-    for (const EndpointInfo& endpoint : kEveryPath) {
-      if (!endpoint.repairs.empty()) byPath.emplace(endpoint.path, endpoint.repairs);
+    for (const auto& [path, groups] : DeclaredChangesByPath()) {
+      if (!groups.empty()) byPath.emplace(path, groups);
     }
     return byPath;
   }();
