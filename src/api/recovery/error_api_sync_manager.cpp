@@ -1,6 +1,7 @@
 #include "api/recovery/error_api_sync_manager.h"
 
 #include <map>
+#include <set>
 
 #include "api/answer.h"
 #include "api/endpoints/card_api.h"
@@ -12,7 +13,12 @@
 #include "api/records/declared_changes.h"
 #include "api/recovery/error_api_sync_logic.h"
 #include "api/retry_manager.h"
+#include "core/constants/common_const.h"
 #include "core/lumo_shell.h"
+#include "engine/scene/scenes.h"
+#include "screen/popup/popup_manager.h"
+#include "screen/scene/scene_loader.h"
+#include "screen/scene/scene_name.h"
 
 namespace Lumo {
 namespace {
@@ -86,10 +92,54 @@ Routine Fetch(RivalData group, Shared<bool> stored) {
   }
 }
 
+// Fetches again what the path's call can change. The path stays recorded until every fetch has been stored, and
+// `stored` turns false when one was not.
+Routine Settle(std::string path, Shared<bool> stored) {
+  const auto entry = DicRivalUrl().find(path);
+  if (entry != DicRivalUrl().end()) {
+    for (const RivalData group : entry->second) co_await Fetch(group, stored);
+  }
+  if (*stored) {
+    RecoverApiRepository::Instance()->DeleteUrl(path);
+  } else {
+    // Its screen may have cleared it meanwhile, as the gacha's does after a refusal; the next start tries again.
+    ErrorApiSyncLogic::SetApiStart(path);
+  }
+}
+
+// The screens that show none of the player's data, and those whose own flow goes on after a refusal: a battle, a
+// result, the title's and the story's, and the gacha's, which comes in again after every draw that reached the server.
+bool ShowsDataAgain(const std::string& screen) {
+  static const std::set<std::string> others = {SceneName::SplashScreen, SceneName::Top,       SceneName::Loading,
+                                               SceneName::Maintenance,  SceneName::Bootstrap, SceneName::Adv,
+                                               SceneName::Movie,        SceneName::GachaTop};
+  return !screen.empty() && !others.contains(screen) && !CommonConst::IsBattleScene(screen) &&
+         !screen.ends_with("Result");
+}
+
+bool IsBusy() {
+  const auto popups = PopupManager::Instance();
+  return SceneLoader::Instance()->GetIsLoadingScene() || popups->GetPopupView() || popups->IsActiveMiniLoading() ||
+         RetryManager::Instance()->IsShowingDialog();
+}
+
+// The screen on show as the call was refused comes in again, as it would when the player enters it again, so that it
+// shows what was fetched and what its own fetches bring: once the player is done with its popups, and only while no
+// other screen has taken its place.
+Routine ShowScreenAgain(std::string screen) {
+  co_await While([&] { return Scenes::ActiveName() == screen && IsBusy(); });
+  if (Scenes::ActiveName() != screen || !ShowsDataAgain(screen)) co_return;
+  const auto loader = SceneLoader::Instance();
+  loader->StartReloadScene(loader->GetCurrentSceneParam(), SceneLoadType::CHANGE);
+}
+
 // A call settled in the run: its answer would also have said whether the stones changed.
 Routine SettleInRun(std::string path) {
-  co_await ErrorApiSyncManager::RetryApi(path);
+  const std::string screen = Scenes::ActiveName();
+  const auto stored = MakeShared<bool>(true);
+  co_await Settle(path, stored);
   LumoShell::Instance()->SyncGemBalance();
+  if (*stored) co_await ShowScreenAgain(screen);
 }
 
 }  // namespace
@@ -99,17 +149,7 @@ Routine ErrorApiSyncManager::RetryApiCheck() {
 }
 
 Routine ErrorApiSyncManager::RetryApi(std::string SendingApi) {
-  const auto entry = DicRivalUrl().find(SendingApi);
-  const auto stored = MakeShared<bool>(true);
-  if (entry != DicRivalUrl().end()) {
-    for (const RivalData group : entry->second) co_await Fetch(group, stored);
-  }
-  if (*stored) {
-    RecoverApiRepository::Instance()->DeleteUrl(SendingApi);
-  } else {
-    // Its screen may have cleared it meanwhile, as the gacha's does after a refusal; the next start tries again.
-    ErrorApiSyncLogic::SetApiStart(SendingApi);
-  }
+  co_await Settle(std::move(SendingApi), MakeShared<bool>(true));
 }
 
 void ErrorApiSyncManager::SettleNow(const std::string& path) { Instance()->StartRoutine(SettleInRun(path)); }
