@@ -13,8 +13,11 @@
 #include "api/records/declared_changes.h"
 #include "api/recovery/error_api_sync_logic.h"
 #include "api/retry_manager.h"
+#include "base/seq.h"
 #include "core/constants/common_const.h"
 #include "core/lumo_shell.h"
+#include "data/player/card_repositories.h"
+#include "data/player/user_inventory_manager.h"
 #include "engine/scene/scenes.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
@@ -48,6 +51,25 @@ Routine FetchGroup(ApiCall (*fetch)(const OnSuccess<Res>&, const OnError&, const
   if (!answer) *stored = false;
 }
 
+// The cards that came in with the call are marked as new, as storing its answer marks them: the player finds in the
+// card box what a draw, an exchange or a reward whose answer was lost brought.
+Routine FetchCards(Shared<bool> stored) {
+  std::set<int64_t> held;
+  for (const auto& card : CardDataModelRepository::Instance()->allRecordList()) held.insert(card->cardDataId);
+  const OnNetworkError offerRetry = &RetryManager::OfferRetry;
+  const auto answer = co_await Answer(&CardApi::GetCardDataList, OnError(), offerRetry).ResumeOnCancel();
+  if (!answer) {
+    *stored = false;
+    co_return;
+  }
+  // A box that held no card cannot tell the cards that came in from those the player had.
+  if (held.empty()) co_return;
+  const auto cameIn = seq::Where(answer->CardDataList, [&](const Shared<CardDataRecord>& card) {
+    return card && !held.contains(card->cardDataId);
+  });
+  if (!cameIn.empty()) UserInventoryManager::Instance()->MarkAsNewCard(cameIn);
+}
+
 // The groups that the client keeps are fetched again; the others' screens fetch them whenever they open.
 Routine Fetch(RivalData group, Shared<bool> stored) {
   switch (group) {
@@ -73,7 +95,7 @@ Routine Fetch(RivalData group, Shared<bool> stored) {
       co_await FetchGroup(&DeckApi::GetDeckDataList, stored);
       co_return;
     case Card:
-      co_await FetchGroup(&CardApi::GetCardDataList, stored);
+      co_await FetchCards(stored);
       co_return;
     case User:
       co_await FetchGroup(&UserApi::GetUserData, stored);
