@@ -1,4 +1,5 @@
 // The steps that the playing process carries out. docs/journeys.md lists them.
+#include <cctype>
 #include <iostream>
 
 #include "base/files.h"
@@ -94,7 +95,8 @@ void FillField(Client& client, const std::string& text) {
 // "keep tapping T [T...] until CONDITION" taps the first target that can be reached. A target "T=TEXT" is a text
 // field: it is filled with TEXT, and left alone until another target has been tapped. A target "T!" is tapped once
 // and then left alone in the same way, for a button that stays in sight after it has done its work. A target "T~" is
-// held, as a finger opens a card's detail.
+// held, as a finger opens a card's detail. A target "T@SCENE" is tapped only while that scene is shown, for a button
+// that another screen's popup shares, such as the 閉じる of home's news and of a screen's help.
 void KeepTapping(Client& client, Arguments& arguments) {
   struct Target {
     std::string path;
@@ -102,10 +104,19 @@ void KeepTapping(Client& client, Arguments& arguments) {
     bool once = false;
     bool filled = false;
     float hold = 0;
+    std::string scene;
   };
   std::vector<Target> targets;
   while (!arguments.Take("until")) {
-    const std::string word = arguments.Word();
+    std::string word = arguments.Word();
+    std::string scene;
+    // After the last "@", a scene's name begins with a capital; a list's "@N" names an item.
+    const size_t at = word.rfind('@');
+    if (at != std::string::npos && at > 0 && at + 1 < word.size() &&
+        std::isupper(static_cast<unsigned char>(word[at + 1]))) {
+      scene = word.substr(at + 1);
+      word.resize(at);
+    }
     const size_t equals = word.find('=');
     if (equals != std::string::npos)
       targets.push_back({word.substr(0, equals), word.substr(equals + 1)});
@@ -115,14 +126,18 @@ void KeepTapping(Client& client, Arguments& arguments) {
       targets.push_back({.path = word.substr(0, word.size() - 1), .hold = 0.8f});
     else
       targets.push_back({word, std::nullopt});
+    targets.back().scene = scene;
   }
   const Condition condition(client, arguments);
   // Long enough for a whole battle of taps.
   for (const Deadline deadline = client.After(5 * Client::kPatience); !condition(); client.RunFor(kRepeatedTapPause)) {
     if (deadline.HasPassed()) throw Failure(condition.Complaint());
     const Sight sight;
-    const int reachable =
-        seq::FindIndex(targets, [&](const Target& target) { return !target.filled && sight.Locate(target.path); });
+    const auto canTap = [&](const Target& target) {
+      return !target.filled && (target.scene.empty() || Scenes::ActiveName() == target.scene) &&
+             sight.Locate(target.path);
+    };
+    const int reachable = seq::FindIndex(targets, canTap);
     if (reachable < 0) continue;
     Target& target = targets[reachable];
     client.Press(*sight.Locate(target.path), target.hold);
