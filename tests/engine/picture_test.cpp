@@ -258,6 +258,31 @@ TEST(Device, APageOfGlyphsSentInPartShowsOnlyItsOwnPixelsOnceItFills) {
   EXPECT_EQ(DrawnAlone(*page, 16).pixels, DrawnAlone(*expected, 16).pixels);
 }
 
+// A letter's picture ends in clear rows below its ink, which its quad draws: on a page first sent after it was
+// patched, from a spare texture that still holds another picture, they show clear, not a strip of that picture.
+TEST(Device, APageOfGlyphsSentAfterItsPatchesShowsTheClearRowsBelowALettersInk) {
+  const SoftwareWindow window;
+  Device& device = Device::Get();
+  DrawnAlone(*Texture::FromBitmap(Plain(16, 16, 90)), 16);
+  ASSERT_EQ(device.Store().SpareBytes(), PixelBytes(16, 16));
+  Bitmap letter{4, 12, Bytes(size_t{4} * 4 * 12, 255)};
+  for (size_t alpha = 3; alpha < letter.pixels.size(); alpha += 4) letter.pixels[alpha] = alpha < 4 * 4 * 3 ? 255 : 0;
+  const Shared<Texture> page = Texture::White(16, 16);
+  device.Patch(*page, 0, 0, letter);
+
+  Bitmap whole{16, 16, Bytes(size_t{4} * 16 * 16, 255)};
+  for (size_t alpha = 3; alpha < whole.pixels.size(); alpha += 4) whole.pixels[alpha] = 0;
+  const Shared<Texture> expected = Texture::FromBitmap(whole);
+  device.Patch(*expected, 0, 0, letter);
+  const Bitmap shown = DrawnAlone(*page, 16);
+  EXPECT_EQ(device.Store().SpareBytes(), 0u) << "the page took the spare";
+  // The rows below the letter hold nothing that a sprite draws.
+  const size_t letterBytes = PixelBytes(16, letter.height);
+  const Bytes drawn = DrawnAlone(*expected, 16).pixels;
+  EXPECT_EQ(Bytes(shown.pixels.begin(), shown.pixels.begin() + letterBytes),
+            Bytes(drawn.begin(), drawn.begin() + letterBytes));
+}
+
 // In a window a texture let go of serves the next one of its size: a picture sent into it shows only itself, and a
 // target drawn before it was ever begun shows nothing, as a new one would.
 TEST(Device, InAWindowATextureLetGoOfServesTheNextOfItsSizeAsANewOne) {

@@ -160,7 +160,9 @@ void SendWhite(SDL_Texture* texture, const Bitmap& alpha, int firstRow, int endR
 constexpr int kClearRowsBelow = 2;
 
 // The rows of a white texture from the top as far as its last texel that shows, and the clear rows below it: a new
-// page of glyphs holds only its first few, and the rest need not be sent.
+// page of glyphs holds only its first few, and the rest need not be sent. The rows that its patches reached are sent
+// too: a texture the device had before may still hold another picture there, which a letter's clear rows below its
+// ink would show as a strip of pieces.
 int RowsInUse(const Bitmap& alpha) {
   const auto last = std::find_if(alpha.pixels.rbegin(), alpha.pixels.rend(), [](uint8_t each) { return each != 0; });
   if (last == alpha.pixels.rend() || alpha.width <= 0) return 0;
@@ -402,7 +404,8 @@ Device::Form Device::UploadForm(const Brush& brush) {
   if (texture.isWhite && texture.bitmap && step == 0 && (brush.silhouette || brush.tone == Tone::Normal)) {
     const Uploading uploading(*this);
     SDL_Texture* page = NewTexture(SDL_TEXTUREACCESS_STATIC, texture.width, texture.height);
-    const int rows = RowsInUse(*texture.bitmap);
+    const int rows =
+        std::min(texture.height, std::max(RowsInUse(*texture.bitmap), uploads.rowsPatched + kClearRowsBelow));
     SendWhite(page, *texture.bitmap, 0, rows);
     return store.Keep(uploads, variant, {.texture = Uploaded(page), .rowsSent = rows});
   }
@@ -550,6 +553,7 @@ void Device::Patch(Texture& texture, int x, int y, const Bitmap& piece) {
     }
   }
   Texture::Uploads& uploads = *texture.uploads;
+  uploads.rowsPatched = std::max(uploads.rowsPatched, y + piece.height);
   if (!store.Holds(uploads)) return;
   // A form still on its way holds the old pixels: it is made again when it is drawn.
   for (const auto& [variant, form] : std::exchange(uploads.filling, {})) store.LetGo(form.texture);

@@ -58,7 +58,10 @@ struct Texture::Uploads {
   size_t bytes = 0;               // of byVariant, while the store's cache counts them
   int64_t lastDrawn = 0;          // the frame
   bool mayArriveLate = false;     // drawn on a worker in a window, and shown a few frames late when it comes back
-  bool staysOnDevice = false;     // a page of glyphs: its atlas keeps only a few, and makes room among them itself
+  // How far down patches have reached: a picture patched in may end in clear rows, a letter's below its ink, which
+  // are the picture's too.
+  int rowsPatched = 0;
+  bool staysOnDevice = false;  // a page of glyphs: its atlas keeps only a few, and makes room among them itself
 };
 
 // Pictures on the device are a cache with a budget: once it is over, those drawn longest ago leave it, and are
