@@ -14,14 +14,9 @@
 #include "api/recovery/error_api_sync_logic.h"
 #include "api/retry_manager.h"
 #include "base/seq.h"
-#include "core/constants/common_const.h"
 #include "core/lumo_shell.h"
 #include "data/player/card_repositories.h"
 #include "data/player/user_inventory_manager.h"
-#include "engine/scene/scenes.h"
-#include "screen/popup/popup_manager.h"
-#include "screen/scene/scene_loader.h"
-#include "screen/scene/scene_name.h"
 
 namespace Lumo {
 namespace {
@@ -129,39 +124,10 @@ Routine Settle(std::string path, Shared<bool> stored) {
   }
 }
 
-// The screens that show none of the player's data, and those whose own flow goes on after a refusal: a battle, a
-// result, the title's and the story's, and the gacha's, which comes in again after every draw that reached the server.
-bool ShowsDataAgain(const std::string& screen) {
-  static const std::set<std::string> others = {SceneName::SplashScreen, SceneName::Top,       SceneName::Loading,
-                                               SceneName::Maintenance,  SceneName::Bootstrap, SceneName::Adv,
-                                               SceneName::Movie,        SceneName::GachaTop};
-  return !screen.empty() && !others.contains(screen) && !CommonConst::IsBattleScene(screen) &&
-         !screen.ends_with("Result");
-}
-
-bool IsBusy() {
-  const auto popups = PopupManager::Instance();
-  return SceneLoader::Instance()->GetIsLoadingScene() || popups->GetPopupView() || popups->IsActiveMiniLoading() ||
-         RetryManager::Instance()->IsShowingDialog();
-}
-
-// The screen on show as the call was refused comes in again, as it would when the player enters it again, so that it
-// shows what was fetched and what its own fetches bring: once the player is done with its popups, and only while no
-// other screen has taken its place.
-Routine ShowScreenAgain(std::string screen) {
-  co_await While([&] { return Scenes::ActiveName() == screen && IsBusy(); });
-  if (Scenes::ActiveName() != screen || !ShowsDataAgain(screen)) co_return;
-  const auto loader = SceneLoader::Instance();
-  loader->StartReloadScene(loader->GetCurrentSceneParam(), SceneLoadType::CHANGE);
-}
-
 // A call settled in the run: its answer would also have said whether the stones changed.
 Routine SettleInRun(std::string path) {
-  const std::string screen = Scenes::ActiveName();
-  const auto stored = MakeShared<bool>(true);
-  co_await Settle(path, stored);
+  co_await Settle(path, MakeShared<bool>(true));
   LumoShell::Instance()->SyncGemBalance();
-  if (*stored) co_await ShowScreenAgain(screen);
 }
 
 }  // namespace
