@@ -2,6 +2,7 @@
 
 #include "api/endpoints/user_api.h"
 #include "core/lumo_shell.h"
+#include "data/storage/master_data_manager.h"
 #include "platform/login/telmo_mng.h"
 #include "resource/resource_util.h"
 #include "screen/popup/popup_manager.h"
@@ -18,6 +19,9 @@ void MaintenanceController::EnterMaintenance(const Shared<MaintenanceData>& data
 
 void MaintenanceController::Initialize(const Shared<BaseInitialData>& data) {
   ResourceUtil::ClearAllInstallStatus();
+  // The player is logged out here, so the master data's reload that the title may have left running (and its repair
+  // of the player's data) stops: its next calls could only be refused for want of a login.
+  MasterDataManager::Instance()->Abort();
   TelmoMng::Instance()->Logout();
   LumoShell::Instance()->SupressLoadingCover();
   // The notice shows neither the period nor the kind, so every answer ends in the same popup.
