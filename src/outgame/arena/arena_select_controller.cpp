@@ -127,10 +127,15 @@ Routine ArenaSelectController::CheckChallengeCupDeck() {
     co_await StopRoutine();
   }
   isSetDeck = !decks->contentList.empty() && decks->contentList.front()->DeckData->cost != 0;
+  // The cup's rules come with its season: until they are known, a first party would be picked and saved without them.
+  if (!hasRules) {
+    const auto event = co_await Answer(ChallengeCupApi::GetEventData, kErrorsHere, -1, onNetworkError);
+    if (!event) {
+      OnShowErrorPopup(event.errors);
+      co_await StopRoutine();
+    }
+  }
   isGetChallengeDeckData = true;
-  if (hasRules) co_return;
-  const auto event = co_await Answer(ChallengeCupApi::GetEventData, kErrorsHere, -1, onNetworkError);
-  if (!event) OnShowErrorPopup(event.errors);
 }
 
 void ArenaSelectController::OnClickPvp() {
