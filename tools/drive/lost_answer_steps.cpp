@@ -4,14 +4,18 @@
 // file being played once the server has had N requests to PATH, for a way on that the file's landmark may never see;
 // "stall fetch again of PATH" stalls, after the next kill, the first of each fetch that settles PATH left unfinished.
 // "expect declared changes" holds each call so far against its row (api/records/api_endpoint.h): each of the server's
-// documents of the player that the call changed belongs to a group that the row names.
+// documents of the player that the call changed belongs to a group that the row names. "expect calls settled" holds
+// once no call of the game's is on its way or waits on the dialog that offers to send it again.
 #include <iostream>
 #include <map>
 #include <set>
 
 #include "api/records/every_endpoint.h"
+#include "api/retry_manager.h"
+#include "api/transport/vosk_api_event_manager.h"
 #include "base/format.h"
 #include "base/seq.h"
+#include "engine/net/network.h"
 #include "tools/drive/client.h"
 #include "tools/drive/endpoint_rows.h"
 #include "tools/drive/supervisor.h"
@@ -34,6 +38,14 @@ const Step<Supervisor> kLeaveAtRequest("leave at request", [](Supervisor& superv
   Supervisor::RequestCount trigger{.path = arguments.Word()};
   if (!arguments.AtEnd()) trigger.count = arguments.Integer();
   supervisor.leaveAtRequest = trigger;
+});
+
+// A play ends once what its screens asked for has come, or its failure has been answered: a read that the server keeps
+// what it made for (a stage list's missions, a support list) has made it only once its retry has gone through.
+const Step<Client> kExpectCallsSettled("expect calls settled", [](Client&, Arguments&) {
+  if (net::TransfersInFlight() > 0) throw Failure("A call is still on its way");
+  if (!VoskAPIErrorQueue::Instance()->IsEmpty() || RetryManager::Instance()->IsShowingDialog())
+    throw Failure("A call waits on the dialog that offers to send it again");
 });
 
 // The call that fetches each group that the client keeps again, after a call that was left unfinished.

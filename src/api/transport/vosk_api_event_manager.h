@@ -31,6 +31,8 @@ class VoskAPIErrorQueue {
   // Each empties the queue first, so a call that fails again meanwhile stays queued.
   void Retry();
   void Abandon();
+  // No call waits on a dialog's answer.
+  bool IsEmpty() const { return list.empty(); }
 
  private:
   std::vector<ApiCall> list;
