@@ -22,6 +22,12 @@ void ReportMissingSingleton(const std::type_info& type, const char* complaint) {
   Debug::LogError(FullTypeName(type) + complaint);
 }
 
+bool InAnotherCopyOfItsScene(const Component& first, const Component& newer) {
+  const Ref<Scene> held = first.Object()->GetScene();
+  const Ref<Scene> copy = newer.Object()->GetScene();
+  return held && copy && held != copy && held->Name() == copy->Name();
+}
+
 Ref<TelmoRootObject> TelmoRootObject::Instance() {
   if (root) return root;
   if (!IsInMainThread()) throw std::logic_error("Do not touch TelmoRootObject from other than Main Thread");

@@ -1,7 +1,8 @@
 // The bases of singleton components. All are reached as X::Instance(), and all are for the main thread. A class that
 // overrides OnCreate calls its base's. Plain objects use TelmoSingleton.
 //
-//   SingletonSceneAgent<T>            placed in a scene and found there; the first one wins
+//   SingletonSceneAgent<T>            placed in a scene and found there; the first one wins, but for a second copy
+//                                     of its scene, loaded to enter the screen again
 //   Telmo::SingletonSceneAgent<T>     added to the root object on first use; the newest one wins
 //   SingletonGameObjectComponent<T>   made on first use on an object of its own; the first one wins
 //   MbSingleton<T>, MngBase<T>        a manager that App creates; the first one wins
@@ -15,6 +16,8 @@ namespace Lumo {
 Ref<SceneObject> NewPersistentObject(std::string name);
 // Logs the type's full name followed by `complaint` as an error.
 void ReportMissingSingleton(const std::type_info& type, const char* complaint);
+// Whether `newer` lies in a second copy of the scene that holds `first`.
+bool InAnotherCopyOfItsScene(const Component& first, const Component& newer);
 
 // The object that carries the framework's singletons for the whole run.
 class TelmoRootObject : public Component {
@@ -44,9 +47,14 @@ class SingletonSceneAgent : public Component {
  protected:
   void OnCreate() override { CheckInstance(); }
 
-  // A duplicate removes itself, and gets false.
+  // A duplicate removes itself, and gets false. A screen entered again loads a second copy of its scene before it
+  // unloads the first: that copy's agent takes over, or the screen would be left with one it had removed.
   bool CheckInstance() {
     if (Instance() == this) return true;
+    if (instance && InAnotherCopyOfItsScene(*instance, *this)) {
+      instance = static_cast<T*>(this);
+      return true;
+    }
     DestroyComponent();
     return false;
   }

@@ -12,6 +12,7 @@
 #include "core/telmo_coroutine.h"
 #include "core/util/util.h"
 #include "data/master/records/card.h"
+#include "engine/scene/catalogue.h"
 #include "tests/support/frames.h"
 #include "tests/support/local_data.h"
 
@@ -115,6 +116,28 @@ TEST_F(Framework, EachSingletonBaseSettlesADuplicateItsOwnWay) {
   EXPECT_EQ(Manager::Instance(), manager);
   EXPECT_EQ(made->Object(), TelmoRootObject::Instance()->Object());
   EXPECT_FALSE(latePlaced || early || lateManager);
+}
+
+TEST_F(Framework, AScreensSingletonIsItsNewCopysOnceItsSceneIsLoadedAgain) {
+  struct Placed : SingletonSceneAgent<Placed> {};
+  Catalogue::Get().AddScene("Twice", {ui::View<Placed>().Named("first"), ui::View<Placed>().Named("second")});
+  Scenes::Load("Twice");
+  RunFrames();
+  const Ref<Placed> first = Placed::Instance();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->Object()->name, "first");
+  EXPECT_EQ(Scenes::FindComponents<Placed>().size(), 1u);
+
+  const Ref<Scene> old = Scenes::Active();
+  Scenes::Load("Twice", LoadMode::Additive);
+  RunFrames();
+  const Ref<Placed> copy = Placed::Instance();
+  ASSERT_TRUE(copy && first);
+  EXPECT_NE(copy->Object()->GetScene(), old);
+  EXPECT_EQ(Scenes::FindComponents<Placed>().size(), 2u);
+  Scenes::UnloadNow(old);
+  RunFrames();
+  EXPECT_EQ(Placed::Instance(), copy);
 }
 
 TEST_F(Framework, TheSpriteFactoryIsFoundOrMadeWithItsObject) {

@@ -17,6 +17,8 @@
 #include "core/lumo_shell.h"
 #include "data/player/card_repositories.h"
 #include "data/player/user_inventory_manager.h"
+#include "engine/scene/scenes.h"
+#include "screen/scene/screen_on_show.h"
 
 namespace Lumo {
 namespace {
@@ -124,10 +126,14 @@ Routine Settle(std::string path, Shared<bool> stored) {
   }
 }
 
-// A call settled in the run: its answer would also have said whether the stones changed.
+// A call settled in the run: its answer would also have said whether the stones changed. The screen on show as it
+// was refused comes in again to show what was fetched.
 Routine SettleInRun(std::string path) {
-  co_await Settle(path, MakeShared<bool>(true));
+  const std::string screen = Scenes::ActiveName();
+  const auto stored = MakeShared<bool>(true);
+  co_await Settle(path, stored);
   LumoShell::Instance()->SyncGemBalance();
+  if (*stored) co_await ScreenOnShow::EnterAgain(screen);
 }
 
 }  // namespace

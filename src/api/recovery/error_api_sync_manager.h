@@ -20,6 +20,7 @@ class ErrorApiSyncManager : public Telmo::SingletonSceneAgent<ErrorApiSyncManage
   static Routine RetryApi(std::string SendingApi);
 
   // Settles the path beside whatever the player does meanwhile, in the run's own object, which no screen takes away.
+  // Once what it can change has been stored, the screen on show comes in again to show it.
   static void SettleNow(const std::string& path);
 };
 

@@ -20,7 +20,9 @@ Node ItemPicture(int itemMstId) { return RemoteImage(CommonConst::GetThumbnailIm
 
 // How many of an item the player has.
 Node Holding(Node picture, Node count) {
-  return Cell(Row({picture.Size(36, 36), Caption("所持数"), count.Grow()}).Gap(8)).Padding(14, 4).Size(260, 50);
+  return Cell(Row({picture.Size(36, 36), Caption("所持数"), count.Named("Held").Grow()}).Gap(8))
+      .Padding(14, 4)
+      .Size(260, 50);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "outgame/card/enhance/card_enhance_info_screen.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "api/answer.h"
 #include "api/endpoints/card_api.h"
@@ -33,6 +34,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "outgame/card/card_share_variables.h"
 #include "outgame/card/enhance/after_card_parameter.h"
 #include "outgame/card/enhance/card_enhance_info_parts.h"
 #include "outgame/card/enhance/card_enhance_list_screen.h"
@@ -71,6 +73,24 @@ namespace {
 
 using Share = CardEnhanceShareVariable;
 using Card = Shared<CardDetailParamEntity>;
+
+auto Growth(const CardDetailParamEntity& card) {
+  return std::tie(card.cardMstId, card.currentExp, card.currentLevel, card.evolutionLevel, card.hpBonus,
+                  card.attackBonus, card.defenceBonus, card.skillLevel1, card.skillLevel2, card.superEvolutionLevel,
+                  card.superEvolutionExp);
+}
+
+// A call whose answer was lost may have grown the base card behind the screen, and its cards have been fetched again:
+// the screen then shows the card as stored, with no material, as after the call's own result.
+void TakeBaseCardAsStored() {
+  const Card& shown = Share::BaseCardInfo;
+  if (shown->cardDataId <= 0) return;
+  const auto record = CardDataModelRepository::Instance()->GetCardDataById(shown->cardDataId);
+  if (!record) return;
+  const auto stored =
+      MakeShared<CardDetailParamEntity>(record, DeckCardDataModelRepository::Instance()->allRecordList());
+  if (Growth(*stored) != Growth(*shown)) HandGrownCardToGrowth(stored);
+}
 
 }  // namespace
 
@@ -134,6 +154,7 @@ void CardEnhanceBaseController::Initialize(const Shared<BaseInitialData>& data) 
   IsIniting = true;
   BgmCallLogic::PlayBgmCardMenu();
   MiniLoading(true);
+  TakeBaseCardAsStored();
   if (CardLogic::IsGearTypeFilterOn()) menuRestrictionCharacter->Initialize();
   if (CardLogic::IsSupportTypeFilterOn()) menuRestrictionMagicItem->Initialize();
   UpdateAllCategorySignal();
