@@ -74,6 +74,7 @@ namespace {
 using Share = CardEnhanceShareVariable;
 using Card = Shared<CardDetailParamEntity>;
 
+// What the card's record sets of its growth.
 auto Growth(const CardDetailParamEntity& card) {
   return std::tie(card.cardMstId, card.currentExp, card.currentLevel, card.evolutionLevel, card.hpBonus,
                   card.attackBonus, card.defenceBonus, card.skillLevel1, card.skillLevel2, card.superEvolutionLevel,
