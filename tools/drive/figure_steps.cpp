@@ -111,6 +111,18 @@ void ExpectFiguresWhole(Client&, Arguments&) {
 constexpr float kFaintest = 0.05f;
 constexpr float kSlackPixels = 2;
 
+// Two units' figures or labels in one row read as one number or word unless a space stands between them: at least this
+// share of the height of the lower letters of the two (the client keeps twice as much, of its own box's height).
+constexpr float kSpaceShare = 0.15f;
+
+// Whether two units' texts run together: they overlap, or stand in one row with less than a space between.
+bool RunTogether(Rect one, Rect other) {
+  if (HasArea(Overlap(one, other))) return true;
+  const bool isInRow = one.y < other.Max().y && other.y < one.Max().y;
+  const float between = std::max(one.x, other.x) - std::min(one.Max().x, other.Max().x);
+  return isInRow && between < kSpaceShare * std::min(one.height, other.height);
+}
+
 bool IsDrawn(const DrawItem& item) {
   if (!item.graphic || item.tint.a * item.graphic->color.a < kFaintest) return false;
   return HasArea(Overlap(Overlap(item.PixelBounds(item.rect), item.clip), item.projection.pixels));
@@ -203,15 +215,18 @@ DamageFrame LookAtDamageFigures(BattleManager& battle) {
   return frame;
 }
 
-// The room that a unit's figures take as the client spaces them, in pixels: the box of all that they show, which may
-// reach a little past the ink drawn.
-Vec2 RoomOf(const SceneObject& popup, Rect ink) {
+// The place that a unit's figures take as the client spaces them, in pixels: the box of all that they show, which may
+// reach a little past the ink drawn, and past the screen's side where the screen cuts some of them off.
+Rect PlaceOf(const SceneObject& popup, Rect ink) {
   const auto controller = popup.GetComponent<PopupPointController>();
   const std::optional<Rect> box = controller ? controller->ShownBox() : std::nullopt;
-  if (!box) return ink.Size();
+  if (!box) return ink;
   const float perUnit = Screen::PixelsPerUnit();
-  return {std::max(ink.width, box->width * perUnit), std::max(ink.height, box->height * perUnit)};
+  const Vec2 corner = (box->Min() + (Screen::SizeInUnits() / 2)) * perUnit;
+  return Around(ink, {corner.x, corner.y, box->width * perUnit, box->height * perUnit});
 }
+
+Vec2 RoomOf(const SceneObject& popup, Rect ink) { return PlaceOf(popup, ink).Size(); }
 
 struct DamageFigureWatch {
   Lifetime here;
@@ -264,7 +279,7 @@ struct DamageFigureWatch {
     for (size_t a = 0; a < frame.figures.size(); ++a) {
       for (size_t b = a + 1; b < frame.figures.size(); ++b) {
         const DamageFrame::Figure &one = frame.figures[a], &other = frame.figures[b];
-        if (one.popup == other.popup || !HasArea(Overlap(one.ink, other.ink))) continue;
+        if (one.popup == other.popup || !RunTogether(one.ink, other.ink)) continue;
         Fault("covering another unit's figure", Format("\"{0}\" at {1} runs into \"{2}\" at {3}", one.text,
                                                        Where(one.ink), other.text, Where(other.ink)));
       }
@@ -281,11 +296,13 @@ struct DamageFigureWatch {
                          Vec3{PopupPointController::adjustX, PopupPointController::adjustY, 0};
       const Vec2 wanted = Projection::Of(*battle->BattleCamera).Project(point).XY();
       const Vec2 drawn = shown->projection.Project(shown->popup->WorldPosition()).XY();
-      // The unit's figures move together, such as a blow with its CRITICAL! above it.
+      // The unit's figures move together, such as a blow with its CRITICAL! above it, and those that the screen cuts
+      // off with them.
       Rect own = shown->ink;
       for (const DamageFrame::Figure& figure : frame.figures) {
         if (figure.popup == shown->popup) own = Around(own, figure.ink);
       }
+      own = PlaceOf(*shown->popup, own);
       // Over its unit, they would cover the HUD's panels or other units' figures, and they went to the nearest place
       // that clears them: aside in their row, or up or down, past the panels and into a row above or below another
       // figure. So they went no further than the figures in their row, the panels that they would cover and the parts
@@ -295,6 +312,8 @@ struct DamageFigureWatch {
       const Rect way =
           isNameShown ? Around(Around(own, overUnit), {overUnit.x, 0, overUnit.width, own.y}) : Around(own, overUnit);
       const Vec2 ownRoom = RoomOf(*shown->popup, own);
+      // The space that the client keeps beside another unit's figure, with its own box's height.
+      const float space = std::max(4 * Screen::PixelsPerUnit(), 2 * kSpaceShare * ownRoom.y);
       float aside = 0, upright = 0;
       const auto makeRoom = [&](Rect place, Vec2 room, bool isInRow) {
         const bool isOnWay = HasArea(Overlap(way, place)), isOverUnit = HasArea(Overlap(overUnit, place));
@@ -305,7 +324,9 @@ struct DamageFigureWatch {
         for (const DamageFrame::Figure& figure : *figures) {
           if (figure.popup == shown->popup) continue;
           const bool isInRow = figure.ink.y < own.Max().y && own.y < figure.ink.Max().y;
-          makeRoom(figure.ink, RoomOf(*figure.popup, figure.ink), isInRow);
+          const Rect spaced = {figure.ink.x - space, figure.ink.y, figure.ink.width + (2 * space), figure.ink.height};
+          const Vec2 room = RoomOf(*figure.popup, figure.ink);
+          makeRoom(spaced, {room.x + space, room.y}, isInRow);
         }
       }
       for (const DamageFrame::Obstacle& part : frame.obstacles) {
@@ -383,7 +404,7 @@ struct LabelWatch {
     // Two units' labels never run into one another, as two words read as one.
     for (size_t a = 0; a < labels.size(); ++a) {
       for (size_t b = a + 1; b < labels.size(); ++b) {
-        if (owners[a] == owners[b] || !HasArea(Overlap(labels[a].second, labels[b].second))) continue;
+        if (owners[a] == owners[b] || !RunTogether(labels[a].second, labels[b].second)) continue;
         ++faults;
         if (examples.size() >= 6) continue;
         examples.push_back(Format("frame {0}: \"{1}\" at {2} runs into another unit's \"{3}\" at {4}",

@@ -214,7 +214,7 @@ void PopupPointController::KeepOffHud(const std::vector<Rect>& parts) {
         if (beyondScreen(box) <= beyondScreen(*first)) return;
         break;
       }
-      constexpr float kClearance = 1;
+      constexpr float kClearance = 4;  // as between two figures: a hair of rounding would draw it across the part
       Object()->SetWorldPosition(Object()->WorldPosition() + Vec3{0, upright + std::copysign(kClearance, upright), 0});
     }
     Object()->SetWorldPosition(start);

@@ -38,10 +38,11 @@ std::vector<PlacedLabel>& LabelsPlaced() {
 }  // namespace
 
 void StateLabelKeeper::OnLateFrame() {
-  // The rise sets the label's height in each frame; where it does not, the height kept from the last frame already
-  // holds the drop, and the step aside, which is taken anew.
+  // The rise sets the label's height in each frame, and its height only; where it does not, the height kept from the
+  // last frame already holds the drop. The step aside and the size are taken anew.
   const Vec3 local = Object()->LocalPosition();
-  Object()->SetLocalPosition(local != placed ? local - Vec3{0, drop, 0} : local - Vec3{aside, 0, 0});
+  Object()->SetLocalPosition(local - Vec3{aside, local != placed ? drop : 0, 0});
+  Object()->SetLocalScale(Vec3::One());
   aside = 0;
   for (int tries = 0; tries < kMaxTries; ++tries) {
     const std::optional<float> below = DropClearOfHud();
@@ -49,26 +50,34 @@ void StateLabelKeeper::OnLateFrame() {
     drop += *below;
     Object()->SetLocalPosition(Object()->LocalPosition() - Vec3{0, *below, 0});
   }
-  StepAsideFromOtherLabels();
+  const bool isApart = StepAsideFromOtherLabels();
   placed = Object()->LocalPosition();
-  if (DropClearOfHud() || CoversOwnFigures()) {
+  if (!isApart || DropClearOfHud() || CoversOwnFigures()) {
     SetAlphaOf(*Object(), 0);
   } else if (const std::optional<Rect> shown = OnScreen()) {
     LabelsPlaced().push_back({unit.Get(), *shown});
   }
 }
 
-void StateLabelKeeper::StepAsideFromOtherLabels() {
-  const std::optional<Rect> label = OnScreen();
-  if (!label || !HasArea(*label)) return;
+// Where the camera zooms in on units side by side, their labels grow with them and may find no room in their row: a
+// label shrinks until it has one, and where it has none at half its size, it waits unseen until the others rise on.
+bool StateLabelKeeper::StepAsideFromOtherLabels() {
   std::vector<Rect> others;
   for (const auto& [owner, place] : LabelsPlaced()) {
     if (owner != unit.Get()) others.push_back(place);
   }
-  const float screenAside = FigureSpacing::Aside(*label, others, FigureSpacing::ScreenOnCanvas());
-  if (screenAside == 0) return;
-  aside = screenAside * Object()->WorldRect().width / label->width;
-  Object()->SetLocalPosition(Object()->LocalPosition() + Vec3{aside, 0, 0});
+  for (const float shrink : FigureSpacing::kShrinks) {
+    Object()->SetLocalScale(Vec3::One() * shrink);
+    const std::optional<Rect> label = OnScreen();
+    if (!label || !HasArea(*label)) return true;
+    const std::optional<float> screenAside = FigureSpacing::Aside(*label, others, FigureSpacing::ScreenOnCanvas());
+    if (!screenAside) continue;
+    aside = *screenAside * Object()->WorldRect().width / label->width;
+    Object()->SetLocalPosition(Object()->LocalPosition() + Vec3{aside, 0, 0});
+    return true;
+  }
+  Object()->SetLocalScale(Vec3::One());
+  return false;
 }
 
 bool StateLabelKeeper::FindBattleParts() {

@@ -39,7 +39,9 @@ class StateLabelKeeper : public Component {
   // How far down the label must go, in its own units, to clear the HUD it covers now; none when it covers nothing.
   std::optional<float> DropClearOfHud();
   bool CoversOwnFigures();
-  void StepAsideFromOtherLabels();
+  // Steps aside, at a smaller size where it must, from the other units' labels placed in this frame; false where it
+  // finds no place.
+  bool StepAsideFromOtherLabels();
 
   Ref<Camera> camera;         // the battle's
   Ref<SceneObject> hudParts;  // the HUD's panels, plates and buttons

@@ -1,5 +1,5 @@
-// The damage figures of units that stand side by side, kept apart in their row, and figures and labels kept off the
-// HUD's panels.
+// The damage figures and labels of units that stand side by side, kept apart in their row with a space between, and
+// figures and labels kept off the HUD's panels.
 #include <gtest/gtest.h>
 
 #include "battle/hud/figure_spacing.h"
@@ -7,46 +7,53 @@
 namespace Lumo {
 namespace {
 
-TEST(FigureSpacing, AFigureStepsToTheNearestPlaceInItsRowThatTheOthersLeaveFree) {
+// Boxes 50 high keep a space of 15 from one another.
+TEST(FigureSpacing, AFigureStepsToTheNearestPlaceInItsRowThatLeavesASpaceFromTheOthers) {
   const Rect blow = {0, 0, 100, 50};
   struct Case {
     const char* what;
     Rect box;
     std::vector<Rect> others;
-    float aside;
+    std::optional<float> aside;
   };
   const Case cases[] = {
       {"alone", {20, 0, 100, 50}, {}, 0},
-      {"clear of its neighbour", {104, 0, 100, 50}, {blow}, 0},
+      {"a space from its neighbour", {115, 0, 100, 50}, {blow}, 0},
+      {"too near its neighbour to be read apart", {108, 0, 100, 50}, {blow}, 7},
       {"in another row", {20, 60, 100, 50}, {blow}, 0},
-      {"over the right half of one", {60, 0, 100, 50}, {blow}, 44},
-      {"over the left half of one", {-60, 0, 100, 50}, {blow}, -44},
-      {"on the same point, to the right", {0, 0, 100, 50}, {blow}, 104},
+      {"over the right half of one", {60, 0, 100, 50}, {blow}, 55},
+      {"over the left half of one", {-60, 0, 100, 50}, {blow}, -55},
+      {"on the same point, to the right", {0, 0, 100, 50}, {blow}, 115},
       // Stepping off the first onto the second is no place: it goes past the nearer free side.
-      {"between two", {60, 0, 100, 50}, {blow, {150, 0, 100, 50}}, -164},
-      // The screen's sides bound the row: the nearer side may lie beyond one. Where the screen has no room, a place
-      // past its side is better than none.
-      {"at the screen's left side", {-370, 0, 100, 50}, {{-350, 0, 100, 50}}, 124},
-      {"at the screen's right side", {700, 0, 100, 50}, {{680, 0, 100, 50}}, -124},
-      {"in a row the others fill", {20, 0, 100, 50}, {{-500, 0, 1400, 50}}, -624},
-      {"whose unit stands past the side", {-450, 0, 100, 50}, {{-500, 0, 100, 50}}, 54},
+      {"between two", {60, 0, 100, 50}, {blow, {150, 0, 100, 50}}, -175},
+      // The screen's sides bound the row: the nearer side may lie beyond one.
+      {"at the screen's left side", {-370, 0, 100, 50}, {{-350, 0, 100, 50}}, 135},
+      {"at the screen's right side", {700, 0, 100, 50}, {{680, 0, 100, 50}}, -135},
+      // A place past the side is read not at all.
+      {"in a row the others fill", {20, 0, 100, 50}, {{-500, 0, 1400, 50}}, std::nullopt},
+      {"whose unit stands past the side", {-450, 0, 100, 50}, {{-500, 0, 100, 50}}, 65},
+      // Over a unit that the camera leaves out of the screen, it steps towards the screen, and no further than the
+      // space beside the other, rather than across the screen to its far side.
+      {"past the side, beside another", {-600, 0, 100, 50}, {{-600, 0, 100, 50}, {300, 0, 100, 50}}, 115},
   };
   const Rect screen = {-400, -300, 1200, 600};
-  for (const Case& c : cases) EXPECT_FLOAT_EQ(FigureSpacing::Aside(c.box, c.others, screen), c.aside) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(FigureSpacing::Aside(c.box, c.others, screen), c.aside) << c.what;
 }
 
-// Units that crowd at the screen's edge as the camera zooms on them leave their figures no place in the row.
-TEST(FigureSpacing, AFigureWithNoRoomInItsRowGoesJustAboveOrBelowAnotherFigure) {
+// Units that crowd at the screen's edge as the camera zooms on them leave their figures no place in the row, and so
+// do the HUD's panels and buttons across the screen.
+TEST(FigureSpacing, AFigureWithNoRoomInItsRowGoesJustAboveOrBelowAnotherFigureOrPart) {
   const Rect screen = {-400, -300, 1200, 600};
   const Rect blow = {-400, 0, 300, 50}, high = {-400, 250, 300, 50};
   const Rect restOfRow = {-96, 0, 900, 50}, restOfTopRow = {-96, 250, 900, 50};
   EXPECT_EQ(FigureSpacing::Clear(blow, {restOfRow}, {blow}, screen), (Vec2{0, 54}));
   EXPECT_EQ(FigureSpacing::Clear(high, {restOfTopRow}, {high}, screen), (Vec2{0, -54})) << "not past the screen's top";
   EXPECT_EQ(FigureSpacing::Clear(blow, {restOfRow}, {}, screen), (Vec2{})) << "clear of the HUD";
-  EXPECT_EQ(FigureSpacing::Clear(blow, {restOfRow, {-400, 0, 300, 50}}, {}, screen), (Vec2{-304, 0}))
-      << "past the screen's side where it has no room";
-  EXPECT_EQ(FigureSpacing::Clear({-300, 0, 300, 50}, {}, {blow}, screen), (Vec2{204, 0})) << "its row first";
-  EXPECT_EQ(FigureSpacing::Clear({-300, 0, 300, 50}, {}, {{-400, 0, 130, 50}}, screen), (Vec2{34, 0})) << "aside";
+  EXPECT_EQ(FigureSpacing::Clear(blow, {restOfRow, {-400, 0, 300, 50}}, {}, screen), (Vec2{0, 54}))
+      << "above the parts that fill its row";
+  EXPECT_EQ(FigureSpacing::Clear({-300, 0, 300, 50}, {}, {blow}, screen), (Vec2{215, 0})) << "its row first";
+  EXPECT_EQ(FigureSpacing::Clear({-300, 0, 300, 50}, {}, {{-400, 0, 130, 50}}, screen), (Vec2{45, 0})) << "aside";
+  EXPECT_EQ(FigureSpacing::Clear(blow, {screen}, {}, screen), std::nullopt) << "where the HUD leaves no place";
 }
 
 // The canvas's heights grow upwards: a member's HP stands low, an enemy's plate high.
