@@ -187,16 +187,15 @@ TEST_F(Popups, ToastsSkipRepeatsAndFade) {
   EXPECT_FALSE(Scenes::FindComponent<AlertMessageManagerPrefab>());
 }
 
-// A toast lies above the footer, clear of the slots and rows that it speaks of, also when no touch brought it, as
-// after a server's answer; after a touch at that height, on a button there, it lies in the upper half instead.
-TEST_F(Popups, AToastKeepsClearOfTheTouchThatBroughtIt) {
-  const float footerHeight = Scenes::FindObject("LowerToasts")->WorldPosition().y;
-  ASSERT_LT(footerHeight, 0);
-  const auto heightOf = [this](const char* text) {
+// A toast stands over the footer's explanation line, left of its buttons, wherever the touch that brought it was.
+// Without a footer it lies above the footer's place, clear of the slots and rows that it speaks of, also when no touch
+// brought it, as after a server's answer; after a touch at that height, on a button there, in the upper half instead.
+TEST_F(Popups, AToastStandsOverTheFooterLineOrKeepsClearOfTheTouchThatBroughtIt) {
+  const auto placeOf = [this](const char* text) {
     AlertMessageManager::Instance()->Show(text);
-    const float height = Scenes::FindComponent<AlertMessageManagerPrefab>()->Object()->WorldPosition().y;
+    const Vec3 place = Scenes::FindComponent<AlertMessageManagerPrefab>()->Object()->WorldPosition();
     RunFor(3);  // Gone, so that the next one finds its own place.
-    return height;
+    return place;
   };
   const auto touch = [this](float height) {
     const Vec2 point = Screen::FromUnits({0, height});
@@ -205,11 +204,22 @@ TEST_F(Popups, AToastKeepsClearOfTheTouchThatBroughtIt) {
     Pointer::Release(point);
     RunFor(0.1f);
   };
-  EXPECT_LT(heightOf("untouched"), 0);
+  constexpr float kSlideIn = 24;  // a new toast rises this far into its place
+  const float footerLine = Scenes::FindObject("FooterToasts")->WorldPosition().y;
+  const float aboveFooter = Scenes::FindObject("LowerToasts")->WorldPosition().y;
+  ASSERT_LT(footerLine, aboveFooter);
+  const Vec3 overLine = placeOf("with the footer shown");
+  EXPECT_NEAR(overLine.y, footerLine, kSlideIn);
+  EXPECT_LT(overLine.x, 0) << "left of the footer's buttons";
+  touch(footerLine);
+  EXPECT_NEAR(placeOf("after a touch on the footer").y, footerLine, kSlideIn);
+
+  HeaderFooterController::Instance()->HeaderHooterActive(false);
+  EXPECT_NEAR(placeOf("untouched").y, aboveFooter, kSlideIn);
   touch(0);
-  EXPECT_LT(heightOf("after a touch in the middle"), 0);
-  touch(footerHeight);
-  EXPECT_GT(heightOf("after a touch at the footer's height"), 0);
+  EXPECT_NEAR(placeOf("after a touch in the middle").y, aboveFooter, kSlideIn);
+  touch(aboveFooter);
+  EXPECT_GT(placeOf("after a touch at the footer's height").y, 0);
 }
 
 }  // namespace

@@ -22,6 +22,14 @@ class HeaderFooterController : public SingletonSceneAgent<HeaderFooterController
  public:
   enum class HeaderTransionType { Common, BackButton };
 
+  // The footer's three buttons stand at the bottom right; its explanation line scrolls in the room to their left,
+  // between these insets from the screen's sides.
+  static constexpr int kFooterButtons = 3;
+  static constexpr float kFooterButtonWidth = 136, kFooterGap = 8, kFooterMargin = 16;
+  static constexpr float kFooterLineLeft = 56;
+  static constexpr float kFooterLineRight =
+      (kFooterButtons * kFooterButtonWidth) + ((kFooterButtons - 1) * kFooterGap) + (2 * kFooterMargin);
+
   Ref<HeaderView> headerView;
   Ref<BaseController> baseController;
 
@@ -43,6 +51,7 @@ class HeaderFooterController : public SingletonSceneAgent<HeaderFooterController
   void SetEpBpCpActive(bool isActive) { headerView->SetEpBpCpActive(isActive); }
   void SetTickerActive(bool isActive) { headerView->SetTickerActive(isActive); }
   void HeaderHooterActive(bool active);
+  bool IsFooterShown() const { return footerView && footerView->Object()->IsActiveInHierarchy(); }
   void TopLevelHaderActive(bool active) { headerView->SetActiveTopLevel(active); }
   void HeaderAnimHide() { headerView->SetActiveAnimHide(); }
   void PlayAnimCrystalParticle() { headerView->PlayAnimCrystalParticle(); }

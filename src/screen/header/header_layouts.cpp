@@ -13,11 +13,6 @@ namespace {
 constexpr float kBarHeight = 72;
 constexpr float kPlateWidth = 470;
 
-// The footer's three buttons at the bottom right; the explanation line scrolls in the room to their left.
-constexpr int kFooterButtons = 3;
-constexpr float kFooterButtonWidth = 136, kFooterGap = 8, kFooterMargin = 16;
-constexpr float kFooterButtonsWidth = kFooterButtons * kFooterButtonWidth + (kFooterButtons - 1) * kFooterGap;
-
 // The left part of the bar, which waits above the screen until its tween brings it in.
 Node Sliding(Node plate) {
   return plate.Size(kPlateWidth, kBarHeight)
@@ -130,7 +125,7 @@ Node HeaderView::Layout() {
   });
   Node explanation = Stack({Small().At(Anchor::Left)})
                          .Clip()
-                         .Inset(56, 0, kFooterButtonsWidth + 2 * kFooterMargin, 0)
+                         .Inset(HeaderFooterController::kFooterLineLeft, 0, HeaderFooterController::kFooterLineRight, 0)
                          .Named("Explanation")
                          .With<HeaderVIewInfo>([](HeaderVIewInfo& line) {
                            line.Attach(line.Object()->GetComponentInChildren<UiText>(true));

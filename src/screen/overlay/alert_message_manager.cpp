@@ -5,9 +5,12 @@
 #include "base/seq.h"
 #include "engine/animation/tweener.h"
 #include "engine/scene/host.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/pointer.h"
 #include "platform/web/web_view_controller.h"
+#include "screen/header/header_footer_controller.h"
 #include "screen/view_entity.h"
+#include "theme/theme.h"
 
 namespace Lumo {
 namespace {
@@ -24,9 +27,14 @@ void AlertMessageManager::Show(const std::string& message) {
   if (const Ref<WebViewController> page = findActiveWebViewController())
     return page->SendCustomEvent("onReceiveAlert", {{"message", message}});
 
-  if (objListPool.empty()) transGrid = GridAwayFromTouch();
-  objListPool.push_back(Instantiate<AlertMessageManagerPrefab>(ui::View<AlertMessageManagerPrefab>(), transGrid));
+  const bool isNewRun = objListPool.empty();
+  objListPool.push_back(
+      Instantiate<AlertMessageManagerPrefab>(ui::View<AlertMessageManagerPrefab>(), isNewRun ? footerGrid : transGrid));
   objListPool.back()->SetUI(message);
+  if (isNewRun) {
+    transGrid = GridFor(*objListPool.back());
+    objListPool.back()->Object()->SetParent(transGrid);
+  }
   objListPool.back()->shownFrame = Time::FrameCount();
   const int count = seq::Size(objListPool);
   for (int i = std::max(0, count - iViewMaxNum); i < count; ++i)
@@ -34,6 +42,15 @@ void AlertMessageManager::Show(const std::string& message) {
   showingMsg = message;
   isShow = true;
   CallAfter(ViewEntity::fLongAlertTime, Method(this, &AlertMessageManager::checkAlertMessage));
+}
+
+Ref<SceneObject> AlertMessageManager::GridFor(const AlertMessageManagerPrefab& toast) const {
+  using Footer = HeaderFooterController;
+  const Ref<Footer> footer = Scenes::FindComponent<Footer>();
+  if (!footer || !footer->IsFooterShown()) return GridAwayFromTouch();
+  const Vec2 size = toast.Object()->Size();
+  const float lineWidth = Screen::SizeInUnits().x - Footer::kFooterLineLeft - Footer::kFooterLineRight;
+  return size.x <= lineWidth && size.y <= ui::kFooterHeight ? footerGrid : GridAwayFromTouch();
 }
 
 Ref<SceneObject> AlertMessageManager::GridAwayFromTouch() const {

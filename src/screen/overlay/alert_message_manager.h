@@ -45,12 +45,14 @@ class AlertMessageManager : public SingletonSceneAgent<AlertMessageManager> {
   static constexpr int iViewMaxNum = 5;
 
   void checkAlertMessage() { isShow = false; }
-  // Where a new run of toasts goes: above the footer, clear of the cards, slots and rows that most toasts speak of;
-  // in the upper third when the touch that brought it was on a button at that height.
+  // Where a new run of toasts goes: over the footer's explanation line, where the toast fits there; else above the
+  // footer, clear of the cards, slots and rows that most toasts speak of, or in the upper third when the touch that
+  // brought it was on a button at that height.
+  Ref<SceneObject> GridFor(const AlertMessageManagerPrefab& toast) const;
   Ref<SceneObject> GridAwayFromTouch() const;
 
   Ref<SceneObject> transGrid;  // the one in use
-  Ref<SceneObject> upperGrid, lowerGrid;
+  Ref<SceneObject> upperGrid, lowerGrid, footerGrid;
   std::vector<Ref<AlertMessageManagerPrefab>> objListPool;
   bool isShow = false;
   std::string showingMsg;

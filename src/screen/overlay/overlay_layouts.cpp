@@ -1,4 +1,5 @@
 #include "engine/render/particles.h"
+#include "screen/header/header_footer_controller.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/overlay/fade.h"
 #include "screen/overlay/filter_manager.h"
@@ -31,17 +32,25 @@ Node PopupMiniLoading::Layout() {
 Node Fade::Layout() { return Stack({View<FadeImage>().As(fade)}).OnScreen(DrawOrder::kHeader - 1); }
 
 Node AlertMessageManager::Layout() {
-  // Above the footer, or in the upper third when the touch that brought the toast was at that height. Older
-  // toasts climb above the newest; two of them still fit below the header. Toasts take no touch: what they lie over
-  // still works.
+  // Over the footer's explanation line, which a toast that fits there stands in for a moment, clear of the footer's
+  // buttons and of the screen's own; on a screen without a footer, or for a toast too large for its line, above the
+  // footer's place, or in the upper third when the touch that brought the toast was at that height. Older toasts
+  // climb above the newest. Toasts take no touch: what they lie over still works.
+  using Footer = HeaderFooterController;
+  constexpr float kLineMiddle = (Footer::kFooterLineLeft - Footer::kFooterLineRight) / 2;
   return Stack({Stack().Named("Toasts").Size(0, 0).At(Anchor::Top, 0, -232).As(upperGrid).As(transGrid),
-                Stack().Named("LowerToasts").Size(0, 0).At(Anchor::Bottom, 0, 110).As(lowerGrid)})
+                Stack().Named("LowerToasts").Size(0, 0).At(Anchor::Bottom, 0, 110).As(lowerGrid),
+                Stack()
+                    .Named("FooterToasts")
+                    .Size(0, 0)
+                    .At(Anchor::Bottom, kLineMiddle, kFooterHeight / 2)
+                    .As(footerGrid)})
       .OnScreen(DrawOrder::kToast);
 }
 
 Node AlertMessageManagerPrefab::Layout() {
   return Row({Label().Align(Anchor::Center).As(textComment)})
-      .Padding(44, 16)
+      .Padding(40, 8)
       .Background(Art::Panel())
       .At(Anchor::Center)
       .Do(Fading(0, 1, 2.8f,
