@@ -14,6 +14,8 @@ using namespace ui;
 namespace {
 
 const AnimationCurve kShowAndHide = {{0, 0}, {0.15f, 1}, {0.85f, 1}, {1, 0}};
+constexpr float kCardRowHeight = 116;  // the base card's icon and names
+constexpr float kStatRowsGap = 43;     // fills a 16:9 screen's panel, where the base card's picture has no room
 
 Node::Step FadeStep(Callback<> onEnd) {
   return Fading(0, 1, 2, {.curve = kShowAndHide, .manual = true, .onFinished = std::move(onEnd)});
@@ -69,8 +71,14 @@ Node CardEnhanceInfoView::Layout() {
                               .As(textExpMusicSkill)})
                        .Width(140)
                        .Height(34);
+  // The base card: on a taller screen than 16:9, its picture takes the height that the rows leave, as the other tabs'
+  // base card grows with its panel.
   Node header =
-      LongTappable(Panel(View<EnhanceCharacterView>().As(enhanceCharacterView))).Named("BaseCard").As(longtap);
+      LongTappable(Panel(Column({View<CardClipBaseView>().As(cardPicture).Fitted(Fit::Contain).Grow(),
+                                 View<EnhanceCharacterView>().As(enhanceCharacterView).Height(kCardRowHeight)})
+                             .Gap(8)))
+          .Named("BaseCard")
+          .As(longtap);
   const Node level = Row({Caption("Lv"), Label().FontSize(34).Bold().As(textLv), Label().As(textLvMax),
                           Tag("Lv UP!", Hue::Gold)
                               .Do(Fading(0.4f, 1, 0.6f, {.style = TweenStyle::PingPong, .manual = true}))
@@ -82,17 +90,17 @@ Node CardEnhanceInfoView::Layout() {
   const Node gauges =
       Stack({Gauge(Hue::Blue).As(sliderAfter), Gauge(Hue::Green).Background(Color::Clear()).As(sliderBefore)})
           .Height(16);
+  // The rows stand as far apart as a 16:9 screen sets them, whatever its height.
   const Node status =
-      Panel(Spread({Column({level, gauges,
+      Panel(Column({Column({level, gauges,
                             Row({Caption("獲得経験値"), exp,
                                  Row({Caption("次のLvまで"), Number().As(textExpNext)}).Gap(8).As(objNextExp)})
                                 .Gap(12)})
                         .Gap(8),
                     Column({Divider(), StatRow("体力", Hp())}).Gap(8), StatRow("攻撃力", Atk()),
                     Stack({StatRow("防御力", Def()), Stack().Size(0, 0).As(objCurrentStatusAfter),
-                           Stack().Size(0, 0).As(imageArrow)})},
-                   8))
-          .Grow();
+                           Stack().Size(0, 0).As(imageArrow)})})
+                .Gap(kStatRowsGap));
   std::vector<Node> slots;
   for (int i = 1; i <= 10; ++i)
     slots.push_back(View<CardEnhanceInMaterialListPrefab>().Named("Slot" + ToText(i)).As(listMaterial));
@@ -114,7 +122,7 @@ Node CardEnhanceInfoView::Layout() {
                                 .OnTap(this, &CardEnhanceInfoView::onClickEnhance)})
                            .Gap(16);
   // On a taller screen the panels take the height, as the other tabs' panels do, the materials in the middle of theirs.
-  return Row({Column({header.Height(140), status}).Gap(10).Width(620),
+  return Row({Column({header.Grow(), status}).Gap(10).Width(620),
               Column(
                   {Pressable(Panel(Column({Heading("素材"), Column({Stack({grid, LoopGrid(5, {kIconSize, kIconSize}, 10)
                                                                                      .Height(2 * kIconSize + 10)

@@ -229,6 +229,7 @@ void CardEnhanceInfoView::SetBulkMaterialButtonAction(Callback<> action) { bulkA
 void CardEnhanceInfoView::SetUIBaseCard(const Shared<ClassCardCommonData>& data) {
   baseCardDetailParamEntity = data;
   enhanceCharacterView->SetupUI(data);
+  cardPicture->SetUI(data->type != CardType::gear ? data->strCardPath : data->cardDetailParamEntity->cardClipImageName);
   longtap->actionClick = Method(this, &CardEnhanceInfoView::OnClickBase);
   longtap->actionLogTap = Method(this, &CardEnhanceInfoView::SetActionLongTapBase);
 }

@@ -9,6 +9,7 @@
 namespace Lumo {
 
 class Animator;
+class CardClipBaseView;
 class CardEnhanceDetailController;
 class CardEnhanceInfoView;
 class EnhanceCharacterView;
@@ -124,6 +125,7 @@ class CardEnhanceInfoView : public Component {
                        int capAfter, bool isGear);
 
   Ref<EnhanceCharacterView> enhanceCharacterView;
+  Ref<CardClipBaseView> cardPicture;  // shown where a taller screen leaves it room
   Ref<LongTapView> longtap;
   Ref<SceneObject> transMaterialGrid;
   std::vector<Ref<CardEnhanceInMaterialListPrefab>> listMaterial;
