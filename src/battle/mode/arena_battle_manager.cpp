@@ -124,6 +124,7 @@ Routine ArenaBattleManager::Init() {
   if (battle.isOmmitCutinSkillAnimation) isOmmitCutinSkill = true;
   exAttackDamage = battle.exAttackDamage;
   isLimitedPassiveSkill = battle.limitedArena && battle.limitedArena->isLimitedPassiveSkill;
+  ReadPicturesAhead(battle);
   co_await LoadResources();
   co_await PlaceUnits();
   co_await SongsLoaded();

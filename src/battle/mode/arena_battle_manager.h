@@ -208,6 +208,7 @@ class ArenaBattleManager : public BattleManager {
   ArenaUnitManager& Allies() const;
   ArenaUnitManager& Rivals() const;
   void StoreBattleId();
+  void ReadPicturesAhead(const Lumo::ArenaBattleData& battle);
   static SharedList<UnitData> BundleUnits(const Lumo::ArenaBattleData& battle);
   static std::vector<std::string> Backgrounds(const Lumo::ArenaBattleData& battle,
                                               std::vector<std::string> backgrounds);

@@ -26,6 +26,7 @@
 #include "battle/state/state_source.h"
 #include "battle/state/unit_state_factory.h"
 #include "battle/unit/unit_bundles.h"
+#include "core/constants/common_const.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
 #include "core/save/pref_store_key.h"
@@ -35,6 +36,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/ui_text.h"
 #include "presentation/creative/pvp_start_controller.h"
+#include "resource/loader/image_loader.h"
 #include "screen/loading/loading_tips_prefab.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
@@ -43,6 +45,21 @@
 namespace Lumo {
 
 // The fight.
+
+// The pictures that the fight's first frame waits for, asked for as the loading begins: the versus screen's leaders,
+// and the icons of the skill panels, which are the party's special attacks.
+void ArenaBattleManager::ReadPicturesAhead(const Lumo::ArenaBattleData& battle) {
+  const auto leader = [](const Shared<DeckData>& deck) {
+    return deck->allyUnits.empty() ? nullptr : deck->allyUnits.front();
+  };
+  PvPStartController::ReadLeadersAhead(leader(battle.playerDeck), leader(battle.rivalDeck));
+  for (const auto& unit : battle.playerDeck->allyUnits) {
+    for (const auto& skill : unit->specialAttacks) {
+      if (skill && !skill->iconName.empty())
+        ImageLoader::Instance()->SpriteGetAfterLoad(CommonConst::GetSkillImagePath(skill->iconName), nullptr);
+    }
+  }
+}
 
 Routine ArenaBattleManager::startBattle() {
   const Lumo::ArenaBattleData& battle = *ArenaBattleData;

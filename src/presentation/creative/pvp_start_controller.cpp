@@ -22,6 +22,10 @@ constexpr char kClipPath[] = "Asset/Image/Card/Clip/";
 constexpr Vec3 kAllyStandAway{3000, 0, 0};
 constexpr Vec3 kEnemyStandAway{5000, 0, 0};
 
+std::string LeaderPicture(const Shared<AllyUnitData>& unit) {
+  return kClipPath + (unit ? unit->cardImageName : std::string());
+}
+
 }  // namespace
 
 // A stand.
@@ -35,6 +39,12 @@ Routine PvPStartUnitController::ApplySortingOrder() {
 }
 
 // The players.
+
+void PvPStartController::ReadLeadersAhead(const Shared<AllyUnitData>& ally, const Shared<AllyUnitData>& rival) {
+  for (const auto& leader : {ally, rival}) {
+    if (leader) ImageLoader::Instance()->SpriteGetAfterLoad(LeaderPicture(leader), nullptr);
+  }
+}
 
 void PvPStartController::SetAllyTeamInfo(const Shared<PvpBattleUserInfo>& userInfo,
                                          const Shared<AllyUnitData>& allyUnitData) {
@@ -53,7 +63,7 @@ void PvPStartController::SetTeamInfo(bool isEnemy, const Shared<PvpBattleUserInf
   bool& isLoading = isEnemy ? isDuringEnemyImageLoading : isDuringAllyImageLoading;
   const Ref<UiImage> leader = isEnemy ? enemyLeaderCard : playerLeaderCard;
   isLoading = true;
-  const std::string path = kClipPath + (unit ? unit->cardImageName : std::string());
+  const std::string path = LeaderPicture(unit);
   const auto finish = [this, isEnemy, path] {
     (isEnemy ? isDuringEnemyImageLoading : isDuringAllyImageLoading) = false;
     if (isEnemy) enemyCardImagePath = path;

@@ -37,6 +37,9 @@ class PvPStartController : public Component {
  public:
   ui::Node Layout();
 
+  // The leader pictures of the two teams, asked for while the battle loads, so that the screen is ready when the
+  // fight is.
+  static void ReadLeadersAhead(const Shared<AllyUnitData>& ally, const Shared<AllyUnitData>& rival);
   void SetAllyTeamInfo(const Shared<PvpBattleUserInfo>& userInfo, const Shared<AllyUnitData>& allyUnitData);
   void SetEnemyTeamInfo(const Shared<PvpBattleUserInfo>& userInfo, const Shared<AllyUnitData>& allyUnitData);
   void ClearUnits();
