@@ -50,6 +50,7 @@ class HeaderFooterController : public SingletonSceneAgent<HeaderFooterController
   void SetPointHidden() { headerView->SetPointHidden(); }
   void SetEpBpCpActive(bool isActive) { headerView->SetEpBpCpActive(isActive); }
   void SetTickerActive(bool isActive) { headerView->SetTickerActive(isActive); }
+  void SetExplanationShown(bool shown) { headerView->SetExplanationShown(shown); }
   void HeaderHooterActive(bool active);
   bool IsFooterShown() const { return footerView && footerView->Object()->IsActiveInHierarchy(); }
   void TopLevelHaderActive(bool active) { headerView->SetActiveTopLevel(active); }

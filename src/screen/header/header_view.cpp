@@ -48,6 +48,7 @@ void HeaderView::SetCrystal(std::optional<int> amount) {
 void HeaderView::SetUITitle(const std::string& title) { textPageTitle->SetText(title); }
 
 void HeaderView::SetUIInfo(const std::string& info) { viewInfo->SetUI(info); }
+void HeaderView::SetExplanationShown(bool shown) { viewInfo->Object()->SetActive(shown); }
 
 void HeaderView::SetUIUserIcon(int userIconMstId) { UserIconUtility::ViewUserIcon(userIconMstId, imageUserIcon); }
 

@@ -42,6 +42,7 @@ class HeaderView : public Component {
   void SetCrystal(std::optional<int> amount);
   void SetUITitle(const std::string& title);
   void SetUIInfo(const std::string& info);
+  void SetExplanationShown(bool shown);
   void SetUIUserIcon(int userIconMstId);
   void SetUISymbol(const ClassSymbolData& data);
   void SetUIRecoverTime(PtName point, const std::string& countdown);

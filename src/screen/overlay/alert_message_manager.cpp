@@ -34,6 +34,7 @@ void AlertMessageManager::Show(const std::string& message) {
   if (isNewRun) {
     transGrid = GridFor(*objListPool.back());
     objListPool.back()->Object()->SetParent(transGrid);
+    if (transGrid == footerGrid) HideFooterLine();
   }
   objListPool.back()->shownFrame = Time::FrameCount();
   const int count = seq::Size(objListPool);
@@ -61,7 +62,20 @@ Ref<SceneObject> AlertMessageManager::GridAwayFromTouch() const {
   return std::abs(touched - lower) < kClearance ? upperGrid : lowerGrid;
 }
 
-void AlertMessageManager::RemovePool(const Ref<AlertMessageManagerPrefab>& toast) { seq::Remove(objListPool, toast); }
+void AlertMessageManager::HideFooterLine() {
+  quietFooter = Scenes::FindComponent<HeaderFooterController>();
+  if (quietFooter) quietFooter->SetExplanationShown(false);
+}
+
+void AlertMessageManager::ShowFooterLineAgain() {
+  if (quietFooter) quietFooter->SetExplanationShown(true);
+  quietFooter = {};
+}
+
+void AlertMessageManager::RemovePool(const Ref<AlertMessageManagerPrefab>& toast) {
+  seq::Remove(objListPool, toast);
+  if (objListPool.empty()) ShowFooterLineAgain();
+}
 
 void AlertMessageManager::RemoveShownBefore(int64_t frame) {
   for (const auto& toast : std::vector(objListPool)) {

@@ -10,6 +10,7 @@
 
 namespace Lumo {
 
+class HeaderFooterController;
 class TweenAlpha;
 class TweenPosition;
 
@@ -50,10 +51,15 @@ class AlertMessageManager : public SingletonSceneAgent<AlertMessageManager> {
   // brought it was on a button at that height.
   Ref<SceneObject> GridFor(const AlertMessageManagerPrefab& toast) const;
   Ref<SceneObject> GridAwayFromTouch() const;
+  // A run of toasts over the footer's explanation line hides the line, whose scrolling text would show around them,
+  // until the run's last toast has gone.
+  void HideFooterLine();
+  void ShowFooterLineAgain();
 
   Ref<SceneObject> transGrid;  // the one in use
   Ref<SceneObject> upperGrid, lowerGrid, footerGrid;
   std::vector<Ref<AlertMessageManagerPrefab>> objListPool;
+  Ref<HeaderFooterController> quietFooter;  // whose explanation line the toasts stand over
   bool isShow = false;
   std::string showingMsg;
 };
