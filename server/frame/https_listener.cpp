@@ -94,6 +94,7 @@ class HttpsListener::Front {
         admission(MostConnections(limits.connections)),
         held(trim),
         turns(limits.handshakes > 0 ? limits.handshakes : DefaultTurns()),
+        workers(std::max<size_t>(1, limits.workers)),
         answer(std::move(answering)),
         acceptor(io) {
     Listen(wantedPort);

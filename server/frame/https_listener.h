@@ -15,6 +15,7 @@
 
 #include "server/frame/held_bytes.h"
 #include "server/frame/http_message.h"
+#include "server/frame/workers.h"
 
 namespace Lumo::Server {
 
@@ -26,6 +27,8 @@ struct FrontLimits {
   // Connections at once, and fewer where the process may open fewer files: at most as many as the bound on what the
   // front holds has room for (held_bytes.h).
   size_t connections = HeldBytes::kMostConnections;
+  // Threads that run the handlers at most.
+  size_t workers = Workers::kMostThreads;
 };
 
 class HttpsListener {

@@ -45,6 +45,20 @@ bool HoldsUnread(tcp::socket& socket) {
   return ioctl(socket.native_handle(), SIOCOUTQ, &bytes) == 0 && bytes > 0;
 }
 
+// Whether the system holds some of what was sent on the socket that it has not sent yet, as when the peer's window is
+// full. What has gone out and waits to be acknowledged does not count: a client's system may delay that, as it does
+// for the tickets that follow a handshake while the client waits for its answer.
+bool HoldsUnsent(tcp::socket& socket) {
+  int bytes = 0;
+  return ioctl(socket.native_handle(), SIOCOUTQNSD, &bytes) == 0 && bytes > 0;
+}
+
+// The bytes that have come on the socket and wait to be read.
+size_t BytesToRead(tcp::socket& socket) {
+  int bytes = 0;
+  return ioctl(socket.native_handle(), FIONREAD, &bytes) == 0 && bytes > 0 ? static_cast<size_t>(bytes) : 0;
+}
+
 Clock::duration TravelTime(size_t bytes) {
   return std::chrono::duration_cast<Clock::duration>(
       std::chrono::duration<double>(static_cast<double>(bytes) / kLeastBytesPerSecond));
@@ -153,7 +167,7 @@ void HttpsSession::WaitForRequest() {
 void HttpsSession::Begin() {
   isReading = true;
   ExpireAfter(kRequestTime);
-  place->IsUnread(HoldsUnread(socket));
+  place->IsUnread(IsUnread());
   place->Works();
   place->Waits();
 }
@@ -239,7 +253,8 @@ void HttpsSession::Serve() {
   request->request.body = std::move(reading->parser.get().body());
   EndRequest();
   parts.workers.Add(
-      [self = shared_from_this(), request = std::move(request)]() mutable { Answer(self, std::move(request)); });
+      [self = shared_from_this(), request = std::move(request)]() mutable { Answer(self, std::move(request)); },
+      !ReadsItsAnswers());
 }
 
 // On a worker's thread; the answer goes out on the connection's strand.
@@ -286,23 +301,39 @@ void HttpsSession::Refuse(int status, std::string_view reason) {
 }
 
 // An answer waits on its peer to read it: one that its peer does not read may be closed for a newcomer, as an idle
-// connection may, once it has waited longest. Once it is written, what the system still holds of it keeps the
-// connection waiting on its peer from the answer's start, while the server serves the requests that came beside it.
+// connection may, once it has waited longest. Once it is written, what the system still holds of it, or a request
+// that its peer sent before it, keeps the connection waiting on its peer from the answer's start, while the server
+// serves the requests that came beside it.
 void HttpsSession::Send(std::shared_ptr<HeldAnswer> answer) {
   sending = std::move(answer);
+  isAheadOfItsAnswers = !sending->closes && HasNextRequest();
   ExpireAfter(kRequestTime + TravelTime(sending->head.size() + sending->body.size()));
   place->Waits();
   tls->Write({asio::buffer(std::as_const(sending->head)), asio::buffer(std::as_const(sending->body))},
              [self = shared_from_this()](const beast::error_code& error) {
                const bool closes = self->sending->closes;
                self->sending.reset();
-               if (!error) self->place->IsUnread(HoldsUnread(self->socket));
+               if (!error) self->place->IsUnread(self->IsUnread());
                self->place->Works();
                if (error) return self->CloseAfterAlert();
                if (closes) return self->CloseLingering();
                self->WaitForRequest();
              });
 }
+
+// Whether something of the next request has come: what is read of it, what the library holds, what the system holds.
+bool HttpsSession::HasNextRequest() {
+  return buffer.size() > 0 || SSL_has_pending(tls->Native()) == 1 || BytesToRead(socket) > 0;
+}
+
+// Whether its peer has yet to read some of its answers: the system holds some of them, or the peer sent the request
+// that came after the last one before that answer went out, which a client that reads each answer before it asks
+// again never does.
+bool HttpsSession::IsUnread() { return isAheadOfItsAnswers || HoldsUnread(socket); }
+
+// Whether its peer reads its answers as they come, so that its request goes in the workers' first line: it did not
+// send the request before the answer before it went out, and its window takes what the server sends.
+bool HttpsSession::ReadsItsAnswers() { return !isAheadOfItsAnswers && !HoldsUnsent(socket); }
 
 // The lingering close: the TLS close goes after the refusal without waiting for the peer's, then the end of what this
 // side sends; what the peer still sends is read below TLS and dropped until it ends the connection too or the second

@@ -4,7 +4,8 @@
 // closes the socket when it passes: the hello and the handshake 3 s from the arrival, the wait for a request 5 s, the
 // request 10 s from its first byte, the answer its travel, the lingering close its second. What its request and its
 // answer hold is counted against the front's bound as it is held, and while it waits on its peer its place at the cap
-// may go to a newcomer (admission.h).
+// may go to a newcomer (admission.h). A peer that has not read its answers, or sent a request before it had the answer
+// before, has its requests served after those of the peers that read theirs (workers.h).
 #pragma once
 
 #include <openssl/ssl.h>
@@ -76,6 +77,9 @@ class HttpsSession : public std::enable_shared_from_this<HttpsSession> {
   void EndRequest();
   void Refuse(int status, std::string_view reason = {});
   void Send(std::shared_ptr<HeldAnswer> answer);
+  bool HasNextRequest();
+  bool IsUnread();
+  bool ReadsItsAnswers();
   void CloseLingering();
   void CloseAfterAlert();
   void Drop();
@@ -99,6 +103,8 @@ class HttpsSession : public std::enable_shared_from_this<HttpsSession> {
   std::optional<RequestHead> head;
   std::shared_ptr<HeldAnswer> sending;
   bool isDropping = false;  // in its lingering close, its end sent
+  // Its peer had sent the next request before the last answer went out, so that it had not read that answer.
+  bool isAheadOfItsAnswers = false;
 };
 
 }  // namespace Lumo::Server

@@ -8,6 +8,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -72,6 +73,35 @@ class StalledHello {
 };
 
 const std::string kGet = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+
+// Where a handler waits until the test lets it go on: it says when a request has reached it, and opens once.
+class Gate {
+ public:
+  // In the handler.
+  void Pass() {
+    std::call_once(reaching, [&] { reached.set_value(); });
+    isOpen.wait();
+  }
+  // Whether a request reached it within a few seconds.
+  bool IsReached() { return reachedFuture.wait_for(std::chrono::seconds(5)) == std::future_status::ready; }
+  void Open() {
+    std::call_once(opening, [&] { opened.set_value(); });
+  }
+
+ private:
+  std::promise<void> reached, opened;
+  std::future<void> reachedFuture = reached.get_future();
+  std::shared_future<void> isOpen = opened.get_future().share();
+  std::once_flag reaching, opening;
+};
+
+// Opens the gates as it goes, before the front that it follows, whatever fails first: the front waits for its workers.
+struct OpenedAtTheEnd {
+  std::vector<Gate*> gates;
+  ~OpenedAtTheEnd() {
+    for (Gate* gate : gates) gate->Open();
+  }
+};
 
 // A TCP connection that has sent these bytes, or -1.
 int Sending(int port, std::string_view bytes) {
@@ -319,6 +349,49 @@ TEST(FrontConnections, CloseAPeerWhoReadsNoneOfItsPipelinedAnswersForANewcomerBe
   ASSERT_EQ(reached.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
   ExpectANewcomerToCloseItBeforeAKeptOne(*client.context, front.Port(),
                                          [&] { return IsToldOfItsEndWithin(unread.Descriptor(), 2000); });
+}
+
+// A request of a peer who reads its answers is served before those that a peer sent before it had read the answers
+// before them, whichever came first: a peer who sends many requests at once and reads none is served as the workers
+// have nothing else to do. With one worker: held first by the pipelining peer's first request, then by another
+// peer's, while the pipelining peer's second request comes; a player's request, which comes after it, goes first.
+TEST(FrontWorkers, ServeAPeerWhoReadsItsAnswersBeforeThePipelinedRequestsOfOneWhoReadsNone) {
+  std::mutex mutex;
+  std::vector<std::string> served;
+  Gate first, held;
+  const SmallFront front({.workers = 1}, [&](const Server::HttpRequest& request) {
+    {
+      const std::lock_guard lock(mutex);
+      served.push_back(request.path);
+    }
+    if (request.path == "/first") first.Pass();
+    if (request.path == "/held") held.Pass();
+    return Server::HttpResponse{.body = "ok"};
+  });
+  const OpenedAtTheEnd opening{{&first, &held}};
+  const TlsClient client;
+  TlsPeer pipelining(*client.context, front.Port(), nullptr, 1);
+  std::string requests = "GET /first HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  for (int index = 0; index < 3; ++index) requests += "GET /pipelined HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  ASSERT_TRUE(pipelining.Send(requests));
+  ASSERT_TRUE(first.IsReached());
+  TlsPeer other(*client.context, front.Port());
+  ASSERT_TRUE(other.Send("GET /held HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+  // Once the server has read it and it waits for the worker.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  first.Open();
+  ASSERT_TRUE(held.IsReached());
+  // Once the first answer has gone out and the pipelining peer's second request waits for the worker.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  TlsPeer player(*client.context, front.Port());
+  ASSERT_TRUE(player.Send("GET /player HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  held.Open();
+  EXPECT_EQ(other.ReadAnswer(), 200);
+  EXPECT_EQ(player.ReadAnswer(), 200);
+  const std::lock_guard lock(mutex);
+  ASSERT_GE(served.size(), 3u);
+  EXPECT_EQ(std::vector(served.begin(), served.begin() + 3), (std::vector<std::string>{"/first", "/held", "/player"}));
 }
 
 // A peer who sends many requests at once and reads none of the answers has no more of them served once the system
