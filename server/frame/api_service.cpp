@@ -1,6 +1,7 @@
 #include "server/frame/api_service.h"
 
 #include "base/crypto.h"
+#include "base/format.h"
 #include "base/json_message_pack.h"
 #include "server/frame/game_data.h"
 
@@ -22,6 +23,16 @@ struct GivenAnswer {
 };
 LUMO_RECORD(GivenAnswer, void, requestDigest, packed, headers);
 LUMO_RECORD_TYPE(GivenAnswer);
+
+// The kept answers, each in a row of its own by its place in a ring, and their digests in one small row: kept in one
+// list, the answers were read and written whole with each call, a megabyte and a half beside the event hub's, and the
+// commits that wrote them held every other call for up to 35 ms.
+struct KeptAnswers {
+  std::vector<std::string> digests;  // by place
+  int next = 0;
+};
+LUMO_RECORD(KeptAnswers, void, digests, next);
+LUMO_RECORD_TYPE(KeptAnswers);
 
 // The calls that the player's session has run, each by the first half of its digest, in 256 rows by the digest's first
 // two digits, so that a call reads and writes one small row however long its session: kept in one row, they were read
@@ -53,10 +64,34 @@ Player& Authenticate(Call& call, const VoskReqContainer& container) {
   return player;
 }
 
-const Shared<GivenAnswer>* KeptAnswer(Player& player, const std::string& digest) {
-  const auto& given = player.Rows<GivenAnswer>();
-  const auto found = std::ranges::find(given, digest, &GivenAnswer::requestDigest);
-  return found == given.end() ? nullptr : &*found;
+Shared<GivenAnswer>& AnswerAt(Player& player, int place) {
+  return player.Named<GivenAnswer>(std::string(TypeOf<GivenAnswer>().name) + "." + ToText(place));
+}
+
+void KeepAnswer(Player& player, KeptAnswers& kept, GivenAnswer answer) {
+  const int place = kept.next;
+  kept.digests.resize(std::max(kept.digests.size(), size_t{kAnswersKept}));
+  kept.digests[place] = answer.requestDigest;
+  *AnswerAt(player, place) = std::move(answer);
+  kept.next = (place + 1) % static_cast<int>(kAnswersKept);
+}
+
+// The kept answers, those kept in one list before moved to their rows first.
+KeptAnswers& KeptAnswersOf(Player& player) {
+  KeptAnswers& kept = *player.One<KeptAnswers>();
+  if (!kept.digests.empty()) return kept;
+  auto& listed = player.Rows<GivenAnswer>();
+  for (const auto& answer : listed) KeepAnswer(player, kept, *answer);
+  listed.clear();
+  return kept;
+}
+
+const GivenAnswer* KeptAnswer(Player& player, const std::string& digest) {
+  const auto& digests = KeptAnswersOf(player).digests;
+  const auto found = std::ranges::find(digests, digest);
+  if (found == digests.end()) return nullptr;
+  const GivenAnswer& answer = *AnswerAt(player, static_cast<int>(found - digests.begin()));
+  return answer.requestDigest == digest ? &answer : nullptr;
 }
 
 // The row of the session's calls in which the digest stands, forgotten once another session has begun.
@@ -96,9 +131,9 @@ bool HasRun(const RunCalls& row, std::string_view digest) {
 // A container is run once. Sent again, it gets the answer it had while that is kept, and a refusal after.
 Bytes RunOnce(Call& call, const Endpoint& endpoint, Player& player, const ReadRequest& request) {
   const std::string digest = ToHex(Sha256(call.path + call.body));
-  if (const Shared<GivenAnswer>* earlier = KeptAnswer(player, digest)) {
-    call.responseHeaders = (*earlier)->headers;
-    return ToBytes(FromBase64((*earlier)->packed));
+  if (const GivenAnswer* earlier = KeptAnswer(player, digest)) {
+    call.responseHeaders = earlier->headers;
+    return ToBytes(FromBase64(earlier->packed));
   }
   RunCallCount& count = CountOf(player);
   const std::string_view shortDigest = std::string_view(digest).substr(0, kDigestLength);
@@ -108,9 +143,7 @@ Bytes RunOnce(Call& call, const Endpoint& endpoint, Player& player, const ReadRe
   Bytes answer = endpoint.Serve(call, &player, request);
   calls.digests += shortDigest;
   ++count.count;
-  auto& given = player.Rows<GivenAnswer>();
-  if (given.size() == kAnswersKept) given.erase(given.begin());
-  given.push_back(MakeShared<GivenAnswer>(GivenAnswer{digest, ToBase64(AsText(answer)), call.responseHeaders}));
+  KeepAnswer(player, KeptAnswersOf(player), {digest, ToBase64(AsText(answer)), call.responseHeaders});
   return answer;
 }
 

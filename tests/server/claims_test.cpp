@@ -400,5 +400,40 @@ TEST_F(RepeatedCalls, ACallRunWhileTheSessionsCallsWereKeptInOneRowIsRefusedAgai
   EXPECT_EQ(Stones(), stones);
 }
 
+// The answers kept for repeats as they were kept before, in one list: a repeat of one still gets its answer, and is
+// not paid again.
+struct GivenAnswer {
+  std::string requestDigest;
+  std::string packed;
+  HttpHeaders headers;
+};
+LUMO_RECORD(GivenAnswer, void, requestDigest, packed, headers);
+LUMO_RECORD_TYPE(GivenAnswer);
+struct KeptAnswersOfARing {
+  std::vector<std::string> digests;
+  int next = 0;
+};
+LUMO_RECORD(KeptAnswersOfARing, void, digests, next);
+LUMO_RECORD_TYPE(KeptAnswersOfARing);
+
+TEST_F(RepeatedCalls, ADrawWhoseAnswerWasKeptInOneListGetsItsAnswerAgainWithoutPaying) {
+  server->Transact([](Call& call) { Stones::Add(call.Find(VoskUserInfo::UserId), 0, 1000, "for the test"); });
+  const std::string draw = Body(Endpoints::GachaDraw, GachaDrawReq{.gachaMstId = 101}, "draw");
+  ASSERT_EQ(Send(Endpoints::GachaDraw.path, draw), "");
+  const int stones = Stones();
+  server->Transact([](Call& call) {
+    Player& player = call.Find(VoskUserInfo::UserId);
+    auto& kept = *player.Named<GivenAnswer>("GivenAnswer.0");
+    ASSERT_FALSE(kept.packed.empty());
+    player.Rows<GivenAnswer>() = {MakeShared<GivenAnswer>(kept)};
+    kept = {};
+    *player.Named<KeptAnswersOfARing>("KeptAnswers") = {};
+  });
+  EXPECT_EQ(Send(Endpoints::GachaDraw.path, draw), "");
+  EXPECT_EQ(Send(Endpoints::GachaDraw.path, draw), "");
+  EXPECT_EQ(Stones(), stones);
+  server->Transact([](Call& call) { EXPECT_TRUE(call.Find(VoskUserInfo::UserId).Rows<GivenAnswer>().empty()); });
+}
+
 }  // namespace
 }  // namespace Lumo::Server

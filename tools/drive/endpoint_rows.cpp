@@ -32,8 +32,8 @@ std::string_view RivalDataName(RivalData group) {
 
 bool IsBookkeeping(std::string_view name) {
   return name == "Session" || name == "RunCalls" || name.starts_with("RunCalls.") || name == "RunCallCount" ||
-         name == "GivenAnswer[]" || name == "DeviceRegistry" || name == "Register" || name == "TapCount" ||
-         name == "MigrationIndex";
+         name == "GivenAnswer[]" || name.starts_with("GivenAnswer.") || name == "KeptAnswers" ||
+         name == "DeviceRegistry" || name == "Register" || name == "TapCount" || name == "MigrationIndex";
 }
 
 }  // namespace Lumo::Drive
