@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 namespace Lumo::Server {
 namespace {
@@ -22,16 +25,85 @@ Statement Prepare(sqlite3* database, const char* sql, uint32_t owner, std::strin
   return {statement, sqlite3_finalize};
 }
 
+// The log's length, in pages, from which it is copied into the file: SQLite's own default.
+constexpr int kCheckpointPages = 1000;
+
+sqlite3* Open(const std::filesystem::path& file) {
+  sqlite3* opened = nullptr;
+  if (sqlite3_open(file.c_str(), &opened) != SQLITE_OK) {
+    const std::string reason = std::string("server database: ") + sqlite3_errmsg(opened);
+    sqlite3_close(opened);
+    throw std::runtime_error(reason);
+  }
+  return opened;
+}
+
 }  // namespace
 
-Store::Store(const std::filesystem::path& file) : database(nullptr, sqlite3_close) {
-  sqlite3* opened = nullptr;
-  const int result = sqlite3_open(file.c_str(), &opened);
-  database.reset(opened);
-  if (result != SQLITE_OK) Fail(opened);
+// Copies the log into the file on a connection and a thread of its own once a commit has made it long. Done in the
+// commit, as SQLite does by itself, the copy and the file's flush held every other call for up to 35 ms. A passive
+// copy never waits for the writer, nor the writer for it.
+class Store::Checkpoints {
+ public:
+  explicit Checkpoints(const std::filesystem::path& file)
+      : database(Open(file), sqlite3_close), thread([this] { Run(); }) {}
+
+  ~Checkpoints() {
+    {
+      const std::lock_guard lock(mutex);
+      isStopping = true;
+    }
+    wake.notify_one();
+    thread.join();
+  }
+
+  static int AfterCommit(void* checkpoints, sqlite3*, const char*, int pages) {
+    if (pages >= kCheckpointPages) static_cast<Checkpoints*>(checkpoints)->Ask();
+    return SQLITE_OK;
+  }
+
+ private:
+  void Ask() {
+    {
+      const std::lock_guard lock(mutex);
+      isAsked = true;
+    }
+    wake.notify_one();
+  }
+
+  void Run() {
+    std::unique_lock lock(mutex);
+    while (true) {
+      wake.wait(lock, [&] { return isAsked || isStopping; });
+      if (isStopping) return;
+      isAsked = false;
+      lock.unlock();
+      sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      lock.lock();
+    }
+  }
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+  std::mutex mutex;  // guards the two below
+  bool isAsked = false;
+  bool isStopping = false;
+  std::condition_variable wake;
+  std::thread thread;  // last, so that it starts once the rest is made
+};
+
+Store::Store(const std::filesystem::path& file) : database(Open(file), sqlite3_close) {
   Execute(
       "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
       "CREATE TABLE IF NOT EXISTS documents (owner INTEGER, name TEXT, body BLOB, PRIMARY KEY (owner, name))");
+  checkpoints = std::make_unique<Checkpoints>(file);
+  // In the place of SQLite's own checkpoints in the commit.
+  sqlite3_wal_hook(database.get(), &Checkpoints::AfterCommit, checkpoints.get());
+}
+
+// The copier stops before the file is closed, which copies what is left of the log.
+Store::~Store() {
+  sqlite3_wal_hook(database.get(), nullptr, nullptr);
+  checkpoints.reset();
 }
 
 std::optional<std::string> Store::Read(uint32_t owner, std::string_view name) const {

@@ -1,4 +1,5 @@
-// The server's state on disk: one SQLite file of documents, each found by its owner and its name.
+// The server's state on disk: one SQLite file of documents, each found by its owner and its name. Commits go to the
+// file's write-ahead log; a thread of the store's own copies the log into the file, so that no call waits on it.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@ namespace Lumo::Server {
 class Store {
  public:
   explicit Store(const std::filesystem::path& file);
+  ~Store();
 
   std::optional<std::string> Read(uint32_t owner, std::string_view name) const;
   void Write(uint32_t owner, std::string_view name, std::string_view document);
@@ -32,9 +34,12 @@ class Store {
   };
 
  private:
+  class Checkpoints;
+
   void Execute(const char* sql);
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+  std::unique_ptr<Checkpoints> checkpoints;
 };
 
 }  // namespace Lumo::Server
