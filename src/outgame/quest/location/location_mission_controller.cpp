@@ -77,18 +77,24 @@ void LocationMissionController::ShowList() {
   listData = seq::SortedBy(listData, [](const RowData& row) { return row.entity->userMissionDataId; });
   listView->InitLoop(listData);
   objEmptyText->SetActive(listData.empty());
-  LightCheckInButton(!CheckInErrorStatus());
+  RunOpenCheck();
+  LightCheckInButton(is_checkin_possible);
   QuestScreen::SetSpinner(false);
 }
 
-std::optional<LocationMissionController::EnumNoCheckInType> LocationMissionController::CheckInErrorStatus() const {
+void LocationMissionController::RunOpenCheck() {
+  is_checkin_possible = false;
   const DateTime now = ServerTimeUtility::Now();
   const auto pending = seq::Where(listData, [](const RowData& row) { return row.entity->achieved == 0; });
-  if (pending.empty()) return EnumNoCheckInType::NoCheckInMission;
-  if (seq::Any(pending,
-               [&](const RowData& row) { return row.entity->startTime <= now && now < row.entity->closeTime; }))
-    return std::nullopt;
-  return EnumNoCheckInType::OutOfSchedule;
+  if (pending.empty()) {
+    CheckInErrorStatus = EnumNoCheckInType::NoCheckInMission;
+  } else if (seq::Any(pending, [&](const RowData& row) {
+               return row.entity->startTime <= now && now < row.entity->closeTime;
+             })) {
+    is_checkin_possible = true;
+  } else {
+    CheckInErrorStatus = EnumNoCheckInType::OutOfSchedule;
+  }
 }
 
 // The grey button still answers taps.
@@ -103,11 +109,11 @@ void LocationMissionController::OnRequestError(const Errors& errors) {
 }
 
 void LocationMissionController::OnClickCheckInButton() {
-  const auto problem = CheckInErrorStatus();
-  LightCheckInButton(!problem);
-  if (problem == EnumNoCheckInType::NoCheckInMission)
+  RunOpenCheck();
+  LightCheckInButton(is_checkin_possible);
+  if (!is_checkin_possible && CheckInErrorStatus == EnumNoCheckInType::NoCheckInMission)
     return QuestScreen::Toast("現在チェックインできるミッションはありません。");
-  if (problem) return QuestScreen::Toast("チェックインミッションは開催期間外です。");
+  if (!is_checkin_possible) return QuestScreen::Toast("チェックインミッションは開催期間外です。");
   if (!LocationEventScheduleMstModelRepository::Instance()->IsLocationMissionOpen()) return;
 
   const auto onConsent =

@@ -29,8 +29,8 @@ class LocationMissionController : public BaseController {
   enum class EnumNoCheckInType { NoCheckInMission, OutOfSchedule };
 
   void ShowList();
-  // Nothing when a check-in is possible.
-  std::optional<EnumNoCheckInType> CheckInErrorStatus() const;
+  // Sets is_checkin_possible, and CheckInErrorStatus when it is not, from the rows and the server's time.
+  void RunOpenCheck();
   void LightCheckInButton(bool isLit);
   void OnRequestError(const Errors& errors);
 
@@ -47,6 +47,8 @@ class LocationMissionController : public BaseController {
   Ref<UiImage> checkInButton;
   Ref<SceneObject> objEmptyText;
   std::vector<RowData> listData;
+  bool is_checkin_possible = false;
+  EnumNoCheckInType CheckInErrorStatus = EnumNoCheckInType::NoCheckInMission;
   // The reward being collected.
   int recieveMissionId = 0;
   ReceiveData popData;
