@@ -23,6 +23,9 @@ void WarnOfEncoding(const std::string& url, const std::string& failure) {
   EngineLog::Warning(Format("[RequestEncoder] {0}: {1}", url, failure));
 }
 
+// Bytes of an answer that is decoded on the main thread.
+constexpr size_t kDecodedHereAtMost = 8 * 1024;
+
 }  // namespace
 
 VoskAPI::VoskAPI(std::string url, ApiMessage content, HttpHeaders headers, const DefaultApiHandlers& handlers)
@@ -144,10 +147,15 @@ void VoskAPI::decodeResponse(std::string body) {
       *error = exception.what();
     }
   };
-  Workers::Run(decode, Unowned([self = shared_from_this(), container, error, unusable, size] {
-                 self->Active = false;
-                 *error ? self->reportDecodeFailure(**error, size) : self->dispatch(container, *unusable);
-               }));
+  const Callback<> decoded = Unowned([self = shared_from_this(), container, error, unusable, size] {
+    self->Active = false;
+    *error ? self->reportDecodeFailure(**error, size) : self->dispatch(container, *unusable);
+  });
+  // A worker's result is handed back at the next frame's start. A small answer costs less to decode than that frame,
+  // which each call of a chain would pay again (the title's start is one), so it is decoded here.
+  if (size > kDecodedHereAtMost) return Workers::Run(decode, decoded);
+  decode();
+  decoded();
 }
 
 void VoskAPI::dispatch(const Shared<VoskResContainer>& container, const std::optional<std::string>& unusable) {
