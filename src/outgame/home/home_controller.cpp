@@ -92,6 +92,12 @@ void CleanUpAfterLeaving() {
 
 }  // namespace
 
+void HomeController::BeforeInit() {
+  BaseController::BeforeInit();
+  AskForSummary();
+  AskForLoginBonusEarly();
+}
+
 void HomeController::Initialize(const Shared<BaseInitialData>& data) {
   const Ref<HeaderFooterController> header = HeaderFooterController::Instance();
   header->SetPointActive("AP");
@@ -101,27 +107,52 @@ void HomeController::Initialize(const Shared<BaseInitialData>& data) {
   menuRestriction->Initialize();
   homeData = data.As<HomeData>();
   BgmCallLogic::PlayBgmHome();
+  // Entered again in place, the screen asks again.
+  if (earlyBonus == EarlyBonus::None) AskForLoginBonusEarly();
   SetUI(Guard([this] {
     if (!tutorialFirstHome->PlayIfDue()) StartLoginBonusSequence();
   }));
-  AskForLoginBonusEarly();
   if (homeData && homeData->IsFromTopPage) header->HeaderHooterActive(false);
   header->SetExplainText("冒険準備をして、ストーリーやバトルを楽しみましょう。");
   SceneTaskCleaner::Instance()->Add(&CleanUpAfterLeaving);
   CompleteContentTutorials();
 }
 
-void HomeController::SetUI(Callback<> onComplete) {
-  const Callback<> finish = Guard([onComplete] {
-    PopupManager::Instance()->SetActiveMiniLoading(false);
-    onComplete();
-  });
-  const auto onSummary = [this, finish](const Shared<HomeDataRes>& summary) {
-    ShowSummary(*summary);
-    finish();
+void HomeController::AskForSummary() {
+  summary = Summary::Asking;
+  const auto settle = [this](Summary outcome, Shared<HomeDataRes> answer) {
+    summary = outcome;
+    summaryAnswer = std::move(answer);
+    GoOnWithSummary();
   };
-  HomeApi::GetHomeDataList(Guard(onSummary), Guard([finish] { finish(); }),
+  HomeApi::GetHomeDataList(Guard([settle](const Shared<HomeDataRes>& res) { settle(Summary::Answered, res); }),
+                           Guard([settle] { settle(Summary::Failed, nullptr); }),
                            RetryManager::ShowDefaultNetworkErrorWhile(Watch()));
+}
+
+void HomeController::SetUI(Callback<> onComplete) {
+  onSummarySettled = std::move(onComplete);
+  if (summary == Summary::None) AskForSummary();
+  StartRoutine(GoOnAfterEntry());
+}
+
+// An answer already in goes on once the entry is over, at the frame's end: till then the loader holds the change of
+// screen, and would refuse another that the arrival chain asks for (an appeal's).
+Routine HomeController::GoOnAfterEntry() {
+  co_await EndOfFrame();
+  isSetUpWaiting = true;
+  GoOnWithSummary();
+}
+
+// Once the set-up waits and the answer is in: each answer sets up the screen once.
+void HomeController::GoOnWithSummary() {
+  if (!isSetUpWaiting || !onSummarySettled || summary == Summary::Asking) return;
+  isSetUpWaiting = false;
+  const Callback<> onComplete = std::exchange(onSummarySettled, nullptr);
+  const Shared<HomeDataRes> answer = std::exchange(summaryAnswer, nullptr);
+  if (std::exchange(summary, Summary::None) == Summary::Answered) ShowSummary(*answer);
+  PopupManager::Instance()->SetActiveMiniLoading(false);
+  onComplete();
 }
 
 void HomeController::ShowSummary(const HomeDataRes& summary) {

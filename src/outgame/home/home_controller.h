@@ -26,6 +26,7 @@ struct LoginBonusMstRecord;
 class HomeController : public BaseController, public IBackButtonInterface {
  public:
   ui::Node Layout();
+  void BeforeInit() override;
   void Initialize(const Shared<BaseInitialData>& data) override;
   void SceneOpenAnim() override;
   bool ExecBeforeChangeView() override;
@@ -53,7 +54,12 @@ class HomeController : public BaseController, public IBackButtonInterface {
   // The arrival chain goes on through server answers; once another screen has taken this one's place it stops, or the
   // rest of it would show over that screen (the hub's header over a scenario).
   bool IsLeft() const;
+  // The summary is asked for as the screen is built, while the loader still shows the header and the background and
+  // unloads the screen left; the set-up waits for its answer.
+  void AskForSummary();
   void SetUI(Callback<> onComplete);
+  Routine GoOnAfterEntry();
+  void GoOnWithSummary();
   void ShowSummary(const HomeDataRes& summary);
   void RefreshNewsBadge();
   void SetBadgeInfoNum(const Shared<HomeDataRes>& summary);
@@ -79,7 +85,7 @@ class HomeController : public BaseController, public IBackButtonInterface {
   void OnClickInformation();
   void OnClickEventScene(int eventSceneMstId);
 
-  // Today's bonus is asked for as the screen is set up, beside its summary; its popups wait for the summary.
+  // Today's bonus is asked for as the screen is built, beside its summary; its popups wait for the summary.
   void AskForLoginBonusEarly();
   void GoOnWithEarlyBonus();
   void OnLoginBonusGranted(const Shared<AddLoginBonusRes>& res);
@@ -112,6 +118,11 @@ class HomeController : public BaseController, public IBackButtonInterface {
   std::vector<LoginBonusData> _loginBonusArr;
   SharedList<HelpBoxRecord> _loginHelpBoxArr;
   int nowPopupNo = 0;
+  enum class Summary { None, Asking, Answered, Failed };
+  Summary summary = Summary::None;
+  Shared<HomeDataRes> summaryAnswer;
+  Callback<> onSummarySettled;
+  bool isSetUpWaiting = false;
   enum class EarlyBonus { None, Asking, Granted, Failed };
   EarlyBonus earlyBonus = EarlyBonus::None;
   std::optional<Shared<AddLoginBonusRes>> earlyBonusAnswer;

@@ -124,6 +124,12 @@ void LoginBonusLogic::ReadAhead() {
   const auto bonuses = seq::SortedBy(LoginBonusMstModelRepository::Instance()->GetListByActive(),
                                      [](const auto& bonus) { return bonus->priority; });
   for (const auto& bonus : bonuses) {
+    // Its character is drawn from the group as the popup opens, so each of the group is read. A character's skeleton
+    // is set up for some frames after its bundle is in, while pictures are ready soon after theirs: it goes first.
+    for (const auto& speaker :
+         ShowCharaDetailMstModelRepository::Instance()->GetListByShowCode(bonus->characterGroupId)) {
+      if (!speaker->character.empty()) RichSpineGenerator::ReadAhead(CharacterAsset(speaker->character));
+    }
     std::vector<std::string> paths = {CommonConst::GetLoginBonusTitlePath(bonus->titleImg),
                                       CommonConst::GetLoginBonusBgPath(bonus->backgroundImg)};
     for (const auto& reward :
@@ -131,11 +137,6 @@ void LoginBonusLogic::ReadAhead() {
       paths.push_back(ConvertItemInfo(*reward).strIconPath);
     for (const std::string& path : paths) {
       if (!path.empty()) loader->SpriteGetAfterLoad(path, nullptr);
-    }
-    // Its character is drawn from the group as the popup opens, so each of the group is read.
-    for (const auto& speaker :
-         ShowCharaDetailMstModelRepository::Instance()->GetListByShowCode(bonus->characterGroupId)) {
-      if (!speaker->character.empty()) RichSpineGenerator::ReadAhead(CharacterAsset(speaker->character));
     }
   }
 }

@@ -10,11 +10,34 @@
 
 namespace Lumo {
 
-void MaintenanceController::EnterMaintenance(const Shared<MaintenanceData>& data) {
+namespace {
+
+bool isEntryWaiting = false;
+
+void Enter(const Shared<MaintenanceData>& data) {
   if (PopupManager::HasInstance()) PopupManager::Instance()->CloseAllPopupViews();
   if (Scenes::ActiveName() == SceneName::Maintenance)
     return SceneLoader::Instance()->ReloadSamePage(SceneName::Maintenance, data);
   SceneLoader::Instance()->StartChangeSceneClearHistory(SceneName::Maintenance, data);
+}
+
+// The loader refuses a change of screen while another is under way, as when a screen still coming in asks the server
+// for its contents: the maintenance takes that screen's place once it has come in. A change that was itself to the
+// maintenance screen needs no other.
+Routine EnterOnceIdle(Shared<MaintenanceData> data) {
+  const struct Done {
+    ~Done() { isEntryWaiting = false; }
+  } done;
+  co_await Until([] { return !SceneLoader::Instance()->IsLoadingScene; });
+  if (Scenes::ActiveName() != SceneName::Maintenance) Enter(data);
+}
+
+}  // namespace
+
+void MaintenanceController::EnterMaintenance(const Shared<MaintenanceData>& data) {
+  const Ref<SceneLoader> loader = SceneLoader::Instance();
+  if (!loader->IsLoadingScene) return Enter(data);
+  if (!std::exchange(isEntryWaiting, true)) loader->StartRoutine(EnterOnceIdle(data));
 }
 
 void MaintenanceController::Initialize(const Shared<BaseInitialData>& data) {

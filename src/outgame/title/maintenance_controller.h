@@ -15,7 +15,7 @@ struct MaintenanceData : BaseInitialData {
 
 class MaintenanceController : public BaseController {
  public:
-  // Without a record the scene asks the server's maintenance page first.
+  // Without a record the scene asks the server's maintenance page first. A change of screen under way comes in first.
   static void EnterMaintenance(const Shared<MaintenanceData>& data = nullptr);
 
   ui::Node Layout();
