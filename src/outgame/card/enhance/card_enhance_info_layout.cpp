@@ -1,4 +1,6 @@
 #include "engine/animation/animator.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/ui_image.h"
 #include "outgame/card/enhance/card_enhance_confirm_popup.h"
 #include "outgame/card/enhance/card_enhance_detail_controller.h"
 #include "outgame/card/enhance/card_enhance_info_view.h"
@@ -14,8 +16,12 @@ using namespace ui;
 namespace {
 
 const AnimationCurve kShowAndHide = {{0, 0}, {0.15f, 1}, {0.85f, 1}, {1, 0}};
-constexpr float kCardRowHeight = 116;  // the base card's icon and names
-constexpr float kStatRowsGap = 43;     // fills a 16:9 screen's panel, where the base card's picture has no room
+constexpr float kCardRowHeight = 116;   // the base card's icon and names
+constexpr float kStatRowsGap = 43;      // fills a 16:9 screen's panel, where the base card's picture has no room
+constexpr float kTallStatRowsGap = 22;  // under the materials, on a screen as tall as 4:3
+constexpr float kBaseColumnWidth = 620, kTallBaseColumnWidth = 420;  // the latter as the other tabs' base card
+constexpr float kTallHeight = 700;
+constexpr float kPanelPadding = 20;  // the panels' height from which the base card takes a column of its own
 
 Node::Step FadeStep(Callback<> onEnd) {
   return Fading(0, 1, 2, {.curve = kShowAndHide, .manual = true, .onFinished = std::move(onEnd)});
@@ -71,8 +77,8 @@ Node CardEnhanceInfoView::Layout() {
                               .As(textExpMusicSkill)})
                        .Width(140)
                        .Height(34);
-  // The base card: on a taller screen than 16:9, its picture takes the height that the rows leave, as the other tabs'
-  // base card grows with its panel.
+  // The base card: on a screen a little taller than 16:9, its picture takes the height that the rows leave; on one as
+  // tall as 4:3 the card has a column of its own, as on the other tabs (see Arrange).
   Node header =
       LongTappable(Panel(Column({View<CardClipBaseView>().As(cardPicture).Fitted(Fit::Contain).Grow(),
                                  View<EnhanceCharacterView>().As(enhanceCharacterView).Height(kCardRowHeight)})
@@ -90,7 +96,7 @@ Node CardEnhanceInfoView::Layout() {
   const Node gauges =
       Stack({Gauge(Hue::Blue).As(sliderAfter), Gauge(Hue::Green).Background(Color::Clear()).As(sliderBefore)})
           .Height(16);
-  // The rows stand as far apart as a 16:9 screen sets them, whatever its height.
+  // The rows stand as far apart as a 16:9 screen sets them, up to a screen as tall as 4:3.
   const Node status =
       Panel(Column({Column({level, gauges,
                             Row({Caption("獲得経験値"), exp,
@@ -100,7 +106,9 @@ Node CardEnhanceInfoView::Layout() {
                     Column({Divider(), StatRow("体力", Hp())}).Gap(8), StatRow("攻撃力", Atk()),
                     Stack({StatRow("防御力", Def()), Stack().Size(0, 0).As(objCurrentStatusAfter),
                            Stack().Size(0, 0).As(imageArrow)})})
-                .Gap(kStatRowsGap));
+                .Gap(kStatRowsGap)
+                .As(statusRows))
+          .As(statusPanel);
   std::vector<Node> slots;
   for (int i = 1; i <= 10; ++i)
     slots.push_back(View<CardEnhanceInMaterialListPrefab>().Named("Slot" + ToText(i)).As(listMaterial));
@@ -122,23 +130,51 @@ Node CardEnhanceInfoView::Layout() {
                                 .OnTap(this, &CardEnhanceInfoView::onClickEnhance)})
                            .Gap(16);
   // On a taller screen the panels take the height, as the other tabs' panels do, the materials in the middle of theirs.
-  return Row({Column({header.Grow(), status}).Gap(10).Width(620),
+  return Row({Column({header.Grow(), status}).Gap(10).Width(kBaseColumnWidth).As(baseColumn),
               Column(
                   {Pressable(Panel(Column({Heading("素材"), Column({Stack({grid, LoopGrid(5, {kIconSize, kIconSize}, 10)
                                                                                      .Height(2 * kIconSize + 10)
                                                                                      .As(scrolLoop)
-                                                                                     .Hidden()})})
+                                                                                     .Hidden()})
+                                                                        .Width(5 * kIconSize + 4 * 10)})
                                                                 .Align(Anchor::Center)
                                                                 .Grow()})
                                        .Gap(8)))
                        .Named("MaterialSpace")
                        .Grow()
                        .With<CardEnhanceMaterialSpaceView>(
-                           [](CardEnhanceMaterialSpaceView& space) { space.SetButton(0); }),
+                           [](CardEnhanceMaterialSpaceView& space) { space.SetButton(0); })
+                       .As(materialsPanel),
                    money, buttons})
                   .Gap(12)
-                  .Grow()})
+                  .Grow()
+                  .As(sideColumn)})
       .Gap(16);
+}
+
+void CardEnhanceInfoView::OnSizeChanged() { Arrange(Object()->Size().y >= kTallHeight); }
+
+// On a screen as tall as 4:3 the base card's picture fills a column of its own, and the parameters stand under the
+// materials, whose panel then holds its two rows without the empty height around them.
+void CardEnhanceInfoView::Arrange(bool tall) {
+  if (tall == isTall) return;
+  isTall = tall;
+  statusPanel->SetParent(tall ? sideColumn : baseColumn);
+  statusPanel->SetSiblingIndex(1);
+  const auto hint = [](const Ref<SceneObject>& object, float width, float grow) {
+    LayoutHints hints = object->Hints();
+    hints.preferred.x = width;
+    hints.grow = grow;
+    object->SetHints(hints);
+  };
+  hint(baseColumn, tall ? kTallBaseColumnWidth : kBaseColumnWidth, 0);
+  hint(materialsPanel, -1, tall ? 0 : 1);
+  hint(statusPanel, -1, tall ? 1 : 0);
+  // The parameters keep the width that a 16:9 screen gives them, in the middle of the wider panel.
+  hint(statusRows->Object(), tall ? kBaseColumnWidth - 2 * kPanelPadding : -1, 1);
+  statusRows->spacing.y = tall ? kTallStatRowsGap : kStatRowsGap;
+  cardPicture->imageChara->fit = tall ? Fit::Cover : Fit::Contain;
+  Object()->LayOutNow();
 }
 
 Node CardEnhanceConfirmPopupController::Layout() {

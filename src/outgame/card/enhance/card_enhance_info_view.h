@@ -16,6 +16,7 @@ class EnhanceCharacterView;
 class LongTapView;
 class UiButton;
 class UiImage;
+class UiLayout;
 class UiSlider;
 
 // A material slot of the panel, and an icon of the confirmation.
@@ -100,7 +101,12 @@ class CardEnhanceInfoView : public Component {
   void EndFadeAnimMusic();
   int beforeMaterialCount = 0;
 
+ protected:
+  void OnEnable() override { OnSizeChanged(); }
+  void OnSizeChanged() override;
+
  private:
+  void Arrange(bool tall);
   void PlayFade();
   Routine Fade(Ref<TweenAlpha> tween);
   // One parameter's texts and bonus blocks, now and after, so that the three rows share their code.
@@ -128,6 +134,10 @@ class CardEnhanceInfoView : public Component {
   Ref<CardClipBaseView> cardPicture;  // shown where a taller screen leaves it room
   Ref<LongTapView> longtap;
   Ref<SceneObject> transMaterialGrid;
+  // The two columns, and the panels that change places between them (see Arrange).
+  Ref<SceneObject> baseColumn, sideColumn, statusPanel, materialsPanel;
+  Ref<UiLayout> statusRows;
+  bool isTall = false;
   std::vector<Ref<CardEnhanceInMaterialListPrefab>> listMaterial;
   // A bulk selection's materials in a recycling list, in place of the slots.
   Ref<ListScrollViewLoop> scrolLoop;
