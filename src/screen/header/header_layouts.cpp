@@ -39,6 +39,7 @@ Node HeaderFooterController::Layout() {
   return Stack({
                    Stack({Image(Art::Bar()).Height(kHeaderHeight).Dock(Edge::Top).Blocking(),
                           Image(Art::Bar())
+                              .Named("FooterBar")
                               .Height(kFooterHeight + 4)
                               .Dock(Edge::Bottom)
                               .Blocking()
