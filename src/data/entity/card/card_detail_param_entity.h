@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "data/entity/card/card_parameter.h"
 #include "data/entity/card/charcter_type.h"
@@ -90,6 +91,11 @@ class CardDetailParamEntity {
   bool IsSkillLevelMaterialCard() const;
   bool IsRareBreak() const { return rareBreakLevel > 0; }
   bool IsRareBreakAndMaxRarity() const { return IsRareBreak() && IsCardMaxRarity(); }
+  // What the player's growth calls change of an owned card, to hold one view against another.
+  auto Growth() const {
+    return std::tie(cardMstId, currentExp, currentLevel, evolutionLevel, hpBonus, attackBonus, defenceBonus,
+                    skillLevel1, skillLevel2, superEvolutionLevel, superEvolutionExp);
+  }
   // Fully grown, so that the caps of the training bonuses rise; and the same for the values that a training would give.
   bool IsPossibleSelectPlusFourMaterial() const;
   bool IsPossibleSelectPlusForMaterial(int lv, int newHpBonus, int atkBonus, int defBonus) const;

@@ -6,6 +6,7 @@
 #include "data/entity/card/card_utility.h"
 #include "data/master/card_repositories.h"
 #include "outgame/card/card_share_variables.h"
+#include "outgame/card/list/card_base_list_controller.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
 
@@ -28,7 +29,8 @@ std::array<int, 3> StatsAt(const CardDetailParamEntity& card, int level) {
 }
 
 SharedList<CardDetailParamEntity> CachedCards(const SharedList<CardDetailParamEntity>& owned) {
-  if (CardEnhanceShareVariable::SelecteCardList.empty()) CardEnhanceShareVariable::SelecteCardList = owned;
+  SharedList<CardDetailParamEntity>& kept = CardEnhanceShareVariable::SelecteCardList;
+  if (kept.empty() || !CardBaseListController::ShowsAsStored(kept, owned)) kept = owned;
   return CardEnhanceShareVariable::SelecteCardList;
 }
 

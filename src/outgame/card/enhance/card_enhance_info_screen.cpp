@@ -1,7 +1,6 @@
 #include "outgame/card/enhance/card_enhance_info_screen.h"
 
 #include <cmath>
-#include <tuple>
 
 #include "api/answer.h"
 #include "api/endpoints/card_api.h"
@@ -75,12 +74,6 @@ using Share = CardEnhanceShareVariable;
 using Card = Shared<CardDetailParamEntity>;
 
 // What the card's record sets of its growth.
-auto Growth(const CardDetailParamEntity& card) {
-  return std::tie(card.cardMstId, card.currentExp, card.currentLevel, card.evolutionLevel, card.hpBonus,
-                  card.attackBonus, card.defenceBonus, card.skillLevel1, card.skillLevel2, card.superEvolutionLevel,
-                  card.superEvolutionExp);
-}
-
 // A call whose answer was lost may have grown the base card behind the screen, and its cards have been fetched again:
 // the screen then shows the card as stored, with no material, as after the call's own result.
 void TakeBaseCardAsStored() {
@@ -90,7 +83,7 @@ void TakeBaseCardAsStored() {
   if (!record) return;
   const auto stored =
       MakeShared<CardDetailParamEntity>(record, DeckCardDataModelRepository::Instance()->allRecordList());
-  if (Growth(*stored) != Growth(*shown)) HandGrownCardToGrowth(stored);
+  if (stored->Growth() != shown->Growth()) HandGrownCardToGrowth(stored);
 }
 
 }  // namespace

@@ -86,7 +86,8 @@ void CardEvolutionBaseListController::Initialize() {
 }
 
 Cards CardEvolutionBaseListController::CreateDataList() {
-  if (!Share::SelecteCardList.empty()) return Share::SelecteCardList;
+  if (!Share::SelecteCardList.empty() && ShowsAsStored(Share::SelecteCardList, OwnedCards()))
+    return Share::SelecteCardList;
   const SharedList<DeckCardDataRecord> deckCards = DeckCardDataModelRepository::Instance()->allRecordList();
   Cards cards;
   for (const auto& record : CardDataModelRepository::Instance()->allRecordList()) {

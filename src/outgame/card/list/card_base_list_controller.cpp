@@ -1,5 +1,7 @@
 #include "outgame/card/list/card_base_list_controller.h"
 
+#include <map>
+
 #include "base/format.h"
 #include "base/seq.h"
 #include "core/constants/common_const.h"
@@ -44,6 +46,18 @@ CardBaseListController::Cards CardBaseListController::OwnedCards() {
   const SharedList<DeckCardDataRecord> deckCards = DeckCardDataModelRepository::Instance()->allRecordList();
   return seq::Select(CardDataModelRepository::Instance()->allRecordList(),
                      [&](const auto& record) { return MakeShared<CardDetailParamEntity>(record, deckCards); });
+}
+
+bool CardBaseListController::ShowsAsStored(const Cards& kept, const Cards& owned) {
+  if (kept.size() != owned.size()) return false;
+  std::map<int64_t, Card> stored;
+  for (const Card& card : owned) stored.emplace(card->cardDataId, card);
+  return seq::All(kept, [&](const Card& card) {
+    const auto found = stored.find(card->cardDataId);
+    if (found == stored.end()) return false;
+    const CardDetailParamEntity& as = *found->second;
+    return card->lockFlg == as.lockFlg && card->deckFlg == as.deckFlg && card->Growth() == as.Growth();
+  });
 }
 
 CardBaseListController::Cards CardBaseListController::CreateDataList() {

@@ -42,6 +42,10 @@ class CardBaseListController : public Component {
   static std::string OwnedCountText(int count, int capacity);
   int GetCardModelCount() const { return static_cast<int>(myUnitModelList.size()); }
   Cards& GetAllCardList() { return cacheList; }
+  // Whether a list that the card screens keep between them still shows the owned cards as stored: a call whose answer
+  // was lost may have changed cards behind the screen (a favourite mark, a growth, a party's place, a card gone), and
+  // the store has them as fetched again, so that a screen entered again shows them so.
+  static bool ShowsAsStored(const Cards& kept, const Cards& owned);
   // Whether the card has gained or raised a special ability since the snapshot.
   static bool isInitializeList(int64_t cardDataId,
                                const SharedList<CardSpecialAbilityDataRecord>& beforeSpecialAbilityList);

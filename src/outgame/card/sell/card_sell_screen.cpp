@@ -158,7 +158,8 @@ Routine CardSellBaseListController::FillCells() {
 }
 
 CardBaseListController::Cards CardSellBaseListController::CreateDataList() {
-  if (Sell::SelecteCardList.empty()) Sell::SelecteCardList = OwnedCards();
+  const Cards owned = OwnedCards();
+  if (Sell::SelecteCardList.empty() || !ShowsAsStored(Sell::SelecteCardList, owned)) Sell::SelecteCardList = owned;
   return Sell::SelecteCardList;
 }
 
