@@ -24,8 +24,10 @@
 # with LUMO_SWEEP_PATHS=REGEX, only the calls whose path matches, or the files plays whose name does; with
 # LUMO_SWEEP_ROADS=REGEX, only the endpoints' roads whose name matches (a road's name holds no "_"); with
 # LUMO_SWEEP_PLAYS=REGEX, only the plays whose name matches, as a failure names them, to play them again; with
-# LUMO_SWEEP_FROM=N, from the Nth of those plays on, to go on with a run that was stopped. Each run works in a folder of its own,
-# build/sweep/KIND-PID (KIND-veteran-PID for the veteran's road), where failures leave their journeys and logs.
+# LUMO_SWEEP_FROM=N, from the Nth of those plays on, to go on with a run that was stopped; with LUMO_SWEEP_SIZE=WxH,
+# every play, the clean ones too, at that size of the screen. Each run works in a folder of its own,
+# build/sweep/KIND-PID (KIND-veteran-PID for the veteran's road, KIND-WxH-PID at a size), where failures leave their
+# journeys and logs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
@@ -45,6 +47,9 @@ if [ "$kind" = restart ]; then
   road=$PWD/tests/journeys/sweep/restart.steps
   setup=$(printf 'account veteran\ninclude %s' "$PWD/tests/journeys/sweep/before_restart.steps")
 fi
+# The screen's size, where one is asked for, for each run of the client.
+sized=()
+if [ -n "${LUMO_SWEEP_SIZE:-}" ]; then sized=(--size "$LUMO_SWEEP_SIZE") out=$out-$LUMO_SWEEP_SIZE; fi
 claim_folder "$out"
 
 if [ "$kind" = endpoints ]; then
@@ -59,7 +64,7 @@ if [ "$kind" = endpoints ]; then
     declared=
     if ((${LUMO_SWEEP_DECLARED:-1})); then declared='expect declared changes'; fi
     printf '%s\ninclude %s\nexpect same player\n%s\nchanging requests\n' "$setup" "$each" "$declared" |
-      "$drive" --shots "$out/clean-$name" >"$out/clean-$name.log" 2>&1 || {
+      "$drive" "${sized[@]}" --shots "$out/clean-$name" >"$out/clean-$name.log" 2>&1 || {
       echo "FAILED  the road $name itself: see $out/clean-$name.log"
       exit 1
     }
@@ -67,7 +72,7 @@ if [ "$kind" = endpoints ]; then
 elif [ "$kind" = files ]; then
   # The veteran's road makes the databases and save entries of every screen it passes.
   road=$PWD/tests/journeys/sweep/damaged_files.steps start=$PWD/tests/journeys/sweep/veteran_road.steps
-  printf 'account veteran\ninclude %s\n' "$start" | "$drive" --data "$out/data" >"$out/road.log" 2>&1
+  printf 'account veteran\ninclude %s\n' "$start" | "$drive" "${sized[@]}" --data "$out/data" >"$out/road.log" 2>&1
   mapfile -t own < <(cd "$out/data" && ls identity.json device_id preferences.json journal.log files/*.db)
   mapfile -t databases < <(cd "$out/data" && ls files/*.db)
   mapfile -t masters < <(cd "$out/data" && find files/Common/Asset/Masterdata -type f | sort)
@@ -76,7 +81,7 @@ elif [ "$kind" = files ]; then
   # Every folder of the client's, but not the server's.
   mapfile -t folders < <(cd "$out/data" && find . -mindepth 1 -type d -not -path './server*' -printf '%P\n' | sort)
 else
-  printf '%s\ninclude %s\nrequests\n' "$setup" "$road" | "$drive" --shots "$out" >"$out/road.log" 2>&1 || {
+  printf '%s\ninclude %s\nrequests\n' "$setup" "$road" | "$drive" "${sized[@]}" --shots "$out" >"$out/road.log" 2>&1 || {
     echo "FAILED  the road itself: see $out/road.log"
     exit 1
   }
@@ -227,7 +232,7 @@ play() {
   fi
   printf '%s\n%s\n%s\n%s\n' "$setup" "${first//|/$'\n'}" "$allowed" "$ending" >"$out/$name.journey"
   local status=0
-  "$drive" --shots "$out/$name" "$out/$name.journey" >"$out/$name.log" 2>&1 || status=$?
+  "$drive" ${LUMO_SWEEP_SIZE:+--size "$LUMO_SWEEP_SIZE"} --shots "$out/$name" "$out/$name.journey" >"$out/$name.log" 2>&1 || status=$?
   # Each play ends with the server's records of the player as the play without the fault left them, unless the fault
   # was a refusal or a maintenance: the server declining the call, which the player may or may not make again; or the
   # answer was lost for good, where a road that begins its step again after a kill may pay for another battle once

@@ -13,6 +13,8 @@ class RetryManager : public Telmo::SingletonSceneAgent<RetryManager> {
   // Forgets the dialogs; an open popup stays open.
   void Reset();
   bool IsShowingDialog() const { return static_cast<bool>(foregroundDialog); }
+  // The button of the dialog on show, empty without one: "リトライ" sends the queued calls again, "OK" restarts.
+  std::string ShownDialogButton() const { return foregroundDialog ? foregroundDialog->button : std::string(); }
   void AddApiToRetryQueue(const ApiCall& api);
 
   void ShowCustomNetworkErrorDialog(std::string title, std::string message, std::string button, Callback<> onAccept,

@@ -227,10 +227,15 @@ bool Deadline::HasPassed() const {
 }
 
 void Client::RunUntil(const std::function<bool()>& holds, const std::string& complaint, float seconds) {
+  RunUntil(holds, [&] { return complaint; }, seconds);
+}
+
+void Client::RunUntil(const std::function<bool()>& holds, const std::function<std::string()>& complaint,
+                      float seconds) {
   const Deadline deadline = After(seconds);
   // Looking costs more than a frame does, so it is done less often as the wait grows.
   for (int looks = 0; !holds(); ++looks) {
-    if (deadline.HasPassed()) throw Failure(complaint);
+    if (deadline.HasPassed()) throw Failure(complaint());
     const int framesBetweenLooks = costHeard ? 1 : std::min(1 + looks / 10, 5);
     for (int frames = framesBetweenLooks; frames > 0 && !Host::IsQuitRequested(); --frames) Frame();
     if (Host::IsQuitRequested() && !holds()) throw Failure(kHasQuit);

@@ -43,6 +43,9 @@ class Client : public Lifetime {
   void RunFor(float seconds);
   // Runs frames until `holds`; once the deadline of `seconds` has passed, it fails with `complaint`.
   void RunUntil(const std::function<bool()>& holds, const std::string& complaint, float seconds = kPatience);
+  // The same with the complaint made as the wait gives up, for a condition that can say what it still waits on.
+  void RunUntil(const std::function<bool()>& holds, const std::function<std::string()>& complaint,
+                float seconds = kPatience);
   // The deadline of a wait of `seconds` that starts now, for the steps that run their frames themselves.
   Deadline After(float seconds) const { return Deadline(seconds, window != nullptr); }
   // Waits until the target can be reached and has stopped moving.

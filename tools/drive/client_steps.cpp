@@ -49,19 +49,23 @@ struct Condition {
     if (kind == "passes") return negated != Passes();
     throw Failure("There is no condition \"" + kind + "\"");
   }
-  // A check that fails is a condition that does not hold yet; a line that is no step is a fault of the journey.
+  // A check that fails is a condition that does not hold yet, and what it said is kept for the complaint; a line that
+  // is no step is a fault of the journey.
   bool Passes() const {
     if (!value.starts_with("expect ")) throw Failure("A condition passes only a check: \"" + value + "\"");
     bool isStep = false;
     try {
       isStep = Step<Client>::Run(client, value);
-    } catch (const Failure&) {
+    } catch (const Failure& failure) {
+      checkSaid = failure.what();
       return false;
     }
     if (!isStep) throw Failure("There is no step \"" + value + "\"");
     return true;
   }
   std::string Complaint() const {
+    if (kind == "passes" && !negated && !checkSaid.empty())
+      return Format("The check \"{0}\" does not pass: {1}", value, checkSaid);
     if (kind == "passes") return Format("The check \"{0}\" {1}", value, negated ? "still passes" : "does not pass");
     return Format("The {0} \"{1}\" is {2}there", kind, value, negated ? "still " : "not ");
   }
@@ -71,11 +75,12 @@ struct Condition {
   bool negated;
   std::string kind;
   std::string value;
+  mutable std::string checkSaid;  // by the check's last failure
 };
 
 void WaitFor(Client& client, Arguments& arguments) {
   const Condition condition(client, arguments);
-  client.RunUntil(condition, condition.Complaint());
+  client.RunUntil([&] { return condition(); }, [&] { return condition.Complaint(); });
 }
 
 void Expect(Client& client, Arguments& arguments) {

@@ -12,9 +12,11 @@
 
 #include "api/records/every_endpoint.h"
 #include "api/retry_manager.h"
+#include "api/transport/vosk_api.h"
 #include "api/transport/vosk_api_event_manager.h"
 #include "base/format.h"
 #include "base/seq.h"
+#include "base/strings.h"
 #include "engine/net/network.h"
 #include "tools/drive/client.h"
 #include "tools/drive/endpoint_rows.h"
@@ -41,11 +43,25 @@ const Step<Supervisor> kLeaveAtRequest("leave at request", [](Supervisor& superv
 });
 
 // A play ends once what its screens asked for has come, or its failure has been answered: a read that the server keeps
-// what it made for (a stage list's missions, a support list) has made it only once its retry has gone through.
+// what it made for (a stage list's missions, a support list) has made it only once its retry has gone through. The
+// failure says what the calls wait on, so that a road's end can answer it: the retry dialog's リトライ sends them
+// again, the OK of the network error's dialog gives them up and starts the game again.
 const Step<Client> kExpectCallsSettled("expect calls settled", [](Client&, Arguments&) {
-  if (net::TransfersInFlight() > 0) throw Failure("A call is still on its way");
-  if (!VoskAPIErrorQueue::Instance()->IsEmpty() || RetryManager::Instance()->IsShowingDialog())
-    throw Failure("A call waits on the dialog that offers to send it again");
+  if (const int count = net::TransfersInFlight(); count > 0)
+    throw Failure(Format("{0} call(s) still on their way, as a stalled one is until its time runs out", count));
+  const std::vector<ApiCall>& queued = VoskAPIErrorQueue::Instance()->Calls();
+  const std::string button = RetryManager::Instance()->ShownDialogButton();
+  if (queued.empty() && button.empty()) return;
+  // A call by its path, as the server logs it.
+  const auto path = [](const ApiCall& call) {
+    const size_t origin = call->Url.find("://");
+    const size_t path = origin == std::string::npos ? 0 : call->Url.find('/', origin + 3);
+    return path == std::string::npos ? call->Url : call->Url.substr(path);
+  };
+  const std::string calls = queued.empty() ? "No call" : str::Join(seq::Select(queued, path), ", ");
+  if (button.empty()) throw Failure(calls + " waits on a network error's dialog, not shown yet");
+  if (button == "OK") throw Failure(calls + " waits on the network error's dialog, whose OK starts the game again");
+  throw Failure(Format("{0} waits on the dialog whose {1} sends it again", calls, button));
 });
 
 // The call that fetches each group that the client keeps again, after a call that was left unfinished.

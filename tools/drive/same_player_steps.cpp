@@ -37,9 +37,9 @@ std::string AsJson(std::string_view packed) {
 }
 
 // Times and ids follow the clock and the order of other players' calls, not what this one did; a device change's
-// code, its password's salt and hash and its token are drawn at random.
+// code, its password's salt and hash and its token are drawn at random. A birthday is the player's choice, no time.
 std::string WithoutTimes(const std::string& json) {
-  static const std::regex stamp(R"re("(\w*(Time|time|Date|date|At|Day|day))":("[^"]*"|-?[0-9]+))re");
+  static const std::regex stamp(R"re("((?!birthday")\w*(Time|time|Date|date|At|Day|day))":("[^"]*"|-?[0-9]+))re");
   static const std::regex drawn(R"re("(code|salt|passwordHash|token)":"[^"]*")re");
   return std::regex_replace(std::regex_replace(json, stamp, "\"$1\":_"), drawn, "\"$1\":_");
 }

@@ -33,6 +33,7 @@ class VoskAPIErrorQueue {
   void Abandon();
   // No call waits on a dialog's answer.
   bool IsEmpty() const { return list.empty(); }
+  const std::vector<ApiCall>& Calls() const { return list; }
 
  private:
   std::vector<ApiCall> list;
