@@ -30,11 +30,11 @@ AnimatorGraph TitleAnimation() {
       .Then("Idle")
       .State("Idle")
       .To("Out", {When::Trigger("TitleTouchStart")})
-      // The title hands over as soon as its flash has peaked, a moment after the tap's answer: the rest of the
+      // The title hands over as soon as its flash has peaked, a frame after the start has ended: the rest of the
       // flash fades under the next screen's loading.
       .State("Out", AnimationClip(1.2f)
-                        .Alpha("Flash", {{0, 0}, {0.05f, 0.85f}, {1.2f, 0}})
-                        .Event(0.05f, "PolicyCheckAfterSceneChange"))
+                        .Alpha("Flash", {{0, 0}, {0.03f, 0.85f}, {1.2f, 0}})
+                        .Event(0.03f, "PolicyCheckAfterSceneChange"))
       .Then("Idle");
   return graph;
 }

@@ -174,6 +174,7 @@ Routine TitleStart::startGame() {
     if (IsOutdated()) co_return GiveUpStart();
   } while (operation->IsFailed());
 
+  onDataReady();
   co_await GetGemBalance();
   co_await DownloadCommonSounds();
   FinishStart();

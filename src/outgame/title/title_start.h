@@ -43,6 +43,8 @@ class TitleStart {
   Ref<TopAnimatorController> topAnimatorController;
   // The friend points of the player's stored data before this login, which the home screen is handed.
   int logoutFriendPoint = 0;
+  // Runs once the player's data and the master data are in, before the sounds are checked.
+  Callback<> onDataReady;
   // Runs as the closing animation begins, once the start is done.
   Callback<> onClosing;
 

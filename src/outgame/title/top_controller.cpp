@@ -108,6 +108,7 @@ std::string PendingStory() {
 
 void TopController::BeforeInit() {
   BaseController::BeforeInit();
+  start.onDataReady = Method(this, &TopController::ReadHomeAhead);
   start.onClosing = Method(this, &TopController::OnClosing);
   start.objMenuButton->SetActive(false);
   // Until its opening clip lets it, the title takes no tap.
@@ -195,15 +196,18 @@ void TopController::tutorialOnAnimationEnd() {
   missing.empty() ? resume() : DownloadUpdate(missing, resume);
 }
 
-// Home is entered as the closing animation ends: what it asks of the server and its background's pictures are
-// fetched while the animation plays.
-void TopController::OnClosing() {
-  if (TutorialManager::isTutorial()) return;
-  AskForPromotion();
+// Home is entered as the closing animation ends. Its backgrounds and the day's bonuses are read from the moment the
+// master data is in: a bonus's character takes several frames to set up, longer than the rest of the start.
+void TopController::ReadHomeAhead() {
   // Without the downloaded files home is entered after the download, which the pictures may need.
-  if (IsCacheEmpty()) return;
+  if (TutorialManager::isTutorial() || IsCacheEmpty()) return;
   ReadHomeBackgrounds();
   LoginBonusLogic::ReadAhead();
+}
+
+// What the title asks of the server is fetched while the closing animation plays.
+void TopController::OnClosing() {
+  if (!TutorialManager::isTutorial()) AskForPromotion();
 }
 
 void TopController::AskForPromotion() {

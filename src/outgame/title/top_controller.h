@@ -58,6 +58,7 @@ class TopController : public BaseController, public IBackButtonInterface {
   // animation hands over; a failed connection gives the title back to the player only then.
   enum class Promotion { NotAsked, Asked, Answered, Refused, Failed };
   static void tutorialOnAnimationEnd();
+  void ReadHomeAhead();
   void OnClosing();
   void AskForPromotion();
   void SettlePromotion(Promotion outcome, Shared<PromotionMstRes> answer);
