@@ -1,7 +1,8 @@
-// The HTTPS front's listener: Asio's acceptor on the loopback address, a few threads that run every connection, each
-// on a strand of its own, and the parts that the connections share (https_session.h): the server's TLS, the turns of
-// the handshakes, the bound on what is held, and the pool of workers. Each peer is admitted at the cap in the place of
-// the one that has waited longest on its peer (admission.h), or closed at once.
+// The HTTPS front's listener: Asio's acceptor on the loopback address, on a thread of its own, a few threads that each
+// run a share of the connections, each connection on a strand of its own, and the parts that the connections share
+// (https_session.h): the server's TLS, the turns of the handshakes, the bound on what is held, and the pool of workers.
+// Each peer is admitted at the cap in the place of the one that has waited longest on its peer (admission.h), or closed
+// at once.
 #include "server/frame/https_listener.h"
 
 #include <netinet/in.h>
@@ -9,8 +10,10 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <chrono>
@@ -56,12 +59,13 @@ void RaiseOpenFileLimit() {
   }
 }
 
-// The threads that read and write every connection and make their handshakes: two in every five of the machine's
-// cores, at least two (6 of 15). A connection's reads and writes are short, and its handshake's turns bound the long
-// part, so that a few threads serve them all. With one for each core, each thread was woken to take a handler from the
-// one queue of them, and beside a flood of handshakes a player's call waited at each of its steps for one to come; with
-// a quarter of the cores and half of them for the turns (4 and 2), a player's hello waited about a millisecond behind
-// the flood's for a turn, its median call 1.8 to 2.6 times its median alone, against 1.6 to 2.1 with 6 and 4.
+// The threads that read and write the connections and make their handshakes, each its own share of them: two in every
+// five of the machine's cores, at least two (6 of 15). A connection's reads and writes are short, and its handshake's
+// turns bound the long part, so that a few threads serve them all. With one for each core, each thread was woken to
+// take a handler from the one queue of them, and beside a flood of handshakes a player's call waited at each of its
+// steps for one to come; with a quarter of the cores and half of them for the turns (4 and 2), a player's hello waited
+// about a millisecond behind the flood's for a turn, its median call 1.8 to 2.6 times its median alone, against 1.6
+// to 2.1 with 6 and 4.
 unsigned FrontThreads() { return std::max(2u, (2 * std::thread::hardware_concurrency() + 2) / 5); }
 
 // Handshakes that do the server's part at once, by default: two of every three threads, so that the others read and
@@ -78,9 +82,10 @@ size_t MostConnections(size_t asked) {
                   static_cast<size_t>(std::max<rlim_t>(limit.rlim_cur, 2 * kOtherDescriptors)) - kOtherDescriptors);
 }
 
-// An Asio context that the front ends itself: the connections' handlers are dropped before it goes.
+// An Asio context for one thread, which the front ends itself: the connections' handlers are dropped before it goes.
 class Context : public asio::io_context {
  public:
+  Context() : asio::io_context(1) {}
   using asio::io_context::shutdown;
 };
 
@@ -96,20 +101,22 @@ class HttpsListener::Front {
         turns(limits.handshakes > 0 ? limits.handshakes : DefaultTurns()),
         workers(std::max<size_t>(1, limits.workers)),
         answer(std::move(answering)),
-        acceptor(io) {
+        contexts(MakeContexts(FrontThreads())),
+        acceptor(listening) {
     Listen(wantedPort);
-    // An accept for each thread, so that a crowd who connect again as fast as they are closed at the cap keeps a
-    // newcomer waiting behind it in the backlog for less: each arrival's setting up runs on a thread of its own.
-    for (unsigned index = 0; index < FrontThreads(); ++index) Accept();
-    for (unsigned index = 0; index < FrontThreads(); ++index) threads.emplace_back([this] { Run(); });
+    Accept();
+    threads.emplace_back([this] { Run(listening); });
+    for (const auto& context : contexts) threads.emplace_back([&context = *context] { Run(context); });
   }
 
   ~Front() {
-    io.stop();
+    listening.stop();
+    for (const auto& context : contexts) context->stop();
     for (std::thread& thread : threads) thread.join();
     workers.Stop();
     turns.Clear();
-    io.shutdown();
+    for (const auto& context : contexts) context->shutdown();
+    listening.shutdown();
   }
 
   Front(const Front&) = delete;
@@ -118,6 +125,17 @@ class HttpsListener::Front {
   int Port() const { return acceptor.local_endpoint().port(); }
 
  private:
+  // One thread runs each: what a connection's operation posts to its own connection stays on its thread, and a
+  // thread waits on its own connections, never on a condition that another signals. Sharing one context, the threads
+  // woke one another for each operation done at once, and a thread that signalled another waited, inside the signal,
+  // for the threads woken before to leave the wait: beside a flood of handshakes, a quarter of the times that the
+  // front's threads stopped.
+  static std::vector<std::unique_ptr<Context>> MakeContexts(size_t count) {
+    std::vector<std::unique_ptr<Context>> made;
+    for (size_t index = 0; index < count; ++index) made.push_back(std::make_unique<Context>());
+    return made;
+  }
+
   // On the loopback address; port 0 takes any free one. Not SO_REUSEPORT, which would let two servers share one port.
   void Listen(int wantedPort) {
     boost::system::error_code error;
@@ -129,17 +147,24 @@ class HttpsListener::Front {
       throw std::runtime_error("cannot listen on port " + std::to_string(wantedPort));
   }
 
+  // The listener's thread only accepts, so that a newcomer waits in the backlog behind other arrivals alone; each
+  // arrival is set up on the thread that will run its connection, in turn.
   void Accept() {
-    acceptor.async_accept(asio::make_strand(io), [this](const boost::system::error_code& error, tcp::socket socket) {
-      if (error == asio::error::no_descriptors || error == asio::error::no_buffer_space ||
-          error == asio::error::no_memory) {
-        auto rest = std::make_shared<asio::steady_timer>(io, kAcceptRest);
-        rest->async_wait([this, rest](const boost::system::error_code&) { Accept(); });
-        return;
-      }
-      if (!error) Arrives(std::move(socket));
-      if (error != asio::error::operation_aborted) Accept();
-    });
+    Context& context = *contexts[nextContext++ % contexts.size()];
+    acceptor.async_accept(
+        asio::make_strand(context), [this](const boost::system::error_code& error, tcp::socket socket) {
+          if (error == asio::error::no_descriptors || error == asio::error::no_buffer_space ||
+              error == asio::error::no_memory) {
+            auto rest = std::make_shared<asio::steady_timer>(listening, kAcceptRest);
+            rest->async_wait([this, rest](const boost::system::error_code&) { Accept(); });
+            return;
+          }
+          if (!error) {
+            const auto executor = socket.get_executor();
+            asio::post(executor, [this, socket = std::move(socket)]() mutable { Arrives(std::move(socket)); });
+          }
+          if (error != asio::error::operation_aborted) Accept();
+        });
   }
 
   void Arrives(tcp::socket socket) {
@@ -155,10 +180,12 @@ class HttpsListener::Front {
   }
 
   // A handler that throws ends only its own connection, which holds no operation any more.
-  void Run() {
+  static void Run(Context& context) {
+    // It runs until the front stops it, with or without connections.
+    const auto kept = asio::make_work_guard(context);
     for (;;) {
       try {
-        io.run();
+        context.run();
         return;
       } catch (...) {
       }
@@ -174,7 +201,9 @@ class HttpsListener::Front {
   Workers workers;
   std::function<HttpResponse(const HttpRequest&)> answer;
   SessionParts parts{*tls, turns, held, trim, workers, answer};
-  Context io;
+  Context listening;
+  std::vector<std::unique_ptr<Context>> contexts;  // the connections', each run by a thread of its own
+  size_t nextContext = 0;                          // on the listener's thread
   tcp::acceptor acceptor;
   std::vector<std::thread> threads;
 };

@@ -80,28 +80,40 @@ std::optional<size_t> HelloWanted(std::string_view bytes) {
   }
 }
 
-// Reads below TLS into the bytes until the measure wants no more of them.
+// Reads below TLS into the bytes until the measure wants no more of them. What has come already is taken on the spot,
+// as a hello that came with its connection: a receive that is done at once would end through the thread's queue,
+// behind whatever its other connections have waiting there.
 template <class Measure>
 void ReadUntil(tcp::socket& socket, std::string& bytes, Measure measure, Done handler) {
-  const std::optional<size_t> wanted = measure(std::string_view(bytes));
-  if (!wanted) {
-    return asio::async_write(socket, asio::buffer(kDecodeErrorAlert),
-                             [handler = std::move(handler)](const ErrorCode& error, size_t) {
-                               handler(error ? error : asio::error::message_size);
-                             });
+  for (;;) {
+    const std::optional<size_t> wanted = measure(std::string_view(bytes));
+    if (!wanted) {
+      return asio::async_write(socket, asio::buffer(kDecodeErrorAlert),
+                               [handler = std::move(handler)](const ErrorCode& error, size_t) {
+                                 handler(error ? error : asio::error::message_size);
+                               });
+    }
+    if (*wanted == 0) {
+      return asio::defer(socket.get_executor(), [handler = std::move(handler)] { handler({}); });
+    }
+    const size_t had = bytes.size();
+    bytes.resize(had + *wanted);
+    ErrorCode error;
+    const size_t read = socket.receive(asio::buffer(bytes.data() + had, *wanted), 0, error);
+    bytes.resize(had + read);
+    if (!error) continue;
+    if (error != asio::error::would_block && error != asio::error::try_again) {
+      return asio::defer(socket.get_executor(), [handler = std::move(handler), error] { handler(error); });
+    }
+    bytes.resize(had + *wanted);
+    return socket.async_receive(
+        asio::buffer(bytes.data() + had, *wanted),
+        [&socket, &bytes, had, measure, handler = std::move(handler)](const ErrorCode& error, size_t read) mutable {
+          bytes.resize(had + read);
+          if (error) return handler(error);
+          ReadUntil(socket, bytes, measure, std::move(handler));
+        });
   }
-  if (*wanted == 0) {
-    return asio::defer(socket.get_executor(), [handler = std::move(handler)] { handler({}); });
-  }
-  const size_t had = bytes.size();
-  bytes.resize(had + *wanted);
-  socket.async_receive(
-      asio::buffer(bytes.data() + had, *wanted),
-      [&socket, &bytes, had, measure, handler = std::move(handler)](const ErrorCode& error, size_t read) mutable {
-        bytes.resize(had + read);
-        if (error) return handler(error);
-        ReadUntil(socket, bytes, measure, std::move(handler));
-      });
 }
 
 // OpenSSL's input: what was read below TLS, then the socket once the handshake is done.
@@ -230,30 +242,56 @@ void TlsSocket::Shutdown(Done handler) {
 }
 
 // Runs the step, which returns what its OpenSSL call does, until it is done or fails; what it wrote is sent before it
-// is done, before it waits for the peer, and before it fails, as the alert that tells the peer why.
+// is done, before it waits for the peer, and before it fails, as the alert that tells the peer why. What the system
+// takes at once of the first piece is sent on the spot, and the step goes on: an asynchronous write that is done at
+// once would end through the thread's queue, behind whatever its other connections have waiting there, as it would
+// for the server's first flight, its ticket and each answer of a call. The pieces after the first go through the
+// queue, so that a large answer takes its turn with the other connections.
 void TlsSocket::Drive(Step step, TlsDone handler) {
-  // OpenSSL's errors are kept for each thread: one left by another connection would read as this one's.
-  ERR_clear_error();
   // A closed socket's descriptor may be another connection's by now.
   if (!socket.is_open()) return Finish(std::move(handler), asio::error::bad_descriptor);
-  size_t bytes = 0;
-  const int result = step(bytes);
-  const int error = result == 1 ? SSL_ERROR_NONE : SSL_get_error(ssl.get(), result);
-  const ErrorCode failed =
-      error == SSL_ERROR_ZERO_RETURN ? ErrorCode(asio::error::eof) : ErrorCode(asio::error::connection_reset);
-  const bool goesOn = error == SSL_ERROR_NONE || error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE;
-  if (!outgoing.empty()) {
-    return Send([this, step = std::move(step), handler = std::move(handler), error, goesOn, failed,
-                 bytes](const ErrorCode& sendFailed) mutable {
-      if (sendFailed) return Finish(std::move(handler), sendFailed);
-      if (!goesOn) return Finish(std::move(handler), failed);
-      if (error == SSL_ERROR_NONE) return Finish(std::move(handler), {}, bytes);
-      Drive(std::move(step), std::move(handler));
-    });
+  for (bool hasSent = false;; hasSent = true) {
+    // OpenSSL's errors are kept for each thread: one left by another connection would read as this one's.
+    ERR_clear_error();
+    size_t bytes = 0;
+    const int result = step(bytes);
+    const Outcome outcome{result == 1 ? SSL_ERROR_NONE : SSL_get_error(ssl.get(), result), bytes};
+    if (!outgoing.empty()) {
+      ErrorCode sendFailed;
+      if (hasSent || !SendNow(sendFailed)) {
+        return Send([this, step = std::move(step), handler = std::move(handler), outcome](const ErrorCode& failed) {
+          if (!EndsAfterSending(handler, outcome, failed)) Drive(step, handler);
+        });
+      }
+      if (EndsAfterSending(handler, outcome, sendFailed)) return;
+      continue;
+    }
+    if (outcome.error == SSL_ERROR_NONE) return Finish(std::move(handler), {}, bytes);
+    if (outcome.error == SSL_ERROR_WANT_READ) return AwaitIncoming(std::move(step), std::move(handler));
+    return Finish(std::move(handler), outcome.Failed());
   }
-  if (error == SSL_ERROR_NONE) return Finish(std::move(handler), {}, bytes);
-  if (error == SSL_ERROR_WANT_READ) return AwaitIncoming(std::move(step), std::move(handler));
-  Finish(std::move(handler), failed);
+}
+
+// Once what the step wrote has gone, the operation ends, or its step runs again (false).
+bool TlsSocket::EndsAfterSending(const TlsDone& handler, const Outcome& outcome, const ErrorCode& sendFailed) {
+  if (sendFailed) {
+    Finish(handler, sendFailed);
+  } else if (!outcome.GoesOn()) {
+    Finish(handler, outcome.Failed());
+  } else if (outcome.error == SSL_ERROR_NONE) {
+    Finish(handler, {}, outcome.bytes);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Sends what the system takes of what OpenSSL wrote without waiting; true once all of it has gone, or the send failed.
+bool TlsSocket::SendNow(ErrorCode& error) {
+  const size_t sent = socket.send(asio::buffer(outgoing), 0, error);
+  if (error == asio::error::would_block || error == asio::error::try_again) error = {};
+  outgoing.erase(0, sent);
+  return error || outgoing.empty();
 }
 
 // Sends what OpenSSL wrote; the next step is told of the error, or none.

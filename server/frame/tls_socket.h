@@ -65,7 +65,23 @@ class TlsSocket {
  private:
   using Step = std::function<int(size_t& bytes)>;
 
+  // What a step of OpenSSL's came to: its error, and the bytes that it read or wrote.
+  struct Outcome {
+    int error = SSL_ERROR_NONE;
+    size_t bytes = 0;
+
+    bool GoesOn() const {
+      return error == SSL_ERROR_NONE || error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE;
+    }
+    ErrorCode Failed() const {
+      return error == SSL_ERROR_ZERO_RETURN ? ErrorCode(boost::asio::error::eof)
+                                            : ErrorCode(boost::asio::error::connection_reset);
+    }
+  };
+
   void Drive(Step step, TlsDone handler);
+  bool EndsAfterSending(const TlsDone& handler, const Outcome& outcome, const ErrorCode& sendFailed);
+  bool SendNow(ErrorCode& error);
   void Send(std::function<void(const ErrorCode&)> next);
   void AwaitIncoming(Step step, TlsDone handler);
   void WriteFrom(std::vector<boost::asio::const_buffer> pieces, size_t next, Done handler);
