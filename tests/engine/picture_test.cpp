@@ -332,6 +332,47 @@ TEST(Device, InAWindowAPictureWantedAtANewSizeShowsItsNearestFormUntilItsOwnCome
   EXPECT_FALSE(Device::Get().WasLeftOut(*picture));
 }
 
+// A picture from a file decoded ahead of its first drawing, in a window: pending until its pixels come, then drawn as
+// it would have been. One whose body is damaged is then empty, and no longer on its way. Without a window nothing is
+// decoded ahead.
+TEST(Device, InAWindowAPictureDecodedAheadDrawsAsItsFileAndADamagedOneStaysEmpty) {
+  const LocalData data;
+  const Bitmap clear{4, 4, Bytes(size_t{4} * 4 * 4, 0)};
+  Plain(8, 8, 90).SavePng(Folders::Root() / "plain.png");
+  const std::string file = ReadFile(Folders::Root() / "plain.png").value();
+  std::string damaged = file;
+  damaged.resize(40);
+  const Shared<Texture> headless = Device::FromFile(file);
+  Device::Get().DecodeAhead(headless);
+  EXPECT_FALSE(headless->IsPending());
+
+  const SoftwareWindow window;
+  const Shared<Texture> picture = Device::FromFile(file);
+  const Shared<Texture> cut = Device::FromFile(damaged);
+  Device::Get().DecodeAhead(picture);
+  Device::Get().DecodeAhead(cut);
+  EXPECT_TRUE(picture->IsPending() && cut->IsPending());
+  RunFrames(1);
+  EXPECT_FALSE(picture->IsPending() || cut->IsPending());
+  EXPECT_TRUE(RunUntil([&] { return DrawnAlone(*picture).pixels != clear.pixels; }, 1));
+  EXPECT_EQ(DrawnAlone(*picture).pixels, Plain(4, 4, 90).pixels);
+  EXPECT_EQ(DrawnAlone(*cut).pixels, clear.pixels);
+  EXPECT_FALSE(Device::Get().LeftOutComing()) << "the damaged picture is on no way";
+  EngineLog::Take();
+}
+
+// Two megabytes are two frames' share of uploads, and under a cover a part of one: the picture goes whole in the frame
+// after its worker's.
+TEST(Device, InAWindowUnderACoverAFrameUploadsSeveralSharesAtOnce) {
+  const SoftwareWindow window;
+  const Bitmap clear{4, 4, Bytes(size_t{4} * 4 * 4, 0)};
+  const Shared<Texture> large = Texture::FromDecodedFile(Plain(1024, 512, 90));
+  const Device::Covered covered(Device::Get());
+  int frames = 0;
+  for (; frames < 10 && DrawnAlone(*large).pixels == clear.pixels; ++frames) RunFrames(1);
+  EXPECT_EQ(frames, 1) << "the worker's, after which the texture goes whole in one frame";
+}
+
 // Draws the pictures side by side as one figure, each over a square of the target, in the colour given with it.
 Bitmap DrawnAsOneFigure(const std::vector<std::pair<Texture*, Color>>& pictures) {
   const Shared<Texture> target = Texture::Target(4 * static_cast<int>(pictures.size()), 4);

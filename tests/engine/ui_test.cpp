@@ -187,6 +187,33 @@ TEST(Text, InAWindowANewTextWaitsForItsLettersAndAShownOneDrawsNewOnesAtOnce) {
   Host::RunFrame();
 }
 
+// The window's frame is whole once every picture and letter that it shows has come: until then the frame that drew them
+// left some out. Without a window every frame is.
+TEST(Renderer, InAWindowAFrameIsWholeOnceThePicturesAndLettersItShowsHaveCome) {
+  const Shared<Texture> picture = Texture::FromDecodedFile({64, 64, Bytes(size_t{4} * 64 * 64, 255)});
+  const auto shown = [&] {
+    return Instantiate(Stack({Image(Sprite::Of(picture)).Size(64, 64), Text("鱒鰤").FontSize(45)}).OnScreen(0));
+  };
+  {
+    const SoftwareWindow window;
+    const auto screen = shown();
+    Host::RunFrame();
+    const int64_t from = Time::FrameCount();
+    Renderer::Present();
+    EXPECT_FALSE(Renderer::DrewWholeSince(from));
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          Renderer::Present();
+          return Renderer::DrewWholeSince(from);
+        },
+        5));
+    EXPECT_FALSE(Renderer::DrewWholeSince(Time::FrameCount() + 1)) << "no frame drawn since";
+    screen->Destroy();
+  }
+  EXPECT_TRUE(Renderer::DrewWholeSince(Time::FrameCount() + 1));
+  Host::RunFrame();
+}
+
 // Each worker draws with a face of its own, set to each glyph's size and rim in turn.
 TEST(Font, GlyphsDrawnTogetherHaveEachTheirOwnSizeAndRim) {
   std::vector<Font::GlyphKey> glyphs;

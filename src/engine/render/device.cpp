@@ -336,6 +336,15 @@ Shared<Texture> Device::FromFile(std::string file) {
   return texture;
 }
 
+void Device::DecodeAhead(const Shared<Texture>& texture) const {
+  const Texture::Uploads& uploads = *texture->uploads;
+  if (!ShowsLate() || !texture->isFromFile || texture->isPending || texture->bitmap || !texture->encoded ||
+      !uploads.byVariant.empty() || !uploads.drawing.empty() || !uploads.filling.empty()) {
+    return;
+  }
+  texture->DecodeOnWorker(texture.Pointer());
+}
+
 void Device::Use(SDL_Renderer* windowRenderer) {
   Queued() = {};
   window = windowRenderer;
@@ -456,7 +465,7 @@ Device::Form Device::UploadForm(const Brush& brush) {
 Device::Form Device::Fill(Texture::Uploads& uploads, int variant, Bitmap native) {
   MayUploadLate();
   if (std::optional<Form> placed = OnPage(uploads, variant, native)) return *placed;
-  if (native.pixels.size() <= kUploadsPerFrame - std::min(uploadedThisFrame, kUploadsPerFrame)) {
+  if (native.pixels.size() <= UploadsPerFrame() - std::min(uploadedThisFrame, UploadsPerFrame())) {
     return store.Keep(uploads, variant, {Uploaded(NewTexture(native))});
   }
   uploads.filling[variant] = {.native = std::move(native)};
@@ -480,8 +489,8 @@ Device::Form Device::GoOnFilling(Texture::Uploads& uploads, int variant) {
   const size_t rowBytes = size_t{4} * form.native.width;
   const int left = form.native.height - form.rows;
   const int rows = capturing ? left
-                             : static_cast<int>(std::clamp<size_t>((kUploadsPerFrame - uploadedThisFrame) / rowBytes, 1,
-                                                                   static_cast<size_t>(left)));
+                             : static_cast<int>(std::clamp<size_t>((UploadsPerFrame() - uploadedThisFrame) / rowBytes,
+                                                                   1, static_cast<size_t>(left)));
   const SDL_Rect band = {0, form.rows, form.native.width, rows};
   const Uploading uploading(*this);
   SDL_UpdateTexture(form.texture, &band, form.native.pixels.data() + (rowBytes * form.rows),
@@ -634,7 +643,8 @@ bool Device::MayUploadLate() {
     uploadedThisFrame = 0;
     uploadTimeThisFrame = 0;
   }
-  return uploadedThisFrame < kUploadsPerFrame && uploadTimeThisFrame < kUploadTimePerFrame;
+  const double share = coveredDepth > 0 ? kCoveredShares : 1;
+  return uploadedThisFrame < UploadsPerFrame() && uploadTimeThisFrame < kUploadTimePerFrame * share;
 }
 
 // The window shows a picture from a file or from SVG once a worker has drawn, scaled and filtered it, so that no frame
@@ -756,6 +766,10 @@ void Device::DrawWith(const Form& form, const Brush& brush, const std::array<Ver
     SDL_RenderGeometry(Renderer(), texture, vertices, 4, kTriangles + first, atOnce);
 }
 
+Device::Covered::Covered(Device& device) : device(device) { ++device.coveredDepth; }
+
+Device::Covered::~Covered() { --device.coveredDepth; }
+
 Device::Whole::Whole(Device& device) : device(device) { ++device.wholeDepth; }
 
 // The figure's draws go now if every picture that shows was on the device, else none of them.
@@ -787,13 +801,17 @@ void Device::NoteLeftOut(const Texture& texture) {
   if (leftOutFrame != Time::FrameCount()) {
     leftOutFrame = Time::FrameCount();
     leftOut.clear();
+    leftOutComing = false;
   }
   leftOut.insert(&texture);
+  leftOutComing = leftOutComing || IsOnItsWay(texture);
 }
 
 bool Device::WasLeftOut(const Texture& texture) const {
   return leftOutFrame == Time::FrameCount() && leftOut.contains(&texture);
 }
+
+bool Device::LeftOutComing() const { return leftOutFrame == Time::FrameCount() && leftOutComing; }
 
 void Device::Flush() {
   const FramePhases::Scope drawing(FramePhases::Phase::Draw);

@@ -42,6 +42,10 @@ class Device {
   // so that a picture never drawn takes no pixels. Its size is read from the file's head at once. Throws FormatError
   // when the head is not a picture's; a body found damaged when drawn leaves the picture empty.
   static Shared<Texture> FromFile(std::string file);
+  // In a window, such a picture not yet decoded nor drawn is decoded now on a worker, for a screen about to show it:
+  // its first drawing then only scales it, a frame or two rather than the several that its decoding takes on a busy
+  // machine. Until its pixels come it draws nothing, as it would have while decoded for that drawing.
+  void DecodeAhead(const Shared<Texture>& texture) const;
   // While set, a picture still being decoded is decoded at once rather than left out of the window's frame.
   void SetCapturing(bool on) { capturing = on; }
   // Whether what is drawn now may leave out what is not ready yet, to show it in a later frame: in a window, unless
@@ -71,6 +75,18 @@ class Device {
    private:
     Device& device;
   };
+  // While one lives, the window shows a still cover, such as a loading screen, over what is drawn under it to have its
+  // pictures ready: a frame then uploads several times its usual share, as a longer frame makes nothing stutter.
+  class Covered {
+   public:
+    explicit Covered(Device& device);
+    ~Covered();
+    Covered(const Covered&) = delete;
+    Covered& operator=(const Covered&) = delete;
+
+   private:
+    Device& device;
+  };
   // Writes `piece` over the texture's pixels with its top left corner at `x`, `y`, and over those of its forms here,
   // so that a page of small pictures fills as they come without being uploaded whole again. Throws std::out_of_range
   // when the piece is not inside the pixels, or the texture keeps none.
@@ -83,6 +99,9 @@ class Device {
   // Whether the window's last frame drew nothing of the picture, as no form of it was on the device. Checks of whole
   // figures read it.
   bool WasLeftOut(const Texture& texture) const;
+  // Whether the window's frame now being drawn, or drawn last in this frame, has left out a picture still on its way
+  // to the device, which a later frame will show.
+  bool LeftOutComing() const;
 
  private:
   Device();
@@ -128,12 +147,17 @@ class Device {
   static constexpr size_t kUploadsPerFrame = size_t{1} << 20;
   // And the milliseconds of a frame spent uploading before those wait: a slow machine copies fewer bytes a frame.
   static constexpr double kUploadTimePerFrame = 1.5;
+  // Under a cover, a third of a frame of thirty a second.
+  static constexpr int kCoveredShares = 8;
+  int coveredDepth = 0;
+  size_t UploadsPerFrame() const { return coveredDepth > 0 ? kUploadsPerFrame * kCoveredShares : kUploadsPerFrame; }
   class Uploading;
   int64_t uploadFrame = -1;
   size_t uploadedThisFrame = 0;
   double uploadTimeThisFrame = 0;
   int uploadDepth = 0;                         // of Uploading scopes
   std::unordered_set<const Texture*> leftOut;  // in the window's frame of leftOutFrame
+  bool leftOutComing = false;                  // some of them are still on their way
   int64_t leftOutFrame = -1;
   // The draws of a figure being drawn whole, held until it ends, and whether a picture of it that shows was missing.
   struct Held {

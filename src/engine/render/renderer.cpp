@@ -91,8 +91,15 @@ std::vector<bool> PrepareGlyphs(Device& device, const std::vector<DrawItem>& ite
   return waits;
 }
 
+// Of the window's frame being drawn: whether some text waited for its letters.
+bool textWaited = false;
+// The window's last frame, and whether it showed all it was given.
+int64_t lastFrame = -1;
+bool wasLastWhole = false;
+
 void DrawItems(Device& device, const std::vector<DrawItem>& items) {
   const std::vector<bool> waits = PrepareGlyphs(device, items);
+  textWaited = textWaited || std::ranges::find(waits, true) != waits.end();
   for (size_t index = 0; index < items.size(); ++index) {
     const DrawItem& item = items[index];
     if (!IsShown(item) || waits[index]) continue;
@@ -164,9 +171,14 @@ void DrawFrame(Device& device, Texture* screen) {
 }  // namespace
 
 void Present() {
+  textWaited = false;
   DrawFrame(Device::Get(), nullptr);
+  lastFrame = Time::FrameCount();
+  wasLastWhole = !textWaited && !Device::Get().LeftOutComing();
   Device::Get().Present();
 }
+
+bool DrewWholeSince(int64_t frame) { return !Device::Get().ShowsLate() || (lastFrame >= frame && wasLastWhole); }
 
 Bitmap Capture() {
   const Shared<Texture> screen = Texture::Target(Screen::Width(), Screen::Height());

@@ -213,27 +213,36 @@ Shared<Texture> Texture::Decoding(std::string file) {
   const Shared<Texture> texture = std::shared_ptr<Texture>(new Texture);
   texture->width = width;
   texture->height = height;
-  texture->isPending = true;
   texture->isFromFile = true;
   texture->encoded = std::make_shared<const std::string>(std::move(file));
+  texture->DecodeOnWorker(texture.Pointer());
+  return texture;
+}
+
+void Texture::DecodeOnWorker(const std::weak_ptr<Texture>& self) {
+  isPending = true;
   const auto decoded = std::make_shared<std::optional<Bitmap>>();
   Workers::Run(
-      [decoded, encoded = texture->encoded] {
+      [decoded, encoded = encoded] {
         try {
           *decoded = Bitmap::Decode(AsBytes(*encoded));
         } catch (const FormatError& error) {
           EngineLog::Warning(std::string("Cannot decode a picture: ") + error.what());
         }
       },
-      Unowned([decoded, weak = std::weak_ptr(texture.Pointer())] {
+      Unowned([decoded, weak = self] {
         const std::shared_ptr<Texture> waiting = weak.lock();
-        if (waiting && waiting->isPending && decoded->has_value()) waiting->Decoded(std::move(**decoded));
+        if (!waiting || !waiting->isPending) return;
+        if (decoded->has_value()) return waiting->Decoded(std::move(**decoded));
+        // A body found damaged leaves the picture empty, with nothing left to draw it from; the worker has said so.
+        waiting->isPending = false;
+        waiting->encoded.reset();
       }));
-  return texture;
 }
 
 bool Texture::FinishDecoding() {
-  if (!isPending) return true;
+  // A picture from a file with neither pixels nor its file left proved damaged.
+  if (!isPending) return !isFromFile || bitmap || encoded;
   if (!encoded) return false;
   try {
     Decoded(Bitmap::Decode(AsBytes(*encoded)));

@@ -84,6 +84,8 @@ class Texture {
   std::shared_ptr<const std::string> encoded;
   std::unique_ptr<Uploads> uploads;
 
+  // Its file's pixels take over at the start of a later frame; until then it is pending.
+  void DecodeOnWorker(const std::weak_ptr<Texture>& self);
   void Decoded(Bitmap decoded);
 };
 
