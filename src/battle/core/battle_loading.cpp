@@ -6,7 +6,9 @@
 #include "battle/skill/music_switch_manager.h"
 #include "battle/unit/unit_bundles.h"
 #include "battle/unit/unit_loader.h"
+#include "engine/render/device.h"
 #include "engine/routine/wait_marks.h"
+#include "kits/media/asset_bundle.h"
 #include "resource/sound/mdw_sound_mng.h"
 
 namespace Lumo {
@@ -59,8 +61,30 @@ BattleLoading::Kinds BattleLoading::KindsOf(const SharedList<UnitData>& units, s
   return InLoadingOrder(kCommonMaterials, std::move(bundles), std::move(icons), std::move(backgrounds));
 }
 
+namespace {
+
+// The units' and the field's pictures are the battle's largest and are drawn as soon as it starts; in a window they are
+// decoded as they come, so that its first frames only scale them.
+void DecodePicturesAhead(const BattleLoading::Kinds& kinds) {
+  for (const AssetBundleLoader::Kind& kind : kinds) {
+    if (kind.type != AssetBundleLoader::BundleDataType::Unit &&
+        kind.type != AssetBundleLoader::BundleDataType::Background) {
+      continue;
+    }
+    for (const std::string& name : kind.names) {
+      const Shared<AssetBundle> bundle = AssetBundleLoader::Instance()->AssetLoad(name, kind.type);
+      if (!bundle) continue;
+      for (const Shared<Asset>& asset : bundle->Assets()) {
+        if (asset->sprite && asset->sprite->texture) Device::Get().DecodeAhead(asset->sprite->texture);
+      }
+    }
+  }
+}
+
+}  // namespace
+
 void BattleLoading::LoadAhead(Kinds kinds) {
-  AssetBundleLoader::Instance()->GetBundlesInOrder(std::move(kinds), [] {});
+  AssetBundleLoader::Instance()->GetBundlesInOrder(kinds, Unowned([kinds] { DecodePicturesAhead(kinds); }));
 }
 
 void BattleLoading::setAssetBundleNames(const SharedList<UnitData>& unitDataList, std::vector<std::string> iconNameList,

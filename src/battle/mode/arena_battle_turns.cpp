@@ -77,6 +77,7 @@ Routine ArenaBattleManager::startBattle() {
 
   // The versus screen stands in for the field and its panels while it shows.
   ShowField(false);
+  co_await PvPStart->DrawUnseen();
   PvPStart->Object()->SetActive(true);
   LoadingScreen->SetActive(false);
   co_await WaitMarks::Pause("the versus presentation", PvPStart->BgmStartSeconds());

@@ -7,6 +7,10 @@
 #include "battle/mode/battle_mode_common.h"
 #include "battle/unit/ally_unit_controller.h"
 #include "data/entity/arena_entities.h"
+#include "engine/render/device.h"
+#include "engine/render/renderer.h"
+#include "engine/routine/wait_marks.h"
+#include "engine/scene/host.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "kits/skeleton/skeleton_animation.h"
@@ -150,10 +154,26 @@ Routine PvPStartController::WatchReadiness(int unitCount, bool hasBackground) {
   isReady = true;
 }
 
+// A picture that never reaches the device, or a machine too slow, leaves the overlay shown as it is after this many
+// frames: a few seconds.
+constexpr int64_t kMostUnseenFrames = 90;
+
+Routine PvPStartController::DrawUnseen() {
+  if (!Device::Get().ShowsLate()) co_return;
+  const WaitMarks::Working working("the versus screen's pictures");
+  const Device::Covered covered(Device::Get());
+  const int64_t from = Time::FrameCount();
+  isDrawnUnseen = true;
+  Object()->SetActive(true);
+  co_await Until([from] { return Renderer::DrewWholeSince(from) || Time::FrameCount() - from >= kMostUnseenFrames; });
+  Object()->SetActive(false);
+  isDrawnUnseen = false;
+}
+
 // Showing and leaving.
 
 void PvPStartController::OnEnable() {
-  if (hasPlayedStartSound || !isReady) return;
+  if (hasPlayedStartSound || !isReady || isDrawnUnseen) return;
   hasPlayedStartSound = true;
   PlayBattleSe("se_menu_arenabattlestart");
 }

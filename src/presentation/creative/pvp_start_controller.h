@@ -1,6 +1,6 @@
 // The versus screen before an arena battle: both players' names, leader pictures, icons and titles, copies of both
-// teams on their stands, and the stage's background. The arena battle fills it, waits until it is ready, shows it for
-// its two timings and disposes of it.
+// teams on their stands, and the stage's background. The arena battle fills it, waits until it is ready, draws it once
+// under its loading cover until the window has all it shows, shows it for its two timings and disposes of it.
 #pragma once
 
 #include <string>
@@ -46,6 +46,10 @@ class PvPStartController : public Component {
   int CountUnits() const;
   void Initialize(const UnitList& allyUnits, const UnitList& enemyUnits, const Ref<SceneObject>& originalBackground);
   bool IsReady() const { return isReady; }
+  // In a window, where a picture or a letter first drawn shows a few frames later, the ready overlay is drawn under
+  // what covers it until a frame shows all of it, and hidden again: shown then, it is whole from its first frame, where
+  // it would otherwise come in piece by piece. Its start sound waits for that showing.
+  Routine DrawUnseen();
   float BgmStartSeconds() const { return bgmStartSeconds; }
   float AnimationEndSeconds() const { return animationEndSeconds; }
   void Dispose();
@@ -70,6 +74,7 @@ class PvPStartController : public Component {
   bool isDuringAllyImageLoading = false;
   bool isDuringEnemyImageLoading = false;
   bool isReady = false;
+  bool isDrawnUnseen = false;
   bool hasPlayedStartSound = false;
   std::vector<std::string> dontUnloadPathList;
   std::string enemyCardImagePath;
