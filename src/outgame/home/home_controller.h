@@ -68,14 +68,14 @@ class HomeController : public BaseController, public IBackButtonInterface {
   void CompleteContentTutorials();
 
   void Leave(std::string sceneName, Shared<BaseInitialData> data = nullptr);
-  void OnClickQuest() { Leave(SceneName::QuestTop, MakeShared<BaseInitialData>()); }
-  void OnClickStory() { Leave(SceneName::StoryTop, MakeShared<BaseInitialData>()); }
+  void OnClickQuest();
+  void OnClickStory();
   void OnClickGuild() { Leave(SceneName::GuildTop, MakeShared<BaseInitialData>()); }
   void OnClickRadio() { Leave(SceneName::RadioChapterList); }
   void OnClickOption() { Leave(SceneName::MenuTop); }
-  void OnClickPresent() { Leave(SceneName::PresentTop); }
+  void OnClickPresent();
   void OnClickCard() { Leave(SceneName::CardTop); }
-  void OnClickMission() { Leave(SceneName::MissionTop); }
+  void OnClickMission();
   void OnClickFriend() { Leave(SceneName::FriendTop); }
   void OnClickShop() { Leave(SceneName::ShopTop); }
   void OnClickGacha() { Leave(SceneName::GachaTop); }

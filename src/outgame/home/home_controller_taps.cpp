@@ -1,6 +1,6 @@
-// The home screen's taps beside the menu: the news, the character room, the check-in missions, the lucky box, an
-// event's banner and a character's voice, and the back key. Here too the content tutorials are marked done, since
-// that writes the save entries that the taps write.
+// The home screen's taps: the gates whose screens read their backgrounds ahead, the news, the character room, the
+// check-in missions, the lucky box, an event's banner and a character's voice, and the back key. Here too the content
+// tutorials are marked done, since that writes the save entries that the taps write.
 #include "api/endpoints/support_api.h"
 #include "api/retry_manager.h"
 #include "api/server_time_utility.h"
@@ -17,6 +17,10 @@
 #include "outgame/event/event_menu_transition_data.h"
 #include "outgame/home/home_controller.h"
 #include "outgame/home/home_view.h"
+#include "outgame/mission/mission_controller.h"
+#include "outgame/present/present_controller.h"
+#include "outgame/quest/select/quest_select_controller.h"
+#include "outgame/story/story_select_controller.h"
 #include "outgame/tutorial/tutorial_view_manager.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "resource/sound/voice_room_manager.h"
@@ -33,6 +37,28 @@ void Toast(const std::string& message) { AlertMessageManager::Instance()->Show(m
 bool IsLocationEventOpen() { return LocationEventScheduleMstModelRepository::Instance()->IsLocationMissionOpen(); }
 
 }  // namespace
+
+// The screens behind the menu's gates read their backgrounds and characters while home fades out, so that each takes
+// taps as soon as it shows.
+void HomeController::OnClickQuest() {
+  QuestSelectController::LoadBackgroundsAhead();
+  Leave(SceneName::QuestTop, MakeShared<BaseInitialData>());
+}
+
+void HomeController::OnClickStory() {
+  StorySelectController::LoadBackgroundsAhead();
+  Leave(SceneName::StoryTop, MakeShared<BaseInitialData>());
+}
+
+void HomeController::OnClickPresent() {
+  PresentController::LoadBackgroundsAhead();
+  Leave(SceneName::PresentTop);
+}
+
+void HomeController::OnClickMission() {
+  MissionController::LoadBackgroundsAhead();
+  Leave(SceneName::MissionTop);
+}
 
 void HomeController::OnClickInformation() {
   Preferences::SetString(PrefStoreKey::ViewedInformationTime, ServerTimeUtility::Now().ToString());

@@ -14,6 +14,7 @@
 #include "outgame/tutorial/tutorial_popup_logic.h"
 #include "outgame/tutorial/tutorial_view_manager.h"
 #include "resource/sound/sound_call_logic.h"
+#include "screen/background/load_ahead.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
@@ -46,6 +47,12 @@ MissionController::Pair MissionController::FirstTab(const Shared<BaseInitialData
   return fallback;
 }
 
+// With the character of the popup of missions achieved meanwhile, which the list's answer may bring.
+void MissionController::LoadBackgroundsAhead() {
+  LoadAhead::Backgrounds(kBackground, kFeatured);
+  LoadAhead::Characters(SceneCode::Achieve);
+}
+
 void MissionController::Initialize(const Shared<BaseInitialData>& data) {
   BgmCallLogic::PlayBgmMission();
   const auto [category, type] = FirstTab(data);
@@ -71,6 +78,9 @@ void MissionController::MissionCategoryChange(int category, int type) {
 // Waits for good when the list is refused: the tab stays chosen and empty.
 Routine MissionController::LoadTab(int category, int type) {
   achievementMissionTitleList.clear();
+  // The list's answer may name missions achieved meanwhile, whose popup shows a character: its bundles load while the
+  // list is asked for.
+  LoadAhead::Characters(SceneCode::Achieve);
   const auto answer = co_await Answer(MissionApi::GetMissionDataList, kErrorsHere, category, type);
   if (!answer) {
     SetMiniLoading(false);

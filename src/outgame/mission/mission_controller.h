@@ -35,6 +35,10 @@ class MissionController : public BaseController {
 
   // The first tab for a link's parameter.
   static Pair FirstTab(const Shared<BaseInitialData>& data);
+  // Loads this screen's background and character while the screen that leads here is still up.
+  static void LoadBackgroundsAhead();
+  static constexpr const char* kBackground = "bg_town";
+  static constexpr SceneCode kFeatured = SceneCode::Mission;
 
   void MissionCategoryChange(int category, int type);
   void SetUI(bool isRecieve);

@@ -13,7 +13,7 @@ namespace Lumo {
 using namespace ui;
 
 Node MissionController::Layout() {
-  UseBackground("bg_town", SceneCode::Mission);
+  UseBackground(kBackground, kFeatured);
   headeName = "ミッション";
   explainText = "ミッションの一覧です。達成したミッションの報酬を受け取ることができます。";
   return Page(View<MissionView>().As(missionView)).Add(View<TutorialMission>().As(tutorial));

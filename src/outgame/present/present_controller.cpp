@@ -17,6 +17,7 @@
 #include "outgame/tutorial/tutorial_controller.h"
 #include "presentation/new_stuff/new_stuff_get_controller.h"
 #include "resource/sound/sound_call_logic.h"
+#include "screen/background/load_ahead.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/header/user_icon_utility.h"
 #include "screen/header/user_symbol_utility.h"
@@ -35,6 +36,8 @@ bool SameKind(const std::string& a, const char* b) {
 }
 
 }  // namespace
+
+void PresentController::LoadBackgroundsAhead() { LoadAhead::Backgrounds(kBackground, kFeatured); }
 
 void PresentController::Initialize(const Shared<BaseInitialData>&) {
   BgmCallLogic::PlayBgmHome();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/entity/scene_code.h"
 #include "outgame/present/present_element_view.h"
 #include "screen/scene/base_controller.h"
 
@@ -25,6 +26,10 @@ class PresentController : public BaseController {
   enum class BoxType { Present = 1, Gacha = 2 };
   enum class RecieveType { All, ExceptCard };
   static constexpr int NUM_PRESENT_DATA_PER_PAGE = 100;
+  static constexpr const char* kBackground = "bg_town";
+  static constexpr SceneCode kFeatured = SceneCode::PresentBox;
+  // Loads this screen's background and character while the screen that leads here is still up.
+  static void LoadBackgroundsAhead();
   using Row = PresentElementView::ClassPresentElementData;
   using HistoryRow = PresentHistoryElementView::ClassPresentElementData;
   using RecieveData = PresentElementView::ClassRecieveData;

@@ -13,7 +13,7 @@ namespace Lumo {
 using namespace ui;
 
 Node PresentController::Layout() {
-  UseBackground("bg_town", SceneCode::PresentBox);
+  UseBackground(kBackground, kFeatured);
   return Page(View<PresentView>().As(view)).Add(View<TutorialPresentBox>().As(tutorial));
 }
 

@@ -53,7 +53,7 @@ Node StorySelectView::Layout() {
 }
 
 Node StorySelectController::Layout() {
-  UseBackground("bg_room", SceneCode::Story);
+  UseBackground(kBackground, kFeatured);
   menuRestriction = Object()->AddComponent<MenuRestrictionController>();
   return Page(
       Stack({View<StorySelectView>().As(selectView).Width(800).Dock(Edge::Right), View<TutorialStory>().As(tutorial)}));

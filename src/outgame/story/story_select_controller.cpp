@@ -13,6 +13,7 @@
 #include "outgame/tutorial/tutorial_controller.h"
 #include "outgame/tutorial/tutorial_view_manager.h"
 #include "resource/sound/sound_call_logic.h"
+#include "screen/background/load_ahead.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/restriction/menu_restriction_controller.h"
 #include "screen/scene/scene_loader.h"
@@ -35,6 +36,8 @@ bool IsUnlocked(Kind kind) {
 }
 
 }  // namespace
+
+void StorySelectController::LoadBackgroundsAhead() { LoadAhead::Backgrounds(kBackground, kFeatured); }
 
 void StorySelectController::Initialize(const Shared<BaseInitialData>& data) {
   HeaderFooterController::Instance()->SetPointActive("AP");

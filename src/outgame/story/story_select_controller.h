@@ -23,9 +23,13 @@ class StorySelectController : public BaseController {
   void Initialize(const Shared<BaseInitialData>& data) override;
   // For a list with nothing to show: comes back here and says why.
   static void ReturnHere();
+  // Loads this screen's background and character while the screen that leads here is still up.
+  static void LoadBackgroundsAhead();
 
  private:
   using Kind = QuestCommonConst::QuestType;
+  static constexpr const char* kBackground = "bg_room";
+  static constexpr SceneCode kFeatured = SceneCode::Story;
 
   MenuData MakeSelectData(Kind kind) const;
   void OnClickQuestSelect(const MenuData& data);

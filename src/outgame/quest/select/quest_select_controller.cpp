@@ -15,6 +15,7 @@
 #include "outgame/tutorial/tutorial_controller.h"
 #include "outgame/tutorial/tutorial_view_manager.h"
 #include "resource/sound/sound_call_logic.h"
+#include "screen/background/load_ahead.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/restriction/menu_restriction_controller.h"
 #include "screen/show_picture.h"
@@ -74,6 +75,8 @@ void QuestSelectPrefab::SetUI(const QuestSelectData& data, Callback<void(const Q
   objQuizQuestBadge->SetActive(data.isQuizQuest);
   objApEventBlock->SetActive(data.isCampaign || data.isQuizQuest);
 }
+
+void QuestSelectController::LoadBackgroundsAhead() { LoadAhead::Backgrounds(kBackground, kFeatured); }
 
 void QuestSelectController::Initialize(const Shared<BaseInitialData>& data) {
   HeaderFooterController::Instance()->SetPointActive("AP");

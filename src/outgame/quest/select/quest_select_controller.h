@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/constants/quest_common_const.h"
+#include "data/entity/scene_code.h"
 #include "screen/scene/base_controller.h"
 
 namespace Lumo {
@@ -52,10 +53,14 @@ class QuestSelectController : public BaseController {
 
   ui::Node Layout();
   void Initialize(const Shared<BaseInitialData>& data) override;
+  // Loads this screen's background and character while the screen that leads here is still up.
+  static void LoadBackgroundsAhead();
 
  private:
   using Kind = QuestCommonConst::QuestType;
   static constexpr int QuizQuestMstId = 1004;
+  static constexpr const char* kBackground = "bg_meadow";
+  static constexpr SceneCode kFeatured = SceneCode::Battle;
 
   void SetHeader();
   void SetUI();

@@ -68,7 +68,7 @@ Node QuestSelectView::Layout() {
 }
 
 Node QuestSelectController::Layout() {
-  UseBackground("bg_meadow", SceneCode::Battle);
+  UseBackground(kBackground, kFeatured);
   menuRestriction = Object()->AddComponent<MenuRestrictionController>();
   return Page(Stack(
       {View<QuestSelectView>().As(selectView).Width(800).Dock(Edge::Right), View<TutorialQuestSelect>().As(tutorial)}));
