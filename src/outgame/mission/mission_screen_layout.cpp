@@ -21,6 +21,9 @@ Node MissionController::Layout() {
 
 Node MissionCampaignImagePrefab::Layout() { return Image().As(imageBanner).Height(120); }
 
+// As wide as the check-in screen's list, which leaves the character and the whole of its speech bubble beside it.
+constexpr float kPanelWidth = 830;
+
 Node MissionView::Layout() {
   using Category = MissionController::MissionCategory;
   using Limited = MissionController::LimitedType;
@@ -52,7 +55,7 @@ Node MissionView::Layout() {
                               .OnTap(this, &MissionView::OnClickReceiveAll)
                               .As(imageButtonReceiveAll);
   return Stack({FromRight(Panel(Column({tabs, Well(list).Grow(), Row({Spacer(), receiveAll}).Height(64)}).Gap(10)))
-                    .Width(1000)
+                    .Width(kPanelWidth)
                     .Dock(Edge::Right),
                 View<MenuRestrictionController>().As(menuRestrictionController),
                 Stack({View<MissionReceiveResultView>().As(missionReceiveResultPrefab),
