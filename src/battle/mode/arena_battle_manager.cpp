@@ -17,6 +17,7 @@
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
 #include "core/save/pref_store_key.h"
+#include "engine/render/device.h"
 #include "engine/ui/ui_text.h"
 #include "screen/loading/loading_tips_prefab.h"
 
@@ -125,6 +126,9 @@ Routine ArenaBattleManager::Init() {
   exAttackDamage = battle.exAttackDamage;
   isLimitedPassiveSkill = battle.limitedArena && battle.limitedArena->isLimitedPassiveSkill;
   ReadPicturesAhead(battle);
+  // The loading cover stays until the versus screen shows: what the field draws under it goes to the window at several
+  // shares a frame.
+  const Device::Covered covered(Device::Get());
   co_await LoadResources();
   co_await PlaceUnits();
   co_await SongsLoaded();
