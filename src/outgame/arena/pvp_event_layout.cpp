@@ -64,8 +64,8 @@ Node PvpEventView::Layout() {
   Node bonus = ArenaStreakBonus(textBonus, textNeedWin, objBonusOn, objBonusOff);
   Node streak =
       Well(
-          Row({Column({Caption("連勝数"), Hint("120分以内の勝利で継続")}).Gap(2).Width(180),
-               Row({Number().FontSize(34).As(textWinContinue), Caption("連勝")}).Gap(6).Width(100),
+          Row({Column({Caption("連勝数"), Hint("120分以内の勝利で継続")}).Gap(2).Width(160),
+               Row({Number().FontSize(34).As(textWinContinue), Caption("連勝")}).Gap(6).Width(84),
                Row({Icon(Glyph::Clock, 24, Palette::Gold), Number().As(textWinContinueTime)}).Gap(6).Width(130), bonus})
               .Gap(10)
               .Padding(14, 6))
