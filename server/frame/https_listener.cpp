@@ -59,17 +59,17 @@ void RaiseOpenFileLimit() {
   }
 }
 
-// The threads that read and write the connections and make their handshakes, each its own share of them: two in every
-// five of the machine's cores, at least two (6 of 15). A connection's reads and writes are short, and its handshake's
-// turns bound the long part, so that a few threads serve them all. With one for each core, each thread was woken to
-// take a handler from the one queue of them, and beside a flood of handshakes a player's call waited at each of its
-// steps for one to come; with a quarter of the cores and half of them for the turns (4 and 2), a player's hello waited
-// about a millisecond behind the flood's for a turn, its median call 1.8 to 2.6 times its median alone, against 1.6
-// to 2.1 with 6 and 4.
-unsigned FrontThreads() { return std::max(2u, (2 * std::thread::hardware_concurrency() + 2) / 5); }
+// The threads that read and write the connections and make their handshakes, each its own share of them: one for each
+// of the machine's cores, at least two. Each runs a context of its own, so that a connection's operations wait only
+// behind those of the connections on its own thread, and a thread that is idle costs nothing. Fewer threads made a
+// flood of handshakes a queue: on a quiet machine, with 6 threads of 15 cores, the new-connection player's median call
+// beside the flood's 32 peers was 3.2 to 3.7 times its median alone, and 2.8 to 3.0 with no bound on the turns,
+// against 1.4 to 1.8 with a thread for each core. (With one context that all the threads shared, each was woken to
+// take a handler from the one queue of them, and more threads were slower.)
+unsigned FrontThreads() { return std::max(2u, std::thread::hardware_concurrency()); }
 
 // Handshakes that do the server's part at once, by default: two of every three threads, so that the others read and
-// write the connections that have made theirs, and accept new ones.
+// write the connections that have made theirs.
 size_t DefaultTurns() { return std::max(1u, 2 * FrontThreads() / 3); }
 
 // As many connections as asked, and fewer where the process may not open as many files: a peer past the cap is then

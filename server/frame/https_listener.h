@@ -1,6 +1,6 @@
 // Accepts HTTPS requests on the loopback address and hands each whole request to one function, on a pool of workers.
-// A few threads, two for every five of the machine's cores, read, write and make the handshakes of every connection
-// without waiting on any, so that a peer who connects and says nothing, idles or trickles costs a socket and a few
+// A thread for each of the machine's cores reads, writes and makes the handshakes of its share of the connections,
+// waiting on none, so that a peer who connects and says nothing, idles or trickles costs a socket and a few
 // kilobytes, never a worker; handshakes take turns, so that one who floods it with them leaves the others served. Each
 // operation of a connection has a deadline of its own: its handshake, its wait for a request, its request in whole, its
 // answer's travel and its close. What unfinished requests and unsent answers hold is counted as it is held, against one
