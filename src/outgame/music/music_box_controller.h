@@ -20,6 +20,7 @@ class MusicSortFilterPopupController;
 class MusicStatusView;
 class PopupWarInfoView;
 class Tweener;
+class UiLayout;
 
 class MusicBoxController : public BaseController {
  public:
@@ -78,6 +79,9 @@ class MusicBoxController : public BaseController {
   Ref<MusicSortFilterPopupController> popupSortFilter;
   Ref<MusicPopupEnhance> popupEnhance;
   Ref<MoviePlayer> movieController;
+  // The panels that a taller screen arranges otherwise (see the layout's MusicBoxArrangement).
+  Ref<SceneObject> tallColumn, jacketPart, statusPart, listPart, jacketName, jacketButtons, jacketSpacer, jacketSide;
+  Ref<UiLayout> jacketContent;
   Ref<Tweener> tweenFade;
   ClientErrorManager clientErrorManager;
 

@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "base/format.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tweener.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "kits/media/movie_player.h"
@@ -23,6 +26,81 @@ using namespace ui;
 namespace {
 
 constexpr float kCoverFadeSeconds = 0.4f;
+constexpr Vec2 kCellSize = {122, 142};
+constexpr float kCellGap = 8, kListPadding = 12;
+constexpr int kCellColumns = 4, kTallCellColumns = 3;
+constexpr float kJacketWidth = 350, kStatusWidth = 370, kPanelGap = 12, kJacketPadding = 18;
+constexpr float kPictureSize = 300, kTallPictureMax = 420;
+constexpr float kTallHeight = 750;  // the panels' height from which the status stands under the jacket
+
+// On a screen as tall as 4:3 the jacket and the status would each keep an empty lower half beside the list: there
+// the status stands under the jacket, in a column as wide as the two, and the jacket's name and buttons stand
+// beside its picture. A 16:9 screen keeps the three panels side by side.
+class MusicBoxArrangement : public Component {
+ public:
+  Ref<SceneObject> panels, tallColumn, jacketPart, statusPart, listPart;
+  Ref<SceneObject> jacketName, jacketButtons, jacketSpacer, jacketSide, picture;
+  Ref<UiLayout> jacketContent;
+  Ref<MusicListView> list;
+
+ protected:
+  void OnEnable() override { OnSizeChanged(); }
+  void OnSizeChanged() override {
+    const float height = Object()->Size().y;
+    Arrange(height >= kTallHeight);
+    // The jacket's picture takes about half the height, the status the rest.
+    const float side = isTall
+                           ? std::clamp(height / 2 - 2 * kJacketPadding - kPanelGap / 2, kPictureSize, kTallPictureMax)
+                           : kPictureSize;
+    LayoutHints hints = picture->Hints();
+    if (hints.preferred == Vec2{side, side}) return;
+    hints.preferred = {side, side};
+    picture->SetHints(hints);
+    Object()->LayOutNow();
+  }
+
+ private:
+  void Arrange(bool tall) {
+    if (tall == isTall) return;
+    isTall = tall;
+    tallColumn->SetActive(tall);
+    jacketSide->SetActive(tall);
+    jacketSpacer->SetActive(!tall);
+    if (tall) {
+      jacketPart->SetParent(tallColumn);
+      statusPart->SetParent(tallColumn);
+      jacketName->SetParent(jacketSide);
+      jacketName->SetSiblingIndex(0);
+      jacketButtons->SetParent(jacketSide);
+    } else {
+      jacketPart->SetParent(panels);
+      jacketPart->SetSiblingIndex(0);
+      statusPart->SetParent(panels);
+      statusPart->SetSiblingIndex(1);
+      jacketName->SetParent(jacketContent->Object());
+      jacketName->SetSiblingIndex(0);
+      jacketButtons->SetParent(jacketContent->Object());
+      jacketButtons->SetSiblingIndex(3);  // under the name, the picture and the spacer
+    }
+    jacketContent->kind = tall ? LayoutKind::Row : LayoutKind::Column;
+    const auto hint = [](const Ref<SceneObject>& object, float width, float grow) {
+      LayoutHints hints = object->Hints();
+      hints.preferred.x = width;
+      hints.grow = grow;
+      object->SetHints(hints);
+    };
+    // In the column the two panels are as wide as it, and it takes the width that three columns of the list leave;
+    // the status takes the height that the jacket leaves.
+    hint(jacketPart, tall ? -1 : kJacketWidth, 0);
+    hint(statusPart, tall ? -1 : kStatusWidth, tall ? 1 : 0);
+    hint(tallColumn, -1, 1);
+    hint(listPart, tall ? MusicListView::WidthFor(kTallCellColumns) : -1, tall ? 0 : 1);
+    list->SetColumns(tall ? kTallCellColumns : kCellColumns);
+    Object()->LayOutNow();
+  }
+
+  bool isTall = false;
+};
 
 // The word of a step's result, which springs up in a burst of light: the state `state` of its animator.
 Node Verdict(const char* word, Color color, const std::string& state) {
@@ -49,7 +127,7 @@ Node MusicCell::Layout() {
                         .Do(Moving({0, 0}, {0, -4}, 1.6f, {.curve = Ease::InOutSine, .style = TweenStyle::PingPong}))
                         .As(tweenPosition);
   return Chip(look)
-      .Size(122, 142)
+      .Size(kCellSize.x, kCellSize.y)
       .As(toggle)
       .With<AutoScrollComponent>()
       .As(autoScrollComponent)
@@ -57,10 +135,19 @@ Node MusicCell::Layout() {
 }
 
 Node MusicListView::Layout() {
-  return Panel(VerticalScroll(
-                   ToggleGroup(Grid(4, {122, 142}).Gap(8).Align(Anchor::TopLeft).As(musicCellRoot)).As(toggleGroup))
-                   .As(scrollRect))
-      .Padding(12);
+  return Panel(
+             VerticalScroll(
+                 ToggleGroup(
+                     Grid(kCellColumns, kCellSize).Gap(kCellGap).Align(Anchor::TopLeft).As(musicCellRoot).As(cellGrid))
+                     .As(toggleGroup))
+                 .As(scrollRect))
+      .Padding(kListPadding);
+}
+
+void MusicListView::SetColumns(int columns) { cellGrid->columns = columns; }
+
+float MusicListView::WidthFor(int columns) {
+  return columns * kCellSize.x + (columns - 1) * kCellGap + 2 * kListPadding;
 }
 
 Node MusicStatusView::Layout() {
@@ -216,18 +303,25 @@ Node MusicEnhanceAnimationPrefab::Layout() { return Image().Size(240, 240).As(mu
 Node MusicBoxController::Layout() {
   UseBackground("bg_room");
   headeName = "記憶";
+  // The jacket: its name, picture and buttons one under the other, or on a taller screen the name and buttons
+  // beside the picture (see MusicBoxArrangement).
   const Node jacket =
       Panel(Column({Row({Label().Bold().FontSize(TypeSize::Large).As(txtNumber),
                          Label().Bold().FontSize(TypeSize::Large).As(textWord).Grow()})
-                        .Gap(14),
-                    Image().Size(300, 300).As(imgMusic).Align(Anchor::Center), Spacer(),
+                        .Gap(14)
+                        .As(jacketName),
+                    Image().Size(kPictureSize, kPictureSize).As(imgMusic).Align(Anchor::Center),
+                    Spacer().As(jacketSpacer),
                     Row({Button(Glyph::Sparkle, "記憶の効果").OnTap(this, &MusicBoxController::OnClickEffect),
                          Button(Glyph::Sort, "並び替え").OnTap(this, &MusicBoxController::OnClickSort)})
                         .Gap(12)
-                        .Align(Anchor::Center)})
-                .Gap(12))
-          .Padding(18)
-          .Width(350);
+                        .Align(Anchor::Center)
+                        .As(jacketButtons),
+                    Column({Spacer()}).Gap(12).Grow().As(jacketSide).Hidden()})
+                .Gap(12)
+                .As(jacketContent))
+          .Padding(kJacketPadding)
+          .Named("Jacket");
   const Node movie = Stack({Solid(Palette::Black).As(imageUnderlay).Hidden(),
                             View<MoviePlayer>().As(movieController).As(imageMovie).Hidden(),
                             Solid(Palette::Black)
@@ -235,10 +329,26 @@ Node MusicBoxController::Layout() {
                                 .As(imageCover)
                                 .As(tweenFade)})
                          .OnScreen(DrawOrder::kPopup - 1);
-  return Page(Stack({Row({FromLeft(jacket), FromRight(View<MusicStatusView>().As(musicStatusView)).Width(370),
-                          FromRight(View<MusicListView>().As(musicListView)).Grow()})
-                         .Gap(12),
-                     movie}),
+  const Node panels = Row({FromLeft(jacket).Width(kJacketWidth).As(jacketPart),
+                           FromRight(View<MusicStatusView>().As(musicStatusView)).Width(kStatusWidth).As(statusPart),
+                           Column().Gap(kPanelGap).As(tallColumn).Hidden(),
+                           FromRight(View<MusicListView>().As(musicListView)).Grow().As(listPart)})
+                          .Gap(kPanelGap)
+                          .With<MusicBoxArrangement>([this](MusicBoxArrangement& arrangement) {
+                            arrangement.panels = arrangement.Object();
+                            arrangement.tallColumn = tallColumn;
+                            arrangement.jacketPart = jacketPart;
+                            arrangement.statusPart = statusPart;
+                            arrangement.jacketName = jacketName;
+                            arrangement.jacketButtons = jacketButtons;
+                            arrangement.jacketSpacer = jacketSpacer;
+                            arrangement.jacketSide = jacketSide;
+                            arrangement.jacketContent = jacketContent;
+                            arrangement.picture = imgMusic->Object();
+                            arrangement.listPart = listPart;
+                            arrangement.list = musicListView;
+                          });
+  return Page(Stack({panels, movie}),
               {View<MusicSortFilterPopupController>().As(popupSortFilter), View<MusicPopupEnhance>().As(popupEnhance)});
 }
 

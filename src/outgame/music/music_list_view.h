@@ -9,6 +9,7 @@
 namespace Lumo {
 
 class AutoScrollComponent;
+class UiLayout;
 class UiScroll;
 class UiToggle;
 class UiToggleGroup;
@@ -55,6 +56,9 @@ class MusicListView : public Component {
   void SelectByMstId(int mstId);
   void SelectByDataId(int dataId);
   void DelayExcute(int frameCount, Callback<> action);
+  // The cells in a row: four beside the status, three where a taller screen gives the status more width.
+  void SetColumns(int columns);
+  static float WidthFor(int columns);
 
   std::vector<Ref<MusicCell>> MusicCellList;
 
@@ -63,6 +67,7 @@ class MusicListView : public Component {
   void SelectLater(const Ref<MusicCell>& cell);
 
   Ref<SceneObject> musicCellRoot;
+  Ref<UiLayout> cellGrid;
   Ref<UiScroll> scrollRect;
   Ref<UiToggleGroup> toggleGroup;
   float cellTweenPhaseOffset = 0.25f;

@@ -50,6 +50,10 @@ class WorldBossInfoView : public Component {
   void StopCloseTimeCoroutine();
   const ClassSceneInfo& GetData() const { return infoData; }
 
+ protected:
+  void OnEnable() override { OnSizeChanged(); }
+  void OnSizeChanged() override;
+
  private:
   Routine CountDown(DateTime closeTime);
   void SetLimitLook(bool isAtLimit);
@@ -59,6 +63,8 @@ class WorldBossInfoView : public Component {
   Ref<UiText> textTitle, textAp, textWave, textRecommendLv, textCloseTime, textPoint;
   std::vector<Ref<SceneObject>> objArrayUnderWayicon, objArrayUnderWayiconBg, openTimeObjects, closeTimeObjects;
   Ref<SceneObject> objCloseTime, objTreasureBadgeIcon;
+  Ref<SceneObject> picture;  // the labyrinth's picture and its title, which a taller screen gives more height
+  bool isTall = false;
   Ref<UiButton> buttonOk, buttonParty, buttonReward;
   Ref<UiImage> imageButtonOk;
   RoutineHandle countDown;

@@ -18,6 +18,8 @@ using namespace ui;
 namespace {
 
 constexpr int kMarks = 5;
+constexpr float kPictureHeight = 220;  // what a 16:9 screen leaves the labyrinth's picture beside the panel's rows
+constexpr float kTallHeight = 700;     // the panel's height from which the picture takes what the rows leave
 
 // A day's challenge: a lit mark, or the empty one behind it.
 Node ChallengeMarks(std::vector<Ref<SceneObject>>& lit, std::vector<Ref<SceneObject>>& empty, float size) {
@@ -67,8 +69,9 @@ Node WorldBossInfoView::Layout() {
                             .Width(190);
   return Panel(Column({Stack({Image().Fitted(Fit::Cover).As(imageScene),
                               Ribbon().Width(520).Dock(Edge::Bottom, 6).As(textTitle)})
-                           .Height(220)
-                           .Clip(),
+                           .Height(kPictureHeight)
+                           .Clip()
+                           .As(picture),
                        Row({stat(CommonConst::AP_NAME, textAp), stat("バトル数", textWave),
                             stat("推奨Lv.", textRecommendLv)})
                            .Gap(8),
@@ -98,6 +101,19 @@ Node WorldBossInfoView::Layout() {
                            .Height(60)})
                    .Gap(10))
       .Width(600);
+}
+
+// On a screen as tall as 4:3 the labyrinth's picture takes the height that the rows leave, rather than the panel
+// keeping an empty lower part; a 16:9 screen keeps it at the height that fits the rows.
+void WorldBossInfoView::OnSizeChanged() {
+  const bool tall = Object()->Size().y >= kTallHeight;
+  if (tall == isTall) return;
+  isTall = tall;
+  LayoutHints hints = picture->Hints();
+  hints.preferred.y = tall ? -1 : kPictureHeight;
+  hints.grow = tall ? 1 : 0;
+  picture->SetHints(hints);
+  Object()->LayOutNow();
 }
 
 Node WorldBossView::Layout() {
