@@ -247,7 +247,10 @@ void HttpsSession::SendContinue() {
   });
 }
 
+// While the server works for the request, the connection waits on no one: the request's deadline is its peer's, and
+// left to run it cut a call that the server took longer with, its answer lost, though the client waits longer for it.
 void HttpsSession::Serve() {
+  deadline.cancel();
   auto request = std::make_shared<HeldRequest>(HeldRequest{
       .share = share.Part(BodyCapacity()), .request = std::move(head->request), .keepsAlive = head->keepsAlive});
   request->request.body = std::move(reading->parser.get().body());

@@ -2,10 +2,11 @@
 // below TLS, its handshake in its turn, then its requests read strictly, each handed whole to the workers, and their
 // answers sent in turn. Each operation is given its deadline as it starts, on a timer of the connection's own, which
 // closes the socket when it passes: the hello and the handshake 3 s from the arrival, the wait for a request 5 s, the
-// request 10 s from its first byte, the answer its travel, the lingering close its second. What its request and its
-// answer hold is counted against the front's bound as it is held, and while it waits on its peer its place at the cap
-// may go to a newcomer (admission.h). A peer that has not read its answers, or sent a request before it had the answer
-// before, has its requests served after those of the peers that read theirs (workers.h).
+// request 10 s from its first byte, the server's work on it none, the answer its travel, the lingering close its
+// second. What its request and its answer hold is counted against the front's bound as it is held, and while it
+// waits on its peer its place at the cap may go to a newcomer (admission.h). A peer that has not read its answers, or
+// sent a request before it had the answer before, has its requests served after those of the peers that read theirs
+// (workers.h).
 #pragma once
 
 #include <openssl/ssl.h>

@@ -92,10 +92,14 @@ class ServerFrame : public ServedClient {
   Shared<WebRequest> Get(const std::string& path) {
     return Await(WebRequest::Get(Settings::Current().webSiteRoot + path));
   }
-  Shared<WebRequest> Post(const std::string& path, const std::string& body, const std::string& privateKey) {
-    return Await(WebRequest::Post(
+  // Sends a signed call without waiting for its answer.
+  static Shared<WebRequest> Send(const std::string& path, const std::string& body, const std::string& privateKey) {
+    return WebRequest::Post(
         Settings::Current().webSiteRoot + path, body,
-        {{"X-post-signature", SignText(privateKey, ToBase64(Sha1(body)))}, {"Content-Type", kMsgPackContentType}}));
+        {{"X-post-signature", SignText(privateKey, ToBase64(Sha1(body)))}, {"Content-Type", kMsgPackContentType}});
+  }
+  Shared<WebRequest> Post(const std::string& path, const std::string& body, const std::string& privateKey) {
+    return Await(Send(path, body, privateKey));
   }
   static std::string Body(int coins, VoskReqContainer session = VoskUserInfo::NewContainer()) {
     return EncryptPayload(
@@ -502,6 +506,19 @@ TEST_F(ServerFrame, AnswersAPlayerBesidePeersWhoSayNothingAndClosesEachAfterItsO
   EXPECT_GT(trickleEnd, 9.5);
   EXPECT_LT(trickleEnd, 13);
   for (const int socket : silent) close(socket);
+}
+
+// The 10 s that a request has to come in whole are its peer's: the server's own work on it has no deadline, and a call
+// that it is slow with keeps its answer.
+TEST_F(ServerFrame, AnswersACallThatItWorksOnForLongerThanARequestHasToComeIn) {
+  server->Faults().Add({.kind = Server::Fault::Kind::Stall, .path = kAdd.path});
+  const auto request = Send(kAdd.path, Body(5), keys.privateKey);
+  ASSERT_TRUE(RunUntil([&] { return server->Faults().StalledCount() == 1; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(10'500));
+  server->Faults().Release(1);
+  ASSERT_EQ(Await(request)->Error(), "");
+  EXPECT_EQ(Read(request).payload->coins, 5);
+  EXPECT_EQ(Coins(), 5);
 }
 
 // A returning client that offers the session of its last connection has it resumed, without a full handshake.
