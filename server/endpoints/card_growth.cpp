@@ -8,10 +8,10 @@
 #include "data/master/records/evolution.h"
 #include "data/master/records/mission.h"
 #include "data/player/records/card_records.h"
-#include "data/player/records/deck_records.h"
 #include "data/player/records/item_records.h"
 #include "data/player/records/user_records.h"
 #include "server/frame/endpoint.h"
+#include "server/player/decks.h"
 #include "server/player/inventory.h"
 #include "server/player/missions.h"
 #include "server/player/rows.h"
@@ -66,10 +66,6 @@ Shared<ItemDataRecord> LimitBreakKeys(Player& player) {
   const auto stack = FindOrAdd(player, &ItemDataRecord::itemMstId, kLimitBreakItemMstId);
   if (stack->itemDataId == 0) stack->itemDataId = player.NextId();
   return stack;
-}
-
-bool InParty(Player& player, int64_t cardDataId) {
-  return Find(player.Rows<DeckCardDataRecord>(), &DeckCardDataRecord::cardDataId, cardDataId) != nullptr;
 }
 
 CardEvolutionRes Evolve(Player& player, const CardEvolutionReq& request) {
@@ -147,7 +143,7 @@ CardLimitBreakRes LimitBreak(Player& player, const CardLimitBreakReq& request) {
       materialMaster->type != master->type || materialMaster->limitBreakLevel >= top)
     throw Refusal("このカードは素材にできません。");
   if (material->isProtected) throw Refusal("お気に入りが含まれています。\nお気に入りは素材にすることができません。");
-  if (InParty(player, material->cardDataId)) throw Refusal("パーティに編成中のカードは素材にできません。");
+  if (IsInAnyParty(player, material->cardDataId)) throw Refusal("パーティに編成中のカードは素材にできません。");
   Shared<CardMstRecord> next;
   for (const auto& stage : StagesOf(player, master->serial)) {
     if (stage->rareBreakLevel == master->rareBreakLevel && stage->limitBreakLevel == master->limitBreakLevel + 1)

@@ -9,9 +9,9 @@
 #include "data/master/records/item.h"
 #include "data/master/records/music.h"
 #include "data/player/records/card_records.h"
-#include "data/player/records/deck_records.h"
 #include "data/player/records/music_data_record.h"
 #include "server/frame/endpoint.h"
+#include "server/player/decks.h"
 #include "server/player/inventory.h"
 #include "server/player/rows.h"
 #include "server/tables.h"
@@ -97,10 +97,6 @@ void AddExp(Player& player, CardDataRecord& card, const CardMstRecord& master, i
   card.exp = card.level >= master.maxLevel ? 0 : static_cast<int>(total);
 }
 
-bool InParty(Player& player, int64_t cardDataId) {
-  return FindOwn(player, &DeckCardDataRecord::cardDataId, cardDataId) != nullptr;
-}
-
 bool IsTopStage(Player& player, const CardMstRecord& master) {
   int top = 0;
   for (const auto& row : FindAll(player.Master<CardMstRecord>(), &CardMstRecord::serial, master.serial))
@@ -127,7 +123,7 @@ std::vector<Shared<CardDataRecord>> CheckedMaterials(Player& player, const CardE
     const auto card = FindOwn(player, &CardDataRecord::cardDataId, id);
     if (!card) throw Refusal("所持していない素材です。");
     if (card->isProtected) throw Refusal("お気に入りは素材にすることができません。");
-    if (InParty(player, id)) throw Refusal("パーティに編成中のカードは素材にできません。");
+    if (IsInAnyParty(player, id)) throw Refusal("パーティに編成中のカードは素材にできません。");
     if (MasterOf(player, *card)->type != base.type) throw Refusal("種類の違うカードは素材にできません。");
     materials.push_back(card);
   }

@@ -27,6 +27,7 @@ void CopyMainParty(Player& player, int deckDataId, int slotCount);
 // Puts a card, or null for none, at a position, and works the deck's cost out again.
 void PlaceCard(Player& player, int deckDataId, int slot, int cardIndex, const Shared<CardDataRecord>& card);
 // Whether the card is in a party of any kind: a deck, an extra deck, the world-boss support, a cup or a limited arena.
+// Such a card is never spent: no sale, move to the reserve box or growth takes it as a material.
 bool IsInAnyParty(Player& player, int64_t cardDataId);
 // Brings the deck's cost and the master ids of its card rows in line with the cards that they name.
 void RefreshDeck(Player& player, int deckDataId);
