@@ -3,7 +3,9 @@
 #include "data/master/records/character.h"
 #include "data/master/records/music.h"
 #include "data/master/records/pvp.h"
+#include "data/master/records/world_boss.h"
 #include "data/player/card_repositories.h"
+#include "data/player/deck_repositories.h"
 #include "data/player/item_repositories.h"
 #include "data/player/pictorial_repositories.h"
 #include "outgame/music/music_data_entity.h"
@@ -153,6 +155,37 @@ TEST_F(PartyRules, TheLastMemoryWithAnEffectCountsAndGapsAreLogged) {
   EXPECT_TRUE(seq::Contains(TakeLoggedErrors(), "activeSkillMstRecordがない！！！ musicMstId = 1"));
   EXPECT_EQ(unknown.Number, -1);
   EXPECT_EQ(unknown.HowToGet, "獲得方法仮文字");
+}
+
+TEST_F(PartyRules, TheBattleInfoCountsTheLabyrinthSupportsThatAreStillHeldAndSkipsOneWhoseCardIsGone) {
+  // Deck 1 has character 10, whose attack is 1000, as its leader; cards 20 (attribute 1, level 5) and 30 (attribute 2,
+  // level 3) could support it in the labyrinth.
+  InstallMaster<CardMstRecord>({{.cardMstId = 1, .type = "gear", .maxLevel = 1, .baseAttack = 1000, .maxAttack = 1000},
+                                {.cardMstId = 2, .type = "gear", .attribute = 1},
+                                {.cardMstId = 3, .type = "gear", .attribute = 2}});
+  InstallMaster<WorldBossSupportDeckBuffMstRecord>({{.level = 3, .attackValue = 3}, {.level = 5, .attackValue = 5}});
+  Store<CardDataModelRepository>({{.cardDataId = 10, .cardMstId = 1, .level = 1},
+                                  {.cardDataId = 20, .cardMstId = 2, .level = 5},
+                                  {.cardDataId = 30, .cardMstId = 3, .level = 3}});
+  Store<DeckDataModelRepository>({{.deckDataId = 1}});
+  Store<DeckUnitDataModelRepository>({{.deckUnitDataId = 1, .deckDataId = 1, .deckIndex = 1}});
+  Store<DeckCardDataModelRepository>(
+      {{.deckCardDataId = 11, .deckDataId = 1, .deckUnitDataId = 1, .deckIndex = 1, .cardIndex = 1, .cardDataId = 10}});
+  const auto page = MakeShared<PartyDataEntity>();
+  page->CreateDeckData(1, DeckDataModelRepository::Instance()->GetByDeckDataId(1));
+  const std::vector<int> advantage = {1};
+  const auto attackFromSupport = [&](const PartyLogic::AssistCards& support) {
+    const WarInfoData info =
+        PartyLogic::GetFightInfoData(page, WarInfoRowData::SceneType::WorldBoss, support, advantage);
+    return info.listWarData.at(0).iAtkUpAssist;
+  };
+  ASSERT_EQ(page->GetCardPartyEntity(1, 1)->cardDetailEntity->attack, 1000);
+  EXPECT_EQ(attackFromSupport({{1, 20}, {2, 30}, {3, 0}}), 180);  // (10 + 5) + 3 points of the attack
+  EXPECT_EQ(attackFromSupport({{1, 0}, {2, 0}, {3, 0}}), 0);
+  // Card 404 was spent or sold while a stored support still named it: it adds nothing, and the others still count.
+  EXPECT_EQ(attackFromSupport({{1, 20}, {2, 404}, {3, 30}}), 180);
+  EXPECT_EQ(attackFromSupport({{1, 404}}), 0);
+  EXPECT_THAT(TakeLoggedErrors(), testing::Contains(testing::HasSubstr("cardDataId:404")));
 }
 
 }  // namespace

@@ -113,6 +113,11 @@ void PartyLogic::SetAssistData(WarInfoRowData& row, const Card& card, const Assi
   for (const auto& [place, cardDataId] : assistIds) {
     if (cardDataId == 0) continue;
     const auto assist = CardDataModelRepository::Instance()->GetCardDataById(cardDataId);
+    // A stored support may still name a card that is gone: it adds nothing, as in the battle, and the others count.
+    if (!assist) {
+      Debug::LogErrorFormat("[PartyLogic] 支援キャラクターのカードが見つかりません cardDataId:{0}", cardDataId);
+      continue;
+    }
     const auto master = CardMstModelRepository::Instance()->GetByCardId(assist->cardMstId);
     percent +=
         PartyWorldBossLogic::GetAdvantageAttributeValue(advantageAttributes, static_cast<int>(master->attribute));
