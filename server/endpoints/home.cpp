@@ -4,11 +4,10 @@
 #include "api/records/home_records.h"
 #include "api/records/promotion_records.h"
 #include "api/records/user_records.h"
-#include "data/master/records/mission.h"
 #include "data/player/records/arena_records.h"
-#include "data/player/records/mission_records.h"
 #include "server/frame/endpoint.h"
 #include "server/player/inventory.h"
+#include "server/player/missions.h"
 #include "server/player/profile.h"
 #include "server/player/rows.h"
 
@@ -28,13 +27,6 @@ int CountWaitingPresents(Player& player) {
                     [](const auto& present) { return present->receivedTime == DateTime(); });
 }
 
-int CountMissionRewards(Player& player) {
-  return seq::Count(player.Rows<UserMissionDataRecord>(), [&](const auto& progress) {
-    const auto mission = FindMaster(player, &MissionMstRecord::missionMstId, progress->missionMstId);
-    return mission && progress->status == 0 && progress->currentCount >= mission->conditionsCount;
-  });
-}
-
 HomeDataRes GetHomeData(Player& player, const HomeDataReq&) {
   const auto banners =
       seq::SortedBy(player.Master<BannerMstRecord>(), [](const auto& banner) { return banner->viewSiequence; });
@@ -47,7 +39,7 @@ HomeDataRes GetHomeData(Player& player, const HomeDataReq&) {
         banner->bannerMstId, banner->url, banner->img, banner->from, banner->to, banner->viewSiequence, banner->valid));
   }
   response.Present = MakeShared<HomeCountDataRecord>(CountWaitingPresents(player));
-  response.Mission = MakeShared<HomeCountDataRecord>(CountMissionRewards(player));
+  response.Mission = MakeShared<HomeCountDataRecord>(CountReadyMissions(player));
   response.Information = MakeShared<InformationDataRecord>(HomeCountDataRecord(), newest);
   response.Gacha = MakeShared<HomeGachaDataRecord>(newest);
   response.VoiceRoom = MakeShared<HomeOpenDataRecord>(true);

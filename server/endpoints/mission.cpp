@@ -1,5 +1,5 @@
-// The mission screen's list and receiving rewards. Daily and weekly missions start over when their period ends; a
-// LOGIN mission is achieved by looking at the list.
+// The mission screen's list and receiving rewards. Daily and weekly missions start over when their period ends, but an
+// achieved reward can still be received for a week after; a LOGIN mission is achieved by looking at the list.
 #include "data/master/records/mission.h"
 #include "api/records/location_mission_records.h"
 #include "api/records/misc_records.h"
@@ -26,7 +26,7 @@ Shared<UserMissionDataRecord> Refresh(Player& player, const MissionMstRecord& mi
                                       std::vector<std::string>& achieved) {
   const auto progress = MissionProgress(player, mission.missionMstId);
   StartPeriodIfOver(player, mission, *progress);
-  if (mission.conditionType == "LOGIN" && !IsAchieved(*progress, mission)) {
+  if (IsLookedAtMission(mission) && !IsAchieved(*progress, mission)) {
     progress->currentCount = mission.conditionsCount;
     achieved.push_back(mission.missionTitle + "=" + ToText(mission.missionMstId));
   }
@@ -78,6 +78,8 @@ MissionReceiveDataRes ReceiveMissions(Player& player, const MissionReceiveDataRe
   for (int64_t id : request.userMissionDataId) {
     const auto progress = Require(FindOwn(player, &UserMissionDataRecord::userMissionDataId, id));
     const auto mission = Require(FindMaster(player, &MissionMstRecord::missionMstId, progress->missionMstId));
+    // A reward past its deadline is gone, and its row has started a new period.
+    StartPeriodIfOver(player, *mission, *progress);
     if (progress->status != 0 || !IsAchieved(*progress, *mission)) throw Refusal("受け取れる報酬がありません。");
     if (seq::Contains(received, id)) continue;
     progress->status = 1;

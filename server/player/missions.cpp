@@ -14,6 +14,7 @@ namespace {
 constexpr int kBattleMissionCategory = 4;
 constexpr int kNormal = 1, kTimeLimited = 3, kGrow = 5;
 constexpr int kEvent = 2, kDaily = 3, kWeekly = 4;
+constexpr int kReceiveDays = 7;  // an achieved reward waits this long after its period's end
 
 // The end of the period a repeating mission is in: tomorrow's start, or next Monday's.
 DateTime PeriodEnd(const MissionMstRecord& mission, DateTime now) {
@@ -67,14 +68,47 @@ bool IsOpenMission(const MissionMstRecord& mission, DateTime now) {
   return mission.startTime <= now && (mission.closeTime == DateTime() || now < mission.closeTime);
 }
 
-void StartPeriodIfOver(Player& player, const MissionMstRecord& mission, UserMissionDataRecord& progress) {
-  const bool isPeriodic = mission.category == kTimeLimited && (mission.type == kDaily || mission.type == kWeekly);
-  if (!isPeriodic) return;
+namespace {
+
+bool IsPeriodic(const MissionMstRecord& mission) {
+  return mission.category == kTimeLimited && (mission.type == kDaily || mission.type == kWeekly);
+}
+
+bool IsAchieved(const UserMissionDataRecord& progress, const MissionMstRecord& mission) {
+  return progress.currentCount >= mission.conditionsCount;
+}
+
+// The row as it stands at `now`: a period that has ended starts over, unless its reward was achieved and waits to be
+// received, which it may be until a week after the period's end.
+void BringUpToNow(const MissionMstRecord& mission, UserMissionDataRecord& progress, DateTime now) {
+  if (!IsPeriodic(mission)) return;
   progress.noDeadline = 0;
-  if (progress.limitTime != DateTime() && player.Now() < progress.limitTime) return;
+  if (progress.limitTime != DateTime() && now < progress.limitTime) return;
+  const bool waitsToBeReceived = progress.limitTime != DateTime() && progress.status == 0 &&
+                                 IsAchieved(progress, mission) && now < progress.limitTime.AddDays(kReceiveDays);
+  if (waitsToBeReceived) return;
   progress.currentCount = 0;
   progress.status = 0;
-  progress.limitTime = PeriodEnd(mission, player.Now());
+  progress.limitTime = PeriodEnd(mission, now);
+}
+
+}  // namespace
+
+void StartPeriodIfOver(Player& player, const MissionMstRecord& mission, UserMissionDataRecord& progress) {
+  BringUpToNow(mission, progress, player.Now());
+}
+
+bool IsLookedAtMission(const MissionMstRecord& mission) { return mission.conditionType == "LOGIN"; }
+
+int CountReadyMissions(Player& player) {
+  return seq::Count(player.Master<MissionMstRecord>(), [&](const Shared<MissionMstRecord>& mission) {
+    if (!IsListedMission(*mission) || !IsOpenMission(*mission, player.Now())) return false;
+    const auto stored = FindOwn(player, &UserMissionDataRecord::missionMstId, mission->missionMstId);
+    UserMissionDataRecord progress = stored ? *stored : UserMissionDataRecord();
+    BringUpToNow(*mission, progress, player.Now());
+    if (IsLookedAtMission(*mission)) progress.currentCount = std::max(progress.currentCount, mission->conditionsCount);
+    return progress.status == 0 && IsAchieved(progress, *mission);
+  });
 }
 
 std::vector<std::string> CountUpScreenMissions(Player& player, const std::string& conditionType, int questSceneMstId) {

@@ -23,8 +23,14 @@ std::vector<std::string> AdvanceGrowthMissions(Player& player, const std::string
 bool IsOnMissionTab(const MissionMstRecord& mission, int category, int type);
 bool IsListedMission(const MissionMstRecord& mission);
 bool IsOpenMission(const MissionMstRecord& mission, DateTime now);
-// A daily or weekly mission's row starts over when its period has ended.
+// A daily or weekly mission's row starts over when its period has ended, unless its reward was achieved and is not
+// received yet: that waits until a week after the period's end.
 void StartPeriodIfOver(Player& player, const MissionMstRecord& mission, UserMissionDataRecord& progress);
+// A mission achieved by looking at the mission list (logging in, seen there).
+bool IsLookedAtMission(const MissionMstRecord& mission);
+// How many of the mission screen's missions have a reward to receive once the list is looked at, as its tabs count
+// them; changes nothing.
+int CountReadyMissions(Player& player);
 // Counts one play of a kind (a stage cleared, a follow, a story read) for the mission screen's open missions that name
 // it; gives "title=id" of each that it achieves. With the stage played, a mission that names another stage is left.
 std::vector<std::string> CountUpScreenMissions(Player& player, const std::string& conditionType,

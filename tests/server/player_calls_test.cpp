@@ -1,8 +1,9 @@
-// The rules of the player's calls: a battle's cost and pay, a released card, the daily missions and the present box.
+// The rules of the player's calls: a battle's cost and pay, a released card, the missions and the present box.
 // Those of a new account, stamina, stones and clears are in player_rules_test.cpp.
 #include <gmock/gmock.h>
 
 #include "api/records/deck_records.h"
+#include "api/records/home_records.h"
 #include "api/records/mission_records.h"
 #include "api/records/present_records.h"
 #include "api/records/quest_battle_records.h"
@@ -13,6 +14,7 @@
 #include "server/player/inventory.h"
 #include "server/player/points.h"
 #include "server/player/rows.h"
+#include "tests/support/held_clock.h"
 #include "tests/support/server_account.h"
 
 namespace Lumo::Server {
@@ -103,6 +105,45 @@ TEST(PlayerRules, LookingAtTheDailyMissionsAchievesTheLoginOnesOnceAndCountsEver
     while (FreeCardSlots(player) > 0) AddCard(player, 30001);
     EXPECT_TRUE(receive({daily.UserMissionDataList.at(1)->userMissionDataId}).receivedMissionDataIdList.empty());
     EXPECT_EQ(list(3, 3).typeDaily, 2);
+  });
+}
+
+// Home's badge counts what the mission screen's tabs will count, before the list has been looked at too; and a daily
+// reward achieved and not received waits a week after its day, while one received starts the new day.
+TEST(PlayerRules, AnAchievedDailyRewardWaitsAWeekAndHomeCountsWhatTheTabsWillShow) {
+  const HeldClock clock(kContentDay);
+  Account account;
+  const auto list = [](Player& player) {
+    return AskAt<UserMissionDataRes>(player, Endpoints::MissionData.path, UserMissionDataReq{.category = 3, .type = 3});
+  };
+  const auto badge = [](Player& player) {
+    return AskAt<HomeDataRes>(player, Endpoints::HomeData.path, HomeDataReq{}).Mission->count;
+  };
+  const auto tabs = [](const UserMissionDataRes& res) {
+    return res.typeDaily + res.typeWeekly + res.typeSpecial + res.categoryMusic + res.categoryGrowing;
+  };
+  const auto receive = [](Player& player, int64_t id) {
+    return AskAt<MissionReceiveDataRes>(player, Endpoints::MissionReceive.path,
+                                        MissionReceiveDataReq{.userMissionDataId = {id}});
+  };
+  std::vector<int64_t> logins;
+  account.Play([&](Player& player) {
+    const int before = badge(player);
+    const auto daily = list(player);
+    EXPECT_EQ(before, tabs(daily));
+    EXPECT_EQ(badge(player), tabs(daily));
+    for (size_t i = 0; i < 3; ++i) logins.push_back(daily.UserMissionDataList.at(i)->userMissionDataId);
+  });
+  WallClock::Set(kContentDay.AddDays(1));
+  account.Play([&](Player& player) {
+    EXPECT_EQ(badge(player), tabs(list(player)));
+    EXPECT_EQ(receive(player, logins.at(0)).receivedMissionDataIdList, std::vector<int64_t>{logins.at(0)});
+    EXPECT_EQ(list(player).typeDaily, 3);  // the received one is achieved again by today's look
+  });
+  WallClock::Set(kContentDay.AddDays(9));
+  account.Play([&](Player& player) {
+    EXPECT_THROW(receive(player, logins.at(1)), Refusal);  // past its week, the row started today's day
+    EXPECT_EQ(badge(player), tabs(list(player)));
   });
 }
 
