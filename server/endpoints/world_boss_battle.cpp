@@ -114,8 +114,9 @@ StartWorldBossBattleRes Start(Player& player, const StartWorldBossBattleReq& req
 }
 LUMO_ENDPOINT(Endpoints::StartWorldBossBattle, Start);
 
-// The first score rank, in table order, that the score reaches.
+// The first score rank, in table order, that the score reaches; none for no score, as the result lists none then.
 Shared<WorldBossScoreRankMstRecord> RankOf(Player& player, int worldBossMstId, int score) {
+  if (score <= 0) return nullptr;
   return seq::Find(player.Master<WorldBossScoreRankMstRecord>(),
                    [&](const auto& rank) { return rank->worldBossMstId == worldBossMstId && score >= rank->score; });
 }
@@ -162,12 +163,13 @@ FinishWorldBossBattleRes Finish(Player& player, const FinishWorldBossBattleReq& 
   if (!request.isEscape) {
     battle->exp = boss->exp;
     AddPlayerExp(player, boss->exp);
-    if (const auto rank = RankOf(player, boss->worldBossMstId, battle->score)) {
-      for (const auto& reward :
-           FindAll(player.Master<WorldBossScoreRankRewardMstRecord>(),
-                   &WorldBossScoreRankRewardMstRecord::worldBossScoreRankMstId, rank->worldBossScoreRankMstId))
-        Grant(player, {reward->presentType, reward->objectId, reward->num}, *response.rewardItemList);
-    }
+  }
+  // A retreat that records its score earns the score's rank as a finish does: its result lists that reward.
+  if (const auto rank = RankOf(player, boss->worldBossMstId, battle->score)) {
+    for (const auto& reward :
+         FindAll(player.Master<WorldBossScoreRankRewardMstRecord>(),
+                 &WorldBossScoreRankRewardMstRecord::worldBossScoreRankMstId, rank->worldBossScoreRankMstId))
+      Grant(player, {reward->presentType, reward->objectId, reward->num}, *response.rewardItemList);
   }
   response.userData = player.One<UserDataRecord>();
   response.rewardDiff = MakeShared<RewardDiff>();

@@ -120,7 +120,7 @@ TEST(BossRules, HammersBreakATreasureDoorOnceAndTheNextDoorStandsInItsPlace) {
   });
 }
 
-TEST(BossRules, AWorldBossKeepsTheBestScoreCountsTheDaysChallengesAndPaysItsRankingOnce) {
+TEST(BossRules, AWorldBossKeepsTheBestScorePaysItsRankCountsTheDaysChallengesAndPaysItsRankingOnce) {
   const HeldClock day(kContentDay);
   Account().Play([](Player& player) {
     Points::Add(player, Point::Ap, 100);
@@ -136,7 +136,7 @@ TEST(BossRules, AWorldBossKeepsTheBestScoreCountsTheDaysChallengesAndPaysItsRank
       supports.at(i)->cardDataId = cards.at(i)->cardDataId;
       supports.at(i)->cardMstId = cards.at(i)->cardMstId;
     }
-    const auto challenge = [&](int score, int refusedScore = 0) {
+    const auto challenge = [&](int score, int refusedScore = 0, bool isEscape = false) {
       const int before = Points::Current(player, Point::Ap);
       const auto start = AskAt<StartWorldBossBattleRes>(player, Endpoints::StartWorldBossBattle.path,
                                                         StartWorldBossBattleReq{.worldBossOpenDataId = 1});
@@ -146,7 +146,8 @@ TEST(BossRules, AWorldBossKeepsTheBestScoreCountsTheDaysChallengesAndPaysItsRank
       const auto finish = [&](int each) {
         return AskAt<FinishWorldBossBattleRes>(
             player, Endpoints::FinishWorldBossBattle.path,
-            FinishWorldBossBattleReq{.worldBossBattleDataId = start.worldBossBattleDataId, .score = each});
+            FinishWorldBossBattleReq{
+                .worldBossBattleDataId = start.worldBossBattleDataId, .score = each, .isEscape = isEscape});
       };
       if (refusedScore != 0) EXPECT_THROW(finish(refusedScore), Refusal);
       return finish(score);
@@ -154,8 +155,10 @@ TEST(BossRules, AWorldBossKeepsTheBestScoreCountsTheDaysChallengesAndPaysItsRank
     // A score below 0 is refused, and the battle waits to be finished with one the rules allow.
     const auto best = challenge(6000, -1);
     EXPECT_EQ(best.rewardItemList->itemDataList.at(0)->num, 30);
-    challenge(100);
-    challenge(200);
+    // A retreat that records its score earns its rank, as its result lists it (the answer holds the hammers now
+    // owned, ten more); no score earns nothing.
+    EXPECT_EQ(challenge(100, 0, true).rewardItemList->itemDataList.at(0)->num, 40);
+    EXPECT_TRUE(challenge(0).rewardItemList->itemDataList.empty());
     EXPECT_THROW(AskAt<StartWorldBossBattleRes>(player, Endpoints::StartWorldBossBattle.path,
                                                 StartWorldBossBattleReq{.worldBossOpenDataId = 1}),
                  Refusal);
