@@ -288,7 +288,7 @@ const Step<Supervisor> kSteps[] = {
      }},
     {"server republish",
      [](Supervisor& supervisor, Arguments& arguments) {
-       const bool withNextFiles = arguments.Rest() == "new";
+       const bool withNextFiles = arguments.Take("new");
        supervisor.Server().EditData(
            [&](Server::GameData& data) { withNextFiles ? data.PublishNextFiles() : data.Republish(); });
      }},
