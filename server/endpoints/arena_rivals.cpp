@@ -170,6 +170,20 @@ std::string RankAfter(Player& player, std::string rank, int point) {
   return rank;
 }
 
+PvpUserEntity OwnRankingUser(Player& player, const Shared<CardDataRecord>& leader) {
+  const auto& me = *player.One<UserDataRecord>();
+  PvpUserEntity user{.userId = static_cast<int>(player.Id()),
+                     .name = me.name,
+                     .level = me.level,
+                     .userIconMstId = me.userIconMstId,
+                     .symbolMstId = me.symbolMstId};
+  if (!leader) return user;
+  user.CardDataMap = MakeShared<PvpCardDataMapEntity>();
+  user.CardDataMap->GearCardData = MakeShared<PvpCardDataEntity>(PvpCardDataEntity{
+      .cardMstId = leader->cardMstId, .level = leader->level, .evolutionLevel = leader->evolutionLevel});
+  return user;
+}
+
 int LimitedArenaSymbolOf(Player& player, int userId) {
   const auto rival = FindMaster(player, &LimitedArenaRivalRecord::userId, userId);
   return rival ? rival->limitedArenaSymbolType : 0;

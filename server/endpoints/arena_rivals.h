@@ -35,6 +35,8 @@ void FillArenaBattle(Player& player, const DeckDataRecord& deck, const PvpOppone
 
 // The rank that the points reach: up while they reach the promotion, down while they fall below the demotion.
 std::string RankAfter(Player& player, std::string rank, int point);
+// The player as a row of a ranking shows them, led by the card given: the leader of the party that the mode knows.
+PvpUserEntity OwnRankingUser(Player& player, const Shared<CardDataRecord>& leader);
 // The title that a rival earned in the limited arena and carries into the other modes; 0 for none.
 int LimitedArenaSymbolOf(Player& player, int userId);
 

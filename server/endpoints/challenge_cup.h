@@ -11,6 +11,8 @@
 
 namespace Lumo::Server::ChallengeCup {
 
+inline constexpr char kCupDeckType[] = "challengeCup";  // the type of the player's cup parties
+
 enum MatchStatus { kListed = 0, kMatched = 1, kFought = 2, kWon = 3, kLost = 4, kReplaced = 5 };
 
 // A cup whose ranking reward the player has received.

@@ -17,7 +17,6 @@ namespace Lumo::Server::ChallengeCup {
 
 namespace {
 
-constexpr char kDeckType[] = "challengeCup";
 constexpr int kStreakWindowMinutes = 120;
 constexpr int kBoostBattles = 10;
 constexpr int kWinHigher = 25, kWinEqual = 20, kWinLower = 15, kLosePoint = -5;
@@ -52,12 +51,13 @@ ChallengeCupBattleRes StartBattle(Player& player, const ChallengeCupBattleReq& r
   CupToFight(player, request.challengeCupMstId);
   const auto match = MatchIn(player, request.challengeCupBattleDataId, kMatched);
   const auto deck = Require(FindOwn(player, &DeckDataRecord::deckDataId, request.challengeCupUserDeckDataId));
-  if (deck->type != kDeckType || deck->objectId != request.challengeCupMstId || deck->cost == 0)
+  if (deck->type != kCupDeckType || deck->objectId != request.challengeCupMstId || deck->cost == 0)
     throw Refusal("このパーティでは出撃できません。");
   if (deck->cost > CostCap(player, request.challengeCupMstId))
     throw Refusal("コストオーバーにより出撃することが出来ません。");
   if (!Points::Spend(player, Point::Fp, 1)) throw Refusal("挑戦ポイントが不足しています。");
   match->status = kFought;
+  Season(player, request.challengeCupMstId)->mainDeckDataId = deck->deckDataId;  // the party the ranking shows
   const auto& rival = Rival(player, match->opponentUserId);
   ChallengeCupBattleRes res;
   FillArenaBattle(player, *deck, rival, res);

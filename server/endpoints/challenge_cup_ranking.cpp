@@ -9,6 +9,7 @@
 #include "server/endpoints/arena_rivals.h"
 #include "server/endpoints/challenge_cup.h"
 #include "server/frame/endpoint.h"
+#include "server/player/decks.h"
 #include "server/player/inventory.h"
 #include "server/player/points.h"
 #include "server/player/rows.h"
@@ -16,6 +17,12 @@
 namespace Lumo::Server::ChallengeCup {
 
 namespace {
+
+// The leader of the cup party that the player fought with last, or else of the first cup party that has one.
+Shared<CardDataRecord> CupLeader(Player& player, const ChallengeCupUserSeasonDataRecord& season) {
+  if (const auto leader = LeaderOf(player, season.mainDeckDataId)) return leader;
+  return FirstLeaderOf(player, kCupDeckType, season.challengeCupMstId);
+}
 
 // The ranking of a cup: the computer players with the player among them, by season points.
 ChallengeCupRankRes Ranking(Player& player, const ChallengeCupUserDataReq& request) {
@@ -44,15 +51,8 @@ ChallengeCupRankRes Ranking(Player& player, const ChallengeCupUserDataReq& reque
   }
   if (const auto season =
           FindOwn(player, &ChallengeCupUserSeasonDataRecord::challengeCupMstId, request.challengeCupMstId)) {
-    const auto& me = *player.One<UserDataRecord>();
-    PvpUserEntity user{.userId = static_cast<int>(player.Id()),
-                       .name = me.name,
-                       .level = me.level,
-                       .userIconMstId = me.userIconMstId,
-                       .symbolMstId = me.symbolMstId};
-    const auto card = seq::Find(player.Rows<CardDataRecord>(), [](const auto&) { return true; });
-    if (card) user.CardDataMap = leader(card->cardMstId, card->level);
-    res.ChallengeCupRankingUserDataList.push_back(row(std::move(user), season->point));
+    res.ChallengeCupRankingUserDataList.push_back(
+        row(OwnRankingUser(player, CupLeader(player, *season)), season->point));
   }
   res.ChallengeCupRankingUserDataList = seq::SortedByDescending(
       res.ChallengeCupRankingUserDataList, [](const auto& entry) { return entry->RankingData->point; });

@@ -11,6 +11,7 @@
 #include "server/endpoints/arena_rivals.h"
 #include "server/endpoints/pvp.h"
 #include "server/frame/endpoint.h"
+#include "server/player/decks.h"
 #include "server/player/inventory.h"
 #include "server/player/points.h"
 #include "server/player/rows.h"
@@ -19,15 +20,6 @@
 namespace Lumo::Server::Pvp {
 
 namespace {
-
-// The character of the first filled slot of the player's arena party.
-Shared<CardDataRecord> LeaderOf(Player& player, int deckDataId) {
-  for (const auto& slot : FindAll(player.Rows<DeckCardDataRecord>(), &DeckCardDataRecord::deckDataId, deckDataId)) {
-    if (slot->cardIndex == 1 && slot->cardDataId != 0)
-      return FindOwn(player, &CardDataRecord::cardDataId, slot->cardDataId);
-  }
-  return nullptr;
-}
 
 // The ranking of a term: the computer players with the player among them, by points.
 PvpDataRes Ranking(Player& player, const PvpDataReq& request) {

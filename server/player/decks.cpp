@@ -70,6 +70,26 @@ Shared<DeckDataRecord> FindOrAddDeck(Player& player, const std::string& type, in
   return deck ? deck : AddDeck(player, type, deckIndex, slotCount, objectId);
 }
 
+Shared<CardDataRecord> LeaderOf(Player& player, int deckDataId) {
+  if (deckDataId == 0) return nullptr;
+  for (const auto& slot : FindAll(player.Rows<DeckCardDataRecord>(), &DeckCardDataRecord::deckDataId, deckDataId)) {
+    if (slot->cardIndex == 1 && slot->cardDataId != 0)
+      return FindOwn(player, &CardDataRecord::cardDataId, slot->cardDataId);
+  }
+  return nullptr;
+}
+
+Shared<CardDataRecord> FirstLeaderOf(Player& player, const std::string& type, int objectId) {
+  const auto decks =
+      seq::SortedBy(seq::Where(player.Rows<DeckDataRecord>(),
+                               [&](const auto& deck) { return deck->type == type && deck->objectId == objectId; }),
+                    [](const auto& deck) { return deck->deckIndex; });
+  for (const auto& deck : decks) {
+    if (const auto leader = LeaderOf(player, deck->deckDataId)) return leader;
+  }
+  return nullptr;
+}
+
 Shared<DeckDataRecord> SaveDeck(Player& player, const DeckDataRecord& sent, const SharedList<DeckUnitDataRecord>& units,
                                 const SharedList<DeckCardDataRecord>& cards) {
   const auto deck = Require(FindOwn(player, &DeckDataRecord::deckDataId, sent.deckDataId));

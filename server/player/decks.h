@@ -29,6 +29,10 @@ void PlaceCard(Player& player, int deckDataId, int slot, int cardIndex, const Sh
 // Whether the card is in a party of any kind: a deck, an extra deck, the world-boss support, a cup or a limited arena.
 // Such a card is never spent: no sale, move to the reserve box or growth takes it as a material.
 bool IsInAnyParty(Player& player, int64_t cardDataId);
+// The character that leads a party: the card of its first filled slot, or null.
+Shared<CardDataRecord> LeaderOf(Player& player, int deckDataId);
+// The leader of the first of the player's parties of that type and season (by their order) that has one, or null.
+Shared<CardDataRecord> FirstLeaderOf(Player& player, const std::string& type, int objectId);
 // Brings the deck's cost and the master ids of its card rows in line with the cards that they name.
 void RefreshDeck(Player& player, int deckDataId);
 
