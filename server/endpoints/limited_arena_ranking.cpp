@@ -1,7 +1,9 @@
 // The limited arena's ranking of both leagues, and the reward of the band that a season ended in.
 #include "api/records/limited_arena_records.h"
+#include "server/endpoints/arena_rivals.h"
 #include "server/endpoints/limited_arena.h"
 #include "server/frame/endpoint.h"
+#include "server/player/decks.h"
 #include "server/player/inventory.h"
 #include "server/player/rows.h"
 #include "server/tables.h"
@@ -43,6 +45,12 @@ LimitedArenaRewardRes Reward(Player& player, const LimitedArenaRewardReq&) {
 }
 LUMO_ENDPOINT(Endpoints::LimitedArenaReward, Reward);
 
+// The leader that the player sorties with first, or else the first of the defence.
+Shared<CardDataRecord> Leader(Player& player, int limitedArenaMstId) {
+  if (const auto leader = FirstLeaderOf(player, "offence", limitedArenaMstId)) return leader;
+  return FirstLeaderOf(player, "defence", limitedArenaMstId);
+}
+
 // The ranking of both leagues of a season: the computer players with the player among them. A past season has
 // the points that the computer players ended it with.
 LimitedArenaRankingRes Ranking(Player& player, const LimitedArenaRankingReq& request) {
@@ -76,13 +84,8 @@ LimitedArenaRankingRes Ranking(Player& player, const LimitedArenaRankingReq& req
   }
   const auto season = FindOwn(player, &LimitedArenaUserSeasonDataRecord::limitedArenaMstId, request.limitedArenaMstId);
   if (arena && season && season->userId != 0) {
-    const auto& me = *player.One<UserDataRecord>();
     const auto standing = Standing(player, request.limitedArenaMstId);
-    res.LimitedArenaRankingUserDataList.push_back(row({.userId = static_cast<int>(player.Id()),
-                                                       .name = me.name,
-                                                       .level = me.level,
-                                                       .userIconMstId = me.userIconMstId,
-                                                       .symbolMstId = me.symbolMstId},
+    res.LimitedArenaRankingUserDataList.push_back(row(OwnRankingUser(player, Leader(player, request.limitedArenaMstId)),
                                                       {.leagueType = season->leagueType,
                                                        .point = season->accumulationPoint,
                                                        .limitedArenaSymbolType = standing->limitedArenaSymbolType,

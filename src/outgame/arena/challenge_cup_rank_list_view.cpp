@@ -135,6 +135,10 @@ void ChallengeCupRankListView::InitializeLimitedArena(int id) {
   setDropdown(pastListMasterLeague, pastLimitedArenaId,
               Method(this, &ChallengeCupRankListView::GetLimitedArenaRankingDataMaster));
   GetLimitedArenaRankingDataMaster(0);
+  // Before a second season there is no past one to list: the current ranking takes the height down to the drop-down.
+  const bool hasPastSeason = pastLimitedArenaId >= 1;
+  scrolPastLoopLimitedArenaS1->Object()->SetActive(hasPastSeason);
+  scrolPastLoopLimitedArenaMaster->Object()->SetActive(hasPastSeason);
   limitedArenaView->SetActive(true);
   challengeCupView->SetActive(false);
   if (currentLimited) currentLimited.Stop();
