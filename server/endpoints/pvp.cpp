@@ -1,7 +1,11 @@
 // The regular arena: numbered terms on the server's clock, the player's standing in each, and matching against the
 // computer players of the PvpOpponent table. The battles are in pvp_battle.cpp, the ranking and the reward of a
 // finished term in pvp_ranking.cpp, and the parties in arena_party.cpp.
+#include <cstdlib>
+#include <limits>
+
 #include "data/master/records/pvp.h"
+
 #include "api/records/pvp_records.h"
 #include "data/master/records/card.h"
 #include "data/master/records/formation.h"
@@ -164,15 +168,39 @@ Shared<PvpBattleDataRecord> OpenMatch(Player& player, int64_t pvpBattleDataId) {
   return match;
 }
 
-// Another rival than the one just fought or replaced, where there is one.
-PvpMatchingRes Match(Player& player, int pvpDataId, int avoidUserId) {
+// How far apart two ranks stand, by their order on the rank list; a rank not on it stands below every other.
+int RankDistance(Player& player, const std::string& rank, const std::string& otherRank) {
+  const auto order = [&](const std::string& name) {
+    const auto row = FindMaster(player, &PvpRankMstRecord::rank, name);
+    return row ? row->viewOrder : std::numeric_limits<int16_t>::max();
+  };
+  return std::abs(order(rank) - order(otherRank));
+}
+
+// The rivals from the nearest to the player's rank to the farthest, those as near as each other in table order.
+SharedList<PvpOpponentRecord> RivalsByDistance(Player& player, const std::string& rank) {
+  return seq::SortedBy(player.Master<PvpOpponentRecord>(),
+                       [&](const auto& rival) { return RankDistance(player, rank, rival->rank); });
+}
+
+// A first match is one of the rivals nearest to the player's rank, drawn; a change of rival moves on to the next
+// nearest after the one replaced, and from the farthest back to the nearest, so that every rival can be met.
+const PvpOpponentRecord& RivalToMatch(Player& player, int replacedUserId) {
+  const std::string rank = Standing(player)->rank;
+  const auto rivals = RivalsByDistance(player, rank);
+  if (rivals.empty()) throw Refusal("対戦相手が見つかりません。");
+  const int replaced = seq::FindIndex(rivals, [&](const auto& rival) { return rival->userId == replacedUserId; });
+  if (replaced >= 0) return *rivals[static_cast<size_t>(replaced + 1) % rivals.size()];
+  const int nearest = RankDistance(player, rank, rivals.front()->rank);
+  const auto equals =
+      seq::Count(rivals, [&](const auto& rival) { return RankDistance(player, rank, rival->rank) == nearest; });
+  return *rivals[player.Random().Range(0, equals)];
+}
+
+PvpMatchingRes Match(Player& player, int pvpDataId, int replacedUserId) {
   const Term term = CurrentTerm(player);
   if (!IsOpen(player, term) || pvpDataId != term.pvpDataId) throw Refusal("バトル期間外です。");
-  auto rivals =
-      seq::Where(player.Master<PvpOpponentRecord>(), [&](const auto& rival) { return rival->userId != avoidUserId; });
-  if (rivals.empty()) rivals = player.Master<PvpOpponentRecord>();
-  if (rivals.empty()) throw Refusal("対戦相手が見つかりません。");
-  const auto& rival = *rivals[player.Random().Range(0, static_cast<int>(rivals.size()))];
+  const auto& rival = RivalToMatch(player, replacedUserId);
   const auto match = AddRow<PvpBattleDataRecord>(player);
   match->pvpBattleDataId = (int64_t{player.Id()} << 32) | static_cast<uint32_t>(player.NextId());
   match->pvpDataId = term.pvpDataId;

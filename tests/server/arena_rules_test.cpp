@@ -91,24 +91,35 @@ TEST(ArenaServerRules, ARematchNeedsTheOpenMatchAndCostsTheStreak) {
   });
 }
 
-TEST(ArenaServerRules, MatchingReachesEveryRivalAndARematchEveryOtherOne) {
+// A first match is the rival nearest to the player's rank; each change of rival goes on to the next nearest, and round
+// to every rival.
+TEST(ArenaServerRules, AFirstMatchIsTheNearestRivalAndChangesGoRoundEveryRival) {
   const HeldClock clock;
   Account account;
   SetClock(10, 12);
   account.Play([](Player& player) {
-    std::set<int> every;
-    for (const auto& rival : player.Master<PvpOpponentRecord>()) every.insert(rival->userId);
-    std::set<int> matched, rematched;
-    for (int round = 0; round < 40; ++round) {
-      const auto first = AskAt<PvpMatchingRes>(player, Endpoints::PvpMatching.path, PvpDataReq{.pvpDataId = 2});
-      matched.insert(first.OpponentUser->UserData->userId);
-      const auto second =
-          AskAt<PvpMatchingRes>(player, Endpoints::PvpReMatching.path,
-                                PvpDataReq{.pvpDataId = 2, .pvpBattleDataId = first.PvpBattleData->pvpBattleDataId});
-      rematched.insert(second.OpponentUser->UserData->userId);
+    const auto first = [&] {
+      return AskAt<PvpMatchingRes>(player, Endpoints::PvpMatching.path, PvpDataReq{.pvpDataId = 2});
+    };
+    const auto change = [&](const PvpMatchingRes& match) {
+      return AskAt<PvpMatchingRes>(player, Endpoints::PvpReMatching.path,
+                                   PvpDataReq{.pvpDataId = 2, .pvpBattleDataId = match.PvpBattleData->pvpBattleDataId});
+    };
+    constexpr int kShion = 910001, kMirai = 910002, kKaito = 910003;  // A1, A3 and S1
+    auto match = first();
+    EXPECT_EQ(match.OpponentUser->UserData->userId, kMirai);  // the nearest to a newcomer's J3
+    std::vector<int> changes;
+    for (int turn = 0; turn < 3; ++turn) {
+      match = change(match);
+      changes.push_back(match.OpponentUser->UserData->userId);
     }
-    EXPECT_EQ(matched, every);
-    EXPECT_EQ(rematched, every);
+    EXPECT_EQ(changes, (std::vector<int>{kShion, kKaito, kMirai}));
+    StoredStanding(player)->rank = "S1";
+    EXPECT_EQ(first().OpponentUser->UserData->userId, kKaito);
+    StoredStanding(player)->rank = "A2";  // as near to A1 as to A3: either may come first
+    std::set<int> nearest;
+    for (int round = 0; round < 20; ++round) nearest.insert(first().OpponentUser->UserData->userId);
+    EXPECT_EQ(nearest, (std::set<int>{kShion, kMirai}));
   });
 }
 
@@ -135,11 +146,14 @@ TEST(ArenaServerRules, ARivalShowsARankItsPointsHoldAndItsLimitedArenaTitle) {
     }
     EXPECT_EQ(rivals, seq::Size(player.Master<PvpOpponentRecord>()));
     std::set<int> matched;
-    for (int round = 0; round < 40; ++round) {
-      const auto match = AskAt<PvpMatchingRes>(player, Endpoints::PvpMatching.path, PvpDataReq{.pvpDataId = 2});
+    auto match = AskAt<PvpMatchingRes>(player, Endpoints::PvpMatching.path, PvpDataReq{.pvpDataId = 2});
+    for (int round = 0; round < rivals; ++round) {
       const auto& standing = *match.OpponentPvpUserData;
       matched.insert(standing.userId);
       EXPECT_EQ(standing.limitedArenaSymbolType, titleOf(standing.userId));
+      match =
+          AskAt<PvpMatchingRes>(player, Endpoints::PvpReMatching.path,
+                                PvpDataReq{.pvpDataId = 2, .pvpBattleDataId = match.PvpBattleData->pvpBattleDataId});
     }
     EXPECT_EQ(seq::Size(matched), rivals);
   });
