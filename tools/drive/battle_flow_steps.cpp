@@ -150,16 +150,36 @@ void KillAtBattleEnd(Supervisor& supervisor, Arguments&) {
 
 void KillRunningAtBattleEnd(Client& client, Arguments&) { client.killsAtBattleEnd = true; }
 
+void WaitForRivalsToFall(Client& client, Arguments&) {
+  if (!HaveRivalsFallen()) client.RunUntil(HaveRivalsFallen, "The rivals stand");
+}
+
+}  // namespace
+
+bool HaveRivalsFallen() {
+  const auto battle = Scenes::FindComponent<BattleManager>();
+  if (!battle || !AttackUnitTurnManager::HasInstance()) return false;
+  const UnitManager& rivals = *battle->EnemyUnitManager;
+  const auto isUntreated = [](const UnitRef& unit) { return unit && !unit->IsPlayer() && !unit->isAlive; };
+  return !rivals.GetUnitList(false).empty() && !rivals.CanContinueBattle() &&
+         !seq::Any(AttackUnitTurnManager::Instance()->attackUnitList, isUntreated);
+}
+
+namespace {
+
 const Step<Supervisor> kServerSteps[] = {{"server offer friend", OfferFriend}, {"kill at battle end", KillAtBattleEnd}};
-const Step<Client> kSteps[] = {{"expect party change", ExpectPartyChange},
-                               {"garble preference", GarblePreference},
-                               {"wait wave cut-in", WaitForWaveCutin},
-                               {"expect next damage", ExpectNextDamage},
-                               {"empty gauges", RestartTurns},
-                               {"expect turns", ExpectTurns},
-                               {"expect battle speed", ExpectBattleSpeed},
-                               {"expect units in view", ExpectUnitsInView},
-                               {"kill running client at battle end", KillRunningAtBattleEnd}};
+const Step<Client> kSteps[] = {
+    {"expect party change", ExpectPartyChange},
+    {"garble preference", GarblePreference},
+    {"wait wave cut-in", WaitForWaveCutin},
+    {"expect next damage", ExpectNextDamage},
+    {"empty gauges", RestartTurns},
+    {"expect turns", ExpectTurns},
+    {"expect battle speed", ExpectBattleSpeed},
+    {"expect units in view", ExpectUnitsInView},
+    {"kill running client at battle end", KillRunningAtBattleEnd},
+    {"kill when rivals fall", [](Client& client, Arguments&) { client.killsWhenRivalsFall = true; }},
+    {"wait rivals fallen", WaitForRivalsToFall}};
 
 }  // namespace
 }  // namespace Lumo::Drive

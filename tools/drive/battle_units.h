@@ -12,5 +12,8 @@ BattleManager& RunningBattle();
 UnitList NamedUnits(Arguments& arguments);
 // "ally N" or "enemy N", for the living unit in that slot.
 std::string NameOf(const UnitRef& unit);
+// Whether the running battle's last rival has fallen: the enemies' side is down, and the death that downed it was
+// treated, so that its fallen have left the turn order. False without a battle.
+bool HaveRivalsFallen();
 
 }  // namespace Lumo::Drive

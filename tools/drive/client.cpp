@@ -24,6 +24,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/folders.h"
 #include "engine/ui/pointer.h"
+#include "tools/drive/battle_units.h"
 #include "tools/drive/sight.h"
 
 namespace Lumo::Drive {
@@ -85,7 +86,7 @@ void Client::Serve(int socket) {
 
 static bool HasBattleEnded() {
   const auto battle = Scenes::FindComponent<BattleManager>();
-  return battle && battle->IsOver();
+  return battle && battle->outcome.IsOver();
 }
 
 static bool IsBattle(const Scene& scene) {
@@ -146,7 +147,8 @@ struct HeldWorkers {
 void Client::Frame() {
   if (Host::IsQuitRequested()) throw Failure(kHasQuit);
   if ((killAtFrame > 0 && Time::FrameCount() >= killAtFrame) ||
-      (killsAtDialog && RetryManager::Instance()->IsShowingDialog()) || (killsAtBattleEnd && HasBattleEnded())) {
+      (killsAtDialog && RetryManager::Instance()->IsShowingDialog()) || (killsAtBattleEnd && HasBattleEnded()) ||
+      (killsWhenRivalsFall && HaveRivalsFallen())) {
     channel.Send({Message::Kind::Kill, "", DateTime::UtcNow().Ticks()});
     channel.Receive();
   }

@@ -91,6 +91,9 @@ class Client : public Lifetime {
   // While this is set, the client asks to be killed at the first frame that begins after a battle's outcome was
   // decided, before the finish that a mode sends a moment later.
   bool killsAtBattleEnd = false;
+  // While this is set, the client asks to be killed at the first frame that begins after the last rival has fallen and
+  // its death was treated, before anything that a mode does a moment later.
+  bool killsWhenRivalsFall = false;
   // Thrown out of the step under way when the supervisor gives it up (see Supervisor::leaveAtRequest). It is no
   // std::exception, so that no step that catches those can take it for a failure of its own.
   struct LeftStep {};
