@@ -64,10 +64,44 @@ TEST_F(ActionCycle, AnAttackHasItsConsequencesWithinTheTurn) {
 TEST_F(ActionCycle, AVictoryWinsOverADefeatInTheSameBlow) {
   const UnitList units = {Ally(), Enemy()};
   for (const UnitRef& unit : units) Hurt(unit, 5000);
-  EXPECT_TRUE(battle->TreatmentAfterDeath(MakeShared<UnitList>(units)));
+  EXPECT_TRUE(battle->cycle.TreatmentAfterDeath(MakeShared<UnitList>(units)));
   RunSeconds(1.2f);
-  EXPECT_EQ(battle->outcome, "won");
+  EXPECT_EQ(battle->ending, "won");
   EXPECT_EQ(battle->deathHistoryUnitIdList, std::vector{1});
+}
+
+// Whoever steps in for the fallen is asked for first, and the outcome is then decided once: a victory is kept at once
+// and shown a second later, whoever fell beside it, and a downed party that someone steps in for fights on.
+TEST_F(ActionCycle, TheOutcomeAsksWhoStepsInAndThenDecidesOnce) {
+  const struct {
+    bool allyFalls, enemyFalls, someoneWaits, isDecided, isKept;
+    std::string atOnce, later;
+  } cases[] = {
+      {false, true, false, true, true, "", "won"},
+      {true, true, true, true, true, "", "won"},
+      {true, false, false, true, false, "lost", "lost"},
+      {true, false, true, false, false, "", ""},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(&test - cases);
+    ClearField();
+    battle->NowState = BattleManager::SceneState::Battle;
+    const UnitRef ally = Ally();
+    const UnitRef enemy = Enemy();
+    UnitList fallen;
+    for (const auto& [unit, falls] : {std::pair(ally, test.allyFalls), std::pair(enemy, test.enemyFalls)}) {
+      if (!falls) continue;
+      Hurt(unit, 5000);
+      fallen.push_back(unit);
+    }
+    battle->isSomeoneWaiting = test.someoneWaits;
+    EXPECT_EQ(battle->cycle.TreatmentAfterDeath(MakeShared<UnitList>(fallen)), test.isDecided);
+    EXPECT_EQ(battle->isVictoryKept, test.isKept);
+    EXPECT_EQ(battle->ending, test.atOnce);
+    EXPECT_FALSE(battle->isSomeoneWaiting);
+    RunSeconds(1.2f);
+    EXPECT_EQ(battle->ending, test.later);
+  }
 }
 
 TEST_F(ActionCycle, OnlyTheLivingCheerAVictory) {

@@ -81,6 +81,8 @@ void BattleField::ClearField() {
   battle->AllyUnitManager->AllClear();
   battle->EnemyUnitManager->AllClear();
   battle->turns.clear();
+  battle->ending.clear();
+  battle->isVictoryKept = false;
 }
 
 bool BattleField::Give(const UnitRef& unit, const Effect& effect, StateSource source, const UnitRef& giver) {
@@ -105,7 +107,7 @@ void BattleField::Fight(size_t turnCount) {
   battle->turnLimit = battle->turns.size() + turnCount;
   battle->NowState = BattleManager::SceneState::Battle;
   battle->GotoNextAttack(false);
-  ASSERT_TRUE(RunUntil([&] { return battle->turns.size() >= battle->turnLimit || !battle->outcome.empty(); }, 300));
+  ASSERT_TRUE(RunUntil([&] { return battle->turns.size() >= battle->turnLimit || !battle->ending.empty(); }, 300));
 }
 
 }  // namespace Lumo

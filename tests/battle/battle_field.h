@@ -21,13 +21,17 @@ class BareBattle : public BattleManager {
   }
   void ReloadLeaderEffect() override {}
   void GameOver() override {}
-  void AllyAllDead() override { outcome = "lost"; }
-  void EnemyAllDead() override { outcome = "won"; }
+  bool StepIn(const UnitList&) override { return std::exchange(isSomeoneWaiting, false); }
+  void KeepVictory() override { isVictoryKept = true; }
+  void AllyAllDead() override { ending = "lost"; }
+  void EnemyAllDead() override { ending = "won"; }
   void NormalAttackEnd(const Shared<UnitList>& deadUnitList) override;
 
   std::string turns;  // the names of the units that have had one
   size_t turnLimit = 0;
-  std::string outcome;
+  bool isSomeoneWaiting = false;  // steps in for the next to fall
+  bool isVictoryKept = false;
+  std::string ending;  // what the mode was told
 
  private:
   void OnCreate() override { SetSpeed(); }

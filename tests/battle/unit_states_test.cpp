@@ -123,7 +123,7 @@ TEST_F(UnitStates, GutsGoesBeforeAutoRevival) {
   EXPECT_EQ(KeysOn(enemy), std::vector<std::string>{"AUTO_REVIVAL"});
   EXPECT_FALSE(Hurt(enemy, 5000));
   const auto dead = MakeShared<UnitList>(1, enemy);
-  EXPECT_FALSE(battle->TreatmentAfterDeath(dead));
+  EXPECT_FALSE(battle->cycle.TreatmentAfterDeath(dead));
   EXPECT_TRUE(dead->empty());
   EXPECT_EQ(enemy->Hp(), 405);  // not the 406 of a float product
   EXPECT_TRUE(KeysOn(enemy).empty());
@@ -155,7 +155,7 @@ TEST_F(UnitStates, AStunSkipsItsTurnsAndASentenceKillsOnItsLast) {
   Fight(1);
   EXPECT_EQ(enemy->Hp(), 880);
   Fight(1);
-  EXPECT_EQ(battle->outcome, "lost");
+  EXPECT_EQ(battle->ending, "lost");
 }
 
 TEST_F(UnitStates, TheEffectsOfOneSkillShareTheirTargets) {

@@ -167,7 +167,7 @@ Routine BattleCycle::normalAttackStart(float intervalSeconds) {
   co_await SufferStatesBeforeAttack(attacker);
   if (!attacker->isAlive) {
     deadUnits->push_back(attacker);
-    if (hooks.TreatmentAfterDeath(deadUnits)) co_return;
+    if (TreatmentAfterDeath(deadUnits)) co_return;
     co_await While([this] { return hooks.IsDuringTurnWaiting(); });
     hooks.NormalAttackEnd(deadUnits);
   } else if (!attacker->condition.CanAction || IsHeldBackByConditions(*attacker)) {
@@ -220,13 +220,13 @@ Routine BattleCycle::postAttack(UnitRef attackUnit, Shared<UnitList> deadUnitLis
   const auto reflection = TakeReflections(ground.AllUnits(false), *attackUnit);
   const bool dealtMore = DealAdditionalDamage(*attackUnit, *deadUnitList);
   const std::optional<int> heal = TakeHealAfterAttack(*attackUnit, seq::Size(*deadUnitList));
-  const bool isDecided = !deadUnitList->empty() && hooks.TreatmentAfterDeath(deadUnitList);
+  const bool isDecided = !deadUnitList->empty() && TreatmentAfterDeath(deadUnitList);
   if (heal) attackUnit->Recovery(*heal);
   if (isDecided) co_return;
 
   const bool isReflected = reflection->point >= 1;
   if (isReflected && !SufferReflection(*attackUnit, reflection) &&
-      hooks.TreatmentAfterDeath(MakeShared<UnitList>(1, attackUnit)))
+      TreatmentAfterDeath(MakeShared<UnitList>(1, attackUnit)))
     co_return;
   if (isReflected || dealtMore || heal) co_await Seconds(BattleSeconds(1));
   co_await FollowUp(attackUnit, deadUnitList, afterAction);
@@ -291,7 +291,7 @@ bool BattleCycle::TreatmentAfterDeath(const Shared<UnitList>& deadUnitList) {
     if (alliesFightOn || unit != leader)
       unit->voicePlayer->PlayReservedKnockoutVoice();  // the leader has the last word
   }
-  return outcome.Decide();
+  return outcome.Decide(*deadUnitList);
 }
 
 // True when a revival state brought the unit back.

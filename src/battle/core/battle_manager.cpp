@@ -84,8 +84,6 @@ Routine BattleManager::init() {
   co_await Init();
 }
 
-void BattleManager::AllyAllDead() { musicSwitchManager->CloseSwitchPanel(); }
-
 void BattleManager::AutoSwitch() {
   isAutoMode = !isAutoMode;
   Preferences::SetInt(PrefStoreAutoModeSaveKey, isAutoMode ? 1 : 0);

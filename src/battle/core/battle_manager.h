@@ -6,8 +6,9 @@
 // It holds its parts as members, each handed only what it uses: the ground's state that the parts share
 // (battle_ground.h), the lasting effects (battle_effects.h), the loading (battle_loading.h), the outcome
 // (battle_outcome.h) and the action cycle (battle_cycle.h). The ground's fields and the parts' operations that the
-// units, the HUD and the modes call are reached from here by their own names. This class's own share is the scene's
-// life, the player's options and the speed (battle_manager.cpp), and the world's layout (battle_manager_layout.cpp).
+// units, the HUD and the modes call are reached from here by their own names, but for what only a mode's end calls,
+// which it finds on `outcome`. This class's own share is the scene's life, the player's options and the speed
+// (battle_manager.cpp), and the world's layout (battle_manager_layout.cpp).
 #pragma once
 
 #include "battle/core/battle_cycle.h"
@@ -141,29 +142,19 @@ class BattleManager : public Component, public BattleKind, public BattleTurnHook
   bool IsDuringTurnWaiting() const override { return false; }
   void GotoNextAttack(bool isReload) override { cycle.GotoNextAttack(isReload); }
   void PassedThroughSkillAction() { cycle.PassedThroughSkillAction(); }
-  void SkillPerform() { cycle.SkillPerform(); }
   void AutoSkillPerform(const UnitRef& skillUser) { cycle.AutoSkillPerform(skillUser); }
   void PostAttack(const UnitRef& attackUnit, const Shared<UnitList>& deadUnitList, AfterAttack afterAction) {
     cycle.PostAttack(attackUnit, deadUnitList, std::move(afterAction));
   }
   void NormalAttackEnd(const Shared<UnitList>& deadUnitList) override { cycle.NormalAttackEnd(deadUnitList); }
-  bool TreatmentAfterDeath(const Shared<UnitList>& deadUnitList) override {
-    return cycle.TreatmentAfterDeath(deadUnitList);
-  }
   virtual void WaveTurnIncrement() { cycle.WaveTurnIncrement(); }
   virtual void WaveTurnReset(int turnCount) { cycle.WaveTurnReset(turnCount); }
 
-  // The end of a battle, decided by the outcome (battle_outcome.h), which calls the mode's EnemyAllDead, AllyAllDead
-  // and GameOver.
-  // What every mode's defeat begins with.
-  void AllyAllDead() override;
+  // The end of a battle, decided by the outcome (battle_outcome.h), which asks the mode's StepIn, then calls its
+  // KeepVictory and EnemyAllDead, AllyAllDead or GameOver. Nobody steps in and nothing is kept by default.
+  bool StepIn(const UnitList&) override { return false; }
+  void KeepVictory() override {}
   void Retire() { outcome.Retire(); }
-  void battleEnd() { outcome.battleEnd(); }
-  bool IsOver() const { return outcome.IsOver(); }
-  void StartAutoTransCoroutine(float waitTime, Callback<> transAction) {
-    outcome.StartAutoTransCoroutine(waitTime, std::move(transAction));
-  }
-  void StopAutoTrans() { outcome.StopAutoTrans(); }
 
   // The player's options. The setters store them.
   virtual void AutoSwitch();

@@ -32,8 +32,6 @@ class BattleTurnHooks {
   virtual void ConditionalSkillAction() = 0;
   virtual void NormalSkillAction() = 0;
   virtual void NormalAttackEnd(const Shared<UnitList>& deadUnitList) = 0;
-  // Takes the revived units off the list. True when the wave or the battle is decided.
-  virtual bool TreatmentAfterDeath(const Shared<UnitList>& deadUnitList) = 0;
   // A revived unit's passive skills reach the field again.
   virtual void ReloadPassiveEffect(const UnitRef& userUnit, bool onlyPermanent) = 0;
 
@@ -41,12 +39,19 @@ class BattleTurnHooks {
   ~BattleTurnHooks() = default;
 };
 
-// What a mode does with the outcome that BattleOutcome (battle_outcome.h) decides.
+// What a mode answers to BattleOutcome (battle_outcome.h), which decides once: it asks who steps in, then decides.
 class BattleOutcomeHooks {
  public:
-  // The enemies' side is down: a victory, or in a battle of waves the end of one.
+  // Asked after a death in the fight, before anything is decided: sends in whoever steps in for the fallen (the friend
+  // waiting, a reserve, a sub), and is true when someone does. The battle then goes on, unless it is won.
+  virtual bool StepIn(const UnitList& fallen) = 0;
+  // The enemies' side is down, at that moment: a mode that reports a won battle keeps what it will send, so that what
+  // follows (the second before the banner, the pause panel, the banner) is presentation. In a battle of waves only the
+  // last wave's counts.
+  virtual void KeepVictory() = 0;
+  // A second later, once the pause panel is closed: the victory's presentation, or in a battle of waves the end of one.
   virtual void EnemyAllDead() = 0;
-  // The player's side is down: a defeat, unless the mode brings someone in or offers to continue.
+  // The player's side is down and nobody steps in: the defeat, which a quest may first offer to continue.
   virtual void AllyAllDead() = 0;
   // The battle is lost: a retreat, or a defeat that stands.
   virtual void GameOver() = 0;

@@ -3,6 +3,7 @@
 
 #include "battle/hud/pause_panel_controller.h"
 #include "battle/skill/battle_skill_manager.h"
+#include "battle/skill/music_switch_manager.h"
 #include "battle/unit/unit_manager.h"
 #include "core/device_options.h"
 #include "engine/animation/tween.h"
@@ -19,32 +20,33 @@ int64_t SumHp(const UnitList& units) {
 
 }  // namespace
 
-// A victory wins over a defeat in the same blow.
-bool BattleOutcome::Decide() {
+// First whoever steps in for the fallen, then the outcome, once: a victory wins over a defeat in the same blow, and
+// someone stepping in keeps a downed party in the fight.
+bool BattleOutcome::Decide(const UnitList& fallen) {
+  const bool isSteppedIn =
+      ground.NowState == BattleGround::SceneState::Battle && !fallen.empty() && hooks.StepIn(fallen);
   if (!ground.EnemyUnitManager->CanContinueBattle()) {
     Victory();
     return true;
   }
-  if (!ground.AllyUnitManager->CanContinueBattle()) {
-    Defeat();
-    return true;
-  }
-  return false;
+  if (ground.AllyUnitManager->CanContinueBattle()) return false;
+  if (ground.musicSwitchManager) ground.musicSwitchManager->CloseSwitchPanel();  // a field without a HUD has none
+  if (isSteppedIn) return false;
+  hooks.AllyAllDead();
+  return true;
 }
 
-// A second after the last blow, and once the pause panel has closed, the mode hears of it. In a battle of waves it
-// is the end of one, and the mode wins the battle after the last.
+// The mode keeps its victory at once; a second later, and once the pause panel has closed, it shows it. In a battle
+// of waves it is the end of one, and the mode wins the battle after the last.
 void BattleOutcome::Victory() {
-  Tweens::DelayedCall(1, host.Guard([this] { host.StartRoutine(VictoryOncePauseCloses()); }), true);
+  hooks.KeepVictory();
+  Tweens::DelayedCall(1, host.Guard([this] { host.StartRoutine(RetireAfterVictory()); }), true);
 }
 
-Routine BattleOutcome::VictoryOncePauseCloses() {
+Routine BattleOutcome::RetireAfterVictory() {
   co_await While([this] { return ground.pausePanelController && ground.pausePanelController->isPause; });
   hooks.EnemyAllDead();
 }
-
-// The mode may still bring a friend or a reserve in, or offer to continue; else it calls its defeat a game over.
-void BattleOutcome::Defeat() { hooks.AllyAllDead(); }
 
 void BattleOutcome::Retire() {
   if (ground.NowState == BattleGround::SceneState::Cutin) ground.skillManager->ForceStopCutinSkill();
@@ -54,7 +56,9 @@ void BattleOutcome::Retire() {
 void BattleOutcome::DecideByHp() {
   const int64_t party = SumHp(ground.AllyUnitManager->GetUnitList(true));
   const int64_t rivals = SumHp(ground.EnemyUnitManager->GetUnitList(true));
-  party < rivals ? hooks.GameOver() : hooks.EnemyAllDead();
+  if (party < rivals) return hooks.GameOver();
+  hooks.KeepVictory();
+  hooks.EnemyAllDead();
 }
 
 void BattleOutcome::battleEnd() {

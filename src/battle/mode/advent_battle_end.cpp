@@ -23,11 +23,19 @@ constexpr const char* kTopScene = SceneName::WorldBossTop;
 
 // The end of a wave, and of the battle.
 
+// The last wave's enemies are down: the battle is won, and its score kept at once.
+void AdventBattleManager::KeepVictory() {
+  if (isFinished || IsRetiring() || !AdventWaveController->IsLastWave()) return;
+  isFinished = isWon = true;
+  updateDamageScore();
+  KeepFinish();
+}
+
 void AdventBattleManager::EnemyAllDead() {
-  if (isFinished) return;
+  if (isFinished && !isWon) return;
   updateDamageScore();
   NowState = SceneState::Move;
-  StartRoutine(enemyAllDeadCoroutine());
+  StartRoutine(isWon ? win() : enemyAllDeadCoroutine());
 }
 
 Routine AdventBattleManager::enemyAllDeadCoroutine() {
@@ -35,14 +43,14 @@ Routine AdventBattleManager::enemyAllDeadCoroutine() {
   co_await While([this] { return EnemyUnitManager->IsDuringDisappearAction(); });
   if (IsRetiring() || isFinished) co_return;
   Lumo::AdventWaveController& waves = *AdventWaveController;
-  if (!waves.IsLastWave()) {
-    waves.ProceedNextWave();
-    MusicSwitchManager::ChangeBgmIfNeeded(AdventBattleData->adventWaves.at(waves.currentWaveCount - 1)->bgmCue);
-    co_return;
-  }
-  isFinished = true;
-  KeepFinish();
-  battleEnd();
+  waves.ProceedNextWave();
+  MusicSwitchManager::ChangeBgmIfNeeded(AdventBattleData->adventWaves.at(waves.currentWaveCount - 1)->bgmCue);
+}
+
+Routine AdventBattleManager::win() {
+  DefeatFollowers(*EnemyUnitManager, Enemies().BossUnit());
+  co_await While([this] { return EnemyUnitManager->IsDuringDisappearAction(); });
+  outcome.battleEnd();
   DefeatFollowers(*EnemyUnitManager, nullptr);
   co_await While([this] { return EnemyUnitManager->IsDuringDisappearAction(); });
   AllyUnitManager->PlayLeaderWinVoice();
@@ -52,7 +60,6 @@ Routine AdventBattleManager::enemyAllDeadCoroutine() {
 }
 
 void AdventBattleManager::AllyAllDead() {
-  BattleManager::AllyAllDead();
   if (IsRetiring()) return;
   updateDamageScore();
   NowState = SceneState::Result;
@@ -66,7 +73,7 @@ void AdventBattleManager::GameOver() {
   isFinished = true;
   NowState = SceneState::Result;
   KeepFinish();
-  battleEnd();
+  outcome.battleEnd();
   StartRoutine(gameOver());
 }
 
@@ -88,7 +95,7 @@ Routine AdventBattleManager::transitionToResultScene(bool isWin) {
   StartRoutine(playJingle(isWin ? "jingle_battleresult_win" : "jingle_battleresult_lose", ""));
   timeoutMessage.clear();
   if (isRunningInEditor) co_return;
-  if (IsRecording()) {
+  if (isWon || IsRecording()) {
     const auto answer = co_await Answer(WorldBossApi::FinishWorldBossBattle,
                                         Unowned([](const Errors& errors) { LogAndLeaveBossBattle(errors, kTopScene); }),
                                         finish.worldBossBattleDataId, finish.score, finish.isEscape);
@@ -119,14 +126,14 @@ Routine AdventBattleManager::transitionToResultScene(bool isWin) {
 }
 
 void AdventBattleManager::StartAutoTransAfterBattle() {
-  StartAutoTransCoroutine(CommonConst::AutoTransToResultWaitTime,
-                          Method(this, &AdventBattleManager::TransitionAfterBattle));
+  outcome.StartAutoTransCoroutine(CommonConst::AutoTransToResultWaitTime,
+                                  Method(this, &AdventBattleManager::TransitionAfterBattle));
 }
 
 // Without a result to show (a retire that records nothing, or a finish the server turned down) the way is the top.
 void AdventBattleManager::TransitionAfterBattle() {
   if (NowState != SceneState::Transition) return;
-  StopAutoTrans();
+  outcome.StopAutoTrans();
   ReleaseBattleSounds(true);
   if (worldBossResultParameter) {
     SceneLoader::Instance()->StartChangeScene(SceneName::WorldBossResult, worldBossResultParameter);

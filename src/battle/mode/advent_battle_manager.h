@@ -167,9 +167,10 @@ class AdventBattleManager : public BattleManager, public IBattleBackButtonInterf
   void ReloadPassiveEffect(const UnitRef& userUnit, bool onlyPermanent) override;
   void ModeSettingByEnemySize() override;
   void GotoNextAttack(bool isReload) override;
-  void GameOver() override;
-  void AllyAllDead() override;
+  void KeepVictory() override;
   void EnemyAllDead() override;
+  void AllyAllDead() override;
+  void GameOver() override;
   void OnClickBackButton() override;
 
   AdventEnemyUnitManager& Enemies() const;
@@ -218,6 +219,7 @@ class AdventBattleManager : public BattleManager, public IBattleBackButtonInterf
   Routine battleStart(bool isFirstWave);
   void updateDamageScore();
   Routine enemyAllDeadCoroutine();
+  Routine win();
   Routine gameOver();
   Routine transitionToResultScene(bool isWin);
   void KeepFinish();
@@ -226,6 +228,7 @@ class AdventBattleManager : public BattleManager, public IBattleBackButtonInterf
 
   std::string timeoutMessage;
   bool isFinished = false;          // the end is decided, and must not be decided again
+  bool isWon = false;               // and it is the last wave's victory
   FinishWorldBossBattleReq finish;  // as decided
 };
 

@@ -62,12 +62,12 @@ void ArenaBattleManager::TimeOut() {
   outcome.DecideByHp();
 }
 
+// The last rival is down: the win is kept at once, before the second and the banner that follow.
+void ArenaBattleManager::KeepVictory() { Keep(ArenaBattleStatus::ResultWinning); }
+
 void ArenaBattleManager::EnemyAllDead() {
-  if (pausePanelController->isRetire || isEnded) return;
-  isEnded = true;
-  battleEnd();
-  UpdateExAttackStatus();
-  KeepFinish(ArenaBattleStatus::ResultWinning);
+  if (decided != ArenaBattleStatus::ResultWinning) return;  // a retreat came first
+  outcome.battleEnd();
   NowState = SceneState::Result;
   AllyUnitManager->PlayLeaderWinVoice();
   PlayVictoryMotions(*AllyUnitManager);
@@ -75,8 +75,7 @@ void ArenaBattleManager::EnemyAllDead() {
 }
 
 void ArenaBattleManager::AllyAllDead() {
-  BattleManager::AllyAllDead();
-  if (pausePanelController->isRetire) return;
+  if (pausePanelController->isRetire || decided) return;
   UpdateExAttackStatus();
   NowState = SceneState::Result;
   AllyUnitManager->PlayLeaderLoseVoice();
@@ -85,12 +84,19 @@ void ArenaBattleManager::AllyAllDead() {
 }
 
 void ArenaBattleManager::GameOver() {
-  if (isEnded) return;
-  isEnded = true;
-  KeepFinish(ArenaBattleStatus::ResultLosing);
+  if (!Keep(ArenaBattleStatus::ResultLosing)) return;
   NowState = SceneState::Result;
-  battleEnd();
+  outcome.battleEnd();
   Tweens::DelayedCall(2, Guard([this] { ShowResult(false); }), true);
+}
+
+// The outcome is kept once, as it is decided.
+bool ArenaBattleManager::Keep(ArenaBattleStatus status) {
+  if (decided) return false;
+  decided = status;
+  UpdateExAttackStatus();
+  KeepFinish(status);
+  return true;
 }
 
 void ArenaBattleManager::ShowResult(bool isWin) {

@@ -7,6 +7,7 @@
 // button and the rule view) and arena_layouts.cpp.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "api/records/battle_status.h"
@@ -160,9 +161,10 @@ class ArenaBattleManager : public BattleManager {
   void WaveTurnIncrement() override;
   void ReloadLeaderEffect() override;
   void GotoNextAttack(bool isReload) override;
-  void GameOver() override;
-  void AllyAllDead() override;
+  void KeepVictory() override;
   void EnemyAllDead() override;
+  void AllyAllDead() override;
+  void GameOver() override;
   void AutoSwitch() override {}
   void OnClickBackButton() override;
   virtual void TimeOut();
@@ -224,10 +226,11 @@ class ArenaBattleManager : public BattleManager {
   void exAttackAction();
   void ShowResult(bool isWin);
   Routine transitionToResultScene(ArenaBattleStatus status);
+  bool Keep(ArenaBattleStatus status);
   void KeepFinish(ArenaBattleStatus status);
   Routine SendFinish();
 
-  bool isEnded = false;  // the end is decided, and runs once
+  std::optional<ArenaBattleStatus> decided;  // once, and kept at once
   // The finish as decided: the regular arena's and the cup's, or the limited arena's.
   ArenaKeptFinish arenaFinish;
   LimitedArenaFinish limitedFinish;

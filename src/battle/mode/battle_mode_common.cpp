@@ -3,6 +3,8 @@
 #include "battle/ai/skill_graphs.h"
 #include "battle/core/battle_manager.h"
 #include "battle/hud/pause_panel_controller.h"
+#include "battle/party/battle_friend_help_manager.h"
+#include "battle/party/battle_sub_unit_manager.h"
 #include "battle/unit/ally_unit_controller.h"
 #include "battle/unit/unit_manager.h"
 #include "core/debug.h"
@@ -33,6 +35,20 @@ void AnswerBattleBackKey(BattleManager& battle) {
 }
 
 void StartAutoSkillCheck(BattleManager& battle) { SkillGraphs::StartCheck(*battle.Object(), SkillGraphs::kAutoSkill); }
+
+bool SendFriendIn(BattleFriendHelpManager& help, const UnitList& fallen) {
+  const UnitRef place = help.CanFriendHelp(fallen);
+  if (!place) return false;
+  help.FriendHelpWork(place);
+  return true;
+}
+
+bool SendReservesIn(BattleSubUnitManager& reserves, const UnitList& fallen) {
+  const UnitList allies = UnitsWhere(fallen, [](const UnitRef& unit) { return unit->IsPlayer(); });
+  if (allies.empty() || !reserves.CanChange()) return false;
+  reserves.Change(allies);
+  return true;
+}
 
 void PlayBattleSe(const std::string& cue) { MdwSoundMng::Instance()->PlaySe("battle_common", cue); }
 

@@ -1,15 +1,19 @@
 // What every kind of battle shares beyond BattleManager: the loading cover, the back key, the automatic skill choice,
-// the result banner's hold, leaving for the next screen, and the ways in which a battle goes wrong.
+// who steps in for the fallen, the result banner's hold, leaving for the next screen, and the ways in which a battle
+// goes wrong.
 #pragma once
 
 #include <string>
 
 #include "api/callbacks.h"
+#include "battle/unit/unit_list.h"
 
 namespace Lumo {
 
 class Animator;
+class BattleFriendHelpManager;
 class BattleManager;
+class BattleSubUnitManager;
 class UnitManager;
 
 // Covers the scene with the loading screen and a tip drawn at random, until the battle is ready.
@@ -18,6 +22,11 @@ void ShowLoadingCover(BattleManager& battle);
 void AnswerBattleBackKey(BattleManager& battle);
 // Offers the side in turn its special attacks, by the graph that auto mode uses.
 void StartAutoSkillCheck(BattleManager& battle);
+
+// The friend waiting takes the place of the first fallen ally in slot order: true when it steps in.
+bool SendFriendIn(BattleFriendHelpManager& help, const UnitList& fallen);
+// Reserves take the places of the fallen allies while any remain: true when they step in.
+bool SendReservesIn(BattleSubUnitManager& reserves, const UnitList& fallen);
 
 void PlayBattleSe(const std::string& cue);
 // The side's living allies strike their win pose.

@@ -28,19 +28,6 @@ void HexaQuestBattleManager::AddToSave(QuestBattleSaveData& save) const {
 
 bool HexaQuestBattleManager::IsDuringTurnWaiting() const { return battleSubUnitManager->isDuringChange; }
 
-bool HexaQuestBattleManager::TreatmentAfterDeath(const Shared<UnitList>& deadUnitList) {
-  const bool isDecided = BattleManager::TreatmentAfterDeath(deadUnitList);
-  const UnitList fallen = UnitsWhere(*deadUnitList, [](const UnitRef& unit) { return unit->IsPlayer(); });
-  if (fallen.empty() || NowState != SceneState::Battle || !battleSubUnitManager->CanChange()) return isDecided;
-  battleSubUnitManager->Change(fallen);
-  return false;
-}
-
-void HexaQuestBattleManager::AllyAllDead() {
-  BattleManager::AllyAllDead();
-  if (battleSubUnitManager->CanChange() || HasRetired()) return;
-  AllyUnitManager->PlayLeaderLoseVoice();
-  GameOver();
-}
+bool HexaQuestBattleManager::StepIn(const UnitList& fallen) { return SendReservesIn(*battleSubUnitManager, fallen); }
 
 }  // namespace Lumo

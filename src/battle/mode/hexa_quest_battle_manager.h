@@ -13,8 +13,7 @@ class HexaQuestBattleManager : public QuestBattleManagerBase {
 
   SkillEffectData::TargetBattleType BattleType() const override { return SkillEffectData::TargetBattleType::HexaQuest; }
   bool IsDuringTurnWaiting() const override;
-  bool TreatmentAfterDeath(const Shared<UnitList>& deadUnitList) override;
-  void AllyAllDead() override;
+  bool StepIn(const UnitList& fallen) override;
 
  private:
   bool CanResume(int questType) const override;

@@ -3,6 +3,7 @@
 #include "battle/core/attack_unit_turn_manager.h"
 #include "battle/data/battle_parameters.h"
 #include "battle/hud/continue_panel_controller.h"
+#include "battle/mode/battle_mode_common.h"
 #include "battle/party/battle_friend_help_manager.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_controller.h"
@@ -11,7 +12,6 @@
 #include "battle/unit/unit_manager.h"
 #include "core/constants/quest_common_const.h"
 #include "data/save/temp_data_manager.h"
-#include "engine/animation/tween.h"
 
 namespace Lumo {
 
@@ -59,21 +59,11 @@ UnitList QuestBattleManager::PartyUnits() const {
 
 bool QuestBattleManager::IsDuringTurnWaiting() const { return battleFriendHelpManager->isFriendChangeAnimeActive; }
 
-bool QuestBattleManager::TreatmentAfterDeath(const Shared<UnitList>& deadUnitList) {
-  const bool isDecided = BattleManager::TreatmentAfterDeath(deadUnitList);
-  const UnitRef fallen = battleFriendHelpManager->CanFriendHelp(*deadUnitList);
-  if (!fallen || NowState != SceneState::Battle) return isDecided;
-  battleFriendHelpManager->FriendHelpWork(fallen);
-  return false;
-}
+bool QuestBattleManager::StepIn(const UnitList& fallen) { return SendFriendIn(*battleFriendHelpManager, fallen); }
 
-void QuestBattleManager::AllyAllDead() {
-  BattleManager::AllyAllDead();
-  if (battleFriendHelpManager->IsFriendWaiting() || HasRetired()) return;
-  NowState = SceneState::Result;
-  AllyUnitManager->PlayLeaderLoseVoice();
-  if (QuestCommonConst::IsTrainingQuest(TempDataManager::Instance()->SelectQuestType)) return GameOver();
-  Tweens::DelayedCall(0.5f, Method(continuePanelController, &ContinuePanelController::Show), true);
+// A training quest is lost at once.
+bool QuestBattleManager::CanContinue() const {
+  return !QuestCommonConst::IsTrainingQuest(TempDataManager::Instance()->SelectQuestType);
 }
 
 Routine QuestBattleManager::ContinueRoutine() {

@@ -15,8 +15,7 @@ class QuestBattleManager : public QuestBattleManagerBase {
     return SkillEffectData::TargetBattleType::NormalQuest;
   }
   bool IsDuringTurnWaiting() const override;
-  bool TreatmentAfterDeath(const Shared<UnitList>& deadUnitList) override;
-  void AllyAllDead() override;
+  bool StepIn(const UnitList& fallen) override;
   void BattleContinue() { StartRoutine(ContinueRoutine()); }
 
  protected:
@@ -29,6 +28,7 @@ class QuestBattleManager : public QuestBattleManagerBase {
   Routine InitAddAllyUnit() override;
   void AddToSave(QuestBattleSaveData& save) const override;
   UnitList PartyUnits() const override;
+  bool CanContinue() const override;
 
  private:
   Routine ContinueRoutine();

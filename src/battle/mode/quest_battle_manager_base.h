@@ -32,7 +32,9 @@ class QuestBattleManagerBase : public BattleManager, public IBattleBackButtonInt
   std::string BossPrefabName() const override;
   void OnClickBackButton() override;
   void ReloadLeaderEffect() override;
+  void KeepVictory() override;
   void EnemyAllDead() override;
+  void AllyAllDead() override;
   void GameOver() override;
 
   bool IsResumed() const { return BattleSaveData->questBattleDataId > 0; }
@@ -86,6 +88,8 @@ class QuestBattleManagerBase : public BattleManager, public IBattleBackButtonInt
   virtual void AddToSave(QuestBattleSaveData& save) const = 0;
   // Those whom the music and the leader skills reach.
   virtual UnitList PartyUnits() const;
+  // Whether a fallen party may pay to go on.
+  virtual bool CanContinue() const { return false; }
   bool HasRetired() const;
 
   Ref<ContinuePanelController> continuePanelController;
@@ -122,6 +126,7 @@ class QuestBattleManagerBase : public BattleManager, public IBattleBackButtonInt
   Ref<Animator> ResultWinAnim;
   Ref<Animator> ResultLoseAnim;
 
+  bool isWon = false;  // the last wave's enemies are down, and a retreat no longer counts
   std::map<BoxType, int> treasureCountBoxTypeMap = {{BoxType::Silver, 0}, {BoxType::Gold, 0}, {BoxType::Rainbow, 0}};
   // Each exists once the server has accepted that outcome.
   Shared<QuestSceneTransitionData> questListParameter;

@@ -6,6 +6,7 @@
 #include "battle/core/wait_for_animation.h"
 #include "battle/data/battle_local_save_utility.h"
 #include "battle/hud/battle_counters.h"
+#include "battle/hud/continue_panel_controller.h"
 #include "battle/hud/loser_growing_popup.h"
 #include "battle/mode/battle_auto_lap_controller.h"
 #include "battle/mode/quest_battle_common.h"
@@ -17,6 +18,7 @@
 #include "core/debug.h"
 #include "data/entity/quest/quest_query.h"
 #include "data/save/temp_data_manager.h"
+#include "engine/animation/tween.h"
 #include "engine/routine/wait_marks.h"
 #include "engine/scene/host.h"
 #include "platform/native/adjust_tracking_logic.h"
@@ -70,6 +72,11 @@ Routine QuestBattleManagerBase::DropTreasureBox() {
   ShowTreasureCount();
 }
 
+// The last wave's enemies are down: the battle is won. The report goes with the banner.
+void QuestBattleManagerBase::KeepVictory() {
+  if (!HasRetired() && questWaveController->IsLastWave()) isWon = true;
+}
+
 void QuestBattleManagerBase::EnemyAllDead() {
   if (HasRetired()) return;
   NowState = SceneState::Move;
@@ -88,7 +95,7 @@ Routine QuestBattleManagerBase::EndWave() {
 }
 
 Routine QuestBattleManagerBase::Win() {
-  battleEnd();
+  outcome.battleEnd();
   NowState = SceneState::Result;
   ResultWinAnim->SetActive(true);
   StartRoutine(playJingle("jingle_battleresult_win", ""));
@@ -114,9 +121,19 @@ Routine QuestBattleManagerBase::Win() {
   NowState = SceneState::Transition;
 }
 
-void QuestBattleManagerBase::GameOver() {
+// The party is down and nobody steps in: a quest that can be continued offers it first, and else the battle is lost.
+void QuestBattleManagerBase::AllyAllDead() {
+  if (HasRetired()) return;
   NowState = SceneState::Result;
-  battleEnd();
+  AllyUnitManager->PlayLeaderLoseVoice();
+  if (!CanContinue()) return GameOver();
+  Tweens::DelayedCall(0.5f, Method(continuePanelController, &ContinuePanelController::Show), true);
+}
+
+void QuestBattleManagerBase::GameOver() {
+  if (isWon) return;
+  NowState = SceneState::Result;
+  outcome.battleEnd();
   ResultLoseAnim->SetActive(true);
   StartRoutine(playJingle("jingle_battleresult_lose", ""));
   StartRoutine(Lose());
@@ -187,18 +204,19 @@ Routine QuestBattleManagerBase::WaitForWinVoice(std::string cueSheetName) {
   }
   float spoken = 0;
   for (; MdwSoundMng::Instance()->IsVoicePlaying(); spoken += Time::Delta()) co_await NextFrame();
-  StartAutoTransCoroutine(std::max(CommonConst::WinVoiceEndDelayTime, CommonConst::AutoTransToResultWaitTime - spoken),
-                          Method(this, &QuestBattleManagerBase::TransitionAfterWin));
+  outcome.StartAutoTransCoroutine(
+      std::max(CommonConst::WinVoiceEndDelayTime, CommonConst::AutoTransToResultWaitTime - spoken),
+      Method(this, &QuestBattleManagerBase::TransitionAfterWin));
 }
 
 void QuestBattleManagerBase::StartAutoTransAfterWin() {
-  StartAutoTransCoroutine(CommonConst::AutoTransToResultWaitTime,
-                          Method(this, &QuestBattleManagerBase::TransitionAfterWin));
+  outcome.StartAutoTransCoroutine(CommonConst::AutoTransToResultWaitTime,
+                                  Method(this, &QuestBattleManagerBase::TransitionAfterWin));
 }
 
 void QuestBattleManagerBase::TransitionAfterWin() {
   if (NowState != SceneState::Transition) return;
-  StopAutoTrans();
+  outcome.StopAutoTrans();
   ReleaseBattleSounds(true);
   SceneLoader::Instance()->StartChangeScene(SceneName::QuestResult, questResultParameter);
 }

@@ -295,26 +295,24 @@ void RaidBattleManager::updateDamageScore() {
   scorePanelController->CountUpDamageScore(damageScoreTotal);
 }
 
-bool RaidBattleManager::TreatmentAfterDeath(const Shared<UnitList>& deadUnitList) {
-  const bool isDecided = BattleManager::TreatmentAfterDeath(deadUnitList);
-  if (isDecided) canRetire = true;
-  if (deadUnitList->empty()) return isDecided;
-  const UnitList fallen = UnitsWhere(*deadUnitList, [](const UnitRef& unit) { return unit->IsPlayer(); });
-  if (fallen.empty() || NowState != SceneState::Battle || !BattleSubUnitManager->CanChange()) return isDecided;
-  BattleSubUnitManager->Change(fallen);
-  return false;
-}
+bool RaidBattleManager::StepIn(const UnitList& fallen) { return SendReservesIn(*BattleSubUnitManager, fallen); }
 
-// The end.
+// The end. Each decision also ends the action that a retire waits for.
 
-// After a retire the victory still wins, if the boss fell in the action that the retire waited for.
-void RaidBattleManager::EnemyAllDead() {
+// The boss is down: the blow is kept at once. After a retire the victory still wins, if the boss fell in the action
+// that the retire waited for.
+void RaidBattleManager::KeepVictory() {
+  canRetire = true;
   if (isCleared || (isGameOver && !pausePanelController->isRetire)) return;
   isCleared = true;
   updateDamageScore();
-  NowState = SceneState::Result;
   KeepFinish();
-  battleEnd();
+}
+
+void RaidBattleManager::EnemyAllDead() {
+  if (!isCleared || std::exchange(isClearShown, true)) return;
+  NowState = SceneState::Result;
+  outcome.battleEnd();
   StartRoutine(raidClear());
 }
 
@@ -328,8 +326,7 @@ Routine RaidBattleManager::raidClear() {
 }
 
 void RaidBattleManager::AllyAllDead() {
-  BattleManager::AllyAllDead();
-  if (BattleSubUnitManager->CanChange()) return;
+  canRetire = true;
   updateDamageScore();
   AllyUnitManager->PlayLeaderLoseVoice();
   GameOver();
@@ -350,7 +347,7 @@ Routine RaidBattleManager::gameOver() {
     if (IsBossDead()) co_return;  // the victory has taken over
   }
   KeepFinish();
-  battleEnd();
+  outcome.battleEnd();
   co_await Seconds(2);
   ResultLoseAnim->SetActive(true);
   StartRoutine(transitionToResultScene(false));
@@ -400,13 +397,13 @@ Routine RaidBattleManager::transitionToResultScene(bool isWin) {
 }
 
 void RaidBattleManager::StartAutoTransAfterBattle() {
-  StartAutoTransCoroutine(CommonConst::AutoTransToResultWaitTime,
-                          Method(this, &RaidBattleManager::TransitionAfterBattle));
+  outcome.StartAutoTransCoroutine(CommonConst::AutoTransToResultWaitTime,
+                                  Method(this, &RaidBattleManager::TransitionAfterBattle));
 }
 
 void RaidBattleManager::TransitionAfterBattle() {
   if (NowState != SceneState::Transition) return;
-  StopAutoTrans();
+  outcome.StopAutoTrans();
   ReleaseBattleSounds(true);
   SceneLoader::Instance()->StartChangeScene(SceneName::RaidResult, raidResultParameter);
 }

@@ -80,10 +80,11 @@ class RaidBattleManager : public BattleManager, public IBattleBackButtonInterfac
   using BattleManager::ReloadPassiveEffect;
   void ReloadPassiveEffect(const UnitRef& userUnit, bool onlyPermanent) override;
   void GotoNextAttack(bool isReload) override;
-  bool TreatmentAfterDeath(const Shared<UnitList>& deadUnitList) override;
-  void GameOver() override;
-  void AllyAllDead() override;
+  bool StepIn(const UnitList& fallen) override;
+  void KeepVictory() override;
   void EnemyAllDead() override;
+  void AllyAllDead() override;
+  void GameOver() override;
   void OnClickBackButton() override;
 
   UnitRef BossUnit() const;
@@ -138,7 +139,8 @@ class RaidBattleManager : public BattleManager, public IBattleBackButtonInterfac
   RaidEnemyUnitManager& Enemies() const;
 
   bool isPartyAppearing = false;
-  bool isCleared = false;
+  bool isCleared = false;  // the victory is decided and kept
+  bool isClearShown = false;
   bool isGameOver = false;     // the defeat is under way, and must not start twice
   FinishRaidBattleReq finish;  // as decided
 };

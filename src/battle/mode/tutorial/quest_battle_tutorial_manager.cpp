@@ -156,11 +156,8 @@ void QuestBattleTutorialManager::tutorialShiftCheck() {
   AdvanceScriptAfter(2, true);
 }
 
-bool QuestBattleTutorialManager::TreatmentAfterDeath(const Shared<UnitList>& deadUnitList) {
-  const bool isDecided = BattleManager::TreatmentAfterDeath(deadUnitList);
-  const UnitRef fallen = battleFriendHelpManager->CanFriendHelp(*deadUnitList);
-  if (fallen && NowState == SceneState::Battle) battleFriendHelpManager->FriendHelpWork(fallen);
-  return isDecided;
+bool QuestBattleTutorialManager::StepIn(const UnitList& fallen) {
+  return SendFriendIn(*battleFriendHelpManager, fallen);
 }
 
 // Only faulty battle data can bring this about, and the script could never go on.
@@ -184,7 +181,7 @@ void QuestBattleTutorialManager::WaveTurnReset(int turnCount) {
 void QuestBattleTutorialManager::WaveTurnDisplay() { TurnCountText->SetText(ToText(waveTurn + 1)); }
 
 void QuestBattleTutorialManager::FinishBattle() {
-  battleEnd();
+  outcome.battleEnd();
   ResultWinAnim->SetActive(true);
   MdwSoundMng::Instance()->StopBgm(0);
   MdwSoundMng::Instance()->PlayBgm("jingle_battleresult_win");

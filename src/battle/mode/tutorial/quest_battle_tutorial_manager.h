@@ -45,7 +45,7 @@ class QuestBattleTutorialManager : public BattleManager {
   void SpeedChange() override {}
   void ReloadLeaderEffect() override;
   void NormalAttackEnd(const Shared<UnitList>& deadUnitList) override;
-  bool TreatmentAfterDeath(const Shared<UnitList>& deadUnitList) override;
+  bool StepIn(const UnitList& fallen) override;
   void WaveTurnIncrement() override;
   void WaveTurnReset(int turnCount) override;
   void GameOver() override {}
