@@ -25,25 +25,25 @@ void ShowApplicationError(const std::string& path, const std::exception& excepti
       Localize("アプリケーションエラー"), [] { LumoShell::Instance()->RestartApp(); });
 }
 
+// Only a success settles a call. Once an answer of it was lost, a refusal of the container sent again, in either form
+// or of any code, cannot be told from the server's refusal of a container that it made and no longer keeps the answer
+// of: what the call can change is fetched again at once, and it stays unfinished until then. A maintenance says
+// nothing of what was done before it, and leaves the call to the next start, which the maintenance leads to.
+void SettleRefused(const std::string& path, const ApiCall& call) {
+  if (AppAPIEventHandler::DetermineAppUnderMaintenance(call, nullptr)) return;
+  if (call->HasLostAnAnswer) return ErrorApiSyncManager::SettleNow(path);
+  ErrorApiSyncLogic::SetApiClear(path);
+}
+
 void Apply(const std::string& path, const ApiCall& call, const VoskDataAPI::CallHandler& onSuccess) {
   try {
     onSuccess(call);
-    ErrorApiSyncLogic::SetApiClear(path);
+    call->RefusedInItsAnswer ? SettleRefused(path, call) : ErrorApiSyncLogic::SetApiClear(path);
   } catch (const std::exception& exception) {
     // The server has done its part: what it gave is fetched again once the device has room for it.
     if (IsNoRoom(exception)) return NoRoomNotice::AfterFailedStore();
     ShowApplicationError(path, exception);
   }
-}
-
-// A refusal settles the call only where it answers what the server was first sent. A maintenance says nothing of what
-// was done before it, and the server refuses a container that it made and no longer keeps the answer of: after a lost
-// answer, what the call can change is fetched again at once, and it stays unfinished until then. A maintenance leaves
-// it to the next start, which the maintenance leads to.
-void SettleRefused(const std::string& path, const ApiCall& call) {
-  if (AppAPIEventHandler::DetermineAppUnderMaintenance(call, nullptr)) return;
-  if (call->HasLostAnAnswer) return ErrorApiSyncManager::SettleNow(path);
-  ErrorApiSyncLogic::SetApiClear(path);
 }
 
 }  // namespace

@@ -160,6 +160,42 @@ TEST_F(Calls, AGarbledOrLostAnswerToACallThatChangesThePlayerIsLearntByTheSameCo
   EXPECT_EQ(totals, std::vector({20}));
 }
 
+// Once an answer was lost, a refusal of the container sent again cannot be told from the server's refusal to make
+// again what it made: only a success settles the call. Whatever else the retry meets, what the call can change is
+// fetched again at once, and the call stays unfinished until that is stored. A refusal of a first send settles it.
+TEST_F(Calls, OnlyASuccessSettlesACallWhoseAnswerWasLost) {
+  struct Case {
+    const char* name;
+    bool lost;
+    Server::Fault retried;
+    bool fetchesAgain;
+  };
+  const Case cases[] = {
+      {"refused in its answer", true, {.kind = Kind::Refusal, .reason = "もうありません"}, true},
+      {"refused with a code", true, {.value = 100, .reason = "もうありません"}, true},
+      {"refused with a code the client does not know", true, {.value = 7, .reason = "もうありません"}, true},
+      {"refused in its answer at once", false, {.kind = Kind::Refusal, .reason = "もうありません"}, false},
+  };
+  const std::string use = Endpoints::UseItem.path;
+  for (Case each : cases) {
+    SCOPED_TRACE(each.name);
+    server->ForgetRequests();
+    if (each.lost) server->Faults().Add({.kind = Kind::DropBefore, .path = use});
+    each.retried.path = use;
+    server->Faults().Add(each.retried);
+    bool answered = false;
+    UserApi::UseItem(Guard([&] { answered = true; }), Guard([&] { answered = true; }), 1);
+    if (each.lost) {
+      ASSERT_GE(SecondsUntilText("リトライ"), 0);
+      Tap("リトライ");
+    }
+    RunFor(1);
+    EXPECT_TRUE(answered) << "the caller hears of the refusal";
+    EXPECT_EQ(Requests(Endpoints::ItemData.path).size(), each.fetchesAgain ? 1u : 0u);
+    EXPECT_FALSE(IsUnfinished(use)) << "settled once fetched";
+  }
+}
+
 // The fetch that settles a call is awaited: one that fails offers リトライ, and the call stays unfinished until each of
 // its groups has been stored.
 TEST_F(Calls, AFetchAgainThatFailsOffersRetryAndSettlesTheCallOnceStored) {

@@ -35,7 +35,19 @@ bool RefusesInBand(const TypeInfo& payloadType, const void* held) {
          !*static_cast<const bool*>(success->In(payloadType.at(held, 0)));
 }
 
+bool Holds(const std::optional<std::vector<std::string>>& keys, std::string_view name) {
+  return keys && std::ranges::find(*keys, name) != keys->end();
+}
+
 }  // namespace
+
+bool RefusesInItsAnswer(const TypeInfo& responseType, const VoskResContainer& container, ByteView packed) {
+  if (container.HasError()) return false;
+  const FieldInfo* payload = responseType.Field("payload");
+  if (!payload) return false;
+  return Holds(MessagePack::KeysUnder(packed, "payload"), "isSuccess") &&
+         RefusesInBand(payload->type(), payload->In(&container));
+}
 
 std::optional<std::string> WhyUnusable(const TypeInfo& responseType, const char* reads,
                                        const VoskResContainer& container, ByteView packed) {
@@ -53,7 +65,7 @@ std::optional<std::string> WhyUnusable(const TypeInfo& responseType, const char*
   if (!keys) return std::string("it holds no payload");
   // The container's address is that of the whole record, as the decoding wrote it.
   const void* held = payload->In(&container);
-  const auto holds = [&](const std::string& name) { return std::ranges::find(*keys, name) != keys->end(); };
+  const auto holds = [&](const std::string& name) { return Holds(keys, name); };
   if (holds("isSuccess") && RefusesInBand(payloadType, held)) return std::nullopt;
 
   std::vector<std::string> missing;

@@ -21,4 +21,7 @@ namespace Lumo {
 std::optional<std::string> WhyUnusable(const TypeInfo& responseType, const char* reads,
                                        const VoskResContainer& container, ByteView packed);
 
+// Whether the container is such an answer whose `isSuccess` says that the endpoint refused.
+bool RefusesInItsAnswer(const TypeInfo& responseType, const VoskResContainer& container, ByteView packed);
+
 }  // namespace Lumo

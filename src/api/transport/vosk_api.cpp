@@ -41,6 +41,7 @@ void VoskAPI::Start() {
   if (!RequestStartTime) RequestStartTime = DateTime::Now();
   BaseResponseContainer = nullptr;
   FirstResError = nullptr;
+  RefusedInItsAnswer = false;
   HttpErrorStatusCode = 0;
   Active = requesting = true;
 
@@ -137,19 +138,21 @@ void VoskAPI::decodeResponse(std::string body) {
   const auto container = message.newResponse();
   const auto error = MakeShared<std::optional<std::string>>();
   const auto unusable = MakeShared<std::optional<std::string>>();
+  const auto refused = MakeShared<bool>(false);
   const auto decode = [body = std::move(body), key = PayloadKey(), type = &message.responseType, reads = message.reads,
-                       container, error, unusable] {
+                       container, error, unusable, refused] {
     try {
       const std::string packed = BasicCrypto::Decrypt(key, body);
       MessagePack::UnpackValue(*type, container.Get(), AsBytes(packed));
       *unusable = WhyUnusable(*type, reads, *container, AsBytes(packed));
+      *refused = !*unusable && RefusesInItsAnswer(*type, *container, AsBytes(packed));
     } catch (const std::exception& exception) {
       *error = exception.what();
     }
   };
-  const Callback<> decoded = Unowned([self = shared_from_this(), container, error, unusable, size] {
+  const Callback<> decoded = Unowned([self = shared_from_this(), container, error, unusable, refused, size] {
     self->Active = false;
-    *error ? self->reportDecodeFailure(**error, size) : self->dispatch(container, *unusable);
+    *error ? self->reportDecodeFailure(**error, size) : self->dispatch(container, *unusable, *refused);
   });
   // A worker's result is handed back at the next frame's start. A small answer costs less to decode than that frame,
   // which each call of a chain would pay again (the title's start is one), so it is decoded here.
@@ -158,9 +161,11 @@ void VoskAPI::decodeResponse(std::string body) {
   decoded();
 }
 
-void VoskAPI::dispatch(const Shared<VoskResContainer>& container, const std::optional<std::string>& unusable) {
+void VoskAPI::dispatch(const Shared<VoskResContainer>& container, const std::optional<std::string>& unusable,
+                       bool refused) {
   const ApiCall self = shared_from_this();
   BaseResponseContainer = container;
+  RefusedInItsAnswer = refused;
   defaults.DefaultFinishHandler(self);
   if (unusable) return failUnusable(container->status, *unusable);
   if (!container->HasError()) return OnSuccess(self);

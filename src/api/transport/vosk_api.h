@@ -65,6 +65,8 @@ class VoskAPI : public std::enable_shared_from_this<VoskAPI> {
   // An answer of this call broke off or could not be used, so what the server did stays unknown until an answer of
   // the container sent again says it: a refusal then may be of the same container, made before.
   bool HasLostAnAnswer = false;
+  // The last answer was the endpoint's own refusal, a success whose `isSuccess` is false.
+  bool RefusedInItsAnswer = false;
 
   Callback<void(const ApiCall&)> OnSuccess;
   Event<const ApiCall&> OnLogicalError;
@@ -78,7 +80,7 @@ class VoskAPI : public std::enable_shared_from_this<VoskAPI> {
   void onError(const TelmoHttpException& failure);
   void onCancel();
   void decodeResponse(std::string body);
-  void dispatch(const Shared<VoskResContainer>& container, const std::optional<std::string>& unusable);
+  void dispatch(const Shared<VoskResContainer>& container, const std::optional<std::string>& unusable, bool refused);
   void failUnusable(int status, const std::string& why);
   void reportDecodeFailure(const std::string& error, size_t size);
 
