@@ -196,21 +196,32 @@ TEST_F(Calls, OnlyASuccessSettlesACallWhoseAnswerWasLost) {
   }
 }
 
-// The fetch that settles a call is awaited: one that fails offers リトライ, and the call stays unfinished until each of
-// its groups has been stored.
-TEST_F(Calls, AFetchAgainThatFailsOffersRetryAndSettlesTheCallOnceStored) {
+// The fetch that settles a call is awaited: one that fails or is refused, in any way, offers リトライ rather than a
+// toast over the old store, and the call stays unfinished until each of its groups has been stored.
+TEST_F(Calls, AFetchAgainThatFailsOrIsRefusedOffersRetryAndSettlesTheCallOnceStored) {
   const std::string exchange = Endpoints::ExchangeItem.path;
-  ErrorApiSyncLogic::SetApiStart(exchange);
-  server->Faults().Add({.kind = Kind::HttpStatus, .path = "get_item_data", .value = 500});
-  ErrorApiSyncManager::SettleNow(exchange);
-  ASSERT_GE(SecondsUntilText("リトライ"), 0);
-  EXPECT_TRUE(IsUnfinished(exchange));
-  EXPECT_EQ(server->Requests().size(), 1u) << "the next group waits for the first";
-  Tap("リトライ");
-  RunFor(1);
-  EXPECT_EQ(Requests(Endpoints::ItemData.path).size(), 2u);
-  EXPECT_EQ(Requests(Endpoints::MusicData.path).size(), 1u);
-  EXPECT_FALSE(IsUnfinished(exchange));
+  const Server::Fault faults[] = {
+      {.kind = Kind::HttpStatus, .value = 500},       {.value = 100, .reason = "試験用のエラーです。"},
+      {.value = 7, .reason = "試験用のエラーです。"}, {.kind = Kind::Refusal, .reason = "試験用のエラーです。"},
+      {.kind = Kind::ContainerStatus, .value = 401},  {.kind = Kind::Garbage},
+  };
+  for (Server::Fault fault : faults) {
+    SCOPED_TRACE(static_cast<int>(fault.kind));
+    server->ForgetRequests();
+    ErrorApiSyncLogic::SetApiStart(exchange);
+    fault.path = "get_item_data";
+    server->Faults().Add(fault);
+    ErrorApiSyncManager::SettleNow(exchange);
+    ASSERT_GE(SecondsUntilText("リトライ"), 0);
+    EXPECT_EQ(FindText("試験用のエラーです。"), nullptr);
+    EXPECT_TRUE(IsUnfinished(exchange));
+    EXPECT_EQ(server->Requests().size(), 1u) << "the next group waits for the first";
+    Tap("リトライ");
+    RunFor(1);
+    EXPECT_EQ(Requests(Endpoints::ItemData.path).size(), 2u);
+    EXPECT_EQ(Requests(Endpoints::MusicData.path).size(), 1u);
+    EXPECT_FALSE(IsUnfinished(exchange));
+  }
 }
 
 TEST_F(Calls, ACallCancelledBeforeItLeavesSendsNothingAndHoldsUpNoOther) {
@@ -305,14 +316,15 @@ TEST_F(Calls, AnInterruptedDrawStaysRecordedUntilEveryRefetchHasSucceeded) {
   server->Faults().Clear();
 
   server->Faults().Add({.path = "get_music_data", .value = 101});
-  for (const bool staysRecorded : {true, false}) {
-    server->ForgetRequests();
-    RepositoryCore::ClearAllCaches();
-    TelmoCoroutine::Process(ErrorApiSyncManager::RetryApiCheck());
-    RunFor(1);
-    EXPECT_EQ(server->Requests().size(), 6u);
-    EXPECT_EQ(IsUnfinished(Endpoints::GachaDraw.path), staysRecorded);
-  }
+  server->ForgetRequests();
+  RepositoryCore::ClearAllCaches();
+  TelmoCoroutine::Process(ErrorApiSyncManager::RetryApiCheck());
+  ASSERT_GE(SecondsUntilText("リトライ"), 0);
+  EXPECT_TRUE(IsUnfinished(Endpoints::GachaDraw.path));
+  Tap("リトライ");
+  RunFor(1);
+  EXPECT_EQ(server->Requests().size(), 7u) << "each group once, and the music twice";
+  EXPECT_FALSE(IsUnfinished(Endpoints::GachaDraw.path));
 }
 
 TEST_F(Calls, PlainRequestsReadTheMaintenancePageAndLeaveNoFileAfterAnError) {

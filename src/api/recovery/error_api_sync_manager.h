@@ -14,9 +14,16 @@ class ErrorApiSyncManager : public Telmo::SingletonSceneAgent<ErrorApiSyncManage
   // Declared with the endpoints, which name the groups they repair.
   using RivalData = Lumo::RivalData;
 
-  // Ends when every recorded call has been settled or given up for now. Each fetch is awaited, and one that fails
-  // offers リトライ. A path stays recorded until all of its fetches have been stored.
-  static Routine RetryApiCheck();
+  // How a settling went: it is given up for now once a fetch has been called off, as a maintenance or a restart calls
+  // off every call.
+  struct Settling {
+    bool givenUp = false;
+  };
+
+  // Ends when every recorded call has been settled, or once one is given up for now, when no other is tried. Each
+  // fetch is awaited, and one that fails or is refused offers リトライ. A path stays recorded until all of its fetches
+  // have been stored.
+  static Routine RetryApiCheck(Shared<Settling> settling = MakeShared<Settling>());
   static Routine RetryApi(std::string SendingApi);
 
   // Settles the path beside whatever the player does meanwhile, in the run's own object, which no screen takes away.

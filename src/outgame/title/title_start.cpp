@@ -73,10 +73,13 @@ Routine SendKeptFinishes() {
 }
 
 // Settles the calls that an earlier run left unfinished. Their answers would also have said whether the stones
-// changed, so the stones are asked for again too.
+// changed, so the stones are asked for again too. A settling given up, as a maintenance or a restart calls off every
+// call of the login, ends the start: what called it off takes over, and the next start settles the calls again.
 Routine SettleUnfinishedCalls() {
   const bool anyUnfinished = !RecoverApiRepository::Instance()->allRecordList().empty();
-  co_await ErrorApiSyncManager::RetryApiCheck();
+  const auto settling = MakeShared<ErrorApiSyncManager::Settling>();
+  co_await ErrorApiSyncManager::RetryApiCheck(settling);
+  if (settling->givenUp) co_await StopRoutine();
   if (anyUnfinished) LumoShell::Instance()->SyncGemBalance();
 }
 
