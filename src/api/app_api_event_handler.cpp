@@ -118,6 +118,8 @@ void AppAPIEventHandler::DefaultLogicalErrorHandler(const ApiCall& api, const Ca
 bool AppAPIEventHandler::HandleAppUnderMaintenance(const ApiCall& api, const TelmoHttpException* exception) {
   // The maintenance query is a plain page request that never comes here, so it cannot lead to the screen itself.
   if (!DetermineAppUnderMaintenance(api, exception)) return false;
+  // The maintenance logs the player out: no call of this login, on its way or waiting on a retry, is sent again.
+  VoskAPI::CancelEveryCall();
   MaintenanceController::EnterMaintenance(nullptr);
   return true;
 }

@@ -1,6 +1,7 @@
 #include "core/lumo_shell.h"
 
 #include "api/retry_manager.h"
+#include "api/transport/vosk_api.h"
 #include "core/app_config.h"
 #include "core/constants/common_const.h"
 #include "core/preference_backup.h"
@@ -105,6 +106,8 @@ Routine LumoShell::restartApp(std::string sceneName) {
   co_await ScreenChangeEnd();
   StopLeftScreen();
   TelmoMng::Instance()->Logout();
+  // None of the old login's calls is sent again, not from the error queue by a later retry either.
+  VoskAPI::CancelEveryCall();
   RetryManager::Instance()->Reset();
   MasterDataManager::Instance()->Abort();
   DataRepairManager::Instance()->Abort();

@@ -10,6 +10,7 @@
 #include "api/recovery/error_api_sync_manager.h"
 #include "api/retry_manager.h"
 #include "api/server_time_utility.h"
+#include "api/transport/vosk_api_event_manager.h"
 #include "base/files.h"
 #include "base/message_pack.h"
 #include "core/constants/common_const.h"
@@ -325,6 +326,31 @@ TEST_F(Calls, AnInterruptedDrawStaysRecordedUntilEveryRefetchHasSucceeded) {
   RunFor(1);
   EXPECT_EQ(server->Requests().size(), 7u) << "each group once, and the music twice";
   EXPECT_FALSE(IsUnfinished(Endpoints::GachaDraw.path));
+}
+
+// A maintenance logs the player out: every call of the login, on its way or waiting on its retry, ends as cancelled,
+// and a retry afterwards sends none of them with the old login.
+TEST_F(Calls, AMaintenanceEndsEveryCallOfTheLogin) {
+  int cancelled = 0;
+  const auto count = [&](const ApiCall& call) { call->OnCancel.Add(Guard([&] { ++cancelled; })); };
+  server->Faults().Add({.kind = Kind::DropBefore, .path = kTally.path});
+  count(Add(1, &RetryManager::OfferRetry));
+  ASSERT_GE(SecondsUntilText("リトライ"), 0);
+  server->Faults().Add({.kind = Kind::Stall, .path = kItemTally.path});
+  count(Add(2, {}, kItemTally));
+  RunFor(0.5f);
+
+  server->Faults().Add({.kind = Kind::ContainerStatus, .path = "gacha/index", .value = 503});
+  GachaApi::GetGachaIndex({}, {});
+  RunFor(1);
+  EXPECT_EQ(cancelled, 2);
+  EXPECT_TRUE(VoskAPIErrorQueue::Instance()->Calls().empty());
+  server->ForgetRequests();
+  VoskAPIErrorQueue::Instance()->Retry();
+  server->Faults().Release(1);
+  RunFor(1);
+  EXPECT_TRUE(Requests(kTally.path).empty());
+  EXPECT_TRUE(totals.empty());
 }
 
 TEST_F(Calls, PlainRequestsReadTheMaintenancePageAndLeaveNoFileAfterAnError) {

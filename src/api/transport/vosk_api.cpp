@@ -26,6 +26,20 @@ void WarnOfEncoding(const std::string& url, const std::string& failure) {
 // Bytes of an answer that is decoded on the main thread.
 constexpr size_t kDecodedHereAtMost = 8 * 1024;
 
+// Every call that has been started and is still held by someone, its connection or the error queue among them.
+std::vector<std::weak_ptr<VoskAPI>>& BegunCalls() {
+  static std::vector<std::weak_ptr<VoskAPI>> calls;
+  return calls;
+}
+
+void Remember(const ApiCall& call) {
+  std::vector<std::weak_ptr<VoskAPI>>& calls = BegunCalls();
+  std::erase_if(calls, [](const std::weak_ptr<VoskAPI>& each) { return each.expired(); });
+  const bool known =
+      std::ranges::any_of(calls, [&](const std::weak_ptr<VoskAPI>& each) { return each.lock() == call.Pointer(); });
+  if (!known) calls.push_back(call.Pointer());
+}
+
 }  // namespace
 
 VoskAPI::VoskAPI(std::string url, ApiMessage content, HttpHeaders headers, const DefaultApiHandlers& handlers)
@@ -44,6 +58,8 @@ void VoskAPI::Start() {
   RefusedInItsAnswer = false;
   HttpErrorStatusCode = 0;
   Active = requesting = true;
+  ended = cancelled = false;
+  Remember(shared_from_this());
 
   std::string body = encode();
   std::shared_future<HttpHeaders> signature = sign(body);
@@ -57,7 +73,11 @@ void VoskAPI::Start() {
 }
 
 bool VoskAPI::Retry(bool force) {
-  if (!force) return RetryStrategy.MakeChance(Unowned([self = shared_from_this()] { self->Start(); }));
+  if (!force) {
+    return RetryStrategy.MakeChance(Unowned([self = shared_from_this()] {
+      if (self->Active) self->Start();  // not when it was cancelled meanwhile
+    }));
+  }
   Start();
   return true;
 }
@@ -72,6 +92,14 @@ void VoskAPI::Cancel() {
     current->Cancel();
   } else {
     onCancel();
+  }
+}
+
+void VoskAPI::CancelEveryCall() {
+  // A cancel's handlers may start calls of their own, which are of the next login.
+  for (const std::weak_ptr<VoskAPI>& each : std::exchange(BegunCalls(), {})) {
+    const std::shared_ptr<VoskAPI> call = each.lock();
+    if (call && !call->ended) call->Cancel();
   }
 }
 
@@ -127,6 +155,8 @@ void VoskAPI::onError(const TelmoHttpException& failure) {
 }
 
 void VoskAPI::onCancel() {
+  if (std::exchange(cancelled, true)) return;
+  ended = true;
   requesting = Active = false;
   const ApiCall self = shared_from_this();
   defaults.DefaultCancelHandler(self);
@@ -167,12 +197,20 @@ void VoskAPI::dispatch(const Shared<VoskResContainer>& container, const std::opt
   BaseResponseContainer = container;
   RefusedInItsAnswer = refused;
   defaults.DefaultFinishHandler(self);
+  if (ended) return;  // a maintenance that the answer announced has ended every call
   if (unusable) return failUnusable(container->status, *unusable);
-  if (!container->HasError()) return OnSuccess(self);
+  if (!container->HasError()) {
+    ended = true;
+    return OnSuccess(self);
+  }
 
   FirstResError = container->errors.front();
-  if (defaults.DefaultLogicalErrorHandler.Count() == 0) return OnLogicalError(self);
-  defaults.DefaultLogicalErrorHandler(self, Unowned([self] { self->OnLogicalError(self); }));
+  const Callback<> refuse = Unowned([self] {
+    self->ended = true;
+    self->OnLogicalError(self);
+  });
+  if (defaults.DefaultLogicalErrorHandler.Count() == 0) return refuse();
+  defaults.DefaultLogicalErrorHandler(self, refuse);
 }
 
 // An answer that is not the endpoint's is a server that failed, fit to be retried: the road of a failed connection,
@@ -184,6 +222,7 @@ void VoskAPI::failUnusable(int status, const std::string& why) {
   failure.ResponseHeaders = ResponseHeader;
   EngineLog::Warning(Format("[dispatch] {0}: {1}", Url, failure.RawErrorMessage));
   HasLostAnAnswer = true;
+  Active = true;  // it waits on its retry or its caller, as after a failed connection
   OnError(shared_from_this(), failure);
 }
 
@@ -197,6 +236,7 @@ void VoskAPI::reportDecodeFailure(const std::string& error, size_t size) {
   failure.HasResponse = true;
   failure.ResponseHeaders = ResponseHeader;
   HasLostAnAnswer = true;
+  Active = true;
   OnError(shared_from_this(), failure);
 }
 

@@ -35,6 +35,10 @@ class VoskAPI : public std::enable_shared_from_this<VoskAPI> {
   // Without `force` the retry strategy decides.
   bool Retry(bool force);
   void Cancel();
+  // Ends as cancelled every call that has begun and not ended: those on their way, and those that wait on a retry, a
+  // poll or their caller after a failure. A maintenance and a restart end the calls of the login that they close, so
+  // that none is sent again with it.
+  static void CancelEveryCall();
   void MakeActive() { Active = true; }
   bool IsDone() const { return !requesting && !Active; }
 
@@ -88,6 +92,8 @@ class VoskAPI : public std::enable_shared_from_this<VoskAPI> {
   DefaultApiHandlers defaults;
   std::weak_ptr<Connection> connection;  // its listeners own this call
   bool requesting = false;
+  bool ended = false;      // its answer reached its caller, or it was cancelled
+  bool cancelled = false;  // once a send, however often it is called off
 };
 
 using IVoskAPI = VoskAPI;
