@@ -4,6 +4,7 @@
 #include "api/records/resource_manifest_records.h"
 #include "api/records/token_records.h"
 #include "api/records/user_records.h"
+#include "api/recovery/error_api_sync_manager.h"
 #include "api/retry_manager.h"
 #include "api/server_time_utility.h"
 #include "api/transport/vosk_api.h"
@@ -118,8 +119,7 @@ void AppAPIEventHandler::DefaultLogicalErrorHandler(const ApiCall& api, const Ca
 bool AppAPIEventHandler::HandleAppUnderMaintenance(const ApiCall& api, const TelmoHttpException* exception) {
   // The maintenance query is a plain page request that never comes here, so it cannot lead to the screen itself.
   if (!DetermineAppUnderMaintenance(api, exception)) return false;
-  // The maintenance logs the player out: no call of this login, on its way or waiting on a retry, is sent again.
-  VoskAPI::CancelEveryCall();
+  EndCallsOfTheLogin();
   MaintenanceController::EnterMaintenance(nullptr);
   return true;
 }
@@ -150,6 +150,11 @@ bool AppAPIEventHandler::IsMaintenanceRefusal(const Errors& errors) {
   if (errors.empty() || !errors.front()) return false;
   const int code = errors.front()->code;
   return code == ERROR_CODE_APP_UNDER_DB_LESS_MAINTENANCE || code == ERROR_CODE_APP_UNDER_REGULAR_MAINTENANCE;
+}
+
+void AppAPIEventHandler::EndCallsOfTheLogin() {
+  ErrorApiSyncManager::GiveUpInRun();
+  VoskAPI::CancelEveryCall();
 }
 
 void AppAPIEventHandler::OnRetryExpired(const ApiCall& api) {

@@ -32,6 +32,9 @@ class AppAPIEventHandler : public IVoskAPIEventListener {
   static void ShowErrorMessageByAlertManager(const Errors& errors);
   // Whether a refusal is the maintenance's: the server did not look at the call, whose outcome is still unknown.
   static bool IsMaintenanceRefusal(const Errors& errors);
+  // For a maintenance and a restart, which log the player out: every call of the login, on its way or waiting on a
+  // retry, ends as cancelled, and the settlings of unfinished calls under way stop, for the next start to take up.
+  static void EndCallsOfTheLogin();
 
   void OnRetry(const ApiCall& api, int attemptTimes) override {}
   void OnRetryExpired(const ApiCall& api) override;

@@ -1,7 +1,7 @@
 #include "core/lumo_shell.h"
 
+#include "api/app_api_event_handler.h"
 #include "api/retry_manager.h"
-#include "api/transport/vosk_api.h"
 #include "core/app_config.h"
 #include "core/constants/common_const.h"
 #include "core/preference_backup.h"
@@ -107,7 +107,7 @@ Routine LumoShell::restartApp(std::string sceneName) {
   StopLeftScreen();
   TelmoMng::Instance()->Logout();
   // None of the old login's calls is sent again, not from the error queue by a later retry either.
-  VoskAPI::CancelEveryCall();
+  AppAPIEventHandler::EndCallsOfTheLogin();
   RetryManager::Instance()->Reset();
   MasterDataManager::Instance()->Abort();
   DataRepairManager::Instance()->Abort();

@@ -329,21 +329,22 @@ TEST_F(Calls, AnInterruptedDrawStaysRecordedUntilEveryRefetchHasSucceeded) {
 }
 
 // A maintenance logs the player out: every call of the login, on its way or waiting on its retry, ends as cancelled,
-// and a retry afterwards sends none of them with the old login.
+// unheard by the screens that the maintenance takes over from, and a retry afterwards sends none of them.
 TEST_F(Calls, AMaintenanceEndsEveryCallOfTheLogin) {
-  int cancelled = 0;
-  const auto count = [&](const ApiCall& call) { call->OnCancel.Add(Guard([&] { ++cancelled; })); };
   server->Faults().Add({.kind = Kind::DropBefore, .path = kTally.path});
-  count(Add(1, &RetryManager::OfferRetry));
+  const ApiCall waiting = Add(1, &RetryManager::OfferRetry);
   ASSERT_GE(SecondsUntilText("リトライ"), 0);
   server->Faults().Add({.kind = Kind::Stall, .path = kItemTally.path});
-  count(Add(2, {}, kItemTally));
+  const ApiCall onItsWay = Add(2, {}, kItemTally);
   RunFor(0.5f);
+  EXPECT_FALSE(waiting->IsDone());
+  EXPECT_FALSE(onItsWay->IsDone());
 
   server->Faults().Add({.kind = Kind::ContainerStatus, .path = "gacha/index", .value = 503});
   GachaApi::GetGachaIndex({}, {});
   RunFor(1);
-  EXPECT_EQ(cancelled, 2);
+  EXPECT_TRUE(waiting->IsDone());
+  EXPECT_TRUE(onItsWay->IsDone());
   EXPECT_TRUE(VoskAPIErrorQueue::Instance()->Calls().empty());
   server->ForgetRequests();
   VoskAPIErrorQueue::Instance()->Retry();

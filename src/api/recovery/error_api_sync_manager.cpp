@@ -1,5 +1,6 @@
 #include "api/recovery/error_api_sync_manager.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -149,17 +150,6 @@ Routine Settle(std::string path, Shared<Settling> settling) {
   }
 }
 
-// A call settled in the run: its answer would also have said whether the stones changed. The screen on show as it
-// was refused comes in again to show what was fetched.
-Routine SettleInRun(std::string path) {
-  const std::string screen = Scenes::ActiveName();
-  const auto settling = MakeShared<Settling>();
-  co_await Settle(path, settling);
-  if (settling->givenUp) co_return;
-  LumoShell::Instance()->SyncGemBalance();
-  co_await ScreenOnShow::EnterAgain(screen);
-}
-
 }  // namespace
 
 Routine ErrorApiSyncManager::RetryApiCheck(Shared<Settling> settling) {
@@ -173,6 +163,30 @@ Routine ErrorApiSyncManager::RetryApi(std::string SendingApi) {
   co_await Settle(std::move(SendingApi), MakeShared<Settling>());
 }
 
-void ErrorApiSyncManager::SettleNow(const std::string& path) { Instance()->StartRoutine(SettleInRun(path)); }
+void ErrorApiSyncManager::SettleNow(const std::string& path) {
+  Instance()->pathsInRun.push_back(path);
+  Instance()->StartRoutine(settleInRun(path));
+}
+
+void ErrorApiSyncManager::GiveUpInRun() {
+  const Ref<ErrorApiSyncManager> manager = Instance();
+  if (!manager) return;
+  manager->StopAllRoutines();
+  // Its screen may have cleared one meanwhile, as the gacha's does after a refusal.
+  for (const std::string& path : std::exchange(manager->pathsInRun, {})) ErrorApiSyncLogic::SetApiStart(path);
+}
+
+// A call settled in the run: its answer would also have said whether the stones changed. The screen on show as it
+// was refused comes in again to show what was fetched.
+Routine ErrorApiSyncManager::settleInRun(std::string path) {
+  const std::string screen = Scenes::ActiveName();
+  const auto settling = MakeShared<Settling>();
+  co_await Settle(path, settling);
+  std::vector<std::string>& paths = Instance()->pathsInRun;
+  if (const auto at = std::ranges::find(paths, path); at != paths.end()) paths.erase(at);
+  if (settling->givenUp) co_return;
+  LumoShell::Instance()->SyncGemBalance();
+  co_await ScreenOnShow::EnterAgain(screen);
+}
 
 }  // namespace Lumo

@@ -58,7 +58,7 @@ void VoskAPI::Start() {
   RefusedInItsAnswer = false;
   HttpErrorStatusCode = 0;
   Active = requesting = true;
-  ended = cancelled = false;
+  ended = cancelled = unheard = false;
   Remember(shared_from_this());
 
   std::string body = encode();
@@ -99,7 +99,9 @@ void VoskAPI::CancelEveryCall() {
   // A cancel's handlers may start calls of their own, which are of the next login.
   for (const std::weak_ptr<VoskAPI>& each : std::exchange(BegunCalls(), {})) {
     const std::shared_ptr<VoskAPI> call = each.lock();
-    if (call && !call->ended) call->Cancel();
+    if (!call || call->ended) continue;
+    call->unheard = true;
+    call->Cancel();
   }
 }
 
@@ -160,7 +162,7 @@ void VoskAPI::onCancel() {
   requesting = Active = false;
   const ApiCall self = shared_from_this();
   defaults.DefaultCancelHandler(self);
-  OnCancel(self);
+  if (!unheard) OnCancel(self);
 }
 
 void VoskAPI::decodeResponse(std::string body) {

@@ -37,7 +37,8 @@ class VoskAPI : public std::enable_shared_from_this<VoskAPI> {
   void Cancel();
   // Ends as cancelled every call that has begun and not ended: those on their way, and those that wait on a retry, a
   // poll or their caller after a failure. A maintenance and a restart end the calls of the login that they close, so
-  // that none is sent again with it.
+  // that none is sent again with it. Their callers' cancel handlers do not run: the screens that wait on them are
+  // being left, and would otherwise go on over the screen that takes over.
   static void CancelEveryCall();
   void MakeActive() { Active = true; }
   bool IsDone() const { return !requesting && !Active; }
@@ -94,6 +95,7 @@ class VoskAPI : public std::enable_shared_from_this<VoskAPI> {
   bool requesting = false;
   bool ended = false;      // its answer reached its caller, or it was cancelled
   bool cancelled = false;  // once a send, however often it is called off
+  bool unheard = false;    // its cancel is not told to its caller
 };
 
 using IVoskAPI = VoskAPI;
