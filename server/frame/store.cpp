@@ -27,10 +27,26 @@ Statement Prepare(sqlite3* database, const char* sql, uint32_t owner, std::strin
 
 // The log's length, in pages, from which it is copied into the file: SQLite's own default.
 constexpr int kCheckpointPages = 1000;
+// The length past which the writer copies the log itself. The writer begins the log again from its start only where
+// it finds all of it copied, which a copy on another connection beside commits that come without a pause never
+// leaves it: the log would grow on.
+constexpr int kMostLogPages = 2 * kCheckpointPages;
 
 sqlite3* Open(const std::filesystem::path& file) {
   sqlite3* opened = nullptr;
   if (sqlite3_open(file.c_str(), &opened) != SQLITE_OK) {
+    const std::string reason = std::string("server database: ") + sqlite3_errmsg(opened);
+    sqlite3_close(opened);
+    throw std::runtime_error(reason);
+  }
+  return opened;
+}
+
+// A connection that has never read the file does not know it to be in the log's mode, and SQLite (3.40) takes its
+// checkpoint as nothing to do: the log was never copied while the server ran, and grew by some 40 KB a call.
+sqlite3* OpenRead(const std::filesystem::path& file) {
+  sqlite3* opened = Open(file);
+  if (sqlite3_exec(opened, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) {
     const std::string reason = std::string("server database: ") + sqlite3_errmsg(opened);
     sqlite3_close(opened);
     throw std::runtime_error(reason);
@@ -46,7 +62,7 @@ sqlite3* Open(const std::filesystem::path& file) {
 class Store::Checkpoints {
  public:
   explicit Checkpoints(const std::filesystem::path& file)
-      : database(Open(file), sqlite3_close), thread([this] { Run(); }) {}
+      : database(OpenRead(file), sqlite3_close), thread([this] { Run(); }) {}
 
   ~Checkpoints() {
     {
@@ -57,8 +73,14 @@ class Store::Checkpoints {
     thread.join();
   }
 
-  static int AfterCommit(void* checkpoints, sqlite3*, const char*, int pages) {
-    if (pages >= kCheckpointPages) static_cast<Checkpoints*>(checkpoints)->Ask();
+  // Where commits have come faster than the copier copies, or without a pause, the writer copies the log itself: no
+  // commit comes meanwhile, so that its next begins the log again from its start.
+  static int AfterCommit(void* checkpoints, sqlite3* writer, const char*, int pages) {
+    if (pages >= kMostLogPages) {
+      sqlite3_wal_checkpoint_v2(writer, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    } else if (pages >= kCheckpointPages) {
+      static_cast<Checkpoints*>(checkpoints)->Ask();
+    }
     return SQLITE_OK;
   }
 
