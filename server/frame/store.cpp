@@ -73,13 +73,16 @@ class Store::Checkpoints {
     thread.join();
   }
 
-  // Where commits have come faster than the copier copies, or without a pause, the writer copies the log itself: no
-  // commit comes meanwhile, so that its next begins the log again from its start.
-  static int AfterCommit(void* checkpoints, sqlite3* writer, const char*, int pages) {
+  // Where commits have come faster than the copier copies, or without a pause, the writer copies the log itself, once
+  // the copier's copy is done: no commit comes meanwhile, so that its next begins the log again from its start.
+  static int AfterCommit(void* copier, sqlite3* writer, const char*, int pages) {
+    auto& checkpoints = *static_cast<Checkpoints*>(copier);
     if (pages >= kMostLogPages) {
+      // After the copier's copy, which would take the copy's lock from it.
+      const std::lock_guard lock(checkpoints.copying);
       sqlite3_wal_checkpoint_v2(writer, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     } else if (pages >= kCheckpointPages) {
-      static_cast<Checkpoints*>(checkpoints)->Ask();
+      checkpoints.Ask();
     }
     return SQLITE_OK;
   }
@@ -100,7 +103,10 @@ class Store::Checkpoints {
       if (isStopping) return;
       isAsked = false;
       lock.unlock();
-      sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      {
+        const std::lock_guard copy(copying);
+        sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      }
       lock.lock();
     }
   }
@@ -110,6 +116,7 @@ class Store::Checkpoints {
   bool isAsked = false;
   bool isStopping = false;
   std::condition_variable wake;
+  std::mutex copying;  // held by the one who copies
   std::thread thread;  // last, so that it starts once the rest is made
 };
 
