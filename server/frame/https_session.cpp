@@ -104,10 +104,19 @@ void HttpsSession::Start() {
   place->Waits();
   ExpireAfter(kHandshakeTime);
   ReadHello(socket, hello, [self = shared_from_this()](const beast::error_code& error) {
+    if (self->HasExpired()) return;
     if (error) return self->CloseAfterAlert();
     self->place->Works();
     self->parts.turns.Take([self] { asio::post(self->executor, [self] { self->Handshake(); }); });
   });
+}
+
+// A deadline is kept while the connection's thread is busy with others, and its timer waits: whatever the connection
+// would do next, it closes once its deadline has passed.
+bool HttpsSession::HasExpired() {
+  if (!socket.is_open() || Clock::now() < deadline.expiry()) return false;
+  Close();
+  return true;
 }
 
 // Closes the connection once the time has passed, unless another deadline is given before.
@@ -126,7 +135,7 @@ std::string_view HttpsSession::Buffered() const {
 // In its turn. The server's part done, the handshake waits on its peer until it ends.
 void HttpsSession::Handshake() {
   turn.turns = &parts.turns;
-  if (!socket.is_open()) return turn.Release();
+  if (!socket.is_open() || HasExpired()) return turn.Release();
   tls.emplace(socket, parts.tls, std::move(hello));
   PointTo(tls->Native(), turn, ticket);
   place->Waits();
@@ -145,6 +154,7 @@ void HttpsSession::Handshake() {
 
 // The hello that answers the server's question, whole in hand, takes a turn ahead of those that came after the first.
 void HttpsSession::PauseForTheNextHello(std::function<void()> goOn) {
+  if (HasExpired()) return turn.Release();
   if (!std::exchange(turn.isAskedAgain, false)) return goOn();
   turn.turns = &parts.turns;
   parts.turns.Take([self = shared_from_this(), goOn = std::move(goOn)] { asio::post(self->executor, goOn); }, true);
@@ -187,6 +197,7 @@ void HttpsSession::ReadSome(size_t bytes) {
   const auto space = buffer.prepare(bytes);
   if (!Count(BodyCapacity())) return;
   tls->ReadSome(space, [self = shared_from_this()](const beast::error_code& error, size_t read) {
+    if (self->HasExpired()) return;
     if (error) return self->CloseAfterAlert();
     self->buffer.commit(read);
     if (!self->isReading) self->Begin();

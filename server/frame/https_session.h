@@ -61,6 +61,7 @@ class HttpsSession : public std::enable_shared_from_this<HttpsSession> {
   struct HeldRequest;
   struct HeldAnswer;
 
+  bool HasExpired();
   void ExpireAfter(std::chrono::steady_clock::duration time);
   void Handshake();
   void PauseForTheNextHello(std::function<void()> goOn);

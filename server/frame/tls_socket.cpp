@@ -12,6 +12,8 @@
 #include <optional>
 #include <string_view>
 
+#include "server/frame/hello_gathering.h"
+
 namespace Lumo::Server {
 namespace {
 
@@ -21,15 +23,9 @@ using tcp = asio::ip::tcp;
 // What OpenSSL writes is kept for the connection to send, up to about two records at a time.
 constexpr size_t kMostOutgoingBytes = 32 << 10;
 
-// A hello longer than a record is refused: OpenSSL takes one of up to 128 KB, and keeps the buffer that it grew for it
-// until the handshake ends, after the turn, for as long as the peer stalls. The hellos of clients are of a few hundred
-// bytes to a few kilobytes.
-constexpr size_t kMostHelloBytes = 16 << 10;
-
 // A record: its type, its version and its length, then as many bytes, of at most 16 KB and what protecting them adds.
 constexpr size_t kRecordHeadBytes = 5;
 constexpr size_t kMostRecordBytes = (16 << 10) + 256;
-constexpr unsigned char kChangeCipherSpec = 20, kHandshake = 22, kClientHello = 1;
 // A fatal alert of a message that cannot be read, in a record of TLS 1.2, which every client reads before it knows the
 // version that the server speaks.
 constexpr unsigned char kDecodeErrorAlert[] = {21, 3, 3, 0, 2, 2, 50};
@@ -45,39 +41,6 @@ std::optional<size_t> RecordWanted(std::string_view bytes) {
   const size_t whole = kRecordHeadBytes + RecordLength(bytes, 0);
   if (whole > kRecordHeadBytes + kMostRecordBytes) return 0;  // the library refuses it
   return whole > bytes.size() ? whole - bytes.size() : 0;
-}
-
-// How many more bytes the hello needs to be whole in hand; 0 once it is, or once what came cannot be a hello, which
-// the library refuses as it reads it; none for a hello longer than the longest. A client of TLS 1.3 may send a change
-// of cipher spec before the hello that answers a question of the server's, and a hello may lie in several records.
-std::optional<size_t> HelloWanted(std::string_view bytes) {
-  size_t at = 0, payload = 0, headBytes = 0;
-  unsigned char head[4] = {};  // the handshake message's type and length
-  for (;;) {
-    if (bytes.size() < at + kRecordHeadBytes) return at + kRecordHeadBytes - bytes.size();
-    const auto type = static_cast<unsigned char>(bytes[at]);
-    const size_t length = RecordLength(bytes, at), start = at + kRecordHeadBytes;
-    const size_t inHand = std::min(length, bytes.size() - start);
-    if (type == kChangeCipherSpec && at == 0) {
-      if (inHand < length) return length - inHand;
-      at = start + length;
-      continue;
-    }
-    // What cannot be a hello goes to the library whole, as any record.
-    if (length > kMostRecordBytes) return 0;
-    if (type != kHandshake || length == 0) return inHand < length ? length - inHand : 0;
-    for (size_t index = 0; index < inHand && headBytes < sizeof head; ++index)
-      head[headBytes++] = static_cast<unsigned char>(bytes[start + index]);
-    payload += inHand;
-    if (headBytes == sizeof head) {
-      if (head[0] != kClientHello) return inHand < length ? length - inHand : 0;
-      const size_t hello = size_t{head[1]} << 16 | size_t{head[2]} << 8 | head[3];
-      if (hello > kMostHelloBytes) return std::nullopt;
-      if (payload >= sizeof head + hello) return 0;
-    }
-    if (inHand < length) return length - inHand;
-    at = start + length;
-  }
 }
 
 // Reads below TLS into the bytes until the measure wants no more of them. What has come already is taken on the spot,
@@ -113,6 +76,50 @@ void ReadUntil(tcp::socket& socket, std::string& bytes, Measure measure, Done ha
           if (error) return handler(error);
           ReadUntil(socket, bytes, measure, std::move(handler));
         });
+  }
+}
+
+// The most that is read below TLS at a time while a hello comes: what comes after it goes to the library as it came.
+constexpr size_t kHelloReadBytes = 4 << 10;
+
+// A hello's reading, its bytes taken as they come, until it is whole; what has come already is taken on the spot.
+struct HelloReading {
+  HelloReading(tcp::socket& socket, std::string& bytes, Done handler)
+      : socket(socket), gathering(bytes), handler(std::move(handler)) {}
+
+  tcp::socket& socket;
+  HelloGathering gathering;
+  Done handler;
+  char peeked = 0;
+};
+
+void GoOn(std::shared_ptr<HelloReading> reading) {
+  for (;;) {
+    const std::optional<size_t> wanted = reading->gathering.Wanted();
+    if (!wanted) {
+      return asio::async_write(
+          reading->socket, asio::buffer(kDecodeErrorAlert),
+          [reading](const ErrorCode& error, size_t) { reading->handler(error ? error : asio::error::message_size); });
+    }
+    if (*wanted == 0) {
+      return asio::defer(reading->socket.get_executor(), [reading] { reading->handler({}); });
+    }
+    char bytes[kHelloReadBytes];
+    ErrorCode error;
+    const size_t read = reading->socket.receive(asio::buffer(bytes), 0, error);
+    if (!error) {
+      reading->gathering.Take({bytes, read});
+      continue;
+    }
+    if (error != asio::error::would_block && error != asio::error::try_again) {
+      return asio::defer(reading->socket.get_executor(), [reading, error] { reading->handler(error); });
+    }
+    // Waits for something to come, without taking it.
+    return reading->socket.async_receive(asio::buffer(&reading->peeked, 1), tcp::socket::message_peek,
+                                         [reading](const ErrorCode& error, size_t) {
+                                           if (error) return reading->handler(error);
+                                           GoOn(reading);
+                                         });
   }
 }
 
@@ -190,7 +197,7 @@ BIO_METHOD* OutgoingMethod() {
 }  // namespace
 
 void ReadHello(tcp::socket& socket, std::string& bytes, Done handler) {
-  ReadUntil(socket, bytes, HelloWanted, std::move(handler));
+  GoOn(std::make_shared<HelloReading>(socket, bytes, std::move(handler)));
 }
 
 TlsSocket::TlsSocket(tcp::socket& socket, SSL_CTX& context, std::string hello)
@@ -314,7 +321,7 @@ void TlsSocket::AwaitIncoming(Step step, TlsDone handler) {
       if (error) return Finish(std::move(handler), error);
       pause([this, step, handler] { Drive(step, handler); });
     };
-    if (*isHelloNext) return ReadUntil(socket, incoming.bytes, HelloWanted, std::move(goOn));
+    if (*isHelloNext) return ReadHello(socket, incoming.bytes, std::move(goOn));
     return ReadUntil(socket, incoming.bytes, RecordWanted, std::move(goOn));
   }
   socket.async_receive(

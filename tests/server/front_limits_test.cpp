@@ -417,24 +417,6 @@ TEST(FrontConnections, ServeNoMoreOfThePipelinedRequestsOfAPeerWhoReadsNoneOfThe
   EXPECT_EQ(answered, kRequests);
 }
 
-// A client whose hellos carry an extension of the given size, of a type that no server reads.
-struct PaddedHellos {
-  explicit PaddedHellos(size_t bytes) : padding(bytes, 'p') {
-    SSL_CTX_add_client_custom_ext(client.context, kType, Add, nullptr, this, nullptr, nullptr);
-  }
-
-  static int Add(SSL*, unsigned, const unsigned char** out, size_t* length, int*, void* self) {
-    const std::string& padding = static_cast<PaddedHellos*>(self)->padding;
-    *out = reinterpret_cast<const unsigned char*>(padding.data());
-    *length = padding.size();
-    return 1;
-  }
-
-  static constexpr unsigned kType = 65000;
-  TlsClient client;
-  std::string padding;
-};
-
 // The reason for the library's refusal, as its peer was told it in an alert; 0 when the handshake was made.
 unsigned long RefusalOfHandshake(SSL_CTX& context, int port) {
   const int socket = ConnectTo(port);
@@ -465,6 +447,77 @@ TEST(FrontHellos, AreServedUpToARecordAndRefusedPastItWithTheirAlert) {
   SSL_CTX_set_max_proto_version(old.context, TLS1_1_VERSION);
   SSL_CTX_set_security_level(old.context, 0);
   EXPECT_EQ(RefusalOfHandshake(*old.context, front.Port()), SSL_R_TLSV1_ALERT_PROTOCOL_VERSION);
+}
+
+// A call whose hello goes in records of one byte each, the rest of the handshake and the request as the library
+// makes them: the status of its answer, 0 when none came.
+int CallWithAHelloInOneByteRecords(SSL_CTX& context, int port) {
+  const int socket = ConnectTo(port);
+  SSL* tls = SSL_new(&context);
+  BIO* written = BIO_new(BIO_s_mem());
+  BIO* read = BIO_new(BIO_s_mem());
+  SSL_set_bio(tls, read, written);
+  SSL_set_connect_state(tls);
+  const auto flush = [&](bool isHello) {
+    char* bytes = nullptr;
+    const long size = BIO_get_mem_data(written, &bytes);
+    std::string out(bytes, static_cast<size_t>(std::max(size, 0L)));
+    (void)BIO_reset(written);
+    if (isHello) out = InOneByteRecords(out);
+    for (std::string_view left = out; !left.empty();) {
+      const ssize_t sent = send(socket, left.data(), left.size(), MSG_NOSIGNAL);
+      if (sent <= 0) return false;
+      left.remove_prefix(static_cast<size_t>(sent));
+    }
+    return true;
+  };
+  const auto take = [&] {
+    char bytes[16 << 10];
+    pollfd waiting{.fd = socket, .events = POLLIN};
+    if (poll(&waiting, 1, 10'000) != 1) return false;
+    const ssize_t got = recv(socket, bytes, sizeof bytes, 0);
+    return got > 0 && BIO_write(read, bytes, static_cast<int>(got)) == got;
+  };
+  int status = 0;
+  bool isHello = true;
+  for (int result = 0; (result = SSL_do_handshake(tls)) != 1;) {
+    if (SSL_get_error(tls, result) != SSL_ERROR_WANT_READ || !flush(std::exchange(isHello, false)) || !take()) break;
+  }
+  constexpr std::string_view kRequest = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  if (SSL_is_init_finished(tls) && flush(false) && SSL_write(tls, kRequest.data(), kRequest.size()) > 0 &&
+      flush(false)) {
+    std::string answer;
+    char bytes[4096];
+    while (answer.find("\r\n\r\n") == std::string::npos) {
+      const int got = SSL_read(tls, bytes, sizeof bytes);
+      if (got > 0) {
+        answer.append(bytes, static_cast<size_t>(got));
+      } else if (SSL_get_error(tls, got) != SSL_ERROR_WANT_READ || !take()) {
+        break;
+      }
+    }
+    if (answer.starts_with("HTTP/1.1 ")) status = std::stoi(answer.substr(9, 3));
+  }
+  SSL_free(tls);
+  close(socket);
+  return status;
+}
+
+// A hello of 16,000 bytes cut into records of one byte, 96,000 bytes on the wire, is answered: each byte is looked at
+// once, where walking the records again from the first after each read held the front's thread for a time that grew
+// with the square of their number. A player's call made meanwhile is answered too.
+TEST(FrontHellos, AreAnsweredWhenCutIntoRecordsOfOneByte) {
+  const SmallFront front({});
+  PaddedHellos hellos(15'700);
+  EXPECT_EQ(CallWithAHelloInOneByteRecords(*hellos.client.context, front.Port()), 200);
+  std::vector<std::thread> strangers;
+  for (int index = 0; index < 4; ++index)
+    strangers.emplace_back(
+        [&] { EXPECT_EQ(CallWithAHelloInOneByteRecords(*hellos.client.context, front.Port()), 200); });
+  const TlsClient player;
+  TlsPeer peer(*player.context, front.Port());
+  EXPECT_TRUE(peer.Send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n") && peer.ReadAnswer() == 200);
+  for (std::thread& stranger : strangers) stranger.join();
 }
 
 // Clients whose connections count the tickets that they are given, and offer the groups given for the key exchange.

@@ -195,4 +195,34 @@ struct TlsClient {
   SSL_CTX* context;
 };
 
+// A client whose hellos carry an extension of the given size, of a type that no server reads.
+struct PaddedHellos {
+  explicit PaddedHellos(size_t bytes) : padding(bytes, 'p') {
+    SSL_CTX_add_client_custom_ext(client.context, kType, Add, nullptr, this, nullptr, nullptr);
+  }
+
+  static int Add(SSL*, unsigned, const unsigned char** out, size_t* length, int*, void* self) {
+    const std::string& padding = static_cast<PaddedHellos*>(self)->padding;
+    *out = reinterpret_cast<const unsigned char*>(padding.data());
+    *length = padding.size();
+    return 1;
+  }
+
+  static constexpr unsigned kType = 65000;
+  TlsClient client;
+  std::string padding;
+};
+
+// The records cut so that each holds one byte of what the record held, under a head of the record's own kind.
+inline std::string InOneByteRecords(std::string_view records) {
+  std::string cut;
+  while (records.size() >= 5) {
+    const size_t length = size_t{static_cast<unsigned char>(records[3])} << 8 | static_cast<unsigned char>(records[4]);
+    for (const char byte : records.substr(5, length))
+      cut += std::string{records[0], records[1], records[2], 0, 1, byte};
+    records.remove_prefix(5 + length);
+  }
+  return cut;
+}
+
 }  // namespace Lumo
