@@ -25,6 +25,7 @@
 #include "api/records/containers.h"
 #include "base/json.h"
 #include "base/message_pack.h"
+#include "server/frame/http_message.h"
 #include "server/frame/player.h"
 
 namespace Lumo::Server {
@@ -47,6 +48,8 @@ struct Endpoint {
   WebResponse (*plain)(Call&) = nullptr;
   // Set for a plain handler that only reads, which runs without the lock.
   WebResponse (*reading)(const Call&) = nullptr;
+  // The costly work that the request will ask for, where the request alone says it, done before the lock is taken.
+  std::optional<CostlyWork> (*foresee)(const HttpRequest&, const GameData&) = nullptr;
 
   bool needsSession = false;
   // Reads the packed request container and bounds its lists. Needs no state, so it runs without the lock.

@@ -4,6 +4,8 @@
 // head; what is allowed in it is decided here.
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -20,6 +22,10 @@ struct HttpRequest {
   std::map<std::string, std::string> query;
   HttpHeaders headers;
   std::string body;
+  // The front's: when the request was whole in hand, its peer's address, and whether its peer has gone since.
+  std::chrono::steady_clock::time_point arrived = std::chrono::steady_clock::now();
+  std::string peer;
+  std::function<bool()> isPeerGone = [] { return false; };
 };
 
 struct HttpResponse {

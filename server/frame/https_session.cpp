@@ -1,6 +1,7 @@
 #include "server/frame/https_session.h"
 
 #include <linux/sockios.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 
 #include <boost/asio/post.hpp>
@@ -59,6 +60,20 @@ size_t BytesToRead(tcp::socket& socket) {
   return ioctl(socket.native_handle(), FIONREAD, &bytes) == 0 && bytes > 0 ? static_cast<size_t>(bytes) : 0;
 }
 
+// Whether the peer has ended its side of the connection, or reset it. The socket stays open while the server works
+// for its request: it has no deadline then, nor can it be closed for a newcomer. A peer who ends its side before it
+// has its answer has given the call up: the game's client never does so otherwise.
+bool HasEnded(int descriptor) {
+  pollfd watched{.fd = descriptor, .events = POLLRDHUP};
+  return poll(&watched, 1, 0) == 1 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
+std::string AddressOf(const tcp::socket& socket) {
+  beast::error_code error;
+  const auto remote = socket.remote_endpoint(error);
+  return error ? std::string() : remote.address().to_string();
+}
+
 Clock::duration TravelTime(size_t bytes) {
   return std::chrono::duration_cast<Clock::duration>(
       std::chrono::duration<double>(static_cast<double>(bytes) / kLeastBytesPerSecond));
@@ -86,6 +101,7 @@ HttpsSession::HttpsSession(SessionParts& parts, tcp::socket arrived, std::unique
       socket(std::move(arrived)),
       deadline(executor),
       place(std::move(place)),
+      peer(AddressOf(socket)),
       share(parts.held, room) {}
 
 HttpsSession::~HttpsSession() {
@@ -265,6 +281,11 @@ void HttpsSession::Serve() {
   auto request = std::make_shared<HeldRequest>(HeldRequest{
       .share = share.Part(BodyCapacity()), .request = std::move(head->request), .keepsAlive = head->keepsAlive});
   request->request.body = std::move(reading->parser.get().body());
+  request->request.arrived = Clock::now();
+  request->request.peer = peer;
+  request->request.isPeerGone = [isClosed = isClosed, descriptor = socket.native_handle()] {
+    return *isClosed || HasEnded(descriptor);
+  };
   EndRequest();
   parts.workers.Add(
       [self = shared_from_this(), request = std::move(request)]() mutable { Answer(self, std::move(request)); },
@@ -396,6 +417,7 @@ void HttpsSession::Drop() {
 // what it held, long after the server had closed it, while its peer took it for open. What a lingering close has
 // told its peer is left to reach it.
 void HttpsSession::Close() {
+  *isClosed = true;
   beast::error_code ignored;
   if (!tls || (!isDropping && HoldsUnread(socket))) socket.set_option(tcp::socket::linger(true, 0), ignored);
   socket.close(ignored);

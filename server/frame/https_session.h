@@ -11,6 +11,7 @@
 
 #include <openssl/ssl.h>
 
+#include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -93,6 +94,8 @@ class HttpsSession : public std::enable_shared_from_this<HttpsSession> {
   boost::asio::ip::tcp::socket socket;
   boost::asio::steady_timer deadline;
   std::unique_ptr<Admission::Place> place;
+  std::string peer;  // its address
+  std::shared_ptr<std::atomic<bool>> isClosed = std::make_shared<std::atomic<bool>>(false);
   std::string hello;               // read below TLS, until the handshake takes it
   HeldTurn turn;                   // while its handshake does the server's part, before the TLS state that points to it
   std::optional<uint64_t> ticket;  // the fingerprint of the one that resumed it, before the TLS state that points to it

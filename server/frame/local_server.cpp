@@ -7,6 +7,7 @@
 #include "base/crypto.h"
 #include "base/engine_log.h"
 #include "server/frame/certificate.h"
+#include "server/frame/costly_work.h"
 #include "server/frame/game_data.h"
 #include "server/frame/https_listener.h"
 #include "server/frame/store.h"
@@ -37,6 +38,22 @@ LUMO_RECORD(PlainError, void, code, description);
 LUMO_RECORD_TYPE(PlainError);
 
 WebResponse Failure(int status, std::string text) { return {std::move(text), "text/plain; charset=utf-8", status}; }
+
+HttpResponse Plainly(const WebResponse& answer) {
+  return {answer.status, {{"Content-Type", answer.contentType}}, answer.body};
+}
+
+// The longest that a request waits for the one lock: its client's wait, after which the client has given the call up
+// and its answer would go to no one. The game library's client waits 15 s; the game's, 30 s without a byte.
+constexpr auto kLibraryClientWait = std::chrono::seconds(15);
+constexpr auto kGameClientWait = std::chrono::seconds(30);
+
+std::chrono::steady_clock::time_point GivenUpAt(const HttpRequest& request) {
+  return request.arrived + (request.path.starts_with("/playkit/") ? kLibraryClientWait : kGameClientWait);
+}
+
+// A call asks for its costly work again after each piece of it is done: at most so many pieces.
+constexpr int kMostCostlyRounds = 2;
 
 // The most of what a peer sent that a line of the log holds.
 constexpr size_t kMostLoggedBytes = 200;
@@ -213,7 +230,8 @@ class LocalServer::Core {
 
   std::filesystem::path folder;
   Server::Faults faults;
-  std::mutex mutex;  // guards all below
+  CostlyWorkBound costlyWork;
+  std::timed_mutex mutex;  // guards all below
   Store store;
   GameData data;
   Random random;
@@ -239,19 +257,64 @@ class LocalServer::Core {
     return opened;
   }
 
+  // The costly work that a handler asks for is done outside the lock: foreseen, before the lock is taken, or asked for
+  // under it, when the call is rolled back and run again once the work is done. A request that waits for the lock
+  // past its client's wait, or whose peer has gone, is not served.
   HttpResponse Answer(const HttpRequest& request) {
     const std::optional<Fault> fault = faults.Take(request.path);
     OpenedRequest opened = Open(request);
     if (!fault && opened.endpoint && opened.endpoint->reading && !HasOverlongSegment(request.path))
       return Read(request, opened);
-    std::unique_lock lock(mutex);
+    std::optional<std::pair<CostlyWork, std::string>> foreseen;
+    if (opened.endpoint && opened.endpoint->foresee) {
+      if (const std::optional<CostlyWork> work = opened.endpoint->foresee(request, data)) {
+        std::optional<std::string> done = Work(request, *work);
+        if (!done) return Plainly(Busy());
+        foreseen.emplace(*work, std::move(*done));
+      }
+    }
+    std::unique_lock lock(mutex, std::defer_lock);
+    if (!TakeLock(lock, request)) return Plainly(Unserved());
     Call call = NewCall();
     Fill(call, request);
-    WebResponse answer = Route(call, opened, fault, lock);
-    call.responseHeaders["Content-Type"] = answer.contentType;
+    if (foreseen) call.SetWorked(foreseen->first, std::move(foreseen->second));
+    uint64_t logged = 0;
+    std::optional<WebResponse> answer = Begin(call, opened, fault, lock, logged);
+    for (int round = 0; !answer; ++round) {
+      try {
+        answer = Finish(call, opened, fault, logged);
+      } catch (const CostlyWork& wanted) {
+        call.BeginAgain();
+        lock.unlock();
+        std::optional<std::string> done = round < kMostCostlyRounds ? Work(request, wanted) : std::nullopt;
+        if (!done) return Plainly(Busy());
+        if (!TakeLock(lock, request)) return Plainly(Unserved());
+        call.SetWorked(wanted, std::move(*done));
+      }
+    }
+    call.responseHeaders["Content-Type"] = answer->contentType;
     const bool drops = fault && (fault->kind == Fault::Kind::DropBefore || fault->kind == Fault::Kind::DropAfter);
-    return {answer.status, std::move(call.responseHeaders), std::move(answer.body), drops};
+    return {answer->status, std::move(call.responseHeaders), std::move(answer->body), drops};
   }
+
+  // False, without the lock, once the request's client has given it up or its peer has gone.
+  static bool TakeLock(std::unique_lock<std::timed_mutex>& lock, const HttpRequest& request) {
+    if (!lock.try_lock_until(GivenUpAt(request))) return false;
+    if (!request.isPeerGone()) return true;
+    lock.unlock();
+    return false;
+  }
+
+  std::optional<std::string> Work(const HttpRequest& request, const CostlyWork& work) {
+    const std::optional<CostlyWorkBound::Held> held = costlyWork.Enter(request.peer);
+    if (!held) return std::nullopt;
+    return work.work(work.input);
+  }
+
+  static WebResponse Busy() {
+    return Failure(503, "The server is busy with work of this kind. Try again in a moment.");
+  }
+  static WebResponse Unserved() { return Failure(503, "The request waited past its client's time and is not served."); }
 
   static void Fill(Call& call, const HttpRequest& request) {
     call.path = request.path;
@@ -291,12 +354,13 @@ class LocalServer::Core {
     return {answer.status, std::move(call.responseHeaders), std::move(answer.body)};
   }
 
-  WebResponse Route(Call& call, OpenedRequest& opened, const std::optional<Fault>& fault,
-                    std::unique_lock<std::mutex>& lock) {
+  // The answer that comes before the handler runs, if one does; the request is kept in the log under its number.
+  std::optional<WebResponse> Begin(Call& call, OpenedRequest& opened, const std::optional<Fault>& fault,
+                                   std::unique_lock<std::timed_mutex>& lock, uint64_t& logged) {
     const Endpoint* endpoint = opened.endpoint;
     if (!endpoint || HasOverlongSegment(call.path)) return Failure(404, "no such path");
     if (!opened.isReadable) return Failure(400, "not a request container");
-    const uint64_t logged = requests.Add(opened.logged);
+    logged = requests.Add(opened.logged);
 
     if (fault && fault->kind == Fault::Kind::Stall) {
       lock.unlock();
@@ -305,6 +369,12 @@ class LocalServer::Core {
       if (!goesOn) return Failure(504, "stalled as asked");
     }
     if (const auto forged = fault ? Forge(call, *endpoint, *fault) : std::nullopt) return *forged;
+    return std::nullopt;
+  }
+
+  // Throws the CostlyWork that the handler asks for, its transaction rolled back.
+  WebResponse Finish(Call& call, OpenedRequest& opened, const std::optional<Fault>& fault, uint64_t logged) {
+    const Endpoint* endpoint = opened.endpoint;
     bool isRefused = false;
     WebResponse answer = Run(call, *endpoint, opened.logged.container, opened.request, isRefused);
     if (isRefused) requests.CutShort(logged);

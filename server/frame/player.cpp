@@ -96,6 +96,22 @@ void Call::RequireSignature(const std::string& publicKey) const {
   }
 }
 
+std::string Call::Costly(const CostlyWork& work) const {
+  const auto found = worked.find({work.work, work.input});
+  if (found == worked.end()) throw work;
+  return found->second;
+}
+
+void Call::SetWorked(const CostlyWork& work, std::string result) {
+  worked.insert_or_assign({work.work, work.input}, std::move(result));
+}
+
+void Call::BeginAgain() {
+  players.clear();
+  changed.clear();
+  responseHeaders.clear();
+}
+
 void Call::Save() {
   for (auto& [id, player] : players) player.Save();
 }

@@ -116,6 +116,13 @@ struct ServerState {
   bool takesDevelopmentCalls;
 };
 
+// Work that costs much and needs nothing of the server's state but its input, as a password's hash: what a handler
+// asks of Call::Costly. It is done outside the one lock, within a bound (costly_work.h).
+struct CostlyWork {
+  std::string input;
+  std::string (*work)(const std::string& input) = nullptr;
+};
+
 // One request while it is being served.
 class Call {
  public:
@@ -143,6 +150,13 @@ class Call {
   // Throws a Refusal unless this key signed the request.
   void RequireSignature(const std::string& publicKey) const;
 
+  // The work's result, once it has been done for this call. Until then, throws it as a CostlyWork: the frame rolls the
+  // call back, does the work outside the one lock, and runs the call again from its start, which asks again.
+  std::string Costly(const CostlyWork& work) const;
+  void SetWorked(const CostlyWork& work, std::string result);
+  // Forgets what the call has loaded and changed, as it begins again after its transaction was rolled back.
+  void BeginAgain();
+
   void Save();
   // The documents that Save changed, by owner and name; not those only set up, which hold a new record as it begins.
   const std::vector<std::pair<uint32_t, std::string>>& Changed() const { return changed; }
@@ -163,6 +177,7 @@ class Call {
   DateTime now;
   std::map<uint32_t, Player> players;
   std::vector<std::pair<uint32_t, std::string>> changed;
+  std::map<std::pair<std::string (*)(const std::string&), std::string>, std::string> worked;
 };
 
 // Gives a new player what an account of that kind starts with.

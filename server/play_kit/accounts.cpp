@@ -36,12 +36,35 @@ LUMO_RECORD_TYPE(MigrationIndex);
 
 MigrationIndex& IndexOf(const LibraryCall& request) { return *request.call.World().One<MigrationIndex>(); }
 
-std::string HashSecret(const std::string& secret, const std::string& salt) {
+std::string Pbkdf2(std::string_view secret, std::string_view salt) {
   constexpr int kIterations = 100'000;
   Bytes hash(32);
   PKCS5_PBKDF2_HMAC(secret.data(), static_cast<int>(secret.size()), AsBytes(salt).data(), static_cast<int>(salt.size()),
                     kIterations, EVP_sha256(), static_cast<int>(hash.size()), hash.data());
   return ToHex(AsText(hash));
+}
+
+// The hashes cost 22 ms each, and strangers may ask for them without an account: each is done outside the one lock
+// (Call::Costly). A salt and a secret travel as one input, the salt's length first.
+std::string HashOfSaltedSecret(const std::string& input) {
+  const size_t colon = input.find(':');
+  const size_t saltBytes = str::TryParseLong(input.substr(0, colon)).value_or(0);
+  return Pbkdf2(std::string_view(input).substr(colon + 1 + saltBytes), input.substr(colon + 1, saltBytes));
+}
+
+CostlyWork SecretHash(const std::string& secret, const std::string& salt) {
+  return {Format("{0}:{1}", salt.size(), salt) + secret, &HashOfSaltedSecret};
+}
+
+std::string HashSecret(const Call& call, const std::string& secret, const std::string& salt) {
+  return call.Costly(SecretHash(secret, salt));
+}
+
+// A new password's salt, 32 hexadecimal digits, and its hash after it.
+constexpr size_t kSaltDigits = 32;
+std::string SaltAndHash(const std::string& password) {
+  const std::string salt = ToHex(RandomBytes(kSaltDigits / 2));
+  return salt + Pbkdf2(password, salt);
 }
 
 // Without the letters and digits that look alike, since players copy it by hand.
@@ -94,8 +117,9 @@ Value RegisterMigrationPassword(LibraryCall& request) {
     throw Refusal(COMMON_INVALID_PARAMETER, "The password must have 8 to 32 characters");
   if (!FaultOfTypedText(password, "").empty())
     throw Refusal(COMMON_INVALID_PARAMETER, "The password holds a character that cannot be typed");
-  migration = {.code = migration.code, .salt = ToHex(RandomBytes(16))};
-  migration.passwordHash = HashSecret(password, migration.salt);
+  const std::string salted = request.call.Costly({password, &SaltAndHash});
+  migration = {
+      .code = migration.code, .salt = salted.substr(0, kSaltDigits), .passwordHash = salted.substr(kSaltDigits)};
   return {};
 }
 
@@ -120,7 +144,7 @@ Value VerifyMigrationCode(LibraryCall& request) {
   Migration& migration = *source.One<Migration>();
   if (migration.passwordHash.empty()) throw Refusal(VERIFY_MIGRATION_PASSWORD_NOT_EXIST, "The code has no password");
   if (source.Now() < migration.lockedUntil) throw Refusal(VERIFY_MIGRATION_LOCKED, "Too many wrong passwords");
-  if (SameSecret(HashSecret(request.Argument<std::string>(1), migration.salt), migration.passwordHash))
+  if (SameSecret(HashSecret(request.call, request.Argument<std::string>(1), migration.salt), migration.passwordHash))
     return OfferMigration(source);
 
   if (++migration.wrongPasswords % kMaxWrongPasswords == 0)
@@ -147,9 +171,20 @@ Value RequestMigration(LibraryCall& request) {
 }
 
 // No outside platform can be asked from here, so the access token counts as part of the account's name.
+CostlyWork OutsideAccountHash(const Value& arguments) {
+  return SecretHash(arguments.At(2).Get<std::string>(),
+                    Format("{0}/{1}", arguments.At(0).Get<int>(), arguments.At(1).Get<std::string>()));
+}
+
 std::string OutsideAccountKey(const LibraryCall& request) {
-  return HashSecret(request.Argument<std::string>(2),
-                    Format("{0}/{1}", request.Argument<int>(0), request.Argument<std::string>(1)));
+  return request.call.Costly(OutsideAccountHash(request.Arguments()));
+}
+
+// The hashes that the request alone names are done before the lock is taken.
+std::optional<CostlyWork> ForeseeOutsideAccount(const Value& arguments) { return OutsideAccountHash(arguments); }
+
+std::optional<CostlyWork> ForeseePassword(const Value& arguments) {
+  return CostlyWork{arguments.At(0).Get<std::string>(), &SaltAndHash};
 }
 
 Value RegisterOutsideAccount(LibraryCall& request) {
@@ -176,19 +211,26 @@ Value QueryKeywordList(LibraryCall&) {
           {"restrictions", Value::Array()}};
 }
 
-const LibrarySection kAccounts({
-    {"authorize", Authorize},
-    {"queryXuid", QueryXuid},
-    {"updateUserToken", UpdateUserToken},
-    {"requestMigrationCode", RequestMigrationCode},
-    {"registerMigrationPassword", RegisterMigrationPassword},
-    {"verifyMigrationCode", VerifyMigrationCode},
-    {"requestMigration", RequestMigration},
-    {"registerMigration3rdPartyUserAccount", RegisterOutsideAccount},
-    {"clearMigration3rdPartyUserAccount", ClearOutsideAccount},
-    {"verifyMigration3rdPartyUserAccount", VerifyOutsideAccount},
-    {"queryKeywordList", QueryKeywordList},
-});
+const LibrarySection kAccounts(
+    {
+        {"authorize", Authorize},
+        {"queryXuid", QueryXuid},
+        {"updateUserToken", UpdateUserToken},
+        {"requestMigrationCode", RequestMigrationCode},
+        {"registerMigrationPassword", RegisterMigrationPassword},
+        {"verifyMigrationCode", VerifyMigrationCode},
+        {"requestMigration", RequestMigration},
+        {"registerMigration3rdPartyUserAccount", RegisterOutsideAccount},
+        {"clearMigration3rdPartyUserAccount", ClearOutsideAccount},
+        {"verifyMigration3rdPartyUserAccount", VerifyOutsideAccount},
+        {"queryKeywordList", QueryKeywordList},
+    },
+    {
+        {"registerMigrationPassword", ForeseePassword},
+        {"registerMigration3rdPartyUserAccount", ForeseeOutsideAccount},
+        {"clearMigration3rdPartyUserAccount", ForeseeOutsideAccount},
+        {"verifyMigration3rdPartyUserAccount", ForeseeOutsideAccount},
+    });
 
 }  // namespace
 }  // namespace Lumo::Server

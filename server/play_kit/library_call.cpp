@@ -12,14 +12,37 @@ LibrarySection::Operations& AllOperations() {
   return operations;
 }
 
-void RequireApplication(const Call& call) {
-  const Settings& settings = call.Data().Secrets();
+LibrarySection::Foresights& AllForesights() {
+  static LibrarySection::Foresights foresights;
+  return foresights;
+}
+
+bool IsSignedByTheApplication(const Settings& settings, const HttpHeaders& headers, const std::string& body) {
   for (const ServerEnvironment& known : {settings.live, settings.review}) {
-    if (HeaderValue(call.requestHeaders, "X-PlayKit-App") != known.playkitPaymentAppId) continue;
-    const std::string expected = ToHex(HmacSha256(known.playkitPaymentAppSecret, call.body));
-    if (SameSecret(expected, HeaderValue(call.requestHeaders, "X-PlayKit-App-Signature"))) return;
+    if (HeaderValue(headers, "X-PlayKit-App") != known.playkitPaymentAppId) continue;
+    const std::string expected = ToHex(HmacSha256(known.playkitPaymentAppSecret, body));
+    if (SameSecret(expected, HeaderValue(headers, "X-PlayKit-App-Signature"))) return true;
   }
-  throw Refusal(COMMON_INVALID_AUTHORIZATION_HEADER, "The application has not signed this request");
+  return false;
+}
+
+void RequireApplication(const Call& call) {
+  if (!IsSignedByTheApplication(call.Data().Secrets(), call.requestHeaders, call.body))
+    throw Refusal(COMMON_INVALID_AUTHORIZATION_HEADER, "The application has not signed this request");
+}
+
+// Before the lock: what the operation that the application signed will ask for. Whatever is wrong with the request
+// is refused by the operation itself, under the lock.
+std::optional<CostlyWork> Foresee(const HttpRequest& request, const GameData& data) {
+  if (!IsSignedByTheApplication(data.Secrets(), request.headers, request.body)) return std::nullopt;
+  try {
+    const Value content = Value::Parse(request.body);
+    const auto found = AllForesights().find(content.At("operation").Get<std::string>());
+    if (found == AllForesights().end()) return std::nullopt;
+    return found->second(content.At("arguments"));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
 }
 
 WebResponse Serve(Call& call) {
@@ -36,12 +59,13 @@ WebResponse Serve(Call& call) {
   }
 }
 
-LUMO_ENDPOINT("/playkit/*", Serve);
+LUMO_ENDPOINT("/playkit/*", Endpoint{.plain = Serve, .foresee = Foresee});
 
 }  // namespace
 
-LibrarySection::LibrarySection(const Operations& operations) {
+LibrarySection::LibrarySection(const Operations& operations, const Foresights& foresights) {
   AllOperations().insert(operations.begin(), operations.end());
+  AllForesights().insert(foresights.begin(), foresights.end());
 }
 
 LibraryCall::LibraryCall(Call& call) : call(call) {

@@ -39,6 +39,7 @@ class LibraryCall {
   T Argument(size_t index) const {
     return content.At("arguments").At(index).Get<T>();
   }
+  Value Arguments() const { return content.At("arguments"); }
   // One of the library's own records, handed back as text.
   Value RecordArgument(size_t index) const { return Value::Parse(Argument<std::string>(index)); }
   std::string Operation() const { return content.At("operation").Get<std::string>(); }
@@ -62,7 +63,9 @@ class LibraryCall {
 
 struct LibrarySection {
   using Operations = std::map<std::string, Value (*)(LibraryCall&)>;
-  explicit LibrarySection(const Operations& operations);
+  // The costly work that an operation will ask for, as its arguments alone say it: done before the lock is taken.
+  using Foresights = std::map<std::string, std::optional<CostlyWork> (*)(const Value& arguments)>;
+  explicit LibrarySection(const Operations& operations, const Foresights& foresights = {});
 };
 
 Value BalanceOf(Player& player);

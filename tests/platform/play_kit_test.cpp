@@ -129,6 +129,25 @@ TEST_F(PlayKit, AMigrationNeedsThePasswordAndUsesUpTheCode) {
   EXPECT_EQ(logIn("long enough"), VERIFY_MIGRATION_ERROR);
 }
 
+// The outside account's hash is done outside the server's one lock, and its check answered as before: the account
+// registered is found, with the same access token only, and no longer once it is cleared.
+TEST_F(PlayKit, AnOutsideAccountStandsInForTheCodeUntilItIsCleared) {
+  const Payment::OutsideAccount account{.platform = 1, .accountId = "someone", .accessToken = "token"};
+  ASSERT_EQ(Code([&] { Payment::registerMigration3rdPartyUserAccount(account, Done(), Failed()); }), 0);
+  EXPECT_EQ(Code([&] { Payment::registerMigration3rdPartyUserAccount(account, Done(), Failed()); }),
+            REGISTER_3RD_PARTY_ACCOUNT_ALREADY_REGISTERED_ACCOUNT);
+  Shared<MigrationVerifyResult> verified;
+  const auto verify = [&](const Payment::OutsideAccount& asked) {
+    return Code([&] { Payment::verifyMigration3rdPartyUserAccount(asked, Keep(verified), Failed()); });
+  };
+  ASSERT_EQ(verify(account), 0);
+  EXPECT_EQ(verified->sourceXUID, Xuid());
+  EXPECT_EQ(verify({.platform = 1, .accountId = "someone", .accessToken = "another"}),
+            VERIFY_3RD_PARTY_ACCOUNT_NOT_REGISTERED_USER_ACCOUNT);
+  ASSERT_EQ(Code([&] { Payment::clearMigration3rdPartyUserAccount(account, Done(), Failed()); }), 0);
+  EXPECT_EQ(verify(account), VERIFY_3RD_PARTY_ACCOUNT_NOT_REGISTERED_USER_ACCOUNT);
+}
+
 TEST_F(PlayKit, AnIdentityOnAnotherDeviceGetsNewKeys) {
   const std::string xuid = Xuid();
   const std::string oldSignature = Payment::sign("text");

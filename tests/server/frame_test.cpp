@@ -267,6 +267,32 @@ TEST_F(ServerFrame, AppliesAContainerOnceAcrossARestartAndRollsBackARefusal) {
   EXPECT_EQ(Coins(), 7);
 }
 
+// A call that waits for the one lock while its peer goes is not served when its turn comes: no one would read its
+// answer, and the crowd of such calls kept players waiting for seconds after their peers had gone. One whose peer
+// waits is served.
+TEST_F(ServerFrame, ServesNoCallWhosePeerHasGoneWhileItWaitedForTheLock) {
+  using namespace std::chrono_literals;
+  const auto raw = [&](int coins) {
+    const std::string body = Body(coins);
+    return "POST " + std::string(kAdd.path) + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " + kMsgPackContentType +
+           "\r\nX-post-signature: " + SignText(keys.privateKey, ToBase64(Sha1(body))) +
+           "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+  };
+  const TlsClient client;
+  auto gone = std::make_unique<TlsPeer>(*client.context, server->Port());
+  TlsPeer waiting(*client.context, server->Port());
+  std::thread holder([&] { server->Transact([](Server::Call&) { std::this_thread::sleep_for(1s); }); });
+  std::this_thread::sleep_for(200ms);
+  ASSERT_TRUE(gone->Send(raw(5)));
+  ASSERT_TRUE(waiting.Send(raw(2)));
+  std::this_thread::sleep_for(200ms);
+  gone.reset();
+  holder.join();
+  EXPECT_EQ(waiting.ReadAnswer(), 200);
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(Coins(), 2);
+}
+
 TEST_F(ServerFrame, AKillInMidCallLosesNoEarlierCallAndAppliesNoHalf) {
   server = nullptr;
   const auto dieInSecondCall = [this] {
