@@ -107,6 +107,14 @@ class ServerProcess {
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
   }
 
+  const Settings& Secrets() const { return settings; }
+  // The length of the database's write-ahead log now.
+  double LogMegabytes() const {
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(folder.path / "server" / "state.db-wal", error);
+    return error ? 0 : static_cast<double>(bytes) / (1 << 20);
+  }
+
   std::deque<Stranger> players;
 
  private:
@@ -1176,7 +1184,7 @@ BENCHMARK(WhatAConnectionHoldsAtItsMost)->Iterations(1)->Unit(benchmark::kMillis
 // before them, at its highest, and 30 s after they have gone.
 struct BesideFigures {
   PlayersFigures players;
-  int64_t opened = 0;
+  int64_t opened = 0, served = -1;
   double beforeMb = 0, highestMb = 0, afterMb = 0;
 
   double Ratio() const {
@@ -1190,13 +1198,18 @@ struct BesideFigures {
                                      {prefix + "rss_before_mb", beforeMb},
                                      {prefix + "rss_highest_mb", highestMb},
                                      {prefix + "kept_30s_after_mb", afterMb - beforeMb}};
+    if (served >= 0) counters[prefix + "strangers_served"] = static_cast<double>(served);
     players.AddCounters(counters, prefix);
     return counters;
   }
 };
 
-// What the strangers do until the time: the connections that they opened.
-using Strangers = int64_t (*)(int port, Clock::time_point until);
+// What the strangers do until the time: the connections that they opened. Those who ask the server for work count
+// what it did for them in `served`.
+using Strangers = int64_t (*)(int port, Clock::time_point until, int64_t& served);
+
+// The server's settings, for strangers who sign what they send as the application does.
+const Settings* strangersSettings = nullptr;
 
 BesideFigures PlayersBesideStrangers(const std::filesystem::path& program, Strangers strangers) {
   constexpr auto kFor = std::chrono::seconds(20);
@@ -1204,6 +1217,7 @@ BesideFigures PlayersBesideStrangers(const std::filesystem::path& program, Stran
   TwoPlayers players(server);
   players.CallAlone();
   BesideFigures figures{.beforeMb = server.Megabytes("VmRSS:")};
+  strangersSettings = &server.Secrets();
   int told[2];
   if (pipe(told) != 0) throw std::runtime_error("no pipe");
   // The bench runs no thread but this one as it forks.
@@ -1214,8 +1228,9 @@ BesideFigures PlayersBesideStrangers(const std::filesystem::path& program, Stran
     // The strangers' own work yields to the server's and the players', as that of peers elsewhere would take no core
     // here; their threads take the same.
     setpriority(PRIO_PROCESS, 0, 19);
-    const int64_t opened = strangers(server.Port(), Clock::now() + kFor);
-    _exit(write(told[1], &opened, sizeof opened) == sizeof opened ? 0 : 1);
+    int64_t counts[2] = {0, -1};
+    counts[0] = strangers(server.Port(), Clock::now() + kFor, counts[1]);
+    _exit(write(told[1], counts, sizeof counts) == sizeof counts ? 0 : 1);
   }
   close(told[1]);
   while (waitpid(process, nullptr, WNOHANG) == 0) {
@@ -1223,7 +1238,10 @@ BesideFigures PlayersBesideStrangers(const std::filesystem::path& program, Stran
     figures.highestMb = std::max(figures.highestMb, server.Megabytes("VmRSS:"));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  if (read(told[0], &figures.opened, sizeof figures.opened) != sizeof figures.opened) figures.opened = -1;
+  int64_t counts[2] = {-1, -1};
+  if (read(told[0], counts, sizeof counts) != sizeof counts) counts[0] = -1;
+  figures.opened = counts[0];
+  figures.served = counts[1];
   close(told[0]);
   std::this_thread::sleep_for(std::chrono::seconds(30));
   figures.afterMb = server.Megabytes("VmRSS:");
@@ -1245,7 +1263,7 @@ void FailUnlessThePlayersStayServed(benchmark::State& state, const BesideFigures
 }
 
 // 2,000 TCP connections that never send a byte, more than the server's cap.
-int64_t SilentConnectionsAgain(int port, Clock::time_point until) {
+int64_t SilentConnectionsAgain(int port, Clock::time_point until, int64_t&) {
   constexpr int kSilent = 2000;
   std::vector<pollfd> sockets(kSilent);
   int64_t opened = 0;
@@ -1278,7 +1296,7 @@ BENCHMARK(SilentConnectionsAtTheCapBesideThePlayers)->Iterations(1)->Unit(benchm
 // Four peers who each send the first byte of a TLS hello and wait, or all of it a byte every 20 ms, until the server
 // closes the connection at the hello's deadline, and then come again.
 template <bool isTrickled>
-int64_t HellosAByteAtATime(int port, Clock::time_point until) {
+int64_t HellosAByteAtATime(int port, Clock::time_point until, int64_t&) {
   constexpr int kPeers = 4;
   std::atomic<int64_t> opened = 0;
   std::vector<std::thread> peers;
@@ -1320,7 +1338,7 @@ BENCHMARK(HellosAByteAtATimeBesideThePlayers)
 
 // 2,000 TLS connections, more than the server's cap, each of which sends 64 requests at once and reads none of their
 // answers, with a receive buffer of 16 KB, so that the answers wait in the server for their peers to read them.
-int64_t PipeliningPeersWhoNeverRead(int port, Clock::time_point until) {
+int64_t PipeliningPeersWhoNeverRead(int port, Clock::time_point until, int64_t&) {
   constexpr int kPeers = 2000, kThreads = 8, kRequests = 64, kReceiveBytes = 16 << 10;
   std::string requests;
   for (int request = 0; request < kRequests; ++request)
@@ -1359,6 +1377,99 @@ void PipeliningPeersWhoNeverReadBesideThePlayers(benchmark::State& state) {
   FailUnlessThePlayersStayServed(state, figures);
 }
 BENCHMARK(PipeliningPeersWhoNeverReadBesideThePlayers)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// 400 peers who each send a hello of 16,000 bytes in records of one byte, 96,000 bytes on the wire, and say no more
+// until the server closes the connection at the handshake's deadline, then come again. Each byte is looked at once:
+// walking the records again from the first after each read, 100 such peers failed two of five of the new-connection
+// player's calls, and with 1,800 none was closed at its deadline and calls failed 30 s after they had gone.
+int64_t HellosInOneByteRecords(int port, Clock::time_point until, int64_t&) {
+  constexpr int kThreads = 8, kPeersEach = 50;
+  PaddedHellos hellos(15'700);
+  const std::string cut = InOneByteRecords(HelloOf(*hellos.client.context));
+  std::atomic<int64_t> opened = 0;
+  std::vector<std::thread> threads;
+  for (int thread = 0; thread < kThreads; ++thread) {
+    threads.emplace_back([&] {
+      while (Clock::now() < until) {
+        std::vector<int> sockets;
+        for (int index = 0; index < kPeersEach; ++index)
+          if (const int socket = ConnectTo(port); socket >= 0) sockets.push_back(socket);
+        opened += static_cast<int64_t>(sockets.size());
+        for (const int socket : sockets) {
+          for (std::string_view left = cut; !left.empty() && Clock::now() < until;) {
+            const ssize_t sent = send(socket, left.data(), left.size(), MSG_NOSIGNAL);
+            if (sent <= 0) break;
+            left.remove_prefix(static_cast<size_t>(sent));
+          }
+        }
+        // The server answers and waits for the rest of the handshake, which never comes, until the deadline.
+        for (const int socket : sockets) {
+          while (Clock::now() < until && !EndsWithin(socket, 100)) {
+          }
+          close(socket);
+        }
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  return opened;
+}
+
+void HellosInOneByteRecordsBesideThePlayers(benchmark::State& state) {
+  const BesideFigures figures = MeasureBoth(state, [](const std::filesystem::path& program) {
+    return PlayersBesideStrangers(program, HellosInOneByteRecords);
+  });
+  FailUnlessThePlayersStayServed(state, figures);
+}
+BENCHMARK(HellosInOneByteRecordsBesideThePlayers)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// 160 strangers who each ask the outside account's check, which needs no account and hashes what it is given with
+// 100,000 rounds (22 ms), again as soon as they are answered, on connections of their own. Under the one lock, 8 such
+// strangers kept the players at 39 and 92 times their calls alone, and 160 at 706; outside it, so many are done at
+// once and the rest refused. `strangers_served` counts the checks that the server made.
+int64_t StrangersAskingTheOutsideAccountsCheck(int port, Clock::time_point until, int64_t& served) {
+  constexpr int kStrangers = 160;
+  const ServerEnvironment& application = strangersSettings->live;
+  std::atomic<int64_t> opened = 0, checked = 0;
+  std::vector<std::thread> strangers;
+  for (int stranger = 0; stranger < kStrangers; ++stranger) {
+    strangers.emplace_back([&, stranger] {
+      TlsClient client;
+      for (int asked = 0; Clock::now() < until;) {
+        TlsPeer peer(*client.context, port);
+        ++opened;
+        while (peer.IsOpen() && Clock::now() < until) {
+          const std::string body =
+              R"({"operation":"verifyMigration3rdPartyUserAccount","uuid":"","arguments":[1,"someone )" +
+              std::to_string(stranger) + R"(","token )" + std::to_string(++asked) + R"("]})";
+          const std::string wire =
+              "POST /playkit/verifyMigration3rdPartyUserAccount HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+              "Content-Type: application/json\r\nX-PlayKit-App: " +
+              application.playkitPaymentAppId +
+              "\r\nX-PlayKit-App-Signature: " + ToHex(HmacSha256(application.playkitPaymentAppSecret, body)) +
+              "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+          if (!peer.Send(wire)) break;
+          const int status = peer.ReadAnswer();
+          if (status == 0) break;
+          // Refused as no account's: the check was made.
+          if (status == 400) ++checked;
+        }
+      }
+    });
+  }
+  for (std::thread& each : strangers) each.join();
+  served = checked;
+  return opened;
+}
+
+void StrangersAskingTheOutsideAccountsCheckBesideThePlayers(benchmark::State& state) {
+  const BesideFigures figures = MeasureBoth(state, [](const std::filesystem::path& program) {
+    return PlayersBesideStrangers(program, StrangersAskingTheOutsideAccountsCheck);
+  });
+  FailUnlessThePlayersStayServed(state, figures);
+  if (figures.served <= 0) state.SkipWithError("the server made none of the strangers' checks");
+}
+BENCHMARK(StrangersAskingTheOutsideAccountsCheckBesideThePlayers)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A burst of 3,000 TLS connections, each of which makes a call and then idles: what an idle connection costs, taken
 // once the first 500 have come, well within the time they may idle, and what the server keeps 30 s after they have
@@ -1501,18 +1612,28 @@ BENCHMARK(BodiesInOneByteRecords)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One player's session that calls 9,900 times, near the 10,000 after which it must log in again: the median call of
 // its first 500 and of its last 500. The server reads and writes the digests of the session's calls with each call.
+// Another player's 100 calls make the session's 10,000, after which the database's write-ahead log must be within a
+// few megabytes: never copied into the database while the server ran, it grew by some 40 KB a call, to 429 MB.
 void CallsLateInALongSession(benchmark::State& state) {
-  constexpr int kCalls = 9900, kSampled = 500;
-  ServerProcess server(1);
+  constexpr int kCalls = 9900, kOtherCalls = 100, kSampled = 500;
+  constexpr double kMostLogMegabytes = 16;
+  ServerProcess server(2);
   std::vector<double> times;
+  double logMb = 0;
   for (auto _ : state) {
     for (int index = 0; index < kCalls; ++index) times.push_back(KeptCall(server.players[0]));
+    for (int index = 0; index < kOtherCalls; ++index) times.push_back(KeptCall(server.players[1]));
+    logMb = server.LogMegabytes();
   }
-  const std::vector<double> first(times.begin(), times.begin() + kSampled), last(times.end() - kSampled, times.end());
-  state.counters = {
-      {"first_500_median_ms", Median(first)}, {"last_500_median_ms", Median(last)}, {"failed", FailedOf(times)}};
-  if (FailedOf(times) > 0)
-    state.SkipWithError(Format("{0} of {1} calls failed", FailedOf(times), times.size()).c_str());
+  const std::vector<double> first(times.begin(), times.begin() + kSampled),
+      last(times.end() - kOtherCalls - kSampled, times.end() - kOtherCalls);
+  state.counters = {{"first_500_median_ms", Median(first)},
+                    {"last_500_median_ms", Median(last)},
+                    {"failed", FailedOf(times)},
+                    {"log_mb_after_10000", logMb}};
+  if (FailedOf(times) > 0 || logMb >= kMostLogMegabytes)
+    state.SkipWithError(
+        Format("{0} of {1} calls failed; the log holds {2} MB", FailedOf(times), times.size(), logMb).c_str());
 }
 BENCHMARK(CallsLateInALongSession)->Iterations(1)->Unit(benchmark::kMillisecond);
 

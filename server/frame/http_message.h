@@ -33,6 +33,9 @@ struct HttpResponse {
   HttpHeaders headers;
   std::string body;
   bool breaksOff = false;  // the connection is cut halfway through the body
+  // It goes out after a pause, in which its connection may be closed for a newcomer as one that waits on its peer:
+  // a refusal of work that the server is too busy for, so that a peer who asks again at once asks once a pause.
+  bool isHeldBack = false;
 };
 
 // The largest head that is read, and the largest body.

@@ -25,6 +25,8 @@ constexpr auto kHandshakeTime = 3s;
 constexpr auto kRequestTime = 10s;
 // An answer is given this long, and the time to travel at the pace below, to reach its peer.
 constexpr double kLeastBytesPerSecond = 256 << 10;
+// A refusal of work that the server is too busy for goes out after this pause.
+constexpr auto kHeldBackTime = 1s;
 // After a refusal, what the peer still sends is read and dropped for this long, so that the refusal is not lost to
 // the reset that closing over unread bytes would send.
 constexpr auto kClosingTime = 1s;
@@ -295,8 +297,10 @@ void HttpsSession::Serve() {
 // On a worker's thread; the answer goes out on the connection's strand.
 void HttpsSession::Answer(const std::shared_ptr<HttpsSession>& self, std::shared_ptr<HeldRequest> request) {
   auto answered = std::make_shared<HeldAnswer>();
+  bool isHeldBack = false;
   try {
     HttpResponse response = self->parts.answer(request->request);
+    isHeldBack = response.isHeldBack;
     answered->head = WriteHead(response, request->keepsAlive, kIdleSeconds);
     response.body.resize(SentBodyBytes(response));
     answered->body = std::move(response.body);
@@ -314,7 +318,21 @@ void HttpsSession::Answer(const std::shared_ptr<HttpsSession>& self, std::shared
     answered->body = {};
     answered->closes = true;
   }
-  asio::post(self->executor, [self, answered = std::move(answered)]() mutable { self->Send(std::move(answered)); });
+  asio::post(self->executor, [self, answered = std::move(answered), isHeldBack]() mutable {
+    if (isHeldBack) return self->HoldBack(std::move(answered));
+    self->Send(std::move(answered));
+  });
+}
+
+// The answer waits out its pause as the connection waits on its peer; closed meanwhile, it goes to no one.
+void HttpsSession::HoldBack(std::shared_ptr<HeldAnswer> answer) {
+  place->Waits();
+  deadline.expires_after(kHeldBackTime);
+  deadline.async_wait([self = shared_from_this(), answer = std::move(answer)](const beast::error_code& error) mutable {
+    if (error || !self->socket.is_open()) return;
+    self->place->Works();
+    self->Send(std::move(answer));
+  });
 }
 
 // The server works for it until its answer goes out.

@@ -79,6 +79,7 @@ class HttpsSession : public std::enable_shared_from_this<HttpsSession> {
   static void Answer(const std::shared_ptr<HttpsSession>& self, std::shared_ptr<HeldRequest> request);
   void EndRequest();
   void Refuse(int status, std::string_view reason = {});
+  void HoldBack(std::shared_ptr<HeldAnswer> answer);
   void Send(std::shared_ptr<HeldAnswer> answer);
   bool HasNextRequest();
   bool IsUnread();

@@ -43,6 +43,14 @@ HttpResponse Plainly(const WebResponse& answer) {
   return {answer.status, {{"Content-Type", answer.contentType}}, answer.body};
 }
 
+// A refusal of costly work that the server is too busy for goes out after a pause: a stranger who asks again at once
+// as it is refused, 32 of them, had 12,400 refusals a second, and the players' calls slowed beside them.
+HttpResponse HeldBack(const WebResponse& answer) {
+  HttpResponse response = Plainly(answer);
+  response.isHeldBack = true;
+  return response;
+}
+
 // The longest that a request waits for the one lock: its client's wait, after which the client has given the call up
 // and its answer would go to no one. The game library's client waits 15 s; the game's, 30 s without a byte.
 constexpr auto kLibraryClientWait = std::chrono::seconds(15);
@@ -269,7 +277,7 @@ class LocalServer::Core {
     if (opened.endpoint && opened.endpoint->foresee) {
       if (const std::optional<CostlyWork> work = opened.endpoint->foresee(request, data)) {
         std::optional<std::string> done = Work(request, *work);
-        if (!done) return Plainly(Busy());
+        if (!done) return HeldBack(Busy());
         foreseen.emplace(*work, std::move(*done));
       }
     }
@@ -287,7 +295,7 @@ class LocalServer::Core {
         call.BeginAgain();
         lock.unlock();
         std::optional<std::string> done = round < kMostCostlyRounds ? Work(request, wanted) : std::nullopt;
-        if (!done) return Plainly(Busy());
+        if (!done) return HeldBack(Busy());
         if (!TakeLock(lock, request)) return Plainly(Unserved());
         call.SetWorked(wanted, std::move(*done));
       }
