@@ -27,10 +27,6 @@ Statement Prepare(sqlite3* database, const char* sql, uint32_t owner, std::strin
 
 // The log's length, in pages, from which it is copied into the file: SQLite's own default.
 constexpr int kCheckpointPages = 1000;
-// The length past which the writer copies the log itself. The writer begins the log again from its start only where
-// it finds all of it copied, which a copy on another connection beside commits that come without a pause never
-// leaves it: the log would grow on.
-constexpr int kMostLogPages = 2 * kCheckpointPages;
 
 sqlite3* Open(const std::filesystem::path& file) {
   sqlite3* opened = nullptr;
@@ -61,8 +57,8 @@ sqlite3* OpenRead(const std::filesystem::path& file) {
 // copy never waits for the writer, nor the writer for it.
 class Store::Checkpoints {
  public:
-  explicit Checkpoints(const std::filesystem::path& file)
-      : database(OpenRead(file), sqlite3_close), thread([this] { Run(); }) {}
+  Checkpoints(const std::filesystem::path& file, int writerPages)
+      : writerPages(writerPages), database(OpenRead(file), sqlite3_close), thread([this] { Run(); }) {}
 
   ~Checkpoints() {
     {
@@ -77,7 +73,7 @@ class Store::Checkpoints {
   // the copier's copy is done: no commit comes meanwhile, so that its next begins the log again from its start.
   static int AfterCommit(void* copier, sqlite3* writer, const char*, int pages) {
     auto& checkpoints = *static_cast<Checkpoints*>(copier);
-    if (pages >= kMostLogPages) {
+    if (pages >= checkpoints.writerPages) {
       // After the copier's copy, which would take the copy's lock from it.
       const std::lock_guard lock(checkpoints.copying);
       sqlite3_wal_checkpoint_v2(writer, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
@@ -111,6 +107,7 @@ class Store::Checkpoints {
     }
   }
 
+  const int writerPages;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
   std::mutex mutex;  // guards the two below
   bool isAsked = false;
@@ -120,11 +117,11 @@ class Store::Checkpoints {
   std::thread thread;  // last, so that it starts once the rest is made
 };
 
-Store::Store(const std::filesystem::path& file) : database(Open(file), sqlite3_close) {
+Store::Store(const std::filesystem::path& file, int writerPages) : database(Open(file), sqlite3_close) {
   Execute(
       "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
       "CREATE TABLE IF NOT EXISTS documents (owner INTEGER, name TEXT, body BLOB, PRIMARY KEY (owner, name))");
-  checkpoints = std::make_unique<Checkpoints>(file);
+  checkpoints = std::make_unique<Checkpoints>(file, writerPages);
   // In the place of SQLite's own checkpoints in the commit.
   sqlite3_wal_hook(database.get(), &Checkpoints::AfterCommit, checkpoints.get());
 }

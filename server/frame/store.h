@@ -15,7 +15,12 @@ namespace Lumo::Server {
 
 class Store {
  public:
-  explicit Store(const std::filesystem::path& file);
+  // The length of the log, in pages, past which the writer copies it itself, once the copier's copy is done. The
+  // writer begins the log again from its start only where it finds all of it copied, which a copy on another
+  // connection beside commits that come without a pause never leaves it: the log would grow on.
+  static constexpr int kWriterPages = 2000;
+
+  explicit Store(const std::filesystem::path& file, int writerPages = kWriterPages);
   ~Store();
 
   std::optional<std::string> Read(uint32_t owner, std::string_view name) const;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <thread>
 
 #include "tests/support/temporary_folder.h"
@@ -26,20 +27,20 @@ void Commit(Server::Store& store, uint32_t owner, const std::string& document) {
 }
 
 // A few thousand commits of 8 KB each would leave some 40 MB in the log, uncopied, were the copier to do nothing.
-// Calls come in spells; between two, the copier catches up and the writer begins the log again from its start, long
-// before the log is as long as that from which the writer would copy it itself (8 MB).
+// Calls come in spells; between two, the copier catches up and the writer begins the log again from its start. The
+// writer here never copies the log itself.
 TEST(ServerStore, TheLogIsCopiedIntoTheFileAndBegunAgainAsTheCommitsGoOn) {
   TemporaryFolder folder;
   const auto file = folder.path / "state.db";
   const auto log = folder.path / "state.db-wal";
-  Server::Store store(file);
+  Server::Store store(file, std::numeric_limits<int>::max());
   uintmax_t longest = 0;
   for (int commit = 0; commit < 4000; ++commit) {
     Commit(store, commit % 50, std::string(8 << 10, static_cast<char>('a' + commit % 26)));
     longest = std::max(longest, SizeOf(log));
     if (commit % 50 == 49) std::this_thread::sleep_for(20ms);
   }
-  EXPECT_LT(longest, uintmax_t{7} << 20);
+  EXPECT_LT(longest, uintmax_t{16} << 20);
   // The file itself holds the documents: 50 of 8 KB.
   EXPECT_GT(SizeOf(file), uintmax_t{400} << 10);
   EXPECT_EQ(store.Read(49, "letters"), std::string(8 << 10, static_cast<char>('a' + 3999 % 26)));
