@@ -47,9 +47,9 @@ Node ButtonLook(Node content, Hue hue) {
       .Background(Art::Button(hue));
 }
 
-Node Lit(Node content, Shared<Sprite> off, Shared<Sprite> on, float height) {
+Node Lit(Node content, Shared<Sprite> off, Shared<Sprite> on, float height, UiSound::Cue cue) {
   Node toggle = Switch({Image(std::move(on)).Inset().WhenToggled(true), content.Inset(16, 4, 16, 4)});
-  return Large(WithFeedback(toggle.Height(height).Background(std::move(off)), UiSound::Cue::Confirm));
+  return Large(WithFeedback(toggle.Height(height).Background(std::move(off)), cue));
 }
 
 Node Marked(std::string text, Shared<Sprite> box, Node mark) {
@@ -152,16 +152,20 @@ Node MenuButton(Shared<Sprite> picture, std::string title, std::string explanati
 
 Node LongTappable(Node look) { return look.With<LongTapView>(); }
 
-Node Tab(std::string text) { return Lit(Legend(std::move(text), 22), Art::Tab(false), Art::Tab(true), 52); }
+Node Tab(std::string text, UiSound::Cue cue) {
+  return Lit(Legend(std::move(text), 22), Art::Tab(false), Art::Tab(true), 52, cue);
+}
 
 Node Tabs(std::vector<Node> tabs) {
   for (Node& tab : tabs) tab.Grow();
   return ToggleGroup(Row(std::move(tabs)).Gap(4).Padding(14, 0).Height(52));
 }
 
-Node Chip(Node content) { return Lit(std::move(content), Art::Button(Hue::Dark), Art::Button(Hue::Gold), 48); }
+Node Chip(Node content, UiSound::Cue cue) {
+  return Lit(std::move(content), Art::Button(Hue::Dark), Art::Button(Hue::Gold), 48, cue);
+}
 
-Node Chip(std::string text) { return Chip(Legend(std::move(text), TypeSize::Small)); }
+Node Chip(std::string text, UiSound::Cue cue) { return Chip(Legend(std::move(text), TypeSize::Small), cue); }
 
 Node CheckBox(std::string text) { return Marked(std::move(text), Art::Cell(), Icon(Glyph::Check, 28, Palette::Gold)); }
 

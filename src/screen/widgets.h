@@ -30,10 +30,12 @@ Node MenuButton(Shared<Sprite> picture, std::string title, std::string explanati
 Node LongTappable(Node look);
 
 // UiToggles. Put them in ToggleGroup(...) for a single choice; Tabs does that, and shares its width among them.
-Node Tab(std::string text);
+// A tap plays the cue; Cue::None leaves the sound to a handler whose rule decides it.
+Node Tab(std::string text, UiSound::Cue cue = UiSound::Cue::Confirm);
 Node Tabs(std::vector<Node> tabs);
-Node Chip(std::string text);  // A button that stays lit: sort and filter choices.
-Node Chip(Node content);
+// A button that stays lit: sort and filter choices.
+Node Chip(std::string text, UiSound::Cue cue = UiSound::Cue::Confirm);
+Node Chip(Node content, UiSound::Cue cue = UiSound::Cue::Confirm);
 Node CheckBox(std::string text = "");
 Node Radio(std::string text = "");
 Node DropDown(std::vector<std::string> options = {});

@@ -58,7 +58,7 @@ Node QuestChapterView::ListLayout(List& list) {
 
 Node QuestChapterView::Layout() {
   const auto tab = [this] {
-    return Tab("").OnToggle(Method(this, &QuestChapterView::SetScaleListBlock)).As(spQuestTabs);
+    return Tab("", UiSound::Cue::None).OnToggle(this, &QuestChapterView::OnClickTabOpen).As(spQuestTabs);
   };
   return Column(
       {FromLeft(ui::Row({Tabs({tab().Named("OpenTab").On(), tab().Named("ClosedTab")}).Width(440).As(objTabBlock),

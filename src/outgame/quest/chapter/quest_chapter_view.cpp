@@ -7,6 +7,7 @@
 #include "outgame/quest/parts/quest_widgets.h"
 #include "screen/item/item_icon_generator.h"
 #include "screen/scroll/center_on_child.h"
+#include "screen/ui_sound.h"
 
 namespace Lumo {
 
@@ -71,6 +72,13 @@ void QuestChapterView::SetUICenterTarget(bool isOpen, int iNo) {
 
 QuestChapterView::List& QuestChapterView::ActiveList() {
   return spQuestTabs.at(0)->IsOn() || !objTabBlock->IsActiveSelf() ? openList : noOpenList;
+}
+
+// A change of tab turns one off and one on: the one turned on speaks for it. The first change, the screen's own or
+// the player's first after opening, is silent.
+void QuestChapterView::OnClickTabOpen(bool isOn) {
+  SetScaleListBlock();
+  if (isOn && !std::exchange(isOpenFirst, false)) UiSound::PlayConfirm();
 }
 
 // The other list is scaled away, not switched off: it must still be able to measure itself.

@@ -76,6 +76,7 @@ class QuestChapterView : public Component {
   List& ActiveList();
   List& ListOf(const Row& row) { return row->GetData().isOpen ? openList : noOpenList; }
   bool IsCentered(const Row& row);
+  void OnClickTabOpen(bool isOn);
   void SetScaleListBlock();
   void OnFinishedCenter();
   std::string EmptyNote();
@@ -89,6 +90,7 @@ class QuestChapterView : public Component {
   std::vector<Ref<UiToggle>> spQuestTabs;
   int QuestType = 0;
   bool IsRemain = false;
+  bool isOpenFirst = true;
 };
 
 }  // namespace Lumo

@@ -67,14 +67,18 @@ Node QuestDifficultySelector::Layout() {
     const auto report = Guard([this, difficulty](bool isOn) {
       if (isOn) OnChangeDifficulty(difficulty);
     });
-    // The cover takes the tap, so that a locked toggle never goes on.
+    // The selector plays its own tap sound, so the chip adds none. The cover takes the tap, so that a locked toggle
+    // never goes on.
     Node cover = Image(Art::Rounded())
                      .Tint(Palette::Veil.WithAlpha(0.4f))
                      .Named("Lock" + EnumName(difficulty))
                      .Add({Icon(Glyph::Lock, 24, Palette::Gold).At(Anchor::Left, 6),
                            View<QuestUnlockAnimator>().As(unlockAnimators)})
                      .OnTap(Guard([this, difficulty] { OnChangeDifficulty(difficulty); }));
-    return Stack({Chip(EnumName(difficulty)).On(difficulty == Difficulty::Normal).OnToggle(report).As(selectors),
+    return Stack({Chip(EnumName(difficulty), UiSound::Cue::None)
+                      .On(difficulty == Difficulty::Normal)
+                      .OnToggle(report)
+                      .As(selectors),
                   cover.As(lockCovers)})
         .Size(132, 48);
   };
