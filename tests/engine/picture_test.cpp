@@ -448,6 +448,32 @@ TEST(Device, InAWindowAFormUpToAnOctaveLargerServesASmallerPicture) {
   EXPECT_EQ(device.TextureBytes(), bytes + (size_t{4} * 16 * 16)) << "a quarter is made";
 }
 
+// A drawing readied for its capture takes the very forms that the capture will: neither the nearest form the window
+// has, nor one up to an octave larger. What is missing is left out, made on the workers and counted in no window
+// frame's record, until the readying finds all of it there; the capture then makes no form of its own.
+TEST(Device, InAWindowADrawingReadiedForItsCaptureHasTheWorkersMakeTheFormsThatTheCaptureTakes) {
+  const SoftwareWindow window;
+  Device& device = Device::Get();
+  const Shared<Texture> picture = Texture::FromDecodedFile(Plain(64, 64, 90));
+  for (int frames = 0; frames < 5 && DrawnAlone(*picture).pixels != Plain(4, 4, 90).pixels; ++frames) RunFrames(1);
+  ASSERT_EQ(DrawnAlone(*picture).pixels, Plain(4, 4, 90).pixels);
+  const auto readied = [&] {
+    const Device::Readying readying(device);
+    DrawnAlone(*picture, 4, 0.5f);
+    return readying.IsReady();
+  };
+  EXPECT_FALSE(readied()) << "the form of half the size is not on the device yet";
+  EXPECT_FALSE(device.WasLeftOut(*picture));
+  int frames = 0;
+  for (; frames < 10 && !readied(); ++frames) RunFrames(1);
+  EXPECT_LT(frames, 10);
+  const size_t bytes = device.TextureBytes();
+  device.SetCapturing(true);
+  EXPECT_EQ(DrawnAlone(*picture, 4, 0.5f).pixels, Plain(4, 4, 90).pixels);
+  device.SetCapturing(false);
+  EXPECT_EQ(device.TextureBytes(), bytes) << "the capture found its form made";
+}
+
 // Magnified past the screen, a picture from SVG is drawn no larger than the screen: a glow of 256 texels filling it 16
 // times over is drawn at 1024, not 2048.
 TEST(Device, DrawsAPictureFromSvgNoLargerThanTheScreenBeyondItsOwnSize) {

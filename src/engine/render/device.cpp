@@ -381,7 +381,7 @@ int Device::FormOf(const Texture& texture, const Brush& brush) {
 Device::Form Device::Upload(const Brush& brush) {
   if (Form form = UploadForm(brush); form.texture) return form;
   const Texture::Uploads& uploads = *brush.texture->uploads;
-  if (!window || capturing || !store.Holds(uploads)) return {};
+  if (!window || capturing || readying || !store.Holds(uploads)) return {};
   return NearestForm(uploads, FormOf(*brush.texture, brush));
 }
 
@@ -399,7 +399,7 @@ Device::Form Device::UploadForm(const Brush& brush) {
   if (const auto found = uploads.byVariant.find(variant); found != uploads.byVariant.end()) return found->second;
   // A shrinking picture would otherwise be drawn and uploaded again at each half octave: in a window, a form up to an
   // octave larger serves as it is.
-  if (const Form* larger = window && !capturing && !texture.isTarget
+  if (const Form* larger = window && !capturing && !readying && !texture.isTarget
                                ? LargerForm(uploads, variant, texture.svg.empty() ? 1 : 2)
                                : nullptr) {
     return *larger;
@@ -770,6 +770,15 @@ Device::Covered::Covered(Device& device) : device(device) { ++device.coveredDept
 
 Device::Covered::~Covered() { --device.coveredDepth; }
 
+Device::Readying::Readying(Device& device) : device(device) {
+  device.readying = true;
+  device.isReadyShort = false;
+}
+
+Device::Readying::~Readying() { device.readying = false; }
+
+bool Device::Readying::IsReady() const { return !device.isReadyShort; }
+
 Device::Whole::Whole(Device& device) : device(device) { ++device.wholeDepth; }
 
 // The figure's draws go now if every picture that shows was on the device, else none of them.
@@ -798,6 +807,10 @@ bool Device::IsSeen(const std::array<Vertex, 4>& quad) {
 
 void Device::NoteLeftOut(const Texture& texture) {
   if (!window || capturing) return;
+  if (readying) {
+    isReadyShort = isReadyShort || IsOnItsWay(texture);
+    return;
+  }
   if (leftOutFrame != Time::FrameCount()) {
     leftOutFrame = Time::FrameCount();
     leftOut.clear();

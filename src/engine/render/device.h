@@ -75,6 +75,22 @@ class Device {
    private:
     Device& device;
   };
+  // While one lives, a window draws only the forms of the pictures that a capture of the same drawing would take. One
+  // that is not on the device yet is left out, and made on the workers as the window's own would be, so that the
+  // capture, drawn once all are there, makes none of them in its frame. No frame's record of what it left out counts
+  // them.
+  class Readying {
+   public:
+    explicit Readying(Device& device);
+    ~Readying();
+    Readying(const Readying&) = delete;
+    Readying& operator=(const Readying&) = delete;
+    // Whether nothing drawn so far was left out.
+    bool IsReady() const;
+
+   private:
+    Device& device;
+  };
   // While one lives, the window shows a still cover, such as a loading screen, over what is drawn under it to have its
   // pictures ready: a frame then uploads several times its usual share, as a longer frame makes nothing stutter.
   class Covered {
@@ -167,6 +183,8 @@ class Device {
   };
   int wholeDepth = 0;
   bool isWholeShort = false;
+  bool readying = false;
+  bool isReadyShort = false;  // a picture drawn while readying was not on the device
   std::vector<Held> held;
 };
 

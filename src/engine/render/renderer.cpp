@@ -188,6 +188,18 @@ Bitmap Capture() {
   return Device::Get().ReadPixels();
 }
 
+bool ReadyTarget(Texture& target) {
+  Device& device = Device::Get();
+  if (!device.ShowsLate()) return true;
+  const bool windowWaited = std::exchange(textWaited, false);
+  device.Begin(&target, Color::Clear());
+  const Device::Readying readying(device);
+  DrawItems(device, CollectDrawList(&target));
+  const bool isReady = readying.IsReady() && !textWaited;
+  textWaited = windowWaited;
+  return isReady;
+}
+
 Bitmap CaptureTarget(Texture& target) {
   Device::Get().SetCapturing(true);
   Device::Get().Begin(&target, Color::Clear());

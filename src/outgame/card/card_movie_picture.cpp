@@ -31,6 +31,7 @@ Routine CardMoviePicture::MakeFrame(Shared<CardDetailParamEntity> card, std::str
   const Ref<SceneObject> frame = CardIconGenerator::GenerateCardBig(parent, data);
   const Vec2 own = frame->Size();
   if (own.x > 0 && own.y > 0) frame->SetLocalScale({size.x / own.x, size.y / own.y, 1});
+  co_await CanvasRasterizer::Ready(frame, kCaptureSize);
   if (onMade) onMade(frame);
 }
 
@@ -42,6 +43,11 @@ void CardMoviePicture::Capture(const Ref<SceneObject>& frame, const Callback<voi
                                 here.Guard([&](const Shared<Sprite>& sprite) { captured = sprite; }));
   }
   if (onCaptured) onCaptured(captured);
+}
+
+Routine CardMoviePicture::CaptureWhenReady(Ref<SceneObject> frame, Callback<void(const Shared<Sprite>&)> onCaptured) {
+  co_await CanvasRasterizer::Ready(frame, kCaptureSize);
+  Capture(frame, onCaptured);
 }
 
 }  // namespace Lumo

@@ -146,8 +146,8 @@ Routine CardEvolutionMovie::Prepare() {
     auto data = ItemIconData::Of("item", material.evolutionCardMaterialMstRecord->itemMstId, 0);
     data->isLongTap = false;
     ++toLoad;
-    CardMoviePicture::Capture(ItemIconGenerator::GenerateGeneralIcon(Object(), data),
-                              here.Guard([&](const Shared<Sprite>&) { ++loaded; }));
+    StartRoutine(CardMoviePicture::CaptureWhenReady(ItemIconGenerator::GenerateGeneralIcon(Object(), data),
+                                                    here.Guard([&](const Shared<Sprite>&) { ++loaded; })));
   }
   co_await Until([&] { return loaded == toLoad; });
 
