@@ -24,7 +24,8 @@ Node PvpUserInfoView::Layout() {
               Column({Row({Title().As(textRanking).Width(80), Label().Bold().Plain().As(textName).Grow()})
                           .Gap(8)
                           .Height(32),
-                      Row({View<UserSymbolView>().As(userSymbolView).Width(180), Caption("戦力"),
+                      // The label keeps the room of its two letters: left to share, it shrank to a third of their size.
+                      Row({View<UserSymbolView>().As(userSymbolView).Width(160), Caption("戦力").Width(40),
                            Number().As(textPartyStrength).Width(80)})
                           .Gap(6)
                           .Height(26)})
