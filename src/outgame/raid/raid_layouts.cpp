@@ -39,15 +39,14 @@ Node RaidTopPopupRewardList::Layout() {
 
 Node RaidTopPopupGetRewardListPrefab::Layout() {
   const auto reward = [](Ref<UiImage>& icon, Ref<UiText>& name) {
-    return Row({Image().Size(64, 64).As(icon), Label().As(name).Grow()}).Gap(10).Align(Anchor::Left);
+    return Row({Image().Size(56, 56).As(icon), Label().As(name).Grow()}).Gap(10).Align(Anchor::Left);
   };
-  return Cell(Column({Caption().As(textTitle).Height(28),
-                      Row({reward(imageIcon, textItemName).Width(0).Grow(),
-                           reward(imageAddRewardIcon, textAddRewardItemName).Width(0).Grow().As(objAddReward)})
-                          .Gap(16)
-                          .Height(64)})
-                  .Gap(4))
-      .Height(116);
+  // The kind and its rewards on one line, so that all five kinds a battle's owner may receive fit without scrolling.
+  return Cell(Row({Caption().As(textTitle).Width(270), reward(imageIcon, textItemName).Width(0).Grow(),
+                   reward(imageAddRewardIcon, textAddRewardItemName).Width(0).Grow().As(objAddReward)})
+                  .Gap(12)
+                  .Height(56))
+      .Height(76);
 }
 
 Node RaidTopPopupGetReward::Layout() {
@@ -62,7 +61,7 @@ Node RaidTopPopupGetReward::Layout() {
                                .Height(30)
                                .With<RaidCampaignParts>()
                                .As(campaignParts),
-                           Scroll(Column().Gap(8).As(transGrid)).Grow()})
+                           Scroll(Column().Gap(6).As(transGrid)).Grow()})
                        .Gap(8),
                    {Closing(PrimaryButton("OK"))})
       .Then(Guard([this] {
