@@ -173,14 +173,24 @@ Node GachaResultView::Layout() {
                             Caption("※所持枠を超えたカードはプレゼントボックスに送られました。")
                                 .At(Anchor::Bottom)
                                 .As(objCardOverflowText)});
-  return Stack({Solid(Palette::Veil).Blocking(), Sparkles(), Panel(pages).Size(1160, 500).At(Anchor::Center, 0, 20),
-                Ribbon("ガチャ結果").Width(420).At(Anchor::Center, 0, 285),
-                PrimaryButton("OK")
-                    .Named("ResultOk")
-                    .At(Anchor::Center, 0, -290)
-                    .OnTap(this, &GachaResultView::OnClickOk)})
+  // The ribbon stands on the frame's top edge and the button below it, wherever the frame's size puts them.
+  return Stack({Solid(Palette::Veil).Blocking(), Sparkles(),
+                Column({Stack({Panel(pages).Inset(), Ribbon("ガチャ結果").Width(420).At(Anchor::Top, 0, 40)})
+                            .Size(kWholeFrame.x, kWholeFrame.y)
+                            .As(objFrame),
+                        PrimaryButton("OK").Named("ResultOk").OnTap(this, &GachaResultView::OnClickOk)})
+                    .Gap(30)
+                    .Align(Anchor::Center)
+                    .At(Anchor::Center, 0, -25)})
       .Opacity(1)
       .As(group);
+}
+
+// A row of icons 150 wide, 22 apart, in the panel's padding, and room for the note of cards sent to the present box.
+void GachaResultView::FitFrame(int icons, bool isInPresentBox) {
+  if (icons > GachaResultLayout::maxLength || icons < 1) return objFrame->SetSize(kWholeFrame);
+  const float row = (static_cast<float>(icons) * 150) + (static_cast<float>(icons - 1) * 22);
+  objFrame->SetSize({std::max(row + 120, isInPresentBox ? 720.f : 520.f), isInPresentBox ? 360.f : 320.f});
 }
 
 Node GachaSelectableCardPrefab::Layout() {

@@ -70,6 +70,7 @@ void GachaResultView::SetUIList(const std::vector<GachaResultCardPrefab::ClassDa
     return item->Object();
   }));
   objCardOverflowText->SetActive(isInPresentBox);
+  FitFrame(seq::Size(rows), isInPresentBox);
 
   if (rows.empty() || !presentList) return;
   for (const auto& icon : presentList->userIconDataList)
@@ -92,6 +93,7 @@ void GachaResultView::OnClickOk() {
   resultLayout->SetActive(false);
   objCardOverflowText->SetActive(false);
   HideBlocks();
+  FitFrame(0, false);
   const Callback<> showPage = resultBlockQueue.front();
   resultBlockQueue.pop_front();
   showPage();

@@ -48,9 +48,9 @@ class GachaResultLayout : public Component {
   void SetObjects(const std::vector<Ref<SceneObject>>& icons);
   void DestoryResultIcons();
 
- private:
   static constexpr int maxLength = 6;
 
+ private:
   std::vector<Ref<SceneObject>> layoutContainers;
 };
 
@@ -70,8 +70,12 @@ class GachaResultView : public Component {
   void HideBlocks();
   void ShowUserIcon(const UserIconDataRecord& record);
   void ShowItem(const GachaPresentMst& bonus);
+  // The frame holds one row of a few cards snugly, and anything more, or a page, at its whole size.
+  void FitFrame(int icons, bool isInPresentBox);
 
+  static constexpr Vec2 kWholeFrame = {1160, 500};
   Ref<UiGroup> group;
+  Ref<SceneObject> objFrame;
   Ref<GachaResultLayout> resultLayout;
   Ref<SceneObject> objCardOverflowText;
   Ref<SceneObject> objUserIconBlock, objConversion, transConvertedItem, objItemBlock, transItem;
