@@ -164,9 +164,12 @@ Node PvpEventView::Layout() {
                                .As(pointButton)})
                           .Gap(10)
                           .Height(48);
-  // As tall as what it holds: the day's list beside it is the screen's long part.
+  // As tall as the day's list beside it, down to the sortie's row, with its parts spread over the height: on a taller
+  // screen a panel as tall as what it holds left the lower half of its side empty.
   Node limitedStanding =
-      Column({Panel(Column({limitedRank, confirm, times, Divider(), reward, limitedLinks}).Gap(10)), Spacer()})
+      Column(
+          {Panel(Spread({limitedRank, confirm, times, Column({Divider(), reward, limitedLinks}).Gap(10)}, 10)).Grow(),
+           Stack().Height(84)})
           .Width(560);
   std::vector<Node> rows;
   for (int index = 0; index < kLimitedDecks; ++index) {
