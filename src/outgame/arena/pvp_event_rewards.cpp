@@ -4,6 +4,7 @@
 #include "api/endpoints/challenge_cup_api.h"
 #include "api/endpoints/limited_arena_api.h"
 #include "base/seq.h"
+#include "base/strings.h"
 #include "core/localize/localize_manager.h"
 #include "data/entity/reward/present_utility.h"
 #include "data/master/challenge_cup_repositories.h"
@@ -192,9 +193,12 @@ void PvpEventRewards::ShowLimitedArenaReward(const LimitedArenaRewardRes& res) {
     symbolLine = Localize("{0}を受け取りました。", SymbolName(symbol->symbolMstId));
     UserSymbolUtility::SetNewSymbol(symbol->symbolMstId);
   }
-  PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal,
-                                        Format("{0}\n{1}\n{2}\n{3}", itemLine, coinLine, moneyLine, symbolLine),
-                                        Localize("報酬受け取り"), Unowned([coins] {
+  // The lines in their order, one under another; one with nothing to say leaves no empty line, such as at the top of a
+  // reward without medals.
+  const std::vector<std::string> lines = seq::Where(std::vector<std::string>{itemLine, coinLine, moneyLine, symbolLine},
+                                                    [](const std::string& line) { return !line.empty(); });
+  PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, str::Join(lines, "\n"), Localize("報酬受け取り"),
+                                        Unowned([coins] {
                                           if (coins > 0) HeaderFooterController::Instance()->PlayAnimCrystalParticle();
                                           ReloadHeader();
                                         }));
