@@ -9,6 +9,7 @@
 #include "core/localize/localize_manager.h"
 #include "data/entity/card/card_detail_logic.h"
 #include "data/entity/card/card_detail_param_entity.h"
+#include "data/entity/reward/present_utility.h"
 #include "data/player/item_repositories.h"
 #include "data/player/records/card_records.h"
 #include "data/player/user_inventory_manager.h"
@@ -267,14 +268,17 @@ void TreasureBoxResultView::SetUIList(const std::vector<GachaResultCardPrefab::C
     auto card = *found;
     card.cardData = MakeShared<ClassCardCommonData>(*found->cardData);
     card.cardData->iNum = present->num;
-    const auto icon = Instantiate<GachaResultCardPrefab>(ui::View<GachaResultCardPrefab>(), rectListContainer);
+    const auto icon = Instantiate<GachaResultCardPrefab>(
+        ui::View<GachaResultCardPrefab>(),
+        AddEntry(PresentUtility::GetNameByPresentTypeAndId("card", present->objectId), false));
     icon->onShowDetail = Guard([this](const Ref<CardIconBaseView>& shown) { LongtapIcon(shown); });
     icon->SetUI(card);
   }
   for (const auto& present : result.treasureBoxPresentList) {
     if (present->presentType != "item") continue;
-    ItemIconGenerator::GenerateGeneralIcon(rectListContainer,
-                                           ItemIconData::Of("ITEM", present->objectId, present->num));
+    ItemIconGenerator::GenerateGeneralIcon(
+        AddEntry(PresentUtility::GetNameByPresentTypeAndId("item", present->objectId), true),
+        ItemIconData::Of("ITEM", present->objectId, present->num));
   }
   objCardOverflowText->SetActive(!result.presentDataList.empty());
 }

@@ -37,6 +37,10 @@ class TreasureBoxResultView : public Component {
   void OnEnable() override;
 
  private:
+  // A place in the list for one reward, its name under it; what it answers holds the reward's icon, an item's drawn
+  // as large as a card's.
+  Ref<SceneObject> AddEntry(const std::string& name, bool isItem);
+
   int treasureBoxScheduleMstId = 0;
   Ref<SceneObject> rectListContainer, objCardOverflowText, objFadeInAnimation, objFadeOutAnimation;
 };

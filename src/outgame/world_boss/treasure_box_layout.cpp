@@ -13,7 +13,7 @@ using namespace ui;
 Node TreasureBoxResultView::Layout() {
   return Stack({Solid(Palette::Night.WithAlpha(0.85f)).Inset().Blocking(),
                 Centered(Panel(Column({Heading("宝箱の中身"),
-                                       Row().Gap(12).Align(Anchor::Center).Height(150).As(rectListContainer),
+                                       Row().Gap(16).Align(Anchor::Center).Height(184).As(rectListContainer),
                                        Hint("所持数上限に達した報酬はプレゼントボックスに送りました。")
                                            .As(objCardOverflowText)
                                            .Hidden(),
@@ -26,6 +26,16 @@ Node TreasureBoxResultView::Layout() {
       .Inset()
       .OnScreen(DrawLook::kOrder + 10)
       .Hidden();
+}
+
+Ref<SceneObject> TreasureBoxResultView::AddEntry(const std::string& name, bool isItem) {
+  Ref<SceneObject> slot;
+  Instantiate(Column({Stack({Stack().Scale(isItem ? 1.3f : 1).As(slot)}).Size(150, 150),
+                      Small(name).Align(Anchor::Center).Height(26)})
+                  .Gap(8)
+                  .Width(170),
+              rectListContainer);
+  return slot;
 }
 
 Node TreasureBoxController::Layout() {
