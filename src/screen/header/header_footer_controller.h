@@ -26,9 +26,10 @@ class HeaderFooterController : public SingletonSceneAgent<HeaderFooterController
   // between these insets from the screen's sides.
   static constexpr int kFooterButtons = 3;
   static constexpr float kFooterButtonWidth = 136, kFooterGap = 8, kFooterMargin = 16;
-  static constexpr float kFooterLineLeft = 56;
-  static constexpr float kFooterLineRight =
-      (kFooterButtons * kFooterButtonWidth) + ((kFooterButtons - 1) * kFooterGap) + (2 * kFooterMargin);
+  // The line stops a clear gap short of the buttons, so that its cut end does not seem to run on under them.
+  static constexpr float kFooterLineLeft = 56, kFooterLineGap = 28;
+  static constexpr float kFooterLineRight = (kFooterButtons * kFooterButtonWidth) +
+                                            ((kFooterButtons - 1) * kFooterGap) + (2 * kFooterMargin) + kFooterLineGap;
 
   Ref<HeaderView> headerView;
   Ref<BaseController> baseController;
