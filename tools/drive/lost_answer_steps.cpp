@@ -142,6 +142,10 @@ const std::map<std::string_view, RivalDataList>& GroupsOfDocument() {
       // The labyrinth's treasure boxes, which its screens fetch as they open.
       {"TreasureBoxUserDataRecord[]", {Labyrinth}},
       {"WorldBossSupportDeckCardDataRecord[]", {Labyrinth}},
+      // The labyrinth's battles, under way and fought. No store of the client's holds them: a battle's id goes with its
+      // scene, its finish is kept until the server has taken it, and what a battle leaves for a screen to show (the
+      // best score, the day's challenges) is the standing that the labyrinth's top fetches as it opens.
+      {"WorldBossBattleDataRecord[]", {Labyrinth}},
       {"UserMissionDataRecord[]", {Mission}},
       {"LocationMissionData[]", {Mission}},
       {"PresentDataRecord[]", {Present}},
