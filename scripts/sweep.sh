@@ -63,7 +63,8 @@ if [ "$kind" = endpoints ]; then
     name=$(basename "$each" .steps)
     declared=
     if ((${LUMO_SWEEP_DECLARED:-1})); then declared='expect declared changes'; fi
-    printf '%s\ninclude %s\nexpect same player\n%s\nchanging requests\n' "$setup" "$each" "$declared" |
+    printf '%s\ninclude %s\nexpect same player\n%s\nchanging requests\nreading requests\nrefetched requests\n' \
+      "$setup" "$each" "$declared" |
       "$drive" "${sized[@]}" --shots "$out/clean-$name" >"$out/clean-$name.log" 2>&1 || {
       echo "FAILED  the road $name itself: see $out/clean-$name.log"
       exit 1
@@ -92,21 +93,76 @@ fi
 # battle up again and it was won, through its result and from the screen that follows it.
 home='keep tapping /Start リトライ 再起動 はい OK 閉じる /LoginBonus/Close タップして進む タップして次へ /TouchScreen /HeaderView/*/Home until target /Home/*/Quest'
 
-# lost_answers PLAY PATH SKIP ROAD: the plays of the endpoints sweep whose call's answer is lost for good: the call made
-# and its answer dropped, then its retry met by a maintenance, or by the refusal of a container that the server no
-# longer keeps; the answer of a call not made or made lost, and the client killed at the dialog that offers a retry,
-# the second time with the fetch of what the call changed stalled at the next start. Where the call was made, the road
-# is left as the answer is lost, since its landmark may never come again, and the player goes home from there.
+# The kinds of fault that a retry or a fetch again meets, by their names in a play's: both forms of refusal, a code
+# that the client does not know, the statuses 401 and 503 with no error, a maintenance, garbage, a stall, and the answer
+# broken off or garbled after the server acted.
+kinds=(refuse 'code 100 この操作はすでに受け付けています。' 'code 99999' 'status 401' 'status 503'
+  'code 2002 ただいまメンテナンス中です。' garbage stall drop-after garbage-after)
+kind_name() {
+  local words
+  read -ra words <<<"$1"
+  [[ ${words[1]:-} =~ ^[0-9]+$ ]] && echo "${words[0]}${words[1]}" || echo "${words[0]}"
+}
+
+# lost_answers PLAY PATH SKIP ROAD: the plays of the endpoints sweep whose call's answer is lost for good: the answer
+# of a call not made or made lost, and the client killed at the dialog that offers a retry, the second time with the
+# fetch of what the call changed stalled at the next start. Where the call was made, the road is left as the answer is
+# lost, since its landmark may never come again, and the player goes home from there.
 lost_answers() {
   local play=$1 path=$2 skip=$3 road=$4
-  local made="server fault $path drop-after skip $skip times 1" retried="leave at request $path $((skip + 2))"
-  local maintenance='code 2002 skip '$skip' times 1 ただいまメンテナンス中です。'
-  local refusal='code 100 skip '$skip' times 1 この操作はすでに受け付けています。'
-  echo "$play-retrymaintenance|$made|server fault $path $maintenance|$retried|@include $road|$home"
-  # The client may log the refusal that it shows.
-  echo "$play-retryrefusal|$made|server fault $path $refusal|allow error この操作はすでに受け付けています。|$retried|@include $road|wait seconds 3|restart|$home"
   echo "$play-dialogkill|server fault $path drop-before skip $skip times 1|kill at dialog|@include $road"
   echo "$play-fetchstall|server fault $path garbage-after skip $skip times 1|kill at dialog|stall fetch again of $path|leave at request $path $((skip + 1))|@include $road|$home"
+}
+
+# retried PLAY PATH SKIP ROAD RETRY [FETCH]: the call made and its answer dropped, its retry met by the RETRY'th kind,
+# and the first request of each fetch after the retry of what the call changed by the FETCH'th: the fetch again
+# where the retry left the call unfinished, in the run or at the start after a maintenance. The road is left as the
+# retry is sent, and the player goes home, where the client must hold what the server holds, with no call waiting, and
+# again after a restart. The client may log the refusals that it shows.
+retried() {
+  local play=$1 path=$2 skip=$3 road=$4 retry=${kinds[$5]} name fetch=
+  name=$play-retry.$(kind_name "$retry")
+  if [ -n "${6:-}" ]; then
+    name+=.fetch.$(kind_name "${kinds[$6]}")
+    fetch="fault fetch again of $path after $((skip + 2)) ${kinds[$6]}|"
+  fi
+  local allowed='allow error この操作はすでに受け付けています。|allow error 試験用のエラーです。'
+  # A code that the client does not know ends in the dialog that starts the game again, which it logs.
+  [[ $name != *code99999* ]] || allowed+='|allow error OnNonRecoverableError'
+  local settled="$home|keep tapping リトライ 再起動 OK until passes expect calls settled|$home"
+  echo "$name|server fault $path drop-after skip $skip times 1|server fault $path $retry skip $skip times 1|$fetch$allowed|leave at request $path $((skip + 2))|@include $road|$settled|expect same player|restart|$settled"
+}
+
+# retried_on_road ROAD NAME: the retries of each call of the road that changes the player, listed by its play without
+# a fault, each met by every kind of fault; of the calls that fetches settle, with the fetch again's kinds taken in
+# turn across them, so that the road plays every pair of a retry's kind and a fetch's at least once.
+retried_on_road() {
+  local road=$1 name=$2 path a j
+  local -A seen=() refetched=()
+  local calls=() settled=()
+  while read -r path; do refetched[$path]=1; done < <(sed -n 's/^refetched //p' "$out/clean-$name.log")
+  while read -r path; do
+    [[ $path =~ ${LUMO_SWEEP_PATHS:-.} ]] || continue
+    local skip=${seen[$path]:-0}
+    seen[$path]=$((skip + 1))
+    if [ -n "${refetched[$path]:-}" ]; then settled+=("$path $skip"); else calls+=("$path $skip"); fi
+  done < <(grep -E '^/' "$out/clean-$name.log")
+  local call
+  for call in "${calls[@]}"; do
+    for a in "${!kinds[@]}"; do
+      path=${call% *}
+      retried "$name${path//\//_}-${call##* }" "$path" "${call##* }" "$road" "$a"
+    done
+  done
+  local count=${#settled[@]}
+  ((count > 0)) || return 0
+  local turns=$((count > ${#kinds[@]} ? count : ${#kinds[@]}))
+  for a in "${!kinds[@]}"; do
+    for ((j = 0; j < turns; j++)); do
+      call=${settled[$((j % count))]} path=${call% *}
+      retried "$name${path//\//_}-${call##* }" "$path" "${call##* }" "$road" "$a" $(((j + a) % ${#kinds[@]}))
+    done
+  done
 }
 
 # One line per play: its name, then its first steps, separated by "|"; on an endpoint's road, "@" marks the step that
@@ -114,6 +170,7 @@ lost_answers() {
 plays() {
   if [ "$kind" = endpoints ]; then
     local each name path fault
+    local -A readsPlayed=()
     for each in "${roads[@]}"; do
       name=$(basename "$each" .steps)
       local -A seen=()
@@ -128,6 +185,19 @@ plays() {
         done
         if ((${LUMO_SWEEP_LOST:-1})); then lost_answers "$play" "$path" "$skip" "$each"; fi
       done < <(grep -E '^/' "$out/clean-$name.log")
+      if ((${LUMO_SWEEP_LOST:-1})); then retried_on_road "$each" "$name"; fi
+      # A maintenance met by each read, on the first road that makes it so many times: the player starts again from the
+      # maintenance screen and goes on to the road's end, with nothing left waiting on a retry. The drive's own
+      # development calls, which set a road up, are left out.
+      local -A times=()
+      while read -r path; do
+        [[ $path =~ ${LUMO_SWEEP_PATHS:-.} && $path != *debug* ]] || continue
+        local skip=${times[$path]:-0}
+        times[$path]=$((skip + 1))
+        [ -z "${readsPlayed["$path $skip"]:-}" ] || continue
+        readsPlayed["$path $skip"]=1
+        echo "$name${path//\//_}-$skip-read503|server fault $path status 503 skip $skip times 1|@include $each"
+      done < <(sed -n 's/^read //p' "$out/clean-$name.log")
     done
     return
   fi
@@ -227,8 +297,10 @@ play() {
   local ending="include $road"
   if [ "$kind" = endpoints ]; then
     ending="${first#*@}" first=${first%%@*}
-    ending="${ending//|/$'\n'}"$'\n''expect same player'
+    ending="${ending//|/$'\n'}"$'\n''wait passes expect calls settled'$'\n''expect same player'
     if ((${LUMO_SWEEP_DECLARED:-1})); then ending+=$'\n''expect declared changes'; fi
+  elif [[ $name =~ -status503$ ]]; then
+    ending+=$'\n''wait passes expect calls settled'
   fi
   printf '%s\n%s\n%s\n%s\n' "$setup" "${first//|/$'\n'}" "$allowed" "$ending" >"$out/$name.journey"
   local status=0
@@ -240,7 +312,7 @@ play() {
   # endpoint's road the records are compared whole. The long roads go on until each step's landmark whatever failed, and
   # their records are compared summarised, without the ids, times and unfought battles that two plays of a road differ
   # in.
-  if ((status == 0)) && [[ ! $name =~ -(refuse|status503|retrymaintenance|retryrefusal|dialogkill|fetchstall)$ ]]; then
+  if ((status == 0)) && [[ ! $name =~ -(refuse|status503|read503|dialogkill|fetchstall)$|-retry\. ]]; then
     local clean=$out/clean-${name%%_*}/player.txt
     if [ "$kind" = endpoints ] && [ -f "$clean" ] && [ -f "$out/$name/player.txt" ] &&
       ! diff "$clean" "$out/$name/player.txt" >>"$out/$name.log"; then

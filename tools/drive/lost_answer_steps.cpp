@@ -2,13 +2,17 @@
 //
 // "kill at dialog" kills the client as it shows a network error's dialog; "leave at request PATH [N]" gives up the
 // file being played once the server has had N requests to PATH, for a way on that the file's landmark may never see;
-// "stall fetch again of PATH" stalls, after the next kill, the first of each fetch that settles PATH left unfinished.
-// "expect declared changes" holds each call so far against its row (api/records/api_endpoint.h): each of the server's
-// documents of the player that the call changed belongs to a group that the row names. "expect calls settled" holds
-// once no call of the game's is on its way or waits on the dialog that offers to send it again.
+// "stall fetch again of PATH" stalls, after the next kill, the first of each fetch that settles PATH left unfinished,
+// and "fault fetch again of PATH" fails it in any way, after the kill or after the call's retry. "expect declared
+// changes" holds each call so far against its row (api/records/api_endpoint.h): each of the server's documents of the
+// player that the call changed belongs to a group that the row names. "expect calls settled" holds once no call of the
+// game's is on its way or waits on the dialog that offers to send it again.
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "api/records/every_endpoint.h"
 #include "api/retry_manager.h"
@@ -75,11 +79,39 @@ const std::map<RivalData, const char*>& FetchOfGroup() {
   return fetches;
 }
 
-const Step<Supervisor> kStallFetchAgain("stall fetch again of", [](Supervisor& supervisor, Arguments& arguments) {
-  const std::string path = arguments.Word();
+// The paths of the fetches that settle an unfinished call to `path`: one for each group that its row names and the
+// client keeps, but the player's record and cards, which the start asks for before it settles anything: a fault on
+// the first of those after the call would meet the start's own.
+std::vector<std::string> FetchesAgainOf(const std::string& path) {
+  std::vector<std::string> fetches;
   for (const RivalData group : DeclaredChanges(path)) {
     if (const auto fetch = FetchOfGroup().find(group); fetch != FetchOfGroup().end())
-      supervisor.stallsAfterKill.emplace_back(fetch->second);
+      fetches.emplace_back(fetch->second);
+  }
+  return fetches;
+}
+
+const Step<Supervisor> kStallFetchAgain("stall fetch again of", [](Supervisor& supervisor, Arguments& arguments) {
+  for (std::string& fetch : FetchesAgainOf(arguments.Word()))
+    supervisor.faultsAfterKill.push_back({.kind = Server::Fault::Kind::Stall, .path = std::move(fetch)});
+});
+
+// "fault fetch again of PATH [after N] KIND ...": the first request of each fetch that settles PATH meets the fault,
+// after the next kill, or once the server has had N requests to PATH: after its retry, where a fault on the retry
+// leaves the call unfinished in the run.
+const Step<Supervisor> kFaultFetchAgain("fault fetch again of", [](Supervisor& supervisor, Arguments& arguments) {
+  const std::string path = arguments.Word();
+  std::optional<int> after;
+  if (arguments.Take("after")) after = arguments.Integer();
+  const Server::Fault fault = ReadFault("", arguments);
+  for (std::string& fetch : FetchesAgainOf(path)) {
+    Server::Fault each = fault;
+    each.path = std::move(fetch);
+    if (after) {
+      supervisor.faultsAtRequest.emplace_back(Supervisor::RequestCount{.path = path, .count = *after}, each);
+    } else {
+      supervisor.faultsAfterKill.push_back(each);
+    }
   }
 });
 
@@ -203,6 +235,22 @@ void ExpectDeclaredChanges(Supervisor& supervisor, Arguments&) {
 }
 
 const Step<Supervisor> kExpectDeclaredChanges("expect declared changes", ExpectDeclaredChanges);
+
+// "reading requests": the calls so far whose rows say that they change nothing, each as "read PATH"; "refetched
+// requests": those that change something and are settled by fetches that the client keeps, as "refetched PATH".
+const Step<Supervisor> kReadingRequests("reading requests", [](Supervisor& supervisor, Arguments&) {
+  for (const Server::LoggedRequest& request : supervisor.Server().Requests()) {
+    if (HasRow(request.path) && !ChangingPaths().contains(request.path)) std::cout << "read " << request.path << '\n';
+  }
+  std::cout.flush();
+});
+
+const Step<Supervisor> kRefetchedRequests("refetched requests", [](Supervisor& supervisor, Arguments&) {
+  for (const Server::LoggedRequest& request : supervisor.Server().Requests()) {
+    if (!FetchesAgainOf(request.path).empty()) std::cout << "refetched " << request.path << '\n';
+  }
+  std::cout.flush();
+});
 
 // "changed documents": each call so far that changed the server's documents, with their owners and names.
 const Step<Supervisor> kChangedDocuments("changed documents", [](Supervisor& supervisor, Arguments&) {

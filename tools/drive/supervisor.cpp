@@ -177,6 +177,7 @@ std::string Supervisor::Ask(const std::string& clientStep) {
       KillClient();
       return Ask(clientStep);
     }
+    ArmFaultsAtRequest();
     const bool leaves = HasLeavingRequest();
     if (leaves) {
       leaveAtRequest.reset();
@@ -211,6 +212,21 @@ bool Supervisor::HasLeavingRequest() const {
          }) >= leaveAtRequest->count;
 }
 
+// Between frames: a request that the client sent in the last frame has been taken, and whatever it leads the client
+// to send next is yet to come.
+void Supervisor::ArmFaultsAtRequest() {
+  if (faultsAtRequest.empty() || !server) return;
+  const std::vector<Server::LoggedRequest> requests = server->Requests();
+  std::erase_if(faultsAtRequest, [&](const auto& armed) {
+    const auto& [trigger, fault] = armed;
+    const bool reached = std::ranges::count_if(requests, [&](const auto& request) {
+                           return request.path.ends_with(trigger.path);
+                         }) >= trigger.count;
+    if (reached) server->Faults().Add(fault);
+    return reached;
+  });
+}
+
 // The client's stalled requests go with it.
 void Supervisor::KillClient() {
   if (!client) return;
@@ -220,8 +236,7 @@ void Supervisor::KillClient() {
   transfersGivenUp = 0;
   if (!server) return;
   server->Faults().CallOff(server->Faults().StalledCount());
-  for (const std::string& path : std::exchange(stallsAfterKill, {}))
-    server->Faults().Add({.kind = Server::Fault::Kind::Stall, .path = path});
+  for (const Server::Fault& fault : std::exchange(faultsAfterKill, {})) server->Faults().Add(fault);
 }
 
 // A client that leaks or crashes on its way out fails the run too.

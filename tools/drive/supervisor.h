@@ -64,14 +64,17 @@ class Supervisor {
     int count = 1;
   };
   std::optional<RequestCount> leaveAtRequest;
-  // The paths that a kill of the client arms with a stall each, the first request to each after the kill.
-  std::vector<std::string> stallsAfterKill;
+  // The faults that a kill of the client arms, each for the first request to its path after the kill.
+  std::vector<Server::Fault> faultsAfterKill;
+  // The faults armed once the server has had so many requests to a path, each for the next request to its own.
+  std::vector<std::pair<RequestCount, Server::Fault>> faultsAtRequest;
 
  private:
   static Server::Options JourneysServer();
   void StartClient();
   bool HasKillingRequest() const;
   bool HasLeavingRequest() const;
+  void ArmFaultsAtRequest();
   int CallOffGivenUp(const std::string& givenUp);
   void Finish();
   void Report(const Line& line, const std::string& reason);
@@ -86,6 +89,9 @@ class Supervisor {
   int transfersGivenUp = 0;  // by the client, as it last said
   bool hasLeft = false;      // the step under way was given up, with the files included
 };
+
+// "KIND [VALUE] [skip N] [times N|always] [REASON]" of "server fault", for a fault on PATH.
+Server::Fault ReadFault(std::string path, Arguments& arguments);
 
 // Changes the player who logged in last, in one transaction of the server's.
 template <class F>

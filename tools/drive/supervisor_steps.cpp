@@ -31,14 +31,8 @@ const OrderedMap<std::string, Fault::Kind> kFaultKinds = {{"code", Fault::Kind::
 
 // "server fault PATH|any KIND [VALUE] [skip N] [times N|always] [REASON]"
 void AddFault(Supervisor& supervisor, Arguments& arguments) {
-  Fault fault{.path = arguments.Take("any") ? "" : arguments.Word(), .reason = "試験用のエラーです。"};
-  fault.kind = kFaultKinds.at(arguments.Word());
-  if (fault.kind <= Fault::Kind::HttpStatus) fault.value = arguments.Integer();
-  if (arguments.Take("skip")) fault.skip = arguments.Integer();
-  if (arguments.Take("times")) fault.times = arguments.Integer();
-  if (arguments.Take("always")) fault.times = Fault::kAlways;
-  if (!arguments.AtEnd()) fault.reason = arguments.Rest();
-  supervisor.Server().Faults().Add(fault);
+  std::string path = arguments.Take("any") ? "" : arguments.Word();
+  supervisor.Server().Faults().Add(ReadFault(std::move(path), arguments));
 }
 
 // "PATH [PIECE...]": the end of a path, and pieces of the payload's JSON such as step:101, written without quotes.
@@ -308,4 +302,18 @@ const Step<Supervisor> kSteps[] = {
 };
 
 }  // namespace
+
+Server::Fault ReadFault(std::string path, Arguments& arguments) {
+  Fault fault{.path = std::move(path), .reason = "試験用のエラーです。"};
+  const std::string kind = arguments.Word();
+  if (!kFaultKinds.contains(kind)) throw Failure("No fault is called \"" + kind + "\"");
+  fault.kind = kFaultKinds.at(kind);
+  if (fault.kind <= Fault::Kind::HttpStatus) fault.value = arguments.Integer();
+  if (arguments.Take("skip")) fault.skip = arguments.Integer();
+  if (arguments.Take("times")) fault.times = arguments.Integer();
+  if (arguments.Take("always")) fault.times = Fault::kAlways;
+  if (!arguments.AtEnd()) fault.reason = arguments.Rest();
+  return fault;
+}
+
 }  // namespace Lumo::Drive
