@@ -12,12 +12,14 @@
 # on the title; fills a small disk, where one can be mounted (a play that cannot is skipped): the client must still
 # reach home as the same player. The endpoints sweep plays each road of tests/journeys/sweep/endpoints/, which takes a
 # veteran from home to calls that change the player from the screens that make them, once to list those calls, then
-# again with each of them failed once in each way of the faults sweep and garbled after the server acted, and with its
-# answer lost for good (lost_answers below): each play must reach the road's end, or home after a lost answer, with the
-# client holding what the server holds and each call having changed only what its row declares; and where the fault
-# lost or garbled an answer that the road could retry, with the server's records of the player
-# (tools/drive/same_player_steps.cpp) as the play without a fault left them. LUMO_SWEEP_LOST=0 leaves out the plays of
-# answers lost for good, and LUMO_SWEEP_DECLARED=0 the comparison with the rows. The faults and restart roads
+# again with each of them failed once in each way of the faults sweep and garbled after the server acted, with its
+# answer lost for good (lost_answers below), and with its answer dropped and its retry, and the fetch again of what it
+# changed, failed in every kind (retried_on_road below); and with each read met by a maintenance once: each play must
+# reach the road's end, or home after a lost answer, with no call waiting, the client holding what the server holds
+# and each call having changed only what its row declares; and where the fault lost or garbled an answer that the road
+# could retry, with the server's records of the player (tools/drive/same_player_steps.cpp) as the play without a fault
+# left them. LUMO_SWEEP_LOST=0 leaves out the plays of answers lost for good and of retries, and LUMO_SWEEP_DECLARED=0
+# the comparison with the rows. The faults and restart roads
 # end with the client holding what the server holds of the player, and the server's records of the player summarised
 # (tools/drive/player_summary.h) as the road played without a fault left them. With COUNT, it plays only that many,
 # chosen by SEED (for the endpoints, from as many roads, which alone are played clean);
@@ -308,7 +310,7 @@ play() {
   # Each play ends with the server's records of the player as the play without the fault left them, unless the fault
   # was a refusal or a maintenance: the server declining the call, which the player may or may not make again; or the
   # answer was lost for good, where a road that begins its step again after a kill may pay for another battle once
-  # the first has been settled. On an
+  # the first has been settled; or the road was left at a retry, before the calls that follow it. On an
   # endpoint's road the records are compared whole. The long roads go on until each step's landmark whatever failed, and
   # their records are compared summarised, without the ids, times and unfought battles that two plays of a road differ
   # in.
