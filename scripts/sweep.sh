@@ -132,8 +132,9 @@ retried() {
   # A code that the client does not know ends in the dialog that starts the game again, which it logs.
   [[ $name != *code99999* ]] || allowed+='|allow error OnNonRecoverableError'
   # A screen left at its retry is left by the player: a battle given up from its pause or from the continue that it
-  # offers again, its score kept; a popup closed; a raid's result, a draw's presentation and a scenario gone through.
-  local away="${home/ until / 撤退する 記録する /Pause /CloseDetail /Close 緊急クエストTOPへ すべて開く スキップ until }"
+  # offers again, its score kept; a popup closed, a match called off; a raid's result, a draw's presentation and a
+  # scenario gone through.
+  local away="${home/ until / 撤退する 記録する /Pause /CloseDetail /Close 緊急クエストTOPへ すべて開く スキップ キャンセル until }"
   local settled="$away|keep tapping リトライ 再起動 OK until passes expect calls settled|$away"
   echo "$name|server fault $path drop-after skip $skip times 1|server fault $path $retry skip $skip times 1|$fetch$allowed|leave at request $path $((skip + 2))|@include $road|$settled|expect same player|restart|$settled"
 }
