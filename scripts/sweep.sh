@@ -95,16 +95,19 @@ fi
 # battle up again and it was won, through its result and from the screen that follows it.
 home='keep tapping /Start リトライ 再起動 はい OK 閉じる /LoginBonus/Close タップして進む タップして次へ /TouchScreen /HeaderView/*/Home until target /Home/*/Quest'
 
+# The way home from a screen that a play leaves at a call: a battle given up from its pause or from the continue that
+# it offers again, its score kept; a popup closed, a match called off; a raid's result, a draw's presentation and a
+# scenario gone through; then home again once no call waits, whatever dialog it took.
+away="${home/ until / 撤退する 記録する /Pause /CloseDetail /Close 緊急クエストTOPへ すべて開く スキップ キャンセル until }"
+settled="$away|keep tapping リトライ 再起動 OK until passes expect calls settled|$away"
+
 # The kinds of fault that a retry or a fetch again meets, by their names in a play's: both forms of refusal, a code
 # that the client does not know, the statuses 401 and 503 with no error, a maintenance, garbage, a stall, and the answer
 # broken off or garbled after the server acted.
-kinds=(refuse 'code 100 この操作はすでに受け付けています。' 'code 99999' 'status 401' 'status 503'
-  'code 2002 ただいまメンテナンス中です。' garbage stall drop-after garbage-after)
-kind_name() {
-  local words
-  read -ra words <<<"$1"
-  [[ ${words[1]:-} =~ ^[0-9]+$ ]] && echo "${words[0]}${words[1]}" || echo "${words[0]}"
-}
+kinds=(refuse 'code 100' 'code 99999' 'status 401' 'status 503' 'code 2002' garbage stall drop-after garbage-after)
+# The texts that come with the codes, which go last in a fault's step.
+declare -A reasons=(['code 100']='この操作はすでに受け付けています。' ['code 2002']='ただいまメンテナンス中です。')
+kind_name() { echo "${1// /}"; }
 
 # lost_answers PLAY PATH SKIP ROAD: the plays of the endpoints sweep whose call's answer is lost for good: the answer
 # of a call not made or made lost, and the client killed at the dialog that offers a retry, the second time with the
@@ -126,17 +129,12 @@ retried() {
   name=$play-retry.$(kind_name "$retry")
   if [ -n "${6:-}" ]; then
     name+=.fetch.$(kind_name "${kinds[$6]}")
-    fetch="fault fetch again of $path after $((skip + 2)) ${kinds[$6]}|"
+    fetch="fault fetch again of $path after $((skip + 2)) ${kinds[$6]}${reasons[${kinds[$6]}]:+ ${reasons[${kinds[$6]}]}}|"
   fi
   local allowed='allow error この操作はすでに受け付けています。|allow error 試験用のエラーです。'
   # A code that the client does not know ends in the dialog that starts the game again, which it logs.
   [[ $name != *code99999* ]] || allowed+='|allow error OnNonRecoverableError'
-  # A screen left at its retry is left by the player: a battle given up from its pause or from the continue that it
-  # offers again, its score kept; a popup closed, a match called off; a raid's result, a draw's presentation and a
-  # scenario gone through.
-  local away="${home/ until / 撤退する 記録する /Pause /CloseDetail /Close 緊急クエストTOPへ すべて開く スキップ キャンセル until }"
-  local settled="$away|keep tapping リトライ 再起動 OK until passes expect calls settled|$away"
-  echo "$name|server fault $path drop-after skip $skip times 1|server fault $path $retry skip $skip times 1|$fetch$allowed|leave at request $path $((skip + 2))|@include $road|$settled|expect same player|restart|$settled"
+  echo "$name|server fault $path drop-after skip $skip times 1|server fault $path $retry skip $skip times 1${reasons[$retry]:+ ${reasons[$retry]}}|$fetch$allowed|leave at request $path $((skip + 2))|@include $road|$settled|expect same player|restart|$settled"
 }
 
 # retried_on_road ROAD NAME: the retries of each call of the road that changes the player, listed by its play without
@@ -192,9 +190,9 @@ plays() {
         if ((${LUMO_SWEEP_LOST:-1})); then lost_answers "$play" "$path" "$skip" "$each"; fi
       done < <(grep -E '^/' "$out/clean-$name.log")
       if ((${LUMO_SWEEP_LOST:-1})); then retried_on_road "$each" "$name"; fi
-      # A maintenance met by each read, on the first road that makes it so many times: the player starts again from the
-      # maintenance screen and goes on to the road's end, with nothing left waiting on a retry. The drive's own
-      # development calls, which set a road up, are left out.
+      # A maintenance met by each read, on the first road that makes it so many times: the road is left there, and the
+      # player starts again from the maintenance screen and goes home, with nothing left waiting on a retry. The
+      # drive's own development calls, which set a road up, are left out.
       local -A times=()
       while read -r path; do
         [[ $path =~ ${LUMO_SWEEP_PATHS:-.} && $path != *debug* ]] || continue
@@ -202,7 +200,7 @@ plays() {
         times[$path]=$((skip + 1))
         [ -z "${readsPlayed["$path $skip"]:-}" ] || continue
         readsPlayed["$path $skip"]=1
-        echo "$name${path//\//_}-$skip-read503|server fault $path status 503 skip $skip times 1|@include $each"
+        echo "$name${path//\//_}-$skip-read503|server fault $path status 503 skip $skip times 1|leave at request $path $((skip + 1))|@include $each|$settled"
       done < <(sed -n 's/^read //p' "$out/clean-$name.log")
     done
     return
