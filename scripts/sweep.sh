@@ -143,13 +143,13 @@ retried() {
 retried_on_road() {
   local road=$1 name=$2 path a j
   local -A seen=() refetched=()
-  local calls=() settled=()
+  local calls=() refetching=()
   while read -r path; do refetched[$path]=1; done < <(sed -n 's/^refetched //p' "$out/clean-$name.log")
   while read -r path; do
     [[ $path =~ ${LUMO_SWEEP_PATHS:-.} ]] || continue
     local skip=${seen[$path]:-0}
     seen[$path]=$((skip + 1))
-    if [ -n "${refetched[$path]:-}" ]; then settled+=("$path $skip"); else calls+=("$path $skip"); fi
+    if [ -n "${refetched[$path]:-}" ]; then refetching+=("$path $skip"); else calls+=("$path $skip"); fi
   done < <(grep -E '^/' "$out/clean-$name.log")
   local call
   for call in "${calls[@]}"; do
@@ -158,12 +158,12 @@ retried_on_road() {
       retried "$name${path//\//_}-${call##* }" "$path" "${call##* }" "$road" "$a"
     done
   done
-  local count=${#settled[@]}
+  local count=${#refetching[@]}
   ((count > 0)) || return 0
   local turns=$((count > ${#kinds[@]} ? count : ${#kinds[@]}))
   for a in "${!kinds[@]}"; do
     for ((j = 0; j < turns; j++)); do
-      call=${settled[$((j % count))]} path=${call% *}
+      call=${refetching[$((j % count))]} path=${call% *}
       retried "$name${path//\//_}-${call##* }" "$path" "${call##* }" "$road" "$a" $(((j + a) % ${#kinds[@]}))
     done
   done
