@@ -96,9 +96,11 @@ fi
 home='keep tapping /Start リトライ 再起動 はい OK 閉じる /LoginBonus/Close タップして進む タップして次へ /TouchScreen /HeaderView/*/Home until target /Home/*/Quest'
 
 # The way home from a screen that a play leaves at a call: a battle given up from its pause or from the continue that
-# it offers again, its score kept; a popup closed, a match called off; a raid's result, a draw's presentation and a
-# scenario gone through; then home again once no call waits, whatever dialog it took.
-away="${home/ until / 撤退する 記録する /Pause /CloseDetail /Close 緊急クエストTOPへ すべて開く スキップ キャンセル until }"
+# it offers again, its score kept; a popup closed, a match called off; a raid's and an arena's result, a draw's
+# presentation and a scenario gone through; then home again once no call waits, whatever dialog it took.
+# An arena's result leaves by its own button, as the header's home does nothing there.
+away="${home/ \/HeaderView/ トップへ /HeaderView}"
+away="${away/ until / 撤退する 記録する /Pause /CloseDetail /Close 緊急クエストTOPへ すべて開く スキップ キャンセル until }"
 settled="$away|keep tapping リトライ 再起動 OK until passes expect calls settled|$away"
 
 # The kinds of fault that a retry or a fetch again meets, by their names in a play's: both forms of refusal, a code
