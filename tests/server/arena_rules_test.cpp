@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "api/records/pvp_records.h"
 #include "base/date_time.h"
@@ -105,17 +107,23 @@ TEST(ArenaServerRules, AFirstMatchIsTheNearestRivalAndChangesGoRoundEveryRival) 
       return AskAt<PvpMatchingRes>(player, Endpoints::PvpReMatching.path,
                                    PvpDataReq{.pvpDataId = 2, .pvpBattleDataId = match.PvpBattleData->pvpBattleDataId});
     };
+    const auto rankOf = [](const PvpMatchingRes& match) { return match.OpponentPvpUserData->rank; };
     constexpr int kShion = 910001, kMirai = 910002, kKaito = 910003;  // A1, A3 and S1
+    constexpr int kHaruto = 910004;                                   // J3, the lowest rank
     auto match = first();
-    EXPECT_EQ(match.OpponentUser->UserData->userId, kMirai);  // the nearest to a newcomer's J3
-    std::vector<int> changes;
-    for (int turn = 0; turn < 3; ++turn) {
+    EXPECT_EQ(match.OpponentUser->UserData->userId, kHaruto);  // as a newcomer at J3 stands
+    std::vector<std::string> ranks = {rankOf(match)};
+    const int rivals = seq::Size(player.Master<PvpOpponentRecord>());
+    for (int turn = 0; turn < rivals; ++turn) {
       match = change(match);
-      changes.push_back(match.OpponentUser->UserData->userId);
+      ranks.push_back(rankOf(match));
     }
-    EXPECT_EQ(changes, (std::vector<int>{kShion, kKaito, kMirai}));
+    EXPECT_EQ(ranks,
+              (std::vector<std::string>{"J3", "J2", "J1", "I3", "I1", "H2", "G3", "F2", "A3", "A1", "S1", "J3"}));
     StoredStanding(player)->rank = "S1";
     EXPECT_EQ(first().OpponentUser->UserData->userId, kKaito);
+    StoredStanding(player)->rank = "J1";
+    EXPECT_EQ(rankOf(first()), "J1");
     StoredStanding(player)->rank = "A2";  // as near to A1 as to A3: either may come first
     std::set<int> nearest;
     for (int round = 0; round < 20; ++round) nearest.insert(first().OpponentUser->UserData->userId);
