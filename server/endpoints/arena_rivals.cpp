@@ -1,5 +1,8 @@
 #include "server/endpoints/arena_rivals.h"
 
+#include <cstdlib>
+#include <limits>
+
 #include "data/master/records/card.h"
 #include "data/master/records/formation.h"
 #include "data/master/records/pvp.h"
@@ -182,6 +185,19 @@ PvpUserEntity OwnRankingUser(Player& player, const Shared<CardDataRecord>& leade
   user.CardDataMap->GearCardData = MakeShared<PvpCardDataEntity>(PvpCardDataEntity{
       .cardMstId = leader->cardMstId, .level = leader->level, .evolutionLevel = leader->evolutionLevel});
   return user;
+}
+
+int RankDistance(Player& player, const std::string& rank, const std::string& otherRank) {
+  const auto order = [&](const std::string& name) {
+    const auto row = FindMaster(player, &PvpRankMstRecord::rank, name);
+    return row ? row->viewOrder : std::numeric_limits<int16_t>::max();
+  };
+  return std::abs(order(rank) - order(otherRank));
+}
+
+SharedList<PvpOpponentRecord> RivalsByDistance(Player& player, const std::string& rank) {
+  return seq::SortedBy(player.Master<PvpOpponentRecord>(),
+                       [&](const auto& rival) { return RankDistance(player, rank, rival->rank); });
 }
 
 int LimitedArenaSymbolOf(Player& player, int userId) {

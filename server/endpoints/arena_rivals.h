@@ -37,6 +37,10 @@ void FillArenaBattle(Player& player, const DeckDataRecord& deck, const PvpOppone
 std::string RankAfter(Player& player, std::string rank, int point);
 // The player as a row of a ranking shows them, led by the card given: the leader of the party that the mode knows.
 PvpUserEntity OwnRankingUser(Player& player, const Shared<CardDataRecord>& leader);
+// How far apart two ranks stand, by their order on the rank list; a rank not on it stands below every other.
+int RankDistance(Player& player, const std::string& rank, const std::string& otherRank);
+// The rivals from the nearest to the rank to the farthest, those as near as each other in table order.
+SharedList<PvpOpponentRecord> RivalsByDistance(Player& player, const std::string& rank);
 // The title that a rival earned in the limited arena and carries into the other modes; 0 for none.
 int LimitedArenaSymbolOf(Player& player, int userId);
 

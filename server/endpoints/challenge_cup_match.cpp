@@ -1,5 +1,7 @@
-// The challenge cup's lists of computer opponents to choose from, drawn again on request, and the match with the one
-// chosen.
+// The challenge cup's lists of computer opponents to choose from, drawn again on request, and the match with one of
+// the list.
+#include <algorithm>
+
 #include "api/records/challenge_cup_records.h"
 #include "data/master/records/card.h"
 #include "data/master/records/item.h"
@@ -27,6 +29,38 @@ const PvpOpponentRecord& Rival(Player& player, int userId) {
 
 namespace {
 
+constexpr size_t kListedRivals = 3;  // as many as the choice shows
+
+// Where the player's list of a cup begins among the rivals ordered by their distance from the player's rank.
+struct CupListing {
+  int challengeCupMstId = 0;
+  int first = 0;
+};
+LUMO_RECORD(CupListing, void, challengeCupMstId, first);
+LUMO_RECORD_TYPE(CupListing);
+
+// The rivals of the player's list: the nearest to the player's rank in the cup, and after each renewal the next
+// nearest, from the farthest round to the nearest again, so that every rival can be met.
+SharedList<PvpOpponentRecord> ListedRivals(Player& player, int challengeCupMstId) {
+  const auto rivals = RivalsByDistance(player, Season(player, challengeCupMstId)->rank);
+  const auto& listing = *FindOrAdd(player, &CupListing::challengeCupMstId, challengeCupMstId);
+  SharedList<PvpOpponentRecord> listed;
+  for (size_t place = 0; place < std::min(rivals.size(), kListedRivals); ++place)
+    listed.push_back(rivals[(static_cast<size_t>(listing.first) + place) % rivals.size()]);
+  return listed;
+}
+
+// A first list begins with the nearest rivals, a renewal after the last of the list before.
+void BeginListing(Player& player, int challengeCupMstId, bool isRenewal) {
+  const auto listing = FindOrAdd(player, &CupListing::challengeCupMstId, challengeCupMstId);
+  const size_t rivals = player.Master<PvpOpponentRecord>().size();
+  if (!isRenewal || rivals == 0) {
+    listing->first = 0;
+    return;
+  }
+  listing->first = static_cast<int>((static_cast<size_t>(listing->first) + kListedRivals) % rivals);
+}
+
 // A new list stands in for the player's earlier ones: a match listed or made but never fought, its answer lost or
 // its player gone, is replaced rather than left behind.
 Shared<ChallengeCupBattleData> AddMatch(Player& player, int challengeCupMstId) {
@@ -45,12 +79,12 @@ Shared<ChallengeCupBattleData> AddMatch(Player& player, int challengeCupMstId) {
   return match;
 }
 
-// Every computer player, each with its party and its standing at the player's rank.
+// The listed rivals, each with its party and its standing at the player's rank.
 ChallengeCupGetOpponentListRes OpponentList(Player& player, int challengeCupMstId) {
   const auto season = Season(player, challengeCupMstId);
   ChallengeCupGetOpponentListRes res;
   res.ChallengeCupBattleData = AddMatch(player, challengeCupMstId);
-  for (const auto& rival : player.Master<PvpOpponentRecord>()) {
+  for (const auto& rival : ListedRivals(player, challengeCupMstId)) {
     auto entry = MakeShared<OpponentChallengeCupUser>();
     entry->OpponentChallengeCupUserSeasonData = RivalSeason(*rival, challengeCupMstId, season->rank);
     entry->OpponentUser = MakeShared<OpponentPvpUserEntity>(
@@ -62,6 +96,7 @@ ChallengeCupGetOpponentListRes OpponentList(Player& player, int challengeCupMstI
 
 ChallengeCupGetOpponentListRes GetOpponentUserList(Player& player, const ChallengeCupGetOpponentListReq& request) {
   CupToFight(player, request.challengeCupMstId);
+  BeginListing(player, request.challengeCupMstId, false);
   return OpponentList(player, request.challengeCupMstId);
 }
 LUMO_ENDPOINT(Endpoints::ChallengeCupGetOpponentUserList, GetOpponentUserList);
@@ -72,6 +107,7 @@ ChallengeCupGetOpponentListRes ReMatching(Player& player, const ChallengeCupRema
   const auto old = MatchIn(player, request.challengeCupBattleDataId, kListed);
   old->status = kReplaced;
   Season(player, request.challengeCupMstId)->consecutiveVictories = 0;
+  BeginListing(player, request.challengeCupMstId, true);
   return OpponentList(player, request.challengeCupMstId);
 }
 LUMO_ENDPOINT(Endpoints::ChallengeCupRematching, ReMatching);
@@ -80,6 +116,9 @@ ChallengeCupMatchRes Matching(Player& player, const ChallengeCupMatchReq& reques
   CupToFight(player, request.challengeCupMstId);
   const auto match = MatchIn(player, request.challengeCupBattleDataId, kListed);
   const auto& rival = Rival(player, request.opponentUserId);
+  const auto listed = ListedRivals(player, request.challengeCupMstId);
+  if (!seq::Any(listed, [&](const auto& row) { return row->userId == rival.userId; }))
+    throw Refusal("対戦相手が見つかりません。");
   match->opponentUserId = rival.userId;
   match->status = kMatched;
   match->updatedTime = player.Now();

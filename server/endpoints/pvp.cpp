@@ -1,9 +1,6 @@
 // The regular arena: numbered terms on the server's clock, the player's standing in each, and matching against the
 // computer players of the PvpOpponent table. The battles are in pvp_battle.cpp, the ranking and the reward of a
 // finished term in pvp_ranking.cpp, and the parties in arena_party.cpp.
-#include <cstdlib>
-#include <limits>
-
 #include "data/master/records/pvp.h"
 
 #include "api/records/pvp_records.h"
@@ -166,21 +163,6 @@ Shared<PvpBattleDataRecord> OpenMatch(Player& player, int64_t pvpBattleDataId) {
   const auto match = FindOwn(player, &PvpBattleDataRecord::pvpBattleDataId, pvpBattleDataId);
   if (!match || match->status != kMatched) throw Refusal("対戦相手が見つかりません。");
   return match;
-}
-
-// How far apart two ranks stand, by their order on the rank list; a rank not on it stands below every other.
-int RankDistance(Player& player, const std::string& rank, const std::string& otherRank) {
-  const auto order = [&](const std::string& name) {
-    const auto row = FindMaster(player, &PvpRankMstRecord::rank, name);
-    return row ? row->viewOrder : std::numeric_limits<int16_t>::max();
-  };
-  return std::abs(order(rank) - order(otherRank));
-}
-
-// The rivals from the nearest to the player's rank to the farthest, those as near as each other in table order.
-SharedList<PvpOpponentRecord> RivalsByDistance(Player& player, const std::string& rank) {
-  return seq::SortedBy(player.Master<PvpOpponentRecord>(),
-                       [&](const auto& rival) { return RankDistance(player, rank, rival->rank); });
 }
 
 // A first match is one of the rivals nearest to the player's rank, drawn; a change of rival moves on to the next

@@ -166,6 +166,7 @@ const std::map<std::string_view, RivalDataList>& GroupsOfDocument() {
       {"ChallengeCupUserSeasonDataRecord[]", {Cup}},
       {"ChallengeCupBattleData[]", {Cup}},
       {"CupRewardReceipt[]", {Cup}},
+      {"CupListing[]", {Cup}},
       {"LimitedArenaUserSeasonDataRecord[]", {LimitedArena}},
       {"LimitedArenaStanding[]", {LimitedArena}},
       {"LimitedArenaBattleDataRecord[]", {LimitedArena}},
