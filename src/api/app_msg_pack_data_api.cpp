@@ -35,10 +35,18 @@ void SettleRefused(const std::string& path, const ApiCall& call) {
   ErrorApiSyncLogic::SetApiClear(path);
 }
 
+// A retry's answer that came once its screen had gone was stored by no one but the endpoint's hooks: what the call
+// changed is fetched again, as for a refusal, rather than the call taken as settled over a stale store.
+void Settle(const std::string& path, const ApiCall& call) {
+  if (call->RefusedInItsAnswer) return SettleRefused(path, call);
+  if (call->HasLostAnAnswer && call->AnswerUnheard) return ErrorApiSyncManager::SettleNow(path);
+  ErrorApiSyncLogic::SetApiClear(path);
+}
+
 void Apply(const std::string& path, const ApiCall& call, const VoskDataAPI::CallHandler& onSuccess) {
   try {
     onSuccess(call);
-    call->RefusedInItsAnswer ? SettleRefused(path, call) : ErrorApiSyncLogic::SetApiClear(path);
+    Settle(path, call);
   } catch (const std::exception& exception) {
     // The server has done its part: what it gave is fetched again once the device has room for it.
     if (IsNoRoom(exception)) return NoRoomNotice::AfterFailedStore();
@@ -78,5 +86,7 @@ OnNetworkError AppMsgPackDataApi::orRetry(const EndpointInfo& endpoint, const On
 VoskResContainer* AppMsgPackDataApi::responseOf(const ApiCall& call, const TypeInfo& type) {
   return call->ResponseContainer(type);
 }
+
+void AppMsgPackDataApi::markUnheard(const ApiCall& call) { call->AnswerUnheard = true; }
 
 }  // namespace Lumo

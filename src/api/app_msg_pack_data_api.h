@@ -41,7 +41,10 @@ class AppMsgPackDataApi {
 
   template <class Res>
   static CallHandler withPayload(const OnSuccess<Res>& onSuccess) {
-    return Unowned([onSuccess](const ApiCall& call) { onSuccess(payloadOf<Res>(call)); });
+    return Unowned([onSuccess](const ApiCall& call) {
+      if (!onSuccess) markUnheard(call);
+      onSuccess(payloadOf<Res>(call));
+    });
   }
 
   // As VoskAPI::ResponsePayload, which this header does not see.
@@ -51,6 +54,8 @@ class AppMsgPackDataApi {
     return container ? static_cast<VoskResContainerOf<Res>&>(*container).payload : nullptr;
   }
   static VoskResContainer* responseOf(const ApiCall& call, const TypeInfo& type);
+  // The caller had gone when the answer came: nothing of it was stored but what the endpoint's hooks store.
+  static void markUnheard(const ApiCall& call);
 
   static ApiCall post(const std::string& path, ApiMessage message, const CallHandler& onSuccess, OnError onError,
                       const OnNetworkError& onNetworkError);

@@ -72,6 +72,8 @@ class VoskAPI : public std::enable_shared_from_this<VoskAPI> {
   bool HasLostAnAnswer = false;
   // The last answer was the endpoint's own refusal, a success whose `isSuccess` is false.
   bool RefusedInItsAnswer = false;
+  // The caller that was to store the answer had gone when it came, so nothing of it was kept but what a hook stored.
+  bool AnswerUnheard = false;
 
   Callback<void(const ApiCall&)> OnSuccess;
   Event<const ApiCall&> OnLogicalError;
