@@ -9,6 +9,7 @@
 #include "data/master/enemy_repositories.h"
 #include "data/master/raid_repositories.h"
 #include "data/player/user_repositories.h"
+#include "outgame/raid/raid_wait.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/header/header_footer_controller.h"
@@ -127,7 +128,7 @@ void RaidResultController::OnClickHelpCall(int target) {
       target == CommonConst::RAID_REQUEST_RESCUE_ALL ? Localize("みんな") : Localize("フレンド&フォロワー");
   const int64_t battleId = Parameter->BattleData->raidBattleDataId;
   const auto onAnswer = [this](const Shared<SendRaidBattleRescueRes>& res) {
-    wait.Set(false);
+    SetRaidWait(false);
     if (!res->isSuccess) return AlertMessageManager::Instance()->Show(res->error);
     AlertMessageManager::Instance()->Show(Localize("救援要請しました。"));
     view->SetActiveHelpIcon(true);
@@ -135,7 +136,7 @@ void RaidResultController::OnClickHelpCall(int target) {
   };
   PopupManager::Instance()->OpenPopupOkNo(EnumPopupType::Normal, Localize("{0}へ救援要請を\n出しますか？", who),
                                           Localize("救援要請"), Guard([this, battleId, target, onAnswer] {
-                                            wait.Set(true);
+                                            SetRaidWait(true);
                                             StartRoutine(SendRaidBattleRescue(Guard(onAnswer), battleId, target));
                                           }));
   setSceneHeaderActive(false);
@@ -143,8 +144,8 @@ void RaidResultController::OnClickHelpCall(int target) {
 
 Routine RaidResultController::SendRaidBattleRescue(Callback<void(const Shared<SendRaidBattleRescueRes>&)> callback,
                                                    int64_t raidBattleDataId, int target) {
-  Answer rescue(RaidApi::SendRaidBattleRescue, Unowned([wait = wait](const Errors&) { wait.Set(false); }),
-                raidBattleDataId, target);
+  Answer rescue(RaidApi::SendRaidBattleRescue, Unowned([](const Errors&) { SetRaidWait(false); }), raidBattleDataId,
+                target);
   setSceneHeaderActive(false);
   const auto answer = co_await rescue;
   if (answer) callback(answer.response);

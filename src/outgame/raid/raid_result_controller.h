@@ -65,7 +65,6 @@ class RaidResultController : public BaseController {
 
   Ref<RaidResultView> view;
   Shared<RaidResultTransitionData> Parameter;
-  RaidWait wait;
 };
 
 }  // namespace Lumo

@@ -26,6 +26,7 @@
 #include "outgame/raid/raid_top_popup_filter.h"
 #include "outgame/raid/raid_top_reward_popups.h"
 #include "outgame/raid/raid_top_view.h"
+#include "outgame/raid/raid_wait.h"
 #include "outgame/tutorial/tutorial_controller.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/format/format_utility.h"
@@ -58,7 +59,7 @@ void RaidTopController::Initialize(const Shared<BaseInitialData>& data) {
   raidTopView->SetTab(rows.currentTabType);
   SceneOpenAnim();
   raidTopListView->Init();
-  wait.Set(true);
+  SetRaidWait(true);
   StartRoutine(Open());
 
   auto& header = *HeaderFooterController::Instance();
@@ -76,7 +77,7 @@ Routine RaidTopController::Open() {
   // A battle whose finish the server has not taken yet strikes its blow first, so that the list shows it.
   co_await BossKeptFinishes::SendRaidAgain();
   co_await LoadTab(true);
-  wait.Set(false);
+  SetRaidWait(false);
   if (tutorial && tutorial->IsTutorial()) {
     tutorial->Initialize();
     tutorial->PlayTutorial();
@@ -84,7 +85,7 @@ Routine RaidTopController::Open() {
 }
 
 void RaidTopController::OnRequestFailed(const Errors& errors) {
-  wait.Set(false);
+  SetRaidWait(false);
   OnShowErrorPopup(errors);
 }
 
@@ -97,7 +98,7 @@ Routine RaidTopController::LoadTab(bool isFirst) {
     lists.MakeBattleList(raidBattleDataRecordList);
     filter.RefreshDisplayedList(raidBattleDataRecordList);
   }
-  if (!isFirst) wait.Set(false);
+  if (!isFirst) SetRaidWait(false);
 }
 
 Routine RaidTopController::GetRaidUserChallengeDataList() {
@@ -124,7 +125,7 @@ void RaidTopController::ChangeTab(RaidTabType selectTabType, bool reload) {
   if (selectTabType == rows.currentTabType && !reload) return;
   if (!std::exchange(isOpenFirst, false)) SeCallLogic::PlaySeCommonConfirm();
   rows.currentTabType = selectTabType;
-  wait.Set(true);
+  SetRaidWait(true);
   raidTopListView->Init();
   StartRoutine(LoadTab(false));
 }

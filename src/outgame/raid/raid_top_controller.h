@@ -86,7 +86,6 @@ class RaidTopController : public BaseController {
   Ref<RaidTopPopupGoToBattle> popupGoToBattle;
 
   RaidTopRows rows;
-  RaidWait wait;
   bool isOpenFirst = true;
   Shared<RaidTopTransitionData> Parameter;
   SharedList<RaidUserChallengeDataRecord> raidUserChallengeDataList;
@@ -94,7 +93,7 @@ class RaidTopController : public BaseController {
 
   RaidTopFilter filter{rows, raidTopView, raidTopListView, popupFilter};
   RaidTopLists lists{rows, filter, raidTopView};
-  RaidTopRowPopups rowPopups{*this, rows, filter, wait, {raidTopView, popupBossInfo, popupRewardList, popupGetReward}};
+  RaidTopRowPopups rowPopups{*this, rows, filter, {raidTopView, popupBossInfo, popupRewardList, popupGetReward}};
 };
 
 }  // namespace Lumo

@@ -2,7 +2,6 @@
 
 #include "core/localize/localize_manager.h"
 #include "engine/ui/ui_text.h"
-#include "outgame/raid/raid_top_controller.h"
 #include "resource/sound/sound_call_logic.h"
 
 namespace Lumo {
@@ -58,11 +57,11 @@ Ref<SceneObject> RaidTopListView::GetChildTarget(int index) const {
 
 void RaidTopListView::PlayConformSE() { SeCallLogic::PlaySeCommonConfirm(); }
 
-void RaidTopListView::OnClickListRewardInfo(const ClassRaidData& row) { controller->OnClickListRewardInfo(row); }
-void RaidTopListView::OnClickListBossInfo(const ClassRaidData& row) { controller->OnClickBossInfo(row); }
-void RaidTopListView::OnClickListDeck(const ClassRaidData& row) { controller->OnClickListDeck(row); }
-void RaidTopListView::OnClickListBattle(const ClassRaidData& row) { controller->OnClickListBattle(row); }
-void RaidTopListView::OnClickListGetReward(const ClassRaidData& row) { controller->OnClickListGetReward(row); }
-void RaidTopListView::onclickListPlayInfo(const ClassRaidData& row) { controller->OnClickPlayInfo(row); }
+void RaidTopListView::OnClickListRewardInfo(const ClassRaidData& row) { calls.rewardInfo(row); }
+void RaidTopListView::OnClickListBossInfo(const ClassRaidData& row) { calls.bossInfo(row); }
+void RaidTopListView::OnClickListDeck(const ClassRaidData& row) { calls.deck(row); }
+void RaidTopListView::OnClickListBattle(const ClassRaidData& row) { calls.battle(row); }
+void RaidTopListView::OnClickListGetReward(const ClassRaidData& row) { calls.getReward(row); }
+void RaidTopListView::onclickListPlayInfo(const ClassRaidData& row) { calls.playInfo(row); }
 
 }  // namespace Lumo

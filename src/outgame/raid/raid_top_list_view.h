@@ -1,4 +1,5 @@
-// The raid top's recycling list of rows, with the message of an empty tab. Row buttons report to the controller.
+// The raid top's recycling list of rows, with the message of an empty tab. The screen hands it the calls that the rows'
+// buttons make.
 #pragma once
 
 #include <vector>
@@ -8,13 +9,14 @@
 
 namespace Lumo {
 
-class RaidTopController;
-
 class RaidTopListView : public Component {
  public:
   using ClassRaidData = RaidTopListPrefab::ClassRaidData;
 
-  Ref<RaidTopController> controller;
+  struct Calls {
+    Callback<void(const ClassRaidData&)> rewardInfo, bossInfo, deck, battle, getReward, playInfo;
+  };
+  Calls calls;
 
   ui::Node Layout();
   // Deletes the rows and scrolls back to the start.

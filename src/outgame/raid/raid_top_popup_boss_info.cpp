@@ -14,6 +14,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "outgame/raid/raid_wait.h"
 #include "screen/card/card_icon_generator.h"
 #include "screen/format/format_utility.h"
 #include "screen/header/user_icon_utility.h"
@@ -186,16 +187,15 @@ void RaidTopPopupBossInfo::OnClickHelpCallAll() { OnClickPopupHelpCall(CommonCon
 void RaidTopPopupBossInfo::OnClickHelpCallFriend() { OnClickPopupHelpCall(CommonConst::RAID_REQUEST_RESCUE_FRIEND); }
 
 void RaidTopPopupBossInfo::OnClickPopupHelpCall(int target) {
-  wait.Set(true);
+  SetRaidWait(true);
   StartRoutine(SendRaidBattleRescue(data.iRaidBattleDataId, target));
 }
 
 Routine RaidTopPopupBossInfo::SendRaidBattleRescue(int64_t raidBattleDataId, int target) {
-  const auto answer =
-      co_await Answer(RaidApi::SendRaidBattleRescue, Unowned([wait = wait](const Errors&) { wait.Set(false); }),
-                      raidBattleDataId, target);
+  const auto answer = co_await Answer(RaidApi::SendRaidBattleRescue, Unowned([](const Errors&) { SetRaidWait(false); }),
+                                      raidBattleDataId, target);
   if (!answer) co_return;
-  wait.Set(false);
+  SetRaidWait(false);
   if (!answer->isSuccess) {
     AlertMessageManager::Instance()->Show(answer->error);
     co_return;

@@ -9,7 +9,6 @@
 #include "data/master/records/raid.h"
 #include "data/player/records/raid_records.h"
 #include "engine/ui/node.h"
-#include "outgame/raid/raid_wait.h"
 #include "screen/header/user_symbol_utility.h"
 #include "screen/scroll/scroll_loop_logic.h"
 
@@ -146,7 +145,6 @@ class RaidTopPopupBossInfo : public Component {
   bool isInit = false;
   bool isMake = false;
   ClassData data;
-  RaidWait wait;
 };
 
 }  // namespace Lumo

@@ -5,7 +5,6 @@
 #include "core/debug.h"
 #include "core/save/player_mng.h"
 #include "engine/ui/controls.h"
-#include "outgame/raid/raid_top_controller.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/widgets.h"
@@ -95,7 +94,7 @@ void RaidTopPopupFilter::OnClickSaveButton() {
   lsd->filterOther = FirstOn(tglSortList2);
   PlayerMng::Instance()->RaidFilterOptionLsd.Save();
   SetFilterIcon(lsd->filterAttr);
-  controller->OnClickPopupFilterOk();
+  onSaved();
 }
 
 int RaidTopPopupFilter::GetSortIndex() const { return lsd ? lsd->filterAttr : NoSelectNum; }

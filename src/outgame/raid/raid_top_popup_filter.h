@@ -1,5 +1,6 @@
 // The raid top's filter: one attribute and one category, stored between visits. The category toggles are made from
-// the raid masters, so a stored choice may name a toggle that no longer exists; it then counts as none.
+// the raid masters, so a stored choice may name a toggle that no longer exists; it then counts as none. The screen
+// hands it what to do once a choice is saved.
 #pragma once
 
 #include <string>
@@ -10,7 +11,6 @@
 
 namespace Lumo {
 
-class RaidTopController;
 class UiToggle;
 class UiText;
 
@@ -23,7 +23,7 @@ class RaidTopPopupFilter : public Component {
     std::vector<std::string> filterCategory{"ALL"};
   };
 
-  Ref<RaidTopController> controller;
+  Callback<> onSaved;
 
   ui::Node Layout();
   void Init(const std::vector<std::string>& categories);

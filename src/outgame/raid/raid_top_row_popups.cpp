@@ -27,6 +27,7 @@
 #include "outgame/raid/raid_top_popup_filter.h"
 #include "outgame/raid/raid_top_reward_popups.h"
 #include "outgame/raid/raid_top_view.h"
+#include "outgame/raid/raid_wait.h"
 #include "outgame/tutorial/tutorial_controller.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/format/format_utility.h"
@@ -52,13 +53,13 @@ void OpenPopup(const Component& content, const std::string& title = "") {
 }  // namespace
 
 void RaidTopRowPopups::OnClickBossInfo(const ClassRaidData& row) {
-  wait.Set(true);
+  SetRaidWait(true);
   screen.StartRoutine(GetRaidBattleDetailData(row.iBattleDataId, row.strBossName));
 }
 
 Routine RaidTopRowPopups::GetRaidBattleDetailData(int64_t raidBattleDataId, std::string bossName) {
   const auto answer =
-      co_await Answer(RaidApi::GetRaidBattleDetailData, Unowned([wait = wait](const Errors&) { wait.Set(false); }),
+      co_await Answer(RaidApi::GetRaidBattleDetailData, Unowned([](const Errors&) { SetRaidWait(false); }),
                       &RetryManager::OfferRetry, raidBattleDataId);
   if (!answer) co_return;
   RaidTopPopupBossInfo::ClassData data;
@@ -68,7 +69,7 @@ Routine RaidTopRowPopups::GetRaidBattleDetailData(int64_t raidBattleDataId, std:
     views.popupBossInfo->InitLoop(entries);
     OpenPopup(*views.popupBossInfo);
   }
-  wait.Set(false);
+  SetRaidWait(false);
 }
 void RaidTopRowPopups::OnClickListRewardInfo(const ClassRaidData& row) {
   using Prefab = RaidTopPopupRewardListPrefab;
@@ -97,8 +98,8 @@ void RaidTopRowPopups::OnClickListRewardInfo(const ClassRaidData& row) {
 }
 
 Routine RaidTopRowPopups::ReceiveRaidBattleReward(int64_t raidBattleDataId) {
-  const auto answer = co_await Answer(RaidApi::ReceiveRaidBattleReward, Unowned([wait = wait](const Errors& errors) {
-                                        wait.Set(false);
+  const auto answer = co_await Answer(RaidApi::ReceiveRaidBattleReward, Unowned([](const Errors& errors) {
+                                        SetRaidWait(false);
                                         if (!errors.empty())
                                           AlertMessageManager::Instance()->Show(errors.front()->reason);
                                       }),
@@ -113,7 +114,7 @@ Routine RaidTopRowPopups::ReceiveRaidBattleReward(int64_t raidBattleDataId) {
 void RaidTopRowPopups::OnClickListGetReward(const ClassRaidData& row) {
   // The row stays in the list under the reward's popups until they are closed: a second tap on it asks for nothing.
   if (!claimedBattleIds.insert(row.iBattleDataId).second) return;
-  wait.Set(true);
+  SetRaidWait(true);
   receivingRow = row;
   screen.StartRoutine(ReceiveRaidBattleReward(row.iBattleDataId));
 }
@@ -142,7 +143,7 @@ void RaidTopRowPopups::OnRewardReceived(const Shared<RaidBattleRewardRes>& res) 
   } else {
     ViewRewardPopup(data);
   }
-  wait.Set(false);
+  SetRaidWait(false);
 }
 
 void RaidTopRowPopups::ViewRewardPopup(const RaidTopPopupGetReward::ClassData& data) {
@@ -157,9 +158,9 @@ void RaidTopRowPopups::ViewRewardPopup(const RaidTopPopupGetReward::ClassData& d
 }
 
 void RaidTopRowPopups::OnClickRewardPopupOk() {
-  wait.Set(true);
+  SetRaidWait(true);
   filter.ChangeFilter(views.raidTopView->GetActiveButtonFilter());
-  wait.Set(false);
+  SetRaidWait(false);
 }
 
 }  // namespace Lumo

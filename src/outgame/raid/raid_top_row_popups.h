@@ -1,6 +1,6 @@
 // The raid top's popups that a row opens: the boss's details, the rewards, and receiving them. A part of the raid top
 // (raid_top_controller.h), which runs its routines and hands it the rows, the filter that shows them again once a
-// reward is received, the wait that it shows while a call is out, and the popups.
+// reward is received, and the popups.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,6 @@
 #include "engine/routine/routine.h"
 #include "outgame/raid/raid_top_reward_popups.h"
 #include "outgame/raid/raid_top_rows.h"
-#include "outgame/raid/raid_wait.h"
 
 namespace Lumo {
 
@@ -29,8 +28,8 @@ class RaidTopRowPopups {
     const Ref<RaidTopPopupGetReward>& popupGetReward;
   };
 
-  RaidTopRowPopups(Component& screen, RaidTopRows& rows, RaidTopFilter& filter, const RaidWait& wait, Views views)
-      : screen(screen), rows(rows), filter(filter), wait(wait), views(views) {}
+  RaidTopRowPopups(Component& screen, RaidTopRows& rows, RaidTopFilter& filter, Views views)
+      : screen(screen), rows(rows), filter(filter), views(views) {}
 
   void OnClickBossInfo(const ClassRaidData& row);
   void OnClickListRewardInfo(const ClassRaidData& row);
@@ -46,7 +45,6 @@ class RaidTopRowPopups {
   Component& screen;
   RaidTopRows& rows;
   RaidTopFilter& filter;
-  const RaidWait& wait;
   Views views;
 
   ClassRaidData receivingRow;

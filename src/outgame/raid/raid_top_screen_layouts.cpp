@@ -116,9 +116,17 @@ Node RaidTopController::Layout() {
                View<RaidTopPopupFilter>().As(popupFilter), View<RaidTopPopupRewardList>().As(popupRewardList),
                View<RaidTopPopupGetReward>().As(popupGetReward), View<RaidTopPopupBossInfo>().As(popupBossInfo)})
       .Then(Guard([this] {
-        raidTopView->controller = this;
-        raidTopListView->controller = this;
-        popupFilter->controller = this;
+        raidTopView->calls = {.changeTab = Guard([this](RaidTabType type, bool reload) { ChangeTab(type, reload); }),
+                              .changeFilter = Method(this, &RaidTopController::ChangeFilter),
+                              .openFilter = Method(this, &RaidTopController::OnClickFilter),
+                              .openShop = Method(this, &RaidTopController::OnClickShopButton)};
+        raidTopListView->calls = {.rewardInfo = Method(this, &RaidTopController::OnClickListRewardInfo),
+                                  .bossInfo = Method(this, &RaidTopController::OnClickBossInfo),
+                                  .deck = Method(this, &RaidTopController::OnClickListDeck),
+                                  .battle = Method(this, &RaidTopController::OnClickListBattle),
+                                  .getReward = Method(this, &RaidTopController::OnClickListGetReward),
+                                  .playInfo = Method(this, &RaidTopController::OnClickPlayInfo)};
+        popupFilter->onSaved = Method(this, &RaidTopController::OnClickPopupFilterOk);
         popupGoToBattle->popupUseItem = popupUseItem;
       }));
 }

@@ -1,7 +1,6 @@
 #include "outgame/raid/raid_top_view.h"
 
 #include "engine/ui/controls.h"
-#include "outgame/raid/raid_top_controller.h"
 #include "resource/sound/sound_call_logic.h"
 
 namespace Lumo {
@@ -24,12 +23,12 @@ void RaidTopView::SetTab(RaidTabType type) {
   if (const auto tab = FindTabByType(type)) tab->SetIsOn(true);
 }
 
-void RaidTopView::OnChangeTab(RaidTabType type) { controller->ChangeTab(type, false); }
+void RaidTopView::OnChangeTab(RaidTabType type) { calls.changeTab(type, false); }
 
 void RaidTopView::OnClickReload() {
   for (const auto& tab : toggleTabs) {
     if (tab->IsOn()) {
-      controller->ChangeTab(tab->TabType(), true);
+      calls.changeTab(tab->TabType(), true);
       return;
     }
   }
@@ -51,18 +50,18 @@ void RaidTopView::OnClickButtonFilter(const Ref<SceneObject>& button) {
   const auto found = std::ranges::find(buttonFilter, button);
   if (found == buttonFilter.end()) return;
   const int index = static_cast<int>(found - buttonFilter.begin());
-  controller->ChangeFilter(index);
+  calls.changeFilter(index);
   SetButtonFilter(index);
 }
 
 void RaidTopView::OnClickFilter() {
   PlayConformSE();
-  controller->OnClickFilter();
+  calls.openFilter();
 }
 
 void RaidTopView::OnClickShopButton() {
   PlayConformSE();
-  controller->OnClickShopButton();
+  calls.openShop();
 }
 
 void RaidTopView::SetRewardCount(int count) { objRewardCount->SetActive(count > 0); }

@@ -1,4 +1,5 @@
-// The raid top's tabs, difficulty button, filter and reload buttons and the reward badge.
+// The raid top's tabs, difficulty button, filter and reload buttons and the reward badge. The screen hands it the four
+// calls that its buttons make.
 #pragma once
 
 #include <vector>
@@ -8,7 +9,6 @@
 
 namespace Lumo {
 
-class RaidTopController;
 class UiToggle;
 
 class RaidTopTab : public Component {
@@ -25,7 +25,13 @@ class RaidTopTab : public Component {
 
 class RaidTopView : public Component {
  public:
-  Ref<RaidTopController> controller;
+  struct Calls {
+    Callback<void(RaidConst::RaidTabType, bool reload)> changeTab;
+    Callback<void(int difficulty)> changeFilter;
+    Callback<> openFilter;
+    Callback<> openShop;
+  };
+  Calls calls;
 
   ui::Node Layout();
   void SetTab(RaidConst::RaidTabType type);

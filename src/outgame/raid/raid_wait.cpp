@@ -5,7 +5,7 @@
 
 namespace Lumo {
 
-void RaidWait::Set(bool isWaiting) const {
+void SetRaidWait(bool isWaiting) {
   PopupManager::Instance()->SetActiveMiniLoading(isWaiting);
   FilterManager::Instance()->CanvasFilterView(isWaiting, 5);
 }

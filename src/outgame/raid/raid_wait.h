@@ -1,12 +1,9 @@
 // The wait that the raid's screens show while a call is out: the small loading sign, and the filter that keeps taps
-// off the screen below it. A screen holds one and hands it to the parts and views that make calls.
+// off the screen below it, which lifts itself after 5 seconds.
 #pragma once
 
 namespace Lumo {
 
-class RaidWait {
- public:
-  void Set(bool isWaiting) const;
-};
+void SetRaidWait(bool isWaiting);
 
 }  // namespace Lumo
