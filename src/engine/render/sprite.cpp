@@ -209,12 +209,7 @@ Shared<Texture> Texture::FromDecodedFile(Bitmap bitmap, std::string file) {
 }
 
 Shared<Texture> Texture::Decoding(std::string file) {
-  const auto [width, height] = Bitmap::SizeOf(AsBytes(file));
-  const Shared<Texture> texture = std::shared_ptr<Texture>(new Texture);
-  texture->width = width;
-  texture->height = height;
-  texture->isFromFile = true;
-  texture->encoded = std::make_shared<const std::string>(std::move(file));
+  const Shared<Texture> texture = Device::FromFile(std::move(file));
   texture->DecodeOnWorker(texture.Pointer());
   return texture;
 }

@@ -39,8 +39,9 @@ class Texture {
   // Pixels decoded from a file, which a window may show a few frames late, as it does those of Decoding. Given the
   // file too, the pixels go once the device has them, as those of Decoding do.
   static Shared<Texture> FromDecodedFile(Bitmap bitmap, std::string file = {});
-  // A PNG or JPEG file, decoded on a worker: its size is known at once, and its pixels take over at the start of a
-  // later frame. Until then it draws nothing. Throws FormatError when the file's head is not a picture's.
+  // A PNG or JPEG file as Device::FromFile makes it, whose decoding starts at once on a worker rather than when it is
+  // first drawn: its size is known at once, and its pixels take over at the start of a later frame. Until then it
+  // draws nothing. Throws FormatError when the file's head is not a picture's.
   static Shared<Texture> Decoding(std::string file);
   // Rasterised for the size at which it is shown, so it stays sharp. The root element needs a width and a height.
   static Shared<Texture> FromSvg(std::string svg);
