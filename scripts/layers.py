@@ -11,6 +11,11 @@ a folder of a rank or is one that the build precompiles: one elsewhere (a new fo
 refused, and so is a file of server/, tools/, tests/ or bench/, or a journey, a step or a script. The server sees only
 its own folder, base and the records, the folders that the build gives it.
 
+A file outside the checkout is read only where it is the system's, under /usr (the compiler's headers and those of the
+libraries); any other is refused with its whole path, and named as the copy of a file of the checkout that it holds,
+however it came there (configuring copied it, a link, an include folder beside the checkout). The standard headers,
+precompiled in the user's cache folder from a copy of their list, stand for that list.
+
 What is judged is what the compiler read, whatever the spelling, the folder or the encoding of the include, for
 every object of the build, whatever folder its source lies in (cmake/, the build folder, outside the checkout): the
 build's dependency records (ninja's), and the preprocessor's, with the object's command, for an object older than a
@@ -33,6 +38,7 @@ again under the same name, so that its calls reach the higher folder with no inc
   scripts/layers.sh [ROOT]   the checkout to check, by default this one
 """
 import functools
+import hashlib
 import json
 import os
 import re
@@ -70,7 +76,10 @@ PRECOMPILED = {f"cmake/{name}_headers.h" for name in "standard game kits json en
 ON_TOP_OF = re.compile(r"^set\(lumo_headers_on_(\w+) (\w+)\)", re.M)
 DATA = (".journey", ".steps", ".sh", ".py")
 SOURCE = (".cpp", ".cc", ".cxx")
+HEADER = (".h", ".hpp", ".hh", ".hxx", ".inc", ".def")
 JOBS = int(os.environ.get("LUMO_JOBS") or os.cpu_count() or 1)
+# The folder of the system's headers, the only ones outside the checkout that a file may read.
+SYSTEM = "/usr/"
 
 faults = []
 # The folders that configuring the checkout without a build made, removed at the end, and the name that a file of
@@ -88,13 +97,58 @@ def fault(message):
 
 @functools.lru_cache(maxsize=None)
 def relative(path, cwd):
-    """The path inside the checkout, the links followed, or None for one outside (the system's headers)."""
+    """The path inside the checkout, the links followed, or None for one outside."""
     real = os.path.realpath(os.path.join(cwd, path))
     # The folder that the checkout was configured into stands for the build folder, inside the checkout.
     for folder in SCRATCH:
         if real.startswith(folder + "/"):
             return CONFIGURED + real[len(folder):]
     return real[len(ROOT) + 1:] if real.startswith(ROOT + "/") else None
+
+
+def of_the_system(real):
+    """Whether a file outside the checkout is the system's: the compiler's own headers and those of the libraries that
+    the build uses lie under /usr, where the system's packages put them."""
+    return real.startswith(SYSTEM)
+
+
+@functools.lru_cache(maxsize=None)
+def judged_as(path, cwd):
+    """The name that a file read goes by: its path inside the checkout; for one outside it, None if it is the system's,
+    the list of precompiled headers that it was written from (the standard headers are precompiled in the user's
+    cache folder, from a copy of cmake/standard_headers.h), else its whole path, which is refused."""
+    rel = relative(path, cwd)
+    if rel:
+        return rel
+    real = os.path.realpath(os.path.join(cwd, path))
+    if of_the_system(real):
+        return None
+    twin = copy_of(real)
+    return twin if twin in PRECOMPILED else real
+
+
+@functools.lru_cache(maxsize=None)
+def copies():
+    """The checkout's C++ files by their bytes' digest, the lists of precompiled headers first."""
+    found = {}
+    for rel in sorted(PRECOMPILED) + sources():
+        if rel.endswith(HEADER + SOURCE):
+            try:
+                with open(os.path.join(ROOT, rel), "rb") as f:
+                    found.setdefault(hashlib.sha256(f.read()).digest(), rel)
+            except OSError:
+                pass
+    return found
+
+
+@functools.lru_cache(maxsize=None)
+def copy_of(real):
+    """The file of the checkout that a file outside it holds byte for byte, or None."""
+    try:
+        with open(real, "rb") as f:
+            return copies().get(hashlib.sha256(f.read()).digest())
+    except OSError:
+        return None
 
 
 def folder_of(rel):
@@ -112,6 +166,11 @@ def server_sees(target):
 
 def refusal(includer, target, listed=()):
     """Why `includer` may not include `target`, or None. A .cpp file of the game may include what it lists."""
+    if target.startswith("/"):
+        twin = copy_of(target)
+        return ("which lies outside the checkout and is not the system's" + (f", a copy of {twin}" if twin else "") +
+                ": a file reads only the checkout's files and the system's headers (under /usr). Include the file of the "
+                "checkout itself, from the folder of the layer that it belongs to")
     if target.endswith(DATA):
         return "which is no C++ file: only C++ files may be included"
     if target in PRECOMPILED:
@@ -252,7 +311,7 @@ def preprocessed_deps(entry):
     gone = next((p for p in paths if not os.path.exists(os.path.join(entry["directory"], p))), None)
     if gone:
         problem = problem or f"the preprocessor names {gone}, which cannot be found"
-    return [p for p in (relative(p, entry["directory"]) for p in paths) if p], problem
+    return [p for p in (judged_as(p, entry["directory"]) for p in paths) if p], problem
 
 
 def first_error(stderr):
@@ -292,7 +351,7 @@ def build_deps(build, wanted):
         found = []
         for path in paths:
             if path not in cache:
-                cache[path] = (relative(path, build), modified(os.path.join(build, path)))
+                cache[path] = (judged_as(path, build), modified(os.path.join(build, path)))
             rel, mtime = cache[path]
             # A file changed or gone since the object was built: the record is not what the compiler would read now.
             if mtime is None or mtime > built:
@@ -478,7 +537,7 @@ def locate(unit, listed):
     for depth, includer, line, included in edges:
         del chain[depth - 1:]
         chain.append(f"{includer}:{line}")
-        if outside(included) or included in found:
+        if included.startswith("<") or of_the_system(included) or included in found:
             continue
         own = unit.source if includer in PRECOMPILED or outside(includer) else includer
         why = refusal(own, included, listed if own == unit.source else ())
