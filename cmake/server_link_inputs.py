@@ -3,12 +3,15 @@
 
 The linker writes a map of the program as it links it (cmake/server_links.cmake asks for it): every object and
 archive member whose sections went into the program. Each is traced to what made it, in build.ninja: an object to the
-target that compiled it and its source, and an archive member to the objects of the archive's own statement; and,
+statement that made it, whose rule names the target that compiled it (not the folder that it lies in, which any
+command may write into), and its source; an archive member to the objects of the archive's own statement; and,
 through the build's dependency records (ninja -t deps), to every source that the object's compile read, so that a
 source generated, or grouping others (a unity build, an include of a .cpp file), is judged by what it holds. An object
-of a target other than the server's, or made from a source of the client other than base and the records, is refused
-with its name; so is one that no statement of the build made, but the system's, and a library of the system that only
-the client uses, among the inputs or among the libraries that the program needs from the system's loader.
+of a target other than the server's, made by a rule that compiles no target's sources (a custom command), or made from
+a source of the client other than base and the records, is refused with its name, and the line of build.ninja with
+the command where a rule made it; so is one that no statement of the build made, but the system's (under /usr), and a
+library of the system that only the client uses, among the inputs or among the libraries that the program needs from
+the system's loader.
   cmake/server_link_inputs.py [--root FOLDER] BUILD_FOLDER PATTERN [PROGRAM]
     PATTERN: the client's libraries' names, an extended regular expression; PROGRAM: lumo-server by default; FOLDER:
     the folder that holds src/, by default this checkout
@@ -23,6 +26,8 @@ SERVER_TARGETS = {"lumo-server", "server", "records", "base", "json", "slow_base
 SHARED_FOLDERS = ("src/base/", "src/api/records/", "src/data/master/records/", "src/data/player/records/")
 SHARED_FILES = {"src/battle/data/battle_records.cpp", "src/battle/data/battle_enemy_records.cpp"}
 SOURCE = (".cpp", ".cc", ".cxx", ".c", ".c++", ".C")
+# The folder of the system's files, which the build does not make: the C library's, the compiler's and the packages'.
+SYSTEM = "/usr/"
 ROOT = os.path.realpath(os.path.join(os.path.dirname(__file__), ".."))
 if sys.argv[1:2] == ["--root"]:
     ROOT = os.path.realpath(sys.argv[2])
@@ -30,16 +35,21 @@ if sys.argv[1:2] == ["--root"]:
 
 
 def statements(path):
-    """Each build statement of a ninja file, by output: (rule, explicit inputs)."""
+    """Each build statement of a ninja file, by output: (rule, explicit inputs, its line, its command)."""
     with open(path) as f:
         lines = f.read().split("\n")
-    found, i = {}, 0
+    found, i, last = {}, 0, []
     while i < len(lines):
-        text = lines[i]
+        number, text = i + 1, lines[i]
         while text.endswith("$") and i + 1 < len(lines):
             i += 1
             text = text[:-1] + lines[i].lstrip()
         i += 1
+        # A custom command's own command is a variable of its statement, on the lines below it.
+        command = re.match(r"^  COMMAND = (.*)$", text)
+        if command:
+            for out in last:
+                found[out] = found[out][:3] + (command.group(1),)
         if not text.startswith("build "):
             continue
         outputs, rest = re.split(r"(?<!\$):", text[6:], maxsplit=1)
@@ -49,9 +59,23 @@ def statements(path):
             if word in ("|", "||", "|@"):
                 break
             inputs.append(word.replace("$ ", " ").replace("$:", ":"))
-        for out in outputs.split():
-            found[out.replace("$:", ":")] = (words[0], inputs)
+        last = [out.replace("$:", ":") for out in outputs.split() if out != "|"]
+        for out in last:
+            found[out] = (words[0], inputs, number, "")
     return found
+
+
+def compiled_by(rule):
+    """The target whose compile rule this is, or None for a rule that compiles nothing of a target: CMake names it
+    LANGUAGE_COMPILER__TARGET_CONFIGURATION, each character that a rule's name may not hold written as .xx in hex."""
+    found = re.match(r"^[A-Za-z0-9]+_COMPILER__(.+)_[^_]*$", rule)
+    return re.sub(r"\.([0-9a-fA-F]{2})", lambda m: chr(int(m.group(1), 16)), found.group(1)) if found else None
+
+
+def maker(rule, line, command):
+    """What a statement that compiled nothing of a target is, and its line of build.ninja, with its command."""
+    what = "a custom command" if rule == "CUSTOM_COMMAND" else f"the rule {rule}"
+    return what, f"build.ninja:{line}" + (f": {command[-300:]}" if command else "")
 
 
 def map_inputs(path):
@@ -117,11 +141,6 @@ def main():
               "targets may have taken the place of the one that cmake/server_links.cmake gives.", file=sys.stderr)
         return 1
     faults, objects = [], {}
-
-    def target_of(out):
-        found = re.search(r"(?:^|/)CMakeFiles/([^/]+)\.dir/", out)
-        return found.group(1) if found else None
-
     for path, member in map_inputs(record):
         name = f"{path}({member})" if member else path
         out = made_real.get(os.path.realpath(os.path.join(build, path)))
@@ -132,21 +151,30 @@ def main():
                               "of the build made, so nothing tells what it was made from.")
             elif client.match(os.path.basename(path)):
                 faults.append(f"{program} holds {name}, of a library that only the client uses.")
+            elif not real.startswith(SYSTEM):
+                faults.append(f"{program} holds {name}, which no target of the build made and which is not the "
+                              "system's (under /usr), so nothing tells what it was made from.")
             continue
         if member is None:
             objects.setdefault(out, name)
             continue
-        rule, inputs = made[out]
+        rule, inputs = made[out][:2]
         # An archive's member is one of the objects of its statement, by the name that it is stored under.
         candidates = [i for i in inputs if os.path.basename(i) == member] or [out]
         for candidate in candidates:
             objects.setdefault(candidate if candidate in made else out, f"{place(build, out)}({member})")
     read = sources_read(build, [o for o in objects if o in made])
     for out, name in objects.items():
-        target = target_of(out)
-        rule, inputs = made.get(out, ("", []))
-        if "STATIC_LIBRARY" in rule or target is None and out not in made:
+        # An object is the target's whose rule compiled it, wherever it lies: a command of the build's own may write
+        # one into the folder of the server's objects.
+        rule, inputs, line, command = made.get(out, ("", [], 0, ""))
+        target = compiled_by(rule)
+        if out not in made or "STATIC_LIBRARY" in rule:
             faults.append(f"{program} holds {name}, which no compile of the build made.")
+            continue
+        if target is None:
+            what, where = maker(rule, line, command)
+            faults.append(f"{program} holds {name}, which {what} made, not a compile of the server's targets ({where}).")
             continue
         if target not in SERVER_TARGETS:
             faults.append(f"{program} holds {name}, an object of {target or 'no target'}, which is the client's.")
