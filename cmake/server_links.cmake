@@ -1,7 +1,8 @@
 # The server shares base and the records with the client, and nothing else: it links none of the client's libraries,
 # nor the window's, the media's or the downloads'. Its include folders keep it from their headers; this keeps it from
 # their code. When the build is configured, once every target is declared, each library that the server's targets link
-# is followed through the libraries that it links in turn, which names the line of CMakeLists.txt; the test
+# is followed through the libraries that it links in turn, and their sources are read for an object that no compile of
+# theirs makes, each naming the line of CMakeLists.txt; the test
 # server.link_inputs reads what the linker put into the program, from the map that the linker writes as it links
 # (cmake/server_link_inputs.py), which no spelling of a link, a source or a flag escapes; and the test server.links
 # reads what the built program needs from the system's loader.
@@ -73,10 +74,65 @@ function(lumo_refuse_client_links target)
   endwhile()
 endfunction()
 
+# The lines of CMakeLists.txt that give `target` the source `source`: a line of a call on the target that names the
+# source's file, or a variable that holds it.
+function(lumo_source_lines target source out)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/CMakeLists.txt lines)
+  get_filename_component(name "${source}" NAME)
+  string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" word "${target}")
+  set(found "")
+  set(number 0)
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    if(NOT line MATCHES "\\(${word}[ \t]")
+      continue()
+    endif()
+    string(FIND "${line}" "${name}" at)
+    string(REGEX MATCHALL "\\$\\{[A-Za-z0-9_]+\\}" variables "${line}")
+    foreach(variable IN LISTS variables)
+      string(REGEX REPLACE "^\\$\\{(.*)\\}$" "\\1" variable "${variable}")
+      if("${${variable}}" STREQUAL "${source}")
+        set(at 0)
+      endif()
+    endforeach()
+    if(at GREATER -1)
+      string(APPEND found "CMakeLists.txt:${number}: ")
+    endif()
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+# Fails the configuration where one of the server's targets takes among its sources what no compile of its own makes:
+# an object, an archive or a library (one that a custom command writes into the server's object folder, say), or the
+# objects of a target of the client.
+function(lumo_refuse_made_sources target)
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "^\\$<TARGET_OBJECTS:([^>]+)>$" AND CMAKE_MATCH_1 IN_LIST lumo_client_targets)
+      set(what "the objects of ${CMAKE_MATCH_1}, a target of the client")
+    else()
+      get_source_file_property(external "${source}" TARGET_DIRECTORY ${target} EXTERNAL_OBJECT)
+      if(NOT external AND NOT source MATCHES "\\.(o|obj|a|so|lo)$")
+        continue()
+      endif()
+      set(what "an object that no compile of its own makes")
+    endif()
+    lumo_source_lines(${target} "${source}" where)
+    # Indented, the message stands on one line, as a check of it reads it.
+    message(FATAL_ERROR " ${where}${target} takes ${source} among its sources, ${what}: the server's targets compile "
+                        "their own sources, from server/, base and the records. Take it out of their sources.")
+  endforeach()
+endfunction()
+
 function(lumo_check_server_links)
   foreach(target IN ITEMS server lumo-server)
     if(TARGET ${target})
       lumo_refuse_client_links(${target})
+    endif()
+  endforeach()
+  foreach(target IN ITEMS lumo-server server records base json slow_base)
+    if(TARGET ${target})
+      lumo_refuse_made_sources(${target})
     endif()
   endforeach()
 endfunction()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds each fixture of the server's link check (tests/checks/fixtures/server_links), a small project of
 # the server's libraries and the client's that puts the client's code into the server in one way, and checks what the
-# linker put into its lumo-server: the check must fail with the words of the fixture's `refused` file, and pass the
+# linker put into its lumo-server: the check must fail with each line of the fixture's `refused` file, and pass the
 # fixture that has none. A fixture that configuring refuses (cmake/server_links.cmake) is judged by what that says. The
 # compiler is found once, by configuring the clean fixture apart, and each fixture starts from what that found; they are
 # judged side by side.
@@ -29,13 +29,21 @@ seed() {
   sed -e "s|$compiler|$2|g" -e "s|$fixtures/clean|$1|g" "$compiler/CMakeCache.txt" >"$2/CMakeCache.txt"
 }
 
+# missing FIXTURE REPORT: the first line of the fixture's `refused` file that the report does not hold, or nothing.
+missing() {
+  local line
+  while IFS= read -r line; do
+    grep -qF -- "$line" <<<"$2" || { echo "$line"; return; }
+  done <"$1/refused"
+}
+
 # judge FIXTURE: says what is wrong with the check's verdict on it, and fails, or stays silent.
 judge() {
-  local fixture=$1 name report
+  local fixture=$1 name report unsaid
   name=$(basename "$fixture")
   seed "$fixture" "$work/$name"
   if ! report=$(configure "$fixture" "$work/$name" 2>&1 && ninja -C "$work/$name" 2>&1); then
-    if [ -f "$fixture/refused" ] && grep -qF -- "$(cat "$fixture/refused")" <<<"$report"; then return 0; fi
+    if [ -f "$fixture/refused" ] && [ -z "$(missing "$fixture" "$report")" ]; then return 0; fi
     printf 'The fixture %s did not build:\n%s\n' "$name" "$report"
     return 1
   fi
@@ -45,9 +53,9 @@ judge() {
   elif report=$("$python" "$root/cmake/server_link_inputs.py" --root "$fixtures" "$work/$name" "$pattern" 2>&1); then
     echo "The link check let the fixture $name through."
     return 1
-  elif ! grep -qF -- "$(cat "$fixture/refused")" <<<"$report"; then
-    printf 'The link check refused the fixture %s without saying "%s":\n%s\n' "$name" "$(cat "$fixture/refused")" "$report"
-    return 1
+  else
+    unsaid=$(missing "$fixture" "$report")
+    [ -z "$unsaid" ] || { printf 'The link check refused the fixture %s without saying "%s":\n%s\n' "$name" "$unsaid" "$report"; return 1; }
   fi
 }
 
