@@ -537,7 +537,9 @@ def locate(unit, listed):
     for depth, includer, line, included in edges:
         del chain[depth - 1:]
         chain.append(f"{includer}:{line}")
-        if included.startswith("<") or of_the_system(included) or included in found:
+        # A file outside the checkout goes by its whole path: the system's, and a copy of a list of precompiled
+        # headers, are not judged, as where the build recorded them.
+        if included.startswith("<") or outside(included) and judged_as(included, "/") != included or included in found:
             continue
         own = unit.source if includer in PRECOMPILED or outside(includer) else includer
         why = refusal(own, included, listed if own == unit.source else ())
