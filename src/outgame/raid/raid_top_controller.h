@@ -3,8 +3,8 @@
 //
 // The screen itself opens, changes tabs, starts a battle and leads to its party. It holds three parts, each handed the
 // rows of the shown tab (raid_top_rows.h) and the views it fills: the filter (raid_top_filter.h), the lists
-// (raid_top_lists.h) and the popups that a row opens (raid_top_row_popups.h). Its layout is in
-// raid_top_screen_layouts.cpp.
+// (raid_top_lists.h) and the popups that a row opens (raid_top_row_popups.h). Its layout, in
+// raid_top_screen_layouts.cpp, hands each view the calls that its buttons make, of the screen or of a part.
 #pragma once
 
 #include <string>
@@ -45,27 +45,6 @@ class RaidTopController : public BaseController {
   bool CheckValidation(const ClassRaidData& row);
   void GoToNextScene(const RaidTopPopupGoToBattle::ClassData& data);
   void OnClickListDeck(const ClassRaidData& row);
-
-  // The filter.
-  void ChangeFilter(int iNo) { filter.ChangeFilter(iNo); }
-  void OnClickFilter() { filter.OnClickFilter(); }
-  void OnClickPopupFilterOk() { filter.OnClickPopupFilterOk(); }
-  static std::string GetFilterName(const std::string& filterCategory, const std::string& attribute) {
-    return RaidTopFilter::GetFilterName(filterCategory, attribute);
-  }
-  void RefreshDisplayedList(const SharedList<RaidBattleDataRecord>& records) { filter.RefreshDisplayedList(records); }
-
-  // The lists.
-  static std::vector<CampaignRaidMasterEntity> MakeOpenCampaignTypeList(int raidMstId, DateTime targetTime) {
-    return RaidTopLists::MakeOpenCampaignTypeList(raidMstId, targetTime);
-  }
-
-  // The popups that a row opens.
-  void OnClickBossInfo(const ClassRaidData& row) { rowPopups.OnClickBossInfo(row); }
-  void OnClickListRewardInfo(const ClassRaidData& row) { rowPopups.OnClickListRewardInfo(row); }
-  void OnClickListGetReward(const ClassRaidData& row) { rowPopups.OnClickListGetReward(row); }
-  void ViewRewardPopup(const RaidTopPopupGetReward::ClassData& data) { rowPopups.ViewRewardPopup(data); }
-  void OnClickRewardPopupOk() { rowPopups.OnClickRewardPopupOk(); }
 
  private:
   Routine Open();

@@ -116,17 +116,19 @@ Node RaidTopController::Layout() {
                View<RaidTopPopupFilter>().As(popupFilter), View<RaidTopPopupRewardList>().As(popupRewardList),
                View<RaidTopPopupGetReward>().As(popupGetReward), View<RaidTopPopupBossInfo>().As(popupBossInfo)})
       .Then(Guard([this] {
+        // The views call the screen, or the part that does what they ask.
         raidTopView->calls = {.changeTab = Guard([this](RaidTabType type, bool reload) { ChangeTab(type, reload); }),
-                              .changeFilter = Method(this, &RaidTopController::ChangeFilter),
-                              .openFilter = Method(this, &RaidTopController::OnClickFilter),
+                              .changeFilter = Guard([this](int difficulty) { filter.ChangeFilter(difficulty); }),
+                              .openFilter = Guard([this] { filter.OnClickFilter(); }),
                               .openShop = Method(this, &RaidTopController::OnClickShopButton)};
-        raidTopListView->calls = {.rewardInfo = Method(this, &RaidTopController::OnClickListRewardInfo),
-                                  .bossInfo = Method(this, &RaidTopController::OnClickBossInfo),
-                                  .deck = Method(this, &RaidTopController::OnClickListDeck),
-                                  .battle = Method(this, &RaidTopController::OnClickListBattle),
-                                  .getReward = Method(this, &RaidTopController::OnClickListGetReward),
-                                  .playInfo = Method(this, &RaidTopController::OnClickPlayInfo)};
-        popupFilter->onSaved = Method(this, &RaidTopController::OnClickPopupFilterOk);
+        raidTopListView->calls = {
+            .rewardInfo = Guard([this](const ClassRaidData& row) { rowPopups.OnClickListRewardInfo(row); }),
+            .bossInfo = Guard([this](const ClassRaidData& row) { rowPopups.OnClickBossInfo(row); }),
+            .deck = Method(this, &RaidTopController::OnClickListDeck),
+            .battle = Method(this, &RaidTopController::OnClickListBattle),
+            .getReward = Guard([this](const ClassRaidData& row) { rowPopups.OnClickListGetReward(row); }),
+            .playInfo = Method(this, &RaidTopController::OnClickPlayInfo)};
+        popupFilter->onSaved = Guard([this] { filter.OnClickPopupFilterOk(); });
         popupGoToBattle->popupUseItem = popupUseItem;
       }));
 }

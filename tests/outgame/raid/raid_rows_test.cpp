@@ -4,7 +4,7 @@
 #include "core/constants/common_const.h"
 #include "engine/ui/node.h"
 #include "engine/ui/ui_image.h"
-#include "outgame/raid/raid_top_controller.h"
+#include "outgame/raid/raid_top_filter.h"
 #include "outgame/raid/raid_top_list_prefab.h"
 #include "tests/support/frames.h"
 
@@ -37,9 +37,9 @@ TEST_F(RaidRows, TheGaugeTakesTheFirstColourWhoseBorderIsNotBelowTheShareLeft) {
 }
 
 TEST_F(RaidRows, ARaidIsFilteredByItsCategoryOrTheAttributeThatItNames) {
-  EXPECT_EQ(RaidTopController::GetFilterName("遺跡", "4"), "遺跡");
-  EXPECT_EQ(RaidTopController::GetFilterName("6", "4"), CommonConst::GetAttributeString(6));
-  EXPECT_EQ(RaidTopController::GetFilterName("", "3"), CommonConst::GetAttributeString(3));
+  EXPECT_EQ(RaidTopFilter::GetFilterName("遺跡", "4"), "遺跡");
+  EXPECT_EQ(RaidTopFilter::GetFilterName("6", "4"), CommonConst::GetAttributeString(6));
+  EXPECT_EQ(RaidTopFilter::GetFilterName("", "3"), CommonConst::GetAttributeString(3));
 }
 
 }  // namespace
