@@ -314,17 +314,20 @@ bool NamesWhatIsNone(const FuzzedRequest& request) {
 
 // Whether the request is of known values but one id, a known one past 32 bits: none is, at the id's own width, so
 // nothing may change, where an id narrowed to 32 bits would name the known one. Other values may change what they
-// will, and a value given for a whole list or record leaves out what was given within it.
+// will, and a value given for a whole list or record leaves out what was given within it. A field changed twice holds
+// the last.
 bool NamesOnlyAnIdPast32Bits(const FuzzedRequest& request) {
   const DeclaredEndpoint& declared = EveryDeclaredEndpoint().at(request.endpoint);
   if (!declared.request) return false;
   const std::vector<FieldPath> fields = FieldsOf(*declared.request);
+  std::map<size_t, FuzzedValue> last;
+  for (const FuzzedChange& change : request.changes) last[change.field] = change.value;
   int past = 0;
-  for (const FuzzedChange& change : request.changes) {
-    if (change.field >= fields.size()) return false;
-    if (change.value == FuzzedValue::KnownPast32Bits && IsAnId(fields[change.field].back()->name)) {
+  for (const auto& [field, value] : last) {
+    if (field >= fields.size()) return false;
+    if (value == FuzzedValue::KnownPast32Bits && IsAnId(fields[field].back()->name)) {
       ++past;
-    } else if (change.value != FuzzedValue::Known) {
+    } else if (value != FuzzedValue::Known) {
       return false;
     }
   }
