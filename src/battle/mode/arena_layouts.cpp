@@ -90,6 +90,8 @@ Node ArenaBattleManager::Layout() {
                  BattleSide(View<ArenaUnitManager>(), false, 5),
                  BattleSide(View<ArenaUnitManager>(), true, 5).Set<ArenaUnitManager>([](ArenaUnitManager& rivals) {
                    rivals.FormationJsonFile = "ArenaRivalFormationSet";
+                   // The rivals are cards, as the allies are: the fallen lie greyed where they fell.
+                   rivals.DoDisappear = false;
                  })),
              Stack({Stack().Named("Position1")})
                  .Named("SubUnits")
