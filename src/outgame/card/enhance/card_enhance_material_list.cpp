@@ -212,15 +212,16 @@ bool CardEnhanceMaterialListController::CheckExcption(const Card& card) const {
   const auto found = cardAttributeMstModelList.find(card->cardMstId);
   const Shared<CardAttributeMstRecord> rec = found == cardAttributeMstModelList.end() ? nullptr : found->second;
   const bool isParameter = rec && rec->isParameterMaterial == 1;
-  bool eligible = (!card->lockFlg || IsSelected(card->cardDataId)) && !card->deckFlg &&
-                  card->cardDataId != base->cardDataId && card->type == base->type &&
-                  !(rec && rec->isMergeMaterial != 1 && rec->isParameterMaterial != 1) &&
+  // What no rarity lifts: a favourite, a party member, the base itself or a card of the other type can never be spent.
+  const bool isFree = (!card->lockFlg || IsSelected(card->cardDataId)) && !card->deckFlg &&
+                      card->cardDataId != base->cardDataId && card->type == base->type;
+  bool eligible = isFree && !(rec && rec->isMergeMaterial != 1 && rec->isParameterMaterial != 1) &&
                   !(isParameter && card->attribute != Attribute::AllRounder && card->attribute != base->attribute);
   if (!rec) return eligible;
   const auto master = CardMstModelRepository::Instance()->GetByCardId(rec->cardMstId);
   if (!master || !isParameter) return eligible;
   if (base->IsPossibleSelectPlusFourMaterial() && master->rarity <= 3) eligible = false;
-  if (master->rarity >= 4) eligible = base->IsPossibleSelectPlusFourMaterial();
+  if (master->rarity >= 4) eligible = isFree && base->IsPossibleSelectPlusFourMaterial();
   return eligible;
 }
 
