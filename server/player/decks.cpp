@@ -1,6 +1,9 @@
 #include "server/player/decks.h"
 
 #include "data/master/records/card.h"
+#include "data/master/records/challenge_cup.h"
+#include "data/master/records/limited_arena.h"
+#include "data/player/records/arena_party_rules.h"
 #include "data/player/records/card_records.h"
 #include "data/player/records/challenge_cup_records.h"
 #include "data/player/records/limited_arena_records.h"
@@ -46,6 +49,37 @@ void RequireSoundDeck(Player& player, int deckDataId) {
   if (PartyRules::SharedSerial(characters) != 0) throw Refusal("同じキャラクターは1つのパーティに1人までです。");
   if (!seq::Any(filled, [](const auto& row) { return row->deckIndex == 1 && row->cardIndex == 1; }))
     throw Refusal("リーダーが設定されていません。");
+}
+
+// The end of a cup's season, or of a limited arena's; a season that the game does not hold has ended.
+std::optional<DateTime> CupEnd(Player& player, int challengeCupMstId) {
+  const auto cup = FindMaster(player, &ChallengeCupMstRecord::challengeCupMstId, challengeCupMstId);
+  return cup ? cup->closeTime : DateTime();
+}
+
+std::optional<DateTime> LimitedArenaEnd(Player& player, int limitedArenaMstId) {
+  const auto arena = FindMaster(player, &LimitedArenaMstRecord::limitedArenaMstId, limitedArenaMstId);
+  return arena ? arena->closeTime : DateTime();
+}
+
+// When the party stops holding its cards: a cup's or a limited arena's at its season's end; any other never, which
+// nullopt stands for.
+std::optional<DateTime> SeasonEnd(Player& player, const DeckDataRecord& deck) {
+  if (!ArenaPartyRules::IsTermBound(deck.type)) return std::nullopt;
+  return deck.type == "challengeCup" ? CupEnd(player, deck.objectId) : LimitedArenaEnd(player, deck.objectId);
+}
+
+bool IsInHoldingExParty(Player& player, int64_t cardDataId) {
+  const DateTime now = player.Now();
+  const bool isALimitedArenaHeld = seq::Any(player.Master<LimitedArenaMstRecord>(), [&](const auto& arena) {
+    return arena->valid >= 1 && ArenaPartyRules::IsOpen(*arena, now);
+  });
+  return seq::Any(player.Rows<ExUserDeckDataRecord>(), [&](const Shared<ExUserDeckDataRecord>& deck) {
+    if (!seq::Contains(deck->GetCardDataIds(), cardDataId)) return false;
+    const auto cup = FindMaster(player, &ChallengeCupMstRecord::challengeCupMstId, deck->sessionMstId);
+    return ArenaPartyRules::ExPartyHolds(deck->exDeckType, cup && ArenaPartyRules::IsOpen(*cup, now),
+                                         isALimitedArenaHeld);
+  });
 }
 
 }  // namespace
@@ -161,19 +195,28 @@ void RefreshDeck(Player& player, int deckDataId) {
 }
 
 bool IsInAnyParty(Player& player, int64_t cardDataId) {
-  using Ex = ExUserDeckDataRecord;
-  const auto names = [&](const auto& rows) {
-    return Find(rows, &std::decay_t<decltype(*rows[0])>::cardDataId, cardDataId) != nullptr;
+  const DateTime now = player.Now();
+  const auto holds = [&](const std::optional<DateTime>& seasonEnd) {
+    return !seasonEnd || ArenaPartyRules::Holds(*seasonEnd, now);
   };
-  const bool inEx = seq::Any(player.Rows<Ex>(), [&](const Shared<Ex>& deck) {
-    for (const int64_t placed : {deck->cardDataId_1, deck->cardDataId_2, deck->cardDataId_3, deck->cardDataId_4,
-                                 deck->cardDataId_5, deck->cardDataId_6}) {
-      if (placed == cardDataId) return true;
-    }
-    return false;
-  });
-  return inEx || names(player.Rows<DeckCardDataRecord>()) || names(player.Rows<WorldBossSupportDeckCardDataRecord>()) ||
-         names(player.Rows<ChallengeCupDeckCardDataRecord>()) || names(player.Rows<LimitedArenaDeckCardDataRecord>());
+  const auto names = [&](const auto& rows, const auto& seasonEndOf) {
+    return seq::Any(rows, [&](const auto& row) { return row->cardDataId == cardDataId && holds(seasonEndOf(*row)); });
+  };
+  const auto deckSeasonEnd = [&](const DeckCardDataRecord& place) {
+    const auto deck = FindOwn(player, &DeckDataRecord::deckDataId, place.deckDataId);
+    return deck ? SeasonEnd(player, *deck) : std::nullopt;
+  };
+  const auto cupEnd = [&](const ChallengeCupDeckCardDataRecord& place) {
+    return CupEnd(player, place.challengeCupMstId);
+  };
+  const auto arenaEnd = [&](const LimitedArenaDeckCardDataRecord& place) {
+    return LimitedArenaEnd(player, place.limitedArenaMstId);
+  };
+  const auto always = [](const auto&) { return std::optional<DateTime>(); };
+  return names(player.Rows<DeckCardDataRecord>(), deckSeasonEnd) ||
+         names(player.Rows<WorldBossSupportDeckCardDataRecord>(), always) ||
+         names(player.Rows<ChallengeCupDeckCardDataRecord>(), cupEnd) ||
+         names(player.Rows<LimitedArenaDeckCardDataRecord>(), arenaEnd) || IsInHoldingExParty(player, cardDataId);
 }
 
 }  // namespace Lumo::Server

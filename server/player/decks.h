@@ -26,8 +26,9 @@ SharedList<DeckCardDataRecord> CardsOf(Player& player, int deckDataId);
 void CopyMainParty(Player& player, int deckDataId, int slotCount);
 // Puts a card, or null for none, at a position, and works the deck's cost out again.
 void PlaceCard(Player& player, int deckDataId, int slot, int cardIndex, const Shared<CardDataRecord>& card);
-// Whether the card is in a party of any kind: a deck, an extra deck, the world-boss support, a cup or a limited arena.
-// Such a card is never spent: no sale, move to the reserve box or growth takes it as a material.
+// Whether the card is in a party of any kind that holds it: a deck, an extra deck, the world-boss support, a cup or a
+// limited arena, the last two and their extra decks only while their season lasts (arena_party_rules.h), as the card
+// lists mark it. Such a card is never spent: no sale, move to the reserve box or growth takes it as a material.
 bool IsInAnyParty(Player& player, int64_t cardDataId);
 // The character that leads a party: the card of its first filled slot, or null.
 Shared<CardDataRecord> LeaderOf(Player& player, int deckDataId);

@@ -4,12 +4,15 @@
 #include "base/seq.h"
 #include "core/constants/common_const.h"
 #include "data/master/limited_arena_repositories.h"
+#include "data/player/records/arena_party_rules.h"
 
 namespace Lumo {
 
 namespace {
 
-constexpr auto IsStillLocked = [](const auto& lock) { return lock.endTime >= ServerTimeUtility::Now(); };
+constexpr auto IsStillLocked = [](const auto& lock) {
+  return ArenaPartyRules::Holds(lock.endTime, ServerTimeUtility::Now());
+};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "base/seq.h"
 #include "data/master/challenge_cup_repositories.h"
 #include "data/master/limited_arena_repositories.h"
+#include "data/player/records/arena_party_rules.h"
 
 namespace Lumo {
 
@@ -100,19 +101,22 @@ Shared<ExUserDeckDataRecord> ExUserDeckDataModelRepository::GetPvpDataByCardData
 }
 
 Shared<ExUserDeckDataRecord> ExUserDeckDataModelRepository::GetChallengeCupDataByCardDataId(int64_t cardDataId) {
-  const auto deck = FirstHolding(cardDataId, {"challengeCup"});
-  return deck && ChallengeCupMstModelRepository::Instance()->IsOpenEvent(deck->sessionMstId) ? deck : nullptr;
+  return FirstHolding(cardDataId, {"challengeCup"});
 }
 
 Shared<ExUserDeckDataRecord> ExUserDeckDataModelRepository::GetLimitedArenaDataByCardDataId(int64_t cardDataId) {
-  const auto deck = FirstHolding(cardDataId, {"limitedArena_offence", "limitedArena_defence"});
-  return deck && LimitedArenaMstModelRepository::Instance()->GetLimitedArenaRecord() ? deck : nullptr;
+  return FirstHolding(cardDataId, {"limitedArena_offence", "limitedArena_defence"});
 }
 
+// Only a deck that holds its members now, by the arenas' rule, counts.
 Shared<ExUserDeckDataRecord> ExUserDeckDataModelRepository::FirstHolding(
     int64_t cardDataId, std::initializer_list<std::string_view> types) {
+  const bool isALimitedArenaHeld = LimitedArenaMstModelRepository::Instance()->GetLimitedArenaRecord() != nullptr;
   return First([&](const auto& deck) {
-    return seq::Contains(types, deck.exDeckType) && seq::Contains(deck.GetCardDataIds(), cardDataId);
+    return seq::Contains(types, deck.exDeckType) && seq::Contains(deck.GetCardDataIds(), cardDataId) &&
+           ArenaPartyRules::ExPartyHolds(
+               deck.exDeckType, ChallengeCupMstModelRepository::Instance()->IsOpenEvent(deck.sessionMstId) != nullptr,
+               isALimitedArenaHeld);
   });
 }
 

@@ -15,6 +15,7 @@
 #include "data/player/arena_repositories.h"
 #include "data/player/card_repositories.h"
 #include "data/player/deck_repositories.h"
+#include "data/player/records/arena_party_rules.h"
 #include "data/player/user_repositories.h"
 
 namespace Lumo {
@@ -73,8 +74,16 @@ bool CardLogic::IsSupportTypeFilterOn() {
   return PlayerMng::Instance()->CardSortOptionLsd.Value->IsZederirCardForMulti();
 }
 
+// The rows of a cup's or a limited arena's party, which come with the others when the parties are fetched, leave the
+// card to its lock, which ends with the arena (IsChallengeCupPartyCard, IsLimitedArenaPartyCard).
 bool CardLogic::IsDeckPartyCardFromDataList(int64_t cardDataId, const SharedList<DeckCardDataRecord>& deckCardList) {
-  return DeckCardDataModelRepository::Instance()->GetDataByCardDataIdFromList(cardDataId, deckCardList) != nullptr;
+  const auto holdsIt = [&](const Shared<DeckCardDataRecord>& row) {
+    if (row->cardDataId != cardDataId) return false;
+    const auto deck = DeckDataModelRepository::Instance()->GetByDeckDataId(row->deckDataId);
+    return !deck || !ArenaPartyRules::IsTermBound(deck->type);
+  };
+  return DeckCardDataModelRepository::Instance()->GetDataByCardDataIdFromList(
+             cardDataId, seq::Where(deckCardList, holdsIt)) != nullptr;
 }
 
 bool CardLogic::IsChallengeCupPartyCard(int64_t cardDataId) {
