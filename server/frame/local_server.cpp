@@ -233,7 +233,7 @@ class LocalServer::Core {
     Store::Transaction transaction(store);
     action(call);
     call.Save();
-    transaction.Commit();
+    transaction.Commit(call.IsDurable() ? Store::Durability::PowerCut : Store::Durability::Crash);
   }
 
   std::filesystem::path folder;

@@ -109,6 +109,7 @@ void Call::SetWorked(const CostlyWork& work, std::string result) {
 void Call::BeginAgain() {
   players.clear();
   changed.clear();
+  isDurable = false;
   responseHeaders.clear();
 }
 

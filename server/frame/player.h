@@ -157,6 +157,11 @@ class Call {
   // Forgets what the call has loaded and changed, as it begins again after its transaction was rolled back.
   void BeginAgain();
 
+  // Asks that the call's commit outlive a power cut, as one must that takes money or grants what was paid for: it is
+  // flushed to the disk before the call is answered.
+  void RequireDurableCommit() { isDurable = true; }
+  bool IsDurable() const { return isDurable; }
+
   void Save();
   // The documents that Save changed, by owner and name; not those only set up, which hold a new record as it begins.
   const std::vector<std::pair<uint32_t, std::string>>& Changed() const { return changed; }
@@ -177,6 +182,7 @@ class Call {
   DateTime now;
   std::map<uint32_t, Player> players;
   std::vector<std::pair<uint32_t, std::string>> changed;
+  bool isDurable = false;
   std::map<std::pair<std::string (*)(const std::string&), std::string>, std::string> worked;
 };
 

@@ -158,6 +158,19 @@ Store::Transaction::~Transaction() {
   if (!sqlite3_get_autocommit(database)) sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-void Store::Transaction::Commit() { store.Execute("COMMIT"); }
+// Only the one writer begins the log again, and only as its next transaction begins, so that the flush after the
+// commit covers what the commit wrote, as the flush within it would under `synchronous = FULL`.
+void Store::Transaction::Commit(Durability durability) {
+  store.Execute("COMMIT");
+  if (durability == Durability::PowerCut) store.FlushLog();
+}
+
+void Store::FlushLog() {
+  sqlite3_file* log = nullptr;
+  if (sqlite3_file_control(database.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !log ||
+      !log->pMethods)
+    throw std::runtime_error("server database: the log cannot be flushed");
+  if (log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) != SQLITE_OK) Fail(database.get());
+}
 
 }  // namespace Lumo::Server

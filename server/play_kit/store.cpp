@@ -86,6 +86,7 @@ void ExtendPass(Player& player, const StoreProductRecord& product) {
 void Deliver(Player& player, StoreOrder& order) {
   const StoreProductRecord& product = FindProduct(player, order.productCode);
   order.state = State::Granted;
+  player.call.RequireDurableCommit();
   if (product.paidStones > 0) Stones::Add(player, product.paidStones, 0, product.name, order.price);
   if (product.freeStones > 0) Stones::Add(player, 0, product.freeStones, product.name + " おまけ");
   if (product.passDays > 0) ExtendPass(player, product);
@@ -196,6 +197,7 @@ Value ChargeOrder(LibraryCall& request) {
   RequireBuyable(player, FindProduct(player, order.productCode));
   order.state = State::Charged;
   order.chargedTime = player.Now();
+  player.call.RequireDurableCommit();
   return {};
 }
 

@@ -16,6 +16,8 @@ StoneBalance Stones::Balance(Player& player) {
 void Stones::Add(Player& player, int paid, int free, const std::string& note, double price) {
   if (paid == 0 && free == 0) return;
   player.Rows<StoneEntry>().push_back(MakeShared<StoneEntry>(player.Now(), paid, free, note, price));
+  // Stones bought, or spent on what the call grants.
+  player.call.RequireDurableCommit();
   player.SetHeader("X-Gem-Status", "UPDATED");
 }
 

@@ -25,7 +25,8 @@ struct StoneEntry {
 };
 LUMO_RECORD(StoneEntry, void, time, paid, free, note, price);
 
-// Every change tells the client, by a response header, to fetch the balance again.
+// Every change tells the client, by a response header, to fetch the balance again, and is flushed to the disk before
+// the call is answered (Call::RequireDurableCommit).
 namespace Stones {
 
 StoneBalance Balance(Player& player);

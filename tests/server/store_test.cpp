@@ -1,12 +1,19 @@
-// The server's file of documents: its write-ahead log is copied into the file while the server runs.
+// The server's file of documents: its write-ahead log is copied into the file while the server runs, and a commit
+// that takes money or grants what was paid for is flushed to the disk before it returns.
 #include "server/frame/store.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
 #include <limits>
 #include <thread>
 
+#include "api/records/gacha_records.h"
+#include "api/records/user_records.h"
+#include "server/player/stones.h"
+#include "tests/support/server_account.h"
 #include "tests/support/temporary_folder.h"
 
 namespace Lumo {
@@ -20,11 +27,91 @@ uintmax_t SizeOf(const std::filesystem::path& file) {
   return error ? 0 : size;
 }
 
-void Commit(Server::Store& store, uint32_t owner, const std::string& document) {
+void Commit(Server::Store& store, uint32_t owner, const std::string& document,
+            Server::Store::Durability durability = Server::Store::Durability::Crash) {
   Server::Store::Transaction transaction(store);
   store.Write(owner, "letters", document);
-  transaction.Commit();
+  transaction.Commit(durability);
 }
+
+// While it stands, the databases opened are opened through it, and it counts the flushes of their write-ahead logs:
+// SQLite's own file system, with each file's flush counted on the way.
+class CountedLogFlushes {
+ public:
+  CountedLogFlushes() : base(sqlite3_vfs_find(nullptr)), vfs(*base) {
+    current = this;
+    vfs.zName = "counted-log-flushes";
+    vfs.szOsFile = static_cast<int>(sizeof(File)) + base->szOsFile;
+    vfs.xOpen = &Open;
+    sqlite3_vfs_register(&vfs, 1);
+  }
+  ~CountedLogFlushes() {
+    sqlite3_vfs_register(base, 1);
+    sqlite3_vfs_unregister(&vfs);
+    current = nullptr;
+  }
+  CountedLogFlushes(const CountedLogFlushes&) = delete;
+
+  int Count() const { return flushes; }
+
+ private:
+  struct File {
+    sqlite3_file header;
+    sqlite3_file* real;
+    bool isLog;
+  };
+
+  static sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real; }
+
+  static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* opened, int flags, int* outFlags) {
+    auto* file = reinterpret_cast<File*>(opened);
+    file->real = reinterpret_cast<sqlite3_file*>(file + 1);
+    file->isLog = (flags & SQLITE_OPEN_WAL) != 0;
+    const int result = current->base->xOpen(current->base, name, file->real, flags, outFlags);
+    file->header.pMethods = file->real->pMethods ? &kMethods : nullptr;
+    return result;
+  }
+
+  static int Sync(sqlite3_file* file, int flags) {
+    if (reinterpret_cast<File*>(file)->isLog) ++current->flushes;
+    return Real(file)->pMethods->xSync(Real(file), flags);
+  }
+
+  static constexpr sqlite3_io_methods kMethods = {
+      3,
+      [](sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); },
+      [](sqlite3_file* f, void* b, int n, sqlite3_int64 at) { return Real(f)->pMethods->xRead(Real(f), b, n, at); },
+      [](sqlite3_file* f, const void* b, int n, sqlite3_int64 at) {
+        return Real(f)->pMethods->xWrite(Real(f), b, n, at);
+      },
+      [](sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); },
+      &Sync,
+      [](sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); },
+      [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xLock(Real(f), lock); },
+      [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xUnlock(Real(f), lock); },
+      [](sqlite3_file* f, int* held) { return Real(f)->pMethods->xCheckReservedLock(Real(f), held); },
+      [](sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->xFileControl(Real(f), op, arg); },
+      [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); },
+      [](sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); },
+      [](sqlite3_file* f, int page, int size, int extend, void volatile** at) {
+        return Real(f)->pMethods->xShmMap(Real(f), page, size, extend, at);
+      },
+      [](sqlite3_file* f, int offset, int n, int flags) {
+        return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
+      },
+      [](sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); },
+      [](sqlite3_file* f, int remove) { return Real(f)->pMethods->xShmUnmap(Real(f), remove); },
+      [](sqlite3_file* f, sqlite3_int64 at, int n, void** page) {
+        return Real(f)->pMethods->xFetch(Real(f), at, n, page);
+      },
+      [](sqlite3_file* f, sqlite3_int64 at, void* page) { return Real(f)->pMethods->xUnfetch(Real(f), at, page); },
+  };
+
+  static inline CountedLogFlushes* current = nullptr;
+  sqlite3_vfs* base;
+  sqlite3_vfs vfs;
+  std::atomic<int> flushes = 0;
+};
 
 // A few thousand commits of 8 KB each would leave some 40 MB in the log, uncopied, were the copier to do nothing.
 // Calls come in spells; between two, the copier catches up and the writer begins the log again from its start. The
@@ -72,6 +159,44 @@ TEST(ServerStore, ADocumentCommittedIsReadAfterTheStoreIsOpenedAgain) {
   Server::Store again(file);
   EXPECT_EQ(again.Read(7, "letters"), "299");
   EXPECT_EQ(again.Read(8, "letters"), std::nullopt);
+}
+
+// A commit that must outlive a power cut has the log flushed before it returns, as `synchronous = FULL` would; the
+// others leave the flush to the copy of the log into the file, and outlive a crash of the process only.
+TEST(ServerStore, ACommitThatMustOutliveAPowerCutFlushesTheLogBeforeItReturns) {
+  TemporaryFolder folder;
+  const CountedLogFlushes flushes;
+  Server::Store store(folder.path / "state.db", std::numeric_limits<int>::max());
+  Commit(store, 1, "first");
+  const int before = flushes.Count();
+  Commit(store, 1, "paid for", Server::Store::Durability::PowerCut);
+  EXPECT_EQ(flushes.Count(), before + 1);
+  for (int commit = 0; commit < 5; ++commit) Commit(store, 1, "free " + std::to_string(commit));
+  EXPECT_EQ(flushes.Count(), before + 1);
+}
+
+// Through the whole server: a draw that spends stones is flushed before its answer, a change of the birthday is not.
+TEST(ServerStore, APaidDrawIsOnTheDiskBeforeItsAnswerAndAChangeOfBirthdayIsNot) {
+  constexpr int kStandardGacha = 101;
+  const CountedLogFlushes flushes;
+  Server::Account account;
+  // Only bought stones, so that the draw spends those.
+  account.Play([](Server::Player& player) {
+    Server::Stones::Add(player, 300, -Server::Stones::Balance(player).free, "bought for the test", 120);
+  });
+  int before = flushes.Count();
+  int paidStones = -1;
+  account.Play([&](Server::Player& player) {
+    Server::AskAt<GachaDrawRes>(player, Endpoints::GachaDraw.path, GachaDrawReq{.gachaMstId = kStandardGacha});
+    paidStones = Server::Stones::Balance(player).paid;
+  });
+  EXPECT_EQ(flushes.Count(), before + 1);
+  EXPECT_EQ(paidStones, 0);
+  before = flushes.Count();
+  account.Play([](Server::Player& player) {
+    Server::AskAt<UserUpdateRes>(player, Endpoints::UserUpdateBirth.path, UserUpdateReq{.month = "04", .day = "01"});
+  });
+  EXPECT_EQ(flushes.Count(), before);
 }
 
 }  // namespace
