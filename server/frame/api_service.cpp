@@ -149,6 +149,8 @@ Bytes RunOnce(Call& call, const Endpoint& endpoint, Player& player, const ReadRe
 
 }  // namespace
 
+void SetCallsOfSession(Player& player, int count) { CountOf(player).count = count; }
+
 std::string OpenRequest(std::string_view payloadKey, const std::string& body, const HttpHeaders& headers,
                         LoggedRequest& logged) {
   std::string request = DecryptPayload(payloadKey, body);

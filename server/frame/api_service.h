@@ -28,6 +28,9 @@ Bytes Serve(Call& call, const Endpoint& endpoint, const VoskReqContainer& contai
 
 Bytes ErrorContainer(const Refusal& refusal);
 
+// Counts the player's session as having run that many calls, so that the journeys can play the end of a long session.
+void SetCallsOfSession(Player& player, int count);
+
 // Enciphers a packed response container and sets the headers that every answer carries.
 WebResponse Seal(Call& call, ByteView answer);
 

@@ -11,6 +11,7 @@
 #include "data/player/pictorial_repositories.h"
 #include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
+#include "server/frame/api_service.h"
 #include "server/player/decks.h"
 #include "server/player/inventory.h"
 #include "server/player/profile.h"
@@ -225,6 +226,12 @@ void SetItem(Supervisor& supervisor, Arguments& arguments) {
   ChangePlayer(supervisor, [&](Server::Player& player) { Server::ItemStack(player, itemMstId)->num = count; });
 }
 
+// "N": the player's session has run that many calls.
+void SetSessionCalls(Supervisor& supervisor, Arguments& arguments) {
+  const int count = arguments.Integer();
+  ChangePlayer(supervisor, [&](Server::Player& player) { Server::SetCallsOfSession(player, count); });
+}
+
 // "N": the server knows that many players, so that a damaged file made none of its own.
 void ExpectPlayers(Supervisor& supervisor, Arguments& arguments) {
   const int wanted = arguments.Integer();
@@ -240,6 +247,7 @@ const Step<Supervisor> kSteps[] = {{"server set stones", SetStones},
                                    {"server leave stones", LeaveStones},
                                    {"expect same belongings", CompareBelongings},
                                    {"server set player", SetPlayer},
+                                   {"server set session calls", SetSessionCalls},
                                    {"server set profile", SetProfileSwitch},
                                    {"server set tutorial", SetTutorial},
                                    {"server set point", SetPoint},
