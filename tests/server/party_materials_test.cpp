@@ -82,7 +82,37 @@ int64_t IdOf(Player& player, int cardMstId) {
   return Require(FindOwn(player, &CardDataRecord::cardMstId, cardMstId))->cardDataId;
 }
 
-TEST(PartyMaterials, ACardOfAnyPartyIsRefusedAsAMaterialOfATrainingOrALimitBreakAndNothingChanges) {
+// Four copies of a card that the party holds, one for each claim, so that each shows its own fault.
+std::vector<int64_t> PlacedCopies(Player& player, const PartyKind& kind) {
+  std::vector<int64_t> copies;
+  for (int each = 0; each < 4; ++each) {
+    copies.push_back(AddCard(player, kCopy)->cardDataId);
+    kind.place(player, copies.back());
+  }
+  return copies;
+}
+
+// What a party's card is refused for: feeding a training or a limit break, a sale, a move to the reserve.
+void ClaimEach(std::vector<RefusedClaim>& claims, const PartyKind& kind, const std::vector<int64_t>& copies,
+               int64_t trainee, int64_t atItsCap) {
+  constexpr char kInParty[] = "パーティに編成中のカードは素材にできません。";
+  claims.push_back(
+      {"a training fed with a card of " + kind.name,
+       Claim(Endpoints::CardEnhance, CardEnhanceReq{.baseCardDataId = trainee, .materialCardDataId = {copies[0]}}),
+       kInParty});
+  claims.push_back(
+      {"a limit break fed with a card of " + kind.name,
+       Claim(Endpoints::CardLimitBreak, CardLimitBreakReq{.baseCardDataId = atItsCap, .materialCardDataId = copies[1]}),
+       kInParty});
+  claims.push_back({"a sale of a card of " + kind.name,
+                    Claim(Endpoints::CardSell, CardSellReq{.cardDataId = {copies[2]}}),
+                    "売却できるカードがありません。"});
+  claims.push_back({"a move to the reserve of a card of " + kind.name,
+                    Claim(Endpoints::CardToStock, CardToStockReq{.cardDataIdList = {copies[3]}}),
+                    "パーティに編成中のカードは移動できません。"});
+}
+
+TEST(PartyMaterials, ACardOfAnyPartyIsRefusedForATrainingALimitBreakASaleAndTheReserveAndNothingChanges) {
   const HeldClock clock(kContentDay);
   Account account(AccountKind::Veteran);
   int64_t trainee = 0, atItsCap = 0;
@@ -91,20 +121,7 @@ TEST(PartyMaterials, ACardOfAnyPartyIsRefusedAsAMaterialOfATrainingOrALimitBreak
     trainee = IdOf(player, kTrainee);
     atItsCap = IdOf(player, kAtItsCap);
     for (const PartyKind& kind : PartyKinds()) {
-      // One copy for each claim, so that each shows its own fault.
-      const int64_t copy = AddCard(player, kCopy)->cardDataId;
-      const int64_t another = AddCard(player, kCopy)->cardDataId;
-      kind.place(player, copy);
-      kind.place(player, another);
-      constexpr char kInParty[] = "パーティに編成中のカードは素材にできません。";
-      claims.push_back(
-          {"a training fed with a card of " + kind.name,
-           Claim(Endpoints::CardEnhance, CardEnhanceReq{.baseCardDataId = trainee, .materialCardDataId = {copy}}),
-           kInParty});
-      claims.push_back({"a limit break fed with a card of " + kind.name,
-                        Claim(Endpoints::CardLimitBreak,
-                              CardLimitBreakReq{.baseCardDataId = atItsCap, .materialCardDataId = another}),
-                        kInParty});
+      ClaimEach(claims, kind, PlacedCopies(player, kind), trainee, atItsCap);
     }
   });
   EXPECT_EQ(FaultsOf(account, claims), "");
@@ -134,30 +151,12 @@ TEST(PartyMaterials, ACardOfAClosedArenasPartyIsSoldStoredAndSpentAsAnyOther) {
     trainee = IdOf(player, kTrainee);
     atItsCap = IdOf(player, kAtItsCap);
     for (const PartyKind& kind : PartyKinds()) {
-      std::vector<int64_t> copies;
-      for (int each = 0; each < 4; ++each) {
-        copies.push_back(AddCard(player, kCopy)->cardDataId);
-        kind.place(player, copies.back());
-      }
+      const std::vector<int64_t> copies = PlacedCopies(player, kind);
       if (kind.isTermBound) {
         freed.emplace_back(kind.name, copies);
-        continue;
+      } else {
+        ClaimEach(claims, kind, copies, trainee, atItsCap);
       }
-      constexpr char kInParty[] = "パーティに編成中のカードは素材にできません。";
-      claims.push_back(
-          {"a training fed with a card of " + kind.name,
-           Claim(Endpoints::CardEnhance, CardEnhanceReq{.baseCardDataId = trainee, .materialCardDataId = {copies[0]}}),
-           kInParty});
-      claims.push_back({"a limit break fed with a card of " + kind.name,
-                        Claim(Endpoints::CardLimitBreak,
-                              CardLimitBreakReq{.baseCardDataId = atItsCap, .materialCardDataId = copies[1]}),
-                        kInParty});
-      claims.push_back({"a sale of a card of " + kind.name,
-                        Claim(Endpoints::CardSell, CardSellReq{.cardDataId = {copies[2]}}),
-                        "売却できるカードがありません。"});
-      claims.push_back({"a move to the reserve of a card of " + kind.name,
-                        Claim(Endpoints::CardToStock, CardToStockReq{.cardDataIdList = {copies[3]}}),
-                        "パーティに編成中のカードは移動できません。"});
     }
   });
   WallClock::Set(kAfterTheClose);
