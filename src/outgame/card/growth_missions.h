@@ -12,8 +12,4 @@ namespace Lumo {
 // empties it when the popup closes.
 Routine OpenMissionsNextFrame(std::vector<std::string>* titles);
 
-// Shows a toast once the mission popup that `titles` opens has closed, or a frame later when it opens none: over the
-// popup, the toast would cover the missions; under it, it would fade unread.
-Routine ToastAfterMissions(const std::vector<std::string>* titles, std::string message);
-
 }  // namespace Lumo

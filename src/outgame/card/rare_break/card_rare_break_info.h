@@ -195,8 +195,6 @@ class CardRareBreakDetailController : public Component, public IEnhanceDetailCon
   RareBreakError rareBreakError;
   std::vector<ItemEvolutionFrameView::ClassData> materialDataList;
   bool isSkillChange = false;
-  // Said once the result closes: the result fills the screen, and a toast would lie over its skills and buttons.
-  std::string noticeAfterResult;
 
   ui::Node Layout();
   EnhanceCategory Category() const override { return EnhanceCategory::RarityUp; }

@@ -29,7 +29,6 @@
 #include "outgame/card/card_movie_picture.h"
 #include "outgame/card/card_share_variables.h"
 #include "outgame/card/enhance/card_enhance_info_screen.h"
-#include "outgame/card/growth_missions.h"
 #include "outgame/card/limit_break/card_limit_break_detail_controller.h"
 #include "outgame/card/limit_break/growth_request.h"
 #include "outgame/card/list/card_sort_utility.h"
@@ -40,6 +39,7 @@
 #include "screen/card/card_icon_generator.h"
 #include "screen/card/card_parts.h"
 #include "screen/header/header_footer_controller.h"
+#include "screen/overlay/alert_message_manager.h"
 #include "screen/overlay/filter_manager.h"
 #include "screen/popup/popup_inner.h"
 #include "screen/popup/popup_layer.h"
@@ -102,11 +102,10 @@ void CardRareBreakDetailController::showResultView() {
                                                                .skillLevel2 = std::to_string(skills->GetSkillLevel2()),
                                                                .isSkillChange = isSkillChange,
                                                                .baseCommonData = ClassCardCommonData::Of(card)});
-  noticeAfterResult =
-      card->IsCardMaxRarity()
-          ? Format(Localize("{0}の上限解放達成！！\n強化画面から必殺技Lv.を上げることができるようになりました！"),
-                   CardUtility::GetCardFullName(cards->GetByCardId(card->cardMstId)))
-          : "";
+  if (card->IsCardMaxRarity())
+    AlertMessageManager::Instance()->Show(
+        Format(Localize("{0}の上限解放達成！！\n強化画面から必殺技Lv.を上げることができるようになりました！"),
+               CardUtility::GetCardFullName(cards->GetByCardId(card->cardMstId))));
   VoiceCallLogic::StartCardRareBreakVoice(card->cardMstId);
 }
 
@@ -116,8 +115,6 @@ void CardRareBreakDetailController::OnClickCloseResultView() {
   resultPopup->SetActive(false);
   resultPopup->SetParent(transMain);
   ReloadGrowthScreen(*this);
-  if (!noticeAfterResult.empty())
-    StartRoutine(ToastAfterMissions(&Share::MissionTitleList, std::exchange(noticeAfterResult, "")));
 }
 
 // --- the skill comparison ---
