@@ -139,6 +139,9 @@ Routine TopController::RecoverLocalDb() {
 }
 
 Routine TopController::Appear() {
+  // As the title starts, and not after its call: this makes the manager that schedules them at the next pause, and a
+  // tap before the call ends this routine.
+  NotificationManager::Instance()->DescribeAllLocalNotifications();
   start.versionText->SetText(ApplicationConfig::Instance()->bundleVersion);
   start.ShowPlayerId();
   co_await Until([] { return Scenes::IsLoaded(SceneName::Common); });
@@ -153,7 +156,6 @@ Routine TopController::Appear() {
   }
   co_await Seconds(kTitleCallDelay);
   PlayTitleCall();
-  NotificationManager::Instance()->DescribeAllLocalNotifications();
 }
 
 // A bundle that yields nothing leaves the packaged background, with its music.
