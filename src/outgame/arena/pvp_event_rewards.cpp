@@ -1,16 +1,22 @@
 // The ranking rewards of both events, received once their battles are over: the request, the records that arrived,
 // and the one message that lists them.
 #include "outgame/arena/pvp_event_rewards.h"
+
+#include <map>
+
 #include "api/endpoints/challenge_cup_api.h"
 #include "api/endpoints/limited_arena_api.h"
 #include "base/seq.h"
 #include "base/strings.h"
 #include "core/localize/localize_manager.h"
+#include "data/entity/card/card_utility.h"
 #include "data/entity/reward/present_utility.h"
+#include "data/master/card_repositories.h"
 #include "data/master/challenge_cup_repositories.h"
 #include "data/master/item_repositories.h"
 #include "data/master/limited_arena_repositories.h"
 #include "data/player/item_repositories.h"
+#include "data/player/records/card_records.h"
 #include "data/player/user_inventory_manager.h"
 #include "data/player/user_repositories.h"
 #include "engine/scene/component.h"
@@ -83,7 +89,7 @@ Routine PvpEventRewards::MarkRewardDone() {
 void PvpEventRewards::ShowCupReward(const ChallengeCupRewardRes& res) {
   const auto& presents = *res.PresentList;
   StoreUser(presents.userData);
-  std::string heading, currencyLines, itemLine, symbolLine, overflowLines;
+  std::string heading, currencyLines, itemLines, symbolLine, overflowLines;
   if (!res.ChallengeCupRankingRewardMstList.empty() && res.ChallengeCupUserSeasonData) {
     const int afterRanking = res.ChallengeCupUserSeasonData->afterRanking;
     const auto band = seq::Find(ChallengeCupRankingMstModelRepository::Instance()->allRecordList(),
@@ -97,8 +103,9 @@ void PvpEventRewards::ShowCupReward(const ChallengeCupRewardRes& res) {
           Localize("\n{0}x{1}", PresentUtility::GetNameByPresentTypeAndId(reward->presentType, 0), reward->num);
     }
   }
+  // Each item has its line: a band that pays two names both.
   for (const auto& item : presents.itemDataList) {
-    itemLine = Localize("\n{0}x{1}", PvpRewards::ItemName(item->itemMstId), GrantedNum(*item));
+    itemLines += Localize("\n{0}x{1}", PvpRewards::ItemName(item->itemMstId), GrantedNum(*item));
     ItemDataModelRepository::Instance()->InsertOrReplace(item);
   }
   for (const auto& present : presents.presentDataList) {
@@ -115,7 +122,7 @@ void PvpEventRewards::ShowCupReward(const ChallengeCupRewardRes& res) {
   }
   ShowMedals();
   PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal,
-                                        heading + itemLine + currencyLines + symbolLine + overflowLines,
+                                        heading + itemLines + currencyLines + symbolLine + overflowLines,
                                         Localize("報酬受け取り"), Unowned(&ReloadHeader));
 }
 
@@ -150,9 +157,18 @@ void PvpEventRewards::ShowLimitedArenaReward(const LimitedArenaRewardRes& res) {
   const auto& presents = *res.PresentList;
   StoreUser(presents.userData);
   limited.isReceivedLimitedArenaReward = true;
-  std::string itemLine;
-  for (const auto& item : presents.itemDataList)
-    itemLine = Localize("{0}x{1}を受け取りました。", PvpRewards::ItemName(item->itemMstId), GrantedNum(*item));
+  // A receipt names everything that the reward brought: each card and each item has its line.
+  std::vector<std::string> thingLines;
+  for (const auto& card : presents.cardDataList) {
+    const auto row = CardMstModelRepository::Instance()->GetByCardId(card->cardMstId);
+    if (row) thingLines.push_back(Localize("{0}を受け取りました。", CardUtility::GetCardFullName(row)));
+  }
+  std::map<int, size_t> itemLineOf;
+  for (const auto& item : presents.itemDataList) {
+    itemLineOf[item->itemMstId] = thingLines.size();
+    thingLines.push_back(
+        Localize("{0}x{1}を受け取りました。", PvpRewards::ItemName(item->itemMstId), GrantedNum(*item)));
+  }
   auto stuffs = MakeShared<ObtainedStuffs>();
   stuffs->cardDataList = presents.cardDataList;
   stuffs->itemDataList = presents.itemDataList;
@@ -185,9 +201,17 @@ void PvpEventRewards::ShowLimitedArenaReward(const LimitedArenaRewardRes& res) {
   for (const auto& present : presents.presentDataList) {
     if (present->presentType == "virtualMoney")
       moneyLine = Localize("魔力の所持数上限に達したため魔力x{0}をプレゼントボックスに送りました。", present->num);
-    if (present->presentType == "item")
-      itemLine = Localize("{0}の所持数上限に達したため{0}x{1}をプレゼントボックスに送りました。",
-                          PvpRewards::ItemName(present->objectId), present->num);
+    if (present->presentType != "item") continue;
+    // What went to the present box takes the place of its item's line.
+    const std::string overflow = Localize("{0}の所持数上限に達したため{0}x{1}をプレゼントボックスに送りました。",
+                                          PvpRewards::ItemName(present->objectId), present->num);
+    const auto line = itemLineOf.find(present->objectId);
+    if (line != itemLineOf.end()) {
+      thingLines[line->second] = overflow;
+    } else {
+      itemLineOf[present->objectId] = thingLines.size();
+      thingLines.push_back(overflow);
+    }
   }
   for (const auto& symbol : presents.userSymbolDataList) {
     symbolLine = Localize("{0}を受け取りました。", SymbolName(symbol->symbolMstId));
@@ -195,8 +219,9 @@ void PvpEventRewards::ShowLimitedArenaReward(const LimitedArenaRewardRes& res) {
   }
   // The lines in their order, one under another; one with nothing to say leaves no empty line, such as at the top of a
   // reward without medals.
-  const std::vector<std::string> lines = seq::Where(std::vector<std::string>{itemLine, coinLine, moneyLine, symbolLine},
-                                                    [](const std::string& line) { return !line.empty(); });
+  std::vector<std::string> lines = thingLines;
+  for (const std::string& line : {coinLine, moneyLine, symbolLine})
+    if (!line.empty()) lines.push_back(line);
   PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, str::Join(lines, "\n"), Localize("報酬受け取り"),
                                         Unowned([coins] {
                                           if (coins > 0) HeaderFooterController::Instance()->PlayAnimCrystalParticle();
