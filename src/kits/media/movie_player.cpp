@@ -130,7 +130,8 @@ void MoviePlayer::ShowFrame() {
 }
 
 void MoviePlayer::Fail(const std::string& reason) {
-  EngineLog::Error("[MoviePlayer] Cannot play " + movie->path + ": " + reason);
+  lastError = "[MoviePlayer] Cannot play " + movie->path + ": " + reason;
+  if (isFailureLogged) EngineLog::Error(lastError);
   Stop();
   status = Status::Error;
 }

@@ -27,6 +27,9 @@ class MoviePlayer : public Component {
   std::string moviePath;
   // Where it draws; disable it to prepare unseen.
   Ref<UiImage> display;
+  // Off for a caller that mends a file which fails itself: the failure is then only kept in lastError.
+  bool isFailureLogged = true;
+  std::string lastError;
 
   void SetFile(const std::string& localPath, SetMode mode = SetMode::New);
   // Opens the file and shows its first picture without playing.

@@ -1,6 +1,7 @@
 #include "resource/movie/movie_controller.h"
 
 #include "api/endpoints/quest_api.h"
+#include "base/engine_log.h"
 #include "base/strings.h"
 #include "core/app.h"
 #include "core/debug.h"
@@ -96,16 +97,30 @@ Routine MovieController::WaitForInitialization() {
   co_await Until([&] { return isInitialized; });
 }
 
+// A copy that cannot be played was damaged on disk, where a change that keeps its size passes the install's check: it
+// is fetched again and played once more. A movie that did not play is not reported as watched.
 Routine MovieController::PlayMovie(std::string movieFilePath) {
   isStop = false;
-  PopupManager::Instance()->SetActiveMiniLoading(true);
-  co_await ResourceUtil::CheckInstallCo(movieFilePath);
-  movieComponent->SetFile(FileUtil::GetLocalPath(movieFilePath));
-  movieComponent->Play();
-  PopupManager::Instance()->SetActiveMiniLoading(false);
-  co_await Until([&] { return IsEnd(); });
-  viewedStoryDataList.push_back(MakeShared<StoryData>(
-      StoryData{str::Replace(movieFilePath, "Asset/Movie/", ""), isStop, IsAlbumScene(Param->NextScene)}));
+  movieComponent->isFailureLogged = false;
+  for (const bool isFetchedAgain : {false, true}) {
+    PopupManager::Instance()->SetActiveMiniLoading(true);
+    co_await ResourceUtil::CheckInstallCo(movieFilePath);
+    movieComponent->SetFile(FileUtil::GetLocalPath(movieFilePath));
+    movieComponent->Play();
+    PopupManager::Instance()->SetActiveMiniLoading(false);
+    co_await Until([&] { return IsEnd(); });
+    if (movieComponent->GetStatus() != MoviePlayer::Status::Error) {
+      viewedStoryDataList.push_back(MakeShared<StoryData>(
+          StoryData{str::Replace(movieFilePath, "Asset/Movie/", ""), isStop, IsAlbumScene(Param->NextScene)}));
+      co_return;
+    }
+    if (isFetchedAgain) {
+      EngineLog::Error(movieComponent->lastError);
+      co_return;
+    }
+    EngineLog::Warning(movieComponent->lastError + "\nIt is fetched again.");
+    ResourceUtil::ForgetInstalledFile(movieFilePath);
+  }
 }
 
 bool MovieController::IsEnd() const { return movieComponent->IsEnd(); }
