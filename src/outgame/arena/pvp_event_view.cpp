@@ -4,7 +4,6 @@
 #include "base/format.h"
 #include "base/seq.h"
 #include "core/localize/localize_manager.h"
-#include "data/entity/card/card_detail_logic.h"
 #include "data/entity/card/card_detail_param_entity.h"
 #include "data/entity/card/card_logic.h"
 #include "data/master/challenge_cup_repositories.h"
@@ -21,12 +20,12 @@
 #include "outgame/arena/get_condition_cell_view.h"
 #include "outgame/arena/pvp_event_controller.h"
 #include "outgame/arena/pvp_rank_logic.h"
+#include "outgame/arena/pvp_reward_list_view.h"
 #include "outgame/arena/pvp_utility.h"
 #include "outgame/party/popups/rule_popups.h"
 #include "outgame/party/rules/party_limited_arena_logic.h"
 #include "screen/card/card_icon_generator.h"
 #include "screen/format/format_utility.h"
-#include "screen/item/item_icon_generator.h"
 #include "screen/overlay/alert_message_manager.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/show_picture.h"
@@ -178,25 +177,8 @@ void PvpEventView::SetShopData(int itemMstId) {
 }
 
 void PvpEventView::setNextRankReward(const SharedList<ChallengeCupPointAchievementRewardMstRecord>& rewards) {
-  for (const auto& slot : rewardSlots) slot->DestroyChildren();
-  rewardCardDetailData.clear();
   objNextReward->SetActive(!rewards.empty());
-  for (size_t index = 0; index < rewardSlots.size(); ++index) {
-    const auto& slot = rewardSlots[index];
-    slot->SetActive(index < rewards.size());
-    rewardLongTaps[index]->actionLogTap = nullptr;
-    if (index >= rewards.size()) continue;
-    const auto& reward = *rewards[index];
-    const auto icon =
-        ItemIconGenerator::GenerateGeneralIcon(slot, ItemIconData::Of(reward.presentType, reward.objectId, reward.num));
-    if (icon) icon->SetLocalScale({kRewardIconScale, kRewardIconScale, 1});
-    if (reward.presentType != "card") continue;
-    const auto card = CardDetailParamEntity::CreateDefault(reward.objectId);
-    if (!card) continue;
-    rewardCardDetailData.push_back(card);
-    rewardLongTaps[index]->actionLogTap =
-        Unowned([card] { PopupManager::Instance()->ShowPopUp(card, CardDetailRoute::RouteE); });
-  }
+  FillRewardSlots(rewardSlots, rewardLongTaps, RewardIconsOf(rewards), rewardCardDetailData, kRewardIconScale);
 }
 
 void PvpEventView::StandParty(const std::vector<ArenaPartyStands::AvatarData>& avatars,

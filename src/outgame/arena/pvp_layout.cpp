@@ -70,8 +70,12 @@ Node PvpView::Layout() {
                .Padding(14, 6))
           .Height(76);
   std::vector<Node> rewards;
-  for (int index = 0; index < kRewardSlots; ++index)
-    rewards.push_back(Stack({}).Size(kIconSize * 0.6f, kIconSize * 0.6f).As(rewardSlots));
+  for (int index = 0; index < kRewardSlots; ++index) {
+    rewards.push_back(LongTappable(Stack({}).As(rewardSlots))
+                          .As(rewardLongTaps)
+                          .Named("NextReward" + std::to_string(index + 1))
+                          .Size(kIconSize * 0.6f, kIconSize * 0.6f));
+  }
   Node nextRank = Column({Heading("次のランク報酬"), Row(std::move(rewards)).Gap(10).Align(Anchor::Left).Height(64)})
                       .Gap(6)
                       .As(objNextRank);

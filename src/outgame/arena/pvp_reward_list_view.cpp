@@ -34,7 +34,8 @@ std::vector<std::string> RankingBandLabels(const std::vector<int>& lastPlaces) {
 }
 
 void FillRewardSlots(const std::vector<Ref<SceneObject>>& slots, const std::vector<Ref<LongTapView>>& longTaps,
-                     const SharedList<ItemIconData>& rewards, SharedList<CardDetailParamEntity>& cardDetails) {
+                     const SharedList<ItemIconData>& rewards, SharedList<CardDetailParamEntity>& cardDetails,
+                     std::optional<float> iconScale) {
   cardDetails.clear();
   for (const auto& slot : slots) slot->DestroyChildren();
   for (size_t slot = 0; slot < slots.size(); ++slot) {
@@ -43,7 +44,8 @@ void FillRewardSlots(const std::vector<Ref<SceneObject>>& slots, const std::vect
     slots[slot]->SetActive(hasReward);
     if (!hasReward) continue;
     const auto& reward = rewards[slot];
-    ItemIconGenerator::GenerateGeneralIcon(slots[slot], reward);
+    const Ref<SceneObject> icon = ItemIconGenerator::GenerateGeneralIcon(slots[slot], reward);
+    if (icon && iconScale) icon->SetLocalScale({*iconScale, *iconScale, 1});
     if (reward->strType != "card") continue;
     if (const auto card = CardDetailParamEntity::CreateDefault(reward->iItemId)) {
       cardDetails.push_back(card);

@@ -3,6 +3,8 @@
 // rewards; a card reward's slot opens that card's detail on a long tap.
 #pragma once
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -31,10 +33,12 @@ SharedList<ItemIconData> RewardIconsOf(const SharedList<Reward>& rewards) {
   return icons;
 }
 
-// The reward slots of one row of any arena's reward list: a slot per reward while they last, and a long tap on a
-// card reward's slot opens that card's detail. The slots are emptied first.
+// The reward slots of one row of any arena's reward list, or of its next rewards: a slot per reward while they last,
+// and a long tap on a card reward's slot opens that card's detail. The slots are emptied first. With `iconScale`, each
+// icon takes that scale.
 void FillRewardSlots(const std::vector<Ref<SceneObject>>& slots, const std::vector<Ref<LongTapView>>& longTaps,
-                     const SharedList<ItemIconData>& rewards, SharedList<CardDetailParamEntity>& cardDetails);
+                     const SharedList<ItemIconData>& rewards, SharedList<CardDetailParamEntity>& cardDetails,
+                     std::optional<float> iconScale = std::nullopt);
 
 class PvpRewardEle : public Component {
  public:

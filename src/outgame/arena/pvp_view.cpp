@@ -12,11 +12,12 @@
 #include "engine/ui/ui_text.h"
 #include "outgame/arena/pvp_controller.h"
 #include "outgame/arena/pvp_rank_logic.h"
+#include "outgame/arena/pvp_reward_list_view.h"
 #include "screen/format/format_utility.h"
-#include "screen/item/item_icon_generator.h"
 #include "screen/show_picture.h"
 #include "screen/ui_sound.h"
 #include "screen/widget/button_ext.h"
+#include "screen/widget/long_tap_view.h"
 
 namespace Lumo {
 namespace {
@@ -157,18 +158,8 @@ void PvpView::SetShopData(int itemMstId) {
 void PvpView::UpdateMedalNum(int count) { textMedalNum->SetText(FormatUtility::ToStringNumber(iMedalNum + count)); }
 
 void PvpView::setNextRankReward(const SharedList<PvpRankRewardMstRecord>& rewards) {
-  for (const auto& slot : rewardSlots) slot->DestroyChildren();
-  rewardCardDetailData.clear();
   objNextRank->SetActive(!rewards.empty());
-  for (size_t index = 0; index < rewardSlots.size(); ++index) {
-    const auto& slot = rewardSlots[index];
-    slot->SetActive(index < rewards.size());
-    if (index >= rewards.size()) continue;
-    const auto& reward = *rewards[index];
-    const auto icon =
-        ItemIconGenerator::GenerateGeneralIcon(slot, ItemIconData::Of(reward.presentType, reward.objectId, reward.num));
-    if (icon) icon->SetLocalScale({kRewardIconScale, kRewardIconScale, 1});
-  }
+  FillRewardSlots(rewardSlots, rewardLongTaps, RewardIconsOf(rewards), rewardCardDetailData, kRewardIconScale);
 }
 
 void PvpView::StandParty(const std::vector<ArenaPartyStands::AvatarData>& avatars, const Ref<SceneObject>& parent) {

@@ -16,6 +16,7 @@ class PvpController;
 class UiImage;
 class UiText;
 class CardDetailParamEntity;
+class LongTapView;
 struct PvpRankRewardMstRecord;
 
 class PvpView : public Component {
@@ -86,6 +87,7 @@ class PvpView : public Component {
   Ref<SceneObject> objNextRank, objBonusOn, objBonusOff, objRewardTime, objRewardOn, objRewardOff, objCountGroup,
       objTimeGroup;
   std::vector<Ref<SceneObject>> rewardSlots;
+  std::vector<Ref<LongTapView>> rewardLongTaps;
   Ref<ArenaPartyStands> partyStands;
 };
 
