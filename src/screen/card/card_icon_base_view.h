@@ -81,6 +81,7 @@ class CardIconBaseView : public Component {
   void SetActiveCampaignPvp(bool isActive) { ShowMark(Mark::Campaign, isActive); }
   void SetActiveExpertLv(bool isActive) { ShowMark(Mark::ExpertLv, isActive); }
   void SetActiveLv(bool isActive) { textLv->SetActive(isActive); }
+  void SetActiveAttributeFrame(bool isActive) { imageAttributeFrame->SetActive(isActive); }
   void SetActiveNum(bool isActive) { textNum->SetActive(isActive); }
   void SetExpertLv(int expertLv);
   void SetActiveEventEffect(const SharedList<EventSpecialEffectMstRecord>& lstEventEffect);

@@ -75,6 +75,10 @@ void SpecialAbilityNeedCardPrefab::Initialize(Callback<void(const Shared<CardDat
 void SpecialAbilityNeedCardPrefab::SetUI(const Shared<CardData>& card) {
   commonData = card;
   CardIconGenerator::ShowCard(baseView, transIcon, card);
+  // This icon frames only the seven attributes and the all-rounder, where the shared icon frames three more.
+  const int attribute = static_cast<int>(card->Attribute);
+  if ((attribute < 1 || attribute > 7) && card->Attribute != Attribute::AllRounder)
+    baseView->SetActiveAttributeFrame(false);
   baseView->SetActiveLock(card->isLock);
   baseView->SetActiveInDeck(card->isDeckUse);
   // The level beside its cap, in place of the shared icon's level alone.
