@@ -176,9 +176,11 @@ void CardEnhanceInfoView::SetUI(const ClassData& data) {
 
 void CardEnhanceInfoView::PlayFade() {
   if (!Object()->IsActiveInHierarchy()) return;
+  // Each text is shown and hidden through what its tween drives, its group's alpha, so that the alternation can show
+  // it again: its own colour stays opaque.
   if (classData.iExpMusicSkill > 0) {
     tweenAlphaMusic->SetEnabled(false);
-    textExpMusicSkill->SetAlpha(0);
+    tweenAlphaMusic->SetTweenFactor(0);
     StartRoutine(Fade(tweenAlphaNoraml));
     return;
   }
@@ -186,8 +188,7 @@ void CardEnhanceInfoView::PlayFade() {
     tween->ResetToBeginning();
     tween->SetEnabled(false);
   }
-  textExp->SetAlpha(1);
-  textExpMusicSkill->SetAlpha(0);
+  SetAlphaOf(*textExp->Object(), 1);
 }
 
 Routine CardEnhanceInfoView::Fade(Ref<TweenAlpha> tween) {
