@@ -18,6 +18,7 @@
 #include "resource/movie/mdw_movie_mng.h"
 #include "resource/resource_mng.h"
 #include "resource/sound/mdw_sound_mng.h"
+#include "screen/popup/patient_wait.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
@@ -113,9 +114,12 @@ bool PauseManager::IsPurchaseProcessing() {
   return store && store->IsProcessing();
 }
 
+// The reload gives its calls the downloads' long bound: a manifest that the server holds asks the player, as the
+// title's does, rather than leaving the screen covered until the bound.
 Routine PauseManager::downloadRemoteData() {
   PopupManager::Instance()->SetActiveMiniLoading(true);
-  co_await MasterDataManager::Instance()->ReloadMasterData(&RetryManager::OfferRetry, true);
+  const RoutineHandle reload = MasterDataManager::Instance()->ReloadMasterData(&RetryManager::OfferRetry, true);
+  co_await AwaitPatiently(Unowned([reload] { return !reload.IsRunning(); }));
   PopupManager::Instance()->SetActiveMiniLoading(false);
 }
 

@@ -29,6 +29,7 @@
 #include "platform/login/telmo_mng.h"
 #include "platform/native/adjust_tracking_logic.h"
 #include "resource/sound/mdw_sound_mng.h"
+#include "screen/popup/patient_wait.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/back_button_manager.h"
 #include "screen/scene/scene_loader.h"
@@ -92,34 +93,6 @@ Routine GetGemBalance() {
     co_await inventory->AskForGemBalance();
 }
 
-// The master data's manifest may wait on the server for as long as its call's bound. Past a player's patience the
-// title says that it waits, and offers to begin again from the title or to wait on; it asks again later while the
-// call goes on, and the question goes once the answer is there.
-Routine AwaitPatiently(Shared<AppApiOperation> operation) {
-  constexpr float kPatienceSeconds = 20;
-  while (!operation->IsDone()) {
-    Seconds patience(kPatienceSeconds);
-    co_await Until([&] { return operation->IsDone() || patience.IsOver(); });
-    if (operation->IsDone()) co_return;
-
-    Lifetime here;
-    std::optional<bool> startsAgain;
-    ShowSpinner(false);
-    PopupManager::Instance()->OpenPopupOkNo(
-        EnumPopupType::Normal,
-        Localize("サーバーからの応答を待っています。\n「やり直す」をタップすると\nタイトル画面からやり直します。"),
-        Localize("通信中"), here.Guard([&] { startsAgain = true; }), here.Guard([&] { startsAgain = false; }), nullptr,
-        Localize("やり直す"), Localize("待つ"));
-    co_await Until([&] { return startsAgain.has_value() || operation->IsDone(); });
-    if (!startsAgain) PopupManager::Instance()->CloseTopPopup();
-    if (startsAgain == true) {
-      LumoShell::Instance()->RestartApp();
-      co_await StopRoutine();
-    }
-    ShowSpinner(true);
-  }
-}
-
 }  // namespace
 
 Routine TitleStart::BeginStart() {
@@ -173,7 +146,7 @@ Routine TitleStart::startGame() {
       co_return AskForConsent();
 
     operation = AppApiOperation::Run(&GetMasterData);
-    co_await AwaitPatiently(operation);
+    co_await AwaitPatiently(Unowned([operation] { return operation->IsDone(); }));
     if (IsOutdated()) co_return GiveUpStart();
   } while (operation->IsFailed());
 
@@ -203,7 +176,7 @@ Routine TitleStart::startTutorial() {
     co_await SettleUnfinishedCalls();
     co_await checks.Passing(&TitleChecks::checkInnerMaintenance);
     operation = AppApiOperation::Run(&GetMasterData);
-    co_await AwaitPatiently(operation);
+    co_await AwaitPatiently(Unowned([operation] { return operation->IsDone(); }));
     if (IsOutdated()) co_return GiveUpStart();
   } while (operation->IsFailed());
   FinishStart();

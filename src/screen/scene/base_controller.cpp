@@ -10,6 +10,7 @@
 #include "screen/background/common_background_setter.h"
 #include "screen/header/header_footer_controller.h"
 #include "screen/overlay/filter_manager.h"
+#include "screen/popup/patient_wait.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/common_controller.h"
 #include "screen/scene/scene_change_animation_view.h"
@@ -84,7 +85,9 @@ Routine BaseController::CheckResourceVersion() {
   if (!masterData->GetUpdateApp()) co_return;
   masterData->SetUpdateApp(false);
   PopupManager::Instance()->SetActiveMiniLoading(true);
-  co_await masterData->ReloadMasterData(Method(RetryManager::Instance(), &RetryManager::ShowDefaultRetryDialog), true);
+  const RoutineHandle reload =
+      masterData->ReloadMasterData(Method(RetryManager::Instance(), &RetryManager::ShowDefaultRetryDialog), true);
+  co_await AwaitPatiently(Unowned([reload] { return !reload.IsRunning(); }));
   PopupManager::Instance()->SetActiveMiniLoading(false);
 }
 
