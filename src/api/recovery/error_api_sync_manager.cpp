@@ -168,6 +168,11 @@ void ErrorApiSyncManager::SettleNow(const std::string& path) {
   Instance()->StartRoutine(settleInRun(path));
 }
 
+bool ErrorApiSyncManager::IsSettlingInRun(const std::string& path) {
+  const std::vector<std::string>& paths = Instance()->pathsInRun;
+  return std::ranges::find(paths, path) != paths.end();
+}
+
 void ErrorApiSyncManager::GiveUpInRun() {
   const Ref<ErrorApiSyncManager> manager = Instance();
   if (!manager) return;

@@ -30,6 +30,8 @@ class ErrorApiSyncManager : public Telmo::SingletonSceneAgent<ErrorApiSyncManage
   // Settles the path beside whatever the player does meanwhile, in the run's own object, which no screen takes away.
   // Once what it can change has been stored, the screen on show comes in again to show it.
   static void SettleNow(const std::string& path);
+  // Whether the run is settling the path's call: its fetches again have not all been stored, nor given up.
+  static bool IsSettlingInRun(const std::string& path);
   // Stops the settlings under way in the run, as a maintenance or a restart ends every call of the login: their paths
   // stay recorded, for the next start to settle.
   static void GiveUpInRun();

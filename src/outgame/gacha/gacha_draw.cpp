@@ -4,6 +4,7 @@
 #include "api/endpoints/gacha_api.h"
 #include "api/endpoints/misc_api.h"
 #include "api/recovery/error_api_sync_logic.h"
+#include "api/recovery/error_api_sync_manager.h"
 #include "api/transport/vosk_api.h"
 #include "base/seq.h"
 #include "battle/unit/general_unit_controller.h"
@@ -11,6 +12,7 @@
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
 #include "core/lumo_shell.h"
+#include "data/player/card_repositories.h"
 #include "engine/scene/scenes.h"
 #include "outgame/gacha/gacha_logic.h"
 #include "outgame/gacha/gacha_movie_view.h"
@@ -61,6 +63,15 @@ struct Outcome : Lifetime {
 
 }  // namespace
 
+GachaDraw::HeldCards GachaDraw::HeldCards::Now() {
+  HeldCards held;
+  for (const Shared<CardDataRecord>& card : CardDataModelRepository::Instance()->allRecordList()) {
+    held.cardDataIds.insert(card->cardDataId);
+    held.cardMstIds.insert(card->cardMstId);
+  }
+  return held;
+}
+
 void GachaDraw::PerformGacha(const Action& action) { screen.StartRoutine(performGachaAsync(action)); }
 
 Routine GachaDraw::performGachaAsync(Action action) {
@@ -85,8 +96,12 @@ Routine GachaDraw::performGachaAsync(Action action) {
   }
   co_await views.gachaMovieView->StartGetAssetBundle();
 
+  const HeldCards held = HeldCards::Now();
   Outcome<GachaDrawRes> drawn;
-  co_await drawn.EndOf(GachaApi::DrawGacha(draw->gachaMstId, drawn.Accept(), drawn.Refuse()));
+  const ApiCall call = GachaApi::DrawGacha(draw->gachaMstId, drawn.Accept(), drawn.Refuse());
+  co_await drawn.EndOf(call);
+  if (drawn.error && call->HasLostAnAnswer && views.tutorial->IsPlayingTutorial)
+    co_return co_await PresentSettledDraw(entity, draw, held, drawn.error->code);
   if (drawn.error) co_return co_await HandleDrawError(drawn.error->code, draw->gachaType);
   const Shared<GachaDrawRes> result = drawn.response;
   if (!result) co_return AbandonDraw(draw->gachaType);
@@ -95,8 +110,29 @@ Routine GachaDraw::performGachaAsync(Action action) {
   ErrorApiSyncLogic::SetApiClearManual(Endpoints::GachaDraw.path);
   result->CardDataList = GachaLogic::SupplyOverflowedCardList(result->CardDataList, result->PresentCardMstIdList);
   if (result->CardDataList.empty()) co_return AbandonDraw(draw->gachaType);
-  GachaLogic::SendAttribution(*draw);
+  co_await PresentDraw(entity, draw, result, notOwnedCardMstIds);
+}
 
+// The tutorial's draw whose answer was lost and whose retry was refused: the server may have made it, so what it can
+// change is being fetched again. Once that is stored, the cards that came in are the draw's, and the tutorial goes on
+// from their presentation as from the answer's. When none came in, the draw was not made.
+Routine GachaDraw::PresentSettledDraw(Shared<GachaEntity> entity, Shared<GachaMstRecord> draw, HeldCards held,
+                                      int code) {
+  co_await While([] { return ErrorApiSyncManager::IsSettlingInRun(Endpoints::GachaDraw.path); });
+  const auto result = MakeShared<GachaDrawRes>();
+  std::vector<int> notOwnedCardMstIds;
+  for (const Shared<CardDataRecord>& card : CardDataModelRepository::Instance()->allRecordList()) {
+    if (held.cardDataIds.contains(card->cardDataId)) continue;
+    result->CardDataList.push_back(card);
+    if (held.cardMstIds.insert(card->cardMstId).second) notOwnedCardMstIds.push_back(card->cardMstId);
+  }
+  if (result->CardDataList.empty()) co_return co_await HandleDrawError(code, draw->gachaType);
+  co_await PresentDraw(entity, draw, result, notOwnedCardMstIds);
+}
+
+Routine GachaDraw::PresentDraw(Shared<GachaEntity> entity, Shared<GachaMstRecord> draw, Shared<GachaDrawRes> result,
+                               std::vector<int> notOwnedCardMstIds) {
+  GachaLogic::SendAttribution(*draw);
   co_await PresentResult(entity, result, notOwnedCardMstIds);
   // The key was lent to the result; a tutorial that goes on takes it back.
   if (views.tutorial->IsPlayingTutorial) BackButtonManager::Instance()->SetDisable();

@@ -3,6 +3,8 @@
 // routines and hands it the list, which it reloads after a draw, and the views it plays on.
 #pragma once
 
+#include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@ class GachaResultView;
 class ReviewPopupPrefab;
 class TutorialController;
 struct GachaDrawRes;
+struct GachaMstRecord;
 
 class GachaDraw {
  public:
@@ -34,7 +37,17 @@ class GachaDraw {
   void PerformGacha(const Action& action);
 
  private:
+  // The cards that the player holds before a draw, by id and by kind.
+  struct HeldCards {
+    static HeldCards Now();
+    std::set<int64_t> cardDataIds;
+    std::set<int> cardMstIds;
+  };
+
   Routine performGachaAsync(Action action);
+  Routine PresentSettledDraw(Shared<GachaEntity> entity, Shared<GachaMstRecord> draw, HeldCards held, int code);
+  Routine PresentDraw(Shared<GachaEntity> entity, Shared<GachaMstRecord> draw, Shared<GachaDrawRes> result,
+                      std::vector<int> notOwnedCardMstIds);
   Routine HandleDrawError(int code, std::string gachaType);
   void AbandonDraw(const std::string& gachaType);
   Routine PresentResult(Shared<GachaEntity> entity, Shared<GachaDrawRes> result, std::vector<int> notOwnedCardMstIds);
