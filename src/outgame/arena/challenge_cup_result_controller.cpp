@@ -17,6 +17,7 @@
 #include "presentation/new_stuff/new_stuff_get_controller.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "resource/sound/sound_call_logic.h"
+#include "screen/header/header_footer_controller.h"
 #include "screen/item/item_icon_data.h"
 #include "screen/item/item_icon_generator.h"
 #include "screen/popup/popup_manager.h"
@@ -214,6 +215,8 @@ void ChallengeCupResultView::SkipAnim() {
 void ChallengeCupResultController::Initialize(const Shared<BaseInitialData>& data) {
   resultData = data.As<ChallengeCupResultTransitionData>();
   BgmCallLogic::PlayBgmBattleResult();
+  // The point that the cup's battles spend, as on the screens before the battle.
+  HeaderFooterController::Instance()->SetPointActive(HeaderView::PtName::FP);
   // Only the cup battle leads here with its record; anything else goes back to the cup.
   if (!resultData || !resultData->AfterPvpUserData || !resultData->BeforePvpUserData) return ShowPvpPage(0);
   SetUI();

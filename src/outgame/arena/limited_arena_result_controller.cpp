@@ -15,6 +15,7 @@
 #include "outgame/arena/limited_arena_transition_data.h"
 #include "resource/sound/mdw_sound_mng.h"
 #include "resource/sound/sound_call_logic.h"
+#include "screen/header/header_footer_controller.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
@@ -110,6 +111,8 @@ void LimitedArenaResultView::OnClickSkip() {
 void LimitedArenaResultController::Initialize(const Shared<BaseInitialData>& data) {
   resultData = data.As<LimitedArenaResultTransitionData>();
   BgmCallLogic::PlayBgmBattleResult();
+  // The point of the limited arena's screen, which leads to its battles.
+  HeaderFooterController::Instance()->SetPointActive(HeaderView::PtName::FP);
   PopupManager::Instance()->SetActiveMiniLoading(false);
   // Only the limited-arena battle leads here with its record; anything else goes back to the arena.
   if (!resultData || !resultData->PvpBattleData || !resultData->AfterPvpUserData || !resultData->BeforePvpUserData)

@@ -17,6 +17,7 @@
 #include "resource/sound/mdw_sound_mng.h"
 #include "resource/sound/sound_call_logic.h"
 #include "screen/background/show_character_view.h"
+#include "screen/header/header_footer_controller.h"
 #include "screen/popup/popup_manager.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/scene/scene_name.h"
@@ -236,6 +237,8 @@ void PvpResultRankView::OnClickScreen() {
 void PvpResultController::Initialize(const Shared<BaseInitialData>& data) {
   resultData = data.As<PvpResultTransitionData>();
   BgmCallLogic::PlayBgmBattleResult();
+  // The point that the regular arena's battles spend, as on the screens before the battle.
+  HeaderFooterController::Instance()->SetPointActive(HeaderView::PtName::BP);
   // Only the arena battle leads here with its record; anything else goes back to the arena.
   if (!resultData || !resultData->AfterPvpUserData || !resultData->BeforePvpUserData) return ShowPvpPage(0);
   SetUI();
