@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "core/save/player_mng.h"
 #include "data/entity/card/card_detail_param_entity.h"
 #include "outgame/friend/friend_list_view.h"
 #include "outgame/profile/user_info_controller.h"
+#include "tests/support/player_data.h"
 
 namespace Lumo {
 namespace {
@@ -38,6 +40,16 @@ TEST(FriendRules, PlayTimeSortPutsTheMostRecentlyActiveFirst) {
   EXPECT_THAT(Order(0, {Row(1, 10, Attribute::Strength, 3, 1500), Row(2, 10, Attribute::Strength, 3, 12),
                         Row(3, 10, Attribute::Strength, 3, 95)}),
               ElementsAre(2, 3, 1));
+}
+
+using FriendSortSave = PlayerDataTest;
+
+TEST_F(FriendSortSave, AStoredOrderThatTheListDoesNotOfferReadsAsTheDefault) {
+  for (const auto& [stored, read] : {std::pair{"-1", 0}, {"11", 0}, {"2147483647", 0}, {"10", 10}, {"4", 4}}) {
+    Preferences::SetString("FriendSortOption", std::string(R"({"sortType":)") + stored + "}");
+    Restart();
+    EXPECT_EQ(PlayerMng::Instance()->FriendOptionLsd.Value->sortType, read) << stored;
+  }
 }
 
 TEST(FriendRules, TheBirthdayKnowsNoLeapYear) {

@@ -180,6 +180,21 @@ TEST_F(Popups, ASecondRequestOnlyReplacesTheTextsAndOk) {
   EXPECT_FALSE(popups->GetPopupView());
 }
 
+// The wait of a call: the mask and the spinner come together, the mask lets go by itself after five seconds while the
+// spinner stays, and both go once the call is answered.
+TEST_F(Popups, TheWaitOfACallShowsTheMaskAndTheSpinnerTogether) {
+  const Ref<FilterManager> filter = FilterManager::Instance();
+  filter->SetWaiting(true);
+  EXPECT_TRUE(filter->IsBlocking() && filter->IsActiveMiniLoading());
+  RunFor(5.2f);
+  EXPECT_FALSE(filter->IsBlocking());
+  EXPECT_TRUE(filter->IsActiveMiniLoading());
+  filter->SetWaiting(true);
+  filter->SetWaiting(false);
+  RunFor(5.2f);
+  EXPECT_FALSE(filter->IsBlocking() || filter->IsActiveMiniLoading());
+}
+
 TEST_F(Popups, ToastsSkipRepeatsAndFade) {
   for (const char* text : {"one", "one", "two", "one"}) AlertMessageManager::Instance()->Show(text);
   EXPECT_EQ(Scenes::FindComponents<AlertMessageManagerPrefab>().size(), 3u);

@@ -134,9 +134,14 @@ struct QuestSideOption : LocalSaveDataValueBase {
 LUMO_RECORD(QuestSideOption, void, filterTypeByEx, filterTypeByRarity, filterTypeByChar);
 
 struct FriendSortOption : LocalSaveDataValueBase {
+  static constexpr int kSortTypes = 11;  // the orders that the friend list offers
   int sortType = 0;
 
   std::string GetSaveDataKey() const override { return "FriendSortOption"; }
+  // An order that the list does not offer, as a damaged or hand-made preference may hold, reads as the default.
+  void LoadProc() override {
+    if (sortType < 0 || sortType >= kSortTypes) sortType = 0;
+  }
 };
 LUMO_RECORD(FriendSortOption, void, sortType);
 

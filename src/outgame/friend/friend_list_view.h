@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/save/sort_options.h"
 #include "outgame/friend/friend_element_view.h"
 #include "screen/scroll/scroll_loop_logic.h"
 
@@ -57,7 +58,7 @@ class FriendListView : public Component {
 class FriendSortPopupView : public Component {
  public:
   enum class OrderType { ASC, DESC };
-  static constexpr int kSortTypes = 11;
+  static constexpr int kSortTypes = FriendSortOption::kSortTypes;
 
   Callback<> OnSelectPopup;
 

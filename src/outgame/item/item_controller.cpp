@@ -71,12 +71,6 @@ Shared<ItemListEle::ClassData> RowOf(const UserItemEntity& pair, DateTime dateLi
   return row;
 }
 
-void CoverScreen(bool isWaiting) {
-  if (isWaiting) FilterManager::Instance()->CanvasFilterView(true, 5.0f);
-  if (!isWaiting) FilterManager::Instance()->CanvasFilterView(false);
-  PopupManager::Instance()->SetActiveMiniLoading(isWaiting);
-}
-
 template <class Data>
 void GoTo(const std::string& scene, const Shared<Data>& data) {
   SceneLoader::Instance()->StartAddScene(scene, data);
@@ -455,14 +449,14 @@ void ItemController::UsefulFP() {
 
 void ItemController::OnClickUseItemConfirm() {
   if (!selectedItemEle) return;
-  CoverScreen(true);
+  FilterManager::Instance()->SetWaiting(true);
   StartRoutine(DoUseItemProcess(selectedItemEle->GetData()->itemData->iItemId));
 }
 
 Routine ItemController::DoUseItemProcess(int itemId) {
   const auto answer = co_await Answer(UserApi::UseItem, kErrorsHere, itemId);
   if (!answer) {
-    CoverScreen(false);
+    FilterManager::Instance()->SetWaiting(false);
     co_return;
   }
   if (answer->isSuccess) {
@@ -470,7 +464,7 @@ Routine ItemController::DoUseItemProcess(int itemId) {
   } else {
     PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, answer->error, Localize("エラー"), nullptr, nullptr,
                                           "OK");
-    CoverScreen(false);
+    FilterManager::Instance()->SetWaiting(false);
   }
 }
 
@@ -488,7 +482,7 @@ void ItemController::OnUsed(int itemId) {
   if (itemId == CommonConst::EP_ITEM_ID) AlertMessageManager::Instance()->Show("EPを全回復しました。");
   if (itemId == CommonConst::FP_ITEM_ID)
     AlertMessageManager::Instance()->Show(std::string(CommonConst::FP_NAME) + "を満タンにしました。");
-  CoverScreen(false);
+  FilterManager::Instance()->SetWaiting(false);
 }
 
 }  // namespace Lumo

@@ -23,11 +23,6 @@ namespace {
 
 Shared<UserLevelMstRecord> UserLevel(int level) { return UserLevelMstModelRepository::Instance()->GetByLevel(level); }
 
-void SetWaiting(bool isWaiting) {
-  PopupManager::Instance()->SetActiveMiniLoading(isWaiting);
-  FilterManager::Instance()->CanvasFilterView(isWaiting, 5);
-}
-
 }  // namespace
 
 void WorldBossResultController::BeforeInit() {
@@ -109,11 +104,11 @@ void WorldBossResultController::OnClickFollow() {
 }
 
 Routine WorldBossResultController::DoRequestProcess(Callback<void(const std::vector<std::string>&)> callback) {
-  SetWaiting(true);
+  FilterManager::Instance()->SetWaiting(true);
   const auto answer =
       co_await Answer(FriendApi::RequestFriend, kErrorsHere, Parameter->worldBossBattleData->friendUserId);
-  if (!answer) co_return SetWaiting(false);
-  SetWaiting(false);
+  if (!answer) co_return FilterManager::Instance()->SetWaiting(false);
+  FilterManager::Instance()->SetWaiting(false);
   if (!answer->isSuccess) {
     PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, answer->error, Localize("エラー"));
     co_return;

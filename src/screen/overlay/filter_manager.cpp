@@ -35,6 +35,11 @@ void FilterManager::StopDelay() { std::exchange(delayCoroutine, nullptr).Stop();
 
 void FilterManager::SetActiveMiniLoading(bool isActive) { miniLoading->SetActiveMiniLoading(isActive); }
 
+void FilterManager::SetWaiting(bool isWaiting) {
+  CanvasFilterView(isWaiting, 5);
+  SetActiveMiniLoading(isWaiting);
+}
+
 void FilterManager::SetActiveCover(bool isActive) { miniLoading->SetActiveCover(isActive); }
 
 bool FilterManager::IsActiveMiniLoading() const { return miniLoading->IsActiveMiniLoading(); }

@@ -20,6 +20,8 @@ class FilterManager : public SingletonSceneAgent<FilterManager> {
   bool IsBlocking() const { return maskImage->IsActiveSelf(); }
 
   void SetActiveMiniLoading(bool isActive);
+  // A call under way: the mask, which lets go by itself after five seconds, and the spinner, shown and hidden together.
+  void SetWaiting(bool isWaiting);
   void SetActiveCover(bool isActive);
   bool IsActiveMiniLoading() const;
   int MiniLoadingChanges() const;

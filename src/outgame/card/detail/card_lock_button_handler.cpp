@@ -9,14 +9,6 @@
 #include "screen/ui_sound.h"
 
 namespace Lumo {
-namespace {
-
-void SetWaiting(bool isWaiting) {
-  FilterManager::Instance()->CanvasFilterView(isWaiting, 5);
-  FilterManager::Instance()->SetActiveMiniLoading(isWaiting);
-}
-
-}  // namespace
 
 void CardLockButtonHandler::SetLockActive(bool active) {
   lockFlag = active;
@@ -27,14 +19,14 @@ void CardLockButtonHandler::SetLockActive(bool active) {
 void CardLockButtonHandler::OnClick() {
   const bool locks = !lockFlag;
   locks ? UiSound::PlayConfirm() : UiSound::PlayCancel();
-  SetWaiting(true);
+  FilterManager::Instance()->SetWaiting(true);
   // Unowned, so that the indicator goes even when the popup has been closed in the meantime.
   const auto onSuccess = Unowned([button = Ref(this), card = cardDetailData, locks](const auto& response) {
-    SetWaiting(false);
+    FilterManager::Instance()->SetWaiting(false);
     card->lockFlg = response->CardDataList.at(0)->isProtected;
     if (button) button->OnSwitched(locks);
   });
-  const OnError onError = [] { SetWaiting(false); };
+  const OnError onError = [] { FilterManager::Instance()->SetWaiting(false); };
   if (locks) {
     CardApi::CardProtect(cardDetailData->cardDataId, onSuccess, onError);
   } else {

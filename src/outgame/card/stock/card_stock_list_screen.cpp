@@ -44,11 +44,6 @@ int SelectedCount() { return static_cast<int>(Stock::SeletedCardsIndex.size()); 
 
 const UserDataRecord& User() { return *UserDataModelRepository::Instance()->GetUserData(); }
 
-void CoverScreen(bool isWaiting) {
-  FilterManager::Instance()->CanvasFilterView(isWaiting, 5);
-  PopupManager::Instance()->SetActiveMiniLoading(isWaiting);
-}
-
 void Toast(const Errors& errors) {
   if (!errors.empty()) AlertMessageManager::Instance()->Show(errors.front()->reason);
 }
@@ -284,13 +279,13 @@ void CardStockListBaseListController::OnClickToCardList() {
 
 void CardStockListBaseListController::ChangeTab(Tab tab) {
   UiSound::PlayConfirm();
-  CoverScreen(true);
+  FilterManager::Instance()->SetWaiting(true);
   CreateDataListAsync(Guard([this, tab](const Cards& cards) { ShowTab(tab, cards); }),
                       Guard([this, tab] { RefuseTab(tab); }));
 }
 
 void CardStockListBaseListController::ShowTab(Tab tab, const Cards& cards) {
-  CoverScreen(false);
+  FilterManager::Instance()->SetWaiting(false);
   (tab == Tab::Stock ? stockCardList : cardDataList) = cards;
   Stock::ClearValue();
   view->RemoveAllSelect();
@@ -302,7 +297,7 @@ void CardStockListBaseListController::ShowTab(Tab tab, const Cards& cards) {
 
 // The other tab turns back on, and its list stays.
 void CardStockListBaseListController::RefuseTab(Tab tab) {
-  CoverScreen(false);
+  FilterManager::Instance()->SetWaiting(false);
   (tab == Tab::Stock ? toggleToCardList : toggleToStockList)->SetOnSilently(true);
   updateUI();
 }
@@ -323,14 +318,14 @@ void CardStockListBaseListController::OnClickSaveToStockData() {
     return;
   }
   UiSound::PlayConfirm();
-  CoverScreen(true);
+  FilterManager::Instance()->SetWaiting(true);
   const auto moved = Guard([this](const auto&) {
     Stock::ClearValue();
     Reload(Guard([this] { StartRoutine(FinishMove()); }));
   });
   const auto refused = Guard([](const Errors& errors) {
     Toast(errors);
-    CoverScreen(false);
+    FilterManager::Instance()->SetWaiting(false);
   });
   if (isStockView()) {
     StockApi::SaveFromStock(Stock::SeletedCardsIndex, moved, refused);
@@ -349,7 +344,7 @@ Routine CardStockListBaseListController::FinishMove() {
 void CardStockListBaseListController::ShowFinishMessage() {
   AlertMessageManager::Instance()->Show(Localize("移動しました。"));
 }
-void CardStockListBaseListController::ReleaseLoadingView() { CoverScreen(false); }
+void CardStockListBaseListController::ReleaseLoadingView() { FilterManager::Instance()->SetWaiting(false); }
 
 void CardStockListBaseListController::Reload(Callback<> callback) {
   cardDataList.clear();
