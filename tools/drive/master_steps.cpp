@@ -17,7 +17,12 @@ const Step<Supervisor> kSteps[] = {
     {"server set master schedule", SetMaster<QuestScheduleMstRecord, &QuestScheduleMstRecord::questScheduleMstId>},
     {"server set master show chara", SetMaster<ShowCharaDetailMstRecord, &ShowCharaDetailMstRecord::showCode>},
     {"server set master limited arena", SetMaster<LimitedArenaMstRecord, &LimitedArenaMstRecord::limitedArenaMstId>},
+    {"server set master limited arena reward",
+     SetMaster<LimitedArenaRankingRewardMstRecord,
+               &LimitedArenaRankingRewardMstRecord::limitedArenaRankingRewardMstId>},
     {"server set master cup", SetMaster<ChallengeCupMstRecord, &ChallengeCupMstRecord::challengeCupMstId>},
+    {"server set master cup reward", SetMaster<ChallengeCupRankingRewardMstRecord,
+                                               &ChallengeCupRankingRewardMstRecord::challengeCupRankingRewardMstId>},
     {"server set master mission", SetMaster<MissionMstRecord, &MissionMstRecord::missionMstId>},
     // By level, as the card levels are: the rows of that level of every formation.
     {"server set master formation level", SetMaster<FormationLevelMstRecord, &FormationLevelMstRecord::level>}};
