@@ -1,7 +1,10 @@
 // Locking a card, and taking one out of its parties.
 #include "api/records/card_records.h"
 #include "api/records/deck_records.h"
+#include "data/player/records/arena_party_rules.h"
 #include "data/player/records/card_records.h"
+#include "data/player/records/challenge_cup_records.h"
+#include "data/player/records/limited_arena_records.h"
 #include "server/endpoints/card_stock.h"
 #include "server/frame/endpoint.h"
 #include "server/player/decks.h"
@@ -52,6 +55,46 @@ SharedList<ExUserDeckDataRecord> EmptyExDeckPlaces(Player& player, int64_t cardD
   return player.Rows<Ex>();
 }
 
+// The places of the player's parties of a cup (`isCup`) or of a limited arena that still hold their cards, in the rows
+// that the client keeps them in apart from the other parties: the answer replaces all it keeps, and it locks their
+// cards until the running arena's close.
+template <class Row>
+SharedList<Row> TermPlaces(Player& player, bool isCup) {
+  SharedList<Row> rows;
+  for (const auto& deck : player.Rows<DeckDataRecord>()) {
+    if (!ArenaPartyRules::IsTermBound(deck->type) || (deck->type == "challengeCup") != isCup ||
+        !HoldsItsCards(player, *deck))
+      continue;
+    for (const auto& place : CardsOf(player, deck->deckDataId)) {
+      Row& row = *rows.emplace_back(MakeShared<Row>());
+      row.deckCardDataId = place->deckCardDataId;
+      row.deckDataId = place->deckDataId;
+      row.deckUnitDataId = place->deckUnitDataId;
+      row.deckIndex = place->deckIndex;
+      row.cardIndex = place->cardIndex;
+      row.userId = static_cast<int>(player.Id());
+      row.cardDataId = place->cardDataId;
+      row.cardMstId = place->cardMstId;
+      row.userFormationDataId = deck->userFormationDataId;
+      row.updatedTime = place->updatedTime;
+      if constexpr (requires { row.challengeCupMstId; }) row.challengeCupMstId = deck->objectId;
+      if constexpr (requires { row.limitedArenaMstId; }) {
+        row.limitedArenaMstId = deck->objectId;
+        row.deckType = deck->type;
+      }
+    }
+  }
+  return rows;
+}
+
+// Those kept in rows of the kind itself, and those of the parties.
+template <class Row>
+SharedList<Row> CupOrArenaPlaces(Player& player, int64_t cardDataId, bool isCup) {
+  SharedList<Row> rows = EmptyPlaces<Row>(player, cardDataId);
+  for (auto& row : TermPlaces<Row>(player, isCup)) rows.push_back(std::move(row));
+  return rows;
+}
+
 ReleaseDeckRes ReleaseDeck(Player& player, const ReleaseDeckReq& request) {
   const int64_t id = Require(FindOwn(player, &CardDataRecord::cardDataId, request.cardDataId))->cardDataId;
   for (const auto& place : FindAll(player.Rows<DeckCardDataRecord>(), &DeckCardDataRecord::cardDataId, id)) {
@@ -63,8 +106,8 @@ ReleaseDeckRes ReleaseDeck(Player& player, const ReleaseDeckReq& request) {
                                            player.Rows<DeckCardDataRecord>());
   response.ExDeckDataList = EmptyExDeckPlaces(player, id);
   response.supportDeckCardDataList = EmptyPlaces<WorldBossSupportDeckCardDataRecord>(player, id);
-  response.ChallengeCupDeckList = EmptyPlaces<ChallengeCupDeckCardDataRecord>(player, id);
-  response.LimitedArenaDeckList = EmptyPlaces<LimitedArenaDeckCardDataRecord>(player, id);
+  response.ChallengeCupDeckList = CupOrArenaPlaces<ChallengeCupDeckCardDataRecord>(player, id, true);
+  response.LimitedArenaDeckList = CupOrArenaPlaces<LimitedArenaDeckCardDataRecord>(player, id, false);
   return response;
 }
 

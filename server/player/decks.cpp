@@ -194,6 +194,11 @@ void RefreshDeck(Player& player, int deckDataId) {
   }
 }
 
+bool HoldsItsCards(Player& player, const DeckDataRecord& deck) {
+  const std::optional<DateTime> end = SeasonEnd(player, deck);
+  return !end || ArenaPartyRules::Holds(*end, player.Now());
+}
+
 bool IsInAnyParty(Player& player, int64_t cardDataId) {
   const DateTime now = player.Now();
   const auto holds = [&](const std::optional<DateTime>& seasonEnd) {

@@ -30,6 +30,8 @@ void PlaceCard(Player& player, int deckDataId, int slot, int cardIndex, const Sh
 // limited arena, the last two and their extra decks only while their season lasts (arena_party_rules.h), as the card
 // lists mark it. Such a card is never spent: no sale, move to the reserve box or growth takes it as a material.
 bool IsInAnyParty(Player& player, int64_t cardDataId);
+// Whether the party holds its cards now: a cup's or a limited arena's until its season's end, any other always.
+bool HoldsItsCards(Player& player, const DeckDataRecord& deck);
 // The character that leads a party: the card of its first filled slot, or null.
 Shared<CardDataRecord> LeaderOf(Player& player, int deckDataId);
 // The leader of the first of the player's parties of that type and season (by their order) that has one, or null.
