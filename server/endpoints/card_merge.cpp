@@ -13,6 +13,7 @@
 #include "server/frame/endpoint.h"
 #include "server/player/decks.h"
 #include "server/player/inventory.h"
+#include "server/player/missions.h"
 #include "server/player/rows.h"
 #include "server/tables.h"
 
@@ -258,6 +259,7 @@ CardEnhanceRes Merge(Player& player, const CardEnhanceReq& request) {
   GrantIconAtTop(player, *card, *master, response);
   response.CardData = card;
   response.UserData = player.One<UserDataRecord>();
+  response.achievementMissionTitleList = CountUpScreenMissions(player, "CARD_ENHANCE");
   return response;
 }
 

@@ -104,6 +104,11 @@ MissionCountUpTwitterRes CountShare(Player& player, const MissionCountUpTwitterR
 }
 LUMO_ENDPOINT(Endpoints::MissionCountUpTwitter, CountShare);
 
+GuildVisitMissionRes CountGuildVisit(Player& player, const GuildVisitMissionReq&) {
+  return {.achievementMissionTitleList = CountUpScreenMissions(player, "GUILD_VISIT")};
+}
+LUMO_ENDPOINT(Endpoints::MissionCountUpGuildVisit, CountGuildVisit);
+
 MigrationMissionDataRes CountMigration(Player& player, const MigrationMissionDataReq&) {
   return {.achievementMissionTitleList = CountUpScreenMissions(player, "MIGRATION")};
 }

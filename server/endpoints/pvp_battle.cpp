@@ -13,6 +13,7 @@
 #include "server/endpoints/pvp.h"
 #include "server/frame/endpoint.h"
 #include "server/player/inventory.h"
+#include "server/player/missions.h"
 #include "server/player/points.h"
 #include "server/player/rows.h"
 #include "server/tables.h"
@@ -119,6 +120,7 @@ PvpResultRes FinishBattle(Player& player, const PvpResultReq& request) {
     if (const auto symbol = FindMaster(player, &SymbolMstRecord::symbolMstId, kFirstWinSymbolMstId))
       res.achievementMissionTitleList.push_back(symbol->name);
   }
+  CountUpScreenMissions(player, "ARENA_PLAY");
   res.PvpBattleData = match;
   res.AfterPvpUserData = MakeShared<PvpDataRecord>(*standing);
   return res;

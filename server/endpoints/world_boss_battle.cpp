@@ -25,8 +25,17 @@ namespace {
 namespace Wire = Model::Battle;
 constexpr double kAdvantageBonus = 10;
 constexpr int kRunning = 1, kFinished = 2, kEscaped = 3;
+constexpr size_t kHelpersKept = 4;  // the battles begun last, of which only one is running unless the client was lost
 
 }  // namespace
+
+// The friend points that a battle's helper gives when the battle is finished, as the helper list offered them.
+struct BossBattleHelper {
+  int worldBossBattleDataId = 0;
+  int friendPoint = 0;
+};
+LUMO_RECORD(BossBattleHelper, void, worldBossBattleDataId, friendPoint);
+LUMO_RECORD_TYPE(BossBattleHelper);
 
 namespace {
 
@@ -109,6 +118,10 @@ StartWorldBossBattleRes Start(Player& player, const StartWorldBossBattleReq& req
         Find(player.Rows<QuestFriendListDataRecord>(), &QuestFriendListDataRecord::userId, request.friendUserId));
     data->deckData->friendData = BattleFriend(player, *helper);
     battle->friendUserId = helper->userId;
+    auto& helpers = player.Rows<BossBattleHelper>();
+    if (helpers.size() >= kHelpersKept) helpers.erase(helpers.begin());
+    helpers.push_back(
+        MakeShared<BossBattleHelper>(BossBattleHelper{battle->worldBossBattleDataId, helper->friendPoint}));
   }
   return {.worldBossBattleDataId = battle->worldBossBattleDataId, .adventBattleData = data};
 }
@@ -119,6 +132,15 @@ Shared<WorldBossScoreRankMstRecord> RankOf(Player& player, int worldBossMstId, i
   if (score <= 0) return nullptr;
   return seq::Find(player.Master<WorldBossScoreRankMstRecord>(),
                    [&](const auto& rank) { return rank->worldBossMstId == worldBossMstId && score >= rank->score; });
+}
+
+// The helper's points of the battle, which its finish takes, once.
+int TakeHelperPoints(Player& player, int worldBossBattleDataId) {
+  auto& helpers = player.Rows<BossBattleHelper>();
+  const auto kept = Find(helpers, &BossBattleHelper::worldBossBattleDataId, worldBossBattleDataId);
+  if (!kept) return 0;
+  std::erase(helpers, kept);
+  return kept->friendPoint;
 }
 
 int HelperFollowers(Player& player, int helperUserId) {
@@ -147,6 +169,7 @@ FinishWorldBossBattleRes Finish(Player& player, const FinishWorldBossBattleReq& 
   battle->status = request.isEscape ? kEscaped : kFinished;
   battle->score = request.score;
   battle->updatedTime = player.Now();
+  const int helperPoints = TakeHelperPoints(player, battle->worldBossBattleDataId);
 
   FinishWorldBossBattleRes response;
   response.worldBossBattleData = battle;
@@ -163,6 +186,8 @@ FinishWorldBossBattleRes Finish(Player& player, const FinishWorldBossBattleReq& 
   if (!request.isEscape) {
     battle->exp = boss->exp;
     AddPlayerExp(player, boss->exp);
+    // The helper's points come with the finish, as with a stage's victory.
+    if (helperPoints > 0) Grant(player, {"friendPoint", 0, helperPoints}, *response.rewardItemList);
   }
   // A retreat that records its score earns the score's rank as a finish does: its result lists that reward.
   if (const auto rank = RankOf(player, boss->worldBossMstId, battle->score)) {

@@ -6,6 +6,7 @@
 #include "base/date_time.h"
 #include "base/seq.h"
 #include "data/player/records/card_records.h"
+#include "data/player/records/user_records.h"
 #include "server/endpoints/raid.h"
 #include "server/frame/endpoint.h"
 #include "server/frame/local_server.h"
@@ -174,6 +175,36 @@ TEST(BossRules, AWorldBossKeepsTheBestScorePaysItsRankCountsTheDaysChallengesAnd
     EXPECT_EQ(reward.ownRanking, 501);
     EXPECT_TRUE(reward.error.empty());
     EXPECT_EQ(receive().error, "受け取れる報酬はありません。");
+  });
+}
+
+// The helper's points come with a finish, as with a stage's victory, once; a retreat gives none.
+TEST(BossRules, ALabyrinthFinishGivesTheChosenHelpersPointsOnce) {
+  const HeldClock day(kContentDay);
+  Account().Play([](Player& player) {
+    Points::Add(player, Point::Ap, 100);
+    AskAt<InitializeWorldBossDeckRes>(player, Endpoints::InitializeWorldBossDeck.path,
+                                      InitializeWorldBossDeckReq{.worldBossMstId = 1});
+    const auto helpers = AskAt<WorldBossFriendDataRes>(player, Endpoints::WorldBossFriendData.path,
+                                                       WorldBossFriendDataReq{.worldBossMstId = 1});
+    const auto helper =
+        seq::Find(helpers.worldBossFriendList, [](const auto& each) { return each->friendPoint == 10; });
+    ASSERT_TRUE(helper);
+    const auto friendPoints = [&] { return player.One<UserDataRecord>()->friendPoint; };
+    const auto play = [&](bool isEscape) {
+      const auto start = AskAt<StartWorldBossBattleRes>(
+          player, Endpoints::StartWorldBossBattle.path,
+          StartWorldBossBattleReq{.worldBossOpenDataId = 1, .friendUserId = helper->userId});
+      const FinishWorldBossBattleReq finish{
+          .worldBossBattleDataId = start.worldBossBattleDataId, .score = 100, .isEscape = isEscape};
+      const int before = friendPoints();
+      const auto answer = AskAt<FinishWorldBossBattleRes>(player, Endpoints::FinishWorldBossBattle.path, finish);
+      EXPECT_EQ(answer.userData->friendPoint, friendPoints());
+      EXPECT_THROW(AskAt<FinishWorldBossBattleRes>(player, Endpoints::FinishWorldBossBattle.path, finish), Refusal);
+      return friendPoints() - before;
+    };
+    EXPECT_EQ(play(false), 10);
+    EXPECT_EQ(play(true), 0);
   });
 }
 

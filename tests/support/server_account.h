@@ -27,6 +27,7 @@ class Account {
   }
   void Wait(int seconds) { WallClock::Set(DateTime::UtcNow().AddSeconds(seconds)); }
   void SetDevelopmentCalls(bool isTaken) { server.SetDevelopmentCalls(isTaken); }
+  void EditData(const std::function<void(GameData&)>& edit) { server.EditData(edit); }
   const std::filesystem::path& DataFolder() const { return folder.path; }
 
  private:

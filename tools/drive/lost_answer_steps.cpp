@@ -179,7 +179,11 @@ const std::map<std::string_view, RivalDataList>& GroupsOfDocument() {
       // scene, its finish is kept until the server has taken it, and what a battle leaves for a screen to show (the
       // best score, the day's challenges) is the standing that the labyrinth's top fetches as it opens.
       {"WorldBossBattleDataRecord[]", {Labyrinth}},
+      // The helper's points of a battle under way, which its finish gives.
+      {"BossBattleHelper[]", {Labyrinth}},
       {"UserMissionDataRecord[]", {Mission}},
+      // What a daily or weekly mission counts while its last period's reward waits, shown once that is received.
+      {"NextPeriodCount[]", {Mission}},
       {"LocationMissionData[]", {Mission}},
       {"PresentDataRecord[]", {Present}},
       {"Friendship[]", {Friend}},

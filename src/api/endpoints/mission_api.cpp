@@ -24,4 +24,8 @@ void MissionApi::GetMissionDataByMstIdList(const OnSuccess<UserMissionDataByMstI
   AppMsgPackDataApi::Post(Endpoints::GetUserMissionDataByMissionMstIdList, request, onSuccess, onError, onNetworkError);
 }
 
+void MissionApi::CountUpGuildVisit(const OnSuccess<GuildVisitMissionRes>& onSuccess, const OnError& onError) {
+  AppMsgPackDataApi::Post(Endpoints::MissionCountUpGuildVisit, GuildVisitMissionReq{}, onSuccess, onError);
+}
+
 }  // namespace Lumo

@@ -15,6 +15,8 @@ class MissionApi {
   static void GetMissionDataByMstIdList(const OnSuccess<UserMissionDataByMstIdsRes>& onSuccess, const OnError& onError,
                                         const OnNetworkError& onNetworkError, const std::vector<int>& missionMstIdList,
                                         const std::vector<int>& itemMstIdList);
+  // Tells the server that the player has entered the guild, for the missions that count a visit.
+  static void CountUpGuildVisit(const OnSuccess<GuildVisitMissionRes>& onSuccess, const OnError& onError);
 };
 
 }  // namespace Lumo

@@ -10,5 +10,7 @@ LUMO_RECORD_TYPE(MissionReceiveDataReq);
 LUMO_RECORD_TYPE(MissionReceiveDataRes);
 LUMO_RECORD_TYPE(UserMissionDataByMstIdsReq);
 LUMO_RECORD_TYPE(UserMissionDataByMstIdsRes);
+LUMO_RECORD_TYPE(GuildVisitMissionReq);
+LUMO_RECORD_TYPE(GuildVisitMissionRes);
 
 }  // namespace Lumo

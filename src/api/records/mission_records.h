@@ -69,6 +69,15 @@ struct UserMissionDataByMstIdsRes : AppResBase {
 };
 LUMO_RECORD(UserMissionDataByMstIdsRes, AppResBase, UserMissionDataList, achievementMissionTitleList);
 
+// A visit of the guild, which its missions count.
+struct GuildVisitMissionReq : AppReqBase {};
+LUMO_RECORD(GuildVisitMissionReq, AppReqBase);
+
+struct GuildVisitMissionRes : AppResBase {
+  std::vector<std::string> achievementMissionTitleList;
+};
+LUMO_RECORD(GuildVisitMissionRes, AppResBase, achievementMissionTitleList);
+
 // The endpoints of these records.
 namespace Endpoints {
 #include "api/records/mission_endpoints.def"

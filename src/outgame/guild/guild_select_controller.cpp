@@ -1,5 +1,6 @@
 #include "outgame/guild/guild_select_controller.h"
 
+#include "api/endpoints/mission_api.h"
 #include "core/constants/common_const.h"
 #include "core/constants/quest_common_const.h"
 #include "data/player/user_repositories.h"
@@ -32,6 +33,8 @@ void GuildSelectController::Initialize(const Shared<BaseInitialData>&) {
   BgmCallLogic::PlayBgmGuildSelect();
   menuRestriction->Initialize();
   HeaderFooterController::Instance()->SetHelpButtonOpenUrl(CommonConst::WebViewUrls::HelpAdventGuild());
+  // The visit counts for the missions that ask for one; their badges show what it achieved, and nothing waits on it.
+  MissionApi::CountUpGuildVisit({}, {});
   StartRoutine(Open());
 }
 

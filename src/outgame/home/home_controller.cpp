@@ -191,8 +191,12 @@ void HomeController::RefreshNewsBadge() {
                            RetryManager::ShowDefaultNetworkErrorWhile(Watch()));
 }
 
+// Asked once the arrival chain has run, after the day's login bonus: the first summary may have come before the bonus
+// put its presents in the box, so the waiting counts are taken again with the news.
 void HomeController::SetBadgeInfoNum(const Shared<HomeDataRes>& summary) {
-  if (summary) homeView->SetBadgeInfoActive(HasUnreadNews(*summary));
+  if (!summary) return;
+  homeView->SetBadgeInfoActive(HasUnreadNews(*summary));
+  homeView->SetWaitingCounts(summary->Present->count, summary->Mission->count);
 }
 
 void HomeController::OnActiveInfoButton(bool isInteractable) { buttonInfo->interactable = isInteractable; }

@@ -26,8 +26,7 @@ void ShowCount(const Ref<SceneObject>& badge, const Ref<UiText>& text, int count
 
 void HomeView::SetUI(const ClassHomeData& data) {
   SetBadgeInfoActive(data.isInfoBadge);
-  ShowCount(objBadgePresent, textPresentNum, data.iPresentNum);
-  ShowCount(objBadgeMission, textMissionNum, data.iMissionNum);
+  SetWaitingCounts(data.iPresentNum, data.iMissionNum);
   objBadgeGachaNew->SetActive(data.isGachaNew);
   objBadgeGachaDailyFreeDrawable->SetActive(data.isGachaDailyFreeDrawable);
   objCampaignQuest->SetActive(data.isQuestCampaign);
@@ -39,6 +38,11 @@ void HomeView::SetUI(const ClassHomeData& data) {
   viewBanner->SetUI(data.listBannerData);
   charaListView->MakeUnit(data.listUnitData);
   homeEventView->SetUI(data.listEventAppealData);
+}
+
+void HomeView::SetWaitingCounts(int presentNum, int missionNum) {
+  ShowCount(objBadgePresent, textPresentNum, presentNum);
+  ShowCount(objBadgeMission, textMissionNum, missionNum);
 }
 
 void HomeView::SceneOpenAnim() {

@@ -37,6 +37,8 @@ class HomeView : public Component {
   // False until the hub has opened, and again once it closes.
   bool GetActiveCharaView() const { return charaListView->GetActiveCharaView(); }
   void SetBadgeInfoActive(bool isActive) { objBadgeInfo->SetActive(isActive); }
+  // The present and mission badges: what waits to be received.
+  void SetWaitingCounts(int presentNum, int missionNum);
   void SetSpeechTalk(const std::string& text);
   void SetEventSnowActive(bool isActive) { objEventSnow->SetActive(isActive); }
   void SetEventKamifubukiActive(bool isActive) { objEventKamifubuki->SetActive(isActive); }

@@ -82,8 +82,13 @@ Routine WorldBossTopController::SetupTreasureBoxInfoList() {
   treasureBoxScheduleMstRecords = joined->TreasureBoxScheduleMstList;
   treasureBoxMstRecords = joined->TreasureBoxMstList;
   treasureBoxOpenItemMstRecords = joined->TreasureBoxOpenItemMstList;
+  treasureBoxUserDataRecords = joined->TreasureBoxUserDataList;
+  CountTreasureBoxPoints();
+}
+
+void WorldBossTopController::CountTreasureBoxPoints() {
   std::vector<TreasureBoxInfo> infos;
-  for (const auto& door : joined->TreasureBoxUserDataList) {
+  for (const auto& door : treasureBoxUserDataRecords) {
     const auto box = seq::Find(treasureBoxMstRecords,
                                [&](const auto& row) { return row->treasureBoxMstId == door->treasureBoxMstId; });
     if (!box) {

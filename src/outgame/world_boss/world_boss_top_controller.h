@@ -60,6 +60,8 @@ class WorldBossTopController : public BaseController {
  private:
   Routine Initializing();
   Routine SetupTreasureBoxInfoList();
+  // The boxes' state from the kept answer, with the points of the hammers held now.
+  void CountTreasureBoxPoints();
   Routine GetTreasureBoxIndex(Shared<TreasureBoxResData> into);
   Routine SetupWorldBossList();
   Routine InitializeWorldBossDeck(Callback<> then, int worldBossMstId);
@@ -84,6 +86,7 @@ class WorldBossTopController : public BaseController {
   SharedList<TreasureBoxMstRecord> treasureBoxMstRecords;
   SharedList<TreasureBoxScheduleMstRecord> treasureBoxScheduleMstRecords;
   SharedList<TreasureBoxOpenItemMstRecord> treasureBoxOpenItemMstRecords;
+  SharedList<TreasureBoxUserDataRecord> treasureBoxUserDataRecords;
   std::vector<TreasureBoxInfo> treasureBoxInfoList;
 };
 

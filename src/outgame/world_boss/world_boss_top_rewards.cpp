@@ -123,6 +123,8 @@ Routine WorldBossTopController::ReceiveRankingReward(Row row, SharedList<WorldBo
       PopupManager::Instance()->OpenPopupOk(EnumPopupType::Normal, body, Localize("報酬受け取り"));
     }
   }
+  // The reward may hold hammers: the panel and its door's badge count what is held now.
+  CountTreasureBoxPoints();
   if (row) {
     row->GetData().isReward = false;
     row->SetUI(row->GetData());
