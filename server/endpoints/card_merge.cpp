@@ -259,7 +259,8 @@ CardEnhanceRes Merge(Player& player, const CardEnhanceReq& request) {
   GrantIconAtTop(player, *card, *master, response);
   response.CardData = card;
   response.UserData = player.One<UserDataRecord>();
-  response.achievementMissionTitleList = CountUpScreenMissions(player, "CARD_ENHANCE");
+  // The mission screen and home's badge show what the training achieved, as with a stage's clear.
+  CountUpScreenMissions(player, "CARD_ENHANCE");
   return response;
 }
 

@@ -86,8 +86,7 @@ LimitedArenaTopRes LimitedArenaIndex(Player& player, const LimitedArenaTopReq&) 
   me.PvpUserData = PvpUserOf(standing->grade, standing->limitedArenaSymbolType);
   me.contentList = LimitedArenaContents(player, arenaId);
   me.isDefenceDeckEdited = IsDefenceComplete(player, arenaId);
-  me.DefenceAccumulationPointList.push_back(
-      MakeShared<DefenceAccumulationPointData>(DefenceAccumulationPointData{"防衛パーティを3つ編成する", 30}));
+  // The defence earns no points of its own here, so the detail lists none: it says that there are none yet.
   res.OpponentUser = MakeShared<OpponentUser>();
   if (season->userId == 0 || !IsBattlePeriod(player, *arena)) return res;
   me.LimitedArenaBattleDataList = DayBattles(player, *arena);

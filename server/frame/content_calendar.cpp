@@ -5,10 +5,13 @@ namespace {
 
 constexpr int64_t kTicksPerWeek = 7 * TimeSpan::kTicksPerDay;
 
+// The game reads a close at 2030-12-31 23:59:59 in Japan time, as the tables are written, as no end at all.
+const DateTime kOpenEnded(2030, 12, 31, 14, 59, 59, DateTimeKind::Utc);
+
 void MoveDate(DateTime& date, TimeSpan shift) {
   const int64_t moved = date.Ticks() + shift.ticks;
   if (date.Ticks() == 0 || date.Ticks() == DateTime::MaxValue().Ticks() || moved <= 0 ||
-      moved >= DateTime::MaxValue().Ticks())
+      moved >= DateTime::MaxValue().Ticks() || date.ToUniversalTime() == kOpenEnded)
     return;
   date = DateTime(moved, date.Kind());
 }

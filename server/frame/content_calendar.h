@@ -11,7 +11,7 @@ namespace Lumo::Server {
 TimeSpan CalendarShift(DateTime contentDay, DateTime today);
 
 // Moves every date of the value, a record or a list of them, by `shift`. An unset date stays unset, and so does one
-// that the move would take out of the calendar's years.
+// that the move would take out of the calendar's years, and the close that the game reads as no end.
 void MoveDates(const TypeInfo& type, void* value, TimeSpan shift);
 
 }  // namespace Lumo::Server

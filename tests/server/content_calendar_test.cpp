@@ -67,7 +67,7 @@ TEST(ContentCalendar, EveryPeriodOpenOnTheContentsDayIsOpenOnEachDayOfThisWeekAn
   const TemporaryFolder noContent;
   EXPECT_NO_THROW(GameData(noContent.path, settings, today)) << "content without a day of its own stands as written";
   for (const DateTime day : {today, today.AddDays(2), today.AddDays(4), today.AddDays(6.9), kContentDay.AddDays(-400),
-                             DateTime(2036, 2, 29, 23, 0, 0, DateTimeKind::Utc)}) {
+                             DateTime(2028, 2, 29, 23, 0, 0, DateTimeKind::Utc)}) {
     SCOPED_TRACE(day.ToString("yyyy-MM-dd HH:mm"));
     const auto served = Periods(GameData(ContentFolder(), settings, day), day);
     std::vector<std::string> changed;
@@ -95,6 +95,13 @@ TEST(ContentCalendar, MovesDatesByWholeWeeksOnTheSameWeekdayAndLeavesUnsetOnesUn
   EXPECT_EQ(opening.startTime, DateTime(2026, 12, 21));
   EXPECT_EQ(opening.startTime.DayOfWeek(), DateTime(2026, 6, 1).DayOfWeek());
   EXPECT_EQ(opening.updatedTime, DateTime());
+
+  // The close that the game reads as no end stays where it is, in any zone.
+  const DateTime openEnded = DateTime(2030, 12, 31, 14, 59, 59, DateTimeKind::Utc).ToLocalTime();
+  WorldBossOpenDataRecord lasting{.startTime = DateTime(2026, 6, 1), .closeTime = openEnded};
+  MoveDates(TypeOf<WorldBossOpenDataRecord>(), &lasting, CalendarShift(contentDay, DateTime(2026, 12, 30)));
+  EXPECT_EQ(lasting.closeTime, openEnded);
+  EXPECT_EQ(lasting.startTime, DateTime(2026, 12, 21));
 }
 
 }  // namespace

@@ -241,10 +241,11 @@ Node GetConditionCellView::Layout() {
 Node PvpEventController::Layout() {
   headeName = "闘技場";
   UseBackground("bg_ruins");
-  Node pointDetail = PopupBody(
-      760, 420,
-      Scroll(Column({Hint("防衛ポイントはまだありません。").As(notExistPointText)}).Gap(8).As(pointDetailContent)),
-      {CloseButton()});
+  // The rows are made anew under their own column at each fill, beside the text that says there are none.
+  Node pointDetail = PopupBody(760, 420,
+                               Scroll(Column({Hint("防衛ポイントはまだありません。").As(notExistPointText),
+                                              Column({}).Gap(8).As(pointDetailContent)})),
+                               {CloseButton()});
   Node limitedRule = View<PopupLimitedArenaRuleView>().As(popupLimitedArenaRuleView);
   return Page(View<PvpEventView>().As(view).Set<PvpEventView>([this](PvpEventView& v) { v.controller = this; }),
               {View<PvpOpponentSelectView>().As(opponentSelectView),
