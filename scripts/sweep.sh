@@ -18,7 +18,10 @@
 # reach the road's end, or home after a lost answer, with no call waiting, the client holding what the server holds
 # and each call having changed only what its row declares; and where the fault lost or garbled an answer that the road
 # could retry, with the server's records of the player (tools/drive/same_player_steps.cpp) as the play without a fault
-# left them. LUMO_SWEEP_LOST=0 leaves out the plays of answers lost for good and of retries, and LUMO_SWEEP_DECLARED=0
+# left them. The blows sweep plays each road of tests/journeys/sweep/blows/, a battle of a mode with a server finish,
+# won or lost, once played out, counting the frames from the blow that decides it to its banner (N), then killed at
+# each frame from that blow's to the banner (kill at hit 0 to N): each play must reach the road's end with the server's
+# records of the player as the played-out battle left them. LUMO_SWEEP_LOST=0 leaves out the plays of answers lost for good and of retries, and LUMO_SWEEP_DECLARED=0
 # the comparison with the rows. The faults and restart roads
 # end with the client holding what the server holds of the player, and the server's records of the player summarised
 # (tools/drive/player_summary.h) as the road played without a fault left them. With COUNT, it plays only that many,
@@ -54,7 +57,23 @@ sized=()
 if [ -n "${LUMO_SWEEP_SIZE:-}" ]; then sized=(--size "$LUMO_SWEEP_SIZE") out=$out-$LUMO_SWEEP_SIZE; fi
 claim_folder "$out"
 
-if [ "$kind" = endpoints ]; then
+# blow_journey ROAD STEP: the road with STEP at its line "# the blow", its includes found from the road's folder.
+blow_journey() {
+  printf '%s\n' "$setup"
+  sed -e "s|^# the blow$|$2|" -e "s|^include \([^/]\)|include $(dirname "$1")/\1|" "$1"
+}
+
+if [ "$kind" = blows ]; then
+  setup=$'account veteran\nstart at 2026-06-10 12:30:00'
+  mapfile -t roads < <(ls "$PWD"/tests/journeys/sweep/blows/*.steps | grep -E "/(${LUMO_SWEEP_ROADS:-.*})\.steps$")
+  for each in "${roads[@]}"; do
+    name=$(basename "$each" .steps)
+    blow_journey "$each" 'count frames to banner' | "$drive" "${sized[@]}" --shots "$out/clean-$name" >"$out/clean-$name.log" 2>&1 || {
+      echo "FAILED  the road $name itself: see $out/clean-$name.log"
+      exit 1
+    }
+  done
+elif [ "$kind" = endpoints ]; then
   road= setup='account veteran'
   mapfile -t roads < <(ls "$PWD"/tests/journeys/sweep/endpoints/*.steps | grep -E "/(${LUMO_SWEEP_ROADS:-.*})\.steps$")
   # A sample of COUNT plays draws them from as many roads, chosen by SEED, so that only those are played clean.
@@ -174,6 +193,15 @@ retried_on_road() {
 # One line per play: its name, then its first steps, separated by "|"; on an endpoint's road, "@" marks the step that
 # plays the road, which the allowed errors come before.
 plays() {
+  if [ "$kind" = blows ]; then
+    local each name banner n
+    for each in "${roads[@]}"; do
+      name=$(basename "$each" .steps)
+      banner=$(sed -n 's/^banner //p' "$out/clean-$name.log")
+      for ((n = 0; n <= banner; n++)); do echo "$name-hit$n|$each|kill at hit $n"; done
+    done
+    return
+  fi
   if [ "$kind" = endpoints ]; then
     local each name path fault
     local -A readsPlayed=()
@@ -294,8 +322,31 @@ same_summary() {
   return 1
 }
 
+# blow_play NAME ROAD STEP: the road killed as STEP says, whose end must find the server's records of the player as
+# the road played out left them.
+blow_play() {
+  local name=$1 each=$2 status=0
+  blow_journey "$each" "$3" >"$out/$name.journey"
+  "$drive" ${LUMO_SWEEP_SIZE:+--size "$LUMO_SWEEP_SIZE"} --shots "$out/$name" "$out/$name.journey" >"$out/$name.log" 2>&1 || status=$?
+  if ((status == 0)) && ! diff "$out/clean-$(basename "$each" .steps)/player.txt" "$out/$name/player.txt" >>"$out/$name.log"; then
+    echo "The server's records of the player differ from those of the battle played out" >>"$out/$name.log"
+    status=1
+  fi
+  if ((status == 0)); then
+    echo "ok      $name"
+    rm -r "$out/$name.journey" "$out/$name.log" "$out/$name"
+  else
+    echo "FAILED  $name: see $out/$name.log"
+    return 1
+  fi
+}
+
 play() {
   local name=${1%%|*} first=${1#*|}
+  if [ "$kind" = blows ]; then
+    blow_play "$name" "${first%%|*}" "${first#*|}"
+    return
+  fi
   # The client may log what it was sent or could not reach, as long as it goes on. A damaged file never fails a login:
   # the files plays allow no failed one.
   local allowed='allow error [decodeResponse]'
@@ -337,6 +388,6 @@ play() {
 }
 
 export out road drive setup kind
-export -f play same_summary
+export -f play same_summary blow_play blow_journey
 plays | chosen | { ((count > 0)) && shuf -n "$count" --random-source=<(yes "$seed") || cat; } | tail -n "+${LUMO_SWEEP_FROM:-1}" |
   xargs -P "${LUMO_SWEEP_JOBS:-2}" -I{} bash -c 'play "$1"' play {}

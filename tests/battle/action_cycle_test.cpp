@@ -61,26 +61,20 @@ TEST_F(ActionCycle, AnAttackHasItsConsequencesWithinTheTurn) {
   }
 }
 
-TEST_F(ActionCycle, AVictoryWinsOverADefeatInTheSameBlow) {
-  const UnitList units = {Ally(), Enemy()};
-  for (const UnitRef& unit : units) Hurt(unit, 5000);
-  EXPECT_TRUE(battle->cycle.TreatmentAfterDeath(MakeShared<UnitList>(units)));
-  RunSeconds(1.2f);
-  EXPECT_EQ(battle->ending, "won");
-  EXPECT_EQ(battle->deathHistoryUnitIdList, std::vector{1});
-}
-
-// Whoever steps in for the fallen is asked for first, and the outcome is then decided once: a victory is kept at once
-// and shown a second later, whoever fell beside it, and a downed party that someone steps in for fights on.
-TEST_F(ActionCycle, TheOutcomeAsksWhoStepsInAndThenDecidesOnce) {
+// The blow that fells the last of a side decides the battle as it lands, and the mode keeps it then, unless someone
+// would step in or a revival would lift the fallen; the end of the action then sends in whoever steps in, and the
+// decided end is shown, a victory a second later.
+TEST_F(ActionCycle, TheBlowThatFellsTheLastOfASideDecidesUnlessSomethingLiftsIt) {
+  using enum BattleResult;
   const struct {
-    bool allyFalls, enemyFalls, someoneWaits, isDecided, isKept;
+    bool allyFalls, enemyFalls, someoneWaits, enemyRevives;
+    BattleResult atTheBlow;
+    bool isDecided;
     std::string atOnce, later;
   } cases[] = {
-      {false, true, false, true, true, "", "won"},
-      {true, true, true, true, true, "", "won"},
-      {true, false, false, true, false, "lost", "lost"},
-      {true, false, true, false, false, "", ""},
+      {false, true, false, false, Won, true, "", "won"},       {true, true, true, false, Won, true, "", "won"},
+      {true, false, false, false, Lost, true, "lost", "lost"}, {true, false, true, false, Undecided, false, "", ""},
+      {false, true, false, true, Undecided, false, "", ""},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(&test - cases);
@@ -88,20 +82,59 @@ TEST_F(ActionCycle, TheOutcomeAsksWhoStepsInAndThenDecidesOnce) {
     battle->NowState = BattleManager::SceneState::Battle;
     const UnitRef ally = Ally();
     const UnitRef enemy = Enemy();
+    if (test.enemyRevives) Give(enemy, {"AUTO_REVIVAL", 50});
+    battle->isSomeoneWaiting = test.someoneWaits;
     UnitList fallen;
     for (const auto& [unit, falls] : {std::pair(ally, test.allyFalls), std::pair(enemy, test.enemyFalls)}) {
       if (!falls) continue;
       Hurt(unit, 5000);
       fallen.push_back(unit);
     }
-    battle->isSomeoneWaiting = test.someoneWaits;
+    EXPECT_EQ(battle->outcome.Decision().result, test.atTheBlow);
+    EXPECT_EQ(battle->kept, test.atTheBlow == Undecided ? std::vector<BattleResult>{} : std::vector{test.atTheBlow});
     EXPECT_EQ(battle->cycle.TreatmentAfterDeath(MakeShared<UnitList>(fallen)), test.isDecided);
-    EXPECT_EQ(battle->isVictoryKept, test.isKept);
     EXPECT_EQ(battle->ending, test.atOnce);
     EXPECT_FALSE(battle->isSomeoneWaiting);
+    EXPECT_EQ(enemy->isAlive, !test.enemyFalls || test.enemyRevives);
     RunSeconds(1.2f);
     EXPECT_EQ(battle->ending, test.later);
   }
+}
+
+// Whichever side falls first decides; what comes after, a second fall, a retreat or the last turn's count, is refused
+// and changes nothing, and the mode keeps the outcome once.
+TEST_F(ActionCycle, TheOutcomeIsSetOnceAndRefusedAfter) {
+  for (const bool isEnemyFirst : {true, false}) {
+    SCOPED_TRACE(isEnemyFirst);
+    ClearField();
+    const UnitRef ally = Ally();
+    const UnitRef enemy = Enemy();
+    Hurt(isEnemyFirst ? enemy : ally, 5000);
+    Hurt(isEnemyFirst ? ally : enemy, 5000);
+    battle->outcome.Retire();
+    battle->outcome.DecideByHp();
+    battle->outcome.DeclineContinue();
+    const BattleResult result = isEnemyFirst ? BattleResult::Won : BattleResult::Lost;
+    EXPECT_EQ(battle->outcome.Decision().result, result);
+    EXPECT_EQ(battle->outcome.Decision().ending, BattleEnding::Felled);
+    EXPECT_EQ(battle->kept, std::vector{result});
+    EXPECT_TRUE(battle->cycle.TreatmentAfterDeath(MakeShared<UnitList>(UnitList{ally, enemy})));
+    RunSeconds(1.2f);
+    EXPECT_EQ(battle->ending, isEnemyFirst ? "won" : "lost");
+    EXPECT_EQ(battle->deathHistoryUnitIdList, std::vector{1});
+  }
+}
+
+TEST_F(ActionCycle, ARetreatLosesTheBattleUntilItIsDecided) {
+  const UnitRef ally = Ally();
+  Enemy();
+  battle->outcome.Retire();
+  EXPECT_EQ(battle->outcome.Decision().result, BattleResult::Lost);
+  EXPECT_TRUE(battle->outcome.IsRetreat());
+  EXPECT_EQ(battle->ending, "lost");
+  Hurt(ally, 5000);
+  EXPECT_EQ(battle->kept, std::vector{BattleResult::Lost});
+  EXPECT_TRUE(battle->cycle.TreatmentAfterDeath(MakeShared<UnitList>(UnitList{ally})));
 }
 
 TEST_F(ActionCycle, OnlyTheLivingCheerAVictory) {

@@ -78,11 +78,12 @@ UnitRef BattleField::Place(UnitManager& side, const Shared<UnitData>& record, co
 }
 
 void BattleField::ClearField() {
-  battle->AllyUnitManager->AllClear();
-  battle->EnemyUnitManager->AllClear();
-  battle->turns.clear();
-  battle->ending.clear();
-  battle->isVictoryKept = false;
+  const int speed = battle->SpeedUpRank;
+  battle->Object()->DestroyNow();
+  battle = Instantiate<BareBattle>(ui::View<BareBattle>());
+  battle->SpeedUpRank = speed;
+  battle->SetSpeed();
+  RunFrames();
 }
 
 bool BattleField::Give(const UnitRef& unit, const Effect& effect, StateSource source, const UnitRef& giver) {

@@ -20,18 +20,19 @@ class BareBattle : public BattleManager {
     return SkillEffectData::TargetBattleType::NormalQuest;
   }
   void ReloadLeaderEffect() override {}
-  void GameOver() override {}
+  void GameOver() override { ending = "lost"; }
+  bool CanStepIn(const UnitList&) const override { return isSomeoneWaiting; }
   bool StepIn(const UnitList&) override { return std::exchange(isSomeoneWaiting, false); }
-  void KeepVictory() override { isVictoryKept = true; }
+  void KeepOutcome(const BattleDecision& decision) override { kept.push_back(decision.result); }
   void AllyAllDead() override { ending = "lost"; }
   void EnemyAllDead() override { ending = "won"; }
   void NormalAttackEnd(const Shared<UnitList>& deadUnitList) override;
 
   std::string turns;  // the names of the units that have had one
   size_t turnLimit = 0;
-  bool isSomeoneWaiting = false;  // steps in for the next to fall
-  bool isVictoryKept = false;
-  std::string ending;  // what the mode was told
+  bool isSomeoneWaiting = false;   // steps in for the next to fall
+  std::vector<BattleResult> kept;  // each outcome that the mode was told to keep
+  std::string ending;              // what the mode was told
 
  private:
   void OnCreate() override { SetSpeed(); }
@@ -72,6 +73,7 @@ class BattleField : public testing::Test {
   // In the side's next slot.
   UnitRef Ally(const Fighter& fighter = {});
   UnitRef Enemy(const Fighter& fighter = {});
+  // A new battle at the same speed, whose outcome is undecided.
   void ClearField();
 
   static bool Give(const UnitRef& unit, const Effect& effect, StateSource source = StateSource::SpecialAttack,

@@ -1,5 +1,6 @@
 // Steps for a battle's friend, for its saves and for a kill as it is decided.
 #include <cmath>
+#include <iostream>
 
 #include "base/format.h"
 #include "base/seq.h"
@@ -19,6 +20,7 @@
 #include "server/player/rows.h"
 #include "tools/drive/battle_units.h"
 #include "tools/drive/client.h"
+#include "tools/drive/sight.h"
 #include "tools/drive/supervisor.h"
 
 namespace Lumo::Drive {
@@ -150,6 +152,44 @@ void KillAtBattleEnd(Supervisor& supervisor, Arguments&) {
 
 void KillRunningAtBattleEnd(Client& client, Arguments&) { client.killsAtBattleEnd = true; }
 
+// "kill at hit N": kills the client as the frame N frames after the one in which a side of the battle goes down begins
+// (0: the frame right after the blow's), whatever the game makes of the blow. It holds for the clients after a
+// restart too, until one is killed so.
+void KillAfterHit(Supervisor& supervisor, Arguments& arguments) {
+  const int frames = arguments.Integer();
+  if (frames < 0) throw Failure("A kill comes 0 frames after the blow or later");
+  supervisor.clientSetup.killAfterHit = frames;
+  if (supervisor.HasClient()) supervisor.Ask(Format("kill running client at hit {0}", frames));
+}
+
+void KillRunningAfterHit(Client& client, Arguments& arguments) { client.killsAfterHit = arguments.Integer(); }
+
+// Runs frames one at a time until `holds`, so that the frame it holds in is the one counted.
+void RunFramesUntil(Client& client, const std::function<bool()>& holds, const char* complaint) {
+  const Deadline deadline = client.After(Client::kPatience);
+  client.TrackDownSides();
+  while (!holds()) {
+    if (deadline.HasPassed()) throw Failure(complaint);
+    client.Frame();
+  }
+}
+
+// "wait frames after hit N": plays on until N frames have run after the one in which a side of the battle went down.
+void WaitFramesAfterHit(Client& client, Arguments& arguments) {
+  const int frames = arguments.Integer();
+  RunFramesUntil(
+      client, [&] { return client.DownFrame() && Time::FrameCount() - *client.DownFrame() >= frames; },
+      "No side went down");
+}
+
+// "count frames to banner": plays on until the result's banner shows, and prints how many frames after the blow that
+// brought a side down it came, as "banner N".
+void CountFramesToBanner(Client& client, Arguments&) {
+  const auto isShown = [] { return Sight().ShowsText("VICTORY") || Sight().ShowsText("DEFEAT"); };
+  RunFramesUntil(client, [&] { return client.DownFrame() && isShown(); }, "No side went down, or no banner shows");
+  client.answer = Format("banner {0}", Time::FrameCount() - *client.DownFrame());
+}
+
 void WaitForRivalsToFall(Client& client, Arguments&) {
   if (!HaveRivalsFallen()) client.RunUntil(HaveRivalsFallen, "The rivals stand");
 }
@@ -167,7 +207,12 @@ bool HaveRivalsFallen() {
 
 namespace {
 
-const Step<Supervisor> kServerSteps[] = {{"server offer friend", OfferFriend}, {"kill at battle end", KillAtBattleEnd}};
+const Step<Supervisor> kServerSteps[] = {{"server offer friend", OfferFriend},
+                                         {"kill at battle end", KillAtBattleEnd},
+                                         {"kill at hit", KillAfterHit},
+                                         {"count frames to banner", [](Supervisor& supervisor, Arguments&) {
+                                            std::cout << supervisor.Ask("frames to banner") << std::endl;
+                                          }}};
 const Step<Client> kSteps[] = {
     {"expect party change", ExpectPartyChange},
     {"garble preference", GarblePreference},
@@ -178,6 +223,9 @@ const Step<Client> kSteps[] = {
     {"expect battle speed", ExpectBattleSpeed},
     {"expect units in view", ExpectUnitsInView},
     {"kill running client at battle end", KillRunningAtBattleEnd},
+    {"kill running client at hit", KillRunningAfterHit},
+    {"frames to banner", CountFramesToBanner},
+    {"wait frames after hit", WaitFramesAfterHit},
     {"kill when rivals fall", [](Client& client, Arguments&) { client.killsWhenRivalsFall = true; }},
     {"wait rivals fallen", WaitForRivalsToFall}};
 

@@ -47,6 +47,9 @@ struct ClientSetup {
   bool killAtDialog = false;
   // When set, the client asks to be killed as it begins the first frame after a battle's outcome was decided.
   bool killAtBattleEnd = false;
+  // When 0 or more, the client asks to be killed as it begins the frame that many frames after the one in which a side
+  // of a battle went down (0: the frame right after the blow's).
+  int64_t killAfterHit = -1;
   // Turns on the developers' tools in the client.
   bool developer = false;
   // The client gives up the administrator's override of file modes, as a player's account has none.
@@ -56,7 +59,8 @@ struct ClientSetup {
   std::optional<uint64_t> battleSeed;
 };
 LUMO_RECORD(ClientSetup, void, dataFolder, contentFolder, seed, time, zoneHours, width, height, window, bareScene,
-            allowedErrors, killAtFrame, killAtDialog, killAtBattleEnd, developer, withoutFileOverride, battleSeed);
+            allowedErrors, killAtFrame, killAtDialog, killAtBattleEnd, killAfterHit, developer, withoutFileOverride,
+            battleSeed);
 
 class Channel {
  public:

@@ -14,6 +14,8 @@
 #include "base/random.h"
 #include "base/seq.h"
 #include "battle/core/battle_manager.h"
+#include "battle/state/unit_states.h"
+#include "battle/unit/unit_manager.h"
 #include "core/debug_utilities/developer_switch.h"
 #include "engine/net/network.h"
 #include "engine/render/frame_phases.h"
@@ -89,6 +91,27 @@ static bool HasBattleEnded() {
   return battle && battle->outcome.IsOver();
 }
 
+// How the sides of the running battle stand: both fighting, one down (its last unit, or its boss, at 0 HP, and none of
+// its fallen to stand again by a revival), or neither (no battle, or a side not on the field, as before it appears or
+// after it has left, or a side down that a revival will lift).
+enum class Sides { Fighting, Down, Neither };
+
+static bool IsDownForGood(const UnitManager& side) {
+  return !side.CanContinueBattle() && !seq::Any(side.GetUnitList(false), [](const UnitRef& unit) {
+    return !unit->isAlive && unit->condition.HasUnitState<AutoRevivalUnitState>();
+  });
+}
+
+static Sides HowSidesStand() {
+  const auto battle = Scenes::FindComponent<BattleManager>();
+  if (!battle || !battle->AllyUnitManager || !battle->EnemyUnitManager) return Sides::Neither;
+  const UnitManager& enemies = *battle->EnemyUnitManager;
+  const UnitManager& allies = *battle->AllyUnitManager;
+  if (enemies.GetUnitList(false).empty() || allies.GetUnitList(false).empty()) return Sides::Neither;
+  if (enemies.CanContinueBattle() && allies.CanContinueBattle()) return Sides::Fighting;
+  return IsDownForGood(enemies) || IsDownForGood(allies) ? Sides::Down : Sides::Neither;
+}
+
 static bool IsBattle(const Scene& scene) {
   return seq::Any(scene.OwnedRoots(),
                   [](const std::unique_ptr<SceneObject>& root) { return root->name == "BattleManager"; });
@@ -105,6 +128,7 @@ Client::Client(const Channel& channel, const ClientSetup& setup)
     : allowedErrors(setup.allowedErrors),
       killsAtDialog(setup.killAtDialog),
       killsAtBattleEnd(setup.killAtBattleEnd),
+      killsAfterHit(setup.killAfterHit),
       channel(channel),
       startTime(setup.time),
       killAtFrame(setup.killAtFrame) {
@@ -146,9 +170,19 @@ struct HeldWorkers {
 
 void Client::Frame() {
   if (Host::IsQuitRequested()) throw Failure(kHasQuit);
+  if (tracksDownSides || killsAfterHit >= 0) {
+    // A side that leaves the field after going down stays down until both fight again or the battle is gone.
+    const Sides sides = HowSidesStand();
+    if (sides == Sides::Fighting || !Scenes::FindComponent<BattleManager>()) {
+      downFrame.reset();
+    } else if (sides == Sides::Down && !downFrame) {
+      downFrame = Time::FrameCount();
+    }
+  }
   if ((killAtFrame > 0 && Time::FrameCount() >= killAtFrame) ||
       (killsAtDialog && RetryManager::Instance()->IsShowingDialog()) || (killsAtBattleEnd && HasBattleEnded()) ||
-      (killsWhenRivalsFall && HaveRivalsFallen())) {
+      (killsWhenRivalsFall && HaveRivalsFallen()) ||
+      (killsAfterHit >= 0 && downFrame && Time::FrameCount() - *downFrame >= killsAfterHit)) {
     channel.Send({Message::Kind::Kill, "", DateTime::UtcNow().Ticks()});
     channel.Receive();
   }

@@ -94,6 +94,13 @@ class Client : public Lifetime {
   // While this is set, the client asks to be killed at the first frame that begins after the last rival has fallen and
   // its death was treated, before anything that a mode does a moment later.
   bool killsWhenRivalsFall = false;
+  // While this is 0 or more, the client asks to be killed at the first frame that begins that many frames after the
+  // one in which a side of the running battle went down (see DownFrame).
+  int64_t killsAfterHit = -1;
+  // The frame in which a side of the running battle went down, as the drive sees it, whatever the game made of it:
+  // tracked while a step asks for it.
+  std::optional<int64_t> DownFrame() const { return downFrame; }
+  void TrackDownSides() { tracksDownSides = true; }
   // Thrown out of the step under way when the supervisor gives it up (see Supervisor::leaveAtRequest). It is no
   // std::exception, so that no step that catches those can take it for a failure of its own.
   struct LeftStep {};
@@ -110,6 +117,8 @@ class Client : public Lifetime {
   std::unique_ptr<Window> window;
   DateTime startTime;
   int64_t killAtFrame;
+  bool tracksDownSides = false;
+  std::optional<int64_t> downFrame;
   int64_t stalledRequests = 0;
   uint64_t battlesSeeded = 0;
   // In a window, when the last frame began: a frame lasts a step of the clock at least, as on a player's screen.

@@ -168,6 +168,7 @@ std::string Supervisor::Ask(const std::string& clientStep) {
       clientSetup.killAtFrame = 0;
       clientSetup.killAtDialog = false;
       clientSetup.killAtBattleEnd = false;
+      clientSetup.killAfterHit = -1;
       KillClient();
       return Ask(clientStep);
     }

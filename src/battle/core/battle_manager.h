@@ -150,10 +150,15 @@ class BattleManager : public Component, public BattleKind, public BattleTurnHook
   virtual void WaveTurnIncrement() { cycle.WaveTurnIncrement(); }
   virtual void WaveTurnReset(int turnCount) { cycle.WaveTurnReset(turnCount); }
 
-  // The end of a battle, decided by the outcome (battle_outcome.h), which asks the mode's StepIn, then calls its
-  // KeepVictory and EnemyAllDead, AllyAllDead or GameOver. Nobody steps in and nothing is kept by default.
+  // The end of a battle, decided by the outcome (battle_outcome.h), which asks the mode who steps in, then calls its
+  // KeepOutcome as it is set, and EnemyAllDead, AllyAllDead or GameOver once the action has ended. By default the
+  // battle has one wave, no continue, nobody steps in, a retreat is taken at once and nothing is kept.
+  bool IsLastWave() const override { return true; }
+  bool OffersContinue() const override { return false; }
+  bool CanStepIn(const UnitList&) const override { return false; }
   bool StepIn(const UnitList&) override { return false; }
-  void KeepVictory() override {}
+  bool LetsActionEndBeforeRetreat() const override { return false; }
+  void KeepOutcome(const BattleDecision&) override {}
   void Retire() { outcome.Retire(); }
 
   // The player's options. The setters store them.

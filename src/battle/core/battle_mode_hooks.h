@@ -39,21 +39,36 @@ class BattleTurnHooks {
   ~BattleTurnHooks() = default;
 };
 
-// What a mode answers to BattleOutcome (battle_outcome.h), which decides once: it asks who steps in, then decides.
+// A battle's outcome, as BattleOutcome (battle_outcome.h) holds it: undecided, won or lost, and how.
+enum class BattleResult { Undecided, Won, Lost };
+enum class BattleEnding { None, Felled, Retreat, LastTurn, ContinueDeclined };
+struct BattleDecision {
+  BattleResult result = BattleResult::Undecided;
+  BattleEnding ending = BattleEnding::None;
+};
+
+// What a mode answers to BattleOutcome, which decides once.
 class BattleOutcomeHooks {
  public:
-  // Asked after a death in the fight, before anything is decided: sends in whoever steps in for the fallen (the friend
-  // waiting, a reserve, a sub), and is true when someone does. The battle then goes on, unless it is won.
+  // Whether a side that is down has more to come: a wave after this one, or a quest's continue for a fallen party.
+  // Such a side decides nothing yet.
+  virtual bool IsLastWave() const = 0;
+  virtual bool OffersContinue() const = 0;
+  // Whether someone would step in for the fallen (the friend waiting, a reserve, a sub), asked at the blow.
+  virtual bool CanStepIn(const UnitList& fallen) const = 0;
+  // Asked after the action that felled them: sends in whoever steps in for the fallen, and is true when someone does.
+  // The battle then goes on, unless it is won.
   virtual bool StepIn(const UnitList& fallen) = 0;
-  // The enemies' side is down, at that moment: a mode that reports a won battle keeps what it will send, so that what
-  // follows (the second before the banner, the pause panel, the banner) is presentation. In a battle of waves only the
-  // last wave's counts.
-  virtual void KeepVictory() = 0;
-  // A second later, once the pause panel is closed: the victory's presentation, or in a battle of waves the end of one.
+  // Whether a retreat waits for the action under way to end, whose blow may still decide the battle.
+  virtual bool LetsActionEndBeforeRetreat() const = 0;
+  // The outcome is set, at that moment: the mode keeps what it will send, a loss as a win.
+  virtual void KeepOutcome(const BattleDecision& decision) = 0;
+  // Once the action under way has ended, and a second later and once the pause panel is closed: the victory's
+  // presentation, or in a battle of waves the end of one.
   virtual void EnemyAllDead() = 0;
-  // The player's side is down and nobody steps in: the defeat, which a quest may first offer to continue.
+  // The player's side is down and nobody steps in: the defeat's presentation, or the continue that a quest offers.
   virtual void AllyAllDead() = 0;
-  // The battle is lost: a retreat, or a defeat that stands.
+  // The battle is lost otherwise (a retreat, a continue declined, the last turn's count): the defeat's presentation.
   virtual void GameOver() = 0;
 
  protected:

@@ -1,16 +1,21 @@
-// The one place where a battle's outcome is decided, and what every end shares.
+// The one home of a battle's outcome, and what every end shares.
 #include "battle/core/battle_outcome.h"
 
+#include "base/seq.h"
 #include "battle/hud/pause_panel_controller.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_manager.h"
+#include "battle/state/unit_states.h"
 #include "battle/unit/unit_manager.h"
 #include "core/device_options.h"
 #include "engine/animation/tween.h"
+#include "engine/scene/host.h"
 #include "kits/device/device.h"
 
 namespace Lumo {
 namespace {
+
+using enum BattleResult;
 
 int64_t SumHp(const UnitList& units) {
   int64_t sum = 0;
@@ -18,28 +23,60 @@ int64_t SumHp(const UnitList& units) {
   return sum;
 }
 
+UnitList Fallen(const UnitManager& side) {
+  return UnitsWhere(side.GetUnitList(false), [](const UnitRef& unit) { return !unit->isAlive; });
+}
+
 }  // namespace
 
-// First whoever steps in for the fallen, then the outcome, once: a victory wins over a defeat in the same blow, and
-// someone stepping in keeps a downed party in the fight.
+// The blow's own moment. A side that is down decides the battle unless more is to come for it: another wave, a
+// revival, a continue, or someone stepping in, which the end of the action settles (Decide).
+void BattleOutcome::Felled() {
+  if (IsOver() || !ground.AllyUnitManager || !ground.EnemyUnitManager) return;
+  const UnitManager& enemies = *ground.EnemyUnitManager;
+  const UnitManager& allies = *ground.AllyUnitManager;
+  if (!enemies.CanContinueBattle()) {
+    if (hooks.IsLastWave() && !WillStandAgain(enemies)) Set(Won, BattleEnding::Felled);
+    return;
+  }
+  if (allies.CanContinueBattle() || WillStandAgain(allies) || hooks.OffersContinue() || hooks.CanStepIn(Fallen(allies)))
+    return;
+  Set(Lost, BattleEnding::Felled);
+}
+
+// A fallen unit that a revival state will bring back when the action's dead are treated.
+bool BattleOutcome::WillStandAgain(const UnitManager& side) const {
+  return seq::Any(Fallen(side),
+                  [](const UnitRef& unit) { return unit->condition.HasUnitState<AutoRevivalUnitState>(); });
+}
+
+// First whoever steps in for the fallen, then what the side that is down brings: a victory wins over a defeat in the
+// same blow, but not over one decided before it, and someone stepping in keeps a downed party in the fight.
 bool BattleOutcome::Decide(const UnitList& fallen) {
+  if (isPresented) return true;
   const bool isSteppedIn =
-      ground.NowState == BattleGround::SceneState::Battle && !fallen.empty() && hooks.StepIn(fallen);
-  if (!ground.EnemyUnitManager->CanContinueBattle()) {
+      !IsLost() && ground.NowState == BattleGround::SceneState::Battle && !fallen.empty() && hooks.StepIn(fallen);
+  if (IsWon() || (!IsLost() && !ground.EnemyUnitManager->CanContinueBattle())) {
+    if (hooks.IsLastWave()) Set(Won, BattleEnding::Felled);  // where no blow has decided it yet
     Victory();
     return true;
   }
-  if (ground.AllyUnitManager->CanContinueBattle()) return false;
+  if (!IsLost() && ground.AllyUnitManager->CanContinueBattle()) return false;
   if (ground.musicSwitchManager) ground.musicSwitchManager->CloseSwitchPanel();  // a field without a HUD has none
   if (isSteppedIn) return false;
-  hooks.AllyAllDead();
+  if (!IsLost() && hooks.OffersContinue()) {
+    hooks.AllyAllDead();  // the continue's offer: DeclineContinue decides
+    return true;
+  }
+  Set(Lost, BattleEnding::Felled);
+  Defeat();
   return true;
 }
 
-// The mode keeps its victory at once; a second later, and once the pause panel has closed, it shows it. In a battle
-// of waves it is the end of one, and the mode wins the battle after the last.
+// A second later, and once the pause panel has closed, the mode shows the victory; in a battle of waves, before the
+// last, it is the end of one.
 void BattleOutcome::Victory() {
-  hooks.KeepVictory();
+  if (IsWon()) isPresented = true;
   Tweens::DelayedCall(1, host.Guard([this] { host.StartRoutine(RetireAfterVictory()); }), true);
 }
 
@@ -48,24 +85,50 @@ Routine BattleOutcome::RetireAfterVictory() {
   hooks.EnemyAllDead();
 }
 
+void BattleOutcome::Defeat() {
+  isPresented = true;
+  if (Decision().ending == BattleEnding::Felled) {
+    hooks.AllyAllDead();
+  } else {
+    hooks.GameOver();
+  }
+}
+
 void BattleOutcome::Retire() {
+  if (IsOver() || isRetreatAsked) return;
   if (ground.NowState == BattleGround::SceneState::Cutin) ground.skillManager->ForceStopCutinSkill();
-  hooks.GameOver();
+  isRetreatAsked = true;
+  if (!hooks.LetsActionEndBeforeRetreat()) TakeRetreat();
+}
+
+void BattleOutcome::TakeRetreat() {
+  if (isRetreatAsked && Set(Lost, BattleEnding::Retreat)) Defeat();
 }
 
 void BattleOutcome::DecideByHp() {
   const int64_t party = SumHp(ground.AllyUnitManager->GetUnitList(true));
   const int64_t rivals = SumHp(ground.EnemyUnitManager->GetUnitList(true));
-  if (party < rivals) return hooks.GameOver();
-  hooks.KeepVictory();
+  if (!Set(party < rivals ? Lost : Won, BattleEnding::LastTurn)) return;
+  if (IsLost()) return Defeat();
+  isPresented = true;
   hooks.EnemyAllDead();
 }
 
+void BattleOutcome::DeclineContinue() {
+  if (Set(Lost, BattleEnding::ContinueDeclined)) Defeat();
+}
+
+bool BattleOutcome::Set(BattleResult result, BattleEnding ending) {
+  if (IsOver()) return false;
+  decision = {result, ending};
+  decidedFrame = Time::FrameCount();
+  hooks.KeepOutcome(decision);
+  return true;
+}
+
 void BattleOutcome::battleEnd() {
-  isOver = true;
   device::KeepAwake(false);
-  if (!ground.pausePanelController || !ground.pausePanelController->isRetire)
-    VibrationManager::Instance()->VibrateIfTurnedOnBattleIsOver();
+  if (!IsRetreat()) VibrationManager::Instance()->VibrateIfTurnedOnBattleIsOver();
   ground.skillManager->HideCutinStage();
 }
 

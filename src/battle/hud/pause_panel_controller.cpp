@@ -43,8 +43,10 @@ void PausePanelController::OnDestroy() {
   if (isPause) Time::SetScale(1);
 }
 
+// Once the player has retreated it stays closed: a retreat that waits for the action under way, or one that came too
+// late and changed nothing, is not asked again.
 void PausePanelController::Show() {
-  if (!battleManager || isPause || battleManager->isTutorial ||
+  if (!battleManager || isPause || isRetire || battleManager->isTutorial ||
       battleManager->NowState != BattleManager::SceneState::Battle)
     return;
   pauseOn();
@@ -165,6 +167,8 @@ void PausePanelController::Reset() {
   if (isConfirmation) ClosePopup(PopupConfirmation);
 }
 
+// What the player asked for. The battle's outcome takes the retreat, or refuses it once the battle is decided, when it
+// changes nothing; no mode reads isRetire for what was decided.
 void PausePanelController::retire() {
   if (isRetire) return;
   PlayBattleButtonSound();

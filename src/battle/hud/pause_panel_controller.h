@@ -22,7 +22,7 @@ class PausePanelController : public Component {
 
   ui::Node Layout();
   void Init(BattleManager* battle, BeforeRetire beforeRetire = nullptr);
-  // Only during the fight itself, and never in the tutorial.
+  // Only during the fight itself, never in the tutorial, and not after a retreat.
   void Show();
   void OnClickedBattleButton();
   void OnClickedRetireButton();

@@ -23,25 +23,25 @@ constexpr const char* kTopScene = SceneName::WorldBossTop;
 
 // The end of a wave, and of the battle.
 
-// The last wave's enemies are down: the battle is won, and its score kept at once.
-void AdventBattleManager::KeepVictory() {
-  if (isFinished || IsRetiring() || !AdventWaveController->IsLastWave()) return;
-  isFinished = isWon = true;
+bool AdventBattleManager::IsLastWave() const { return AdventWaveController->IsLastWave(); }
+
+// The outcome is set: the score so far is kept at once.
+void AdventBattleManager::KeepOutcome(const BattleDecision&) {
   updateDamageScore();
   KeepFinish();
 }
 
 void AdventBattleManager::EnemyAllDead() {
-  if (isFinished && !isWon) return;
+  if (outcome.IsLost()) return;  // a retreat in the second after a wave's end
   updateDamageScore();
   NowState = SceneState::Move;
-  StartRoutine(isWon ? win() : enemyAllDeadCoroutine());
+  StartRoutine(outcome.IsWon() ? win() : enemyAllDeadCoroutine());
 }
 
 Routine AdventBattleManager::enemyAllDeadCoroutine() {
   DefeatFollowers(*EnemyUnitManager, Enemies().BossUnit());
   co_await While([this] { return EnemyUnitManager->IsDuringDisappearAction(); });
-  if (IsRetiring() || isFinished) co_return;
+  if (outcome.IsOver()) co_return;
   Lumo::AdventWaveController& waves = *AdventWaveController;
   waves.ProceedNextWave();
   MusicSwitchManager::ChangeBgmIfNeeded(AdventBattleData->adventWaves.at(waves.currentWaveCount - 1)->bgmCue);
@@ -60,19 +60,14 @@ Routine AdventBattleManager::win() {
 }
 
 void AdventBattleManager::AllyAllDead() {
-  if (IsRetiring()) return;
   updateDamageScore();
   NowState = SceneState::Result;
   AllyUnitManager->PlayLeaderLoseVoice();
   GameOver();
 }
 
-// Reached by the last fall and by a retire, which may come together: the defeat runs once.
 void AdventBattleManager::GameOver() {
-  if (isFinished) return;
-  isFinished = true;
   NowState = SceneState::Result;
-  KeepFinish();
   outcome.battleEnd();
   StartRoutine(gameOver());
 }
@@ -87,7 +82,7 @@ Routine AdventBattleManager::gameOver() {
 // it: one whose client is killed before it goes, or that meets a maintenance, a refusal or no answer, is sent again at
 // the next start.
 void AdventBattleManager::KeepFinish() {
-  finish = {.worldBossBattleDataId = WorldBossBattleDataId, .score = damageScoreTotal, .isEscape = IsRetiring()};
+  finish = {.worldBossBattleDataId = WorldBossBattleDataId, .score = damageScoreTotal, .isEscape = outcome.IsRetreat()};
   if (!isRunningInEditor && IsRecording()) BossKeptFinishes::Labyrinth().Keep(finish);
 }
 
@@ -95,7 +90,7 @@ Routine AdventBattleManager::transitionToResultScene(bool isWin) {
   StartRoutine(playJingle(isWin ? "jingle_battleresult_win" : "jingle_battleresult_lose", ""));
   timeoutMessage.clear();
   if (isRunningInEditor) co_return;
-  if (isWon || IsRecording()) {
+  if (outcome.IsWon() || IsRecording()) {
     const auto answer = co_await Answer(WorldBossApi::FinishWorldBossBattle,
                                         Unowned([](const Errors& errors) { LogAndLeaveBossBattle(errors, kTopScene); }),
                                         finish.worldBossBattleDataId, finish.score, finish.isEscape);

@@ -75,9 +75,8 @@ void AdventBattleManager::OnClickBackButton() {
   AnswerBattleBackKey(*this);
 }
 
-bool AdventBattleManager::IsRetiring() const { return pausePanelController->isRetire; }
-
-bool AdventBattleManager::IsRecording() const { return !IsRetiring() || adventBattlePopup->DoRecordScore(); }
+// A retreat records the score so far only where the player asked for it.
+bool AdventBattleManager::IsRecording() const { return !outcome.IsRetreat() || adventBattlePopup->DoRecordScore(); }
 
 // Loading.
 

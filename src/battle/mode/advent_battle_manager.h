@@ -167,7 +167,8 @@ class AdventBattleManager : public BattleManager, public IBattleBackButtonInterf
   void ReloadPassiveEffect(const UnitRef& userUnit, bool onlyPermanent) override;
   void ModeSettingByEnemySize() override;
   void GotoNextAttack(bool isReload) override;
-  void KeepVictory() override;
+  bool IsLastWave() const override;
+  void KeepOutcome(const BattleDecision& decision) override;
   void EnemyAllDead() override;
   void AllyAllDead() override;
   void GameOver() override;
@@ -223,12 +224,9 @@ class AdventBattleManager : public BattleManager, public IBattleBackButtonInterf
   Routine gameOver();
   Routine transitionToResultScene(bool isWin);
   void KeepFinish();
-  bool IsRetiring() const;
   bool IsRecording() const;
 
   std::string timeoutMessage;
-  bool isFinished = false;          // the end is decided, and must not be decided again
-  bool isWon = false;               // and it is the last wave's victory
   FinishWorldBossBattleReq finish;  // as decided
 };
 

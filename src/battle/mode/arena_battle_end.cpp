@@ -10,7 +10,6 @@
 #include "base/seq.h"
 #include "battle/core/wait_for_animation.h"
 #include "battle/data/battle_parameters.h"
-#include "battle/hud/pause_panel_controller.h"
 #include "battle/mode/arena_kept_finish.h"
 #include "battle/mode/battle_mode_common.h"
 #include "battle/mode/kept_finish.h"
@@ -62,11 +61,13 @@ void ArenaBattleManager::TimeOut() {
   outcome.DecideByHp();
 }
 
-// The last rival is down: the win is kept at once, before the second and the banner that follow.
-void ArenaBattleManager::KeepVictory() { Keep(ArenaBattleStatus::ResultWinning); }
+// The outcome is set: its finish is kept at once, before the second and the banner that follow.
+void ArenaBattleManager::KeepOutcome(const BattleDecision& decision) {
+  UpdateExAttackStatus();
+  KeepFinish(decision.result == BattleResult::Won ? ArenaBattleStatus::ResultWinning : ArenaBattleStatus::ResultLosing);
+}
 
 void ArenaBattleManager::EnemyAllDead() {
-  if (decided != ArenaBattleStatus::ResultWinning) return;  // a retreat came first
   outcome.battleEnd();
   NowState = SceneState::Result;
   AllyUnitManager->PlayLeaderWinVoice();
@@ -75,7 +76,6 @@ void ArenaBattleManager::EnemyAllDead() {
 }
 
 void ArenaBattleManager::AllyAllDead() {
-  if (pausePanelController->isRetire || decided) return;
   UpdateExAttackStatus();
   NowState = SceneState::Result;
   AllyUnitManager->PlayLeaderLoseVoice();
@@ -84,19 +84,9 @@ void ArenaBattleManager::AllyAllDead() {
 }
 
 void ArenaBattleManager::GameOver() {
-  if (!Keep(ArenaBattleStatus::ResultLosing)) return;
   NowState = SceneState::Result;
   outcome.battleEnd();
   Tweens::DelayedCall(2, Guard([this] { ShowResult(false); }), true);
-}
-
-// The outcome is kept once, as it is decided.
-bool ArenaBattleManager::Keep(ArenaBattleStatus status) {
-  if (decided) return false;
-  decided = status;
-  UpdateExAttackStatus();
-  KeepFinish(status);
-  return true;
 }
 
 void ArenaBattleManager::ShowResult(bool isWin) {
@@ -129,7 +119,7 @@ void ArenaBattleManager::KeepFinish(ArenaBattleStatus status) {
       break;
     case ArenaType::LIMITED_ARENA: {
       // After a retreat the player has no unit left standing.
-      const int player = pausePanelController->isRetire ? 0 : seq::Size(AllyUnitManager->GetUnitList(true));
+      const int player = outcome.IsRetreat() ? 0 : seq::Size(AllyUnitManager->GetUnitList(true));
       limitedFinish = {ArenaBattleDataId, status, player, seq::Size(EnemyUnitManager->GetUnitList(true))};
       limitedFinish.Keep();
       break;

@@ -161,7 +161,7 @@ class ArenaBattleManager : public BattleManager {
   void WaveTurnIncrement() override;
   void ReloadLeaderEffect() override;
   void GotoNextAttack(bool isReload) override;
-  void KeepVictory() override;
+  void KeepOutcome(const BattleDecision& decision) override;
   void EnemyAllDead() override;
   void AllyAllDead() override;
   void GameOver() override;
@@ -226,11 +226,9 @@ class ArenaBattleManager : public BattleManager {
   void exAttackAction();
   void ShowResult(bool isWin);
   Routine transitionToResultScene(ArenaBattleStatus status);
-  bool Keep(ArenaBattleStatus status);
   void KeepFinish(ArenaBattleStatus status);
   Routine SendFinish();
 
-  std::optional<ArenaBattleStatus> decided;  // once, and kept at once
   // The finish as decided: the regular arena's and the cup's, or the limited arena's.
   ArenaKeptFinish arenaFinish;
   LimitedArenaFinish limitedFinish;

@@ -1,5 +1,6 @@
 #include "battle/mode/battle_mode_common.h"
 
+#include "base/seq.h"
 #include "battle/ai/skill_graphs.h"
 #include "battle/core/battle_manager.h"
 #include "battle/hud/pause_panel_controller.h"
@@ -36,6 +37,10 @@ void AnswerBattleBackKey(BattleManager& battle) {
 
 void StartAutoSkillCheck(BattleManager& battle) { SkillGraphs::StartCheck(*battle.Object(), SkillGraphs::kAutoSkill); }
 
+bool CanSendFriendIn(const BattleFriendHelpManager& help, const UnitList& fallen) {
+  return help.CanFriendHelp(fallen) != nullptr;
+}
+
 bool SendFriendIn(BattleFriendHelpManager& help, const UnitList& fallen) {
   const UnitRef place = help.CanFriendHelp(fallen);
   if (!place) return false;
@@ -43,10 +48,13 @@ bool SendFriendIn(BattleFriendHelpManager& help, const UnitList& fallen) {
   return true;
 }
 
+bool CanSendReservesIn(const BattleSubUnitManager& reserves, const UnitList& fallen) {
+  return reserves.CanChange() && seq::Any(fallen, [](const UnitRef& unit) { return unit->IsPlayer(); });
+}
+
 bool SendReservesIn(BattleSubUnitManager& reserves, const UnitList& fallen) {
-  const UnitList allies = UnitsWhere(fallen, [](const UnitRef& unit) { return unit->IsPlayer(); });
-  if (allies.empty() || !reserves.CanChange()) return false;
-  reserves.Change(allies);
+  if (!CanSendReservesIn(reserves, fallen)) return false;
+  reserves.Change(UnitsWhere(fallen, [](const UnitRef& unit) { return unit->IsPlayer(); }));
   return true;
 }
 

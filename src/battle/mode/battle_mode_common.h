@@ -24,8 +24,10 @@ void AnswerBattleBackKey(BattleManager& battle);
 void StartAutoSkillCheck(BattleManager& battle);
 
 // The friend waiting takes the place of the first fallen ally in slot order: true when it steps in.
+bool CanSendFriendIn(const BattleFriendHelpManager& help, const UnitList& fallen);
 bool SendFriendIn(BattleFriendHelpManager& help, const UnitList& fallen);
 // Reserves take the places of the fallen allies while any remain: true when they step in.
+bool CanSendReservesIn(const BattleSubUnitManager& reserves, const UnitList& fallen);
 bool SendReservesIn(BattleSubUnitManager& reserves, const UnitList& fallen);
 
 void PlayBattleSe(const std::string& cue);

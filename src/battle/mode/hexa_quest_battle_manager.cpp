@@ -28,6 +28,10 @@ void HexaQuestBattleManager::AddToSave(QuestBattleSaveData& save) const {
 
 bool HexaQuestBattleManager::IsDuringTurnWaiting() const { return battleSubUnitManager->isDuringChange; }
 
+bool HexaQuestBattleManager::CanStepIn(const UnitList& fallen) const {
+  return CanSendReservesIn(*battleSubUnitManager, fallen);
+}
+
 bool HexaQuestBattleManager::StepIn(const UnitList& fallen) { return SendReservesIn(*battleSubUnitManager, fallen); }
 
 }  // namespace Lumo

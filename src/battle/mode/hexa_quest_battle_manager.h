@@ -13,6 +13,7 @@ class HexaQuestBattleManager : public QuestBattleManagerBase {
 
   SkillEffectData::TargetBattleType BattleType() const override { return SkillEffectData::TargetBattleType::HexaQuest; }
   bool IsDuringTurnWaiting() const override;
+  bool CanStepIn(const UnitList& fallen) const override;
   bool StepIn(const UnitList& fallen) override;
 
  private:

@@ -18,7 +18,7 @@ namespace Lumo {
 Routine QuestBattleManager::Init() {
   co_await QuestBattleManagerBase::Init();
   continuePanelController->Init(BattleDataId, Method(this, &QuestBattleManager::BattleContinue),
-                                Method(this, &QuestBattleManager::GameOver), isRunningInEditor);
+                                Method(this, &QuestBattleManager::DeclineContinue), isRunningInEditor);
 }
 
 bool QuestBattleManager::CanResume(int questType) const {
@@ -58,6 +58,10 @@ UnitList QuestBattleManager::PartyUnits() const {
 }
 
 bool QuestBattleManager::IsDuringTurnWaiting() const { return battleFriendHelpManager->isFriendChangeAnimeActive; }
+
+bool QuestBattleManager::CanStepIn(const UnitList& fallen) const {
+  return CanSendFriendIn(*battleFriendHelpManager, fallen);
+}
 
 bool QuestBattleManager::StepIn(const UnitList& fallen) { return SendFriendIn(*battleFriendHelpManager, fallen); }
 

@@ -15,6 +15,7 @@ class QuestBattleManager : public QuestBattleManagerBase {
     return SkillEffectData::TargetBattleType::NormalQuest;
   }
   bool IsDuringTurnWaiting() const override;
+  bool CanStepIn(const UnitList& fallen) const override;
   bool StepIn(const UnitList& fallen) override;
   void BattleContinue() { StartRoutine(ContinueRoutine()); }
 

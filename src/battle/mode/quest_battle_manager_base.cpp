@@ -190,7 +190,6 @@ void QuestBattleManagerBase::NormalSkillAction() { StartAutoSkillCheck(*this); }
 void QuestBattleManagerBase::OnClickBackButton() { AnswerBattleBackKey(*this); }
 
 // A retreat asked once the battle is won is too late.
-bool QuestBattleManagerBase::HasRetired() const { return pausePanelController->isRetire && !isWon; }
 
 void QuestBattleManagerBase::replaceUnitEditorSaveData() {
   const auto editor = UnitDataEditorSaveData::Load();

@@ -32,7 +32,8 @@ class QuestBattleManagerBase : public BattleManager, public IBattleBackButtonInt
   std::string BossPrefabName() const override;
   void OnClickBackButton() override;
   void ReloadLeaderEffect() override;
-  void KeepVictory() override;
+  bool IsLastWave() const override;
+  bool OffersContinue() const override { return CanContinue(); }
   void EnemyAllDead() override;
   void AllyAllDead() override;
   void GameOver() override;
@@ -90,7 +91,8 @@ class QuestBattleManagerBase : public BattleManager, public IBattleBackButtonInt
   virtual UnitList PartyUnits() const;
   // Whether a fallen party may pay to go on.
   virtual bool CanContinue() const { return false; }
-  bool HasRetired() const;
+  // The continue's offer turned down: the battle is lost.
+  void DeclineContinue() { outcome.DeclineContinue(); }
 
   Ref<ContinuePanelController> continuePanelController;
 
@@ -126,7 +128,6 @@ class QuestBattleManagerBase : public BattleManager, public IBattleBackButtonInt
   Ref<Animator> ResultWinAnim;
   Ref<Animator> ResultLoseAnim;
 
-  bool isWon = false;  // the last wave's enemies are down, and a retreat no longer counts
   std::map<BoxType, int> treasureCountBoxTypeMap = {{BoxType::Silver, 0}, {BoxType::Gold, 0}, {BoxType::Rainbow, 0}};
   // Each exists once the server has accepted that outcome.
   Shared<QuestSceneTransitionData> questListParameter;

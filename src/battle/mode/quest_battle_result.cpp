@@ -72,13 +72,12 @@ Routine QuestBattleManagerBase::DropTreasureBox() {
   ShowTreasureCount();
 }
 
-// The last wave's enemies are down: the battle is won. The report goes with the banner.
-void QuestBattleManagerBase::KeepVictory() {
-  if (!HasRetired() && questWaveController->IsLastWave()) isWon = true;
-}
+// Only the last wave's enemies decide the battle. Its report goes with the banner; a quest cut off before it is
+// resumed from the start of the wave in progress.
+bool QuestBattleManagerBase::IsLastWave() const { return questWaveController->IsLastWave(); }
 
 void QuestBattleManagerBase::EnemyAllDead() {
-  if (HasRetired()) return;
+  if (outcome.IsLost()) return;  // a retreat in the second after a wave's end
   NowState = SceneState::Move;
   StartRoutine(EndWave());
 }
@@ -86,8 +85,8 @@ void QuestBattleManagerBase::EnemyAllDead() {
 Routine QuestBattleManagerBase::EndWave() {
   co_await While([this] { return EnemyUnitManager->IsDuringDisappearAction(); });
   co_await DropTreasureBox();
-  if (HasRetired()) co_return;
-  if (questWaveController->IsLastWave()) co_return co_await Win();
+  if (outcome.IsLost()) co_return;
+  if (outcome.IsWon()) co_return co_await Win();
   // Someone who is stepping in must have arrived before the party runs on and is saved.
   co_await While([this] { return IsDuringTurnWaiting(); });
   questWaveController->ProceedNextWave();
@@ -123,7 +122,6 @@ Routine QuestBattleManagerBase::Win() {
 
 // The party is down and nobody steps in: a quest that can be continued offers it first, and else the battle is lost.
 void QuestBattleManagerBase::AllyAllDead() {
-  if (HasRetired()) return;
   NowState = SceneState::Result;
   AllyUnitManager->PlayLeaderLoseVoice();
   if (!CanContinue()) return GameOver();
@@ -131,7 +129,6 @@ void QuestBattleManagerBase::AllyAllDead() {
 }
 
 void QuestBattleManagerBase::GameOver() {
-  if (isWon) return;
   NowState = SceneState::Result;
   outcome.battleEnd();
   ResultLoseAnim->SetActive(true);

@@ -275,12 +275,9 @@ void RaidBattleManager::WaveTurnIncrement() {
   WriteTurnText();
 }
 
-// A retire that was asked for waits here until the action under way has ended.
+// A retreat that was asked for waits here until the action under way has ended, whose blow may fell the boss.
 void RaidBattleManager::GotoNextAttack(bool isReload) {
-  if (pausePanelController->isRetire) {
-    canRetire = true;
-    return;
-  }
+  if (outcome.IsRetreatAsked()) return outcome.TakeRetreat();
   updateDamageScore();
   if (NowState == SceneState::Battle && EnemyUnitManager->CanContinueBattle()) BattleManager::GotoNextAttack(isReload);
 }
@@ -295,22 +292,21 @@ void RaidBattleManager::updateDamageScore() {
   scorePanelController->CountUpDamageScore(damageScoreTotal);
 }
 
+bool RaidBattleManager::CanStepIn(const UnitList& fallen) const {
+  return CanSendReservesIn(*BattleSubUnitManager, fallen);
+}
+
 bool RaidBattleManager::StepIn(const UnitList& fallen) { return SendReservesIn(*BattleSubUnitManager, fallen); }
 
-// The end. Each decision also ends the action that a retire waits for.
+// The end.
 
-// The boss is down: the blow is kept at once. After a retire the victory still wins, if the boss fell in the action
-// that the retire waited for.
-void RaidBattleManager::KeepVictory() {
-  canRetire = true;
-  if (isCleared || (isGameOver && !pausePanelController->isRetire)) return;
-  isCleared = true;
+// The boss is down, the party is, or the retreat is taken: the blow and its damage are kept at once.
+void RaidBattleManager::KeepOutcome(const BattleDecision&) {
   updateDamageScore();
   KeepFinish();
 }
 
 void RaidBattleManager::EnemyAllDead() {
-  if (!isCleared || std::exchange(isClearShown, true)) return;
   NowState = SceneState::Result;
   outcome.battleEnd();
   StartRoutine(raidClear());
@@ -326,27 +322,16 @@ Routine RaidBattleManager::raidClear() {
 }
 
 void RaidBattleManager::AllyAllDead() {
-  canRetire = true;
-  updateDamageScore();
   AllyUnitManager->PlayLeaderLoseVoice();
   GameOver();
 }
 
-// Reached by the last fall and by a retire, which may come together: the defeat runs once.
 void RaidBattleManager::GameOver() {
-  const bool isFighting = NowState == SceneState::Battle || NowState == SceneState::Cutin;
-  if (isGameOver || (!isFighting && !pausePanelController->isRetire)) return;
-  isGameOver = true;
   NowState = SceneState::Result;
   StartRoutine(gameOver());
 }
 
 Routine RaidBattleManager::gameOver() {
-  if (pausePanelController->isRetire) {
-    co_await Until([this] { return canRetire; });
-    if (IsBossDead()) co_return;  // the victory has taken over
-  }
-  KeepFinish();
   outcome.battleEnd();
   co_await Seconds(2);
   ResultLoseAnim->SetActive(true);

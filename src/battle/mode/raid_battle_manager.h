@@ -80,8 +80,10 @@ class RaidBattleManager : public BattleManager, public IBattleBackButtonInterfac
   using BattleManager::ReloadPassiveEffect;
   void ReloadPassiveEffect(const UnitRef& userUnit, bool onlyPermanent) override;
   void GotoNextAttack(bool isReload) override;
+  bool CanStepIn(const UnitList& fallen) const override;
   bool StepIn(const UnitList& fallen) override;
-  void KeepVictory() override;
+  bool LetsActionEndBeforeRetreat() const override { return true; }
+  void KeepOutcome(const BattleDecision& decision) override;
   void EnemyAllDead() override;
   void AllyAllDead() override;
   void GameOver() override;
@@ -105,7 +107,6 @@ class RaidBattleManager : public BattleManager, public IBattleBackButtonInterfac
   Ref<RaidBossStatusPanelController> bossStatusPanel;
   Ref<ScorePanelController> scorePanelController;
   Shared<RaidResultTransitionData> raidResultParameter;
-  bool canRetire = false;
 
  protected:
   void OnCreate() override;
@@ -139,9 +140,6 @@ class RaidBattleManager : public BattleManager, public IBattleBackButtonInterfac
   RaidEnemyUnitManager& Enemies() const;
 
   bool isPartyAppearing = false;
-  bool isCleared = false;  // the victory is decided and kept
-  bool isClearShown = false;
-  bool isGameOver = false;     // the defeat is under way, and must not start twice
   FinishRaidBattleReq finish;  // as decided
 };
 

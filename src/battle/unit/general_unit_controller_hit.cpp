@@ -2,6 +2,7 @@
 #include "battle/action/appear_actions.h"
 #include "battle/action/disappear_actions.h"
 #include "battle/core/attack_unit_turn_manager.h"
+#include "battle/core/battle_manager.h"
 #include "battle/core/battle_math.h"
 #include "battle/core/game_speed_container.h"
 #include "battle/hud/popup_point_controller.h"
@@ -57,6 +58,8 @@ bool GeneralUnitController::Damage(const Shared<DamageData>& damageData, bool is
     condition.Refresh();
   }
   Reflect();
+  // The blow that fells the last of a side decides the battle as it lands.
+  if (!isAlive && battleManager) battleManager->outcome.Felled();
   return isAlive;
 }
 

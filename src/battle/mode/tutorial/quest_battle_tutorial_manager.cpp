@@ -156,6 +156,12 @@ void QuestBattleTutorialManager::tutorialShiftCheck() {
   AdvanceScriptAfter(2, true);
 }
 
+bool QuestBattleTutorialManager::IsLastWave() const { return waveController->IsLastWave(); }
+
+bool QuestBattleTutorialManager::CanStepIn(const UnitList& fallen) const {
+  return CanSendFriendIn(*battleFriendHelpManager, fallen);
+}
+
 bool QuestBattleTutorialManager::StepIn(const UnitList& fallen) {
   return SendFriendIn(*battleFriendHelpManager, fallen);
 }

@@ -45,6 +45,8 @@ class QuestBattleTutorialManager : public BattleManager {
   void SpeedChange() override {}
   void ReloadLeaderEffect() override;
   void NormalAttackEnd(const Shared<UnitList>& deadUnitList) override;
+  bool IsLastWave() const override;
+  bool CanStepIn(const UnitList& fallen) const override;
   bool StepIn(const UnitList& fallen) override;
   void WaveTurnIncrement() override;
   void WaveTurnReset(int turnCount) override;
