@@ -1,47 +1,86 @@
-// The bound on the costly work that strangers can ask for without an account, as the hash of a password: it is done
-// outside the one lock, by so many calls at once from one peer and from all, and a call beyond either is refused at
-// once, rather than kept waiting, which would hold a worker. Under the lock, 8 strangers asking for a hash of 22 ms
-// kept the players' calls at 39 to 92 times their time alone, and 160 at 706.
+// The places for the costly work that a call asks for, as the hash of a password (22 ms), done outside the one lock.
+// A call that a known device or a session signed, a player's own, waits its turn for any place and goes before the
+// others; one that nothing signed, as anyone may send, waits among the strangers', who hold at most so many places
+// between them, so that one is always left for the players. Each kind takes its turns fairly between those who ask,
+// the players by account and the strangers by address: the one served least lately goes first, and none holds more
+// than two places at once. Before, one pool of four places, first come first served and refusing the rest, let 32
+// strangers on two addresses who gave up on each answer after 30 ms refuse 92 of a player's 126 calls in 120 s.
 #pragma once
 
+#include <condition_variable>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <list>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Lumo::Server {
 
 class CostlyWorkBound {
  public:
-  static constexpr size_t kMostAtOnce = 4;
-  static constexpr size_t kMostAtOnceOfAPeer = 2;
+  static constexpr size_t kPlaces = 4;
+  static constexpr size_t kStrangersPlaces = 3;
+  static constexpr size_t kMostOfOne = 2;
+  // A call that waits holds a worker: so many at most of each kind. Past it, the newest of the one who has most waiting
+  // makes room for a newcomer who has fewer, else the newcomer is refused.
+  static constexpr size_t kMostWaiting = 16;
 
-  // A call's hold on the bound while its work is done.
+  struct Asker {
+    bool isPlayer = false;
+    std::string name;  // the account's, or the peer's address
+
+    auto operator<=>(const Asker&) const = default;
+  };
+
+  // A call's hold on a place while its work is done.
   class Held {
    public:
-    Held(CostlyWorkBound& bound, std::string peer) : bound(&bound), peer(std::move(peer)) {}
-    Held(Held&& other) noexcept : bound(std::exchange(other.bound, nullptr)), peer(std::move(other.peer)) {}
+    Held(CostlyWorkBound& bound, Asker asker) : bound(&bound), asker(std::move(asker)) {}
+    Held(Held&& other) noexcept : bound(std::exchange(other.bound, nullptr)), asker(std::move(other.asker)) {}
     Held(const Held&) = delete;
     Held& operator=(const Held&) = delete;
     ~Held() {
-      if (bound) bound->Leave(peer);
+      if (bound) bound->Leave(asker);
     }
 
    private:
     CostlyWorkBound* bound;
-    std::string peer;
+    Asker asker;
   };
 
-  // None while as many are being done as the bound allows, of the peer's or of all.
-  std::optional<Held> Enter(const std::string& peer);
+  // A place once the asker's turn has come; none when it is refused a place in the line, when it gives up while it
+  // waits (as its peer goes), or when the bound stops. The giving up is asked every few milliseconds.
+  std::optional<Held> Enter(const Asker& asker, const std::function<bool()>& hasGivenUp = [] { return false; });
+  // Refuses those that wait and all that come after.
+  void Stop();
 
  private:
-  void Leave(const std::string& peer);
+  enum class State { Waiting, Placed, Refused };
+  struct Waiter {
+    Asker asker;
+    State state = State::Waiting;
+  };
+  struct Of {
+    size_t running = 0, waiting = 0;
+    uint64_t lastServed = 0;  // 0 for one not served since it was last idle: it goes first
+  };
 
-  std::mutex mutex;  // guards the two below
-  size_t running = 0;
-  std::map<std::string, size_t> runningOf;
+  bool MakesRoomFor(const Asker& asker);
+  void Place();
+  void Leave(const Asker& asker);
+  void ForgetIfIdle(const Asker& asker);
+
+  std::mutex mutex;  // guards all below
+  std::condition_variable changed;
+  std::list<Waiter> waiting;  // in the order they came
+  std::map<Asker, Of> askers;
+  size_t running = 0, strangersRunning = 0;
+  uint64_t served = 0;
+  bool isStopped = false;
 };
 
 }  // namespace Lumo::Server

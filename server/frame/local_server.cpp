@@ -222,7 +222,10 @@ class LocalServer::Core {
     settings.Save(options.dataFolder);
   }
 
-  ~Core() { faults.Clear(); }
+  ~Core() {
+    faults.Clear();
+    costlyWork.Stop();
+  }
 
   Call NewCall() {
     const DateTime now = DateTime::FromUnixSeconds((DateTime::UtcNow() + clockOffset).ToUnixSeconds());
@@ -313,8 +316,12 @@ class LocalServer::Core {
     return false;
   }
 
+  // None when the call waited past its client's time or its peer went, or too many of its kind waited before it.
   std::optional<std::string> Work(const HttpRequest& request, const CostlyWork& work) {
-    const std::optional<CostlyWorkBound::Held> held = costlyWork.Enter(request.peer);
+    const CostlyWorkBound::Asker asker = work.account ? CostlyWorkBound::Asker{true, std::to_string(*work.account)}
+                                                      : CostlyWorkBound::Asker{false, request.peer};
+    const std::optional<CostlyWorkBound::Held> held = costlyWork.Enter(
+        asker, [&] { return request.isPeerGone() || std::chrono::steady_clock::now() > GivenUpAt(request); });
     if (!held) return std::nullopt;
     return work.work(work.input);
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "base/http_headers.h"
@@ -121,6 +122,9 @@ struct ServerState {
 struct CostlyWork {
   std::string input;
   std::string (*work)(const std::string& input) = nullptr;
+  // The account whose known device or session signed the call, which waits for its turn as a player's; none for a
+  // call that nothing signed, which waits among the strangers' by its peer's address.
+  std::optional<uint32_t> account;
 };
 
 // One request while it is being served.

@@ -45,19 +45,16 @@ std::string Pbkdf2(std::string_view secret, std::string_view salt) {
 }
 
 // The hashes cost 22 ms each, and strangers may ask for them without an account: each is done outside the one lock
-// (Call::Costly). A salt and a secret travel as one input, the salt's length first.
+// (Call::Costly), in its turn, a player's when a known device signed the call. A salt and a secret travel as one input,
+// the salt's length first.
 std::string HashOfSaltedSecret(const std::string& input) {
   const size_t colon = input.find(':');
   const size_t saltBytes = str::TryParseLong(input.substr(0, colon)).value_or(0);
   return Pbkdf2(std::string_view(input).substr(colon + 1 + saltBytes), input.substr(colon + 1, saltBytes));
 }
 
-CostlyWork SecretHash(const std::string& secret, const std::string& salt) {
-  return {Format("{0}:{1}", salt.size(), salt) + secret, &HashOfSaltedSecret};
-}
-
-std::string HashSecret(const Call& call, const std::string& secret, const std::string& salt) {
-  return call.Costly(SecretHash(secret, salt));
+CostlyWork SecretHash(const std::string& secret, const std::string& salt, std::optional<uint32_t> account) {
+  return {Format("{0}:{1}", salt.size(), salt) + secret, &HashOfSaltedSecret, account};
 }
 
 // A new password's salt, 32 hexadecimal digits, and its hash after it.
@@ -110,14 +107,15 @@ Value RequestMigrationCode(LibraryCall& request) {
 }
 
 Value RegisterMigrationPassword(LibraryCall& request) {
-  Migration& migration = *request.Caller().One<Migration>();
+  Player& player = request.Caller();
+  Migration& migration = *player.One<Migration>();
   const auto password = request.Argument<std::string>(0);
   if (migration.code.empty()) throw Refusal(REQUEST_MIGRATION_PASSWORD_CODE_NOT_EXIST, "No code has been issued");
   if (str::Utf16Length(password) < 8 || str::Utf16Length(password) > 32)
     throw Refusal(COMMON_INVALID_PARAMETER, "The password must have 8 to 32 characters");
   if (!FaultOfTypedText(password, "").empty())
     throw Refusal(COMMON_INVALID_PARAMETER, "The password holds a character that cannot be typed");
-  const std::string salted = request.call.Costly({password, &SaltAndHash});
+  const std::string salted = request.call.Costly({password, &SaltAndHash, player.Id()});
   migration = {
       .code = migration.code, .salt = salted.substr(0, kSaltDigits), .passwordHash = salted.substr(kSaltDigits)};
   return {};
@@ -135,8 +133,10 @@ Value OfferMigration(Player& source) {
   return offer;
 }
 
+// The new device has no account of its own yet, or one that it made at its first start.
 Value VerifyMigrationCode(LibraryCall& request) {
-  if (!request.Uuid().empty()) request.SigningDevice();
+  const std::optional<uint32_t> account =
+      request.Uuid().empty() ? std::nullopt : std::optional(request.SigningDevice().userId);
   const auto found = IndexOf(request).byCode.find(request.Argument<std::string>(0));
   if (found == IndexOf(request).byCode.end())
     throw Refusal(VERIFY_MIGRATION_ERROR, "The code and the password do not match");
@@ -144,8 +144,8 @@ Value VerifyMigrationCode(LibraryCall& request) {
   Migration& migration = *source.One<Migration>();
   if (migration.passwordHash.empty()) throw Refusal(VERIFY_MIGRATION_PASSWORD_NOT_EXIST, "The code has no password");
   if (source.Now() < migration.lockedUntil) throw Refusal(VERIFY_MIGRATION_LOCKED, "Too many wrong passwords");
-  if (SameSecret(HashSecret(request.call, request.Argument<std::string>(1), migration.salt), migration.passwordHash))
-    return OfferMigration(source);
+  const CostlyWork hash = SecretHash(request.Argument<std::string>(1), migration.salt, account);
+  if (SameSecret(request.call.Costly(hash), migration.passwordHash)) return OfferMigration(source);
 
   if (++migration.wrongPasswords % kMaxWrongPasswords == 0)
     migration.lockedUntil = source.Now().AddMinutes(kLockMinutes);
@@ -171,36 +171,38 @@ Value RequestMigration(LibraryCall& request) {
 }
 
 // No outside platform can be asked from here, so the access token counts as part of the account's name.
-CostlyWork OutsideAccountHash(const Value& arguments) {
+CostlyWork OutsideAccountHash(const Value& arguments, std::optional<uint32_t> account) {
   return SecretHash(arguments.At(2).Get<std::string>(),
-                    Format("{0}/{1}", arguments.At(0).Get<int>(), arguments.At(1).Get<std::string>()));
+                    Format("{0}/{1}", arguments.At(0).Get<int>(), arguments.At(1).Get<std::string>()), account);
 }
 
-std::string OutsideAccountKey(const LibraryCall& request) {
-  return request.call.Costly(OutsideAccountHash(request.Arguments()));
+std::string OutsideAccountKey(const LibraryCall& request, std::optional<uint32_t> account) {
+  return request.call.Costly(OutsideAccountHash(request.Arguments(), account));
 }
 
-// The hashes that the request alone names are done before the lock is taken.
-std::optional<CostlyWork> ForeseeOutsideAccount(const Value& arguments) { return OutsideAccountHash(arguments); }
-
-std::optional<CostlyWork> ForeseePassword(const Value& arguments) {
-  return CostlyWork{arguments.At(0).Get<std::string>(), &SaltAndHash};
+// A check that names no device is a stranger's, and its hash is done before the lock is taken.
+std::optional<CostlyWork> ForeseeOutsideAccount(const Value& arguments) {
+  return OutsideAccountHash(arguments, std::nullopt);
 }
 
+// The register and the clear are the signing device's own: one that no known device signed is refused before any
+// hash, where it was hashed first (17 ms) and refused after.
 Value RegisterOutsideAccount(LibraryCall& request) {
   const uint32_t userId = request.Caller().Id();
-  if (IndexOf(request).byOutsideAccount.try_emplace(OutsideAccountKey(request), userId).second) return {};
+  if (IndexOf(request).byOutsideAccount.try_emplace(OutsideAccountKey(request, userId), userId).second) return {};
   throw Refusal(REGISTER_3RD_PARTY_ACCOUNT_ALREADY_REGISTERED_ACCOUNT, "The outside account is taken");
 }
 
 Value ClearOutsideAccount(LibraryCall& request) {
-  request.SigningDevice();
-  if (IndexOf(request).byOutsideAccount.erase(OutsideAccountKey(request)) > 0) return {};
+  const uint32_t userId = request.SigningDevice().userId;
+  if (IndexOf(request).byOutsideAccount.erase(OutsideAccountKey(request, userId)) > 0) return {};
   throw Refusal(CLEAR_3RD_PARTY_ACCOUNT_NOT_REGISTERED_USER_ACCOUNT, "The outside account is not registered");
 }
 
+// Asked from a new device, which has no account of its own yet or one that it made at its first start: signed by a
+// known device, it waits its turn as that account's.
 Value VerifyOutsideAccount(LibraryCall& request) {
-  const auto found = IndexOf(request).byOutsideAccount.find(OutsideAccountKey(request));
+  const auto found = IndexOf(request).byOutsideAccount.find(OutsideAccountKey(request, request.SignerAccount()));
   if (found != IndexOf(request).byOutsideAccount.end()) return OfferMigration(request.call.Find(found->second));
   throw Refusal(VERIFY_3RD_PARTY_ACCOUNT_NOT_REGISTERED_USER_ACCOUNT, "The outside account is not registered");
 }
@@ -225,12 +227,7 @@ const LibrarySection kAccounts(
         {"verifyMigration3rdPartyUserAccount", VerifyOutsideAccount},
         {"queryKeywordList", QueryKeywordList},
     },
-    {
-        {"registerMigrationPassword", ForeseePassword},
-        {"registerMigration3rdPartyUserAccount", ForeseeOutsideAccount},
-        {"clearMigration3rdPartyUserAccount", ForeseeOutsideAccount},
-        {"verifyMigration3rdPartyUserAccount", ForeseeOutsideAccount},
-    });
+    {{"verifyMigration3rdPartyUserAccount", ForeseeOutsideAccount}});
 
 }  // namespace
 }  // namespace Lumo::Server

@@ -31,12 +31,15 @@ void RequireApplication(const Call& call) {
     throw Refusal(COMMON_INVALID_AUTHORIZATION_HEADER, "The application has not signed this request");
 }
 
-// Before the lock: what the operation that the application signed will ask for. Whatever is wrong with the request
-// is refused by the operation itself, under the lock.
+// Before the lock: what the operation that the application signed will ask for, where the request names no device.
+// One that names a device is judged first by its signature, under the lock, since the devices are known only there:
+// a call that no known device signed is refused before any hash. Whatever else is wrong with the request is refused
+// by the operation itself, under the lock.
 std::optional<CostlyWork> Foresee(const HttpRequest& request, const GameData& data) {
   if (!IsSignedByTheApplication(data.Secrets(), request.headers, request.body)) return std::nullopt;
   try {
     const Value content = Value::Parse(request.body);
+    if (!content.At("uuid").Get<std::string>().empty()) return std::nullopt;
     const auto found = AllForesights().find(content.At("operation").Get<std::string>());
     if (found == AllForesights().end()) return std::nullopt;
     return found->second(content.At("arguments"));
@@ -85,6 +88,15 @@ Device& LibraryCall::SigningDevice() const {
   if (call.Find(device.userId).One<Session>()->isBanned)
     throw Refusal(COMMON_INVALID_USER_STATUS, "The user is banned");
   return device;
+}
+
+std::optional<uint32_t> LibraryCall::SignerAccount() const {
+  if (Uuid().empty()) return std::nullopt;
+  try {
+    return SigningDevice().userId;
+  } catch (const Refusal&) {
+    return std::nullopt;
+  }
 }
 
 LUMO_RECORD_TYPE(Device);

@@ -49,6 +49,8 @@ class LibraryCall {
   // These refuse a device that is unknown, has not signed, has been migrated away or belongs to a banned player.
   Device& SigningDevice() const;
   Player& Caller() const { return call.Find(SigningDevice().userId); }
+  // The account of the device that signed, where SigningDevice would take it, without refusing one it would not.
+  std::optional<uint32_t> SignerAccount() const;
 
   // A failure that, unlike a Refusal, keeps what the call has changed.
   static Value Failure(int code, const std::string& description) {
@@ -63,7 +65,8 @@ class LibraryCall {
 
 struct LibrarySection {
   using Operations = std::map<std::string, Value (*)(LibraryCall&)>;
-  // The costly work that an operation will ask for, as its arguments alone say it: done before the lock is taken.
+  // The costly work that an operation will ask for, as its arguments alone say it, where the request names no device:
+  // such a call is a stranger's by its nature, and its work is done before the lock is taken.
   using Foresights = std::map<std::string, std::optional<CostlyWork> (*)(const Value& arguments)>;
   explicit LibrarySection(const Operations& operations, const Foresights& foresights = {});
 };
