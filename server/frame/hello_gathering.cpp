@@ -16,6 +16,18 @@ constexpr unsigned char kChangeCipherSpec = 20, kHandshake = 22, kClientHello = 
 
 }  // namespace
 
+bool HoldsHello(std::string_view records) {
+  constexpr size_t kHeadBytes = 5;
+  const auto lengthAt = [&](size_t at) {
+    return size_t{static_cast<unsigned char>(records[at + 3])} << 8 | static_cast<unsigned char>(records[at + 4]);
+  };
+  size_t at = 0;
+  if (records.size() >= kHeadBytes && static_cast<unsigned char>(records[0]) == kChangeCipherSpec)
+    at = kHeadBytes + lengthAt(0);
+  return records.size() > at + kHeadBytes && static_cast<unsigned char>(records[at]) == kHandshake &&
+         static_cast<unsigned char>(records[at + kHeadBytes]) == kClientHello;
+}
+
 HelloGathering::HelloGathering(std::string& into) : records(into) {
   const std::string before = std::move(records);
   records.clear();

@@ -11,6 +11,11 @@
 
 namespace Lumo::Server {
 
+// Whether the records, as gathered, hold a client's hello: a handshake record whose message is one, after a change of
+// cipher spec at most. Only such bytes take a handshake's turn; an alert or any other record, which the library reads
+// at no cost, never does.
+bool HoldsHello(std::string_view records);
+
 class HelloGathering {
  public:
   // The records for the library go into the string; what it held, the rest of what came before, is taken first.

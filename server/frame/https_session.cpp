@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "server/frame/hello_gathering.h"
+
 namespace Lumo::Server {
 namespace {
 
@@ -125,7 +127,12 @@ void HttpsSession::Start() {
     if (self->HasExpired()) return;
     if (error) return self->CloseAfterAlert();
     self->place->Works();
-    self->parts.turns.Take([self] { asio::post(self->executor, [self] { self->Handshake(); }); });
+    // What is not a hello goes to the library out of turn, and what comes after it is read as a hello.
+    if (!HoldsHello(self->hello)) {
+      self->turn.isHelloNext = true;
+      return self->Handshake(false);
+    }
+    self->parts.turns.Take([self] { asio::post(self->executor, [self] { self->Handshake(true); }); });
   });
 }
 
@@ -150,9 +157,9 @@ std::string_view HttpsSession::Buffered() const {
   return {static_cast<const char*>(buffer.data().data()), buffer.data().size()};
 }
 
-// In its turn. The server's part done, the handshake waits on its peer until it ends.
-void HttpsSession::Handshake() {
-  turn.turns = &parts.turns;
+// In its turn, unless what came is not a hello. The server's part done, the handshake waits on its peer until it ends.
+void HttpsSession::Handshake(bool isInTurn) {
+  if (isInTurn) turn.turns = &parts.turns;
   if (!socket.is_open() || HasExpired()) return turn.Release();
   tls.emplace(socket, parts.tls, std::move(hello));
   PointTo(tls->Native(), turn, ticket);
@@ -164,18 +171,21 @@ void HttpsSession::Handshake() {
         self->place->Works();
         self->WaitForRequest();
       },
-      turn.isAskedAgain,
-      [session = weak_from_this()](std::function<void()> goOn) {
-        if (const auto self = session.lock()) self->PauseForTheNextHello(std::move(goOn));
+      turn.isHelloNext,
+      [session = weak_from_this()](bool isHello, std::function<void()> goOn) {
+        if (const auto self = session.lock()) self->PauseForTheNextHello(isHello, std::move(goOn));
       });
 }
 
-// The hello that answers the server's question, whole in hand, takes a turn ahead of those that came after the first.
-void HttpsSession::PauseForTheNextHello(std::function<void()> goOn) {
+// The hello that answers the server's question, whole in hand, takes a turn ahead of those that came after the first;
+// one that came after what was not a hello takes its turn in the order of its coming. Any other record goes on out of
+// turn, and the hello awaited is still to come.
+void HttpsSession::PauseForTheNextHello(bool isHello, std::function<void()> goOn) {
   if (HasExpired()) return turn.Release();
-  if (!std::exchange(turn.isAskedAgain, false)) return goOn();
+  if (!isHello || !std::exchange(turn.isHelloNext, false)) return goOn();
   turn.turns = &parts.turns;
-  parts.turns.Take([self = shared_from_this(), goOn = std::move(goOn)] { asio::post(self->executor, goOn); }, true);
+  parts.turns.Take([self = shared_from_this(), goOn = std::move(goOn)] { asio::post(self->executor, goOn); },
+                   std::exchange(turn.isAskedAgain, false));
 }
 
 void HttpsSession::WaitForRequest() {

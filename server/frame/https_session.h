@@ -64,8 +64,8 @@ class HttpsSession : public std::enable_shared_from_this<HttpsSession> {
 
   bool HasExpired();
   void ExpireAfter(std::chrono::steady_clock::duration time);
-  void Handshake();
-  void PauseForTheNextHello(std::function<void()> goOn);
+  void Handshake(bool isInTurn);
+  void PauseForTheNextHello(bool isHello, std::function<void()> goOn);
   void WaitForRequest();
   void Begin();
   bool Count(size_t bodyBytes);

@@ -26,7 +26,7 @@ void ReleaseTheTurnOnceTheServersPartIsWritten(const SSL* ssl, int where, int) {
   const OSSL_HANDSHAKE_STATE state = SSL_get_state(ssl);
   if (state == TLS_ST_SW_SRVR_DONE || state == TLS_ST_SW_FINISHED) return turn->Release();
   if (state == TLS_ST_EARLY_DATA && turn->turns && !turn->wasAskedAgain) {
-    turn->isAskedAgain = turn->wasAskedAgain = true;
+    turn->isHelloNext = turn->isAskedAgain = turn->wasAskedAgain = true;
     turn->Release();
   }
 }

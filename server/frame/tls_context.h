@@ -33,10 +33,14 @@ TlsContext MakeServerContext(const std::filesystem::path& certificateFile, const
 // signature in it, or until the handshake ends before. What comes after waits on the peer, whom a stranger may make as
 // slow as its deadline lets it: a turn held over that wait left the players' hellos waiting behind peers who do
 // nothing. A hello that the server asks again for, with a key share that it takes, gives back its turn as the question
-// is written, and takes another for the hello that answers it, ahead of those that wait, which came after it.
+// is written, and takes another for the hello that answers it, ahead of those that wait, which came after it. A record
+// that is not a hello never takes a turn: ten peers who answered the question with an alert, read in a turn in which
+// the library then waited for a hello that never came, held every turn until their deadlines, and a new connection's
+// call took 2.9 s.
 struct HeldTurn {
   HandshakeTurns* turns = nullptr;
-  bool isAskedAgain = false;   // until the hello that answers has its turn
+  bool isHelloNext = false;    // what comes next is read whole as a hello, which takes a turn
+  bool isAskedAgain = false;   // that hello answers the server's question, and takes its turn ahead of the others
   bool wasAskedAgain = false;  // a handshake is asked again once at most
 
   void Release() {

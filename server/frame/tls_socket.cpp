@@ -319,7 +319,7 @@ void TlsSocket::AwaitIncoming(Step step, TlsDone handler) {
     incoming.taken = 0;
     const auto goOn = [this, step = std::move(step), handler = std::move(handler)](const ErrorCode& error) mutable {
       if (error) return Finish(std::move(handler), error);
-      pause([this, step, handler] { Drive(step, handler); });
+      pause(HoldsHello(incoming.bytes), [this, step, handler] { Drive(step, handler); });
     };
     if (*isHelloNext) return ReadHello(socket, incoming.bytes, std::move(goOn));
     return ReadUntil(socket, incoming.bytes, RecordWanted, std::move(goOn));

@@ -42,9 +42,9 @@ class TlsSocket {
 
   SSL* Native() const { return ssl.get(); }
 
-  // Before the handshake goes on with what its peer has sent, whole, it is given to the pause, which runs it when it
-  // may. What comes next is read whole as a hello while the flag says that the server has asked for one again.
-  using Pause = std::function<void(std::function<void()> goOn)>;
+  // Before the handshake goes on with what its peer has sent, whole, it is given to the pause, told whether that holds
+  // a hello, which runs it when it may. What comes next is read whole as a hello while the flag says so.
+  using Pause = std::function<void(bool isHello, std::function<void()> goOn)>;
   void Handshake(Done handler, const bool& isHelloNext, Pause pause);
   // The handler is called with the error and the bytes read.
   void ReadSome(boost::asio::mutable_buffer space, TlsDone handler);

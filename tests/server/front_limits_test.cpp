@@ -194,6 +194,35 @@ TEST(FrontTurns, AreGivenOnlyToAHelloThatIsWholeInHand) {
   close(allButTheLast);
 }
 
+// A record that is not a hello never takes a turn: peers who answer the server's question for another hello with an
+// alert, or with a change of cipher spec and an alert, and say no more, leave the one turn to a player, keeping only
+// their own connections waiting, until their deadlines.
+TEST(FrontTurns, AreNotTakenByAnAlertThatAnswersTheQuestionForAnotherHello) {
+  const SmallFront front({.handshakes = 1});
+  const std::string hello = HelloThatIsAskedAgain();
+  std::vector<int> peers;
+  for (const std::string& answer :
+       {std::string(kCanceledAlert), "\x14\x03\x03\x00\x01\x01" + std::string(kCanceledAlert)}) {
+    const int socket = Sending(front.Port(), hello);
+    ASSERT_GE(socket, 0);
+    pollfd asked{.fd = socket, .events = POLLIN};
+    ASSERT_EQ(poll(&asked, 1, 2000), 1);
+    ASSERT_EQ(send(socket, answer.data(), answer.size(), MSG_NOSIGNAL), static_cast<ssize_t>(answer.size()));
+    peers.push_back(socket);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const TlsClient client;
+  TlsPeer player(*client.context, front.Port());
+  ASSERT_TRUE(player.IsOpen());
+  ASSERT_TRUE(player.Send(kGet));
+  EXPECT_EQ(player.ReadAnswer(), 200);
+  for (size_t index = 0; index < peers.size(); ++index) {
+    EXPECT_FALSE(IsClosed(peers[index])) << index;
+    EXPECT_TRUE(EndsWithin(peers[index], 4000)) << index;
+    close(peers[index]);
+  }
+}
+
 // Strangers who each keep a request of some tens of kilobytes on its way take the common part, and are refused past
 // it; a player's small call, in its own connection's room, is never.
 TEST(FrontRooms, LeaveAPlayersSmallCallItsRoomHoweverManyStrangersHoldSmallRequests) {

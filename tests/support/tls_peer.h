@@ -13,16 +13,26 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace Lumo {
 
 // A TCP connection to the port on the loopback address, or -1. A peer that reads nothing may ask the system to hold
-// little for it, as a stranger who wants the server to hold its answers would.
-inline int ConnectTo(int port, int receiveBytes = 0) {
+// little for it, as a stranger who wants the server to hold its answers would. One may come from another address of
+// the loopback network (127.0.0.2, say), as a peer elsewhere would have an address of its own.
+inline int ConnectTo(int port, int receiveBytes = 0, uint32_t from = INADDR_LOOPBACK) {
   const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (socket >= 0 && receiveBytes > 0) setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receiveBytes, sizeof receiveBytes);
+  if (socket >= 0 && from != INADDR_LOOPBACK) {
+    sockaddr_in source{.sin_family = AF_INET};
+    source.sin_addr.s_addr = htonl(from);
+    if (bind(socket, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0) {
+      close(socket);
+      return -1;
+    }
+  }
   sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   if (socket >= 0 && connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return socket;
@@ -71,8 +81,9 @@ inline std::string HelloOf(SSL_CTX& context, SSL_SESSION* offered = nullptr) {
 class TlsPeer {
  public:
   // A session given, one of an earlier connection's, is offered for resumption.
-  TlsPeer(SSL_CTX& context, int port, SSL_SESSION* offered = nullptr, int receiveBytes = 0)
-      : socket(ConnectTo(port, receiveBytes)), tls(SSL_new(&context)) {
+  TlsPeer(SSL_CTX& context, int port, SSL_SESSION* offered = nullptr, int receiveBytes = 0,
+          uint32_t from = INADDR_LOOPBACK)
+      : socket(ConnectTo(port, receiveBytes, from)), tls(SSL_new(&context)) {
     if (offered) SSL_set_session(tls, offered);
     isOpen = socket >= 0 && SSL_set_fd(tls, socket) == 1 && SSL_connect(tls) == 1;
     if (socket >= 0) fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
@@ -118,16 +129,21 @@ class TlsPeer {
     return isOpen;
   }
 
-  // The status of the next answer, read whole; 0 when the connection ended first.
-  int ReadAnswer() {
+  // The status of the next answer, read whole; 0 when the connection ended first, or the time passed.
+  int ReadAnswer(int milliseconds = kLongestWait) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    const auto left = [&] {
+      return static_cast<int>(std::max<int64_t>(
+          1, std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count()));
+    };
     size_t headEnd = std::string::npos;
     while ((headEnd = input.find("\r\n\r\n")) == std::string::npos)
-      if (ReadSome(kLongestWait) != Came::Some) return 0;
+      if (ReadSome(left()) != Came::Some) return 0;
     const std::string head = input.substr(0, headEnd);
     const size_t length = head.find("Content-Length: ");
     const size_t bodyBytes = length == std::string::npos ? 0 : std::stoul(head.substr(length + 16));
     while (input.size() < headEnd + 4 + bodyBytes)
-      if (ReadSome(kLongestWait) != Came::Some) return 0;
+      if (ReadSome(left()) != Came::Some) return 0;
     lastHead = head;
     input.erase(0, headEnd + 4 + bodyBytes);
     return std::stoi(head.substr(9, 3));
@@ -194,6 +210,15 @@ struct TlsClient {
   TlsClient& operator=(const TlsClient&) = delete;
   SSL_CTX* context;
 };
+
+// A hello whose key share is on a curve that the server does not take (P-384) among groups that it does, so that it
+// asks for another hello, and the warning alert (user_canceled) with which a peer may answer in its place.
+inline std::string HelloThatIsAskedAgain() {
+  const TlsClient client;
+  SSL_CTX_set1_groups_list(client.context, "P-384:X25519");
+  return HelloOf(*client.context);
+}
+inline constexpr std::string_view kCanceledAlert{"\x15\x03\x03\x00\x02\x01\x5a", 7};
 
 // A client whose hellos carry an extension of the given size, of a type that no server reads.
 struct PaddedHellos {
