@@ -78,8 +78,9 @@ void CostlyWorkBound::Place() {
     Waiter* next = nullptr;
     std::tuple<bool, uint64_t> nextTurn;
     for (Waiter& waiter : waiting) {
+      if (waiter.state != State::Waiting) continue;
       const Of& of = askers[waiter.asker];
-      if (waiter.state != State::Waiting || of.running >= kMostOfOne) continue;
+      if (of.running >= kMostOfOne) continue;
       if (!waiter.asker.isPlayer && strangersRunning >= kStrangersPlaces) continue;
       const std::tuple turn{!waiter.asker.isPlayer, of.lastServed};
       if (!next || turn < nextTurn) {

@@ -65,5 +65,17 @@ TEST(HelloGathering, TakesWhatCameBeforeAndRefusesAHelloLongerThanARecordAtItsLe
   EXPECT_EQ(other, alert);
 }
 
+// Only a hello takes a handshake's turn: one whole or cut by the gathering, after a change of cipher spec or not; an
+// alert, a change of cipher spec and an alert, or a handshake record of another message, never.
+TEST(HelloGathering, TellsAHelloFromAnyOtherRecord) {
+  const std::string hello = LongHello(100), changeCipher("\x14\x03\x03\x00\x01\x01", 6);
+  const std::string alert(kCanceledAlert), serverHello(std::string_view("\x16\x03\x03\x00\x04\x02\x00\x00\x00", 9));
+  const std::pair<std::string, bool> cases[] = {
+      {hello, true},        {changeCipher + hello, true}, {alert, false},  {changeCipher + alert, false},
+      {serverHello, false}, {changeCipher, false},        {"\x16", false}, {"", false},
+  };
+  for (const auto& [records, isHello] : cases) EXPECT_EQ(Server::HoldsHello(records), isHello) << records.size();
+}
+
 }  // namespace
 }  // namespace Lumo
