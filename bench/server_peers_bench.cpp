@@ -5,7 +5,9 @@
 // offering no session, a foreign one or one that the server gave them; 1,000 who each send all of a 1 MB request but
 // its last byte; 260 strangers who announce bodies that they never send; 7,000 who keep small requests on their way,
 // and 14,000 who keep idle connections; a burst of 3,000 connections, what each costs while it idles and what the
-// server keeps after they have gone; and 4 peers who send bodies in records of one byte. Then what it gives 1 and 50
+// server keeps after they have gone; 4 peers who send bodies in records of one byte; strangers who ask the outside
+// account's check beside a player's own calls that the server hashes for, and peers who answer the server's question
+// for another hello with an alert. Then what it gives 1 and 50
 // players who call as fast as they are answered, and what a call costs late in a long session. The players call as the
 // game's client connects: on a kept connection, or on a new one with no session to resume.
 //
@@ -27,6 +29,7 @@
 #include "api/records/token_records.h"
 #include "api/records/user_records.h"
 #include "base/format.h"
+#include "base/json_value.h"
 #include "bench/stranger.h"
 #include "server/frame/held_bytes.h"
 #include "tests/support/tls_peer.h"
@@ -1211,38 +1214,67 @@ using Strangers = int64_t (*)(int port, Clock::time_point until, int64_t& served
 // The server's settings, for strangers who sign what they send as the application does.
 const Settings* strangersSettings = nullptr;
 
+// Strangers in a process of their own until the time, started by a bench that runs no thread but its own as it forks:
+// what they opened and what the server did for them, once they have ended; -1 for a process that ended without
+// telling.
+class StrangersApart {
+ public:
+  StrangersApart(const ServerProcess& server, Strangers strangers, Clock::duration time) {
+    strangersSettings = &server.Secrets();
+    if (pipe(told) != 0) throw std::runtime_error("no pipe");
+    process = fork();
+    if (process < 0) throw std::runtime_error("no process for the strangers");
+    if (process == 0) {
+      close(told[0]);
+      // The strangers' own work yields to the server's and the players', as that of peers elsewhere would take no
+      // core here; their threads take the same.
+      setpriority(PRIO_PROCESS, 0, 19);
+      int64_t counts[2] = {0, -1};
+      counts[0] = strangers(server.Port(), Clock::now() + time, counts[1]);
+      _exit(write(told[1], counts, sizeof counts) == sizeof counts ? 0 : 1);
+    }
+    close(told[1]);
+  }
+  ~StrangersApart() {
+    if (IsRunning()) kill(process, SIGKILL);
+    waitpid(process, nullptr, 0);
+    close(told[0]);
+  }
+  StrangersApart(const StrangersApart&) = delete;
+  StrangersApart& operator=(const StrangersApart&) = delete;
+
+  bool IsRunning() {
+    if (!isRunning) return false;
+    isRunning = waitpid(process, nullptr, WNOHANG) == 0;
+    if (!isRunning && read(told[0], counts, sizeof counts) != sizeof counts) counts[0] = counts[1] = -1;
+    return isRunning;
+  }
+  int64_t Opened() const { return counts[0]; }
+  int64_t Served() const { return counts[1]; }
+
+ private:
+  int told[2] = {-1, -1};
+  pid_t process = 0;
+  bool isRunning = true;
+  int64_t counts[2] = {-1, -1};
+};
+
 BesideFigures PlayersBesideStrangers(const std::filesystem::path& program, Strangers strangers) {
   constexpr auto kFor = std::chrono::seconds(20);
   ServerProcess server(1, program);
   TwoPlayers players(server);
   players.CallAlone();
   BesideFigures figures{.beforeMb = server.Megabytes("VmRSS:")};
-  strangersSettings = &server.Secrets();
-  int told[2];
-  if (pipe(told) != 0) throw std::runtime_error("no pipe");
-  // The bench runs no thread but this one as it forks.
-  const pid_t process = fork();
-  if (process < 0) throw std::runtime_error("no process for the strangers");
-  if (process == 0) {
-    close(told[0]);
-    // The strangers' own work yields to the server's and the players', as that of peers elsewhere would take no core
-    // here; their threads take the same.
-    setpriority(PRIO_PROCESS, 0, 19);
-    int64_t counts[2] = {0, -1};
-    counts[0] = strangers(server.Port(), Clock::now() + kFor, counts[1]);
-    _exit(write(told[1], counts, sizeof counts) == sizeof counts ? 0 : 1);
+  {
+    StrangersApart apart(server, strangers, kFor);
+    while (apart.IsRunning()) {
+      players.Call(players.beside);
+      figures.highestMb = std::max(figures.highestMb, server.Megabytes("VmRSS:"));
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    figures.opened = apart.Opened();
+    figures.served = apart.Served();
   }
-  close(told[1]);
-  while (waitpid(process, nullptr, WNOHANG) == 0) {
-    players.Call(players.beside);
-    figures.highestMb = std::max(figures.highestMb, server.Megabytes("VmRSS:"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  int64_t counts[2] = {-1, -1};
-  if (read(told[0], counts, sizeof counts) != sizeof counts) counts[0] = -1;
-  figures.opened = counts[0];
-  figures.served = counts[1];
-  close(told[0]);
   std::this_thread::sleep_for(std::chrono::seconds(30));
   figures.afterMb = server.Megabytes("VmRSS:");
   figures.players = {players.alone, players.beside};
@@ -1427,9 +1459,20 @@ BENCHMARK(HellosInOneByteRecordsBesideThePlayers)->Iterations(1)->Unit(benchmark
 // 100,000 rounds (22 ms), again as soon as they are answered, on connections of their own. Under the one lock, 8 such
 // strangers kept the players at 39 and 92 times their calls alone, and 160 at 706; outside it, so many are done at
 // once and the rest refused. `strangers_served` counts the checks that the server made.
+// The outside account's check as a stranger asks it: naming no device, signed as the application signs.
+std::string StrangersCheck(int stranger, int asked) {
+  const ServerEnvironment& application = strangersSettings->live;
+  const std::string body = R"({"operation":"verifyMigration3rdPartyUserAccount","uuid":"","arguments":[1,"someone )" +
+                           std::to_string(stranger) + R"(","token )" + std::to_string(asked) + R"("]})";
+  return "POST /playkit/verifyMigration3rdPartyUserAccount HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+         "Content-Type: application/json\r\nX-PlayKit-App: " +
+         application.playkitPaymentAppId +
+         "\r\nX-PlayKit-App-Signature: " + ToHex(HmacSha256(application.playkitPaymentAppSecret, body)) +
+         "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
 int64_t StrangersAskingTheOutsideAccountsCheck(int port, Clock::time_point until, int64_t& served) {
   constexpr int kStrangers = 160;
-  const ServerEnvironment& application = strangersSettings->live;
   std::atomic<int64_t> opened = 0, checked = 0;
   std::vector<std::thread> strangers;
   for (int stranger = 0; stranger < kStrangers; ++stranger) {
@@ -1439,16 +1482,7 @@ int64_t StrangersAskingTheOutsideAccountsCheck(int port, Clock::time_point until
         TlsPeer peer(*client.context, port);
         ++opened;
         while (peer.IsOpen() && Clock::now() < until) {
-          const std::string body =
-              R"({"operation":"verifyMigration3rdPartyUserAccount","uuid":"","arguments":[1,"someone )" +
-              std::to_string(stranger) + R"(","token )" + std::to_string(++asked) + R"("]})";
-          const std::string wire =
-              "POST /playkit/verifyMigration3rdPartyUserAccount HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-              "Content-Type: application/json\r\nX-PlayKit-App: " +
-              application.playkitPaymentAppId +
-              "\r\nX-PlayKit-App-Signature: " + ToHex(HmacSha256(application.playkitPaymentAppSecret, body)) +
-              "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-          if (!peer.Send(wire)) break;
+          if (!peer.Send(StrangersCheck(stranger, ++asked))) break;
           const int status = peer.ReadAnswer();
           if (status == 0) break;
           // Refused as no account's: the check was made.
@@ -1470,6 +1504,276 @@ void StrangersAskingTheOutsideAccountsCheckBesideThePlayers(benchmark::State& st
   if (figures.served <= 0) state.SkipWithError("the server made none of the strangers' checks");
 }
 BENCHMARK(StrangersAskingTheOutsideAccountsCheckBesideThePlayers)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A device of the game library's, made as the game's client makes one at its first start, which signs what it sends as
+// the client does. One made without asking the server names a device that it does not know.
+class LibraryDevice {
+ public:
+  explicit LibraryDevice(const Settings& settings, bool isKnown = true) : settings(settings) {
+    if (!isKnown) {
+      uuid = "a device that the server never made";
+      return;
+    }
+    const Answer made = Call("authorize", Json::Value::Array());
+    if (made.status != 200) throw std::runtime_error("no device was made");
+    uuid = made.body.At("uuid").Get<std::string>();
+  }
+
+  struct Answer {
+    int status = 0;
+    Json::Value body;
+    double milliseconds = 0;
+  };
+
+  Answer Call(const std::string& operation, const Json::Value& arguments) const {
+    Json::Value content = {{"operation", operation}, {"uuid", uuid}, {"arguments", arguments}};
+    if (uuid.empty()) content.Set("publicKey", keys.publicKey);
+    const std::string body = content.Dump();
+    HttpHeaders headers{{"Content-Type", "application/json"},
+                        {"X-PlayKit-App", settings.live.playkitPaymentAppId},
+                        {"X-PlayKit-App-Signature", ToHex(HmacSha256(settings.live.playkitPaymentAppSecret, body))}};
+    if (!uuid.empty()) headers["X-PlayKit-Signature"] = SignText(keys.privateKey, body);
+    const Clock::time_point start = Clock::now();
+    const auto request =
+        WebRequest::Post("https://" + settings.live.apiServerDomain + "/playkit/" + operation, body, headers);
+    while (!request->IsDone()) net::WaitForTransfers(1);
+    const double took = MillisecondsSince(start);
+    return {request->Status(), Json::Value::TryParse(request->Body()).value_or(Json::Value()), took};
+  }
+
+ private:
+  const Settings& settings;
+  SigningKeys keys = MakeSigningKeys();
+  std::string uuid;
+};
+
+// A signed-in player's own calls that the server hashes for: it registers an outside account, checks it and clears
+// it, and a new device of its player's, which made an account of its own at its first start, checks the migration
+// code and password. Each call's times, by its kind, and how many were refused (503) or failed otherwise.
+struct AccountCalls {
+  std::map<std::string, std::vector<double>> times;
+  int refused = 0, failed = 0, calls = 0;
+};
+
+class AccountPlayer {
+ public:
+  static constexpr const char* kPassword = "a password of the player's";
+
+  explicit AccountPlayer(const Settings& settings) : player(settings), newDevice(settings) {
+    code =
+        player.Call("requestMigrationCode", Json::Value::Array({false})).body.At("migration_code").Get<std::string>();
+    if (player.Call("registerMigrationPassword", Json::Value::Array({kPassword})).status != 200)
+      throw std::runtime_error("no password was registered");
+  }
+
+  void PlayARound(AccountCalls& calls) {
+    const Json::Value account = Json::Value::Array({1, "the player's " + std::to_string(++rounds), "its token"});
+    const std::pair<const LibraryDevice*, std::pair<const char*, Json::Value>> steps[] = {
+        {&player, {"registerMigration3rdPartyUserAccount", account}},
+        {&player, {"verifyMigration3rdPartyUserAccount", account}},
+        {&player, {"clearMigration3rdPartyUserAccount", account}},
+        {&newDevice, {"verifyMigrationCode", Json::Value::Array({code, kPassword})}},
+    };
+    for (const auto& [device, step] : steps) {
+      const LibraryDevice::Answer answer = device->Call(step.first, step.second);
+      ++calls.calls;
+      if (answer.status == 200) {
+        calls.times[step.first].push_back(answer.milliseconds);
+      } else {
+        ++(answer.status == 503 ? calls.refused : calls.failed);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+  }
+
+ private:
+  LibraryDevice player, newDevice;
+  std::string code;
+  int rounds = 0;
+};
+
+struct AccountFigures {
+  AccountCalls alone, beside;
+  int64_t opened = 0, served = 0;
+  double unknownRegisterMs = 0, unknownQueryMs = 0;
+
+  benchmark::UserCounters Counters(const std::string& prefix) const {
+    benchmark::UserCounters counters{{prefix + "calls", beside.calls},
+                                     {prefix + "refused", beside.refused + alone.refused},
+                                     {prefix + "failed", beside.failed + alone.failed},
+                                     {prefix + "strangers_opened", static_cast<double>(opened)},
+                                     {prefix + "strangers_served", static_cast<double>(served)},
+                                     {prefix + "unknown_register_ms", unknownRegisterMs},
+                                     {prefix + "unknown_query_ms", unknownQueryMs}};
+    for (const auto& [kind, times] : alone.times) {
+      const auto found = beside.times.find(kind);
+      const std::vector<double> none;
+      const std::vector<double>& besides = found == beside.times.end() ? none : found->second;
+      counters[prefix + kind + "_alone_ms"] = Median(times);
+      counters[prefix + kind + "_beside_ms"] = Median(besides);
+      counters[prefix + kind + "_beside_p90_ms"] = Percentile(besides, 0.9);
+    }
+    return counters;
+  }
+
+  // The kind whose median call beside the strangers took more than three times its median alone, if one did.
+  std::optional<std::string> Slowest() const {
+    for (const auto& [kind, times] : alone.times) {
+      const auto found = beside.times.find(kind);
+      if (found == beside.times.end() || Median(found->second) > 3 * Median(times)) return kind;
+    }
+    return std::nullopt;
+  }
+};
+
+constexpr uint32_t kSecondAddress = INADDR_LOOPBACK + 1, kThirdAddress = INADDR_LOOPBACK + 2;
+
+// Strangers who ask the check from these addresses, so many from each, each again as soon as it is answered, or, when
+// impatient, once it has waited 30 ms for its answer, on a new connection at once. `served` counts the checks made.
+int64_t StrangersAskingTheCheckFrom(int port, Clock::time_point until, int64_t& served,
+                                    const std::vector<std::pair<uint32_t, int>>& addresses, bool isImpatient) {
+  constexpr int kMostAsks = 100'000, kPatience = 30;
+  std::atomic<int64_t> opened = 0, checked = 0;
+  std::vector<std::thread> strangers;
+  for (const auto& [address, count] : addresses) {
+    for (int index = 0; index < count; ++index) {
+      strangers.emplace_back([&, from = address, stranger = static_cast<int>(strangers.size())] {
+        TlsClient client;
+        for (int asked = 0; asked < kMostAsks && Clock::now() < until;) {
+          TlsPeer peer(*client.context, port, nullptr, 0, from);
+          ++opened;
+          while (peer.IsOpen() && asked < kMostAsks && Clock::now() < until) {
+            if (!peer.Send(StrangersCheck(stranger, ++asked))) break;
+            const int status = peer.ReadAnswer(isImpatient ? kPatience : 30'000);
+            if (status == 0) break;
+            checked += status == 400;
+          }
+        }
+      });
+    }
+  }
+  for (std::thread& each : strangers) each.join();
+  served = checked;
+  return opened;
+}
+
+// 32 on two addresses of their own, impatient, as the strangers that kept the places full.
+int64_t ImpatientStrangersOnTwoAddresses(int port, Clock::time_point until, int64_t& served) {
+  return StrangersAskingTheCheckFrom(port, until, served, {{kSecondAddress, 16}, {kThirdAddress, 16}}, true);
+}
+
+// Four who wait for their answers on two addresses of their own, and two on the player's own, as behind one NAT.
+int64_t WaitingStrangersBesideThePlayersAddress(int port, Clock::time_point until, int64_t& served) {
+  return StrangersAskingTheCheckFrom(port, until, served,
+                                     {{kSecondAddress, 2}, {kThirdAddress, 2}, {INADDR_LOOPBACK, 2}}, false);
+}
+
+AccountFigures AccountCallsBesideStrangers(const std::filesystem::path& program, bool isImpatient) {
+  constexpr int kAloneRounds = 8, kUnknownCalls = 20;
+  ServerProcess server(0, program);
+  AccountPlayer player(server.Secrets());
+  AccountFigures figures;
+  for (int round = 0; round < kAloneRounds; ++round) player.PlayARound(figures.alone);
+  // Refused, the first before any hash.
+  const LibraryDevice unknown(server.Secrets(), false);
+  std::vector<double> registers, queries;
+  for (int index = 0; index < kUnknownCalls; ++index) {
+    registers.push_back(
+        unknown.Call("registerMigration3rdPartyUserAccount", Json::Value::Array({1, "anyone", "a token"}))
+            .milliseconds);
+    queries.push_back(unknown.Call("queryXuid", Json::Value::Array()).milliseconds);
+  }
+  figures.unknownRegisterMs = Median(registers);
+  figures.unknownQueryMs = Median(queries);
+  StrangersApart apart(server, isImpatient ? ImpatientStrangersOnTwoAddresses : WaitingStrangersBesideThePlayersAddress,
+                       isImpatient ? std::chrono::seconds(120) : std::chrono::seconds(30));
+  while (apart.IsRunning()) {
+    player.PlayARound(figures.beside);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  figures.opened = apart.Opened();
+  figures.served = apart.Served();
+  return figures;
+}
+
+// Strangers with no account who ask the outside account's check, beside a signed-in player's own register, check and
+// clear of an outside account and a new device's check of the migration code: 32 impatient ones on two addresses of
+// their own who give up on each answer after 30 ms, for 120 s, or 4 who wait for theirs on two addresses and 2 on the
+// player's own, for 30 s. None of the player's calls is refused, each kind's median stays within three times its
+// median alone, and a register that no known device signed is refused as soon as a query of the same device. With one
+// pool of four places, first come first served, the impatient strangers had 92 of the player's 126 calls refused.
+void StrangersAskingTheCheckBesideAPlayersOwnCalls(benchmark::State& state) {
+  const bool isImpatient = state.range(0) != 0;
+  const AccountFigures figures = MeasureBoth(
+      state, [&](const std::filesystem::path& program) { return AccountCallsBesideStrangers(program, isImpatient); });
+  const int refused = figures.alone.refused + figures.beside.refused,
+            failed = figures.alone.failed + figures.beside.failed;
+  const std::optional<std::string> slowest = figures.Slowest();
+  if (refused > 0 || failed > 0 || slowest || figures.served <= 0 ||
+      figures.unknownRegisterMs > std::max(3 * figures.unknownQueryMs, 2.0))
+    state.SkipWithError((Format("of the player's {0} calls {1} were refused and {2} failed; {3} took over three times "
+                                "its time alone; the strangers had {4} checks made; a register of an unknown device "
+                                "was refused in {5} ms, a query in {6}",
+                                figures.beside.calls, refused, failed, slowest.value_or("none"), figures.served,
+                                figures.unknownRegisterMs, figures.unknownQueryMs) +
+                         Described(state.counters))
+                            .c_str());
+}
+BENCHMARK(StrangersAskingTheCheckBesideAPlayersOwnCalls)
+    ->ArgName("impatient")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// Peers who send a hello that the server asks again for, read its question, answer it with a warning alert and say no
+// more until the server closes the connection at its deadline, then come again. An alert in hand took a turn, in which
+// the library waited for the hello that never came: ten such peers, as many as the turns, made each new connection's
+// call take 2.9 s.
+template <int kPeers>
+int64_t PeersAnsweringTheQuestionWithAnAlert(int port, Clock::time_point until, int64_t&) {
+  constexpr int kMostRounds = 1000;
+  const std::string hello = HelloThatIsAskedAgain();
+  std::atomic<int64_t> opened = 0;
+  std::vector<std::thread> peers;
+  for (int peer = 0; peer < kPeers; ++peer) {
+    peers.emplace_back([&] {
+      for (int round = 0; round < kMostRounds && Clock::now() < until; ++round) {
+        const int socket = ConnectTo(port);
+        if (socket < 0) continue;
+        ++opened;
+        pollfd asked{.fd = socket, .events = POLLIN};
+        if (send(socket, hello.data(), hello.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(hello.size()) &&
+            poll(&asked, 1, 3000) == 1) {
+          char question[4096];
+          if (recv(socket, question, sizeof question, MSG_DONTWAIT) > 0)
+            send(socket, kCanceledAlert.data(), kCanceledAlert.size(), MSG_NOSIGNAL);
+        }
+        while (Clock::now() < until && !EndsWithin(socket, 100)) {
+        }
+        close(socket);
+      }
+    });
+  }
+  for (std::thread& each : peers) each.join();
+  return opened;
+}
+
+void PeersAnsweringTheRetryWithAnAlertBesideThePlayers(benchmark::State& state) {
+  const Strangers strangers = state.range(0) == 10   ? PeersAnsweringTheQuestionWithAnAlert<10>
+                              : state.range(0) == 40 ? PeersAnsweringTheQuestionWithAnAlert<40>
+                                                     : PeersAnsweringTheQuestionWithAnAlert<100>;
+  const BesideFigures figures = MeasureBoth(
+      state, [&](const std::filesystem::path& program) { return PlayersBesideStrangers(program, strangers); });
+  FailUnlessThePlayersStayServed(state, figures);
+}
+BENCHMARK(PeersAnsweringTheRetryWithAnAlertBesideThePlayers)
+    ->ArgName("peers")
+    ->Arg(10)
+    ->Arg(40)
+    ->Arg(100)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // A burst of 3,000 TLS connections, each of which makes a call and then idles: what an idle connection costs, taken
 // once the first 500 have come, well within the time they may idle, and what the server keeps 30 s after they have
