@@ -1,5 +1,8 @@
 #include "server/frame/costly_work.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <tuple>
@@ -10,7 +13,52 @@ namespace {
 // How often one who waits asks whether it has given up.
 constexpr auto kGivingUpAsked = std::chrono::milliseconds(10);
 
+// The strangers' threads' priority: the lowest.
+constexpr int kStrangersNice = 19;
+
 }  // namespace
+
+CostlyWorkBound::CostlyWorkBound() {
+  for (size_t index = 0; index < kStrangersPlaces; ++index)
+    strangersThreads.emplace_back([this] { DoStrangersWork(); });
+}
+
+// The work asked for before goes on, so that each who waits for it is answered.
+CostlyWorkBound::~CostlyWorkBound() {
+  {
+    const std::lock_guard lock(jobsMutex);
+    isEnding = true;
+  }
+  jobsChanged.notify_all();
+  for (std::thread& thread : strangersThreads) thread.join();
+}
+
+std::string CostlyWorkBound::Do(const Held& held, const std::function<std::string()>& work) {
+  if (held.asker.isPlayer) return work();
+  std::packaged_task<std::string()> job(work);
+  std::future<std::string> done = job.get_future();
+  {
+    const std::lock_guard lock(jobsMutex);
+    strangersJobs.push_back(std::move(job));
+  }
+  jobsChanged.notify_one();
+  return done.get();
+}
+
+// A thread's priority is its own on Linux.
+void CostlyWorkBound::DoStrangersWork() {
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kStrangersNice);
+  std::unique_lock lock(jobsMutex);
+  for (;;) {
+    jobsChanged.wait(lock, [this] { return !strangersJobs.empty() || isEnding; });
+    if (strangersJobs.empty()) return;
+    std::packaged_task<std::string()> job = std::move(strangersJobs.front());
+    strangersJobs.pop_front();
+    lock.unlock();
+    job();
+    lock.lock();
+  }
+}
 
 std::optional<CostlyWorkBound::Held> CostlyWorkBound::Enter(const Asker& asker,
                                                             const std::function<bool()>& hasGivenUp) {

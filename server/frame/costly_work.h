@@ -4,19 +4,25 @@
 // between them, so that one is always left for the players. Each kind takes its turns fairly between those who ask,
 // the players by account and the strangers by address: the one served least lately goes first, and none holds more
 // than two places at once. Before, one pool of four places, first come first served and refusing the rest, let 32
-// strangers on two addresses who gave up on each answer after 30 ms refuse 92 of a player's 126 calls in 120 s.
+// strangers on two addresses who gave up on each answer after 30 ms refuse 92 of a player's 126 calls in 120 s. The
+// strangers' work is done on threads of the bound's own at the lowest priority, so that it yields to the players' and
+// to the rest of the server's: done beside it at the same priority, a player's hash took twice its time alone.
 #pragma once
 
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <future>
 #include <list>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace Lumo::Server {
 
@@ -28,6 +34,11 @@ class CostlyWorkBound {
   // A call that waits holds a worker: so many at most of each kind. Past it, the newest of the one who has most waiting
   // makes room for a newcomer who has fewer, else the newcomer is refused.
   static constexpr size_t kMostWaiting = 16;
+
+  CostlyWorkBound();
+  ~CostlyWorkBound();
+  CostlyWorkBound(const CostlyWorkBound&) = delete;
+  CostlyWorkBound& operator=(const CostlyWorkBound&) = delete;
 
   struct Asker {
     bool isPlayer = false;
@@ -48,6 +59,8 @@ class CostlyWorkBound {
     }
 
    private:
+    friend class CostlyWorkBound;
+
     CostlyWorkBound* bound;
     Asker asker;
   };
@@ -57,6 +70,9 @@ class CostlyWorkBound {
   std::optional<Held> Enter(const Asker& asker, const std::function<bool()>& hasGivenUp = [] { return false; });
   // Refuses those that wait and all that come after.
   void Stop();
+  // Does the work in the place held, and gives its result: a player's on the caller's thread, a stranger's on one of
+  // the bound's.
+  std::string Do(const Held& held, const std::function<std::string()>& work);
 
  private:
   enum class State { Waiting, Placed, Refused };
@@ -81,6 +97,14 @@ class CostlyWorkBound {
   size_t running = 0, strangersRunning = 0;
   uint64_t served = 0;
   bool isStopped = false;
+
+  void DoStrangersWork();
+
+  std::mutex jobsMutex;  // guards the two below
+  std::condition_variable jobsChanged;
+  std::deque<std::packaged_task<std::string()>> strangersJobs;
+  bool isEnding = false;
+  std::vector<std::thread> strangersThreads;  // last, so that they start once all else is made
 };
 
 }  // namespace Lumo::Server

@@ -323,7 +323,7 @@ class LocalServer::Core {
     const std::optional<CostlyWorkBound::Held> held = costlyWork.Enter(
         asker, [&] { return request.isPeerGone() || std::chrono::steady_clock::now() > GivenUpAt(request); });
     if (!held) return std::nullopt;
-    return work.work(work.input);
+    return costlyWork.Do(*held, [&] { return work.work(work.input); });
   }
 
   static WebResponse Busy() {
