@@ -103,5 +103,5 @@ if [ "${1:-sweep}" = sweep ]; then
   for kind in faults kills; do
     LUMO_ROAD=veteran LUMO_SWEEP_JOBS=${LUMO_SOAK_JOBS:-$(nproc)} scripts/sweep.sh "$kind"
   done
-  for kind in restart endpoints; do LUMO_SWEEP_JOBS=${LUMO_SOAK_JOBS:-$(nproc)} scripts/sweep.sh "$kind"; done
+  for kind in restart endpoints blows; do LUMO_SWEEP_JOBS=${LUMO_SOAK_JOBS:-$(nproc)} scripts/sweep.sh "$kind"; done
 fi
