@@ -7,6 +7,7 @@
 #include "data/player/records/card_records.h"
 #include "data/player/records/deck_records.h"
 #include "server/endpoints/arena_rivals.h"
+#include "server/endpoints/arena_streak.h"
 #include "server/endpoints/challenge_cup.h"
 #include "server/frame/endpoint.h"
 #include "server/player/inventory.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int kStreakWindowMinutes = 120;
 constexpr int kBoostBattles = 10;
-constexpr int kWinHigher = 25, kWinEqual = 20, kWinLower = 15, kLosePoint = -5;
+constexpr int kWinHigher = 25, kWinEqual = 20, kWinLower = 15, kLosePoint = 5;
 constexpr int kMedalsForWinner = 3, kMedalsForLoser = 1;
 constexpr int kDefaultCostCap = 400;
 constexpr char kFirstWinTitle[] = "チャレンジカップで初めて勝利する";
@@ -76,28 +77,25 @@ int WinPoint(Player& player, const std::string& rank, const std::string& opponen
   return difference >= 1 ? kWinHigher : difference == 0 ? kWinEqual : kWinLower;
 }
 
-// The bonus of the longest threshold that the streak has reached.
-int StreakBonus(Player& player, int consecutiveVictories) {
-  const auto rows = seq::SortedByDescending(player.Master<ChallengeCupConsecutiveVictoryBonusMstRecord>(),
-                                            [](const auto& row) { return row->consecutiveVictories; });
-  const auto row = seq::Find(rows, [&](const auto& row) { return row->consecutiveVictories <= consecutiveVictories; });
-  return row ? row->pointBonus : 0;
+int StreakHeld(Player& player, const ChallengeCupUserSeasonDataRecord& season) {
+  return Server::StreakHeld(season.consecutiveVictories, season.lastVictoryTime, player.Now(), kStreakWindowMinutes);
 }
 
 // The points of a battle, as the season was before it: a win's base points, its streak bonus within the window and
-// the boost of the season's first battles; a loss costs a few season points and adds none to the accumulated ones.
+// the boost of the season's first battles; a loss costs a few season points, no more than the season holds, and adds
+// none to the accumulated ones.
 Gains GainsOf(Player& player, const ChallengeCupUserSeasonDataRecord& before, const std::string& opponentRank,
               bool isWin) {
   Gains gains;
   if (!isWin) {
-    gains.Add("BattlePoint", "敗北", kLosePoint, 0);
+    gains.Add("BattlePoint", "敗北", -std::min(kLosePoint, before.point), 0);
     return gains;
   }
   const int base = WinPoint(player, before.rank, opponentRank);
   gains.Add("BattlePoint", "勝利ボーナス", base, base);
-  const bool isInWindow = player.Now() < before.lastVictoryTime.AddMinutes(kStreakWindowMinutes);
-  if (const int bonus = isInWindow ? StreakBonus(player, before.consecutiveVictories) : 0; bonus > 0)
-    gains.Add("ConsecutiveVictory", "連勝ボーナス", bonus, bonus);
+  const int bonus =
+      StreakBonus(player.Master<ChallengeCupConsecutiveVictoryBonusMstRecord>(), StreakHeld(player, before));
+  if (bonus > 0) gains.Add("ConsecutiveVictory", "連勝ボーナス", bonus, bonus);
   if (before.win + before.lose < kBoostBattles) gains.Add("BoostBattleBonus", "ブーストボーナス", base, base);
   return gains;
 }
@@ -119,14 +117,9 @@ Shared<ObtainedStuffs> GrantAchievements(Player& player, int before, int after) 
   return obtained;
 }
 
-// The outcome, once: points with their breakdown, the streak, the rank, the medals of taking part and the first
-// win's title.
-ChallengeCupResultRes FinishBattle(Player& player, const ChallengeCupResultReq& request) {
-  const auto match =
-      FindOwn(player, &ChallengeCupBattleData::challengeCupBattleDataId, request.challengeCupBattleDataId);
-  if (!match || match->status != kFought) throw Refusal(kBattleOutcomeKnownCode, "このバトルは終了しています。");
-  const bool isWin = request.status == ArenaBattleStatus::ResultWinning;
-  if (!isWin && request.status != ArenaBattleStatus::ResultLosing) throw Refusal("バトルの結果が正しくありません。");
+// What a battle's end does, whether its finish reports it or its quit gives it up: points with their breakdown, the
+// streak, the record, the rank, the medals of taking part and the first win's title.
+ChallengeCupResultRes Settle(Player& player, const Shared<ChallengeCupBattleData>& match, bool isWin) {
   const auto cup = Require(FindMaster(player, &ChallengeCupMstRecord::challengeCupMstId, match->challengeCupMstId));
   const auto season = Season(player, match->challengeCupMstId);
   ChallengeCupResultRes res;
@@ -138,10 +131,9 @@ ChallengeCupResultRes FinishBattle(Player& player, const ChallengeCupResultReq& 
   const int accumulatedBefore = season->accumulationPoint;
   season->point = std::max(0, season->point + Gains::Sum(gains.season));
   season->accumulationPoint += Gains::Sum(gains.accumulated);
-  const bool isInWindow = player.Now() < season->lastVictoryTime.AddMinutes(kStreakWindowMinutes);
   auto& user = *player.One<ChallengeCupUserDataRecord>();
   if (isWin) {
-    season->consecutiveVictories = isInWindow ? season->consecutiveVictories + 1 : 1;
+    season->consecutiveVictories = StreakHeld(player, *season) + 1;
     season->lastVictoryTime = player.Now();
     ++season->win;
     ++user.totalWin;
@@ -170,22 +162,25 @@ ChallengeCupResultRes FinishBattle(Player& player, const ChallengeCupResultReq& 
   res.AfterChallengeCupUserSeasonData = MakeShared<ChallengeCupUserSeasonDataRecord>(*season);
   return res;
 }
+
+// The outcome, once.
+ChallengeCupResultRes FinishBattle(Player& player, const ChallengeCupResultReq& request) {
+  const auto match =
+      FindOwn(player, &ChallengeCupBattleData::challengeCupBattleDataId, request.challengeCupBattleDataId);
+  if (!match || match->status != kFought) throw Refusal(kBattleOutcomeKnownCode, "このバトルは終了しています。");
+  const bool isWin = request.status == ArenaBattleStatus::ResultWinning;
+  if (!isWin && request.status != ArenaBattleStatus::ResultLosing) throw Refusal("バトルの結果が正しくありません。");
+  return Settle(player, match, isWin);
+}
 LUMO_ENDPOINT(Endpoints::ChallengeCupBattleResult, FinishBattle);
 
-// A battle that the client could not finish counts as lost, and ends the streak. One that is over already stays as it
-// ended.
+// A battle that the client could not finish is lost, at a loss's full price, the loser's medal with it: giving it up
+// never pays better than playing it out. One that is over already stays as it ended.
 PvpQuitBattleRes QuitBattle(Player& player, const ChallengeCupBattleReq& request) {
   const auto match =
       FindOwn(player, &ChallengeCupBattleData::challengeCupBattleDataId, request.challengeCupBattleDataId);
   if (!match) throw Refusal("このバトルは見つかりません。");
-  if (match->status != kFought) return {};
-  match->status = kLost;
-  match->winnerUserId = match->opponentUserId;
-  match->finishedTime = player.Now();
-  const auto season = Season(player, match->challengeCupMstId);
-  season->consecutiveVictories = 0;
-  ++season->lose;
-  ++player.One<ChallengeCupUserDataRecord>()->totalLose;
+  if (match->status == kFought) Settle(player, match, false);
   return {};
 }
 LUMO_ENDPOINT(Endpoints::ChallengeCupBattleQuit, QuitBattle);

@@ -32,5 +32,7 @@ Shared<LimitedArenaStanding> Standing(Player& player, int arenaId);
 int RankingOf(Player& player, const LimitedArenaUserSeasonDataRecord& season);
 Shared<PvpUserData> PvpUserOf(const std::string& grade, int symbol);
 void SettleRanking(Player& player, const LimitedArenaMstRecord& arena, LimitedArenaUserSeasonDataRecord& season);
+// Closes as lost every battle of the arena that was started and never finished.
+void CloseAbandonedBattles(Player& player, int arenaId);
 
 }  // namespace Lumo::Server::LimitedArena

@@ -31,6 +31,7 @@ Shared<DeckDataRecord> OffenceDeck(Player& player, int limitedArenaMstId, int ba
 LimitedArenaBattleRes StartBattle(Player& player, const LimitedArenaBattleReq& request) {
   const auto arena = RunningArena(player);
   if (!IsBattlePeriod(player, *arena)) throw Refusal(kOutOfTerm);
+  CloseAbandonedBattles(player, arena->limitedArenaMstId);
   const auto battle = BattleOf(player, request.limitedArenaBattleDataId);
   if (!battle || battle->status != kMatching) throw Refusal("このバトルは開始できません。");
   const auto deck = OffenceDeck(player, arena->limitedArenaMstId, battle->battleNo);
@@ -81,21 +82,17 @@ int PartySize(Player& player, const LimitedArenaBattleDataRecord& battle) {
   return seq::Size(WithSubUnit(MembersOfDeck(player, deck->deckDataId), SupportCards(player, deck->deckDataId)));
 }
 
-// The points of the conditions that the battle met, the next battle of the day, and both standings.
-LimitedArenaResultRes FinishBattle(Player& player, const LimitedArenaResultReq& request) {
-  const auto battle = BattleOf(player, request.limitedArenaBattleDataId);
-  if (!battle || battle->status != kInBattle) throw Refusal(kBattleOutcomeKnownCode, "このバトルは終了しています。");
-  const bool isWin = request.status == ArenaBattleStatus::ResultWinning;
-  if (!isWin && request.status != ArenaBattleStatus::ResultLosing) throw Refusal("バトルの結果が正しくありません。");
-  if (request.playerAliveUnitNum < 0 || request.playerAliveUnitNum > PartySize(player, *battle))
-    throw Refusal("生き残ったキャラクターの数がパーティの人数を超えています。");
+// What a battle's end does, whether its finish reports it or the next visit closes it: the points of the conditions
+// that it met, the record, the next battle of the day, and both standings.
+LimitedArenaResultRes Settle(Player& player, const Shared<LimitedArenaBattleDataRecord>& battle, bool isWin,
+                             int playerAliveUnitNum) {
   const auto season = Season(player, battle->limitedArenaMstId);
   LimitedArenaResultRes res;
   res.BeforeLimitedArenaUserSeasonData = MakeShared<LimitedArenaUserSeasonDataRecord>(*season);
   for (const auto& condition : player.Master<LimitedArenaPointMstRecord>()) {
     if (condition->limitedArenaMstId != battle->limitedArenaMstId || condition->viewType != 1) continue;
     const bool isMet = condition->conditionType == "WIN"          ? isWin
-                       : condition->conditionType == "FULL_PARTY" ? request.playerAliveUnitNum >= kFullParty
+                       : condition->conditionType == "FULL_PARTY" ? playerAliveUnitNum >= kFullParty
                                                                   : false;
     if (!isMet) continue;
     res.LimitedArenaBattleAccumulationPointList.push_back(MakeShared<PvpBattlePointBonusList>(
@@ -123,7 +120,27 @@ LimitedArenaResultRes FinishBattle(Player& player, const LimitedArenaResultReq& 
   res.OpponentLimitedArenaAccumulationPoint = rival ? rival->accumulationPoint : 0;
   return res;
 }
+
+LimitedArenaResultRes FinishBattle(Player& player, const LimitedArenaResultReq& request) {
+  const auto battle = BattleOf(player, request.limitedArenaBattleDataId);
+  if (!battle || battle->status != kInBattle) throw Refusal(kBattleOutcomeKnownCode, "このバトルは終了しています。");
+  const bool isWin = request.status == ArenaBattleStatus::ResultWinning;
+  if (!isWin && request.status != ArenaBattleStatus::ResultLosing) throw Refusal("バトルの結果が正しくありません。");
+  if (request.playerAliveUnitNum < 0 || request.playerAliveUnitNum > PartySize(player, *battle))
+    throw Refusal("生き残ったキャラクターの数がパーティの人数を超えています。");
+  return Settle(player, battle, isWin, request.playerAliveUnitNum);
+}
 LUMO_ENDPOINT(Endpoints::LimitedArenaBattleResult, FinishBattle);
 
 }  // namespace
+
+// The client keeps a decided battle's finish and sends it before anything else of the arena's, so a battle still under
+// way at the next call was left before its end: it is lost, as a retreat is, with no member standing.
+void CloseAbandonedBattles(Player& player, int arenaId) {
+  const auto abandoned = seq::Where(player.Rows<LimitedArenaBattleDataRecord>(), [&](const auto& battle) {
+    return battle->limitedArenaMstId == arenaId && battle->status == kInBattle;
+  });
+  for (const auto& battle : abandoned) Settle(player, battle, false, 0);
+}
+
 }  // namespace Lumo::Server::LimitedArena

@@ -76,6 +76,7 @@ LimitedArenaTopRes LimitedArenaIndex(Player& player, const LimitedArenaTopReq&) 
   res.LimitedArenaFieldRuleInvalidMstList = ofArena(player.Master<LimitedArenaFieldRuleInvalidMstRecord>());
   res.LimitedArenaSkillInvalidMstList = ofArena(player.Master<LimitedArenaSkillInvalidMstRecord>());
   res.LimitedArenaPointViewDataList = ofArena(player.Master<LimitedArenaPointMstRecord>());
+  CloseAbandonedBattles(player, arenaId);
   const auto season = Season(player, arenaId);
   SettleRanking(player, *arena, *season);
   res.isReceiveRewardTime = !IsBattlePeriod(player, *arena);

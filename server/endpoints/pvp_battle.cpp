@@ -10,6 +10,7 @@
 #include "data/player/records/pictorial_records.h"
 #include "server/battle/battle_deck.h"
 #include "server/endpoints/arena_rivals.h"
+#include "server/endpoints/arena_streak.h"
 #include "server/endpoints/pvp.h"
 #include "server/frame/endpoint.h"
 #include "server/player/inventory.h"
@@ -23,7 +24,7 @@ namespace Lumo::Server::Pvp {
 namespace {
 
 constexpr char kArenaDeck[] = "pvp_2";
-constexpr int kWinPoint = 30, kLosePoint = -15, kFriendPoint = 5, kStreakWindowMinutes = 60;
+constexpr int kWinPoint = 30, kLosePoint = 15, kFriendPoint = 5, kStreakWindowMinutes = 60;
 constexpr int kFirstWinSymbolMstId = 4;
 
 }  // namespace
@@ -58,16 +59,6 @@ PvpBattleRes StartBattle(Player& player, const PvpBattleReq& request) {
 }
 LUMO_ENDPOINT(Endpoints::PvpBattle, StartBattle);
 
-int StreakBonus(Player& player, int consecutiveVictories) {
-  int bonus = 0;
-  for (const auto& row : seq::SortedBy(player.Master<PvpConsecutiveVictoryBonusMstRecord>(),
-                                       [](const auto& row) { return row->pvpConsecutiveVictoryBonusMstId; })) {
-    if (row->consecutiveVictories > consecutiveVictories) break;
-    bonus = row->pointBonus;
-  }
-  return bonus;
-}
-
 // Whether the week of the battle, from Monday, has seen no battle of the player's before this one.
 bool IsFirstOfWeek(Player& player, const PvpBattleDataRecord& match) {
   const DateTime now = player.Now();
@@ -78,43 +69,42 @@ bool IsFirstOfWeek(Player& player, const PvpBattleDataRecord& match) {
   });
 }
 
-// The outcome, once: points with their breakdown, the streak, the rank, friend points and the first win's title.
-PvpResultRes FinishBattle(Player& player, const PvpResultReq& request) {
-  const auto standing = Standing(player);
-  const auto match = FindOwn(player, &PvpBattleDataRecord::pvpBattleDataId, request.pvpBattleDataId);
-  if (!match || match->status != kFought) throw Refusal(kBattleOutcomeKnownCode, "このバトルは終了しています。");
-  const bool isWin = request.status == ArenaBattleStatus::ResultWinning;
-  if (!isWin && request.status != ArenaBattleStatus::ResultLosing) throw Refusal("バトルの結果が正しくありません。");
+// What a battle's end does, whether its finish reports it or its quit gives it up: the points with their breakdown,
+// the streak, the record, the rank, friend points and the first win's title. A loss takes no more points than the
+// player holds, and the answer says what it took.
+PvpResultRes Settle(Player& player, PvpDataRecord& standing, const Shared<PvpBattleDataRecord>& match, bool isWin) {
   PvpResultRes res;
-  res.BeforePvpUserData = MakeShared<PvpDataRecord>(*standing);
+  res.BeforePvpUserData = MakeShared<PvpDataRecord>(standing);
   const auto addBonus = [&](const std::string& type, const std::string& text, int point) {
     res.PvpBattlePointBonusList.push_back(
         MakeShared<PvpBattlePointBonusList>(PvpBattlePointBonusList{type, text, point}));
     return point;
   };
-  int gained = addBonus("BattlePoint", isWin ? "勝利ボーナス" : "敗北", isWin ? kWinPoint : kLosePoint);
+  int gained = addBonus("BattlePoint", isWin ? "勝利ボーナス" : "敗北",
+                        isWin ? kWinPoint : -std::min(kLosePoint, standing.point));
   if (isWin) {
-    const bool isInWindow = player.Now() < standing->lastVictoryTime.AddMinutes(kStreakWindowMinutes);
-    standing->consecutiveVictories = isInWindow ? standing->consecutiveVictories + 1 : 1;
-    if (const int bonus = StreakBonus(player, standing->consecutiveVictories); bonus > 0 && isInWindow)
+    const int held =
+        StreakHeld(standing.consecutiveVictories, standing.lastVictoryTime, player.Now(), kStreakWindowMinutes);
+    if (const int bonus = StreakBonus(player.Master<PvpConsecutiveVictoryBonusMstRecord>(), held); bonus > 0)
       gained += addBonus("ConsecutiveVictory", "連勝ボーナス", bonus);
     if (IsFirstOfWeek(player, *match)) gained += addBonus("WeekFirstBoost", "週初回ボーナス", kWinPoint);
-    standing->lastVictoryTime = player.Now();
-    ++standing->win;
-    ++standing->totalWin;
+    standing.consecutiveVictories = held + 1;
+    standing.lastVictoryTime = player.Now();
+    ++standing.win;
+    ++standing.totalWin;
   } else {
-    standing->consecutiveVictories = 0;
-    ++standing->lose;
-    ++standing->totalLose;
+    standing.consecutiveVictories = 0;
+    ++standing.lose;
+    ++standing.totalLose;
   }
-  standing->point = std::max(0, standing->point + gained);
-  standing->rank = RankAfter(player, standing->rank, standing->point);
+  standing.point = std::max(0, standing.point + gained);
+  standing.rank = RankAfter(player, standing.rank, standing.point);
   match->status = isWin ? kWon : kLost;
   match->winnerUserId = isWin ? static_cast<int>(player.Id()) : match->opponentUserId;
   match->finishedTime = player.Now();
   player.One<UserDataRecord>()->friendPoint += kFriendPoint;
   res.FriendPoint = kFriendPoint;
-  if (isWin && standing->totalWin == 1) {
+  if (isWin && standing.totalWin == 1) {
     ObtainedStuffs obtained;
     Grant(player, {.presentType = "symbol", .objectId = kFirstWinSymbolMstId, .num = 1}, obtained);
     if (const auto symbol = FindMaster(player, &SymbolMstRecord::symbolMstId, kFirstWinSymbolMstId))
@@ -122,24 +112,28 @@ PvpResultRes FinishBattle(Player& player, const PvpResultReq& request) {
   }
   CountUpScreenMissions(player, "ARENA_PLAY");
   res.PvpBattleData = match;
-  res.AfterPvpUserData = MakeShared<PvpDataRecord>(*standing);
+  res.AfterPvpUserData = MakeShared<PvpDataRecord>(standing);
   return res;
+}
+
+// The outcome, once.
+PvpResultRes FinishBattle(Player& player, const PvpResultReq& request) {
+  const auto standing = Standing(player);
+  const auto match = FindOwn(player, &PvpBattleDataRecord::pvpBattleDataId, request.pvpBattleDataId);
+  if (!match || match->status != kFought) throw Refusal(kBattleOutcomeKnownCode, "このバトルは終了しています。");
+  const bool isWin = request.status == ArenaBattleStatus::ResultWinning;
+  if (!isWin && request.status != ArenaBattleStatus::ResultLosing) throw Refusal("バトルの結果が正しくありません。");
+  return Settle(player, *standing, match, isWin);
 }
 LUMO_ENDPOINT(Endpoints::PvpResult, FinishBattle);
 
-// A battle that the client could not finish counts as lost, and ends the streak. One that is over already stays as it
-// ended.
+// A battle that the client could not finish is lost, at a loss's full price: giving it up never pays better than
+// playing it out. One that is over already stays as it ended.
 PvpQuitBattleRes QuitBattle(Player& player, const PvpQuitBattleReq& request) {
   const auto standing = Standing(player);
   const auto match = FindOwn(player, &PvpBattleDataRecord::pvpBattleDataId, request.pvpBattleDataId);
   if (!match) throw Refusal("このバトルは見つかりません。");
-  if (match->status != kFought) return {};
-  match->status = kLost;
-  match->winnerUserId = match->opponentUserId;
-  match->finishedTime = player.Now();
-  standing->consecutiveVictories = 0;
-  ++standing->lose;
-  ++standing->totalLose;
+  if (match->status == kFought) Settle(player, *standing, match, false);
   return {};
 }
 LUMO_ENDPOINT(Endpoints::PvpQuitBattle, QuitBattle);

@@ -2,6 +2,8 @@
 // while they count sets every value at its end, and the tap after that goes on to what follows.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace Lumo {
@@ -21,6 +23,9 @@ class ArenaResultCountView : public Component {
  protected:
   static void playCountUpSE();
   static void StopCountUpSE();
+  // Points that a battle brought, as the result writes them: with a plus for a gain, and a loss's as they are, 0 where
+  // it found none to take.
+  static std::string GainText(int points, bool withPlus);
 };
 
 }  // namespace Lumo

@@ -144,23 +144,24 @@ void ChallengeCupResultView::CountMedal() {
 
 // The totals rise with their gains; a total that starts above its end stops there on the first step.
 void ChallengeCupResultView::CountAll() {
-  const auto step = [](int& total, int& gain, int count, int end, int gainEnd, const Ref<UiText>& totalText,
-                       const Ref<UiText>& gainText) {
+  const auto step = [](int& total, int& gain, int count, int end, int gainEnd, bool withPlus,
+                       const Ref<UiText>& totalText, const Ref<UiText>& gainText) {
     total += count;
     gain += count;
     if (total >= end) {
       totalText->SetText(ToText(end, "N0"));
-      gainText->SetText(Signed(gainEnd));
+      gainText->SetText(GainText(gainEnd, withPlus));
       return true;
     }
     totalText->SetText(ToText(total, "N0"));
-    gainText->SetText((gainEnd >= 0 ? "+" : "") + ToText(gain));
+    gainText->SetText(GainText(gain, withPlus));
     return false;
   };
-  const bool isSeasonDone =
-      step(allBattle, counter.season, iCountNum, data.iAllBattle, SeasonGain(), textAllBattleP, textAddBattleP);
-  const bool isAccumulatedDone = step(allAccumBattle, counter.accumulated, iAccumCountNum, data.iAllAccumBattle,
-                                      AccumulatedGain(), textAllAccumulationP, textAddAccumulationP);
+  const bool isSeasonDone = step(allBattle, counter.season, iCountNum, data.iAllBattle, SeasonGain(), data.isWin,
+                                 textAllBattleP, textAddBattleP);
+  const bool isAccumulatedDone =
+      step(allAccumBattle, counter.accumulated, iAccumCountNum, data.iAllAccumBattle, AccumulatedGain(),
+           AccumulatedGain() >= 0, textAllAccumulationP, textAddAccumulationP);
   if (isSeasonDone && isAccumulatedDone) EndAnim();
 }
 
@@ -197,7 +198,7 @@ void ChallengeCupResultView::SkipAnim() {
   enumViewing = EnumViewing::End;
   enumAnimType = EnumAnimType::End;
   StopCountUpSE();
-  textAreanaP->SetText(Signed(data.iAreanaPoint));
+  textAreanaP->SetText(GainText(data.iAreanaPoint, data.isWin));
   textAccumulationP->SetText(Signed(data.iAccumulationPoint));
   textWinContinue->SetText(Plus(data.iWinContinue));
   textWinContinueAccum->SetText(Plus(data.iWinAccContinue));
@@ -206,7 +207,7 @@ void ChallengeCupResultView::SkipAnim() {
   textMedal->SetText(Plus(data.iMedal));
   textAllBattleP->SetText(ToText(data.iAllBattle, "N0"));
   textAllAccumulationP->SetText(ToText(data.iAllAccumBattle, "N0"));
-  textAddBattleP->SetText(Signed(SeasonGain()));
+  textAddBattleP->SetText(GainText(SeasonGain(), data.isWin));
   textAddAccumulationP->SetText(Signed(AccumulatedGain()));
 }
 

@@ -28,8 +28,6 @@ namespace {
 
 void PlayConfirmSe() { MdwSoundMng::Instance()->PlaySe("common", "se_confirm"); }
 
-std::string Signed(int value) { return (value >= 0 ? "+" : "") + ToText(value); }
-
 }  // namespace
 
 // The count-up.
@@ -97,10 +95,9 @@ void PvpResultView::OnFrame() {
 
 void PvpResultView::CountArena() {
   if (!isArena) return;
-  const bool isLoss = data.iAreanaPoint < 0;
-  iCounter += isLoss ? -iCountNum : iCountNum;
-  if (isLoss ? iCounter <= data.iAreanaPoint : iCounter >= data.iAreanaPoint) {
-    textArenaPoint->SetText(isLoss ? ToText(data.iAreanaPoint) : "+" + ToText(data.iAreanaPoint));
+  iCounter += data.isWin ? iCountNum : -iCountNum;
+  if (data.isWin ? iCounter >= data.iAreanaPoint : iCounter <= data.iAreanaPoint) {
+    textArenaPoint->SetText(GainText(data.iAreanaPoint, data.isWin));
     return EndAnim();
   }
   textArenaPoint->SetText(ToText(iCounter));
@@ -142,11 +139,11 @@ void PvpResultView::CountAll() {
   iCounterAllP += iCountNum;
   if (iCounterAllP >= data.iAllBattle) {
     textAll->SetText(ToText(data.iAllBattle, "N0"));
-    textAdded->SetText(Signed(BonusSum()));
+    textAdded->SetText(GainText(BonusSum(), data.isWin));
     return EndAnim();
   }
   textAll->SetText(ToText(iCounterAllP, "N0"));
-  textAdded->SetText(BonusSum() >= 0 ? "+" + ToText(iCounter) : ToText(iCounter));
+  textAdded->SetText(GainText(iCounter, data.isWin));
 }
 
 void PvpResultView::EndAnim() {
@@ -188,12 +185,12 @@ void PvpResultView::SkipAnim() {
   enumViewing = EnumViewing::End;
   enumAnimType = EnumAnimType::End;
   StopCountUpSE();
-  textArenaPoint->SetText(Signed(data.iAreanaPoint));
+  textArenaPoint->SetText(GainText(data.iAreanaPoint, data.isWin));
   textWinContinue->SetText("+" + ToText(data.iWinContinue));
   textBuster->SetText("+" + ToText(data.iBuster));
   textFriend->SetText("+" + ToText(data.iFriend));
   textAll->SetText(ToText(data.iAllBattle, "N0"));
-  textAdded->SetText(Signed(BonusSum()));
+  textAdded->SetText(GainText(BonusSum(), data.isWin));
 }
 
 // The rank change.

@@ -50,12 +50,18 @@ void LogReasons(const Errors& errors) {
 
 // A key that stays is tried again at the next start. One that the server refuses, as it does a damaged id, names no
 // battle of the player's: asking again would only be refused again at every start. A battle that was decided is not
-// given up: the finish kept beside its id is sent again instead (arena_kept_finish.h).
-void QuitOpenBattle(const std::string& key, void (*quit)(int64_t, const OnSuccess<PvpQuitBattleRes>&, const OnError&)) {
+// given up: the finish kept beside its id is sent again instead (arena_kept_finish.h). A battle given up is lost as a
+// defeat is, with what a defeat gives, of which the quit's answer says nothing: what its row names is fetched again.
+void QuitOpenBattle(const std::string& key, void (*quit)(int64_t, const OnSuccess<PvpQuitBattleRes>&, const OnError&),
+                    const std::string& path) {
   if (!Preferences::HasKey(key) || ArenaKeptFinish::Kept(key)) return;
   const auto forget = [key] {
     Preferences::DeleteKey(key);
     Preferences::Save();
+  };
+  const auto counted = [forget, path] {
+    forget();
+    ErrorApiSyncManager::SettleNow(path);
   };
   const auto refused = [forget](const Errors& errors) {
     if (AppAPIEventHandler::IsMaintenanceRefusal(errors)) return;  // the server did not look at it: tried again
@@ -63,7 +69,7 @@ void QuitOpenBattle(const std::string& key, void (*quit)(int64_t, const OnSucces
     forget();
   };
   const int64_t battleId = str::TryParseLong(Preferences::GetString(key)).value_or(0);
-  quit(battleId, Unowned(forget), Unowned(refused));
+  quit(battleId, Unowned(counted), Unowned(refused));
 }
 
 // The battles that were decided and whose finishes the server has not taken yet.
@@ -140,8 +146,9 @@ Routine TitleStart::startGame() {
     co_await SettleUnfinishedCalls();
     co_await SendKeptFinishes();
     if (restoreSavedBattleCheckPoint()) co_await OfferResume();
-    QuitOpenBattle("ArenaBattle_BattleId", &PvpApi::PvpQuitBattle);
-    QuitOpenBattle("ArenaBattle_ChallengeCup_BattleId", &ChallengeCupApi::QuitBattle);
+    QuitOpenBattle("ArenaBattle_BattleId", &PvpApi::PvpQuitBattle, Endpoints::PvpQuitBattle.path);
+    QuitOpenBattle("ArenaBattle_ChallengeCup_BattleId", &ChallengeCupApi::QuitBattle,
+                   Endpoints::ChallengeCupBattleQuit.path);
     if (TutorialManager::isTutorial() && TutorialManager::GetCurrentStep() <= TutorialStep::Start_Adv01)
       co_return AskForConsent();
 
