@@ -20,6 +20,7 @@
 #include "battle/unit/unit_manager.h"
 #include "data/entity/arena_entities.h"
 #include "engine/animation/tween.h"
+#include "screen/scene/back_button_manager.h"
 
 namespace Lumo {
 
@@ -140,7 +141,7 @@ class RuleButtonlController : public Component {
   void pauseOff();
 };
 
-class ArenaBattleManager : public BattleManager {
+class ArenaBattleManager : public BattleManager, public IBattleBackButtonInterface {
  public:
   // Starts loading the bundles of the battle that the parameter holds, for the party screen to call as it closes.
   static void LoadBundlesAhead(const PvpStartParameter& parameter);
