@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "api/recovery/error_api_sync_logic.h"
 #include "api/retry_manager.h"
 #include "app/application.h"
 #include "base/format.h"
@@ -182,7 +183,8 @@ void Client::Frame() {
   if ((killAtFrame > 0 && Time::FrameCount() >= killAtFrame) ||
       (killsAtDialog && RetryManager::Instance()->IsShowingDialog()) || (killsAtBattleEnd && HasBattleEnded()) ||
       (killsWhenRivalsFall && HaveRivalsFallen()) ||
-      (killsAfterHit >= 0 && downFrame && Time::FrameCount() - *downFrame >= killsAfterHit)) {
+      (killsAfterHit >= 0 && downFrame && Time::FrameCount() - *downFrame >= killsAfterHit) ||
+      HasAnswerComeToKillAt()) {
     channel.Send({Message::Kind::Kill, "", DateTime::UtcNow().Ticks()});
     channel.Receive();
   }
@@ -211,6 +213,14 @@ void Client::Frame() {
   if (!costHeard) return;
   const double main = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   costHeard({transfers, workers, main, std::max(1.0 / kFramesPerSecond, transfers + workers + main), phases});
+}
+
+bool Client::HasAnswerComeToKillAt() {
+  if (killsAtAnswerOf.empty()) return false;
+  const bool isUnfinished = seq::Any(RecoverApiRepository::Instance()->allRecordList(),
+                                     [&](const auto& record) { return record->url == killsAtAnswerOf; });
+  if (isUnfinished) hasSentCallToKillAt = true;
+  return !isUnfinished && hasSentCallToKillAt;
 }
 
 // The server reads the time from us, and tells us which transfers it is holding on purpose.

@@ -101,6 +101,9 @@ class Client : public Lifetime {
   // tracked while a step asks for it.
   std::optional<int64_t> DownFrame() const { return downFrame; }
   void TrackDownSides() { tracksDownSides = true; }
+  // While this names a path, the client asks to be killed at the first frame that begins after a call to it had its
+  // answer taken: the unfinished mark made as the call was sent has gone.
+  std::string killsAtAnswerOf;
   // Thrown out of the step under way when the supervisor gives it up (see Supervisor::leaveAtRequest). It is no
   // std::exception, so that no step that catches those can take it for a failure of its own.
   struct LeftStep {};
@@ -111,9 +114,11 @@ class Client : public Lifetime {
   // Gives the machine seconds that it waited with transfers in flight and with worker jobs alone.
   std::pair<double, double> AwaitOutsideWork();
   void ShareClock();
+  bool HasAnswerComeToKillAt();
   void SeedBattles(uint64_t seed);
 
   const Channel& channel;
+  bool hasSentCallToKillAt = false;
   std::unique_ptr<Window> window;
   DateTime startTime;
   int64_t killAtFrame;

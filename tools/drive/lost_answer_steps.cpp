@@ -1,12 +1,13 @@
 // The steps that lose an answer for good, and the check that each call changed only what its endpoint's row says.
 //
-// "kill at dialog" kills the client as it shows a network error's dialog; "leave at request PATH [N]" gives up the
-// file being played once the server has had N requests to PATH, for a way on that the file's landmark may never see;
-// "stall fetch again of PATH" stalls, after the next kill, the first of each fetch that settles PATH left unfinished,
-// and "fault fetch again of PATH" fails it in any way, after the kill or after the call's retry. "expect declared
-// changes" holds each call so far against its row (api/records/api_endpoint.h): each of the server's documents of the
-// player that the call changed belongs to a group that the row names. "expect calls settled" holds once no call of the
-// game's is on its way or waits on the dialog that offers to send it again.
+// "kill at dialog" kills the client as it shows a network error's dialog; "kill at answer PATH" kills it at the frame
+// after the answer to a call to PATH was taken, before anything that the answer leads to a moment later; "leave at
+// request PATH [N]" gives up the file being played once the server has had N requests to PATH, for a way on that the
+// file's landmark may never see; "stall fetch again of PATH" stalls, after the next kill, the first of each fetch that
+// settles PATH left unfinished, and "fault fetch again of PATH" fails it in any way, after the kill or after the call's
+// retry. "expect declared changes" holds each call so far against its row (api/records/api_endpoint.h): each of the
+// server's documents of the player that the call changed belongs to a group that the row names. "expect calls settled"
+// holds once no call of the game's is on its way or waits on the dialog that offers to send it again.
 #include <iostream>
 #include <map>
 #include <optional>
@@ -39,6 +40,11 @@ const Step<Supervisor> kKillAtDialog("kill at dialog", [](Supervisor& supervisor
 
 const Step<Client> kKillRunningAtDialog("kill running client at dialog",
                                         [](Client& client, Arguments&) { client.killsAtDialog = true; });
+
+// For a call that leaves an unfinished mark (api/recovery/error_api_sync_logic.cpp), as one that spends stones does.
+const Step<Client> kKillAtAnswer("kill at answer", [](Client& client, Arguments& arguments) {
+  client.killsAtAnswerOf = arguments.Word();
+});
 
 const Step<Supervisor> kLeaveAtRequest("leave at request", [](Supervisor& supervisor, Arguments& arguments) {
   Supervisor::RequestCount trigger{.path = arguments.Word()};

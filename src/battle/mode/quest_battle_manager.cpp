@@ -70,20 +70,23 @@ bool QuestBattleManager::CanContinue() const {
   return !QuestCommonConst::IsTrainingQuest(TempDataManager::Instance()->SelectQuestType);
 }
 
+// What the stones paid for is the party's as the server's answer comes, and its save is written then: the friend's
+// leaving and the second before the fight goes on are only shown, and a game killed meanwhile resumes after the
+// continue.
 Routine QuestBattleManager::ContinueRoutine() {
   battleFriendHelpManager->ReInitFriend();
-  co_await While([this] { return IsDuringTurnWaiting(); });
   ReviveParty();
   IsAllyRecast = false;
   const auto panels = skillManager->skillPanelContainerController;
   panels->RecastEndFromContinue();
   skillManager->ActivateAllSkillPanel();
   continuePanelController->WaitContinuePopup();
-  co_await Seconds(2);
-
   panels->MusicSwitch->ClearAll();
   panels->MusicSwitch->SetContinueBattle();
   SaveBattleData(true);
+
+  co_await While([this] { return IsDuringTurnWaiting(); });
+  co_await Seconds(2);
   AttackUnitTurnManager::Instance()->Reset();
   NowState = SceneState::Battle;
   GotoNextAttack(false);
