@@ -52,9 +52,10 @@ HttpResponse HeldBack(const WebResponse& answer) {
 }
 
 // The longest that a request waits for the one lock: its client's wait, after which the client has given the call up
-// and its answer would go to no one. The game library's client waits 15 s; the game's, 30 s without a byte.
+// and its answer would go to no one. The game library's client waits 15 s; the game's, 15 s without a byte (its
+// connection settings, src/core/app_config.cpp), counted from before its request went out.
 constexpr auto kLibraryClientWait = std::chrono::seconds(15);
-constexpr auto kGameClientWait = std::chrono::seconds(30);
+constexpr auto kGameClientWait = std::chrono::seconds(15);
 
 std::chrono::steady_clock::time_point GivenUpAt(const HttpRequest& request) {
   return request.arrived + (request.path.starts_with("/playkit/") ? kLibraryClientWait : kGameClientWait);
