@@ -1,8 +1,10 @@
 // "follow every link [NAME...]": from home, follows "transition://NAME" for every scene of the catalogue (or those
 // named), the developers' hidden ones too, as a banner or a web page may. Each link either stays home or opens a screen
-// that settles, logs no error, and whose back key leads home again.
+// that settles, logs no error, and whose back key leads home again. A developers' scene with their tools closed is one
+// that the catalogue lacks: its link stays home with the toast and the error that a tap on a way there gives.
 #include <iostream>
 
+#include "base/seq.h"
 #include "base/strings.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/scenes.h"
@@ -24,11 +26,23 @@ void FailOnError(Client& client, const std::string& scene) {
   if (!client.errors.empty()) throw Failure("transition://" + scene + " logged: " + client.errors.front());
 }
 
+// The error of a link to a screen that the catalogue lacks, which is claimed; any other fails.
+void ClaimMissing(Client& client, const std::string& scene) {
+  const std::string missing = "There is no screen named " + scene;
+  const auto isMissing = [&](const std::string& error) { return str::Contains(error, missing); };
+  if (!seq::Any(client.errors, isMissing))
+    throw Failure("transition://" + scene + " did not answer as a missing screen");
+  std::erase_if(client.errors, isMissing);
+  if (Scenes::ActiveName() != SceneName::Home) throw Failure("transition://" + scene + " left home");
+}
+
 void FollowLinkFromHome(Client& client, const std::string& scene) {
   std::cerr << "[links] " << scene << '\n';
+  const bool isHidden = Catalogue::Get().IsHidden(scene);
   BannerLinkLogic::GetBannerPath("transition://" + scene);
   client.RunFor(1);
   client.RunUntil(IsSettled, "transition://" + scene + " never settles", kSettleSeconds);
+  if (isHidden) ClaimMissing(client, scene);
   FailOnError(client, scene);
   if (Scenes::ActiveName() == SceneName::Home) return;
   BackKeysHome(client, "transition://" + scene, kMostBacks);

@@ -65,6 +65,8 @@ class Catalogue {
   void SetDeveloperToolsOpen(bool isOpen) { areDeveloperToolsOpen = isOpen; }
 
   bool HasScene(const std::string& name) const;
+  // A developers' scene while their tools are closed: it is unknown to every lookup.
+  bool IsHidden(const std::string& name) const { return !areDeveloperToolsOpen && developerNames.contains(name); }
   // A known scene that a link may open.
   bool OpensFromLinks(const std::string& name) const { return HasScene(name) && !screensOnly.contains(name); }
   // What the scene needs and lacks when it is handed `handed`: nullopt when it may start so, an unknown one too.
@@ -78,8 +80,6 @@ class Catalogue {
   ui::Node Template(const std::string& name, const TemplateArgs& args = {}) const;
 
  private:
-  bool IsHidden(const std::string& name) const { return !areDeveloperToolsOpen && developerNames.contains(name); }
-
   std::map<std::string, std::vector<ui::Node>> scenes;
   std::set<std::string> developerNames;
   std::set<std::string> screensOnly;

@@ -44,9 +44,15 @@ void StayAfter(const Errors& errors) {
 
 Way AppealOrAdd() { return BannerLinkLogic::IsHomeAppeal ? Way::FromHome : Way::Add; }
 
+// A link to a screen that the catalogue lacks answers as a tap on a button that leads there; one that the screen must
+// be handed a record for, which a link brings none of, is refused quietly.
 bool CanEnter(const std::string& scene, const Data& data) {
   const Catalogue& catalogue = Catalogue::Get();
-  if (data ? catalogue.HasScene(scene) : catalogue.OpensFromLinks(scene)) return true;
+  if (!catalogue.HasScene(scene)) {
+    SceneLoader::ShowMissing(scene);
+    return false;
+  }
+  if (data || catalogue.OpensFromLinks(scene)) return true;
   Debug::LogWarning("リンクから開けない画面です : " + scene);
   return false;
 }

@@ -82,10 +82,7 @@ bool CanEnter(const std::string& sceneName, const SceneLoader::Data& data) {
   const Catalogue& catalogue = Catalogue::Get();
   const std::string key = KeyOf(sceneName);
   if (!catalogue.HasScene(key)) {
-    // A button that leads nowhere is a fault of the game, not of the player: the toast keeps the game usable, the
-    // error makes a test that reaches it fail.
-    EngineLog::Error("There is no screen named " + sceneName);
-    AlertMessageManager::Instance()->ShowInDevelopment();
+    SceneLoader::ShowMissing(sceneName);
     StayOnScreen();
     return false;
   }
@@ -387,6 +384,11 @@ void SceneLoader::DictonaryDebugLog() const {
 SceneLoader::SceneLoadStatus SceneLoader::IsSceneLoadEnd() const {
   if (!async) return SceneLoadStatus::NOT_LOADING;
   return async->progress >= 0.9f ? SceneLoadStatus::FINISH_LOAD : SceneLoadStatus::LOADING;
+}
+
+void SceneLoader::ShowMissing(const std::string& sceneName) {
+  EngineLog::Error("There is no screen named " + sceneName);
+  AlertMessageManager::Instance()->ShowInDevelopment();
 }
 
 Ref<BaseController> SceneLoader::FindController(const std::string& sceneName) {

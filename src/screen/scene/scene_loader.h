@@ -67,6 +67,9 @@ class SceneLoader : public SingletonSceneAgent<SceneLoader> {
   Data GetCurrentSceneParam() const { return currentSceneParam; }
   void SetIsLoadingScene() { IsLoadingScene = false; }
   SceneLoadStatus IsSceneLoadEnd() const;
+  // What every way to a screen that the catalogue lacks answers, a tap or a link: the toast 開発中です for the player,
+  // and an error, since a way that leads nowhere is a fault of the game, which fails the test that meets it.
+  static void ShowMissing(const std::string& sceneName);
   static Ref<BaseController> FindController(const std::string& sceneName);
   static Ref<BaseController> FindController(const Ref<Scene>& scene);
   static bool ContainsScene(const std::string& sceneName) { return Scenes::IsLoaded(sceneName); }
