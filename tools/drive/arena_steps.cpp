@@ -169,14 +169,23 @@ void EndLastTurnEven(Client&, Arguments&) {
   battle.WaveTurnIncrement();
 }
 
-const Step<Supervisor> kSteps[] = {{"server set arena", SetArena},
-                                   {"server lose arena match", LoseArenaMatch},
-                                   {"expect arena deck sent", ExpectArenaDeckSent}};
-const Step<Client> kClientSteps[] = {{"expect arena stands", ExpectArenaStands},
-                                     {"wound arena party to", WoundParty},
-                                     {"wait for the ex button", WaitForExTap},
-                                     {"end arena battle even", EndLastTurnEven},
-                                     {"open arena battle without a battle", OpenArenaBattleUnmatched}};
+const Step<Supervisor> kSteps[] = {
+    {"server set arena",
+     "FIELD VALUE: a field of the player's standing in the regular arena; a date-time as seconds before now", SetArena},
+    {"server lose arena match",
+     "the opponent that the arena matched last is gone, so that a request naming it is refused", LoseArenaMatch},
+    {"expect arena deck sent", "UNITS CARDS: the last arena party saved carried that many members and card places",
+     ExpectArenaDeckSent}};
+const Step<Client> kClientSteps[] = {
+    {"expect arena stands",
+     "N: the arena screen's stands show the party's N characters from the left, and no figure beside them",
+     ExpectArenaStands},
+    {"wound arena party to", "PERCENT: every living member of the party keeps that share of its maximum HP",
+     WoundParty},
+    {"wait for the ex button", "runs frames until the arena battle's EX button would take a tap", WaitForExTap},
+    {"end arena battle even", "the last turn ends with both sides' HP adding up to the same sum", EndLastTurnEven},
+    {"open arena battle without a battle", "loads the arena battle's scene with no battle to fight",
+     OpenArenaBattleUnmatched}};
 
 }  // namespace
 }  // namespace Lumo::Drive

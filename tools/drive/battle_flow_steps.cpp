@@ -207,27 +207,40 @@ bool HaveRivalsFallen() {
 
 namespace {
 
-const Step<Supervisor> kServerSteps[] = {{"server offer friend", OfferFriend},
-                                         {"kill at battle end", KillAtBattleEnd},
-                                         {"kill at hit", KillAfterHit},
-                                         {"count frames to banner", [](Supervisor& supervisor, Arguments&) {
-                                            std::cout << supervisor.Ask("frames to banner") << std::endl;
-                                          }}};
+const Step<Supervisor> kServerSteps[] = {
+    {"server offer friend", "CARD_MST_ID: the helper that `start battle STAGE with friend` brings", OfferFriend},
+    {"kill at battle end",
+     "kills the client at the frame after a battle's outcome was decided, before its finish is sent; after restarts "
+     "too",
+     KillAtBattleEnd},
+    {"kill at hit", "N: kills the client as the frame N frames after a side of the battle went down begins",
+     KillAfterHit},
+    {"count frames to banner", "prints `banner N`: the frames from the blow that brought a side down to the banner",
+     [](Supervisor& supervisor, Arguments&) { std::cout << supervisor.Ask("frames to banner") << std::endl; }}};
 const Step<Client> kSteps[] = {
-    {"expect party change", ExpectPartyChange},
-    {"garble preference", GarblePreference},
-    {"wait wave cut-in", WaitForWaveCutin},
-    {"expect next damage", ExpectNextDamage},
-    {"empty gauges", RestartTurns},
-    {"expect turns", ExpectTurns},
-    {"expect battle speed", ExpectBattleSpeed},
-    {"expect units in view", ExpectUnitsInView},
-    {"kill running client at battle end", KillRunningAtBattleEnd},
-    {"kill running client at hit", KillRunningAfterHit},
-    {"frames to banner", CountFramesToBanner},
-    {"wait frames after hit", WaitFramesAfterHit},
-    {"kill when rivals fall", [](Client& client, Arguments&) { client.killsWhenRivalsFall = true; }},
-    {"wait rivals fallen", WaitForRivalsToFall}};
+    {"expect party change", "SECONDS: somebody steps in for a fallen ally, and the turns wait that long",
+     ExpectPartyChange},
+    {"garble preference", "KEY: changes the stored preference's bytes, as a damaged file would", GarblePreference},
+    {"wait wave cut-in", "STATE: a wave's cut-in plays that state to its end, frame by frame", WaitForWaveCutin},
+    {"expect next damage", "POINTS: the next blow that lands on the enemies takes that many points from them",
+     ExpectNextDamage},
+    {"empty gauges", "once nobody acts, every living unit starts again with an empty speed gauge", RestartTurns},
+    {"expect turns", "UNIT, UNIT...: who has the next turns, such as `enemy 1, ally 1`", ExpectTurns},
+    {"expect battle speed", "RATIO: what the battle's speed button has set", ExpectBattleSpeed},
+    {"expect units in view",
+     "every fighting unit stands in the battle camera's view, with its reach before and behind it", ExpectUnitsInView},
+    {"kill running client at battle end", "as `kill at battle end`, for the running client only",
+     KillRunningAtBattleEnd},
+    {"kill running client at hit", "N: as `kill at hit`, for the running client only", KillRunningAfterHit},
+    {"frames to banner", "the running client's side of `count frames to banner`", CountFramesToBanner},
+    {"wait frames after hit", "N: plays on until N frames have run after the one in which a side went down",
+     WaitFramesAfterHit},
+    {"kill when rivals fall",
+     "kills the running client at the frame after a battle's last rival fell, before the second and the banner",
+     [](Client& client, Arguments&) { client.killsWhenRivalsFall = true; }},
+    {"wait rivals fallen",
+     "runs frames until the frame after a battle's last rival has fallen and its death was treated",
+     WaitForRivalsToFall}};
 
 }  // namespace
 }  // namespace Lumo::Drive

@@ -125,8 +125,12 @@ void ExpectBossFigures(Client& client, Arguments& arguments) {
 }
 
 const Step<Client> kSteps[] = {
-    {"record boss figures", RecordBossFigures},
-    {"expect boss figures", ExpectBossFigures},
+    {"record boss figures", "from now, notes each damage and healing figure over the boss of the large panel",
+     RecordBossFigures},
+    {"expect boss figures",
+     "[N]: the boss's panel lost what the figures recorded add up to, the boss stands, and at least N damage figures "
+     "showed",
+     ExpectBossFigures},
 };
 
 }  // namespace

@@ -60,7 +60,9 @@ void ExpectEveryCardListed(Client& client, Arguments&) {
   if (seen != expected) throw Failure(Format("{0} of the {1} cards showed", seen.size(), expected.size()));
 }
 
-const Step<Client> kSteps[] = {{"expect every card listed", ExpectEveryCardListed}};
+const Step<Client> kSteps[] = {{"expect every card listed",
+                                "drags the card list to its end, each card of the list shown once",
+                                ExpectEveryCardListed}};
 
 }  // namespace
 }  // namespace Lumo::Drive

@@ -260,6 +260,10 @@ void StorePreference(Arguments& arguments) {
 
 void OpenScene(Client& client, Arguments& arguments) {
   const std::string name = arguments.Rest();
+  // Refused at once, saying why, rather than waiting out the time of a scene that will never open.
+  if (Catalogue::Get().IsHidden(name))
+    throw Failure(name + " is a developers' scene, which needs `developer on` (or --developer) first");
+  if (!Catalogue::Get().HasScene(name)) throw Failure("There is no scene named " + name);
   if (const std::optional<std::string> lacks = Catalogue::Get().Lacks(name, nullptr))
     throw Failure("The scene is not entered with nothing handed to it: it needs " + *lacks);
   SceneLoader::Instance()->StartAddScene(name);
@@ -268,59 +272,73 @@ void OpenScene(Client& client, Arguments& arguments) {
 }
 
 const Step<Client> kSteps[] = {
-    {"wait", WaitFor},
-    {"wait seconds", [](Client& client, Arguments& arguments) { client.RunFor(arguments.Number()); }},
-    {"wait frames",
+    {"wait", "CONDITION: runs frames until it holds; gives up after 120 s of game time", WaitFor},
+    {"wait seconds", "N: runs N seconds of game time",
+     [](Client& client, Arguments& arguments) { client.RunFor(arguments.Number()); }},
+    {"wait frames", "N: runs N frames",
      [](Client& client, Arguments& arguments) { client.RunFor(arguments.Number() * Host::kFrameSeconds); }},
-    {"wait quit", [](Client& client, Arguments&) { client.RunUntil(Host::IsQuitRequested, "The game did not quit"); }},
-    {"tap", [](Client& client, Arguments& arguments) { client.Press(client.Find(arguments.Rest()), 0); }},
-    {"tap over", TapOver},
-    {"keep tapping", KeepTapping},
-    {"hold", Hold},
-    {"drag", [](Client& client, Arguments& arguments) { Drag(client, arguments, true); }},
-    {"fling", [](Client& client, Arguments& arguments) { Drag(client, arguments, false); }},
-    {"type", Type},
-    {"back",
+    {"wait quit", "runs frames until the game asks to quit",
+     [](Client& client, Arguments&) { client.RunUntil(Host::IsQuitRequested, "The game did not quit"); }},
+    {"tap", "T: taps the target, waiting up to 30 s for it to take the tap",
+     [](Client& client, Arguments& arguments) { client.Press(client.Find(arguments.Rest()), 0); }},
+    {"tap over", "T: taps the middle of what T draws, whatever covers it", TapOver},
+    {"keep tapping", "T [T...] until CONDITION: taps the first target that can be reached, again and again",
+     KeepTapping},
+    {"hold", "T SECONDS: holds the finger down on the target", Hold},
+    {"drag", "T DX DY: drags from the target by that many pixels at 1334x750",
+     [](Client& client, Arguments& arguments) { Drag(client, arguments, true); }},
+    {"fling", "T DX DY: as `drag`, let go while moving",
+     [](Client& client, Arguments& arguments) { Drag(client, arguments, false); }},
+    {"type", "TEXT: replaces the focused field's text", Type},
+    {"back", "presses the back key",
      [](Client& client, Arguments&) {
        Host::PressBackKey();
        client.Frame();
      }},
-    {"expect", Expect},
-    {"expect error", ExpectError},
-    {"expect errors", ExpectErrors},
-    {"expect preference", ExpectPreference},
-    {"expect warnings", ExpectWarnings},
-    {"expect no errors",
+    {"expect", "CONDITION: it holds now", Expect},
+    {"expect error", "PIECE: waits for a logged error whose message holds PIECE", ExpectError},
+    {"expect errors", "N PIECE: as `expect error`, once exactly N such errors have been logged", ExpectErrors},
+    {"expect preference", "KEY VALUE: the stored preference; `none` is no such key, `some` any value",
+     ExpectPreference},
+    {"expect warnings", "N PIECE: exactly N warnings holding PIECE since the client started", ExpectWarnings},
+    {"expect no errors", "no error has been logged so far",
      [](Client& client, Arguments&) {
        if (!client.errors.empty()) throw Failure("An error was logged: " + client.errors.front());
      }},
-    {"allow error",
+    {"allow error", "PIECE: errors whose message holds PIECE are no longer counted, after a restart too",
      [](Client& client, Arguments& arguments) {
        ClaimErrors(client, client.allowedErrors.emplace_back(arguments.Piece()));
      }},
-    {"state", [](Client& client, Arguments&) { std::cout << client.State() << std::endl; }},
-    {"shot", [](Client&, Arguments& arguments) { Renderer::Capture().SavePng(arguments.Rest()); }},
-    {"open scene", OpenScene},
-    {"cut preference", [](Client&, Arguments& arguments) { DamagePreference(arguments, true); }},
-    {"garble preference", [](Client&, Arguments& arguments) { DamagePreference(arguments, false); }},
-    {"store preference", [](Client&, Arguments& arguments) { StorePreference(arguments); }},
-    {"resize",
+    {"state", "prints the scene, the texts, the taps and the errors as one JSON line",
+     [](Client& client, Arguments&) { std::cout << client.State() << std::endl; }},
+    {"shot", "FILE.png: a screenshot into the run's folder",
+     [](Client&, Arguments& arguments) { Renderer::Capture().SavePng(arguments.Rest()); }},
+    {"open scene", "NAME: enters a scene that no tap leads to, with nothing handed to it", OpenScene},
+    {"cut preference", "KEY: halves the stored preference",
+     [](Client&, Arguments& arguments) { DamagePreference(arguments, true); }},
+    {"garble preference", "KEY: changes the stored preference's bytes, as a damaged file would",
+     [](Client&, Arguments& arguments) { DamagePreference(arguments, false); }},
+    {"store preference", "KEY NUMBER: stores a whole number under the key, also one past an int",
+     [](Client&, Arguments& arguments) { StorePreference(arguments); }},
+    {"resize", "W H: the device's screen takes that size",
      [](Client& client, Arguments& arguments) {
        const int width = arguments.Integer();
        client.Resize(width, arguments.Integer());
        client.RunFor(0.1f);
      }},
-    {"expect screen",
+    {"expect screen", "W H: the game draws at that size",
      [](Client&, Arguments& arguments) {
        const std::string wanted = ToText(arguments.Integer()) + "x" + ToText(arguments.Integer());
        const std::string drawn = ToText(Screen::Width()) + "x" + ToText(Screen::Height());
        if (drawn != wanted) throw Failure("The game draws at " + drawn);
      }},
-    {"minimise", [](Client&, Arguments&) { Host::SetPaused(true); }},
-    {"restore", [](Client&, Arguments&) { Host::SetPaused(false); }},
-    {"skip hours",
+    {"minimise", "the game goes to the background, as a player's device leaving it",
+     [](Client&, Arguments&) { Host::SetPaused(true); }},
+    {"restore", "the game comes back from the background", [](Client&, Arguments&) { Host::SetPaused(false); }},
+    {"skip hours", "N: the device's clock moves on that many hours",
      [](Client& client, Arguments& arguments) { client.MoveClock(TimeSpan::FromHours(arguments.Number())); }},
-    {"network", [](Client&, Arguments& arguments) { net::SetReachable(arguments.Word() == "on"); }},
+    {"network", "on|off: the device's network",
+     [](Client&, Arguments& arguments) { net::SetReachable(arguments.Word() == "on"); }},
 };
 
 }  // namespace

@@ -132,14 +132,23 @@ void ExpectReached(Client&, Arguments& arguments) {
   if (reached != expected) throw Failure("The list marks " + Json::Write(reached) + " as reached");
 }
 
-const Step<Client> kClientSteps[] = {{"expect estimates", ExpectEstimates}, {"expect reached points", ExpectReached}};
+const Step<Client> kClientSteps[] = {
+    {"expect estimates", "N...: the points that a win would bring on each opponent of the cup's choice",
+     ExpectEstimates},
+    {"expect reached points", "N...: the thresholds that the cup's reward list marks as reached", ExpectReached}};
 
-const Step<Supervisor> kSteps[] = {{"server set cup cost cap", SetCupCostCap},
-                                   {"server set cup", SetCup},
-                                   {"server set limited arena", SetLimitedArena},
-                                   {"server set limited arena battles", SetLimitedArenaBattles},
-                                   {"server fill limited arena", FillLimitedArenaParties},
-                                   {"expect unfought cup matches", ExpectUnfoughtCupMatches}};
+const Step<Supervisor> kSteps[] = {
+    {"server set cup cost cap", "N: the running cup's cost cap", SetCupCostCap},
+    {"server set cup", "FIELD VALUE: the player's season in the first cup; a date-time as seconds before now", SetCup},
+    {"server set limited arena",
+     "FIELD VALUE: the player's season in the first limited arena; `userId 0` takes no part", SetLimitedArena},
+    {"server set limited arena battles", "FIELD VALUE: a field of every limited-arena battle of the player",
+     SetLimitedArenaBattles},
+    {"server fill limited arena",
+     "offence|defence N: N parties of that side with the first party's characters, the others emptied",
+     FillLimitedArenaParties},
+    {"expect unfought cup matches",
+     "N: the server holds N of the player's cup matches listed or matched and not fought", ExpectUnfoughtCupMatches}};
 
 }  // namespace
 }  // namespace Lumo::Drive

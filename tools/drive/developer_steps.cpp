@@ -157,10 +157,17 @@ void ExpectNoSpeedView(Client&, Arguments&) {
 }
 
 const Step<Client> kSteps[] = {
-    {"open debug window", OpenDebugWindow},      {"choose", Choose},
-    {"expect speed rows", ExpectSpeedRows},      {"expect console items", ExpectConsoleItems},
-    {"expect no speed view", ExpectNoSpeedView}, {"expect console text", ExpectConsoleText},
-    {"expect lit ailments", ExpectLitAilments},  {"expect console state", ExpectConsoleState},
+    {"open debug window", "with `developer on`: shows the battle console", OpenDebugWindow},
+    {"choose", "NAME ENTRY: picks the entry that begins with ENTRY in the shown choice list NAME", Choose},
+    {"expect speed rows",
+     "[twins NAME]: each row of the speed view follows its own unit; with twins, until two rows of that name part",
+     ExpectSpeedRows},
+    {"expect console items", "N: the battle console's page holds N items", ExpectConsoleItems},
+    {"expect no speed view", "the battle has no speed view", ExpectNoSpeedView},
+    {"expect console text", "[no] PIECE: some text of the console's page holds PIECE, or none does", ExpectConsoleText},
+    {"expect lit ailments", "none|TYPE...: exactly those ailment buttons of the console's tools page are lit",
+     ExpectLitAilments},
+    {"expect console state", "TYPE SOURCE FROM TURN: the console's unit page shows such a state", ExpectConsoleState},
 };
 
 }  // namespace

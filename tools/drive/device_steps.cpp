@@ -11,19 +11,20 @@ namespace {
 // In the first device's folder: the player's note of the code.
 constexpr const char* kCodeNote = "migration_code.txt";
 
-const Step<Client> kIssueCode("issue migration code", [](Client& client, Arguments& arguments) {
-  const Lifetime here;
-  bool isDone = false;
-  const auto note = here.Guard([&](const std::string& code) {
-    WriteFileAtomically(Folders::Root() / kCodeNote, code);
-    isDone = true;
-  });
-  LoginHelper::requestLoginID(note, [](int, const std::string&) {});
-  client.RunUntil([&] { return std::exchange(isDone, false); }, "No code was issued");
-  Payment::registerMigrationPassword(arguments.Rest(), here.Guard([&] { isDone = true; }),
-                                     [](int, const std::string&) {});
-  client.RunUntil([&] { return isDone; }, "The password was refused");
-});
+const Step<Client> kIssueCode("issue migration code", "PASSWORD: issues a data transfer code with that password",
+                              [](Client& client, Arguments& arguments) {
+                                const Lifetime here;
+                                bool isDone = false;
+                                const auto note = here.Guard([&](const std::string& code) {
+                                  WriteFileAtomically(Folders::Root() / kCodeNote, code);
+                                  isDone = true;
+                                });
+                                LoginHelper::requestLoginID(note, [](int, const std::string&) {});
+                                client.RunUntil([&] { return std::exchange(isDone, false); }, "No code was issued");
+                                Payment::registerMigrationPassword(arguments.Rest(), here.Guard([&] { isDone = true; }),
+                                                                   [](int, const std::string&) {});
+                                client.RunUntil([&] { return isDone; }, "The password was refused");
+                              });
 
 void TypeCode(Supervisor& supervisor, Arguments&) {
   supervisor.Ask("type " + ReadFile(supervisor.serverOptions.dataFolder / kCodeNote).value());
@@ -39,7 +40,9 @@ void UseDevice(Supervisor& supervisor, Arguments& arguments) {
   supervisor.clientSetup.dataFolder = folder;
 }
 
-const Step<Supervisor> kSteps[] = {{"type migration code", TypeCode}, {"device", UseDevice}};
+const Step<Supervisor> kSteps[] = {
+    {"type migration code", "enters the code issued, on the device in use", TypeCode},
+    {"device", "N: the client starts again on that device; the journey begins on the first", UseDevice}};
 
 }  // namespace
 }  // namespace Lumo::Drive

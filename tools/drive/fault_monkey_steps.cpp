@@ -39,23 +39,27 @@ const NamedFault& RandomFault(Random& random) {
 }
 
 // Quitting is one of the things that a player can tap. The game is then started again.
-const Step<Supervisor> kMonkeyWithFaults("monkey with faults", [](Supervisor& supervisor, Arguments& arguments) {
-  Random random(supervisor.clientSetup.seed);
-  for (int left = arguments.Integer(); left > 0;) {
-    const int moves = std::min(left, random.Range(kFewestMovesBetweenFaults, kMostMovesBetweenFaults + 1));
-    left -= moves;
-    const NamedFault& fault = RandomFault(random);
-    // For whoever reads the log of a failed run, beside the scenes that the monkey names.
-    std::cerr << "[monkey] the next request meets " << fault.name << '\n';
-    supervisor.Server().Faults().Add(fault.fault);
-    try {
-      supervisor.Ask(Format("random moves {0} {1}{2}", moves, random.Range(0, INT32_MAX), left == 0 ? " last" : ""));
-    } catch (const Failure& failure) {
-      if (failure.what() != std::string_view(Client::kHasQuit)) throw;
-      supervisor.KillClient();
-    }
-  }
-});
+const Step<Supervisor> kMonkeyWithFaults(
+    "monkey with faults",
+    "N: as `monkey N`, failing the next request after every 200 to 400 moves once, in a way chosen at random",
+    [](Supervisor& supervisor, Arguments& arguments) {
+      Random random(supervisor.clientSetup.seed);
+      for (int left = arguments.Integer(); left > 0;) {
+        const int moves = std::min(left, random.Range(kFewestMovesBetweenFaults, kMostMovesBetweenFaults + 1));
+        left -= moves;
+        const NamedFault& fault = RandomFault(random);
+        // For whoever reads the log of a failed run, beside the scenes that the monkey names.
+        std::cerr << "[monkey] the next request meets " << fault.name << '\n';
+        supervisor.Server().Faults().Add(fault.fault);
+        try {
+          supervisor.Ask(
+              Format("random moves {0} {1}{2}", moves, random.Range(0, INT32_MAX), left == 0 ? " last" : ""));
+        } catch (const Failure& failure) {
+          if (failure.what() != std::string_view(Client::kHasQuit)) throw;
+          supervisor.KillClient();
+        }
+      }
+    });
 
 }  // namespace
 }  // namespace Lumo::Drive

@@ -447,12 +447,17 @@ void ExpectStateLabelsClear(Client&, Arguments& arguments) {
 }
 
 const Step<Client> kSteps[] = {
-    {"record figures", RecordFigures},
-    {"expect figures whole", ExpectFiguresWhole},
-    {"record damage figures", RecordDamageFigures},
-    {"expect damage figures clear", ExpectDamageFiguresClear},
-    {"record state labels", RecordStateLabels},
-    {"expect state labels clear", ExpectStateLabelsClear},
+    {"record figures", "in a window: from now, looks at every battle figure in every frame", RecordFigures},
+    {"expect figures whole", "in every frame recorded, each battle figure shown was drawn whole", ExpectFiguresWhole},
+    {"record damage figures", "from now, looks at the damage and healing figures of every frame", RecordDamageFigures},
+    {"expect damage figures clear",
+     "[N]: in every frame recorded, the figures stood over their units and clear of the HUD and of one another; at "
+     "least N were drawn",
+     ExpectDamageFiguresClear},
+    {"record state labels", "from now, looks at the state labels of every frame", RecordStateLabels},
+    {"expect state labels clear",
+     "[N]: in every frame recorded, no state label covered the HUD or another label; at least N were drawn",
+     ExpectStateLabelsClear},
 };
 
 }  // namespace

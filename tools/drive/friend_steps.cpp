@@ -56,8 +56,13 @@ void ExpectFavourite(Client&, Arguments& arguments) {
   throw Failure("No row shows " + name);
 }
 
-const Step<Supervisor> kServerSteps[] = {{"server set helper", SetHelper}};
-const Step<Client> kClientSteps[] = {{"expect friend order", ExpectFriendOrder}, {"expect favourite", ExpectFavourite}};
+const Step<Supervisor> kServerSteps[] = {
+    {"server set helper", "USER_ID FIELD VALUE: how a helper stands to the player: isFollow, isFollower or isFavorite",
+     SetHelper}};
+const Step<Client> kClientSteps[] = {
+    {"expect friend order", "NAME...: the rows of the player list on screen, from the top", ExpectFriendOrder},
+    {"expect favourite", "NAME on|off: the row of that player shows the favourite mark, and its data says the same",
+     ExpectFavourite}};
 
 }  // namespace
 }  // namespace Lumo::Drive

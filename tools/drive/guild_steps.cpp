@@ -19,7 +19,8 @@ void ExpectWebPage(Client& client, Arguments& arguments) {
   if (!shown()) client.RunUntil(shown, "No web page with such an address is showing", 2);
 }
 
-const Step<Client> kSteps[] = {{"expect web page", ExpectWebPage}};
+const Step<Client> kSteps[] = {
+    {"expect web page", "PIECE: a web page shows whose address, unescaped, holds PIECE", ExpectWebPage}};
 
 }  // namespace
 }  // namespace Lumo::Drive

@@ -22,14 +22,15 @@ namespace Lumo::Drive {
 namespace {
 
 // Marks every first-visit tutorial and help as seen.
-const Step<Client> kSkipTutorials("skip tutorials", [](Client&, Arguments&) {
-  auto& seen = PlayerMng::Instance()->TutorialStateOptionLsd;
-  seen.Value->SkipAll();
-  seen.Save();
-  for (const std::string& name : TutorialPopupLogic::getBuiltInSceneNameList())
-    TutorialPopupLogic::isFirstOpenHelp(name);
-  Preferences::Save();
-});
+const Step<Client> kSkipTutorials("skip tutorials", "marks every first-visit tutorial and help as seen",
+                                  [](Client&, Arguments&) {
+                                    auto& seen = PlayerMng::Instance()->TutorialStateOptionLsd;
+                                    seen.Value->SkipAll();
+                                    seen.Save();
+                                    for (const std::string& name : TutorialPopupLogic::getBuiltInSceneNameList())
+                                      TutorialPopupLogic::isFirstOpenHelp(name);
+                                    Preferences::Save();
+                                  });
 
 ui::Node StillLook(const std::string& kind) {
   if (kind == "Normal") return ui::View<NormalLoginBonusPopup>().Hidden();
@@ -39,40 +40,46 @@ ui::Node StillLook(const std::string& kind) {
 }
 
 // Opens one of the looks that the home screen does not choose, on the second day of that bonus.
-const Step<Client> kShowBonus("show login bonus", [](Client&, Arguments& arguments) {
-  const Ref<SceneObject> home = Scenes::FindObject("/Home");
-  const std::string kind = arguments.Word();
-  Ref<SceneObject> object = home->Find(kind + "LoginBonusPopup");
-  if (!object) object = home->GetComponent<HomeController>()->BuildLoginBonusLook(StillLook(kind));
-  const auto bonus = LoginBonusMstModelRepository::Instance()->GetByMstId(arguments.Integer());
-  const auto rewards = LoginBonusRewardMstModelRepository::Instance()->GetListByLoginBonusMstId(bonus->loginBonusMstId);
-  if (const auto special = object->GetComponent<SpecialLoginBonusPopup>()) {
-    special->dtStartTime = bonus->startTime;
-    special->dtCloseTime = bonus->closeTime;
-    special->specialRewardMst = rewards.back();
-    special->iSpecialPostDay = rewards.back()->dayCount - 2;
-    special->strAppealImg = CommonConst::GetLoginBonusAppealPath("appeal_event");
-  }
-  HeaderFooterController::Instance()->HeaderHooterActive(false);
-  object->SetActive(true);
-  object->GetComponent<StillLoginBonusPopup>()->SetUI(
-      {.strTitleIconImg = CommonConst::GetLoginBonusTitlePath(bonus->titleImg),
-       .strBackgroundImg = CommonConst::GetLoginBonusBgPath(bonus->backgroundImg),
-       .strCharacterImg = CommonConst::GetGuideCharacterImagePath("lumi"),
-       .iLoginCount = 2,
-       .listRewardMst = rewards,
-       .strHelpBoxLabel = "おたすけパス",
-       .iHelpBoxAmount = 50,
-       .iBonusType = static_cast<EnumLoginBonusType>(arguments.Integer())});
-});
+const Step<Client> kShowBonus(
+    "show login bonus",
+    "KIND ID: opens that kind of login bonus look, the one that home does not choose, on the second day of bonus ID",
+    [](Client&, Arguments& arguments) {
+      const Ref<SceneObject> home = Scenes::FindObject("/Home");
+      const std::string kind = arguments.Word();
+      Ref<SceneObject> object = home->Find(kind + "LoginBonusPopup");
+      if (!object) object = home->GetComponent<HomeController>()->BuildLoginBonusLook(StillLook(kind));
+      const auto bonus = LoginBonusMstModelRepository::Instance()->GetByMstId(arguments.Integer());
+      const auto rewards =
+          LoginBonusRewardMstModelRepository::Instance()->GetListByLoginBonusMstId(bonus->loginBonusMstId);
+      if (const auto special = object->GetComponent<SpecialLoginBonusPopup>()) {
+        special->dtStartTime = bonus->startTime;
+        special->dtCloseTime = bonus->closeTime;
+        special->specialRewardMst = rewards.back();
+        special->iSpecialPostDay = rewards.back()->dayCount - 2;
+        special->strAppealImg = CommonConst::GetLoginBonusAppealPath("appeal_event");
+      }
+      HeaderFooterController::Instance()->HeaderHooterActive(false);
+      object->SetActive(true);
+      object->GetComponent<StillLoginBonusPopup>()->SetUI(
+          {.strTitleIconImg = CommonConst::GetLoginBonusTitlePath(bonus->titleImg),
+           .strBackgroundImg = CommonConst::GetLoginBonusBgPath(bonus->backgroundImg),
+           .strCharacterImg = CommonConst::GetGuideCharacterImagePath("lumi"),
+           .iLoginCount = 2,
+           .listRewardMst = rewards,
+           .strHelpBoxLabel = "おたすけパス",
+           .iHelpBoxAmount = 50,
+           .iBonusType = static_cast<EnumLoginBonusType>(arguments.Integer())});
+    });
 
 // Stores that tutorial step on the server, once the title has logged in.
-const Step<Client> kTutorialStep("tutorial step", [](Client&, Arguments& arguments) {
-  TutorialManager::RecordStep(arguments.Integer());
-});
+const Step<Client> kTutorialStep("tutorial step",
+                                 "N: stores that step of the opening tutorial, once the title has logged in",
+                                 [](Client&, Arguments& arguments) {
+                                   TutorialManager::RecordStep(arguments.Integer());
+                                 });
 
 // As a tapped banner does.
-const Step<Client> kFollowLink("follow link",
+const Step<Client> kFollowLink("follow link", "LINK: acts as a tapped banner with that link",
                                [](Client&, Arguments& arguments) { BannerLinkLogic::GetBannerPath(arguments.Rest()); });
 
 bool IsWithin(const SceneObject* object, const SceneObject& ancestor) {
@@ -106,14 +113,16 @@ std::string ControlUnderGuideArrow() {
 }
 
 // watch guide arrow SECONDS: for that long, as it bobs, the tutorial's arrow covers no control but the framed one.
-const Step<Client> kWatchGuideArrow("watch guide arrow", [](Client& client, Arguments& arguments) {
-  const int frames = RoundToInt(arguments.Number() / Host::kFrameSeconds);
-  for (int frame = 0; frame <= frames; ++frame) {
-    if (frame > 0) client.Frame();
-    if (const std::string covered = ControlUnderGuideArrow(); !covered.empty())
-      throw Failure("The guide's arrow covers " + covered);
-  }
-});
+const Step<Client> kWatchGuideArrow("watch guide arrow",
+                                    "SECONDS: for that long, the tutorial's arrow covers no control but the framed one",
+                                    [](Client& client, Arguments& arguments) {
+                                      const int frames = RoundToInt(arguments.Number() / Host::kFrameSeconds);
+                                      for (int frame = 0; frame <= frames; ++frame) {
+                                        if (frame > 0) client.Frame();
+                                        if (const std::string covered = ControlUnderGuideArrow(); !covered.empty())
+                                          throw Failure("The guide's arrow covers " + covered);
+                                      }
+                                    });
 
 }  // namespace
 

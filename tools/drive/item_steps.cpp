@@ -47,9 +47,13 @@ void ExpectGachaRecord(Client&, Arguments& arguments) {
   Compare("TicketItemMstId", CurrentRecord<GachaTransitionData>().TicketItemMstId, arguments.Integer());
 }
 
-const Step<Client> kSteps[] = {{"expect chapter record", ExpectChapterRecord},
-                               {"expect shop record", ExpectShopRecord},
-                               {"expect gacha record", ExpectGachaRecord}};
+const Step<Client> kSteps[] = {
+    {"expect chapter record",
+     "QUEST_TYPE true|false: the quest chapters were entered with that quest type, their tabs closed or not",
+     ExpectChapterRecord},
+    {"expect shop record", "SHOP_TYPE ITEM_ID: the shop was entered for that kind of shop and item", ExpectShopRecord},
+    {"expect gacha record", "TICKET_ID: the gachas were entered to show the one that takes that ticket",
+     ExpectGachaRecord}};
 
 }  // namespace
 }  // namespace Lumo::Drive

@@ -50,23 +50,26 @@ void FollowLinkFromHome(Client& client, const std::string& scene) {
   FailOnError(client, scene);
 }
 
-const Step<Client> kFollowEveryLink("follow every link", [](Client& client, Arguments& arguments) {
-  if (Scenes::ActiveName() != SceneName::Home) throw Failure("The links are followed from home");
-  std::vector<std::string> scenes;
-  while (!arguments.AtEnd()) scenes.push_back(arguments.Word());
-  if (scenes.empty()) scenes = Catalogue::Get().EveryScene();
-  std::vector<std::string> failures;
-  for (const std::string& scene : scenes) {
-    try {
-      FollowLinkFromHome(client, scene);
-    } catch (const Failure& failure) {
-      failures.push_back(failure.what());
-      // So that the others are still followed and every failure is told at once.
-      ReturnHome(client);
-    }
-  }
-  if (!failures.empty()) throw Failure(str::Join(failures, "\n"));
-});
+const Step<Client> kFollowEveryLink(
+    "follow every link",
+    "[NAME...]: follows `transition://NAME` from home for every scene of the catalogue, or those named",
+    [](Client& client, Arguments& arguments) {
+      if (Scenes::ActiveName() != SceneName::Home) throw Failure("The links are followed from home");
+      std::vector<std::string> scenes;
+      while (!arguments.AtEnd()) scenes.push_back(arguments.Word());
+      if (scenes.empty()) scenes = Catalogue::Get().EveryScene();
+      std::vector<std::string> failures;
+      for (const std::string& scene : scenes) {
+        try {
+          FollowLinkFromHome(client, scene);
+        } catch (const Failure& failure) {
+          failures.push_back(failure.what());
+          // So that the others are still followed and every failure is told at once.
+          ReturnHome(client);
+        }
+      }
+      if (!failures.empty()) throw Failure(str::Join(failures, "\n"));
+    });
 
 }  // namespace
 }  // namespace Lumo::Drive

@@ -232,16 +232,21 @@ void ExpectListScrolled(bool wanted) {
   if (isScrolled != wanted) throw Failure(Format("The list is {0}scrolled", isScrolled ? "" : "not "));
 }
 
-const Step<Client> kSteps[] = {{"expect list scrolled", [](Client&, Arguments&) { ExpectListScrolled(true); }},
-                               {"expect list unscrolled", [](Client&, Arguments&) { ExpectListScrolled(false); }},
-                               {"expect colour", ExpectColour},
-                               {"expect drawn", ExpectDrawn},
-                               {"expect inside", ExpectInside},
-                               {"expect below", ExpectBelow},
-                               {"expect apart", ExpectApart},
-                               {"expect label", ExpectLabel},
-                               {"wait label", WaitLabel},
-                               {"expect reading order", ExpectReadingOrder}};
+const Step<Client> kSteps[] = {
+    {"expect list scrolled", "the recycling list on screen is scrolled away from its top",
+     [](Client&, Arguments&) { ExpectListScrolled(true); }},
+    {"expect list unscrolled", "the recycling list on screen is at its top",
+     [](Client&, Arguments&) { ExpectListScrolled(false); }},
+    {"expect colour", "[every] T COLOUR: T is drawn in COLOUR: white, dimmed, faded, covered, red, yellow or #RRGGBB",
+     ExpectColour},
+    {"expect drawn", "PATH N: exactly N objects at the end of PATH show", ExpectDrawn},
+    {"expect inside", "INNER OUTER: INNER lies within OUTER on the screen", ExpectInside},
+    {"expect below", "T SHARE: T lies wholly below that share of the screen's height", ExpectBelow},
+    {"expect apart", "A B: nothing that A shows covers anything that B shows", ExpectApart},
+    {"expect label", "PATH TEXT: the first drawn text at the end of PATH reads TEXT", ExpectLabel},
+    {"wait label", "PATH TEXT: runs frames until the first drawn text at the end of PATH reads TEXT", WaitLabel},
+    {"expect reading order", "[every] T: the drawn text T runs left to right with its letters the right way round",
+     ExpectReadingOrder}};
 
 }  // namespace
 }  // namespace Lumo::Drive

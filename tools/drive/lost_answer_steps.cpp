@@ -33,46 +33,54 @@ namespace {
 using enum RivalData;
 
 // It holds for the clients after a restart too, until one is killed so.
-const Step<Supervisor> kKillAtDialog("kill at dialog", [](Supervisor& supervisor, Arguments&) {
-  supervisor.clientSetup.killAtDialog = true;
-  if (supervisor.HasClient()) supervisor.Ask("kill running client at dialog");
-});
+const Step<Supervisor> kKillAtDialog("kill at dialog",
+                                     "kills the client as it shows a network error's dialog; after restarts too",
+                                     [](Supervisor& supervisor, Arguments&) {
+                                       supervisor.clientSetup.killAtDialog = true;
+                                       if (supervisor.HasClient()) supervisor.Ask("kill running client at dialog");
+                                     });
 
 const Step<Client> kKillRunningAtDialog("kill running client at dialog",
+                                        "as `kill at dialog`, for the running client only",
                                         [](Client& client, Arguments&) { client.killsAtDialog = true; });
 
 // For a call that leaves an unfinished mark (api/recovery/error_api_sync_logic.cpp), as one that spends stones does.
-const Step<Client> kKillAtAnswer("kill at answer", [](Client& client, Arguments& arguments) {
-  client.killsAtAnswerOf = arguments.Word();
-});
+const Step<Client> kKillAtAnswer(
+    "kill at answer", "PATH: kills the running client at the frame after a call to PATH had its answer taken",
+    [](Client& client, Arguments& arguments) { client.killsAtAnswerOf = arguments.Word(); });
 
-const Step<Supervisor> kLeaveAtRequest("leave at request", [](Supervisor& supervisor, Arguments& arguments) {
-  Supervisor::RequestCount trigger{.path = arguments.Word()};
-  if (!arguments.AtEnd()) trigger.count = arguments.Integer();
-  supervisor.leaveAtRequest = trigger;
-});
+const Step<Supervisor> kLeaveAtRequest("leave at request",
+                                       "PATH [N]: once the server has had N requests to PATH, leaves every included "
+                                       "file and goes on at the journey's next line",
+                                       [](Supervisor& supervisor, Arguments& arguments) {
+                                         Supervisor::RequestCount trigger{.path = arguments.Word()};
+                                         if (!arguments.AtEnd()) trigger.count = arguments.Integer();
+                                         supervisor.leaveAtRequest = trigger;
+                                       });
 
 // A play ends once what its screens asked for has come, or its failure has been answered: a read that the server keeps
 // what it made for (a stage list's missions, a support list) has made it only once its retry has gone through. The
 // failure says what the calls wait on, so that a road's end can answer it: the retry dialog's リトライ sends them
 // again, the OK of the network error's dialog gives them up and starts the game again.
-const Step<Client> kExpectCallsSettled("expect calls settled", [](Client&, Arguments&) {
-  if (const int count = net::TransfersInFlight(); count > 0)
-    throw Failure(Format("{0} call(s) still on their way, as a stalled one is until its time runs out", count));
-  const std::vector<ApiCall>& queued = VoskAPIErrorQueue::Instance()->Calls();
-  const std::string button = RetryManager::Instance()->ShownDialogButton();
-  if (queued.empty() && button.empty()) return;
-  // A call by its path, as the server logs it.
-  const auto path = [](const ApiCall& call) {
-    const size_t origin = call->Url.find("://");
-    const size_t path = origin == std::string::npos ? 0 : call->Url.find('/', origin + 3);
-    return path == std::string::npos ? call->Url : call->Url.substr(path);
-  };
-  const std::string calls = queued.empty() ? "No call" : str::Join(seq::Select(queued, path), ", ");
-  if (button.empty()) throw Failure(calls + " waits on a network error's dialog, not shown yet");
-  if (button == "OK") throw Failure(calls + " waits on the network error's dialog, whose OK starts the game again");
-  throw Failure(Format("{0} waits on the dialog whose {1} sends it again", calls, button));
-});
+const Step<Client> kExpectCallsSettled(
+    "expect calls settled", "no call of the game's is on its way, nor waits on a network error's dialog",
+    [](Client&, Arguments&) {
+      if (const int count = net::TransfersInFlight(); count > 0)
+        throw Failure(Format("{0} call(s) still on their way, as a stalled one is until its time runs out", count));
+      const std::vector<ApiCall>& queued = VoskAPIErrorQueue::Instance()->Calls();
+      const std::string button = RetryManager::Instance()->ShownDialogButton();
+      if (queued.empty() && button.empty()) return;
+      // A call by its path, as the server logs it.
+      const auto path = [](const ApiCall& call) {
+        const size_t origin = call->Url.find("://");
+        const size_t path = origin == std::string::npos ? 0 : call->Url.find('/', origin + 3);
+        return path == std::string::npos ? call->Url : call->Url.substr(path);
+      };
+      const std::string calls = queued.empty() ? "No call" : str::Join(seq::Select(queued, path), ", ");
+      if (button.empty()) throw Failure(calls + " waits on a network error's dialog, not shown yet");
+      if (button == "OK") throw Failure(calls + " waits on the network error's dialog, whose OK starts the game again");
+      throw Failure(Format("{0} waits on the dialog whose {1} sends it again", calls, button));
+    });
 
 // The call that fetches each group that the client keeps again, after a call that was left unfinished.
 const std::map<RivalData, const char*>& FetchOfGroup() {
@@ -97,29 +105,35 @@ std::vector<std::string> FetchesAgainOf(const std::string& path) {
   return fetches;
 }
 
-const Step<Supervisor> kStallFetchAgain("stall fetch again of", [](Supervisor& supervisor, Arguments& arguments) {
-  for (std::string& fetch : FetchesAgainOf(arguments.Word()))
-    supervisor.faultsAfterKill.push_back({.kind = Server::Fault::Kind::Stall, .path = std::move(fetch)});
-});
+const Step<Supervisor> kStallFetchAgain(
+    "stall fetch again of",
+    "PATH: after the next kill, the first request of each fetch that settles an unfinished call to PATH stalls",
+    [](Supervisor& supervisor, Arguments& arguments) {
+      for (std::string& fetch : FetchesAgainOf(arguments.Word()))
+        supervisor.faultsAfterKill.push_back({.kind = Server::Fault::Kind::Stall, .path = std::move(fetch)});
+    });
 
 // "fault fetch again of PATH [after N] KIND ...": the first request of each fetch that settles PATH meets the fault,
 // after the next kill, or once the server has had N requests to PATH: after its retry, where a fault on the retry
 // leaves the call unfinished in the run.
-const Step<Supervisor> kFaultFetchAgain("fault fetch again of", [](Supervisor& supervisor, Arguments& arguments) {
-  const std::string path = arguments.Word();
-  std::optional<int> after;
-  if (arguments.Take("after")) after = arguments.Integer();
-  const Server::Fault fault = ReadFault("", arguments);
-  for (std::string& fetch : FetchesAgainOf(path)) {
-    Server::Fault each = fault;
-    each.path = std::move(fetch);
-    if (after) {
-      supervisor.faultsAtRequest.emplace_back(Supervisor::RequestCount{.path = path, .count = *after}, each);
-    } else {
-      supervisor.faultsAfterKill.push_back(each);
-    }
-  }
-});
+const Step<Supervisor> kFaultFetchAgain("fault fetch again of",
+                                        "PATH [after N] KIND ...: as `stall fetch again of`, with that fault",
+                                        [](Supervisor& supervisor, Arguments& arguments) {
+                                          const std::string path = arguments.Word();
+                                          std::optional<int> after;
+                                          if (arguments.Take("after")) after = arguments.Integer();
+                                          const Server::Fault fault = ReadFault("", arguments);
+                                          for (std::string& fetch : FetchesAgainOf(path)) {
+                                            Server::Fault each = fault;
+                                            each.path = std::move(fetch);
+                                            if (after) {
+                                              supervisor.faultsAtRequest.emplace_back(
+                                                  Supervisor::RequestCount{.path = path, .count = *after}, each);
+                                            } else {
+                                              supervisor.faultsAfterKill.push_back(each);
+                                            }
+                                          }
+                                        });
 
 // The groups that hold each of the server's documents of a player, by the document's name: the group whose fetch
 // brings it to the client, or whose screens fetch it as they open. A call that changed the document declares one of
@@ -245,33 +259,42 @@ void ExpectDeclaredChanges(Supervisor& supervisor, Arguments&) {
   throw Failure(Format("{0} calls changed what their rows do not declare", faults.size()));
 }
 
-const Step<Supervisor> kExpectDeclaredChanges("expect declared changes", ExpectDeclaredChanges);
+const Step<Supervisor> kExpectDeclaredChanges(
+    "expect declared changes", "each call so far changed only the server's documents that its endpoint's row declares",
+    ExpectDeclaredChanges);
 
 // "reading requests": the calls so far whose rows say that they change nothing, each as "read PATH"; "refetched
 // requests": those that change something and are settled by fetches that the client keeps, as "refetched PATH".
-const Step<Supervisor> kReadingRequests("reading requests", [](Supervisor& supervisor, Arguments&) {
-  for (const Server::LoggedRequest& request : supervisor.Server().Requests()) {
-    if (HasRow(request.path) && !ChangingPaths().contains(request.path)) std::cout << "read " << request.path << '\n';
-  }
-  std::cout.flush();
-});
+const Step<Supervisor> kReadingRequests("reading requests",
+                                        "prints the requests whose endpoints change nothing, as `read PATH`",
+                                        [](Supervisor& supervisor, Arguments&) {
+                                          for (const Server::LoggedRequest& request : supervisor.Server().Requests()) {
+                                            if (HasRow(request.path) && !ChangingPaths().contains(request.path))
+                                              std::cout << "read " << request.path << '\n';
+                                          }
+                                          std::cout.flush();
+                                        });
 
-const Step<Supervisor> kRefetchedRequests("refetched requests", [](Supervisor& supervisor, Arguments&) {
-  for (const Server::LoggedRequest& request : supervisor.Server().Requests()) {
-    if (!FetchesAgainOf(request.path).empty()) std::cout << "refetched " << request.path << '\n';
-  }
-  std::cout.flush();
-});
+const Step<Supervisor> kRefetchedRequests(
+    "refetched requests", "prints the requests that change the player and that fetches settle, as `refetched PATH`",
+    [](Supervisor& supervisor, Arguments&) {
+      for (const Server::LoggedRequest& request : supervisor.Server().Requests()) {
+        if (!FetchesAgainOf(request.path).empty()) std::cout << "refetched " << request.path << '\n';
+      }
+      std::cout.flush();
+    });
 
 // "changed documents": each call so far that changed the server's documents, with their owners and names.
-const Step<Supervisor> kChangedDocuments("changed documents", [](Supervisor& supervisor, Arguments&) {
-  for (const Server::LoggedRequest& request : supervisor.Server().Requests()) {
-    if (request.changed.empty()) continue;
-    std::cout << request.path;
-    for (const auto& [owner, name] : request.changed) std::cout << ' ' << owner << ':' << name;
-    std::cout << std::endl;
-  }
-});
+const Step<Supervisor> kChangedDocuments(
+    "changed documents", "prints each call that changed the server's documents, with their owners and names",
+    [](Supervisor& supervisor, Arguments&) {
+      for (const Server::LoggedRequest& request : supervisor.Server().Requests()) {
+        if (request.changed.empty()) continue;
+        std::cout << request.path;
+        for (const auto& [owner, name] : request.changed) std::cout << ' ' << owner << ':' << name;
+        std::cout << std::endl;
+      }
+    });
 
 }  // namespace
 }  // namespace Lumo::Drive

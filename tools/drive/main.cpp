@@ -17,7 +17,7 @@ using namespace Lumo;
 
 constexpr const char* kUsage =
     "usage: lumo-drive [--data DIR] [--shots DIR] [--seed N] [--battle-seed N] [--account fresh|veteran] [--size WxH] "
-    "[--window] [--developer] [FILE]";
+    "[--window] [--developer] [FILE]\n       lumo-drive --steps   prints every step and what it does";
 
 // A folder of its own, new for each run, that holds the data folder and the pictures. One named after the process could
 // be a folder that a killed run left behind, whose player and server this run would then take up. The data goes with
@@ -97,6 +97,10 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   std::optional<ScratchFolder> scratch;
   try {
+    if (arguments.size() == 1 && arguments[0] == "--steps") {
+      for (const Drive::StepDescription& step : Drive::EveryStep()) std::cout << step.name << '\t' << step.does << '\n';
+      return 0;
+    }
     if (arguments.size() == 2 && arguments[0] == "--client") {
       Drive::Client::Serve(str::ParseInt(arguments[1]));
       return 0;

@@ -63,27 +63,32 @@ double notedMegabytes = 0;
 int64_t notedDrawings = 0;
 
 const Step<Client> kClientSteps[] = {
-    {"measure frames",
+    {"measure frames", "from now, times every frame, by phase",
      [](Client& client, Arguments&) {
        client.frameTimes.emplace();
        FramePhases::SetMeasuring(true);
      }},
-    {"report slowest frame", ReportSlowestFrame},
-    {"report frames", ReportFrames},
-    {"measure memory", [](Client&, Arguments&) { notedMegabytes = Megabytes("VmRSS:"); }},
-    {"report memory", [](Client&, Arguments& arguments) { PrintRow(arguments, PeakMegabytes(), "MB"); }},
-    {"measure drawings", [](Client&, Arguments&) { notedDrawings = RasterCache::DrawnCount(); }},
+    {"report slowest frame", "GOAL WHAT: a bench row: the slowest frame, its scene and its milliseconds by phase",
+     ReportSlowestFrame},
+    {"report frames", "PERCENTILE GOAL WHAT: a bench row: the frame time below which that share of the frames lie",
+     ReportFrames},
+    {"measure memory", "notes the memory the client holds now",
+     [](Client&, Arguments&) { notedMegabytes = Megabytes("VmRSS:"); }},
+    {"report memory", "GOAL WHAT: a bench row: the client's peak memory",
+     [](Client&, Arguments& arguments) { PrintRow(arguments, PeakMegabytes(), "MB"); }},
+    {"measure drawings", "notes how many pictures were drawn from SVG so far",
+     [](Client&, Arguments&) { notedDrawings = RasterCache::DrawnCount(); }},
     // Pictures drawn from SVG since "measure drawings", rather than read from the cache.
-    {"report drawings",
+    {"report drawings", "GOAL WHAT: a bench row: the pictures drawn from SVG since `measure drawings`",
      [](Client&, Arguments& arguments) {
        PrintRow(arguments, static_cast<double>(RasterCache::DrawnCount() - notedDrawings), "pics");
      }},
     // What the device's texture cache holds now.
-    {"report textures",
+    {"report textures", "GOAL WHAT: a bench row: what the device's texture cache holds now",
      [](Client&, Arguments& arguments) {
        PrintRow(arguments, static_cast<double>(Device::Get().TextureBytes()) / (1 << 20), "MB");
      }},
-    {"report memory growth",
+    {"report memory growth", "GOAL WHAT: a bench row: how much the memory held grew since `measure memory`",
      [](Client&, Arguments& arguments) { PrintRow(arguments, 100 * (Megabytes("VmRSS:") / notedMegabytes - 1), "%"); }},
 };
 
@@ -104,7 +109,10 @@ void ReportSpeed(Supervisor& supervisor, Arguments& arguments) {
   PrintRow(arguments, played / SecondsSince(machineStart), "times", Goal::AtLeast);
 }
 
-const Step<Supervisor> kSupervisorSteps[] = {{"report first frame", ReportFirstFrame}, {"report speed", ReportSpeed}};
+const Step<Supervisor> kSupervisorSteps[] = {
+    {"report first frame", "GOAL WHAT: a bench row: the time from the client's start to its first frame",
+     ReportFirstFrame},
+    {"report speed", "GOAL WHAT: a bench row: game time over machine time since `report first frame`", ReportSpeed}};
 
 }  // namespace
 }  // namespace Lumo::Drive

@@ -125,13 +125,20 @@ void RegisterAge(Client& client, Arguments& arguments) {
   client.RunUntil([&] { return isDone; }, "The birth date was refused");
 }
 
-const Step<Supervisor> kSteps[] = {{"server fill presents", FillPresents}};
+const Step<Supervisor> kSteps[] = {
+    {"server fill presents",
+     "N [KIND]: N presents of mixed kinds, or of KIND alone, and one of premium stones in the other box",
+     FillPresents}};
 const Step<Client> kClientSteps[] = {
-    {"tutorial flag", SetTutorialFlag},    {"expect journal", ExpectJournal},
-    {"expect clipboard", ExpectClipboard}, {"expect presents listed", ExpectPresentsListed},
-    {"expect disabled", ExpectDisabled},   {"expect shown clipboard", ExpectShownClipboard},
-    {"expect files", ExpectFiles},         {"expect active", ExpectActive},
-    {"register age", RegisterAge}};
+    {"tutorial flag", "FIELD VALUE: a flag of the client's own tutorial record", SetTutorialFlag},
+    {"expect journal", "TEXT: a line of this run's device journal holds TEXT", ExpectJournal},
+    {"expect clipboard", "TEXT: the clipboard holds exactly TEXT", ExpectClipboard},
+    {"expect presents listed", "N: the present box has loaded N presents, none twice", ExpectPresentsListed},
+    {"expect disabled", "TEXT: the button that shows TEXT no longer answers taps", ExpectDisabled},
+    {"expect shown clipboard", "the clipboard's text is on screen, whole", ExpectShownClipboard},
+    {"expect files", "FOLDER N: the data folder's FOLDER holds N files", ExpectFiles},
+    {"expect active", "PATH: the object at PATH is there and active", ExpectActive},
+    {"register age", "adult|minor YYYY-MM-DD: the player registers that birth date with the store", RegisterAge}};
 
 }  // namespace
 }  // namespace Lumo::Drive

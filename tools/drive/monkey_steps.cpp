@@ -200,62 +200,71 @@ class Monkey {
   float changedAt = 0, tappableAt = 0;
 };
 
-const Step<Client> kMoves("random moves", [](Client& client, Arguments& arguments) {
-  static Monkey monkey;
-  const int moves = arguments.Integer();
-  const uint64_t seed = str::TryParseLong(arguments.Word()).value();
-  monkey.Play(client, moves, seed, arguments.Take("last"));
-});
+const Step<Client> kMoves("random moves", "N: the client's side of `monkey`: N random moves",
+                          [](Client& client, Arguments& arguments) {
+                            static Monkey monkey;
+                            const int moves = arguments.Integer();
+                            const uint64_t seed = str::TryParseLong(arguments.Word()).value();
+                            monkey.Play(client, moves, seed, arguments.Take("last"));
+                          });
 
-const Step<Client> kExploringMoves("exploring moves", [](Client& client, Arguments& arguments) {
-  static Monkey explorer;
-  const int moves = arguments.Integer();
-  explorer.Explore(client, moves, str::TryParseLong(arguments.Word()).value());
-});
+const Step<Client> kExploringMoves("exploring moves",
+                                   "N: the client's side of `explore`: N taps on what was tapped least",
+                                   [](Client& client, Arguments& arguments) {
+                                     static Monkey explorer;
+                                     const int moves = arguments.Integer();
+                                     explorer.Explore(client, moves, str::TryParseLong(arguments.Word()).value());
+                                   });
 
 // The scenes that "explore" has been in, over every client it played.
 std::set<std::string> explored;
 
 // As for the monkey, a client that quit is started again.
-const Step<Supervisor> kExplore("explore", [](Supervisor& supervisor, Arguments& arguments) {
-  Random seeds(supervisor.clientSetup.seed);
-  for (int left = arguments.Integer(); left > 0; left -= kMovesPerStep) {
-    try {
-      const std::string scenes =
-          supervisor.Ask(Format("exploring moves {0} {1}", std::min(left, kMovesPerStep), seeds.Range(0, INT32_MAX)));
-      for (const std::string& scene : str::Split(scenes, "\n"))
-        if (!scene.empty()) explored.insert(scene);
-    } catch (const Failure& failure) {
-      if (failure.what() != std::string_view(Client::kHasQuit)) throw;
-      supervisor.KillClient();
-    }
-  }
-});
+const Step<Supervisor> kExplore(
+    "explore", "N: N taps, each on what was tapped least on its screen; any logged error or a dead end fails",
+    [](Supervisor& supervisor, Arguments& arguments) {
+      Random seeds(supervisor.clientSetup.seed);
+      for (int left = arguments.Integer(); left > 0; left -= kMovesPerStep) {
+        try {
+          const std::string scenes = supervisor.Ask(
+              Format("exploring moves {0} {1}", std::min(left, kMovesPerStep), seeds.Range(0, INT32_MAX)));
+          for (const std::string& scene : str::Split(scenes, "\n"))
+            if (!scene.empty()) explored.insert(scene);
+        } catch (const Failure& failure) {
+          if (failure.what() != std::string_view(Client::kHasQuit)) throw;
+          supervisor.KillClient();
+        }
+      }
+    });
 
-const Step<Supervisor> kExpectExplored("expect explored", [](Supervisor&, Arguments& arguments) {
-  std::vector<std::string> missed;
-  while (!arguments.AtEnd()) {
-    const std::string scene = arguments.Word();
-    if (!explored.contains(scene)) missed.push_back(scene);
-  }
-  if (!missed.empty())
-    throw Failure("Never reached " + str::Join(missed, ", ") + "; reached " +
-                  str::Join(std::vector(explored.begin(), explored.end()), ", "));
-});
+const Step<Supervisor> kExpectExplored("expect explored", "SCENE...: `explore` reached those scenes",
+                                       [](Supervisor&, Arguments& arguments) {
+                                         std::vector<std::string> missed;
+                                         while (!arguments.AtEnd()) {
+                                           const std::string scene = arguments.Word();
+                                           if (!explored.contains(scene)) missed.push_back(scene);
+                                         }
+                                         if (!missed.empty())
+                                           throw Failure(
+                                               "Never reached " + str::Join(missed, ", ") + "; reached " +
+                                               str::Join(std::vector(explored.begin(), explored.end()), ", "));
+                                       });
 
 // Quitting is one of the things that a player can tap. The game is then started again.
-const Step<Supervisor> kMonkey("monkey", [](Supervisor& supervisor, Arguments& arguments) {
-  Random seeds(supervisor.clientSetup.seed);
-  for (int left = arguments.Integer(); left > 0; left -= kMovesPerStep) {
-    try {
-      supervisor.Ask(Format("random moves {0} {1}{2}", std::min(left, kMovesPerStep), seeds.Range(0, INT32_MAX),
-                            left <= kMovesPerStep ? " last" : ""));
-    } catch (const Failure& failure) {
-      if (failure.what() != std::string_view(Client::kHasQuit)) throw;
-      supervisor.KillClient();
-    }
-  }
-});
+const Step<Supervisor> kMonkey(
+    "monkey", "N: N taps, drags, back keys and typed texts at random; an exception or a dead end fails",
+    [](Supervisor& supervisor, Arguments& arguments) {
+      Random seeds(supervisor.clientSetup.seed);
+      for (int left = arguments.Integer(); left > 0; left -= kMovesPerStep) {
+        try {
+          supervisor.Ask(Format("random moves {0} {1}{2}", std::min(left, kMovesPerStep), seeds.Range(0, INT32_MAX),
+                                left <= kMovesPerStep ? " last" : ""));
+        } catch (const Failure& failure) {
+          if (failure.what() != std::string_view(Client::kHasQuit)) throw;
+          supervisor.KillClient();
+        }
+      }
+    });
 
 }  // namespace
 }  // namespace Lumo::Drive

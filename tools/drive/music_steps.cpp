@@ -66,7 +66,9 @@ void ExpectWorn(Client&, Arguments& arguments) {
 }
 
 const Step<Client> kSteps[] = {
-    {"expect toggle", ExpectToggle}, {"expect button", ExpectButton}, {"expect worn", ExpectWorn}};
+    {"expect toggle", "on|off TEXT: the toggle that shows TEXT is on or off", ExpectToggle},
+    {"expect button", "on|off TEXT: the button that shows TEXT can be pressed, or is greyed out", ExpectButton},
+    {"expect worn", "TEXT: of the dress room's cells shown, the costume TEXT alone is marked as worn", ExpectWorn}};
 
 }  // namespace
 }  // namespace Lumo::Drive

@@ -89,13 +89,16 @@ void ChooseMemory(Client&, Arguments& arguments) {
 }
 
 const Step<Client> kSteps[] = {
-    {"open party", OpenParty},
-    {"open hexa decks", OpenHexaDecks},
-    {"open cup party", OpenCupParty},
-    {"open arena party", OpenArenaParty},
-    {"choose memory", ChooseMemory},
-    {"forget memories", [](Client&, Arguments&) { MusicDataModelRepository::Instance()->DeleteAll(); }},
-    {"forget formations", [](Client&, Arguments&) { UserFormationDataModelRepository::Instance()->DeleteAll(); }},
+    {"open party", "STAGE: the party screen of that stage's kind, with a copy of the first card as the helper",
+     OpenParty},
+    {"open hexa decks", "the labyrinth's party screen, its decks made first where there are none", OpenHexaDecks},
+    {"open cup party", "the challenge cup's party screen", OpenCupParty},
+    {"open arena party", "N: the arena's party screen on a deck: 0 to 2 the offence, 3 the defence", OpenArenaParty},
+    {"choose memory", "SLOT SONG: sets the memory of a party slot, as the memory box does", ChooseMemory},
+    {"forget memories", "the client's table of memories is emptied",
+     [](Client&, Arguments&) { MusicDataModelRepository::Instance()->DeleteAll(); }},
+    {"forget formations", "the client's table of formations is emptied",
+     [](Client&, Arguments&) { UserFormationDataModelRepository::Instance()->DeleteAll(); }},
 };
 
 }  // namespace

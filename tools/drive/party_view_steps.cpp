@@ -82,10 +82,12 @@ void WatchCardPictures(Client& client, Arguments& arguments) {
 }
 
 const Step<Client> kSteps[] = {
-    {"watch card pictures", WatchCardPictures},
-    {"cost limit", SetCostLimit},
-    {"show party view", ShowPartyView},
-    {"expect battle handed over", ExpectBattleHandedOver},
+    {"watch card pictures", "SECONDS: for that long, no card picture on screen is blank", WatchCardPictures},
+    {"cost limit", "N: the player's cost limit stands that far above the first page's cost, on the device only",
+     SetCostLimit},
+    {"show party view", "details|deck|effects: the first page of the party screen shows that view", ShowPartyView},
+    {"expect battle handed over", "the battle that the party screen loaded ahead is the one that its start enters",
+     ExpectBattleHandedOver},
 };
 
 }  // namespace

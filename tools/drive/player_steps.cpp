@@ -115,13 +115,15 @@ void CompareBelongings(Supervisor& supervisor, Arguments&) {
   supervisor.Ask("expect belongings " + owned);
 }
 
-const Step<Client> kExpectBelongings("expect belongings", [](Client&, Arguments& arguments) {
-  const std::string wanted = arguments.Rest();
-  const std::string owned = Belongings(CardDataModelRepository::Instance()->allRecordList(),
-                                       ItemDataModelRepository::Instance()->allRecordList(),
-                                       UserInventoryManager::Instance()->NumPremiumStone());
-  if (owned != wanted) throw Failure("The client has " + owned + " and not " + wanted);
-});
+const Step<Client> kExpectBelongings(
+    "expect belongings", "CARDS ITEMS STONES: the client's belongings, as `expect same belongings` asks of it",
+    [](Client&, Arguments& arguments) {
+      const std::string wanted = arguments.Rest();
+      const std::string owned = Belongings(CardDataModelRepository::Instance()->allRecordList(),
+                                           ItemDataModelRepository::Instance()->allRecordList(),
+                                           UserInventoryManager::Instance()->NumPremiumStone());
+      if (owned != wanted) throw Failure("The client has " + owned + " and not " + wanted);
+    });
 
 // The content tutorials' flags, as the server and the client each hold them.
 std::string TutorialFlags(const UserTutorialDataRecord& record) {
@@ -148,60 +150,74 @@ void ExpectTutorialRecord(Supervisor& supervisor, Arguments& arguments) {
   supervisor.Ask("expect tutorial flags " + flags);
 }
 
-const Step<Client> kExpectTutorialFlags("expect tutorial flags", [](Client&, Arguments& arguments) {
-  const auto record = UserTutorialDataRepository::Instance()->GetUserTutorialData();
-  const std::string held = record ? TutorialFlags(*record) : "none", wanted = arguments.Rest();
-  if (held != wanted) throw Failure("The client holds the tutorial flags " + held + " and not " + wanted);
-});
+const Step<Client> kExpectTutorialFlags(
+    "expect tutorial flags", "FLAGS: the client's tutorial flags, as `expect tutorial record` asks of it",
+    [](Client&, Arguments& arguments) {
+      const auto record = UserTutorialDataRepository::Instance()->GetUserTutorialData();
+      const std::string held = record ? TutorialFlags(*record) : "none", wanted = arguments.Rest();
+      if (held != wanted) throw Failure("The client holds the tutorial flags " + held + " and not " + wanted);
+    });
 
 // "CARD_MST_ID": the client's card table loses those cards, while its stored parties still name them.
-const Step<Client> kForgetCards("forget cards", [](Client&, Arguments& arguments) {
-  const int cardMstId = arguments.Integer();
-  const auto cards = CardDataModelRepository::Instance();
-  for (const auto& card : SharedList<CardDataRecord>(cards->allRecordList())) {
-    if (card->cardMstId == cardMstId) cards->Delete(card->cardDataId);
-  }
-});
+const Step<Client> kForgetCards(
+    "forget cards", "CARD_MST_ID...: the client's card table loses those cards, which its parties still name",
+    [](Client&, Arguments& arguments) {
+      const int cardMstId = arguments.Integer();
+      const auto cards = CardDataModelRepository::Instance();
+      for (const auto& card : SharedList<CardDataRecord>(cards->allRecordList())) {
+        if (card->cardMstId == cardMstId) cards->Delete(card->cardDataId);
+      }
+    });
 
 // "SERIAL COUNT": rows of the encyclopedia for cards of that serial.
-const Step<Client> kExpectEncyclopedia("expect encyclopedia", [](Client&, Arguments& arguments) {
-  const int serial = arguments.Integer(), wanted = arguments.Integer();
-  const int rows = seq::Count(PictorialDataModelRepository::Instance()->allRecordList(),
-                              [&](const auto& row) { return row->serial == serial; });
-  if (rows != wanted) throw Failure(Format("There are {0} rows", rows));
-});
+const Step<Client> kExpectEncyclopedia("expect encyclopedia",
+                                       "SERIAL COUNT: the encyclopedia's rows for cards of that serial",
+                                       [](Client&, Arguments& arguments) {
+                                         const int serial = arguments.Integer(), wanted = arguments.Integer();
+                                         const int rows =
+                                             seq::Count(PictorialDataModelRepository::Instance()->allRecordList(),
+                                                        [&](const auto& row) { return row->serial == serial; });
+                                         if (rows != wanted) throw Failure(Format("There are {0} rows", rows));
+                                       });
 
 // "CARD_MST_ID COUNT": the player has that many of those cards, each of them marked as new.
-const Step<Client> kExpectNewCards("expect new cards", [](Client&, Arguments& arguments) {
-  const int cardMstId = arguments.Integer(), wanted = arguments.Integer();
-  const auto& marks = *PlayerMng::Instance()->CardNewGetDataLsd.Value;
-  int cards = 0, marked = 0;
-  for (const auto& card : CardDataModelRepository::Instance()->allRecordList()) {
-    if (card->cardMstId != cardMstId) continue;
-    ++cards;
-    marked += marks.CheckNewCard(card->cardDataId) ? 1 : 0;
-  }
-  if (cards != wanted || marked != wanted) throw Failure(Format("There are {0}, {1} of them new", cards, marked));
-});
+const Step<Client> kExpectNewCards("expect new cards",
+                                   "CARD_MST_ID COUNT: the player has that many of the card, each marked as new",
+                                   [](Client&, Arguments& arguments) {
+                                     const int cardMstId = arguments.Integer(), wanted = arguments.Integer();
+                                     const auto& marks = *PlayerMng::Instance()->CardNewGetDataLsd.Value;
+                                     int cards = 0, marked = 0;
+                                     for (const auto& card : CardDataModelRepository::Instance()->allRecordList()) {
+                                       if (card->cardMstId != cardMstId) continue;
+                                       ++cards;
+                                       marked += marks.CheckNewCard(card->cardDataId) ? 1 : 0;
+                                     }
+                                     if (cards != wanted || marked != wanted)
+                                       throw Failure(Format("There are {0}, {1} of them new", cards, marked));
+                                   });
 
 // "STAGE open|closed": what the stage's schedule rows say now.
-const Step<Client> kExpectSchedule("expect schedule", [](Client&, Arguments& arguments) {
-  const int stage = arguments.Integer();
-  const bool wanted = arguments.Word() == "open";
-  const bool isOpen = seq::Any(QuestScheduleMstModelRepository::Instance()->GetListByQuestSceneMstId(stage),
-                               [](const auto& row) { return QuestScheduleMasterEntity(row).IsOpen(); });
-  if (isOpen != wanted) throw Failure(Format("The stage is {0} at {1}", isOpen ? "open" : "closed", DateTime::Now()));
-});
+const Step<Client> kExpectSchedule(
+    "expect schedule", "STAGE open|closed: what the stage's schedule says now", [](Client&, Arguments& arguments) {
+      const int stage = arguments.Integer();
+      const bool wanted = arguments.Word() == "open";
+      const bool isOpen = seq::Any(QuestScheduleMstModelRepository::Instance()->GetListByQuestSceneMstId(stage),
+                                   [](const auto& row) { return QuestScheduleMasterEntity(row).IsOpen(); });
+      if (isOpen != wanted)
+        throw Failure(Format("The stage is {0} at {1}", isOpen ? "open" : "closed", DateTime::Now()));
+    });
 
 // "ITEM_MST_ID COUNT": the client also holds a stack of that item which ran out yesterday.
-const Step<Client> kAddExpiredItem("add expired item", [](Client&, Arguments& arguments) {
-  const auto stack = MakeShared<ItemDataRecord>();
-  stack->itemDataId = 900000000;
-  stack->itemMstId = arguments.Integer();
-  stack->num = arguments.Integer();
-  stack->expireTime = stack->createdTime = stack->updatedTime = DateTime::Now().AddDays(-1);
-  ItemDataModelRepository::Instance()->InsertOrReplace(stack);
-});
+const Step<Client> kAddExpiredItem(
+    "add expired item", "ITEM_MST_ID COUNT: the client also holds a stack of that item that ran out yesterday",
+    [](Client&, Arguments& arguments) {
+      const auto stack = MakeShared<ItemDataRecord>();
+      stack->itemDataId = 900000000;
+      stack->itemMstId = arguments.Integer();
+      stack->num = arguments.Integer();
+      stack->expireTime = stack->createdTime = stack->updatedTime = DateTime::Now().AddDays(-1);
+      ItemDataModelRepository::Instance()->InsertOrReplace(stack);
+    });
 
 // "COUNT": spends all the other stones.
 void LeaveStones(Supervisor& supervisor, Arguments& arguments) {
@@ -240,21 +256,27 @@ void ExpectPlayers(Supervisor& supervisor, Arguments& arguments) {
   if (players != wanted) throw Failure(Format("The server knows {0} players", players));
 }
 
-const Step<Supervisor> kSteps[] = {{"server set stones", SetStones},
-                                   {"expect players", ExpectPlayers},
-                                   {"server clear stages", ClearStages},
-                                   {"server set item", SetItem},
-                                   {"server leave stones", LeaveStones},
-                                   {"expect same belongings", CompareBelongings},
-                                   {"server set player", SetPlayer},
-                                   {"server set session calls", SetSessionCalls},
-                                   {"server set profile", SetProfileSwitch},
-                                   {"server set tutorial", SetTutorial},
-                                   {"server set point", SetPoint},
-                                   {"server set card", SetCard},
-                                   {"server fill cards", FillCards},
-                                   {"server place character", PlaceCharacter},
-                                   {"expect tutorial record", ExpectTutorialRecord}};
+const Step<Supervisor> kSteps[] = {
+    {"server set stones", "PAID FREE: the player's stones", SetStones},
+    {"expect players", "N: the server knows N players, so that no damage made a second account", ExpectPlayers},
+    {"server clear stages", "STAGE...: the stages are cleared, without their rewards", ClearStages},
+    {"server set item", "ITEM_MST_ID COUNT: the player holds that many of an item", SetItem},
+    {"server leave stones", "COUNT: the player's stones are spent down to COUNT", LeaveStones},
+    {"expect same belongings", "the client's cards, items and stones equal the server's", CompareBelongings},
+    {"server set player", "FIELD VALUE: a field of the player's record", SetPlayer},
+    {"server set session calls", "N: the player's session has run N calls, so that the next past 10,000 is refused",
+     SetSessionCalls},
+    {"server set profile", "isUserIconOff|isSymbolOff true|false: a profile switch", SetProfileSwitch},
+    {"server set tutorial", "FIELD VALUE: a flag of the player's content tutorials", SetTutorial},
+    {"server set point",
+     "POINT COUNT SECONDS_AGO: the player had that many of a point (ap, bp, cp, ep, fp) that long ago", SetPoint},
+    {"server set card", "ID FIELD VALUE: a field of the player's cards of that master id", SetCard},
+    {"server fill cards", "CARD_MST_ID TOTAL: adds copies of the card until the player has TOTAL cards", FillCards},
+    {"server place character", "PARTY SLOT CARD_MST_ID: puts that character in a slot of one of the ten parties",
+     PlaceCharacter},
+    {"expect tutorial record",
+     "FIELD VALUE...: the server's record of the content tutorials holds those values, and the client the same flags",
+     ExpectTutorialRecord}};
 
 }  // namespace
 }  // namespace Lumo::Drive

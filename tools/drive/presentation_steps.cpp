@@ -105,24 +105,28 @@ void ExpectHomeCharacter(Client& client, Arguments& arguments) {
 }
 
 const Step<Client> kSteps[] = {
-    {"expect home character", ExpectHomeCharacter},
-    {"present new cards",
+    {"expect home character",
+     "SECONDS PICTURE...: for that long each picture shows on the home character's eyes or mouth, the mouth shut while "
+     "no voice sounds",
+     ExpectHomeCharacter},
+    {"present new cards", "CARD_MST_ID...: plays the presentation of new cards got",
      [](Client&, Arguments& arguments) {
        NewStuffGetController::PlayNewCardGetAnimation(Ids(arguments), CountClosing);
      }},
-    {"present songs",
+    {"present songs", "MUSIC_MST_ID...: plays the presentation of new memories got",
      [](Client&, Arguments& arguments) {
        NewStuffGetController::PlayNewMusicGetAnimation(Ids(arguments), false, CountClosing);
      }},
-    {"present old cards",
+    {"present old cards", "CARD_MST_ID...: plays the older presentation of cards got",
      [](Client&, Arguments& arguments) {
        NewCardGetController::SetActionClose(CountClosing);
        NewCardGetController::ViewAnimation(Ids(arguments));
      }},
-    {"present premium draw", PresentPremiumDraw},
-    {"present friend draw", PresentFriendDraw},
-    {"present draw", PresentDraw},
-    {"expect presentation closed",
+    {"present premium draw", "CARD_MST_ID...: plays the premium draw's presentation of those cards",
+     PresentPremiumDraw},
+    {"present friend draw", "CARD_MST_ID...: plays the friend draw's presentation of those cards", PresentFriendDraw},
+    {"present draw", "CARD_MST_ID...: plays the draw's presentation of those cards", PresentDraw},
+    {"expect presentation closed", "a second on, the presentation played last has closed exactly once",
      [](Client& client, Arguments&) {
        client.RunFor(1);
        if (closings != 1) throw Failure("It closed " + std::to_string(closings) + " times");

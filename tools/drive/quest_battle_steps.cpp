@@ -146,15 +146,18 @@ void ExpectBoxes(Client&, Arguments& arguments) {
 }
 
 const Step<Client> kSteps[] = {
-    {"start battle", StartBattle},
-    {"load battle", [](Client&, Arguments& scene) { Scenes::Load(scene.Word()); }},
-    {"wait wave", WaitForWave},
-    {"set", Rig},
-    {"expect units", CheckUnits<0>},
-    {"wait units", CheckUnits<120>},
-    {"expect boxes", ExpectBoxes},
-    {"expect fighters", CheckFighters<0>},
-    {"wait fighters", CheckFighters<120>},
+    {"start battle", "STAGE [with friend]: starts that stage's battle with the first party, without its party screen",
+     StartBattle},
+    {"load battle", "SCENE: loads that battle scene for the battle started",
+     [](Client&, Arguments& scene) { Scenes::Load(scene.Word()); }},
+    {"wait wave", "N: runs frames until the fight of that wave has begun", WaitForWave},
+    {"set", "UNITS hp|attack|defence|speed|critical|attribute N...: rigs their figures", Rig},
+    {"expect units", "UNITS count|hp|id|guts|conditions N: the living among them, or the sum of that figure",
+     CheckUnits<0>},
+    {"wait units", "as `expect units`, once frames have run", CheckUnits<120>},
+    {"expect boxes", "N: the quest battle's treasure boxes so far", ExpectBoxes},
+    {"expect fighters", "NAME, NAME...: the battle's living allies, by name in slot order", CheckFighters<0>},
+    {"wait fighters", "NAME, NAME...: runs frames until the battle's living allies are those", CheckFighters<120>},
 };
 
 }  // namespace

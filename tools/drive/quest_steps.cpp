@@ -68,15 +68,20 @@ void SetPermission(Client&, Arguments& arguments) {
 }
 
 const Step<Client> kSteps[] = {
-    {"open chapters", OpenChapters},
-    {"fetch items", [](Client&, Arguments&) { UserApi::GetItemData(nullptr); }},
-    {"fetch player", [](Client&, Arguments&) { UserApi::GetUserData(nullptr); }},
-    {"fetch progress", [](Client&, Arguments&) { QuestApi::GetQuestProgressDataList(nullptr); }},
-    {"press until text", PressUntilText},
-    {"open stage", OpenStage},
-    {"open received rewards", OpenReceivedRewards},
-    {"location readings", SetReadings},
-    {"location permission", SetPermission}};
+    {"open chapters", "KIND: the quest chapters of that kind", OpenChapters},
+    {"fetch items", "the client fetches its items again", [](Client&, Arguments&) { UserApi::GetItemData(nullptr); }},
+    {"fetch player", "the client fetches the player's record again",
+     [](Client&, Arguments&) { UserApi::GetUserData(nullptr); }},
+    {"fetch progress", "the client fetches the player's quest progress again",
+     [](Client&, Arguments&) { QuestApi::GetQuestProgressDataList(nullptr); }},
+    {"press until text", "TEXT TARGET: keeps the finger down on TARGET until TEXT shows", PressUntilText},
+    {"open stage", "STAGE: the stage list of that stage, centred on it", OpenStage},
+    {"open received rewards", "COUNT: the rewards received of a stage, the last gone to the present box",
+     OpenReceivedRewards},
+    {"location readings", "LATITUDE LONGITUDE ACCURACY[, ...]: the device's location, one reading a second",
+     SetReadings},
+    {"location permission", "granted|denied: what the device answers when the game asks for the location",
+     SetPermission}};
 
 }  // namespace
 

@@ -84,11 +84,17 @@ void ExpectFetchedFilesWhole(Supervisor& supervisor, Arguments& arguments) {
   if (!faults.empty()) throw Failure("Not as the entry list gives them:" + faults);
 }
 
-const Step<Supervisor> kServerSteps[] = {{"server list file", ListFile},
-                                         {"expect fetched files whole", ExpectFetchedFilesWhole}};
+const Step<Supervisor> kServerSteps[] = {
+    {"server list file", "PATH: the served entry list names one more small file under that path", ListFile},
+    {"expect fetched files whole",
+     "[PATH...]: each listed file that the client keeps has the listed size and hash; each PATH is kept",
+     ExpectFetchedFilesWhole}};
 
 const Step<Client> kSteps[] = {
-    {"expect picture", ExpectPicture}, {"open movies", OpenMovies}, {"wait movie", WaitMovie}};
+    {"expect picture", "PATH WxH: the picture was loaded with that size, and an image on screen shows it",
+     ExpectPicture},
+    {"open movies", "NAME...: plays those movies in the movie scene, and then goes home", OpenMovies},
+    {"wait movie", "playing|ended: runs frames until the movie scene's player is so", WaitMovie}};
 
 }  // namespace
 }  // namespace Lumo::Drive

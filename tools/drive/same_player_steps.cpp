@@ -106,22 +106,31 @@ void ExpectSamePlayer(Supervisor& supervisor, Arguments&) {
   std::ofstream(supervisor.RunFile("summary.txt")) << Summary(documents, playerId);
 }
 
-const Step<Client> kExpectKeptPlayer("expect kept player", [](Client&, Arguments& arguments) {
-  const auto user = UserDataModelRepository::Instance()->GetUserData();
-  if (!user) throw Failure("The client keeps no record of the player");
-  const std::string held = Kept(*user, CardSpecialAbilityDataModelRepository::Instance()->allRecordList());
-  const std::string wanted = arguments.Rest();
-  if (held != wanted) throw Failure("The client keeps " + held + " and not " + wanted);
-});
+const Step<Client> kExpectKeptPlayer("expect kept player",
+                                     "RECORD: the client's record of the player, as `expect same player` asks of it",
+                                     [](Client&, Arguments& arguments) {
+                                       const auto user = UserDataModelRepository::Instance()->GetUserData();
+                                       if (!user) throw Failure("The client keeps no record of the player");
+                                       const std::string held = Kept(
+                                           *user, CardSpecialAbilityDataModelRepository::Instance()->allRecordList());
+                                       const std::string wanted = arguments.Rest();
+                                       if (held != wanted)
+                                         throw Failure("The client keeps " + held + " and not " + wanted);
+                                     });
 
-const Step<Supervisor> kExpectSamePlayer("expect same player", ExpectSamePlayer);
+const Step<Supervisor> kExpectSamePlayer("expect same player",
+                                         "as `expect same belongings`, with the player's record and the cards' special "
+                                         "abilities; writes player.txt and summary.txt",
+                                         ExpectSamePlayer);
 
 // "changing requests": as "requests", the calls so far that change the player, one a line.
-const Step<Supervisor> kChangingRequests("changing requests", [](Supervisor& supervisor, Arguments&) {
-  for (const Server::LoggedRequest& request : supervisor.Server().Requests()) {
-    if (ChangingPaths().contains(request.path)) std::cout << request.path << std::endl;
-  }
-});
+const Step<Supervisor> kChangingRequests("changing requests", "prints the requests whose endpoints change the player",
+                                         [](Supervisor& supervisor, Arguments&) {
+                                           for (const Server::LoggedRequest& request : supervisor.Server().Requests()) {
+                                             if (ChangingPaths().contains(request.path))
+                                               std::cout << request.path << std::endl;
+                                           }
+                                         });
 
 }  // namespace
 }  // namespace Lumo::Drive

@@ -47,26 +47,29 @@ bool OpenFromHome(Client& client, const std::string& scene) {
 }
 
 // "enter from home NAME": answers "refused", or where its back key leads: "home", or "start" for the title.
-const Step<Client> kEnterFromHome("enter from home", [](Client& client, Arguments& arguments) {
-  const std::string scene = arguments.Word();
-  if (!OpenFromHome(client, scene)) return void(client.answer = "refused");
-  // A press that only closes a popup, such as a first visit's help, is no step back, but is still counted.
-  std::vector<std::string> way = {Scenes::ActiveName()};
-  for (int presses = 0; Scenes::ActiveName() != SceneName::Home && !IsAtStart(); ++presses) {
-    if (seq::Size(way) > kMostBacks || presses == 2 * kMostBacks)
-      throw Failure("the back key does not lead home: " + str::Join(way, " > "));
-    LeaveByBackKey(client);
-    if (Scenes::ActiveName() != way.back()) way.push_back(Scenes::ActiveName());
-  }
-  client.RunFor(1);
-  FailOnError(client);
-  client.answer = IsAtStart() ? "start" : "home";
-});
+const Step<Client> kEnterFromHome(
+    "enter from home", "NAME: enters the scene as `open scene` does, and prints `refused` or where its back key leads",
+    [](Client& client, Arguments& arguments) {
+      const std::string scene = arguments.Word();
+      if (!OpenFromHome(client, scene)) return void(client.answer = "refused");
+      // A press that only closes a popup, such as a first visit's help, is no step back, but is still counted.
+      std::vector<std::string> way = {Scenes::ActiveName()};
+      for (int presses = 0; Scenes::ActiveName() != SceneName::Home && !IsAtStart(); ++presses) {
+        if (seq::Size(way) > kMostBacks || presses == 2 * kMostBacks)
+          throw Failure("the back key does not lead home: " + str::Join(way, " > "));
+        LeaveByBackKey(client);
+        if (Scenes::ActiveName() != way.back()) way.push_back(Scenes::ActiveName());
+      }
+      client.RunFor(1);
+      FailOnError(client);
+      client.answer = IsAtStart() ? "start" : "home";
+    });
 
-const Step<Client> kOpenFromHome("open from home", [](Client& client, Arguments& arguments) {
-  const std::string scene = arguments.Word();
-  if (!OpenFromHome(client, scene)) throw Failure("it opened once, and then no more");
-});
+const Step<Client> kOpenFromHome("open from home", "NAME: enters the scene from home as `open scene` does",
+                                 [](Client& client, Arguments& arguments) {
+                                   const std::string scene = arguments.Word();
+                                   if (!OpenFromHome(client, scene)) throw Failure("it opened once, and then no more");
+                                 });
 
 struct Visit {
   int moves = 0;
@@ -122,21 +125,24 @@ uint64_t SeedOf(const std::string& scene, uint64_t runSeed) {
   return Random(hash ^ runSeed).Range(0, INT32_MAX);
 }
 
-const Step<Supervisor> kVisitEveryScene("visit every scene", [](Supervisor& supervisor, Arguments& arguments) {
-  const Visit visit = ReadVisit(arguments);
-  std::vector<std::string> failures;
-  for (const std::string& scene : visit.scenes) {
-    const uint64_t seed = SeedOf(scene, supervisor.clientSetup.seed);
-    try {
-      VisitOne(supervisor, visit, scene, seed);
-    } catch (const Failure& failure) {
-      // So that the others are still visited and every failure is told at once.
-      failures.push_back(scene + ": " + failure.what());
-      StartAgain(supervisor, visit);
-    }
-  }
-  if (!failures.empty()) throw Failure(str::Join(failures, "\n"));
-});
+const Step<Supervisor> kVisitEveryScene(
+    "visit every scene",
+    "MOVES [NAME...] restarting with FILE: enters every scene from home and plays MOVES random moves in each",
+    [](Supervisor& supervisor, Arguments& arguments) {
+      const Visit visit = ReadVisit(arguments);
+      std::vector<std::string> failures;
+      for (const std::string& scene : visit.scenes) {
+        const uint64_t seed = SeedOf(scene, supervisor.clientSetup.seed);
+        try {
+          VisitOne(supervisor, visit, scene, seed);
+        } catch (const Failure& failure) {
+          // So that the others are still visited and every failure is told at once.
+          failures.push_back(scene + ": " + failure.what());
+          StartAgain(supervisor, visit);
+        }
+      }
+      if (!failures.empty()) throw Failure(str::Join(failures, "\n"));
+    });
 
 }  // namespace
 }  // namespace Lumo::Drive

@@ -83,10 +83,12 @@ void ExpectTexts(Client&, Arguments& arguments) {
   if (shown != wanted) throw Failure(Format("{0} texts read \"{1}\"", shown, text));
 }
 
-const Step<Client> kSteps[] = {{"expect list views", ExpectListViews},
-                               {"expect carousel page", ExpectCarouselPage},
-                               {"expect fill", ExpectFill},
-                               {"expect texts", ExpectTexts}};
+const Step<Client> kSteps[] = {
+    {"expect list views", "N FIRST LAST: the recycling list's N views show the items FIRST to LAST", ExpectListViews},
+    {"expect carousel page", "N [alone]: the carousel rests on page N; with `alone`, no other page shows",
+     ExpectCarouselPage},
+    {"expect fill", "NAME VALUE: the gauge called NAME is filled that far", ExpectFill},
+    {"expect texts", "N TEXT: exactly N visible texts read TEXT", ExpectTexts}};
 
 }  // namespace
 }  // namespace Lumo::Drive

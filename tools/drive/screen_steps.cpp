@@ -109,10 +109,11 @@ void BreakScreen(Client&, Arguments& arguments) {
   Catalogue::Get().AddScene(BrokenScreen::replaced, {ui::View<BrokenScreen>()});
 }
 
-const Step<Client> kSteps[] = {{"expect one of each service", ExpectOneOfEachService},
-                               {"watch loading bar", WatchLoadingBar},
-                               {"expect scene record", ExpectSceneRecord},
-                               {"break screen", BreakScreen}};
+const Step<Client> kSteps[] = {
+    {"expect one of each service", "[and header]: each shared service exists once", ExpectOneOfEachService},
+    {"watch loading bar", "[until TEXT]: the loading bar fills without falling back", WatchLoadingBar},
+    {"expect scene record", "none|new NAME|NAME: the record the current screen was handed", ExpectSceneRecord},
+    {"break screen", "NAME: the next entry to that screen throws as it is set up", BreakScreen}};
 
 }  // namespace
 }  // namespace Lumo::Drive

@@ -8,6 +8,11 @@
 
 namespace Lumo::Drive {
 
+std::vector<StepDescription>& EveryStep() {
+  static std::vector<StepDescription> steps;
+  return steps;
+}
+
 namespace {
 
 constexpr size_t kDeepestInclude = 16;

@@ -85,12 +85,25 @@ class Arguments {
   std::string rest;
 };
 
-// Steps register themselves: `const Step<Client> kBack("back", [](Client& client, Arguments& arguments) { ... });`
+// A step's name and its line of description, as `lumo-drive --steps` prints them. Every step of docs/journeys.md's
+// table is one of these, and scripts/steps.sh fails on one that no row of the table names.
+struct StepDescription {
+  std::string name;
+  std::string does;
+};
+// Every step registered, of the client and of the supervisor, in the order that they were.
+std::vector<StepDescription>& EveryStep();
+
+// Steps register themselves, each with one line on its arguments and what it does:
+// `const Step<Client> kBack("back", "the back key", [](Client& client, Arguments& arguments) { ... });`
 template <class Context>
 struct Step {
   using Action = void (*)(Context&, Arguments&);
 
-  Step(const std::string& name, Action action) { Table().emplace_back(name + " ", action); }
+  Step(const std::string& name, const char* does, Action action) {
+    Table().emplace_back(name + " ", action);
+    EveryStep().push_back({name, does});
+  }
 
   // Runs the step with the longest name that `line` starts with, and tells whether there was one.
   static bool Run(Context& context, const std::string& line) {

@@ -51,18 +51,26 @@ void ExpectFrame(Arguments& arguments, bool wanted) {
   throw Failure("No card icon is drawn at " + pattern);
 }
 
-const Step<Supervisor> kSteps[] = {{"server grant", GrantStuff}, {"server set music level", SetMusicLevel}};
+const Step<Supervisor> kSteps[] = {
+    {"server grant", "PRESENT_TYPE ID COUNT: gives the player that, such as `card 30010 51`", GrantStuff},
+    {"server set music level", "MUSIC_MST_ID LEVEL: the level of the player's memory", SetMusicLevel}};
 
 // The client learns of the memories that the server has given, as it does when it repairs its data.
 const Step<Client> kFrameSteps[] = {
-    {"expect super-awakened frame", [](Client&, Arguments& arguments) { ExpectFrame(arguments, true); }},
-    {"expect no super-awakened frame", [](Client&, Arguments& arguments) { ExpectFrame(arguments, false); }}};
+    {"expect super-awakened frame", "PATH: the card icon at PATH has the frame of a super-awakened card",
+     [](Client&, Arguments& arguments) { ExpectFrame(arguments, true); }},
+    {"expect no super-awakened frame", "PATH: the card icon at PATH has not",
+     [](Client&, Arguments& arguments) { ExpectFrame(arguments, false); }}};
 
-const Step<Client> kFetchMemories("fetch memories", [](Client&, Arguments&) { MusicApi::GetMusicData(nullptr); });
+const Step<Client> kFetchMemories("fetch memories", "the client fetches its memories again",
+                                  [](Client&, Arguments&) { MusicApi::GetMusicData(nullptr); });
 // The same for the parties and the cards that the server has changed.
-const Step<Client> kFetchParties("fetch parties", [](Client&, Arguments&) { DeckApi::GetDeckDataList(nullptr); });
-const Step<Client> kFetchCards("fetch cards", [](Client&, Arguments&) { CardApi::GetCardDataList(nullptr); });
-const Step<Client> kFetchItems("fetch items", [](Client&, Arguments&) { UserApi::GetItemData(nullptr); });
+const Step<Client> kFetchParties("fetch parties", "the client fetches its parties again",
+                                 [](Client&, Arguments&) { DeckApi::GetDeckDataList(nullptr); });
+const Step<Client> kFetchCards("fetch cards", "the client fetches its cards again",
+                               [](Client&, Arguments&) { CardApi::GetCardDataList(nullptr); });
+const Step<Client> kFetchItems("fetch items", "the client fetches its items again",
+                               [](Client&, Arguments&) { UserApi::GetItemData(nullptr); });
 
 }  // namespace
 }  // namespace Lumo::Drive

@@ -74,7 +74,9 @@ void GrowFile(Supervisor& supervisor, Arguments& arguments) {
   });
 }
 
-const Step<Supervisor> kSteps[] = {{"server grow file", GrowFile}};
+const Step<Supervisor> kSteps[] = {
+    {"server grow file", "PATH BYTES: pads a served archive to that size, so that the next start downloads it",
+     GrowFile}};
 
 }  // namespace
 }  // namespace Lumo::Drive

@@ -39,10 +39,11 @@ void ExpectLoudness(Client&, Arguments& arguments) {
   if (above ? peak <= bound : peak >= bound) throw Failure(Format("The loudest sample is {0:F3}", peak));
 }
 
-const Step<Client> kSteps[] = {{"wait sound", WaitForSound},
-                               {"expect no sound", ExpectNoSound},
-                               {"expect volume", ExpectVolume},
-                               {"expect loudness", ExpectLoudness}};
+const Step<Client> kSteps[] = {
+    {"wait sound", "CUE: runs frames until the cue sounds", WaitForSound},
+    {"expect no sound", "CUE: the cue does not sound now", ExpectNoSound},
+    {"expect volume", "CATEGORY VOLUME: the mixer plays that category at that volume", ExpectVolume},
+    {"expect loudness", "above|below LEVEL: the loudest sample of the next tenth of a second", ExpectLoudness}};
 
 }  // namespace
 }  // namespace Lumo::Drive

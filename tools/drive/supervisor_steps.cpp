@@ -202,33 +202,34 @@ void Shoot(Supervisor& supervisor, Arguments& arguments) {
 }
 
 const Step<Supervisor> kSteps[] = {
-    {"account",
+    {"account", "fresh|veteran: what a new player starts with",
      [](Supervisor& supervisor, Arguments& arguments) {
        const OrderedMap<std::string, Server::AccountKind> kinds = {{"fresh", Server::AccountKind::Fresh},
                                                                    {"veteran", Server::AccountKind::Veteran}};
        supervisor.serverOptions.newAccounts = kinds.at(arguments.Word());
      }},
-    {"seed", [](Supervisor& supervisor, Arguments& arguments) { supervisor.clientSetup.seed = arguments.Integer(); }},
-    {"battle seed",
+    {"seed", "N: the seed of the client and the server",
+     [](Supervisor& supervisor, Arguments& arguments) { supervisor.clientSetup.seed = arguments.Integer(); }},
+    {"battle seed", "N: the client's generator is seeded anew as each battle's scene comes in",
      [](Supervisor& supervisor, Arguments& arguments) { supervisor.clientSetup.battleSeed = arguments.Integer(); }},
-    {"zone",
+    {"zone", "HOURS: the device's time zone",
      [](Supervisor& supervisor, Arguments& arguments) { supervisor.clientSetup.zoneHours = arguments.Integer(); }},
-    {"start at",
+    {"start at", "DATE TIME: the device's and the server's day and time, in Japan's time",
      [](Supervisor& supervisor, Arguments& arguments) {
        supervisor.clientSetup.time = DateTime::TryParse(arguments.Rest() + "+09:00").value().ToUniversalTime();
      }},
-    {"start today",
+    {"start today", "plays on the machine's date, with the seasons moved around it as `./play`'s server has them",
      [](Supervisor& supervisor, Arguments&) {
        supervisor.clientSetup.time = DateTime::UtcNow();
        supervisor.serverOptions.keepsSeasonsCurrent = true;
      }},
-    {"engine only",
+    {"engine only", "SCENE: starts the engine alone with that scene, without the game",
      [](Supervisor& supervisor, Arguments& arguments) { supervisor.clientSetup.bareScene = arguments.Word(); }},
-    {"developer",
+    {"developer", "on|off: the developers' tools, after a restart too",
      [](Supervisor& supervisor, Arguments& arguments) { supervisor.clientSetup.developer = arguments.Word() == "on"; }},
-    {"restart", Restart},
-    {"allow error", AllowError},
-    {"kill at request",
+    {"restart", "kills the client, which starts again at the next step", Restart},
+    {"allow error", "PIECE: errors whose message holds PIECE are no longer counted, after a restart too", AllowError},
+    {"kill at request", "N|PATH: kills the client once the server has had N requests, or one to PATH",
      [](Supervisor& supervisor, Arguments& arguments) {
        const std::string word = arguments.Word();
        if (word.starts_with('/'))
@@ -236,64 +237,80 @@ const Step<Supervisor> kSteps[] = {
        else
          supervisor.killAtRequest = str::ParseInt(word);
      }},
-    {"kill at frame",
+    {"kill at frame", "N: kills the client at its frame N",
      [](Supervisor& supervisor, Arguments& arguments) { supervisor.clientSetup.killAtFrame = arguments.Integer(); }},
-    {"shot", Shoot},
-    {"cut file", [](Supervisor& supervisor, Arguments& arguments) { DamageFile(supervisor, arguments, true); }},
-    {"garble file", [](Supervisor& supervisor, Arguments& arguments) { DamageFile(supervisor, arguments, false); }},
-    {"garble first block of file",
+    {"shot", "FILE.png: a screenshot into the run's folder", Shoot},
+    {"cut file", "PATH: halves a file of the data folder",
+     [](Supervisor& supervisor, Arguments& arguments) { DamageFile(supervisor, arguments, true); }},
+    {"garble file", "PATH: changes every third byte of a file of the data folder",
+     [](Supervisor& supervisor, Arguments& arguments) { DamageFile(supervisor, arguments, false); }},
+    {"garble first block of file", "PATH: changes the file's first 16 bytes",
      [](Supervisor& supervisor, Arguments& arguments) { GarbleBlock(supervisor, arguments, true); }},
-    {"garble last block of file",
+    {"garble last block of file", "PATH: changes the file's last 16 bytes",
      [](Supervisor& supervisor, Arguments& arguments) { GarbleBlock(supervisor, arguments, false); }},
-    {"put other table in file", PutOtherTable},
-    {"empty file", EmptyFile},
-    {"scramble file", ScrambleFile},
-    {"put folder at", PutFolder},
-    {"put file at", PutFile},
-    {"put loop at", PutLoop},
-    {"make read-only", MakeReadOnly},
-    {"make writable",
+    {"put other table in file", "PATH: a sound database that holds another table takes the database's place",
+     PutOtherTable},
+    {"empty file", "PATH: the file is left with no bytes", EmptyFile},
+    {"scramble file", "PATH: the file is filled with as many random bytes, from the seed", ScrambleFile},
+    {"put folder at", "PATH: an empty folder takes the file's place", PutFolder},
+    {"put file at", "PATH: a small file takes the place of a folder or a link", PutFile},
+    {"put loop at", "PATH: a symbolic link that leads to itself takes the place of a file or folder", PutLoop},
+    {"make read-only",
+     "PATH: takes the write permission from a file, or a folder and all it holds (`.` is the data folder)",
+     MakeReadOnly},
+    {"make writable", "PATH: gives the write permission back",
      [](Supervisor& supervisor, Arguments& arguments) {
        supervisor.SetWritable(SafeJoin(supervisor.clientSetup.dataFolder, arguments.Rest()), true);
      }},
-    {"make unreadable", MakeUnreadable},
-    {"make readable",
+    {"make unreadable", "PATH: takes every permission from a file or a folder", MakeUnreadable},
+    {"make readable", "PATH: gives its modes back",
      [](Supervisor& supervisor, Arguments& arguments) {
        supervisor.SetReadable(SafeJoin(supervisor.clientSetup.dataFolder, arguments.Rest()), true);
      }},
-    {"small disk", [](Supervisor& supervisor, Arguments&) { supervisor.UseSmallDisk(); }},
-    {"fill disk", [](Supervisor& supervisor, Arguments&) { supervisor.FillDisk(); }},
-    {"free disk", [](Supervisor& supervisor, Arguments&) { supervisor.FreeDisk(); }},
-    {"without file override",
+    {"small disk", "a setup step: the data folder is a small disk of its own, or the run ends with status 77",
+     [](Supervisor& supervisor, Arguments&) { supervisor.UseSmallDisk(); }},
+    {"fill disk", "fills the small disk to the last byte",
+     [](Supervisor& supervisor, Arguments&) { supervisor.FillDisk(); }},
+    {"free disk", "gives the small disk's room back",
+     [](Supervisor& supervisor, Arguments&) { supervisor.FreeDisk(); }},
+    {"without file override", "a setup step: the client gives up the administrator's override of file modes",
      [](Supervisor& supervisor, Arguments&) { supervisor.clientSetup.withoutFileOverride = true; }},
-    {"server fault", AddFault},
-    {"server clear", [](Supervisor& supervisor, Arguments&) { supervisor.Server().Faults().Clear(); }},
-    {"server release",
+    {"server fault", "PATH|any KIND [skip N] [times N|always] [REASON]: the next matching request meets that fault",
+     AddFault},
+    {"server clear", "forgets the faults",
+     [](Supervisor& supervisor, Arguments&) { supervisor.Server().Faults().Clear(); }},
+    {"server release", "N: lets N stalled requests through",
      [](Supervisor& supervisor, Arguments& arguments) { supervisor.Server().Faults().Release(arguments.Integer()); }},
-    {"server maintenance", [](Supervisor& supervisor,
-                              Arguments& arguments) { supervisor.Server().SetMaintenance(arguments.Word() == "on"); }},
-    {"server development",
+    {"server maintenance", "on|off: the server's maintenance",
+     [](Supervisor& supervisor, Arguments& arguments) {
+       supervisor.Server().SetMaintenance(arguments.Word() == "on");
+     }},
+    {"server development", "on|off: whether the development calls take effect",
      [](Supervisor& supervisor, Arguments& arguments) {
        supervisor.Server().SetDevelopmentCalls(arguments.Word() == "on");
      }},
-    {"server hours",
+    {"server hours", "N: the server's clock runs that many hours ahead",
      [](Supervisor& supervisor, Arguments& arguments) {
        supervisor.Server().SetClockOffset(TimeSpan::FromHours(arguments.Number()));
      }},
-    {"server republish",
+    {"server republish", "[new]: a new resource version; with `new`, the content's next files replace those served",
      [](Supervisor& supervisor, Arguments& arguments) {
        const bool withNextFiles = arguments.Take("new");
        supervisor.Server().EditData(
            [&](Server::GameData& data) { withNextFiles ? data.PublishNextFiles() : data.Republish(); });
      }},
-    {"expect request", AwaitRequest},
-    {"expect no request",
+    {"expect request", "PATH [PIECE...]: waits for a request to PATH whose payload holds each piece", AwaitRequest},
+    {"expect no request", "PATH: no request to PATH so far",
      [](Supervisor& supervisor, Arguments& arguments) { ExpectRequestCount(supervisor, arguments, 0); }},
-    {"expect requests", [](Supervisor& supervisor,
-                           Arguments& arguments) { ExpectRequestCount(supervisor, arguments, arguments.Integer()); }},
-    {"expect repeated request", ExpectRepeatedRequest},
-    {"forget requests", [](Supervisor& supervisor, Arguments&) { supervisor.Server().ForgetRequests(); }},
-    {"requests",
+    {"expect requests", "N PATH [PIECE...]: exactly N such requests so far",
+     [](Supervisor& supervisor, Arguments& arguments) {
+       ExpectRequestCount(supervisor, arguments, arguments.Integer());
+     }},
+    {"expect repeated request", "PATH: the last two requests to PATH carried the same container",
+     ExpectRepeatedRequest},
+    {"forget requests", "starts counting the requests anew",
+     [](Supervisor& supervisor, Arguments&) { supervisor.Server().ForgetRequests(); }},
+    {"requests", "prints the requests so far, one a line",
      [](Supervisor& supervisor, Arguments&) {
        for (const Server::LoggedRequest& request : supervisor.Server().Requests()) {
          std::cout << request.path << ' ' << request.payload << std::endl;

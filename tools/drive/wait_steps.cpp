@@ -246,13 +246,14 @@ void EndScreenChanges(Client& client, Arguments&) {
 }
 
 const Step<Client> kClientSteps[] = {
-    {"wait screen takes a tap",
+    {"wait screen takes a tap", "runs frames until the active screen, a popup or the guide over it takes a tap",
      [](Client& client, Arguments&) { client.RunUntil(TakesTap, "The screen never took a tap"); }},
-    {"time tap", TimeTap},
-    {"time frames", [](Client& client, Arguments&) { StartTally(client); }},
-    {"end timing", EndTally},
-    {"time screen changes", TimeScreenChanges},
-    {"end screen changes", EndScreenChanges}};
+    {"time tap", "T: taps T, timing the wait from the frame that takes the tap", TimeTap},
+    {"time frames", "the client's side of a timed wait: from now",
+     [](Client& client, Arguments&) { StartTally(client); }},
+    {"end timing", "the client's side of `note wait`", EndTally},
+    {"time screen changes", "ROW: from now, each change of screen is a case of ROW", TimeScreenChanges},
+    {"end screen changes", "the client's side of `note screen changes`", EndScreenChanges}};
 
 // The supervisor's side: the cases kept for the next row, which outlive a restart of the client.
 struct Kept {
@@ -335,11 +336,12 @@ void ReportWaits(Supervisor&, Arguments& arguments) {
   PrintRow(arguments, Measured(*slowest), "s", Goal::AtMost, WhereTimeWent(*slowest) + others);
 }
 
-const Step<Supervisor> kSupervisorSteps[] = {{"measure wait", MeasureWait},
-                                             {"time launch", TimeLaunch},
-                                             {"note wait", NoteWait},
-                                             {"note screen changes", NoteScreenChanges},
-                                             {"report waits", ReportWaits}};
+const Step<Supervisor> kSupervisorSteps[] = {
+    {"measure wait", "ROW CASE: the next timed wait is CASE of ROW", MeasureWait},
+    {"time launch", "ROW: starts the client, timing the wait from its start", TimeLaunch},
+    {"note wait", "ends the timed wait at the last frame run", NoteWait},
+    {"note screen changes", "ends the timing of screen changes, keeping its cases", NoteScreenChanges},
+    {"report waits", "ROW GOAL WHAT: a bench row: the slowest case of ROW and where its time went", ReportWaits}};
 
 }  // namespace
 }  // namespace Lumo::Drive
