@@ -216,8 +216,10 @@ TEST(FrontTurns, AreNotTakenByAnAlertThatAnswersTheQuestionForAnotherHello) {
   ASSERT_TRUE(player.IsOpen());
   ASSERT_TRUE(player.Send(kGet));
   EXPECT_EQ(player.ReadAnswer(), 200);
+  // Each is still open as the player is served; waiting for the first to reach its deadline would let the second,
+  // opened a moment later, reach its own before it is looked at.
+  for (size_t index = 0; index < peers.size(); ++index) EXPECT_FALSE(IsClosed(peers[index])) << index;
   for (size_t index = 0; index < peers.size(); ++index) {
-    EXPECT_FALSE(IsClosed(peers[index])) << index;
     EXPECT_TRUE(EndsWithin(peers[index], 4000)) << index;
     close(peers[index]);
   }
