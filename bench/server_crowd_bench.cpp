@@ -1,6 +1,7 @@
 // A login and a signed call beside 10, 1,000 and 10,000 players and devices. A call reads its own player's and its
 // own device's records, found by their keys, so it costs the same however many others the server keeps: each row at
-// more than 10 fails where a median is past twice that of a server of 10, measured in turn with it.
+// more than 10 fails where a median is past twice that of a server of 10, measured in turn with it. The row at 10 holds
+// two servers alike, whose figures show how far the machine's other work sets them apart.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -149,7 +150,7 @@ void LoginAndSignedCallsAmongPlayers(benchmark::State& state) {
   for (const auto& [name, many, ten] :
        {std::tuple{"a login", &atMany.login, &atTen.login}, std::tuple{"a game call", &atMany.game, &atTen.game},
         std::tuple{"a library call", &atMany.library, &atTen.library}}) {
-    isSlow |= Median(*many) > kMostTimesAtTen * Median(*ten);
+    isSlow |= players > 10 && Median(*many) > kMostTimesAtTen * Median(*ten);
     figures += Format("{0} {1} ms, {2} ms beside 10; ", name, Median(*many), Median(*ten));
   }
   if (isSlow)
