@@ -5,7 +5,9 @@
 #include "api/records/promotion_records.h"
 #include "api/records/user_records.h"
 #include "data/player/records/arena_records.h"
+#include "server/endpoints/limited_arena.h"
 #include "server/frame/endpoint.h"
+#include "server/play_kit/orders.h"
 #include "server/player/inventory.h"
 #include "server/player/missions.h"
 #include "server/player/profile.h"
@@ -91,11 +93,17 @@ void GrantNextDay(Player& player, const LoginBonusMstRecord& bonus, AddLoginBonu
   }
 }
 
+// The day's first call of the home screen: the bonuses of the day, the passes' benefits told beside them, and the
+// battles of a limited arena whose battles are over that were left under way. The title has sent every finish that
+// the client kept before the home is reached, so such a battle was abandoned before its end.
 AddLoginBonusRes AddLoginBonus(Player& player, const AddLoginBonusReq&) {
   AddLoginBonusRes response;
   for (const auto& bonus : player.Master<LoginBonusMstRecord>()) {
     if (IsOpen(*bonus, player.Now())) GrantNextDay(player, *bonus, response);
   }
+  for (const PassDay& day : GiveDailyPassStones(player))
+    response.helpBoxDataList.push_back(MakeShared<HelpBoxRecord>(HelpBoxRecord{day.name, day.stones}));
+  LimitedArena::CloseEndedArenasBattles(player);
   return response;
 }
 LUMO_ENDPOINT(Endpoints::AddLoginBonus, AddLoginBonus);
