@@ -6,6 +6,7 @@
 #include "api/records/user_records.h"
 #include "data/player/records/arena_records.h"
 #include "server/endpoints/limited_arena.h"
+#include "server/endpoints/pvp.h"
 #include "server/frame/endpoint.h"
 #include "server/play_kit/orders.h"
 #include "server/player/inventory.h"
@@ -49,9 +50,9 @@ HomeDataRes GetHomeData(Player& player, const HomeDataReq&) {
   response.Raid = MakeShared<HomeRaidOpenDataRecord>();
   response.Shop = MakeShared<HomeShopPickupRecord>();
   response.Arena = MakeShared<BattleArenaRecord>();
-  // The arena keeps a finished term's reward until it is taken, which the guild's arena button marks.
-  const auto standing = FindOwn(player, &PvpDataRecord::userId, static_cast<int>(player.Id()));
-  response.Arena->isCanReceiveReward = standing && standing->rewardPvpDataId != 0;
+  // The arena keeps a finished term's reward until it is taken, which the guild's arena button marks, from the term's
+  // end on, whether or not an arena call has moved the standing on since.
+  response.Arena->isCanReceiveReward = Pvp::IsRewardWaiting(player);
   response.Twitter = MakeShared<HomeTweetButtonOpenDataRecord>(true);
   response.GuildRedBadgeStatus = MakeShared<HomeGuildRedBadgeDataRecord>();
   response.BeginnerBoost = MakeShared<BeginnerBoostRecord>();
