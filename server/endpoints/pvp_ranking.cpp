@@ -86,7 +86,7 @@ PvpRewardRes Reward(Player& player, const PvpDataReq& request) {
   }
   if (finished->isRewardReceived) throw Refusal("受け取れる報酬はありません。");
   finished->isRewardReceived = true;
-  standing->rewardPvpDataId = 0;
+  standing->rewardPvpDataId = NextWaitingReward(player);
   ObtainedStuffs obtained;
   const auto give = [&](const std::string& presentType, int objectId, int num) {
     Grant(player, {.presentType = presentType, .objectId = objectId, .num = num, .note = "闘技場報酬"}, obtained);
