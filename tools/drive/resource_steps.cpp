@@ -33,6 +33,16 @@ void ExpectPicture(Client& client, Arguments& arguments) {
     throw Failure(path + " is on no image");
 }
 
+// "expect no picture PATH": no image on screen shows the picture, loaded or not.
+void ExpectNoPicture(Client&, Arguments& arguments) {
+  const std::string path = arguments.Word();
+  const Shared<Sprite> sprite = ImageLoader::Instance()->GetLoadedSprite(path);
+  if (sprite && seq::Any(Scenes::FindComponents<UiImage>(), [&](const Ref<UiImage>& image) {
+        return image->GetSprite() == sprite && image->Object()->IsActiveInHierarchy();
+      }))
+    throw Failure(path + " is shown");
+}
+
 // "open movies A B C" plays those movies in the movie scene, and then goes home.
 void OpenMovies(Client&, Arguments& arguments) {
   const std::vector<std::string> paths = str::Split(arguments.Rest(), " ");
@@ -93,6 +103,7 @@ const Step<Supervisor> kServerSteps[] = {
 const Step<Client> kSteps[] = {
     {"expect picture", "PATH WxH: the picture was loaded with that size, and an image on screen shows it",
      ExpectPicture},
+    {"expect no picture", "PATH: no image on screen shows the picture", ExpectNoPicture},
     {"open movies", "NAME...: plays those movies in the movie scene, and then goes home", OpenMovies},
     {"wait movie", "playing|ended: runs frames until the movie scene's player is so", WaitMovie}};
 
