@@ -11,6 +11,7 @@
 #include "server/play_kit/orders.h"
 #include "server/player/inventory.h"
 #include "server/player/missions.h"
+#include "server/player/presents.h"
 #include "server/player/profile.h"
 #include "server/player/rows.h"
 
@@ -25,11 +26,6 @@ bool IsOpen(const Row& row, DateTime now) {
   return row.startTime <= now && now < row.closeTime;
 }
 
-int CountWaitingPresents(Player& player) {
-  return seq::Count(player.Rows<PresentDataRecord>(),
-                    [](const auto& present) { return present->receivedTime == DateTime(); });
-}
-
 HomeDataRes GetHomeData(Player& player, const HomeDataReq&) {
   const auto banners =
       seq::SortedBy(player.Master<BannerMstRecord>(), [](const auto& banner) { return banner->viewSiequence; });
@@ -41,6 +37,7 @@ HomeDataRes GetHomeData(Player& player, const HomeDataReq&) {
     response.Banner.push_back(MakeShared<HomeBannerDataRecord>(
         banner->bannerMstId, banner->url, banner->img, banner->from, banner->to, banner->viewSiequence, banner->valid));
   }
+  // The badge counts what the boxes list: an expired present is in neither.
   response.Present = MakeShared<HomeCountDataRecord>(CountWaitingPresents(player));
   response.Mission = MakeShared<HomeCountDataRecord>(CountReadyMissions(player));
   response.Information = MakeShared<InformationDataRecord>(HomeCountDataRecord(), newest);

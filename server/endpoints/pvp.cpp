@@ -68,7 +68,7 @@ Shared<PvpEntity> EntityOf(const Term& term) {
 }
 
 int RankingOf(Player& player, int point) {
-  return 1 + seq::Count(player.Master<PvpOpponentRecord>(), [&](const auto& rival) { return rival->point > point; });
+  return PlaceAmong(player.Master<PvpOpponentRecord>(), [](const auto& rival) { return rival->point; }, point);
 }
 
 Shared<PvpDataRecord> Standing(Player& player) {

@@ -64,8 +64,9 @@ PvpDataRes Ranking(Player& player, const PvpDataReq& request) {
   }
   res.PvpRankingUserDataList =
       seq::SortedByDescending(res.PvpRankingUserDataList, [](const auto& entry) { return entry->RankingData->point; });
-  for (size_t place = 0; place < res.PvpRankingUserDataList.size(); ++place)
-    res.PvpRankingUserDataList[place]->rank = static_cast<int>(place) + 1;
+  NumberPlaces(
+      res.PvpRankingUserDataList, [](const auto& entry) { return entry->RankingData->point; },
+      [](const auto& entry, int place) { entry->rank = place; });
   return res;
 }
 LUMO_ENDPOINT(Endpoints::PvpData, Ranking);
