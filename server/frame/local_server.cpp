@@ -230,7 +230,8 @@ class LocalServer::Core {
 
   Call NewCall() {
     const DateTime now = DateTime::FromUnixSeconds((DateTime::UtcNow() + clockOffset).ToUnixSeconds());
-    return Call({store, data, random, newAccounts, isUnderMaintenance, takesDevelopmentCalls}, now.ToLocalTime());
+    return Call({store, data, random, newAccounts, isUnderMaintenance, takesDevelopmentCalls, accountsMade},
+                now.ToLocalTime());
   }
 
   void Transact(Call& call, const std::function<void(Call&)>& action) {
@@ -243,6 +244,7 @@ class LocalServer::Core {
   std::filesystem::path folder;
   Server::Faults faults;
   CostlyWorkBound costlyWork;
+  AccountsMade accountsMade;
   std::timed_mutex mutex;  // guards all below
   Store store;
   GameData data;
@@ -337,6 +339,7 @@ class LocalServer::Core {
     call.body = request.body;
     call.query = request.query;
     call.requestHeaders = request.headers;
+    call.peer = request.peer;
   }
 
   // A handler that only reads runs without the lock, which is taken only to keep the request and to make the call.

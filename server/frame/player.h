@@ -9,6 +9,7 @@
 #include "base/http_headers.h"
 #include "base/random.h"
 #include "base/record.h"
+#include "server/frame/accounts_made.h"
 #include "server/frame/game_data.h"
 
 namespace Lumo::Server {
@@ -115,6 +116,7 @@ struct ServerState {
   AccountKind newAccounts;
   bool isUnderMaintenance;
   bool takesDevelopmentCalls;
+  AccountsMade& accountsMade;
 };
 
 // Work that costs much and needs nothing of the server's state but its input, as a password's hash: what a handler
@@ -148,6 +150,8 @@ class Call {
   const std::vector<uint32_t>& PlayerIds();
   // A new account, set up as the server was told to.
   Player& CreatePlayer();
+  // Counts an account that the call's peer makes, or gives false when its address has made as many as it may for now.
+  bool MayMakeAnAccount() { return server.accountsMade.Take(peer); }
 
   // Ends the player's earlier session and gives the new one's id.
   std::string StartSession(Player& player, const std::string& deviceUuid, const std::string& publicKey);
@@ -173,6 +177,7 @@ class Call {
   std::string path;
   std::string body;  // as it arrived
   std::string uuid;  // the request container's
+  std::string peer;  // its address
   std::map<std::string, std::string> query;
   HttpHeaders requestHeaders;
   HttpHeaders responseHeaders;
