@@ -308,7 +308,7 @@ class LocalServer::Core {
     }
     call.responseHeaders["Content-Type"] = answer->contentType;
     const bool drops = fault && (fault->kind == Fault::Kind::DropBefore || fault->kind == Fault::Kind::DropAfter);
-    return {answer->status, std::move(call.responseHeaders), std::move(answer->body), drops};
+    return {answer->status, std::move(call.responseHeaders), std::move(answer->body), drops, call.IsHeldBack()};
   }
 
   // False, without the lock, once the request's client has given it up or its peer has gone.

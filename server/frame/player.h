@@ -153,6 +153,11 @@ class Call {
   // Counts an account that the call's peer makes, or gives false when its address has made as many as it may for now.
   bool MayMakeAnAccount() { return server.accountsMade.Take(peer); }
 
+  // The answer goes out after a pause (HttpResponse::isHeldBack), as a refusal for now does: a peer who asks again as
+  // soon as it is answered then asks once a pause, and keeps the lock from no one.
+  void HoldBackAnswer() { isHeldBack = true; }
+  bool IsHeldBack() const { return isHeldBack; }
+
   // Ends the player's earlier session and gives the new one's id.
   std::string StartSession(Player& player, const std::string& deviceUuid, const std::string& publicKey);
   // Throws a Refusal unless this key signed the request.
@@ -192,6 +197,7 @@ class Call {
   std::map<uint32_t, Player> players;
   std::vector<std::pair<uint32_t, std::string>> changed;
   bool isDurable = false;
+  bool isHeldBack = false;
   std::map<std::pair<std::string (*)(const std::string&), std::string>, std::string> worked;
 };
 

@@ -89,8 +89,10 @@ Value QueryXuid(LibraryCall& request) { return Describe(request.Uuid(), request.
 Value Authorize(LibraryCall& request) {
   if (!request.Uuid().empty()) return QueryXuid(request);
   const std::string key = request.NewPublicKey();
-  if (!request.call.MayMakeAnAccount())
+  if (!request.call.MayMakeAnAccount()) {
+    request.call.HoldBackAnswer();
     throw Refusal(AUTHORIZE_ERROR, "Too many accounts have been made from this address lately: try again later");
+  }
   return AddDevice(request, request.call.CreatePlayer().Id(), key);
 }
 
