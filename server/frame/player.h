@@ -130,8 +130,8 @@ struct ServerState {
 struct CostlyWork {
   std::string input;
   std::string (*work)(const std::string& input) = nullptr;
-  // The account whose known device or session signed the call, which waits for its turn as a player's; none for a
-  // call that nothing signed, which waits among the strangers' by its peer's address.
+  // The player's account whose known device signed the call, which waits for its turn as a player's; none for a call
+  // that nothing signed or that an account made lately signed, which waits among the strangers' by its peer's address.
   std::optional<uint32_t> account;
 };
 
