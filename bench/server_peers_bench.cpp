@@ -1953,7 +1953,8 @@ BENCHMARK(AnAddressAskingForAccountsBesideThePlayers)->Iterations(1)->Unit(bench
 // library's authorisation of a known device) and its signed call: a key that is not one as the library makes is
 // refused and nothing is stored, and the device's calls afterwards take within twice their time alone. When any text
 // of up to 1 MB was kept as a key, in the one document of all devices, 200 of 900 KB had a login take 464 ms where it
-// took 1.2, for good. The size of a real key (451 bytes) stands for the keys accepted, as many as the address may make.
+// took 1.2, for good. The size of a real key (451 bytes) stands for the keys accepted, as many as the address may make,
+// and is asked for twice as many times.
 struct KeyFigures {
   int64_t asked = 0, refused = 0;
   double loginAloneMs = 0, loginAfterMs = 0, signedAloneMs = 0, signedAfterMs = 0, storeGrownMb = 0, askingSeconds = 0;
@@ -1979,7 +1980,9 @@ double MedianCall(const LibraryDevice& device, const std::string& operation) {
 }
 
 KeyFigures KeysBesideALogin(const std::filesystem::path& program, size_t keyBytes) {
-  constexpr int kAsked = 200;
+  // Keys as the library makes them are taken as far as the address's bound, and each refusal after it is held back a
+  // second: twice the bound shows both.
+  const int toAsk = keyBytes == kRealKeyBytes ? 2 * Server::AccountsMade::kAtOnceFromAnAddress : 200;
   std::unique_ptr<LibraryDevice> device;
   ServerProcess server(0, program, [&](Server::LocalServer&, ServerProcess& made) {
     device = std::make_unique<LibraryDevice>(made.Secrets());
@@ -1992,7 +1995,7 @@ KeyFigures KeysBesideALogin(const std::filesystem::path& program, size_t keyByte
   const std::string wire = LibraryWire("authorize", "", Json::Value::Array(), key);
   TlsClient client;
   const Clock::time_point start = Clock::now();
-  for (std::unique_ptr<TlsPeer> peer; figures.asked < kAsked; ++figures.asked) {
+  for (std::unique_ptr<TlsPeer> peer; figures.asked < toAsk; ++figures.asked) {
     if (!peer || !peer->IsOpen())
       peer = std::make_unique<TlsPeer>(*client.context, server.Port(), nullptr, 0, kSecondAddress);
     if (!peer->Send(wire)) continue;
