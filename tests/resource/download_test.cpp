@@ -163,9 +163,25 @@ TEST_F(Download, AKeptFileOfAnotherSizeThanTheListedOneIsFetchedAgain) {
   EXPECT_EQ(Fetches("a.acb"), 2u);
 }
 
+// The content network refuses a lapsed token as it refuses a file: an install's first refusal has a new token asked
+// for, and only a refusal of that one gives the file up.
+TEST_F(Download, AFileRefusedOnceIsFetchedWithANewTokenAndRefusedAgainIsGivenUp) {
+  Publish({{"a.acb", "one"}, {"b.acb", "two"}});
+  server->Faults().Add({.kind = Fault::Kind::HttpStatus, .path = "a.acb", .value = 403});
+  Run(ResourceUtil::CheckInstallCo("a.acb", false));
+  EXPECT_EQ(Local("a.acb"), "one");
+  EXPECT_EQ(Requests("/api/akamai/create_token").size(), 2u);
+
+  server->Faults().Add({.kind = Fault::Kind::HttpStatus, .path = "b.acb", .value = 403, .times = Fault::kAlways});
+  Run(ResourceUtil::CheckInstallCo("b.acb", false));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("b.acb: HTTP 403")));
+  EXPECT_EQ(Fetches("b.acb"), 2u);
+  EXPECT_EQ(Requests("/api/akamai/create_token").size(), 3u);
+}
+
 TEST_F(Download, AForbiddenOrStoppedInstallRecordsNothingAndHoldsNothing) {
   Publish({{"a.acb", "one"}});
-  server->Faults().Add({.kind = Fault::Kind::HttpStatus, .path = "a.acb", .value = 403});
+  server->Faults().Add({.kind = Fault::Kind::HttpStatus, .path = "a.acb", .value = 403, .times = Fault::kAlways});
   Run(ResourceUtil::CheckInstallCo("a.acb", false));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("a.acb: HTTP 403")));
 
