@@ -1,6 +1,7 @@
 #include "api/retry_manager.h"
 
 #include "api/app_api_event_handler.h"
+#include "api/transport/retry_strategy.h"
 #include "api/transport/vosk_api.h"
 #include "core/constants/common_const.h"
 #include "core/lumo_shell.h"
@@ -107,6 +108,19 @@ OnNetworkError RetryManager::OfferRetryWhile(const Liveness& screen) {
   return Unowned([screen](const ApiCall& api, const TelmoHttpException& exception) {
     if (!screen.IsAlive()) return api->Cancel();
     OfferRetry(api, exception);
+  });
+}
+
+OnNetworkError RetryManager::RetryUnseen(int times) {
+  const Shared<int> left = MakeShared<int>(times);
+  return Unowned([left](const ApiCall& api, const TelmoHttpException&) {
+    if (*left <= 0) return api->Cancel();
+    --*left;
+    // At the next frame, as a tap on the dialog's リトライ would, so that the count comes as close to the visit as it
+    // can; not once the call was cancelled meanwhile, by a maintenance or a restart.
+    RunAfter(0, Unowned([api] {
+               if (api->Active) api->Retry(true);
+             }));
   });
 }
 
