@@ -377,8 +377,12 @@ play() {
     local clean=$out/clean-${name%%_*}/player.txt
     if [ "$kind" = endpoints ] && [[ $name =~ ($unseen)-[0-9]+-stall$ ]]; then
       # A call that nothing waits on is sent again unseen once its stall is given up, after the calls that the player
-      # went on to meanwhile, so the rows that it makes take later ids: its records are compared without them.
-      same_summary "$out/$name" "$out/clean-${name%%_*}/summary.txt" || status=1
+      # went on to meanwhile, so the rows that it makes take later ids: its records are compared without them. On a
+      # road that kills the client, the kill may come first: what the call counted is lost, and counted at the next
+      # such call, which the road does not make.
+      if ! grep -q '^restart' "$(sed -n 's/^include //p' <<<"$ending" | head -n 1)"; then
+        same_summary "$out/$name" "$out/clean-${name%%_*}/summary.txt" || status=1
+      fi
     elif [ "$kind" = endpoints ] && [ -f "$clean" ] && [ -f "$out/$name/player.txt" ] &&
       ! diff "$clean" "$out/$name/player.txt" >>"$out/$name.log"; then
       echo "The server's records of the player differ from those of the play without a fault" >>"$out/$name.log"
