@@ -12,12 +12,12 @@ namespace Lumo {
 
 namespace {
 
-// Empty when there is no token, or either clock has passed it. The server's clock here runs on the time since the
+// Empty when there is no token, or it has lapsed by either clock. The server's clock here runs on the time since the
 // start, which stops while the device sleeps with the game open; the device's own clock goes on, as the content
 // network's does.
 std::string CurrentTokenText() {
   const std::optional<STToken>& token = STTokenManager::Instance()->Token;
-  return token && !token->IsExpired() && !token->IsExpiredOnServer() ? token->ToString() : "";
+  return token && !token->HasLapsedSinceReceived() && !token->IsExpiredOnServer() ? token->ToString() : "";
 }
 
 bool HasTimedOut(DateTime start) {
