@@ -1,7 +1,6 @@
 #include "api/retry_manager.h"
 
 #include "api/app_api_event_handler.h"
-#include "api/transport/retry_strategy.h"
 #include "api/transport/vosk_api.h"
 #include "core/constants/common_const.h"
 #include "core/lumo_shell.h"
@@ -116,11 +115,9 @@ OnNetworkError RetryManager::RetryUnseen(int times) {
   return Unowned([left](const ApiCall& api, const TelmoHttpException&) {
     if (*left <= 0) return api->Cancel();
     --*left;
-    // At the next frame, as a tap on the dialog's リトライ would, so that the count comes as close to the visit as it
-    // can; not once the call was cancelled meanwhile, by a maintenance or a restart.
-    RunAfter(0, Unowned([api] {
-               if (api->Active) api->Retry(true);
-             }));
+    // At once, as a tap on the dialog's リトライ would come, so that the count comes as close to the visit as it can
+    // and the call is never seen as settled between its failure and its next send.
+    api->Retry(true);
   });
 }
 
