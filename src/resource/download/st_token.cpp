@@ -63,7 +63,7 @@ void STTokenManager::GetToken(Callback<void(const std::string&)> onSuccess) {
 }
 
 Routine STTokenManager::GetTokenCo(Callback<void(const std::string&)> onSuccess) {
-  if (!Token || Token->IsExpired() || Token->IsExpiredOnServer()) {
+  if (!Token || Token->IsExpired() || Token->IsExpiredOnServer() || Token->HasLapsedSinceReceived()) {
     Token.reset();
     const auto answer = co_await Answer(STTokenAPI::CreateToken, kErrorsHere);
     // Without a token there is nothing to hand on: the address waits for its own time-out.

@@ -44,7 +44,7 @@ struct STTokenAPI {
 class STTokenManager : public Component {
  public:
   static Ref<STTokenManager> Instance();
-  // Fetches a new token first when the device's clock or the server's says that the current one has expired.
+  // Fetches a new token first when the device's clock or the server's says that the current one has expired or lapsed.
   static void GetToken(Callback<void(const std::string&)> onSuccess);
 
   std::optional<STToken> Token;
