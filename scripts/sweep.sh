@@ -134,6 +134,10 @@ declare -A reasons=(['code 100']='この操作はすでに受け付けていま�
   ['code 2002']='ただいまメンテナンス中です。')
 kind_name() { echo "${1// /}"; }
 
+# The calls that nothing waits on, by the names that their paths give the plays: the client sends them again unseen
+# after a failure, and shows no dialog (RetryManager::RetryUnseen).
+unseen=_api_mission_count_up_guild_visit_mission
+
 # lost_answers PLAY PATH SKIP ROAD: the plays of the endpoints sweep whose call's answer is lost for good: the answer
 # of a call not made or made lost, and the client killed at the dialog that offers a retry, the second time with the
 # fetch of what the call changed stalled at the next start. Where the call was made, the road is left as the answer is
@@ -311,16 +315,16 @@ chosen() {
   grep -E "^[^|]*($files)" | grep -E "^[^|]*(${LUMO_SWEEP_PLAYS:-.})" || true
 }
 
-# same_summary FOLDER: the summary of the server's records that the play in FOLDER left equals the road's without a
-# fault; where it does not, the play's log says which records differ.
+# same_summary FOLDER [CLEAN]: the summary of the server's records that the play in FOLDER left equals the road's
+# without a fault (or CLEAN); where it does not, the play's log says which records differ.
 same_summary() {
-  local play=$1
+  local play=$1 clean=${2:-$out/summary.txt}
   [ -f "$play/summary.txt" ] || {
     echo "The play left no summary of the server's records" >>"$play.log"
     return 1
   }
   local differences
-  differences=$(diff -U0 --label "without a fault" --label "with it" "$out/summary.txt" "$play/summary.txt") && return 0
+  differences=$(diff -U0 --label "without a fault" --label "with it" "$clean" "$play/summary.txt") && return 0
   printf "The server's records of the player differ from those of the road played without a fault:\n%s\n" \
     "$differences" >>"$play.log"
   return 1
@@ -375,7 +379,15 @@ play() {
   # in.
   if ((status == 0)) && [[ ! $name =~ -(refuse|status503|read503|dialogkill|fetchstall)$|-retry\. ]]; then
     local clean=$out/clean-${name%%_*}/player.txt
-    if [ "$kind" = endpoints ] && [ -f "$clean" ] && [ -f "$out/$name/player.txt" ] &&
+    if [ "$kind" = endpoints ] && [[ $name =~ ($unseen)-[0-9]+-stall$ ]]; then
+      # A call that nothing waits on is sent again unseen once its stall is given up, after the calls that the player
+      # went on to meanwhile, so the rows that it makes take later ids: its records are compared without them. On a
+      # road that kills the client, the kill may come first: what the call counted is lost, and counted at the next
+      # such call, which the road does not make.
+      if ! grep -q '^restart' "$(sed -n 's/^include //p' <<<"$ending" | head -n 1)"; then
+        same_summary "$out/$name" "$out/clean-${name%%_*}/summary.txt" || status=1
+      fi
+    elif [ "$kind" = endpoints ] && [ -f "$clean" ] && [ -f "$out/$name/player.txt" ] &&
       ! diff "$clean" "$out/$name/player.txt" >>"$out/$name.log"; then
       echo "The server's records of the player differ from those of the play without a fault" >>"$out/$name.log"
       status=1
@@ -391,7 +403,7 @@ play() {
   fi
 }
 
-export out road drive setup kind
+export out road drive setup kind unseen
 export -f play same_summary blow_play blow_journey
 plays | chosen | { ((count > 0)) && shuf -n "$count" --random-source=<(yes "$seed") || cat; } | tail -n "+${LUMO_SWEEP_FROM:-1}" |
   xargs -P "${LUMO_SWEEP_JOBS:-2}" -I{} bash -c 'play "$1"' play {}

@@ -3,6 +3,8 @@
 #include "data/master/records/card_growth.h"
 #include "data/master/records/event.h"
 #include "data/master/records/quest.h"
+#include "data/master/records/voice_condition.h"
+#include "data/player/records/character_records.h"
 #include "server/player/friends.h"
 #include "server/player/inventory.h"
 #include "server/player/missions.h"
@@ -25,6 +27,16 @@ void GrantFirstClear(Player& player, const QuestSceneMstRecord& scene, ObtainedS
   }
 }
 
+// The room's voices that come with the bond of the card family at the level it has reached are the player's, as the
+// quest's result announces them.
+void OpenBondVoices(Player& player, int serial, int level) {
+  for (const auto& row : player.Master<CharacterVoiceMstRecord>()) {
+    if (ConditionOf(*row) != VoiceCondition::Expert || row->serial != serial || row->expertLevel > level) continue;
+    const auto voice = FindOrAdd(player, &UserVoiceDataRecord::voiceMstId, row->voiceMstId);
+    if (voice->createdTime == DateTime()) voice->createdTime = player.Now();
+  }
+}
+
 // A bond's levels go by the rarity of the card's first stage. Experience is kept as progress within the level.
 Shared<PictorialExpertDataRecord> AddBondExp(Player& player, int serial, int exp) {
   const int rarity = Require(FindMaster(player, &CardMstRecord::serial, serial))->rarity;
@@ -41,6 +53,7 @@ Shared<PictorialExpertDataRecord> AddBondExp(Player& player, int serial, int exp
     ++bond->expertLevel;
   }
   if (expToNextLevel() == 0) bond->expertExp = 0;
+  OpenBondVoices(player, serial, bond->expertLevel);
   return bond;
 }
 

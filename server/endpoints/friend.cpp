@@ -36,13 +36,13 @@ HelperProfileRecord ProfileOf(Player& player, int userId) {
 
 // The player counts among the helper's followers while following them.
 bool IsFollowerMax(Player& player, const HelperRecord& helper) {
-  const int followers = ProfileOf(player, helper.userId).followers + FriendshipWith(player, helper.userId)->isFollow;
+  const int followers = ProfileOf(player, helper.userId).followers + FriendshipOf(player, helper.userId).isFollow;
   return followers >= LevelRow(player, helper.level, &UserLevelMstRecord::follower);
 }
 
 Shared<FriendDataRecord> Listed(Player& player, const HelperRecord& helper) {
   const auto row = MakeShared<FriendDataRecord>();
-  const auto friendship = FriendshipWith(player, helper.userId);
+  const Friendship friendship = FriendshipOf(player, helper.userId);
   const SharedList<CardDataRecord> cards = CardsOf(player, helper);
   row->userId = helper.userId;
   row->name = helper.name;
@@ -55,10 +55,10 @@ Shared<FriendDataRecord> Listed(Player& player, const HelperRecord& helper) {
   row->CardDataMap->GearCardData = cards.at(0);
   if (cards.size() > 1) row->CardDataMap->SupportCardData1 = cards[1];
   if (cards.size() > 2) row->CardDataMap->SupportCardData2 = cards[2];
-  row->isFollow = friendship->isFollow;
-  row->isFollower = friendship->isFollower;
+  row->isFollow = friendship.isFollow;
+  row->isFollower = friendship.isFollower;
   row->isFollowerMax = IsFollowerMax(player, helper);
-  row->isFavorite = friendship->isFavorite;
+  row->isFavorite = friendship.isFavorite;
   row->musicMstId = helper.musicMstId;
   return row;
 }
@@ -68,7 +68,7 @@ template <class Keep>
 SharedList<FriendDataRecord> ListOf(Player& player, Keep keep) {
   SharedList<FriendDataRecord> list;
   for (const auto& helper : player.Master<HelperRecord>()) {
-    if (helper->userId != 0 && keep(*FriendshipWith(player, helper->userId))) list.push_back(Listed(player, *helper));
+    if (helper->userId != 0 && keep(FriendshipOf(player, helper->userId))) list.push_back(Listed(player, *helper));
   }
   return list;
 }

@@ -112,8 +112,8 @@ Shared<RaidEntrant> EntrantOf(const RaidBattle& battle, int userId) {
 
 bool IsFriend(Player& player, int userId) {
   if (!FindMaster(player, &HelperRecord::userId, userId)) return false;
-  const auto friendship = FriendshipWith(player, userId);
-  return friendship->isFollow || friendship->isFollower;
+  const Friendship friendship = FriendshipOf(player, userId);
+  return friendship.isFollow || friendship.isFollower;
 }
 
 bool AsksForRescue(Player& player, const RaidBattle& battle) {
@@ -127,8 +127,8 @@ bool MayEnter(Player& player, const RaidBattle& battle) {
 
 int FriendStatusOf(Player& player, int userId) {
   if (userId == static_cast<int>(player.Id()) || !FindMaster(player, &HelperRecord::userId, userId)) return 0;
-  const auto friendship = FriendshipWith(player, userId);
-  return !friendship->isFollow ? kStranger : friendship->isFollower ? kMutualFollow : kFollow;
+  const Friendship friendship = FriendshipOf(player, userId);
+  return !friendship.isFollow ? kStranger : friendship.isFollower ? kMutualFollow : kFollow;
 }
 
 Shared<UserLeaderIconRecord> IconOf(Player& player) {

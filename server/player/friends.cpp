@@ -27,11 +27,11 @@ Shared<QuestFriendListDataRecord> Offer(Player& player, const HelperRecord& help
   offer->friendPoint = 5;
   if (helper.fixedFriendMstId != 0) return offer;
 
-  const auto friendship = FriendshipWith(player, helper.userId);
-  offer->friendStatus = !friendship->isFollow ? kStranger : friendship->isFollower ? kMutualFollow : kFollow;
-  offer->friendPoint = friendship->isFollow ? 20 : 10;
-  offer->isFavorite = friendship->isFavorite;
-  offer->lastQuestBringTime = friendship->lastQuestBringTime;
+  const Friendship friendship = FriendshipOf(player, helper.userId);
+  offer->friendStatus = !friendship.isFollow ? kStranger : friendship.isFollower ? kMutualFollow : kFollow;
+  offer->friendPoint = friendship.isFollow ? 20 : 10;
+  offer->isFavorite = friendship.isFavorite;
+  offer->lastQuestBringTime = friendship.lastQuestBringTime;
   return offer;
 }
 
@@ -56,16 +56,22 @@ SharedList<CardDataRecord> CardsOf(Player& player, const HelperRecord& helper) {
   return cards;
 }
 
+Friendship FriendshipOf(Player& player, int helperUserId) {
+  if (const auto known = FindOwn(player, &Friendship::helperUserId, helperUserId)) return *known;
+  const int status = Require(FindMaster(player, &HelperRecord::userId, helperUserId))->friendStatus;
+  return {.helperUserId = helperUserId,
+          .isFollow = status == kFollow || status == kMutualFollow,
+          .isFollower = status == kMutualFollow || status == kFollower};
+}
+
 Shared<Friendship> FriendshipWith(Player& player, int helperUserId) {
   if (const auto known = FindOwn(player, &Friendship::helperUserId, helperUserId)) return known;
-  const int status = Require(FindMaster(player, &HelperRecord::userId, helperUserId))->friendStatus;
-  return player.Rows<Friendship>().emplace_back(MakeShared<Friendship>(
-      helperUserId, status == kFollow || status == kMutualFollow, status == kMutualFollow || status == kFollower));
+  return player.Rows<Friendship>().emplace_back(MakeShared<Friendship>(FriendshipOf(player, helperUserId)));
 }
 
 int FollowCount(Player& player) {
   return seq::Count(player.Master<HelperRecord>(), [&](const auto& helper) {
-    return helper->userId != 0 && FriendshipWith(player, helper->userId)->isFollow;
+    return helper->userId != 0 && FriendshipOf(player, helper->userId).isFollow;
   });
 }
 

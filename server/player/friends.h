@@ -18,8 +18,10 @@ struct Friendship {
 };
 LUMO_RECORD(Friendship, void, helperUserId, isFollow, isFollower, isFavorite, lastQuestBringTime);
 
-// It starts as the helper's table row says. Refuses an unknown helper.
+// It starts as the helper's table row says, and is stored for a change. Refuses an unknown helper.
 Shared<Friendship> FriendshipWith(Player& player, int helperUserId);
+// The same to read: a helper that nothing has changed is not stored, so that a list changes nothing.
+Friendship FriendshipOf(Player& player, int helperUserId);
 int FollowCount(Player& player);
 // Every helper as the player sees them now, with those met in the labyrinth when it asks. The offer is kept: a
 // battle's start takes the chosen helper from it.

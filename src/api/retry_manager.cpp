@@ -110,6 +110,17 @@ OnNetworkError RetryManager::OfferRetryWhile(const Liveness& screen) {
   });
 }
 
+OnNetworkError RetryManager::RetryUnseen(int times) {
+  const Shared<int> left = MakeShared<int>(times);
+  return Unowned([left](const ApiCall& api, const TelmoHttpException&) {
+    if (*left <= 0) return api->Cancel();
+    --*left;
+    // At once, as a tap on the dialog's リトライ would come, so that the count comes as close to the visit as it can
+    // and the call is never seen as settled between its failure and its next send.
+    api->Retry(true);
+  });
+}
+
 void RetryManager::pokeQueuedNetworkErrorDialogs() {
   if (dialogDescriptionQueue.empty() || foregroundDialog) return;
   const auto dialog = MakeShared<NetworkErrorDialogDescription>(std::move(dialogDescriptionQueue.front()));

@@ -35,6 +35,11 @@ class RetryManager : public Telmo::SingletonSceneAgent<RetryManager> {
   // the retry dialog sends the same request again, so that an answer lost after the server acted is answered as it
   // was; once the player has left the screen, the call is called off unseen.
   static OnNetworkError OfferRetryWhile(const Liveness& screen);
+  // For a call that nothing waits on, such as a visit that missions count: its failure never shows a dialog over the
+  // screen that the player went on to, a battle among them. The same request is sent again unseen, `times` times at
+  // most, which the server answers as it answered the first if it had made it; then the call is given up, and the
+  // mark that it left unfinished has what it changes fetched again at the next start.
+  static OnNetworkError RetryUnseen(int times);
 
  private:
   struct NetworkErrorDialogDescription {

@@ -20,7 +20,7 @@ const Row kRows[] = {
         [](const auto& done) { MissionApi::GetMissionReceiveDataList(done, {}, {5'000'000'001, 2}); }),
     Hit(Endpoints::GetUserMissionDataByMissionMstIdList, R"({"missionMstIdList":[31,32],"itemMstIdList":[9]})",
         [](const auto& done) { MissionApi::GetMissionDataByMstIdList(done, {}, {}, {31, 32}, {9}); }),
-    Hit(Endpoints::MissionCountUpGuildVisit, "{}", [](const auto& done) { MissionApi::CountUpGuildVisit(done, {}); }),
+    Hit(Endpoints::MissionCountUpGuildVisit, "{}", [](const auto& done) { MissionApi::CountUpGuildVisit(done); }),
 
     // presents
     Hit(Endpoints::PresentData, R"({"page":1,"order":{"presentDataId":"asc"}})",

@@ -6,6 +6,7 @@
 #include "resource/download/resource_api.h"
 #include "resource/download/st_token.h"
 #include "tests/resource/resource_client.h"
+#include "tests/support/held_clock.h"
 
 namespace Lumo {
 namespace {
@@ -163,9 +164,40 @@ TEST_F(Download, AKeptFileOfAnotherSizeThanTheListedOneIsFetchedAgain) {
   EXPECT_EQ(Fetches("a.acb"), 2u);
 }
 
+// A device asleep with the game open stops the time since the start, which the server's clock here runs on, while the
+// device's own clock and the content network's go on: a token held for its lifetime by the device's clock is asked
+// for again before the next file.
+TEST_F(Download, ATokenHeldForItsLifetimeWhileTheDeviceSleptIsAskedForAgain) {
+  const HeldClock clock(DateTime::UtcNow());
+  Publish({{"a.txt", "one"}, {"b.txt", "two"}});
+  Run(ResourceUtil::CheckInstallCo("a.txt"));
+  WallClock::Set(DateTime::UtcNow().AddHours(25));
+  Run(ResourceUtil::CheckInstallCo("b.txt"));
+  EXPECT_EQ(Local("b.txt"), "two");
+  EXPECT_EQ(Requests("/api/akamai/create_token").size(), 2u);
+  EXPECT_EQ(Fetches("b.txt"), 1u);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+// The content network refuses a lapsed token as it refuses a file: an install's first refusal has a new token asked
+// for, and only a refusal of that one gives the file up.
+TEST_F(Download, AFileRefusedOnceIsFetchedWithANewTokenAndRefusedAgainIsGivenUp) {
+  Publish({{"a.acb", "one"}, {"b.acb", "two"}});
+  server->Faults().Add({.kind = Fault::Kind::HttpStatus, .path = "a.acb", .value = 403});
+  Run(ResourceUtil::CheckInstallCo("a.acb", false));
+  EXPECT_EQ(Local("a.acb"), "one");
+  EXPECT_EQ(Requests("/api/akamai/create_token").size(), 2u);
+
+  server->Faults().Add({.kind = Fault::Kind::HttpStatus, .path = "b.acb", .value = 403, .times = Fault::kAlways});
+  Run(ResourceUtil::CheckInstallCo("b.acb", false));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("b.acb: HTTP 403")));
+  EXPECT_EQ(Fetches("b.acb"), 2u);
+  EXPECT_EQ(Requests("/api/akamai/create_token").size(), 3u);
+}
+
 TEST_F(Download, AForbiddenOrStoppedInstallRecordsNothingAndHoldsNothing) {
   Publish({{"a.acb", "one"}});
-  server->Faults().Add({.kind = Fault::Kind::HttpStatus, .path = "a.acb", .value = 403});
+  server->Faults().Add({.kind = Fault::Kind::HttpStatus, .path = "a.acb", .value = 403, .times = Fault::kAlways});
   Run(ResourceUtil::CheckInstallCo("a.acb", false));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("a.acb: HTTP 403")));
 

@@ -75,5 +75,19 @@ TEST(HelperCards, EveryListShowsAHelpersCardsAtTheLevelsThatJoinTheBattle) {
   }
 }
 
+// A list reads how the player stands to each helper: only a change stores it, so that a read changes nothing.
+TEST(HelperCards, TheListsAndTheSearchStoreNothingOfTheHelpersThatTheyShow) {
+  Account account(AccountKind::Veteran);
+  account.Play([&](Player& player) {
+    const size_t before = player.Rows<Friendship>().size();
+    EXPECT_FALSE(AskAt<FollowListRes>(player, Endpoints::FriendFollow.path, FollowListReq{}).UserList.empty());
+    AskAt<FollowerListRes>(player, Endpoints::FriendFollower.path, FollowerListReq{});
+    for (const auto& profile : player.Master<HelperProfileRecord>()) {
+      AskAt<PlayerSearchRes>(player, Endpoints::PlayerSearch.path, PlayerSearchReq{.playerId = profile->playerId});
+    }
+    EXPECT_EQ(player.Rows<Friendship>().size(), before);
+  });
+}
+
 }  // namespace
 }  // namespace Lumo::Server

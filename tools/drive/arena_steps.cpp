@@ -151,20 +151,32 @@ void OpenArenaBattleUnmatched(Client& client, Arguments&) {
   client.RunUntil([] { return Scenes::ActiveName() == "ArenaBattle"; }, "The arena battle did not open");
 }
 
-// The last turn ends with both sides' HP adding up to the same sum.
+int64_t SumHp(const UnitList& units) {
+  int64_t sum = 0;
+  for (const UnitRef& unit : units) sum += unit->Hp();
+  return sum;
+}
+
+// Each unit holds `hp`, its maximum raised above it where it is not, as a unit does not take an HP at its maximum or
+// beyond; the states that change the maximum count, and a maximum is doubled eight times at most.
+void HoldHp(const UnitList& units, int hp) {
+  for (const UnitRef& unit : units) {
+    for (int raised = 0; unit->MaxHp() <= hp && raised < 8; ++raised) unit->maxHp = std::max(unit->maxHp * 2, hp + 1);
+    unit->SetRemainingHp(hp);
+  }
+}
+
+// The last turn ends with both sides' HP adding up to the same sum, as the outcome counts it; it fails when the sums
+// cannot be made alike, so that a tie tested with it is never a loss unseen.
 void EndLastTurnEven(Client&, Arguments&) {
   ArenaBattleManager& battle = ArenaBattle();
   const UnitList allies = battle.AllyUnitManager->GetUnitList(true);
   const UnitList rivals = battle.EnemyUnitManager->GetUnitList(true);
   if (allies.empty() || rivals.empty()) throw Failure("A side has fallen already");
-  const auto even = [](const UnitList& units, int hp) {
-    for (const UnitRef& unit : units) {
-      unit->maxHp = std::max(unit->maxHp, hp);
-      unit->SetRemainingHp(hp);
-    }
-  };
-  even(allies, 1000 * seq::Size(rivals));
-  even(rivals, 1000 * seq::Size(allies));
+  HoldHp(allies, 1000 * seq::Size(rivals));
+  HoldHp(rivals, 1000 * seq::Size(allies));
+  if (SumHp(allies) != SumHp(rivals))
+    throw Failure(Format("The sides' HP add up to {0} and {1}", SumHp(allies), SumHp(rivals)));
   battle.waveTurn = ArenaBattleManager::BattleTurnNum - 1;
   battle.WaveTurnIncrement();
 }
@@ -183,7 +195,8 @@ const Step<Client> kClientSteps[] = {
     {"wound arena party to", "PERCENT: every living member of the party keeps that share of its maximum HP",
      WoundParty},
     {"wait for the ex button", "runs frames until the arena battle's EX button would take a tap", WaitForExTap},
-    {"end arena battle even", "the last turn ends with both sides' HP adding up to the same sum", EndLastTurnEven},
+    {"end arena battle even", "the last turn ends with both sides' HP adding up to the same sum, or the step fails",
+     EndLastTurnEven},
     {"open arena battle without a battle", "loads the arena battle's scene with no battle to fight",
      OpenArenaBattleUnmatched}};
 

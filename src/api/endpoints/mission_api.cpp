@@ -1,6 +1,7 @@
 #include "api/endpoints/mission_api.h"
 
 #include "api/app_msg_pack_data_api.h"
+#include "api/retry_manager.h"
 
 namespace Lumo {
 
@@ -24,8 +25,10 @@ void MissionApi::GetMissionDataByMstIdList(const OnSuccess<UserMissionDataByMstI
   AppMsgPackDataApi::Post(Endpoints::GetUserMissionDataByMissionMstIdList, request, onSuccess, onError, onNetworkError);
 }
 
-void MissionApi::CountUpGuildVisit(const OnSuccess<GuildVisitMissionRes>& onSuccess, const OnError& onError) {
-  AppMsgPackDataApi::Post(Endpoints::MissionCountUpGuildVisit, GuildVisitMissionReq{}, onSuccess, onError);
+void MissionApi::CountUpGuildVisit(const OnSuccess<GuildVisitMissionRes>& onSuccess) {
+  constexpr int kUnseenRetries = 2;
+  AppMsgPackDataApi::Post(Endpoints::MissionCountUpGuildVisit, GuildVisitMissionReq{}, onSuccess,
+                          Unowned([](const Errors&) {}), RetryManager::RetryUnseen(kUnseenRetries));
 }
 
 }  // namespace Lumo

@@ -15,8 +15,9 @@ class MissionApi {
   static void GetMissionDataByMstIdList(const OnSuccess<UserMissionDataByMstIdsRes>& onSuccess, const OnError& onError,
                                         const OnNetworkError& onNetworkError, const std::vector<int>& missionMstIdList,
                                         const std::vector<int>& itemMstIdList);
-  // Tells the server that the player has entered the guild, for the missions that count a visit.
-  static void CountUpGuildVisit(const OnSuccess<GuildVisitMissionRes>& onSuccess, const OnError& onError);
+  // Tells the server that the player has entered the guild, for the missions that count a visit. Nothing waits on it:
+  // a refusal or a failure shows nothing (RetryManager::RetryUnseen), and a visit that is lost is made up by the next.
+  static void CountUpGuildVisit(const OnSuccess<GuildVisitMissionRes>& onSuccess = {});
 };
 
 }  // namespace Lumo

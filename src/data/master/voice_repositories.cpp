@@ -3,6 +3,7 @@
 #include "api/server_time_utility.h"
 #include "core/debug.h"
 #include "data/master/master_repository_of.h"
+#include "data/master/records/voice_condition.h"
 #include "data/master/row_queries.h"
 #include "screen/format/list_tool.h"
 
@@ -116,6 +117,16 @@ SharedList<CharacterVoiceMstRecord> CharacterVoiceMstModelRepository::GetCharact
   const DateTime now = ServerTimeUtility::Now();
   return Where(&Record::voiceRoomCharacterMstId, voiceRoomCharacterMstId,
                [&](const Record& row) { return IsValid(row) && IsInWindow(row, now); });
+}
+
+bool CharacterVoiceMstModelRepository::HasBondVoice(int serial, int expertLevel) {
+  const DateTime now = ServerTimeUtility::Now();
+  return seq::Any(Where(&Record::serial, serial), [&](const Shared<Record>& row) {
+    if (ConditionOf(*row) != VoiceCondition::Expert || row->expertLevel != expertLevel) return false;
+    if (!IsValid(*row) || !IsInWindow(*row, now)) return false;
+    const auto room = VoiceRoomCharacterMstModelRepository::Instance()->GetMstById(row->voiceRoomCharacterMstId);
+    return room && room->startTime < now && now <= room->closeTime;
+  });
 }
 
 Shared<VoiceRoomCharacterMstRecord> VoiceRoomCharacterMstModelRepository::GetMstById(int voiceRoomCharacterMstId) {

@@ -39,6 +39,9 @@ class CharacterVoiceMstModelRepository
   Shared<CharacterVoiceMstRecord> GetMstById(int voiceMstId);
   SharedList<CharacterVoiceMstRecord> GetConditionType(const std::string& conditionType);
   SharedList<CharacterVoiceMstRecord> GetCharacterVoiceList(int voiceRoomCharacterMstId);
+  // Whether the bond of the card family reaching the level opens a voice that the room lists now: its row is in use
+  // and in its period, and so is its character's room.
+  bool HasBondVoice(int serial, int expertLevel);
 };
 
 class VoiceRoomCharacterMstModelRepository

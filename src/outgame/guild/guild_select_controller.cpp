@@ -34,7 +34,7 @@ void GuildSelectController::Initialize(const Shared<BaseInitialData>&) {
   menuRestriction->Initialize();
   HeaderFooterController::Instance()->SetHelpButtonOpenUrl(CommonConst::WebViewUrls::HelpAdventGuild());
   // The visit counts for the missions that ask for one; their badges show what it achieved, and nothing waits on it.
-  MissionApi::CountUpGuildVisit({}, {});
+  MissionApi::CountUpGuildVisit();
   StartRoutine(Open());
 }
 

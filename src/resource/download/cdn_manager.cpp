@@ -2,6 +2,7 @@
 
 #include "api/http/connection_config.h"
 #include "api/server_time_utility.h"
+#include "base/strings.h"
 #include "core/app_config.h"
 #include "core/container.h"
 #include "core/lumo_shell.h"
@@ -11,10 +12,12 @@ namespace Lumo {
 
 namespace {
 
-// Empty when there is no token, or the server's clock has passed it.
+// Empty when there is no token, or it has lapsed by either clock. The server's clock here runs on the time since the
+// start, which stops while the device sleeps with the game open; the device's own clock goes on, as the content
+// network's does.
 std::string CurrentTokenText() {
   const std::optional<STToken>& token = STTokenManager::Instance()->Token;
-  return token && !token->IsExpiredOnServer() ? token->ToString() : "";
+  return token && !token->HasLapsedSinceReceived() && !token->IsExpiredOnServer() ? token->ToString() : "";
 }
 
 bool HasTimedOut(DateTime start) {
@@ -33,6 +36,12 @@ RoutineHandle CdnManager::BuildShortTimeTokenUrl(const std::string& url, OnBuilt
   if (url.empty() || !onBuilt) return nullptr;
   if (createTokenRequest.IsRunning()) return StartRoutine(BuildAfterRequest(url, onBuilt));
   return createTokenRequest = StartRoutine(Build(url, onBuilt));
+}
+
+void CdnManager::ForgetRefusedToken(const std::string& url) {
+  std::optional<STToken>& token = STTokenManager::Instance()->Token;
+  // A token replaced since the address was built stays: installs refused together ask for one new token.
+  if (token && str::Contains(url, token->ToString())) token.reset();
 }
 
 void CdnManager::CancelAllUndoneRequest() {

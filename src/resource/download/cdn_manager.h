@@ -13,6 +13,8 @@ class CdnManager : public Telmo::SingletonSceneAgent<CdnManager> {
 
   // The only sign of a failure is that onBuilt has not been called when the handle ends.
   RoutineHandle BuildShortTimeTokenUrl(const std::string& url, OnBuilt onBuilt);
+  // The content network refused an address built here: its token, if still the current one, is not used again.
+  void ForgetRefusedToken(const std::string& url);
   void CancelAllUndoneRequest();
 
  protected:

@@ -144,6 +144,7 @@ Routine FileInstall::Attempt() {
     co_return;
   }
   hasTransferred = true;
+  attemptUrl = url;
   request = MyMdwFsServer::instance()->WebInstall(url, local);
   numPeakWebInstallers = std::max(numPeakWebInstallers, ++numUsedWebInstallers);
   co_await MyWaitDataLoad();
@@ -220,6 +221,11 @@ void FileInstall::Evaluate() {
     return;
   }
   const bool isPicture = filePath.ends_with("jpg") || filePath.ends_with("png");
+  // A lapsed token is refused as a forbidden file is: the install asks for a new token once, and gives the file up
+  // when that is refused too.
+  if (status.httpStatusCode == Forbidden && !isPicture && !std::exchange(hasRenewedToken, true)) {
+    return CdnManager::Instance()->ForgetRefusedToken(attemptUrl);
+  }
   if (status.httpStatusCode == Forbidden && !isPicture) {
     refused.insert(filePath);
     return GiveUp("HTTP 403");

@@ -60,9 +60,11 @@ class FileInstall {
   Shared<ResourceEntryEntity> entry;
   Shared<ResourceEntryRecord> listed;  // what the entry list gives of the file, if it names it
   Shared<MyMdwFsWebInstallRequest> request;
+  std::string attemptUrl;  // the last attempt's address, with its token
   int retryCount = 0;
   bool isPromptDue = false;
-  bool hasTransferred = false;  // an attempt began to bring the file
+  bool hasTransferred = false;   // an attempt began to bring the file
+  bool hasRenewedToken = false;  // a refusal has had a new token asked for
   bool isNoRoom = false;
   bool isNotListedFile = false;  // what arrived is not the file that the entry list names
   bool isPrompting = false;

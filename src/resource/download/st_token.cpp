@@ -35,6 +35,10 @@ std::string STToken::ToString() const {
 
 bool STToken::IsExpiredOnServer() const { return exp < ServerTimeUtility::Now().ToUnixSeconds(); }
 
+bool STToken::HasLapsedSinceReceived() const {
+  return (DateTime::UtcNow() - receivedAt).TotalSeconds() >= static_cast<double>(exp) - st;
+}
+
 void STTokenAPI::CreateToken(Callback<void(const std::string&)> onSuccess, Callback<> onFailed) {
   const Shared<ISTTokenConfig> config = DefaultContainer::Resolve<ISTTokenConfig>();
   if (!config) return onFailed();
@@ -59,12 +63,13 @@ void STTokenManager::GetToken(Callback<void(const std::string&)> onSuccess) {
 }
 
 Routine STTokenManager::GetTokenCo(Callback<void(const std::string&)> onSuccess) {
-  if (!Token || Token->IsExpired() || Token->IsExpiredOnServer()) {
+  if (!Token || Token->IsExpired() || Token->IsExpiredOnServer() || Token->HasLapsedSinceReceived()) {
     Token.reset();
     const auto answer = co_await Answer(STTokenAPI::CreateToken, kErrorsHere);
     // Without a token there is nothing to hand on: the address waits for its own time-out.
     if (!answer) co_return;
     Token = STToken::Parse(*answer);
+    Token->receivedAt = DateTime::UtcNow();
   }
   onSuccess(Token->ToString());
 }

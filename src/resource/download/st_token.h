@@ -17,6 +17,7 @@ struct STToken {
   int exp = 0;
   std::string acl;
   std::string hmac;
+  DateTime receivedAt;  // by the device's clock, which goes on while the device sleeps
 
   static STToken Parse(const std::string& text);
   static int64_t UnixTimeNow();
@@ -25,6 +26,9 @@ struct STToken {
   std::string ToString() const;
   bool IsExpired() const { return UnixTimeNow() >= exp; }
   bool IsExpiredOnServer() const;
+  // Whether the device's clock has moved on by the token's lifetime since it came: a day spent asleep with the game
+  // open lapses it, whatever the clock's own setting.
+  bool HasLapsedSinceReceived() const;
 };
 
 struct ISTTokenConfig {
@@ -40,7 +44,7 @@ struct STTokenAPI {
 class STTokenManager : public Component {
  public:
   static Ref<STTokenManager> Instance();
-  // Fetches a new token first when the device's clock or the server's says that the current one has expired.
+  // Fetches a new token first when the device's clock or the server's says that the current one has expired or lapsed.
   static void GetToken(Callback<void(const std::string&)> onSuccess);
 
   std::optional<STToken> Token;

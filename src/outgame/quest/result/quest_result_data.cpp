@@ -9,6 +9,7 @@
 #include "data/master/card_repositories.h"
 #include "data/master/evolution_repositories.h"
 #include "data/master/mission_repositories.h"
+#include "data/master/voice_repositories.h"
 #include "data/player/records/card_records.h"
 #include "data/player/records/pictorial_records.h"
 #include "data/player/records/user_records.h"
@@ -81,7 +82,10 @@ QuestResultCardData CardRow(const QuestCardEntity& before, const QuestCardEntity
   row.expertBonus = BonusOf(row.expert.iExpAdd, diff, &RewardDiff::expertPoint);
   const int newLevel = row.expert.IsLevelUp() ? row.expert.iLvNext : 0;
   row.isKiwamiBonus = newLevel == 2 || newLevel == 3;
-  row.isNewVoice = newLevel == 1 || newLevel == 4;
+  // The levels that open a voice, where the card's family has one that the room shows: a room not yet open, such as
+  // one whose character joins later, has none to announce.
+  row.isNewVoice = (newLevel == 1 || newLevel == 4) &&
+                   CharacterVoiceMstModelRepository::Instance()->HasBondVoice(after.CardMst->serial, newLevel);
 
   const CardDataRecord &from = *before.CardData, &to = *after.CardData;
   row.isGetSuperEvoExp = from.superEvolutionLevel < to.superEvolutionLevel ||
