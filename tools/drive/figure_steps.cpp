@@ -65,12 +65,24 @@ Shown ShownPictures(const SkeletonRenderer& figure) {
 }
 
 // A figure is whole in a frame when each of its pictures is drawn. One that the window has not drawn yet may wait
-// for all of them, unseen; once seen, it never leaves a frame.
+// for all of them, unseen; once seen, it never leaves a frame. A figure is the renderer with the data it shows: a unit
+// of a new wave may take the place in memory of one destroyed before it, or a renderer new data, and either is a new
+// figure, which may wait unseen in turn.
 struct FigureWatch {
+  struct Seen {
+    Ref<SkeletonRenderer> renderer;
+    const SkeletonData* data = nullptr;
+  };
+
   Lifetime here;
   int frames = 0;
-  std::set<const SkeletonRenderer*> figures;  // those seen
-  std::vector<std::string> breaks;            // one a frame that showed a figure in pieces
+  std::map<const SkeletonRenderer*, Seen> figures;  // those seen
+  std::vector<std::string> breaks;                  // one a frame that showed a figure in pieces
+
+  bool WasSeen(const Ref<SkeletonRenderer>& figure) const {
+    const auto found = figures.find(figure.Get());
+    return found != figures.end() && found->second.renderer && found->second.data == figure->Data().Get();
+  }
 
   void Look() {
     ++frames;
@@ -80,8 +92,8 @@ struct FigureWatch {
       const std::string path = figure->Object()->Path();
       const Shown shown = ShownPictures(*figure);
       const bool isUnseen = seq::Size(shown.missing) == shown.pictures;
-      if (isUnseen && !figures.contains(figure.Get())) continue;
-      figures.insert(figure.Get());
+      if (isUnseen && !WasSeen(figure)) continue;
+      figures.insert_or_assign(figure.Get(), Seen{figure, figure->Data().Get()});
       if (shown.missing.empty()) continue;
       broken += Format(" {0} lacks {1};", path, str::Join(shown.missing, ", "));
     }
