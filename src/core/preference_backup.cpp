@@ -25,9 +25,9 @@ PreferenceBackup::PreferenceBackup() {
         JasracLocalCache});
   keep(Preferences::GetFloat, {OptionSoundBgmVolume, OptionSoundSeVolume, OptionSoundVoiceVolume});
   keep(Preferences::GetInt, {OptionSoundBgmIsMuted, OptionSoundSeIsMuted, OptionSoundVoiceIsMuted, OptionNotifyApIsFull,
-                             OptionNotifyEpIsFull, OptionNotifyBpIsFull, OptionNotifyCpIsFull, OptionNotifyInformation,
-                             OptionVibrateWhenBattleIsOver, TutorialEndKey, AchievementAcceptance,
-                             TutorialPartyEditSave, WebViewSetupAfterCleaned});
+                             OptionNotifyEpIsFull, OptionNotifyBpIsFull, OptionNotifyCpIsFull, OptionNotifyFpIsFull,
+                             OptionNotifyInformation, OptionVibrateWhenBattleIsOver, TutorialEndKey,
+                             AchievementAcceptance, TutorialPartyEditSave, WebViewSetupAfterCleaned});
 }
 
 void PreferenceBackup::Restore() const {

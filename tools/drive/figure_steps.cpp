@@ -24,6 +24,7 @@
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_text.h"
+#include "kits/skeleton/skeleton_animation.h"
 #include "kits/skeleton/skeleton_renderer.h"
 #include "tools/drive/battle_units.h"
 #include "tools/drive/client.h"
@@ -64,12 +65,24 @@ Shown ShownPictures(const SkeletonRenderer& figure) {
 }
 
 // A figure is whole in a frame when each of its pictures is drawn. One that the window has not drawn yet may wait
-// for all of them, unseen; once seen, it never leaves a frame.
+// for all of them, unseen; once seen, it never leaves a frame. A figure is the renderer with the data it shows: a unit
+// of a new wave may take the place in memory of one destroyed before it, or a renderer new data, and either is a new
+// figure, which may wait unseen in turn.
 struct FigureWatch {
+  struct Seen {
+    Ref<SkeletonRenderer> renderer;
+    const SkeletonData* data = nullptr;
+  };
+
   Lifetime here;
   int frames = 0;
-  std::set<const SkeletonRenderer*> figures;  // those seen
-  std::vector<std::string> breaks;            // one a frame that showed a figure in pieces
+  std::map<const SkeletonRenderer*, Seen> figures;  // those seen
+  std::vector<std::string> breaks;                  // one a frame that showed a figure in pieces
+
+  bool WasSeen(const Ref<SkeletonRenderer>& figure) const {
+    const auto found = figures.find(figure.Get());
+    return found != figures.end() && found->second.renderer && found->second.data == figure->Data().Get();
+  }
 
   void Look() {
     ++frames;
@@ -79,8 +92,8 @@ struct FigureWatch {
       const std::string path = figure->Object()->Path();
       const Shown shown = ShownPictures(*figure);
       const bool isUnseen = seq::Size(shown.missing) == shown.pictures;
-      if (isUnseen && !figures.contains(figure.Get())) continue;
-      figures.insert(figure.Get());
+      if (isUnseen && !WasSeen(figure)) continue;
+      figures.insert_or_assign(figure.Get(), Seen{figure, figure->Data().Get()});
       if (shown.missing.empty()) continue;
       broken += Format(" {0} lacks {1};", path, str::Join(shown.missing, ", "));
     }
@@ -94,6 +107,48 @@ void RecordFigures(Client&, Arguments&) {
   if (!Host::HasWindow()) throw Failure("Only a window leaves pictures out: run with --window");
   watch = std::make_unique<FigureWatch>();
   Host::FrameEnded().Add(watch->here.Guard([] { watch->Look(); }));
+}
+
+// A unit stands when its figure shows a picture of its pose where the battle's camera sees the figure's feet: neither
+// hidden, faded out nor moved away for an entrance. Headless too, as it asks nothing of the window.
+bool Stands(const UnitRef& unit, const Camera& camera) {
+  const Ref<SkeletonAnimation>& figure = unit->skeletonAnimation;
+  if (!figure || !IsShown(*figure) || ShownPictures(*figure).pictures == 0) return false;
+  return Rect{0, 0, 1, 1}.Contains(camera.WorldToViewport(figure->Object()->WorldPosition()).XY());
+}
+
+struct StandWatch {
+  Lifetime here;
+  int frames = 0;
+  UnitList units;
+  Ref<Camera> camera;
+  std::vector<std::string> breaks;  // one a frame in which a unit did not stand
+
+  void Look() {
+    ++frames;
+    std::string away = camera ? "" : " the battle gone";
+    for (const UnitRef& unit : units)
+      if (camera && (!unit || !Stands(unit, *camera))) away += " " + (unit ? NameOf(unit) : std::string("a unit gone"));
+    if (!away.empty()) breaks.push_back(Format("frame {0}:{1}", Time::FrameCount(), away));
+  }
+};
+
+std::unique_ptr<StandWatch> standWatch;
+
+void RecordStanding(Client&, Arguments& arguments) {
+  standWatch = std::make_unique<StandWatch>();
+  standWatch->units = NamedUnits(arguments);
+  standWatch->camera = RunningBattle().BattleCamera;
+  Host::FrameEnded().Add(standWatch->here.Guard([] { standWatch->Look(); }));
+}
+
+void ExpectStood(Client&, Arguments&) {
+  if (!standWatch) throw Failure("No units are being watched");
+  const std::unique_ptr<StandWatch> seen = std::move(standWatch);
+  std::puts(Format("standing: {0} frames, {1} units", seen->frames, seen->units.size()).c_str());
+  if (seen->breaks.empty()) return;
+  seen->breaks.resize(std::min<size_t>(seen->breaks.size(), 5));
+  throw Failure("Units were not standing in " + str::Join(seen->breaks, "\n"));
 }
 
 // In every frame since the recording began, each figure shown was drawn whole.
@@ -449,6 +504,9 @@ void ExpectStateLabelsClear(Client&, Arguments& arguments) {
 const Step<Client> kSteps[] = {
     {"record figures", "in a window: from now, looks at every battle figure in every frame", RecordFigures},
     {"expect figures whole", "in every frame recorded, each battle figure shown was drawn whole", ExpectFiguresWhole},
+    {"record standing", "UNITS: from now, looks at those units' figures in every frame", RecordStanding},
+    {"expect stood", "in every frame recorded, each unit watched stood in the camera's view with its figure shown",
+     ExpectStood},
     {"record damage figures", "from now, looks at the damage and healing figures of every frame", RecordDamageFigures},
     {"expect damage figures clear",
      "[N]: in every frame recorded, the figures stood over their units and clear of the HUD and of one another; at "

@@ -29,6 +29,8 @@ const Step<Supervisor> kSteps[] = {
     {"server set master cup reward", "ID FIELD VALUE: a field of a cup's ranking reward row",
      SetMaster<ChallengeCupRankingRewardMstRecord,
                &ChallengeCupRankingRewardMstRecord::challengeCupRankingRewardMstId>},
+    {"server set master quest scene", "ID FIELD VALUE: a field of a stage's master row, such as memory02",
+     SetMaster<QuestSceneMstRecord, &QuestSceneMstRecord::questSceneMstId>},
     {"server set master mission", "ID FIELD VALUE: a field of a mission's master row",
      SetMaster<MissionMstRecord, &MissionMstRecord::missionMstId>},
     // By level, as the card levels are: the rows of that level of every formation.

@@ -91,8 +91,9 @@ void AdventWaveController::battleRestart() {
                                       currentWaveData->isGround, false);
 }
 
-// The first wave rises out of the opening effect, with the party; later waves bring only enemies, to a party that
-// stays where it stood. The boss's wave shows who the boss is.
+// The first wave's enemies rise out of the opening effect, to a party that stands from the wave's cut-in on; later
+// waves bring their enemies to a party that stays where it stood. Only the enemies appear. The boss's wave shows who
+// the boss is.
 Routine AdventWaveController::appearUnits(UnitList units, Callback<> afterAction) {
   AdventBattleManager& battle = *adventBattleManager;
   const bool isFirstWave = currentWaveCount == 1;
@@ -100,11 +101,10 @@ Routine AdventWaveController::appearUnits(UnitList units, Callback<> afterAction
     battle.StartEffectObject->SetActive(true);
     co_await WaitMarks::Pause("the labyrinth's opening effect", 1);
     enemyUnitManager->ShowAll();
-  } else {
-    units = UnitsWhere(units, [](const UnitRef& unit) { return !unit->IsPlayer(); });
   }
   if (IsLastWave()) battle.BossStatusPanel()->BossInfoDisplay(true);
-  co_await BattleWaveController::appearUnits(std::move(units), [] {});
+  co_await BattleWaveController::appearUnits(UnitsWhere(units, [](const UnitRef& unit) { return !unit->IsPlayer(); }),
+                                             [] {});
   if (isFirstWave) {
     co_await WaitMarks::Pause("the labyrinth's opening effect", 1);
     battle.StartEffectObject->SetActive(false);

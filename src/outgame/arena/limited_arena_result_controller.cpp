@@ -111,8 +111,8 @@ void LimitedArenaResultView::OnClickSkip() {
 void LimitedArenaResultController::Initialize(const Shared<BaseInitialData>& data) {
   resultData = data.As<LimitedArenaResultTransitionData>();
   BgmCallLogic::PlayBgmBattleResult();
-  // The point of the limited arena's screen, which leads to its battles.
-  HeaderFooterController::Instance()->SetPointActive(HeaderView::PtName::FP);
+  // The limited arena spends no point: as on its own screens, the header shows no gauge.
+  HeaderFooterController::Instance()->SetPointHidden();
   PopupManager::Instance()->SetActiveMiniLoading(false);
   // Only the limited-arena battle leads here with its record; anything else goes back to the arena.
   if (!resultData || !resultData->PvpBattleData || !resultData->AfterPvpUserData || !resultData->BeforePvpUserData)

@@ -24,6 +24,9 @@ namespace {
 
 // A story stage has a single part, but its marks follow the stage's parts.
 constexpr int kPartSlots = 5;
+// A stage gives up to five songs.
+constexpr int kSongSlots = 5;
+constexpr float kSongSize = 80, kSongGap = 8;
 
 Node BattleButton() { return Button(Glyph::Sword, "バトルへ", Hue::Red); }
 
@@ -86,7 +89,11 @@ Node StoryChapterListController::Layout() {
 }
 
 Node StorySceneListPrefab::Layout() {
-  return Stack({Pressable(Stack({Postcard(imageScene), LockCover().As(objLock),
+  // The padlock above, and under it what opens the stage, as the chapters' locked cards say it.
+  Node lock = Stack({Image(Art::Rounded()).Tint(Palette::Veil).Inset(4),
+                     Icon(Glyph::Lock, 44, Palette::Gold).At(Anchor::Center, 0, 44),
+                     Small().Align(Anchor::Center).Size(300, 56).At(Anchor::Center, 0, -10).As(textLock)});
+  return Stack({Pressable(Stack({Postcard(imageScene).Named("Tile"), lock.As(objLock),
                                  Label().Align(Anchor::Center).Height(40).Dock(Edge::Bottom, 10).As(textName),
                                  ClearMark().As(objClear), NewMark().As(objNew)}))
                     .OnTap(Guard([this] { OnClicked(); }))
@@ -95,15 +102,17 @@ Node StorySceneListPrefab::Layout() {
 }
 
 Node StoryRewardMusicListView::Layout() {
-  return Stack({Row({Caption("手に入る歌"), Row().Gap(8).As(cellParent)})
-                    .Gap(12)
-                    .Align(Anchor::Left)
+  // Five songs fit its width; the row is clipped so that no cell ever runs under the buttons beside it.
+  return Stack({Column({Caption("手に入る歌"), Row().Gap(kSongGap).Align(Anchor::Left).Clip().As(cellParent)})
+                    .Gap(6)
                     .Do(Fading(0, 1, 0.2f, {.manual = true}))
-                    .As(tween)});
+                    .As(tween)})
+      .Width(kSongSlots * kSongSize + (kSongSlots - 1) * kSongGap);
 }
 
 Node StoryRewardMusicListView::Cell(const ViewData& song) {
-  return Stack({RemoteImage(song.MusicThumbnailPath), ReceivedMark().Hidden(!song.IsCleared)}).Size(100, 100);
+  return Stack({RemoteImage(song.MusicThumbnailPath).Named("Song"), ReceivedMark().Hidden(!song.IsCleared)})
+      .Size(kSongSize, kSongSize);
 }
 
 Node StorySceneInfoView::Layout() {
@@ -111,11 +120,7 @@ Node StorySceneInfoView::Layout() {
       Row({Caption("初回報酬"),
            Stack({IconSlot().As(transRewardIcon), ReceivedMark().As(objComplete)}).Size(kIconSize, kIconSize)});
   Node open = Column({Heading().As(textName), Paragraph().As(textSummary).Grow(),
-                      Row({reward.Gap(12).Align(Anchor::Left).As(objFirstReward),
-                           View<StoryRewardMusicListView>().As(rewardMusicList).Grow()})
-                          .Gap(40)
-                          .Height(kIconSize)
-                          .As(objRewards)});
+                      reward.Gap(12).Align(Anchor::Left).Height(kIconSize).As(objFirstReward)});
   // The stage's tile above carries the padlock.
   Node lock =
       Column({Caption("開放条件").Align(Anchor::Center), Label().Align(Anchor::Center).As(textOpenRequirement)});
@@ -128,13 +133,23 @@ Node StorySceneInfoView::Layout() {
                  .Gap(6)
                  .Align(Anchor::Left)
                  .At(Anchor::BottomLeft, 18, 16)});
-  return Panel(
-      Row({picture.Clip().Width(420),
-           Stack({open.Gap(8).As(objOpenBlock), lock.Gap(10).Align(Anchor::Center).As(objLockBlock)}).Width(0).Grow()})
-          .Gap(20));
+  return Row({picture.Clip().Width(420),
+              Stack({open.Gap(8).As(objOpenBlock), lock.Gap(10).Align(Anchor::Center).As(objLockBlock)})
+                  .Width(0)
+                  .Grow()})
+      .Gap(20);
 }
 
 Node StorySceneView::Layout() {
+  // The songs and the buttons share a column of their own beside the stage's information, so that neither covers the
+  // other however many songs the stage gives.
+  Node buttons =
+      Row({SmallButton("出撃条件", Hue::Violet).Named("Conditions").OnTap(this, &StorySceneView::OnClickConditionsInfo),
+           PrimaryButton("読む").Named("Read").OnTap(this, &StorySceneView::OnClickRead).As(readButton)})
+          .Gap(16)
+          .Align(Anchor::BottomRight)
+          .Named("StageButtons");
+  Node side = Column({View<StoryRewardMusicListView>().As(rewardMusicList), Spacer(), buttons});
   return Column(
              {FromLeft(Row({Row().Gap(8).As(transCampaignObj), Spacer(),
                             BattleButton().OnTap(Guard([this] { onClickBattle(); }))}))
@@ -146,16 +161,7 @@ Node StorySceneView::Layout() {
                        CarouselArrow(Edge::Right, Guard([this] { centerOn->CenterOnNext(); })).As(objScrollAllowRight),
                        View<QuestUnlockAnimator>().As(unlockAnimator)}))
                   .Grow(),
-              FromRight(
-                  Stack({View<StorySceneInfoView>().As(infoView),
-                         Row({SmallButton("出撃条件", Hue::Violet).OnTap(this, &StorySceneView::OnClickConditionsInfo),
-                              PrimaryButton("読む")
-                                  .Named("Read")
-                                  .OnTap(this, &StorySceneView::OnClickRead)
-                                  .As(readButton)})
-                             .Gap(16)
-                             .Align(Anchor::Bottom)
-                             .At(Anchor::BottomRight, -24, 22)}))
+              FromRight(Panel(Row({View<StorySceneInfoView>().As(infoView).Width(0).Grow(), side}).Gap(24)))
                   .Height(284),
               Stack().Inset().Blocking().Order(70).As(objDisplayCover).Hidden()})
       .Gap(6);

@@ -21,6 +21,7 @@ void StorySceneListPrefab::SetUI(const Shared<ClassSceneList>& data) {
   sceneData = data;
   objLock->SetActive(!data->isOpen || data->enumAnimType == EnumAnimSceneType::Unlock);
   textName->SetText(data->strName);
+  textLock->SetText(data->strOpenRequirement);
   objNew->SetActive(data->isNew && !data->isClear);
   objClear->SetActive(data->isClear);
   ShowPicture(imageScene, data->strSceneDetailPath);
@@ -43,15 +44,7 @@ void StorySceneInfoView::SetUI(const QuestSceneEntry& entry) {
   textName->SetText(entry.strName);
   textSummary->SetText(stage->summaryText);
   textOpenRequirement->SetText(entry.strOpenRequirement);
-  objRewards->SetActive(!entry.isRemain);
   ShowReward(entry, *stage);
-
-  std::vector<StoryRewardMusicListView::ViewData> songs;
-  for (const int id : stage->GetFirstRewardMusicMstIdList()) {
-    if (const auto song = id > 0 ? MusicMstModelRepository::Instance()->GetByMstId(id) : nullptr)
-      songs.push_back({entry.iClearCount > 0, Format("Asset/Image/Music/mini/{0}.png", song->fileName)});
-  }
-  rewardMusicList->SetupList(songs);
 }
 
 // One mark per part: those played are lit, and the next one blinks.
@@ -74,11 +67,13 @@ void StorySceneInfoView::SetActiveUnderWaiIconLast(bool flag) {
 }
 
 void StorySceneInfoView::ShowReward(const QuestSceneEntry& entry, const QuestSceneMstRecord& stage) {
-  objFirstReward->SetActive(entry.isExistFirstReward);
+  objFirstReward->SetActive(!entry.isRemain && entry.isExistFirstReward);
   transRewardIcon->DestroyChildren();
   if (!entry.isExistFirstReward) return;
-  ItemIconGenerator::GenerateGeneralIcon(transRewardIcon,
-                                         ItemIconData::Of(stage.presentType, stage.objectId, stage.num));
+  // Once received, the mark says so and the amount goes.
+  const auto icon = ItemIconData::Of(stage.presentType, stage.objectId, stage.num);
+  icon->isDisableNum = entry.isGotFirstReward;
+  ItemIconGenerator::GenerateGeneralIcon(transRewardIcon, icon);
   objComplete->SetActive(entry.isGotFirstReward);
 }
 
@@ -101,6 +96,7 @@ void StorySceneView::SetUICenterTarget(int index) { centerOn->CenterOnNoAnim(ind
 void StorySceneView::OnFinishedCenter() {
   const QuestSceneEntry& entry = listPrefab.at(centerOn->iTargetNo)->GetData();
   infoView->SetUI(entry);
+  SetupRewardMusicList(entry);
   readButton->SetActive(entry.isOpen);
   onFinishScroll(entry);
   ShowCarouselArrows(objScrollAllowLeft, objScrollAllowRight, centerOn->iTargetNo, seq::Size(listPrefab));
@@ -113,6 +109,17 @@ void StorySceneView::OnClickList(int index) {
 void StorySceneView::OnClickRead() {
   if (centerOn->iTargetNo >= 0 && centerOn->iTargetNo < seq::Size(listPrefab))
     onClickJudgement(listPrefab.at(centerOn->iTargetNo)->GetData());
+}
+
+void StorySceneView::SetupRewardMusicList(const QuestSceneEntry& entry) {
+  std::vector<StoryRewardMusicListView::ViewData> songs;
+  if (const auto stage = entry.isRemain ? nullptr : QuestQuery::Stage(entry.iQuestId)) {
+    for (const int id : stage->GetFirstRewardMusicMstIdList()) {
+      if (const auto song = id > 0 ? MusicMstModelRepository::Instance()->GetByMstId(id) : nullptr)
+        songs.push_back({entry.iClearCount > 0, Format("Asset/Image/Music/mini/{0}.png", song->fileName)});
+    }
+  }
+  rewardMusicList->SetupList(songs);
 }
 
 void StorySceneView::SetUICampaignInfo(const std::vector<QuestCampaignData>& campaigns) {

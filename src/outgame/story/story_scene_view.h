@@ -27,7 +27,7 @@ class StorySceneListPrefab : public Component {
  private:
   Shared<ClassSceneList> sceneData;
   Ref<UiImage> imageScene;
-  Ref<UiText> textName;
+  Ref<UiText> textName, textLock;
   Ref<SceneObject> objNew, objClear, objLock;
 };
 
@@ -65,8 +65,7 @@ class StorySceneInfoView : public Element {
   std::vector<Ref<SceneObject>> objArrayUnderWayiconBg;
   std::vector<Ref<Tweener>> objArrayUnderWayicon;
   Ref<UiText> textName, textSummary, textOpenRequirement;
-  Ref<SceneObject> objOpenBlock, objLockBlock, objRewards, objFirstReward, transRewardIcon, objComplete;
-  Ref<StoryRewardMusicListView> rewardMusicList;
+  Ref<SceneObject> objOpenBlock, objLockBlock, objFirstReward, transRewardIcon, objComplete;
 };
 
 class StorySceneView : public Component {
@@ -82,6 +81,8 @@ class StorySceneView : public Component {
   void MakeList(const SharedList<QuestSceneEntry>& rows);
   void SetUICenterTarget(int index);
   void SetUICampaignInfo(const std::vector<QuestCampaignData>& campaigns);
+  // The songs that the stage gives, shown whether it is open or not.
+  void SetupRewardMusicList(const QuestSceneEntry& entry);
   void OnFinishedSceneOpen() { StartRoutine(PlayUnlocks()); }
   void OnClickConditionsInfo() { onClickConditions(); }
   void OnClickRead();
@@ -93,6 +94,7 @@ class StorySceneView : public Component {
 
   std::vector<Ref<StorySceneListPrefab>> listPrefab;
   Ref<StorySceneInfoView> infoView;
+  Ref<StoryRewardMusicListView> rewardMusicList;
   Ref<CenterOnChild> centerOn;
   Ref<QuestUnlockAnimator> unlockAnimator;
   Ref<SceneObject> transListGrid, transCampaignObj, objScrollAllowLeft, objScrollAllowRight, objDisplayCover;

@@ -41,7 +41,7 @@ void QuestResultController2::Initialize(const Shared<BaseInitialData>& data) {
   const Ref<TempDataManager> temp = TempDataManager::Instance();
   const QuestResultDataEntity& before = *temp->QuestResultDataEntity;
   const QuestResultDataEntity after(before.DeckData->deckDataId, before.FriendData);
-  resultView->statusView->InitAnim(temp->SelectQuestType);
+  resultView->statusView->InitAnim();
   resultView->SetUIWin(true);
   resultView->SetUI(
       QuestResultViewData::Of(*Parameter, before, after, temp->SelectQuestSceneMstId, temp->SelectQuestPartNum));

@@ -21,7 +21,6 @@
 #include "resource/sound/mdw_sound_mng.h"
 #include "screen/format/format_utility.h"
 #include "screen/popup/popup_manager.h"
-#include "screen/transition/quest_transition_data.h"
 
 namespace Lumo {
 
@@ -37,9 +36,9 @@ int ExpToPass(int level, int fallback) {
 
 }  // namespace
 
-void QuestResultStatusView::InitAnim(int questType) {
-  enumAnimViewing = questType == QuestTransitionData::TYPE_HEXA ? Step::Item : Step::Exp;
-}
+// Every result, a hexa quest's too, starts at the experience that the server gave: a hexa win that passes a level shows
+// its gain, its LEVEL UP! and the bonds' gains before its boxes.
+void QuestResultStatusView::InitAnim() { enumAnimViewing = Step::Exp; }
 
 void QuestResultStatusView::SetUI(const ClassStatusData& data) {
   viewData = data;

@@ -23,8 +23,7 @@ class QuestResultStatusView : public Component {
   Ref<QuestResultKiwamiView> kiwamiView;
 
   ui::Node Layout();
-  // A hexa quest gives only its boxes.
-  void InitAnim(int questType);
+  void InitAnim();
   void SetUI(const ClassStatusData& data);
   void PlayAnimStart();
   // Ends the present step and starts the next.
