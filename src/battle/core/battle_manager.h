@@ -11,6 +11,7 @@
 // (battle_manager.cpp), and the world's layout (battle_manager_layout.cpp).
 #pragma once
 
+#include <optional>
 #include "battle/core/battle_cycle.h"
 #include "battle/core/battle_effects.h"
 #include "battle/core/battle_ground.h"
@@ -92,6 +93,8 @@ class BattleManager : public Component, public BattleKind, public BattleTurnHook
   bool IsOmmitCutinSkill() const override { return false; }
   virtual std::string OmmitCutinSkillMsg() const { return ""; }
   virtual bool IsLimitedPassiveSkill() const { return false; }
+  // The score that the enemies' conditions read: only a world boss's battle keeps one.
+  virtual std::optional<int> ConditionalDamageScore() const { return std::nullopt; }
   bool IsAutoMode() const { return isAutoMode; }
   bool IsMeantForThisBattle(const SkillEffectData& effect) const { return effects.IsMeantForThisBattle(effect); }
   // The units of both sides, allies first.

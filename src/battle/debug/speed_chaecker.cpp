@@ -2,11 +2,22 @@
 
 #include <algorithm>
 
+#include "battle/core/battle_manager.h"
+#include "battle/party/battle_friend_help_manager.h"
 #include "battle/unit/general_unit_controller.h"
+#include "battle/unit/unit_manager.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_text.h"
 
 namespace Lumo {
+
+void SpeedChaecker::OnCreate() {
+  BattleFriendHelpManager::OnFriendJoined.AddListener(Method(this, &SpeedChaecker::FillFrom));
+}
+
+void SpeedChaecker::FillFrom(BattleManager& battle) {
+  Init(battle.AllyUnitManager->GetUnitList(false), battle.EnemyUnitManager->GetUnitList(false));
+}
 
 void SpeedChaecker::OnFirstFrame() {
   if (!SpeedDebug) SpeedDebug = Object()->Find("SpeedDebug");

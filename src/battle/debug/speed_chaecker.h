@@ -1,5 +1,6 @@
 // A developer's view of every unit's speed gauge: one row per unit with its name and a bar of how full the gauge is,
-// refreshed every frame. The friend-help step of the quest battle fills it; it sits on the object "DebugArea".
+// refreshed every frame. It fills itself as the friend of a quest battle joins the fight; it sits on the object
+// "DebugArea".
 #pragma once
 
 #include <vector>
@@ -10,6 +11,7 @@
 
 namespace Lumo {
 
+class BattleManager;
 class UiSlider;
 
 class SpeedChaecker : public Component {
@@ -25,11 +27,14 @@ class SpeedChaecker : public Component {
   UnitList atkUnitList;
 
  protected:
+  void OnCreate() override;
   void OnFirstFrame() override;
   // After the units have moved their gauges in this frame, so that a bar never lags behind its unit.
   void OnLateFrame() override { setData(); }
 
  private:
+  void FillFrom(BattleManager& battle);
+
   // Each row follows the unit it was made for, so that two units of one name show their own gauges.
   struct SpeedRow {
     UnitRef unit;
