@@ -48,6 +48,7 @@ struct BattleGround {
   bool IsEnemyRecast = false;
   bool isCooling = false;  // cool-downs run from the first decision on
   bool isAutoMode = false;
+  bool isPaused = false;  // while the pause panel is open
 };
 
 }  // namespace Lumo

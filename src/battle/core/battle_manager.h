@@ -12,6 +12,7 @@
 #pragma once
 
 #include <optional>
+
 #include "battle/core/battle_cycle.h"
 #include "battle/core/battle_effects.h"
 #include "battle/core/battle_ground.h"
@@ -19,6 +20,7 @@
 #include "battle/core/battle_mode_hooks.h"
 #include "battle/core/battle_outcome.h"
 #include "battle/voice/unit_voice_mapper.h"
+#include "core/signal.h"
 
 namespace Lumo {
 
@@ -171,6 +173,8 @@ class BattleManager : public Component, public BattleKind, public BattleTurnHook
   virtual void SpeedChange();
   void SetSpeed();
   void SlowActionReflect() { speedChangeReflect(); }
+  // The battle speed that the units and the looks now follow.
+  static inline Signal<float> OnSpeedReflected;
   virtual void OnClickBackButton() {}
 
  protected:

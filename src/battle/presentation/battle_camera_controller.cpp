@@ -36,6 +36,13 @@ ui::Node BattleCameraController::Layout() {
       });
 }
 
+void BattleCameraController::OnCreate() {
+  SingletonSceneAgent::OnCreate();
+  BattleManager::OnSpeedReflected.AddListener(&BattleCameraController::FollowSpeed);
+}
+
+void BattleCameraController::FollowSpeed(float speed) { Instance()->GameSpeed = speed; }
+
 void BattleCameraController::OnFirstFrame() {
   defaultPos = Object()->WorldPosition();
   screenSize = {Screen::Width(), Screen::Height()};

@@ -2,7 +2,9 @@
 
 #include "base/random.h"
 #include "base/seq.h"
+#include "battle/core/battle_manager.h"
 #include "battle/core/game_speed_container.h"
+#include "battle/effect/effect_signals.h"
 #include "battle/hud/popup_point_controller.h"
 #include "battle/presentation/effect_components.h"
 #include "battle/presentation/effect_library.h"
@@ -57,6 +59,41 @@ ui::Node SkillEffectTypeSummaryPrefabMap::GetSummaryPrefab(const std::string& ef
 ui::Node BattleEffectManager::Layout() {
   return ui::Stack().Named("Effects").As(ParentObject).Position({}).Order(BattleOrder::Effects);
 }
+
+void BattleEffectManager::OnCreate() {
+  SingletonSceneAgent::OnCreate();
+  // Plain functions, each added once, that reach the scene's manager as the rules' calls to it did.
+  EffectSignals::OnHit.AddListener(&BattleEffectManager::ShowHit);
+  EffectSignals::OnHitLook.AddListener(&BattleEffectManager::ShowHitLook);
+  EffectSignals::OnSkillEffect.AddListener(&BattleEffectManager::ShowSkillEffect);
+  EffectSignals::OnStateReceived.AddListener(&BattleEffectManager::ShowStateReceived);
+  EffectSignals::OnHitAnswered.AddListener(&BattleEffectManager::ShowHitAnswered);
+  BattleManager::OnSpeedReflected.AddListener(&BattleEffectManager::ShowSpeed);
+}
+
+void BattleEffectManager::ShowHit(UnitAttribute attribute, Vec3 position, bool isCritical) {
+  Instance()->HitEffectAppear(attribute, position, isCritical);
+}
+
+void BattleEffectManager::ShowHitLook(const ui::Node& prefab, Vec3 position, float spread,
+                                      const Ref<SceneObject>& unitObject) {
+  Instance()->EffectAppear(prefab, position, spread, unitObject);
+}
+
+void BattleEffectManager::ShowSkillEffect(const std::string& name, Vec3 position) {
+  Instance()->SkillEffectAppear(name, position);
+}
+
+void BattleEffectManager::ShowStateReceived(const GeneralUnitController& unit, const std::string& effectType) {
+  Instance()->SkillEffectSummaryAppear(unit, effectType);
+}
+
+void BattleEffectManager::ShowHitAnswered(const std::vector<DamageData::AttackReactionSkillType>& reactions,
+                                          Vec3 position, float lifetime) {
+  Instance()->EffectAppear(reactions, position, lifetime);
+}
+
+void BattleEffectManager::ShowSpeed() { Instance()->AllEffectSpeedChange(); }
 
 void BattleEffectManager::OnFirstFrame() { StartRoutine(TakeTemplatesSoon()); }
 

@@ -6,10 +6,10 @@
 #include "battle/action/normal_attack_action.h"
 #include "battle/core/battle_manager.h"
 #include "battle/data/battle_save_data.h"
+#include "battle/effect/effect_signals.h"
 #include "battle/effect/passive_skill.h"
 #include "battle/hud/popup_point_controller.h"
 #include "battle/hud/status_panel_controller.h"
-#include "battle/presentation/battle_effect_manager.h"
 #include "battle/skill/skill_panel_controller.h"
 #include "battle/skill/skill_slot.h"
 #include "battle/skill/special_attack.h"
@@ -187,11 +187,11 @@ void GeneralUnitController::BeginSingleTargetSkill(const UnitRef& targetUnit, co
 void GeneralUnitController::AttackHit(const UnitRef& targetUnit, const Shared<DamageData>& damageData,
                                       const HitLook& look) {
   if (look.isHitEffectOnly || !damageData->isMiss) {
-    const auto effects = BattleEffectManager::Instance();
-    if (look.isShowHitEffect) effects->HitEffectAppear(Attribute(), targetUnit->HitPosition(), damageData->isCritical);
+    if (look.isShowHitEffect)
+      EffectSignals::OnHit.Dispatch(Attribute(), targetUnit->HitPosition(), damageData->isCritical);
     if (look.hitEffectObj) {
       const Vec3 position = targetUnit->GetHitEffectTarget(look.hitEffectPositionObjName)->WorldPosition();
-      effects->EffectAppear(look.hitEffectObj, position, 20, targetUnit->Object());
+      EffectSignals::OnHitLook.Dispatch(look.hitEffectObj, position, 20, targetUnit->Object());
     }
   } else {
     PopupAttackMiss();

@@ -5,8 +5,8 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/battle_math.h"
 #include "battle/core/game_speed_container.h"
+#include "battle/effect/effect_signals.h"
 #include "battle/hud/popup_point_controller.h"
-#include "battle/presentation/battle_effect_manager.h"
 #include "battle/state/random_tool.h"
 #include "battle/state/unit_states.h"
 #include "battle/unit/general_unit_controller.h"
@@ -35,7 +35,7 @@ bool GeneralUnitController::Damage(const Shared<DamageData>& damageData, bool is
   }
 
   if (!damageData->attackReactionSkillList.empty()) {
-    BattleEffectManager::Instance()->EffectAppear(damageData->attackReactionSkillList, HitPosition(), BattleSeconds(1));
+    EffectSignals::OnHitAnswered.Dispatch(damageData->attackReactionSkillList, HitPosition(), BattleSeconds(1));
   }
   const int total = damageData->GetTotalDatamePoint();
   const bool hasOwnLabel = total > 0 && damageData->sourceType == Source::SuddenDeath;
@@ -129,7 +129,7 @@ void GeneralUnitController::AutoRecover() {
 
 void GeneralUnitController::Recovery(int point) {
   if (IsSubUnit()) return;
-  BattleEffectManager::Instance()->SkillEffectAppear(kHealEffect, HitPosition());
+  EffectSignals::OnSkillEffect.Dispatch(kHealEffect, HitPosition());
   const int gained = std::min(std::max(point, 0), MaxHp() - hp);
   hp += gained;
   if (popupPointController) popupPointController->RecoveryPopup(gained);
@@ -175,7 +175,7 @@ void GeneralUnitController::ReturnToLife(bool doRemoveSkillEffect) {
 void GeneralUnitController::Guts(int recoveryPoint) { Revival(recoveryPoint, false, true); }
 
 void GeneralUnitController::Revival(int recoveryPoint, bool doRemoveSkillEffect, bool doDisplayPoint) {
-  BattleEffectManager::Instance()->SkillEffectAppear(kRevivalEffect, HitPosition());
+  EffectSignals::OnSkillEffect.Dispatch(kRevivalEffect, HitPosition());
   ReturnToLife(doRemoveSkillEffect);
   hp = std::min(MaxHp(), recoveryPoint);
   if (popupPointController && doDisplayPoint) popupPointController->RecoveryPopup(recoveryPoint);
