@@ -25,7 +25,7 @@ struct BattleGround {
   // The units of both sides, allies first.
   UnitList AllUnits(bool onlyAlive) const;
 
-  // Bound by FieldLayout.
+  // Bound by BattleField.
   Ref<SceneObject> Background;
   Ref<BattleDamageCalculator> damageCalculator;
   Ref<UnitManager> AllyUnitManager;

@@ -45,7 +45,7 @@ class BattleManager : public Component, public BattleKind, public BattleTurnHook
   BattleOutcome outcome{ground, *this, *this};
   BattleCycle cycle{ground, effects, outcome, *this, *this};
 
-  // The ground's fields. Bound by FieldLayout:
+  // The ground's fields. Bound by BattleField:
   Ref<SceneObject>& Background = ground.Background;
   Ref<BattleDamageCalculator>& damageCalculator = ground.damageCalculator;
   Ref<UnitManager>& AllyUnitManager = ground.AllyUnitManager;
@@ -67,7 +67,7 @@ class BattleManager : public Component, public BattleKind, public BattleTurnHook
   bool& isCooling = ground.isCooling;
   bool& isAutoMode = ground.isAutoMode;
 
-  // What no part reads. Bound by FieldLayout:
+  // What no part reads. Bound by BattleField:
   Ref<Camera> BattleCamera;
   // Bound by the mode's layout:
   Ref<SpecialAttack> ConditionalSkill;  // loaded with an enemy's conditional skill just before it runs
@@ -178,9 +178,6 @@ class BattleManager : public Component, public BattleKind, public BattleTurnHook
   virtual void OnClickBackButton() {}
 
  protected:
-  // The world: the camera, the background, the two sides (see BattleSide), the effects and the components of the rules.
-  ui::Node FieldLayout(ui::Node allySide, ui::Node enemySide, ui::Node targetSelectSystem = nullptr);
-
   void OnCreate() override;
   // Also draws the side that counts as having used the last skill.
   void OnFirstFrame() override;

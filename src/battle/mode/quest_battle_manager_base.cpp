@@ -225,13 +225,9 @@ void QuestBattleManagerBase::SaveBattleData(bool isAfterContinue) {
       .isAfterContinue = isAfterContinue,
       .saveTime = ToText(ServerTimeUtility::Now()),
   });
-  for (const UnitRef& unit : AllyUnitManager->GetUnitList(false))
-    save->allyUnits.push_back(MakeShared<QuestBattleSaveAllyUnitData>(unit->unitData->id, unit->Hp(), unit->isAlive,
-                                                                      unit->condition.ConvertToSaveData(*this)));
+  for (const UnitRef& unit : AllyUnitManager->GetUnitList(false)) save->allyUnits.push_back(unit->AllySaveData(*this));
   for (const UnitRef& unit : EnemyUnitManager->GetUnitList(false)) {
-    save->enemyUnits.push_back(MakeShared<QuestBattleSaveEnemyUnitData>(unit->unitData->id, unit->Hp(), unit->isAlive,
-                                                                        unit->unitData->position,
-                                                                        unit->condition.ConvertToSaveData(*this)));
+    save->enemyUnits.push_back(unit->EnemySaveData(*this));
     save->aliveEnemyPositionList.push_back(unit->unitData->position);
   }
   AddToSave(*save);

@@ -67,6 +67,15 @@ void GeneralUnitController::RemoveActionCondition(const Shared<EnemyActionCondit
   seq::Remove(actionConditionList, targetData);
 }
 
+Shared<QuestBattleSaveAllyUnitData> GeneralUnitController::AllySaveData(const BattleManager& battle) {
+  return MakeShared<QuestBattleSaveAllyUnitData>(unitData->id, Hp(), isAlive, condition.ConvertToSaveData(battle));
+}
+
+Shared<QuestBattleSaveEnemyUnitData> GeneralUnitController::EnemySaveData(const BattleManager& battle) {
+  return MakeShared<QuestBattleSaveEnemyUnitData>(unitData->id, Hp(), isAlive, unitData->position,
+                                                  condition.ConvertToSaveData(battle));
+}
+
 void GeneralUnitController::RestoreFromSaveData(const QuestBattleSaveAllyUnitData& saveData,
                                                 const BattleManager& battle) {
   RestoreLife(saveData.hp, saveData.isAlive);
