@@ -11,7 +11,6 @@
 
 namespace Lumo {
 
-class BattleManager;
 class UiSlider;
 
 class SpeedChaecker : public Component {
@@ -27,14 +26,11 @@ class SpeedChaecker : public Component {
   UnitList atkUnitList;
 
  protected:
-  void OnCreate() override;
   void OnFirstFrame() override;
   // After the units have moved their gauges in this frame, so that a bar never lags behind its unit.
   void OnLateFrame() override { setData(); }
 
  private:
-  void FillFrom(BattleManager& battle);
-
   // Each row follows the unit it was made for, so that two units of one name show their own gauges.
   struct SpeedRow {
     UnitRef unit;

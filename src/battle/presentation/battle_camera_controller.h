@@ -40,9 +40,6 @@ class BattleCameraController : public SingletonSceneAgent<BattleCameraController
   float limitX_ratio16_10_critical = 420;
 
  private:
-  // Follows the battle speed, as the battle announces it.
-  void OnCreate() override;
-  static void FollowSpeed(float speed);
   void OnFirstFrame() override;
   void OnLateFrame() override;
   // A window that changes its shape gets the rest depth of its new aspect ratio.

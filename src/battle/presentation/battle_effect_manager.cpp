@@ -46,6 +46,40 @@ const ui::Node& SummaryTemplate(const std::string& effectType) {
   return summaries.emplace(effectType, EffectLibrary::SummaryOf(effectType)).first->second;
 }
 
+// What the rules announce reaches the scene's manager, as their calls to it did, from the start of the run: a manager
+// of a scene that is not shown yet has not been created.
+void ShowHit(UnitAttribute attribute, Vec3 position, bool isCritical) {
+  BattleEffectManager::Instance()->HitEffectAppear(attribute, position, isCritical);
+}
+
+void ShowHitLook(const ui::Node& prefab, Vec3 position, float spread, const Ref<SceneObject>& unitObject) {
+  BattleEffectManager::Instance()->EffectAppear(prefab, position, spread, unitObject);
+}
+
+void ShowSkillEffect(const std::string& name, Vec3 position) {
+  BattleEffectManager::Instance()->SkillEffectAppear(name, position);
+}
+
+void ShowStateReceived(const GeneralUnitController& unit, const std::string& effectType) {
+  BattleEffectManager::Instance()->SkillEffectSummaryAppear(unit, effectType);
+}
+
+void ShowHitAnswered(const std::vector<DamageData::AttackReactionSkillType>& reactions, Vec3 position, float lifetime) {
+  BattleEffectManager::Instance()->EffectAppear(reactions, position, lifetime);
+}
+
+void FollowSpeed() { BattleEffectManager::Instance()->AllEffectSpeedChange(); }
+
+[[maybe_unused]] const bool kListening = [] {
+  EffectSignals::OnHit.AddListener(&ShowHit);
+  EffectSignals::OnHitLook.AddListener(&ShowHitLook);
+  EffectSignals::OnSkillEffect.AddListener(&ShowSkillEffect);
+  EffectSignals::OnStateReceived.AddListener(&ShowStateReceived);
+  EffectSignals::OnHitAnswered.AddListener(&ShowHitAnswered);
+  BattleManager::OnSpeedReflected.AddListener(&FollowSpeed);
+  return true;
+}();
+
 }  // namespace
 
 ui::Node SkillEffectTypeSummaryPrefabMap::GetSummaryPrefab(const std::string& effectType) {
@@ -59,41 +93,6 @@ ui::Node SkillEffectTypeSummaryPrefabMap::GetSummaryPrefab(const std::string& ef
 ui::Node BattleEffectManager::Layout() {
   return ui::Stack().Named("Effects").As(ParentObject).Position({}).Order(BattleOrder::Effects);
 }
-
-void BattleEffectManager::OnCreate() {
-  SingletonSceneAgent::OnCreate();
-  // Plain functions, each added once, that reach the scene's manager as the rules' calls to it did.
-  EffectSignals::OnHit.AddListener(&BattleEffectManager::ShowHit);
-  EffectSignals::OnHitLook.AddListener(&BattleEffectManager::ShowHitLook);
-  EffectSignals::OnSkillEffect.AddListener(&BattleEffectManager::ShowSkillEffect);
-  EffectSignals::OnStateReceived.AddListener(&BattleEffectManager::ShowStateReceived);
-  EffectSignals::OnHitAnswered.AddListener(&BattleEffectManager::ShowHitAnswered);
-  BattleManager::OnSpeedReflected.AddListener(&BattleEffectManager::ShowSpeed);
-}
-
-void BattleEffectManager::ShowHit(UnitAttribute attribute, Vec3 position, bool isCritical) {
-  Instance()->HitEffectAppear(attribute, position, isCritical);
-}
-
-void BattleEffectManager::ShowHitLook(const ui::Node& prefab, Vec3 position, float spread,
-                                      const Ref<SceneObject>& unitObject) {
-  Instance()->EffectAppear(prefab, position, spread, unitObject);
-}
-
-void BattleEffectManager::ShowSkillEffect(const std::string& name, Vec3 position) {
-  Instance()->SkillEffectAppear(name, position);
-}
-
-void BattleEffectManager::ShowStateReceived(const GeneralUnitController& unit, const std::string& effectType) {
-  Instance()->SkillEffectSummaryAppear(unit, effectType);
-}
-
-void BattleEffectManager::ShowHitAnswered(const std::vector<DamageData::AttackReactionSkillType>& reactions,
-                                          Vec3 position, float lifetime) {
-  Instance()->EffectAppear(reactions, position, lifetime);
-}
-
-void BattleEffectManager::ShowSpeed() { Instance()->AllEffectSpeedChange(); }
 
 void BattleEffectManager::OnFirstFrame() { StartRoutine(TakeTemplatesSoon()); }
 

@@ -57,15 +57,6 @@ class BattleEffectManager : public SingletonSceneAgent<BattleEffectManager> {
   SkillEffectTypeSummaryPrefabMap skillEffectTypeSummaryPrefabMap;
 
  private:
-  // Listens to what the rules announce, which the scene's manager shows.
-  void OnCreate() override;
-  static void ShowHit(UnitAttribute attribute, Vec3 position, bool isCritical);
-  static void ShowHitLook(const ui::Node& prefab, Vec3 position, float spread, const Ref<SceneObject>& unitObject);
-  static void ShowSkillEffect(const std::string& name, Vec3 position);
-  static void ShowStateReceived(const GeneralUnitController& unit, const std::string& effectType);
-  static void ShowHitAnswered(const std::vector<DamageData::AttackReactionSkillType>& reactions, Vec3 position,
-                              float lifetime);
-  static void ShowSpeed();
   void OnFirstFrame() override;
   Routine TakeTemplatesSoon();
   // Fills the lists of templates, if they are not yet filled.

@@ -8,13 +8,13 @@
 #include "battle/data/battle_save_data.h"
 #include "battle/effect/effect_signals.h"
 #include "battle/effect/passive_skill.h"
-#include "battle/hud/popup_point_controller.h"
 #include "battle/hud/status_panel_controller.h"
 #include "battle/skill/skill_panel_controller.h"
 #include "battle/skill/skill_slot.h"
 #include "battle/skill/special_attack.h"
 #include "battle/state/random_tool.h"
 #include "battle/state/unit_states.h"
+#include "battle/unit/unit_figures.h"
 
 namespace Lumo {
 namespace {
@@ -56,7 +56,7 @@ void GeneralUnitController::SetUnitData(const Shared<UnitData>& record, BattleMa
 
 void GeneralUnitController::SetPopupPoint(const Ref<PopupPointController>& controller) {
   if (controller) popupPointController = controller;
-  if (popupPointController) popupPointController->SetPosition(PopupPointTarget);
+  if (popupPointController) UnitFigures::OnPlaced.Dispatch(*this);
 }
 
 void GeneralUnitController::SetStatusPanel(const Ref<StatusPanelController>& panel) { statusPanel = panel; }
@@ -229,20 +229,14 @@ void GeneralUnitController::NoteDamageForRecovery(float damage) {
   if (condition.HasUnitState<AttackRecoveryUnitState>()) attackRecoveryPoint = std::max(attackRecoveryPoint, damage);
 }
 
-void GeneralUnitController::PopupDeath() {
-  if (popupPointController) popupPointController->DeathPopUp();
-}
+void GeneralUnitController::PopupDeath() { UnitFigures::OnFallen.Dispatch(*this); }
 
-void GeneralUnitController::PopupCounter() {
-  if (popupPointController) popupPointController->CounterPopUp();
-}
+void GeneralUnitController::PopupCounter() { UnitFigures::OnCounters.Dispatch(*this); }
 
-void GeneralUnitController::PopupAdditionalAttack() {
-  if (popupPointController) popupPointController->AdditionalAttackpopUp();
-}
+void GeneralUnitController::PopupAdditionalAttack() { UnitFigures::OnAttacksAgain.Dispatch(*this); }
 
 void GeneralUnitController::PopupAttackMiss() {
-  if (popupPointController) popupPointController->MissAttackpopUp(PopupPointTarget->WorldPosition());
+  if (popupPointController) UnitFigures::OnMissed.Dispatch(*this, PopupPointTarget->WorldPosition());
 }
 
 }  // namespace Lumo

@@ -6,10 +6,10 @@
 #include "battle/core/battle_math.h"
 #include "battle/core/game_speed_container.h"
 #include "battle/effect/effect_signals.h"
-#include "battle/hud/popup_point_controller.h"
 #include "battle/state/random_tool.h"
 #include "battle/state/unit_states.h"
 #include "battle/unit/general_unit_controller.h"
+#include "battle/unit/unit_figures.h"
 #include "engine/animation/tween.h"
 
 namespace Lumo {
@@ -39,7 +39,7 @@ bool GeneralUnitController::Damage(const Shared<DamageData>& damageData, bool is
   }
   const int total = damageData->GetTotalDatamePoint();
   const bool hasOwnLabel = total > 0 && damageData->sourceType == Source::SuddenDeath;
-  if (popupPointController && !hasOwnLabel) popupPointController->DamagePopup(damageData);
+  if (!hasOwnLabel) UnitFigures::OnStruck.Dispatch(*this, damageData);
   if (total > 0) {
     Flash();
     voicePlayer->PlayDamageVoice();
@@ -132,7 +132,7 @@ void GeneralUnitController::Recovery(int point) {
   EffectSignals::OnSkillEffect.Dispatch(kHealEffect, HitPosition());
   const int gained = std::min(std::max(point, 0), MaxHp() - hp);
   hp += gained;
-  if (popupPointController) popupPointController->RecoveryPopup(gained);
+  UnitFigures::OnHealed.Dispatch(*this, gained);
   Reflect();
 }
 
@@ -178,7 +178,7 @@ void GeneralUnitController::Revival(int recoveryPoint, bool doRemoveSkillEffect,
   EffectSignals::OnSkillEffect.Dispatch(kRevivalEffect, HitPosition());
   ReturnToLife(doRemoveSkillEffect);
   hp = std::min(MaxHp(), recoveryPoint);
-  if (popupPointController && doDisplayPoint) popupPointController->RecoveryPopup(recoveryPoint);
+  if (doDisplayPoint) UnitFigures::OnHealed.Dispatch(*this, recoveryPoint);
   // A unit that is on its way out, or gone, would otherwise live on unseen and could never be beaten.
   if (disappearAction) disappearAction->Cancel();
   if (DoDisappear || !IsPlayer()) SetActive(true);
