@@ -25,6 +25,9 @@ struct EffectSignals {
   static inline Signal<const std::string&, Vec3> OnSkillEffect;
   // The unit received a state of that effect type, whose name springs up over it.
   static inline Signal<const GeneralUnitController&, const std::string&> OnStateReceived;
+  // A dissolving unit's dust rises there, in front of it (at that sorting order): its own template's, or else the
+  // common dust.
+  static inline Signal<const ui::Node&, Vec3, int> OnDust;
   // How a unit answered a hit (nullified, blocked, ...), shown there for that long.
   static inline Signal<const std::vector<DamageData::AttackReactionSkillType>&, Vec3, float> OnHitAnswered;
 };

@@ -68,6 +68,13 @@ void ShowHitAnswered(const std::vector<DamageData::AttackReactionSkillType>& rea
   BattleEffectManager::Instance()->EffectAppear(reactions, position, lifetime);
 }
 
+void ShowDust(const ui::Node& deadEffect, Vec3 position, int sortingOrder) {
+  const auto effects = BattleEffectManager::Instance();
+  const auto dust = deadEffect ? effects->EffectAppear(deadEffect, position, 0, nullptr)
+                               : effects->EffectAppear("eff_Act_Crushing_01", position, 0, 2);
+  if (dust) dust->sortingOrder = sortingOrder;
+}
+
 void FollowSpeed() { BattleEffectManager::Instance()->AllEffectSpeedChange(); }
 
 [[maybe_unused]] const bool kListening = [] {
@@ -76,6 +83,7 @@ void FollowSpeed() { BattleEffectManager::Instance()->AllEffectSpeedChange(); }
   EffectSignals::OnSkillEffect.AddListener(&ShowSkillEffect);
   EffectSignals::OnStateReceived.AddListener(&ShowStateReceived);
   EffectSignals::OnHitAnswered.AddListener(&ShowHitAnswered);
+  EffectSignals::OnDust.AddListener(&ShowDust);
   BattleManager::OnSpeedReflected.AddListener(&FollowSpeed);
   return true;
 }();

@@ -8,7 +8,6 @@
 #include "battle/data/battle_save_data.h"
 #include "battle/effect/effect_signals.h"
 #include "battle/effect/passive_skill.h"
-#include "battle/hud/status_panel_controller.h"
 #include "battle/skill/skill_panel_controller.h"
 #include "battle/skill/skill_slot.h"
 #include "battle/skill/special_attack.h"
@@ -128,13 +127,7 @@ int GeneralUnitController::Spd() const {
 }
 
 void GeneralUnitController::Reflect() {
-  if (statusPanel && !isAlive) {
-    if (statusPanel->CanHide) statusPanel->Hide();
-    statusPanel->Reflect(*this);
-  } else if (statusPanel && !(appearAction && appearAction->isDuringAction)) {
-    statusPanel->Show();
-    statusPanel->Reflect(*this);
-  }
+  UnitFigures::OnStatusChanged.Dispatch(*this, appearAction && appearAction->isDuringAction);
   if (!IsPlayer() || !isAlive) return;
   const bool cannotUse = !condition.CanAction || !condition.CanUseSkill;
   for (const auto& slot : SkillUseControllers()) {

@@ -1,6 +1,7 @@
 // What a unit announces for the figures over it to show: its figure's place, the points of a hit it took or of a heal,
-// a counter-attack, an additional attack, a miss and its fall. The HUD's figures (hud/popup_point_controller.h) listen,
-// each showing what befalls the unit whose figure it is.
+// a counter-attack, an additional attack, a miss and its fall; and its status. The HUD's figures
+// (hud/popup_point_controller.h) and status panels (hud/status_panel_controller.h) listen, each showing what befalls
+// the unit whose figure or panel it is.
 #pragma once
 
 #include "base/math.h"
@@ -20,6 +21,8 @@ struct UnitFigures {
   static inline Signal<GeneralUnitController&> OnAttacksAgain;
   static inline Signal<GeneralUnitController&, Vec3> OnMissed;
   static inline Signal<GeneralUnitController&> OnFallen;
+  // Its HP or states changed, for its panel on the HUD; true while it is still entering the field.
+  static inline Signal<GeneralUnitController&, bool> OnStatusChanged;
 };
 
 }  // namespace Lumo
