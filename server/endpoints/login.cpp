@@ -10,13 +10,11 @@ constexpr int kBanned = 41001;
 
 // `claimedUserId` may be 0: a device that the server knows need not name its account.
 const Device& SigningDevice(Call& call, int64_t claimedUserId) {
-  const auto& devices = call.World().One<DeviceRegistry>()->byUuid;
-  const auto found = devices.find(call.uuid);
-  if (found == devices.end() || found->second.isMigrated) throw Refusal("この端末ではログインできません。");
-  call.RequireSignature(found->second.publicKey);
-  if (claimedUserId != 0 && claimedUserId != found->second.userId)
-    throw Refusal("この端末のプレイヤーではありません。");
-  return found->second;
+  const Device* found = FindDevice(call, call.uuid);
+  if (!found || found->isMigrated) throw Refusal("この端末ではログインできません。");
+  call.RequireSignature(found->publicKey);
+  if (claimedUserId != 0 && claimedUserId != found->userId) throw Refusal("この端末のプレイヤーではありません。");
+  return *found;
 }
 
 LoginRes Login(Call& call, const LoginReq& request) {

@@ -54,7 +54,7 @@ LUMO_RECORD_TYPE(RunCallCount);
 
 Player& Authenticate(Call& call, const VoskReqContainer& container) {
   const Refusal notLoggedIn(Refusal::kNotLoggedIn, "ログインの有効期限が切れました。");
-  if (!container.sessionId || std::ranges::count(call.PlayerIds(), container.userId) == 0) throw notLoggedIn;
+  if (!container.sessionId || !call.IsPlayer(container.userId)) throw notLoggedIn;
   Player& player = call.Find(container.userId);
   const Session& session = *player.One<Session>();
   if (session.sessionId.empty() || !SameSecret(session.sessionId, *container.sessionId) || session.uuid != call.uuid)

@@ -240,6 +240,12 @@ class LocalServer::Core {
     transaction.Commit(call.IsDurable() ? Store::Durability::PowerCut : Store::Durability::Crash);
   }
 
+  bool UpgradeStore() {
+    Call call = NewCall();
+    Transact(call, UpgradeStoredData);
+    return true;
+  }
+
   std::filesystem::path folder;
   Server::Faults faults;
   CostlyWorkBound costlyWork;
@@ -252,7 +258,8 @@ class LocalServer::Core {
   bool takesDevelopmentCalls;
   TimeSpan clockOffset;
   RequestLog requests;
-  HttpsListener listener;  // last, so that it starts last and stops first
+  bool isStoreUpgraded = UpgradeStore();  // before the listener starts, so that no call reads an earlier form
+  HttpsListener listener;                 // last, so that it starts last and stops first
 
  private:
   // The endpoints and the payload key never change while the server runs, so they are read without the lock.

@@ -11,12 +11,29 @@ namespace {
 constexpr uint32_t kWorld = 0;
 constexpr uint32_t kFirstUserId = 1001;
 
+// The accounts are counted, not listed: a list of their ids, which an earlier server kept here and every call read
+// whole, made a call's cost grow with the number of players.
 struct Register {
-  std::vector<uint32_t> playerIds;
+  std::vector<uint32_t> playerIds;  // only in an earlier server's store
   int lastId = 0;
+  uint32_t playerCount = 0;
 };
-LUMO_RECORD(Register, void, playerIds, lastId);
+LUMO_RECORD(Register, void, playerIds, lastId, playerCount);
 LUMO_RECORD_TYPE(Register);
+
+Register& RegisterOf(Call& call) { return *call.World().One<Register>(); }
+
+std::vector<void (*)(Call&)>& Upgrades() {
+  static std::vector<void (*)(Call&)> upgrades;
+  return upgrades;
+}
+
+// An earlier server numbered its accounts in turn as well, from the first, and listed them.
+void CountListedPlayers(Call& call) {
+  Register& accounts = RegisterOf(call);
+  accounts.playerCount += static_cast<uint32_t>(accounts.playerIds.size());
+  accounts.playerIds.clear();
+}
 
 }  // namespace
 
@@ -62,23 +79,30 @@ bool Player::IsSetUp(const Loaded& loaded, std::string_view packed) {
   return AsText(MessagePack::PackValue(*loaded.type, fresh.get())) == packed;
 }
 
-int Call::NextId() { return ++World().One<Register>()->lastId; }
+int Call::NextId() { return ++RegisterOf(*this).lastId; }
 
 Player& Call::Open(uint32_t userId) { return players.try_emplace(userId, *this, userId).first->second; }
 
 Player& Call::World() { return Open(kWorld); }
 
-const std::vector<uint32_t>& Call::PlayerIds() { return World().One<Register>()->playerIds; }
+uint32_t Call::PlayerCount() { return RegisterOf(*this).playerCount; }
+
+uint32_t Call::FirstPlayerId() { return kFirstUserId; }
+
+bool Call::IsPlayer(uint32_t userId) { return userId >= kFirstUserId && userId - kFirstUserId < PlayerCount(); }
+
+uint32_t Call::NewestPlayerId() {
+  if (PlayerCount() == 0) throw Refusal("プレイヤーが見つかりません。");
+  return kFirstUserId + PlayerCount() - 1;
+}
 
 Player& Call::Find(uint32_t userId) {
-  if (std::ranges::count(PlayerIds(), userId) == 0) throw Refusal("プレイヤーが見つかりません。");
+  if (!IsPlayer(userId)) throw Refusal("プレイヤーが見つかりません。");
   return Open(userId);
 }
 
 Player& Call::CreatePlayer() {
-  auto& ids = World().One<Register>()->playerIds;
-  ids.push_back(kFirstUserId + static_cast<uint32_t>(ids.size()));
-  Player& player = Open(ids.back());
+  Player& player = Open(kFirstUserId + RegisterOf(*this).playerCount++);
   SetUpAccount(player, server.newAccounts);
   return player;
 }
@@ -118,5 +142,13 @@ void Call::Save() {
 }
 
 LUMO_RECORD_TYPE(Session);
+
+StoredDataUpgrade::StoredDataUpgrade(void (*upgrade)(Call& call)) { Upgrades().push_back(upgrade); }
+
+// The accounts are counted first, so that the steps after find them.
+void UpgradeStoredData(Call& call) {
+  CountListedPlayers(call);
+  for (const auto upgrade : Upgrades()) upgrade(call);
+}
 
 }  // namespace Lumo::Server

@@ -56,6 +56,12 @@ class Player {
     if (!row) row = MakeShared<T>();
     return row;
   }
+  // Such a row as it stands: null where none was made, and a look for it makes none, so that a name that a stranger
+  // sends stores nothing. Set to null, the row is gone.
+  template <class T>
+  Shared<T>& Found(const std::string& name) {
+    return Document<Shared<T>>(name);
+  }
 
   // Shorthands for the call's own.
   DateTime Now() const;
@@ -145,7 +151,12 @@ class Call {
   Player& World();
   // Throws a Refusal when there is no such player.
   Player& Find(uint32_t userId);
-  const std::vector<uint32_t>& PlayerIds();
+  bool IsPlayer(uint32_t userId);
+  // The accounts are numbered in turn from the first, so that one is known by its id alone, however many there are.
+  uint32_t PlayerCount();
+  static uint32_t FirstPlayerId();
+  // Throws a Refusal when there is none.
+  uint32_t NewestPlayerId();
   // A new account, set up as the server was told to.
   Player& CreatePlayer();
 
@@ -192,5 +203,13 @@ class Call {
 
 // Gives a new player what an account of that kind starts with.
 void SetUpAccount(Player& player, AccountKind kind);
+
+// Brings what an earlier server stored to the form that the calls read, in one call before any other, so that no call
+// reads the form that held every account in one row. Each family that kept such a row registers its own step, which
+// changes nothing where there is nothing of the earlier form.
+struct StoredDataUpgrade {
+  explicit StoredDataUpgrade(void (*upgrade)(Call& call));
+};
+void UpgradeStoredData(Call& call);
 
 }  // namespace Lumo::Server

@@ -26,16 +26,6 @@ struct Migration {
 LUMO_RECORD(Migration, void, code, salt, passwordHash, wrongPasswords, lockedUntil, token, tokenExpiry);
 LUMO_RECORD_TYPE(Migration);
 
-// The ways to find an account from a new device.
-struct MigrationIndex {
-  std::map<std::string, uint32_t> byCode;
-  std::map<std::string, uint32_t> byOutsideAccount;
-};
-LUMO_RECORD(MigrationIndex, void, byCode, byOutsideAccount);
-LUMO_RECORD_TYPE(MigrationIndex);
-
-MigrationIndex& IndexOf(const LibraryCall& request) { return *request.call.World().One<MigrationIndex>(); }
-
 std::string Pbkdf2(std::string_view secret, std::string_view salt) {
   constexpr int kIterations = 100'000;
   Bytes hash(32);
@@ -78,7 +68,7 @@ Value Describe(const std::string& uuid, uint32_t userId) {
 
 Value AddDevice(LibraryCall& request, uint32_t userId) {
   const std::string uuid = ToHex(RandomBytes(16));
-  request.call.World().One<DeviceRegistry>()->byUuid[uuid] = {request.NewPublicKey(), userId};
+  AddDevice(request.call, uuid, {request.NewPublicKey(), userId});
   return Describe(uuid, userId);
 }
 
@@ -99,9 +89,9 @@ Value RequestMigrationCode(LibraryCall& request) {
   Player& player = request.Caller();
   Migration& migration = *player.One<Migration>();
   if (migration.code.empty() || request.Argument<bool>(0)) {
-    IndexOf(request).byCode.erase(migration.code);
+    SetAccountOfMigrationCode(request.call, migration.code, std::nullopt);
     migration = {.code = NewMigrationCode()};
-    IndexOf(request).byCode[migration.code] = player.Id();
+    SetAccountOfMigrationCode(request.call, migration.code, player.Id());
   }
   return {{"migration_code", migration.code}};
 }
@@ -137,10 +127,9 @@ Value OfferMigration(Player& source) {
 Value VerifyMigrationCode(LibraryCall& request) {
   const std::optional<uint32_t> account =
       request.Uuid().empty() ? std::nullopt : std::optional(request.SigningDevice().userId);
-  const auto found = IndexOf(request).byCode.find(request.Argument<std::string>(0));
-  if (found == IndexOf(request).byCode.end())
-    throw Refusal(VERIFY_MIGRATION_ERROR, "The code and the password do not match");
-  Player& source = request.call.Find(found->second);
+  const std::optional<uint32_t> found = AccountOfMigrationCode(request.call, request.Argument<std::string>(0));
+  if (!found) throw Refusal(VERIFY_MIGRATION_ERROR, "The code and the password do not match");
+  Player& source = request.call.Find(*found);
   Migration& migration = *source.One<Migration>();
   if (migration.passwordHash.empty()) throw Refusal(VERIFY_MIGRATION_PASSWORD_NOT_EXIST, "The code has no password");
   if (source.Now() < migration.lockedUntil) throw Refusal(VERIFY_MIGRATION_LOCKED, "Too many wrong passwords");
@@ -162,11 +151,10 @@ Value RequestMigration(LibraryCall& request) {
     throw Refusal(MIGRATION_INCORRECT_TOKEN, "The token is wrong");
   if (source.Now() > migration.tokenExpiry) throw Refusal(MIGRATION_EXPIRED_TOKEN, "The token has expired");
 
-  IndexOf(request).byCode.erase(migration.code);
+  SetAccountOfMigrationCode(request.call, migration.code, std::nullopt);
   migration = {};
   source.One<Session>()->sessionId.clear();
-  for (auto& [uuid, device] : request.call.World().One<DeviceRegistry>()->byUuid)
-    device.isMigrated |= device.userId == source.Id();
+  for (const std::string& uuid : DevicesOf(source)) FindDevice(request.call, uuid)->isMigrated = true;
   return AddDevice(request, source.Id());
 }
 
@@ -189,21 +177,29 @@ std::optional<CostlyWork> ForeseeOutsideAccount(const Value& arguments) {
 // hash, where it was hashed first (17 ms) and refused after.
 Value RegisterOutsideAccount(LibraryCall& request) {
   const uint32_t userId = request.Caller().Id();
-  if (IndexOf(request).byOutsideAccount.try_emplace(OutsideAccountKey(request, userId), userId).second) return {};
-  throw Refusal(REGISTER_3RD_PARTY_ACCOUNT_ALREADY_REGISTERED_ACCOUNT, "The outside account is taken");
+  const std::string key = OutsideAccountKey(request, userId);
+  if (AccountOfOutsideAccount(request.call, key))
+    throw Refusal(REGISTER_3RD_PARTY_ACCOUNT_ALREADY_REGISTERED_ACCOUNT, "The outside account is taken");
+  SetAccountOfOutsideAccount(request.call, key, userId);
+  return {};
 }
 
 Value ClearOutsideAccount(LibraryCall& request) {
   const uint32_t userId = request.SigningDevice().userId;
-  if (IndexOf(request).byOutsideAccount.erase(OutsideAccountKey(request, userId)) > 0) return {};
+  const std::string key = OutsideAccountKey(request, userId);
+  if (AccountOfOutsideAccount(request.call, key)) {
+    SetAccountOfOutsideAccount(request.call, key, std::nullopt);
+    return {};
+  }
   throw Refusal(CLEAR_3RD_PARTY_ACCOUNT_NOT_REGISTERED_USER_ACCOUNT, "The outside account is not registered");
 }
 
 // Asked from a new device, which has no account of its own yet or one that it made at its first start: signed by a
 // known device, it waits its turn as that account's.
 Value VerifyOutsideAccount(LibraryCall& request) {
-  const auto found = IndexOf(request).byOutsideAccount.find(OutsideAccountKey(request, request.SignerAccount()));
-  if (found != IndexOf(request).byOutsideAccount.end()) return OfferMigration(request.call.Find(found->second));
+  const std::optional<uint32_t> found =
+      AccountOfOutsideAccount(request.call, OutsideAccountKey(request, request.SignerAccount()));
+  if (found) return OfferMigration(request.call.Find(*found));
   throw Refusal(VERIFY_3RD_PARTY_ACCOUNT_NOT_REGISTERED_USER_ACCOUNT, "The outside account is not registered");
 }
 

@@ -77,13 +77,10 @@ LibraryCall::LibraryCall(Call& call) : call(call) {
 }
 
 Device& LibraryCall::SigningDevice() const {
-  auto& devices = call.World().One<DeviceRegistry>()->byUuid;
-  const auto found = devices.find(Uuid());
-  if (found == devices.end() ||
-      !VerifySignature(found->second.publicKey, call.body, HeaderValue(call.requestHeaders, "X-PlayKit-Signature"))) {
+  Device* found = FindDevice(call, Uuid());
+  if (!found || !VerifySignature(found->publicKey, call.body, HeaderValue(call.requestHeaders, "X-PlayKit-Signature")))
     throw Refusal(COMMON_INVALID_SIGNATURE, "The signature is not that of a known device");
-  }
-  Device& device = found->second;
+  Device& device = *found;
   if (device.isMigrated) throw Refusal(COMMON_MIGRATED_DEVICE, "The account has moved to another device");
   if (call.Find(device.userId).One<Session>()->isBanned)
     throw Refusal(COMMON_INVALID_USER_STATUS, "The user is banned");
@@ -98,8 +95,5 @@ std::optional<uint32_t> LibraryCall::SignerAccount() const {
     return std::nullopt;
   }
 }
-
-LUMO_RECORD_TYPE(Device);
-LUMO_RECORD_TYPE(DeviceRegistry);
 
 }  // namespace Lumo::Server

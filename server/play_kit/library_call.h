@@ -12,23 +12,12 @@
 #include "base/json_value.h"
 #include "base/play_kit_error_codes.h"
 #include "server/frame/player.h"
+#include "server/play_kit/account_rows.h"
 
 namespace Lumo::Server {
 
 using Json::Value;
 using namespace play_kit;
-
-struct Device {
-  std::string publicKey;
-  uint32_t userId = 0;  // also the account's xuid
-  bool isMigrated = false;
-};
-LUMO_RECORD(Device, void, publicKey, userId, isMigrated);
-
-struct DeviceRegistry {
-  std::map<std::string, Device> byUuid;
-};
-LUMO_RECORD(DeviceRegistry, void, byUuid);
 
 class LibraryCall {
  public:

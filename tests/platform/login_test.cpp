@@ -65,9 +65,7 @@ TEST_F(Login, AChangedDeviceStartsOverAsTheSamePlayer) {
 TEST_F(Login, ADeviceWhoseAccountHasMovedForgetsItAndQuits) {
   LogIn();
   TelmoMng::Instance()->Logout();
-  server->Transact([](Server::Call& call) {
-    call.World().One<Server::DeviceRegistry>()->byUuid.at(Payment::getUUID()).isMigrated = true;
-  });
+  server->Transact([](Server::Call& call) { Server::FindDevice(call, Payment::getUUID())->isMigrated = true; });
   RunFor(1);
   TelmoMng::Instance()->AttemptLoginUntilDone();
   ASSERT_TRUE(WaitForText("データ引き継ぎが完了した端末のためプレイできません。"));

@@ -29,7 +29,7 @@ class SharedScreens : public PlainScreens {
  protected:
   // Changes the account on the server, and fetches the player's record and items again.
   void EditPlayer(const std::function<void(Server::Player&)>& edit) {
-    server->Transact([&](Server::Call& call) { edit(call.Find(call.PlayerIds().back())); });
+    server->Transact([&](Server::Call& call) { edit(call.Find(call.NewestPlayerId())); });
     UserApi::GetUserData(nullptr);
     UserApi::GetItemData(
         [](const Shared<ItemDataRes>& res) { ItemDataModelRepository::Instance()->ReplaceAll(res->itemData); });

@@ -32,7 +32,7 @@ void OfferFriend(Supervisor& supervisor, Arguments& arguments) {
   offer->fixedFriendMstId = 1;
   offer->cardList = {MakeShared<CardDataRecord>(CardDataRecord{.cardMstId = arguments.Integer(), .level = 20})};
   supervisor.Server().Transact(
-      [&](Server::Call& call) { call.Find(call.PlayerIds().at(0)).Rows<QuestFriendListDataRecord>() = {offer}; });
+      [&](Server::Call& call) { call.Find(call.FirstPlayerId()).Rows<QuestFriendListDataRecord>() = {offer}; });
 }
 
 // "SECONDS": somebody steps in for a fallen ally, and the turns wait that long.

@@ -32,8 +32,9 @@ std::string_view RivalDataName(RivalData group) {
 
 bool IsBookkeeping(std::string_view name) {
   return name == "Session" || name == "RunCalls" || name.starts_with("RunCalls.") || name == "RunCallCount" ||
-         name == "GivenAnswer[]" || name.starts_with("GivenAnswer.") || name == "KeptAnswers" ||
-         name == "DeviceRegistry" || name == "Register" || name == "TapCount" || name == "MigrationIndex";
+         name == "GivenAnswer[]" || name.starts_with("GivenAnswer.") || name == "KeptAnswers" || name == "Register" ||
+         name == "TapCount" || name == "AccountDevices" || name.starts_with("Device.") ||
+         name.starts_with("MigrationCode.") || name.starts_with("OutsideAccount.");
 }
 
 }  // namespace Lumo::Drive

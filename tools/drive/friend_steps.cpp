@@ -19,8 +19,8 @@ void SetHelper(Supervisor& supervisor, Arguments& arguments) {
   const std::string value = arguments.Rest();
   if (!field) throw Failure("There is no such field");
   supervisor.Server().Transact([&](Server::Call& call) {
-    if (call.PlayerIds().empty()) throw Failure("Nobody has logged in yet");
-    const auto friendship = Server::FriendshipWith(call.Find(call.PlayerIds().back()), userId);
+    if (call.PlayerCount() == 0) throw Failure("Nobody has logged in yet");
+    const auto friendship = Server::FriendshipWith(call.Find(call.NewestPlayerId()), userId);
     Json::ReadValue(field->type(), field->In(friendship.Get()), value);
   });
 }

@@ -37,8 +37,8 @@ void FillPresents(Supervisor& supervisor, Arguments& arguments) {
   if (!only.empty()) std::erase_if(kinds, [&](const Server::Reward& kind) { return kind.presentType != only; });
   if (kinds.empty()) throw Failure("There is no present kind " + only);
   supervisor.Server().Transact([&](Server::Call& call) {
-    if (call.PlayerIds().empty()) throw Failure("Nobody has logged in yet");
-    Server::Player& player = call.Find(call.PlayerIds().back());
+    if (call.PlayerCount() == 0) throw Failure("Nobody has logged in yet");
+    Server::Player& player = call.Find(call.NewestPlayerId());
     for (int index = 0; index < count; ++index) Server::SendPresent(player, kinds[index % kinds.size()]);
     Server::SendPresent(player, {"freeCoin", 0, 100, "ガチャで手に入れたzar"})->directionFlg = true;
   });

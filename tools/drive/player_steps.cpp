@@ -252,7 +252,7 @@ void SetSessionCalls(Supervisor& supervisor, Arguments& arguments) {
 void ExpectPlayers(Supervisor& supervisor, Arguments& arguments) {
   const int wanted = arguments.Integer();
   int players = 0;
-  supervisor.Server().Transact([&](Server::Call& call) { players = seq::Size(call.PlayerIds()); });
+  supervisor.Server().Transact([&](Server::Call& call) { players = static_cast<int>(call.PlayerCount()); });
   if (players != wanted) throw Failure(Format("The server knows {0} players", players));
 }
 

@@ -97,8 +97,8 @@ Server::Fault ReadFault(std::string path, Arguments& arguments);
 template <class F>
 void ChangePlayer(Supervisor& supervisor, F change) {
   supervisor.Server().Transact([&](Server::Call& call) {
-    if (call.PlayerIds().empty()) throw Failure("Nobody has logged in yet");
-    change(call.Find(call.PlayerIds().back()));
+    if (call.PlayerCount() == 0) throw Failure("Nobody has logged in yet");
+    change(call.Find(call.NewestPlayerId()));
   });
 }
 
