@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "api/records/pvp_records.h"
+#include "base/seq.h"
 #include "data/player/records/deck_records.h"
 #include "server/battle/battle_deck.h"
 #include "server/frame/player.h"
@@ -43,6 +44,22 @@ int RankDistance(Player& player, const std::string& rank, const std::string& oth
 SharedList<PvpOpponentRecord> RivalsByDistance(Player& player, const std::string& rank);
 // The title that a rival earned in the limited arena and carries into the other modes; 0 for none.
 int LimitedArenaSymbolOf(Player& player, int userId);
+
+// A place in an arena's ranking is one more than the number of others with more points, so that equal points share
+// the higher place. The top's figure, the ranking's rows and the reward's band all count it so.
+template <class Range, class PointOf>
+int PlaceAmong(const Range& others, PointOf pointOf, int point) {
+  return 1 + seq::Count(others, [&](const auto& other) { return pointOf(other) > point; });
+}
+// Numbers a ranking's rows by that rule; `rows` are sorted by their points, the most first.
+template <class Rows, class PointOf, class SetPlace>
+void NumberPlaces(Rows& rows, PointOf pointOf, SetPlace setPlace) {
+  int place = 0;
+  for (size_t index = 0; index < rows.size(); ++index) {
+    if (index == 0 || pointOf(rows[index]) != pointOf(rows[index - 1])) place = static_cast<int>(index) + 1;
+    setPlace(rows[index], place);
+  }
+}
 
 template <class StartResponse>
 void FillArenaBattle(Player& player, const DeckDataRecord& deck, const PvpOpponentRecord& rival, StartResponse& res) {

@@ -48,7 +48,7 @@ Shared<ChallengeCupUserSeasonDataRecord> RivalSeason(const PvpOpponentRecord& ri
       ChallengeCupUserSeasonDataRecord{.challengeCupMstId = challengeCupMstId,
                                        .userId = rival.userId,
                                        .mainDeckDataId = rival.userId,
-                                       .point = rival.point / 10,
+                                       .point = RivalPointOf(rival),
                                        .rank = rank,
                                        .accumulationPoint = rival.point / 5,
                                        .win = rival.win,
@@ -56,9 +56,10 @@ Shared<ChallengeCupUserSeasonDataRecord> RivalSeason(const PvpOpponentRecord& ri
                                        .consecutiveVictories = rival.consecutiveVictories});
 }
 
+int RivalPointOf(const PvpOpponentRecord& rival) { return rival.point / 10; }
+
 int RankingOf(Player& player, int point) {
-  return 1 +
-         seq::Count(player.Master<PvpOpponentRecord>(), [&](const auto& rival) { return rival->point / 10 > point; });
+  return PlaceAmong(player.Master<PvpOpponentRecord>(), [](const auto& rival) { return RivalPointOf(*rival); }, point);
 }
 
 Shared<ChallengeCupUserSeasonDataRecord> Season(Player& player, int challengeCupMstId) {

@@ -28,6 +28,8 @@ Shared<ChallengeCupMstRecord> CupToFight(Player& player, int challengeCupMstId);
 // A computer player's standing in a cup: the cup matches within the player's rank.
 Shared<ChallengeCupUserSeasonDataRecord> RivalSeason(const PvpOpponentRecord& rival, int challengeCupMstId,
                                                      const std::string& rank);
+// A computer player's season points in a cup, a tenth of its arena points.
+int RivalPointOf(const PvpOpponentRecord& rival);
 // The place that season points earn among the computer players.
 int RankingOf(Player& player, int point);
 Shared<ChallengeCupUserSeasonDataRecord> Season(Player& player, int challengeCupMstId);

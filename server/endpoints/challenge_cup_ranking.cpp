@@ -47,7 +47,7 @@ ChallengeCupRankRes Ranking(Player& player, const ChallengeCupUserDataReq& reque
                        .userIconMstId = rival->userIconMstId,
                        .symbolMstId = rival->symbolMstId};
     user.CardDataMap = leader(rival->cardMstId_1 != 0 ? rival->cardMstId_1 : rival->cardMstId_3, rival->cardLevel);
-    res.ChallengeCupRankingUserDataList.push_back(row(std::move(user), rival->point / 10));
+    res.ChallengeCupRankingUserDataList.push_back(row(std::move(user), RivalPointOf(*rival)));
   }
   if (const auto season =
           FindOwn(player, &ChallengeCupUserSeasonDataRecord::challengeCupMstId, request.challengeCupMstId)) {
@@ -56,8 +56,9 @@ ChallengeCupRankRes Ranking(Player& player, const ChallengeCupUserDataReq& reque
   }
   res.ChallengeCupRankingUserDataList = seq::SortedByDescending(
       res.ChallengeCupRankingUserDataList, [](const auto& entry) { return entry->RankingData->point; });
-  for (size_t place = 0; place < res.ChallengeCupRankingUserDataList.size(); ++place)
-    res.ChallengeCupRankingUserDataList[place]->RankingData->rank = static_cast<int>(place) + 1;
+  NumberPlaces(
+      res.ChallengeCupRankingUserDataList, [](const auto& entry) { return entry->RankingData->point; },
+      [](const auto& entry, int place) { entry->RankingData->rank = place; });
   return res;
 }
 LUMO_ENDPOINT(Endpoints::ChallengeCupRank, Ranking);

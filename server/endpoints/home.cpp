@@ -5,9 +5,13 @@
 #include "api/records/promotion_records.h"
 #include "api/records/user_records.h"
 #include "data/player/records/arena_records.h"
+#include "server/endpoints/limited_arena.h"
+#include "server/endpoints/pvp.h"
 #include "server/frame/endpoint.h"
+#include "server/play_kit/orders.h"
 #include "server/player/inventory.h"
 #include "server/player/missions.h"
+#include "server/player/presents.h"
 #include "server/player/profile.h"
 #include "server/player/rows.h"
 
@@ -22,11 +26,6 @@ bool IsOpen(const Row& row, DateTime now) {
   return row.startTime <= now && now < row.closeTime;
 }
 
-int CountWaitingPresents(Player& player) {
-  return seq::Count(player.Rows<PresentDataRecord>(),
-                    [](const auto& present) { return present->receivedTime == DateTime(); });
-}
-
 HomeDataRes GetHomeData(Player& player, const HomeDataReq&) {
   const auto banners =
       seq::SortedBy(player.Master<BannerMstRecord>(), [](const auto& banner) { return banner->viewSiequence; });
@@ -38,6 +37,7 @@ HomeDataRes GetHomeData(Player& player, const HomeDataReq&) {
     response.Banner.push_back(MakeShared<HomeBannerDataRecord>(
         banner->bannerMstId, banner->url, banner->img, banner->from, banner->to, banner->viewSiequence, banner->valid));
   }
+  // The badge counts what the boxes list: an expired present is in neither.
   response.Present = MakeShared<HomeCountDataRecord>(CountWaitingPresents(player));
   response.Mission = MakeShared<HomeCountDataRecord>(CountReadyMissions(player));
   response.Information = MakeShared<InformationDataRecord>(HomeCountDataRecord(), newest);
@@ -47,9 +47,9 @@ HomeDataRes GetHomeData(Player& player, const HomeDataReq&) {
   response.Raid = MakeShared<HomeRaidOpenDataRecord>();
   response.Shop = MakeShared<HomeShopPickupRecord>();
   response.Arena = MakeShared<BattleArenaRecord>();
-  // The arena keeps a finished term's reward until it is taken, which the guild's arena button marks.
-  const auto standing = FindOwn(player, &PvpDataRecord::userId, static_cast<int>(player.Id()));
-  response.Arena->isCanReceiveReward = standing && standing->rewardPvpDataId != 0;
+  // The arena keeps a finished term's reward until it is taken, which the guild's arena button marks, from the term's
+  // end on, whether or not an arena call has moved the standing on since.
+  response.Arena->isCanReceiveReward = Pvp::IsRewardWaiting(player);
   response.Twitter = MakeShared<HomeTweetButtonOpenDataRecord>(true);
   response.GuildRedBadgeStatus = MakeShared<HomeGuildRedBadgeDataRecord>();
   response.BeginnerBoost = MakeShared<BeginnerBoostRecord>();
@@ -91,11 +91,17 @@ void GrantNextDay(Player& player, const LoginBonusMstRecord& bonus, AddLoginBonu
   }
 }
 
+// The day's first call of the home screen: the bonuses of the day, the passes' benefits told beside them, and the
+// battles of a limited arena whose battles are over that were left under way. The title has sent every finish that
+// the client kept before the home is reached, so such a battle was abandoned before its end.
 AddLoginBonusRes AddLoginBonus(Player& player, const AddLoginBonusReq&) {
   AddLoginBonusRes response;
   for (const auto& bonus : player.Master<LoginBonusMstRecord>()) {
     if (IsOpen(*bonus, player.Now())) GrantNextDay(player, *bonus, response);
   }
+  for (const PassDay& day : GiveDailyPassStones(player))
+    response.helpBoxDataList.push_back(MakeShared<HelpBoxRecord>(HelpBoxRecord{day.name, day.stones}));
+  LimitedArena::CloseEndedArenasBattles(player);
   return response;
 }
 LUMO_ENDPOINT(Endpoints::AddLoginBonus, AddLoginBonus);

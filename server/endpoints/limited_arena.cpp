@@ -4,6 +4,7 @@
 #include "server/endpoints/limited_arena.h"
 
 #include "api/records/limited_arena_records.h"
+#include "server/endpoints/arena_rivals.h"
 #include "server/player/rows.h"
 #include "server/tables.h"
 
@@ -47,9 +48,9 @@ Shared<LimitedArenaStanding> Standing(Player& player, int arenaId) {
 }
 
 int RankingOf(Player& player, const LimitedArenaUserSeasonDataRecord& season) {
-  return 1 + seq::Count(player.Master<LimitedArenaRivalRecord>(), [&](const auto& rival) {
-           return rival->leagueType == season.leagueType && rival->accumulationPoint > season.accumulationPoint;
-         });
+  const auto league = seq::Where(player.Master<LimitedArenaRivalRecord>(),
+                                 [&](const auto& rival) { return rival->leagueType == season.leagueType; });
+  return PlaceAmong(league, [](const auto& rival) { return rival->accumulationPoint; }, season.accumulationPoint);
 }
 
 Shared<PvpUserData> PvpUserOf(const std::string& grade, int symbol) {

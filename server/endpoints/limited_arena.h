@@ -34,5 +34,7 @@ Shared<PvpUserData> PvpUserOf(const std::string& grade, int symbol);
 void SettleRanking(Player& player, const LimitedArenaMstRecord& arena, LimitedArenaUserSeasonDataRecord& season);
 // Closes as lost every battle of the arena that was started and never finished.
 void CloseAbandonedBattles(Player& player, int arenaId);
+// The same for every arena whose battles are over, which no call of the arena's may reach again once it has closed.
+void CloseEndedArenasBattles(Player& player);
 
 }  // namespace Lumo::Server::LimitedArena

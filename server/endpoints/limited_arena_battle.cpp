@@ -143,4 +143,10 @@ void CloseAbandonedBattles(Player& player, int arenaId) {
   for (const auto& battle : abandoned) Settle(player, battle, false, 0);
 }
 
+void CloseEndedArenasBattles(Player& player) {
+  for (const auto& arena : player.Master<LimitedArenaMstRecord>()) {
+    if (!IsBattlePeriod(player, *arena)) CloseAbandonedBattles(player, arena->limitedArenaMstId);
+  }
+}
+
 }  // namespace Lumo::Server::LimitedArena

@@ -93,8 +93,12 @@ LimitedArenaRankingRes Ranking(Player& player, const LimitedArenaRankingReq& req
   }
   auto& rows = res.LimitedArenaRankingUserDataList;
   rows = seq::SortedByDescending(rows, [](const auto& entry) { return entry->RankingData->point; });
-  std::map<int, int> places;
-  for (const auto& entry : rows) entry->RankingData->rank = ++places[entry->RankingData->leagueType];
+  std::map<int, SharedList<LimitedArenaRankEntity>> leagues;
+  for (const auto& entry : rows) leagues[entry->RankingData->leagueType].push_back(entry);
+  for (auto& [league, entries] : leagues)
+    NumberPlaces(
+        entries, [](const auto& entry) { return entry->RankingData->point; },
+        [](const auto& entry, int place) { entry->RankingData->rank = place; });
   return res;
 }
 LUMO_ENDPOINT(Endpoints::LimitedArenaRanking, Ranking);

@@ -68,7 +68,7 @@ Shared<PvpEntity> EntityOf(const Term& term) {
 }
 
 int RankingOf(Player& player, int point) {
-  return 1 + seq::Count(player.Master<PvpOpponentRecord>(), [&](const auto& rival) { return rival->point > point; });
+  return PlaceAmong(player.Master<PvpOpponentRecord>(), [](const auto& rival) { return rival->point; }, point);
 }
 
 Shared<PvpDataRecord> Standing(Player& player) {
@@ -85,11 +85,26 @@ Shared<PvpDataRecord> Standing(Player& player) {
                 .ranking = RankingOf(player, standing->point),
                 .win = standing->win,
                 .lose = standing->lose};
-    standing->rewardPvpDataId = progress.pvpDataId;
+    if (standing->rewardPvpDataId == 0) standing->rewardPvpDataId = progress.pvpDataId;
     standing->win = standing->lose = standing->consecutiveVictories = 0;
   }
   progress.pvpDataId = current;
   return standing;
+}
+
+int NextWaitingReward(Player& player) {
+  int next = 0;
+  for (const auto& finished : player.Rows<PvpTermStanding>()) {
+    if (!finished->isRewardReceived && (next == 0 || finished->pvpDataId < next)) next = finished->pvpDataId;
+  }
+  return next;
+}
+
+bool IsRewardWaiting(Player& player) {
+  const auto standing = FindOwn(player, &PvpDataRecord::userId, static_cast<int>(player.Id()));
+  if (standing && standing->rewardPvpDataId != 0) return true;
+  const int played = player.One<PvpProgress>()->pvpDataId;
+  return played != 0 && !player.Master<PvpScheduleRecord>().empty() && played != CurrentTerm(player).pvpDataId;
 }
 
 namespace {

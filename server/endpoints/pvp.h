@@ -10,6 +10,7 @@
 #include "base/record.h"
 #include "data/master/records/pvp.h"
 #include "server/frame/player.h"
+#include "server/tables.h"
 
 namespace Lumo::Server::Pvp {
 
@@ -41,7 +42,12 @@ Shared<PvpEntity> EntityOf(const Term& term);
 // The place that a number of points earns among the computer players.
 int RankingOf(Player& player, int point);
 // The player's standing in the current term. A new term keeps the rank and points, clears the record of the term
-// before and offers its reward.
+// before and offers its reward, unless the reward of an earlier term still waits: that one is offered first.
 Shared<PvpDataRecord> Standing(Player& player);
+// The earliest finished term whose reward has not been received, or 0, once the reward named now is received.
+int NextWaitingReward(Player& player);
+// Whether a finished term's reward waits, the term that ended since the player's last arena call included. It only
+// looks, as the home screen's summary does: the standing moves on to the new term at the arena's next call.
+bool IsRewardWaiting(Player& player);
 
 }  // namespace Lumo::Server::Pvp

@@ -64,8 +64,9 @@ PvpDataRes Ranking(Player& player, const PvpDataReq& request) {
   }
   res.PvpRankingUserDataList =
       seq::SortedByDescending(res.PvpRankingUserDataList, [](const auto& entry) { return entry->RankingData->point; });
-  for (size_t place = 0; place < res.PvpRankingUserDataList.size(); ++place)
-    res.PvpRankingUserDataList[place]->rank = static_cast<int>(place) + 1;
+  NumberPlaces(
+      res.PvpRankingUserDataList, [](const auto& entry) { return entry->RankingData->point; },
+      [](const auto& entry, int place) { entry->rank = place; });
   return res;
 }
 LUMO_ENDPOINT(Endpoints::PvpData, Ranking);
@@ -86,7 +87,7 @@ PvpRewardRes Reward(Player& player, const PvpDataReq& request) {
   }
   if (finished->isRewardReceived) throw Refusal("受け取れる報酬はありません。");
   finished->isRewardReceived = true;
-  standing->rewardPvpDataId = 0;
+  standing->rewardPvpDataId = NextWaitingReward(player);
   ObtainedStuffs obtained;
   const auto give = [&](const std::string& presentType, int objectId, int num) {
     Grant(player, {.presentType = presentType, .objectId = objectId, .num = num, .note = "闘技場報酬"}, obtained);

@@ -1,5 +1,7 @@
 #include "server/frame/content_calendar.h"
 
+#include "base/strings.h"
+
 namespace Lumo::Server {
 namespace {
 
@@ -16,6 +18,19 @@ void MoveDate(DateTime& date, TimeSpan shift) {
   date = DateTime(moved, date.Kind());
 }
 
+// A day kept as text ("2026-07-05"), as the schedules keep theirs beside a time of day, moves as a date does. A text
+// that spells no day stays.
+void MoveDay(std::string& text, TimeSpan shift) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return;
+  const auto year = str::TryParseInt(text.substr(0, 4));
+  const auto month = str::TryParseInt(text.substr(5, 2));
+  const auto day = str::TryParseInt(text.substr(8, 2));
+  if (!year || !month || !day || *year < 1 || *year > 9000 || *month < 1 || *month > 12 || *day < 1 ||
+      *day > DateTime::DaysInMonth(*year, *month))
+    return;
+  text = DateTime(*year, *month, *day).AddDays(shift.TotalDays()).ToString("yyyy-MM-dd");
+}
+
 }  // namespace
 
 TimeSpan CalendarShift(DateTime contentDay, DateTime today) {
@@ -30,7 +45,12 @@ void MoveDates(const TypeInfo& type, void* value, TimeSpan shift) {
       MoveDate(*static_cast<DateTime*>(value), shift);
       return;
     case TypeKind::Record:
-      for (const FieldInfo& field : type.fields) MoveDates(field.type(), field.In(value), shift);
+      for (const FieldInfo& field : type.fields) {
+        if (field.type().kind == TypeKind::String && field.name.ends_with("Date"))
+          MoveDay(*static_cast<std::string*>(field.In(value)), shift);
+        else
+          MoveDates(field.type(), field.In(value), shift);
+      }
       return;
     case TypeKind::Nullable:
     case TypeKind::List:

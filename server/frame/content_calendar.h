@@ -10,8 +10,9 @@ namespace Lumo::Server {
 // The whole weeks from the week that begins on `contentDay` to the one that holds `today`; none within that week.
 TimeSpan CalendarShift(DateTime contentDay, DateTime today);
 
-// Moves every date of the value, a record or a list of them, by `shift`. An unset date stays unset, and so does one
-// that the move would take out of the calendar's years, and the close that the game reads as no end.
+// Moves every date of the value, a record or a list of them, by `shift`: its date-times, and the days that a field
+// named `...Date` keeps as text. An unset date stays unset, and so does one that the move would take out of the
+// calendar's years, and the close that the game reads as no end.
 void MoveDates(const TypeInfo& type, void* value, TimeSpan shift);
 
 }  // namespace Lumo::Server

@@ -22,12 +22,22 @@ struct StorePass {
   std::string productCode;  // also its amenity label
   DateTime start;
   DateTime end;
+  DateTime lastDailyTime;  // when the day's stones were last given
 };
-LUMO_RECORD(StorePass, void, productCode, start, end);
+LUMO_RECORD(StorePass, void, productCode, start, end, lastDailyTime);
+
+// A pass's benefit of the day, as the login bonus tells it.
+struct PassDay {
+  std::string name;
+  int stones = 0;
+};
 
 // Orders that have been paid for.
 int TimesBought(Player& player, const StoreProductRecord& product);
 // The passes that run now.
 SharedList<StorePass> RunningPasses(Player& player);
+// Gives each running pass's stones of the day on the day's first call, once a day: a day with no login gives nothing.
+// Asked again on the same day, it names the day's benefits given already, and gives nothing more.
+std::vector<PassDay> GiveDailyPassStones(Player& player);
 
 }  // namespace Lumo::Server

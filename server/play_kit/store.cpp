@@ -326,4 +326,19 @@ SharedList<StorePass> RunningPasses(Player& player) {
   return seq::Where(player.Rows<StorePass>(), [&](const Shared<StorePass>& pass) { return pass->end > player.Now(); });
 }
 
+std::vector<PassDay> GiveDailyPassStones(Player& player) {
+  std::vector<PassDay> days;
+  for (const auto& pass : RunningPasses(player)) {
+    const StoreProductRecord& product = FindProduct(player, pass->productCode);
+    if (product.dailyStones <= 0 || pass->start.Date() == player.Now().Date()) continue;
+    if (pass->lastDailyTime.Date() != player.Now().Date()) {
+      player.call.RequireDurableCommit();
+      Stones::Add(player, 0, product.dailyStones, product.name + " 本日分");
+      pass->lastDailyTime = player.Now();
+    }
+    days.push_back({product.name, product.dailyStones});
+  }
+  return days;
+}
+
 }  // namespace Lumo::Server

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "api/records/home_records.h"
 #include "api/records/pvp_records.h"
 #include "base/date_time.h"
 #include "data/player/records/card_records.h"
@@ -68,6 +69,40 @@ TEST(ArenaServerRules, ATermClosesForItsCountingHoursAndTheNextOneOffersItsRewar
     EXPECT_FALSE(reward.PvpRankingRewardMstList.empty());
     EXPECT_THROW(AskAt<PvpRewardRes>(player, Endpoints::PvpReward.path, PvpDataReq{.pvpDataId = 2}), Refusal);
     EXPECT_EQ(Standing(player).PvpUserData->rewardPvpDataId, 0);
+  });
+}
+
+// A finished term's reward waits through the terms after it until it is received, the earliest first; home's summary
+// marks it from the term's end on, before any call of the arena's has moved the standing to the new term.
+TEST(ArenaServerRules, AFinishedTermsRewardWaitsUntilItIsReceived) {
+  const HeldClock clock;
+  Account account(AccountKind::Veteran);
+  const auto isMarked = [](Player& player) {
+    return AskAt<HomeDataRes>(player, Endpoints::HomeData.path, HomeDataReq{}).Arena->isCanReceiveReward;
+  };
+  const auto receive = [](Player& player, int pvpDataId) {
+    AskAt<PvpRewardRes>(player, Endpoints::PvpReward.path, PvpDataReq{.pvpDataId = pvpDataId});
+  };
+  SetClock(10, 12);
+  account.Play([&](Player& player) {
+    Standing(player);
+    EXPECT_FALSE(isMarked(player));
+  });
+  SetClock(22, 12);
+  account.Play([&](Player& player) { EXPECT_TRUE(isMarked(player)); });
+  SetClock(30, 12);
+  account.Play([&](Player& player) { EXPECT_EQ(Standing(player).PvpUserData->rewardPvpDataId, 2); });
+  WallClock::Set(DateTime(2026, 7, 14, 3, 0, 0, DateTimeKind::Utc));
+  account.Play([&](Player& player) {
+    EXPECT_EQ(Standing(player).PvpData->pvpDataId, 5);
+    EXPECT_EQ(Standing(player).PvpUserData->rewardPvpDataId, 2);
+    receive(player, 2);
+    EXPECT_EQ(Standing(player).PvpUserData->rewardPvpDataId, 4);
+    EXPECT_TRUE(isMarked(player));
+    EXPECT_THROW(receive(player, 2), Refusal);
+    receive(player, 4);
+    EXPECT_EQ(Standing(player).PvpUserData->rewardPvpDataId, 0);
+    EXPECT_FALSE(isMarked(player));
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "data/master/records/mst_record.h"
+#include "data/master/records/quest.h"
 #include "server/frame/content_calendar.h"
 #include "server/frame/game_data.h"
 #include "server/tables.h"
@@ -102,6 +103,17 @@ TEST(ContentCalendar, MovesDatesByWholeWeeksOnTheSameWeekdayAndLeavesUnsetOnesUn
   MoveDates(TypeOf<WorldBossOpenDataRecord>(), &lasting, CalendarShift(contentDay, DateTime(2026, 12, 30)));
   EXPECT_EQ(lasting.closeTime, openEnded);
   EXPECT_EQ(lasting.startTime, DateTime(2026, 12, 21));
+
+  // A schedule keeps its days as text beside its times of day: they move alike, and a text that spells no day stays.
+  QuestScheduleMstRecord festival{.startDate = "2026-06-01", .closeDate = "2026-07-05", .closeTimeString = "23:59:00"};
+  MoveDates(TypeOf<QuestScheduleMstRecord>(), &festival, CalendarShift(contentDay, DateTime(2026, 12, 30)));
+  EXPECT_EQ(festival.startDate, "2026-12-21");
+  EXPECT_EQ(festival.closeDate, "2027-01-24");
+  EXPECT_EQ(festival.closeTimeString, "23:59:00");
+  QuestScheduleMstRecord weekly{.startDate = "", .closeDate = "2026-02-30"};
+  MoveDates(TypeOf<QuestScheduleMstRecord>(), &weekly, CalendarShift(contentDay, DateTime(2026, 12, 30)));
+  EXPECT_EQ(weekly.startDate, "");
+  EXPECT_EQ(weekly.closeDate, "2026-02-30");
 }
 
 }  // namespace

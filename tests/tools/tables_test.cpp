@@ -104,9 +104,16 @@ TEST_F(TablesTest, DatesAreTheServiceZonesTimeToTheMinuteOrSecond) {
 
 TEST(FormulaTest, FollowsTheUsualPrecedence) {
   const std::pair<const char*, const char*> cases[] = {
-      {"2 + 3 * 4 - 10 / 5 - 1", "11"},        {"-2^2 + 2^3^2", "508"},
-      {"1 < 2 && !(3 <= 2) ? 7 % 4 : 9", "3"}, {"max(1, 10, 9) + ceil(0.1 * 30)", "13"},
+      {"2 + 3 * 4 - 10 / 5 - 1", "11"},
+      {"-2^2 + 2^3^2", "508"},
+      {"1 < 2 && !(3 <= 2) ? 7 % 4 : 9", "3"},
+      {"max(1, 10, 9) + ceil(0.1 * 30)", "13"},
       {"pick(2, \"a\", \"b\") == \"b\"", "1"},
+      // A date cell taken from another row, 2026-02-03 23:59 in the service zone, split into the texts of a schedule.
+      {"day(1770130740)", "2026-02-03"},
+      {"clock(1770130740)", "23:59:00"},
+      {"day(1770044399)", "2026-02-02"},
+      {"clock(1770044399)", "23:59:59"},
   };
   for (const auto& [formula, value] : cases) EXPECT_EQ(Tables::Evaluate(formula, nullptr), value) << formula;
 }

@@ -43,6 +43,21 @@ std::string Apply(std::string_view op, const std::string& a, const std::string& 
   return Text(Calculate(op, Number(a), Number(b)));
 }
 
+// The day ("2026-07-05") or the time of day ("23:59:00") of a date cell taken from another table's row, for the
+// tables that keep the two apart as texts.
+std::string DatePart(std::string_view part, long long unixSeconds) {
+  using namespace std::chrono;
+  const sys_seconds time = sys_seconds(seconds(unixSeconds)) + kServiceZone;
+  const sys_days day = floor<days>(time);
+  if (part == "day") {
+    const year_month_day date(day);
+    return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                       static_cast<unsigned>(date.day()));
+  }
+  const hh_mm_ss clock(time - day);
+  return fmt::format("{:02}:{:02}:{:02}", clock.hours().count(), clock.minutes().count(), clock.seconds().count());
+}
+
 std::string Call(std::string_view function, const std::vector<std::string>& arguments) {
   if (function == "pick") {
     const long long index = WholePart(arguments.front());
@@ -52,6 +67,7 @@ std::string Call(std::string_view function, const std::vector<std::string>& argu
   if (function == "min") return std::ranges::min(arguments, {}, Number);
   if (function == "max") return std::ranges::max(arguments, {}, Number);
   if (arguments.size() == 1) {
+    if (function == "day" || function == "clock") return DatePart(function, WholePart(arguments.front()));
     if (function == "floor") return std::to_string(WholePart(arguments.front()));
     if (function == "ceil") return Text(std::ceil(Number(arguments.front()) - 1e-9));
     if (function == "round") return Text(std::round(Number(arguments.front())));

@@ -1,12 +1,16 @@
 // The formulas of table text. Every value is a text; one that spells a number counts as that number.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace Lumo::Tables {
+
+// The sample game's dates are written in Japan time.
+inline constexpr std::chrono::hours kServiceZone{9};
 
 // Gives the value of a name, or throws.
 using Names = std::function<std::string(std::string_view name)>;

@@ -12,8 +12,6 @@
 namespace Lumo::Tables {
 namespace {
 
-constexpr std::chrono::hours kServiceZone{9};
-
 std::string IntegerCell(const std::string& text, bool isComputed, long long limit) {
   if (text.empty()) return "0";
   const long long value = WholePart(text);

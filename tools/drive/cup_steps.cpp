@@ -1,4 +1,5 @@
 // Steps for the challenge cup and the limited arena: the player's season as the server keeps it, and the cup's rules.
+#include "base/format.h"
 #include "base/json.h"
 #include "base/seq.h"
 #include "data/master/records/challenge_cup.h"
@@ -119,6 +120,24 @@ void ExpectUnfoughtCupMatches(Supervisor& supervisor, Arguments& arguments) {
   if (unfought != expected) throw Failure("The server holds " + std::to_string(unfought) + " unfought cup matches");
 }
 
+// "WIN LOSE": the record of the player's season in the first limited arena that the server holds, with no battle of
+// it left under way: for a battle given up where no screen of the arena shows the record any more.
+void ExpectLimitedArenaRecord(Supervisor& supervisor, Arguments& arguments) {
+  constexpr int kInBattle = 1;
+  const int win = arguments.Integer();
+  const int lose = arguments.Integer();
+  std::string held;
+  ChangePlayer(supervisor, [&](Server::Player& player) {
+    const auto season = Server::FindOwn(player, &LimitedArenaUserSeasonDataRecord::limitedArenaMstId, 1);
+    const int underWay = seq::Count(player.Rows<LimitedArenaBattleDataRecord>(), [](const auto& battle) {
+      return battle->limitedArenaMstId == 1 && battle->status == kInBattle;
+    });
+    if (!season || season->win != win || season->lose != lose || underWay != 0)
+      held = Format("{0} won, {1} lost, {2} under way", season ? season->win : 0, season ? season->lose : 0, underWay);
+  });
+  if (!held.empty()) throw Failure("The server's limited arena season holds " + held);
+}
+
 // "N...": the point thresholds that the cup's reward list shows as reached, in its order.
 void ExpectReached(Client&, Arguments& arguments) {
   std::vector<int> expected;
@@ -148,7 +167,10 @@ const Step<Supervisor> kSteps[] = {
      "offence|defence N: N parties of that side with the first party's characters, the others emptied",
      FillLimitedArenaParties},
     {"expect unfought cup matches",
-     "N: the server holds N of the player's cup matches listed or matched and not fought", ExpectUnfoughtCupMatches}};
+     "N: the server holds N of the player's cup matches listed or matched and not fought", ExpectUnfoughtCupMatches},
+    {"expect limited arena record",
+     "WIN LOSE: the player's season in the first limited arena holds that record, and no battle under way",
+     ExpectLimitedArenaRecord}};
 
 }  // namespace
 }  // namespace Lumo::Drive

@@ -146,6 +146,8 @@ const std::map<std::string_view, RivalDataList>& GroupsOfDocument() {
       {"ShopDataRecord[]", {Item}},
       // Stones: the client fetches their balance whenever an answer says that it changed, and at each start.
       {"StoneEntry[]", {Item, User}},
+      // The passes, whose day's stones the login bonus gives: the store's list of passes is asked for as it is shown.
+      {"StorePass[]", {Item, User}},
       {"UserDataRecord", {User}},
       {"UserTutorialDataRecord", {User}},
       {"TutorialDataRecord", {User}},

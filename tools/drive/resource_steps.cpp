@@ -18,6 +18,13 @@
 namespace Lumo::Drive {
 namespace {
 
+// Whether an image on screen shows the sprite.
+bool IsShown(const Shared<Sprite>& sprite) {
+  return seq::Any(Scenes::FindComponents<UiImage>(), [&](const Ref<UiImage>& image) {
+    return image->GetSprite() == sprite && image->Object()->IsActiveInHierarchy();
+  });
+}
+
 // "expect picture PATH WxH": the picture was loaded with that size, and an image on the screen shows it.
 void ExpectPicture(Client& client, Arguments& arguments) {
   const std::string path = arguments.Word();
@@ -27,10 +34,14 @@ void ExpectPicture(Client& client, Arguments& arguments) {
   const Shared<Sprite> sprite = ImageLoader::Instance()->GetLoadedSprite(path);
   const std::string loaded = Format("{0}x{1}", RoundToInt(sprite->Size().x), RoundToInt(sprite->Size().y));
   if (loaded != size) throw Failure(path + " is " + loaded);
-  if (!seq::Any(Scenes::FindComponents<UiImage>(), [&](const Ref<UiImage>& image) {
-        return image->GetSprite() == sprite && image->Object()->IsActiveInHierarchy();
-      }))
-    throw Failure(path + " is on no image");
+  if (!IsShown(sprite)) throw Failure(path + " is on no image");
+}
+
+// "expect no picture PATH": no image on screen shows the picture, loaded or not.
+void ExpectNoPicture(Client&, Arguments& arguments) {
+  const std::string path = arguments.Word();
+  const Shared<Sprite> sprite = ImageLoader::Instance()->GetLoadedSprite(path);
+  if (sprite && IsShown(sprite)) throw Failure(path + " is shown");
 }
 
 // "open movies A B C" plays those movies in the movie scene, and then goes home.
@@ -93,6 +104,7 @@ const Step<Supervisor> kServerSteps[] = {
 const Step<Client> kSteps[] = {
     {"expect picture", "PATH WxH: the picture was loaded with that size, and an image on screen shows it",
      ExpectPicture},
+    {"expect no picture", "PATH: no image on screen shows the picture", ExpectNoPicture},
     {"open movies", "NAME...: plays those movies in the movie scene, and then goes home", OpenMovies},
     {"wait movie", "playing|ended: runs frames until the movie scene's player is so", WaitMovie}};
 

@@ -1,8 +1,9 @@
 // A limited arena battle's finish, kept in the preferences from the moment the battle is decided until its outcome
 // is known. The limited arena keeps no id for the title to close: a finish that met a maintenance or a refusal, or a
 // client that was killed before the answer came, would leave the battle started on the server for good, its outcome
-// lost though the client knew it. The limited arena's screen sends a kept finish again before it loads, and the server
-// records it then, or refuses it as already finished.
+// lost though the client knew it. The title's start sends a kept finish again, and so does every way into the arena
+// before the arena's index, which closes as lost the battles still under way; the server records it then, or refuses
+// it as already finished.
 #pragma once
 
 #include <cstdint>

@@ -66,7 +66,7 @@ class ArenaSelectController : public BaseController {
   void OpenHelpOnFirstVisit();
   Routine CheckChallengeCupDeck();
   Routine PvpDeck();
-  void onClickLimitedArena();
+  Routine onClickLimitedArena();
   void transitionDefencePartyEdit();
   void transitionLimitedArenaTop();
   void Leave(const std::string& sceneName, const Shared<BaseInitialData>& data);

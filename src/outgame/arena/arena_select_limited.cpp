@@ -1,6 +1,8 @@
 // The arena choice's way into the limited arena: out of its term a note, else the defence party's editor before the
 // day's test or the arena's top, asking the server for the arena's records first when none are stored.
+#include "api/answer.h"
 #include "api/endpoints/limited_arena_api.h"
+#include "battle/mode/limited_arena_finish.h"
 #include "core/localize/localize_manager.h"
 #include "data/entity/arena_entities.h"
 #include "data/entity/card/card_logic.h"
@@ -21,7 +23,7 @@ namespace Lumo {
 void ArenaSelectController::OnClickLimitedArenaButton() {
   if (isTermWithinPeriod)
     return AlertMessageManager::Instance()->Show(Localize("リミテッドアリーナは現在開催されていません。"));
-  if (isLimitedArenaOpen) return onClickLimitedArena();
+  if (isLimitedArenaOpen) return void(StartRoutine(onClickLimitedArena()));
   PopupManager::Instance()->OpenPopupOkBig(
       EnumPopupType::Normal,
       Localize(
@@ -30,28 +32,28 @@ void ArenaSelectController::OnClickLimitedArenaButton() {
       Localize("確認"));
 }
 
-// With the arena's records stored, the way is decided here; else the arena's index is asked for first.
-void ArenaSelectController::onClickLimitedArena() {
+// With the arena's records stored, the way is decided here; else the arena's index is asked for first. The index
+// closes as lost every battle still under way, so a battle's kept finish goes before it.
+Routine ArenaSelectController::onClickLimitedArena() {
   const auto defenceCards = LimitedArenaDeckCardDataModelRepository::Instance()->GetByDeckType(true);
   const bool hasDefenceCards = defenceCards && !defenceCards->empty();
   const bool hasSeason = LimitedArenaUserSeasonDataModelRepository::Instance()->GetInSession() != nullptr;
   const bool isBattlePeriod = LimitedArenaMstModelRepository::Instance()->IsInBattlePeriod();
   if (hasDefenceCards && hasSeason) {
     const bool isFixed = LimitedArenaDeckCardDataModelRepository::Instance()->IsFixDefenceDeck();
-    return isFixed || !isBattlePeriod || PartyLimitedArenaLogic::IsAfterNoon() ? transitionLimitedArenaTop()
-                                                                               : transitionDefencePartyEdit();
+    co_return isFixed || !isBattlePeriod || PartyLimitedArenaLogic::IsAfterNoon() ? transitionLimitedArenaTop()
+                                                                                  : transitionDefencePartyEdit();
   }
-  LimitedArenaApi::GetEventData(Guard([this, isBattlePeriod](const Shared<LimitedArenaTopRes>& res) {
-                                  QuestPartySingleton::Instance()->SetLimitedArenaParameter(res);
-                                  const auto& player = res->PlayerUser;
-                                  const bool isEntered = player && player->LimitedArenaUserSeasonData &&
-                                                         player->LimitedArenaUserSeasonData->userId >= 1;
-                                  const bool mustEditDefence = isEntered && isBattlePeriod &&
-                                                               !player->isDefenceDeckEdited &&
-                                                               !PartyLimitedArenaLogic::IsAfterNoon();
-                                  mustEditDefence ? transitionDefencePartyEdit() : transitionLimitedArenaTop();
-                                }),
-                                Guard([this](const Errors& errors) { OnShowErrorPopup(errors); }));
+  co_await LimitedArenaFinish::SendKept();
+  const auto top = co_await Answer(LimitedArenaApi::GetEventData, kErrorsHere);
+  if (!top) co_return OnShowErrorPopup(top.errors);
+  QuestPartySingleton::Instance()->SetLimitedArenaParameter(top.response);
+  const auto& player = top.response->PlayerUser;
+  const bool isEntered =
+      player && player->LimitedArenaUserSeasonData && player->LimitedArenaUserSeasonData->userId >= 1;
+  const bool mustEditDefence =
+      isEntered && isBattlePeriod && !player->isDefenceDeckEdited && !PartyLimitedArenaLogic::IsAfterNoon();
+  mustEditDefence ? transitionDefencePartyEdit() : transitionLimitedArenaTop();
 }
 
 void ArenaSelectController::transitionDefencePartyEdit() {

@@ -75,7 +75,7 @@ Node ArenaOpponentCard(Ref<SceneObject>& block, Ref<SceneObject>& cardIcon, Ref<
 }
 
 Node ArenaRankRow(const ArenaRankRowParts& parts, Node points) {
-  return Cell(Row({Title().Width(80).As(parts.ranking),
+  return Cell(Row({Title().Width(80).Named("Place").As(parts.ranking),
                    Stack({}).Size(kIconSize * 0.6f, kIconSize * 0.6f).Scale(0.6f).As(parts.leaderCard),
                    Image().Size(60, 60).As(parts.userIcon),
                    Column({Label().Bold().Plain().As(parts.name),

@@ -238,8 +238,9 @@ Routine PvpController::InitData() {
   if (standing.isOpenPvp) matching.PvpMatch(false);
   HeaderFooterController::Instance()->SetHeaderTextName(Localize("第{0}回 闘技場", standing.pvpEntity->pvpDataId));
   remainTime = standing.pvpEntity->closeTime;
-  rewards.rewardDone = !(standing.myPvpData->rewardPvpDataId != 0 &&
-                         standing.myPvpData->rewardPvpDataId + 1 == standing.pvpEntity->pvpDataId);
+  // The reward of any finished term that waits is offered, not only the term's just before: a player away for a
+  // whole term would otherwise see it as received, and never have it.
+  rewards.rewardDone = standing.myPvpData->rewardPvpDataId == 0;
   SetUI();
   SceneOpenAnim();
   SetMiniLoading(false);

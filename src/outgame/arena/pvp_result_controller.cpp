@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "api/endpoints/user_api.h"
 #include "base/format.h"
 #include "core/localize/localize_manager.h"
 #include "data/entity/scene_code.h"
@@ -238,8 +239,19 @@ void PvpResultController::Initialize(const Shared<BaseInitialData>& data) {
   HeaderFooterController::Instance()->SetPointActive(HeaderView::PtName::BP);
   // Only the arena battle leads here with its record; anything else goes back to the arena.
   if (!resultData || !resultData->AfterPvpUserData || !resultData->BeforePvpUserData) return ShowPvpPage(0);
+  RefreshHeader();
   SetUI();
   SceneOpenAnim();
+}
+
+// The battle spent a BP that neither its start's answer nor its finish's carries: the header shows the record that
+// the server holds now. Nothing waits on the fetch, so one that fails goes unsaid; the arena's screen fetches again.
+void PvpResultController::RefreshHeader() {
+  UserApi::GetUserData(
+      [](const Shared<UserDataRes>&) {
+        if (const auto header = HeaderFooterController::Instance()) header->ReloadHeaderData();
+      },
+      [](const Errors&) {}, [](const ApiCall&, const TelmoHttpException&) {});
 }
 
 void PvpResultController::SetUI() {

@@ -109,6 +109,7 @@ class PvpResultController : public BaseController {
 
  private:
   void SetUI();
+  void RefreshHeader();
 
   Shared<PvpResultTransitionData> resultData;
   bool isPlayRank = false;

@@ -15,6 +15,7 @@
 #include "battle/data/battle_parameters.h"
 #include "battle/mode/arena_kept_finish.h"
 #include "battle/mode/boss_kept_finishes.h"
+#include "battle/mode/limited_arena_finish.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
 #include "core/lumo_shell.h"
@@ -77,6 +78,7 @@ Routine SendKeptFinishes() {
   co_await ArenaKeptFinish::SendRegularAgain();
   co_await ArenaKeptFinish::SendCupAgain();
   co_await BossKeptFinishes::SendAgain();
+  co_await LimitedArenaFinish::SendKept();
 }
 
 // Settles the calls that an earlier run left unfinished. Their answers would also have said whether the stones

@@ -8,6 +8,7 @@
 #include "api/endpoints/limited_arena_api.h"
 #include "api/records/limited_arena_records.h"
 #include "base/seq.h"
+#include "battle/mode/limited_arena_finish.h"
 #include "core/constants/common_const.h"
 #include "core/constants/ui_messages.h"
 #include "core/debug.h"
@@ -142,6 +143,8 @@ Routine PartyController::EnterLimitedArena(Shared<LimiteArenaEntity> arena) {
   Party()->isLimitedArenaOffenceDeck = deckNum >= 0 && deckNum <= kLastOffenceDeck;
   Party()->isLimitedArenaDefenceDeck = deckNum > kLastOffenceDeck;
   Party()->ResetDeckDataList();
+  // The index closes as lost every battle still under way: a battle's kept finish goes first.
+  co_await LimitedArenaFinish::SendKept();
   const auto top = co_await Answer(LimitedArenaApi::GetEventData, &PartyScreen::FailSetUp);
   if (!top) co_await StopRoutine();
   Party()->SetLimitedArenaParameter(top.response);
