@@ -26,12 +26,16 @@
 #include <thread>
 
 #include "api/records/card_records.h"
+#include "api/records/gacha_records.h"
 #include "api/records/token_records.h"
 #include "api/records/user_records.h"
 #include "base/format.h"
 #include "base/json_value.h"
 #include "bench/stranger.h"
+#include "server/frame/accounts_made.h"
 #include "server/frame/held_bytes.h"
+#include "server/player/inventory.h"
+#include "server/player/stones.h"
 #include "tests/support/tls_peer.h"
 
 namespace Lumo {
@@ -64,17 +68,22 @@ std::optional<std::filesystem::path> OldFront() {
 // this process, so that what is measured is the server's program alone.
 class ServerProcess {
  public:
-  explicit ServerProcess(int playerCount, const std::filesystem::path& program = Programs() / "lumo-server") {
+  // What is made on the server that makes the players, before the program starts on its data: with its settings.
+  using Beforehand = std::function<void(Server::LocalServer& maker, ServerProcess& made)>;
+
+  explicit ServerProcess(int playerCount, const std::filesystem::path& program = Programs() / "lumo-server",
+                         const Beforehand& beforehand = nullptr) {
     RaiseOpenFileLimit();
     const auto programs = Programs();
     int port = 0;
     {
       Server::LocalServer maker({.dataFolder = folder.path, .contentFolder = programs / "content"});
       settings = Settings::Load(folder.path);
+      net::TrustCertificate(settings.certificateFile);
       for (int index = 0; index < playerCount; ++index) players.emplace_back(maker, settings);
+      if (beforehand) beforehand(maker, *this);
       port = maker.Port();
     }
-    net::TrustCertificate(settings.certificateFile);
     Start(program, port);
   }
 
@@ -112,11 +121,9 @@ class ServerProcess {
 
   const Settings& Secrets() const { return settings; }
   // The length of the database's write-ahead log now.
-  double LogMegabytes() const {
-    std::error_code error;
-    const auto bytes = std::filesystem::file_size(folder.path / "server" / "state.db-wal", error);
-    return error ? 0 : static_cast<double>(bytes) / (1 << 20);
-  }
+  double LogMegabytes() const { return FileMegabytes(folder.path / "server" / "state.db-wal"); }
+  // The store's, the database with its log.
+  double StoreMegabytes() const { return FileMegabytes(folder.path / "server" / "state.db") + LogMegabytes(); }
 
   std::deque<Stranger> players;
 
@@ -141,6 +148,12 @@ class ServerProcess {
       said += byte;
     close(out[0]);
     if (failed != 0 || !said.starts_with("listening")) throw std::runtime_error("lumo-server did not start: " + said);
+  }
+
+  static double FileMegabytes(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(file, error);
+    return error ? 0 : static_cast<double>(bytes) / (1 << 20);
   }
 
   TemporaryFolder folder;
@@ -1525,6 +1538,8 @@ class LibraryDevice {
     double milliseconds = 0;
   };
 
+  const std::string& Uuid() const { return uuid; }
+
   Answer Call(const std::string& operation, const Json::Value& arguments) const {
     Json::Value content = {{"operation", operation}, {"uuid", uuid}, {"arguments", arguments}};
     if (uuid.empty()) content.Set("publicKey", keys.publicKey);
@@ -1594,7 +1609,7 @@ class AccountPlayer {
 
 struct AccountFigures {
   AccountCalls alone, beside;
-  int64_t opened = 0, served = 0;
+  int64_t opened = 0, served = 0, made = -1;
   double unknownRegisterMs = 0, unknownQueryMs = 0;
 
   benchmark::UserCounters Counters(const std::string& prefix) const {
@@ -1605,6 +1620,7 @@ struct AccountFigures {
                                      {prefix + "strangers_served", static_cast<double>(served)},
                                      {prefix + "unknown_register_ms", unknownRegisterMs},
                                      {prefix + "unknown_query_ms", unknownQueryMs}};
+    if (made >= 0) counters[prefix + "accounts_made"] = static_cast<double>(made);
     for (const auto& [kind, times] : alone.times) {
       const auto found = beside.times.find(kind);
       const std::vector<double> none;
@@ -1668,10 +1684,19 @@ int64_t WaitingStrangersBesideThePlayersAddress(int port, Clock::time_point unti
                                      {{kSecondAddress, 2}, {kThirdAddress, 2}, {INADDR_LOOPBACK, 2}}, false);
 }
 
+// A returning player's accounts, made two days before: one made lately waits as its address's.
+ServerProcess WithAReturningPlayer(const std::filesystem::path& program, std::unique_ptr<AccountPlayer>& player) {
+  return ServerProcess(0, program, [&](Server::LocalServer& maker, ServerProcess& made) {
+    maker.SetClockOffset(-TimeSpan::FromDays(2));
+    player = std::make_unique<AccountPlayer>(made.Secrets());
+  });
+}
+
 AccountFigures AccountCallsBesideStrangers(const std::filesystem::path& program, bool isImpatient) {
   constexpr int kAloneRounds = 8, kUnknownCalls = 20;
-  ServerProcess server(0, program);
-  AccountPlayer player(server.Secrets());
+  std::unique_ptr<AccountPlayer> returning;
+  ServerProcess server = WithAReturningPlayer(program, returning);
+  AccountPlayer& player = *returning;
   AccountFigures figures;
   for (int round = 0; round < kAloneRounds; ++round) player.PlayARound(figures.alone);
   // Refused, the first before any hash.
@@ -1725,6 +1750,336 @@ BENCHMARK(StrangersAskingTheCheckBesideAPlayersOwnCalls)
     ->Arg(0)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// A request of the game library's as a device sends it, for a peer of the bench's own: signed by the application, and
+// by the device's key where one is given.
+std::string LibraryWire(const std::string& operation, const std::string& uuid, const Json::Value& arguments,
+                        const std::string& publicKey, const std::string& privateKey = "") {
+  const ServerEnvironment& application = strangersSettings->live;
+  Json::Value content = {{"operation", operation}, {"uuid", uuid}, {"arguments", arguments}};
+  if (!publicKey.empty()) content.Set("publicKey", publicKey);
+  const std::string body = content.Dump();
+  std::string wire = "POST /playkit/" + operation +
+                     " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nX-PlayKit-App: " +
+                     application.playkitPaymentAppId +
+                     "\r\nX-PlayKit-App-Signature: " + ToHex(HmacSha256(application.playkitPaymentAppSecret, body)) +
+                     "\r\n";
+  if (!privateKey.empty()) wire += "X-PlayKit-Signature: " + SignText(privateKey, body) + "\r\n";
+  return wire + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+constexpr int kMakingAddresses = 16, kAskedOfEach = 16;
+constexpr uint32_t kFirstMakingAddress = INADDR_LOOPBACK + 16;
+
+// The devices of the accounts that the strangers made, one key for them all, before their process began.
+std::vector<std::pair<uint32_t, std::string>> madeDevices;
+SigningKeys madeKeys;
+
+// So many accounts asked for from each of the addresses, one connection each: the devices that the server made.
+std::vector<std::pair<uint32_t, std::string>> AccountsMadeFromEach(int port) {
+  std::vector<std::pair<uint32_t, std::string>> made;
+  std::mutex mutex;
+  std::vector<std::thread> addresses;
+  for (int index = 0; index < kMakingAddresses; ++index) {
+    addresses.emplace_back([&, from = kFirstMakingAddress + index] {
+      TlsClient client;
+      TlsPeer peer(*client.context, port, nullptr, 0, from);
+      const std::string wire = LibraryWire("authorize", "", Json::Value::Array(), madeKeys.publicKey);
+      for (int asked = 0; asked < kAskedOfEach && peer.Send(wire); ++asked) {
+        if (peer.ReadAnswer() != 200) continue;
+        const std::lock_guard lock(mutex);
+        made.emplace_back(from, Json::Value::Parse(peer.LastBody()).At("uuid").Get<std::string>());
+      }
+    });
+  }
+  for (std::thread& each : addresses) each.join();
+  return made;
+}
+
+// Each made account asks the outside account's check, signed by its device, from the address that made it, and gives
+// up on each answer after 30 ms, on a new connection at once.
+int64_t MadeAccountsSigningTheCheck(int port, Clock::time_point until, int64_t& served) {
+  constexpr int kPatience = 30;
+  std::atomic<int64_t> opened = 0, checked = 0;
+  std::vector<std::thread> strangers;
+  for (const auto& [from, uuid] : madeDevices) {
+    strangers.emplace_back([&, from, uuid] {
+      TlsClient client;
+      for (int asked = 0; Clock::now() < until;) {
+        TlsPeer peer(*client.context, port, nullptr, 0, from);
+        ++opened;
+        while (peer.IsOpen() && Clock::now() < until) {
+          const Json::Value account = Json::Value::Array({1, "someone " + uuid, "token " + std::to_string(++asked)});
+          if (!peer.Send(LibraryWire("verifyMigration3rdPartyUserAccount", uuid, account, "", madeKeys.privateKey)))
+            break;
+          const int status = peer.ReadAnswer(kPatience);
+          if (status == 0) break;
+          checked += status == 400;
+        }
+      }
+    });
+  }
+  for (std::thread& each : strangers) each.join();
+  served = checked;
+  return opened;
+}
+
+AccountFigures AccountCallsBesideMadeAccounts(const std::filesystem::path& program) {
+  constexpr int kAloneRounds = 8;
+  std::unique_ptr<AccountPlayer> returning;
+  ServerProcess server = WithAReturningPlayer(program, returning);
+  AccountFigures figures;
+  for (int round = 0; round < kAloneRounds; ++round) returning->PlayARound(figures.alone);
+  strangersSettings = &server.Secrets();
+  madeDevices = AccountsMadeFromEach(server.Port());
+  figures.made = static_cast<int64_t>(madeDevices.size());
+  StrangersApart apart(server, MadeAccountsSigningTheCheck, std::chrono::seconds(60));
+  while (apart.IsRunning()) {
+    returning->PlayARound(figures.beside);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  figures.opened = apart.Opened();
+  figures.served = apart.Served();
+  return figures;
+}
+
+// 256 accounts asked for on 16 addresses, each of which then signs the outside account's check from its address, for
+// 60 s, impatient, beside a returning player's own register, check and clear and a new device's check of the
+// migration code. The made accounts wait among the strangers, by their address: none of the player's calls is
+// refused and each kind's median stays within three times its median alone. When any call that a known device signed
+// waited as a player's, 256 such accounts had 15 of a player's 22 calls refused.
+void MadeAccountsSigningTheCheckBesideAPlayersOwnCalls(benchmark::State& state) {
+  madeKeys = MakeSigningKeys();
+  const AccountFigures figures = MeasureBoth(state, AccountCallsBesideMadeAccounts);
+  const int refused = figures.alone.refused + figures.beside.refused,
+            failed = figures.alone.failed + figures.beside.failed;
+  const std::optional<std::string> slowest = figures.Slowest();
+  if (refused > 0 || failed > 0 || slowest || figures.served <= 0 || figures.made <= 0)
+    state.SkipWithError(
+        (Format("of the player's {0} calls {1} were refused and {2} failed; {3} took over three times "
+                "its time alone; {4} accounts were made, and had {5} checks made",
+                figures.beside.calls, refused, failed, slowest.value_or("none"), figures.made, figures.served) +
+         Described(state.counters))
+            .c_str());
+}
+BENCHMARK(MadeAccountsSigningTheCheckBesideAPlayersOwnCalls)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One address that asks for accounts on eight connections for 22 s, as fast as it is answered, beside the two
+// players: it has at most its bound made, the players' calls stay within three times their time alone, and the store
+// grows by little. With no bound, one address made 2,500 to 3,500 accounts in 22 s, the store 96 to 165 MB larger, and
+// the players' calls took 14 to 46 times their time alone.
+struct MadeFigures {
+  PlayersFigures players;
+  int64_t opened = 0, made = -1;
+  double storeGrownMb = 0;
+
+  double Ratio(const std::vector<double>& beside, const std::vector<double>& alone) const {
+    return Median(alone) > 0 ? Median(beside) / Median(alone) : 0;
+  }
+  double KeptRatio() const { return Ratio(players.beside.kept, players.alone.kept); }
+  double NewRatio() const { return Ratio(players.beside.fresh, players.alone.fresh); }
+
+  benchmark::UserCounters Counters(const std::string& prefix) const {
+    benchmark::UserCounters counters{{prefix + "strangers_opened", static_cast<double>(opened)},
+                                     {prefix + "accounts_made", static_cast<double>(made)},
+                                     {prefix + "store_grown_mb", storeGrownMb},
+                                     {prefix + "kept_beside_to_alone", KeptRatio()},
+                                     {prefix + "new_beside_to_alone", NewRatio()}};
+    players.AddCounters(counters, prefix);
+    return counters;
+  }
+};
+
+int64_t AnAddressAskingForAccounts(int port, Clock::time_point until, int64_t& served) {
+  constexpr int kConnections = 8;
+  const std::string wire = LibraryWire("authorize", "", Json::Value::Array(), madeKeys.publicKey);
+  std::atomic<int64_t> opened = 0, made = 0;
+  std::vector<std::thread> askers;
+  for (int index = 0; index < kConnections; ++index) {
+    askers.emplace_back([&] {
+      TlsClient client;
+      while (Clock::now() < until) {
+        TlsPeer peer(*client.context, port, nullptr, 0, kSecondAddress);
+        ++opened;
+        while (peer.IsOpen() && Clock::now() < until && peer.Send(wire)) {
+          const int status = peer.ReadAnswer();
+          if (status == 0) break;
+          made += status == 200;
+        }
+      }
+    });
+  }
+  for (std::thread& each : askers) each.join();
+  served = made;
+  return opened;
+}
+
+MadeFigures PlayersBesideAnAddressAskingForAccounts(const std::filesystem::path& program) {
+  ServerProcess server(1, program);
+  TwoPlayers players(server);
+  players.CallAlone();
+  MadeFigures figures;
+  const double storeBefore = server.StoreMegabytes();
+  {
+    StrangersApart apart(server, AnAddressAskingForAccounts, std::chrono::seconds(22));
+    while (apart.IsRunning()) {
+      players.Call(players.beside);
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    figures.opened = apart.Opened();
+    figures.made = apart.Served();
+  }
+  figures.storeGrownMb = server.StoreMegabytes() - storeBefore;
+  figures.players = {players.alone, players.beside};
+  return figures;
+}
+
+void AnAddressAskingForAccountsBesideThePlayers(benchmark::State& state) {
+  constexpr double kMostGrownMb = 4;
+  madeKeys = MakeSigningKeys();
+  const MadeFigures figures = MeasureBoth(state, PlayersBesideAnAddressAskingForAccounts);
+  if (figures.made < 0 || figures.made > Server::AccountsMade::kAtOnceFromAnAddress || figures.players.Failed() > 0 ||
+      figures.KeptRatio() > 3 || figures.NewRatio() > 3 || figures.storeGrownMb > kMostGrownMb)
+    state.SkipWithError(
+        (Format("the address had {0} accounts made; {1} of the players' calls failed; their medians "
+                "were {2} (kept) and {3} (new) times alone; the store grew by {4} MB",
+                figures.made, figures.players.Failed(), figures.KeptRatio(), figures.NewRatio(), figures.storeGrownMb) +
+         Described(state.counters))
+            .c_str());
+}
+BENCHMARK(AnAddressAskingForAccountsBesideThePlayers)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A stranger who sends 200 authorisations with a key of the size given, beside a returning device's login (the
+// library's authorisation of a known device) and its signed call: a key that is not one as the library makes is
+// refused and nothing is stored, and the device's calls afterwards take within twice their time alone. When any text
+// of up to 1 MB was kept as a key, in the one document of all devices, 200 of 900 KB had a login take 464 ms where it
+// took 1.2, for good. The size of a real key (451 bytes) stands for the keys accepted, as many as the address may make,
+// and is asked for twice as many times.
+struct KeyFigures {
+  int64_t asked = 0, refused = 0;
+  double loginAloneMs = 0, loginAfterMs = 0, signedAloneMs = 0, signedAfterMs = 0, storeGrownMb = 0, askingSeconds = 0;
+
+  benchmark::UserCounters Counters(const std::string& prefix) const {
+    return {{prefix + "asked", static_cast<double>(asked)}, {prefix + "refused", static_cast<double>(refused)},
+            {prefix + "login_alone_ms", loginAloneMs},      {prefix + "login_after_ms", loginAfterMs},
+            {prefix + "signed_alone_ms", signedAloneMs},    {prefix + "signed_after_ms", signedAfterMs},
+            {prefix + "store_grown_mb", storeGrownMb},      {prefix + "asking_s", askingSeconds}};
+  }
+};
+
+constexpr size_t kRealKeyBytes = 451;
+
+// The median of so many calls of the device's, one after another.
+double MedianCall(const LibraryDevice& device, const std::string& operation) {
+  std::vector<double> times;
+  for (int index = 0; index < 30; ++index) {
+    const LibraryDevice::Answer answer = device.Call(operation, Json::Value::Array());
+    times.push_back(answer.status == 200 ? answer.milliseconds : kFailedCall);
+  }
+  return Median(times);
+}
+
+KeyFigures KeysBesideALogin(const std::filesystem::path& program, size_t keyBytes) {
+  // Keys as the library makes them are taken as far as the address's bound, and each refusal after it is held back a
+  // second: twice the bound shows both.
+  const int toAsk = keyBytes == kRealKeyBytes ? 2 * Server::AccountsMade::kAtOnceFromAnAddress : 200;
+  std::unique_ptr<LibraryDevice> device;
+  ServerProcess server(0, program, [&](Server::LocalServer&, ServerProcess& made) {
+    device = std::make_unique<LibraryDevice>(made.Secrets());
+  });
+  strangersSettings = &server.Secrets();
+  KeyFigures figures{.loginAloneMs = MedianCall(*device, "authorize"),
+                     .signedAloneMs = MedianCall(*device, "queryBalance")};
+  const double storeBefore = server.StoreMegabytes();
+  const std::string key = keyBytes == kRealKeyBytes ? MakeSigningKeys().publicKey : std::string(keyBytes, 'k');
+  const std::string wire = LibraryWire("authorize", "", Json::Value::Array(), key);
+  TlsClient client;
+  const Clock::time_point start = Clock::now();
+  for (std::unique_ptr<TlsPeer> peer; figures.asked < toAsk; ++figures.asked) {
+    if (!peer || !peer->IsOpen())
+      peer = std::make_unique<TlsPeer>(*client.context, server.Port(), nullptr, 0, kSecondAddress);
+    if (!peer->Send(wire)) continue;
+    figures.refused += peer->ReadAnswer() == 400;
+  }
+  figures.askingSeconds = MillisecondsSince(start) / 1000;
+  figures.loginAfterMs = MedianCall(*device, "authorize");
+  figures.signedAfterMs = MedianCall(*device, "queryBalance");
+  figures.storeGrownMb = server.StoreMegabytes() - storeBefore;
+  return figures;
+}
+
+void KeysOfEverySizeBesideALogin(benchmark::State& state) {
+  constexpr double kMostGrownMb = 2, kNoise = 0.5;
+  const auto keyBytes = static_cast<size_t>(state.range(0));
+  const KeyFigures figures =
+      MeasureBoth(state, [&](const std::filesystem::path& program) { return KeysBesideALogin(program, keyBytes); });
+  const bool isRefusedAsItShouldBe = keyBytes == kRealKeyBytes || figures.refused == figures.asked;
+  if (!isRefusedAsItShouldBe || figures.loginAfterMs > 2 * figures.loginAloneMs + kNoise ||
+      figures.signedAfterMs > 2 * figures.signedAloneMs + kNoise || figures.storeGrownMb > kMostGrownMb)
+    state.SkipWithError((Format("{0} of {1} keys were refused; a login took {2} ms after them, {3} alone; a signed "
+                                "call {4}, {5} alone; the store grew by {6} MB",
+                                figures.refused, figures.asked, figures.loginAfterMs, figures.loginAloneMs,
+                                figures.signedAfterMs, figures.signedAloneMs, figures.storeGrownMb) +
+                         Described(state.counters))
+                            .c_str());
+}
+BENCHMARK(KeysOfEverySizeBesideALogin)
+    ->ArgName("key_bytes")
+    ->Arg(kRealKeyBytes)
+    ->Arg(4 << 10)
+    ->Arg(64 << 10)
+    ->Arg(900 << 10)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// A draw paid with a gacha ticket, which the store sells, is flushed to the disk before its answer as a draw paid with
+// stones is: its median stays within twice the stones draw's. Before, a ticket draw flushed nothing, and a power cut
+// could give back the ticket of a card that the player had seen.
+struct DrawFigures {
+  std::vector<double> ticket, stones, birthday;
+
+  benchmark::UserCounters Counters(const std::string& prefix) const {
+    return {{prefix + "ticket_draw_ms", Median(ticket)},
+            {prefix + "stones_draw_ms", Median(stones)},
+            {prefix + "birthday_ms", Median(birthday)},
+            {prefix + "failed", FailedOf(ticket) + FailedOf(stones) + FailedOf(birthday)}};
+  }
+};
+
+DrawFigures DrawsOfTicketsAndStones(const std::filesystem::path& program) {
+  constexpr int kDraws = 40, kTicketGacha = 501, kStonesGacha = 101, kTicket = 401;
+  ServerProcess server(1, program, [&](Server::LocalServer& maker, ServerProcess& made) {
+    maker.Transact([&](Server::Call& call) {
+      Server::Player& player = call.Find(made.players[0].session.userId);
+      ObtainedStuffs obtained;
+      Server::Grant(player, {"item", kTicket, kDraws}, obtained);
+      Server::Stones::Add(player, 0, 300 * kDraws, "for the bench");
+    });
+  });
+  const Stranger& player = server.players[0];
+  DrawFigures figures;
+  const auto timed = [&](std::vector<double>& times, const auto& sealed) {
+    const auto [status, took] = TimedCall(sealed);
+    times.push_back(status == 200 ? took : kFailedCall);
+  };
+  for (int draw = 0; draw < kDraws; ++draw) {
+    timed(figures.ticket, player.Seal(Endpoints::GachaDraw.path, GachaDrawReq{.gachaMstId = kTicketGacha}));
+    timed(figures.stones, player.Seal(Endpoints::GachaDraw.path, GachaDrawReq{.gachaMstId = kStonesGacha}));
+    timed(figures.birthday, player.Seal(Endpoints::UserUpdateBirth.path, kBirthday));
+  }
+  return figures;
+}
+
+void ATicketDrawsFlush(benchmark::State& state) {
+  const DrawFigures figures = MeasureBoth(state, DrawsOfTicketsAndStones);
+  const int failed = FailedOf(figures.ticket) + FailedOf(figures.stones) + FailedOf(figures.birthday);
+  if (failed > 0 || Median(figures.ticket) > 2 * Median(figures.stones))
+    state.SkipWithError((Format("{0} draws failed; a ticket draw took {1} ms, a stones draw {2}", failed,
+                                Median(figures.ticket), Median(figures.stones)) +
+                         Described(state.counters))
+                            .c_str());
+}
+BENCHMARK(ATicketDrawsFlush)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Peers who send a hello that the server asks again for, read its question, answer it with a warning alert and say no
 // more until the server closes the connection at its deadline, then come again. An alert in hand took a turn, in which

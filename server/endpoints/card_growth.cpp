@@ -57,7 +57,8 @@ void TakeItems(Player& player, const std::vector<std::pair<int, int>>& needs) {
   for (const auto& [itemMstId, num] : needs) {
     if (CountItem(player, itemMstId) < num) throw Refusal("素材が足りません。");
   }
-  for (const auto& [itemMstId, num] : needs) ItemStack(player, itemMstId)->num -= num;
+  for (const auto& [itemMstId, num] : needs)
+    if (!SpendItem(player, itemMstId, num)) throw Refusal("素材が足りません。");
 }
 
 // The client stores this stack as it comes, so it is always the player's real one, made at 0 if never owned.

@@ -36,8 +36,7 @@ UseItemRes UseItem(Player& player, const UseItemReq& request) {
   const std::optional<Point> point = PointOfItem(request.itemMstId);
   if (!point) return {.error = "このアイテムは使用できません。"};
   const Shared<ItemDataRecord> stack = ItemStack(player, request.itemMstId);
-  if (!stack || stack->num < 1) return {.itemData = stack, .error = "アイテムが足りません。"};
-  --stack->num;
+  if (!SpendItem(player, request.itemMstId, 1)) return {.itemData = stack, .error = "アイテムが足りません。"};
   Points::Add(player, *point, RecoveryOf(player, *point));
   return {.itemData = stack, .isSuccess = true};
 }

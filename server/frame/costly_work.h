@@ -1,6 +1,7 @@
 // The places for the costly work that a call asks for, as the hash of a password (22 ms), done outside the one lock.
-// A call that a known device or a session signed, a player's own, waits its turn for any place and goes before the
-// others; one that nothing signed, as anyone may send, waits among the strangers', who hold at most so many places
+// A player's own call, which a known device of an account a day old signed, waits its turn for any place and goes
+// before the others; one that nothing signed, as anyone may send, or that an account made lately signed, as a
+// stranger makes many, waits among the strangers', who hold at most so many places
 // between them, so that one is always left for the players. Each kind takes its turns fairly between those who ask,
 // the players by account and the strangers by address: the one served least lately goes first, and none holds more
 // than two places at once. Before, one pool of four places, first come first served and refusing the rest, let 32

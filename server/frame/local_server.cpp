@@ -230,7 +230,8 @@ class LocalServer::Core {
 
   Call NewCall() {
     const DateTime now = DateTime::FromUnixSeconds((DateTime::UtcNow() + clockOffset).ToUnixSeconds());
-    return Call({store, data, random, newAccounts, isUnderMaintenance, takesDevelopmentCalls}, now.ToLocalTime());
+    return Call({store, data, random, newAccounts, isUnderMaintenance, takesDevelopmentCalls, accountsMade},
+                now.ToLocalTime());
   }
 
   void Transact(Call& call, const std::function<void(Call&)>& action) {
@@ -249,6 +250,7 @@ class LocalServer::Core {
   std::filesystem::path folder;
   Server::Faults faults;
   CostlyWorkBound costlyWork;
+  AccountsMade accountsMade;
   std::timed_mutex mutex;  // guards all below
   Store store;
   GameData data;
@@ -313,7 +315,7 @@ class LocalServer::Core {
     }
     call.responseHeaders["Content-Type"] = answer->contentType;
     const bool drops = fault && (fault->kind == Fault::Kind::DropBefore || fault->kind == Fault::Kind::DropAfter);
-    return {answer->status, std::move(call.responseHeaders), std::move(answer->body), drops};
+    return {answer->status, std::move(call.responseHeaders), std::move(answer->body), drops, call.IsHeldBack()};
   }
 
   // False, without the lock, once the request's client has given it up or its peer has gone.
@@ -344,6 +346,7 @@ class LocalServer::Core {
     call.body = request.body;
     call.query = request.query;
     call.requestHeaders = request.headers;
+    call.peer = request.peer;
   }
 
   // A handler that only reads runs without the lock, which is taken only to keep the request and to make the call.

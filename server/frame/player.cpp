@@ -134,6 +134,7 @@ void Call::BeginAgain() {
   players.clear();
   changed.clear();
   isDurable = false;
+  isHeldBack = false;
   responseHeaders.clear();
 }
 

@@ -9,6 +9,7 @@
 #include "base/http_headers.h"
 #include "base/random.h"
 #include "base/record.h"
+#include "server/frame/accounts_made.h"
 #include "server/frame/game_data.h"
 
 namespace Lumo::Server {
@@ -121,6 +122,7 @@ struct ServerState {
   AccountKind newAccounts;
   bool isUnderMaintenance;
   bool takesDevelopmentCalls;
+  AccountsMade& accountsMade;
 };
 
 // Work that costs much and needs nothing of the server's state but its input, as a password's hash: what a handler
@@ -128,8 +130,8 @@ struct ServerState {
 struct CostlyWork {
   std::string input;
   std::string (*work)(const std::string& input) = nullptr;
-  // The account whose known device or session signed the call, which waits for its turn as a player's; none for a
-  // call that nothing signed, which waits among the strangers' by its peer's address.
+  // The player's account whose known device signed the call, which waits for its turn as a player's; none for a call
+  // that nothing signed or that an account made lately signed, which waits among the strangers' by its peer's address.
   std::optional<uint32_t> account;
 };
 
@@ -159,6 +161,13 @@ class Call {
   uint32_t NewestPlayerId();
   // A new account, set up as the server was told to.
   Player& CreatePlayer();
+  // Counts an account that the call's peer makes, or gives false when its address has made as many as it may for now.
+  bool MayMakeAnAccount() { return server.accountsMade.Take(peer); }
+
+  // The answer goes out after a pause (HttpResponse::isHeldBack), as a refusal for now does: a peer who asks again as
+  // soon as it is answered then asks once a pause, and keeps the lock from no one.
+  void HoldBackAnswer() { isHeldBack = true; }
+  bool IsHeldBack() const { return isHeldBack; }
 
   // Ends the player's earlier session and gives the new one's id.
   std::string StartSession(Player& player, const std::string& deviceUuid, const std::string& publicKey);
@@ -184,6 +193,7 @@ class Call {
   std::string path;
   std::string body;  // as it arrived
   std::string uuid;  // the request container's
+  std::string peer;  // its address
   std::map<std::string, std::string> query;
   HttpHeaders requestHeaders;
   HttpHeaders responseHeaders;
@@ -198,6 +208,7 @@ class Call {
   std::map<uint32_t, Player> players;
   std::vector<std::pair<uint32_t, std::string>> changed;
   bool isDurable = false;
+  bool isHeldBack = false;
   std::map<std::pair<std::string (*)(const std::string&), std::string>, std::string> worked;
 };
 

@@ -35,8 +35,9 @@ std::string Pbkdf2(std::string_view secret, std::string_view salt) {
 }
 
 // The hashes cost 22 ms each, and strangers may ask for them without an account: each is done outside the one lock
-// (Call::Costly), in its turn, a player's when a known device signed the call. A salt and a secret travel as one input,
-// the salt's length first.
+// (Call::Costly), in its turn, a player's when a known device of an account a day old signed the call; one made
+// lately waits as a stranger's, by its address, as a stranger's made accounts do. A salt and a secret travel as one
+// input, the salt's length first.
 std::string HashOfSaltedSecret(const std::string& input) {
   const size_t colon = input.find(':');
   const size_t saltBytes = str::TryParseLong(input.substr(0, colon)).value_or(0);
@@ -66,16 +67,23 @@ Value Describe(const std::string& uuid, uint32_t userId) {
   return {{"uuid", uuid}, {"x_uid", std::to_string(userId)}, {"x_app_id", "lumo"}};
 }
 
-Value AddDevice(LibraryCall& request, uint32_t userId) {
+Value AddDevice(LibraryCall& request, uint32_t userId, const std::string& publicKey) {
   const std::string uuid = ToHex(RandomBytes(16));
-  AddDevice(request.call, uuid, {request.NewPublicKey(), userId});
+  AddDevice(request.call, uuid, {publicKey, userId});
   return Describe(uuid, userId);
 }
 
 Value QueryXuid(LibraryCall& request) { return Describe(request.Uuid(), request.SigningDevice().userId); }
 
+// A new device's key is checked before its account is counted or made, and nothing is kept of one refused.
 Value Authorize(LibraryCall& request) {
-  return request.Uuid().empty() ? AddDevice(request, request.call.CreatePlayer().Id()) : QueryXuid(request);
+  if (!request.Uuid().empty()) return QueryXuid(request);
+  const std::string key = request.NewPublicKey();
+  if (!request.call.MayMakeAnAccount()) {
+    request.call.HoldBackAnswer();
+    throw Refusal(AUTHORIZE_ERROR, "Too many accounts have been made from this address lately: try again later");
+  }
+  return AddDevice(request, request.call.CreatePlayer().Id(), key);
 }
 
 // The old key vouches for the new one.
@@ -105,7 +113,7 @@ Value RegisterMigrationPassword(LibraryCall& request) {
     throw Refusal(COMMON_INVALID_PARAMETER, "The password must have 8 to 32 characters");
   if (!FaultOfTypedText(password, "").empty())
     throw Refusal(COMMON_INVALID_PARAMETER, "The password holds a character that cannot be typed");
-  const std::string salted = request.call.Costly({password, &SaltAndHash, player.Id()});
+  const std::string salted = request.call.Costly({password, &SaltAndHash, LibraryCall::PlayersAccount(player)});
   migration = {
       .code = migration.code, .salt = salted.substr(0, kSaltDigits), .passwordHash = salted.substr(kSaltDigits)};
   return {};
@@ -125,11 +133,14 @@ Value OfferMigration(Player& source) {
 
 // The new device has no account of its own yet, or one that it made at its first start.
 Value VerifyMigrationCode(LibraryCall& request) {
-  const std::optional<uint32_t> account =
+  const std::optional<uint32_t> signer =
       request.Uuid().empty() ? std::nullopt : std::optional(request.SigningDevice().userId);
   const std::optional<uint32_t> found = AccountOfMigrationCode(request.call, request.Argument<std::string>(0));
   if (!found) throw Refusal(VERIFY_MIGRATION_ERROR, "The code and the password do not match");
   Player& source = request.call.Find(*found);
+  // The new device was made a moment ago; the account that it comes for is the player's.
+  std::optional<uint32_t> account = LibraryCall::PlayersAccount(source);
+  if (!account && signer) account = LibraryCall::PlayersAccount(request.call.Find(*signer));
   Migration& migration = *source.One<Migration>();
   if (migration.passwordHash.empty()) throw Refusal(VERIFY_MIGRATION_PASSWORD_NOT_EXIST, "The code has no password");
   if (source.Now() < migration.lockedUntil) throw Refusal(VERIFY_MIGRATION_LOCKED, "Too many wrong passwords");
@@ -143,6 +154,7 @@ Value VerifyMigrationCode(LibraryCall& request) {
 
 // Uses up the code, and ends the sessions and the devices that the account had.
 Value RequestMigration(LibraryCall& request) {
+  const std::string key = request.NewPublicKey();
   const Value offer = request.RecordArgument(0);
   Player& source =
       request.call.Find(static_cast<uint32_t>(str::TryParseLong(offer.At("src_x_uid").Get<std::string>()).value_or(0)));
@@ -155,7 +167,7 @@ Value RequestMigration(LibraryCall& request) {
   migration = {};
   source.One<Session>()->sessionId.clear();
   for (const std::string& uuid : DevicesOf(source)) FindDevice(request.call, uuid)->isMigrated = true;
-  return AddDevice(request, source.Id());
+  return AddDevice(request, source.Id(), key);
 }
 
 // No outside platform can be asked from here, so the access token counts as part of the account's name.
@@ -176,17 +188,16 @@ std::optional<CostlyWork> ForeseeOutsideAccount(const Value& arguments) {
 // The register and the clear are the signing device's own: one that no known device signed is refused before any
 // hash, where it was hashed first (17 ms) and refused after.
 Value RegisterOutsideAccount(LibraryCall& request) {
-  const uint32_t userId = request.Caller().Id();
-  const std::string key = OutsideAccountKey(request, userId);
+  Player& player = request.Caller();
+  const std::string key = OutsideAccountKey(request, LibraryCall::PlayersAccount(player));
   if (AccountOfOutsideAccount(request.call, key))
     throw Refusal(REGISTER_3RD_PARTY_ACCOUNT_ALREADY_REGISTERED_ACCOUNT, "The outside account is taken");
-  SetAccountOfOutsideAccount(request.call, key, userId);
+  SetAccountOfOutsideAccount(request.call, key, player.Id());
   return {};
 }
 
 Value ClearOutsideAccount(LibraryCall& request) {
-  const uint32_t userId = request.SigningDevice().userId;
-  const std::string key = OutsideAccountKey(request, userId);
+  const std::string key = OutsideAccountKey(request, LibraryCall::PlayersAccount(request.Caller()));
   if (AccountOfOutsideAccount(request.call, key)) {
     SetAccountOfOutsideAccount(request.call, key, std::nullopt);
     return {};
@@ -197,8 +208,9 @@ Value ClearOutsideAccount(LibraryCall& request) {
 // Asked from a new device, which has no account of its own yet or one that it made at its first start: signed by a
 // known device, it waits its turn as that account's.
 Value VerifyOutsideAccount(LibraryCall& request) {
-  const std::optional<uint32_t> found =
-      AccountOfOutsideAccount(request.call, OutsideAccountKey(request, request.SignerAccount()));
+  const std::optional<uint32_t> signer = request.SignerAccount();
+  const std::optional<uint32_t> account = signer ? LibraryCall::PlayersAccount(request.call.Find(*signer)) : signer;
+  const std::optional<uint32_t> found = AccountOfOutsideAccount(request.call, OutsideAccountKey(request, account));
   if (found) return OfferMigration(request.call.Find(*found));
   throw Refusal(VERIFY_3RD_PARTY_ACCOUNT_NOT_REGISTERED_USER_ACCOUNT, "The outside account is not registered");
 }

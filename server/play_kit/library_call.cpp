@@ -2,6 +2,7 @@
 
 #include "base/crypto.h"
 #include "base/settings.h"
+#include "data/player/records/user_records.h"
 #include "server/frame/endpoint.h"
 
 namespace Lumo::Server {
@@ -87,6 +88,13 @@ Device& LibraryCall::SigningDevice() const {
   return device;
 }
 
+std::string LibraryCall::NewPublicKey() const {
+  std::string key = content.At("publicKey").Get<std::string>();
+  if (!IsSigningPublicKey(key))
+    throw Refusal(COMMON_INVALID_PARAMETER, "The public key is not an RSA key of 2048 bits in PEM, as a device makes");
+  return key;
+}
+
 std::optional<uint32_t> LibraryCall::SignerAccount() const {
   if (Uuid().empty()) return std::nullopt;
   try {
@@ -94,6 +102,14 @@ std::optional<uint32_t> LibraryCall::SignerAccount() const {
   } catch (const Refusal&) {
     return std::nullopt;
   }
+}
+
+// A stranger makes an account with one call, at a bounded rate (accounts_made.h); a day is what it cannot hurry.
+std::optional<uint32_t> LibraryCall::PlayersAccount(Player& player) {
+  constexpr int kDaysToBeAPlayers = 1;
+  const DateTime made = player.One<UserDataRecord>()->createdTime;
+  if (player.Now() < made.AddDays(kDaysToBeAPlayers)) return std::nullopt;
+  return player.Id();
 }
 
 }  // namespace Lumo::Server

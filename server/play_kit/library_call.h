@@ -33,13 +33,17 @@ class LibraryCall {
   Value RecordArgument(size_t index) const { return Value::Parse(Argument<std::string>(index)); }
   std::string Operation() const { return content.At("operation").Get<std::string>(); }
   std::string Uuid() const { return content.At("uuid").Get<std::string>(); }
-  std::string NewPublicKey() const { return content.At("publicKey").Get<std::string>(); }
+  // The key that the request brings for a new device, refused unless it is a key as the game library makes one.
+  std::string NewPublicKey() const;
 
   // These refuse a device that is unknown, has not signed, has been migrated away or belongs to a banned player.
   Device& SigningDevice() const;
   Player& Caller() const { return call.Find(SigningDevice().userId); }
   // The account of the device that signed, where SigningDevice would take it, without refusing one it would not.
   std::optional<uint32_t> SignerAccount() const;
+  // The account as the costly work knows it (CostlyWork::account): a player's once a day has passed since it was made,
+  // none before, so that accounts made lately wait among the strangers' by their peer's address.
+  static std::optional<uint32_t> PlayersAccount(Player& player);
 
   // A failure that, unlike a Refusal, keeps what the call has changed.
   static Value Failure(int code, const std::string& description) {

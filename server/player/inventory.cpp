@@ -13,6 +13,7 @@
 #include "server/player/progress.h"
 #include "server/player/rows.h"
 #include "server/player/stones.h"
+#include "server/tables.h"
 
 namespace Lumo::Server {
 
@@ -57,8 +58,19 @@ void GrantCards(Player& player, const Reward& reward, ObtainedStuffs& obtained) 
   if (rest.num > 0) obtained.presentDataList.push_back(SendPresent(player, rest));
 }
 
+// An item that the store sells in a pack, as the gacha tickets are, is bought with money: a call that grants or takes
+// it is flushed to the disk before its answer, as one that changes the stones is, so that a power cut cannot give
+// back a ticket spent on a card that the player has seen, nor take away one that the player was shown.
+void KeepDurablyIfSold(Player& player, int itemMstId) {
+  const bool isSold = seq::Any(player.Master<StoreProductRecord>(), [&](const Shared<StoreProductRecord>& product) {
+    return product->itemCount > 0 && product->itemMstId == itemMstId;
+  });
+  if (isSold) player.call.RequireDurableCommit();
+}
+
 Shared<ItemDataRecord> GrantItem(Player& player, int itemMstId, int count) {
   Require(FindMaster(player, &ItemMstRecord::itemMstId, itemMstId));
+  if (count != 0) KeepDurablyIfSold(player, itemMstId);
   const auto stack = FindOrAdd(player, &ItemDataRecord::itemMstId, itemMstId);
   if (stack->itemDataId == 0) stack->itemDataId = player.NextId();
   AddUpToLimit(stack->num, count);
@@ -192,6 +204,13 @@ int CountItem(Player& player, int itemMstId) {
   return stack ? stack->num : 0;
 }
 
+bool SpendItem(Player& player, int itemMstId, int count) {
+  const Shared<ItemDataRecord> stack = ItemStack(player, itemMstId);
+  if (count < 0 || !stack || !Take(stack->num, count)) return false;
+  if (count > 0) KeepDurablyIfSold(player, itemMstId);
+  return true;
+}
+
 bool Charge(Player& player, CostType costType, int objectId, int quantity, const std::string& note) {
   if (quantity <= 0) return quantity == 0;
   switch (costType) {
@@ -207,7 +226,7 @@ bool Charge(Player& player, CostType costType, int objectId, int quantity, const
     case CostType::friendPoint:
       return Take(player.One<UserDataRecord>()->friendPoint, quantity);
     case CostType::item:
-      return CountItem(player, objectId) > 0 && Take(ItemStack(player, objectId)->num, quantity);
+      return SpendItem(player, objectId, quantity);
     default:
       return false;
   }

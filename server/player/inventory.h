@@ -31,6 +31,10 @@ int FreeCardSlots(Player& player);
 Shared<ItemDataRecord> ItemStack(Player& player, int itemMstId);
 int CountItem(Player& player, int itemMstId);
 
+// Takes so many of the item, or nothing and gives false when the player has fewer. One that the store sells is
+// taken durably (Call::RequireDurableCommit).
+[[nodiscard]] bool SpendItem(Player& player, int itemMstId, int count);
+
 // Takes a price. When the player cannot pay, it takes nothing and gives false.
 [[nodiscard]] bool Charge(Player& player, CostType costType, int objectId, int quantity,
                           const std::string& note = "購入");

@@ -19,6 +19,8 @@ namespace {
 constexpr size_t kBlockSize = 16;
 constexpr int kPayloadKeyLength = 16;
 constexpr unsigned kSigningKeyBits = 2048;
+// A public key of that size in PEM has 451 bytes; what is much longer is not read at all.
+constexpr size_t kMostPublicKeyBytes = 1024;
 
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, decltype([](T* object) { Free(object); })>;
@@ -211,6 +213,16 @@ std::string SignText(std::string_view privateKey, std::string_view text) {
           "signing failed");
   signature.resize(length);
   return ToBase64(signature);
+}
+
+bool IsSigningPublicKey(std::string_view text) {
+  if (text.size() > kMostPublicKeyBytes) return false;
+  const Key key(PEM_read_bio_PUBKEY(Reading(text).get(), nullptr, nullptr, nullptr));
+  if (!key || EVP_PKEY_get_base_id(key.get()) != EVP_PKEY_RSA || EVP_PKEY_get_bits(key.get()) != kSigningKeyBits)
+    return false;
+  // Written again, it must be the very text: the reader skips what stands around a key, which would be kept with it.
+  const Buffer written(BIO_new(BIO_s_mem()));
+  return PEM_write_bio_PUBKEY(written.get(), key.get()) == 1 && Drain(written) == text;
 }
 
 bool VerifySignature(std::string_view publicKey, std::string_view text, std::string_view signature) {

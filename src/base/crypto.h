@@ -43,5 +43,7 @@ struct SigningKeys {
 SigningKeys MakeSigningKeys();
 std::string SignText(std::string_view privateKey, std::string_view text);
 bool VerifySignature(std::string_view publicKey, std::string_view text, std::string_view signature);
+// Whether the text is a public key as MakeSigningKeys writes one: RSA of its size, in PEM with nothing before or after.
+bool IsSigningPublicKey(std::string_view text);
 
 }  // namespace Lumo

@@ -1,11 +1,15 @@
 // The game library through its facade, against the local server.
 #include "base/files.h"
+#include "base/json_value.h"
+#include "base/settings.h"
+#include "engine/net/web_request.h"
 #include "engine/storage/folders.h"
 #include "platform/playkit/keyword_filter.h"
 #include "platform/playkit/login_helper.h"
 #include "platform/playkit/play_kit_account.h"
 #include "platform/playkit/play_kit_error_classification.h"
 #include "platform/purchase/age_selector.h"
+#include "server/frame/accounts_made.h"
 #include "tests/support/served_client.h"
 
 namespace Lumo {
@@ -157,6 +161,71 @@ TEST_F(PlayKit, AnIdentityOnAnotherDeviceGetsNewKeys) {
   EXPECT_FALSE(Payment::isDeviceChanged());
   EXPECT_NE(Payment::sign("text"), oldSignature);
   EXPECT_EQ(Xuid(), xuid);
+}
+
+// A request of the library's as a device other than the game's own sends it: the answer's status and record.
+struct LibraryAnswer {
+  int status = 0;
+  Json::Value body;
+};
+
+class RawLibrary : public PlayKit {
+ protected:
+  LibraryAnswer Send(const std::string& operation, const std::string& uuid, const std::string& publicKey,
+                     const std::string& privateKey = "") {
+    Json::Value content = {{"operation", operation}, {"uuid", uuid}, {"arguments", Json::Value::Array()}};
+    if (!publicKey.empty()) content.Set("publicKey", publicKey);
+    const std::string body = content.Dump();
+    const ServerEnvironment& application = Settings::Current().live;
+    HttpHeaders headers{{"Content-Type", "application/json"},
+                        {"X-PlayKit-App", application.playkitPaymentAppId},
+                        {"X-PlayKit-App-Signature", ToHex(HmacSha256(application.playkitPaymentAppSecret, body))}};
+    if (!privateKey.empty()) headers["X-PlayKit-Signature"] = SignText(privateKey, body);
+    const auto request =
+        WebRequest::Post("https://" + application.apiServerDomain + "/playkit/" + operation, body, headers);
+    EXPECT_TRUE(RunUntil([&] { return request->IsDone(); }));
+    return {request->Status(), Json::Value::TryParse(request->Body()).value_or(Json::Value())};
+  }
+
+  static int Xuid(const LibraryAnswer& answer) { return std::stoi(answer.body.At("x_uid").Get<std::string>()); }
+  static int Refusal(const LibraryAnswer& answer) { return answer.body.Get<int>("code", 0); }
+};
+
+// A device's key is stored only when it is one as the library makes: anything else is refused before an account is
+// made or a key replaced, and the next account made has the next id, as if the refused calls had never come.
+TEST_F(RawLibrary, AKeyIsKeptOnlyWhenItIsOneThatADeviceMakes) {
+  const SigningKeys device = MakeSigningKeys();
+  const LibraryAnswer made = Send("authorize", "", device.publicKey);
+  ASSERT_EQ(made.status, 200);
+  const std::string uuid = made.body.At("uuid").Get<std::string>();
+  const std::pair<std::string, std::string> refused[] = {
+      {"900 KB", std::string(900 << 10, 'k')},
+      {"any text", "a key"},
+      {"a key with more after it", device.publicKey + "more"},
+      {"a private key", device.privateKey},
+  };
+  for (const auto& [what, key] : refused) {
+    const LibraryAnswer authorized = Send("authorize", "", key);
+    EXPECT_EQ(authorized.status, 400) << what;
+    EXPECT_EQ(Refusal(authorized), COMMON_INVALID_PARAMETER) << what;
+    EXPECT_EQ(Refusal(Send("updateUserToken", uuid, key, device.privateKey)), COMMON_INVALID_PARAMETER) << what;
+  }
+  EXPECT_EQ(Send("queryXuid", uuid, "", device.privateKey).status, 200);
+  EXPECT_EQ(Xuid(Send("authorize", "", MakeSigningKeys().publicKey)), Xuid(made) + 1);
+}
+
+// One address makes so many accounts and is then refused, with the code that the game shows as a bad connection,
+// the game's own first start as well; nothing is made for the refused.
+TEST_F(RawLibrary, AnAddressThatHasMadeAsManyAccountsAsItMayIsRefusedForNow) {
+  const std::string key = MakeSigningKeys().publicKey;
+  int made = 1;  // the fixture's own
+  LibraryAnswer last;
+  while (made <= Server::AccountsMade::kAtOnceFromAnAddress && (last = Send("authorize", "", key)).status == 200)
+    ++made;
+  EXPECT_EQ(made, Server::AccountsMade::kAtOnceFromAnAddress);
+  EXPECT_EQ(Refusal(last), AUTHORIZE_ERROR);
+  Payment::resetAuthorization();
+  EXPECT_EQ(Code([&] { Payment::authorize("", Done(), Failed()); }), AUTHORIZE_ERROR);
 }
 
 TEST_F(PlayKit, TheKeywordFilterHoldsOneRequestWhileItLoads) {

@@ -8,10 +8,15 @@
 #include <atomic>
 #include <chrono>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "api/records/gacha_records.h"
 #include "api/records/user_records.h"
+#include "base/files.h"
+#include "data/player/records/card_records.h"
+#include "server/player/inventory.h"
 #include "server/player/stones.h"
 #include "tests/support/server_account.h"
 #include "tests/support/temporary_folder.h"
@@ -54,12 +59,39 @@ class CountedLogFlushes {
 
   int Count() const { return flushes; }
 
+  // A power cut as the disk would leave it: writes each of the store's two files (not the shared memory, which the
+  // next start makes again) into the folder as they stood at their last flush, or as they were opened if never since.
+  void WriteAsFlushed(const std::filesystem::path& from, const std::filesystem::path& into) const {
+    const std::lock_guard lock(mutex);
+    std::filesystem::create_directories(into);
+    for (const char* name : {"state.db", "state.db-wal"}) {
+      const auto found = images.find((from / name).string());
+      if (found != images.end()) WriteFileAtomically(into / name, found->second);
+    }
+  }
+
  private:
   struct File {
     sqlite3_file header;
     sqlite3_file* real;
     bool isLog;
+    const char* name;
   };
+
+  static std::string Contents(sqlite3_file* real) {
+    sqlite3_int64 size = 0;
+    real->pMethods->xFileSize(real, &size);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    if (size > 0) real->pMethods->xRead(real, bytes.data(), static_cast<int>(size), 0);
+    return bytes;
+  }
+
+  void Keep(const File& file, bool isFlushed) {
+    if (!file.name) return;
+    std::string bytes = Contents(file.real);
+    const std::lock_guard lock(mutex);
+    if (isFlushed || !images.contains(file.name)) images[file.name] = std::move(bytes);
+  }
 
   static sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real; }
 
@@ -67,14 +99,18 @@ class CountedLogFlushes {
     auto* file = reinterpret_cast<File*>(opened);
     file->real = reinterpret_cast<sqlite3_file*>(file + 1);
     file->isLog = (flags & SQLITE_OPEN_WAL) != 0;
+    file->name = (flags & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_WAL)) != 0 ? name : nullptr;
     const int result = current->base->xOpen(current->base, name, file->real, flags, outFlags);
     file->header.pMethods = file->real->pMethods ? &kMethods : nullptr;
+    if (result == SQLITE_OK) current->Keep(*file, false);
     return result;
   }
 
   static int Sync(sqlite3_file* file, int flags) {
     if (reinterpret_cast<File*>(file)->isLog) ++current->flushes;
-    return Real(file)->pMethods->xSync(Real(file), flags);
+    const int result = Real(file)->pMethods->xSync(Real(file), flags);
+    if (result == SQLITE_OK) current->Keep(*reinterpret_cast<File*>(file), true);
+    return result;
   }
 
   static constexpr sqlite3_io_methods kMethods = {
@@ -111,6 +147,8 @@ class CountedLogFlushes {
   sqlite3_vfs* base;
   sqlite3_vfs vfs;
   std::atomic<int> flushes = 0;
+  mutable std::mutex mutex;                   // guards the images, which the store's copier flushes too
+  std::map<std::string, std::string> images;  // by path
 };
 
 // A few thousand commits of 8 KB each would leave some 40 MB in the log, uncopied, were the copier to do nothing.
@@ -197,6 +235,41 @@ TEST(ServerStore, APaidDrawIsOnTheDiskBeforeItsAnswerAndAChangeOfBirthdayIsNot) 
     Server::AskAt<UserUpdateRes>(player, Endpoints::UserUpdateBirth.path, UserUpdateReq{.month = "04", .day = "01"});
   });
   EXPECT_EQ(flushes.Count(), before);
+}
+
+// A draw paid with a gacha ticket, which the store sells in a pack, is as durable as one paid with stones: answered,
+// then the power cut, the files as they stood at their last flush, the card drawn is the player's and the ticket
+// spent. Before, such a draw flushed nothing, and the card was gone and the ticket back.
+TEST(ServerStore, ATicketDrawAnsweredOutlivesAPowerCutWithItsCardAndWithoutItsTicket) {
+  constexpr int kTicketGacha = 501, kTicket = 401;
+  const CountedLogFlushes flushes;
+  TemporaryFolder afterTheCut;
+  uint32_t id = 0;
+  int64_t drawn = 0;
+  {
+    Server::Account account;
+    account.Play([&](Server::Player& player) {
+      id = player.Id();
+      ObtainedStuffs obtained;
+      Server::Grant(player, {"item", kTicket, 2}, obtained);
+    });
+    const int before = flushes.Count();
+    account.Play([&](Server::Player& player) {
+      const auto answer =
+          Server::AskAt<GachaDrawRes>(player, Endpoints::GachaDraw.path, GachaDrawReq{.gachaMstId = kTicketGacha});
+      ASSERT_EQ(answer.CardDataList.size(), 1u);
+      drawn = answer.CardDataList.front()->cardDataId;
+    });
+    EXPECT_EQ(flushes.Count(), before + 1);
+    flushes.WriteAsFlushed(account.DataFolder() / "server", afterTheCut.path / "server");
+  }
+  Server::LocalServer again({.dataFolder = afterTheCut.path,
+                             .contentFolder = std::filesystem::canonical("/proc/self/exe").parent_path() / "content"});
+  again.Transact([&](Server::Call& call) {
+    Server::Player& player = call.Find(id);
+    EXPECT_EQ(Server::CountItem(player, kTicket), 1);
+    EXPECT_TRUE(seq::Any(player.Rows<CardDataRecord>(), [&](const auto& card) { return card->cardDataId == drawn; }));
+  });
 }
 
 }  // namespace

@@ -145,11 +145,13 @@ class TlsPeer {
     while (input.size() < headEnd + 4 + bodyBytes)
       if (ReadSome(left()) != Came::Some) return 0;
     lastHead = head;
+    lastBody = input.substr(headEnd + 4, bodyBytes);
     input.erase(0, headEnd + 4 + bodyBytes);
     return std::stoi(head.substr(9, 3));
   }
   // The head of the answer read last.
   const std::string& LastHead() const { return lastHead; }
+  const std::string& LastBody() const { return lastBody; }
 
   // Whether the server ends the connection within the time without sending anything more.
   bool EndsWithin(int milliseconds) { return ReadSome(milliseconds) == Came::End; }
@@ -198,7 +200,7 @@ class TlsPeer {
   SSL* tls;
   bool isOpen = false;
   std::string input;
-  std::string lastHead;
+  std::string lastHead, lastBody;
   size_t sent = 0;
 };
 
