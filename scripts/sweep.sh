@@ -125,9 +125,13 @@ settled="$away|keep tapping リトライ 再起動 OK until passes expect calls 
 # The kinds of fault that a retry or a fetch again meets, by their names in a play's: both forms of refusal, a code
 # that the client does not know, the statuses 401 and 503 with no error, a maintenance, garbage, a stall, and the answer
 # broken off or garbled after the server acted.
-kinds=(refuse 'code 100' 'code 99999' 'status 401' 'status 503' 'code 2002' garbage stall drop-after garbage-after)
+# 'code 100' is a handler's refusal of the retry; 'code 120' the server's of a container that it ran and whose answer it
+# no longer keeps.
+kinds=(refuse 'code 100' 'code 120' 'code 99999' 'status 401' 'status 503' 'code 2002' garbage stall drop-after
+  garbage-after)
 # The texts that come with the codes, which go last in a fault's step.
-declare -A reasons=(['code 100']='この操作はすでに受け付けています。' ['code 2002']='ただいまメンテナンス中です。')
+declare -A reasons=(['code 100']='この操作はすでに受け付けています。' ['code 120']='この操作はすでに受け付けています。'
+  ['code 2002']='ただいまメンテナンス中です。')
 kind_name() { echo "${1// /}"; }
 
 # lost_answers PLAY PATH SKIP ROAD: the plays of the endpoints sweep whose call's answer is lost for good: the answer

@@ -19,6 +19,7 @@ constexpr int kEvent = 3, kStrength = 4, kEvolution = 5, kTicket = 11;
 constexpr int kStrengthKey = 30, kEvolutionKey = 31, kBookmark = 163;
 constexpr int kOpenMinutes = 30;
 constexpr char kNoItem[] = "アイテムが足りません。";
+constexpr char kOpenAlready[] = "すでに開放されています。";
 
 // A story is a stage without battles; read again, it counts again, as a daily mission to read one asks.
 bool IsStoryReadToItsEnd(const SharedList<QuestPartMstRecord>& parts, int partNum) {
@@ -60,8 +61,12 @@ int KeyOf(const QuestMstRecord& chapter) {
 CreateQuestOpenDataRes OpenChapter(Player& player, const CreateQuestOpenDataReq& request) {
   const auto chapter = Require(FindMaster(player, &QuestMstRecord::questMstId, request.questMstId));
   if (request.itemMstId != KeyOf(*chapter)) throw Refusal("このアイテムでは開放できません。");
+  // An opening sent again once its answer was lost finds the chapter open, and is answered with what the key opened.
   const auto window = FindOwn(player, &QuestOpenDataRecord::questMstId, request.questMstId);
-  if (window && player.Now() < window->closeTime) return {.error = "すでに開放されています。", .questOpenData = window};
+  if (window && player.Now() < window->closeTime) return {.error = kOpenAlready, .questOpenData = window};
+  const auto plays = FindOwn(player, &QuestLimitUserDataRecord::questMstId, request.questMstId);
+  if (chapter->questType == kTicket && plays && plays->clearCount < chapter->limitClearCount)
+    return {.error = kOpenAlready, .questUserLimitData = plays, .itemData = ItemStack(player, request.itemMstId)};
   if (!Charge(player, CostType::item, request.itemMstId, 1)) return {.error = kNoItem};
 
   CreateQuestOpenDataRes response{.isSuccess = true, .itemData = ItemStack(player, request.itemMstId)};

@@ -73,7 +73,8 @@ QuestToBattleDataRes Start(Player& player, const QuestToBattleDataReq& request) 
 }
 
 GetQuestBattleDataRes GetBattle(Player& player, const GetQuestBattleDataReq& request) {
-  return {.questBattleData = Require(FindOwn(player, &QuestBattle::id, request.questBattleDataId))->data};
+  const auto battle = Require(FindOwn(player, &QuestBattle::id, request.questBattleDataId));
+  return {.questBattleData = battle->data, .continueCount = battle->continueCount};
 }
 
 GetTutorialBattleDataRes GetTutorialBattle(Player& player, const GetTutorialBattleDataReq&) {
@@ -109,7 +110,10 @@ UpdateQuestBattleStatusRes UpdateStatus(Player& player, const UpdateQuestBattleS
 CanContinueQuestBattleRes CanContinue(Player& player, const CanContinueQuestBattleReq& request) {
   const auto battle = Require(FindOwn(player, &QuestBattle::id, request.questBattleDataId));
   const int held = Stones::Balance(player).Total();
-  return {.isContinue = battle->IsRunning() && held >= kContinuePrice, .totalGem = held, .continueGem = kContinuePrice};
+  return {.isContinue = battle->IsRunning() && held >= kContinuePrice,
+          .totalGem = held,
+          .continueGem = kContinuePrice,
+          .continueCount = battle->continueCount};
 }
 
 ContinueQuestBattleRes Continue(Player& player, const ContinueQuestBattleReq& request) {

@@ -138,7 +138,7 @@ Bytes RunOnce(Call& call, const Endpoint& endpoint, Player& player, const ReadRe
   RunCallCount& count = CountOf(player);
   const std::string_view shortDigest = std::string_view(digest).substr(0, kDigestLength);
   RunCalls& calls = RowOf(player, count.sessionId, shortDigest);
-  if (HasRun(calls, shortDigest)) throw Refusal("この操作はすでに受け付けています。");
+  if (HasRun(calls, shortDigest)) throw Refusal(kAnswerGoneCode, "この操作はすでに受け付けています。");
   if (count.count >= kCallsOfASession) throw Refusal(Refusal::kNotLoggedIn, "ログインの有効期限が切れました。");
   Bytes answer = endpoint.Serve(call, &player, request);
   calls.digests += shortDigest;

@@ -48,6 +48,8 @@ class EveryDeclaredEndpoint : public ServedClient {
         return Endpoints::QuestProgressData.path;
       case RivalData::QuestOpen:
         return Endpoints::QuestOpenData.path;
+      case RivalData::QuestLimit:
+        return Endpoints::GetQuestUserLimitData.path;
       case RivalData::Music:
         return Endpoints::MusicData.path;
       case RivalData::Pictorial:

@@ -344,8 +344,10 @@ class RepeatedCalls : public ServedClient {
         {{"X-post-signature", SignText(keys.privateKey, ToBase64(Sha1(body)))}, {"Content-Type", kMsgPackContentType}});
     EXPECT_TRUE(RunUntil([&] { return answer->IsDone(); }));
     const auto read = MessagePack::Unpack<VoskResContainer>(AsBytes(DecryptPayload(PayloadKey(), answer->Body())));
+    refusalCode = read.errors.empty() ? 0 : read.errors.front()->code;
     return read.errors.empty() ? "" : read.errors.front()->reason;
   }
+  int refusalCode = 0;  // of the last refusal that Send met
   int Stones() {
     int stones = 0;
     server->Transact([&](Call& call) { stones = Stones::Balance(call.Find(VoskUserInfo::UserId)).Total(); });
@@ -368,6 +370,7 @@ TEST_F(RepeatedCalls, APaidDrawSentAgainGetsItsAnswerWhileKeptAndIsRefusedAfterW
   }
   const std::string before = StoredDigest(folder);
   EXPECT_EQ(Send(Endpoints::GachaDraw.path, draw), "この操作はすでに受け付けています。");
+  EXPECT_EQ(refusalCode, kAnswerGoneCode);  // not the gacha's own refusal, which has a code of its own
   EXPECT_EQ(StoredDigest(folder), before);
   EXPECT_EQ(Stones(), afterTheDraw);
   // A draw of its own, a new container, is paid again.

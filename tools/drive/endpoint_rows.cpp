@@ -23,9 +23,10 @@ const std::set<std::string>& ChangingPaths() {
 }
 
 std::string_view RivalDataName(RivalData group) {
-  static constexpr std::string_view kNames[] = {
-      "Item", "QuestProgress", "QuestOpen", "Music",     "Pictorial", "Login",   "Deck",   "Card",  "User",   "Arena",
-      "Cup",  "LimitedArena",  "Raid",      "Labyrinth", "Mission",   "Present", "Friend", "Gacha", "Nothing"};
+  static constexpr std::string_view kNames[] = {"Item",      "QuestProgress", "QuestOpen",    "QuestLimit", "Music",
+                                                "Pictorial", "Login",         "Deck",         "Card",       "User",
+                                                "Arena",     "Cup",           "LimitedArena", "Raid",       "Labyrinth",
+                                                "Mission",   "Present",       "Friend",       "Gacha",      "Nothing"};
   static_assert(std::size(kNames) == static_cast<size_t>(RivalData::Nothing) + 1);
   return kNames[static_cast<size_t>(group)];
 }

@@ -85,9 +85,13 @@ const Step<Client> kExpectCallsSettled(
 // The call that fetches each group that the client keeps again, after a call that was left unfinished.
 const std::map<RivalData, const char*>& FetchOfGroup() {
   static const std::map<RivalData, const char*> fetches = {
-      {Item, Endpoints::ItemData.path},           {QuestProgress, Endpoints::QuestProgressData.path},
-      {QuestOpen, Endpoints::QuestOpenData.path}, {Music, Endpoints::MusicData.path},
-      {Pictorial, Endpoints::PictorialData.path}, {Login, Endpoints::GetLoginBonusDataList.path},
+      {Item, Endpoints::ItemData.path},
+      {QuestProgress, Endpoints::QuestProgressData.path},
+      {QuestOpen, Endpoints::QuestOpenData.path},
+      {QuestLimit, Endpoints::GetQuestUserLimitData.path},
+      {Music, Endpoints::MusicData.path},
+      {Pictorial, Endpoints::PictorialData.path},
+      {Login, Endpoints::GetLoginBonusDataList.path},
       {Deck, Endpoints::DeckData.path},
   };
   return fetches;
@@ -172,7 +176,7 @@ const std::map<std::string_view, RivalDataList>& GroupsOfDocument() {
       {"QuestProgressDataRecord[]", {QuestProgress}},
       // The battle under way, which its start's answer carries with the points that it cost.
       {"QuestBattle[]", {QuestProgress, User}},
-      {"QuestLimitUserDataRecord[]", {QuestOpen}},
+      {"QuestLimitUserDataRecord[]", {QuestLimit}},
       {"LoginBonusDataRecord[]", {Login}},
       // The parties: the arenas', the cup's and the labyrinth's screens fetch theirs as they open; the raid's keeps
       // what its saves answered.

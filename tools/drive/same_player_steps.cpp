@@ -18,6 +18,7 @@
 #include "base/json_message_pack.h"
 #include "base/seq.h"
 #include "data/master/evolution_repositories.h"
+#include "data/player/pictorial_repositories.h"
 #include "data/player/user_repositories.h"
 #include "server/player/rows.h"
 #include "tools/drive/client.h"
@@ -77,8 +78,10 @@ std::string DocumentsText(const std::vector<Document>& documents) {
   return text;
 }
 
-// What the client keeps of the player besides the belongings, in the same words on both sides.
-std::string Kept(const UserDataRecord& user, const SharedList<CardSpecialAbilityDataRecord>& abilities) {
+// What the client keeps of the player besides the belongings, in the same words on both sides: the card serials
+// that the encyclopedia holds among them.
+std::string Kept(const UserDataRecord& user, const SharedList<CardSpecialAbilityDataRecord>& abilities,
+                 const SharedList<PictorialDataRecord>& encyclopedia) {
   std::string text = Format("level {0}, exp {1}, money {2}, friend points {3}, cards {4}+{5}, icon {6}, symbol {7}",
                             user.level, user.exp, user.virtualMoney, user.friendPoint, user.maxCard, user.maxCardStock,
                             user.userIconMstId, user.symbolMstId);
@@ -89,6 +92,9 @@ std::string Kept(const UserDataRecord& user, const SharedList<CardSpecialAbility
   }
   std::ranges::sort(rows);
   for (const std::string& row : rows) text += ", ability " + row;
+  std::set<int> serials;
+  for (const auto& row : encyclopedia) serials.insert(row->serial);
+  for (const int serial : serials) text += Format(", serial {0}", serial);
   return text;
 }
 
@@ -97,7 +103,8 @@ void ExpectSamePlayer(Supervisor& supervisor, Arguments&) {
   std::string kept;
   uint32_t playerId = 0;
   ChangePlayer(supervisor, [&](Server::Player& player) {
-    kept = Kept(*player.One<UserDataRecord>(), player.Rows<CardSpecialAbilityDataRecord>());
+    kept = Kept(*player.One<UserDataRecord>(), player.Rows<CardSpecialAbilityDataRecord>(),
+                player.Rows<PictorialDataRecord>());
     playerId = player.Id();
   });
   supervisor.Ask("expect kept player " + kept);
@@ -112,15 +119,16 @@ const Step<Client> kExpectKeptPlayer("expect kept player",
                                        const auto user = UserDataModelRepository::Instance()->GetUserData();
                                        if (!user) throw Failure("The client keeps no record of the player");
                                        const std::string held = Kept(
-                                           *user, CardSpecialAbilityDataModelRepository::Instance()->allRecordList());
+                                           *user, CardSpecialAbilityDataModelRepository::Instance()->allRecordList(),
+                                           PictorialDataModelRepository::Instance()->allRecordList());
                                        const std::string wanted = arguments.Rest();
                                        if (held != wanted)
                                          throw Failure("The client keeps " + held + " and not " + wanted);
                                      });
 
 const Step<Supervisor> kExpectSamePlayer("expect same player",
-                                         "as `expect same belongings`, with the player's record and the cards' special "
-                                         "abilities; writes player.txt and summary.txt",
+                                         "as `expect same belongings`, with the player's record, the cards' special "
+                                         "abilities and the encyclopedia's serials; writes player.txt and summary.txt",
                                          ExpectSamePlayer);
 
 // "changing requests": as "requests", the calls so far that change the player, one a line.

@@ -37,6 +37,7 @@ enum class RivalData {
   Item,
   QuestProgress,
   QuestOpen,
+  QuestLimit,  // the day's plays of the quests that allow so many a day, or as many as a key opens
   Music,
   Pictorial,
   Login,

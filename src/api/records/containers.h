@@ -29,6 +29,10 @@ LUMO_RECORD(VoskResError, void, domain, code, field, reason);
 
 using Errors = SharedList<VoskResError>;
 
+// The code of the server's refusal of a container sent again whose answer it no longer keeps: the call may have been
+// made, unlike a refusal of the call itself, which the handlers give with codes of their own.
+inline constexpr int kAnswerGoneCode = 120;
+
 struct VoskReqContainer {
   std::optional<std::string> uuid;
   uint32_t userId = 0;

@@ -24,8 +24,10 @@ LUMO_RECORD(GetQuestBattleDataReq, AppReqBase, questBattleDataId, questType);
 
 struct GetQuestBattleDataRes : AppResBase {
   Shared<Model::Battle::QuestBattleData> questBattleData;
+  // The continues that the server has taken for the battle: a resume takes up one whose answer was lost.
+  int continueCount = 0;
 };
-LUMO_RECORD(GetQuestBattleDataRes, AppResBase, questBattleData);
+LUMO_RECORD(GetQuestBattleDataRes, AppResBase, questBattleData, continueCount);
 
 struct GetQuestDebugBattleDataRes : AppResBase {
   Shared<Model::Battle::QuestBattleData> questBattleData;
@@ -119,8 +121,9 @@ struct CanContinueQuestBattleRes : AppResBase {
   bool isContinue = false;
   int totalGem = 0;
   int continueGem = 0;
+  int continueCount = 0;  // taken so far, as in GetQuestBattleDataRes
 };
-LUMO_RECORD(CanContinueQuestBattleRes, AppResBase, isContinue, totalGem, continueGem);
+LUMO_RECORD(CanContinueQuestBattleRes, AppResBase, isContinue, totalGem, continueGem, continueCount);
 
 struct ContinueQuestBattleRes : AppResBase {
   bool isSuccess = false;

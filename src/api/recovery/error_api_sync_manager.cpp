@@ -100,6 +100,9 @@ Routine Fetch(RivalData group, Shared<Settling> settling) {
     case QuestOpen:
       co_await FetchGroup(&QuestApi::GetQuestOpenDataList, settling);
       co_return;
+    case QuestLimit:
+      co_await FetchGroup(&QuestApi::GetQuestUserLimitDataList, settling);
+      co_return;
     case Music:
       co_await FetchGroup(&MusicApi::GetMusicData, settling);
       co_return;

@@ -110,11 +110,12 @@ struct QuestBattleSaveData {
   std::vector<int> deathHistoryUnitIds;
   bool isAfterContinue = false;
   std::string saveTime;
+  int continueCount = 0;  // the continues that the snapshot holds
 };
 LUMO_RECORD(QuestBattleSaveData, void, isPreSave, questBattleDataId, questType, is5on, waveCount, turnCount,
             friendPosition, subUnitPosition, treasureRainbowCount, treasureGoldCount, treasureSilverCount,
             aliveEnemyPositionList, allyUnits, enemyUnits, skillGroup, enemySkillGroup, deathHistoryUnitIds,
-            isAfterContinue, saveTime);
+            isAfterContinue, saveTime, continueCount);
 
 // One of the friend's cards.
 struct QuestBattleSaveCardData {

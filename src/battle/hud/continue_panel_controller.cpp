@@ -29,10 +29,11 @@ void ContinuePopupView::SetUI(const std::string& text, Callback<> okAction, Call
 void ContinuePopupView::SetWaitContinueDisabled(bool isWait) { okButton->interactable = isWait; }
 
 void ContinuePanelController::Init(int64_t battleDataId, Callback<> onContinue, Callback<> onRetire,
-                                   bool isWithoutServer) {
+                                   Callback<int()> continuesHeldNow, bool isWithoutServer) {
   questBattleDataId = battleDataId;
   continueAction = std::move(onContinue);
   retireAction = std::move(onRetire);
+  continuesHeld = std::move(continuesHeldNow);
   isRunningInEditor = isWithoutServer;
 }
 
@@ -43,15 +44,17 @@ void ContinuePanelController::Show() {
                          needGem, totalGem),
                 true);
   QuestBattleDataApi::CanContinueQuestBattle(
-      questBattleDataId, Guard([this](const Shared<CanContinueQuestBattleRes>& res) {
-        needGem = res->continueGem;
-        totalGem = res->totalGem;
-        Open(Localize("zarを{0}個使用してコンティニューしますか？\n所持zar：{1}", needGem, totalGem), res->isContinue);
-      }),
+      questBattleDataId, Guard([this](const Shared<CanContinueQuestBattleRes>& res) { Offer(*res); }),
       Guard([this](const Errors& errors) {
         LogReasons(errors);
         Open(Localize("現在コンティニューできません。"), false);  // the retreat is the only way out of the battle
       }));
+}
+
+void ContinuePanelController::Offer(const CanContinueQuestBattleRes& res) {
+  needGem = res.continueGem;
+  totalGem = res.totalGem;
+  Open(Localize("zarを{0}個使用してコンティニューしますか？\n所持zar：{1}", needGem, totalGem), res.isContinue);
 }
 
 void ContinuePanelController::Open(const std::string& information, bool canContinue) {
@@ -83,12 +86,28 @@ void ContinuePanelController::Continue() {
   continueButton->interactable = false;
   PopupConfirmation->SetWaitContinueDisabled(false);
   QuestBattleDataApi::ContinueQuestBattle(questBattleDataId, Guard([this](const Shared<ContinueQuestBattleRes>& res) {
-                                            res->isSuccess ? continueAction() : CloseConfirmation();
+                                            res->isSuccess ? continueAction() : AskWhetherTaken();
                                           }),
                                           Guard([this](const Errors& errors) {
                                             LogReasons(errors);
-                                            CloseConfirmation();
+                                            AskWhetherTaken();
                                           }));
+}
+
+// A refusal, in either form, may meet the retry of a continue whose answer was lost after the server took the stones:
+// the server says how many continues it has taken, and one more than the battle holds is carried out without a second
+// payment.
+void ContinuePanelController::AskWhetherTaken() {
+  QuestBattleDataApi::CanContinueQuestBattle(questBattleDataId,
+                                             Guard([this](const Shared<CanContinueQuestBattleRes>& res) {
+                                               if (res->continueCount > continuesHeld()) return continueAction();
+                                               CloseConfirmation();
+                                               Offer(*res);
+                                             }),
+                                             Guard([this](const Errors& errors) {
+                                               LogReasons(errors);
+                                               CloseConfirmation();
+                                             }));
 }
 
 // The retreat is confirmed with the same OK button.

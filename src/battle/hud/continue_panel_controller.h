@@ -6,6 +6,7 @@
 
 namespace Lumo {
 
+struct CanContinueQuestBattleRes;
 class UiButton;
 class UiText;
 
@@ -26,19 +27,23 @@ class ContinuePopupView : public Component {
 class ContinuePanelController : public Component {
  public:
   ui::Node Layout();
-  void Init(int64_t battleDataId, Callback<> onContinue, Callback<> onRetire, bool isWithoutServer);
+  // `continuesHeld` counts the continues that the battle has carried out.
+  void Init(int64_t battleDataId, Callback<> onContinue, Callback<> onRetire, Callback<int()> continuesHeld,
+            bool isWithoutServer);
   // Asks the server for the price first.
   void Show();
   // Closes the panel once the continue has been carried out.
   void WaitContinuePopup();
 
  private:
+  void Offer(const CanContinueQuestBattleRes& res);
   void Open(const std::string& information, bool canContinue);
   void Confirm(const std::string& text, Callback<> onOk);
   void OnClickedContinueButton();
   void OnClickedRetireButton();
   void OnClickedLawButton();
   void Continue();
+  void AskWhetherTaken();
   void CloseConfirmation();
 
   int64_t questBattleDataId = 0;
@@ -46,6 +51,7 @@ class ContinuePanelController : public Component {
   int totalGem = 0;
   Callback<> continueAction;
   Callback<> retireAction;
+  Callback<int()> continuesHeld;
   bool isRunningInEditor = false;
   Ref<ContinuePopupView> PopupConfirmation;
   Ref<UiText> informationText;

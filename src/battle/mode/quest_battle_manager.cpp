@@ -18,7 +18,8 @@ namespace Lumo {
 Routine QuestBattleManager::Init() {
   co_await QuestBattleManagerBase::Init();
   continuePanelController->Init(BattleDataId, Method(this, &QuestBattleManager::BattleContinue),
-                                Method(this, &QuestBattleManager::DeclineContinue), isRunningInEditor);
+                                Method(this, &QuestBattleManager::DeclineContinue),
+                                Guard([this] { return continuesHeld; }), isRunningInEditor);
 }
 
 bool QuestBattleManager::CanResume(int questType) const {
@@ -72,8 +73,9 @@ bool QuestBattleManager::CanContinue() const {
 
 // What the stones paid for is the party's as the server's answer comes, and its save is written then: the friend's
 // leaving and the second before the fight goes on are only shown, and a game killed meanwhile resumes after the
-// continue.
+// continue. A resume runs it too, as its wave starts, for a continue that the server took and whose answer was lost.
 Routine QuestBattleManager::ContinueRoutine() {
+  ++continuesHeld;
   battleFriendHelpManager->ReInitFriend();
   ReviveParty();
   IsAllyRecast = false;

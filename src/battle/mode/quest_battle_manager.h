@@ -30,6 +30,7 @@ class QuestBattleManager : public QuestBattleManagerBase {
   void AddToSave(QuestBattleSaveData& save) const override;
   UnitList PartyUnits() const override;
   bool CanContinue() const override;
+  Routine TakeUpLostContinue() override { return ContinueRoutine(); }
 
  private:
   Routine ContinueRoutine();

@@ -65,6 +65,7 @@ void QuestBattleManagerBase::LoadSaveData() {
                              {BoxType::Gold, save->treasureGoldCount},
                              {BoxType::Rainbow, save->treasureRainbowCount}};
   deathHistoryUnitIdList = save->deathHistoryUnitIds;
+  continuesHeld = save->continueCount;
 }
 
 Routine QuestBattleManagerBase::InitBattleData() {
@@ -77,6 +78,7 @@ Routine QuestBattleManagerBase::InitBattleData() {
     const auto answer =
         co_await Answer(QuestBattleDataApi::GetQuestBattleData, BattleDataId, QuestType, &LogAndAbandonBattle);
     if (!answer) co_await StopRoutine();
+    continuesTaken = answer->continueCount;
     OnBattleData(ReadBattleRecord(answer->questBattleData));
   } else {
     AbandonBattle();
@@ -160,7 +162,7 @@ void QuestBattleManagerBase::waveChangeInit() {
 
 void QuestBattleManagerBase::BattleRestart() {
   waveChangeInit();
-  StartRoutine(BattleStart());
+  StartRoutine(continuesHeld < continuesTaken ? TakeUpLostContinue() : BattleStart());
 }
 
 Routine QuestBattleManagerBase::BattleStart() {
@@ -224,6 +226,7 @@ void QuestBattleManagerBase::SaveBattleData(bool isAfterContinue) {
       .deathHistoryUnitIds = deathHistoryUnitIdList,
       .isAfterContinue = isAfterContinue,
       .saveTime = ToText(ServerTimeUtility::Now()),
+      .continueCount = continuesHeld,
   });
   for (const UnitRef& unit : AllyUnitManager->GetUnitList(false)) save->allyUnits.push_back(unit->AllySaveData(*this));
   for (const UnitRef& unit : EnemyUnitManager->GetUnitList(false)) {

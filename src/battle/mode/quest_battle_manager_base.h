@@ -60,6 +60,10 @@ class QuestBattleManagerBase : public BattleManager, public IBattleBackButtonInt
   Shared<QuestBattleData> BattleData;
   // The save that is being resumed, or an empty one. Later saves do not replace it.
   Shared<QuestBattleSaveData> BattleSaveData = MakeShared<QuestBattleSaveData>();
+  // The continues that the battle's state holds, and those that the server had taken as the battle came: more taken
+  // than held is a continue paid for whose answer was lost, which the resumed battle takes up.
+  int continuesHeld = 0;
+  int continuesTaken = 0;
 
  protected:
   // What a kind of quest adds to the scene.
@@ -91,6 +95,9 @@ class QuestBattleManagerBase : public BattleManager, public IBattleBackButtonInt
   virtual UnitList PartyUnits() const;
   // Whether a fallen party may pay to go on.
   virtual bool CanContinue() const { return false; }
+  // The resumed wave's start, where the server took a continue that the save does not hold.
+  virtual Routine TakeUpLostContinue() { return BattleStart(); }
+  Routine BattleStart();
   // The continue's offer turned down: the battle is lost.
   void DeclineContinue() { outcome.DeclineContinue(); }
 
@@ -106,7 +113,6 @@ class QuestBattleManagerBase : public BattleManager, public IBattleBackButtonInt
   void InitHud();
   void LoadMusicEffect();
   void waveChangeInit();
-  Routine BattleStart();
 
   Routine EndWave();
   Routine DropTreasureBox();

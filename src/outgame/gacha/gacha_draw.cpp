@@ -100,9 +100,9 @@ Routine GachaDraw::performGachaAsync(Action action) {
   Outcome<GachaDrawRes> drawn;
   const ApiCall call = GachaApi::DrawGacha(draw->gachaMstId, drawn.Accept(), drawn.Refuse());
   co_await drawn.EndOf(call);
-  if (drawn.error && call->HasLostAnAnswer && views.tutorial->IsPlayingTutorial)
+  if (drawn.error && call->HasLostAnAnswer)
     co_return co_await PresentSettledDraw(entity, draw, held, drawn.error->code);
-  if (drawn.error) co_return co_await HandleDrawError(drawn.error->code, draw->gachaType);
+  if (drawn.error) co_return co_await HandleDrawError(drawn.error->code, draw->gachaType, false);
   const Shared<GachaDrawRes> result = drawn.response;
   if (!result) co_return AbandonDraw(draw->gachaType);
 
@@ -113,9 +113,10 @@ Routine GachaDraw::performGachaAsync(Action action) {
   co_await PresentDraw(entity, draw, result, notOwnedCardMstIds);
 }
 
-// The tutorial's draw whose answer was lost and whose retry was refused: the server may have made it, so what it can
-// change is being fetched again. Once that is stored, the cards that came in are the draw's, and the tutorial goes on
-// from their presentation as from the answer's. When none came in, the draw was not made.
+// A draw whose answer was lost and whose retry was refused, in whatever way: the server may have made it, so what it
+// can change is being fetched again, and the draw stays unfinished until that is stored. Then the cards that came in
+// are the draw's, presented as the answer's would be, and the tutorial goes on from them. When none came in, the draw
+// was not made, or the fetch was given up and the next start fetches again.
 Routine GachaDraw::PresentSettledDraw(Shared<GachaEntity> entity, Shared<GachaMstRecord> draw, HeldCards held,
                                       int code) {
   co_await While([] { return ErrorApiSyncManager::IsSettlingInRun(Endpoints::GachaDraw.path); });
@@ -126,7 +127,7 @@ Routine GachaDraw::PresentSettledDraw(Shared<GachaEntity> entity, Shared<GachaMs
     result->CardDataList.push_back(card);
     if (held.cardMstIds.insert(card->cardMstId).second) notOwnedCardMstIds.push_back(card->cardMstId);
   }
-  if (result->CardDataList.empty()) co_return co_await HandleDrawError(code, draw->gachaType);
+  if (result->CardDataList.empty()) co_return co_await HandleDrawError(code, draw->gachaType, true);
   co_await PresentDraw(entity, draw, result, notOwnedCardMstIds);
 }
 
@@ -140,10 +141,11 @@ Routine GachaDraw::PresentDraw(Shared<GachaEntity> entity, Shared<GachaMstRecord
   list.ReloadOn(draw->gachaType);
 }
 
-Routine GachaDraw::HandleDrawError(int code, std::string gachaType) {
-  // After any other code the draw may have happened, so the title screen must still find it unfinished.
+Routine GachaDraw::HandleDrawError(int code, std::string gachaType, bool wasAnswerLost) {
+  // After any other code the draw may have happened, so the title screen must still find it unfinished. After a lost
+  // answer the settling has cleared the mark once what the draw changed was stored, or kept it for the next start.
   const bool wasRefused = code >= GachaApi::ERROR_CODE_GACHA_MST && code <= GachaApi::ERROR_CODE_APP_UPDATE;
-  if (wasRefused) ErrorApiSyncLogic::SetApiClearManual(Endpoints::GachaDraw.path);
+  if (wasRefused && !wasAnswerLost) ErrorApiSyncLogic::SetApiClearManual(Endpoints::GachaDraw.path);
   co_await Seconds(kErrorPauseSeconds);
   if (wasRefused && code != GachaApi::ERROR_CODE_APP_UPDATE) co_return AbandonDraw(gachaType);
 

@@ -48,7 +48,8 @@ class GachaDraw {
   Routine PresentSettledDraw(Shared<GachaEntity> entity, Shared<GachaMstRecord> draw, HeldCards held, int code);
   Routine PresentDraw(Shared<GachaEntity> entity, Shared<GachaMstRecord> draw, Shared<GachaDrawRes> result,
                       std::vector<int> notOwnedCardMstIds);
-  Routine HandleDrawError(int code, std::string gachaType);
+  // A refused draw; `wasAnswerLost` when the refusal met the retry of a draw whose answer was lost.
+  Routine HandleDrawError(int code, std::string gachaType, bool wasAnswerLost);
   void AbandonDraw(const std::string& gachaType);
   Routine PresentResult(Shared<GachaEntity> entity, Shared<GachaDrawRes> result, std::vector<int> notOwnedCardMstIds);
   void ShowResult(const GachaDrawRes& result);

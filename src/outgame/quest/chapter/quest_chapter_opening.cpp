@@ -94,7 +94,8 @@ void QuestChapterListController::OnSpecialChapterOpened(int questMstId, const Cr
     QuestScreen::Toast(Localize("開放しました。"));
   } else {
     QuestScreen::ShowRefusal(res.error);
-    if (!res.questOpenData) return;
+    // A chapter already open comes with what opened it.
+    if (!res.questOpenData && !res.questUserLimitData) return;
   }
   IsCloseTab = false;
   RememberChapter(questMstId);
