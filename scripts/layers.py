@@ -3,8 +3,9 @@
 
 From the bottom up:  base <- engine <- kits <- theme <- the game <- app,  and within the game
 core, screen, api, data, resource, platform <- battle <- presentation <- outgame. The six lower folders of the game are
-one level and see one another; the records that the server shares count with them, the battle's among them. A file
-sees its own folder and the folders of a lower rank. A .cpp file of the game sees a higher folder only where its class
+one level and see one another; the records that the server shares count with them, the battle's among them. The
+battle's own folders are ranked inside it, from its records up to the developers' tools (BATTLE_LEVELS); the folders of
+one level see one another. A file sees its own folder and the folders of a lower rank. A .cpp file of the game sees a higher folder only where its class
 makes a call up that scripts/layers_calls_up.txt lists, and names there only the classes that the list gives it;
 docs/architecture.md names the same calls up in its table, row for row. Every header that a file of src/ sees lies in
 a folder of a rank or is one that the build precompiles: one elsewhere (a new folder, the top of src/, cmake/) is
@@ -55,6 +56,18 @@ FOLDERS = ["src", "server", "tools", "tests", "bench"]
 NAMES = "base engine kits theme core screen api data resource platform battle presentation outgame app".split()
 RANK = dict(zip(NAMES, [0, 1, 2, 3, 4, 4, 4, 4, 4, 4, 5, 6, 7, 8]))
 SHARED, THEME, APP = 4, RANK["theme"], RANK["app"]
+# The folders of src/battle from the bottom up, a level a line (docs/battle.md says what each holds); each ranks between
+# the battle and the folder above it.
+BATTLE_LEVELS = [
+    ["data"],
+    ["state", "effect", "skill", "unit", "action", "core", "party", "ai", "voice", "presentation", "hud"],
+    ["mode"],
+    ["avatar"],
+    ["debug"],
+    ["sample"],
+]
+for level, folders in enumerate(BATTLE_LEVELS, 1):
+    RANK.update({f"battle/{folder}": RANK["battle"] + level / (len(BATTLE_LEVELS) + 1) for folder in folders})
 # The records of the battle, which the server shares, stand with the other records.
 SHARED_HEADERS = {"src/battle/data/battle_records.h", "src/battle/data/battle_records_fwd.h"}
 # The include folders of the server's targets (CMakeLists.txt, lumo_include_root).
@@ -152,8 +165,11 @@ def copy_of(real):
 
 
 def folder_of(rel):
+    """The layer's folder of a file of src/: its top folder, or for the battle its folder inside src/battle."""
     parts = rel.split("/")
-    return parts[1] if parts[0] == "src" and len(parts) > 2 and parts[1] in RANK else None
+    if parts[0] != "src" or len(parts) < 3 or parts[1] not in RANK:
+        return None
+    return f"battle/{parts[2]}" if parts[1] == "battle" and len(parts) > 3 and f"battle/{parts[2]}" in RANK else parts[1]
 
 
 def rank_of(rel):
@@ -187,7 +203,8 @@ def refusal(includer, target, listed=()):
     if theirs is None:
         return "which lies in no layer's folder: put it in the folder of the layer that it belongs to"
     seen, mine = rank_of(target), RANK[own]
-    if theirs == own or seen < mine or (seen == SHARED and mine == SHARED):
+    # Folders of one level, as the game's six lower ones and the battle's of a line of BATTLE_LEVELS, see one another.
+    if theirs == own or seen <= mine:
         return None
     if includer.endswith(SOURCE) and mine > THEME:
         if target in listed:

@@ -4,6 +4,7 @@
 #include "base/seq.h"
 #include "battle/core/attack_unit_turn_manager.h"
 #include "battle/core/battle_damage_calculator.h"
+#include "battle/mode/battle_field_layout.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/special_attack.h"
 #include "battle/state/unit_state_factory.h"
@@ -14,7 +15,7 @@ namespace Lumo {
 ui::Node BareBattle::Layout() {
   using namespace ui;
   return Stack(
-      {FieldLayout(BattleSide(View<UnitManager>(), false, 3), BattleSide(View<UnitManager>(), true, 5)),
+      {BattleField(*this, BattleSide(View<UnitManager>(), false, 3), BattleSide(View<UnitManager>(), true, 5)),
        Stack().With<BattleSkillManager>().As(skillManager).With<SpecialAttack>().As(ConditionalSkill).Hidden()});
 }
 

@@ -200,8 +200,7 @@ TEST_F(UnitStates, ComeBackFromASaveWithTheirTurnsAndGivers) {
   Give(ally, {"BURN", 0, 5}, SpecialAttack, gone);
   ally->condition.PassingTurn(1);
   gone->Object()->DestroyNow();
-  const auto saved =
-      Json::Read<QuestBattleSaveAllyUnitData>(Json::Write(*QuestBattleSaveAllyUnitData::Create(*ally, *battle)));
+  const auto saved = Json::Read<QuestBattleSaveAllyUnitData>(Json::Write(*ally->AllySaveData(*battle)));
 
   const UnitRef restored = Ally();
   restored->RestoreFromSaveData(saved, *battle);

@@ -1,6 +1,6 @@
 // The templates that the bundles of battle units, skills, backgrounds and state icons name.
 #include "battle/presentation/skill_templates.h"
-#include "battle/unit/unit_templates.h"
+#include "battle/presentation/unit_templates.h"
 
 namespace Lumo {
 namespace {

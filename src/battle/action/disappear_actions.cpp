@@ -1,7 +1,7 @@
 #include "battle/action/disappear_actions.h"
 
 #include "battle/core/game_speed_container.h"
-#include "battle/presentation/battle_effect_manager.h"
+#include "battle/effect/effect_signals.h"
 #include "battle/unit/general_unit_controller.h"
 #include "core/debug.h"
 #include "core/telmo_coroutine.h"
@@ -82,11 +82,8 @@ Routine DissolveDisappearAction::Disappear() {
 
 void DissolveDisappearAction::RaiseDust() {
   OnStartDustEffect();
-  const auto effects = BattleEffectManager::Instance();
-  const Vec3 position = actionUnit->PopupPointTarget->WorldPosition();
-  const auto dust = parameter.DeadEffect ? effects->EffectAppear(parameter.DeadEffect, position, 0, nullptr)
-                                         : effects->EffectAppear("eff_Act_Crushing_01", position, 0, 2);
-  if (dust) dust->sortingOrder = actionUnit->SpinecharaSortingOrder() + 1;
+  EffectSignals::OnDust.Dispatch(parameter.DeadEffect, actionUnit->PopupPointTarget->WorldPosition(),
+                                 actionUnit->SpinecharaSortingOrder() + 1);
 }
 
 void DissolveDisappearAction::Restore() {

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "base/seq.h"
+#include "battle/core/battle_manager.h"
 #include "battle/effect/cure_effects.h"
 #include "battle/effect/state_skill_effect.h"
-#include "battle/mode/advent_battle_manager.h"
 
 namespace Lumo {
 namespace {
@@ -70,8 +70,7 @@ bool Matches(const Shared<SkillEffect>& effect, const std::string& pattern) {
 
 // Only a world-boss battle keeps a score.
 std::optional<int> DamageScore(const GeneralUnitController& unit) {
-  const auto battle = unit.battleManager.As<AdventBattleManager>();
-  return battle ? std::optional(battle->damageScoreTotal) : std::nullopt;
+  return unit.battleManager ? unit.battleManager->ConditionalDamageScore() : std::nullopt;
 }
 
 }  // namespace

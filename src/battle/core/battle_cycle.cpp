@@ -7,7 +7,7 @@
 #include "battle/core/battle_math.h"
 #include "battle/core/game_speed_container.h"
 #include "battle/core/target_select_system.h"
-#include "battle/presentation/battle_effect_manager.h"
+#include "battle/effect/effect_signals.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_controller.h"
 #include "battle/state/random_tool.h"
@@ -60,7 +60,7 @@ bool SufferReflection(GeneralUnitController& attacker, const Shared<DamageData>&
     reflection->point -=
         CeilToInt(Percent(attacker, Param::DwnReflectDmg) / 100 * static_cast<float>(reflection->point));
   }
-  BattleEffectManager::Instance()->HitEffectAppear(attacker.Attribute(), attacker.HitPosition(), false);
+  EffectSignals::OnHit.Dispatch(attacker.Attribute(), attacker.HitPosition(), false);
   return attacker.Damage(reflection);
 }
 
@@ -238,7 +238,7 @@ bool BattleCycle::DealAdditionalDamage(GeneralUnitController& attacker, UnitList
   });
   for (const UnitRef& receiver : receivers) {
     if (const auto blow = attacker.condition.GetAdditionalDamage(*receiver, *ground.damageCalculator)) {
-      BattleEffectManager::Instance()->HitEffectAppear(attacker.Attribute(), receiver->HitPosition(), false);
+      EffectSignals::OnHit.Dispatch(attacker.Attribute(), receiver->HitPosition(), false);
       if (!receiver->Damage(blow)) AddOnce(deadUnits, receiver);
     }
     receiver->AdditionalDamageOrigin = nullptr;

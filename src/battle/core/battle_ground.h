@@ -25,7 +25,7 @@ struct BattleGround {
   // The units of both sides, allies first.
   UnitList AllUnits(bool onlyAlive) const;
 
-  // Bound by FieldLayout.
+  // Bound by BattleField.
   Ref<SceneObject> Background;
   Ref<BattleDamageCalculator> damageCalculator;
   Ref<UnitManager> AllyUnitManager;
@@ -48,6 +48,7 @@ struct BattleGround {
   bool IsEnemyRecast = false;
   bool isCooling = false;  // cool-downs run from the first decision on
   bool isAutoMode = false;
+  bool isPaused = false;  // while the pause panel is open
 };
 
 }  // namespace Lumo

@@ -3,9 +3,6 @@
 #include "base/seq.h"
 #include "battle/ai/conditional_checker_base.h"
 #include "battle/core/game_speed_container.h"
-#include "battle/hud/pause_panel_controller.h"
-#include "battle/presentation/battle_camera_controller.h"
-#include "battle/presentation/battle_effect_manager.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_manager.h"
 #include "battle/state/random_tool.h"
@@ -112,10 +109,9 @@ void BattleManager::SetSpeed() {
 
 void BattleManager::speedChangeReflect() {
   gameSpeed = GameSpeedContainer::Instance()->speedRatio;
-  BattleCameraController::Instance()->GameSpeed = gameSpeed;
   AllyUnitManager->UnitGameSpeedRenew();
   EnemyUnitManager->UnitGameSpeedRenew();
-  BattleEffectManager::Instance()->AllEffectSpeedChange();
+  OnSpeedReflected.Dispatch(gameSpeed);
 }
 
 }  // namespace Lumo

@@ -11,6 +11,8 @@
 // (battle_manager.cpp), and the world's layout (battle_manager_layout.cpp).
 #pragma once
 
+#include <optional>
+
 #include "battle/core/battle_cycle.h"
 #include "battle/core/battle_effects.h"
 #include "battle/core/battle_ground.h"
@@ -18,6 +20,7 @@
 #include "battle/core/battle_mode_hooks.h"
 #include "battle/core/battle_outcome.h"
 #include "battle/voice/unit_voice_mapper.h"
+#include "core/signal.h"
 
 namespace Lumo {
 
@@ -42,7 +45,7 @@ class BattleManager : public Component, public BattleKind, public BattleTurnHook
   BattleOutcome outcome{ground, *this, *this};
   BattleCycle cycle{ground, effects, outcome, *this, *this};
 
-  // The ground's fields. Bound by FieldLayout:
+  // The ground's fields. Bound by BattleField:
   Ref<SceneObject>& Background = ground.Background;
   Ref<BattleDamageCalculator>& damageCalculator = ground.damageCalculator;
   Ref<UnitManager>& AllyUnitManager = ground.AllyUnitManager;
@@ -64,7 +67,7 @@ class BattleManager : public Component, public BattleKind, public BattleTurnHook
   bool& isCooling = ground.isCooling;
   bool& isAutoMode = ground.isAutoMode;
 
-  // What no part reads. Bound by FieldLayout:
+  // What no part reads. Bound by BattleField:
   Ref<Camera> BattleCamera;
   // Bound by the mode's layout:
   Ref<SpecialAttack> ConditionalSkill;  // loaded with an enemy's conditional skill just before it runs
@@ -92,6 +95,8 @@ class BattleManager : public Component, public BattleKind, public BattleTurnHook
   bool IsOmmitCutinSkill() const override { return false; }
   virtual std::string OmmitCutinSkillMsg() const { return ""; }
   virtual bool IsLimitedPassiveSkill() const { return false; }
+  // The score that the enemies' conditions read: only a world boss's battle keeps one.
+  virtual std::optional<int> ConditionalDamageScore() const { return std::nullopt; }
   bool IsAutoMode() const { return isAutoMode; }
   bool IsMeantForThisBattle(const SkillEffectData& effect) const { return effects.IsMeantForThisBattle(effect); }
   // The units of both sides, allies first.
@@ -168,12 +173,11 @@ class BattleManager : public Component, public BattleKind, public BattleTurnHook
   virtual void SpeedChange();
   void SetSpeed();
   void SlowActionReflect() { speedChangeReflect(); }
+  // The battle speed that the units and the looks now follow.
+  static inline Signal<float> OnSpeedReflected;
   virtual void OnClickBackButton() {}
 
  protected:
-  // The world: the camera, the background, the two sides (see BattleSide), the effects and the components of the rules.
-  ui::Node FieldLayout(ui::Node allySide, ui::Node enemySide, ui::Node targetSelectSystem = nullptr);
-
   void OnCreate() override;
   // Also draws the side that counts as having used the last skill.
   void OnFirstFrame() override;

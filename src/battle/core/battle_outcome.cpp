@@ -2,7 +2,6 @@
 #include "battle/core/battle_outcome.h"
 
 #include "base/seq.h"
-#include "battle/hud/pause_panel_controller.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_manager.h"
 #include "battle/state/unit_states.h"
@@ -81,7 +80,7 @@ void BattleOutcome::Victory() {
 }
 
 Routine BattleOutcome::RetireAfterVictory() {
-  co_await While([this] { return ground.pausePanelController && ground.pausePanelController->isPause; });
+  co_await While([this] { return ground.isPaused; });
   hooks.EnemyAllDead();
 }
 

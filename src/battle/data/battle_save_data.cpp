@@ -1,7 +1,6 @@
 #include "battle/data/battle_save_data.h"
 
 #include "base/seq.h"
-#include "battle/unit/general_unit_controller.h"
 #include "data/entity/card/card_detail_param_entity.h"
 #include "data/entity/quest/quest_result_data_entity.h"
 #include "data/master/card_repositories.h"
@@ -36,18 +35,6 @@ bool IsCharacter(const Shared<CardDataRecord>& card) {
 }
 
 }  // namespace
-
-Shared<QuestBattleSaveAllyUnitData> QuestBattleSaveAllyUnitData::Create(GeneralUnitController& unit,
-                                                                        const BattleManager& battleManager) {
-  return MakeShared<QuestBattleSaveAllyUnitData>(unit.unitData->id, unit.Hp(), unit.isAlive,
-                                                 unit.condition.ConvertToSaveData(battleManager));
-}
-
-Shared<QuestBattleSaveEnemyUnitData> QuestBattleSaveEnemyUnitData::Create(GeneralUnitController& unit,
-                                                                          const BattleManager& battleManager) {
-  return MakeShared<QuestBattleSaveEnemyUnitData>(unit.unitData->id, unit.Hp(), unit.isAlive, unit.unitData->position,
-                                                  unit.condition.ConvertToSaveData(battleManager));
-}
 
 Shared<QuestBattleSaveCardData> QuestBattleSaveCardData::CreateFromCardData(const CardDataRecord& card) {
   const auto saved = CopyCard<QuestBattleSaveCardData>(card);

@@ -5,12 +5,10 @@
 #include "base/callback.h"
 #include "base/record.h"
 #include "battle/data/skill_effect_data.h"
-#include "battle/state/state_source.h"
+#include "battle/data/state_source.h"
 
 namespace Lumo {
 
-class BattleManager;
-class GeneralUnitController;
 struct CardDataRecord;
 
 struct QuestBattleSaveUnitStateData {
@@ -27,8 +25,6 @@ LUMO_RECORD(QuestBattleSaveUnitStateData, void, skillEffectData, source, fromSid
             isRetortTarget);
 
 struct QuestBattleSaveAllyUnitData {
-  static Shared<QuestBattleSaveAllyUnitData> Create(GeneralUnitController& unit, const BattleManager& battleManager);
-
   int id = 0;
   int hp = 0;
   bool isAlive = false;
@@ -37,8 +33,6 @@ struct QuestBattleSaveAllyUnitData {
 LUMO_RECORD(QuestBattleSaveAllyUnitData, void, id, hp, isAlive, unitStates);
 
 struct QuestBattleSaveEnemyUnitData {
-  static Shared<QuestBattleSaveEnemyUnitData> Create(GeneralUnitController& unit, const BattleManager& battleManager);
-
   int id = 0;
   int hp = 0;
   bool isAlive = false;

@@ -2,11 +2,33 @@
 
 #include <algorithm>
 
+#include "battle/core/battle_manager.h"
+#include "battle/party/battle_friend_help_manager.h"
 #include "battle/unit/general_unit_controller.h"
+#include "battle/unit/unit_manager.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_text.h"
 
 namespace Lumo {
+namespace {
+
+// The view fills itself anew as a friend joins the fight, from the start of the run: the view is created only once it
+// is shown.
+void FillSpeedView(BattleManager& battle) {
+  if (const auto debugArea = Scenes::FindObject("DebugArea")) {
+    if (const auto speeds = debugArea->GetComponent<SpeedChaecker>()) {
+      speeds->Init(battle.AllyUnitManager->GetUnitList(false), battle.EnemyUnitManager->GetUnitList(false));
+    }
+  }
+}
+
+[[maybe_unused]] const bool kListening = [] {
+  BattleFriendHelpManager::OnFriendJoined.AddListener(&FillSpeedView);
+  return true;
+}();
+
+}  // namespace
 
 void SpeedChaecker::OnFirstFrame() {
   if (!SpeedDebug) SpeedDebug = Object()->Find("SpeedDebug");

@@ -1,5 +1,6 @@
 // A developer's view of every unit's speed gauge: one row per unit with its name and a bar of how full the gauge is,
-// refreshed every frame. The friend-help step of the quest battle fills it; it sits on the object "DebugArea".
+// refreshed every frame. It fills itself as the friend of a quest battle joins the fight; it sits on the object
+// "DebugArea".
 #pragma once
 
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "battle/core/battle_damage_calculator.h"
 #include "battle/core/target_select_system.h"
-#include "battle/presentation/battle_effect_manager.h"
+#include "battle/effect/effect_signals.h"
 #include "battle/skill/special_attack.h"
 #include "battle/state/special_states.h"
 #include "battle/unit/general_unit_controller.h"
@@ -29,7 +29,6 @@ UnitList DamageSkillEffect::Triggering(GeneralUnitController& skillUser, BattleD
 UnitList DamageSkillEffect::Strike(GeneralUnitController& skillUser, BattleDamageCalculator& damageCalculator,
                                    const SpecialAttack& specialAttack) {
   skillUser.condition.Refresh();  // darkness rolls anew
-  const auto effects = BattleEffectManager::Instance();
   UnitList killed;
   bool missedAll = true;
   for (const UnitRef& target : Targets()) {
@@ -44,10 +43,10 @@ UnitList DamageSkillEffect::Strike(GeneralUnitController& skillUser, BattleDamag
       continue;
     }
     missedAll = false;
-    effects->HitEffectAppear(skillUser.Attribute(), target->HitPosition(), true);
+    EffectSignals::OnHit.Dispatch(skillUser.Attribute(), target->HitPosition(), true);
     if (specialAttack.skillHitEffectObj) {
       const Vec3 position = target->GetHitEffectTarget(specialAttack.SkillHitEffectPositionObjName)->WorldPosition();
-      effects->EffectAppear(specialAttack.skillHitEffectObj, position, 0, target->Object());
+      EffectSignals::OnHitLook.Dispatch(specialAttack.skillHitEffectObj, position, 0, target->Object());
     }
   }
   skillUser.isMissedOnLatestSpecialAttack = missedAll;
@@ -74,7 +73,7 @@ UnitList DmgHpSkillEffect::Triggering(GeneralUnitController& skillUser) {
     const auto hit = DamageData::Plain(CeilToInt(amount), DamageData::SourceType::SpecialAttack, &skillUser,
                                        skillUser.unitData->hitEffect);
     if (!target->Damage(hit)) killed.push_back(target);
-    BattleEffectManager::Instance()->HitEffectAppear(skillUser.Attribute(), target->HitPosition(), true);
+    EffectSignals::OnHit.Dispatch(skillUser.Attribute(), target->HitPosition(), true);
   }
   return killed;
 }

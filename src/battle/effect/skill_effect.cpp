@@ -1,6 +1,6 @@
 #include "battle/effect/skill_effect.h"
 
-#include "battle/presentation/battle_effect_manager.h"
+#include "battle/effect/effect_signals.h"
 #include "battle/state/random_tool.h"
 #include "battle/unit/general_unit_controller.h"
 
@@ -63,7 +63,7 @@ UnitList SkillEffect::Targets() const {
 }
 
 void SkillEffect::ShowOn(const GeneralUnitController& unit, const std::string& effectName) {
-  BattleEffectManager::Instance()->SkillEffectAppear(effectName, unit.HitPosition());
+  EffectSignals::OnSkillEffect.Dispatch(effectName, unit.HitPosition());
 }
 
 }  // namespace Lumo

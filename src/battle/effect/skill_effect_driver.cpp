@@ -3,9 +3,9 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/game_speed_container.h"
 #include "battle/effect/damage_effects.h"
+#include "battle/effect/effect_signals.h"
 #include "battle/effect/skill_effect_factory.h"
 #include "battle/effect/state_skill_effect.h"
-#include "battle/presentation/battle_effect_manager.h"
 #include "battle/state/state_families.h"
 #include "battle/unit/general_unit_controller.h"
 #include "screen/coroutine_manager.h"
@@ -22,7 +22,7 @@ const UnitState* StateOf(const SkillEffect& effect) {
 Routine AppearSkillEffectSummaries(UnitRef unitController, std::vector<std::string> effectTypes) {
   for (const std::string& key : effectTypes) {
     if (!unitController) break;
-    BattleEffectManager::Instance()->SkillEffectSummaryAppear(*unitController, key);
+    EffectSignals::OnStateReceived.Dispatch(*unitController, key);
     co_await Seconds(BattleSeconds(0.3f));
   }
 }

@@ -2,8 +2,8 @@
 // so that they share the main ones, and triggers them in record order.
 #pragma once
 
+#include "battle/data/state_source.h"
 #include "battle/effect/skill_effect.h"
-#include "battle/state/state_source.h"
 
 namespace Lumo {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/data/state_source.h"
 #include "battle/effect/skill_effect.h"
-#include "battle/state/state_source.h"
 
 namespace Lumo {
 

@@ -13,7 +13,7 @@ namespace HudOrder {
 inline constexpr int kPanels = 100, kCutin = 800, kContinue = 2000;
 }
 
-// Goes beside FieldLayout in a mode's layout. It binds the battle's skillManager, musicSwitchManager, ConditionalSkill,
+// Goes beside BattleField in a mode's layout. It binds the battle's skillManager, musicSwitchManager, ConditionalSkill,
 // MainCamera, UICanvas, pullDownMenuController and pausePanelController, and gives both sides their popup points.
 // `modeParts` join the panels' canvas, whose top left corner (480 x 130) is left free for them. `enemyPanels` is a
 // view of a SkillEnemyGroupController or of a class derived from it, for a mode that groups the enemies' slots its own

@@ -40,7 +40,9 @@ void PausePanelController::Init(BattleManager* battle, BeforeRetire beforeRetire
 
 // An error dialog can leave the battle while it is paused.
 void PausePanelController::OnDestroy() {
-  if (isPause) Time::SetScale(1);
+  if (!isPause) return;
+  Time::SetScale(1);
+  if (battleManager) battleManager->ground.isPaused = false;
 }
 
 // Once the player has retreated it stays closed: a retreat that waits for the action under way, or one that came too
@@ -59,6 +61,7 @@ void PausePanelController::SetPause(bool paused) {
   PlayBattleButtonSound();
   Time::SetScale(paused ? 0 : 1);
   isPause = paused;
+  if (battleManager) battleManager->ground.isPaused = paused;
 }
 
 void PausePanelController::applySoundConfigToUI() {

@@ -14,6 +14,8 @@
 #include "battle/presentation/effect_pieces.h"
 #include "battle/presentation/skill_animation_controller.h"
 #include "battle/skill/battle_skill_manager.h"
+#include "battle/unit/general_unit_controller.h"
+#include "battle/unit/unit_figures.h"
 #include "core/telmo_coroutine.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
@@ -94,6 +96,47 @@ AnimationClip MarkClip(const std::string& shown) {
   return clip.X(shown, {{0, -80}, {0.2f, 0, Ease::OutCubic}, {1.1f, 16}})
       .Alpha(shown, {{0, 0}, {0.1f, 1}, {0.85f, 1}, {1.1f, 0}});
 }
+
+// What a unit announces springs up on its own figure, from the start of the run: a figure is created only once its
+// part of the HUD is shown.
+void Place(GeneralUnitController& unit) {
+  if (unit.popupPointController) unit.popupPointController->SetPosition(unit.PopupPointTarget);
+}
+
+void ShowStruck(GeneralUnitController& unit, const Shared<DamageData>& damageData) {
+  if (unit.popupPointController) unit.popupPointController->DamagePopup(damageData);
+}
+
+void ShowHealed(GeneralUnitController& unit, int point) {
+  if (unit.popupPointController) unit.popupPointController->RecoveryPopup(point);
+}
+
+void ShowCounter(GeneralUnitController& unit) {
+  if (unit.popupPointController) unit.popupPointController->CounterPopUp();
+}
+
+void ShowAttacksAgain(GeneralUnitController& unit) {
+  if (unit.popupPointController) unit.popupPointController->AdditionalAttackpopUp();
+}
+
+void ShowMiss(GeneralUnitController& unit, Vec3 unitPosition) {
+  if (unit.popupPointController) unit.popupPointController->MissAttackpopUp(unitPosition);
+}
+
+void ShowFall(GeneralUnitController& unit) {
+  if (unit.popupPointController) unit.popupPointController->DeathPopUp();
+}
+
+[[maybe_unused]] const bool kListening = [] {
+  UnitFigures::OnPlaced.AddListener(&Place);
+  UnitFigures::OnStruck.AddListener(&ShowStruck);
+  UnitFigures::OnHealed.AddListener(&ShowHealed);
+  UnitFigures::OnCounters.AddListener(&ShowCounter);
+  UnitFigures::OnAttacksAgain.AddListener(&ShowAttacksAgain);
+  UnitFigures::OnMissed.AddListener(&ShowMiss);
+  UnitFigures::OnFallen.AddListener(&ShowFall);
+  return true;
+}();
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "base/seq.h"
 #include "battle/core/game_speed_container.h"
 #include "battle/unit/general_unit_controller.h"
+#include "battle/unit/unit_figures.h"
 #include "battle/unit/unit_loader.h"
 #include "core/constants/common_const.h"
 #include "core/debug.h"
@@ -18,6 +19,23 @@ namespace Lumo {
 namespace {
 
 float ShareOf(int hp, int maxHp) { return maxHp > 0 ? static_cast<float>(hp) / static_cast<float>(maxHp) : 0; }
+
+// A unit's panel shows its status as the unit announces it, from the start of the run: a panel is created only once
+// its part of the HUD is shown. A fallen unit's panel hides where it may; an entering unit's shows once it has entered.
+void ShowStatus(GeneralUnitController& unit, bool isEntering) {
+  if (unit.statusPanel && !unit.isAlive) {
+    if (unit.statusPanel->CanHide) unit.statusPanel->Hide();
+    unit.statusPanel->Reflect(unit);
+  } else if (unit.statusPanel && !isEntering) {
+    unit.statusPanel->Show();
+    unit.statusPanel->Reflect(unit);
+  }
+}
+
+[[maybe_unused]] const bool kListening = [] {
+  UnitFigures::OnStatusChanged.AddListener(&ShowStatus);
+  return true;
+}();
 
 }  // namespace
 

@@ -177,6 +177,7 @@ class AdventBattleManager : public BattleManager, public IBattleBackButtonInterf
   AdventEnemyUnitManager& Enemies() const;
   const Ref<AdventBossStatusPanelController>& BossStatusPanel() const { return bossStatusPanel; }
   int DamageScoreTotal() const { return damageScoreTotal; }
+  std::optional<int> ConditionalDamageScore() const override { return damageScoreTotal; }
   // The wave's units have appeared.
   void BattleRestart();
   void OnBossWaveReached();

@@ -6,6 +6,7 @@
 #include "battle/hud/hud_parts.h"
 #include "battle/hud/status_panel_controller.h"
 #include "battle/mode/advent_battle_manager.h"
+#include "battle/mode/battle_field_layout.h"
 #include "battle/mode/stage_pieces.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/skill_slot.h"
@@ -71,7 +72,7 @@ Node AdventBattleManager::Layout() {
           .As(StartEffectObject)
           .Hidden();
   const Node scene =
-      Stack({FieldLayout(BattleSide(View<AdventAllyUnitManager>(), false, kAllySlots),
+      Stack({BattleField(*this, BattleSide(View<AdventAllyUnitManager>(), false, kAllySlots),
                          BattleSide(View<AdventEnemyUnitManager>(), true, 5)),
              BattleHud(*this, kAllySlots, corner, View<AdventSkillEnemyGroupController>()), opening,
              View<Lumo::AdventWaveController>().As(AdventWaveController),

@@ -4,6 +4,7 @@
 #include "battle/hud/hud_parts.h"
 #include "battle/hud/skill_displays.h"
 #include "battle/mode/arena_battle_manager.h"
+#include "battle/mode/battle_field_layout.h"
 #include "battle/mode/stage_pieces.h"
 #include "battle/skill/special_attack.h"
 #include "engine/animation/animator.h"
@@ -86,8 +87,8 @@ Node ArenaBattleManager::Layout() {
                                     View<ExAttackButtonController>().As(exAttackButton).At(Anchor::Left, 20, 60),
                                     View<RuleButtonlController>().As(ruleButtonl).At(Anchor::TopLeft, 16, -74)};
   const Node scene =
-      Stack({FieldLayout(
-                 BattleSide(View<ArenaUnitManager>(), false, 5),
+      Stack({BattleField(
+                 *this, BattleSide(View<ArenaUnitManager>(), false, 5),
                  BattleSide(View<ArenaUnitManager>(), true, 5).Set<ArenaUnitManager>([](ArenaUnitManager& rivals) {
                    rivals.FormationJsonFile = "ArenaRivalFormationSet";
                    // The rivals are cards, as the allies are: the fallen lie greyed where they fell.

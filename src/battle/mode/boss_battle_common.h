@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "api/callbacks.h"
-#include "battle/state/state_source.h"
+#include "battle/data/state_source.h"
 #include "battle/unit/unit_list.h"
 
 namespace Lumo {

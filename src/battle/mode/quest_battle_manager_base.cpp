@@ -8,7 +8,7 @@
 #include "battle/core/attack_unit_turn_manager.h"
 #include "battle/data/battle_local_save_utility.h"
 #include "battle/data/battle_parameters.h"
-#include "battle/debug/unit_data_editor_save_data.h"
+#include "battle/data/unit_data_editor_save_data.h"
 #include "battle/hud/battle_switches.h"
 #include "battle/hud/pause_panel_controller.h"
 #include "battle/mode/battle_auto_lap_controller.h"
@@ -228,10 +228,9 @@ void QuestBattleManagerBase::SaveBattleData(bool isAfterContinue) {
       .saveTime = ToText(ServerTimeUtility::Now()),
       .continueCount = continuesHeld,
   });
-  for (const UnitRef& unit : AllyUnitManager->GetUnitList(false))
-    save->allyUnits.push_back(QuestBattleSaveAllyUnitData::Create(*unit, *this));
+  for (const UnitRef& unit : AllyUnitManager->GetUnitList(false)) save->allyUnits.push_back(unit->AllySaveData(*this));
   for (const UnitRef& unit : EnemyUnitManager->GetUnitList(false)) {
-    save->enemyUnits.push_back(QuestBattleSaveEnemyUnitData::Create(*unit, *this));
+    save->enemyUnits.push_back(unit->EnemySaveData(*this));
     save->aliveEnemyPositionList.push_back(unit->unitData->position);
   }
   AddToSave(*save);

@@ -4,6 +4,7 @@
 #include "battle/hud/continue_panel_controller.h"
 #include "battle/hud/loser_growing_popup.h"
 #include "battle/mode/battle_auto_lap_controller.h"
+#include "battle/mode/battle_field_layout.h"
 #include "battle/mode/conditional_quest_battle_manager.h"
 #include "battle/mode/hexa_quest_battle_manager.h"
 #include "battle/mode/quest_wave_controller.h"
@@ -61,7 +62,8 @@ Node QuestBattleManagerBase::SceneLayout(SceneParts parts) {
       parts.helpPanel.At(Anchor::TopLeft, 20, -74)};
   const auto boxPlace = [this](int index) { return Stack().Position(kBoxPlaces[index]).As(treasureObjectParents); };
   Node scene =
-      Stack({FieldLayout(BattleSide(parts.allySide, false, parts.allySlots), BattleSide(View<UnitManager>(), true, 5)),
+      Stack({BattleField(*this, BattleSide(parts.allySide, false, parts.allySlots),
+                         BattleSide(View<UnitManager>(), true, 5)),
              parts.helpManager, Stack(Repeat(std::size(kBoxPlaces), boxPlace)).Named("Treasures").Position({}),
              BattleHud(*this, parts.allySlots, corner), parts.waveController.As(questWaveController),
              ResultBanner(true, Method(this, &QuestBattleManagerBase::TransitionAfterWin)).As(ResultWinAnim),

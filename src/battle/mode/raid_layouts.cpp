@@ -3,6 +3,7 @@
 #include "battle/hud/battle_counters.h"
 #include "battle/hud/battle_hud.h"
 #include "battle/hud/boss_status_panel_controller.h"
+#include "battle/mode/battle_field_layout.h"
 #include "battle/mode/raid_battle_manager.h"
 #include "battle/mode/stage_pieces.h"
 #include "battle/party/battle_sub_unit_manager.h"
@@ -38,7 +39,8 @@ Node RaidBattleManager::Layout() {
           .As(raidStartEffectObject)
           .Hidden();
   const Node scene =
-      Stack({FieldLayout(BattleSide(View<UnitManager>(), false, 3), BattleSide(View<RaidEnemyUnitManager>(), true, 5)),
+      Stack({BattleField(*this, BattleSide(View<UnitManager>(), false, 3),
+                         BattleSide(View<RaidEnemyUnitManager>(), true, 5)),
              View<Lumo::BattleSubUnitManager>().As(BattleSubUnitManager),
              BattleHud(*this, 3, corner, View<RaidSkillEnemyGroupController>()), opening,
              View<RaidStartAnimController>().As(startAnimController),

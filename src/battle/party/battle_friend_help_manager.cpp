@@ -3,7 +3,6 @@
 #include "base/seq.h"
 #include "battle/core/attack_unit_turn_manager.h"
 #include "battle/core/battle_manager.h"
-#include "battle/debug/speed_chaecker.h"
 #include "battle/party/party_change.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/state/state_families.h"
@@ -124,12 +123,7 @@ void BattleFriendHelpManager::JoinFight(const UnitRef& deadUnit) {
   battleManager->ReceivePassiveEffect({friendUnit}, true);
   battleManager->AllUnitRefresh(true);
   AttackUnitTurnManager::Instance()->AddAttackUnit(friendUnit);
-  if (const auto debugArea = Scenes::FindObject("DebugArea")) {
-    if (const auto speeds = debugArea->GetComponent<SpeedChaecker>()) {
-      speeds->Init(battleManager->AllyUnitManager->GetUnitList(false),
-                   battleManager->EnemyUnitManager->GetUnitList(false));
-    }
-  }
+  OnFriendJoined.Dispatch(*battleManager);
   changeUnit = deadUnit;
   isFriendChangeAnimeActive = false;
 }

@@ -4,6 +4,7 @@
 
 #include "battle/data/unit_data.h"
 #include "battle/unit/unit_list.h"
+#include "core/signal.h"
 #include "engine/ui/node.h"
 
 namespace Lumo {
@@ -34,6 +35,9 @@ class BattleFriendHelpManager : public Component {
   void FriendHelpWork(const UnitRef& deadUnit);
   // Does nothing unless the friend has stepped in.
   void ReInitFriend();
+
+  // The friend has taken its place in the fight, and has its turns from now on.
+  static inline Signal<BattleManager&> OnFriendJoined;
 
   Ref<BattleManager> battleManager;
   Ref<UiImage> FriendIcon;

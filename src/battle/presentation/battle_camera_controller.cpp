@@ -20,6 +20,14 @@ ui::Node Flash(Color color, float seconds, AnimationCurve alpha) {
       .Do(Animating(AnimatorGraph().State("Flash", AnimationClip(seconds).Alpha("", std::move(alpha)))));
 }
 
+// The battle speed, as the battle announces it, reaches the scene's camera from the start of the run.
+void FollowSpeed(float speed) { BattleCameraController::Instance()->GameSpeed = speed; }
+
+[[maybe_unused]] const bool kListening = [] {
+  BattleManager::OnSpeedReflected.AddListener(&FollowSpeed);
+  return true;
+}();
+
 }  // namespace
 
 ui::Node BattleCameraController::Layout() {

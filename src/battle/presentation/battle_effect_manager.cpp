@@ -2,7 +2,9 @@
 
 #include "base/random.h"
 #include "base/seq.h"
+#include "battle/core/battle_manager.h"
 #include "battle/core/game_speed_container.h"
+#include "battle/effect/effect_signals.h"
 #include "battle/hud/popup_point_controller.h"
 #include "battle/presentation/effect_components.h"
 #include "battle/presentation/effect_library.h"
@@ -43,6 +45,48 @@ const ui::Node& SummaryTemplate(const std::string& effectType) {
   if (written != summaries.end()) return written->second;
   return summaries.emplace(effectType, EffectLibrary::SummaryOf(effectType)).first->second;
 }
+
+// What the rules announce reaches the scene's manager, as their calls to it did, from the start of the run: a manager
+// of a scene that is not shown yet has not been created.
+void ShowHit(UnitAttribute attribute, Vec3 position, bool isCritical) {
+  BattleEffectManager::Instance()->HitEffectAppear(attribute, position, isCritical);
+}
+
+void ShowHitLook(const ui::Node& prefab, Vec3 position, float spread, const Ref<SceneObject>& unitObject) {
+  BattleEffectManager::Instance()->EffectAppear(prefab, position, spread, unitObject);
+}
+
+void ShowSkillEffect(const std::string& name, Vec3 position) {
+  BattleEffectManager::Instance()->SkillEffectAppear(name, position);
+}
+
+void ShowStateReceived(const GeneralUnitController& unit, const std::string& effectType) {
+  BattleEffectManager::Instance()->SkillEffectSummaryAppear(unit, effectType);
+}
+
+void ShowHitAnswered(const std::vector<DamageData::AttackReactionSkillType>& reactions, Vec3 position, float lifetime) {
+  BattleEffectManager::Instance()->EffectAppear(reactions, position, lifetime);
+}
+
+void ShowDust(const ui::Node& deadEffect, Vec3 position, int sortingOrder) {
+  const auto effects = BattleEffectManager::Instance();
+  const auto dust = deadEffect ? effects->EffectAppear(deadEffect, position, 0, nullptr)
+                               : effects->EffectAppear("eff_Act_Crushing_01", position, 0, 2);
+  if (dust) dust->sortingOrder = sortingOrder;
+}
+
+void FollowSpeed() { BattleEffectManager::Instance()->AllEffectSpeedChange(); }
+
+[[maybe_unused]] const bool kListening = [] {
+  EffectSignals::OnHit.AddListener(&ShowHit);
+  EffectSignals::OnHitLook.AddListener(&ShowHitLook);
+  EffectSignals::OnSkillEffect.AddListener(&ShowSkillEffect);
+  EffectSignals::OnStateReceived.AddListener(&ShowStateReceived);
+  EffectSignals::OnHitAnswered.AddListener(&ShowHitAnswered);
+  EffectSignals::OnDust.AddListener(&ShowDust);
+  BattleManager::OnSpeedReflected.AddListener(&FollowSpeed);
+  return true;
+}();
 
 }  // namespace
 

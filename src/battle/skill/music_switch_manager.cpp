@@ -1,7 +1,7 @@
 #include "battle/skill/music_switch_manager.h"
 
 #include "battle/data/battle_save_data.h"
-#include "battle/presentation/battle_effect_manager.h"
+#include "battle/effect/effect_signals.h"
 #include "battle/presentation/music_switch_cutin_controller.h"
 #include "battle/skill/music_switch_controller.h"
 #include "battle/skill/skill_panel_container_controller.h"
@@ -57,7 +57,7 @@ void MusicSwitchManager::SwitchMusic(const UnitRef& unit, Callback<> afterAction
   const Callback<> takeEffect = unit->Guard([unit, state, effect] {
     if (!state) return;
     buffEffect(*unit, state);
-    BattleEffectManager::Instance()->SkillEffectSummaryAppear(*unit, effect);
+    EffectSignals::OnStateReceived.Dispatch(*unit, effect);
   });
   musicSwitchCutin->Open(unit, Guard([this, takeEffect, afterAction] {
                            Tweens::Sequence(this)
@@ -77,7 +77,7 @@ Shared<UnitState> MusicSwitchManager::CreateEffectUnitState(const std::string& e
 void MusicSwitchManager::buffEffect(GeneralUnitController& targetUnit, const Shared<UnitState>& unitState) {
   targetUnit.condition.AddUnitState(unitState);
   targetUnit.condition.Refresh();
-  BattleEffectManager::Instance()->SkillEffectAppear("eff_Hit_Common01_Buff_01", targetUnit.HitPosition());
+  EffectSignals::OnSkillEffect.Dispatch("eff_Hit_Common01_Buff_01", targetUnit.HitPosition());
 }
 
 void MusicSwitchManager::StartBgm(const std::string& cue) { MdwSoundMng::Instance()->PlayBgm(cue, cue); }

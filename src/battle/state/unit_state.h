@@ -9,8 +9,8 @@
 #include "base/event.h"
 #include "base/shared.h"
 #include "battle/data/skill_effect_data.h"
+#include "battle/data/state_source.h"
 #include "battle/state/state_class.h"
-#include "battle/state/state_source.h"
 #include "battle/unit/unit_list.h"
 
 namespace Lumo {

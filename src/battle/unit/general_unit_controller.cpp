@@ -6,15 +6,14 @@
 #include "battle/action/normal_attack_action.h"
 #include "battle/core/battle_manager.h"
 #include "battle/data/battle_save_data.h"
+#include "battle/effect/effect_signals.h"
 #include "battle/effect/passive_skill.h"
-#include "battle/hud/popup_point_controller.h"
-#include "battle/hud/status_panel_controller.h"
-#include "battle/presentation/battle_effect_manager.h"
 #include "battle/skill/skill_panel_controller.h"
 #include "battle/skill/skill_slot.h"
 #include "battle/skill/special_attack.h"
 #include "battle/state/random_tool.h"
 #include "battle/state/unit_states.h"
+#include "battle/unit/unit_figures.h"
 
 namespace Lumo {
 namespace {
@@ -56,7 +55,7 @@ void GeneralUnitController::SetUnitData(const Shared<UnitData>& record, BattleMa
 
 void GeneralUnitController::SetPopupPoint(const Ref<PopupPointController>& controller) {
   if (controller) popupPointController = controller;
-  if (popupPointController) popupPointController->SetPosition(PopupPointTarget);
+  if (popupPointController) UnitFigures::OnPlaced.Dispatch(*this);
 }
 
 void GeneralUnitController::SetStatusPanel(const Ref<StatusPanelController>& panel) { statusPanel = panel; }
@@ -65,6 +64,15 @@ void GeneralUnitController::SetDisappearAction(const Ref<DisappearAction>& actio
 
 void GeneralUnitController::RemoveActionCondition(const Shared<EnemyActionConditionData>& targetData) {
   seq::Remove(actionConditionList, targetData);
+}
+
+Shared<QuestBattleSaveAllyUnitData> GeneralUnitController::AllySaveData(const BattleManager& battle) {
+  return MakeShared<QuestBattleSaveAllyUnitData>(unitData->id, Hp(), isAlive, condition.ConvertToSaveData(battle));
+}
+
+Shared<QuestBattleSaveEnemyUnitData> GeneralUnitController::EnemySaveData(const BattleManager& battle) {
+  return MakeShared<QuestBattleSaveEnemyUnitData>(unitData->id, Hp(), isAlive, unitData->position,
+                                                  condition.ConvertToSaveData(battle));
 }
 
 void GeneralUnitController::RestoreFromSaveData(const QuestBattleSaveAllyUnitData& saveData,
@@ -119,13 +127,7 @@ int GeneralUnitController::Spd() const {
 }
 
 void GeneralUnitController::Reflect() {
-  if (statusPanel && !isAlive) {
-    if (statusPanel->CanHide) statusPanel->Hide();
-    statusPanel->Reflect(*this);
-  } else if (statusPanel && !(appearAction && appearAction->isDuringAction)) {
-    statusPanel->Show();
-    statusPanel->Reflect(*this);
-  }
+  UnitFigures::OnStatusChanged.Dispatch(*this, appearAction && appearAction->isDuringAction);
   if (!IsPlayer() || !isAlive) return;
   const bool cannotUse = !condition.CanAction || !condition.CanUseSkill;
   for (const auto& slot : SkillUseControllers()) {
@@ -187,11 +189,11 @@ void GeneralUnitController::BeginSingleTargetSkill(const UnitRef& targetUnit, co
 void GeneralUnitController::AttackHit(const UnitRef& targetUnit, const Shared<DamageData>& damageData,
                                       const HitLook& look) {
   if (look.isHitEffectOnly || !damageData->isMiss) {
-    const auto effects = BattleEffectManager::Instance();
-    if (look.isShowHitEffect) effects->HitEffectAppear(Attribute(), targetUnit->HitPosition(), damageData->isCritical);
+    if (look.isShowHitEffect)
+      EffectSignals::OnHit.Dispatch(Attribute(), targetUnit->HitPosition(), damageData->isCritical);
     if (look.hitEffectObj) {
       const Vec3 position = targetUnit->GetHitEffectTarget(look.hitEffectPositionObjName)->WorldPosition();
-      effects->EffectAppear(look.hitEffectObj, position, 20, targetUnit->Object());
+      EffectSignals::OnHitLook.Dispatch(look.hitEffectObj, position, 20, targetUnit->Object());
     }
   } else {
     PopupAttackMiss();
@@ -220,20 +222,14 @@ void GeneralUnitController::NoteDamageForRecovery(float damage) {
   if (condition.HasUnitState<AttackRecoveryUnitState>()) attackRecoveryPoint = std::max(attackRecoveryPoint, damage);
 }
 
-void GeneralUnitController::PopupDeath() {
-  if (popupPointController) popupPointController->DeathPopUp();
-}
+void GeneralUnitController::PopupDeath() { UnitFigures::OnFallen.Dispatch(*this); }
 
-void GeneralUnitController::PopupCounter() {
-  if (popupPointController) popupPointController->CounterPopUp();
-}
+void GeneralUnitController::PopupCounter() { UnitFigures::OnCounters.Dispatch(*this); }
 
-void GeneralUnitController::PopupAdditionalAttack() {
-  if (popupPointController) popupPointController->AdditionalAttackpopUp();
-}
+void GeneralUnitController::PopupAdditionalAttack() { UnitFigures::OnAttacksAgain.Dispatch(*this); }
 
 void GeneralUnitController::PopupAttackMiss() {
-  if (popupPointController) popupPointController->MissAttackpopUp(PopupPointTarget->WorldPosition());
+  if (popupPointController) UnitFigures::OnMissed.Dispatch(*this, PopupPointTarget->WorldPosition());
 }
 
 }  // namespace Lumo

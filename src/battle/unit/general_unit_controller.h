@@ -80,6 +80,9 @@ class GeneralUnitController : public Component {
   void RemoveActionCondition(const Shared<EnemyActionConditionData>& targetData);
   void RestoreFromSaveData(const QuestBattleSaveAllyUnitData& saveData, const BattleManager& battle);
   void RestoreFromSaveData(const QuestBattleSaveEnemyUnitData& saveData, const BattleManager& battle);
+  // The unit's part of the battle's save: its HP, whether it lives and its states, and an enemy's place.
+  Shared<QuestBattleSaveAllyUnitData> AllySaveData(const BattleManager& battle);
+  Shared<QuestBattleSaveEnemyUnitData> EnemySaveData(const BattleManager& battle);
   // Once a resumed unit has all its states again, this gives it the saved HP, which already counts them.
   void SettleResumedHp();
 

@@ -5,11 +5,11 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/battle_math.h"
 #include "battle/core/game_speed_container.h"
-#include "battle/hud/popup_point_controller.h"
-#include "battle/presentation/battle_effect_manager.h"
+#include "battle/effect/effect_signals.h"
 #include "battle/state/random_tool.h"
 #include "battle/state/unit_states.h"
 #include "battle/unit/general_unit_controller.h"
+#include "battle/unit/unit_figures.h"
 #include "engine/animation/tween.h"
 
 namespace Lumo {
@@ -35,11 +35,11 @@ bool GeneralUnitController::Damage(const Shared<DamageData>& damageData, bool is
   }
 
   if (!damageData->attackReactionSkillList.empty()) {
-    BattleEffectManager::Instance()->EffectAppear(damageData->attackReactionSkillList, HitPosition(), BattleSeconds(1));
+    EffectSignals::OnHitAnswered.Dispatch(damageData->attackReactionSkillList, HitPosition(), BattleSeconds(1));
   }
   const int total = damageData->GetTotalDatamePoint();
   const bool hasOwnLabel = total > 0 && damageData->sourceType == Source::SuddenDeath;
-  if (popupPointController && !hasOwnLabel) popupPointController->DamagePopup(damageData);
+  if (!hasOwnLabel) UnitFigures::OnStruck.Dispatch(*this, damageData);
   if (total > 0) {
     Flash();
     voicePlayer->PlayDamageVoice();
@@ -129,10 +129,10 @@ void GeneralUnitController::AutoRecover() {
 
 void GeneralUnitController::Recovery(int point) {
   if (IsSubUnit()) return;
-  BattleEffectManager::Instance()->SkillEffectAppear(kHealEffect, HitPosition());
+  EffectSignals::OnSkillEffect.Dispatch(kHealEffect, HitPosition());
   const int gained = std::min(std::max(point, 0), MaxHp() - hp);
   hp += gained;
-  if (popupPointController) popupPointController->RecoveryPopup(gained);
+  UnitFigures::OnHealed.Dispatch(*this, gained);
   Reflect();
 }
 
@@ -175,10 +175,10 @@ void GeneralUnitController::ReturnToLife(bool doRemoveSkillEffect) {
 void GeneralUnitController::Guts(int recoveryPoint) { Revival(recoveryPoint, false, true); }
 
 void GeneralUnitController::Revival(int recoveryPoint, bool doRemoveSkillEffect, bool doDisplayPoint) {
-  BattleEffectManager::Instance()->SkillEffectAppear(kRevivalEffect, HitPosition());
+  EffectSignals::OnSkillEffect.Dispatch(kRevivalEffect, HitPosition());
   ReturnToLife(doRemoveSkillEffect);
   hp = std::min(MaxHp(), recoveryPoint);
-  if (popupPointController && doDisplayPoint) popupPointController->RecoveryPopup(recoveryPoint);
+  if (doDisplayPoint) UnitFigures::OnHealed.Dispatch(*this, recoveryPoint);
   // A unit that is on its way out, or gone, would otherwise live on unseen and could never be beaten.
   if (disappearAction) disappearAction->Cancel();
   if (DoDisappear || !IsPlayer()) SetActive(true);

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/json.h"
-#include "battle/debug/unit_data_editor_save_data.h"
+#include "battle/data/unit_data_editor_save_data.h"
 
 namespace Lumo {
 namespace {

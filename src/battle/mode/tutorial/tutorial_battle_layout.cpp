@@ -1,5 +1,6 @@
 // The tutorial battle's scene and its script.
 #include "battle/hud/battle_hud.h"
+#include "battle/mode/battle_field_layout.h"
 #include "battle/mode/stage_pieces.h"
 #include "battle/mode/tutorial/quest_battle_tutorial_manager.h"
 #include "battle/mode/tutorial/tutorial_battle_controller.h"
@@ -108,7 +109,7 @@ Node TutorialBattleController::Layout() {
 
 Node QuestBattleTutorialManager::Layout() {
   const auto link = [this](auto& part) { part.battleManager = this; };
-  return Stack({FieldLayout(BattleSide(View<UnitManager>(), false, 3), BattleSide(View<UnitManager>(), true, 5),
+  return Stack({BattleField(*this, BattleSide(View<UnitManager>(), false, 3), BattleSide(View<UnitManager>(), true, 5),
                             View<TutorialTargetSelectSystem>()),
                 View<BattleFriendHelpManager>().Set<BattleFriendHelpManager>(link).As(battleFriendHelpManager),
                 BattleHud(*this, 3, {CounterPlate("TURN", Number().As(TurnCountText)).At(Anchor::TopLeft, 16, -12)}),

@@ -1,4 +1,4 @@
-#include "battle/unit/unit_templates.h"
+#include "battle/presentation/unit_templates.h"
 
 #include "base/seq.h"
 #include "battle/action/appear_actions.h"

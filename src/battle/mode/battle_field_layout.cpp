@@ -1,3 +1,5 @@
+#include "battle/mode/battle_field_layout.h"
+
 #include "battle/core/attack_unit_turn_manager.h"
 #include "battle/core/battle_damage_calculator.h"
 #include "battle/core/battle_manager.h"
@@ -12,23 +14,23 @@
 
 namespace Lumo {
 
-ui::Node BattleManager::FieldLayout(ui::Node allySide, ui::Node enemySide, ui::Node targetSelectSystem) {
+ui::Node BattleField(BattleManager& battle, ui::Node allySide, ui::Node enemySide, ui::Node targetSelectSystem) {
   using namespace ui;
   if (!targetSelectSystem) targetSelectSystem = View<TargetSelectSystem>();
-  const auto link = [this](auto& component) { component.battleManager = this; };
+  const auto link = [&battle](auto& component) { component.battleManager = &battle; };
   return Stack({
                    View<GameSpeedContainer>().Set<GameSpeedContainer>(link),
                    View<AttackUnitTurnManager>().Set<AttackUnitTurnManager>(link),
                    targetSelectSystem.Set<TargetSelectSystem>(link),
-                   View<BattleDamageCalculator>().As(damageCalculator),
+                   View<BattleDamageCalculator>().As(battle.damageCalculator),
                    View<BattleDisplayFilterManager>(),
                    View<SingletonLoader>(),
-                   View<BattleCameraController>().As(BattleCamera),
-                   Stack().Named("Background").As(Background).Position({}).Order(BattleOrder::Background),
-                   allySide.As(AllyUnitManager),
-                   enemySide.As(EnemyUnitManager),
+                   View<BattleCameraController>().As(battle.BattleCamera),
+                   Stack().Named("Background").As(battle.Background).Position({}).Order(BattleOrder::Background),
+                   allySide.As(battle.AllyUnitManager),
+                   enemySide.As(battle.EnemyUnitManager),
                    View<BattleEffectManager>().Set<BattleEffectManager>(
-                       [this](BattleEffectManager& effects) { effects.BattleCamera = BattleCamera; }),
+                       [&battle](BattleEffectManager& effects) { effects.BattleCamera = battle.BattleCamera; }),
                })
       .Named("Field")
       .Position({});

@@ -1,4 +1,4 @@
-#include "battle/debug/unit_data_editor_save_data.h"
+#include "battle/data/unit_data_editor_save_data.h"
 
 #include "base/seq.h"
 #include "core/debug.h"

@@ -1,0 +1,35 @@
+// What the rules announce for the field's effects to show, as it happens: a blow's hit, a skill's effect, the name of a
+// state that a unit received, how a unit answered a hit. The battle's effect manager (presentation/) listens to them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/math.h"
+#include "battle/core/damage_data.h"
+#include "battle/data/unit_attribute.h"
+#include "core/signal.h"
+#include "engine/ui/node.h"
+
+namespace Lumo {
+
+class GeneralUnitController;
+class SceneObject;
+
+struct EffectSignals {
+  // A blow of that attribute landed there, critical or not.
+  static inline Signal<UnitAttribute, Vec3, bool> OnHit;
+  // A template's effect plays there, off by up to `spread` on both axes, with the unit's object that it hit.
+  static inline Signal<const ui::Node&, Vec3, float, const Ref<SceneObject>&> OnHitLook;
+  // A skill's effect, by its template's name, plays there.
+  static inline Signal<const std::string&, Vec3> OnSkillEffect;
+  // The unit received a state of that effect type, whose name springs up over it.
+  static inline Signal<const GeneralUnitController&, const std::string&> OnStateReceived;
+  // A dissolving unit's dust rises there, in front of it (at that sorting order): its own template's, or else the
+  // common dust.
+  static inline Signal<const ui::Node&, Vec3, int> OnDust;
+  // How a unit answered a hit (nullified, blocked, ...), shown there for that long.
+  static inline Signal<const std::vector<DamageData::AttackReactionSkillType>&, Vec3, float> OnHitAnswered;
+};
+
+}  // namespace Lumo
