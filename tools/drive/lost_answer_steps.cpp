@@ -176,6 +176,7 @@ const std::map<std::string_view, RivalDataList>& GroupsOfDocument() {
       {"QuestProgressDataRecord[]", {QuestProgress}},
       // The battle under way, which its start's answer carries with the points that it cost.
       {"QuestBattle[]", {QuestProgress, User}},
+      {"QuestOpenDataRecord[]", {QuestOpen}},
       {"QuestLimitUserDataRecord[]", {QuestLimit}},
       {"LoginBonusDataRecord[]", {Login}},
       // The parties: the arenas', the cup's and the labyrinth's screens fetch theirs as they open; the raid's keeps
