@@ -1,6 +1,6 @@
 #include "app/application.h"
 #include "base/seq.h"
-#include "battle/core/damage_data.h"
+#include "battle/data/damage_data.h"
 #include "battle/hud/battle_counters.h"
 #include "battle/hud/popup_point_controller.h"
 #include "battle/presentation/music_switch_cutin_controller.h"

@@ -8,7 +8,7 @@
 #include "battle/core/attack_unit_turn_manager.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/battle_wave_controller.h"
-#include "battle/core/game_speed_container.h"
+#include "battle/data/game_speed_container.h"
 #include "battle/unit/unit_manager.h"
 #include "data/player/records/card_records.h"
 #include "data/player/records/friend_records.h"

@@ -1,7 +1,7 @@
 #include "battle/action/appear_actions.h"
 
 #include "base/seq.h"
-#include "battle/core/game_speed_container.h"
+#include "battle/data/game_speed_container.h"
 #include "battle/hud/status_panel_controller.h"
 #include "battle/unit/general_unit_controller.h"
 #include "core/debug.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "battle/unit/unit_list.h"
+#include "battle/data/unit_list.h"
 #include "engine/scene/component.h"
 
 namespace Lumo {

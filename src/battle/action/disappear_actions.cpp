@@ -1,6 +1,6 @@
 #include "battle/action/disappear_actions.h"
 
-#include "battle/core/game_speed_container.h"
+#include "battle/data/game_speed_container.h"
 #include "battle/effect/effect_signals.h"
 #include "battle/unit/general_unit_controller.h"
 #include "core/debug.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "battle/unit/unit_list.h"
+#include "battle/data/unit_list.h"
 #include "engine/ui/node.h"
 
 namespace Lumo {

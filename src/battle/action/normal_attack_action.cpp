@@ -1,7 +1,7 @@
 #include "battle/action/normal_attack_action.h"
 
 #include "base/random.h"
-#include "battle/core/game_speed_container.h"
+#include "battle/data/game_speed_container.h"
 #include "battle/presentation/battle_camera_controller.h"
 #include "battle/presentation/battle_effect_manager.h"
 #include "battle/presentation/effect_components.h"

@@ -1,7 +1,7 @@
 // What the actions of the skill graphs share. They look at the side whose skill turn it is, and answer with events.
 #pragma once
 
-#include "battle/unit/unit_list.h"
+#include "battle/data/unit_list.h"
 #include "kits/state_graph/state_graph.h"
 
 namespace Lumo {

@@ -2,7 +2,7 @@
 // battle speed. Units that are ready together act fastest first, with the two sides taking turns.
 #pragma once
 
-#include "battle/unit/unit_list.h"
+#include "battle/data/unit_list.h"
 #include "core/singleton.h"
 
 namespace Lumo {

@@ -1,7 +1,7 @@
 // How well one attribute does against another.
 #pragma once
 
-#include "battle/core/damage_data.h"
+#include "battle/data/damage_data.h"
 #include "battle/data/unit_attribute.h"
 
 namespace Lumo {

@@ -2,7 +2,7 @@
 // blocks, spends the defender's hit nullifiers, and leaves on both units what reflection and draining need later.
 #pragma once
 
-#include "battle/core/damage_data.h"
+#include "battle/data/damage_data.h"
 #include "core/singleton.h"
 
 namespace Lumo {

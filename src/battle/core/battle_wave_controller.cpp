@@ -3,7 +3,7 @@
 #include "base/seq.h"
 #include "battle/action/appear_actions.h"
 #include "battle/core/battle_manager.h"
-#include "battle/core/game_speed_container.h"
+#include "battle/data/game_speed_container.h"
 #include "battle/effect/passive_skill.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/skill_enemy_group_controller.h"

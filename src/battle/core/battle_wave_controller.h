@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/data/unit_data.h"
-#include "battle/unit/unit_list.h"
+#include "battle/data/unit_list.h"
 #include "engine/scene/component.h"
 
 namespace Lumo {

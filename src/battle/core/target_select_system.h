@@ -3,7 +3,7 @@
 #pragma once
 
 #include "battle/core/attribute_effect.h"
-#include "battle/unit/unit_list.h"
+#include "battle/data/unit_list.h"
 #include "core/singleton.h"
 
 namespace Lumo {

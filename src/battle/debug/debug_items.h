@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/debug/battle_debug_manager.h"
-#include "battle/unit/unit_list.h"
+#include "battle/data/unit_list.h"
 #include "engine/scene/component.h"
 #include "engine/ui/node.h"
 

@@ -9,7 +9,7 @@
 #include "base/math.h"
 #include "base/ordered_map.h"
 #include "battle/data/skill_effect_data.h"
-#include "battle/unit/unit_list.h"
+#include "battle/data/unit_list.h"
 #include "engine/scene/component.h"
 #include "engine/ui/node.h"
 

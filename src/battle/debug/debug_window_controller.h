@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/lifetime.h"
-#include "battle/unit/unit_list.h"
+#include "battle/data/unit_list.h"
 #include "engine/scene/component.h"
 #include "engine/ui/node.h"
 

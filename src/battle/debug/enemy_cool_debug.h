@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "battle/unit/unit_list.h"
+#include "battle/data/unit_list.h"
 #include "engine/scene/component.h"
 #include "engine/ui/node.h"
 

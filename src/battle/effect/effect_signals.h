@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/math.h"
-#include "battle/core/damage_data.h"
+#include "battle/data/damage_data.h"
 #include "battle/data/unit_attribute.h"
 #include "core/signal.h"
 #include "engine/ui/node.h"

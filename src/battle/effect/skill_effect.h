@@ -7,7 +7,7 @@
 #include "base/shared.h"
 #include "battle/data/skill_effect_data.h"
 #include "battle/state/class_descriptor.h"
-#include "battle/unit/unit_list.h"
+#include "battle/data/unit_list.h"
 
 namespace Lumo {
 

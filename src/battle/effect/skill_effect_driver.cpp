@@ -1,7 +1,7 @@
 #include "battle/effect/skill_effect_driver.h"
 
 #include "battle/core/battle_manager.h"
-#include "battle/core/game_speed_container.h"
+#include "battle/data/game_speed_container.h"
 #include "battle/effect/damage_effects.h"
 #include "battle/effect/effect_signals.h"
 #include "battle/effect/skill_effect_factory.h"

@@ -4,7 +4,7 @@
 
 #include "base/format.h"
 #include "base/seq.h"
-#include "battle/core/game_speed_container.h"
+#include "battle/data/game_speed_container.h"
 #include "battle/skill/special_attack.h"
 #include "engine/animation/animated.h"
 #include "engine/render/graphic.h"

@@ -2,7 +2,7 @@
 
 #include "base/format.h"
 #include "base/seq.h"
-#include "battle/core/game_speed_container.h"
+#include "battle/data/game_speed_container.h"
 #include "battle/unit/general_unit_controller.h"
 #include "battle/unit/unit_figures.h"
 #include "battle/unit/unit_loader.h"

@@ -3,7 +3,7 @@
 #include "base/seq.h"
 #include "base/strings.h"
 #include "battle/core/battle_manager.h"
-#include "battle/core/game_speed_container.h"
+#include "battle/data/game_speed_container.h"
 #include "battle/data/battle_records.h"
 #include "battle/hud/skill_displays.h"
 #include "battle/mode/arena_battle_manager.h"

@@ -3,9 +3,9 @@
 #include "battle/core/attack_unit_turn_manager.h"
 #include "battle/core/battle_damage_calculator.h"
 #include "battle/core/battle_manager.h"
-#include "battle/core/game_speed_container.h"
 #include "battle/core/scene_utilities.h"
 #include "battle/core/target_select_system.h"
+#include "battle/data/game_speed_container.h"
 #include "battle/presentation/battle_camera_controller.h"
 #include "battle/presentation/battle_effect_manager.h"
 #include "battle/presentation/effect_pieces.h"
@@ -19,7 +19,9 @@ ui::Node BattleField(BattleManager& battle, ui::Node allySide, ui::Node enemySid
   if (!targetSelectSystem) targetSelectSystem = View<TargetSelectSystem>();
   const auto link = [&battle](auto& component) { component.battleManager = &battle; };
   return Stack({
-                   View<GameSpeedContainer>().Set<GameSpeedContainer>(link),
+                   View<GameSpeedContainer>().Set<GameSpeedContainer>([&battle](GameSpeedContainer& speed) {
+                     speed.OnSlowActionChanged.AddListener(Method(&battle, &BattleManager::SlowActionReflect));
+                   }),
                    View<AttackUnitTurnManager>().Set<AttackUnitTurnManager>(link),
                    targetSelectSystem.Set<TargetSelectSystem>(link),
                    View<BattleDamageCalculator>().As(battle.damageCalculator),

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "api/callbacks.h"
-#include "battle/unit/unit_list.h"
+#include "battle/data/unit_list.h"
 
 namespace Lumo {
 

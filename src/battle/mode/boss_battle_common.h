@@ -7,7 +7,7 @@
 
 #include "api/callbacks.h"
 #include "battle/data/state_source.h"
-#include "battle/unit/unit_list.h"
+#include "battle/data/unit_list.h"
 
 namespace Lumo {
 

@@ -7,7 +7,7 @@
 #include "api/callbacks.h"
 #include "battle/data/stage_data.h"
 #include "battle/mode/battle_mode_common.h"
-#include "battle/unit/unit_list.h"
+#include "battle/data/unit_list.h"
 
 namespace Lumo {
 

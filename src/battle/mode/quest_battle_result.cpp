@@ -2,7 +2,7 @@
 #include "api/answer.h"
 #include "api/endpoints/quest_battle_data_api.h"
 #include "base/seq.h"
-#include "battle/core/game_speed_container.h"
+#include "battle/data/game_speed_container.h"
 #include "battle/core/wait_for_animation.h"
 #include "battle/data/battle_local_save_utility.h"
 #include "battle/hud/battle_counters.h"

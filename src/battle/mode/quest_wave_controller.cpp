@@ -2,7 +2,7 @@
 
 #include "base/format.h"
 #include "base/seq.h"
-#include "battle/core/game_speed_container.h"
+#include "battle/data/game_speed_container.h"
 #include "battle/core/wave_number.h"
 #include "battle/mode/quest_battle_common.h"
 #include "battle/mode/quest_battle_manager_base.h"

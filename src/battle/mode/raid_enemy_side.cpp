@@ -3,7 +3,7 @@
 
 #include "base/seq.h"
 #include "battle/action/disappear_actions.h"
-#include "battle/core/game_speed_container.h"
+#include "battle/data/game_speed_container.h"
 #include "battle/core/wait_for_animation.h"
 #include "battle/hud/boss_status_panel_controller.h"
 #include "engine/ui/ui_text.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "battle/data/unit_data.h"
-#include "battle/unit/unit_list.h"
+#include "battle/data/unit_list.h"
 #include "core/signal.h"
 #include "engine/ui/node.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/data/unit_data.h"
-#include "battle/unit/unit_list.h"
+#include "battle/data/unit_list.h"
 #include "engine/ui/node.h"
 
 namespace Lumo {

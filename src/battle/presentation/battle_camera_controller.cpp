@@ -1,6 +1,6 @@
 #include "battle/presentation/battle_camera_controller.h"
 
-#include "battle/core/game_speed_container.h"
+#include "battle/data/game_speed_container.h"
 #include "battle/presentation/effect_pieces.h"
 #include "core/device_options.h"
 #include "engine/animation/animator.h"

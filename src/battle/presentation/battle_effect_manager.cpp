@@ -3,7 +3,7 @@
 #include "base/random.h"
 #include "base/seq.h"
 #include "battle/core/battle_manager.h"
-#include "battle/core/game_speed_container.h"
+#include "battle/data/game_speed_container.h"
 #include "battle/effect/effect_signals.h"
 #include "battle/hud/popup_point_controller.h"
 #include "battle/presentation/effect_components.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/core/damage_data.h"
+#include "battle/data/damage_data.h"
 #include "battle/data/unit_attribute.h"
 #include "core/singleton.h"
 #include "engine/ui/node.h"

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "base/shared.h"
-#include "battle/unit/unit_list.h"
+#include "battle/data/unit_list.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
 #include "engine/ui/node.h"

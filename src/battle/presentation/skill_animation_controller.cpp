@@ -1,6 +1,6 @@
 #include "battle/presentation/skill_animation_controller.h"
 
-#include "battle/core/game_speed_container.h"
+#include "battle/data/game_speed_container.h"
 #include "battle/hud/battle_hud.h"
 #include "battle/presentation/battle_camera_controller.h"
 #include "battle/presentation/skill_animation_event.h"

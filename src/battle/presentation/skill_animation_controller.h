@@ -1,7 +1,7 @@
 // Creates, starts and ends the cut-in animation of a special attack, with the fades around it and its movies.
 #pragma once
 
-#include "battle/unit/unit_list.h"
+#include "battle/data/unit_list.h"
 #include "engine/scene/component.h"
 #include "engine/ui/node.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/random.h"
-#include "battle/unit/unit_list.h"
+#include "battle/data/unit_list.h"
 #include "engine/scene/component.h"
 
 namespace Lumo {

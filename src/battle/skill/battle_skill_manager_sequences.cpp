@@ -2,7 +2,7 @@
 // goBackNormalWork. Only the waits in BattleSeconds follow the battle speed.
 #include "base/seq.h"
 #include "battle/core/battle_manager.h"
-#include "battle/core/game_speed_container.h"
+#include "battle/data/game_speed_container.h"
 #include "battle/hud/skill_displays.h"
 #include "battle/presentation/battle_camera_controller.h"
 #include "battle/presentation/battle_effect_manager.h"

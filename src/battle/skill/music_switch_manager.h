@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/shared.h"
-#include "battle/unit/unit_list.h"
+#include "battle/data/unit_list.h"
 #include "engine/scene/component.h"
 
 namespace Lumo {

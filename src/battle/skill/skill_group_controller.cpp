@@ -2,7 +2,7 @@
 
 #include "base/seq.h"
 #include "battle/core/battle_manager.h"
-#include "battle/core/game_speed_container.h"
+#include "battle/data/game_speed_container.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_controller.h"
 #include "battle/skill/music_switch_manager.h"

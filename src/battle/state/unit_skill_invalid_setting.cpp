@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "battle/core/damage_data.h"
+#include "battle/data/damage_data.h"
 #include "battle/data/unit_data.h"
 #include "battle/state/unit_states.h"
 

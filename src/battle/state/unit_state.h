@@ -11,7 +11,7 @@
 #include "battle/data/skill_effect_data.h"
 #include "battle/data/state_source.h"
 #include "battle/state/state_class.h"
-#include "battle/unit/unit_list.h"
+#include "battle/data/unit_list.h"
 
 namespace Lumo {
 

@@ -1,7 +1,7 @@
 #include "battle/unit/ally_unit_controller.h"
 
 #include "base/random.h"
-#include "battle/core/game_speed_container.h"
+#include "battle/data/game_speed_container.h"
 #include "battle/unit/unit_attachments.h"
 #include "engine/animation/tween.h"
 

@@ -1,6 +1,6 @@
 #include "battle/unit/enemy_unit_controller.h"
 
-#include "battle/core/game_speed_container.h"
+#include "battle/data/game_speed_container.h"
 
 namespace Lumo {
 

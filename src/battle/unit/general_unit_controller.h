@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/event.h"
-#include "battle/core/damage_data.h"
+#include "battle/data/damage_data.h"
 #include "battle/data/unit_data.h"
 #include "battle/state/unit_condition.h"
 #include "battle/voice/unit_voice_player.h"
@@ -294,5 +294,13 @@ class GeneralUnitController : public Component {
   Ref<SceneObject> chargeEffect;
   std::map<std::string, Ref<SceneObject>> hitEffectTargetCaches;
 };
+
+// The units of the list that are still standing, and those that have fallen, in order.
+inline UnitList Living(const UnitList& units) {
+  return UnitsWhere(units, [](const UnitRef& unit) { return unit->isAlive; });
+}
+inline UnitList Fallen(const UnitList& units) {
+  return UnitsWhere(units, [](const UnitRef& unit) { return !unit->isAlive; });
+}
 
 }  // namespace Lumo

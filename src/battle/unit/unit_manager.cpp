@@ -5,7 +5,7 @@
 #include "battle/action/appear_actions.h"
 #include "battle/action/disappear_actions.h"
 #include "battle/core/battle_manager.h"
-#include "battle/core/game_speed_container.h"
+#include "battle/data/game_speed_container.h"
 #include "battle/hud/popup_point_controller.h"
 #include "battle/hud/status_panel_controller.h"
 #include "battle/skill/battle_skill_manager.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/lifetime.h"
-#include "battle/unit/unit_list.h"
+#include "battle/data/unit_list.h"
 #include "battle/voice/unit_voice_set.h"
 #include "engine/routine/routine.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/unit/unit_list.h"
+#include "battle/data/unit_list.h"
 #include "engine/ui/node.h"
 #include "screen/scene/base_controller.h"
 

@@ -6,7 +6,7 @@
 #include "base/math.h"
 #include "base/shared.h"
 #include "battle/data/hit_effect.h"
-#include "battle/unit/unit_list.h"
+#include "battle/data/unit_list.h"
 
 namespace Lumo {
 

@@ -1,6 +1,4 @@
-#include "battle/core/game_speed_container.h"
-
-#include "battle/core/battle_manager.h"
+#include "battle/data/game_speed_container.h"
 
 namespace Lumo {
 
@@ -12,7 +10,7 @@ void GameSpeedContainer::GameSpeedSet(float setSpeed) {
 void GameSpeedContainer::ActionSpeedSet(float setSpeed) {
   speedRatioSlowAction = setSpeed;
   speedRatio = speedRatioGame * setSpeed;
-  battleManager->SlowActionReflect();
+  OnSlowActionChanged.Dispatch();
 }
 
 }  // namespace Lumo

@@ -23,8 +23,6 @@ UnitList UnitsWhere(const UnitList& units, Test test) {
   return kept;
 }
 
-UnitList Living(const UnitList& units);
-UnitList Fallen(const UnitList& units);
 UnitList Joined(UnitList first, const UnitList& second);
 bool Holds(const UnitList& units, const UnitRef& unit);
 void AddOnce(UnitList& units, const UnitRef& unit);

@@ -1,4 +1,4 @@
-#include "battle/core/battle_math.h"
+#include "battle/data/battle_math.h"
 
 #include <charconv>
 #include <iterator>

@@ -1,11 +1,10 @@
 // The battle speed: the ratio by which the battle's motions, effects and most of its waits are shortened.
 #pragma once
 
+#include "core/signal.h"
 #include "core/singleton.h"
 
 namespace Lumo {
-
-class BattleManager;
 
 class GameSpeedContainer : public SingletonSceneAgent<GameSpeedContainer> {
  public:
@@ -16,7 +15,8 @@ class GameSpeedContainer : public SingletonSceneAgent<GameSpeedContainer> {
   float FinalDuration(float time) const { return time / speedRatio; }
   float FinalPassage(float time) const { return speedRatio * time; }
 
-  Ref<BattleManager> battleManager;
+  // Heard by the battle, which passes a slow motion's new speed on to the units.
+  Signal<> OnSlowActionChanged;
   float speedRatio = 1;
   float speedRatioGame = 1;
   float speedRatioSlowAction = 1;

@@ -1,16 +1,6 @@
-#include "battle/unit/unit_list.h"
-
-#include "battle/unit/general_unit_controller.h"
+#include "battle/data/unit_list.h"
 
 namespace Lumo {
-
-UnitList Living(const UnitList& units) {
-  return UnitsWhere(units, [](const UnitRef& unit) { return unit->isAlive; });
-}
-
-UnitList Fallen(const UnitList& units) {
-  return UnitsWhere(units, [](const UnitRef& unit) { return !unit->isAlive; });
-}
 
 UnitList Joined(UnitList first, const UnitList& second) {
   first.insert(first.end(), second.begin(), second.end());
