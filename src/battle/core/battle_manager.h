@@ -19,7 +19,7 @@
 #include "battle/core/battle_loading.h"
 #include "battle/core/battle_mode_hooks.h"
 #include "battle/core/battle_outcome.h"
-#include "battle/voice/unit_voice_mapper.h"
+#include "battle/data/unit_voice_mapper.h"
 #include "core/signal.h"
 
 namespace Lumo {
