@@ -28,7 +28,6 @@ class Camera;
 class LoadingTipsPrefab;
 class PullDownMenuController;
 class SkillEffect;
-class StateGraph;
 
 class BattleManager : public Component, public BattleKind, public BattleTurnHooks, public BattleOutcomeHooks {
  public:
@@ -76,7 +75,6 @@ class BattleManager : public Component, public BattleKind, public BattleTurnHook
   Ref<SceneObject> LoadingScreen;
   Ref<LoadingTipsPrefab> LoadingTips;
   Ref<PullDownMenuController> pullDownMenuController;
-  Ref<StateGraph> conditionalSkillFsm;  // optional
   // The scene's state:
   UnitVoiceMapper voiceMapper;
   SharedList<SkillEffect> LatestPlayerSkillEffects;  // for the enemies' conditions to read
