@@ -1,5 +1,6 @@
 // What the rules announce for the field's effects to show, as it happens: a blow's hit, a skill's effect, the name of a
-// state that a unit received, how a unit answered a hit. The battle's effect manager (presentation/) listens to them.
+// state that a unit received, how a unit answered a hit. The battle's effect manager (presentation/) listens to them,
+// and the HUD's state labels (hud/state_label_keeper.h) to the names of the states received.
 #pragma once
 
 #include <string>
