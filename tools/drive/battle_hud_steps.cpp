@@ -9,6 +9,7 @@
 #include "battle/avatar/ingame_bridge_logic.h"
 #include "battle/core/battle_manager.h"
 #include "battle/hud/skill_displays.h"
+#include "battle/hud/special_attack_director.h"
 #include "battle/hud/status_panel_controller.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_controller.h"
@@ -227,7 +228,7 @@ bool Within(Rect inner, Rect outer, float margin) {
 // The skill's name stays clear of every enemy plate shown; on each plate, the texts keep from its edge, and a figure
 // that lies on a gauge keeps from the gauge's ends.
 void ExpectHudClear(Client&, Arguments&) {
-  const Rect banner = Battle().skillManager->SkillNameWindow->Object()->WorldRect();
+  const Rect banner = SpecialAttackDirector::Of(*Battle().skillManager)->SkillNameWindow->Object()->WorldRect();
   const auto& enemies = *Battle().skillManager->skillEnemyGroupController->Object();
   for (const auto& panel : enemies.GetComponentsInChildren<FixedEnemyStatusPanelController>(false)) {
     const Rect plate = panel->Object()->WorldRect();

@@ -3,9 +3,6 @@
 #include "base/format.h"
 #include "base/seq.h"
 #include "battle/core/battle_manager.h"
-#include "battle/hud/skill_displays.h"
-#include "battle/presentation/battle_camera_controller.h"
-#include "battle/presentation/skill_animation_controller.h"
 #include "battle/skill/music_switch_controller.h"
 #include "battle/skill/music_switch_manager.h"
 #include "battle/skill/skill_enemy_group_controller.h"
@@ -39,8 +36,7 @@ void BattleSkillManager::Init(const SharedList<AllyUnitData>& allyUnits) {
   for (int index = 0; index < seq::Size(allies); ++index) LoadAllySkills(index, allies[index]);
   skillEnemyGroupController->OnSetSlots.Add(
       Guard([this](const std::vector<Ref<SpecialAttack>>& attacks) { enemySpecialAttacks = attacks; }));
-  SkillNameWindow->Init();
-  skillBgCtr(false, false);
+  OnInit();
 }
 
 void BattleSkillManager::LoadAllySkills(int allyIndex, const UnitRef& unit) {
@@ -170,10 +166,7 @@ void BattleSkillManager::FinishReservation(bool isUsed) {
 void BattleSkillManager::skillTargetSelect(const UnitList& allyUnits, const UnitList& enemyUnits) {
   if (!skillUser->condition.CanAction || !skillUser->condition.CanUseSkill) return goBackNormalWork();
   nowSkillTargets = currentSpecialAttack->SelectTargets(allyUnits, enemyUnits);
-  if (ShouldPlayCutin()) return cutinSkillStart(nowSkillTargets);
-  const EnemyUnitData* enemy = skillUser->AsEnemyData();
-  if (enemy && enemy->size >= EnemyUnitData::Size::Large) return StartWithoutCutin(true);
-  BattleCameraController::Instance()->PanOfSkillStart(*skillUser, Guard([this] { StartWithoutCutin(false); }));
+  OnAttackReady(ShouldPlayCutin());
 }
 
 bool BattleSkillManager::ShouldPlayCutin() const {
@@ -236,15 +229,27 @@ void BattleSkillManager::updateUnitIdleMotion() {
 }
 
 void BattleSkillManager::ForceStopCutinSkill() {
-  if (tweenCutinSkillIntroduction.IsPlaying()) {
-    std::exchange(tweenCutinSkillIntroduction, nullptr).Kill(true);
-    skillBgCtr(false, false);
-    skillAnimationController->FadeOutBlackOff();
-    skillAnimationController->ForceEndSkillAnime();
-  }
+  OnStopping();
   skillUser->condition.ConditionEffectDispControl(true);
   if (currentSpecialAttack) goBackNormalWork();
-  SkillNameWindow->Close();
+  OnStopped();
+}
+
+void BattleSkillManager::ExAttackStart(const UnitRef& skillUnit, const Ref<SpecialAttack>& specialAttack,
+                                       Callback<> middleAction, Callback<> afterAction) {
+  isAnotherSkill = isAllySkillUsedNow = isSkillAnimationNow = true;
+  latestDeadUnitList = MakeShared<UnitList>();
+  skillUser = skillUnit;
+  currentSpecialAttack = specialAttack;
+  const SkillUseTeam before =
+      std::exchange(skillUseTeam, skillUnit->IsPlayer() ? SkillUseTeam::Player : SkillUseTeam::Enemy);
+  cutinSkillMiddleAction = std::move(middleAction);
+  cutinSkillAfterAction = Guard([this, afterAction, before] {
+    afterAction();
+    skillUseTeam = before;
+  });
+  OnExAttackBegun(battleManager->AllyUnitManager->GetUnitList(false),
+                  battleManager->EnemyUnitManager->GetUnitList(false));
 }
 
 void BattleSkillManager::ActivateSkillPanel(const UnitRef& unit) {
