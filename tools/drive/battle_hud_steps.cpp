@@ -129,7 +129,7 @@ int64_t EnemyHp() {
 }
 
 const std::map<std::string, bool (*)()> kFacts = {
-    {"fight", [] { return Scenes::FindComponent<BattleManager>() && Battle().isCooling; }},
+    {"fight", [] { return Scenes::FindComponent<BattleManager>() && Battle().skillManager->isCooling; }},
     {"cut-in", [] { return Battle().NowState == BattleManager::SceneState::Cutin; }},
     // The result's banner has played, and a tap on it leads on.
     {"result", [] { return Battle().NowState == BattleManager::SceneState::Transition; }},
@@ -148,7 +148,7 @@ const std::map<std::string, bool (*)()> kFacts = {
               skills.skillUser->IsAllyController();
      }},
     {"skill", [] { return Battle().skillManager->isAllySkillUsedNow; }},
-    {"recast", [] { return Battle().IsAllyRecast; }},
+    {"recast", [] { return Battle().skillManager->IsAllyRecast(); }},
     {"cool-down", [] { return seq::Any(Panels().AllPanels(), [](const auto& panel) { return panel->isCooling; }); }},
     {"song", [] { return Panels().MusicSwitch->isPlaying; }},
     {"full-hp", [] { return Battle().AllyUnitManager->GetTotalHpPercentage() == 1; }},

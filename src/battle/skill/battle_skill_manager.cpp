@@ -83,6 +83,15 @@ bool BattleSkillManager::CanUseSkillFirstReserve() const {
   return !first->isCooling && !(first->cannotUseSkillImg && first->cannotUseSkillImg->IsActiveSelf());
 }
 
+// A field without a HUD has no groups, and so no recast.
+bool BattleSkillManager::IsAllyRecast() const {
+  return skillPanelContainerController && skillPanelContainerController->IsRecasting;
+}
+
+bool BattleSkillManager::IsEnemyRecast() const {
+  return skillEnemyGroupController && skillEnemyGroupController->IsRecasting;
+}
+
 Routine BattleSkillManager::waitCooling(Callback<> callback) {
   co_await EndOfFrame();
   callback();

@@ -46,6 +46,9 @@ class BattleSkillManager : public Component {
   void SkillReserveSequenceClear();
   void SkillReserveSequenceSet();
   bool CanUseSkillFirstReserve() const;
+  // Whether a side's recast runs, while which its skills wait.
+  bool IsAllyRecast() const;
+  bool IsEnemyRecast() const;
   PanelRef CurrentSkillPanel() const { return trgSkillPanelList.at(0); }
 
   // These start the first reservation; the battle's CurrentUseSet; and the reserved music switch.
@@ -106,6 +109,7 @@ class BattleSkillManager : public Component {
   bool isSkillReserve = false;
   bool isSkillAnimationNow = false;
   bool IsNowConditionalSkill = false;
+  bool isCooling = false;  // cool-downs run from the battle's first decision on
   UnitRef skillUser;
   SkillUseTeam skillUseTeam{};
   Ref<SpecialAttack> currentSpecialAttack;

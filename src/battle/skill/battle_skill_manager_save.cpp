@@ -87,7 +87,7 @@ Shared<QuestBattleSaveSkillGroupData> BattleSkillManager::ConvertToSaveData(bool
     for (const auto& panel : container.AllControllers()) panel->isReserve = false;
   }
   return MakeShared<QuestBattleSaveSkillGroupData>(
-      QuestBattleSaveSkillGroupData{.isAllyRecast = battleManager->IsAllyRecast,
+      QuestBattleSaveSkillGroupData{.isAllyRecast = container.IsRecasting,
                                     .recastTime = container.RecastTime,
                                     .recastPassTime = container.RecastPassTime,
                                     .isFirstLocking = container.musicSwitchManager->isFirstLocking,
@@ -118,13 +118,12 @@ void BattleSkillManager::continueReserveStatus() {
 
 Shared<QuestBattleSaveEnemySkillGroupData> BattleSkillManager::ConvertToSaveDataEnemy() const {
   const SkillGroupController& group = *skillEnemyGroupController;
-  return MakeShared<QuestBattleSaveEnemySkillGroupData>(
-      QuestBattleSaveEnemySkillGroupData{battleManager->IsEnemyRecast, group.RecastTime, group.RecastPassTime,
-                                         SaveSlots<QuestBattleSaveEnemySkillSlotData>(group)});
+  return MakeShared<QuestBattleSaveEnemySkillGroupData>(QuestBattleSaveEnemySkillGroupData{
+      group.IsRecasting, group.RecastTime, group.RecastPassTime, SaveSlots<QuestBattleSaveEnemySkillSlotData>(group)});
 }
 
 void BattleSkillManager::RestoreFromSaveDataEnemy(const QuestBattleSaveEnemySkillGroupData& saveSkillGroupData) {
-  battleManager->IsEnemyRecast = saveSkillGroupData.isEnemyRecast;
+  skillEnemyGroupController->IsRecasting = saveSkillGroupData.isEnemyRecast;
   skillEnemyGroupController->RecastTime = saveSkillGroupData.recastTime;
   skillEnemyGroupController->RecastPassTime = saveSkillGroupData.recastPassTime;
   RestoreSlots(*skillEnemyGroupController, saveSkillGroupData.skillSlots);

@@ -20,8 +20,6 @@ void SkillPanelContainerController::Init() {
   StartRoutine(observeImageLoading());
 }
 
-bool SkillPanelContainerController::IsRecast() const { return Battle().IsAllyRecast; }
-
 std::vector<Ref<SkillPanelController>> SkillPanelContainerController::PanelsOf(const SkillSlot& slot) {
   const auto panels =
       seq::Select(slot.SlotList, [](const Ref<SkillUseController>& each) { return each.As<SkillPanelController>(); });
@@ -38,7 +36,7 @@ std::vector<Ref<SkillPanelController>> SkillPanelContainerController::AllPanels(
 
 void SkillPanelContainerController::panelSetting() {
   for (const auto& panel : AllPanels()) panel->PanelOff();
-  const UnitList allies = Battle().AllyUnitManager->GetUnitList(false);
+  const UnitList allies = SkillManager->battleManager->AllyUnitManager->GetUnitList(false);
   MusicSwitch->Init();
   selectedMusicSkillTarget = nullptr;
   for (size_t i = 0; i < allies.size(); ++i) {
@@ -105,7 +103,7 @@ void SkillPanelContainerController::resetCurrentStatus() {
 
 void SkillPanelContainerController::startRecast() {
   SkillGroupController::startRecast();
-  Battle().IsAllyRecast = true;
+  IsRecasting = true;
 }
 
 // The music switch has no cover to draw.
@@ -120,7 +118,7 @@ void SkillPanelContainerController::recastWorkPanel(SkillPanelController& panel)
 }
 
 void SkillPanelContainerController::endRecast() {
-  Battle().IsAllyRecast = false;
+  IsRecasting = false;
   if (!MusicSwitch->isCooling && !MusicSwitch->isPlaying) MusicSwitch->RecastEndWork();
   for (const auto& panel : AllPanels()) {
     if (!panel->isCooling && panel->skillData) panel->RecastEndWork();

@@ -11,6 +11,8 @@
 #include "battle/presentation/music_switch_cutin_controller.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_manager.h"
+#include "battle/skill/skill_enemy_group_controller.h"
+#include "battle/skill/skill_panel_container_controller.h"
 #include "battle/unit/unit_manager.h"
 #include "data/player/records/tutorial_step.h"
 #include "engine/animation/animator.h"
@@ -138,8 +140,13 @@ void QuestBattleTutorialManager::BattleRestart() {
 }
 
 void QuestBattleTutorialManager::BattleRestartFromTutorial(bool isFirst) {
-  if (isFirst) IsAllyRecast = IsEnemyRecast = true;
+  if (isFirst) SetRecasts(true);
   GotoNextAttack(false);
+}
+
+void QuestBattleTutorialManager::SetRecasts(bool isRecasting) {
+  skillManager->skillPanelContainerController->IsRecasting = isRecasting;
+  skillManager->skillEnemyGroupController->IsRecasting = isRecasting;
 }
 
 void QuestBattleTutorialManager::AdvanceScriptAfter(float seconds, bool ignoreTimeScale) {
