@@ -126,6 +126,8 @@ void WireMusicSwitch(SceneObject& hud, SkillPanelContainerController& container)
 void Wire(SceneObject& hud, BattleManager& battle, int allySlotCount) {
   BattleSkillManager& skills = *battle.skillManager;
   skills.battleManager = &battle;
+  skills.allySide = battle.AllyUnitManager;
+  skills.enemySide = battle.EnemyUnitManager;
   skills.skillPanelContainerController = Part<SkillPanelContainerController>(hud);
   skills.skillPanelContainerController->SkillManager = &skills;
   skills.skillEnemyGroupController = Part<SkillEnemyGroupController>(hud);

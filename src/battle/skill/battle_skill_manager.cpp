@@ -32,7 +32,7 @@ std::vector<std::string> LoadPlayedCutins() {
 void BattleSkillManager::Init(const SharedList<AllyUnitData>& allyUnits) {
   playedCutinSkillList = LoadPlayedCutins();
   skillPanelContainerController->Init();
-  const UnitList allies = battleManager->AllyUnitManager->GetUnitList(false);
+  const UnitList allies = allySide->GetUnitList(false);
   for (int index = 0; index < seq::Size(allies); ++index) LoadAllySkills(index, allies[index]);
   skillEnemyGroupController->OnSetSlots.Add(
       Guard([this](const std::vector<Ref<SpecialAttack>>& attacks) { enemySpecialAttacks = attacks; }));
@@ -138,8 +138,8 @@ void BattleSkillManager::BeginAttack(const UnitRef& user, const Ref<SpecialAttac
   isSkillAnimationNow = true;
   latestDeadUnitList = MakeShared<UnitList>();
   // The fallen are among the candidates, for revivals and summons.
-  const UnitList allies = battleManager->AllyUnitManager->GetSlotUnits();
-  const UnitList enemies = battleManager->EnemyUnitManager->GetSlotUnits();
+  const UnitList allies = allySide->GetSlotUnits();
+  const UnitList enemies = enemySide->GetSlotUnits();
   skillTargetSelect(user->IsPlayer() ? allies : enemies, user->IsPlayer() ? enemies : allies);
 }
 
@@ -257,13 +257,12 @@ void BattleSkillManager::ExAttackStart(const UnitRef& skillUnit, const Ref<Speci
     afterAction();
     skillUseTeam = before;
   });
-  OnExAttackBegun(battleManager->AllyUnitManager->GetUnitList(false),
-                  battleManager->EnemyUnitManager->GetUnitList(false));
+  OnExAttackBegun(allySide->GetUnitList(false), enemySide->GetUnitList(false));
 }
 
 void BattleSkillManager::ActivateSkillPanel(const UnitRef& unit) {
   const SkillPanelContainerController& container = *skillPanelContainerController;
-  const int index = battleManager->AllyUnitManager->GetUnitIndex(unit);
+  const int index = allySide->GetUnitIndex(unit);
   if (index < 0) return;
   const auto panels = container.PanelsOf(*container.skillSlotList.at(index));
   for (const PanelRef& panel : panels) {
@@ -273,7 +272,7 @@ void BattleSkillManager::ActivateSkillPanel(const UnitRef& unit) {
 }
 
 void BattleSkillManager::ActivateAllSkillPanel() {
-  for (const UnitRef& unit : battleManager->AllyUnitManager->GetUnitList(false)) ActivateSkillPanel(unit);
+  for (const UnitRef& unit : allySide->GetUnitList(false)) ActivateSkillPanel(unit);
 }
 
 void BattleSkillManager::SkillPanelRenew(int allyIndex, const UnitRef& changeUnit) {

@@ -19,6 +19,7 @@ namespace Lumo {
 class SkillEnemyGroupController;
 class SkillPanelContainerController;
 class SkillPanelController;
+class UnitManager;
 struct AllyUnitData;
 struct QuestBattleSaveEnemySkillGroupData;
 struct QuestBattleSaveSkillGroupData;
@@ -99,6 +100,8 @@ class BattleSkillManager : public Component {
 
   // Bound by BattleHud.
   Ref<BattleManager> battleManager;
+  Ref<UnitManager> allySide;  // the sides
+  Ref<UnitManager> enemySide;
   Ref<SkillPanelContainerController> skillPanelContainerController;
   Ref<SkillEnemyGroupController> skillEnemyGroupController;
   std::vector<Ref<SpecialAttack>> specialAttacks;  // those on the panels: two for each ally position

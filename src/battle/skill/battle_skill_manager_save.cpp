@@ -1,6 +1,5 @@
 // The skills' changes outside the flow of attacks: their conversion, and the save of an interrupted battle.
 #include "base/seq.h"
-#include "battle/core/battle_manager.h"
 #include "battle/data/battle_save_data.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_controller.h"
@@ -102,7 +101,7 @@ void BattleSkillManager::RestoreFromSaveData(const QuestBattleSaveSkillGroupData
   const SkillPanelContainerController& container = *skillPanelContainerController;
   container.musicSwitchManager->RestoreFromSaveData(saveSkillGroupData);
   container.MusicSwitch->RestoreFromSaveData(*saveSkillGroupData.musicSwitch, *saveSkillGroupData.musicSwitchPanel,
-                                             FindSong(battleManager->AllyUnitManager->GetUnitList(false)));
+                                             FindSong(allySide->GetUnitList(false)));
   RestoreSlots(container, saveSkillGroupData.skillSlots);
   continueReserveStatus();
 }

@@ -2,7 +2,6 @@
 
 #include "base/format.h"
 #include "base/seq.h"
-#include "battle/core/battle_manager.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/special_attack.h"
 #include "battle/unit/general_unit_controller.h"
@@ -12,7 +11,7 @@ namespace Lumo {
 
 // An enemy that waits to be summoned gets its skills now too.
 void SkillEnemyGroupController::SetSlots() {
-  const UnitList enemies = SkillManager->battleManager->EnemyUnitManager->GetSlotUnits();
+  const UnitList enemies = SkillManager->enemySide->GetSlotUnits();
   SpecialAttacks attacks;
   for (const auto& slot : skillSlotList) slot->SlotList.clear();
   for (size_t i = 0; i < enemies.size(); ++i) seq::Append(attacks, SlotListSearch(enemies[i], skillSlotList.at(i)));

@@ -36,7 +36,7 @@ std::vector<Ref<SkillPanelController>> SkillPanelContainerController::AllPanels(
 
 void SkillPanelContainerController::panelSetting() {
   for (const auto& panel : AllPanels()) panel->PanelOff();
-  const UnitList allies = SkillManager->battleManager->AllyUnitManager->GetUnitList(false);
+  const UnitList allies = SkillManager->allySide->GetUnitList(false);
   MusicSwitch->Init();
   selectedMusicSkillTarget = nullptr;
   for (size_t i = 0; i < allies.size(); ++i) {
