@@ -83,7 +83,6 @@ void SpecialAttackDirector::Stopping() {
 void SpecialAttackDirector::Stopped() { SkillNameWindow->Close(); }
 
 void SpecialAttackDirector::cutinSkillStart(const UnitList& targetUnitList) {
-  skills->battleManager->NowState = SceneState::Cutin;
   skills->skillUser->condition.ConditionEffectDispControl(false);
   SkillNameWindow->Open(*skills->currentSpecialAttack);
   const Callback<> speak = Guard([this, targetUnitList] {
@@ -142,8 +141,7 @@ void SpecialAttackDirector::CutinSkillEnd() {
       .AppendCallback(Method(skills, &BattleSkillManager::skillTriggering))
       .AppendInterval(0.5f)
       .AppendCallback(Guard([this] {
-        skills->cutinSkillAfterAction();
-        skills->battleManager->NowState = SceneState::Battle;
+        skills->CutinEnded();
         skills->skillUser->condition.ConditionEffectDispControl(true);
         SkillNameWindow->Close();  // first: the next attack may open it again at once
         skills->goBackNormalWork();

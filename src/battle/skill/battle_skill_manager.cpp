@@ -175,7 +175,14 @@ void BattleSkillManager::FinishReservation(bool isUsed) {
 void BattleSkillManager::skillTargetSelect(const UnitList& allyUnits, const UnitList& enemyUnits) {
   if (!skillUser->condition.CanAction || !skillUser->condition.CanUseSkill) return goBackNormalWork();
   nowSkillTargets = currentSpecialAttack->SelectTargets(allyUnits, enemyUnits);
-  OnAttackReady(ShouldPlayCutin());
+  const bool withCutin = ShouldPlayCutin();
+  if (withCutin) battleManager->NowState = SceneState::Cutin;
+  OnAttackReady(withCutin);
+}
+
+void BattleSkillManager::CutinEnded() {
+  cutinSkillAfterAction();
+  battleManager->NowState = SceneState::Battle;
 }
 
 bool BattleSkillManager::ShouldPlayCutin() const {

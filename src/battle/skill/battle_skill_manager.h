@@ -84,11 +84,14 @@ class BattleSkillManager : public Component {
   void skillTargetSelect(const UnitList& allyUnits, const UnitList& enemyUnits);
   void skillTriggering();
   void goBackNormalWork();
-  // A cut-in has been shown: it is not shown again when the player skips those seen.
+  // A cut-in has been shown: it is not shown again when the player skips those seen. Once it has ended, the battle
+  // goes on.
   void SavePlayedCutinSkillData();
+  void CutinEnded();
   UnitList GetUndamageTargetUnits() const { return currentSpecialAttack->AllTargets(); }
 
-  // What the looks hear. Init has run; the targets are chosen and the attack is to be shown, as a cut-in or not;
+  // What the looks hear. Init has run; the targets are chosen and the attack is to be shown, as a cut-in (the scene
+  // is then in its cut-in) or not;
   // an attack from no panel begins, to be shown from the user's step forward to skillTargetSelect with the sides
   // handed; a retreat stops the attack under way (before and after the attack ends); the battle is over.
   Event<> OnInit;
@@ -117,9 +120,7 @@ class BattleSkillManager : public Component {
   SkillUseTeam skillUseTeam{};
   Ref<SpecialAttack> currentSpecialAttack;
   UnitList nowSkillTargets;
-  // An attack from no panel: `middle` runs 3 s into its cut-in, `after` at its end.
-  Callback<> cutinSkillMiddleAction;
-  Callback<> cutinSkillAfterAction;
+  Callback<> cutinSkillMiddleAction;  // an attack from no panel runs it 3 s into its cut-in
 
  private:
   static constexpr int skillReserveLimit = 3;
@@ -143,6 +144,7 @@ class BattleSkillManager : public Component {
   Shared<UnitList> latestDeadUnitList = MakeShared<UnitList>();
   bool isAnotherSkill = false;  // the running attack came from no panel
   std::vector<std::string> playedCutinSkillList;
+  Callback<> cutinSkillAfterAction;
 };
 
 }  // namespace Lumo
