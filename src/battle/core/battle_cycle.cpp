@@ -87,7 +87,7 @@ UnitRef PickAdditionalAttacker(const UnitList& units) {
 
 void BattleCycle::GotoNextAttack(bool isReload) {
   if (ground.NowState != BattleGround::SceneState::Battle || !ground.EnemyUnitManager->CanContinueBattle()) return;
-  ground.isCooling = true;
+  ground.skillManager->isCooling = true;
   if (!isReload) skipAllySkill = skipEnemySkill = skipConditionalSkill = false;
 
   ground.conditionalSkillUnitList = UnitsWhere(ground.EnemyUnitManager->GetUnitList(true), [](const UnitRef& unit) {
@@ -99,7 +99,7 @@ void BattleCycle::GotoNextAttack(bool isReload) {
   ground.skillManager->IsNowConditionalSkill = false;
 
   const bool allyMay = canAllySkillStart() && !skipAllySkill;
-  const bool enemyMay = !ground.IsEnemyRecast && !skipEnemySkill;
+  const bool enemyMay = !ground.skillManager->IsEnemyRecast() && !skipEnemySkill;
   // When both may, they take turns.
   if (enemyMay && (!allyMay || ground.LatestSkillActionSide != ground.EnemyUnitManager)) {
     ground.LatestSkillActionSide = ground.EnemyUnitManager;
@@ -110,7 +110,7 @@ void BattleCycle::GotoNextAttack(bool isReload) {
 }
 
 bool BattleCycle::canAllySkillStart() const {
-  if (ground.skillManager->isAllySkillUsedNow || ground.IsAllyRecast) return false;
+  if (ground.skillManager->isAllySkillUsedNow || ground.skillManager->IsAllyRecast()) return false;
   return ground.skillManager->isSkillReserve ? ground.skillManager->CanUseSkillFirstReserve() : ground.isAutoMode;
 }
 

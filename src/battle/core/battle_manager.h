@@ -61,9 +61,6 @@ class BattleManager : public Component, public BattleKind, public BattleTurnHook
   Ref<UnitManager>& LatestSkillActionSide = ground.LatestSkillActionSide;
   Shared<SkillUseSet>& CurrentUseSet = ground.CurrentUseSet;
   UnitList& conditionalSkillUnitList = ground.conditionalSkillUnitList;
-  bool& IsAllyRecast = ground.IsAllyRecast;
-  bool& IsEnemyRecast = ground.IsEnemyRecast;
-  bool& isCooling = ground.isCooling;
   bool& isAutoMode = ground.isAutoMode;
 
   // What no part reads. Bound by BattleField:

@@ -8,6 +8,7 @@
 #include "battle/hud/pause_panel_controller.h"
 #include "battle/hud/popup_point_controller.h"
 #include "battle/hud/skill_displays.h"
+#include "battle/hud/special_attack_director.h"
 #include "battle/presentation/effect_pieces.h"
 #include "battle/presentation/music_switch_cutin_controller.h"
 #include "battle/presentation/skill_animation_controller.h"
@@ -72,7 +73,7 @@ Node SkillBackground() {
                    .Named("eff_speedline")
                    .Size(2600, 1100)
                    .Position({})
-                   .Order(BattleSkillManager::NOTCUTIN_BG_ORDER + 1)
+                   .Order(SpecialAttackDirector::NOTCUTIN_BG_ORDER + 1)
                    .Add(Stack().Size(200, 1100).Position({}).Scale({14, 1, 1}).Do([](SceneObject& object) {
                      object.AddComponent<Particles>(ParticleStyle{.rate = 70,
                                                                   .burst = 24,
@@ -115,7 +116,7 @@ void WireAllyPanels(SceneObject& hud, BattleSkillManager& skills) {
 void WireMusicSwitch(SceneObject& hud, SkillPanelContainerController& container) {
   const auto manager = Part<MusicSwitchManager>(hud);
   manager->skillPanelContainer = &container;
-  manager->musicSwitchCutin = Part<MusicSwitchCutinController>(hud);
+  manager->OnCutin.Add(Method(Part<MusicSwitchCutinController>(hud), &MusicSwitchCutinController::Open));
   container.musicSwitchManager = manager;
   container.MusicSwitch = Part<MusicSwitchController>(hud);
   container.MusicSwitch->musicSwitchManager = manager;
@@ -126,18 +127,21 @@ void WireMusicSwitch(SceneObject& hud, SkillPanelContainerController& container)
 void Wire(SceneObject& hud, BattleManager& battle, int allySlotCount) {
   BattleSkillManager& skills = *battle.skillManager;
   skills.battleManager = &battle;
+  skills.allySide = battle.AllyUnitManager;
+  skills.enemySide = battle.EnemyUnitManager;
   skills.skillPanelContainerController = Part<SkillPanelContainerController>(hud);
   skills.skillPanelContainerController->SkillManager = &skills;
   skills.skillEnemyGroupController = Part<SkillEnemyGroupController>(hud);
   skills.skillEnemyGroupController->SkillManager = &skills;
-  skills.skillAnimationController = Part<SkillAnimationController>(hud);
-  skills.skillAnimationController->skillManager = &skills;
+  SpecialAttackDirector& director = *SpecialAttackDirector::Of(skills);
+  director.skillAnimationController = Part<SkillAnimationController>(hud);
+  director.skillAnimationController->skillManager = &skills;
+  director.SkillNameWindow = Part<SkillNameController>(hud);
+  director.ObjNoneCutinBg = hud.Find("SkillBackground");
+  director.Direct(&skills);
   battle.loading.prepareCutins = battle.Guard([&battle](SharedList<SkillData> cutins) {
     return SkillAnimationEvent::PrepareCutins(std::move(cutins), battle.Object());
   });
-  skills.SkillNameWindow = Part<SkillNameController>(hud);
-  skills.ObjNoneCutinBg = hud.Find("SkillBackground");
-  skills.uiAll = battle.UICanvas->Child(0);
   WireAllyPanels(hud, skills);
   WireMusicSwitch(hud, *skills.skillPanelContainerController);
 
@@ -183,7 +187,7 @@ Node BattleHud(BattleManager& battle, int allySlotCount, std::vector<Node> modeP
                        .With<Camera>([](Camera& camera) { camera.layerMask = 0; })
                        .As(battle.MainCamera),
                    View<BattleUIEntity>(),
-                   View<BattleSkillManager>().As(battle.skillManager),
+                   View<BattleSkillManager>().With<SpecialAttackDirector>().As(battle.skillManager),
                    View<MusicSwitchManager>().As(battle.musicSwitchManager),
                    View<SpecialAttack>().Named("ConditionalSkill").As(battle.ConditionalSkill),
                    SkillBackground(),

@@ -178,7 +178,7 @@ void AdventSkillEnemyGroupController::OnCreate() {
   NormalWaveSkillSlotList = skillSlotList;
   for (const auto& panel : BossWaveSkillSlotListRoot->GetComponentsInChildren<StatusPanelController>(true))
     BossWaveSkillSlotList.push_back(MakeShared<SkillSlot>(SkillSlot{.StatusPanel = panel}));
-  if (const auto battle = dynamic_cast<AdventBattleManager*>(&Battle()))
+  if (const auto battle = dynamic_cast<AdventBattleManager*>(&*SkillManager->battleManager))
     BossWaveSkillSlotList.push_back(MakeShared<SkillSlot>(SkillSlot{.StatusPanel = battle->BossStatusPanel()}));
 }
 

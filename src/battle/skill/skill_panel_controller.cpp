@@ -95,7 +95,7 @@ void SkillPanelController::endCoolTime() {
   RecastEndEffectOn();
 }
 
-bool SkillPanelController::isRecast() const { return skillGroupController->Battle().IsAllyRecast; }
+bool SkillPanelController::isRecast() const { return skillGroupController->IsRecast(); }
 
 void SkillPanelController::RecastEndWork() {
   if (IsDeadTargetUnit()) return;
@@ -181,7 +181,7 @@ Ref<SkillPanelContainerController> SkillPanelController::Container() const {
 
 bool SkillPanelController::IsReservingTime() const {
   using enum BattleManager::SceneState;
-  const auto state = skillGroupController->Battle().NowState;
+  const auto state = skillGroupController->SkillManager->battleManager->NowState;
   return !skillGroupController->SkillManager->isAllySkillUsedNow && (state == Move || state == Battle);
 }
 

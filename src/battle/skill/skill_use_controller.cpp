@@ -1,8 +1,8 @@
 #include "battle/skill/skill_use_controller.h"
 
-#include "battle/core/battle_manager.h"
 #include "battle/data/battle_save_data.h"
 #include "battle/data/skill_data.h"
+#include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/skill_group_controller.h"
 #include "battle/skill/special_attack.h"
 #include "battle/unit/general_unit_controller.h"
@@ -10,7 +10,7 @@
 namespace Lumo {
 
 void SkillUseController::countCoolTime() {
-  if (!isCooling || !skillGroupController->Battle().isCooling) return;
+  if (!isCooling || !skillGroupController->SkillManager->isCooling) return;
   coolPassTime += skillGroupController->ChargeSeconds();
   if (coolPassTime >= coolTime) endCoolTime();
 }
@@ -60,6 +60,6 @@ void SkillHasnoPanelController::ContainerInit() {
   isCooling = false;
 }
 
-bool SkillHasnoPanelController::isRecast() const { return skillGroupController->Battle().IsEnemyRecast; }
+bool SkillHasnoPanelController::isRecast() const { return skillGroupController->IsRecast(); }
 
 }  // namespace Lumo
