@@ -4,6 +4,8 @@
 #include "battle/data/game_speed_container.h"
 #include "battle/hud/status_panel_controller.h"
 #include "battle/unit/general_unit_controller.h"
+#include "battle/unit/unit_manager.h"
+#include "battle/unit/unit_signals.h"
 #include "core/debug.h"
 #include "core/telmo_coroutine.h"
 #include "engine/animation/tween.h"
@@ -15,7 +17,22 @@ namespace {
 
 bool HasHidingPanel(const GeneralUnitController& unit) { return unit.statusPanel && unit.statusPanel->CanHide; }
 
+// A unit's entrance plays as it announces that it enters the field.
+void Enter(GeneralUnitController& unit, float waitSeconds) {
+  if (unit.appearAction) unit.appearAction->StartAction(&unit, waitSeconds);
+}
+
+[[maybe_unused]] const bool kListening = [] {
+  UnitSignals::OnEntering.AddListener(&Enter);
+  return true;
+}();
+
 }  // namespace
+
+bool IsDuringAppearAction(const UnitManager& side) {
+  return seq::Any(side.AllUnitsBelow(),
+                  [](const UnitRef& unit) { return unit->appearAction && unit->appearAction->isDuringAction; });
+}
 
 void AppearAction::StartAction(const UnitRef& unit, float waitTime) {
   actionUnit = unit;

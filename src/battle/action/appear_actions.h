@@ -8,6 +8,8 @@
 
 namespace Lumo {
 
+class UnitManager;
+
 class AppearAction : public Component {
  public:
   // isDuringAction holds until the unit stands in its place.
@@ -65,5 +67,8 @@ class MotionAppearAction : public AppearAction {
 // Starts the entrances of all the units, each enemy a little after the one before; with `staggerAllies`, each ally too.
 // It ends shortly after the last one has arrived.
 Routine AppearTogether(UnitList units, bool staggerAllies);
+
+// Whether a unit of the side is still entering the field.
+bool IsDuringAppearAction(const UnitManager& side);
 
 }  // namespace Lumo

@@ -4,16 +4,18 @@
 #include "battle/ai/conditional_checker_base.h"
 #include "battle/core/attack_unit_turn_manager.h"
 #include "battle/core/battle_damage_calculator.h"
+#include "battle/core/target_select_system.h"
 #include "battle/data/battle_math.h"
 #include "battle/data/game_speed_container.h"
-#include "battle/core/target_select_system.h"
-#include "battle/effect/effect_signals.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_controller.h"
 #include "battle/state/random_tool.h"
 #include "battle/state/unit_states.h"
+#include "battle/unit/effect_signals.h"
 #include "battle/unit/unit_manager.h"
 
+#include "battle/action/normal_attack_action.h"
+#include "battle/voice/unit_voice_player.h"
 namespace Lumo {
 namespace {
 
@@ -173,12 +175,12 @@ Routine BattleCycle::normalAttackStart(float intervalSeconds) {
   } else if (!attacker->condition.CanAction || IsHeldBackByConditions(*attacker)) {
     hooks.NormalAttackEnd(deadUnits);
   } else {
-    attacker->BeginNormalAttack(target, ground.damageCalculator->CalcDamageForNormalAttack(*attacker, *target),
-                                host.Guard([this, attacker](const Shared<UnitList>& killed) {
-                                  PostAttack(attacker, killed, host.Guard([this](const Shared<UnitList>& dead) {
-                                    hooks.NormalAttackEnd(dead);
-                                  }));
-                                }));
+    NormalAttackAction::BeginNormalAttack(
+        *attacker, target, ground.damageCalculator->CalcDamageForNormalAttack(*attacker, *target),
+        host.Guard([this, attacker](const Shared<UnitList>& killed) {
+          PostAttack(attacker, killed,
+                     host.Guard([this](const Shared<UnitList>& dead) { hooks.NormalAttackEnd(dead); }));
+        }));
   }
 }
 
@@ -264,9 +266,10 @@ Routine BattleCycle::FollowUp(UnitRef attackUnit, Shared<UnitList> deadUnitList,
     striker->PopupAdditionalAttack();
   }
   co_await Seconds(BattleSeconds(1));
-  striker->BeginNormalAttack(target, hit, host.Guard([this, striker, afterAction](const Shared<UnitList>& killed) {
-    PostAttack(striker, killed, afterAction);
-  }));
+  NormalAttackAction::BeginNormalAttack(*striker, target, hit,
+                                        host.Guard([this, striker, afterAction](const Shared<UnitList>& killed) {
+                                          PostAttack(striker, killed, afterAction);
+                                        }));
 }
 
 void BattleCycle::NormalAttackEnd(const Shared<UnitList>& deadUnitList) {

@@ -10,6 +10,7 @@
 #include "battle/skill/skill_panel_container_controller.h"
 #include "battle/state/state_families.h"
 #include "battle/unit/unit_manager.h"
+#include "battle/voice/unit_voice_set.h"
 #include "engine/animation/animator.h"
 #include "engine/routine/wait_marks.h"
 #include "resource/sound/mdw_sound_mng.h"
@@ -17,7 +18,7 @@
 namespace Lumo {
 void ApplyPassiveSkills(const UnitList& owners, const UnitList& ownSide, const UnitList& otherSide) {
   for (const UnitRef& owner : owners) {
-    for (const auto& skill : owner->AllPassiveSkills()) {
+    for (const auto& skill : AllPassiveSkills(*owner)) {
       skill->SelectTargets(ownSide, otherSide);
       skill->SkillEffectTriggering(false);
     }

@@ -8,6 +8,7 @@
 #include "battle/state/random_tool.h"
 #include "battle/state/unit_state_factory.h"
 #include "battle/unit/general_unit_controller.h"
+#include "battle/voice/unit_voice_player.h"
 
 namespace Lumo {
 namespace {
@@ -27,7 +28,7 @@ UnitList ImmDwnCoolTimeSkillEffect::Triggering(GeneralUnitController& skillUser,
 
 UnitList ImmDwnCoolTimeSkillEffect::Triggering(GeneralUnitController& skillUser) {
   for (const UnitRef& target : Targets()) {
-    for (const auto& slot : target->SkillUseControllers()) {
+    for (const auto& slot : SkillUseControllers(*target)) {
       const bool isFiring = target.Get() == &skillUser && slot->GetSpecialAttack() == triggeredSpecialAttack;
       if (!isFiring) slot->SubstractCoolTime(downSeconds);
     }
@@ -46,7 +47,7 @@ UnitList ImmUpCoolTimeSkillEffect::Triggering(GeneralUnitController& skillUser, 
 
 UnitList ImmUpCoolTimeSkillEffect::Triggering(GeneralUnitController&) {
   for (const UnitRef& target : Targets()) {
-    for (const auto& slot : target->SkillUseControllers()) slot->AddCoolTime(upSeconds);
+    for (const auto& slot : SkillUseControllers(*target)) slot->AddCoolTime(upSeconds);
   }
   return {};
 }

@@ -3,11 +3,12 @@
 #include "battle/core/battle_manager.h"
 #include "battle/data/game_speed_container.h"
 #include "battle/effect/damage_effects.h"
-#include "battle/effect/effect_signals.h"
 #include "battle/effect/skill_effect_factory.h"
 #include "battle/effect/state_skill_effect.h"
 #include "battle/state/state_families.h"
+#include "battle/unit/effect_signals.h"
 #include "battle/unit/general_unit_controller.h"
+#include "battle/voice/unit_voice_player.h"
 #include "screen/coroutine_manager.h"
 
 namespace Lumo {

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/seq.h"
+#include "battle/action/appear_actions.h"
 #include "battle/data/game_speed_container.h"
 #include "battle/unit/general_unit_controller.h"
 #include "battle/unit/unit_figures.h"
@@ -22,7 +23,8 @@ float ShareOf(int hp, int maxHp) { return maxHp > 0 ? static_cast<float>(hp) / s
 
 // A unit's panel shows its status as the unit announces it, from the start of the run: a panel is created only once
 // its part of the HUD is shown. A fallen unit's panel hides where it may; an entering unit's shows once it has entered.
-void ShowStatus(GeneralUnitController& unit, bool isEntering) {
+void ShowStatus(GeneralUnitController& unit) {
+  const bool isEntering = unit.appearAction && unit.appearAction->isDuringAction;
   if (unit.statusPanel && !unit.isAlive) {
     if (unit.statusPanel->CanHide) unit.statusPanel->Hide();
     unit.statusPanel->Reflect(unit);
@@ -32,8 +34,14 @@ void ShowStatus(GeneralUnitController& unit, bool isEntering) {
   }
 }
 
+void TakeUnit(GeneralUnitController& unit, const Ref<StatusPanelController>& panel) { panel->Init(unit); }
+
+void Raise(GeneralUnitController& unit) { unit.statusPanel->Object()->SetAsFirstSibling(); }
+
 [[maybe_unused]] const bool kListening = [] {
   UnitFigures::OnStatusChanged.AddListener(&ShowStatus);
+  UnitFigures::OnPanelGiven.AddListener(&TakeUnit);
+  UnitFigures::OnPanelRaised.AddListener(&Raise);
   return true;
 }();
 

@@ -19,6 +19,7 @@
 #include "battle/skill/skill_enemy_group_controller.h"
 #include "battle/skill/skill_panel_container_controller.h"
 #include "battle/unit/unit_manager.h"
+#include "battle/voice/leader_voices.h"
 #include "core/localize/localize_manager.h"
 #include "core/lumo_shell.h"
 #include "engine/routine/wait_marks.h"
@@ -168,7 +169,7 @@ void QuestBattleManagerBase::BattleRestart() {
 Routine QuestBattleManagerBase::BattleStart() {
   const bool isOpening = questWaveController->currentWaveCount == 1 && !BattleSaveData->isAfterContinue;
   if (isOpening) {
-    AllyUnitManager->PlayLeaderStartVoice(questWaveController->CurrentWaveType());
+    PlayLeaderStartVoice(*AllyUnitManager, questWaveController->CurrentWaveType());
   } else {
     co_await WaitMarks::Pause("the pause before a later wave's battle", 1);
   }

@@ -3,6 +3,7 @@
 #include "api/answer.h"
 #include "api/endpoints/raid_api.h"
 #include "base/seq.h"
+#include "battle/action/disappear_actions.h"
 #include "battle/ai/skill_graphs.h"
 #include "battle/core/attack_unit_turn_manager.h"
 #include "battle/core/battle_damage_calculator.h"
@@ -22,6 +23,8 @@
 #include "battle/skill/music_switch_manager.h"
 #include "battle/skill/skill_panel_container_controller.h"
 #include "battle/unit/unit_bundles.h"
+#include "battle/voice/leader_voices.h"
+#include "battle/voice/unit_voice_player.h"
 #include "core/constants/common_const.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
@@ -259,7 +262,7 @@ Routine RaidBattleManager::startBattle() {
   AppearUnits(EnemyUnitManager->GetUnitList(true), [] {});
   co_await Seconds(2);
   raidStartEffectObject->SetActive(false);
-  const UnitRef speaker = AllyUnitManager->PlayLeaderStartVoice(QuestWaveData::WaveType::Boss);
+  const UnitRef speaker = PlayLeaderStartVoice(*AllyUnitManager, QuestWaveData::WaveType::Boss);
   co_await While([speaker] { return speaker && speaker->voicePlayer->isPlaying; });
   skillManager->skillPanelContainerController->RecastStart(true);
   skillManager->skillEnemyGroupController->RecastStart(true);
@@ -314,15 +317,15 @@ void RaidBattleManager::EnemyAllDead() {
 
 Routine RaidBattleManager::raidClear() {
   DefeatFollowers(*EnemyUnitManager, BossUnit());
-  co_await While([this] { return EnemyUnitManager->IsDuringDisappearAction(); });
-  AllyUnitManager->PlayLeaderWinVoice();
+  co_await While([this] { return IsDuringDisappearAction(*EnemyUnitManager); });
+  PlayLeaderWinVoice(*AllyUnitManager);
   PlayVictoryMotions(*AllyUnitManager);
   ResultWinAnim->SetActive(true);
   StartRoutine(transitionToResultScene(true));
 }
 
 void RaidBattleManager::AllyAllDead() {
-  AllyUnitManager->PlayLeaderLoseVoice();
+  PlayLeaderLoseVoice(*AllyUnitManager);
   GameOver();
 }
 

@@ -16,6 +16,8 @@
 #include "engine/render/camera.h"
 #include "screen/popup/popup_manager.h"
 
+#include "battle/action/normal_attack_action.h"
+#include "battle/voice/unit_voice_player.h"
 namespace Lumo {
 namespace {
 
@@ -145,7 +147,9 @@ void BattleSkillManager::undamagingSkillStart(const UnitList& targetUnits, bool 
       Tweens::Sequence(this)
           .AppendInterval(0.1f)
           .AppendCallback(Guard([this, targetUnits] {
-            skillUser->Enchant(*currentSpecialAttack, targetUnits);
+            skillUser->Enchant(seq::Select(currentSpecialAttack->SkillEffectList,
+                                           [](const auto& effect) { return effect->effectType; }),
+                               targetUnits);
             skillUser->condition.ConditionEffectDispControl(false);
             effectEnchant(*skillUser);
           }))
@@ -191,9 +195,10 @@ Routine BattleSkillManager::WindUp() {
 
 Routine BattleSkillManager::singleTargetSkillSequence(UnitRef targetUnit, bool isMoveCamera) {
   co_await WindUp();
-  skillUser->BeginSingleTargetSkill(targetUnit, *currentSpecialAttack,
-                                    Method(this, &BattleSkillManager::skillTriggering),
-                                    Method(this, &BattleSkillManager::singleTargetSkillEnd), isMoveCamera);
+  NormalAttackAction::BeginSingleTargetSkill(*skillUser, targetUnit, currentSpecialAttack->hitEffect,
+                                             currentSpecialAttack->voiceCueName.empty(),
+                                             Method(this, &BattleSkillManager::skillTriggering),
+                                             Method(this, &BattleSkillManager::singleTargetSkillEnd), isMoveCamera);
 }
 
 void BattleSkillManager::singleTargetSkillEnd() {

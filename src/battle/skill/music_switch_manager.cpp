@@ -1,11 +1,11 @@
 #include "battle/skill/music_switch_manager.h"
 
 #include "battle/data/battle_save_data.h"
-#include "battle/effect/effect_signals.h"
 #include "battle/presentation/music_switch_cutin_controller.h"
 #include "battle/skill/music_switch_controller.h"
 #include "battle/skill/skill_panel_container_controller.h"
 #include "battle/state/unit_state_factory.h"
+#include "battle/unit/effect_signals.h"
 #include "battle/unit/general_unit_controller.h"
 #include "data/master/music_repositories.h"
 #include "resource/sound/mdw_sound_mng.h"

@@ -2,15 +2,13 @@
 
 #include "base/format.h"
 #include "base/seq.h"
-#include "battle/action/appear_actions.h"
-#include "battle/action/disappear_actions.h"
 #include "battle/core/battle_manager.h"
+#include "battle/core/battle_units.h"
 #include "battle/data/game_speed_container.h"
-#include "battle/hud/popup_point_controller.h"
-#include "battle/hud/status_panel_controller.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/skill_enemy_group_controller.h"
 #include "battle/skill/skill_panel_container_controller.h"
+#include "battle/unit/unit_figures.h"
 #include "battle/unit/unit_loader.h"
 #include "core/debug.h"
 
@@ -62,7 +60,7 @@ Routine UnitManager::InitUnitsInternal(SharedList<UnitData> unitDataArray, Ref<B
     if (!record || record->id == 0 || record->position < 1 || record->position > GetPositionCount()) continue;
     co_await NextFrame();
     const UnitRef unit =
-        UnitLoader::CreateUnit(ParentObjects.at(record->position - 1), record, *battleManager, IsEnemySide);
+        BattleUnits::Create(ParentObjects.at(record->position - 1), record, *battleManager, IsEnemySide);
     if (!unit) continue;
     created.push_back(unit);
     unit->SetPopupPoint(PopupPoint(record->position - 1));
@@ -86,21 +84,20 @@ Ref<StatusPanelController> UnitManager::StatusPanelFor(int arrayIndex, const Bat
 
 void UnitManager::SetStatusPanel(const UnitRef& unit, const Ref<StatusPanelController>& statusPanel) {
   if (!unit->StatusPanelTarget) return Debug::LogError("Nothing StatusPanelTarget");
-  if (statusPanel) statusPanel->Init(*unit);
+  if (statusPanel) UnitFigures::OnPanelGiven.Dispatch(*unit, statusPanel);
   unit->SetStatusPanel(statusPanel);
 }
 
-void UnitManager::SetPopupPoints(const Ref<SceneObject>& parent, int count) {
-  popupPointParent = parent;
+void UnitManager::SetPopupPoints(Callback<Ref<PopupPointController>()> make, int count) {
+  makePopupPoint = std::move(make);
   popupPointCount = count;
 }
 
-// Built here rather than with the scene, whose first frame has enough to do: none shows before a unit stands.
+// Made here rather than with the scene, whose first frame has enough to do: none shows before a unit stands.
 Ref<PopupPointController> UnitManager::PopupPoint(int index) {
-  while (popupPointParent && seq::Size(PopupPointObjects) < popupPointCount)
-    PopupPointObjects.push_back(Instantiate(ui::View<PopupPointController>(), popupPointParent));
-  if (index < 0 || index >= seq::Size(PopupPointObjects)) return nullptr;
-  return PopupPointObjects[index]->GetComponent<PopupPointController>();
+  while (makePopupPoint && seq::Size(popupPoints) < popupPointCount) popupPoints.push_back(makePopupPoint());
+  if (index < 0 || index >= seq::Size(popupPoints)) return nullptr;
+  return popupPoints[index];
 }
 
 void UnitManager::AfterInit() {
@@ -158,18 +155,6 @@ float UnitManager::GetTotalHpPercentage() const {
   return maxHp == 0 ? 0 : static_cast<float>(hp) / static_cast<float>(maxHp);
 }
 
-bool UnitManager::IsDuringAppearAction() const {
-  return seq::Any(AllUnitsBelow(),
-                  [](const UnitRef& unit) { return unit->appearAction && unit->appearAction->isDuringAction; });
-}
-
-bool UnitManager::IsDuringDisappearAction() const {
-  return seq::Any(AllUnitsBelow(), [](const UnitRef& unit) {
-    return (unit->disappearAction && unit->disappearAction->isDuringAction) ||
-           (unit->IsLingering() && unit->voicePlayer->isPlaying);
-  });
-}
-
 void UnitManager::AdjustSortingOrder() {
   if (IsEnemySide) {
     SortUnits(std::array{20, 10, 20, 15, 10}, std::array{4, 3, 5, 1, 2});
@@ -188,7 +173,7 @@ void UnitManager::SortUnit(int index, int sortingOrder) {
   const UnitRef unit = SlotUnit(index);
   if (!unit) return;
   unit->SetSortingOrder(sortingOrder);
-  if (unit->statusPanel) unit->statusPanel->Object()->SetAsFirstSibling();
+  if (unit->statusPanel) UnitFigures::OnPanelRaised.Dispatch(*unit);
 }
 
 void UnitManager::ChangeUnitPosition(int battleMode) {
@@ -229,28 +214,6 @@ void UnitManager::SetAllUnitShadow(bool doDisplay) {
 
 void UnitManager::UnitGameSpeedRenew() {
   for (const UnitRef& unit : AllUnitsBelow()) unit->SetGameSpeed(GameSpeedContainer::Instance()->speedRatio);
-}
-
-UnitRef UnitManager::PlayLeaderStartVoice(QuestWaveData::WaveType waveType) {
-  const UnitList living = GetUnitList(true);
-  if (living.empty()) return nullptr;
-  living.front()->voicePlayer->PlayStartVoice(living, static_cast<int>(waveType));
-  return living.front();
-}
-
-Shared<UnitVoicePlayer> UnitManager::PlayLeaderWinVoice() {
-  const UnitList living = GetUnitList(true);
-  const UnitRef speaker = living.empty() ? GetUnit(0, true) : living.front();
-  if (!speaker) return nullptr;
-  speaker->voicePlayer->PlayWinVoice(living);
-  return speaker->voicePlayer;
-}
-
-Shared<UnitVoicePlayer> UnitManager::PlayLeaderLoseVoice() {
-  const UnitRef speaker = GetUnit(0, true);
-  if (!speaker) return nullptr;
-  speaker->voicePlayer->PlayLoseVoice();
-  return speaker->voicePlayer;
 }
 
 }  // namespace Lumo

@@ -11,6 +11,7 @@
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_manager.h"
 #include "battle/unit/unit_manager.h"
+#include "battle/voice/leader_voices.h"
 #include "data/player/records/tutorial_step.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
@@ -191,7 +192,7 @@ void QuestBattleTutorialManager::FinishBattle() {
   ResultWinAnim->SetActive(true);
   MdwSoundMng::Instance()->StopBgm(0);
   MdwSoundMng::Instance()->PlayBgm("jingle_battleresult_win");
-  AllyUnitManager->PlayLeaderWinVoice();
+  PlayLeaderWinVoice(*AllyUnitManager);
   PlayVictoryMotions(*AllyUnitManager);
   AdjustTrackingLogic::SendOnFirstTutorialBattleEnd();
   ReleaseResultBanner(*ResultWinAnim);
