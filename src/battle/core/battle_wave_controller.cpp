@@ -3,6 +3,7 @@
 #include "base/seq.h"
 #include "battle/action/appear_actions.h"
 #include "battle/core/battle_manager.h"
+#include "battle/core/battle_units.h"
 #include "battle/data/game_speed_container.h"
 #include "battle/effect/passive_skill.h"
 #include "battle/skill/battle_skill_manager.h"
@@ -53,7 +54,7 @@ Routine BattleWaveController::enemySetting(Ref<BattleManager> battleManager, Sha
   co_await WaitMarks::Pause("the pause before a wave's enemies are set up", 1);
   const WaitMarks::Working working("the enemies");
   isNotDisappear = seq::Any(enemyUnits, [](const auto& enemy) { return enemy->isNotDisappear; });
-  enemyUnitManager->InitUnits(AsUnitData(enemyUnits), *battleManager);
+  BattleUnits::Fill(*enemyUnitManager, AsUnitData(enemyUnits), *battleManager);
   co_await Until([this] { return enemyUnitManager->isReady; });
   for (const auto& enemy : enemyUnits) co_await battleManager->SkillPrefabSetup(enemy->ConditionalSkills());
   // The mode's start-up wakes with the enemy side too, and must have set up the skill manager before the slots are

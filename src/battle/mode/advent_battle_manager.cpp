@@ -4,6 +4,7 @@
 #include "battle/action/appear_actions.h"
 #include "battle/ai/skill_graphs.h"
 #include "battle/core/attack_unit_turn_manager.h"
+#include "battle/core/battle_units.h"
 #include "battle/data/battle_parameters.h"
 #include "battle/data/conversion.h"
 #include "battle/hud/battle_counters.h"
@@ -179,7 +180,7 @@ Routine AdventBattleManager::PlaceParty() {
     helper->position = seq::Size(deck.allyUnits) + 1;
     deck.allyUnits.push_back(helper);
   }
-  AllyUnitManager->InitUnits(AsUnitData(deck.allyUnits), *this);
+  BattleUnits::Fill(*AllyUnitManager, AsUnitData(deck.allyUnits), *this);
   co_await Until([this] { return AllyUnitManager->isReady; });
 }
 

@@ -6,6 +6,7 @@
 #include "base/seq.h"
 #include "battle/ai/skill_graphs.h"
 #include "battle/core/attack_unit_turn_manager.h"
+#include "battle/core/battle_units.h"
 #include "battle/data/battle_local_save_utility.h"
 #include "battle/data/battle_parameters.h"
 #include "battle/data/unit_data_editor_save_data.h"
@@ -124,7 +125,7 @@ void QuestBattleManagerBase::setAssetBundleNames() {
 Routine QuestBattleManagerBase::InitAllies() {
   const WaitMarks::Working working("the allies");
   ReplaceUnitData();
-  AllyUnitManager->InitUnits(AsUnitData(BattleData->deck->allyUnits), *this);
+  BattleUnits::Fill(*AllyUnitManager, AsUnitData(BattleData->deck->allyUnits), *this);
   co_await Until([this] { return AllyUnitManager->isReady; });
   co_await InitAddAllyUnit();
   AllyUnitManager->AdjustSortingOrder();

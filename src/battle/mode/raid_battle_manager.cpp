@@ -7,6 +7,7 @@
 #include "battle/ai/skill_graphs.h"
 #include "battle/core/attack_unit_turn_manager.h"
 #include "battle/core/battle_damage_calculator.h"
+#include "battle/core/battle_units.h"
 #include "battle/core/battle_wave_controller.h"
 #include "battle/core/wait_for_animation.h"
 #include "battle/data/battle_parameters.h"
@@ -184,8 +185,8 @@ Routine RaidBattleManager::PlaceUnits() {
   const Lumo::RaidBattleData& battle = *RaidBattleData;
   BattleSubUnitManager->Init(battle.deck, battle.raidStage->enemyUnits, {});
   ChangeBackground(battle.raidStage->backgroundImgName);
-  AllyUnitManager->InitUnits(AsUnitData(battle.deck->allyUnits), *this);
-  EnemyUnitManager->InitUnits(AsUnitData(battle.raidStage->enemyUnits), *this);
+  BattleUnits::Fill(*AllyUnitManager, AsUnitData(battle.deck->allyUnits), *this);
+  BattleUnits::Fill(*EnemyUnitManager, AsUnitData(battle.raidStage->enemyUnits), *this);
   co_await Until([this] {
     return AllyUnitManager->isReady && EnemyUnitManager->isReady && BattleSubUnitManager->isReady &&
            loading.isBackgroundLoaded;

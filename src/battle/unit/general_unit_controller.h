@@ -205,6 +205,8 @@ class GeneralUnitController : public Component {
 
   // From the battle.
   Ref<BattleManager> battleManager;
+  // Whether an ally's special attack plays now, which the irregular idle motions wait for; false outside a battle.
+  Callback<bool()> isAllySkillPlaying;
   Ref<StatusPanelController> statusPanel;
   Ref<PopupPointController> popupPointController;
   Shared<SkillSlot> skillSlot;

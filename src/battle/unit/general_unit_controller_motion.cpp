@@ -1,9 +1,7 @@
 // A unit's figure: its motions with their events, its shadow, and the effects that are attached to it.
 #include "base/random.h"
 #include "base/seq.h"
-#include "battle/core/battle_manager.h"
 #include "battle/presentation/battle_effect_manager.h"
-#include "battle/skill/battle_skill_manager.h"
 #include "battle/unit/effect_signals.h"
 #include "battle/unit/general_unit_controller.h"
 #include "battle/unit/unit_attachments.h"
@@ -56,8 +54,7 @@ void GeneralUnitController::Idle() {
 void GeneralUnitController::basicIdle() { PlayOnce("Waiting", Method(this, &GeneralUnitController::irregularIdle)); }
 
 void GeneralUnitController::irregularIdle() {
-  const bool isSkillPlaying = battleManager && battleManager->skillManager->isAllySkillUsedNow;
-  if (isSkillPlaying || irregularIdleMotionNames.empty() || CurrentMotion() != "Waiting") return basicIdle();
+  if (isAllySkillPlaying() || irregularIdleMotionNames.empty() || CurrentMotion() != "Waiting") return basicIdle();
   const int index = Random::Host().Range(0, seq::Size(irregularIdleMotionNames));
   PlayOnce(irregularIdleMotionNames.at(index), Method(this, &GeneralUnitController::basicIdle));
 }

@@ -2,12 +2,7 @@
 
 #include "base/format.h"
 #include "base/seq.h"
-#include "battle/core/battle_manager.h"
-#include "battle/core/battle_units.h"
 #include "battle/data/game_speed_container.h"
-#include "battle/skill/battle_skill_manager.h"
-#include "battle/skill/skill_enemy_group_controller.h"
-#include "battle/skill/skill_panel_container_controller.h"
 #include "battle/unit/unit_figures.h"
 #include "battle/unit/unit_loader.h"
 #include "core/debug.h"
@@ -43,43 +38,6 @@ void UnitManager::AllClear() {
   for (const UnitRef& unit : AllUnitsBelow()) {
     if (unit) unit->Object()->DestroyNow();
   }
-}
-
-void UnitManager::InitUnits(const SharedList<UnitData>& unitDataArray, BattleManager& battleManager) {
-  StartRoutine(InitUnitsInternal(unitDataArray, &battleManager));
-}
-
-// One unit a frame, so that a wave of heavy templates does not stall one.
-Routine UnitManager::InitUnitsInternal(SharedList<UnitData> unitDataArray, Ref<BattleManager> battleManager) {
-  isReady = false;
-  AllClear();
-  co_await Until([&] { return battleManager->voiceMapper.IsSettled(); });
-  UnitList created;
-  for (int arrayIndex = 0; arrayIndex < seq::Size(unitDataArray); ++arrayIndex) {
-    const Shared<UnitData> record = unitDataArray[arrayIndex];
-    if (!record || record->id == 0 || record->position < 1 || record->position > GetPositionCount()) continue;
-    co_await NextFrame();
-    const UnitRef unit =
-        BattleUnits::Create(ParentObjects.at(record->position - 1), record, *battleManager, IsEnemySide);
-    if (!unit) continue;
-    created.push_back(unit);
-    unit->SetPopupPoint(PopupPoint(record->position - 1));
-    if (const auto panel = StatusPanelFor(arrayIndex, *battleManager)) SetStatusPanel(unit, panel);
-    unit->DoDisappear = DoDisappear;
-    battleManager->ReloadSpecialAbilityEffect(unit);
-  }
-  co_await battleManager->SkillPrefabSetup(seq::Select(created, [](const UnitRef& unit) { return unit->unitData; }));
-  co_await Until([&] { return seq::All(created, [](const UnitRef& unit) { return !unit || unit->isReady; }); });
-  if (!created.empty()) AfterInit();
-  isReady = true;
-}
-
-// The place in the list of records picks the panel, not the unit's position.
-Ref<StatusPanelController> UnitManager::StatusPanelFor(int arrayIndex, const BattleManager& battleManager) const {
-  const BattleSkillManager& skills = *battleManager.skillManager;
-  const auto& slots = IsEnemySide ? skills.skillEnemyGroupController->skillSlotList
-                                  : skills.skillPanelContainerController->skillSlotList;
-  return arrayIndex < seq::Size(slots) ? slots[arrayIndex]->StatusPanel : nullptr;
 }
 
 void UnitManager::SetStatusPanel(const UnitRef& unit, const Ref<StatusPanelController>& statusPanel) {

@@ -14,8 +14,15 @@ class UnitManager : public Component {
  public:
   virtual void Init() { AllClear(); }
   void AllClear();
-  // Replaces the side's units; isReady follows. Records without an id or with no such slot are skipped.
-  virtual void InitUnits(const SharedList<UnitData>& unitDataArray, BattleManager& battleManager);
+  // The battle fills the side with the units of records (core/battle_units.h) and calls these: before the fill, where
+  // a side of a mode takes what it needs of the battle and gives the records that it fields; once the fill has begun;
+  // once the units of a fill that made any stand (AfterInit); and once the side is ready.
+  virtual SharedList<UnitData> BeforeFill(const SharedList<UnitData>& records, BattleManager& battle) {
+    return records;
+  }
+  virtual void OnFilling(const SharedList<UnitData>& records) {}
+  virtual void AfterInit();
+  virtual void AfterFilled() {}
   virtual void SetStatusPanel(const UnitRef& unit, const Ref<StatusPanelController>& statusPanel);
   // The popup anchor of a slot, or null. The side's popups are made on the first call.
   Ref<PopupPointController> PopupPoint(int index);
@@ -58,8 +65,6 @@ class UnitManager : public Component {
     float x, y, scale;
   };
 
-  virtual Routine InitUnitsInternal(SharedList<UnitData> unitDataArray, Ref<BattleManager> battleManager);
-  virtual void AfterInit();
   void PlaceSlots(std::span<const SlotPlace> places);
   // Gives slot i the order sortingOrders[i], and stacks the status panels with the first listed position in front.
   void SortUnits(std::span<const int> sortingOrders, std::span<const int> orderPositions);
@@ -68,8 +73,6 @@ class UnitManager : public Component {
   UnitRef SlotUnit(int index) const;
 
  private:
-  Ref<StatusPanelController> StatusPanelFor(int arrayIndex, const BattleManager& battleManager) const;
-
   Callback<Ref<PopupPointController>()> makePopupPoint;
   int popupPointCount = 0;
 };

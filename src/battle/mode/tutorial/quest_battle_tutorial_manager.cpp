@@ -4,6 +4,7 @@
 #include "api/endpoints/quest_battle_data_api.h"
 #include "base/seq.h"
 #include "battle/core/attack_unit_turn_manager.h"
+#include "battle/core/battle_units.h"
 #include "battle/mode/quest_battle_common.h"
 #include "battle/mode/tutorial/tutorial_battle_controller.h"
 #include "battle/party/battle_friend_help_manager.h"
@@ -106,7 +107,7 @@ void QuestBattleTutorialManager::setAssetBundleNames() {
 Routine QuestBattleTutorialManager::InitAllies() {
   DeckData& deck = *questBattleData->deck;
   deck.allyUnits = battleFriendHelpManager->PartyAddFriend(deck);
-  AllyUnitManager->InitUnits(AsUnitData(deck.allyUnits), *this);
+  BattleUnits::Fill(*AllyUnitManager, AsUnitData(deck.allyUnits), *this);
   if (!battleFriendHelpManager->startWithFriend) co_await battleFriendHelpManager->InitFriendUnit(deck.FriendUnit());
   co_await Until([this] { return AllyUnitManager->isReady; });
   AllyUnitManager->AdjustSortingOrder();
