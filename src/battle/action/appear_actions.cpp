@@ -2,7 +2,6 @@
 
 #include "base/seq.h"
 #include "battle/data/game_speed_container.h"
-#include "battle/hud/status_panel_controller.h"
 #include "battle/unit/general_unit_controller.h"
 #include "battle/unit/unit_manager.h"
 #include "battle/unit/unit_signals.h"
@@ -15,15 +14,13 @@
 namespace Lumo {
 namespace {
 
-bool HasHidingPanel(const GeneralUnitController& unit) { return unit.statusPanel && unit.statusPanel->CanHide; }
-
-// A unit's entrance plays as it announces that it enters the field.
-void Enter(GeneralUnitController& unit, float waitSeconds) {
+// A summoned unit's entrance plays as the unit announces it.
+void EnterSummoned(GeneralUnitController& unit, float waitSeconds) {
   if (unit.appearAction) unit.appearAction->StartAction(&unit, waitSeconds);
 }
 
 [[maybe_unused]] const bool kListening = [] {
-  UnitSignals::OnEntering.AddListener(&Enter);
+  UnitSignals::OnSummoned.AddListener(&EnterSummoned);
   return true;
 }();
 
@@ -38,7 +35,7 @@ void AppearAction::StartAction(const UnitRef& unit, float waitTime) {
   actionUnit = unit;
   appearWaitTime = waitTime;
   isDuringAction = true;
-  if (HasHidingPanel(*unit)) unit->statusPanel->Hide();
+  OnEntering.Dispatch(*unit);
   unit->ShadowDispCtr(false);
   // On the shared host, since the unit may be inactive on the way.
   TelmoCoroutine::Process(Object(), Run());
@@ -52,7 +49,7 @@ Routine AppearAction::Run() {
 void AppearAction::StopAction() {
   isDuringAction = false;
   actionUnit->ShadowDispCtr(true);
-  if (actionUnit->isAlive && HasHidingPanel(*actionUnit)) actionUnit->Reflect();  // shows the panel again
+  if (actionUnit->isAlive) OnEntered.Dispatch(*actionUnit);
 }
 
 void FadeinAppearAction::OnCreate() {

@@ -38,8 +38,21 @@ void TakeUnit(GeneralUnitController& unit, const Ref<StatusPanelController>& pan
 
 void Raise(GeneralUnitController& unit) { unit.statusPanel->Object()->SetAsFirstSibling(); }
 
+bool HidesForEntrance(const GeneralUnitController& unit) { return unit.statusPanel && unit.statusPanel->CanHide; }
+
+void HideForEntrance(GeneralUnitController& unit) {
+  if (HidesForEntrance(unit)) unit.statusPanel->Hide();
+}
+
+// The unit's status, announced again, shows the panel.
+void ShowAfterEntrance(GeneralUnitController& unit) {
+  if (HidesForEntrance(unit)) unit.Reflect();
+}
+
 [[maybe_unused]] const bool kListening = [] {
   UnitFigures::OnStatusChanged.AddListener(&ShowStatus);
+  AppearAction::OnEntering.AddListener(&HideForEntrance);
+  AppearAction::OnEntered.AddListener(&ShowAfterEntrance);
   UnitFigures::OnPanelGiven.AddListener(&TakeUnit);
   UnitFigures::OnPanelRaised.AddListener(&Raise);
   return true;

@@ -1,5 +1,6 @@
 #include "battle/presentation/battle_camera_controller.h"
 
+#include "battle/action/normal_attack_action.h"
 #include "battle/data/game_speed_container.h"
 #include "battle/presentation/effect_pieces.h"
 #include "battle/unit/effect_signals.h"
@@ -29,8 +30,20 @@ void Shake(float seconds) { BattleCameraController::Instance()->CameraShake(seco
 void FlashWhite() { BattleCameraController::Instance()->DisplayFlashWhite(); }
 void FlashRed() { BattleCameraController::Instance()->DisplayFlashRed(); }
 
+// A critical hit shakes the camera and flashes it: white for the player's side, red for the other.
+void ShowCritical(const GeneralUnitController& attacker, float seconds) {
+  const auto camera = BattleCameraController::Instance();
+  camera->CameraShake(seconds);
+  if (attacker.IsPlayer()) {
+    camera->DisplayFlashWhite();
+  } else {
+    camera->DisplayFlashRed();
+  }
+}
+
 [[maybe_unused]] const bool kListening = [] {
   BattleManager::OnSpeedReflected.AddListener(&FollowSpeed);
+  NormalAttackAction::OnCriticalShown.AddListener(&ShowCritical);
   EffectSignals::OnShake.AddListener(&Shake);
   EffectSignals::OnFlashWhite.AddListener(&FlashWhite);
   EffectSignals::OnFlashRed.AddListener(&FlashRed);

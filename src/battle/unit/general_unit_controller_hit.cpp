@@ -199,7 +199,7 @@ void GeneralUnitController::Summoned(float waitSeconds) {
   SetActive(true);
   Idle();
   if (appearAction) {
-    UnitSignals::OnEntering.Dispatch(*this, waitSeconds);
+    UnitSignals::OnSummoned.Dispatch(*this, waitSeconds);
   } else {
     Reflect();
   }

@@ -17,7 +17,7 @@ struct UnitSignals {
   static inline Signal<GeneralUnitController&, float> OnCoolTimeCut;
   // It enters the field after that many seconds, as a summon does; it leaves the field, beaten; it is back on the
   // field before its exit has ended, revived or summoned.
-  static inline Signal<GeneralUnitController&, float> OnEntering;
+  static inline Signal<GeneralUnitController&, float> OnSummoned;
   static inline Signal<GeneralUnitController&> OnLeaving;
   static inline Signal<GeneralUnitController&> OnBack;
 };
