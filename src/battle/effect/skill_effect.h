@@ -6,8 +6,8 @@
 
 #include "base/shared.h"
 #include "battle/data/skill_effect_data.h"
-#include "battle/state/class_descriptor.h"
 #include "battle/data/unit_list.h"
+#include "battle/state/class_descriptor.h"
 
 namespace Lumo {
 

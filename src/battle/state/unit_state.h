@@ -10,8 +10,8 @@
 #include "base/shared.h"
 #include "battle/data/skill_effect_data.h"
 #include "battle/data/state_source.h"
-#include "battle/state/state_class.h"
 #include "battle/data/unit_list.h"
+#include "battle/state/state_class.h"
 
 namespace Lumo {
 
