@@ -14,7 +14,7 @@
 #include "battle/unit/unit_manager.h"
 
 #include "battle/action/normal_attack_action.h"
-#include "battle/voice/unit_voice_player.h"
+#include "battle/unit/unit_lines.h"
 namespace Lumo {
 namespace {
 
@@ -281,8 +281,7 @@ bool BattleCycle::TreatmentAfterDeath(const Shared<UnitList>& deadUnitList) {
   const bool alliesFightOn = ground.AllyUnitManager->CanContinueBattle();
   const UnitRef leader = ground.AllyUnitManager->GetUnit(0, false);
   for (const UnitRef& unit : *deadUnitList) {
-    if (alliesFightOn || unit != leader)
-      unit->voicePlayer->PlayReservedKnockoutVoice();  // the leader has the last word
+    if (alliesFightOn || unit != leader) UnitLines::OnLastWordsDue.Dispatch(*unit);  // the leader has the last word
   }
   return outcome.Decide(*deadUnitList);
 }

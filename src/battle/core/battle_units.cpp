@@ -7,9 +7,9 @@
 #include "battle/skill/skill_enemy_group_controller.h"
 #include "battle/skill/skill_panel_container_controller.h"
 #include "battle/unit/ally_unit_controller.h"
+#include "battle/unit/unit_lines.h"
 #include "battle/unit/unit_loader.h"
 #include "battle/unit/unit_manager.h"
-#include "battle/voice/unit_voice_player.h"
 
 namespace Lumo {
 
@@ -27,7 +27,7 @@ UnitRef BattleUnits::Create(const Ref<SceneObject>& parent, const Shared<UnitDat
   ArmPassiveSkills(*unit, &battle, battle.IsLimitedPassiveSkill());
   unit->isAllySkillPlaying = battle.Guard([&battle] { return battle.skillManager->isAllySkillUsedNow; });
   unit->SetGameSpeed(battle.gameSpeed);
-  unit->voicePlayer->Init(battle.voiceMapper.GetVoiceSetPath(*record));
+  UnitLines::OnVoiceSetNamed.Dispatch(*unit, battle.voiceMapper.GetVoiceSetPath(*record));
   return unit;
 }
 

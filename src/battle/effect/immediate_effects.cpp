@@ -8,7 +8,7 @@
 #include "battle/state/random_tool.h"
 #include "battle/state/unit_state_factory.h"
 #include "battle/unit/general_unit_controller.h"
-#include "battle/voice/unit_voice_player.h"
+#include "battle/unit/unit_lines.h"
 
 namespace Lumo {
 namespace {
@@ -40,7 +40,7 @@ UnitList ImmUpCoolTimeSkillEffect::Triggering(GeneralUnitController& skillUser, 
                                               SpecialAttack&) {
   for (const UnitRef& target : Targets()) {
     ShowOn(*target, "eff_Hit_Common01_Cooltime_Inc_Char_01");
-    target->voicePlayer->PlayDyingVoice();
+    UnitLines::OnSuffering.Dispatch(*target);
   }
   return Triggering(skillUser);
 }

@@ -8,7 +8,7 @@
 #include "battle/state/state_families.h"
 #include "battle/unit/effect_signals.h"
 #include "battle/unit/general_unit_controller.h"
-#include "battle/voice/unit_voice_player.h"
+#include "battle/unit/unit_lines.h"
 #include "screen/coroutine_manager.h"
 
 namespace Lumo {
@@ -147,7 +147,7 @@ SpecialAttackResultData SkillEffectDriver::Triggering(GeneralUnitController& ski
     CoroutineManager::Instance()->InvokeCoroutine(AppearSkillEffectSummaries(unit, effectTypes));
   }
   for (const UnitRef& unit : outcome.negativeReceivers) {
-    if (!Holds(dead, unit)) unit->voicePlayer->PlayDyingVoice();
+    if (!Holds(dead, unit)) UnitLines::OnSuffering.Dispatch(*unit);
   }
   skillUser.JudgeForAdditionalAttack(DamageData::SourceType::SpecialAttack, outcome.opposingTargets);
   return outcome.result;

@@ -14,7 +14,11 @@ namespace Lumo {
 namespace {
 
 // Each unit's voice says what the unit announces, from the start of the run.
+void LoadVoiceSet(GeneralUnitController& unit, const std::string& jsonPath) { unit.voicePlayer->Init(jsonPath); }
+
 void SayHurt(GeneralUnitController& unit) { unit.voicePlayer->PlayDamageVoice(); }
+
+void SaySuffering(GeneralUnitController& unit) { unit.voicePlayer->PlayDyingVoice(); }
 
 void Cry(GeneralUnitController& unit) { unit.voicePlayer->PlayKnockoutVoice(); }
 
@@ -26,10 +30,15 @@ void DrawLastWords(GeneralUnitController& unit, bool doSpeak) {
   }
 }
 
+void SayLastWords(GeneralUnitController& unit) { unit.voicePlayer->PlayReservedKnockoutVoice(); }
+
 void SayLingering(GeneralUnitController& unit) { unit.voicePlayer->PlayNotDisappearVoice(); }
 
 [[maybe_unused]] const bool kListening = [] {
+  UnitLines::OnVoiceSetNamed.AddListener(&LoadVoiceSet);
   UnitLines::OnHurt.AddListener(&SayHurt);
+  UnitLines::OnSuffering.AddListener(&SaySuffering);
+  UnitLines::OnLastWordsDue.AddListener(&SayLastWords);
   UnitLines::OnCry.AddListener(&Cry);
   UnitLines::OnLastWords.AddListener(&DrawLastWords);
   UnitLines::OnLingering.AddListener(&SayLingering);
