@@ -9,6 +9,8 @@
 
 namespace Lumo {
 
+class UnitManager;
+
 class DisappearAction : public Component {
  public:
   void StartAction(const UnitRef& unit);
@@ -94,5 +96,8 @@ class MotionDisappearAction : public DisappearAction {
  private:
   Routine Disappear() override;
 };
+
+// Whether a unit of the side is still leaving the field, or is a beaten enemy that stays on it and still speaks.
+bool IsDuringDisappearAction(const UnitManager& side);
 
 }  // namespace Lumo

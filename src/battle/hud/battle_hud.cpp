@@ -30,6 +30,14 @@ using namespace ui;
 namespace {
 
 constexpr int kEnemySlotCount = 5;
+
+// A side's popups go under `parent`, made as its units first stand.
+Callback<Ref<PopupPointController>()> PopupsUnder(Ref<SceneObject> parent) {
+  return Unowned([parent]() -> Ref<PopupPointController> {
+    if (!parent) return nullptr;
+    return Instantiate(ui::View<PopupPointController>(), parent)->GetComponent<PopupPointController>();
+  });
+}
 // Two rows of enemy plates, each with its state icons below it and a little air before the next row.
 constexpr float kEnemyPanelsTop = 10;
 constexpr Vec2 kEnemyPanelCell = {220, 86}, kEnemyPanelGap = {6, 6};
@@ -146,8 +154,8 @@ void Wire(SceneObject& hud, BattleManager& battle, int allySlotCount) {
   WireMusicSwitch(hud, *skills.skillPanelContainerController);
 
   battle.UICanvas->GetComponent<Canvas>()->camera = battle.MainCamera;
-  battle.AllyUnitManager->SetPopupPoints(hud.FindDescendant("AllyPopups"), allySlotCount);
-  battle.EnemyUnitManager->SetPopupPoints(hud.FindDescendant("EnemyPopups"), kEnemySlotCount);
+  battle.AllyUnitManager->SetPopupPoints(PopupsUnder(hud.FindDescendant("AllyPopups")), allySlotCount);
+  battle.EnemyUnitManager->SetPopupPoints(PopupsUnder(hud.FindDescendant("EnemyPopups")), kEnemySlotCount);
   Part<AutoPlaySwitchController>(hud)->battleManager = &battle;
   Part<SpeedUpSwitchController>(hud)->battleManager = &battle;
   Part<PauseButtonController>(hud)->pausePanel = battle.pausePanelController;

@@ -12,13 +12,14 @@ namespace Lumo {
 
 // The enemy side.
 
-void RaidEnemyUnitManager::InitUnits(const SharedList<UnitData>& unitDataArray, BattleManager& battleManager) {
-  raidBattleManager = dynamic_cast<RaidBattleManager*>(&battleManager);
+SharedList<UnitData> RaidEnemyUnitManager::BeforeFill(const SharedList<UnitData>& records, BattleManager& battle) {
+  raidBattleManager = dynamic_cast<RaidBattleManager*>(&battle);
   bossUnit = nullptr;
   isReady = false;
-  UnitManager::InitUnits(unitDataArray, battleManager);
-  StartRoutine(LeadFollowers());
+  return records;
 }
+
+void RaidEnemyUnitManager::OnFilling(const SharedList<UnitData>&) { StartRoutine(LeadFollowers()); }
 
 // The minions that run away on foot stay where they fell, and vanish with the boss.
 Routine RaidEnemyUnitManager::LeadFollowers() {
