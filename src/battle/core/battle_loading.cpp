@@ -2,12 +2,10 @@
 #include "battle/core/battle_loading.h"
 #include "base/seq.h"
 #include "battle/action/appear_actions.h"
-#include "battle/presentation/music_switch_cutin_controller.h"
 #include "battle/unit/unit_bundles.h"
 #include "battle/unit/unit_loader.h"
 #include "engine/render/device.h"
 #include "engine/routine/wait_marks.h"
-#include "engine/scene/scenes.h"
 #include "kits/media/asset_bundle.h"
 #include "resource/sound/mdw_sound_mng.h"
 
@@ -17,9 +15,9 @@ using Kind = UnitLoader::BundleKind;
 
 namespace {
 
-Routine LoadSongs(Ref<MusicSwitchCutinController> cutin, SharedList<AllyUnitData> party) {
+Routine LoadSongs(Callback<Routine(SharedList<AllyUnitData>)> load, SharedList<AllyUnitData> party) {
   const WaitMarks::Working working("the music switch's songs");
-  co_await cutin->LoadResources(std::move(party));
+  co_await load(std::move(party));
 }
 
 }  // namespace
@@ -107,7 +105,7 @@ Routine BattleLoading::loadAssetBundle() {
 }
 
 void BattleLoading::StartLoadingSongs(SharedList<AllyUnitData> party) {
-  songsLoad = host.StartRoutine(LoadSongs(Scenes::FindComponent<MusicSwitchCutinController>(), std::move(party)));
+  songsLoad = host.StartRoutine(LoadSongs(loadSongs, std::move(party)));
 }
 
 Routine BattleLoading::SongsLoaded() { co_await songsLoad; }

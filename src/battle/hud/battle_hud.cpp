@@ -152,6 +152,7 @@ void Wire(SceneObject& hud, BattleManager& battle, int allySlotCount) {
   });
   WireAllyPanels(hud, skills);
   WireMusicSwitch(hud, *skills.skillPanelContainerController);
+  battle.loading.loadSongs = Method(Part<MusicSwitchCutinController>(hud), &MusicSwitchCutinController::LoadResources);
 
   battle.UICanvas->GetComponent<Canvas>()->camera = battle.MainCamera;
   battle.AllyUnitManager->SetPopupPoints(PopupsUnder(hud.FindDescendant("AllyPopups")), allySlotCount);

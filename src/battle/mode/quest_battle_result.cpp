@@ -28,7 +28,7 @@
 #include "screen/transition/quest_result_transition_data.h"
 #include "screen/transition/quest_transition_data.h"
 
-#include "battle/action/disappear_actions.h"
+#include "battle/presentation/disappear_actions.h"
 #include "battle/voice/leader_voices.h"
 #include "battle/voice/unit_voice_player.h"
 namespace Lumo {

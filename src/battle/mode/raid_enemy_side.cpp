@@ -2,10 +2,10 @@
 #include "battle/mode/raid_battle_manager.h"
 
 #include "base/seq.h"
-#include "battle/action/disappear_actions.h"
 #include "battle/core/wait_for_animation.h"
 #include "battle/data/game_speed_container.h"
 #include "battle/hud/boss_status_panel_controller.h"
+#include "battle/presentation/disappear_actions.h"
 #include "engine/ui/ui_text.h"
 
 namespace Lumo {

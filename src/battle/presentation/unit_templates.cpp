@@ -2,7 +2,7 @@
 
 #include "base/seq.h"
 #include "battle/action/appear_actions.h"
-#include "battle/action/disappear_actions.h"
+#include "battle/presentation/disappear_actions.h"
 #include "battle/presentation/effect_library.h"
 #include "battle/presentation/effect_pieces.h"
 #include "battle/presentation/normal_attack_actions.h"

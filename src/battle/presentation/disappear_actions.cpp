@@ -1,4 +1,4 @@
-#include "battle/action/disappear_actions.h"
+#include "battle/presentation/disappear_actions.h"
 
 #include "base/seq.h"
 #include "battle/data/game_speed_container.h"
