@@ -2,13 +2,10 @@
 #include "battle/core/battle_loading.h"
 #include "base/seq.h"
 #include "battle/action/appear_actions.h"
-#include "battle/presentation/music_switch_cutin_controller.h"
-#include "battle/presentation/skill_animation_event.h"
 #include "battle/unit/unit_bundles.h"
 #include "battle/unit/unit_loader.h"
 #include "engine/render/device.h"
 #include "engine/routine/wait_marks.h"
-#include "engine/scene/scenes.h"
 #include "kits/media/asset_bundle.h"
 #include "resource/sound/mdw_sound_mng.h"
 
@@ -18,9 +15,9 @@ using Kind = UnitLoader::BundleKind;
 
 namespace {
 
-Routine LoadSongs(Ref<MusicSwitchCutinController> cutin, SharedList<AllyUnitData> party) {
+Routine LoadSongs(Callback<Routine(SharedList<AllyUnitData>)> load, SharedList<AllyUnitData> party) {
   const WaitMarks::Working working("the music switch's songs");
-  co_await cutin->LoadResources(std::move(party));
+  if (load) co_await load(std::move(party));
 }
 
 }  // namespace
@@ -108,7 +105,7 @@ Routine BattleLoading::loadAssetBundle() {
 }
 
 void BattleLoading::StartLoadingSongs(SharedList<AllyUnitData> party) {
-  songsLoad = host.StartRoutine(LoadSongs(Scenes::FindComponent<MusicSwitchCutinController>(), std::move(party)));
+  songsLoad = host.StartRoutine(LoadSongs(loadSongs, std::move(party)));
 }
 
 Routine BattleLoading::SongsLoaded() { co_await songsLoad; }
@@ -126,21 +123,6 @@ void BattleLoading::ChangeBackground(const std::string& backgroundName) {
 Routine BattleLoading::SkillPrefabSetup(SharedList<UnitData> units) {
   if (kind.IsOmmitCutinSkill()) co_return;
   for (const auto& unit : units) co_await SkillPrefabSetup(unit->specialAttacks);
-}
-
-// One template a frame, so that many of them do not freeze the screen.
-Routine BattleLoading::SkillPrefabSetup(SharedList<SkillData> skills) {
-  const WaitMarks::Working working("the cut-ins' templates");
-  for (const auto& skill : skills) {
-    if (!skill || skill->cutinPrefabName.empty()) continue;
-    ui::Node cutin = UnitLoader::LoadObject(skill->cutinPrefabName, skill->cutinPrefabName, Kind::Skill);
-    if (!cutin) continue;
-    const auto instance = Instantiate(cutin.Hidden(), host.Object());
-    if (const auto events = instance->GetComponentInChildren<SkillAnimationEvent>(true))
-      co_await events->LoadResources();
-    instance->DestroyNow();
-    co_await NextFrame();
-  }
 }
 
 void BattleLoading::AppearUnits(const UnitList& units, Callback<> afterAction) {

@@ -12,6 +12,7 @@
 #include "battle/presentation/effect_pieces.h"
 #include "battle/presentation/music_switch_cutin_controller.h"
 #include "battle/presentation/skill_animation_controller.h"
+#include "battle/presentation/skill_animation_event.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_controller.h"
 #include "battle/skill/music_switch_manager.h"
@@ -112,10 +113,12 @@ void WireAllyPanels(SceneObject& hud, BattleSkillManager& skills) {
   container.skillPanelPopup = Part<SkillPanelPopupController>(hud);
 }
 
-void WireMusicSwitch(SceneObject& hud, SkillPanelContainerController& container) {
+void WireMusicSwitch(SceneObject& hud, BattleManager& battle, SkillPanelContainerController& container) {
   const auto manager = Part<MusicSwitchManager>(hud);
   manager->skillPanelContainer = &container;
-  manager->OnCutin.Add(Method(Part<MusicSwitchCutinController>(hud), &MusicSwitchCutinController::Open));
+  const auto cutin = Part<MusicSwitchCutinController>(hud);
+  manager->OnCutin.Add(Method(cutin, &MusicSwitchCutinController::Open));
+  battle.loading.loadSongs = Method(cutin, &MusicSwitchCutinController::LoadResources);
   container.musicSwitchManager = manager;
   container.MusicSwitch = Part<MusicSwitchController>(hud);
   container.MusicSwitch->musicSwitchManager = manager;
@@ -135,11 +138,14 @@ void Wire(SceneObject& hud, BattleManager& battle, int allySlotCount) {
   SpecialAttackDirector& director = *SpecialAttackDirector::Of(skills);
   director.skillAnimationController = Part<SkillAnimationController>(hud);
   director.skillAnimationController->skillManager = &skills;
+  battle.loading.prepareCutins = battle.Guard([&battle](SharedList<SkillData> cutins) {
+    return SkillAnimationEvent::PrepareCutins(std::move(cutins), battle.Object());
+  });
   director.SkillNameWindow = Part<SkillNameController>(hud);
   director.ObjNoneCutinBg = hud.Find("SkillBackground");
   director.Direct(&skills);
   WireAllyPanels(hud, skills);
-  WireMusicSwitch(hud, *skills.skillPanelContainerController);
+  WireMusicSwitch(hud, battle, *skills.skillPanelContainerController);
 
   battle.UICanvas->GetComponent<Canvas>()->camera = battle.MainCamera;
   battle.AllyUnitManager->SetPopupPoints(hud.FindDescendant("AllyPopups"), allySlotCount);
