@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "base/json.h"
 #include "base/seq.h"
+#include "battle/action/appear_actions.h"
 #include "battle/data/battle_save_data.h"
 #include "battle/effect/skill_effect_factory.h"
 #include "battle/state/unit_state_factory.h"
@@ -187,7 +188,7 @@ TEST_F(UnitStates, HealingRevivalAndSummonsFindTheRightUnits) {
   EXPECT_EQ(UseSkill(enemies[0], {{"SUMMON_ONE", 4}}).summonUnits, UnitList{enemies[3]});
   RunSeconds(3);
   EXPECT_EQ(battle->EnemyUnitManager->GetUnitList(true), enemies);
-  EXPECT_FALSE(battle->EnemyUnitManager->IsDuringAppearAction());
+  EXPECT_FALSE(IsDuringAppearAction(*battle->EnemyUnitManager));
 }
 
 TEST_F(UnitStates, ComeBackFromASaveWithTheirTurnsAndGivers) {

@@ -6,13 +6,15 @@
 #include "battle/core/target_select_system.h"
 #include "battle/data/battle_math.h"
 #include "battle/data/game_speed_container.h"
-#include "battle/effect/effect_signals.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_controller.h"
 #include "battle/state/random_tool.h"
 #include "battle/state/unit_states.h"
+#include "battle/unit/effect_signals.h"
 #include "battle/unit/unit_manager.h"
 
+#include "battle/action/normal_attack_action.h"
+#include "battle/unit/unit_lines.h"
 namespace Lumo {
 namespace {
 
@@ -172,12 +174,12 @@ Routine BattleCycle::normalAttackStart(float intervalSeconds) {
   } else if (!attacker->condition.CanAction || holdsBackAttack(*attacker)) {
     hooks.NormalAttackEnd(deadUnits);
   } else {
-    attacker->BeginNormalAttack(target, ground.damageCalculator->CalcDamageForNormalAttack(*attacker, *target),
-                                host.Guard([this, attacker](const Shared<UnitList>& killed) {
-                                  PostAttack(attacker, killed, host.Guard([this](const Shared<UnitList>& dead) {
-                                    hooks.NormalAttackEnd(dead);
-                                  }));
-                                }));
+    NormalAttackAction::BeginNormalAttack(
+        *attacker, target, ground.damageCalculator->CalcDamageForNormalAttack(*attacker, *target),
+        host.Guard([this, attacker](const Shared<UnitList>& killed) {
+          PostAttack(attacker, killed,
+                     host.Guard([this](const Shared<UnitList>& dead) { hooks.NormalAttackEnd(dead); }));
+        }));
   }
 }
 
@@ -254,9 +256,10 @@ Routine BattleCycle::FollowUp(UnitRef attackUnit, Shared<UnitList> deadUnitList,
     striker->PopupAdditionalAttack();
   }
   co_await Seconds(BattleSeconds(1));
-  striker->BeginNormalAttack(target, hit, host.Guard([this, striker, afterAction](const Shared<UnitList>& killed) {
-    PostAttack(striker, killed, afterAction);
-  }));
+  NormalAttackAction::BeginNormalAttack(*striker, target, hit,
+                                        host.Guard([this, striker, afterAction](const Shared<UnitList>& killed) {
+                                          PostAttack(striker, killed, afterAction);
+                                        }));
 }
 
 void BattleCycle::NormalAttackEnd(const Shared<UnitList>& deadUnitList) {
@@ -278,8 +281,7 @@ bool BattleCycle::TreatmentAfterDeath(const Shared<UnitList>& deadUnitList) {
   const bool alliesFightOn = ground.AllyUnitManager->CanContinueBattle();
   const UnitRef leader = ground.AllyUnitManager->GetUnit(0, false);
   for (const UnitRef& unit : *deadUnitList) {
-    if (alliesFightOn || unit != leader)
-      unit->voicePlayer->PlayReservedKnockoutVoice();  // the leader has the last word
+    if (alliesFightOn || unit != leader) UnitLines::OnLastWordsDue.Dispatch(*unit);  // the leader has the last word
   }
   return outcome.Decide(*deadUnitList);
 }

@@ -17,7 +17,7 @@ namespace {
 
 Routine LoadSongs(Callback<Routine(SharedList<AllyUnitData>)> load, SharedList<AllyUnitData> party) {
   const WaitMarks::Working working("the music switch's songs");
-  if (load) co_await load(std::move(party));
+  co_await load(std::move(party));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "battle/skill/music_switch_manager.h"
 #include "battle/state/random_tool.h"
 #include "battle/unit/unit_manager.h"
+#include "battle/unit/unit_signals.h"
 #include "core/constants/common_const.h"
 #include "core/device_options.h"
 #include "core/save/pref_store_key.h"
@@ -22,6 +23,16 @@ namespace Lumo {
 namespace {
 
 bool LoadOption(PrefStoreKey key) { return Preferences::GetInt(EnumName(key)) == 1; }
+
+// The blow that fells the last of a side decides the battle as it lands.
+void TellOutcome(GeneralUnitController& unit) {
+  if (unit.battleManager) unit.battleManager->outcome.Felled();
+}
+
+[[maybe_unused]] const bool kListening = [] {
+  UnitSignals::OnFelled.AddListener(&TellOutcome);
+  return true;
+}();
 
 // Written at the end of the frame, with whatever else changed in it: the battle's first frame stores both options.
 void StoreOption(PrefStoreKey key, bool on) { Preferences::SetInt(EnumName(key), on ? 1 : 0); }

@@ -28,6 +28,7 @@ class Camera;
 class LoadingTipsPrefab;
 class PullDownMenuController;
 class SkillEffect;
+class SpecialAttack;
 
 class BattleManager : public Component, public BattleKind, public BattleTurnHooks, public BattleOutcomeHooks {
  public:

@@ -2,9 +2,9 @@
 
 #include "battle/core/battle_damage_calculator.h"
 #include "battle/core/target_select_system.h"
-#include "battle/effect/effect_signals.h"
 #include "battle/skill/special_attack.h"
 #include "battle/state/special_states.h"
+#include "battle/unit/effect_signals.h"
 #include "battle/unit/general_unit_controller.h"
 
 namespace Lumo {

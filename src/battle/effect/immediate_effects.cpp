@@ -8,6 +8,7 @@
 #include "battle/state/random_tool.h"
 #include "battle/state/unit_state_factory.h"
 #include "battle/unit/general_unit_controller.h"
+#include "battle/unit/unit_lines.h"
 
 namespace Lumo {
 namespace {
@@ -27,7 +28,7 @@ UnitList ImmDwnCoolTimeSkillEffect::Triggering(GeneralUnitController& skillUser,
 
 UnitList ImmDwnCoolTimeSkillEffect::Triggering(GeneralUnitController& skillUser) {
   for (const UnitRef& target : Targets()) {
-    for (const auto& slot : target->SkillUseControllers()) {
+    for (const auto& slot : SkillUseControllers(*target)) {
       const bool isFiring = target.Get() == &skillUser && slot->GetSpecialAttack() == triggeredSpecialAttack;
       if (!isFiring) slot->SubstractCoolTime(downSeconds);
     }
@@ -39,14 +40,14 @@ UnitList ImmUpCoolTimeSkillEffect::Triggering(GeneralUnitController& skillUser, 
                                               SpecialAttack&) {
   for (const UnitRef& target : Targets()) {
     ShowOn(*target, "eff_Hit_Common01_Cooltime_Inc_Char_01");
-    target->voicePlayer->PlayDyingVoice();
+    UnitLines::OnSuffering.Dispatch(*target);
   }
   return Triggering(skillUser);
 }
 
 UnitList ImmUpCoolTimeSkillEffect::Triggering(GeneralUnitController&) {
   for (const UnitRef& target : Targets()) {
-    for (const auto& slot : target->SkillUseControllers()) slot->AddCoolTime(upSeconds);
+    for (const auto& slot : SkillUseControllers(*target)) slot->AddCoolTime(upSeconds);
   }
   return {};
 }

@@ -1,5 +1,6 @@
 #include "battle/effect/passive_skill.h"
 
+#include "base/seq.h"
 #include "battle/effect/immediate_effects.h"
 #include "battle/effect/state_skill_effect.h"
 #include "battle/unit/general_unit_controller.h"
@@ -35,6 +36,21 @@ SharedList<SupportCard> SupportCard::CreateArray(const UnitRef& userUnit, const 
     attached.push_back(MakeShared<SupportCard>(SupportCard{card->name, skill}));
   }
   return attached;
+}
+
+void ArmPassiveSkills(GeneralUnitController& unit, const BattleManager* battleManager, bool isLimited) {
+  const UnitData& record = *unit.unitData;
+  if (!isLimited) unit.passiveSkills = PassiveSkill::CreateArray(&unit, record.passiveSkills, battleManager);
+  if (const AllyUnitData* ally = unit.AsAllyData()) {
+    if (!isLimited) unit.supportCards = SupportCard::CreateArray(&unit, ally->supportCards, battleManager);
+    seq::Append(unit.passiveSkills, PassiveSkill::CreateArray(&unit, ally->rareBreakPassiveSkills, battleManager));
+  }
+}
+
+SharedList<PassiveSkill> AllPassiveSkills(const GeneralUnitController& unit) {
+  SharedList<PassiveSkill> skills = unit.passiveSkills;
+  for (const auto& card : unit.supportCards) skills.push_back(card->passiveSkill);
+  return skills;
 }
 
 }  // namespace Lumo

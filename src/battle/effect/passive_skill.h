@@ -32,6 +32,12 @@ class PassiveSkill {
   SkillEffectDriver skillEffectDriver;
 };
 
+// Gives the unit its passive skills and support cards; a battle that limits passive skills spares only those of rarity
+// breaks.
+void ArmPassiveSkills(GeneralUnitController& unit, const BattleManager* battleManager, bool isLimited);
+// The unit's own passive skills, then those of its support cards.
+SharedList<PassiveSkill> AllPassiveSkills(const GeneralUnitController& unit);
+
 // A support card as it is attached to a unit in battle.
 struct SupportCard {
   static SharedList<SupportCard> CreateArray(const UnitRef& userUnit, const SharedList<SupportCardData>& cards,

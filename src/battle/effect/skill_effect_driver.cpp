@@ -3,11 +3,12 @@
 #include "battle/core/battle_manager.h"
 #include "battle/data/game_speed_container.h"
 #include "battle/effect/damage_effects.h"
-#include "battle/effect/effect_signals.h"
 #include "battle/effect/skill_effect_factory.h"
 #include "battle/effect/state_skill_effect.h"
 #include "battle/state/state_families.h"
+#include "battle/unit/effect_signals.h"
 #include "battle/unit/general_unit_controller.h"
+#include "battle/unit/unit_lines.h"
 #include "screen/coroutine_manager.h"
 
 namespace Lumo {
@@ -146,7 +147,7 @@ SpecialAttackResultData SkillEffectDriver::Triggering(GeneralUnitController& ski
     CoroutineManager::Instance()->InvokeCoroutine(AppearSkillEffectSummaries(unit, effectTypes));
   }
   for (const UnitRef& unit : outcome.negativeReceivers) {
-    if (!Holds(dead, unit)) unit->voicePlayer->PlayDyingVoice();
+    if (!Holds(dead, unit)) UnitLines::OnSuffering.Dispatch(*unit);
   }
   skillUser.JudgeForAdditionalAttack(DamageData::SourceType::SpecialAttack, outcome.opposingTargets);
   return outcome.result;

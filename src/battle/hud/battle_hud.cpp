@@ -30,6 +30,14 @@ using namespace ui;
 namespace {
 
 constexpr int kEnemySlotCount = 5;
+
+// A side's popups go under `parent`, made as its units first stand.
+Callback<Ref<PopupPointController>()> PopupsUnder(Ref<SceneObject> parent) {
+  return Unowned([parent]() -> Ref<PopupPointController> {
+    if (!parent) return nullptr;
+    return Instantiate(ui::View<PopupPointController>(), parent)->GetComponent<PopupPointController>();
+  });
+}
 // Two rows of enemy plates, each with its state icons below it and a little air before the next row.
 constexpr float kEnemyPanelsTop = 10;
 constexpr Vec2 kEnemyPanelCell = {220, 86}, kEnemyPanelGap = {6, 6};
@@ -113,12 +121,10 @@ void WireAllyPanels(SceneObject& hud, BattleSkillManager& skills) {
   container.skillPanelPopup = Part<SkillPanelPopupController>(hud);
 }
 
-void WireMusicSwitch(SceneObject& hud, BattleManager& battle, SkillPanelContainerController& container) {
+void WireMusicSwitch(SceneObject& hud, SkillPanelContainerController& container) {
   const auto manager = Part<MusicSwitchManager>(hud);
   manager->skillPanelContainer = &container;
-  const auto cutin = Part<MusicSwitchCutinController>(hud);
-  manager->OnCutin.Add(Method(cutin, &MusicSwitchCutinController::Open));
-  battle.loading.loadSongs = Method(cutin, &MusicSwitchCutinController::LoadResources);
+  manager->OnCutin.Add(Method(Part<MusicSwitchCutinController>(hud), &MusicSwitchCutinController::Open));
   container.musicSwitchManager = manager;
   container.MusicSwitch = Part<MusicSwitchController>(hud);
   container.MusicSwitch->musicSwitchManager = manager;
@@ -138,18 +144,19 @@ void Wire(SceneObject& hud, BattleManager& battle, int allySlotCount) {
   SpecialAttackDirector& director = *SpecialAttackDirector::Of(skills);
   director.skillAnimationController = Part<SkillAnimationController>(hud);
   director.skillAnimationController->skillManager = &skills;
-  battle.loading.prepareCutins = battle.Guard([&battle](SharedList<SkillData> cutins) {
-    return SkillAnimationEvent::PrepareCutins(std::move(cutins), battle.Object());
-  });
   director.SkillNameWindow = Part<SkillNameController>(hud);
   director.ObjNoneCutinBg = hud.Find("SkillBackground");
   director.Direct(&skills);
+  battle.loading.prepareCutins = battle.Guard([&battle](SharedList<SkillData> cutins) {
+    return SkillAnimationEvent::PrepareCutins(std::move(cutins), battle.Object());
+  });
   WireAllyPanels(hud, skills);
-  WireMusicSwitch(hud, battle, *skills.skillPanelContainerController);
+  WireMusicSwitch(hud, *skills.skillPanelContainerController);
+  battle.loading.loadSongs = Method(Part<MusicSwitchCutinController>(hud), &MusicSwitchCutinController::LoadResources);
 
   battle.UICanvas->GetComponent<Canvas>()->camera = battle.MainCamera;
-  battle.AllyUnitManager->SetPopupPoints(hud.FindDescendant("AllyPopups"), allySlotCount);
-  battle.EnemyUnitManager->SetPopupPoints(hud.FindDescendant("EnemyPopups"), kEnemySlotCount);
+  battle.AllyUnitManager->SetPopupPoints(PopupsUnder(hud.FindDescendant("AllyPopups")), allySlotCount);
+  battle.EnemyUnitManager->SetPopupPoints(PopupsUnder(hud.FindDescendant("EnemyPopups")), kEnemySlotCount);
   Part<AutoPlaySwitchController>(hud)->battleManager = &battle;
   Part<SpeedUpSwitchController>(hud)->battleManager = &battle;
   Part<PauseButtonController>(hud)->pausePanel = battle.pausePanelController;

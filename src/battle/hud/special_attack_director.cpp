@@ -2,6 +2,7 @@
 #include "battle/hud/special_attack_director.h"
 
 #include "base/seq.h"
+#include "battle/action/normal_attack_action.h"
 #include "battle/core/battle_manager.h"
 #include "battle/data/game_speed_container.h"
 #include "battle/hud/skill_displays.h"
@@ -13,6 +14,7 @@
 #include "battle/unit/general_unit_controller.h"
 #include "battle/unit/unit_loader.h"
 #include "battle/unit/unit_manager.h"
+#include "battle/voice/unit_voice_player.h"
 #include "engine/animation/animated.h"
 #include "engine/render/camera.h"
 #include "screen/popup/popup_manager.h"
@@ -182,7 +184,9 @@ void SpecialAttackDirector::undamagingSkillStart(const UnitList& targetUnits, bo
       Tweens::Sequence(this)
           .AppendInterval(0.1f)
           .AppendCallback(Guard([this, targetUnits] {
-            skills->skillUser->Enchant(*skills->currentSpecialAttack, targetUnits);
+            skills->skillUser->Enchant(seq::Select(skills->currentSpecialAttack->SkillEffectList,
+                                                   [](const auto& effect) { return effect->effectType; }),
+                                       targetUnits);
             skills->skillUser->condition.ConditionEffectDispControl(false);
             effectEnchant(*skills->skillUser);
           }))
@@ -228,9 +232,10 @@ Routine SpecialAttackDirector::WindUp() {
 
 Routine SpecialAttackDirector::singleTargetSkillSequence(UnitRef targetUnit, bool isMoveCamera) {
   co_await WindUp();
-  skills->skillUser->BeginSingleTargetSkill(targetUnit, *skills->currentSpecialAttack,
-                                            Method(skills, &BattleSkillManager::skillTriggering),
-                                            Method(this, &SpecialAttackDirector::singleTargetSkillEnd), isMoveCamera);
+  NormalAttackAction::BeginSingleTargetSkill(*skills->skillUser, targetUnit, skills->currentSpecialAttack->hitEffect,
+                                             skills->currentSpecialAttack->voiceCueName.empty(),
+                                             Method(skills, &BattleSkillManager::skillTriggering),
+                                             Method(this, &SpecialAttackDirector::singleTargetSkillEnd), isMoveCamera);
 }
 
 void SpecialAttackDirector::singleTargetSkillEnd() {

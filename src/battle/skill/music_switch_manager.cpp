@@ -1,10 +1,10 @@
 #include "battle/skill/music_switch_manager.h"
 
 #include "battle/data/battle_save_data.h"
-#include "battle/effect/effect_signals.h"
 #include "battle/skill/music_switch_controller.h"
 #include "battle/skill/skill_panel_container_controller.h"
 #include "battle/state/unit_state_factory.h"
+#include "battle/unit/effect_signals.h"
 #include "battle/unit/general_unit_controller.h"
 #include "data/master/music_repositories.h"
 #include "engine/animation/tween.h"

@@ -4,10 +4,25 @@
 #include "battle/data/skill_data.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/skill_group_controller.h"
+#include "battle/skill/skill_slot.h"
 #include "battle/skill/special_attack.h"
 #include "battle/unit/general_unit_controller.h"
+#include "battle/unit/unit_signals.h"
 
 namespace Lumo {
+namespace {
+
+// A state of the unit's own cuts its skills' cool times after each of its normal attacks.
+void CutCoolTimes(GeneralUnitController& unit, float seconds) {
+  for (const auto& slot : SkillUseControllers(unit)) slot->SubstractCoolTime(seconds);
+}
+
+[[maybe_unused]] const bool kListening = [] {
+  UnitSignals::OnCoolTimeCut.AddListener(&CutCoolTimes);
+  return true;
+}();
+
+}  // namespace
 
 void SkillUseController::countCoolTime() {
   if (!isCooling || !skillGroupController->SkillManager->isCooling) return;

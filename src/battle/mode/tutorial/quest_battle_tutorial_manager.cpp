@@ -4,6 +4,7 @@
 #include "api/endpoints/quest_battle_data_api.h"
 #include "base/seq.h"
 #include "battle/core/attack_unit_turn_manager.h"
+#include "battle/core/battle_units.h"
 #include "battle/mode/quest_battle_common.h"
 #include "battle/mode/tutorial/tutorial_battle_controller.h"
 #include "battle/party/battle_friend_help_manager.h"
@@ -13,6 +14,7 @@
 #include "battle/skill/skill_enemy_group_controller.h"
 #include "battle/skill/skill_panel_container_controller.h"
 #include "battle/unit/unit_manager.h"
+#include "battle/voice/leader_voices.h"
 #include "data/player/records/tutorial_step.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
@@ -107,7 +109,7 @@ void QuestBattleTutorialManager::setAssetBundleNames() {
 Routine QuestBattleTutorialManager::InitAllies() {
   DeckData& deck = *questBattleData->deck;
   deck.allyUnits = battleFriendHelpManager->PartyAddFriend(deck);
-  AllyUnitManager->InitUnits(AsUnitData(deck.allyUnits), *this);
+  BattleUnits::Fill(*AllyUnitManager, AsUnitData(deck.allyUnits), *this);
   if (!battleFriendHelpManager->startWithFriend) co_await battleFriendHelpManager->InitFriendUnit(deck.FriendUnit());
   co_await Until([this] { return AllyUnitManager->isReady; });
   AllyUnitManager->AdjustSortingOrder();
@@ -198,7 +200,7 @@ void QuestBattleTutorialManager::FinishBattle() {
   ResultWinAnim->SetActive(true);
   MdwSoundMng::Instance()->StopBgm(0);
   MdwSoundMng::Instance()->PlayBgm("jingle_battleresult_win");
-  AllyUnitManager->PlayLeaderWinVoice();
+  PlayLeaderWinVoice(*AllyUnitManager);
   PlayVictoryMotions(*AllyUnitManager);
   AdjustTrackingLogic::SendOnFirstTutorialBattleEnd();
   ReleaseResultBanner(*ResultWinAnim);
