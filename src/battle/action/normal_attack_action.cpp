@@ -80,7 +80,7 @@ void NormalAttackAction::StartFromPlace() {
         cameraZoomPosCalc(Attacker().Position(), IsCritical() ? -550 : -650, middle, IsCritical() ? -1000 : -650);
     BattleCameraController::Instance()->CameraZoomTarget({middle, 0, 0}, depth, Zoom::None);
   }
-  Attacker().condition.ConditionEffectDispControl(false);
+  Attacker().conditionEffects.ConditionEffectDispControl(false);
   playAttackVoice();
 }
 
@@ -105,7 +105,7 @@ Routine NormalAttackAction::attackEndCheck(float waitTime) {
   co_await Seconds(BattleSeconds(waitTime));
   // Normally that is "Waiting" again, but a skill can leave its own user stunned or dead.
   co_await While([this] { return Attacker().CurrentMotion().starts_with("Attack"); });
-  Attacker().condition.ConditionEffectDispControl(true);
+  Attacker().conditionEffects.ConditionEffectDispControl(true);
   MoveCameraBack();
   EndAction();
 }
@@ -123,7 +123,7 @@ void DirectNormalAttackAction::moveForward() {
   GeneralUnitController& unit = Attacker();
   playAttackVoice();
   unit.PlayLooped("MoveAdvance");
-  unit.condition.ConditionEffectDispControl(false);
+  unit.conditionEffects.ConditionEffectDispControl(false);
   beforeSortingOrder = unit.SpinecharaSortingOrder();
   unit.SetSortingOrder(Target().SpinecharaSortingOrder() + 2);
   if (IsTargetLarge()) unit.ShadowDispCtr(false);
@@ -153,7 +153,7 @@ void DirectNormalAttackAction::moveBack() {
   GeneralUnitController& unit = Attacker();
   unit.PlayLooped("MoveRecession");
   unit.SetSortingOrder(beforeSortingOrder);
-  unit.condition.ConditionEffectDispControl(true);
+  unit.conditionEffects.ConditionEffectDispControl(true);
   Tweens::Move(unit.Object(), basePosition, BattleSeconds(kRunSeconds))
       .OnComplete(Method(this, &DirectNormalAttackAction::Arrive));
   MoveCameraBack();

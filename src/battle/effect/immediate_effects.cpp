@@ -18,9 +18,8 @@ UnitList Suffering(const UnitList& units, const StateClass& type) {
 
 }  // namespace
 
-UnitList ImmDwnCoolTimeSkillEffect::Triggering(GeneralUnitController& skillUser, BattleDamageCalculator&,
-                                               SpecialAttack& specialAttack) {
-  triggeredSpecialAttack = &specialAttack;
+UnitList ImmDwnCoolTimeSkillEffect::Triggering(GeneralUnitController& skillUser, const SkillFiring& firing) {
+  triggeredSpecialAttack = firing.specialAttack;
   for (const UnitRef& target : Targets()) ShowOn(*target, "eff_Hit_Common01_Cooltime_Dec_Char_01");
   return Triggering(skillUser);
 }
@@ -35,8 +34,7 @@ UnitList ImmDwnCoolTimeSkillEffect::Triggering(GeneralUnitController& skillUser)
   return {};
 }
 
-UnitList ImmUpCoolTimeSkillEffect::Triggering(GeneralUnitController& skillUser, BattleDamageCalculator&,
-                                              SpecialAttack&) {
+UnitList ImmUpCoolTimeSkillEffect::Triggering(GeneralUnitController& skillUser, const SkillFiring&) {
   for (const UnitRef& target : Targets()) {
     ShowOn(*target, "eff_Hit_Common01_Cooltime_Inc_Char_01");
     target->voicePlayer->PlayDyingVoice();
@@ -51,8 +49,7 @@ UnitList ImmUpCoolTimeSkillEffect::Triggering(GeneralUnitController&) {
   return {};
 }
 
-UnitList ImmDwnBuffTurnSkillEffect::Triggering(GeneralUnitController& skillUser, BattleDamageCalculator&,
-                                               SpecialAttack&) {
+UnitList ImmDwnBuffTurnSkillEffect::Triggering(GeneralUnitController& skillUser, const SkillFiring&) {
   for (const UnitRef& target : Targets()) ShowOn(*target, "eff_Hit_Common01_Debuff_01");
   return Triggering(skillUser);
 }
@@ -87,7 +84,7 @@ UnitList AddStateSkillEffect::ChooseTargets(const UnitList& side, const UnitRef&
 UnitList AddStateSkillEffect::Triggering(GeneralUnitController& skillUser) {
   const auto added = SkillEffectData::CreateFromParameter(addStateType(), 0, addTurnNum, addRatio);
   for (const UnitRef& target : Suffering(targetUnitList, targetStateType())) {
-    target->condition.AddUnitState(UnitStateFactory::Create(StateSource::SpecialAttack, added), &skillUser);
+    target->condition.AddUnitState(UnitStateFactory::Create(StateSource::SpecialAttack, added), &skillUser.condition);
     target->condition.Refresh();
   }
   return {};

@@ -6,19 +6,18 @@
 
 namespace Lumo {
 
-PassiveSkill::PassiveSkill(const UnitRef& userUnit, const PassiveSkillData& passiveSkillData,
-                           const BattleManager* battleManager, StateSource source)
-    : skillName(passiveSkillData.name),
-      skillEffectDriver(userUnit, passiveSkillData.skillEffects, source, battleManager) {
+PassiveSkill::PassiveSkill(const UnitRef& userUnit, const PassiveSkillData& passiveSkillData, const BattleKind* battle,
+                           StateSource source)
+    : skillName(passiveSkillData.name), skillEffectDriver(userUnit, passiveSkillData.skillEffects, source, battle) {
   skillEffectDriver.Filter<StateSkillEffect, ConvertSkillEffect>();
 }
 
 SharedList<PassiveSkill> PassiveSkill::CreateArray(const UnitRef& userUnit,
                                                    const SharedList<PassiveSkillData>& passiveSkillArray,
-                                                   const BattleManager* battleManager) {
+                                                   const BattleKind* battle) {
   SharedList<PassiveSkill> skills;
   for (const auto& data : passiveSkillArray) {
-    skills.push_back(MakeShared<PassiveSkill>(userUnit, *data, battleManager, StateSource::PassiveSkill));
+    skills.push_back(MakeShared<PassiveSkill>(userUnit, *data, battle, StateSource::PassiveSkill));
   }
   return skills;
 }
@@ -28,10 +27,10 @@ void PassiveSkill::SkillEffectTriggering(bool onlyPermanent) {
 }
 
 SharedList<SupportCard> SupportCard::CreateArray(const UnitRef& userUnit, const SharedList<SupportCardData>& cards,
-                                                 const BattleManager* battleManager) {
+                                                 const BattleKind* battle) {
   SharedList<SupportCard> attached;
   for (const auto& card : cards) {
-    auto skill = MakeShared<PassiveSkill>(userUnit, *card->passiveSkill, battleManager, StateSource::SupportCard);
+    auto skill = MakeShared<PassiveSkill>(userUnit, *card->passiveSkill, battle, StateSource::SupportCard);
     attached.push_back(MakeShared<SupportCard>(SupportCard{card->name, skill}));
   }
   return attached;

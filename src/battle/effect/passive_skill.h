@@ -11,11 +11,11 @@ namespace Lumo {
 
 class PassiveSkill {
  public:
-  PassiveSkill(const UnitRef& userUnit, const PassiveSkillData& passiveSkillData, const BattleManager* battleManager,
+  PassiveSkill(const UnitRef& userUnit, const PassiveSkillData& passiveSkillData, const BattleKind* battle,
                StateSource source);
   static SharedList<PassiveSkill> CreateArray(const UnitRef& userUnit,
                                               const SharedList<PassiveSkillData>& passiveSkillArray,
-                                              const BattleManager* battleManager);
+                                              const BattleKind* battle);
 
   // The owner's own side first.
   void SelectTargets(const UnitList& allyUnits, const UnitList& enemyUnits) {
@@ -35,7 +35,7 @@ class PassiveSkill {
 // A support card as it is attached to a unit in battle.
 struct SupportCard {
   static SharedList<SupportCard> CreateArray(const UnitRef& userUnit, const SharedList<SupportCardData>& cards,
-                                             const BattleManager* battleManager);
+                                             const BattleKind* battle);
 
   std::string name;
   Shared<PassiveSkill> passiveSkill;

@@ -1,7 +1,7 @@
 #include "battle/effect/skill_effect_driver.h"
 
-#include "battle/core/battle_manager.h"
 #include "battle/data/game_speed_container.h"
+#include "battle/effect/battle_kind.h"
 #include "battle/effect/damage_effects.h"
 #include "battle/effect/effect_signals.h"
 #include "battle/effect/skill_effect_factory.h"
@@ -56,10 +56,10 @@ struct Outcome {
 }  // namespace
 
 SkillEffectDriver::SkillEffectDriver(UnitRef user, const SharedList<SkillEffectData>& skillEffects, StateSource source,
-                                     const BattleManager* battleManager)
+                                     const BattleKind* battle)
     : userUnit(std::move(user)) {
   for (const auto& record : skillEffects) {
-    if (battleManager && !battleManager->IsMeantForThisBattle(*record)) continue;
+    if (battle && !battle->IsMeantForThisBattle(*record)) continue;
     if (auto effect = SkillEffectFactory::Create(record, userUnit, source)) skillEffectList.push_back(effect);
   }
 }
@@ -128,15 +128,12 @@ void SkillEffectDriver::Triggering(GeneralUnitController& skillUser, bool onlyPe
   }
 }
 
-SpecialAttackResultData SkillEffectDriver::Triggering(GeneralUnitController& skillUser,
-                                                      BattleDamageCalculator& damageCalculator,
-                                                      SpecialAttack& specialAttack) {
+SpecialAttackResultData SkillEffectDriver::Triggering(GeneralUnitController& skillUser, const SkillFiring& firing) {
   Outcome outcome;
   const UnitList& dead = outcome.result.deadUnits;
   // A copy, and no use of members below: a skill that converts itself replaces this driver while it runs.
   for (const auto& effect : SharedList<SkillEffect>(skillEffectList)) {
-    for (const UnitRef& unit : effect->Triggering(skillUser, damageCalculator, specialAttack))
-      outcome.Note(*effect, unit);
+    for (const UnitRef& unit : effect->Triggering(skillUser, firing)) outcome.Note(*effect, unit);
     for (const UnitRef& unit : effect->targetUnitList) {
       if (unit && unit->IsPlayer() != skillUser.IsPlayer() && !Holds(dead, unit))
         AddOnce(outcome.opposingTargets, unit);

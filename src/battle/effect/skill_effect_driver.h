@@ -7,7 +7,7 @@
 
 namespace Lumo {
 
-class BattleManager;
+class BattleKind;
 
 // What a special attack did to units' lives; no unit is listed twice.
 struct SpecialAttackResultData {
@@ -20,7 +20,7 @@ class SkillEffectDriver {
  public:
   // Records with an unknown key are dropped, and so, given a battle, are those meant for another battle or boss.
   SkillEffectDriver(UnitRef userUnit, const SharedList<SkillEffectData>& skillEffects, StateSource source,
-                    const BattleManager* battleManager);
+                    const BattleKind* battle);
 
   template <class... Kept>
   void Filter() {
@@ -41,8 +41,7 @@ class SkillEffectDriver {
   // A passive skill's turn. `onlyPermanent` leaves out the states that have turns or are used up by acting.
   void Triggering(GeneralUnitController& skillUser, bool onlyPermanent);
   // A special attack's turn, with its popups, voices and the roll for an additional attack.
-  SpecialAttackResultData Triggering(GeneralUnitController& skillUser, BattleDamageCalculator& damageCalculator,
-                                     SpecialAttack& specialAttack);
+  SpecialAttackResultData Triggering(GeneralUnitController& skillUser, const SkillFiring& firing);
 
   UnitRef userUnit;
   SharedList<SkillEffect> skillEffectList;

@@ -242,7 +242,7 @@ void BattleSkillManager::ForceStopCutinSkill() {
     skillAnimationController->FadeOutBlackOff();
     skillAnimationController->ForceEndSkillAnime();
   }
-  skillUser->condition.ConditionEffectDispControl(true);
+  skillUser->conditionEffects.ConditionEffectDispControl(true);
   if (currentSpecialAttack) goBackNormalWork();
   SkillNameWindow->Close();
 }

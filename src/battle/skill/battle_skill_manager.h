@@ -13,6 +13,7 @@
 
 namespace Lumo {
 
+class BattleManager;
 class MultiTargetSkillAnimation;
 class SkillAnimationController;
 class SkillEnemyGroupController;

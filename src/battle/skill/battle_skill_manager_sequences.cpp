@@ -47,7 +47,7 @@ Tween FadeBlack(const Ref<SceneObject>& black, float from, float to, float secon
 
 void BattleSkillManager::cutinSkillStart(const UnitList& targetUnitList) {
   battleManager->NowState = SceneState::Cutin;
-  skillUser->condition.ConditionEffectDispControl(false);
+  skillUser->conditionEffects.ConditionEffectDispControl(false);
   SkillNameWindow->Open(*currentSpecialAttack);
   const Callback<> speak = Guard([this, targetUnitList] {
     if (battleManager->NowState == SceneState::Cutin) StartRoutine(playCutinSkillVoice(targetUnitList));
@@ -105,7 +105,7 @@ void BattleSkillManager::CutinSkillEnd() {
       .AppendCallback(Guard([this] {
         cutinSkillAfterAction();
         battleManager->NowState = SceneState::Battle;
-        skillUser->condition.ConditionEffectDispControl(true);
+        skillUser->conditionEffects.ConditionEffectDispControl(true);
         SkillNameWindow->Close();  // first: the next attack may open it again at once
         goBackNormalWork();
       }));
@@ -146,7 +146,7 @@ void BattleSkillManager::undamagingSkillStart(const UnitList& targetUnits, bool 
           .AppendInterval(0.1f)
           .AppendCallback(Guard([this, targetUnits] {
             skillUser->Enchant(*currentSpecialAttack, targetUnits);
-            skillUser->condition.ConditionEffectDispControl(false);
+            skillUser->conditionEffects.ConditionEffectDispControl(false);
             effectEnchant(*skillUser);
           }))
           .AppendInterval(0.5f)
@@ -158,7 +158,7 @@ void BattleSkillManager::undamagingSkillStart(const UnitList& targetUnits, bool 
   if (zooms) sequence.AppendInterval(0.5f).AppendCallback(&ReturnCamera);
   sequence.AppendInterval(0.5f).AppendCallback(Guard([this] {
     CloseStage();
-    skillUser->condition.ConditionEffectDispControl(true);
+    skillUser->conditionEffects.ConditionEffectDispControl(true);
     goBackNormalWork();
   }));
 }
@@ -220,7 +220,7 @@ Routine BattleSkillManager::multiTargetSkillSequence(bool isLargeEnemy) {
   const int baseSortingOrder = skillUser->SpinecharaSortingOrder();
   co_await WindUp();
   const Vec3 moveBackPos = skillUser->Position();
-  skillUser->condition.ConditionEffectDispControl(false);
+  skillUser->conditionEffects.ConditionEffectDispControl(false);
   if (!isLargeEnemy) co_await StepForward(kStepSeconds);
   skillUser->Idle();
   co_await Seconds(0.5f);
@@ -247,7 +247,7 @@ Routine BattleSkillManager::StepForward(float seconds) {
 
 void BattleSkillManager::multiTargetSkillDamageEnd(Vec3 moveBackPos, int baseSortingOrder) {
   skillUser->SetSortingOrder(baseSortingOrder);
-  skillUser->condition.ConditionEffectDispControl(true);
+  skillUser->conditionEffects.ConditionEffectDispControl(true);
   if (skillUser->Position() == moveBackPos) {
     skillUser->Idle();
   } else {
@@ -341,11 +341,11 @@ Routine BattleSkillManager::exAttackSequence(UnitList allyUnits, UnitList enemyU
       [user, action = cutinSkillMiddleAction, order = user->SpinecharaSortingOrder(), home = user->Position()] {
         action();
         user->SetSortingOrder(order);
-        user->condition.ConditionEffectDispControl(true);
+        user->conditionEffects.ConditionEffectDispControl(true);
         user->MoveBack(home, 0.1f);
         user->SkeletonGhostCtr(false);
       });
-  user->condition.ConditionEffectDispControl(false);
+  user->conditionEffects.ConditionEffectDispControl(false);
   user->SkeletonGhostCtr(true);
   co_await StepForward(0.8f);
   user->Idle();

@@ -30,8 +30,8 @@ bool GivesState(const SharedList<SkillEffect>& effects) {
 
 }  // namespace
 
-void SpecialAttack::SetSkillData(const SkillData& skillData, const UnitRef& userUnit,
-                                 const BattleManager* battleManager, const Ref<SkillUseController>& skillUseCtr) {
+void SpecialAttack::SetSkillData(const SkillData& skillData, const UnitRef& userUnit, const BattleKind* battle,
+                                 const Ref<SkillUseController>& skillUseCtr) {
   skillName = skillData.name;
   skillLevel = skillData.skillLevel;
   skillMstId = skillData.skillId;
@@ -39,7 +39,7 @@ void SpecialAttack::SetSkillData(const SkillData& skillData, const UnitRef& user
   hitEffect = skillData.hitEffect;
   skillUseController = skillUseCtr;
   skillEffectDriver =
-      MakeShared<SkillEffectDriver>(userUnit, skillData.skillEffects, StateSource::SpecialAttack, battleManager);
+      MakeShared<SkillEffectDriver>(userUnit, skillData.skillEffects, StateSource::SpecialAttack, battle);
   SkillEffectList = skillEffectDriver->skillEffectList;
   isGrandSkill = skillData.isGrandSkill;
   cutinPrefabName = skillData.cutinPrefabName;
@@ -75,7 +75,11 @@ SpecialAttackResultData SpecialAttack::SkillEffectTriggering(GeneralUnitControll
                                                              BattleDamageCalculator& damageCalculator) {
   // A conversion among the effects loads another skill, and with it another driver.
   const Shared<SkillEffectDriver> running = skillEffectDriver;
-  return running->Triggering(skillUser, damageCalculator, *this);
+  return running->Triggering(skillUser, Firing(damageCalculator));
+}
+
+SkillFiring SpecialAttack::Firing(BattleDamageCalculator& damageCalculator) {
+  return {damageCalculator, this, DamageMagnification, skillHitEffectObj, SkillHitEffectPositionObjName};
 }
 
 SpecialAttack::SkillDamageType SpecialAttack::CheckSkillDmgType() const {

@@ -17,12 +17,14 @@ class SpecialAttack : public Component {
   enum class SkillEffectType { None, DamageType, RecoveryType, BuffType, DebuffType };
   enum class SkillDamageType { None, Physical, Peculiar };
 
-  void SetSkillData(const SkillData& skillData, const UnitRef& userUnit, const BattleManager* battleManager,
+  void SetSkillData(const SkillData& skillData, const UnitRef& userUnit, const BattleKind* battle,
                     const Ref<SkillUseController>& skillUseCtr);
   // The allies are the user's own side.
   UnitList SelectTargets(const UnitList& allyUnits, const UnitList& enemyUnits);
   SpecialAttackResultData SkillEffectTriggering(GeneralUnitController& skillUser,
                                                 BattleDamageCalculator& damageCalculator);
+  // What its effects are handed as it fires.
+  SkillFiring Firing(BattleDamageCalculator& damageCalculator);
   SkillDamageType CheckSkillDmgType() const;
   // Null before a skill is loaded.
   UnitRef UserUnit() const { return skillEffectDriver ? skillEffectDriver->userUnit : nullptr; }

@@ -14,6 +14,7 @@
 #include "battle/state/random_tool.h"
 #include "battle/state/unit_states.h"
 #include "battle/unit/unit_figures.h"
+#include "battle/unit/unit_state_save.h"
 
 namespace Lumo {
 namespace {
@@ -67,25 +68,28 @@ void GeneralUnitController::RemoveActionCondition(const Shared<EnemyActionCondit
 }
 
 Shared<QuestBattleSaveAllyUnitData> GeneralUnitController::AllySaveData(const BattleManager& battle) {
-  return MakeShared<QuestBattleSaveAllyUnitData>(unitData->id, Hp(), isAlive, condition.ConvertToSaveData(battle));
+  return MakeShared<QuestBattleSaveAllyUnitData>(
+      unitData->id, Hp(), isAlive,
+      UnitStateSave::Convert(condition, *battle.AllyUnitManager, *battle.EnemyUnitManager));
 }
 
 Shared<QuestBattleSaveEnemyUnitData> GeneralUnitController::EnemySaveData(const BattleManager& battle) {
-  return MakeShared<QuestBattleSaveEnemyUnitData>(unitData->id, Hp(), isAlive, unitData->position,
-                                                  condition.ConvertToSaveData(battle));
+  return MakeShared<QuestBattleSaveEnemyUnitData>(
+      unitData->id, Hp(), isAlive, unitData->position,
+      UnitStateSave::Convert(condition, *battle.AllyUnitManager, *battle.EnemyUnitManager));
 }
 
 void GeneralUnitController::RestoreFromSaveData(const QuestBattleSaveAllyUnitData& saveData,
                                                 const BattleManager& battle) {
   RestoreLife(saveData.hp, saveData.isAlive);
   if (!isAlive) SetTint(Color::Gray());
-  condition.RestoreFromSaveData(saveData.unitStates, battle);
+  UnitStateSave::Restore(condition, saveData.unitStates, *battle.AllyUnitManager, *battle.EnemyUnitManager);
 }
 
 void GeneralUnitController::RestoreFromSaveData(const QuestBattleSaveEnemyUnitData& saveData,
                                                 const BattleManager& battle) {
   RestoreLife(saveData.hp, saveData.isAlive);
-  condition.RestoreFromSaveData(saveData.unitStates, battle);
+  UnitStateSave::Restore(condition, saveData.unitStates, *battle.AllyUnitManager, *battle.EnemyUnitManager);
 }
 
 void GeneralUnitController::RestoreLife(int savedHp, bool savedIsAlive) {
@@ -124,6 +128,11 @@ int GeneralUnitController::Hp() {
 
 int GeneralUnitController::Spd() const {
   return CeilToInt(std::max(WithStates(spd, condition, ConditionParameter::Speed), 1.f));
+}
+
+void GeneralUnitController::ShowCondition(bool refreshed) {
+  if (refreshed && isAlive) conditionEffects.EffectRenew(condition.stateList);
+  Reflect();
 }
 
 void GeneralUnitController::Reflect() {
@@ -165,7 +174,7 @@ void GeneralUnitController::EndNormalAttack() {
 
 void GeneralUnitController::InflictCauseStates(GeneralUnitController& target) {
   if (!condition.HasUnitState<CauseNegativeUnitState>()) return;
-  for (const auto& ailment : condition.GetCauseStateList(true)) target.condition.AddUnitState(ailment, this);
+  for (const auto& ailment : condition.GetCauseStateList(true)) target.condition.AddUnitState(ailment, &condition);
   target.condition.Refresh();
   target.PlayAbnormalityMotionIfCannotAction();
 }

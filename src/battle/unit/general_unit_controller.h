@@ -14,6 +14,7 @@
 #include "battle/data/damage_data.h"
 #include "battle/data/unit_data.h"
 #include "battle/state/unit_condition.h"
+#include "battle/unit/unit_condition_effect_controller.h"
 #include "battle/voice/unit_voice_player.h"
 #include "engine/ui/node.h"
 
@@ -227,7 +228,8 @@ class GeneralUnitController : public Component {
   float ctr = 0;
   float ctd = 0;
 
-  UnitCondition condition{*this};
+  UnitCondition condition{unitData, Method(this, &GeneralUnitController::ShowCondition)};
+  UnitConditionEffectController conditionEffects{*this};  // the looping effects of its states
   bool isAlive = true;
   bool isZombie = false;            // died during its own attack motion
   bool isCancelDeadAction = false;  // about to be revived, so its death is not shown
@@ -269,6 +271,8 @@ class GeneralUnitController : public Component {
  private:
   void OnFrame() override;
 
+  // Once its states have changed: their looping effects after a refresh, and its panels.
+  void ShowCondition(bool refreshed);
   void basicIdle();
   void irregularIdle();
   void InflictCauseStates(GeneralUnitController& target);
