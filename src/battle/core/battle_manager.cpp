@@ -3,6 +3,7 @@
 #include "base/seq.h"
 #include "battle/ai/conditional_checker_base.h"
 #include "battle/data/game_speed_container.h"
+#include "battle/effect/skill_effect_signals.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_manager.h"
 #include "battle/state/random_tool.h"
@@ -39,6 +40,18 @@ Routine LetGoAFewAFrame(std::vector<Shared<Sprite>> pictures) {
     pictures.resize(pictures.size() - std::min<size_t>(pictures.size(), kPicturesLetGoPerFrame));
   }
 }
+
+// An effect that converts a skill asks the battle of its user, whose skill manager knows the skills.
+void ConvertSkill(GeneralUnitController& user, SkillEffectData::ConvertCategory category, int beforeSkillMstId,
+                  int afterSkillMstId) {
+  const Ref<BattleManager> battle = user.battleManager;
+  if (battle) battle->skillManager->ConvertSkillIfValid(&user, category, beforeSkillMstId, afterSkillMstId);
+}
+
+[[maybe_unused]] const bool kListening = [] {
+  SkillEffectSignals::OnSkillConverted.AddListener(&ConvertSkill);
+  return true;
+}();
 
 }  // namespace
 

@@ -1,10 +1,6 @@
 #include "battle/effect/immediate_effects.h"
 
-#include "battle/core/battle_manager.h"
-#include "battle/skill/battle_skill_manager.h"
-#include "battle/skill/skill_slot.h"
-#include "battle/skill/skill_use_controller.h"
-#include "battle/skill/special_attack.h"
+#include "battle/effect/skill_effect_signals.h"
 #include "battle/state/random_tool.h"
 #include "battle/state/unit_state_factory.h"
 #include "battle/unit/general_unit_controller.h"
@@ -25,12 +21,8 @@ UnitList ImmDwnCoolTimeSkillEffect::Triggering(GeneralUnitController& skillUser,
 }
 
 UnitList ImmDwnCoolTimeSkillEffect::Triggering(GeneralUnitController& skillUser) {
-  for (const UnitRef& target : Targets()) {
-    for (const auto& slot : target->SkillUseControllers()) {
-      const bool isFiring = target.Get() == &skillUser && slot->GetSpecialAttack() == triggeredSpecialAttack;
-      if (!isFiring) slot->SubstractCoolTime(downSeconds);
-    }
-  }
+  for (const UnitRef& target : Targets())
+    SkillEffectSignals::OnCoolTimeShortened.Dispatch(*target, skillUser, triggeredSpecialAttack, downSeconds);
   return {};
 }
 
@@ -43,9 +35,7 @@ UnitList ImmUpCoolTimeSkillEffect::Triggering(GeneralUnitController& skillUser, 
 }
 
 UnitList ImmUpCoolTimeSkillEffect::Triggering(GeneralUnitController&) {
-  for (const UnitRef& target : Targets()) {
-    for (const auto& slot : target->SkillUseControllers()) slot->AddCoolTime(upSeconds);
-  }
+  for (const UnitRef& target : Targets()) SkillEffectSignals::OnCoolTimeLengthened.Dispatch(*target, upSeconds);
   return {};
 }
 
@@ -91,9 +81,7 @@ UnitList AddStateSkillEffect::Triggering(GeneralUnitController& skillUser) {
 }
 
 UnitList ConvertSkillEffect::Triggering(GeneralUnitController& skillUser) {
-  const Ref<BattleManager> battle = skillUser.battleManager;
-  if (battle && battle->skillManager->ConvertSkillIfValid(&skillUser, category, beforeSkillMstId, afterSkillMstId))
-    return {&skillUser};
+  SkillEffectSignals::OnSkillConverted.Dispatch(skillUser, category, beforeSkillMstId, afterSkillMstId);
   return {};
 }
 

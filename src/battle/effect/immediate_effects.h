@@ -87,7 +87,8 @@ ADD_STATE(PoisonToSilenceSkillEffect,   "POISON_TO_SILENCE",   PoisonUnitState, 
 #undef ADD_STATE
 // clang-format on
 
-// Replaces one of the user's special attacks by another skill.
+// Replaces one of the user's special attacks by another skill, as the skills' rules allow. It counts as acting on no
+// unit.
 class ConvertSkillEffect : public SkillEffect {
   LUMO_EFFECT_CLASS(ConvertSkillEffect, SkillEffect, "CONVERT");
   UnitList Triggering(GeneralUnitController& skillUser) override;

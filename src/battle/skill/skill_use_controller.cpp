@@ -3,11 +3,34 @@
 #include "battle/core/battle_manager.h"
 #include "battle/data/battle_save_data.h"
 #include "battle/data/skill_data.h"
+#include "battle/effect/skill_effect_signals.h"
 #include "battle/skill/skill_group_controller.h"
 #include "battle/skill/special_attack.h"
 #include "battle/unit/general_unit_controller.h"
 
 namespace Lumo {
+namespace {
+
+// The effects on cool-downs reach every slot of their target.
+void ShortenCoolTimes(GeneralUnitController& target, const GeneralUnitController& user,
+                      const Ref<SpecialAttack>& firing, float seconds) {
+  for (const auto& slot : target.SkillUseControllers()) {
+    const bool isFiring = &target == &user && slot->GetSpecialAttack() == firing;
+    if (!isFiring) slot->SubstractCoolTime(seconds);
+  }
+}
+
+void LengthenCoolTimes(GeneralUnitController& target, float seconds) {
+  for (const auto& slot : target.SkillUseControllers()) slot->AddCoolTime(seconds);
+}
+
+[[maybe_unused]] const bool kListening = [] {
+  SkillEffectSignals::OnCoolTimeShortened.AddListener(&ShortenCoolTimes);
+  SkillEffectSignals::OnCoolTimeLengthened.AddListener(&LengthenCoolTimes);
+  return true;
+}();
+
+}  // namespace
 
 void SkillUseController::countCoolTime() {
   if (!isCooling || !skillGroupController->Battle().isCooling) return;
