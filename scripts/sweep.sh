@@ -230,13 +230,14 @@ plays() {
       if ((${LUMO_SWEEP_LOST:-1})); then retried_on_road "$each" "$name"; fi
       # A maintenance met by each read, on the first road that makes it so many times: the road is left there, and the
       # player starts again from the maintenance screen and goes home, with nothing left waiting on a retry. The
-      # drive's own development calls, which set a road up, are left out, and so are the reads of what a road set on
-      # the server and then fetches with a step of its own: the client learns of such a change by no call of its own,
-      # so a start after the maintenance need not read it again.
-      local -A times=() fetched=()
-      grep -q '^fetch items$' "$each" && fetched[/api/item/get_item_data]=1
+      # drive's own development calls, which set a road up, are left out, and so are the roads that set the player's
+      # items on the server and fetch them with a step of their own: the client learns of such a change by no call of
+      # its own, so a maintenance that leaves the road before that fetch leaves it unknown. Their reads are the other
+      # roads' reads.
+      grep -q '^fetch items$' "$each" && continue
+      local -A times=()
       while read -r path; do
-        [[ $path =~ ${LUMO_SWEEP_PATHS:-.} && $path != *debug* && -z ${fetched[$path]:-} ]] || continue
+        [[ $path =~ ${LUMO_SWEEP_PATHS:-.} && $path != *debug* ]] || continue
         local skip=${times[$path]:-0}
         times[$path]=$((skip + 1))
         [ -z "${readsPlayed["$path $skip"]:-}" ] || continue

@@ -1,20 +1,16 @@
 #include "server/frame/costly_work.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <tuple>
+
+#include "server/frame/strangers_priority.h"
 
 namespace Lumo::Server {
 namespace {
 
 // How often one who waits asks whether it has given up.
 constexpr auto kGivingUpAsked = std::chrono::milliseconds(10);
-
-// The strangers' threads' priority: the lowest.
-constexpr int kStrangersNice = 19;
 
 }  // namespace
 
@@ -45,9 +41,8 @@ std::string CostlyWorkBound::Do(const Held& held, const std::function<std::strin
   return done.get();
 }
 
-// A thread's priority is its own on Linux.
 void CostlyWorkBound::DoStrangersWork() {
-  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kStrangersNice);
+  TakeTheStrangersPriority();
   std::unique_lock lock(jobsMutex);
   for (;;) {
     jobsChanged.wait(lock, [this] { return !strangersJobs.empty() || isEnding; });

@@ -2,7 +2,7 @@
 // run a share of the connections, each connection on a strand of its own, and the parts that the connections share
 // (https_session.h): the server's TLS, the turns of the handshakes, the bound on what is held, and the pool of workers.
 // Each peer is admitted at the cap in the place of the one that has waited longest on its peer (admission.h), or closed
-// at once.
+// at once. A stranger's handshake takes turns of its own, its library's part done on the strangers' threads.
 #include "server/frame/https_listener.h"
 
 #include <netinet/in.h>
@@ -28,6 +28,7 @@
 #include "server/frame/held_bytes.h"
 #include "server/frame/https_session.h"
 #include "server/frame/memory_trim.h"
+#include "server/frame/strangers_priority.h"
 #include "server/frame/tls_context.h"
 #include "server/frame/used_tickets.h"
 #include "server/frame/workers.h"
@@ -68,9 +69,16 @@ void RaiseOpenFileLimit() {
 // take a handler from the one queue of them, and more threads were slower.)
 unsigned FrontThreads() { return std::max(2u, std::thread::hardware_concurrency()); }
 
-// Handshakes that do the server's part at once, by default: two of every three threads, so that the others read and
+// The threads that do the library's part of the strangers' handshakes (players_addresses.h), at the lowest priority,
+// as many as the strangers' hashes have, so that a crowd of them takes what the players' work leaves of the cores:
+// done on the connections' threads, beside a returning player's hashed calls, the handshakes of 256 accounts made on
+// 16 addresses, some 3,000 a second, took the cores at the players' priority, and each hash took three times its time
+// alone. The strangers' connections are read and written on the connections' threads, as the players' are.
+constexpr unsigned kStrangersThreads = 3;
+
+// Handshakes that do the server's part at once on so many threads: two of every three, so that the others read and
 // write the connections that have made theirs.
-size_t DefaultTurns() { return std::max(1u, 2 * FrontThreads() / 3); }
+size_t TurnsFor(unsigned threads) { return std::max(1u, 2 * threads / 3); }
 
 // As many connections as asked, and fewer where the process may not open as many files: a peer past the cap is then
 // closed at once rather than left in the backlog while the listener waits for a descriptor.
@@ -82,10 +90,11 @@ size_t MostConnections(size_t asked) {
                   static_cast<size_t>(std::max<rlim_t>(limit.rlim_cur, 2 * kOtherDescriptors)) - kOtherDescriptors);
 }
 
-// An Asio context for one thread, which the front ends itself: the connections' handlers are dropped before it goes.
+// An Asio context, for one thread unless told otherwise, which the front ends itself: the connections' handlers are
+// dropped before it goes.
 class Context : public asio::io_context {
  public:
-  Context() : asio::io_context(1) {}
+  explicit Context(unsigned threads = 1) : asio::io_context(static_cast<int>(threads)) {}
   using asio::io_context::shutdown;
 };
 
@@ -94,27 +103,47 @@ class Context : public asio::io_context {
 class HttpsListener::Front {
  public:
   Front(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile, int wantedPort,
-        std::function<HttpResponse(const HttpRequest&)> answering, const FrontLimits& limits)
+        std::function<HttpResponse(const HttpRequest&)> answering, const FrontLimits& limits, PlayersAddresses* players)
       : tls(MakeServerContext(certificateFile, keyFile, usedTickets)),
         admission(MostConnections(limits.connections)),
         held(trim),
-        turns(limits.handshakes > 0 ? limits.handshakes : DefaultTurns()),
+        turns(limits.handshakes > 0 ? limits.handshakes : TurnsFor(FrontThreads())),
+        strangersTurns(TurnsFor(kStrangersThreads)),
         workers(std::max<size_t>(1, limits.workers)),
         answer(std::move(answering)),
+        parts{.tls = *tls,
+              .turns = turns,
+              .held = held,
+              .trim = trim,
+              .workers = workers,
+              .answer = answer,
+              .players = players,
+              .strangersTurns = strangersTurns,
+              .onStrangersThreads = [this](std::function<void()> work) { asio::post(strangersWork, std::move(work)); }},
         contexts(MakeContexts(FrontThreads())),
         acceptor(listening) {
     Listen(wantedPort);
     Accept();
     threads.emplace_back([this] { Run(listening); });
     for (const auto& context : contexts) threads.emplace_back([&context = *context] { Run(context); });
+    for (unsigned index = 0; players && index < kStrangersThreads; ++index) {
+      threads.emplace_back([this] {
+        TakeTheStrangersPriority();
+        Run(strangersWork);
+      });
+    }
   }
 
+  // The strangers' work that waits is dropped first, with the connections that it holds, while their contexts stand.
   ~Front() {
     listening.stop();
+    strangersWork.stop();
     for (const auto& context : contexts) context->stop();
     for (std::thread& thread : threads) thread.join();
     workers.Stop();
     turns.Clear();
+    strangersTurns.Clear();
+    strangersWork.shutdown();
     for (const auto& context : contexts) context->shutdown();
     listening.shutdown();
   }
@@ -197,10 +226,11 @@ class HttpsListener::Front {
   Admission admission;
   MemoryTrim trim;
   HeldBytes held;
-  HandshakeTurns turns;
+  HandshakeTurns turns, strangersTurns;
   Workers workers;
   std::function<HttpResponse(const HttpRequest&)> answer;
-  SessionParts parts{*tls, turns, held, trim, workers, answer};
+  Context strangersWork{kStrangersThreads};  // the strangers' threads', before the parts that hand it work
+  SessionParts parts;
   Context listening;
   std::vector<std::unique_ptr<Context>> contexts;  // the connections', each run by a thread of its own
   size_t nextContext = 0;                          // on the listener's thread
@@ -209,12 +239,12 @@ class HttpsListener::Front {
 };
 
 HttpsListener::HttpsListener(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile,
-                             int wantedPort, std::function<HttpResponse(const HttpRequest&)> answer,
-                             FrontLimits limits) {
+                             int wantedPort, std::function<HttpResponse(const HttpRequest&)> answer, FrontLimits limits,
+                             PlayersAddresses* players) {
   // A peer that hangs up while its answer is written must not end the process.
   std::signal(SIGPIPE, SIG_IGN);
   RaiseOpenFileLimit();
-  front = std::make_unique<Front>(certificateFile, keyFile, wantedPort, std::move(answer), limits);
+  front = std::make_unique<Front>(certificateFile, keyFile, wantedPort, std::move(answer), limits, players);
   port = front->Port();
 }
 

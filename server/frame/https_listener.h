@@ -5,7 +5,9 @@
 // operation of a connection has a deadline of its own: its handshake, its wait for a request, its request in whole, its
 // answer's travel and its close. What unfinished requests and unsent answers hold is counted as it is held, against one
 // bound, and the connections are bounded in number, so that what they hold stays within it too: at the bound, the one
-// that has waited longest on its peer, idle, in a request or in its handshake, makes room for a newcomer.
+// that has waited longest on its peer, idle, in a request or in its handshake, makes room for a newcomer. A stranger's
+// connection, told by its address (players_addresses.h), is served on threads of its own at the lowest priority, with
+// turns of its own for its handshake, so that a crowd of strangers takes the cores that the players' work leaves.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +17,7 @@
 
 #include "server/frame/held_bytes.h"
 #include "server/frame/http_message.h"
+#include "server/frame/players_addresses.h"
 #include "server/frame/workers.h"
 
 namespace Lumo::Server {
@@ -33,9 +36,11 @@ struct FrontLimits {
 
 class HttpsListener {
  public:
-  // Port 0 takes any free one. Throws when it cannot listen.
+  // Port 0 takes any free one. Throws when it cannot listen. Without the players' addresses, which must outlive the
+  // listener, no connection is a stranger's.
   HttpsListener(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile, int wantedPort,
-                std::function<HttpResponse(const HttpRequest&)> answer, FrontLimits limits = {});
+                std::function<HttpResponse(const HttpRequest&)> answer, FrontLimits limits = {},
+                PlayersAddresses* players = nullptr);
   ~HttpsListener();
 
   int Port() const { return port; }

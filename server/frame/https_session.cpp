@@ -106,6 +106,7 @@ HttpsSession::HttpsSession(SessionParts& parts, tcp::socket arrived, std::unique
       deadline(executor),
       place(std::move(place)),
       peer(AddressOf(socket)),
+      isStrangers(parts.players && parts.players->IsStrangers(peer)),
       share(parts.held, room) {}
 
 HttpsSession::~HttpsSession() {
@@ -132,7 +133,7 @@ void HttpsSession::Start() {
       self->turn.isHelloNext = true;
       return self->Handshake(false);
     }
-    self->parts.turns.Take([self] { asio::post(self->executor, [self] { self->Handshake(true); }); });
+    self->Turns().Take(self->peer, [self] { asio::post(self->executor, [self] { self->Handshake(true); }); });
   });
 }
 
@@ -157,9 +158,11 @@ std::string_view HttpsSession::Buffered() const {
   return {static_cast<const char*>(buffer.data().data()), buffer.data().size()};
 }
 
+HandshakeTurns& HttpsSession::Turns() { return isStrangers ? parts.strangersTurns : parts.turns; }
+
 // In its turn, unless what came is not a hello. The server's part done, the handshake waits on its peer until it ends.
 void HttpsSession::Handshake(bool isInTurn) {
-  if (isInTurn) turn.turns = &parts.turns;
+  if (isInTurn) turn.turns = &Turns();
   if (!socket.is_open() || HasExpired()) return turn.Release();
   tls.emplace(socket, parts.tls, std::move(hello));
   PointTo(tls->Native(), turn, ticket);
@@ -174,7 +177,8 @@ void HttpsSession::Handshake(bool isInTurn) {
       turn.isHelloNext,
       [session = weak_from_this()](bool isHello, std::function<void()> goOn) {
         if (const auto self = session.lock()) self->PauseForTheNextHello(isHello, std::move(goOn));
-      });
+      },
+      isStrangers ? parts.onStrangersThreads : nullptr);
 }
 
 // The hello that answers the server's question, whole in hand, takes a turn ahead of those that came after the first;
@@ -183,9 +187,10 @@ void HttpsSession::Handshake(bool isInTurn) {
 void HttpsSession::PauseForTheNextHello(bool isHello, std::function<void()> goOn) {
   if (HasExpired()) return turn.Release();
   if (!isHello || !std::exchange(turn.isHelloNext, false)) return goOn();
-  turn.turns = &parts.turns;
-  parts.turns.Take([self = shared_from_this(), goOn = std::move(goOn)] { asio::post(self->executor, goOn); },
-                   std::exchange(turn.isAskedAgain, false));
+  turn.turns = &Turns();
+  Turns().Take(
+      peer, [self = shared_from_this(), goOn = std::move(goOn)] { asio::post(self->executor, goOn); },
+      std::exchange(turn.isAskedAgain, false));
 }
 
 void HttpsSession::WaitForRequest() {

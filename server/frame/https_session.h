@@ -28,6 +28,7 @@
 #include "server/frame/held_bytes.h"
 #include "server/frame/http_message.h"
 #include "server/frame/memory_trim.h"
+#include "server/frame/players_addresses.h"
 #include "server/frame/request_reading.h"
 #include "server/frame/tls_context.h"
 #include "server/frame/tls_socket.h"
@@ -38,7 +39,8 @@ namespace Lumo::Server {
 // A kept-alive connection that sends nothing for this long after an answer is closed. Each answer announces it.
 constexpr int kIdleSeconds = 5;
 
-// What the sessions of one front share.
+// What the sessions of one front share. A stranger's handshake (players_addresses.h) takes the strangers' turns, and
+// the library's part of it, where it computes and signs, is handed to the strangers' threads, at the lowest priority.
 struct SessionParts {
   SSL_CTX& tls;
   HandshakeTurns& turns;
@@ -46,6 +48,9 @@ struct SessionParts {
   MemoryTrim& trim;
   Workers& workers;
   const std::function<HttpResponse(const HttpRequest&)>& answer;
+  PlayersAddresses* players = nullptr;  // none tells no stranger apart
+  HandshakeTurns& strangersTurns;
+  std::function<void(std::function<void()> work)> onStrangersThreads;
 };
 
 class HttpsSession : public std::enable_shared_from_this<HttpsSession> {
@@ -64,6 +69,7 @@ class HttpsSession : public std::enable_shared_from_this<HttpsSession> {
 
   bool HasExpired();
   void ExpireAfter(std::chrono::steady_clock::duration time);
+  HandshakeTurns& Turns();
   void Handshake(bool isInTurn);
   void PauseForTheNextHello(bool isHello, std::function<void()> goOn);
   void WaitForRequest();
@@ -96,6 +102,7 @@ class HttpsSession : public std::enable_shared_from_this<HttpsSession> {
   boost::asio::steady_timer deadline;
   std::unique_ptr<Admission::Place> place;
   std::string peer;  // its address
+  bool isStrangers = false;
   std::shared_ptr<std::atomic<bool>> isClosed = std::make_shared<std::atomic<bool>>(false);
   std::string hello;               // read below TLS, until the handshake takes it
   HeldTurn turn;                   // while its handshake does the server's part, before the TLS state that points to it

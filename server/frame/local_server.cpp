@@ -10,6 +10,7 @@
 #include "server/frame/costly_work.h"
 #include "server/frame/game_data.h"
 #include "server/frame/https_listener.h"
+#include "server/frame/players_addresses.h"
 #include "server/frame/store.h"
 
 namespace Lumo::Server {
@@ -215,8 +216,9 @@ class LocalServer::Core {
         random(options.seed.value_or(std::hash<std::string>()(RandomBytes(8)))),
         newAccounts(options.newAccounts),
         takesDevelopmentCalls(options.takesDevelopmentCalls),
-        listener(folder / "certificate.pem", folder / "key.pem", options.port,
-                 [this](const HttpRequest& request) { return Answer(request); }) {
+        listener(
+            folder / "certificate.pem", folder / "key.pem", options.port,
+            [this](const HttpRequest& request) { return Answer(request); }, {}, &playersAddresses) {
     Settings settings = data.Secrets();
     settings.UseLocalServer(listener.Port());
     settings.certificateFile = folder / "certificate.pem";
@@ -251,6 +253,7 @@ class LocalServer::Core {
   Server::Faults faults;
   CostlyWorkBound costlyWork;
   AccountsMade accountsMade;
+  PlayersAddresses playersAddresses;
   std::timed_mutex mutex;  // guards all below
   Store store;
   GameData data;
@@ -307,15 +310,22 @@ class LocalServer::Core {
       } catch (const CostlyWork& wanted) {
         call.BeginAgain();
         lock.unlock();
+        NoteThePlayersAddress(call);
         std::optional<std::string> done = round < kMostCostlyRounds ? Work(request, wanted) : std::nullopt;
         if (!done) return HeldBack(Busy());
         if (!TakeLock(lock, request)) return Plainly(Unserved());
         call.SetWorked(wanted, std::move(*done));
       }
     }
+    NoteThePlayersAddress(call);
     call.responseHeaders["Content-Type"] = answer->contentType;
     const bool drops = fault && (fault->kind == Fault::Kind::DropBefore || fault->kind == Fault::Kind::DropAfter);
     return {answer->status, std::move(call.responseHeaders), std::move(answer->body), drops, call.IsHeldBack()};
+  }
+
+  // A call that a player's account signed makes its peer's address a player's, whatever its answer.
+  void NoteThePlayersAddress(const Call& call) {
+    if (call.IsSignedByAPlayer()) playersAddresses.Add(call.peer);
   }
 
   // False, without the lock, once the request's client has given it up or its peer has gone.

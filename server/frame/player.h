@@ -181,6 +181,11 @@ class Call {
   // Forgets what the call has loaded and changed, as it begins again after its transaction was rolled back.
   void BeginAgain();
 
+  // A player's account signed the call, as the game library's device of an account a day old does: its peer's
+  // address is a player's (players_addresses.h).
+  void SignedByAPlayer() { isSignedByAPlayer = true; }
+  bool IsSignedByAPlayer() const { return isSignedByAPlayer; }
+
   // Asks that the call's commit outlive a power cut, as one must that takes money or grants what was paid for: it is
   // flushed to the disk before the call is answered.
   void RequireDurableCommit() { isDurable = true; }
@@ -209,6 +214,7 @@ class Call {
   std::vector<std::pair<uint32_t, std::string>> changed;
   bool isDurable = false;
   bool isHeldBack = false;
+  bool isSignedByAPlayer = false;
   std::map<std::pair<std::string (*)(const std::string&), std::string>, std::string> worked;
 };
 

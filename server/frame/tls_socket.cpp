@@ -218,13 +218,15 @@ TlsSocket::TlsSocket(tcp::socket& socket, SSL_CTX& context, std::string hello)
 
 TlsSocket::~TlsSocket() = default;
 
-void TlsSocket::Handshake(Done handler, const bool& helloNext, Pause pausing) {
+void TlsSocket::Handshake(Done handler, const bool& helloNext, Pause pausing, Elsewhere workElsewhere) {
   isHelloNext = &helloNext;
   pause = std::move(pausing);
+  elsewhere = std::move(workElsewhere);
   Drive([this](size_t&) { return SSL_do_handshake(ssl.get()); },
         [this, handler = std::move(handler)](const ErrorCode& error, size_t) {
           isHelloNext = nullptr;
           pause = nullptr;
+          elsewhere = nullptr;
           incoming.readsSocket = !error;
           handler(error);
         });
@@ -248,32 +250,56 @@ void TlsSocket::Shutdown(Done handler) {
       [handler = std::move(handler)](const ErrorCode& error, size_t) { handler(error); });
 }
 
+// Runs the step with what has come, here or elsewhere, then goes on here.
+void TlsSocket::Drive(Step step, TlsDone handler) {
+  if (!elsewhere) return DriveHere(std::move(step), std::move(handler));
+  // While the step runs elsewhere, nothing here touches the library's state: what it reads was read below TLS, and
+  // what it writes stays in the string until the step is done. The connection may be closed meanwhile.
+  elsewhere([this, step = std::move(step), handler = std::move(handler), executor = socket.get_executor()]() mutable {
+    const Outcome outcome = Run(step);
+    asio::post(executor, [this, step = std::move(step), handler = std::move(handler), outcome]() mutable {
+      if (!socket.is_open()) return Finish(std::move(handler), asio::error::bad_descriptor);
+      GoOn(std::move(step), std::move(handler), outcome);
+    });
+  });
+}
+
+void TlsSocket::DriveHere(Step step, TlsDone handler) {
+  // A closed socket's descriptor may be another connection's by now.
+  if (!socket.is_open()) return Finish(std::move(handler), asio::error::bad_descriptor);
+  const Outcome outcome = Run(step);
+  GoOn(std::move(step), std::move(handler), outcome);
+}
+
+TlsSocket::Outcome TlsSocket::Run(const Step& step) {
+  // OpenSSL's errors are kept for each thread: one left by another connection would read as this one's.
+  ERR_clear_error();
+  size_t bytes = 0;
+  const int result = step(bytes);
+  return {result == 1 ? SSL_ERROR_NONE : SSL_get_error(ssl.get(), result), bytes};
+}
+
 // Runs the step, which returns what its OpenSSL call does, until it is done or fails; what it wrote is sent before it
 // is done, before it waits for the peer, and before it fails, as the alert that tells the peer why. What the system
 // takes at once of the first piece is sent on the spot, and the step goes on: an asynchronous write that is done at
 // once would end through the thread's queue, behind whatever its other connections have waiting there, as it would
 // for the server's first flight, its ticket and each answer of a call. The pieces after the first go through the
-// queue, so that a large answer takes its turn with the other connections.
-void TlsSocket::Drive(Step step, TlsDone handler) {
-  // A closed socket's descriptor may be another connection's by now.
-  if (!socket.is_open()) return Finish(std::move(handler), asio::error::bad_descriptor);
+// queue, so that a large answer takes its turn with the other connections. Once what came has been taken, the step
+// runs here again, as it has nothing more to compute.
+void TlsSocket::GoOn(Step step, TlsDone handler, Outcome outcome) {
   for (bool hasSent = false;; hasSent = true) {
-    // OpenSSL's errors are kept for each thread: one left by another connection would read as this one's.
-    ERR_clear_error();
-    size_t bytes = 0;
-    const int result = step(bytes);
-    const Outcome outcome{result == 1 ? SSL_ERROR_NONE : SSL_get_error(ssl.get(), result), bytes};
     if (!outgoing.empty()) {
       ErrorCode sendFailed;
       if (hasSent || !SendNow(sendFailed)) {
         return Send([this, step = std::move(step), handler = std::move(handler), outcome](const ErrorCode& failed) {
-          if (!EndsAfterSending(handler, outcome, failed)) Drive(step, handler);
+          if (!EndsAfterSending(handler, outcome, failed)) DriveHere(step, handler);
         });
       }
       if (EndsAfterSending(handler, outcome, sendFailed)) return;
+      outcome = Run(step);
       continue;
     }
-    if (outcome.error == SSL_ERROR_NONE) return Finish(std::move(handler), {}, bytes);
+    if (outcome.error == SSL_ERROR_NONE) return Finish(std::move(handler), {}, outcome.bytes);
     if (outcome.error == SSL_ERROR_WANT_READ) return AwaitIncoming(std::move(step), std::move(handler));
     return Finish(std::move(handler), outcome.Failed());
   }

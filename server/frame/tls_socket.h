@@ -43,9 +43,12 @@ class TlsSocket {
   SSL* Native() const { return ssl.get(); }
 
   // Before the handshake goes on with what its peer has sent, whole, it is given to the pause, told whether that holds
-  // a hello, which runs it when it may. What comes next is read whole as a hello while the flag says so.
+  // a hello, which runs it when it may. What comes next is read whole as a hello while the flag says so. Given a place
+  // elsewhere, the library's part with each piece that the peer sent, where it computes and signs, is done there, on
+  // another thread, and what it wrote is sent from here: so a stranger's is done at the strangers' priority.
   using Pause = std::function<void(bool isHello, std::function<void()> goOn)>;
-  void Handshake(Done handler, const bool& isHelloNext, Pause pause);
+  using Elsewhere = std::function<void(std::function<void()> work)>;
+  void Handshake(Done handler, const bool& isHelloNext, Pause pause, Elsewhere elsewhere = nullptr);
   // The handler is called with the error and the bytes read.
   void ReadSome(boost::asio::mutable_buffer space, TlsDone handler);
   // Writes the bytes in whole; they must stay as they are until the handler is called.
@@ -80,6 +83,9 @@ class TlsSocket {
   };
 
   void Drive(Step step, TlsDone handler);
+  void DriveHere(Step step, TlsDone handler);
+  Outcome Run(const Step& step);
+  void GoOn(Step step, TlsDone handler, Outcome outcome);
   bool EndsAfterSending(const TlsDone& handler, const Outcome& outcome, const ErrorCode& sendFailed);
   bool SendNow(ErrorCode& error);
   void Send(std::function<void(const ErrorCode&)> next);
@@ -94,6 +100,7 @@ class TlsSocket {
   char peeked = 0;
   const bool* isHelloNext = nullptr;  // while the handshake lasts
   Pause pause;                        // while the handshake lasts
+  Elsewhere elsewhere;                // while the handshake lasts, if its library's part is done elsewhere
 };
 
 }  // namespace Lumo::Server

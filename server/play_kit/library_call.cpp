@@ -85,6 +85,7 @@ Device& LibraryCall::SigningDevice() const {
   if (device.isMigrated) throw Refusal(COMMON_MIGRATED_DEVICE, "The account has moved to another device");
   if (call.Find(device.userId).One<Session>()->isBanned)
     throw Refusal(COMMON_INVALID_USER_STATUS, "The user is banned");
+  if (PlayersAccount(call.Find(device.userId))) call.SignedByAPlayer();
   return device;
 }
 

@@ -1,10 +1,12 @@
 // What the front takes on at once, tried with bounds small enough to reach: the turns of its handshakes, the rooms of
 // its connections, and the number of connections.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <cerrno>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <map>
@@ -27,14 +29,16 @@ namespace {
 // A front of its own that answers every request with 200, by default at once.
 struct SmallFront {
   explicit SmallFront(
-      Server::FrontLimits limits, std::function<Server::HttpResponse(const Server::HttpRequest&)> answer =
-                                      [](const Server::HttpRequest&) { return Server::HttpResponse{.body = "ok"}; })
+      Server::FrontLimits limits,
+      std::function<Server::HttpResponse(const Server::HttpRequest&)> answer =
+          [](const Server::HttpRequest&) { return Server::HttpResponse{.body = "ok"}; },
+      Server::PlayersAddresses* players = nullptr)
       : listener(
             [&] {
               Server::EnsureCertificate(folder.path / "certificate.pem", folder.path / "key.pem");
               return folder.path / "certificate.pem";
             }(),
-            folder.path / "key.pem", 0, std::move(answer), limits) {}
+            folder.path / "key.pem", 0, std::move(answer), limits, players) {}
 
   int Port() const { return listener.Port(); }
 
@@ -118,22 +122,36 @@ int Sending(int port, std::string_view bytes) {
 TEST(FrontTurns, GiveAHelloThatOffersATicketNoTurnAheadOfAFullHandshakeThatCameFirst) {
   Server::HandshakeTurns turns(1);
   std::vector<std::string> begun;
-  turns.Take([&] { begun.emplace_back("first"); });
-  turns.Take([&] { begun.emplace_back("full handshake"); });
-  turns.Take([&] { begun.emplace_back("hello offering a ticket"); });
+  const std::string peer = "127.0.0.1";
+  turns.Take(peer, [&] { begun.emplace_back("first"); });
+  turns.Take(peer, [&] { begun.emplace_back("full handshake"); });
+  turns.Take(peer, [&] { begun.emplace_back("hello offering a ticket"); });
   EXPECT_EQ(begun, std::vector<std::string>{"first"});
   turns.Done();
   EXPECT_EQ(begun, (std::vector<std::string>{"first", "full handshake"}));
   turns.Done();
   EXPECT_EQ(begun, (std::vector<std::string>{"first", "full handshake", "hello offering a ticket"}));
   turns.Done();
-  turns.Take([&] { begun.emplace_back("later"); });
+  turns.Take(peer, [&] { begun.emplace_back("later"); });
   EXPECT_EQ(begun.back(), "later");
   // A handshake that goes on with the hello that the server asked again for came in its order already.
-  turns.Take([&] { begun.emplace_back("hello after"); });
-  turns.Take([&] { begun.emplace_back("answer to the question"); }, true);
+  turns.Take(peer, [&] { begun.emplace_back("hello after"); });
+  turns.Take(peer, [&] { begun.emplace_back("answer to the question"); }, true);
   turns.Done();
   EXPECT_EQ(begun.back(), "answer to the question");
+}
+
+// The turns go to the addresses in turn, the one served least lately first: a crowd's hellos on one address keep
+// another's waiting behind one of theirs at most, however many of them came before it.
+TEST(FrontTurns, GoToTheAddressServedLeastLatelyFirst) {
+  Server::HandshakeTurns turns(1);
+  std::vector<std::string> begun;
+  for (int index = 1; index <= 4; ++index)
+    turns.Take("10.0.0.1", [&, index] { begun.push_back("crowd " + std::to_string(index)); });
+  turns.Take("10.0.0.2", [&] { begun.emplace_back("player"); });
+  turns.Take("10.0.0.3", [&] { begun.emplace_back("another"); });
+  for (int index = 0; index < 5; ++index) turns.Done();
+  EXPECT_EQ(begun, (std::vector<std::string>{"crowd 1", "crowd 2", "player", "another", "crowd 3", "crowd 4"}));
 }
 
 // A handshake holds its turn while the server does its part, not while it waits for the peer: peers who send their
@@ -580,6 +598,47 @@ struct CountedTickets {
   TlsClient client;
   int tickets = 0;
 };
+
+// The threads of this process at the lowest priority.
+int ThreadsAtTheLowestPriority() {
+  int count = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    errno = 0;
+    const int priority = getpriority(PRIO_PROCESS, static_cast<id_t>(std::stoi(task.path().filename())));
+    count += errno == 0 && priority == 19;
+  }
+  return count;
+}
+
+// While a player's address is known, a connection from any other is a stranger's, whose handshake's costly part is
+// done on threads of the strangers' own, at the lowest priority; each is answered as a player's is, one that the
+// server asks for another hello as well. A front that knows no players' addresses sets no thread apart.
+TEST(FrontStrangers, HandshakeOnThreadsOfTheirOwnAtTheLowestPriorityAndAreAnsweredAsThePlayersAre) {
+  const int before = ThreadsAtTheLowestPriority();
+  Server::PlayersAddresses players;
+  players.Add("127.0.0.1");
+  {
+    const SmallFront front({}, [](const Server::HttpRequest&) { return Server::HttpResponse{.body = "ok"}; }, &players);
+    const TlsClient client, askedAgain;
+    SSL_CTX_set1_groups_list(askedAgain.context, "P-384:X25519");
+    std::vector<std::future<int>> answers;
+    for (int index = 0; index < 12; ++index) {
+      answers.push_back(std::async(std::launch::async, [&, index] {
+        TlsPeer peer(*(index % 2 == 0 ? client : askedAgain).context, front.Port(), nullptr, 0,
+                     index % 4 == 0 ? INADDR_LOOPBACK : INADDR_LOOPBACK + 2);
+        return peer.Send(kGet) ? peer.ReadAnswer() : 0;
+      }));
+    }
+    for (auto& answer : answers) EXPECT_EQ(answer.get(), 200);
+    EXPECT_EQ(ThreadsAtTheLowestPriority() - before, 3);
+  }
+  const SmallFront unknowing({});
+  const TlsClient client;
+  TlsPeer peer(*client.context, unknowing.Port(), nullptr, 0, INADDR_LOOPBACK + 2);
+  ASSERT_TRUE(peer.Send(kGet));
+  EXPECT_EQ(peer.ReadAnswer(), 200);
+  EXPECT_EQ(ThreadsAtTheLowestPriority(), before);
+}
 
 // A ticket resumes its session once, and the resumption brings no new one: a stranger who offers the ticket that the
 // server gave it on every connection, or the one from each connection on the next, resumes no more often than it

@@ -2,7 +2,6 @@
 
 #include "base/seq.h"
 #include "battle/data/game_speed_container.h"
-#include "battle/hud/status_panel_controller.h"
 #include "battle/unit/general_unit_controller.h"
 #include "core/debug.h"
 #include "core/telmo_coroutine.h"
@@ -11,17 +10,11 @@
 #include "resource/sound/mdw_sound_mng.h"
 
 namespace Lumo {
-namespace {
-
-bool HasHidingPanel(const GeneralUnitController& unit) { return unit.statusPanel && unit.statusPanel->CanHide; }
-
-}  // namespace
-
 void AppearAction::StartAction(const UnitRef& unit, float waitTime) {
   actionUnit = unit;
   appearWaitTime = waitTime;
   isDuringAction = true;
-  if (HasHidingPanel(*unit)) unit->statusPanel->Hide();
+  OnEntering.Dispatch(*unit);
   unit->ShadowDispCtr(false);
   // On the shared host, since the unit may be inactive on the way.
   TelmoCoroutine::Process(Object(), Run());
@@ -35,7 +28,7 @@ Routine AppearAction::Run() {
 void AppearAction::StopAction() {
   isDuringAction = false;
   actionUnit->ShadowDispCtr(true);
-  if (actionUnit->isAlive && HasHidingPanel(*actionUnit)) actionUnit->Reflect();  // shows the panel again
+  if (actionUnit->isAlive) OnEntered.Dispatch(*actionUnit);
 }
 
 void FadeinAppearAction::OnCreate() {

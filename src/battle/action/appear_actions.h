@@ -4,9 +4,12 @@
 #include <string>
 
 #include "battle/data/unit_list.h"
+#include "core/signal.h"
 #include "engine/scene/component.h"
 
 namespace Lumo {
+
+class GeneralUnitController;
 
 class AppearAction : public Component {
  public:
@@ -14,6 +17,11 @@ class AppearAction : public Component {
   void StartAction(const UnitRef& unit, float waitTime);
   // For a battle that resumes without entrances: the unit is simply there.
   virtual void Skip() {}
+
+  // A unit begins its entrance, and stands in its place alive after it. Its status panel on the HUD, where it may hide,
+  // hides meanwhile.
+  static inline Signal<GeneralUnitController&> OnEntering;
+  static inline Signal<GeneralUnitController&> OnEntered;
 
   bool isDuringAction = false;
 

@@ -1,8 +1,10 @@
 #include "battle/ai/skill_graphs.h"
 
+#include "base/seq.h"
 #include "battle/ai/conditional_checkers.h"
 #include "battle/ai/side_checkers.h"
 #include "battle/ai/skill_selectors.h"
+#include "battle/unit/general_unit_controller.h"
 
 namespace Lumo::SkillGraphs {
 namespace {
@@ -100,6 +102,16 @@ void BuildConditionalSkill(StateGraph& graph) {
   chain.Try<ConditionalTurnCheckOnce>();
   chain.Try<ConditionalTurnCheck>();
   chain.Pass();
+}
+
+Callback<bool(GeneralUnitController&)> HoldsBackAttack(const StateGraph& conditionalSkill) {
+  return Unowned([checkers = conditionalSkill.ActionsOf<ConditionalCheckerBase>()](GeneralUnitController& attacker) {
+    return seq::Any(checkers, [&](const auto& checker) {
+      return seq::Any(attacker.actionConditionList,
+                      [&](const auto& action) { return checker->IsTargetConditionData(*action); }) &&
+             checker->IsConditionMatchedWhenNormalAttack(attacker);
+    });
+  });
 }
 
 bool StartCheck(const SceneObject& owner, const std::string& graphName) {

@@ -4,7 +4,12 @@
 
 #include <string>
 
+#include "base/callback.h"
 #include "kits/state_graph/state_graph.h"
+
+namespace Lumo {
+class GeneralUnitController;
+}
 
 namespace Lumo::SkillGraphs {
 
@@ -15,6 +20,11 @@ inline constexpr char kConditionalSkill[] = "ConditionalSkill";
 void BuildAutoSkill(StateGraph& graph);
 // Tries each kind of action condition in turn.
 void BuildConditionalSkill(StateGraph& graph);
+
+// Whether an enemy leaves out its attack because the next decision is going to run one of its conditional skills: a
+// checker of the conditional-skill graph finds one of its conditions that is going to hold once the attack's turn is
+// over. The battle's cycle is handed it.
+Callback<bool(GeneralUnitController&)> HoldsBackAttack(const StateGraph& conditionalSkill);
 
 // False when the object has no graph of that name.
 bool StartCheck(const SceneObject& owner, const std::string& graphName);

@@ -1,7 +1,6 @@
 // The action cycle: decide, attack, deal with what follows, treat the dead, and decide again.
 #include "battle/core/battle_cycle.h"
 #include "base/seq.h"
-#include "battle/ai/conditional_checker_base.h"
 #include "battle/core/attack_unit_turn_manager.h"
 #include "battle/data/battle_math.h"
 #include "battle/data/game_speed_container.h"
@@ -170,7 +169,7 @@ Routine BattleCycle::normalAttackStart(float intervalSeconds) {
     if (TreatmentAfterDeath(deadUnits)) co_return;
     co_await While([this] { return hooks.IsDuringTurnWaiting(); });
     hooks.NormalAttackEnd(deadUnits);
-  } else if (!attacker->condition.CanAction || IsHeldBackByConditions(*attacker)) {
+  } else if (!attacker->condition.CanAction || holdsBackAttack(*attacker)) {
     hooks.NormalAttackEnd(deadUnits);
   } else {
     attacker->BeginNormalAttack(target, ground.damageCalculator->CalcDamageForNormalAttack(*attacker, *target),
@@ -201,15 +200,6 @@ Routine BattleCycle::SufferStatesBeforeAttack(UnitRef attacker) {
         DamageData::Plain(CeilToInt(percent / 100 * static_cast<float>(attacker->MaxHp())), Source::StateDamage));
     co_await Seconds(1);
   }
-}
-
-// An enemy leaves out its attack when the next decision is going to run one of its conditional skills.
-bool BattleCycle::IsHeldBackByConditions(GeneralUnitController& attacker) const {
-  return seq::Any(conditionalCheckerBases, [&](const auto& checker) {
-    return seq::Any(attacker.actionConditionList,
-                    [&](const auto& action) { return checker->IsTargetConditionData(*action); }) &&
-           checker->IsConditionMatchedWhenNormalAttack(attacker);
-  });
 }
 
 void BattleCycle::PostAttack(const UnitRef& attackUnit, const Shared<UnitList>& deadUnitList, AfterAttack afterAction) {

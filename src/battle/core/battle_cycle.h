@@ -13,8 +13,6 @@
 
 namespace Lumo {
 
-class ConditionalCheckerBase;
-
 class BattleCycle {
  public:
   BattleCycle(BattleGround& ground, BattleEffects& effects, BattleOutcome& outcome, BattleTurnHooks& hooks,
@@ -39,13 +37,13 @@ class BattleCycle {
   void WaveTurnIncrement() { ++ground.waveTurn; }
   void WaveTurnReset(int turnCount) { ground.waveTurn = turnCount; }
 
-  // The actions of the enemies' conditional-skill graph that check conditions.
-  std::vector<Ref<ConditionalCheckerBase>> conditionalCheckerBases;
+  // Whether an enemy leaves out its attack because the next decision is going to run one of its conditional skills;
+  // the mode hands it the test of the enemies' conditional-skill graph. Without one, no attack is left out.
+  Callback<bool(GeneralUnitController&)> holdsBackAttack;
 
  private:
   bool StartAllySkill();
   Routine SufferStatesBeforeAttack(UnitRef attacker);
-  bool IsHeldBackByConditions(GeneralUnitController& attacker) const;
   Routine postAttack(UnitRef attackUnit, Shared<UnitList> deadUnitList, AfterAttack afterAction);
   bool DealAdditionalDamage(GeneralUnitController& attacker, UnitList& deadUnits);
   Routine FollowUp(UnitRef attackUnit, Shared<UnitList> deadUnitList, AfterAttack afterAction);

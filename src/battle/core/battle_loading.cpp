@@ -2,7 +2,6 @@
 #include "battle/core/battle_loading.h"
 #include "base/seq.h"
 #include "battle/action/appear_actions.h"
-#include "battle/presentation/skill_animation_event.h"
 #include "battle/skill/music_switch_manager.h"
 #include "battle/unit/unit_bundles.h"
 #include "battle/unit/unit_loader.h"
@@ -125,21 +124,6 @@ void BattleLoading::ChangeBackground(const std::string& backgroundName) {
 Routine BattleLoading::SkillPrefabSetup(SharedList<UnitData> units) {
   if (kind.IsOmmitCutinSkill()) co_return;
   for (const auto& unit : units) co_await SkillPrefabSetup(unit->specialAttacks);
-}
-
-// One template a frame, so that many of them do not freeze the screen.
-Routine BattleLoading::SkillPrefabSetup(SharedList<SkillData> skills) {
-  const WaitMarks::Working working("the cut-ins' templates");
-  for (const auto& skill : skills) {
-    if (!skill || skill->cutinPrefabName.empty()) continue;
-    ui::Node cutin = UnitLoader::LoadObject(skill->cutinPrefabName, skill->cutinPrefabName, Kind::Skill);
-    if (!cutin) continue;
-    const auto instance = Instantiate(cutin.Hidden(), host.Object());
-    if (const auto events = instance->GetComponentInChildren<SkillAnimationEvent>(true))
-      co_await events->LoadResources();
-    instance->DestroyNow();
-    co_await NextFrame();
-  }
 }
 
 void BattleLoading::AppearUnits(const UnitList& units, Callback<> afterAction) {

@@ -39,7 +39,7 @@ class BattleLoading {
   void ChangeBackground(const std::string& backgroundName);
   // Loads what the cut-ins of these skills need, so that their first use does not stall.
   Routine SkillPrefabSetup(SharedList<UnitData> units);
-  Routine SkillPrefabSetup(SharedList<SkillData> skills);
+  Routine SkillPrefabSetup(SharedList<SkillData> skills) { return prepareCutins(std::move(skills)); }
   void AppearUnits(const UnitList& units, Callback<> afterAction);
   Routine playJingle(std::string jingleName, std::string afterBgmName);
 
@@ -53,6 +53,9 @@ class BattleLoading {
   std::vector<std::string> iconAssetBundleNames = kIcons;
   std::vector<std::string> backgroundAssetBundleNames;
   std::string currentBackgroundName;
+  // How the cut-ins of skills are made ready, which the HUD that shows them hands the battle; without it they are
+  // loaded as they are first used.
+  Callback<Routine(SharedList<SkillData>)> prepareCutins;
   RoutineHandle songsLoad;
   bool isReadySound = false;
   bool isAssetBundleLoaded = false;

@@ -1,7 +1,6 @@
 #include "battle/core/battle_manager.h"
 
 #include "base/seq.h"
-#include "battle/ai/conditional_checker_base.h"
 #include "battle/data/game_speed_container.h"
 #include "battle/effect/skill_effect_signals.h"
 #include "battle/skill/battle_skill_manager.h"
@@ -15,7 +14,6 @@
 #include "engine/routine/wait_marks.h"
 #include "engine/storage/preferences.h"
 #include "kits/device/device.h"
-#include "kits/state_graph/state_graph.h"
 #include "platform/login/telmo_mng.h"
 #include "resource/loader/image_loader.h"
 #include "screen/popup/popup_manager.h"
@@ -73,7 +71,6 @@ void BattleManager::OnCreate() {
   SetSpeed();
   SetIsSkipShowedCutinSkill(LoadOption(PrefStoreKey::OptionShowedCutinSkillSkip));
   SetIsSkipAllCutinSkill(LoadOption(PrefStoreKey::OptionAllCutinSkillSkip));
-  if (conditionalSkillFsm) cycle.conditionalCheckerBases = conditionalSkillFsm->ActionsOf<ConditionalCheckerBase>();
 }
 
 void BattleManager::OnFirstFrame() {

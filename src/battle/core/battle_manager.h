@@ -19,7 +19,7 @@
 #include "battle/core/battle_loading.h"
 #include "battle/core/battle_mode_hooks.h"
 #include "battle/core/battle_outcome.h"
-#include "battle/voice/unit_voice_mapper.h"
+#include "battle/data/unit_voice_mapper.h"
 #include "core/signal.h"
 
 namespace Lumo {
@@ -28,7 +28,6 @@ class Camera;
 class LoadingTipsPrefab;
 class PullDownMenuController;
 class SkillEffect;
-class StateGraph;
 
 class BattleManager : public Component, public BattleKind, public BattleTurnHooks, public BattleOutcomeHooks {
  public:
@@ -76,7 +75,6 @@ class BattleManager : public Component, public BattleKind, public BattleTurnHook
   Ref<SceneObject> LoadingScreen;
   Ref<LoadingTipsPrefab> LoadingTips;
   Ref<PullDownMenuController> pullDownMenuController;
-  Ref<StateGraph> conditionalSkillFsm;  // optional
   // The scene's state:
   UnitVoiceMapper voiceMapper;
   SharedList<SkillEffect> LatestPlayerSkillEffects;  // for the enemies' conditions to read

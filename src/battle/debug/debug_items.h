@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "battle/debug/battle_debug_manager.h"
 #include "battle/data/unit_list.h"
+#include "battle/debug/battle_debug_manager.h"
 #include "engine/scene/component.h"
 #include "engine/ui/node.h"
 

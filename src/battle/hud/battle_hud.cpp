@@ -11,6 +11,7 @@
 #include "battle/presentation/effect_pieces.h"
 #include "battle/presentation/music_switch_cutin_controller.h"
 #include "battle/presentation/skill_animation_controller.h"
+#include "battle/presentation/skill_animation_event.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_controller.h"
 #include "battle/skill/music_switch_manager.h"
@@ -131,6 +132,9 @@ void Wire(SceneObject& hud, BattleManager& battle, int allySlotCount) {
   skills.skillEnemyGroupController->SkillManager = &skills;
   skills.skillAnimationController = Part<SkillAnimationController>(hud);
   skills.skillAnimationController->skillManager = &skills;
+  battle.loading.prepareCutins = battle.Guard([&battle](SharedList<SkillData> cutins) {
+    return SkillAnimationEvent::PrepareCutins(std::move(cutins), battle.Object());
+  });
   skills.SkillNameWindow = Part<SkillNameController>(hud);
   skills.ObjNoneCutinBg = hud.Find("SkillBackground");
   skills.uiAll = battle.UICanvas->Child(0);

@@ -2,16 +2,12 @@
 // the auto and speed switches and the pause panel.
 #pragma once
 
+#include "battle/presentation/effect_pieces.h"
 #include "engine/ui/node.h"
 
 namespace Lumo {
 
 class BattleManager;
-
-// Sorting orders of the battle's canvases. The gaps are for a mode's own.
-namespace HudOrder {
-inline constexpr int kPanels = 100, kCutin = 800, kContinue = 2000;
-}
 
 // Goes beside BattleField in a mode's layout. It binds the battle's skillManager, musicSwitchManager, ConditionalSkill,
 // MainCamera, UICanvas, pullDownMenuController and pausePanelController, and gives both sides their popup points.

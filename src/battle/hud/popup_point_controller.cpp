@@ -9,8 +9,10 @@
 #include "battle/core/battle_manager.h"
 #include "battle/data/damage_data.h"
 #include "battle/data/game_speed_container.h"
+#include "battle/effect/effect_signals.h"
 #include "battle/hud/figure_spacing.h"
 #include "battle/hud/skill_displays.h"
+#include "battle/hud/state_label_keeper.h"
 #include "battle/presentation/effect_pieces.h"
 #include "battle/presentation/skill_animation_controller.h"
 #include "battle/skill/battle_skill_manager.h"
@@ -135,6 +137,7 @@ void ShowFall(GeneralUnitController& unit) {
   UnitFigures::OnAttacksAgain.AddListener(&ShowAttacksAgain);
   UnitFigures::OnMissed.AddListener(&ShowMiss);
   UnitFigures::OnFallen.AddListener(&ShowFall);
+  EffectSignals::OnStateReceived.AddListener(&StateLabelKeeper::Show);
   return true;
 }();
 

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/seq.h"
+#include "battle/action/appear_actions.h"
 #include "battle/data/game_speed_container.h"
 #include "battle/unit/general_unit_controller.h"
 #include "battle/unit/unit_figures.h"
@@ -32,8 +33,21 @@ void ShowStatus(GeneralUnitController& unit, bool isEntering) {
   }
 }
 
+bool HidesForEntrance(const GeneralUnitController& unit) { return unit.statusPanel && unit.statusPanel->CanHide; }
+
+void HideForEntrance(GeneralUnitController& unit) {
+  if (HidesForEntrance(unit)) unit.statusPanel->Hide();
+}
+
+// The unit's status, announced again, shows the panel.
+void ShowAfterEntrance(GeneralUnitController& unit) {
+  if (HidesForEntrance(unit)) unit.Reflect();
+}
+
 [[maybe_unused]] const bool kListening = [] {
   UnitFigures::OnStatusChanged.AddListener(&ShowStatus);
+  AppearAction::OnEntering.AddListener(&HideForEntrance);
+  AppearAction::OnEntered.AddListener(&ShowAfterEntrance);
   return true;
 }();
 

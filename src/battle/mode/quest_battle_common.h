@@ -6,8 +6,8 @@
 
 #include "api/callbacks.h"
 #include "battle/data/stage_data.h"
-#include "battle/mode/battle_mode_common.h"
 #include "battle/data/unit_list.h"
+#include "battle/mode/battle_mode_common.h"
 
 namespace Lumo {
 

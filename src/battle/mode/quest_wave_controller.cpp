@@ -2,8 +2,8 @@
 
 #include "base/format.h"
 #include "base/seq.h"
-#include "battle/data/game_speed_container.h"
 #include "battle/core/wave_number.h"
+#include "battle/data/game_speed_container.h"
 #include "battle/mode/quest_battle_common.h"
 #include "battle/mode/quest_battle_manager_base.h"
 #include "battle/presentation/battle_effect_manager.h"

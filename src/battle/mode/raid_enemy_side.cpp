@@ -3,8 +3,8 @@
 
 #include "base/seq.h"
 #include "battle/action/disappear_actions.h"
-#include "battle/data/game_speed_container.h"
 #include "battle/core/wait_for_animation.h"
+#include "battle/data/game_speed_container.h"
 #include "battle/hud/boss_status_panel_controller.h"
 #include "engine/ui/ui_text.h"
 

@@ -53,7 +53,7 @@ Node LoadingCover(BattleManager& battle) {
 Node WithSkillGraphs(Node scene, BattleManager& battle) {
   return scene.With<StateGraph>(&SkillGraphs::BuildAutoSkill).With<StateGraph>([&battle](StateGraph& graph) {
     SkillGraphs::BuildConditionalSkill(graph);
-    battle.conditionalSkillFsm = &graph;
+    battle.cycle.holdsBackAttack = SkillGraphs::HoldsBackAttack(graph);
   });
 }
 

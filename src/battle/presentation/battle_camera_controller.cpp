@@ -1,5 +1,6 @@
 #include "battle/presentation/battle_camera_controller.h"
 
+#include "battle/action/normal_attack_action.h"
 #include "battle/data/game_speed_container.h"
 #include "battle/presentation/effect_pieces.h"
 #include "core/device_options.h"
@@ -23,8 +24,20 @@ ui::Node Flash(Color color, float seconds, AnimationCurve alpha) {
 // The battle speed, as the battle announces it, reaches the scene's camera from the start of the run.
 void FollowSpeed(float speed) { BattleCameraController::Instance()->GameSpeed = speed; }
 
+// A critical hit shakes the camera and flashes it: white for the player's side, red for the other.
+void ShowCritical(const GeneralUnitController& attacker, float seconds) {
+  const auto camera = BattleCameraController::Instance();
+  camera->CameraShake(seconds);
+  if (attacker.IsPlayer()) {
+    camera->DisplayFlashWhite();
+  } else {
+    camera->DisplayFlashRed();
+  }
+}
+
 [[maybe_unused]] const bool kListening = [] {
   BattleManager::OnSpeedReflected.AddListener(&FollowSpeed);
+  NormalAttackAction::OnCriticalShown.AddListener(&ShowCritical);
   return true;
 }();
 

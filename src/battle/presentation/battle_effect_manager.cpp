@@ -5,7 +5,6 @@
 #include "battle/core/battle_manager.h"
 #include "battle/data/game_speed_container.h"
 #include "battle/effect/effect_signals.h"
-#include "battle/hud/popup_point_controller.h"
 #include "battle/presentation/effect_components.h"
 #include "battle/presentation/effect_library.h"
 #include "battle/presentation/effect_pieces.h"
@@ -38,14 +37,6 @@ ui::Node Named(const std::vector<ui::Node>& prefabs, const std::string& name) {
   return seq::FindLast(prefabs, [&](const ui::Node& prefab) { return prefab.Name() == name; });
 }
 
-// Hundreds of states have a popup and a battle shows a few, so each is written when it is first shown.
-const ui::Node& SummaryTemplate(const std::string& effectType) {
-  static std::map<std::string, ui::Node>& summaries = *new std::map<std::string, ui::Node>;
-  const auto written = summaries.find(effectType);
-  if (written != summaries.end()) return written->second;
-  return summaries.emplace(effectType, EffectLibrary::SummaryOf(effectType)).first->second;
-}
-
 // What the rules announce reaches the scene's manager, as their calls to it did, from the start of the run: a manager
 // of a scene that is not shown yet has not been created.
 void ShowHit(UnitAttribute attribute, Vec3 position, bool isCritical) {
@@ -58,10 +49,6 @@ void ShowHitLook(const ui::Node& prefab, Vec3 position, float spread, const Ref<
 
 void ShowSkillEffect(const std::string& name, Vec3 position) {
   BattleEffectManager::Instance()->SkillEffectAppear(name, position);
-}
-
-void ShowStateReceived(const GeneralUnitController& unit, const std::string& effectType) {
-  BattleEffectManager::Instance()->SkillEffectSummaryAppear(unit, effectType);
 }
 
 void ShowHitAnswered(const std::vector<DamageData::AttackReactionSkillType>& reactions, Vec3 position, float lifetime) {
@@ -81,7 +68,6 @@ void FollowSpeed() { BattleEffectManager::Instance()->AllEffectSpeedChange(); }
   EffectSignals::OnHit.AddListener(&ShowHit);
   EffectSignals::OnHitLook.AddListener(&ShowHitLook);
   EffectSignals::OnSkillEffect.AddListener(&ShowSkillEffect);
-  EffectSignals::OnStateReceived.AddListener(&ShowStateReceived);
   EffectSignals::OnHitAnswered.AddListener(&ShowHitAnswered);
   EffectSignals::OnDust.AddListener(&ShowDust);
   BattleManager::OnSpeedReflected.AddListener(&FollowSpeed);
@@ -89,14 +75,6 @@ void FollowSpeed() { BattleEffectManager::Instance()->AllEffectSpeedChange(); }
 }();
 
 }  // namespace
-
-ui::Node SkillEffectTypeSummaryPrefabMap::GetSummaryPrefab(const std::string& effectType) {
-  const auto pair = dictionaryPairs.find(effectType);
-  if (pair != dictionaryPairs.end()) return pair->second;
-  const ui::Node& summary = SummaryTemplate(effectType);
-  if (summary) dictionaryPairs.emplace(effectType, summary);
-  return summary;
-}
 
 ui::Node BattleEffectManager::Layout() {
   return ui::Stack().Named("Effects").As(ParentObject).Position({}).Order(BattleOrder::Effects);
@@ -165,15 +143,6 @@ void BattleEffectManager::HitEffectAppear(UnitAttribute attribute, Vec3 position
 void BattleEffectManager::SkillEffectAppear(const std::string& name, Vec3 position) {
   TakeTemplates();
   Place(Named(SkillEffectPrefabs, name), position, 0, kLifetime);
-}
-
-void BattleEffectManager::SkillEffectSummaryAppear(const GeneralUnitController& unit, const std::string& effectType) {
-  TakeTemplates();
-  // Above the box that the unit's damage and healing figures spring in, so that the label never crosses them.
-  const float lift = PopupPointController::adjustY + PopupPointController::kFiguresBox.Max().y;
-  const Vec3 place =
-      unit.PopupPointTarget ? unit.PopupPointTarget->WorldPosition() + Vec3{0, lift, 0} : unit.HitPosition();
-  EffectAppear(skillEffectTypeSummaryPrefabMap.GetSummaryPrefab(effectType), place, 0, unit.Object());
 }
 
 Ref<SceneObject> BattleEffectManager::UnitConditionEffectAppear(const std::string& name) {

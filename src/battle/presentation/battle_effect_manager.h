@@ -15,13 +15,6 @@ namespace Lumo {
 
 class Camera;
 
-// The popup that names a state when a unit receives it, by effect-type key, kept once it has been shown.
-struct SkillEffectTypeSummaryPrefabMap {
-  ui::Node GetSummaryPrefab(const std::string& effectType);
-
-  std::map<std::string, ui::Node> dictionaryPairs;
-};
-
 class BattleEffectManager : public SingletonSceneAgent<BattleEffectManager> {
  public:
   ui::Node Layout();
@@ -34,7 +27,6 @@ class BattleEffectManager : public SingletonSceneAgent<BattleEffectManager> {
   void EffectAppear(const std::vector<DamageData::AttackReactionSkillType>& reactions, Vec3 position, float lifetime);
   void HitEffectAppear(UnitAttribute attribute, Vec3 position, bool isCritical);
   void SkillEffectAppear(const std::string& name, Vec3 position);
-  void SkillEffectSummaryAppear(const GeneralUnitController& unit, const std::string& effectType);
   // For the unit to attach; it stays until it is destroyed.
   Ref<SceneObject> UnitConditionEffectAppear(const std::string& name);
   // At the origin, and facing the way the unit does.
@@ -54,7 +46,6 @@ class BattleEffectManager : public SingletonSceneAgent<BattleEffectManager> {
   // By attribute.
   std::vector<ui::Node> HitEffectPrefabs;
   std::vector<ui::Node> HitCriticalEffectPrefabs;
-  SkillEffectTypeSummaryPrefabMap skillEffectTypeSummaryPrefabMap;
 
  private:
   void OnFirstFrame() override;

@@ -3,9 +3,6 @@
 #include "base/seq.h"
 #include "battle/presentation/effect_components.h"
 #include "battle/presentation/effect_pieces.h"
-#include "battle/state/state_families.h"
-#include "battle/state/unit_state_factory.h"
-#include "core/localize/localize_manager.h"
 #include "engine/animation/animator.h"
 #include "theme/palette.h"
 
@@ -75,82 +72,6 @@ void AddCondition(std::vector<ui::Node>& prefabs, const std::string& stem, const
   prefabs.push_back(Effect("eff_Cond_" + stem + "_02", {ui::Stack(pieces).Position({}).Scale(2.4f)}));
 }
 
-// By icon.
-const std::map<std::string, std::string> kStateCaptions = {
-    {"poison", "毒"},
-    {"burn", "火傷"},
-    {"paralysis", "麻痺"},
-    {"stun", "気絶"},
-    {"sleep", "睡眠"},
-    {"charm", "魅了"},
-    {"madness", "憤怒"},
-    {"silence", "妨害"},
-    {"darkness", "暗闇"},
-    {"deepDarkness", "深闇"},
-    {"provoke", "挑発"},
-    {"suddenDeath", "死の宣告"},
-    {"upAtk", "攻撃アップ"},
-    {"downAtk", "攻撃ダウン"},
-    {"upSwordAtk", "物理攻撃アップ"},
-    {"downSwordAtk", "物理攻撃ダウン"},
-    {"upMagicAtk", "特殊攻撃アップ"},
-    {"downMagicAtk", "特殊攻撃ダウン"},
-    {"upDef", "防御アップ"},
-    {"downDef", "防御ダウン"},
-    {"upSwordDef", "物理防御アップ"},
-    {"downSwordDef", "物理防御ダウン"},
-    {"upMagicDef", "特殊防御アップ"},
-    {"downMagicDef", "特殊防御ダウン"},
-    {"upSpd", "速度アップ"},
-    {"downSpd", "速度ダウン"},
-    {"upCtr", "会心率アップ"},
-    {"downCtr", "会心率ダウン"},
-    {"upCtd", "会心威力アップ"},
-    {"downCtd", "会心威力ダウン"},
-    {"upHp", "最大HPアップ"},
-    {"upRecovery", "回復量アップ"},
-    {"downRecovery", "回復量ダウン"},
-    {"givDmgUp", "与ダメージアップ"},
-    {"rcvDmgCut", "ダメージカット"},
-    {"rcvDmgUp", "被ダメージアップ"},
-    {"abnormal", "状態異常率アップ"},
-    {"resistant", "状態異常耐性"},
-    {"addDamage", "追加ダメージ"},
-    {"counterAttack", "反撃"},
-    {"additionalAttack", "追撃"},
-    {"defectAttack", "弱者狙い"},
-    {"block", "ブロック"},
-    {"reflect", "反射"},
-    {"downCoolTime", "チャージ短縮"},
-    {"invincible", "ダメージ無効"},
-    {"invalidBlock", "ブロック貫通"},
-    {"invalidDefence", "カット貫通"},
-    {"invincibleCounter", "反撃封じ"},
-    {"recovery", "自動回復"},
-    {"revival", "自動復活"},
-    {"guts", "根性"},
-};
-
-std::string CaptionOf(const UnitState& state) {
-  if (state.Is<CauseNegativeUnitState>()) return kStateCaptions.at(std::string(state.Class().target->icon)) + "付与";
-  return kStateCaptions.at(state.IconPrefabName());
-}
-
-ui::Node Summary(const std::string& caption, bool isGood) {
-  const Color color = isGood ? Palette::Gold : Palette::Violet;
-  const AnimationClip rise =
-      AnimationClip(1.3f).Y("", {{0, 20}, {1.3f, 190}}).Alpha("", {{0, 0}, {0.1f, 1}, {1, 1}, {1.3f, 0}});
-  return Effect("eff_Summary", {ui::Text(Localize(caption))
-                                    .FontSize(32)
-                                    .Bold()
-                                    .TextColor(color)
-                                    .Outline(Palette::Outline, 4)
-                                    .Position({})
-                                    .Do(Animating(AnimatorGraph().State("Rise", rise)))
-                                    .With<StateLabelKeeper>()})
-      .Order(BattleOrder::Effects + 10);
-}
-
 }  // namespace
 
 std::vector<ui::Node> General() {
@@ -218,12 +139,6 @@ std::vector<ui::Node> Conditions() {
 
 std::vector<ui::Node> Hits(bool isCritical) {
   return seq::Select(kElements, [&](const Element& element) { return Hit(element, isCritical); });
-}
-
-ui::Node SummaryOf(const std::string& key) {
-  if (!seq::Contains(UnitStateFactory::GetEffectTypeList(), key)) return nullptr;
-  const auto state = UnitStateFactory::Create(StateSource::None, SkillEffectData::CreateFromParameter(key, 0, 0, 0));
-  return state->IconPrefabName().empty() ? nullptr : Summary(CaptionOf(*state), state->Is<PositiveUnitState>());
 }
 
 UnitAttribute ElementNamed(const std::string& name) {

@@ -15,8 +15,6 @@ std::vector<ui::Node> Conditions();
 std::vector<ui::Node> Skills();
 // By attribute.
 std::vector<ui::Node> Hits(bool isCritical);
-// The popup that names a state, for the key of each state that has an icon; null for any other key.
-ui::Node SummaryOf(const std::string& key);
 
 // For the attacks of unit and skill templates. They face right.
 UnitAttribute ElementNamed(const std::string& name);  // fire, water...

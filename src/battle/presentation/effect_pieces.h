@@ -19,6 +19,12 @@ inline constexpr int Flash = 190;
 
 }  // namespace BattleOrder
 
+// Sorting orders of the battle's canvases: the HUD's panels, the cut-ins over them, the continue panel. The gaps are
+// for a mode's own.
+namespace HudOrder {
+inline constexpr int kPanels = 100, kCutin = 800, kContinue = 2000;
+}
+
 namespace fx {
 
 // White shapes, to be tinted.

@@ -4,7 +4,7 @@
 
 #include "base/format.h"
 #include "base/seq.h"
-#include "battle/hud/battle_hud.h"
+#include "battle/presentation/effect_pieces.h"
 #include "battle/unit/general_unit_controller.h"
 #include "core/constants/common_const.h"
 #include "core/debug.h"

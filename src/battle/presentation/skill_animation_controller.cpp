@@ -1,8 +1,8 @@
 #include "battle/presentation/skill_animation_controller.h"
 
 #include "battle/data/game_speed_container.h"
-#include "battle/hud/battle_hud.h"
 #include "battle/presentation/battle_camera_controller.h"
+#include "battle/presentation/effect_pieces.h"
 #include "battle/presentation/skill_animation_event.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/unit/general_unit_controller.h"

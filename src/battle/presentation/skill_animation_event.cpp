@@ -4,13 +4,16 @@
 
 #include "base/seq.h"
 #include "base/strings.h"
+#include "battle/data/skill_data.h"
 #include "battle/presentation/skill_template_parts.h"
 #include "battle/unit/general_unit_controller.h"
+#include "battle/unit/unit_loader.h"
 #include "core/constants/common_const.h"
 #include "core/debug.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
+#include "engine/routine/wait_marks.h"
 #include "engine/scene/host.h"
 #include "kits/skeleton/skeleton_animation.h"
 #include "resource/resource_util.h"
@@ -98,6 +101,21 @@ Routine SkillAnimationEvent::LoadResources() {
   for (const std::string& movie : seq::Distinct(movies))
     co_await ResourceUtil::CheckInstallCo(CommonConst::GetSkillMoviePath(movie));
   for (const std::string& sheet : seq::Distinct(sheets)) co_await MdwSoundMng::Instance()->RegistCueSheetSeCo(sheet);
+}
+
+Routine SkillAnimationEvent::PrepareCutins(SharedList<SkillData> skills, Ref<SceneObject> parent) {
+  const WaitMarks::Working working("the cut-ins' templates");
+  for (const auto& skill : skills) {
+    if (!skill || skill->cutinPrefabName.empty()) continue;
+    ui::Node cutin =
+        UnitLoader::LoadObject(skill->cutinPrefabName, skill->cutinPrefabName, UnitLoader::BundleKind::Skill);
+    if (!cutin) continue;
+    const auto instance = Instantiate(cutin.Hidden(), parent);
+    if (const auto events = instance->GetComponentInChildren<SkillAnimationEvent>(true))
+      co_await events->LoadResources();
+    instance->DestroyNow();
+    co_await NextFrame();
+  }
 }
 
 void SkillAnimationEvent::SkillStart(const UnitList& targets, Callback<> endAction, PlayMovieHandler movieHandler,

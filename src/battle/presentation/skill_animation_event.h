@@ -11,6 +11,7 @@ namespace Lumo {
 class Animator;
 class Particles;
 class SkeletonAnimation;
+struct SkillData;
 class SkillAnimationCutinController;
 struct AnimationEvent;
 
@@ -27,6 +28,10 @@ class SkillAnimationEvent : public Component {
 
   // Fetches the movies and sounds that the clips name. It works on an inactive template.
   Routine LoadResources();
+  // Loads what the cut-ins of these skills need, so that their first use does not stall: one template a frame, set up
+  // under `parent` and destroyed again, so that many of them do not freeze the screen. The battle's loading is handed
+  // it.
+  static Routine PrepareCutins(SharedList<SkillData> skills, Ref<SceneObject> parent);
   void SkillStart(const UnitList& targets, Callback<> endAction, PlayMovieHandler movieHandler, bool facesRight);
 
   void SkillAnimeEnd() { std::exchange(skillEndAction, nullptr)(); }

@@ -5,7 +5,7 @@
 
 #include "base/lifetime.h"
 #include "battle/data/unit_list.h"
-#include "battle/voice/unit_voice_set.h"
+#include "battle/data/unit_voice_set.h"
 #include "engine/routine/routine.h"
 
 namespace Lumo {

@@ -14,29 +14,39 @@ namespace {
 
 bool isEntryWaiting = false;
 
-void Enter(const Shared<MaintenanceData>& data) {
+// Closes the popups on show, and tells whether the maintenance screen can come in now: a popup's close action may
+// itself change the screen, as a refused battle finish's way back to its mode's menu does, and the loader refuses a
+// second change while that one is under way.
+bool ClearTheWay() {
   if (PopupManager::HasInstance()) PopupManager::Instance()->CloseAllPopupViews();
+  return !SceneLoader::Instance()->IsLoadingScene;
+}
+
+void Enter(const Shared<MaintenanceData>& data) {
   if (Scenes::ActiveName() == SceneName::Maintenance)
     return SceneLoader::Instance()->ReloadSamePage(SceneName::Maintenance, data);
   SceneLoader::Instance()->StartChangeSceneClearHistory(SceneName::Maintenance, data);
 }
 
-// The loader refuses a change of screen while another is under way, as when a screen still coming in asks the server
-// for its contents: the maintenance takes that screen's place once it has come in. A change that was itself to the
-// maintenance screen needs no other.
+// The maintenance takes the place of a screen still coming in, as when a screen asks the server for its contents, once
+// it has come in, and of what the popups that it then closes lead to. A change that was itself to the maintenance
+// screen needs no other.
 Routine EnterOnceIdle(Shared<MaintenanceData> data) {
   const struct Done {
     ~Done() { isEntryWaiting = false; }
   } done;
-  co_await Until([] { return !SceneLoader::Instance()->IsLoadingScene; });
-  if (Scenes::ActiveName() != SceneName::Maintenance) Enter(data);
+  do {
+    co_await Until([] { return !SceneLoader::Instance()->IsLoadingScene; });
+    if (Scenes::ActiveName() == SceneName::Maintenance) co_return;
+  } while (!ClearTheWay());
+  Enter(data);
 }
 
 }  // namespace
 
 void MaintenanceController::EnterMaintenance(const Shared<MaintenanceData>& data) {
   const Ref<SceneLoader> loader = SceneLoader::Instance();
-  if (!loader->IsLoadingScene) return Enter(data);
+  if (!loader->IsLoadingScene && ClearTheWay()) return Enter(data);
   if (!std::exchange(isEntryWaiting, true)) loader->StartRoutine(EnterOnceIdle(data));
 }
 

@@ -1,9 +1,9 @@
-#include "battle/voice/unit_voice_mapper.h"
+#include "battle/data/unit_voice_mapper.h"
 
 #include "base/seq.h"
 #include "base/text_pattern.h"
 #include "battle/data/unit_data.h"
-#include "battle/voice/unit_voice_set.h"
+#include "battle/data/unit_voice_set.h"
 #include "resource/loader/file_loaders.h"
 
 namespace Lumo {

@@ -1,5 +1,5 @@
 // Compiles the descriptions of the records of unit_voice_set.h here, once for the whole program.
-#include "battle/voice/unit_voice_set.h"
+#include "battle/data/unit_voice_set.h"
 
 namespace Lumo {
 
