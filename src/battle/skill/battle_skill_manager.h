@@ -7,8 +7,8 @@
 
 #include "base/record.h"
 #include "battle/data/skill_effect_data.h"
-#include "battle/skill/special_attack.h"
 #include "battle/data/unit_list.h"
+#include "battle/skill/special_attack.h"
 #include "engine/animation/tween.h"
 
 namespace Lumo {
