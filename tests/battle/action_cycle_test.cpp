@@ -1,6 +1,6 @@
-#include "battle/action/disappear_actions.h"
 #include "battle/avatar/ingame_bridge_logic.h"
 #include "battle/mode/battle_mode_common.h"
+#include "battle/presentation/disappear_actions.h"
 #include "core/device_options.h"
 #include "engine/render/camera.h"
 #include "engine/storage/preferences.h"

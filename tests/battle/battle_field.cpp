@@ -4,6 +4,7 @@
 #include "base/seq.h"
 #include "battle/core/attack_unit_turn_manager.h"
 #include "battle/effect/battle_damage_calculator.h"
+#include "battle/effect/passive_skill.h"
 #include "battle/mode/battle_field_layout.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/special_attack.h"
@@ -71,7 +72,8 @@ UnitRef BattleField::Place(UnitManager& side, const Shared<UnitData>& record, co
     bundles[figure] = AssetBundle::LoadFromFile(DefaultContentFolder() / "served/Android/Asset/Bundle" / figure);
   const UnitRef unit = Instantiate<GeneralUnitController>(bundles[figure]->LoadTemplate(figure),
                                                           side.ParentObjects.at(record->position - 1));
-  unit->SetUnitData(record, battle.Get());
+  unit->SetUnitData(record, Ref<BattleManager>(battle.Get()));
+  ArmPassiveSkills(*unit, battle.Get(), battle->IsLimitedPassiveSkill());
   unit->SetGameSpeed(battle->gameSpeed);
   unit->DoDisappear = side.DoDisappear;
   RunFrames();

@@ -41,6 +41,29 @@ TEST_F(Login, AFailureOffersARetryAfterAPause) {
   EXPECT_FALSE(ShowsText("通信エラー"));
 }
 
+// A first start from an address that has made as many accounts as it may lately meets the server's own bound, not a
+// refusal set up for the test: the game shows it as its usual connection error, with リトライ, and a retry that the
+// bound still refuses shows it again. No account is made meanwhile.
+TEST_F(Login, AFirstStartPastTheBoundOnAccountsMadeShowsTheConnectionErrorAndItsRetry) {
+  AllowError("PlayKit login failed");
+  ASSERT_TRUE(WaitForTitle());
+  uint32_t players = 0;
+  server->Transact([&](Server::Call& call) {
+    call.peer = "127.0.0.1";
+    while (call.MayMakeAnAccount()) {
+    }
+    players = call.PlayerCount();
+  });
+  TelmoMng::Instance()->AttemptLoginUntilDone();
+  ASSERT_TRUE(WaitForText("通信エラー"));
+  Tap("リトライ");
+  ASSERT_TRUE(RunUntil([&] { return !ShowsText("通信エラー"); }));
+  ASSERT_TRUE(WaitForText("通信エラー"));
+  EXPECT_TRUE(ShowsText("リトライ"));
+  EXPECT_FALSE(TelmoMng::Instance()->IsLoggedIn());
+  server->Transact([&](Server::Call& call) { EXPECT_EQ(call.PlayerCount(), players); });
+}
+
 // The library takes one authorization a second: a login asked for at once after the last waits its turn, and is not
 // refused as a repeat that the player would read as a bad connection.
 TEST_F(Login, ASecondAttemptWithinASecondWaitsItsTurn) {

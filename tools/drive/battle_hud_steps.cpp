@@ -9,6 +9,7 @@
 #include "battle/avatar/ingame_bridge_logic.h"
 #include "battle/core/battle_manager.h"
 #include "battle/hud/skill_displays.h"
+#include "battle/hud/special_attack_director.h"
 #include "battle/hud/status_panel_controller.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_controller.h"
@@ -128,7 +129,7 @@ int64_t EnemyHp() {
 }
 
 const std::map<std::string, bool (*)()> kFacts = {
-    {"fight", [] { return Scenes::FindComponent<BattleManager>() && Battle().isCooling; }},
+    {"fight", [] { return Scenes::FindComponent<BattleManager>() && Battle().skillManager->isCooling; }},
     {"cut-in", [] { return Battle().NowState == BattleManager::SceneState::Cutin; }},
     // The result's banner has played, and a tap on it leads on.
     {"result", [] { return Battle().NowState == BattleManager::SceneState::Transition; }},
@@ -147,7 +148,7 @@ const std::map<std::string, bool (*)()> kFacts = {
               skills.skillUser->IsAllyController();
      }},
     {"skill", [] { return Battle().skillManager->isAllySkillUsedNow; }},
-    {"recast", [] { return Battle().IsAllyRecast; }},
+    {"recast", [] { return Battle().skillManager->IsAllyRecast(); }},
     {"cool-down", [] { return seq::Any(Panels().AllPanels(), [](const auto& panel) { return panel->isCooling; }); }},
     {"song", [] { return Panels().MusicSwitch->isPlaying; }},
     {"full-hp", [] { return Battle().AllyUnitManager->GetTotalHpPercentage() == 1; }},
@@ -227,7 +228,7 @@ bool Within(Rect inner, Rect outer, float margin) {
 // The skill's name stays clear of every enemy plate shown; on each plate, the texts keep from its edge, and a figure
 // that lies on a gauge keeps from the gauge's ends.
 void ExpectHudClear(Client&, Arguments&) {
-  const Rect banner = Battle().skillManager->SkillNameWindow->Object()->WorldRect();
+  const Rect banner = SpecialAttackDirector::Of(*Battle().skillManager)->SkillNameWindow->Object()->WorldRect();
   const auto& enemies = *Battle().skillManager->skillEnemyGroupController->Object();
   for (const auto& panel : enemies.GetComponentsInChildren<FixedEnemyStatusPanelController>(false)) {
     const Rect plate = panel->Object()->WorldRect();

@@ -13,6 +13,7 @@
 #include "base/strings.h"
 #include "battle/hud/popup_point_controller.h"
 #include "battle/hud/skill_displays.h"
+#include "battle/hud/special_attack_director.h"
 #include "battle/presentation/effect_components.h"
 #include "battle/presentation/skill_animation_controller.h"
 #include "battle/skill/battle_skill_manager.h"
@@ -233,7 +234,7 @@ const SceneObject* PopupOwner(BattleManager& battle, const PopupPointController&
 
 DamageFrame LookAtDamageFigures(BattleManager& battle) {
   DamageFrame frame;
-  const SceneObject& plate = *battle.skillManager->SkillNameWindow->Object();
+  const SceneObject& plate = *SpecialAttackDirector::Of(*battle.skillManager)->SkillNameWindow->Object();
   const SceneObject* panels = battle.UICanvas ? battle.UICanvas->FindDescendant("Panels").Get() : nullptr;
   const std::vector<Ref<PopupPointController>> popups = Scenes::FindComponents<PopupPointController>();
   const std::vector<DrawItem> items = CollectDrawList();
@@ -307,13 +308,14 @@ struct DamageFigureWatch {
 
   void Look() {
     const auto battle = Scenes::FindComponent<BattleManager>();
-    if (!battle || !battle->skillManager || !battle->skillManager->SkillNameWindow || !battle->BattleCamera) return;
+    const auto director = battle && battle->skillManager ? SpecialAttackDirector::Of(*battle->skillManager) : nullptr;
+    if (!director || !director->SkillNameWindow || !battle->BattleCamera) return;
     ++frames;
     const DamageFrame frame = LookAtDamageFigures(*battle);
     figuresSeen += seq::Size(frame.figures);
-    const Ref<SkillAnimationController> cutins = battle->skillManager->skillAnimationController;
+    const Ref<SkillAnimationController> cutins = director->skillAnimationController;
     const bool isFieldShown = battle->BattleCamera->IsActiveAndEnabled() && !(cutins && cutins->IsCoveringField());
-    const bool isNameShown = battle->skillManager->SkillNameWindow->ShownPlate().has_value();
+    const bool isNameShown = director->SkillNameWindow->ShownPlate().has_value();
     for (const DamageFrame::Figure& figure : frame.figures) {
       if (!isFieldShown) Fault("over a cut-in", Format("\"{0}\" is drawn", figure.text));
       for (const auto& [kind, name, place, unit, order] : frame.obstacles) {

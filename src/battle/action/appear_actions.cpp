@@ -3,6 +3,8 @@
 #include "base/seq.h"
 #include "battle/data/game_speed_container.h"
 #include "battle/unit/general_unit_controller.h"
+#include "battle/unit/unit_manager.h"
+#include "battle/unit/unit_signals.h"
 #include "core/debug.h"
 #include "core/telmo_coroutine.h"
 #include "engine/animation/tween.h"
@@ -10,6 +12,25 @@
 #include "resource/sound/mdw_sound_mng.h"
 
 namespace Lumo {
+namespace {
+
+// A summoned unit's entrance plays as the unit announces it.
+void EnterSummoned(GeneralUnitController& unit, float waitSeconds) {
+  if (unit.appearAction) unit.appearAction->StartAction(&unit, waitSeconds);
+}
+
+[[maybe_unused]] const bool kListening = [] {
+  UnitSignals::OnSummoned.AddListener(&EnterSummoned);
+  return true;
+}();
+
+}  // namespace
+
+bool IsDuringAppearAction(const UnitManager& side) {
+  return seq::Any(side.AllUnitsBelow(),
+                  [](const UnitRef& unit) { return unit->appearAction && unit->appearAction->isDuringAction; });
+}
+
 void AppearAction::StartAction(const UnitRef& unit, float waitTime) {
   actionUnit = unit;
   appearWaitTime = waitTime;

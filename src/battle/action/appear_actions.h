@@ -10,6 +10,7 @@
 namespace Lumo {
 
 class GeneralUnitController;
+class UnitManager;
 
 class AppearAction : public Component {
  public:
@@ -73,5 +74,8 @@ class MotionAppearAction : public AppearAction {
 // Starts the entrances of all the units, each enemy a little after the one before; with `staggerAllies`, each ally too.
 // It ends shortly after the last one has arrived.
 Routine AppearTogether(UnitList units, bool staggerAllies);
+
+// Whether a unit of the side is still entering the field.
+bool IsDuringAppearAction(const UnitManager& side);
 
 }  // namespace Lumo

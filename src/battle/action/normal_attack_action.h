@@ -22,6 +22,15 @@ class NormalAttackAction : public Component {
   };
 
   void StartAction(const Attack& next);
+  // The attacker's normal attack on the target, with the hit that the damage rules made; afterAttack takes the units
+  // that it killed.
+  static void BeginNormalAttack(GeneralUnitController& attacker, const UnitRef& targetUnit,
+                                const Shared<DamageData>& damageData, AfterAttack afterAttack);
+  // A special attack on one target, played as a normal attack with the skill's hit effect, whose effects take the place
+  // of the hit; the attacker's own line sounds only where the skill names none.
+  static void BeginSingleTargetSkill(GeneralUnitController& user, const UnitRef& targetUnit, HitEffectKind hitEffect,
+                                     bool doPlayVoice, Callback<> triggeringAction, Callback<> afterSkill,
+                                     bool isMoveCamera);
   // A critical hit shows: the camera shakes that long, and flashes white for the player's side, red for the other. The
   // battle's camera listens.
   static void CriticalHitDisplayEffect(const GeneralUnitController& attacker, float cameraShakeTime) {

@@ -3,6 +3,7 @@
 #include "base/seq.h"
 #include "battle/core/battle_manager.h"
 #include "battle/state/random_tool.h"
+#include "battle/unit/unit_signals.h"
 #include "core/debug.h"
 
 namespace Lumo {
@@ -12,6 +13,14 @@ void EmptyGauge(GeneralUnitController& unit) {
   unit.CurrentSpeed = 0;
   unit.didAttack = false;
 }
+
+// A unit that a revival state brings back takes turns again.
+void TakeTurnsAgain(GeneralUnitController& unit) { AttackUnitTurnManager::Instance()->AddAttackUnit(&unit); }
+
+[[maybe_unused]] const bool kListening = [] {
+  UnitSignals::OnRevived.AddListener(&TakeTurnsAgain);
+  return true;
+}();
 
 }  // namespace
 

@@ -5,14 +5,16 @@
 #include "battle/data/battle_math.h"
 #include "battle/data/game_speed_container.h"
 #include "battle/effect/battle_damage_calculator.h"
-#include "battle/effect/effect_signals.h"
 #include "battle/effect/target_select_system.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_controller.h"
 #include "battle/state/random_tool.h"
 #include "battle/state/unit_states.h"
+#include "battle/unit/effect_signals.h"
 #include "battle/unit/unit_manager.h"
 
+#include "battle/action/normal_attack_action.h"
+#include "battle/unit/unit_lines.h"
 namespace Lumo {
 namespace {
 
@@ -87,7 +89,7 @@ UnitRef PickAdditionalAttacker(const UnitList& units) {
 
 void BattleCycle::GotoNextAttack(bool isReload) {
   if (ground.NowState != BattleGround::SceneState::Battle || !ground.EnemyUnitManager->CanContinueBattle()) return;
-  ground.isCooling = true;
+  ground.skillManager->isCooling = true;
   if (!isReload) skipAllySkill = skipEnemySkill = skipConditionalSkill = false;
 
   ground.conditionalSkillUnitList = UnitsWhere(ground.EnemyUnitManager->GetUnitList(true), [](const UnitRef& unit) {
@@ -99,7 +101,7 @@ void BattleCycle::GotoNextAttack(bool isReload) {
   ground.skillManager->IsNowConditionalSkill = false;
 
   const bool allyMay = canAllySkillStart() && !skipAllySkill;
-  const bool enemyMay = !ground.IsEnemyRecast && !skipEnemySkill;
+  const bool enemyMay = !ground.skillManager->IsEnemyRecast() && !skipEnemySkill;
   // When both may, they take turns.
   if (enemyMay && (!allyMay || ground.LatestSkillActionSide != ground.EnemyUnitManager)) {
     ground.LatestSkillActionSide = ground.EnemyUnitManager;
@@ -110,7 +112,7 @@ void BattleCycle::GotoNextAttack(bool isReload) {
 }
 
 bool BattleCycle::canAllySkillStart() const {
-  if (ground.skillManager->isAllySkillUsedNow || ground.IsAllyRecast) return false;
+  if (ground.skillManager->isAllySkillUsedNow || ground.skillManager->IsAllyRecast()) return false;
   return ground.skillManager->isSkillReserve ? ground.skillManager->CanUseSkillFirstReserve() : ground.isAutoMode;
 }
 
@@ -172,12 +174,12 @@ Routine BattleCycle::normalAttackStart(float intervalSeconds) {
   } else if (!attacker->condition.CanAction || holdsBackAttack(*attacker)) {
     hooks.NormalAttackEnd(deadUnits);
   } else {
-    attacker->BeginNormalAttack(target, ground.damageCalculator->CalcDamageForNormalAttack(*attacker, *target),
-                                host.Guard([this, attacker](const Shared<UnitList>& killed) {
-                                  PostAttack(attacker, killed, host.Guard([this](const Shared<UnitList>& dead) {
-                                    hooks.NormalAttackEnd(dead);
-                                  }));
-                                }));
+    NormalAttackAction::BeginNormalAttack(
+        *attacker, target, ground.damageCalculator->CalcDamageForNormalAttack(*attacker, *target),
+        host.Guard([this, attacker](const Shared<UnitList>& killed) {
+          PostAttack(attacker, killed,
+                     host.Guard([this](const Shared<UnitList>& dead) { hooks.NormalAttackEnd(dead); }));
+        }));
   }
 }
 
@@ -254,9 +256,10 @@ Routine BattleCycle::FollowUp(UnitRef attackUnit, Shared<UnitList> deadUnitList,
     striker->PopupAdditionalAttack();
   }
   co_await Seconds(BattleSeconds(1));
-  striker->BeginNormalAttack(target, hit, host.Guard([this, striker, afterAction](const Shared<UnitList>& killed) {
-    PostAttack(striker, killed, afterAction);
-  }));
+  NormalAttackAction::BeginNormalAttack(*striker, target, hit,
+                                        host.Guard([this, striker, afterAction](const Shared<UnitList>& killed) {
+                                          PostAttack(striker, killed, afterAction);
+                                        }));
 }
 
 void BattleCycle::NormalAttackEnd(const Shared<UnitList>& deadUnitList) {
@@ -278,8 +281,7 @@ bool BattleCycle::TreatmentAfterDeath(const Shared<UnitList>& deadUnitList) {
   const bool alliesFightOn = ground.AllyUnitManager->CanContinueBattle();
   const UnitRef leader = ground.AllyUnitManager->GetUnit(0, false);
   for (const UnitRef& unit : *deadUnitList) {
-    if (alliesFightOn || unit != leader)
-      unit->voicePlayer->PlayReservedKnockoutVoice();  // the leader has the last word
+    if (alliesFightOn || unit != leader) UnitLines::OnLastWordsDue.Dispatch(*unit);  // the leader has the last word
   }
   return outcome.Decide(*deadUnitList);
 }

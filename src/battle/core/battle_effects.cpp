@@ -54,7 +54,7 @@ void BattleEffects::ReloadPassiveEffect(const UnitRef& userUnit, bool onlyPerman
 void BattleEffects::ReloadPassiveEffect(const UnitRef& userUnit, const UnitList& allyUnits, const UnitList& enemyUnits,
                                         bool onlyPermanent) {
   const bool isPlayer = userUnit->IsPlayer();
-  for (const auto& skill : userUnit->AllPassiveSkills()) {
+  for (const auto& skill : AllPassiveSkills(*userUnit)) {
     skill->SelectTargets(isPlayer ? allyUnits : enemyUnits, isPlayer ? enemyUnits : allyUnits);
     skill->SkillEffectTriggering(onlyPermanent);
   }
@@ -75,7 +75,7 @@ void BattleEffects::ReceivePassiveEffect(const UnitList& receiveUnitList, bool i
 
 void BattleEffects::receivePassiveEffect(const UnitList& receiveUnits, const UnitRef& giveUnit, bool isFromEnemy) {
   const int aliveNum = ground.AllyUnitManager->GetAliveUnitCount();  // whichever side receives
-  for (const auto& skill : giveUnit->AllPassiveSkills()) {
+  for (const auto& skill : AllPassiveSkills(*giveUnit)) {
     skill->SelectAdditionalTargets(receiveUnits, isFromEnemy, aliveNum);
     skill->SkillEffectTriggering(false);
   }

@@ -44,9 +44,6 @@ struct BattleGround {
   Ref<UnitManager> LatestSkillActionSide;
   Shared<SkillUseSet> CurrentUseSet;  // the unit and skill that the AI has chosen
   UnitList conditionalSkillUnitList;  // the enemies whose conditions are examined this turn
-  bool IsAllyRecast = false;
-  bool IsEnemyRecast = false;
-  bool isCooling = false;  // cool-downs run from the first decision on
   bool isAutoMode = false;
   bool isPaused = false;  // while the pause panel is open
 };

@@ -2,7 +2,6 @@
 #include "battle/core/battle_loading.h"
 #include "base/seq.h"
 #include "battle/action/appear_actions.h"
-#include "battle/skill/music_switch_manager.h"
 #include "battle/unit/unit_bundles.h"
 #include "battle/unit/unit_loader.h"
 #include "engine/render/device.h"
@@ -16,9 +15,9 @@ using Kind = UnitLoader::BundleKind;
 
 namespace {
 
-Routine LoadSongs(Ref<MusicSwitchManager> manager, SharedList<AllyUnitData> party) {
+Routine LoadSongs(Callback<Routine(SharedList<AllyUnitData>)> load, SharedList<AllyUnitData> party) {
   const WaitMarks::Working working("the music switch's songs");
-  co_await manager->LoadResources(std::move(party));
+  co_await load(std::move(party));
 }
 
 }  // namespace
@@ -106,7 +105,7 @@ Routine BattleLoading::loadAssetBundle() {
 }
 
 void BattleLoading::StartLoadingSongs(SharedList<AllyUnitData> party) {
-  songsLoad = host.StartRoutine(LoadSongs(ground.musicSwitchManager, std::move(party)));
+  songsLoad = host.StartRoutine(LoadSongs(loadSongs, std::move(party)));
 }
 
 Routine BattleLoading::SongsLoaded() { co_await songsLoad; }

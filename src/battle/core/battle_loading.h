@@ -56,6 +56,9 @@ class BattleLoading {
   // How the cut-ins of skills are made ready, which the HUD that shows them hands the battle; without it they are
   // loaded as they are first used.
   Callback<Routine(SharedList<SkillData>)> prepareCutins;
+  // How the music switch's songs for a party are loaded, which the HUD that plays the switch's cut-in hands the battle;
+  // without it none are.
+  Callback<Routine(SharedList<AllyUnitData>)> loadSongs;
   RoutineHandle songsLoad;
   bool isReadySound = false;
   bool isAssetBundleLoaded = false;

@@ -7,6 +7,7 @@
 #include "battle/skill/music_switch_manager.h"
 #include "battle/state/random_tool.h"
 #include "battle/unit/unit_manager.h"
+#include "battle/unit/unit_signals.h"
 #include "core/constants/common_const.h"
 #include "core/device_options.h"
 #include "core/save/pref_store_key.h"
@@ -24,6 +25,24 @@ namespace {
 
 bool LoadOption(PrefStoreKey key) { return Preferences::GetInt(EnumName(key)) == 1; }
 
+// The blow that fells the last of a side decides the battle as it lands.
+void TellOutcome(GeneralUnitController& unit) {
+  if (unit.battleManager) unit.battleManager->outcome.Felled();
+}
+
+// An effect that converts a skill asks the battle of its user, whose skill manager knows the skills.
+void ConvertSkill(GeneralUnitController& user, SkillEffectData::ConvertCategory category, int beforeSkillMstId,
+                  int afterSkillMstId) {
+  const Ref<BattleManager> battle = user.battleManager;
+  if (battle) battle->skillManager->ConvertSkillIfValid(&user, category, beforeSkillMstId, afterSkillMstId);
+}
+
+[[maybe_unused]] const bool kListening = [] {
+  UnitSignals::OnFelled.AddListener(&TellOutcome);
+  SkillEffectSignals::OnSkillConverted.AddListener(&ConvertSkill);
+  return true;
+}();
+
 // Written at the end of the frame, with whatever else changed in it: the battle's first frame stores both options.
 void StoreOption(PrefStoreKey key, bool on) { Preferences::SetInt(EnumName(key), on ? 1 : 0); }
 
@@ -38,18 +57,6 @@ Routine LetGoAFewAFrame(std::vector<Shared<Sprite>> pictures) {
     pictures.resize(pictures.size() - std::min<size_t>(pictures.size(), kPicturesLetGoPerFrame));
   }
 }
-
-// An effect that converts a skill asks the battle of its user, whose skill manager knows the skills.
-void ConvertSkill(GeneralUnitController& user, SkillEffectData::ConvertCategory category, int beforeSkillMstId,
-                  int afterSkillMstId) {
-  const Ref<BattleManager> battle = user.battleManager;
-  if (battle) battle->skillManager->ConvertSkillIfValid(&user, category, beforeSkillMstId, afterSkillMstId);
-}
-
-[[maybe_unused]] const bool kListening = [] {
-  SkillEffectSignals::OnSkillConverted.AddListener(&ConvertSkill);
-  return true;
-}();
 
 }  // namespace
 

@@ -28,6 +28,7 @@ class Camera;
 class LoadingTipsPrefab;
 class PullDownMenuController;
 class SkillEffect;
+class SpecialAttack;
 
 class BattleManager : public Component, public BattleKind, public BattleTurnHooks, public BattleOutcomeHooks {
  public:
@@ -61,9 +62,6 @@ class BattleManager : public Component, public BattleKind, public BattleTurnHook
   Ref<UnitManager>& LatestSkillActionSide = ground.LatestSkillActionSide;
   Shared<SkillUseSet>& CurrentUseSet = ground.CurrentUseSet;
   UnitList& conditionalSkillUnitList = ground.conditionalSkillUnitList;
-  bool& IsAllyRecast = ground.IsAllyRecast;
-  bool& IsEnemyRecast = ground.IsEnemyRecast;
-  bool& isCooling = ground.isCooling;
   bool& isAutoMode = ground.isAutoMode;
 
   // What no part reads. Bound by BattleField:

@@ -128,7 +128,7 @@ bool BattleOutcome::Set(BattleResult result, BattleEnding ending) {
 void BattleOutcome::battleEnd() {
   device::KeepAwake(false);
   if (!IsRetreat()) VibrationManager::Instance()->VibrateIfTurnedOnBattleIsOver();
-  ground.skillManager->HideCutinStage();
+  ground.skillManager->EndOfBattle();
 }
 
 void BattleOutcome::StartAutoTransCoroutine(float waitTime, Callback<> transAction) {

@@ -3,7 +3,9 @@
 #include "base/seq.h"
 #include "battle/action/appear_actions.h"
 #include "battle/core/battle_manager.h"
+#include "battle/core/battle_units.h"
 #include "battle/data/game_speed_container.h"
+#include "battle/data/unit_voice_set.h"
 #include "battle/effect/passive_skill.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/skill_enemy_group_controller.h"
@@ -17,7 +19,7 @@
 namespace Lumo {
 void ApplyPassiveSkills(const UnitList& owners, const UnitList& ownSide, const UnitList& otherSide) {
   for (const UnitRef& owner : owners) {
-    for (const auto& skill : owner->AllPassiveSkills()) {
+    for (const auto& skill : AllPassiveSkills(*owner)) {
       skill->SelectTargets(ownSide, otherSide);
       skill->SkillEffectTriggering(false);
     }
@@ -52,7 +54,7 @@ Routine BattleWaveController::enemySetting(Ref<BattleManager> battleManager, Sha
   co_await WaitMarks::Pause("the pause before a wave's enemies are set up", 1);
   const WaitMarks::Working working("the enemies");
   isNotDisappear = seq::Any(enemyUnits, [](const auto& enemy) { return enemy->isNotDisappear; });
-  enemyUnitManager->InitUnits(AsUnitData(enemyUnits), *battleManager);
+  BattleUnits::Fill(*enemyUnitManager, AsUnitData(enemyUnits), *battleManager);
   co_await Until([this] { return enemyUnitManager->isReady; });
   for (const auto& enemy : enemyUnits) co_await battleManager->SkillPrefabSetup(enemy->ConditionalSkills());
   // The mode's start-up wakes with the enemy side too, and must have set up the skill manager before the slots are

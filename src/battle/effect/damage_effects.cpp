@@ -1,9 +1,9 @@
 #include "battle/effect/damage_effects.h"
 
 #include "battle/effect/battle_damage_calculator.h"
-#include "battle/effect/effect_signals.h"
 #include "battle/effect/target_select_system.h"
 #include "battle/state/special_states.h"
+#include "battle/unit/effect_signals.h"
 #include "battle/unit/general_unit_controller.h"
 
 namespace Lumo {

@@ -4,6 +4,7 @@
 #include "battle/state/random_tool.h"
 #include "battle/state/unit_state_factory.h"
 #include "battle/unit/general_unit_controller.h"
+#include "battle/unit/unit_lines.h"
 
 namespace Lumo {
 namespace {
@@ -29,7 +30,7 @@ UnitList ImmDwnCoolTimeSkillEffect::Triggering(GeneralUnitController& skillUser)
 UnitList ImmUpCoolTimeSkillEffect::Triggering(GeneralUnitController& skillUser, const SkillFiring&) {
   for (const UnitRef& target : Targets()) {
     ShowOn(*target, "eff_Hit_Common01_Cooltime_Inc_Char_01");
-    target->voicePlayer->PlayDyingVoice();
+    UnitLines::OnSuffering.Dispatch(*target);
   }
   return Triggering(skillUser);
 }

@@ -1,23 +1,25 @@
 #include "battle/effect/passive_skill.h"
 
+#include "base/seq.h"
 #include "battle/effect/immediate_effects.h"
 #include "battle/effect/state_skill_effect.h"
 #include "battle/unit/general_unit_controller.h"
 
 namespace Lumo {
 
-PassiveSkill::PassiveSkill(const UnitRef& userUnit, const PassiveSkillData& passiveSkillData, const BattleKind* battle,
-                           StateSource source)
-    : skillName(passiveSkillData.name), skillEffectDriver(userUnit, passiveSkillData.skillEffects, source, battle) {
+PassiveSkill::PassiveSkill(const UnitRef& userUnit, const PassiveSkillData& passiveSkillData,
+                           const BattleManager* battleManager, StateSource source)
+    : skillName(passiveSkillData.name),
+      skillEffectDriver(userUnit, passiveSkillData.skillEffects, source, battleManager) {
   skillEffectDriver.Filter<StateSkillEffect, ConvertSkillEffect>();
 }
 
 SharedList<PassiveSkill> PassiveSkill::CreateArray(const UnitRef& userUnit,
                                                    const SharedList<PassiveSkillData>& passiveSkillArray,
-                                                   const BattleKind* battle) {
+                                                   const BattleManager* battleManager) {
   SharedList<PassiveSkill> skills;
   for (const auto& data : passiveSkillArray) {
-    skills.push_back(MakeShared<PassiveSkill>(userUnit, *data, battle, StateSource::PassiveSkill));
+    skills.push_back(MakeShared<PassiveSkill>(userUnit, *data, battleManager, StateSource::PassiveSkill));
   }
   return skills;
 }
@@ -27,13 +29,28 @@ void PassiveSkill::SkillEffectTriggering(bool onlyPermanent) {
 }
 
 SharedList<SupportCard> SupportCard::CreateArray(const UnitRef& userUnit, const SharedList<SupportCardData>& cards,
-                                                 const BattleKind* battle) {
+                                                 const BattleManager* battleManager) {
   SharedList<SupportCard> attached;
   for (const auto& card : cards) {
-    auto skill = MakeShared<PassiveSkill>(userUnit, *card->passiveSkill, battle, StateSource::SupportCard);
+    auto skill = MakeShared<PassiveSkill>(userUnit, *card->passiveSkill, battleManager, StateSource::SupportCard);
     attached.push_back(MakeShared<SupportCard>(SupportCard{card->name, skill}));
   }
   return attached;
+}
+
+void ArmPassiveSkills(GeneralUnitController& unit, const BattleManager* battleManager, bool isLimited) {
+  const UnitData& record = *unit.unitData;
+  if (!isLimited) unit.passiveSkills = PassiveSkill::CreateArray(&unit, record.passiveSkills, battleManager);
+  if (const AllyUnitData* ally = unit.AsAllyData()) {
+    if (!isLimited) unit.supportCards = SupportCard::CreateArray(&unit, ally->supportCards, battleManager);
+    seq::Append(unit.passiveSkills, PassiveSkill::CreateArray(&unit, ally->rareBreakPassiveSkills, battleManager));
+  }
+}
+
+SharedList<PassiveSkill> AllPassiveSkills(const GeneralUnitController& unit) {
+  SharedList<PassiveSkill> skills = unit.passiveSkills;
+  for (const auto& card : unit.supportCards) skills.push_back(card->passiveSkill);
+  return skills;
 }
 
 }  // namespace Lumo

@@ -1,7 +1,7 @@
 #include "battle/effect/skill_effect.h"
 
-#include "battle/effect/effect_signals.h"
 #include "battle/state/random_tool.h"
+#include "battle/unit/effect_signals.h"
 #include "battle/unit/general_unit_controller.h"
 
 namespace Lumo {

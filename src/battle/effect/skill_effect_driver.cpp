@@ -1,13 +1,14 @@
 #include "battle/effect/skill_effect_driver.h"
 
+#include "battle/core/battle_manager.h"
 #include "battle/data/game_speed_container.h"
-#include "battle/effect/battle_kind.h"
 #include "battle/effect/damage_effects.h"
-#include "battle/effect/effect_signals.h"
 #include "battle/effect/skill_effect_factory.h"
 #include "battle/effect/state_skill_effect.h"
 #include "battle/state/state_families.h"
+#include "battle/unit/effect_signals.h"
 #include "battle/unit/general_unit_controller.h"
+#include "battle/unit/unit_lines.h"
 #include "screen/coroutine_manager.h"
 
 namespace Lumo {
@@ -56,10 +57,10 @@ struct Outcome {
 }  // namespace
 
 SkillEffectDriver::SkillEffectDriver(UnitRef user, const SharedList<SkillEffectData>& skillEffects, StateSource source,
-                                     const BattleKind* battle)
+                                     const BattleManager* battleManager)
     : userUnit(std::move(user)) {
   for (const auto& record : skillEffects) {
-    if (battle && !battle->IsMeantForThisBattle(*record)) continue;
+    if (battleManager && !battleManager->IsMeantForThisBattle(*record)) continue;
     if (auto effect = SkillEffectFactory::Create(record, userUnit, source)) skillEffectList.push_back(effect);
   }
 }
@@ -143,7 +144,7 @@ SpecialAttackResultData SkillEffectDriver::Triggering(GeneralUnitController& ski
     CoroutineManager::Instance()->InvokeCoroutine(AppearSkillEffectSummaries(unit, effectTypes));
   }
   for (const UnitRef& unit : outcome.negativeReceivers) {
-    if (!Holds(dead, unit)) unit->voicePlayer->PlayDyingVoice();
+    if (!Holds(dead, unit)) UnitLines::OnSuffering.Dispatch(*unit);
   }
   skillUser.JudgeForAdditionalAttack(DamageData::SourceType::SpecialAttack, outcome.opposingTargets);
   return outcome.result;

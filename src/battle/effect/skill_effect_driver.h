@@ -7,7 +7,7 @@
 
 namespace Lumo {
 
-class BattleKind;
+class BattleManager;
 
 // What a special attack did to units' lives; no unit is listed twice.
 struct SpecialAttackResultData {
@@ -20,7 +20,7 @@ class SkillEffectDriver {
  public:
   // Records with an unknown key are dropped, and so, given a battle, are those meant for another battle or boss.
   SkillEffectDriver(UnitRef userUnit, const SharedList<SkillEffectData>& skillEffects, StateSource source,
-                    const BattleKind* battle);
+                    const BattleManager* battleManager);
 
   template <class... Kept>
   void Filter() {

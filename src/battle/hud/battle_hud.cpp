@@ -8,6 +8,7 @@
 #include "battle/hud/pause_panel_controller.h"
 #include "battle/hud/popup_point_controller.h"
 #include "battle/hud/skill_displays.h"
+#include "battle/hud/special_attack_director.h"
 #include "battle/presentation/effect_pieces.h"
 #include "battle/presentation/music_switch_cutin_controller.h"
 #include "battle/presentation/skill_animation_controller.h"
@@ -29,6 +30,14 @@ using namespace ui;
 namespace {
 
 constexpr int kEnemySlotCount = 5;
+
+// A side's popups go under `parent`, made as its units first stand.
+Callback<Ref<PopupPointController>()> PopupsUnder(Ref<SceneObject> parent) {
+  return Unowned([parent]() -> Ref<PopupPointController> {
+    if (!parent) return nullptr;
+    return Instantiate(ui::View<PopupPointController>(), parent)->GetComponent<PopupPointController>();
+  });
+}
 // Two rows of enemy plates, each with its state icons below it and a little air before the next row.
 constexpr float kEnemyPanelsTop = 10;
 constexpr Vec2 kEnemyPanelCell = {220, 86}, kEnemyPanelGap = {6, 6};
@@ -72,7 +81,7 @@ Node SkillBackground() {
                    .Named("eff_speedline")
                    .Size(2600, 1100)
                    .Position({})
-                   .Order(BattleSkillManager::NOTCUTIN_BG_ORDER + 1)
+                   .Order(SpecialAttackDirector::NOTCUTIN_BG_ORDER + 1)
                    .Add(Stack().Size(200, 1100).Position({}).Scale({14, 1, 1}).Do([](SceneObject& object) {
                      object.AddComponent<Particles>(ParticleStyle{.rate = 70,
                                                                   .burst = 24,
@@ -115,7 +124,7 @@ void WireAllyPanels(SceneObject& hud, BattleSkillManager& skills) {
 void WireMusicSwitch(SceneObject& hud, SkillPanelContainerController& container) {
   const auto manager = Part<MusicSwitchManager>(hud);
   manager->skillPanelContainer = &container;
-  manager->musicSwitchCutin = Part<MusicSwitchCutinController>(hud);
+  manager->OnCutin.Add(Method(Part<MusicSwitchCutinController>(hud), &MusicSwitchCutinController::Open));
   container.musicSwitchManager = manager;
   container.MusicSwitch = Part<MusicSwitchController>(hud);
   container.MusicSwitch->musicSwitchManager = manager;
@@ -126,24 +135,28 @@ void WireMusicSwitch(SceneObject& hud, SkillPanelContainerController& container)
 void Wire(SceneObject& hud, BattleManager& battle, int allySlotCount) {
   BattleSkillManager& skills = *battle.skillManager;
   skills.battleManager = &battle;
+  skills.allySide = battle.AllyUnitManager;
+  skills.enemySide = battle.EnemyUnitManager;
   skills.skillPanelContainerController = Part<SkillPanelContainerController>(hud);
   skills.skillPanelContainerController->SkillManager = &skills;
   skills.skillEnemyGroupController = Part<SkillEnemyGroupController>(hud);
   skills.skillEnemyGroupController->SkillManager = &skills;
-  skills.skillAnimationController = Part<SkillAnimationController>(hud);
-  skills.skillAnimationController->skillManager = &skills;
+  SpecialAttackDirector& director = *SpecialAttackDirector::Of(skills);
+  director.skillAnimationController = Part<SkillAnimationController>(hud);
+  director.skillAnimationController->skillManager = &skills;
+  director.SkillNameWindow = Part<SkillNameController>(hud);
+  director.ObjNoneCutinBg = hud.Find("SkillBackground");
+  director.Direct(&skills);
   battle.loading.prepareCutins = battle.Guard([&battle](SharedList<SkillData> cutins) {
     return SkillAnimationEvent::PrepareCutins(std::move(cutins), battle.Object());
   });
-  skills.SkillNameWindow = Part<SkillNameController>(hud);
-  skills.ObjNoneCutinBg = hud.Find("SkillBackground");
-  skills.uiAll = battle.UICanvas->Child(0);
   WireAllyPanels(hud, skills);
   WireMusicSwitch(hud, *skills.skillPanelContainerController);
+  battle.loading.loadSongs = Method(Part<MusicSwitchCutinController>(hud), &MusicSwitchCutinController::LoadResources);
 
   battle.UICanvas->GetComponent<Canvas>()->camera = battle.MainCamera;
-  battle.AllyUnitManager->SetPopupPoints(hud.FindDescendant("AllyPopups"), allySlotCount);
-  battle.EnemyUnitManager->SetPopupPoints(hud.FindDescendant("EnemyPopups"), kEnemySlotCount);
+  battle.AllyUnitManager->SetPopupPoints(PopupsUnder(hud.FindDescendant("AllyPopups")), allySlotCount);
+  battle.EnemyUnitManager->SetPopupPoints(PopupsUnder(hud.FindDescendant("EnemyPopups")), kEnemySlotCount);
   Part<AutoPlaySwitchController>(hud)->battleManager = &battle;
   Part<SpeedUpSwitchController>(hud)->battleManager = &battle;
   Part<PauseButtonController>(hud)->pausePanel = battle.pausePanelController;
@@ -183,7 +196,7 @@ Node BattleHud(BattleManager& battle, int allySlotCount, std::vector<Node> modeP
                        .With<Camera>([](Camera& camera) { camera.layerMask = 0; })
                        .As(battle.MainCamera),
                    View<BattleUIEntity>(),
-                   View<BattleSkillManager>().As(battle.skillManager),
+                   View<BattleSkillManager>().With<SpecialAttackDirector>().As(battle.skillManager),
                    View<MusicSwitchManager>().As(battle.musicSwitchManager),
                    View<SpecialAttack>().Named("ConditionalSkill").As(battle.ConditionalSkill),
                    SkillBackground(),

@@ -6,6 +6,7 @@
 #include "battle/hud/hud_parts.h"
 #include "battle/unit/general_unit_controller.h"
 #include "battle/unit/unit_manager.h"
+#include "battle/voice/unit_voice_player.h"
 #include "core/localize/localize_manager.h"
 #include "engine/scene/host.h"
 #include "engine/ui/controls.h"

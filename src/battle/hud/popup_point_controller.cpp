@@ -9,13 +9,14 @@
 #include "battle/core/battle_manager.h"
 #include "battle/data/damage_data.h"
 #include "battle/data/game_speed_container.h"
-#include "battle/effect/effect_signals.h"
 #include "battle/hud/figure_spacing.h"
 #include "battle/hud/skill_displays.h"
+#include "battle/hud/special_attack_director.h"
 #include "battle/hud/state_label_keeper.h"
 #include "battle/presentation/effect_pieces.h"
 #include "battle/presentation/skill_animation_controller.h"
 #include "battle/skill/battle_skill_manager.h"
+#include "battle/unit/effect_signals.h"
 #include "battle/unit/general_unit_controller.h"
 #include "battle/unit/unit_figures.h"
 #include "core/telmo_coroutine.h"
@@ -192,9 +193,10 @@ void PopupPointController::FindBattleParts() {
   if (!battle) return;
   worldCamera = battle->BattleCamera;
   if (battle->UICanvas) hudParts = battle->UICanvas->FindDescendant("Panels");
-  if (!battle->skillManager) return;
-  skillName = battle->skillManager->SkillNameWindow;
-  cutins = battle->skillManager->skillAnimationController;
+  const auto director = battle->skillManager ? SpecialAttackDirector::Of(*battle->skillManager) : nullptr;
+  if (!director) return;
+  skillName = director->SkillNameWindow;
+  cutins = director->skillAnimationController;
 }
 
 Vec3 PopupPointController::CanvasPoint(Vec3 world) {

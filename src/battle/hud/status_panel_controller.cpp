@@ -23,7 +23,8 @@ float ShareOf(int hp, int maxHp) { return maxHp > 0 ? static_cast<float>(hp) / s
 
 // A unit's panel shows its status as the unit announces it, from the start of the run: a panel is created only once
 // its part of the HUD is shown. A fallen unit's panel hides where it may; an entering unit's shows once it has entered.
-void ShowStatus(GeneralUnitController& unit, bool isEntering) {
+void ShowStatus(GeneralUnitController& unit) {
+  const bool isEntering = unit.appearAction && unit.appearAction->isDuringAction;
   if (unit.statusPanel && !unit.isAlive) {
     if (unit.statusPanel->CanHide) unit.statusPanel->Hide();
     unit.statusPanel->Reflect(unit);
@@ -32,6 +33,10 @@ void ShowStatus(GeneralUnitController& unit, bool isEntering) {
     unit.statusPanel->Reflect(unit);
   }
 }
+
+void TakeUnit(GeneralUnitController& unit, const Ref<StatusPanelController>& panel) { panel->Init(unit); }
+
+void Raise(GeneralUnitController& unit) { unit.statusPanel->Object()->SetAsFirstSibling(); }
 
 bool HidesForEntrance(const GeneralUnitController& unit) { return unit.statusPanel && unit.statusPanel->CanHide; }
 
@@ -48,6 +53,8 @@ void ShowAfterEntrance(GeneralUnitController& unit) {
   UnitFigures::OnStatusChanged.AddListener(&ShowStatus);
   AppearAction::OnEntering.AddListener(&HideForEntrance);
   AppearAction::OnEntered.AddListener(&ShowAfterEntrance);
+  UnitFigures::OnPanelGiven.AddListener(&TakeUnit);
+  UnitFigures::OnPanelRaised.AddListener(&Raise);
   return true;
 }();
 

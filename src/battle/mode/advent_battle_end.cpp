@@ -9,7 +9,9 @@
 #include "battle/mode/battle_mode_common.h"
 #include "battle/mode/boss_battle_common.h"
 #include "battle/mode/boss_kept_finishes.h"
+#include "battle/presentation/disappear_actions.h"
 #include "battle/skill/music_switch_manager.h"
+#include "battle/voice/leader_voices.h"
 #include "core/constants/common_const.h"
 #include "screen/scene/scene_loader.h"
 #include "screen/transition/world_boss_transition_data.h"
@@ -40,7 +42,7 @@ void AdventBattleManager::EnemyAllDead() {
 
 Routine AdventBattleManager::enemyAllDeadCoroutine() {
   DefeatFollowers(*EnemyUnitManager, Enemies().BossUnit());
-  co_await While([this] { return EnemyUnitManager->IsDuringDisappearAction(); });
+  co_await While([this] { return IsDuringDisappearAction(*EnemyUnitManager); });
   if (outcome.IsOver()) co_return;
   Lumo::AdventWaveController& waves = *AdventWaveController;
   waves.ProceedNextWave();
@@ -49,11 +51,11 @@ Routine AdventBattleManager::enemyAllDeadCoroutine() {
 
 Routine AdventBattleManager::win() {
   DefeatFollowers(*EnemyUnitManager, Enemies().BossUnit());
-  co_await While([this] { return EnemyUnitManager->IsDuringDisappearAction(); });
+  co_await While([this] { return IsDuringDisappearAction(*EnemyUnitManager); });
   outcome.battleEnd();
   DefeatFollowers(*EnemyUnitManager, nullptr);
-  co_await While([this] { return EnemyUnitManager->IsDuringDisappearAction(); });
-  AllyUnitManager->PlayLeaderWinVoice();
+  co_await While([this] { return IsDuringDisappearAction(*EnemyUnitManager); });
+  PlayLeaderWinVoice(*AllyUnitManager);
   PlayVictoryMotions(*AllyUnitManager);
   ResultWinAnim->SetActive(true);
   StartRoutine(transitionToResultScene(true));
@@ -62,7 +64,7 @@ Routine AdventBattleManager::win() {
 void AdventBattleManager::AllyAllDead() {
   updateDamageScore();
   NowState = SceneState::Result;
-  AllyUnitManager->PlayLeaderLoseVoice();
+  PlayLeaderLoseVoice(*AllyUnitManager);
   GameOver();
 }
 

@@ -1,8 +1,10 @@
 #include "battle/mode/advent_battle_manager.h"
 
 #include "base/seq.h"
+#include "battle/action/appear_actions.h"
 #include "battle/ai/skill_graphs.h"
 #include "battle/core/attack_unit_turn_manager.h"
+#include "battle/core/battle_units.h"
 #include "battle/data/battle_parameters.h"
 #include "battle/data/conversion.h"
 #include "battle/hud/battle_counters.h"
@@ -15,6 +17,8 @@
 #include "battle/skill/music_switch_manager.h"
 #include "battle/skill/skill_panel_container_controller.h"
 #include "battle/unit/unit_bundles.h"
+#include "battle/voice/leader_voices.h"
+#include "battle/voice/unit_voice_player.h"
 #include "core/constants/common_const.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
@@ -33,7 +37,7 @@ constexpr const char* kTopScene = SceneName::WorldBossTop;
 
 AdventEnemyUnitManager& AdventBattleManager::Enemies() const { return *EnemyUnitManager.As<AdventEnemyUnitManager>(); }
 
-bool AdventBattleManager::IsDuringTurnWaiting() const { return EnemyUnitManager->IsDuringAppearAction(); }
+bool AdventBattleManager::IsDuringTurnWaiting() const { return IsDuringAppearAction(*EnemyUnitManager); }
 
 std::string AdventBattleManager::BossPrefabName() const {
   if (!AdventBattleData || AdventBattleData->adventWaves.empty()) return "";
@@ -176,7 +180,7 @@ Routine AdventBattleManager::PlaceParty() {
     helper->position = seq::Size(deck.allyUnits) + 1;
     deck.allyUnits.push_back(helper);
   }
-  AllyUnitManager->InitUnits(AsUnitData(deck.allyUnits), *this);
+  BattleUnits::Fill(*AllyUnitManager, AsUnitData(deck.allyUnits), *this);
   co_await Until([this] { return AllyUnitManager->isReady; });
 }
 
@@ -203,7 +207,7 @@ void AdventBattleManager::BattleRestart() {
 
 Routine AdventBattleManager::battleStart(bool isFirstWave) {
   if (isFirstWave) {
-    const UnitRef speaker = AllyUnitManager->PlayLeaderStartVoice(QuestWaveData::WaveType::Boss);
+    const UnitRef speaker = PlayLeaderStartVoice(*AllyUnitManager, QuestWaveData::WaveType::Boss);
     NowState = SceneState::Battle;
     AttackUnitTurnManager::Instance()->Reset();
     co_await While([speaker] { return speaker && speaker->voicePlayer->isPlaying; });

@@ -71,7 +71,8 @@ class AdventEnemyUnitManager : public RelocatableUnitManager {
 
   bool CanContinueBattle() const override;
   void Init() override;
-  void InitUnits(const SharedList<UnitData>& unitDataArray, BattleManager& battleManager) override;
+  SharedList<UnitData> BeforeFill(const SharedList<UnitData>& records, BattleManager& battle) override;
+  void OnFilling(const SharedList<UnitData>& records) override;
   void SetStatusPanel(const UnitRef& unit, const Ref<StatusPanelController>& statusPanel) override;
   // Every slot's unit, the vanished ones too.
   UnitList GetUnitList(bool onlyAlive) const override;
@@ -82,7 +83,7 @@ class AdventEnemyUnitManager : public RelocatableUnitManager {
   Ref<AdventBattleManager> adventBattleManager;
 
  protected:
-  Routine InitUnitsInternal(SharedList<UnitData> unitDataArray, Ref<BattleManager> battleManager) override;
+  void AfterFilled() override;
   std::vector<int> SortingOrders() const override { return {15, 20, 10, 15, 20}; }
   std::vector<int> OrderPositions() const override { return {5, 4, 3, 2, 1}; }
 

@@ -119,17 +119,18 @@ void AdventEnemyUnitManager::Init() {
   RelocatableUnitManager::Init();
 }
 
-void AdventEnemyUnitManager::InitUnits(const SharedList<UnitData>& unitDataArray, BattleManager& battleManager) {
-  adventBattleManager = dynamic_cast<AdventBattleManager*>(&battleManager);
+SharedList<UnitData> AdventEnemyUnitManager::BeforeFill(const SharedList<UnitData>& records, BattleManager& battle) {
+  adventBattleManager = dynamic_cast<AdventBattleManager*>(&battle);
   bossUnit = nullptr;
   isReady = false;
-  RelocatableUnitManager::InitUnits(unitDataArray, battleManager);
-  SetUnitPosition(unitDataArray.empty() ? "" : unitDataArray.front()->prefabName);
+  return records;
 }
 
-Routine AdventEnemyUnitManager::InitUnitsInternal(SharedList<UnitData> unitDataArray,
-                                                  Ref<BattleManager> battleManager) {
-  co_await RelocatableUnitManager::InitUnitsInternal(std::move(unitDataArray), std::move(battleManager));
+void AdventEnemyUnitManager::OnFilling(const SharedList<UnitData>& records) {
+  SetUnitPosition(records.empty() ? "" : records.front()->prefabName);
+}
+
+void AdventEnemyUnitManager::AfterFilled() {
   const bool isBossWave = adventBattleManager && adventBattleManager->AdventWaveController->IsLastWave();
   bossUnit = isBossWave ? GetUnit(BossUnitIndex, true) : nullptr;
 }
@@ -178,7 +179,7 @@ void AdventSkillEnemyGroupController::OnCreate() {
   NormalWaveSkillSlotList = skillSlotList;
   for (const auto& panel : BossWaveSkillSlotListRoot->GetComponentsInChildren<StatusPanelController>(true))
     BossWaveSkillSlotList.push_back(MakeShared<SkillSlot>(SkillSlot{.StatusPanel = panel}));
-  if (const auto battle = dynamic_cast<AdventBattleManager*>(&Battle()))
+  if (const auto battle = dynamic_cast<AdventBattleManager*>(&*SkillManager->battleManager))
     BossWaveSkillSlotList.push_back(MakeShared<SkillSlot>(SkillSlot{.StatusPanel = battle->BossStatusPanel()}));
 }
 

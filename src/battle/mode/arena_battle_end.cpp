@@ -14,6 +14,7 @@
 #include "battle/mode/battle_mode_common.h"
 #include "battle/mode/kept_finish.h"
 #include "battle/mode/limited_arena_finish.h"
+#include "battle/voice/leader_voices.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
 #include "core/save/pref_store_key.h"
@@ -70,7 +71,7 @@ void ArenaBattleManager::KeepOutcome(const BattleDecision& decision) {
 void ArenaBattleManager::EnemyAllDead() {
   outcome.battleEnd();
   NowState = SceneState::Result;
-  AllyUnitManager->PlayLeaderWinVoice();
+  PlayLeaderWinVoice(*AllyUnitManager);
   PlayVictoryMotions(*AllyUnitManager);
   Tweens::DelayedCall(2, Guard([this] { ShowResult(true); }), true);
 }
@@ -78,7 +79,7 @@ void ArenaBattleManager::EnemyAllDead() {
 void ArenaBattleManager::AllyAllDead() {
   UpdateExAttackStatus();
   NowState = SceneState::Result;
-  AllyUnitManager->PlayLeaderLoseVoice();
+  PlayLeaderLoseVoice(*AllyUnitManager);
   PlayVictoryMotions(*EnemyUnitManager);
   GameOver();
 }

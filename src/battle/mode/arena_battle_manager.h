@@ -40,7 +40,6 @@ class ArenaUnitManager : public RelocatableUnitManager {
   static constexpr char UnitFormationJsonPath[] = "Asset/Json/Battle/UnitFormation/{0}.json";
 
   void Init() override;
-  using RelocatableUnitManager::InitUnits;
   using RelocatableUnitManager::SetUnitPosition;
   void SetUnitPosition(FormationSkillData::FormationType formationType);
   void InitUnits(const SharedList<UnitData>& units, BattleManager& manager,
@@ -56,7 +55,7 @@ class ArenaUnitManager : public RelocatableUnitManager {
 // The side's extra unit, which does not fight: its first skill with a cut-in is the EX attack.
 class ArenaAllySubUnitManager : public UnitManager {
  public:
-  void InitUnits(const SharedList<UnitData>& units, BattleManager& manager) override;
+  void InitUnits(const SharedList<UnitData>& units, BattleManager& manager);
   void SetStatusPanel(const UnitRef&, const Ref<StatusPanelController>&) override {}
 
   UnitRef GetSkillUnit();

@@ -22,6 +22,7 @@
 #include "screen/popup/popup_manager.h"
 #include "screen/show_picture.h"
 
+#include "battle/core/battle_units.h"
 namespace Lumo {
 
 // The formed sides.
@@ -37,7 +38,7 @@ void ArenaUnitManager::SetUnitPosition(FormationSkillData::FormationType formati
 
 void ArenaUnitManager::InitUnits(const SharedList<UnitData>& units, BattleManager& manager,
                                  FormationSkillData::FormationType formationType) {
-  RelocatableUnitManager::InitUnits(units, manager);
+  BattleUnits::Fill(*this, units, manager);
   SetUnitPosition(formationType);
 }
 
@@ -46,9 +47,9 @@ void ArenaUnitManager::InitUnits(const SharedList<UnitData>& units, BattleManage
 void ArenaAllySubUnitManager::InitUnits(const SharedList<UnitData>& units, BattleManager& manager) {
   skillUnit = nullptr;
   skill = nullptr;
-  if (units.empty()) return UnitManager::InitUnits({}, manager);
+  if (units.empty()) return BattleUnits::Fill(*this, {}, manager);
   units.front()->position = 1;
-  UnitManager::InitUnits({units.front()}, manager);
+  BattleUnits::Fill(*this, {units.front()}, manager);
 }
 
 void ArenaAllySubUnitManager::AfterInit() {

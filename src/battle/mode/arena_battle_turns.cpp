@@ -26,6 +26,8 @@
 #include "battle/skill/special_attack.h"
 #include "battle/state/unit_state_factory.h"
 #include "battle/unit/unit_bundles.h"
+#include "battle/voice/leader_voices.h"
+#include "battle/voice/unit_voice_player.h"
 #include "core/constants/common_const.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
@@ -93,7 +95,7 @@ Routine ArenaBattleManager::startBattle() {
   PvPStart->Dispose();
   ShowField(true);
   NowState = SceneState::Battle;
-  const UnitRef speaker = AllyUnitManager->PlayLeaderStartVoice(QuestWaveData::WaveType::Minion);
+  const UnitRef speaker = PlayLeaderStartVoice(*AllyUnitManager, QuestWaveData::WaveType::Minion);
   {
     const WaitMarks::OnPurpose voice("the leader's start voice");
     co_await While([speaker] { return speaker && speaker->voicePlayer->isPlaying; });

@@ -78,8 +78,8 @@ Routine QuestBattleManager::ContinueRoutine() {
   ++continuesHeld;
   battleFriendHelpManager->ReInitFriend();
   ReviveParty();
-  IsAllyRecast = false;
   const auto panels = skillManager->skillPanelContainerController;
+  panels->IsRecasting = false;
   panels->RecastEndFromContinue();
   skillManager->ActivateAllSkillPanel();
   continuePanelController->WaitContinuePopup();

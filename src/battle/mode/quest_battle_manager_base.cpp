@@ -6,6 +6,7 @@
 #include "base/seq.h"
 #include "battle/ai/skill_graphs.h"
 #include "battle/core/attack_unit_turn_manager.h"
+#include "battle/core/battle_units.h"
 #include "battle/data/battle_local_save_utility.h"
 #include "battle/data/battle_parameters.h"
 #include "battle/data/unit_data_editor_save_data.h"
@@ -19,6 +20,7 @@
 #include "battle/skill/skill_enemy_group_controller.h"
 #include "battle/skill/skill_panel_container_controller.h"
 #include "battle/unit/unit_manager.h"
+#include "battle/voice/leader_voices.h"
 #include "core/localize/localize_manager.h"
 #include "core/lumo_shell.h"
 #include "engine/routine/wait_marks.h"
@@ -123,20 +125,20 @@ void QuestBattleManagerBase::setAssetBundleNames() {
 Routine QuestBattleManagerBase::InitAllies() {
   const WaitMarks::Working working("the allies");
   ReplaceUnitData();
-  AllyUnitManager->InitUnits(AsUnitData(BattleData->deck->allyUnits), *this);
+  BattleUnits::Fill(*AllyUnitManager, AsUnitData(BattleData->deck->allyUnits), *this);
   co_await Until([this] { return AllyUnitManager->isReady; });
   co_await InitAddAllyUnit();
   AllyUnitManager->AdjustSortingOrder();
   for (int index = 0; index < seq::Size(BattleSaveData->allyUnits); ++index) {
     if (const UnitRef unit = AllyUnitManager->GetUnit(index, true))
-      unit->RestoreFromSaveData(*BattleSaveData->allyUnits[index], *this);
+      unit->RestoreFromSaveData(*BattleSaveData->allyUnits[index], *AllyUnitManager, *EnemyUnitManager);
   }
 }
 
 void QuestBattleManagerBase::RestoreEnemies() {
   for (const auto& record : BattleSaveData->enemyUnits) {
     if (const UnitRef unit = EnemyUnitManager->GetUnit(record->position - 1, true))
-      unit->RestoreFromSaveData(*record, *this);
+      unit->RestoreFromSaveData(*record, *AllyUnitManager, *EnemyUnitManager);
   }
 }
 
@@ -168,7 +170,7 @@ void QuestBattleManagerBase::BattleRestart() {
 Routine QuestBattleManagerBase::BattleStart() {
   const bool isOpening = questWaveController->currentWaveCount == 1 && !BattleSaveData->isAfterContinue;
   if (isOpening) {
-    AllyUnitManager->PlayLeaderStartVoice(questWaveController->CurrentWaveType());
+    PlayLeaderStartVoice(*AllyUnitManager, questWaveController->CurrentWaveType());
   } else {
     co_await WaitMarks::Pause("the pause before a later wave's battle", 1);
   }
@@ -228,9 +230,10 @@ void QuestBattleManagerBase::SaveBattleData(bool isAfterContinue) {
       .saveTime = ToText(ServerTimeUtility::Now()),
       .continueCount = continuesHeld,
   });
-  for (const UnitRef& unit : AllyUnitManager->GetUnitList(false)) save->allyUnits.push_back(unit->AllySaveData(*this));
+  for (const UnitRef& unit : AllyUnitManager->GetUnitList(false))
+    save->allyUnits.push_back(unit->AllySaveData(*AllyUnitManager, *EnemyUnitManager));
   for (const UnitRef& unit : EnemyUnitManager->GetUnitList(false)) {
-    save->enemyUnits.push_back(unit->EnemySaveData(*this));
+    save->enemyUnits.push_back(unit->EnemySaveData(*AllyUnitManager, *EnemyUnitManager));
     save->aliveEnemyPositionList.push_back(unit->unitData->position);
   }
   AddToSave(*save);

@@ -28,6 +28,9 @@
 #include "screen/transition/quest_result_transition_data.h"
 #include "screen/transition/quest_transition_data.h"
 
+#include "battle/presentation/disappear_actions.h"
+#include "battle/voice/leader_voices.h"
+#include "battle/voice/unit_voice_player.h"
 namespace Lumo {
 namespace {
 
@@ -83,7 +86,7 @@ void QuestBattleManagerBase::EnemyAllDead() {
 }
 
 Routine QuestBattleManagerBase::EndWave() {
-  co_await While([this] { return EnemyUnitManager->IsDuringDisappearAction(); });
+  co_await While([this] { return IsDuringDisappearAction(*EnemyUnitManager); });
   co_await DropTreasureBox();
   if (outcome.IsLost()) co_return;
   if (outcome.IsWon()) co_return co_await Win();
@@ -104,7 +107,7 @@ Routine QuestBattleManagerBase::Win() {
   if (questWaveController->isNotDisappear) {
     for (const UnitRef& unit : AllyUnitManager->GetUnitList(false)) unit->Idle();
   } else {
-    if (const auto speaker = AllyUnitManager->PlayLeaderWinVoice()) cueSheetName = speaker->CueSheetName();
+    if (const auto speaker = PlayLeaderWinVoice(*AllyUnitManager)) cueSheetName = speaker->CueSheetName();
     PlayVictoryMotions(*AllyUnitManager);
   }
   if (isRunningInEditor) co_return;
@@ -123,7 +126,7 @@ Routine QuestBattleManagerBase::Win() {
 // The party is down and nobody steps in: a quest that can be continued offers it first, and else the battle is lost.
 void QuestBattleManagerBase::AllyAllDead() {
   NowState = SceneState::Result;
-  AllyUnitManager->PlayLeaderLoseVoice();
+  PlayLeaderLoseVoice(*AllyUnitManager);
   if (!CanContinue()) return GameOver();
   Tweens::DelayedCall(0.5f, Method(continuePanelController, &ContinuePanelController::Show), true);
 }

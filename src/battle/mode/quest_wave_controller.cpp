@@ -4,6 +4,7 @@
 #include "base/seq.h"
 #include "battle/core/wave_number.h"
 #include "battle/data/game_speed_container.h"
+#include "battle/hud/special_attack_director.h"
 #include "battle/mode/quest_battle_common.h"
 #include "battle/mode/quest_battle_manager_base.h"
 #include "battle/presentation/battle_effect_manager.h"
@@ -46,7 +47,8 @@ void MarchingWaveController::playersLeaveAnimeOn() {
                         unit->Guard([unit, home] { unit->Object()->SetWorldPosition(home); }));
   }
   leave.InsertCallback(end, Guard([this] { isPlayersLeaveEnd = true; }))
-      .InsertCallback(end + BattleSeconds(0.5f), Guard([this] { battle->skillManager->WaveClearBgEffect(false); }));
+      .InsertCallback(end + BattleSeconds(0.5f),
+                      Guard([this] { SpecialAttackDirector::Of(*battle->skillManager)->WaveClearBgEffect(false); }));
 }
 
 void MarchingWaveController::Dash(const UnitRef& unit) const {

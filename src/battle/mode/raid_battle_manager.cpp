@@ -5,11 +5,12 @@
 #include "base/seq.h"
 #include "battle/ai/skill_graphs.h"
 #include "battle/core/attack_unit_turn_manager.h"
+#include "battle/effect/battle_damage_calculator.h"
+#include "battle/core/battle_units.h"
 #include "battle/core/battle_wave_controller.h"
 #include "battle/core/wait_for_animation.h"
 #include "battle/data/battle_parameters.h"
 #include "battle/data/conversion.h"
-#include "battle/effect/battle_damage_calculator.h"
 #include "battle/hud/battle_counters.h"
 #include "battle/hud/battle_switches.h"
 #include "battle/hud/boss_status_panel_controller.h"
@@ -18,10 +19,13 @@
 #include "battle/mode/boss_battle_common.h"
 #include "battle/mode/boss_kept_finishes.h"
 #include "battle/party/battle_sub_unit_manager.h"
+#include "battle/presentation/disappear_actions.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_manager.h"
 #include "battle/skill/skill_panel_container_controller.h"
 #include "battle/unit/unit_bundles.h"
+#include "battle/voice/leader_voices.h"
+#include "battle/voice/unit_voice_player.h"
 #include "core/constants/common_const.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
@@ -181,8 +185,8 @@ Routine RaidBattleManager::PlaceUnits() {
   const Lumo::RaidBattleData& battle = *RaidBattleData;
   BattleSubUnitManager->Init(battle.deck, battle.raidStage->enemyUnits, {});
   ChangeBackground(battle.raidStage->backgroundImgName);
-  AllyUnitManager->InitUnits(AsUnitData(battle.deck->allyUnits), *this);
-  EnemyUnitManager->InitUnits(AsUnitData(battle.raidStage->enemyUnits), *this);
+  BattleUnits::Fill(*AllyUnitManager, AsUnitData(battle.deck->allyUnits), *this);
+  BattleUnits::Fill(*EnemyUnitManager, AsUnitData(battle.raidStage->enemyUnits), *this);
   co_await Until([this] {
     return AllyUnitManager->isReady && EnemyUnitManager->isReady && BattleSubUnitManager->isReady &&
            loading.isBackgroundLoaded;
@@ -259,7 +263,7 @@ Routine RaidBattleManager::startBattle() {
   AppearUnits(EnemyUnitManager->GetUnitList(true), [] {});
   co_await Seconds(2);
   raidStartEffectObject->SetActive(false);
-  const UnitRef speaker = AllyUnitManager->PlayLeaderStartVoice(QuestWaveData::WaveType::Boss);
+  const UnitRef speaker = PlayLeaderStartVoice(*AllyUnitManager, QuestWaveData::WaveType::Boss);
   co_await While([speaker] { return speaker && speaker->voicePlayer->isPlaying; });
   skillManager->skillPanelContainerController->RecastStart(true);
   skillManager->skillEnemyGroupController->RecastStart(true);
@@ -314,15 +318,15 @@ void RaidBattleManager::EnemyAllDead() {
 
 Routine RaidBattleManager::raidClear() {
   DefeatFollowers(*EnemyUnitManager, BossUnit());
-  co_await While([this] { return EnemyUnitManager->IsDuringDisappearAction(); });
-  AllyUnitManager->PlayLeaderWinVoice();
+  co_await While([this] { return IsDuringDisappearAction(*EnemyUnitManager); });
+  PlayLeaderWinVoice(*AllyUnitManager);
   PlayVictoryMotions(*AllyUnitManager);
   ResultWinAnim->SetActive(true);
   StartRoutine(transitionToResultScene(true));
 }
 
 void RaidBattleManager::AllyAllDead() {
-  AllyUnitManager->PlayLeaderLoseVoice();
+  PlayLeaderLoseVoice(*AllyUnitManager);
   GameOver();
 }
 

@@ -32,7 +32,8 @@ class RaidEnemyUnitManager : public UnitManager {
  public:
   // The boss stands. A stage without a boss is fought to its last enemy, or it would never end.
   bool CanContinueBattle() const override { return bossUnit ? bossUnit->isAlive : UnitManager::CanContinueBattle(); }
-  void InitUnits(const SharedList<UnitData>& unitDataArray, BattleManager& battleManager) override;
+  SharedList<UnitData> BeforeFill(const SharedList<UnitData>& records, BattleManager& battle) override;
+  void OnFilling(const SharedList<UnitData>& records) override;
   void SetStatusPanel(const UnitRef& unit, const Ref<StatusPanelController>& statusPanel) override;
   void HideAll() override;
   // An enemy that starts the battle beaten plays its death here.

@@ -2,23 +2,24 @@
 #include "battle/mode/raid_battle_manager.h"
 
 #include "base/seq.h"
-#include "battle/action/disappear_actions.h"
 #include "battle/core/wait_for_animation.h"
 #include "battle/data/game_speed_container.h"
 #include "battle/hud/boss_status_panel_controller.h"
+#include "battle/presentation/disappear_actions.h"
 #include "engine/ui/ui_text.h"
 
 namespace Lumo {
 
 // The enemy side.
 
-void RaidEnemyUnitManager::InitUnits(const SharedList<UnitData>& unitDataArray, BattleManager& battleManager) {
-  raidBattleManager = dynamic_cast<RaidBattleManager*>(&battleManager);
+SharedList<UnitData> RaidEnemyUnitManager::BeforeFill(const SharedList<UnitData>& records, BattleManager& battle) {
+  raidBattleManager = dynamic_cast<RaidBattleManager*>(&battle);
   bossUnit = nullptr;
   isReady = false;
-  UnitManager::InitUnits(unitDataArray, battleManager);
-  StartRoutine(LeadFollowers());
+  return records;
 }
+
+void RaidEnemyUnitManager::OnFilling(const SharedList<UnitData>&) { StartRoutine(LeadFollowers()); }
 
 // The minions that run away on foot stay where they fell, and vanish with the boss.
 Routine RaidEnemyUnitManager::LeadFollowers() {

@@ -3,6 +3,7 @@
 #include "base/seq.h"
 #include "battle/core/attack_unit_turn_manager.h"
 #include "battle/core/battle_manager.h"
+#include "battle/core/battle_units.h"
 #include "battle/party/party_change.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/state/state_families.h"
@@ -49,7 +50,7 @@ SharedList<AllyUnitData> BattleFriendHelpManager::RestoreFromSaveData(SharedList
 
 Routine BattleFriendHelpManager::InitFriendUnit(Shared<AllyUnitData> unitData) {
   isFriendReady = false;
-  if (unitData) friendUnit = UnitLoader::CreateUnit(FriendUnitHolder, unitData, *battleManager);
+  if (unitData) friendUnit = BattleUnits::Create(FriendUnitHolder, unitData, *battleManager);
   if (friendUnit) {
     battleManager->ReloadSpecialAbilityEffect(friendUnit);
     ShowFriend(*unitData);
@@ -73,7 +74,7 @@ void BattleFriendHelpManager::ShowFriend(const AllyUnitData& record) {
 void BattleFriendHelpManager::SetContinueBattleFriend(const UnitRef& unit) {
   isFriendHelped = true;
   friendUnit = unit;
-  changeUnit = UnitLoader::CreateUnit(FriendUnitHolder, changeUnitData, *battleManager);
+  changeUnit = BattleUnits::Create(FriendUnitHolder, changeUnitData, *battleManager);
   if (!changeUnit) return;
   changeUnit->Object()->SetParent(unit->Object()->Parent(), true);
   changeUnit->SetRemainingHp(0);

@@ -3,6 +3,7 @@
 #include "base/seq.h"
 #include "battle/core/attack_unit_turn_manager.h"
 #include "battle/core/battle_manager.h"
+#include "battle/core/battle_units.h"
 #include "battle/party/party_change.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/skill_panel_container_controller.h"
@@ -10,6 +11,7 @@
 #include "battle/unit/unit_bundles.h"
 #include "battle/unit/unit_loader.h"
 #include "battle/unit/unit_manager.h"
+#include "battle/voice/unit_voice_player.h"
 #include "core/constants/common_const.h"
 #include "engine/animation/tween.h"
 #include "resource/resource_util.h"
@@ -140,7 +142,7 @@ Routine BattleSubUnitManager::Replace(UnitRef fallen) {
   co_await battleManager->SkillPrefabSetup(record->specialAttacks);
 
   record->position = index + 1;
-  const UnitRef unit = UnitLoader::CreateUnit(subUnitHolder, record, *battleManager);
+  const UnitRef unit = BattleUnits::Create(subUnitHolder, record, *battleManager);
   co_await Until([&] { return !unit || unit->isReady; });
   // Only now, so that the party never looks beaten while its last reserve is on the way.
   subUnitDataList.erase(subUnitDataList.begin());

@@ -3,6 +3,7 @@
 #include "battle/action/normal_attack_action.h"
 #include "battle/data/game_speed_container.h"
 #include "battle/presentation/effect_pieces.h"
+#include "battle/unit/effect_signals.h"
 #include "core/device_options.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
@@ -24,6 +25,11 @@ ui::Node Flash(Color color, float seconds, AnimationCurve alpha) {
 // The battle speed, as the battle announces it, reaches the scene's camera from the start of the run.
 void FollowSpeed(float speed) { BattleCameraController::Instance()->GameSpeed = speed; }
 
+// So do the shakes and flashes that attack motions call for.
+void Shake(float seconds) { BattleCameraController::Instance()->CameraShake(seconds); }
+void FlashWhite() { BattleCameraController::Instance()->DisplayFlashWhite(); }
+void FlashRed() { BattleCameraController::Instance()->DisplayFlashRed(); }
+
 // A critical hit shakes the camera and flashes it: white for the player's side, red for the other.
 void ShowCritical(const GeneralUnitController& attacker, float seconds) {
   const auto camera = BattleCameraController::Instance();
@@ -38,6 +44,9 @@ void ShowCritical(const GeneralUnitController& attacker, float seconds) {
 [[maybe_unused]] const bool kListening = [] {
   BattleManager::OnSpeedReflected.AddListener(&FollowSpeed);
   NormalAttackAction::OnCriticalShown.AddListener(&ShowCritical);
+  EffectSignals::OnShake.AddListener(&Shake);
+  EffectSignals::OnFlashWhite.AddListener(&FlashWhite);
+  EffectSignals::OnFlashRed.AddListener(&FlashRed);
   return true;
 }();
 

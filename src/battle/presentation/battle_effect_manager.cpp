@@ -4,10 +4,10 @@
 #include "base/seq.h"
 #include "battle/core/battle_manager.h"
 #include "battle/data/game_speed_container.h"
-#include "battle/effect/effect_signals.h"
 #include "battle/presentation/effect_components.h"
 #include "battle/presentation/effect_library.h"
 #include "battle/presentation/effect_pieces.h"
+#include "battle/unit/effect_signals.h"
 #include "battle/unit/general_unit_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/render/particles.h"
@@ -64,12 +64,26 @@ void ShowDust(const ui::Node& deadEffect, Vec3 position, int sortingOrder) {
 
 void FollowSpeed() { BattleEffectManager::Instance()->AllEffectSpeedChange(); }
 
+void StartCharge(GeneralUnitController& unit, const ui::Node& prefab, const Ref<SceneObject>& anchor) {
+  unit.chargeEffect = BattleEffectManager::Instance()->UnitEffectCreate(prefab, unit);
+  if (!unit.chargeEffect) return;
+  unit.chargeEffect->SetParent(anchor, true);
+  unit.chargeEffect->SetLocalPosition({});
+}
+
+void ShowEnchantEffect(const ui::Node& prefab, Vec3 position, bool isTurned) {
+  const auto placed = BattleEffectManager::Instance()->EffectAppear(prefab, position, 0, nullptr);
+  if (placed && isTurned) placed->SetLocalRotation({0, 180, 0});
+}
+
 [[maybe_unused]] const bool kListening = [] {
   EffectSignals::OnHit.AddListener(&ShowHit);
   EffectSignals::OnHitLook.AddListener(&ShowHitLook);
   EffectSignals::OnSkillEffect.AddListener(&ShowSkillEffect);
   EffectSignals::OnHitAnswered.AddListener(&ShowHitAnswered);
   EffectSignals::OnDust.AddListener(&ShowDust);
+  EffectSignals::OnChargeStarted.AddListener(&StartCharge);
+  EffectSignals::OnEnchantEffect.AddListener(&ShowEnchantEffect);
   BattleManager::OnSpeedReflected.AddListener(&FollowSpeed);
   return true;
 }();

@@ -1,6 +1,7 @@
 #include "battle/presentation/music_switch_cutin_controller.h"
 
 #include <set>
+#include "battle/voice/unit_voice_player.h"
 
 #include "base/format.h"
 #include "base/seq.h"

@@ -6,6 +6,7 @@
 #include "battle/presentation/battle_camera_controller.h"
 #include "battle/presentation/battle_effect_manager.h"
 #include "battle/presentation/effect_components.h"
+#include "battle/voice/unit_voice_player.h"
 #include "engine/animation/tween.h"
 #include "engine/render/camera.h"
 #include "kits/skeleton/skeleton_animation.h"

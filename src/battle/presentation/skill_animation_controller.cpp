@@ -1,5 +1,6 @@
 #include "battle/presentation/skill_animation_controller.h"
 
+#include "battle/core/battle_manager.h"
 #include "battle/data/game_speed_container.h"
 #include "battle/presentation/battle_camera_controller.h"
 #include "battle/presentation/effect_pieces.h"
@@ -39,8 +40,10 @@ ui::Node SkillAnimationController::Layout() {
       .Position({});
 }
 
-void SkillAnimationController::SkillStart(const Ref<SpecialAttack>& specialAttack, const UnitList& targets) {
+void SkillAnimationController::SkillStart(const Ref<SpecialAttack>& specialAttack, const UnitList& targets,
+                                          Callback<> ended) {
   if (!specialAttack) return;
+  cutinEnded = std::move(ended);
   const std::string& name = specialAttack->cutinPrefabName;
   if (ui::Node cutin = UnitLoader::LoadObject(name, name, UnitLoader::BundleKind::Skill))
     nowPlaySkillAnimeObj = Instantiate(cutin.Position({}).Hidden(), Object());
@@ -68,7 +71,7 @@ void SkillAnimationController::EndSkillAnime() {
   Tweens::DelayedCall(0.2f, Guard([this] {
                         ClearStage();
                         BattleCameraController::Instance()->CameraShake(1);
-                        skillManager->CutinSkillEnd();
+                        if (cutinEnded) cutinEnded();
                       }),
                       true);
 }
@@ -79,8 +82,13 @@ void SkillAnimationController::ForceEndSkillAnime() {
 }
 
 void SkillAnimationController::ReturnToField() {
-  skillManager->BattleCameraActivate(true);
+  BattleCameraActivate(true);
   BattleCameraController::Instance()->CameraMoveDefaultPos(0.2f);
+}
+
+void SkillAnimationController::BattleCameraActivate(bool active) {
+  skillManager->battleManager->BattleCamera->SetEnabled(active);
+  skillManager->battleManager->MainCamera->SetEnabled(active);
 }
 
 void SkillAnimationController::ClearStage() {

@@ -15,8 +15,8 @@ class SpecialAttack;
 class SkillAnimationController : public Component {
  public:
   ui::Node Layout();
-  // Always leads to EndSkillAnime, in a later frame: also when the template is missing.
-  void SkillStart(const Ref<SpecialAttack>& specialAttack, const UnitList& targets);
+  // Always leads to EndSkillAnime, in a later frame: also when the template is missing; `ended` follows it.
+  void SkillStart(const Ref<SpecialAttack>& specialAttack, const UnitList& targets, Callback<> ended);
   void EndSkillAnime();
   // Leaves the rest of the attack to the skill manager.
   void ForceEndSkillAnime();
@@ -25,6 +25,8 @@ class SkillAnimationController : public Component {
   void FadeOutBlackStart();
   void FadeOutBlackOff();
   Routine PlayMovie(std::string fileName);
+  // The battle's cameras, off while a cut-in covers the field.
+  void BattleCameraActivate(bool active);
 
   Ref<BattleSkillManager> skillManager;
 
@@ -37,6 +39,7 @@ class SkillAnimationController : public Component {
   Ref<SceneObject> nowPlaySkillAnimeObj;
   Ref<Animator> fadeoutWhiteObj;
   Ref<Animator> FadeoutBlackBigEnemy;
+  Callback<> cutinEnded;
 };
 
 }  // namespace Lumo

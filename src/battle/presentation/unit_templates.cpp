@@ -2,13 +2,14 @@
 
 #include "base/seq.h"
 #include "battle/action/appear_actions.h"
-#include "battle/action/disappear_actions.h"
+#include "battle/presentation/disappear_actions.h"
 #include "battle/presentation/effect_library.h"
 #include "battle/presentation/effect_pieces.h"
 #include "battle/presentation/normal_attack_actions.h"
 #include "battle/unit/ally_unit_controller.h"
 #include "battle/unit/enemy_unit_controller.h"
 #include "battle/unit/unit_attachments.h"
+#include "battle/voice/unit_voice_player.h"
 #include "kits/media/asset_bundle.h"
 #include "kits/skeleton/skeleton_animation.h"
 #include "kits/skeleton/skeleton_data_asset.h"
@@ -139,6 +140,7 @@ ui::Node UnitTemplate(const TemplateArgs& args, float facing, const std::string&
         unit.normalAttackAction = AddAttack(object, args.at("attack"), element);
         unit.appearAction = AddAppear(object, Option(args, "appear", appear));
         unit.disappearAction = AddDisappear(object, Option(args, "disappear", disappear));
+        unit.voicePlayer = MakeShared<UnitVoicePlayer>();  // silent until the battle gives it its voice set
         unit.motionEffectSpecifications = {{EffectLibrary::Casting(element), object.Find("Targets/Foot")}};
         unit.hitEffectSpecifications = {{EffectLibrary::Muzzleflash(element), "Body"}};
       });

@@ -3,9 +3,6 @@
 #include "base/format.h"
 #include "base/seq.h"
 #include "battle/core/battle_manager.h"
-#include "battle/hud/skill_displays.h"
-#include "battle/presentation/battle_camera_controller.h"
-#include "battle/presentation/skill_animation_controller.h"
 #include "battle/skill/music_switch_controller.h"
 #include "battle/skill/music_switch_manager.h"
 #include "battle/skill/skill_enemy_group_controller.h"
@@ -35,12 +32,11 @@ std::vector<std::string> LoadPlayedCutins() {
 void BattleSkillManager::Init(const SharedList<AllyUnitData>& allyUnits) {
   playedCutinSkillList = LoadPlayedCutins();
   skillPanelContainerController->Init();
-  const UnitList allies = battleManager->AllyUnitManager->GetUnitList(false);
+  const UnitList allies = allySide->GetUnitList(false);
   for (int index = 0; index < seq::Size(allies); ++index) LoadAllySkills(index, allies[index]);
   skillEnemyGroupController->OnSetSlots.Add(
       Guard([this](const std::vector<Ref<SpecialAttack>>& attacks) { enemySpecialAttacks = attacks; }));
-  SkillNameWindow->Init();
-  skillBgCtr(false, false);
+  OnInit();
 }
 
 void BattleSkillManager::LoadAllySkills(int allyIndex, const UnitRef& unit) {
@@ -85,6 +81,15 @@ bool BattleSkillManager::CanUseSkillFirstReserve() const {
   if (!HasSkillList()) return false;
   const PanelRef first = CurrentSkillPanel();
   return !first->isCooling && !(first->cannotUseSkillImg && first->cannotUseSkillImg->IsActiveSelf());
+}
+
+// A field without a HUD has no groups, and so no recast.
+bool BattleSkillManager::IsAllyRecast() const {
+  return skillPanelContainerController && skillPanelContainerController->IsRecasting;
+}
+
+bool BattleSkillManager::IsEnemyRecast() const {
+  return skillEnemyGroupController && skillEnemyGroupController->IsRecasting;
 }
 
 Routine BattleSkillManager::waitCooling(Callback<> callback) {
@@ -133,8 +138,8 @@ void BattleSkillManager::BeginAttack(const UnitRef& user, const Ref<SpecialAttac
   isSkillAnimationNow = true;
   latestDeadUnitList = MakeShared<UnitList>();
   // The fallen are among the candidates, for revivals and summons.
-  const UnitList allies = battleManager->AllyUnitManager->GetSlotUnits();
-  const UnitList enemies = battleManager->EnemyUnitManager->GetSlotUnits();
+  const UnitList allies = allySide->GetSlotUnits();
+  const UnitList enemies = enemySide->GetSlotUnits();
   skillTargetSelect(user->IsPlayer() ? allies : enemies, user->IsPlayer() ? enemies : allies);
 }
 
@@ -170,10 +175,14 @@ void BattleSkillManager::FinishReservation(bool isUsed) {
 void BattleSkillManager::skillTargetSelect(const UnitList& allyUnits, const UnitList& enemyUnits) {
   if (!skillUser->condition.CanAction || !skillUser->condition.CanUseSkill) return goBackNormalWork();
   nowSkillTargets = currentSpecialAttack->SelectTargets(allyUnits, enemyUnits);
-  if (ShouldPlayCutin()) return cutinSkillStart(nowSkillTargets);
-  const EnemyUnitData* enemy = skillUser->AsEnemyData();
-  if (enemy && enemy->size >= EnemyUnitData::Size::Large) return StartWithoutCutin(true);
-  BattleCameraController::Instance()->PanOfSkillStart(*skillUser, Guard([this] { StartWithoutCutin(false); }));
+  const bool withCutin = ShouldPlayCutin();
+  if (withCutin) battleManager->NowState = SceneState::Cutin;
+  OnAttackReady(withCutin);
+}
+
+void BattleSkillManager::CutinEnded() {
+  cutinSkillAfterAction();
+  battleManager->NowState = SceneState::Battle;
 }
 
 bool BattleSkillManager::ShouldPlayCutin() const {
@@ -236,20 +245,31 @@ void BattleSkillManager::updateUnitIdleMotion() {
 }
 
 void BattleSkillManager::ForceStopCutinSkill() {
-  if (tweenCutinSkillIntroduction.IsPlaying()) {
-    std::exchange(tweenCutinSkillIntroduction, nullptr).Kill(true);
-    skillBgCtr(false, false);
-    skillAnimationController->FadeOutBlackOff();
-    skillAnimationController->ForceEndSkillAnime();
-  }
+  OnStopping();
   skillUser->conditionEffects.ConditionEffectDispControl(true);
   if (currentSpecialAttack) goBackNormalWork();
-  SkillNameWindow->Close();
+  OnStopped();
+}
+
+void BattleSkillManager::ExAttackStart(const UnitRef& skillUnit, const Ref<SpecialAttack>& specialAttack,
+                                       Callback<> middleAction, Callback<> afterAction) {
+  isAnotherSkill = isAllySkillUsedNow = isSkillAnimationNow = true;
+  latestDeadUnitList = MakeShared<UnitList>();
+  skillUser = skillUnit;
+  currentSpecialAttack = specialAttack;
+  const SkillUseTeam before =
+      std::exchange(skillUseTeam, skillUnit->IsPlayer() ? SkillUseTeam::Player : SkillUseTeam::Enemy);
+  cutinSkillMiddleAction = std::move(middleAction);
+  cutinSkillAfterAction = Guard([this, afterAction, before] {
+    afterAction();
+    skillUseTeam = before;
+  });
+  OnExAttackBegun(allySide->GetUnitList(false), enemySide->GetUnitList(false));
 }
 
 void BattleSkillManager::ActivateSkillPanel(const UnitRef& unit) {
   const SkillPanelContainerController& container = *skillPanelContainerController;
-  const int index = battleManager->AllyUnitManager->GetUnitIndex(unit);
+  const int index = allySide->GetUnitIndex(unit);
   if (index < 0) return;
   const auto panels = container.PanelsOf(*container.skillSlotList.at(index));
   for (const PanelRef& panel : panels) {
@@ -259,7 +279,7 @@ void BattleSkillManager::ActivateSkillPanel(const UnitRef& unit) {
 }
 
 void BattleSkillManager::ActivateAllSkillPanel() {
-  for (const UnitRef& unit : battleManager->AllyUnitManager->GetUnitList(false)) ActivateSkillPanel(unit);
+  for (const UnitRef& unit : allySide->GetUnitList(false)) ActivateSkillPanel(unit);
 }
 
 void BattleSkillManager::SkillPanelRenew(int allyIndex, const UnitRef& changeUnit) {

@@ -1,25 +1,26 @@
-// Reserves and runs the special attacks of both sides, one at a time: it chooses the targets, presents the attack,
-// applies its effects and hands the turn back to the battle.
+// Reserves and runs the special attacks of both sides, one at a time: it chooses the targets, announces the attack,
+// applies its effects when told and hands the turn back to the battle once the attack has ended.
 //
-// The bodies are in battle_skill_manager.cpp (the queue, start and end), _sequences.cpp (the presentations) and
-// _save.cpp (conversion and the battle save).
+// It shows nothing itself: the looks hear its events and direct the attack's presentation
+// (presentation/special_attack_director.h), calling skillTriggering as the attack lands and goBackNormalWork at its
+// end. The bodies are in battle_skill_manager.cpp (the queue, start and end) and _save.cpp (conversion and the
+// battle save).
 #pragma once
 
+#include "base/event.h"
 #include "base/record.h"
 #include "battle/data/skill_effect_data.h"
 #include "battle/data/unit_list.h"
 #include "battle/skill/special_attack.h"
-#include "engine/animation/tween.h"
+#include "engine/scene/component.h"
 
 namespace Lumo {
 
 class BattleManager;
-class MultiTargetSkillAnimation;
-class SkillAnimationController;
 class SkillEnemyGroupController;
-class SkillNameController;
 class SkillPanelContainerController;
 class SkillPanelController;
+class UnitManager;
 struct AllyUnitData;
 struct QuestBattleSaveEnemySkillGroupData;
 struct QuestBattleSaveSkillGroupData;
@@ -38,9 +39,6 @@ class BattleSkillManager : public Component {
   enum class SkillUseTeam { Player, Enemy };
   using PanelRef = Ref<SkillPanelController>;
 
-  static constexpr int NOTCUTIN_BG_ORDER = 1;
-  static constexpr int CUTIN_BG_ORDER = 200;
-
   // After the units are placed, whose own records are the ones that count.
   void Init(const SharedList<AllyUnitData>& allyUnits);
 
@@ -50,6 +48,9 @@ class BattleSkillManager : public Component {
   void SkillReserveSequenceClear();
   void SkillReserveSequenceSet();
   bool CanUseSkillFirstReserve() const;
+  // Whether a side's recast runs, while which its skills wait.
+  bool IsAllyRecast() const;
+  bool IsEnemyRecast() const;
   PanelRef CurrentSkillPanel() const { return trgSkillPanelList.at(0); }
 
   // These start the first reservation; the battle's CurrentUseSet; and the reserved music switch.
@@ -76,25 +77,38 @@ class BattleSkillManager : public Component {
   Shared<QuestBattleSaveEnemySkillGroupData> ConvertToSaveDataEnemy() const;
   void RestoreFromSaveDataEnemy(const QuestBattleSaveEnemySkillGroupData& saveSkillGroupData);
 
-  // Presentation.
-  void CutinSkillEnd();
-  void BattleCameraActivate(bool active);
-  void HideCutinStage();
-  void WaveClearBgEffect(bool isOn);
-  void DisableSkillBG();
-  void noneCutinSkillBgCtr(bool isDisp) { skillBgCtr(isDisp, false); }
-  void cutinSkillBgCtr(bool isDisp) { skillBgCtr(isDisp, true); }
-  void uiMove(bool isAway);
+  // The battle is over: no attack is shown any more.
+  void EndOfBattle() { OnBattleOver(); }
+
+  // What the presentation of an attack calls: the targets once the user has stepped forward, the effects as the
+  // attack lands, and the end, which hands the turn back.
+  void skillTargetSelect(const UnitList& allyUnits, const UnitList& enemyUnits);
+  void skillTriggering();
+  void goBackNormalWork();
+  // A cut-in has been shown: it is not shown again when the player skips those seen. Once it has ended, the battle
+  // goes on.
+  void SavePlayedCutinSkillData();
+  void CutinEnded();
+  UnitList GetUndamageTargetUnits() const { return currentSpecialAttack->AllTargets(); }
+
+  // What the looks hear. Init has run; the targets are chosen and the attack is to be shown, as a cut-in (the scene
+  // is then in its cut-in) or not;
+  // an attack from no panel begins, to be shown from the user's step forward to skillTargetSelect with the sides
+  // handed; a retreat stops the attack under way (before and after the attack ends); the battle is over.
+  Event<> OnInit;
+  Event<bool> OnAttackReady;
+  Event<const UnitList&, const UnitList&> OnExAttackBegun;
+  Event<> OnStopping;
+  Event<> OnStopped;
+  Event<> OnBattleOver;
 
   // Bound by BattleHud.
   Ref<BattleManager> battleManager;
+  Ref<UnitManager> allySide;  // the sides
+  Ref<UnitManager> enemySide;
   Ref<SkillPanelContainerController> skillPanelContainerController;
   Ref<SkillEnemyGroupController> skillEnemyGroupController;
-  Ref<SkillAnimationController> skillAnimationController;
   std::vector<Ref<SpecialAttack>> specialAttacks;  // those on the panels: two for each ally position
-  Ref<SkillNameController> SkillNameWindow;
-  Ref<SceneObject> ObjNoneCutinBg;
-  Ref<SceneObject> uiAll;
 
   bool IsDisableSkillPanel = false;  // a tap shows the message instead of reserving
   std::string MessageAtDisavleSkillPanel;
@@ -102,9 +116,12 @@ class BattleSkillManager : public Component {
   bool isSkillReserve = false;
   bool isSkillAnimationNow = false;
   bool IsNowConditionalSkill = false;
+  bool isCooling = false;  // cool-downs run from the battle's first decision on
   UnitRef skillUser;
   SkillUseTeam skillUseTeam{};
   Ref<SpecialAttack> currentSpecialAttack;
+  UnitList nowSkillTargets;
+  Callback<> cutinSkillMiddleAction;  // an attack from no panel runs it 3 s into its cut-in
 
  private:
   static constexpr int skillReserveLimit = 3;
@@ -115,65 +132,20 @@ class BattleSkillManager : public Component {
   Routine waitCooling(Callback<> callback);
   void DecideAgain();
   void BeginAttack(const UnitRef& user, const Ref<SpecialAttack>& attack);
-  void skillTargetSelect(const UnitList& allyUnits, const UnitList& enemyUnits);
   bool ShouldPlayCutin() const;
-  void skillTriggering();
-  void goBackNormalWork();
   void FinishReservation(bool isUsed);
   void musicSwitchEnd();
   void updateUnitIdleMotion();
   static std::string generateCutinSkillCode(const SpecialAttack& specialAttack, const GeneralUnitController& userUnit);
-  void SavePlayedCutinSkillData();
   void continueReserveStatus();
-
-  void StartWithoutCutin(bool isLargeEnemy);
-  void cutinSkillStart(const UnitList& targetUnitList);
-  void IntroduceEnemyCutin(Callback<> speak);
-  void OnCompleteCutinSkillIntroduction() { tweenCutinSkillIntroduction = nullptr; }
-  Routine playCutinSkillVoice(UnitList targets);
-  Routine StartSkillMiddleAction();
-  UnitList GetUndamageTargetUnits() const { return currentSpecialAttack->AllTargets(); }
-  void undamagingSkillStart(const UnitList& targetUnits, bool isMoveCamera);
-  void singleTargetSkillStart();
-  void skipCutinSkillStart();
-  Routine singleTargetSkillSequence(UnitRef targetUnit, bool isMoveCamera);
-  void singleTargetSkillEnd();
-  void multiTargetSkillStart(bool isLargeEnemy);
-  Routine multiTargetSkillSequence(bool isLargeEnemy);
-  void multiTargetSkillHitOnly();
-  void multiTargetSkillAttackEffectPlay(const std::string& effId, int eventInt);
-  void multiTargetSkillFinishEffectPlay();
-  void multiTargetSkillMuzzleflashPlay();
-  void multiTargetSkillDamageEnd(Vec3 moveBackPos, int baseSortingOrder);
-  Vec3 multiAttackSkillEffectPos() const;
-  Vec3 multiAttackSkillEffectBattleFieldPos() const;
-  Routine exAttackSequence(UnitList allyUnits, UnitList enemyUnits);
-
-  void OpenStage();
-  void CloseStage();
-  Routine WindUp();
-  Routine StepForward(float seconds);
-  Ref<SceneObject> PlaceEffect(const ui::Node& effect, Vec3 position);
-  static void effectEnchant(const GeneralUnitController& unit);
-  void skillBgCtr(bool isDisp, bool isCutin);
 
   std::vector<PanelRef> trgSkillPanelList;  // oldest first
   PanelRef useSkillPanel;
   std::vector<Ref<SpecialAttack>> enemySpecialAttacks;
-  UnitList nowSkillTargets;
   Shared<UnitList> latestDeadUnitList = MakeShared<UnitList>();
   bool isAnotherSkill = false;  // the running attack came from no panel
-  Callback<> cutinSkillMiddleAction;
-  Callback<> cutinSkillAfterAction;
   std::vector<std::string> playedCutinSkillList;
-
-  Ref<SceneObject> nowSkillPrefab;
-  Ref<MultiTargetSkillAnimation> currentMultiTargetSkillAnimation;
-  Tween tweenCutinSkillIntroduction;
-  Tween tweenSkillBg;
-  Tween tweenHideField;
-  Tween tweenWaveClear;
-  bool isDisabledSkillBg = false;
+  Callback<> cutinSkillAfterAction;
 };
 
 }  // namespace Lumo

@@ -1,6 +1,5 @@
 // The skills' changes outside the flow of attacks: their conversion, and the save of an interrupted battle.
 #include "base/seq.h"
-#include "battle/core/battle_manager.h"
 #include "battle/data/battle_save_data.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_controller.h"
@@ -87,7 +86,7 @@ Shared<QuestBattleSaveSkillGroupData> BattleSkillManager::ConvertToSaveData(bool
     for (const auto& panel : container.AllControllers()) panel->isReserve = false;
   }
   return MakeShared<QuestBattleSaveSkillGroupData>(
-      QuestBattleSaveSkillGroupData{.isAllyRecast = battleManager->IsAllyRecast,
+      QuestBattleSaveSkillGroupData{.isAllyRecast = container.IsRecasting,
                                     .recastTime = container.RecastTime,
                                     .recastPassTime = container.RecastPassTime,
                                     .isFirstLocking = container.musicSwitchManager->isFirstLocking,
@@ -102,7 +101,7 @@ void BattleSkillManager::RestoreFromSaveData(const QuestBattleSaveSkillGroupData
   const SkillPanelContainerController& container = *skillPanelContainerController;
   container.musicSwitchManager->RestoreFromSaveData(saveSkillGroupData);
   container.MusicSwitch->RestoreFromSaveData(*saveSkillGroupData.musicSwitch, *saveSkillGroupData.musicSwitchPanel,
-                                             FindSong(battleManager->AllyUnitManager->GetUnitList(false)));
+                                             FindSong(allySide->GetUnitList(false)));
   RestoreSlots(container, saveSkillGroupData.skillSlots);
   continueReserveStatus();
 }
@@ -118,13 +117,12 @@ void BattleSkillManager::continueReserveStatus() {
 
 Shared<QuestBattleSaveEnemySkillGroupData> BattleSkillManager::ConvertToSaveDataEnemy() const {
   const SkillGroupController& group = *skillEnemyGroupController;
-  return MakeShared<QuestBattleSaveEnemySkillGroupData>(
-      QuestBattleSaveEnemySkillGroupData{battleManager->IsEnemyRecast, group.RecastTime, group.RecastPassTime,
-                                         SaveSlots<QuestBattleSaveEnemySkillSlotData>(group)});
+  return MakeShared<QuestBattleSaveEnemySkillGroupData>(QuestBattleSaveEnemySkillGroupData{
+      group.IsRecasting, group.RecastTime, group.RecastPassTime, SaveSlots<QuestBattleSaveEnemySkillSlotData>(group)});
 }
 
 void BattleSkillManager::RestoreFromSaveDataEnemy(const QuestBattleSaveEnemySkillGroupData& saveSkillGroupData) {
-  battleManager->IsEnemyRecast = saveSkillGroupData.isEnemyRecast;
+  skillEnemyGroupController->IsRecasting = saveSkillGroupData.isEnemyRecast;
   skillEnemyGroupController->RecastTime = saveSkillGroupData.recastTime;
   skillEnemyGroupController->RecastPassTime = saveSkillGroupData.recastPassTime;
   RestoreSlots(*skillEnemyGroupController, saveSkillGroupData.skillSlots);

@@ -1,13 +1,13 @@
 #include "battle/skill/music_switch_manager.h"
 
 #include "battle/data/battle_save_data.h"
-#include "battle/effect/effect_signals.h"
-#include "battle/presentation/music_switch_cutin_controller.h"
 #include "battle/skill/music_switch_controller.h"
 #include "battle/skill/skill_panel_container_controller.h"
 #include "battle/state/unit_state_factory.h"
+#include "battle/unit/effect_signals.h"
 #include "battle/unit/general_unit_controller.h"
 #include "data/master/music_repositories.h"
+#include "engine/animation/tween.h"
 #include "resource/sound/mdw_sound_mng.h"
 
 namespace Lumo {
@@ -28,10 +28,6 @@ std::string ActiveEffectOf(const Shared<MusicData>& song) {
 void MusicSwitchManager::Init() {
   FixedBgmMusic = nullptr;
   skillPanelContainer->MusicSwitch->Init();
-}
-
-Routine MusicSwitchManager::LoadResources(SharedList<AllyUnitData> allies) {
-  return musicSwitchCutin->LoadResources(std::move(allies));
 }
 
 void MusicSwitchManager::SetFirstLock() {
@@ -59,13 +55,13 @@ void MusicSwitchManager::SwitchMusic(const UnitRef& unit, Callback<> afterAction
     buffEffect(*unit, state);
     EffectSignals::OnStateReceived.Dispatch(*unit, effect);
   });
-  musicSwitchCutin->Open(unit, Guard([this, takeEffect, afterAction] {
-                           Tweens::Sequence(this)
-                               .AppendInterval(0.25f)
-                               .AppendCallback(takeEffect)
-                               .AppendInterval(0.75f)
-                               .AppendCallback(afterAction);
-                         }));
+  OnCutin(unit, Guard([this, takeEffect, afterAction] {
+            Tweens::Sequence(this)
+                .AppendInterval(0.25f)
+                .AppendCallback(takeEffect)
+                .AppendInterval(0.75f)
+                .AppendCallback(afterAction);
+          }));
   playingMusicSwitch->StartPlay(state, true);
 }
 

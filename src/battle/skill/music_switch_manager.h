@@ -1,6 +1,7 @@
 // The music switch, which has an ally sing its song for a two-turn state; and the battle's own music.
 #pragma once
 
+#include "base/event.h"
 #include "base/shared.h"
 #include "battle/data/unit_list.h"
 #include "engine/scene/component.h"
@@ -8,7 +9,6 @@
 namespace Lumo {
 
 class MusicSwitchController;
-class MusicSwitchCutinController;
 class SkillPanelContainerController;
 class SkillPanelController;
 class UnitState;
@@ -24,7 +24,6 @@ class MusicSwitchManager : public Component {
   static constexpr float DefaultFadeMilliseconds = DefaultFadeSeconds * 1000;
 
   void Init();
-  Routine LoadResources(SharedList<AllyUnitData> allies);
   void SetFirstLock();
   void ClearFirstLock() { isFirstLocking = false; }
   // How long the switch has been cooling; -1 when it is not, or when it is `panel` itself.
@@ -34,6 +33,8 @@ class MusicSwitchManager : public Component {
 
   // `afterAction` follows a second after the cut-in, whatever the song lacks.
   void SwitchMusic(const UnitRef& unit, Callback<> afterAction);
+  // The singer's cut-in is to be shown: its listener calls the callback once it has ended.
+  Event<const UnitRef&, Callback<>> OnCutin;
   // Null for an unknown key.
   static Shared<UnitState> CreateEffectUnitState(const std::string& effectType, float effectValue);
 
@@ -42,7 +43,6 @@ class MusicSwitchManager : public Component {
   void RestoreFromSaveData(const QuestBattleSaveSkillGroupData& skillGroupRecord);
 
   Ref<SkillPanelContainerController> skillPanelContainer;
-  Ref<MusicSwitchCutinController> musicSwitchCutin;
   bool isFirstLocking = false;
   bool isNextLocking = false;  // only saved and restored
   Ref<MusicSwitchController> playingMusicSwitch;

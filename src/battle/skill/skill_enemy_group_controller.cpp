@@ -2,18 +2,16 @@
 
 #include "base/format.h"
 #include "base/seq.h"
-#include "battle/core/battle_manager.h"
+#include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/special_attack.h"
 #include "battle/unit/general_unit_controller.h"
 #include "battle/unit/unit_manager.h"
 
 namespace Lumo {
 
-bool SkillEnemyGroupController::IsRecast() const { return Battle().IsEnemyRecast; }
-
 // An enemy that waits to be summoned gets its skills now too.
 void SkillEnemyGroupController::SetSlots() {
-  const UnitList enemies = Battle().EnemyUnitManager->GetSlotUnits();
+  const UnitList enemies = SkillManager->enemySide->GetSlotUnits();
   SpecialAttacks attacks;
   for (const auto& slot : skillSlotList) slot->SlotList.clear();
   for (size_t i = 0; i < enemies.size(); ++i) seq::Append(attacks, SlotListSearch(enemies[i], skillSlotList.at(i)));
@@ -40,7 +38,8 @@ SkillEnemyGroupController::SpecialAttacks SkillEnemyGroupController::SlotListSea
   setSkillData(*slot, unit);
   for (const auto& controller : slot->SlotList) {
     controller->ContainerInit();
-    controller->GetSpecialAttack()->SetSkillData(*controller->skillData, unit, &Battle(), controller);
+    controller->GetSpecialAttack()->SetSkillData(*controller->skillData, unit, SkillManager->battleManager.Get(),
+                                                 controller);
   }
   unit->SetSkillSlot(slot);
   return attacks;
@@ -57,11 +56,11 @@ void SkillEnemyGroupController::SwitchStatusPanelVisibilityByPosition(const Unit
 
 void SkillEnemyGroupController::startRecast() {
   SkillGroupController::startRecast();
-  Battle().IsEnemyRecast = true;
+  IsRecasting = true;
 }
 
 void SkillEnemyGroupController::endRecast() {
-  Battle().IsEnemyRecast = false;
+  IsRecasting = false;
   for (const auto& slot : AllControllers()) {
     if (!slot->isCooling && slot->skillData) slot->isPanelRecast = false;
   }

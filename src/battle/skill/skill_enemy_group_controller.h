@@ -12,7 +12,6 @@ class SkillEnemyGroupController : public SkillGroupController {
 
   ui::Node Layout();
   void Init() override { SetSlots(); }
-  bool IsRecast() const override;
   void SetSlots();
 
   Event<const SpecialAttacks&> OnSetSlots;

@@ -1,7 +1,6 @@
 #include "battle/skill/skill_group_controller.h"
 
 #include "base/seq.h"
-#include "battle/core/battle_manager.h"
 #include "battle/data/game_speed_container.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_controller.h"
@@ -15,8 +14,6 @@ namespace {
 constexpr float kChargeRateDuringSkill = 0.1f;
 
 }  // namespace
-
-BattleManager& SkillGroupController::Battle() const { return *SkillManager->battleManager; }
 
 float SkillGroupController::ChargeSeconds() const {
   return Time::Delta() *

@@ -5,7 +5,6 @@
 
 namespace Lumo {
 
-class BattleManager;
 class BattleSkillManager;
 
 class SkillGroupController : public Component {
@@ -14,7 +13,7 @@ class SkillGroupController : public Component {
   static constexpr float BATTLE_RECAST_TIME = 7;
 
   virtual void Init() = 0;
-  virtual bool IsRecast() const = 0;
+  bool IsRecast() const { return IsRecasting; }
   void RecastStart(bool isFirst);
   // Gives the slot's controllers the unit and its skills, in order.
   static void setSkillData(const SkillSlot& slot, const UnitRef& unit);
@@ -22,13 +21,13 @@ class SkillGroupController : public Component {
   std::vector<Ref<SkillUseController>> AllControllers() const;
   // What this frame counts for cool-downs and the recast.
   float ChargeSeconds() const;
-  BattleManager& Battle() const;
 
   Ref<BattleSkillManager> SkillManager;
   SharedList<SkillSlot> skillSlotList;  // by unit position
   float RecastTime = 0;
   float RecastPassTime = 0;
   bool IsRecastStop = false;
+  bool IsRecasting = false;  // the side's recast runs, and its skills wait
 
  protected:
   virtual void recastWork();

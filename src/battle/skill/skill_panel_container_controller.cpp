@@ -2,7 +2,6 @@
 
 #include "base/seq.h"
 #include "base/strings.h"
-#include "battle/core/battle_manager.h"
 #include "battle/hud/skill_displays.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_controller.h"
@@ -20,8 +19,6 @@ void SkillPanelContainerController::Init() {
   StartRoutine(observeImageLoading());
 }
 
-bool SkillPanelContainerController::IsRecast() const { return Battle().IsAllyRecast; }
-
 std::vector<Ref<SkillPanelController>> SkillPanelContainerController::PanelsOf(const SkillSlot& slot) {
   const auto panels =
       seq::Select(slot.SlotList, [](const Ref<SkillUseController>& each) { return each.As<SkillPanelController>(); });
@@ -38,7 +35,7 @@ std::vector<Ref<SkillPanelController>> SkillPanelContainerController::AllPanels(
 
 void SkillPanelContainerController::panelSetting() {
   for (const auto& panel : AllPanels()) panel->PanelOff();
-  const UnitList allies = Battle().AllyUnitManager->GetUnitList(false);
+  const UnitList allies = SkillManager->allySide->GetUnitList(false);
   MusicSwitch->Init();
   selectedMusicSkillTarget = nullptr;
   for (size_t i = 0; i < allies.size(); ++i) {
@@ -105,7 +102,7 @@ void SkillPanelContainerController::resetCurrentStatus() {
 
 void SkillPanelContainerController::startRecast() {
   SkillGroupController::startRecast();
-  Battle().IsAllyRecast = true;
+  IsRecasting = true;
 }
 
 // The music switch has no cover to draw.
@@ -120,7 +117,7 @@ void SkillPanelContainerController::recastWorkPanel(SkillPanelController& panel)
 }
 
 void SkillPanelContainerController::endRecast() {
-  Battle().IsAllyRecast = false;
+  IsRecasting = false;
   if (!MusicSwitch->isCooling && !MusicSwitch->isPlaying) MusicSwitch->RecastEndWork();
   for (const auto& panel : AllPanels()) {
     if (!panel->isCooling && panel->skillData) panel->RecastEndWork();

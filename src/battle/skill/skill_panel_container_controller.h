@@ -13,7 +13,6 @@ class SkillPanelPopupController;
 class SkillPanelContainerController : public SkillGroupController {
  public:
   void Init() override;
-  bool IsRecast() const override;
   // Empty, with an error logged, when one of the slot's controllers is no panel.
   static std::vector<Ref<SkillPanelController>> PanelsOf(const SkillSlot& slot);
   std::vector<Ref<SkillPanelController>> AllPanels() const;

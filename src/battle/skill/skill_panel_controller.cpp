@@ -4,7 +4,9 @@
 #include "battle/core/battle_manager.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/skill_panel_container_controller.h"
+#include "battle/skill/skill_slot.h"
 #include "battle/unit/general_unit_controller.h"
+#include "battle/unit/unit_figures.h"
 #include "core/constants/common_const.h"
 #include "core/debug.h"
 #include "core/localize/localize_manager.h"
@@ -18,6 +20,24 @@ namespace Lumo {
 namespace {
 
 constexpr float kFlashSeconds = 1.2f;
+
+// An ally's panels follow its status as it announces it: while it can neither act nor use skills, its reservations
+// are cancelled and its panels are greyed out.
+void ShowUsable(GeneralUnitController& unit) {
+  if (!unit.IsPlayer() || !unit.isAlive) return;
+  const bool cannotUse = !unit.condition.CanAction || !unit.condition.CanUseSkill;
+  for (const auto& slot : SkillUseControllers(unit)) {
+    const auto panel = slot.As<SkillPanelController>();
+    if (!panel) continue;
+    if (cannotUse && panel->isReserve) panel->ForcedReserveCancel();
+    panel->CanNotuseSkillImgDispCtr(cannotUse);
+  }
+}
+
+[[maybe_unused]] const bool kListening = [] {
+  UnitFigures::OnStatusChanged.AddListener(&ShowUsable);
+  return true;
+}();
 
 }  // namespace
 
@@ -95,7 +115,7 @@ void SkillPanelController::endCoolTime() {
   RecastEndEffectOn();
 }
 
-bool SkillPanelController::isRecast() const { return skillGroupController->Battle().IsAllyRecast; }
+bool SkillPanelController::isRecast() const { return skillGroupController->IsRecast(); }
 
 void SkillPanelController::RecastEndWork() {
   if (IsDeadTargetUnit()) return;
@@ -181,7 +201,7 @@ Ref<SkillPanelContainerController> SkillPanelController::Container() const {
 
 bool SkillPanelController::IsReservingTime() const {
   using enum BattleManager::SceneState;
-  const auto state = skillGroupController->Battle().NowState;
+  const auto state = skillGroupController->SkillManager->battleManager->NowState;
   return !skillGroupController->SkillManager->isAllySkillUsedNow && (state == Move || state == Battle);
 }
 

@@ -1,12 +1,14 @@
 #include "battle/skill/skill_use_controller.h"
 
-#include "battle/core/battle_manager.h"
 #include "battle/data/battle_save_data.h"
 #include "battle/data/skill_data.h"
 #include "battle/effect/skill_effect_signals.h"
+#include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/skill_group_controller.h"
+#include "battle/skill/skill_slot.h"
 #include "battle/skill/special_attack.h"
 #include "battle/unit/general_unit_controller.h"
+#include "battle/unit/unit_signals.h"
 
 namespace Lumo {
 namespace {
@@ -14,26 +16,32 @@ namespace {
 // The effects on cool-downs reach every slot of their target.
 void ShortenCoolTimes(GeneralUnitController& target, const GeneralUnitController& user,
                       const Ref<SpecialAttack>& firing, float seconds) {
-  for (const auto& slot : target.SkillUseControllers()) {
+  for (const auto& slot : SkillUseControllers(target)) {
     const bool isFiring = &target == &user && slot->GetSpecialAttack() == firing;
     if (!isFiring) slot->SubstractCoolTime(seconds);
   }
 }
 
 void LengthenCoolTimes(GeneralUnitController& target, float seconds) {
-  for (const auto& slot : target.SkillUseControllers()) slot->AddCoolTime(seconds);
+  for (const auto& slot : SkillUseControllers(target)) slot->AddCoolTime(seconds);
+}
+
+// A state of the unit's own cuts its skills' cool times after each of its normal attacks.
+void CutCoolTimes(GeneralUnitController& unit, float seconds) {
+  for (const auto& slot : SkillUseControllers(unit)) slot->SubstractCoolTime(seconds);
 }
 
 [[maybe_unused]] const bool kListening = [] {
   SkillEffectSignals::OnCoolTimeShortened.AddListener(&ShortenCoolTimes);
   SkillEffectSignals::OnCoolTimeLengthened.AddListener(&LengthenCoolTimes);
+  UnitSignals::OnCoolTimeCut.AddListener(&CutCoolTimes);
   return true;
 }();
 
 }  // namespace
 
 void SkillUseController::countCoolTime() {
-  if (!isCooling || !skillGroupController->Battle().isCooling) return;
+  if (!isCooling || !skillGroupController->SkillManager->isCooling) return;
   coolPassTime += skillGroupController->ChargeSeconds();
   if (coolPassTime >= coolTime) endCoolTime();
 }
@@ -83,6 +91,6 @@ void SkillHasnoPanelController::ContainerInit() {
   isCooling = false;
 }
 
-bool SkillHasnoPanelController::isRecast() const { return skillGroupController->Battle().IsEnemyRecast; }
+bool SkillHasnoPanelController::isRecast() const { return skillGroupController->IsRecast(); }
 
 }  // namespace Lumo

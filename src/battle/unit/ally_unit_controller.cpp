@@ -3,16 +3,17 @@
 #include "base/random.h"
 #include "battle/data/game_speed_container.h"
 #include "battle/unit/unit_attachments.h"
+#include "battle/unit/unit_lines.h"
 #include "engine/animation/tween.h"
 
 namespace Lumo {
 
-void AllyUnitController::SetUnitData(const Shared<UnitData>& record, BattleManager* battle) {
+void AllyUnitController::SetUnitData(const Shared<UnitData>& record, const Ref<BattleManager>& battle) {
   GeneralUnitController::SetUnitData(record, battle);
   ShowSuperEvolutionEffect(true);
 }
 
-void AllyUnitController::SetUnitData(const Shared<UnitData>& record, bool reverse, BattleManager* battle) {
+void AllyUnitController::SetUnitData(const Shared<UnitData>& record, bool reverse, const Ref<BattleManager>& battle) {
   isReverse = reverse;
   SetUnitData(record, battle);
   if (reverse) Object()->SetLocalScale({-1, 1, 1});
@@ -43,11 +44,7 @@ void AllyUnitController::Dead(bool doSpeak) {
   condition.RemoveState(StateSource::MusicSwitch);
   if (!StartLingering()) {
     SetTint(Color::White());
-    if (doSpeak) {
-      voicePlayer->ReserveKnockoutVoice();
-    } else {
-      voicePlayer->RemoveReservedKnockout();
-    }
+    UnitLines::OnLastWords.Dispatch(*this, doSpeak);
     if (!StartDisappearing()) LieDown();
   }
   dead(false);

@@ -13,9 +13,9 @@ class AllyUnitController : public GeneralUnitController {
   bool IsSubUnit() const override { return isSubUnit; }
   void SetIsSubUnit(bool value) override { isSubUnit = value; }
 
-  void SetUnitData(const Shared<UnitData>& record, BattleManager* battle) override;
+  void SetUnitData(const Shared<UnitData>& record, const Ref<BattleManager>& battle) override;
   // A reversed unit faces left and counts as an opponent.
-  void SetUnitData(const Shared<UnitData>& record, bool reverse, BattleManager* battle);
+  void SetUnitData(const Shared<UnitData>& record, bool reverse, const Ref<BattleManager>& battle);
 
   void Idle() override;
   bool PlayAbnormalityMotionIfCannotAction() override;

@@ -1,10 +1,11 @@
 #include "battle/unit/enemy_unit_controller.h"
 
 #include "battle/data/game_speed_container.h"
+#include "battle/unit/unit_lines.h"
 
 namespace Lumo {
 
-void EnemyUnitController::SetUnitData(const Shared<UnitData>& record, BattleManager* battle) {
+void EnemyUnitController::SetUnitData(const Shared<UnitData>& record, const Ref<BattleManager>& battle) {
   GeneralUnitController::SetUnitData(record, battle);
   if (const EnemyUnitData* enemy = AsEnemyData()) size = enemy->size;
 }
@@ -26,7 +27,7 @@ void EnemyUnitController::damageAction() {
 void EnemyUnitController::Dead(bool doSpeak) {
   if (!StartLingering()) {
     PlayLooped("DamageLoop");
-    if (doSpeak) voicePlayer->PlayKnockoutVoice();
+    if (doSpeak) UnitLines::OnCry.Dispatch(*this);
     if (!StartDisappearing()) SetActive(false);
   }
   dead(false);

@@ -10,7 +10,7 @@ class EnemyUnitController : public GeneralUnitController {
   int Size() const override { return static_cast<int>(size); }
   bool IsPlayer() const override { return false; }
 
-  void SetUnitData(const Shared<UnitData>& record, BattleManager* battle) override;
+  void SetUnitData(const Shared<UnitData>& record, const Ref<BattleManager>& battle) override;
   void Dead(bool doSpeak) override;
   void InstantDead() override;
   void Walk() { PlayLooped("MoveAdvance"); }

@@ -1,19 +1,12 @@
 #include "battle/unit/general_unit_controller.h"
 
 #include "base/seq.h"
-#include "battle/action/appear_actions.h"
-#include "battle/action/disappear_actions.h"
-#include "battle/action/normal_attack_action.h"
-#include "battle/core/battle_manager.h"
 #include "battle/data/battle_save_data.h"
-#include "battle/effect/effect_signals.h"
-#include "battle/effect/passive_skill.h"
-#include "battle/skill/skill_panel_controller.h"
-#include "battle/skill/skill_slot.h"
-#include "battle/skill/special_attack.h"
 #include "battle/state/random_tool.h"
 #include "battle/state/unit_states.h"
+#include "battle/unit/effect_signals.h"
 #include "battle/unit/unit_figures.h"
+#include "battle/unit/unit_signals.h"
 #include "battle/unit/unit_state_save.h"
 
 namespace Lumo {
@@ -29,7 +22,7 @@ float WithStates(int base, const UnitCondition& condition, ConditionParameter st
 
 }  // namespace
 
-void GeneralUnitController::SetUnitData(const Shared<UnitData>& record, BattleManager* battle) {
+void GeneralUnitController::SetUnitData(const Shared<UnitData>& record, const Ref<BattleManager>& battle) {
   unitData = record;
   battleManager = battle;
   level = record->level;
@@ -41,13 +34,6 @@ void GeneralUnitController::SetUnitData(const Shared<UnitData>& record, BattleMa
   ctr = record->criticalRate;
   ctd = record->criticalDamage;
 
-  const bool isLimited = battle && battle->IsLimitedPassiveSkill();
-  if (!isLimited) passiveSkills = PassiveSkill::CreateArray(this, record->passiveSkills, battle);
-  if (const AllyUnitData* ally = AsAllyData()) {
-    if (!isLimited) supportCards = SupportCard::CreateArray(this, ally->supportCards, battle);
-    // A limit on passive skills spares those of rarity breaks.
-    seq::Append(passiveSkills, PassiveSkill::CreateArray(this, ally->rareBreakPassiveSkills, battle));
-  }
   if (const EnemyUnitData* enemy = AsEnemyData()) {
     actionConditionList = seq::SortedBy(enemy->actionConditions, [](const auto& action) { return action->priority; });
     condition.skillInvalidSetting.Init(enemy->skillInvalidSettings);
@@ -67,29 +53,29 @@ void GeneralUnitController::RemoveActionCondition(const Shared<EnemyActionCondit
   seq::Remove(actionConditionList, targetData);
 }
 
-Shared<QuestBattleSaveAllyUnitData> GeneralUnitController::AllySaveData(const BattleManager& battle) {
-  return MakeShared<QuestBattleSaveAllyUnitData>(
-      unitData->id, Hp(), isAlive,
-      UnitStateSave::Convert(condition, *battle.AllyUnitManager, *battle.EnemyUnitManager));
+Shared<QuestBattleSaveAllyUnitData> GeneralUnitController::AllySaveData(const UnitManager& allies,
+                                                                        const UnitManager& enemies) {
+  return MakeShared<QuestBattleSaveAllyUnitData>(unitData->id, Hp(), isAlive,
+                                                 UnitStateSave::Convert(condition, allies, enemies));
 }
 
-Shared<QuestBattleSaveEnemyUnitData> GeneralUnitController::EnemySaveData(const BattleManager& battle) {
-  return MakeShared<QuestBattleSaveEnemyUnitData>(
-      unitData->id, Hp(), isAlive, unitData->position,
-      UnitStateSave::Convert(condition, *battle.AllyUnitManager, *battle.EnemyUnitManager));
+Shared<QuestBattleSaveEnemyUnitData> GeneralUnitController::EnemySaveData(const UnitManager& allies,
+                                                                          const UnitManager& enemies) {
+  return MakeShared<QuestBattleSaveEnemyUnitData>(unitData->id, Hp(), isAlive, unitData->position,
+                                                  UnitStateSave::Convert(condition, allies, enemies));
 }
 
-void GeneralUnitController::RestoreFromSaveData(const QuestBattleSaveAllyUnitData& saveData,
-                                                const BattleManager& battle) {
+void GeneralUnitController::RestoreFromSaveData(const QuestBattleSaveAllyUnitData& saveData, const UnitManager& allies,
+                                                const UnitManager& enemies) {
   RestoreLife(saveData.hp, saveData.isAlive);
   if (!isAlive) SetTint(Color::Gray());
-  UnitStateSave::Restore(condition, saveData.unitStates, *battle.AllyUnitManager, *battle.EnemyUnitManager);
+  UnitStateSave::Restore(condition, saveData.unitStates, allies, enemies);
 }
 
-void GeneralUnitController::RestoreFromSaveData(const QuestBattleSaveEnemyUnitData& saveData,
-                                                const BattleManager& battle) {
+void GeneralUnitController::RestoreFromSaveData(const QuestBattleSaveEnemyUnitData& saveData, const UnitManager& allies,
+                                                const UnitManager& enemies) {
   RestoreLife(saveData.hp, saveData.isAlive);
-  UnitStateSave::Restore(condition, saveData.unitStates, *battle.AllyUnitManager, *battle.EnemyUnitManager);
+  UnitStateSave::Restore(condition, saveData.unitStates, allies, enemies);
 }
 
 void GeneralUnitController::RestoreLife(int savedHp, bool savedIsAlive) {
@@ -102,17 +88,6 @@ void GeneralUnitController::SettleResumedHp() {
   hp = *std::exchange(resumedHp, std::nullopt);
   addingHp = CeilToInt(condition.GetEffectParameter(ConditionParameter::AddingHp, ConditionValue::Fixed));
   Reflect();
-}
-
-SharedList<PassiveSkill> GeneralUnitController::AllPassiveSkills() const {
-  SharedList<PassiveSkill> skills = passiveSkills;
-  for (const auto& card : supportCards) skills.push_back(card->passiveSkill);
-  return skills;
-}
-
-std::vector<Ref<SkillUseController>> GeneralUnitController::SkillUseControllers() const {
-  if (!skillSlot) return {};
-  return seq::Where(skillSlot->SlotList, [](const auto& slot) { return slot != nullptr; });
 }
 
 int GeneralUnitController::MaxHp() const { return CeilToInt(WithStates(maxHp, condition, ConditionParameter::MaxHp)); }
@@ -135,28 +110,14 @@ void GeneralUnitController::ShowCondition(bool refreshed) {
   Reflect();
 }
 
-void GeneralUnitController::Reflect() {
-  UnitFigures::OnStatusChanged.Dispatch(*this, appearAction && appearAction->isDuringAction);
-  if (!IsPlayer() || !isAlive) return;
-  const bool cannotUse = !condition.CanAction || !condition.CanUseSkill;
-  for (const auto& slot : SkillUseControllers()) {
-    const auto panel = slot.As<SkillPanelController>();
-    if (!panel) continue;
-    if (cannotUse && panel->isReserve) panel->ForcedReserveCancel();
-    panel->CanNotuseSkillImgDispCtr(cannotUse);
-  }
-}
+void GeneralUnitController::Reflect() { UnitFigures::OnStatusChanged.Dispatch(*this); }
 
-void GeneralUnitController::BeginNormalAttack(const UnitRef& targetUnit, const Shared<DamageData>& damageData,
-                                              AfterAttack afterAttack) {
+void GeneralUnitController::ArmNormalAttack(const UnitRef& targetUnit, const Shared<DamageData>& damageData,
+                                            AfterAttack afterAttack) {
   latestTargetUnit = targetUnit;
   latestDamageData = damageData;
   actionAfterNormalAttack = std::move(afterAttack);
   deadUnitList = MakeShared<UnitList>();
-  normalAttackAction->StartAction({.actionUnit = this,
-                                   .targetUnit = targetUnit,
-                                   .damageData = damageData,
-                                   .afterAction = Method(this, &GeneralUnitController::EndNormalAttack)});
 }
 
 void GeneralUnitController::EndNormalAttack() {
@@ -165,8 +126,8 @@ void GeneralUnitController::EndNormalAttack() {
   if (latestDamageData->IsAttack() && source != Source::SpecialAttack) {
     if (latestTargetUnit && latestTargetUnit->isAlive) InflictCauseStates(*latestTargetUnit);
     if (condition.HasUnitState<DwnCoolTimeUnitState>()) {
-      const float seconds = condition.GetEffectParameter(ConditionParameter::DwnCoolTime, ConditionValue::Fixed);
-      for (const auto& slot : SkillUseControllers()) slot->SubstractCoolTime(seconds);
+      UnitSignals::OnCoolTimeCut.Dispatch(
+          *this, condition.GetEffectParameter(ConditionParameter::DwnCoolTime, ConditionValue::Fixed));
     }
   }
   actionAfterNormalAttack(Shared<UnitList>(deadUnitList));
@@ -177,22 +138,6 @@ void GeneralUnitController::InflictCauseStates(GeneralUnitController& target) {
   for (const auto& ailment : condition.GetCauseStateList(true)) target.condition.AddUnitState(ailment, &condition);
   target.condition.Refresh();
   target.PlayAbnormalityMotionIfCannotAction();
-}
-
-void GeneralUnitController::BeginSingleTargetSkill(const UnitRef& targetUnit, const SpecialAttack& specialAttack,
-                                                   Callback<> triggeringAction, Callback<> afterSkill,
-                                                   bool isMoveCamera) {
-  // The skill's effects deal the real damage. This record only makes the attack look critical.
-  const auto placeholder = DamageData::Plain(100, Source::Dummy, this, specialAttack.hitEffect);
-  placeholder->isCritical = true;
-  actionAfterSingleTargetSkill = std::move(afterSkill);
-  normalAttackAction->StartAction({.actionUnit = this,
-                                   .targetUnit = targetUnit,
-                                   .damageData = placeholder,
-                                   .afterAction = Method(this, &GeneralUnitController::EndSingleTargetSkill),
-                                   .skillAction = std::move(triggeringAction),
-                                   .doPlayVoice = specialAttack.voiceCueName.empty(),
-                                   .isMoveCamera = isMoveCamera});
 }
 
 void GeneralUnitController::AttackHit(const UnitRef& targetUnit, const Shared<DamageData>& damageData,

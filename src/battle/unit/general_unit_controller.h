@@ -15,20 +15,19 @@
 #include "battle/data/unit_data.h"
 #include "battle/state/unit_condition.h"
 #include "battle/unit/unit_condition_effect_controller.h"
-#include "battle/voice/unit_voice_player.h"
 #include "engine/ui/node.h"
 
 namespace Lumo {
 
 class AppearAction;
 class BattleManager;
+class UnitManager;
 class DisappearAction;
 class NormalAttackAction;
 class PassiveSkill;
 class PopupPointController;
 class SkeletonAnimation;
-class SkillUseController;
-class SpecialAttack;
+class UnitVoicePlayer;
 class StatusPanelController;
 struct QuestBattleSaveAllyUnitData;
 struct QuestBattleSaveEnemyUnitData;
@@ -70,7 +69,7 @@ class GeneralUnitController : public Component {
   };
 
   // Set-up.
-  virtual void SetUnitData(const Shared<UnitData>& record, BattleManager* battle);
+  virtual void SetUnitData(const Shared<UnitData>& record, const Ref<BattleManager>& battle);
   void SetGameSpeed(float speed) { gameSpeed = speed; }
   // Null keeps the controller and only moves it to where the unit now stands.
   void SetPopupPoint(const Ref<PopupPointController>& controller);
@@ -79,11 +78,13 @@ class GeneralUnitController : public Component {
   void SetSkillSlot(const Shared<SkillSlot>& slot) { skillSlot = slot; }
   void UnsetSkillSlot() { skillSlot = nullptr; }
   void RemoveActionCondition(const Shared<EnemyActionConditionData>& targetData);
-  void RestoreFromSaveData(const QuestBattleSaveAllyUnitData& saveData, const BattleManager& battle);
-  void RestoreFromSaveData(const QuestBattleSaveEnemyUnitData& saveData, const BattleManager& battle);
+  void RestoreFromSaveData(const QuestBattleSaveAllyUnitData& saveData, const UnitManager& allies,
+                           const UnitManager& enemies);
+  void RestoreFromSaveData(const QuestBattleSaveEnemyUnitData& saveData, const UnitManager& allies,
+                           const UnitManager& enemies);
   // The unit's part of the battle's save: its HP, whether it lives and its states, and an enemy's place.
-  Shared<QuestBattleSaveAllyUnitData> AllySaveData(const BattleManager& battle);
-  Shared<QuestBattleSaveEnemyUnitData> EnemySaveData(const BattleManager& battle);
+  Shared<QuestBattleSaveAllyUnitData> AllySaveData(const UnitManager& allies, const UnitManager& enemies);
+  Shared<QuestBattleSaveEnemyUnitData> EnemySaveData(const UnitManager& allies, const UnitManager& enemies);
   // Once a resumed unit has all its states again, this gives it the saved HP, which already counts them.
   void SettleResumedHp();
 
@@ -100,23 +101,22 @@ class GeneralUnitController : public Component {
   int Character() const { return AsAllyData() ? AsAllyData()->characterAttribute : 0; }
   // An enemy that stays on the field when beaten.
   bool IsLingering() const { return AsEnemyData() && AsEnemyData()->isNotDisappear; }
-  // Its own passive skills, then those of its support cards.
-  SharedList<PassiveSkill> AllPassiveSkills() const;
-  std::vector<Ref<SkillUseController>> SkillUseControllers() const;
 
   // Stats with the states counted in. Reading Hp first applies a rise of the HP-up states and a fall of MaxHp.
   int MaxHp() const;
   int Hp();
   int Spd() const;
   void CountUpSpeed() { CurrentSpeed += static_cast<float>(Spd()); }
-  // Shows the unit's state on its status panel and skill panels.
+  // Announces the unit's status, for its status panel and skill panels to show.
   void Reflect();
 
   // Attacking.
-  void BeginNormalAttack(const UnitRef& targetUnit, const Shared<DamageData>& damageData, AfterAttack afterAttack);
+  // A normal attack begins (its action plays it: action/normal_attack_action.h): the unit keeps its target and hit for
+  // the motion's blow, and what follows once it has ended.
+  void ArmNormalAttack(const UnitRef& targetUnit, const Shared<DamageData>& damageData, AfterAttack afterAttack);
   virtual void EndNormalAttack();
-  void BeginSingleTargetSkill(const UnitRef& targetUnit, const SpecialAttack& specialAttack,
-                              Callback<> triggeringAction, Callback<> afterSkill, bool isMoveCamera);
+  // A special attack on one target begins, played as a normal attack: what follows once it has ended.
+  void ArmSingleTargetSkill(Callback<> afterSkill) { actionAfterSingleTargetSkill = std::move(afterSkill); }
   void EndSingleTargetSkill() { actionAfterSingleTargetSkill(); }
   void AttackHit(const UnitRef& targetUnit, const Shared<DamageData>& damageData, const HitLook& look);
   // Lands the hit of the normal attack under way.
@@ -159,7 +159,8 @@ class GeneralUnitController : public Component {
     irregularIdleMotionNames = std::move(motionNames);
   }
   virtual bool PlayAbnormalityMotionIfCannotAction() { return false; }
-  void Enchant(const SpecialAttack& specialAttack, const UnitList& targetUnits);
+  // The skill's enchant motion, chosen by the types of its effects in order.
+  void Enchant(const std::vector<std::string>& effectTypes, const UnitList& targetUnits);
   void MultiTargetSkillAttack(const MultiTargetActions& actions, const std::string& motionName,
                               const ui::Node& chargeEffectBase);
   // The events that every attack motion may carry: the charge effect, camera shakes and flashes.
@@ -199,16 +200,20 @@ class GeneralUnitController : public Component {
   Ref<NormalAttackAction> normalAttackAction;
   Ref<AppearAction> appearAction;
   Ref<DisappearAction> disappearAction;
+  Shared<UnitVoicePlayer> voicePlayer;  // speaks what the unit announces (unit_lines.h)
   std::vector<std::string> irregularIdleMotionNames;
   std::vector<MotionEffectSpecification> motionEffectSpecifications;
   std::vector<HitEffectSpecification> hitEffectSpecifications;
+  // The charge effect of the attack motion under way, which the battle's effects start.
+  Ref<SceneObject> chargeEffect;
 
   // From the battle.
   Ref<BattleManager> battleManager;
+  // Whether an ally's special attack plays now, which the irregular idle motions wait for; false outside a battle.
+  Callback<bool()> isAllySkillPlaying;
   Ref<StatusPanelController> statusPanel;
   Ref<PopupPointController> popupPointController;
   Shared<SkillSlot> skillSlot;
-  Shared<UnitVoicePlayer> voicePlayer = MakeShared<UnitVoicePlayer>();
   bool DoDisappear = false;  // leaves the field when it dies
   bool isGroundStage = true;
   float gameSpeed = 1;
@@ -216,7 +221,7 @@ class GeneralUnitController : public Component {
 
   // From the record; the damage rules apply the states to these themselves.
   Shared<UnitData> unitData;
-  SharedList<PassiveSkill> passiveSkills;
+  SharedList<PassiveSkill> passiveSkills;  // armed by the battle (effect/passive_skill.h)
   SharedList<SupportCard> supportCards;
   SharedList<EnemyActionConditionData> actionConditionList;  // by priority
   int level = 0;
@@ -295,7 +300,6 @@ class GeneralUnitController : public Component {
   Shared<UnitList> deadUnitList = MakeShared<UnitList>();
   AfterAttack actionAfterNormalAttack;
   Callback<> actionAfterSingleTargetSkill;
-  Ref<SceneObject> chargeEffect;
   std::map<std::string, Ref<SceneObject>> hitEffectTargetCaches;
 };
 

@@ -1,15 +1,13 @@
 // What a unit does when a hit lands on it: losing and gaining HP, dying, coming back, and arming its answers.
-#include "battle/action/appear_actions.h"
-#include "battle/action/disappear_actions.h"
-#include "battle/core/attack_unit_turn_manager.h"
-#include "battle/core/battle_manager.h"
 #include "battle/data/battle_math.h"
 #include "battle/data/game_speed_container.h"
-#include "battle/effect/effect_signals.h"
 #include "battle/state/random_tool.h"
 #include "battle/state/unit_states.h"
+#include "battle/unit/effect_signals.h"
 #include "battle/unit/general_unit_controller.h"
 #include "battle/unit/unit_figures.h"
+#include "battle/unit/unit_lines.h"
+#include "battle/unit/unit_signals.h"
 #include "engine/animation/tween.h"
 
 namespace Lumo {
@@ -42,7 +40,7 @@ bool GeneralUnitController::Damage(const Shared<DamageData>& damageData, bool is
   if (!hasOwnLabel) UnitFigures::OnStruck.Dispatch(*this, damageData);
   if (total > 0) {
     Flash();
-    voicePlayer->PlayDamageVoice();
+    UnitLines::OnHurt.Dispatch(*this);
     reflectDamage(total);
     DeathCancelUnitStateWork();
     isCancelDeadAction = condition.HasUnitState<AutoRevivalUnitState>();
@@ -58,8 +56,7 @@ bool GeneralUnitController::Damage(const Shared<DamageData>& damageData, bool is
     condition.Refresh();
   }
   Reflect();
-  // The blow that fells the last of a side decides the battle as it lands.
-  if (!isAlive && battleManager) battleManager->outcome.Felled();
+  if (!isAlive) UnitSignals::OnFelled.Dispatch(*this);
   return isAlive;
 }
 
@@ -152,7 +149,7 @@ void GeneralUnitController::LivingDead() {
 
 bool GeneralUnitController::StartDisappearing() {
   if (!DoDisappear || !disappearAction) return false;
-  disappearAction->StartAction(this);
+  UnitSignals::OnLeaving.Dispatch(*this);
   return true;
 }
 
@@ -160,7 +157,7 @@ bool GeneralUnitController::StartLingering() {
   if (!IsLingering()) return false;
   SetTint(Color::White());
   PlayLooped("Waiting");
-  voicePlayer->PlayNotDisappearVoice();
+  UnitLines::OnLingering.Dispatch(*this);
   return true;
 }
 
@@ -182,7 +179,7 @@ void GeneralUnitController::Revival(int recoveryPoint, bool doRemoveSkillEffect,
   hp = std::min(MaxHp(), recoveryPoint);
   if (doDisplayPoint) UnitFigures::OnHealed.Dispatch(*this, recoveryPoint);
   // A unit that is on its way out, or gone, would otherwise live on unseen and could never be beaten.
-  if (disappearAction) disappearAction->Cancel();
+  UnitSignals::OnBack.Dispatch(*this);
   if (DoDisappear || !IsPlayer()) SetActive(true);
   Idle();
   Reflect();
@@ -192,7 +189,7 @@ bool GeneralUnitController::RevivalUnitStateWork() {
   if (isAlive || !condition.HasUnitState<AutoRevivalUnitState>()) return false;
   const float percent = condition.GetEffectParameter(ConditionParameter::AutoRevival, Ratio);
   Revival(CeilToInt(ToDecimal(percent / 100 * static_cast<float>(MaxHp()))), true, true);
-  AttackUnitTurnManager::Instance()->AddAttackUnit(this);
+  UnitSignals::OnRevived.Dispatch(*this);
   condition.RemoveState<AutoRevivalUnitState>();
   return true;
 }
@@ -200,11 +197,11 @@ bool GeneralUnitController::RevivalUnitStateWork() {
 void GeneralUnitController::Summoned(float waitSeconds) {
   hp = MaxHp();
   ReturnToLife(true);
-  if (disappearAction) disappearAction->Cancel();
+  UnitSignals::OnBack.Dispatch(*this);
   SetActive(true);
   Idle();
   if (appearAction) {
-    appearAction->StartAction(this, waitSeconds);
+    UnitSignals::OnSummoned.Dispatch(*this, waitSeconds);
   } else {
     Reflect();
   }

@@ -1,12 +1,8 @@
 // A unit's figure: its motions with their events, its shadow, and the effects that are attached to it.
 #include "base/random.h"
 #include "base/seq.h"
-#include "battle/action/normal_attack_action.h"
-#include "battle/core/battle_manager.h"
-#include "battle/presentation/battle_camera_controller.h"
 #include "battle/presentation/battle_effect_manager.h"
-#include "battle/skill/battle_skill_manager.h"
-#include "battle/skill/special_attack.h"
+#include "battle/unit/effect_signals.h"
 #include "battle/unit/general_unit_controller.h"
 #include "battle/unit/unit_attachments.h"
 #include "core/debug.h"
@@ -58,8 +54,7 @@ void GeneralUnitController::Idle() {
 void GeneralUnitController::basicIdle() { PlayOnce("Waiting", Method(this, &GeneralUnitController::irregularIdle)); }
 
 void GeneralUnitController::irregularIdle() {
-  const bool isSkillPlaying = battleManager && battleManager->skillManager->isAllySkillUsedNow;
-  if (isSkillPlaying || irregularIdleMotionNames.empty() || CurrentMotion() != "Waiting") return basicIdle();
+  if (isAllySkillPlaying() || irregularIdleMotionNames.empty() || CurrentMotion() != "Waiting") return basicIdle();
   const int index = Random::Host().Range(0, seq::Size(irregularIdleMotionNames));
   PlayOnce(irregularIdleMotionNames.at(index), Method(this, &GeneralUnitController::basicIdle));
 }
@@ -69,9 +64,9 @@ void GeneralUnitController::UpdateIdleMotion() {
   if (motion == "Abnormality" || seq::Contains(irregularIdleMotionNames, motion)) Idle();
 }
 
-void GeneralUnitController::Enchant(const SpecialAttack& specialAttack, const UnitList& targetUnits) {
+void GeneralUnitController::Enchant(const std::vector<std::string>& effectTypes, const UnitList& targetUnits) {
   const auto alternative = GetComponent<AlternativeEnchantMotionAttachment>();
-  std::string motion = alternative ? alternative->GetAlternativeMotionName(specialAttack) : "";
+  std::string motion = alternative ? alternative->GetAlternativeMotionName(effectTypes) : "";
   if (motion.empty()) motion = "Enchant";
   if (!HasMotion(motion)) return Idle();
   PlayOnce(motion, Method(this, &GeneralUnitController::Idle))
@@ -92,8 +87,7 @@ void GeneralUnitController::OnEnchantEvent(const SkeletonEvent& event, const Uni
 }
 
 void GeneralUnitController::PlaceFacingEffect(const ui::Node& effect, Vec3 position) {
-  const auto placed = BattleEffectManager::Instance()->EffectAppear(effect, position, 0, nullptr);
-  if (placed && !IsPlayer()) placed->SetLocalRotation(kHalfTurn);
+  EffectSignals::OnEnchantEffect.Dispatch(effect, position, !IsPlayer());
 }
 
 void GeneralUnitController::MultiTargetSkillAttack(const MultiTargetActions& actions, const std::string& motionName,
@@ -106,8 +100,10 @@ void GeneralUnitController::MultiTargetSkillAttack(const MultiTargetActions& act
     if (event.name != "DamageSend") return;
     actions.damageAction();
     if (isMissedOnLatestSpecialAttack) return;
-    BattleCameraController::Instance()->CameraShake(0.5f);
-    NormalAttackAction::CriticalHitDisplayEffect(*this, 0.4f);
+    // A shake, then a critical hit's shake and flash.
+    EffectSignals::OnShake.Dispatch(0.5f);
+    EffectSignals::OnShake.Dispatch(0.4f);
+    (IsPlayer() ? EffectSignals::OnFlashWhite : EffectSignals::OnFlashRed).Dispatch();
   }));
   SetGeneralAttackEvent(
       *entry, chargeEffectBase,
@@ -117,20 +113,16 @@ void GeneralUnitController::MultiTargetSkillAttack(const MultiTargetActions& act
 void GeneralUnitController::SetGeneralAttackEvent(TrackEntry& entry, const ui::Node& chargeEffectBase,
                                                   const Ref<SceneObject>& chargeEffectTarget) {
   entry.onEvent.Add(Guard([this, chargeEffectBase, chargeEffectTarget](const SkeletonEvent& event) {
-    const auto camera = BattleCameraController::Instance();
     if (event.name == "ChargeStart" && chargeEffectBase && chargeEffectTarget) {
-      chargeEffect = BattleEffectManager::Instance()->UnitEffectCreate(chargeEffectBase, *this);
-      if (!chargeEffect) return;
-      chargeEffect->SetParent(chargeEffectTarget, true);
-      chargeEffect->SetLocalPosition({});
+      EffectSignals::OnChargeStarted.Dispatch(*this, chargeEffectBase, chargeEffectTarget);
     } else if (event.name == "ChargeEnd" && chargeEffect) {
       chargeEffect->Destroy();
     } else if (event.name == "Gabure") {
-      camera->CameraShake(event.floatValue == 0 ? 0.5f : event.floatValue);
+      EffectSignals::OnShake.Dispatch(event.floatValue == 0 ? 0.5f : event.floatValue);
     } else if (event.name == "FlashWhite") {
-      camera->DisplayFlashWhite();
+      EffectSignals::OnFlashWhite.Dispatch();
     } else if (event.name == "FlashRed") {
-      camera->DisplayFlashRed();
+      EffectSignals::OnFlashRed.Dispatch();
     }
   }));
 }

@@ -1,15 +1,14 @@
 #include "battle/unit/unit_attachments.h"
 
-#include "battle/effect/skill_effect.h"
-#include "battle/skill/special_attack.h"
 #include "kits/skeleton/skeleton_animation.h"
 
 namespace Lumo {
 
-std::string AlternativeEnchantMotionAttachment::GetAlternativeMotionName(const SpecialAttack& specialAttack) const {
-  for (const auto& effect : specialAttack.SkillEffectList) {
+std::string AlternativeEnchantMotionAttachment::GetAlternativeMotionName(
+    const std::vector<std::string>& effectTypes) const {
+  for (const std::string& effectType : effectTypes) {
     for (const SettingData& setting : settings) {
-      if (!setting.IsInvalid() && setting.targetType == effect->effectType) return setting.motionName;
+      if (!setting.IsInvalid() && setting.targetType == effectType) return setting.motionName;
     }
   }
   return "";

@@ -9,7 +9,6 @@
 namespace Lumo {
 
 class SkeletonAnimation;
-class SpecialAttack;
 
 // The pose that the figure strikes when it is tapped in a menu.
 class AlternativeAppealMotionAttachment : public Component {
@@ -26,8 +25,8 @@ class AlternativeEnchantMotionAttachment : public Component {
     std::string motionName;
   };
 
-  // The motion for the first of the skill's effects that has one, or "".
-  std::string GetAlternativeMotionName(const SpecialAttack& specialAttack) const;
+  // The motion for the first of a skill's effects, by their types in order, that has one, or "".
+  std::string GetAlternativeMotionName(const std::vector<std::string>& effectTypes) const;
 
   std::vector<SettingData> settings;
 };

@@ -2,8 +2,6 @@
 
 #include "base/seq.h"
 #include "base/strings.h"
-#include "battle/core/battle_manager.h"
-#include "battle/unit/ally_unit_controller.h"
 #include "core/debug.h"
 #include "kits/media/asset_bundle.h"
 
@@ -24,21 +22,6 @@ Ref<SceneObject> UnitLoader::LoadObjectAndSetPrefab(const Ref<SceneObject>& targ
                                                     const std::string& prefabName, BundleKind type) {
   ui::Node prefab = LoadObject(bundleName, prefabName, type);
   return prefab ? Instantiate(prefab.Position({}).Scale(1), target) : nullptr;
-}
-
-UnitRef UnitLoader::CreateUnit(const Ref<SceneObject>& parent, const Shared<UnitData>& record, BattleManager& battle,
-                               bool isEnemySide) {
-  const auto object = LoadObjectAndSetPrefab(parent, record->assetbundleName, record->prefabName, BundleKind::Unit);
-  if (!object) return nullptr;
-  const UnitRef unit = object->GetComponent<GeneralUnitController>();
-  if (const auto character = unit.As<AllyUnitController>(); character && isEnemySide) {
-    character->SetUnitData(record, true, &battle);
-  } else {
-    unit->SetUnitData(record, &battle);
-  }
-  unit->SetGameSpeed(battle.gameSpeed);
-  unit->voicePlayer->Init(battle.voiceMapper.GetVoiceSetPath(*record));
-  return unit;
 }
 
 Routine UnitLoader::LoadBundles(std::vector<AssetBundleLoader::Kind> kinds) {

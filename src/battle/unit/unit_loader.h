@@ -8,20 +8,12 @@
 
 namespace Lumo {
 
-class BattleManager;
-class GeneralUnitController;
-struct UnitData;
-
 struct UnitLoader {
   using BundleKind = AssetBundleLoader::BundleDataType;
 
   static ui::Node LoadObject(const std::string& bundleName, const std::string& prefabName, BundleKind type);
   static Ref<SceneObject> LoadObjectAndSetPrefab(const Ref<SceneObject>& target, const std::string& bundleName,
                                                  const std::string& prefabName, BundleKind type);
-  // The unit of a record, under `parent`, with its data, speed and voice. A card character on the enemy side is
-  // mirrored.
-  static Ref<GeneralUnitController> CreateUnit(const Ref<SceneObject>& parent, const Shared<UnitData>& record,
-                                               BattleManager& battle, bool isEnemySide = false);
   // Loads the bundles, downloading them first when needed, each name as the first kind that lists it.
   static Routine LoadBundles(std::vector<AssetBundleLoader::Kind> kinds);
   static Routine LoadBundles(std::vector<std::string> names, BundleKind type);

@@ -2,15 +2,8 @@
 
 #include "base/format.h"
 #include "base/seq.h"
-#include "battle/action/appear_actions.h"
-#include "battle/action/disappear_actions.h"
-#include "battle/core/battle_manager.h"
 #include "battle/data/game_speed_container.h"
-#include "battle/hud/popup_point_controller.h"
-#include "battle/hud/status_panel_controller.h"
-#include "battle/skill/battle_skill_manager.h"
-#include "battle/skill/skill_enemy_group_controller.h"
-#include "battle/skill/skill_panel_container_controller.h"
+#include "battle/unit/unit_figures.h"
 #include "battle/unit/unit_loader.h"
 #include "core/debug.h"
 
@@ -47,60 +40,22 @@ void UnitManager::AllClear() {
   }
 }
 
-void UnitManager::InitUnits(const SharedList<UnitData>& unitDataArray, BattleManager& battleManager) {
-  StartRoutine(InitUnitsInternal(unitDataArray, &battleManager));
-}
-
-// One unit a frame, so that a wave of heavy templates does not stall one.
-Routine UnitManager::InitUnitsInternal(SharedList<UnitData> unitDataArray, Ref<BattleManager> battleManager) {
-  isReady = false;
-  AllClear();
-  co_await Until([&] { return battleManager->voiceMapper.IsSettled(); });
-  UnitList created;
-  for (int arrayIndex = 0; arrayIndex < seq::Size(unitDataArray); ++arrayIndex) {
-    const Shared<UnitData> record = unitDataArray[arrayIndex];
-    if (!record || record->id == 0 || record->position < 1 || record->position > GetPositionCount()) continue;
-    co_await NextFrame();
-    const UnitRef unit =
-        UnitLoader::CreateUnit(ParentObjects.at(record->position - 1), record, *battleManager, IsEnemySide);
-    if (!unit) continue;
-    created.push_back(unit);
-    unit->SetPopupPoint(PopupPoint(record->position - 1));
-    if (const auto panel = StatusPanelFor(arrayIndex, *battleManager)) SetStatusPanel(unit, panel);
-    unit->DoDisappear = DoDisappear;
-    battleManager->ReloadSpecialAbilityEffect(unit);
-  }
-  co_await battleManager->SkillPrefabSetup(seq::Select(created, [](const UnitRef& unit) { return unit->unitData; }));
-  co_await Until([&] { return seq::All(created, [](const UnitRef& unit) { return !unit || unit->isReady; }); });
-  if (!created.empty()) AfterInit();
-  isReady = true;
-}
-
-// The place in the list of records picks the panel, not the unit's position.
-Ref<StatusPanelController> UnitManager::StatusPanelFor(int arrayIndex, const BattleManager& battleManager) const {
-  const BattleSkillManager& skills = *battleManager.skillManager;
-  const auto& slots = IsEnemySide ? skills.skillEnemyGroupController->skillSlotList
-                                  : skills.skillPanelContainerController->skillSlotList;
-  return arrayIndex < seq::Size(slots) ? slots[arrayIndex]->StatusPanel : nullptr;
-}
-
 void UnitManager::SetStatusPanel(const UnitRef& unit, const Ref<StatusPanelController>& statusPanel) {
   if (!unit->StatusPanelTarget) return Debug::LogError("Nothing StatusPanelTarget");
-  if (statusPanel) statusPanel->Init(*unit);
+  if (statusPanel) UnitFigures::OnPanelGiven.Dispatch(*unit, statusPanel);
   unit->SetStatusPanel(statusPanel);
 }
 
-void UnitManager::SetPopupPoints(const Ref<SceneObject>& parent, int count) {
-  popupPointParent = parent;
+void UnitManager::SetPopupPoints(Callback<Ref<PopupPointController>()> make, int count) {
+  makePopupPoint = std::move(make);
   popupPointCount = count;
 }
 
-// Built here rather than with the scene, whose first frame has enough to do: none shows before a unit stands.
+// Made here rather than with the scene, whose first frame has enough to do: none shows before a unit stands.
 Ref<PopupPointController> UnitManager::PopupPoint(int index) {
-  while (popupPointParent && seq::Size(PopupPointObjects) < popupPointCount)
-    PopupPointObjects.push_back(Instantiate(ui::View<PopupPointController>(), popupPointParent));
-  if (index < 0 || index >= seq::Size(PopupPointObjects)) return nullptr;
-  return PopupPointObjects[index]->GetComponent<PopupPointController>();
+  while (makePopupPoint && seq::Size(popupPoints) < popupPointCount) popupPoints.push_back(makePopupPoint());
+  if (index < 0 || index >= seq::Size(popupPoints)) return nullptr;
+  return popupPoints[index];
 }
 
 void UnitManager::AfterInit() {
@@ -158,18 +113,6 @@ float UnitManager::GetTotalHpPercentage() const {
   return maxHp == 0 ? 0 : static_cast<float>(hp) / static_cast<float>(maxHp);
 }
 
-bool UnitManager::IsDuringAppearAction() const {
-  return seq::Any(AllUnitsBelow(),
-                  [](const UnitRef& unit) { return unit->appearAction && unit->appearAction->isDuringAction; });
-}
-
-bool UnitManager::IsDuringDisappearAction() const {
-  return seq::Any(AllUnitsBelow(), [](const UnitRef& unit) {
-    return (unit->disappearAction && unit->disappearAction->isDuringAction) ||
-           (unit->IsLingering() && unit->voicePlayer->isPlaying);
-  });
-}
-
 void UnitManager::AdjustSortingOrder() {
   if (IsEnemySide) {
     SortUnits(std::array{20, 10, 20, 15, 10}, std::array{4, 3, 5, 1, 2});
@@ -188,7 +131,7 @@ void UnitManager::SortUnit(int index, int sortingOrder) {
   const UnitRef unit = SlotUnit(index);
   if (!unit) return;
   unit->SetSortingOrder(sortingOrder);
-  if (unit->statusPanel) unit->statusPanel->Object()->SetAsFirstSibling();
+  if (unit->statusPanel) UnitFigures::OnPanelRaised.Dispatch(*unit);
 }
 
 void UnitManager::ChangeUnitPosition(int battleMode) {
@@ -229,28 +172,6 @@ void UnitManager::SetAllUnitShadow(bool doDisplay) {
 
 void UnitManager::UnitGameSpeedRenew() {
   for (const UnitRef& unit : AllUnitsBelow()) unit->SetGameSpeed(GameSpeedContainer::Instance()->speedRatio);
-}
-
-UnitRef UnitManager::PlayLeaderStartVoice(QuestWaveData::WaveType waveType) {
-  const UnitList living = GetUnitList(true);
-  if (living.empty()) return nullptr;
-  living.front()->voicePlayer->PlayStartVoice(living, static_cast<int>(waveType));
-  return living.front();
-}
-
-Shared<UnitVoicePlayer> UnitManager::PlayLeaderWinVoice() {
-  const UnitList living = GetUnitList(true);
-  const UnitRef speaker = living.empty() ? GetUnit(0, true) : living.front();
-  if (!speaker) return nullptr;
-  speaker->voicePlayer->PlayWinVoice(living);
-  return speaker->voicePlayer;
-}
-
-Shared<UnitVoicePlayer> UnitManager::PlayLeaderLoseVoice() {
-  const UnitRef speaker = GetUnit(0, true);
-  if (!speaker) return nullptr;
-  speaker->voicePlayer->PlayLoseVoice();
-  return speaker->voicePlayer;
 }
 
 }  // namespace Lumo

@@ -14,13 +14,20 @@ class UnitManager : public Component {
  public:
   virtual void Init() { AllClear(); }
   void AllClear();
-  // Replaces the side's units; isReady follows. Records without an id or with no such slot are skipped.
-  virtual void InitUnits(const SharedList<UnitData>& unitDataArray, BattleManager& battleManager);
+  // The battle fills the side with the units of records (core/battle_units.h) and calls these: before the fill, where
+  // a side of a mode takes what it needs of the battle and gives the records that it fields; once the fill has begun;
+  // once the units of a fill that made any stand (AfterInit); and once the side is ready.
+  virtual SharedList<UnitData> BeforeFill(const SharedList<UnitData>& records, BattleManager& battle) {
+    return records;
+  }
+  virtual void OnFilling(const SharedList<UnitData>& records) {}
+  virtual void AfterInit();
+  virtual void AfterFilled() {}
   virtual void SetStatusPanel(const UnitRef& unit, const Ref<StatusPanelController>& statusPanel);
-  // The popup anchor of a slot, or null. The side's popups are built on the first call.
+  // The popup anchor of a slot, or null. The side's popups are made on the first call.
   Ref<PopupPointController> PopupPoint(int index);
-  // The popups go under `parent`, one for each of the first `count` slots.
-  void SetPopupPoints(const Ref<SceneObject>& parent, int count);
+  // The HUD's way to make the popups over the units, one for each of the first `count` slots.
+  void SetPopupPoints(Callback<Ref<PopupPointController>()> make, int count);
 
   virtual bool CanContinueBattle() const { return GetAliveUnitCount() > 0; }
   // The active units in slot order: fallen allies are among them unless `onlyAlive`, vanished enemies never.
@@ -33,12 +40,11 @@ class UnitManager : public Component {
   int GetUnitIndex(const UnitRef& trgUnit) const;
   int GetAliveUnitCount() const;
   int GetUnitCount() const;
+  // Every unit under the side, vanished and inactive ones too.
+  UnitList AllUnitsBelow() const;
   int GetPositionCount() const { return static_cast<int>(ParentObjects.size()); }
   // A fraction.
   float GetTotalHpPercentage() const;
-  bool IsDuringAppearAction() const;
-  // Also while a beaten enemy that stays on the field is speaking.
-  bool IsDuringDisappearAction() const;
 
   virtual void AdjustSortingOrder();
   // Takes a BattleManager::ModeType: large enemies need more room.
@@ -48,15 +54,10 @@ class UnitManager : public Component {
   void SetAllUnitShadow(bool doDisplay);
   void UnitGameSpeedRenew();
 
-  // Each gives the speaker, or null on a side without one.
-  UnitRef PlayLeaderStartVoice(QuestWaveData::WaveType waveType);
-  Shared<UnitVoicePlayer> PlayLeaderWinVoice();
-  Shared<UnitVoicePlayer> PlayLeaderLoseVoice();
-
   bool IsEnemySide = false;
   std::vector<Ref<SceneObject>> ParentObjects;
-  std::vector<Ref<SceneObject>> PopupPointObjects;  // by slot; may be shorter
-  bool DoDisappear = false;                         // its units leave the field when they die
+  std::vector<Ref<PopupPointController>> popupPoints;  // by slot; may be shorter
+  bool DoDisappear = false;                            // its units leave the field when they die
   bool isReady = false;
 
  protected:
@@ -64,8 +65,6 @@ class UnitManager : public Component {
     float x, y, scale;
   };
 
-  virtual Routine InitUnitsInternal(SharedList<UnitData> unitDataArray, Ref<BattleManager> battleManager);
-  virtual void AfterInit();
   void PlaceSlots(std::span<const SlotPlace> places);
   // Gives slot i the order sortingOrders[i], and stacks the status panels with the first listed position in front.
   void SortUnits(std::span<const int> sortingOrders, std::span<const int> orderPositions);
@@ -74,10 +73,7 @@ class UnitManager : public Component {
   UnitRef SlotUnit(int index) const;
 
  private:
-  UnitList AllUnitsBelow() const;
-  Ref<StatusPanelController> StatusPanelFor(int arrayIndex, const BattleManager& battleManager) const;
-
-  Ref<SceneObject> popupPointParent;
+  Callback<Ref<PopupPointController>()> makePopupPoint;
   int popupPointCount = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "battle/skill/special_attack.h"
 #include "battle/state/random_tool.h"
 #include "battle/unit/general_unit_controller.h"
+#include "battle/unit/unit_lines.h"
 #include "core/telmo_coroutine.h"
 #include "resource/loader/file_loaders.h"
 #include "resource/sound/mdw_sound_mng.h"
@@ -11,6 +12,38 @@
 
 namespace Lumo {
 namespace {
+
+// Each unit's voice says what the unit announces, from the start of the run.
+void LoadVoiceSet(GeneralUnitController& unit, const std::string& jsonPath) { unit.voicePlayer->Init(jsonPath); }
+
+void SayHurt(GeneralUnitController& unit) { unit.voicePlayer->PlayDamageVoice(); }
+
+void SaySuffering(GeneralUnitController& unit) { unit.voicePlayer->PlayDyingVoice(); }
+
+void Cry(GeneralUnitController& unit) { unit.voicePlayer->PlayKnockoutVoice(); }
+
+void DrawLastWords(GeneralUnitController& unit, bool doSpeak) {
+  if (doSpeak) {
+    unit.voicePlayer->ReserveKnockoutVoice();
+  } else {
+    unit.voicePlayer->RemoveReservedKnockout();
+  }
+}
+
+void SayLastWords(GeneralUnitController& unit) { unit.voicePlayer->PlayReservedKnockoutVoice(); }
+
+void SayLingering(GeneralUnitController& unit) { unit.voicePlayer->PlayNotDisappearVoice(); }
+
+[[maybe_unused]] const bool kListening = [] {
+  UnitLines::OnVoiceSetNamed.AddListener(&LoadVoiceSet);
+  UnitLines::OnHurt.AddListener(&SayHurt);
+  UnitLines::OnSuffering.AddListener(&SaySuffering);
+  UnitLines::OnLastWordsDue.AddListener(&SayLastWords);
+  UnitLines::OnCry.AddListener(&Cry);
+  UnitLines::OnLastWords.AddListener(&DrawLastWords);
+  UnitLines::OnLingering.AddListener(&SayLingering);
+  return true;
+}();
 
 constexpr int kMinionWave = 1;
 constexpr int kBossWave = 2;

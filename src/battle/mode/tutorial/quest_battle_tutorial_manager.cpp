@@ -4,16 +4,22 @@
 #include "api/endpoints/quest_battle_data_api.h"
 #include "base/seq.h"
 #include "battle/core/attack_unit_turn_manager.h"
+#include "battle/core/battle_units.h"
 #include "battle/mode/quest_battle_common.h"
 #include "battle/mode/tutorial/tutorial_battle_controller.h"
 #include "battle/party/battle_friend_help_manager.h"
 #include "battle/presentation/battle_effect_manager.h"
+#include "battle/presentation/music_switch_cutin_controller.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_manager.h"
+#include "battle/skill/skill_enemy_group_controller.h"
+#include "battle/skill/skill_panel_container_controller.h"
 #include "battle/unit/unit_manager.h"
+#include "battle/voice/leader_voices.h"
 #include "data/player/records/tutorial_step.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
+#include "engine/scene/scenes.h"
 #include "outgame/tutorial/tutorial_manager.h"
 #include "platform/native/adjust_tracking_logic.h"
 #include "resource/sound/mdw_sound_mng.h"
@@ -94,7 +100,7 @@ Routine QuestBattleTutorialManager::LoadBattle() {
   co_await readCueSheets(AllFighters(*questBattleData));
   setAssetBundleNames();
   co_await loadAssetBundle();
-  co_await musicSwitchManager->LoadResources(PartyAndFriend(*questBattleData->deck));
+  co_await Scenes::FindComponent<MusicSwitchCutinController>()->LoadResources(PartyAndFriend(*questBattleData->deck));
 }
 
 void QuestBattleTutorialManager::setAssetBundleNames() {
@@ -105,7 +111,7 @@ void QuestBattleTutorialManager::setAssetBundleNames() {
 Routine QuestBattleTutorialManager::InitAllies() {
   DeckData& deck = *questBattleData->deck;
   deck.allyUnits = battleFriendHelpManager->PartyAddFriend(deck);
-  AllyUnitManager->InitUnits(AsUnitData(deck.allyUnits), *this);
+  BattleUnits::Fill(*AllyUnitManager, AsUnitData(deck.allyUnits), *this);
   if (!battleFriendHelpManager->startWithFriend) co_await battleFriendHelpManager->InitFriendUnit(deck.FriendUnit());
   co_await Until([this] { return AllyUnitManager->isReady; });
   AllyUnitManager->AdjustSortingOrder();
@@ -136,8 +142,13 @@ void QuestBattleTutorialManager::BattleRestart() {
 }
 
 void QuestBattleTutorialManager::BattleRestartFromTutorial(bool isFirst) {
-  if (isFirst) IsAllyRecast = IsEnemyRecast = true;
+  if (isFirst) SetRecasts(true);
   GotoNextAttack(false);
+}
+
+void QuestBattleTutorialManager::SetRecasts(bool isRecasting) {
+  skillManager->skillPanelContainerController->IsRecasting = isRecasting;
+  skillManager->skillEnemyGroupController->IsRecasting = isRecasting;
 }
 
 void QuestBattleTutorialManager::AdvanceScriptAfter(float seconds, bool ignoreTimeScale) {
@@ -191,7 +202,7 @@ void QuestBattleTutorialManager::FinishBattle() {
   ResultWinAnim->SetActive(true);
   MdwSoundMng::Instance()->StopBgm(0);
   MdwSoundMng::Instance()->PlayBgm("jingle_battleresult_win");
-  AllyUnitManager->PlayLeaderWinVoice();
+  PlayLeaderWinVoice(*AllyUnitManager);
   PlayVictoryMotions(*AllyUnitManager);
   AdjustTrackingLogic::SendOnFirstTutorialBattleEnd();
   ReleaseResultBanner(*ResultWinAnim);

@@ -59,7 +59,7 @@ class QuestBattleTutorialManager : public BattleManager {
   // While both sides are in their recast, the next decision is a normal attack. Otherwise it offers the enemy a skill
   // turn, which nothing in this scene answers: the fight stands still.
   void BattleRestartFromTutorial(bool isFirst);
-  void battleStop() { IsAllyRecast = IsEnemyRecast = false; }
+  void battleStop() { SetRecasts(false); }
   void FinishWave() { waveController->ProceedNextWave(); }
   void FinishBattle();
   void TransitionAfterWin();
@@ -78,6 +78,8 @@ class QuestBattleTutorialManager : public BattleManager {
 
   Routine LoadBattle();
   Routine InitAllies();
+  // Both sides' recasts run, or neither's.
+  void SetRecasts(bool isRecasting);
   UnitList PartyUnits() const;
   void WaveChangeInit();
   void tutorialShiftCheck();

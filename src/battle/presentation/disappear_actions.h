@@ -1,5 +1,6 @@
-// How a beaten unit leaves the field. Each kind ends with the unit's object inactive and its figure as it was, so that
-// it can be summoned again.
+// How a beaten unit leaves the field, once it announces that it leaves (unit/unit_signals.h): a look that the modes
+// wait for, as they wait for a beaten enemy that stays to end its last words. Each kind ends with the unit's object
+// inactive and its figure as it was, so that it can be summoned again.
 #pragma once
 
 #include <string>
@@ -8,6 +9,8 @@
 #include "engine/ui/node.h"
 
 namespace Lumo {
+
+class UnitManager;
 
 class DisappearAction : public Component {
  public:
@@ -94,5 +97,8 @@ class MotionDisappearAction : public DisappearAction {
  private:
   Routine Disappear() override;
 };
+
+// Whether a unit of the side is still leaving the field, or is a beaten enemy that stays on it and still speaks.
+bool IsDuringDisappearAction(const UnitManager& side);
 
 }  // namespace Lumo

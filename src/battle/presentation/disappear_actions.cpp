@@ -1,8 +1,12 @@
-#include "battle/action/disappear_actions.h"
+#include "battle/presentation/disappear_actions.h"
 
+#include "base/seq.h"
 #include "battle/data/game_speed_container.h"
-#include "battle/effect/effect_signals.h"
+#include "battle/unit/effect_signals.h"
 #include "battle/unit/general_unit_controller.h"
+#include "battle/unit/unit_manager.h"
+#include "battle/unit/unit_signals.h"
+#include "battle/voice/unit_voice_player.h"
 #include "core/debug.h"
 #include "core/telmo_coroutine.h"
 #include "engine/animation/tween.h"
@@ -14,7 +18,29 @@ namespace {
 // A figure without skeleton data has no material of its own to fade or dissolve; the action goes on without one.
 bool HasMaterial(const GeneralUnitController& unit) { return unit.skeletonAnimation && unit.skeletonAnimation->Data(); }
 
+// A unit's exit plays as it announces that it leaves the field, and stops when it is back before it has gone.
+void Leave(GeneralUnitController& unit) {
+  if (unit.disappearAction) unit.disappearAction->StartAction(&unit);
+}
+
+void StopLeaving(GeneralUnitController& unit) {
+  if (unit.disappearAction) unit.disappearAction->Cancel();
+}
+
+[[maybe_unused]] const bool kListening = [] {
+  UnitSignals::OnLeaving.AddListener(&Leave);
+  UnitSignals::OnBack.AddListener(&StopLeaving);
+  return true;
+}();
+
 }  // namespace
+
+bool IsDuringDisappearAction(const UnitManager& side) {
+  return seq::Any(side.AllUnitsBelow(), [](const UnitRef& unit) {
+    return (unit->disappearAction && unit->disappearAction->isDuringAction) ||
+           (unit->IsLingering() && unit->voicePlayer->isPlaying);
+  });
+}
 
 void DisappearAction::StartAction(const UnitRef& unit) {
   if (isDuringAction) return;

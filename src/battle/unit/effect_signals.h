@@ -1,5 +1,7 @@
-// What the rules announce for the field's effects to show, as it happens: a blow's hit, a skill's effect, the name of a
-// state that a unit received, how a unit answered a hit. The battle's effect manager (presentation/) listens to them.
+// What the rules announce for the field's effects and camera to show, as it happens: a blow's hit, a skill's effect,
+// the name of a state that a unit received, how a unit answered a hit, and what a unit's attack motion calls for as it
+// plays. The battle's effect manager and its camera (presentation/) listen to them, and the HUD's state labels
+// (hud/state_label_keeper.h) to the names of the states received.
 #pragma once
 
 #include <string>
@@ -30,6 +32,17 @@ struct EffectSignals {
   static inline Signal<const ui::Node&, Vec3, int> OnDust;
   // How a unit answered a hit (nullified, blocked, ...), shown there for that long.
   static inline Signal<const std::vector<DamageData::AttackReactionSkillType>&, Vec3, float> OnHitAnswered;
+
+  // An attack motion's events. The field shakes for that many seconds (of the battle's speed); a white or a red sheet
+  // flashes over it.
+  static inline Signal<float> OnShake;
+  static inline Signal<> OnFlashWhite;
+  static inline Signal<> OnFlashRed;
+  // The unit's charge effect starts, from that template, on that anchor of its figure; the effects keep it in the
+  // unit's chargeEffect until the motion ends the charge.
+  static inline Signal<GeneralUnitController&, const ui::Node&, const Ref<SceneObject>&> OnChargeStarted;
+  // An effect of an enchant motion plays there, turned to face left when the unit is an opponent.
+  static inline Signal<const ui::Node&, Vec3, bool> OnEnchantEffect;
 };
 
 }  // namespace Lumo
